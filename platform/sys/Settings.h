@@ -1,0 +1,17 @@
+// Settings of the platform layer: read from the environment as VESK_<NAME>, with an
+// override table that tests fill in.
+#pragma once
+
+#include <string>
+
+namespace psys {
+
+// The value of setting `name` (without the VESK_ prefix), or `fallback` when unset.
+std::string GetSetting(const std::string& name, const std::string& fallback = std::string());
+
+// Overrides a setting for this process (tests); an empty optional value removes the override.
+void SetSettingOverride(const std::string& name, const std::string& value);
+void ClearSettingOverride(const std::string& name);
+void ClearAllSettingOverrides();
+
+} // namespace psys
