@@ -15,21 +15,27 @@ bool ShouldFail() {
 }
 } // namespace
 
-void* Alloc(std::size_t size) {
+void *Alloc(std::size_t size) {
     if (ShouldFail())
         return nullptr;
     return std::malloc(size ? size : 1);
 }
 
-void* Realloc(void* block, std::size_t size) {
+void *Realloc(void *block, std::size_t size) {
     if (ShouldFail())
         return nullptr;
     return std::realloc(block, size ? size : 1);
 }
 
-void Free(void* block) { std::free(block); }
+void Free(void *block) {
+    std::free(block);
+}
 
-void InjectAllocFailureAfter(long okCount) { g_okLeft = okCount < 0 ? 0 : okCount; }
-void ResetAllocFailure() { g_okLeft = -1; }
+void InjectAllocFailureAfter(long okCount) {
+    g_okLeft = okCount < 0 ? 0 : okCount;
+}
+void ResetAllocFailure() {
+    g_okLeft = -1;
+}
 
 } // namespace psys

@@ -7,11 +7,11 @@
 namespace psys {
 
 // The value of setting `name` (without the VESK_ prefix), or `fallback` when unset.
-std::string GetSetting(const std::string& name, const std::string& fallback = std::string());
+std::string GetSetting(const std::string &name, const std::string &fallback = std::string());
 
 // Overrides a setting for this process (tests); an empty optional value removes the override.
-void SetSettingOverride(const std::string& name, const std::string& value);
-void ClearSettingOverride(const std::string& name);
+void SetSettingOverride(const std::string &name, const std::string &value);
+void ClearSettingOverride(const std::string &name);
 void ClearAllSettingOverrides();
 
 } // namespace psys

@@ -1,0 +1,260 @@
+// The design shared by the keyed entry lists of wide texts: a thin handle that creates its
+// entry array on the first entry and, in sorted mode, owns the comparator of that order.
+// Sort kinds: 1 key ascending, 2 key descending, 3 text in locale order, 4 the same ignoring case.
+#pragma once
+
+#include <cstdint>
+#include <new>
+
+#include "base/core/container/ZTDynArr2.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTObject.h"
+#include "base/core/string/ZTWString.h"
+#include "platform/sys/Memory.h"
+
+// Three-way comparison of two entries by kind. Keys are compared, never subtracted: a
+// difference does not fit the result for keys far apart.
+template <class Entry> int32_t _LBCompareEntries(int32_t kind, const ZTObject *a, const ZTObject *b) {
+    const Entry *x = ZTItemOf<Entry>(a);
+    const Entry *y = ZTItemOf<Entry>(b);
+    switch (kind) {
+    case 1:
+        return x->key < y->key ? -1 : (x->key > y->key ? 1 : 0);
+    case 2:
+        return y->key < x->key ? -1 : (y->key > x->key ? 1 : 0);
+    case 3:
+        return x->text.Compare(y->text);
+    case 4:
+        return x->text.CompareNoCase(y->text);
+    default:
+        return 0;
+    }
+}
+
+template <class Key, class Entry, class Arr, class Comp> class _LBKeyedList {
+public:
+    _LBKeyedList() = default;
+    _LBKeyedList(const _LBKeyedList &) = delete;
+    _LBKeyedList &operator=(const _LBKeyedList &) = delete;
+    ~_LBKeyedList() { Clear(); }
+
+    // Deletes the entries and the comparator and leaves sorted mode.
+    void Clear() {
+        psys::Delete(m_entries);
+        m_entries = nullptr;
+        psys::Delete(m_comparator);
+        m_comparator = nullptr;
+        m_sorted = 0;
+    }
+
+    int32_t GetCount() const { return m_entries ? m_entries->GetCount() : 0; }
+    bool IsSorted() const { return m_sorted != 0; }
+    // The order of sorted mode, 0 when the list is not sorted.
+    int32_t GetSortKind() const { return m_sorted ? m_comparator->kind : 0; }
+
+    // Entry access; an index outside the list gives key 0 and an empty text.
+    Key GetKeyAt(int32_t i) const { return Valid(i) ? m_entries->GetAt(i).key : Key(0); }
+    const ZTWString *GetTextAt(int32_t i) const {
+        static const ZTWString empty;
+        return Valid(i) ? &m_entries->GetAt(i).text : &empty;
+    }
+
+    // Sorted mode inserts at the entry's place in the order, else appends.
+    int32_t Add(const ZTWString &text, Key key, int32_t *index = nullptr) {
+        if (index)
+            *index = -1;
+        int32_t rc = EnsureEntries();
+        if (rc != 0)
+            return rc;
+        Entry entry;
+        entry.key = key;
+        entry.text = text;
+        return m_entries->Add(entry, index);
+    }
+
+    // ARR_ISSORTED when a sorted list would lose its order.
+    int32_t InsertAt(int32_t i, const ZTWString &text, Key key) {
+        int32_t rc = EnsureEntries();
+        if (rc != 0)
+            return rc;
+        Entry entry;
+        entry.key = key;
+        entry.text = text;
+        return m_entries->InsertAt(i, entry);
+    }
+
+    int32_t RemoveAt(int32_t i) {
+        if (m_entries)
+            m_entries->RemoveAt(i);
+        return 0;
+    }
+
+    // Refused without an error in sorted mode.
+    int32_t Swap(int32_t i, int32_t j) {
+        if (!m_entries)
+            return 0;
+        int32_t rc = m_entries->Swap(i, j);
+        return rc == ZTErr::ARR_ISSORTED ? 0 : rc;
+    }
+
+    // Ignored while the list is sorted by text.
+    void SetTextAt(int32_t i, const ZTWString &text) {
+        if (Valid(i) && !(m_sorted && (m_comparator->kind == 3 || m_comparator->kind == 4)))
+            m_entries->GetAt(i).text = text;
+    }
+
+    // Ignored while the list is sorted by key.
+    void SetKeyAt(int32_t i, Key key) {
+        if (Valid(i) && !(m_sorted && (m_comparator->kind == 1 || m_comparator->kind == 2)))
+            m_entries->GetAt(i).key = key;
+    }
+
+    // Empties the list and makes room for n entries; sorted mode stays.
+    int32_t Reset(int32_t n) {
+        int32_t rc = EnsureEntries();
+        if (rc != 0)
+            return rc;
+        m_entries->SetSize(n);
+        return 0;
+    }
+
+    // Kind 0 leaves sorted mode; kinds 1 to 4 enter it and sort at once.
+    int32_t SetSortKind(int32_t kind) {
+        if (kind == 0) {
+            if (m_entries)
+                m_entries->SetSorted(0, m_comparator);
+            m_sorted = 0;
+            return 0;
+        }
+        int32_t rc = EnsureEntries();
+        if (rc == 0)
+            rc = EnsureComparator();
+        if (rc != 0)
+            return rc;
+        if (m_sorted && m_comparator->kind == static_cast<int16_t>(kind))
+            return 0;
+        m_comparator->kind = static_cast<int16_t>(kind);
+        rc = m_entries->SetSorted(1, m_comparator);
+        m_sorted = rc == 0 ? 1 : 0;
+        return rc;
+    }
+
+    // One-time orderings: the list is ordered but not kept in order.
+    int32_t SortByKey(int32_t ascending) { return OrderOnce(ascending ? 1 : 2); }
+    int32_t SortByText(int32_t ignoreCase) { return OrderOnce(ignoreCase ? 4 : 3); }
+
+    // Leaves sorted mode, then orders the entries once with the comparator.
+    int32_t Sort(const ZTComparator *comparator) {
+        SetSortKind(0);
+        if (GetCount() < 2)
+            return 0;
+        return m_entries->Sort(comparator);
+    }
+
+    // Binary search when sorted by key; otherwise the last entry with the key. -1 when none.
+    int32_t FindKey(Key key) const {
+        if (!m_entries)
+            return -1;
+        if (m_sorted && (m_comparator->kind == 1 || m_comparator->kind == 2)) {
+            Entry probe;
+            probe.key = key;
+            return m_entries->FindWith(probe, nullptr);
+        }
+        for (int32_t i = m_entries->GetCount() - 1; i >= 0; --i)
+            if (m_entries->GetAt(i).key == key)
+                return i;
+        return -1;
+    }
+
+    // Binary search when sorted by text in locale order; otherwise the last entry with
+    // exactly the same units. -1 when none.
+    int32_t FindText(const ZTWString &text) const {
+        if (!m_entries)
+            return -1;
+        if (m_sorted && m_comparator->kind == 3) {
+            Entry probe;
+            probe.text = text;
+            return m_entries->FindWith(probe, nullptr);
+        }
+        for (int32_t i = m_entries->GetCount() - 1; i >= 0; --i)
+            if (m_entries->GetAt(i).text == text)
+                return i;
+        return -1;
+    }
+
+    int32_t FindEntry(const ZTWString &text, Key key, const ZTComparator *comparator) const {
+        if (GetCount() == 0)
+            return -1;
+        Entry probe;
+        probe.key = key;
+        probe.text = text;
+        return m_entries->FindWith(probe, comparator);
+    }
+
+    // Copies the entries and, for a sorted source, its sort kind (with a comparator of its own).
+    int32_t CopyFrom(const _LBKeyedList &other) {
+        if (&other == this)
+            return 0;
+        m_sorted = 0;
+        psys::Delete(m_entries);
+        m_entries = nullptr;
+        if (other.GetCount() > 0) {
+            m_entries = psys::New<Arr>();
+            if (!m_entries)
+                return ZTErr::ALLOCERR;
+            int32_t rc = m_entries->CopyFrom(*other.m_entries);
+            if (rc != 0) {
+                psys::Delete(m_entries);
+                m_entries = nullptr;
+                return rc;
+            }
+        }
+        if (other.m_sorted) {
+            int32_t rc = EnsureEntries();
+            if (rc == 0)
+                rc = EnsureComparator();
+            if (rc != 0)
+                return rc;
+            m_comparator->kind = other.m_comparator->kind;
+            rc = m_entries->SetSorted(1, m_comparator);
+            if (rc != 0)
+                return rc;
+            m_sorted = 1;
+        }
+        return 0;
+    }
+
+    // The entry array, null until the first entry (for callers that walk the entries).
+    const Arr *GetEntries() const { return m_entries; }
+
+protected:
+    bool Valid(int32_t i) const { return m_entries && i >= 0 && i < m_entries->GetCount(); }
+
+    int32_t EnsureEntries() {
+        if (!m_entries)
+            m_entries = psys::New<Arr>();
+        return m_entries ? 0 : ZTErr::ALLOCERR;
+    }
+
+    int32_t EnsureComparator() {
+        if (!m_comparator)
+            m_comparator = psys::New<Comp>();
+        return m_comparator ? 0 : ZTErr::ALLOCERR;
+    }
+
+    int32_t OrderOnce(int16_t kind) {
+        if (GetCount() < 2)
+            return 0;
+        if (m_sorted && m_comparator->kind == kind)
+            return 0;
+        if (m_sorted)
+            SetSortKind(0);
+        Comp once;
+        once.kind = kind;
+        return m_entries->Sort(&once);
+    }
+
+    Arr *m_entries = nullptr;
+    Comp *m_comparator = nullptr;
+    int32_t m_sorted = 0;
+};

@@ -1,0 +1,90 @@
+// Byte sources: the reader interface and the memory, string, buffer and sub readers.
+#pragma once
+
+#include <cstdint>
+
+class ZTBuffer;
+class ZTString;
+
+// A source of bytes. Status: 0 while reading goes well, 1 at the end of the data, any other
+// value an error code.
+class ZTReader {
+public:
+    ZTReader() = default;
+    virtual ~ZTReader();
+
+    virtual int32_t Open();
+    virtual int32_t Close();
+    // Reads up to count (1 to 32767) bytes; the number delivered, or -1 when none.
+    virtual int16_t Read(void *dest, int16_t count) = 0;
+    // The byte as 0 to 255, or -1 when no byte was delivered.
+    virtual int32_t ReadByte();
+    virtual int32_t GetStatus() const;
+
+protected:
+    int32_t m_status = 0;
+};
+
+// Reads a memory block it does not own.
+class PtrReader : public ZTReader {
+public:
+    PtrReader(const void *data = nullptr, uint32_t size = 0);
+    void Init(const void *data, uint32_t size);
+
+    int32_t Open() override;
+    int16_t Read(void *dest, int16_t count) override;
+    int32_t ReadByte() override;
+
+    uint32_t GetPosition() const { return m_position; }
+
+private:
+    uint32_t m_position = 0;
+    uint32_t m_size = 0;
+    const uint8_t *m_data = nullptr;
+};
+
+// Reads the characters of an 8-bit string it does not own.
+class StringReader : public ZTReader {
+public:
+    explicit StringReader(const ZTString &text);
+
+    int32_t Open() override;
+    int16_t Read(void *dest, int16_t count) override;
+    int32_t ReadByte() override;
+
+private:
+    const ZTString *m_text;
+    uint16_t m_position = 0;
+};
+
+// Reads a byte buffer it does not own.
+class ZTBufferReader : public ZTReader {
+public:
+    explicit ZTBufferReader(const ZTBuffer *buffer = nullptr) : m_buffer(buffer) {}
+    explicit ZTBufferReader(const ZTBuffer &buffer) : m_buffer(&buffer) {}
+
+    // Rewinds; the status is left as it is.
+    int32_t Open() override;
+    int16_t Read(void *dest, int16_t count) override;
+
+    int32_t GetPosition() const { return m_position; }
+
+private:
+    const ZTBuffer *m_buffer;
+    int32_t m_position = 0;
+};
+
+// Delivers at most `limit` bytes of another reader, which it neither opens nor closes.
+class _SubReader : public ZTReader {
+public:
+    _SubReader(ZTReader &inner, uint32_t limit) : m_inner(&inner), m_limit(limit) {}
+
+    int16_t Read(void *dest, int16_t count) override;
+
+    uint32_t GetConsumed() const { return m_consumed; }
+
+private:
+    ZTReader *m_inner;
+    uint32_t m_limit;
+    uint32_t m_consumed = 0;
+};

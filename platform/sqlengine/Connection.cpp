@@ -1,0 +1,269 @@
+#include "platform/sqlengine/Connection.h"
+
+#include "platform/sqlengine/Engine.h"
+#include "platform/sqlengine/PasswordHash.h"
+#include "platform/sqlengine/TextCodec.h"
+
+#include <sqlite3.h>
+#include <strings.h>
+
+#include <cstring>
+
+namespace psql {
+
+namespace {
+
+bool IsProtectedTable(const char* name) { return name && strcasecmp(name, "zt_users") == 0; }
+
+// User SQL may not read the password hashes, change the connection's set-up or reach other files.
+int Authorize(void* data, int action, const char* a, const char* b, const char*, const char*) {
+    const auto* c = static_cast<Connection*>(data);
+    if (c->internalDepth > 0)
+        return SQLITE_OK;
+    switch (action) {
+    case SQLITE_PRAGMA:
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+        return SQLITE_DENY;
+    default:
+        return IsProtectedTable(a) || IsProtectedTable(b) ? SQLITE_DENY : SQLITE_OK;
+    }
+}
+
+bool Contains(const char* text, const char* part) { return text && std::strstr(text, part) != nullptr; }
+
+} // namespace
+
+Connection::~Connection() { Drop(); }
+
+Error Connection::Open(const std::string& file, const std::string& userName, const std::string& password) {
+    path = file;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        db = nullptr;
+        return Make(ErrorKind::NoSuchDatabase);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    // Fail at once on a lock held by another session instead of waiting: the client reports it.
+    sqlite3_busy_timeout(db, 0);
+    InternalScope scope(*this);
+    std::vector<Row> rows;
+    Error err = RunInternal("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'zt_users'", {}, &rows);
+    if (err.Failed() || rows.empty()) {
+        sqlite3_close_v2(db);
+        db = nullptr;
+        return Make(ErrorKind::NoSuchDatabase);
+    }
+    rows.clear();
+    user = AsciiUpper(userName);
+    err = RunInternal("SELECT password, roles FROM zt_users WHERE name = ?1", {Value::Text(user)}, &rows);
+    if (!err.Failed() && (rows.empty() || !VerifyPassword(password, rows[0][0].bytes)))
+        err = Make(ErrorKind::InvalidLogin);
+    if (!err.Failed()) {
+        roles = static_cast<int>(rows[0][1].integer);
+        if (!(roles & kRoleConnect))
+            err = Make(ErrorKind::NoSessionPrivilege);
+    }
+    if (!err.Failed()) {
+        static constexpr const char* kSetup[] = {
+            "PRAGMA case_sensitive_like = ON",
+            "PRAGMA foreign_keys = ON",
+            "CREATE TEMP TABLE dual(DUMMY VARCHAR2(1))",
+            "INSERT INTO temp.dual VALUES('X')",
+            "CREATE TEMP TABLE \"V$SESSION\"(SID NUMBER(10), USERNAME VARCHAR2(128), MODULE VARCHAR2(64), "
+            "CLIENT_INFO VARCHAR2(64), PROCESS NUMBER(10))",
+            "CREATE TEMP TABLE product_component_version(PRODUCT VARCHAR2(80), VERSION VARCHAR2(80), "
+            "STATUS VARCHAR2(80))",
+        };
+        for (const char* sql : kSetup) {
+            err = RunInternal(sql, {});
+            if (err.Failed())
+                break;
+        }
+    }
+    if (!err.Failed())
+        err = RunInternal("INSERT INTO temp.product_component_version VALUES(?1, ?2, ?3)",
+                          {Value::Text("Oracle Database"), Value::Text(GetOption("server_version")),
+                           Value::Text("Production")});
+    if (!err.Failed()) {
+        sqlite3_set_authorizer(db, Authorize, this);
+        RegisterFunctions(*this);
+        err = LoadStoredFunctions(*this);
+    }
+    if (err.Failed()) {
+        sqlite3_close_v2(db);
+        db = nullptr;
+        return err;
+    }
+    connected = true;
+    sessionId = RegisterSession(path, user);
+    return err;
+}
+
+void Connection::Drop() {
+    if (!db)
+        return;
+    if (inTransaction)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction = false;
+    if (connected)
+        UnregisterSession(sessionId);
+    connected = false;
+    // Statements still prepared keep the handle alive until they are finalized.
+    sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+Error Connection::Fail(ErrorKind kind) {
+    if (kind == ErrorKind::LostSession || kind == ErrorKind::NotConnected)
+        Drop();
+    return Make(kind);
+}
+
+Error Connection::Begin() {
+    if (inTransaction)
+        return Error();
+    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return FromSqlite(rc);
+    inTransaction = true;
+    return Error();
+}
+
+Error Connection::CommitWork() {
+    if (!inTransaction)
+        return Error();
+    const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return FromSqlite(rc);
+    inTransaction = false;
+    return Error();
+}
+
+Error Connection::RollbackWork() {
+    if (!inTransaction)
+        return Error();
+    const int rc = sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction = false;
+    return rc == SQLITE_OK ? Error() : FromSqlite(rc);
+}
+
+Error Connection::FromSqlite(int rc, StatementKind kind) {
+    if (pendingError.Failed()) {
+        Error e = pendingError;
+        pendingError = Error();
+        return e;
+    }
+    const char* msg = db ? sqlite3_errmsg(db) : "";
+    switch (rc) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE:
+        return Make(ErrorKind::UniqueViolation, msg);
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return Make(ErrorKind::NotNullViolation, msg);
+    case SQLITE_CONSTRAINT_CHECK:
+        return Make(ErrorKind::CheckViolation, msg);
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        return Make(kind == StatementKind::Delete ? ErrorKind::ChildRecordExists : ErrorKind::ParentKeyMissing, msg);
+    default:
+        break;
+    }
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Make(ErrorKind::Locked);
+    case SQLITE_AUTH:
+        return Make(ErrorKind::InsufficientPrivileges);
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOTADB:
+        return Make(ErrorKind::NoSuchDatabase);
+    case SQLITE_ERROR:
+        if (Contains(msg, "no such table"))
+            return Make(ErrorKind::NoSuchTable, msg);
+        if (Contains(msg, "no such column") || Contains(msg, "no such function"))
+            return Make(ErrorKind::NoSuchColumn, msg);
+        if (Contains(msg, "already exists"))
+            return Make(ErrorKind::NameInUse, msg);
+        if (Contains(msg, "syntax error") || Contains(msg, "incomplete input") || Contains(msg, "unrecognized token"))
+            return Make(ErrorKind::Syntax, msg);
+        break;
+    default:
+        break;
+    }
+    return Make(ErrorKind::Other, msg);
+}
+
+Error Connection::RunInternal(const char* sql, const std::vector<Value>& binds, std::vector<Row>* rows) {
+    InternalScope scope(*this);
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc != SQLITE_OK)
+        return FromSqlite(rc);
+    for (size_t i = 0; i < binds.size(); ++i)
+        BindValue(st, static_cast<int>(i + 1), binds[i]);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (!rows)
+            continue;
+        Row r;
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            r.push_back(ColumnValue(st, c));
+        rows->push_back(std::move(r));
+    }
+    Error err;
+    if (rc != SQLITE_DONE)
+        err = FromSqlite(rc);
+    sqlite3_finalize(st);
+    if (inTransaction && sqlite3_get_autocommit(db))
+        inTransaction = false;
+    return err;
+}
+
+Error Connection::RefreshSessions() {
+    Error err = RunInternal("DELETE FROM temp.\"V$SESSION\"", {});
+    for (const SessionInfo& s : ListSessions(path)) {
+        if (err.Failed())
+            break;
+        err = RunInternal("INSERT INTO temp.\"V$SESSION\" VALUES(?1, ?2, ?3, ?4, ?5)",
+                          {Value::Int(s.id), Value::Text(s.user), Value::Text(s.module), Value::Text(s.clientInfo),
+                           Value::Int(s.process)});
+    }
+    return err;
+}
+
+int BindValue(sqlite3_stmt* st, int index, const Value& v) {
+    switch (v.type) {
+    case Value::Type::Integer:
+        return sqlite3_bind_int64(st, index, v.integer);
+    case Value::Type::Real:
+        return sqlite3_bind_double(st, index, v.real);
+    case Value::Type::Text:
+        return sqlite3_bind_text64(st, index, v.bytes.data(), v.bytes.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    case Value::Type::Blob:
+        return sqlite3_bind_blob64(st, index, v.bytes.data(), v.bytes.size(), SQLITE_TRANSIENT);
+    default:
+        return sqlite3_bind_null(st, index);
+    }
+}
+
+Value ColumnValue(sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+        return Value::Int(sqlite3_column_int64(st, i));
+    case SQLITE_FLOAT:
+        return Value::Float(sqlite3_column_double(st, i));
+    case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        return Value::Text(std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, i))));
+    }
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, i));
+        const int n = sqlite3_column_bytes(st, i);
+        return Value::Blob(n > 0 ? std::string(p, static_cast<size_t>(n)) : std::string());
+    }
+    default:
+        return Value::Null();
+    }
+}
+
+} // namespace psql

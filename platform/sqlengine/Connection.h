@@ -1,0 +1,96 @@
+// The SQLite connection behind one session, shared by the session and its statements so that
+// either may go first. Internal to the engine.
+#pragma once
+
+#include "platform/sqlengine/Error.h"
+#include "platform/sqlengine/SqlText.h"
+#include "platform/sqlengine/Value.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace psql {
+
+// Role bits of a user.
+constexpr int kRoleConnect = 1;
+constexpr int kRoleResource = 2;
+constexpr int kRoleDba = 4;
+
+class Statement;
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    explicit Connection(Dialect dialect) : dialect(dialect) {}
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the file, checks the login and sets the connection up.
+    Error Open(const std::string& path, const std::string& user, const std::string& password);
+    // Ends the connection at once: open work is rolled back.
+    void Drop();
+
+    Error Begin();
+    Error CommitWork();
+    Error RollbackWork();
+
+    // The error of a failed SQLite call; an error raised by an engine function wins.
+    Error FromSqlite(int rc, StatementKind kind = StatementKind::Other);
+    Error Make(ErrorKind kind, std::string_view detail = {}) const { return MakeError(dialect, kind, detail); }
+    // Reports `kind` as if the server had raised it; a lost session is dropped on the spot.
+    Error Fail(ErrorKind kind);
+
+    // Runs one of the engine's own statements with bound values; rows go to `rows` when given.
+    Error RunInternal(const char* sql, const std::vector<Value>& binds, std::vector<Row>* rows = nullptr);
+
+    // Fills the session list table that V$SESSION shows.
+    Error RefreshSessions();
+
+    Dialect dialect;
+    sqlite3* db = nullptr;
+    std::string path;
+    std::string user;
+    int roles = 0;
+    int64_t sessionId = 0;
+    bool connected = false;
+    bool inTransaction = false;
+    int internalDepth = 0; // the engine's own statements pass the authorizer
+    Error pendingError;    // raised by an engine function during the current statement
+    std::map<std::string, int64_t> currval;
+
+    struct StoredFunction {
+        Connection* owner;
+        std::string name;
+        std::string body;
+    };
+    std::vector<std::unique_ptr<StoredFunction>> storedFunctions;
+};
+
+// Keeps the authorizer open for the engine's own statements.
+class InternalScope {
+public:
+    explicit InternalScope(Connection& c) : c_(c) { ++c_.internalDepth; }
+    ~InternalScope() { --c_.internalDepth; }
+    InternalScope(const InternalScope&) = delete;
+    InternalScope& operator=(const InternalScope&) = delete;
+
+private:
+    Connection& c_;
+};
+
+// Binds `v` to parameter `index` of `st` (1-based).
+int BindValue(sqlite3_stmt* st, int index, const Value& v);
+// The value of column `i` of the current row of `st`.
+Value ColumnValue(sqlite3_stmt* st, int i);
+
+// SQL functions the dialect needs beyond SQLite, and the stored functions of the database.
+void RegisterFunctions(Connection& c);
+Error LoadStoredFunctions(Connection& c);
+
+} // namespace psql

@@ -1,0 +1,225 @@
+#include "platform/sqlengine/Engine.h"
+
+#include "platform/sqlengine/PasswordHash.h"
+#include "platform/sqlengine/TextCodec.h"
+#include "platform/sys/Settings.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+namespace psql {
+
+namespace {
+
+std::mutex gMutex;
+
+struct Options {
+    std::string decimalSeparator = ".";
+    std::string serverVersion = "19.0.0.0.0";
+    std::string sysdateOffset = "0";
+    std::string databaseDir;
+    bool databaseDirSet = false;
+};
+Options gOptions;
+
+struct Injection {
+    ErrorKind kind;
+    int count;
+};
+std::map<Operation, Injection> gInjections;
+
+std::map<int64_t, SessionInfo> gSessions;
+int64_t gNextSession = 1;
+
+constexpr const char* kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS zt_users(name TEXT PRIMARY KEY, password TEXT NOT NULL, roles INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS zt_sequences(name TEXT PRIMARY KEY, value INTEGER NOT NULL, "
+    "increment INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS zt_procedures(name TEXT PRIMARY KEY, body TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS zt_functions(name TEXT PRIMARY KEY, arguments INTEGER NOT NULL, body TEXT NOT NULL)",
+};
+
+// Role bits of zt_users.roles.
+constexpr int kAllRoles = 1 | 2 | 4;
+
+} // namespace
+
+Error CreateDatabase(const std::string& database, const std::string& adminUser, const std::string& adminPassword,
+                     Dialect dialect) {
+    const std::string path = ResolveDatabasePath(database);
+    if (path.empty() || adminUser.empty())
+        return MakeError(dialect, ErrorKind::NoSuchDatabase);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Error err;
+    auto fail = [&](ErrorKind kind) {
+        err = MakeError(dialect, kind, db ? sqlite3_errmsg(db) : "");
+        sqlite3_close_v2(db);
+        return err;
+    };
+    if (rc != SQLITE_OK)
+        return fail(ErrorKind::NoSuchDatabase);
+    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(ErrorKind::Other);
+    for (const char* sql : kSchema)
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail(ErrorKind::Other);
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db,
+                            "INSERT INTO zt_users(name, password, roles) VALUES(?1, ?2, ?3) "
+                            "ON CONFLICT(name) DO UPDATE SET password = excluded.password, roles = excluded.roles",
+                            -1, &st, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(ErrorKind::Other);
+    const std::string name = AsciiUpper(adminUser);
+    const std::string hash = HashPassword(adminPassword);
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, hash.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, 3, kAllRoles);
+    rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        return fail(ErrorKind::Other);
+    sqlite3_close_v2(db);
+    return err;
+}
+
+std::string ResolveDatabasePath(const std::string& database) {
+    if (database.empty())
+        return std::string();
+    std::string dir = GetOption("database_dir");
+    std::string path = database;
+    if (!dir.empty() && database[0] != '/')
+        path = dir + (dir.back() == '/' ? "" : "/") + database;
+    // One name per file, so that the session list finds every session of a database.
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved))
+        return resolved;
+    return path;
+}
+
+bool SetOption(std::string_view name, std::string_view value) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (name == "decimal_separator") {
+        if (value != "." && value != ",")
+            return false;
+        gOptions.decimalSeparator = value;
+    } else if (name == "server_version") {
+        gOptions.serverVersion = value;
+    } else if (name == "sysdate_offset") {
+        gOptions.sysdateOffset = value;
+    } else if (name == "database_dir") {
+        gOptions.databaseDir = value;
+        gOptions.databaseDirSet = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::string GetOption(std::string_view name) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (name == "decimal_separator")
+        return gOptions.decimalSeparator;
+    if (name == "server_version")
+        return gOptions.serverVersion;
+    if (name == "sysdate_offset")
+        return gOptions.sysdateOffset;
+    if (name == "database_dir")
+        return gOptions.databaseDirSet ? gOptions.databaseDir : psys::GetSetting("SQLENGINE_DIR");
+    return std::string();
+}
+
+void ResetOptions() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gOptions = Options();
+}
+
+char DecimalSeparator() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    return gOptions.decimalSeparator[0];
+}
+
+bool OperationFromName(std::string_view name, Operation& op) {
+    static constexpr std::pair<std::string_view, Operation> kNames[] = {
+        {"logon", Operation::Logon},   {"prepare", Operation::Prepare}, {"execute", Operation::Execute},
+        {"fetch", Operation::Fetch},   {"commit", Operation::Commit},   {"rollback", Operation::Rollback},
+    };
+    for (const auto& [n, o] : kNames) {
+        if (n == name) {
+            op = o;
+            return true;
+        }
+    }
+    return false;
+}
+
+void InjectFailure(Operation op, ErrorKind kind, int count) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (count <= 0 || kind == ErrorKind::None)
+        gInjections.erase(op);
+    else
+        gInjections[op] = {kind, count};
+}
+
+bool TakeInjectedFailure(Operation op, ErrorKind& kind) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    auto it = gInjections.find(op);
+    if (it == gInjections.end())
+        return false;
+    kind = it->second.kind;
+    if (--it->second.count <= 0)
+        gInjections.erase(it);
+    return true;
+}
+
+void ClearInjectedFailures() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gInjections.clear();
+}
+
+int64_t RegisterSession(const std::string& database, const std::string& user) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    const int64_t id = gNextSession++;
+    SessionInfo& s = gSessions[id];
+    s.id = id;
+    s.database = database;
+    s.user = user;
+    s.process = static_cast<int64_t>(getpid());
+    return id;
+}
+
+void UnregisterSession(int64_t id) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gSessions.erase(id);
+}
+
+void SetSessionModule(int64_t id, const std::string& module) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    auto it = gSessions.find(id);
+    if (it != gSessions.end())
+        it->second.module = module;
+}
+
+void SetSessionClientInfo(int64_t id, const std::string& clientInfo) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    auto it = gSessions.find(id);
+    if (it != gSessions.end())
+        it->second.clientInfo = clientInfo;
+}
+
+std::vector<SessionInfo> ListSessions(const std::string& database) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    std::vector<SessionInfo> out;
+    for (const auto& [id, s] : gSessions)
+        if (s.database == database)
+            out.push_back(s);
+    return out;
+}
+
+} // namespace psql

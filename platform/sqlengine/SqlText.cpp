@@ -1,0 +1,263 @@
+#include "platform/sqlengine/SqlText.h"
+
+#include "platform/sqlengine/TextCodec.h"
+
+#include <algorithm>
+
+namespace psql {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsWordStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool IsWordChar(char c) { return IsWordStart(c) || IsDigit(c) || c == '$' || c == '#'; }
+
+bool IsSymbol(const Token& t, const char* s) { return t.kind == TokenKind::Symbol && t.text == s; }
+
+bool IsWord(const Token& t, const char* upper) { return t.kind == TokenKind::Word && AsciiUpper(t.text) == upper; }
+
+// Index of the ')' that closes the '(' at `open`, or tokens.size().
+size_t MatchingParen(const std::vector<Token>& t, size_t open) {
+    int depth = 0;
+    for (size_t i = open; i < t.size(); ++i) {
+        if (IsSymbol(t[i], "("))
+            ++depth;
+        else if (IsSymbol(t[i], ")") && --depth == 0)
+            return i;
+    }
+    return t.size();
+}
+
+// For CAST( x AS TIMESTAMP|DATE[(n)] ) starting at the '(' at `open`: the index of the AS, or 0.
+size_t CastToDateAs(const std::vector<Token>& t, size_t open, size_t close) {
+    int depth = 0;
+    size_t as = 0;
+    for (size_t i = open + 1; i < close; ++i) {
+        if (IsSymbol(t[i], "("))
+            ++depth;
+        else if (IsSymbol(t[i], ")"))
+            --depth;
+        else if (depth == 0 && IsWord(t[i], "AS"))
+            as = i;
+    }
+    if (as == 0)
+        return 0;
+    const size_t type = NextSignificant(t, as + 1);
+    if (type >= close || !(IsWord(t[type], "TIMESTAMP") || IsWord(t[type], "DATE")))
+        return 0;
+    size_t after = NextSignificant(t, type + 1);
+    if (after < close && IsSymbol(t[after], "("))
+        after = NextSignificant(t, MatchingParen(t, after) + 1);
+    return after == close ? as : 0;
+}
+
+void Rewrite(const std::vector<Token>& t, size_t b, size_t e, RewrittenSql& out) {
+    for (size_t i = b; i < e; ++i) {
+        const Token& tok = t[i];
+        switch (tok.kind) {
+        case TokenKind::String:
+            // The server treats the empty string as NULL; X'' stays a (NULL-free) blob literal.
+            if (tok.text == "''" && !(i > b && t[i - 1].kind == TokenKind::Word && AsciiUpper(t[i - 1].text) == "X"))
+                out.sql += "NULL";
+            else
+                out.sql += tok.text;
+            break;
+        case TokenKind::Placeholder:
+            out.sql += AsciiUpper(tok.text);
+            break;
+        case TokenKind::Symbol:
+            // The server never divides integers as integers.
+            out.sql += tok.text == "/" ? "* 1.0 /" : tok.text;
+            break;
+        case TokenKind::Word: {
+            const std::string u = AsciiUpper(tok.text);
+            const bool afterDot = i > b && IsSymbol(t[i - 1], ".");
+            if (i + 2 < e && IsSymbol(t[i + 1], ".") &&
+                (IsWord(t[i + 2], "NEXTVAL") || IsWord(t[i + 2], "CURRVAL"))) {
+                out.sql += IsWord(t[i + 2], "NEXTVAL") ? "zt_nextval('" : "zt_currval('";
+                out.sql += u + "')";
+                i += 2;
+            } else if (u == "SYSDATE" && !afterDot) {
+                out.sql += "zt_sysdate()";
+            } else if (u == "SYSTIMESTAMP" && !afterDot) {
+                out.sql += "zt_systimestamp()";
+            } else if (u == "MINUS") {
+                out.sql += "EXCEPT";
+            } else if (u == "CAST") {
+                const size_t open = NextSignificant(t, i + 1);
+                const size_t close = open < e && IsSymbol(t[open], "(") ? MatchingParen(t, open) : e;
+                const size_t as = close < e ? CastToDateAs(t, open, close) : 0;
+                if (as == 0) {
+                    out.sql += tok.text;
+                } else {
+                    // Dates are stored as text already; a cast would turn them into numbers.
+                    out.sql += "(";
+                    Rewrite(t, open + 1, as, out);
+                    out.sql += ")";
+                    i = close;
+                }
+            } else if (u == "FOR" && b == 0) {
+                const size_t next = NextSignificant(t, i + 1);
+                if (next < e && IsWord(t[next], "UPDATE")) {
+                    out.forUpdate = true;
+                    return;
+                }
+                out.sql += tok.text;
+            } else {
+                if (u == "V$SESSION")
+                    out.readsSessions = true;
+                out.sql += tok.text;
+            }
+            break;
+        }
+        default:
+            out.sql += tok.text;
+            break;
+        }
+    }
+}
+
+} // namespace
+
+std::vector<Token> Tokenize(std::string_view s) {
+    std::vector<Token> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t start = i;
+        const char c = s[i];
+        TokenKind kind = TokenKind::Symbol;
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
+            kind = TokenKind::Space;
+            while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n' || s[i] == '\f' ||
+                                    s[i] == '\v'))
+                ++i;
+        } else if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
+            kind = TokenKind::Comment;
+            while (i < s.size() && s[i] != '\n')
+                ++i;
+        } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
+            kind = TokenKind::Comment;
+            const size_t end = s.find("*/", i + 2);
+            i = end == std::string_view::npos ? s.size() : end + 2;
+        } else if (c == '\'' || c == '"') {
+            kind = c == '\'' ? TokenKind::String : TokenKind::QuotedName;
+            ++i;
+            while (i < s.size()) {
+                if (s[i] == c) {
+                    if (i + 1 < s.size() && s[i + 1] == c) {
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+        } else if (IsWordStart(c)) {
+            kind = TokenKind::Word;
+            while (i < s.size() && IsWordChar(s[i]))
+                ++i;
+        } else if (IsDigit(c) || (c == '.' && i + 1 < s.size() && IsDigit(s[i + 1]))) {
+            kind = TokenKind::Number;
+            while (i < s.size() && IsDigit(s[i]))
+                ++i;
+            if (i < s.size() && s[i] == '.') {
+                ++i;
+                while (i < s.size() && IsDigit(s[i]))
+                    ++i;
+            }
+            if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+                size_t j = i + 1;
+                if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+                    ++j;
+                if (j < s.size() && IsDigit(s[j])) {
+                    i = j;
+                    while (i < s.size() && IsDigit(s[i]))
+                        ++i;
+                }
+            }
+        } else if (c == ':' && i + 1 < s.size() && (IsWordChar(s[i + 1]) || IsDigit(s[i + 1]))) {
+            kind = TokenKind::Placeholder;
+            ++i;
+            while (i < s.size() && (IsWordChar(s[i]) || IsDigit(s[i])))
+                ++i;
+        } else {
+            static constexpr std::string_view kPairs[] = {"||", "<=", ">=", "<>", "!=", "==", "<<", ">>"};
+            i += 1;
+            for (std::string_view p : kPairs)
+                if (s.substr(start, 2) == p) {
+                    i = start + 2;
+                    break;
+                }
+        }
+        out.push_back({kind, std::string(s.substr(start, i - start))});
+    }
+    return out;
+}
+
+size_t NextSignificant(const std::vector<Token>& tokens, size_t i) {
+    while (i < tokens.size() && (tokens[i].kind == TokenKind::Space || tokens[i].kind == TokenKind::Comment))
+        ++i;
+    return i;
+}
+
+StatementInfo DescribeTokens(const std::vector<Token>& tokens) {
+    StatementInfo info;
+    size_t i = NextSignificant(tokens, 0);
+    while (i < tokens.size() && IsSymbol(tokens[i], "("))
+        i = NextSignificant(tokens, i + 1);
+    if (i < tokens.size() && tokens[i].kind == TokenKind::Word) {
+        const std::string w = AsciiUpper(tokens[i].text);
+        if (w == "SELECT" || w == "WITH")
+            info.kind = StatementKind::Select;
+        else if (w == "INSERT")
+            info.kind = StatementKind::Insert;
+        else if (w == "UPDATE")
+            info.kind = StatementKind::Update;
+        else if (w == "DELETE")
+            info.kind = StatementKind::Delete;
+        else if (w == "CREATE")
+            info.kind = StatementKind::Create;
+        else if (w == "DROP")
+            info.kind = StatementKind::Drop;
+        else if (w == "ALTER")
+            info.kind = StatementKind::Alter;
+        else if (w == "BEGIN" || w == "DECLARE")
+            info.kind = StatementKind::Block;
+    }
+    for (const Token& t : tokens) {
+        if (t.kind != TokenKind::Placeholder)
+            continue;
+        std::string name = AsciiUpper(t.text.substr(1));
+        if (std::find(info.parameters.begin(), info.parameters.end(), name) == info.parameters.end())
+            info.parameters.push_back(std::move(name));
+    }
+    return info;
+}
+
+StatementInfo DescribeStatement(std::string_view sql) { return DescribeTokens(Tokenize(sql)); }
+
+RewrittenSql RewriteDialect(const std::vector<Token>& tokens, Dialect) {
+    RewrittenSql out;
+    const size_t first = NextSignificant(tokens, 0);
+    if (first < tokens.size() && IsWord(tokens[first], "TRUNCATE")) {
+        // The server empties a table with TRUNCATE, which commits like any DDL.
+        const size_t table = NextSignificant(tokens, first + 1);
+        if (table < tokens.size() && IsWord(tokens[table], "TABLE")) {
+            out.sql = "DELETE FROM";
+            out.implicitCommit = true;
+            Rewrite(tokens, table + 1, tokens.size(), out);
+            return out;
+        }
+    }
+    const StatementKind kind = DescribeTokens(tokens).kind;
+    out.implicitCommit = kind == StatementKind::Create || kind == StatementKind::Drop || kind == StatementKind::Alter;
+    Rewrite(tokens, 0, tokens.size(), out);
+    return out;
+}
+
+} // namespace psql

@@ -1,0 +1,92 @@
+#include "platform/sys/Clock.h"
+
+#include <cerrno>
+#include <ctime>
+
+namespace psys {
+namespace {
+bool g_tickPinned = false;
+uint32_t g_tickValue = 0;
+
+bool g_wallPinned = false;
+int64_t g_wallSeconds = 0;
+int32_t g_wallMillis = 0;
+
+void ReadWallClock(int64_t &seconds, int32_t &millis) {
+    if (g_wallPinned) {
+        seconds = g_wallSeconds;
+        millis = g_wallMillis;
+        return;
+    }
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    seconds = static_cast<int64_t>(ts.tv_sec);
+    millis = static_cast<int32_t>(ts.tv_nsec / 1000000);
+}
+} // namespace
+
+uint32_t TickMilliseconds() {
+    if (g_tickPinned)
+        return g_tickValue;
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    // Unsigned arithmetic keeps the wrap-around of a 32-bit millisecond counter.
+    uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+    return static_cast<uint32_t>(ms);
+}
+
+void SetTickMillisecondsOverride(uint32_t ms) {
+    g_tickPinned = true;
+    g_tickValue = ms;
+}
+
+void ClearTickMillisecondsOverride() {
+    g_tickPinned = false;
+}
+
+bool GetLocalClockTime(LocalClockTime &out) {
+    int64_t seconds = 0;
+    int32_t millis = 0;
+    ReadWallClock(seconds, millis);
+    time_t t = static_cast<time_t>(seconds);
+    tm parts{};
+    if (!localtime_r(&t, &parts))
+        return false;
+    out.year = parts.tm_year + 1900;
+    out.month = parts.tm_mon + 1;
+    out.day = parts.tm_mday;
+    out.hour = parts.tm_hour;
+    out.minute = parts.tm_min;
+    out.second = parts.tm_sec > 59 ? 59 : parts.tm_sec;
+    out.millisecond = millis;
+    out.dayOfWeek = parts.tm_wday;
+    return true;
+}
+
+int64_t SecondsSince1970() {
+    int64_t seconds = 0;
+    int32_t millis = 0;
+    ReadWallClock(seconds, millis);
+    return seconds;
+}
+
+void SetWallClockOverride(int64_t secondsSince1970, int32_t milliseconds) {
+    g_wallPinned = true;
+    g_wallSeconds = secondsSince1970;
+    g_wallMillis = milliseconds;
+}
+
+void ClearWallClockOverride() {
+    g_wallPinned = false;
+}
+
+void SleepMilliseconds(uint32_t ms) {
+    timespec req{};
+    req.tv_sec = static_cast<time_t>(ms / 1000u);
+    req.tv_nsec = static_cast<long>(ms % 1000u) * 1000000L;
+    timespec rem{};
+    while (nanosleep(&req, &rem) != 0 && errno == EINTR)
+        req = rem;
+}
+
+} // namespace psys

@@ -1,0 +1,42 @@
+// System clocks: the millisecond uptime counter, the local wall-clock time and the seconds
+// since 1970. Tests can pin both the uptime and the wall clock.
+#pragma once
+
+#include <cstdint>
+
+namespace psys {
+
+// Milliseconds since the clock started (monotonic), cut to 32 bits so that it wraps after
+// about 49.7 days like the original counter.
+uint32_t TickMilliseconds();
+
+// Pins the millisecond counter to `ms` until cleared (tests).
+void SetTickMillisecondsOverride(uint32_t ms);
+void ClearTickMillisecondsOverride();
+
+// Broken-down local time with milliseconds.
+struct LocalClockTime {
+    int32_t year = 0;        // full year
+    int32_t month = 0;       // 1-12
+    int32_t day = 0;         // 1-31
+    int32_t hour = 0;        // 0-23
+    int32_t minute = 0;      // 0-59
+    int32_t second = 0;      // 0-59 (a leap second reads as 59)
+    int32_t millisecond = 0; // 0-999
+    int32_t dayOfWeek = 0;   // 0 = Sunday
+};
+
+// The current local time of the process's time zone; false when the system gives none.
+bool GetLocalClockTime(LocalClockTime &out);
+
+// Seconds since 1 January 1970 UTC.
+int64_t SecondsSince1970();
+
+// Pins the wall clock (seconds since 1970 and milliseconds) until cleared (tests).
+void SetWallClockOverride(int64_t secondsSince1970, int32_t milliseconds);
+void ClearWallClockOverride();
+
+// Suspends the calling thread for at least `ms` milliseconds.
+void SleepMilliseconds(uint32_t ms);
+
+} // namespace psys

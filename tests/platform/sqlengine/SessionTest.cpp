@@ -1,0 +1,585 @@
+#include "platform/sqlengine/Engine.h"
+#include "platform/sqlengine/Formats.h"
+#include "platform/sqlengine/Session.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace psql;
+
+using Binds = std::vector<std::pair<std::string, Value>>;
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/sqlengine-test-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        db_ = dir_ + "/test.db";
+        ResetOptions();
+        ClearInjectedFailures();
+        const Error e = CreateDatabase(db_, "system", "manager", Dialect::Oracle);
+        ASSERT_FALSE(e.Failed()) << e.message;
+    }
+    void TearDown() override {
+        ResetOptions();
+        ClearInjectedFailures();
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::unique_ptr<Session> Logon(const std::string& user = "system", const std::string& password = "manager") {
+        Error e;
+        auto s = Session::Open(db_, user, password, Dialect::Oracle, e);
+        EXPECT_FALSE(e.Failed()) << e.message;
+        return s;
+    }
+
+    // Runs one statement; the native number of its error, 0 on success.
+    static int32_t Run(Session& s, const std::string& sql, const Binds& binds = {}, bool commit = false,
+                       std::vector<Row>* rows = nullptr, std::vector<Column>* columns = nullptr) {
+        Error e;
+        auto st = s.Prepare(sql, e);
+        if (!st)
+            return e.native;
+        for (const auto& [name, value] : binds) {
+            e = st->Bind(name, value);
+            if (e.Failed())
+                return e.native;
+        }
+        e = st->Execute(commit);
+        if (rows)
+            *rows = st->Rows();
+        if (columns)
+            *columns = st->Columns();
+        return e.native;
+    }
+
+    static std::vector<Row> Query(Session& s, const std::string& sql, const Binds& binds = {}) {
+        std::vector<Row> rows;
+        EXPECT_EQ(Run(s, sql, binds, false, &rows), 0) << sql;
+        return rows;
+    }
+
+    static int64_t Count(Session& s, const std::string& sql) {
+        auto rows = Query(s, sql);
+        return rows.size() == 1 ? rows[0][0].integer : -1;
+    }
+
+    std::string dir_;
+    std::string db_;
+};
+
+TEST_F(EngineTest, LogonChecksDatabaseUserAndPassword) {
+    std::ofstream(dir_ + "/garbage.db") << "this is not a database file, not even close to one";
+    {
+        sqlite3* plain = nullptr;
+        sqlite3_open((dir_ + "/plain.db").c_str(), &plain);
+        sqlite3_exec(plain, "CREATE TABLE t(a)", nullptr, nullptr, nullptr);
+        sqlite3_close(plain);
+    }
+    struct Case {
+        std::string database;
+        std::string user;
+        std::string password;
+        int32_t native;
+    };
+    const Case cases[] = {
+        {db_, "system", "manager", 0},
+        {db_, "SYSTEM", "manager", 0},
+        {db_, "system", "MANAGER", 1017},
+        {db_, "nobody", "manager", 1017},
+        {db_, "", "", 1017},
+        {dir_ + "/missing.db", "system", "manager", 12154},
+        {dir_ + "/garbage.db", "system", "manager", 12154},
+        {dir_ + "/plain.db", "system", "manager", 12154},
+        {"", "system", "manager", 12154},
+    };
+    for (const Case& c : cases) {
+        Error e;
+        auto s = Session::Open(c.database, c.user, c.password, Dialect::Oracle, e);
+        EXPECT_EQ(e.native, c.native) << c.database << " " << c.user;
+        EXPECT_EQ(s != nullptr, c.native == 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/missing.db")); // a logon never creates a database
+}
+
+TEST_F(EngineTest, RelativeNamesResolveInTheDatabaseFolder) {
+    ASSERT_TRUE(SetOption("database_dir", dir_));
+    Error e;
+    auto s = Session::Open("test.db", "system", "manager", Dialect::Oracle, e);
+    EXPECT_NE(s, nullptr) << e.message;
+    EXPECT_FALSE(SetOption("no_such_option", "1"));
+    EXPECT_FALSE(SetOption("decimal_separator", ";"));
+}
+
+TEST_F(EngineTest, ColumnsDescribeDeclaredTypes) {
+    auto s = Logon();
+    ASSERT_EQ(Run(*s, "CREATE TABLE typ(v VARCHAR2(10), c CHAR(5), n10 NUMBER(10,0), n4 NUMBER(4), "
+                      "n12 NUMBER(12,2), nf NUMBER, d DATE, ts TIMESTAMP, cl CLOB, bl BLOB, lg LONG, "
+                      "lr LONG RAW, i INTEGER, f FLOAT, r RAW(16))"),
+              0);
+    ASSERT_EQ(Run(*s,
+                  "INSERT INTO typ VALUES('abc', 'ab', 1234567890, 12, 12.5, 0.25, '2024-01-31 10:00:00', "
+                  "'2024-01-31 10:00:00', 'long text', X'0102', 'x', X'03', 7, 1.5, X'04')"),
+              0);
+    std::vector<Row> rows;
+    std::vector<Column> cols;
+    ASSERT_EQ(Run(*s, "SELECT * FROM typ", {}, false, &rows, &cols), 0);
+    struct Expect {
+        const char* name;
+        ColumnType type;
+        int32_t size;
+        int16_t precision;
+        int16_t scale;
+    };
+    const Expect expected[] = {
+        {"V", ColumnType::Varchar, 10, 0, 0},        {"C", ColumnType::Char, 5, 0, 0},
+        {"N10", ColumnType::Number, 22, 10, 0},      {"N4", ColumnType::Number, 22, 4, 0},
+        {"N12", ColumnType::Number, 22, 12, 2},      {"NF", ColumnType::Number, 22, 0, -127},
+        {"D", ColumnType::Date, 7, 0, 0},            {"TS", ColumnType::Timestamp, 11, 0, 0},
+        {"CL", ColumnType::Clob, 4000, 0, 0},        {"BL", ColumnType::Blob, 4000, 0, 0},
+        {"LG", ColumnType::Long, 0, 0, 0},           {"LR", ColumnType::LongRaw, 0, 0, 0},
+        {"I", ColumnType::Number, 22, 38, 0},        {"F", ColumnType::Float, 22, 126, -127},
+        {"R", ColumnType::Raw, 16, 0, 0},
+    };
+    ASSERT_EQ(cols.size(), std::size(expected));
+    for (size_t i = 0; i < cols.size(); ++i) {
+        EXPECT_EQ(cols[i].name, expected[i].name);
+        EXPECT_EQ(cols[i].type, expected[i].type) << expected[i].name;
+        EXPECT_EQ(cols[i].size, expected[i].size) << expected[i].name;
+        EXPECT_EQ(cols[i].precision, expected[i].precision) << expected[i].name;
+        EXPECT_EQ(cols[i].scale, expected[i].scale) << expected[i].name;
+        EXPECT_TRUE(cols[i].declared);
+    }
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][1], Value::Text("ab   ")); // CHAR values are blank-padded
+    EXPECT_EQ(rows[0][4], Value::Float(12.5));
+    EXPECT_EQ(rows[0][9], Value::Blob("\x01\x02"));
+
+    // A value longer than declared (SQLite does not check) widens the description.
+    ASSERT_EQ(Run(*s, "UPDATE typ SET v = 'abcdefghijklmno'"), 0);
+    ASSERT_EQ(Run(*s, "SELECT v FROM typ", {}, false, &rows, &cols), 0);
+    EXPECT_EQ(cols[0].size, 15);
+}
+
+TEST_F(EngineTest, ExpressionColumnsAreTypedFromTheirValues) {
+    auto s = Logon();
+    ASSERT_EQ(Run(*s, "CREATE TABLE t(a NUMBER(5), b VARCHAR2(10))"), 0);
+    ASSERT_EQ(Run(*s, "INSERT INTO t VALUES(1, 'x')"), 0);
+    std::vector<Row> rows;
+    std::vector<Column> cols;
+    ASSERT_EQ(Run(*s, "SELECT COUNT(*), MAX(a), SYSDATE, b || 'y', NULL, MAX(X'01') FROM t", {}, false, &rows, &cols),
+              0);
+    const ColumnType types[] = {ColumnType::Number, ColumnType::Number,  ColumnType::Date,
+                                ColumnType::Varchar, ColumnType::Varchar, ColumnType::Blob};
+    ASSERT_EQ(cols.size(), std::size(types));
+    for (size_t i = 0; i < cols.size(); ++i) {
+        EXPECT_EQ(cols[i].type, types[i]) << i;
+        EXPECT_FALSE(cols[i].declared);
+    }
+    EXPECT_EQ(cols[0].scale, -127); // a number without precision: a floating number
+    EXPECT_EQ(cols[3].size, 4000);
+    EXPECT_EQ(cols[0].name, "COUNT(*)");
+
+    // Without rows the expression text decides; declared columns keep their type.
+    ASSERT_EQ(Run(*s, "SELECT 1, b, b || 'y' FROM t WHERE 1 = 0", {}, false, &rows, &cols), 0);
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(cols[0].type, ColumnType::Number);
+    EXPECT_EQ(cols[1].type, ColumnType::Varchar);
+    EXPECT_EQ(cols[1].size, 10);
+    EXPECT_EQ(cols[2].type, ColumnType::Varchar);
+}
+
+TEST_F(EngineTest, DialectFunctions) {
+    auto s = Logon();
+    struct Case {
+        const char* sql;
+        Row expected;
+    };
+    const Case cases[] = {
+        {"SELECT NLS_UPPER('\xC3\xA4" "bc'), UPPER('stra\xC3\x9F" "e'), LOWER('\xC3\x84\xC3\x96') FROM dual",
+         {Value::Text("\xC3\x84" "BC"), Value::Text("STRASSE"), Value::Text("\xC3\xA4\xC3\xB6")}},
+        {"SELECT NLS_UPPER('abc', 'NLS_SORT=GERMAN'), NLS_UPPER(NULL) FROM dual", {Value::Text("ABC"), Value::Null()}},
+        {"SELECT MOD(7, 3), MOD(-7, 3), MOD(7, 0), MOD(7.5, 2), MOD(NULL, 2) FROM dual",
+         {Value::Int(1), Value::Int(-1), Value::Int(7), Value::Float(1.5), Value::Null()}},
+        {"SELECT to_char( 1 / 2 ) FROM DUAL", {Value::Text(".5")}},
+        {"SELECT 7 / 2, 8 / 2 FROM dual", {Value::Float(3.5), Value::Float(4.0)}},
+        {"SELECT TO_DATE('2024:01:31','yyyy:mm:dd'), TO_DATE('2024-02-29 10:11:12') FROM dual",
+         {Value::Text("2024-01-31 00:00:00"), Value::Text("2024-02-29 10:11:12")}},
+        {"SELECT TO_CHAR(TO_DATE('2024-02-29 10:11:12'), 'DD.MM.YYYY HH24:MI'), TO_CHAR(42), TO_CHAR('x') FROM dual",
+         {Value::Text("29.02.2024 10:11"), Value::Text("42"), Value::Text("x")}},
+        {"SELECT NVL(NULL, 'x'), NVL('y', 'x') FROM dual", {Value::Text("x"), Value::Text("y")}},
+        {"SELECT DUMMY FROM DUAL", {Value::Text("X")}},
+        {"SELECT * FROM product_component_version",
+         {Value::Text("Oracle Database"), Value::Text("19.0.0.0.0"), Value::Text("Production")}},
+        {"SELECT 1 FROM dual WHERE 'Abc' LIKE 'a%'", {}},
+        {"SELECT 1 FROM dual WHERE 'Abc' LIKE 'A%'", {Value::Int(1)}},
+    };
+    for (const Case& c : cases) {
+        auto rows = Query(*s, c.sql);
+        if (c.expected.empty()) {
+            EXPECT_TRUE(rows.empty()) << c.sql;
+            continue;
+        }
+        ASSERT_EQ(rows.size(), 1u) << c.sql;
+        EXPECT_EQ(rows[0], c.expected) << c.sql;
+    }
+}
+
+TEST_F(EngineTest, OptionsChangeWhatTheServerAnswers) {
+    ASSERT_TRUE(SetOption("decimal_separator", ","));
+    ASSERT_TRUE(SetOption("server_version", "8.1.7.0.0"));
+    ASSERT_TRUE(SetOption("sysdate_offset", "86400"));
+    auto s = Logon();
+    EXPECT_EQ(Query(*s, "SELECT to_char( 1 / 2 ) FROM DUAL")[0][0], Value::Text(",5"));
+    EXPECT_EQ(Query(*s, "SELECT VERSION FROM product_component_version")[0][0], Value::Text("8.1.7.0.0"));
+    DateTime server;
+    ASSERT_TRUE(ParseDateText(Query(*s, "SELECT CAST( SYSTIMESTAMP AS TIMESTAMP ) FROM dual")[0][0].bytes, server));
+    const DateTime tomorrow = LocalNow(86400);
+    EXPECT_EQ(server.year * 10000 + server.month * 100 + server.day,
+              tomorrow.year * 10000 + tomorrow.month * 100 + tomorrow.day);
+}
+
+TEST_F(EngineTest, EmptyStringIsNull) {
+    auto s = Logon();
+    ASSERT_EQ(Run(*s, "CREATE TABLE e(a VARCHAR2(10), b BLOB)"), 0);
+    ASSERT_EQ(Run(*s, "INSERT INTO e VALUES(:1, :2)", {{":1", Value::Text("")}, {"2", Value::Blob("")}}), 0);
+    ASSERT_EQ(Run(*s, "INSERT INTO e VALUES('', NULL)"), 0);
+    ASSERT_EQ(Run(*s, "INSERT INTO e VALUES('x', X'00')"), 0);
+    EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM e WHERE a IS NULL"), 2);
+    EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM e WHERE b IS NULL"), 2);
+    EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM e WHERE a = ''"), 0);
+}
+
+TEST_F(EngineTest, SequencesHandOutNumbersPerSession) {
+    auto s1 = Logon();
+    auto s2 = Logon();
+    ASSERT_EQ(Run(*s1, "CREATE SEQUENCE abc_seq START WITH 10 INCREMENT BY 5 NOCACHE"), 0);
+    EXPECT_EQ(Run(*s1, "SELECT abc_seq.CURRVAL FROM dual"), 8002);
+    EXPECT_EQ(Count(*s1, "SELECT abc_seq.NEXTVAL FROM dual"), 10);
+    EXPECT_EQ(Count(*s1, "SELECT abc_seq.NEXTVAL FROM dual"), 15);
+    EXPECT_EQ(Count(*s2, "SELECT ABC_SEQ.nextval FROM dual"), 20);
+    EXPECT_EQ(Count(*s1, "SELECT abc_seq.CURRVAL FROM dual"), 15);
+    EXPECT_EQ(Count(*s2, "SELECT abc_seq.CURRVAL FROM dual"), 20);
+    ASSERT_EQ(Run(*s1, "CREATE TABLE k(id NUMBER(10))"), 0);
+    ASSERT_EQ(Run(*s1, "INSERT INTO k VALUES(abc_seq.NEXTVAL)", {}, true), 0);
+    EXPECT_EQ(Count(*s2, "SELECT id FROM k"), 25);
+    EXPECT_EQ(Run(*s1, "CREATE SEQUENCE abc_seq"), 955);
+    ASSERT_EQ(Run(*s1, "DROP SEQUENCE abc_seq"), 0);
+    EXPECT_EQ(Run(*s1, "SELECT abc_seq.NEXTVAL FROM dual"), 2289);
+    EXPECT_EQ(Run(*s1, "DROP SEQUENCE abc_seq"), 2289);
+}
+
+TEST_F(EngineTest, ErrorsCarryTheServersNumbers) {
+    auto s = Logon();
+    ASSERT_EQ(Run(*s, "CREATE TABLE p(id NUMBER(10) PRIMARY KEY, name VARCHAR2(10) NOT NULL, n NUMBER CHECK (n > 0))"),
+              0);
+    ASSERT_EQ(Run(*s, "CREATE TABLE c(id NUMBER(10), pid NUMBER(10) REFERENCES p(id))"), 0);
+    ASSERT_EQ(Run(*s, "INSERT INTO p VALUES(1, 'a', 1)"), 0);
+    ASSERT_EQ(Run(*s, "INSERT INTO c VALUES(1, 1)"), 0);
+    struct Case {
+        const char* sql;
+        Binds binds;
+        int32_t native;
+    };
+    const Case cases[] = {
+        {"INSERT INTO p VALUES(1, 'b', 1)", {}, 1},
+        {"INSERT INTO p VALUES(2, NULL, 1)", {}, 1400},
+        {"INSERT INTO p VALUES(2, '', 1)", {}, 1400},
+        {"INSERT INTO p VALUES(2, 'b', -1)", {}, 2290},
+        {"INSERT INTO c VALUES(2, 99)", {}, 2291},
+        {"DELETE FROM p WHERE id = 1", {}, 2292},
+        {"SELECT * FROM missing", {}, 942},
+        {"SELECT nocol FROM p", {}, 904},
+        {"SELECT nofunc(1) FROM p", {}, 904},
+        {"SELEC id FROM p", {}, 900},
+        {"SELECT 1 FROM dual; DELETE FROM c", {}, 900},
+        {"CREATE TABLE p(a NUMBER)", {}, 955},
+        {"SELECT id FROM p WHERE id = :1", {{"2", Value::Int(1)}}, 1036},
+        {"SELECT id FROM p WHERE id = :1 AND name = :2", {{"1", Value::Int(1)}}, 1008},
+        {"SELECT TO_DATE('x', 'yyyy') FROM dual", {}, 1861},
+        {"CREATE USER a IDENTIFIED", {}, 900},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Run(*s, c.sql, c.binds), c.native) << c.sql;
+    EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM c"), 1); // the second statement never ran
+
+    Error e;
+    EXPECT_EQ(s->Prepare("CREATE USER a IDENTIFIED BY", e), nullptr);
+    EXPECT_EQ(e.message.find("IDENTIFIED"), std::string::npos);
+}
+
+TEST_F(EngineTest, WorkIsInvisibleToOtherSessionsUntilCommitted) {
+    auto s1 = Logon();
+    auto s2 = Logon();
+    ASSERT_EQ(Run(*s1, "CREATE TABLE t(a NUMBER(5))"), 0);
+    ASSERT_EQ(Run(*s1, "INSERT INTO t VALUES(1)"), 0);
+    EXPECT_TRUE(s1->InTransaction());
+    EXPECT_EQ(Count(*s1, "SELECT COUNT(*) FROM t"), 1);
+    EXPECT_EQ(Count(*s2, "SELECT COUNT(*) FROM t"), 0);
+    ASSERT_FALSE(s1->Commit().Failed());
+    EXPECT_FALSE(s1->InTransaction());
+    EXPECT_EQ(Count(*s2, "SELECT COUNT(*) FROM t"), 1);
+
+    ASSERT_EQ(Run(*s1, "UPDATE t SET a = 2"), 0);
+    ASSERT_FALSE(s1->Rollback().Failed());
+    EXPECT_EQ(Count(*s1, "SELECT a FROM t"), 1);
+
+    // Commit on success takes the earlier work of the transaction with it.
+    ASSERT_EQ(Run(*s1, "INSERT INTO t VALUES(2)"), 0);
+    ASSERT_EQ(Run(*s1, "INSERT INTO t VALUES(3)", {}, true), 0);
+    EXPECT_EQ(Count(*s2, "SELECT COUNT(*) FROM t"), 3);
+
+    // Statements as text.
+    ASSERT_EQ(Run(*s1, "DELETE FROM t WHERE a = 3"), 0);
+    ASSERT_EQ(Run(*s1, "ROLLBACK WORK"), 0);
+    ASSERT_EQ(Run(*s1, "DELETE FROM t WHERE a = 2"), 0);
+    ASSERT_EQ(Run(*s1, "COMMIT"), 0);
+    EXPECT_EQ(Count(*s2, "SELECT COUNT(*) FROM t"), 2);
+}
+
+TEST_F(EngineTest, EachSelectSeesWhatIsCommittedWhenItRuns) {
+    auto s1 = Logon();
+    auto s2 = Logon();
+    ASSERT_EQ(Run(*s1, "CREATE TABLE t(a NUMBER(5))"), 0);
+    Error e;
+    auto select = s1->Prepare("SELECT a FROM t ORDER BY a", e);
+    ASSERT_NE(select, nullptr);
+    ASSERT_FALSE(select->Execute(false).Failed());
+    EXPECT_TRUE(select->Rows().empty());
+    ASSERT_EQ(Run(*s2, "INSERT INTO t VALUES(1)", {}, true), 0);
+    ASSERT_FALSE(select->Execute(false).Failed());
+    ASSERT_EQ(select->Rows().size(), 1u);
+    // The rows are read in full when the statement runs: later changes do not reach them.
+    ASSERT_EQ(Run(*s1, "DELETE FROM t", {}, true), 0);
+    ASSERT_EQ(select->Rows().size(), 1u);
+    EXPECT_EQ(select->Rows()[0][0], Value::Int(1));
+}
+
+TEST_F(EngineTest, LocksAndImplicitCommits) {
+    auto s1 = Logon();
+    auto s2 = Logon();
+    ASSERT_EQ(Run(*s1, "CREATE TABLE t(a NUMBER(5))"), 0);
+    ASSERT_EQ(Run(*s1, "INSERT INTO t VALUES(1)"), 0);
+    // A second writer is refused at once, with the number the client maps to "locked".
+    EXPECT_EQ(Run(*s2, "INSERT INTO t VALUES(2)"), -100);
+    EXPECT_EQ(Run(*s2, "INSERT INTO t VALUES(2)", {}, true), -100);
+    EXPECT_EQ(Count(*s2, "SELECT COUNT(*) FROM t"), 0); // readers are not blocked
+    // DDL commits the open work first.
+    ASSERT_EQ(Run(*s1, "CREATE TABLE u(b NUMBER(5))"), 0);
+    EXPECT_FALSE(s1->InTransaction());
+    EXPECT_EQ(Count(*s2, "SELECT COUNT(*) FROM t"), 1);
+    ASSERT_EQ(Run(*s2, "INSERT INTO t VALUES(2)", {}, true), 0);
+
+    // SELECT ... FOR UPDATE holds the lock until commit.
+    EXPECT_EQ(Query(*s1, "SELECT a FROM t WHERE a = 1 FOR UPDATE").size(), 1u);
+    EXPECT_TRUE(s1->InTransaction());
+    EXPECT_EQ(Run(*s2, "UPDATE t SET a = 3 WHERE a = 1"), -100);
+    ASSERT_FALSE(s1->Commit().Failed());
+    EXPECT_EQ(Run(*s2, "UPDATE t SET a = 3 WHERE a = 1", {}, true), 0);
+
+    // A failed statement leaves the rest of the transaction in place.
+    ASSERT_EQ(Run(*s1, "CREATE UNIQUE INDEX ui ON t(a)"), 0);
+    ASSERT_EQ(Run(*s1, "INSERT INTO t VALUES(7)"), 0);
+    EXPECT_EQ(Run(*s1, "INSERT INTO t VALUES(7)"), 1);
+    ASSERT_FALSE(s1->Commit().Failed());
+    EXPECT_EQ(Count(*s2, "SELECT COUNT(*) FROM t WHERE a = 7"), 1);
+
+    // Ending a session rolls its open work back.
+    ASSERT_EQ(Run(*s1, "TRUNCATE TABLE u"), 0);
+    ASSERT_EQ(Run(*s1, "INSERT INTO t VALUES(8)"), 0);
+    s1.reset();
+    EXPECT_EQ(Count(*s2, "SELECT COUNT(*) FROM t WHERE a = 8"), 0);
+    EXPECT_EQ(Run(*s2, "INSERT INTO t VALUES(9)", {}, true), 0);
+}
+
+TEST_F(EngineTest, UserAdministration) {
+    auto sys = Logon();
+    ASSERT_EQ(Run(*sys, "CREATE USER scott IDENTIFIED BY Tiger"), 0);
+    Error e;
+    EXPECT_EQ(Session::Open(db_, "scott", "Tiger", Dialect::Oracle, e), nullptr);
+    EXPECT_EQ(e.native, 1045); // no CONNECT role yet
+    ASSERT_EQ(Run(*sys, "GRANT CONNECT TO scott"), 0);
+    EXPECT_EQ(Session::Open(db_, "scott", "tiger", Dialect::Oracle, e), nullptr);
+    EXPECT_EQ(e.native, 1017); // passwords keep their case
+    auto scott = Logon("Scott", "Tiger");
+    ASSERT_NE(scott, nullptr);
+
+    struct Case {
+        Session* session;
+        const char* sql;
+        int32_t native;
+    };
+    const Case cases[] = {
+        {scott.get(), "CREATE USER x IDENTIFIED BY y", 1031},
+        {scott.get(), "GRANT DBA TO scott", 1031},
+        {scott.get(), "DROP USER system", 1031},
+        {scott.get(), "ALTER USER system IDENTIFIED BY x", 1031},
+        {scott.get(), "CREATE SEQUENCE s", 1031},
+        {scott.get(), "SELECT * FROM zt_users", 1031},
+        {scott.get(), "UPDATE zt_users SET roles = 7", 1031},
+        {sys.get(), "SELECT password FROM zt_users", 1031},
+        {sys.get(), "PRAGMA foreign_keys = OFF", 1031},
+        {sys.get(), "ATTACH DATABASE '/tmp/x.db' AS x", 1031},
+        {scott.get(), "ALTER USER scott IDENTIFIED BY Lion", 0},
+        {sys.get(), "CREATE USER scott IDENTIFIED BY x", 1920},
+        {sys.get(), "REVOKE DBA FROM scott", 1951},
+        {sys.get(), "GRANT CONNECT, RESOURCE TO scott", 0},
+        {sys.get(), "REVOKE RESOURCE FROM scott", 0},
+        {sys.get(), "GRANT create proc TO scott", 1919},
+        {sys.get(), "GRANT CONNECT TO nobody", 1918},
+        {sys.get(), "DROP USER scott", 1940},
+        {sys.get(), "DROP USER nobody", 1918},
+        {sys.get(), "CREATE USER \"lower\" IDENTIFIED BY \"pass word\"", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Run(*c.session, c.sql), c.native) << c.sql;
+
+    EXPECT_EQ(Session::Open(db_, "scott", "Tiger", Dialect::Oracle, e), nullptr);
+    EXPECT_NE(Logon("scott", "Lion"), nullptr);
+    scott.reset();
+    EXPECT_EQ(Run(*sys, "DROP USER scott CASCADE"), 0);
+    EXPECT_EQ(Session::Open(db_, "scott", "Lion", Dialect::Oracle, e), nullptr);
+    EXPECT_EQ(e.native, 1017);
+
+    // Passwords are stored only as salted hashes.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(db_.c_str(), &raw), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT name, password FROM zt_users ORDER BY name", -1, &st, nullptr), SQLITE_OK);
+    std::vector<std::string> names;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        names.push_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        const std::string pw = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        EXPECT_EQ(pw.rfind("pbkdf2-sha256$", 0), 0u);
+        EXPECT_EQ(pw.find("manager"), std::string::npos);
+        EXPECT_EQ(pw.find("pass word"), std::string::npos);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
+    EXPECT_EQ(names, (std::vector<std::string>{"SYSTEM", "lower"}));
+}
+
+TEST_F(EngineTest, SessionListAndSessionProcedures) {
+    auto s1 = Logon();
+    auto s2 = Logon();
+    EXPECT_EQ(Count(*s1, "SELECT COUNT(*) FROM V$SESSION WHERE USERNAME = 'SYSTEM'"), 2);
+    ASSERT_EQ(Run(*s2, "BEGIN\n zt_setmodule( :p1 ); END; ", {{"p1", Value::Text("Layout")}}), 0);
+    ASSERT_EQ(Run(*s2, "BEGIN\n zt_setuser( :p1 ); END; ", {{"P1", Value::Text("Anna")}}), 0);
+    auto rows = Query(*s1, "SELECT MODULE, CLIENT_INFO FROM V$SESSION WHERE SID = :1", {{"1", Value::Int(s2->Id())}});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (Row{Value::Text("Layout"), Value::Text("Anna")}));
+    EXPECT_EQ(Run(*s2, "BEGIN\n zt_setmodule; END; "), 6550);
+    EXPECT_EQ(Run(*s2, "BEGIN\n zt_setmodule( :p1 ); END; "), 1008);
+    s2.reset();
+    EXPECT_EQ(Count(*s1, "SELECT COUNT(*) FROM V$SESSION"), 1);
+}
+
+TEST_F(EngineTest, StoredProceduresAndFunctions) {
+    {
+        auto s = Logon();
+        ASSERT_EQ(Run(*s, "CREATE TABLE log(v NUMBER(10))"), 0);
+        ASSERT_EQ(Run(*s,
+                      "INSERT INTO zt_procedures VALUES('ADD_ONE', "
+                      "'INSERT INTO log VALUES(:1); SELECT :1 + 1 AS p2, ''ok'' AS p3 FROM dual')",
+                      {}, true),
+                  0);
+        ASSERT_EQ(Run(*s, "INSERT INTO zt_functions VALUES('SF_TWICE', 1, 'SELECT :1 * 2 FROM dual')", {}, true), 0);
+    }
+    auto s = Logon();
+    Error e;
+    auto call = s->Prepare("BEGIN\n add_one( :p1, :p2, :p3 ); END; ", e);
+    ASSERT_NE(call, nullptr) << e.message;
+    EXPECT_EQ(call->Kind(), StatementKind::Block);
+    ASSERT_FALSE(call->Bind("p1", Value::Int(41)).Failed());
+    ASSERT_FALSE(call->Bind("p2", Value::Null()).Failed());
+    ASSERT_FALSE(call->Bind("p3", Value::Null()).Failed());
+    e = call->Execute(true);
+    ASSERT_FALSE(e.Failed()) << e.message;
+    const std::vector<std::pair<std::string, Value>> out = {{"P2", Value::Int(42)}, {"P3", Value::Text("ok")}};
+    EXPECT_EQ(call->OutValues(), out);
+    EXPECT_EQ(Count(*s, "SELECT v FROM log"), 41);
+
+    // Literal arguments give no outputs.
+    call = s->Prepare("BEGIN add_one(5, :p2, NULL); END;", e);
+    ASSERT_NE(call, nullptr) << e.message;
+    ASSERT_FALSE(call->Bind(":P2", Value::Null()).Failed());
+    ASSERT_FALSE(call->Execute(false).Failed());
+    EXPECT_EQ(call->OutValues(), (std::vector<std::pair<std::string, Value>>{{"P2", Value::Int(6)}}));
+
+    EXPECT_EQ(Run(*s, "BEGIN no_such_proc(1); END;"), 6550);
+    EXPECT_EQ(Count(*s, "SELECT SF_TWICE(21) FROM dual"), 42);
+}
+
+TEST_F(EngineTest, InjectedFailures) {
+    auto s1 = Logon();
+    auto s2 = Logon();
+    ASSERT_EQ(Run(*s1, "CREATE TABLE t(a NUMBER(5))"), 0);
+    ASSERT_EQ(Run(*s1, "INSERT INTO t VALUES(1)"), 0);
+
+    InjectFailure(Operation::Execute, ErrorKind::Locked, 2);
+    EXPECT_EQ(Run(*s1, "INSERT INTO t VALUES(2)"), -100);
+    EXPECT_EQ(Run(*s1, "INSERT INTO t VALUES(2)"), -100);
+    EXPECT_EQ(Run(*s1, "INSERT INTO t VALUES(2)"), 0);
+    EXPECT_TRUE(s1->IsConnected());
+
+    InjectFailure(Operation::Commit, ErrorKind::Locked);
+    EXPECT_EQ(s1->Commit().native, -100);
+    EXPECT_TRUE(s1->InTransaction());
+
+    // A lost session drops its open work; every later call reports the missing connection.
+    InjectFailure(Operation::Execute, ErrorKind::LostSession);
+    EXPECT_EQ(Run(*s1, "SELECT 1 FROM dual"), 3113);
+    EXPECT_FALSE(s1->IsConnected());
+    EXPECT_EQ(Run(*s1, "SELECT 1 FROM dual"), 3114);
+    EXPECT_EQ(s1->Commit().native, 3114);
+    EXPECT_EQ(Count(*s2, "SELECT COUNT(*) FROM t"), 0);
+    EXPECT_EQ(Run(*s2, "INSERT INTO t VALUES(3)", {}, true), 0); // the lock went with the session
+
+    InjectFailure(Operation::Logon, ErrorKind::InvalidLogin);
+    Error e;
+    EXPECT_EQ(Session::Open(db_, "system", "manager", Dialect::Oracle, e), nullptr);
+    EXPECT_EQ(e.native, 1017);
+    EXPECT_NE(Logon(), nullptr);
+
+    ErrorKind kind;
+    EXPECT_FALSE(TakeInjectedFailure(Operation::Fetch, kind));
+    InjectFailure(Operation::Fetch, ErrorKind::NotConnected);
+    ClearInjectedFailures();
+    EXPECT_FALSE(TakeInjectedFailure(Operation::Fetch, kind));
+}
+
+TEST(EngineNames, InjectionNames) {
+    struct Case {
+        const char* name;
+        ErrorKind kind;
+        int32_t native;
+    };
+    const Case cases[] = {
+        {"lost-session", ErrorKind::LostSession, 3113}, {"not-connected", ErrorKind::NotConnected, 3114},
+        {"locked", ErrorKind::Locked, -100},            {"invalid-login", ErrorKind::InvalidLogin, 1017},
+        {"unique", ErrorKind::UniqueViolation, 1},      {"no-data", ErrorKind::NoData, 1403},
+    };
+    for (const Case& c : cases) {
+        ErrorKind k = ErrorKind::None;
+        ASSERT_TRUE(ErrorKindFromName(c.name, k)) << c.name;
+        EXPECT_EQ(k, c.kind);
+        EXPECT_EQ(NativeCode(Dialect::Oracle, k), c.native);
+    }
+    ErrorKind k;
+    EXPECT_FALSE(ErrorKindFromName("nonsense", k));
+    Operation op;
+    EXPECT_TRUE(OperationFromName("fetch", op));
+    EXPECT_EQ(op, Operation::Fetch);
+    EXPECT_FALSE(OperationFromName("FETCH", op));
+    EXPECT_EQ(MakeError(Dialect::Oracle, ErrorKind::UniqueViolation, "x").message, "ORA-00001: unique constraint violated: x");
+    EXPECT_EQ(MakeError(Dialect::Oracle, ErrorKind::Other, "disk I/O error").message, "ORA-20000: disk I/O error");
+}
+
+} // namespace
