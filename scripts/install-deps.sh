@@ -7,6 +7,7 @@ PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config python3
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libicu-dev zlib1g-dev libsqlite3-dev tzdata
+    libxerces-c-dev
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,53 +92,96 @@ bool FromHex(std::string_view hex, std::string& out) {
     return true;
 }
 
+// Incremental SHA-256 over whole messages of known structure.
+struct Sha256State {
+    uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+    uint8_t buffer[64] = {};
+    size_t used = 0;
+    uint64_t total = 0;
+
+    void Update(const uint8_t* data, size_t n) {
+        total += n;
+        while (n > 0) {
+            const size_t take = std::min(n, 64 - used);
+            std::memcpy(buffer + used, data, take);
+            used += take;
+            data += take;
+            n -= take;
+            if (used == 64) {
+                Compress(h, buffer);
+                used = 0;
+            }
+        }
+    }
+    std::array<uint8_t, 32> Final() {
+        const uint64_t bits = total * 8;
+        const uint8_t pad = 0x80;
+        Update(&pad, 1);
+        const uint8_t zero = 0;
+        while (used != 56)
+            Update(&zero, 1);
+        uint8_t length[8];
+        for (int k = 0; k < 8; ++k)
+            length[k] = static_cast<uint8_t>(bits >> (56 - 8 * k));
+        Update(length, 8);
+        std::array<uint8_t, 32> out{};
+        for (int k = 0; k < 8; ++k) {
+            out[4 * k] = static_cast<uint8_t>(h[k] >> 24);
+            out[4 * k + 1] = static_cast<uint8_t>(h[k] >> 16);
+            out[4 * k + 2] = static_cast<uint8_t>(h[k] >> 8);
+            out[4 * k + 3] = static_cast<uint8_t>(h[k]);
+        }
+        return out;
+    }
+};
+
+// HMAC with the key's inner and outer pads hashed once, so that each use costs two blocks.
+class Hmac {
+public:
+    explicit Hmac(std::string_view key) {
+        uint8_t k[64] = {};
+        if (key.size() > 64) {
+            const auto d = Sha256(key);
+            std::memcpy(k, d.data(), d.size());
+        } else {
+            std::memcpy(k, key.data(), key.size());
+        }
+        uint8_t pad[64];
+        for (int i = 0; i < 64; ++i)
+            pad[i] = static_cast<uint8_t>(k[i] ^ 0x36);
+        inner_.Update(pad, 64);
+        for (int i = 0; i < 64; ++i)
+            pad[i] = static_cast<uint8_t>(k[i] ^ 0x5c);
+        outer_.Update(pad, 64);
+    }
+    std::array<uint8_t, 32> Mac(const uint8_t* data, size_t n) const {
+        Sha256State in = inner_;
+        in.Update(data, n);
+        const auto ih = in.Final();
+        Sha256State out = outer_;
+        out.Update(ih.data(), ih.size());
+        return out.Final();
+    }
+
+private:
+    Sha256State inner_;
+    Sha256State outer_;
+};
+
 } // namespace
 
 std::array<uint8_t, 32> Sha256(std::string_view data) {
-    uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    size_t i = 0;
-    for (; i + 64 <= data.size(); i += 64)
-        Compress(h, reinterpret_cast<const uint8_t*>(data.data() + i));
-    uint8_t tail[128] = {};
-    const size_t rest = data.size() - i;
-    std::memcpy(tail, data.data() + i, rest);
-    tail[rest] = 0x80;
-    const size_t blocks = rest + 9 > 64 ? 2 : 1;
-    const uint64_t bits = static_cast<uint64_t>(data.size()) * 8;
-    for (int k = 0; k < 8; ++k)
-        tail[blocks * 64 - 1 - k] = static_cast<uint8_t>(bits >> (8 * k));
-    for (size_t k = 0; k < blocks; ++k)
-        Compress(h, tail + 64 * k);
-    std::array<uint8_t, 32> out{};
-    for (int k = 0; k < 8; ++k) {
-        out[4 * k] = static_cast<uint8_t>(h[k] >> 24);
-        out[4 * k + 1] = static_cast<uint8_t>(h[k] >> 16);
-        out[4 * k + 2] = static_cast<uint8_t>(h[k] >> 8);
-        out[4 * k + 3] = static_cast<uint8_t>(h[k]);
-    }
-    return out;
+    Sha256State s;
+    s.Update(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+    return s.Final();
 }
 
 std::array<uint8_t, 32> HmacSha256(std::string_view key, std::string_view data) {
-    std::string k(key);
-    if (k.size() > 64) {
-        const auto d = Sha256(k);
-        k.assign(reinterpret_cast<const char*>(d.data()), d.size());
-    }
-    k.resize(64, '\0');
-    std::string inner(64, '\0');
-    std::string outer(64, '\0');
-    for (size_t i = 0; i < 64; ++i) {
-        inner[i] = static_cast<char>(k[i] ^ 0x36);
-        outer[i] = static_cast<char>(k[i] ^ 0x5c);
-    }
-    inner.append(data);
-    const auto ih = Sha256(inner);
-    outer.append(reinterpret_cast<const char*>(ih.data()), ih.size());
-    return Sha256(outer);
+    return Hmac(key).Mac(reinterpret_cast<const uint8_t*>(data.data()), data.size());
 }
 
 std::string Pbkdf2Sha256(std::string_view password, std::string_view salt, uint32_t iterations, size_t length) {
+    const Hmac mac(password);
     std::string out;
     for (uint32_t block = 1; out.size() < length; ++block) {
         std::string s(salt);
@@ -145,10 +189,10 @@ std::string Pbkdf2Sha256(std::string_view password, std::string_view salt, uint3
         s += static_cast<char>(block >> 16);
         s += static_cast<char>(block >> 8);
         s += static_cast<char>(block);
-        auto u = HmacSha256(password, s);
+        auto u = mac.Mac(reinterpret_cast<const uint8_t*>(s.data()), s.size());
         auto t = u;
         for (uint32_t i = 1; i < iterations; ++i) {
-            u = HmacSha256(password, std::string_view(reinterpret_cast<const char*>(u.data()), u.size()));
+            u = mac.Mac(u.data(), u.size());
             for (size_t k = 0; k < t.size(); ++k)
                 t[k] ^= u[k];
         }

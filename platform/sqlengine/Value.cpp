@@ -37,8 +37,9 @@ Column ParseDeclaredType(const std::string& declared) {
     const std::string u = AsciiUpper(declared);
     Column c;
     c.declared = true;
-    int a = -1;
-    int b = -1;
+    constexpr int kUnset = -1000;
+    int a = kUnset;
+    int b = kUnset;
     ReadArguments(u, 0, a, b);
     if (StartsWith(u, "VARCHAR") || StartsWith(u, "NVARCHAR") || StartsWith(u, "CHARACTER VARYING")) {
         c.type = ColumnType::Varchar;
@@ -50,7 +51,7 @@ Column ParseDeclaredType(const std::string& declared) {
         c.type = ColumnType::Number;
         if (a > 0) {
             c.precision = static_cast<int16_t>(a);
-            c.scale = static_cast<int16_t>(b >= -84 ? b : 0);
+            c.scale = static_cast<int16_t>(b != kUnset ? b : 0);
         } else {
             c.precision = 0;
             c.scale = -127;

@@ -24,10 +24,6 @@ public:
     // Slot 7: a state query for derived classes.
     virtual int32_t WasCancelled() = 0;
 
-    // Other names of slots 1 and 5.
-    int16_t GetDisplayLevels() { return GetShowLevel(); }
-    int32_t IsRunning() { return IsBusy(); }
-
     // Starts one level; a non-zero argument at level 0 delays the first notification by a second.
     void Begin(int32_t showArgument);
     // Ends one level; nothing when idle.

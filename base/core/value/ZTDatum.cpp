@@ -37,7 +37,7 @@ constexpr ZTDatumSettings kInitialSettings = {
     false,
 };
 
-ZTDatumSettings g_settings = kInitialSettings;
+constinit ZTDatumSettings g_settings = kInitialSettings;
 
 bool IsLeapYear(int32_t y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;

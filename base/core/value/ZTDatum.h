@@ -78,11 +78,6 @@ public:
     // ISO 8601 date, optionally with a time, which is read as UTC and converted to local time.
     int32_t ParseIso(const ZTString &text);
 
-    // Other names callers use for the same operations.
-    int32_t AddTime(int32_t days, int32_t seconds) { return AddDaysSeconds(days, seconds); }
-    int32_t SetDayAndSeconds(int32_t days, uint32_t seconds) { return SetDayNumber(days, seconds); }
-    int32_t ParseLocale(const ZTString &text) { return ParseIso(text); }
-
     // Fields.
     int32_t GetYear() const { return m_year + 2000; }      // full year
     int32_t GetMonth() const { return m_monthDay & 0x0F; } // 0-11
@@ -102,9 +97,6 @@ private:
     uint16_t m_monthDay = 1 << 4; // bits 0-3 month 0-11, bits 4-8 day 1-31, bits 9-15 not part of the value
     uint32_t m_time = 0;          // seconds since midnight
 };
-
-// "%Y-%m-%d", or with the time the UTC value as "%Y-%m-%dT%H:%M:%SZ"; the result is also left in out.
-ZTString ZTDatumToIsoText(const ZTDatum &date, ZTString &out, bool withTime);
 
 // A daylight-saving change of the date settings.
 struct ZTDatumDstRule {

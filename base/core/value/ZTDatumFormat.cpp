@@ -182,7 +182,3 @@ ZTString ZTDatum::FormatIso(bool utc) const {
     return out;
 }
 
-ZTString ZTDatumToIsoText(const ZTDatum &date, ZTString &out, bool withTime) {
-    out = date.FormatIso(withTime);
-    return out;
-}

@@ -124,8 +124,9 @@ TEST(Formats, DateTexts) {
     for (const Case& c : cases) {
         DateTime d;
         EXPECT_EQ(ParseDateText(c.text, d), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(d, c.expected) << c.text;
+        }
     }
     EXPECT_EQ(FormatDateText({2024, 1, 2, 3, 4, 5}), "2024-01-02 03:04:05");
 }
@@ -152,8 +153,9 @@ TEST(Formats, DatesByFormat) {
     for (const Case& c : cases) {
         DateTime d;
         EXPECT_EQ(ParseDateWithFormat(c.text, c.format, now, d), c.ok) << c.text << " / " << c.format;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(d, c.expected) << c.text;
+        }
     }
     EXPECT_EQ(FormatDateWithFormat({2024, 1, 31, 17, 5, 9}, "DD.MM.YYYY HH24:MI:SS \"Uhr\""), "31.01.2024 17:05:09 Uhr");
     EXPECT_EQ(FormatDateWithFormat({2024, 1, 31, 0, 5, 9}, "HH:MI AM"), "12:05 AM");

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -224,6 +226,10 @@ struct SetCase {
     std::vector<int32_t> unionKeys, intersection, difference;
 };
 
+void PrintTo(const SetCase &tc, std::ostream *os) {
+    *os << tc.name;
+}
+
 class ZTKeyArrSetOps : public testing::TestWithParam<SetCase> {
 protected:
     static void Make(ZTKeyArr &arr, const std::vector<int32_t> &keys, bool sorted) {
@@ -232,7 +238,7 @@ protected:
     }
 };
 
-TEST_P(ZTKeyArrSetOps, GiveTheSpecifiedKeysInTheSpecifiedOrder) {
+TEST_P(ZTKeyArrSetOps, GiveTheExpectedKeysInTheirOrder) {
     const SetCase &tc = GetParam();
     ZTKeyArr a, b;
     Make(a, tc.a, tc.aSorted);

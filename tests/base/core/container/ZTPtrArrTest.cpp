@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -135,6 +136,10 @@ struct SortedAddCase {
     int32_t added;
     int32_t index;
 };
+
+void PrintTo(const SortedAddCase &tc, std::ostream *os) {
+    *os << "add " << tc.added << " to " << tc.keys.size() << " keys";
+}
 
 class ZTPtrArrSortedAdd : public testing::TestWithParam<SortedAddCase> {};
 

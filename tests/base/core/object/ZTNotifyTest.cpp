@@ -105,8 +105,7 @@ TEST_F(ZTNotifyTest, LevelsShowAndHideWithinTheShowLevel) {
     n.Begin(0);
     EXPECT_EQ(n.GetLevel(), 3);
     EXPECT_EQ(n.IsBusy(), 1);
-    EXPECT_EQ(n.IsRunning(), 1);
-    EXPECT_EQ(n.GetDisplayLevels(), 2);
+    EXPECT_EQ(n.GetShowLevel(), 2);
     EXPECT_EQ(n.shown, (std::vector<int32_t>{3, 3}));
     n.End();
     EXPECT_EQ(n.hidden, 0);

@@ -109,9 +109,6 @@ TEST(ZTDatumFormat, DefaultFormatAndShortcuts) {
         EXPECT_STREQ(c.v.FormatDateTime().GetText(), c.dateTime);
         EXPECT_STREQ(c.v.FormatIso(false).GetText(), c.isoLocal);
         EXPECT_STREQ(c.v.FormatIso(true).GetText(), c.isoUtc);
-        ZTString out;
-        EXPECT_STREQ(ZTDatumToIsoText(c.v, out, true).GetText(), c.isoUtc);
-        EXPECT_STREQ(out.GetText(), c.isoUtc);
     }
 }
 

@@ -25,7 +25,7 @@ TEST(ZTDatumNull, NewValueAndBothNullForms) {
         ZTDatum value;
         bool isNull, isNullDateTime;
     } cases[] = {
-        {Make(1900, 1, 1, 0, 0, 0), true, true},    {Make(1900, 1, 1, 0, 0, 1), true, false},
+        {Make(1900, 1, 1, 0, 0, 0), true, true},     {Make(1900, 1, 1, 0, 0, 1), true, false},
         {Make(1900, 1, 1, 23, 59, 59), true, false}, {Make(1899, 12, 31, 0, 0, 0), true, false},
         {Make(1899, 12, 31, 13, 0, 0), true, false}, {Make(1900, 1, 2), false, false},
         {Make(1899, 12, 30), false, false},          {Make(2000, 1, 1), false, false},
@@ -46,12 +46,12 @@ TEST(ZTDatumFields, SetFromTmValidatesEveryField) {
         int32_t y, mo, d, h, mi, s; // month 0-11 as in tm
         bool ok;
     } cases[] = {
-        {1753, 0, 1, 0, 0, 0, true},      {9999, 11, 31, 23, 59, 59, true}, {2024, 1, 29, 0, 0, 0, true},
-        {2000, 1, 29, 0, 0, 0, true},     {1752, 11, 31, 0, 0, 0, false},   {10000, 0, 1, 0, 0, 0, false},
-        {2026, -1, 1, 0, 0, 0, false},    {2026, 12, 1, 0, 0, 0, false},    {2026, 0, 0, 0, 0, 0, false},
-        {2026, 0, 32, 0, 0, 0, false},    {1900, 1, 29, 0, 0, 0, false},    {2100, 1, 29, 0, 0, 0, false},
-        {2026, 3, 31, 0, 0, 0, false},    {2026, 0, 1, 24, 0, 0, false},    {2026, 0, 1, -1, 0, 0, false},
-        {2026, 0, 1, 0, 60, 0, false},    {2026, 0, 1, 0, 0, 60, false},    {2026, 0, 1, 0, 0, -1, false},
+        {1753, 0, 1, 0, 0, 0, true},   {9999, 11, 31, 23, 59, 59, true}, {2024, 1, 29, 0, 0, 0, true},
+        {2000, 1, 29, 0, 0, 0, true},  {1752, 11, 31, 0, 0, 0, false},   {10000, 0, 1, 0, 0, 0, false},
+        {2026, -1, 1, 0, 0, 0, false}, {2026, 12, 1, 0, 0, 0, false},    {2026, 0, 0, 0, 0, 0, false},
+        {2026, 0, 32, 0, 0, 0, false}, {1900, 1, 29, 0, 0, 0, false},    {2100, 1, 29, 0, 0, 0, false},
+        {2026, 3, 31, 0, 0, 0, false}, {2026, 0, 1, 24, 0, 0, false},    {2026, 0, 1, -1, 0, 0, false},
+        {2026, 0, 1, 0, 60, 0, false}, {2026, 0, 1, 0, 0, 60, false},    {2026, 0, 1, 0, 0, -1, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.y) + "/" + std::to_string(c.mo) + "/" + std::to_string(c.d));
@@ -92,9 +92,9 @@ TEST(ZTDatumDays, DayNumbersOfKnownDates) {
         int32_t dayNumber;
         int32_t weekday;
     } cases[] = {
-        {1900, 1, 1, 0, 1},         {1899, 12, 31, -1, 0},   {1901, 1, 1, 365, 2},   {1753, 1, 1, -53690, 1},
-        {2000, 1, 1, 36524, 6},     {2000, 3, 1, 36584, 3},  {2100, 1, 1, 73049, 5}, {2026, 12, 15, 46369, 2},
-        {9999, 12, 31, 2958463, 5},
+        {1900, 1, 1, 0, 1},      {1899, 12, 31, -1, 0},    {1901, 1, 1, 365, 2},
+        {1753, 1, 1, -53690, 1}, {2000, 1, 1, 36524, 6},   {2000, 3, 1, 36584, 3},
+        {2100, 1, 1, 73049, 5},  {2026, 12, 15, 46369, 2}, {9999, 12, 31, 2958463, 5},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.y) + "-" + std::to_string(c.mo) + "-" + std::to_string(c.d));
@@ -121,10 +121,10 @@ TEST(ZTDatumDays, SetDayNumberInvertsEveryDayOfTheValidRange) {
         // Consecutive numbers are consecutive calendar days.
         const bool nextDay = v.GetDay() == previous.GetDay() + 1 && v.GetMonth() == previous.GetMonth() &&
                              v.GetYear() == previous.GetYear();
-        const bool nextMonth = v.GetDay() == 1 && ((v.GetMonth() == previous.GetMonth() + 1 &&
-                                                    v.GetYear() == previous.GetYear()) ||
-                                                   (v.GetMonth() == 0 && previous.GetMonth() == 11 &&
-                                                    v.GetYear() == previous.GetYear() + 1));
+        const bool nextMonth =
+            v.GetDay() == 1 &&
+            ((v.GetMonth() == previous.GetMonth() + 1 && v.GetYear() == previous.GetYear()) ||
+             (v.GetMonth() == 0 && previous.GetMonth() == 11 && v.GetYear() == previous.GetYear() + 1));
         ASSERT_TRUE(nextDay || nextMonth) << n;
         ASSERT_EQ(v.GetDayOfWeek(), (previous.GetDayOfWeek() + 1) % 7) << n;
         previous = v;
@@ -197,9 +197,7 @@ TEST(ZTDatumCalendar, DayOfYearAndWeekOfYear) {
         {Make(2027, 1, 1), 0, 53},     // Friday: last week of 2026
         {Make(2024, 12, 31), 365, 53}, // never moved into week 1 of the next year
         {Make(2021, 1, 3), 2, 53},     // Sunday after a 53-week year
-        {Make(2022, 1, 2), 1, 52},
-        {Make(2026, 12, 15), 348, 51},
-        {Make(2000, 12, 31), 365, 52},
+        {Make(2022, 1, 2), 1, 52},     {Make(2026, 12, 15), 348, 51}, {Make(2000, 12, 31), 365, 52},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(Fields(c.v));

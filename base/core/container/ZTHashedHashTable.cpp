@@ -1,0 +1,172 @@
+#include "base/core/container/ZTHashedHashTable.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTPtrArr.h"
+#include "base/core/container/_HashedHash.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTObject.h"
+#include "platform/sys/Memory.h"
+
+#include <cstddef>
+#include <new>
+
+namespace {
+
+// The outer table deletes its groups with delete; routing this class's allocation through
+// the library allocator lets a failed group allocation be reported like any other.
+class GroupNode : public _HashedHash {
+public:
+    explicit GroupNode(int32_t key) : _HashedHash(key) {}
+
+    static void *operator new(std::size_t size, const std::nothrow_t &) noexcept { return psys::Alloc(size); }
+    static void operator delete(void *p) noexcept { psys::Free(p); }
+    static void operator delete(void *p, const std::nothrow_t &) noexcept { psys::Free(p); }
+};
+
+} // namespace
+
+ZTHashedHashTable::ZTHashedHashTable() : ZTHashTable(0) {}
+
+ZTHashedHashTable::~ZTHashedHashTable() = default;
+
+_HashedHash *ZTHashedHashTable::FirstGroup() {
+    return static_cast<_HashedHash *>(ZTHashTable::First());
+}
+
+_HashedHash *ZTHashedHashTable::NextGroup() {
+    return static_cast<_HashedHash *>(ZTHashTable::Next());
+}
+
+void ZTHashedHashTable::Clear() {
+    m_cursor = nullptr;
+    ZTHashTable::Clear(0);
+}
+
+int32_t ZTHashedHashTable::GetTotalCount() {
+    int32_t total = 0;
+    for (_HashedHash *g = FirstGroup(); g; g = NextGroup())
+        total += g->GetTable().GetCount();
+    return total;
+}
+
+ZTHashTable *ZTHashedHashTable::FindGroup(int32_t groupKey) const {
+    auto *g = static_cast<_HashedHash *>(ZTHashTable::Find(groupKey));
+    return g ? &g->GetTable() : nullptr;
+}
+
+ZTHashObj *ZTHashedHashTable::Find(int32_t itemKey, int32_t groupKey) const {
+    const ZTHashTable *group = FindGroup(groupKey);
+    return group ? group->Find(itemKey) : nullptr;
+}
+
+int32_t ZTHashedHashTable::CountGroupsWith(int32_t itemKey) {
+    int32_t n = 0;
+    for (_HashedHash *g = FirstGroup(); g; g = NextGroup())
+        if (g->GetTable().Find(itemKey))
+            ++n;
+    return n;
+}
+
+int32_t ZTHashedHashTable::ContainsItem(int32_t itemKey) {
+    for (_HashedHash *g = FirstGroup(); g; g = NextGroup())
+        if (g->GetTable().Find(itemKey))
+            return 1;
+    return 0;
+}
+
+int32_t ZTHashedHashTable::CollectItems(int32_t itemKey, ZTPtrArr &out, const ZTKeyArr *groupKeys) {
+    for (_HashedHash *g = FirstGroup(); g; g = NextGroup()) {
+        if (groupKeys && groupKeys->Find(g->Hash()) < 0)
+            continue;
+        if (ZTHashObj *obj = g->GetTable().Find(itemKey)) {
+            const int32_t rc = out.Add(obj);
+            if (rc != 0)
+                return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t ZTHashedHashTable::CollectGroupKeys(int32_t itemKey, ZTKeyArr &out) {
+    out.FreeBlock();
+    for (_HashedHash *g = FirstGroup(); g; g = NextGroup()) {
+        if (g->GetTable().Find(itemKey)) {
+            const int32_t rc = out.Add(g->Hash());
+            if (rc != 0)
+                return rc;
+        }
+    }
+    return 0;
+}
+
+ZTHashObj *ZTHashedHashTable::First() {
+    m_cursor = nullptr;
+    for (_HashedHash *g = FirstGroup(); g; g = NextGroup()) {
+        if (ZTHashObj *obj = g->GetTable().First()) {
+            m_cursor = g;
+            return obj;
+        }
+    }
+    return nullptr;
+}
+
+ZTHashObj *ZTHashedHashTable::Next() {
+    if (!m_cursor)
+        return nullptr;
+    if (ZTHashObj *obj = m_cursor->GetTable().Next())
+        return obj;
+    // The outer cursor already stands behind the current group.
+    for (_HashedHash *g = NextGroup(); g; g = NextGroup()) {
+        if (ZTHashObj *obj = g->GetTable().First()) {
+            m_cursor = g;
+            return obj;
+        }
+    }
+    m_cursor = nullptr;
+    return nullptr;
+}
+
+int32_t ZTHashedHashTable::SelectAll(const ZTSelector2 &selector, ZTPtrArr &out, int32_t sorted) {
+    if (sorted)
+        out.SetSorted(1, &selector);
+    int32_t rc = 0;
+    for (_HashedHash *g = FirstGroup(); g && rc == 0; g = NextGroup())
+        rc = g->GetTable().SelectInto(selector, out, 0);
+    if (sorted)
+        out.SetSorted(0, nullptr);
+    return rc;
+}
+
+int32_t ZTHashedHashTable::SelectInGroup(int32_t groupKey, const ZTSelector2 &selector, ZTPtrArr &out,
+                                         int32_t sorted) {
+    ZTHashTable *group = FindGroup(groupKey);
+    return group ? group->SelectInto(selector, out, sorted) : 0;
+}
+
+int32_t ZTHashedHashTable::Insert(ZTHashObj *obj, int32_t groupKey) {
+    ZTHashTable *group = FindGroup(groupKey);
+    if (!group) {
+        _HashedHash *node = new (std::nothrow) GroupNode(groupKey);
+        if (!node)
+            return ZTErr::ALLOCERR;
+        const int32_t rc = ZTHashTable::Insert(node);
+        if (rc != 0) {
+            delete node;
+            return rc;
+        }
+        group = &node->GetTable();
+    }
+    return group->Insert(obj);
+}
+
+void ZTHashedHashTable::Remove(int32_t itemKey, int32_t groupKey) {
+    m_cursor = nullptr;
+    if (ZTHashTable *group = FindGroup(groupKey))
+        group->Remove(itemKey);
+}
+
+void ZTHashedHashTable::RemoveEverywhere(int32_t itemKey) {
+    m_cursor = nullptr;
+    for (_HashedHash *g = FirstGroup(); g; g = NextGroup())
+        g->GetTable().Remove(itemKey);
+}

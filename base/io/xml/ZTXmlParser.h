@@ -1,0 +1,55 @@
+// The parse entry points: a file, a memo or a wide string is read by the SAX2 parser and every
+// event goes to a ZTXmlParserHandler. Also the start and end of the parser platform and the
+// conversions between the parser's strings (zero-terminated UTF-16) and the library's strings.
+//
+// Every parse refuses to load external DTDs or external entities and limits entity expansion:
+// configuration documents may come from a server.
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+
+class ZTMemo;
+class ZTXmlParserHandler;
+
+// Counted: every successful call must be matched by one ZTXmlTerminate. 0, or 0x700B2 with the
+// parser's message as detail text.
+int32_t ZTXmlInitialize();
+// Ends one ZTXmlInitialize; does nothing when none is outstanding.
+void ZTXmlTerminate();
+
+// Entity expansions one document may cause before it is refused as malformed.
+constexpr uint32_t ZTXmlEntityExpansionLimit = 50000;
+
+class ZTXmlParser {
+public:
+    explicit ZTXmlParser(ZTXmlParserHandler *handler) : m_handler(handler) {}
+
+    // The path is Windows path text; it reaches the file system through the drive map.
+    int32_t ParseFile(const char16_t *path);
+    // The pieces of the memo joined into one block; the encoding comes from the text itself.
+    int32_t ParseMemo(const ZTMemo &memo);
+    // The UTF-16 units of the string in the platform's byte order.
+    int32_t ParseString(ZTWString text);
+
+private:
+    ZTXmlParserHandler *m_handler;
+};
+
+// Units before the terminator; 0 for null.
+int32_t ZTXmlStrLen(const char16_t *s);
+// n units (n < 0: up to the terminator); empty for null.
+ZTWString ZTXmlToWString(const char16_t *s, int32_t n = -1);
+// Each unit encoded alone in code page 1000; units without a byte are dropped; at most 65523
+// units are read.
+ZTString ZTXmlToString(const char16_t *s, int32_t n = -1);
+// A new parser string of the bytes decoded in code page 0; null when memory runs out.
+// Release it with ZTXmlReleaseString.
+char16_t *ZTXmlFromString(const ZTString &text);
+void ZTXmlReleaseString(char16_t *s);
+// The string's own units; nothing is allocated.
+inline const char16_t *ZTXmlFromWString(const ZTWString &text) {
+    return text.GetText();
+}
