@@ -38,58 +38,56 @@ struct OCIParam;
 struct OCISnapshot;
 struct OCILobLocator;
 
-using OCICallbackInBind = sb4 (*)(void* ictxp, OCIBind* bindp, ub4 iter, ub4 index, void** bufpp, ub4* alenp,
-                                  ub1* piecep, void** indp);
-using OCICallbackOutBind = sb4 (*)(void* octxp, OCIBind* bindp, ub4 iter, ub4 index, void** bufpp, ub4** alenp,
-                                   ub1* piecep, void** indp, ub2** rcodep);
-using OCICallbackDefine = sb4 (*)(void* octxp, OCIDefine* defnp, ub4 iter, void** bufpp, ub4** alenp, ub1* piecep,
-                                  void** indp, ub2** rcodep);
-using OCICallbackLobRead = sb4 (*)(void* ctxp, const void* bufp, ub4 len, ub1 piece);
-using OCICallbackLobWrite = sb4 (*)(void* ctxp, void* bufp, ub4* lenp, ub1* piece);
+using OCICallbackInBind = sb4 (*)(void *ictxp, OCIBind *bindp, ub4 iter, ub4 index, void **bufpp, ub4 *alenp,
+                                  ub1 *piecep, void **indp);
+using OCICallbackOutBind = sb4 (*)(void *octxp, OCIBind *bindp, ub4 iter, ub4 index, void **bufpp, ub4 **alenp,
+                                   ub1 *piecep, void **indp, ub2 **rcodep);
+using OCICallbackDefine = sb4 (*)(void *octxp, OCIDefine *defnp, ub4 iter, void **bufpp, ub4 **alenp, ub1 *piecep,
+                                  void **indp, ub2 **rcodep);
+using OCICallbackLobRead = sb4 (*)(void *ctxp, const void *bufp, ub4 len, ub1 piece);
+using OCICallbackLobWrite = sb4 (*)(void *ctxp, void *bufp, ub4 *lenp, ub1 *piece);
 
 #define VESK_OCI_API extern "C" __attribute__((visibility("default")))
 
-VESK_OCI_API sword OCIEnvCreate(OCIEnv** envp, ub4 mode, const void* ctxp, void* (*malocfp)(void*, size_t),
-                                void* (*ralocfp)(void*, void*, size_t), void (*mfreefp)(void*, void*),
-                                size_t xtramem_sz, void** usrmempp);
+VESK_OCI_API sword OCIEnvCreate(OCIEnv **envp, ub4 mode, const void *ctxp, void *(*malocfp)(void *, size_t),
+                                void *(*ralocfp)(void *, void *, size_t), void (*mfreefp)(void *, void *),
+                                size_t xtramem_sz, void **usrmempp);
 VESK_OCI_API sword OCITerminate(ub4 mode);
-VESK_OCI_API sword OCIHandleAlloc(const void* parenth, void** hndlpp, ub4 type, size_t xtramem_sz, void** usrmempp);
-VESK_OCI_API sword OCIHandleFree(void* hndlp, ub4 type);
-VESK_OCI_API sword OCIDescriptorAlloc(const void* parenth, void** descpp, ub4 type, size_t xtramem_sz,
-                                      void** usrmempp);
-VESK_OCI_API sword OCIDescriptorFree(void* descp, ub4 type);
-VESK_OCI_API sword OCILogon(OCIEnv* envhp, OCIError* errhp, OCISvcCtx** svchp, const OraText* username,
-                            ub4 uname_len, const OraText* password, ub4 passwd_len, const OraText* dbname,
-                            ub4 dbname_len);
-VESK_OCI_API sword OCILogoff(OCISvcCtx* svchp, OCIError* errhp);
-VESK_OCI_API sword OCIErrorGet(void* hndlp, ub4 recordno, OraText* sqlstate, sb4* errcodep, OraText* bufp, ub4 bufsiz,
+VESK_OCI_API sword OCIHandleAlloc(const void *parenth, void **hndlpp, ub4 type, size_t xtramem_sz, void **usrmempp);
+VESK_OCI_API sword OCIHandleFree(void *hndlp, ub4 type);
+VESK_OCI_API sword OCIDescriptorAlloc(const void *parenth, void **descpp, ub4 type, size_t xtramem_sz, void **usrmempp);
+VESK_OCI_API sword OCIDescriptorFree(void *descp, ub4 type);
+VESK_OCI_API sword OCILogon(OCIEnv *envhp, OCIError *errhp, OCISvcCtx **svchp, const OraText *username, ub4 uname_len,
+                            const OraText *password, ub4 passwd_len, const OraText *dbname, ub4 dbname_len);
+VESK_OCI_API sword OCILogoff(OCISvcCtx *svchp, OCIError *errhp);
+VESK_OCI_API sword OCIErrorGet(void *hndlp, ub4 recordno, OraText *sqlstate, sb4 *errcodep, OraText *bufp, ub4 bufsiz,
                                ub4 type);
-VESK_OCI_API sword OCITransCommit(OCISvcCtx* svchp, OCIError* errhp, ub4 flags);
-VESK_OCI_API sword OCITransRollback(OCISvcCtx* svchp, OCIError* errhp, ub4 flags);
-VESK_OCI_API sword OCIAttrGet(const void* trgthndlp, ub4 trghndltyp, void* attributep, ub4* sizep, ub4 attrtype,
-                              OCIError* errhp);
-VESK_OCI_API sword OCIAttrSet(void* trgthndlp, ub4 trghndltyp, void* attributep, ub4 size, ub4 attrtype,
-                              OCIError* errhp);
-VESK_OCI_API sword OCIParamGet(const void* hndlp, ub4 htype, OCIError* errhp, void** parmdpp, ub4 pos);
-VESK_OCI_API sword OCIStmtPrepare(OCIStmt* stmtp, OCIError* errhp, const OraText* stmt, ub4 stmt_len, ub4 language,
+VESK_OCI_API sword OCITransCommit(OCISvcCtx *svchp, OCIError *errhp, ub4 flags);
+VESK_OCI_API sword OCITransRollback(OCISvcCtx *svchp, OCIError *errhp, ub4 flags);
+VESK_OCI_API sword OCIAttrGet(const void *trgthndlp, ub4 trghndltyp, void *attributep, ub4 *sizep, ub4 attrtype,
+                              OCIError *errhp);
+VESK_OCI_API sword OCIAttrSet(void *trgthndlp, ub4 trghndltyp, void *attributep, ub4 size, ub4 attrtype,
+                              OCIError *errhp);
+VESK_OCI_API sword OCIParamGet(const void *hndlp, ub4 htype, OCIError *errhp, void **parmdpp, ub4 pos);
+VESK_OCI_API sword OCIStmtPrepare(OCIStmt *stmtp, OCIError *errhp, const OraText *stmt, ub4 stmt_len, ub4 language,
                                   ub4 mode);
-VESK_OCI_API sword OCIBindByName(OCIStmt* stmtp, OCIBind** bindp, OCIError* errhp, const OraText* placeholder,
-                                 sb4 placeh_len, void* valuep, sb4 value_sz, ub2 dty, void* indp, ub2* alenp,
-                                 ub2* rcodep, ub4 maxarr_len, ub4* curelep, ub4 mode);
-VESK_OCI_API sword OCIBindDynamic(OCIBind* bindp, OCIError* errhp, void* ictxp, OCICallbackInBind icbfp, void* octxp,
+VESK_OCI_API sword OCIBindByName(OCIStmt *stmtp, OCIBind **bindp, OCIError *errhp, const OraText *placeholder,
+                                 sb4 placeh_len, void *valuep, sb4 value_sz, ub2 dty, void *indp, ub2 *alenp,
+                                 ub2 *rcodep, ub4 maxarr_len, ub4 *curelep, ub4 mode);
+VESK_OCI_API sword OCIBindDynamic(OCIBind *bindp, OCIError *errhp, void *ictxp, OCICallbackInBind icbfp, void *octxp,
                                   OCICallbackOutBind ocbfp);
-VESK_OCI_API sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIError* errhp, ub4 iters, ub4 rowoff,
-                                  const OCISnapshot* snap_in, OCISnapshot* snap_out, ub4 mode);
-VESK_OCI_API sword OCIDefineByPos(OCIStmt* stmtp, OCIDefine** defnp, OCIError* errhp, ub4 position, void* valuep,
-                                  sb4 value_sz, ub2 dty, void* indp, ub2* rlenp, ub2* rcodep, ub4 mode);
-VESK_OCI_API sword OCIDefineDynamic(OCIDefine* defnp, OCIError* errhp, void* octxp, OCICallbackDefine ocbfp);
-VESK_OCI_API sword OCIStmtFetch(OCIStmt* stmtp, OCIError* errhp, ub4 nrows, ub2 orientation, ub4 mode);
-VESK_OCI_API sword OCIBreak(void* hndlp, OCIError* errhp);
-VESK_OCI_API sword OCILobGetLength(OCISvcCtx* svchp, OCIError* errhp, OCILobLocator* locp, ub4* lenp);
-VESK_OCI_API sword OCILobRead(OCISvcCtx* svchp, OCIError* errhp, OCILobLocator* locp, ub4* amtp, ub4 offset,
-                              void* bufp, ub4 bufl, void* ctxp, OCICallbackLobRead cbfp, ub2 csid, ub1 csfrm);
-VESK_OCI_API sword OCILobWrite(OCISvcCtx* svchp, OCIError* errhp, OCILobLocator* locp, ub4* amtp, ub4 offset,
-                               void* bufp, ub4 buflen, ub1 piece, void* ctxp, OCICallbackLobWrite cbfp, ub2 csid,
+VESK_OCI_API sword OCIStmtExecute(OCISvcCtx *svchp, OCIStmt *stmtp, OCIError *errhp, ub4 iters, ub4 rowoff,
+                                  const OCISnapshot *snap_in, OCISnapshot *snap_out, ub4 mode);
+VESK_OCI_API sword OCIDefineByPos(OCIStmt *stmtp, OCIDefine **defnp, OCIError *errhp, ub4 position, void *valuep,
+                                  sb4 value_sz, ub2 dty, void *indp, ub2 *rlenp, ub2 *rcodep, ub4 mode);
+VESK_OCI_API sword OCIDefineDynamic(OCIDefine *defnp, OCIError *errhp, void *octxp, OCICallbackDefine ocbfp);
+VESK_OCI_API sword OCIStmtFetch(OCIStmt *stmtp, OCIError *errhp, ub4 nrows, ub2 orientation, ub4 mode);
+VESK_OCI_API sword OCIBreak(void *hndlp, OCIError *errhp);
+VESK_OCI_API sword OCILobGetLength(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *lenp);
+VESK_OCI_API sword OCILobRead(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *amtp, ub4 offset, void *bufp,
+                              ub4 bufl, void *ctxp, OCICallbackLobRead cbfp, ub2 csid, ub1 csfrm);
+VESK_OCI_API sword OCILobWrite(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *amtp, ub4 offset,
+                               void *bufp, ub4 buflen, ub1 piece, void *ctxp, OCICallbackLobWrite cbfp, ub2 csid,
                                ub1 csfrm);
 
 // Control of the stand-in for tests and the demo (not part of the client interface). Each returns
@@ -101,10 +99,9 @@ VESK_OCI_API sword OCILobWrite(OCISvcCtx* svchp, OCIError* errhp, OCILobLocator*
 //     "fetch", "commit", "rollback") fail with `error` ("lost-session", "locked", "invalid-login",
 //     "unique", ...); a lost session is dropped as if the server had gone.
 //   VeskStandinReset: options and injected errors back to their defaults.
-VESK_OCI_API int32_t VeskStandinCreateDatabase(const char* database, const char* adminUser,
-                                               const char* adminPassword);
-VESK_OCI_API int32_t VeskStandinSetOption(const char* name, const char* value);
-VESK_OCI_API int32_t VeskStandinInjectError(const char* operation, const char* error, int32_t count);
+VESK_OCI_API int32_t VeskStandinCreateDatabase(const char *database, const char *adminUser, const char *adminPassword);
+VESK_OCI_API int32_t VeskStandinSetOption(const char *name, const char *value);
+VESK_OCI_API int32_t VeskStandinInjectError(const char *operation, const char *error, int32_t count);
 VESK_OCI_API void VeskStandinReset();
 
 namespace oci {

@@ -18,8 +18,8 @@ namespace poci {
 
 namespace {
 
-std::unordered_set<const Handle*>& LiveSet() {
-    static std::unordered_set<const Handle*> live;
+std::unordered_set<const Handle *> &LiveSet() {
+    static std::unordered_set<const Handle *> live;
     return live;
 }
 
@@ -41,7 +41,7 @@ constexpr int32_t kInvalidHandleType = 32102;
 constexpr int32_t kInvalidLob = 22275;
 
 // Runs an entry point under the client's lock; nothing thrown may cross the C interface.
-template <class Fn> sword Guarded(Fn&& fn) {
+template <class Fn> sword Guarded(Fn &&fn) {
     std::lock_guard<std::recursive_mutex> lock(ApiMutex());
     try {
         return fn();
@@ -50,14 +50,16 @@ template <class Fn> sword Guarded(Fn&& fn) {
     }
 }
 
-void Own(Env* env, Handle* child) { env->children.push_back(child); }
+void Own(Env *env, Handle *child) {
+    env->children.push_back(child);
+}
 
-void Disown(Env* env, Handle* child) {
-    auto& c = env->children;
+void Disown(Env *env, Handle *child) {
+    auto &c = env->children;
     c.erase(std::remove(c.begin(), c.end(), child), c.end());
 }
 
-std::string FromClient(const Env& env, const void* p, size_t bytes) {
+std::string FromClient(const Env &env, const void *p, size_t bytes) {
     if (!p || bytes == 0)
         return std::string();
     if (env.utf16) {
@@ -65,18 +67,18 @@ std::string FromClient(const Env& env, const void* p, size_t bytes) {
         std::memcpy(s.data(), p, s.size() * 2);
         return psql::Utf16ToUtf8(s);
     }
-    return psql::Cp1252ToUtf8(std::string_view(static_cast<const char*>(p), bytes));
+    return psql::Cp1252ToUtf8(std::string_view(static_cast<const char *>(p), bytes));
 }
 
-std::string ToClient(const Env& env, std::string_view utf8) {
+std::string ToClient(const Env &env, std::string_view utf8) {
     if (env.utf16) {
         const std::u16string u = psql::Utf8ToUtf16(utf8);
-        return std::string(reinterpret_cast<const char*>(u.data()), u.size() * 2);
+        return std::string(reinterpret_cast<const char *>(u.data()), u.size() * 2);
     }
     return psql::Utf8ToCp1252(utf8);
 }
 
-psql::Error ClientError(int32_t code, const char* text) {
+psql::Error ClientError(int32_t code, const char *text) {
     psql::Error e;
     e.kind = psql::ErrorKind::Other;
     e.native = code;
@@ -86,7 +88,7 @@ psql::Error ClientError(int32_t code, const char* text) {
     return e;
 }
 
-void FreeStmtParts(Stmt& s) {
+void FreeStmtParts(Stmt &s) {
     s.binds.clear();
     s.defines.clear();
     s.params.clear();
@@ -98,16 +100,16 @@ void FreeStmtParts(Stmt& s) {
     s.rowCount = 0;
 }
 
-void FreeChild(Handle* h) {
+void FreeChild(Handle *h) {
     switch (h->type) {
     case OCI_HTYPE_ERROR:
-        delete static_cast<ErrorHandle*>(h);
+        delete static_cast<ErrorHandle *>(h);
         break;
     case OCI_HTYPE_SVCCTX:
-        delete static_cast<SvcCtx*>(h); // ends the session: open work is rolled back
+        delete static_cast<SvcCtx *>(h); // ends the session: open work is rolled back
         break;
     case OCI_HTYPE_STMT:
-        delete static_cast<Stmt*>(h);
+        delete static_cast<Stmt *>(h);
         break;
     default:
         delete h;
@@ -117,17 +119,17 @@ void FreeChild(Handle* h) {
 
 // --- value conversion -------------------------------------------------------------------------
 
-int ScaleOf(const psql::Column* col) {
+int ScaleOf(const psql::Column *col) {
     if (col && col->type == psql::ColumnType::Number && col->precision > 0 && col->scale >= 0)
         return col->scale;
     return -1;
 }
 
-bool IsNumeric(const psql::Column* col) {
+bool IsNumeric(const psql::Column *col) {
     return col && (col->type == psql::ColumnType::Number || col->type == psql::ColumnType::Float);
 }
 
-std::string HexUpper(const std::string& bytes) {
+std::string HexUpper(const std::string &bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;
     for (char c : bytes) {
@@ -138,7 +140,7 @@ std::string HexUpper(const std::string& bytes) {
 }
 
 // The server's text of a value: numbers in its number format with the session's decimal mark.
-std::string TextOf(const psql::Value& v, const psql::Column* col) {
+std::string TextOf(const psql::Value &v, const psql::Column *col) {
     const char sep = psql::DecimalSeparator();
     switch (v.type) {
     case psql::Value::Type::Integer:
@@ -161,7 +163,7 @@ std::string TextOf(const psql::Value& v, const psql::Column* col) {
     }
 }
 
-bool NumberOf(const psql::Value& v, double& d, bool& isInt, int64_t& iv) {
+bool NumberOf(const psql::Value &v, double &d, bool &isInt, int64_t &iv) {
     switch (v.type) {
     case psql::Value::Type::Integer:
         iv = v.integer;
@@ -179,10 +181,12 @@ bool NumberOf(const psql::Value& v, double& d, bool& isInt, int64_t& iv) {
     }
 }
 
-bool IsCharType(ub2 dty) { return dty == SQLT_CHR || dty == SQLT_STR || dty == SQLT_AFC; }
+bool IsCharType(ub2 dty) {
+    return dty == SQLT_CHR || dty == SQLT_STR || dty == SQLT_AFC;
+}
 
 // The bytes of a long value as the client receives them.
-std::string LongBytes(const Env& env, const psql::Value& v, const psql::Column* col, ub2 dty) {
+std::string LongBytes(const Env &env, const psql::Value &v, const psql::Column *col, ub2 dty) {
     if (dty == SQLT_LBI || dty == SQLT_BIN)
         return v.type == psql::Value::Type::Blob || v.type == psql::Value::Type::Text ? v.bytes : TextOf(v, col);
     return ToClient(env, TextOf(v, col));
@@ -192,8 +196,8 @@ enum class Outcome { Ok, Null, Truncated, Overflow };
 
 // Writes one value into a client buffer of `cap` bytes. `length` is what the client is told;
 // `full` the length before truncation. Failed conversions fail the statement.
-psql::Error WriteValue(const Env& env, const psql::Value& v, const psql::Column* col, ub2 dty, void* buf, ub4 cap,
-                       Outcome& outcome, ub4& length, ub4& full) {
+psql::Error WriteValue(const Env &env, const psql::Value &v, const psql::Column *col, ub2 dty, void *buf, ub4 cap,
+                       Outcome &outcome, ub4 &length, ub4 &full) {
     outcome = Outcome::Ok;
     length = 0;
     full = 0;
@@ -201,7 +205,7 @@ psql::Error WriteValue(const Env& env, const psql::Value& v, const psql::Column*
         outcome = Outcome::Null;
         return psql::Error();
     }
-    auto* out = static_cast<unsigned char*>(buf);
+    auto *out = static_cast<unsigned char *>(buf);
     switch (dty) {
     case SQLT_CHR:
     case SQLT_AFC:
@@ -302,7 +306,7 @@ psql::Error WriteValue(const Env& env, const psql::Value& v, const psql::Column*
 
 // Stores the outcome in the client's indicator, length and return code; fails where the client
 // gave no place for a NULL or a truncation.
-psql::Error Report(Outcome outcome, ub4 length, ub4 full, sb2* ind, ub2* len, ub2* rcode, bool& info) {
+psql::Error Report(Outcome outcome, ub4 length, ub4 full, sb2 *ind, ub2 *len, ub2 *rcode, bool &info) {
     switch (outcome) {
     case Outcome::Ok:
         if (ind)
@@ -347,21 +351,21 @@ psql::Error Report(Outcome outcome, ub4 length, ub4 full, sb2* ind, ub2* len, ub
 }
 
 // Hands a long value to a piece callback, one buffer the callback offers at a time.
-template <class Call> psql::Error DeliverPieces(const std::string& bytes, bool isNull, Call call) {
+template <class Call> psql::Error DeliverPieces(const std::string &bytes, bool isNull, Call call) {
     size_t offset = 0;
     bool first = true;
     for (;;) {
-        void* buf = nullptr;
-        ub4* alen = nullptr;
+        void *buf = nullptr;
+        ub4 *alen = nullptr;
         ub1 piece = first ? OCI_FIRST_PIECE : OCI_NEXT_PIECE;
-        void* ind = nullptr;
-        ub2* rcode = nullptr;
+        void *ind = nullptr;
+        ub2 *rcode = nullptr;
         if (call(&buf, &alen, &piece, &ind, &rcode) != OCI_CONTINUE || !alen)
             return ClientError(kCallbackError, "user defined callback error");
         if (isNull) {
             *alen = 0;
             if (ind)
-                *static_cast<sb2*>(ind) = -1;
+                *static_cast<sb2 *>(ind) = -1;
             if (rcode)
                 *rcode = 1405;
             return psql::Error();
@@ -374,7 +378,7 @@ template <class Call> psql::Error DeliverPieces(const std::string& bytes, bool i
             std::memcpy(buf, bytes.data() + offset, n);
         *alen = static_cast<ub4>(n);
         if (ind)
-            *static_cast<sb2*>(ind) = 0;
+            *static_cast<sb2 *>(ind) = 0;
         if (rcode)
             *rcode = 0;
         offset += n;
@@ -393,33 +397,34 @@ psql::Error BadConversion() {
 }
 
 // The value of a bind as the client's buffer holds it at execution time.
-psql::Error ReadBind(const Env& env, Bind& b, psql::Value& out) {
+psql::Error ReadBind(const Env &env, Bind &b, psql::Value &out) {
     out = psql::Value::Null();
     std::string data;
     bool isNull = false;
     if ((b.mode & OCI_DATA_AT_EXEC) && b.inCallback) {
         // Data at execution: gather the pieces the caller supplies.
         for (int guard = 0; guard < 1000000; ++guard) {
-            void* buf = nullptr;
+            void *buf = nullptr;
             ub4 alen = 0;
             ub1 piece = OCI_ONE_PIECE;
-            void* ind = nullptr;
-            if (b.inCallback(b.inContext, reinterpret_cast<OCIBind*>(static_cast<Handle*>(&b)), 0, 0, &buf, &alen,
+            void *ind = nullptr;
+            if (b.inCallback(b.inContext, reinterpret_cast<OCIBind *>(static_cast<Handle *>(&b)), 0, 0, &buf, &alen,
                              &piece, &ind) != OCI_CONTINUE)
                 return ClientError(kCallbackError, "user defined callback error");
-            if (ind && *static_cast<sb2*>(ind) == -1)
+            if (ind && *static_cast<sb2 *>(ind) == -1)
                 isNull = true;
             if (buf && alen)
-                data.append(static_cast<const char*>(buf), alen);
+                data.append(static_cast<const char *>(buf), alen);
             if (piece == OCI_ONE_PIECE || piece == OCI_LAST_PIECE || alen == 0)
                 break;
         }
         if (isNull || data.empty())
             return psql::Error();
     } else {
-        if ((b.ind && *b.ind == -1) || !b.value)
+        // A zero actual length is an empty input: how output-only parameters arrive.
+        if ((b.ind && *b.ind == -1) || !b.value || (b.alen && *b.alen == 0))
             return psql::Error();
-        const auto* p = static_cast<const char*>(b.value);
+        const auto *p = static_cast<const char *>(b.value);
         const size_t size = b.size > 0 ? static_cast<size_t>(b.size) : 0;
         switch (b.dty) {
         case SQLT_STR:
@@ -490,7 +495,7 @@ psql::Error ReadBind(const Env& env, Bind& b, psql::Value& out) {
     case SQLT_DAT: {
         if (data.size() < 7)
             return psql::MakeError(psql::Dialect::Oracle, psql::ErrorKind::InvalidDate);
-        const auto* d = reinterpret_cast<const unsigned char*>(data.data());
+        const auto *d = reinterpret_cast<const unsigned char *>(data.data());
         psql::DateTime t{(d[0] - 100) * 100 + (d[1] - 100), d[2], d[3], d[4] - 1, d[5] - 1, d[6] - 1};
         if (!psql::IsValidDate(t))
             return psql::MakeError(psql::Dialect::Oracle, psql::ErrorKind::InvalidDate);
@@ -503,19 +508,19 @@ psql::Error ReadBind(const Env& env, Bind& b, psql::Value& out) {
 }
 
 // Writes the output value of a procedure argument into its bind.
-psql::Error WriteOut(const Env& env, Bind& b, const psql::Value& v, bool& info) {
+psql::Error WriteOut(const Env &env, Bind &b, const psql::Value &v, bool &info) {
     if ((b.mode & OCI_DATA_AT_EXEC) && b.outCallback) {
         const std::string bytes = v.IsNull() ? std::string() : LongBytes(env, v, nullptr, b.dty);
-        OCIBind* handle = reinterpret_cast<OCIBind*>(static_cast<Handle*>(&b));
-        return DeliverPieces(bytes, v.IsNull(), [&](void** buf, ub4** alen, ub1* piece, void** ind, ub2** rcode) {
+        OCIBind *handle = reinterpret_cast<OCIBind *>(static_cast<Handle *>(&b));
+        return DeliverPieces(bytes, v.IsNull(), [&](void **buf, ub4 **alen, ub1 *piece, void **ind, ub2 **rcode) {
             return b.outCallback(b.outContext, handle, 0, 0, buf, alen, piece, ind, rcode);
         });
     }
     Outcome outcome;
     ub4 length = 0;
     ub4 full = 0;
-    psql::Error err = WriteValue(env, v, nullptr, b.dty, b.value, b.size > 0 ? static_cast<ub4>(b.size) : 0, outcome,
-                                 length, full);
+    psql::Error err =
+        WriteValue(env, v, nullptr, b.dty, b.value, b.size > 0 ? static_cast<ub4>(b.size) : 0, outcome, length, full);
     if (err.Failed())
         return err;
     return Report(outcome, length, full, b.ind, b.alen, b.rcode, info);
@@ -523,12 +528,12 @@ psql::Error WriteOut(const Env& env, Bind& b, const psql::Value& v, bool& info) 
 
 // --- fetch --------------------------------------------------------------------------------------
 
-psql::Error FillDefine(const Env& env, Define& d, const psql::Value& v, const psql::Column& col, bool& info) {
+psql::Error FillDefine(const Env &env, Define &d, const psql::Value &v, const psql::Column &col, bool &info) {
     if ((d.mode & OCI_DYNAMIC_FETCH) && d.callback) {
         const std::string bytes = v.IsNull() ? std::string() : LongBytes(env, v, &col, d.dty);
-        OCIDefine* handle = reinterpret_cast<OCIDefine*>(static_cast<Handle*>(&d));
+        OCIDefine *handle = reinterpret_cast<OCIDefine *>(static_cast<Handle *>(&d));
         psql::Error err =
-            DeliverPieces(bytes, v.IsNull(), [&](void** buf, ub4** alen, ub1* piece, void** ind, ub2** rcode) {
+            DeliverPieces(bytes, v.IsNull(), [&](void **buf, ub4 **alen, ub1 *piece, void **ind, ub2 **rcode) {
                 return d.callback(d.context, handle, 0, buf, alen, piece, ind, rcode);
             });
         if (!err.Failed()) {
@@ -549,17 +554,17 @@ psql::Error FillDefine(const Env& env, Define& d, const psql::Value& v, const ps
     return Report(outcome, length, full, d.ind, d.rlen, d.rcode, info);
 }
 
-sword FetchRow(Stmt& s, ErrorHandle* e) {
-    const auto& rows = s.core->Rows();
-    const auto& cols = s.core->Columns();
+sword FetchRow(Stmt &s, ErrorHandle *e) {
+    const auto &rows = s.core->Rows();
+    const auto &cols = s.core->Columns();
     if (s.nextRow >= rows.size()) {
         s.ended = true;
         return OCI_NO_DATA;
     }
-    const psql::Row& row = rows[s.nextRow++];
+    const psql::Row &row = rows[s.nextRow++];
     ++s.rowCount;
     bool info = false;
-    for (const auto& d : s.defines) {
+    for (const auto &d : s.defines) {
         if (d->position < 1 || d->position > cols.size())
             return Fail(e, kNotInSelectList, "variable not in select list");
         const psql::Error err = FillDefine(*s.env, *d, row[d->position - 1], cols[d->position - 1], info);
@@ -574,7 +579,7 @@ sword FetchRow(Stmt& s, ErrorHandle* e) {
     return OCI_SUCCESS;
 }
 
-ub2 DescribedType(const psql::Column& c) {
+ub2 DescribedType(const psql::Column &c) {
     switch (c.type) {
     case psql::ColumnType::Varchar:
         return TYPE_VARCHAR2;
@@ -624,8 +629,8 @@ ub2 StatementType(psql::StatementKind kind) {
     }
 }
 
-void UpdateParams(Stmt& s) {
-    const auto& cols = s.core->Columns();
+void UpdateParams(Stmt &s) {
+    const auto &cols = s.core->Columns();
     for (size_t i = 0; i < cols.size(); ++i) {
         if (i >= s.params.size())
             s.params.push_back(std::make_unique<Param>(&s));
@@ -634,39 +639,47 @@ void UpdateParams(Stmt& s) {
     }
 }
 
-template <class T> void Put(void* dst, T value) { std::memcpy(dst, &value, sizeof value); }
+template <class T> void Put(void *dst, T value) {
+    std::memcpy(dst, &value, sizeof value);
+}
 
 } // namespace
 
 // --- handles ----------------------------------------------------------------------------------------
 
-Handle::Handle(ub4 t) : type(t) { LiveSet().insert(this); }
+Handle::Handle(ub4 t) : type(t) {
+    LiveSet().insert(this);
+}
 
-Handle::~Handle() { LiveSet().erase(this); }
+Handle::~Handle() {
+    LiveSet().erase(this);
+}
 
 Env::~Env() {
     // Statements first: they may refer to a service context of this environment.
     for (ub4 kind : {OCI_HTYPE_STMT, OCI_HTYPE_SVCCTX, OCI_HTYPE_ERROR}) {
-        for (Handle* h : std::vector<Handle*>(children)) {
+        for (Handle *h : std::vector<Handle *>(children)) {
             if (h->type == kind) {
                 Disown(this, h);
                 FreeChild(h);
             }
         }
     }
-    for (Handle* h : children)
+    for (Handle *h : children)
         FreeChild(h);
     children.clear();
 }
 
-std::recursive_mutex& ApiMutex() {
+std::recursive_mutex &ApiMutex() {
     static std::recursive_mutex m;
     return m;
 }
 
-bool IsLive(const Handle* h) { return LiveSet().count(h) != 0; }
+bool IsLive(const Handle *h) {
+    return LiveSet().count(h) != 0;
+}
 
-sword Fail(ErrorHandle* err, int32_t code, const std::string& text) {
+sword Fail(ErrorHandle *err, int32_t code, const std::string &text) {
     if (err) {
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", static_cast<int>(code));
@@ -675,7 +688,7 @@ sword Fail(ErrorHandle* err, int32_t code, const std::string& text) {
     return OCI_ERROR;
 }
 
-sword Fail(ErrorHandle* err, const psql::Error& e) {
+sword Fail(ErrorHandle *err, const psql::Error &e) {
     if (err)
         err->records = {{e.native, e.message}};
     return OCI_ERROR;
@@ -692,17 +705,19 @@ using namespace poci;
 
 namespace {
 
-ErrorHandle* Err(OCIError* e) { return Get<ErrorHandle>(e, OCI_HTYPE_ERROR); }
+ErrorHandle *Err(OCIError *e) {
+    return Get<ErrorHandle>(e, OCI_HTYPE_ERROR);
+}
 
 // Starts a call on an error handle: its records are those of this call only.
-ErrorHandle* Begin(OCIError* e) {
-    ErrorHandle* h = Err(e);
+ErrorHandle *Begin(OCIError *e) {
+    ErrorHandle *h = Err(e);
     if (h)
         h->records.clear();
     return h;
 }
 
-void* GiveMemory(Handle* h, size_t bytes, void** usrmempp) {
+void *GiveMemory(Handle *h, size_t bytes, void **usrmempp) {
     if (bytes && usrmempp) {
         h->userMemory.assign(bytes, '\0');
         *usrmempp = h->userMemory.data();
@@ -712,31 +727,33 @@ void* GiveMemory(Handle* h, size_t bytes, void** usrmempp) {
 
 } // namespace
 
-sword OCIEnvCreate(OCIEnv** envp, ub4 mode, const void*, void* (*)(void*, size_t), void* (*)(void*, void*, size_t),
-                   void (*)(void*, void*), size_t xtramem_sz, void** usrmempp) {
+sword OCIEnvCreate(OCIEnv **envp, ub4 mode, const void *, void *(*)(void *, size_t), void *(*)(void *, void *, size_t),
+                   void (*)(void *, void *), size_t xtramem_sz, void **usrmempp) {
     return Guarded([&]() -> sword {
         if (!envp)
             return OCI_INVALID_HANDLE;
         *envp = nullptr;
         if ((mode & OCI_UTF16) && gRefuseUtf16)
             return OCI_ERROR;
-        auto* env = new Env();
+        auto *env = new Env();
         env->utf16 = (mode & OCI_UTF16) != 0;
         GiveMemory(env, xtramem_sz, usrmempp);
-        *envp = reinterpret_cast<OCIEnv*>(static_cast<Handle*>(env));
+        *envp = reinterpret_cast<OCIEnv *>(static_cast<Handle *>(env));
         return OCI_SUCCESS;
     });
 }
 
-sword OCITerminate(ub4) { return OCI_SUCCESS; }
+sword OCITerminate(ub4) {
+    return OCI_SUCCESS;
+}
 
-sword OCIHandleAlloc(const void* parenth, void** hndlpp, ub4 type, size_t xtramem_sz, void** usrmempp) {
+sword OCIHandleAlloc(const void *parenth, void **hndlpp, ub4 type, size_t xtramem_sz, void **usrmempp) {
     return Guarded([&]() -> sword {
-        Env* env = Get<Env>(parenth, OCI_HTYPE_ENV);
+        Env *env = Get<Env>(parenth, OCI_HTYPE_ENV);
         if (!env || !hndlpp)
             return OCI_INVALID_HANDLE;
         env->records.clear();
-        Handle* h = nullptr;
+        Handle *h = nullptr;
         if (type == OCI_HTYPE_ERROR) {
             h = new ErrorHandle(env);
         } else if (type == OCI_HTYPE_STMT) {
@@ -751,23 +768,23 @@ sword OCIHandleAlloc(const void* parenth, void** hndlpp, ub4 type, size_t xtrame
     });
 }
 
-sword OCIHandleFree(void* hndlp, ub4 type) {
+sword OCIHandleFree(void *hndlp, ub4 type) {
     return Guarded([&]() -> sword {
-        auto* h = static_cast<Handle*>(hndlp);
+        auto *h = static_cast<Handle *>(hndlp);
         if (!hndlp || !IsLive(h) || h->type != type)
             return OCI_INVALID_HANDLE;
         switch (type) {
         case OCI_HTYPE_ENV:
-            delete static_cast<Env*>(h);
+            delete static_cast<Env *>(h);
             return OCI_SUCCESS;
         case OCI_HTYPE_ERROR:
-            Disown(static_cast<ErrorHandle*>(h)->env, h);
+            Disown(static_cast<ErrorHandle *>(h)->env, h);
             break;
         case OCI_HTYPE_SVCCTX:
-            Disown(static_cast<SvcCtx*>(h)->env, h);
+            Disown(static_cast<SvcCtx *>(h)->env, h);
             break;
         case OCI_HTYPE_STMT:
-            Disown(static_cast<Stmt*>(h)->env, h);
+            Disown(static_cast<Stmt *>(h)->env, h);
             break;
         default:
             return OCI_INVALID_HANDLE; // binds, defines and parameters belong to their statement
@@ -777,42 +794,42 @@ sword OCIHandleFree(void* hndlp, ub4 type) {
     });
 }
 
-sword OCIDescriptorAlloc(const void* parenth, void** descpp, ub4 type, size_t xtramem_sz, void** usrmempp) {
+sword OCIDescriptorAlloc(const void *parenth, void **descpp, ub4 type, size_t xtramem_sz, void **usrmempp) {
     return Guarded([&]() -> sword {
-        Env* env = Get<Env>(parenth, OCI_HTYPE_ENV);
+        Env *env = Get<Env>(parenth, OCI_HTYPE_ENV);
         if (!env || !descpp || type < OCI_DTYPE_LOB || type == OCI_DTYPE_PARAM || type > 99)
             return OCI_INVALID_HANDLE;
-        auto* d = new Descriptor(env, type);
+        auto *d = new Descriptor(env, type);
         Own(env, d);
         *descpp = GiveMemory(d, xtramem_sz, usrmempp);
         return OCI_SUCCESS;
     });
 }
 
-sword OCIDescriptorFree(void* descp, ub4 type) {
+sword OCIDescriptorFree(void *descp, ub4 type) {
     return Guarded([&]() -> sword {
-        auto* h = static_cast<Handle*>(descp);
+        auto *h = static_cast<Handle *>(descp);
         if (!descp || !IsLive(h) || h->type != type)
             return OCI_INVALID_HANDLE;
         if (type == OCI_DTYPE_PARAM) {
             // A column description belongs to its statement; freeing it early is allowed.
-            Stmt* s = static_cast<Param*>(h)->stmt;
-            for (auto& p : s->params)
+            Stmt *s = static_cast<Param *>(h)->stmt;
+            for (auto &p : s->params)
                 if (p.get() == h)
                     p = std::make_unique<Param>(s);
             return OCI_SUCCESS;
         }
-        Disown(static_cast<Descriptor*>(h)->env, h);
+        Disown(static_cast<Descriptor *>(h)->env, h);
         delete h;
         return OCI_SUCCESS;
     });
 }
 
-sword OCILogon(OCIEnv* envhp, OCIError* errhp, OCISvcCtx** svchp, const OraText* username, ub4 uname_len,
-               const OraText* password, ub4 passwd_len, const OraText* dbname, ub4 dbname_len) {
+sword OCILogon(OCIEnv *envhp, OCIError *errhp, OCISvcCtx **svchp, const OraText *username, ub4 uname_len,
+               const OraText *password, ub4 passwd_len, const OraText *dbname, ub4 dbname_len) {
     return Guarded([&]() -> sword {
-        Env* env = Get<Env>(envhp, OCI_HTYPE_ENV);
-        ErrorHandle* e = Begin(errhp);
+        Env *env = Get<Env>(envhp, OCI_HTYPE_ENV);
+        ErrorHandle *e = Begin(errhp);
         if (!env || !e || !svchp)
             return OCI_INVALID_HANDLE;
         *svchp = nullptr;
@@ -823,17 +840,17 @@ sword OCILogon(OCIEnv* envhp, OCIError* errhp, OCISvcCtx** svchp, const OraText*
         std::unique_ptr<psql::Session> session = psql::Session::Open(db, user, pass, psql::Dialect::Oracle, err);
         if (!session)
             return Fail(e, err);
-        auto* svc = new SvcCtx(env);
+        auto *svc = new SvcCtx(env);
         svc->session = std::move(session);
         Own(env, svc);
-        *svchp = reinterpret_cast<OCISvcCtx*>(static_cast<Handle*>(svc));
+        *svchp = reinterpret_cast<OCISvcCtx *>(static_cast<Handle *>(svc));
         return OCI_SUCCESS;
     });
 }
 
-sword OCILogoff(OCISvcCtx* svchp, OCIError* errhp) {
+sword OCILogoff(OCISvcCtx *svchp, OCIError *errhp) {
     return Guarded([&]() -> sword {
-        SvcCtx* svc = Get<SvcCtx>(svchp, OCI_HTYPE_SVCCTX);
+        SvcCtx *svc = Get<SvcCtx>(svchp, OCI_HTYPE_SVCCTX);
         Begin(errhp);
         if (!svc)
             return OCI_INVALID_HANDLE;
@@ -843,18 +860,18 @@ sword OCILogoff(OCISvcCtx* svchp, OCIError* errhp) {
     });
 }
 
-sword OCIErrorGet(void* hndlp, ub4 recordno, OraText*, sb4* errcodep, OraText* bufp, ub4 bufsiz, ub4 type) {
+sword OCIErrorGet(void *hndlp, ub4 recordno, OraText *, sb4 *errcodep, OraText *bufp, ub4 bufsiz, ub4 type) {
     return Guarded([&]() -> sword {
-        const std::vector<ErrorRecord>* records = nullptr;
-        const Env* env = nullptr;
+        const std::vector<ErrorRecord> *records = nullptr;
+        const Env *env = nullptr;
         if (type == OCI_HTYPE_ERROR) {
-            ErrorHandle* e = Get<ErrorHandle>(hndlp, OCI_HTYPE_ERROR);
+            ErrorHandle *e = Get<ErrorHandle>(hndlp, OCI_HTYPE_ERROR);
             if (e) {
                 records = &e->records;
                 env = e->env;
             }
         } else if (type == OCI_HTYPE_ENV) {
-            Env* e = Get<Env>(hndlp, OCI_HTYPE_ENV);
+            Env *e = Get<Env>(hndlp, OCI_HTYPE_ENV);
             if (e) {
                 records = &e->records;
                 env = e;
@@ -864,7 +881,7 @@ sword OCIErrorGet(void* hndlp, ub4 recordno, OraText*, sb4* errcodep, OraText* b
             return OCI_INVALID_HANDLE;
         if (recordno < 1 || recordno > records->size())
             return OCI_NO_DATA;
-        const ErrorRecord& r = (*records)[recordno - 1];
+        const ErrorRecord &r = (*records)[recordno - 1];
         if (errcodep)
             *errcodep = r.code;
         if (bufp && bufsiz > 0) {
@@ -881,10 +898,10 @@ sword OCIErrorGet(void* hndlp, ub4 recordno, OraText*, sb4* errcodep, OraText* b
     });
 }
 
-sword OCITransCommit(OCISvcCtx* svchp, OCIError* errhp, ub4) {
+sword OCITransCommit(OCISvcCtx *svchp, OCIError *errhp, ub4) {
     return Guarded([&]() -> sword {
-        SvcCtx* svc = Get<SvcCtx>(svchp, OCI_HTYPE_SVCCTX);
-        ErrorHandle* e = Begin(errhp);
+        SvcCtx *svc = Get<SvcCtx>(svchp, OCI_HTYPE_SVCCTX);
+        ErrorHandle *e = Begin(errhp);
         if (!svc || !e)
             return OCI_INVALID_HANDLE;
         const psql::Error err = svc->session->Commit();
@@ -892,10 +909,10 @@ sword OCITransCommit(OCISvcCtx* svchp, OCIError* errhp, ub4) {
     });
 }
 
-sword OCITransRollback(OCISvcCtx* svchp, OCIError* errhp, ub4) {
+sword OCITransRollback(OCISvcCtx *svchp, OCIError *errhp, ub4) {
     return Guarded([&]() -> sword {
-        SvcCtx* svc = Get<SvcCtx>(svchp, OCI_HTYPE_SVCCTX);
-        ErrorHandle* e = Begin(errhp);
+        SvcCtx *svc = Get<SvcCtx>(svchp, OCI_HTYPE_SVCCTX);
+        ErrorHandle *e = Begin(errhp);
         if (!svc || !e)
             return OCI_INVALID_HANDLE;
         const psql::Error err = svc->session->Rollback();
@@ -903,13 +920,13 @@ sword OCITransRollback(OCISvcCtx* svchp, OCIError* errhp, ub4) {
     });
 }
 
-sword OCIAttrGet(const void* trgthndlp, ub4 trghndltyp, void* attributep, ub4* sizep, ub4 attrtype, OCIError* errhp) {
+sword OCIAttrGet(const void *trgthndlp, ub4 trghndltyp, void *attributep, ub4 *sizep, ub4 attrtype, OCIError *errhp) {
     return Guarded([&]() -> sword {
-        ErrorHandle* e = Begin(errhp);
+        ErrorHandle *e = Begin(errhp);
         if (!attributep)
             return Fail(e, kIllegalAttribute, "illegal attribute type");
         if (trghndltyp == OCI_HTYPE_STMT) {
-            Stmt* s = Get<Stmt>(trgthndlp, OCI_HTYPE_STMT);
+            Stmt *s = Get<Stmt>(trgthndlp, OCI_HTYPE_STMT);
             if (!s)
                 return OCI_INVALID_HANDLE;
             switch (attrtype) {
@@ -933,10 +950,10 @@ sword OCIAttrGet(const void* trgthndlp, ub4 trghndltyp, void* attributep, ub4* s
             }
         }
         if (trghndltyp == OCI_DTYPE_PARAM) {
-            Param* p = Get<Param>(trgthndlp, OCI_DTYPE_PARAM);
+            Param *p = Get<Param>(trgthndlp, OCI_DTYPE_PARAM);
             if (!p)
                 return OCI_INVALID_HANDLE;
-            const psql::Column& c = p->column;
+            const psql::Column &c = p->column;
             const bool number = c.type == psql::ColumnType::Number || c.type == psql::ColumnType::Float;
             switch (attrtype) {
             case OCI_ATTR_DATA_TYPE:
@@ -946,7 +963,7 @@ sword OCIAttrGet(const void* trgthndlp, ub4 trghndltyp, void* attributep, ub4* s
                 Put<ub2>(attributep, static_cast<ub2>(std::clamp<int32_t>(c.size, 0, 0xFFFF)));
                 return OCI_SUCCESS;
             case OCI_ATTR_NAME:
-                *static_cast<OraText**>(attributep) = reinterpret_cast<OraText*>(p->clientName.data());
+                *static_cast<OraText **>(attributep) = reinterpret_cast<OraText *>(p->clientName.data());
                 if (sizep)
                     *sizep = static_cast<ub4>(p->clientName.size());
                 return OCI_SUCCESS;
@@ -964,10 +981,10 @@ sword OCIAttrGet(const void* trgthndlp, ub4 trghndltyp, void* attributep, ub4* s
     });
 }
 
-sword OCIAttrSet(void* trgthndlp, ub4 trghndltyp, void* attributep, ub4, ub4 attrtype, OCIError* errhp) {
+sword OCIAttrSet(void *trgthndlp, ub4 trghndltyp, void *attributep, ub4, ub4 attrtype, OCIError *errhp) {
     return Guarded([&]() -> sword {
-        ErrorHandle* e = Begin(errhp);
-        Stmt* s = trghndltyp == OCI_HTYPE_STMT ? Get<Stmt>(trgthndlp, OCI_HTYPE_STMT) : nullptr;
+        ErrorHandle *e = Begin(errhp);
+        Stmt *s = trghndltyp == OCI_HTYPE_STMT ? Get<Stmt>(trgthndlp, OCI_HTYPE_STMT) : nullptr;
         if (!s || !attributep)
             return Fail(e, kIllegalAttribute, "illegal attribute type");
         // Rows come from memory; the prefetch settings are kept but change nothing.
@@ -983,23 +1000,23 @@ sword OCIAttrSet(void* trgthndlp, ub4 trghndltyp, void* attributep, ub4, ub4 att
     });
 }
 
-sword OCIParamGet(const void* hndlp, ub4 htype, OCIError* errhp, void** parmdpp, ub4 pos) {
+sword OCIParamGet(const void *hndlp, ub4 htype, OCIError *errhp, void **parmdpp, ub4 pos) {
     return Guarded([&]() -> sword {
-        ErrorHandle* e = Begin(errhp);
-        Stmt* s = htype == OCI_HTYPE_STMT ? Get<Stmt>(hndlp, OCI_HTYPE_STMT) : nullptr;
+        ErrorHandle *e = Begin(errhp);
+        Stmt *s = htype == OCI_HTYPE_STMT ? Get<Stmt>(hndlp, OCI_HTYPE_STMT) : nullptr;
         if (!s || !parmdpp)
             return OCI_INVALID_HANDLE;
         if (!s->executed || pos < 1 || pos > s->core->Columns().size())
             return Fail(e, kNoDescriptor, "no descriptor for this position");
-        *parmdpp = static_cast<Handle*>(s->params[pos - 1].get());
+        *parmdpp = static_cast<Handle *>(s->params[pos - 1].get());
         return OCI_SUCCESS;
     });
 }
 
-sword OCIStmtPrepare(OCIStmt* stmtp, OCIError* errhp, const OraText* stmt, ub4 stmt_len, ub4, ub4) {
+sword OCIStmtPrepare(OCIStmt *stmtp, OCIError *errhp, const OraText *stmt, ub4 stmt_len, ub4, ub4) {
     return Guarded([&]() -> sword {
-        Stmt* s = Get<Stmt>(stmtp, OCI_HTYPE_STMT);
-        ErrorHandle* e = Begin(errhp);
+        Stmt *s = Get<Stmt>(stmtp, OCI_HTYPE_STMT);
+        ErrorHandle *e = Begin(errhp);
         if (!s || !e)
             return OCI_INVALID_HANDLE;
         FreeStmtParts(*s);
@@ -1015,12 +1032,12 @@ sword OCIStmtPrepare(OCIStmt* stmtp, OCIError* errhp, const OraText* stmt, ub4 s
     });
 }
 
-sword OCIBindByName(OCIStmt* stmtp, OCIBind** bindp, OCIError* errhp, const OraText* placeholder, sb4 placeh_len,
-                    void* valuep, sb4 value_sz, ub2 dty, void* indp, ub2* alenp, ub2* rcodep, ub4 maxarr_len, ub4*,
+sword OCIBindByName(OCIStmt *stmtp, OCIBind **bindp, OCIError *errhp, const OraText *placeholder, sb4 placeh_len,
+                    void *valuep, sb4 value_sz, ub2 dty, void *indp, ub2 *alenp, ub2 *rcodep, ub4 maxarr_len, ub4 *,
                     ub4 mode) {
     return Guarded([&]() -> sword {
-        Stmt* s = Get<Stmt>(stmtp, OCI_HTYPE_STMT);
-        ErrorHandle* e = Begin(errhp);
+        Stmt *s = Get<Stmt>(stmtp, OCI_HTYPE_STMT);
+        ErrorHandle *e = Begin(errhp);
         if (!s || !e || !bindp)
             return OCI_INVALID_HANDLE;
         if (!s->prepared)
@@ -1033,12 +1050,12 @@ sword OCIBindByName(OCIStmt* stmtp, OCIBind** bindp, OCIError* errhp, const OraT
             psql::AsciiUpper(FromClient(*s->env, placeholder, placeh_len > 0 ? static_cast<size_t>(placeh_len) : 0));
         if (!name.empty() && name[0] == ':')
             name.erase(0, 1);
-        const auto& names = s->info.parameters;
+        const auto &names = s->info.parameters;
         if (std::find(names.begin(), names.end(), name) == names.end())
             return Fail(e, psql::MakeError(psql::Dialect::Oracle, psql::ErrorKind::UnknownBindName));
         // Binding a name again replaces its earlier bind.
-        Bind* b = nullptr;
-        for (auto& existing : s->binds)
+        Bind *b = nullptr;
+        for (auto &existing : s->binds)
             if (existing->name == name)
                 b = existing.get();
         if (!b) {
@@ -1049,7 +1066,7 @@ sword OCIBindByName(OCIStmt* stmtp, OCIBind** bindp, OCIError* errhp, const OraT
         b->value = valuep;
         b->size = value_sz;
         b->dty = dty;
-        b->ind = static_cast<sb2*>(indp);
+        b->ind = static_cast<sb2 *>(indp);
         b->alen = alenp;
         b->rcode = rcodep;
         b->mode = mode;
@@ -1057,15 +1074,15 @@ sword OCIBindByName(OCIStmt* stmtp, OCIBind** bindp, OCIError* errhp, const OraT
         b->inCallback = nullptr;
         b->outContext = nullptr;
         b->outCallback = nullptr;
-        *bindp = reinterpret_cast<OCIBind*>(static_cast<Handle*>(b));
+        *bindp = reinterpret_cast<OCIBind *>(static_cast<Handle *>(b));
         return OCI_SUCCESS;
     });
 }
 
-sword OCIBindDynamic(OCIBind* bindp, OCIError* errhp, void* ictxp, OCICallbackInBind icbfp, void* octxp,
+sword OCIBindDynamic(OCIBind *bindp, OCIError *errhp, void *ictxp, OCICallbackInBind icbfp, void *octxp,
                      OCICallbackOutBind ocbfp) {
     return Guarded([&]() -> sword {
-        Bind* b = Get<Bind>(bindp, OCI_HTYPE_BIND);
+        Bind *b = Get<Bind>(bindp, OCI_HTYPE_BIND);
         Begin(errhp);
         if (!b)
             return OCI_INVALID_HANDLE;
@@ -1077,12 +1094,12 @@ sword OCIBindDynamic(OCIBind* bindp, OCIError* errhp, void* ictxp, OCICallbackIn
     });
 }
 
-sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIError* errhp, ub4 iters, ub4, const OCISnapshot*,
-                     OCISnapshot*, ub4 mode) {
+sword OCIStmtExecute(OCISvcCtx *svchp, OCIStmt *stmtp, OCIError *errhp, ub4 iters, ub4, const OCISnapshot *,
+                     OCISnapshot *, ub4 mode) {
     return Guarded([&]() -> sword {
-        SvcCtx* svc = Get<SvcCtx>(svchp, OCI_HTYPE_SVCCTX);
-        Stmt* s = Get<Stmt>(stmtp, OCI_HTYPE_STMT);
-        ErrorHandle* e = Begin(errhp);
+        SvcCtx *svc = Get<SvcCtx>(svchp, OCI_HTYPE_SVCCTX);
+        Stmt *s = Get<Stmt>(stmtp, OCI_HTYPE_STMT);
+        ErrorHandle *e = Begin(errhp);
         if (!svc || !s || !e)
             return OCI_INVALID_HANDLE;
         if (!s->prepared)
@@ -1096,7 +1113,7 @@ sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIError* errhp, ub4 iter
         s->ended = false;
         s->nextRow = 0;
         s->rowCount = 0;
-        psql::Session& session = *svc->session;
+        psql::Session &session = *svc->session;
         if (!session.IsConnected())
             return Fail(e, psql::MakeError(psql::Dialect::Oracle, psql::ErrorKind::NotConnected));
         psql::Error err;
@@ -1108,7 +1125,7 @@ sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIError* errhp, ub4 iter
         }
         s->svc = svc;
         s->core->ClearBinds();
-        for (const auto& b : s->binds) {
+        for (const auto &b : s->binds) {
             psql::Value v;
             err = ReadBind(*s->env, *b, v);
             if (!err.Failed())
@@ -1126,8 +1143,8 @@ sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIError* errhp, ub4 iter
         }
         s->rowCount = static_cast<ub4>(std::clamp<int64_t>(s->core->RowsAffected(), 0, 0xFFFFFFFF));
         bool info = false;
-        for (const auto& [name, value] : s->core->OutValues()) {
-            for (const auto& b : s->binds) {
+        for (const auto &[name, value] : s->core->OutValues()) {
+            for (const auto &b : s->binds) {
                 if (b->name != name)
                     continue;
                 err = WriteOut(*s->env, *b, value, info);
@@ -1139,11 +1156,11 @@ sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIError* errhp, ub4 iter
     });
 }
 
-sword OCIDefineByPos(OCIStmt* stmtp, OCIDefine** defnp, OCIError* errhp, ub4 position, void* valuep, sb4 value_sz,
-                     ub2 dty, void* indp, ub2* rlenp, ub2* rcodep, ub4 mode) {
+sword OCIDefineByPos(OCIStmt *stmtp, OCIDefine **defnp, OCIError *errhp, ub4 position, void *valuep, sb4 value_sz,
+                     ub2 dty, void *indp, ub2 *rlenp, ub2 *rcodep, ub4 mode) {
     return Guarded([&]() -> sword {
-        Stmt* s = Get<Stmt>(stmtp, OCI_HTYPE_STMT);
-        ErrorHandle* e = Begin(errhp);
+        Stmt *s = Get<Stmt>(stmtp, OCI_HTYPE_STMT);
+        ErrorHandle *e = Begin(errhp);
         if (!s || !e || !defnp)
             return OCI_INVALID_HANDLE;
         if (position < 1 || (s->executed && position > s->core->Columns().size()))
@@ -1153,18 +1170,18 @@ sword OCIDefineByPos(OCIStmt* stmtp, OCIDefine** defnp, OCIError* errhp, ub4 pos
         if (std::find(std::begin(kTypes), std::end(kTypes), dty) == std::end(kTypes))
             return Fail(e, BadConversion());
         // A handle of this statement passed in is reused, as is the define of the same position.
-        Define* d = nullptr;
-        Define* given = Get<Define>(*defnp, OCI_HTYPE_DEFINE);
-        for (auto& existing : s->defines)
+        Define *d = nullptr;
+        Define *given = Get<Define>(*defnp, OCI_HTYPE_DEFINE);
+        for (auto &existing : s->defines)
             if (existing.get() == given || existing->position == position)
                 d = existing.get();
         if (d && d->position != position) {
-            for (auto& existing : s->defines)
+            for (auto &existing : s->defines)
                 if (existing.get() != d && existing->position == position)
                     existing->position = 0;
-            s->defines.erase(std::remove_if(s->defines.begin(), s->defines.end(),
-                                            [](const auto& x) { return x->position == 0; }),
-                             s->defines.end());
+            s->defines.erase(
+                std::remove_if(s->defines.begin(), s->defines.end(), [](const auto &x) { return x->position == 0; }),
+                s->defines.end());
         }
         if (!d) {
             s->defines.push_back(std::make_unique<Define>(s));
@@ -1174,20 +1191,20 @@ sword OCIDefineByPos(OCIStmt* stmtp, OCIDefine** defnp, OCIError* errhp, ub4 pos
         d->value = valuep;
         d->size = value_sz;
         d->dty = dty;
-        d->ind = static_cast<sb2*>(indp);
+        d->ind = static_cast<sb2 *>(indp);
         d->rlen = rlenp;
         d->rcode = rcodep;
         d->mode = mode;
         d->context = nullptr;
         d->callback = nullptr;
-        *defnp = reinterpret_cast<OCIDefine*>(static_cast<Handle*>(d));
+        *defnp = reinterpret_cast<OCIDefine *>(static_cast<Handle *>(d));
         return OCI_SUCCESS;
     });
 }
 
-sword OCIDefineDynamic(OCIDefine* defnp, OCIError* errhp, void* octxp, OCICallbackDefine ocbfp) {
+sword OCIDefineDynamic(OCIDefine *defnp, OCIError *errhp, void *octxp, OCICallbackDefine ocbfp) {
     return Guarded([&]() -> sword {
-        Define* d = Get<Define>(defnp, OCI_HTYPE_DEFINE);
+        Define *d = Get<Define>(defnp, OCI_HTYPE_DEFINE);
         Begin(errhp);
         if (!d)
             return OCI_INVALID_HANDLE;
@@ -1197,17 +1214,17 @@ sword OCIDefineDynamic(OCIDefine* defnp, OCIError* errhp, void* octxp, OCICallba
     });
 }
 
-sword OCIStmtFetch(OCIStmt* stmtp, OCIError* errhp, ub4 nrows, ub2 orientation, ub4) {
+sword OCIStmtFetch(OCIStmt *stmtp, OCIError *errhp, ub4 nrows, ub2 orientation, ub4) {
     return Guarded([&]() -> sword {
-        Stmt* s = Get<Stmt>(stmtp, OCI_HTYPE_STMT);
-        ErrorHandle* e = Begin(errhp);
+        Stmt *s = Get<Stmt>(stmtp, OCI_HTYPE_STMT);
+        ErrorHandle *e = Begin(errhp);
         if (!s || !e)
             return OCI_INVALID_HANDLE;
         if (!s->executed)
             return Fail(e, kNotExecuted, "statement handle not executed");
         psql::ErrorKind injected;
         if (psql::TakeInjectedFailure(psql::Operation::Fetch, injected)) {
-            SvcCtx* svc = IsLive(s->svc) ? s->svc : nullptr;
+            SvcCtx *svc = IsLive(s->svc) ? s->svc : nullptr;
             if (svc && svc->session->Id() == s->coreSession)
                 return Fail(e, svc->session->Fail(injected));
             return Fail(e, psql::MakeError(psql::Dialect::Oracle, injected));
@@ -1223,19 +1240,19 @@ sword OCIStmtFetch(OCIStmt* stmtp, OCIError* errhp, ub4 nrows, ub2 orientation, 
     });
 }
 
-sword OCIBreak(void* hndlp, OCIError* errhp) {
+sword OCIBreak(void *hndlp, OCIError *errhp) {
     return Guarded([&]() -> sword {
         Begin(errhp);
         // Nothing runs in the background here: there is nothing to interrupt.
-        return IsLive(static_cast<Handle*>(hndlp)) ? OCI_SUCCESS : OCI_INVALID_HANDLE;
+        return IsLive(static_cast<Handle *>(hndlp)) ? OCI_SUCCESS : OCI_INVALID_HANDLE;
     });
 }
 
-sword OCILobGetLength(OCISvcCtx*, OCIError* errhp, OCILobLocator*, ub4*) {
+sword OCILobGetLength(OCISvcCtx *, OCIError *errhp, OCILobLocator *, ub4 *) {
     return Guarded([&]() -> sword { return Fail(Begin(errhp), kInvalidLob, "invalid LOB locator specified"); });
 }
 
-sword OCILobRead(OCISvcCtx*, OCIError* errhp, OCILobLocator*, ub4*, ub4, void*, ub4, void*, OCICallbackLobRead, ub2,
-                 ub1) {
+sword OCILobRead(OCISvcCtx *, OCIError *errhp, OCILobLocator *, ub4 *, ub4, void *, ub4, void *, OCICallbackLobRead,
+                 ub2, ub1) {
     return Guarded([&]() -> sword { return Fail(Begin(errhp), kInvalidLob, "invalid LOB locator specified"); });
 }

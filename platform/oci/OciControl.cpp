@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-int32_t VeskStandinCreateDatabase(const char* database, const char* adminUser, const char* adminPassword) {
+int32_t VeskStandinCreateDatabase(const char *database, const char *adminUser, const char *adminPassword) {
     if (!database || !adminUser || !adminPassword)
         return -1;
     try {
@@ -17,7 +17,7 @@ int32_t VeskStandinCreateDatabase(const char* database, const char* adminUser, c
     }
 }
 
-int32_t VeskStandinSetOption(const char* name, const char* value) {
+int32_t VeskStandinSetOption(const char *name, const char *value) {
     if (!name || !value)
         return -1;
     try {
@@ -31,7 +31,7 @@ int32_t VeskStandinSetOption(const char* name, const char* value) {
     }
 }
 
-int32_t VeskStandinInjectError(const char* operation, const char* error, int32_t count) {
+int32_t VeskStandinInjectError(const char *operation, const char *error, int32_t count) {
     psql::Operation op;
     psql::ErrorKind kind;
     if (!operation || !error || !psql::OperationFromName(operation, op) || !psql::ErrorKindFromName(error, kind))

@@ -13,11 +13,18 @@ namespace psql {
 
 namespace {
 
-bool IsProtectedTable(const char* name) { return name && strcasecmp(name, "zt_users") == 0; }
+bool IsProtectedTable(const char *name) {
+    return name && strcasecmp(name, "zt_users") == 0;
+}
 
-// User SQL may not read the password hashes, change the connection's set-up or reach other files.
-int Authorize(void* data, int action, const char* a, const char* b, const char*, const char*) {
-    const auto* c = static_cast<Connection*>(data);
+bool IsEngineTable(const char *name) {
+    return name && strncasecmp(name, "zt_", 3) == 0;
+}
+
+// User SQL may not read the password hashes, change the connection's set-up, reach other files, or
+// hang triggers on the engine's tables (they would run inside the engine's own statements).
+int Authorize(void *data, int action, const char *a, const char *b, const char *, const char *) {
+    const auto *c = static_cast<Connection *>(data);
     if (c->internalDepth > 0)
         return SQLITE_OK;
     switch (action) {
@@ -25,18 +32,25 @@ int Authorize(void* data, int action, const char* a, const char* b, const char*,
     case SQLITE_ATTACH:
     case SQLITE_DETACH:
         return SQLITE_DENY;
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+        return IsEngineTable(b) ? SQLITE_DENY : SQLITE_OK;
     default:
         return IsProtectedTable(a) || IsProtectedTable(b) ? SQLITE_DENY : SQLITE_OK;
     }
 }
 
-bool Contains(const char* text, const char* part) { return text && std::strstr(text, part) != nullptr; }
+bool Contains(const char *text, const char *part) {
+    return text && std::strstr(text, part) != nullptr;
+}
 
 } // namespace
 
-Connection::~Connection() { Drop(); }
+Connection::~Connection() {
+    Drop();
+}
 
-Error Connection::Open(const std::string& file, const std::string& userName, const std::string& password) {
+Error Connection::Open(const std::string &file, const std::string &userName, const std::string &password) {
     path = file;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
@@ -66,7 +80,7 @@ Error Connection::Open(const std::string& file, const std::string& userName, con
             err = Make(ErrorKind::NoSessionPrivilege);
     }
     if (!err.Failed()) {
-        static constexpr const char* kSetup[] = {
+        static constexpr const char *kSetup[] = {
             "PRAGMA case_sensitive_like = ON",
             "PRAGMA foreign_keys = ON",
             "CREATE TEMP TABLE dual(DUMMY VARCHAR2(1))",
@@ -76,16 +90,16 @@ Error Connection::Open(const std::string& file, const std::string& userName, con
             "CREATE TEMP TABLE product_component_version(PRODUCT VARCHAR2(80), VERSION VARCHAR2(80), "
             "STATUS VARCHAR2(80))",
         };
-        for (const char* sql : kSetup) {
+        for (const char *sql : kSetup) {
             err = RunInternal(sql, {});
             if (err.Failed())
                 break;
         }
     }
     if (!err.Failed())
-        err = RunInternal("INSERT INTO temp.product_component_version VALUES(?1, ?2, ?3)",
-                          {Value::Text("Oracle Database"), Value::Text(GetOption("server_version")),
-                           Value::Text("Production")});
+        err = RunInternal(
+            "INSERT INTO temp.product_component_version VALUES(?1, ?2, ?3)",
+            {Value::Text("Oracle Database"), Value::Text(GetOption("server_version")), Value::Text("Production")});
     if (!err.Failed()) {
         sqlite3_set_authorizer(db, Authorize, this);
         RegisterFunctions(*this);
@@ -155,7 +169,7 @@ Error Connection::FromSqlite(int rc, StatementKind kind) {
         pendingError = Error();
         return e;
     }
-    const char* msg = db ? sqlite3_errmsg(db) : "";
+    const char *msg = db ? sqlite3_errmsg(db) : "";
     switch (rc) {
     case SQLITE_CONSTRAINT_PRIMARYKEY:
     case SQLITE_CONSTRAINT_UNIQUE:
@@ -194,9 +208,9 @@ Error Connection::FromSqlite(int rc, StatementKind kind) {
     return Make(ErrorKind::Other, msg);
 }
 
-Error Connection::RunInternal(const char* sql, const std::vector<Value>& binds, std::vector<Row>* rows) {
+Error Connection::RunInternal(const char *sql, const std::vector<Value> &binds, std::vector<Row> *rows) {
     InternalScope scope(*this);
-    sqlite3_stmt* st = nullptr;
+    sqlite3_stmt *st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
     if (rc != SQLITE_OK)
         return FromSqlite(rc);
@@ -221,7 +235,7 @@ Error Connection::RunInternal(const char* sql, const std::vector<Value>& binds, 
 
 Error Connection::RefreshSessions() {
     Error err = RunInternal("DELETE FROM temp.\"V$SESSION\"", {});
-    for (const SessionInfo& s : ListSessions(path)) {
+    for (const SessionInfo &s : ListSessions(path)) {
         if (err.Failed())
             break;
         err = RunInternal("INSERT INTO temp.\"V$SESSION\" VALUES(?1, ?2, ?3, ?4, ?5)",
@@ -231,7 +245,7 @@ Error Connection::RefreshSessions() {
     return err;
 }
 
-int BindValue(sqlite3_stmt* st, int index, const Value& v) {
+int BindValue(sqlite3_stmt *st, int index, const Value &v) {
     switch (v.type) {
     case Value::Type::Integer:
         return sqlite3_bind_int64(st, index, v.integer);
@@ -246,18 +260,18 @@ int BindValue(sqlite3_stmt* st, int index, const Value& v) {
     }
 }
 
-Value ColumnValue(sqlite3_stmt* st, int i) {
+Value ColumnValue(sqlite3_stmt *st, int i) {
     switch (sqlite3_column_type(st, i)) {
     case SQLITE_INTEGER:
         return Value::Int(sqlite3_column_int64(st, i));
     case SQLITE_FLOAT:
         return Value::Float(sqlite3_column_double(st, i));
     case SQLITE_TEXT: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
         return Value::Text(std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, i))));
     }
     case SQLITE_BLOB: {
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, i));
+        const auto *p = static_cast<const char *>(sqlite3_column_blob(st, i));
         const int n = sqlite3_column_bytes(st, i);
         return Value::Blob(n > 0 ? std::string(p, static_cast<size_t>(n)) : std::string());
     }

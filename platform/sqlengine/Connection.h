@@ -28,11 +28,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
 public:
     explicit Connection(Dialect dialect) : dialect(dialect) {}
     ~Connection();
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
 
     // Opens the file, checks the login and sets the connection up.
-    Error Open(const std::string& path, const std::string& user, const std::string& password);
+    Error Open(const std::string &path, const std::string &user, const std::string &password);
     // Ends the connection at once: open work is rolled back.
     void Drop();
 
@@ -47,13 +47,13 @@ public:
     Error Fail(ErrorKind kind);
 
     // Runs one of the engine's own statements with bound values; rows go to `rows` when given.
-    Error RunInternal(const char* sql, const std::vector<Value>& binds, std::vector<Row>* rows = nullptr);
+    Error RunInternal(const char *sql, const std::vector<Value> &binds, std::vector<Row> *rows = nullptr);
 
     // Fills the session list table that V$SESSION shows.
     Error RefreshSessions();
 
     Dialect dialect;
-    sqlite3* db = nullptr;
+    sqlite3 *db = nullptr;
     std::string path;
     std::string user;
     int roles = 0;
@@ -65,7 +65,7 @@ public:
     std::map<std::string, int64_t> currval;
 
     struct StoredFunction {
-        Connection* owner;
+        Connection *owner;
         std::string name;
         std::string body;
     };
@@ -75,22 +75,22 @@ public:
 // Keeps the authorizer open for the engine's own statements.
 class InternalScope {
 public:
-    explicit InternalScope(Connection& c) : c_(c) { ++c_.internalDepth; }
+    explicit InternalScope(Connection &c) : c_(c) { ++c_.internalDepth; }
     ~InternalScope() { --c_.internalDepth; }
-    InternalScope(const InternalScope&) = delete;
-    InternalScope& operator=(const InternalScope&) = delete;
+    InternalScope(const InternalScope &) = delete;
+    InternalScope &operator=(const InternalScope &) = delete;
 
 private:
-    Connection& c_;
+    Connection &c_;
 };
 
 // Binds `v` to parameter `index` of `st` (1-based).
-int BindValue(sqlite3_stmt* st, int index, const Value& v);
+int BindValue(sqlite3_stmt *st, int index, const Value &v);
 // The value of column `i` of the current row of `st`.
-Value ColumnValue(sqlite3_stmt* st, int i);
+Value ColumnValue(sqlite3_stmt *st, int i);
 
 // SQL functions the dialect needs beyond SQLite, and the stored functions of the database.
-void RegisterFunctions(Connection& c);
-Error LoadStoredFunctions(Connection& c);
+void RegisterFunctions(Connection &c);
+Error LoadStoredFunctions(Connection &c);
 
 } // namespace psql

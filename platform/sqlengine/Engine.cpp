@@ -36,7 +36,7 @@ std::map<Operation, Injection> gInjections;
 std::map<int64_t, SessionInfo> gSessions;
 int64_t gNextSession = 1;
 
-constexpr const char* kSchema[] = {
+constexpr const char *kSchema[] = {
     "CREATE TABLE IF NOT EXISTS zt_users(name TEXT PRIMARY KEY, password TEXT NOT NULL, roles INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS zt_sequences(name TEXT PRIMARY KEY, value INTEGER NOT NULL, "
     "increment INTEGER NOT NULL)",
@@ -49,12 +49,12 @@ constexpr int kAllRoles = 1 | 2 | 4;
 
 } // namespace
 
-Error CreateDatabase(const std::string& database, const std::string& adminUser, const std::string& adminPassword,
+Error CreateDatabase(const std::string &database, const std::string &adminUser, const std::string &adminPassword,
                      Dialect dialect) {
     const std::string path = ResolveDatabasePath(database);
     if (path.empty() || adminUser.empty())
         return MakeError(dialect, ErrorKind::NoSuchDatabase);
-    sqlite3* db = nullptr;
+    sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Error err;
     auto fail = [&](ErrorKind kind) {
@@ -66,10 +66,10 @@ Error CreateDatabase(const std::string& database, const std::string& adminUser, 
         return fail(ErrorKind::NoSuchDatabase);
     if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(ErrorKind::Other);
-    for (const char* sql : kSchema)
+    for (const char *sql : kSchema)
         if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             return fail(ErrorKind::Other);
-    sqlite3_stmt* st = nullptr;
+    sqlite3_stmt *st = nullptr;
     rc = sqlite3_prepare_v2(db,
                             "INSERT INTO zt_users(name, password, roles) VALUES(?1, ?2, ?3) "
                             "ON CONFLICT(name) DO UPDATE SET password = excluded.password, roles = excluded.roles",
@@ -89,7 +89,7 @@ Error CreateDatabase(const std::string& database, const std::string& adminUser, 
     return err;
 }
 
-std::string ResolveDatabasePath(const std::string& database) {
+std::string ResolveDatabasePath(const std::string &database) {
     if (database.empty())
         return std::string();
     std::string dir = GetOption("database_dir");
@@ -145,12 +145,12 @@ char DecimalSeparator() {
     return gOptions.decimalSeparator[0];
 }
 
-bool OperationFromName(std::string_view name, Operation& op) {
+bool OperationFromName(std::string_view name, Operation &op) {
     static constexpr std::pair<std::string_view, Operation> kNames[] = {
-        {"logon", Operation::Logon},   {"prepare", Operation::Prepare}, {"execute", Operation::Execute},
-        {"fetch", Operation::Fetch},   {"commit", Operation::Commit},   {"rollback", Operation::Rollback},
+        {"logon", Operation::Logon}, {"prepare", Operation::Prepare}, {"execute", Operation::Execute},
+        {"fetch", Operation::Fetch}, {"commit", Operation::Commit},   {"rollback", Operation::Rollback},
     };
-    for (const auto& [n, o] : kNames) {
+    for (const auto &[n, o] : kNames) {
         if (n == name) {
             op = o;
             return true;
@@ -167,7 +167,7 @@ void InjectFailure(Operation op, ErrorKind kind, int count) {
         gInjections[op] = {kind, count};
 }
 
-bool TakeInjectedFailure(Operation op, ErrorKind& kind) {
+bool TakeInjectedFailure(Operation op, ErrorKind &kind) {
     std::lock_guard<std::mutex> lock(gMutex);
     auto it = gInjections.find(op);
     if (it == gInjections.end())
@@ -183,10 +183,10 @@ void ClearInjectedFailures() {
     gInjections.clear();
 }
 
-int64_t RegisterSession(const std::string& database, const std::string& user) {
+int64_t RegisterSession(const std::string &database, const std::string &user) {
     std::lock_guard<std::mutex> lock(gMutex);
     const int64_t id = gNextSession++;
-    SessionInfo& s = gSessions[id];
+    SessionInfo &s = gSessions[id];
     s.id = id;
     s.database = database;
     s.user = user;
@@ -199,24 +199,24 @@ void UnregisterSession(int64_t id) {
     gSessions.erase(id);
 }
 
-void SetSessionModule(int64_t id, const std::string& module) {
+void SetSessionModule(int64_t id, const std::string &module) {
     std::lock_guard<std::mutex> lock(gMutex);
     auto it = gSessions.find(id);
     if (it != gSessions.end())
         it->second.module = module;
 }
 
-void SetSessionClientInfo(int64_t id, const std::string& clientInfo) {
+void SetSessionClientInfo(int64_t id, const std::string &clientInfo) {
     std::lock_guard<std::mutex> lock(gMutex);
     auto it = gSessions.find(id);
     if (it != gSessions.end())
         it->second.clientInfo = clientInfo;
 }
 
-std::vector<SessionInfo> ListSessions(const std::string& database) {
+std::vector<SessionInfo> ListSessions(const std::string &database) {
     std::lock_guard<std::mutex> lock(gMutex);
     std::vector<SessionInfo> out;
-    for (const auto& [id, s] : gSessions)
+    for (const auto &[id, s] : gSessions)
         if (s.database == database)
             out.push_back(s);
     return out;

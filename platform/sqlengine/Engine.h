@@ -13,12 +13,12 @@ namespace psql {
 
 // Creates (or completes) a database file with the engine's own tables and gives `adminUser`
 // every role. An existing user of that name gets the new password.
-Error CreateDatabase(const std::string& database, const std::string& adminUser, const std::string& adminPassword,
+Error CreateDatabase(const std::string &database, const std::string &adminUser, const std::string &adminPassword,
                      Dialect dialect);
 
 // The file of a database name: the name itself, or relative names inside the folder of the
 // option "database_dir" (setting SQLENGINE_DIR) when that is set.
-std::string ResolveDatabasePath(const std::string& database);
+std::string ResolveDatabasePath(const std::string &database);
 
 // Options: "decimal_separator" ("." or ","), "server_version" (e.g. "19.0.0.0.0"),
 // "sysdate_offset" (seconds added to the server clock), "database_dir". Unknown names are refused.
@@ -29,9 +29,9 @@ char DecimalSeparator();
 
 // Failure injection for tests: the next `count` calls of `op` fail with `kind`.
 enum class Operation { Logon, Prepare, Execute, Fetch, Commit, Rollback };
-bool OperationFromName(std::string_view name, Operation& op);
+bool OperationFromName(std::string_view name, Operation &op);
 void InjectFailure(Operation op, ErrorKind kind, int count = 1);
-bool TakeInjectedFailure(Operation op, ErrorKind& kind);
+bool TakeInjectedFailure(Operation op, ErrorKind &kind);
 void ClearInjectedFailures();
 
 struct SessionInfo {
@@ -43,10 +43,10 @@ struct SessionInfo {
     int64_t process = 0;
 };
 
-int64_t RegisterSession(const std::string& database, const std::string& user);
+int64_t RegisterSession(const std::string &database, const std::string &user);
 void UnregisterSession(int64_t id);
-void SetSessionModule(int64_t id, const std::string& module);
-void SetSessionClientInfo(int64_t id, const std::string& clientInfo);
-std::vector<SessionInfo> ListSessions(const std::string& database);
+void SetSessionModule(int64_t id, const std::string &module);
+void SetSessionClientInfo(int64_t id, const std::string &clientInfo);
+std::vector<SessionInfo> ListSessions(const std::string &database);
 
 } // namespace psql

@@ -9,9 +9,9 @@ namespace {
 
 struct KindInfo {
     ErrorKind kind;
-    const char* name;
+    const char *name;
     int32_t oracle;
-    const char* text;
+    const char *text;
 };
 
 // Locked maps to -100 because that is the number the client side translates into "locked by
@@ -52,8 +52,8 @@ constexpr KindInfo kKinds[] = {
     {ErrorKind::Other, "other", 20000, "server error"},
 };
 
-const KindInfo* Find(ErrorKind kind) {
-    for (const KindInfo& k : kKinds)
+const KindInfo *Find(ErrorKind kind) {
+    for (const KindInfo &k : kKinds)
         if (k.kind == kind)
             return &k;
     return nullptr;
@@ -62,14 +62,14 @@ const KindInfo* Find(ErrorKind kind) {
 } // namespace
 
 int32_t NativeCode(Dialect, ErrorKind kind) {
-    const KindInfo* k = Find(kind);
+    const KindInfo *k = Find(kind);
     return k ? k->oracle : 0;
 }
 
 Error MakeError(Dialect dialect, ErrorKind kind, std::string_view detail) {
     Error e;
     e.kind = kind;
-    const KindInfo* k = Find(kind);
+    const KindInfo *k = Find(kind);
     if (!k)
         return e;
     e.native = NativeCode(dialect, kind);
@@ -91,8 +91,8 @@ Error MakeError(Dialect dialect, ErrorKind kind, std::string_view detail) {
     return e;
 }
 
-bool ErrorKindFromName(std::string_view name, ErrorKind& kind) {
-    for (const KindInfo& k : kKinds) {
+bool ErrorKindFromName(std::string_view name, ErrorKind &kind) {
+    for (const KindInfo &k : kKinds) {
         if (name == k.name) {
             kind = k.kind;
             return true;

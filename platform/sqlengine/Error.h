@@ -62,6 +62,6 @@ int32_t NativeCode(Dialect dialect, ErrorKind kind);
 Error MakeError(Dialect dialect, ErrorKind kind, std::string_view detail = {});
 
 // Names used by tests to inject errors: "lost-session", "locked", "invalid-login", ...
-bool ErrorKindFromName(std::string_view name, ErrorKind& kind);
+bool ErrorKindFromName(std::string_view name, ErrorKind &kind);
 
 } // namespace psql

@@ -10,14 +10,20 @@ namespace psql {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool IsAlnum(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAlnum(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Reads exactly `count` digits at `i`.
-bool ReadFixed(std::string_view s, size_t& i, int count, int& out) {
+bool ReadFixed(std::string_view s, size_t &i, int count, int &out) {
     if (i + static_cast<size_t>(count) > s.size())
         return false;
     int v = 0;
@@ -31,7 +37,7 @@ bool ReadFixed(std::string_view s, size_t& i, int count, int& out) {
 }
 
 // Reads 1 to `maxCount` digits at `i`.
-bool ReadUpTo(std::string_view s, size_t& i, int maxCount, int& out) {
+bool ReadUpTo(std::string_view s, size_t &i, int maxCount, int &out) {
     int v = 0;
     int n = 0;
     while (n < maxCount && i < s.size() && IsDigit(s[i])) {
@@ -58,7 +64,7 @@ int DaysInMonth(int year, int month) {
     return kDays[month - 1];
 }
 
-void StripZeros(std::string& s) {
+void StripZeros(std::string &s) {
     if (s.find('.') == std::string::npos)
         return;
     while (!s.empty() && s.back() == '0')
@@ -68,7 +74,7 @@ void StripZeros(std::string& s) {
 }
 
 // "0.5" -> ".5", "-0.5" -> "-.5", "-0" -> "0".
-void TidyLeadingZero(std::string& s) {
+void TidyLeadingZero(std::string &s) {
     const size_t sign = (!s.empty() && s[0] == '-') ? 1 : 0;
     if (s.size() > sign + 1 && s[sign] == '0' && s[sign + 1] == '.')
         s.erase(sign, 1);
@@ -78,13 +84,13 @@ void TidyLeadingZero(std::string& s) {
 
 } // namespace
 
-bool IsValidDate(const DateTime& d) {
+bool IsValidDate(const DateTime &d) {
     return d.year >= 1 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
            d.day <= DaysInMonth(d.year, d.month) && d.hour >= 0 && d.hour <= 23 && d.minute >= 0 && d.minute <= 59 &&
            d.second >= 0 && d.second <= 59;
 }
 
-bool ParseDateText(std::string_view text, DateTime& out) {
+bool ParseDateText(std::string_view text, DateTime &out) {
     DateTime d;
     size_t i = 0;
     if (!ReadFixed(text, i, 4, d.year) || i >= text.size() || text[i++] != '-' || !ReadFixed(text, i, 2, d.month) ||
@@ -117,14 +123,13 @@ bool ParseDateText(std::string_view text, DateTime& out) {
     return true;
 }
 
-std::string FormatDateText(const DateTime& d) {
+std::string FormatDateText(const DateTime &d) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
-                  d.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute, d.second);
     return buf;
 }
 
-bool ParseDateWithFormat(std::string_view text, std::string_view format, const DateTime& now, DateTime& out) {
+bool ParseDateWithFormat(std::string_view text, std::string_view format, const DateTime &now, DateTime &out) {
     DateTime d;
     d.year = now.year;
     d.month = now.month;
@@ -216,7 +221,7 @@ bool ParseDateWithFormat(std::string_view text, std::string_view format, const D
     return true;
 }
 
-std::string FormatDateWithFormat(const DateTime& d, std::string_view format) {
+std::string FormatDateWithFormat(const DateTime &d, std::string_view format) {
     std::string out;
     char buf[16];
     size_t f = 0;
@@ -335,7 +340,7 @@ std::string FormatInteger(int64_t value) {
     return buf;
 }
 
-bool ParseNumber(std::string_view text, char separator, double& value, bool& isInteger, int64_t& integer) {
+bool ParseNumber(std::string_view text, char separator, double &value, bool &isInteger, int64_t &integer) {
     size_t b = 0;
     size_t e = text.size();
     while (b < e && (text[b] == ' ' || text[b] == '\t'))

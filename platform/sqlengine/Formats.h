@@ -17,20 +17,20 @@ struct DateTime {
     int minute = 0;
     int second = 0;
 
-    bool operator==(const DateTime&) const = default;
+    bool operator==(const DateTime &) const = default;
 };
 
-bool IsValidDate(const DateTime& d);
+bool IsValidDate(const DateTime &d);
 
 // Reads "YYYY-MM-DD", "YYYY-MM-DD HH:MM[:SS[.fff]]" (a 'T' may replace the blank).
-bool ParseDateText(std::string_view text, DateTime& out);
-std::string FormatDateText(const DateTime& d);
+bool ParseDateText(std::string_view text, DateTime &out);
+std::string FormatDateText(const DateTime &d);
 
 // Reads `text` by a format of the elements YYYY, YY, MM, DD, HH24, HH, HH12, MI, SS, AM/PM and
 // literal separators; missing parts default to the first day of the current month at midnight.
-bool ParseDateWithFormat(std::string_view text, std::string_view format, const DateTime& now, DateTime& out);
+bool ParseDateWithFormat(std::string_view text, std::string_view format, const DateTime &now, DateTime &out);
 // Writes `d` by such a format; unknown letters are copied.
-std::string FormatDateWithFormat(const DateTime& d, std::string_view format);
+std::string FormatDateWithFormat(const DateTime &d, std::string_view format);
 
 // The local time now, moved by `offsetSeconds`.
 DateTime LocalNow(int64_t offsetSeconds);
@@ -42,6 +42,6 @@ std::string FormatInteger(int64_t value);
 
 // Reads a number written with '.' or `separator` as decimal mark, with optional sign and
 // exponent and surrounding blanks. `isInteger` tells whether it fits an int64 without fraction.
-bool ParseNumber(std::string_view text, char separator, double& value, bool& isInteger, int64_t& integer);
+bool ParseNumber(std::string_view text, char separator, double &value, bool &isInteger, int64_t &integer);
 
 } // namespace psql

@@ -14,14 +14,16 @@ namespace psql {
 
 namespace {
 
-Connection& Conn(sqlite3_context* ctx) { return *static_cast<Connection*>(sqlite3_user_data(ctx)); }
+Connection &Conn(sqlite3_context *ctx) {
+    return *static_cast<Connection *>(sqlite3_user_data(ctx));
+}
 
-std::string ArgText(sqlite3_value* v) {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+std::string ArgText(sqlite3_value *v) {
+    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
     return p ? std::string(p, static_cast<size_t>(sqlite3_value_bytes(v))) : std::string();
 }
 
-Value ArgValue(sqlite3_value* v) {
+Value ArgValue(sqlite3_value *v) {
     switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
         return Value::Int(sqlite3_value_int64(v));
@@ -30,7 +32,7 @@ Value ArgValue(sqlite3_value* v) {
     case SQLITE_TEXT:
         return Value::Text(ArgText(v));
     case SQLITE_BLOB: {
-        const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+        const auto *p = static_cast<const char *>(sqlite3_value_blob(v));
         const int n = sqlite3_value_bytes(v);
         return Value::Blob(n > 0 ? std::string(p, static_cast<size_t>(n)) : std::string());
     }
@@ -39,7 +41,7 @@ Value ArgValue(sqlite3_value* v) {
     }
 }
 
-void ResultValue(sqlite3_context* ctx, const Value& v) {
+void ResultValue(sqlite3_context *ctx, const Value &v) {
     switch (v.type) {
     case Value::Type::Integer:
         sqlite3_result_int64(ctx, v.integer);
@@ -60,28 +62,30 @@ void ResultValue(sqlite3_context* ctx, const Value& v) {
 }
 
 // Keeps the engine error for the statement's result and stops the statement.
-void RaiseError(sqlite3_context* ctx, const Error& e) {
+void RaiseError(sqlite3_context *ctx, const Error &e) {
     Conn(ctx).pendingError = e;
     sqlite3_result_error(ctx, e.message.c_str(), -1);
 }
 
-void Raise(sqlite3_context* ctx, ErrorKind kind) { RaiseError(ctx, Conn(ctx).Make(kind)); }
+void Raise(sqlite3_context *ctx, ErrorKind kind) {
+    RaiseError(ctx, Conn(ctx).Make(kind));
+}
 
-bool AnyNull(int argc, sqlite3_value** argv) {
+bool AnyNull(int argc, sqlite3_value **argv) {
     for (int i = 0; i < argc; ++i)
         if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
             return true;
     return false;
 }
 
-void FnUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
+void FnUpper(sqlite3_context *ctx, int, sqlite3_value **argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
     const std::string s = UpperCase(ArgText(argv[0]));
     sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-void FnLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
+void FnLower(sqlite3_context *ctx, int, sqlite3_value **argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
     const std::string s = LowerCase(ArgText(argv[0]));
@@ -89,10 +93,11 @@ void FnLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 // The remainder takes the sign of the dividend; a zero divisor gives the dividend.
-void FnMod(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+void FnMod(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     if (AnyNull(argc, argv))
         return sqlite3_result_null(ctx);
-    if (sqlite3_value_numeric_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_numeric_type(argv[1]) == SQLITE_INTEGER) {
+    if (sqlite3_value_numeric_type(argv[0]) == SQLITE_INTEGER &&
+        sqlite3_value_numeric_type(argv[1]) == SQLITE_INTEGER) {
         const int64_t a = sqlite3_value_int64(argv[0]);
         const int64_t b = sqlite3_value_int64(argv[1]);
         sqlite3_result_int64(ctx, b == 0 ? a : (b == -1 ? 0 : a % b));
@@ -103,31 +108,33 @@ void FnMod(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_double(ctx, b == 0 ? a : std::fmod(a, b));
 }
 
-void FnNvl(sqlite3_context* ctx, int, sqlite3_value** argv) {
+void FnNvl(sqlite3_context *ctx, int, sqlite3_value **argv) {
     sqlite3_result_value(ctx, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
 }
 
-int64_t ClockOffset() { return std::strtoll(GetOption("sysdate_offset").c_str(), nullptr, 10); }
+int64_t ClockOffset() {
+    return std::strtoll(GetOption("sysdate_offset").c_str(), nullptr, 10);
+}
 
-void FnSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
+void FnSysdate(sqlite3_context *ctx, int, sqlite3_value **) {
     const std::string s = FormatDateText(LocalNow(ClockOffset()));
     sqlite3_result_text(ctx, s.c_str(), -1, SQLITE_TRANSIENT);
 }
 
-void FnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+void FnToDate(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     if (AnyNull(argc, argv))
         return sqlite3_result_null(ctx);
     DateTime d;
     const std::string text = ArgText(argv[0]);
-    const bool ok = argc > 1 ? ParseDateWithFormat(text, ArgText(argv[1]), LocalNow(ClockOffset()), d)
-                             : ParseDateText(text, d);
+    const bool ok =
+        argc > 1 ? ParseDateWithFormat(text, ArgText(argv[1]), LocalNow(ClockOffset()), d) : ParseDateText(text, d);
     if (!ok)
         return Raise(ctx, ErrorKind::InvalidDate);
     const std::string s = FormatDateText(d);
     sqlite3_result_text(ctx, s.c_str(), -1, SQLITE_TRANSIENT);
 }
 
-void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+void FnToChar(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
     std::string s;
@@ -149,8 +156,8 @@ void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_text(ctx, s.c_str(), -1, SQLITE_TRANSIENT);
 }
 
-void FnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    Connection& c = Conn(ctx);
+void FnNextval(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    Connection &c = Conn(ctx);
     const std::string name = AsciiUpper(ArgText(argv[0]));
     std::vector<Row> rows;
     const Error err = c.RunInternal("UPDATE zt_sequences SET value = value + increment WHERE name = ?1 RETURNING value",
@@ -163,8 +170,8 @@ void FnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, rows[0][0].integer);
 }
 
-void FnCurrval(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    Connection& c = Conn(ctx);
+void FnCurrval(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    Connection &c = Conn(ctx);
     auto it = c.currval.find(AsciiUpper(ArgText(argv[0])));
     if (it == c.currval.end())
         return Raise(ctx, ErrorKind::SequenceNotYetDefined);
@@ -172,13 +179,13 @@ void FnCurrval(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 // A function stored in table zt_functions: its body is a SELECT whose first value is the result.
-void FnStored(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    auto* f = static_cast<Connection::StoredFunction*>(sqlite3_user_data(ctx));
-    Connection& c = *f->owner;
+void FnStored(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+    auto *f = static_cast<Connection::StoredFunction *>(sqlite3_user_data(ctx));
+    Connection &c = *f->owner;
     Error err;
     std::unique_ptr<Statement> st = Statement::Prepare(c.shared_from_this(), f->body, err);
     if (st) {
-        for (const std::string& p : st->Parameters()) {
+        for (const std::string &p : st->Parameters()) {
             const long k = std::strtol(p.c_str(), nullptr, 10);
             if (k < 1 || k > argc) {
                 err = c.Make(ErrorKind::MissingBind);
@@ -194,40 +201,50 @@ void FnStored(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_result_error(ctx, err.message.c_str(), -1);
         return;
     }
-    const auto& rows = st->Rows();
+    const auto &rows = st->Rows();
     ResultValue(ctx, rows.empty() || rows[0].empty() ? Value::Null() : rows[0][0]);
 }
 
 } // namespace
 
-void RegisterFunctions(Connection& c) {
+void RegisterFunctions(Connection &c) {
     struct Fn {
-        const char* name;
+        const char *name;
         int args;
-        void (*fn)(sqlite3_context*, int, sqlite3_value**);
+        void (*fn)(sqlite3_context *, int, sqlite3_value **);
         bool deterministic;
     };
     static constexpr Fn kFunctions[] = {
-        {"upper", 1, FnUpper, true},         {"nls_upper", 1, FnUpper, true},   {"nls_upper", 2, FnUpper, true},
-        {"lower", 1, FnLower, true},         {"nls_lower", 1, FnLower, true},   {"nls_lower", 2, FnLower, true},
-        {"mod", 2, FnMod, true},             {"nvl", 2, FnNvl, true},           {"zt_sysdate", 0, FnSysdate, false},
-        {"zt_systimestamp", 0, FnSysdate, false}, {"to_date", 1, FnToDate, true}, {"to_date", 2, FnToDate, true},
-        {"to_char", 1, FnToChar, true},      {"to_char", 2, FnToChar, true},    {"zt_nextval", 1, FnNextval, false},
+        {"upper", 1, FnUpper, true},
+        {"nls_upper", 1, FnUpper, true},
+        {"nls_upper", 2, FnUpper, true},
+        {"lower", 1, FnLower, true},
+        {"nls_lower", 1, FnLower, true},
+        {"nls_lower", 2, FnLower, true},
+        {"mod", 2, FnMod, true},
+        {"nvl", 2, FnNvl, true},
+        {"zt_sysdate", 0, FnSysdate, false},
+        {"zt_systimestamp", 0, FnSysdate, false},
+        {"to_date", 1, FnToDate, true},
+        {"to_date", 2, FnToDate, true},
+        {"to_char", 1, FnToChar, true},
+        {"to_char", 2, FnToChar, true},
+        {"zt_nextval", 1, FnNextval, false},
         {"zt_currval", 1, FnCurrval, false},
     };
-    for (const Fn& f : kFunctions)
-        sqlite3_create_function_v2(c.db, f.name, f.args, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0),
-                                   &c, f.fn, nullptr, nullptr, nullptr);
+    for (const Fn &f : kFunctions)
+        sqlite3_create_function_v2(c.db, f.name, f.args, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0), &c,
+                                   f.fn, nullptr, nullptr, nullptr);
 }
 
-Error LoadStoredFunctions(Connection& c) {
+Error LoadStoredFunctions(Connection &c) {
     std::vector<Row> rows;
     Error err = c.RunInternal("SELECT name, arguments, body FROM zt_functions", {}, &rows);
     if (err.kind == ErrorKind::NoSuchTable)
         return Error(); // a database made without stored functions
     if (err.Failed())
         return err;
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         auto f = std::make_unique<Connection::StoredFunction>();
         f->owner = &c;
         f->name = r[0].bytes;

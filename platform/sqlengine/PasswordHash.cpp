@@ -26,7 +26,9 @@ constexpr uint32_t kRound[64] = {
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2,
 };
 
-uint32_t Rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+uint32_t Rotr(uint32_t x, int n) {
+    return (x >> n) | (x << (32 - n));
+}
 
 void Compress(uint32_t h[8], const uint8_t block[64]) {
     uint32_t w[64];
@@ -71,7 +73,7 @@ std::string ToHex(std::string_view bytes) {
     return out;
 }
 
-bool FromHex(std::string_view hex, std::string& out) {
+bool FromHex(std::string_view hex, std::string &out) {
     if (hex.size() % 2)
         return false;
     out.clear();
@@ -99,7 +101,7 @@ struct Sha256State {
     size_t used = 0;
     uint64_t total = 0;
 
-    void Update(const uint8_t* data, size_t n) {
+    void Update(const uint8_t *data, size_t n) {
         total += n;
         while (n > 0) {
             const size_t take = std::min(n, 64 - used);
@@ -154,7 +156,7 @@ public:
             pad[i] = static_cast<uint8_t>(k[i] ^ 0x5c);
         outer_.Update(pad, 64);
     }
-    std::array<uint8_t, 32> Mac(const uint8_t* data, size_t n) const {
+    std::array<uint8_t, 32> Mac(const uint8_t *data, size_t n) const {
         Sha256State in = inner_;
         in.Update(data, n);
         const auto ih = in.Final();
@@ -172,12 +174,12 @@ private:
 
 std::array<uint8_t, 32> Sha256(std::string_view data) {
     Sha256State s;
-    s.Update(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+    s.Update(reinterpret_cast<const uint8_t *>(data.data()), data.size());
     return s.Final();
 }
 
 std::array<uint8_t, 32> HmacSha256(std::string_view key, std::string_view data) {
-    return Hmac(key).Mac(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+    return Hmac(key).Mac(reinterpret_cast<const uint8_t *>(data.data()), data.size());
 }
 
 std::string Pbkdf2Sha256(std::string_view password, std::string_view salt, uint32_t iterations, size_t length) {
@@ -189,14 +191,14 @@ std::string Pbkdf2Sha256(std::string_view password, std::string_view salt, uint3
         s += static_cast<char>(block >> 16);
         s += static_cast<char>(block >> 8);
         s += static_cast<char>(block);
-        auto u = mac.Mac(reinterpret_cast<const uint8_t*>(s.data()), s.size());
+        auto u = mac.Mac(reinterpret_cast<const uint8_t *>(s.data()), s.size());
         auto t = u;
         for (uint32_t i = 1; i < iterations; ++i) {
             u = mac.Mac(u.data(), u.size());
             for (size_t k = 0; k < t.size(); ++k)
                 t[k] ^= u[k];
         }
-        out.append(reinterpret_cast<const char*>(t.data()), t.size());
+        out.append(reinterpret_cast<const char *>(t.data()), t.size());
     }
     out.resize(length);
     return out;

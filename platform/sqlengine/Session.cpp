@@ -5,8 +5,8 @@
 
 namespace psql {
 
-std::unique_ptr<Session> Session::Open(const std::string& database, const std::string& user,
-                                       const std::string& password, Dialect dialect, Error& error) {
+std::unique_ptr<Session> Session::Open(const std::string &database, const std::string &user,
+                                       const std::string &password, Dialect dialect, Error &error) {
     error = Error();
     ErrorKind injected;
     if (TakeInjectedFailure(Operation::Logon, injected)) {
@@ -25,9 +25,11 @@ std::unique_ptr<Session> Session::Open(const std::string& database, const std::s
     return std::unique_ptr<Session>(new Session(std::move(conn)));
 }
 
-Session::~Session() { conn_->Drop(); }
+Session::~Session() {
+    conn_->Drop();
+}
 
-std::unique_ptr<Statement> Session::Prepare(std::string_view sql, Error& error) {
+std::unique_ptr<Statement> Session::Prepare(std::string_view sql, Error &error) {
     return Statement::Prepare(conn_, sql, error);
 }
 
@@ -49,16 +51,28 @@ Error Session::Rollback() {
     return conn_->RollbackWork();
 }
 
-bool Session::IsConnected() const { return conn_->connected; }
+bool Session::IsConnected() const {
+    return conn_->connected;
+}
 
-bool Session::InTransaction() const { return conn_->inTransaction; }
+bool Session::InTransaction() const {
+    return conn_->inTransaction;
+}
 
-Error Session::Fail(ErrorKind kind) { return conn_->Fail(kind); }
+Error Session::Fail(ErrorKind kind) {
+    return conn_->Fail(kind);
+}
 
-const std::string& Session::User() const { return conn_->user; }
+const std::string &Session::User() const {
+    return conn_->user;
+}
 
-int64_t Session::Id() const { return conn_->sessionId; }
+int64_t Session::Id() const {
+    return conn_->sessionId;
+}
 
-Dialect Session::GetDialect() const { return conn_->dialect; }
+Dialect Session::GetDialect() const {
+    return conn_->dialect;
+}
 
 } // namespace psql

@@ -18,14 +18,14 @@ class Session {
 public:
     // Null with `error` set when the database is missing, the login is refused or a failure
     // was injected for Operation::Logon.
-    static std::unique_ptr<Session> Open(const std::string& database, const std::string& user,
-                                         const std::string& password, Dialect dialect, Error& error);
+    static std::unique_ptr<Session> Open(const std::string &database, const std::string &user,
+                                         const std::string &password, Dialect dialect, Error &error);
     // Ends the session; work not committed is rolled back.
     ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
 
-    std::unique_ptr<Statement> Prepare(std::string_view sql, Error& error);
+    std::unique_ptr<Statement> Prepare(std::string_view sql, Error &error);
     Error Commit();
     Error Rollback();
 
@@ -34,7 +34,7 @@ public:
     // Reports `kind` as if the server had raised it; a lost session is dropped on the spot.
     Error Fail(ErrorKind kind);
 
-    const std::string& User() const;
+    const std::string &User() const;
     int64_t Id() const;
     Dialect GetDialect() const;
 

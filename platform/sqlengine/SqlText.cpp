@@ -8,20 +8,28 @@ namespace psql {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool IsWordStart(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
 }
 
-bool IsWordChar(char c) { return IsWordStart(c) || IsDigit(c) || c == '$' || c == '#'; }
+bool IsWordChar(char c) {
+    return IsWordStart(c) || IsDigit(c) || c == '$' || c == '#';
+}
 
-bool IsSymbol(const Token& t, const char* s) { return t.kind == TokenKind::Symbol && t.text == s; }
+bool IsSymbol(const Token &t, const char *s) {
+    return t.kind == TokenKind::Symbol && t.text == s;
+}
 
-bool IsWord(const Token& t, const char* upper) { return t.kind == TokenKind::Word && AsciiUpper(t.text) == upper; }
+bool IsWord(const Token &t, const char *upper) {
+    return t.kind == TokenKind::Word && AsciiUpper(t.text) == upper;
+}
 
 // Index of the ')' that closes the '(' at `open`, or tokens.size().
-size_t MatchingParen(const std::vector<Token>& t, size_t open) {
+size_t MatchingParen(const std::vector<Token> &t, size_t open) {
     int depth = 0;
     for (size_t i = open; i < t.size(); ++i) {
         if (IsSymbol(t[i], "("))
@@ -33,7 +41,7 @@ size_t MatchingParen(const std::vector<Token>& t, size_t open) {
 }
 
 // For CAST( x AS TIMESTAMP|DATE[(n)] ) starting at the '(' at `open`: the index of the AS, or 0.
-size_t CastToDateAs(const std::vector<Token>& t, size_t open, size_t close) {
+size_t CastToDateAs(const std::vector<Token> &t, size_t open, size_t close) {
     int depth = 0;
     size_t as = 0;
     for (size_t i = open + 1; i < close; ++i) {
@@ -55,9 +63,9 @@ size_t CastToDateAs(const std::vector<Token>& t, size_t open, size_t close) {
     return after == close ? as : 0;
 }
 
-void Rewrite(const std::vector<Token>& t, size_t b, size_t e, RewrittenSql& out) {
+void Rewrite(const std::vector<Token> &t, size_t b, size_t e, RewrittenSql &out) {
     for (size_t i = b; i < e; ++i) {
-        const Token& tok = t[i];
+        const Token &tok = t[i];
         switch (tok.kind) {
         case TokenKind::String:
             // The server treats the empty string as NULL; X'' stays a (NULL-free) blob literal.
@@ -76,8 +84,7 @@ void Rewrite(const std::vector<Token>& t, size_t b, size_t e, RewrittenSql& out)
         case TokenKind::Word: {
             const std::string u = AsciiUpper(tok.text);
             const bool afterDot = i > b && IsSymbol(t[i - 1], ".");
-            if (i + 2 < e && IsSymbol(t[i + 1], ".") &&
-                (IsWord(t[i + 2], "NEXTVAL") || IsWord(t[i + 2], "CURRVAL"))) {
+            if (i + 2 < e && IsSymbol(t[i + 1], ".") && (IsWord(t[i + 2], "NEXTVAL") || IsWord(t[i + 2], "CURRVAL"))) {
                 out.sql += IsWord(t[i + 2], "NEXTVAL") ? "zt_nextval('" : "zt_currval('";
                 out.sql += u + "')";
                 i += 2;
@@ -132,8 +139,8 @@ std::vector<Token> Tokenize(std::string_view s) {
         TokenKind kind = TokenKind::Symbol;
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
             kind = TokenKind::Space;
-            while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n' || s[i] == '\f' ||
-                                    s[i] == '\v'))
+            while (i < s.size() &&
+                   (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n' || s[i] == '\f' || s[i] == '\v'))
                 ++i;
         } else if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
             kind = TokenKind::Comment;
@@ -199,13 +206,13 @@ std::vector<Token> Tokenize(std::string_view s) {
     return out;
 }
 
-size_t NextSignificant(const std::vector<Token>& tokens, size_t i) {
+size_t NextSignificant(const std::vector<Token> &tokens, size_t i) {
     while (i < tokens.size() && (tokens[i].kind == TokenKind::Space || tokens[i].kind == TokenKind::Comment))
         ++i;
     return i;
 }
 
-StatementInfo DescribeTokens(const std::vector<Token>& tokens) {
+StatementInfo DescribeTokens(const std::vector<Token> &tokens) {
     StatementInfo info;
     size_t i = NextSignificant(tokens, 0);
     while (i < tokens.size() && IsSymbol(tokens[i], "("))
@@ -229,7 +236,7 @@ StatementInfo DescribeTokens(const std::vector<Token>& tokens) {
         else if (w == "BEGIN" || w == "DECLARE")
             info.kind = StatementKind::Block;
     }
-    for (const Token& t : tokens) {
+    for (const Token &t : tokens) {
         if (t.kind != TokenKind::Placeholder)
             continue;
         std::string name = AsciiUpper(t.text.substr(1));
@@ -239,9 +246,11 @@ StatementInfo DescribeTokens(const std::vector<Token>& tokens) {
     return info;
 }
 
-StatementInfo DescribeStatement(std::string_view sql) { return DescribeTokens(Tokenize(sql)); }
+StatementInfo DescribeStatement(std::string_view sql) {
+    return DescribeTokens(Tokenize(sql));
+}
 
-RewrittenSql RewriteDialect(const std::vector<Token>& tokens, Dialect) {
+RewrittenSql RewriteDialect(const std::vector<Token> &tokens, Dialect) {
     RewrittenSql out;
     const size_t first = NextSignificant(tokens, 0);
     if (first < tokens.size() && IsWord(tokens[first], "TRUNCATE")) {

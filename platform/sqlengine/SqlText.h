@@ -29,7 +29,7 @@ struct StatementInfo {
 
 // What a client learns from a statement text before any server sees it.
 StatementInfo DescribeStatement(std::string_view sql);
-StatementInfo DescribeTokens(const std::vector<Token>& tokens);
+StatementInfo DescribeTokens(const std::vector<Token> &tokens);
 
 struct RewrittenSql {
     std::string sql;
@@ -38,9 +38,9 @@ struct RewrittenSql {
     bool implicitCommit = false; // DDL: commits the open transaction first
 };
 
-RewrittenSql RewriteDialect(const std::vector<Token>& tokens, Dialect dialect);
+RewrittenSql RewriteDialect(const std::vector<Token> &tokens, Dialect dialect);
 
 // Index of the next token at or after `i` that is neither blank nor comment; tokens.size() if none.
-size_t NextSignificant(const std::vector<Token>& tokens, size_t i);
+size_t NextSignificant(const std::vector<Token> &tokens, size_t i);
 
 } // namespace psql

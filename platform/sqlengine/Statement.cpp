@@ -9,13 +9,25 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace psql {
 
 // Statements the engine carries out itself: user and sequence administration, procedure calls
 // and transaction control.
 struct Statement::Native {
-    enum class Op { CreateUser, AlterUser, DropUser, Grant, Revoke, CreateSequence, DropSequence, Call, Commit, Rollback };
+    enum class Op {
+        CreateUser,
+        AlterUser,
+        DropUser,
+        Grant,
+        Revoke,
+        CreateSequence,
+        DropSequence,
+        Call,
+        Commit,
+        Rollback
+    };
     struct Arg {
         bool isParameter = false;
         std::string parameter;
@@ -34,7 +46,7 @@ struct Statement::Native {
 
 namespace {
 
-bool IsIdentifier(const std::string& s) {
+bool IsIdentifier(const std::string &s) {
     if (s.empty() || !((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z')))
         return false;
     for (char c : s)
@@ -47,23 +59,23 @@ bool IsIdentifier(const std::string& s) {
 // Parses the significant tokens of a statement the engine carries out itself.
 class NativeParser {
 public:
-    explicit NativeParser(const std::vector<Token>& tokens) {
-        for (const Token& t : tokens)
+    explicit NativeParser(const std::vector<Token> &tokens) {
+        for (const Token &t : tokens)
             if (t.kind != TokenKind::Space && t.kind != TokenKind::Comment)
                 v_.push_back(&t);
     }
 
-    bool Word(const char* upper) {
+    bool Word(const char *upper) {
         if (i_ < v_.size() && v_[i_]->kind == TokenKind::Word && AsciiUpper(v_[i_]->text) == upper) {
             ++i_;
             return true;
         }
         return false;
     }
-    bool PeekWord(size_t k, const char* upper) const {
+    bool PeekWord(size_t k, const char *upper) const {
         return i_ + k < v_.size() && v_[i_ + k]->kind == TokenKind::Word && AsciiUpper(v_[i_ + k]->text) == upper;
     }
-    bool Symbol(const char* s) {
+    bool Symbol(const char *s) {
         if (i_ < v_.size() && v_[i_]->kind == TokenKind::Symbol && v_[i_]->text == s) {
             ++i_;
             return true;
@@ -71,14 +83,13 @@ public:
         return false;
     }
     // An unquoted name is upper-cased; a quoted one is taken as written.
-    bool Name(std::string& out) {
+    bool Name(std::string &out) {
         if (i_ >= v_.size())
             return false;
-        const Token& t = *v_[i_];
+        const Token &t = *v_[i_];
         if (t.kind == TokenKind::Word && IsIdentifier(t.text)) {
             out = AsciiUpper(t.text);
-        } else if (t.kind == TokenKind::QuotedName && t.text.size() > 2 &&
-                   t.text.find('"', 1) == t.text.size() - 1) {
+        } else if (t.kind == TokenKind::QuotedName && t.text.size() > 2 && t.text.find('"', 1) == t.text.size() - 1) {
             out = t.text.substr(1, t.text.size() - 2);
         } else {
             return false;
@@ -87,10 +98,10 @@ public:
         return true;
     }
     // Passwords keep their case.
-    bool Password(std::string& out) {
+    bool Password(std::string &out) {
         if (i_ >= v_.size())
             return false;
-        const Token& t = *v_[i_];
+        const Token &t = *v_[i_];
         if (t.kind == TokenKind::Word && IsIdentifier(t.text))
             out = t.text;
         else if (t.kind == TokenKind::QuotedName && t.text.size() > 2 && t.text.find('"', 1) == t.text.size() - 1)
@@ -100,7 +111,7 @@ public:
         ++i_;
         return true;
     }
-    bool Integer(int64_t& out) {
+    bool Integer(int64_t &out) {
         const bool negative = Symbol("-");
         if (i_ >= v_.size() || v_[i_]->kind != TokenKind::Number)
             return false;
@@ -113,7 +124,7 @@ public:
         ++i_;
         return true;
     }
-    bool Literal(Value& out) {
+    bool Literal(Value &out) {
         if (Word("NULL")) {
             out = Value::Null();
             return true;
@@ -121,7 +132,7 @@ public:
         const bool negative = Symbol("-");
         if (i_ >= v_.size())
             return false;
-        const Token& t = *v_[i_];
+        const Token &t = *v_[i_];
         if (t.kind == TokenKind::String && !negative) {
             std::string s;
             for (size_t k = 1; k + 1 < t.text.size(); ++k) {
@@ -144,7 +155,7 @@ public:
         ++i_;
         return true;
     }
-    bool Placeholder(std::string& out) {
+    bool Placeholder(std::string &out) {
         if (i_ < v_.size() && v_[i_]->kind == TokenKind::Placeholder) {
             out = AsciiUpper(v_[i_]->text.substr(1));
             ++i_;
@@ -161,12 +172,12 @@ public:
     }
 
 private:
-    std::vector<const Token*> v_;
+    std::vector<const Token *> v_;
     size_t i_ = 0;
 };
 
 // Role list of GRANT and REVOKE: words up to the next comma or `stop`.
-bool ParseRoles(NativeParser& p, const char* stop, std::vector<std::string>& roles) {
+bool ParseRoles(NativeParser &p, const char *stop, std::vector<std::string> &roles) {
     std::string role;
     for (;;) {
         if (p.PeekWord(0, stop) && !role.empty()) {
@@ -187,7 +198,7 @@ bool ParseRoles(NativeParser& p, const char* stop, std::vector<std::string>& rol
     }
 }
 
-bool ParseNameList(NativeParser& p, std::vector<std::string>& names) {
+bool ParseNameList(NativeParser &p, std::vector<std::string> &names) {
     do {
         std::string n;
         if (!p.Name(n))
@@ -198,7 +209,7 @@ bool ParseNameList(NativeParser& p, std::vector<std::string>& names) {
 }
 
 // 1: a native statement was parsed; 0: not a native statement; -1: a native statement with a syntax error.
-int ParseNative(const std::vector<Token>& tokens, Statement::Native& n) {
+int ParseNative(const std::vector<Token> &tokens, Statement::Native &n) {
     using Op = Statement::Native::Op;
     NativeParser p(tokens);
     if (p.PeekWord(0, "CREATE") && p.PeekWord(1, "USER")) {
@@ -311,7 +322,7 @@ int ParseNative(const std::vector<Token>& tokens, Statement::Native& n) {
     return 0;
 }
 
-int RoleBit(const std::string& role) {
+int RoleBit(const std::string &role) {
     if (role == "CONNECT")
         return kRoleConnect;
     if (role == "RESOURCE")
@@ -321,7 +332,7 @@ int RoleBit(const std::string& role) {
     return 0;
 }
 
-size_t CodePoints(const std::string& s) {
+size_t CodePoints(const std::string &s) {
     size_t n = 0;
     for (char c : s)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
@@ -329,7 +340,7 @@ size_t CodePoints(const std::string& s) {
     return n;
 }
 
-size_t Utf16Units(const std::string& s) {
+size_t Utf16Units(const std::string &s) {
     size_t n = 0;
     for (char c : s) {
         const auto b = static_cast<unsigned char>(c);
@@ -340,15 +351,15 @@ size_t Utf16Units(const std::string& s) {
 }
 
 // The type of an expression column, from its values or, without any, from its text.
-Column TypeFromValues(const std::vector<Row>& rows, size_t i, const std::string& expression) {
+Column TypeFromValues(const std::vector<Row> &rows, size_t i, const std::string &expression) {
     Column c;
     bool any = false;
     bool numbers = true;
     bool dates = true;
     bool blobs = true;
     size_t longest = 0;
-    for (const Row& r : rows) {
-        const Value& v = r[i];
+    for (const Row &r : rows) {
+        const Value &v = r[i];
         if (v.IsNull())
             continue;
         any = true;
@@ -360,18 +371,22 @@ Column TypeFromValues(const std::vector<Row>& rows, size_t i, const std::string&
         if (v.type == Value::Type::Text)
             longest = std::max(longest, Utf16Units(v.bytes));
     }
+    // Without values the text decides. Numbers are the default: the statement may run again with
+    // rows (MAX of a key over an empty table) and the client keeps its first description.
     const std::string u = AsciiUpper(expression);
-    double dv = 0;
-    bool isInt = false;
-    int64_t iv = 0;
-    const bool numericText = ParseNumber(u, '.', dv, isInt, iv) || u.rfind("COUNT(", 0) == 0 ||
-                             u.rfind("SUM(", 0) == 0 || u.rfind("AVG(", 0) == 0;
+    bool textual = u == "NULL" || u.empty() || u[0] == '\'' || u.find("||") != std::string::npos;
+    for (const char *fn : {"UPPER(", "LOWER(", "NLS_UPPER(", "NLS_LOWER(", "TO_CHAR(", "SUBSTR(", "TRIM(", "LTRIM(",
+                           "RTRIM(", "REPLACE("})
+        textual = textual || u.rfind(fn, 0) == 0;
+    const bool datelike =
+        u.rfind("TO_DATE(", 0) == 0 || u.rfind("ZT_SYSDATE(", 0) == 0 || u.rfind("ZT_SYSTIMESTAMP(", 0) == 0;
+    const bool numericText = !textual && !datelike;
     if ((any && numbers) || (!any && numericText)) {
         c.type = ColumnType::Number;
         c.precision = 0;
         c.scale = -127;
         c.size = 22;
-    } else if (any && dates) {
+    } else if ((any && dates) || (!any && datelike)) {
         c.type = ColumnType::Date;
         c.size = 7;
     } else if (any && blobs) {
@@ -386,10 +401,10 @@ Column TypeFromValues(const std::vector<Row>& rows, size_t i, const std::string&
 }
 
 // Splits a procedure body at the semicolons outside literals.
-std::vector<std::string> SplitStatements(const std::string& body) {
+std::vector<std::string> SplitStatements(const std::string &body) {
     std::vector<std::string> out;
     std::string current;
-    for (const Token& t : Tokenize(body)) {
+    for (const Token &t : Tokenize(body)) {
         if (t.kind == TokenKind::Symbol && t.text == ";") {
             out.push_back(current);
             current.clear();
@@ -399,13 +414,13 @@ std::vector<std::string> SplitStatements(const std::string& body) {
     }
     out.push_back(current);
     std::vector<std::string> nonEmpty;
-    for (std::string& s : out)
+    for (std::string &s : out)
         if (NextSignificant(Tokenize(s), 0) < Tokenize(s).size())
             nonEmpty.push_back(std::move(s));
     return nonEmpty;
 }
 
-std::string ValueText(const Value& v) {
+std::string ValueText(const Value &v) {
     switch (v.type) {
     case Value::Type::Integer:
         return FormatInteger(v.integer);
@@ -426,8 +441,8 @@ Statement::~Statement() {
         sqlite3_finalize(stmt_);
 }
 
-std::unique_ptr<Statement> Statement::Prepare(const std::shared_ptr<Connection>& conn, std::string_view sql,
-                                              Error& error) {
+std::unique_ptr<Statement> Statement::Prepare(const std::shared_ptr<Connection> &conn, std::string_view sql,
+                                              Error &error) {
     error = Error();
     if (!conn->connected) {
         error = conn->Make(ErrorKind::NotConnected);
@@ -453,7 +468,7 @@ std::unique_ptr<Statement> Statement::Prepare(const std::shared_ptr<Connection>&
     }
 
     st->sql_ = RewriteDialect(tokens, conn->dialect);
-    const char* tail = nullptr;
+    const char *tail = nullptr;
     const int rc = sqlite3_prepare_v3(conn->db, st->sql_.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st->stmt_, &tail);
     if (rc != SQLITE_OK) {
         error = conn->FromSqlite(rc, info.kind);
@@ -464,8 +479,9 @@ std::unique_ptr<Statement> Statement::Prepare(const std::shared_ptr<Connection>&
         return nullptr;
     }
     // One statement per call: a second one is refused rather than run.
-    for (const Token& t : Tokenize(tail ? tail : "")) {
-        if (t.kind != TokenKind::Space && t.kind != TokenKind::Comment && !(t.kind == TokenKind::Symbol && t.text == ";")) {
+    for (const Token &t : Tokenize(tail ? tail : "")) {
+        if (t.kind != TokenKind::Space && t.kind != TokenKind::Comment &&
+            !(t.kind == TokenKind::Symbol && t.text == ";")) {
             error = conn->Make(ErrorKind::Syntax, "SQL command not properly ended");
             return nullptr;
         }
@@ -473,7 +489,7 @@ std::unique_ptr<Statement> Statement::Prepare(const std::shared_ptr<Connection>&
     return st;
 }
 
-Error Statement::Bind(std::string_view name, const Value& value) {
+Error Statement::Bind(std::string_view name, const Value &value) {
     if (!name.empty() && name[0] == ':')
         name.remove_prefix(1);
     const std::string key = AsciiUpper(name);
@@ -482,7 +498,7 @@ Error Statement::Bind(std::string_view name, const Value& value) {
     Value v = value;
     if ((v.type == Value::Type::Text || v.type == Value::Type::Blob) && v.bytes.empty())
         v = Value::Null();
-    for (auto& b : binds_) {
+    for (auto &b : binds_) {
         if (b.first == key) {
             b.second = std::move(v);
             return Error();
@@ -492,10 +508,12 @@ Error Statement::Bind(std::string_view name, const Value& value) {
     return Error();
 }
 
-void Statement::ClearBinds() { binds_.clear(); }
+void Statement::ClearBinds() {
+    binds_.clear();
+}
 
-const Value* Statement::FindBind(const std::string& name) const {
-    for (const auto& b : binds_)
+const Value *Statement::FindBind(const std::string &name) const {
+    for (const auto &b : binds_)
         if (b.first == name)
             return &b.second;
     return nullptr;
@@ -515,7 +533,7 @@ Error Statement::Execute(bool commitOnSuccess) {
 }
 
 Error Statement::ExecuteSql(bool commitOnSuccess) {
-    Connection& c = *conn_;
+    Connection &c = *conn_;
     Error err;
     if (sql_.readsSessions)
         err = c.RefreshSessions();
@@ -530,8 +548,8 @@ Error Statement::ExecuteSql(bool commitOnSuccess) {
 
     const int count = sqlite3_bind_parameter_count(stmt_);
     for (int i = 1; i <= count; ++i) {
-        const char* name = sqlite3_bind_parameter_name(stmt_, i);
-        const Value* v = name ? FindBind(AsciiUpper(name + 1)) : nullptr;
+        const char *name = sqlite3_bind_parameter_name(stmt_, i);
+        const Value *v = name ? FindBind(AsciiUpper(name + 1)) : nullptr;
         if (!v) {
             sqlite3_clear_bindings(stmt_);
             return c.Make(ErrorKind::MissingBind);
@@ -569,8 +587,8 @@ Error Statement::ExecuteSql(bool commitOnSuccess) {
 void Statement::BuildColumns() {
     const int count = sqlite3_column_count(stmt_);
     for (int i = 0; i < count; ++i) {
-        const char* name = sqlite3_column_name(stmt_, i);
-        const char* declared = sqlite3_column_decltype(stmt_, i);
+        const char *name = sqlite3_column_name(stmt_, i);
+        const char *declared = sqlite3_column_decltype(stmt_, i);
         Column col;
         if (declared) {
             col = ParseDeclaredType(declared);
@@ -579,8 +597,8 @@ void Statement::BuildColumns() {
         }
         // The server shows unquoted names in upper case.
         col.name = AsciiUpper(name ? name : "");
-        for (Row& r : rows_) {
-            Value& v = r[static_cast<size_t>(i)];
+        for (Row &r : rows_) {
+            Value &v = r[static_cast<size_t>(i)];
             if ((v.type == Value::Type::Text || v.type == Value::Type::Blob) && v.bytes.empty()) {
                 v = Value::Null();
                 continue;
@@ -599,20 +617,20 @@ void Statement::BuildColumns() {
 
 Error Statement::ExecuteNative(bool commitOnSuccess) {
     using Op = Native::Op;
-    Connection& c = *conn_;
-    const Native& n = *native_;
+    Connection &c = *conn_;
+    const Native &n = *native_;
     if (n.op == Op::Commit)
         return c.CommitWork();
     if (n.op == Op::Rollback)
         return c.RollbackWork();
     if (n.op == Op::Call) {
         std::vector<Value> args;
-        for (const Native::Arg& a : n.args) {
+        for (const Native::Arg &a : n.args) {
             if (!a.isParameter) {
                 args.push_back(a.literal);
                 continue;
             }
-            const Value* v = FindBind(a.parameter);
+            const Value *v = FindBind(a.parameter);
             if (!v)
                 return c.Make(ErrorKind::MissingBind);
             args.push_back(*v);
@@ -629,7 +647,7 @@ Error Statement::ExecuteNative(bool commitOnSuccess) {
         return err;
     const bool dba = (c.roles & kRoleDba) != 0;
     std::vector<Row> rows;
-    auto exists = [&](const char* sql, const std::string& name, Error& e) {
+    auto exists = [&](const char *sql, const std::string &name, Error &e) {
         rows.clear();
         e = c.RunInternal(sql, {Value::Text(name)}, &rows);
         return !rows.empty();
@@ -654,7 +672,7 @@ Error Statement::ExecuteNative(bool commitOnSuccess) {
             return c.Make(ErrorKind::InsufficientPrivileges);
         if (!exists("SELECT 1 FROM zt_users WHERE name = ?1", n.name, err))
             return err.Failed() ? err : c.Make(ErrorKind::NoSuchUser);
-        for (const SessionInfo& s : ListSessions(c.path))
+        for (const SessionInfo &s : ListSessions(c.path))
             if (s.user == n.name)
                 return c.Make(ErrorKind::UserConnected);
         return c.RunInternal("DELETE FROM zt_users WHERE name = ?1", {Value::Text(n.name)});
@@ -663,13 +681,13 @@ Error Statement::ExecuteNative(bool commitOnSuccess) {
         if (!dba)
             return c.Make(ErrorKind::InsufficientPrivileges);
         int bits = 0;
-        for (const std::string& r : n.roles) {
+        for (const std::string &r : n.roles) {
             if (!RoleBit(r))
                 return c.Make(ErrorKind::NoSuchRole, r);
             bits |= RoleBit(r);
         }
         std::vector<int> current;
-        for (const std::string& u : n.users) {
+        for (const std::string &u : n.users) {
             rows.clear();
             err = c.RunInternal("SELECT roles FROM zt_users WHERE name = ?1", {Value::Text(u)}, &rows);
             if (err.Failed())
@@ -710,8 +728,8 @@ Error Statement::ExecuteNative(bool commitOnSuccess) {
     }
 }
 
-Error Statement::CallProcedure(const std::vector<Value>& args) {
-    Connection& c = *conn_;
+Error Statement::CallProcedure(const std::vector<Value> &args) {
+    Connection &c = *conn_;
     const std::string name = AsciiUpper(native_->name);
     if (name == "ZT_SETUSER" || name == "ZT_SETMODULE") {
         if (args.size() != 1)
@@ -730,11 +748,11 @@ Error Statement::CallProcedure(const std::vector<Value>& args) {
         return c.Make(ErrorKind::NoSuchProcedure, name);
     std::vector<Column> lastColumns;
     std::vector<Row> lastRows;
-    for (const std::string& part : SplitStatements(found[0][0].bytes)) {
+    for (const std::string &part : SplitStatements(found[0][0].bytes)) {
         std::unique_ptr<Statement> sub = Statement::Prepare(conn_, part, err);
         if (!sub)
             return err;
-        for (const std::string& p : sub->Parameters()) {
+        for (const std::string &p : sub->Parameters()) {
             const size_t k = std::strtoul(p.c_str(), nullptr, 10);
             if (k < 1 || k > args.size() || p.find_first_not_of("0123456789") != std::string::npos)
                 return c.Make(ErrorKind::MissingBind);
@@ -750,7 +768,7 @@ Error Statement::CallProcedure(const std::vector<Value>& args) {
     }
     // A result column named P<k> is the output of argument k.
     for (size_t j = 0; j < lastColumns.size(); ++j) {
-        const std::string& col = lastColumns[j].name;
+        const std::string &col = lastColumns[j].name;
         if (col.size() < 2 || col[0] != 'P' || col.find_first_not_of("0123456789", 1) != std::string::npos)
             continue;
         const size_t k = std::strtoul(col.c_str() + 1, nullptr, 10);

@@ -22,29 +22,29 @@ class Connection;
 class Statement {
 public:
     ~Statement();
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
 
     // Prepares `sql` on `conn`; null with `error` set on failure.
-    static std::unique_ptr<Statement> Prepare(const std::shared_ptr<Connection>& conn, std::string_view sql,
-                                              Error& error);
+    static std::unique_ptr<Statement> Prepare(const std::shared_ptr<Connection> &conn, std::string_view sql,
+                                              Error &error);
 
     StatementKind Kind() const { return kind_; }
     // Placeholder names, upper-cased, without the colon.
-    const std::vector<std::string>& Parameters() const { return parameters_; }
+    const std::vector<std::string> &Parameters() const { return parameters_; }
 
     // `name` with or without the colon, in any case. The server's empty string is NULL.
-    Error Bind(std::string_view name, const Value& value);
+    Error Bind(std::string_view name, const Value &value);
     void ClearBinds();
 
     // Runs the statement. With `commitOnSuccess` the session's work is committed when it succeeds.
     Error Execute(bool commitOnSuccess);
 
     int64_t RowsAffected() const { return rowsAffected_; }
-    const std::vector<Column>& Columns() const { return columns_; }
-    const std::vector<Row>& Rows() const { return rows_; }
+    const std::vector<Column> &Columns() const { return columns_; }
+    const std::vector<Row> &Rows() const { return rows_; }
     // Output values of a procedure call, by the placeholder name of the argument.
-    const std::vector<std::pair<std::string, Value>>& OutValues() const { return outValues_; }
+    const std::vector<std::pair<std::string, Value>> &OutValues() const { return outValues_; }
 
     // A statement the engine carries out itself (user and sequence administration, procedure calls,
     // transaction control); defined where it is parsed.
@@ -54,16 +54,16 @@ private:
     Statement() = default;
     Error ExecuteSql(bool commitOnSuccess);
     Error ExecuteNative(bool commitOnSuccess);
-    Error CallProcedure(const std::vector<Value>& args);
+    Error CallProcedure(const std::vector<Value> &args);
     void BuildColumns();
-    const Value* FindBind(const std::string& name) const;
+    const Value *FindBind(const std::string &name) const;
 
     std::shared_ptr<Connection> conn_;
     StatementKind kind_ = StatementKind::Other;
     std::vector<std::string> parameters_;
     std::vector<std::pair<std::string, Value>> binds_;
     RewrittenSql sql_;
-    sqlite3_stmt* stmt_ = nullptr;
+    sqlite3_stmt *stmt_ = nullptr;
     std::unique_ptr<Native> native_;
 
     int64_t rowsAffected_ = 0;

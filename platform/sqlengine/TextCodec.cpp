@@ -16,7 +16,7 @@ constexpr char16_t kCp1252High[32] = {
 };
 
 // Decodes one code point at `i`, advancing it; U+FFFD for a malformed sequence.
-char32_t NextCodePoint(std::string_view s, size_t& i) {
+char32_t NextCodePoint(std::string_view s, size_t &i) {
     const auto b0 = static_cast<unsigned char>(s[i++]);
     if (b0 < 0x80)
         return b0;
@@ -48,7 +48,7 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
     return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void AppendUtf8(std::string &out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -71,8 +71,8 @@ template <class Fn> std::string MapCase(std::string_view utf8, Fn fn) {
     std::u16string dst(src.size() + 8, u'\0');
     for (int attempt = 0; attempt < 2; ++attempt) {
         UErrorCode status = U_ZERO_ERROR;
-        int32_t n = fn(reinterpret_cast<UChar*>(dst.data()), static_cast<int32_t>(dst.size()),
-                       reinterpret_cast<const UChar*>(src.data()), static_cast<int32_t>(src.size()), "", &status);
+        int32_t n = fn(reinterpret_cast<UChar *>(dst.data()), static_cast<int32_t>(dst.size()),
+                       reinterpret_cast<const UChar *>(src.data()), static_cast<int32_t>(src.size()), "", &status);
         if (status == U_BUFFER_OVERFLOW_ERROR) {
             dst.assign(static_cast<size_t>(n), u'\0');
             continue;
@@ -155,13 +155,17 @@ std::string Cp1252ToUtf8(std::string_view text) {
     return out;
 }
 
-std::string UpperCase(std::string_view utf8) { return MapCase(utf8, u_strToUpper); }
+std::string UpperCase(std::string_view utf8) {
+    return MapCase(utf8, u_strToUpper);
+}
 
-std::string LowerCase(std::string_view utf8) { return MapCase(utf8, u_strToLower); }
+std::string LowerCase(std::string_view utf8) {
+    return MapCase(utf8, u_strToLower);
+}
 
 std::string AsciiUpper(std::string_view text) {
     std::string out(text);
-    for (char& c : out)
+    for (char &c : out)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return out;

@@ -9,12 +9,12 @@ namespace psql {
 namespace {
 
 // Reads "(a)" or "(a,b)" after the type name; missing numbers stay as given.
-void ReadArguments(const std::string& s, size_t from, int& a, int& b) {
+void ReadArguments(const std::string &s, size_t from, int &a, int &b) {
     const size_t open = s.find('(', from);
     if (open == std::string::npos)
         return;
-    const char* p = s.c_str() + open + 1;
-    char* end = nullptr;
+    const char *p = s.c_str() + open + 1;
+    char *end = nullptr;
     const long first = std::strtol(p, &end, 10);
     if (end == p)
         return;
@@ -22,18 +22,20 @@ void ReadArguments(const std::string& s, size_t from, int& a, int& b) {
     while (*end == ' ')
         ++end;
     if (*end == ',') {
-        const char* q = end + 1;
+        const char *q = end + 1;
         const long second = std::strtol(q, &end, 10);
         if (end != q)
             b = static_cast<int>(second);
     }
 }
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string &s, const char *prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 } // namespace
 
-Column ParseDeclaredType(const std::string& declared) {
+Column ParseDeclaredType(const std::string &declared) {
     const std::string u = AsciiUpper(declared);
     Column c;
     c.declared = true;

@@ -42,7 +42,7 @@ struct Value {
         return r;
     }
     bool IsNull() const { return type == Type::Null; }
-    bool operator==(const Value&) const = default;
+    bool operator==(const Value &) const = default;
 };
 
 using Row = std::vector<Value>;
@@ -60,6 +60,6 @@ struct Column {
 };
 
 // The column description of a declared SQL type such as "VARCHAR2(40)" or "NUMBER(12,2)".
-Column ParseDeclaredType(const std::string& declared);
+Column ParseDeclaredType(const std::string &declared);
 
 } // namespace psql

@@ -13,7 +13,10 @@ namespace psys {
 
 namespace {
 constexpr std::size_t kBlock = 1 << 16;
-}
+// Writes are buffered like the original run-time library's streams, so that a failing write
+// shows up while writing and not only when the file is closed.
+constexpr std::size_t kWriteBlock = 4096;
+} // namespace
 
 LocalFile::~LocalFile() {
     Close();
@@ -172,22 +175,18 @@ std::size_t LocalFile::Write(const void *data, std::size_t count) {
         if (m_text && in[i] == '\n')
             m_out.push_back('\r');
         m_out.push_back(in[i]);
-        if (m_out.size() >= kBlock && Flush() != 0)
-            return i;
+        if (m_out.size() >= kWriteBlock && Flush() != 0)
+            return i; // fewer than asked: the buffered block was lost
     }
     return count;
 }
 
 int LocalFile::Flush() {
-    if (m_fd < 0)
+    if (m_fd < 0 || m_out.empty())
         return 0;
-    if (!m_out.empty()) {
-        const bool ok = WriteRaw(m_out.data(), m_out.size());
-        m_out.clear();
-        if (!ok)
-            return m_error;
-    }
-    return m_error;
+    const bool ok = WriteRaw(m_out.data(), m_out.size());
+    m_out.clear();
+    return ok ? 0 : m_error;
 }
 
 int LocalFile::Close() {

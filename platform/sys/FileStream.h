@@ -29,7 +29,8 @@ public:
     std::size_t Write(const void *data, std::size_t count);
     // Writes what is buffered; 0 or an error number.
     int Flush();
-    // Flushes and closes; 0 or the first error number. Clears the error and end states.
+    // Flushes and closes; 0, or the error of that last write or of closing. Clears the error
+    // and end states.
     int Close();
 
     bool HasError() const { return m_error != 0; }
@@ -49,7 +50,7 @@ private:
     bool m_append = false;
     int m_error = 0;
     bool m_atEnd = false;
-    std::vector<char> m_in;  // bytes read from the file and not yet delivered
+    std::vector<char> m_in; // bytes read from the file and not yet delivered
     std::size_t m_inPos = 0;
     std::vector<char> m_out; // bytes waiting to be written
 };

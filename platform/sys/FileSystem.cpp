@@ -36,13 +36,6 @@ bool EqualNoCase(const std::u16string &a, const std::u16string &b) {
     return a.size() == b.size() && Lowered(a) == Lowered(b);
 }
 
-std::u16string Ascii(const char *text) {
-    std::u16string out;
-    for (; *text; ++text)
-        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(*text)));
-    return out;
-}
-
 std::string JoinLocal(const std::string &folder, const std::string &name) {
     return folder == "/" ? "/" + name : folder + "/" + name;
 }

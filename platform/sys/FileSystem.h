@@ -49,10 +49,10 @@ uint32_t FileErrorFromErrno(int errnum, bool parentMissing = false);
 // --- Drive map ---
 
 struct DriveMapping {
-    char16_t letter = u'C';    // 'A' to 'Z'
-    std::string root;          // local folder; absolute, without a trailing slash except "/"
-    std::u16string label;      // volume label (may be empty)
-    std::u16string share;      // "\\server\share" of a network drive, else empty
+    char16_t letter = u'C'; // 'A' to 'Z'
+    std::string root;       // local folder; absolute, without a trailing slash except "/"
+    std::u16string label;   // volume label (may be empty)
+    std::u16string share;   // "\\server\share" of a network drive, else empty
 };
 
 // The drive map of setting DRIVES (default "C:=/"); the first entry of a letter counts.

@@ -12,8 +12,8 @@ namespace psys {
 
 class SharedLibrary {
 public:
-    void *handle = nullptr;                      // from dlopen; null for a built-in module
-    std::map<std::string, void *> builtin;       // the functions of a built-in module
+    void *handle = nullptr;                // from dlopen; null for a built-in module
+    std::map<std::string, void *> builtin; // the functions of a built-in module
 };
 
 namespace {

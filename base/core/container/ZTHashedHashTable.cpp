@@ -137,8 +137,7 @@ int32_t ZTHashedHashTable::SelectAll(const ZTSelector2 &selector, ZTPtrArr &out,
     return rc;
 }
 
-int32_t ZTHashedHashTable::SelectInGroup(int32_t groupKey, const ZTSelector2 &selector, ZTPtrArr &out,
-                                         int32_t sorted) {
+int32_t ZTHashedHashTable::SelectInGroup(int32_t groupKey, const ZTSelector2 &selector, ZTPtrArr &out, int32_t sorted) {
     ZTHashTable *group = FindGroup(groupKey);
     return group ? group->SelectInto(selector, out, sorted) : 0;
 }

@@ -8,7 +8,6 @@
 #include "base/core/value/ZTBlob.h"
 #include "base/core/value/ZTStruct.h"
 
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
@@ -362,6 +361,12 @@ int32_t ZTTagReader::ReadWString(ZTWString &text) {
         if (rc != 0)
             return rc;
         text = ZTWStringFromUTF8(utf8);
+        // The decoder cannot report memory; a text shorter than its units means it ran out.
+        _UTF8Reader units(utf8);
+        if (text.GetLength() != units.Count()) {
+            text.Empty();
+            return ZTErr::ALLOCERR;
+        }
         return 0;
     }
     case ZTTagType::WString:
@@ -372,7 +377,6 @@ int32_t ZTTagReader::ReadWString(ZTWString &text) {
 
     m_type = ZTTagType::None;
     uint8_t raw[kUnitsPiece * 2];
-    char16_t units[kUnitsPiece + 1];
     uint32_t done = 0;
     while (done < count) {
         const uint32_t k = count - done < kUnitsPiece ? count - done : kUnitsPiece;
@@ -381,14 +385,10 @@ int32_t ZTTagReader::ReadWString(ZTWString &text) {
             text.Empty();
             return rc;
         }
-        for (uint32_t i = 0; i < k; ++i)
-            units[i] = static_cast<char16_t>((raw[2 * i] << 8) | raw[2 * i + 1]);
-        units[k] = u'\0';
         // The buffer doubles as the text grows, bounded by the units actually read.
-        const uint32_t have = static_cast<uint32_t>(text.GetLength());
-        const uint64_t needed = uint64_t{have} + k;
+        const uint64_t needed = uint64_t{done} + k;
         if (uint64_t(text.GetCapacity()) < needed) {
-            uint64_t room = uint64_t{have} * 2;
+            uint64_t room = uint64_t{done} * 2;
             if (room < needed)
                 room = needed;
             if (room > count)
@@ -396,14 +396,21 @@ int32_t ZTTagReader::ReadWString(ZTWString &text) {
             if (room > uint64_t(ZTWSTRING_MAX_CAPACITY))
                 room = ZTWSTRING_MAX_CAPACITY;
             text.Reserve(static_cast<int32_t>(room));
+            if (uint64_t(text.GetCapacity()) < needed) {
+                text.Empty();
+                return ZTErr::ALLOCERR;
+            }
         }
-        text.Append(units);
+        for (uint32_t i = 0; i < k; ++i) {
+            const char16_t unit = static_cast<char16_t>((raw[2 * i] << 8) | raw[2 * i + 1]);
+            // A text cannot hold a zero unit: the stored text is not whole.
+            if (unit == u'\0') {
+                text.Empty();
+                return ZTErr::SQL_BLSTRUCT;
+            }
+            text.AppendChar(unit);
+        }
         done += k;
-        // A zero unit inside the text or a string that could not grow leaves it short.
-        if (static_cast<uint32_t>(text.GetLength()) != done) {
-            text.Empty();
-            return ZTErr::SQL_BLSTRUCT;
-        }
     }
     return 0;
 }

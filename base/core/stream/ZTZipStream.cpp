@@ -186,6 +186,7 @@ int32_t ZTZipReader::Open() {
     m_stream->next_in = const_cast<Bytef *>(m_source->GetData());
     m_stream->avail_in = m_source->GetSize();
     m_needsOpen = 0;
+    m_status = 0;
     return 0;
 }
 

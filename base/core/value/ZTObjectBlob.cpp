@@ -3,8 +3,11 @@
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTReader.h"
+#include "base/core/stream/ZTTagStream.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/stream/ZTZipStream.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"
 #include "platform/sys/Memory.h"
 
@@ -73,6 +76,14 @@ int32_t WritePlain(ZTBlob &object, ZTBinary &value) {
     return value.SetData(full.GetData(), written);
 }
 
+int32_t DrainToEnd(ZTReader &reader) {
+    char block[256];
+    while (reader.Read(block, sizeof block) > 0) {
+    }
+    int32_t status = reader.GetStatus();
+    return status == 0 || status == 1 ? 0 : status;
+}
+
 } // namespace
 
 void SetBlobCompression(int32_t on) {
@@ -129,10 +140,10 @@ int32_t ReadObjectFromBlob(const ZTBinary &value, ZTBlob &object) {
         int32_t rc = reader.Open();
         if (rc == 0)
             rc = object.Read(reader);
-        // Data that ended badly behind what the object wanted still makes the value unusable.
-        int32_t status = reader.GetStatus();
-        if (rc == 0 && status != 0 && status != 1)
-            rc = status;
+        // The value is only sound when the compressed data ends with its checksum, also
+        // where the object stopped reading before that end.
+        if (rc == 0)
+            rc = DrainToEnd(reader);
         int32_t closed = reader.Close();
         return rc != 0 ? rc : closed;
     }
@@ -205,4 +216,52 @@ int32_t CompressBlob(const ZTBinary &source, ZTBinary &target) {
         rc = target.SetData(out, static_cast<uint32_t>(used));
     psys::Free(out);
     return rc;
+}
+
+// --- ZTWStringWR ----------------------------------------------------------------------------
+
+ZTWStringWR::ZTWStringWR(ZTWString *target, int32_t codePage) : m_target(target), m_codePage(codePage) {}
+
+ZTWStringWR::~ZTWStringWR() = default;
+
+int32_t ZTWStringWR::Clear() {
+    if (m_target)
+        m_target->Empty();
+    m_status = 0;
+    return m_error = 0;
+}
+
+bool ZTWStringWR::IsEmpty() const {
+    return !m_target || m_target->IsEmpty();
+}
+
+int32_t ZTWStringWR::ReadValues(ZTTagReader &reader) {
+    Clear();
+    int32_t rc = 0;
+    while (rc == 0) {
+        int16_t id = 0;
+        uint16_t length = 0;
+        rc = reader.ReadTag(id, length);
+        if (rc != 0)
+            break;
+        if (!m_target) {
+            rc = reader.SkipValue();
+        } else if (id == 1) {
+            rc = reader.ReadWString(*m_target);
+        } else if (id == 0) {
+            ZTString text;
+            rc = reader.ReadString(text);
+            if (rc == 0)
+                m_target->AssignFromString(text, m_codePage);
+        } else {
+            reader.SkipValue();
+            rc = ZTErr::SQL_BLSTRUCT;
+        }
+    }
+    m_status = rc == 1 ? 0 : rc;
+    return rc;
+}
+
+int32_t ZTWStringWR::WriteValues(ZTTagWriter &writer) {
+    return m_target ? writer.WriteWString(1, *m_target) : 0;
 }

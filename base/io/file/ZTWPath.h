@@ -125,11 +125,13 @@ public:
     static ZTWString MapVolume(const ZTWString &text, int32_t toName);
 
 private:
-    bool ParseWindows(const ZTWString &text);
-    bool ParseDos(const ZTWString &text);
-    bool ParseColon(const ZTWString &text);
-    bool ParseSlash(const ZTWString &text);
-    bool ParseInternal(const ZTWString &text);
+    // Parsers: 0, 0x70016 for a refused text, 0x70008 (internal form) or 0x70019.
+    int32_t ParseWindows(const ZTWString &text);
+    int32_t ParseDos(const ZTWString &text);
+    int32_t ParseColon(const ZTWString &text);
+    int32_t ParseSlash(const ZTWString &text);
+    int32_t ParseInternal(const ZTWString &text);
+    int32_t AddPart(const ZTWString &part);
     int32_t ResolveIndex(int32_t index) const;
     bool HasVolumePart() const { return m_hasVolume && m_parts.GetCount() > 0; }
     ZTWString WindowsText() const { return GetPathText(PLATFORM_PATH_TYPE); }

@@ -20,8 +20,10 @@ int32_t ZTXmlInitialize();
 // Ends one ZTXmlInitialize; does nothing when none is outstanding.
 void ZTXmlTerminate();
 
-// Entity expansions one document may cause before it is refused as malformed.
-constexpr uint32_t ZTXmlEntityExpansionLimit = 50000;
+// Expansions of declared entities one document may cause before it is refused as malformed. The
+// system's documents declare no entities of their own; the five predefined entities and
+// character references do not count.
+constexpr uint32_t ZTXmlEntityExpansionLimit = 1000;
 
 class ZTXmlParser {
 public:

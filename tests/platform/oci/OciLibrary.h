@@ -44,11 +44,11 @@ struct OciLibrary {
     VESK_OCI_FUNCTIONS(VESK_OCI_MEMBER)
 #undef VESK_OCI_MEMBER
 
-    void* handle = nullptr;
+    void *handle = nullptr;
     std::string missing; // the first entry point the library lacks
 
     // The library stays loaded for the whole test run, as the back end keeps it.
-    explicit OciLibrary(const char* path) {
+    explicit OciLibrary(const char *path) {
         handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
         if (!handle)
             return;

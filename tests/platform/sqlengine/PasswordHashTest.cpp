@@ -8,7 +8,7 @@ namespace {
 
 using namespace psql;
 
-template <size_t N> std::string Hex(const std::array<uint8_t, N>& d) {
+template <size_t N> std::string Hex(const std::array<uint8_t, N> &d) {
     std::string s;
     char b[3];
     for (uint8_t x : d) {
@@ -18,7 +18,7 @@ template <size_t N> std::string Hex(const std::array<uint8_t, N>& d) {
     return s;
 }
 
-std::string Hex(const std::string& d) {
+std::string Hex(const std::string &d) {
     std::string s;
     char b[3];
     for (char x : d) {
@@ -31,7 +31,7 @@ std::string Hex(const std::string& d) {
 TEST(PasswordHash, Sha256KnownDigests) {
     struct Case {
         std::string input;
-        const char* digest;
+        const char *digest;
     };
     const Case cases[] = {
         {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
@@ -41,7 +41,7 @@ TEST(PasswordHash, Sha256KnownDigests) {
          "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
         {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_EQ(Hex(Sha256(c.input)), c.digest) << c.input.size();
 }
 
@@ -70,9 +70,14 @@ TEST(PasswordHash, StoredFormVerifiesOnlyTheRightPassword) {
     // A fresh salt each time: equal passwords do not give equal stored forms.
     EXPECT_NE(HashPassword("Tiger1"), stored);
 
-    const char* malformed[] = {"", "Tiger1", "pbkdf2-sha256$", "pbkdf2-sha256$0$00$00", "pbkdf2-sha256$10$zz$00",
-                               "pbkdf2-sha256$10$00$", "md5$1$00$00"};
-    for (const char* m : malformed)
+    const char *malformed[] = {"",
+                               "Tiger1",
+                               "pbkdf2-sha256$",
+                               "pbkdf2-sha256$0$00$00",
+                               "pbkdf2-sha256$10$zz$00",
+                               "pbkdf2-sha256$10$00$",
+                               "md5$1$00$00"};
+    for (const char *m : malformed)
         EXPECT_FALSE(VerifyPassword("Tiger1", m)) << m;
 }
 

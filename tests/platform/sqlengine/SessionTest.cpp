@@ -33,7 +33,7 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    std::unique_ptr<Session> Logon(const std::string& user = "system", const std::string& password = "manager") {
+    std::unique_ptr<Session> Logon(const std::string &user = "system", const std::string &password = "manager") {
         Error e;
         auto s = Session::Open(db_, user, password, Dialect::Oracle, e);
         EXPECT_FALSE(e.Failed()) << e.message;
@@ -41,13 +41,13 @@ protected:
     }
 
     // Runs one statement; the native number of its error, 0 on success.
-    static int32_t Run(Session& s, const std::string& sql, const Binds& binds = {}, bool commit = false,
-                       std::vector<Row>* rows = nullptr, std::vector<Column>* columns = nullptr) {
+    static int32_t Run(Session &s, const std::string &sql, const Binds &binds = {}, bool commit = false,
+                       std::vector<Row> *rows = nullptr, std::vector<Column> *columns = nullptr) {
         Error e;
         auto st = s.Prepare(sql, e);
         if (!st)
             return e.native;
-        for (const auto& [name, value] : binds) {
+        for (const auto &[name, value] : binds) {
             e = st->Bind(name, value);
             if (e.Failed())
                 return e.native;
@@ -60,13 +60,13 @@ protected:
         return e.native;
     }
 
-    static std::vector<Row> Query(Session& s, const std::string& sql, const Binds& binds = {}) {
+    static std::vector<Row> Query(Session &s, const std::string &sql, const Binds &binds = {}) {
         std::vector<Row> rows;
         EXPECT_EQ(Run(s, sql, binds, false, &rows), 0) << sql;
         return rows;
     }
 
-    static int64_t Count(Session& s, const std::string& sql) {
+    static int64_t Count(Session &s, const std::string &sql) {
         auto rows = Query(s, sql);
         return rows.size() == 1 ? rows[0][0].integer : -1;
     }
@@ -78,7 +78,7 @@ protected:
 TEST_F(EngineTest, LogonChecksDatabaseUserAndPassword) {
     std::ofstream(dir_ + "/garbage.db") << "this is not a database file, not even close to one";
     {
-        sqlite3* plain = nullptr;
+        sqlite3 *plain = nullptr;
         sqlite3_open((dir_ + "/plain.db").c_str(), &plain);
         sqlite3_exec(plain, "CREATE TABLE t(a)", nullptr, nullptr, nullptr);
         sqlite3_close(plain);
@@ -100,7 +100,7 @@ TEST_F(EngineTest, LogonChecksDatabaseUserAndPassword) {
         {dir_ + "/plain.db", "system", "manager", 12154},
         {"", "system", "manager", 12154},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         Error e;
         auto s = Session::Open(c.database, c.user, c.password, Dialect::Oracle, e);
         EXPECT_EQ(e.native, c.native) << c.database << " " << c.user;
@@ -124,28 +124,27 @@ TEST_F(EngineTest, ColumnsDescribeDeclaredTypes) {
                       "n12 NUMBER(12,2), nf NUMBER, d DATE, ts TIMESTAMP, cl CLOB, bl BLOB, lg LONG, "
                       "lr LONG RAW, i INTEGER, f FLOAT, r RAW(16))"),
               0);
-    ASSERT_EQ(Run(*s,
-                  "INSERT INTO typ VALUES('abc', 'ab', 1234567890, 12, 12.5, 0.25, '2024-01-31 10:00:00', "
-                  "'2024-01-31 10:00:00', 'long text', X'0102', 'x', X'03', 7, 1.5, X'04')"),
+    ASSERT_EQ(Run(*s, "INSERT INTO typ VALUES('abc', 'ab', 1234567890, 12, 12.5, 0.25, '2024-01-31 10:00:00', "
+                      "'2024-01-31 10:00:00', 'long text', X'0102', 'x', X'03', 7, 1.5, X'04')"),
               0);
     std::vector<Row> rows;
     std::vector<Column> cols;
     ASSERT_EQ(Run(*s, "SELECT * FROM typ", {}, false, &rows, &cols), 0);
     struct Expect {
-        const char* name;
+        const char *name;
         ColumnType type;
         int32_t size;
         int16_t precision;
         int16_t scale;
     };
     const Expect expected[] = {
-        {"V", ColumnType::Varchar, 10, 0, 0},        {"C", ColumnType::Char, 5, 0, 0},
-        {"N10", ColumnType::Number, 22, 10, 0},      {"N4", ColumnType::Number, 22, 4, 0},
-        {"N12", ColumnType::Number, 22, 12, 2},      {"NF", ColumnType::Number, 22, 0, -127},
-        {"D", ColumnType::Date, 7, 0, 0},            {"TS", ColumnType::Timestamp, 11, 0, 0},
-        {"CL", ColumnType::Clob, 4000, 0, 0},        {"BL", ColumnType::Blob, 4000, 0, 0},
-        {"LG", ColumnType::Long, 0, 0, 0},           {"LR", ColumnType::LongRaw, 0, 0, 0},
-        {"I", ColumnType::Number, 22, 38, 0},        {"F", ColumnType::Float, 22, 126, -127},
+        {"V", ColumnType::Varchar, 10, 0, 0},   {"C", ColumnType::Char, 5, 0, 0},
+        {"N10", ColumnType::Number, 22, 10, 0}, {"N4", ColumnType::Number, 22, 4, 0},
+        {"N12", ColumnType::Number, 22, 12, 2}, {"NF", ColumnType::Number, 22, 0, -127},
+        {"D", ColumnType::Date, 7, 0, 0},       {"TS", ColumnType::Timestamp, 11, 0, 0},
+        {"CL", ColumnType::Clob, 4000, 0, 0},   {"BL", ColumnType::Blob, 4000, 0, 0},
+        {"LG", ColumnType::Long, 0, 0, 0},      {"LR", ColumnType::LongRaw, 0, 0, 0},
+        {"I", ColumnType::Number, 22, 38, 0},   {"F", ColumnType::Float, 22, 126, -127},
         {"R", ColumnType::Raw, 16, 0, 0},
     };
     ASSERT_EQ(cols.size(), std::size(expected));
@@ -176,7 +175,7 @@ TEST_F(EngineTest, ExpressionColumnsAreTypedFromTheirValues) {
     std::vector<Column> cols;
     ASSERT_EQ(Run(*s, "SELECT COUNT(*), MAX(a), SYSDATE, b || 'y', NULL, MAX(X'01') FROM t", {}, false, &rows, &cols),
               0);
-    const ColumnType types[] = {ColumnType::Number, ColumnType::Number,  ColumnType::Date,
+    const ColumnType types[] = {ColumnType::Number,  ColumnType::Number,  ColumnType::Date,
                                 ColumnType::Varchar, ColumnType::Varchar, ColumnType::Blob};
     ASSERT_EQ(cols.size(), std::size(types));
     for (size_t i = 0; i < cols.size(); ++i) {
@@ -187,24 +186,32 @@ TEST_F(EngineTest, ExpressionColumnsAreTypedFromTheirValues) {
     EXPECT_EQ(cols[3].size, 4000);
     EXPECT_EQ(cols[0].name, "COUNT(*)");
 
-    // Without rows the expression text decides; declared columns keep their type.
-    ASSERT_EQ(Run(*s, "SELECT 1, b, b || 'y' FROM t WHERE 1 = 0", {}, false, &rows, &cols), 0);
-    EXPECT_TRUE(rows.empty());
-    EXPECT_EQ(cols[0].type, ColumnType::Number);
-    EXPECT_EQ(cols[1].type, ColumnType::Varchar);
+    // Without values the expression text decides, numbers being the default; declared columns keep
+    // their type.
+    ASSERT_EQ(Run(*s, "SELECT 1, b, b || 'y', MAX(a), NULL, TO_DATE(b) FROM t WHERE 1 = 0", {}, false, &rows, &cols),
+              0);
+    ASSERT_EQ(rows.size(), 1u); // the aggregates make one row of NULLs
+    const ColumnType empty[] = {ColumnType::Number, ColumnType::Varchar, ColumnType::Varchar,
+                                ColumnType::Number, ColumnType::Varchar, ColumnType::Date};
+    ASSERT_EQ(cols.size(), std::size(empty));
+    for (size_t i = 0; i < cols.size(); ++i)
+        EXPECT_EQ(cols[i].type, empty[i]) << i;
     EXPECT_EQ(cols[1].size, 10);
-    EXPECT_EQ(cols[2].type, ColumnType::Varchar);
 }
 
 TEST_F(EngineTest, DialectFunctions) {
     auto s = Logon();
     struct Case {
-        const char* sql;
+        const char *sql;
         Row expected;
     };
     const Case cases[] = {
-        {"SELECT NLS_UPPER('\xC3\xA4" "bc'), UPPER('stra\xC3\x9F" "e'), LOWER('\xC3\x84\xC3\x96') FROM dual",
-         {Value::Text("\xC3\x84" "BC"), Value::Text("STRASSE"), Value::Text("\xC3\xA4\xC3\xB6")}},
+        {"SELECT NLS_UPPER('\xC3\xA4"
+         "bc'), UPPER('stra\xC3\x9F"
+         "e'), LOWER('\xC3\x84\xC3\x96') FROM dual",
+         {Value::Text("\xC3\x84"
+                      "BC"),
+          Value::Text("STRASSE"), Value::Text("\xC3\xA4\xC3\xB6")}},
         {"SELECT NLS_UPPER('abc', 'NLS_SORT=GERMAN'), NLS_UPPER(NULL) FROM dual", {Value::Text("ABC"), Value::Null()}},
         {"SELECT MOD(7, 3), MOD(-7, 3), MOD(7, 0), MOD(7.5, 2), MOD(NULL, 2) FROM dual",
          {Value::Int(1), Value::Int(-1), Value::Int(7), Value::Float(1.5), Value::Null()}},
@@ -221,7 +228,7 @@ TEST_F(EngineTest, DialectFunctions) {
         {"SELECT 1 FROM dual WHERE 'Abc' LIKE 'a%'", {}},
         {"SELECT 1 FROM dual WHERE 'Abc' LIKE 'A%'", {Value::Int(1)}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         auto rows = Query(*s, c.sql);
         if (c.expected.empty()) {
             EXPECT_TRUE(rows.empty()) << c.sql;
@@ -284,7 +291,7 @@ TEST_F(EngineTest, ErrorsCarryTheServersNumbers) {
     ASSERT_EQ(Run(*s, "INSERT INTO p VALUES(1, 'a', 1)"), 0);
     ASSERT_EQ(Run(*s, "INSERT INTO c VALUES(1, 1)"), 0);
     struct Case {
-        const char* sql;
+        const char *sql;
         Binds binds;
         int32_t native;
     };
@@ -306,7 +313,7 @@ TEST_F(EngineTest, ErrorsCarryTheServersNumbers) {
         {"SELECT TO_DATE('x', 'yyyy') FROM dual", {}, 1861},
         {"CREATE USER a IDENTIFIED", {}, 900},
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_EQ(Run(*s, c.sql, c.binds), c.native) << c.sql;
     EXPECT_EQ(Count(*s, "SELECT COUNT(*) FROM c"), 1); // the second statement never ran
 
@@ -412,8 +419,8 @@ TEST_F(EngineTest, UserAdministration) {
     ASSERT_NE(scott, nullptr);
 
     struct Case {
-        Session* session;
-        const char* sql;
+        Session *session;
+        const char *sql;
         int32_t native;
     };
     const Case cases[] = {
@@ -427,6 +434,9 @@ TEST_F(EngineTest, UserAdministration) {
         {sys.get(), "SELECT password FROM zt_users", 1031},
         {sys.get(), "PRAGMA foreign_keys = OFF", 1031},
         {sys.get(), "ATTACH DATABASE '/tmp/x.db' AS x", 1031},
+        {sys.get(), "CREATE TRIGGER tr AFTER UPDATE ON zt_sequences BEGIN DELETE FROM dual; END", 1031},
+        {sys.get(), "CREATE VIEW pw AS SELECT password FROM zt_users", 0},
+        {sys.get(), "SELECT * FROM pw", 1031},
         {scott.get(), "ALTER USER scott IDENTIFIED BY Lion", 0},
         {sys.get(), "CREATE USER scott IDENTIFIED BY x", 1920},
         {sys.get(), "REVOKE DBA FROM scott", 1951},
@@ -438,7 +448,7 @@ TEST_F(EngineTest, UserAdministration) {
         {sys.get(), "DROP USER nobody", 1918},
         {sys.get(), "CREATE USER \"lower\" IDENTIFIED BY \"pass word\"", 0},
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_EQ(Run(*c.session, c.sql), c.native) << c.sql;
 
     EXPECT_EQ(Session::Open(db_, "scott", "Tiger", Dialect::Oracle, e), nullptr);
@@ -449,14 +459,15 @@ TEST_F(EngineTest, UserAdministration) {
     EXPECT_EQ(e.native, 1017);
 
     // Passwords are stored only as salted hashes.
-    sqlite3* raw = nullptr;
+    sqlite3 *raw = nullptr;
     ASSERT_EQ(sqlite3_open(db_.c_str(), &raw), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT name, password FROM zt_users ORDER BY name", -1, &st, nullptr), SQLITE_OK);
+    sqlite3_stmt *st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT name, password FROM zt_users ORDER BY name", -1, &st, nullptr),
+              SQLITE_OK);
     std::vector<std::string> names;
     while (sqlite3_step(st) == SQLITE_ROW) {
-        names.push_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        const std::string pw = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        names.push_back(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        const std::string pw = reinterpret_cast<const char *>(sqlite3_column_text(st, 1));
         EXPECT_EQ(pw.rfind("pbkdf2-sha256$", 0), 0u);
         EXPECT_EQ(pw.find("manager"), std::string::npos);
         EXPECT_EQ(pw.find("pass word"), std::string::npos);
@@ -557,16 +568,19 @@ TEST_F(EngineTest, InjectedFailures) {
 
 TEST(EngineNames, InjectionNames) {
     struct Case {
-        const char* name;
+        const char *name;
         ErrorKind kind;
         int32_t native;
     };
     const Case cases[] = {
-        {"lost-session", ErrorKind::LostSession, 3113}, {"not-connected", ErrorKind::NotConnected, 3114},
-        {"locked", ErrorKind::Locked, -100},            {"invalid-login", ErrorKind::InvalidLogin, 1017},
-        {"unique", ErrorKind::UniqueViolation, 1},      {"no-data", ErrorKind::NoData, 1403},
+        {"lost-session", ErrorKind::LostSession, 3113},
+        {"not-connected", ErrorKind::NotConnected, 3114},
+        {"locked", ErrorKind::Locked, -100},
+        {"invalid-login", ErrorKind::InvalidLogin, 1017},
+        {"unique", ErrorKind::UniqueViolation, 1},
+        {"no-data", ErrorKind::NoData, 1403},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         ErrorKind k = ErrorKind::None;
         ASSERT_TRUE(ErrorKindFromName(c.name, k)) << c.name;
         EXPECT_EQ(k, c.kind);
@@ -578,7 +592,8 @@ TEST(EngineNames, InjectionNames) {
     EXPECT_TRUE(OperationFromName("fetch", op));
     EXPECT_EQ(op, Operation::Fetch);
     EXPECT_FALSE(OperationFromName("FETCH", op));
-    EXPECT_EQ(MakeError(Dialect::Oracle, ErrorKind::UniqueViolation, "x").message, "ORA-00001: unique constraint violated: x");
+    EXPECT_EQ(MakeError(Dialect::Oracle, ErrorKind::UniqueViolation, "x").message,
+              "ORA-00001: unique constraint violated: x");
     EXPECT_EQ(MakeError(Dialect::Oracle, ErrorKind::Other, "disk I/O error").message, "ORA-20000: disk I/O error");
 }
 

@@ -6,31 +6,35 @@ namespace {
 
 using namespace psql;
 
-std::string Rewritten(const char* sql) { return RewriteDialect(Tokenize(sql), Dialect::Oracle).sql; }
+std::string Rewritten(const char *sql) {
+    return RewriteDialect(Tokenize(sql), Dialect::Oracle).sql;
+}
 
 TEST(SqlText, TokensKeepLiteralsAndCommentsWhole) {
     const auto t = Tokenize("SELECT 'it''s :1' -- :2\n, \"a b\" /* :3 */ FROM x WHERE a>=:4||b");
     std::vector<std::pair<TokenKind, std::string>> significant;
-    for (const Token& k : t)
+    for (const Token &k : t)
         if (k.kind != TokenKind::Space)
             significant.emplace_back(k.kind, k.text);
     const std::vector<std::pair<TokenKind, std::string>> expected = {
-        {TokenKind::Word, "SELECT"},   {TokenKind::String, "'it''s :1'"},   {TokenKind::Comment, "-- :2"},
-        {TokenKind::Symbol, ","},      {TokenKind::QuotedName, "\"a b\""}, {TokenKind::Comment, "/* :3 */"},
-        {TokenKind::Word, "FROM"},     {TokenKind::Word, "x"},               {TokenKind::Word, "WHERE"},
-        {TokenKind::Word, "a"},        {TokenKind::Symbol, ">="},            {TokenKind::Placeholder, ":4"},
-        {TokenKind::Symbol, "||"},     {TokenKind::Word, "b"},
+        {TokenKind::Word, "SELECT"},        {TokenKind::String, "'it''s :1'"},
+        {TokenKind::Comment, "-- :2"},      {TokenKind::Symbol, ","},
+        {TokenKind::QuotedName, "\"a b\""}, {TokenKind::Comment, "/* :3 */"},
+        {TokenKind::Word, "FROM"},          {TokenKind::Word, "x"},
+        {TokenKind::Word, "WHERE"},         {TokenKind::Word, "a"},
+        {TokenKind::Symbol, ">="},          {TokenKind::Placeholder, ":4"},
+        {TokenKind::Symbol, "||"},          {TokenKind::Word, "b"},
     };
     EXPECT_EQ(significant, expected);
     std::string joined;
-    for (const Token& k : t)
+    for (const Token &k : t)
         joined += k.text;
     EXPECT_EQ(joined, "SELECT 'it''s :1' -- :2\n, \"a b\" /* :3 */ FROM x WHERE a>=:4||b");
 }
 
 TEST(SqlText, KindsAndPlaceholders) {
     struct Case {
-        const char* sql;
+        const char *sql;
         StatementKind kind;
         std::vector<std::string> parameters;
     };
@@ -48,7 +52,7 @@ TEST(SqlText, KindsAndPlaceholders) {
         {"GRANT CONNECT TO a", StatementKind::Other, {}},
         {"", StatementKind::Other, {}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         const StatementInfo info = DescribeStatement(c.sql);
         EXPECT_EQ(info.kind, c.kind) << c.sql;
         EXPECT_EQ(info.parameters, c.parameters) << c.sql;
@@ -57,8 +61,8 @@ TEST(SqlText, KindsAndPlaceholders) {
 
 TEST(SqlText, DialectRewrites) {
     struct Case {
-        const char* sql;
-        const char* expected;
+        const char *sql;
+        const char *expected;
     };
     const Case cases[] = {
         {"SELECT a FROM t WHERE b = ''", "SELECT a FROM t WHERE b = NULL"},
@@ -76,7 +80,7 @@ TEST(SqlText, DialectRewrites) {
         {"select a from t where b = :p1 or c = :2", "select a from t where b = :P1 or c = :2"},
         {"SELECT 'SYSDATE / 2' FROM dual", "SELECT 'SYSDATE / 2' FROM dual"},
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_EQ(Rewritten(c.sql), c.expected) << c.sql;
 }
 

@@ -27,14 +27,14 @@ TEST(TextCodec, WesternCodePage) {
     };
     const Case cases[] = {
         {"abc", "abc"},
-        {"\xC3\xA4\xC3\x9F", "\xE4\xDF"},    // äß
-        {"\xE2\x82\xAC", "\x80"},            // euro sign
-        {"\xC5\xA0", "\x8A"},                // Š
-        {"\xE2\x80\x9C", "\x93"},            // left double quote
-        {"\xD0\x96", "?"},                   // Cyrillic Zhe has no place
-        {"\xF0\x9F\x98\x80", "?"},           // nor has an emoji
+        {"\xC3\xA4\xC3\x9F", "\xE4\xDF"}, // äß
+        {"\xE2\x82\xAC", "\x80"},         // euro sign
+        {"\xC5\xA0", "\x8A"},             // Š
+        {"\xE2\x80\x9C", "\x93"},         // left double quote
+        {"\xD0\x96", "?"},                // Cyrillic Zhe has no place
+        {"\xF0\x9F\x98\x80", "?"},        // nor has an emoji
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
         if (c.cp1252 != "?") {
             EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8);
@@ -44,8 +44,13 @@ TEST(TextCodec, WesternCodePage) {
 }
 
 TEST(TextCodec, UnicodeCaseMapping) {
-    EXPECT_EQ(UpperCase("\xC3\xA4" "bc"), "\xC3\x84" "BC");       // äbc -> ÄBC
-    EXPECT_EQ(UpperCase("stra\xC3\x9F" "e"), "STRASSE");          // ß -> SS
+    EXPECT_EQ(UpperCase("\xC3\xA4"
+                        "bc"),
+              "\xC3\x84"
+              "BC"); // äbc -> ÄBC
+    EXPECT_EQ(UpperCase("stra\xC3\x9F"
+                        "e"),
+              "STRASSE"); // ß -> SS
     EXPECT_EQ(LowerCase("\xC3\x84\xC3\x96\xC3\x9C"), "\xC3\xA4\xC3\xB6\xC3\xBC");
     EXPECT_EQ(AsciiUpper("abc\xC3\xA4"), "ABC\xC3\xA4");
 }
@@ -55,7 +60,7 @@ TEST(Formats, NumberTexts) {
         double value;
         int scale;
         char separator;
-        const char* expected;
+        const char *expected;
     };
     const Case cases[] = {
         {0.5, -1, '.', ".5"},
@@ -73,26 +78,33 @@ TEST(Formats, NumberTexts) {
         {0.1 + 0.2, -1, '.', ".3"},
         {123456.789, -1, ',', "123456,789"},
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_EQ(FormatNumber(c.value, c.scale, c.separator), c.expected) << c.value << " scale " << c.scale;
     EXPECT_EQ(FormatInteger(-9223372036854775807LL - 1), "-9223372036854775808");
 }
 
 TEST(Formats, ParseNumber) {
     struct Case {
-        const char* text;
+        const char *text;
         char separator;
         bool ok;
         double value;
         bool isInteger;
     };
     const Case cases[] = {
-        {"42", '.', true, 42, true},         {" -7 ", '.', true, -7, true},   {".5", '.', true, 0.5, false},
-        {"12,50", ',', true, 12.5, false},   {"12,50", '.', false, 0, false}, {"1e3", '.', true, 1000, false},
-        {"", '.', false, 0, false},          {"-", '.', false, 0, false},     {"1e", '.', false, 0, false},
-        {"abc", '.', false, 0, false},       {"9223372036854775808", '.', true, 9223372036854775808.0, false},
+        {"42", '.', true, 42, true},
+        {" -7 ", '.', true, -7, true},
+        {".5", '.', true, 0.5, false},
+        {"12,50", ',', true, 12.5, false},
+        {"12,50", '.', false, 0, false},
+        {"1e3", '.', true, 1000, false},
+        {"", '.', false, 0, false},
+        {"-", '.', false, 0, false},
+        {"1e", '.', false, 0, false},
+        {"abc", '.', false, 0, false},
+        {"9223372036854775808", '.', true, 9223372036854775808.0, false},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         double v = 0;
         bool isInt = false;
         int64_t iv = 0;
@@ -106,7 +118,7 @@ TEST(Formats, ParseNumber) {
 
 TEST(Formats, DateTexts) {
     struct Case {
-        const char* text;
+        const char *text;
         bool ok;
         DateTime expected;
     };
@@ -121,7 +133,7 @@ TEST(Formats, DateTexts) {
         {"2024-1-01", false, {}},
         {"2024-01-01 10:00:00x", false, {}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         DateTime d;
         EXPECT_EQ(ParseDateText(c.text, d), c.ok) << c.text;
         if (c.ok) {
@@ -134,8 +146,8 @@ TEST(Formats, DateTexts) {
 TEST(Formats, DatesByFormat) {
     const DateTime now{2030, 6, 15, 12, 0, 0};
     struct Case {
-        const char* text;
-        const char* format;
+        const char *text;
+        const char *format;
         bool ok;
         DateTime expected;
     };
@@ -150,14 +162,15 @@ TEST(Formats, DatesByFormat) {
         {"2024:01:31 extra", "yyyy:mm:dd", false, {}},
         {"13:00 PM", "HH:MI AM", false, {}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         DateTime d;
         EXPECT_EQ(ParseDateWithFormat(c.text, c.format, now, d), c.ok) << c.text << " / " << c.format;
         if (c.ok) {
             EXPECT_EQ(d, c.expected) << c.text;
         }
     }
-    EXPECT_EQ(FormatDateWithFormat({2024, 1, 31, 17, 5, 9}, "DD.MM.YYYY HH24:MI:SS \"Uhr\""), "31.01.2024 17:05:09 Uhr");
+    EXPECT_EQ(FormatDateWithFormat({2024, 1, 31, 17, 5, 9}, "DD.MM.YYYY HH24:MI:SS \"Uhr\""),
+              "31.01.2024 17:05:09 Uhr");
     EXPECT_EQ(FormatDateWithFormat({2024, 1, 31, 0, 5, 9}, "HH:MI AM"), "12:05 AM");
 }
 

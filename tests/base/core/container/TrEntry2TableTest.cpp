@@ -69,7 +69,8 @@ TEST_F(TrEntry2TableTest, SortOrdersBySourceOnce) {
     for (auto [from, to] : {std::pair{u"b", u"2"}, {u"a", u"z"}, {u"c", u"1"}})
         ASSERT_EQ(t.Set(from, to), 0);
     ASSERT_EQ(t.Sort(), 0);
-    EXPECT_EQ(Pairs(t), (std::vector<std::pair<std::u16string, std::u16string>>{{u"a", u"z"}, {u"b", u"2"}, {u"c", u"1"}}));
+    EXPECT_EQ(Pairs(t),
+              (std::vector<std::pair<std::u16string, std::u16string>>{{u"a", u"z"}, {u"b", u"2"}, {u"c", u"1"}}));
 
     ASSERT_EQ(t.Set(u"0", u"x"), 0); // appended: the table is not in sorted mode
     EXPECT_EQ(t.FindFrom(u"0"), 3);
@@ -119,12 +120,16 @@ TEST_F(TrEntry2TableTest, ExhaustedMemoryIsReported) {
         EXPECT_EQ(t.Set(u"k", u"v"), ZTErr::ALLOCERR);
     }
     TrEntry2Table t;
-    ASSERT_EQ(t.Set(u"k", u"v"), 0);
+    for (int i = 0; i < 10; ++i) // fills the first block exactly
+        ASSERT_EQ(t.Set(ZTWStringFromInt(i), u"v"), 0);
+    const ZTWString from(u"k");
+    const ZTWString to(u"v");
     {
         psys::ScopedAllocFailure fail(0);
-        EXPECT_EQ(t.Set(u"k2", u"v2"), ZTErr::ALLOCERR); // the first block of ten items
+        EXPECT_EQ(t.Set(from, to), ZTErr::ALLOCERR); // the block cannot grow
     }
-    EXPECT_EQ(Pairs(t), (std::vector<std::pair<std::u16string, std::u16string>>{{u"k", u"v"}}));
+    EXPECT_EQ(t.GetCount(), 10);
+    EXPECT_EQ(t.FindFrom(from), -1);
 }
 
 } // namespace

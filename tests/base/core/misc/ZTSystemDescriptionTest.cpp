@@ -35,9 +35,9 @@ TEST_F(SystemDescription, NamesTheVersionByProductType) {
         {"5.2.3790|1|x64|", u"Windows XP x64, Vers. 5.2 Build 3790"},
         {"5.0.2195|3|x86|", u"Windows Server, Vers. 5.0 Build 2195"},
         {"5.2.3790|3|x86|SP2", u"Server 2003, Vers. 5.2 Build 3790 SP2"},
-        {"5.1.2600|3|x86|", u"Windows ???, Vers. 5.1 Build 2600"},   // no server of that number
-        {"6.3.9600|1|x64|", u"Windows ???, Vers. 6.3 Build 9600"},   // newer than the names known
-        {"6.1.7601|0|x64|", u"Windows ???, Vers. 6.1 Build 7601"},   // not a known product type
+        {"5.1.2600|3|x86|", u"Windows ???, Vers. 5.1 Build 2600"}, // no server of that number
+        {"6.3.9600|1|x86|", u"Windows ???, Vers. 6.3 Build 9600"}, // newer than the names known
+        {"6.1.7601|0|x86|", u"Windows ???, Vers. 6.1 Build 7601"}, // not a known product type
         {"10.0.19045|1|x64|", u"Windows ??? x64, Vers. 10.0 Build 19045"},
     };
     for (const auto &c : cases) {

@@ -1,0 +1,101 @@
+#include "base/io/config/IniConfigFile.h"
+
+#include "base/core/misc/ZTConfig.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/config/PlugInFilePath.h"
+#include "base/io/file/ZTWPath.h"
+
+#include <climits>
+#include <new>
+
+namespace {
+
+constexpr int32_t kWindowsPath = ZTWPath::PLATFORM_PATH_TYPE;
+
+// Creates the folder of the file when neither the file nor the folder exists.
+int32_t CreateFolderOf(const ZTWPath &file) {
+    if (file.Exists())
+        return 0;
+    ZTWPath folder(kWindowsPath);
+    file.CopyParentTo(folder, INT_MAX);
+    if (folder.Exists())
+        return 0;
+    return folder.CreateFolders();
+}
+
+} // namespace
+
+int32_t ResolveConfigPath(const char16_t *pathText, int32_t perUser, ZTWPath &out) {
+    out.Clear();
+    ZTWPath relative(kWindowsPath);
+    if (pathText && *pathText) {
+        if (const int32_t err = relative.SetPathText(pathText, kWindowsPath))
+            return err;
+        if (relative.IsAbsolute()) {
+            out.Assign(relative);
+            return 0;
+        }
+    } else {
+        ZTWPath module(kWindowsPath);
+        if (const int32_t err = GetPlugInFilePath(module))
+            return err;
+        const ZTWString name = module.GetPartText(INT_MAX, 0);
+        if (name.IsEmpty())
+            return ZTErr::FILE_NOTFOUND;
+        relative.InsertPart(u"zentavia", INT_MAX);
+        relative.InsertPart(name, INT_MAX);
+        relative.InsertPart(name + ZTWString(u".ini"), INT_MAX);
+    }
+    ZTWPath full(kWindowsPath);
+    if (const int32_t err = full.SetAppDataFolder(perUser ? 0 : 1))
+        return err;
+    full.Append(relative);
+    if (const int32_t err = full.GetError())
+        return err;
+    out.Assign(full);
+    return 0;
+}
+
+ConfigW *OpenIniConfig(const char16_t *pathText, int32_t perUser, int32_t create, int32_t *error) {
+    ConfigW *config = nullptr;
+    ZTWPath path(kWindowsPath);
+    int32_t err = ResolveConfigPath(pathText, perUser, path);
+    if (!err)
+        err = CreateFolderOf(path);
+    if (!err) {
+        const ZTString text = ZTWideToString(path.GetPathText(kWindowsPath), 1000);
+        config = new (std::nothrow) ConfigW(text.GetText());
+        if (!config)
+            err = ZTErr::ALLOCERR;
+    }
+    if (config && create && !config->Exists())
+        config->Save();
+    if (error)
+        *error = err;
+    return config;
+}
+
+int32_t MigrateIniConfig(const char16_t *pathText, int32_t perUser, int32_t *exists, const char16_t *oldFileName) {
+    ZTWPath path(kWindowsPath);
+    if (const int32_t err = ResolveConfigPath(pathText, perUser, path))
+        return err;
+    if (exists)
+        *exists = 0;
+    if (!path.Exists()) {
+        if (const int32_t err = CreateFolderOf(path))
+            return err;
+        ZTWPath old(kWindowsPath);
+        if (old.SetAppDataFolder(0) == 0) {
+            old.InsertPart(u"Vesk", INT_MAX);
+            old.InsertPart(oldFileName && *oldFileName ? ZTWString(oldFileName) : path.GetName(), INT_MAX);
+            if (old.GetKind() == ZTWPath::KIND_FILE)
+                old.CopyFile(path, 0);
+        }
+    }
+    if (exists)
+        *exists = path.Exists() ? 1 : 0;
+    return 0;
+}

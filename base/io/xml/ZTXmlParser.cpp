@@ -1,0 +1,266 @@
+#include "base/io/xml/ZTXmlParser.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/InputSource.hpp>
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/BinInputStream.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "base/core/object/SubErrHand.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/value/ZTMemo.h"
+#include "base/io/xml/_ZTXercesHandler.h"
+#include "platform/sys/FileSystem.h"
+#include "platform/sys/Memory.h"
+
+namespace {
+
+// Successful ZTXmlInitialize calls not yet ended. The parser platform keeps a count of its own;
+// this one only keeps an unmatched terminate from tearing the platform down under its holders.
+int32_t g_initCount = 0;
+
+void StoreErrorText(const ZTString &text, int32_t code) {
+    if (SubErrHand *errors = SubErrHand::GetInstance())
+        errors->SetErrorText(text, code);
+}
+
+ZTString MessageText(const XMLCh *message) {
+    return ZTWideToString(ZTXmlToWString(message), ZTCodePageMerged);
+}
+
+// Reads a file the parse entry point opened itself, so that the path reaches the file system as
+// the local UTF-8 name rather than through the parser's own code-page conversion.
+class _ZTXmlFileStream : public xercesc::BinInputStream {
+public:
+    explicit _ZTXmlFileStream(std::FILE *file) : m_file(file) {}
+    ~_ZTXmlFileStream() override { std::fclose(m_file); }
+
+    XMLFilePos curPos() const override { return m_position; }
+    XMLSize_t readBytes(XMLByte *const toFill, const XMLSize_t maxToRead) override {
+        const std::size_t n = std::fread(toFill, 1, maxToRead, m_file);
+        m_position += n;
+        return n;
+    }
+    const XMLCh *getContentType() const override { return nullptr; }
+
+private:
+    std::FILE *m_file;
+    XMLFilePos m_position = 0;
+};
+
+class _ZTXmlFileSource : public xercesc::InputSource {
+public:
+    _ZTXmlFileSource(const char16_t *systemId, std::string localPath)
+        : xercesc::InputSource(systemId), m_localPath(std::move(localPath)) {}
+
+    // Null when the file cannot be opened; the parser reports that as a fatal error.
+    xercesc::BinInputStream *makeStream() const override {
+        if (m_localPath.empty())
+            return nullptr;
+        std::FILE *file = std::fopen(m_localPath.c_str(), "rbe");
+        if (!file)
+            return nullptr;
+        return new _ZTXmlFileStream(file);
+    }
+
+private:
+    std::string m_localPath;
+};
+
+// Steps shared by every entry point once the platform is up: reader, security settings,
+// adapter, parse, and the translation of exceptions into result codes.
+int32_t RunParse(ZTXmlParserHandler *handler, const xercesc::InputSource &source) {
+    int32_t r = 0;
+    ZTString errorText;
+    bool hasErrorText = false;
+    try {
+        _ZTXercesHandler adapter(handler);
+        xercesc::SecurityManager security;
+        security.setEntityExpansionLimit(ZTXmlEntityExpansionLimit);
+        std::unique_ptr<xercesc::SAX2XMLReader> reader(
+            xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager, nullptr));
+        if (!reader)
+            return ZTErr::ALLOCERR;
+        // Documents may come from a server: nothing outside the document itself is read.
+        reader->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, true);
+        reader->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, false);
+        (void)security;
+        reader->setContentHandler(&adapter);
+        reader->setErrorHandler(&adapter);
+        reader->parse(source);
+        reader.reset();
+        r = adapter.GetResult();
+    } catch (const xercesc::OutOfMemoryException &) {
+        r = ZTErr::ALLOCERR;
+    } catch (const std::bad_alloc &) {
+        r = ZTErr::ALLOCERR;
+    } catch (const xercesc::XMLException &e) {
+        r = ZTErr::XML_FATALERROR;
+        errorText = MessageText(e.getMessage());
+        hasErrorText = !errorText.IsEmpty();
+    } catch (const xercesc::SAXException &e) {
+        r = ZTErr::XML_FATALERROR;
+        errorText = MessageText(e.getMessage());
+        hasErrorText = !errorText.IsEmpty();
+    } catch (...) {
+        r = ZTErr::XML_PARSERERROR;
+        errorText = "Unknown exception in XML parser";
+        hasErrorText = true;
+    }
+    if (r && hasErrorText)
+        StoreErrorText(errorText, r);
+    return r;
+}
+
+// Parses bytes in place; the encoding is named only when the caller knows it.
+int32_t ZTXmlParseBufferImpl(ZTXmlParserHandler *handler, const uint8_t *bytes, uint32_t count,
+                             const char16_t *encoding) {
+    int32_t r = ZTXmlInitialize();
+    if (r)
+        return r;
+    try {
+        xercesc::MemBufInputSource source(bytes, count, "Memory", false);
+        source.setCopyBufToStream(false);
+        if (encoding)
+            source.setEncoding(encoding);
+        r = RunParse(handler, source);
+    } catch (...) {
+        r = ZTErr::ALLOCERR;
+    }
+    ZTXmlTerminate();
+    return r;
+}
+
+} // namespace
+
+int32_t ZTXmlInitialize() {
+    try {
+        xercesc::XMLPlatformUtils::Initialize("en_US");
+    } catch (const xercesc::XMLException &e) {
+        StoreErrorText(MessageText(e.getMessage()), ZTErr::XML_INITERROR);
+        return ZTErr::XML_INITERROR;
+    } catch (...) {
+        return ZTErr::XML_INITERROR;
+    }
+    ++g_initCount;
+    return 0;
+}
+
+void ZTXmlTerminate() {
+    if (g_initCount <= 0)
+        return;
+    --g_initCount;
+    xercesc::XMLPlatformUtils::Terminate();
+}
+
+int32_t ZTXmlParser::ParseFile(const char16_t *path) {
+    int32_t r = ZTXmlInitialize();
+    if (r)
+        return r;
+    const char16_t *systemId = path ? path : u"";
+    // A path the drive map does not cover opens nothing; the parser reports it like a missing file.
+    std::string local;
+    if (psys::MapToLocalPath(std::u16string(systemId), local) != 0)
+        local.clear();
+    try {
+        _ZTXmlFileSource source(systemId, local);
+        r = RunParse(m_handler, source);
+    } catch (...) {
+        r = ZTErr::ALLOCERR;
+    }
+    ZTXmlTerminate();
+    return r;
+}
+
+int32_t ZTXmlParser::ParseMemo(const ZTMemo &memo) {
+    const uint32_t total = memo.GetTotalLength();
+    auto *block = static_cast<uint8_t *>(psys::Alloc(static_cast<std::size_t>(total) + 1));
+    if (!block)
+        return ZTErr::ALLOCERR;
+    uint32_t offset = 0;
+    for (uint16_t i = 0; i < memo.GetCount(); ++i) {
+        const ZTString &piece = memo.GetPiece(i);
+        const uint32_t n = piece.GetLength();
+        if (n > total - offset)
+            break;
+        std::memcpy(block + offset, piece.GetText(), n);
+        offset += n;
+    }
+    block[offset] = 0;
+    const int32_t r = ZTXmlParseBufferImpl(m_handler, block, offset, nullptr);
+    psys::Free(block);
+    return r;
+}
+
+int32_t ZTXmlParser::ParseString(ZTWString text) {
+    // The units are UTF-16 whatever the text's own declaration claims, so the encoding is named:
+    // a fragment without a declaration parses too.
+    const char16_t *encoding = std::endian::native == std::endian::little ? u"UTF-16LE" : u"UTF-16BE";
+    return ZTXmlParseBufferImpl(m_handler, reinterpret_cast<const uint8_t *>(text.GetText()),
+                                static_cast<uint32_t>(text.GetLength()) * 2u, encoding);
+}
+
+int32_t ZTXmlStrLen(const char16_t *s) {
+    if (!s)
+        return 0;
+    int32_t n = 0;
+    while (s[n])
+        ++n;
+    return n;
+}
+
+ZTWString ZTXmlToWString(const char16_t *s, int32_t n) {
+    if (!s)
+        return ZTWString();
+    if (n < 0)
+        n = ZTXmlStrLen(s);
+    return n > 0 ? ZTWString(s, n) : ZTWString();
+}
+
+ZTString ZTXmlToString(const char16_t *s, int32_t n) {
+    ZTString result;
+    if (!s)
+        return result;
+    constexpr int32_t kMaxUnits = 65523;
+    if (n < 0)
+        n = ZTXmlStrLen(s);
+    if (n > kMaxUnits)
+        n = kMaxUnits;
+    result.Reserve(static_cast<uint16_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        const uint8_t byte = ZTUnitToCodePage(s[i], ZTCodePageMerged);
+        if (byte)
+            result.AppendChar(static_cast<char>(byte));
+    }
+    return result;
+}
+
+char16_t *ZTXmlFromString(const ZTString &text) {
+    const uint16_t n = text.GetLength();
+    auto *s = static_cast<char16_t *>(psys::Alloc((static_cast<std::size_t>(n) + 1) * sizeof(char16_t)));
+    if (!s)
+        return nullptr;
+    const char *bytes = text.GetText();
+    for (uint16_t i = 0; i < n; ++i)
+        s[i] = ZTCodePageToUnit(static_cast<uint8_t>(bytes[i]), ZTCodePageWestern);
+    s[n] = 0;
+    return s;
+}
+
+void ZTXmlReleaseString(char16_t *s) {
+    psys::Free(s);
+}

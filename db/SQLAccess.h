@@ -1,0 +1,216 @@
+// The cursor of a database connection: one statement at a time is compiled, bound with :n
+// values, executed, and its rows fetched and read column by column. The base keeps the bind
+// array with its checks, the bind and row-count trace texts, the conversion of wide texts
+// into the connection's code page, the user administration through the dialect commands and
+// the defaults of the optional operations. Each back end derives its cursor from it.
+//
+// A back end that overrides one of the overloaded operations (Compile, GetColumnName,
+// GetValue, ChangePasswd) but not all of them brings the others in with a using-declaration.
+#pragma once
+
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+
+class CmdSequ;
+class SQLOutParam;
+class ZTBlob;
+class ZTDatum;
+class ZTDb;
+class ZTMemo;
+class ZTNumber;
+class ZTStrArr;
+
+// Bind type codes (shared with the column type codes of the row classes).
+enum : int32_t {
+    SQL_BIND_UNDEFINED = 0,
+    SQL_BIND_SHORT = 1,
+    SQL_BIND_INT = 2,
+    SQL_BIND_FLOAT = 3,
+    SQL_BIND_DOUBLE = 4,
+    SQL_BIND_STRING = 5,
+    SQL_BIND_DATE = 6,
+    SQL_BIND_TIME = 7,
+    SQL_BIND_DATETIME = 8,
+    SQL_BIND_BLOB = 9,
+    SQL_BIND_MEMO = 10,
+    SQL_BIND_NULL = 11,
+    SQL_BIND_NUMBER = 12,
+    SQL_BIND_OUTPARAM = 13,
+    SQL_BIND_WSTRING = 14,
+};
+
+// Statement kinds.
+enum : int32_t {
+    SQL_KIND_SELECT = 1,
+    SQL_KIND_INSERT = 2,
+    SQL_KIND_UPDATE = 3,
+    SQL_KIND_DELETE = 4,
+    SQL_KIND_OTHER = 5,
+};
+
+// One bind position; position 0 is the marker :1.
+struct SQLBindRec {
+    int32_t type = SQL_BIND_UNDEFINED;
+    int32_t isNull = 0;
+    ZTString text;   // strings, numbers, dates (already in the back end's date form)
+    ZTWString wtext; // wide strings
+    union {
+        int16_t s;
+        int32_t i;
+        double d;
+        void *p; // ZTBlob*, ZTMemo* or SQLOutParam*
+    } value{};
+
+    void Reset();
+};
+
+class SQLAccess {
+public:
+    explicit SQLAccess(ZTDb *connection);
+    SQLAccess(const SQLAccess &) = delete;
+    SQLAccess &operator=(const SQLAccess &) = delete;
+
+    // Slot 0: the text form of a date for a date bind.
+    virtual int32_t DateToText(ZTString &out, const ZTDatum &date) = 0;
+    // Slot 1: the text form of a decimal number; the base keeps the digits.
+    virtual int32_t NumberToText(ZTString &out, const ZTString &number);
+    // Slot 2: a stored date bind for the trace: quoted, or hexadecimal when not printable.
+    virtual ZTString &DateBindTraceText(ZTString &out, const ZTString &stored);
+    // Slot 3: Compile and Execute, without the operation trace.
+    virtual int32_t ExecuteDirect(const char *sql);
+    virtual ~SQLAccess(); // slot 4
+    // Slot 5: another cursor on the same connection.
+    virtual SQLAccess *NewCursor() = 0;
+    // Slot 6
+    virtual int32_t SetName(const char *name);
+    // Slot 7: converted with ToDbText, then slot 8.
+    virtual int32_t Compile(const ZTWString &sql);
+    // Slot 8: prepares the statement, sets the statement kind, resets the binds.
+    virtual int32_t Compile(const char *sql) = 0;
+    // Slot 9: prepares a stored-procedure call; positions 0.. become its arguments.
+    virtual int32_t LoadCommand(const char *procedure) = 0;
+    // Slot 10: a non-zero quiet keeps a failure out of the log.
+    virtual int32_t Execute(int32_t quiet = 0) = 0;
+    // Slot 11: 0 a row is current, 1 no more rows, else an error.
+    virtual int32_t Fetch(int32_t reserved = 0) = 0;
+    virtual int16_t GetColumnCount() = 0;                // slot 12
+    virtual int32_t GetColumnType(int16_t column) = 0;   // slot 13
+    virtual int32_t GetColumnLength(int16_t column) = 0; // slot 14
+    virtual int16_t GetColumnScale(int16_t column) = 0;  // slot 15
+    // Slots 16 and 17; the base knows no names.
+    virtual ZTString &GetColumnName(ZTString &out, int16_t column);
+    virtual ZTWString &GetColumnName(ZTWString &out, int16_t column);
+    virtual int32_t GetValue(int16_t column, ZTNumber &out) = 0; // slot 18
+    virtual int32_t GetValue(int16_t column, ZTMemo &out) = 0;   // slot 19
+    virtual int32_t GetValue(int16_t column, ZTBlob &out) = 0;   // slot 20
+    virtual int32_t GetValue(int16_t column, ZTDatum &out) = 0;  // slot 21
+    // Slot 22: the 8-bit value converted to UTF-16.
+    virtual int32_t GetValue(int16_t column, ZTWString &out);
+    virtual int32_t GetValue(int16_t column, ZTString &out) = 0;           // slot 23
+    virtual int32_t GetValue(int16_t column, char *out, int32_t size) = 0; // slot 24
+    virtual int32_t GetValue(int16_t column, double &out) = 0;             // slot 25
+    virtual int32_t GetValue(int16_t column, int32_t &out) = 0;            // slot 26
+    virtual int32_t GetValue(int16_t column, int16_t &out) = 0;            // slot 27
+    virtual int32_t IsNull(int16_t column);                                // slot 28
+    // Slot 29: piecewise read of a long column: the byte count, 0 at the end, -1 on an
+    // error (the last error holds the code).
+    virtual int32_t Read(void *buffer, int32_t length);
+    virtual int32_t WriteText(const ZTString &data);         // slot 30
+    virtual int32_t Write(const void *data, int32_t length); // slot 31
+    virtual int32_t IsDone() = 0;                            // slot 32
+    virtual int32_t BeginWork() = 0;                         // slot 33
+    virtual int32_t Commit() = 0;                            // slot 34
+    virtual int32_t Rollback() = 0;                          // slot 35
+    virtual int32_t EndSelect() = 0;                         // slot 36
+    virtual int32_t IsAutoCommit() = 0;                      // slot 37
+    virtual int32_t RowsAffected();                          // slot 38: -1 cannot count
+    // Slots 39 to 46: user administration through the dialect commands.
+    virtual int32_t AddUser(const char *user, const char *password, int32_t rights);
+    virtual int32_t DelUser(const char *user);
+    virtual int32_t ChangePasswd(const char *newPassword);
+    virtual int32_t ChangePasswd(const char *user, const char *newPassword);
+    virtual int32_t ChangeRechte(const char *user, int32_t rights);
+    virtual int32_t GetCurrentDate(ZTDatum &out);
+    virtual int32_t IsUserConnected(const char *user);
+    virtual int32_t GetConnectedUsers(ZTStrArr &out);
+    // Slot 47: the current binds as text for error contexts; the base has none.
+    virtual ZTString &GetBindText(ZTString &out);
+
+    // n > 0: n fixed positions; n < 0: positions grow on demand; 0: none.
+    int32_t SetBindCount(int16_t n);
+    void ClearBinds();
+    int16_t GetBindCount() const;
+    int32_t EnsureBind(int16_t position);
+
+    int32_t BindShort(int16_t position, int16_t value, int32_t nullIfZero = 0);
+    int32_t BindInt(int16_t position, int32_t value, int32_t nullIfZero = 0);
+    int32_t BindDouble(int16_t position, double value, int32_t nullIfZero = 0);
+    int32_t BindString(int16_t position, const ZTString &value, int32_t nullIfEmpty = 0);
+    int32_t BindWString(int16_t position, const ZTWString &value, int32_t nullIfEmpty = 0);
+    int32_t BindDatum(int16_t position, const ZTDatum &value, int32_t nullIfNull = 0);
+    // Blobs, memos and output parameters are bound by address and must live until executed.
+    int32_t BindBlob(int16_t position, ZTBlob *value, int32_t nullIfEmpty = 0);
+    int32_t BindMemo(int16_t position, ZTMemo *value, int32_t nullIfEmpty = 0);
+    int32_t BindNumber(int16_t position, const ZTNumber &value, int32_t nullIfEmpty = 0);
+    int32_t BindOutParam(int16_t position, SQLOutParam *target);
+    int32_t BindNull(int16_t position);
+
+    // Each unit in the connection's code page, else code page 1000, else dropped.
+    ZTString &ToDbText(ZTString &out, const ZTWString &text) const;
+    ZTString &ToDbTextFromUtf8(ZTString &out, const ZTString &utf8) const;
+
+    ZTString &FormatBinds(ZTString &out);
+    void TraceBinds();
+    ZTString &RowCountText(ZTString &out);
+
+    static int32_t ClassifyStatement(const char *sql);
+    static int32_t ClassifyStatement(const ZTWString &sql);
+
+    // Runs a dialect command with its :n arguments. hideText keeps the statements (which
+    // then carry secrets) out of the trace and the error contexts.
+    int32_t RunCommand(const CmdSequ *command, const ZTStrArr &args, int32_t hideText = 0);
+    static int32_t ExpandArgs(const ZTString &text, const ZTStrArr &args, ZTString &out);
+    // 0x7003D with the detail "SQLAccess::" + operation.
+    int32_t NotImplemented(const char *operation);
+
+    int32_t GetLastError() const { return m_lastError; }
+    int32_t SetLastError(int32_t code) { return m_lastError = code; }
+    ZTDb *GetConnection() const { return m_db; }
+    int32_t GetStatementKind() const { return m_stmtKind; }
+    int16_t GetBindsUsed() const { return m_bindsUsed; }
+    // Null for a position without a record.
+    SQLBindRec *GetBind(int16_t position) const;
+
+    // Read from the connection.
+    int32_t IsUpperCaseUser() const;
+    const ZTString &GetDbmsName() const;
+    const ZTString &GetUser() const;
+    ZTString &GetLoginPassword(ZTString &out, int32_t framed) const;
+    void *GetObject(int32_t key) const;
+    ZTString &GetUpperFunction(ZTString &out) const;
+
+protected:
+    void SetStatementKind(int32_t kind) { m_stmtKind = kind; }
+    // Trace line through the connection when the trace level has one of the bits.
+    void TraceIf(uint16_t bits, const char *text, const char *prefix = nullptr);
+
+    int16_t m_bindLimit = 0;
+    int16_t m_bindCapacity = 0;
+    int16_t m_bindsUsed = 0;
+    ZTDb *m_db = nullptr;
+    int32_t m_lastError = 0;
+    int32_t m_stmtKind = SQL_KIND_OTHER;
+    SQLBindRec *m_binds = nullptr;
+
+private:
+    void FreeBinds();
+    // EnsureBind, then the reset record at the position.
+    SQLBindRec *PrepareRecord(int16_t position);
+    // The checks and trace line every administration operation starts with.
+    int32_t CheckAdminText(const char *text, bool isUser);
+    const CmdSequ *AdminCommand(int32_t code, const char *operation);
+    ZTString AdminUser(const char *user) const;
+    ZTString FramedIfAsked(const char *password) const;
+};

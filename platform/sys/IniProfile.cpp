@@ -1,0 +1,353 @@
+#include "platform/sys/IniProfile.h"
+
+#include "platform/sys/FileSystem.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace psys {
+
+namespace {
+
+// Lower case of one byte read as Western (Windows-1252) text, as the platform's
+// case-insensitive compare of 8-bit names sees it.
+unsigned char FoldByte(unsigned char c) {
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<unsigned char>(c + 32);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return static_cast<unsigned char>(c + 32);
+    switch (c) {
+    case 0x8A: // S caron
+    case 0x8C: // OE
+    case 0x8E: // Z caron
+        return static_cast<unsigned char>(c + 16);
+    case 0x9F: // Y diaeresis
+        return 0xFF;
+    default:
+        return c;
+    }
+}
+
+bool EqualNoCase(const std::string &a, const std::string &b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldByte(static_cast<unsigned char>(a[i])) != FoldByte(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string Trim(const std::string &text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && IsBlank(text[b]))
+        ++b;
+    while (e > b && IsBlank(text[e - 1]))
+        --e;
+    return text.substr(b, e - b);
+}
+
+enum class LineKind { Blank, Comment, Section, Key, Loose };
+
+struct Line {
+    LineKind kind = LineKind::Blank;
+    std::string name; // section or key name, trimmed
+    bool hasValue = false;
+    std::string value; // trimmed, enclosing quotes removed
+};
+
+Line Classify(const std::string &raw) {
+    Line line;
+    const std::string text = Trim(raw);
+    if (text.empty())
+        return line;
+    if (text[0] == ';') {
+        line.kind = LineKind::Comment;
+        return line;
+    }
+    if (text[0] == '[') {
+        line.kind = LineKind::Section;
+        const std::size_t close = text.rfind(']');
+        line.name = Trim(close == std::string::npos ? text.substr(1) : text.substr(1, close - 1));
+        return line;
+    }
+    line.kind = LineKind::Key;
+    const std::size_t eq = text.find('=');
+    if (eq == std::string::npos) {
+        line.name = text;
+        return line;
+    }
+    line.name = Trim(text.substr(0, eq));
+    line.hasValue = true;
+    line.value = Trim(text.substr(eq + 1));
+    const std::size_t n = line.value.size();
+    if (n >= 2 && (line.value[0] == '"' || line.value[0] == '\'') && line.value[n - 1] == line.value[0])
+        line.value = line.value.substr(1, n - 2);
+    return line;
+}
+
+struct Profile {
+    std::vector<std::string> lines;
+    std::vector<Line> parsed;
+    bool existed = false;
+
+    // Index of the first section header with the name, or -1.
+    long FindSection(const std::string &name) const {
+        for (std::size_t i = 0; i < parsed.size(); ++i)
+            if (parsed[i].kind == LineKind::Section && EqualNoCase(parsed[i].name, name))
+                return static_cast<long>(i);
+        return -1;
+    }
+    // One past the last line of the section whose header is at `header`.
+    std::size_t SectionEnd(long header) const {
+        std::size_t i = static_cast<std::size_t>(header) + 1;
+        while (i < parsed.size() && parsed[i].kind != LineKind::Section)
+            ++i;
+        return i;
+    }
+    long FindKey(long header, const std::string &key) const {
+        const std::size_t end = SectionEnd(header);
+        for (std::size_t i = static_cast<std::size_t>(header) + 1; i < end; ++i)
+            if (parsed[i].kind == LineKind::Key && EqualNoCase(parsed[i].name, key))
+                return static_cast<long>(i);
+        return -1;
+    }
+    void Insert(std::size_t at, const std::string &text) {
+        lines.insert(lines.begin() + static_cast<long>(at), text);
+        parsed.insert(parsed.begin() + static_cast<long>(at), Classify(text));
+    }
+    void Erase(std::size_t from, std::size_t to) {
+        lines.erase(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(to));
+        parsed.erase(parsed.begin() + static_cast<long>(from), parsed.begin() + static_cast<long>(to));
+    }
+};
+
+// Reads the file into lines. A missing file is an empty profile; false for a file that is
+// there but cannot be read.
+bool Load(const std::string &local, Profile &profile) {
+    FILE *f = std::fopen(local.c_str(), "rb");
+    if (!f)
+        return errno == ENOENT || errno == ENOTDIR;
+    struct stat st;
+    if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        return false;
+    }
+    profile.existed = true;
+    std::string data;
+    char chunk[4096];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        data.append(chunk, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
+        return false;
+    std::size_t pos = 0;
+    while (pos < data.size()) {
+        std::size_t end = data.find('\n', pos);
+        if (end == std::string::npos)
+            end = data.size();
+        std::string line = data.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        profile.lines.push_back(line);
+        profile.parsed.push_back(Classify(line));
+        pos = end + 1;
+    }
+    return true;
+}
+
+// Writes the lines with CR LF through a temporary file in the same folder, so that a failed
+// write never leaves a half-written profile behind.
+bool Save(const std::string &local, const Profile &profile) {
+    std::string data;
+    for (const std::string &line : profile.lines) {
+        data += line;
+        data += "\r\n";
+    }
+    mode_t mode = 0666;
+    struct stat st;
+    const bool existed = stat(local.c_str(), &st) == 0;
+    std::string target = local;
+    if (existed) {
+        mode = st.st_mode & 07777;
+        // Replace the file a link points to, not the link.
+        if (char *real = realpath(local.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    std::string temp = target + ".XXXXXX";
+    std::vector<char> name(temp.begin(), temp.end());
+    name.push_back('\0');
+    const int fd = mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    temp.assign(name.data());
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < data.size()) {
+        const ssize_t w = write(fd, data.data() + done, data.size() - done);
+        if (w < 0 && errno == EINTR)
+            continue;
+        ok = w > 0;
+        if (ok)
+            done += static_cast<std::size_t>(w);
+    }
+    if (ok) {
+        if (!existed) {
+            // A new file gets the usual permissions under the process's umask.
+            const mode_t mask = umask(0);
+            umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ok = fchmod(fd, mode) == 0;
+    }
+    ok = close(fd) == 0 && ok;
+    if (ok)
+        ok = std::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok)
+        unlink(temp.c_str());
+    return ok;
+}
+
+// Copies text into the buffer, cut to size - 1 bytes; returns the bytes copied.
+uint32_t CopyValue(const std::string &text, char *buffer, uint32_t size) {
+    if (size == 0)
+        return 0;
+    const std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<uint32_t>(n);
+}
+
+// Writes the names, each with its terminator, and a final terminator. When they do not fit,
+// the last name is cut and followed by two terminators; the result is then size - 2.
+uint32_t CopyList(const std::vector<std::string> &names, char *buffer, uint32_t size) {
+    if (size == 0)
+        return 0;
+    if (size == 1) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    std::string all;
+    for (const std::string &name : names) {
+        all += name;
+        all += '\0';
+    }
+    if (all.size() + 1 <= size) {
+        std::memcpy(buffer, all.data(), all.size());
+        buffer[all.size()] = '\0';
+        return static_cast<uint32_t>(all.size());
+    }
+    std::memcpy(buffer, all.data(), size - 2);
+    buffer[size - 2] = '\0';
+    buffer[size - 1] = '\0';
+    return size - 2;
+}
+
+std::string Fallback(const char *fallback) {
+    std::string text = fallback ? fallback : "";
+    while (!text.empty() && IsBlank(text.back()))
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+uint32_t ReadIniText(const char *section, const char *key, const char *fallback, char *buffer, uint32_t size,
+                     const std::u16string &file) {
+    Profile profile;
+    std::string local;
+    if (MapToLocalPath(file, local) != 0 || !Load(local, profile))
+        profile = Profile();
+
+    if (!section) {
+        std::vector<std::string> names;
+        for (const Line &line : profile.parsed)
+            if (line.kind == LineKind::Section)
+                names.push_back(line.name);
+        return CopyList(names, buffer, size);
+    }
+    const long header = profile.FindSection(Trim(section));
+    if (!key) {
+        std::vector<std::string> names;
+        if (header >= 0) {
+            const std::size_t end = profile.SectionEnd(header);
+            for (std::size_t i = static_cast<std::size_t>(header) + 1; i < end; ++i)
+                if (profile.parsed[i].kind == LineKind::Key && !profile.parsed[i].name.empty())
+                    names.push_back(profile.parsed[i].name);
+        }
+        if (names.empty())
+            return CopyValue(Fallback(fallback), buffer, size);
+        return CopyList(names, buffer, size);
+    }
+    const long at = header >= 0 ? profile.FindKey(header, Trim(key)) : -1;
+    if (at >= 0 && profile.parsed[static_cast<std::size_t>(at)].hasValue)
+        return CopyValue(profile.parsed[static_cast<std::size_t>(at)].value, buffer, size);
+    return CopyValue(Fallback(fallback), buffer, size);
+}
+
+bool WriteIniText(const char *section, const char *key, const char *value, const std::u16string &file) {
+    std::string local;
+    if (MapToLocalPath(file, local) != 0)
+        return false;
+    Profile profile;
+    if (!Load(local, profile))
+        return false;
+
+    if (!section) {
+        if (key || value)
+            return false;
+        return profile.existed || Save(local, profile);
+    }
+    const std::string sectionName = Trim(section);
+    const long header = profile.FindSection(sectionName);
+    if (!key) {
+        if (header < 0)
+            return true;
+        profile.Erase(static_cast<std::size_t>(header), profile.SectionEnd(header));
+        return Save(local, profile);
+    }
+    const std::string keyName = Trim(key);
+    if (!value) {
+        const long at = header >= 0 ? profile.FindKey(header, keyName) : -1;
+        if (at < 0)
+            return true;
+        profile.Erase(static_cast<std::size_t>(at), static_cast<std::size_t>(at) + 1);
+        return Save(local, profile);
+    }
+    if (header < 0) {
+        profile.Insert(profile.lines.size(), "[" + sectionName + "]");
+        profile.Insert(profile.lines.size(), keyName + "=" + value);
+        return Save(local, profile);
+    }
+    const long at = profile.FindKey(header, keyName);
+    if (at >= 0) {
+        // The stored spelling of the key stays.
+        const std::size_t i = static_cast<std::size_t>(at);
+        profile.lines[i] = profile.parsed[i].name + "=" + value;
+        profile.parsed[i] = Classify(profile.lines[i]);
+        return Save(local, profile);
+    }
+    // A new key goes after the last non-blank line of its section.
+    std::size_t after = static_cast<std::size_t>(header);
+    const std::size_t end = profile.SectionEnd(header);
+    for (std::size_t i = after + 1; i < end; ++i)
+        if (profile.parsed[i].kind != LineKind::Blank)
+            after = i;
+    profile.Insert(after + 1, keyName + "=" + value);
+    return Save(local, profile);
+}
+
+} // namespace psys

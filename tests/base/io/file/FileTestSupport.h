@@ -1,0 +1,138 @@
+// Shared pieces of the file tests: a temporary folder mapped as drive T: (so that Windows
+// path text reaches it), helpers to build trees in it, and a recording error handler.
+#pragma once
+
+#include "base/core/object/SubErrHand.h"
+#include "base/core/string/ZTWString.h"
+#include "platform/sys/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <fstream>
+#include <ftw.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace filetest {
+
+class RecordingHandler : public SubErrHand {
+public:
+    int32_t LookupText(int32_t, ZTString &out) override {
+        out.Empty();
+        return 1;
+    }
+    int32_t WriteLog(const ZTWString &) override { return 0; }
+    int32_t WriteLogA(const ZTString &) override { return 0; }
+
+    std::string Detail(int32_t code) {
+        ZTString out;
+        GetErrorText(code, out);
+        return out.GetText();
+    }
+};
+
+inline std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
+}
+
+inline ZTWString W(const std::string &ascii) {
+    ZTWString s;
+    for (unsigned char c : ascii)
+        s.AppendChar(static_cast<char16_t>(c));
+    return s;
+}
+
+inline int MakeWritable(const char *path, const struct stat *st, int type, struct FTW *) {
+    if (type == FTW_D || type == FTW_DNR)
+        chmod(path, (st->st_mode & 07777) | S_IRWXU);
+    return 0;
+}
+
+inline int RemoveEntry(const char *path, const struct stat *, int, struct FTW *) {
+    return ::remove(path);
+}
+
+// A temporary folder that Windows text reaches as drive T:, removed with everything in it.
+class TempDrive {
+public:
+    TempDrive() {
+        char pattern[] = "/tmp/vesk-files-XXXXXX";
+        if (mkdtemp(pattern))
+            m_root = pattern;
+        psys::SetSettingOverride("DRIVES", "C:=/;T:=" + m_root);
+    }
+    ~TempDrive() {
+        psys::ClearSettingOverride("DRIVES");
+        if (m_root.empty())
+            return;
+        nftw(m_root.c_str(), MakeWritable, 16, FTW_PHYS);
+        nftw(m_root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    }
+    TempDrive(const TempDrive &) = delete;
+    TempDrive &operator=(const TempDrive &) = delete;
+
+    bool Ok() const { return !m_root.empty(); }
+    std::string Local(const std::string &rel) const { return rel.empty() ? m_root : m_root + "/" + rel; }
+    // Windows text of a relative local path ("a/b" gives "T:\a\b").
+    ZTWString Text(const std::string &rel) const {
+        std::string t = "T:\\" + rel;
+        for (char &c : t)
+            if (c == '/')
+                c = '\\';
+        return W(t);
+    }
+
+    void Write(const std::string &rel, const std::string &content) const {
+        std::ofstream(Local(rel), std::ios::binary) << content;
+    }
+    std::string Read(const std::string &rel) const {
+        std::ifstream in(Local(rel), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void Folder(const std::string &rel) const { mkdir(Local(rel).c_str(), 0777); }
+    void ReadOnly(const std::string &rel) const {
+        struct stat st;
+        if (stat(Local(rel).c_str(), &st) == 0)
+            chmod(Local(rel).c_str(), st.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH));
+    }
+    void Link(const std::string &target, const std::string &rel) const {
+        if (symlink(target.c_str(), Local(rel).c_str()) != 0)
+            ADD_FAILURE() << "symlink " << rel;
+    }
+    void SetTime(const std::string &rel, time_t seconds) const {
+        struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        utimensat(AT_FDCWD, Local(rel).c_str(), times, 0);
+    }
+    bool Exists(const std::string &rel) const {
+        struct stat st;
+        return lstat(Local(rel).c_str(), &st) == 0;
+    }
+    bool IsFolder(const std::string &rel) const {
+        struct stat st;
+        return lstat(Local(rel).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+
+private:
+    std::string m_root;
+};
+
+// The always-full device, when this machine has it.
+inline bool HaveFullDevice() {
+    struct stat st;
+    return stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+template <class Arr> std::set<std::u16string> NameSet(const Arr &arr) {
+    std::set<std::u16string> names;
+    for (int32_t i = 0; i < arr.GetCount(); ++i)
+        names.insert(U(arr.GetAt(i)));
+    return names;
+}
+
+} // namespace filetest

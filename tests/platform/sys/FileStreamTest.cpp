@@ -1,0 +1,187 @@
+#include "platform/sys/FileStream.h"
+
+#include "platform/sys/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <ftw.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int RemoveEntry(const char *path, const struct stat *, int, struct FTW *) {
+    return ::remove(path);
+}
+
+class FileStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vesk-stream-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        psys::SetSettingOverride("DRIVES", "C:=/;T:=" + root);
+    }
+    void TearDown() override {
+        psys::ClearSettingOverride("DRIVES");
+        nftw(root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    }
+    std::string Raw(const std::string &name) const {
+        std::ifstream in(root + "/" + name, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    void PutRaw(const std::string &name, const std::string &bytes) const {
+        std::ofstream(root + "/" + name, std::ios::binary) << bytes;
+    }
+    std::string ReadAll(psys::LocalFile &f, std::size_t chunk = 7) {
+        std::string out;
+        std::string buf(chunk, '\0');
+        for (;;) {
+            const std::size_t n = f.Read(buf.data(), chunk);
+            out.append(buf.data(), n);
+            if (n < chunk)
+                break;
+        }
+        return out;
+    }
+    std::string root;
+};
+
+TEST_F(FileStreamTest, TextModeTranslatesLineEndsBinaryModeDoesNot) {
+    const struct {
+        const char *mode;
+        std::string written;
+        std::string onDisk;
+    } cases[] = {
+        {"w", "a\nb\n", "a\r\nb\r\n"},
+        {"wt", "x\r\ny", "x\r\r\ny"},
+        {"wb", "a\nb\n", "a\nb\n"},
+    };
+    for (const auto &c : cases) {
+        psys::LocalFile f;
+        ASSERT_EQ(f.Open(u"T:\\out.txt", c.mode), 0) << c.mode;
+        EXPECT_EQ(f.Write(c.written.data(), c.written.size()), c.written.size());
+        EXPECT_EQ(f.Close(), 0);
+        EXPECT_EQ(Raw("out.txt"), c.onDisk) << c.mode;
+    }
+}
+
+TEST_F(FileStreamTest, TextReadingJoinsCrLfAndKeepsLoneCr) {
+    const struct {
+        const char *mode;
+        std::string onDisk;
+        std::string read;
+    } cases[] = {
+        {"r", "a\r\nb\rc\n\r\r\n", "a\nb\rc\n\r\n"},
+        {"r", "end\r", "end\r"},
+        {"rb", "a\r\nb", "a\r\nb"},
+    };
+    for (const auto &c : cases) {
+        PutRaw("in.txt", c.onDisk);
+        psys::LocalFile f;
+        ASSERT_EQ(f.Open(u"T:\\in.txt", c.mode), 0);
+        EXPECT_EQ(ReadAll(f), c.read) << c.mode;
+        EXPECT_TRUE(f.AtEnd());
+        EXPECT_FALSE(f.HasError());
+    }
+}
+
+TEST_F(FileStreamTest, CrLfAcrossTheReadBlockIsJoined) {
+    // The CR is the last byte of the first 64 KiB block.
+    std::string bytes(65535, 'x');
+    bytes += "\r\nz";
+    PutRaw("big.txt", bytes);
+    psys::LocalFile f;
+    ASSERT_EQ(f.Open(u"T:\\big.txt", "r"), 0);
+    const std::string text = ReadAll(f, 4096);
+    EXPECT_EQ(text, std::string(65535, 'x') + "\nz");
+}
+
+TEST_F(FileStreamTest, AppendAddsAtTheEnd) {
+    PutRaw("log.txt", "one\r\n");
+    psys::LocalFile f;
+    ASSERT_EQ(f.Open(u"T:\\log.txt", "a"), 0);
+    f.Write("two\n", 4);
+    EXPECT_EQ(f.Close(), 0);
+    EXPECT_EQ(Raw("log.txt"), "one\r\ntwo\r\n");
+}
+
+TEST_F(FileStreamTest, OpenFailuresGiveRunTimeNumbers) {
+    PutRaw("ro.txt", "x");
+    ASSERT_EQ(chmod((root + "/ro.txt").c_str(), 0444), 0);
+    ASSERT_EQ(mkdir((root + "/dir").c_str(), 0777), 0);
+    const struct {
+        const char16_t *path;
+        const char *mode;
+        int want;
+    } cases[] = {
+        {u"T:\\missing.txt", "r", ENOENT}, {u"T:\\nofolder\\x.txt", "w", ENOENT},
+        {u"T:\\dir", "r", EACCES},         {u"T:\\ro.txt", "w", EACCES},
+        {u"T:\\ro.txt", "r+", EACCES},     {u"T:\\a*b", "w", EINVAL},
+        {u"Q:\\x", "r", ENOENT},           {u"T:\\x", "q", EINVAL},
+        {u"T:\\x", "wz", EINVAL},
+    };
+    for (const auto &c : cases) {
+        psys::LocalFile f;
+        EXPECT_EQ(f.Open(c.path, c.mode), c.want) << c.mode;
+        EXPECT_FALSE(f.IsOpen());
+    }
+    psys::LocalFile f;
+    EXPECT_EQ(f.Open(u"T:\\ro.txt", "r"), 0) << "read-only files can be read";
+}
+
+TEST_F(FileStreamTest, AWrongDirectionSetsAStickyError) {
+    PutRaw("f.txt", "abc");
+    psys::LocalFile f;
+    ASSERT_EQ(f.Open(u"T:\\f.txt", "rb"), 0);
+    EXPECT_EQ(f.Write("x", 1), 0u);
+    EXPECT_TRUE(f.HasError());
+    EXPECT_EQ(f.GetErrorNumber(), EBADF);
+    char c;
+    EXPECT_EQ(f.Read(&c, 1), 0u) << "the error stays until the file is closed";
+    EXPECT_EQ(f.Close(), 0);
+    EXPECT_FALSE(f.HasError());
+    EXPECT_EQ(Raw("f.txt"), "abc");
+}
+
+TEST_F(FileStreamTest, WriteFailuresShowWhileWritingAndOnClose) {
+    struct stat st;
+    if (stat("/dev/full", &st) != 0)
+        GTEST_SKIP() << "no /dev/full";
+    psys::SetSettingOverride("DRIVES", "D:=/dev");
+    const std::string block(5000, 'x');
+    {
+        psys::LocalFile f;
+        ASSERT_EQ(f.Open(u"D:\\full", "wb"), 0);
+        EXPECT_LT(f.Write(block.data(), block.size()), block.size());
+        EXPECT_TRUE(f.HasError());
+        EXPECT_EQ(f.GetErrorNumber(), ENOSPC);
+        EXPECT_EQ(f.Write("y", 1), 0u) << "the error state stays";
+    }
+    psys::LocalFile f;
+    ASSERT_EQ(f.Open(u"D:\\full", "w"), 0);
+    EXPECT_EQ(f.Write("short\n", 6), 6u) << "still in the buffer";
+    EXPECT_EQ(f.Close(), ENOSPC);
+}
+
+TEST_F(FileStreamTest, UpdateModeSwitchesBetweenReadingAndWriting) {
+    PutRaw("u.bin", "0123456789");
+    psys::LocalFile f;
+    ASSERT_EQ(f.Open(u"T:\\u.bin", "r+b"), 0);
+    char buf[3];
+    ASSERT_EQ(f.Read(buf, 3), 3u);
+    EXPECT_EQ(std::string(buf, 3), "012");
+    EXPECT_EQ(f.Write("AB", 2), 2u) << "writes continue where reading stopped";
+    ASSERT_EQ(f.Read(buf, 3), 3u);
+    EXPECT_EQ(std::string(buf, 3), "567");
+    EXPECT_EQ(f.Close(), 0);
+    EXPECT_EQ(Raw("u.bin"), "012AB56789");
+}
+
+} // namespace

@@ -1,0 +1,558 @@
+#include "platform/sys/FileSystem.h"
+
+#include "platform/sys/Clock.h"
+#include "platform/sys/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <ftw.h>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using psys::fserr::kAccessDenied;
+using psys::fserr::kAlreadyExists;
+using psys::fserr::kBadNetworkPath;
+using psys::fserr::kFileExists;
+using psys::fserr::kFileNotFound;
+using psys::fserr::kFolderNotEmpty;
+using psys::fserr::kInvalidName;
+using psys::fserr::kNotAFolder;
+using psys::fserr::kPathNotFound;
+using psys::fserr::kSharingViolation;
+
+int RemoveEntry(const char *path, const struct stat *, int, struct FTW *) {
+    return ::remove(path);
+}
+
+// A temporary folder mapped as drive T: (label TESTVOL), with its subfolder "net" as the network
+// drive N: of the share \\files\images. C: stays the whole file system.
+class FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vesk-fs-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        ASSERT_EQ(mkdir((root + "/net").c_str(), 0777), 0);
+        psys::SetSettingOverride("DRIVES", "C:=/;T:=" + root + "|TESTVOL;N:=" + root + "/net|\\\\files\\images\\");
+        char cwd[4096];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        oldCwd = cwd;
+    }
+    void TearDown() override {
+        EXPECT_EQ(chdir(oldCwd.c_str()), 0);
+        for (auto &[name, value] : savedEnv) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+        psys::ClearSettingOverride("DRIVES");
+        psys::ClearSettingOverride("PROGRAM_DATA");
+        psys::ClearWallClockOverride();
+        nftw(root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    }
+
+    // Sets (or with nullptr removes) an environment variable until the test ends.
+    void SetEnv(const std::string &name, const char *value) {
+        if (!savedEnv.count(name)) {
+            const char *old = std::getenv(name.c_str());
+            savedEnv[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value)
+            setenv(name.c_str(), value, 1);
+        else
+            unsetenv(name.c_str());
+    }
+
+    std::string Local(const std::string &rel) const { return root + "/" + rel; }
+    void WriteFile(const std::string &rel, const std::string &content) const {
+        std::ofstream(Local(rel), std::ios::binary) << content;
+    }
+    std::string ReadFile(const std::string &rel) const {
+        std::ifstream in(Local(rel), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    bool ExistsLocal(const std::string &rel) const {
+        struct stat st;
+        return lstat(Local(rel).c_str(), &st) == 0;
+    }
+
+    std::string root;
+    std::string oldCwd;
+    std::map<std::string, std::optional<std::string>> savedEnv;
+};
+
+TEST(DriveMap, ParsesEntriesAndSkipsMalformedOnes) {
+    std::vector<psys::DriveMapping> map;
+    ASSERT_TRUE(psys::ParseDriveMap(" c:=/ ; D=/srv/data/|DATA;bad;1:=/x;E:=relative;D:=/other;"
+                                    "N:=/mnt/img|\\\\srv\\images\\\\",
+                                    map));
+    ASSERT_EQ(map.size(), 3u);
+    EXPECT_EQ(map[0].letter, u'C');
+    EXPECT_EQ(map[0].root, "/");
+    EXPECT_EQ(map[1].letter, u'D');
+    EXPECT_EQ(map[1].root, "/srv/data") << "trailing slash dropped, the first D: counts";
+    EXPECT_EQ(map[1].label, u"DATA");
+    EXPECT_TRUE(map[1].share.empty());
+    EXPECT_EQ(map[2].share, u"\\\\srv\\images") << "a name starting with \\\\ is a share";
+    EXPECT_TRUE(map[2].label.empty());
+
+    EXPECT_FALSE(psys::ParseDriveMap("nothing;here", map));
+    EXPECT_TRUE(map.empty());
+}
+
+TEST(DriveMap, DefaultsToTheRootAsC) {
+    psys::ClearSettingOverride("DRIVES");
+    if (std::getenv("VESK_DRIVES"))
+        GTEST_SKIP() << "the environment sets a drive map";
+    const std::vector<psys::DriveMapping> map = psys::GetDriveMap();
+    ASSERT_EQ(map.size(), 1u);
+    EXPECT_EQ(map[0].letter, u'C');
+    EXPECT_EQ(map[0].root, "/");
+    EXPECT_EQ(psys::LogicalDriveMask(), 1u << 2);
+}
+
+TEST_F(FileSystemTest, DriveMaskLabelsAndShares) {
+    EXPECT_EQ(psys::LogicalDriveMask(), (1u << 2) | (1u << ('T' - 'A')) | (1u << ('N' - 'A')));
+    std::u16string text;
+    EXPECT_TRUE(psys::GetVolumeLabel(u"t:\\", text));
+    EXPECT_EQ(text, u"TESTVOL");
+    EXPECT_FALSE(psys::GetVolumeLabel(u"Q:\\", text));
+
+    EXPECT_EQ(psys::GetUniversalName(u"N:\\", text), 0u);
+    EXPECT_EQ(text, u"\\\\files\\images\\");
+    EXPECT_EQ(psys::GetUniversalName(u"T:\\", text), psys::fserr::kNotConnected);
+    EXPECT_EQ(psys::GetUniversalName(u"Q:\\", text), kPathNotFound);
+}
+
+TEST_F(FileSystemTest, WindowsTextMapsThroughTheDrives) {
+    struct Case {
+        const char16_t *text;
+        uint32_t rc;
+        const char *local; // below root; "/..." absolute
+    };
+    const Case cases[] = {
+        {u"T:\\a\\b.txt", 0, "a/b.txt"},
+        {u"t:/a/b", 0, "a/b"},
+        {u"T:\\a\\.\\b\\..\\c", 0, "a/c"},
+        {u"T:\\..\\..\\..\\etc\\passwd", 0, "etc/passwd"}, // ".." stops at the drive's folder
+        {u"T:\\", 0, ""},
+        {u"T:\\name.  ", 0, "name"}, // trailing points and blanks do not count
+        {u"\\\\files\\images\\x\\y", 0, "net/x/y"},
+        {u"\\\\FILES\\Images", 0, "net"},
+        {u"\\\\files\\images\\..\\..\\x", 0, "net/x"},
+        {u"N:\\x", 0, "net/x"},
+        {u"C:\\usr", 0, "/usr"},
+        {u"\\\\other\\share\\x", kBadNetworkPath, nullptr},
+        {u"\\\\files", kBadNetworkPath, nullptr},
+        {u"\\\\?\\T:\\x", kInvalidName, nullptr},
+        {u"Q:\\x", kPathNotFound, nullptr},
+        {u"1:\\x", kInvalidName, nullptr},
+        {u"T:\\a*b", kInvalidName, nullptr},
+        {u"T:\\a?b", kInvalidName, nullptr},
+        {u"T:\\a:b", kInvalidName, nullptr},
+        {u"T:\\a\"b", kInvalidName, nullptr},
+        {u"T:\\a|b", kInvalidName, nullptr},
+        {u"T:\\a\x01", kInvalidName, nullptr},
+        {u"", kPathNotFound, nullptr},
+    };
+    for (const Case &c : cases) {
+        std::string local;
+        EXPECT_EQ(psys::MapToLocalPath(c.text, local), c.rc) << std::string(c.text, c.text + 4);
+        if (c.rc == 0) {
+            const std::string want = c.local[0] == '/' ? c.local : (*c.local ? root + "/" + c.local : root);
+            EXPECT_EQ(local, want);
+        }
+    }
+    std::string local;
+    EXPECT_EQ(psys::MapToLocalPath(u"T:\\" + std::u16string(256, u'x'), local), psys::fserr::kNameTooLong);
+    EXPECT_EQ(psys::MapToLocalPath(std::u16string(u"T:\\a\0b", 6), local), kInvalidName);
+}
+
+TEST_F(FileSystemTest, RelativeTextUsesTheCurrentFolderAndItsDrive) {
+    ASSERT_EQ(mkdir(Local("sub").c_str(), 0777), 0);
+    ASSERT_EQ(chdir(Local("sub").c_str()), 0);
+    std::u16string current;
+    ASSERT_TRUE(psys::GetCurrentFolder(current));
+    EXPECT_EQ(current, u"T:\\sub");
+
+    const struct {
+        const char16_t *text;
+        const char *local;
+    } cases[] = {
+        {u"x\\y", "sub/x/y"}, {u"..\\x", "x"}, {u"..\\..\\..\\x", "x"}, {u"\\x", "x"}, // rooted: the current drive
+        {u"T:x", "sub/x"}, // relative to the drive: its current folder
+        {u"N:x", "net/x"}, // another drive: its root
+    };
+    for (const auto &c : cases) {
+        std::string local;
+        EXPECT_EQ(psys::MapToLocalPath(c.text, local), 0u);
+        EXPECT_EQ(local, root + "/" + c.local);
+    }
+}
+
+TEST_F(FileSystemTest, RelativeTextOutsideEveryDriveReachesNothing) {
+    psys::SetSettingOverride("DRIVES", "T:=" + root);
+    ASSERT_EQ(chdir("/"), 0);
+    std::string local;
+    EXPECT_EQ(psys::MapToLocalPath(u"x", local), kPathNotFound);
+    std::u16string current;
+    EXPECT_FALSE(psys::GetCurrentFolder(current));
+    // Rooted text falls back to the first drive.
+    EXPECT_EQ(psys::MapToLocalPath(u"\\x", local), 0u);
+    EXPECT_EQ(local, root + "/x");
+}
+
+TEST_F(FileSystemTest, NamesMatchWithoutRegardToCase) {
+    ASSERT_EQ(mkdir(Local("Docs").c_str(), 0777), 0);
+    WriteFile("Docs/Page.PDF", "x");
+    std::string local;
+    ASSERT_EQ(psys::MapToLocalPath(u"T:\\docs\\page.pdf", local), 0u);
+    EXPECT_EQ(local, Local("Docs/Page.PDF"));
+    ASSERT_EQ(psys::MapToLocalPath(u"T:\\DOCS\\New.txt", local), 0u);
+    EXPECT_EQ(local, Local("Docs/New.txt")) << "a missing name keeps its case";
+    ASSERT_EQ(psys::MapToLocalPath(u"T:\\docs\\missing\\page.pdf", local), 0u);
+    EXPECT_EQ(local, Local("Docs/missing/page.pdf"));
+
+    // An exact name wins over one that differs in case.
+    WriteFile("Docs/page.pdf", "y");
+    ASSERT_EQ(psys::MapToLocalPath(u"T:\\Docs\\page.pdf", local), 0u);
+    EXPECT_EQ(local, Local("Docs/page.pdf"));
+}
+
+TEST_F(FileSystemTest, LocalPathsMapBackThroughTheDeepestDrive) {
+    const struct {
+        std::string local;
+        bool ok;
+        const char16_t *text;
+    } cases[] = {
+        {root + "/a/b", true, u"T:\\a\\b"},  {root, true, u"T:\\"},
+        {root + "/net/x", true, u"N:\\x"},   {root + "/./a/../b", true, u"T:\\b"},
+        {"/usr/lib", true, u"C:\\usr\\lib"}, {"relative", false, nullptr},
+    };
+    for (const auto &c : cases) {
+        std::u16string text;
+        EXPECT_EQ(psys::MapToWindowsPath(c.local, text), c.ok) << c.local;
+        if (c.ok) {
+            EXPECT_EQ(text, c.text) << c.local;
+        }
+    }
+    psys::SetSettingOverride("DRIVES", "T:=" + root);
+    std::u16string text;
+    EXPECT_FALSE(psys::MapToWindowsPath("/usr/lib", text)) << "no drive covers it";
+}
+
+TEST(LocalNames, EveryByteSequenceHasATextThatComesBack) {
+    const std::string names[] = {
+        "plain", "\xC3\xA4rger", "\xF0\x9F\x98\x80", "bad\xFF\xFE", "\xC3", "\xED\xA0\x80", "\xC0\x80",
+    };
+    for (const std::string &name : names) {
+        const std::u16string text = psys::DecodeLocalName(name);
+        std::string back;
+        ASSERT_TRUE(psys::EncodeLocalName(text, back)) << name;
+        EXPECT_EQ(back, name);
+    }
+    EXPECT_EQ(psys::DecodeLocalName("\xC3\xA4"), u"\u00E4");
+    EXPECT_EQ(psys::DecodeLocalName("\xF0\x9F\x98\x80"), u"\U0001F600");
+    EXPECT_EQ(psys::DecodeLocalName("a\xFF"), u"a\xDCFF");
+
+    std::string out;
+    EXPECT_FALSE(psys::EncodeLocalName(u"a\xD800", out)) << "a lone high surrogate has no bytes";
+    EXPECT_FALSE(psys::EncodeLocalName(u"\xDC10", out)) << "only U+DC80 to U+DCFF stand for bytes";
+}
+
+TEST(FileErrors, PlatformNumbersBecomeSystemNumbers) {
+    const struct {
+        int errnum;
+        bool parentMissing;
+        uint32_t want;
+    } cases[] = {
+        {0, false, 0},
+        {ENOENT, false, kFileNotFound},
+        {ENOENT, true, kPathNotFound},
+        {ENOTDIR, false, kPathNotFound},
+        {EACCES, false, kAccessDenied},
+        {EPERM, false, kAccessDenied},
+        {EEXIST, false, kAlreadyExists},
+        {ENOTEMPTY, false, kFolderNotEmpty},
+        {ENOSPC, false, psys::fserr::kDiskFull},
+        {ENAMETOOLONG, false, psys::fserr::kNameTooLong},
+        {EBUSY, false, kSharingViolation},
+        {EROFS, false, psys::fserr::kWriteProtected},
+        {EMFILE, false, psys::fserr::kTooManyOpen},
+        {ENOMEM, false, psys::fserr::kNoMemory},
+        {EXDEV, false, psys::fserr::kNotSameDevice},
+        {EPROTO, false, psys::fserr::kPlatformBit | EPROTO},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(psys::FileErrorFromErrno(c.errnum, c.parentMissing), c.want) << c.errnum;
+}
+
+TEST_F(FileSystemTest, AttributesComeFromNameAndMode) {
+    WriteFile(".hidden", "");
+    WriteFile("locked", "");
+    ASSERT_EQ(chmod(Local("locked").c_str(), 0444), 0);
+    ASSERT_EQ(mkdir(Local("folder").c_str(), 0777), 0);
+    const struct {
+        const char16_t *text;
+        bool folder, readOnly, hidden;
+    } cases[] = {
+        {u"T:\\.hidden", false, false, true},
+        {u"T:\\locked", false, true, false},
+        {u"T:\\folder", true, false, false},
+        {u"T:\\", true, false, false},
+    };
+    for (const auto &c : cases) {
+        psys::FileAttributes a;
+        ASSERT_EQ(psys::QueryFileAttributes(c.text, a), 0u);
+        EXPECT_EQ(a.folder, c.folder);
+        EXPECT_EQ(a.readOnly, c.readOnly);
+        EXPECT_EQ(a.hidden, c.hidden);
+    }
+    psys::FileAttributes a;
+    EXPECT_EQ(psys::QueryFileAttributes(u"T:\\missing", a), kFileNotFound);
+    EXPECT_EQ(psys::QueryFileAttributes(u"T:\\missing\\x", a), kPathNotFound);
+    EXPECT_EQ(psys::QueryFileAttributes(u"T:\\locked\\x", a), kPathNotFound);
+}
+
+TEST_F(FileSystemTest, FolderCallsReportTheSystemNumbers) {
+    EXPECT_EQ(psys::CreateFolder(u"T:\\a"), 0u);
+    EXPECT_TRUE(ExistsLocal("a"));
+    EXPECT_EQ(psys::CreateFolder(u"T:\\A"), kAlreadyExists) << "another case names the same folder";
+    EXPECT_EQ(psys::CreateFolder(u"T:\\x\\y"), kPathNotFound);
+    WriteFile("a/f", "data");
+    EXPECT_EQ(psys::RemoveFolder(u"T:\\a"), kFolderNotEmpty);
+    EXPECT_EQ(psys::RemoveFolder(u"T:\\a\\f"), kNotAFolder);
+    EXPECT_EQ(psys::RemoveFile(u"T:\\a"), kAccessDenied);
+    ASSERT_EQ(chmod(Local("a/f").c_str(), 0444), 0);
+    EXPECT_EQ(psys::RemoveFile(u"T:\\a\\f"), kAccessDenied) << "read-only files stay";
+    EXPECT_TRUE(ExistsLocal("a/f"));
+    ASSERT_EQ(chmod(Local("a/f").c_str(), 0644), 0);
+    EXPECT_EQ(psys::RemoveFile(u"T:\\a\\F"), 0u);
+    EXPECT_FALSE(ExistsLocal("a/f"));
+    EXPECT_EQ(psys::RemoveFile(u"T:\\a\\f"), kFileNotFound);
+    EXPECT_EQ(psys::RemoveFolder(u"T:\\a"), 0u);
+    EXPECT_EQ(psys::RemoveFolder(u"T:\\a"), kFileNotFound);
+}
+
+TEST_F(FileSystemTest, CopyKeepsContentModeAndTime) {
+    WriteFile("src", "payload");
+    ASSERT_EQ(chmod(Local("src").c_str(), 0444), 0);
+    const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, Local("src").c_str(), times, 0), 0);
+
+    ASSERT_EQ(psys::CopyFileTo(u"T:\\src", u"T:\\dst", true), 0u);
+    EXPECT_EQ(ReadFile("dst"), "payload");
+    struct stat st;
+    ASSERT_EQ(stat(Local("dst").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
+
+    EXPECT_EQ(psys::CopyFileTo(u"T:\\src", u"T:\\dst", true), kFileExists);
+    EXPECT_EQ(psys::CopyFileTo(u"T:\\src", u"T:\\dst", false), kAccessDenied) << "the copy is read-only";
+    EXPECT_EQ(psys::CopyFileTo(u"T:\\src", u"T:\\SRC", false), kSharingViolation);
+    EXPECT_EQ(ReadFile("src"), "payload") << "copying a file onto itself must not empty it";
+    EXPECT_EQ(psys::CopyFileTo(u"T:\\missing", u"T:\\x", false), kFileNotFound);
+    EXPECT_EQ(psys::CopyFileTo(u"T:\\", u"T:\\x", false), kAccessDenied);
+
+    ASSERT_EQ(chmod(Local("dst").c_str(), 0644), 0);
+    WriteFile("src2", "second");
+    EXPECT_EQ(psys::CopyFileTo(u"T:\\src2", u"T:\\dst", false), 0u);
+    EXPECT_EQ(ReadFile("dst"), "second");
+}
+
+TEST_F(FileSystemTest, MoveNeverReplacesAnotherEntry) {
+    WriteFile("old.txt", "1");
+    WriteFile("other.txt", "2");
+    EXPECT_EQ(psys::MoveFileOrFolder(u"T:\\old.txt", u"T:\\other.txt"), kAlreadyExists);
+    EXPECT_EQ(ReadFile("other.txt"), "2");
+    EXPECT_EQ(psys::MoveFileOrFolder(u"T:\\old.txt", u"T:\\new.txt"), 0u);
+    EXPECT_EQ(ReadFile("new.txt"), "1");
+    EXPECT_FALSE(ExistsLocal("old.txt"));
+    EXPECT_EQ(psys::MoveFileOrFolder(u"T:\\new.txt", u"T:\\NEW.TXT"), 0u) << "a change of case is allowed";
+    EXPECT_TRUE(ExistsLocal("NEW.TXT"));
+    EXPECT_FALSE(ExistsLocal("new.txt"));
+    EXPECT_EQ(psys::MoveFileOrFolder(u"T:\\missing", u"T:\\x"), kFileNotFound);
+    EXPECT_EQ(psys::MoveFileOrFolder(u"T:\\NEW.TXT", u""), kPathNotFound);
+    EXPECT_EQ(psys::MoveFileOrFolder(u"T:\\NEW.TXT", u"T:\\nofolder\\x"), kPathNotFound);
+
+    ASSERT_EQ(mkdir(Local("dir").c_str(), 0777), 0);
+    EXPECT_EQ(psys::MoveFileOrFolder(u"T:\\dir", u"N:\\dir"), 0u) << "folders move too";
+    EXPECT_TRUE(ExistsLocal("net/dir"));
+}
+
+TEST_F(FileSystemTest, MoveCrossesFileSystemsForFiles) {
+    struct stat a, b;
+    if (stat("/dev/shm", &b) != 0 || stat(root.c_str(), &a) != 0 || a.st_dev == b.st_dev)
+        GTEST_SKIP() << "no second file system to move to";
+    char pattern[] = "/dev/shm/vesk-fs-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string other = pattern;
+    psys::SetSettingOverride("DRIVES", "T:=" + root + ";S:=" + other);
+    WriteFile("f", "across");
+    EXPECT_EQ(psys::MoveFileOrFolder(u"T:\\f", u"S:\\f"), 0u);
+    EXPECT_FALSE(ExistsLocal("f"));
+    std::ifstream in(other + "/f");
+    std::string content;
+    in >> content;
+    EXPECT_EQ(content, "across");
+    nftw(other.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+TEST_F(FileSystemTest, ListingIsOrderedAndDescribesEntries) {
+    WriteFile("b.txt", "12345");
+    WriteFile("A.txt", "1");
+    WriteFile(".dot", "");
+    ASSERT_EQ(mkdir(Local("c").c_str(), 0777), 0);
+    std::vector<psys::FolderEntry> entries;
+    ASSERT_EQ(psys::ListFolder(u"T:\\", entries), 0u);
+    std::vector<std::u16string> names;
+    for (const auto &e : entries)
+        names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::u16string>{u".dot", u"A.txt", u"b.txt", u"c", u"net"}));
+    EXPECT_TRUE(entries[0].attributes.hidden);
+    EXPECT_EQ(entries[2].size, 5u);
+    EXPECT_TRUE(entries[3].attributes.folder);
+    EXPECT_EQ(entries[3].size, 0u);
+
+    EXPECT_EQ(psys::ListFolder(u"T:\\missing", entries), kPathNotFound);
+    EXPECT_TRUE(entries.empty());
+    EXPECT_EQ(psys::ListFolder(u"T:\\b.txt", entries), kNotAFolder);
+}
+
+TEST_F(FileSystemTest, StatusAndTouch) {
+    WriteFile("f", "abc");
+    psys::FileStatus st;
+    ASSERT_EQ(psys::ReadFileStatus(u"T:\\F", st), 0);
+    EXPECT_EQ(st.size, 3u);
+    EXPECT_FALSE(st.folder);
+    EXPECT_EQ(psys::ReadFileStatus(u"T:\\missing", st), ENOENT);
+    EXPECT_EQ(psys::ReadFileStatus(u"Q:\\x", st), ENOENT);
+
+    psys::SetWallClockOverride(1234567890, 0);
+    ASSERT_EQ(psys::TouchFile(u"T:\\f"), 0);
+    ASSERT_EQ(psys::ReadFileStatus(u"T:\\f", st), 0);
+    EXPECT_EQ(st.modifyTime, 1234567890);
+
+    ASSERT_EQ(chmod(Local("f").c_str(), 0444), 0);
+    EXPECT_EQ(psys::TouchFile(u"T:\\f"), EACCES);
+    EXPECT_EQ(psys::TouchFile(u"T:\\"), EACCES);
+    EXPECT_EQ(psys::TouchFile(u"T:\\missing"), ENOENT);
+}
+
+TEST_F(FileSystemTest, EnvironmentDefinesTheWindowsFolders) {
+    SetEnv("TMP", nullptr);
+    SetEnv("TEMP", nullptr);
+    SetEnv("HOMEDRIVE", nullptr);
+    SetEnv("HOMEPATH", nullptr);
+    SetEnv("USERPROFILE", nullptr);
+    SetEnv("TMPDIR", (root + "/tmp").c_str());
+    SetEnv("HOME", (root + "/home/me").c_str());
+    const struct {
+        const char *name;
+        const char16_t *want;
+    } defaults[] = {
+        {"TMP", u"T:\\tmp"},
+        {"TEMP", u"T:\\tmp"},
+        {"HOMEDRIVE", u"T:"},
+        {"HOMEPATH", u"\\home\\me"},
+        {"USERPROFILE", u"T:\\home\\me"},
+    };
+    for (const auto &c : defaults) {
+        std::u16string value;
+        ASSERT_TRUE(psys::GetEnvironmentText(c.name, value)) << c.name;
+        EXPECT_EQ(value, c.want) << c.name;
+    }
+    SetEnv("TMPDIR", nullptr);
+    std::u16string value;
+    ASSERT_TRUE(psys::GetEnvironmentText("TMP", value));
+    EXPECT_EQ(value, u"C:\\tmp");
+
+    // Values the environment gives win; local folders become Windows text.
+    SetEnv("TMP", (root + "/given").c_str());
+    ASSERT_TRUE(psys::GetEnvironmentText("TMP", value));
+    EXPECT_EQ(value, u"T:\\given");
+    SetEnv("HOMEPATH", "\\Users\\x");
+    ASSERT_TRUE(psys::GetEnvironmentText("HOMEPATH", value));
+    EXPECT_EQ(value, u"\\Users\\x");
+    SetEnv("VESK_TEST_PLAIN", "/not/a/path/value");
+    ASSERT_TRUE(psys::GetEnvironmentText("VESK_TEST_PLAIN", value));
+    EXPECT_EQ(value, u"/not/a/path/value");
+    SetEnv("VESK_TEST_PLAIN", nullptr);
+    EXPECT_FALSE(psys::GetEnvironmentText("VESK_TEST_PLAIN", value));
+
+    // A home outside every drive defines no home folder.
+    psys::SetSettingOverride("DRIVES", "T:=" + root);
+    SetEnv("HOMEPATH", nullptr);
+    SetEnv("HOME", "/elsewhere");
+    EXPECT_FALSE(psys::GetEnvironmentText("HOMEPATH", value));
+}
+
+TEST_F(FileSystemTest, KnownFoldersFollowTheDesktopConventions) {
+    SetEnv("HOME", (root + "/home").c_str());
+    SetEnv("XDG_CONFIG_HOME", nullptr);
+    SetEnv("XDG_DATA_HOME", (root + "/data").c_str());
+    SetEnv("XDG_DESKTOP_DIR", nullptr);
+    psys::SetSettingOverride("PROGRAM_DATA", root + "/common");
+    const struct {
+        psys::KnownFolder which;
+        const char16_t *want;
+    } cases[] = {
+        {psys::KnownFolder::Desktop, u"T:\\home\\Desktop"},
+        {psys::KnownFolder::RoamingAppData, u"T:\\home\\.config"},
+        {psys::KnownFolder::LocalAppData, u"T:\\data"},
+        {psys::KnownFolder::ProgramData, u"T:\\common"},
+    };
+    for (const auto &c : cases) {
+        std::u16string text;
+        ASSERT_TRUE(psys::GetKnownFolder(c.which, text));
+        EXPECT_EQ(text, c.want);
+    }
+    SetEnv("XDG_CONFIG_HOME", "relative/ignored");
+    std::u16string text;
+    ASSERT_TRUE(psys::GetKnownFolder(psys::KnownFolder::RoamingAppData, text));
+    EXPECT_EQ(text, u"T:\\home\\.config");
+}
+
+TEST_F(FileSystemTest, ShellExportsServeTheFolders) {
+    SetEnv("HOME", (root + "/home").c_str());
+    SetEnv("XDG_CONFIG_HOME", nullptr);
+    SetEnv("XDG_DESKTOP_DIR", nullptr);
+    char16_t *text = nullptr;
+    ASSERT_EQ(psys::KnownFolderExport(static_cast<int32_t>(psys::KnownFolder::RoamingAppData), 0, nullptr, &text), 0);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::u16string(text), u"T:\\home\\.config");
+    psys::FreeFolderText(text);
+    EXPECT_NE(psys::KnownFolderExport(99, 0, nullptr, &text), 0);
+    EXPECT_EQ(text, nullptr);
+
+    char16_t buffer[psys::kFolderPathUnits];
+    ASSERT_EQ(psys::FolderPathExport(nullptr, psys::kFolderNumberDesktop, nullptr, 0, buffer), 0);
+    EXPECT_EQ(std::u16string(buffer), u"T:\\home\\Desktop");
+    EXPECT_NE(psys::FolderPathExport(nullptr, 5, nullptr, 0, buffer), 0);
+
+    uint32_t bytes = 4;
+    char16_t small[2];
+    EXPECT_EQ(psys::UniversalNameExport(u"N:\\", 1, small, &bytes), psys::fserr::kMoreData);
+    EXPECT_EQ(bytes, sizeof(u"\\\\files\\images\\"));
+    char16_t name[64];
+    bytes = sizeof name;
+    ASSERT_EQ(psys::UniversalNameExport(u"N:\\", 1, name, &bytes), 0u);
+    EXPECT_EQ(std::u16string(name), u"\\\\files\\images\\");
+    EXPECT_EQ(psys::UniversalNameExport(u"T:\\", 1, name, &bytes), psys::fserr::kNotConnected);
+}
+
+} // namespace
