@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -147,7 +148,9 @@ private:
         int32_t pos = m_selected.Find(column);
         if (pos < 0)
             return false;
-        number = pos + 1;
+        // The number %N or %F gave the column: its position, less one behind a version
+        // column that bind kind 5 leaves out.
+        number = static_cast<size_t>(pos) < m_numbers.size() ? m_numbers[size_t(pos)] : pos + 1;
         return true;
     }
 
@@ -253,11 +256,13 @@ private:
 
         int32_t n = 0;
         bool first = true;
+        m_numbers.assign(size_t(m_selected.GetCount()), 0);
         for (int32_t i = 0; i < m_selected.GetCount(); ++i) {
             const int32_t column = m_selected.GetAt(i);
             const bool isVersion = raiseVersion && column == v;
             if (!(isVersion && !countVersion))
                 ++n;
+            m_numbers[size_t(i)] = n;
             if (!isVersion && excluded && excluded->Find(column) >= 0)
                 continue;
             if (!first)
@@ -286,6 +291,7 @@ private:
     ZTKeyArr m_matchColumns;
     int32_t m_counter = 0;
     bool m_byPosition = false;
+    std::vector<int32_t> m_numbers; // per selected column, set by %N and %F
 };
 
 SubErrHand *Handler() {

@@ -17,7 +17,6 @@
 
 #include <cstring>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,7 +175,7 @@ public:
     explicit FakeCursor(FakeDb *db) : SQLAccess(db), m_fake(db) {}
 
     int32_t DateToText(ZTString &out, const ZTDatum &date) override {
-        if (date.GetYear() < 0)
+        if (date.GetYear() >= 3000) // a limit of the pretended server
             return ZTErr::DAT_INVAL;
         date.Format(out, "%Y-%m-%d %H:%M:%S");
         return 0;
@@ -256,8 +255,7 @@ public:
         if (c->kind == Cell::Null)
             return 0;
         auto *bin = dynamic_cast<ZTBinary *>(&out);
-        return bin ? bin->SetData(reinterpret_cast<const uint8_t *>(c->text.data()), int32_t(c->text.size()))
-                   : ZTErr::SQL_TYPMIS;
+        return bin ? bin->SetData(c->text.data(), uint32_t(c->text.size())) : ZTErr::SQL_TYPMIS;
     }
     int32_t GetValue(int16_t column, ZTDatum &out) override {
         const Cell *c = At(column);

@@ -133,8 +133,8 @@ int32_t IZTXmlElement::CheckAttributes(ZTXmlAttributes &attributes, const ZTXmlA
     int32_t r = 0;
     ZTWString errorText;
     for (const ZTXmlAttrDesc *row = table; !r && (row->wideName || row->name); ++row) {
-        const int32_t index = row->wideName ? attributes.IndexOf(ZTWString(row->wideName))
-                                            : attributes.IndexOf(row->name);
+        const int32_t index =
+            row->wideName ? attributes.IndexOf(ZTWString(row->wideName)) : attributes.IndexOf(row->name);
         if (index >= 0) {
             if (!ValueFits(attributes, index, row->type)) {
                 r = ZTErr::XML_SYNTAX;

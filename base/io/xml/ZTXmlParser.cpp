@@ -96,9 +96,9 @@ int32_t RunParse(ZTXmlParserHandler *handler, const xercesc::InputSource &source
         if (!reader)
             return ZTErr::ALLOCERR;
         // Documents may come from a server: nothing outside the document itself is read.
-        reader->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, true);
-        reader->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, false);
-        (void)security;
+        reader->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
+        reader->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+        reader->setProperty(xercesc::XMLUni::fgXercesSecurityManager, &security);
         reader->setContentHandler(&adapter);
         reader->setErrorHandler(&adapter);
         reader->parse(source);
@@ -171,13 +171,15 @@ int32_t ZTXmlParser::ParseFile(const char16_t *path) {
     int32_t r = ZTXmlInitialize();
     if (r)
         return r;
-    const char16_t *systemId = path ? path : u"";
     // A path the drive map does not cover opens nothing; the parser reports it like a missing file.
+    std::u16string systemId = path ? path : u"";
     std::string local;
-    if (psys::MapToLocalPath(std::u16string(systemId), local) != 0)
+    if (psys::MapToLocalPath(systemId, local) == 0)
+        systemId = psys::DecodeLocalName(local);
+    else
         local.clear();
     try {
-        _ZTXmlFileSource source(systemId, local);
+        _ZTXmlFileSource source(systemId.c_str(), local);
         r = RunParse(m_handler, source);
     } catch (...) {
         r = ZTErr::ALLOCERR;

@@ -219,7 +219,8 @@ TEST(XMLWriterFailures, FailingCloseOfAnEndTagIsReportedAndTheElementStillEnds) 
 // --- The outputs ---
 
 TEST(XMLWriterOutputs, EncodingsAndTheControlCharacter4) {
-    const ZTString withFour("a\x04" "b");
+    const ZTString withFour("a\x04"
+                            "b");
     {
         ZTXmlWStringWriter output;
         EXPECT_EQ(S(output.GetEncoding()), "UTF-16");

@@ -159,16 +159,16 @@ TEST(XMLAttrWriter, ValuesReadBackThroughTheParser) {
 // --- Forgiving reader ---
 
 TEST(XMLAttrReader, ReadsLikeTheCRuntimeAndNeverFails) {
-    PairAttributes attrs{{"num", " -7x"},    {"big", "99999999999"}, {"word", "abc"},    {"u", "65535"},
-                         {"wide", "70000"},  {"one", "a"},           {"two", "ab"},      {"empty", ""},
-                         {"e", "\xC3\xA9"},  {"exp", "1.5e3"},       {"euro", "\xE2\x82\xAC"}};
+    PairAttributes attrs{{"num", " -7x"},   {"big", "99999999999"}, {"word", "abc"},         {"u", "65535"},
+                         {"wide", "70000"}, {"one", "a"},           {"two", "ab"},           {"empty", ""},
+                         {"e", "\xC3\xA9"}, {"exp", "1.5e3"},       {"euro", "\xE2\x82\xAC"}};
     ZTXMLAttrReader r(&attrs);
     struct LongCase {
         const char *name;
         int32_t expected;
     };
-    for (const LongCase &c : {LongCase{"num", -7}, LongCase{"big", INT32_MAX}, LongCase{"word", 0},
-                              LongCase{"missing", 0}}) {
+    for (const LongCase &c :
+         {LongCase{"num", -7}, LongCase{"big", INT32_MAX}, LongCase{"word", 0}, LongCase{"missing", 0}}) {
         int32_t v = 99;
         EXPECT_EQ(r.ReadLong(c.name, v), 0);
         EXPECT_EQ(v, c.expected) << c.name;
@@ -186,8 +186,8 @@ TEST(XMLAttrReader, ReadsLikeTheCRuntimeAndNeverFails) {
         const char *name;
         char expected;
     };
-    for (const CharCase &c : {CharCase{"one", 'a'}, CharCase{"two", 0}, CharCase{"empty", 0},
-                              CharCase{"missing", 0}, CharCase{"e", '\xE9'}}) {
+    for (const CharCase &c : {CharCase{"one", 'a'}, CharCase{"two", 0}, CharCase{"empty", 0}, CharCase{"missing", 0},
+                              CharCase{"e", '\xE9'}}) {
         char ch = 'z';
         EXPECT_EQ(r.ReadChar(c.name, ch), 0);
         EXPECT_EQ(ch, c.expected) << c.name;
@@ -329,10 +329,11 @@ TEST(XmlAttrGet, IntegersAreCheckedForFormAndRange) {
             const int32_t r = f.read(attrs, out);
             EXPECT_EQ(r, c.ok ? 0 : ZTErr::XML_SYNTAX) << f.name << " " << c.value;
             EXPECT_EQ(out, c.expected) << f.name << " " << c.value;
-            if (!c.ok)
+            if (!c.ok) {
                 EXPECT_EQ(errors.Detail(ZTErr::XML_SYNTAX),
                           "val=\"" + S(ZTWideToString(W(c.value), ZTCodePageMerged)) + "\"")
                     << f.name;
+            }
         }
     }
 }
@@ -399,8 +400,9 @@ TEST(XmlHex, EncodeAndDecode) {
         EXPECT_EQ(ZTXmlHexDecode(ZTWString(c.text), out), c.result) << U8(ZTWString(c.text));
         EXPECT_EQ(out.GetSize(), static_cast<int32_t>(c.bytes.size()));
         EXPECT_EQ(out.GetFill(), static_cast<int32_t>(c.bytes.size()));
-        if (!c.bytes.empty())
+        if (!c.bytes.empty()) {
             EXPECT_EQ(std::vector<uint8_t>(out.GetData(), out.GetData() + out.GetSize()), c.bytes);
+        }
     }
 }
 

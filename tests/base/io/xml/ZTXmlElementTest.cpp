@@ -55,8 +55,7 @@ const std::map<std::string, ElementKind> &Schema() {
 class Logged : public IZTXmlElement {
 public:
     Logged(ZTWString name, ZTXmlEleParserHandler *handler, Log *log)
-        : IZTXmlElement(name, handler, Schema().at(U8(name)).acceptsText), m_log(log),
-          m_kind(Schema().at(U8(name))) {}
+        : IZTXmlElement(name, handler, Schema().at(U8(name)).acceptsText), m_log(log), m_kind(Schema().at(U8(name))) {}
     ~Logged() override { m_log->push_back(U8(GetName()) + ":deleted"); }
 
     const ZTXmlAttrDesc *GetAttrTable() override { return m_kind.table; }
@@ -116,8 +115,9 @@ int32_t Parse(const std::string &doc, Log &log) {
     DocHandler handler(&log);
     ZTXmlParser parser(&handler);
     const int32_t r = parser.ParseString(W(doc.c_str()));
-    if (r == 0)
+    if (r == 0) {
         EXPECT_EQ(handler.GetCurrent(), nullptr);
+    }
     return r;
 }
 
@@ -127,9 +127,9 @@ TEST(XmlElements, ChildrenLiveFromTheirStartTagToTheirEndTag) {
                     "</item><free x='any'><free/></free></doc>",
                     log),
               0);
-    const Log expected = {"doc:start",      "doc/item:start", "item:text t",    "item:end",
-                          "item:deleted",   "doc/free:start", "doc/free/free:start", "free:end",
-                          "free:deleted",   "free:end",       "free:deleted",   "doc:end",
+    const Log expected = {"doc:start",    "doc/item:start", "item:text t",         "item:end",
+                          "item:deleted", "doc/free:start", "doc/free/free:start", "free:end",
+                          "free:deleted", "free:end",       "free:deleted",        "doc:end",
                           "doc:deleted"};
     EXPECT_EQ(log, expected);
 }

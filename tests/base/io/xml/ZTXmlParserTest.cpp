@@ -53,16 +53,11 @@ TEST_P(EveryEntry, DeliversEventsInDocumentOrder) {
     const std::string body = "<a x=\"1\" y=\"&lt;\xE2\x82\xAC&gt;\"><b>t\xC3\xA9xt &amp; more</b>"
                              "<?target some data?><c/></a>";
     ASSERT_EQ(ParseVia(GetParam(), handler, body), 0);
-    const Events expected = {"startdoc",
-                             "start a x=1 y=<\xE2\x82\xAC>",
-                             "start b",
-                             "text t\xC3\xA9xt & more",
-                             "end b",
-                             "pi target some data",
-                             "start c",
-                             "end c",
-                             "end a",
-                             "enddoc"};
+    const Events expected = {"startdoc", "start a x=1 y=<\xE2\x82\xAC>",
+                             "start b",  "text t\xC3\xA9xt & more",
+                             "end b",    "pi target some data",
+                             "start c",  "end c",
+                             "end a",    "enddoc"};
     EXPECT_EQ(handler.events, expected);
 }
 
@@ -179,8 +174,7 @@ TEST(XmlParserMemory, MemoBlockThatCannotBeAllocatedGivesInsufficientRam) {
 
 TEST(XmlParserString, EncodingIsTheStringsOwnWhateverTheDeclarationSays) {
     const char *docs[] = {
-        "<a>x\xE2\x82\xAC</a>",
-        "<?xml version=\"1.0\"?><a>x\xE2\x82\xAC</a>",
+        "<a>x\xE2\x82\xAC</a>", "<?xml version=\"1.0\"?><a>x\xE2\x82\xAC</a>",
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>x\xE2\x82\xAC</a>",
         "\xEF\xBB\xBF<a>x\xE2\x82\xAC</a>", // a byte-order mark as the first unit
     };
@@ -221,12 +215,13 @@ TEST(XmlParserAttributes, NamespacedNamesArriveAsWritten) {
         checks.push_back("out-of-range[" + U8(attrs.GetName(9)) + U8(attrs.GetValue(-1)) + "]");
     };
     ZTXmlParser parser(&handler);
-    ASSERT_EQ(parser.ParseString(W("<r xmlns:x='urn:x' xmlns:p='urn:p'><x:y p:a='1' b='\xE2\x82\xAC\xE2\x98\x83!'/></r>")),
-              0);
+    ASSERT_EQ(
+        parser.ParseString(W("<r xmlns:x='urn:x' xmlns:p='urn:p'><x:y p:a='1' b='\xE2\x82\xAC\xE2\x98\x83!'/></r>")),
+        0);
     EXPECT_EQ(handler.events[2], "start x:y p:a=1 b=\xE2\x82\xAC\xE2\x98\x83!");
     // The 8-bit value: the euro sign has a byte in code page 1000, the snowman none and is dropped.
-    const std::vector<std::string> expected = {"p:a@0",          "b@1", "a@-1", "zz@-1", "absent[]", "found[\x80!]",
-                                               "found[1]", "out-of-range[]"};
+    const std::vector<std::string> expected = {"p:a@0",    "b@1",          "a@-1",     "zz@-1",
+                                               "absent[]", "found[\x80!]", "found[1]", "out-of-range[]"};
     EXPECT_EQ(checks, expected);
 }
 
@@ -282,10 +277,11 @@ TEST(XmlParserSecurity, ExternalEntitiesAndDtdsAreNeverRead) {
         for (const std::string &event : handler.events)
             EXPECT_EQ(event.find(c.forbidden), std::string::npos) << c.fixture << ": " << event;
         // An entity that cannot be resolved is an error of the document; a DTD that is not read is not.
-        if (std::string(c.fixture) == "external-dtd.xml")
+        if (std::string(c.fixture) == "external-dtd.xml") {
             EXPECT_TRUE(r == 0 || r == ZTErr::XML_FATALERROR) << r;
-        else
+        } else {
             EXPECT_EQ(r, ZTErr::XML_FATALERROR) << c.fixture;
+        }
     }
 }
 
@@ -365,7 +361,8 @@ TEST(XmlParserStrings, ConversionsBetweenParserAndLibraryStrings) {
     EXPECT_TRUE(ZTXmlToWString(u"abc", 0).IsEmpty());
 
     // Each unit alone in code page 1000; a unit without a byte is dropped.
-    EXPECT_EQ(S(ZTXmlToString(u"a\u20ACb\u2603c")), "a\x80" "bc");
+    EXPECT_EQ(S(ZTXmlToString(u"a\u20ACb\u2603c")), "a\x80"
+                                                    "bc");
     EXPECT_EQ(S(ZTXmlToString(u"abcdef", 2)), "ab");
     EXPECT_TRUE(ZTXmlToString(nullptr).IsEmpty());
     std::u16string longText(70000, u'x');

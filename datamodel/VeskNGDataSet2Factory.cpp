@@ -1,0 +1,77 @@
+#include "datamodel/VeskNGDataSet2Factory.h"
+
+#include "base/core/value/ZTDataSet2.h"
+#include "datamodel/RegistryTable.h"
+#include "platform/sys/Memory.h"
+
+// --- DBClassData ----------------------------------------------------------------------------
+
+DBClassData::DBClassData(const ZTString &recordName, ZTDataSet2 *recordPrototype)
+    : name(recordName), prototype(recordPrototype) {}
+
+DBClassData::~DBClassData() {
+    delete prototype;
+    prototype = nullptr;
+}
+
+void *DBClassData::operator new(std::size_t size) noexcept {
+    return psys::Alloc(size);
+}
+
+void DBClassData::operator delete(void *block) noexcept {
+    psys::Free(block);
+}
+
+// --- DBClassDataArr -------------------------------------------------------------------------
+
+DBClassDataArr::~DBClassDataArr() {
+    DeleteRecords();
+}
+
+void DBClassDataArr::SetSize(int32_t n) {
+    DeleteRecords();
+    ZTPtrArr::SetSize(n);
+}
+
+void DBClassDataArr::DeleteRecords() {
+    // First registered, first deleted; the pointers themselves go with the block.
+    for (int32_t i = 0; i < m_count; ++i) {
+        delete GetRecord(i);
+        m_items[i] = nullptr;
+    }
+}
+
+// --- VeskNGDataSet2Factory ------------------------------------------------------------------
+
+VeskNGDataSet2Factory::VeskNGDataSet2Factory() {
+    for (int32_t i = 0; i < ztdm::kRegistryEntryCount; ++i) {
+        const ztdm::RegistryEntry &entry = ztdm::kRegistryEntries[i];
+        ZTDataSet2 *prototype = entry.make();
+        ZTString name(entry.name);
+        AddClass(name, prototype);
+    }
+}
+
+void VeskNGDataSet2Factory::AddClass(const ZTString &name, ZTDataSet2 *prototype) {
+    if (name.GetLength() == 0 || !prototype) {
+        // Nobody else holds the prototype once the registry declines it.
+        delete prototype;
+        return;
+    }
+    DBClassData *record = new DBClassData(name, prototype);
+    if (!record) {
+        delete prototype;
+        return;
+    }
+    if (m_classes.Add(record) != 0)
+        delete record;
+}
+
+ZTDataSet2 *VeskNGDataSet2Factory::CreateByName(const ZTString &name) {
+    for (int32_t i = 0, n = m_classes.GetCount(); i < n; ++i) {
+        const DBClassData *record = m_classes.GetRecord(i);
+        if (record && ZTStringEqual(record->name, name))
+            return record->prototype->Clone();
+    }
+    return nullptr;
+}

@@ -1,0 +1,64 @@
+// The table class registry: one prototype of every registered row and key class under its
+// fixed, case-sensitive class name. A registry is built whole by its constructor, used as a
+// local object for the length of one operation, and answers a name with a fresh copy of the
+// prototype. It knows no table code and no class id.
+#pragma once
+
+#include "base/core/container/ZTPtrArr.h"
+#include "base/core/string/ZTString.h"
+#include "datamodel/ZTDataSet2Factory.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class ZTDataSet2;
+
+// One registered class: its name and the prototype, which the record owns.
+class DBClassData {
+public:
+    DBClassData(const ZTString &name, ZTDataSet2 *prototype);
+    ~DBClassData();
+    DBClassData(const DBClassData &) = delete;
+    DBClassData &operator=(const DBClassData &) = delete;
+
+    static void *operator new(std::size_t size) noexcept;
+    static void operator delete(void *block) noexcept;
+
+    ZTString name;
+    ZTDataSet2 *prototype;
+};
+
+// The registered classes in registration order; owns its records. Never sorted.
+class DBClassDataArr : public ZTPtrArr {
+public:
+    DBClassDataArr() : ZTPtrArr(0) {}
+    ~DBClassDataArr() override;
+    // Deletes every record, then sizes the pointer block as the base does.
+    void SetSize(int32_t n) override;
+
+    DBClassData *GetRecord(int32_t i) const { return static_cast<DBClassData *>(GetAt(i)); }
+
+private:
+    void DeleteRecords();
+};
+
+class VeskNGDataSet2Factory : public ZTDataSet2Factory {
+public:
+    // Builds and registers the prototypes of the registration list, in its order.
+    VeskNGDataSet2Factory();
+    ~VeskNGDataSet2Factory() override = default;
+    VeskNGDataSet2Factory(const VeskNGDataSet2Factory &) = delete;
+    VeskNGDataSet2Factory &operator=(const VeskNGDataSet2Factory &) = delete;
+
+    // The first record whose name equals this one exactly gives a clone of its prototype.
+    ZTDataSet2 *CreateByName(const ZTString &name) override;
+
+    // Appends a record that takes over the prototype. An empty name, a null prototype or a
+    // record that cannot be stored leaves the list as it was; the prototype is deleted then.
+    void AddClass(const ZTString &name, ZTDataSet2 *prototype);
+
+    const DBClassDataArr &GetClasses() const { return m_classes; }
+
+private:
+    DBClassDataArr m_classes;
+};
