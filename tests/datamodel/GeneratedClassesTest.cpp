@@ -52,9 +52,14 @@ TEST(GeneratedClasses, ConstructionGivesClearedObjectsWithAValidDescription) {
         EXPECT_EQ(ClearedPattern(*r), AllCleared(*r));
         ASSERT_NE(r->TableName(), nullptr);
         int32_t keyColumns = 0;
+        const char *previous = nullptr;
         for (int32_t i = 0; i < r->ColumnCount(); ++i) {
             SCOPED_TRACE(i);
-            EXPECT_NE(r->ColumnAddress(i), nullptr);
+            // One member per column, declared in column order.
+            auto *address = static_cast<const char *>(r->ColumnAddress(i));
+            ASSERT_NE(address, nullptr);
+            EXPECT_LT(previous, address);
+            previous = address;
             EXPECT_GT(r->ColumnName(i).GetLength(), 0);
             int32_t type = r->ColumnType(i);
             EXPECT_TRUE(type == 1 || type == 2 || type == 4 || type == 8 || type == 9 || type == 14) << type;
@@ -65,8 +70,9 @@ TEST(GeneratedClasses, ConstructionGivesClearedObjectsWithAValidDescription) {
             }
         }
         // Key classes hold nothing but key columns.
-        if (c.isKey)
+        if (c.isKey) {
             EXPECT_EQ(keyColumns, r->ColumnCount());
+        }
         // Out of range: no member and an empty description, never a read past the table.
         for (int32_t i : {-1, r->ColumnCount()}) {
             EXPECT_EQ(r->ColumnAddress(i), nullptr);

@@ -53,8 +53,8 @@ inline void FillColumn(ZTDataSet2 &record, int32_t i, int32_t seed) {
         break;
     }
     case ZTColumnType::Text: {
-        std::u16string text = u"v" + Narrow16(std::to_string(seed).c_str()) + u"\u00e9" +
-                              Narrow16(std::to_string(i).c_str());
+        std::u16string text =
+            u"v" + Narrow16(std::to_string(seed).c_str()) + u"\u00e9" + Narrow16(std::to_string(i).c_str());
         *static_cast<ZTWString *>(p) = Wide(text);
         break;
     }
@@ -166,7 +166,7 @@ inline int32_t ReadColumns(ZTDataSet2 &record, const ZTBuffer &buffer) {
             rc = tags.ReadInt64(seconds);
             if (rc == 0)
                 rc = static_cast<ZTDatum *>(p)->SetDayNumber(static_cast<int32_t>(seconds / 86400),
-                                                              static_cast<uint32_t>(seconds % 86400));
+                                                             static_cast<uint32_t>(seconds % 86400));
             break;
         }
         case ZTColumnType::Blob:

@@ -48,19 +48,15 @@ struct CompileCase {
     Tokens body;
 };
 
-class ParserCompiles : public ::testing::TestWithParam<CompileCase> {};
-
-TEST_P(ParserCompiles, ToThePrefixList) {
-    LBArray2 out;
-    ASSERT_EQ(Compile(GetParam().source, out), 0);
-    EXPECT_EQ(exprtest::TokensOf(out), Program(GetParam().body));
+std::string Narrow(const std::u16string &text) {
+    return std::string(text.begin(), text.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, ParserCompiles,
-    ::testing::Values(
+TEST(ParserCompiles, ToThePrefixList) {
+    const CompileCase cases[] = {
         // Nothing to run: only the header and the end.
-        CompileCase{u"", {}}, CompileCase{u" \t\r\n /* a comment ; $(x) = */ \n", {}},
+        CompileCase{u"", {}},
+        CompileCase{u" \t\r\n /* a comment ; $(x) = */ \n", {}},
         CompileCase{u"$(a) = 1 + 2;", {kAssign, Var(u"a"), Op(4002, u"+"), Lit(u"1"), Lit(u"2")}},
         // Left-associative chains put the last operator first.
         CompileCase{u"$(a)=1-2+3;",
@@ -107,7 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
         CompileCase{u"$(t) = 12.50;", {kAssign, Var(u"t"), Lit(u"12.50")}},
         // Statements on several lines with comments between the tokens.
         CompileCase{u"$(a) = 1;\r\n/* next */ $(b) /* */ = $(a)\n;",
-                    {kAssign, Var(u"a"), Lit(u"1"), kAssign, Var(u"b"), Var(u"a")}}));
+                    {kAssign, Var(u"a"), Lit(u"1"), kAssign, Var(u"b"), Var(u"a")}},
+    };
+    for (const CompileCase &c : cases) {
+        SCOPED_TRACE(Narrow(c.source));
+        LBArray2 out;
+        ASSERT_EQ(Compile(c.source, out), 0);
+        EXPECT_EQ(exprtest::TokensOf(out), Program(c.body));
+    }
+}
 
 TEST(ParserCompiles, VariableNameEndsAtEveryTerminator) {
     // A name runs to the first terminator, which must be the closing bracket.
@@ -123,41 +127,35 @@ struct ErrorCase {
     int32_t code;
 };
 
-class ParserRejects : public ::testing::TestWithParam<ErrorCase> {};
-
-TEST_P(ParserRejects, WithTheCodeAndAnEmptyList) {
-    LBArray2 out;
-    out.Add(ZTWString(u"left over"), 7);
-    ZTParser2 parser;
-    const ZTWString source(GetParam().source);
-    parser.SetText(source);
-    EXPECT_EQ(parser.Parse(out), GetParam().code);
-    EXPECT_EQ(out.GetCount(), 0);
-    // The source stays for another try.
-    EXPECT_EQ(parser.GetText(), source);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Errors, ParserRejects,
-    ::testing::Values(
+TEST(ParserRejects, WithTheCodeAndAnEmptyList) {
+    const ErrorCase cases[] = {
         // A missing ";" at the end, also after another error.
-        ErrorCase{u"$(a) = 1", ZTErr::ZTPARSER_EXP_DOTCCOMA}, ErrorCase{u"$(a) = ", ZTErr::ZTPARSER_EXP_DOTCCOMA},
-        ErrorCase{u"$(a) = (1", ZTErr::ZTPARSER_EXP_DOTCCOMA}, ErrorCase{u"$(a) = 1 2;", ZTErr::ZTPARSER_EXP_DOTCCOMA},
+        ErrorCase{u"$(a) = 1", ZTErr::ZTPARSER_EXP_DOTCCOMA},
+        ErrorCase{u"$(a) = ", ZTErr::ZTPARSER_EXP_DOTCCOMA},
+        ErrorCase{u"$(a) = (1", ZTErr::ZTPARSER_EXP_DOTCCOMA},
+        ErrorCase{u"$(a) = 1 2;", ZTErr::ZTPARSER_EXP_DOTCCOMA},
         ErrorCase{u"$(a) = 1 == 2 == 3;", ZTErr::ZTPARSER_EXP_DOTCCOMA},
         ErrorCase{u"$(a) = 1 ! 2;", ZTErr::ZTPARSER_EXP_DOTCCOMA},
         ErrorCase{u"$(a) = 1 | 2;", ZTErr::ZTPARSER_EXP_DOTCCOMA},
         // Strings.
         ErrorCase{u"$(a) = \"ab\ncd\";", ZTErr::ZTPARSER_EXP_QUOTE},
         ErrorCase{u"$(a) = \"ab\\\r\";", ZTErr::ZTPARSER_EXP_QUOTE},
-        ErrorCase{u"$(a) = \"abc", ZTErr::ZTPARSER_EXP_QUOTE}, ErrorCase{u"$(a) = \"abc\\", ZTErr::ZTPARSER_EXP_QUOTE},
+        ErrorCase{u"$(a) = \"abc", ZTErr::ZTPARSER_EXP_QUOTE},
+        ErrorCase{u"$(a) = \"abc\\", ZTErr::ZTPARSER_EXP_QUOTE},
         // Numbers and words.
-        ErrorCase{u"$(a) = 1.2.3;", ZTErr::ZTPARSER_SYNTAX}, ErrorCase{u"$(a) = .5;", ZTErr::ZTPARSER_SYNTAX},
-        ErrorCase{u"$(a) = true;", ZTErr::ZTPARSER_SYNTAX}, ErrorCase{u"$(a) = median(1);", ZTErr::ZTPARSER_SYNTAX},
-        ErrorCase{u"$(a) = sum\t(1);", ZTErr::ZTPARSER_SYNTAX}, ErrorCase{u"$(a) = #;", ZTErr::ZTPARSER_SYNTAX},
-        ErrorCase{u"$(a) = {1};", ZTErr::ZTPARSER_SYNTAX}, ErrorCase{u"$(a) = \u00e41;", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) = 1.2.3;", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) = .5;", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) = true;", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) = median(1);", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) = sum\t(1);", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) = #;", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) = {1};", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) = \u00e41;", ZTErr::ZTPARSER_SYNTAX},
         // One sign only; an operand where an operator's operand is missing.
-        ErrorCase{u"$(a) = --3;", ZTErr::ZTPARSER_SYNTAX}, ErrorCase{u"$(a) = + -3;", ZTErr::ZTPARSER_SYNTAX},
-        ErrorCase{u"$(a) = );", ZTErr::ZTPARSER_SYNTAX}, ErrorCase{u"$(a) = 1 + ;", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) = --3;", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) = + -3;", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) = );", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) = 1 + ;", ZTErr::ZTPARSER_SYNTAX},
         ErrorCase{u"$(a) = ();", ZTErr::ZTPARSER_SYNTAX},
         // Brackets, colons and commas.
         ErrorCase{u"$(a) = (1;", ZTErr::ZTPARSER_EXP_CBRACKET},
@@ -165,12 +163,29 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{u"$(a) = length 1;", ZTErr::ZTPARSER_EXP_OBRACKET},
         ErrorCase{u"$(a) = substring(\"a\", 1);", ZTErr::ZTPARSER_EXP_COMA},
         ErrorCase{u"$(a) = length(\"a\", 1);", ZTErr::ZTPARSER_EXP_CBRACKET},
-        ErrorCase{u"$a = 1;", ZTErr::ZTPARSER_EXP_OBRACKET}, ErrorCase{u"$(a b) = 1;", ZTErr::ZTPARSER_EXP_CBRACKET},
+        ErrorCase{u"$a = 1;", ZTErr::ZTPARSER_EXP_OBRACKET},
+        ErrorCase{u"$(a b) = 1;", ZTErr::ZTPARSER_EXP_CBRACKET},
         ErrorCase{u"$(a", ZTErr::ZTPARSER_EXP_CBRACKET},
         // Statements.
-        ErrorCase{u"$(a) = 1;;", ZTErr::ZTPARSER_SYNTAX}, ErrorCase{u"1;", ZTErr::ZTPARSER_SYNTAX},
-        ErrorCase{u"$(a) 1;", ZTErr::ZTPARSER_SYNTAX}, ErrorCase{u"$(a)", ZTErr::ZTPARSER_SYNTAX},
-        ErrorCase{u"$(a) = 1; /* open", ZTErr::ZTPARSER_SYNTAX}));
+        ErrorCase{u"$(a) = 1;;", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"1;", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) 1;", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a)", ZTErr::ZTPARSER_SYNTAX},
+        ErrorCase{u"$(a) = 1; /* open", ZTErr::ZTPARSER_SYNTAX},
+    };
+    for (const ErrorCase &c : cases) {
+        SCOPED_TRACE(Narrow(c.source));
+        LBArray2 out;
+        out.Add(ZTWString(u"left over"), 7);
+        ZTParser2 parser;
+        const ZTWString source(c.source);
+        parser.SetText(source);
+        EXPECT_EQ(parser.Parse(out), c.code);
+        EXPECT_EQ(out.GetCount(), 0);
+        // The source stays for another try.
+        EXPECT_EQ(parser.GetText(), source);
+    }
+}
 
 TEST(ParserNesting, DeepNestingIsRefusedNotOverflowed) {
     // Brackets nest as deep as any formula needs; a thousand levels give an error, not a crash.

@@ -24,35 +24,49 @@ std::ostream &operator<<(std::ostream &os, const KindCase &c) {
     return os << std::string(t.begin(), t.end()) << " kind " << c.kind;
 }
 
-class ValueCheck : public ::testing::TestWithParam<KindCase> {};
-
-TEST_P(ValueCheck, AcceptsByKindAndCopiesTheText) {
-    const KindCase &c = GetParam();
-    const ZTWString text(c.text);
-    ZTWString out(u"previous");
-    EXPECT_EQ(CheckValueText(text, c.kind, &out), c.accepted);
-    EXPECT_EQ(CheckValueText(text, c.kind), c.accepted);
-    // Numbers and texts are delivered as typed.
-    EXPECT_EQ(out, text);
+TEST(ValueCheck, AcceptsByKindAndCopiesTheText) {
+    const KindCase cases[] = {
+        // Whole numbers: no fraction and inside 32 bits.
+        KindCase{u"12", 2, 1},
+        KindCase{u"-2147483648", 2, 1},
+        KindCase{u"12.0", 2, 1},
+        KindCase{u"12.5", 2, 0},
+        KindCase{u"2147483648", 2, 0},
+        KindCase{u"12a", 2, 0},
+        KindCase{u"", 2, 1},
+        // Decimal numbers.
+        KindCase{u"12.5", 3, 1},
+        KindCase{u"1,234.5", 3, 1},
+        KindCase{u"99999999999.25", 3, 1},
+        KindCase{u"1x", 3, 0},
+        KindCase{u"-", 3, 0},
+        // Amounts: a comma serves as the point, at most two decimals after trailing zeros go.
+        KindCase{u"12,50", 6, 1},
+        KindCase{u"12.5", 6, 1},
+        KindCase{u"12.500", 6, 1},
+        KindCase{u"12.505", 6, 0},
+        KindCase{u"12,505", 6, 0},
+        KindCase{u"abc", 6, 0},
+        KindCase{u"", 6, 1},
+        // Texts and unknown kinds are not checked.
+        KindCase{u"anything at all", 1, 1},
+        KindCase{u"x", 0, 1},
+        KindCase{u"x", 99, 1},
+        // A date that does not parse is refused and delivered unchanged.
+        KindCase{u"not a date", 4, 0},
+        KindCase{u"2024-13-45", 5, 0},
+        KindCase{u"", 4, 1},
+    };
+    for (const KindCase &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        const ZTWString text(c.text);
+        ZTWString out(u"previous");
+        EXPECT_EQ(CheckValueText(text, c.kind, &out), c.accepted);
+        EXPECT_EQ(CheckValueText(text, c.kind), c.accepted);
+        // Numbers and texts are delivered as typed.
+        EXPECT_EQ(out, text);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Kinds, ValueCheck,
-                         ::testing::Values(
-                             // Whole numbers: no fraction and inside 32 bits.
-                             KindCase{u"12", 2, 1}, KindCase{u"-2147483648", 2, 1}, KindCase{u"12.0", 2, 1},
-                             KindCase{u"12.5", 2, 0}, KindCase{u"2147483648", 2, 0}, KindCase{u"12a", 2, 0},
-                             KindCase{u"", 2, 1},
-                             // Decimal numbers.
-                             KindCase{u"12.5", 3, 1}, KindCase{u"1,234.5", 3, 1}, KindCase{u"99999999999.25", 3, 1},
-                             KindCase{u"1x", 3, 0}, KindCase{u"-", 3, 0},
-                             // Amounts: a comma serves as the point, at most two decimals after trailing zeros go.
-                             KindCase{u"12,50", 6, 1}, KindCase{u"12.5", 6, 1}, KindCase{u"12.500", 6, 1},
-                             KindCase{u"12.505", 6, 0}, KindCase{u"12,505", 6, 0}, KindCase{u"abc", 6, 0},
-                             KindCase{u"", 6, 1},
-                             // Texts and unknown kinds are not checked.
-                             KindCase{u"anything at all", 1, 1}, KindCase{u"x", 0, 1}, KindCase{u"x", 99, 1},
-                             // A date that does not parse is refused and delivered unchanged.
-                             KindCase{u"not a date", 4, 0}, KindCase{u"2024-13-45", 5, 0}, KindCase{u"", 4, 1}));
 
 ZTWString DefaultText(int32_t year, int32_t month, int32_t day) {
     ZTDatum date;

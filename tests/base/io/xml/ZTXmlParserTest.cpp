@@ -277,11 +277,7 @@ TEST(XmlParserSecurity, ExternalEntitiesAndDtdsAreNeverRead) {
         for (const std::string &event : handler.events)
             EXPECT_EQ(event.find(c.forbidden), std::string::npos) << c.fixture << ": " << event;
         // An entity that cannot be resolved is an error of the document; a DTD that is not read is not.
-        if (std::string(c.fixture) == "external-dtd.xml") {
-            EXPECT_TRUE(r == 0 || r == ZTErr::XML_FATALERROR) << r;
-        } else {
-            EXPECT_EQ(r, ZTErr::XML_FATALERROR) << c.fixture;
-        }
+        EXPECT_EQ(r, std::string(c.fixture) == "external-dtd.xml" ? 0 : ZTErr::XML_FATALERROR) << c.fixture;
     }
 }
 
