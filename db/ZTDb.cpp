@@ -2,10 +2,10 @@
 
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
 #include "db/SQLAccess.h"
-#include "db/ZTStmtTemplate.h"
-#include "db/cnfData.h"
+#include "db/ZTWConfigDB.h"
 #include "platform/sys/Memory.h"
 #include "platform/sys/Settings.h"
 
@@ -599,15 +599,18 @@ int32_t ZTDb::LoadDbiCommands(const DbiDataArr &rows) {
 int32_t ZTDb::LoadConfiguration(SQLAccess *cursor) {
     m_pwCrypt = 0;
     if (m_readPWCrypt && cursor) {
-        // Read the way the configuration table reader does: a failed read counts as "off".
-        cnfData row;
-        row.cnfnamc = u"Global";
-        row.cnfsecc = u"Database";
-        row.cnftagc = u"PWCrypt";
-        if (LoadDataSetByKey(row, cursor) == 0) {
-            char16_t c = row.cnfvalc.GetAt(0);
-            m_pwCrypt = c == u'1' || c == u'Y' || c == u'y' || c == u'J' || c == u'j' ? 1 : 0;
-        }
+        ZTWConfigDB config(cursor, "Global", ZTCodePageWestern);
+        int32_t rc = config.SetSection(ZTWString(u"Database"));
+        // An untranslated server error on a live connection is a database without table cnf,
+        // where nothing is configured. Any other failure is the caller's to see: taking it for
+        // "off" would switch the password form because of a passing fault.
+        if (rc == ZTErr::ERR_SUBSYS && IsConnected())
+            rc = 0;
+        if (rc)
+            return m_lastError = rc;
+        int32_t flag = 0;
+        config.GetBool(ZTWString(u"PWCrypt"), flag, 0);
+        m_pwCrypt = flag ? 1 : 0;
     }
     int32_t rc = 0;
     if (!m_skipDbi) {

@@ -8,6 +8,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libicu-dev zlib1g-dev libsqlite3-dev tzdata
     libxerces-c-dev
+    libboost-dev
 )
 
 missing=()

@@ -2,7 +2,7 @@
 """Generates the table row and key classes, the registry table, the class catalogue of the tests
 and the SQLite DDL from the schema data in datamodel/schema (syntax: datamodel/schema/README.md).
 
-    datamodel_gen.py --schema DIR --out DIR [--list]
+    datamodel_gen.py --schema DIR --out DIR [--list] [--pending]
 
 --list checks the data and prints the files it would write, one per line, without writing.
 Files whose content is unchanged are left alone, so that an edit rebuilds only what it touches.
@@ -230,10 +230,6 @@ def check_entry(e):
     for c in e.columns[:k]:
         if c.type_word not in ('int16', 'int32', 'text'):
             fail(c.where, 'key columns are int16, int32 or text')
-
-
-def register_name(name):
-    return name[0].upper() + name[1:]
 
 
 def load(schema_dir):
@@ -582,9 +578,10 @@ def catalog_text(entries):
         reg = cpp_string(c.registered_as) if c.registered_as else 'nullptr'
         is_key = c is e.key
         values = '&FromValues_%s' % c.name if is_key else 'nullptr'
-        out.append('    {%s, &ztdm::Make_%s, %s, %s, %s, &CopyOf<%s>, &Assign<%s>, %s},' %
+        hashed = e.hash[2] if e.hash[0] == 'fixed' else -1
+        out.append('    {%s, &ztdm::Make_%s, %s, %s, %s, &CopyOf<%s>, &Assign<%s>, %s, %d},' %
                    (cpp_string(c.name), c.name, 'true' if is_key else 'false', reg,
-                    'true' if e.kind == 'table' else 'false', c.name, c.name, values))
+                    'true' if e.kind == 'table' else 'false', c.name, c.name, values, hashed))
     out.append('};')
     out.append('const int32_t dmtest::kGeneratedClassCount = %d;' % len(classes))
     out.append('')
@@ -650,6 +647,7 @@ def main():
     parser.add_argument('--schema', required=True)
     parser.add_argument('--out', required=True)
     parser.add_argument('--list', action='store_true')
+    parser.add_argument('--pending', action='store_true', help='name the registered names without a class')
     args = parser.parse_args()
     try:
         entries, registry, pending = load(args.schema)
@@ -665,7 +663,8 @@ def main():
         text = make()
         write_if_changed(os.path.join(args.out, name), text if text.endswith('\n') else text + '\n')
     if pending:
-        print('datamodel_gen: %d registered names have no class yet: %s' % (len(pending), ' '.join(pending)))
+        print('datamodel_gen: %d registered names have no class yet%s' %
+              (len(pending), ': ' + ' '.join(pending) if args.pending else ' (--pending lists them)'))
     return 0
 
 

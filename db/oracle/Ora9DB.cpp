@@ -214,13 +214,11 @@ int32_t Ora9DB::Login(const char *database, const char *user, const char *passwo
             usedFramed = !framedFirst;
     }
 
-    bool cursorMade = false;
     if (rc == 0) {
         auto *cursor = static_cast<Ora9Access *>(GetCursor());
         if (!cursor) {
             rc = m_lastError;
         } else {
-            cursorMade = true;
             ZTString version;
             rc = QueryServerVersion(cursor, version, nullptr);
             if (rc == 0 && !version.IsEmpty())
@@ -244,7 +242,8 @@ int32_t Ora9DB::Login(const char *database, const char *user, const char *passwo
         }
     }
     if (rc) {
-        if (cursorMade)
+        // A failure after the logon leaves no session behind.
+        if (m_svc)
             Logout();
         m_database.Empty();
         m_user.Empty();

@@ -19,6 +19,8 @@ struct GeneratedClass {
     int32_t (*assign)(ZTDataSet2 &target, const ZTDataSet2 &source);
     // Key classes: the key-value constructor fed with the source's key members.
     ZTDataSet2 *(*fromValues)(const ZTDataSet2 &source);
+    // The column whose value HashValue gives; -1 for the computed hash of the record base.
+    int32_t hashValueColumn;
 };
 
 extern const GeneratedClass kGeneratedClasses[];

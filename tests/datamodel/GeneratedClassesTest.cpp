@@ -205,23 +205,40 @@ TEST(GeneratedClasses, KeyValueConstructorTakesTheKeyColumnsInOrder) {
     });
 }
 
-TEST(GeneratedClasses, HashFollowsTheHashColumn) {
+TEST(GeneratedClasses, HashValueIsTheValueOfOneColumn) {
     ForEachClass([](const GeneratedClass &c) {
         Record r = Make(c);
         FillColumns(*r, 17);
         int32_t h = r->HashColumn();
         ASSERT_GE(h, -1);
         ASSERT_LT(h, r->ColumnCount());
-        Record other = Make(c);
-        FillColumns(*other, 18);
-        if (h < 0) {
+        EXPECT_EQ(r->Hash64(), int64_t(r->HashValue()));
+        int32_t v = c.hashValueColumn >= 0 ? c.hashValueColumn : h;
+        if (v < 0) {
             EXPECT_EQ(r->HashValue(), -1);
             return;
         }
-        // Equal hash columns give equal hash values whatever the other columns hold.
-        ASSERT_EQ(other->SetValue(h, r->GetWText(h)), 0);
+        void *p = r->ColumnAddress(v);
+        switch (r->ColumnType(v)) {
+        case ZTColumnType::Int16:
+            EXPECT_EQ(r->HashValue(), int32_t(*static_cast<int16_t *>(p))) << "widened with its sign";
+            EXPECT_LT(r->HashValue(), 0);
+            break;
+        case ZTColumnType::Int32:
+            EXPECT_EQ(r->HashValue(), *static_cast<int32_t *>(p));
+            break;
+        case ZTColumnType::Text:
+            EXPECT_EQ(c.hashValueColumn, -1) << "only the computed hash takes a text";
+            EXPECT_EQ(r->HashValue(), ZTWStringHash(*static_cast<ZTWString *>(p)));
+            break;
+        default:
+            ADD_FAILURE() << "hash over column type " << r->ColumnType(v);
+        }
+        // The other columns take no part in it.
+        Record other = Make(c);
+        FillColumns(*other, 18);
+        ASSERT_EQ(other->SetValue(v, r->GetWText(v)), 0);
         EXPECT_EQ(other->HashValue(), r->HashValue());
-        EXPECT_EQ(r->Hash64(), int64_t(r->HashValue()));
     });
 }
 

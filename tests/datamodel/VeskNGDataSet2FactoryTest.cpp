@@ -203,4 +203,31 @@ TEST(VeskNGDataSet2Factory, ExhaustedMemoryLeavesClassesOutAndRequestsEmpty) {
     }
 }
 
+// A prototype that notes when it is destroyed.
+class NotedRole : public rolData {
+public:
+    NotedRole(std::vector<int32_t> &log, int32_t id) : m_log(log), m_id(id) {}
+    ~NotedRole() override { m_log.push_back(m_id); }
+
+private:
+    std::vector<int32_t> &m_log;
+    int32_t m_id;
+};
+
+TEST(DBClassDataArr, OwnsItsRecordsAndDeletesThemInListOrder) {
+    std::vector<int32_t> log;
+    {
+        DBClassDataArr list;
+        for (int32_t id : {1, 2, 3})
+            ASSERT_EQ(list.Add(new DBClassData(ZTString("Role"), new NotedRole(log, id))), 0);
+        list.SetSize(0);
+        EXPECT_EQ(list.GetCount(), 0);
+        EXPECT_EQ(log, (std::vector<int32_t>{1, 2, 3}));
+        ASSERT_EQ(list.Add(new DBClassData(ZTString("Role"), new NotedRole(log, 4))), 0);
+        ASSERT_EQ(list.Add(new DBClassData(ZTString("Role"), new NotedRole(log, 5))), 0);
+        EXPECT_EQ(list.GetRecord(1)->name, ZTString("Role"));
+    }
+    EXPECT_EQ(log, (std::vector<int32_t>{1, 2, 3, 4, 5}));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/_LBKeyedList.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTString.h"
 
@@ -25,7 +26,10 @@ private:
     int16_t m_kind;
 };
 
-class LBArray {
+extern template class _LBEntryList<int32_t, LBArrayEntry, LBArr>;
+
+// Entries are appended or inserted where asked; the texts are compared by length and bytes.
+class LBArray : public _LBEntryList<int32_t, LBArrayEntry, LBArr> {
 public:
     LBArray() = default;
     LBArray(const LBArray &) = delete;
@@ -33,31 +37,10 @@ public:
     ~LBArray() { Clear(); }
 
     void Clear();
-    int32_t GetCount() const { return m_entries ? m_entries->GetCount() : 0; }
-    // An index outside the list gives key 0 and an empty text.
-    int32_t GetKeyAt(int32_t i) const { return Valid(i) ? m_entries->GetAt(i).key : 0; }
-    const ZTString *GetTextAt(int32_t i) const;
-
-    int32_t Add(const ZTString &text, int32_t key, int32_t *index = nullptr);
-    int32_t InsertAt(int32_t i, const ZTString &text, int32_t key);
-    int32_t RemoveAt(int32_t i);
     void SetTextAt(int32_t i, const ZTString &text);
-    // Empties the list and makes room for n entries.
-    int32_t Reset(int32_t n);
-    // The last entry with the key, or with the same length and bytes; -1 when none.
-    int32_t FindKey(int32_t key) const;
-    int32_t FindText(const ZTString &text) const;
     // Orders the entries once by text.
     int32_t SortByText(int32_t ignoreCase);
     int32_t CopyFrom(const LBArray &other);
-
-    const LBArr *GetEntries() const { return m_entries; }
-
-private:
-    bool Valid(int32_t i) const { return m_entries && i >= 0 && i < m_entries->GetCount(); }
-    int32_t EnsureEntries();
-
-    LBArr *m_entries = nullptr;
 };
 
 int32_t LBArrayRemoveAt(LBArray &list, int32_t i);

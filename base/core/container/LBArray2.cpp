@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 
+template class _LBEntryList<int32_t, _LBEntry2, _LBArr2>;
 template class _LBKeyedList<int32_t, _LBEntry2, _LBArr2, _LBEntComp>;
 
 int32_t _LBEntComp::Compare(const ZTObject *a, const ZTObject *b) const {

@@ -26,6 +26,7 @@ public:
     int16_t kind = 0;
 };
 
+extern template class _LBEntryList<int32_t, _LBEntry2, _LBArr2>;
 extern template class _LBKeyedList<int32_t, _LBEntry2, _LBArr2, _LBEntComp>;
 
 class LBArray2 : public _LBKeyedList<int32_t, _LBEntry2, _LBArr2, _LBEntComp> {

@@ -23,6 +23,7 @@ public:
     int16_t kind = 0;
 };
 
+extern template class _LBEntryList<int64_t, _LBEntry64, _LBArr64>;
 extern template class _LBKeyedList<int64_t, _LBEntry64, _LBArr64, _LB64EntComp>;
 
 class LBArray64 : public _LBKeyedList<int64_t, _LBEntry64, _LBArr64, _LB64EntComp> {};

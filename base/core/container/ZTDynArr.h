@@ -5,9 +5,10 @@
 #include <cstdint>
 
 #include "base/core/container/ZTItemArg.h"
+#include "base/core/container/_ZTDynArrBase.h"
 #include "base/core/object/ZTObject.h"
 
-class ZTDynArr {
+class ZTDynArr : public _ZTDynArrBase<ZTDynArr> {
 public:
     // Always allocates capacity x itemSize bytes, also for capacity 0; a failed allocation
     // leaves capacity 0.
@@ -16,7 +17,7 @@ public:
     ZTDynArr &operator=(const ZTDynArr &) = delete;
     virtual ~ZTDynArr();
 
-    void SetSize(int32_t n);
+    using _ZTDynArrBase::SetSize;
     int32_t GetCount() const { return m_count; }
     int32_t GetCapacity() const { return m_capacity; }
     int32_t GetItemSize() const { return m_itemSize; }
@@ -28,24 +29,26 @@ public:
     // Address of item i, unchecked.
     void *ItemAt(int32_t i) const { return static_cast<char *>(m_block) + static_cast<int64_t>(i) * m_itemSize; }
 
-    int32_t Add(const void *item, int32_t *index = nullptr);
-    int32_t InsertAt(int32_t i, const void *item);
-    void SetAt(int32_t i, const void *item);
+    int32_t Add(const void *item, int32_t *index = nullptr) { return AddItem(item, index); }
+    int32_t InsertAt(int32_t i, const void *item) { return InsertItem(i, item); }
+    void SetAt(int32_t i, const void *item) { SetItem(i, item); }
     void RemoveAt(int32_t i);
-    int32_t Swap(int32_t i, int32_t j);
-    int32_t FindWith(const void *item, const ZTComparator *comparator) const;
-    int32_t SetSorted(int32_t flag, ZTComparator *comparator);
-    int32_t Sort(const ZTComparator *comparator);
+    using _ZTDynArrBase::Swap;
+    int32_t FindWith(const void *item, const ZTComparator *comparator) const { return FindItemWith(item, comparator); }
+    using _ZTDynArrBase::SetSorted;
+    using _ZTDynArrBase::Sort;
     // Both arrays must hold items of the same size. The sorted flag and comparator stay.
-    int32_t CopyFrom(const ZTDynArr &other);
+    using _ZTDynArrBase::CopyFrom;
 
 protected:
-    int32_t Grow();
-    int32_t CellOf(const void *item) const;
+    friend class _ZTDynArrBase<ZTDynArr>;
+    // The item handling of the shared array code, on bytes.
+    void *NewItems(int32_t n) const;
+    static void DeleteItems(void *block);
+    void AssignItem(void *dst, const void *src) const;
+    void CopyItems(void *dst, const void *src, int32_t n) const;
+    // Makes room with one byte move.
     int32_t InsertCell(int32_t pos, const void *item, int32_t *index);
-    void SwapCells(int32_t i, int32_t j);
-    bool Search(const void *probe, int32_t *pos) const;
-    int32_t HeapSort(const ZTComparator *comparator);
 
     void *m_block = nullptr;
     int32_t m_count = 0;
@@ -54,3 +57,5 @@ protected:
     int32_t m_sorted = 0;
     ZTComparator *m_comparator = nullptr;
 };
+
+extern template class _ZTDynArrBase<ZTDynArr>;

@@ -8,10 +8,11 @@
 #include <new>
 
 #include "base/core/container/ZTItemArg.h"
+#include "base/core/container/_ZTDynArrBase.h"
 #include "base/core/object/ZTObject.h"
 #include "platform/sys/Memory.h"
 
-class ZTDynArr2 {
+class ZTDynArr2 : public _ZTDynArrBase<ZTDynArr2> {
 public:
     ZTDynArr2() = default;
     ZTDynArr2(const ZTDynArr2 &) = delete;
@@ -31,39 +32,29 @@ public:
     // Typed subclasses call SetSize(0) in their destructors; the base frees nothing.
     virtual ~ZTDynArr2() = default;
 
-    // n equal to the capacity only empties the array (cells keep their values); any other n
-    // replaces the block. A block that cannot be made leaves the array empty with capacity 0.
-    void SetSize(int32_t n);
+    using _ZTDynArrBase::SetSize;
     int32_t GetCount() const { return m_count; }
     int32_t GetCapacity() const { return m_capacity; }
     bool IsSorted() const { return m_sorted != 0; }
     ZTComparator *GetComparator() const { return m_comparator; }
 
     // Item operations on addresses; typed arrays wrap them as Add, InsertAt, SetAt, FindWith.
-    // Sorted mode inserts by binary search, otherwise appends; *index gets -1 on failure.
-    int32_t AddItem(const void *item, int32_t *index = nullptr);
-    // ARR_ISSORTED when a sorted array would lose its order; i at or beyond the count appends.
-    int32_t InsertItem(int32_t i, const void *item);
-    void SetItem(int32_t i, const void *item);
-    int32_t FindItemWith(const void *item, const ZTComparator *comparator) const;
+    using _ZTDynArrBase::AddItem;
+    using _ZTDynArrBase::FindItemWith;
+    using _ZTDynArrBase::InsertItem;
+    using _ZTDynArrBase::SetItem;
 
     // The former last value stays in the cell past the count.
     void RemoveAt(int32_t i);
-    int32_t Swap(int32_t i, int32_t j);
-    // A null comparator forces flag 0; flag 1 sorts at once.
-    int32_t SetSorted(int32_t flag, ZTComparator *comparator);
-    // Heap sort with the comparator, or the array's own when null; the sorted flag stays.
-    int32_t Sort(const ZTComparator *comparator);
-    // Both arrays must hold the same item type. The sorted flag and comparator stay.
-    int32_t CopyFrom(const ZTDynArr2 &other);
+    using _ZTDynArrBase::CopyFrom;
+    using _ZTDynArrBase::SetSorted;
+    using _ZTDynArrBase::Sort;
+    using _ZTDynArrBase::Swap;
 
 protected:
-    int32_t Grow();
-    int32_t CellOf(const void *item) const;
+    friend class _ZTDynArrBase<ZTDynArr2>;
+    // Adds an item by assignment: appended, then moved down to pos from the top.
     int32_t InsertCell(int32_t pos, const void *item, int32_t *index);
-    void SwapCells(int32_t i, int32_t j);
-    bool Search(const void *probe, int32_t *pos) const;
-    int32_t HeapSort(const ZTComparator *comparator);
 
     int32_t m_count = 0;
     int32_t m_capacity = 0;
@@ -71,6 +62,8 @@ protected:
     ZTComparator *m_comparator = nullptr;
     void *m_block = nullptr;
 };
+
+extern template class _ZTDynArrBase<ZTDynArr2>;
 
 // The item slots for a C++ item type T. Items are constructed with T() and assigned with
 // T's assignment; the block records its item count ahead of the first item.

@@ -1,5 +1,7 @@
 #include "base/core/container/ZTPtrArr.h"
 
+#include "base/core/container/ZTSortAlgo.h"
+#include "base/core/container/_ZTCellBlock.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTObject.h"
 #include "platform/sys/Memory.h"
@@ -14,13 +16,8 @@ const ZTObject *AsObject(const void *p) {
     return static_cast<const ZTObject *>(p);
 }
 
-// The stored form has 4-byte cells: a block whose byte size needs more than 32 bits
-// counts as a failed allocation.
-void **AllocCells(int64_t n) {
-    if (n <= 0 || n * 4 > int64_t(UINT32_MAX))
-        return nullptr;
-    return static_cast<void **>(psys::Alloc(std::size_t(n) * sizeof(void *)));
-}
+// The stored form has 4-byte cells.
+constexpr int64_t kStoredCell = 4;
 
 } // namespace
 
@@ -38,7 +35,7 @@ void ZTPtrArr::ReplaceBlock(int32_t n) {
     m_capacity = 0;
     m_count = 0;
     if (n > 0) {
-        m_items = AllocCells(n);
+        m_items = _ZTCellBlock::Alloc<void *>(n, kStoredCell);
         if (m_items)
             m_capacity = n;
     }
@@ -60,18 +57,7 @@ int32_t ZTPtrArr::Grow() {
     int64_t step = (int64_t(m_capacity) + 1) / 2;
     if (step < 128)
         step = 128;
-    int64_t n = int64_t(m_capacity) + step;
-    if (n > INT32_MAX)
-        n = INT32_MAX;
-    void **block = AllocCells(n);
-    if (!block)
-        return ZTErr::ALLOCERR;
-    if (m_count > 0)
-        std::memcpy(block, m_items, std::size_t(m_count) * sizeof(void *));
-    psys::Free(m_items);
-    m_items = block;
-    m_capacity = int32_t(n);
-    return 0;
+    return _ZTCellBlock::Grow(m_items, m_capacity, m_count, step, kStoredCell);
 }
 
 int32_t ZTPtrArr::Append(void *p) {
@@ -96,31 +82,11 @@ int32_t ZTPtrArr::InsertRaw(int32_t i, void *p) {
 }
 
 int32_t ZTPtrArr::Search(const void *p, const ZTComparator *c, int32_t *pos) const {
-    *pos = 0;
-    if (m_count == 0)
-        return 0;
-    int32_t lo = 0, hi = m_count - 1;
-    for (;;) {
-        int32_t mid = lo + (hi - lo) / 2;
-        int32_t r = c->Compare(AsObject(m_items[mid]), AsObject(p));
-        if (r == 0) {
-            *pos = mid;
-            return 1;
-        }
-        if (lo >= hi) {
-            *pos = r < 0 ? mid + 1 : mid;
-            return 0;
-        }
-        if (r < 0) {
-            lo = mid + 1;
-        } else {
-            if (mid <= lo) {
-                *pos = mid;
-                return 0;
-            }
-            hi = mid - 1;
-        }
-    }
+    void *const *e = m_items;
+    return ZTSortAlgo::Search(
+               m_count, [c, e, p](int32_t mid) { return c->Compare(AsObject(e[mid]), AsObject(p)); }, pos)
+               ? 1
+               : 0;
 }
 
 int32_t ZTPtrArr::Add(void *p, int32_t *outIndex) {
@@ -205,37 +171,14 @@ void ZTPtrArr::Sort(const ZTComparator *c) {
 }
 
 void ZTPtrArr::HeapSort(const ZTComparator *c) {
-    if (m_count < 2)
-        return;
     void **e = m_items;
-    auto cmp = [c, e](int32_t x, int32_t y) { return c->Compare(AsObject(e[x]), AsObject(e[y])); };
-    auto swap = [e](int32_t x, int32_t y) {
-        void *t = e[x];
-        e[x] = e[y];
-        e[y] = t;
-    };
-    int32_t last = m_count - 1;
-    int32_t j = last / 2 + 1;
-    for (;;) {
-        int32_t a;
-        if (j > 0) {
-            a = --j;
-        } else {
-            swap(0, last);
-            if (--last == 0)
-                return;
-            a = 0;
-        }
-        while (int64_t(a) * 2 < last) {
-            int32_t child = 2 * a + 1;
-            if (child < last && cmp(child, child + 1) < 0)
-                ++child;
-            if (cmp(a, child) >= 0)
-                break;
-            swap(a, child);
-            a = child;
-        }
-    }
+    ZTSortAlgo::HeapSort(
+        m_count, [c, e](int32_t x, int32_t y) { return c->Compare(AsObject(e[x]), AsObject(e[y])); },
+        [e](int32_t x, int32_t y) {
+            void *t = e[x];
+            e[x] = e[y];
+            e[y] = t;
+        });
 }
 
 int32_t ZTPtrArr::CopyFrom(const ZTPtrArr &other) {

@@ -1,12 +1,14 @@
-// The design shared by the keyed entry lists of wide texts: a thin handle that creates its
-// entry array on the first entry and, in sorted mode, owns the comparator of that order.
-// Sort kinds: 1 key ascending, 2 key descending, 3 text in locale order, 4 the same ignoring case.
+// The design shared by the keyed entry lists: a thin handle that creates its entry array on
+// the first entry and, for the lists of wide texts, in sorted mode owns the comparator of
+// that order. Sort kinds: 1 key ascending, 2 key descending, 3 text in locale order, 4 the
+// same ignoring case.
 #pragma once
 
 #include <cstdint>
 #include <new>
 
 #include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTSortAlgo.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
@@ -19,9 +21,9 @@ template <class Entry> int32_t _LBCompareEntries(int32_t kind, const ZTObject *a
     const Entry *y = ZTItemOf<Entry>(b);
     switch (kind) {
     case 1:
-        return x->key < y->key ? -1 : (x->key > y->key ? 1 : 0);
+        return ZTSortAlgo::CompareValues(x->key, y->key);
     case 2:
-        return y->key < x->key ? -1 : (y->key > x->key ? 1 : 0);
+        return ZTSortAlgo::CompareValues(y->key, x->key);
     case 3:
         return x->text.Compare(y->text);
     case 4:
@@ -31,56 +33,37 @@ template <class Entry> int32_t _LBCompareEntries(int32_t kind, const ZTObject *a
     }
 }
 
-template <class Key, class Entry, class Arr, class Comp> class _LBKeyedList {
+// The entry handling of every keyed list, without a sorted mode: entries are appended or
+// inserted where asked, and searches scan from the last entry to the first, so among equal
+// keys or texts the last one is found.
+template <class Key, class Entry, class Arr> class _LBEntryList {
 public:
-    _LBKeyedList() = default;
-    _LBKeyedList(const _LBKeyedList &) = delete;
-    _LBKeyedList &operator=(const _LBKeyedList &) = delete;
-    ~_LBKeyedList() { Clear(); }
+    using Text = decltype(Entry::text);
 
-    // Deletes the entries and the comparator and leaves sorted mode.
-    void Clear() {
-        psys::Delete(m_entries);
-        m_entries = nullptr;
-        psys::Delete(m_comparator);
-        m_comparator = nullptr;
-        m_sorted = 0;
-    }
+    _LBEntryList(const _LBEntryList &) = delete;
+    _LBEntryList &operator=(const _LBEntryList &) = delete;
 
     int32_t GetCount() const { return m_entries ? m_entries->GetCount() : 0; }
-    bool IsSorted() const { return m_sorted != 0; }
-    // The order of sorted mode, 0 when the list is not sorted.
-    int32_t GetSortKind() const { return m_sorted ? m_comparator->kind : 0; }
 
     // Entry access; an index outside the list gives key 0 and an empty text.
     Key GetKeyAt(int32_t i) const { return Valid(i) ? m_entries->GetAt(i).key : Key(0); }
-    const ZTWString *GetTextAt(int32_t i) const {
-        static const ZTWString empty;
+    const Text *GetTextAt(int32_t i) const {
+        static const Text empty;
         return Valid(i) ? &m_entries->GetAt(i).text : &empty;
     }
 
-    // Sorted mode inserts at the entry's place in the order, else appends.
-    int32_t Add(const ZTWString &text, Key key, int32_t *index = nullptr) {
+    // Sorted mode of the entry array inserts at the entry's place in the order, else appends.
+    int32_t Add(const Text &text, Key key, int32_t *index = nullptr) {
         if (index)
             *index = -1;
         int32_t rc = EnsureEntries();
-        if (rc != 0)
-            return rc;
-        Entry entry;
-        entry.key = key;
-        entry.text = text;
-        return m_entries->Add(entry, index);
+        return rc != 0 ? rc : m_entries->Add(MakeEntry(text, key), index);
     }
 
     // ARR_ISSORTED when a sorted list would lose its order.
-    int32_t InsertAt(int32_t i, const ZTWString &text, Key key) {
+    int32_t InsertAt(int32_t i, const Text &text, Key key) {
         int32_t rc = EnsureEntries();
-        if (rc != 0)
-            return rc;
-        Entry entry;
-        entry.key = key;
-        entry.text = text;
-        return m_entries->InsertAt(i, entry);
+        return rc != 0 ? rc : m_entries->InsertAt(i, MakeEntry(text, key));
     }
 
     int32_t RemoveAt(int32_t i) {
@@ -88,6 +71,94 @@ public:
             m_entries->RemoveAt(i);
         return 0;
     }
+
+    // Empties the list and makes room for n entries; a sorted mode stays.
+    int32_t Reset(int32_t n) {
+        int32_t rc = EnsureEntries();
+        if (rc != 0)
+            return rc;
+        m_entries->SetSize(n);
+        return 0;
+    }
+
+    // The last entry with the key; -1 when none.
+    int32_t FindKey(Key key) const {
+        for (int32_t i = GetCount() - 1; i >= 0; --i)
+            if (m_entries->GetAt(i).key == key)
+                return i;
+        return -1;
+    }
+
+    // The last entry with exactly the same text; -1 when none.
+    int32_t FindText(const Text &text) const {
+        for (int32_t i = GetCount() - 1; i >= 0; --i)
+            if (m_entries->GetAt(i).text == text)
+                return i;
+        return -1;
+    }
+
+    // The entry array, null until the first entry (for callers that walk the entries).
+    const Arr *GetEntries() const { return m_entries; }
+
+protected:
+    _LBEntryList() = default;
+    ~_LBEntryList() { DeleteEntries(); }
+
+    bool Valid(int32_t i) const { return m_entries && i >= 0 && i < m_entries->GetCount(); }
+
+    int32_t EnsureEntries() {
+        if (!m_entries)
+            m_entries = psys::New<Arr>();
+        return m_entries ? 0 : ZTErr::ALLOCERR;
+    }
+
+    static Entry MakeEntry(const Text &text, Key key) {
+        Entry entry;
+        entry.key = key;
+        entry.text = text;
+        return entry;
+    }
+
+    void DeleteEntries() {
+        psys::Delete(m_entries);
+        m_entries = nullptr;
+    }
+
+    // Replaces the entries by copies of other's; 0x70019 leaves the list without entries.
+    int32_t CopyEntriesFrom(const _LBEntryList &other) {
+        DeleteEntries();
+        if (other.GetCount() == 0)
+            return 0;
+        m_entries = psys::New<Arr>();
+        if (!m_entries)
+            return ZTErr::ALLOCERR;
+        int32_t rc = m_entries->CopyFrom(*other.m_entries);
+        if (rc != 0)
+            DeleteEntries();
+        return rc;
+    }
+
+    Arr *m_entries = nullptr;
+};
+
+template <class Key, class Entry, class Arr, class Comp> class _LBKeyedList : public _LBEntryList<Key, Entry, Arr> {
+    using Base = _LBEntryList<Key, Entry, Arr>;
+
+public:
+    _LBKeyedList() = default;
+    ~_LBKeyedList() { Clear(); }
+
+    // Deletes the entries and the comparator and leaves sorted mode.
+    void Clear() {
+        this->DeleteEntries();
+        psys::Delete(m_comparator);
+        m_comparator = nullptr;
+        m_sorted = 0;
+    }
+
+    bool IsSorted() const { return m_sorted != 0; }
+    // The order of sorted mode, 0 when the list is not sorted.
+    int32_t GetSortKind() const { return m_sorted ? m_comparator->kind : 0; }
 
     // Refused without an error in sorted mode.
     int32_t Swap(int32_t i, int32_t j) {
@@ -99,23 +170,14 @@ public:
 
     // Ignored while the list is sorted by text.
     void SetTextAt(int32_t i, const ZTWString &text) {
-        if (Valid(i) && !(m_sorted && (m_comparator->kind == 3 || m_comparator->kind == 4)))
+        if (this->Valid(i) && !(m_sorted && (m_comparator->kind == 3 || m_comparator->kind == 4)))
             m_entries->GetAt(i).text = text;
     }
 
     // Ignored while the list is sorted by key.
     void SetKeyAt(int32_t i, Key key) {
-        if (Valid(i) && !(m_sorted && (m_comparator->kind == 1 || m_comparator->kind == 2)))
+        if (this->Valid(i) && !(m_sorted && (m_comparator->kind == 1 || m_comparator->kind == 2)))
             m_entries->GetAt(i).key = key;
-    }
-
-    // Empties the list and makes room for n entries; sorted mode stays.
-    int32_t Reset(int32_t n) {
-        int32_t rc = EnsureEntries();
-        if (rc != 0)
-            return rc;
-        m_entries->SetSize(n);
-        return 0;
     }
 
     // Kind 0 leaves sorted mode; kinds 1 to 4 enter it and sort at once.
@@ -126,7 +188,7 @@ public:
             m_sorted = 0;
             return 0;
         }
-        int32_t rc = EnsureEntries();
+        int32_t rc = this->EnsureEntries();
         if (rc == 0)
             rc = EnsureComparator();
         if (rc != 0)
@@ -146,44 +208,34 @@ public:
     // Leaves sorted mode, then orders the entries once with the comparator.
     int32_t Sort(const ZTComparator *comparator) {
         SetSortKind(0);
-        if (GetCount() < 2)
+        if (this->GetCount() < 2)
             return 0;
         return m_entries->Sort(comparator);
     }
 
     // Binary search when sorted by key; otherwise the last entry with the key. -1 when none.
     int32_t FindKey(Key key) const {
-        if (!m_entries)
-            return -1;
-        if (m_sorted && (m_comparator->kind == 1 || m_comparator->kind == 2)) {
+        if (m_entries && m_sorted && (m_comparator->kind == 1 || m_comparator->kind == 2)) {
             Entry probe;
             probe.key = key;
             return m_entries->FindWith(probe, nullptr);
         }
-        for (int32_t i = m_entries->GetCount() - 1; i >= 0; --i)
-            if (m_entries->GetAt(i).key == key)
-                return i;
-        return -1;
+        return Base::FindKey(key);
     }
 
     // Binary search when sorted by text in locale order; otherwise the last entry with
     // exactly the same units. -1 when none.
     int32_t FindText(const ZTWString &text) const {
-        if (!m_entries)
-            return -1;
-        if (m_sorted && m_comparator->kind == 3) {
+        if (m_entries && m_sorted && m_comparator->kind == 3) {
             Entry probe;
             probe.text = text;
             return m_entries->FindWith(probe, nullptr);
         }
-        for (int32_t i = m_entries->GetCount() - 1; i >= 0; --i)
-            if (m_entries->GetAt(i).text == text)
-                return i;
-        return -1;
+        return Base::FindText(text);
     }
 
     int32_t FindEntry(const ZTWString &text, Key key, const ZTComparator *comparator) const {
-        if (GetCount() == 0)
+        if (this->GetCount() == 0)
             return -1;
         Entry probe;
         probe.key = key;
@@ -196,21 +248,11 @@ public:
         if (&other == this)
             return 0;
         m_sorted = 0;
-        psys::Delete(m_entries);
-        m_entries = nullptr;
-        if (other.GetCount() > 0) {
-            m_entries = psys::New<Arr>();
-            if (!m_entries)
-                return ZTErr::ALLOCERR;
-            int32_t rc = m_entries->CopyFrom(*other.m_entries);
-            if (rc != 0) {
-                psys::Delete(m_entries);
-                m_entries = nullptr;
-                return rc;
-            }
-        }
+        int32_t rc = this->CopyEntriesFrom(other);
+        if (rc != 0)
+            return rc;
         if (other.m_sorted) {
-            int32_t rc = EnsureEntries();
+            rc = this->EnsureEntries();
             if (rc == 0)
                 rc = EnsureComparator();
             if (rc != 0)
@@ -224,17 +266,8 @@ public:
         return 0;
     }
 
-    // The entry array, null until the first entry (for callers that walk the entries).
-    const Arr *GetEntries() const { return m_entries; }
-
 protected:
-    bool Valid(int32_t i) const { return m_entries && i >= 0 && i < m_entries->GetCount(); }
-
-    int32_t EnsureEntries() {
-        if (!m_entries)
-            m_entries = psys::New<Arr>();
-        return m_entries ? 0 : ZTErr::ALLOCERR;
-    }
+    using Base::m_entries;
 
     int32_t EnsureComparator() {
         if (!m_comparator)
@@ -243,7 +276,7 @@ protected:
     }
 
     int32_t OrderOnce(int16_t kind) {
-        if (GetCount() < 2)
+        if (this->GetCount() < 2)
             return 0;
         if (m_sorted && m_comparator->kind == kind)
             return 0;
@@ -254,7 +287,6 @@ protected:
         return m_entries->Sort(&once);
     }
 
-    Arr *m_entries = nullptr;
     Comp *m_comparator = nullptr;
     int32_t m_sorted = 0;
 };

@@ -62,7 +62,11 @@ int32_t GenericPassword(const ZTString &scrambled, ZTWString &out) {
 }
 
 int32_t SetValue(ZTDatabaseConfigSection &section, const char16_t *key, const ZTWString &value) {
-    return section.GetValues().Set(ZTWString(key), value);
+    // A key text that could not be made is empty; storing under it would mix values up.
+    const ZTWString keyText(key);
+    if (keyText.IsEmpty())
+        return ZTErr::ALLOCERR;
+    return section.GetValues().Set(keyText, value);
 }
 
 } // namespace

@@ -49,7 +49,11 @@ ZTWString &Newest(ZTWStrArr &list) {
 }
 
 int32_t SetValue(ZTDatabaseConfigSection &section, const char16_t *key, const ZTWString &value) {
-    return section.GetValues().Set(ZTWString(key), value);
+    // A key text that could not be made is empty; storing under it would mix values up.
+    const ZTWString keyText(key);
+    if (keyText.IsEmpty())
+        return ZTErr::ALLOCERR;
+    return section.GetValues().Set(keyText, value);
 }
 
 int32_t SetIfNotEmpty(ZTDatabaseConfigSection &section, const char16_t *key, const ZTWString &value) {

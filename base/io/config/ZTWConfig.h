@@ -22,10 +22,10 @@ public:
     ZTWConfig(const ZTWConfig &) = delete;
     ZTWConfig &operator=(const ZTWConfig &) = delete;
 
-    virtual ~ZTWConfig();                                                                          // slot 0
-    virtual int32_t GetSections(ZTWStrArr &out) = 0;                                                // slot 1
+    virtual ~ZTWConfig();                                                                         // slot 0
+    virtual int32_t GetSections(ZTWStrArr &out) = 0;                                              // slot 1
     virtual int32_t GetEntries(const ZTWString &section, ZTWStrArr &keys, ZTWStrArr &values) = 0; // slot 2
-    virtual int32_t GetKeys(const ZTWString &section, ZTWStrArr &keys) = 0;                         // slot 3
+    virtual int32_t GetKeys(const ZTWString &section, ZTWStrArr &keys) = 0;                       // slot 3
     // Slot 4: the key decoded, then slot 7.
     virtual int32_t GetString(const char *key, ZTWString &out, const char16_t *fallback);
     // Slots 5 and 6: key and default decoded in the code page, slot 7, the value encoded back.

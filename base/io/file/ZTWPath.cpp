@@ -1,4 +1,5 @@
 #include "base/io/file/ZTWPath.h"
+#include "base/io/file/_ZTWPathTree.h"
 
 #include "base/core/misc/ZTMapError.h"
 #include "base/core/object/ZTErrors.h"
@@ -812,4 +813,10 @@ ZTWString ZTFileNameBase(const ZTWString &name) {
 ZTWString ZTFileNameExtension(const ZTWString &name) {
     const int32_t point = name.FindLastChar(u'.');
     return point < 0 ? name : name.Mid(point + 1);
+}
+
+int32_t ZTWPath::DeleteTree() { return _ZTDeleteTree(*this, m_error); }
+
+int32_t ZTWPath::Copy(const ZTWPath &target, int32_t overwriteFiles, int32_t replaceFolders) {
+    return _ZTCopyTree(*this, target, overwriteFiles, replaceFolders, m_error);
 }

@@ -93,6 +93,10 @@ public:
     // Deletes the file (kind 2) or the empty folder.
     int32_t Remove();
     int32_t CopyFile(const ZTWPath &target, int32_t overwrite) const;
+    // Deletes a file, or a folder with everything below it; the result is also the error field.
+    int32_t DeleteTree();
+    // Copies a file, or a folder tree into the target folder.
+    int32_t Copy(const ZTWPath &target, int32_t overwriteFiles, int32_t replaceFolders);
     // Renames the file or folder to a sibling; the new name must be one plain part.
     int32_t Rename(const ZTWString &newName) const;
     // Rename when the name differs, then the last part becomes the new name; the result is

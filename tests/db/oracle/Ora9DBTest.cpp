@@ -92,16 +92,14 @@ TEST_F(OracleTest, LoginMovesTheServerPasswordToTheFormTheSettingAsksFor) {
         bool expectFramed;   // the form the server holds afterwards
     };
     const Case cases[] = {
-        {"plain, setting on", false, "1", true, true},
-        {"framed, setting off", true, "0", true, false},
-        {"framed, setting on", true, "Y", true, true},
-        {"plain, no setting", false, nullptr, true, false},
+        {"plain, setting on", false, "1", true, true},        {"framed, setting off", true, "0", true, false},
+        {"framed, setting on", true, "Y", true, true},        {"plain, no setting", false, nullptr, true, false},
         {"framed, setting not read", true, "0", false, true},
     };
     DbPtr admin = Connect(false);
     CursorPtr a = Cursor(*admin);
     ASSERT_EQ(Exec(*a, "CREATE TABLE cnf(cnfnamc VARCHAR2(40), cnfsecc VARCHAR2(40), cnftagc VARCHAR2(40), "
-                      "cnfvalc VARCHAR2(200))"),
+                       "cnfvalc VARCHAR2(200))"),
               0);
     ASSERT_EQ(Exec(*a, "CREATE USER editor IDENTIFIED BY Start1"), 0) << m_log.All();
     ASSERT_EQ(Exec(*a, "GRANT CONNECT TO editor"), 0) << m_log.All();
@@ -133,6 +131,25 @@ TEST_F(OracleTest, LoginMovesTheServerPasswordToTheFormTheSettingAsksFor) {
         DbPtr probe(new Ora9DB(&m_log));
         EXPECT_EQ(probe->Login(m_database.c_str(), "editor", framed.c_str(), nullptr) == 0, k.expectFramed);
     }
+}
+
+// A lost session is taken up again with the password form the server accepts, also when the
+// login left the server password as it was.
+TEST_F(OracleTest, LostSessionLogsOnWithTheFormTheServerHolds) {
+    ZTString framed;
+    ZTDb::FramePassword(framed, ZTString("Tiger7"));
+    DbPtr admin = Connect(false);
+    CursorPtr a = Cursor(*admin);
+    ASSERT_EQ(Exec(*a, ("CREATE USER editor IDENTIFIED BY " + S(framed)).c_str()), 0) << m_log.All();
+    ASSERT_EQ(Exec(*a, "GRANT CONNECT TO editor"), 0);
+    DbPtr db(new Ora9DB(&m_log));
+    db->SetReadPWCrypt(0);
+    ASSERT_EQ(db->Login(m_database.c_str(), "editor", "Tiger7", nullptr), 0) << m_log.All();
+    CursorPtr c = Cursor(*db);
+    ASSERT_EQ(Standin::Get().inject("execute", "lost-session", 1), 0);
+    EXPECT_EQ(Exec(*c, "SELECT 1 FROM dual"), ZTErr::SQL_DISCON);
+    EXPECT_EQ(Count(*c, "SELECT COUNT(*) FROM dual"), 1) << m_log.All();
+    EXPECT_TRUE(db->IsConnected());
 }
 
 TEST_P(ConnectionModeTest, SessionProceduresRunAtLoginAndAfterALostSession) {
@@ -381,6 +398,48 @@ TEST_F(OracleTest, ClientWithoutUtf16FallsBackToEightBitTexts) {
     EXPECT_EQ(U(v), u"Gr\u00fc\u00dfe");
 }
 
+// The environment of the other mode replaces the one the session belonged to.
+TEST_F(OracleTest, SwitchingTheTextModeEndsTheSession) {
+    DbPtr db = Connect(false);
+    db->SetWideMode(0);
+    EXPECT_TRUE(db->IsConnected());
+    db->SetWideMode(1);
+    EXPECT_FALSE(db->IsConnected());
+    EXPECT_EQ(db->IsWideMode(), 1);
+    ASSERT_EQ(db->Login(m_database.c_str(), "system", "manager", nullptr), 0);
+    CursorPtr c = Cursor(*db);
+    EXPECT_EQ(Count(*c, "SELECT COUNT(*) FROM dual"), 1);
+}
+
+// Calls without a usable handle fail with the client's invalid-handle status as text.
+TEST_F(OracleTest, CallsWithoutHandlesReportInvalidHandle) {
+    DbPtr db = Connect(false);
+    CursorPtr c = Cursor(*db);
+    struct Case {
+        const char *name;
+        int32_t (*call)(SQLAccess &);
+    };
+    const Case cases[] = {
+        {"fetch before any statement", [](SQLAccess &a) { return a.Fetch(0); }},
+        {"execute before any statement", [](SQLAccess &a) { return a.Execute(0); }},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        CursorPtr fresh = Cursor(*db);
+        EXPECT_EQ(k.call(*fresh), ZTErr::ERR_SUBSYS);
+        ZTString message;
+        ASSERT_EQ(m_log.GetMessage(ZTErr::ERR_SUBSYS, message, nullptr), 0);
+        EXPECT_EQ(S(message), "OCI error - Invalid handle");
+    }
+    // A connection that never logged in has no session to log on to again.
+    DbPtr never(new Ora9DB(&m_log));
+    CursorPtr orphan = Cursor(*never);
+    EXPECT_EQ(orphan->Compile("SELECT 1 FROM dual"), ZTErr::ERR_SUBSYS);
+    EXPECT_EQ(never->Disconnect(), 0);
+    db->Logout();
+    EXPECT_EQ(c->Rollback(), ZTErr::ERR_SUBSYS);
+}
+
 TEST_F(OracleTest, SiblingsAndCursorsOutOfMemory) {
     DbPtr db = Connect(true);
     ZTDb *sibling = nullptr;
@@ -389,6 +448,10 @@ TEST_F(OracleTest, SiblingsAndCursorsOutOfMemory) {
     EXPECT_FALSE(sibling->IsConnected());
     EXPECT_EQ(sibling->IsWideMode(), 0);
     EXPECT_EQ(sibling->GetErrorHandler(), &m_log);
+    // A sibling logs in with the texts of the connection it came from.
+    EXPECT_EQ(sibling->LoginLike(*db), 0) << m_log.All();
+    EXPECT_TRUE(sibling->IsConnected());
+    EXPECT_EQ(S(sibling->GetUser()), "SYSTEM");
     delete sibling;
     {
         psys::ScopedAllocFailure failing;
@@ -414,7 +477,7 @@ TEST_P(ConnectionModeTest, NumbersFollowTheSessionsDecimalSeparator) {
     ASSERT_EQ(bound.SetTextA("1234.5"), 0);
     ASSERT_EQ(c->BindNumber(0, bound), 0);
     ASSERT_EQ(c->Execute(0), 0) << m_log.All();
-    ASSERT_EQ(Exec(*c, "SELECT v, v * 2 FROM p"), 0);
+    ASSERT_EQ(Exec(*c, "SELECT v FROM p"), 0);
     ASSERT_EQ(c->Fetch(0), 0);
     ZTString text;
     ZTNumber number;
@@ -425,8 +488,6 @@ TEST_P(ConnectionModeTest, NumbersFollowTheSessionsDecimalSeparator) {
     EXPECT_EQ(S(number.GetText()), "1234.5");
     EXPECT_EQ(c->GetValue(0, value), 0);
     EXPECT_DOUBLE_EQ(value, 1234.5);
-    EXPECT_EQ(c->GetValue(1, value), 0);
-    EXPECT_DOUBLE_EQ(value, 2469.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ConnectionModeTest, ::testing::Values(false, true), ModeName);

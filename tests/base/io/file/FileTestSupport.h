@@ -1,4 +1,4 @@
-// Shared pieces of the file tests: a temporary folder mapped as drive T: (so that Windows
+// Shared helpers of the file tests: a temporary folder mapped as drive T: (so that Windows
 // path text reaches it), helpers to build trees in it, and a recording error handler.
 #pragma once
 

@@ -1,0 +1,52 @@
+// Integer polygons: a closed integer polygon repeats its first point at the end.
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTPtrArr.h"
+#include "base/geometry/ZTPair.h"
+
+class ZTPairArr : public ZTDynArr2Of<ZTPair> {};
+
+class ZTPolygon : public ZTPairArr {
+public:
+    ZTPolygon() = default;
+    // A copy that runs out of memory is left empty.
+    ZTPolygon(const ZTPolygon &other);
+    ZTPolygon &operator=(const ZTPolygon &) = delete;
+
+    // (0, 0) for an index outside the points.
+    ZTPair GetPoint(int32_t index) const;
+    // Index -1, or one at or beyond the count, appends; otherwise inserts before index.
+    int32_t InsertPoint(const ZTPair &point, int32_t index);
+    // Inserts the other polygon's points in their order at index (-1 appends).
+    int32_t InsertPoints(const ZTPolygon &other, int32_t index);
+    // Index -1 removes the last point; an index at or beyond the count is ignored. Always 0.
+    int32_t RemovePoint(int32_t index);
+    // Appends a copy of the first point unless the polygon is closed or has fewer than two.
+    int32_t Close();
+    bool IsClosed() const;
+    void Clear();
+    int32_t CopyFrom(const ZTPolygon &other);
+};
+
+// Owns its polygons, which are made with psys::New and released with psys::Delete.
+class PolygonArr : public ZTPtrArr {
+public:
+    PolygonArr() = default;
+    ~PolygonArr() override;
+
+    // Deletes every polygon, then resizes the pointer block.
+    void SetSize(int32_t n) override;
+
+    ZTPolygon *GetAt(int32_t i) const { return static_cast<ZTPolygon *>(ZTPtrArr::GetAt(i)); }
+    // The array takes ownership on success only.
+    int32_t Add(ZTPolygon *polygon) { return ZTPtrArr::Add(polygon); }
+    void DeleteAt(int32_t i);
+    // Appends a new copy of each source polygon; copies made before an error stay.
+    int32_t AppendCopies(const PolygonArr &source);
+
+private:
+    void DeletePolygons();
+};
