@@ -100,6 +100,8 @@ int32_t SetupSessionKeyMgr(ZTDb *connection, const char *configName) {
     ZTKeyMgr *mgr = nullptr;
     int32_t rc = CreateKeyMgrByName(mgr, cursor.get(), name.IsEmpty() ? nullptr : name.GetText());
     if (rc == 0) {
+        // Attaching replaces the entry: a manager set up before would be lost, not deleted.
+        ReleaseSessionKeyMgr(connection);
         rc = mgr->AttachTo(connection);
         if (rc)
             delete mgr;

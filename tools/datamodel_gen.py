@@ -23,7 +23,7 @@ TYPES = {
     'text': (14, 'ZTWString', None),
 }
 FLAGS = {0, 1, 2, 8, 9, 10, 12, 13, 14}
-KINDS = ('table', 'record', 'external')
+KINDS = ('table', 'record', 'external', 'descriptor')
 IDENT = re.compile(r'^[A-Za-z_][A-Za-z0-9_]*$')
 # Names a column member may not take: C++ keywords and the record operations it would hide.
 RESERVED = set('''alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t
@@ -80,6 +80,7 @@ class Entry:
         self.key = None
         self.reg = set()
         self.hash = None  # ('fixed', column, value column) or ('computed',)
+        self.struct = None  # descriptor entries: the plain record that holds one row
         self.columns = []
 
     def where(self):
@@ -95,7 +96,11 @@ class Entry:
 
     @property
     def header(self):
-        return (self.row or self.key).name
+        return self.struct if self.kind == 'descriptor' else (self.row or self.key).name
+
+    @property
+    def assign_function(self):
+        return 'Assign' + self.struct[0].upper() + self.struct[1:]
 
 
 def fail(where, message):
@@ -116,6 +121,11 @@ def parse_header(words, entry, where):
         attr, value = word.split('=', 1)
         if entry.kind == 'external':
             fail(where, 'an external table takes no attribute ("%s")' % attr)
+        if entry.kind == 'descriptor':
+            if attr != 'struct' or not IDENT.match(value):
+                fail(where, 'a descriptor takes only struct=<name>')
+            entry.struct = value
+            continue
         if attr == 'row':
             entry.row = parse_class(value, where)
         elif attr == 'key':
@@ -176,7 +186,7 @@ def parse_file(path):
                 continue
             if not line[0].isspace():
                 if words[0] not in KINDS or len(words) < 2:
-                    fail(where, 'an entry starts with table, record or external and a name')
+                    fail(where, 'an entry starts with table, record, external or descriptor and a name')
                 entry = Entry(words[0], words[1], stem, number)
                 parse_header(words[2:], entry, where)
                 entries.append(entry)
@@ -198,6 +208,12 @@ def check_entry(e):
     if any(c.is_key for c in e.columns[k:]):
         fail(where, 'key columns must come first')
     if e.kind == 'external':
+        return
+    if e.kind == 'descriptor':
+        if not e.struct:
+            fail(where, 'a descriptor needs struct=<name>')
+        if k:
+            fail(where, 'a descriptor holds no key columns')
         return
     if e.kind == 'table' and not IDENT.match(e.name):
         fail(where, 'bad table name "%s"' % e.name)
@@ -250,7 +266,11 @@ def load(schema_dir):
                 fail(e.where(), 'class id %d of %s is taken by %s' % (c.class_id, c.name, by_id[c.class_id]))
             by_class[c.name] = (e, c)
             by_id[c.class_id] = c.name
-        if e.kind in ('table', 'external'):
+        if e.struct:
+            if e.struct in by_class:
+                fail(e.where(), 'struct %s is also described at %s' % (e.struct, by_class[e.struct][0].where()))
+            by_class[e.struct] = (e, None)
+        if e.kind in ('table', 'external', 'descriptor'):
             if e.name in tables:
                 fail(e.where(), 'table %s is also described at %s' % (e.name, tables[e.name].where()))
             tables[e.name] = e
@@ -276,6 +296,8 @@ def load(schema_dir):
                 pending.append(name)
                 continue
             entry, cls = by_class[candidates.pop()]
+            if cls is None:
+                fail(where, '"%s" names a descriptor, which the registry cannot create' % name)
             if not cls.registered:
                 fail(where, '"%s" names %s, which %s does not register' % (name, cls.name, entry.where()))
             if cls.registered_as:
@@ -361,7 +383,59 @@ def class_declaration(entry, cls, columns, is_key):
     return out
 
 
+def descriptor_header_text(entry):
+    out = ['// ' + HEADER_NOTE.format(entry.source + '.schema'), '#pragma once', '']
+    lines = [l for l in includes_for(entry) if 'ZTDataSet2.h' not in l] + ['#include "datamodel/ZTTableDesc.h"']
+    out.extend(sorted(lines))
+    out.extend(['', '#include <cstdint>', ''])
+    out.append('// One row of table %s, held without the record operations: its columns and its' % entry.name)
+    out.append('// column description.')
+    out.append('struct %s {' % entry.struct)
+    out.append('    %s(); // every column empty' % entry.struct)
+    out.append('')
+    out.append('    static const ZTTableDesc &Descriptor();')
+    out.append('')
+    width = max(len(c.member_type) for c in entry.columns)
+    for c in entry.columns:
+        out.append('    %-*s %s;' % (width, c.member_type, c.name))
+    out.append('};')
+    out.append('')
+    out.append('// Copies every column of source into target; returns 0.')
+    out.append('int32_t %s(%s &target, const %s &source);' % (entry.assign_function, entry.struct, entry.struct))
+    out.append('')
+    return '\n'.join(out)
+
+
+def descriptor_definition(entry, desc):
+    n = entry.struct
+    out = ['// --- %s' % n, '']
+    out.append('%s::%s() {' % (n, n))
+    for c in entry.columns:
+        if c.type_word in ('int16', 'int32', 'real'):
+            out.append('    ' + clear_statement(c))
+    out.append('}')
+    out.append('')
+    out.append('const ZTTableDesc &%s::Descriptor() {' % n)
+    out.append('    return %s;' % desc)
+    out.append('}')
+    out.append('')
+    out.append('int32_t %s(%s &target, const %s &source) {' % (entry.assign_function, n, n))
+    out.append('    if (&target == &source)')
+    out.append('        return 0;')
+    for c in entry.columns:
+        if c.type_word in ('text', 'date'):
+            out.append('    target.%s.Assign(source.%s);' % (c.name, c.name))
+        else:
+            out.append('    ' + copy_statement(c, 'target.', 'source.'))
+    out.append('    return 0;')
+    out.append('}')
+    out.append('')
+    return out
+
+
 def header_text(entry):
+    if entry.kind == 'descriptor':
+        return descriptor_header_text(entry)
     out = ['// ' + HEADER_NOTE.format(entry.source + '.schema'), '#pragma once', '']
     out.extend(includes_for(entry))
     out.extend(['', '#include <cstddef>', '#include <cstdint>', ''])
@@ -518,6 +592,8 @@ def source_text(stem, entries):
         out.append('')
         out.append('} // namespace')
         out.append('')
+        if e.kind == 'descriptor':
+            out.extend(descriptor_definition(e, desc))
         if e.row:
             out.extend(class_definition(e, e.row, e.columns, False, desc))
         if e.key:
@@ -624,7 +700,7 @@ def outputs(entries, registry):
     for stem, group in groups.items():
         files['src/Tables_%s.cpp' % stem] = lambda stem=stem, group=group: source_text(stem, group)
     files['src/RegistryTable.cpp'] = lambda: registry_text(registry)
-    files['catalog/GeneratedCatalog.cpp'] = lambda: catalog_text([e for e in entries if e.kind != 'external'])
+    files['catalog/GeneratedCatalog.cpp'] = lambda: catalog_text([e for e in entries if e.kind in ('table', 'record')])
     files['schema.sql'] = lambda: ddl_text(entries)
     return files
 

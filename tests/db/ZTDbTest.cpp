@@ -445,7 +445,7 @@ TEST(ZTDbRead, ReadDbiTableGivesRowsOrEmptiesOnError) {
 
 TEST(ZTDbRead, LoadConfigurationReadsPWCryptAndTheDbiTable) {
     const char *cnfSelect = "SELECT cnf.cnfnamc, cnf.cnfsecc, cnf.cnftagc, cnf.cnfvalc FROM cnf WHERE cnfnamc = :1 "
-                            "AND cnfsecc = :2 AND cnftagc = :3";
+                            "ORDER BY cnfsecc, cnftagc";
     struct Case {
         const char *value; // null: no row
         int32_t readSwitch;
@@ -464,7 +464,7 @@ TEST(ZTDbRead, LoadConfigurationReadsPWCryptAndTheDbiTable) {
         EXPECT_EQ(db.IsPWCrypt(), c.pwCrypt) << (c.value ? c.value : "(none)") << " " << c.readSwitch;
         EXPECT_EQ(db.CountExecuted(cnfSelect), c.readSwitch);
         if (c.readSwitch) {
-            EXPECT_NE(db.executed.front().binds.find("\"PWCrypt\""), std::string::npos);
+            EXPECT_NE(db.executed.front().binds.find("\"Global\""), std::string::npos);
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "base/core/value/ZTDatum.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/misc/ZTMapError.h"
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/LocaleInfo.h"
@@ -73,10 +73,9 @@ bool ReadItem(psys::LocaleItem item, std::string &out, int32_t &result) {
     const int32_t error = psys::ReadLocaleItem(item, out);
     if (error == 0)
         return true;
-    // The system's error number goes to the handler like every other system error.
-    result = ZTErr::SYSTEM_ERR;
-    if (SubErrHand *handler = SubErrHand::GetInstance())
-        handler->SetErrorNumber(error, ZTErr::SYSTEM_ERR);
+    // The system's error number is mapped like every other system error (unknown numbers
+    // become 0x70005 with the number as detail text).
+    result = ZTMapWinError(static_cast<uint32_t>(error));
     return false;
 }
 
