@@ -1,5 +1,6 @@
 // The generated DDL creates a database whose tables match the row classes column by column.
 #include "base/core/value/ZTDataSet2.h"
+#include "datamodel/prohRow.h"
 #include "datamodel/ZTTableDesc.h"
 #include "db/cnfData.h"
 #include "db/svwData.h"
@@ -149,9 +150,19 @@ TEST_F(SchemaDatabase, EveryTableClassHasItsTableAndRecordsHaveNone) {
     // Beside the tables of the generated classes only the database layer's own tables.
     for (const std::string &t : tables) {
         if (!described.count(t)) {
-            EXPECT_TRUE(t == "cnf" || t == "svw") << t;
+            EXPECT_TRUE(t == "cnf" || t == "svw" || t == "proh") << t;
         }
     }
+}
+
+TEST_F(SchemaDatabase, HistoryTableFollowsItsDescriptor) {
+    const ZTTableDesc &desc = prohRow::Descriptor();
+    const std::vector<ColumnInfo> columns = TableInfo("proh");
+    ASSERT_EQ(columns.size(), static_cast<size_t>(desc.columnCount));
+    for (int32_t i = 0; i < desc.columnCount; ++i)
+        EXPECT_EQ(columns[i].name, desc.columns[i].name);
+    EXPECT_TRUE(Query("PRAGMA index_info(proh_match)") ==
+                (std::vector<std::vector<std::string>>{{"0", "3", "prohkeyi"}, {"1", "5", "prohkavkeyi"}}));
 }
 
 TEST_F(SchemaDatabase, DatabaseLayerTablesMatchTheirHandWrittenRows) {

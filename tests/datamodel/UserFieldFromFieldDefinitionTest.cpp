@@ -37,7 +37,7 @@ TEST(UserFieldFromFieldDefinitionTest, FreeColumnsKeepTheirDisplayName) {
         {u"abcvf", false},  {u"abcv1c", false}, {u"xxxxf9", true},   {u"", false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(Str(ZTWString(c.column)).begin(), Str(ZTWString(c.column)).end()));
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         UserFld2 entry;
         entry.choices.Add(ZTWString(u"stale"), 1);
         UserFieldFromFieldDefinition(Definition(c.column, 4), entry);

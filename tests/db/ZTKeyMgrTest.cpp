@@ -31,6 +31,15 @@ const char *const kCurrent = "SELECT abc_seq.CURRVAL FROM dual";
 const char *const kCnfSelect =
     "SELECT cnf.cnfnamc, cnf.cnfsecc, cnf.cnftagc, cnf.cnfvalc FROM cnf WHERE cnfnamc = :1 ORDER BY cnfsecc, cnftagc";
 
+void LoadSequenceCommands(FakeDb &db, bool next, bool current) {
+    DbiDataArr rows;
+    if (next)
+        rows.Add(DbiData{110, 0, ZTString("SELECT :1.NEXTVAL FROM dual")});
+    if (current)
+        rows.Add(DbiData{111, 0, ZTString("SELECT :1.CURRVAL FROM dual")});
+    ASSERT_EQ(db.LoadDbiCommands(rows), 0);
+}
+
 // A connection whose second connections run the same scripts and, when they go, hand what they
 // ran back to it.
 class SiblingDb : public FakeDb {
@@ -50,6 +59,9 @@ public:
             return ZTErr::ALLOCERR;
         auto *second = new SiblingDb(this);
         second->scripts = scripts;
+        // A real second connection reads the dialect commands at its login.
+        if (GetCommand(110))
+            LoadSequenceCommands(*second, true, GetCommand(111) != nullptr);
         out = second;
         return 0;
     }
@@ -87,28 +99,11 @@ public:
     SQLAccess *GetCursor() override { return new RaceCursor(this); }
 };
 
-std::vector<std::string> Without(const std::vector<std::string> &all, const std::string &skip) {
-    std::vector<std::string> out;
-    for (const std::string &s : all)
-        if (s != skip)
-            out.push_back(s);
-    return out;
-}
-
 std::string BindsOf(const FakeDb &db, const std::string &sql) {
     for (const dbtest::Executed &e : db.executed)
         if (e.sql == sql)
             return e.binds;
     return "(not run)";
-}
-
-void LoadSequenceCommands(FakeDb &db, bool next, bool current) {
-    DbiDataArr rows;
-    if (next)
-        rows.Add(DbiData{110, 0, ZTString("SELECT :1.NEXTVAL FROM dual")});
-    if (current)
-        rows.Add(DbiData{111, 0, ZTString("SELECT :1.CURRVAL FROM dual")});
-    ASSERT_EQ(db.LoadDbiCommands(rows), 0);
 }
 
 // --- counter table -------------------------------------------------------------------------
@@ -134,8 +129,8 @@ TEST(SvwKeyMgr, NextKeyReservesTheCountInAShortTransaction) {
          42,
          10,
          {"BEGIN", kRaise, "COMMIT", kMax, kInsert},
-         "\"abc\", 51"},
-        {"first counter, no key column", 0, 0, -1, 1, 1, 1, {"BEGIN", kRaise, "COMMIT", kInsert}, "\"abc\", 1"},
+         "\"abc\", 51(int32)"},
+        {"first counter, no key column", 0, 0, -1, 1, 1, 1, {"BEGIN", kRaise, "COMMIT", kInsert}, "\"abc\", 1(int32)"},
         {"count below one takes one key", 1, 7, -1, 0, 7, 1, {"BEGIN", kRaise, kSelect, "COMMIT"}, "(not run)"},
     };
     for (const Case &c : cases) {
@@ -153,7 +148,7 @@ TEST(SvwKeyMgr, NextKeyReservesTheCountInAShortTransaction) {
         EXPECT_EQ(count, c.countAfter) << c.what;
         EXPECT_EQ(db.ExecutedSql(), c.statements) << c.what;
         EXPECT_EQ(BindsOf(db, kInsert), c.insertBinds) << c.what;
-        EXPECT_EQ(BindsOf(db, kRaise), "\"abc\", " + std::to_string(c.countAfter)) << c.what;
+        EXPECT_EQ(BindsOf(db, kRaise), "\"abc\", " + std::to_string(c.countAfter) + "(int32)") << c.what;
     }
 }
 
@@ -255,8 +250,9 @@ TEST(SvwKeyMgr, CountersAreRaisedButNeverLowered) {
         db.executed.clear();
         EXPECT_EQ(mgr.SetCounter(cursor.get(), "abc", c.value), 0) << c.what;
         EXPECT_EQ(db.ExecutedSql(), c.statements) << c.what;
-        if (c.statements.size() > 1)
-            EXPECT_EQ(BindsOf(db, c.statements.back()), "\"abc\", 70") << c.what;
+        if (c.statements.size() > 1) {
+            EXPECT_EQ(BindsOf(db, c.statements.back()), "\"abc\", 70(int32)") << c.what;
+        }
     }
 }
 
@@ -438,8 +434,9 @@ TEST(KeyMgrSetup, ManagersAreChosenByNameOrDetected) {
             EXPECT_EQ(mgr, nullptr) << c.what;
         }
         EXPECT_EQ(db.CountExecuted("SELECT count(*) FROM svw"), c.probed ? 1 : 0) << c.what;
-        if (c.result == ZTErr::DB_KEYUNDEF)
+        if (c.result == ZTErr::DB_KEYUNDEF) {
             EXPECT_EQ(handler.Detail(ZTErr::DB_KEYUNDEF), c.name) << c.what;
+        }
         delete mgr;
     }
     ZTKeyMgr *mgr = nullptr;
@@ -529,7 +526,7 @@ protected:
             return;
         m_db = Connect(false);
         m_cursor = Cursor(*m_db);
-        ASSERT_EQ(Run(*m_cursor, "CREATE TABLE abc(abckeyi NUMBER(10) PRIMARY KEY, abctxtc VARCHAR2(20))"), 0);
+        ASSERT_EQ(oratest::Exec(*m_cursor, "CREATE TABLE abc(abckeyi NUMBER(10) PRIMARY KEY, abctxtc VARCHAR2(20))"), 0);
         for (int k = 1; k <= 41; ++k) {
             ASSERT_EQ(m_cursor->Compile("INSERT INTO abc VALUES(:1, 'x')"), 0);
             ASSERT_EQ(m_cursor->BindInt(0, k), 0);
@@ -544,7 +541,7 @@ protected:
         OracleTest::TearDown();
     }
     void CreateCounterTable() {
-        ASSERT_EQ(Run(*m_cursor, "CREATE TABLE svw(svwtabc VARCHAR2(20) PRIMARY KEY, svwmkyi NUMBER(10))"), 0);
+        ASSERT_EQ(oratest::Exec(*m_cursor, "CREATE TABLE svw(svwtabc VARCHAR2(20) PRIMARY KEY, svwmkyi NUMBER(10))"), 0);
     }
 
     oratest::DbPtr m_db;
@@ -558,7 +555,7 @@ TEST_F(KeyMgrOnDatabase, CounterTableHandsOutKeysAfterTheLargestInUse) {
     int16_t count = 10;
     ASSERT_EQ(mgr.GetNextKey(m_cursor.get(), "abc", key, &count, "abckeyi"), 0) << m_log.All();
     EXPECT_EQ(key, 42);
-    EXPECT_EQ(Count(*m_cursor, "SELECT svwmkyi FROM svw WHERE svwtabc = 'abc'"), 51);
+    EXPECT_EQ(oratest::Count(*m_cursor, "SELECT svwmkyi FROM svw WHERE svwtabc = 'abc'"), 51);
     ASSERT_EQ(mgr.GetNextKey(m_cursor.get(), "abc", key, nullptr, "abckeyi"), 0) << m_log.All();
     EXPECT_EQ(key, 52);
 
@@ -572,15 +569,15 @@ TEST_F(KeyMgrOnDatabase, CounterTableHandsOutKeysAfterTheLargestInUse) {
     EXPECT_EQ(mgr.GetCounter(m_cursor.get(), "xyz", counter), 0);
     EXPECT_EQ(counter, 0);
     EXPECT_EQ(mgr.SetCounter(m_cursor.get(), "xyz", 7), 0) << m_log.All();
-    EXPECT_EQ(Count(*m_cursor, "SELECT svwmkyi FROM svw WHERE svwtabc = 'xyz'"), 7);
+    EXPECT_EQ(oratest::Count(*m_cursor, "SELECT svwmkyi FROM svw WHERE svwtabc = 'xyz'"), 7);
 }
 
 TEST_F(KeyMgrOnDatabase, ConfiguredCounterTableGivesNewRowsTheirKeys) {
     CreateCounterTable();
-    ASSERT_EQ(Run(*m_cursor, "CREATE TABLE cnf(cnfnamc VARCHAR2(20), cnfsecc VARCHAR2(40), cnftagc VARCHAR2(40), "
+    ASSERT_EQ(oratest::Exec(*m_cursor, "CREATE TABLE cnf(cnfnamc VARCHAR2(20), cnfsecc VARCHAR2(40), cnftagc VARCHAR2(40), "
                              "cnfvalc VARCHAR2(2000))"),
               0);
-    ASSERT_EQ(Run(*m_cursor, "INSERT INTO cnf VALUES('Global', 'Database', 'KeyMgr', 'SVW')"), 0);
+    ASSERT_EQ(oratest::Exec(*m_cursor, "INSERT INTO cnf VALUES('Global', 'Database', 'KeyMgr', 'SVW')"), 0);
     ASSERT_EQ(SetupSessionKeyMgr(m_db.get(), nullptr), 0) << m_log.All();
     ASSERT_NE(GetKeyMgr(m_db.get()), nullptr);
     EXPECT_STREQ(GetKeyMgr(m_db.get())->GetKeyMgrName(), "svw");
@@ -592,7 +589,7 @@ TEST_F(KeyMgrOnDatabase, ConfiguredCounterTableGivesNewRowsTheirKeys) {
     row.At(0).i = 0;
     ASSERT_EQ(InsertDataSet(row, m_cursor.get(), 1), 0) << m_log.All();
     EXPECT_EQ(row.At(0).i, 43);
-    EXPECT_EQ(Count(*m_cursor, "SELECT count(*) FROM abc"), 43);
+    EXPECT_EQ(oratest::Count(*m_cursor, "SELECT count(*) FROM abc"), 43);
 }
 
 TEST_F(KeyMgrOnDatabase, WithoutConfigurationTheCounterTableIsDetectedOrMissed) {
@@ -606,7 +603,7 @@ TEST_F(KeyMgrOnDatabase, WithoutConfigurationTheCounterTableIsDetectedOrMissed) 
 }
 
 TEST_F(KeyMgrOnDatabase, SequencesCatchUpWithTheLargestKey) {
-    ASSERT_EQ(Run(*m_cursor, "CREATE SEQUENCE abc_seq START WITH 1 INCREMENT BY 1"), 0) << m_log.All();
+    ASSERT_EQ(oratest::Exec(*m_cursor, "CREATE SEQUENCE abc_seq START WITH 1 INCREMENT BY 1"), 0) << m_log.All();
     DbiDataArr rows;
     rows.Add(DbiData{110, 0, ZTString("SELECT :1.NEXTVAL FROM dual")});
     rows.Add(DbiData{111, 0, ZTString("SELECT :1.CURRVAL FROM dual")});

@@ -7,6 +7,10 @@
 #include "base/geometry/ZTRealPointArr.h"
 #include "base/geometry/ZTRealPolygon.h"
 
+// Boost 1.74's geometry still includes headers it has deprecated itself.
+#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
+#define BOOST_ALLOW_DEPRECATED_HEADERS
+#endif
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>

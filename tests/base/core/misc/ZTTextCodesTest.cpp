@@ -55,16 +55,16 @@ TEST(CheckDigitText, WeightedDigitSum) {
     }
 }
 
-ZTWStrArr Arr(std::initializer_list<const char16_t *> items) {
-    ZTWStrArr a;
+void Fill(ZTWStrArr &a, std::initializer_list<const char16_t *> items) {
     for (const char16_t *t : items)
         a.Add(ZTWString(t));
-    return a;
 }
 
 std::u16string Fill(const char16_t *tmpl, std::initializer_list<const char16_t *> ph,
                     std::initializer_list<const char16_t *> values, int32_t expectedRc = 0) {
-    ZTWStrArr p = Arr(ph), v = Arr(values);
+    ZTWStrArr p, v;
+    Fill(p, ph);
+    Fill(v, values);
     ZTWString out(u"stale");
     EXPECT_EQ(expectedRc, FillFileNameTemplate(ZTWString(tmpl), p, v, out));
     return std::u16string(out.GetText(), size_t(out.GetLength()));
@@ -81,7 +81,8 @@ TEST(FillFileNameTemplate, FillsAndCleansNames) {
 TEST(FillFileNameTemplate, ShortensLongValuesBelowTheLimit) {
     const std::u16string longValue(300, u'v');
     const std::u16string shortValue(10, u's');
-    ZTWStrArr p = Arr({u"<a>", u"<b>"});
+    ZTWStrArr p;
+    Fill(p, {u"<a>", u"<b>"});
     ZTWStrArr v;
     v.Add(ZTWString(longValue.c_str()));
     v.Add(ZTWString(shortValue.c_str()));

@@ -171,8 +171,9 @@ TEST_F(TreeTest, CopyFiles) {
         Tree source = Path("f.txt");
         EXPECT_EQ(source.Copy(Target(c.target), c.overwrite, 0), c.code) << c.target;
         EXPECT_EQ(source.GetError(), c.code);
-        if (!c.landed.empty())
+        if (!c.landed.empty()) {
             EXPECT_EQ(drive.Read(c.landed), "content") << c.target;
+        }
     }
 }
 
