@@ -6,7 +6,7 @@
 
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/string/ZTString.h"
-#include "datamodel/ZTDataSet2Factory.h"
+#include "db/ZTDataSet2Factory.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -82,8 +82,9 @@ template <class Form> int32_t BuildRowInListsT(const ZTObjArr &rows, typename Fo
     for (int32_t c = 0; rc == 0 && c < first->ColumnCount(); ++c)
         if (first->ColumnFlags(c) & ZTCOL_KEY)
             rc = columns.Add(c);
-    for (int32_t c = 0; rc == 0 && columns.GetCount() == 0 && c < first->ColumnCount(); ++c)
-        rc = columns.Add(c);
+    if (rc == 0 && columns.GetCount() == 0)
+        for (int32_t c = 0; rc == 0 && c < first->ColumnCount(); ++c)
+            rc = columns.Add(c);
     const int32_t keyCount = columns.GetCount();
 
     Text chunk;

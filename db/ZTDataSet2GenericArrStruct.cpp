@@ -4,7 +4,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagStream.h"
 #include "base/core/value/ZTDataSet2.h"
-#include "datamodel/ZTDataSet2Factory.h"
+#include "db/ZTDataSet2Factory.h"
 #include "db/_ZTDataSetStream.h"
 #include "platform/sys/Memory.h"
 

@@ -236,8 +236,11 @@ int32_t ZTRealPolygon::MakeSimple(ZTWriter *trace) {
     if (nSimple == 1)
         return 0;
     for (int32_t c = 0; c < GetCount(); ++c) {
-        if (!GetAt(c).bForward)
+        if (!GetAt(c).bForward) {
             GetAt(c).Reverse();
+            // Reversed holes no longer follow the nesting, should the resolution fail.
+            bNestingValid = 0;
+        }
     }
     ZTRealPolygon resolved;
     int32_t rc = PolygonSelfIntersects(*this, false, &resolved, nullptr, trace);

@@ -1,5 +1,8 @@
 #include "base/geometry/ZTSimplify.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/geometry/ZTGeoPrimitives.h"
@@ -37,24 +40,29 @@ bool TooNarrow(const ZTRealContour &contour, double tolerance) {
 }
 } // namespace
 
-int32_t SimplifyChainRange(const ZTRealPointArr &chain, double tolerance, int32_t first, int32_t last, ZTKeyArr &keys) {
-    // The ranges still to split, as pairs of indexes; a work list instead of recursion so
-    // that long chains cannot exhaust the stack.
-    ZTKeyArr work;
-    int32_t rc = work.Add(first);
-    if (rc == 0)
-        rc = work.Add(last);
+namespace {
+// Douglas-Peucker over first..last: sets keep[i - first] for every interior point kept. The
+// ranges still to split sit on a work stack instead of the call stack, so long chains
+// cannot exhaust it; the kept set does not depend on the order the ranges are taken in.
+int32_t MarkChainRange(const ZTRealPointArr &chain, double tolerance, int32_t first, int32_t last, uint8_t *keep) {
+    // Split ranges never overlap inside, so at most last - first of them wait at once.
+    const std::size_t slots = 2 * (static_cast<std::size_t>(last - first) + 1);
+    int32_t *stack = static_cast<int32_t *>(psys::Alloc(slots * sizeof(int32_t)));
+    if (!stack)
+        return ZTErr::ALLOCERR;
+    std::size_t top = 0;
+    stack[top++] = first;
+    stack[top++] = last;
     const double limit = tolerance * tolerance;
-    while (rc == 0 && work.GetCount() >= 2) {
-        const int32_t hi = work.GetAt(work.GetCount() - 1);
-        const int32_t lo = work.GetAt(work.GetCount() - 2);
-        work.RemoveAt(work.GetCount() - 1);
-        work.RemoveAt(work.GetCount() - 1);
+    while (top > 0) {
+        const int32_t hi = stack[--top];
+        const int32_t lo = stack[--top];
         if (lo + 1 >= hi)
             continue;
         const ZTRealSegment chord(chain[lo], chain[hi]);
         double farthest = -1.0;
         int32_t index = lo;
+        // A later point must be strictly farther: the earlier one wins a tie.
         for (int32_t i = lo + 1; i < hi; ++i) {
             const double d = GetSquaredDistanceToSegment(chain[i], chord);
             if (d > farthest) {
@@ -64,16 +72,30 @@ int32_t SimplifyChainRange(const ZTRealPointArr &chain, double tolerance, int32_
         }
         if (!(limit < farthest))
             continue;
-        rc = keys.AddUnique(index);
-        if (rc == 0)
-            rc = work.Add(index);
-        if (rc == 0)
-            rc = work.Add(hi);
-        if (rc == 0)
-            rc = work.Add(lo);
-        if (rc == 0)
-            rc = work.Add(index);
+        keep[index - first] = 1;
+        stack[top++] = index;
+        stack[top++] = hi;
+        stack[top++] = lo;
+        stack[top++] = index;
     }
+    psys::Free(stack);
+    return 0;
+}
+} // namespace
+
+int32_t SimplifyChainRange(const ZTRealPointArr &chain, double tolerance, int32_t first, int32_t last, ZTKeyArr &keys) {
+    if (first < 0 || last >= chain.GetCount() || first + 1 >= last)
+        return 0;
+    uint8_t *keep = static_cast<uint8_t *>(psys::Alloc(static_cast<std::size_t>(last - first) + 1));
+    if (!keep)
+        return ZTErr::ALLOCERR;
+    std::memset(keep, 0, static_cast<std::size_t>(last - first) + 1);
+    int32_t rc = MarkChainRange(chain, tolerance, first, last, keep);
+    for (int32_t i = first + 1; i < last && rc == 0; ++i) {
+        if (keep[i - first])
+            rc = keys.AddUnique(i);
+    }
+    psys::Free(keep);
     return rc;
 }
 
@@ -81,20 +103,23 @@ int32_t SimplifyChain(ZTRealPointArr &chain, double tolerance) {
     const int32_t n = chain.GetCount();
     if (n <= 2)
         return 0;
-    ZTKeyArr keys;
-    keys.SetSorted(1);
-    int32_t rc = keys.Add(0);
-    if (rc == 0)
-        rc = keys.Add(n - 1);
-    if (rc == 0)
-        rc = SimplifyChainRange(chain, tolerance, 0, n - 1, keys);
-    if (rc != 0)
-        return rc;
-    // Kept points move down in place; their indexes only grow.
-    for (int32_t k = 0; k < keys.GetCount(); ++k)
-        chain[k] = chain[keys.GetAt(k)];
-    chain.Truncate(keys.GetCount());
-    return 0;
+    uint8_t *keep = static_cast<uint8_t *>(psys::Alloc(static_cast<std::size_t>(n)));
+    if (!keep)
+        return ZTErr::ALLOCERR;
+    std::memset(keep, 0, static_cast<std::size_t>(n));
+    keep[0] = keep[n - 1] = 1;
+    const int32_t rc = MarkChainRange(chain, tolerance, 0, n - 1, keep);
+    if (rc == 0) {
+        // Kept points move down in place; their indexes only grow.
+        int32_t kept = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            if (keep[i])
+                chain[kept++] = chain[i];
+        }
+        chain.Truncate(kept);
+    }
+    psys::Free(keep);
+    return rc;
 }
 
 int32_t BuildBezierTables(int16_t steps) {

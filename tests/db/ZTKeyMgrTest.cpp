@@ -526,7 +526,8 @@ protected:
             return;
         m_db = Connect(false);
         m_cursor = Cursor(*m_db);
-        ASSERT_EQ(oratest::Exec(*m_cursor, "CREATE TABLE abc(abckeyi NUMBER(10) PRIMARY KEY, abctxtc VARCHAR2(20))"), 0);
+        ASSERT_EQ(oratest::Exec(*m_cursor, "CREATE TABLE abc(abckeyi NUMBER(10) PRIMARY KEY, abctxtc VARCHAR2(20))"),
+                  0);
         for (int k = 1; k <= 41; ++k) {
             ASSERT_EQ(m_cursor->Compile("INSERT INTO abc VALUES(:1, 'x')"), 0);
             ASSERT_EQ(m_cursor->BindInt(0, k), 0);
@@ -541,7 +542,8 @@ protected:
         OracleTest::TearDown();
     }
     void CreateCounterTable() {
-        ASSERT_EQ(oratest::Exec(*m_cursor, "CREATE TABLE svw(svwtabc VARCHAR2(20) PRIMARY KEY, svwmkyi NUMBER(10))"), 0);
+        ASSERT_EQ(oratest::Exec(*m_cursor, "CREATE TABLE svw(svwtabc VARCHAR2(20) PRIMARY KEY, svwmkyi NUMBER(10))"),
+                  0);
     }
 
     oratest::DbPtr m_db;
@@ -574,8 +576,9 @@ TEST_F(KeyMgrOnDatabase, CounterTableHandsOutKeysAfterTheLargestInUse) {
 
 TEST_F(KeyMgrOnDatabase, ConfiguredCounterTableGivesNewRowsTheirKeys) {
     CreateCounterTable();
-    ASSERT_EQ(oratest::Exec(*m_cursor, "CREATE TABLE cnf(cnfnamc VARCHAR2(20), cnfsecc VARCHAR2(40), cnftagc VARCHAR2(40), "
-                             "cnfvalc VARCHAR2(2000))"),
+    ASSERT_EQ(oratest::Exec(*m_cursor,
+                            "CREATE TABLE cnf(cnfnamc VARCHAR2(20), cnfsecc VARCHAR2(40), cnftagc VARCHAR2(40), "
+                            "cnfvalc VARCHAR2(2000))"),
               0);
     ASSERT_EQ(oratest::Exec(*m_cursor, "INSERT INTO cnf VALUES('Global', 'Database', 'KeyMgr', 'SVW')"), 0);
     ASSERT_EQ(SetupSessionKeyMgr(m_db.get(), nullptr), 0) << m_log.All();

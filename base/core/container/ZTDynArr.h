@@ -17,6 +17,8 @@ public:
     ZTDynArr &operator=(const ZTDynArr &) = delete;
     virtual ~ZTDynArr();
 
+    // SetSize, the item operations, Swap, SetSorted, Sort and CopyFrom are described where
+    // both fixed-item arrays share them (_ZTDynArrBase).
     using _ZTDynArrBase::SetSize;
     int32_t GetCount() const { return m_count; }
     int32_t GetCapacity() const { return m_capacity; }

@@ -32,6 +32,8 @@ public:
     // Typed subclasses call SetSize(0) in their destructors; the base frees nothing.
     virtual ~ZTDynArr2() = default;
 
+    // SetSize, the item operations, Swap, SetSorted, Sort and CopyFrom are described where
+    // both fixed-item arrays share them (_ZTDynArrBase).
     using _ZTDynArrBase::SetSize;
     int32_t GetCount() const { return m_count; }
     int32_t GetCapacity() const { return m_capacity; }

@@ -101,13 +101,10 @@ protected:
             return ZTErr::ARR_ISSORTED;
         if (i < 0 || j < 0 || i >= a.m_count || j >= a.m_count)
             return 0;
-        if (a.m_count == a.m_capacity) {
-            int32_t rc = Grow();
-            if (rc != 0)
-                return rc;
-        }
-        SwapCells(i, j);
-        return 0;
+        int32_t rc = MakeSpareCell();
+        if (rc == 0)
+            SwapCells(i, j);
+        return rc;
     }
 
     // A null comparator forces flag 0; flag 1 sorts at once.
@@ -185,6 +182,9 @@ protected:
         return static_cast<int32_t>((p - first) / stride);
     }
 
+    // The exchanges of items go through the cell past the count: a full array grows first.
+    int32_t MakeSpareCell() { return Self().m_count == Self().m_capacity ? Grow() : 0; }
+
     // Exchanges two items through the cell past the count, which the caller has made sure of.
     void SwapCells(int32_t i, int32_t j) {
         Arr &a = Self();
@@ -208,12 +208,9 @@ protected:
         Arr &a = Self();
         if (a.m_count < 2)
             return 0;
-        // The exchanges go through the cell past the count.
-        if (a.m_count == a.m_capacity) {
-            int32_t rc = Grow();
-            if (rc != 0)
-                return rc;
-        }
+        int32_t rc = MakeSpareCell();
+        if (rc != 0)
+            return rc;
         ZTSortAlgo::HeapSort(
             a.m_count,
             [&a, c](int32_t x, int32_t y) { return c->Compare(ZTItemArg(a.ItemAt(x)), ZTItemArg(a.ItemAt(y))); },

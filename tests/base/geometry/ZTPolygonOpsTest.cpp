@@ -237,6 +237,20 @@ TEST(ZTPolygonOpsTest, ClippingRequestsFailCleanlyWithoutTheClipper) {
     ZTRealPolygon simple = Simple({kSquare, {{20, 0}, {22, 5}, {25, 0}}});
     EXPECT_EQ(simple.Simplify(0.01, nullptr), ZTErr::REALGEO_CLIP_INTERNALERR);
     EXPECT_EQ(simple.GetCount(), 2);
+
+    // A failed resolution leaves the holes it turned forward, and says the nesting is stale.
+    ZTRealPolygon holed = Simple({kSquare, {{2, 2}, {2, 8}, {8, 8}, {8, 2}}});
+    ASSERT_EQ(holed.GetAt(1).bForward, 0);
+    holed.nSimple = 0;
+    EXPECT_EQ(holed.MakeSimple(nullptr), ZTErr::REALGEO_CLIP_INTERNALERR);
+    EXPECT_EQ(holed.nError, ZTErr::REALGEO_CLIP_INTERNALERR);
+    EXPECT_EQ(holed.GetAt(1).bForward, 1);
+    EXPECT_EQ(holed.bNestingValid, 0);
+    ASSERT_EQ(holed.MarkSimple(true, nullptr), 0);
+    EXPECT_EQ(holed.GetAt(1).bForward, 0);
+    double area = 0;
+    ASSERT_EQ(holed.GetArea(area), 0);
+    EXPECT_EQ(area, 64.0);
 }
 
 #endif

@@ -50,7 +50,7 @@ TEST(ZTSimplifyTest, SimplifyChain) {
     }
 }
 
-TEST(ZTSimplifyTest, SimplifyChainRangeAddsOnlyInteriorKeys) {
+TEST(ZTSimplifyTest, ChainRangeKeysAndOutOfMemory) {
     ZTRealPointArr chain;
     geotest::Fill(chain, {{0, 0}, {1, 3}, {2, 0}, {3, 3}, {4, 0}});
     ZTKeyArr keys;
@@ -59,9 +59,26 @@ TEST(ZTSimplifyTest, SimplifyChainRangeAddsOnlyInteriorKeys) {
     EXPECT_EQ(keys.GetAt(0), 2);
     ASSERT_EQ(SimplifyChainRange(chain, 0.5, 2, 3, keys), 0);
     EXPECT_EQ(keys.GetCount(), 1);
+    // Indexes outside the chain give nothing.
+    ASSERT_EQ(SimplifyChainRange(chain, 0.5, 0, 5, keys), 0);
+    ASSERT_EQ(SimplifyChainRange(chain, 0.5, -1, 4, keys), 0);
+    EXPECT_EQ(keys.GetCount(), 1);
+    // Out of memory the chain stays as it was.
+    {
+        psys::ScopedAllocFailure fail;
+        EXPECT_EQ(SimplifyChain(chain, 100), ZTErr::ALLOCERR);
+    }
+    EXPECT_EQ(chain.GetCount(), 5);
+    ZTRealContour contour = MakeContour({{0, 0}, {0, 5}, {0, 10}, {10, 10}, {10, 0}});
+    {
+        psys::ScopedAllocFailure fail;
+        contour.Simplify(0.01);
+    }
+    EXPECT_EQ(contour.nError, ZTErr::ALLOCERR);
+    EXPECT_EQ(contour.GetCount(), 5);
 }
 
-TEST(ZTSimplifyTest, LongChainsAreThinnedWithoutDeepRecursion) {
+TEST(ZTSimplifyTest, LongChainsAreThinned) {
     // A convex arc of many points: every point is a corner.
     ZTRealPointArr chain;
     const int32_t n = 200000;

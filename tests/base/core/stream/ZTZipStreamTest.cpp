@@ -106,8 +106,9 @@ TEST(ZTZipStreamTest, RoundTripsInAnyReadSize) {
         ASSERT_GE(results.size(), 2u);
         EXPECT_EQ(results.back(), -1);
         size_t rest = c.size % size_t(c.readSize);
-        if (rest != 0 && c.readSize <= 1024)
+        if (rest != 0 && c.readSize <= 1024) {
             EXPECT_EQ(results[results.size() - 2], int16_t(rest)) << "the last read gives the remainder";
+        }
         EXPECT_EQ(reader.Close(), 0);
     }
 }

@@ -658,8 +658,9 @@ TEST_F(DataSet2Test, MergeChangesThreeWay) {
         int32_t rc = own.MergeChanges(ancestor, changed, c.ignore.empty() ? nullptr : &ignore,
                                       c.withConflicts ? &conflicts : nullptr);
         EXPECT_EQ(rc, c.rc) << c.what;
-        if (c.withConflicts)
+        if (c.withConflicts) {
             EXPECT_EQ(Keys(conflicts), c.conflicts) << c.what;
+        }
         EXPECT_EQ(Values(own), c.result) << c.what;
     }
 }

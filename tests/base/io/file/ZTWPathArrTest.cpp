@@ -1,4 +1,4 @@
-#include "base/core/container/ZTWPathArr.h"
+#include "base/io/file/ZTWPathArr.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "tests/base/io/file/PathTestSupport.h"
