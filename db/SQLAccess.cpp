@@ -96,6 +96,23 @@ ZTString Quoted(const ZTString &password) {
     return q;
 }
 
+// Password changes hand the scripts the user, then both passwords as given, then both quoted.
+bool AddPasswordArgs(ZTStrArr &args, const ZTString &user, const ZTString &current, const ZTString &fresh) {
+    args.Add(user);
+    args.Add(current);
+    args.Add(fresh);
+    args.Add(Quoted(current));
+    args.Add(Quoted(fresh));
+    return args.GetCount() == 5;
+}
+
+// The trace line of an account operation names the user it is about.
+ZTString AccountLine(const char *operation, const ZTString &user) {
+    ZTString line(operation);
+    line.Append(user);
+    return line;
+}
+
 // The trace level with the statement texts and bind values switched off while secrets run.
 class HiddenTextScope {
 public:
@@ -321,6 +338,14 @@ int32_t SQLAccess::EnsureBind(int16_t position) {
     return 0;
 }
 
+// A record that cannot be had leaves its error in lastError; a filled one binds without error.
+template <class Fill> static int32_t FillBind(SQLBindRec *rec, const int32_t &lastError, Fill fill) {
+    if (!rec)
+        return lastError;
+    fill(*rec);
+    return 0;
+}
+
 SQLBindRec *SQLAccess::GetBind(int16_t position) const {
     return position >= 0 && position < m_bindCapacity ? &m_binds[position] : nullptr;
 }
@@ -334,58 +359,48 @@ SQLBindRec *SQLAccess::PrepareRecord(int16_t position) {
 }
 
 int32_t SQLAccess::BindShort(int16_t position, int16_t value, int32_t nullIfZero) {
-    SQLBindRec *rec = PrepareRecord(position);
-    if (!rec)
-        return m_lastError;
-    rec->type = SQL_BIND_SHORT;
-    rec->value.s = value;
-    rec->isNull = nullIfZero && value == 0;
-    return 0;
+    return FillBind(PrepareRecord(position), m_lastError, [&](SQLBindRec &rec) {
+        rec.type = SQL_BIND_SHORT;
+        rec.value.s = value;
+        rec.isNull = nullIfZero && value == 0;
+    });
 }
 
 int32_t SQLAccess::BindInt(int16_t position, int32_t value, int32_t nullIfZero) {
-    SQLBindRec *rec = PrepareRecord(position);
-    if (!rec)
-        return m_lastError;
-    rec->type = SQL_BIND_INT;
-    rec->value.i = value;
-    rec->isNull = nullIfZero && value == 0;
-    return 0;
+    return FillBind(PrepareRecord(position), m_lastError, [&](SQLBindRec &rec) {
+        rec.type = SQL_BIND_INT;
+        rec.value.i = value;
+        rec.isNull = nullIfZero && value == 0;
+    });
 }
 
 int32_t SQLAccess::BindDouble(int16_t position, double value, int32_t nullIfZero) {
-    SQLBindRec *rec = PrepareRecord(position);
-    if (!rec)
-        return m_lastError;
-    rec->type = SQL_BIND_DOUBLE;
-    rec->value.d = value;
-    rec->isNull = nullIfZero && value == 0.0;
-    return 0;
+    return FillBind(PrepareRecord(position), m_lastError, [&](SQLBindRec &rec) {
+        rec.type = SQL_BIND_DOUBLE;
+        rec.value.d = value;
+        rec.isNull = nullIfZero && value == 0.0;
+    });
 }
 
 int32_t SQLAccess::BindString(int16_t position, const ZTString &value, int32_t nullIfEmpty) {
-    SQLBindRec *rec = PrepareRecord(position);
-    if (!rec)
-        return m_lastError;
-    rec->type = SQL_BIND_STRING;
-    rec->text = value;
-    rec->isNull = nullIfEmpty && value.IsEmpty();
-    return 0;
+    return FillBind(PrepareRecord(position), m_lastError, [&](SQLBindRec &rec) {
+        rec.type = SQL_BIND_STRING;
+        rec.text = value;
+        rec.isNull = nullIfEmpty && value.IsEmpty();
+    });
 }
 
 int32_t SQLAccess::BindWString(int16_t position, const ZTWString &value, int32_t nullIfEmpty) {
-    SQLBindRec *rec = PrepareRecord(position);
-    if (!rec)
-        return m_lastError;
-    if (m_db && m_db->IsWideMode()) {
-        rec->type = SQL_BIND_WSTRING;
-        rec->wtext = value;
-    } else {
-        rec->type = SQL_BIND_STRING;
-        ToDbText(rec->text, value);
-    }
-    rec->isNull = nullIfEmpty && value.IsEmpty();
-    return 0;
+    return FillBind(PrepareRecord(position), m_lastError, [&](SQLBindRec &rec) {
+        if (m_db && m_db->IsWideMode()) {
+            rec.type = SQL_BIND_WSTRING;
+            rec.wtext = value;
+        } else {
+            rec.type = SQL_BIND_STRING;
+            ToDbText(rec.text, value);
+        }
+        rec.isNull = nullIfEmpty && value.IsEmpty();
+    });
 }
 
 int32_t SQLAccess::BindDatum(int16_t position, const ZTDatum &value, int32_t nullIfNull) {
@@ -404,23 +419,19 @@ int32_t SQLAccess::BindDatum(int16_t position, const ZTDatum &value, int32_t nul
 }
 
 int32_t SQLAccess::BindBlob(int16_t position, ZTBlob *value, int32_t nullIfEmpty) {
-    SQLBindRec *rec = PrepareRecord(position);
-    if (!rec)
-        return m_lastError;
-    rec->type = SQL_BIND_BLOB;
-    rec->value.p = value;
-    rec->isNull = !value || (nullIfEmpty && value->IsEmpty());
-    return 0;
+    return FillBind(PrepareRecord(position), m_lastError, [&](SQLBindRec &rec) {
+        rec.type = SQL_BIND_BLOB;
+        rec.value.p = value;
+        rec.isNull = !value || (nullIfEmpty && value->IsEmpty());
+    });
 }
 
 int32_t SQLAccess::BindMemo(int16_t position, ZTMemo *value, int32_t nullIfEmpty) {
-    SQLBindRec *rec = PrepareRecord(position);
-    if (!rec)
-        return m_lastError;
-    rec->type = SQL_BIND_MEMO;
-    rec->value.p = value;
-    rec->isNull = !value || (nullIfEmpty && value->GetCount() == 0);
-    return 0;
+    return FillBind(PrepareRecord(position), m_lastError, [&](SQLBindRec &rec) {
+        rec.type = SQL_BIND_MEMO;
+        rec.value.p = value;
+        rec.isNull = !value || (nullIfEmpty && value->GetCount() == 0);
+    });
 }
 
 int32_t SQLAccess::BindNumber(int16_t position, const ZTNumber &value, int32_t nullIfEmpty) {
@@ -436,21 +447,17 @@ int32_t SQLAccess::BindNumber(int16_t position, const ZTNumber &value, int32_t n
 }
 
 int32_t SQLAccess::BindOutParam(int16_t position, SQLOutParam *target) {
-    SQLBindRec *rec = PrepareRecord(position);
-    if (!rec)
-        return m_lastError;
-    rec->type = SQL_BIND_OUTPARAM;
-    rec->value.p = target;
-    return 0;
+    return FillBind(PrepareRecord(position), m_lastError, [&](SQLBindRec &rec) {
+        rec.type = SQL_BIND_OUTPARAM;
+        rec.value.p = target;
+    });
 }
 
 int32_t SQLAccess::BindNull(int16_t position) {
-    SQLBindRec *rec = PrepareRecord(position);
-    if (!rec)
-        return m_lastError;
-    rec->type = SQL_BIND_NULL;
-    rec->isNull = 1;
-    return 0;
+    return FillBind(PrepareRecord(position), m_lastError, [&](SQLBindRec &rec) {
+        rec.type = SQL_BIND_NULL;
+        rec.isNull = 1;
+    });
 }
 
 // --- texts ---
@@ -718,9 +725,7 @@ int32_t SQLAccess::AddUser(const char *user, const char *password, int32_t right
     if (CheckAdminText(user, true) || CheckAdminText(password, false))
         return m_lastError;
     const ZTString name = AdminUser(user);
-    ZTString line("AddUser ");
-    line.Append(name);
-    TraceIf(ZTDb::kTraceOps, line.GetText());
+    TraceIf(ZTDb::kTraceOps, AccountLine("AddUser ", name).GetText());
     const CmdSequ *cmd = AdminCommand(103, "AddUser()");
     if (!cmd)
         return m_lastError;
@@ -743,9 +748,7 @@ int32_t SQLAccess::DelUser(const char *user) {
     if (CheckAdminText(user, true))
         return m_lastError;
     const ZTString name = AdminUser(user);
-    ZTString line("DelUser ");
-    line.Append(name);
-    TraceIf(ZTDb::kTraceOps, line.GetText());
+    TraceIf(ZTDb::kTraceOps, AccountLine("DelUser ", name).GetText());
     const CmdSequ *cmd = AdminCommand(109, "DelUser()");
     if (!cmd)
         return m_lastError;
@@ -761,21 +764,14 @@ int32_t SQLAccess::ChangePasswd(const char *newPassword) {
     if (CheckAdminText(newPassword, false))
         return m_lastError;
     const ZTString name = AdminUser(m_db ? m_db->GetUser().GetText() : "");
-    ZTString line("ChangePasswd ");
-    line.Append(name);
-    TraceIf(ZTDb::kTraceOps, line.GetText());
+    TraceIf(ZTDb::kTraceOps, AccountLine("ChangePasswd ", name).GetText());
     const CmdSequ *cmd = AdminCommand(105, "ChangePasswd()");
     if (!cmd)
         return m_lastError;
     const ZTString current = FramedIfAsked(m_db->m_password.GetText());
     const ZTString fresh = FramedIfAsked(newPassword);
     ZTStrArr args;
-    args.Add(name);
-    args.Add(current);
-    args.Add(fresh);
-    args.Add(Quoted(current));
-    args.Add(Quoted(fresh));
-    if (args.GetCount() != 5)
+    if (!AddPasswordArgs(args, name, current, fresh))
         return m_lastError = ZTErr::ALLOCERR;
     int32_t rc = RunCommand(cmd, args, 1);
     if (rc == 0)
@@ -787,21 +783,14 @@ int32_t SQLAccess::ChangePasswd(const char *user, const char *newPassword) {
     if (CheckAdminText(user, true) || CheckAdminText(newPassword, false))
         return m_lastError;
     const ZTString name = AdminUser(user);
-    ZTString line("ChangePasswd ");
-    line.Append(name);
-    TraceIf(ZTDb::kTraceOps, line.GetText());
+    TraceIf(ZTDb::kTraceOps, AccountLine("ChangePasswd ", name).GetText());
     const CmdSequ *cmd = AdminCommand(104, "ChangePasswd( <User> )");
     if (!cmd)
         return m_lastError;
     const ZTString current = FramedIfAsked(m_db->m_password.GetText());
     const ZTString fresh = FramedIfAsked(newPassword);
     ZTStrArr args;
-    args.Add(name);
-    args.Add(current);
-    args.Add(fresh);
-    args.Add(Quoted(current));
-    args.Add(Quoted(fresh));
-    if (args.GetCount() != 5)
+    if (!AddPasswordArgs(args, name, current, fresh))
         return m_lastError = ZTErr::ALLOCERR;
     int32_t rc = RunCommand(cmd, args, 1);
     if (rc == 0 && name == AdminUser(m_db->GetUser().GetText()))
@@ -813,9 +802,7 @@ int32_t SQLAccess::ChangeRechte(const char *user, int32_t rights) {
     if (CheckAdminText(user, true))
         return m_lastError;
     const ZTString name = AdminUser(user);
-    ZTString line("ChangeRechte ");
-    line.Append(name);
-    TraceIf(ZTDb::kTraceOps, line.GetText());
+    TraceIf(ZTDb::kTraceOps, AccountLine("ChangeRechte ", name).GetText());
     const CmdSequ *cmd =
         rights >= 0 && rights <= 2 ? AdminCommand(106 + rights, "ChangeRechte()") : AdminCommand(-1, "ChangeRechte()");
     if (!cmd)
@@ -830,9 +817,7 @@ int32_t SQLAccess::IsUserConnected(const char *user) {
     if (CheckAdminText(user, true))
         return 0;
     const ZTString name = AdminUser(user);
-    ZTString line("IsUserConnected ");
-    line.Append(name);
-    TraceIf(ZTDb::kTraceOps, line.GetText());
+    TraceIf(ZTDb::kTraceOps, AccountLine("IsUserConnected ", name).GetText());
     const CmdSequ *cmd = m_db ? m_db->GetCommand(102) : nullptr;
     if (!cmd || cmd->GetCount() == 0) {
         ZTStrArr users;

@@ -98,6 +98,20 @@ char UnitToByte(char16_t unit) {
     return b ? static_cast<char>(b) : '?';
 }
 
+// The frame every typed read shares: the output starts and ends reset on failure, a NULL column
+// leaves it reset, and only a column holding a value is handed to read.
+template <class Begin, class Read, class Reset> int32_t ReadColumnValue(Begin begin, Read read, Reset reset) {
+    reset();
+    Ora9Column *c = nullptr;
+    bool isNull = false;
+    int32_t rc = begin(c, isNull);
+    if (rc == 0 && !isNull)
+        rc = read(*c);
+    if (rc)
+        reset();
+    return rc;
+}
+
 } // namespace
 
 // --- column records ---
@@ -795,37 +809,26 @@ int32_t Ora9Access::EndGetValue(int32_t rc) {
 }
 
 int32_t Ora9Access::GetValue(int16_t column, ZTNumber &out) {
-    out.Clear();
-    Ora9Column *c;
-    bool isNull;
-    int32_t rc = BeginGetValue("GetValue( ZTNumber )", column, c, isNull);
-    if (rc == 0 && !isNull)
-        rc = ColumnNumber(*c, out);
-    if (rc)
-        out.Clear();
-    return EndGetValue(rc);
+    return EndGetValue(ReadColumnValue(
+        [&](Ora9Column *&c, bool &isNull) { return BeginGetValue("GetValue( ZTNumber )", column, c, isNull); },
+        [&](Ora9Column &col) { return ColumnNumber(col, out); }, [&] { out.Clear(); }));
 }
 
 int32_t Ora9Access::GetValue(int16_t column, ZTMemo &out) {
-    out.Clear();
-    Ora9Column *c;
-    bool isNull;
-    int32_t rc = BeginGetValue("GetValue( Memo )", column, c, isNull);
-    if (rc == 0 && !isNull) {
-        if (c->definedType == SQLT_LBI) {
-            rc = ZTErr::SQL_TYPMIS;
-        } else if (c->definedType == SQLT_LNG) {
-            rc = ColumnMemo(*c, out);
-        } else {
+    return EndGetValue(ReadColumnValue(
+        [&](Ora9Column *&c, bool &isNull) { return BeginGetValue("GetValue( Memo )", column, c, isNull); },
+        [&](Ora9Column &col) {
+            if (col.definedType == SQLT_LBI)
+                return ZTErr::SQL_TYPMIS;
+            if (col.definedType == SQLT_LNG)
+                return ColumnMemo(col, out);
             ZTString text;
-            rc = ColumnText(*c, text);
+            int32_t rc = ColumnText(col, text);
             if (rc == 0)
                 rc = out.Append(text);
-        }
-    }
-    if (rc)
-        out.Clear();
-    return EndGetValue(rc);
+            return rc;
+        },
+        [&] { out.Clear(); }));
 }
 
 int32_t Ora9Access::GetValue(int16_t column, ZTBlob &out) {
@@ -842,92 +845,57 @@ int32_t Ora9Access::GetValue(int16_t column, ZTBlob &out) {
 }
 
 int32_t Ora9Access::GetValue(int16_t column, ZTDatum &out) {
-    out.SetNull();
-    Ora9Column *c;
-    bool isNull;
-    int32_t rc = BeginGetValue("GetValue( Datetime )", column, c, isNull);
-    if (rc == 0 && !isNull)
-        rc = c->definedType == SQLT_DAT ? ColumnDate(*c, out) : ZTErr::SQL_TYPMIS;
-    if (rc)
-        out.SetNull();
-    return EndGetValue(rc);
+    return EndGetValue(ReadColumnValue(
+        [&](Ora9Column *&c, bool &isNull) { return BeginGetValue("GetValue( Datetime )", column, c, isNull); },
+        [&](Ora9Column &col) { return col.definedType == SQLT_DAT ? ColumnDate(col, out) : ZTErr::SQL_TYPMIS; },
+        [&] { out.SetNull(); }));
 }
 
 int32_t Ora9Access::GetValue(int16_t column, ZTWString &out) {
-    out.Empty();
-    Ora9Column *c;
-    bool isNull;
-    int32_t rc = BeginGetValue("GetValue( WString )", column, c, isNull);
-    if (rc == 0 && !isNull)
-        rc = ColumnWText(*c, out);
-    if (rc)
-        out.Empty();
-    return EndGetValue(rc);
+    return EndGetValue(ReadColumnValue(
+        [&](Ora9Column *&c, bool &isNull) { return BeginGetValue("GetValue( WString )", column, c, isNull); },
+        [&](Ora9Column &col) { return ColumnWText(col, out); }, [&] { out.Empty(); }));
 }
 
 int32_t Ora9Access::GetValue(int16_t column, ZTString &out) {
-    out.Empty();
-    Ora9Column *c;
-    bool isNull;
-    int32_t rc = BeginGetValue("GetValue( String )", column, c, isNull);
-    if (rc == 0 && !isNull)
-        rc = ColumnText(*c, out);
-    if (rc)
-        out.Empty();
-    return EndGetValue(rc);
+    return EndGetValue(ReadColumnValue(
+        [&](Ora9Column *&c, bool &isNull) { return BeginGetValue("GetValue( String )", column, c, isNull); },
+        [&](Ora9Column &col) { return ColumnText(col, out); }, [&] { out.Empty(); }));
 }
 
 int32_t Ora9Access::GetValue(int16_t column, char *out, int32_t size) {
     if (!out || size < 0)
         return EndGetValue(ZTErr::SQL_TYPMIS);
-    out[0] = 0;
-    Ora9Column *c;
-    bool isNull;
-    int32_t rc = BeginGetValue("GetValue( char* )", column, c, isNull);
-    if (rc == 0 && !isNull)
-        rc = ColumnToBuffer(*c, size, out);
-    if (rc)
-        out[0] = 0;
-    return EndGetValue(rc);
+    return EndGetValue(ReadColumnValue(
+        [&](Ora9Column *&c, bool &isNull) { return BeginGetValue("GetValue( char* )", column, c, isNull); },
+        [&](Ora9Column &col) { return ColumnToBuffer(col, size, out); }, [&] { out[0] = 0; }));
 }
 
 int32_t Ora9Access::GetValue(int16_t column, double &out) {
-    out = 0.0;
-    Ora9Column *c;
-    bool isNull;
-    int32_t rc = BeginGetValue("GetValue( double )", column, c, isNull);
-    if (rc == 0 && !isNull)
-        rc = ColumnDouble(*c, out);
-    if (rc)
-        out = 0.0;
-    return EndGetValue(rc);
+    return EndGetValue(ReadColumnValue(
+        [&](Ora9Column *&c, bool &isNull) { return BeginGetValue("GetValue( double )", column, c, isNull); },
+        [&](Ora9Column &col) { return ColumnDouble(col, out); }, [&] { out = 0.0; }));
 }
 
 int32_t Ora9Access::GetValue(int16_t column, int32_t &out) {
-    out = 0;
-    Ora9Column *c;
-    bool isNull;
-    int32_t rc = BeginGetValue("GetValue( int32 )", column, c, isNull);
-    if (rc == 0 && !isNull)
-        rc = ColumnInt(*c, out);
-    if (rc)
-        out = 0;
-    return EndGetValue(rc);
+    return EndGetValue(ReadColumnValue(
+        [&](Ora9Column *&c, bool &isNull) { return BeginGetValue("GetValue( int32 )", column, c, isNull); },
+        [&](Ora9Column &col) { return ColumnInt(col, out); }, [&] { out = 0; }));
 }
 
 int32_t Ora9Access::GetValue(int16_t column, int16_t &out) {
-    out = 0;
-    Ora9Column *c;
-    bool isNull;
-    int32_t rc = BeginGetValue("GetValue( short )", column, c, isNull);
-    int32_t value = 0;
-    if (rc == 0 && !isNull) {
-        rc = ColumnInt(*c, value);
-        if (rc == 0 && (value < -32768 || value > 32767))
-            rc = ZTErr::SQL_TYPMIS;
-    }
-    out = rc ? int16_t(0) : static_cast<int16_t>(value);
-    return EndGetValue(rc);
+    return EndGetValue(ReadColumnValue(
+        [&](Ora9Column *&c, bool &isNull) { return BeginGetValue("GetValue( short )", column, c, isNull); },
+        [&](Ora9Column &col) {
+            int32_t value = 0;
+            int32_t rc = ColumnInt(col, value);
+            if (rc == 0 && (value < -32768 || value > 32767))
+                rc = ZTErr::SQL_TYPMIS;
+            if (rc == 0)
+                out = static_cast<int16_t>(value);
+            return rc;
+        },
+        [&] { out = 0; }));
 }
 
 // --- output parameters ---

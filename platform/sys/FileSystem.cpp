@@ -728,12 +728,22 @@ uint32_t RemoveFolder(const std::u16string &text) {
     return e == EEXIST ? fserr::kFolderNotEmpty : FileErrorFromErrno(e);
 }
 
+namespace {
+
+// Both ends of a copy or move; the source's mapping error wins.
+uint32_t MapPairToLocal(const std::u16string &source, const std::u16string &target, std::string &src,
+                        std::string &dst) {
+    if (uint32_t rc = MapToLocalPath(source, src))
+        return rc;
+    return MapToLocalPath(target, dst);
+}
+
+} // namespace
+
 uint32_t CopyFileTo(const std::u16string &source, const std::u16string &target, bool failIfExists) {
     std::string src;
     std::string dst;
-    if (uint32_t rc = MapToLocalPath(source, src))
-        return rc;
-    if (uint32_t rc = MapToLocalPath(target, dst))
+    if (uint32_t rc = MapPairToLocal(source, target, src, dst))
         return rc;
     struct stat srcSt;
     if (stat(src.c_str(), &srcSt) != 0)
@@ -758,9 +768,7 @@ uint32_t CopyFileTo(const std::u16string &source, const std::u16string &target, 
 uint32_t MoveFileOrFolder(const std::u16string &source, const std::u16string &target) {
     std::string src;
     std::string dst;
-    if (uint32_t rc = MapToLocalPath(source, src))
-        return rc;
-    if (uint32_t rc = MapToLocalPath(target, dst))
+    if (uint32_t rc = MapPairToLocal(source, target, src, dst))
         return rc;
     struct stat srcSt;
     if (lstat(src.c_str(), &srcSt) != 0)

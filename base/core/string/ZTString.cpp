@@ -400,19 +400,27 @@ void ZTString::Reverse() {
 
 // 8-bit text is cased through its code page: decode as Western, case each unit, and keep a
 // byte whose cased form has no Western byte.
+namespace {
+
+void CaseWesternBytes(char *text, uint16_t length, char16_t (*caseUnit)(char16_t)) {
+    for (uint16_t i = 0; i < length; ++i) {
+        const char16_t unit = ZTCodePageToUnit(static_cast<uint8_t>(text[i]), ZTCodePageWestern);
+        const char16_t cased = caseUnit(unit);
+        if (cased != unit)
+            if (const uint8_t b = EncodeWesternExact(cased))
+                text[i] = static_cast<char>(b);
+    }
+}
+
+} // namespace
+
 void ZTString::MakeUpper() {
     if (IsEmpty())
         return;
     Reserve(0);
     if (m_data == &g_emptyBuffer)
         return;
-    for (uint16_t i = 0; i < m_data->length; ++i) {
-        const char16_t unit = ZTCodePageToUnit(static_cast<uint8_t>(m_data->text[i]), ZTCodePageWestern);
-        const char16_t cased = psys::UpperCaseUnit(unit);
-        if (cased != unit)
-            if (const uint8_t b = EncodeWesternExact(cased))
-                m_data->text[i] = static_cast<char>(b);
-    }
+    CaseWesternBytes(m_data->text, m_data->length, psys::UpperCaseUnit);
 }
 
 void ZTString::MakeLower() {
@@ -421,13 +429,7 @@ void ZTString::MakeLower() {
     Reserve(0);
     if (m_data == &g_emptyBuffer)
         return;
-    for (uint16_t i = 0; i < m_data->length; ++i) {
-        const char16_t unit = ZTCodePageToUnit(static_cast<uint8_t>(m_data->text[i]), ZTCodePageWestern);
-        const char16_t cased = psys::LowerCaseUnit(unit);
-        if (cased != unit)
-            if (const uint8_t b = EncodeWesternExact(cased))
-                m_data->text[i] = static_cast<char>(b);
-    }
+    CaseWesternBytes(m_data->text, m_data->length, psys::LowerCaseUnit);
 }
 
 ZTString ZTString::Upper() const {

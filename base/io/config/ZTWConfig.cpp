@@ -25,6 +25,19 @@ int16_t ShortOf(const ZTString &text) {
     return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(LongOf(text))));
 }
 
+// The number under the key in the Western code page; the fallback stays when the key is missing.
+// The key keeps its own type so each overload reads through its own string slot.
+template <typename Key, typename Number>
+int32_t ReadNumber(ZTWConfig &config, const Key &key, Number &out, Number fallback,
+                   Number (*convert)(const ZTString &)) {
+    out = fallback;
+    ZTString value;
+    const int32_t found = config.GetStringA(key, value, ZTCodePageWestern, nullptr);
+    if (found)
+        out = convert(value);
+    return found;
+}
+
 // 1 or 0 for a recognised switch text, -1 otherwise.
 int32_t SwitchOf(int32_t first) {
     switch (std::toupper(first & 0xFF)) {
@@ -83,39 +96,19 @@ ZTWString ZTWConfig::GetSection() const {
 }
 
 int32_t ZTWConfig::GetShort(const char *key, int16_t &out, int16_t fallback) {
-    out = fallback;
-    ZTString value;
-    const int32_t found = GetStringA(key, value, ZTCodePageWestern, nullptr);
-    if (found)
-        out = ShortOf(value);
-    return found;
+    return ReadNumber(*this, key, out, fallback, ShortOf);
 }
 
 int32_t ZTWConfig::GetShort(const ZTWString &key, int16_t &out, int16_t fallback) {
-    out = fallback;
-    ZTString value;
-    const int32_t found = GetStringA(key, value, ZTCodePageWestern, nullptr);
-    if (found)
-        out = ShortOf(value);
-    return found;
+    return ReadNumber(*this, key, out, fallback, ShortOf);
 }
 
 int32_t ZTWConfig::GetLong(const char *key, int32_t &out, int32_t fallback) {
-    out = fallback;
-    ZTString value;
-    const int32_t found = GetStringA(key, value, ZTCodePageWestern, nullptr);
-    if (found)
-        out = LongOf(value);
-    return found;
+    return ReadNumber(*this, key, out, fallback, LongOf);
 }
 
 int32_t ZTWConfig::GetLong(const ZTWString &key, int32_t &out, int32_t fallback) {
-    out = fallback;
-    ZTString value;
-    const int32_t found = GetStringA(key, value, ZTCodePageWestern, nullptr);
-    if (found)
-        out = LongOf(value);
-    return found;
+    return ReadNumber(*this, key, out, fallback, LongOf);
 }
 
 int32_t ZTWConfig::GetEnum(const char *key, int32_t &out, const LBArray &table, int32_t fallback) {
