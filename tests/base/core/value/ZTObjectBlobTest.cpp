@@ -49,8 +49,9 @@ TEST_F(ObjectBlobTest, RoundTripInBothModes) {
             ZTBinary value;
             ASSERT_EQ(WriteObjectToBlob(source, value), 0) << compress << "/" << size;
             EXPECT_EQ(IsCompressedBlob(value), compress) << size;
-            if (!compress)
+            if (!compress) {
                 EXPECT_EQ(Bytes(value), Serialised(source)) << "exactly the serialised bytes, nothing behind";
+            }
 
             // Read back with the switch in the other position: values are recognised by their header.
             SetBlobCompression(!compress);

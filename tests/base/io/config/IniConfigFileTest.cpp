@@ -206,8 +206,9 @@ TEST_F(IniConfigFileTest, MigrationCopiesTheOldFileOnce) {
         ASSERT_EQ(MigrateIniConfig(u"zentavia\\CS\\VeskCS.ini", 1, &exists, c.oldName), 0);
         EXPECT_TRUE(std::filesystem::is_directory(m_roaming + "/zentavia/CS"));
         EXPECT_EQ(exists, c.expected.empty() ? 0 : 1);
-        if (!c.expected.empty())
+        if (!c.expected.empty()) {
             EXPECT_EQ(ReadLocal(target), c.expected);
+        }
     }
 }
 

@@ -178,8 +178,9 @@ TEST_F(TextResourceXmlTest, ExhaustedMemoryAtEveryStepEndsCleanly) {
             psys::ScopedAllocFailure failure(okCount);
             result = ParseMemoWithHandler(&handler, memo);
         }
-        if (okCount == 0)
+        if (okCount == 0) {
             EXPECT_EQ(result, ZTErr::ALLOCERR);
+        }
         const ZTTextLanguageProvider *en = provider.FindLanguage(3);
         complete = result == 0 && en && en->GetTextCount() == 2;
     }
