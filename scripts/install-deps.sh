@@ -9,6 +9,7 @@ PACKAGES=(
     libicu-dev zlib1g-dev libsqlite3-dev tzdata
     libxerces-c-dev
     libboost-dev
+    libmagick++-6.q16-dev libcairo2-dev libqpdf-dev libssl-dev fonts-dejavu-core
 )
 
 missing=()
