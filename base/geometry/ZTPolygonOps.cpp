@@ -6,17 +6,11 @@
 #include "base/geometry/ZTRealContourArr.h"
 #include "base/geometry/ZTRealPolygon.h"
 
-#if __has_include("base/geometry/clipper/ZTRealPolyClipper.h")
 #include "base/geometry/clipper/ZTRealPolyClipper.h"
-#define VESK_GEOMETRY_HAS_CLIPPER 1
-#else
-#define VESK_GEOMETRY_HAS_CLIPPER 0
-#endif
 
 namespace {
 
 // Each request runs one clipper made for it, tracing to the caller's sink.
-#if VESK_GEOMETRY_HAS_CLIPPER
 int32_t ClipSectUnionDiff(const ZTRealPolygon &a, const ZTRealPolygon &b, ZTRealPolygon *sect, ZTRealPolygon *unite,
                           ZTRealPolygon *diff, bool testOnly, int32_t *crossing, ZTWriter *trace) {
     ZTRealPolyClipper clipper;
@@ -44,23 +38,6 @@ int32_t ClipUntanglePolygon(const ZTRealPolygon &polygon, bool testOnly, ZTRealP
     clipper.pTrace = trace;
     return clipper.UntanglePolygon(polygon, testOnly ? 1 : 0, result, crossing);
 }
-#else
-// Builds without the polygon clipper answer every clipping request with its internal error.
-int32_t ClipSectUnionDiff(const ZTRealPolygon &, const ZTRealPolygon &, ZTRealPolygon *, ZTRealPolygon *,
-                          ZTRealPolygon *, bool, int32_t *, ZTWriter *) {
-    return ZTErr::REALGEO_CLIP_INTERNALERR;
-}
-int32_t ClipDiffWithContourArrs(const ZTRealPolygon &, const ZTRealContourArr &, const ZTRealContourArr &,
-                                ZTRealPolygon *, ZTWriter *) {
-    return ZTErr::REALGEO_CLIP_INTERNALERR;
-}
-int32_t ClipUntangleContour(const ZTRealContour &, bool, ZTRealPolygon *, int32_t *, ZTWriter *) {
-    return ZTErr::REALGEO_CLIP_INTERNALERR;
-}
-int32_t ClipUntanglePolygon(const ZTRealPolygon &, bool, ZTRealPolygon *, int32_t *, ZTWriter *) {
-    return ZTErr::REALGEO_CLIP_INTERNALERR;
-}
-#endif
 
 // Outputs are handed back simple, with nesting levels and orientations computed.
 int32_t Normalize(ZTRealPolygon *polygon) {

@@ -70,7 +70,8 @@ Error Connection::Open(const std::string &file, const std::string &userName, con
         return Make(ErrorKind::NoSuchDatabase);
     }
     rows.clear();
-    user = AsciiUpper(userName);
+    // Oracle user names are upper-cased; Sybase logins are case-sensitive.
+    user = dialect == Dialect::Oracle ? AsciiUpper(userName) : userName;
     err = RunInternal("SELECT password, roles FROM zt_users WHERE name = ?1", {Value::Text(user)}, &rows);
     if (!err.Failed() && (rows.empty() || !VerifyPassword(password, rows[0][0].bytes)))
         err = Make(ErrorKind::InvalidLogin);
@@ -96,7 +97,7 @@ Error Connection::Open(const std::string &file, const std::string &userName, con
                 break;
         }
     }
-    if (!err.Failed())
+    if (!err.Failed() && dialect == Dialect::Oracle)
         err = RunInternal(
             "INSERT INTO temp.product_component_version VALUES(?1, ?2, ?3)",
             {Value::Text("Oracle Database"), Value::Text(GetOption("server_version")), Value::Text("Production")});
@@ -121,6 +122,7 @@ void Connection::Drop() {
     if (inTransaction)
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     inTransaction = false;
+    trancount = 0;
     if (connected)
         UnregisterSession(sessionId);
     connected = false;
@@ -152,10 +154,12 @@ Error Connection::CommitWork() {
     if (rc != SQLITE_OK)
         return FromSqlite(rc);
     inTransaction = false;
+    trancount = 0;
     return Error();
 }
 
 Error Connection::RollbackWork() {
+    trancount = 0;
     if (!inTransaction)
         return Error();
     const int rc = sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -228,8 +232,10 @@ Error Connection::RunInternal(const char *sql, const std::vector<Value> &binds, 
     if (rc != SQLITE_DONE)
         err = FromSqlite(rc);
     sqlite3_finalize(st);
-    if (inTransaction && sqlite3_get_autocommit(db))
+    if (inTransaction && sqlite3_get_autocommit(db)) {
         inTransaction = false;
+        trancount = 0;
+    }
     return err;
 }
 

@@ -60,6 +60,7 @@ public:
     int64_t sessionId = 0;
     bool connected = false;
     bool inTransaction = false;
+    int trancount = 0;     // Sybase: nesting of BEGIN TRANSACTION; the work commits when it drops to 0
     int internalDepth = 0; // the engine's own statements pass the authorizer
     Error pendingError;    // raised by an engine function during the current statement
     std::map<std::string, int64_t> currval;

@@ -76,7 +76,7 @@ Error CreateDatabase(const std::string &database, const std::string &adminUser, 
                             -1, &st, nullptr);
     if (rc != SQLITE_OK)
         return fail(ErrorKind::Other);
-    const std::string name = AsciiUpper(adminUser);
+    const std::string name = dialect == Dialect::Oracle ? AsciiUpper(adminUser) : adminUser;
     const std::string hash = HashPassword(adminPassword);
     sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, hash.c_str(), -1, SQLITE_TRANSIENT);
@@ -211,6 +211,13 @@ void SetSessionClientInfo(int64_t id, const std::string &clientInfo) {
     auto it = gSessions.find(id);
     if (it != gSessions.end())
         it->second.clientInfo = clientInfo;
+}
+
+void SetSessionHost(int64_t id, const std::string &host) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    auto it = gSessions.find(id);
+    if (it != gSessions.end())
+        it->second.host = host;
 }
 
 std::vector<SessionInfo> ListSessions(const std::string &database) {

@@ -12,7 +12,8 @@
 namespace psql {
 
 // Creates (or completes) a database file with the engine's own tables and gives `adminUser`
-// every role. An existing user of that name gets the new password.
+// every role. An existing user of that name gets the new password. Oracle user names are
+// upper-cased; Sybase login names are kept as written.
 Error CreateDatabase(const std::string &database, const std::string &adminUser, const std::string &adminPassword,
                      Dialect dialect);
 
@@ -40,6 +41,7 @@ struct SessionInfo {
     std::string user;
     std::string module;
     std::string clientInfo;
+    std::string host; // the client's host name, where the client library tells it
     int64_t process = 0;
 };
 
@@ -47,6 +49,7 @@ int64_t RegisterSession(const std::string &database, const std::string &user);
 void UnregisterSession(int64_t id);
 void SetSessionModule(int64_t id, const std::string &module);
 void SetSessionClientInfo(int64_t id, const std::string &clientInfo);
+void SetSessionHost(int64_t id, const std::string &host);
 std::vector<SessionInfo> ListSessions(const std::string &database);
 
 } // namespace psql

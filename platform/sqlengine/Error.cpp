@@ -49,7 +49,53 @@ constexpr KindInfo kKinds[] = {
     {ErrorKind::ColumnNull, "column-null", 1405, "fetched column value is NULL"},
     {ErrorKind::ColumnTruncated, "column-truncated", 1406, "fetched column value was truncated"},
     {ErrorKind::ColumnOverflow, "column-overflow", 1455, "converting column overflows integer datatype"},
+    {ErrorKind::PasswordTooShort, "password-too-short", 28003,
+     "password verification for the specified password failed"},
     {ErrorKind::Other, "other", 20000, "server error"},
+};
+
+struct SybaseInfo {
+    ErrorKind kind;
+    int32_t number;
+    int32_t severity;
+    const char *text;
+};
+
+// Server message numbers and severities; a lost or missing connection is the client library's
+// message of a broken network connection (severity 5). Kinds without an entry are reported as
+// a user-level server error.
+constexpr SybaseInfo kSybase[] = {
+    {ErrorKind::UniqueViolation, 2601, 14, "Attempt to insert duplicate key row in object with unique index"},
+    {ErrorKind::NotNullViolation, 515, 16, "Attempt to insert NULL value into a column that does not allow nulls"},
+    {ErrorKind::CheckViolation, 548, 16, "Check constraint violation occurred"},
+    {ErrorKind::ParentKeyMissing, 546, 16, "Foreign key constraint violation occurred"},
+    {ErrorKind::ChildRecordExists, 547, 16, "Dependent foreign key constraint violation"},
+    {ErrorKind::NoSuchTable, 208, 16, "Object not found"},
+    {ErrorKind::NoSuchColumn, 207, 16, "Invalid column name"},
+    {ErrorKind::NameInUse, 2714, 16, "There is already an object with this name in the database"},
+    {ErrorKind::Syntax, 102, 15, "Incorrect syntax"},
+    {ErrorKind::Locked, 12205, 17, "Could not acquire a lock within the specified wait period"},
+    {ErrorKind::LostSession, 84083974, 5,
+     "ct_send(): network packet layer: internal net library error: Net-Library operation terminated due to "
+     "disconnect"},
+    {ErrorKind::NotConnected, 84083974, 5,
+     "ct_send(): network packet layer: internal net library error: Net-Library operation terminated due to "
+     "disconnect"},
+    {ErrorKind::InvalidLogin, 4002, 14, "Login failed."},
+    {ErrorKind::NoSessionPrivilege, 4002, 14, "Login failed."},
+    {ErrorKind::NoSuchDatabase, 911, 11,
+     "Attempt to locate entry in sysdatabases for database by name failed - no entry found under that name"},
+    {ErrorKind::InsufficientPrivileges, 10330, 14, "Permission denied"},
+    {ErrorKind::UserExists, 15025, 16, "Login already exists"},
+    {ErrorKind::NoSuchUser, 15007, 16, "No such account -- nothing changed"},
+    {ErrorKind::UserConnected, 15431, 16, "The login is in use and cannot be dropped"},
+    {ErrorKind::NoSuchRole, 15405, 16, "Role does not exist"},
+    {ErrorKind::NoSuchProcedure, 2812, 16, "Stored procedure not found"},
+    {ErrorKind::UnknownBindName, 137, 15, "Must declare variable"},
+    {ErrorKind::MissingBind, 137, 15, "Must declare variable"},
+    {ErrorKind::InvalidNumber, 249, 16, "Syntax error during explicit conversion"},
+    {ErrorKind::InvalidDate, 249, 16, "Syntax error during explicit conversion"},
+    {ErrorKind::PasswordTooShort, 573, 16, "Password is too short"},
 };
 
 const KindInfo *Find(ErrorKind kind) {
@@ -59,14 +105,48 @@ const KindInfo *Find(ErrorKind kind) {
     return nullptr;
 }
 
+const SybaseInfo *FindSybase(ErrorKind kind) {
+    for (const SybaseInfo &k : kSybase)
+        if (k.kind == kind)
+            return &k;
+    return nullptr;
+}
+
+Error MakeSybaseError(ErrorKind kind, std::string_view detail) {
+    Error e;
+    e.kind = kind;
+    const SybaseInfo *info = FindSybase(kind);
+    const KindInfo *k = Find(kind);
+    e.native = info ? info->number : 20000;
+    e.severity = info ? info->severity : 16;
+    if (!detail.empty() && (kind == ErrorKind::Other || !info)) {
+        e.message.assign(detail);
+        return e;
+    }
+    e.message = info ? info->text : (k ? k->text : "server error");
+    if (!detail.empty()) {
+        e.message += ": ";
+        e.message.append(detail);
+    }
+    return e;
+}
+
 } // namespace
 
-int32_t NativeCode(Dialect, ErrorKind kind) {
+int32_t NativeCode(Dialect dialect, ErrorKind kind) {
+    if (kind == ErrorKind::None)
+        return 0;
+    if (dialect == Dialect::Sybase) {
+        const SybaseInfo *info = FindSybase(kind);
+        return info ? info->number : 20000;
+    }
     const KindInfo *k = Find(kind);
     return k ? k->oracle : 0;
 }
 
 Error MakeError(Dialect dialect, ErrorKind kind, std::string_view detail) {
+    if (dialect == Dialect::Sybase && kind != ErrorKind::None)
+        return MakeSybaseError(kind, detail);
     Error e;
     e.kind = kind;
     const KindInfo *k = Find(kind);

@@ -8,7 +8,9 @@
 
 namespace psql {
 
-enum class Dialect { Oracle };
+// Oracle: names upper-cased, '' is NULL, ORA- numbers. Sybase: names as written, Transact-SQL
+// statements, server message numbers with severities.
+enum class Dialect { Oracle, Sybase };
 
 enum class ErrorKind {
     None,
@@ -44,6 +46,7 @@ enum class ErrorKind {
     ColumnNull,
     ColumnTruncated,
     ColumnOverflow,
+    PasswordTooShort,
     Other,
 };
 
@@ -51,11 +54,13 @@ struct Error {
     ErrorKind kind = ErrorKind::None;
     int32_t native = 0;
     std::string message;
+    int32_t severity = 0; // of a Sybase server message; 0 in the Oracle dialect
 
     bool Failed() const { return kind != ErrorKind::None; }
 };
 
-// The native number of `kind` in `dialect` (0 for None).
+// The native number of `kind` in `dialect` (0 for None). The Sybase numbers of a lost or missing
+// connection are client-library message numbers, not server messages.
 int32_t NativeCode(Dialect dialect, ErrorKind kind);
 
 // An error with the dialect's number and text; `detail` is appended to the text.

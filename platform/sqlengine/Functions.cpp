@@ -232,9 +232,17 @@ void RegisterFunctions(Connection &c) {
         {"zt_nextval", 1, FnNextval, false},
         {"zt_currval", 1, FnCurrval, false},
     };
+    static constexpr Fn kSybaseFunctions[] = {
+        {"getdate", 0, FnSysdate, false},
+        {"isnull", 2, FnNvl, true},
+    };
     for (const Fn &f : kFunctions)
         sqlite3_create_function_v2(c.db, f.name, f.args, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0), &c,
                                    f.fn, nullptr, nullptr, nullptr);
+    if (c.dialect == Dialect::Sybase)
+        for (const Fn &f : kSybaseFunctions)
+            sqlite3_create_function_v2(c.db, f.name, f.args, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0),
+                                       &c, f.fn, nullptr, nullptr, nullptr);
 }
 
 Error LoadStoredFunctions(Connection &c) {

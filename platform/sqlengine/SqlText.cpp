@@ -128,6 +128,58 @@ void Rewrite(const std::vector<Token> &t, size_t b, size_t e, RewrittenSql &out)
     }
 }
 
+bool IsHexDigits(std::string_view s) {
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return false;
+    return true;
+}
+
+// Transact-SQL into what SQLite runs: binary literals 0x... become X'...', the empty string is
+// stored as one blank, and comparisons with NULL test for NULL (the server's ansinull is off).
+// The assignments of an UPDATE's SET list keep "= NULL".
+void RewriteSybase(const std::vector<Token> &t, RewrittenSql &out) {
+    int depth = 0;
+    int setDepth = -1;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const Token &tok = t[i];
+        if (IsSymbol(tok, "("))
+            ++depth;
+        else if (IsSymbol(tok, ")"))
+            --depth;
+        if (tok.kind == TokenKind::Word) {
+            if (IsWord(tok, "SET"))
+                setDepth = depth;
+            else if (depth == setDepth && (IsWord(tok, "WHERE") || IsWord(tok, "FROM")))
+                setDepth = -1;
+        }
+        if (tok.kind == TokenKind::String && tok.text == "''") {
+            out.sql += "' '";
+            continue;
+        }
+        if (tok.kind == TokenKind::Number && tok.text == "0" && i + 1 < t.size() && t[i + 1].kind == TokenKind::Word &&
+            (t[i + 1].text[0] == 'x' || t[i + 1].text[0] == 'X') &&
+            IsHexDigits(std::string_view(t[i + 1].text).substr(1))) {
+            std::string digits = t[i + 1].text.substr(1);
+            if (digits.size() % 2)
+                digits.insert(0, "0");
+            out.sql += "X'" + digits + "'";
+            ++i;
+            continue;
+        }
+        if (tok.kind == TokenKind::Symbol && (tok.text == "=" || tok.text == "<>" || tok.text == "!=") &&
+            !(tok.text == "=" && depth == setDepth)) {
+            const size_t next = NextSignificant(t, i + 1);
+            if (next < t.size() && IsWord(t[next], "NULL")) {
+                out.sql += tok.text == "=" ? "IS NULL" : "IS NOT NULL";
+                i = next;
+                continue;
+            }
+        }
+        out.sql += tok.text;
+    }
+}
+
 } // namespace
 
 std::vector<Token> Tokenize(std::string_view s) {
@@ -250,8 +302,12 @@ StatementInfo DescribeStatement(std::string_view sql) {
     return DescribeTokens(Tokenize(sql));
 }
 
-RewrittenSql RewriteDialect(const std::vector<Token> &tokens, Dialect) {
+RewrittenSql RewriteDialect(const std::vector<Token> &tokens, Dialect dialect) {
     RewrittenSql out;
+    if (dialect == Dialect::Sybase) {
+        RewriteSybase(tokens, out);
+        return out;
+    }
     const size_t first = NextSignificant(tokens, 0);
     if (first < tokens.size() && IsWord(tokens[first], "TRUNCATE")) {
         // The server empties a table with TRUNCATE, which commits like any DDL.

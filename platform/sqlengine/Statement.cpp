@@ -26,7 +26,14 @@ struct Statement::Native {
         DropSequence,
         Call,
         Commit,
-        Rollback
+        Rollback,
+        // Transact-SQL
+        BeginTran,
+        CommitTran,
+        RollbackTran,
+        Use,
+        Set,
+        SybaseCall
     };
     struct Arg {
         bool isParameter = false;
@@ -59,10 +66,18 @@ bool IsIdentifier(const std::string &s) {
 // Parses the significant tokens of a statement the engine carries out itself.
 class NativeParser {
 public:
-    explicit NativeParser(const std::vector<Token> &tokens) {
+    explicit NativeParser(const std::vector<Token> &tokens, Dialect dialect = Dialect::Oracle)
+        : sybase_(dialect == Dialect::Sybase) {
         for (const Token &t : tokens)
             if (t.kind != TokenKind::Space && t.kind != TokenKind::Comment)
                 v_.push_back(&t);
+    }
+    bool AnyWord(std::string &out) {
+        if (i_ < v_.size() && v_[i_]->kind == TokenKind::Word) {
+            out = v_[i_++]->text;
+            return true;
+        }
+        return false;
     }
 
     bool Word(const char *upper) {
@@ -82,13 +97,13 @@ public:
         }
         return false;
     }
-    // An unquoted name is upper-cased; a quoted one is taken as written.
+    // An unquoted name is upper-cased (Sybase names keep their case); a quoted one is taken as written.
     bool Name(std::string &out) {
         if (i_ >= v_.size())
             return false;
         const Token &t = *v_[i_];
         if (t.kind == TokenKind::Word && IsIdentifier(t.text)) {
-            out = AsciiUpper(t.text);
+            out = sybase_ ? t.text : AsciiUpper(t.text);
         } else if (t.kind == TokenKind::QuotedName && t.text.size() > 2 && t.text.find('"', 1) == t.text.size() - 1) {
             out = t.text.substr(1, t.text.size() - 2);
         } else {
@@ -140,7 +155,21 @@ public:
                 if (t.text[k] == '\'')
                     ++k;
             }
-            out = s.empty() ? Value::Null() : Value::Text(s);
+            out = s.empty() && !sybase_ ? Value::Null() : Value::Text(s);
+        } else if (sybase_ && t.kind == TokenKind::Number && t.text == "0" && i_ + 1 < v_.size() &&
+                   v_[i_ + 1]->kind == TokenKind::Word && (v_[i_ + 1]->text[0] == 'x' || v_[i_ + 1]->text[0] == 'X')) {
+            // A binary literal 0x...
+            std::string bytes;
+            const std::string &hex = v_[i_ + 1]->text;
+            std::string digits = hex.substr(1);
+            if (digits.size() % 2)
+                digits.insert(0, "0");
+            for (size_t k = 0; k < digits.size(); k += 2) {
+                const long b = std::strtol(digits.substr(k, 2).c_str(), nullptr, 16);
+                bytes += static_cast<char>(b);
+            }
+            out = Value::Blob(bytes);
+            ++i_;
         } else if (t.kind == TokenKind::Number) {
             double d = 0;
             bool isInt = false;
@@ -174,6 +203,7 @@ public:
 private:
     std::vector<const Token *> v_;
     size_t i_ = 0;
+    bool sybase_ = false;
 };
 
 // Role list of GRANT and REVOKE: words up to the next comma or `stop`.
@@ -208,10 +238,82 @@ bool ParseNameList(NativeParser &p, std::vector<std::string> &names) {
     return true;
 }
 
-// 1: a native statement was parsed; 0: not a native statement; -1: a native statement with a syntax error.
-int ParseNative(const std::vector<Token> &tokens, Statement::Native &n) {
+// Transact-SQL statements the engine carries out itself: transactions, the database switch,
+// session options and procedure calls ("EXECUTE name args", or a system procedure's bare name).
+int ParseSybaseNative(const std::vector<Token> &tokens, Statement::Native &n) {
     using Op = Statement::Native::Op;
-    NativeParser p(tokens);
+    NativeParser p(tokens, Dialect::Sybase);
+    auto transactionName = [&] {
+        std::string ignored;
+        p.Name(ignored);
+        return p.AtEnd() ? 1 : -1;
+    };
+    if (p.Word("BEGIN")) {
+        n.op = Op::BeginTran;
+        return p.Word("TRAN") || p.Word("TRANSACTION") ? transactionName() : -1;
+    }
+    if (p.Word("COMMIT")) {
+        n.op = Op::CommitTran;
+        if (!p.Word("TRAN") && !p.Word("TRANSACTION"))
+            p.Word("WORK");
+        return transactionName();
+    }
+    if (p.Word("ROLLBACK")) {
+        n.op = Op::RollbackTran;
+        if (!p.Word("TRAN") && !p.Word("TRANSACTION"))
+            p.Word("WORK");
+        return transactionName();
+    }
+    if (p.Word("USE")) {
+        n.op = Op::Use;
+        return p.Name(n.name) && p.AtEnd() ? 1 : -1;
+    }
+    if (p.PeekWord(0, "SET")) {
+        n.op = Op::Set;
+        p.SkipRest();
+        return 1;
+    }
+    const bool execute = p.Word("EXECUTE") || p.Word("EXEC");
+    std::string first;
+    NativeParser peek(tokens, Dialect::Sybase);
+    if (!execute && !(peek.AnyWord(first) && AsciiUpper(first).rfind("SP_", 0) == 0))
+        return 0;
+    n.op = Op::SybaseCall;
+    if (!p.Name(n.name))
+        return -1;
+    std::string part;
+    while (p.Symbol(".")) {
+        if (!p.Name(part))
+            return -1;
+        n.name += "." + part;
+    }
+    if (p.AtEnd())
+        return 1;
+    do {
+        Statement::Native::Arg a;
+        std::string word;
+        // A bare word is a character argument (sp_role 'grant', sa_role, 'name').
+        if (p.AnyWord(word))
+            a.literal = Value::Text(word);
+        else if (!p.Literal(a.literal))
+            return -1;
+        n.args.push_back(std::move(a));
+    } while (p.Symbol(","));
+    return p.AtEnd() ? 1 : -1;
+}
+
+// 1: a native statement was parsed; 0: not a native statement; -1: a native statement with a syntax error.
+int ParseNative(const std::vector<Token> &tokens, Statement::Native &n, Dialect dialect) {
+    using Op = Statement::Native::Op;
+    NativeParser p(tokens, dialect);
+    if (dialect == Dialect::Sybase) {
+        const int r = ParseSybaseNative(tokens, n);
+        if (r != 0)
+            return r;
+        // Permissions: GRANT create table, ... TO name.
+        if (!p.PeekWord(0, "GRANT") && !p.PeekWord(0, "REVOKE"))
+            return 0;
+    }
     if (p.PeekWord(0, "CREATE") && p.PeekWord(1, "USER")) {
         p.Word("CREATE");
         p.Word("USER");
@@ -322,7 +424,10 @@ int ParseNative(const std::vector<Token> &tokens, Statement::Native &n) {
     return 0;
 }
 
-int RoleBit(const std::string &role) {
+int RoleBit(const std::string &role, Dialect dialect) {
+    // Sybase object permissions stand for the resource role.
+    if (dialect == Dialect::Sybase && AsciiUpper(role).rfind("CREATE ", 0) == 0)
+        return kRoleResource;
     if (role == "CONNECT")
         return kRoleConnect;
     if (role == "RESOURCE")
@@ -456,7 +561,7 @@ std::unique_ptr<Statement> Statement::Prepare(const std::shared_ptr<Connection> 
     st->parameters_ = info.parameters;
 
     auto native = std::make_unique<Native>();
-    const int nativeResult = ParseNative(tokens, *native);
+    const int nativeResult = ParseNative(tokens, *native, conn->dialect);
     if (nativeResult < 0) {
         // No statement text in the message: it may hold a password.
         error = conn->Make(ErrorKind::Syntax, "missing or invalid option");
@@ -524,6 +629,9 @@ Error Statement::Execute(bool commitOnSuccess) {
     columns_.clear();
     rows_.clear();
     outValues_.clear();
+    hasReturnStatus_ = false;
+    returnStatus_ = 0;
+    notices_.clear();
     if (!conn_->connected)
         return conn_->Make(ErrorKind::NotConnected);
     ErrorKind injected;
@@ -569,8 +677,10 @@ Error Statement::ExecuteSql(bool commitOnSuccess) {
         err = c.FromSqlite(rc, kind_);
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
-    if (c.inTransaction && sqlite3_get_autocommit(c.db))
+    if (c.inTransaction && sqlite3_get_autocommit(c.db)) {
         c.inTransaction = false; // SQLite gave up the whole transaction
+        c.trancount = 0;
+    }
     if (err.Failed()) {
         rows_.clear();
         return err;
@@ -595,8 +705,10 @@ void Statement::BuildColumns() {
         } else {
             col = TypeFromValues(rows_, static_cast<size_t>(i), name ? name : "");
         }
-        // The server shows unquoted names in upper case.
-        col.name = AsciiUpper(name ? name : "");
+        // The Oracle server shows unquoted names in upper case.
+        col.name = name ? name : "";
+        if (conn_->dialect == Dialect::Oracle)
+            col.name = AsciiUpper(col.name);
         for (Row &r : rows_) {
             Value &v = r[static_cast<size_t>(i)];
             if ((v.type == Value::Type::Text || v.type == Value::Type::Blob) && v.bytes.empty()) {
@@ -619,6 +731,8 @@ Error Statement::ExecuteNative(bool commitOnSuccess) {
     using Op = Native::Op;
     Connection &c = *conn_;
     const Native &n = *native_;
+    if (c.dialect == Dialect::Sybase && n.op != Op::Grant && n.op != Op::Revoke)
+        return ExecuteSybase(commitOnSuccess);
     if (n.op == Op::Commit)
         return c.CommitWork();
     if (n.op == Op::Rollback)
@@ -682,9 +796,9 @@ Error Statement::ExecuteNative(bool commitOnSuccess) {
             return c.Make(ErrorKind::InsufficientPrivileges);
         int bits = 0;
         for (const std::string &r : n.roles) {
-            if (!RoleBit(r))
+            if (!RoleBit(r, c.dialect))
                 return c.Make(ErrorKind::NoSuchRole, r);
-            bits |= RoleBit(r);
+            bits |= RoleBit(r, c.dialect);
         }
         std::vector<int> current;
         for (const std::string &u : n.users) {
@@ -695,8 +809,8 @@ Error Statement::ExecuteNative(bool commitOnSuccess) {
             if (rows.empty())
                 return c.Make(ErrorKind::NoSuchUser);
             current.push_back(static_cast<int>(rows[0][0].integer));
-            // Revoking a role the user does not hold fails the whole statement.
-            if (n.op == Op::Revoke && (current.back() & bits) != bits)
+            // Revoking a role the user does not hold fails the whole statement (Sybase ignores it).
+            if (n.op == Op::Revoke && c.dialect == Dialect::Oracle && (current.back() & bits) != bits)
                 return c.Make(ErrorKind::RoleNotGranted);
         }
         for (size_t k = 0; k < n.users.size() && !err.Failed(); ++k) {
@@ -776,6 +890,220 @@ Error Statement::CallProcedure(const std::vector<Value> &args) {
             continue;
         outValues_.emplace_back(native_->args[k - 1].parameter, lastRows.empty() ? Value::Null() : lastRows[0][j]);
     }
+    return Error();
+}
+
+namespace {
+
+// "name", "name.ext" or the path of the session's database file.
+bool IsDatabaseName(const std::string &name, const std::string &path) {
+    const size_t slash = path.rfind('/');
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = file.rfind('.');
+    const std::string stem = dot == std::string::npos ? file : file.substr(0, dot);
+    return name == file || name == stem || ResolveDatabasePath(name) == path;
+}
+
+Column DeclaredColumn(const char *name, const char *type) {
+    Column c = ParseDeclaredType(type);
+    c.name = name;
+    return c;
+}
+
+} // namespace
+
+Error Statement::ExecuteSybase(bool commitOnSuccess) {
+    using Op = Native::Op;
+    Connection &c = *conn_;
+    const Native &n = *native_;
+    switch (n.op) {
+    case Op::BeginTran: {
+        Error err = c.Begin();
+        if (!err.Failed())
+            ++c.trancount;
+        return err;
+    }
+    case Op::CommitTran:
+        // Only the outermost COMMIT commits; one without a transaction does nothing.
+        if (c.trancount > 1) {
+            --c.trancount;
+            return Error();
+        }
+        return c.CommitWork();
+    case Op::RollbackTran:
+        return c.RollbackWork();
+    case Op::Use: {
+        if (!IsDatabaseName(n.name, c.path))
+            return c.Make(ErrorKind::NoSuchDatabase, n.name);
+        Error notice;
+        notice.native = 5701;
+        notice.severity = 10;
+        notice.message = "Changed database context to '" + n.name + "'.";
+        notices_.push_back(notice);
+        return Error();
+    }
+    case Op::Set:
+        return Error();
+    case Op::SybaseCall: {
+        std::vector<Value> args;
+        for (const Native::Arg &a : n.args)
+            args.push_back(a.literal);
+        hasReturnStatus_ = true;
+        Error err = CallSybase(args);
+        // Outside a transaction a procedure's work commits, or goes, as a whole.
+        if (commitOnSuccess && c.trancount == 0)
+            err.Failed() ? static_cast<void>(c.RollbackWork()) : static_cast<void>(err = c.CommitWork());
+        if (err.Failed()) {
+            columns_.clear();
+            rows_.clear();
+            returnStatus_ = -6;
+        }
+        return err;
+    }
+    default:
+        return c.Make(ErrorKind::Syntax);
+    }
+}
+
+Error Statement::RunStoredBody(const std::string &body, const std::vector<Value> &args, std::vector<Column> &columns,
+                               std::vector<Row> &rows) {
+    Error err;
+    for (const std::string &part : SplitStatements(body)) {
+        std::unique_ptr<Statement> sub = Statement::Prepare(conn_, part, err);
+        if (!sub)
+            return err;
+        for (const std::string &p : sub->Parameters()) {
+            const size_t k = std::strtoul(p.c_str(), nullptr, 10);
+            if (k < 1 || k > args.size() || p.find_first_not_of("0123456789") != std::string::npos)
+                return conn_->Make(ErrorKind::MissingBind);
+            sub->Bind(p, args[k - 1]);
+        }
+        err = sub->Execute(false);
+        if (err.Failed())
+            return err;
+        if (sub->Kind() == StatementKind::Select) {
+            columns = sub->Columns();
+            rows = sub->Rows();
+        }
+    }
+    return err;
+}
+
+Error Statement::CallSybase(const std::vector<Value> &args) {
+    Connection &c = *conn_;
+    const std::string key = AsciiUpper(native_->name);
+    const bool dba = (c.roles & kRoleDba) != 0;
+    auto text = [&](size_t i) { return i < args.size() && !args[i].IsNull() ? ValueText(args[i]) : std::string(); };
+    auto given = [&](size_t i) { return i < args.size() && !args[i].IsNull(); };
+    std::vector<Row> found;
+    auto exists = [&](const std::string &login, Error &e) {
+        found.clear();
+        e = c.RunInternal("SELECT password, roles FROM zt_users WHERE name = ?1", {Value::Text(login)}, &found);
+        return !found.empty();
+    };
+    Error err;
+
+    if (key == "ZT_SETUSER" || key == "ZT_SETMODULE") {
+        if (args.size() != 1)
+            return c.Make(ErrorKind::NoSuchProcedure, "wrong number of arguments in call to " + native_->name);
+        if (key == "ZT_SETUSER")
+            SetSessionClientInfo(c.sessionId, ValueText(args[0]));
+        else
+            SetSessionModule(c.sessionId, ValueText(args[0]));
+        return Error();
+    }
+    if (key == "SP_PASSWORD") {
+        // sp_password caller_password, new_password [, login]
+        const std::string target = given(2) ? text(2) : c.user;
+        if (target != c.user && !dba)
+            return c.Make(ErrorKind::InsufficientPrivileges);
+        if (!exists(c.user, err) || !VerifyPassword(text(0), found[0][0].bytes))
+            return err.Failed() ? err : c.Make(ErrorKind::InvalidLogin, "the caller's password is wrong");
+        if (text(1).size() < 6)
+            return c.Make(ErrorKind::PasswordTooShort);
+        if (!exists(target, err))
+            return err.Failed() ? err : c.Make(ErrorKind::NoSuchUser);
+        return c.RunInternal("UPDATE zt_users SET password = ?2 WHERE name = ?1",
+                             {Value::Text(target), Value::Text(HashPassword(text(1)))});
+    }
+    if (key == "SP_WHO") {
+        columns_ = {DeclaredColumn("spid", "int"),
+                    DeclaredColumn("status", "varchar(12)"),
+                    DeclaredColumn("loginame", "varchar(30)"),
+                    DeclaredColumn("hostname", "varchar(30)"),
+                    DeclaredColumn("program_name", "varchar(30)"),
+                    DeclaredColumn("cmd", "varchar(16)")};
+        for (const SessionInfo &si : ListSessions(c.path)) {
+            if (given(0) && si.user != text(0))
+                continue;
+            const bool own = si.id == c.sessionId;
+            rows_.push_back({Value::Int(si.id), Value::Text(own ? "running" : "sleeping"), Value::Text(si.user),
+                             si.host.empty() ? Value::Null() : Value::Text(si.host),
+                             si.module.empty() ? Value::Null() : Value::Text(si.module),
+                             Value::Text(own ? "SELECT" : "AWAITING COMMAND")});
+        }
+        return Error();
+    }
+    if (key == "SP_ADDLOGIN" || key == "SP_DROPLOGIN" || key == "SP_ADDUSER" || key == "SP_DROPUSER" ||
+        key == "SP_ROLE") {
+        if (!dba)
+            return c.Make(ErrorKind::InsufficientPrivileges);
+        const std::string login = text(key == "SP_ROLE" ? 2 : 0);
+        const bool known = exists(login, err);
+        if (err.Failed())
+            return err;
+        if (key == "SP_ADDLOGIN") {
+            if (login.empty())
+                return c.Make(ErrorKind::Syntax);
+            if (known)
+                return c.Make(ErrorKind::UserExists);
+            if (text(1).size() < 6)
+                return c.Make(ErrorKind::PasswordTooShort);
+            return c.RunInternal("INSERT INTO zt_users(name, password, roles) VALUES(?1, ?2, ?3)",
+                                 {Value::Text(login), Value::Text(HashPassword(text(1))), Value::Int(kRoleConnect)});
+        }
+        if (!known)
+            return c.Make(ErrorKind::NoSuchUser);
+        if (key == "SP_DROPLOGIN") {
+            for (const SessionInfo &si : ListSessions(c.path))
+                if (si.user == login)
+                    return c.Make(ErrorKind::UserConnected);
+            return c.RunInternal("DELETE FROM zt_users WHERE name = ?1", {Value::Text(login)});
+        }
+        if (key == "SP_ROLE") {
+            const std::string action = AsciiUpper(text(0));
+            const std::string role = AsciiUpper(text(1));
+            if ((action != "GRANT" && action != "REVOKE") || (role != "SA_ROLE" && role != "SSO_ROLE"))
+                return c.Make(ErrorKind::NoSuchRole, text(1));
+            const int roles = static_cast<int>(found[0][1].integer);
+            return c.RunInternal(
+                "UPDATE zt_users SET roles = ?2 WHERE name = ?1",
+                {Value::Text(login), Value::Int(action == "GRANT" ? (roles | kRoleDba) : (roles & ~kRoleDba))});
+        }
+        return Error(); // database users follow the logins
+    }
+
+    found.clear();
+    err = c.RunInternal("SELECT body FROM zt_procedures WHERE name = ?1 COLLATE NOCASE", {Value::Text(native_->name)},
+                        &found);
+    if (err.Failed())
+        return err;
+    if (found.empty())
+        return c.Make(ErrorKind::NoSuchProcedure, native_->name);
+    std::vector<Column> columns;
+    std::vector<Row> rows;
+    err = RunStoredBody(found[0][0].bytes, args, columns, rows);
+    if (err.Failed())
+        return err;
+    // A last select with a column RETURN_STATUS gives the return status; any other is the result.
+    for (size_t j = 0; j < columns.size(); ++j) {
+        if (AsciiUpper(columns[j].name) == "RETURN_STATUS") {
+            returnStatus_ = rows.empty() ? 0 : static_cast<int32_t>(rows[0][j].integer);
+            return Error();
+        }
+    }
+    columns_ = std::move(columns);
+    rows_ = std::move(rows);
     return Error();
 }
 

@@ -45,6 +45,11 @@ public:
     const std::vector<Row> &Rows() const { return rows_; }
     // Output values of a procedure call, by the placeholder name of the argument.
     const std::vector<std::pair<std::string, Value>> &OutValues() const { return outValues_; }
+    // Sybase: a procedure call answers with a return status (0 for success).
+    bool HasReturnStatus() const { return hasReturnStatus_; }
+    int32_t ReturnStatus() const { return returnStatus_; }
+    // Sybase: informational server messages (severity 10) of the last execution.
+    const std::vector<Error> &Notices() const { return notices_; }
 
     // A statement the engine carries out itself (user and sequence administration, procedure calls,
     // transaction control); defined where it is parsed.
@@ -55,6 +60,10 @@ private:
     Error ExecuteSql(bool commitOnSuccess);
     Error ExecuteNative(bool commitOnSuccess);
     Error CallProcedure(const std::vector<Value> &args);
+    Error ExecuteSybase(bool commitOnSuccess);
+    Error CallSybase(const std::vector<Value> &args);
+    Error RunStoredBody(const std::string &body, const std::vector<Value> &args, std::vector<Column> &columns,
+                        std::vector<Row> &rows);
     void BuildColumns();
     const Value *FindBind(const std::string &name) const;
 
@@ -70,6 +79,9 @@ private:
     std::vector<Column> columns_;
     std::vector<Row> rows_;
     std::vector<std::pair<std::string, Value>> outValues_;
+    bool hasReturnStatus_ = false;
+    int32_t returnStatus_ = 0;
+    std::vector<Error> notices_;
 };
 
 } // namespace psql

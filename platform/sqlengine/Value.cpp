@@ -39,6 +39,7 @@ Column ParseDeclaredType(const std::string &declared) {
     const std::string u = AsciiUpper(declared);
     Column c;
     c.declared = true;
+    c.declaredType = declared;
     constexpr int kUnset = -1000;
     int a = kUnset;
     int b = kUnset;

@@ -53,10 +53,11 @@ enum class ColumnType { Varchar, Char, Number, Float, Date, Timestamp, Clob, Lon
 struct Column {
     std::string name;
     ColumnType type = ColumnType::Varchar;
-    int32_t size = 0;      // text types: characters; RAW: bytes
-    int16_t precision = 0; // NUMBER: 0 when none was declared
-    int16_t scale = 0;     // NUMBER: -127 when none was declared (a floating number)
-    bool declared = false; // false for an expression column, typed from its values
+    int32_t size = 0;         // text types: characters; RAW: bytes
+    int16_t precision = 0;    // NUMBER: 0 when none was declared
+    int16_t scale = 0;        // NUMBER: -127 when none was declared (a floating number)
+    bool declared = false;    // false for an expression column, typed from its values
+    std::string declaredType; // as written in the table's definition, empty for an expression
 };
 
 // The column description of a declared SQL type such as "VARCHAR2(40)" or "NUMBER(12,2)".

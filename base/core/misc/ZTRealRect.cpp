@@ -29,8 +29,16 @@ void ZTRealRect::Union(const ZTRealRect &other) {
 }
 
 void ZTRealRect::MapRect(const ZTRealRect &from, const ZTRealRect &to) {
-    auto mapX = [&](double v) { return to.left + (to.right - to.left) * (v - from.left) / (from.right - from.left); };
-    auto mapY = [&](double v) { return to.top + (to.bottom - to.top) * (v - from.top) / (from.bottom - from.top); };
+    // A source frame without extent on an axis has no scale there: that axis is only moved,
+    // so no division by zero turns the edges into infinities.
+    auto map = [](double v, double fromStart, double fromEnd, double toStart, double toEnd) {
+        const double extent = fromEnd - fromStart;
+        if (extent == 0.0)
+            return toStart + (v - fromStart);
+        return toStart + (toEnd - toStart) * (v - fromStart) / extent;
+    };
+    auto mapX = [&](double v) { return map(v, from.left, from.right, to.left, to.right); };
+    auto mapY = [&](double v) { return map(v, from.top, from.bottom, to.top, to.bottom); };
     left = mapX(left);
     right = mapX(right);
     top = mapY(top);

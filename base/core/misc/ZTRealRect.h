@@ -29,7 +29,8 @@ public:
     void Offset(double dx, double dy);
     // Assumes both rectangles have top <= bottom and left <= right.
     void Union(const ZTRealRect &other);
-    // Maps the edges linearly from the frame `from` into the frame `to`.
+    // Maps the edges linearly from the frame `from` into the frame `to`. On an axis where
+    // `from` has no extent the edges are only moved by the offset of the two frames.
     void MapRect(const ZTRealRect &from, const ZTRealRect &to);
     // Centres this rectangle on `other`, each axis on its own.
     void CenterOn(const ZTRealRect &other);

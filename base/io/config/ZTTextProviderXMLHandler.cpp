@@ -54,7 +54,7 @@ int32_t ZTTextProviderXMLHandler::LanguageFromCode(const ZTWString &code) const 
     return 0;
 }
 
-int32_t ParseMemoWithHandler(ZTTextProviderXMLHandler *handler, const ZTMemo &memo) {
+int32_t ParseMemoWithHandler(ZTXmlParserHandler *handler, const ZTMemo &memo) {
     ZTXmlParser parser(handler);
     return parser.ParseMemo(memo);
 }

@@ -13,6 +13,7 @@
 class LBArray2;
 class ZTMemo;
 class ZTTextProvider;
+class ZTXmlParserHandler;
 
 class ZTTextProviderXMLHandler : public ZTXmlEleParserHandler {
 public:
@@ -33,8 +34,8 @@ private:
     const LBArray2 *m_languages;
 };
 
-// Parses one document from a memo into the handler's provider; 0 or the parse's error.
-int32_t ParseMemoWithHandler(ZTTextProviderXMLHandler *handler, const ZTMemo &memo);
+// Parses one document from a memo through any handler; 0 or the parser's or handler's error.
+int32_t ParseMemoWithHandler(ZTXmlParserHandler *handler, const ZTMemo &memo);
 
 // The elements of the format. Each is created by its parent and deleted at its end tag.
 

@@ -1,6 +1,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/geometry/ZTPolygonOps.h"
 #include "base/geometry/ZTRealContourArr.h"
+#include "platform/sys/Memory.h"
 
 #include "tests/base/geometry/GeoTestSupport.h"
 
@@ -102,8 +103,6 @@ TEST(ZTPolygonOpsTest, RectangleAgainstRectangleContoursReportsOverlapsInTestOnl
         EXPECT_EQ(error, 0);
     }
 }
-
-#if __has_include("base/geometry/clipper/ZTRealPolyClipper.h")
 
 double AreaOf(ZTRealPolygon &p) {
     double area = -1;
@@ -216,34 +215,18 @@ TEST(ZTPolygonOpsTest, SimplifyResolvesASimplePolygonAgain) {
     EXPECT_NEAR(AreaOf(p), 64.0, 1e-9);
 }
 
-#else
-
-// Without the clipper in the build every clipping request reports its internal error, and
-// nothing claims an answer it did not get.
-TEST(ZTPolygonOpsTest, ClippingRequestsFailCleanlyWithoutTheClipper) {
-    ZTRealContour figure = MakeContour({{0, 0}, {10, 10}, {10, 0}, {0, 10}});
-    figure.CheckSimple(nullptr);
-    EXPECT_EQ(figure.nError, ZTErr::REALGEO_CLIP_INTERNALERR);
-    EXPECT_EQ(figure.nSimple, -1);
-
-    ZTRealPolygon p = MakePolygon({kSquare, kShifted});
-    p.CheckSimple(nullptr);
-    EXPECT_EQ(p.nError, ZTErr::REALGEO_CLIP_INTERNALERR);
-    EXPECT_EQ(p.nSimple, -1);
-    EXPECT_EQ(p.MakeSimple(nullptr), ZTErr::REALGEO_CLIP_INTERNALERR);
-    EXPECT_EQ(p.GetCount(), 2);
-    EXPECT_EQ(p.nSimple, -1);
-
-    ZTRealPolygon simple = Simple({kSquare, {{20, 0}, {22, 5}, {25, 0}}});
-    EXPECT_EQ(simple.Simplify(0.01, nullptr), ZTErr::REALGEO_CLIP_INTERNALERR);
-    EXPECT_EQ(simple.GetCount(), 2);
-
-    // A failed resolution leaves the holes it turned forward, and says the nesting is stale.
+// A resolution that runs out of memory leaves the holes it turned forward, and says the
+// nesting is stale, so that computing it again restores the polygon.
+TEST(ZTPolygonOpsTest, FailedResolutionLeavesTheNestingStale) {
     ZTRealPolygon holed = Simple({kSquare, {{2, 2}, {2, 8}, {8, 8}, {8, 2}}});
     ASSERT_EQ(holed.GetAt(1).bForward, 0);
     holed.nSimple = 0;
-    EXPECT_EQ(holed.MakeSimple(nullptr), ZTErr::REALGEO_CLIP_INTERNALERR);
-    EXPECT_EQ(holed.nError, ZTErr::REALGEO_CLIP_INTERNALERR);
+    {
+        psys::ScopedAllocFailure noMemory;
+        EXPECT_EQ(holed.MakeSimple(nullptr), ZTErr::ALLOCERR);
+    }
+    EXPECT_EQ(holed.nError, ZTErr::ALLOCERR);
+    EXPECT_EQ(holed.GetCount(), 2);
     EXPECT_EQ(holed.GetAt(1).bForward, 1);
     EXPECT_EQ(holed.bNestingValid, 0);
     ASSERT_EQ(holed.MarkSimple(true, nullptr), 0);
@@ -253,6 +236,5 @@ TEST(ZTPolygonOpsTest, ClippingRequestsFailCleanlyWithoutTheClipper) {
     EXPECT_EQ(area, 64.0);
 }
 
-#endif
 
 } // namespace

@@ -66,6 +66,12 @@ TEST(ZTRealRectTest, MapRectAndCenterOn) {
     m.MapRect(ZTRealRect(0, 0, 100, 100), ZTRealRect(0, 0, 200, 50));
     EXPECT_EQ(m, ZTRealRect(20, 5, 40, 10));
 
+    // A source frame of zero width or height must not turn the edges into infinities: that
+    // axis is only moved, the other still scales.
+    ZTRealRect flat(5, 10, 5, 20);
+    flat.MapRect(ZTRealRect(5, 0, 5, 100), ZTRealRect(50, 0, 80, 50));
+    EXPECT_EQ(flat, ZTRealRect(50, 5, 50, 10));
+
     const struct {
         ZTRealRect moving;
         ZTRealRect target;

@@ -6,6 +6,7 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTMemo.h"
 #include "base/io/config/TextResources.h"
+#include "base/io/xml/ZTXmlParserHandler.h"
 #include "platform/sys/Memory.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,28 @@ TEST_F(TextResourceXmlTest, ExhaustedMemoryAtEveryStepEndsCleanly) {
         complete = result == 0 && en && en->GetTextCount() == 2;
     }
     EXPECT_TRUE(complete);
+}
+
+// Any reader of the library parses its memo through the same entry point: a bare handler gets
+// every element, and an error it returns becomes the result.
+class ElementCounter : public ZTXmlParserHandler {
+public:
+    using ZTXmlParserHandler::StartElement;
+    int32_t StartElement(ZTWString name, ZTXmlAttributes &) override {
+        ++m_count;
+        return name.EqualsText(u"stop") ? ZTErr::XML_TAGUNKNOWN : 0;
+    }
+    int32_t m_count = 0;
+};
+
+TEST(ParseMemoWithHandler, TakesAnyHandler) {
+    ElementCounter counter;
+    EXPECT_EQ(ParseMemoWithHandler(&counter, MemoOf("<a><b/><c><d/></c></a>")), 0);
+    EXPECT_EQ(counter.m_count, 4);
+
+    ElementCounter stopping;
+    EXPECT_EQ(ParseMemoWithHandler(&stopping, MemoOf("<a><stop/><b/></a>")), ZTErr::XML_TAGUNKNOWN);
+    EXPECT_EQ(stopping.m_count, 2);
 }
 
 } // namespace

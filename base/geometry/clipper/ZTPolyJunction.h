@@ -1,0 +1,39 @@
+// A point where the two passes of the polygon clipper meet, with the threads of each pass
+// that end and start there.
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/container/ZTPtrArr.h"
+#include "base/core/misc/ZTRealPoint.h"
+
+class ZTPolyThread;
+
+class ZTPolyJunction {
+public:
+    ZTRealPoint aCrossPt;
+    ZTPolyThread *pInSubject = nullptr;
+    ZTPolyThread *pOutSubject = nullptr;
+    // The second pass: the clipper, or the second visit of the point in self mode.
+    ZTPolyThread *pInClipper = nullptr;
+    ZTPolyThread *pOutClipper = nullptr;
+    // Dissolved; stays in the array so that indexes remain valid.
+    int32_t bRemoved = 0;
+
+    ZTPolyJunction(const ZTRealPoint &point, ZTPolyThread *inSubject, ZTPolyThread *outSubject,
+                   ZTPolyThread *inClipper, ZTPolyThread *outClipper)
+        : aCrossPt(point), pInSubject(inSubject), pOutSubject(outSubject), pInClipper(inClipper),
+          pOutClipper(outClipper) {}
+};
+
+// Owns its junction records: clearing or destroying the array deletes them.
+class ZTPolyJunctionArr : public ZTPtrArr {
+public:
+    ZTPolyJunctionArr() = default;
+    ~ZTPolyJunctionArr() override;
+    void SetSize(int32_t n) override;
+    // Removes the record at the index and deletes it.
+    void DeleteAt(int32_t i);
+
+    ZTPolyJunction *GetAt(int32_t i) const { return static_cast<ZTPolyJunction *>(ZTPtrArr::GetAt(i)); }
+};

@@ -1,0 +1,582 @@
+// Classification phase: every thread learns whether it runs inside or outside the other
+// polygon or along it, and junctions where neither pass changes side are dissolved.
+#include "base/geometry/clipper/ZTRealPolyClipper.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTWriter.h"
+#include "base/core/string/ZTString.h"
+#include "base/geometry/ZTGeoConstants.h"
+#include "base/geometry/ZTGeoPrimitives.h"
+#include "base/geometry/ZTRealContour.h"
+#include "base/geometry/ZTRealPolygon.h"
+#include "base/geometry/clipper/ZTClipperSupport.h"
+
+using clipper_detail::Cat;
+using clipper_detail::IsSide;
+
+namespace {
+
+double AngleTo(const ZTRealPoint &from, const ZTRealPoint &to) {
+    return ZTRealSegment(from, to).GetAngle();
+}
+
+// The other pass's threads leaving (twinNext) and arriving (twinPrev) where `thread` starts.
+bool GetTwins(const ZTPolyThread *thread, ZTPolyThread *&twinNext, ZTPolyThread *&twinPrev) {
+    const ZTPolyJunction *j = thread->pStartJunction;
+    twinNext = twinPrev = nullptr;
+    if (!j)
+        return false;
+    if (j->pOutSubject == thread) {
+        twinNext = j->pOutClipper;
+        twinPrev = j->pInClipper;
+    } else if (j->pOutClipper == thread) {
+        twinNext = j->pOutSubject;
+        twinPrev = j->pInSubject;
+    } else {
+        return false;
+    }
+    return twinNext && twinPrev;
+}
+
+// Within the tolerance of an edge of the polygon.
+bool OnOutline(const ZTRealPoint &p, const ZTRealPolygon &polygon) {
+    for (int32_t c = 0; c < polygon.GetCount(); ++c) {
+        const ZTRealContour &contour = polygon.GetAt(c);
+        const ZTRealRect &r = contour.aBoundRect;
+        if (p.x < r.left - kGeoTolerance || p.x > r.right + kGeoTolerance || p.y < r.top - kGeoTolerance ||
+            p.y > r.bottom + kGeoTolerance)
+            continue;
+        for (int32_t i = 0; i < contour.GetCount(); ++i) {
+            if (GetSquaredDistanceToSegment(p, ZTRealSegment(contour[i], contour.GetVertex(i + 1))) <
+                kGeoToleranceSquared)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Inside or outside `other` at the first point or edge middle of the thread, ends
+// excluded, that keeps clear of the other outline; unclassified when there is none.
+int32_t StatusByPoint(const ZTPolyThread &thread, const ZTRealPolygon &other) {
+    const int32_t n = thread.GetCount();
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        const ZTRealPoint mid((thread[i].x + thread[i + 1].x) / 2, (thread[i].y + thread[i + 1].y) / 2);
+        if (!OnOutline(mid, other))
+            return IsPointInContours(mid, other, true) ? TS_INSIDE : TS_OUTSIDE;
+        if (i + 1 < n - 1 && !OnOutline(thread[i + 1], other))
+            return IsPointInContours(thread[i + 1], other, true) ? TS_INSIDE : TS_OUTSIDE;
+    }
+    return TS_UNCLASSIFIED;
+}
+
+int32_t StatusOf(const ZTPolyThread *thread) {
+    return thread ? thread->nStatus : 0;
+}
+
+// Index i of the points of `thread` that coincide with neither end point, counted from the
+// start (or from the end when `reverse`); false when there are fewer.
+class DistinctPoints {
+public:
+    DistinctPoints(const ZTPolyThread *thread, const ZTRealPoint &a, const ZTRealPoint &b, bool reverse)
+        : m_thread(thread), m_a(a), m_b(b), m_reverse(reverse), m_pos(reverse ? thread->GetCount() - 1 : 0) {}
+    bool Next(ZTRealPoint &out) {
+        while (m_reverse ? m_pos >= 0 : m_pos < m_thread->GetCount()) {
+            const ZTRealPoint &p = (*m_thread)[m_pos];
+            m_pos += m_reverse ? -1 : 1;
+            if (!PointsCoincide(p, m_a) && !PointsCoincide(p, m_b)) {
+                out = p;
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    const ZTPolyThread *m_thread;
+    ZTRealPoint m_a, m_b;
+    bool m_reverse;
+    int32_t m_pos;
+};
+
+bool SameInnerPoints(const ZTPolyThread *t1, const ZTPolyThread *t2, bool reverse) {
+    const ZTRealPoint &a = t1->pStartJunction->aCrossPt;
+    const ZTRealPoint &b = t1->pEndJunction->aCrossPt;
+    DistinctPoints first(t1, a, b, false), second(t2, a, b, reverse);
+    ZTRealPoint p, q;
+    for (;;) {
+        const bool more1 = first.Next(p);
+        const bool more2 = second.Next(q);
+        if (more1 != more2)
+            return false;
+        if (!more1)
+            return true;
+        if (!PointsCoincide(p, q))
+            return false;
+    }
+}
+
+} // namespace
+
+int32_t ZTRealPolyClipper::ClassifyThreads(const ZTRealPolygon &a, const ZTRealPolygon &b) {
+    const int32_t passes = bSelf ? 1 : 2;
+    // The backward walk of a thread that turns back along the other pass goes at most once
+    // around: a broken graph must not keep it going.
+    int64_t walkLimit = 16;
+    for (int32_t pass = 0; pass < passes; ++pass) {
+        const ZTPolyThreadArr &threads = pass == 0 ? aSubjectThreads : aClipperThreads;
+        for (int32_t i = 0; i < threads.GetCount(); ++i)
+            walkLimit += threads.GetAt(i)->GetCount();
+    }
+
+    // Step 1: threads that start at a junction, by the side on which they leave the other
+    // pass's outline; loops by a point test.
+    for (int32_t pass = 0; pass < passes; ++pass) {
+        const ZTPolyThreadArr &threads = pass == 0 ? aSubjectThreads : aClipperThreads;
+        for (int32_t i = 0; i < threads.GetCount(); ++i) {
+            ZTPolyThread *t = threads.GetAt(i);
+            if (t->bClosed) {
+                GetIsolatedContourStatus(t, a, b, nullptr);
+                continue;
+            }
+            ZTPolyThread *u, *v;
+            if (!GetTwins(t, u, v) || t->nStatus == TS_PARALLEL || t->nStatus == TS_ANTIPARALLEL)
+                continue;
+            const ZTRealPoint p = (*t)[0];
+            const ZTRealPoint b0 = (*u)[0];
+            const ZTRealPoint c0 = v->GetLast();
+            if (!PointsCoincide(p, b0) || !PointsCoincide(p, c0)) {
+                if (pTrace) {
+                    Trace("(aCrossPt != aTwinNextFirst) or (aCrossPt != aTwinPrevLast)!!\n");
+                    pTrace->WriteString(Cat({"bSubject = ", ZTStringFromInt(pass == 0 ? 1 : 0), "\n"}));
+                    pTrace->WriteString(Cat({"iThread = ", ZTStringFromLong(i), "\n"}));
+                    ZTString line;
+                    line.Format("aCrossPt = %f, %f\n", p.x, p.y);
+                    pTrace->WriteString(line);
+                    line.Format("aTwinNextFirst = %f, %f\n", b0.x, b0.y);
+                    pTrace->WriteString(line);
+                    line.Format("aTwinPrevLast = %f, %f\n", c0.x, c0.y);
+                    pTrace->WriteString(line);
+                }
+                return ZTErr::REALGEO_CLIP_INTERNALERR;
+            }
+            ZTRealPoint c, d, e;
+            t->GetFirstDistinctPoint(c);
+            u->GetFirstDistinctPoint(d);
+            v->GetLastDistinctPoint(e);
+            if (IsParallelTwin(t, u)) {
+                t->nStatus = u->nStatus = TS_PARALLEL;
+                continue;
+            }
+            if (IsAntiParallelTwin(t, v)) {
+                t->nStatus = v->nStatus = TS_ANTIPARALLEL;
+                continue;
+            }
+            // The direction in which the other pass leaves.
+            ZTRealSegment leave(p, d);
+            if (v->fEndParam != 0.0) {
+                // The junction lies inside an edge of the other pass. Where the next point of
+                // that edge is so close that the direction toward it is lost in the tolerance,
+                // the edge's direction comes from its points on both sides.
+                ZTRealPoint ahead = d;
+                if (leave.IsHorizontal() && leave.IsVertical()) {
+                    ahead = ZTRealPoint(p.x + d.x - e.x, p.y + d.y - e.y);
+                    leave = ZTRealSegment(p, ahead);
+                }
+                double h;
+                bool onLine;
+                if (leave.IsHorizontal()) {
+                    h = p.x < ahead.x ? c.y - ahead.y : ahead.y - c.y;
+                    onLine = std::fabs(h) < kGeoTolerance && std::fabs(c.y - p.y) < kGeoTolerance;
+                } else if (leave.IsVertical()) {
+                    h = p.y < ahead.y ? ahead.x - c.x : c.x - ahead.x;
+                    onLine = std::fabs(h) < kGeoTolerance && std::fabs(c.x - p.x) < kGeoTolerance;
+                } else {
+                    h = GetSideOfLine(c, leave);
+                    onLine = h == 0.0;
+                }
+                if (onLine) {
+                    t->nStatus = ClassifyAlongTwin(t);
+                    if (t->nStatus == TS_PARALLEL)
+                        u->nStatus = TS_PARALLEL;
+                    else if (t->nStatus == TS_ANTIPARALLEL)
+                        v->nStatus = TS_ANTIPARALLEL;
+                } else {
+                    t->nStatus = h < 0.0 ? TS_INSIDE : TS_OUTSIDE;
+                }
+                continue;
+            }
+            // The junction lies on a vertex of the other pass: compare counter-clockwise
+            // turns away from the direction back along the arriving twin.
+            const double aV = AngleTo(p, e);
+            const double dT = NormalizeAngle(AngleTo(p, c) - aV);
+            if (!IsWithinGeoTolerance(dT) && !IsWithinGeoTolerance(dT - kTwoPi)) {
+                const double dU = NormalizeAngle(leave.GetAngle() - aV);
+                t->nStatus = dU < dT ? TS_INSIDE : TS_OUTSIDE;
+                continue;
+            }
+            // It leaves back along the arriving twin, on the other outline within the
+            // tolerance. Against a polygon of the other pass, a point of the thread that keeps
+            // clear of that outline decides; judging by where the thread came from would call
+            // a thread inside that leaves the other polygon along its edge.
+            if (!bSelf) {
+                t->nStatus = StatusByPoint(*t, t->bSubject ? b : a);
+                continue;
+            }
+            if (!t->pPrev)
+                continue;
+            ZTRealPoint q;
+            ZTPolyThread *qt = nullptr;
+            int32_t qi = 0;
+            t->pPrev->GetLastDistinctPoint(q, &qt, &qi);
+            int64_t steps = 0;
+            while (IsWithinGeoTolerance(GetSideOfLine(q, leave)) && ++steps < walkLimit) {
+                if (qi > 0) {
+                    q = (*qt)[--qi];
+                } else if (qt->pPrev) {
+                    qt->pPrev->GetLastDistinctPoint(q, &qt, &qi);
+                } else {
+                    break;
+                }
+            }
+            if (steps < walkLimit)
+                t->nStatus = GetSideOfLine(q, leave) > 0.0 ? TS_INSIDE : TS_OUTSIDE;
+        }
+    }
+
+    // Between two junctions a thread stays on one side of the other polygon, so a point of it
+    // that keeps clear of the other outline tells the side for certain; the turn at its
+    // start junction can be misread where edges meet within the tolerance.
+    if (!bSelf && getenv("CPOINT")) {
+        for (int32_t pass = 0; pass < passes; ++pass) {
+            const ZTPolyThreadArr &threads = pass == 0 ? aSubjectThreads : aClipperThreads;
+            for (int32_t i = 0; i < threads.GetCount(); ++i) {
+                ZTPolyThread *t = threads.GetAt(i);
+                if (t->bClosed || t->nStatus == TS_PARALLEL || t->nStatus == TS_ANTIPARALLEL)
+                    continue;
+                const int32_t byPoint = StatusByPoint(*t, t->bSubject ? b : a);
+                if (byPoint != TS_UNCLASSIFIED)
+                    t->nStatus = byPoint;
+            }
+        }
+    }
+
+    // Step 2: threads of no length take the side of their neighbours where the other pass
+    // does not change side.
+    int32_t rc = 0;
+    for (int32_t pass = 0; pass < passes && rc == 0; ++pass) {
+        const ZTPolyThreadArr &threads = pass == 0 ? aSubjectThreads : aClipperThreads;
+        for (int32_t i = 0; i < threads.GetCount() && rc == 0; ++i) {
+            ZTPolyThread *t = threads.GetAt(i);
+            if (t->bDead || t->bClosed || t->GetCount() >= 3)
+                continue;
+            double s, e;
+            t->GetParamRange(s, e);
+            if (s != e)
+                continue;
+            ZTPolyJunction *j = t->pStartJunction;
+            int32_t v = 0, w = 0;
+            if (j && j->pOutSubject == t) {
+                v = StatusOf(j->pOutClipper);
+                w = StatusOf(j->pInClipper);
+            } else if (j && j->pOutClipper == t) {
+                v = StatusOf(j->pOutSubject);
+                w = StatusOf(j->pInSubject);
+            }
+            const int32_t prev = StatusOf(t->pPrev);
+            if (IsSide(v) && w == v && IsSide(prev)) {
+                t->nStatus = prev;
+                rc = RemoveJunction(j, a, b);
+                continue;
+            }
+            j = t->pEndJunction;
+            v = w = 0;
+            if (j && j->pInSubject == t) {
+                v = StatusOf(j->pOutClipper);
+                w = StatusOf(j->pInClipper);
+            } else if (j && j->pInClipper == t) {
+                v = StatusOf(j->pOutSubject);
+                w = StatusOf(j->pInSubject);
+            }
+            const int32_t own = t->nStatus;
+            if (IsSide(v) && w == v && IsSide(own) && t->pNext) {
+                t->pNext->nStatus = own;
+                rc = RemoveJunction(j, a, b);
+            }
+        }
+    }
+
+    // Step 3: one pass of propagation from the neighbours at crossings.
+    for (int32_t pass = 0; pass < passes && rc == 0; ++pass) {
+        const ZTPolyThreadArr &threads = pass == 0 ? aSubjectThreads : aClipperThreads;
+        for (int32_t i = 0; i < threads.GetCount(); ++i) {
+            ZTPolyThread *t = threads.GetAt(i);
+            if (t->bDead || t->bClosed || t->nStatus != TS_UNCLASSIFIED)
+                continue;
+            int16_t s = ClassFromJunction(t, t->pEndJunction);
+            if (s == 0)
+                s = ClassFromJunction(t, t->pStartJunction);
+            if (s != 0)
+                t->nStatus = s;
+        }
+    }
+
+    if (rc == 0)
+        rc = RemovePassJunctions(a, b);
+    return rc;
+}
+
+void ZTRealPolyClipper::GetIsolatedContourStatus(ZTPolyThread *loop, const ZTRealPolygon &a, const ZTRealPolygon &b,
+                                                 const ZTPolyJunction *junction) {
+    if (!loop || !loop->bClosed)
+        return;
+    const ZTRealPolygon &own = loop->bSubject ? a : b;
+    if (loop->iContour < 0 || loop->iContour >= own.GetCount())
+        return;
+    const ZTRealContour &contour = own.GetAt(loop->iContour);
+    // In self mode a contour is tested against the other contours of its own polygon.
+    const ZTRealPolygon *other = loop->bSubject ? &b : &a;
+    ZTRealPolygon rest;
+    if (bSelf) {
+        if (a.GetCount() > 1 && rest.Assign(a) == 0)
+            rest.RemoveAt(loop->iContour);
+        other = &rest;
+    }
+    ZTRealPoint test = contour.GetCount() > 0 ? contour[0] : ZTRealPoint();
+    if (junction) {
+        for (int32_t i = 0; i < contour.GetCount(); ++i) {
+            if (!PointsCoincide(contour[i], junction->aCrossPt)) {
+                test = contour[i];
+                break;
+            }
+        }
+    }
+    // A loop that touches the other outline may have that point on it, where the point test
+    // can answer either way: then a vertex, or else the middle of an edge, that keeps clear.
+    if (OnOutline(test, *other)) {
+        const int32_t n = contour.GetCount();
+        bool clear = false;
+        for (int32_t i = 0; i < 2 * n && !clear; ++i) {
+            const ZTRealPoint candidate = i < n ? contour[i]
+                                                : ZTRealPoint((contour[i - n].x + contour.GetVertex(i - n + 1).x) / 2,
+                                                              (contour[i - n].y + contour.GetVertex(i - n + 1).y) / 2);
+            if (!OnOutline(candidate, *other)) {
+                test = candidate;
+                clear = true;
+            }
+        }
+    }
+    const bool inside = other->GetCount() > 0 && IsPointInContours(test, *other, true);
+    if (pTrace) {
+        pTrace->WriteString(Cat({"GetIsolatedContourStatus() : aTestPt = ", ZTStringFromDouble(test.x), ", ",
+                                 ZTStringFromDouble(test.y), "\n"}));
+        const ZTRealRect &r = other->aBoundRect;
+        pTrace->WriteString(Cat({"\tbounding rect of other poly = ", ZTStringFromDouble(r.left), ", ",
+                                 ZTStringFromDouble(r.top), ", ", ZTStringFromDouble(r.right), ", ",
+                                 ZTStringFromDouble(r.bottom), "\n"}));
+        pTrace->WriteString(Cat({"\tbInside = ", ZTStringFromInt(inside ? 1 : 0), "\n"}));
+    }
+    loop->nStatus = inside ? TS_INSIDE : TS_OUTSIDE;
+}
+
+bool ZTRealPolyClipper::IsParallelTwin(const ZTPolyThread *t1, const ZTPolyThread *t2) {
+    if (!t1 || !t2 || t1->bClosed || t2->bClosed)
+        return false;
+    if (t1->pStartJunction != t2->pStartJunction || t1->pEndJunction != t2->pEndJunction)
+        return false;
+    if (!t1->pStartJunction || !t1->pEndJunction)
+        return false;
+    return SameInnerPoints(t1, t2, false);
+}
+
+bool ZTRealPolyClipper::IsAntiParallelTwin(const ZTPolyThread *t1, const ZTPolyThread *t2) {
+    if (!t1 || !t2 || t1->bClosed || t2->bClosed)
+        return false;
+    if (t1->pStartJunction != t2->pEndJunction || t1->pEndJunction != t2->pStartJunction)
+        return false;
+    if (!t1->pStartJunction || !t1->pEndJunction)
+        return false;
+    return SameInnerPoints(t1, t2, true);
+}
+
+int32_t ZTRealPolyClipper::ClassifyAlongTwin(ZTPolyThread *thread) const {
+    if (thread->bClosed || thread->nStatus != TS_UNCLASSIFIED)
+        return thread->nStatus;
+    const ZTPolyJunction *j = thread->pStartJunction;
+    if (!j)
+        return TS_UNCLASSIFIED;
+    const ZTRealPoint x0 = (*thread)[0];
+    ZTRealPoint dst;
+    ZTPolyThread *tT = nullptr;
+    int32_t iT = 0;
+    thread->GetFirstDistinctPoint(dst, &tT, &iT);
+    ZTPolyThread *u, *v;
+    if (!GetTwins(thread, u, v))
+        return TS_UNCLASSIFIED;
+    // Each twin is walked in the thread where its distinct point was found.
+    ZTRealPoint c, e;
+    ZTPolyThread *uT = nullptr, *vT = nullptr;
+    int32_t iU = 0, iV = 0;
+    u->GetFirstDistinctPoint(c, &uT, &iU);
+    v->GetLastDistinctPoint(e, &vT, &iV);
+
+    double pr = 0.0;
+    GetDistanceToLine(dst, ZTRealSegment(j->aCrossPt, c), &pr);
+    const bool backward = pr < 0.0;
+    const ZTPolyThread *w = backward ? vT : uT;
+    ZTRealPoint wp = backward ? e : c;
+    int32_t iw = backward ? iV : iU;
+
+    // Follow both while they coincide.
+    ZTRealPoint q = x0;
+    int32_t status = TS_UNCLASSIFIED;
+    while (iT < tT->GetCount() - 1 && PointsCoincide(dst, wp) && status == TS_UNCLASSIFIED) {
+        q = dst;
+        dst = (*tT)[iT];
+        iT += 1;
+        if (backward) {
+            if (iw < 1) {
+                status = TS_ANTIPARALLEL;
+            } else {
+                wp = (*w)[iw];
+                iw -= 1;
+            }
+        } else {
+            if (iw >= w->GetCount() - 1) {
+                status = TS_PARALLEL;
+            } else {
+                wp = (*w)[iw];
+                iw += 1;
+            }
+        }
+    }
+    if (status != TS_UNCLASSIFIED)
+        return status;
+    if (iT + 1 == tT->GetCount())
+        return backward ? TS_ANTIPARALLEL : TS_PARALLEL;
+
+    const ZTRealSegment along(q, wp);
+    double pr2 = 0.0;
+    GetDistanceToLine(dst, along, &pr2);
+    if (pr2 < 0.0)
+        return TS_UNCLASSIFIED;
+    if (pr2 > along.GetLength()) {
+        // The thread goes on beyond the twin's point: the side of the twin's next edge.
+        ZTRealPoint t2 = (*w)[iw];
+        if (PointsCoincide(t2, wp)) {
+            if (!backward) {
+                if (iw + 1 < w->GetCount()) {
+                    t2 = (*w)[iw + 1];
+                } else if (w->pNext && w->pNext->GetCount() > 0) {
+                    const ZTPolyThread *n = w->pNext;
+                    t2 = (*n)[0];
+                    if (PointsCoincide(t2, wp) && n->GetCount() > 1)
+                        t2 = (*n)[1];
+                }
+            } else {
+                if (iw >= 1) {
+                    t2 = (*w)[iw - 1];
+                } else if (w->pPrev && w->pPrev->GetCount() > 0) {
+                    const ZTPolyThread *pv = w->pPrev;
+                    t2 = pv->GetLast();
+                    if (PointsCoincide(t2, wp) && pv->GetCount() > 1)
+                        t2 = (*pv)[pv->GetCount() - 2];
+                }
+            }
+        }
+        const double side = backward ? GetSideOfLine(dst, ZTRealSegment(t2, wp)) : GetSideOfLine(dst, ZTRealSegment(wp, t2));
+        return side < 0.0 ? TS_INSIDE : TS_OUTSIDE;
+    }
+    // The thread leaves the twin's line before the twin's point.
+    ZTRealPoint o2 = (*tT)[iT];
+    if (PointsCoincide(o2, dst) && iT + 1 < tT->GetCount())
+        o2 = (*tT)[iT + 1];
+    const double side = backward ? GetSideOfLine(o2, ZTRealSegment(wp, q)) : GetSideOfLine(o2, ZTRealSegment(q, wp));
+    return side < 0.0 ? TS_INSIDE : TS_OUTSIDE;
+}
+
+int16_t ZTRealPolyClipper::ClassFromJunction(const ZTPolyThread *thread, const ZTPolyJunction *junction) {
+    const ZTPolyJunction *j = junction;
+    if (!j || !j->pInSubject || !j->pOutSubject || !j->pInClipper || !j->pOutClipper)
+        return 0;
+    const ZTPolyThread *partner, *other1, *other2;
+    if (thread == j->pInSubject || thread == j->pOutSubject) {
+        partner = thread == j->pInSubject ? j->pOutSubject : j->pInSubject;
+        other1 = j->pInClipper;
+        other2 = j->pOutClipper;
+    } else if (thread == j->pInClipper || thread == j->pOutClipper) {
+        partner = thread == j->pInClipper ? j->pOutClipper : j->pInClipper;
+        other1 = j->pInSubject;
+        other2 = j->pOutSubject;
+    } else {
+        return 0;
+    }
+    // The other pass must cross here.
+    if (!IsSide(partner->nStatus) || !IsSide(other1->nStatus) || !IsSide(other2->nStatus) ||
+        other1->nStatus == other2->nStatus)
+        return 0;
+    return partner->nStatus == TS_INSIDE ? TS_OUTSIDE : TS_INSIDE;
+}
+
+int32_t ZTRealPolyClipper::RemovePassJunctions(const ZTRealPolygon &a, const ZTRealPolygon &b) {
+    int32_t rc = 0;
+    for (int32_t i = 0; i < aJunctions.GetCount() && rc == 0; ++i) {
+        ZTPolyJunction *j = aJunctions.GetAt(i);
+        if (j->bRemoved || !j->pInSubject || !j->pOutSubject || !j->pInClipper || !j->pOutClipper)
+            continue;
+        if (j->pInSubject->nStatus == j->pOutSubject->nStatus && j->pInClipper->nStatus == j->pOutClipper->nStatus)
+            rc = RemoveJunction(j, a, b);
+    }
+    return rc;
+}
+
+int32_t ZTRealPolyClipper::RemoveJunction(ZTPolyJunction *junction, const ZTRealPolygon &a, const ZTRealPolygon &b) {
+    if (!junction || junction->bRemoved)
+        return 0;
+    ZTPolyThread *p = junction->pInSubject;
+    ZTPolyThread *q = junction->pOutSubject;
+    ZTPolyThread *r = junction->pInClipper;
+    if (!p || !q || !r || q != p->pNext || junction->pOutClipper != r->pNext)
+        return clipper_detail::ReportInternalError("ZTRealPolyClipper::RemoveJunction()");
+    int32_t rc = p->JoinNext();
+    if (rc == 0)
+        rc = bSelf && q == r ? p->JoinNext() : r->JoinNext();
+    if (rc != 0)
+        return rc;
+    const bool loops = p->bClosed && r->bClosed && !p->bDead && !r->bDead;
+    if (loops && p->nStatus == TS_PARALLEL && r->nStatus == TS_PARALLEL && IsSameLoop(p, r, true)) {
+        p->iTwinContour = r->iContour;
+        r->iTwinContour = p->iContour;
+    } else if (loops && p->nStatus == TS_ANTIPARALLEL && r->nStatus == TS_ANTIPARALLEL && IsSameLoop(p, r, false)) {
+        p->iTwinContour = r->iContour;
+        r->iTwinContour = p->iContour;
+    } else {
+        if (p->bClosed && !p->bDead)
+            GetIsolatedContourStatus(p, a, b, junction);
+        if (r != p && r->bClosed && !r->bDead)
+            GetIsolatedContourStatus(r, a, b, junction);
+    }
+    junction->bRemoved = 1;
+    return 0;
+}
+
+bool ZTRealPolyClipper::IsSameLoop(const ZTPolyThread *p, const ZTPolyThread *r, bool sameDirection) {
+    if (!p || !r || !p->bClosed || !r->bClosed || p->GetCount() == 0 || p->GetCount() != r->GetCount())
+        return false;
+    const int32_t n = p->GetCount();
+    int32_t start = -1;
+    for (int32_t i = 0; i < n && start < 0; ++i) {
+        if (PointsCoincide((*r)[i], (*p)[0]))
+            start = i;
+    }
+    if (start < 0)
+        return false;
+    for (int32_t j = 1; j < n; ++j) {
+        const int32_t k = sameDirection ? (start + j) % n : ((start - j) % n + n) % n;
+        if (!PointsCoincide((*p)[j], (*r)[k]))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,256 @@
+// Builders and checks shared by the clipper tests.
+#pragma once
+
+#include "base/core/object/SubErrHand.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/geometry/ZTGeoPrimitives.h"
+#include "base/geometry/ZTRealContour.h"
+#include "base/geometry/ZTRealPolygon.h"
+#include "base/geometry/clipper/ZTPolyThread.h"
+#include "base/geometry/clipper/ZTRealPolyClipper.h"
+
+#include "tests/base/geometry/GeoTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace cliptest {
+
+using geotest::Pts;
+
+// Points of a thread as pairs, for readable comparisons.
+inline Pts PointsOf(const ZTRealPointArr &arr) {
+    Pts out;
+    for (int32_t i = 0; i < arr.GetCount(); ++i)
+        out.emplace_back(arr[i].x, arr[i].y);
+    return out;
+}
+
+// The contour's vertices rotated so that the smallest (x, y) comes first, so that results
+// can be compared without depending on where a walk started.
+inline Pts Canonical(const ZTRealContour &c) {
+    Pts pts = geotest::VerticesOf(c);
+    if (pts.empty())
+        return pts;
+    size_t best = 0;
+    for (size_t i = 1; i < pts.size(); ++i) {
+        if (pts[i] < pts[best])
+            best = i;
+    }
+    Pts out(pts.begin() + best, pts.end());
+    out.insert(out.end(), pts.begin(), pts.begin() + best);
+    return out;
+}
+
+inline Pts Canonical(const Pts &pts) {
+    ZTRealContour c = geotest::MakeContour(pts);
+    return Canonical(c);
+}
+
+// A polygon marked simple with its nesting computed, as callers hand them over.
+inline ZTRealPolygon Normalised(std::initializer_list<Pts> contours) {
+    ZTRealPolygon p = geotest::MakePolygon(contours);
+    EXPECT_EQ(p.MarkSimple(true, nullptr), 0);
+    return p;
+}
+
+// Sum of the absolute contour areas weighted by the nesting parity: the covered area of a
+// result whose nesting is not computed yet.
+inline double CoveredArea(const ZTRealPolygon &result) {
+    ZTRealPolygon p(result);
+    if (p.MarkSimple(true, nullptr) != 0)
+        return -1.0;
+    double area = 0.0;
+    EXPECT_EQ(p.GetArea(area), 0);
+    return area;
+}
+
+// No two edges of the polygon cross each other inside both edges, and every contour is a
+// closed outline of at least 3 vertices.
+inline void ExpectNoCrossings(const ZTRealPolygon &p, const std::string &what) {
+    IntersectResultArr pairs;
+    for (int32_t c = 0; c < p.GetCount(); ++c) {
+        const ZTRealContour &a = p.GetAt(c);
+        EXPECT_GE(a.GetCount(), 3) << what;
+        for (int32_t d = c; d < p.GetCount(); ++d) {
+            const ZTRealContour &b = p.GetAt(d);
+            for (int32_t i = 0; i < a.GetCount(); ++i) {
+                const ZTRealSegment s1(a[i], a.GetVertex(i + 1));
+                for (int32_t j = c == d ? i + 1 : 0; j < b.GetCount(); ++j) {
+                    const ZTRealSegment s2(b[j], b.GetVertex(j + 1));
+                    pairs.Clear();
+                    if (!IntersectSegments(s1, s2, pairs))
+                        continue;
+                    for (int32_t k = 0; k < pairs.GetCount(); ++k) {
+                        const double t = pairs[k].x, u = pairs[k].y;
+                        const bool proper = t > 1e-9 && t < 1 - 1e-9 && u > 1e-9 && u < 1 - 1e-9;
+                        EXPECT_FALSE(proper && !AreSegmentsParallel(s1, s2))
+                            << what << ": contours " << c << "/" << d << " edges " << i << "/" << j << " cross";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Outer contours forward, holes backward, everything marked simple.
+inline void ExpectNormalised(const ZTRealPolygon &p, const std::string &what) {
+    EXPECT_EQ(p.nSimple, 1) << what;
+    EXPECT_EQ(p.bNestingValid, 1) << what;
+    for (int32_t c = 0; c < p.GetCount(); ++c) {
+        EXPECT_GE(p.GetAt(c).nNestingLevel, 0) << what;
+        EXPECT_EQ(p.GetAt(c).bForward, p.GetAt(c).nNestingLevel % 2 == 0 ? 1 : 0) << what;
+    }
+}
+
+// Boost.Geometry's answers for polygons given as outer outline plus holes.
+struct BoostAreas {
+    double sect, unite, diff;
+};
+
+inline geotest::BPolygon ToBoost(const ZTRealPolygon &p) {
+    // Contours at even levels are outer outlines, odd ones holes of the outline before them.
+    ZTRealPolygon n(p);
+    n.MarkSimple(true, nullptr);
+    geotest::BPolygon out;
+    bool first = true;
+    for (int32_t c = 0; c < n.GetCount(); ++c) {
+        geotest::Pts pts = geotest::VerticesOf(n.GetAt(c));
+        if (first) {
+            for (const auto &q : pts)
+                boost::geometry::append(out.outer(), geotest::BPoint(q.first, q.second));
+            first = false;
+        } else {
+            out.inners().emplace_back();
+            for (const auto &q : pts)
+                boost::geometry::append(out.inners().back(), geotest::BPoint(q.first, q.second));
+        }
+    }
+    boost::geometry::correct(out);
+    return out;
+}
+
+template <class Geometry> double AreaOf(const std::vector<Geometry> &parts) {
+    double area = 0.0;
+    for (const auto &g : parts)
+        area += boost::geometry::area(g);
+    return area;
+}
+
+// For polygons of one outer contour with holes inside it.
+inline BoostAreas BoostResults(const ZTRealPolygon &a, const ZTRealPolygon &b) {
+    namespace bg = boost::geometry;
+    const geotest::BPolygon ba = ToBoost(a), bb = ToBoost(b);
+    std::vector<geotest::BPolygon> out;
+    BoostAreas r{};
+    bg::intersection(ba, bb, out);
+    r.sect = AreaOf(out);
+    out.clear();
+    bg::union_(ba, bb, out);
+    r.unite = AreaOf(out);
+    out.clear();
+    bg::difference(ba, bb, out);
+    r.diff = AreaOf(out);
+    return r;
+}
+
+// The links between threads and junctions that every phase keeps.
+inline void ExpectGraphConsistent(const ZTRealPolyClipper &c, const std::string &what) {
+    for (int32_t i = 0; i < c.aJunctions.GetCount(); ++i) {
+        const ZTPolyJunction *j = c.aJunctions.GetAt(i);
+        if (j->bRemoved)
+            continue;
+        ASSERT_TRUE(j->pInSubject && j->pOutSubject && j->pInClipper && j->pOutClipper) << what << " junction " << i;
+        EXPECT_EQ(j->pInSubject->pEndJunction, j) << what << " junction " << i;
+        EXPECT_EQ(j->pOutSubject->pStartJunction, j) << what << " junction " << i;
+        EXPECT_EQ(j->pInSubject->pNext, j->pOutSubject) << what << " junction " << i;
+        EXPECT_EQ(j->pOutSubject->pPrev, j->pInSubject) << what << " junction " << i;
+        EXPECT_EQ(j->pInClipper->pEndJunction, j) << what << " junction " << i;
+        EXPECT_EQ(j->pOutClipper->pStartJunction, j) << what << " junction " << i;
+        EXPECT_EQ(j->pInClipper->pNext, j->pOutClipper) << what << " junction " << i;
+        EXPECT_EQ(j->pOutClipper->pPrev, j->pInClipper) << what << " junction " << i;
+    }
+    for (const ZTPolyThreadArr *threads : {&c.aSubjectThreads, &c.aClipperThreads}) {
+        for (int32_t i = 0; i < threads->GetCount(); ++i) {
+            const ZTPolyThread *t = threads->GetAt(i);
+            if (t->bDead || t->bClosed)
+                continue;
+            ASSERT_NE(t->pPrev, nullptr) << what;
+            EXPECT_EQ((*t)[0], t->pPrev->GetLast()) << what << " thread " << i;
+        }
+    }
+}
+
+// Canonical point lists of the live threads of one array, sorted.
+inline std::vector<Pts> ThreadShapes(const ZTPolyThreadArr &threads) {
+    std::vector<Pts> out;
+    for (int32_t i = 0; i < threads.GetCount(); ++i) {
+        if (!threads.GetAt(i)->bDead)
+            out.push_back(PointsOf(*threads.GetAt(i)));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Prepared polygons and the graph of one pair, phase by phase.
+struct Graph {
+    ZTRealPolyClipper clipper;
+    ZTRealPolygon inA, inB, a, b;
+    int32_t crossing = -1;
+    int32_t rc = -1;
+
+    Graph(const std::vector<Pts> &subject, const std::vector<Pts> &clip) {
+        for (const Pts &pts : subject)
+            EXPECT_EQ(inA.AddContour(geotest::MakeContour(pts)), 0);
+        for (const Pts &pts : clip)
+            EXPECT_EQ(inB.AddContour(geotest::MakeContour(pts)), 0);
+    }
+    // Up to the end of the intersection phase.
+    Graph(const std::vector<Pts> &subject, const std::vector<Pts> &clip, int32_t testOnly) : Graph(subject, clip) {
+        Run(testOnly);
+    }
+    int32_t Run(int32_t testOnly) {
+        rc = clipper.BuildThreads(inA, 1, a);
+        if (rc == 0)
+            rc = clipper.BuildThreads(inB, 0, b);
+        if (rc == 0)
+            rc = clipper.FindIntersections(a, b, testOnly, crossing);
+        return rc;
+    }
+    int32_t Classify() {
+        if (rc == 0)
+            rc = clipper.ClassifyThreads(a, b);
+        return rc;
+    }
+    // The status of the live thread of an array whose points are exactly `pts`; -1 if none.
+    int32_t StatusOf(const ZTPolyThreadArr &threads, const Pts &pts) const {
+        for (int32_t i = 0; i < threads.GetCount(); ++i) {
+            const ZTPolyThread *t = threads.GetAt(i);
+            if (!t->bDead && PointsOf(*t) == pts)
+                return t->nStatus;
+        }
+        return -1;
+    }
+};
+
+// Records detail texts left with the error handler.
+class RecordingHandler : public SubErrHand {
+public:
+    int32_t LookupText(int32_t code, ZTString &out) override {
+        out = code == ZTErr::REALGEO_CLIP_INTERNALERR ? "Internal error in polygon clipping calculation." : "";
+        return 0;
+    }
+    int32_t WriteLog(const ZTWString &) override { return 0; }
+    int32_t WriteLogA(const ZTString &) override { return 0; }
+    std::string Detail(int32_t code) {
+        ZTString out;
+        GetErrorText(code, out);
+        return out.GetText();
+    }
+};
+
+} // namespace cliptest

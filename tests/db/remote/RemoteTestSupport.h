@@ -1,0 +1,455 @@
+// Shared pieces of the remote back-end tests: a recording error handler, a connection whose
+// transport is a scripted server in the test, builders of gateway answers, and the stand-in
+// gateway process on loopback with a fresh database per test.
+#pragma once
+
+#include "base/core/object/SubErrHand.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ChunkList.h"
+#include "base/core/stream/ZTReader.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "db/ZTDb.h"
+#include "db/remote/HttpDb.h"
+#include "db/remote/RemoteAccess.h"
+#include "db/remote/RemoteDb.h"
+#include "platform/sys/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace remotetest {
+
+// Keeps every log line; the message of a code is "message <hex code>".
+class LogHandler : public SubErrHand {
+public:
+    std::vector<std::string> lines;
+
+    int32_t LookupText(int32_t code, ZTString &out) override {
+        char text[32];
+        std::snprintf(text, sizeof text, "message %X", static_cast<unsigned>(code));
+        out = text;
+        return 0;
+    }
+    int32_t WriteLog(const ZTWString &text) override {
+        lines.emplace_back(ZTWideToString(text, ZTCodePageMerged).GetText());
+        return 0;
+    }
+    int32_t WriteLogA(const ZTString &text) override {
+        lines.emplace_back(text.GetText(), text.GetLength());
+        return 0;
+    }
+    int Count(const std::string &part) const {
+        int n = 0;
+        for (const std::string &line : lines)
+            n += line.find(part) != std::string::npos;
+        return n;
+    }
+    std::string All() const {
+        std::string all;
+        for (const std::string &line : lines)
+            all += line + "\n";
+        return all;
+    }
+};
+
+inline std::string S(const ZTString &text) {
+    return std::string(text.GetText(), text.GetLength());
+}
+
+inline std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
+}
+
+inline ZTWString W(const std::u16string &text) {
+    return ZTWString(text.c_str(), static_cast<int32_t>(text.size()));
+}
+
+// --- message bytes ---
+
+class Bytes {
+public:
+    Bytes &U8(uint8_t v) {
+        data += static_cast<char>(v);
+        return *this;
+    }
+    Bytes &I16(int16_t v) {
+        const auto u = static_cast<uint16_t>(v);
+        data += static_cast<char>(u >> 8);
+        data += static_cast<char>(u & 0xFF);
+        return *this;
+    }
+    Bytes &I32(int32_t v) {
+        const auto u = static_cast<uint32_t>(v);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            data += static_cast<char>((u >> shift) & 0xFF);
+        return *this;
+    }
+    Bytes &Str(const std::string &s) {
+        I16(static_cast<int16_t>(s.size()));
+        data += s;
+        return *this;
+    }
+    Bytes &Raw(const std::string &s) {
+        data += s;
+        return *this;
+    }
+    std::string data;
+};
+
+// Reads request bytes in the test.
+class Fields {
+public:
+    explicit Fields(std::string bytes) : data_(std::move(bytes)) {}
+    uint8_t U8() { return static_cast<uint8_t>(data_.at(pos_++)); }
+    int16_t I16() {
+        const auto hi = static_cast<uint8_t>(data_.at(pos_)), lo = static_cast<uint8_t>(data_.at(pos_ + 1));
+        pos_ += 2;
+        return static_cast<int16_t>((hi << 8) | lo);
+    }
+    int32_t I32() {
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k)
+            v = (v << 8) | static_cast<uint8_t>(data_.at(pos_++));
+        return static_cast<int32_t>(v);
+    }
+    std::string Str() {
+        const auto n = static_cast<uint16_t>(I16());
+        std::string s = data_.substr(pos_, n);
+        pos_ += n;
+        return s;
+    }
+    std::string LongStr() {
+        const int32_t n = I32();
+        std::string s;
+        for (int32_t k = 0; k < n; ++k)
+            s += Str();
+        return s;
+    }
+    bool AtEnd() const { return pos_ == data_.size(); }
+    size_t Pos() const { return pos_; }
+
+private:
+    std::string data_;
+    size_t pos_ = 0;
+};
+
+// A response message: the common header and a body.
+inline std::string Answer(int32_t number, int32_t status = 0, const std::string &body = std::string(),
+                          int32_t vendor = 0, const std::string &text = std::string()) {
+    return Bytes().I32(number).I16(0).I32(status).I32(vendor).Str(text).Raw(body).data;
+}
+
+// --- a connection with a scripted server ---
+
+struct Message {
+    int32_t session = 0;
+    int32_t number = 0;
+    int16_t opcode = 0;
+    std::string body; // after the header
+    int32_t cursor = 0;
+    int16_t sub = 0;
+};
+
+struct Outcome {
+    int32_t sendError = 0;
+    int32_t receiveError = 0;
+    std::string response;
+};
+
+class ScriptedDb : public RemoteDb {
+public:
+    using Server = std::function<Outcome(const Message &)>;
+
+    explicit ScriptedDb(SubErrHand *handler) : RemoteDb(handler) {
+        SetReadPWCrypt(0);
+        SetSkipDbi(1);
+    }
+
+    int32_t CreateSibling(ZTDb *&out) override {
+        out = new ScriptedDb(m_errHand);
+        return out ? 0 : ZTErr::ALLOCERR;
+    }
+    int32_t OpenTransport() override { return openResult; }
+    int32_t CloseTransport() override {
+        ++closes;
+        return 0;
+    }
+    int32_t SendRequestData(ChunkList &chunks) override {
+        std::string bytes;
+        for (int32_t i = 0; i < chunks.GetChunkCount(); ++i) {
+            const void *data = nullptr;
+            const int32_t n = chunks.GetChunk(i, data);
+            bytes.append(static_cast<const char *>(data), static_cast<size_t>(n));
+        }
+        Fields f(bytes);
+        Message m;
+        m.session = f.I32();
+        m.number = f.I32();
+        m.opcode = f.I16();
+        m.body = bytes.substr(10);
+        if (m.opcode == 6 || m.opcode == 7) {
+            Fields b(m.body);
+            m.cursor = b.I32();
+            if (m.opcode == 6)
+                m.sub = b.I16();
+        }
+        sent.push_back(m);
+        pending = server ? server(m) : Outcome{};
+        return pending.sendError;
+    }
+    int32_t ReceiveResponseData(ZTReader *&out) override {
+        out = nullptr;
+        if (pending.receiveError)
+            return pending.receiveError;
+        response = pending.response;
+        reader.Init(response.data(), static_cast<uint32_t>(response.size()));
+        out = &reader;
+        return 0;
+    }
+    void SwitchEncryption() override {
+        ++switches;
+        cipher = !cipher;
+    }
+    int32_t IsEncrypted() const override { return cipher; }
+
+    void SetRequestNumber(int32_t n) { m_requestNumber = n; }
+
+    // The messages of one opcode.
+    std::vector<Message> Sent(int16_t opcode) const {
+        std::vector<Message> out;
+        for (const Message &m : sent)
+            if (m.opcode == opcode)
+                out.push_back(m);
+        return out;
+    }
+
+    Server server;
+    std::vector<Message> sent;
+    Outcome pending;
+    std::string response;
+    PtrReader reader;
+    int32_t openResult = 0;
+    int closes = 0;
+    int switches = 0;
+    int32_t cipher = 1;
+};
+
+// --- the stand-in gateway ---
+
+class Gateway {
+public:
+    ~Gateway() { Stop(); }
+
+    static bool Run(const std::vector<std::string> &args) {
+        const pid_t pid = Spawn(args, "/dev/null", {});
+        int status = 0;
+        return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    bool Start(const std::string &dir, const std::vector<std::string> &extra,
+               const std::vector<std::pair<std::string, std::string>> &env = {}) {
+        const std::string portFile = dir + "/gateway.port";
+        std::vector<std::string> args = {"--port", "0", "--port-file", portFile, "--dbdir", dir};
+        args.insert(args.end(), extra.begin(), extra.end());
+        pid_ = Spawn(args, dir + "/gateway.out", env);
+        if (pid_ <= 0)
+            return false;
+        for (int i = 0; i < 500; ++i) {
+            std::ifstream in(portFile);
+            if (in >> port && port > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    void Stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+            pid_ = -1;
+        }
+    }
+
+    // Posts a control command; the answer text.
+    std::string Control(const std::string &command) const {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0)
+            return std::string();
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        std::string answer;
+        if (connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+            const std::string request = "POST /__control HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
+                                        "Content-Length: " +
+                                        std::to_string(command.size()) + "\r\n\r\n" + command;
+            send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+            char block[4096];
+            ssize_t n;
+            while ((n = recv(fd, block, sizeof block, 0)) > 0)
+                answer.append(block, static_cast<size_t>(n));
+        }
+        close(fd);
+        const size_t body = answer.find("\r\n\r\n");
+        return body == std::string::npos ? std::string() : answer.substr(body + 4);
+    }
+
+    // One counter of the gateway's statistics, 0 when it has none.
+    long Stat(const std::string &name) const {
+        std::istringstream in(Control("stats"));
+        std::string line;
+        while (std::getline(in, line))
+            if (line.rfind(name + "=", 0) == 0)
+                return std::stol(line.substr(name.size() + 1));
+        return 0;
+    }
+
+    int port = 0;
+
+private:
+    static pid_t Spawn(const std::vector<std::string> &args, const std::string &output,
+                       const std::vector<std::pair<std::string, std::string>> &env) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            for (const auto &[name, value] : env)
+                setenv(name.c_str(), value.c_str(), 1);
+            std::vector<char *> argv;
+            std::string program = VESK_DBGATEWAY;
+            argv.push_back(program.data());
+            std::vector<std::string> copy = args;
+            for (std::string &a : copy)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            FILE *out = std::freopen(output.c_str(), "w", stdout);
+            (void)out;
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        return pid;
+    }
+
+    pid_t pid_ = -1;
+};
+
+// Connections are deleted after their cursors.
+struct DbDeleter {
+    void operator()(ZTDb *db) const {
+        if (db && db->IsConnected())
+            db->Logout();
+        delete db;
+    }
+};
+using DbPtr = std::unique_ptr<HttpDb, DbDeleter>;
+struct CursorDeleter {
+    void operator()(SQLAccess *cursor) const { delete cursor; }
+};
+using CursorPtr = std::unique_ptr<SQLAccess, CursorDeleter>;
+
+inline int32_t Exec(SQLAccess &cursor, const char *sql) {
+    int32_t rc = cursor.Compile(sql);
+    return rc ? rc : cursor.Execute(0);
+}
+
+// The first column of the first row as an integer; -1 without a row.
+inline int32_t Count(SQLAccess &cursor, const char *sql) {
+    int32_t value = -1;
+    if (Exec(cursor, sql) == 0 && cursor.Fetch(0) == 0 && cursor.GetValue(0, value) != 0)
+        value = -2;
+    cursor.EndSelect();
+    return value;
+}
+
+// A fresh database per test (administrator SYSTEM/manager) behind a gateway on loopback.
+class GatewayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZTDb::SetTraceLevel(0);
+        char folder[] = "/tmp/vesk-remote-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        m_dir = folder;
+        ASSERT_TRUE(CopyTemplate(m_dir + "/orcl.db"));
+        ASSERT_TRUE(m_gateway.Start(m_dir, GatewayArgs(), GatewayEnv()));
+    }
+
+    void TearDown() override {
+        ZTDb::SetTraceLevel(0);
+        m_gateway.Stop();
+        psys::ClearSettingOverride("DBGATEWAY_KEY");
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+
+    virtual std::vector<std::string> GatewayArgs() const { return {}; }
+    virtual std::vector<std::pair<std::string, std::string>> GatewayEnv() const { return {}; }
+
+    // The empty database is made once per process and copied for each test.
+    static bool CopyTemplate(const std::string &target) {
+        static std::string templ;
+        if (templ.empty()) {
+            char folder[] = "/tmp/vesk-remote-template-XXXXXX";
+            if (!mkdtemp(folder))
+                return false;
+            const std::string file = std::string(folder) + "/template.db";
+            if (!Gateway::Run({"--create", file, "system", "manager"}))
+                return false;
+            templ = file;
+            std::atexit([] { std::filesystem::remove_all(std::filesystem::path(templ).parent_path()); });
+        }
+        std::error_code error;
+        return std::filesystem::copy_file(templ, target, error);
+    }
+
+    std::string Url(const std::string &options = std::string(), const std::string &path = "/") const {
+        std::string url = "127.0.0.1:" + std::to_string(m_gateway.port) + path;
+        if (!options.empty())
+            url += "[" + options + "]";
+        return url;
+    }
+
+    DbPtr Connect(const std::string &options = std::string(), int32_t *result = nullptr) {
+        DbPtr db(new HttpDb(&m_log));
+        const int32_t rc = db->Login("orcl.db", "system", "manager", Url(options).c_str());
+        if (result)
+            *result = rc;
+        else
+            EXPECT_EQ(rc, 0) << m_log.All();
+        return db;
+    }
+
+    CursorPtr Cursor(ZTDb &db) {
+        CursorPtr cursor(db.GetCursor());
+        EXPECT_NE(cursor, nullptr);
+        return cursor;
+    }
+
+    LogHandler m_log;
+    Gateway m_gateway;
+    std::string m_dir;
+};
+
+} // namespace remotetest
