@@ -9,6 +9,7 @@
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "db/SQLAccess.h"
+#include "db/ZTDb.h"
 #include "db/ZTDbValue.h"
 #include "db/ZTKeyMgr.h"
 #include "db/ZTStmtTemplate.h"
@@ -23,6 +24,24 @@ namespace {
 
 constexpr int16_t kInsertTemplate = 3;
 constexpr char16_t kCounterPad = 0xFFA0;
+// A fetch that fails this often in a row with the same code is not moving past a bad row.
+constexpr int32_t kMaxRepeatedFetchFailures = 1000;
+
+// No further row can come from a cursor whose connection is gone.
+bool ConnectionLost(SQLAccess *cursor, int32_t code) {
+    switch (code) {
+    case ZTErr::SQL_DISCON:
+    case ZTErr::SQL_NOSRV:
+    case ZTErr::ZTNET_CONNBROKEN:
+    case ZTErr::ZTNET_DISCON:
+    case ZTErr::ZTNET_CLOSED:
+        return true;
+    default:
+        break;
+    }
+    const ZTDb *db = cursor->GetConnection();
+    return db && !db->IsConnected();
+}
 
 const char *TableOf(const ZTDataSet2 &row) {
     const char *name = row.TableName();
@@ -239,15 +258,25 @@ int32_t ZTDataSetCopy::CountRows(const ZTDataSet2 &row, const char *fromClause, 
 int32_t ZTDataSetCopy::RunRowLoop(ZTDataSet2 &row, int32_t count, int32_t &read, int32_t &writtenRows) {
     // Without a sensible interval only the first and the last report are made.
     const int32_t interval = progressInterval > 0 ? progressInterval : 0;
+    int32_t lastFailure = 0;
+    int32_t repeated = 0;
     for (;;) {
         int32_t rc = FetchRow(source, row);
         if (rc == 1)
             return 0;
         if (rc) {
+            repeated = rc == lastFailure ? repeated + 1 : 1;
+            lastFailure = rc;
+            const int32_t code = rc;
             if ((rc = HandleError(row, rc, 0)) != 0)
                 return rc;
+            // Skipping a bad row must not turn into skipping forever.
+            if (ConnectionLost(source, code) || repeated >= kMaxRepeatedFetchFailures)
+                return code;
             continue;
         }
+        lastFailure = 0;
+        repeated = 0;
         ++read;
         for (;;) {
             int32_t again = 0;

@@ -734,6 +734,16 @@ int32_t SycAccess::BeginGetValue(const char *operation, int16_t column, OutBind 
     return 0;
 }
 
+int32_t SycAccess::ValueRecord(const char *operation, int16_t column, OutBind *&record) {
+    int32_t rc = BeginGetValue(operation, column, record);
+    // A cut value is not passed off as the whole one.
+    if (rc == 0 && record->indicator > 0)
+        rc = ZTErr::SQL_TRUNCATED;
+    if (rc || record->indicator != 0)
+        record = nullptr;
+    return rc;
+}
+
 int32_t SycAccess::EndGetValue(int32_t rc) {
     if (rc)
         m_conn->LogError(rc, nullptr);
@@ -761,10 +771,8 @@ int32_t SycAccess::ColumnString(OutBind &rec, ZTString &out) {
 int32_t SycAccess::GetValue(int16_t column, int16_t &out) {
     out = 0;
     OutBind *rec;
-    int32_t rc = BeginGetValue(kTypeNames[0], column, rec);
-    if (rc == 0 && rec->indicator > 0)
-        rc = ZTErr::SQL_TRUNCATED;
-    else if (rc == 0 && rec->indicator == 0) {
+    int32_t rc = ValueRecord(kTypeNames[0], column, rec);
+    if (rec) {
         if (rec->type == kSmall && rec->data)
             out = ReadSmall(*rec);
         else
@@ -776,10 +784,8 @@ int32_t SycAccess::GetValue(int16_t column, int16_t &out) {
 int32_t SycAccess::GetValue(int16_t column, int32_t &out) {
     out = 0;
     OutBind *rec;
-    int32_t rc = BeginGetValue(kTypeNames[1], column, rec);
-    if (rc == 0 && rec->indicator > 0)
-        rc = ZTErr::SQL_TRUNCATED;
-    else if (rc == 0 && rec->indicator == 0) {
+    int32_t rc = ValueRecord(kTypeNames[1], column, rec);
+    if (rec) {
         if (rec->type == kInt && rec->data) {
             out = ReadInt(*rec);
         } else if (rec->type == kSmall && rec->data) {
@@ -800,10 +806,8 @@ int32_t SycAccess::GetValue(int16_t column, int32_t &out) {
 int32_t SycAccess::GetValue(int16_t column, double &out) {
     out = 0;
     OutBind *rec;
-    int32_t rc = BeginGetValue(kTypeNames[2], column, rec);
-    if (rc == 0 && rec->indicator > 0)
-        rc = ZTErr::SQL_TRUNCATED;
-    else if (rc == 0 && rec->indicator == 0) {
+    int32_t rc = ValueRecord(kTypeNames[2], column, rec);
+    if (rec) {
         if (rec->type == kFloat && rec->data)
             out = ReadFloat(*rec);
         else if (rec->type == kInt && rec->data)
@@ -819,10 +823,8 @@ int32_t SycAccess::GetValue(int16_t column, double &out) {
 int32_t SycAccess::GetValue(int16_t column, ZTNumber &out) {
     out.Clear();
     OutBind *rec;
-    int32_t rc = BeginGetValue("GetValue( ZTNumber& )", column, rec);
-    if (rc == 0 && rec->indicator > 0)
-        rc = ZTErr::SQL_TRUNCATED;
-    else if (rc == 0 && rec->indicator == 0) {
+    int32_t rc = ValueRecord("GetValue( ZTNumber& )", column, rec);
+    if (rec) {
         if (rec->type == kFloat && rec->data)
             rc = out.SetDouble(ReadFloat(*rec));
         else if (rec->type == kInt && rec->data)
@@ -838,10 +840,8 @@ int32_t SycAccess::GetValue(int16_t column, ZTNumber &out) {
 int32_t SycAccess::GetValue(int16_t column, ZTDatum &out) {
     out.SetNull();
     OutBind *rec;
-    int32_t rc = BeginGetValue("GetValue( ZTDatum )", column, rec);
-    if (rc == 0 && rec->indicator > 0)
-        rc = ZTErr::SQL_TRUNCATED;
-    else if (rc == 0 && rec->indicator == 0) {
+    int32_t rc = ValueRecord("GetValue( ZTDatum )", column, rec);
+    if (rec) {
         if (rec->type == kDateTime && rec->data) {
             CS_DATETIME value;
             std::memcpy(&value, rec->data, sizeof value);
@@ -859,10 +859,8 @@ int32_t SycAccess::GetValue(int16_t column, ZTDatum &out) {
 int32_t SycAccess::GetValue(int16_t column, ZTString &out) {
     out.Empty();
     OutBind *rec;
-    int32_t rc = BeginGetValue("GetValue( ZTString )", column, rec);
-    if (rc == 0 && rec->indicator > 0)
-        rc = ZTErr::SQL_TRUNCATED;
-    else if (rc == 0 && rec->indicator == 0) {
+    int32_t rc = ValueRecord("GetValue( ZTString )", column, rec);
+    if (rec) {
         if (rec->type == kChar || rec->type == kText) {
             rc = ColumnString(*rec, out);
         } else {

@@ -262,6 +262,62 @@ TEST_F(DataSetCopyTest, RowErrorsAreLoggedAndSkippedWhenAsked) {
     }
 }
 
+// With read errors skipped, a fetch that cannot get past its row (a lost connection, the same
+// failure over and over) still ends the copy instead of looping; isolated bad rows are skipped.
+TEST_F(DataSetCopyTest, FetchThatKeepsFailingEndsTheCopy) {
+    class BrokenSource : public ZTDataSetCopy {
+    public:
+        int32_t FetchRow(SQLAccess *cursor, ZTDataSet2 &row) override {
+            ++calls;
+            if (calls == failFrom || (failFrom > 0 && calls > failFrom && !isolated))
+                return code;
+            return ZTDataSetCopy::FetchRow(cursor, row);
+        }
+        int32_t failFrom = 0;
+        bool isolated = false;
+        int32_t code = 0;
+        int32_t calls = 0;
+    };
+    struct Case {
+        int32_t code;
+        bool isolated;
+        int32_t result;
+        int32_t written;
+        int32_t calls;
+    };
+    const Case cases[] = {
+        {ZTErr::SQL_DISCON, false, ZTErr::SQL_DISCON, 2, 3},
+        {ZTErr::ZTNET_CONNBROKEN, false, ZTErr::ZTNET_CONNBROKEN, 2, 3},
+        {ZTErr::SQL_TYPMIS, false, ZTErr::SQL_TYPMIS, 2, 2 + 1000},
+        {ZTErr::SQL_TYPMIS, true, 0, 5, 7},
+    };
+    Fill(*m_in, 1, 5);
+    for (const Case &k : cases) {
+        ASSERT_EQ(oratest::Exec(*m_out, "DELETE FROM abc"), 0);
+        std::remove((m_dir + "/copy.log").c_str());
+        BrokenSource copy;
+        copy.SetCursors(m_out.get(), m_in.get());
+        copy.logPath = m_copy.logPath;
+        copy.flags = ZTDataSetCopy::kContinueOnRead | ZTDataSetCopy::kOwnTransaction;
+        copy.failFrom = 3;
+        copy.isolated = k.isolated;
+        copy.code = k.code;
+        dbtest::TestRow row = AbcRow();
+        int32_t written = -1;
+        EXPECT_EQ(copy.CopyTable(row, &written), k.result) << k.code;
+        EXPECT_EQ(copy.calls, k.calls) << k.code;
+        EXPECT_EQ(written, k.result ? 0 : k.written) << k.code;
+        EXPECT_EQ(static_cast<int32_t>(Rows(*m_out).size()), k.result ? 0 : k.written) << k.code;
+        EXPECT_EQ(LogFile().rfind("\xEF\xBB\xBF"
+                                  "Error when reading for table abc",
+                                  0),
+                  0u)
+            << k.code;
+    }
+    // The source is usable again after the copy gave up.
+    EXPECT_EQ(oratest::Count(*m_in, "SELECT count(*) FROM abc"), 5);
+}
+
 TEST_F(DataSetCopyTest, CallersTransactionIsLeftToTheCaller) {
     Fill(*m_in, 1, 8);
     Fill(*m_out, 5, 5, "old");

@@ -307,7 +307,8 @@ void CairoDrawingSurface::LineTo(int32_t x, int32_t y) {
 
 void CairoDrawingSurface::DrawImage(const uint8_t *pixels, int32_t width, int32_t height, int32_t stride, int32_t x,
                                     int32_t y, int32_t destWidth, int32_t destHeight) {
-    if (!m_cr || !pixels || width <= 0 || height <= 0 || destWidth <= 0 || destHeight <= 0 || stride < width * 4)
+    if (!m_cr || !pixels || width <= 0 || height <= 0 || destWidth <= 0 || destHeight <= 0 ||
+        stride < static_cast<int64_t>(width) * 4)
         return;
     cairo_surface_t *image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
@@ -398,21 +399,29 @@ bool CairoDrawingSurface::OpenOutput() {
     return true;
 }
 
-void CairoDrawingSurface::CloseOutput() {
+bool CairoDrawingSurface::CloseOutput() {
+    bool ok = true;
     if (m_cr) {
+        ok = cairo_status(m_cr) == CAIRO_STATUS_SUCCESS;
         cairo_destroy(m_cr);
         m_cr = nullptr;
     }
     if (m_surface) {
+        // Most of a PDF is written only now: a full disk shows here.
         cairo_surface_finish(m_surface);
+        ok = ok && cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS;
         cairo_surface_destroy(m_surface);
         m_surface = nullptr;
     }
     if (m_file) {
-        std::fclose(static_cast<FILE *>(m_file));
+        // cairo does not always pass a failed write on; the stream remembers it.
+        FILE *file = static_cast<FILE *>(m_file);
+        ok = !std::ferror(file) && ok;
+        ok = std::fclose(file) == 0 && ok;
         m_file = nullptr;
     }
     m_pageOpen = false;
+    return ok;
 }
 
 bool CairoDrawingSurface::StartDocument(const std::string &name) {
@@ -457,9 +466,7 @@ bool CairoDrawingSurface::EndPage() {
 bool CairoDrawingSurface::EndDocument() {
     if (!m_surface)
         return false;
-    bool ok = cairo_status(m_cr) == CAIRO_STATUS_SUCCESS;
-    CloseOutput();
-    return ok;
+    return CloseOutput();
 }
 
 } // namespace psys

@@ -73,7 +73,8 @@ private:
     struct FontSetup;
 
     bool OpenOutput();
-    void CloseOutput();
+    // False when anything of the output failed to be written.
+    bool CloseOutput();
     void ApplyTransform();
     // Sets the selected font on cr; false when no face could be loaded.
     bool ApplyFont(cairo_t *cr, FontSetup &setup);

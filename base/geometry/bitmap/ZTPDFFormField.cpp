@@ -1,5 +1,7 @@
 #include "base/geometry/bitmap/ZTPDFFormField.h"
 
+#include <cstdarg>
+
 namespace {
 
 const char16_t *const kFontNames[] = {u"TiRo", u"TiBo", u"TiIt", u"TiBI", u"Helv", u"HeBo", u"HeOb",
@@ -25,10 +27,19 @@ void AppendEscaped(ZTWString &out, const ZTWString &text) {
     }
 }
 
-void AppendNumber(ZTWString &out, const char16_t *format, int32_t value) {
+void AppendFormat(ZTWString &out, const char16_t *format, ...) {
     ZTWString text;
-    text.Format(format, value);
+    va_list args;
+    va_start(args, format);
+    text.FormatV(format, args);
+    va_end(args);
     out.Append(text);
+}
+
+// Labels and edits are both text fields.
+int32_t WriteTextFieldType(ZTWString &out) {
+    out.Append(u"/FT /Tx\n");
+    return 0;
 }
 
 } // namespace
@@ -76,22 +87,18 @@ void ZTPDFFormField::Set(int32_t page, const ZTPDFRect &rect, int32_t background
 
 int32_t ZTPDFFormField::Write(ZTWString &out) {
     out.Append(u"[ /Subtype /Widget\n");
-    AppendNumber(out, u"/SrcPg %d\n", m_page);
-    ZTWString line;
-    line.Format(u"/Rect [%d %d %d %d]\n", m_rect.x1, m_rect.y1, m_rect.x2, m_rect.y2);
-    out.Append(line);
+    AppendFormat(out, u"/SrcPg %d\n", m_page);
+    AppendFormat(out, u"/Rect [%d %d %d %d]\n", m_rect.x1, m_rect.y1, m_rect.x2, m_rect.y2);
     out.Append(u"/F 4\n");
     out.Append(u"/T (");
     AppendEscaped(out, m_name);
     out.Append(u")\n/V (");
     AppendEscaped(out, m_value);
     out.Append(u")\n");
-    line.Format(u"/Q %s\n", GetQuaddingText(m_quadding));
-    out.Append(line);
-    line.Format(u"/DA (/%s %s Tf %s rg)\n", GetFontName(m_textStyle.font), GetFontSize(m_textStyle.size),
-                GetColourText(m_textStyle.colour));
-    out.Append(line);
-    AppendNumber(out, u"/Ff %i\n", m_flags);
+    AppendFormat(out, u"/Q %s\n", GetQuaddingText(m_quadding));
+    AppendFormat(out, u"/DA (/%s %s Tf %s rg)\n", GetFontName(m_textStyle.font), GetFontSize(m_textStyle.size),
+                 GetColourText(m_textStyle.colour));
+    AppendFormat(out, u"/Ff %i\n", m_flags);
     int32_t rc = WriteType(out);
     if (rc == 0)
         rc = WriteAppearance(out);
@@ -101,14 +108,11 @@ int32_t ZTPDFFormField::Write(ZTWString &out) {
 }
 
 int32_t ZTPDFFormLabel::WriteType(ZTWString &out) {
-    out.Append(u"/FT /Tx\n");
-    return 0;
+    return WriteTextFieldType(out);
 }
 
 int32_t ZTPDFFormLabel::WriteAppearance(ZTWString &out) {
-    ZTWString line;
-    line.Format(u"/MK << /BG [ %s ] >>\n", GetColourText(m_background));
-    out.Append(line);
+    AppendFormat(out, u"/MK << /BG [ %s ] >>\n", GetColourText(m_background));
     return 0;
 }
 
@@ -123,18 +127,13 @@ void ZTPDFFormLabel::Set(int32_t page, const ZTPDFRect &rect, int32_t background
 }
 
 int32_t ZTPDFFormEdit::WriteType(ZTWString &out) {
-    out.Append(u"/FT /Tx\n");
-    return 0;
+    return WriteTextFieldType(out);
 }
 
 int32_t ZTPDFFormEdit::WriteAppearance(ZTWString &out) {
-    ZTWString line;
-    line.Format(u"/MK << /BG [ %s ] ", GetColourText(m_background));
-    out.Append(line);
-    if (m_border.show) {
-        line.Format(u"/BC [ %s ] ", GetColourText(m_border.colour));
-        out.Append(line);
-    }
+    AppendFormat(out, u"/MK << /BG [ %s ] ", GetColourText(m_background));
+    if (m_border.show)
+        AppendFormat(out, u"/BC [ %s ] ", GetColourText(m_border.colour));
     out.Append(u">>\n");
     return 0;
 }
@@ -184,12 +183,10 @@ void BuildCorrDocIdMark(ZTWString &out, int32_t variantKey, int32_t catalogVaria
     out.Append(u"\n[ /Rect [0 0 10 10]\n");
     // The subtype must be a name literal: a bare word would be executed inside the mark.
     out.Append(u"/Subtype /ZENT_CorrDocID\n");
-    AppendNumber(out, u"/SrcPg %d", static_cast<int32_t>(pageIndex) + 1);
-    AppendNumber(out, u"/F %d", 2);
-    AppendNumber(out, u"/dvakeyi %ld", variantKey);
-    AppendNumber(out, u"/kavkeyi %ld", catalogVariantKey);
-    ZTWString spns;
-    spns.Format(u"/spns %u", static_cast<unsigned>(pageIndex));
-    out.Append(spns);
+    AppendFormat(out, u"/SrcPg %d", static_cast<int32_t>(pageIndex) + 1);
+    AppendFormat(out, u"/F %d", 2);
+    AppendFormat(out, u"/dvakeyi %ld", variantKey);
+    AppendFormat(out, u"/kavkeyi %ld", catalogVariantKey);
+    AppendFormat(out, u"/spns %u", static_cast<unsigned>(pageIndex));
     out.Append(u"/ANN pdfmark\n\n");
 }

@@ -117,28 +117,36 @@ bool _DrawDevice::EnsurePageSize() {
            m_state.pageSizePixels.y != 0;
 }
 
-void _DrawDevice::PixelsToPoints(ZTPair &p) {
+void _DrawDevice::ScaleToDevice(ZTPair &p, double millimetresPerUnit) {
     if (!EnsurePageSize())
         return;
     const ZTPair &px = m_state.pageSizePixels, &mm = m_state.pageSizeMM;
-    p = ZTPair(RoundHalfUp(mm.x * kPointsPerMM * p.x / px.x), RoundHalfUp(mm.y * kPointsPerMM * p.y / px.y));
+    p = ZTPair(RoundHalfUp(p.x * millimetresPerUnit * px.x / mm.x),
+               RoundHalfUp(p.y * millimetresPerUnit * px.y / mm.y));
+}
+
+void _DrawDevice::ScaleToUser(ZTPair &p, double unitsPerMillimetre) {
+    if (!EnsurePageSize())
+        return;
+    const ZTPair &px = m_state.pageSizePixels, &mm = m_state.pageSizeMM;
+    p = ZTPair(RoundHalfUp(mm.x * unitsPerMillimetre * p.x / px.x),
+               RoundHalfUp(mm.y * unitsPerMillimetre * p.y / px.y));
+}
+
+void _DrawDevice::PixelsToPoints(ZTPair &p) {
+    ScaleToUser(p, kPointsPerMM);
 }
 
 void _DrawDevice::PointsToPixels(ZTPair &p) {
-    if (!EnsurePageSize())
-        return;
-    const ZTPair &px = m_state.pageSizePixels, &mm = m_state.pageSizeMM;
-    p = ZTPair(RoundHalfUp(p.x * kMMPerPoint * px.x / mm.x), RoundHalfUp(p.y * kMMPerPoint * px.y / mm.y));
+    ScaleToDevice(p, kMMPerPoint);
 }
 
 ZTPair _DrawDevice::PointToDevice(const ZTPair &p) {
     ZTPair r = p;
-    if (m_unitMode == DRAWDEVICE_UNIT_POINTS) {
-        PointsToPixels(r);
-    } else if (m_unitMode == DRAWDEVICE_UNIT_TENTH_MM && EnsurePageSize()) {
-        const ZTPair &px = m_state.pageSizePixels, &mm = m_state.pageSizeMM;
-        r = ZTPair(RoundHalfUp(p.x * 0.1 * px.x / mm.x), RoundHalfUp(p.y * 0.1 * px.y / mm.y));
-    }
+    if (m_unitMode == DRAWDEVICE_UNIT_POINTS)
+        ScaleToDevice(r, kMMPerPoint);
+    else if (m_unitMode == DRAWDEVICE_UNIT_TENTH_MM)
+        ScaleToDevice(r, 0.1);
     return r;
 }
 
@@ -152,12 +160,10 @@ ZTRectangle _DrawDevice::RectToDevice(const ZTRectangle &r) {
 
 ZTPair _DrawDevice::SizeToUser(const ZTPair &s) {
     ZTPair r = s;
-    if (m_unitMode == DRAWDEVICE_UNIT_POINTS) {
-        PixelsToPoints(r);
-    } else if (m_unitMode == DRAWDEVICE_UNIT_TENTH_MM && EnsurePageSize()) {
-        const ZTPair &px = m_state.pageSizePixels, &mm = m_state.pageSizeMM;
-        r = ZTPair(RoundHalfUp(mm.x * 10.0 * s.x / px.x), RoundHalfUp(mm.y * 10.0 * s.y / px.y));
-    }
+    if (m_unitMode == DRAWDEVICE_UNIT_POINTS)
+        ScaleToUser(r, kPointsPerMM);
+    else if (m_unitMode == DRAWDEVICE_UNIT_TENTH_MM)
+        ScaleToUser(r, 10.0);
     return r;
 }
 

@@ -109,6 +109,10 @@ protected:
     DrawDeviceState m_state;
 
 private:
+    // Device pixels from a unit of the given size in millimetres, and back; unchanged while the
+    // page has no size.
+    void ScaleToDevice(ZTPair &p, double millimetresPerUnit);
+    void ScaleToUser(ZTPair &p, double unitsPerMillimetre);
     psys::TextExtent MeasureRaw(const char *text, std::size_t length);
     void DrawTextLine(const char *line, std::size_t length, const ZTPair &p, int32_t tab);
     ZTPair MeasureTextLine(const char *line, std::size_t length, int32_t tab);

@@ -86,19 +86,6 @@ int32_t ContourOrder(const ZTRealPolygon &b, ZTKeyArr &order) {
     return 0;
 }
 
-// Even-odd point test against one contour.
-bool InsideContour(const ZTRealPoint &p, const ZTRealContour &contour) {
-    bool inside = false;
-    const int32_t n = contour.GetCount();
-    for (int32_t i = 0, j = n - 1; i < n; j = i++) {
-        const ZTRealPoint &a = contour[i];
-        const ZTRealPoint &b = contour[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
-}
-
 bool OnContour(const ZTRealPoint &p, const ZTRealContour &contour) {
     for (int32_t i = 0; i < contour.GetCount(); ++i) {
         if (GetSquaredDistanceToSegment(p, ZTRealSegment(contour[i], contour.GetVertex(i + 1))) <
@@ -122,7 +109,7 @@ bool ContainsContour(const ZTRealContour &outer, const ZTRealContour &inner) {
                                     : ZTRealPoint((inner[i - n].x + inner.GetVertex(i - n + 1).x) / 2,
                                                   (inner[i - n].y + inner.GetVertex(i - n + 1).y) / 2);
         if (!OnContour(p, outer))
-            return InsideContour(p, outer);
+            return clipper_detail::InsideContour(p, outer);
     }
     return false;
 }
@@ -142,8 +129,17 @@ void ZTRealPolyClipper::NestContours(ZTRealPolygon &polygon) {
     for (int32_t c = 0; c < n; ++c) {
         ZTRealContour &contour = polygon.GetAt(c);
         contour.nSimple = 1;
-        if ((contour.nNestingLevel % 2 == 0) != (contour.bForward != 0))
+        // The sign of the area tells the orientation also where pieces of the contour touch
+        // within the tolerance; the turn at the leftmost vertex may lie on such a piece.
+        const int32_t m = contour.GetCount();
+        double twice = 0.0;
+        for (int32_t i = 0; i < m; ++i)
+            twice += contour[i].y * (contour.GetVertex(i + 1).x - contour.GetVertex(i - 1).x);
+        const bool forward = twice != 0.0 ? twice > 0.0 : contour.bForward != 0;
+        const bool even = contour.nNestingLevel % 2 == 0;
+        if (even != forward)
             contour.Reverse();
+        contour.bForward = even ? 1 : 0;
     }
     polygon.nSimple = 1;
     polygon.bNestingValid = 1;
@@ -183,8 +179,10 @@ int32_t ZTRealPolyClipper::ClipPair(const ZTRealPolygon &a, const ZTRealPolygon 
             rc = sect->Assign(a);
         if (rc == 0 && unite && unite != &a)
             rc = unite->Assign(a);
-        if (rc == 0 && diff)
+        if (rc == 0 && diff) {
             diff->Reset();
+            NestContours(*diff);
+        }
         // Equal outlines coincide everywhere.
         if (rc == 0 && crossing && a.GetCount() > 0)
             *crossing = 1;

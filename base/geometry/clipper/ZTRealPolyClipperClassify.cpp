@@ -3,7 +3,6 @@
 #include "base/geometry/clipper/ZTRealPolyClipper.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTWriter.h"
@@ -58,18 +57,75 @@ bool OnOutline(const ZTRealPoint &p, const ZTRealPolygon &polygon) {
     return false;
 }
 
-// Inside or outside `other` at the first point or edge middle of the thread, ends
-// excluded, that keeps clear of the other outline; unclassified when there is none.
+// Farther than this from the other outline, a point of a thread tells its side for certain.
+constexpr double kAmbiguousClearance = 8 * kGeoTolerance;
+
+double SquaredDistanceToOutline(const ZTRealPoint &p, const ZTRealPolygon &polygon) {
+    double best = -1.0;
+    for (int32_t c = 0; c < polygon.GetCount(); ++c) {
+        const ZTRealContour &contour = polygon.GetAt(c);
+        for (int32_t i = 0; i < contour.GetCount(); ++i) {
+            const double d = GetSquaredDistanceToSegment(p, ZTRealSegment(contour[i], contour.GetVertex(i + 1)));
+            if (best < 0.0 || d < best)
+                best = d;
+        }
+    }
+    return best;
+}
+
+// Inside or outside `other` at the point or edge middle of the thread, ends excluded, that
+// lies farthest from the other outline; unclassified when none keeps clear of it. The
+// farthest point is the safest: two crossings closer than the tolerance make one junction,
+// and the thread then has a tip on the wrong side.
 int32_t StatusByPoint(const ZTPolyThread &thread, const ZTRealPolygon &other) {
+    const int32_t n = thread.GetCount();
+    double best = kGeoToleranceSquared;
+    ZTRealPoint at;
+    bool found = false;
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        const ZTRealPoint mid((thread[i].x + thread[i + 1].x) / 2, (thread[i].y + thread[i + 1].y) / 2);
+        for (int32_t k = 0; k < 2; ++k) {
+            if (k == 1 && i + 1 >= n - 1)
+                break;
+            const ZTRealPoint &p = k == 0 ? mid : thread[i + 1];
+            const double d = SquaredDistanceToOutline(p, other);
+            if (d >= best) {
+                best = d;
+                at = p;
+                found = true;
+            }
+        }
+    }
+    if (!found)
+        return TS_UNCLASSIFIED;
+    return clipper_detail::InsideContours(at, other) ? TS_INSIDE : TS_OUTSIDE;
+}
+
+// Whether a point or edge middle of the thread lies at least `clearance` from the outline.
+bool HasClearance(const ZTPolyThread &thread, const ZTRealPolygon &other, double clearance) {
+    const double limit = clearance * clearance;
     const int32_t n = thread.GetCount();
     for (int32_t i = 0; i + 1 < n; ++i) {
         const ZTRealPoint mid((thread[i].x + thread[i + 1].x) / 2, (thread[i].y + thread[i + 1].y) / 2);
-        if (!OnOutline(mid, other))
-            return IsPointInContours(mid, other, true) ? TS_INSIDE : TS_OUTSIDE;
-        if (i + 1 < n - 1 && !OnOutline(thread[i + 1], other))
-            return IsPointInContours(thread[i + 1], other, true) ? TS_INSIDE : TS_OUTSIDE;
+        if (SquaredDistanceToOutline(mid, other) >= limit)
+            return true;
+        if (i + 1 < n - 1 && SquaredDistanceToOutline(thread[i + 1], other) >= limit)
+            return true;
     }
-    return TS_UNCLASSIFIED;
+    return false;
+}
+
+// 1 when the pass other than the thread's changes side at the junction, 0 when it does not,
+// -1 when that is not known.
+int32_t OtherPassCrosses(const ZTPolyJunction *j, const ZTPolyThread *thread) {
+    if (!j || !j->pInSubject || !j->pOutSubject || !j->pInClipper || !j->pOutClipper)
+        return -1;
+    const bool subject = j->pInSubject == thread || j->pOutSubject == thread;
+    const ZTPolyThread *in = subject ? j->pInClipper : j->pInSubject;
+    const ZTPolyThread *out = subject ? j->pOutClipper : j->pOutSubject;
+    if (!IsSide(in->nStatus) || !IsSide(out->nStatus))
+        return -1;
+    return in->nStatus != out->nStatus ? 1 : 0;
 }
 
 int32_t StatusOf(const ZTPolyThread *thread) {
@@ -249,7 +305,7 @@ int32_t ZTRealPolyClipper::ClassifyThreads(const ZTRealPolygon &a, const ZTRealP
     // Between two junctions a thread stays on one side of the other polygon, so a point of it
     // that keeps clear of the other outline tells the side for certain; the turn at its
     // start junction can be misread where edges meet within the tolerance.
-    if (!bSelf && getenv("CPOINT")) {
+    if (!bSelf) {
         for (int32_t pass = 0; pass < passes; ++pass) {
             const ZTPolyThreadArr &threads = pass == 0 ? aSubjectThreads : aClipperThreads;
             for (int32_t i = 0; i < threads.GetCount(); ++i) {
@@ -323,6 +379,30 @@ int32_t ZTRealPolyClipper::ClassifyThreads(const ZTRealPolygon &a, const ZTRealP
         }
     }
 
+    // A thread that nowhere leaves the other outline by more than a few tolerances lies on
+    // it as far as the geometry can tell; where its side makes one pass cross at a junction
+    // and the other not, the side that lets both passes agree at its two ends is taken.
+    for (int32_t pass = 0; pass < passes && rc == 0 && !bSelf; ++pass) {
+        const ZTPolyThreadArr &threads = pass == 0 ? aSubjectThreads : aClipperThreads;
+        for (int32_t i = 0; i < threads.GetCount(); ++i) {
+            ZTPolyThread *t = threads.GetAt(i);
+            if (t->bDead || t->bClosed || !IsSide(t->nStatus) || !t->pPrev || !t->pNext || t->pPrev == t ||
+                !IsSide(t->pPrev->nStatus) || !IsSide(t->pNext->nStatus))
+                continue;
+            if (HasClearance(*t, t->bSubject ? b : a, kAmbiguousClearance))
+                continue;
+            const int32_t atStart = OtherPassCrosses(t->pStartJunction, t);
+            const int32_t atEnd = OtherPassCrosses(t->pEndJunction, t);
+            for (const int32_t side : {t->nStatus, clipper_detail::OppositeSide(t->nStatus)}) {
+                if ((atStart < 0 || (t->pPrev->nStatus != side) == (atStart == 1)) &&
+                    (atEnd < 0 || (t->pNext->nStatus != side) == (atEnd == 1))) {
+                    t->nStatus = side;
+                    break;
+                }
+            }
+        }
+    }
+
     if (rc == 0)
         rc = RemovePassJunctions(a, b);
     return rc;
@@ -368,7 +448,9 @@ void ZTRealPolyClipper::GetIsolatedContourStatus(ZTPolyThread *loop, const ZTRea
             }
         }
     }
-    const bool inside = other->GetCount() > 0 && IsPointInContours(test, *other, true);
+    // The library's point test passes over nearly horizontal edges, which can miscount a
+    // point at their height; the outlines here are simple, so even-odd counting is exact.
+    const bool inside = other->GetCount() > 0 && clipper_detail::InsideContours(test, *other);
     if (pTrace) {
         pTrace->WriteString(Cat({"GetIsolatedContourStatus() : aTestPt = ", ZTStringFromDouble(test.x), ", ",
                                  ZTStringFromDouble(test.y), "\n"}));
@@ -452,10 +534,15 @@ int32_t ZTRealPolyClipper::ClassifyAlongTwin(ZTPolyThread *thread) const {
             }
         }
     }
+    // An overlap is resolved later as two threads between the same two junctions. Where the
+    // twin runs on past the thread's far junction there is no such pair, and the thread is
+    // left to its neighbours; an overlap status would leave the graph unresolvable.
+    const bool paired = thread->pEndJunction &&
+                        (backward ? thread->pEndJunction == v->pStartJunction : thread->pEndJunction == u->pEndJunction);
     if (status != TS_UNCLASSIFIED)
-        return status;
+        return paired ? status : TS_UNCLASSIFIED;
     if (iT + 1 == tT->GetCount())
-        return backward ? TS_ANTIPARALLEL : TS_PARALLEL;
+        return !paired ? TS_UNCLASSIFIED : backward ? TS_ANTIPARALLEL : TS_PARALLEL;
 
     const ZTRealSegment along(q, wp);
     double pr2 = 0.0;

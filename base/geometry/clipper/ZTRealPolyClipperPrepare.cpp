@@ -373,9 +373,10 @@ int32_t ZTRealPolyClipper::CheckCongruentJunctions() {
             ZTPolyJunction *m = aJunctions.GetAt(j);
             if (!m->pInSubject || !m->pOutSubject || !m->pInClipper || !m->pOutClipper)
                 continue;
+            // The contours need not be the same: where a hole touches its outline at a point
+            // that the other polygon passes through, the pair is joined the same way.
             if (!PointsCoincide(m->aCrossPt, p) || m->pInSubject == kInS || m->pOutSubject == kOutS ||
-                m->pInSubject->iContour != kInS->iContour || m->pInClipper == kInC || m->pOutClipper == kOutC ||
-                m->pInClipper->iContour != kInC->iContour)
+                m->pInClipper == kInC || m->pOutClipper == kOutC)
                 continue;
             if (pTrace)
                 pTrace->WriteString(Cat({"CheckCongruentJunctions(): Found pair of congruent junstion, # ",

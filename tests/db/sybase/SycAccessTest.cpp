@@ -142,6 +142,16 @@ TEST_F(SybaseCursorTest, ValuesCannotLeaveTheirLiteral) {
     EXPECT_EQ(Count(*m_c, "select count(*) from t"), k);
 }
 
+// An always-on value conversion passes the statement text once, and each value once.
+TEST_F(SybaseCursorTest, OutgoingConversionAppliesOnce) {
+    m_db->SetValueConversion(1, EscapeText, UnescapeText);
+    ASSERT_EQ(m_c->Compile("SELECT '|', :1"), 0);
+    ASSERT_EQ(m_c->BindString(0, ZTString("a|b")), 0);
+    ASSERT_EQ(m_c->Execute(0), 0) << m_log.All();
+    EXPECT_EQ(Standin::Get().Last(), "SELECT '||', 'a||b'");
+    EXPECT_EQ(m_c->EndSelect(), 0);
+}
+
 TEST_F(SybaseCursorTest, BindErrors) {
     ZTBinary big;
     ASSERT_EQ(big.SetLength(65473), 0);

@@ -21,6 +21,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,6 +169,11 @@ TEST(CairoPrinterTest, PrintedPdfHoldsPageSizeLineAndText) {
     std::string file = folder.path + "/job.pdf";
     psys::SetSettingOverride("PRINT_DIALOG", "ok");
     psys::SetSettingOverride("PRINT_OUTPUT", file);
+    // The defaults, whatever the machine's environment says.
+    psys::SetSettingOverride("PRINT_RESOLUTION", "600");
+    psys::SetSettingOverride("PRINT_PAPER", "");
+    psys::SetSettingOverride("PRINT_MARGIN", "");
+    psys::SetSettingOverride("PRINT_FONT_FILE", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 
     ZTPrintIfc print;
     ASSERT_TRUE(print.SelectPrinter());
@@ -214,6 +220,8 @@ TEST(CairoPrinterTest, DefaultOutputIsANewFileForEveryJob) {
     psys::SetSettingOverride("PRINT_OUTPUT_DIR", folder.path);
     psys::SetSettingOverride("PRINT_RESOLUTION", "300");
     psys::SetSettingOverride("PRINT_PAPER", "2550x3300");
+    psys::SetSettingOverride("PRINT_MARGIN", "");
+    psys::SetSettingOverride("PRINT_FONT_FILE", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 
     ZTPrintIfc print;
     ASSERT_TRUE(print.SelectPrinter());
@@ -238,6 +246,30 @@ TEST(CairoPrinterTest, DefaultOutputIsANewFileForEveryJob) {
         EXPECT_NEAR(std::stod(box[2]), 792, 0.01);
         EXPECT_EQ(pdf.ShownText(), "job");
     }
+}
+
+TEST(CairoPrinterTest, EndDocumentReportsWhetherTheFileWasWritten) {
+    TempFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    // /dev/full takes the file open but fails every write: a full disk.
+    const std::pair<std::string, bool> cases[] = {{folder.path + "/ok.pdf", true}, {"/dev/full", false}};
+    for (const auto &[path, written] : cases) {
+        if (!fs::exists(path) && !written)
+            continue;
+        psys::CairoSurfaceSettings s;
+        s.path = path;
+        psys::CairoDrawingSurface surface(s);
+        ASSERT_TRUE(surface.StartDocument("job")) << path;
+        ASSERT_TRUE(surface.StartPage());
+        surface.MoveTo(0, 0);
+        surface.LineTo(600, 600);
+        surface.DrawText(10, 10, "text", 4);
+        EXPECT_TRUE(surface.EndPage());
+        EXPECT_EQ(surface.EndDocument(), written) << path;
+        // The document is closed either way.
+        EXPECT_FALSE(surface.EndDocument());
+    }
+    EXPECT_EQ(PdfFile(folder.path + "/ok.pdf").CountPages(), 1);
 }
 
 // A printer that writes PNG pages of 200 x 100 pixels at 72 pixels per inch.

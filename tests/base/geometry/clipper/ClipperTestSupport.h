@@ -11,6 +11,8 @@
 
 #include "tests/base/geometry/GeoTestSupport.h"
 
+#include <boost/geometry/geometries/multi_polygon.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,7 +89,12 @@ inline void ExpectNoCrossings(const ZTRealPolygon &p, const std::string &what) {
                         continue;
                     for (int32_t k = 0; k < pairs.GetCount(); ++k) {
                         const double t = pairs[k].x, u = pairs[k].y;
-                        const bool proper = t > 1e-9 && t < 1 - 1e-9 && u > 1e-9 && u < 1 - 1e-9;
+                        // Within the tolerance of an end, outlines that meet count as touching.
+                        ZTRealSegment at = s1;
+                        at.TruncateAt(t);
+                        const bool nearEnd = PointsCoincide(at.aEnd, s1.aStart) || PointsCoincide(at.aEnd, s1.aEnd) ||
+                                             PointsCoincide(at.aEnd, s2.aStart) || PointsCoincide(at.aEnd, s2.aEnd);
+                        const bool proper = !nearEnd && t > 0 && t < 1 && u > 0 && u < 1;
                         EXPECT_FALSE(proper && !AreSegmentsParallel(s1, s2))
                             << what << ": contours " << c << "/" << d << " edges " << i << "/" << j << " cross";
                     }
@@ -112,25 +119,36 @@ struct BoostAreas {
     double sect, unite, diff;
 };
 
-inline geotest::BPolygon ToBoost(const ZTRealPolygon &p) {
-    // Contours at even levels are outer outlines, odd ones holes of the outline before them.
+// Outlines at even levels become polygons, each contour at an odd level a hole of the outline
+// that contains it.
+inline std::vector<geotest::BPolygon> ToBoost(const ZTRealPolygon &p) {
+    namespace bg = boost::geometry;
     ZTRealPolygon n(p);
     n.MarkSimple(true, nullptr);
-    geotest::BPolygon out;
-    bool first = true;
+    std::vector<geotest::BPolygon> out;
+    auto ring = [&](int32_t c) {
+        geotest::BPolygon poly;
+        for (const auto &q : geotest::VerticesOf(n.GetAt(c)))
+            bg::append(poly.outer(), geotest::BPoint(q.first, q.second));
+        bg::correct(poly);
+        return poly;
+    };
     for (int32_t c = 0; c < n.GetCount(); ++c) {
-        geotest::Pts pts = geotest::VerticesOf(n.GetAt(c));
-        if (first) {
-            for (const auto &q : pts)
-                boost::geometry::append(out.outer(), geotest::BPoint(q.first, q.second));
-            first = false;
-        } else {
-            out.inners().emplace_back();
-            for (const auto &q : pts)
-                boost::geometry::append(out.inners().back(), geotest::BPoint(q.first, q.second));
+        if (n.GetAt(c).nNestingLevel % 2 == 0)
+            out.push_back(ring(c));
+    }
+    for (int32_t c = 0; c < n.GetCount(); ++c) {
+        if (n.GetAt(c).nNestingLevel % 2 == 0)
+            continue;
+        const geotest::BPolygon hole = ring(c);
+        for (geotest::BPolygon &outer : out) {
+            if (bg::covered_by(hole, outer)) {
+                outer.inners().push_back(hole.outer());
+                bg::correct(outer);
+                break;
+            }
         }
     }
-    boost::geometry::correct(out);
     return out;
 }
 
@@ -141,19 +159,23 @@ template <class Geometry> double AreaOf(const std::vector<Geometry> &parts) {
     return area;
 }
 
-// For polygons of one outer contour with holes inside it.
 inline BoostAreas BoostResults(const ZTRealPolygon &a, const ZTRealPolygon &b) {
     namespace bg = boost::geometry;
-    const geotest::BPolygon ba = ToBoost(a), bb = ToBoost(b);
+    using Multi = bg::model::multi_polygon<geotest::BPolygon>;
+    Multi ma, mb;
+    for (const auto &poly : ToBoost(a))
+        ma.push_back(poly);
+    for (const auto &poly : ToBoost(b))
+        mb.push_back(poly);
     std::vector<geotest::BPolygon> out;
     BoostAreas r{};
-    bg::intersection(ba, bb, out);
+    bg::intersection(ma, mb, out);
     r.sect = AreaOf(out);
     out.clear();
-    bg::union_(ba, bb, out);
+    bg::union_(ma, mb, out);
     r.unite = AreaOf(out);
     out.clear();
-    bg::difference(ba, bb, out);
+    bg::difference(ma, mb, out);
     r.diff = AreaOf(out);
     return r;
 }

@@ -15,6 +15,15 @@ using geotest::Pts;
 const Pts kSquare = {{0, 0}, {0, 10}, {10, 10}, {10, 0}};
 const Pts kShifted = {{5, 5}, {5, 15}, {15, 15}, {15, 5}};
 
+// The first thread of the array that takes part still.
+const ZTPolyThread *Live(const ZTPolyThreadArr &threads) {
+    for (int32_t i = 0; i < threads.GetCount(); ++i) {
+        if (!threads.GetAt(i)->bDead)
+            return threads.GetAt(i);
+    }
+    return nullptr;
+}
+
 TEST(ZTClipperClassifyTest, CrossingSquaresGetInsideAndOutsideThreads) {
     Graph g({kSquare}, {kShifted}, 0);
     ASSERT_EQ(g.Classify(), 0);
@@ -47,8 +56,9 @@ TEST(ZTClipperClassifyTest, TouchingJunctionsAreDissolvedIntoLoops) {
         ASSERT_GT(g.clipper.aJunctions.GetCount(), 0) << c.name;
         for (int32_t i = 0; i < g.clipper.aJunctions.GetCount(); ++i)
             EXPECT_EQ(g.clipper.aJunctions.GetAt(i)->bRemoved, 1) << c.name;
-        const ZTPolyThread *s = g.clipper.aSubjectThreads.GetAt(0);
-        const ZTPolyThread *k = g.clipper.aClipperThreads.GetAt(0);
+        const ZTPolyThread *s = Live(g.clipper.aSubjectThreads);
+        const ZTPolyThread *k = Live(g.clipper.aClipperThreads);
+        ASSERT_TRUE(s && k) << c.name;
         EXPECT_EQ(s->bClosed, 1) << c.name;
         EXPECT_EQ(k->bClosed, 1) << c.name;
         EXPECT_EQ(s->nStatus, c.subject) << c.name;
@@ -65,8 +75,10 @@ TEST(ZTClipperClassifyTest, SharedEdgePiecesRunParallelOrAntiParallel) {
         int32_t shared;
         Pts subjectPiece, clipperPiece;
     } cases[] = {
-        {"side by side", {{10, 2}, {10, 8}, {15, 8}, {15, 2}}, TS_ANTIPARALLEL, {{10, 8}, {10, 2}}, {{10, 2}, {10, 8}}},
-        {"inside", {{2, 0}, {2, 5}, {6, 5}, {6, 0}}, TS_PARALLEL, {{6, 0}, {2, 0}}, {{6, 0}, {2, 0}}},
+        // A junction on a vertex leaves the vertex and its copy in the thread that ends there.
+        {"side by side", {{10, 2}, {10, 8}, {15, 8}, {15, 2}}, TS_ANTIPARALLEL, {{10, 8}, {10, 2}},
+         {{10, 2}, {10, 8}, {10, 8}}},
+        {"inside", {{2, 0}, {2, 5}, {6, 5}, {6, 0}}, TS_PARALLEL, {{6, 0}, {2, 0}}, {{6, 0}, {2, 0}, {2, 0}}},
     };
     for (const auto &c : cases) {
         Graph g({kSquare}, {c.clip}, 0);
@@ -94,8 +106,9 @@ TEST(ZTClipperClassifyTest, LoopsOnTheSameOutlineBecomeTwins) {
     for (const auto &c : cases) {
         Graph g({kSquare}, {c.clip}, 0);
         ASSERT_EQ(g.Classify(), 0) << c.name;
-        const ZTPolyThread *s = g.clipper.aSubjectThreads.GetAt(0);
-        const ZTPolyThread *k = g.clipper.aClipperThreads.GetAt(0);
+        const ZTPolyThread *s = Live(g.clipper.aSubjectThreads);
+        const ZTPolyThread *k = Live(g.clipper.aClipperThreads);
+        ASSERT_TRUE(s && k) << c.name;
         ASSERT_EQ(s->bClosed, 1) << c.name;
         ASSERT_EQ(k->bClosed, 1) << c.name;
         EXPECT_EQ(s->nStatus, c.status) << c.name;
@@ -132,34 +145,26 @@ TEST(ZTClipperClassifyTest, IsolatedLoopsArePointTestedAgainstTheOtherPolygon) {
 }
 
 // Where the subject meets a clipper vertex and turns back along the clipper's arriving
-// edge (within the angle tolerance), the side it came from decides.
-TEST(ZTClipperClassifyTest, ThreadTurningBackAlongTheTwinIsDecidedByWhereItCameFrom) {
-    const Pts clip = kSquare; // arrives at (10, 10) from (0, 10), leaves toward (10, 0)
-    const struct {
-        const char *name;
-        Pts subject;
-        Pts piece;
-        int32_t status;
-    } cases[] = {
-        {"from outside", {{15, 15}, {10, 10}, {3, 10.003}, {3, 20}}, {{10, 10}, {3, 10.003}, {3, 20}, {15, 15}, {10, 10}},
-         TS_INSIDE},
-        {"from inside", {{8, 5}, {10, 10}, {3, 10.003}, {3, 20}, {20, 20}, {20, 0}},
-         {{10, 10}, {3, 10.003}, {3, 20}, {20, 20}, {20, 0}, {10, 0}}, TS_OUTSIDE},
-    };
-    for (const auto &c : cases) {
-        Graph g({c.subject}, {clip}, 0);
-        ASSERT_EQ(g.rc, 0) << c.name;
-        ASSERT_EQ(g.Classify(), 0) << c.name;
-        bool seen = false;
-        for (int32_t i = 0; i < g.clipper.aSubjectThreads.GetCount(); ++i) {
-            const ZTPolyThread *t = g.clipper.aSubjectThreads.GetAt(i);
-            if (!t->bDead && (*t)[0] == ZTRealPoint(10, 10) && t->GetCount() > 1 && (*t)[1] == ZTRealPoint(3, 10.003)) {
-                EXPECT_EQ(t->nStatus, c.status) << c.name;
-                seen = true;
-            }
-        }
-        EXPECT_TRUE(seen) << c.name;
-    }
+// edge within the angle tolerance, a point of the thread clear of the clipper's outline
+// decides. Judging by where the subject came from would call this thread inside although it
+// leaves the square along its top edge and runs around outside it.
+TEST(ZTClipperClassifyTest, ThreadTurningBackAlongTheOtherOutlineIsDecidedByItsPoints) {
+    const Pts subject = {{15, 15}, {10, 10}, {3, 10.003}, {3, 20}, {20, 20}, {20, 5}, {8, 5}};
+    Graph g({subject}, {kSquare}, 0);
+    ASSERT_EQ(g.rc, 0);
+    ASSERT_EQ(g.Classify(), 0);
+    // It stays outside, like the piece before it: the touching junction at (10, 10) is
+    // dissolved and the two pieces are one thread again.
+    EXPECT_EQ(g.StatusOf(g.clipper.aSubjectThreads,
+                         {{10, 7.857142857142857}, {15, 15}, {10, 10}, {3, 10.003}, {3, 20}, {20, 20}, {20, 5}, {10, 5}}),
+              TS_OUTSIDE);
+    EXPECT_EQ(g.StatusOf(g.clipper.aSubjectThreads, {{10, 5}, {8, 5}, {10, 7.857142857142857}}), TS_INSIDE);
+
+    ZTRealPolyClipper clipper;
+    ZTRealPolygon a = cliptest::Normalised({subject}), b = cliptest::Normalised({kSquare}), sect;
+    ASSERT_EQ(clipper.ClipPair(a, b, &sect, nullptr, nullptr, 0, nullptr), 0);
+    ASSERT_EQ(sect.GetCount(), 1);
+    EXPECT_EQ(cliptest::Canonical(sect.GetAt(0)), (Pts{{8, 5}, {10, 7.857142857142857}, {10, 5}}));
 }
 
 TEST(ZTClipperClassifyTest, ClassFromJunctionNeedsTheOtherPassToCross) {
