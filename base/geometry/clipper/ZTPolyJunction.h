@@ -20,8 +20,8 @@ public:
     // Dissolved; stays in the array so that indexes remain valid.
     int32_t bRemoved = 0;
 
-    ZTPolyJunction(const ZTRealPoint &point, ZTPolyThread *inSubject, ZTPolyThread *outSubject,
-                   ZTPolyThread *inClipper, ZTPolyThread *outClipper)
+    ZTPolyJunction(const ZTRealPoint &point, ZTPolyThread *inSubject, ZTPolyThread *outSubject, ZTPolyThread *inClipper,
+                   ZTPolyThread *outClipper)
         : aCrossPt(point), pInSubject(inSubject), pOutSubject(outSubject), pInClipper(inClipper),
           pOutClipper(outClipper) {}
 };

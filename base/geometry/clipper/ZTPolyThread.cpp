@@ -131,8 +131,7 @@ int32_t ZTPolyThread::SplitAt(const ZTRealPoint &p, int32_t edge, double t, ZTPo
         rc = rest.Add((*this)[j]);
     if (rc != 0)
         return rc;
-    ZTPolyThread *split =
-        psys::New<ZTPolyThread>(rest, bSubject, 0, iContour, nVertices, edge, iEndEdge, t, fEndParam);
+    ZTPolyThread *split = psys::New<ZTPolyThread>(rest, bSubject, 0, iContour, nVertices, edge, iEndEdge, t, fEndParam);
     if (!split || split->GetCount() != rest.GetCount()) {
         psys::Delete(split);
         return ZTErr::ALLOCERR;

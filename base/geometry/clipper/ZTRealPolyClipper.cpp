@@ -88,8 +88,7 @@ int32_t ContourOrder(const ZTRealPolygon &b, ZTKeyArr &order) {
 
 bool OnContour(const ZTRealPoint &p, const ZTRealContour &contour) {
     for (int32_t i = 0; i < contour.GetCount(); ++i) {
-        if (GetSquaredDistanceToSegment(p, ZTRealSegment(contour[i], contour.GetVertex(i + 1))) <
-            kGeoToleranceSquared)
+        if (GetSquaredDistanceToSegment(p, ZTRealSegment(contour[i], contour.GetVertex(i + 1))) < kGeoToleranceSquared)
             return true;
     }
     return false;
@@ -361,9 +360,9 @@ int32_t ZTRealPolyClipper::DiffWithContourArrs(const ZTRealPolygon &a, const ZTR
     if (pTrace) {
         pTrace->WriteString(Cat({"ZTRealPolyClipper::DiffWithContourArrs(): Poly A (subject) has ",
                                  ZTStringFromLong(a.GetCount()), " contour(s)\n"}));
-        pTrace->WriteString(Cat({"ZTRealPolyClipper::DiffWithContourArrs(): ", ZTStringFromLong(positives.GetCount()),
-                                 " positive contour(s), ", ZTStringFromLong(negatives.GetCount()),
-                                 " negative contour(s) \n"}));
+        pTrace->WriteString(
+            Cat({"ZTRealPolyClipper::DiffWithContourArrs(): ", ZTStringFromLong(positives.GetCount()),
+                 " positive contour(s), ", ZTStringFromLong(negatives.GetCount()), " negative contour(s) \n"}));
     }
     ZTRealPolygon r;
     int32_t rc = r.Assign(a);
@@ -518,12 +517,15 @@ int32_t ZTRealPolyClipper::UntanglePolygon(const ZTRealPolygon &polygon, int32_t
                 if (pieces.GetAt(c).bForward)
                     first = c;
             }
+            // The later outer pieces, then every hole.
             ZTRealPolygon others;
-            for (int32_t pass = 0; pass < 2 && rc == 0 && first >= 0; ++pass) {
-                for (int32_t c = first + 1 - pass * (first + 1); c < pieces.GetCount() && rc == 0; ++c) {
-                    if ((pieces.GetAt(c).bForward != 0) == (pass == 0))
-                        rc = others.AddContour(pieces.GetAt(c));
-                }
+            for (int32_t c = first + 1; c < pieces.GetCount() && rc == 0 && first >= 0; ++c) {
+                if (pieces.GetAt(c).bForward)
+                    rc = others.AddContour(pieces.GetAt(c));
+            }
+            for (int32_t c = 0; c < pieces.GetCount() && rc == 0 && first >= 0; ++c) {
+                if (!pieces.GetAt(c).bForward)
+                    rc = others.AddContour(pieces.GetAt(c));
             }
             if (rc == 0 && first < 0) {
                 result->Reset();

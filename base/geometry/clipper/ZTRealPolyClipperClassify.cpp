@@ -455,9 +455,9 @@ void ZTRealPolyClipper::GetIsolatedContourStatus(ZTPolyThread *loop, const ZTRea
         pTrace->WriteString(Cat({"GetIsolatedContourStatus() : aTestPt = ", ZTStringFromDouble(test.x), ", ",
                                  ZTStringFromDouble(test.y), "\n"}));
         const ZTRealRect &r = other->aBoundRect;
-        pTrace->WriteString(Cat({"\tbounding rect of other poly = ", ZTStringFromDouble(r.left), ", ",
-                                 ZTStringFromDouble(r.top), ", ", ZTStringFromDouble(r.right), ", ",
-                                 ZTStringFromDouble(r.bottom), "\n"}));
+        pTrace->WriteString(
+            Cat({"\tbounding rect of other poly = ", ZTStringFromDouble(r.left), ", ", ZTStringFromDouble(r.top), ", ",
+                 ZTStringFromDouble(r.right), ", ", ZTStringFromDouble(r.bottom), "\n"}));
         pTrace->WriteString(Cat({"\tbInside = ", ZTStringFromInt(inside ? 1 : 0), "\n"}));
     }
     loop->nStatus = inside ? TS_INSIDE : TS_OUTSIDE;
@@ -537,8 +537,8 @@ int32_t ZTRealPolyClipper::ClassifyAlongTwin(ZTPolyThread *thread) const {
     // An overlap is resolved later as two threads between the same two junctions. Where the
     // twin runs on past the thread's far junction there is no such pair, and the thread is
     // left to its neighbours; an overlap status would leave the graph unresolvable.
-    const bool paired = thread->pEndJunction &&
-                        (backward ? thread->pEndJunction == v->pStartJunction : thread->pEndJunction == u->pEndJunction);
+    const bool paired = thread->pEndJunction && (backward ? thread->pEndJunction == v->pStartJunction
+                                                          : thread->pEndJunction == u->pEndJunction);
     if (status != TS_UNCLASSIFIED)
         return paired ? status : TS_UNCLASSIFIED;
     if (iT + 1 == tT->GetCount())
@@ -573,7 +573,8 @@ int32_t ZTRealPolyClipper::ClassifyAlongTwin(ZTPolyThread *thread) const {
                 }
             }
         }
-        const double side = backward ? GetSideOfLine(dst, ZTRealSegment(t2, wp)) : GetSideOfLine(dst, ZTRealSegment(wp, t2));
+        const double side =
+            backward ? GetSideOfLine(dst, ZTRealSegment(t2, wp)) : GetSideOfLine(dst, ZTRealSegment(wp, t2));
         return side < 0.0 ? TS_INSIDE : TS_OUTSIDE;
     }
     // The thread leaves the twin's line before the twin's point.

@@ -27,8 +27,8 @@ int32_t ZTRealPolyClipper::BuildThreads(const ZTRealPolygon &input, int32_t subj
             CleanContour(work);
         if (work.GetCount() <= 2)
             continue;
-        ZTPolyThread *loop = psys::New<ZTPolyThread>(work, subject, 1, made, work.GetCount(), 0, work.GetCount() - 1,
-                                                     0.0, 1.0);
+        ZTPolyThread *loop =
+            psys::New<ZTPolyThread>(work, subject, 1, made, work.GetCount(), 0, work.GetCount() - 1, 0.0, 1.0);
         if (!loop || loop->GetCount() != work.GetCount()) {
             psys::Delete(loop);
             rc = ZTErr::ALLOCERR;

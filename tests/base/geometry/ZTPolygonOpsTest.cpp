@@ -236,5 +236,4 @@ TEST(ZTPolygonOpsTest, FailedResolutionLeavesTheNestingStale) {
     EXPECT_EQ(area, 64.0);
 }
 
-
 } // namespace

@@ -76,7 +76,10 @@ TEST(ZTClipperClassifyTest, SharedEdgePiecesRunParallelOrAntiParallel) {
         Pts subjectPiece, clipperPiece;
     } cases[] = {
         // A junction on a vertex leaves the vertex and its copy in the thread that ends there.
-        {"side by side", {{10, 2}, {10, 8}, {15, 8}, {15, 2}}, TS_ANTIPARALLEL, {{10, 8}, {10, 2}},
+        {"side by side",
+         {{10, 2}, {10, 8}, {15, 8}, {15, 2}},
+         TS_ANTIPARALLEL,
+         {{10, 8}, {10, 2}},
          {{10, 2}, {10, 8}, {10, 8}}},
         {"inside", {{2, 0}, {2, 5}, {6, 5}, {6, 0}}, TS_PARALLEL, {{6, 0}, {2, 0}}, {{6, 0}, {2, 0}, {2, 0}}},
     };
@@ -155,9 +158,10 @@ TEST(ZTClipperClassifyTest, ThreadTurningBackAlongTheOtherOutlineIsDecidedByItsP
     ASSERT_EQ(g.Classify(), 0);
     // It stays outside, like the piece before it: the touching junction at (10, 10) is
     // dissolved and the two pieces are one thread again.
-    EXPECT_EQ(g.StatusOf(g.clipper.aSubjectThreads,
-                         {{10, 7.857142857142857}, {15, 15}, {10, 10}, {3, 10.003}, {3, 20}, {20, 20}, {20, 5}, {10, 5}}),
-              TS_OUTSIDE);
+    EXPECT_EQ(
+        g.StatusOf(g.clipper.aSubjectThreads,
+                   {{10, 7.857142857142857}, {15, 15}, {10, 10}, {3, 10.003}, {3, 20}, {20, 20}, {20, 5}, {10, 5}}),
+        TS_OUTSIDE);
     EXPECT_EQ(g.StatusOf(g.clipper.aSubjectThreads, {{10, 5}, {8, 5}, {10, 7.857142857142857}}), TS_INSIDE);
 
     ZTRealPolyClipper clipper;

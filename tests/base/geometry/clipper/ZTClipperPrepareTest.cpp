@@ -24,9 +24,11 @@ TEST(ZTClipperPrepareTest, CleanContourDropsCoincidingCollinearAndSpikePoints) {
         {"clean square", kSquare, kSquare},
         {"collinear middle vertex", {{0, 0}, {0, 5}, {0, 10}, {10, 10}, {10, 0}}, {{0, 0}, {0, 10}, {10, 10}, {10, 0}}},
         {"nearly collinear within the tolerance", {{0, 0}, {0, 10}, {5, 10.0009}, {10, 10}, {10, 0}}, kSquare},
-        {"just outside the tolerance", {{0, 0}, {0, 10}, {5, 10.0015}, {10, 10}, {10, 0}},
+        {"just outside the tolerance",
+         {{0, 0}, {0, 10}, {5, 10.0015}, {10, 10}, {10, 0}},
          {{0, 0}, {0, 10}, {5, 10.0015}, {10, 10}, {10, 0}}},
-        {"coinciding neighbours", {{0, 0}, {0, 10}, {0.0004, 10.0003}, {10, 10}, {10, 0}},
+        {"coinciding neighbours",
+         {{0, 0}, {0, 10}, {0.0004, 10.0003}, {10, 10}, {10, 0}},
          {{0, 0}, {0.0004, 10.0003}, {10, 10}, {10, 0}}},
         {"spike", {{0, 0}, {0, 10}, {5, 10}, {5, 20}, {5, 10}, {10, 10}, {10, 0}}, kSquare},
         {"three collinear points", {{0, 0}, {5, 5}, {10, 10}}, {}},
@@ -53,7 +55,8 @@ TEST(ZTClipperPrepareTest, SnapIntersectionPrefersVerticesAndMovesEndsToTheNextE
         double wantT, wantU;
         ZTRealPoint p;
     } cases[] = {
-        {"inside both", ZTRealSegment(ZTRealPoint(4, -5), ZTRealPoint(4, 5)), 0.4, 0.5, 0, 0, 0.4, 0.5, ZTRealPoint(4, 0)},
+        {"inside both", ZTRealSegment(ZTRealPoint(4, -5), ZTRealPoint(4, 5)), 0.4, 0.5, 0, 0, 0.4, 0.5,
+         ZTRealPoint(4, 0)},
         // A's end on B's inside: the position moves to A's next edge, the point is A's vertex.
         {"end of A inside B", ZTRealSegment(ZTRealPoint(10.0004, -5), ZTRealPoint(10.0004, 5)), 1.0, 0.5, 1, 0, 0.0,
          0.5, ZTRealPoint(10, 0)},
@@ -178,8 +181,9 @@ TEST(ZTClipperPrepareTest, SelfModeMeetsOnlyNonNeighbouringEdges) {
         int32_t crossing = -1;
         ASSERT_EQ(clipper.FindIntersections(prepared, prepared, 0, crossing), 0) << c.name;
         ASSERT_EQ(clipper.aJunctions.GetCount(), c.junctions) << c.name;
-        if (c.junctions)
+        if (c.junctions) {
             EXPECT_EQ(clipper.aJunctions.GetAt(0)->aCrossPt, c.at) << c.name;
+        }
         cliptest::ExpectGraphConsistent(clipper, c.name);
         EXPECT_EQ(clipper.aClipperThreads.GetCount(), 0);
     }

@@ -54,7 +54,8 @@ TEST(ZTClipperResultTest, DifferenceRunsBackwardAlongTheClipperInsideTheSubject)
     ZTRealPolygon diff;
     ASSERT_EQ(g.clipper.AssembleResult(CLIP_DIFF, g.a, g.b, diff), 0);
     // The outer contour is a loop outside B; the hole grows by B.
-    EXPECT_EQ(ContoursOf(diff), (std::vector<Pts>{kSquare, {{3, 7}, {3, 3}, {5, 3}, {5, 1}, {9, 1}, {9, 9}, {5, 9}, {5, 7}}}));
+    EXPECT_EQ(ContoursOf(diff),
+              (std::vector<Pts>{kSquare, {{3, 7}, {3, 3}, {5, 3}, {5, 1}, {9, 1}, {9, 9}, {5, 9}, {5, 7}}}));
     EXPECT_EQ(diff.GetAt(1).nNestingLevel, 1);
 }
 
@@ -68,7 +69,11 @@ TEST(ZTClipperResultTest, LoopsAreTakenOverWholeWhereTheModeKeepsThem) {
         std::vector<Pts> sect, unite, diff;
     } cases[] = {
         {"clipper inside", inner, {inner}, {kSquare}, {kSquare, innerReversed}},
-        {"subject inside", {{-5, -5}, {-5, 20}, {20, 20}, {20, -5}}, {kSquare}, {{{-5, -5}, {-5, 20}, {20, 20}, {20, -5}}}, {}},
+        {"subject inside",
+         {{-5, -5}, {-5, 20}, {20, 20}, {20, -5}},
+         {kSquare},
+         {{{-5, -5}, {-5, 20}, {20, 20}, {20, -5}}},
+         {}},
         {"apart", {{20, 0}, {20, 5}, {25, 5}, {25, 0}}, {}, {kSquare, {{20, 0}, {20, 5}, {25, 5}, {25, 0}}}, {kSquare}},
     };
     for (const auto &c : cases) {
@@ -176,10 +181,16 @@ TEST(ZTClipperResultTest, OverlapsWithoutAMatchingTwinAreInternalErrors) {
         int32_t status;
         const char *junctions, *edges;
     } cases[] = {
-        {"parallel", {{2, 0}, {2, 5}, {6, 5}, {6, 0}}, TS_PARALLEL, "ZTRealPolyClipper::ResolveParThreads(), junctions",
+        {"parallel",
+         {{2, 0}, {2, 5}, {6, 5}, {6, 0}},
+         TS_PARALLEL,
+         "ZTRealPolyClipper::ResolveParThreads(), junctions",
          "ZTRealPolyClipper::ResolveParThreads(), edges"},
-        {"antiparallel", {{10, 2}, {10, 8}, {15, 8}, {15, 2}}, TS_ANTIPARALLEL,
-         "ZTRealPolyClipper::ResolveAntiParThreads(), junctions", "ZTRealPolyClipper::ResolveAntiParThreads(), edges"},
+        {"antiparallel",
+         {{10, 2}, {10, 8}, {15, 8}, {15, 2}},
+         TS_ANTIPARALLEL,
+         "ZTRealPolyClipper::ResolveAntiParThreads(), junctions",
+         "ZTRealPolyClipper::ResolveAntiParThreads(), edges"},
     };
     for (const auto &c : cases) {
         for (int broken = 0; broken < 2; ++broken) {
@@ -199,7 +210,8 @@ TEST(ZTClipperResultTest, OverlapsWithoutAMatchingTwinAreInternalErrors) {
             } else {
                 q->pNext->nStatus = TS_UNCLASSIFIED;
             }
-            const int32_t rc = c.status == TS_PARALLEL ? g.clipper.ResolveParThreads() : g.clipper.ResolveAntiParThreads();
+            const int32_t rc =
+                c.status == TS_PARALLEL ? g.clipper.ResolveParThreads() : g.clipper.ResolveAntiParThreads();
             EXPECT_EQ(rc, ZTErr::REALGEO_CLIP_INTERNALERR) << c.name;
             EXPECT_EQ(handler.Detail(ZTErr::REALGEO_CLIP_INTERNALERR), broken ? c.edges : c.junctions) << c.name;
         }

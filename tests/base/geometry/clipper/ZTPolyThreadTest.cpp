@@ -16,7 +16,6 @@ using geotest::Pts;
 // A hexagon; its vertices are distinct and no three lie on a line.
 const Pts kHexagon = {{0, 0}, {10, -5}, {20, 0}, {20, 10}, {10, 15}, {0, 10}};
 
-
 // A loop thread of the hexagon, owned by `threads`.
 ZTPolyThread *AddLoop(ZTPolyThreadArr &threads, const Pts &pts = kHexagon, int32_t contour = 0) {
     ZTRealPointArr arr;

@@ -38,7 +38,8 @@ ZTRealPolygon Build(const std::vector<Pts> &contours) {
 
 const PairCase kPairs[] = {
     {"overlapping squares", {kSquare}, {{{5, 5}, {5, 15}, {15, 15}, {15, 5}}}},
-    {"C shape and bar", {{{0, 0}, {0, 10}, {10, 10}, {10, 6}, {4, 6}, {4, 4}, {10, 4}, {10, 0}}},
+    {"C shape and bar",
+     {{{0, 0}, {0, 10}, {10, 10}, {10, 6}, {4, 6}, {4, 4}, {10, 4}, {10, 0}}},
      {{{2, -2}, {2, 12}, {8, 12}, {8, -2}}}},
     {"inside without touching", {kSquare}, {{{2, 2}, {2, 5}, {5, 5}, {5, 2}}}},
     {"apart", {kSquare}, {{{20, 0}, {20, 5}, {25, 5}, {25, 0}}}},
@@ -53,16 +54,16 @@ const PairCase kPairs[] = {
     {"same outline", {kSquare}, {kSquare}},
     {"same outline other start", {kSquare}, {{{10, 10}, {10, 0}, {0, 0}, {0, 10}}}},
     {"collinear overlap on two sides", {kSquare}, {{{5, 0}, {5, 10}, {15, 10}, {15, 0}}}},
-    {"holed subject and crossing bar",
-     {kSquare, {{3, 3}, {7, 3}, {7, 7}, {3, 7}}},
-     {{{5, 1}, {5, 9}, {9, 9}, {9, 1}}}},
+    {"holed subject and crossing bar", {kSquare, {{3, 3}, {7, 3}, {7, 7}, {3, 7}}}, {{{5, 1}, {5, 9}, {9, 9}, {9, 1}}}},
     {"star and square",
      {{{5, 0}, {6.5, 3.5}, {10, 4}, {7.5, 6.5}, {8, 10}, {5, 8}, {2, 10}, {2.5, 6.5}, {0, 4}, {3.5, 3.5}}},
      {{{3, 3}, {3, 7}, {7, 7}, {7, 3}}}},
     // The hole of the difference touches the outer contour at four points.
     {"diamond touching square sides", {kSquare}, {{{5, 0}, {0, 5}, {5, 10}, {10, 5}}}},
     // Holes of the clipper: covered by the subject, partly covered, listed before their outline.
-    {"ring inside", {{{0, 0}, {0, 20}, {20, 20}, {20, 0}}}, {{{5, 5}, {5, 15}, {15, 15}, {15, 5}}, {{8, 8}, {12, 8}, {12, 12}, {8, 12}}}},
+    {"ring inside",
+     {{{0, 0}, {0, 20}, {20, 20}, {20, 0}}},
+     {{{5, 5}, {5, 15}, {15, 15}, {15, 5}}, {{8, 8}, {12, 8}, {12, 12}, {8, 12}}}},
     {"ring half covered", {kSquare}, {{{5, 5}, {5, 15}, {15, 15}, {15, 5}}, {{8, 8}, {12, 8}, {12, 12}, {8, 12}}}},
     {"hole listed first", {kSquare}, {{{8, 8}, {12, 8}, {12, 12}, {8, 12}}, {{5, 5}, {5, 15}, {15, 15}, {15, 5}}}},
     {"two clipper outlines, one apart", {kSquare}, {{{5, 5}, {5, 15}, {15, 15}, {15, 5}}, {{30, 0}, {30, 5}, {35, 5}}}},
@@ -70,7 +71,17 @@ const PairCase kPairs[] = {
     {"hole touching its outline on the clipper's edge",
      {{{2, 5}, {2, 4}, {3, 4}, {3, 2}, {2, 2}, {2, 0}, {0, 0}, {0, 3}, {0, 4}, {1, 4}, {1, 5}},
       {{2, 3}, {1, 3}, {1, 2}, {2, 2}}},
-     {{{6.5, 3}, {4.5, 3}, {4.5, 2}, {0.5, 2}, {0.5, 4}, {0.5, 5}, {1.5, 5}, {1.5, 3}, {3.5, 3}, {3.5, 4}, {3.5, 5},
+     {{{6.5, 3},
+       {4.5, 3},
+       {4.5, 2},
+       {0.5, 2},
+       {0.5, 4},
+       {0.5, 5},
+       {1.5, 5},
+       {1.5, 3},
+       {3.5, 3},
+       {3.5, 4},
+       {3.5, 5},
        {6.5, 5}}}},
     // Outlines meeting within a few tolerances.
     {"next point of the other edge closer than the tolerance in both axes",
@@ -78,18 +89,42 @@ const PairCase kPairs[] = {
      {{{9, 3}, {8, 5}, {5, 4}, {3, 6}, {2, 4}, {2.0021620154570505, 1.9999390483022732}, {4, 0}, {6, 1}, {8, 1}}}},
     {"twin running on past the thread's end",
      {{{7, 4}, {5, 5}, {5, 8}, {3, 5}, {2, 5}, {0.00064314546767178966, 3.00154903035653}, {3, 3}, {4, 2}, {6, 3}}},
-     {{{5, 3}, {5.0009620105243728, 5.9971297880861458}, {3, 5}, {1.9995004899683118, 3.9983135055388477},
-       {-0.99783058229224186, 2.9991832644688881}, {1, 1}, {2.9990612161265546, 1.9988605558213681}, {5, 1}}}},
+     {{{5, 3},
+       {5.0009620105243728, 5.9971297880861458},
+       {3, 5},
+       {1.9995004899683118, 3.9983135055388477},
+       {-0.99783058229224186, 2.9991832644688881},
+       {1, 1},
+       {2.9990612161265546, 1.9988605558213681},
+       {5, 1}}}},
     {"result contour touching itself within the tolerance",
-     {{{7, 4}, {6, 6}, {4, 6}, {2.0015414153945335, 6.0000327314382522}, {1.9982779255018914, 4.0020819301772175},
-       {2, 2}, {4, 1}, {5.0007952276788155, 3.0018144989599493}}},
+     {{{7, 4},
+       {6, 6},
+       {4, 6},
+       {2.0015414153945335, 6.0000327314382522},
+       {1.9982779255018914, 4.0020819301772175},
+       {2, 2},
+       {4, 1},
+       {5.0007952276788155, 3.0018144989599493}}},
      {{{4.9979112338124656, 4.0008512206901994}, {4, 7}, {1.9980470277404192, 3.9978912429762659}, {4, 1}}}},
     {"edge at the height of a nearly horizontal edge",
      {{{7, 4}, {4.9970493807948149, 8.0038860338203808}, {2, 5}, {2, 2}, {5, 2}}},
-     {{{7, 4}, {6.002256916984801, 6.9965144931523158}, {4, 6}, {2, 4}, {3, 2}, {5.9964737834954311, 1.9992510247940916}}}},
+     {{{7, 4},
+       {6.002256916984801, 6.9965144931523158},
+       {4, 6},
+       {2, 4},
+       {3, 2},
+       {5.9964737834954311, 1.9992510247940916}}}},
     {"crossing split into two junctions a few tolerances apart",
-     {{{6.001326781137017, 3.9990630081754364}, {6, 5}, {5, 7}, {3, 7}, {2.0013059851517663, 6.0027728754962846},
-       {1, 4}, {1.9995470198861023, 2.0003903507612315}, {2.9971031685111269, 1.0002949320911927}, {4, 3},
+     {{{6.001326781137017, 3.9990630081754364},
+       {6, 5},
+       {5, 7},
+       {3, 7},
+       {2.0013059851517663, 6.0027728754962846},
+       {1, 4},
+       {1.9995470198861023, 2.0003903507612315},
+       {2.9971031685111269, 1.0002949320911927},
+       {4, 3},
        {5.0019692497874839, 2.9994195952208123}}},
      {{{6.0022711357471845, 4.0019187940735188}, {5, 6}, {2, 6}, {3, 3}, {5, 1}}}},
 };
@@ -159,7 +194,9 @@ TEST(ZTRealPolyClipperTest, TestOnlyModeReportsWhetherTheOutlinesMeet) {
         {"sharing an edge", {{{10, 0}, {10, 10}, {20, 10}, {20, 0}}}, 1},
         {"inside without touching", {{{2, 2}, {2, 5}, {5, 5}, {5, 2}}}, 0},
         {"apart", {{{20, 0}, {20, 5}, {25, 5}}}, 0},
-        {"hole of the clipper crossing", {{{-5, -5}, {-5, 20}, {20, 20}, {20, -5}}, {{5, 5}, {15, 5}, {15, 15}, {5, 15}}}, 1},
+        {"hole of the clipper crossing",
+         {{{-5, -5}, {-5, 20}, {20, 20}, {20, -5}}, {{5, 5}, {15, 5}, {15, 15}, {5, 15}}},
+         1},
     };
     const ZTRealPolygon a = Normalised({kSquare});
     for (const auto &c : cases) {
@@ -193,8 +230,9 @@ TEST(ZTRealPolyClipperTest, ContourByContourPathIsTraced) {
     const std::vector<std::string> &l = sink.lines;
     EXPECT_NE(std::find(l.begin(), l.end(), "---UNION--- adding isolated contour\n"), l.end());
     EXPECT_NE(std::find(l.begin(), l.end(), "---DIFF--- isolated contour, nothing to do\n"), l.end());
-    EXPECT_NE(std::find(l.begin(), l.end(), "UNION: Contour 1, 3 vertices, bRect = 0, bForward = 1, nesting level = 0\n"),
-              l.end());
+    EXPECT_NE(
+        std::find(l.begin(), l.end(), "UNION: Contour 1, 3 vertices, bRect = 0, bForward = 1, nesting level = 0\n"),
+        l.end());
 
     // Tracing changes nothing.
     ZTRealPolyClipper quiet;
@@ -212,7 +250,10 @@ TEST(ZTRealPolyClipperTest, DiffWithContourArrsRemovesPositivesAndGivesBackWhatN
         double area;
     } cases[] = {
         {"one positive", {{{15, -5}, {15, 15}, {25, 15}, {25, -5}}}, {}, 150},
-        {"positive with its hole", {{{15, -5}, {15, 15}, {25, 15}, {25, -5}}}, {{{17, 2}, {19, 2}, {19, 4}, {17, 4}}}, 154},
+        {"positive with its hole",
+         {{{15, -5}, {15, 15}, {25, 15}, {25, -5}}},
+         {{{17, 2}, {19, 2}, {19, 4}, {17, 4}}},
+         154},
         {"positive given backward", {{{15, -5}, {25, -5}, {25, 15}, {15, 15}}}, {}, 150},
         {"apart", {{{30, 0}, {30, 5}, {35, 5}}}, {{{30, 1}, {31, 1}, {31, 2}}}, 200},
         {"two positives", {{{-5, -5}, {-5, 15}, {5, 15}, {5, -5}}, {{15, -5}, {15, 15}, {25, 15}, {25, -5}}}, {}, 100},
@@ -321,8 +362,11 @@ TEST(ZTRealPolyClipperTest, UntanglePolygonMergesPiecesAndKeepsHoles) {
         {"outline with a hole", {kSquare, holeForward}, 64, 2},
         {"overlapping squares", {kSquare, {{5, 5}, {5, 15}, {15, 15}, {15, 5}}}, 175, 1},
         // Its rightmost vertex lies on the outline, where a ray from it grazes that outline.
-        {"hole touching its outline", {kSquare, {{5, 2}, {2, 5}, {5, 8}, {10, 5}}}, 82, 2},
-        {"figure eight and a square", {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}, {{20, 0}, {20, 5}, {25, 5}, {25, 0}}}, 75, 2},
+        {"hole touching its outline", {kSquare, {{5, 2}, {2, 5}, {5, 8}, {10, 5}}}, 76, 2},
+        {"figure eight and a square",
+         {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}, {{20, 0}, {20, 5}, {25, 5}, {25, 0}}},
+         75,
+         2},
         {"single contour", {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}}, 50, 1},
     };
     for (const auto &c : cases) {
@@ -402,15 +446,16 @@ TEST(ZTRealPolyClipperTest, NearlyTouchingOutlinesAgreeWithBoost) {
             continue;
         const ZTRealPolygon a = Build({pa}), b = Build({pb});
         const auto ba = cliptest::ToBoost(a), bb = cliptest::ToBoost(b);
-        if (!boost::geometry::is_valid(ba[0]) || !boost::geometry::is_valid(bb[0]) || boost::geometry::area(ba[0]) < 1 ||
-            boost::geometry::area(bb[0]) < 1)
+        if (!boost::geometry::is_valid(ba[0]) || !boost::geometry::is_valid(bb[0]) ||
+            boost::geometry::area(ba[0]) < 1 || boost::geometry::area(bb[0]) < 1)
             continue;
         const cliptest::BoostAreas expected = cliptest::BoostResults(a, b);
         ZTRealPolyClipper clipper;
         ZTRealPolygon sect, unite, diff;
         const int32_t rc = clipper.ClipPair(a, b, &sect, &unite, &diff, 0, nullptr);
         if (rc != 0 || std::fabs(CoveredArea(sect) - expected.sect) > 0.05 ||
-            std::fabs(CoveredArea(unite) - expected.unite) > 0.05 || std::fabs(CoveredArea(diff) - expected.diff) > 0.05) {
+            std::fabs(CoveredArea(unite) - expected.unite) > 0.05 ||
+            std::fabs(CoveredArea(diff) - expected.diff) > 0.05) {
             ++failures;
             ADD_FAILURE() << "seed " << seed << " result " << rc;
         }
