@@ -14,6 +14,17 @@ function(vesk_library name)
     endif()
 endfunction()
 
+# Test files and generated sources build as unity batches: a test file pays seconds for the
+# GoogleTest headers, a batch pays them once. Every file-local name of a test file therefore
+# lives in a namespace named after the file.
+option(VESK_UNITY "Build test targets and generated sources as unity batches" ON)
+set(VESK_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
+function(vesk_unity target)
+    if(VESK_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VESK_UNITY_BATCH_SIZE})
+    endif()
+endfunction()
+
 # vesk_test(<name> DIR <folder below tests/> DEPS <libs...>): one test executable from
 # every .cpp below tests/<folder>.
 function(vesk_test name)
@@ -23,8 +34,35 @@ function(vesk_test name)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} tests_support GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE VESK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "TZ=Europe/Berlin")
+    vesk_unity(${name})
+    vesk_add_test_shards(${name} ${sources})
+endfunction()
+
+# vesk_add_test_shards(<target> <sources...>): registers a test executable with CTest as a
+# few shards, each one process that runs every GTEST_TOTAL_SHARDS-th test. One process per
+# test would start a sanitizer binary for every single test; one process per executable
+# would leave cores idle. The count grows with the executable's number of test sources
+# (about one shard per VESK_TEST_SOURCES_PER_SHARD) and stays within 1..VESK_TEST_MAX_SHARDS.
+# GoogleTest prints the failing tests' names at the end of a shard's output.
+set(VESK_TEST_SOURCES_PER_SHARD 12 CACHE STRING "Test sources per CTest shard")
+set(VESK_TEST_MAX_SHARDS 8 CACHE STRING "Most CTest shards per test executable")
+function(vesk_add_test_shards name)
+    list(LENGTH ARGN count)
+    math(EXPR shards "(${count} + ${VESK_TEST_SOURCES_PER_SHARD} - 1) / ${VESK_TEST_SOURCES_PER_SHARD}")
+    if(shards LESS 1)
+        set(shards 1)
+    elseif(shards GREATER VESK_TEST_MAX_SHARDS)
+        set(shards ${VESK_TEST_MAX_SHARDS})
+    endif()
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+        set(test_name ${name}/${index})
+        add_test(NAME ${test_name} COMMAND ${name} --gtest_color=no)
+        set_tests_properties(${test_name} PROPERTIES
+            ENVIRONMENT "TZ=Europe/Berlin;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+            # A shard that ran no test at all would hide a broken executable.
+            FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests")
+    endforeach()
 endfunction()

@@ -4,10 +4,10 @@
 #include "base/core/stream/ChunkReader.h"
 #include "platform/sys/Memory.h"
 #include "platform/sys/Settings.h"
-#include "services/net/HttpReader.h"
-#include "services/net/HttpWriter.h"
-#include "services/net/ZTHttpBase.h"
-#include "services/net/ZTProxySettings.h"
+#include "base/net/HttpReader.h"
+#include "base/net/HttpWriter.h"
+#include "base/net/ZTHttpBase.h"
+#include "base/net/ZTProxySettings.h"
 
 #include <algorithm>
 #include <cerrno>

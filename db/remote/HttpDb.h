@@ -7,8 +7,8 @@
 #include "base/core/stream/RC4Reader.h"
 #include "base/core/string/ZTString.h"
 #include "db/remote/RemoteDb.h"
-#include "services/net/ZTHttpClient.h"
-#include "services/net/ZTHttpHeader.h"
+#include "base/net/ZTHttpClient.h"
+#include "base/net/ZTHttpHeader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace generated_classes_test {
 
 using dmtest::ClearedPattern;
 using dmtest::FillColumns;
@@ -311,4 +311,4 @@ TEST(GeneratedClasses, RegisteredClassesComeFromTheRegistryByTheirNameOnly) {
     EXPECT_EQ(registry.GetClasses().GetCount(), registered);
 }
 
-} // namespace
+} // namespace generated_classes_test

@@ -14,7 +14,7 @@
 #include <ostream>
 #include <string>
 
-namespace {
+namespace hand_written_classes_test {
 
 using Record = std::unique_ptr<ZTDataSet2>;
 
@@ -326,4 +326,4 @@ TEST(HandWrittenClassesTest, RegistryDoesNotCreateThemByName) {
     }
 }
 
-} // namespace
+} // namespace hand_written_classes_test

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace proh_row_test {
 
 TEST(ProhRowTest, DescriptorIsTheChangeColumnsThenTheElementColumns) {
     const ZTTableDesc &desc = prohRow::Descriptor();
@@ -63,4 +63,4 @@ TEST(ProhRowTest, AssignCopiesEveryColumn) {
     EXPECT_TRUE(target.prohbezc == ZTWString(u"name"));
 }
 
-} // namespace
+} // namespace proh_row_test

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace schema_ddl_test {
 
 std::string ReadFile(const char *path) {
     std::ifstream in(path, std::ios::binary);
@@ -188,4 +188,4 @@ TEST_F(SchemaDatabase, ConstraintsFollowTheFlags) {
     EXPECT_EQ(Exec("INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES ('nobody', 999)"), SQLITE_OK);
 }
 
-} // namespace
+} // namespace schema_ddl_test

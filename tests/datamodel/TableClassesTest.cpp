@@ -27,7 +27,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace table_classes_test {
 
 using Record = std::unique_ptr<ZTDataSet2>;
 
@@ -313,4 +313,4 @@ TEST(TableClasses, ColumnOrderThatProtocolsAndStoredFormatsRelyOn) {
     EXPECT_EQ(thr.ColumnFlags(3), 0);
 }
 
-} // namespace
+} // namespace table_classes_test

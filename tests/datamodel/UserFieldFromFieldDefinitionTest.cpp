@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace {
+namespace user_field_from_field_definition_test {
 
 std::u16string Str(const ZTWString &s) {
     return std::u16string(s.GetText(), s.GetLength());
@@ -91,4 +91,4 @@ TEST(UserFieldFromFieldDefinitionTest, FieldTypeDescribesTheAttributeValueColumn
     EXPECT_EQ(Str(row.ftybezc), u"Colour");
 }
 
-} // namespace
+} // namespace user_field_from_field_definition_test

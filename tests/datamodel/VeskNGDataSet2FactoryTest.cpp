@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace vesk_ng_data_set2_factory_test {
 
 using Record = std::unique_ptr<ZTDataSet2>;
 
@@ -230,4 +230,4 @@ TEST(DBClassDataArr, OwnsItsRecordsAndDeletesThemInListOrder) {
     EXPECT_EQ(log, (std::vector<int32_t>{1, 2, 3, 4, 5}));
 }
 
-} // namespace
+} // namespace vesk_ng_data_set2_factory_test

@@ -10,6 +10,7 @@
 #include "tests/db/oracle/OracleTestSupport.h"
 #include "tests/db/remote/RemoteTestSupport.h"
 #include "tests/db/sybase/SybaseTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdio>
 #include <functional>
@@ -17,7 +18,7 @@
 #include <string>
 #include <tuple>
 
-namespace {
+namespace back_end_parity_test {
 
 enum class BackEnd { Oracle, Sybase, Remote };
 
@@ -299,6 +300,7 @@ using Param = std::tuple<BackEnd, ParityCase>;
 
 class BackEndParityTest : public ::testing::TestWithParam<Param> {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     static constexpr const char *kOracleUser = "system";
     static constexpr const char *kOraclePassword = "manager";
     static constexpr const char *kSybaseUser = "sa";
@@ -311,9 +313,9 @@ protected:
         sybtest::Standin::Get().reset();
         psys::SetSettingOverride("LIBRARY_PATH", std::string(VESK_OCI_DIR) + ":" + VESK_CTLIB_DIR);
         ZTDb::SetTraceLevel(0);
-        char folder[] = "/tmp/vesk-parity-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_dir = folder;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-parity");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        m_dir = m_tempFolder->Path();
         m_file = m_dir + "/parity.db";
         // One file that knows the logins of both servers.
         ASSERT_EQ(oratest::Standin::Get().create(m_file.c_str(), kOracleUser, kOraclePassword), 0);
@@ -341,8 +343,7 @@ protected:
         oratest::Standin::Get().reset();
         sybtest::Standin::Get().reset();
         psys::ClearSettingOverride("LIBRARY_PATH");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        m_tempFolder.reset();
     }
 
     // A connection made by the factory and logged in to the fixture.
@@ -435,4 +436,4 @@ INSTANTIATE_TEST_SUITE_P(Statements, BackEndParityTest,
                                             ::testing::ValuesIn(kCases)),
                          ParamName);
 
-} // namespace
+} // namespace back_end_parity_test

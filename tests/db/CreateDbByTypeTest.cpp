@@ -11,6 +11,7 @@
 #include "db/sybase/SycDBWin.h"
 #include "platform/sys/Memory.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/ErrorRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,14 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace create_db_by_type_test {
 
-class Handler : public SubErrHand {
+class Handler : public testsupport::ErrorRecorder {
 public:
     int32_t LookupText(int32_t, ZTString &out) override {
         out = "text";
         return 0;
     }
-    int32_t WriteLog(const ZTWString &) override { return 0; }
-    int32_t WriteLogA(const ZTString &) override { return 0; }
 };
 
 enum class Kind { Oracle, Sybase, Http, Other };
@@ -135,4 +134,4 @@ TEST(CreateDbByTypeDeathTest, WithoutTypeTheFirstInstalledClientIsTaken) {
         EXPECT_EXIT(std::_Exit(CheckProbe(k)), ::testing::ExitedWithCode(0), "") << k.name;
 }
 
-} // namespace
+} // namespace create_db_by_type_test

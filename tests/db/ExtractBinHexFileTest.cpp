@@ -6,6 +6,8 @@
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/FileSystem.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +17,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 
-namespace fs = std::filesystem;
+namespace extract_bin_hex_file_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 // --- a BinHex 4.0 writer after the published format ---
 
@@ -91,22 +94,21 @@ std::string Hqx(const std::string &name, const std::string &data) {
 
 // --- the fixture ---
 
-class Details : public SubErrHand {
+class Details : public testsupport::ErrorRecorder {
 public:
     int32_t LookupText(int32_t, ZTString &out) override {
         out = "text";
         return 0;
     }
-    int32_t WriteLog(const ZTWString &) override { return 0; }
-    int32_t WriteLogA(const ZTString &) override { return 0; }
 };
 
 class ExtractBinHexFileTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char folder[] = "/tmp/vesk-binhex-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_dir = folder;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-binhex");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        m_dir = m_tempFolder->Path();
         fs::create_directory(m_dir / "downloads");
         fs::create_directory(m_dir / "work");
         // A header name must never land in the process's current folder either.
@@ -115,8 +117,7 @@ protected:
     }
     void TearDown() override {
         fs::current_path(m_oldCwd);
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
+        m_tempFolder.reset();
     }
 
     static ZTWPath Path(const fs::path &local) {
@@ -245,4 +246,4 @@ TEST_F(ExtractBinHexFileTest, TargetTheDecoderCannotNameIsRefused) {
     EXPECT_EQ(Read(western), "payload");
 }
 
-} // namespace
+} // namespace extract_bin_hex_file_test

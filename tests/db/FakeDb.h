@@ -14,6 +14,7 @@
 #include "base/core/value/ZTNumber.h"
 #include "db/SQLAccess.h"
 #include "db/ZTDb.h"
+#include "tests/support/ErrorRecorder.h"
 
 #include <cstring>
 #include <map>
@@ -23,29 +24,9 @@
 namespace dbtest {
 
 // Collects log lines; every code has the message text "message <hex code>".
-class TestErrHand : public SubErrHand {
+class TestErrHand : public testsupport::ErrorRecorder {
 public:
-    int32_t LookupText(int32_t code, ZTString &out) override {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "message %X", unsigned(code));
-        out = buf;
-        return 0;
-    }
-    int32_t WriteLog(const ZTWString &text) override {
-        lines.push_back(ZTWideToString(text, ZTCodePageMerged).GetText());
-        return 0;
-    }
-    int32_t WriteLogA(const ZTString &text) override {
-        lines.emplace_back(text.GetText(), text.GetLength());
-        return 0;
-    }
-    std::string Detail(int32_t code) {
-        ZTString out;
-        GetErrorText(code, out);
-        return std::string(out.GetText(), out.GetLength());
-    }
-
-    std::vector<std::string> lines;
+    TestErrHand() : ErrorRecorder(Catalogue::HexMessages) {}
 };
 
 // One result value.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace sq_bind_text_test {
 
 ZTWString W(const std::u16string &s) {
     return ZTWString(s.c_str(), static_cast<int32_t>(s.size()));
@@ -185,4 +185,4 @@ TEST(SQLReader, BlobReadsThroughItAndSeesErrors) {
     EXPECT_EQ(broken.GetStatus(), ZTErr::SQL_DISCON);
 }
 
-} // namespace
+} // namespace sq_bind_text_test

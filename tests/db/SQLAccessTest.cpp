@@ -17,9 +17,9 @@
 #include <iterator>
 #include <memory>
 
-using namespace dbtest;
+namespace sql_access_test {
 
-namespace {
+using namespace dbtest;
 
 std::string Binds(SQLAccess &cursor) {
     ZTString out;
@@ -54,8 +54,6 @@ struct AdminFixture {
     FakeDb db{&handler};
     std::unique_ptr<SQLAccess> cursor;
 };
-
-} // namespace
 
 // --- the bind array ---
 
@@ -567,3 +565,5 @@ TEST(SQLAccessDefaults, ExecuteDirectHidesOperationLinesOnly) {
     EXPECT_EQ(cursor.ExecuteDirect("bad"), ZTErr::ERR_SUBSYS);
     EXPECT_EQ(db.CountExecuted("bad"), 0);
 }
+
+} // namespace sql_access_test

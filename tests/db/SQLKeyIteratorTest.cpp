@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace sql_key_iterator_test {
 
 using dbtest::TestRow;
 
@@ -271,4 +271,4 @@ TEST(SqlKeyIterator, EightBitConditionsAndClearing) {
     EXPECT_EQ(Conditions(it), std::vector<std::string>{"x = 1"});
 }
 
-} // namespace
+} // namespace sql_key_iterator_test

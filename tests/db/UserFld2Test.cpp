@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace {
+namespace user_fld2_test {
 
 std::u16string Str(const ZTWString &s) {
     return std::u16string(s.GetText(), s.GetLength());
@@ -146,4 +146,4 @@ TEST(UserFld2Test, KeyedHolderCreatesItsArrayOnDemand) {
     EXPECT_EQ(failing.GetCount(), 0);
 }
 
-} // namespace
+} // namespace user_fld2_test

@@ -115,7 +115,7 @@ public:
     }
 };
 
-namespace {
+namespace zt_data_set2_arr_struct_test {
 
 std::string S(const ZTString &text) {
     return std::string(text.GetText(), text.GetLength());
@@ -531,4 +531,4 @@ TEST(ZTDataSet2GenericArrStruct, EmptinessClearAssignAndEquality) {
     EXPECT_FALSE(c.IsEqual(a)) << "the same lists in another order";
 }
 
-} // namespace
+} // namespace zt_data_set2_arr_struct_test

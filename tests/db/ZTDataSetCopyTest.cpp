@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace zt_data_set_copy_test {
 
 using oratest::CursorPtr;
 using oratest::DbPtr;
@@ -41,7 +41,7 @@ public:
     }
     int32_t Deliver(const char *, int16_t) override { return 0; }
 
-    std::vector<::Report> seen;
+    std::vector<zt_data_set_copy_test::Report> seen;
     int cancelAt = -1;
 };
 
@@ -60,7 +60,7 @@ public:
     void SetHostBarFlag(int32_t) override {}
     int32_t WasCancelled() override { return 0; }
 
-    std::vector<::Report> seen;
+    std::vector<zt_data_set_copy_test::Report> seen;
 
 private:
     uint32_t m_ms = 100000;
@@ -521,4 +521,4 @@ TEST(DataSetCopyProgress, CounterTextAndPercentage) {
     EXPECT_EQ(written, 0);
 }
 
-} // namespace
+} // namespace zt_data_set_copy_test

@@ -23,7 +23,7 @@
 #include <sstream>
 #include <string>
 
-namespace {
+namespace zt_data_set_xml_test {
 
 using dbtest::TestRow;
 
@@ -266,4 +266,4 @@ TEST_F(DataSetXml, AMalformedValueStopsTheReadAfterTheRecordsBeforeIt) {
     EXPECT_EQ(read.GetCount(), 0);
 }
 
-} // namespace
+} // namespace zt_data_set_xml_test

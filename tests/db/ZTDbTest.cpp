@@ -11,9 +11,9 @@
 
 #include <memory>
 
-using namespace dbtest;
+namespace zt_db_test {
 
-namespace {
+using namespace dbtest;
 
 const char kDbiSelect[] = "SELECT dbicodi, dbiflgi, dbitxtc FROM dbi ORDER BY dbicodi, dbinums";
 
@@ -46,8 +46,6 @@ int32_t Mapped(const ZTDb &db, int32_t native) {
     EXPECT_TRUE(db.MapError(native, code)) << native;
     return code;
 }
-
-} // namespace
 
 // --- built-in dialects and dbi rows ---
 
@@ -570,3 +568,5 @@ TEST(ZTDbRead, CurrentDateFallsBackToTheLocalTime) {
     EXPECT_EQ(noRow.GetCurrentDate(cursor2.get(), result), 1);
     EXPECT_LE(before.Compare(result), 0);
 }
+
+} // namespace zt_db_test

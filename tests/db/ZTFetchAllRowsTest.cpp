@@ -9,9 +9,9 @@
 
 #include <memory>
 
-using namespace dbtest;
+namespace zt_fetch_all_rows_test {
 
-namespace {
+using namespace dbtest;
 
 const char *const kSelect = "SELECT abckeyi, abcnamc, abcnumi FROM abc";
 
@@ -40,8 +40,6 @@ struct Fixture {
     std::unique_ptr<SQLAccess> cursor;
     ZTObjArr rows;
 };
-
-} // namespace
 
 TEST(ZTFetchAllRows, ReadsEveryRowInColumnOrder) {
     Fixture f;
@@ -92,3 +90,5 @@ TEST(ZTFetchAllRows, APrototypeWithoutInstancesReportsMemory) {
     EXPECT_EQ(f.rows.GetCount(), 0);
     EXPECT_EQ(f.db.endSelects, 1);
 }
+
+} // namespace zt_fetch_all_rows_test

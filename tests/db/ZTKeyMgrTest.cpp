@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_key_mgr_test {
 
 using dbtest::Cell;
 using dbtest::FakeCursor;
@@ -628,4 +628,4 @@ TEST_F(KeyMgrOnDatabase, SequencesCatchUpWithTheLargestKey) {
     EXPECT_EQ(key, 51);
 }
 
-} // namespace
+} // namespace zt_key_mgr_test

@@ -12,7 +12,7 @@
 #include <climits>
 #include <memory>
 
-namespace {
+namespace zt_object_factory_test {
 
 using dbtest::TestRow;
 
@@ -139,4 +139,4 @@ TEST(RootKeyObj, DescribesOneIntegerKeyColumn) {
     EXPECT_TRUE(fresh->IsEqual(key));
 }
 
-} // namespace
+} // namespace zt_object_factory_test

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-using namespace dbtest;
+namespace zt_sql_executor_test {
 
-namespace {
+using namespace dbtest;
 
 // A value list element pointing at the test's own variables; it adds no member, so that
 // arrays of it are arrays of ZTDbValue.
@@ -62,8 +62,6 @@ const ZTSqlStatement kDeleteDocument[] = {
     {"DELETE FROM dok WHERE dokkeyi = :1", 12},
     {nullptr, 0},
 };
-
-} // namespace
 
 TEST(ZTSqlExecutor, BaseHooksStopAtTheFirstFailure) {
     FakeDb db;
@@ -180,3 +178,5 @@ TEST(ZTDbValue, BindsByType) {
     ZTString out;
     EXPECT_EQ(S(cursor.FormatBinds(out)), "\"abc\", \"\xDF\"");
 }
+
+} // namespace zt_sql_executor_test

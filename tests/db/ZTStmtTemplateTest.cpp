@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-using namespace dbtest;
+namespace zt_stmt_template_test {
 
-namespace {
+using namespace dbtest;
 
 // Table abc: key, name, version.
 TestRow Abc() {
@@ -88,8 +88,6 @@ struct KeyFixture {
     std::unique_ptr<SQLAccess> cursor;
     ScriptedKeyMgr mgr;
 };
-
-} // namespace
 
 // --- expansion ---
 
@@ -568,3 +566,5 @@ TEST(ZTStmtKeys, MaxKeyQuery) {
     ASSERT_EQ(MaxKeyQuery(cursor.get(), "abm", "abmkeyi", largest), 0);
     EXPECT_EQ(largest, 0);
 }
+
+} // namespace zt_stmt_template_test

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ztw_config_db_test {
 
 using dbtest::Cell;
 using dbtest::FakeDb;
@@ -362,4 +362,4 @@ TEST_P(ConfigOnDatabase, ValuesSurviveInTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, ConfigOnDatabase, ::testing::Values(false, true), oratest::ModeName);
 
-} // namespace
+} // namespace ztw_config_db_test

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-using namespace dbtest;
+namespace cnf_data_test {
 
-namespace {
+using namespace dbtest;
 
 struct Column {
     const char *name;
@@ -39,8 +39,6 @@ void ExpectColumns(const ZTDataSet2 &row, const std::vector<Column> &columns) {
 }
 
 const std::vector<Column> kCnfKey = {{"cnfnamc", 14, 20, 1}, {"cnfsecc", 14, 40, 1}, {"cnftagc", 14, 40, 1}};
-
-} // namespace
 
 TEST(cnfsvwRows, ColumnDescriptions) {
     struct Case {
@@ -142,3 +140,5 @@ TEST(cnfsvwRows, StatementsOfTheCounterTable) {
         0);
     EXPECT_EQ(db.executed[0].binds, "\"abc\", 4(int32)");
 }
+
+} // namespace cnf_data_test

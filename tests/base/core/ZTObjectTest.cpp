@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_object_test {
 
 class Probe : public ZTUnknown {
 public:
@@ -54,4 +54,4 @@ TEST(ZTUnknown, CopyStartsWithFreshCount) {
     EXPECT_EQ(q.GetCount(), 0);
 }
 
-} // namespace
+} // namespace zt_object_test

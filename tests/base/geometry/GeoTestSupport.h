@@ -7,13 +7,7 @@
 #include "base/geometry/ZTRealPointArr.h"
 #include "base/geometry/ZTRealPolygon.h"
 
-// Boost 1.74's geometry still includes headers it has deprecated itself.
-#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#endif
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
+#include "tools/polygon_oracle/PolygonOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -66,27 +60,9 @@ public:
     std::vector<std::string> lines;
 };
 
-// Boost.Geometry with y as given; orientation and closure are corrected before use, so
-// the oracle never depends on the order the outlines are listed in.
-namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint>;
-
-inline BPolygon ToBoost(const Pts &outer, const std::vector<Pts> &holes = {}) {
-    BPolygon poly;
-    for (const auto &p : outer)
-        bg::append(poly.outer(), BPoint(p.first, p.second));
-    poly.inners().resize(holes.size());
-    for (size_t h = 0; h < holes.size(); ++h) {
-        for (const auto &p : holes[h])
-            bg::append(poly.inners()[h], BPoint(p.first, p.second));
-    }
-    bg::correct(poly);
-    return poly;
-}
-
+// Boost.Geometry's area of an outline with holes.
 inline double BoostArea(const Pts &outer, const std::vector<Pts> &holes = {}) {
-    return bg::area(ToBoost(outer, holes));
+    return cliporacle::Area(cliporacle::Shape{outer, holes});
 }
 
 } // namespace geotest

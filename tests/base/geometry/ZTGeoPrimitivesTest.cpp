@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace zt_geo_primitives_test {
 
 using geotest::Pts;
 
@@ -219,14 +219,14 @@ TEST(ZTGeoPrimitivesTest, PointInContoursMatchesBoostForAHoledConcaveShape) {
     const Pts hole = {{4, 10}, {8, 10}, {8, 16}, {4, 16}};
     ZTRealPolygon poly = geotest::MakePolygon({outer, hole});
     ASSERT_EQ(poly.MarkSimple(true, nullptr), 0);
-    const geotest::BPolygon oracle = geotest::ToBoost(outer, {hole});
+    const cliporacle::Shape oracle{outer, {hole}};
     int inside = 0;
     // Grid values end in .2 and .7, so no sample lies on an edge.
     for (int i = 0; i < 46; ++i) {
         for (int j = 0; j < 46; ++j) {
             const double x = -1.3 + 0.5 * i;
             const double y = -1.3 + 0.5 * j;
-            const bool expected = boost::geometry::within(geotest::BPoint(x, y), oracle);
+            const bool expected = cliporacle::Within({x, y}, oracle);
             inside += expected;
             EXPECT_EQ(IsPointInContours(ZTRealPoint(x, y), poly, false), expected) << x << "," << y;
             EXPECT_EQ(IsPointInContours(ZTRealPoint(x, y), poly, true), expected) << x << "," << y;
@@ -254,4 +254,4 @@ TEST(ZTGeoPrimitivesTest, PointInContoursRulesDifferOnOverlaps) {
     EXPECT_FALSE(IsPointInContours(ZTRealPoint(5, 5), ZTRealPolygon(), true));
 }
 
-} // namespace
+} // namespace zt_geo_primitives_test

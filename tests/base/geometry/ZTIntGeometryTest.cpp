@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace {
+namespace zt_int_geometry_test {
 
 std::vector<ZTPair> PointsOf(const ZTPolygon &p) {
     std::vector<ZTPair> out;
@@ -174,4 +174,4 @@ TEST(ZTBezierTest, FlattenSamplesStartToEnd) {
     }
 }
 
-} // namespace
+} // namespace zt_int_geometry_test

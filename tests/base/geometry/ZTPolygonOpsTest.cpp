@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace {
+namespace zt_polygon_ops_test {
 
 using geotest::MakeContour;
 using geotest::MakePolygon;
@@ -117,26 +117,10 @@ TEST(ZTPolygonOpsTest, SectUnionDiffAreasMatchBoost) {
     const ZTRealPolygon pb = Simple({b});
     ZTRealPolygon sect, unite, diff;
     ASSERT_EQ(PolygonSectUnionDiff(pa, pb, &sect, &unite, &diff, nullptr), 0);
-    namespace bg = boost::geometry;
-    const geotest::BPolygon ba = geotest::ToBoost(a), bb = geotest::ToBoost(b);
-    std::vector<geotest::BPolygon> out;
-    bg::intersection(ba, bb, out);
-    double expected = 0;
-    for (const auto &p : out)
-        expected += bg::area(p);
-    EXPECT_NEAR(AreaOf(sect), expected, 1e-9);
-    out.clear();
-    bg::union_(ba, bb, out);
-    expected = 0;
-    for (const auto &p : out)
-        expected += bg::area(p);
-    EXPECT_NEAR(AreaOf(unite), expected, 1e-9);
-    out.clear();
-    bg::difference(ba, bb, out);
-    expected = 0;
-    for (const auto &p : out)
-        expected += bg::area(p);
-    EXPECT_NEAR(AreaOf(diff), expected, 1e-9);
+    const cliporacle::Areas expected = cliporacle::BooleanAreas(cliporacle::Shape{a, {}}, cliporacle::Shape{b, {}});
+    EXPECT_NEAR(AreaOf(sect), expected.sect, 1e-9);
+    EXPECT_NEAR(AreaOf(unite), expected.unite, 1e-9);
+    EXPECT_NEAR(AreaOf(diff), expected.diff, 1e-9);
     for (const ZTRealPolygon *p : {&sect, &unite, &diff})
         ExpectNormalised(*p);
 }
@@ -236,4 +220,4 @@ TEST(ZTPolygonOpsTest, FailedResolutionLeavesTheNestingStale) {
     EXPECT_EQ(area, 64.0);
 }
 
-} // namespace
+} // namespace zt_polygon_ops_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_real_contour_test {
 
 using geotest::MakeContour;
 using geotest::Pts;
@@ -264,4 +264,4 @@ TEST(ZTRealContourTest, ToIntPolygonOutOfMemoryClearsTheOutput) {
     EXPECT_EQ(out.GetCount(), 0);
 }
 
-} // namespace
+} // namespace zt_real_contour_test

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_real_polygon_test {
 
 using geotest::MakeContour;
 using geotest::MakePolygon;
@@ -332,4 +332,4 @@ TEST(ZTRealPolygonTest, WindingNumberTrace) {
     EXPECT_EQ(sink.lines, expected);
 }
 
-} // namespace
+} // namespace zt_real_polygon_test

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+namespace zt_real_vector_segment_test {
 
 const double kPi = 3.141592653589793;
 
@@ -117,4 +117,4 @@ TEST(ZTGeoConstantsTest, ToleranceIsStrictOnBothSides) {
     EXPECT_FALSE(IsWithinGeoTolerance(-0.001));
 }
 
-} // namespace
+} // namespace zt_real_vector_segment_test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_simplify_test {
 
 using geotest::MakeContour;
 using geotest::Pts;
@@ -217,4 +217,4 @@ TEST(ZTSimplifyTest, PolygonDropsThinContoursAndKeepsItsAnalysisHonest) {
     EXPECT_EQ(area, 64.0);
 }
 
-} // namespace
+} // namespace zt_simplify_test

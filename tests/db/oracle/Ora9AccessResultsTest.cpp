@@ -10,7 +10,7 @@
 #include <cstring>
 
 namespace oratest {
-namespace {
+namespace ora9_access_results_test {
 
 class ResultModeTest : public OracleModeTest {
 protected:
@@ -423,5 +423,5 @@ TEST_P(ResultModeTest, OutputParametersReturnEveryKind) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, ResultModeTest, ::testing::Values(false, true), ModeName);
 
-} // namespace
+} // namespace ora9_access_results_test
 } // namespace oratest

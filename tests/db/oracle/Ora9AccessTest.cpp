@@ -9,7 +9,7 @@
 #include <cstring>
 
 namespace oratest {
-namespace {
+namespace ora9_access_test {
 
 class StatementModeTest : public OracleModeTest {};
 
@@ -397,5 +397,5 @@ TEST_F(OracleTest, NewCursorSharesTheConnection) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, StatementModeTest, ::testing::Values(false, true), ModeName);
 
-} // namespace
+} // namespace ora9_access_test
 } // namespace oratest

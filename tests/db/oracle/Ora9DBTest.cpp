@@ -5,7 +5,7 @@
 #include "platform/sys/Memory.h"
 
 namespace oratest {
-namespace {
+namespace ora9_db_test {
 
 class ConnectionModeTest : public OracleModeTest {};
 
@@ -492,5 +492,5 @@ TEST_P(ConnectionModeTest, NumbersFollowTheSessionsDecimalSeparator) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, ConnectionModeTest, ::testing::Values(false, true), ModeName);
 
-} // namespace
+} // namespace ora9_db_test
 } // namespace oratest

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 namespace oratest {
-namespace {
+namespace oracle_client_test {
 
 struct BindCase {
     const char *name;
@@ -66,5 +66,5 @@ TEST_F(OracleTest, BoundClientStaysBoundWhateverTheSearchPath) {
     EXPECT_TRUE(second->IsConnected());
 }
 
-} // namespace
+} // namespace oracle_client_test
 } // namespace oratest

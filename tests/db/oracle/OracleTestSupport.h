@@ -9,11 +9,11 @@
 #include "db/oracle/Ora9Access.h"
 #include "db/oracle/Ora9DB.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/StandinClient.h"
+#include "tests/support/StandinDbTest.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -23,75 +23,18 @@
 
 namespace oratest {
 
-// The control calls of the stand-in client, taken from the very library the back end loads
-// (the loader hands out the same object for the same file).
+// The control calls of the stand-in client, taken from the very library the back end loads.
 struct Standin {
-    using CreateFn = int32_t (*)(const char *, const char *, const char *);
-    using OptionFn = int32_t (*)(const char *, const char *);
-    using InjectFn = int32_t (*)(const char *, const char *, int32_t);
-    using ResetFn = void (*)();
-
-    void *handle = nullptr;
-    CreateFn create = nullptr;
-    OptionFn option = nullptr;
-    InjectFn inject = nullptr;
-    ResetFn reset = nullptr;
-
-    static Standin &Get() {
-        static Standin s;
+    static testsupport::StandinClient &Get() {
+        static testsupport::StandinClient s(std::string(VESK_OCI_DIR) + "/liboci.so");
         return s;
-    }
-
-private:
-    Standin() {
-        const std::string path = std::string(VESK_OCI_DIR) + "/liboci.so";
-        handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return;
-        create = reinterpret_cast<CreateFn>(dlsym(handle, "VeskStandinCreateDatabase"));
-        option = reinterpret_cast<OptionFn>(dlsym(handle, "VeskStandinSetOption"));
-        inject = reinterpret_cast<InjectFn>(dlsym(handle, "VeskStandinInjectError"));
-        reset = reinterpret_cast<ResetFn>(dlsym(handle, "VeskStandinReset"));
     }
 };
 
 // Keeps every log line; the message of a code is "message <hex code>".
-class LogHandler : public SubErrHand {
+class LogHandler : public testsupport::ErrorRecorder {
 public:
-    std::vector<std::string> lines;
-
-    int32_t LookupText(int32_t code, ZTString &out) override {
-        char text[32];
-        std::snprintf(text, sizeof text, "message %X", static_cast<unsigned>(code));
-        out = text;
-        return 0;
-    }
-    int32_t WriteLog(const ZTWString &text) override {
-        std::string line;
-        for (int32_t i = 0; i < text.GetLength(); ++i)
-            line += static_cast<char>(text.GetAt(i) < 128 ? text.GetAt(i) : '?');
-        lines.push_back(line);
-        return 0;
-    }
-    int32_t WriteLogA(const ZTString &text) override {
-        lines.emplace_back(text.GetText(), text.GetLength());
-        return 0;
-    }
-
-    // Number of log lines that hold the text.
-    int Count(const std::string &part) const {
-        int n = 0;
-        for (const std::string &line : lines)
-            if (line.find(part) != std::string::npos)
-                ++n;
-        return n;
-    }
-    std::string All() const {
-        std::string all;
-        for (const std::string &line : lines)
-            all += line + "\n";
-        return all;
-    }
+    LogHandler() : ErrorRecorder(Catalogue::HexMessages) {}
 };
 
 inline std::string S(const ZTString &text) {
@@ -133,28 +76,10 @@ inline int32_t Count(SQLAccess &cursor, const char *sql) {
 
 // A fresh database file per test whose administrator is SYSTEM/manager, and the client found
 // through the loader's search path.
-class OracleTest : public ::testing::Test {
+class OracleTest : public testsupport::StandinDbTest {
 protected:
     void SetUp() override {
-        Standin &s = Standin::Get();
-        ASSERT_NE(s.handle, nullptr) << dlerror();
-        ASSERT_NE(s.reset, nullptr);
-        s.reset();
-        psys::SetSettingOverride("LIBRARY_PATH", VESK_OCI_DIR);
-        ZTDb::SetTraceLevel(0);
-        char folder[] = "/tmp/vesk-oracle-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_dir = folder;
-        m_database = m_dir + "/orcl.db";
-        ASSERT_EQ(s.create(m_database.c_str(), "system", "manager"), 0);
-    }
-
-    void TearDown() override {
-        ZTDb::SetTraceLevel(0);
-        Standin::Get().reset();
-        psys::ClearSettingOverride("LIBRARY_PATH");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        StartStandin(Standin::Get(), VESK_OCI_DIR, "vesk-oracle", "orcl.db", "system", "manager", m_database);
     }
 
     // A connection logged in as SYSTEM, in wide mode when asked.
@@ -173,7 +98,6 @@ protected:
     }
 
     LogHandler m_log;
-    std::string m_dir;
     std::string m_database;
 };
 

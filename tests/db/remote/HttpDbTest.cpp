@@ -2,9 +2,9 @@
 // compressed answers, TLS for https, and the request dump.
 #include "tests/db/remote/RemoteTestSupport.h"
 
-using namespace remotetest;
+namespace http_db_test {
 
-namespace {
+using namespace remotetest;
 
 TEST(HttpDbText, ConnectionTextsAreRead) {
     struct Case {
@@ -185,4 +185,4 @@ TEST_F(HttpDbKeyTest, KeyIsASettingOnBothSides) {
     EXPECT_EQ(Count(*c, "SELECT 3 FROM dual"), 3);
 }
 
-} // namespace
+} // namespace http_db_test

@@ -9,9 +9,9 @@
 #include "base/core/value/ZTNumber.h"
 #include "db/SQLOutParam.h"
 
-using namespace remotetest;
+namespace remote_access_test {
 
-namespace {
+using namespace remotetest;
 
 class RemoteAccessTest : public GatewayTest {
 protected:
@@ -447,4 +447,4 @@ TEST_F(RemoteAccessTest, InjectedStatusesReachTheCaller) {
     EXPECT_EQ(m_log.Count("database disconnected, repeat request"), 1);
 }
 
-} // namespace
+} // namespace remote_access_test

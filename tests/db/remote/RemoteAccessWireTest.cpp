@@ -6,9 +6,9 @@
 #include "base/core/value/ZTNumber.h"
 #include "db/SQLOutParam.h"
 
-using namespace remotetest;
+namespace remote_access_wire_test {
 
-namespace {
+using namespace remotetest;
 
 // One parameter entry as sent.
 struct Param {
@@ -463,4 +463,4 @@ TEST_F(RemoteAccessWireTest, DisconnectFailsTheQueuedBlocks) {
     EXPECT_EQ(cursor->Fetch(0), ZTErr::SQL_DISCON);
 }
 
-} // namespace
+} // namespace remote_access_wire_test

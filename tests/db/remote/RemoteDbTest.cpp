@@ -5,9 +5,9 @@
 
 #include <zlib.h>
 
-using namespace remotetest;
+namespace remote_db_test {
 
-namespace {
+using namespace remotetest;
 
 constexpr int32_t kSession = 77;
 
@@ -339,4 +339,4 @@ TEST_F(RemoteDbTest, CursorsWithoutLoginAreRefused) {
     EXPECT_EQ(db->GetLastError(), ZTErr::SQL_DISCON);
 }
 
-} // namespace
+} // namespace remote_db_test

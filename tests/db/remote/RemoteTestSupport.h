@@ -15,6 +15,8 @@
 #include "db/remote/RemoteAccess.h"
 #include "db/remote/RemoteDb.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,36 +44,9 @@
 namespace remotetest {
 
 // Keeps every log line; the message of a code is "message <hex code>".
-class LogHandler : public SubErrHand {
+class LogHandler : public testsupport::ErrorRecorder {
 public:
-    std::vector<std::string> lines;
-
-    int32_t LookupText(int32_t code, ZTString &out) override {
-        char text[32];
-        std::snprintf(text, sizeof text, "message %X", static_cast<unsigned>(code));
-        out = text;
-        return 0;
-    }
-    int32_t WriteLog(const ZTWString &text) override {
-        lines.emplace_back(ZTWideToString(text, ZTCodePageMerged).GetText());
-        return 0;
-    }
-    int32_t WriteLogA(const ZTString &text) override {
-        lines.emplace_back(text.GetText(), text.GetLength());
-        return 0;
-    }
-    int Count(const std::string &part) const {
-        int n = 0;
-        for (const std::string &line : lines)
-            n += line.find(part) != std::string::npos;
-        return n;
-    }
-    std::string All() const {
-        std::string all;
-        for (const std::string &line : lines)
-            all += line + "\n";
-        return all;
-    }
+    LogHandler() : ErrorRecorder(Catalogue::HexMessages) {}
 };
 
 inline std::string S(const ZTString &text) {
@@ -387,11 +362,12 @@ inline int32_t Count(SQLAccess &cursor, const char *sql) {
 // A fresh database per test (administrator SYSTEM/manager) behind a gateway on loopback.
 class GatewayTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
         ZTDb::SetTraceLevel(0);
-        char folder[] = "/tmp/vesk-remote-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_dir = folder;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-remote");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        m_dir = m_tempFolder->Path();
         ASSERT_TRUE(CopyTemplate(m_dir + "/orcl.db"));
         ASSERT_TRUE(m_gateway.Start(m_dir, GatewayArgs(), GatewayEnv()));
     }
@@ -400,8 +376,7 @@ protected:
         ZTDb::SetTraceLevel(0);
         m_gateway.Stop();
         psys::ClearSettingOverride("DBGATEWAY_KEY");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        m_tempFolder.reset();
     }
 
     virtual std::vector<std::string> GatewayArgs() const { return {}; }

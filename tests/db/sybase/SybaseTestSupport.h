@@ -12,11 +12,11 @@
 #include "db/sybase/SycAccess.h"
 #include "db/sybase/SycDBWin.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/StandinClient.h"
+#include "tests/support/StandinDbTest.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -26,96 +26,18 @@
 
 namespace sybtest {
 
-// The control calls of the stand-in, taken from the very library the back end loads (the loader
-// hands out the same object for the same file).
+// The control calls of the stand-in, taken from the very library the back end loads.
 struct Standin {
-    using CreateFn = int32_t (*)(const char *, const char *, const char *);
-    using OptionFn = int32_t (*)(const char *, const char *);
-    using InjectFn = int32_t (*)(const char *, const char *, int32_t);
-    using ResetFn = void (*)();
-    using CountFn = int32_t (*)();
-    using StatementFn = const char *(*)(int32_t);
-
-    void *handle = nullptr;
-    CreateFn create = nullptr;
-    OptionFn option = nullptr;
-    InjectFn inject = nullptr;
-    ResetFn reset = nullptr;
-    CountFn count = nullptr;
-    StatementFn statement = nullptr;
-
-    static Standin &Get() {
-        static Standin s;
+    static testsupport::StandinClient &Get() {
+        static testsupport::StandinClient s(std::string(VESK_CTLIB_DIR) + "/libct.so");
         return s;
-    }
-
-    std::vector<std::string> Statements() const {
-        std::vector<std::string> out;
-        for (int32_t i = 0; i < count(); ++i)
-            out.emplace_back(statement(i));
-        return out;
-    }
-    std::string Last() const {
-        const int32_t n = count();
-        return n > 0 ? statement(n - 1) : "";
-    }
-    int Sent(const std::string &text) const {
-        int n = 0;
-        for (const std::string &s : Statements())
-            n += s == text;
-        return n;
-    }
-
-private:
-    Standin() {
-        const std::string path = std::string(VESK_CTLIB_DIR) + "/libct.so";
-        handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return;
-        create = reinterpret_cast<CreateFn>(dlsym(handle, "VeskStandinCreateDatabase"));
-        option = reinterpret_cast<OptionFn>(dlsym(handle, "VeskStandinSetOption"));
-        inject = reinterpret_cast<InjectFn>(dlsym(handle, "VeskStandinInjectError"));
-        reset = reinterpret_cast<ResetFn>(dlsym(handle, "VeskStandinReset"));
-        count = reinterpret_cast<CountFn>(dlsym(handle, "VeskStandinStatementCount"));
-        statement = reinterpret_cast<StatementFn>(dlsym(handle, "VeskStandinStatement"));
     }
 };
 
 // Keeps every log line; the message of a code is "message <hex code>".
-class LogHandler : public SubErrHand {
+class LogHandler : public testsupport::ErrorRecorder {
 public:
-    std::vector<std::string> lines;
-
-    int32_t LookupText(int32_t code, ZTString &out) override {
-        char text[32];
-        std::snprintf(text, sizeof text, "message %X", static_cast<unsigned>(code));
-        out = text;
-        return 0;
-    }
-    int32_t WriteLog(const ZTWString &text) override {
-        std::string line;
-        for (int32_t i = 0; i < text.GetLength(); ++i)
-            line += static_cast<char>(text.GetAt(i) < 128 ? text.GetAt(i) : '?');
-        lines.push_back(line);
-        return 0;
-    }
-    int32_t WriteLogA(const ZTString &text) override {
-        lines.emplace_back(text.GetText(), text.GetLength());
-        return 0;
-    }
-
-    int Count(const std::string &part) const {
-        int n = 0;
-        for (const std::string &line : lines)
-            n += line.find(part) != std::string::npos;
-        return n;
-    }
-    std::string All() const {
-        std::string all;
-        for (const std::string &line : lines)
-            all += line + "\n";
-        return all;
-    }
+    LogHandler() : ErrorRecorder(Catalogue::HexMessages) {}
 };
 
 inline std::string S(const ZTString &text) {
@@ -148,31 +70,14 @@ inline int32_t Count(SQLAccess &cursor, const char *sql) {
 
 // A fresh database file per test, "proddb" on the server of the same file, whose login
 // "sa" (password "Secret1") has every role; the client found through the loader's search path.
-class SybaseTest : public ::testing::Test {
+class SybaseTest : public testsupport::StandinDbTest {
 protected:
     static constexpr const char *kAdmin = "sa";
     static constexpr const char *kAdminPassword = "Secret1";
 
     void SetUp() override {
-        Standin &s = Standin::Get();
-        ASSERT_NE(s.handle, nullptr) << dlerror();
-        ASSERT_NE(s.statement, nullptr);
-        s.reset();
-        psys::SetSettingOverride("LIBRARY_PATH", VESK_CTLIB_DIR);
-        ZTDb::SetTraceLevel(0);
-        char folder[] = "/tmp/vesk-sybase-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_dir = folder;
-        m_server = m_dir + "/proddb.db";
-        ASSERT_EQ(s.create(m_server.c_str(), kAdmin, kAdminPassword), 0);
-    }
-
-    void TearDown() override {
-        ZTDb::SetTraceLevel(0);
-        Standin::Get().reset();
-        psys::ClearSettingOverride("LIBRARY_PATH");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        ASSERT_NE(Standin::Get().statement, nullptr);
+        StartStandin(Standin::Get(), VESK_CTLIB_DIR, "vesk-sybase", "proddb.db", kAdmin, kAdminPassword, m_server);
     }
 
     DbPtr Connect(const char *user = kAdmin, const char *password = kAdminPassword) {
@@ -189,7 +94,6 @@ protected:
     }
 
     LogHandler m_log;
-    std::string m_dir;
     std::string m_server;
 };
 

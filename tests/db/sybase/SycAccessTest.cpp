@@ -12,7 +12,7 @@
 #include <functional>
 
 namespace sybtest {
-namespace {
+namespace syc_access_test {
 
 class SybaseCursorTest : public SybaseTest {
 protected:
@@ -457,5 +457,5 @@ TEST_F(SybaseCursorTest, EndSelectDropsTheRestAndTheCursorGoesOn) {
     EXPECT_EQ(Count(*m_c, "select max(k) from t"), 3);
 }
 
-} // namespace
+} // namespace syc_access_test
 } // namespace sybtest

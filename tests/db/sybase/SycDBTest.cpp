@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 namespace sybtest {
-namespace {
+namespace syc_db_test {
 
 TEST_F(SybaseTest, LoginSetsTheDialectAndLogoutForgetsEverything) {
     DbPtr db = Connect();
@@ -143,7 +143,7 @@ TEST_F(SybaseTest, LoginMovesTheServerPasswordToTheFormTheSettingAsksFor) {
 
 TEST_F(SybaseTest, CursorsBorrowTheMainHandleOrGetTheirOwn) {
     DbPtr db = Connect();
-    Standin &s = Standin::Get();
+    auto &s = Standin::Get();
     EXPECT_EQ(s.Sent("use proddb"), 1); // the main handle, lent to the login's cursor
     CursorPtr first = Cursor(*db);
     EXPECT_EQ(s.Sent("use proddb"), 1);
@@ -163,7 +163,7 @@ TEST_F(SybaseTest, TransactionsRunOnEveryCursorAndReachNewOnes) {
     DbPtr db = Connect();
     CursorPtr a = Cursor(*db);
     ASSERT_EQ(Exec(*a, "create table t (k int primary key)"), 0);
-    Standin &s = Standin::Get();
+    auto &s = Standin::Get();
     EXPECT_EQ(a->IsAutoCommit(), 1);
     ASSERT_EQ(a->BeginWork(), 0);
     EXPECT_EQ(a->IsAutoCommit(), 0);
@@ -208,7 +208,7 @@ TEST_F(SybaseTest, BrokenConnectionIsTakenUpAndTheStatementSentOnce) {
     DbPtr db = Connect();
     CursorPtr c = Cursor(*db);
     ASSERT_EQ(Exec(*c, "create table t (k int)"), 0);
-    Standin &s = Standin::Get();
+    auto &s = Standin::Get();
     ASSERT_EQ(s.inject("execute", "lost-session", 1), 0);
     EXPECT_EQ(c->ExecuteDirect("insert into t values (1)"), 0) << m_log.All();
     EXPECT_EQ(s.Sent("insert into t values (1)"), 2);
@@ -273,5 +273,5 @@ TEST_F(SybaseTest, DialectCommandsOfTheServer) {
     EXPECT_LE(std::abs(server.GetDayNumber() - now.GetDayNumber()), 1);
 }
 
-} // namespace
+} // namespace syc_db_test
 } // namespace sybtest

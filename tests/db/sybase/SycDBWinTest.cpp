@@ -3,10 +3,12 @@
 
 #include "base/core/value/ZTDatum.h"
 
+#include <dlfcn.h>
+
 #include <cstring>
 
 namespace sybtest {
-namespace {
+namespace syc_db_win_test {
 
 CS_CLIENTMSG ClientMessage(CS_INT severity, CS_INT number, const char *text, CS_INT osnumber = 0,
                            const char *ostext = "") {
@@ -202,5 +204,5 @@ TEST_F(SybaseTest, DateLiteralsUseTheFormatTheLoadSet) {
     EXPECT_EQ(S(text), "'1900-01-01 00:00:00'");
 }
 
-} // namespace
+} // namespace syc_db_win_test
 } // namespace sybtest

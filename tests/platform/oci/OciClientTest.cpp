@@ -1,13 +1,16 @@
 #include "tests/platform/oci/OciLibrary.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <stdlib.h>
 
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
-namespace {
+namespace oci_client_test {
 
 using namespace oci;
 
@@ -123,19 +126,20 @@ struct Client {
 
 class OciTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
         ASSERT_NE(Lib().handle, nullptr) << dlerror();
         ASSERT_EQ(Lib().missing, "");
         Lib().VeskStandinReset();
-        char tmpl[] = "/tmp/oci-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-oci-test");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        dir_ = m_tempFolder->Path();
         db_ = dir_ + "/orcl.db";
         ASSERT_EQ(Lib().VeskStandinCreateDatabase(db_.c_str(), "system", "manager"), 0);
     }
     void TearDown() override {
         Lib().VeskStandinReset();
-        std::filesystem::remove_all(dir_);
+        m_tempFolder.reset();
     }
     std::string dir_;
     std::string db_;
@@ -853,4 +857,4 @@ TEST_F(OciTest, HandlesAreChecked) {
     c.env = nullptr;
 }
 
-} // namespace
+} // namespace oci_client_test

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace {
+namespace password_hash_test {
 
 using namespace psql;
 
@@ -81,4 +81,4 @@ TEST(PasswordHash, StoredFormVerifiesOnlyTheRightPassword) {
         EXPECT_FALSE(VerifyPassword("Tiger1", m)) << m;
 }
 
-} // namespace
+} // namespace password_hash_test

@@ -1,15 +1,18 @@
 #include "platform/sqlengine/Engine.h"
 #include "platform/sqlengine/Formats.h"
 #include "platform/sqlengine/Session.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace session_test {
 
 using namespace psql;
 
@@ -17,10 +20,11 @@ using Binds = std::vector<std::pair<std::string, Value>>;
 
 class EngineTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char tmpl[] = "/tmp/sqlengine-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-sqlengine-test");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        dir_ = m_tempFolder->Path();
         db_ = dir_ + "/test.db";
         ResetOptions();
         ClearInjectedFailures();
@@ -30,7 +34,7 @@ protected:
     void TearDown() override {
         ResetOptions();
         ClearInjectedFailures();
-        std::filesystem::remove_all(dir_);
+        m_tempFolder.reset();
     }
 
     std::unique_ptr<Session> Logon(const std::string &user = "system", const std::string &password = "manager") {
@@ -597,4 +601,4 @@ TEST(EngineNames, InjectionNames) {
     EXPECT_EQ(MakeError(Dialect::Oracle, ErrorKind::Other, "disk I/O error").message, "ORA-20000: disk I/O error");
 }
 
-} // namespace
+} // namespace session_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace sql_text_test {
 
 using namespace psql;
 
@@ -102,4 +102,4 @@ TEST(SqlText, RewriteFlags) {
     EXPECT_FALSE(RewriteDialect(Tokenize("UPDATE t SET a = 1"), Dialect::Oracle).implicitCommit);
 }
 
-} // namespace
+} // namespace sql_text_test

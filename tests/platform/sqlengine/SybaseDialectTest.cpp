@@ -3,6 +3,7 @@
 #include "platform/sqlengine/Engine.h"
 #include "platform/sqlengine/Session.h"
 #include "platform/sqlengine/SqlText.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace sybase_dialect_test {
 
 using namespace psql;
 
@@ -56,10 +57,11 @@ TEST(SybaseDialect, ErrorsCarryServerNumbersAndSeverities) {
 
 class SybaseSessionTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char folder[] = "/tmp/vesk-tsql-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_dir = folder;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-tsql");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        m_dir = m_tempFolder->Path();
         m_file = m_dir + "/proddb.db";
         ASSERT_FALSE(CreateDatabase(m_file, "sa", "Secret1", Dialect::Sybase).Failed());
         m_session = Open("sa", "Secret1");
@@ -67,8 +69,7 @@ protected:
     }
     void TearDown() override {
         m_session.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        m_tempFolder.reset();
     }
     std::unique_ptr<Session> Open(const char *user, const char *password) {
         Error e;
@@ -164,4 +165,4 @@ TEST_F(SybaseSessionTest, SystemProceduresManageLogins) {
     EXPECT_EQ(Open("Editor", "Fourth4"), nullptr);
 }
 
-} // namespace
+} // namespace sybase_dialect_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace text_and_formats_test {
 
 using namespace psql;
 
@@ -174,4 +174,4 @@ TEST(Formats, DatesByFormat) {
     EXPECT_EQ(FormatDateWithFormat({2024, 1, 31, 0, 5, 9}, "HH:MI AM"), "12:05 AM");
 }
 
-} // namespace
+} // namespace text_and_formats_test

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-namespace {
+namespace bitmap_handle_test {
 
 TEST(BitmapHandle, CreateCopyDescribeAndFree) {
     const uint8_t bgra[] = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -70,4 +70,4 @@ TEST(ModuleImageResources, BitmapsAndTypedResourcesByIdUntilRemoved) {
     EXPECT_EQ(psys::FindModuleTypedResource(psys::kResourceTypePng, 7), nullptr);
 }
 
-} // namespace
+} // namespace bitmap_handle_test

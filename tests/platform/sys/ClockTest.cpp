@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string>
 
-namespace {
+namespace clock_test {
 
 // Sets TZ for one test and puts the previous value back.
 class ScopedTz {
@@ -99,4 +99,4 @@ TEST_F(ClockTest, UnpinnedWallClockIsTheSystemTime) {
     EXPECT_GE(t.year, 2024);
 }
 
-} // namespace
+} // namespace clock_test

@@ -1,8 +1,11 @@
 #include "platform/sys/Dde.h"
 
 #include "platform/sys/Settings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <atomic>
 #include <cerrno>
@@ -22,7 +25,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace {
+namespace dde_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -65,17 +68,18 @@ public:
 
 class DdeTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char pattern[] = "/tmp/ddetestXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_root = pattern;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-ddetest");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        m_root = m_tempFolder->Path();
         m_dir = m_root + "/sockets";
         psys::SetSettingOverride("DDE_DIR", m_dir);
     }
     void TearDown() override {
         StopServer();
         psys::ClearSettingOverride("DDE_DIR");
-        std::filesystem::remove_all(m_root);
+        m_tempFolder.reset();
     }
     void StartServer(const std::string &service = "TestService") {
         m_server = std::make_unique<psys::DdeServer>(m_handler);
@@ -377,4 +381,4 @@ TEST(DdePartnerTest, StartsProgramsWithoutShellAndCollectsThem) {
     std::filesystem::remove_all(pattern);
 }
 
-} // namespace
+} // namespace dde_test

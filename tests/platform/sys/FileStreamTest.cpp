@@ -1,8 +1,11 @@
 #include "platform/sys/FileStream.h"
 
 #include "platform/sys/Settings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <cerrno>
 #include <fstream>
@@ -12,23 +15,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-int RemoveEntry(const char *path, const struct stat *, int, struct FTW *) {
-    return ::remove(path);
-}
+namespace file_stream_test {
 
 class FileStreamTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char pattern[] = "/tmp/vesk-stream-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-stream");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        root = m_tempFolder->Path();
         psys::SetSettingOverride("DRIVES", "C:=/;T:=" + root);
     }
     void TearDown() override {
         psys::ClearSettingOverride("DRIVES");
-        nftw(root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+        m_tempFolder.reset();
     }
     std::string Raw(const std::string &name) const {
         std::ifstream in(root + "/" + name, std::ios::binary);
@@ -184,4 +184,4 @@ TEST_F(FileStreamTest, UpdateModeSwitchesBetweenReadingAndWriting) {
     EXPECT_EQ(Raw("u.bin"), "012AB56789");
 }
 
-} // namespace
+} // namespace file_stream_test

@@ -2,8 +2,11 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,7 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
+namespace file_system_test {
 
 using psys::fserr::kAccessDenied;
 using psys::fserr::kAlreadyExists;
@@ -39,10 +42,11 @@ int RemoveEntry(const char *path, const struct stat *, int, struct FTW *) {
 // drive N: of the share \\files\images. C: stays the whole file system.
 class FileSystemTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char pattern[] = "/tmp/vesk-fs-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-fs");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        root = m_tempFolder->Path();
         ASSERT_EQ(mkdir((root + "/net").c_str(), 0777), 0);
         psys::SetSettingOverride("DRIVES", "C:=/;T:=" + root + "|TESTVOL;N:=" + root + "/net|\\\\files\\images\\");
         char cwd[4096];
@@ -60,7 +64,7 @@ protected:
         psys::ClearSettingOverride("DRIVES");
         psys::ClearSettingOverride("PROGRAM_DATA");
         psys::ClearWallClockOverride();
-        nftw(root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+        m_tempFolder.reset();
     }
 
     // Sets (or with nullptr removes) an environment variable until the test ends.
@@ -555,4 +559,4 @@ TEST_F(FileSystemTest, ShellExportsServeTheFolders) {
     EXPECT_EQ(psys::UniversalNameExport(u"T:\\", 1, name, &bytes), psys::fserr::kNotConnected);
 }
 
-} // namespace
+} // namespace file_system_test

@@ -1,8 +1,11 @@
 #include "platform/sys/FolderScan.h"
 
 #include "platform/sys/Settings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <cstdio>
 #include <fstream>
@@ -11,19 +14,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-int RemoveEntry(const char *path, const struct stat *, int, struct FTW *) {
-    return ::remove(path);
-}
+namespace folder_scan_test {
 
 // A temporary folder mapped as drive T:, with a small tree and some links in it.
 class FolderScanTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char pattern[] = "/tmp/vesk-scan-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-scan");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        root = m_tempFolder->Path();
         psys::SetSettingOverride("DRIVES", "C:=/;T:=" + root);
         ASSERT_EQ(mkdir((root + "/F").c_str(), 0777), 0);
         ASSERT_EQ(mkdir((root + "/F/sub").c_str(), 0777), 0);
@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override {
         psys::ClearSettingOverride("DRIVES");
-        nftw(root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+        m_tempFolder.reset();
     }
 
     std::string root;
@@ -87,4 +87,4 @@ TEST_F(FolderScanTest, SameOrInsideGoesByWhereTextsLead) {
     }
 }
 
-} // namespace
+} // namespace folder_scan_test

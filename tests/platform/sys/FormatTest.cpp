@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace format_test {
 
 std::string N(const char *format, ...) {
     char out[256];
@@ -229,4 +229,4 @@ TEST(Format, EmbeddedZeroCharacterIsCounted) {
     EXPECT_EQ(std::string(out, 3), std::string("a\0b", 3));
 }
 
-} // namespace
+} // namespace format_test

@@ -1,8 +1,11 @@
 #include "platform/sys/IniProfile.h"
 
 #include "platform/sys/FileSystem.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,18 +15,19 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace {
+namespace ini_profile_test {
 
 class IniProfileTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char pattern[] = "/tmp/iniprofileXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-iniprofile");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        m_dir = m_tempFolder->Path();
         m_local = m_dir + "/test.ini";
         ASSERT_TRUE(psys::MapToWindowsPath(m_local, m_file));
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    void TearDown() override { m_tempFolder.reset(); }
 
     void WriteRaw(const std::string &content) {
         std::ofstream out(m_local, std::ios::binary);
@@ -210,4 +214,4 @@ TEST_F(IniProfileTest, RewriteKeepsPermissionsAndFollowsLinks) {
     EXPECT_EQ(entries, 2);
 }
 
-} // namespace
+} // namespace ini_profile_test

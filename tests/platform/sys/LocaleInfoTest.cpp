@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace locale_info_test {
 
 class LocaleInfoTest : public ::testing::Test {
 protected:
@@ -80,4 +80,4 @@ TEST_F(LocaleInfoTest, NoneAndUnknownItemsAreUnreadableAndLeaveTheOutput) {
     EXPECT_EQ(out, "unchanged");
 }
 
-} // namespace
+} // namespace locale_info_test

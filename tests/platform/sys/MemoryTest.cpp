@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace memory_test {
+
 TEST(Memory, InjectedFailureAfterCount) {
     {
         psys::ScopedAllocFailure fail(2);
@@ -29,3 +31,5 @@ TEST(Settings, OverrideBeatsEnvironment) {
     unsetenv("VESK_TEST_KEY");
     EXPECT_EQ(psys::GetSetting("TEST_KEY", "dflt"), "dflt");
 }
+
+} // namespace memory_test

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-namespace {
+namespace module_resources_test {
 
 std::string Bytes(const psys::ModuleResource *resource) {
     return std::string(reinterpret_cast<const char *>(resource->bytes), resource->size);
@@ -45,4 +45,4 @@ TEST_F(ModuleResourcesTest, RegisteredResourcesComeFirstAndAreListedOnce) {
     EXPECT_NE(Bytes(psys::FindModuleResource(30006)), own);
 }
 
-} // namespace
+} // namespace module_resources_test

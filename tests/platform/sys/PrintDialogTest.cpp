@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace {
+namespace print_dialog_test {
 
 class PrintDialogSettingTest : public ::testing::Test {
 protected:
@@ -80,4 +80,4 @@ TEST_F(PrintDialogSettingTest, HookTakesPrecedenceUntilRemoved) {
     EXPECT_FALSE(psys::ShowPrintDialog(Request(), again));
 }
 
-} // namespace
+} // namespace print_dialog_test

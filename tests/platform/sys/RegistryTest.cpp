@@ -1,29 +1,32 @@
 #include "platform/sys/Registry.h"
 
 #include "platform/sys/Settings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
-namespace {
+namespace registry_test {
 
 class RegistryTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char pattern[] = "/tmp/registryXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-registry");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        m_dir = m_tempFolder->Path();
         m_file = m_dir + "/reg.txt";
         psys::SetSettingOverride("REGISTRY_FILE", m_file);
     }
     void TearDown() override {
         psys::ClearSettingOverride("REGISTRY_FILE");
         psys::RegistryReload();
-        std::filesystem::remove_all(m_dir);
+        m_tempFolder.reset();
     }
     void Write(const std::string &content) {
         std::ofstream(m_file, std::ios::binary) << content;
@@ -161,4 +164,4 @@ TEST_F(RegistryTest, MalformedLinesAreSkipped) {
     EXPECT_FALSE(psys::RegistryKeyExists("HKLM\\Broken"));
 }
 
-} // namespace
+} // namespace registry_test

@@ -2,8 +2,11 @@
 
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <cmath>
 #include <dlfcn.h>
@@ -12,11 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-int RemoveEntry(const char *path, const struct stat *, int, struct FTW *) {
-    return ::remove(path);
-}
+namespace shared_library_test {
 
 // The file of the C math library that this process uses.
 std::string MathLibraryFile() {
@@ -35,10 +34,11 @@ int32_t Seven() {
 
 class SharedLibraryTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char pattern[] = "/tmp/vesk-lib-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-lib");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        root = m_tempFolder->Path();
         mathFile = MathLibraryFile();
         ASSERT_FALSE(mathFile.empty());
     }
@@ -47,7 +47,7 @@ protected:
         psys::ClearSettingOverride("LIBRARY_PATH");
         psys::ClearSettingOverride("DRIVES");
         psys::RestoreBuiltinLibraries();
-        nftw(root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+        m_tempFolder.reset();
     }
     // Opens a name and calls its cos; NaN when it cannot.
     double CosThrough(const std::string &name) {
@@ -148,4 +148,4 @@ TEST_F(SharedLibraryTest, BuiltinModulesCanBeReplacedAndRestored) {
     psys::CloseSharedLibrary(lib);
 }
 
-} // namespace
+} // namespace shared_library_test

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+namespace text_test {
 
 class TextTest : public ::testing::Test {
 protected:
@@ -100,4 +100,4 @@ TEST(TextCase, OnlyTheGivenCountChanges) {
     EXPECT_EQ(psys::LowerCaseUnit(u'\u0178'), u'\u00ff');
 }
 
-} // namespace
+} // namespace text_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
+namespace time_zone_test {
 
 class ScopedTz {
 public:
@@ -362,4 +362,4 @@ TEST(TimeZoneConvert, FieldsOutOfRangeAreRefused) {
     }
 }
 
-} // namespace
+} // namespace time_zone_test

@@ -11,7 +11,7 @@
 #include "platform/sys/Memory.h"
 #include "platform/sys/Settings.h"
 
-namespace {
+namespace lb_array2_test {
 
 std::vector<int32_t> Keys(const LBArray2 &l) {
     std::vector<int32_t> v;
@@ -332,4 +332,4 @@ TEST_F(LBArray2Test, GetKeysAndRemoveAt) {
     EXPECT_EQ(LBArrayRemoveAt(none, 0), 0);
 }
 
-} // namespace
+} // namespace lb_array2_test

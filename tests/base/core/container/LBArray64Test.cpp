@@ -8,7 +8,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 
-namespace {
+namespace lb_array64_test {
 
 std::vector<int64_t> Keys(const LBArray64 &l) {
     std::vector<int64_t> v;
@@ -80,4 +80,4 @@ TEST(LBArray64Test, InsertTextSortCopyAndRemove) {
     EXPECT_EQ(copy.GetCount(), 0);
 }
 
-} // namespace
+} // namespace lb_array64_test

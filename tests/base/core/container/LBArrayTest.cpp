@@ -9,7 +9,7 @@
 #include "platform/sys/Memory.h"
 #include "platform/sys/Settings.h"
 
-namespace {
+namespace lb_array_test {
 
 std::vector<int32_t> Keys(const LBArray &l) {
     std::vector<int32_t> v;
@@ -97,4 +97,4 @@ TEST_F(LBArrayTest, ResetAndCopyFrom) {
     EXPECT_EQ(copy.GetCount(), 0);
 }
 
-} // namespace
+} // namespace lb_array_test

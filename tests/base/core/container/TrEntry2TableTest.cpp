@@ -10,7 +10,7 @@
 #include "platform/sys/Memory.h"
 #include "platform/sys/Settings.h"
 
-namespace {
+namespace tr_entry2_table_test {
 
 std::u16string S(const ZTWString &s) {
     return std::u16string(s.GetText(), static_cast<std::size_t>(s.GetLength()));
@@ -132,4 +132,4 @@ TEST_F(TrEntry2TableTest, ExhaustedMemoryIsReported) {
     EXPECT_EQ(t.FindFrom(from), -1);
 }
 
-} // namespace
+} // namespace tr_entry2_table_test

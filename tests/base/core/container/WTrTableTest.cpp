@@ -8,7 +8,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 
-namespace {
+namespace w_tr_table_test {
 
 std::u16string S(const ZTWString &s) {
     return std::u16string(s.GetText(), static_cast<std::size_t>(s.GetLength()));
@@ -109,4 +109,4 @@ TEST(WTrTable, HolderOperationsServeTheKeyValueTable) {
     EXPECT_NE(dynamic_cast<const _WTrTab *>(t.GetEntries()), nullptr);
 }
 
-} // namespace
+} // namespace w_tr_table_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_datum_arr_test {
 
 TEST(ZTDatumArrTest, CellsStartAsNullDatesAndCopyValues) {
     ZTDatumArr a;
@@ -21,4 +21,4 @@ TEST(ZTDatumArrTest, CellsStartAsNullDatesAndCopyValues) {
     EXPECT_EQ(b.GetAt(1).GetTime(), 3600u);
 }
 
-} // namespace
+} // namespace zt_datum_arr_test

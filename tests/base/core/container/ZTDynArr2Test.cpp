@@ -9,7 +9,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 
-namespace {
+namespace zt_dyn_arr2_test {
 
 class IntArr : public ZTDynArr2Of<int32_t> {};
 
@@ -376,4 +376,4 @@ TEST(ZTDynArr2Test, AddingAnItemOfTheArrayItselfSurvivesGrowthAndShifts) {
     EXPECT_EQ(Items(s), (std::vector<int32_t>{1, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19}));
 }
 
-} // namespace
+} // namespace zt_dyn_arr2_test

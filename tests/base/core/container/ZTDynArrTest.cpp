@@ -9,7 +9,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 
-namespace {
+namespace zt_dyn_arr_test {
 
 // An odd-sized plain record, as the arrays of points and bind descriptions keep them.
 struct Rec {
@@ -171,4 +171,4 @@ TEST(ZTDynArrTest, CopyFromReportsAMissingBlock) {
     EXPECT_EQ(dst.GetCount(), 0);
 }
 
-} // namespace
+} // namespace zt_dyn_arr_test

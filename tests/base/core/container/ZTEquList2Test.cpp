@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace {
+namespace zt_equ_list2_test {
 
 ZTKeyArr Keys(const std::vector<int32_t> &keys) {
     ZTKeyArr arr;
@@ -29,8 +29,6 @@ std::vector<std::vector<int32_t>> Classes(const ZTEquList2 &list) {
         out.push_back(Vec(list.GetSetAt(i)));
     return out;
 }
-
-} // namespace
 
 TEST(ZTEquList2, PartitionsKeysByTheSetsTheyBelongTo) {
     ZTEquList2 list;
@@ -99,3 +97,5 @@ TEST(ZTKeyArrAddAll, AddsMissingKeysInSourceOrder) {
     ASSERT_EQ(ZTKeyArrAddAll(target, Keys({1, 4, 3, 4, 2})), 0);
     EXPECT_EQ(Vec(&target), (std::vector<int32_t>{3, 1, 4, 2}));
 }
+
+} // namespace zt_equ_list2_test

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace zt_hash_table_test {
 
 using arrays_test::ByKey;
 using arrays_test::Item;
@@ -387,4 +387,4 @@ TEST(_HashedHash, OwnsTheObjectsOfItsInnerTable) {
     EXPECT_EQ(Item::live, 0);
 }
 
-} // namespace
+} // namespace zt_hash_table_test

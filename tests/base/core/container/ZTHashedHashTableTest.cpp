@@ -11,7 +11,7 @@
 #include "platform/sys/Memory.h"
 #include "tests/base/core/container/ZTObjArrTestItem.h"
 
-namespace {
+namespace zt_hashed_hash_table_test {
 
 using arrays_test::ByKey;
 using arrays_test::Item;
@@ -236,4 +236,4 @@ TEST(ZTHashedHashTable, DestructionDeletesEveryObject) {
     EXPECT_EQ(Item::live, 0);
 }
 
-} // namespace
+} // namespace zt_hashed_hash_table_test

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace zt_key64_arr_test {
 
 std::vector<int64_t> Keys(const ZTKey64Arr &arr) {
     std::vector<int64_t> keys;
@@ -99,4 +99,4 @@ TEST(ZTKey64Arr, SortPermutesTheParallelArrayInStep) {
     EXPECT_EQ(keys.IsSorted(), 0);
 }
 
-} // namespace
+} // namespace zt_key64_arr_test

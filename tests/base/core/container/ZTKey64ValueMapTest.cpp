@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zt_key64_value_map_test {
+
 TEST(ZTKey64ValueMap, SetAddsOrReplacesAndLookupFindsByKey) {
     ZTKey64ValueMap map;
     const int64_t big = int64_t(1) << 40;
@@ -47,3 +49,5 @@ TEST(ZTKey64ValueMap, FailedGrowthKeepsKeysAndValuesInStep) {
     int64_t value = -1;
     EXPECT_EQ(map.Lookup(100 - (k - 1), value), 0);
 }
+
+} // namespace zt_key64_value_map_test

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-namespace {
+namespace zt_key_arr_diff_test {
 
 ZTKeyArr Keys(const std::vector<int32_t> &keys) {
     ZTKeyArr arr;
@@ -62,8 +62,6 @@ struct DiffCase {
 };
 
 class ZTKeyArrDiffCases : public ::testing::TestWithParam<DiffCase> {};
-
-} // namespace
 
 TEST_P(ZTKeyArrDiffCases, GivesTheExpectedScript) {
     const DiffCase &c = GetParam();
@@ -138,3 +136,5 @@ TEST(ZTKeyArrCountNonZero, CountsKeysOtherThanZero) {
     EXPECT_EQ(ZTKeyArrCountNonZero(Keys({})), 0);
     EXPECT_EQ(ZTKeyArrCountNonZero(Keys({0, 1, 0, 2, -3})), 3);
 }
+
+} // namespace zt_key_arr_diff_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_key_arr_test {
 
 std::vector<int32_t> Keys(const ZTKeyArr &arr) {
     std::vector<int32_t> keys;
@@ -356,4 +356,4 @@ TEST(_CDSKeyInfo, HashesByItsValueAndKeepsTheSecondListSorted) {
     EXPECT_EQ(Keys(info.GetCompatibleList()), (std::vector<int32_t>{10, 20, 30}));
 }
 
-} // namespace
+} // namespace zt_key_arr_test

@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-namespace {
+namespace zt_key_matcher_test {
 
 std::set<std::pair<int32_t, int32_t>> Pairs(const ZTKeyMatcher &m) {
     std::set<std::pair<int32_t, int32_t>> out;
@@ -16,8 +16,6 @@ std::set<std::pair<int32_t, int32_t>> Pairs(const ZTKeyMatcher &m) {
         out.insert({m.GetKeyA(i), m.GetKeyB(i)});
     return out;
 }
-
-} // namespace
 
 TEST(ZTKeyMatcher, BestScoresArePairedFirstAndEachKeyUsedOnce) {
     ZTKeyMatcher m;
@@ -79,3 +77,5 @@ TEST(ZTKeyMatcher, AddReportsExhaustedMemory) {
     }
     EXPECT_EQ(m.GetCount(), 1);
 }
+
+} // namespace zt_key_matcher_test

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace zt_key_value_map_test {
 
 std::vector<int32_t> Keys(const ZTKeyArr &arr) {
     std::vector<int32_t> out;
@@ -125,4 +125,4 @@ TEST(ZTKeyValueMapTest, FailedInsertLeavesKeysAndValuesInStep) {
     EXPECT_EQ(target.GetValueArr().GetCount(), 0);
 }
 
-} // namespace
+} // namespace zt_key_value_map_test

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace {
+namespace zt_obj_arr_test {
 
 using arrays_test::ByKey;
 using arrays_test::Item;
@@ -226,4 +226,4 @@ TEST(ZTObjArr, SortAndFindWithWorkOnTheElements) {
     EXPECT_EQ(arr.FindWith(Item(8), &byKey), -1);
 }
 
-} // namespace
+} // namespace zt_obj_arr_test

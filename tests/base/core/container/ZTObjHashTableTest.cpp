@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace zt_obj_hash_table_test {
 
 using arrays_test::ByKey;
 using arrays_test::Item;
@@ -232,4 +232,4 @@ TEST(_ZTOHNCompare, ComparesTheObjectsStoredUnderTwoKeys) {
     EXPECT_EQ(cmp.Compare(&missing, &two), 0);
 }
 
-} // namespace
+} // namespace zt_obj_hash_table_test

@@ -11,7 +11,7 @@
 #include <ostream>
 #include <vector>
 
-namespace {
+namespace zt_ptr_arr_test {
 
 using arrays_test::ByKey;
 using arrays_test::Item;
@@ -282,4 +282,4 @@ TEST(ZTPtrArr, DeleteAtAndDeleteAllDeleteThroughTheVirtualDestructor) {
     EXPECT_EQ(arr.GetCapacity(), 16);
 }
 
-} // namespace
+} // namespace zt_ptr_arr_test

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace zt_sort_algo_test {
 
 struct SearchCase {
     std::vector<int32_t> keys;
@@ -114,4 +114,4 @@ TEST(ZTSortAlgo, HeapSortPlacesEqualKeysByItsSiftOrder) {
     EXPECT_EQ(tags, (std::vector<int32_t>{5, 1, 3, 2, 4, 0}));
 }
 
-} // namespace
+} // namespace zt_sort_algo_test

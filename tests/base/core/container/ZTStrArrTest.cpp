@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_str_arr_test {
 
 TEST(ZTStrArrTest, FindComparesLengthAndBytes) {
     ZTStrArr a;
@@ -23,4 +23,4 @@ TEST(ZTStrArrTest, FindComparesLengthAndBytes) {
     EXPECT_STREQ(copy.GetAt(0).GetText(), "kept");
 }
 
-} // namespace
+} // namespace zt_str_arr_test

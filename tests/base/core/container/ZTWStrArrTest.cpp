@@ -9,7 +9,7 @@
 #include "platform/sys/Memory.h"
 #include "platform/sys/Settings.h"
 
-namespace {
+namespace ztw_str_arr_test {
 
 std::vector<std::u16string> Items(const ZTWStrArr &a) {
     std::vector<std::u16string> v;
@@ -121,4 +121,4 @@ TEST_F(ZTWStrArrTest, FindComparesUnitsExactly) {
         EXPECT_EQ(a.Find(ZTWString(c.text)), c.index);
 }
 
-} // namespace
+} // namespace ztw_str_arr_test

@@ -8,7 +8,7 @@
 #include <climits>
 #include <cstdint>
 
-namespace {
+namespace _zt_cell_block_test {
 
 TEST(_ZTCellBlock, AllocRefusesBlocksBeyondA32BitByteSize) {
     struct Case {
@@ -57,4 +57,4 @@ TEST(_ZTCellBlock, GrowMovesTheCellsInUseOrLeavesEverythingOnFailure) {
     EXPECT_EQ(none, nullptr);
 }
 
-} // namespace
+} // namespace _zt_cell_block_test

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace pw_crypt_test {
 
 constexpr char kNibbles[] = "GHJKLMNPQRSTUVWX";
 
@@ -208,4 +208,4 @@ TEST(ZTRC4, RefusesMissingKeyAndBuffers) {
     EXPECT_EQ(ZTRC4Transform(state, data, 1, nullptr), ZTErr::CRYPT_INVALIDBUFFER);
 }
 
-} // namespace
+} // namespace pw_crypt_test

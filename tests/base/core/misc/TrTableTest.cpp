@@ -8,13 +8,11 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace tr_table_test {
 
 std::string S(const ZTString &text) {
     return std::string(text.GetText(), text.GetLength());
 }
-
-} // namespace
 
 TEST(TrTable, ARealTranslationIsKeptAndAPlaceholderReplaced) {
     TrTable table(4);
@@ -62,3 +60,5 @@ TEST(TrTable, SetMakesTheEntryArrayWhenTheConstructorCouldNot) {
     EXPECT_EQ(table->Set("a", "b"), 0);
     EXPECT_EQ(S(table->Translate("a")), "b");
 }
+
+} // namespace tr_table_test

@@ -7,7 +7,7 @@
 #include "platform/sys/ColourDialog.h"
 #include "platform/sys/Settings.h"
 
-namespace {
+namespace zt_colour_dialog_test {
 
 struct DialogReset {
     ~DialogReset() {
@@ -93,4 +93,4 @@ TEST(GetLocalTimeMs, DateInWholeSecondsAndMilliseconds) {
     EXPECT_FALSE(first.IsNull());
 }
 
-} // namespace
+} // namespace zt_colour_dialog_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zt_column_bind_test {
+
 TEST(ZTColumnBind, NullClearsTheVariableOfEachClearedType) {
     int16_t s = 7;
     int32_t l = 8;
@@ -65,3 +67,5 @@ TEST(ZTColumnBind, OtherTypesAndClearedFlagsKeepTheValue) {
     noVariable.SetNull(1);
     EXPECT_EQ(noVariable.IsNull(), 1);
 }
+
+} // namespace zt_column_bind_test

@@ -4,6 +4,7 @@
 #include "base/core/string/ZTWString.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Memory.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
+namespace zt_config_test {
 
 // 8-bit Windows path text of a local path, as the library hands it to ConfigW.
 std::string WindowsText(const std::string &local) {
@@ -28,14 +29,15 @@ std::string WindowsText(const std::string &local) {
 
 class ConfigWTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char pattern[] = "/tmp/configwXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-configw");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        m_dir = m_tempFolder->Path();
         m_local = m_dir + "/user.ini";
         m_config = std::make_unique<ConfigW>(WindowsText(m_local).c_str());
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    void TearDown() override { m_tempFolder.reset(); }
 
     void WriteRaw(const std::string &content) {
         std::ofstream out(m_local, std::ios::binary);
@@ -247,4 +249,4 @@ TEST(ZTConfigBase, DefaultsOfTheAbstractConfiguration) {
     EXPECT_EQ(value, 2147483647);
 }
 
-} // namespace
+} // namespace zt_config_test

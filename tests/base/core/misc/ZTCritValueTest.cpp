@@ -7,7 +7,7 @@
 
 #include <new>
 
-namespace {
+namespace zt_crit_value_test {
 
 // Appends a new link at the end of the chain.
 ZTCritValue *Append(ZTCritValue &head, int32_t value) {
@@ -31,8 +31,6 @@ ZTDatum Date(int32_t year, int32_t month, int32_t day) {
     d.SetFromTm(year - 1900, month, day, 0, 0, 0);
     return d;
 }
-
-} // namespace
 
 TEST(ZTCritValue, SettersClearTheOtherMembersAndTheChain) {
     ZTCritValue v(ZTString("abc"));
@@ -116,3 +114,5 @@ TEST(ZTCritValue, CopyStopsWhenMemoryRunsOut) {
     EXPECT_EQ(ChainLength(copy), 2);
     EXPECT_EQ(copy.GetInt(), 1);
 }
+
+} // namespace zt_crit_value_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_edit_state_test {
 
 using Transition = int32_t (ZTEditState::*)();
 
@@ -20,8 +20,6 @@ const Row kRows[] = {
     {"Undeleted", &ZTEditState::Undeleted, {6, 6, 6, 6, 1, 2, 6}},
     {"Saved", &ZTEditState::Saved, {6, 1, 1, 1, 0, 0, 6}},
 };
-
-} // namespace
 
 TEST(ZTEditState, EveryTransitionFromEveryState) {
     for (const Row &row : kRows) {
@@ -59,3 +57,5 @@ TEST(ZTEditState, ValuesOutsideTheTableBecomeInvalid) {
     ZTEditState negative(-1);
     EXPECT_EQ(negative.Saved(), ZTEditState::Invalid);
 }
+
+} // namespace zt_edit_state_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_image_list_data_test {
 
 class TestView : public ZTImageList {
 public:
@@ -60,4 +60,4 @@ TEST(ZTImageListData, LinksBothSidesFromEitherEnd) {
     EXPECT_EQ(second.GetData(), nullptr);
 }
 
-} // namespace
+} // namespace zt_image_list_data_test

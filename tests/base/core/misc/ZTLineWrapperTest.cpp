@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_line_wrapper_test {
 
 std::u16string U(const ZTWString &text) {
     return std::u16string(text.GetText(), size_t(text.GetLength()));
@@ -25,8 +25,6 @@ std::vector<std::u16string> Wrap(const std::u16string &text, int32_t width = 80)
 std::u16string Repeat(char16_t c, size_t n) {
     return std::u16string(n, c);
 }
-
-} // namespace
 
 TEST(ZTLineWrapper, LongTextWithoutBlanksIsCutAtTheWidth) {
     const std::u16string hundred = Repeat(u'a', 80) + Repeat(u'b', 20);
@@ -83,3 +81,5 @@ TEST(ZTLineWrapper, ANonPositiveWidthStillMakesProgress) {
     EXPECT_EQ(lines[1], u"    b\r\n");
     EXPECT_EQ(lines[2], u"  c\r\n");
 }
+
+} // namespace zt_line_wrapper_test

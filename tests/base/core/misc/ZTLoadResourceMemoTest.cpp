@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_load_resource_memo_test {
 
 class ZTLoadResourceMemoTest : public ::testing::Test {
 protected:
@@ -22,8 +22,6 @@ std::string Joined(const ZTMemo &memo) {
         out.append(memo.GetPiece(i).GetText(), memo.GetPiece(i).GetLength());
     return out;
 }
-
-} // namespace
 
 TEST_F(ZTLoadResourceMemoTest, ReadsTheResourceInPiecesOfTheStringLimit) {
     std::string data;
@@ -70,3 +68,5 @@ TEST_F(ZTLoadResourceMemoTest, MissingResourceOrFailedAppendGiveAnEmptyMemo) {
     }
     EXPECT_TRUE(failed);
 }
+
+} // namespace zt_load_resource_memo_test

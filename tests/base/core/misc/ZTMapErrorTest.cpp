@@ -2,22 +2,15 @@
 
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
+#include "tests/support/ErrorRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace {
+namespace zt_map_error_test {
 
-class DetailHandler : public SubErrHand {
-public:
-    int32_t LookupText(int32_t, ZTString &out) override {
-        out.Empty();
-        return 1;
-    }
-    int32_t WriteLog(const ZTWString &) override { return 0; }
-    int32_t WriteLogA(const ZTString &) override { return 0; }
-};
+class DetailHandler : public testsupport::ErrorRecorder {};
 
 std::string Detail(SubErrHand &h, int32_t code) {
     ZTString out;
@@ -98,4 +91,4 @@ TEST(ZTMapError, UnknownNumberWithoutHandlerStillGivesSystemError) {
     EXPECT_EQ(ZTMapErrno(-1), ZTErr::SYSTEM_ERR);
 }
 
-} // namespace
+} // namespace zt_map_error_test

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace zt_progress_throttle_test {
 
 class Recorder : public ZTProgressThrottle {
 public:
@@ -25,8 +25,6 @@ protected:
     void TearDown() override { psys::ClearTickMillisecondsOverride(); }
     void At(uint32_t ms) { psys::SetTickMillisecondsOverride(ms); }
 };
-
-} // namespace
 
 TEST_F(ZTProgressThrottleTest, NormalModeDeliversAtMostEveryHalfSecond) {
     Recorder r;
@@ -61,3 +59,5 @@ TEST_F(ZTProgressThrottleTest, OtherModeWaitsASecondAfterTheOwnersTick) {
     ASSERT_EQ(r.reports.size(), 2u);
     EXPECT_EQ(r.reports[0].first, "due");
 }
+
+} // namespace zt_progress_throttle_test

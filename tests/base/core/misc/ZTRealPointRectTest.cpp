@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-namespace {
+namespace zt_real_point_rect_test {
 
 TEST(ZTRealPointTest, ArithmeticAndExactComparison) {
     const ZTRealPoint a(1.5, -2.0);
@@ -92,4 +92,4 @@ TEST(ZTRealRectTest, MapRectAndCenterOn) {
     }
 }
 
-} // namespace
+} // namespace zt_real_point_rect_test

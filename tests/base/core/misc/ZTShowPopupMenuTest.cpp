@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_show_popup_menu_test {
 
 // A host whose controls are plain ints: a control with a positive value is on screen.
 class FakeHost : public ZTHostQuery {
@@ -48,8 +48,6 @@ protected:
                                    {ZTWString(u""), ZTPopupMenuEntry::FlagSeparator},
                                    {ZTWString(u"Delete"), 0}};
 };
-
-} // namespace
 
 TEST_F(ZTShowPopupMenuTest, BuildsOneItemPerEntryAndReturnsTheChosenIndex) {
     std::vector<psys::PopupMenuItem> shown;
@@ -99,3 +97,5 @@ TEST_F(ZTShowPopupMenuTest, TheSettingChoosesWhenNoHookAnswers) {
         EXPECT_EQ(ZTShowPopupMenu(&onScreen, entries, 4), c.index) << c.setting;
     }
 }
+
+} // namespace zt_show_popup_menu_test

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_sql_quote_text_test {
 
 std::string S(const ZTString &text) {
     return std::string(text.GetText(), text.GetLength());
@@ -17,8 +17,6 @@ struct QuoteCase {
     int32_t quote;
     const char *out;
 };
-
-} // namespace
 
 TEST(ZTSqlQuoteText, DoublesApostrophesOnlyWhenQuoting) {
     const QuoteCase cases[] = {
@@ -65,3 +63,5 @@ TEST(ZTSqlQuoteText, RefusesRatherThanCutsAnOverlongLiteral) {
     EXPECT_EQ(ZTSqlQuoteText(fits, 1, out), 0);
     EXPECT_EQ(out.GetLength(), ZTStringMaxLength);
 }
+
+} // namespace zt_sql_quote_text_test

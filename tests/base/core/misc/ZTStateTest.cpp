@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_state_test {
 
 TEST(ZTState, ChangeFollowsTheRules) {
     struct Case {
@@ -32,4 +32,4 @@ TEST(ZTState, ALifeOfAnObject) {
     EXPECT_EQ(3, state.GetState());
 }
 
-} // namespace
+} // namespace zt_state_test

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_system_description_test {
 
 std::u16string Describe() {
     ZTWString text(u"stale");
@@ -54,4 +54,4 @@ TEST_F(SystemDescription, WithoutASettingDescribesThisMachine) {
     EXPECT_NE(text.find(u" Build "), std::u16string::npos);
 }
 
-} // namespace
+} // namespace zt_system_description_test

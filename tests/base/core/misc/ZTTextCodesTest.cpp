@@ -8,7 +8,7 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/object/ZTErrors.h"
 
-namespace {
+namespace zt_text_codes_test {
 
 TEST(NumberToCode90, FixedWidthBase90) {
     struct Case {
@@ -107,4 +107,4 @@ TEST(FillFileNameTemplate, RefusesATemplateWithoutRoom) {
     EXPECT_EQ(fits, Fill((fits + u"<a>").c_str(), {u"<a>"}, {u""}));
 }
 
-} // namespace
+} // namespace zt_text_codes_test

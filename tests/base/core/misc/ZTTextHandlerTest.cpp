@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace {
+namespace zt_text_handler_test {
 
 const ZTTextHandlerEntry kTable[] = {
     {1, 2, "eins"},  {5, 3, "five"}, {5, 4, "cinq"}, {5, 5, "cinque"}, {7, 2, "sieben"},
@@ -93,4 +93,4 @@ TEST(ZTTextHandler, StartsInGermanWithoutTable) {
     EXPECT_TRUE(out.IsEmpty());
 }
 
-} // namespace
+} // namespace zt_text_handler_test

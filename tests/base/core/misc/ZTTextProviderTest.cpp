@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_text_provider_test {
 
 class ZTTextProviderTest : public ::testing::Test {
 protected:
@@ -109,4 +109,4 @@ TEST_F(ZTTextProviderTest, HoldsAFullBlockSetOfTexts) {
     }
 }
 
-} // namespace
+} // namespace zt_text_provider_test

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace {
+namespace zt_units_test {
 
 struct ConversionCase {
     int32_t from;
@@ -56,4 +56,4 @@ TEST(ZTUnitsTest, GetUnitName) {
     }
 }
 
-} // namespace
+} // namespace zt_units_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace sub_err_hand_test {
 
 // A handler with a small catalogue that records what it is asked.
 class TestHandler : public SubErrHand {
@@ -166,4 +166,4 @@ TEST(SubErrHandMessage, ReadyTextsThroughPercentSAreKeptVerbatimAndBounded) {
     EXPECT_TRUE(h.GetMessageText().IsEmpty());
 }
 
-} // namespace
+} // namespace sub_err_hand_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_notify_test {
 
 class TestNotify : public ZTNotify {
 public:
@@ -147,4 +147,4 @@ TEST_F(ZTNotifyTest, ClockNearZeroDoesNotStallNotifications) {
     EXPECT_EQ(n.notified.size(), 2u);
 }
 
-} // namespace
+} // namespace zt_notify_test

@@ -9,7 +9,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 
-namespace {
+namespace chunk_list_test {
 
 // Cuts text into chunks of the given sizes; the chunks point into text and are not owned.
 void Fill(ChunkList &list, std::string &text, const std::vector<int> &sizes) {
@@ -182,4 +182,4 @@ TEST(ChunkList, MoveToHandsOverOwnershipAndKeepsPointers) {
     EXPECT_TRUE(target.IsChunkOwned(0));
 }
 
-} // namespace
+} // namespace chunk_list_test

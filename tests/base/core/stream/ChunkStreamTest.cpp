@@ -10,7 +10,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 
-namespace {
+namespace chunk_stream_test {
 
 std::string Pattern(size_t n) {
     std::string s(n, '\0');
@@ -272,4 +272,4 @@ TEST(ChunkStreams, CopyThroughReaderAndWriterKeepsTheBytes) {
     EXPECT_FALSE(copy.IsEqual(original));
 }
 
-} // namespace
+} // namespace chunk_stream_test

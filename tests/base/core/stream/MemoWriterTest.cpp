@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace memo_writer_test {
 
 std::vector<std::string> Pieces(const ZTMemo &m) {
     std::vector<std::string> out;
@@ -153,4 +153,4 @@ TEST(ZTWStringToUTF8Memo, MemoryErrorsComeBack) {
     EXPECT_EQ(memo.GetCount(), 0);
 }
 
-} // namespace
+} // namespace memo_writer_test

@@ -8,7 +8,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "tests/base/core/stream/TestStreams.h"
 
-namespace {
+namespace rc4_reader_test {
 
 // Keystream of the variant written out plainly: published key schedule, first step with i = 0.
 std::string Keystream(const std::string &key, size_t n, bool publishedStart) {
@@ -122,4 +122,4 @@ TEST(RC4Reader, PassesOnTheSourcesStatus) {
     EXPECT_EQ(0x70035, reader.GetStatus());
 }
 
-} // namespace
+} // namespace rc4_reader_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace text_writer_test {
 
 TEST(StringWriter, AppendsAndIgnoresZeroCharacters) {
     ZTString target("old");
@@ -102,4 +102,4 @@ TEST(TextWriter, WriteStringPassesTextAndLength) {
     EXPECT_EQ(w.counts[0], 4);
 }
 
-} // namespace
+} // namespace text_writer_test

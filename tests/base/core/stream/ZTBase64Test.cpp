@@ -11,7 +11,7 @@
 #include "base/core/stream/ZTReader.h"
 #include "tests/base/core/stream/TestStreams.h"
 
-namespace {
+namespace zt_base64_test {
 
 // Collects every WriteText call; can fail from one call on.
 class PieceWriter : public TextWriter {
@@ -225,4 +225,4 @@ TEST(ZTBase64Text, RefusesCharactersOutsideItsAlphabet) {
         EXPECT_TRUE(ZTBase64DecodeText(ZTString(text)).IsEmpty()) << text;
 }
 
-} // namespace
+} // namespace zt_base64_test

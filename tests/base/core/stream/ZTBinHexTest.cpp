@@ -1,6 +1,9 @@
 #include "base/core/stream/ZTBinHex.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <algorithm>
 #include <cstring>
@@ -10,9 +13,9 @@
 #include <string>
 #include <unistd.h>
 
-namespace fs = std::filesystem;
+namespace zt_bin_hex_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 const char kAlphabet[] = "!\"#$%&'()*+,-012345689@ABCDEFGHIJKLMNPQRSTUVXYZ[`abcdefhijklmpqr";
 
@@ -140,16 +143,17 @@ std::string FileText(const fs::path &p) {
 
 class ZTBinHexDecodeTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char tmpl[] = "/tmp/binhexXXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
-        m_dir = tmpl;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-binhex");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        m_dir = m_tempFolder->Path();
         m_oldDir = fs::current_path();
         fs::current_path(m_dir);
     }
     void TearDown() override {
         fs::current_path(m_oldDir);
-        fs::remove_all(m_dir);
+        m_tempFolder.reset();
     }
     size_t EntryCount() const { return size_t(std::distance(fs::directory_iterator(m_dir), {})); }
 
@@ -282,4 +286,4 @@ TEST_F(ZTBinHexDecodeTest, IgnoresTextOutsideTheColonsAndStrayCharacters) {
     EXPECT_EQ("xyz", FileText(m_dir / "n.bin"));
 }
 
-} // namespace
+} // namespace zt_bin_hex_test

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_buffer_test {
 
 ZTBuffer Make(const std::string &bytes) {
     ZTBuffer b;
@@ -226,4 +226,4 @@ TEST(ZTBuffer, AllocationFailureKeepsData) {
     EXPECT_EQ(fresh.GetSize(), 0);
 }
 
-} // namespace
+} // namespace zt_buffer_test

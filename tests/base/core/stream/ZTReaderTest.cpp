@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace zt_reader_test {
 
 using streamtest::DripReader;
 
@@ -140,4 +140,4 @@ TEST(ZTReader, ReadByteOfEveryReader) {
     }
 }
 
-} // namespace
+} // namespace zt_reader_test

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_stream_helpers_test {
 
 using streamtest::DripReader;
 using streamtest::RecordingWriter;
@@ -177,4 +177,4 @@ TEST(ZTStreamReadString, LongTextsRoundTrip) {
     EXPECT_TRUE(text.IsEmpty());
 }
 
-} // namespace
+} // namespace zt_stream_helpers_test

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_tag_stream_robustness_test {
 
 using streamtest::Pattern;
 using streamtest::RecordingWriter;
@@ -198,4 +198,4 @@ TEST(ZTTagStreamRobustness, RandomDamageAndRandomData) {
     }
 }
 
-} // namespace
+} // namespace zt_tag_stream_robustness_test

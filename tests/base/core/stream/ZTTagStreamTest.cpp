@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_tag_stream_test {
 
 using streamtest::DripReader;
 using streamtest::Pattern;
@@ -1046,4 +1046,4 @@ TEST(ZTByteOrder, MostSignificantByteFirst) {
     EXPECT_EQ(ZTSwap16(0xABCD), 0xCDAB);
 }
 
-} // namespace
+} // namespace zt_tag_stream_test

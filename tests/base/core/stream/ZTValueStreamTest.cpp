@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_value_stream_test {
 
 using streamtest::DripReader;
 using streamtest::RecordingWriter;
@@ -192,4 +192,4 @@ TEST(ZTValueStream, WriterErrorsPassThrough) {
     EXPECT_EQ(second.calls.size(), 2u);
 }
 
-} // namespace
+} // namespace zt_value_stream_test

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_writer_test {
 
 using streamtest::DripReader;
 using streamtest::Pattern;
@@ -166,4 +166,4 @@ TEST(ZTCrc32, MatchesZlib) {
     }
 }
 
-} // namespace
+} // namespace zt_writer_test

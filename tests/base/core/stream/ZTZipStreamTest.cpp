@@ -5,29 +5,16 @@
 #include "base/core/value/ZTBinary.h"
 #include "platform/sys/Memory.h"
 #include "tests/base/core/stream/TestStreams.h"
+#include "tests/support/ErrorRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_zip_stream_test {
 
-class DetailHandler : public SubErrHand {
-public:
-    int32_t LookupText(int32_t, ZTString &out) override {
-        out.Empty();
-        return 1;
-    }
-    int32_t WriteLog(const ZTWString &) override { return 0; }
-    int32_t WriteLogA(const ZTString &) override { return 0; }
-
-    std::string Detail(int32_t code) {
-        ZTString out;
-        GetErrorText(code, out);
-        return out.GetText();
-    }
-};
+class DetailHandler : public testsupport::ErrorRecorder {};
 
 std::string Bytes(const ZTBinary &value) {
     return std::string(reinterpret_cast<const char *>(value.GetData()), value.GetSize());
@@ -240,4 +227,4 @@ TEST(ZTZipStreamTest, ClosedReaderIsNotOpenedAgain) {
     EXPECT_EQ(reader.GetStatus(), 1);
 }
 
-} // namespace
+} // namespace zt_zip_stream_test

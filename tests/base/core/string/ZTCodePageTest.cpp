@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_code_page_test {
 
 const int32_t kPages[] = {ZTCodePageWestern, ZTCodePageCentralEuropean, ZTCodePageCyrillic, ZTCodePageTurkish,
                           ZTCodePageMerged};
@@ -114,4 +114,4 @@ TEST(ZTCodePage, StringConversions) {
     EXPECT_TRUE(ZTStringToWide(static_cast<const char *>(nullptr), 0).IsEmpty());
 }
 
-} // namespace
+} // namespace zt_code_page_test

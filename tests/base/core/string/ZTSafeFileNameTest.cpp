@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_safe_file_name_test {
 
 std::string Safe(const std::string &name) {
     const ZTString s = ZTSafeFileName(ZTString(name.c_str()));
@@ -60,4 +60,4 @@ TEST(ZTSafeFileName, WideNamesGoThroughTheMergedPage) {
     EXPECT_EQ(std::string(out.GetText()), "C:\\temp\\a.txt");
 }
 
-} // namespace
+} // namespace zt_safe_file_name_test

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_string16_test {
 
 std::u16string Units(const ZTString16 &s) {
     return std::u16string(s.GetText(), s.GetLength());
@@ -99,4 +99,4 @@ TEST(ZTString16, ConvertsToAndFromWideStrings) {
     EXPECT_TRUE(ZTString16FromWString(nullptr, 5).IsOnSharedEmpty());
 }
 
-} // namespace
+} // namespace zt_string16_test

@@ -4,7 +4,7 @@
 
 #include "platform/sys/Memory.h"
 
-namespace {
+namespace zt_string_pool_test {
 
 ZTWString Built(const char16_t *text) {
     ZTWString s;
@@ -78,4 +78,4 @@ TEST(ZTStringPool, OutOfMemoryLeavesTheStringAlone) {
     EXPECT_TRUE(a.EqualsText(u"Abc"));
 }
 
-} // namespace
+} // namespace zt_string_pool_test

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace zt_string_test {
 
 std::string Str(const ZTString &s) {
     return std::string(s.GetText(), s.GetLength());
@@ -371,4 +371,4 @@ TEST(ZTStringMemory, FailedAllocationLeavesStringsEmpty) {
     EXPECT_EQ(Str(shared), "abc");
 }
 
-} // namespace
+} // namespace zt_string_test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_utf8_test {
 
 std::u16string U16(const ZTWString &s) {
     return std::u16string(s.GetText(), s.GetLength());
@@ -207,4 +207,4 @@ TEST(ZTUtf8, CodePageConversions) {
     EXPECT_EQ(Bytes(ZTCodePageToUTF8(ZTString("\xC6"), 1000)), "\xC3\x86");
 }
 
-} // namespace
+} // namespace zt_utf8_test

@@ -9,7 +9,7 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "platform/sys/Memory.h"
 
-namespace {
+namespace ztw_string_compare_test {
 
 std::u16string Zeros(size_t n) {
     return std::u16string(n, u'0');
@@ -126,4 +126,4 @@ TEST(ZTWStringCompare, ExhaustedMemoryComparesEqual) {
     EXPECT_LT(Cmp(cmp, u"a9", u"a10"), 0);
 }
 
-} // namespace
+} // namespace ztw_string_compare_test

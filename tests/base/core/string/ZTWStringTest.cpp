@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace ztw_string_test {
 
 std::u16string U(const ZTWString &s) {
     return std::u16string(s.GetText(), static_cast<std::size_t>(s.GetLength()));
@@ -532,4 +532,4 @@ TEST(ZTWStringHelpers, AllCharsAndIsDigits) {
     EXPECT_EQ(ZTWString(u"aa").AllChars(countUntilB), 7);
 }
 
-} // namespace
+} // namespace ztw_string_test

@@ -10,7 +10,7 @@
 #include <climits>
 #include <string>
 
-namespace {
+namespace ztw_string_text_test {
 
 std::u16string U(const ZTWString &s) {
     return std::u16string(s.GetText(), static_cast<std::size_t>(s.GetLength()));
@@ -183,4 +183,4 @@ TEST(ZTWStringCodePage, ConvertsEightBitText) {
     EXPECT_EQ(U(lines), u"ab");
 }
 
-} // namespace
+} // namespace ztw_string_text_test

@@ -3,27 +3,15 @@
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
+#include "tests/support/ErrorRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace {
+namespace zt_attrib_store_test {
 
-class DetailHandler : public SubErrHand {
-public:
-    int32_t LookupText(int32_t, ZTString &out) override {
-        out.Empty();
-        return 1;
-    }
-    int32_t WriteLog(const ZTWString &) override { return 0; }
-    int32_t WriteLogA(const ZTString &) override { return 0; }
-    std::string Detail(int32_t code) {
-        ZTString out;
-        GetErrorText(code, out);
-        return std::string(out.GetText(), out.GetLength());
-    }
-};
+class DetailHandler : public testsupport::ErrorRecorder {};
 
 std::u16string TextFor(const ZTAttribStore &store, int32_t type, int32_t variant, int32_t *rc = nullptr) {
     ZTWString text(u"stale");
@@ -37,8 +25,6 @@ constexpr int32_t kType = 7;
 constexpr int32_t kA = 100;
 constexpr int32_t kB = 101;
 constexpr int32_t kC = 102;
-
-} // namespace
 
 TEST(ZTAttribStore, SingleAttributeWithoutVariantsAppliesToEveryVariant) {
     ZTAttribStore store;
@@ -167,3 +153,5 @@ TEST(ZTAttribStore, FailedAllocationsLeaveTheStoreAsBefore) {
     }
     EXPECT_EQ(store.FindAttrib(kType, 0), kA);
 }
+
+} // namespace zt_attrib_store_test

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_binary_test {
 
 using streamtest::DripReader;
 using streamtest::Pattern;
@@ -151,4 +151,4 @@ TEST(ZTBinary, LengthAndChecksumLeaveErrorAlone) {
     EXPECT_EQ(empty.GetChecksum(), 0u);
 }
 
-} // namespace
+} // namespace zt_binary_test

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_blob_test {
 
 using streamtest::Pattern;
 
@@ -69,4 +69,4 @@ TEST(ZTBlobEqual, ComparesWrittenBytes) {
     EXPECT_FALSE(ZTBlobEqual(failing, ok));
 }
 
-} // namespace
+} // namespace zt_blob_test

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_data_set2_test {
 
 using namespace recordtest;
 
@@ -687,4 +687,4 @@ TEST(DataSet2RegistryTest, LastRecordFreesTheKeyRegistry) {
     EXPECT_EQ(Keys(again.GetKeyInfo()->GetKeyColumnList()), (std::vector<int32_t>{0, 1}));
 }
 
-} // namespace
+} // namespace zt_data_set2_test

@@ -6,10 +6,10 @@
 
 #include <string>
 
+namespace zt_datum_format_test {
+
 using datumtest::DatumEnv;
 using datumtest::Make;
-
-namespace {
 
 std::string Formatted(const ZTDatum &v, const char *format) {
     ZTString out = "stale";
@@ -144,4 +144,4 @@ TEST(ZTDatumFormat, LongOutputIsNotCut) {
     EXPECT_EQ(Formatted(v, format.c_str()), expected);
 }
 
-} // namespace
+} // namespace zt_datum_format_test

@@ -7,11 +7,11 @@
 
 #include <string>
 
+namespace zt_datum_parse_test {
+
 using datumtest::DatumEnv;
 using datumtest::Fields;
 using datumtest::Make;
-
-namespace {
 
 constexpr int32_t kInvalid = ZTErr::DAT_INVAL;
 constexpr int32_t kBadFormat = ZTErr::DAT_FMTINVAL;
@@ -229,4 +229,4 @@ TEST(ZTDatumIso, FormatIsoAndParseIsoRoundTrip) {
     EXPECT_EQ(handler.Detail(kInvalid), "2026-12-1");
 }
 
-} // namespace
+} // namespace zt_datum_parse_test

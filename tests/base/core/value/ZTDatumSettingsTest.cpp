@@ -7,11 +7,11 @@
 
 #include <string>
 
+namespace zt_datum_settings_test {
+
 using datumtest::DatumEnv;
 using datumtest::Fields;
 using datumtest::Make;
-
-namespace {
 
 TEST(ZTDatumSettings, InitialSettingsWhenNoItemCanBeRead) {
     datumtest::RecordingHandler handler;
@@ -204,4 +204,4 @@ TEST(ZTDatumZone, UtcToLocalAtTheEndsOfTheCalendar) {
     EXPECT_EQ(Fields(v), "9999-12-31 18:00:00");
 }
 
-} // namespace
+} // namespace zt_datum_settings_test

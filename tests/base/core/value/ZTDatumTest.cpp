@@ -8,11 +8,11 @@
 #include <cstring>
 #include <ctime>
 
+namespace zt_datum_test {
+
 using datumtest::DatumEnv;
 using datumtest::Fields;
 using datumtest::Make;
-
-namespace {
 
 TEST(ZTDatumNull, NewValueAndBothNullForms) {
     DatumEnv env;
@@ -287,4 +287,4 @@ TEST(ZTDatumClock, ToTimeTReadsTheValueAsLocalStandardTime) {
     }
 }
 
-} // namespace
+} // namespace zt_datum_test

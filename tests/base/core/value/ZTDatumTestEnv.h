@@ -7,6 +7,7 @@
 #include "base/core/value/ZTDatum.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/ErrorRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -76,20 +77,6 @@ inline std::string Fields(const ZTDatum &v) {
 }
 
 // A handler that keeps the detail texts the parsers leave.
-class RecordingHandler : public SubErrHand {
-public:
-    int32_t LookupText(int32_t, ZTString &out) override {
-        out.Empty();
-        return 1;
-    }
-    int32_t WriteLog(const ZTWString &) override { return 0; }
-    int32_t WriteLogA(const ZTString &) override { return 0; }
-
-    std::string Detail(int32_t code) {
-        ZTString out;
-        GetErrorText(code, out);
-        return out.GetText();
-    }
-};
+class RecordingHandler : public testsupport::ErrorRecorder {};
 
 } // namespace datumtest

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_memo_test {
 
 ZTMemo Make(const std::vector<std::string> &pieces) {
     ZTMemo m;
@@ -187,4 +187,4 @@ TEST(ZTMemo, ReplaceLineBreaksSplitsPiecesThatOutgrowAString) {
     EXPECT_EQ(Pieces(keep), (std::vector<std::string>{"a\nb"}));
 }
 
-} // namespace
+} // namespace zt_memo_test

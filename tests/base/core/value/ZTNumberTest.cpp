@@ -10,7 +10,7 @@
 #include "base/core/string/ZTWString.h"
 #include "platform/sys/Memory.h"
 
-namespace {
+namespace zt_number_test {
 
 constexpr int32_t E = ZTErr::NUM_TYPMIS;
 
@@ -393,4 +393,4 @@ TEST(ZTNumberDiffers, ComparesPrecisionScaleAndText) {
     EXPECT_FALSE(b.Differs(ZTNumber()));
 }
 
-} // namespace
+} // namespace zt_number_test

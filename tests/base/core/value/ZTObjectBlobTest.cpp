@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace zt_object_blob_test {
 
 using blobtest::TextBlob;
 
@@ -186,10 +186,6 @@ TEST_F(ObjectBlobTest, WritingAValueIntoItselfKeepsIt) {
     EXPECT_EQ(Bytes(value), "keep");
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(ObjectBlobTest, WideStringWrapperRoundTrips) {
     for (int32_t compress : {0, 1}) {
         ZTWString text(u"Palette \u20AC \u4E2D\r\nzweite Zeile");
@@ -246,4 +242,4 @@ TEST_F(ObjectBlobTest, WideStringWrapperReadsEightBitTextAndRefusesOtherMembers)
     }
 }
 
-} // namespace
+} // namespace zt_object_blob_test

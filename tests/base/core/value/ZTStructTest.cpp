@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_struct_test {
 
 using streamtest::Pattern;
 using streamtest::RecordingWriter;
@@ -412,4 +412,4 @@ TEST(ZTStructRecord, NestedRecordsWorkUnderTheirOwnVersion) {
     EXPECT_EQ(in.point.GetError(), 0);
 }
 
-} // namespace
+} // namespace zt_struct_test

@@ -13,7 +13,7 @@
 
 #include "platform/sys/Memory.h"
 
-namespace {
+namespace zt_value_test {
 
 // The bind-value subclass of the SQL layer sets owned data this way.
 class BindValue : public ZTValue {
@@ -89,4 +89,4 @@ TEST(ZTValue, OwnedDataIsReleasedByType) {
         EXPECT_FALSE(ZTValue::OwnsData(type)) << type;
 }
 
-} // namespace
+} // namespace zt_value_test

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace byte_stream_test {
+
 using namespace hdrtest;
 
 TEST(ByteStreamTest, MemorySeekSkipAndReadStayInsideTheBlock) {
@@ -119,3 +121,5 @@ TEST(ByteStreamTest, MemBlockArrOwnsCopiesAndReportsExhaustedMemory) {
     blocks.SetSize(0);
     EXPECT_EQ(blocks.GetCount(), 0);
 }
+
+} // namespace byte_stream_test

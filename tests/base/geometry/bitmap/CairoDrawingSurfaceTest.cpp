@@ -8,6 +8,7 @@
 #include "platform/sys/PrintDialog.h"
 #include "platform/sys/Settings.h"
 #include "tests/base/geometry/bitmap/DeviceTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -24,26 +25,9 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace cairo_drawing_surface_test {
 
 namespace fs = std::filesystem;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "vesk-print-XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (mkdtemp(name.data()))
-            path = name.data();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path.empty())
-            fs::remove_all(path, ec);
-    }
-    std::string path;
-};
 
 std::string ReadFile(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
@@ -164,9 +148,9 @@ public:
 
 TEST(CairoPrinterTest, PrintedPdfHoldsPageSizeLineAndText) {
     SettingsGuard guard;
-    TempFolder folder;
-    ASSERT_FALSE(folder.path.empty());
-    std::string file = folder.path + "/job.pdf";
+    testsupport::TempFolder folder("vesk-print");
+    ASSERT_FALSE(folder.Path().empty());
+    std::string file = folder.Path() + "/job.pdf";
     psys::SetSettingOverride("PRINT_DIALOG", "ok");
     psys::SetSettingOverride("PRINT_OUTPUT", file);
     // The defaults, whatever the machine's environment says.
@@ -215,9 +199,9 @@ TEST(CairoPrinterTest, PrintedPdfHoldsPageSizeLineAndText) {
 
 TEST(CairoPrinterTest, DefaultOutputIsANewFileForEveryJob) {
     SettingsGuard guard;
-    TempFolder folder;
+    testsupport::TempFolder folder("vesk-print");
     psys::SetSettingOverride("PRINT_DIALOG", "ok;copies=2");
-    psys::SetSettingOverride("PRINT_OUTPUT_DIR", folder.path);
+    psys::SetSettingOverride("PRINT_OUTPUT_DIR", folder.Path());
     psys::SetSettingOverride("PRINT_RESOLUTION", "300");
     psys::SetSettingOverride("PRINT_PAPER", "2550x3300");
     psys::SetSettingOverride("PRINT_MARGIN", "");
@@ -234,12 +218,12 @@ TEST(CairoPrinterTest, DefaultOutputIsANewFileForEveryJob) {
         print.EndDoc();
     }
     std::vector<std::string> files;
-    for (const auto &entry : fs::directory_iterator(folder.path))
+    for (const auto &entry : fs::directory_iterator(folder.Path()))
         files.push_back(entry.path().filename().string());
     ASSERT_EQ(files.size(), 2u);
     for (const std::string &name : files) {
         EXPECT_EQ(name.rfind("Print Job-", 0), 0u) << name;
-        PdfFile pdf(folder.path + "/" + name);
+        PdfFile pdf(folder.Path() + "/" + name);
         std::smatch box;
         ASSERT_TRUE(std::regex_search(pdf.raw, box, std::regex(R"(/MediaBox\s*\[\s*0 0 ([0-9.]+) ([0-9.]+)\s*\])")));
         EXPECT_NEAR(std::stod(box[1]), 612, 0.01); // US letter
@@ -249,10 +233,10 @@ TEST(CairoPrinterTest, DefaultOutputIsANewFileForEveryJob) {
 }
 
 TEST(CairoPrinterTest, EndDocumentReportsWhetherTheFileWasWritten) {
-    TempFolder folder;
-    ASSERT_FALSE(folder.path.empty());
+    testsupport::TempFolder folder("vesk-print");
+    ASSERT_FALSE(folder.Path().empty());
     // /dev/full takes the file open but fails every write: a full disk.
-    const std::pair<std::string, bool> cases[] = {{folder.path + "/ok.pdf", true}, {"/dev/full", false}};
+    const std::pair<std::string, bool> cases[] = {{folder.Path() + "/ok.pdf", true}, {"/dev/full", false}};
     for (const auto &[path, written] : cases) {
         if (!fs::exists(path) && !written)
             continue;
@@ -269,15 +253,15 @@ TEST(CairoPrinterTest, EndDocumentReportsWhetherTheFileWasWritten) {
         // The document is closed either way.
         EXPECT_FALSE(surface.EndDocument());
     }
-    EXPECT_EQ(PdfFile(folder.path + "/ok.pdf").CountPages(), 1);
+    EXPECT_EQ(PdfFile(folder.Path() + "/ok.pdf").CountPages(), 1);
 }
 
 // A printer that writes PNG pages of 200 x 100 pixels at 72 pixels per inch.
 class PngPrinterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(folder.path.empty());
-        file = folder.path + "/page.png";
+        ASSERT_FALSE(folder.Path().empty());
+        file = folder.Path() + "/page.png";
         psys::SetPrintDialogHook([this](const psys::PrintDialogRequest &, psys::PrintDialogAnswer &answer) {
             psys::CairoSurfaceSettings s;
             s.output = psys::CairoSurfaceSettings::Output::Png;
@@ -317,7 +301,7 @@ protected:
     }
 
     SettingsGuard guard;
-    TempFolder folder;
+    testsupport::TempFolder folder{"vesk-print"};
     std::string file;
     std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     ZTWinPrinter printer;
@@ -403,8 +387,8 @@ TEST_F(PngPrinterTest, FontFilesDecideTheFace) {
     EXPECT_EQ(mono.MeasureText("MMMM", 4).height, 40);
 
     // A missing font file: nothing is set and nothing breaks.
-    psys::SetSettingOverride("PRINT_FONT_FILE", folder.path + "/missing.ttf");
-    psys::SetSettingOverride("PRINT_BOLD_FONT_FILE", folder.path + "/missing-bold.ttf");
+    psys::SetSettingOverride("PRINT_FONT_FILE", folder.Path() + "/missing.ttf");
+    psys::SetSettingOverride("PRINT_BOLD_FONT_FILE", folder.Path() + "/missing-bold.ttf");
     psys::CairoDrawingSurface none(psys::DefaultPrinterSettings());
     none.SelectFont(psys::SurfaceFont{false, 40, 700, "Arial"});
     EXPECT_EQ(none.MeasureText("MMMM", 4).width, 0);
@@ -444,7 +428,7 @@ TEST_F(PngPrinterTest, PagesAreWrittenAsNumberedFiles) {
     int w = 0, h = 0;
     std::vector<Pixel> first = ReadPng(file, w, h);
     ASSERT_EQ(h, 100);
-    std::vector<Pixel> second = ReadPng(folder.path + "/page-2.png", w, h);
+    std::vector<Pixel> second = ReadPng(folder.Path() + "/page-2.png", w, h);
     ASSERT_EQ(h, 100);
     // Each page starts white.
     EXPECT_LT(first[0].r, 50);
@@ -453,4 +437,4 @@ TEST_F(PngPrinterTest, PagesAreWrittenAsNumberedFiles) {
     EXPECT_LT(second[99 * 200].r, 50);
 }
 
-} // namespace
+} // namespace cairo_drawing_surface_test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace conversion_request_test {
 
 std::string Text(const ConversionRequest &request) {
     ZTString out("stale");
@@ -58,4 +58,4 @@ TEST(ConversionRequestTest, AppendedItemsAreSeparatedByOneBlank) {
     EXPECT_STREQ(actions.GetText(), "action 2  ");
 }
 
-} // namespace
+} // namespace conversion_request_test

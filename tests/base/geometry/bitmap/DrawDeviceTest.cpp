@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace draw_device_test {
 
 using psys::RecordedCall;
 using Kind = psys::RecordedCall::Kind;
@@ -425,4 +425,4 @@ TEST(ZTPairDifferenceTest, SubtractsComponentwise) {
     EXPECT_EQ(ZTPairDifference(ZTPair(5, -3), ZTPair(7, 4)), ZTPair(-2, -7));
 }
 
-} // namespace
+} // namespace draw_device_test

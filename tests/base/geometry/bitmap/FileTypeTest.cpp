@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_type_test {
+
 using namespace hdrtest;
 
 TEST(FileTypeTest, DetectsBySignatureThenByExtension) {
@@ -87,3 +89,5 @@ TEST(FileTypeTest, NamesAndExtensions) {
         }
     }
 }
+
+} // namespace file_type_test

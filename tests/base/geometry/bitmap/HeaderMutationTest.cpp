@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-using namespace hdrtest;
+namespace header_mutation_test {
 
-namespace {
+using namespace hdrtest;
 
 const Bytes &Clip() {
     static const Bytes clip = [] {
@@ -163,8 +163,6 @@ std::vector<Family> Families() {
 
 class HeaderMutationTest : public ::testing::TestWithParam<const char *> {};
 
-} // namespace
-
 TEST_P(HeaderMutationTest, ReaderSurvivesDamagedInputs) {
     Family family;
     for (Family &f : Families())
@@ -194,3 +192,5 @@ INSTANTIATE_TEST_SUITE_P(Readers, HeaderMutationTest,
                          ::testing::Values("EpsHeader", "EpsResources", "EpsCreator", "DosPreview", "Tiff", "Jpeg",
                                            "PsdAndPdf"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
+} // namespace header_mutation_test

@@ -4,6 +4,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -324,23 +325,11 @@ inline Bytes DosEps(const std::string &postscript, const Bytes &wmf, const Bytes
 // --- Files ---
 
 // A private temporary folder, removed with everything in it.
-class TempFolder {
+class TempFolder : public testsupport::TempFolder {
 public:
-    TempFolder() {
-        char pattern[] = "/tmp/vesk-headers-XXXXXX";
-        if (mkdtemp(pattern))
-            m_root = pattern;
-    }
-    ~TempFolder() {
-        if (!m_root.empty())
-            nftw(m_root.c_str(), Remove, 16, FTW_DEPTH | FTW_PHYS);
-    }
-    TempFolder(const TempFolder &) = delete;
-    TempFolder &operator=(const TempFolder &) = delete;
+    TempFolder() : testsupport::TempFolder("vesk-headers") {}
 
-    bool Ok() const { return !m_root.empty(); }
-    std::string Local(const std::string &name) const { return m_root + "/" + name; }
-    const std::string &Root() const { return m_root; }
+    const std::string &Root() const { return Path(); }
 
     std::string Write(const std::string &name, const Bytes &bytes) const {
         const std::string path = Local(name);
@@ -348,10 +337,6 @@ public:
         out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
-
-private:
-    static int Remove(const char *path, const struct stat *, int, struct FTW *) { return ::remove(path); }
-    std::string m_root;
 };
 
 inline Bytes ReadFile(const std::string &path) {

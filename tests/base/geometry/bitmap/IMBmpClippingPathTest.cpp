@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-using namespace hdrtest;
+namespace im_bmp_clipping_path_test {
 
-namespace {
+using namespace hdrtest;
 
 using Points = std::vector<std::pair<int32_t, int32_t>>;
 
@@ -46,8 +46,6 @@ std::vector<Points> Polygons(IMBmp &bmp) {
 }
 
 constexpr int32_t kHalf = kFull / 2;
-
-} // namespace
 
 TEST(IMBmpClippingPathTest, StraightEdgesCollapseToTheirCorners) {
     IMBmp bmp;
@@ -187,3 +185,5 @@ TEST(IMBmpClippingPathTest, ClipWithColorChangesNothing) {
     ASSERT_EQ(before.GetSize(), after.GetSize());
     EXPECT_EQ(std::memcmp(before.GetData(), after.GetData(), before.GetSize()), 0);
 }
+
+} // namespace im_bmp_clipping_path_test

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-using namespace hdrtest;
+namespace im_bmp_eps_header_test {
 
-namespace {
+using namespace hdrtest;
 
 struct EpsSpec {
     std::string creator = "Adobe Photoshop Version 7.0";
@@ -57,8 +57,6 @@ int32_t ReadHeader(IMBmp &bmp, const Bytes &bytes, EpsImageInfo *info) {
 }
 
 const Bytes kClip = ClippingResources("Path 1", {Rect(100, 100, 900, 900)});
-
-} // namespace
 
 TEST(IMBmpEpsHeaderTest, ResolutionComesFromTheResourceElseFromTheBox) {
     struct Case {
@@ -374,3 +372,5 @@ TEST(IMBmpEpsHeaderTest, FreeHandClearsTheCachedResolution) {
     EXPECT_EQ(bmp.ReadEpsCreator(s), 0);
     EXPECT_EQ(CachedResolutionX(bmp), 300);
 }
+
+} // namespace im_bmp_eps_header_test

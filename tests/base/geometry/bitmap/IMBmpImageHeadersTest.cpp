@@ -12,14 +12,17 @@
 #include <string>
 #include <vector>
 
-using namespace hdrtest;
+namespace im_bmp_image_headers_test {
 
-namespace {
+using namespace hdrtest;
 
 int32_t Tiff(IMBmp &bmp, const Bytes &bytes, bool resources = true, bool resolution = true) {
     ByteStream s(bytes.data(), static_cast<int32_t>(bytes.size()));
     return bmp.ReadTiffInfo(s, resources, resolution);
 }
+
+// The builders of the support header stay visible next to this file's own overload.
+using hdrtest::Jpeg;
 
 int32_t Jpeg(IMBmp &bmp, const Bytes &bytes) {
     ByteStream s(bytes.data(), static_cast<int32_t>(bytes.size()));
@@ -27,8 +30,6 @@ int32_t Jpeg(IMBmp &bmp, const Bytes &bytes) {
 }
 
 const Bytes kClip = ClippingResources("Path 1", {Rect(100, 100, 900, 900)});
-
-} // namespace
 
 TEST(IMBmpTiffInfoTest, Resolution) {
     struct Case {
@@ -405,3 +406,5 @@ TEST(IMBmpCreatorTest, PhotoshopAndPdf) {
         EXPECT_EQ(Creator(bmp), c.creator) << c.label;
     }
 }
+
+} // namespace im_bmp_image_headers_test

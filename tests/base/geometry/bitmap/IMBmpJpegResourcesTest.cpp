@@ -21,11 +21,7 @@
 
 using namespace hdrtest;
 
-namespace {
-
 bool g_failRename = false;
-
-} // namespace
 
 // The splice's last step is a rename; tests make it fail to show that nothing is lost then.
 extern "C" int rename(const char *from, const char *to) {
@@ -38,7 +34,7 @@ extern "C" int rename(const char *from, const char *to) {
     return real(from, to);
 }
 
-namespace {
+namespace im_bmp_jpeg_resources_test {
 
 struct FailRename {
     FailRename() { g_failRename = true; }
@@ -127,8 +123,6 @@ Bytes PathResources(size_t total) {
     // One path resource of the given total length (even), then trimmed by the caller if odd.
     return Resource(2000, "", Bytes(total - 12, 0x33));
 }
-
-} // namespace
 
 TEST(IMBmpJpegResourcesTest, SegmentsOf32000Bytes) {
     struct Case {
@@ -353,3 +347,5 @@ TEST(IMBmpJpegResourcesTest, EncodeAddsTheSegments) {
     EXPECT_EQ(back.ReadJpegInfo(s), 0);
     EXPECT_EQ(ResourceBytes(back), clip);
 }
+
+} // namespace im_bmp_jpeg_resources_test

@@ -11,6 +11,7 @@
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Registry.h"
 #include "tests/base/geometry/bitmap/BitmapTestSupport.h"
+#include "tests/support/ErrorRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,28 +21,19 @@
 #include <fstream>
 #include <thread>
 
-namespace {
+namespace im_bmp_load_test {
 
 namespace fs = std::filesystem;
 using bmtest::Bytes;
 using bmtest::ImageSpec;
 
 // An error handler that keeps the log lines.
-class LogHandler : public SubErrHand {
+class LogHandler : public testsupport::ErrorRecorder {
 public:
     int32_t LookupText(int32_t code, ZTString &out) override {
         out = ZTString(("code " + std::to_string(code)).c_str());
         return 0;
     }
-    int32_t WriteLog(const ZTWString &text) override {
-        lines.push_back(ZTWStringToUTF8(text).GetText());
-        return 0;
-    }
-    int32_t WriteLogA(const ZTString &text) override {
-        lines.push_back(text.GetText());
-        return 0;
-    }
-    std::vector<std::string> lines;
 };
 
 // Sets an environment variable for the scope of a test.
@@ -281,4 +273,4 @@ TEST_F(IMBmpConversion, FailedConversionIsLoggedWithItsMessage) {
     EXPECT_TRUE(fs::is_empty(root + "/temp"));
 }
 
-} // namespace
+} // namespace im_bmp_load_test

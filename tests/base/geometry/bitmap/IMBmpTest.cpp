@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace {
+namespace im_bmp_test {
 
 using bmtest::Bytes;
 using bmtest::ImageSpec;
@@ -444,4 +444,4 @@ TEST(IMBmp, ClearForgetsTheImageAndItsLength) {
     EXPECT_EQ(SizeOf(bitmap), std::make_pair(0, 0));
 }
 
-} // namespace
+} // namespace im_bmp_test

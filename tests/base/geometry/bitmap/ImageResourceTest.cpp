@@ -8,16 +8,14 @@
 
 #include <cstring>
 
-using namespace hdrtest;
+namespace image_resource_test {
 
-namespace {
+using namespace hdrtest;
 
 int32_t ReadOne(const Bytes &bytes, ImageResource &r) {
     ByteStream s(bytes.data(), static_cast<int32_t>(bytes.size()));
     return r.ReadNext(s);
 }
-
-} // namespace
 
 TEST(ImageResourceTest, NameAndDataPadsFollowTheFormat) {
     struct Case {
@@ -256,3 +254,5 @@ TEST(ImageResourceTest, ListCopiesAndReleasesItsRecords) {
     list.ReleaseAll();
     EXPECT_EQ(list.GetCount(), 0);
 }
+
+} // namespace image_resource_test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace pdf_form_field_test {
 
 std::string Narrow(const ZTWString &text) {
     std::string out;
@@ -166,4 +166,4 @@ TEST(CorrDocIdMarkTest, PageAnnotation) {
     }
 }
 
-} // namespace
+} // namespace pdf_form_field_test

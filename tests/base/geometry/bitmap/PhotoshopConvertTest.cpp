@@ -7,9 +7,12 @@
 #include "platform/sys/Dde.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Registry.h"
+#include "tests/support/TempFolder.h"
 
 #include <Magick++.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <chrono>
 #include <cstring>
@@ -20,7 +23,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace {
+namespace photoshop_convert_test {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
@@ -98,10 +101,11 @@ ZTWPath PathOf(const std::string &local) {
 
 class PhotoshopConvertTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char pattern[] = "/tmp/psconvertXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_root = pattern;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-psconvert");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        m_root = m_tempFolder->Path();
         fs::create_directories(m_root + "/work");
         fs::create_directories(m_root + "/files");
         // Set in the environment, so that the started program sees them too.
@@ -127,7 +131,7 @@ protected:
                                  "VESK_IMAGECONVERTER_IDLE_SECONDS", "VESK_PHOTOSHOP_CONNECT_PAUSE_MS"})
             unsetenv(name);
         psys::RegistryReload();
-        fs::remove_all(m_root);
+        m_tempFolder.reset();
     }
 
     bool WaitForPartners(int running) {
@@ -583,4 +587,4 @@ TEST_F(ImageConverterTest, OneInstanceServesWithAPrivateWorkFolder) {
 
 #endif
 
-} // namespace
+} // namespace photoshop_convert_test

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace print_ifc_test {
 
 using Kind = psys::RecordedCall::Kind;
 
@@ -311,4 +311,4 @@ TEST(PrintIfcTest, ExhaustedMemory) {
     EXPECT_EQ(script.runs, 0);
 }
 
-} // namespace
+} // namespace print_ifc_test

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace {
+namespace zt_bit_map_test {
 
 using bmtest::Bytes;
 using bmtest::ImageSpec;
@@ -451,4 +451,4 @@ TEST_F(ZTBitMapTest, FileInformation) {
     EXPECT_FALSE(BitmapIsPostScriptFile(hdrtest::WinPath(tmp.Local("none.eps"))));
 }
 
-} // namespace
+} // namespace zt_bit_map_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_drawable_bitmap_test {
 
 using bmtest::Bytes;
 using bmtest::ImageSpec;
@@ -103,4 +103,4 @@ TEST_F(ZTDrawableBitmapTest, BitmapDrawUsesTheBitmapsDrawableUntilItIsCleared) {
     ref.Release();
 }
 
-} // namespace
+} // namespace zt_drawable_bitmap_test

@@ -1,9 +1,9 @@
 // The polygon operations against Boost.Geometry on a few hundred generated pairs: the areas of
 // intersection, union, difference and exclusive or (union minus intersection) agree, and every
 // result is a valid polygon: simple, nested, holes backward, and valid for Boost as well.
-#include "tests/base/geometry/clipper/ClipperOracleCases.h"
-
 #include "base/geometry/ZTPolygonOps.h"
+#include "base/geometry/ZTRealPolygon.h"
+#include "tools/polygon_oracle/PolygonOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace clipper_oracle_test {
 
 using namespace cliporacle;
 
@@ -35,10 +35,6 @@ const std::vector<Case> &CasesOf(const std::string &kind) {
     if (it == byKind.end())
         it = byKind.emplace(kind, MakeCases(kind)).first;
     return it->second;
-}
-
-double BoostArea(const BMulti &m) {
-    return bg::area(m);
 }
 
 // The contours of a result as loops that touch nowhere but at shared vertices: where a vertex
@@ -107,10 +103,10 @@ double SignedArea(const Pts &pts) {
     return sum / 2;
 }
 
-// The system's result as Boost polygons, rebuilt from the outlines alone: loops running
+// The system's result as plain polygons, rebuilt from the outlines alone: loops running
 // forward are outlines, loops running backward are holes of the smallest outline that covers
 // them. Problems found on the way are added to `problems`.
-BMulti ToBoostMulti(const ZTRealPolygon &p, std::vector<std::string> &problems, int &pinches) {
+Shapes ToShapes(const ZTRealPolygon &p, std::vector<std::string> &problems, int &pinches) {
     std::vector<Pts> outers, holes;
     std::vector<Pts> loops = CanonicalLoops(p);
     pinches += static_cast<int>(loops.size()) - p.GetCount();
@@ -123,20 +119,15 @@ BMulti ToBoostMulti(const ZTRealPolygon &p, std::vector<std::string> &problems, 
     }
     std::sort(outers.begin(), outers.end(),
               [](const Pts &l, const Pts &r) { return std::fabs(SignedArea(l)) < std::fabs(SignedArea(r)); });
-    BMulti out;
+    Shapes out;
     for (const Pts &o : outers)
-        out.push_back(ToBoost(Shape{o, {}}));
+        out.push_back(Shape{o, {}});
     for (const Pts &h : holes) {
-        BPolygon hole = ToBoost(Shape{h, {}});
+        const Shape hole{h, {}};
         bool placed = false;
-        for (BPolygon &candidate : out) {
-            BPolygon outline;
-            outline.outer() = candidate.outer();
-            if (bg::covered_by(hole, outline)) {
-                candidate.inners().push_back({});
-                for (const BPoint &pt : hole.outer())
-                    candidate.inners().back().push_back(pt);
-                bg::correct(candidate);
+        for (Shape &candidate : out) {
+            if (CoveredBy(hole, Shape{candidate.outer, {}})) {
+                candidate.holes.push_back(h);
                 placed = true;
                 break;
             }
@@ -175,34 +166,18 @@ std::vector<std::string> CheckResult(const ZTRealPolygon &result, double &area, 
     }
     if (p.GetArea(area) != 0)
         problems.push_back("polygon area not available");
-    BMulti multi = ToBoostMulti(p, problems, pinches);
+    const Shapes multi = ToShapes(p, problems, pinches);
     // A hole that touches its outline at two points or more splits the interior; Boost wants
     // separate polygons there, the system's nesting takes it as it is.
-    bg::validity_failure_type failure = bg::no_failure;
-    if (!bg::is_valid(multi, failure) && failure != bg::failure_disconnected_interior) {
-        std::string reason;
-        bg::is_valid(multi, reason);
+    const std::string reason = InvalidReason(multi, true);
+    if (!reason.empty())
         problems.push_back("invalid for Boost: " + reason);
-    }
-    if (std::fabs(BoostArea(multi) - area) > 1e-9 * std::max(1.0, std::fabs(area)))
-        problems.push_back("own area " + std::to_string(area) + " but outlines cover " +
-                           std::to_string(BoostArea(multi)));
+    const double covered = Area(multi);
+    if (std::fabs(covered - area) > 1e-9 * std::max(1.0, std::fabs(area)))
+        problems.push_back("own area " + std::to_string(area) + " but outlines cover " + std::to_string(covered));
     return problems;
 }
 
-struct Expected {
-    double sect, unite, diff, sym;
-};
-
-Expected BoostAreas(const Case &c) {
-    BPolygon a = ToBoost(c.a), b = ToBoost(c.b);
-    BMulti sect, unite, diff, sym;
-    bg::intersection(a, b, sect);
-    bg::union_(a, b, unite);
-    bg::difference(a, b, diff);
-    bg::sym_difference(a, b, sym);
-    return Expected{bg::area(sect), bg::area(unite), bg::area(diff), bg::area(sym)};
-}
 
 // A result as a clipper might hand it over, nesting levels given, everything marked simple:
 // what the checks say about it.
@@ -266,7 +241,7 @@ TEST(ClipperOracleCasesTest, GeneratorMakesAFewHundredValidPairsOfEveryKind) {
     // The touching kinds really touch: their Boost intersection has no area, or they overlap in part.
     int touchingOnly = 0;
     for (const Case &c : AllCases())
-        if (c.kind == "touching-edge" && bg::touches(ToBoost(c.a), ToBoost(c.b)))
+        if (c.kind == "touching-edge" && Touches(c.a, c.b))
             ++touchingOnly;
     EXPECT_GE(touchingOnly, 10);
 }
@@ -284,10 +259,9 @@ TEST_P(ClipperOracleTest, AreasAgreeWithBoostAndResultsAreValid) {
         if (rc != 0) {
             problems.push_back("result code " + std::to_string(rc));
         } else {
-            Expected want = BoostAreas(c);
-            double scale = std::max(1.0, bg::area(ToBoost(c.a)) + bg::area(ToBoost(c.b)));
-            double tolerance = kRelativeTolerance * scale +
-                               kGeometryTolerance * (bg::perimeter(ToBoost(c.a)) + bg::perimeter(ToBoost(c.b)));
+            const Areas want = BooleanAreas(c.a, c.b);
+            double scale = std::max(1.0, Area(c.a) + Area(c.b));
+            double tolerance = kRelativeTolerance * scale + kGeometryTolerance * (Perimeter(c.a) + Perimeter(c.b));
             struct Op {
                 const char *name;
                 const ZTRealPolygon *result;
@@ -334,4 +308,4 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ClipperOracleTest,
                              return name;
                          });
 
-} // namespace
+} // namespace clipper_oracle_test

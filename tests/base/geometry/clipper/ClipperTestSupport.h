@@ -10,8 +10,7 @@
 #include "base/geometry/clipper/ZTRealPolyClipper.h"
 
 #include "tests/base/geometry/GeoTestSupport.h"
-
-#include <boost/geometry/geometries/multi_polygon.hpp>
+#include "tests/support/ErrorRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -121,30 +120,21 @@ struct BoostAreas {
 
 // Outlines at even levels become polygons, each contour at an odd level a hole of the outline
 // that contains it.
-inline std::vector<geotest::BPolygon> ToBoost(const ZTRealPolygon &p) {
-    namespace bg = boost::geometry;
+inline cliporacle::Shapes ShapesOf(const ZTRealPolygon &p) {
     ZTRealPolygon n(p);
     n.MarkSimple(true, nullptr);
-    std::vector<geotest::BPolygon> out;
-    auto ring = [&](int32_t c) {
-        geotest::BPolygon poly;
-        for (const auto &q : geotest::VerticesOf(n.GetAt(c)))
-            bg::append(poly.outer(), geotest::BPoint(q.first, q.second));
-        bg::correct(poly);
-        return poly;
-    };
+    cliporacle::Shapes out;
     for (int32_t c = 0; c < n.GetCount(); ++c) {
         if (n.GetAt(c).nNestingLevel % 2 == 0)
-            out.push_back(ring(c));
+            out.push_back(cliporacle::Shape{geotest::VerticesOf(n.GetAt(c)), {}});
     }
     for (int32_t c = 0; c < n.GetCount(); ++c) {
         if (n.GetAt(c).nNestingLevel % 2 == 0)
             continue;
-        const geotest::BPolygon hole = ring(c);
-        for (geotest::BPolygon &outer : out) {
-            if (bg::covered_by(hole, outer)) {
-                outer.inners().push_back(hole.outer());
-                bg::correct(outer);
+        const cliporacle::Shape hole{geotest::VerticesOf(n.GetAt(c)), {}};
+        for (cliporacle::Shape &outer : out) {
+            if (cliporacle::CoveredBy(hole, outer)) {
+                outer.holes.push_back(hole.outer);
                 break;
             }
         }
@@ -152,32 +142,9 @@ inline std::vector<geotest::BPolygon> ToBoost(const ZTRealPolygon &p) {
     return out;
 }
 
-template <class Geometry> double AreaOf(const std::vector<Geometry> &parts) {
-    double area = 0.0;
-    for (const auto &g : parts)
-        area += boost::geometry::area(g);
-    return area;
-}
-
 inline BoostAreas BoostResults(const ZTRealPolygon &a, const ZTRealPolygon &b) {
-    namespace bg = boost::geometry;
-    using Multi = bg::model::multi_polygon<geotest::BPolygon>;
-    Multi ma, mb;
-    for (const auto &poly : ToBoost(a))
-        ma.push_back(poly);
-    for (const auto &poly : ToBoost(b))
-        mb.push_back(poly);
-    std::vector<geotest::BPolygon> out;
-    BoostAreas r{};
-    bg::intersection(ma, mb, out);
-    r.sect = AreaOf(out);
-    out.clear();
-    bg::union_(ma, mb, out);
-    r.unite = AreaOf(out);
-    out.clear();
-    bg::difference(ma, mb, out);
-    r.diff = AreaOf(out);
-    return r;
+    const cliporacle::Areas r = cliporacle::BooleanAreas(ShapesOf(a), ShapesOf(b));
+    return BoostAreas{r.sect, r.unite, r.diff};
 }
 
 // The links between threads and junctions that every phase keeps.
@@ -260,18 +227,11 @@ struct Graph {
 };
 
 // Records detail texts left with the error handler.
-class RecordingHandler : public SubErrHand {
+class RecordingHandler : public testsupport::ErrorRecorder {
 public:
     int32_t LookupText(int32_t code, ZTString &out) override {
         out = code == ZTErr::REALGEO_CLIP_INTERNALERR ? "Internal error in polygon clipping calculation." : "";
         return 0;
-    }
-    int32_t WriteLog(const ZTWString &) override { return 0; }
-    int32_t WriteLogA(const ZTString &) override { return 0; }
-    std::string Detail(int32_t code) {
-        ZTString out;
-        GetErrorText(code, out);
-        return out.GetText();
     }
 };
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_clipper_classify_test {
 
 using cliptest::Graph;
 using cliptest::PointsOf;
@@ -263,4 +263,4 @@ TEST(ZTClipperClassifyTest, InconsistentCrossingPointIsTracedAndReported) {
     EXPECT_EQ(sink.lines[4], "aTwinNextFirst = 7.000000, 7.000000\n");
 }
 
-} // namespace
+} // namespace zt_clipper_classify_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_clipper_prepare_test {
 
 using cliptest::PointsOf;
 using geotest::Pts;
@@ -262,4 +262,4 @@ TEST(ZTClipperPrepareTest, CongruentJunctionsGetTheirOverlappingThreadsSwapped) 
     EXPECT_EQ(y->pInClipper, v);
 }
 
-} // namespace
+} // namespace zt_clipper_prepare_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_clipper_result_test {
 
 using cliptest::Canonical;
 using cliptest::Graph;
@@ -237,4 +237,4 @@ TEST(ZTClipperResultTest, HasInteractionCountsJunctionsAndOverlappingLoops) {
     }
 }
 
-} // namespace
+} // namespace zt_clipper_result_test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace zt_poly_thread_test {
 
 using cliptest::PointsOf;
 using geotest::Pts;
@@ -232,4 +232,4 @@ TEST(ZTPolyThreadTest, SplitWithoutMemoryLeavesTheThreadUnchanged) {
     EXPECT_EQ(t->pNext, t);
 }
 
-} // namespace
+} // namespace zt_poly_thread_test

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_real_poly_clipper_test {
 
 using cliptest::Canonical;
 using cliptest::CoveredArea;
@@ -445,9 +445,9 @@ TEST(ZTRealPolyClipperTest, NearlyTouchingOutlinesAgreeWithBoost) {
         if (pa.size() < 3 || pb.size() < 3)
             continue;
         const ZTRealPolygon a = Build({pa}), b = Build({pb});
-        const auto ba = cliptest::ToBoost(a), bb = cliptest::ToBoost(b);
-        if (!boost::geometry::is_valid(ba[0]) || !boost::geometry::is_valid(bb[0]) ||
-            boost::geometry::area(ba[0]) < 1 || boost::geometry::area(bb[0]) < 1)
+        const cliporacle::Shapes ba = cliptest::ShapesOf(a), bb = cliptest::ShapesOf(b);
+        if (!cliporacle::IsValid(ba[0]) || !cliporacle::IsValid(bb[0]) || cliporacle::Area(ba[0]) < 1 ||
+            cliporacle::Area(bb[0]) < 1)
             continue;
         const cliptest::BoostAreas expected = cliptest::BoostResults(a, b);
         ZTRealPolyClipper clipper;
@@ -463,4 +463,4 @@ TEST(ZTRealPolyClipperTest, NearlyTouchingOutlinesAgreeWithBoost) {
     EXPECT_EQ(failures, 0);
 }
 
-} // namespace
+} // namespace zt_real_poly_clipper_test

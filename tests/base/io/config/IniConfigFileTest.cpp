@@ -8,6 +8,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
+namespace ini_config_file_test {
 
 std::u16string Windows(const std::string &local) {
     std::u16string text;
@@ -45,10 +46,11 @@ int32_t NoHost(ZTWString &) {
 // Roaming application data and common program data below a temporary folder.
 class IniConfigFileTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char pattern[] = "/tmp/iniconfigXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-iniconfig");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        m_dir = m_tempFolder->Path();
         m_roaming = m_dir + "/roaming";
         m_common = m_dir + "/common";
         std::filesystem::create_directories(m_roaming);
@@ -66,7 +68,7 @@ protected:
         psys::ClearSettingOverride("PROGRAM_DATA");
         psys::ClearSettingOverride("DRIVES");
         SetPlugInFileProvider(nullptr);
-        std::filesystem::remove_all(m_dir);
+        m_tempFolder.reset();
     }
 
     void WriteLocal(const std::string &local, const std::string &content) {
@@ -222,4 +224,4 @@ TEST_F(IniConfigFileTest, MigrationReportsResolutionAndFolderErrors) {
     EXPECT_EQ(MigrateIniConfig(u"plain.ini", 1, nullptr, nullptr), 0);
 }
 
-} // namespace
+} // namespace ini_config_file_test

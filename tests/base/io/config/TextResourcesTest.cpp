@@ -6,27 +6,16 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "platform/sys/ModuleResources.h"
+#include "tests/support/ErrorRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace {
+namespace text_resources_test {
 
-class RecordingHandler : public SubErrHand {
-public:
-    int32_t LookupText(int32_t, ZTString &out) override {
-        out.Empty();
-        return 1;
-    }
-    int32_t WriteLog(const ZTWString &) override { return 0; }
-    int32_t WriteLogA(const ZTString &text) override {
-        lines.push_back(text.GetText());
-        return 0;
-    }
-    std::vector<std::string> lines;
-};
+using RecordingHandler = testsupport::ErrorRecorder;
 
 std::u16string Text(ZTTextProvider &provider, int32_t language, int32_t key) {
     ZTWString out;
@@ -126,4 +115,4 @@ TEST_F(TextResourcesTest, MissingResource) {
     EXPECT_EQ(m_provider.GetCurrentLanguage(), 0);
 }
 
-} // namespace
+} // namespace text_resources_test

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-using namespace dbconfigtest;
+namespace zt_database_config_ini_handler_test {
 
-namespace {
+using namespace dbconfigtest;
 
 using Strings = std::vector<std::string>;
 
@@ -33,8 +33,6 @@ const char *const kProduction = "Production#1: vfs-name=prod-store|vsf-cache-pat
                                 "db-type=oci|db-driver=VESKPROD|db-url=dbhost.example.test|"
                                 "db-auth-url=https://auth.example.test/login|db-user-name=vesk_app|"
                                 "db-user-password=Prod-Secret1";
-
-} // namespace
 
 TEST_F(ZTDatabaseConfigIniHandlerTest, ReadsTheConfigurationsOfTheInstallation) {
     ZTDatabaseConfig list(0);
@@ -204,3 +202,5 @@ TEST_F(ZTDatabaseConfigIniHandlerTest, WithoutTargetListNothingIsRead) {
     Write(m_common + "/Vesk3DB.ini", Fixture("Vesk3DB.ini"));
     EXPECT_EQ(handler.Read(W("Vesk3DB.ini")), 0);
 }
+
+} // namespace zt_database_config_ini_handler_test

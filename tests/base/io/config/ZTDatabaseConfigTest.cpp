@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-using namespace dbconfigtest;
+namespace zt_database_config_test {
 
-namespace {
+using namespace dbconfigtest;
 
 using Strings = std::vector<std::string>;
 
@@ -32,8 +32,6 @@ std::unique_ptr<ZTDatabaseConfigSection> NewSection(int32_t classId, const char 
 int Sign(int32_t v) {
     return v < 0 ? -1 : (v > 0 ? 1 : 0);
 }
-
-} // namespace
 
 TEST(ZTDatabaseConfigTest, AddSectionNumbersNamesAndRefusesDuplicates) {
     ZTDatabaseConfig list(77);
@@ -322,3 +320,5 @@ TEST(ZTDatabaseConfigTest, ExhaustedMemoryLeavesIndexAndConfigurationsInStep) {
     }
     EXPECT_TRUE(reported);
 }
+
+} // namespace zt_database_config_test

@@ -8,12 +8,14 @@
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/ZTDatabaseConfig.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -91,10 +93,11 @@ inline std::string ReadFile(const std::string &path) {
 // The user's roaming application data and the common program data below a temporary folder.
 class ConfigFolders : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
-        char pattern[] = "/tmp/vesk-dbconfig-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-dbconfig");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        m_dir = m_tempFolder->Path();
         m_roaming = m_dir + "/roaming";
         m_common = m_dir + "/common";
         std::filesystem::create_directories(m_roaming + "/zentavia");
@@ -112,7 +115,7 @@ protected:
         psys::ClearSettingOverride("PROGRAM_DATA");
         psys::ClearSettingOverride("DB_GENERIC_USER_NAME");
         psys::ClearSettingOverride("DB_GENERIC_PASSWORD");
-        std::filesystem::remove_all(m_dir);
+        m_tempFolder.reset();
     }
 
     static void Write(const std::string &path, const std::string &content) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-using namespace dbconfigtest;
+namespace zt_database_config_xml_handler_test {
 
-namespace {
+using namespace dbconfigtest;
 
 using Strings = std::vector<std::string>;
 
@@ -48,8 +48,6 @@ const Strings kServerDocument = {
     "Archive (read only), Second store#4: vfs-name=archive-store2|db-type=ctlib|db-driver=ARCH|"
     "db-url=archhost.example.test",
 };
-
-} // namespace
 
 TEST_F(ZTDatabaseConfigXMLHandlerTest, ReadsTheServerDocumentThenAddsTheUsersOwn) {
     ZTDatabaseConfig list(0);
@@ -256,3 +254,5 @@ TEST_F(ZTDatabaseConfigXMLHandlerTest, ExhaustedMemoryStopsTheParseWithTheListIn
     EXPECT_TRUE(reported);
     EXPECT_TRUE(complete);
 }
+
+} // namespace zt_database_config_xml_handler_test

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace {
+namespace zt_text_provider_xml_handler_test {
 
 ZTMemo MemoOf(const std::string &xml) {
     ZTMemo memo;
@@ -210,4 +210,4 @@ TEST(ParseMemoWithHandler, TakesAnyHandler) {
     EXPECT_EQ(stopping.m_count, 2);
 }
 
-} // namespace
+} // namespace zt_text_provider_xml_handler_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace ztw_config_test {
 
 std::u16string U(const ZTWString &text) {
     return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
@@ -196,4 +196,4 @@ TEST_F(ZTWConfigTest, SectionsAreSetAndReadBack) {
     EXPECT_EQ((config.values[{u"Ab\u00e7", u"k"}]), u"v");
 }
 
-} // namespace
+} // namespace ztw_config_test

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace zt_web_service_xml_handler_test {
 
 ZTMemo MemoOf(const std::string &xml) {
     ZTMemo memo;
@@ -26,8 +26,6 @@ std::vector<std::pair<int32_t, std::string>> Entries(const LBArray &list) {
 }
 
 using EntryList = std::vector<std::pair<int32_t, std::string>>;
-
-} // namespace
 
 TEST(ZTWebServiceXMLHandler, ReadsServicesAndTheBaseUrl) {
     const std::string xml = "<?xml version=\"1.0\"?>\n"
@@ -98,3 +96,5 @@ TEST(ZTWebServiceXMLHandler, OutOfRangeNumbersAreHeldAtTheLimits) {
               0);
     EXPECT_EQ(Entries(list), (EntryList{{INT32_MAX, "hi"}, {INT32_MIN, "lo"}}));
 }
+
+} // namespace zt_web_service_xml_handler_test

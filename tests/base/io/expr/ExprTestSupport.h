@@ -12,6 +12,7 @@
 #include "base/core/object/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "tests/support/ErrorRecorder.h"
 
 namespace exprtest {
 
@@ -36,7 +37,7 @@ inline void Fill(LBArray2 &list, const Tokens &tokens) {
 }
 
 // Message texts are "text of " and the code in hex; the log and the detail texts are kept.
-class RecordingHandler : public SubErrHand {
+class RecordingHandler : public testsupport::ErrorRecorder {
 public:
     int32_t LookupText(int32_t code, ZTString &out) override {
         char text[32];
@@ -44,13 +45,10 @@ public:
         out = text;
         return 0;
     }
-    int32_t WriteLog(const ZTWString &) override { return 0; }
     int32_t WriteLogA(const ZTString &text) override {
         log.emplace_back(text.GetText());
-        ZTString detail;
-        GetErrorText(GetLastCode(), detail);
-        details.emplace_back(detail.GetText());
-        return 0;
+        details.emplace_back(Detail(GetLastCode()));
+        return ErrorRecorder::WriteLogA(text);
     }
 
     std::vector<std::string> log;

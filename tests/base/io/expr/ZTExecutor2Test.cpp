@@ -11,10 +11,10 @@
 #include "platform/sys/Memory.h"
 #include "tests/base/io/expr/ExprTestSupport.h"
 
+namespace zt_executor2_test {
+
 using exprtest::Str;
 using exprtest::Tokens;
-
-namespace {
 
 void Compile(const std::u16string &source, LBArray2 &list) {
     ZTParser2 parser;
@@ -446,4 +446,4 @@ TEST(FormulaMemory, AVariableTableThatCannotGrowReportsIt) {
     EXPECT_TRUE(succeeded);
 }
 
-} // namespace
+} // namespace zt_executor2_test

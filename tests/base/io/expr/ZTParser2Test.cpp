@@ -9,10 +9,10 @@
 #include "platform/sys/Memory.h"
 #include "tests/base/io/expr/ExprTestSupport.h"
 
+namespace zt_parser2_test {
+
 using exprtest::Token;
 using exprtest::Tokens;
-
-namespace {
 
 const Token kStart{ZTTok::START, u"EOF"};
 const Token kOne{ZTTok::LITERAL, u"1"};
@@ -313,4 +313,4 @@ TEST(ParserMemory, AFullListFailsTheParseInsteadOfTruncatingIt) {
     EXPECT_TRUE(succeeded);
 }
 
-} // namespace
+} // namespace zt_parser2_test

@@ -9,9 +9,9 @@
 #include "base/core/value/ZTDatum.h"
 #include "tests/base/io/expr/ExprTestSupport.h"
 
-using exprtest::Str;
+namespace zt_value_check_test {
 
-namespace {
+using exprtest::Str;
 
 struct KindCase {
     const char16_t *text;
@@ -107,4 +107,4 @@ TEST(ValueCheckAttributes, TextsAreCutAndOtherKindsCheckedInPlace) {
     EXPECT_EQ(Str(date), Str(DefaultText(2024, 3, 5)));
 }
 
-} // namespace
+} // namespace zt_value_check_test

@@ -7,8 +7,11 @@
 #include "platform/sys/Dde.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Registry.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
@@ -19,7 +22,7 @@
 #include <sstream>
 #include <thread>
 
-namespace {
+namespace acrobat_test {
 
 namespace fs = std::filesystem;
 
@@ -108,11 +111,12 @@ public:
 
 class AcrobatTest : public ::testing::Test {
 protected:
+    std::unique_ptr<testsupport::TempFolder> m_tempFolder;
     void SetUp() override {
         AcrobatReset();
-        char pattern[] = "/tmp/acrobatXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_root = pattern;
+        m_tempFolder = std::make_unique<testsupport::TempFolder>("vesk-acrobat");
+        ASSERT_TRUE(m_tempFolder->Ok());
+        m_root = m_tempFolder->Path();
         fs::create_directories(m_root + "/files");
         setenv("VESK_DDE_DIR", (m_root + "/dde").c_str(), 1);
         setenv("VESK_REGISTRY_FILE", (m_root + "/registry.txt").c_str(), 1);
@@ -131,7 +135,7 @@ protected:
              {"VESK_DDE_DIR", "VESK_REGISTRY_FILE", "VESK_PDFVIEWER_IDLE_SECONDS", "VESK_ACROBAT_CONNECT_STEP_MS"})
             unsetenv(name);
         psys::RegistryReload();
-        fs::remove_all(m_root);
+        m_tempFolder.reset();
     }
 
     // Registers a viewer program under App Paths (a link to the given file, with blanks in its
@@ -360,4 +364,4 @@ TEST_F(PdfViewerTest, RefusedCommandsFailTheMerge) {
 
 #endif
 
-} // namespace
+} // namespace acrobat_test

@@ -5,6 +5,8 @@
 #include "base/core/object/SubErrHand.h"
 #include "base/core/string/ZTWString.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +21,7 @@
 
 namespace filetest {
 
-class RecordingHandler : public SubErrHand {
-public:
-    int32_t LookupText(int32_t, ZTString &out) override {
-        out.Empty();
-        return 1;
-    }
-    int32_t WriteLog(const ZTWString &) override { return 0; }
-    int32_t WriteLogA(const ZTString &) override { return 0; }
-
-    std::string Detail(int32_t code) {
-        ZTString out;
-        GetErrorText(code, out);
-        return out.GetText();
-    }
-};
+class RecordingHandler : public testsupport::ErrorRecorder {};
 
 inline std::u16string U(const ZTWString &text) {
     return std::u16string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
@@ -46,37 +34,12 @@ inline ZTWString W(const std::string &ascii) {
     return s;
 }
 
-inline int MakeWritable(const char *path, const struct stat *st, int type, struct FTW *) {
-    if (type == FTW_D || type == FTW_DNR)
-        chmod(path, (st->st_mode & 07777) | S_IRWXU);
-    return 0;
-}
-
-inline int RemoveEntry(const char *path, const struct stat *, int, struct FTW *) {
-    return ::remove(path);
-}
-
 // A temporary folder that Windows text reaches as drive T:, removed with everything in it.
-class TempDrive {
+class TempDrive : public testsupport::TempFolder {
 public:
-    TempDrive() {
-        char pattern[] = "/tmp/vesk-files-XXXXXX";
-        if (mkdtemp(pattern))
-            m_root = pattern;
-        psys::SetSettingOverride("DRIVES", "C:=/;T:=" + m_root);
-    }
-    ~TempDrive() {
-        psys::ClearSettingOverride("DRIVES");
-        if (m_root.empty())
-            return;
-        nftw(m_root.c_str(), MakeWritable, 16, FTW_PHYS);
-        nftw(m_root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-    }
-    TempDrive(const TempDrive &) = delete;
-    TempDrive &operator=(const TempDrive &) = delete;
+    TempDrive() : testsupport::TempFolder("vesk-files") { psys::SetSettingOverride("DRIVES", "C:=/;T:=" + Path()); }
+    ~TempDrive() { psys::ClearSettingOverride("DRIVES"); }
 
-    bool Ok() const { return !m_root.empty(); }
-    std::string Local(const std::string &rel) const { return rel.empty() ? m_root : m_root + "/" + rel; }
     // Windows text of a relative local path ("a/b" gives "T:\a\b").
     ZTWString Text(const std::string &rel) const {
         std::string t = "T:\\" + rel;
@@ -86,15 +49,6 @@ public:
         return W(t);
     }
 
-    void Write(const std::string &rel, const std::string &content) const {
-        std::ofstream(Local(rel), std::ios::binary) << content;
-    }
-    std::string Read(const std::string &rel) const {
-        std::ifstream in(Local(rel), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     void Folder(const std::string &rel) const { mkdir(Local(rel).c_str(), 0777); }
     void ReadOnly(const std::string &rel) const {
         struct stat st;
@@ -117,9 +71,6 @@ public:
         struct stat st;
         return lstat(Local(rel).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     }
-
-private:
-    std::string m_root;
 };
 
 // The always-full device, when this machine has it.

@@ -5,6 +5,8 @@
 #include "base/core/object/SubErrHand.h"
 #include "base/core/string/ZTWString.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,51 +21,17 @@
 
 namespace pathtest {
 
-class RecordingHandler : public SubErrHand {
-public:
-    int32_t LookupText(int32_t, ZTString &out) override {
-        out.Empty();
-        return 1;
-    }
-    int32_t WriteLog(const ZTWString &) override { return 0; }
-    int32_t WriteLogA(const ZTString &) override { return 0; }
-
-    // The detail text of a code, "" when another code was set last.
-    std::string Detail(int32_t code) {
-        ZTString out;
-        GetErrorText(code, out);
-        return out.GetText();
-    }
-};
+class RecordingHandler : public testsupport::ErrorRecorder {};
 
 inline std::u16string U(const ZTWString &text) {
     return std::u16string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
 }
 
-inline int RemoveEntry(const char *path, const struct stat *, int, struct FTW *) {
-    return ::remove(path);
-}
-
 // A temporary folder, removed with everything in it at the end.
-class TempFolder {
+class TempFolder : public testsupport::TempFolder {
 public:
-    TempFolder() {
-        char pattern[] = "/tmp/vesk-path-XXXXXX";
-        if (mkdtemp(pattern))
-            m_path = pattern;
-    }
-    ~TempFolder() {
-        if (!m_path.empty())
-            nftw(m_path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-    }
-    TempFolder(const TempFolder &) = delete;
-    TempFolder &operator=(const TempFolder &) = delete;
+    TempFolder() : testsupport::TempFolder("vesk-path") {}
 
-    const std::string &Path() const { return m_path; }
-    std::string Local(const std::string &rel) const { return m_path + "/" + rel; }
-    void Write(const std::string &rel, const std::string &content) const {
-        std::ofstream(Local(rel), std::ios::binary) << content;
-    }
     bool Exists(const std::string &rel) const {
         struct stat st;
         return lstat(Local(rel).c_str(), &st) == 0;
@@ -72,9 +40,6 @@ public:
         struct stat st;
         return stat(Local(rel).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     }
-
-private:
-    std::string m_path;
 };
 
 // Environment variables changed for one test and restored afterwards.

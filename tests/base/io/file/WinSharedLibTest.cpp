@@ -7,7 +7,7 @@
 
 #include <dlfcn.h>
 
-namespace {
+namespace win_shared_lib_test {
 
 // A system library this test program does not load by itself, so that its unloading shows.
 constexpr const char *kSpareLibrary = "libsqlite3.so.0";
@@ -71,4 +71,4 @@ TEST(WinSharedLib, LoadingAgainOrDestroyingFreesTheLibrary) {
     EXPECT_FALSE(SpareLibraryLoaded()) << "destroying the loader frees its library";
 }
 
-} // namespace
+} // namespace win_shared_lib_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_file_date_scaner_test {
 
 using filetest::TempDrive;
 using filetest::U;
@@ -108,4 +108,4 @@ TEST(FileListArrays, ItemsAreKeptByValue) {
     EXPECT_EQ(values.GetAt(0), -1.0);
 }
 
-} // namespace
+} // namespace zt_file_date_scaner_test

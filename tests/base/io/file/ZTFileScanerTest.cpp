@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zt_file_scaner_test {
 
 using filetest::NameSet;
 using filetest::TempDrive;
@@ -186,4 +186,4 @@ TEST_F(FileScanerTest, EntryAndBeginResultsEndTheScan) {
     EXPECT_EQ(empty.endArgument, 0);
 }
 
-} // namespace
+} // namespace zt_file_scaner_test

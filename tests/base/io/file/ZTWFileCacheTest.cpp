@@ -9,11 +9,11 @@
 #include <map>
 #include <string>
 
+namespace ztw_file_cache_test {
+
 using filetest::TempDrive;
 using filetest::U;
 using filetest::W;
-
-namespace {
 
 // Settings held in memory, per section.
 class MemoryConfig : public ZTConfig {
@@ -51,8 +51,6 @@ protected:
 
     TempDrive drive;
 };
-
-} // namespace
 
 TEST_F(ZTWFileCacheTest, TrimDeletesTheOldestFiles) {
     drive.Folder("cache");
@@ -185,3 +183,5 @@ TEST_F(ZTWFileCacheTest, RemovingALinkDoesNotReachItsTarget) {
     cache.Remove(W("link"));
     EXPECT_TRUE(drive.Exists("outside/precious"));
 }
+
+} // namespace ztw_file_cache_test

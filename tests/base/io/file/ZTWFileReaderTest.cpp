@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace {
+namespace ztw_file_reader_test {
 
 using filetest::RecordingHandler;
 using filetest::TempDrive;
@@ -112,4 +112,4 @@ TEST(ZTWFileReader, CopiesALargeFileIntoAWriter) {
     EXPECT_EQ(std::string(reinterpret_cast<const char *>(buffer.GetData()), content.size()), content);
 }
 
-} // namespace
+} // namespace ztw_file_reader_test

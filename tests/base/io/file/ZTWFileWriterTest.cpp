@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ztw_file_writer_test {
 
 using filetest::TempDrive;
 using filetest::W;
@@ -87,4 +87,4 @@ TEST(ZTWFileWriter, LostOutputIsNeverReportedAsWritten) {
     EXPECT_EQ(large.Close(), ZTErr::FILE_DISKFULL);
 }
 
-} // namespace
+} // namespace ztw_file_writer_test

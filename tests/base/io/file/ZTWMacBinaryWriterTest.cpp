@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <string>
 
-namespace {
+namespace ztw_mac_binary_writer_test {
 
 using filetest::TempDrive;
 
@@ -171,4 +171,4 @@ TEST(ZTWMacBinaryReader, DeliversNoData) {
     EXPECT_EQ(reader.Close(), 0);
 }
 
-} // namespace
+} // namespace ztw_mac_binary_writer_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ztw_path_arr_test {
 
 using pathtest::U;
 
@@ -44,4 +44,4 @@ TEST(ZTWPathArr, HoldsFullCopiesOfPaths) {
     EXPECT_TRUE(copy[7].IsEqual(arr[7]));
 }
 
-} // namespace
+} // namespace ztw_path_arr_test

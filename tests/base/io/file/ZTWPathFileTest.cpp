@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace ztw_path_file_test {
 
 using pathtest::U;
 
@@ -373,4 +373,4 @@ TEST_F(ZTWPathFiles, VolumeNamesReachTheDrive) {
     }
 }
 
-} // namespace
+} // namespace ztw_path_file_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ztw_path_test {
 
 using pathtest::U;
 
@@ -333,4 +333,4 @@ TEST_F(ZTWPathText, VolumeNames) {
         EXPECT_EQ(U(ZTWPath::MapVolume(c.text, c.toName)), c.result);
 }
 
-} // namespace
+} // namespace ztw_path_test

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace {
+namespace ztw_path_tree_test {
 
 using filetest::RecordingHandler;
 using filetest::TempDrive;
@@ -221,4 +221,4 @@ TEST_F(TreeTest, CopyNeverFollowsLinksOutOfTheTree) {
     EXPECT_FALSE(drive.Exists("T/F/file-link"));
 }
 
-} // namespace
+} // namespace ztw_path_tree_test

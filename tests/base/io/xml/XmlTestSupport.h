@@ -9,6 +9,8 @@
 #include "base/core/string/ZTWString.h"
 #include "base/io/xml/ZTXmlParserHandler.h"
 #include "platform/sys/FileSystem.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,21 +36,7 @@ inline ZTWString W(const char *utf8) {
 }
 
 // Keeps the detail text of the last code.
-class ErrorTexts : public SubErrHand {
-public:
-    int32_t LookupText(int32_t, ZTString &out) override {
-        out.Empty();
-        return 1;
-    }
-    int32_t WriteLog(const ZTWString &) override { return 0; }
-    int32_t WriteLogA(const ZTString &) override { return 0; }
-
-    std::string Detail(int32_t code) {
-        ZTString out;
-        GetErrorText(code, out);
-        return S(out);
-    }
-};
+class ErrorTexts : public testsupport::ErrorRecorder {};
 
 // Records every event as one line ("start a x=1", "text ...", "end a", "pi t d", "fatal",
 // "enddoc"); returns `stopCode` from the event numbered `stopAt` (0-based, counting the events
@@ -141,43 +129,18 @@ private:
 };
 
 // A fresh folder below the system's temporary folder, removed with everything in it.
-class TempFolder {
+class TempFolder : public testsupport::TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "xmltest-XXXXXX").string();
-        const char *made = mkdtemp(pattern.data());
-        EXPECT_NE(made, nullptr);
-        m_path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder &) = delete;
-    TempFolder &operator=(const TempFolder &) = delete;
+    TempFolder() : testsupport::TempFolder("xmltest") {}
 
-    // Local path of a file in the folder (name in UTF-8).
-    std::string Local(const std::string &name) const { return (m_path / name).string(); }
     // The Windows text the system uses for that file.
     ZTWString Windows(const std::string &name) const { return WindowsPathOf(Local(name)); }
-
-    void Write(const std::string &name, const std::string &bytes) const {
-        std::ofstream out(Local(name), std::ios::binary);
-        out << bytes;
-    }
-    std::string Read(const std::string &name) const {
-        std::ifstream in(Local(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
 
     static ZTWString WindowsPathOf(const std::string &local) {
         std::u16string text;
         EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
         return ZTWString(text.c_str(), static_cast<int32_t>(text.size()));
     }
-
-private:
-    std::filesystem::path m_path;
 };
 
 inline std::string Fixture(const std::string &name) {

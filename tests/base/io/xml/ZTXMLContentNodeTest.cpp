@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace {
+namespace ztxml_content_node_test {
 
 std::u16string U(const ZTWString &text) {
     return std::u16string(text.GetText(), size_t(text.GetLength()));
@@ -45,8 +45,6 @@ private:
     int m_failAt;
     int m_count = 0;
 };
-
-} // namespace
 
 TEST(ZTXMLContentNode, EmptyNodeIsAnEmptyElementTag) {
     ZTXMLContentNode node;
@@ -194,3 +192,5 @@ TEST(ZTXMLContentNode, NumberTexts) {
     const std::u16string d = U(ZTXmlDoubleToText(1.5));
     EXPECT_EQ(d.substr(0, 10), u"1.500000e+");
 }
+
+} // namespace ztxml_content_node_test

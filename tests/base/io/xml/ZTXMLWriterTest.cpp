@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-using namespace xmltest;
+namespace ztxml_writer_test {
 
-namespace {
+using namespace xmltest;
 
 std::string TextOf(_ZTXmlWStringBase &output) {
     ZTWString text;
@@ -408,4 +408,4 @@ TEST(XmlEscape, KeepMarkupEscapesOnlyWhatIsNotMarkup) {
     }
 }
 
-} // namespace
+} // namespace ztxml_writer_test

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-using namespace xmltest;
+namespace zt_xml_attr_test {
 
-namespace {
+using namespace xmltest;
 
 ZTDatum MakeDate(int y, int mo, int d, int h, int mi, int s) {
     ZTDatum date;
@@ -420,4 +420,4 @@ TEST(XmlHex, LongValuesRoundTripAcrossTheDecodeBlock) {
     EXPECT_EQ(std::vector<uint8_t>(out.GetData(), out.GetData() + out.GetSize()), data);
 }
 
-} // namespace
+} // namespace zt_xml_attr_test

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-using namespace xmltest;
+namespace zt_xml_element_test {
 
-namespace {
+using namespace xmltest;
 
 using Log = std::vector<std::string>;
 
@@ -225,4 +225,4 @@ TEST(XmlElements, ElementsComeFromTheLibrarysAllocator) {
     EXPECT_EQ(log, Log{"note:deleted"});
 }
 
-} // namespace
+} // namespace zt_xml_element_test

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-using namespace xmltest;
+namespace zt_xml_parser_test {
 
-namespace {
+using namespace xmltest;
 
 using Events = std::vector<std::string>;
 
@@ -378,4 +378,4 @@ TEST(XmlParserStrings, ConversionsBetweenParserAndLibraryStrings) {
     EXPECT_EQ(ZTXmlFromWString(text), text.GetText());
 }
 
-} // namespace
+} // namespace zt_xml_parser_test

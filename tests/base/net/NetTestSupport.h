@@ -4,6 +4,7 @@
 
 #include "base/core/object/SubErrHand.h"
 #include "base/core/string/ZTString.h"
+#include "tests/support/ErrorRecorder.h"
 
 #include <atomic>
 #include <cstdint>
@@ -21,19 +22,9 @@ struct ssl_ctx_st;
 namespace nettest {
 
 // Keeps every log line and answers every code with a fixed text.
-class RecordingHandler : public SubErrHand {
+class RecordingHandler : public testsupport::ErrorRecorder {
 public:
-    int32_t LookupText(int32_t code, ZTString &out) override;
-    int32_t WriteLog(const ZTWString &) override { return 0; }
-    int32_t WriteLogA(const ZTString &text) override;
-
-    std::string Detail(int32_t code);
-    // Lines that contain the text.
-    std::vector<std::string> LinesWith(const std::string &part) const;
-    std::string AllLines() const;
-    void ClearLines() { m_lines.clear(); }
-
-    std::vector<std::string> m_lines;
+    RecordingHandler() : ErrorRecorder(Catalogue::HexMessages) {}
 };
 
 // One accepted connection, read with a time-out so that no test can hang.

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/core/string/ZTString.h"
-#include "services/net/ZTHttpBase.h"
+#include "base/net/ZTHttpBase.h"
 
 #include <cstdint>
 #include <string>

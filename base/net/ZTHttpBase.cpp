@@ -1,11 +1,11 @@
-#include "services/net/ZTHttpBase.h"
+#include "base/net/ZTHttpBase.h"
 
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
 #include "platform/sys/Memory.h"
-#include "services/net/HttpReader.h"
-#include "services/net/HttpWriter.h"
+#include "base/net/HttpReader.h"
+#include "base/net/HttpWriter.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,12 +1,12 @@
-#include "services/net/ZTProxySettings.h"
+#include "base/net/ZTProxySettings.h"
 
-#include "tests/services/net/NetTestSupport.h"
+#include "tests/base/net/NetTestSupport.h"
 
 #include <gtest/gtest.h>
 
-using namespace nettest;
+namespace zt_proxy_settings_test {
 
-namespace {
+using namespace nettest;
 
 struct ProxyResult {
     std::string host;
@@ -137,4 +137,4 @@ TEST(ProxySettingsTest, OverrideListExemptsHostsAndUrlsAreTestedByTheirHostAlone
     }
 }
 
-} // namespace
+} // namespace zt_proxy_settings_test

@@ -1,11 +1,11 @@
-#include "services/net/ZTHttpClient.h"
+#include "base/net/ZTHttpClient.h"
 
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/io/file/ZTWFileReader.h"
 #include "base/io/file/ZTWPath.h"
-#include "services/net/HttpWriter.h"
+#include "base/net/HttpWriter.h"
 
 #include <cctype>
 #include <cstring>

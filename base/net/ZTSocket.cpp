@@ -1,4 +1,4 @@
-#include "services/net/ZTSocket.h"
+#include "base/net/ZTSocket.h"
 
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"

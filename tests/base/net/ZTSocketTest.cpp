@@ -1,6 +1,6 @@
-#include "services/net/ZTSocket.h"
+#include "base/net/ZTSocket.h"
 
-#include "tests/services/net/NetTestSupport.h"
+#include "tests/base/net/NetTestSupport.h"
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Settings.h"
 
@@ -12,9 +12,9 @@
 #include <chrono>
 #include <thread>
 
-using namespace nettest;
+namespace zt_socket_test {
 
-namespace {
+using namespace nettest;
 
 // Answers "ping" with "pong" until the peer closes.
 void Echo(ServerConn &conn) {
@@ -226,7 +226,7 @@ TEST_F(TlsSocketTest, CertificatesThatDoNotVerifyFailTheConnect) {
         EXPECT_EQ(detail.rfind("Error SSL Connect (", 0), 0u) << detail;
         EXPECT_NE(detail.find(c.verifyText), std::string::npos) << detail;
         // The client tells the server why it gives up.
-        EXPECT_FALSE(handler.LinesWith("SSL alert on write: fatal/").empty()) << handler.AllLines();
+        EXPECT_FALSE(handler.LinesWith("SSL alert on write: fatal/").empty()) << handler.All();
     }
 }
 
@@ -331,4 +331,4 @@ TEST_F(TlsSocketTest, CheckFindsAServerThatClosedAnIdleTlsConnection) {
     EXPECT_FALSE(socket.IsOpen());
 }
 
-} // namespace
+} // namespace zt_socket_test

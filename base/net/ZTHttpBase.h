@@ -6,8 +6,8 @@
 
 #include "base/core/stream/ZTReader.h"
 #include "base/core/string/ZTString.h"
-#include "services/net/ZTHttpHeader.h"
-#include "services/net/ZTSocket.h"
+#include "base/net/ZTHttpHeader.h"
+#include "base/net/ZTSocket.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "services/net/ZTHttpHeader.h"
+#include "base/net/ZTHttpHeader.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTReader.h"
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace zt_http_header_test {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
@@ -130,4 +130,4 @@ TEST(HttpHeaderTest, EditingKeepsOrderAndToTextJoinsTheHead) {
     EXPECT_STREQ(copy.ToText().GetText(), "\r\n\r\n");
 }
 
-} // namespace
+} // namespace zt_http_header_test

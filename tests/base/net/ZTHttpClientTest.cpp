@@ -1,14 +1,15 @@
-#include "services/net/ZTHttpClient.h"
+#include "base/net/ZTHttpClient.h"
 
-#include "tests/services/net/NetTestSupport.h"
+#include "tests/base/net/NetTestSupport.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Settings.h"
-#include "services/net/HttpReader.h"
-#include "services/net/HttpWriter.h"
+#include "base/net/HttpReader.h"
+#include "base/net/HttpWriter.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,9 @@
 #include <thread>
 #include <unistd.h>
 
-using namespace nettest;
+namespace zt_http_client_test {
 
-namespace {
+using namespace nettest;
 
 constexpr int32_t GET = ZTHttpClient::METHOD_GET;
 constexpr int32_t POST = ZTHttpClient::METHOD_POST;
@@ -476,11 +477,12 @@ TEST_F(HttpClientTest, ExpectContinueWaitsForTheInterimResponse) {
 }
 
 TEST_F(HttpClientTest, CancelDuringUploadClosesAndIsNeverRetried) {
-    char folder[] = "/tmp/vesk-http-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    const testsupport::TempFolder tmp("vesk-http");
+    ASSERT_TRUE(tmp.Ok());
+    const std::string folder = tmp.Path();
     const std::string data = Pattern(40000);
-    std::ofstream(std::string(folder) + "/up.bin", std::ios::binary) << data;
-    psys::SetSettingOverride("DRIVES", std::string("C:=/;T:=") + folder);
+    std::ofstream(folder + "/up.bin", std::ios::binary) << data;
+    psys::SetSettingOverride("DRIVES", "C:=/;T:=" + folder);
     const std::u16string fileText = u"T:\\up.bin";
 
     enum Form { General, File, Reader };
@@ -506,16 +508,15 @@ TEST_F(HttpClientTest, CancelDuringUploadClosesAndIsNeverRetried) {
         EXPECT_EQ(server.Accepted(), 1) << form;
     }
     psys::ClearSettingOverride("DRIVES");
-    std::remove((std::string(folder) + "/up.bin").c_str());
-    rmdir(folder);
 }
 
 TEST_F(HttpClientTest, FileRequestsSendTheFileOrTheLastChunkForAnEmptyOne) {
-    char folder[] = "/tmp/vesk-http-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    std::ofstream(std::string(folder) + "/empty.bin", std::ios::binary).close();
-    std::ofstream(std::string(folder) + "/data.bin", std::ios::binary) << "file content";
-    psys::SetSettingOverride("DRIVES", std::string("C:=/;T:=") + folder);
+    const testsupport::TempFolder tmp("vesk-http");
+    ASSERT_TRUE(tmp.Ok());
+    const std::string folder = tmp.Path();
+    std::ofstream(folder + "/empty.bin", std::ios::binary).close();
+    std::ofstream(folder + "/data.bin", std::ios::binary) << "file content";
+    psys::SetSettingOverride("DRIVES", "C:=/;T:=" + folder);
 
     HttpServer server([](const ServerRequest &) { return Response(200, "OK", ""); });
     Use(server.Port());
@@ -538,9 +539,6 @@ TEST_F(HttpClientTest, FileRequestsSendTheFileOrTheLastChunkForAnEmptyOne) {
     EXPECT_EQ(requests[1].body, "file content");
 
     psys::ClearSettingOverride("DRIVES");
-    std::remove((std::string(folder) + "/empty.bin").c_str());
-    std::remove((std::string(folder) + "/data.bin").c_str());
-    rmdir(folder);
 }
 
 TEST_F(HttpClientTest, ReaderBodyIsRepeatedOnlyWhileNothingWasTakenFromIt) {
@@ -594,7 +592,7 @@ TEST_F(HttpClientTest, RequestTraceHidesCredentials) {
     ZTHttpHeader header;
     header.Set("Authorization", "Basic dXNlcjpzZWNyZXQ=");
     ASSERT_EQ(client.Request(GET, "/login?user=u&password=secret&p=0a1b2c&x=1", 0, &header), 0);
-    const std::string trace = handler.AllLines();
+    const std::string trace = handler.All();
     EXPECT_NE(trace.find("request =\nGET /login?user=u&password=****&p=****&x=1 HTTP/1.1\r\n"), std::string::npos)
         << trace;
     EXPECT_NE(trace.find("Authorization: Basic ****\r\n"), std::string::npos) << trace;
@@ -632,9 +630,9 @@ TEST_F(HttpClientTest, TraceLinesShowCallsSocketChunksAndData) {
         name + "receive chunk header = 0\\r\\n\nchunk size = 0",
     };
     for (const std::string &line : expected)
-        EXPECT_NE(std::find(handler.m_lines.begin(), handler.m_lines.end(), line), handler.m_lines.end())
+        EXPECT_NE(std::find(handler.lines.begin(), handler.lines.end(), line), handler.lines.end())
             << line << "\n--- log:\n"
-            << handler.AllLines();
+            << handler.All();
     EXPECT_EQ(handler.LinesWith("request =\nPOST /t HTTP/1.1\r\nHost: 127.0.0.1\r\n").size(), 1u);
 }
 
@@ -676,4 +674,4 @@ TEST_F(HttpClientTest, PlainProxyGetsTheAbsoluteFormRequestLine) {
     EXPECT_EQ(client.GetPort(), 443);
 }
 
-} // namespace
+} // namespace zt_http_client_test

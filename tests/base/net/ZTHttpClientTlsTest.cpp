@@ -1,14 +1,14 @@
-#include "services/net/ZTHttpClient.h"
+#include "base/net/ZTHttpClient.h"
 
-#include "tests/services/net/NetTestSupport.h"
+#include "tests/base/net/NetTestSupport.h"
 #include "base/core/object/ZTErrors.h"
-#include "services/net/HttpReader.h"
+#include "base/net/HttpReader.h"
 
 #include <gtest/gtest.h>
 
-using namespace nettest;
+namespace zt_http_client_tls_test {
 
-namespace {
+using namespace nettest;
 
 constexpr int32_t GET = ZTHttpClient::METHOD_GET;
 
@@ -62,7 +62,7 @@ TEST_F(HttpsClientTest, ProxyTunnelsTlsEndToEndAndKeepsItsCredentialsToItself) {
     header.Set("Proxy-Authorization", credentials.c_str());
     header.Set("X-Caller", "1");
     for (const char *path : {"/secure", "/again"}) {
-        ASSERT_EQ(client.Request(GET, path, 0, &header), 0) << handler.AllLines();
+        ASSERT_EQ(client.Request(GET, path, 0, &header), 0) << handler.All();
         EXPECT_EQ(ReadBody(client), std::string("secure ") + path);
     }
 
@@ -83,7 +83,7 @@ TEST_F(HttpsClientTest, ProxyTunnelsTlsEndToEndAndKeepsItsCredentialsToItself) {
     EXPECT_EQ(origin.Accepted(), 1);
     EXPECT_EQ(client.GetConnectCount(), 1);
 
-    const std::string trace = handler.AllLines();
+    const std::string trace = handler.All();
     EXPECT_NE(trace.find("CONNECT " + authority), std::string::npos);
     EXPECT_NE(trace.find("Proxy-Authorization: Basic ****"), std::string::npos);
     EXPECT_EQ(trace.find("dXNlcjpwdw=="), std::string::npos);
@@ -108,4 +108,4 @@ TEST_F(HttpsClientTest, ProxyRefusalAndAnUnverifiedServerBehindTheProxyFail) {
     EXPECT_TRUE(wrongName.Requests().empty());
 }
 
-} // namespace
+} // namespace zt_http_client_tls_test

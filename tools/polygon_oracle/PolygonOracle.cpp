@@ -1,7 +1,6 @@
-// Polygon pairs for comparing the polygon operations with Boost.Geometry: made from fixed seeds,
-// on a grid of quarter units so that shared edges, shared vertices and collinear overlaps are
-// exact. Used by the oracle test and the clipping benchmark.
-#pragma once
+// The pair generator and the Boost.Geometry oracle: the one translation unit that compiles
+// Boost.Geometry for the tests and the benchmarks.
+#include "tools/polygon_oracle/PolygonOracle.h"
 
 #include "base/geometry/ZTRealContour.h"
 #include "base/geometry/ZTRealPointArr.h"
@@ -30,38 +29,10 @@ namespace bg = boost::geometry;
 using BPoint = bg::model::d2::point_xy<double>;
 using BPolygon = bg::model::polygon<BPoint>;
 using BMulti = bg::model::multi_polygon<BPolygon>;
-using Pts = std::vector<std::pair<double, double>>;
 
-struct Shape {
-    Pts outer;
-    std::vector<Pts> holes;
-};
+namespace {
 
-struct Case {
-    std::string kind;
-    int index = 0;
-    Shape a, b;
-};
-
-// splitmix64: the same numbers on every platform and library.
-class Random {
-public:
-    explicit Random(uint64_t seed) : m_state(seed) {}
-    uint64_t Next() {
-        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // lo..hi inclusive.
-    int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
-    double Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
-
-private:
-    uint64_t m_state;
-};
-
-inline BPolygon ToBoost(const Shape &s) {
+BPolygon ToBoost(const Shape &s) {
     BPolygon poly;
     for (const auto &p : s.outer)
         bg::append(poly.outer(), BPoint(p.first, p.second));
@@ -73,25 +44,16 @@ inline BPolygon ToBoost(const Shape &s) {
     return poly;
 }
 
-inline Shape FromBoost(const BPolygon &poly) {
-    Shape s;
-    auto ring = [](const auto &r) {
-        Pts pts;
-        for (const auto &p : r)
-            pts.emplace_back(bg::get<0>(p), bg::get<1>(p));
-        if (pts.size() > 1 && pts.front() == pts.back())
-            pts.pop_back();
-        return pts;
-    };
-    s.outer = ring(poly.outer());
-    for (const auto &inner : poly.inners())
-        s.holes.push_back(ring(inner));
-    return s;
+BMulti ToBoost(const Shapes &shapes) {
+    BMulti out;
+    for (const Shape &s : shapes)
+        out.push_back(ToBoost(s));
+    return out;
 }
 
-// The shape as the system's polygon, marked simple with its nesting; false when the system
-// does not take it as simple (such inputs are outside the operations' contract).
-inline bool ToSystem(const Shape &s, ZTRealPolygon &out) {
+} // namespace
+
+bool ToSystem(const Shape &s, ZTRealPolygon &out) {
     out.Reset();
     auto add = [&out](const Pts &pts) {
         ZTRealPointArr arr;
@@ -108,18 +70,36 @@ inline bool ToSystem(const Shape &s, ZTRealPolygon &out) {
     return out.MarkSimple(true, nullptr) == 0 && out.nSimple == 1;
 }
 
-inline std::string Describe(const Shape &s) {
+std::string Describe(const Shape &s) {
     std::ostringstream out;
     out.precision(17);
     out << bg::wkt(ToBoost(s));
     return out.str();
 }
 
-inline double Snap(double v) {
+namespace {
+
+Shape FromBoost(const BPolygon &poly) {
+    Shape s;
+    auto ring = [](const auto &r) {
+        Pts pts;
+        for (const auto &p : r)
+            pts.emplace_back(bg::get<0>(p), bg::get<1>(p));
+        if (pts.size() > 1 && pts.front() == pts.back())
+            pts.pop_back();
+        return pts;
+    };
+    s.outer = ring(poly.outer());
+    for (const auto &inner : poly.inners())
+        s.holes.push_back(ring(inner));
+    return s;
+}
+
+double Snap(double v) {
     return std::round(v * 4.0) / 4.0;
 }
 
-inline Shape Transform(const Shape &s, double m00, double m01, double m10, double m11, double dx, double dy) {
+Shape Transform(const Shape &s, double m00, double m01, double m10, double m11, double dx, double dy) {
     auto map = [&](const Pts &pts) {
         Pts out;
         for (const auto &p : pts)
@@ -133,22 +113,22 @@ inline Shape Transform(const Shape &s, double m00, double m01, double m10, doubl
     return r;
 }
 
-inline Shape Translate(const Shape &s, double dx, double dy) {
+Shape Translate(const Shape &s, double dx, double dy) {
     return Transform(s, 1, 0, 0, 1, dx, dy);
 }
 
 // Half a turn about (cx, cy).
-inline Shape HalfTurn(const Shape &s, double cx, double cy) {
+Shape HalfTurn(const Shape &s, double cx, double cy) {
     return Transform(s, -1, 0, 0, -1, 2 * cx, 2 * cy);
 }
 
-inline double Cross(const std::pair<double, double> &o, const std::pair<double, double> &a,
+double Cross(const std::pair<double, double> &o, const std::pair<double, double> &a,
                     const std::pair<double, double> &b) {
     return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
 }
 
 // Convex hull of random integer points, without collinear vertices.
-inline Shape ConvexShape(Random &rnd, int extent) {
+Shape ConvexShape(Random &rnd, int extent) {
     for (;;) {
         Pts pts;
         int n = rnd.Int(3, 12);
@@ -178,7 +158,7 @@ inline Shape ConvexShape(Random &rnd, int extent) {
 }
 
 // A star-shaped outline: vertices at increasing angles and random radii around a centre.
-inline Pts StarRing(Random &rnd, double cx, double cy, double rMin, double rMax, int n) {
+Pts StarRing(Random &rnd, double cx, double cy, double rMin, double rMax, int n) {
     std::vector<double> angles;
     for (int i = 0; i < n; ++i)
         angles.push_back((i + 0.2 + 0.6 * rnd.Unit()) * 2 * M_PI / n);
@@ -192,7 +172,7 @@ inline Pts StarRing(Random &rnd, double cx, double cy, double rMin, double rMax,
     return pts;
 }
 
-inline bool IsValidInput(const Shape &s) {
+bool IsValidInput(const Shape &s) {
     if (s.outer.size() < 3)
         return false;
     BPolygon p = ToBoost(s);
@@ -202,7 +182,7 @@ inline bool IsValidInput(const Shape &s) {
     return ToSystem(s, sys);
 }
 
-inline Shape StarShape(Random &rnd, int extent) {
+Shape StarShape(Random &rnd, int extent) {
     for (;;) {
         double cx = rnd.Int(-extent, extent), cy = rnd.Int(-extent, extent);
         double rMax = rnd.Int(3, extent);
@@ -213,7 +193,7 @@ inline Shape StarShape(Random &rnd, int extent) {
 }
 
 // A star or convex outline with one or two holes well inside it.
-inline Shape HoledShape(Random &rnd, int extent) {
+Shape HoledShape(Random &rnd, int extent) {
     for (;;) {
         double cx = rnd.Int(-extent, extent), cy = rnd.Int(-extent, extent);
         double rMax = rnd.Int(6, extent + 4);
@@ -235,13 +215,13 @@ inline Shape HoledShape(Random &rnd, int extent) {
     }
 }
 
-inline Shape RectShape(double x0, double y0, double x1, double y1) {
+Shape RectShape(double x0, double y0, double x1, double y1) {
     return Shape{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}};
 }
 
 // The largest piece of a union of random cells of a grid: axis-parallel outlines full of
 // collinear edges, shared corners and, now and then, holes.
-inline Shape CellShape(Random &rnd, int cells, double cell, double ox, double oy) {
+Shape CellShape(Random &rnd, int cells, double cell, double ox, double oy) {
     for (;;) {
         BMulti acc;
         int fill = rnd.Int(35, 65);
@@ -271,10 +251,9 @@ inline Shape CellShape(Random &rnd, int cells, double cell, double ox, double oy
     }
 }
 
-// A few hundred pairs in groups: convex, concave, holes, grid outlines, touching edges,
-// shared vertices, collinear overlaps, and equal or nested shapes. With a kind, only the pairs
-// of that kind (each kind has a seed of its own, so they are the same pairs).
-inline std::vector<Case> MakeCases(const std::string &only = std::string()) {
+} // namespace
+
+std::vector<Case> MakeCases(const std::string &only) {
     std::vector<Case> cases;
     auto wanted = [&only](const char *kind) { return only.empty() || only == kind; };
     auto add = [&cases](const std::string &kind, int index, Shape a, Shape b) {
@@ -393,6 +372,65 @@ inline std::vector<Case> MakeCases(const std::string &only = std::string()) {
         }
     }
     return cases;
+}
+
+double Area(const Shape &s) {
+    return bg::area(ToBoost(s));
+}
+
+double Area(const Shapes &s) {
+    return bg::area(ToBoost(s));
+}
+
+double Perimeter(const Shape &s) {
+    return bg::perimeter(ToBoost(s));
+}
+
+bool IsValid(const Shape &s) {
+    return bg::is_valid(ToBoost(s));
+}
+
+bool Touches(const Shape &a, const Shape &b) {
+    return bg::touches(ToBoost(a), ToBoost(b));
+}
+
+bool CoveredBy(const Shape &inner, const Shape &outer) {
+    return bg::covered_by(ToBoost(inner), ToBoost(outer));
+}
+
+bool Within(Pt point, const Shape &s) {
+    return bg::within(BPoint(point.first, point.second), ToBoost(s));
+}
+
+namespace {
+
+template <class Geometry> Areas AreasOf(const Geometry &a, const Geometry &b) {
+    BMulti sect, unite, diff, sym;
+    bg::intersection(a, b, sect);
+    bg::union_(a, b, unite);
+    bg::difference(a, b, diff);
+    bg::sym_difference(a, b, sym);
+    return Areas{bg::area(sect), bg::area(unite), bg::area(diff), bg::area(sym)};
+}
+
+} // namespace
+
+Areas BooleanAreas(const Shape &a, const Shape &b) {
+    return AreasOf(ToBoost(a), ToBoost(b));
+}
+
+Areas BooleanAreas(const Shapes &a, const Shapes &b) {
+    return AreasOf(ToBoost(a), ToBoost(b));
+}
+
+std::string InvalidReason(const Shapes &s, bool acceptSplitInterior) {
+    const BMulti multi = ToBoost(s);
+    bg::validity_failure_type failure = bg::no_failure;
+    if (bg::is_valid(multi, failure) || (acceptSplitInterior && failure == bg::failure_disconnected_interior))
+        return std::string();
+    std::string reason;
+    bg::is_valid(multi, reason);
+    return reason;
 }
 
 } // namespace cliporacle

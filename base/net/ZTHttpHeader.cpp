@@ -1,4 +1,4 @@
-#include "services/net/ZTHttpHeader.h"
+#include "base/net/ZTHttpHeader.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTReader.h"

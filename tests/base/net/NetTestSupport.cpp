@@ -1,4 +1,4 @@
-#include "tests/services/net/NetTestSupport.h"
+#include "tests/base/net/NetTestSupport.h"
 
 #include "platform/sys/Registry.h"
 #include "platform/sys/Settings.h"
@@ -34,39 +34,6 @@ std::string Lower(std::string text) {
 }
 
 } // namespace
-
-// --- RecordingHandler --------------------------------------------------------------------
-
-int32_t RecordingHandler::LookupText(int32_t code, ZTString &out) {
-    out.Format("message %X", static_cast<unsigned>(code));
-    return 0;
-}
-
-int32_t RecordingHandler::WriteLogA(const ZTString &text) {
-    m_lines.emplace_back(text.GetText(), text.GetLength());
-    return 0;
-}
-
-std::string RecordingHandler::Detail(int32_t code) {
-    ZTString out;
-    GetErrorText(code, out);
-    return out.GetText();
-}
-
-std::vector<std::string> RecordingHandler::LinesWith(const std::string &part) const {
-    std::vector<std::string> found;
-    for (const std::string &line : m_lines)
-        if (line.find(part) != std::string::npos)
-            found.push_back(line);
-    return found;
-}
-
-std::string RecordingHandler::AllLines() const {
-    std::string all;
-    for (const std::string &line : m_lines)
-        all += line + "\n";
-    return all;
-}
 
 // --- ServerConn --------------------------------------------------------------------------
 

@@ -1,4 +1,4 @@
-#include "services/net/ZTProxySettings.h"
+#include "base/net/ZTProxySettings.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Registry.h"

@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Refuses an #include that goes up a layer.
+
+Every library sits in one layer; its sources may include headers of their own layer and of
+the layers below, never of a layer above. The platform layer (the operating-system layer and
+the stand-in programs and client libraries) includes nothing but the platform layer. Tests,
+fuzz targets and tools may include anything; benchmarks anything but the tests.
+
+Usage: scripts/check-layering.py [repository root]; exit status 1 lists every offending line.
+"""
+
+import os
+import re
+import sys
+
+# Lowest layer first. A path belongs to the longest prefix that matches it.
+LAYERS = [
+    "platform",
+    "base/core",
+    "base/io",
+    "base/geometry",
+    "base/net",
+    "db",
+    "datamodel",
+    "managers/sql",
+    "managers/impl",
+    "managers/registry",
+    "managers/objects",
+    "managers/domain",
+    "services",
+    "ix",
+    "host",
+    "interchange",
+    "tables",
+    "app",
+    "modules",
+]
+RANK = {prefix: rank for rank, prefix in enumerate(LAYERS)}
+
+# Folders outside the layers: (folder, folders it must not include).
+OUTSIDE = {
+    "tests": (),
+    "fuzz": (),
+    "tools": (),
+    "bench": ("tests",),
+}
+
+# Folders that hold no sources of their own (build trees, data files).
+IGNORED = {"build", "data", "scripts", "cmake", ".git", ".ci", "doc", "docs"}
+
+# Deliberate exceptions: (including file, included path). Keep this list short and say why.
+ALLOWED = set()
+
+SOURCE_SUFFIXES = (".h", ".hpp", ".hh", ".c", ".cc", ".cpp", ".cxx", ".inc", ".ipp")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+def layer_of(path):
+    """The layer prefix of a repository path, or None."""
+    best = None
+    for prefix in LAYERS:
+        if path == prefix or path.startswith(prefix + "/"):
+            if best is None or len(prefix) > len(best):
+                best = prefix
+    return best
+
+
+def top_folder(path):
+    return path.split("/", 1)[0]
+
+
+def resolve(root, including, target):
+    """The repository path an include names: next to the including file first, then from
+    the root. Paths that name no file are taken as written from the root (generated headers
+    live in the build tree under the same folders)."""
+    local = os.path.normpath(os.path.join(os.path.dirname(including), target))
+    if not local.startswith("..") and os.path.isfile(os.path.join(root, local)):
+        return local.replace(os.sep, "/")
+    return os.path.normpath(target).replace(os.sep, "/")
+
+
+def check_file(root, path, problems):
+    top = top_folder(path)
+    own = layer_of(path)
+    if own is None and top not in OUTSIDE:
+        problems.append(f"{path}: lies in no layer; add its folder to LAYERS or OUTSIDE in {sys.argv[0]}")
+        return
+    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            m = INCLUDE.match(line)
+            if not m:
+                continue
+            target = resolve(root, path, m.group(1))
+            if (path, target) in ALLOWED:
+                continue
+            target_top = top_folder(target)
+            where = f"{path}:{number}: includes {m.group(1)}"
+            if own is None:
+                if target_top in OUTSIDE[top]:
+                    problems.append(f"{where} ({top}/ must not include {target_top}/)")
+                continue
+            if target_top in OUTSIDE:
+                problems.append(f"{where} (system code must not include {target_top}/)")
+                continue
+            theirs = layer_of(target)
+            if theirs is None:
+                continue  # a system or third-party header, or not a repository path
+            if own == "platform" and theirs != "platform":
+                problems.append(f"{where} (the platform layer includes only platform/)")
+            elif RANK[theirs] > RANK[own]:
+                problems.append(f"{where} ({theirs} lies above {own})")
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    problems = []
+    count = 0
+    for folder, dirs, files in os.walk(root):
+        rel_folder = os.path.relpath(folder, root).replace(os.sep, "/")
+        if rel_folder == ".":
+            dirs[:] = sorted(d for d in dirs if d not in IGNORED and not d.startswith("."))
+            continue
+        dirs.sort()
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                count += 1
+                check_file(root, f"{rel_folder}/{name}", problems)
+    for p in problems:
+        print(p)
+    if problems:
+        print(f"layering: {len(problems)} include(s) against the layer order in {count} files", file=sys.stderr)
+        return 1
+    print(f"layering: {count} files checked, no include goes up a layer")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Measures what a clean CI run costs: configures, builds and tests the same Debug build with
+# sanitizers as scripts/test.sh, in a fresh folder, and prints the user and system CPU minutes
+# of the build and of the tests apart, with their wall times.
+#
+#   scripts/ci-cost.sh [-j N] [--two-cores] [--keep-ccache] [--build-dir DIR]
+#
+#   -j N           parallel jobs for the build and the tests (default: every core)
+#   --two-cores    afterwards, the whole clean run again pinned to cores 0 and 1 with
+#                  `taskset -c 0,1` and -j2, for the wall time on a 2-core machine (slow)
+#   --keep-ccache  let ccache serve objects; by default it is off, as on a fresh machine
+#   --build-dir    the folder to build in (default build/cost; removed first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+JOBS=$(nproc)
+TWO_CORES=0
+KEEP_CCACHE=0
+BUILD_DIR=build/cost
+while [ $# -gt 0 ]; do
+    case "$1" in
+    -j) JOBS=$2; shift 2 ;;
+    -j*) JOBS=${1#-j}; shift ;;
+    --two-cores) TWO_CORES=1; shift ;;
+    --keep-ccache) KEEP_CCACHE=1; shift ;;
+    --build-dir) BUILD_DIR=$2; shift 2 ;;
+    *) echo "unknown option: $1" >&2; exit 2 ;;
+    esac
+done
+
+bash scripts/install-deps.sh
+python3 scripts/check-layering.py
+
+[ "$KEEP_CCACHE" = 1 ] || export CCACHE_DISABLE=1
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+TIMES=$(mktemp -d)
+trap 'rm -rf "$TIMES"' EXIT
+
+# run_clean <label> <jobs> [prefix...]: a clean configure and build, then the tests, each
+# under /usr/bin/time (which counts every process the step waited for).
+run_clean() {
+    local label=$1 jobs=$2
+    shift 2
+    rm -rf "$BUILD_DIR"
+    /usr/bin/time -f '%e %U %S' -o "$TIMES/$label.build" "$@" bash -c '
+        cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESK_SANITIZE=ON -DVESK_TESTS=ON >/dev/null &&
+        cmake --build "$1" -j "$2"' _ "$BUILD_DIR" "$jobs"
+    local status=0
+    /usr/bin/time -f '%e %U %S' -o "$TIMES/$label.tests" "$@" \
+        ctest --test-dir "$BUILD_DIR" -j "$jobs" --output-on-failure --timeout 600 || status=$?
+    return $status
+}
+
+# report <label> <step>: wall seconds and CPU minutes of one step.
+report() {
+    read -r wall user sys <"$TIMES/$1.$2"
+    awk -v step="$2" -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN {
+        printf "%-6s wall %4dm%02ds   CPU %6.1f min (user %.1f + system %.1f)\n",
+               step, int(w / 60), int(w) % 60, (u + s) / 60, u / 60, s / 60 }'
+}
+
+total() {
+    cat "$TIMES/$1.build" "$TIMES/$1.tests" | awk '{ w += $1; c += $2 + $3 } END {
+        printf "total  wall %4dm%02ds   CPU %6.1f min\n", int(w / 60), int(w) % 60, c / 60 }'
+}
+
+status=0
+run_clean all "$JOBS" || status=$?
+echo
+echo "Clean run with -j$JOBS on $(nproc) cores (ccache $([ "$KEEP_CCACHE" = 1 ] && echo on || echo off)):"
+report all build
+report all tests
+total all
+
+if [ "$TWO_CORES" = 1 ]; then
+    run_clean two 2 taskset -c 0,1 || status=$?
+    echo
+    echo "Clean run pinned to 2 cores (taskset -c 0,1, -j2):"
+    report two build
+    report two tests
+    total two
+fi
+exit $status

@@ -1,0 +1,56 @@
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder(const std::string &prefix) {
+    std::error_code error;
+    fs::path base = fs::temp_directory_path(error);
+    if (error)
+        base = "/tmp";
+    std::string pattern = (base / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()))
+        m_path = pattern;
+    else
+        ADD_FAILURE() << "cannot make a temporary folder like " << pattern;
+}
+
+TempFolder::~TempFolder() {
+    if (m_path.empty())
+        return;
+    // Tests leave read-only files and folders behind on purpose; the owner may always write.
+    std::error_code ignored;
+    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (auto it = fs::recursive_directory_iterator(m_path, ignored); it != fs::recursive_directory_iterator();
+         it.increment(ignored)) {
+        if (!it->is_symlink(ignored))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        if (ignored)
+            break;
+    }
+    fs::remove_all(m_path, ignored);
+}
+
+std::string TempFolder::Write(const std::string &rel, const std::string &bytes) const {
+    const std::string path = Local(rel);
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+std::string TempFolder::Read(const std::string &rel) const {
+    std::ifstream in(Local(rel), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace testsupport
