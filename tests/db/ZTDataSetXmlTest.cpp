@@ -12,6 +12,7 @@
 #include "db/ZTStmtTemplate.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/db/TestRow.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -161,11 +162,12 @@ TEST_F(DataSetXml, RecordsComeBackFromTheirText) {
 }
 
 TEST_F(DataSetXml, TextIsParsedInMemoryNotThroughATemporaryFile) {
-    char folder[] = "/tmp/vesk-dsxml-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    const testsupport::TempFolder tmp("vesk-dsxml");
+    ASSERT_TRUE(tmp.Ok());
+    const std::string folder = tmp.Path();
     const char *saved = getenv("TMP");
     const std::string savedTmp = saved ? saved : "";
-    setenv("TMP", folder, 1);
+    setenv("TMP", folder.c_str(), 1);
     ZTObjArr records;
     ASSERT_EQ(records.AddOwned(Record(1, "x", {}, u"")), 0);
     ZTObjArr read;
@@ -177,13 +179,13 @@ TEST_F(DataSetXml, TextIsParsedInMemoryNotThroughATemporaryFile) {
         setenv("TMP", savedTmp.c_str(), 1);
     else
         unsetenv("TMP");
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DataSetXml, FilesAreReadByTheirWindowsPath) {
-    char folder[] = "/tmp/vesk-dsxml-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string local = std::string(folder) + "/records.xml";
+    const testsupport::TempFolder tmp("vesk-dsxml");
+    ASSERT_TRUE(tmp.Ok());
+    const std::string folder = tmp.Path();
+    const std::string local = folder + "/records.xml";
     std::u16string windows;
     ASSERT_TRUE(psys::MapToWindowsPath(local, windows));
     const ZTWString path(windows.c_str(), static_cast<int32_t>(windows.size()));
@@ -205,7 +207,6 @@ TEST_F(DataSetXml, FilesAreReadByTheirWindowsPath) {
     std::filesystem::remove(local);
     EXPECT_NE(reader.ReadFile(path, &factory, &read), 0);
     EXPECT_EQ(read.GetCount(), 0);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DataSetXml, OnlyDatasetsInsideTheRootAreReadUnlessTheRootNameIsEmpty) {

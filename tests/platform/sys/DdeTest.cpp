@@ -365,9 +365,9 @@ TEST(DdePartnerTest, StartsProgramsWithoutShellAndCollectsThem) {
     EXPECT_EQ(psys::StartDdePartner("/bin/true", {}), 0);
     EXPECT_EQ(psys::StartDdePartner("/nonexistent/program", {}), ENOENT);
     // Arguments are passed as they are, not through a shell.
-    char pattern[] = "/tmp/ddepartnerXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    std::string marker = std::string(pattern) + "/a b;touch c";
+    const testsupport::TempFolder tmp("vesk-ddepartner");
+    ASSERT_TRUE(tmp.Ok());
+    const std::string marker = tmp.Local("a b;touch c");
     EXPECT_EQ(psys::StartDdePartner("/usr/bin/touch", {marker}), 0);
     bool done = false;
     for (int i = 0; i < 200 && !done; ++i) {
@@ -377,8 +377,7 @@ TEST(DdePartnerTest, StartsProgramsWithoutShellAndCollectsThem) {
     }
     EXPECT_TRUE(done);
     EXPECT_TRUE(std::filesystem::exists(marker));
-    EXPECT_FALSE(std::filesystem::exists(std::string(pattern) + "/a"));
-    std::filesystem::remove_all(pattern);
+    EXPECT_FALSE(std::filesystem::exists(tmp.Local("a")));
 }
 
 } // namespace dde_test
