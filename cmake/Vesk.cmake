@@ -25,10 +25,11 @@ function(vesk_unity target)
     endif()
 endfunction()
 
-# vesk_test(<name> DIR <folder below tests/> DEPS <libs...>): one test executable from
-# every .cpp below tests/<folder>.
+# vesk_test(<name> DIR <folder below tests/> DEPS <libs...> [SHARDS <n>]): one test
+# executable from every .cpp below tests/<folder>. SHARDS overrides the count taken from the
+# number of sources, for executables whose tests are slow (stand-in servers and databases).
 function(vesk_test name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;SHARDS" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
     if(NOT sources)
         return()
@@ -37,20 +38,30 @@ function(vesk_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} tests_support GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE VESK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
     vesk_unity(${name})
-    vesk_add_test_shards(${name} ${sources})
+    if(ARG_SHARDS)
+        vesk_add_test_shards(${name} SHARDS ${ARG_SHARDS})
+    else()
+        vesk_add_test_shards(${name} SOURCES ${sources})
+    endif()
 endfunction()
 
-# vesk_add_test_shards(<target> <sources...>): registers a test executable with CTest as a
-# few shards, each one process that runs every GTEST_TOTAL_SHARDS-th test. One process per
-# test would start a sanitizer binary for every single test; one process per executable
-# would leave cores idle. The count grows with the executable's number of test sources
-# (about one shard per VESK_TEST_SOURCES_PER_SHARD) and stays within 1..VESK_TEST_MAX_SHARDS.
-# GoogleTest prints the failing tests' names at the end of a shard's output.
-set(VESK_TEST_SOURCES_PER_SHARD 12 CACHE STRING "Test sources per CTest shard")
+# vesk_add_test_shards(<target> SOURCES <sources...> | SHARDS <n>): registers a test
+# executable with CTest as a few shards, each one process that runs every
+# GTEST_TOTAL_SHARDS-th test. One process per test would start a sanitizer binary for every
+# single test; one process per executable would leave cores idle. The count grows with the
+# executable's number of test sources (one shard per VESK_TEST_SOURCES_PER_SHARD begun) and
+# stays within 1..VESK_TEST_MAX_SHARDS. GoogleTest prints the failing tests' names at the end
+# of a shard's output.
+set(VESK_TEST_SOURCES_PER_SHARD 16 CACHE STRING "Test sources per CTest shard")
 set(VESK_TEST_MAX_SHARDS 8 CACHE STRING "Most CTest shards per test executable")
 function(vesk_add_test_shards name)
-    list(LENGTH ARGN count)
-    math(EXPR shards "(${count} + ${VESK_TEST_SOURCES_PER_SHARD} - 1) / ${VESK_TEST_SOURCES_PER_SHARD}")
+    cmake_parse_arguments(ARG "" "SHARDS" "SOURCES" ${ARGN})
+    if(ARG_SHARDS)
+        set(shards ${ARG_SHARDS})
+    else()
+        list(LENGTH ARG_SOURCES count)
+        math(EXPR shards "(${count} + ${VESK_TEST_SOURCES_PER_SHARD} - 1) / ${VESK_TEST_SOURCES_PER_SHARD}")
+    endif()
     if(shards LESS 1)
         set(shards 1)
     elseif(shards GREATER VESK_TEST_MAX_SHARDS)
