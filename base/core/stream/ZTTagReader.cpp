@@ -2,6 +2,7 @@
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTStreamHelpers.h"
 #include "base/core/stream/ZTTagStream.h"
+#include "base/core/stream/_ZTTagDoubleText.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/string/ZTWString.h"
@@ -10,21 +11,15 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 
 namespace {
 
 constexpr uint32_t kSkipPiece = 256;
+constexpr uint32_t kCharsPiece = 255;
 constexpr uint32_t kBytesPiece = 16384;
 constexpr uint32_t kUnitsPiece = 4096;
 // A double's text is kept in a 32-byte buffer.
 constexpr uint32_t kDoubleText = 31;
-
-// The C library's atof, always in the C locale whatever the process has set.
-double TextToDouble(const char *text) {
-    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c ? strtod_l(text, nullptr, c) : std::strtod(text, nullptr);
-}
 
 // The error for a value cut short: the reader's own error, else a format error.
 int32_t ShortReadError(const ZTReader &reader) {
@@ -304,7 +299,7 @@ int32_t ZTTagReader::ReadDouble(double &value) {
     if (rc != 0)
         return rc;
     text[length] = '\0';
-    value = TextToDouble(text);
+    value = _ZTTagTextToDouble(text, length);
     return 0;
 }
 
@@ -340,8 +335,26 @@ int32_t ZTTagReader::ReadString(ZTString &text) {
         return WrongType();
     }
     m_type = ZTTagType::None;
+    const uint32_t count = m_value;
+    if (count <= kCharsPiece) {
+        // One piece: read whole, then one allocation of the text.
+        char piece[kCharsPiece];
+        int32_t rc = ReadExact(piece, count);
+        if (rc == 0 && std::memchr(piece, 0, count))
+            rc = ZTErr::ALLOCERR; // a zero byte would leave the text short
+        if (rc == 0 && count == 0) {
+            text.Empty();
+        } else if (rc == 0) {
+            text.AssignCount(piece, static_cast<uint16_t>(count));
+            if (text.GetLength() != count)
+                rc = ZTErr::ALLOCERR;
+        }
+        if (rc != 0)
+            text.Empty();
+        return rc;
+    }
     // Room grows with the bytes actually there, never with the stored count alone.
-    return ZTStreamReadChars(*m_reader, static_cast<uint16_t>(m_value), text);
+    return ZTStreamReadChars(*m_reader, static_cast<uint16_t>(count), text);
 }
 
 int32_t ZTTagReader::ReadWString(ZTWString &text) {

@@ -152,6 +152,7 @@ public:
 
 private:
     int32_t WriteHead(uint16_t id, uint16_t type, uint64_t value, int32_t valueBytes);
+    int32_t WriteWhole(uint16_t id, uint16_t type, uint32_t count, int32_t countBytes, const void *data, uint32_t n);
     int32_t WritePieces(const void *data, uint32_t n, uint32_t piece);
 
     int32_t m_version;

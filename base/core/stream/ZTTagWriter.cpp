@@ -1,4 +1,5 @@
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/_ZTTagDoubleText.h"
 #include "base/core/stream/ZTTagStream.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/string/ZTString.h"
@@ -7,8 +8,6 @@
 #include "base/core/value/ZTBlob.h"
 #include "base/core/value/ZTStruct.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -18,46 +17,24 @@ constexpr uint32_t kBytesPiece = 16384;
 constexpr uint32_t kUnitsPiece = 8192;
 // UTF-8 form of a wide text only while its byte count fits the 16-bit count with room to spare.
 constexpr int32_t kUtf8Limit = 0xFFF3;
+// Values up to this many bytes go out with their tag in one write; longer ones follow their
+// tag in the pieces above.
+constexpr uint32_t kWholeTag = 255;
+
+// The tag word and a big-endian value of valueBytes bytes; the number of bytes.
+uint32_t PutHead(uint8_t *out, uint16_t id, uint16_t type, uint64_t value, int valueBytes) {
+    const uint16_t word = static_cast<uint16_t>((id & 0x0FFF) | (type << 12));
+    out[0] = static_cast<uint8_t>(word >> 8);
+    out[1] = static_cast<uint8_t>(word);
+    for (int i = valueBytes - 1; i >= 0; --i) {
+        out[2 + i] = static_cast<uint8_t>(value);
+        value >>= 8;
+    }
+    return 2u + static_cast<uint32_t>(valueBytes);
+}
 
 bool Compact() {
     return ZTTagStreamGetCompactMode() != 0;
-}
-
-// The double's text: "%.17e" with the "+" and the leading zeros of the exponent removed, an
-// all-zero exponent dropped with its "e", and the trailing zeros of the mantissa removed
-// (the point stays): 1.0 is "1.", 0.5 is "5.e-1", 100.0 is "1.e2".
-int DoubleText(double value, char *out) {
-    char raw[64];
-    auto res = std::to_chars(raw, raw + sizeof(raw), value, std::chars_format::scientific, 17);
-    const int n = static_cast<int>(res.ptr - raw);
-    if (!std::isfinite(value)) {
-        std::memcpy(out, raw, static_cast<size_t>(n));
-        return n;
-    }
-    const char *e = static_cast<const char *>(std::memchr(raw, 'e', static_cast<size_t>(n)));
-    int mantissa = static_cast<int>(e - raw);
-    while (mantissa > 0 && raw[mantissa - 1] == '0')
-        --mantissa;
-    std::memcpy(out, raw, static_cast<size_t>(mantissa));
-    int length = mantissa;
-
-    const char *p = e + 1;
-    const char *end = raw + n;
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    while (p < end && *p == '0')
-        ++p;
-    if (p < end) {
-        out[length++] = 'e';
-        if (negative)
-            out[length++] = '-';
-        while (p < end)
-            out[length++] = *p++;
-    }
-    return length;
 }
 
 int PackedCode(char ch) {
@@ -86,14 +63,17 @@ ZTTagWriter::ZTTagWriter(ZTWriter &writer) : m_version(ZTTagStreamGetDefaultVers
 // The tag word followed by a big-endian value of valueBytes bytes, in one write.
 int32_t ZTTagWriter::WriteHead(uint16_t id, uint16_t type, uint64_t value, int32_t valueBytes) {
     uint8_t bytes[10];
-    const uint16_t word = static_cast<uint16_t>((id & 0x0FFF) | (type << 12));
-    bytes[0] = static_cast<uint8_t>(word >> 8);
-    bytes[1] = static_cast<uint8_t>(word);
-    for (int i = valueBytes - 1; i >= 0; --i) {
-        bytes[2 + i] = static_cast<uint8_t>(value);
-        value >>= 8;
-    }
-    return m_writer->Write(bytes, static_cast<uint16_t>(2 + valueBytes));
+    return m_writer->Write(bytes, static_cast<uint16_t>(PutHead(bytes, id, type, value, valueBytes)));
+}
+
+// The head and a short value of n bytes (at most kWholeTag) in one write.
+int32_t ZTTagWriter::WriteWhole(uint16_t id, uint16_t type, uint32_t count, int32_t countBytes, const void *data,
+                                uint32_t n) {
+    uint8_t bytes[6 + kWholeTag];
+    const uint32_t head = PutHead(bytes, id, type, count, countBytes);
+    if (n > 0)
+        std::memcpy(bytes + head, data, n);
+    return m_writer->Write(bytes, static_cast<uint16_t>(head + n));
 }
 
 int32_t ZTTagWriter::WritePieces(const void *data, uint32_t n, uint32_t piece) {
@@ -165,14 +145,13 @@ int32_t ZTTagWriter::WriteDouble(uint16_t id, double value) {
         return WriteHead(id, ZTTagType::DoubleFixed, static_cast<uint32_t>(DoubleToFixed(value)), 4);
 
     char text[64];
-    const int length = DoubleText(value, text);
+    const int length = _ZTTagDoubleToText(value, text);
     bool packable = compact;
     for (int i = 0; packable && i < length; ++i)
         packable = PackedCode(text[i]) >= 0;
-    if (!packable) {
-        int32_t rc = WriteHead(id, ZTTagType::DoubleText, static_cast<uint32_t>(length), 2);
-        return rc != 0 ? rc : m_writer->Write(text, static_cast<uint16_t>(length));
-    }
+    if (!packable)
+        return WriteWhole(id, ZTTagType::DoubleText, static_cast<uint32_t>(length), 2, text,
+                          static_cast<uint32_t>(length));
     // Two 4-bit codes to a byte, the first in the high half; an odd count ends with 14.
     uint8_t packed[32];
     const int count = (length + 1) / 2;
@@ -181,8 +160,8 @@ int32_t ZTTagWriter::WriteDouble(uint16_t id, double value) {
         const int low = 2 * i + 1 < length ? PackedCode(text[2 * i + 1]) : 14;
         packed[i] = static_cast<uint8_t>((high << 4) | low);
     }
-    int32_t rc = WriteHead(id, ZTTagType::DoublePacked, static_cast<uint32_t>(count), 1);
-    return rc != 0 ? rc : m_writer->Write(packed, static_cast<uint16_t>(count));
+    return WriteWhole(id, ZTTagType::DoublePacked, static_cast<uint32_t>(count), 1, packed,
+                      static_cast<uint32_t>(count));
 }
 
 int32_t ZTTagWriter::WriteChars(uint16_t id, const char *text, uint16_t length) {
@@ -194,6 +173,8 @@ int32_t ZTTagWriter::WriteChars(uint16_t id, const char *text, uint16_t length) 
     }
     if (Compact() && length == 0)
         return WriteTag(id, ZTTagType::Zero);
+    if (length <= kWholeTag)
+        return WriteWhole(id, ZTTagType::Chars, length, 2, text, length);
     int32_t rc = WriteHead(id, ZTTagType::Chars, length, 2);
     return rc != 0 ? rc : WritePieces(text, length, kCharsPiece);
 }
@@ -216,13 +197,24 @@ int32_t ZTTagWriter::WriteWString(uint16_t id, const ZTWString &text) {
                 expected -= text.GetText()[i] == u'\0' ? 1 : 0;
             if (utf8.GetLength() != expected)
                 return ZTErr::ALLOCERR;
+            if (static_cast<uint32_t>(expected) <= kWholeTag)
+                return WriteWhole(id, ZTTagType::WStringUtf8, static_cast<uint32_t>(expected), 2, utf8.GetText(),
+                                  static_cast<uint32_t>(expected));
             int32_t rc = WriteHead(id, ZTTagType::WStringUtf8, static_cast<uint32_t>(expected), 2);
             return rc != 0 ? rc : m_writer->Write(utf8.GetText(), static_cast<uint16_t>(expected));
         }
     }
-    int32_t rc = WriteHead(id, ZTTagType::WString, static_cast<uint32_t>(units), 4);
     const char16_t *in = text.GetText();
     uint8_t bytes[kUnitsPiece * 2];
+    if (static_cast<uint32_t>(units) * 2 <= kWholeTag) {
+        for (int32_t i = 0; i < units; ++i) {
+            bytes[2 * i] = static_cast<uint8_t>(in[i] >> 8);
+            bytes[2 * i + 1] = static_cast<uint8_t>(in[i]);
+        }
+        return WriteWhole(id, ZTTagType::WString, static_cast<uint32_t>(units), 4, bytes,
+                          static_cast<uint32_t>(units) * 2);
+    }
+    int32_t rc = WriteHead(id, ZTTagType::WString, static_cast<uint32_t>(units), 4);
     uint32_t left = static_cast<uint32_t>(units);
     while (rc == 0 && left > 0) {
         const uint32_t k = left < kUnitsPiece ? left : kUnitsPiece;
@@ -240,6 +232,8 @@ int32_t ZTTagWriter::WriteWString(uint16_t id, const ZTWString &text) {
 int32_t ZTTagWriter::WriteBytes(uint16_t id, const void *data, uint32_t n) {
     if (Compact() && n == 0)
         return WriteTag(id, ZTTagType::Zero);
+    if (n <= kWholeTag)
+        return WriteWhole(id, ZTTagType::Bytes, n, 4, data, n);
     int32_t rc = WriteHead(id, ZTTagType::Bytes, n, 4);
     return rc != 0 ? rc : WritePieces(data, n, kBytesPiece);
 }

@@ -1,7 +1,9 @@
 #include "base/io/xml/ZTXmlParser.h"
 
 #include <bit>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -26,6 +28,7 @@
 #include "base/io/xml/_ZTXercesHandler.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Memory.h"
+#include "platform/sys/Settings.h"
 
 namespace {
 
@@ -81,14 +84,16 @@ private:
     std::string m_localPath;
 };
 
+} // namespace
+
 // Steps shared by every entry point once the platform is up: reader, security settings,
 // adapter, parse, and the translation of exceptions into result codes.
-int32_t RunParse(ZTXmlParserHandler *handler, const xercesc::InputSource &source) {
+int32_t _ZTXmlParseSource(ZTXmlParserHandler *handler, const xercesc::InputSource &source) {
     int32_t r = 0;
     ZTString errorText;
     bool hasErrorText = false;
     try {
-        _ZTXercesHandler adapter(handler);
+        _ZTXercesHandler adapter(handler, ZTXmlGetMaxDepth());
         xercesc::SecurityManager security;
         security.setEntityExpansionLimit(ZTXmlEntityExpansionLimit);
         std::unique_ptr<xercesc::SAX2XMLReader> reader(
@@ -101,7 +106,14 @@ int32_t RunParse(ZTXmlParserHandler *handler, const xercesc::InputSource &source
         reader->setProperty(xercesc::XMLUni::fgXercesSecurityManager, &security);
         reader->setContentHandler(&adapter);
         reader->setErrorHandler(&adapter);
-        reader->parse(source);
+        reader->setDeclarationHandler(&adapter);
+        reader->setDTDHandler(&adapter);
+        try {
+            reader->parse(source);
+        } catch (const _ZTXercesStop &) {
+            // The result is set; the parser stopped where the adapter did.
+            adapter.EndAfterStop();
+        }
         reader.reset();
         r = adapter.GetResult();
     } catch (const xercesc::OutOfMemoryException &) {
@@ -126,6 +138,8 @@ int32_t RunParse(ZTXmlParserHandler *handler, const xercesc::InputSource &source
     return r;
 }
 
+namespace {
+
 // Parses bytes in place; the encoding is named only when the caller knows it.
 int32_t ZTXmlParseBufferImpl(ZTXmlParserHandler *handler, const uint8_t *bytes, uint32_t count,
                              const char16_t *encoding) {
@@ -137,7 +151,7 @@ int32_t ZTXmlParseBufferImpl(ZTXmlParserHandler *handler, const uint8_t *bytes, 
         source.setCopyBufToStream(false);
         if (encoding)
             source.setEncoding(encoding);
-        r = RunParse(handler, source);
+        r = _ZTXmlParseSource(handler, source);
     } catch (...) {
         r = ZTErr::ALLOCERR;
     }
@@ -146,6 +160,15 @@ int32_t ZTXmlParseBufferImpl(ZTXmlParserHandler *handler, const uint8_t *bytes, 
 }
 
 } // namespace
+
+int32_t ZTXmlGetMaxDepth() {
+    const std::string text = psys::GetSetting("XML_MAX_DEPTH");
+    char *end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value <= 0 || value > INT32_MAX)
+        return ZTXmlDefaultMaxDepth;
+    return static_cast<int32_t>(value);
+}
 
 int32_t ZTXmlInitialize() {
     try {
@@ -180,7 +203,7 @@ int32_t ZTXmlParser::ParseFile(const char16_t *path) {
         local.clear();
     try {
         _ZTXmlFileSource source(systemId.c_str(), local);
-        r = RunParse(m_handler, source);
+        r = _ZTXmlParseSource(m_handler, source);
     } catch (...) {
         r = ZTErr::ALLOCERR;
     }

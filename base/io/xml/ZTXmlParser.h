@@ -2,8 +2,8 @@
 // event goes to a ZTXmlParserHandler. Also the start and end of the parser platform and the
 // conversions between the parser's strings (zero-terminated UTF-16) and the library's strings.
 //
-// Every parse refuses to load external DTDs or external entities and limits entity expansion:
-// configuration documents may come from a server.
+// Every parse refuses to load external DTDs or external entities, refuses documents that declare
+// entities and limits the nesting depth: configuration documents may come from a server.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,11 @@ void ZTXmlTerminate();
 // system's documents declare no entities of their own; the five predefined entities and
 // character references do not count.
 constexpr uint32_t ZTXmlEntityExpansionLimit = 1000;
+
+// Deepest nesting of elements a parse accepts unless the setting XML_MAX_DEPTH (a positive
+// number) names another; a deeper start tag ends the parse with 0x700B4.
+constexpr int32_t ZTXmlDefaultMaxDepth = 256;
+int32_t ZTXmlGetMaxDepth();
 
 class ZTXmlParser {
 public:

@@ -7,6 +7,8 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/xml/ZTXmlParser.h"
 
+#include <string>
+
 namespace {
 
 ZTWString NameOf(const XMLCh *localname, const XMLCh *qname) {
@@ -92,45 +94,70 @@ ZTWString _ZTXercesHandler::GetElementPath() const {
     return path;
 }
 
+void _ZTXercesHandler::Refuse(const char *text) {
+    m_result = ZTErr::XML_FATALERROR;
+    if (SubErrHand *errors = SubErrHand::GetInstance())
+        errors->SetErrorText(ZTString(text), m_result);
+    throw _ZTXercesStop();
+}
+
 void _ZTXercesHandler::startDocument() {
     if (m_result)
         return;
     m_result = m_handler->StartDocument();
+    StopOnResult();
 }
 
 void _ZTXercesHandler::endDocument() {
     // The handler always hears of the end, even after it stopped the delivery.
+    m_endSent = true;
     const int32_t r = m_handler->EndDocument();
     if (!m_result)
         m_result = r;
+}
+
+void _ZTXercesHandler::EndAfterStop() {
+    if (!m_endSent)
+        endDocument();
 }
 
 void _ZTXercesHandler::startElement(const XMLCh *const, const XMLCh *const localname, const XMLCh *const qname,
                                     const xercesc::Attributes &attrs) {
     if (m_result)
         return;
+    // The parser's cost grows with the square of the depth; no document of the system comes
+    // near the limit.
+    if (m_depth >= m_maxDepth) {
+        const std::string text = "XML elements nested deeper than " + std::to_string(m_maxDepth) + " levels";
+        Refuse(text.c_str());
+    }
+    ++m_depth;
     const ZTWString name = NameOf(localname, qname);
     _ZTXercesAttributes attributes(attrs);
     m_result = m_handler->StartElement(name, attributes);
     const int32_t pushed = m_openElements.Add(name);
     if (pushed && !m_result)
         m_result = pushed;
+    StopOnResult();
 }
 
 void _ZTXercesHandler::endElement(const XMLCh *const, const XMLCh *const localname, const XMLCh *const qname) {
     if (m_result)
         return;
+    --m_depth;
     const ZTWString name = NameOf(localname, qname);
     m_result = m_handler->EndElement(name);
     const int32_t last = m_openElements.GetCount() - 1;
     if (last >= 0 && m_openElements.GetAt(last) == name)
         m_openElements.RemoveAt(last);
+    StopOnResult();
 }
 
 void _ZTXercesHandler::characters(const XMLCh *const chars, const XMLSize_t length) {
     if (m_result)
         return;
     m_result = m_handler->Characters(ZTXmlToWString(chars, static_cast<int32_t>(length)));
+    StopOnResult();
 }
 
 void _ZTXercesHandler::ignorableWhitespace(const XMLCh *const, const XMLSize_t) {}
@@ -139,18 +166,21 @@ void _ZTXercesHandler::processingInstruction(const XMLCh *const target, const XM
     if (m_result)
         return;
     m_result = m_handler->ProcessingInstruction(ZTXmlToWString(target), ZTXmlToWString(data));
+    StopOnResult();
 }
 
 void _ZTXercesHandler::warning(const xercesc::SAXParseException &exc) {
     if (m_result)
         return;
     m_result = m_handler->Warning(MessageOf(exc, u"XML warning (no text available)"));
+    StopOnResult();
 }
 
 void _ZTXercesHandler::error(const xercesc::SAXParseException &exc) {
     if (m_result)
         return;
     m_result = m_handler->Error(MessageOf(exc, u"XML error (no error text available)"));
+    StopOnResult();
 }
 
 void _ZTXercesHandler::fatalError(const xercesc::SAXParseException &exc) {
@@ -167,4 +197,17 @@ void _ZTXercesHandler::fatalError(const xercesc::SAXParseException &exc) {
     }
     if (SubErrHand *errors = SubErrHand::GetInstance())
         errors->SetErrorText(ZTWideToString(message, ZTCodePageMerged), m_result);
+}
+
+void _ZTXercesHandler::internalEntityDecl(const XMLCh *const, const XMLCh *const) {
+    Refuse("XML documents with entity declarations are not accepted");
+}
+
+void _ZTXercesHandler::externalEntityDecl(const XMLCh *const, const XMLCh *const, const XMLCh *const) {
+    Refuse("XML documents with entity declarations are not accepted");
+}
+
+void _ZTXercesHandler::unparsedEntityDecl(const XMLCh *const, const XMLCh *const, const XMLCh *const,
+                                          const XMLCh *const) {
+    Refuse("XML documents with entity declarations are not accepted");
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax/InputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "base/core/container/ZTWStrArr.h"
@@ -31,11 +32,18 @@ private:
     const xercesc::Attributes *m_attributes;
 };
 
+// Thrown through the parser once the result is set, so that it stops reading as well; caught
+// at the parse call. Derived from nothing of the parser's, so none of its handlers takes it.
+struct _ZTXercesStop {};
+
 class _ZTXercesHandler : public xercesc::DefaultHandler {
 public:
-    explicit _ZTXercesHandler(ZTXmlParserHandler *handler) : m_handler(handler) {}
+    // Start tags nested deeper than maxDepth end the parse with 0x700B4.
+    _ZTXercesHandler(ZTXmlParserHandler *handler, int32_t maxDepth) : m_handler(handler), m_maxDepth(maxDepth) {}
 
     int32_t GetResult() const { return m_result; }
+    // After a stop the parser sends no end of document; the handler still hears of it.
+    void EndAfterStop();
 
     void startDocument() override;
     void endDocument() override;
@@ -49,11 +57,32 @@ public:
     void error(const xercesc::SAXParseException &exc) override;
     void fatalError(const xercesc::SAXParseException &exc) override;
 
+    // The system's documents declare no entities; a declaration ends the parse, so that no
+    // expansion, however large, can follow.
+    void internalEntityDecl(const XMLCh *const name, const XMLCh *const value) override;
+    void externalEntityDecl(const XMLCh *const name, const XMLCh *const publicId,
+                            const XMLCh *const systemId) override;
+    void unparsedEntityDecl(const XMLCh *const name, const XMLCh *const publicId, const XMLCh *const systemId,
+                            const XMLCh *const notationName) override;
+
 private:
+    // Throws _ZTXercesStop when the result is set.
+    void StopOnResult() const {
+        if (m_result)
+            throw _ZTXercesStop();
+    }
+    [[noreturn]] void Refuse(const char *text);
+
     // The names of the open elements joined with "/".
     ZTWString GetElementPath() const;
 
     int32_t m_result = 0;
     ZTXmlParserHandler *m_handler;
     ZTWStrArr m_openElements;
+    int32_t m_maxDepth;
+    int32_t m_depth = 0;
+    bool m_endSent = false;
 };
+
+// The parse behind every entry point, over any input source; the parser platform must be up.
+int32_t _ZTXmlParseSource(ZTXmlParserHandler *handler, const xercesc::InputSource &source);

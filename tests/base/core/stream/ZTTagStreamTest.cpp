@@ -252,9 +252,10 @@ TEST(ZTTagWriter, StopsAtTheFirstWriterError) {
     } cases[] = {
         {"tag", [](ZTTagWriter &w) { return w.WriteLong(1, 1); }, 0, 1},
         {"bytes after head", [&](ZTTagWriter &w) { return w.WriteBytes(1, payload.data(), 40000); }, 1, 2},
-        {"chars after head", [](ZTTagWriter &w) { return w.WriteChars(1, "abc", 0); }, 1, 2},
-        {"wide after head", [](ZTTagWriter &w) { return w.WriteWString(1, ZTWString(u"abc")); }, 1, 2},
-        {"double text", [](ZTTagWriter &w) { return w.WriteDouble(1, 2.0); }, 1, 2},
+        {"chars after head", [&](ZTTagWriter &w) { return w.WriteChars(1, payload.c_str(), 300); }, 1, 2},
+        {"wide after head", [](ZTTagWriter &w) { return w.WriteWString(1, ZTWString(std::u16string(200, u'w').c_str())); }, 1, 2},
+        {"short chars whole", [](ZTTagWriter &w) { return w.WriteChars(1, "abc", 0); }, 0, 1},
+        {"double text whole", [](ZTTagWriter &w) { return w.WriteDouble(1, 2.0); }, 0, 1},
     };
     for (const Case &c : cases) {
         RecordingWriter out(0x70007, c.failAt);

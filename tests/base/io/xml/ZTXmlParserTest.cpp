@@ -307,13 +307,7 @@ TEST(XmlParserSecurity, EntityExpansionBombFailsCleanly) {
 }
 
 TEST(XmlParserSecurity, OrdinaryReferencesAreNotLimited) {
-    {
-        Recorder handler;
-        ZTXmlParser parser(&handler);
-        EXPECT_EQ(parser.ParseString(W("<!DOCTYPE a [<!ENTITY co \"Vesk &amp; Co\">]><a>&co;/&co;</a>")), 0);
-        EXPECT_EQ(handler.Text(), "Vesk & Co/Vesk & Co");
-    }
-    // Predefined entities and character references, far more of them than the limit.
+    // Declared entities are refused outright (see the limits tests). Predefined entities and character references, far more of them than the limit.
     std::string doc = "<a>";
     for (uint32_t i = 0; i < 2 * ZTXmlEntityExpansionLimit; ++i)
         doc += "&amp;&#65;";
