@@ -49,7 +49,7 @@ int32_t ZTDataSet2ArrStruct::ReadValues(ZTTagReader &reader) {
             rc = reader.ReadString(className);
             if (rc)
                 break;
-            ZTDataSet2 *row = m_factory ? m_factory->CreateByName(className) : nullptr;
+            ZTDataSet2 *row = _ZTCreateDataSetRow(m_factory, className);
             if (!row) {
                 rc = ZTErr::WEBSERVICE_DATA_ERR;
                 break;

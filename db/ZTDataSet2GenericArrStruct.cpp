@@ -118,7 +118,7 @@ int32_t ZTDataSet2GenericArrStruct::ReadValues(ZTTagReader &reader) {
             ZTObjArr *list = rc ? nullptr : ListFor(id, rc);
             if (!list)
                 break;
-            ZTDataSet2 *row = m_factory ? m_factory->CreateByName(className) : nullptr;
+            ZTDataSet2 *row = _ZTCreateDataSetRow(m_factory, className);
             if (!row) {
                 rc = ZTErr::ALLOCERR;
                 break;

@@ -8,6 +8,7 @@
 #include "base/core/value/ZTDataSet2.h"
 #include "base/core/value/ZTDatum.h"
 #include "db/SQLAccess.h"
+#include "db/ZTDataSet2Factory.h"
 
 #include <cxxabi.h>
 
@@ -30,6 +31,18 @@ ZTString _ZTDataSetClassName(const ZTDataSet2 &row) {
     if (!text.IsEmpty())
         text.SetAt(static_cast<char>(std::toupper(text.GetAt(0))), 0);
     return text;
+}
+
+ZTDataSet2 *_ZTCreateDataSetRow(ZTDataSet2Factory *factory, const ZTString &name) {
+    if (!factory)
+        return nullptr;
+    ZTDataSet2 *row = factory->CreateByName(name);
+    const char first = name.IsEmpty() ? '\0' : name.GetAt(0);
+    if (row || first < 'A' || first > 'Z')
+        return row;
+    ZTString registered(name);
+    registered.SetAt(static_cast<char>(first - 'A' + 'a'), 0);
+    return factory->CreateByName(registered);
 }
 
 namespace {

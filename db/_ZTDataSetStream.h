@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class ZTDataSet2;
+class ZTDataSet2Factory;
 class ZTObjArr;
 class ZTTagReader;
 class ZTTagWriter;
@@ -22,6 +23,11 @@ struct _ZTDataSetColumnIds {
 // The row's class name as the language's type information gives it, without a leading
 // "class " and leading digits, its first character upper-cased ("komData" gives "KomData").
 ZTString _ZTDataSetClassName(const ZTDataSet2 &row);
+
+// A new row of the class name a row entry holds, or null (also without a factory). The writer
+// upper-cases the first letter, so a class registered with a lower-case one (kvtKeyObj) is
+// asked for by that spelling when the name as written is unknown.
+ZTDataSet2 *_ZTCreateDataSetRow(ZTDataSet2Factory *factory, const ZTString &name);
 
 // Writes every row of the list (objects that are no rows are left out); stops at the first
 // error, 0x70049 for a column type the stream cannot carry.

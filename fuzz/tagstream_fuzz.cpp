@@ -59,7 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!Acceptable(rc))
         std::abort();
     if (rc == 0) {
-        // What was read writes back, and that form reads and writes back to itself.
+        // What was read writes back, and that form reads and writes back to itself. Doubles
+        // in 16.16 fixed point lose bits on the first write, and a value just above 0.01 can
+        // come back below it and take the text form instead; from the second write on the
+        // form is stable.
         ChunkList first;
         if (!WriteTo(s, first))
             std::abort();
@@ -68,8 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if (again.Read(reader) != 0)
             std::abort();
         ChunkList second;
-        if (!WriteTo(again, second) || !first.IsEqual(second))
+        if (!WriteTo(again, second))
             std::abort();
+        if (ZTTagStreamGetFixedDoubles() && ZTTagStreamGetCompactMode() && !first.IsEqual(second)) {
+            ZTStruct third;
+            ChunkReader secondReader(&second, 0, 0);
+            ChunkList last;
+            if (third.Read(secondReader) != 0 || !WriteTo(third, last) || !second.IsEqual(last))
+                std::abort();
+        } else if (!first.IsEqual(second)) {
+            std::abort();
+        }
     }
     SkipAll(data, size);
     return 0;

@@ -141,7 +141,9 @@ int32_t ZTBase64Reader::ReadByte() {
         }
         const int16_t value = ch < 128 ? table.value[ch] : kInvalid;
         if (m_padding) {
-            if (ch != '=')
+            // Line ends and blanks may follow the padding (the line-mode writer ends its last
+            // line after it); anything else means the text goes on after its end.
+            if (ch != '=' && ch != '\r' && ch != '\n' && ch != ' ' && ch != '\t')
                 m_status = ZTErr::FLT_SYNTAX;
         } else if (value >= 0) {
             acc = ((acc << 6) | static_cast<uint32_t>(value)) & 0xFFFF;

@@ -37,7 +37,8 @@ private:
 };
 
 // Decodes Base64 text read from a source reader it does not own. A character outside the
-// alphabet, or anything but "=" after the padding, stops reading with 0x70056.
+// alphabet, or anything but "=", line ends and blanks after the padding, stops reading with
+// 0x70056.
 class ZTBase64Reader : public ZTReader {
 public:
     explicit ZTBase64Reader(ZTReader *source);

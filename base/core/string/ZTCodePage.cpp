@@ -269,9 +269,13 @@ uint8_t ZTUnitToCodePage(char16_t unit, int32_t codePage) {
             lo = static_cast<int16_t>(mid + 1);
         }
     }
-    // Latin-1 pass-through. U+00FF is included: Western and Turkish hold it at 0xFF.
-    if (unit <= 0xFF)
+    // Latin-1 pass-through for U+0080-U+00FE. U+00FF passes only where 0xFF is that letter
+    // (Western and Turkish): in Central European and Cyrillic 0xFF is another character, so the
+    // letter has no byte there and becomes a question mark like any unmapped unit.
+    if (unit < 0xFF)
         return static_cast<uint8_t>(unit);
+    if (unit == 0xFF && (codePage == ZTCodePageWestern || codePage == ZTCodePageTurkish))
+        return 0xFF;
     return 0;
 }
 

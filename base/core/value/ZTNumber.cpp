@@ -280,6 +280,12 @@ int32_t ZTNumber::SetBytes(const char *source, uint32_t sourceLength) {
             integer.data += integer.length - allowed;
             integer.length = allowed;
             result = kBadNumber;
+            // The kept digits may start with zeros (108860 in five digits is 08860); the
+            // normal form and Compare allow none.
+            while (integer.length > 0 && integer.data[0] == '0') {
+                ++integer.data;
+                --integer.length;
+            }
         }
     } else {
         const uint32_t digits = std::max<uint32_t>(integer.length + fraction.length, 1);

@@ -118,8 +118,6 @@ TEST(ZTBase64Writer, PassesOnTheTargetsError) {
 
 // Round trip through the reader over many lengths, in both modes, in small read pieces.
 TEST(ZTBase64Reader, DecodesWhatTheWriterEncodes) {
-    // Padding followed by a line end stops the reader, so line mode is read back only
-    // for lengths that need no padding.
     const std::pair<size_t, int32_t> cases[] = {{1, 0},   {2, 0},    {3, 0}, {56, 0}, {57, 0},  {58, 0},
                                                 {200, 0}, {1000, 0}, {3, 1}, {57, 1}, {114, 1}, {999, 1}};
     for (const auto &[n, mode] : cases) {
@@ -148,7 +146,9 @@ TEST(ZTBase64Reader, ByteByByteAndErrors) {
     } cases[] = {
         {"TWFu", "Man", 1},
         {"TW=u", "M", ZTErr::FLT_SYNTAX},
-        {"TWE=\r\n", "Ma", ZTErr::FLT_SYNTAX},
+        {"TWE=\r\n", "Ma", 1},
+        {"TWE= \t\r\n=", "Ma", 1},
+        {"TWE=\r\nTQ==", "Ma", ZTErr::FLT_SYNTAX},
         {"TWE==", "Ma", 1},
         {"TW\r\nFu", "Man", 1},
         {"TW$u", "M", ZTErr::FLT_SYNTAX},
@@ -180,7 +180,7 @@ TEST(ZTBase64Reader, ReadReportsNothingAfterAnError) {
     EXPECT_EQ(-1, reader.Read(buf, 3));
     EXPECT_EQ(ZTErr::FLT_SYNTAX, reader.GetStatus());
 
-    ZTString padded("TWE=\r\n");
+    ZTString padded("TWE=\r\nTQ==");
     StringReader source(padded);
     ZTBase64Reader second(&source);
     ASSERT_EQ(0, second.Open());
