@@ -4,6 +4,7 @@
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/string/ZTCodePage.h"
+#include "platform/sys/Utf8.h"
 
 #include <cstring>
 
@@ -15,16 +16,7 @@ int32_t ShortRead(const ZTReader &reader) {
 }
 
 void AppendUnit(std::string &out, char16_t unit) {
-    if (unit < 0x80) {
-        out += static_cast<char>(unit);
-    } else if (unit < 0x800) {
-        out += static_cast<char>(0xC0 | (unit >> 6));
-        out += static_cast<char>(0x80 | (unit & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (unit >> 12));
-        out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (unit & 0x3F));
-    }
+    psys::AppendUtf8(out, unit);
 }
 
 int UnitBytes(char16_t unit) {

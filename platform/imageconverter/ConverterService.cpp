@@ -1,6 +1,7 @@
 #include "platform/imageconverter/ConverterService.h"
 
 #include "platform/sys/FileSystem.h"
+#include "platform/sys/Utf8.h"
 
 #include <Magick++.h>
 
@@ -23,11 +24,6 @@ constexpr std::size_t kConvertBlock = 2 * kPathField;
 constexpr std::size_t kRequestBlock = 2 * kPathField + kTextField;
 constexpr off_t kMaxSourceBytes = off_t(512) << 20;
 
-// Windows-1252 units of the bytes 0x80 to 0x9F; the rest of the upper half is Latin-1.
-const char16_t kWestern80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                                 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 // The text of a field up to its zero; none when a path field has no zero.
 std::optional<std::string> FieldText(const std::vector<uint8_t> &block, std::size_t offset, std::size_t size,
                                      bool needsZero) {
@@ -41,9 +37,7 @@ std::optional<std::string> FieldText(const std::vector<uint8_t> &block, std::siz
 std::optional<std::string> LocalPath(const std::string &windowsText) {
     if (windowsText.empty())
         return std::nullopt;
-    std::u16string text;
-    for (unsigned char c : windowsText)
-        text += (c >= 0x80 && c < 0xA0) ? kWestern80[c - 0x80] : char16_t(c);
+    const std::u16string text = psys::Cp1252ToUtf16(windowsText);
     std::string local;
     if (psys::MapToLocalPath(text, local) != 0)
         return std::nullopt;

@@ -94,7 +94,8 @@ VESK_OCI_API sword OCILobWrite(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator 
 // 0 on success, else the server's error number or -1 for a bad argument.
 //   VeskStandinCreateDatabase: makes an engine database file whose administrator is `adminUser`.
 //   VeskStandinSetOption: "decimal_separator" ("." or ","), "server_version", "sysdate_offset"
-//     (seconds), "database_dir", and "refuse_utf16" ("1": OCIEnvCreate refuses OCI_UTF16).
+//     (seconds), "database_dir", "busy_timeout" (milliseconds a session waits for another session's
+//     write lock), and "refuse_utf16" ("1": OCIEnvCreate refuses OCI_UTF16).
 //   VeskStandinInjectError: the next `count` calls of `operation` ("logon", "prepare", "execute",
 //     "fetch", "commit", "rollback") fail with `error` ("lost-session", "locked", "invalid-login",
 //     "unique", ...); a lost session is dropped as if the server had gone.

@@ -1,6 +1,7 @@
 #include "platform/pdfviewer/ViewerService.h"
 
 #include "platform/sys/FileSystem.h"
+#include "platform/sys/Utf8.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -16,16 +17,8 @@
 namespace pdfviewer {
 namespace {
 
-// Windows-1252 units of the bytes 0x80 to 0x9F; the rest of the upper half is Latin-1.
-const char16_t kWestern80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                                 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 std::u16string WideText(const std::string &text) {
-    std::u16string out;
-    for (unsigned char c : text)
-        out += (c >= 0x80 && c < 0xA0) ? kWestern80[c - 0x80] : char16_t(c);
-    return out;
+    return psys::Cp1252ToUtf16(text);
 }
 
 bool LocalPath(const std::string &windowsText, std::string &local) {

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <strings.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace psql {
@@ -59,9 +60,11 @@ Error Connection::Open(const std::string &file, const std::string &userName, con
         return Make(ErrorKind::NoSuchDatabase);
     }
     sqlite3_extended_result_codes(db, 1);
-    // Fail at once on a lock held by another session instead of waiting: the client reports it.
-    sqlite3_busy_timeout(db, 0);
+    // Sessions on one file wait a while for each other's write lock before the client reports it.
+    sqlite3_busy_timeout(db, static_cast<int>(std::strtol(GetOption("busy_timeout").c_str(), nullptr, 10)));
     InternalScope scope(*this);
+    // Readers and a writer work side by side in write-ahead mode; a file made elsewhere is switched once.
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     std::vector<Row> rows;
     Error err = RunInternal("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'zt_users'", {}, &rows);
     if (err.Failed() || rows.empty()) {
@@ -120,7 +123,7 @@ void Connection::Drop() {
     if (!db)
         return;
     if (inTransaction)
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        RollbackWork();
     inTransaction = false;
     trancount = 0;
     if (connected)
@@ -137,12 +140,17 @@ Error Connection::Fail(ErrorKind kind) {
     return Make(kind);
 }
 
+// The savepoint lets a rollback undo the work while the write lock is still held, so that the
+// sequence steps are put back before another session can take a value.
 Error Connection::Begin() {
     if (inTransaction)
         return Error();
-    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
+    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE; SAVEPOINT zt_work", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(db))
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return FromSqlite(rc);
+    }
     inTransaction = true;
     return Error();
 }
@@ -155,16 +163,42 @@ Error Connection::CommitWork() {
         return FromSqlite(rc);
     inTransaction = false;
     trancount = 0;
+    sequenceSteps.clear();
     return Error();
 }
 
 Error Connection::RollbackWork() {
     trancount = 0;
-    if (!inTransaction)
+    if (!inTransaction) {
+        KeepSequenceSteps();
         return Error();
-    const int rc = sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     inTransaction = false;
+    if (!sequenceSteps.empty() && sqlite3_exec(db, "ROLLBACK TO zt_work", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        KeepSequenceSteps();
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+            return Error();
+    }
+    const int rc = sqlite3_get_autocommit(db) ? SQLITE_OK : sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    KeepSequenceSteps();
     return rc == SQLITE_OK ? Error() : FromSqlite(rc);
+}
+
+void Connection::NoteSequenceStep(const std::string &name, int64_t value) {
+    sequenceSteps[name] = value;
+}
+
+void Connection::KeepSequenceSteps() {
+    if (sequenceSteps.empty() || !db)
+        return;
+    // Moves a sequence forward only: a later step of another session may have gone further.
+    for (const auto &[name, value] : sequenceSteps)
+        RunInternal("UPDATE zt_sequences SET value = ?2 WHERE name = ?1 AND "
+                    "((increment > 0 AND value < ?2) OR (increment < 0 AND value > ?2))",
+                    {Value::Text(name), Value::Int(value)});
+    // Outside a transaction the steps are stored for good; inside one they wait for its end.
+    if (!inTransaction)
+        sequenceSteps.clear();
 }
 
 Error Connection::FromSqlite(int rc, StatementKind kind) {

@@ -40,6 +40,11 @@ public:
     Error CommitWork();
     Error RollbackWork();
 
+    // Sequence steps outlive the work they were taken in: the server never hands a value out twice.
+    void NoteSequenceStep(const std::string &name, int64_t value);
+    // Puts back the steps a rolled back statement or transaction took with it.
+    void KeepSequenceSteps();
+
     // The error of a failed SQLite call; an error raised by an engine function wins.
     Error FromSqlite(int rc, StatementKind kind = StatementKind::Other);
     Error Make(ErrorKind kind, std::string_view detail = {}) const { return MakeError(dialect, kind, detail); }
@@ -64,6 +69,7 @@ public:
     int internalDepth = 0; // the engine's own statements pass the authorizer
     Error pendingError;    // raised by an engine function during the current statement
     std::map<std::string, int64_t> currval;
+    std::map<std::string, int64_t> sequenceSteps; // last value handed out, per sequence, since the last commit
 
     struct StoredFunction {
         Connection *owner;

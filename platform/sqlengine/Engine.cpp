@@ -24,6 +24,8 @@ struct Options {
     std::string sysdateOffset = "0";
     std::string databaseDir;
     bool databaseDirSet = false;
+    // A session waits this long (ms) for another session's write lock before it reports it.
+    std::string busyTimeout = "2000";
 };
 Options gOptions;
 
@@ -116,6 +118,10 @@ bool SetOption(std::string_view name, std::string_view value) {
     } else if (name == "database_dir") {
         gOptions.databaseDir = value;
         gOptions.databaseDirSet = true;
+    } else if (name == "busy_timeout") {
+        if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string_view::npos)
+            return false;
+        gOptions.busyTimeout = value;
     } else {
         return false;
     }
@@ -130,6 +136,8 @@ std::string GetOption(std::string_view name) {
         return gOptions.serverVersion;
     if (name == "sysdate_offset")
         return gOptions.sysdateOffset;
+    if (name == "busy_timeout")
+        return gOptions.busyTimeout;
     if (name == "database_dir")
         return gOptions.databaseDirSet ? gOptions.databaseDir : psys::GetSetting("SQLENGINE_DIR");
     return std::string();

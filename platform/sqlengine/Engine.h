@@ -22,7 +22,8 @@ Error CreateDatabase(const std::string &database, const std::string &adminUser, 
 std::string ResolveDatabasePath(const std::string &database);
 
 // Options: "decimal_separator" ("." or ","), "server_version" (e.g. "19.0.0.0.0"),
-// "sysdate_offset" (seconds added to the server clock), "database_dir". Unknown names are refused.
+// "sysdate_offset" (seconds added to the server clock), "database_dir", "busy_timeout" (milliseconds a
+// session waits for another session's write lock before it reports the lock). Unknown names are refused.
 bool SetOption(std::string_view name, std::string_view value);
 std::string GetOption(std::string_view name);
 void ResetOptions();

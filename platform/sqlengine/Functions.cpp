@@ -108,6 +108,21 @@ void FnMod(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     sqlite3_result_double(ctx, b == 0 ? a : std::fmod(a, b));
 }
 
+// The server's concatenation: NULL operands count as empty text, and an empty result is NULL.
+void FnConcat(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+    std::string s;
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            continue;
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(argv[i]));
+        if (p)
+            s.append(p, static_cast<size_t>(sqlite3_value_bytes(argv[i])));
+    }
+    if (s.empty())
+        return sqlite3_result_null(ctx);
+    sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
 void FnNvl(sqlite3_context *ctx, int, sqlite3_value **argv) {
     sqlite3_result_value(ctx, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
 }
@@ -167,6 +182,7 @@ void FnNextval(sqlite3_context *ctx, int, sqlite3_value **argv) {
     if (rows.empty())
         return Raise(ctx, ErrorKind::NoSuchSequence);
     c.currval[name] = rows[0][0].integer;
+    c.NoteSequenceStep(name, rows[0][0].integer);
     sqlite3_result_int64(ctx, rows[0][0].integer);
 }
 
@@ -223,6 +239,7 @@ void RegisterFunctions(Connection &c) {
         {"nls_lower", 2, FnLower, true},
         {"mod", 2, FnMod, true},
         {"nvl", 2, FnNvl, true},
+        {"zt_concat", -1, FnConcat, true},
         {"zt_sysdate", 0, FnSysdate, false},
         {"zt_systimestamp", 0, FnSysdate, false},
         {"to_date", 1, FnToDate, true},

@@ -63,6 +63,188 @@ size_t CastToDateAs(const std::vector<Token> &t, size_t open, size_t close) {
     return after == close ? as : 0;
 }
 
+bool IsConcat(const Token &t) {
+    return t.kind == TokenKind::Symbol && t.text == "||";
+}
+
+// Words after which a parenthesis opens a sub-expression rather than a function's arguments.
+bool IsKeyword(const Token &t) {
+    static constexpr const char *kWords[] = {
+        "AND",  "OR",   "NOT",    "IN",     "EXISTS", "SELECT", "WHERE", "ON",     "WHEN",   "THEN",    "ELSE",
+        "AS",   "BY",   "VALUES", "SET",    "FROM",   "IS",     "LIKE",  "ESCAPE", "HAVING", "BETWEEN", "ALL",
+        "ANY",  "SOME", "UNION",  "EXCEPT", "MINUS",  "RETURN", "INTO",  "CASE",   "DISTINCT"};
+    if (t.kind != TokenKind::Word)
+        return false;
+    const std::string u = AsciiUpper(t.text);
+    for (const char *w : kWords)
+        if (u == w)
+            return true;
+    return false;
+}
+
+size_t PrevSignificant(const std::vector<Token> &t, size_t i) {
+    while (i > 0 && (t[i - 1].kind == TokenKind::Space || t[i - 1].kind == TokenKind::Comment))
+        --i;
+    return i; // one past the previous significant token; 0 if none
+}
+
+// Start of the operand that ends with t[last] (a concatenation binds tighter than any other operator).
+size_t OperandStart(const std::vector<Token> &t, size_t last) {
+    size_t start = last;
+    if (IsSymbol(t[last], ")")) {
+        int depth = 0;
+        for (size_t i = last + 1; i-- > 0;) {
+            if (IsSymbol(t[i], ")"))
+                ++depth;
+            else if (IsSymbol(t[i], "(") && --depth == 0) {
+                start = i;
+                break;
+            }
+        }
+        const size_t before = PrevSignificant(t, start);
+        if (before > 0 && (t[before - 1].kind == TokenKind::Word || t[before - 1].kind == TokenKind::QuotedName) &&
+            !IsKeyword(t[before - 1]))
+            start = before - 1;
+    } else if (IsWord(t[last], "END")) {
+        int depth = 0;
+        for (size_t i = last + 1; i-- > 0;) {
+            if (IsWord(t[i], "END"))
+                ++depth;
+            else if (IsWord(t[i], "CASE") && --depth == 0) {
+                start = i;
+                break;
+            }
+        }
+    } else if (t[last].kind == TokenKind::String) {
+        const size_t before = PrevSignificant(t, last);
+        if (before > 0 && (IsWord(t[before - 1], "X") || IsWord(t[before - 1], "N")) && before == last)
+            start = before - 1;
+        return start;
+    }
+    // Qualified names: schema.table.column
+    for (;;) {
+        const size_t dot = PrevSignificant(t, start);
+        if (dot == 0 || !IsSymbol(t[dot - 1], "."))
+            break;
+        const size_t name = PrevSignificant(t, dot - 1);
+        if (name == 0 || !(t[name - 1].kind == TokenKind::Word || t[name - 1].kind == TokenKind::QuotedName))
+            break;
+        start = name - 1;
+    }
+    // A sign binds tighter still when it is not a binary operator.
+    const size_t sign = PrevSignificant(t, start);
+    if (sign > 0 && (IsSymbol(t[sign - 1], "-") || IsSymbol(t[sign - 1], "+"))) {
+        const size_t before = PrevSignificant(t, sign - 1);
+        const Token *b = before > 0 ? &t[before - 1] : nullptr;
+        const bool binary = b && (b->kind == TokenKind::String || b->kind == TokenKind::Number ||
+                                  b->kind == TokenKind::Placeholder || b->kind == TokenKind::QuotedName ||
+                                  IsSymbol(*b, ")") || (b->kind == TokenKind::Word && !IsKeyword(*b)));
+        if (!binary)
+            start = sign - 1;
+    }
+    return start;
+}
+
+// One past the end of the operand that starts at t[first], or `first` when none starts there.
+size_t OperandEnd(const std::vector<Token> &t, size_t first) {
+    if (first >= t.size())
+        return first;
+    size_t i = first;
+    if (IsSymbol(t[i], "-") || IsSymbol(t[i], "+"))
+        i = NextSignificant(t, i + 1);
+    if (i >= t.size())
+        return first;
+    if (IsSymbol(t[i], "("))
+        return std::min(MatchingParen(t, i) + 1, t.size());
+    if (IsWord(t[i], "CASE")) {
+        int depth = 0;
+        for (size_t k = i; k < t.size(); ++k) {
+            if (IsWord(t[k], "CASE"))
+                ++depth;
+            else if (IsWord(t[k], "END") && --depth == 0)
+                return k + 1;
+        }
+        return t.size();
+    }
+    if (t[i].kind == TokenKind::Word || t[i].kind == TokenKind::QuotedName) {
+        size_t end = i + 1;
+        // X'..' blob literal
+        if ((IsWord(t[i], "X") || IsWord(t[i], "N")) && end < t.size() && t[end].kind == TokenKind::String)
+            return end + 1;
+        for (;;) {
+            const size_t next = NextSignificant(t, end);
+            if (next < t.size() && IsSymbol(t[next], "(") && !IsKeyword(t[i]))
+                return std::min(MatchingParen(t, next) + 1, t.size());
+            if (next < t.size() && IsSymbol(t[next], ".")) {
+                const size_t name = NextSignificant(t, next + 1);
+                if (name < t.size() && (t[name].kind == TokenKind::Word || t[name].kind == TokenKind::QuotedName)) {
+                    end = name + 1;
+                    continue;
+                }
+            }
+            return end;
+        }
+    }
+    if (t[i].kind == TokenKind::String || t[i].kind == TokenKind::Number || t[i].kind == TokenKind::Placeholder)
+        return i + 1;
+    return first;
+}
+
+// The server's concatenation skips NULL operands ('a' || NULL is 'a'); SQLite's gives NULL. Each chain
+// a || b || c becomes zt_concat(a, b, c); chains inside the operands are rewritten too.
+std::vector<Token> ConcatChains(const std::vector<Token> &t) {
+    bool any = false;
+    for (const Token &tok : t)
+        any = any || IsConcat(tok);
+    if (!any)
+        return t;
+    std::vector<Token> out;
+    size_t i = 0;
+    while (i < t.size()) {
+        if (!IsConcat(t[i]) || out.empty()) {
+            out.push_back(t[i++]);
+            continue;
+        }
+        const size_t lastEnd = PrevSignificant(out, out.size());
+        if (lastEnd == 0) {
+            out.push_back(t[i++]);
+            continue;
+        }
+        const size_t start = OperandStart(out, lastEnd - 1);
+        std::vector<Token> chain = {{TokenKind::Word, "zt_concat"}, {TokenKind::Symbol, "("}};
+        chain.insert(chain.end(), out.begin() + static_cast<std::ptrdiff_t>(start),
+                     out.begin() + static_cast<std::ptrdiff_t>(lastEnd));
+        const std::vector<Token> trailing(out.begin() + static_cast<std::ptrdiff_t>(lastEnd), out.end());
+        out.resize(start);
+        bool complete = true;
+        while (i < t.size() && IsConcat(t[i])) {
+            const size_t first = NextSignificant(t, i + 1);
+            const size_t end = OperandEnd(t, first);
+            if (end == first) {
+                complete = false;
+                break;
+            }
+            chain.push_back({TokenKind::Symbol, ","});
+            const std::vector<Token> operand =
+                ConcatChains(std::vector<Token>(t.begin() + static_cast<std::ptrdiff_t>(first),
+                                                t.begin() + static_cast<std::ptrdiff_t>(end)));
+            chain.insert(chain.end(), operand.begin(), operand.end());
+            i = end;
+            const size_t next = NextSignificant(t, i);
+            if (next < t.size() && IsConcat(t[next]))
+                i = next;
+        }
+        chain.push_back({TokenKind::Symbol, ")"});
+        if (!complete) {
+            // Not an expression this rewrite understands: SQLite reports it as written.
+            return t;
+        }
+        out.insert(out.end(), chain.begin(), chain.end());
+        out.insert(out.end(), trailing.begin(), trailing.end());
+    }
+    return out;
+}
+
 void Rewrite(const std::vector<Token> &t, size_t b, size_t e, RewrittenSql &out) {
     for (size_t i = b; i < e; ++i) {
         const Token &tok = t[i];
@@ -178,6 +360,24 @@ void RewriteSybase(const std::vector<Token> &t, RewrittenSql &out) {
         }
         out.sql += tok.text;
     }
+}
+
+RewrittenSql RewriteOracle(const std::vector<Token> &tokens, RewrittenSql &out) {
+    const size_t first = NextSignificant(tokens, 0);
+    if (first < tokens.size() && IsWord(tokens[first], "TRUNCATE")) {
+        // The server empties a table with TRUNCATE, which commits like any DDL.
+        const size_t table = NextSignificant(tokens, first + 1);
+        if (table < tokens.size() && IsWord(tokens[table], "TABLE")) {
+            out.sql = "DELETE FROM";
+            out.implicitCommit = true;
+            Rewrite(tokens, table + 1, tokens.size(), out);
+            return out;
+        }
+    }
+    const StatementKind kind = DescribeTokens(tokens).kind;
+    out.implicitCommit = kind == StatementKind::Create || kind == StatementKind::Drop || kind == StatementKind::Alter;
+    Rewrite(tokens, 0, tokens.size(), out);
+    return out;
 }
 
 } // namespace
@@ -308,21 +508,8 @@ RewrittenSql RewriteDialect(const std::vector<Token> &tokens, Dialect dialect) {
         RewriteSybase(tokens, out);
         return out;
     }
-    const size_t first = NextSignificant(tokens, 0);
-    if (first < tokens.size() && IsWord(tokens[first], "TRUNCATE")) {
-        // The server empties a table with TRUNCATE, which commits like any DDL.
-        const size_t table = NextSignificant(tokens, first + 1);
-        if (table < tokens.size() && IsWord(tokens[table], "TABLE")) {
-            out.sql = "DELETE FROM";
-            out.implicitCommit = true;
-            Rewrite(tokens, table + 1, tokens.size(), out);
-            return out;
-        }
-    }
-    const StatementKind kind = DescribeTokens(tokens).kind;
-    out.implicitCommit = kind == StatementKind::Create || kind == StatementKind::Drop || kind == StatementKind::Alter;
-    Rewrite(tokens, 0, tokens.size(), out);
-    return out;
+    const std::vector<Token> rewritten = ConcatChains(tokens);
+    return RewriteOracle(rewritten, out);
 }
 
 } // namespace psql

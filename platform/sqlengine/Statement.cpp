@@ -479,7 +479,8 @@ Column TypeFromValues(const std::vector<Row> &rows, size_t i, const std::string 
     // Without values the text decides. Numbers are the default: the statement may run again with
     // rows (MAX of a key over an empty table) and the client keeps its first description.
     const std::string u = AsciiUpper(expression);
-    bool textual = u == "NULL" || u.empty() || u[0] == '\'' || u.find("||") != std::string::npos;
+    bool textual = u == "NULL" || u.empty() || u[0] == '\'' || u.find("||") != std::string::npos ||
+                   u.find("ZT_CONCAT(") != std::string::npos;
     for (const char *fn : {"UPPER(", "LOWER(", "NLS_UPPER(", "NLS_LOWER(", "TO_CHAR(", "SUBSTR(", "TRIM(", "LTRIM(",
                            "RTRIM(", "REPLACE("})
         textual = textual || u.rfind(fn, 0) == 0;
@@ -681,6 +682,9 @@ Error Statement::ExecuteSql(bool commitOnSuccess) {
         c.inTransaction = false; // SQLite gave up the whole transaction
         c.trancount = 0;
     }
+    // A failed statement takes its sequence steps with it; the server keeps them.
+    if (!c.sequenceSteps.empty())
+        c.KeepSequenceSteps();
     if (err.Failed()) {
         rows_.clear();
         return err;

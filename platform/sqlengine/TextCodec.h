@@ -2,18 +2,18 @@
 // page (Windows-1252); the engine stores UTF-8.
 #pragma once
 
+#include "platform/sys/Utf8.h"
+
 #include <string>
 #include <string_view>
 
 namespace psql {
 
-// Ill-formed input becomes U+FFFD; the conversions never fail.
-std::u16string Utf8ToUtf16(std::string_view utf8);
-std::string Utf16ToUtf8(std::u16string_view utf16);
-
-// Characters that Windows-1252 cannot hold become '?'.
-std::string Utf8ToCp1252(std::string_view utf8);
-std::string Cp1252ToUtf8(std::string_view text);
+// The platform's codec: ill-formed input becomes U+FFFD, characters Windows-1252 cannot hold '?'.
+using psys::Cp1252ToUtf8;
+using psys::Utf16ToUtf8;
+using psys::Utf8ToCp1252;
+using psys::Utf8ToUtf16;
 
 // Full Unicode case mapping, locale-neutral.
 std::string UpperCase(std::string_view utf8);

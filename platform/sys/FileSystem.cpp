@@ -3,6 +3,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Settings.h"
 #include "platform/sys/Text.h"
+#include "platform/sys/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -598,21 +599,7 @@ bool EncodeLocalName(const std::u16string &text, std::string &local) {
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             return false;
         }
-        if (c < 0x80) {
-            local.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            local.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            local.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            local.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            local.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            local.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            local.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            local.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            local.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            local.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
+        AppendUtf8(local, c);
     }
     return true;
 }

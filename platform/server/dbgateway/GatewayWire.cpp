@@ -1,6 +1,7 @@
 #include "platform/server/dbgateway/GatewayWire.h"
 
 #include "platform/sys/Settings.h"
+#include "platform/sys/Utf8.h"
 
 #include <zlib.h>
 
@@ -15,49 +16,6 @@ namespace {
 
 // The key the installation's gateways were set up with; 43 printable characters.
 constexpr char kDefaultKey[] = "FjO[69(cK.7$r4bTR8ub*S7,fs>>.7-.O6s5+hBRi)f";
-
-void AppendCodePoint(std::string &out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Decodes one sequence at i; returns its length (0 for an ill-formed byte).
-size_t Decode(std::string_view s, size_t i, uint32_t &cp) {
-    const auto b = static_cast<uint8_t>(s[i]);
-    auto cont = [&](size_t k) { return k < s.size() && (static_cast<uint8_t>(s[k]) & 0xC0) == 0x80; };
-    if (b < 0x80) {
-        cp = b;
-        return 1;
-    }
-    if ((b & 0xE0) == 0xC0 && cont(i + 1)) {
-        cp = ((b & 0x1Fu) << 6) | (static_cast<uint8_t>(s[i + 1]) & 0x3Fu);
-        return 2;
-    }
-    if ((b & 0xF0) == 0xE0 && cont(i + 1) && cont(i + 2)) {
-        cp = ((b & 0x0Fu) << 12) | ((static_cast<uint8_t>(s[i + 1]) & 0x3Fu) << 6) |
-             (static_cast<uint8_t>(s[i + 2]) & 0x3Fu);
-        return 3;
-    }
-    if ((b & 0xF8) == 0xF0 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-        cp = ((b & 0x07u) << 18) | ((static_cast<uint8_t>(s[i + 1]) & 0x3Fu) << 12) |
-             ((static_cast<uint8_t>(s[i + 2]) & 0x3Fu) << 6) | (static_cast<uint8_t>(s[i + 3]) & 0x3Fu);
-        return 4;
-    }
-    return 0;
-}
 
 int64_t FloorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
@@ -225,25 +183,25 @@ std::string RepairUtf8(std::string_view s) {
     out.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
-        uint32_t cp = 0;
-        const size_t n = Decode(s, i, cp);
+        char32_t cp = 0;
+        const size_t n = psys::DecodeUtf8(s, i, cp);
         if (n == 0) {
-            AppendCodePoint(out, 0xFFFD);
+            psys::AppendUtf8(out, 0xFFFD);
             ++i;
             continue;
         }
         if (n == 3 && cp >= 0xD800 && cp <= 0xDBFF && i + 3 < s.size()) {
-            uint32_t low = 0;
-            const size_t m = Decode(s, i + 3, low);
+            char32_t low = 0;
+            const size_t m = psys::DecodeUtf8(s, i + 3, low);
             if (m == 3 && low >= 0xDC00 && low <= 0xDFFF) {
-                AppendCodePoint(out, 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00));
+                psys::AppendUtf8(out, 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00));
                 i += 6;
                 continue;
             }
         }
         if (cp >= 0xD800 && cp <= 0xDFFF)
             cp = 0xFFFD; // a lone half
-        AppendCodePoint(out, cp);
+        psys::AppendUtf8(out, cp);
         i += n;
     }
     return out;
@@ -252,8 +210,8 @@ std::string RepairUtf8(std::string_view s) {
 size_t Utf16Length(std::string_view utf8) {
     size_t units = 0;
     for (size_t i = 0; i < utf8.size();) {
-        uint32_t cp = 0;
-        const size_t n = Decode(utf8, i, cp);
+        char32_t cp = 0;
+        const size_t n = psys::DecodeUtf8(utf8, i, cp);
         units += n == 4 ? 2 : 1;
         i += n ? n : 1;
     }

@@ -259,6 +259,7 @@ TEST_F(OracleTest, NativeErrorsBecomeResultCodes) {
 
     // The same codes from real conflicts.
     EXPECT_EQ(Exec(*c, "INSERT INTO t VALUES(1)"), ZTErr::SQL_NOUNIQ);
+    ASSERT_EQ(Standin::Get().option("busy_timeout", "0"), 0); // report the lock without waiting
     DbPtr second = Connect(false);
     CursorPtr s = Cursor(*second);
     ASSERT_EQ(c->BeginWork(), 0);

@@ -40,7 +40,8 @@ TEST(TextCodec, WesternCodePage) {
             EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8);
         }
     }
-    EXPECT_EQ(Cp1252ToUtf8("\x81"), "\xEF\xBF\xBD"); // unassigned byte
+    EXPECT_EQ(Cp1252ToUtf8("\x81"), "\xC2\x81"); // a byte without a character keeps its value
+    EXPECT_EQ(Utf8ToCp1252("\xC2\x81"), "\x81");
 }
 
 TEST(TextCodec, UnicodeCaseMapping) {
