@@ -99,7 +99,7 @@ int32_t ZTHttpBase::Refill() {
     m_recvLength = 0;
     m_recvPosition = 0;
     uint32_t got = 0;
-    int32_t rc = m_socket.Receive(m_recvBuffer, m_recvCapacity, got);
+    int32_t rc = Io().Receive(m_recvBuffer, m_recvCapacity, got);
     if (rc != 0) {
         m_bodyPending = 0;
         return rc;
@@ -371,7 +371,7 @@ int32_t ZTHttpBase::SkipMessage() {
 
 int32_t ZTHttpBase::SocketSend(const void *data, uint32_t size) {
     uint32_t sent = 0;
-    int32_t rc = m_socket.Send(data, size, sent);
+    int32_t rc = Io().Send(data, size, sent);
     if (EffectiveTrace() & ZTHttpTraceSocket) {
         ZTString text;
         text.Format("socket send %u bytes", sent);

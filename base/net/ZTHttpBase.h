@@ -65,6 +65,9 @@ public:
     const ZTHttpHeader &GetRequestHeader() const { return m_requestHead; }
     const ZTHttpHeader &GetResponseHeader() const { return m_responseHead; }
     ZTSocket &GetSocket() { return m_socket; }
+    // Sends and receives through an already open connection of the caller's (a recorded
+    // exchange, for one) instead of the own socket; null goes back to the own socket.
+    void SetTransport(ZTSocket *transport) { m_transport = transport; }
 
 protected:
     friend class HttpWriter;
@@ -110,6 +113,8 @@ protected:
     int32_t m_chunkedSending = 0;
     HttpWriter *m_writer = nullptr;
     ZTSocket m_socket;
+    ZTSocket *m_transport = nullptr;
+    ZTSocket &Io() { return m_transport ? *m_transport : m_socket; }
     ZTHttpHeader m_requestHead;
     ZTHttpHeader m_responseHead;
     int32_t m_bodyPending = 0;

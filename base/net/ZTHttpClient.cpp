@@ -446,7 +446,7 @@ int32_t ZTHttpClient::RequestCore(int32_t method, const ZTString &path, const ZT
 
     if (m_mode == PROTOCOL_HTTP10 && m_socket.IsOpen())
         m_socket.Close(1);
-    if (m_socket.CheckConnection() != 0)
+    if (!m_transport && m_socket.CheckConnection() != 0)
         rc = ConnectSocket(header);
 
     if (rc == 0) {

@@ -8,7 +8,7 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "db/SQLAccess.h"
-#include "db/oracle/OciDefs.h"
+#include "platform/oci/OciApi.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "base/core/container/ZTDynArr2.h"
 #include "base/core/stream/ChunkList.h"
 #include "base/core/string/ZTString.h"
-#include "db/oracle/OciDefs.h"
+#include "platform/oci/OciApi.h"
 
 #include <cstdint>
 

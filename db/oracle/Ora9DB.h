@@ -7,7 +7,7 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/string/ZTString.h"
 #include "db/ZTDb.h"
-#include "db/oracle/OciDefs.h"
+#include "platform/oci/OciApi.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -58,6 +58,7 @@ int32_t SycDB::Login(const char *database, const char *user, const char *passwor
 
     CloseAll();
     m_transactionLost = 0;
+    m_inTransaction = 0;
     ClearClientError();
     int32_t rc = SetDefaults();
     if (rc)
@@ -136,6 +137,7 @@ void SycDB::Logout() {
         Trace("Logout", nullptr);
     CloseAll();
     m_transactionLost = 0;
+    m_inTransaction = 0;
     ClearLoginTexts();
     m_lastError = 0;
 }
@@ -231,7 +233,10 @@ void SycDB::CloseAll() {
         ct_con_drop(m_connection);
         m_connection = nullptr;
     }
-    m_inTransaction = 0;
+    // A lost transaction stays open until the caller rolls back, so that the caller (a table
+    // copy, say) still sees that its work is pending and gone, not committed.
+    if (!m_transactionLost)
+        m_inTransaction = 0;
     m_mainInUse = 0;
 }
 

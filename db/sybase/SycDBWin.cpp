@@ -16,6 +16,41 @@ template <class... Args> struct Unbound<CS_RETCODE (*)(Args...)> {
     static CS_RETCODE Call(Args...) { return CS_FAIL; }
 };
 
+// Signatures of the entry points, from their published declarations.
+using ct_bind_fn = decltype(&::ct_bind);
+using ct_callback_fn = decltype(&::ct_callback);
+using ct_cancel_fn = decltype(&::ct_cancel);
+using ct_close_fn = decltype(&::ct_close);
+using ct_cmd_alloc_fn = decltype(&::ct_cmd_alloc);
+using ct_cmd_drop_fn = decltype(&::ct_cmd_drop);
+using ct_cmd_props_fn = decltype(&::ct_cmd_props);
+using ct_command_fn = decltype(&::ct_command);
+using ct_con_alloc_fn = decltype(&::ct_con_alloc);
+using ct_con_drop_fn = decltype(&::ct_con_drop);
+using ct_con_props_fn = decltype(&::ct_con_props);
+using ct_config_fn = decltype(&::ct_config);
+using ct_connect_fn = decltype(&::ct_connect);
+using ct_data_info_fn = decltype(&::ct_data_info);
+using ct_describe_fn = decltype(&::ct_describe);
+using ct_exit_fn = decltype(&::ct_exit);
+using ct_fetch_fn = decltype(&::ct_fetch);
+using ct_get_data_fn = decltype(&::ct_get_data);
+using ct_init_fn = decltype(&::ct_init);
+using ct_options_fn = decltype(&::ct_options);
+using ct_param_fn = decltype(&::ct_param);
+using ct_res_info_fn = decltype(&::ct_res_info);
+using ct_results_fn = decltype(&::ct_results);
+using ct_send_fn = decltype(&::ct_send);
+using ct_send_data_fn = decltype(&::ct_send_data);
+using cs_convert_fn = decltype(&::cs_convert);
+using cs_ctx_alloc_fn = decltype(&::cs_ctx_alloc);
+using cs_ctx_drop_fn = decltype(&::cs_ctx_drop);
+using cs_setnull_fn = decltype(&::cs_setnull);
+using cs_loc_alloc_fn = decltype(&::cs_loc_alloc);
+using cs_config_fn = decltype(&::cs_config);
+using cs_dt_info_fn = decltype(&::cs_dt_info);
+using cs_loc_drop_fn = decltype(&::cs_loc_drop);
+
 // The entry points in the order they are taken: libct's, then libcs's, then the four locale
 // functions that only the library load calls.
 struct EntryPoints {

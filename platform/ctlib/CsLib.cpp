@@ -5,28 +5,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <type_traits>
-
-VESK_CT_API CS_RETCODE cs_ctx_alloc(CS_INT version, CS_CONTEXT **context);
-VESK_CT_API CS_RETCODE cs_ctx_drop(CS_CONTEXT *context);
-VESK_CT_API CS_RETCODE cs_loc_alloc(CS_CONTEXT *context, CS_LOCALE **locale);
-VESK_CT_API CS_RETCODE cs_loc_drop(CS_CONTEXT *context, CS_LOCALE *locale);
-VESK_CT_API CS_RETCODE cs_config(CS_CONTEXT *context, CS_INT action, CS_INT property, CS_VOID *buffer, CS_INT buflen,
-                                 CS_INT *outlen);
-VESK_CT_API CS_RETCODE cs_dt_info(CS_CONTEXT *context, CS_INT action, CS_LOCALE *locale, CS_INT type, CS_INT item,
-                                  CS_VOID *buffer, CS_INT buflen, CS_INT *outlen);
-VESK_CT_API CS_RETCODE cs_convert(CS_CONTEXT *context, CS_DATAFMT *srcfmt, CS_VOID *srcdata, CS_DATAFMT *destfmt,
-                                  CS_VOID *destdata, CS_INT *resultlen);
-VESK_CT_API CS_RETCODE cs_setnull(CS_CONTEXT *context, CS_DATAFMT *datafmt, CS_VOID *buffer, CS_INT buflen);
-
-static_assert(std::is_same_v<decltype(&cs_ctx_alloc), cs_ctx_alloc_fn>);
-static_assert(std::is_same_v<decltype(&cs_ctx_drop), cs_ctx_drop_fn>);
-static_assert(std::is_same_v<decltype(&cs_loc_alloc), cs_loc_alloc_fn>);
-static_assert(std::is_same_v<decltype(&cs_loc_drop), cs_loc_drop_fn>);
-static_assert(std::is_same_v<decltype(&cs_config), cs_config_fn>);
-static_assert(std::is_same_v<decltype(&cs_dt_info), cs_dt_info_fn>);
-static_assert(std::is_same_v<decltype(&cs_convert), cs_convert_fn>);
-static_assert(std::is_same_v<decltype(&cs_setnull), cs_setnull_fn>);
 
 CS_RETCODE cs_ctx_alloc(CS_INT version, CS_CONTEXT **context) {
     if (!context)

@@ -1,21 +1,8 @@
-// The Sybase client libraries as the Sybase back end takes them: the Client-Library (libct) and
-// the Common Library (libcs), loaded at run time and called by name. This header holds the
-// types, structures, constants and entry-point signatures the back end uses; the stand-in
-// libraries built from this folder implement them, so both sides share one layout.
-//
-// What the stand-in does beyond the published contract, for those who test against it:
-// - The server name given to ct_connect names the database file that holds the logins; without
-//   one the option "default_server" (VeskStandinSetOption), else the environment's DSQUERY.
-//   "use <db>" accepts that database's name (the file name, with or without its extension).
-// - Statements run when they are sent; server messages come with the first ct_results call,
-//   client messages inside the failing call. A lost connection is the client message 84083974
-//   and fails every later call on it but ct_close and ct_con_drop.
-// - A failed login raises the server message 4002 and then the client message 67175468.
-// - Character columns bound with CS_FMT_NULLTERM count the terminator in the copied length.
-//   A value that does not fit is cut, its full length goes to the indicator and the row is
-//   answered with CS_ROW_FAIL. Binary values bound as characters become hexadecimal digits.
-// - cs_convert writes CS_DATETIME as "YYYY-MM-DD HH:MM:SS" once the context's locale has the date
-//   conversion format CS_DATEFMT_ISO, else as "Mon dd yyyy hh:mmAM".
+// The Sybase client libraries as they are published: the Client-Library (libct) and the Common
+// Library (libcs), with the types, structures, constants and entry points the system uses.
+// Declarations only. The Sybase back end includes this and takes every entry point by name from
+// the libraries it loads at run time; the stand-in libraries in this folder define them, so both
+// sides are held to the same signatures and layouts by the compiler.
 #pragma once
 
 #include <cstdint>
@@ -165,66 +152,49 @@ constexpr CS_INT CS_BIGINT_TYPE = 30;
 constexpr CS_INT CS_MSG_LOGIN_FAILED = 67175468;    // layer 4, origin 1, severity 4, number 44
 constexpr CS_INT CS_MSG_CONNECTION_LOST = 84083974; // layer 5, origin 3, severity 5, number 6
 
-// Signatures of the entry points, as the back end takes them by name.
-using ct_bind_fn = CS_RETCODE (*)(CS_COMMAND *cmd, CS_INT item, CS_DATAFMT *datafmt, CS_VOID *buffer, CS_INT *copied,
-                                  CS_SMALLINT *indicator);
-using ct_callback_fn = CS_RETCODE (*)(CS_CONTEXT *context, CS_CONNECTION *connection, CS_INT action, CS_INT type,
-                                      CS_VOID *func);
-using ct_cancel_fn = CS_RETCODE (*)(CS_CONNECTION *connection, CS_COMMAND *cmd, CS_INT type);
-using ct_close_fn = CS_RETCODE (*)(CS_CONNECTION *connection, CS_INT option);
-using ct_cmd_alloc_fn = CS_RETCODE (*)(CS_CONNECTION *connection, CS_COMMAND **cmdptr);
-using ct_cmd_drop_fn = CS_RETCODE (*)(CS_COMMAND *cmd);
-using ct_cmd_props_fn = CS_RETCODE (*)(CS_COMMAND *cmd, CS_INT action, CS_INT property, CS_VOID *buffer, CS_INT buflen,
-                                       CS_INT *outlen);
-using ct_command_fn = CS_RETCODE (*)(CS_COMMAND *cmd, CS_INT type, CS_CHAR *buffer, CS_INT buflen, CS_INT option);
-using ct_con_alloc_fn = CS_RETCODE (*)(CS_CONTEXT *context, CS_CONNECTION **connection);
-using ct_con_drop_fn = CS_RETCODE (*)(CS_CONNECTION *connection);
-using ct_con_props_fn = CS_RETCODE (*)(CS_CONNECTION *connection, CS_INT action, CS_INT property, CS_VOID *buffer,
-                                       CS_INT buflen, CS_INT *outlen);
-using ct_config_fn = CS_RETCODE (*)(CS_CONTEXT *context, CS_INT action, CS_INT property, CS_VOID *buffer, CS_INT buflen,
+// The entry points, exported with default visibility so that a library built with hidden
+// symbols still exports its definitions.
+#define VESK_CT_API extern "C" __attribute__((visibility("default")))
+VESK_CT_API CS_RETCODE ct_bind(CS_COMMAND *cmd, CS_INT item, CS_DATAFMT *datafmt, CS_VOID *buffer, CS_INT *copied,
+                               CS_SMALLINT *indicator);
+VESK_CT_API CS_RETCODE ct_callback(CS_CONTEXT *context, CS_CONNECTION *connection, CS_INT action, CS_INT type,
+                                   CS_VOID *func);
+VESK_CT_API CS_RETCODE ct_cancel(CS_CONNECTION *connection, CS_COMMAND *cmd, CS_INT type);
+VESK_CT_API CS_RETCODE ct_close(CS_CONNECTION *connection, CS_INT option);
+VESK_CT_API CS_RETCODE ct_cmd_alloc(CS_CONNECTION *connection, CS_COMMAND **cmdptr);
+VESK_CT_API CS_RETCODE ct_cmd_drop(CS_COMMAND *cmd);
+VESK_CT_API CS_RETCODE ct_cmd_props(CS_COMMAND *cmd, CS_INT action, CS_INT property, CS_VOID *buffer, CS_INT buflen,
                                     CS_INT *outlen);
-using ct_connect_fn = CS_RETCODE (*)(CS_CONNECTION *connection, CS_CHAR *server_name, CS_INT snamelen);
-using ct_data_info_fn = CS_RETCODE (*)(CS_COMMAND *cmd, CS_INT action, CS_INT colnum, CS_IODESC *iodesc);
-using ct_describe_fn = CS_RETCODE (*)(CS_COMMAND *cmd, CS_INT item, CS_DATAFMT *datafmt);
-using ct_exit_fn = CS_RETCODE (*)(CS_CONTEXT *context, CS_INT option);
-using ct_fetch_fn = CS_RETCODE (*)(CS_COMMAND *cmd, CS_INT type, CS_INT offset, CS_INT option, CS_INT *rows_read);
-using ct_get_data_fn = CS_RETCODE (*)(CS_COMMAND *cmd, CS_INT item, CS_VOID *buffer, CS_INT buflen, CS_INT *outlen);
-using ct_init_fn = CS_RETCODE (*)(CS_CONTEXT *context, CS_INT version);
-using ct_options_fn = CS_RETCODE (*)(CS_CONNECTION *connection, CS_INT action, CS_INT option, CS_VOID *param,
-                                     CS_INT paramlen, CS_INT *outlen);
-using ct_param_fn = CS_RETCODE (*)(CS_COMMAND *cmd, CS_DATAFMT *datafmt, CS_VOID *data, CS_INT datalen,
-                                   CS_SMALLINT indicator);
-using ct_res_info_fn = CS_RETCODE (*)(CS_COMMAND *cmd, CS_INT type, CS_VOID *buffer, CS_INT buflen, CS_INT *outlen);
-using ct_results_fn = CS_RETCODE (*)(CS_COMMAND *cmd, CS_INT *result_type);
-using ct_send_fn = CS_RETCODE (*)(CS_COMMAND *cmd);
-using ct_send_data_fn = CS_RETCODE (*)(CS_COMMAND *cmd, CS_VOID *buffer, CS_INT buflen);
-using cs_convert_fn = CS_RETCODE (*)(CS_CONTEXT *context, CS_DATAFMT *srcfmt, CS_VOID *srcdata, CS_DATAFMT *destfmt,
-                                     CS_VOID *destdata, CS_INT *resultlen);
-using cs_ctx_alloc_fn = CS_RETCODE (*)(CS_INT version, CS_CONTEXT **context);
-using cs_ctx_drop_fn = CS_RETCODE (*)(CS_CONTEXT *context);
-using cs_setnull_fn = CS_RETCODE (*)(CS_CONTEXT *context, CS_DATAFMT *datafmt, CS_VOID *buffer, CS_INT buflen);
-using cs_loc_alloc_fn = CS_RETCODE (*)(CS_CONTEXT *context, CS_LOCALE **locale);
-using cs_config_fn = CS_RETCODE (*)(CS_CONTEXT *context, CS_INT action, CS_INT property, CS_VOID *buffer, CS_INT buflen,
-                                    CS_INT *outlen);
-using cs_dt_info_fn = CS_RETCODE (*)(CS_CONTEXT *context, CS_INT action, CS_LOCALE *locale, CS_INT type, CS_INT item,
-                                     CS_VOID *buffer, CS_INT buflen, CS_INT *outlen);
-using cs_loc_drop_fn = CS_RETCODE (*)(CS_CONTEXT *context, CS_LOCALE *locale);
-
-// Control of the stand-in for tests and the demo, exported by libct (not part of the client
-// interface). Each returns 0 on success, else the server's message number or -1 for a bad argument.
-//   VeskStandinCreateDatabase: makes a database file whose login `adminUser` has every role.
-//   VeskStandinSetOption: "default_server" and the engine's options ("database_dir", ...).
-//   VeskStandinInjectError: the next `count` calls of `operation` fail with `error`: the engine's
-//     operations ("logon", "execute", ...) with its error names ("lost-session", "unique" ...),
-//     and "cancel" with any error name: ct_cancel answers CS_FAIL.
-//   VeskStandinReset: options, injected errors and the statement log back to their defaults.
-//   VeskStandinStatementCount / VeskStandinStatement: the language commands sent since the last
-//     reset, oldest first, as the client sent them (null for an index outside the log).
-#define VESK_CT_EXPORT extern "C" __attribute__((visibility("default")))
-VESK_CT_EXPORT int32_t VeskStandinCreateDatabase(const char *database, const char *adminUser,
-                                                 const char *adminPassword);
-VESK_CT_EXPORT int32_t VeskStandinSetOption(const char *name, const char *value);
-VESK_CT_EXPORT int32_t VeskStandinInjectError(const char *operation, const char *error, int32_t count);
-VESK_CT_EXPORT void VeskStandinReset();
-VESK_CT_EXPORT int32_t VeskStandinStatementCount();
-VESK_CT_EXPORT const char *VeskStandinStatement(int32_t index);
+VESK_CT_API CS_RETCODE ct_command(CS_COMMAND *cmd, CS_INT type, CS_CHAR *buffer, CS_INT buflen, CS_INT option);
+VESK_CT_API CS_RETCODE ct_con_alloc(CS_CONTEXT *context, CS_CONNECTION **connection);
+VESK_CT_API CS_RETCODE ct_con_drop(CS_CONNECTION *connection);
+VESK_CT_API CS_RETCODE ct_con_props(CS_CONNECTION *connection, CS_INT action, CS_INT property, CS_VOID *buffer,
+                                    CS_INT buflen, CS_INT *outlen);
+VESK_CT_API CS_RETCODE ct_config(CS_CONTEXT *context, CS_INT action, CS_INT property, CS_VOID *buffer, CS_INT buflen,
+                                 CS_INT *outlen);
+VESK_CT_API CS_RETCODE ct_connect(CS_CONNECTION *connection, CS_CHAR *server_name, CS_INT snamelen);
+VESK_CT_API CS_RETCODE ct_data_info(CS_COMMAND *cmd, CS_INT action, CS_INT colnum, CS_IODESC *iodesc);
+VESK_CT_API CS_RETCODE ct_describe(CS_COMMAND *cmd, CS_INT item, CS_DATAFMT *datafmt);
+VESK_CT_API CS_RETCODE ct_exit(CS_CONTEXT *context, CS_INT option);
+VESK_CT_API CS_RETCODE ct_fetch(CS_COMMAND *cmd, CS_INT type, CS_INT offset, CS_INT option, CS_INT *rows_read);
+VESK_CT_API CS_RETCODE ct_get_data(CS_COMMAND *cmd, CS_INT item, CS_VOID *buffer, CS_INT buflen, CS_INT *outlen);
+VESK_CT_API CS_RETCODE ct_init(CS_CONTEXT *context, CS_INT version);
+VESK_CT_API CS_RETCODE ct_options(CS_CONNECTION *connection, CS_INT action, CS_INT option, CS_VOID *param,
+                                  CS_INT paramlen, CS_INT *outlen);
+VESK_CT_API CS_RETCODE ct_param(CS_COMMAND *cmd, CS_DATAFMT *datafmt, CS_VOID *data, CS_INT datalen,
+                                CS_SMALLINT indicator);
+VESK_CT_API CS_RETCODE ct_res_info(CS_COMMAND *cmd, CS_INT type, CS_VOID *buffer, CS_INT buflen, CS_INT *outlen);
+VESK_CT_API CS_RETCODE ct_results(CS_COMMAND *cmd, CS_INT *result_type);
+VESK_CT_API CS_RETCODE ct_send(CS_COMMAND *cmd);
+VESK_CT_API CS_RETCODE ct_send_data(CS_COMMAND *cmd, CS_VOID *buffer, CS_INT buflen);
+VESK_CT_API CS_RETCODE cs_convert(CS_CONTEXT *context, CS_DATAFMT *srcfmt, CS_VOID *srcdata, CS_DATAFMT *destfmt,
+                                  CS_VOID *destdata, CS_INT *resultlen);
+VESK_CT_API CS_RETCODE cs_ctx_alloc(CS_INT version, CS_CONTEXT **context);
+VESK_CT_API CS_RETCODE cs_ctx_drop(CS_CONTEXT *context);
+VESK_CT_API CS_RETCODE cs_setnull(CS_CONTEXT *context, CS_DATAFMT *datafmt, CS_VOID *buffer, CS_INT buflen);
+VESK_CT_API CS_RETCODE cs_loc_alloc(CS_CONTEXT *context, CS_LOCALE **locale);
+VESK_CT_API CS_RETCODE cs_config(CS_CONTEXT *context, CS_INT action, CS_INT property, CS_VOID *buffer, CS_INT buflen,
+                                 CS_INT *outlen);
+VESK_CT_API CS_RETCODE cs_dt_info(CS_CONTEXT *context, CS_INT action, CS_LOCALE *locale, CS_INT type, CS_INT item,
+                                  CS_VOID *buffer, CS_INT buflen, CS_INT *outlen);
+VESK_CT_API CS_RETCODE cs_loc_drop(CS_CONTEXT *context, CS_LOCALE *locale);

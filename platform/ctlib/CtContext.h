@@ -3,12 +3,10 @@
 // CS_DATETIME. Internal to the stand-in.
 #pragma once
 
-#include "platform/ctlib/CtApi.h"
+#include "platform/ctlib/CtStandin.h"
 
 #include <cstdint>
 #include <string>
-
-#define VESK_CT_API extern "C" __attribute__((visibility("default")))
 
 namespace pct {
 

@@ -13,66 +13,6 @@
 #include <cstring>
 #include <limits>
 #include <set>
-#include <type_traits>
-
-VESK_CT_API CS_RETCODE ct_bind(CS_COMMAND *cmd, CS_INT item, CS_DATAFMT *datafmt, CS_VOID *buffer, CS_INT *copied,
-                               CS_SMALLINT *indicator);
-VESK_CT_API CS_RETCODE ct_callback(CS_CONTEXT *context, CS_CONNECTION *connection, CS_INT action, CS_INT type,
-                                   CS_VOID *func);
-VESK_CT_API CS_RETCODE ct_cancel(CS_CONNECTION *connection, CS_COMMAND *cmd, CS_INT type);
-VESK_CT_API CS_RETCODE ct_close(CS_CONNECTION *connection, CS_INT option);
-VESK_CT_API CS_RETCODE ct_cmd_alloc(CS_CONNECTION *connection, CS_COMMAND **cmdptr);
-VESK_CT_API CS_RETCODE ct_cmd_drop(CS_COMMAND *cmd);
-VESK_CT_API CS_RETCODE ct_cmd_props(CS_COMMAND *cmd, CS_INT action, CS_INT property, CS_VOID *buffer, CS_INT buflen,
-                                    CS_INT *outlen);
-VESK_CT_API CS_RETCODE ct_command(CS_COMMAND *cmd, CS_INT type, CS_CHAR *buffer, CS_INT buflen, CS_INT option);
-VESK_CT_API CS_RETCODE ct_con_alloc(CS_CONTEXT *context, CS_CONNECTION **connection);
-VESK_CT_API CS_RETCODE ct_con_drop(CS_CONNECTION *connection);
-VESK_CT_API CS_RETCODE ct_con_props(CS_CONNECTION *connection, CS_INT action, CS_INT property, CS_VOID *buffer,
-                                    CS_INT buflen, CS_INT *outlen);
-VESK_CT_API CS_RETCODE ct_config(CS_CONTEXT *context, CS_INT action, CS_INT property, CS_VOID *buffer, CS_INT buflen,
-                                 CS_INT *outlen);
-VESK_CT_API CS_RETCODE ct_connect(CS_CONNECTION *connection, CS_CHAR *server_name, CS_INT snamelen);
-VESK_CT_API CS_RETCODE ct_data_info(CS_COMMAND *cmd, CS_INT action, CS_INT colnum, CS_IODESC *iodesc);
-VESK_CT_API CS_RETCODE ct_describe(CS_COMMAND *cmd, CS_INT item, CS_DATAFMT *datafmt);
-VESK_CT_API CS_RETCODE ct_exit(CS_CONTEXT *context, CS_INT option);
-VESK_CT_API CS_RETCODE ct_fetch(CS_COMMAND *cmd, CS_INT type, CS_INT offset, CS_INT option, CS_INT *rows_read);
-VESK_CT_API CS_RETCODE ct_get_data(CS_COMMAND *cmd, CS_INT item, CS_VOID *buffer, CS_INT buflen, CS_INT *outlen);
-VESK_CT_API CS_RETCODE ct_init(CS_CONTEXT *context, CS_INT version);
-VESK_CT_API CS_RETCODE ct_options(CS_CONNECTION *connection, CS_INT action, CS_INT option, CS_VOID *param,
-                                  CS_INT paramlen, CS_INT *outlen);
-VESK_CT_API CS_RETCODE ct_param(CS_COMMAND *cmd, CS_DATAFMT *datafmt, CS_VOID *data, CS_INT datalen,
-                                CS_SMALLINT indicator);
-VESK_CT_API CS_RETCODE ct_res_info(CS_COMMAND *cmd, CS_INT type, CS_VOID *buffer, CS_INT buflen, CS_INT *outlen);
-VESK_CT_API CS_RETCODE ct_results(CS_COMMAND *cmd, CS_INT *result_type);
-VESK_CT_API CS_RETCODE ct_send(CS_COMMAND *cmd);
-VESK_CT_API CS_RETCODE ct_send_data(CS_COMMAND *cmd, CS_VOID *buffer, CS_INT buflen);
-
-static_assert(std::is_same_v<decltype(&ct_bind), ct_bind_fn>);
-static_assert(std::is_same_v<decltype(&ct_callback), ct_callback_fn>);
-static_assert(std::is_same_v<decltype(&ct_cancel), ct_cancel_fn>);
-static_assert(std::is_same_v<decltype(&ct_close), ct_close_fn>);
-static_assert(std::is_same_v<decltype(&ct_cmd_alloc), ct_cmd_alloc_fn>);
-static_assert(std::is_same_v<decltype(&ct_cmd_drop), ct_cmd_drop_fn>);
-static_assert(std::is_same_v<decltype(&ct_cmd_props), ct_cmd_props_fn>);
-static_assert(std::is_same_v<decltype(&ct_command), ct_command_fn>);
-static_assert(std::is_same_v<decltype(&ct_con_alloc), ct_con_alloc_fn>);
-static_assert(std::is_same_v<decltype(&ct_con_drop), ct_con_drop_fn>);
-static_assert(std::is_same_v<decltype(&ct_con_props), ct_con_props_fn>);
-static_assert(std::is_same_v<decltype(&ct_config), ct_config_fn>);
-static_assert(std::is_same_v<decltype(&ct_connect), ct_connect_fn>);
-static_assert(std::is_same_v<decltype(&ct_data_info), ct_data_info_fn>);
-static_assert(std::is_same_v<decltype(&ct_describe), ct_describe_fn>);
-static_assert(std::is_same_v<decltype(&ct_exit), ct_exit_fn>);
-static_assert(std::is_same_v<decltype(&ct_fetch), ct_fetch_fn>);
-static_assert(std::is_same_v<decltype(&ct_get_data), ct_get_data_fn>);
-static_assert(std::is_same_v<decltype(&ct_init), ct_init_fn>);
-static_assert(std::is_same_v<decltype(&ct_options), ct_options_fn>);
-static_assert(std::is_same_v<decltype(&ct_param), ct_param_fn>);
-static_assert(std::is_same_v<decltype(&ct_res_info), ct_res_info_fn>);
-static_assert(std::is_same_v<decltype(&ct_results), ct_results_fn>);
-static_assert(std::is_same_v<decltype(&ct_send), ct_send_fn>);
-static_assert(std::is_same_v<decltype(&ct_send_data), ct_send_data_fn>);
 
 namespace pct {
 

@@ -1,19 +1,8 @@
-// The entry points of the stand-in Oracle client, declared from their published signatures, and
-// the constants that callers pass. Used by the stand-in itself and by its tests; a back end
-// declares what it calls on its own and loads the library by name.
-//
-// What this client does beyond the published contract, for those who test against it:
-// - The connect identifier names the database file (see VeskStandinCreateDatabase).
-// - In UTF-16 mode (OCI_UTF16) every text is UTF-16 and text lengths passed in are in bytes;
-//   returned lengths of SQLT_CHR, SQLT_AFC and SQLT_STR values are in UTF-16 units. In 8-bit
-//   mode texts are Windows-1252.
-// - OCI_ATTR_DATA_SIZE is written as ub2, OCI_ATTR_PRECISION as sb2, OCI_ATTR_SCALE as sb1.
-// - A NULL column sets indicator -1 and return code 1405; truncation sets return code 1406 and a
-//   value too large for an integer define 1455, and the fetch returns OCI_SUCCESS_WITH_INFO.
-//   Without an indicator (NULL) or return code (1406, 1455) the fetch fails with that error.
-// - OCILogoff and the end of a lost session roll back work that was not committed.
-// - The LOB calls always fail: large objects are fetched as LONG and LONG RAW values.
-// - Memory callbacks given to OCIEnvCreate are not used.
+// The Oracle Call Interface as the client library publishes it: types, handles, constants and
+// the entry points with their signatures, as far as the system calls them. Declarations only.
+// The Oracle back end includes this and takes every entry point by name from the library it
+// loads at run time; the stand-in client in this folder defines them, so both sides are held
+// to the same signatures by the compiler.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +17,7 @@ using sb4 = int32_t;
 using ub4 = uint32_t;
 using OraText = unsigned char;
 
+// Opaque handles of the client.
 struct OCIEnv;
 struct OCIError;
 struct OCISvcCtx;
@@ -38,6 +28,77 @@ struct OCIParam;
 struct OCISnapshot;
 struct OCILobLocator;
 
+// Statuses.
+constexpr sword OCI_SUCCESS = 0;
+constexpr sword OCI_SUCCESS_WITH_INFO = 1;
+constexpr sword OCI_NEED_DATA = 99;
+constexpr sword OCI_NO_DATA = 100;
+constexpr sword OCI_ERROR = -1;
+constexpr sword OCI_INVALID_HANDLE = -2;
+constexpr sword OCI_STILL_EXECUTING = -3123;
+constexpr sword OCI_CONTINUE = -24200;
+
+// Modes.
+constexpr ub4 OCI_DEFAULT = 0;
+constexpr ub4 OCI_THREADED = 1;
+constexpr ub4 OCI_UTF16 = 0x4000;
+constexpr ub4 OCI_NTV_SYNTAX = 1;
+constexpr ub4 OCI_COMMIT_ON_SUCCESS = 0x20;
+constexpr ub4 OCI_DATA_AT_EXEC = 2;
+constexpr ub4 OCI_DYNAMIC_FETCH = 2;
+constexpr ub2 OCI_FETCH_NEXT = 2;
+
+// Handle and descriptor types.
+constexpr ub4 OCI_HTYPE_ENV = 1;
+constexpr ub4 OCI_HTYPE_ERROR = 2;
+constexpr ub4 OCI_HTYPE_SVCCTX = 3;
+constexpr ub4 OCI_HTYPE_STMT = 4;
+constexpr ub4 OCI_HTYPE_BIND = 5;
+constexpr ub4 OCI_HTYPE_DEFINE = 6;
+constexpr ub4 OCI_DTYPE_LOB = 50;
+constexpr ub4 OCI_DTYPE_PARAM = 53;
+
+// Pieces of piecewise transfers.
+constexpr ub1 OCI_ONE_PIECE = 0;
+constexpr ub1 OCI_FIRST_PIECE = 1;
+constexpr ub1 OCI_NEXT_PIECE = 2;
+constexpr ub1 OCI_LAST_PIECE = 3;
+
+// Attributes.
+constexpr ub4 OCI_ATTR_DATA_SIZE = 1;
+constexpr ub4 OCI_ATTR_DATA_TYPE = 2;
+constexpr ub4 OCI_ATTR_NAME = 4;
+constexpr ub4 OCI_ATTR_PRECISION = 5;
+constexpr ub4 OCI_ATTR_SCALE = 6;
+constexpr ub4 OCI_ATTR_ROW_COUNT = 9;
+constexpr ub4 OCI_ATTR_PREFETCH_ROWS = 11;
+constexpr ub4 OCI_ATTR_PREFETCH_MEMORY = 13;
+constexpr ub4 OCI_ATTR_PARAM_COUNT = 18;
+constexpr ub4 OCI_ATTR_STMT_TYPE = 24;
+
+// Statement types of OCI_ATTR_STMT_TYPE.
+constexpr ub2 OCI_STMT_SELECT = 1;
+constexpr ub2 OCI_STMT_UPDATE = 2;
+constexpr ub2 OCI_STMT_DELETE = 3;
+constexpr ub2 OCI_STMT_INSERT = 4;
+constexpr ub2 OCI_STMT_CREATE = 5;
+constexpr ub2 OCI_STMT_DROP = 6;
+constexpr ub2 OCI_STMT_ALTER = 7;
+constexpr ub2 OCI_STMT_BEGIN = 8;
+
+// External data types.
+constexpr ub2 SQLT_CHR = 1;
+constexpr ub2 SQLT_NUM = 2;
+constexpr ub2 SQLT_INT = 3;
+constexpr ub2 SQLT_FLT = 4;
+constexpr ub2 SQLT_STR = 5;
+constexpr ub2 SQLT_LNG = 8;
+constexpr ub2 SQLT_DAT = 12;
+constexpr ub2 SQLT_BIN = 23;
+constexpr ub2 SQLT_LBI = 24;
+constexpr ub2 SQLT_AFC = 96;
+
+// Callbacks of piecewise binds and defines.
 using OCICallbackInBind = sb4 (*)(void *ictxp, OCIBind *bindp, ub4 iter, ub4 index, void **bufpp, ub4 *alenp,
                                   ub1 *piecep, void **indp);
 using OCICallbackOutBind = sb4 (*)(void *octxp, OCIBind *bindp, ub4 iter, ub4 index, void **bufpp, ub4 **alenp,
@@ -47,6 +108,8 @@ using OCICallbackDefine = sb4 (*)(void *octxp, OCIDefine *defnp, ub4 iter, void 
 using OCICallbackLobRead = sb4 (*)(void *ctxp, const void *bufp, ub4 len, ub1 piece);
 using OCICallbackLobWrite = sb4 (*)(void *ctxp, void *bufp, ub4 *lenp, ub1 *piece);
 
+// Exported with default visibility, so that a library built with hidden symbols still exports
+// its definitions.
 #define VESK_OCI_API extern "C" __attribute__((visibility("default")))
 
 VESK_OCI_API sword OCIEnvCreate(OCIEnv **envp, ub4 mode, const void *ctxp, void *(*malocfp)(void *, size_t),
@@ -89,96 +152,3 @@ VESK_OCI_API sword OCILobRead(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *
 VESK_OCI_API sword OCILobWrite(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *locp, ub4 *amtp, ub4 offset,
                                void *bufp, ub4 buflen, ub1 piece, void *ctxp, OCICallbackLobWrite cbfp, ub2 csid,
                                ub1 csfrm);
-
-// Control of the stand-in for tests and the demo (not part of the client interface). Each returns
-// 0 on success, else the server's error number or -1 for a bad argument.
-//   VeskStandinCreateDatabase: makes an engine database file whose administrator is `adminUser`.
-//   VeskStandinSetOption: "decimal_separator" ("." or ","), "server_version", "sysdate_offset"
-//     (seconds), "database_dir", "busy_timeout" (milliseconds a session waits for another session's
-//     write lock), and "refuse_utf16" ("1": OCIEnvCreate refuses OCI_UTF16).
-//   VeskStandinInjectError: the next `count` calls of `operation` ("logon", "prepare", "execute",
-//     "fetch", "commit", "rollback") fail with `error` ("lost-session", "locked", "invalid-login",
-//     "unique", ...); a lost session is dropped as if the server had gone.
-//   VeskStandinReset: options and injected errors back to their defaults.
-VESK_OCI_API int32_t VeskStandinCreateDatabase(const char *database, const char *adminUser, const char *adminPassword);
-VESK_OCI_API int32_t VeskStandinSetOption(const char *name, const char *value);
-VESK_OCI_API int32_t VeskStandinInjectError(const char *operation, const char *error, int32_t count);
-VESK_OCI_API void VeskStandinReset();
-
-namespace oci {
-
-constexpr sword OCI_SUCCESS = 0;
-constexpr sword OCI_SUCCESS_WITH_INFO = 1;
-constexpr sword OCI_NEED_DATA = 99;
-constexpr sword OCI_NO_DATA = 100;
-constexpr sword OCI_ERROR = -1;
-constexpr sword OCI_INVALID_HANDLE = -2;
-constexpr sword OCI_STILL_EXECUTING = -3123;
-constexpr sword OCI_CONTINUE = -24200;
-
-constexpr ub4 OCI_DEFAULT = 0;
-constexpr ub4 OCI_THREADED = 1;
-constexpr ub4 OCI_UTF16 = 0x4000;
-constexpr ub4 OCI_NTV_SYNTAX = 1;
-constexpr ub4 OCI_COMMIT_ON_SUCCESS = 0x20;
-constexpr ub4 OCI_DATA_AT_EXEC = 2;
-constexpr ub4 OCI_DYNAMIC_FETCH = 2;
-constexpr ub2 OCI_FETCH_NEXT = 2;
-
-constexpr ub4 OCI_HTYPE_ENV = 1;
-constexpr ub4 OCI_HTYPE_ERROR = 2;
-constexpr ub4 OCI_HTYPE_SVCCTX = 3;
-constexpr ub4 OCI_HTYPE_STMT = 4;
-constexpr ub4 OCI_HTYPE_BIND = 5;
-constexpr ub4 OCI_HTYPE_DEFINE = 6;
-constexpr ub4 OCI_DTYPE_LOB = 50;
-constexpr ub4 OCI_DTYPE_PARAM = 53;
-
-constexpr ub1 OCI_ONE_PIECE = 0;
-constexpr ub1 OCI_FIRST_PIECE = 1;
-constexpr ub1 OCI_NEXT_PIECE = 2;
-constexpr ub1 OCI_LAST_PIECE = 3;
-
-constexpr ub4 OCI_ATTR_DATA_SIZE = 1;
-constexpr ub4 OCI_ATTR_DATA_TYPE = 2;
-constexpr ub4 OCI_ATTR_NAME = 4;
-constexpr ub4 OCI_ATTR_PRECISION = 5;
-constexpr ub4 OCI_ATTR_SCALE = 6;
-constexpr ub4 OCI_ATTR_ROW_COUNT = 9;
-constexpr ub4 OCI_ATTR_PREFETCH_ROWS = 11;
-constexpr ub4 OCI_ATTR_PREFETCH_MEMORY = 13;
-constexpr ub4 OCI_ATTR_PARAM_COUNT = 18;
-constexpr ub4 OCI_ATTR_STMT_TYPE = 24;
-
-constexpr ub2 OCI_STMT_SELECT = 1;
-constexpr ub2 OCI_STMT_UPDATE = 2;
-constexpr ub2 OCI_STMT_DELETE = 3;
-constexpr ub2 OCI_STMT_INSERT = 4;
-constexpr ub2 OCI_STMT_CREATE = 5;
-constexpr ub2 OCI_STMT_DROP = 6;
-constexpr ub2 OCI_STMT_ALTER = 7;
-constexpr ub2 OCI_STMT_BEGIN = 8;
-
-constexpr ub2 SQLT_CHR = 1;
-constexpr ub2 SQLT_INT = 3;
-constexpr ub2 SQLT_FLT = 4;
-constexpr ub2 SQLT_STR = 5;
-constexpr ub2 SQLT_LNG = 8;
-constexpr ub2 SQLT_DAT = 12;
-constexpr ub2 SQLT_BIN = 23;
-constexpr ub2 SQLT_LBI = 24;
-constexpr ub2 SQLT_AFC = 96;
-
-// Described data types.
-constexpr ub2 TYPE_VARCHAR2 = 1;
-constexpr ub2 TYPE_NUMBER = 2;
-constexpr ub2 TYPE_LONG = 8;
-constexpr ub2 TYPE_DATE = 12;
-constexpr ub2 TYPE_RAW = 23;
-constexpr ub2 TYPE_LONG_RAW = 24;
-constexpr ub2 TYPE_CHAR = 96;
-constexpr ub2 TYPE_CLOB = 112;
-constexpr ub2 TYPE_BLOB = 113;
-constexpr ub2 TYPE_TIMESTAMP = 180;
-
-} // namespace oci

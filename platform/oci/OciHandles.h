@@ -2,7 +2,7 @@
 // each entry point check a handle before it touches it.
 #pragma once
 
-#include "platform/oci/OciApi.h"
+#include "platform/oci/OciStandin.h"
 #include "platform/sqlengine/Session.h"
 
 #include <memory>
@@ -28,7 +28,7 @@ struct Handle {
 };
 
 struct Env : Handle {
-    Env() : Handle(oci::OCI_HTYPE_ENV) {}
+    Env() : Handle(OCI_HTYPE_ENV) {}
     ~Env() override;
     bool utf16 = false;
     std::vector<ErrorRecord> records;
@@ -36,13 +36,13 @@ struct Env : Handle {
 };
 
 struct ErrorHandle : Handle {
-    explicit ErrorHandle(Env *e) : Handle(oci::OCI_HTYPE_ERROR), env(e) {}
+    explicit ErrorHandle(Env *e) : Handle(OCI_HTYPE_ERROR), env(e) {}
     Env *env;
     std::vector<ErrorRecord> records;
 };
 
 struct SvcCtx : Handle {
-    explicit SvcCtx(Env *e) : Handle(oci::OCI_HTYPE_SVCCTX), env(e) {}
+    explicit SvcCtx(Env *e) : Handle(OCI_HTYPE_SVCCTX), env(e) {}
     Env *env;
     std::unique_ptr<psql::Session> session;
 };
@@ -55,7 +55,7 @@ struct Descriptor : Handle {
 struct Stmt;
 
 struct Bind : Handle {
-    explicit Bind(Stmt *s) : Handle(oci::OCI_HTYPE_BIND), stmt(s) {}
+    explicit Bind(Stmt *s) : Handle(OCI_HTYPE_BIND), stmt(s) {}
     Stmt *stmt;
     std::string name; // upper-case, without the colon
     void *value = nullptr;
@@ -72,7 +72,7 @@ struct Bind : Handle {
 };
 
 struct Define : Handle {
-    explicit Define(Stmt *s) : Handle(oci::OCI_HTYPE_DEFINE), stmt(s) {}
+    explicit Define(Stmt *s) : Handle(OCI_HTYPE_DEFINE), stmt(s) {}
     Stmt *stmt;
     ub4 position = 0;
     void *value = nullptr;
@@ -87,14 +87,14 @@ struct Define : Handle {
 };
 
 struct Param : Handle {
-    explicit Param(Stmt *s) : Handle(oci::OCI_DTYPE_PARAM), stmt(s) {}
+    explicit Param(Stmt *s) : Handle(OCI_DTYPE_PARAM), stmt(s) {}
     Stmt *stmt;
     psql::Column column;
     std::string clientName; // the name in the client's character set
 };
 
 struct Stmt : Handle {
-    explicit Stmt(Env *e) : Handle(oci::OCI_HTYPE_STMT), env(e) {}
+    explicit Stmt(Env *e) : Handle(OCI_HTYPE_STMT), env(e) {}
     Env *env;
     bool prepared = false;
     std::string text; // UTF-8

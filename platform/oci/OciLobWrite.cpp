@@ -4,6 +4,6 @@
 sword OCILobWrite(OCISvcCtx *, OCIError *errhp, OCILobLocator *, ub4 *, ub4, void *, ub4, ub1, void *,
                   OCICallbackLobWrite, ub2, ub1) {
     std::lock_guard<std::recursive_mutex> lock(poci::ApiMutex());
-    return poci::Fail(poci::Get<poci::ErrorHandle>(errhp, oci::OCI_HTYPE_ERROR), 22275,
+    return poci::Fail(poci::Get<poci::ErrorHandle>(errhp, OCI_HTYPE_ERROR), 22275,
                       "invalid LOB locator specified");
 }

@@ -1,13 +1,18 @@
 #include "platform/server/dbgateway/GatewayHttp.h"
 
 #include "platform/server/dbgateway/GatewayService.h"
+#include "platform/sys/Settings.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -36,10 +41,42 @@ std::string Trim(const std::string &s) {
     return s.substr(a, b - a + 1);
 }
 
+using Clock = std::chrono::steady_clock;
+
+// A setting in milliseconds or a count; the fallback when unset, not a number or not positive.
+int64_t PositiveSetting(const char *name, int64_t fallback) {
+    const std::string text = psys::GetSetting(name);
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
+        return fallback;
+    const int64_t value = std::stoll(text);
+    return value > 0 ? value : fallback;
+}
+
+// A decimal Content-Length: digits only, no sign or blanks, at most kMaxBody.
+bool ParseLength(const std::string &text, size_t &out) {
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    out = static_cast<size_t>(std::stoull(text));
+    return out <= kMaxBody;
+}
+
+// A chunk size line: hex digits, optionally followed by ";extension"; at most kMaxBody.
+bool ParseChunkSize(const std::string &line, size_t &out) {
+    const std::string digits = Trim(line.substr(0, line.find(';')));
+    if (digits.empty() || digits.size() > 8 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return false;
+    out = static_cast<size_t>(std::stoull(digits, nullptr, 16));
+    return out <= kMaxBody;
+}
+
 class Connection {
 public:
     explicit Connection(int fd) : fd_(fd) {}
     ~Connection() { ::close(fd_); }
+
+    // Reads after this moment fail: a client that sends nothing, or too slowly, loses the connection.
+    void SetDeadline(Clock::time_point deadline) { deadline_ = deadline; }
+    bool HasBuffered() const { return !buffer_.empty(); }
 
     // A line up to LF, without CR LF; false at the end of the connection.
     bool ReadLine(std::string &line) {
@@ -80,6 +117,17 @@ public:
 
 private:
     bool Fill() {
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+            if (left <= 0)
+                return false;
+            pollfd p{fd_, POLLIN, 0};
+            const int ready = ::poll(&p, 1, static_cast<int>(std::min<int64_t>(left, 60000)));
+            if (ready > 0)
+                break;
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
         char block[16384];
         const ssize_t n = ::recv(fd_, block, sizeof block, 0);
         if (n <= 0)
@@ -90,6 +138,7 @@ private:
 
     int fd_;
     std::string buffer_;
+    Clock::time_point deadline_ = Clock::time_point::max();
 };
 
 struct HttpRequest {
@@ -101,13 +150,17 @@ struct HttpRequest {
     std::string body;
 };
 
-// 1 read, 0 end of connection, -1 malformed.
-int ReadRequest(Connection &c, HttpRequest &r) {
+// 1 read, 0 end of connection (or idle too long, or too slow), -1 malformed.
+int ReadRequest(Connection &c, HttpRequest &r, const Limits &limits) {
     std::string line;
+    if (!c.HasBuffered())
+        c.SetDeadline(Clock::now() + limits.idle);
     do {
         if (!c.ReadLine(line))
             return 0;
     } while (line.empty());
+    // From the first line on, the whole request must arrive within the request time.
+    c.SetDeadline(Clock::now() + limits.request);
     const size_t a = line.find(' ');
     const size_t b = line.rfind(' ');
     if (a == std::string::npos || b == a)
@@ -115,11 +168,12 @@ int ReadRequest(Connection &c, HttpRequest &r) {
     r.method = line.substr(0, a);
     r.path = line.substr(a + 1, b - a - 1);
     r.version = line.substr(b + 1);
-    long long length = -1;
+    bool hasLength = false;
+    size_t length = 0;
     bool chunked = false;
     for (;;) {
         if (!c.ReadLine(line))
-            return -1;
+            return 0;
         if (line.empty())
             break;
         const size_t colon = line.find(':');
@@ -127,9 +181,15 @@ int ReadRequest(Connection &c, HttpRequest &r) {
             return -1;
         const std::string name = Lower(Trim(line.substr(0, colon)));
         const std::string value = Trim(line.substr(colon + 1));
-        if (name == "content-length")
-            length = std::strtoll(value.c_str(), nullptr, 10);
-        else if (name == "transfer-encoding")
+        if (name == "content-length") {
+            // A length that is not a plain number would leave the rest of the body to be read as the
+            // next request; two different lengths likewise.
+            size_t parsed = 0;
+            if (!ParseLength(value, parsed) || (hasLength && parsed != length))
+                return -1;
+            hasLength = true;
+            length = parsed;
+        } else if (name == "transfer-encoding")
             chunked = Lower(value).find("chunked") != std::string::npos;
         else if (name == "connection")
             r.connection = Lower(value);
@@ -140,21 +200,30 @@ int ReadRequest(Connection &c, HttpRequest &r) {
     if (chunked) {
         for (;;) {
             if (!c.ReadLine(line))
+                return 0;
+            size_t size = 0;
+            if (!ParseChunkSize(line, size))
                 return -1;
-            const size_t size = std::strtoul(line.c_str(), nullptr, 16);
             if (size == 0) {
-                while (c.ReadLine(line) && !line.empty()) {
+                for (;;) {
+                    if (!c.ReadLine(line))
+                        return 0;
+                    if (line.empty())
+                        break;
                 }
                 break;
             }
-            std::string part;
-            if (r.body.size() + size > kMaxBody || !c.ReadBytes(size, part) || !c.ReadLine(line))
+            // Written so that no sum can wrap.
+            if (size > kMaxBody - r.body.size())
                 return -1;
+            std::string part;
+            if (!c.ReadBytes(size, part) || !c.ReadLine(line))
+                return 0;
             r.body += part;
         }
     } else if (length > 0) {
-        if (static_cast<size_t>(length) > kMaxBody || !c.ReadBytes(static_cast<size_t>(length), r.body))
-            return -1;
+        if (!c.ReadBytes(length, r.body))
+            return 0;
     }
     return 1;
 }
@@ -168,11 +237,11 @@ std::string Head(int status, const char *reason, size_t length, bool close, cons
     return head + "\r\n";
 }
 
-void ServeConnection(int fd, Service &service, const Options &options) {
+void ServeConnection(int fd, Service &service, const Options &options, const Limits &limits) {
     Connection c(fd);
     for (;;) {
         HttpRequest r;
-        const int got = ReadRequest(c, r);
+        const int got = ReadRequest(c, r, limits);
         if (got == 0)
             return;
         if (got < 0) {
@@ -228,14 +297,40 @@ int OpenListener(int32_t &port) {
     return fd;
 }
 
+Limits LimitsFromSettings() {
+    Limits limits;
+    limits.idle = std::chrono::milliseconds(PositiveSetting("DBGATEWAY_IDLE_TIMEOUT_MS", limits.idle.count()));
+    limits.request = std::chrono::milliseconds(PositiveSetting("DBGATEWAY_REQUEST_TIMEOUT_MS", limits.request.count()));
+    limits.maxConnections = static_cast<int32_t>(PositiveSetting("DBGATEWAY_MAX_CONNECTIONS", limits.maxConnections));
+    return limits;
+}
+
 void Serve(int listener, Service &service, const Options &options) {
+    static const Limits limits = LimitsFromSettings();
+    static std::atomic<int32_t> active{0};
     for (;;) {
         const int fd = ::accept(listener, nullptr, nullptr);
         if (fd < 0)
             continue;
         const int on = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        std::thread([fd, &service, &options]() { ServeConnection(fd, service, options); }).detach();
+        // A client that does not read its answers must not hold the thread either.
+        timeval sendTimeout{};
+        sendTimeout.tv_sec = static_cast<time_t>(limits.request.count() / 1000);
+        sendTimeout.tv_usec = static_cast<suseconds_t>((limits.request.count() % 1000) * 1000);
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
+        if (active.fetch_add(1) >= limits.maxConnections) {
+            active.fetch_sub(1);
+            const std::string text = "too many connections\n";
+            const std::string answer = Head(503, "Service Unavailable", text.size(), true, "text/plain") + text;
+            (void)::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            ::close(fd);
+            continue;
+        }
+        std::thread([fd, &service, &options]() {
+            ServeConnection(fd, service, options, limits);
+            active.fetch_sub(1);
+        }).detach();
     }
 }
 

@@ -2,7 +2,7 @@
 // point by dlsym.
 #pragma once
 
-#include "platform/oci/OciApi.h"
+#include "platform/oci/OciStandin.h"
 
 #include <dlfcn.h>
 
