@@ -192,9 +192,20 @@ void ZTRealContour::Analyse() {
             bottom = v.y;
     }
     aBoundRect = ZTRealRect(left, top, right, bottom);
-    const ZTRealPoint &l = (*this)[iLeftVertex];
-    const ZTRealPoint &prev = GetVertex(iLeftVertex - 1);
-    const ZTRealPoint &next = GetVertex(iLeftVertex + 1);
+    // The orientation comes from the turn at the exactly leftmost vertex (the topmost of
+    // equals), which lies on the convex hull. The vertex chosen within the tolerance above
+    // may sit in a dent of a contour only a few tolerances across, where its turn runs
+    // against the contour's.
+    int32_t hull = 0;
+    for (int32_t i = 1; i < n; ++i) {
+        const ZTRealPoint &v = (*this)[i];
+        const ZTRealPoint &h = (*this)[hull];
+        if (v.x < h.x || (v.x == h.x && v.y < h.y))
+            hull = i;
+    }
+    const ZTRealPoint &l = (*this)[hull];
+    const ZTRealPoint &prev = GetVertex(hull - 1);
+    const ZTRealPoint &next = GetVertex(hull + 1);
     bForward = GetSideOfLine(next, ZTRealSegment(prev, l)) < 0.0 ? 1 : 0;
 }
 

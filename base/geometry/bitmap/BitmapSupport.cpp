@@ -12,6 +12,8 @@
 #include <Magick++.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -38,6 +40,38 @@ void Limit(MagickCore::ResourceType type, MagickCore::MagickSizeType value) {
     const MagickCore::MagickSizeType current = MagickCore::GetMagickResourceLimit(type);
     if (current == 0 || value < current)
         MagickCore::SetMagickResourceLimit(type, value);
+}
+
+// Seconds one decode may take; 0 for no limit. ImageMagick's own time resource counts from
+// the first image of the process and then ends the process, which suits a command but not a
+// client that runs all day, so the limit is kept here and checked per decode.
+std::atomic<double> g_decodeTimeLimit{0.0};
+
+struct DecodeClock {
+    std::chrono::steady_clock::time_point deadline;
+    bool expired = false;
+};
+
+MagickCore::MagickBooleanType CheckDecodeClock(const char *, const MagickCore::MagickOffsetType,
+                                               const MagickCore::MagickSizeType, void *data) {
+    auto *clock = static_cast<DecodeClock *>(data);
+    if (std::chrono::steady_clock::now() >= clock->deadline) {
+        clock->expired = true;
+        return MagickCore::MagickFalse;
+    }
+    return MagickCore::MagickTrue;
+}
+
+// A limit in seconds from a setting, else the fallback.
+double SettingSeconds(const char *name, double fallback) {
+    const std::string text = psys::GetSetting(name);
+    if (text.empty())
+        return fallback;
+    char *end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !(value > 0.0) || !std::isfinite(value))
+        return fallback;
+    return value;
 }
 
 struct Signature {
@@ -73,10 +107,19 @@ void BitmapMagickStart() {
         Limit(HeightResource, SettingNumber("IMAGE_LIMIT_HEIGHT", 16384));
         Limit(AreaResource, SettingNumber("IMAGE_LIMIT_AREA", 128000000ull));
         Limit(ListLengthResource, SettingNumber("IMAGE_LIMIT_FRAMES", 64));
+        BitmapSetDecodeTimeLimit(SettingSeconds("IMAGE_LIMIT_TIME", 60.0));
         const MagickSizeType threads = SettingNumber("IMAGE_LIMIT_THREADS", 0);
         if (threads != 0)
             SetMagickResourceLimit(ThreadResource, threads);
     });
+}
+
+void BitmapSetDecodeTimeLimit(double seconds) {
+    g_decodeTimeLimit = seconds > 0.0 && std::isfinite(seconds) ? seconds : 0.0;
+}
+
+double BitmapDecodeTimeLimit() {
+    return g_decodeTimeLimit;
 }
 
 const char *BitmapAllowedFormat(const void *bytes, std::size_t length) {
@@ -102,10 +145,30 @@ bool ReadAllowed(Magick::Image &image, const void *bytes, std::size_t length, bo
     decoded.subImage(0);
     decoded.subRange(1);
     decoded.quiet(true);
+    DecodeClock clock;
+    const double limit = g_decodeTimeLimit;
+    if (limit > 0.0) {
+        clock.deadline = std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(limit));
+        MagickCore::SetImageInfoProgressMonitor(decoded.imageInfo(), CheckDecodeClock, &clock);
+    }
+    // The clock lives on this stack: neither the options nor the image keep it.
+    struct Unhook {
+        Magick::Image &image;
+        ~Unhook() {
+            MagickCore::SetImageInfoProgressMonitor(image.imageInfo(), nullptr, nullptr);
+            if (image.isValid())
+                MagickCore::SetImageProgressMonitor(image.image(), nullptr, nullptr);
+        }
+    } unhook{decoded};
     if (headerOnly)
         decoded.ping(Magick::Blob(bytes, length));
     else
         decoded.read(Magick::Blob(bytes, length));
+    // A coder stopped by the clock may hand back what it read so far.
+    if (clock.expired)
+        throw Magick::ErrorResourceLimit("time limit exceeded");
     image = decoded;
     return true;
 }

@@ -17,8 +17,13 @@ class Image;
 }
 
 // Starts ImageMagick with the limits of the settings IMAGE_LIMIT_MEMORY, _MAP, _DISK (bytes),
-// _WIDTH, _HEIGHT (pixels), _AREA (pixels) and _THREADS; later calls do nothing.
+// _WIDTH, _HEIGHT (pixels), _AREA (pixels), _FRAMES, _THREADS and _TIME (seconds one decode
+// may take, 60 by default); later calls do nothing. Every decode below starts it first.
 void BitmapMagickStart();
+
+// The time limit of one decode in seconds (0: none); a decode that runs past it throws.
+void BitmapSetDecodeTimeLimit(double seconds);
+double BitmapDecodeTimeLimit();
 
 // The ImageMagick format name of bytes whose signature is one of the formats the system reads
 // (JPEG, PNG, GIF, BMP, TIFF, PSD); null for anything else.

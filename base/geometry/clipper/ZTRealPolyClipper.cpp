@@ -3,6 +3,8 @@
 // polygons in self mode.
 #include "base/geometry/clipper/ZTRealPolyClipper.h"
 
+#include <algorithm>
+
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
@@ -113,6 +115,49 @@ bool ContainsContour(const ZTRealContour &outer, const ZTRealContour &inner) {
     return false;
 }
 
+// Signed area and length of the outlines of a polygon, from the points alone.
+void Measure(const ZTRealPolygon &polygon, double &area, double &length) {
+    area = 0.0;
+    length = 0.0;
+    for (int32_t c = 0; c < polygon.GetCount(); ++c) {
+        const ZTRealContour &contour = polygon.GetAt(c);
+        const int32_t n = contour.GetCount();
+        double sum = 0.0;
+        for (int32_t i = 0; i < n; ++i) {
+            const ZTRealPoint &p = contour[i];
+            const ZTRealPoint &q = contour[(i + 1) % n];
+            // Relative to the first vertex, so that far from the origin nothing cancels.
+            const ZTRealPoint &o = contour[0];
+            sum += (q.x - o.x) * (p.y - o.y) - (p.x - o.x) * (q.y - o.y);
+            length += ZTRealSegment(p, q).GetLength();
+        }
+        area += sum / 2.0;
+    }
+}
+
+// Outputs of a run on inputs of net areas areaA and areaB (both positive), within what
+// snapping by the tolerance may change (`slack`): false for a result no overlay can give.
+bool Plausible(const ZTRealPolygon *sect, const ZTRealPolygon *unite, const ZTRealPolygon *diff, double areaA,
+               double areaB, double slack) {
+    double area = 0.0, length = 0.0;
+    if (sect) {
+        Measure(*sect, area, length);
+        if (area < -slack || area > std::min(areaA, areaB) + slack)
+            return false;
+    }
+    if (unite) {
+        Measure(*unite, area, length);
+        if (area < std::max(areaA, areaB) - slack || area > areaA + areaB + slack)
+            return false;
+    }
+    if (diff) {
+        Measure(*diff, area, length);
+        if (area < -slack || area > areaA + slack)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void ZTRealPolyClipper::NestContours(ZTRealPolygon &polygon) {
@@ -209,9 +254,43 @@ int32_t ZTRealPolyClipper::ClipPair(const ZTRealPolygon &a, const ZTRealPolygon 
             if (rc == 0 && diff)
                 rc = AssembleResult(CLIP_DIFF, preparedA, preparedB, *diff);
         }
+        if (!testOnly && (rc == 0 || rc == ZTErr::REALGEO_CLIP_INTERNALERR))
+            rc = GuardTinyResult(preparedA, preparedB, sect, unite, diff, rc);
     }
     Clear();
     return rc;
+}
+
+int32_t ZTRealPolyClipper::GuardTinyResult(const ZTRealPolygon &a, const ZTRealPolygon &b, ZTRealPolygon *sect,
+                                           ZTRealPolygon *unite, ZTRealPolygon *diff, int32_t rc) {
+    double areaA = 0.0, lengthA = 0.0, areaB = 0.0, lengthB = 0.0;
+    Measure(a, areaA, lengthA);
+    Measure(b, areaB, lengthB);
+    // Only outlines running the conventional way give the bounds below.
+    if (!(areaA > 0.0) || !(areaB > 0.0))
+        return rc;
+    // Moving every outline by the tolerance changes an area by about its length times the
+    // tolerance. Where that is a sizeable part of an input, the snapping of points closer than
+    // the tolerance can leave a graph that no longer describes the shapes.
+    const double slack = kGeoTolerance * (lengthA + lengthB);
+    if (slack < 0.05 * std::min(areaA, areaB))
+        return rc;
+    if (rc == 0 && Plausible(sect, unite, diff, areaA, areaB, slack))
+        return 0;
+    if (pTrace)
+        Trace("ZTRealPolyClipper::ClipPair(): shapes within the snapping distance, result dropped\n");
+    // What is left below the snapping distance may be empty; nothing may grow. The larger
+    // input is the part of the union that stays certain.
+    int32_t out = 0;
+    if (sect)
+        sect->Reset();
+    if (diff)
+        diff->Reset();
+    if (unite) {
+        unite->Reset();
+        out = unite->Assign(areaA >= areaB ? a : b);
+    }
+    return out;
 }
 
 int32_t ZTRealPolyClipper::SectUnionDiff(const ZTRealPolygon &a, const ZTRealPolygon &b, ZTRealPolygon *sect,

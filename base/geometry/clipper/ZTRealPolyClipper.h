@@ -105,6 +105,11 @@ private:
     // outer contours forward and holes backward. Unlike the winding test of the polygon,
     // this does not depend on a ray that may graze the outline where a hole touches it.
     static void NestContours(ZTRealPolygon &polygon);
+    // For inputs only a few tolerances across, whose graph the snapping may have broken: an
+    // implausible result or an inconsistent graph gives an empty intersection and difference
+    // and the larger input as the union. Otherwise rc is returned and nothing changes.
+    int32_t GuardTinyResult(const ZTRealPolygon &a, const ZTRealPolygon &b, ZTRealPolygon *sect,
+                            ZTRealPolygon *unite, ZTRealPolygon *diff, int32_t rc);
     // Deletes every thread and junction, so that the object can run again.
     void Clear();
     void Trace(const char *text) const;

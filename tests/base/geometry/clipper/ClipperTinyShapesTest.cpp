@@ -1,0 +1,155 @@
+// Shapes a few tolerances across, far from the origin: the clipper snaps points closer than
+// the tolerance, so results may shrink to nothing, but they must stay plausible: no error, an
+// intersection no larger than either input or the union, a difference no larger than the
+// subject, and a union at least as large as the intersection.
+#include "base/geometry/ZTPolygonOps.h"
+#include "base/geometry/ZTRealContour.h"
+#include "base/geometry/ZTRealPolygon.h"
+
+#include "tests/base/geometry/GeoTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace clipper_tiny_shapes_test {
+
+using geotest::Pts;
+
+// splitmix64, for the same shapes everywhere.
+class Random {
+public:
+    explicit Random(uint64_t seed) : m_state(seed) {}
+    uint64_t Next() {
+        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
+    int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
+
+private:
+    uint64_t m_state;
+};
+
+// A star-shaped outline of n vertices around (cx, cy), radii between rMin and rMax, running
+// the way the system takes as forward (positive area).
+Pts StarOutline(Random &rnd, double cx, double cy, double rMin, double rMax, int n) {
+    Pts pts;
+    for (int i = 0; i < n; ++i) {
+        const double a = -(i + 0.2 + 0.6 * rnd.Unit()) * 2 * M_PI / n;
+        const double r = rMin + (rMax - rMin) * rnd.Unit();
+        pts.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    return pts;
+}
+
+double AreaOf(ZTRealPolygon &p) {
+    double area = 0;
+    EXPECT_EQ(p.GetArea(area), 0);
+    return area;
+}
+
+std::string Describe(const Pts &pts) {
+    std::ostringstream out;
+    out.precision(17);
+    for (const auto &[x, y] : pts)
+        out << " (" << x << ", " << y << ")";
+    return out.str();
+}
+
+// Shoelace area of the points, positive for the way the system calls forward.
+double PointsArea(const Pts &pts) {
+    double sum = 0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const auto &p = pts[i], &q = pts[(i + 1) % pts.size()];
+        sum += (q.first - pts[0].first) * (p.second - pts[0].second) -
+               (p.first - pts[0].first) * (q.second - pts[0].second);
+    }
+    return sum / 2;
+}
+
+TEST(ClipperTinyShapesTest, OrientationOfTinyOutlinesFollowsTheirArea) {
+    // About 0.015 across: the vertices at x 2.99634 and 2.99648 lie within the tolerance of
+    // the leftmost one (2.99433); the one the tolerance rule picks sits in a dent.
+    const Pts dented = {{3.0036292147362675, -2.0005547198263054}, {3.0073830783162698, -2.0042522452032228},
+                        {3.0044332317302676, -2.0085656212345717}, {3.0002628657268651, -2.005536914257791},
+                        {2.9970967806899838, -2.007849241888862},  {2.9964799739740977, -2.0030614589012448},
+                        {2.9964375456930705, -2.0018111908494292}, {2.9965427395442088, -2.0002385200715476},
+                        {2.9952768593911512, -1.9971398468344843}, {2.9943349851758003, -1.9951042850587899},
+                        {2.9974913226639917, -1.9938801551093606}, {3.0007426468874114, -1.994715036254286},
+                        {3.0045263892235319, -1.9936303094811794}, {3.0062116197363409, -1.9962048659768163},
+                        {3.0062105536028083, -1.999103996123611}};
+    Pts reversed(dented.rbegin(), dented.rend());
+    Pts square = {{0, 0}, {0, 0.004}, {0.004, 0.004}, {0.004, 0}};
+    for (const Pts &pts : {dented, reversed, square}) {
+        const ZTRealContour c = geotest::MakeContour(pts);
+        const double area = PointsArea(pts);
+        EXPECT_EQ(c.bForward, area > 0 ? 1 : 0) << Describe(pts);
+        ZTRealPolygon p = geotest::MakePolygon({pts});
+        ASSERT_EQ(p.MarkSimple(true, nullptr), 0);
+        double marked = 0;
+        ASSERT_EQ(p.GetArea(marked), 0);
+        // An outer outline once nested runs forward.
+        EXPECT_NEAR(marked, std::fabs(area), 1e-12) << Describe(pts);
+    }
+}
+
+struct Far {
+    const char *name;
+    double x, y;     // where the shapes lie
+    double size;     // across
+    uint64_t seed;
+};
+
+TEST(ClipperTinyShapesTest, ResultsStayPlausibleBelowTheSnappingDistance) {
+    const Far places[] = {
+        {"near the origin", 3.0, -2.0, 0.02, 11},
+        {"at 10^6", 1.0e6, 1.0e6, 0.02, 12},
+        {"at -10^6", -1.0e6, 2.5e5, 0.02, 13},
+        {"at 10^6, a little larger", 1.0e6, -1.0e6, 0.05, 14},
+        {"at 10^7", 1.0e7, 3.0e6, 0.02, 15},
+    };
+    for (const Far &place : places) {
+        Random rnd(place.seed);
+        int checked = 0;
+        for (int i = 0; i < 150; ++i) {
+            const double r = place.size / 2;
+            const int na = rnd.Int(3, 16), nb = rnd.Int(3, 16);
+            const Pts pa = StarOutline(rnd, place.x, place.y, r * 0.3, r, na);
+            const Pts pb = StarOutline(rnd, place.x + (rnd.Unit() - 0.5) * r * 1.5, place.y + (rnd.Unit() - 0.5) * r * 1.5,
+                                       r * 0.3, r, nb);
+            ZTRealPolygon a = geotest::MakePolygon({pa});
+            ZTRealPolygon b = geotest::MakePolygon({pb});
+            if (a.MarkSimple(true, nullptr) != 0 || a.nSimple != 1 || b.MarkSimple(true, nullptr) != 0 ||
+                b.nSimple != 1)
+                continue;
+            ++checked;
+            const double areaA = AreaOf(a), areaB = AreaOf(b);
+            ZTRealPolygon sect, unite, diff;
+            const int32_t rc = PolygonSectUnionDiff(a, b, &sect, &unite, &diff, nullptr);
+            const std::string what = std::string(place.name) + " #" + std::to_string(i) + "\n  A =" + Describe(pa) +
+                                     "\n  B =" + Describe(pb);
+            ASSERT_EQ(rc, 0) << what;
+            const double s = AreaOf(sect), u = AreaOf(unite), d = AreaOf(diff);
+            // Moving each outline by the tolerance may change an area by about its perimeter
+            // times the tolerance.
+            const double slack = 1e-9 + 0.001 * 4 * place.size;
+            EXPECT_GE(s, -slack) << what;
+            EXPECT_GE(d, -slack) << what;
+            EXPECT_LE(s, std::min(areaA, areaB) + slack) << what;
+            EXPECT_LE(s, u + slack) << what << "\n  intersection " << s << ", union " << u;
+            EXPECT_LE(u, areaA + areaB + slack) << what;
+            EXPECT_LE(d, areaA + slack) << what;
+        }
+        EXPECT_GT(checked, 100) << place.name;
+    }
+}
+
+} // namespace clipper_tiny_shapes_test
