@@ -245,7 +245,8 @@ int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlB
     cursor->EndSelect();
     if (rc == 0)
         count = value;
-    return rc;
+    // No row at all reads as a count of 0, never as the fetch's end-of-data result.
+    return rc == kEndOfData ? 0 : rc;
 }
 
 int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out) {
