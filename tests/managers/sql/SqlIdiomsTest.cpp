@@ -392,3 +392,58 @@ TEST_F(SqlIdiomsTest, TransactionBracketOwnsOnlyATransactionItBegan) {
 }
 
 } // namespace sql_idioms_test
+
+namespace sql_idioms_test {
+
+// Own UPDATE and DELETE statements may change many cached rows at once: the table's rows leave
+// the cache when a row changed, other tables' rows stay.
+TEST_F(SqlIdiomsTest, OwnUpdatesAndDeletesDropTheTablesCachedRows) {
+    ProbeStbMgr mgr(&cursor, &cache);
+    ProbeStbPlainMgr plain(&cursor, &cache);
+    kvtData other;
+    other.kvtkeyi = 1;
+    ASSERT_EQ(mgr.CacheAdd(Stb(1, 5, u"a")), 0);
+    ASSERT_EQ(mgr.CacheAdd(Stb(2, 5, u"b")), 0);
+    ASSERT_EQ(mgr.CacheAdd(other), 0);
+
+    Reply none;
+    none.rowsAffected = 0;
+    cursor.Queue(none);
+    int32_t changed = -1;
+    ASSERT_EQ(mgr.Renumber(5, 6, changed), 0);
+    EXPECT_EQ(cache.GetCount(), 3) << "nothing changed, nothing dropped";
+
+    ASSERT_EQ(mgr.Renumber(5, 6, changed), 0);
+    EXPECT_EQ(cache.GetCount(), 1);
+    EXPECT_NE(cache.Find(kvtKeyObj(1)), nullptr);
+    stbData row;
+    cursor.Queue(Reply{{StbRow(1, 6, "a")}});
+    ASSERT_EQ(mgr.LoadByKey(stbKeyObj(1), row), 0);
+    EXPECT_EQ(row.stbnumi, 6) << "read again from the database";
+
+    // The hand-written statement drops through the same helper.
+    EXPECT_EQ(SqlDropCachedRows(plain, "stb"), 0) << "a class without cache has nothing to drop";
+    EXPECT_EQ(SqlDropCachedRows(mgr, "stb"), 0);
+    EXPECT_EQ(cache.Find(stbKeyObj(1)), nullptr);
+}
+
+TEST(SqlChainGuardTest, AKeyMetTwiceStopsTheWalk) {
+    // A parent chain 5 -> 9 -> 2 -> 9 ... as stored rows could hold it.
+    const std::vector<int32_t> chain = {5, 9, 2, 9, 2};
+    SqlChainGuard guard("hir");
+    size_t steps = 0;
+    int32_t rc = 0;
+    for (int32_t key : chain) {
+        rc = guard.Visit(key);
+        if (rc)
+            break;
+        ++steps;
+    }
+    EXPECT_EQ(rc, ZTErr::HSH_DUPKEY);
+    EXPECT_EQ(steps, 3u);
+    SqlChainGuard fresh("hir");
+    for (int32_t key : {1, 2, 3, 4})
+        EXPECT_EQ(fresh.Visit(key), 0);
+}
+
+} // namespace sql_idioms_test
