@@ -814,7 +814,7 @@ def cpp_pieces(pieces, indent):
 
 def header_of(model, cls_name):
     entry, _ = model.data_classes[cls_name]
-    return 'datamodel/%s.h' % entry.header
+    return entry.include
 
 
 FORWARDS = {'ZTObjArr', 'ZTKeyArr', 'ZTWString', 'ZTDatum'}
