@@ -1,0 +1,67 @@
+// What every manager implementation shares: the slots of ZTObject and ZTUnknown (hash and class
+// id are the interface id, equality by identity, a clone over the same registry, interface
+// lookups answered by the registry, a reference count that never deletes) and the cursor of
+// the open session. A manager holds its registry as the ZTUnknown that answers interface ids.
+#pragma once
+
+#include "base/core/object/ZTObject.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+class SQLAccess;
+class ZTObjHashTable;
+
+// The cursor of the session open in the registry (through the session manager), null
+// without one. The reference taken for the lookup is given back at once.
+SQLAccess *GetSessionSQLAccess(ZTUnknown *registry);
+
+template <class Interface> class MgrImplBase : public Interface {
+public:
+    explicit MgrImplBase(ZTUnknown *registry) : m_registry(registry) {}
+
+    // Managers come from the library allocator: running out of memory is a null result.
+    static void *operator new(std::size_t size) noexcept { return ::operator new(size, std::nothrow); }
+    static void operator delete(void *block) noexcept { ::operator delete(block); }
+
+    int32_t GetClassId() const override { return Interface::kInterfaceId; }
+    int32_t HashValue() const override { return Interface::kInterfaceId; }
+    // A manager equals only itself: 1 when the other lies at a lower address.
+    int32_t Compare(const ZTObject &other) const override {
+        const auto self = reinterpret_cast<std::uintptr_t>(this);
+        const auto that = reinterpret_cast<std::uintptr_t>(&other);
+        return self == that ? 0 : (that < self ? 1 : -1);
+    }
+    ZTUnknown *QueryInterface(int32_t id) override { return m_registry ? m_registry->QueryInterface(id) : nullptr; }
+
+    ZTUnknown *Registry() const { return m_registry; }
+
+protected:
+    SQLAccess *GetSessionSQLAccess() const { return ::GetSessionSQLAccess(m_registry); }
+
+private:
+    ZTUnknown *m_registry; // not owned, no reference counted
+};
+
+// A manager over the registry and the object cache.
+template <class Interface, class Impl> class MgrImplCached : public MgrImplBase<Interface> {
+public:
+    MgrImplCached(ZTUnknown *registry, ZTObjHashTable *cache) : MgrImplBase<Interface>(registry), m_cache(cache) {}
+
+    ZTObject *Clone() const override { return new Impl(this->Registry(), m_cache); }
+
+protected:
+    ZTObjHashTable *Cache() const { return m_cache; }
+
+private:
+    ZTObjHashTable *m_cache; // not owned; may be null
+};
+
+// A manager over the registry alone; its SQL classes run without the object cache.
+template <class Interface, class Impl> class MgrImplFactoryOnly : public MgrImplBase<Interface> {
+public:
+    explicit MgrImplFactoryOnly(ZTUnknown *registry) : MgrImplBase<Interface>(registry) {}
+
+    ZTObject *Clone() const override { return new Impl(this->Registry()); }
+};

@@ -1,0 +1,112 @@
+#include "managers/registry/DataModelFactory.h"
+
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/object/ZTErrors.h"
+#include "db/ClassKeyObj.h"
+#include "managers/registry/ObjectMgrImpl.h"
+#include "managers/registry/RegistrationList.h"
+
+#include <new>
+
+namespace {
+
+DataModelFactory *g_current = nullptr;
+
+} // namespace
+
+DataModelFactory::DataModelFactory() {
+    g_current = this;
+}
+
+DataModelFactory::~DataModelFactory() {
+    ReleaseManagers();
+    g_current = nullptr;
+}
+
+void *DataModelFactory::operator new(std::size_t size) noexcept {
+    return ::operator new(size, std::nothrow);
+}
+
+void DataModelFactory::operator delete(void *block) noexcept {
+    ::operator delete(block);
+}
+
+DataModelFactory *DataModelFactory::GetCurrent() {
+    return g_current;
+}
+
+int32_t DataModelFactory::CreateManagers(const ZTWString &) {
+    int32_t rc = 0;
+    m_cache = new (std::nothrow) ZTObjHashTable;
+    if (!m_cache)
+        rc = ZTErr::ALLOCERR;
+    else
+        rc = m_cache->SetBucketCount(kCacheBuckets);
+    if (rc == 0) {
+        m_registry = new ObjectMgrImpl(this, ZTWString(u"DM_IINTERFACEMGR_ID"), kRegistryId, 0);
+        if (!m_registry) {
+            rc = ZTErr::ALLOCERR;
+        } else if ((rc = m_registry->SetBucketCount(kRegistryBuckets)) != 0) {
+            delete m_registry;
+            m_registry = nullptr;
+        }
+    }
+    for (int32_t i = 0; i < kRegistrationCount && rc == 0; ++i) {
+        const RegistrationEntry &entry = kRegistrationList[i];
+        // Managers whose implementation is still to come are left out; lookups of their ids
+        // give null, as for any unregistered id.
+        if (!entry.make)
+            continue;
+        ZTUnknown *manager = entry.make(this, m_cache);
+        if (!manager) {
+            rc = ZTErr::ALLOCERR;
+            break;
+        }
+        rc = RegisterManager(manager->GetClassId(), manager);
+        if (rc)
+            delete manager;
+    }
+    if (rc)
+        ReleaseManagers();
+    return rc;
+}
+
+void DataModelFactory::ReleaseManagers() {
+    if (g_current == this)
+        g_current = nullptr;
+    // Managers are deleted one at a time in ascending id while the registry stays reachable.
+    if (m_registry) {
+        m_registry->RemoveAll();
+        delete m_registry;
+        m_registry = nullptr;
+    }
+    if (m_cache) {
+        m_cache->Clear();
+        delete m_cache;
+        m_cache = nullptr;
+    }
+}
+
+ZTUnknown *DataModelFactory::GetManager(int32_t id) {
+    if (!m_registry)
+        return nullptr;
+    const ClassKeyObj key(id);
+    ZTObject *found = m_registry->Find(key);
+    if (!found)
+        return nullptr;
+    ZTUnknown *manager = static_cast<ZTUnknown *>(found);
+    manager->AddRef();
+    return manager;
+}
+
+int32_t DataModelFactory::RegisterManager(int32_t id, ZTUnknown *manager) {
+    if (!m_registry)
+        return ZTErr::ALLOCERR;
+    const ClassKeyObj key(id);
+    return m_registry->Add(key, manager);
+}
+
+void DataModelFactory::ClearCache() {
+    if (m_cache)
+        m_cache->Clear();
+}

@@ -1,0 +1,30 @@
+// The registration list of the manager registry, generated from datamodel/schema/sql/
+// managers.list: every manager created at login, in creation order, with what its constructor
+// receives.
+#pragma once
+
+#include <cstdint>
+
+class ZTObjHashTable;
+class ZTUnknown;
+
+enum class RegistrationKind : int32_t {
+    Session,       // the registry and the client name
+    ObjectModel,   // the registry and its own interface id
+    Model,         // the object-model factory
+    ModelCached,   // the object-model factory and the object cache
+    TableCached,   // the registry and the object cache
+    TableUncached, // the registry and no cache
+    Factory,       // the registry alone
+};
+
+struct RegistrationEntry {
+    const char *implementation;
+    int32_t interfaceId;
+    RegistrationKind kind;
+    // Null while the implementation does not exist yet.
+    ZTUnknown *(*make)(ZTUnknown *registry, ZTObjHashTable *cache);
+};
+
+extern const RegistrationEntry kRegistrationList[];
+extern const int32_t kRegistrationCount;

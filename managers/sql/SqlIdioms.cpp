@@ -1,0 +1,445 @@
+#include "managers/sql/SqlIdioms.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/container/ZTStrArr.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "base/core/object/SubErrHand.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTDatum.h"
+#include "datamodel/KeyNameData.h"
+#include "db/SQLAccess.h"
+#include "db/SQLKeyIterator.h"
+#include "db/ZTStmtTemplate.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kEndOfData = 1; // fetch result when no row is left
+
+struct DataSetDeleter {
+    void operator()(ZTDataSet2 *p) const { delete p; }
+};
+using DataSetPtr = std::unique_ptr<ZTDataSet2, DataSetDeleter>;
+
+int32_t BindAll(SQLAccess *cursor, SqlBinds binds) {
+    for (const SqlBind &b : binds)
+        if (int32_t rc = b.BindTo(cursor))
+            return rc;
+    return 0;
+}
+
+// Expand, compile, bind and execute one own statement.
+int32_t Run(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds) {
+    int32_t rc = CompileForDataSet(row, cursor, sql);
+    if (rc == 0)
+        rc = BindAll(cursor, binds);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    return rc;
+}
+
+// Whether the first key column of a row holds nothing.
+bool FirstKeyIsEmpty(const ZTDataSet2 &row) {
+    if (row.ColumnCount() == 0)
+        return true;
+    const void *p = row.ColumnAddress(0);
+    if (!p)
+        return true;
+    switch (row.ColumnType(0)) {
+    case SQL_BIND_SHORT:
+        return *static_cast<const int16_t *>(p) == 0;
+    case SQL_BIND_INT:
+        return *static_cast<const int32_t *>(p) == 0;
+    case SQL_BIND_WSTRING:
+        return static_cast<const ZTWString *>(p)->IsEmpty();
+    case SQL_BIND_STRING:
+        return static_cast<const ZTString *>(p)->IsEmpty();
+    default:
+        return false;
+    }
+}
+
+// The fetch loop of the list loaders: a new object of row's class per result row.
+int32_t FetchRowsOwned(SQLAccess *cursor, const ZTDataSet2 &model, ZTObjArr &out) {
+    for (;;) {
+        DataSetPtr element(model.NewInstance());
+        if (!element)
+            return ZTErr::ALLOCERR;
+        int32_t rc = FetchIntoDataSet(*element, cursor);
+        if (rc)
+            return rc;
+        rc = out.AddOwned(element.get());
+        if (rc)
+            return rc;
+        element.release();
+    }
+}
+
+int32_t RunChunks(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTStrArr &chunks, const char *tail,
+                  SqlBinds binds, ZTObjArr &out, uint32_t flags) {
+    SQLAccess *cursor = mgr.GetAccess();
+    int32_t rc = 0;
+    for (int32_t i = 0; i < chunks.GetCount() && rc == 0; ++i) {
+        ZTString sql(head);
+        sql.Append(chunks.GetAt(i));
+        if (tail)
+            sql.AppendText(tail);
+        rc = Run(cursor, row, sql, binds);
+        if (rc == 0)
+            rc = FetchRowsOwned(cursor, row, out);
+        if (rc == kEndOfData)
+            rc = 0;
+    }
+    if (rc) {
+        cursor->EndSelect();
+        if (!(flags & SqlFlag::KeepPartial))
+            out.Reset(0);
+    }
+    return rc;
+}
+
+} // namespace
+
+// --- binds ---
+
+SqlBind SqlBind::Int(int16_t marker, int32_t value) {
+    SqlBind b(Kind::Int, marker);
+    b.m_int = value;
+    return b;
+}
+
+SqlBind SqlBind::Short(int16_t marker, int16_t value) {
+    SqlBind b(Kind::Short, marker);
+    b.m_int = value;
+    return b;
+}
+
+SqlBind SqlBind::Double(int16_t marker, double value) {
+    SqlBind b(Kind::Double, marker);
+    b.m_double = value;
+    return b;
+}
+
+SqlBind SqlBind::WText(int16_t marker, const ZTWString &value) {
+    SqlBind b(Kind::WText, marker);
+    b.m_ref = &value;
+    return b;
+}
+
+SqlBind SqlBind::Text(int16_t marker, const ZTString &value) {
+    SqlBind b(Kind::Text, marker);
+    b.m_ref = &value;
+    return b;
+}
+
+SqlBind SqlBind::Date(int16_t marker, const ZTDatum &value) {
+    SqlBind b(Kind::Date, marker);
+    b.m_ref = &value;
+    return b;
+}
+
+int32_t SqlBind::BindTo(SQLAccess *cursor) const {
+    const int16_t position = static_cast<int16_t>(m_marker - 1);
+    switch (m_kind) {
+    case Kind::Int:
+        return cursor->BindInt(position, m_int, 0);
+    case Kind::Short:
+        return cursor->BindShort(position, static_cast<int16_t>(m_int), 0);
+    case Kind::Double:
+        return cursor->BindDouble(position, m_double, 0);
+    case Kind::WText:
+        return cursor->BindWString(position, *static_cast<const ZTWString *>(m_ref), 0);
+    case Kind::Text:
+        return cursor->BindString(position, *static_cast<const ZTString *>(m_ref), 0);
+    case Kind::Date:
+        return cursor->BindDatum(position, *static_cast<const ZTDatum *>(m_ref), 0);
+    }
+    return 0;
+}
+
+// --- reading idioms ---
+
+int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
+                    uint32_t flags) {
+    if (!(flags & SqlFlag::Append))
+        out.Reset(0);
+    SQLAccess *cursor = mgr.GetAccess();
+    if (!cursor)
+        return 0;
+    const int32_t before = out.GetCount();
+    int32_t rc = Run(cursor, row, ZTString(sql), binds);
+    if (rc == 0) {
+        while (rc == 0) {
+            rc = FetchIntoDataSet(row, cursor);
+            if (rc == 0)
+                rc = out.Add(row);
+            if (rc == 0 && mgr.GetCache() && !(flags & SqlFlag::NoCache))
+                rc = mgr.CacheMerge(row);
+        }
+        cursor->EndSelect();
+    }
+    if (rc == kEndOfData)
+        rc = 0;
+    if (rc && !(flags & SqlFlag::KeepPartial)) {
+        // Only what this call added goes when the caller's rows were kept.
+        if (flags & SqlFlag::Append)
+            while (out.GetCount() > before)
+                out.DeleteAt(out.GetCount() - 1);
+        else
+            out.Reset(0);
+    }
+    return rc;
+}
+
+int32_t SqlLoadKeys(GenericDBMgr &mgr, ZTObjArr &out, const std::function<int32_t(ZTObjArr &rows)> &twin) {
+    out.Reset(0);
+    if (!mgr.GetAccess())
+        return 0;
+    ZTObjArr rows;
+    int32_t rc = twin(rows);
+    for (int32_t i = 0; i < rows.GetCount() && rc == 0; ++i) {
+        DataSetPtr key(static_cast<const ZTDataSet2 *>(rows.GetAt(i))->NewKeyObj());
+        if (!key)
+            rc = ZTErr::ALLOCERR;
+        else if ((rc = out.AddOwned(key.get())) == 0)
+            key.release();
+    }
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
+int32_t SqlLoadOne(GenericDBMgr &mgr, const ZTDataSet2 &key, ZTDataSet2 &stackRow, ZTDataSet2 &out,
+                   int32_t notFound, const std::function<void(ZTDataSet2 &to, const ZTDataSet2 &from)> &assign) {
+    out.Clear();
+    if (!mgr.GetAccess())
+        return 0;
+    if (ZTObjHashTable *cache = mgr.GetCache())
+        if (ZTObject *cached = cache->Find(key))
+            if (cached->GetClassId() == out.GetClassId()) {
+                assign(out, static_cast<const ZTDataSet2 &>(*cached));
+                return 0;
+            }
+    int32_t rc = mgr.LoadByKey(key, stackRow);
+    if (rc == 0 && FirstKeyIsEmpty(stackRow))
+        return notFound;
+    if (rc == 0)
+        assign(out, stackRow);
+    return rc;
+}
+
+int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t &count) {
+    count = 0;
+    SQLAccess *cursor = mgr.GetAccess();
+    if (!cursor)
+        return 0;
+    int32_t rc = Run(cursor, row, ZTString(sql), binds);
+    if (rc == 0)
+        rc = cursor->Fetch(0);
+    int32_t value = 0;
+    if (rc == 0)
+        rc = cursor->GetValue(0, value);
+    cursor->EndSelect();
+    if (rc == 0)
+        count = value;
+    // No row at all reads as a count of 0, never as the fetch's end-of-data result.
+    return rc == kEndOfData ? 0 : rc;
+}
+
+int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out) {
+    out.Reset(0);
+    SQLAccess *cursor = mgr.GetAccess();
+    if (!cursor)
+        return 0;
+    KeyNameData record;
+    int32_t rc = Run(cursor, row, ZTString(sql), binds);
+    while (rc == 0) {
+        rc = cursor->Fetch(0);
+        if (rc == 0)
+            rc = cursor->GetValue(0, record._nKey);
+        if (rc == 0)
+            rc = cursor->GetValue(1, record._aName);
+        if (rc == 0)
+            rc = out.Add(record);
+    }
+    cursor->EndSelect();
+    if (rc == kEndOfData)
+        return 0;
+    out.Reset(0);
+    return rc;
+}
+
+int32_t SqlLoadIntColumn(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTKeyArr &out,
+                         uint32_t flags) {
+    if (!(flags & SqlFlag::Append))
+        out.FreeBlock();
+    SQLAccess *cursor = mgr.GetAccess();
+    if (!cursor)
+        return 0;
+    int32_t rc = Run(cursor, row, ZTString(sql), binds);
+    while (rc == 0) {
+        int32_t value = 0;
+        rc = cursor->Fetch(0);
+        if (rc == 0)
+            rc = cursor->GetValue(0, value);
+        if (rc == 0)
+            rc = out.Add(value);
+    }
+    cursor->EndSelect();
+    if (rc == kEndOfData)
+        return 0;
+    if (!(flags & SqlFlag::KeepPartial))
+        out.FreeBlock();
+    return rc;
+}
+
+int32_t SqlLoadRowsByList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTKeyArr &keys,
+                          const char *tail, SqlBinds binds, ZTObjArr &out, uint32_t flags, int32_t chunk) {
+    if (!(flags & SqlFlag::Append))
+        out.Reset(0);
+    if (!mgr.GetAccess() || keys.GetCount() == 0)
+        return 0;
+    ZTStrArr chunks;
+    int32_t rc = 0;
+    if (chunk == kSqlInListChunk) {
+        rc = BuildIntInLists(keys, chunks);
+    } else {
+        // A smaller limit some statements keep: the same texts, chunk keys each.
+        for (int32_t first = 0; first < keys.GetCount() && rc == 0; first += chunk) {
+            ZTKeyArr part;
+            for (int32_t i = first; i < keys.GetCount() && i < first + chunk && rc == 0; ++i)
+                rc = part.Add(keys.GetAt(i));
+            ZTStrArr one;
+            if (rc == 0)
+                rc = BuildIntInLists(part, one);
+            for (int32_t i = 0; i < one.GetCount() && rc == 0; ++i)
+                rc = chunks.Add(one.GetAt(i));
+        }
+    }
+    if (rc)
+        return rc;
+    return RunChunks(mgr, row, head, chunks, tail, binds, out, flags);
+}
+
+int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTObjArr &keys,
+                             const char *tail, SqlBinds binds, ZTObjArr &out, uint32_t flags) {
+    if (!(flags & SqlFlag::Append))
+        out.Reset(0);
+    if (!mgr.GetAccess() || keys.GetCount() == 0)
+        return 0;
+    ZTStrArr chunks;
+    if (int32_t rc = BuildRowInLists(keys, chunks, 0))
+        return rc;
+    return RunChunks(mgr, row, head, chunks, tail, binds, out, flags);
+}
+
+// --- writing idioms ---
+
+int32_t SqlExecute(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t *changed,
+                   const char *dropTable) {
+    if (changed)
+        *changed = 0;
+    SQLAccess *cursor = mgr.GetAccess();
+    if (!cursor)
+        return ZTErr::SQL_DISCON;
+    int32_t rc = Run(cursor, row, ZTString(sql), binds);
+    if (rc)
+        return rc;
+    const int32_t rows = cursor->RowsAffected(); // -1: the back end cannot tell
+    if (changed)
+        *changed = rows;
+    if (dropTable && rows != 0)
+        SqlDropCachedRows(mgr, dropTable);
+    return 0;
+}
+
+int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table) {
+    ZTObjHashTable *cache = mgr.GetCache();
+    if (!cache || !table)
+        return 0;
+    // Collected first: the walk must not see the table change under it.
+    std::vector<ZTObject *> doomed;
+    for (ZTObject *obj = cache->FirstEntry(); obj; obj = cache->NextEntry()) {
+        const char *name = static_cast<const ZTDataSet2 *>(obj)->TableName();
+        if (name && std::strcmp(name, table) == 0)
+            doomed.push_back(obj);
+    }
+    for (ZTObject *obj : doomed)
+        cache->RemoveObject(obj);
+    return 0;
+}
+
+int32_t SqlInsert(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey) {
+    if (!mgr.GetAccess())
+        return ZTErr::SQL_DISCON;
+    DataSetPtr copy(row.Clone());
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    return mgr.Insert(*copy, generateKey, 1);
+}
+
+int32_t SqlInsertKeyed(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, int32_t requiredColumn,
+                       int32_t code) {
+    const void *p = row.ColumnAddress(requiredColumn);
+    const int32_t type = row.ColumnType(requiredColumn);
+    if (!p || (type == SQL_BIND_INT && *static_cast<const int32_t *>(p) == 0) ||
+        (type == SQL_BIND_SHORT && *static_cast<const int16_t *>(p) == 0))
+        return code;
+    return SqlInsert(mgr, row, generateKey);
+}
+
+int32_t SqlUpdate(GenericDBMgr &mgr, const ZTDataSet2 &row) {
+    return mgr.Update(row);
+}
+
+int32_t SqlDelete(GenericDBMgr &mgr, const ZTDataSet2 &key) {
+    return mgr.DeleteByKey(key);
+}
+
+int32_t SqlNewKey(GenericDBMgr &mgr, ZTDataSet2 &row) {
+    return mgr.NewKey(row, nullptr, 0);
+}
+
+int32_t SqlDeleteMany(GenericDBMgr &mgr, const ZTObjArr &keys) {
+    return mgr.DeleteMany(keys, 0);
+}
+
+// --- chains ---
+
+int32_t SqlChainGuard::Visit(int32_t key) {
+    if (m_seen.Find(key) < 0)
+        return m_seen.Add(key);
+    if (SubErrHand *handler = SubErrHand::GetInstance()) {
+        ZTString detail(m_table ? m_table : "");
+        detail.AppendText(" ");
+        detail.Append(ZTStringFromLong(key));
+        handler->SetErrorText(detail, ZTErr::HSH_DUPKEY);
+    }
+    return ZTErr::HSH_DUPKEY;
+}
+
+// --- transactions ---
+
+int32_t SqlTransaction::Begin() {
+    if (!m_access || !m_access->IsAutoCommit())
+        return 0;
+    int32_t rc = m_access->BeginWork();
+    m_begun = rc == 0;
+    return rc;
+}
+
+int32_t SqlTransaction::End(int32_t result) {
+    if (!m_begun)
+        return result;
+    m_begun = false;
+    if (result == 0)
+        return m_access->Commit();
+    m_access->Rollback();
+    return result;
+}

@@ -1,0 +1,158 @@
+// The fixed idioms in which the per-table SQL classes are written: load rows, load key
+// objects, load one row by key, execute, count, key-name lists, IN-list loaders and the
+// generic operations that many tables share. Each idiom is a short sequence whose steps run
+// while the result is 0, so the first failing step's code is returned. The generated classes
+// call these functions with their statement texts and binds; hand-written methods use them too.
+#pragma once
+
+#include "managers/sql/GenericDBMgr.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTDataSet2.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+class SQLAccess;
+class ZTDatum;
+class ZTObjArr;
+class ZTString;
+class ZTWString;
+
+// One value for the :n marker of an own statement; texts and dates are held by reference and
+// must outlive the call (the arguments of the calling method do).
+class SqlBind {
+public:
+    static SqlBind Int(int16_t marker, int32_t value);
+    static SqlBind Short(int16_t marker, int16_t value);
+    static SqlBind Double(int16_t marker, double value);
+    static SqlBind WText(int16_t marker, const ZTWString &value);
+    static SqlBind Text(int16_t marker, const ZTString &value);
+    static SqlBind Date(int16_t marker, const ZTDatum &value);
+
+    // Binds at position marker - 1, never as NULL.
+    int32_t BindTo(SQLAccess *cursor) const;
+    int16_t Marker() const { return m_marker; }
+
+private:
+    enum class Kind : uint8_t { Int, Short, Double, WText, Text, Date };
+    SqlBind(Kind kind, int16_t marker) : m_kind(kind), m_marker(marker) {}
+
+    Kind m_kind;
+    int16_t m_marker;
+    int32_t m_int = 0;
+    double m_double = 0.0;
+    const void *m_ref = nullptr;
+};
+
+using SqlBinds = std::initializer_list<SqlBind>;
+
+// Variations of the idioms, named where a table's operation departs from the common form.
+namespace SqlFlag {
+constexpr uint32_t None = 0;
+constexpr uint32_t Append = 0x1;      // the out array is not emptied first
+constexpr uint32_t KeepPartial = 0x2; // rows fetched before a failure stay in the out array
+constexpr uint32_t NoCache = 0x4;     // fetched rows are not merged into the object cache
+} // namespace SqlFlag
+
+// Whether an insert draws a key for the row's own key column when it holds 0.
+namespace SqlKey {
+constexpr int32_t Given = 0;
+constexpr int32_t Generate = 1;
+} // namespace SqlKey
+
+// LoadOne of a table without a not-found code: a missing row gives 0 and a cleared row.
+constexpr int32_t kSqlNoNotFoundCode = 0;
+
+// LoadRows: the statement (placeholders expanded for row) compiled, bound and executed; each
+// result row read into row, a copy appended to out and row merged into the cache.
+int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
+                    uint32_t flags = SqlFlag::None);
+// LoadKeys: the key objects of the rows that twin loads (a LoadRows of the same table).
+int32_t SqlLoadKeys(GenericDBMgr &mgr, ZTObjArr &out, const std::function<int32_t(ZTObjArr &rows)> &twin);
+// LoadOne: the cached row, else generic statement 1; a key without row gives notFound (0: the
+// row stays cleared and 0 is returned).
+int32_t SqlLoadOne(GenericDBMgr &mgr, const ZTDataSet2 &key, ZTDataSet2 &stackRow, ZTDataSet2 &out,
+                   int32_t notFound, const std::function<void(ZTDataSet2 &to, const ZTDataSet2 &from)> &assign);
+template <class Row> int32_t SqlLoadOne(GenericDBMgr &mgr, const ZTDataSet2 &key, Row &out, int32_t notFound) {
+    Row row;
+    return SqlLoadOne(mgr, key, row, out, notFound, [](ZTDataSet2 &to, const ZTDataSet2 &from) {
+        static_cast<Row &>(to) = static_cast<const Row &>(from);
+    });
+}
+// ExecuteStatement: UPDATE, DELETE or INSERT ... SELECT; changed (may be null) receives the
+// rows the statement changed. dropTable (may be null): the table whose cached rows the
+// statement may have changed; they leave the cache when it changed any row.
+int32_t SqlExecute(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds,
+                   int32_t *changed = nullptr, const char *dropTable = nullptr);
+// Removes every cached row of the table (any row class of it); always 0. For statements that
+// change rows the cache cannot name one by one.
+int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table);
+// CountQuery: column 0 of the one result row; count is 0 unless it was read.
+int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t &count);
+// LoadKeyNames: column 0 and 1 into KeyNameData records; nothing enters the cache.
+int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out);
+// Single int32 column 0 of each result row into a key array.
+int32_t SqlLoadIntColumn(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTKeyArr &out,
+                         uint32_t flags = SqlFlag::None);
+// LoadRowsByList: one statement head + "( k1, k2, ... )" + tail per chunk of at most chunk
+// keys; rows appended as new objects, without the cache. No keys: nothing runs.
+int32_t SqlLoadRowsByList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTKeyArr &keys,
+                          const char *tail, SqlBinds binds, ZTObjArr &out, uint32_t flags = SqlFlag::None,
+                          int32_t chunk = 1000);
+// The same over key objects (tuples for keys of several columns).
+int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTObjArr &keys,
+                             const char *tail, SqlBinds binds, ZTObjArr &out, uint32_t flags = SqlFlag::None);
+
+// Cache replacement of a per-table class: row assigned into cached in place when both are of
+// Row's class, else the base behaviour.
+template <class Row> int32_t SqlReplaceInPlace(GenericDBMgr &mgr, ZTDataSet2 *cached, const ZTDataSet2 &row) {
+    if (cached && cached->GetClassId() == Row::kClassId && row.GetClassId() == Row::kClassId)
+        return static_cast<Row &>(*cached) = static_cast<const Row &>(row);
+    return mgr.GenericDBMgr::CacheReplace(cached, row);
+}
+
+// The generic operations, one body each for every table that has them.
+// Insert: a copy of row inserted (a key drawn for it when generateKey and its key is 0); the
+// caller's row is not changed; a copy enters the cache.
+int32_t SqlInsert(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey);
+// InsertKeyed: required column 0 gives code without touching the database; else as Insert.
+int32_t SqlInsertKeyed(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, int32_t requiredColumn,
+                       int32_t code);
+int32_t SqlUpdate(GenericDBMgr &mgr, const ZTDataSet2 &row);
+// Delete and DeleteQuiet both return what the delete gave: a failed delete is never success.
+int32_t SqlDelete(GenericDBMgr &mgr, const ZTDataSet2 &key);
+int32_t SqlNewKey(GenericDBMgr &mgr, ZTDataSet2 &row);
+int32_t SqlDeleteMany(GenericDBMgr &mgr, const ZTObjArr &keys);
+
+// Walks along parent keys (a row's parent, its parent, ...) remember the keys they met: a key met
+// twice means the stored chain is a cycle, and the walk must stop instead of running forever.
+class SqlChainGuard {
+public:
+    explicit SqlChainGuard(const char *table) : m_table(table) { m_seen.SetSorted(1); }
+    // 0 for a key not met before; 0x70020 (with the table and key as detail) for a repeat.
+    int32_t Visit(int32_t key);
+
+private:
+    const char *m_table;
+    ZTKeyArr m_seen;
+};
+
+// The bracket of the operations that must be atomic on their own: a transaction is begun only
+// when none is open, committed when the result is 0 and rolled back otherwise.
+class SqlTransaction {
+public:
+    explicit SqlTransaction(SQLAccess *access) : m_access(access) {}
+    SqlTransaction(const SqlTransaction &) = delete;
+    SqlTransaction &operator=(const SqlTransaction &) = delete;
+
+    int32_t Begin();
+    // Commit on 0 (its code becomes the result), rollback otherwise (the first code stays).
+    int32_t End(int32_t result);
+
+private:
+    SQLAccess *m_access;
+    bool m_begun = false;
+};

@@ -1,0 +1,10 @@
+// Result codes of the data-model layer (text block 14): above all one code per table for a row
+// that is not in the database. The SQL-class data names them (notfound=, code=) and the
+// generator accepts only names defined here, one per line as "constexpr int32_t NAME = 0x...;".
+#pragma once
+
+#include <cstdint>
+
+constexpr int32_t VESKNGERR_KTY_NOT_IN_DB = 0xE001A; // "Project type could not be found in the database."
+constexpr int32_t VESKNGERR_KVT_NOT_IN_DB = 0xE001B; // "Project variant type could not be found in the database."
+constexpr int32_t VESKNGERR_VGB_NOT_IN_DB = 0xE0035;
