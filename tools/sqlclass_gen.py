@@ -66,7 +66,7 @@ IDIOM_ATTRS = {
     'LoadKeyNames': {'guard'},
     'LoadRowsByList': {'list', 'chunk', 'flags'},
     'LoadIntColumn': {'guard', 'flags'},
-    'ExecuteStatement': {'guard', 'changed', 'wholetable'},
+    'ExecuteStatement': {'guard', 'changed', 'wholetable', 'keepcache'},
     'Insert': {'generate'},
     'InsertKeyed': {'generate', 'require', 'code'},
     'call': {'to'},
@@ -659,6 +659,11 @@ class Model:
             verb = text.lstrip().split(' ', 1)[0].upper() if text.strip() else ''
             if verb in ('UPDATE', 'DELETE') and ' WHERE ' not in text.upper() + ' ' and 'wholetable' not in op.attrs:
                 fail(where, 'an UPDATE or DELETE without WHERE changes every row: say wholetable=yes when meant')
+            op.drop_table = None
+            if verb in ('UPDATE', 'DELETE') and c.cache and op.attrs.get('keepcache') != 'yes':
+                target = changed_table(text, c.table)
+                if target in self.tables and self.tables[target].kind == 'table':
+                    op.drop_table = target
             if 'changed' in op.attrs:
                 a = op.arg(op.attrs['changed'])
                 if a is None or a.kind != 'outint32':
@@ -758,6 +763,16 @@ class Model:
                 fail(op.where, '%s has no %s with the same arguments' % (cls_name, method))
             op.run_class = cls
             op.run_method = method
+
+
+def changed_table(text, own):
+    """The table an UPDATE or DELETE writes ("%T" is the class's own)."""
+    plain = re.sub(r'/\*.*?\*/', ' ', text)
+    m = re.match(r'^\s*(?:UPDATE|DELETE\s+FROM|DELETE)\s+([%A-Za-z_][A-Za-z0-9_]*)', plain, re.I)
+    if not m:
+        return None
+    name = m.group(1)
+    return own if name == '%T' else name.lower()
 
 
 def own_key_column(entry):
@@ -890,8 +905,13 @@ def op_body(model, c, op):
     elif idiom == 'ExecuteStatement':
         body.append('    %s row;' % row_class)
         changed = op.attrs.get('changed')
-        body.append('    return SqlExecute(*this, row, %s, %s%s);' %
-                    (op.constant, bind_list(op), ', &' + changed if changed else ''))
+        extra = ''
+        if op.drop_table:
+            # The rows the statement changed may be cached: they leave the cache.
+            extra = ', %s, %s' % ('&' + changed if changed else 'nullptr', cpp_string(op.drop_table))
+        elif changed:
+            extra = ', &' + changed
+        body.append('    return SqlExecute(*this, row, %s, %s%s);' % (op.constant, bind_list(op), extra))
     elif idiom == 'CountQuery':
         body.append('    %s row;' % row_class)
         body.append('    return SqlCount(*this, row, %s, %s, %s);' % (op.constant, bind_list(op), out_arg))

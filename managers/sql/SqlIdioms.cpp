@@ -5,6 +5,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTStrArr.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/object/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
@@ -13,7 +14,9 @@
 #include "db/SQLKeyIterator.h"
 #include "db/ZTStmtTemplate.h"
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -245,7 +248,8 @@ int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlB
     cursor->EndSelect();
     if (rc == 0)
         count = value;
-    return rc;
+    // No row at all reads as a count of 0, never as the fetch's end-of-data result.
+    return rc == kEndOfData ? 0 : rc;
 }
 
 int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out) {
@@ -337,16 +341,38 @@ int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *hea
 
 // --- writing idioms ---
 
-int32_t SqlExecute(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t *changed) {
+int32_t SqlExecute(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t *changed,
+                   const char *dropTable) {
     if (changed)
         *changed = 0;
     SQLAccess *cursor = mgr.GetAccess();
     if (!cursor)
         return ZTErr::SQL_DISCON;
     int32_t rc = Run(cursor, row, ZTString(sql), binds);
-    if (rc == 0 && changed)
-        *changed = cursor->RowsAffected();
-    return rc;
+    if (rc)
+        return rc;
+    const int32_t rows = cursor->RowsAffected(); // -1: the back end cannot tell
+    if (changed)
+        *changed = rows;
+    if (dropTable && rows != 0)
+        SqlDropCachedRows(mgr, dropTable);
+    return 0;
+}
+
+int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table) {
+    ZTObjHashTable *cache = mgr.GetCache();
+    if (!cache || !table)
+        return 0;
+    // Collected first: the walk must not see the table change under it.
+    std::vector<ZTObject *> doomed;
+    for (ZTObject *obj = cache->FirstEntry(); obj; obj = cache->NextEntry()) {
+        const char *name = static_cast<const ZTDataSet2 *>(obj)->TableName();
+        if (name && std::strcmp(name, table) == 0)
+            doomed.push_back(obj);
+    }
+    for (ZTObject *obj : doomed)
+        cache->RemoveObject(obj);
+    return 0;
 }
 
 int32_t SqlInsert(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey) {
@@ -382,6 +408,20 @@ int32_t SqlNewKey(GenericDBMgr &mgr, ZTDataSet2 &row) {
 
 int32_t SqlDeleteMany(GenericDBMgr &mgr, const ZTObjArr &keys) {
     return mgr.DeleteMany(keys, 0);
+}
+
+// --- chains ---
+
+int32_t SqlChainGuard::Visit(int32_t key) {
+    if (m_seen.Find(key) < 0)
+        return m_seen.Add(key);
+    if (SubErrHand *handler = SubErrHand::GetInstance()) {
+        ZTString detail(m_table ? m_table : "");
+        detail.AppendText(" ");
+        detail.Append(ZTStringFromLong(key));
+        handler->SetErrorText(detail, ZTErr::HSH_DUPKEY);
+    }
+    return ZTErr::HSH_DUPKEY;
 }
 
 // --- transactions ---

@@ -7,6 +7,7 @@
 
 #include "managers/sql/GenericDBMgr.h"
 
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
 
@@ -16,7 +17,6 @@
 
 class SQLAccess;
 class ZTDatum;
-class ZTKeyArr;
 class ZTObjArr;
 class ZTString;
 class ZTWString;
@@ -83,9 +83,13 @@ template <class Row> int32_t SqlLoadOne(GenericDBMgr &mgr, const ZTDataSet2 &key
     });
 }
 // ExecuteStatement: UPDATE, DELETE or INSERT ... SELECT; changed (may be null) receives the
-// rows the statement changed.
+// rows the statement changed. dropTable (may be null): the table whose cached rows the
+// statement may have changed; they leave the cache when it changed any row.
 int32_t SqlExecute(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds,
-                   int32_t *changed = nullptr);
+                   int32_t *changed = nullptr, const char *dropTable = nullptr);
+// Removes every cached row of the table (any row class of it); always 0. For statements that
+// change rows the cache cannot name one by one.
+int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table);
 // CountQuery: column 0 of the one result row; count is 0 unless it was read.
 int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t &count);
 // LoadKeyNames: column 0 and 1 into KeyNameData records; nothing enters the cache.
@@ -122,6 +126,19 @@ int32_t SqlUpdate(GenericDBMgr &mgr, const ZTDataSet2 &row);
 int32_t SqlDelete(GenericDBMgr &mgr, const ZTDataSet2 &key);
 int32_t SqlNewKey(GenericDBMgr &mgr, ZTDataSet2 &row);
 int32_t SqlDeleteMany(GenericDBMgr &mgr, const ZTObjArr &keys);
+
+// Walks along parent keys (a row's parent, its parent, ...) remember the keys they met: a key met
+// twice means the stored chain is a cycle, and the walk must stop instead of running forever.
+class SqlChainGuard {
+public:
+    explicit SqlChainGuard(const char *table) : m_table(table) { m_seen.SetSorted(1); }
+    // 0 for a key not met before; 0x70020 (with the table and key as detail) for a repeat.
+    int32_t Visit(int32_t key);
+
+private:
+    const char *m_table;
+    ZTKeyArr m_seen;
+};
 
 // The bracket of the operations that must be atomic on their own: a transaction is begun only
 // when none is open, committed when the result is 0 and rolled back otherwise.
