@@ -1,0 +1,215 @@
+// The document selections of SimpleDokMgr that are put together at run time: the narrowed
+// project selection, the selection by component, and the loads by lists of literal pairs,
+// document keys and job keys.
+#include "managers/sql/SimpleDokMgr.h"
+
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTStrArr.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/dokData.h"
+#include "db/SQLAccess.h"
+#include "db/SQLKeyIterator.h"
+#include "db/ZTStmtTemplate.h"
+#include "managers/sql/SqlIdioms.h"
+
+namespace simple_dok_mgr {
+
+constexpr int32_t kEndOfData = 1;
+// Literal pairs and job keys go to the database this many at a time.
+constexpr int32_t kLiteralChunk = 200;
+
+int32_t KeyColumn(const ZTObject *object, int32_t column) {
+    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
+    if (!key || key->ColumnCount() <= column || !key->ColumnAddress(column))
+        return 0;
+    if (key->ColumnType(column) == SQL_BIND_INT)
+        return *static_cast<const int32_t *>(key->ColumnAddress(column));
+    if (key->ColumnType(column) == SQL_BIND_SHORT)
+        return *static_cast<const int16_t *>(key->ColumnAddress(column));
+    return 0;
+}
+
+// Fetch loop of LoadRows: each row cloned into out and merged into the cache; the select is
+// ended; the end of data is success.
+int32_t FetchClones(GenericDBMgr &mgr, dokData &row, ZTObjArr &out, bool merge) {
+    SQLAccess *cursor = mgr.GetAccess();
+    int32_t rc = 0;
+    while (rc == 0) {
+        rc = FetchIntoDataSet(row, cursor);
+        if (rc == 0)
+            rc = out.Add(row);
+        if (rc == 0 && merge && mgr.GetCache())
+            rc = mgr.CacheMerge(row);
+    }
+    cursor->EndSelect();
+    return rc == kEndOfData ? 0 : rc;
+}
+
+// "(k1,v1),(k2,v2)" of the key objects from first up to count of them.
+ZTWString PairList(const ZTObjArr &keys, int32_t first, int32_t count) {
+    ZTWString text;
+    for (int32_t i = first; i < first + count && i < keys.GetCount(); ++i) {
+        if (i > first)
+            text.AppendChar(u',');
+        text.AppendChar(u'(');
+        text += ZTWStringFromLong(KeyColumn(keys.GetAt(i), 0));
+        text.AppendChar(u',');
+        text += ZTWStringFromLong(KeyColumn(keys.GetAt(i), 1));
+        text.AppendChar(u')');
+    }
+    return text;
+}
+
+// The rows of a wide statement whose "%IN%" takes 200 pairs at a time.
+int32_t LoadByPairs(GenericDBMgr &mgr, const char16_t *text, const ZTObjArr &keys, ZTObjArr &out) {
+    out.Reset(0);
+    SQLAccess *cursor = mgr.GetAccess();
+    if (!cursor || keys.GetCount() == 0)
+        return 0;
+    dokData row;
+    int32_t rc = 0;
+    for (int32_t first = 0; rc == 0 && first < keys.GetCount(); first += kLiteralChunk) {
+        ZTWString sql(text);
+        sql.Replace(u"%IN%", PairList(keys, first, kLiteralChunk), 1);
+        rc = CompileForDataSetW(row, cursor, sql);
+        if (rc == 0)
+            rc = cursor->Execute(0);
+        if (rc == 0)
+            rc = FetchClones(mgr, row, out, true);
+    }
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
+} // namespace simple_dok_mgr
+
+using namespace simple_dok_mgr;
+
+int32_t SimpleDokMgr::LoadByKat(const katKeyObj &catalog, const strKeyObj &structure, const bnuKeyObj &user,
+                                const pavKeyObj &pagination, const kavKeyObj &variant, int32_t ordered,
+                                ZTObjArr &out) {
+    out.Reset(0);
+    if (!access)
+        return 0;
+    // A cleared key object is a condition not given.
+    const bool byStructure = structure.strkeyi != 0;
+    const bool byUser = !user.bnunamc.IsEmpty();
+    const bool byPagination = pagination.pavkeyi != 0;
+    const bool byVariant = variant.kavkeyi != 0;
+    ZTString sql(byUser ? "SELECT DISTINCT /*+ INDEX(dok dok_i2) */ %A FROM %T, obz WHERE dokkatkeyi = :1 AND "
+                        "dokkeyi = obzobjkeyi AND obztyps = 150 AND dokkavkeyi = obzvarkeyi AND ( obzbnunamc = :3 "
+                        "OR obzagrkeyi IN ( SELECT bazagrkeyi FROM baz WHERE bazbnunamc = :3 ) ) "
+                      : "SELECT /*+ INDEX(dok dok_i2) */ %A FROM %T WHERE ( dokkatkeyi = :1 ) ");
+    if (byStructure)
+        sql.AppendText("AND ( dokstrkeyi = :2 ) ");
+    if (byPagination)
+        sql.AppendText("AND ( dokkeyi IN ( SELECT pagdokkeyi FROM pag WHERE pagpavkeyi = :4 ) ) ");
+    if (byVariant)
+        sql.AppendText("AND ( dokkavkeyi = :5 ) ");
+    if (ordered)
+        sql.AppendText("ORDER BY doksnei ");
+    dokData row;
+    int32_t rc = CompileForDataSet(row, access, sql);
+    if (rc == 0)
+        rc = access->BindInt(0, catalog.katkeyi, 0);
+    if (rc == 0 && byStructure)
+        rc = access->BindInt(1, structure.strkeyi, 0);
+    if (rc == 0 && byUser)
+        rc = access->BindWString(2, user.bnunamc, 0);
+    if (rc == 0 && byPagination)
+        rc = access->BindInt(3, pagination.pavkeyi, 0);
+    if (rc == 0 && byVariant)
+        rc = access->BindInt(4, variant.kavkeyi, 0);
+    if (rc == 0)
+        rc = access->Execute(0);
+    if (rc == 0)
+        rc = FetchClones(*this, row, out, true);
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
+int32_t SimpleDokMgr::LoadByKom(const komKeyObj &component, ZTObjArr &out) {
+    dokData row;
+    if (component.komkavkeyi != 0)
+        return SqlLoadRows(*this, row,
+                           "SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM "
+                           "dok, pro WHERE ( ( prokeyi, prokavkeyi ) IN ( SELECT komprokeyi, komkavkeyi FROM kom "
+                           "WHERE komkeyi = :1 AND komkavkeyi = :2 ) ) AND ( dokkavkeyi = prokavkeyi ) AND ( "
+                           "doksnli >= prosnei AND doksnei <= prosnli ) )",
+                           {SqlBind::Int(1, component.komkeyi), SqlBind::Int(2, component.komkavkeyi)}, out);
+    return SqlLoadRows(*this, row,
+                       "SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
+                       "pro WHERE ( prokeyi IN ( SELECT komprokeyi FROM kom WHERE komkeyi = :1 ) ) AND ( dokkavkeyi "
+                       "= prokavkeyi ) AND ( doksnli >= prosnei AND doksnei <= prosnli ) )",
+                       {SqlBind::Int(1, component.komkeyi)}, out);
+}
+
+int32_t SimpleDokMgr::LoadByProList(const ZTObjArr &elements, ZTObjArr &out) {
+    return LoadByPairs(*this,
+                       u"SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
+                       u"pro WHERE ( ( prokeyi, prokavkeyi ) IN (%IN%) ) AND ( dokkavkeyi = prokavkeyi ) AND ( "
+                       u"doksnli >= prosnei ) AND ( doksnei <= prosnli ) )",
+                       elements, out);
+}
+
+int32_t SimpleDokMgr::LoadByArtList(const ZTObjArr &articles, ZTObjArr &out) {
+    return LoadByPairs(*this,
+                       u"SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
+                       u"pro WHERE ( ( prokeyi, prokavkeyi ) IN ( SELECT aezprokeyi, aezkavkeyi FROM aez WHERE ( "
+                       u"aezartkeyi, aezkavkeyi ) IN (%IN%) ) ) AND ( dokkavkeyi = prokavkeyi ) AND ( doksnli >= "
+                       u"prosnei AND doksnei <= prosnli ) )",
+                       articles, out);
+}
+
+int32_t SimpleDokMgr::LoadByKeyList(const ZTObjArr &documents, ZTObjArr &out) {
+    ZTStrArr chunks;
+    int32_t rc = BuildRowInLists(documents, chunks, 0);
+    out.Reset(0);
+    if (!access)
+        return rc;
+    dokData row;
+    for (int32_t i = 0; rc == 0 && i < chunks.GetCount(); ++i) {
+        ZTString sql("SELECT %A FROM %T WHERE ( dokkeyi, dokkavkeyi ) IN ");
+        sql.Append(chunks.GetAt(i));
+        rc = CompileForDataSet(row, access, sql);
+        if (rc == 0)
+            rc = access->Execute(0);
+        if (rc == 0)
+            rc = FetchClones(*this, row, out, false);
+    }
+    access->EndSelect();
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
+int32_t SimpleDokMgr::LoadByJobList(const ZTObjArr &jobs, ZTObjArr &out) {
+    out.Reset(0);
+    if (!access || jobs.GetCount() == 0)
+        return 0;
+    dokData row;
+    int32_t rc = 0;
+    for (int32_t first = 0; rc == 0 && first < jobs.GetCount(); first += kLiteralChunk) {
+        ZTString list;
+        for (int32_t i = first; i < first + kLiteralChunk && i < jobs.GetCount(); ++i) {
+            if (i > first)
+                list.AppendChar(',');
+            list.Append(ZTStringFromLong(KeyColumn(jobs.GetAt(i), 0)));
+        }
+        ZTString sql("SELECT %A FROM %T, wob, auf WHERE wobobjkeyi = dokkeyi AND wobvarkeyi = dokkavkeyi AND "
+                     "wobkeyi = aufwobkeyi AND wobtyps = 150 AND aufkeyi IN (<JOBKEYLIST>)");
+        sql.Replace("<JOBKEYLIST>", list, 0);
+        rc = CompileForDataSet(row, access, sql);
+        if (rc == 0)
+            rc = access->Execute(0);
+        if (rc == 0)
+            rc = FetchClones(*this, row, out, true);
+    }
+    if (rc)
+        out.Reset(0);
+    return rc;
+}

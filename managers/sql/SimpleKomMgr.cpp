@@ -1,0 +1,248 @@
+// The component operations of SimpleKomMgr that do not fit one idiom: loads by element and
+// variant conditions, inserts that hand out keys, the flag update over key lists and the
+// deletion of a component with what hangs on it.
+#include "managers/sql/SimpleKomMgr.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTStrArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTString.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "db/SQLAccess.h"
+#include "db/SQLKeyIterator.h"
+#include "db/ZTDbValue.h"
+#include "db/ZTSqlExecutor.h"
+#include "db/ZTStmtTemplate.h"
+#include "managers/sql/SqlIdioms.h"
+#include "managers/sql/VeskNGErrors.h"
+
+namespace simple_kom_mgr {
+
+constexpr int32_t kEndOfData = 1;
+
+int32_t FirstKey(const ZTObject *object) {
+    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
+    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0))
+        return 0;
+    if (key->ColumnType(0) == SQL_BIND_INT)
+        return *static_cast<const int32_t *>(key->ColumnAddress(0));
+    if (key->ColumnType(0) == SQL_BIND_SHORT)
+        return *static_cast<const int16_t *>(key->ColumnAddress(0));
+    return 0;
+}
+
+// Every variant of the component.
+const ZTSqlStatement kDeleteAllVariants[] = {
+    {"DELETE FROM spz WHERE spzsrfkeyi IN ( SELECT /*+ INDEX(srf srfkomkeyi_FK) */ srfkeyi FROM srf WHERE "
+     "srfkomkeyi = :1 )",
+     1},
+    {"DELETE /*+ INDEX(srf srfkomkeyi_FK) */ FROM srf WHERE srfkomkeyi = :1", 2},
+    {"DELETE /*+ INDEX(lov lovkomkeyi_FK) */ FROM lov WHERE lovkomkeyi = :1", 3},
+    {"DELETE /*+ INDEX(gko PK_GKO) */ FROM gko WHERE gkokomkeyi = :1", 4},
+    {"DELETE /*+ INDEX(kaz PK_KAZ) */ FROM kaz WHERE kazkomkeyi = :1", 5},
+    {"DELETE /*+ INDEX(tcz PK_TCZ) */ FROM tcz WHERE tczcobkeyi = :1 AND tcztyps = 180", 6},
+    {"DELETE /*+ INDEX(tcz tcz_i2) */ FROM tcz WHERE tcztobkeyi = :1 AND tcztyps = 180", 7},
+    {"DELETE /*+ INDEX(bvw PK_BVW) */ FROM bvw WHERE bvwobjkeyi = :1 AND bvwtyps = 0", 8},
+    {"DELETE FROM thn WHERE ( thnobjkeyi, thntyps, thnkavkeyi ) IN ( SELECT /*+ INDEX(kom PK_KOM) */ komkeyi, 5, "
+     "komkavkeyi FROM kom WHERE komkeyi = :1 )",
+     9},
+    {"DELETE FROM blo WHERE ( bloobjkeyi, blotyps, blokavkeyi ) IN ( SELECT /*+ INDEX(kom PK_KOM) */ komkeyi, 2, "
+     "komkavkeyi FROM kom WHERE komkeyi = :1 )",
+     10},
+    {"DELETE /*+ INDEX(kom PK_KOM) */ FROM kom WHERE komkeyi = :1", 11},
+    {nullptr, 0},
+};
+
+// One variant of the component; its article assignments go only with the whole component.
+const ZTSqlStatement kDeleteOneVariant[] = {
+    {"DELETE FROM spz WHERE spzsrfkeyi IN ( SELECT srfkeyi FROM srf WHERE srfkomkeyi = :1 AND srfkavkeyi = :2 )", 1},
+    {"DELETE FROM srf WHERE srfkomkeyi = :1 AND srfkavkeyi = :2", 2},
+    {"DELETE FROM lov WHERE lovkomkeyi = :1 AND lovkavkeyi = :2", 3},
+    {"DELETE FROM gko WHERE gkokomkeyi = :1 AND gkokavkeyi = :2", 4},
+    {"DELETE /*+ INDEX(tcz PK_TCZ) */ FROM tcz WHERE tczcobkeyi = :1 AND tcztyps = 180 AND tczvarkeyi = :2", 6},
+    {"DELETE FROM tcz WHERE tcztobkeyi = :1 AND tcztyps = 180 AND tczvarkeyi = :2", 7},
+    {"DELETE /*+ INDEX(bvw PK_BVW) */ FROM bvw WHERE bvwobjkeyi = :1 AND bvwtyps = 0 AND bvwkavkeyi = :2", 8},
+    {"DELETE FROM thn WHERE thnobjkeyi = :1 AND thntyps = 5 AND thnkavkeyi = :2", 9},
+    {"DELETE FROM blo WHERE bloobjkeyi = :1 AND blotyps = 2 AND blokavkeyi = :2", 10},
+    {"DELETE FROM kom WHERE komkeyi = :1 AND komkavkeyi = :2", 11},
+    {nullptr, 0},
+};
+
+} // namespace simple_kom_mgr
+
+using namespace simple_kom_mgr;
+
+int32_t SimpleKomMgr::LoadByProKeys(const ZTObjArr &elements, ZTObjArr &out) {
+    out.Reset(0);
+    if (!access || elements.GetCount() == 0)
+        return 0;
+    // The distinct elements in order of first appearance, each with the variants asked for it.
+    ZTKeyArr order;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < elements.GetCount(); ++i)
+        rc = order.AddUnique(FirstKey(elements.GetAt(i)));
+    komData row;
+    for (int32_t e = 0; rc == 0 && e < order.GetCount(); ++e) {
+        const int32_t element = order.GetAt(e);
+        ZTKeyArr variants;
+        rc = variants.Add(0);
+        for (int32_t i = 0; rc == 0 && i < elements.GetCount(); ++i) {
+            const auto *key = dynamic_cast<const proKeyObj *>(elements.GetAt(i));
+            if (key && key->prokeyi == element)
+                rc = variants.AddUnique(key->prokavkeyi);
+        }
+        ZTStrArr conditions;
+        if (rc == 0)
+            rc = BuildInConditions("komkavkeyi", variants, conditions, 0);
+        for (int32_t c = 0; rc == 0 && c < conditions.GetCount(); ++c) {
+            ZTString sql("SELECT %A FROM %T WHERE komprokeyi = :1 AND ");
+            sql.Append(conditions.GetAt(c));
+            rc = CompileForDataSet(row, access, sql);
+            if (rc == 0)
+                rc = access->BindInt(0, element, 0);
+            if (rc == 0)
+                rc = access->Execute(0);
+            while (rc == 0) {
+                rc = FetchIntoDataSet(row, access);
+                if (rc == 0)
+                    rc = out.Add(row);
+            }
+            if (rc == kEndOfData)
+                rc = 0;
+        }
+    }
+    if (rc) {
+        access->EndSelect();
+        out.Reset(0);
+    }
+    return rc;
+}
+
+int32_t SimpleKomMgr::InsertForVariants(const komData &row, const ZTObjArr &variants, ZTObjArr &outKeys) {
+    komData copy(row);
+    if (copy.komprokeyi == 0)
+        return VESKNGERR_PRO_NOT_IN_DB;
+    if (!access)
+        return ZTErr::SQL_DISCON;
+    int32_t key = copy.komkeyi;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
+        copy.komkavkeyi = FirstKey(variants.GetAt(i));
+        copy.komkeyi = key;
+        rc = Insert(copy, i == 0 ? 1 : 0, 1);
+        if (rc == 0) {
+            key = copy.komkeyi;
+            rc = outKeys.Add(komKeyObj(copy.komkeyi, copy.komkavkeyi));
+        }
+    }
+    return rc;
+}
+
+int32_t SimpleKomMgr::InsertReturningKey(const komData &row, ZTObjArr &outKeys) {
+    komData copy(row);
+    if (copy.komprokeyi == 0)
+        return VESKNGERR_PRO_NOT_IN_DB;
+    int32_t rc = Insert(copy, 1, 1);
+    if (rc == 0)
+        rc = outKeys.Add(komKeyObj(copy.komkeyi, copy.komkavkeyi));
+    return rc;
+}
+
+int32_t SimpleKomMgr::UnplaceByPro(const proKeyObj &element) {
+    const komData row;
+    if (element.prokavkeyi == 0)
+        return SqlExecute(*this, row,
+                          "UPDATE %T SET komplas = 2, komdokkeyi = 0 WHERE komprokeyi = :1 AND komplas = 1",
+                          {SqlBind::Int(1, element.prokeyi)});
+    return SqlExecute(*this, row,
+                      "UPDATE %T SET komplas = 2, komdokkeyi = 0 WHERE komprokeyi = :1 AND komplas = 1 AND ( "
+                      "komkavkeyi = :2 OR komkavkeyi = 0 AND NOT EXISTS ( SELECT 1 FROM pro WHERE prokeyi = "
+                      "kom.komprokeyi AND prodels = 0 ) )",
+                      {SqlBind::Int(1, element.prokeyi), SqlBind::Int(2, element.prokavkeyi)});
+}
+
+int32_t SimpleKomMgr::SetIrfs(const ZTObjArr &keys, int32_t flag) {
+    if (!access)
+        return ZTErr::SQL_DISCON;
+    if (keys.GetCount() == 0)
+        return 0;
+    ZTStrArr chunks;
+    int32_t rc = BuildRowInLists(keys, chunks, 0);
+    const komData row;
+    for (int32_t i = 0; rc == 0 && i < chunks.GetCount(); ++i) {
+        ZTString sql("UPDATE %T SET komirfs = :1 WHERE ( komkeyi, komkavkeyi ) IN ");
+        sql.Append(chunks.GetAt(i));
+        rc = CompileForDataSet(row, access, sql);
+        if (rc == 0)
+            rc = access->BindShort(0, static_cast<int16_t>(flag != 0 ? 1 : 0), 0);
+        if (rc == 0)
+            rc = access->Execute(0);
+    }
+    return rc;
+}
+
+int32_t SimpleKomMgr::DeleteCascade(int32_t component, int32_t variant) {
+    if (!access)
+        return ZTErr::SQL_DISCON;
+    int32_t rows = 1;
+    if (variant != 0) {
+        int32_t rc = access->Compile("SELECT /*+ INDEX(kom PK_KOM) */ count(*) FROM kom WHERE komkeyi = :1");
+        if (rc == 0)
+            rc = access->BindInt(0, component, 0);
+        if (rc == 0)
+            rc = access->Execute(0);
+        if (rc == 0) {
+            rc = access->Fetch(0);
+            if (rc == 0)
+                rc = access->GetValue(0, rows);
+            if (rc != kEndOfData)
+                access->EndSelect();
+        }
+        if (rc == kEndOfData)
+            rc = 0;
+        if (rc)
+            return rc;
+    }
+    if (rows == 0)
+        return 0;
+    ZTSqlExecutor executor;
+    if (rows == 1)
+        return executor.RunStatementsWithValue(access, kDeleteAllVariants, component);
+    int32_t values[2] = {component, variant};
+    ZTDbValue bound[3];
+    bound[0].SetLongRef(&values[0]);
+    bound[1].SetLongRef(&values[1]);
+    return executor.RunStatements(access, kDeleteOneVariant, bound);
+}
+
+int32_t SimpleKomMgr::DeleteCascadeMany(const ZTObjArr &keys) {
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i));
+        if (key)
+            rc = DeleteCascade(key->komkeyi, key->komkavkeyi);
+    }
+    return rc;
+}
+
+int32_t SimpleKomMgr::LoadByProList(const ZTKeyArr &elements, int32_t variant, ZTObjArr &rows) {
+    komData row;
+    if (variant != 0)
+        return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(kom kom_i2) */ %I FROM %T WHERE komprokeyi IN ",
+                                 elements, " AND ( komkavkeyi = :1 OR komkavkeyi = 0 )", {SqlBind::Int(1, variant)},
+                                 rows);
+    return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(kom kom_i2) */ %I FROM %T WHERE komprokeyi IN ", elements,
+                             nullptr, {}, rows);
+}
+
+int32_t SimpleKomMgr::LoadByKeyList(const ZTKeyArr &components, int32_t variant, ZTObjArr &rows) {
+    komData row;
+    if (variant != 0)
+        return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(kom PK_KOM) */ %I FROM %T WHERE komkeyi IN ",
+                                 components, " AND ( komkavkeyi = :1 OR komkavkeyi = 0 )",
+                                 {SqlBind::Int(1, variant)}, rows);
+    return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(kom PK_KOM) */ %I FROM %T WHERE komkeyi IN ", components,
+                             nullptr, {}, rows);
+}

@@ -1,0 +1,570 @@
+// The element queries of SimpleProMgr that do not fit one idiom: key lists cut into IN lists,
+// markers replaced by lists, the page information of elements and single-column reads.
+#include "managers/sql/SimpleProMgr.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTKeyValueMap.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTStrArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/KeyNameData.h"
+#include "datamodel/ProSearchInfoData.h"
+#include "datamodel/katData.h"
+#include "datamodel/proData.h"
+#include "datamodel/prorefData.h"
+#include "datamodel/rafData.h"
+#include "datamodel/shoData.h"
+#include "db/SQLAccess.h"
+#include "db/SQLKeyIterator.h"
+#include "db/ZTDbValue.h"
+#include "db/ZTFetchAllRows.h"
+#include "db/ZTSqlExecutor.h"
+#include "db/ZTStmtTemplate.h"
+#include "managers/sql/SqlIdioms.h"
+#include "managers/sql/VeskNGErrors.h"
+
+namespace simple_pro_mgr {
+
+constexpr int32_t kEndOfData = 1;
+
+// The first key column of a key object of any table (only int keys are read here).
+int32_t FirstKey(const ZTObject *object) {
+    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
+    if (!key || key->ColumnCount() < 1)
+        return 0;
+    const void *p = key->ColumnAddress(0);
+    if (!p)
+        return 0;
+    if (key->ColumnType(0) == SQL_BIND_INT)
+        return *static_cast<const int32_t *>(p);
+    if (key->ColumnType(0) == SQL_BIND_SHORT)
+        return *static_cast<const int16_t *>(p);
+    return 0;
+}
+
+// Compile the text for the prototype, bind, execute and append every result row as a new
+// object of the prototype's class.
+int32_t RunFetchAll(SQLAccess *cursor, const ZTDataSet2 &prototype, const ZTString &sql, SqlBinds binds,
+                    ZTObjArr &out) {
+    int32_t rc = CompileForDataSet(prototype, cursor, sql);
+    for (const SqlBind &b : binds)
+        if (rc == 0)
+            rc = b.BindTo(cursor);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    if (rc == 0)
+        rc = ZTFetchAllRows(cursor, prototype, out);
+    return rc;
+}
+
+// The text with every occurrence of the marker replaced (an absent marker leaves it alone).
+ZTString WithMarker(const char *text, const char *marker, const ZTString &by, int all) {
+    ZTString sql(text);
+    sql.Replace(marker, by, all);
+    return sql;
+}
+
+// Each chunk replaces "%IN%"; the rows are read into a record of the given class by position
+// and cloned into out; every chunk's select is ended.
+int32_t LoadByPairMarker(SQLAccess *cursor, const char *text, const ZTObjArr &elements, ZTDataSet2 &record,
+                         ZTObjArr &out) {
+    out.Reset(0);
+    if (!cursor || elements.GetCount() == 0)
+        return 0;
+    ZTStrArr chunks;
+    int32_t rc = BuildRowInLists(elements, chunks, 0);
+    for (int32_t i = 0; rc == 0 && i < chunks.GetCount(); ++i) {
+        rc = CompileForDataSet(record, cursor, WithMarker(text, "%IN%", chunks.GetAt(i), 1));
+        if (rc == 0)
+            rc = cursor->Execute(0);
+        while (rc == 0) {
+            rc = FetchIntoDataSet(record, cursor);
+            if (rc == 0)
+                rc = out.Add(record);
+        }
+        cursor->EndSelect();
+        if (rc == kEndOfData)
+            rc = 0;
+    }
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
+// The shared body of the two page-range loads: the elements of the catalogue whose page range
+// overlaps first to last, read as objects of the prototype's class.
+int32_t SelectByPageRange(GenericDBMgr &mgr, int32_t catalog, const ZTObjArr &variants, int32_t first, int32_t last,
+                          const ZTDataSet2 &prototype, ZTObjArr &out) {
+    out.Reset(0);
+    SQLAccess *access = mgr.GetAccess();
+    if (!access)
+        return 0;
+    ZTStrArr chunks;
+    int32_t rc = BuildRowInLists(variants, chunks, 0);
+    const int32_t runs = chunks.GetCount() > 0 ? chunks.GetCount() : 1;
+    for (int32_t i = 0; rc == 0 && i < runs; ++i) {
+        ZTString sql("SELECT /*+ INDEX(pro pro_i2) */ %I FROM %T WHERE prokatkeyi = :1 AND prosnei <= :2 AND "
+                     "prosnli >= :3 ");
+        if (chunks.GetCount() > 0) {
+            sql.AppendText(" AND prokavkeyi IN ");
+            sql.Append(chunks.GetAt(i));
+        }
+        rc = RunFetchAll(access, prototype, sql,
+                         {SqlBind::Int(1, catalog), SqlBind::Int(2, last), SqlBind::Int(3, first)}, out);
+    }
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
+} // namespace simple_pro_mgr
+
+using namespace simple_pro_mgr;
+
+int32_t SimpleProMgr::LoadKeysByPageRange(const katKeyObj &catalog, const ZTObjArr &variants, int32_t first,
+                                          int32_t last, ZTObjArr &out) {
+    return SelectByPageRange(*this, catalog.katkeyi, variants, first, last, proKeyObj(), out);
+}
+
+int32_t SimpleProMgr::LoadByPageRange(const katKeyObj &catalog, const ZTObjArr &variants, int32_t first,
+                                      int32_t last, ZTObjArr &out) {
+    return SelectByPageRange(*this, catalog.katkeyi, variants, first, last, proData(), out);
+}
+
+int32_t SimpleProMgr::LoadKeysByMasters(const ZTObjArr &masters, ZTObjArr &out) {
+    out.Reset(0);
+    if (!access || masters.GetCount() == 0)
+        return 0;
+    ZTKeyArr keys;
+    keys.SetSorted(1);
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < masters.GetCount(); ++i)
+        rc = keys.AddUnique(FirstKey(masters.GetAt(i)));
+    ZTStrArr chunks;
+    if (rc == 0)
+        rc = BuildIntInLists(keys, chunks);
+    const proKeyObj prototype;
+    for (int32_t i = 0; rc == 0 && i < chunks.GetCount(); ++i) {
+        ZTString sql("SELECT /*+ INDEX(pro pro_i6) */ %I FROM %T WHERE protyps = 2 AND promaskeyi IN ");
+        sql.Append(chunks.GetAt(i));
+        rc = RunFetchAll(access, prototype, sql, {}, out);
+    }
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
+int32_t SimpleProMgr::LoadByJobs(const ZTObjArr &jobs, ZTObjArr &out) {
+    out.Reset(0);
+    if (!access || jobs.GetCount() == 0)
+        return 0;
+    ZTStrArr chunks;
+    int32_t rc = BuildRowInLists(jobs, chunks, 0);
+    const proData prototype;
+    for (int32_t i = 0; rc == 0 && i < chunks.GetCount(); ++i)
+        rc = RunFetchAll(access, prototype,
+                         WithMarker("SELECT %A FROM %T, wob, auf WHERE wobobjkeyi = prokeyi AND wobvarkeyi = "
+                                    "prokavkeyi AND wobkeyi = aufwobkeyi AND wobtyps = 170 AND aufkeyi IN "
+                                    "<JOBKEYLIST>",
+                                    "<JOBKEYLIST>", chunks.GetAt(i), 0),
+                         {}, out);
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
+int32_t SimpleProMgr::LoadByElementKeys(const ZTKeyArr &elements, int32_t variant, ZTObjArr &out) {
+    proData row;
+    if (variant != 0)
+        return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(pro PK_PRO) */ %I FROM %T WHERE prokeyi IN ",
+                                 elements, " AND prokavkeyi = :1", {SqlBind::Int(1, variant)}, out);
+    return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(pro PK_PRO) */ %I FROM %T WHERE prokeyi IN ", elements,
+                             "", {}, out);
+}
+
+int32_t SimpleProMgr::LoadByShop(const shoKeyObj &shop, const ZTObjArr &variants, ZTObjArr &out) {
+    out.Reset(0);
+    if (!access)
+        return 0;
+    ZTStrArr chunks;
+    int32_t rc = BuildRowInLists(variants, chunks, 0);
+    const int32_t runs = chunks.GetCount() > 0 ? chunks.GetCount() : 1;
+    const proData prototype;
+    for (int32_t i = 0; rc == 0 && i < runs; ++i) {
+        ZTString sql("SELECT /*+ Ordered */ %A FROM psz, %T WHERE pszshokeyi = :1 AND prokeyi = pszprokeyi AND "
+                     "prokavkeyi = pszkavkeyi");
+        if (chunks.GetCount() > 0) {
+            sql.AppendText(" AND pszkavkeyi IN ");
+            sql.Append(chunks.GetAt(i));
+        }
+        sql.AppendText(" ORDER BY psznumi");
+        rc = RunFetchAll(access, prototype, sql, {SqlBind::Int(1, FirstKey(&shop))}, out);
+    }
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
+int32_t SimpleProMgr::LoadCatalogNames(const ZTObjArr &elements, ZTObjArr &out) {
+    KeyNameData record;
+    return LoadByPairMarker(access,
+                            "SELECT katkeyi, katbezc FROM kat WHERE katkeyi IN ( SELECT prokatkeyi FROM pro WHERE ( "
+                            "prokeyi, prokavkeyi ) IN %IN% )",
+                            elements, record, out);
+}
+
+int32_t SimpleProMgr::LoadVariantNames(const ZTObjArr &elements, ZTObjArr &out) {
+    KeyNameData record;
+    return LoadByPairMarker(access,
+                            "SELECT kavkeyi, kavbezc FROM kav WHERE kavkeyi IN ( SELECT prokavkeyi FROM pro WHERE ( "
+                            "prokeyi, prokavkeyi ) IN %IN% )",
+                            elements, record, out);
+}
+
+int32_t SimpleProMgr::LoadElementTypeNames(const ZTObjArr &elements, ZTObjArr &out) {
+    KeyNameData record;
+    return LoadByPairMarker(access,
+                            "SELECT etykeyi, etybezc FROM ety WHERE etykeyi IN ( SELECT proetykeyi FROM pro WHERE ( "
+                            "prokeyi, prokavkeyi ) IN %IN% )",
+                            elements, record, out);
+}
+
+int32_t SimpleProMgr::LoadPageInfo(const ZTObjArr &elements, ZTObjArr &out) {
+    out.Reset(0);
+    if (elements.GetCount() == 0)
+        return 0;
+    ZTStrArr chunks;
+    int32_t rc = BuildRowInLists(elements, chunks, 0);
+    if (rc || !access)
+        return rc;
+    int32_t lastElement = 0;
+    int32_t lastVariant = 0;
+    ProSearchInfoData record;
+    for (int32_t i = 0; rc == 0 && i < chunks.GetCount(); ++i) {
+        rc = CompileForDataSet(
+            record, access,
+            WithMarker("SELECT prokeyi, prokavkeyi, stabezc, prosnei, prosnli, pagprec, pagposc, doksnei, pagpags "
+                       "FROM pro, dok LEFT OUTER JOIN pag ON pagdokkeyi = dok.dokkeyi, wob, sta, kat WHERE ( "
+                       "prokeyi, prokavkeyi ) IN %IN% AND dokkatkeyi = prokatkeyi AND doksnei <= prosnli AND "
+                       "doksnli >= prosnei AND ( dokkavkeyi = prokavkeyi OR EXISTS ( SELECT 1 FROM dve WHERE "
+                       "dvedokkeyi = dokkeyi AND dvekvekeyi = dokkavkeyi AND dvekavkeyi = prokavkeyi ) ) AND "
+                       "wobobjkeyi = dokkeyi AND wobvarkeyi = dokkavkeyi AND wobtyps = 150 AND stakeys = "
+                       "wobstakeys AND katkeyi = prokatkeyi AND ( pagpavkeyi = kat.katpavkeyi OR pagpavkeyi IS "
+                       "NULL ) ORDER BY prokeyi, prokavkeyi",
+                       "%IN%", chunks.GetAt(i), 1));
+        if (rc == 0)
+            rc = access->Execute(0);
+        while (rc == 0) {
+            rc = FetchIntoDataSet(record, access);
+            if (rc)
+                break;
+            // Only the first document found for an element counts.
+            if (record.prokeyi == lastElement && record.prokavkeyi == lastVariant)
+                continue;
+            int32_t firstPage = 0;
+            int32_t printedFirst = 0;
+            rc = access->GetValue(7, firstPage);
+            if (rc == 0)
+                rc = access->GetValue(8, printedFirst);
+            if (rc)
+                break;
+            if (printedFirst != 0) {
+                record.pagfrom += printedFirst - firstPage;
+                record.pagto += printedFirst - firstPage;
+            } else {
+                record.pagfrom = 0;
+                record.pagto = 0;
+            }
+            rc = out.Add(record);
+            lastElement = record.prokeyi;
+            lastVariant = record.prokavkeyi;
+        }
+        access->EndSelect();
+        if (rc == kEndOfData)
+            rc = 0;
+    }
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
+int32_t SimpleProMgr::LoadCopyOfMaster(const proKeyObj &master, proData &row) {
+    row.Clear();
+    if (!access)
+        return 0;
+    int32_t rc = CompileForDataSet(row, access,
+                                   ZTString("SELECT %I FROM %T WHERE promaskeyi = :1 AND prokavkeyi = :2 AND "
+                                            "protyps = 2"));
+    if (rc == 0)
+        rc = BindAllColumns(master, access);
+    if (rc == 0)
+        rc = access->Execute(0);
+    if (rc == 0) {
+        rc = FetchIntoDataSet(row, access);
+        // Only the first copy is wanted; the rest of the rows are dropped.
+        access->EndSelect();
+    }
+    if (rc == kEndOfData) {
+        row.Clear();
+        return 0;
+    }
+    if (rc)
+        row.Clear();
+    return rc;
+}
+
+int32_t SimpleProMgr::ReadVersion(const proKeyObj &key, int16_t &version) {
+    version = 0;
+    if (!access)
+        return 0;
+    int32_t rc = CompileForDataSet(key, access, ZTString("SELECT provnrs FROM %T WHERE %K"));
+    if (rc == 0)
+        rc = BindKeyColumns(key, access);
+    if (rc == 0)
+        rc = access->Execute(0);
+    if (rc == 0) {
+        rc = access->Fetch(0);
+        int16_t value = 0;
+        if (rc == 0)
+            rc = access->GetValue(0, value);
+        access->EndSelect();
+        if (rc == 0)
+            version = value;
+    }
+    return rc == kEndOfData ? 0 : rc;
+}
+
+int32_t SimpleProMgr::LoadSingleArticleSharers(const ZTKeyArr &elements, int32_t variant, ZTObjArr &out) {
+    out.Reset(0);
+    if (!access || elements.GetCount() == 0)
+        return 0;
+    ZTStrArr chunks;
+    int32_t rc = BuildIntInLists(elements, chunks);
+    const prorefData prototype;
+    for (int32_t i = 0; rc == 0 && i < chunks.GetCount(); ++i) {
+        ZTString sql("SELECT /*+ Ordered */ p1.prokeyi, p1.prokavkeyi, p2.prokeyi FROM pro p1, aez a1, aez a2, pro "
+                     "p2 WHERE p1.prokeyi IN ");
+        sql.Append(chunks.GetAt(i));
+        if (variant != 0)
+            sql.AppendText(" AND p1.prokavkeyi = :1");
+        sql.AppendText(" AND a1.aezprokeyi = p1.prokeyi AND a1.aezkavkeyi = p1.prokavkeyi AND NOT EXISTS ( SELECT 1 "
+                       "FROM aez a3 WHERE a3.aezprokeyi = a1.aezprokeyi AND a3.aezkavkeyi = a1.aezkavkeyi AND "
+                       "a3.aezartkeyi <> a1.aezartkeyi ) AND a2.aezartkeyi = a1.aezartkeyi AND a2.aezkavkeyi = "
+                       "a1.aezkavkeyi AND a2.aezprokeyi <> a1.aezprokeyi AND p2.prokeyi = a2.aezprokeyi AND "
+                       "p2.prokavkeyi = a2.aezkavkeyi AND NOT EXISTS ( SELECT 1 FROM aez a4 WHERE a4.aezprokeyi = "
+                       "a2.aezprokeyi AND a4.aezkavkeyi = a2.aezkavkeyi AND a4.aezartkeyi <> a2.aezartkeyi )");
+        if (variant != 0)
+            rc = RunFetchAll(access, prototype, sql, {SqlBind::Int(1, variant)}, out);
+        else
+            rc = RunFetchAll(access, prototype, sql, {}, out);
+    }
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
+
+int32_t SimpleProMgr::LoadKeysByElementKeys(const ZTKeyArr &elements, ZTObjArr &out) {
+    out.Reset(0);
+    if (!access || elements.GetCount() == 0)
+        return 0;
+    ZTStrArr chunks;
+    int32_t rc = BuildIntInLists(elements, chunks);
+    const proKeyObj prototype;
+    for (int32_t i = 0; rc == 0 && i < chunks.GetCount(); ++i) {
+        ZTString sql("SELECT /*+ INDEX(pro PK_PRO) */ %I FROM %T WHERE prokeyi IN ");
+        sql.Append(chunks.GetAt(i));
+        rc = RunFetchAll(access, prototype, sql, {}, out);
+    }
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
+// --- writes ---
+
+namespace simple_pro_mgr {
+
+// One variant of the element (:1 element number, :2 variant).
+const ZTSqlStatement kDeleteOneVariant[] = {
+    {"DELETE /*+ INDEX(spz pk_spz) */ FROM spz WHERE spzprokeyi = :1 AND spzkavkeyi = :2", 1},
+    {"DELETE FROM srf WHERE ( srfkomkeyi, srfkavkeyi ) IN ( SELECT /*+ INDEX(kom kom_i2) */ komkeyi, komkavkeyi FROM "
+     "kom WHERE komprokeyi = :1 AND komkavkeyi = :2 )",
+     2},
+    {"DELETE FROM thn WHERE ( thnobjkeyi, thntyps, thnkavkeyi ) IN ( SELECT /*+ INDEX(kom kom_i2) */ komkeyi, 5, "
+     "komkavkeyi FROM kom WHERE komprokeyi = :1 AND komkavkeyi = :2 )",
+     3},
+    {"DELETE FROM blo WHERE ( bloobjkeyi, blotyps, blokavkeyi ) IN ( SELECT /*+ INDEX(kom kom_i2) */ komkeyi, 2, "
+     "komkavkeyi FROM kom WHERE komprokeyi = :1 AND komkavkeyi = :2 )",
+     4},
+    {"DELETE /*+ INDEX(bvw pk_bvw) */ FROM bvw WHERE ( bvwobjkeyi, bvwtyps, bvwkavkeyi ) IN ( SELECT /*+ INDEX(kom "
+     "kom_i2) */ komkeyi, 0, komkavkeyi FROM kom WHERE komprokeyi = :1 AND komkavkeyi = :2 )",
+     5},
+    {"DELETE /*+ INDEX(gko pk_gko) */ FROM gko WHERE gkokavkeyi = :2 AND gkokomkeyi IN (SELECT /*+ INDEX(kom kom_i2) "
+     "*/ komkeyi FROM kom WHERE komprokeyi = :1 )",
+     6},
+    {"DELETE /*+ INDEX(tcz pk_tcz) */ FROM tcz WHERE tczvarkeyi = :2 AND tczcobkeyi IN (SELECT /*+ INDEX(kom kom_i2) "
+     "*/ komkeyi FROM kom WHERE komprokeyi = :1 ) AND tcztyps = 320",
+     7},
+    {"DELETE /*+ INDEX(tcz pk_tcz) */ FROM tcz WHERE tczvarkeyi = :2 AND tcztobkeyi IN (SELECT /*+ INDEX(kom kom_i2) "
+     "*/ komkeyi FROM kom WHERE komprokeyi = :1 ) AND tcztyps = 180",
+     8},
+    {"DELETE /*+ INDEX(kom kom_i2) */ FROM kom WHERE komprokeyi = :1 AND komkavkeyi = :2", 9},
+    {"DELETE FROM psz WHERE pszprokeyi = :1 AND pszkavkeyi = :2", 10},
+    {"DELETE /*+ INDEX(ppz pk_ppz) */ FROM ppz WHERE ppzprokeyi = :1 AND ppzkavkeyi = :2", 11},
+    {"DELETE FROM ppz WHERE ppzsubkeyi = :1 AND ppzkavkeyi = :2", 12},
+    {"DELETE /*+ INDEX(lnk lnk_i2) */ FROM lnk WHERE lnktyps = 0 AND lnksobkeyi = :1 AND lnkkavkeyi = :2", 13},
+    {"DELETE /*+ INDEX(lnk lnk_i3) */ FROM lnk WHERE lnktyps = 0 AND lnkdobkeyi = :1 AND lnkkavkeyi = :2", 14},
+    {"DELETE FROM coz WHERE cozobjkeyi = :1 AND coztyps = 170 AND cozkavkeyi = :2", 15},
+    {"DELETE FROM icf WHERE icfprokeyi = :1 AND icfkavkeyi = :2", 16},
+    {"DELETE FROM blo WHERE bloobjkeyi = :1 AND blotyps = 5 AND blokavkeyi = :2", 17},
+    {"DELETE /*+ INDEX(pez pk_pez) */ FROM pez WHERE pezprokeyi = :1 AND pezkavkeyi = :2", 18},
+    {"DELETE FROM pro WHERE prokeyi = :1 AND prokavkeyi = :2", 19},
+    {"DELETE /*+ INDEX(aez pk_aez) */ FROM aez WHERE aezprokeyi = :1 AND aezkavkeyi = :2", 20},
+    {nullptr, 0},
+};
+
+// Every variant of the element (:1 element number).
+const ZTSqlStatement kDeleteAllVariants[] = {
+    {"DELETE /*+ INDEX(spz pk_spz) */ FROM spz WHERE spzprokeyi = :1", 1},
+    {"DELETE /*+ INDEX(srf srfkomkeyi_FK) */ FROM srf WHERE srfkomkeyi IN ( SELECT /*+ INDEX(kom kom_i2) */ komkeyi "
+     "FROM kom WHERE komprokeyi = :1 )",
+     2},
+    {"DELETE /*+ INDEX(kaz pk_kaz) */ FROM kaz WHERE kazkomkeyi IN ( SELECT /*+ INDEX(kom kom_i2) */ komkeyi FROM kom "
+     "WHERE komprokeyi = :1 )",
+     3},
+    {"DELETE FROM thn WHERE ( thnobjkeyi, thntyps, thnkavkeyi ) IN ( SELECT /*+ INDEX(kom kom_i2) */ komkeyi, 5, "
+     "komkavkeyi FROM kom WHERE komprokeyi = :1 )",
+     4},
+    {"DELETE FROM blo WHERE ( bloobjkeyi, blotyps, blokavkeyi ) IN ( SELECT /*+ INDEX(kom kom_i2) */ komkeyi, 2, "
+     "komkavkeyi FROM kom WHERE komprokeyi = :1 )",
+     5},
+    {"DELETE /*+ INDEX(bvw pk_bvw) */ FROM bvw WHERE ( bvwobjkeyi, bvwtyps, bvwkavkeyi ) IN ( SELECT /*+ INDEX(kom "
+     "kom_i2) */ komkeyi, 0, komkavkeyi FROM kom WHERE komprokeyi = :1 )",
+     6},
+    {"DELETE /*+ INDEX(gko pk_gko) */ FROM gko WHERE gkokomkeyi IN (SELECT /*+ INDEX(kom kom_i2) */ komkeyi FROM kom "
+     "WHERE komprokeyi = :1 )",
+     7},
+    {"DELETE /*+ INDEX(tcz pk_tcz) */ FROM tcz WHERE tczcobkeyi IN (SELECT /*+ INDEX(kom kom_i2) */ komkeyi FROM kom "
+     "WHERE komprokeyi = :1 ) AND tcztyps = 320",
+     8},
+    {"DELETE /*+ INDEX(tcz pk_tcz) */ FROM tcz WHERE tcztobkeyi IN (SELECT /*+ INDEX(kom kom_i2) */ komkeyi FROM kom "
+     "WHERE komprokeyi = :1 ) AND tcztyps = 180",
+     9},
+    {"DELETE /*+ INDEX(kom kom_i2) */ FROM kom WHERE komprokeyi = :1", 10},
+    {"DELETE /*+ INDEX(psz psz_i2) */ FROM psz WHERE pszprokeyi = :1", 11},
+    {"DELETE /*+ INDEX(ppz pk_ppz) */ FROM ppz WHERE ppzprokeyi = :1", 12},
+    {"DELETE /*+ INDEX(ppz ppzsubkeyi_FK) */ FROM ppz WHERE ppzsubkeyi = :1", 13},
+    {"DELETE /*+ INDEX(lnk lnk_i2) */ FROM lnk WHERE lnktyps = 0 AND lnksobkeyi = :1", 14},
+    {"DELETE /*+ INDEX(lnk lnk_i3) */ FROM lnk WHERE lnktyps = 0 AND lnkdobkeyi = :1", 15},
+    {"DELETE FROM boz WHERE bozobjkeyi = :1 AND boztyps = 1", 16},
+    {"DELETE /*+ INDEX(coz coz_i2) */ FROM coz WHERE cozobjkeyi = :1 AND coztyps = 170", 17},
+    {"DELETE /*+ INDEX(icf icfprokeyi_FK) */ FROM icf WHERE icfprokeyi = :1", 18},
+    {"DELETE /*+ INDEX(blo pk_blo) */ FROM blo WHERE bloobjkeyi = :1 AND blotyps = 5", 19},
+    {"DELETE /*+ INDEX(pez pk_pez) */ FROM pez WHERE pezprokeyi = :1", 20},
+    {"DELETE /*+ INDEX(pro pk_pro) */ FROM pro WHERE prokeyi = :1", 21},
+    {"DELETE /*+ INDEX(aez pk_aez) */ FROM aez WHERE aezprokeyi = :1", 22},
+    {"DELETE /*+ INDEX(wob wob_i2) */ FROM wob WHERE wobobjkeyi = :1 AND wobtyps = 170", 23},
+    {nullptr, 0},
+};
+
+// After a deletion the cached rows of the element (in one variant, or in all when variant is
+// null) no longer exist: drop them so that a cached load cannot hand them out again.
+void DropCachedElement(ZTObjHashTable *cache, int32_t element, const int32_t *variant) {
+    if (!cache)
+        return;
+    ZTObjArr keys;
+    for (ZTObject *entry = cache->FirstEntry(); entry; entry = cache->NextEntry()) {
+        const auto *row = dynamic_cast<const proData *>(entry);
+        if (row && row->prokeyi == element && (!variant || row->prokavkeyi == *variant))
+            keys.Add(proKeyObj(row->prokeyi, row->prokavkeyi));
+    }
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        cache->Remove(*keys.GetAt(i));
+}
+
+} // namespace simple_pro_mgr
+
+int32_t SimpleProMgr::Insert(proData &row) {
+    if (row.prokatkeyi == 0)
+        return VESKNGERR_KAT_NOT_IN_DB;
+    if (row.prokavkeyi == 0)
+        return VESKNGERR_KAV_NOT_IN_DB;
+    return GenericDBMgr::Insert(row, 1, 1);
+}
+
+int32_t SimpleProMgr::InsertReturningKey(const proData &row, ZTObjArr &keys) {
+    proData copy(row);
+    if (copy.prokatkeyi == 0)
+        return VESKNGERR_KAT_NOT_IN_DB;
+    int32_t rc = GenericDBMgr::Insert(copy, 1, 1);
+    if (rc == 0)
+        rc = keys.Add(proKeyObj(copy.prokeyi, copy.prokavkeyi));
+    return rc;
+}
+
+int32_t SimpleProMgr::InsertIntoVariants(const proData &row, const ZTObjArr &variants, ZTObjArr &keys) {
+    proData copy(row);
+    if (copy.prokatkeyi == 0)
+        return VESKNGERR_KAT_NOT_IN_DB;
+    int32_t element = row.prokeyi;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
+        copy.prokeyi = element;
+        copy.prokavkeyi = FirstKey(variants.GetAt(i));
+        rc = GenericDBMgr::Insert(copy, 1, 1);
+        if (rc == 0) {
+            element = copy.prokeyi;
+            rc = keys.Add(proKeyObj(element, copy.prokavkeyi));
+        }
+    }
+    return rc;
+}
+
+int32_t SimpleProMgr::DeleteCascade(const proKeyObj &key) {
+    if (!access)
+        return ZTErr::SQL_DISCON;
+    int32_t variants = 0;
+    if (key.prokavkeyi != 0) {
+        int32_t rc = access->Compile("SELECT /*+ INDEX(pro pk_pro) */ count(*) FROM pro WHERE prokeyi = :1");
+        if (rc == 0)
+            rc = access->BindInt(0, key.prokeyi, 0);
+        if (rc == 0)
+            rc = access->Execute(0);
+        if (rc == 0) {
+            rc = access->Fetch(0);
+            if (rc == 0)
+                rc = access->GetValue(0, variants);
+            access->EndSelect();
+        }
+        if (rc == kEndOfData)
+            rc = 0;
+        if (rc)
+            return rc;
+    }
+    ZTSqlExecutor executor;
+    if (variants > 1) {
+        int32_t values[2] = {key.prokeyi, key.prokavkeyi};
+        ZTDbValue bound[3];
+        bound[0].SetLongRef(&values[0]);
+        bound[1].SetLongRef(&values[1]);
+        const int32_t rc = executor.RunStatements(access, kDeleteOneVariant, bound);
+        if (rc == 0)
+            DropCachedElement(cache, key.prokeyi, &key.prokavkeyi);
+        return rc;
+    }
+    return DeleteAllVariantsCascade(key.prokeyi);
+}
+
+int32_t SimpleProMgr::DeleteAllVariantsCascade(int32_t element) {
+    if (!access)
+        return ZTErr::SQL_DISCON;
+    ZTSqlExecutor executor;
+    const int32_t rc = executor.RunStatementsWithValue(access, kDeleteAllVariants, element);
+    if (rc == 0)
+        DropCachedElement(cache, element, nullptr);
+    return rc;
+}
