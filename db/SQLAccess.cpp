@@ -927,3 +927,20 @@ void SQLAccess::TraceIf(uint16_t bits, const char *text, const char *prefix) {
     if (m_db && (ZTDb::GetTraceLevel() & bits))
         m_db->Trace(text, prefix);
 }
+
+bool SQLAccess::TraceOn(uint16_t bits) {
+    return ZTDb::TraceOn(bits);
+}
+
+void SQLAccess::LogErrorWithBinds(int32_t code, const ZTString &operation) {
+    ZTString context(operation);
+    ZTString binds;
+    GetBindText(binds);
+    if (!binds.IsEmpty() && !TraceOn(ZTDb::kTraceNoBinds)) {
+        context.Append(" [");
+        context.Append(binds);
+        context.AppendChar(']');
+    }
+    if (m_db)
+        m_db->LogError(code, context.GetText());
+}

@@ -8,10 +8,14 @@
 // GetValue, ChangePasswd) but not all of them brings the others in with a using-declaration.
 #pragma once
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 
 class CmdSequ;
 class SQLOutParam;
@@ -195,6 +199,19 @@ protected:
     void SetStatementKind(int32_t kind) { m_stmtKind = kind; }
     // Trace line through the connection when the trace level has one of the bits.
     void TraceIf(uint16_t bits, const char *text, const char *prefix = nullptr);
+    static bool TraceOn(uint16_t bits);
+    // Logs an error through the connection with the operation as its context, followed by
+    // " [" the bind text "]" unless there are no binds or trace bit 0x40 keeps them out.
+    void LogErrorWithBinds(int32_t code, const ZTString &operation);
+
+    // What the back ends' typed getters share. The frame: the output is reset first and again
+    // on a failure; `begin` (Column *&, bool &isNull) finds the column and its NULL state, a
+    // NULL column leaves the output reset, and only a column holding a value reaches `read`.
+    template <class Begin, class ReadFn, class Reset> static int32_t ReadColumnValue(Begin begin, ReadFn read, Reset reset);
+    // A whole number into a narrower type; SQL_TYPMIS when it does not fit.
+    template <class T> static int32_t NarrowWhole(int64_t value, T &out);
+    // A double that holds a whole number within the type's range; SQL_TYPMIS otherwise.
+    template <class T> static int32_t WholeFromDouble(double value, T &out);
 
     int16_t m_bindLimit = 0;
     int16_t m_bindCapacity = 0;
@@ -214,3 +231,42 @@ private:
     ZTString AdminUser(const char *user) const;
     ZTString FramedIfAsked(const char *password) const;
 };
+
+namespace sqlaccess_detail {
+// The column type of a getter's `begin`, read from its call operator.
+template <class F> struct BeginColumn : BeginColumn<decltype(&F::operator())> {};
+template <class C, class R, class Column> struct BeginColumn<R (C::*)(Column *&, bool &) const> {
+    using type = Column;
+};
+template <class C, class R, class Column> struct BeginColumn<R (C::*)(Column *&, bool &)> { using type = Column; };
+} // namespace sqlaccess_detail
+
+template <class Begin, class ReadFn, class Reset>
+int32_t SQLAccess::ReadColumnValue(Begin begin, ReadFn read, Reset reset) {
+    reset();
+    typename sqlaccess_detail::BeginColumn<Begin>::type *column = nullptr;
+    bool isNull = false;
+    int32_t rc = begin(column, isNull);
+    if (rc == 0 && !isNull)
+        rc = read(*column);
+    if (rc)
+        reset();
+    return rc;
+}
+
+template <class T> int32_t SQLAccess::NarrowWhole(int64_t value, T &out) {
+    static_assert(std::is_integral_v<T>);
+    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+        return ZTErr::SQL_TYPMIS;
+    out = static_cast<T>(value);
+    return 0;
+}
+
+template <class T> int32_t SQLAccess::WholeFromDouble(double value, T &out) {
+    static_assert(std::is_integral_v<T>);
+    if (!(value == std::trunc(value)) || value < static_cast<double>(std::numeric_limits<T>::min()) ||
+        value > static_cast<double>(std::numeric_limits<T>::max()))
+        return ZTErr::SQL_TYPMIS;
+    out = static_cast<T>(value);
+    return 0;
+}

@@ -361,6 +361,26 @@ void ZTDb::Trace(const char *text, const char *prefix) {
     m_errHand->WriteLogA(line);
 }
 
+void ZTDb::TraceNamed(const ZTString &name, const char *text, const char *prefix) {
+    ZTString line(name);
+    if (prefix && *prefix) {
+        line.AppendChar(' ');
+        line.Append(prefix);
+    }
+    line.AppendChar(':');
+    ZTDb::Trace(text, line.GetText());
+}
+
+void ZTDb::LogErrorNamed(const ZTString &name, const char *separator, const char *where, int32_t code) {
+    ZTString line(name);
+    if (where) {
+        line.Append(separator);
+        line.Append(where);
+    }
+    line.AppendChar(':');
+    ZTDb::LogError(code, line.GetText());
+}
+
 int32_t ZTDb::GetErrorText(int32_t, ZTString &out) {
     out.Empty();
     return 0;

@@ -158,6 +158,8 @@ public:
     // The process-wide trace level, read at start from the INI file.
     static void SetTraceLevel(uint16_t level);
     static uint16_t GetTraceLevel();
+    // Whether the trace level has one of the bits.
+    static bool TraceOn(uint16_t bits) { return (GetTraceLevel() & bits) != 0; }
 
     int32_t GetLastError() const { return m_lastError; }
     int32_t SetLastError(int32_t code) { return m_lastError = code; }
@@ -188,6 +190,12 @@ protected:
     // Stores the login texts (server emptied when null).
     void SetLoginTexts(const char *database, const char *user, const char *password, const char *server);
     void ClearLoginTexts();
+
+    // The log lines of every back end carry its name ("Oracle(orcl)", say) in front: a trace
+    // line under "<name>[ <prefix>]:", an error under "<name>[<separator><where>]:" (the where
+    // part only when where is given).
+    void TraceNamed(const ZTString &name, const char *text, const char *prefix);
+    void LogErrorNamed(const ZTString &name, const char *separator, const char *where, int32_t code);
 
     int32_t m_convEnabled = 0;
     ZTString m_moduleName;

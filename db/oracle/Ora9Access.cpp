@@ -26,10 +26,6 @@ constexpr size_t kMaxStringBind = 2000;
 // Preparing again after a lost session stops after this many new sessions.
 constexpr int kPrepareRetries = 3;
 
-bool TraceOn(uint16_t bits) {
-    return (ZTDb::GetTraceLevel() & bits) != 0;
-}
-
 // Every CR, LF, CR LF and LF CR of the text replaced by `lineEnd`.
 template <class Char> std::basic_string<Char> NormaliseLineEnds(const Char *text, size_t length, const Char *lineEnd) {
     std::basic_string<Char> out;
@@ -113,17 +109,8 @@ int32_t Ora9Access::CheckStatus(sword status) {
 }
 
 void Ora9Access::ReportError(int32_t code) {
-    if (m_quiet)
-        return;
-    ZTString context(m_operation);
-    ZTString binds;
-    GetBindText(binds);
-    if (!binds.IsEmpty() && !TraceOn(ZTDb::kTraceNoBinds)) {
-        context.Append(" [");
-        context.Append(binds);
-        context.AppendChar(']');
-    }
-    m_conn->LogError(code, context.GetText());
+    if (!m_quiet)
+        LogErrorWithBinds(code, m_operation);
 }
 
 void Ora9Access::CancelSelect() {

@@ -98,20 +98,6 @@ char UnitToByte(char16_t unit) {
     return b ? static_cast<char>(b) : '?';
 }
 
-// The frame every typed read shares: the output starts and ends reset on failure, a NULL column
-// leaves it reset, and only a column holding a value is handed to read.
-template <class Begin, class Read, class Reset> int32_t ReadColumnValue(Begin begin, Read read, Reset reset) {
-    reset();
-    Ora9Column *c = nullptr;
-    bool isNull = false;
-    int32_t rc = begin(c, isNull);
-    if (rc == 0 && !isNull)
-        rc = read(*c);
-    if (rc)
-        reset();
-    return rc;
-}
-
 } // namespace
 
 // --- column records ---
@@ -888,12 +874,8 @@ int32_t Ora9Access::GetValue(int16_t column, int16_t &out) {
         [&](Ora9Column *&c, bool &isNull) { return BeginGetValue("GetValue( short )", column, c, isNull); },
         [&](Ora9Column &col) {
             int32_t value = 0;
-            int32_t rc = ColumnInt(col, value);
-            if (rc == 0 && (value < -32768 || value > 32767))
-                rc = ZTErr::SQL_TYPMIS;
-            if (rc == 0)
-                out = static_cast<int16_t>(value);
-            return rc;
+            const int32_t rc = ColumnInt(col, value);
+            return rc ? rc : NarrowWhole(value, out);
         },
         [&] { out = 0; }));
 }

@@ -58,10 +58,6 @@ struct ClientText {
     }
 };
 
-bool TraceOn(uint16_t bits) {
-    return (ZTDb::GetTraceLevel() & bits) != 0;
-}
-
 } // namespace
 
 Ora9DB::Ora9DB(SubErrHand *handler) : ZTDb(handler) {
@@ -311,31 +307,23 @@ int32_t Ora9DB::IsConnected() const {
     return m_svc != nullptr;
 }
 
+ZTString Ora9DB::LogName() const {
+    ZTString name(m_dbmsName);
+    name.AppendChar('(');
+    name.Append(m_database);
+    name.AppendChar(')');
+    return name;
+}
+
 void Ora9DB::LogError(int32_t code, const char *context) {
-    ZTString line(m_dbmsName);
-    line.AppendChar('(');
-    line.Append(m_database);
-    line.Append(") Error");
+    ZTString name = LogName();
+    name.Append(" Error");
     const char *where = context ? context : m_operation.GetText();
-    if (where && *where) {
-        line.Append(" in ");
-        line.Append(where);
-    }
-    line.AppendChar(':');
-    ZTDb::LogError(code, line.GetText());
+    LogErrorNamed(name, " in ", where && *where ? where : nullptr, code);
 }
 
 void Ora9DB::Trace(const char *text, const char *prefix) {
-    ZTString line(m_dbmsName);
-    line.AppendChar('(');
-    line.Append(m_database);
-    line.AppendChar(')');
-    if (prefix && *prefix) {
-        line.AppendChar(' ');
-        line.Append(prefix);
-    }
-    line.AppendChar(':');
-    ZTDb::Trace(text, line.GetText());
+    TraceNamed(LogName(), text, prefix);
 }
 
 int32_t Ora9DB::GetErrorText(int32_t nativeCode, ZTString &out) {

@@ -61,6 +61,8 @@ public:
     const ZTString &GetOperation() const { return m_operation; }
 
 private:
+    // "<dbms>(<database>)" in front of every log line.
+    ZTString LogName() const;
     int32_t InitClient();
     // One logon attempt with the stored user and database texts.
     int32_t Logon(const ZTString &password);

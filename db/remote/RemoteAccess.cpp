@@ -72,22 +72,9 @@ void RemoteAccess::operator delete(void *block) noexcept {
     psys::Free(block);
 }
 
-bool RemoteAccess::TraceOn(uint16_t bits) const {
-    return (ZTDb::GetTraceLevel() & bits) != 0;
-}
-
 void RemoteAccess::LogError(int32_t code) {
-    if (m_silent)
-        return;
-    ZTString context(m_operation);
-    ZTString binds;
-    GetBindText(binds);
-    if (!binds.IsEmpty() && !TraceOn(ZTDb::kTraceNoBinds)) {
-        context.Append(" [");
-        context.Append(binds);
-        context.AppendChar(']');
-    }
-    m_conn->LogError(code, context.GetText());
+    if (!m_silent)
+        LogErrorWithBinds(code, m_operation);
 }
 
 int32_t RemoteAccess::DateToText(ZTString &out, const ZTDatum &date) {

@@ -99,7 +99,6 @@ private:
     int32_t SendSubCommand(int32_t subCommand);
     // BEGIN, COMMIT or ROLLBACK on the connection, traced and logged alike.
     int32_t RunTransactionStep(const char *traceText, const char *operation, int32_t (RemoteDb::*step)());
-    bool TraceOn(uint16_t bits) const;
     void LogError(int32_t code);
     int32_t CheckNotBusy();
     int32_t PrepareStatement();
@@ -111,6 +110,8 @@ private:
     int32_t ReceiveRows(bool receive);
     int32_t ReadRow();
     int32_t ReadColumnValue(RemoteColumn &column);
+    // The typed getters' frame of the base goes by the same name.
+    using SQLAccess::ReadColumnValue;
     int32_t ReadOutputRow();
     void FinishSelect();
     int32_t AllocColumns(int16_t count);
@@ -123,9 +124,12 @@ private:
     int32_t ColumnString(const RemoteColumn &column, ZTString &out);
     int32_t ColumnWString(const RemoteColumn &column, ZTWString &out);
     int32_t ColumnWholeNumber(const RemoteColumn &column, int64_t &out) const;
-    // GetValue of an integer kind: integer and number columns within low to high.
-    int32_t GetWholeValue(int16_t column, const char *name, const char *closing, int64_t low, int64_t high,
-                          int64_t &out);
+    // BeginGetValue in the form of the typed getters' frame: the column and its NULL state.
+    int32_t ValueColumn(const char *operation, const char *closing, int16_t column, RemoteColumn *&out, bool &isNull);
+    // The whole number of an integer or number column.
+    int32_t ColumnWhole(const RemoteColumn &column, int64_t &out) const;
+    // GetValue of an integer type: integer and number columns within the type's range.
+    template <class T> int32_t GetWholeValue(int16_t column, const char *name, const char *closing, T &out);
     void ColumnDatum(const RemoteColumn &column, ZTDatum &out) const;
     // 8-bit form of a character value: UTF-8 to the code page, then the value conversion.
     ZTString CharText(const ZTString &utf8, int32_t force) const;

@@ -281,91 +281,90 @@ int32_t RemoteAccess::EndGetValue(int32_t rc) {
     return rc;
 }
 
-int32_t RemoteAccess::GetWholeValue(int16_t column, const char *name, const char *closing, int64_t low, int64_t high,
-                                    int64_t &out) {
-    out = 0;
-    RemoteColumn *c = nullptr;
-    int32_t rc = BeginGetValue(name, closing, column, c);
-    if (rc || c->isNull)
-        return EndGetValue(rc);
-    int64_t value = 0;
-    if (IsIntegerType(c->type))
-        value = c->integer;
-    else if (IsNumberType(c->type))
-        rc = ColumnWholeNumber(*c, value);
-    else
-        rc = ZTErr::SQL_TYPMIS;
-    if (rc == 0 && (value < low || value > high))
-        rc = ZTErr::SQL_TYPMIS;
-    if (rc == 0)
-        out = value;
-    return EndGetValue(rc);
+int32_t RemoteAccess::ValueColumn(const char *operation, const char *closing, int16_t column, RemoteColumn *&out,
+                                  bool &isNull) {
+    const int32_t rc = BeginGetValue(operation, closing, column, out);
+    isNull = rc == 0 && out->isNull;
+    return rc;
+}
+
+int32_t RemoteAccess::ColumnWhole(const RemoteColumn &column, int64_t &out) const {
+    if (IsIntegerType(column.type)) {
+        out = column.integer;
+        return 0;
+    }
+    return IsNumberType(column.type) ? ColumnWholeNumber(column, out) : ZTErr::SQL_TYPMIS;
+}
+
+template <class T> int32_t RemoteAccess::GetWholeValue(int16_t column, const char *name, const char *closing, T &out) {
+    return EndGetValue(
+        ReadColumnValue([&](RemoteColumn *&c, bool &isNull) { return ValueColumn(name, closing, column, c, isNull); },
+                        [&](RemoteColumn &c) {
+                            int64_t value = 0;
+                            const int32_t rc = ColumnWhole(c, value);
+                            return rc ? rc : NarrowWhole(value, out);
+                        },
+                        [&] { out = 0; }));
 }
 
 int32_t RemoteAccess::GetValue(int16_t column, int16_t &out) {
-    int64_t value = 0;
-    const int32_t rc = GetWholeValue(column, "GetValue( short )", ", short )", INT16_MIN, INT16_MAX, value);
-    out = static_cast<int16_t>(value);
-    return rc;
+    return GetWholeValue(column, "GetValue( short )", ", short )", out);
 }
 
 int32_t RemoteAccess::GetValue(int16_t column, int32_t &out) {
-    int64_t value = 0;
-    const int32_t rc = GetWholeValue(column, "GetValue( int32 )", ", int32 )", INT32_MIN, INT32_MAX, value);
-    out = static_cast<int32_t>(value);
-    return rc;
+    return GetWholeValue(column, "GetValue( int32 )", ", int32 )", out);
 }
 
 int32_t RemoteAccess::GetValue(int16_t column, double &out) {
-    out = 0.0;
-    RemoteColumn *c = nullptr;
-    int32_t rc = BeginGetValue("GetValue( double )", ", double )", column, c);
-    if (rc || c->isNull)
-        return EndGetValue(rc);
-    if (IsIntegerType(c->type)) {
-        out = c->integer;
-    } else if (IsNumberType(c->type)) {
-        const char *text = c->text.GetText();
-        char *end = nullptr;
-        const double value = std::strtod(text, &end);
-        while (end && *end == ' ')
-            ++end;
-        if (end == text || !end || *end)
-            rc = ZTErr::SQL_TYPMIS;
-        else
+    return EndGetValue(ReadColumnValue(
+        [&](RemoteColumn *&c, bool &isNull) {
+            return ValueColumn("GetValue( double )", ", double )", column, c, isNull);
+        },
+        [&](RemoteColumn &c) {
+            if (IsIntegerType(c.type)) {
+                out = static_cast<double>(c.integer);
+                return 0;
+            }
+            if (!IsNumberType(c.type))
+                return ZTErr::SQL_TYPMIS;
+            const char *text = c.text.GetText();
+            char *end = nullptr;
+            const double value = std::strtod(text, &end);
+            while (end && *end == ' ')
+                ++end;
+            if (end == text || !end || *end)
+                return ZTErr::SQL_TYPMIS;
             out = value;
-    } else {
-        rc = ZTErr::SQL_TYPMIS;
-    }
-    return EndGetValue(rc);
+            return 0;
+        },
+        [&] { out = 0.0; }));
 }
 
 int32_t RemoteAccess::GetValue(int16_t column, ZTNumber &out) {
-    out.Clear();
-    RemoteColumn *c = nullptr;
-    int32_t rc = BeginGetValue("GetValue( ZTNumber )", ", ZTNumber )", column, c);
-    if (rc || c->isNull)
-        return EndGetValue(rc);
-    if (IsIntegerType(c->type))
-        rc = out.SetLong(c->integer);
-    else if (IsNumberType(c->type))
-        rc = out.SetText(c->text);
-    else
-        rc = ZTErr::SQL_TYPMIS;
-    return EndGetValue(rc);
+    return EndGetValue(ReadColumnValue(
+        [&](RemoteColumn *&c, bool &isNull) {
+            return ValueColumn("GetValue( ZTNumber )", ", ZTNumber )", column, c, isNull);
+        },
+        [&](RemoteColumn &c) {
+            if (IsIntegerType(c.type))
+                return out.SetLong(c.integer);
+            return IsNumberType(c.type) ? out.SetText(c.text) : ZTErr::SQL_TYPMIS;
+        },
+        [&] { out.Clear(); }));
 }
 
 int32_t RemoteAccess::GetValue(int16_t column, ZTDatum &out) {
-    out.SetNull();
-    RemoteColumn *c = nullptr;
-    int32_t rc = BeginGetValue("GetValue( ZTDatum )", ", ZTDatum )", column, c);
-    if (rc || c->isNull)
-        return EndGetValue(rc);
-    if (IsDateType(c->type))
-        ColumnDatum(*c, out);
-    else
-        rc = ZTErr::SQL_TYPMIS;
-    return EndGetValue(rc);
+    return EndGetValue(ReadColumnValue(
+        [&](RemoteColumn *&c, bool &isNull) {
+            return ValueColumn("GetValue( ZTDatum )", ", ZTDatum )", column, c, isNull);
+        },
+        [&](RemoteColumn &c) {
+            if (!IsDateType(c.type))
+                return ZTErr::SQL_TYPMIS;
+            ColumnDatum(c, out);
+            return 0;
+        },
+        [&] { out.SetNull(); }));
 }
 
 int32_t RemoteAccess::GetValue(int16_t column, ZTString &out) {

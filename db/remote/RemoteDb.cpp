@@ -223,10 +223,6 @@ void RemoteDb::operator delete(void *block) noexcept {
     psys::Free(block);
 }
 
-bool RemoteDb::TraceOn(uint16_t bits) const {
-    return (GetTraceLevel() & bits) != 0;
-}
-
 void RemoteDb::TraceCode(int32_t code, const char *suffix) {
     ZTString line;
     GetErrorText(code, line);
@@ -367,21 +363,13 @@ int32_t RemoteDb::IsConnected() const {
 }
 
 void RemoteDb::LogError(int32_t code, const char *context) {
-    ZTString prefix(GetDescription());
-    prefix.Append(" Error in ");
-    prefix.Append(context ? context : m_operation.GetText());
-    prefix.AppendChar(':');
-    ZTDb::LogError(code, prefix.GetText());
+    ZTString name(GetDescription());
+    name.Append(" Error");
+    LogErrorNamed(name, " in ", context ? context : m_operation.GetText(), code);
 }
 
 void RemoteDb::Trace(const char *text, const char *prefix) {
-    ZTString line(GetDescription());
-    if (prefix && *prefix) {
-        line.AppendChar(' ');
-        line.Append(prefix);
-    }
-    line.AppendChar(':');
-    ZTDb::Trace(text, line.GetText());
+    TraceNamed(GetDescription(), text, prefix);
 }
 
 int32_t RemoteDb::GetErrorText(int32_t nativeCode, ZTString &out) {

@@ -176,7 +176,6 @@ public:
 
 protected:
     void SetOperation(const char *name) { m_operation = name; }
-    bool TraceOn(uint16_t bits) const;
     // Traces the message text of a code followed by a suffix.
     void TraceCode(int32_t code, const char *suffix);
 

@@ -76,10 +76,6 @@ private:
 
 namespace {
 
-bool TraceOn(uint16_t bits) {
-    return (ZTDb::GetTraceLevel() & bits) != 0;
-}
-
 // A value as a string literal. Only single quotes are special to the server (doubled); a zero
 // byte would end the statement inside the literal, so such a value is refused.
 int32_t AppendQuoted(SycText &out, const ZTString &value, bool open, bool close) {
@@ -734,13 +730,12 @@ int32_t SycAccess::BeginGetValue(const char *operation, int16_t column, OutBind 
     return 0;
 }
 
-int32_t SycAccess::ValueRecord(const char *operation, int16_t column, OutBind *&record) {
+int32_t SycAccess::ValueRecord(const char *operation, int16_t column, OutBind *&record, bool &isNull) {
     int32_t rc = BeginGetValue(operation, column, record);
     // A cut value is not passed off as the whole one.
     if (rc == 0 && record->indicator > 0)
         rc = ZTErr::SQL_TRUNCATED;
-    if (rc || record->indicator != 0)
-        record = nullptr;
+    isNull = rc == 0 && record->indicator < 0;
     return rc;
 }
 
@@ -769,109 +764,93 @@ int32_t SycAccess::ColumnString(OutBind &rec, ZTString &out) {
 }
 
 int32_t SycAccess::GetValue(int16_t column, int16_t &out) {
-    out = 0;
-    OutBind *rec;
-    int32_t rc = ValueRecord(kTypeNames[0], column, rec);
-    if (rec) {
-        if (rec->type == kSmall && rec->data)
-            out = ReadSmall(*rec);
-        else
-            rc = TypeMismatch(kTypeNames[0]);
-    }
-    return EndGetValue(rc);
+    return EndGetValue(
+        ReadColumnValue([&](OutBind *&rec, bool &isNull) { return ValueRecord(kTypeNames[0], column, rec, isNull); },
+                        [&](OutBind &rec) {
+                            if (rec.type != kSmall || !rec.data)
+                                return TypeMismatch(kTypeNames[0]);
+                            out = ReadSmall(rec);
+                            return 0;
+                        },
+                        [&] { out = 0; }));
 }
 
 int32_t SycAccess::GetValue(int16_t column, int32_t &out) {
-    out = 0;
-    OutBind *rec;
-    int32_t rc = ValueRecord(kTypeNames[1], column, rec);
-    if (rec) {
-        if (rec->type == kInt && rec->data) {
-            out = ReadInt(*rec);
-        } else if (rec->type == kSmall && rec->data) {
-            out = ReadSmall(*rec);
-        } else if (rec->type == kFloat && rec->data) {
-            const double d = ReadFloat(*rec);
-            if (d == std::trunc(d) && d >= -2147483648.0 && d <= 2147483647.0)
-                out = static_cast<int32_t>(d);
-            else
-                rc = TypeMismatch(kTypeNames[1]);
-        } else {
-            rc = TypeMismatch(kTypeNames[1]);
-        }
-    }
-    return EndGetValue(rc);
+    return EndGetValue(
+        ReadColumnValue([&](OutBind *&rec, bool &isNull) { return ValueRecord(kTypeNames[1], column, rec, isNull); },
+                        [&](OutBind &rec) {
+                            if (rec.type == kInt && rec.data)
+                                out = ReadInt(rec);
+                            else if (rec.type == kSmall && rec.data)
+                                out = ReadSmall(rec);
+                            else if (rec.type != kFloat || !rec.data || WholeFromDouble(ReadFloat(rec), out) != 0)
+                                return TypeMismatch(kTypeNames[1]);
+                            return 0;
+                        },
+                        [&] { out = 0; }));
 }
 
 int32_t SycAccess::GetValue(int16_t column, double &out) {
-    out = 0;
-    OutBind *rec;
-    int32_t rc = ValueRecord(kTypeNames[2], column, rec);
-    if (rec) {
-        if (rec->type == kFloat && rec->data)
-            out = ReadFloat(*rec);
-        else if (rec->type == kInt && rec->data)
-            out = ReadInt(*rec);
-        else if (rec->type == kSmall && rec->data)
-            out = ReadSmall(*rec);
-        else
-            rc = TypeMismatch(kTypeNames[2]);
-    }
-    return EndGetValue(rc);
+    return EndGetValue(
+        ReadColumnValue([&](OutBind *&rec, bool &isNull) { return ValueRecord(kTypeNames[2], column, rec, isNull); },
+                        [&](OutBind &rec) {
+                            if (rec.type == kFloat && rec.data)
+                                out = ReadFloat(rec);
+                            else if (rec.type == kInt && rec.data)
+                                out = ReadInt(rec);
+                            else if (rec.type == kSmall && rec.data)
+                                out = ReadSmall(rec);
+                            else
+                                return TypeMismatch(kTypeNames[2]);
+                            return 0;
+                        },
+                        [&] { out = 0; }));
 }
 
 int32_t SycAccess::GetValue(int16_t column, ZTNumber &out) {
-    out.Clear();
-    OutBind *rec;
-    int32_t rc = ValueRecord("GetValue( ZTNumber& )", column, rec);
-    if (rec) {
-        if (rec->type == kFloat && rec->data)
-            rc = out.SetDouble(ReadFloat(*rec));
-        else if (rec->type == kInt && rec->data)
-            rc = out.SetLong(ReadInt(*rec));
-        else if (rec->type == kSmall && rec->data)
-            rc = out.SetLong(ReadSmall(*rec));
-        else
-            rc = TypeMismatch("GetValue( ZTNumber )");
-    }
-    return EndGetValue(rc);
+    return EndGetValue(ReadColumnValue(
+        [&](OutBind *&rec, bool &isNull) { return ValueRecord("GetValue( ZTNumber& )", column, rec, isNull); },
+        [&](OutBind &rec) {
+            if (rec.type == kFloat && rec.data)
+                return out.SetDouble(ReadFloat(rec));
+            if (rec.type == kInt && rec.data)
+                return out.SetLong(ReadInt(rec));
+            if (rec.type == kSmall && rec.data)
+                return out.SetLong(ReadSmall(rec));
+            return TypeMismatch("GetValue( ZTNumber )");
+        },
+        [&] { out.Clear(); }));
 }
 
 int32_t SycAccess::GetValue(int16_t column, ZTDatum &out) {
-    out.SetNull();
-    OutBind *rec;
-    int32_t rc = ValueRecord("GetValue( ZTDatum )", column, rec);
-    if (rec) {
-        if (rec->type == kDateTime && rec->data) {
+    return EndGetValue(ReadColumnValue(
+        [&](OutBind *&rec, bool &isNull) { return ValueRecord("GetValue( ZTDatum )", column, rec, isNull); },
+        [&](OutBind &rec) {
+            if (rec.type != kDateTime || !rec.data)
+                return TypeMismatch("GetValue( ZTDatum )");
             CS_DATETIME value;
-            std::memcpy(&value, rec->data, sizeof value);
-            if (value.dttime < 0 || out.SetDayNumber(value.dtdays, static_cast<uint32_t>(value.dttime / 300)) != 0) {
-                out.SetNull();
-                rc = TypeMismatch("GetValue( ZTDatum )");
-            }
-        } else {
-            rc = TypeMismatch("GetValue( ZTDatum )");
-        }
-    }
-    return EndGetValue(rc);
+            std::memcpy(&value, rec.data, sizeof value);
+            if (value.dttime < 0 || out.SetDayNumber(value.dtdays, static_cast<uint32_t>(value.dttime / 300)) != 0)
+                return TypeMismatch("GetValue( ZTDatum )");
+            return 0;
+        },
+        [&] { out.SetNull(); }));
 }
 
 int32_t SycAccess::GetValue(int16_t column, ZTString &out) {
-    out.Empty();
-    OutBind *rec;
-    int32_t rc = ValueRecord("GetValue( ZTString )", column, rec);
-    if (rec) {
-        if (rec->type == kChar || rec->type == kText) {
-            rc = ColumnString(*rec, out);
-        } else {
+    return EndGetValue(ReadColumnValue(
+        [&](OutBind *&rec, bool &isNull) { return ValueRecord("GetValue( ZTString )", column, rec, isNull); },
+        [&](OutBind &rec) {
+            if (rec.type == kChar || rec.type == kText)
+                return ColumnString(rec, out);
             if (!m_scratch)
                 m_scratch = static_cast<char *>(psys::Alloc(kScratchSize));
-            rc = m_scratch ? ColumnBytes(column, *rec, m_scratch, kScratchSize) : ZTErr::ALLOCERR;
+            const int32_t rc = m_scratch ? ColumnBytes(column, rec, m_scratch, kScratchSize) : ZTErr::ALLOCERR;
             if (rc == 0)
                 out = m_scratch;
-        }
-    }
-    return EndGetValue(rc);
+            return rc;
+        },
+        [&] { out.Empty(); }));
 }
 
 int32_t SycAccess::ColumnBytes(int16_t column, OutBind &rec, char *out, int32_t size) {

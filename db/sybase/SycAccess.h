@@ -89,8 +89,9 @@ private:
     void ResetRead(int16_t column);
     // The frame of every GetValue: trace, operation name, column check.
     int32_t BeginGetValue(const char *operation, int16_t column, OutBind *&record);
-    // BeginGetValue for a value read whole: record stays null unless a value is present.
-    int32_t ValueRecord(const char *operation, int16_t column, OutBind *&record);
+    // BeginGetValue for a value read whole, as the typed getters' frame wants it: a cut value
+    // is refused, a NULL one reported through isNull.
+    int32_t ValueRecord(const char *operation, int16_t column, OutBind *&record, bool &isNull);
     int32_t EndGetValue(int32_t rc);
     int32_t TypeMismatch(const char *operation);
     int32_t ColumnString(OutBind &record, ZTString &out);

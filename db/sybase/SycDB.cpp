@@ -8,10 +8,6 @@
 
 namespace {
 
-bool TraceOn(uint16_t bits) {
-    return (ZTDb::GetTraceLevel() & bits) != 0;
-}
-
 // A password as a string literal.
 ZTString Quoted(const ZTString &text) {
     ZTString out("'");
@@ -168,29 +164,20 @@ int32_t SycDB::IsConnected() const {
     return m_main != nullptr;
 }
 
+ZTString SycDB::LogName() const {
+    ZTString name("Sybase(");
+    name.Append(m_database);
+    name.AppendChar(')');
+    return name;
+}
+
 void SycDB::LogError(int32_t code, const char *context) {
-    ZTString line("Sybase(");
-    line.Append(m_database);
-    line.AppendChar(')');
     const char *where = context ? context : m_operation.GetText();
-    if (where && *where) {
-        line.AppendChar(' ');
-        line.Append(where);
-    }
-    line.AppendChar(':');
-    ZTDb::LogError(code, line.GetText());
+    LogErrorNamed(LogName(), " ", where && *where ? where : nullptr, code);
 }
 
 void SycDB::Trace(const char *text, const char *prefix) {
-    ZTString line("Sybase(");
-    line.Append(m_database);
-    line.AppendChar(')');
-    if (prefix && *prefix) {
-        line.AppendChar(' ');
-        line.Append(prefix);
-    }
-    line.AppendChar(':');
-    ZTDb::Trace(text, line.GetText());
+    TraceNamed(LogName(), text, prefix);
 }
 
 int32_t SycDB::GetErrorText(int32_t nativeCode, ZTString &out) {

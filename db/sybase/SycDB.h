@@ -112,6 +112,8 @@ protected:
     int32_t DropCommand(CS_COMMAND *command);
 
 private:
+    // "<dbms>(<database>)" in front of every log line.
+    ZTString LogName() const;
     int32_t m_inTransaction = 0;
     ZTString m_operation;
     int32_t m_mainInUse = 0;

@@ -76,7 +76,21 @@ public:
 
     // Reads after this moment fail: a client that sends nothing, or too slowly, loses the connection.
     void SetDeadline(Clock::time_point deadline) { deadline_ = deadline; }
-    bool HasBuffered() const { return !buffer_.empty(); }
+
+    // Ends the sending side and reads what the client still sends, for a short while, so that
+    // the close does not reset the connection before the client has read the last answer.
+    void LingeringClose() {
+        ::shutdown(fd_, SHUT_WR);
+        char block[4096];
+        size_t drained = 0;
+        pollfd p{fd_, POLLIN, 0};
+        while (drained < 65536 && ::poll(&p, 1, 200) > 0) {
+            const ssize_t n = ::recv(fd_, block, sizeof block, 0);
+            if (n <= 0)
+                break;
+            drained += static_cast<size_t>(n);
+        }
+    }
 
     // A line up to LF, without CR LF; false at the end of the connection.
     bool ReadLine(std::string &line) {
@@ -153,8 +167,7 @@ struct HttpRequest {
 // 1 read, 0 end of connection (or idle too long, or too slow), -1 malformed.
 int ReadRequest(Connection &c, HttpRequest &r, const Limits &limits) {
     std::string line;
-    if (!c.HasBuffered())
-        c.SetDeadline(Clock::now() + limits.idle);
+    c.SetDeadline(Clock::now() + limits.idle);
     do {
         if (!c.ReadLine(line))
             return 0;
@@ -245,7 +258,8 @@ void ServeConnection(int fd, Service &service, const Options &options, const Lim
         if (got == 0)
             return;
         if (got < 0) {
-            c.Send(Head(400, "Bad Request", 0, true, "text/plain"));
+            if (c.Send(Head(400, "Bad Request", 0, true, "text/plain")))
+                c.LingeringClose();
             return;
         }
         const bool close = r.connection.find("close") != std::string::npos ||
@@ -323,7 +337,14 @@ void Serve(int listener, Service &service, const Options &options) {
             active.fetch_sub(1);
             const std::string text = "too many connections\n";
             const std::string answer = Head(503, "Service Unavailable", text.size(), true, "text/plain") + text;
-            (void)::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            // Sent at once, before any request; what has arrived by now is read away without
+            // waiting, so that the close does not reset the connection.
+            if (::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT) > 0) {
+                ::shutdown(fd, SHUT_WR);
+                char block[4096];
+                while (::recv(fd, block, sizeof block, MSG_DONTWAIT) > 0) {
+                }
+            }
             ::close(fd);
             continue;
         }

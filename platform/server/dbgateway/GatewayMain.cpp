@@ -8,6 +8,11 @@
 // With port 0 the system chooses the port; it is printed on stdout and, with --port-file,
 // written to that file. Tests change faults while it runs by posting "inject ...", "clear",
 // "stats" or "drop-sessions" to /__control.
+//
+// Settings (environment VESK_<NAME>): DBGATEWAY_KEY, the cipher key; DBGATEWAY_IDLE_TIMEOUT_MS
+// (60000), how long a connection may wait before its next request; DBGATEWAY_REQUEST_TIMEOUT_MS
+// (30000), how long one request may take to arrive and one answer to leave; and
+// DBGATEWAY_MAX_CONNECTIONS (64), beyond which a connection is answered 503 and closed.
 #include "platform/server/dbgateway/GatewayHttp.h"
 #include "platform/server/dbgateway/GatewayService.h"
 #include "platform/sqlengine/Engine.h"

@@ -218,9 +218,9 @@ TEST_F(GatewayCapTest, ConnectionsBeyondTheCapGet503) {
         ASSERT_EQ(c->ReadResponse(), "HTTP/1.1 200 OK");
     }
 
+    // The answer comes at once, before any request.
     RawClient third(m_gateway.port);
     ASSERT_TRUE(third.Connected());
-    third.Send(StatsRequest());
     bool closed = false;
     const std::string answer = third.ReadToClose(closed);
     EXPECT_TRUE(closed);
