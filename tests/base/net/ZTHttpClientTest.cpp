@@ -1,14 +1,14 @@
 #include "base/net/ZTHttpClient.h"
 
-#include "tests/base/net/NetTestSupport.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/io/file/ZTWPath.h"
-#include "platform/sys/Clock.h"
-#include "platform/sys/Settings.h"
 #include "base/net/HttpReader.h"
 #include "base/net/HttpWriter.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Settings.h"
+#include "tests/base/net/NetTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -15,6 +15,7 @@
 #include "db/remote/RemoteAccess.h"
 #include "db/remote/RemoteDb.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/DbTestHelpers.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
 
@@ -340,24 +341,10 @@ struct DbDeleter {
     }
 };
 using DbPtr = std::unique_ptr<HttpDb, DbDeleter>;
-struct CursorDeleter {
-    void operator()(SQLAccess *cursor) const { delete cursor; }
-};
-using CursorPtr = std::unique_ptr<SQLAccess, CursorDeleter>;
-
-inline int32_t Exec(SQLAccess &cursor, const char *sql) {
-    int32_t rc = cursor.Compile(sql);
-    return rc ? rc : cursor.Execute(0);
-}
-
-// The first column of the first row as an integer; -1 without a row.
-inline int32_t Count(SQLAccess &cursor, const char *sql) {
-    int32_t value = -1;
-    if (Exec(cursor, sql) == 0 && cursor.Fetch(0) == 0 && cursor.GetValue(0, value) != 0)
-        value = -2;
-    cursor.EndSelect();
-    return value;
-}
+using testsupport::Count;
+using testsupport::CursorDeleter;
+using testsupport::CursorPtr;
+using testsupport::Exec;
 
 // A fresh database per test (administrator SYSTEM/manager) behind a gateway on loopback.
 class GatewayTest : public ::testing::Test {

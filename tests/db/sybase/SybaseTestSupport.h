@@ -12,6 +12,7 @@
 #include "db/sybase/SycAccess.h"
 #include "db/sybase/SycDBWin.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/DbTestHelpers.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/StandinClient.h"
 #include "tests/support/StandinDbTest.h"
@@ -49,24 +50,10 @@ struct DbDeleter {
     void operator()(ZTDb *db) const { delete db; }
 };
 using DbPtr = std::unique_ptr<SycDBWin, DbDeleter>;
-struct CursorDeleter {
-    void operator()(SQLAccess *cursor) const { delete cursor; }
-};
-using CursorPtr = std::unique_ptr<SQLAccess, CursorDeleter>;
-
-inline int32_t Exec(SQLAccess &cursor, const char *sql) {
-    int32_t rc = cursor.Compile(sql);
-    return rc ? rc : cursor.Execute(0);
-}
-
-// The first column of the first row as an integer; -1 when there is no row.
-inline int32_t Count(SQLAccess &cursor, const char *sql) {
-    int32_t value = -1;
-    if (Exec(cursor, sql) == 0 && cursor.Fetch(0) == 0 && cursor.GetValue(0, value) != 0)
-        value = -2;
-    cursor.EndSelect();
-    return value;
-}
+using testsupport::Count;
+using testsupport::CursorDeleter;
+using testsupport::CursorPtr;
+using testsupport::Exec;
 
 // A fresh database file per test, "proddb" on the server of the same file, whose login
 // "sa" (password "Secret1") has every role; the client found through the loader's search path.
