@@ -1,6 +1,8 @@
 // Shared by the benchmarks that compare a path of the system with a baseline: the console
-// output as usual, plus the median time of every benchmark kept by name, so that main can
-// print ratios once all have run. Benchmarks register with ->Repetitions(n).
+// output as usual, plus the median CPU time of every benchmark kept by name, so that main can
+// print ratios once all have run. Benchmarks register with ->Repetitions(n); Initialize turns
+// on random interleaving of the repetitions, so that a change in the machine's load hits both
+// sides alike. CPU time, not wall time: a busy machine's waits are not the code's.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -12,12 +14,21 @@
 
 namespace median_ratio {
 
+// benchmark::Initialize with the repetitions interleaved unless the command line says otherwise.
+inline void Initialize(int *argc, char **argv) {
+    std::vector<char *> args(argv, argv + *argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+}
+
 class Reporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs)
             if (run.aggregate_name == "median")
-                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                m_medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
         benchmark::ConsoleReporter::ReportRuns(runs);
     }
 

@@ -180,7 +180,7 @@ BENCHMARK(BM_Memcpy)->Unit(benchmark::kNanosecond)->Repetitions(5);
 } // namespace tagstream_bench
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
+    median_ratio::Initialize(&argc, argv);
     std::printf("record: %zu bytes, 300 members\n", tagstream_bench::Shared().bytes.size());
     median_ratio::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,5 +1,6 @@
 #include "base/io/xml/ZTXmlParser.h"
 
+#include <array>
 #include <bit>
 #include <climits>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTMemo.h"
 #include "base/io/xml/_ZTXercesHandler.h"
+#include "base/io/xml/_ZTXmlText.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Memory.h"
 #include "platform/sys/Settings.h"
@@ -257,21 +259,64 @@ ZTWString ZTXmlToWString(const char16_t *s, int32_t n) {
 }
 
 ZTString ZTXmlToString(const char16_t *s, int32_t n) {
-    ZTString result;
     if (!s)
-        return result;
-    constexpr int32_t kMaxUnits = 65523;
+        return ZTString();
     if (n < 0)
         n = ZTXmlStrLen(s);
-    if (n > kMaxUnits)
-        n = kMaxUnits;
-    result.Reserve(static_cast<uint16_t>(n));
-    for (int32_t i = 0; i < n; ++i) {
-        const uint8_t byte = ZTUnitToCodePage(s[i], ZTCodePageMerged);
-        if (byte)
-            result.AppendChar(static_cast<char>(byte));
+    return _ZTXmlUnitsToMerged(s, n, '\0');
+}
+
+ZTString _ZTXmlUnitsToMerged(const char16_t *units, int32_t n, char unmapped) {
+    if (!units || n <= 0)
+        return ZTString();
+    if (n > ZTStringMaxLength)
+        n = ZTStringMaxLength;
+    char small[512];
+    std::unique_ptr<char[]> large;
+    char *out = small;
+    if (static_cast<size_t>(n) > sizeof(small)) {
+        large.reset(new (std::nothrow) char[static_cast<size_t>(n)]);
+        if (!large)
+            return ZTString();
+        out = large.get();
     }
-    return result;
+    // Latin-1 units are looked up once per process; other units each time.
+    static const auto latin = [] {
+        std::array<uint8_t, 256> bytes{};
+        for (int unit = 0; unit < 256; ++unit)
+            bytes[unit] = ZTUnitToCodePage(static_cast<char16_t>(unit), ZTCodePageMerged);
+        return bytes;
+    }();
+    auto put = [&](char16_t unit, int32_t &length) {
+        const uint8_t byte = unit < 256 ? latin[unit] : ZTUnitToCodePage(unit, ZTCodePageMerged);
+        if (byte)
+            out[length++] = static_cast<char>(byte);
+        else if (unmapped)
+            out[length++] = unmapped;
+    };
+    int32_t length = 0;
+    int32_t i = 0;
+    // Blocks of plain ASCII (no zero unit) are narrowed as they are; the loops vectorise.
+    constexpr int32_t kBlock = 16;
+    for (; i + kBlock <= n; i += kBlock) {
+        unsigned any = 0;
+        unsigned zero = 0;
+        for (int32_t k = 0; k < kBlock; ++k) {
+            any |= units[i + k];
+            zero |= units[i + k] == 0 ? 1u : 0u;
+        }
+        if (any < 0x80 && !zero) {
+            for (int32_t k = 0; k < kBlock; ++k)
+                out[length + k] = static_cast<char>(units[i + k]);
+            length += kBlock;
+        } else {
+            for (int32_t k = 0; k < kBlock; ++k)
+                put(units[i + k], length);
+        }
+    }
+    for (; i < n; ++i)
+        put(units[i], length);
+    return ZTString(out, static_cast<uint16_t>(length));
 }
 
 char16_t *ZTXmlFromString(const ZTString &text) {

@@ -1,8 +1,49 @@
 #include "base/io/xml/ZTXmlParserHandler.h"
 
+#include <cstdint>
+
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
+#include "base/io/xml/_ZTXmlText.h"
+
+namespace {
+
+// The 8-bit form handed to the 8-bit events: code page 1000, "?" for a unit without a byte.
+ZTString Merged(const ZTWString &text) {
+    return _ZTXmlUnitsToMerged(text.GetText(), text.GetLength(), '?');
+}
+
+bool IsBlank(const ZTWString &text) {
+    const char16_t *units = text.GetText();
+    for (int32_t i = 0; i < text.GetLength(); ++i)
+        if (units[i] != u' ' && units[i] != u'\n' && units[i] != u'\t' && units[i] != u'\r')
+            return false;
+    return true;
+}
+
+// The same for names and blank runs, which recur all through a document and which the reading
+// layer hands over in shared buffers: their 8-bit forms are kept by buffer. The kept wide copy
+// holds the buffer unchanged (copies share a buffer only until one of them is written to), so
+// the same buffer means the same text.
+ZTString MergedRecurring(const ZTWString &text) {
+    const int32_t n = text.GetLength();
+    if (n == 0 || n > 32)
+        return Merged(text);
+    struct Slot {
+        ZTWString wide;
+        ZTString narrow;
+    };
+    thread_local Slot slots[64];
+    Slot &slot = slots[(reinterpret_cast<uintptr_t>(text.GetText()) >> 4) % 64];
+    if (slot.wide.GetText() != text.GetText() || slot.wide.GetLength() != n) {
+        slot.narrow = Merged(text);
+        slot.wide = text;
+    }
+    return slot.narrow;
+}
+
+} // namespace
 
 ZTXmlAttributes::~ZTXmlAttributes() = default;
 
@@ -32,7 +73,7 @@ int32_t ZTXmlParserHandler::StartElement(ZTString, ZTXmlAttributes &) {
 }
 
 int32_t ZTXmlParserHandler::StartElement(ZTWString name, ZTXmlAttributes &attributes) {
-    return StartElement(ZTWideToString(name, ZTCodePageMerged), attributes);
+    return StartElement(MergedRecurring(name), attributes);
 }
 
 int32_t ZTXmlParserHandler::EndElement(ZTString) {
@@ -40,7 +81,7 @@ int32_t ZTXmlParserHandler::EndElement(ZTString) {
 }
 
 int32_t ZTXmlParserHandler::EndElement(ZTWString name) {
-    return EndElement(ZTWideToString(name, ZTCodePageMerged));
+    return EndElement(MergedRecurring(name));
 }
 
 int32_t ZTXmlParserHandler::ProcessingInstruction(ZTString, ZTString) {
@@ -48,7 +89,7 @@ int32_t ZTXmlParserHandler::ProcessingInstruction(ZTString, ZTString) {
 }
 
 int32_t ZTXmlParserHandler::ProcessingInstruction(ZTWString target, ZTWString data) {
-    return ProcessingInstruction(ZTWideToString(target, ZTCodePageMerged), ZTWideToString(data, ZTCodePageMerged));
+    return ProcessingInstruction(Merged(target), Merged(data));
 }
 
 int32_t ZTXmlParserHandler::Characters(ZTString) {
@@ -56,7 +97,7 @@ int32_t ZTXmlParserHandler::Characters(ZTString) {
 }
 
 int32_t ZTXmlParserHandler::Characters(ZTWString text) {
-    return Characters(ZTWideToString(text, ZTCodePageMerged));
+    return Characters(text.GetLength() <= 32 && IsBlank(text) ? MergedRecurring(text) : Merged(text));
 }
 
 int32_t ZTXmlParserHandler::Warning(ZTWString) {

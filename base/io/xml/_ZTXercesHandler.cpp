@@ -7,12 +7,33 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/xml/ZTXmlParser.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
 
 ZTWString NameOf(const XMLCh *localname, const XMLCh *qname) {
     return (qname && *qname) ? ZTXmlToWString(qname) : ZTXmlToWString(localname);
+}
+
+bool IsBlank(const XMLCh *units, int32_t n) {
+    for (int32_t i = 0; i < n; ++i)
+        if (units[i] != u' ' && units[i] != u'\n' && units[i] != u'\t' && units[i] != u'\r')
+            return false;
+    return true;
+}
+
+// Whether the zero-terminated units are the text (null reads as empty).
+bool SameText(const ZTWString &text, const XMLCh *units) {
+    const int32_t n = text.GetLength();
+    if (!units)
+        return n == 0;
+    const char16_t *t = text.GetText();
+    for (int32_t i = 0; i < n; ++i)
+        if (units[i] != t[i])
+            return false;
+    return units[n] == 0;
 }
 
 ZTWString MessageOf(const xercesc::SAXParseException &exc, const char16_t *fallback) {
@@ -84,6 +105,21 @@ bool _ZTXercesAttributes::GetValue(const char *name, ZTString &value) {
 
 // --- _ZTXercesHandler ---
 
+ZTWString _ZTXercesHandler::Shared(const XMLCh *units, int32_t n) {
+    if (!units || n <= 0)
+        return ZTWString();
+    if (n > kSharedLength)
+        return ZTWString(units, n);
+    // The parser hands a recurring name over from one place; the place picks the slot, the
+    // units decide.
+    const uint32_t hash = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(units) >> 3) ^ static_cast<uint32_t>(n);
+    ZTWString &slot = m_shared[hash % kSharedSlots];
+    if (slot.GetLength() == n && std::memcmp(slot.GetText(), units, static_cast<size_t>(n) * sizeof(XMLCh)) == 0)
+        return slot;
+    slot = ZTWString(units, n);
+    return slot;
+}
+
 ZTWString _ZTXercesHandler::GetElementPath() const {
     ZTWString path;
     for (int32_t i = 0; i < m_openElements.GetCount(); ++i) {
@@ -132,7 +168,8 @@ void _ZTXercesHandler::startElement(const XMLCh *const, const XMLCh *const local
         Refuse(text.c_str());
     }
     ++m_depth;
-    const ZTWString name = NameOf(localname, qname);
+    const XMLCh *written = (qname && *qname) ? qname : localname;
+    const ZTWString name = Shared(written, ZTXmlStrLen(written));
     _ZTXercesAttributes attributes(attrs);
     m_result = m_handler->StartElement(name, attributes);
     const int32_t pushed = m_openElements.Add(name);
@@ -145,9 +182,13 @@ void _ZTXercesHandler::endElement(const XMLCh *const, const XMLCh *const localna
     if (m_result)
         return;
     --m_depth;
-    const ZTWString name = NameOf(localname, qname);
-    m_result = m_handler->EndElement(name);
+    // The end tag names the innermost open element; its stored name is shared, not copied.
     const int32_t last = m_openElements.GetCount() - 1;
+    const XMLCh *written = (qname && *qname) ? qname : localname;
+    const ZTWString name = last >= 0 && SameText(m_openElements.GetAt(last), written)
+                               ? m_openElements.GetAt(last)
+                               : Shared(written, ZTXmlStrLen(written));
+    m_result = m_handler->EndElement(name);
     if (last >= 0 && m_openElements.GetAt(last) == name)
         m_openElements.RemoveAt(last);
     StopOnResult();
@@ -156,7 +197,8 @@ void _ZTXercesHandler::endElement(const XMLCh *const, const XMLCh *const localna
 void _ZTXercesHandler::characters(const XMLCh *const chars, const XMLSize_t length) {
     if (m_result)
         return;
-    m_result = m_handler->Characters(ZTXmlToWString(chars, static_cast<int32_t>(length)));
+    const int32_t n = static_cast<int32_t>(length);
+    m_result = m_handler->Characters(n <= kSharedLength && IsBlank(chars, n) ? Shared(chars, n) : ZTXmlToWString(chars, n));
     StopOnResult();
 }
 

@@ -66,6 +66,10 @@ public:
                             const XMLCh *const notationName) override;
 
 private:
+    // Names and blank runs recur all through a document: short texts are kept and shared
+    // rather than allocated anew for every event.
+    ZTWString Shared(const XMLCh *units, int32_t n);
+
     // Throws _ZTXercesStop when the result is set.
     void StopOnResult() const {
         if (m_result)
@@ -81,6 +85,9 @@ private:
     ZTWStrArr m_openElements;
     int32_t m_maxDepth;
     int32_t m_depth = 0;
+    static constexpr int32_t kSharedSlots = 64;
+    static constexpr int32_t kSharedLength = 32;
+    ZTWString m_shared[kSharedSlots];
     bool m_endSent = false;
 };
 
