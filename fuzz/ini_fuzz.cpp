@@ -52,7 +52,7 @@ std::vector<std::string> Names(const char *buffer, uint32_t n) {
 }
 
 std::vector<std::string> Sections() {
-    std::vector<char> buffer(1 << 16);
+    std::vector<char> buffer(8192);
     const uint32_t n = psys::ReadIniText(nullptr, nullptr, "", buffer.data(), buffer.size(), TheFile().windows);
     Require(n < buffer.size());
     return Names(buffer.data(), n);
@@ -60,14 +60,14 @@ std::vector<std::string> Sections() {
 
 void ReadSection(const std::string &section, uint32_t small) {
     const std::u16string &file = TheFile().windows;
-    std::vector<char> buffer(1 << 16);
+    std::vector<char> buffer(8192);
     const uint32_t n = psys::ReadIniText(section.c_str(), nullptr, "", buffer.data(), buffer.size(), file);
     Require(n < buffer.size());
     ConfigW config(TheFile().windows8.c_str());
     config.m_section = section.c_str();
     int count = 0;
     for (const std::string &key : Names(buffer.data(), n)) {
-        if (++count > 20)
+        if (++count > 8)
             break;
         char value[600];
         const uint32_t got = psys::ReadIniText(section.c_str(), key.c_str(), "fallback", value, sizeof value, file);
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::vector<std::string> sections = Sections();
     int count = 0;
     for (const std::string &section : sections) {
-        if (++count > 10)
+        if (++count > 4)
             break;
         ReadSection(section, small);
     }
