@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -164,6 +165,45 @@ void FetchThroughSqlite(benchmark::State &state) {
 BENCHMARK(FetchThroughCursor)->Unit(benchmark::kMillisecond);
 BENCHMARK(FetchThroughSqlite)->Unit(benchmark::kMillisecond);
 
+// Prints what it is given and keeps the medians (or the single runs) of both benchmarks.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            const std::string name = run.benchmark_name();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (!median && !single)
+                continue;
+            if (name.rfind("FetchThroughCursor", 0) == 0) {
+                cursor = run.GetAdjustedRealTime();
+                cursorCpu = run.GetAdjustedCPUTime();
+            } else if (name.rfind("FetchThroughSqlite", 0) == 0) {
+                sqlite = run.GetAdjustedRealTime();
+                sqliteCpu = run.GetAdjustedCPUTime();
+            }
+        }
+    }
+    double cursor = 0;
+    double sqlite = 0;
+    double cursorCpu = 0;
+    double sqliteCpu = 0;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.cursor > 0 && reporter.sqlite > 0 && reporter.sqliteCpu > 0)
+        std::printf("ratio cursor / SQLite C API: %.2f real time (%.1f ms / %.1f ms), %.2f CPU time (%.1f ms / "
+                    "%.1f ms); medians when repeated\n",
+                    reporter.cursor / reporter.sqlite, reporter.cursor, reporter.sqlite,
+                    reporter.cursorCpu / reporter.sqliteCpu, reporter.cursorCpu, reporter.sqliteCpu);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -139,7 +139,7 @@ private:
     char *m_longText = nullptr;
     char *m_memoLine = nullptr;
     int32_t m_quiet = 0;
-    ZTString m_operation;
+    const char *m_operation = ""; // a literal: set on every call, copied only for a report
     ZTString m_bindText;
     int32_t m_selectPending = 0;
 };

@@ -16,6 +16,7 @@
 #include "db/oracle/OracleClient.h"
 #include "platform/sys/Memory.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -684,6 +685,17 @@ int32_t Ora9Access::ColumnInt(Ora9Column &column, int32_t &out) {
         column.definedType == SQLT_CHR && column.declaredType == kDeclaredNumber && column.scale == 0;
     if (column.definedType != SQLT_FLT && !numberText)
         return ZTErr::SQL_TYPMIS;
+    if (numberText && column.precision >= 10 && !IsWide()) {
+        // Whole numbers of up to nine digits, as the client writes them, need no decimal number.
+        const char *p = static_cast<const char *>(column.valueArea);
+        const char *end = p + column.returnedLength;
+        const char *digits = p < end && *p == '-' ? p + 1 : p;
+        if (end - digits >= 1 && end - digits <= 9 && (*digits != '0' || end - digits == 1) &&
+            std::all_of(digits, end, [](char c) { return c >= '0' && c <= '9'; }) && !(digits != p && *digits == '0')) {
+            std::from_chars(p, end, out);
+            return 0;
+        }
+    }
     ZTNumber number;
     int32_t rc = ColumnNumber(column, number);
     if (rc == 0)

@@ -6,6 +6,7 @@
 #include "platform/sqlengine/TextCodec.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -194,6 +195,31 @@ std::string LongBytes(const Env &env, const psql::Value &v, const psql::Column *
 
 enum class Outcome { Ok, Null, Truncated, Overflow };
 
+// Copies text already in the client's character set into a buffer of `cap` bytes.
+void CopyChars(const Env &env, std::string_view bytes, ub2 dty, unsigned char *out, ub4 cap, Outcome &outcome,
+               ub4 &length, ub4 &full) {
+    const ub4 unit = env.utf16 && IsCharType(dty) ? 2 : 1;
+    const ub4 terminator = dty == SQLT_STR ? unit : 0;
+    ub4 room = cap >= terminator ? cap - terminator : 0;
+    room -= room % unit;
+    ub4 n = static_cast<ub4>(std::min<size_t>(bytes.size(), room));
+    if (n < bytes.size())
+        outcome = Outcome::Truncated;
+    if (out && n)
+        std::memcpy(out, bytes.data(), n);
+    if (out && terminator && cap >= n + terminator)
+        std::memset(out + n, 0, terminator);
+    length = n / unit;
+    full = static_cast<ub4>(bytes.size() / unit);
+}
+
+bool IsAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 // Writes one value into a client buffer of `cap` bytes. `length` is what the client is told;
 // `full` the length before truncation. Failed conversions fail the statement.
 psql::Error WriteValue(const Env &env, const psql::Value &v, const psql::Column *col, ub2 dty, void *buf, ub4 cap,
@@ -214,19 +240,7 @@ psql::Error WriteValue(const Env &env, const psql::Value &v, const psql::Column 
     case SQLT_BIN:
     case SQLT_LBI: {
         const std::string bytes = IsCharType(dty) ? ToClient(env, TextOf(v, col)) : LongBytes(env, v, col, dty);
-        const ub4 unit = env.utf16 && IsCharType(dty) ? 2 : 1;
-        const ub4 terminator = dty == SQLT_STR ? unit : 0;
-        ub4 room = cap >= terminator ? cap - terminator : 0;
-        room -= room % unit;
-        ub4 n = static_cast<ub4>(std::min<size_t>(bytes.size(), room));
-        if (n < bytes.size())
-            outcome = Outcome::Truncated;
-        if (out && n)
-            std::memcpy(out, bytes.data(), n);
-        if (out && terminator && cap >= n + terminator)
-            std::memset(out + n, 0, terminator);
-        length = n / unit;
-        full = static_cast<ub4>(bytes.size() / unit);
+        CopyChars(env, bytes, dty, out, cap, outcome, length, full);
         return psql::Error();
     }
     case SQLT_INT: {
@@ -302,6 +316,35 @@ psql::Error WriteValue(const Env &env, const psql::Value &v, const psql::Column 
     default:
         return ClientError(kUnsupportedConversion, "unimplemented or unreasonable conversion requested");
     }
+}
+
+// WriteValue for a value of a result row. Integers and text go straight into the client's buffer
+// (ASCII text needs no conversion in 8-bit mode); the rest takes the general way.
+psql::Error WriteCell(const Env &env, const psql::CellView &v, const psql::Column &col, ub2 dty, void *buf, ub4 cap,
+                      Outcome &outcome, ub4 &length, ub4 &full) {
+    if (IsCharType(dty) && (v.type == psql::Value::Type::Integer ||
+                            (v.type == psql::Value::Type::Text && !IsNumeric(&col)))) {
+        outcome = Outcome::Ok;
+        char digits[24];
+        std::string_view text = v.bytes;
+        if (v.type == psql::Value::Type::Integer)
+            text = std::string_view(digits, static_cast<size_t>(
+                                                std::to_chars(digits, digits + sizeof digits, v.integer).ptr - digits));
+        if (!env.utf16 && IsAscii(text)) {
+            CopyChars(env, text, dty, static_cast<unsigned char *>(buf), cap, outcome, length, full);
+        } else {
+            const std::string converted = ToClient(env, text);
+            CopyChars(env, converted, dty, static_cast<unsigned char *>(buf), cap, outcome, length, full);
+        }
+        return psql::Error();
+    }
+    if (v.type == psql::Value::Type::Text || v.type == psql::Value::Type::Blob)
+        return WriteValue(env, v.ToValue(), &col, dty, buf, cap, outcome, length, full);
+    psql::Value plain;
+    plain.type = v.type;
+    plain.integer = v.integer;
+    plain.real = v.real;
+    return WriteValue(env, plain, &col, dty, buf, cap, outcome, length, full);
 }
 
 // Stores the outcome in the client's indicator, length and return code; fails where the client
@@ -528,8 +571,9 @@ psql::Error WriteOut(const Env &env, Bind &b, const psql::Value &v, bool &info) 
 
 // --- fetch --------------------------------------------------------------------------------------
 
-psql::Error FillDefine(const Env &env, Define &d, const psql::Value &v, const psql::Column &col, bool &info) {
+psql::Error FillDefine(const Env &env, Define &d, const psql::CellView &cell, const psql::Column &col, bool &info) {
     if ((d.mode & OCI_DYNAMIC_FETCH) && d.callback) {
+        const psql::Value v = cell.ToValue();
         const std::string bytes = v.IsNull() ? std::string() : LongBytes(env, v, &col, d.dty);
         OCIDefine *handle = reinterpret_cast<OCIDefine *>(static_cast<Handle *>(&d));
         psql::Error err =
@@ -548,26 +592,27 @@ psql::Error FillDefine(const Env &env, Define &d, const psql::Value &v, const ps
     ub4 length = 0;
     ub4 full = 0;
     psql::Error err =
-        WriteValue(env, v, &col, d.dty, d.value, d.size > 0 ? static_cast<ub4>(d.size) : 0, outcome, length, full);
+        WriteCell(env, cell, col, d.dty, d.value, d.size > 0 ? static_cast<ub4>(d.size) : 0, outcome, length, full);
     if (err.Failed())
         return err;
     return Report(outcome, length, full, d.ind, d.rlen, d.rcode, info);
 }
 
 sword FetchRow(Stmt &s, ErrorHandle *e) {
-    const auto &rows = s.core->Rows();
     const auto &cols = s.core->Columns();
-    if (s.nextRow >= rows.size()) {
+    psql::Error failed;
+    if (!s.core->Next(failed)) {
         s.ended = true;
-        return OCI_NO_DATA;
+        return failed.Failed() ? Fail(e, failed) : OCI_NO_DATA;
     }
-    const psql::Row &row = rows[s.nextRow++];
+    ++s.nextRow;
     ++s.rowCount;
     bool info = false;
     for (const auto &d : s.defines) {
         if (d->position < 1 || d->position > cols.size())
             return Fail(e, kNotInSelectList, "variable not in select list");
-        const psql::Error err = FillDefine(*s.env, *d, row[d->position - 1], cols[d->position - 1], info);
+        const psql::Error err =
+            FillDefine(*s.env, *d, s.core->Current(d->position - 1), cols[d->position - 1], info);
         if (err.Failed())
             return Fail(e, err);
     }
@@ -1133,7 +1178,8 @@ sword OCIStmtExecute(OCISvcCtx *svchp, OCIStmt *stmtp, OCIError *errhp, ub4 iter
             if (err.Failed())
                 return Fail(e, err);
         }
-        err = s->core->Execute((mode & OCI_COMMIT_ON_SUCCESS) != 0);
+        // A select's rows are read from the database as they are fetched.
+        err = s->core->Execute((mode & OCI_COMMIT_ON_SUCCESS) != 0, select);
         if (err.Failed())
             return Fail(e, err);
         if (select) {
@@ -1232,6 +1278,7 @@ sword OCIStmtFetch(OCIStmt *stmtp, OCIError *errhp, ub4 nrows, ub2 orientation, 
         if (nrows == 0) {
             // Cancels the rest of the rows.
             s->ended = true;
+            s->core->Close();
             return OCI_SUCCESS;
         }
         if (s->ended || nrows > 1 || (orientation != OCI_FETCH_NEXT && orientation != OCI_DEFAULT))

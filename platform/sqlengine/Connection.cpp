@@ -2,6 +2,7 @@
 
 #include "platform/sqlengine/Engine.h"
 #include "platform/sqlengine/PasswordHash.h"
+#include "platform/sqlengine/Statement.h"
 #include "platform/sqlengine/TextCodec.h"
 
 #include <sqlite3.h>
@@ -119,9 +120,17 @@ Error Connection::Open(const std::string &file, const std::string &userName, con
     return err;
 }
 
+void Connection::SettleStreams() {
+    // Settling removes the statement from the list.
+    const std::vector<Statement *> pending = streams;
+    for (Statement *st : pending)
+        st->Settle();
+}
+
 void Connection::Drop() {
     if (!db)
         return;
+    SettleStreams();
     if (inTransaction)
         RollbackWork();
     inTransaction = false;
@@ -158,6 +167,7 @@ Error Connection::Begin() {
 Error Connection::CommitWork() {
     if (!inTransaction)
         return Error();
+    SettleStreams();
     const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         return FromSqlite(rc);
@@ -169,6 +179,7 @@ Error Connection::CommitWork() {
 
 Error Connection::RollbackWork() {
     trancount = 0;
+    SettleStreams();
     if (!inTransaction) {
         KeepSequenceSteps();
         return Error();

@@ -54,6 +54,11 @@ public:
     // Runs one of the engine's own statements with bound values; rows go to `rows` when given.
     Error RunInternal(const char *sql, const std::vector<Value> &binds, std::vector<Row> *rows = nullptr);
 
+    // Pending streamed selects of the session; SettleStreams reads the rest of each into its
+    // statement before the session changes what they read.
+    std::vector<Statement *> streams;
+    void SettleStreams();
+
     // Fills the session list table that V$SESSION shows.
     Error RefreshSessions();
 

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -34,6 +35,7 @@ struct Injection {
     int count;
 };
 std::map<Operation, Injection> gInjections;
+std::atomic<bool> gAnyInjection{false}; // spares every fetch the lock while nothing is injected
 
 std::map<int64_t, SessionInfo> gSessions;
 int64_t gNextSession = 1;
@@ -173,9 +175,12 @@ void InjectFailure(Operation op, ErrorKind kind, int count) {
         gInjections.erase(op);
     else
         gInjections[op] = {kind, count};
+    gAnyInjection = !gInjections.empty();
 }
 
 bool TakeInjectedFailure(Operation op, ErrorKind &kind) {
+    if (!gAnyInjection)
+        return false;
     std::lock_guard<std::mutex> lock(gMutex);
     auto it = gInjections.find(op);
     if (it == gInjections.end())
@@ -183,12 +188,14 @@ bool TakeInjectedFailure(Operation op, ErrorKind &kind) {
     kind = it->second.kind;
     if (--it->second.count <= 0)
         gInjections.erase(it);
+    gAnyInjection = !gInjections.empty();
     return true;
 }
 
 void ClearInjectedFailures() {
     std::lock_guard<std::mutex> lock(gMutex);
     gInjections.clear();
+    gAnyInjection = false;
 }
 
 int64_t RegisterSession(const std::string &database, const std::string &user) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace psql {
 
@@ -437,7 +438,7 @@ int RoleBit(const std::string &role, Dialect dialect) {
     return 0;
 }
 
-size_t CodePoints(const std::string &s) {
+size_t CodePoints(std::string_view s) {
     size_t n = 0;
     for (char c : s)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
@@ -445,7 +446,7 @@ size_t CodePoints(const std::string &s) {
     return n;
 }
 
-size_t Utf16Units(const std::string &s) {
+size_t Utf16Units(std::string_view s) {
     size_t n = 0;
     for (char c : s) {
         const auto b = static_cast<unsigned char>(c);
@@ -456,15 +457,15 @@ size_t Utf16Units(const std::string &s) {
 }
 
 // The type of an expression column, from its values or, without any, from its text.
-Column TypeFromValues(const std::vector<Row> &rows, size_t i, const std::string &expression) {
+template <class CellAt> Column TypeFromValues(size_t rows, CellAt cellAt, const std::string &expression) {
     Column c;
     bool any = false;
     bool numbers = true;
     bool dates = true;
     bool blobs = true;
     size_t longest = 0;
-    for (const Row &r : rows) {
-        const Value &v = r[i];
+    for (size_t r = 0; r < rows; ++r) {
+        const CellView v = cellAt(r);
         if (v.IsNull())
             continue;
         any = true;
@@ -472,7 +473,7 @@ Column TypeFromValues(const std::vector<Row> &rows, size_t i, const std::string 
         numbers = numbers && isNumber;
         blobs = blobs && v.type == Value::Type::Blob;
         DateTime d;
-        dates = dates && v.type == Value::Type::Text && ParseDateText(v.bytes, d);
+        dates = dates && v.type == Value::Type::Text && ParseDateText(std::string(v.bytes), d);
         if (v.type == Value::Type::Text)
             longest = std::max(longest, Utf16Units(v.bytes));
     }
@@ -543,6 +544,7 @@ std::string ValueText(const Value &v) {
 } // namespace
 
 Statement::~Statement() {
+    EndStream();
     if (stmt_)
         sqlite3_finalize(stmt_);
 }
@@ -625,10 +627,70 @@ const Value *Statement::FindBind(const std::string &name) const {
     return nullptr;
 }
 
-Error Statement::Execute(bool commitOnSuccess) {
+const std::vector<Row> &Statement::Rows() const {
+    if (streaming_)
+        const_cast<Statement *>(this)->Settle();
+    if (!rowsMade_) {
+        rows_.clear();
+        rows_.reserve(RowCount());
+        for (size_t r = 0; r < RowCount(); ++r) {
+            Row row;
+            row.reserve(width_);
+            for (size_t c = 0; c < width_; ++c)
+                row.push_back(Cell(r, c).ToValue());
+            rows_.push_back(std::move(row));
+        }
+        rowsMade_ = true;
+    }
+    return rows_;
+}
+
+size_t Statement::RowCount() const {
+    if (!compact_)
+        return rows_.size();
+    return width_ ? cells_.size() / width_ : 0;
+}
+
+CellView Statement::Cell(size_t row, size_t column) const {
+    CellView v;
+    if (!compact_) {
+        const Value &x = rows_[row][column];
+        v.type = x.type;
+        v.integer = x.integer;
+        v.real = x.real;
+        v.bytes = x.bytes;
+        return v;
+    }
+    const StoredCell &c = cells_[row * width_ + column];
+    v.type = c.type;
+    switch (c.type) {
+    case Value::Type::Integer:
+        v.integer = c.number;
+        break;
+    case Value::Type::Real:
+        std::memcpy(&v.real, &c.number, sizeof v.real);
+        break;
+    case Value::Type::Text:
+    case Value::Type::Blob:
+        v.bytes = std::string_view(bytes_.data() + c.number, c.size);
+        break;
+    default:
+        break;
+    }
+    return v;
+}
+
+Error Statement::Execute(bool commitOnSuccess, bool stream) {
+    EndStream();
+    next_ = 0;
     rowsAffected_ = 0;
     columns_.clear();
     rows_.clear();
+    rowsMade_ = true;
+    compact_ = false;
+    width_ = 0;
+    cells_.clear();
+    bytes_.clear();
     outValues_.clear();
     hasReturnStatus_ = false;
     returnStatus_ = 0;
@@ -638,12 +700,35 @@ Error Statement::Execute(bool commitOnSuccess) {
     ErrorKind injected;
     if (TakeInjectedFailure(Operation::Execute, injected))
         return conn_->Fail(injected);
-    return native_ ? ExecuteNative(commitOnSuccess) : ExecuteSql(commitOnSuccess);
+    if (native_) {
+        conn_->SettleStreams();
+        return ExecuteNative(commitOnSuccess);
+    }
+    return ExecuteSql(commitOnSuccess, stream);
 }
 
-Error Statement::ExecuteSql(bool commitOnSuccess) {
+// A stream needs a description that does not depend on the values, and nothing of the statement
+// may change the database while its rows are read.
+bool Statement::CanStream(bool commitOnSuccess) const {
+    const Connection &c = *conn_;
+    if (kind_ != StatementKind::Select || sql_.forUpdate || sql_.readsSessions || !sqlite3_stmt_readonly(stmt_) ||
+        (commitOnSuccess && c.inTransaction) || !c.storedFunctions.empty())
+        return false;
+    if (sql_.sql.find("zt_nextval(") != std::string::npos || sql_.sql.find("zt_currval(") != std::string::npos)
+        return false;
+    const int count = sqlite3_column_count(stmt_);
+    for (int i = 0; i < count; ++i)
+        if (!sqlite3_column_decltype(stmt_, i))
+            return false;
+    return count > 0;
+}
+
+Error Statement::ExecuteSql(bool commitOnSuccess, bool stream) {
     Connection &c = *conn_;
     Error err;
+    const bool streams = stream && CanStream(commitOnSuccess);
+    if (!streams && (!sqlite3_stmt_readonly(stmt_) || sql_.forUpdate || sql_.implicitCommit || sql_.readsSessions))
+        c.SettleStreams();
     if (sql_.readsSessions)
         err = c.RefreshSessions();
     if (!err.Failed() && sql_.implicitCommit)
@@ -667,12 +752,23 @@ Error Statement::ExecuteSql(bool commitOnSuccess) {
     }
     int rc;
     const int columns = sqlite3_column_count(stmt_);
+    compact_ = true;
+    rowsMade_ = false;
+    width_ = static_cast<size_t>(columns);
+    // A stream reads a first block of rows at once: a small result is read whole, and the
+    // description of a large one still holds the values of its first rows.
+    constexpr size_t kFirstRows = 256;
+    size_t stored = 0;
     while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
-        Row r;
-        r.reserve(static_cast<size_t>(columns));
         for (int i = 0; i < columns; ++i)
-            r.push_back(ColumnValue(stmt_, i));
-        rows_.push_back(std::move(r));
+            cells_.push_back(ReadCell(i));
+        if (streams && ++stored == kFirstRows) {
+            BuildColumns();
+            padded_.assign(width_, std::string());
+            streaming_ = true;
+            c.streams.push_back(this);
+            return Error();
+        }
     }
     if (rc != SQLITE_DONE)
         err = c.FromSqlite(rc, kind_);
@@ -686,7 +782,8 @@ Error Statement::ExecuteSql(bool commitOnSuccess) {
     if (!c.sequenceSteps.empty())
         c.KeepSequenceSteps();
     if (err.Failed()) {
-        rows_.clear();
+        cells_.clear();
+        bytes_.clear();
         return err;
     }
     if (kind_ == StatementKind::Insert || kind_ == StatementKind::Update || kind_ == StatementKind::Delete)
@@ -698,34 +795,208 @@ Error Statement::ExecuteSql(bool commitOnSuccess) {
     return err;
 }
 
+Statement::StoredCell Statement::ReadCell(int i) {
+    StoredCell cell;
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER:
+        cell.type = Value::Type::Integer;
+        cell.number = sqlite3_column_int64(stmt_, i);
+        break;
+    case SQLITE_FLOAT: {
+        cell.type = Value::Type::Real;
+        const double d = sqlite3_column_double(stmt_, i);
+        std::memcpy(&cell.number, &d, sizeof d);
+        break;
+    }
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const bool text = sqlite3_column_type(stmt_, i) == SQLITE_TEXT;
+        const char *p = text ? reinterpret_cast<const char *>(sqlite3_column_text(stmt_, i))
+                             : static_cast<const char *>(sqlite3_column_blob(stmt_, i));
+        const int n = sqlite3_column_bytes(stmt_, i);
+        cell.type = text ? Value::Type::Text : Value::Type::Blob;
+        cell.number = static_cast<int64_t>(bytes_.size());
+        cell.size = static_cast<uint32_t>(n);
+        if (n > 0)
+            bytes_.append(p, static_cast<size_t>(n));
+        break;
+    }
+    default:
+        break;
+    }
+    return cell;
+}
+
+// The server's empty string is NULL; CHAR values are blank-padded to the declared length.
+void Statement::FinishCell(StoredCell &cell, const Column &col) {
+    if ((cell.type == Value::Type::Text || cell.type == Value::Type::Blob) && cell.size == 0) {
+        cell.type = Value::Type::Null;
+        return;
+    }
+    if (cell.type != Value::Type::Text || col.type != ColumnType::Char)
+        return;
+    const std::string_view text(bytes_.data() + cell.number, cell.size);
+    const size_t points = CodePoints(text);
+    if (points < static_cast<size_t>(col.size))
+        bytes_.append(static_cast<size_t>(col.size) - points, ' ');
+    cell.size = static_cast<uint32_t>(bytes_.size() - static_cast<size_t>(cell.number));
+}
+
+bool Statement::Next(Error &error) {
+    error = Error();
+    if (next_ < RowCount()) {
+        ++next_;
+        return true;
+    }
+    if (!streaming_)
+        return false;
+    stepping_ = true;
+    const int rc = sqlite3_step(stmt_);
+    stepping_ = false;
+    if (rc == SQLITE_ROW) {
+        ++next_;
+        return true;
+    }
+    if (rc != SQLITE_DONE)
+        error = conn_->FromSqlite(rc, kind_);
+    EndStream();
+    return false;
+}
+
+CellView Statement::Current(size_t column) const {
+    if (next_ == 0)
+        return CellView();
+    if (next_ <= RowCount() || !streaming_)
+        return next_ <= RowCount() ? Cell(next_ - 1, column) : CellView();
+    // A row past the first block, read where SQLite holds it.
+    CellView v;
+    const int i = static_cast<int>(column);
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER:
+        v.type = Value::Type::Integer;
+        v.integer = sqlite3_column_int64(stmt_, i);
+        break;
+    case SQLITE_FLOAT:
+        v.type = Value::Type::Real;
+        v.real = sqlite3_column_double(stmt_, i);
+        break;
+    case SQLITE_TEXT: {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, i));
+        const int n = sqlite3_column_bytes(stmt_, i);
+        if (n <= 0)
+            break;
+        v.type = Value::Type::Text;
+        v.bytes = std::string_view(p, static_cast<size_t>(n));
+        const Column &col = columns_[column];
+        if (col.type == ColumnType::Char) {
+            const size_t points = CodePoints(v.bytes);
+            if (points < static_cast<size_t>(col.size)) {
+                std::string &pad = padded_[column];
+                pad.assign(v.bytes);
+                pad.append(static_cast<size_t>(col.size) - points, ' ');
+                v.bytes = pad;
+            }
+        }
+        break;
+    }
+    case SQLITE_BLOB: {
+        const int n = sqlite3_column_bytes(stmt_, i);
+        if (n <= 0)
+            break;
+        v.type = Value::Type::Blob;
+        v.bytes = std::string_view(static_cast<const char *>(sqlite3_column_blob(stmt_, i)), static_cast<size_t>(n));
+        break;
+    }
+    default:
+        break;
+    }
+    return v;
+}
+
+void Statement::Close() {
+    EndStream();
+    next_ = std::max(next_, RowCount());
+}
+
+void Statement::EndStream() {
+    if (!streaming_)
+        return;
+    streaming_ = false;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    auto &streams = conn_->streams;
+    streams.erase(std::remove(streams.begin(), streams.end(), this), streams.end());
+    Connection &c = *conn_;
+    if (c.inTransaction && c.db && sqlite3_get_autocommit(c.db)) {
+        c.inTransaction = false;
+        c.trancount = 0;
+    }
+}
+
+void Statement::Settle() {
+    if (!streaming_ || stepping_)
+        return;
+    // The rows fetched past the first block are gone; the current one stays readable.
+    if (next_ > RowCount()) {
+        for (size_t i = 0; i < width_; ++i) {
+            cells_.push_back(ReadCell(static_cast<int>(i)));
+            FinishCell(cells_.back(), columns_[i]);
+        }
+        next_ = RowCount();
+    }
+    int rc;
+    stepping_ = true;
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW)
+        for (size_t i = 0; i < width_; ++i) {
+            cells_.push_back(ReadCell(static_cast<int>(i)));
+            FinishCell(cells_.back(), columns_[i]);
+        }
+    stepping_ = false;
+    // A failure of the rest ends the result where it happened.
+    EndStream();
+    rowsMade_ = false;
+}
+
 void Statement::BuildColumns() {
     const int count = sqlite3_column_count(stmt_);
     for (int i = 0; i < count; ++i) {
         const char *name = sqlite3_column_name(stmt_, i);
         const char *declared = sqlite3_column_decltype(stmt_, i);
         Column col;
+        const size_t column = static_cast<size_t>(i);
+        const size_t rows = RowCount();
         if (declared) {
             col = ParseDeclaredType(declared);
         } else {
-            col = TypeFromValues(rows_, static_cast<size_t>(i), name ? name : "");
+            col = TypeFromValues(rows, [&](size_t r) { return Cell(r, column); }, name ? name : "");
         }
         // The Oracle server shows unquoted names in upper case.
         col.name = name ? name : "";
         if (conn_->dialect == Dialect::Oracle)
             col.name = AsciiUpper(col.name);
-        for (Row &r : rows_) {
-            Value &v = r[static_cast<size_t>(i)];
-            if ((v.type == Value::Type::Text || v.type == Value::Type::Blob) && v.bytes.empty()) {
-                v = Value::Null();
+        for (size_t r = 0; r < rows; ++r) {
+            StoredCell &cell = cells_[r * width_ + column];
+            if ((cell.type == Value::Type::Text || cell.type == Value::Type::Blob) && cell.size == 0) {
+                cell.type = Value::Type::Null;
                 continue;
             }
-            if (v.type != Value::Type::Text)
+            if (cell.type != Value::Type::Text)
                 continue;
-            if (col.type == ColumnType::Char && CodePoints(v.bytes) < static_cast<size_t>(col.size))
-                v.bytes.append(static_cast<size_t>(col.size) - CodePoints(v.bytes), ' ');
-            // SQLite does not enforce declared lengths; the description must still hold every value.
-            if (col.type == ColumnType::Varchar || col.type == ColumnType::Char)
-                col.size = std::max<int32_t>(col.size, static_cast<int32_t>(Utf16Units(v.bytes)));
+            std::string_view text(bytes_.data() + cell.number, cell.size);
+            if (col.type == ColumnType::Char && CodePoints(text) < static_cast<size_t>(col.size)) {
+                // The padded value goes to the end of the buffer.
+                const size_t pad = static_cast<size_t>(col.size) - CodePoints(text);
+                const std::string padded = std::string(text) + std::string(pad, ' ');
+                cell.number = static_cast<int64_t>(bytes_.size());
+                cell.size = static_cast<uint32_t>(padded.size());
+                bytes_ += padded;
+                text = std::string_view(bytes_.data() + cell.number, cell.size);
+            }
+            // SQLite does not enforce declared lengths; the description must still hold every value
+            // (a text no longer in bytes than the size holds no more units either).
+            if ((col.type == ColumnType::Varchar || col.type == ColumnType::Char) &&
+                text.size() > static_cast<size_t>(std::max(col.size, 0)))
+                col.size = std::max<int32_t>(col.size, static_cast<int32_t>(Utf16Units(text)));
         }
         columns_.push_back(std::move(col));
     }

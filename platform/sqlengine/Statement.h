@@ -38,11 +38,27 @@ public:
     void ClearBinds();
 
     // Runs the statement. With `commitOnSuccess` the session's work is committed when it succeeds.
-    Error Execute(bool commitOnSuccess);
+    // With `stream` a select whose columns all have declared types reads its rows from the database
+    // as they are fetched with Next; a statement of the session that writes, a commit or a
+    // rollback first reads the rest of a pending stream, so that the rows stay those of the start.
+    Error Execute(bool commitOnSuccess, bool stream = false);
+
+    // The result row by row: Next moves to the next row (false at the end, or with `error` set
+    // when reading fails); Current reads a value of the row Next moved to.
+    bool Next(Error &error);
+    CellView Current(size_t column) const;
+    // The rows not yet fetched are not needed.
+    void Close();
+    // Reads the rest of a pending stream into the statement.
+    void Settle();
 
     int64_t RowsAffected() const { return rowsAffected_; }
     const std::vector<Column> &Columns() const { return columns_; }
-    const std::vector<Row> &Rows() const { return rows_; }
+    // The result rows; made from the compact form on first use.
+    const std::vector<Row> &Rows() const;
+    // The result row by row without copying values out.
+    size_t RowCount() const;
+    CellView Cell(size_t row, size_t column) const;
     // Output values of a procedure call, by the placeholder name of the argument.
     const std::vector<std::pair<std::string, Value>> &OutValues() const { return outValues_; }
     // Sybase: a procedure call answers with a return status (0 for success).
@@ -56,8 +72,14 @@ public:
     struct Native;
 
 private:
+    struct StoredCell {
+        int64_t number = 0; // the integer, the bits of the double, or the offset of the bytes
+        uint32_t size = 0;
+        Value::Type type = Value::Type::Null;
+    };
+
     Statement() = default;
-    Error ExecuteSql(bool commitOnSuccess);
+    Error ExecuteSql(bool commitOnSuccess, bool stream);
     Error ExecuteNative(bool commitOnSuccess);
     Error CallProcedure(const std::vector<Value> &args);
     Error ExecuteSybase(bool commitOnSuccess);
@@ -65,6 +87,10 @@ private:
     Error RunStoredBody(const std::string &body, const std::vector<Value> &args, std::vector<Column> &columns,
                         std::vector<Row> &rows);
     void BuildColumns();
+    bool CanStream(bool commitOnSuccess) const;
+    void EndStream();
+    StoredCell ReadCell(int column);
+    void FinishCell(StoredCell &cell, const Column &col);
     const Value *FindBind(const std::string &name) const;
 
     std::shared_ptr<Connection> conn_;
@@ -77,7 +103,18 @@ private:
 
     int64_t rowsAffected_ = 0;
     std::vector<Column> columns_;
-    std::vector<Row> rows_;
+    // A SQL result is kept as one cell per value, its bytes in one buffer (both keep their
+    // capacity from run to run); results the engine makes itself are rows of values.
+    bool streaming_ = false; // rows come from stmt_ as they are fetched
+    bool stepping_ = false;
+    size_t next_ = 0; // index of the row Next moves to in a stored result
+    mutable std::vector<std::string> padded_; // CHAR values of the current streamed row
+    bool compact_ = false;
+    size_t width_ = 0;
+    std::vector<StoredCell> cells_;
+    std::string bytes_;
+    mutable std::vector<Row> rows_;
+    mutable bool rowsMade_ = true;
     std::vector<std::pair<std::string, Value>> outValues_;
     bool hasReturnStatus_ = false;
     int32_t returnStatus_ = 0;

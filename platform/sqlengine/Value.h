@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace psql {
@@ -46,6 +47,26 @@ struct Value {
 };
 
 using Row = std::vector<Value>;
+
+// A value of a result row as the statement keeps it; text and blob bytes stay valid until the
+// statement runs again or goes.
+struct CellView {
+    Value::Type type = Value::Type::Null;
+    int64_t integer = 0;
+    double real = 0.0;
+    std::string_view bytes;
+
+    bool IsNull() const { return type == Value::Type::Null; }
+    Value ToValue() const {
+        Value v;
+        v.type = type;
+        v.integer = integer;
+        v.real = real;
+        if (type == Value::Type::Text || type == Value::Type::Blob)
+            v.bytes.assign(bytes.data(), bytes.size());
+        return v;
+    }
+};
 
 // Column types as the server describes them; the stand-ins map them onto their wire types.
 enum class ColumnType { Varchar, Char, Number, Float, Date, Timestamp, Clob, Long, Blob, LongRaw, Raw };
