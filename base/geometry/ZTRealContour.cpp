@@ -90,6 +90,9 @@ void ZTRealContour::SetFromPoints(const ZTRealPointArr &points, int32_t count) {
         nError = ZTErr::REALGEO_TOOFEWVERT;
         return;
     }
+    // One block for all vertices instead of growing step by step.
+    if (GetCount() == 0)
+        SetSize(count);
     for (int32_t i = 0; i < count; ++i) {
         int32_t rc = Add(points[i]);
         if (rc != 0) {

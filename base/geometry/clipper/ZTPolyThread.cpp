@@ -97,6 +97,8 @@ int32_t ZTPolyThread::SplitAt(const ZTRealPoint &p, int32_t edge, double t, ZTPo
     if (bClosed) {
         // Opened at the position: p, vertex edge+1 ... vertex edge (cyclically), p.
         ZTRealPointArr opened;
+        // One block for all points instead of growing step by step.
+        opened.SetSize(count + 2);
         int32_t rc = opened.Add(p);
         for (int32_t j = 1; j <= count && rc == 0; ++j)
             rc = opened.Add((*this)[(edge + j) % count]);
@@ -126,6 +128,7 @@ int32_t ZTPolyThread::SplitAt(const ZTRealPoint &p, int32_t edge, double t, ZTPo
         k = count - 2;
 
     ZTRealPointArr rest;
+    rest.SetSize(count - k);
     int32_t rc = rest.Add(p);
     for (int32_t j = k + 1; j < count && rc == 0; ++j)
         rc = rest.Add((*this)[j]);

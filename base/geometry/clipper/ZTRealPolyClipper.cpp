@@ -197,6 +197,23 @@ void ZTRealPolyClipper::Clear() {
     aSubjectThreads.SetSize(0);
     aClipperThreads.SetSize(0);
     aJunctions.SetSize(0);
+    m_edgeIndexes.clear();
+}
+
+const ZTClipEdgeIndex &ZTRealPolyClipper::EdgeIndexOf(const ZTRealPolygon &polygon) {
+    for (std::size_t i = 0; i < m_edgeIndexes.size(); ++i) {
+        if (m_edgeIndexes[i]->Matches(polygon))
+            return *m_edgeIndexes[i];
+    }
+    // A polygon at the same place with other vertices replaces its stale index.
+    for (std::size_t i = 0; i < m_edgeIndexes.size(); ++i) {
+        if (m_edgeIndexes[i]->IsOf(polygon)) {
+            m_edgeIndexes[i] = std::make_unique<ZTClipEdgeIndex>(polygon);
+            return *m_edgeIndexes[i];
+        }
+    }
+    m_edgeIndexes.push_back(std::make_unique<ZTClipEdgeIndex>(polygon));
+    return *m_edgeIndexes.back();
 }
 
 void ZTRealPolyClipper::Trace(const char *text) const {

@@ -7,9 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/geometry/ZTRealSegment.h"
+#include "base/geometry/clipper/ZTClipEdgeIndex.h"
 #include "base/geometry/clipper/ZTPolyJunction.h"
 #include "base/geometry/clipper/ZTPolyThread.h"
 
@@ -110,8 +113,14 @@ private:
     // and the larger input as the union. Otherwise rc is returned and nothing changes.
     int32_t GuardTinyResult(const ZTRealPolygon &a, const ZTRealPolygon &b, ZTRealPolygon *sect,
                             ZTRealPolygon *unite, ZTRealPolygon *diff, int32_t rc);
+    // The edge index of a prepared polygon of this run, built on first use and built again
+    // when the polygon is no longer the one it was made from.
+    const ZTClipEdgeIndex &EdgeIndexOf(const ZTRealPolygon &polygon);
     // Deletes every thread and junction, so that the object can run again.
     void Clear();
     void Trace(const char *text) const;
+
+    // Edge indexes of the prepared polygons; dropped with the threads.
+    std::vector<std::unique_ptr<ZTClipEdgeIndex>> m_edgeIndexes;
     void TraceInternalError(int32_t code) const;
 };

@@ -2,7 +2,10 @@
 // polygon or along it, and junctions where neither pass changes side are dissolved.
 #include "base/geometry/clipper/ZTRealPolyClipper.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+#include <vector>
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTWriter.h"
@@ -40,8 +43,10 @@ bool GetTwins(const ZTPolyThread *thread, ZTPolyThread *&twinNext, ZTPolyThread 
     return twinNext && twinPrev;
 }
 
-// Within the tolerance of an edge of the polygon.
-bool OnOutline(const ZTRealPoint &p, const ZTRealPolygon &polygon) {
+// Within the tolerance of an edge of the polygon; through its edge index when it has one.
+bool OnOutline(const ZTRealPoint &p, const ZTRealPolygon &polygon, const ZTClipEdgeIndex *index) {
+    if (index)
+        return index->AnyCloserThan(p, kGeoToleranceSquared, kGeoTolerance);
     for (int32_t c = 0; c < polygon.GetCount(); ++c) {
         const ZTRealContour &contour = polygon.GetAt(c);
         const ZTRealRect &r = contour.aBoundRect;
@@ -60,56 +65,94 @@ bool OnOutline(const ZTRealPoint &p, const ZTRealPolygon &polygon) {
 // Farther than this from the other outline, a point of a thread tells its side for certain.
 constexpr double kAmbiguousClearance = 8 * kGeoTolerance;
 
-double SquaredDistanceToOutline(const ZTRealPoint &p, const ZTRealPolygon &polygon) {
-    double best = -1.0;
-    for (int32_t c = 0; c < polygon.GetCount(); ++c) {
-        const ZTRealContour &contour = polygon.GetAt(c);
-        for (int32_t i = 0; i < contour.GetCount(); ++i) {
-            const double d = GetSquaredDistanceToSegment(p, ZTRealSegment(contour[i], contour.GetVertex(i + 1)));
-            if (best < 0.0 || d < best)
-                best = d;
-        }
-    }
-    return best;
-}
-
 // Inside or outside `other` at the point or edge middle of the thread, ends excluded, that
-// lies farthest from the other outline; unclassified when none keeps clear of it. The
-// farthest point is the safest: two crossings closer than the tolerance make one junction,
-// and the thread then has a tip on the wrong side.
-int32_t StatusByPoint(const ZTPolyThread &thread, const ZTRealPolygon &other) {
+// lies farthest from the other outline (the last of equals); unclassified when none keeps
+// clear of it. The farthest point is the safest: two crossings closer than the tolerance make
+// one junction, and the thread then has a tip on the wrong side.
+// Exact distances are taken for every few candidates; a candidate in between lies at most its
+// distance to such a sample farther from the outline than the sample, and only candidates
+// whose bound reaches the largest exact distance known need their own.
+int32_t StatusByPoint(const ZTPolyThread &thread, const ZTClipEdgeIndex &other) {
     const int32_t n = thread.GetCount();
-    double best = kGeoToleranceSquared;
-    ZTRealPoint at;
-    bool found = false;
-    for (int32_t i = 0; i + 1 < n; ++i) {
-        const ZTRealPoint mid((thread[i].x + thread[i + 1].x) / 2, (thread[i].y + thread[i + 1].y) / 2);
-        for (int32_t k = 0; k < 2; ++k) {
-            if (k == 1 && i + 1 >= n - 1)
-                break;
-            const ZTRealPoint &p = k == 0 ? mid : thread[i + 1];
-            const double d = SquaredDistanceToOutline(p, other);
-            if (d >= best) {
-                best = d;
-                at = p;
-                found = true;
-            }
-        }
-    }
-    if (!found)
+    if (other.GetCount() == 0 || n < 2)
         return TS_UNCLASSIFIED;
-    return clipper_detail::InsideContours(at, other) ? TS_INSIDE : TS_OUTSIDE;
+    std::vector<ZTRealPoint> candidates;
+    candidates.reserve(static_cast<std::size_t>(2 * n));
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        candidates.emplace_back((thread[i].x + thread[i + 1].x) / 2, (thread[i].y + thread[i + 1].y) / 2);
+        if (i + 1 < n - 1)
+            candidates.push_back(thread[i + 1]);
+    }
+    const std::size_t count = candidates.size();
+    constexpr std::size_t kStride = 8;
+
+    double best = kGeoToleranceSquared;
+    std::size_t at = count;
+    // The largest distance wins, and of equal ones the last: the same whatever the order.
+    auto take = [&](std::size_t i, double d) {
+        if (d > best || (d == best && (at == count || i > at))) {
+            best = d;
+            at = i;
+        }
+    };
+    std::vector<double> sampled((count + kStride - 1) / kStride);
+    int32_t hint = -1;
+    for (std::size_t s = 0; s < sampled.size(); ++s) {
+        double d = 0.0;
+        other.MinSquaredDistanceAtLeast(candidates[s * kStride], 0.0, d, hint);
+        sampled[s] = d;
+        take(s * kStride, d);
+    }
+    // Bounds with room for rounding: the distances are computed, not exact.
+    const double room = 1e-9 * other.GetLongestEdge();
+    struct Bound {
+        double value;
+        uint32_t index;
+    };
+    std::vector<Bound> bounds;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i % kStride == 0)
+            continue;
+        const std::size_t s = i / kStride;
+        const ZTRealPoint &p = candidates[s * kStride];
+        double reach = std::sqrt(sampled[s]) + std::hypot(candidates[i].x - p.x, candidates[i].y - p.y);
+        if (s + 1 < sampled.size()) {
+            const ZTRealPoint &q = candidates[(s + 1) * kStride];
+            reach = std::min(reach, std::sqrt(sampled[s + 1]) + std::hypot(candidates[i].x - q.x, candidates[i].y - q.y));
+        }
+        reach = reach * (1.0 + 1e-9) + room;
+        const double bound = reach * reach;
+        if (bound >= best)
+            bounds.push_back(Bound{bound, static_cast<uint32_t>(i)});
+    }
+    // Largest bound first: the exact distances found early rule out the rest.
+    std::sort(bounds.begin(), bounds.end(), [](const Bound &l, const Bound &r) {
+        return l.value > r.value || (l.value == r.value && l.index < r.index);
+    });
+    for (const Bound &b : bounds) {
+        if (b.value < best)
+            break;
+        double d = 0.0;
+        int32_t near = -1;
+        if (other.MinSquaredDistanceAtLeast(candidates[b.index], best, d, near))
+            take(b.index, d);
+    }
+    if (at == count)
+        return TS_UNCLASSIFIED;
+    return other.Inside(candidates[at]) ? TS_INSIDE : TS_OUTSIDE;
 }
 
 // Whether a point or edge middle of the thread lies at least `clearance` from the outline.
-bool HasClearance(const ZTPolyThread &thread, const ZTRealPolygon &other, double clearance) {
+bool HasClearance(const ZTPolyThread &thread, const ZTClipEdgeIndex &other, double clearance) {
     const double limit = clearance * clearance;
     const int32_t n = thread.GetCount();
+    if (other.GetCount() == 0)
+        return false;
     for (int32_t i = 0; i + 1 < n; ++i) {
         const ZTRealPoint mid((thread[i].x + thread[i + 1].x) / 2, (thread[i].y + thread[i + 1].y) / 2);
-        if (SquaredDistanceToOutline(mid, other) >= limit)
+        if (!other.AnyCloserThan(mid, limit))
             return true;
-        if (i + 1 < n - 1 && SquaredDistanceToOutline(thread[i + 1], other) >= limit)
+        if (i + 1 < n - 1 && !other.AnyCloserThan(thread[i + 1], limit))
             return true;
     }
     return false;
@@ -178,6 +221,8 @@ bool SameInnerPoints(const ZTPolyThread *t1, const ZTPolyThread *t2, bool revers
 
 int32_t ZTRealPolyClipper::ClassifyThreads(const ZTRealPolygon &a, const ZTRealPolygon &b) {
     const int32_t passes = bSelf ? 1 : 2;
+    const ZTClipEdgeIndex &indexA = EdgeIndexOf(a);
+    const ZTClipEdgeIndex &indexB = EdgeIndexOf(b);
     // The backward walk of a thread that turns back along the other pass goes at most once
     // around: a broken graph must not keep it going.
     int64_t walkLimit = 16;
@@ -278,7 +323,7 @@ int32_t ZTRealPolyClipper::ClassifyThreads(const ZTRealPolygon &a, const ZTRealP
             // clear of that outline decides; judging by where the thread came from would call
             // a thread inside that leaves the other polygon along its edge.
             if (!bSelf) {
-                t->nStatus = StatusByPoint(*t, t->bSubject ? b : a);
+                t->nStatus = StatusByPoint(*t, t->bSubject ? indexB : indexA);
                 continue;
             }
             if (!t->pPrev)
@@ -312,7 +357,7 @@ int32_t ZTRealPolyClipper::ClassifyThreads(const ZTRealPolygon &a, const ZTRealP
                 ZTPolyThread *t = threads.GetAt(i);
                 if (t->bClosed || t->nStatus == TS_PARALLEL || t->nStatus == TS_ANTIPARALLEL)
                     continue;
-                const int32_t byPoint = StatusByPoint(*t, t->bSubject ? b : a);
+                const int32_t byPoint = StatusByPoint(*t, t->bSubject ? indexB : indexA);
                 if (byPoint != TS_UNCLASSIFIED)
                     t->nStatus = byPoint;
             }
@@ -389,7 +434,7 @@ int32_t ZTRealPolyClipper::ClassifyThreads(const ZTRealPolygon &a, const ZTRealP
             if (t->bDead || t->bClosed || !IsSide(t->nStatus) || !t->pPrev || !t->pNext || t->pPrev == t ||
                 !IsSide(t->pPrev->nStatus) || !IsSide(t->pNext->nStatus))
                 continue;
-            if (HasClearance(*t, t->bSubject ? b : a, kAmbiguousClearance))
+            if (HasClearance(*t, t->bSubject ? indexB : indexA, kAmbiguousClearance))
                 continue;
             const int32_t atStart = OtherPassCrosses(t->pStartJunction, t);
             const int32_t atEnd = OtherPassCrosses(t->pEndJunction, t);
@@ -424,6 +469,9 @@ void ZTRealPolyClipper::GetIsolatedContourStatus(ZTPolyThread *loop, const ZTRea
             rest.RemoveAt(loop->iContour);
         other = &rest;
     }
+    // Against the other pass the edge index answers; the rest of the own polygon in self
+    // mode is scanned whole.
+    const ZTClipEdgeIndex *index = bSelf ? nullptr : &EdgeIndexOf(*other);
     ZTRealPoint test = contour.GetCount() > 0 ? contour[0] : ZTRealPoint();
     if (junction) {
         for (int32_t i = 0; i < contour.GetCount(); ++i) {
@@ -435,14 +483,14 @@ void ZTRealPolyClipper::GetIsolatedContourStatus(ZTPolyThread *loop, const ZTRea
     }
     // A loop that touches the other outline may have that point on it, where the point test
     // can answer either way: then a vertex, or else the middle of an edge, that keeps clear.
-    if (OnOutline(test, *other)) {
+    if (OnOutline(test, *other, index)) {
         const int32_t n = contour.GetCount();
         bool clear = false;
         for (int32_t i = 0; i < 2 * n && !clear; ++i) {
             const ZTRealPoint candidate = i < n ? contour[i]
                                                 : ZTRealPoint((contour[i - n].x + contour.GetVertex(i - n + 1).x) / 2,
                                                               (contour[i - n].y + contour.GetVertex(i - n + 1).y) / 2);
-            if (!OnOutline(candidate, *other)) {
+            if (!OnOutline(candidate, *other, index)) {
                 test = candidate;
                 clear = true;
             }
@@ -450,7 +498,8 @@ void ZTRealPolyClipper::GetIsolatedContourStatus(ZTPolyThread *loop, const ZTRea
     }
     // The library's point test passes over nearly horizontal edges, which can miscount a
     // point at their height; the outlines here are simple, so even-odd counting is exact.
-    const bool inside = other->GetCount() > 0 && clipper_detail::InsideContours(test, *other);
+    const bool inside =
+        other->GetCount() > 0 && (index ? index->Inside(test) : clipper_detail::InsideContours(test, *other));
     if (pTrace) {
         pTrace->WriteString(Cat({"GetIsolatedContourStatus() : aTestPt = ", ZTStringFromDouble(test.x), ", ",
                                  ZTStringFromDouble(test.y), "\n"}));

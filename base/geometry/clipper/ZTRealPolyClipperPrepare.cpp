@@ -2,6 +2,8 @@
 // repair of junction pairs at one point.
 #include "base/geometry/clipper/ZTRealPolyClipper.h"
 
+#include <vector>
+
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTWriter.h"
@@ -93,6 +95,10 @@ int32_t ZTRealPolyClipper::FindIntersections(const ZTRealPolygon &a, const ZTRea
     crossing = 0;
     IntersectResultArr pairs;
     int32_t rc = 0;
+    // Only the edges of B whose rectangles meet the grown rectangle of an edge of A are
+    // tested, in the order of B's contours and edges, as a full scan would meet them.
+    const ZTClipEdgeIndex &index = EdgeIndexOf(b);
+    std::vector<int32_t> near;
     for (int32_t i = 0; i < a.GetCount() && rc == 0; ++i) {
         const ZTRealContour &ca = a.GetAt(i);
         const int32_t n = ca.GetCount();
@@ -103,36 +109,43 @@ int32_t ZTRealPolyClipper::FindIntersections(const ZTRealPolygon &a, const ZTRea
             r.top -= kGeoTolerance;
             r.right += kGeoTolerance;
             r.bottom += kGeoTolerance;
-            for (int32_t k = bSelf ? i : 0; k < b.GetCount() && rc == 0; ++k) {
+            index.FindOverlapping(r, near);
+            int32_t lastContour = -1;
+            bool contourMeets = false;
+            for (std::size_t e = 0; e < near.size() && rc == 0; ++e) {
+                const int32_t k = index.GetContour(near[e]);
+                const int32_t l = index.GetIndex(near[e]);
+                if (bSelf && k < i)
+                    continue;
                 const ZTRealContour &cb = b.GetAt(k);
-                if (!IntersectRects(cb.aBoundRect, r))
+                if (k != lastContour) {
+                    lastContour = k;
+                    contourMeets = IntersectRects(cb.aBoundRect, r);
+                }
+                if (!contourMeets)
                     continue;
                 const int32_t m = cb.GetCount();
-                for (int32_t l = 0; l < m && rc == 0; ++l) {
-                    // Never an edge against itself or its neighbours.
-                    if (bSelf && k == i && (l < j + 2 || (j == 0 && l == n - 1)))
-                        continue;
-                    const ZTRealSegment s2(cb[l], cb[(l + 1) % m]);
-                    if (!IntersectRects(r, s2.aBoundRect))
-                        continue;
-                    pairs.Clear();
-                    IntersectSegments(s1, s2, pairs);
-                    for (int32_t q = 0; q < pairs.GetCount() && rc == 0; ++q) {
-                        double t = pairs[q].x, u = pairs[q].y;
-                        if (0.0 < t && t < 1.0 && 0.0 < u && u < 1.0) {
-                            crossing = 1;
-                            if (testOnly)
-                                continue;
-                        }
-                        int32_t edgeA = j, edgeB = l;
-                        ZTRealPoint p;
-                        SnapIntersection(s1, s2, edgeA, edgeB, t, u, p);
-                        if (edgeA == n)
-                            edgeA = 0;
-                        if (edgeB == m)
-                            edgeB = 0;
-                        rc = AddJunction(p, i, edgeA, n, k, edgeB, m, t, u);
+                // Never an edge against itself or its neighbours.
+                if (bSelf && k == i && (l < j + 2 || (j == 0 && l == n - 1)))
+                    continue;
+                const ZTRealSegment s2(cb[l], cb[(l + 1) % m]);
+                pairs.Clear();
+                IntersectSegments(s1, s2, pairs);
+                for (int32_t q = 0; q < pairs.GetCount() && rc == 0; ++q) {
+                    double t = pairs[q].x, u = pairs[q].y;
+                    if (0.0 < t && t < 1.0 && 0.0 < u && u < 1.0) {
+                        crossing = 1;
+                        if (testOnly)
+                            continue;
                     }
+                    int32_t edgeA = j, edgeB = l;
+                    ZTRealPoint p;
+                    SnapIntersection(s1, s2, edgeA, edgeB, t, u, p);
+                    if (edgeA == n)
+                        edgeA = 0;
+                    if (edgeB == m)
+                        edgeB = 0;
+                    rc = AddJunction(p, i, edgeA, n, k, edgeB, m, t, u);
                 }
             }
         }

@@ -2,6 +2,8 @@
 // the remaining threads are walked into closed contours, once per mode.
 #include "base/geometry/clipper/ZTRealPolyClipper.h"
 
+#include <climits>
+
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/geometry/ZTRealContour.h"
@@ -24,7 +26,16 @@ int32_t ZTRealPolyClipper::AssembleResult(int32_t mode, const ZTRealPolygon &a, 
     if (rc == 0)
         rc = AddIsolatedLoops(mode, result);
 
+    // No traced contour holds more points than all threads together: one block for them.
     ZTRealPointArr points;
+    if (rc == 0) {
+        int64_t total = 0;
+        for (const ZTPolyThreadArr *threads : {&aSubjectThreads, &aClipperThreads})
+            for (int32_t i = 0; i < threads->GetCount(); ++i)
+                total += threads->GetAt(i)->GetCount();
+        if (total > 0 && total < INT32_MAX)
+            points.SetSize(static_cast<int32_t>(total));
+    }
     while (rc == 0) {
         ZTPolyThread *start = PickStartThread(mode);
         if (!start)
