@@ -384,6 +384,28 @@ int32_t SqlInsert(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey)
     return mgr.Insert(*copy, generateKey, 1);
 }
 
+int32_t SqlInsertReturningKey(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, ZTObjArr &keys) {
+    if (!mgr.GetAccess())
+        return ZTErr::SQL_DISCON;
+    DataSetPtr copy(row.Clone());
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    int32_t rc = mgr.Insert(*copy, generateKey, 1);
+    if (rc)
+        return rc;
+    DataSetPtr key(copy->NewKeyObj());
+    if (!key)
+        return ZTErr::ALLOCERR;
+    rc = keys.AddOwned(key.get());
+    if (rc == 0)
+        key.release();
+    return rc;
+}
+
+int32_t SqlInsertInPlace(GenericDBMgr &mgr, ZTDataSet2 &row, int32_t generateKey) {
+    return mgr.Insert(row, generateKey, 1);
+}
+
 int32_t SqlInsertKeyed(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, int32_t requiredColumn,
                        int32_t code) {
     const void *p = row.ColumnAddress(requiredColumn);

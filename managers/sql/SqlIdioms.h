@@ -117,6 +117,11 @@ template <class Row> int32_t SqlReplaceInPlace(GenericDBMgr &mgr, ZTDataSet2 *ca
 // Insert: a copy of row inserted (a key drawn for it when generateKey and its key is 0); the
 // caller's row is not changed; a copy enters the cache.
 int32_t SqlInsert(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey);
+// Insert whose caller needs the drawn key: on success a key object of the inserted copy is
+// appended to keys.
+int32_t SqlInsertReturningKey(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, ZTObjArr &keys);
+// Insert of the caller's row itself, so that a drawn key lands in it.
+int32_t SqlInsertInPlace(GenericDBMgr &mgr, ZTDataSet2 &row, int32_t generateKey);
 // InsertKeyed: required column 0 gives code without touching the database; else as Insert.
 int32_t SqlInsertKeyed(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, int32_t requiredColumn,
                        int32_t code);
