@@ -989,6 +989,39 @@ def op_body(model, c, op):
     return body
 
 
+def wrap(line, limit=120):
+    """A long call broken after the commas of its outermost argument list, continuation lines
+    aligned after its opening parenthesis."""
+    if len(line) <= limit or '(' not in line:
+        return [line]
+    open_at = line.index('(')
+    indent = ' ' * (open_at + 1)
+    parts = []
+    depth = 0
+    start = 0
+    in_string = False
+    for i, ch in enumerate(line):
+        if ch == '"' and (i == 0 or line[i - 1] != '\\'):
+            in_string = not in_string
+        if in_string:
+            continue
+        if ch in '({[':
+            depth += 1
+        elif ch in ')}]':
+            depth -= 1
+        elif ch == ',' and depth == 1:
+            parts.append(line[start:i + 1])
+            start = i + 2
+    parts.append(line[start:])
+    out = [parts[0]]
+    for part in parts[1:]:
+        if len(out[-1]) + 1 + len(part) <= limit:
+            out[-1] += ' ' + part
+        else:
+            out.append(indent + part)
+    return out
+
+
 def class_constants(c):
     out = []
     for op in c.ops:
@@ -1046,7 +1079,8 @@ def classes_source(model, stem, classes, note):
             for a in op.args:
                 if not re.search(r'\b%s\b' % re.escape(a.name), text):
                     out.append('    (void)%s; // not used by the statement' % a.name)
-            out.extend(body)
+            for line in body:
+                out.extend(wrap(line))
             out.append('}')
             out.append('')
     return '\n'.join(out)
