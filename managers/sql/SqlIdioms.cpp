@@ -16,11 +16,13 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int32_t kEndOfData = 1; // fetch result when no row is left
+constexpr int32_t kEndOfData = 1;             // fetch result when no row is left
+constexpr size_t kMaxStatementLength = 65535; // an 8-bit string's 16-bit length
 
 struct DataSetDeleter {
     void operator()(ZTDataSet2 *p) const { delete p; }
@@ -430,6 +432,28 @@ int32_t SqlNewKey(GenericDBMgr &mgr, ZTDataSet2 &row) {
 
 int32_t SqlDeleteMany(GenericDBMgr &mgr, const ZTObjArr &keys) {
     return mgr.DeleteMany(keys, 0);
+}
+
+// --- list markers ---
+
+int32_t SqlFillKeyList(ZTString &sql, const char *marker, const ZTKeyArr &keys) {
+    std::string list;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        if (i)
+            list += ',';
+        list += std::to_string(keys.GetAt(i));
+    }
+    const std::string find(marker ? marker : "");
+    if (find.empty())
+        return 0;
+    std::string text(sql.GetText(), sql.GetLength());
+    for (size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + list.size())) {
+        text.replace(at, find.size(), list);
+        if (text.size() > kMaxStatementLength)
+            return ZTErr::ARR_OVERFL;
+    }
+    sql = text.c_str();
+    return 0;
 }
 
 // --- chains ---

@@ -105,6 +105,12 @@ int32_t SqlLoadRowsByList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, 
 int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTObjArr &keys,
                              const char *tail, SqlBinds binds, ZTObjArr &out, uint32_t flags = SqlFlag::None);
 
+// Hand-written statements with a list marker ("%IN%" and the like, which the placeholder
+// expander must never see): every occurrence of marker replaced by the keys in decimal joined
+// by ",", in one statement. A text that would outgrow an 8-bit string is refused (0x70023)
+// and left unchanged, never cut.
+int32_t SqlFillKeyList(ZTString &sql, const char *marker, const ZTKeyArr &keys);
+
 // Cache replacement of a per-table class: row assigned into cached in place when both are of
 // Row's class, else the base behaviour.
 template <class Row> int32_t SqlReplaceInPlace(GenericDBMgr &mgr, ZTDataSet2 *cached, const ZTDataSet2 &row) {

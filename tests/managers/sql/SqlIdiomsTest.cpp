@@ -476,3 +476,23 @@ TEST(SqlChainGuardTest, AKeyMetTwiceStopsTheWalk) {
 }
 
 } // namespace sql_idioms_test
+
+namespace sql_idioms_test {
+
+TEST(SqlFillKeyListTest, EveryMarkerGetsTheKeysAndAnOverlongTextIsRefused) {
+    ZTKeyArr keys;
+    for (int32_t k : {7, 12, 3})
+        keys.Add(k);
+    ZTString sql("SELECT %A FROM %T WHERE stbkeyi IN ( %IN% ) OR stbcoli IN ( %IN% )");
+    ASSERT_EQ(SqlFillKeyList(sql, "%IN%", keys), 0);
+    EXPECT_EQ(std::string(sql.GetText()), "SELECT %A FROM %T WHERE stbkeyi IN ( 7,12,3 ) OR stbcoli IN ( 7,12,3 )");
+
+    ZTKeyArr many;
+    for (int32_t k = 1000000; k < 1010000; ++k)
+        many.Add(k);
+    ZTString big("SELECT stbkeyi FROM stb WHERE stbkeyi IN ( %IN% )");
+    EXPECT_EQ(SqlFillKeyList(big, "%IN%", many), ZTErr::ARR_OVERFL);
+    EXPECT_EQ(std::string(big.GetText()), "SELECT stbkeyi FROM stb WHERE stbkeyi IN ( %IN% )");
+}
+
+} // namespace sql_idioms_test
