@@ -41,6 +41,9 @@ ARG_KINDS = {
     'outint32': (False, 'int32_t &', True),
     'outint16': (False, 'int16_t &', True),
     'outtext': (False, 'ZTWString &', True),
+    # Any other type, declared with a uses line: in (const reference) or in/out (reference).
+    'cref': (True, 'const {0} &', False),
+    'ref': (True, '{0} &', True),
 }
 # What a bound value of each kind (or column type) binds as.
 BIND_OF_KIND = {'int32': 'Int', 'int16': 'Short', 'real': 'Double', 'text': 'WText', 'date': 'Date'}
@@ -304,10 +307,11 @@ def parse_data_file(path, stem, uses):
             if first == 'uses':
                 current = None
                 words = line.tokens[1:]
-                if (len(words) != 3 or words[0][0] != 'word' or words[1][0] != 'str' or words[2][0] != 'word' or
-                        not words[2][1].startswith('base=')):
-                    fail(line.where, 'a uses line is: uses <Class> "<header>" base=<generated class>')
-                uses.append((words[0][1], words[1][1], words[2][1][5:], line.where))
+                if (len(words) not in (2, 3) or words[0][0] != 'word' or words[1][0] != 'str' or
+                        (len(words) == 3 and (words[2][0] != 'word' or not words[2][1].startswith('base=')))):
+                    fail(line.where, 'a uses line is: uses <Class> "<header>" [base=<generated class>]')
+                base = words[2][1][5:] if len(words) == 3 else None
+                uses.append((words[0][1], words[1][1], base, line.where))
                 continue
             if first_kind != 'word' or first not in ('class', 'manager') or len(line.tokens) < 2:
                 fail(line.where, 'an entry starts with "class <Name>" or "manager <Name>"')
@@ -481,9 +485,11 @@ class Model:
                 fail(where, 'bad class name "%s"' % name)
             if name in self.data_classes and name not in self.headers:
                 fail(where, 'class %s is generated; uses names hand-written classes' % name)
-            if name in self.headers and (self.headers[name], self.data_classes[name]) != (header, self.data_classes.get(base)):
+            if name in self.headers and (self.headers[name], self.data_classes.get(name)) != (
+                    header, self.data_classes.get(base) if base else None):
                 fail(where, 'class %s is declared differently elsewhere' % name)
-            self.data_classes[name] = self.entry_of_class(base, where)
+            if base:
+                self.data_classes[name] = self.entry_of_class(base, where)
             self.headers[name] = header
         self.registry = read_manager_list(os.path.join(data_dir, 'managers.list'))
         self.check()
@@ -584,7 +590,10 @@ class Model:
 
     def check_arg_classes(self, args, where):
         for a in args:
-            if a.cls:
+            if a.kind in ('ref', 'cref'):
+                if a.cls not in self.data_classes and a.cls not in self.headers:
+                    fail(where, 'type %s is neither generated nor declared with a uses line' % a.cls)
+            elif a.cls:
                 self.entry_of_class(a.cls, where)
 
     def value_of(self, op, ref, where):
@@ -594,7 +603,7 @@ class Model:
         if arg is None:
             fail(where, '%s is not an argument of %s' % (name, op.name))
         if column:
-            if not arg.cls:
+            if not arg.cls or arg.cls not in self.data_classes:
                 fail(where, 'argument %s has no columns' % name)
             cols = [c for c in self.columns_of_class(arg.cls, where) if c.name == column]
             if not cols:
