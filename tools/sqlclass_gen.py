@@ -77,6 +77,11 @@ IDIOM_ATTRS = {
 FLAG_WORDS = {'append': 'SqlFlag::Append', 'keep': 'SqlFlag::KeepPartial', 'nocache': 'SqlFlag::NoCache'}
 STATEMENT_IDIOMS = ('LoadRows', 'CountQuery', 'LoadKeyNames', 'LoadIntColumn', 'ExecuteStatement')
 
+# Names an operation may not take: the operations every SQL class or manager inherits.
+RESERVED_SQL = {'CacheReplace', 'CacheMerge', 'CacheAdd', 'CacheDropAll', 'GetAccess', 'GetCache'}
+RESERVED_MGR = {'Hash', 'Hash64', 'GetClassId', 'IsEqual', 'Compare', 'Clone', 'HashValue', 'QueryInterface',
+                'AddRef', 'Release', 'GetCount', 'Registry', 'Cache', 'GetSessionSQLAccess'}
+
 # Registration kinds of managers.list and the constructor arguments they stand for.
 REG_KINDS = ('session', 'objectmodel', 'model', 'model-cached', 'table-cached', 'table-uncached', 'factory')
 FORM_OF_KIND = {'table-cached': 'cached', 'table-uncached': 'cached', 'factory': 'factory'}
@@ -637,6 +642,8 @@ class Model:
 
     def check_op(self, c, op):
         where = op.where
+        if op.name in RESERVED_SQL:
+            fail(where, '%s is an operation every SQL class has' % op.name)
         self.check_arg_classes(op.args, where)
         idiom = op.idiom
         texts = [op.sql, op.head, op.tail]
@@ -778,6 +785,8 @@ class Model:
             fail(m.where, 'SQL class %s is not described' % m.sql)
         seen = {}
         for op in m.ops:
+            if op.name in RESERVED_MGR:
+                fail(op.where, '%s is an operation every manager has' % op.name)
             self.check_arg_classes(op.args, op.where)
             sig = (op.name, op.signature())
             if sig in seen:
