@@ -16,11 +16,13 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int32_t kEndOfData = 1; // fetch result when no row is left
+constexpr int32_t kEndOfData = 1;             // fetch result when no row is left
+constexpr size_t kMaxStatementLength = 65535; // an 8-bit string's 16-bit length
 
 struct DataSetDeleter {
     void operator()(ZTDataSet2 *p) const { delete p; }
@@ -215,8 +217,8 @@ int32_t SqlLoadKeys(GenericDBMgr &mgr, ZTObjArr &out, const std::function<int32_
     return rc;
 }
 
-int32_t SqlLoadOne(GenericDBMgr &mgr, const ZTDataSet2 &key, ZTDataSet2 &stackRow, ZTDataSet2 &out,
-                   int32_t notFound, const std::function<void(ZTDataSet2 &to, const ZTDataSet2 &from)> &assign) {
+int32_t SqlLoadOne(GenericDBMgr &mgr, const ZTDataSet2 &key, ZTDataSet2 &stackRow, ZTDataSet2 &out, int32_t notFound,
+                   const std::function<void(ZTDataSet2 &to, const ZTDataSet2 &from)> &assign) {
     out.Clear();
     if (!mgr.GetAccess())
         return 0;
@@ -299,8 +301,8 @@ int32_t SqlLoadIntColumn(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *s
     return rc;
 }
 
-int32_t SqlLoadRowsByList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTKeyArr &keys,
-                          const char *tail, SqlBinds binds, ZTObjArr &out, uint32_t flags, int32_t chunk) {
+int32_t SqlLoadRowsByList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTKeyArr &keys, const char *tail,
+                          SqlBinds binds, ZTObjArr &out, uint32_t flags, int32_t chunk) {
     if (!(flags & SqlFlag::Append))
         out.Reset(0);
     if (!mgr.GetAccess() || keys.GetCount() == 0)
@@ -361,7 +363,7 @@ int32_t SqlExecute(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, Sq
 
 int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table) {
     ZTObjHashTable *cache = mgr.GetCache();
-    if (!cache || !table)
+    if (!cache || !table || cache->GetCount() == 0)
         return 0;
     // Collected first: the walk must not see the table change under it.
     std::vector<ZTObject *> doomed;
@@ -382,6 +384,28 @@ int32_t SqlInsert(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey)
     if (!copy)
         return ZTErr::ALLOCERR;
     return mgr.Insert(*copy, generateKey, 1);
+}
+
+int32_t SqlInsertReturningKey(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, ZTObjArr &keys) {
+    if (!mgr.GetAccess())
+        return ZTErr::SQL_DISCON;
+    DataSetPtr copy(row.Clone());
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    int32_t rc = mgr.Insert(*copy, generateKey, 1);
+    if (rc)
+        return rc;
+    DataSetPtr key(copy->NewKeyObj());
+    if (!key)
+        return ZTErr::ALLOCERR;
+    rc = keys.AddOwned(key.get());
+    if (rc == 0)
+        key.release();
+    return rc;
+}
+
+int32_t SqlInsertInPlace(GenericDBMgr &mgr, ZTDataSet2 &row, int32_t generateKey) {
+    return mgr.Insert(row, generateKey, 1);
 }
 
 int32_t SqlInsertKeyed(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, int32_t requiredColumn,
@@ -408,6 +432,28 @@ int32_t SqlNewKey(GenericDBMgr &mgr, ZTDataSet2 &row) {
 
 int32_t SqlDeleteMany(GenericDBMgr &mgr, const ZTObjArr &keys) {
     return mgr.DeleteMany(keys, 0);
+}
+
+// --- list markers ---
+
+int32_t SqlFillKeyList(ZTString &sql, const char *marker, const ZTKeyArr &keys) {
+    std::string list;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        if (i)
+            list += ',';
+        list += std::to_string(keys.GetAt(i));
+    }
+    const std::string find(marker ? marker : "");
+    if (find.empty())
+        return 0;
+    std::string text(sql.GetText(), sql.GetLength());
+    for (size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + list.size())) {
+        text.replace(at, find.size(), list);
+        if (text.size() > kMaxStatementLength)
+            return ZTErr::ARR_OVERFL;
+    }
+    sql = text.c_str();
+    return 0;
 }
 
 // --- chains ---

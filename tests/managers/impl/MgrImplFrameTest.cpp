@@ -1,6 +1,7 @@
 // The manager frame on generated probe managers in a real registry: forwarding to the SQL class
 // over the session's cursor and the registry's cache, the shared virtual operations, and the
 // reference counting of the session lookup.
+#include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/object/ZTErrors.h"
@@ -66,6 +67,9 @@ TEST_F(MgrImplFrameTest, OperationsRunTheSqlClassOnTheSessionCursorAndTheRegistr
     int32_t echoed = 0;
     EXPECT_EQ(mgr->Echo(17, echoed), 0);
     EXPECT_EQ(echoed, 17);
+    ZTKeyValueMap counts; // a type declared in the data for a hand-written operation
+    EXPECT_EQ(mgr->CountColours(counts), 0);
+    EXPECT_EQ(counts.GetKeys().GetCount(), 1);
 
     // Every lookup of the session gives its reference back.
     EXPECT_EQ(session->lookups, 3);

@@ -2,6 +2,7 @@
 #include "managers/impl/ProbeStbMgrImpl.h"
 #include "managers/sql/ProbeStbMgr.h"
 
+#include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/stbData.h"
 #include "managers/sql/SqlIdioms.h"
@@ -20,4 +21,8 @@ int32_t ProbeStbMgr::MoveColour(int32_t colour) {
 int32_t ProbeStbMgrImpl::Echo(int32_t value, int32_t &result) {
     result = value;
     return 0;
+}
+
+int32_t ProbeStbMgrImpl::CountColours(ZTKeyValueMap &counts) {
+    return counts.Set(1, 2);
 }
