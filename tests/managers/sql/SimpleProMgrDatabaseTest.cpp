@@ -253,6 +253,9 @@ TEST_F(SimpleProMgrDatabaseTest, VersionGuardRefusesAStaleUpdate) {
     EXPECT_EQ(version, 4);
     ASSERT_EQ(mgr.UpdateAreaValues(proKeyObj(7, 10), 12.5, 3.0), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM pro WHERE proaraf = 12.5 AND proarrf = 3"), 1);
+    // The cached row of the element was dropped: the next load shows the new areas.
+    ASSERT_EQ(mgr.LoadByKey(proKeyObj(7, 10), loaded), 0);
+    EXPECT_EQ(loaded.proaraf, 12.5);
 }
 
 // Deleting one variant of an element in two leaves the other variant and its components;

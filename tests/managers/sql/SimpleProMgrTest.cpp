@@ -10,6 +10,7 @@
 #include "datamodel/aufData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prorefData.h"
 #include "datamodel/rafData.h"
@@ -397,9 +398,19 @@ TEST_F(SimpleProMgrTest, DeleteCascadeChoosesTheListByTheNumberOfVariants) {
         EXPECT_EQ(rows.GetCount(), c.remaining);
         EXPECT_EQ(rows.Find(proKeyObj(40, 10)), nullptr);
     }
-    // Variant 0 stands for the whole element: no count.
+    // Variant 0 stands for the whole element: no count. Cached rows of the tables the lists
+    // delete from leave the cache; rows of other tables stay.
+    komData component;
+    component.komkeyi = 60;
+    component.komprokeyi = 40;
+    ASSERT_EQ(cache.Add(komKeyObj(60, 0), component.Clone()), 0);
+    kavData variant;
+    variant.kavkeyi = 10;
+    ASSERT_EQ(cache.Add(kavKeyObj(10), variant.Clone()), 0);
     SimpleProMgr mgr(&cursor, &cache);
     ASSERT_EQ(mgr.DeleteCascade(proKeyObj(40, 0)), 0);
+    EXPECT_EQ(cache.Find(komKeyObj(60, 0)), nullptr);
+    EXPECT_NE(cache.Find(kavKeyObj(10)), nullptr);
     EXPECT_EQ(cursor.statements.size(), 23u);
     EXPECT_EQ(cursor.statements.back().sql, "DELETE /*+ INDEX(wob wob_i2) */ FROM wob WHERE wobobjkeyi = :1 AND wobtyps = 170");
 }
