@@ -22,6 +22,12 @@ TYPES = {
     'blob': (9, 'ZTBinary', 'BLOB'),
     'text': (14, 'ZTWString', None),
 }
+# The named constants of db/ZTTableDesc.h that the generated code writes for codes and bits.
+TYPE_NAMES = {'int16': 'Int16', 'int32': 'Int32', 'real': 'Real', 'date': 'Date', 'blob': 'Blob', 'text': 'Text'}
+FLAG_NAMES = ((1, 'Key'), (2, 'Nullable'), (4, 'Match'), (8, 'Reference'))
+# The libraries generated classes go to: the data model, or the database layer below it for the
+# tables of its own (configuration and key counters), whose code must not reach up.
+LIBS = ('datamodel', 'db')
 FLAGS = {0, 1, 2, 8, 9, 10, 12, 13, 14}
 KINDS = ('table', 'record', 'external', 'descriptor')
 IDENT = re.compile(r'^[A-Za-z_][A-Za-z0-9_]*$')
@@ -81,6 +87,7 @@ class Entry:
         self.reg = set()
         self.hash = None  # ('fixed', column, value column) or ('computed',)
         self.struct = None  # descriptor entries: the plain record that holds one row
+        self.lib = 'datamodel'
         self.columns = []
 
     def where(self):
@@ -97,6 +104,10 @@ class Entry:
     @property
     def header(self):
         return self.struct if self.kind == 'descriptor' else (self.row or self.key).name
+
+    @property
+    def include(self):
+        return '%s/%s.h' % (self.lib, self.header)
 
     @property
     def assign_function(self):
@@ -135,6 +146,10 @@ def parse_header(words, entry, where):
             if not parts <= {'row', 'key'}:
                 fail(where, 'reg takes row, key, row,key or none')
             entry.reg = parts
+        elif attr == 'lib':
+            if value not in LIBS:
+                fail(where, 'lib takes %s' % ' or '.join(LIBS))
+            entry.lib = value
         elif attr == 'hash':
             if value == 'computed':
                 entry.hash = ('computed',)
@@ -385,7 +400,7 @@ def class_declaration(entry, cls, columns, is_key):
 
 def descriptor_header_text(entry):
     out = ['// ' + HEADER_NOTE.format(entry.source + '.schema'), '#pragma once', '']
-    lines = [l for l in includes_for(entry) if 'ZTDataSet2.h' not in l] + ['#include "datamodel/ZTTableDesc.h"']
+    lines = [l for l in includes_for(entry) if 'ZTDataSet2.h' not in l] + ['#include "db/ZTTableDesc.h"']
     out.extend(sorted(lines))
     out.extend(['', '#include <cstdint>', ''])
     out.append('// One row of table %s, held without the record operations: its columns and its' % entry.name)
@@ -520,25 +535,26 @@ def class_definition(entry, cls, columns, is_key, desc):
     out.append('')
     if entry.hash[0] == 'fixed':
         out.append('int32_t %s::HashColumn() const {' % n)
-        out.append('    return %d;' % entry.hash[1])
+        out.append('    return kHashColumn_%s;' % entry.header)
         out.append('}')
         out.append('')
     out.append('const char *%s::TableName() const {' % n)
     out.append('    return %s.name;' % desc)
     out.append('}')
     out.append('')
+    count_expr = '%s.%s' % (desc, 'keyCount' if is_key else 'columnCount')
     out.append('int32_t %s::ColumnCount() const {' % n)
-    out.append('    return %d;' % count)
+    out.append('    return %s;' % count_expr)
     out.append('}')
     out.append('')
     for ret, op, field in (('int32_t', 'ColumnType', 'type'), ('int16_t', 'ColumnFlags', 'flags'),
                            ('int32_t', 'ColumnLength', 'length')):
         out.append('%s %s::%s(int32_t i) const {' % (ret, n, op))
-        out.append('    return ztdm::ColumnAt(%s, %d, i).%s;' % (desc, count, field))
+        out.append('    return ztdm::ColumnAt(%s, %s, i).%s;' % (desc, count_expr, field))
         out.append('}')
         out.append('')
     out.append('ZTString %s::ColumnName(int32_t i) const {' % n)
-    out.append('    return ZTString(ztdm::ColumnAt(%s, %d, i).name);' % (desc, count))
+    out.append('    return ZTString(ztdm::ColumnAt(%s, %s, i).name);' % (desc, count_expr))
     out.append('}')
     out.append('')
     out.append('void *%s::ColumnAddress(int32_t i) const {' % n)
@@ -572,11 +588,17 @@ def class_definition(entry, cls, columns, is_key, desc):
     return out
 
 
+def flags_expression(flags):
+    names = ['ZTColumnFlags::' + name for bit, name in FLAG_NAMES if flags & bit]
+    return ' | '.join(names) if names else '0'
+
+
 def source_text(stem, entries):
     out = ['// ' + HEADER_NOTE.format(stem + '.schema'), '']
     for e in entries:
-        out.append('#include "datamodel/%s.h"' % e.header)
-    out.extend(['', '#include "datamodel/GeneratedSupport.h"', '#include "platform/sys/Memory.h"', ''])
+        out.append('#include "%s"' % e.include)
+    out.extend(['', '#include "db/GeneratedSupport.h"', '#include "platform/sys/Memory.h"', '',
+                '#include <iterator>', ''])
     out.extend(maker_declarations([c for e in entries for c in e.classes]))
     out.append('')
     for e in entries:
@@ -585,10 +607,13 @@ def source_text(stem, entries):
         out.append('')
         out.append('const ZTColumnDesc kColumns_%s[] = {' % e.header)
         for c in e.columns:
-            out.append('    ztdm::Column(%s, %d, %d, %d),' % (cpp_string(c.name), c.code, c.length, c.flags))
+            out.append('    ztdm::Column(%s, ZTColumnType::%s, %d, %s),' %
+                       (cpp_string(c.name), TYPE_NAMES[c.type_word], c.length, flags_expression(c.flags)))
         out.append('};')
-        out.append('const ZTTableDesc %s = {%s, kColumns_%s, %d, %d};' %
-                   (desc, cpp_string(e.name), e.header, len(e.columns), e.key_count))
+        out.append('const ZTTableDesc %s = {%s, kColumns_%s, std::size(kColumns_%s), ztdm::KeyCount(kColumns_%s)};' %
+                   (desc, cpp_string(e.name), e.header, e.header, e.header))
+        if e.hash and e.hash[0] == 'fixed':
+            out.append('constexpr int32_t kHashColumn_%s = %d;' % (e.header, e.hash[1]))
         out.append('')
         out.append('} // namespace')
         out.append('')
@@ -623,7 +648,7 @@ def catalog_text(entries):
     out.append('#include "tests/datamodel/GeneratedCatalog.h"')
     out.append('')
     for e in entries:
-        out.append('#include "datamodel/%s.h"' % e.header)
+        out.append('#include "%s"' % e.include)
     out.append('')
     classes = [(e, c) for e in entries for c in e.classes]
     out.extend(maker_declarations([c for e, c in classes]))
@@ -690,15 +715,17 @@ def ddl_text(entries):
 
 # --- driver ---------------------------------------------------------------------------------
 
-def outputs(entries, registry):
+def outputs(entries, registry, lib):
     files = {}
     groups = {}
     for e in entries:
-        if e.kind != 'external':
-            files['include/datamodel/%s.h' % e.header] = lambda e=e: header_text(e)
+        if e.kind != 'external' and e.lib == lib:
+            files['include/%s' % e.include] = lambda e=e: header_text(e)
             groups.setdefault(e.source, []).append(e)
     for stem, group in groups.items():
         files['src/Tables_%s.cpp' % stem] = lambda stem=stem, group=group: source_text(stem, group)
+    if lib != 'datamodel':
+        return files
     files['src/RegistryTable.cpp'] = lambda: registry_text(registry)
     files['catalog/GeneratedCatalog.cpp'] = lambda: catalog_text([e for e in entries if e.kind in ('table', 'record')])
     files['schema.sql'] = lambda: ddl_text(entries)
@@ -724,13 +751,14 @@ def main():
     parser.add_argument('--out', required=True)
     parser.add_argument('--list', action='store_true')
     parser.add_argument('--pending', action='store_true', help='name the registered names without a class')
+    parser.add_argument('--lib', default='datamodel', choices=LIBS, help='the library whose classes to write')
     args = parser.parse_args()
     try:
         entries, registry, pending = load(args.schema)
     except (SchemaError, OSError) as e:
         print('datamodel_gen: error: %s' % e, file=sys.stderr)
         return 1
-    files = outputs(entries, registry)
+    files = outputs(entries, registry, args.lib)
     if args.list:
         for name in sorted(files):
             print(os.path.join(args.out, name))

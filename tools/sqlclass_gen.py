@@ -695,10 +695,15 @@ class Model:
                 fail(where, 'chunk takes 1 to 1000')
             if a.kind == 'objs' and chunk != '1000':
                 fail(where, 'key-object lists are cut by the IN-list builder, chunk does not apply')
-        if idiom in ('Insert', 'InsertKeyed', 'Update'):
+        if idiom == 'Insert':
+            shape = [a.kind for a in op.args]
+            if shape not in (['row'], ['row', 'out'], ['outrow']):
+                fail(where, 'Insert takes (row <Row> r), (row <Row> r, out keys) or (outrow <Row> r)')
+        if idiom in ('InsertKeyed', 'Update'):
             rows = [a for a in op.args if a.kind == 'row']
             if len(rows) != 1 or op.args[-1].kind != 'row':
                 fail(where, '%s takes the row as its last argument' % idiom)
+        if idiom in ('Insert', 'InsertKeyed', 'Update'):
             generate = op.attrs.get('generate')
             own_key = own_key_column(c.entry)
             if generate is None:
@@ -814,7 +819,7 @@ def cpp_pieces(pieces, indent):
 
 def header_of(model, cls_name):
     entry, _ = model.data_classes[cls_name]
-    return 'datamodel/%s.h' % entry.header
+    return entry.include
 
 
 FORWARDS = {'ZTObjArr', 'ZTKeyArr', 'ZTWString', 'ZTDatum'}
@@ -935,8 +940,14 @@ def op_body(model, c, op):
             body.append('    return SqlLoadRowsByKeyList(*this, row, %sHead, %s, %s, %s, %s, %s);' %
                         (op.constant, lst.name, tail, bind_list(op), out_arg, flags_of(op)))
     elif idiom == 'Insert':
-        body.append('    return SqlInsert(*this, %s, %s);' %
-                    (op.args[-1].name, 'SqlKey::Generate' if op.generate else 'SqlKey::Given'))
+        generate = 'SqlKey::Generate' if op.generate else 'SqlKey::Given'
+        shape = [a.kind for a in op.args]
+        if shape == ['row', 'out']:
+            body.append('    return SqlInsertReturningKey(*this, %s, %s, %s);' % (op.args[0].name, generate, out_arg))
+        elif shape == ['outrow']:
+            body.append('    return SqlInsertInPlace(*this, %s, %s);' % (op.args[0].name, generate))
+        else:
+            body.append('    return SqlInsert(*this, %s, %s);' % (op.args[0].name, generate))
     elif idiom == 'InsertKeyed':
         body.append('    return SqlInsertKeyed(*this, %s, %s, %s, %s);' %
                     (op.args[-1].name, 'SqlKey::Generate' if op.generate else 'SqlKey::Given',

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "base/core/object/ZTObject.h"
+#include "platform/sys/Memory.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
 
 class SQLAccess;
 class ZTObjHashTable;
@@ -22,8 +22,8 @@ public:
     explicit MgrImplBase(ZTUnknown *registry) : m_registry(registry) {}
 
     // Managers come from the library allocator: running out of memory is a null result.
-    static void *operator new(std::size_t size) noexcept { return ::operator new(size, std::nothrow); }
-    static void operator delete(void *block) noexcept { ::operator delete(block); }
+    static void *operator new(std::size_t size) noexcept { return psys::Alloc(size); }
+    static void operator delete(void *block) noexcept { psys::Free(block); }
 
     int32_t GetClassId() const override { return Interface::kInterfaceId; }
     int32_t HashValue() const override { return Interface::kInterfaceId; }

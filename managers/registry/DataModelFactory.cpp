@@ -6,7 +6,7 @@
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/RegistrationList.h"
 
-#include <new>
+#include "platform/sys/Memory.h"
 
 namespace {
 
@@ -24,11 +24,11 @@ DataModelFactory::~DataModelFactory() {
 }
 
 void *DataModelFactory::operator new(std::size_t size) noexcept {
-    return ::operator new(size, std::nothrow);
+    return psys::Alloc(size);
 }
 
 void DataModelFactory::operator delete(void *block) noexcept {
-    ::operator delete(block);
+    psys::Free(block);
 }
 
 DataModelFactory *DataModelFactory::GetCurrent() {
@@ -37,7 +37,7 @@ DataModelFactory *DataModelFactory::GetCurrent() {
 
 int32_t DataModelFactory::CreateManagers(const ZTWString &) {
     int32_t rc = 0;
-    m_cache = new (std::nothrow) ZTObjHashTable;
+    m_cache = psys::New<ZTObjHashTable>();
     if (!m_cache)
         rc = ZTErr::ALLOCERR;
     else
@@ -82,7 +82,7 @@ void DataModelFactory::ReleaseManagers() {
     }
     if (m_cache) {
         m_cache->Clear();
-        delete m_cache;
+        psys::Delete(m_cache);
         m_cache = nullptr;
     }
 }

@@ -16,8 +16,8 @@ class DataModelFactory : public ZTUnknown {
 public:
     static constexpr int32_t kClassId = 4762;
     static constexpr int32_t kRegistryId = 4627;
-    static constexpr int32_t kRegistryBuckets = 8003;   // one bucket per interface id in use
-    static constexpr int32_t kCacheBuckets = 0xFF7FF;   // about a million rows
+    static constexpr int32_t kRegistryBuckets = 8003; // one bucket per interface id in use
+    static constexpr int32_t kCacheBuckets = 0xFF7FF; // about a million rows
 
     DataModelFactory();
     ~DataModelFactory() override;

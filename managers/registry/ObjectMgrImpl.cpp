@@ -4,7 +4,7 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/object/ZTErrors.h"
 
-#include <new>
+#include "platform/sys/Memory.h"
 
 ObjectMgrImpl::ObjectMgrImpl(ZTUnknown *owner, const ZTWString &name, int32_t interfaceId, int32_t buckets)
     : m_owner(owner), m_name(name), m_interfaceId(interfaceId), m_table(buckets > 0 ? buckets : 0) {
@@ -18,11 +18,11 @@ ObjectMgrImpl::~ObjectMgrImpl() {
 }
 
 void *ObjectMgrImpl::operator new(std::size_t size) noexcept {
-    return ::operator new(size, std::nothrow);
+    return psys::Alloc(size);
 }
 
 void ObjectMgrImpl::operator delete(void *block) noexcept {
-    ::operator delete(block);
+    psys::Free(block);
 }
 
 int32_t ObjectMgrImpl::Compare(const ZTObject &other) const {

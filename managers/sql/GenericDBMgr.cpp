@@ -18,11 +18,11 @@
 namespace {
 
 // Template ids of the default statement table.
-constexpr int16_t kSelectByKey = 1;   // SELECT %A FROM %T WHERE %K
-constexpr int16_t kUpdateByKey = 4;   // UPDATE %T SET %N WHERE %K
-constexpr int16_t kDeleteMatch = 6;   // DELETE FROM %T WHERE %M
-constexpr int16_t kSelectMatch = 7;   // SELECT %A FROM %T WHERE %M
-constexpr int32_t kEndOfData = 1;     // fetch result when no row is left
+constexpr int16_t kSelectByKey = 1; // SELECT %A FROM %T WHERE %K
+constexpr int16_t kUpdateByKey = 4; // UPDATE %T SET %N WHERE %K
+constexpr int16_t kDeleteMatch = 6; // DELETE FROM %T WHERE %M
+constexpr int16_t kSelectMatch = 7; // SELECT %A FROM %T WHERE %M
+constexpr int32_t kEndOfData = 1;   // fetch result when no row is left
 
 struct DataSetDeleter {
     void operator()(ZTDataSet2 *p) const { delete p; }

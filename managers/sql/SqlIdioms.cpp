@@ -215,8 +215,8 @@ int32_t SqlLoadKeys(GenericDBMgr &mgr, ZTObjArr &out, const std::function<int32_
     return rc;
 }
 
-int32_t SqlLoadOne(GenericDBMgr &mgr, const ZTDataSet2 &key, ZTDataSet2 &stackRow, ZTDataSet2 &out,
-                   int32_t notFound, const std::function<void(ZTDataSet2 &to, const ZTDataSet2 &from)> &assign) {
+int32_t SqlLoadOne(GenericDBMgr &mgr, const ZTDataSet2 &key, ZTDataSet2 &stackRow, ZTDataSet2 &out, int32_t notFound,
+                   const std::function<void(ZTDataSet2 &to, const ZTDataSet2 &from)> &assign) {
     out.Clear();
     if (!mgr.GetAccess())
         return 0;
@@ -299,8 +299,8 @@ int32_t SqlLoadIntColumn(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *s
     return rc;
 }
 
-int32_t SqlLoadRowsByList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTKeyArr &keys,
-                          const char *tail, SqlBinds binds, ZTObjArr &out, uint32_t flags, int32_t chunk) {
+int32_t SqlLoadRowsByList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTKeyArr &keys, const char *tail,
+                          SqlBinds binds, ZTObjArr &out, uint32_t flags, int32_t chunk) {
     if (!(flags & SqlFlag::Append))
         out.Reset(0);
     if (!mgr.GetAccess() || keys.GetCount() == 0)
@@ -382,6 +382,28 @@ int32_t SqlInsert(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey)
     if (!copy)
         return ZTErr::ALLOCERR;
     return mgr.Insert(*copy, generateKey, 1);
+}
+
+int32_t SqlInsertReturningKey(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, ZTObjArr &keys) {
+    if (!mgr.GetAccess())
+        return ZTErr::SQL_DISCON;
+    DataSetPtr copy(row.Clone());
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    int32_t rc = mgr.Insert(*copy, generateKey, 1);
+    if (rc)
+        return rc;
+    DataSetPtr key(copy->NewKeyObj());
+    if (!key)
+        return ZTErr::ALLOCERR;
+    rc = keys.AddOwned(key.get());
+    if (rc == 0)
+        key.release();
+    return rc;
+}
+
+int32_t SqlInsertInPlace(GenericDBMgr &mgr, ZTDataSet2 &row, int32_t generateKey) {
+    return mgr.Insert(row, generateKey, 1);
 }
 
 int32_t SqlInsertKeyed(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, int32_t requiredColumn,

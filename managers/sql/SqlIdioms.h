@@ -74,8 +74,8 @@ int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBind
 int32_t SqlLoadKeys(GenericDBMgr &mgr, ZTObjArr &out, const std::function<int32_t(ZTObjArr &rows)> &twin);
 // LoadOne: the cached row, else generic statement 1; a key without row gives notFound (0: the
 // row stays cleared and 0 is returned).
-int32_t SqlLoadOne(GenericDBMgr &mgr, const ZTDataSet2 &key, ZTDataSet2 &stackRow, ZTDataSet2 &out,
-                   int32_t notFound, const std::function<void(ZTDataSet2 &to, const ZTDataSet2 &from)> &assign);
+int32_t SqlLoadOne(GenericDBMgr &mgr, const ZTDataSet2 &key, ZTDataSet2 &stackRow, ZTDataSet2 &out, int32_t notFound,
+                   const std::function<void(ZTDataSet2 &to, const ZTDataSet2 &from)> &assign);
 template <class Row> int32_t SqlLoadOne(GenericDBMgr &mgr, const ZTDataSet2 &key, Row &out, int32_t notFound) {
     Row row;
     return SqlLoadOne(mgr, key, row, out, notFound, [](ZTDataSet2 &to, const ZTDataSet2 &from) {
@@ -99,9 +99,8 @@ int32_t SqlLoadIntColumn(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *s
                          uint32_t flags = SqlFlag::None);
 // LoadRowsByList: one statement head + "( k1, k2, ... )" + tail per chunk of at most chunk
 // keys; rows appended as new objects, without the cache. No keys: nothing runs.
-int32_t SqlLoadRowsByList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTKeyArr &keys,
-                          const char *tail, SqlBinds binds, ZTObjArr &out, uint32_t flags = SqlFlag::None,
-                          int32_t chunk = 1000);
+int32_t SqlLoadRowsByList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTKeyArr &keys, const char *tail,
+                          SqlBinds binds, ZTObjArr &out, uint32_t flags = SqlFlag::None, int32_t chunk = 1000);
 // The same over key objects (tuples for keys of several columns).
 int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTObjArr &keys,
                              const char *tail, SqlBinds binds, ZTObjArr &out, uint32_t flags = SqlFlag::None);
@@ -118,6 +117,11 @@ template <class Row> int32_t SqlReplaceInPlace(GenericDBMgr &mgr, ZTDataSet2 *ca
 // Insert: a copy of row inserted (a key drawn for it when generateKey and its key is 0); the
 // caller's row is not changed; a copy enters the cache.
 int32_t SqlInsert(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey);
+// Insert whose caller needs the drawn key: on success a key object of the inserted copy is
+// appended to keys.
+int32_t SqlInsertReturningKey(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, ZTObjArr &keys);
+// Insert of the caller's row itself, so that a drawn key lands in it.
+int32_t SqlInsertInPlace(GenericDBMgr &mgr, ZTDataSet2 &row, int32_t generateKey);
 // InsertKeyed: required column 0 gives code without touching the database; else as Insert.
 int32_t SqlInsertKeyed(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, int32_t requiredColumn,
                        int32_t code);

@@ -9,6 +9,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/RegistrationList.h"
+#include "platform/sys/Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,28 @@ TEST(ObjectMgrImplTest, KeyedStoreAddsFindsSelectsAndRemoves) {
     EXPECT_EQ(copy->GetClassId(), 4636);
     EXPECT_EQ(static_cast<ObjectMgrImpl *>(copy)->GetCount(), 0);
     delete copy;
+}
+
+} // namespace data_model_factory_test
+
+namespace data_model_factory_test {
+
+// Running out of memory while the cache or the registry is made leaves the released state.
+TEST(DataModelFactoryTest, CreationFailureLeavesNoRegistryNoCacheAndNoCurrentFactory) {
+    for (long okAllocations : {0L, 1L}) {
+        SCOPED_TRACE(okAllocations);
+        DataModelFactory factory;
+        int32_t rc = 0;
+        {
+            psys::ScopedAllocFailure failure(okAllocations);
+            rc = factory.CreateManagers(ZTWString(u"VESK CS"));
+        }
+        EXPECT_EQ(rc, ZTErr::ALLOCERR);
+        EXPECT_EQ(factory.GetRegistry(), nullptr);
+        EXPECT_EQ(factory.GetCache(), nullptr);
+        EXPECT_EQ(DataModelFactory::GetCurrent(), nullptr);
+        EXPECT_EQ(factory.GetManager(4789), nullptr);
+    }
 }
 
 } // namespace data_model_factory_test

@@ -70,22 +70,43 @@ TEST_F(GenericDBMgrTest, OperationsSendTheDefaultTemplatesWithBindsInMarkerOrder
     ras.rasbezc = ZTWString(u"Grid");
     ras.rasvnrs = 4;
     const std::vector<Case> cases = {
-        {"LoadMatching", [&](GenericDBMgr &m) { ZTObjArr out; return m.LoadMatching(row, out); },
-         std::string("SELECT ") + kZplColumns + " FROM zpl WHERE zplabpkeyi = :1", {"int 7"}},
-        {"LoadByKey", [&](GenericDBMgr &m) { zplData r; return m.LoadByKey(zplKeyObj(5), r); },
-         std::string("SELECT ") + kZplColumns + " FROM zpl WHERE zplkeyi = :1", {"int 5"}},
-        {"Insert", [&](GenericDBMgr &m) { zplData r(row); return m.Insert(r, 0, 0); },
+        {"LoadMatching",
+         [&](GenericDBMgr &m) {
+             ZTObjArr out;
+             return m.LoadMatching(row, out);
+         },
+         std::string("SELECT ") + kZplColumns + " FROM zpl WHERE zplabpkeyi = :1",
+         {"int 7"}},
+        {"LoadByKey",
+         [&](GenericDBMgr &m) {
+             zplData r;
+             return m.LoadByKey(zplKeyObj(5), r);
+         },
+         std::string("SELECT ") + kZplColumns + " FROM zpl WHERE zplkeyi = :1",
+         {"int 5"}},
+        {"Insert",
+         [&](GenericDBMgr &m) {
+             zplData r(row);
+             return m.Insert(r, 0, 0);
+         },
          "INSERT INTO zpl ( zplkeyi, zplabpkeyi, zplbezc ) VALUES ( :1, :2, :3 )",
          {"int 5", "int 7", "text 'North'"}},
-        {"Update", [&](GenericDBMgr &m) { return m.Update(row); },
-         "UPDATE zpl SET zplabpkeyi = :2, zplbezc = :3 WHERE zplkeyi = :1", {"int 5", "int 7", "text 'North'"}},
-        {"UpdateWithVersion", [&](GenericDBMgr &m) { return m.UpdateWithVersion(ras, 3, 3); },
+        {"Update",
+         [&](GenericDBMgr &m) { return m.Update(row); },
+         "UPDATE zpl SET zplabpkeyi = :2, zplbezc = :3 WHERE zplkeyi = :1",
+         {"int 5", "int 7", "text 'North'"}},
+        {"UpdateWithVersion",
+         [&](GenericDBMgr &m) { return m.UpdateWithVersion(ras, 3, 3); },
          "UPDATE ras SET rasvgbkeyi = :2, rasbezc = :3, rasvnrs = :4, rasszls = :5, rastyps = :6, rasflgi = :7 "
          "WHERE raskeyi = :1 AND rasvnrs = 3",
          {"int 9", "int 2", "text 'Grid'", "short 4", "short 0", "short 0", "int 0"}},
-        {"DeleteMatching", [&](GenericDBMgr &m) { return m.DeleteMatching(row); }, "DELETE FROM zpl WHERE zplabpkeyi = :1",
+        {"DeleteMatching",
+         [&](GenericDBMgr &m) { return m.DeleteMatching(row); },
+         "DELETE FROM zpl WHERE zplabpkeyi = :1",
          {"int 7"}},
-        {"DeleteByKey", [&](GenericDBMgr &m) { return m.DeleteByKey(zplKeyObj(5)); }, "DELETE FROM zpl WHERE zplkeyi = :1",
+        {"DeleteByKey",
+         [&](GenericDBMgr &m) { return m.DeleteByKey(zplKeyObj(5)); },
+         "DELETE FROM zpl WHERE zplkeyi = :1",
          {"int 5"}},
     };
     for (const Case &c : cases) {
@@ -141,7 +162,11 @@ TEST_F(GenericDBMgrTest, EmptyKeyOrParentConditionIsRefusedBeforeAnyStatement) {
         {"DeleteByKey", [&] { return mgr.DeleteByKey(afn); }},
         {"DeleteMany", [&] { return mgr.DeleteMany(afnRows, 0); }},
         {"DeleteMany in lists", [&] { return mgr.DeleteMany(afnRows, 1); }},
-        {"LoadByKey", [&] { afnData r; return mgr.LoadByKey(afn, r); }},
+        {"LoadByKey",
+         [&] {
+             afnData r;
+             return mgr.LoadByKey(afn, r);
+         }},
         {"DeleteMatching", [&] { return mgr.DeleteMatching(stb); }},
         {"LoadMatching", [&] { return mgr.LoadMatching(stb, out); }},
     };
@@ -248,9 +273,9 @@ TEST_F(GenericDBMgrTest, DeleteManyRunsOneGroupPerTableInOrderOfFirstAppearance)
 
     cursor.statements.clear();
     ASSERT_EQ(mgr.DeleteMany(keys, 1), 0);
-    EXPECT_EQ(cursor.Texts(), (Strings{"DELETE FROM stb WHERE ( stbkeyi ) IN ( 1, 3 )",
-                                       "DELETE FROM zpl WHERE ( zplkeyi ) IN ( 2, 5 )",
-                                       "DELETE FROM bld WHERE ( bldkeyi ) IN ( 4 )"}));
+    EXPECT_EQ(cursor.Texts(),
+              (Strings{"DELETE FROM stb WHERE ( stbkeyi ) IN ( 1, 3 )", "DELETE FROM zpl WHERE ( zplkeyi ) IN ( 2, 5 )",
+                       "DELETE FROM bld WHERE ( bldkeyi ) IN ( 4 )"}));
 }
 
 TEST_F(GenericDBMgrTest, DeleteManyInListsCutsSingleKeysAtOneThousandAndPairsAtNineHundredNinetyNine) {
@@ -260,9 +285,17 @@ TEST_F(GenericDBMgrTest, DeleteManyInListsCutsSingleKeysAtOneThousandAndPairsAtN
         std::vector<size_t> itemsPerStatement;
     };
     const std::vector<Case> cases = {
-        {"2500 single keys", [](ZTObjArr &k) { for (int32_t i = 1; i <= 2500; ++i) k.Add(bldKeyObj(i)); },
+        {"2500 single keys",
+         [](ZTObjArr &k) {
+             for (int32_t i = 1; i <= 2500; ++i)
+                 k.Add(bldKeyObj(i));
+         },
          {1000, 1000, 500}},
-        {"1000 key pairs", [](ZTObjArr &k) { for (int32_t i = 1; i <= 1000; ++i) k.Add(bkzKeyObj(i, i + 1)); },
+        {"1000 key pairs",
+         [](ZTObjArr &k) {
+             for (int32_t i = 1; i <= 1000; ++i)
+                 k.Add(bkzKeyObj(i, i + 1));
+         },
          {999, 1}},
     };
     for (const Case &c : cases) {

@@ -68,23 +68,38 @@ TEST_F(SqlIdiomsTest, OwnStatementsAreExpandedForTheTableAndBoundOncePerMarker) 
     int32_t changed = 0;
     const std::vector<Case> cases = {
         {"LoadRows", [&](ProbeStbMgr &m) { return m.LoadAll(out); }, kSelectAll, {}},
-        {"LoadRows with a hint and a text", [&](ProbeStbMgr &m) { return m.LoadByName(ZTWString(u"Blue"), out); },
+        {"LoadRows with a hint and a text",
+         [&](ProbeStbMgr &m) { return m.LoadByName(ZTWString(u"Blue"), out); },
          "SELECT /*+ INDEX(stb stb_i2) */ " + kStbColumns + " FROM stb WHERE stbbezc = :1 ORDER BY stbkeyi",
          {"text 'Blue'"}},
-        {"LoadRows naming its table", [&](ProbeStbMgr &m) { return m.LoadFromNumber(3, out); },
-         "SELECT stbkeyi, stbnumi, stbbezc, stbcoli FROM stb WHERE stbnumi >= :1 ORDER BY stbkeyi", {"int 3"}},
-        {"CountQuery", [&](ProbeStbMgr &m) { return m.CountBetween(2, 9, count); },
-         "SELECT COUNT(*) FROM stb WHERE stbnumi BETWEEN :1 AND :2", {"int 2", "int 9"}},
-        {"LoadKeyNames with a marker used twice", [&](ProbeStbMgr &m) { return m.LoadNames(4, out); },
-         "SELECT stbkeyi, stbbezc FROM stb WHERE stbnumi = :1 OR :1 = 0 ORDER BY stbbezc", {"int 4"}},
-        {"LoadIntColumn", [&](ProbeStbMgr &m) { return m.LoadNumbers(numbers); },
-         "SELECT stbnumi FROM stb ORDER BY stbnumi", {}},
-        {"ExecuteStatement with binds out of text order", [&](ProbeStbMgr &m) { return m.Renumber(5, 6, changed); },
-         "UPDATE stb SET stbnumi = :2 WHERE stbnumi = :1", {"int 5", "int 6"}},
-        {"ExecuteStatement binding a key column", [&](ProbeStbMgr &m) { return m.RenameByKey(stbKeyObj(8), ZTWString(u"x")); },
-         "UPDATE stb SET stbbezc = :2 WHERE stbkeyi = :1", {"int 8", "text 'x'"}},
-        {"hand-written over the idioms", [&](ProbeStbMgr &m) { return m.MoveColour(3); },
-         "UPDATE stb SET stbcoli = :1 WHERE stbcoli <> :1", {"int 3"}},
+        {"LoadRows naming its table",
+         [&](ProbeStbMgr &m) { return m.LoadFromNumber(3, out); },
+         "SELECT stbkeyi, stbnumi, stbbezc, stbcoli FROM stb WHERE stbnumi >= :1 ORDER BY stbkeyi",
+         {"int 3"}},
+        {"CountQuery",
+         [&](ProbeStbMgr &m) { return m.CountBetween(2, 9, count); },
+         "SELECT COUNT(*) FROM stb WHERE stbnumi BETWEEN :1 AND :2",
+         {"int 2", "int 9"}},
+        {"LoadKeyNames with a marker used twice",
+         [&](ProbeStbMgr &m) { return m.LoadNames(4, out); },
+         "SELECT stbkeyi, stbbezc FROM stb WHERE stbnumi = :1 OR :1 = 0 ORDER BY stbbezc",
+         {"int 4"}},
+        {"LoadIntColumn",
+         [&](ProbeStbMgr &m) { return m.LoadNumbers(numbers); },
+         "SELECT stbnumi FROM stb ORDER BY stbnumi",
+         {}},
+        {"ExecuteStatement with binds out of text order",
+         [&](ProbeStbMgr &m) { return m.Renumber(5, 6, changed); },
+         "UPDATE stb SET stbnumi = :2 WHERE stbnumi = :1",
+         {"int 5", "int 6"}},
+        {"ExecuteStatement binding a key column",
+         [&](ProbeStbMgr &m) { return m.RenameByKey(stbKeyObj(8), ZTWString(u"x")); },
+         "UPDATE stb SET stbbezc = :2 WHERE stbkeyi = :1",
+         {"int 8", "text 'x'"}},
+        {"hand-written over the idioms",
+         [&](ProbeStbMgr &m) { return m.MoveColour(3); },
+         "UPDATE stb SET stbcoli = :1 WHERE stbcoli <> :1",
+         {"int 3"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,7 +181,8 @@ TEST_F(SqlIdiomsTest, GuardsAnswerWithoutAStatement) {
 }
 
 TEST_F(SqlIdiomsTest, LoadKeysGivesKeyObjectsOfTheTwinsRows) {
-    const std::string sql = "SELECT /*+ INDEX(stb stb_i2) */ " + kStbColumns + " FROM stb WHERE stbbezc = :1 ORDER BY stbkeyi";
+    const std::string sql =
+        "SELECT /*+ INDEX(stb stb_i2) */ " + kStbColumns + " FROM stb WHERE stbbezc = :1 ORDER BY stbkeyi";
     cursor.On(sql, Reply{{StbRow(4, 1, "n"), StbRow(6, 1, "n")}});
     ProbeStbMgr mgr(&cursor, &cache);
     ZTObjArr keys;
@@ -212,7 +228,7 @@ TEST_F(SqlIdiomsTest, ListLoadersRunOneStatementPerChunkAndJoinTheRowsInChunkOrd
     struct Case {
         const char *name;
         int32_t keys;
-        bool excepting;   // the loader with a scalar bind and 200 keys a statement
+        bool excepting; // the loader with a scalar bind and 200 keys a statement
         std::vector<int32_t> chunkSizes;
     };
     const std::vector<Case> cases = {
@@ -242,11 +258,13 @@ TEST_F(SqlIdiomsTest, ListLoadersRunOneStatementPerChunkAndJoinTheRowsInChunkOrd
         for (size_t i = 0; i < c.chunkSizes.size(); ++i) {
             const std::string &sql = recording.statements[i].sql;
             const int32_t last = first + c.chunkSizes[i] - 1;
-            const std::string head = c.excepting ? "SELECT " + kStbColumns + " FROM stb WHERE stbnumi <> :1 AND stbkeyi IN ( "
-                                                 : "SELECT " + kStbColumns + " FROM stb WHERE stbkeyi IN ( ";
+            const std::string head = c.excepting
+                                         ? "SELECT " + kStbColumns + " FROM stb WHERE stbnumi <> :1 AND stbkeyi IN ( "
+                                         : "SELECT " + kStbColumns + " FROM stb WHERE stbkeyi IN ( ";
             const std::string end = std::to_string(last) + " )" + (c.excepting ? "" : " ORDER BY stbkeyi");
             EXPECT_EQ(sql.compare(0, head.size(), head), 0) << sql.substr(0, 100);
-            EXPECT_EQ(sql.substr(head.size(), std::to_string(first).size() + 1), std::to_string(first) + (first == last ? " " : ","));
+            EXPECT_EQ(sql.substr(head.size(), std::to_string(first).size() + 1),
+                      std::to_string(first) + (first == last ? " " : ","));
             EXPECT_EQ(sql.substr(sql.size() - end.size()), end);
             EXPECT_EQ(recording.statements[i].binds, c.excepting ? Strings{"int 3"} : Strings{});
             EXPECT_EQ(KeyAt(out, static_cast<int32_t>(i)), first);
@@ -329,7 +347,8 @@ TEST_F(SqlIdiomsTest, GenericOperationsOfTheFrame) {
     ProbeStbMgr stb(&cursor, &cache);
     // Update ignores its int and runs template 4.
     ASSERT_EQ(stb.Update(12345, Stb(2, 20, u"b")), 0);
-    EXPECT_EQ(cursor.statements.back().sql, "UPDATE stb SET stbnumi = :2, stbbezc = :3, stbcoli = :4 WHERE stbkeyi = :1");
+    EXPECT_EQ(cursor.statements.back().sql,
+              "UPDATE stb SET stbnumi = :2, stbbezc = :3, stbcoli = :4 WHERE stbkeyi = :1");
 
     // Delete and DeleteQuiet both pass a failed delete on.
     Reply failing;

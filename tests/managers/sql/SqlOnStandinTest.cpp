@@ -191,3 +191,26 @@ TEST_F(SqlOnStandinTest, IdiomsLeaveNoRowsPendingForTheNextStatement) {
 }
 
 } // namespace sql_on_standin_test
+
+namespace sql_on_standin_test {
+
+TEST_F(SqlOnStandinTest, InsertFormsThatHandTheDrawnKeyBack) {
+    ProbeStbMgr mgr(cursor, &cache);
+    ZTObjArr keys;
+    ASSERT_EQ(mgr.InsertReturningKey(Stb(0, 1, u"returned"), keys), 0);
+    ASSERT_EQ(keys.GetCount(), 1);
+    const int32_t drawn = static_cast<stbKeyObj *>(keys.GetAt(0))->stbkeyi;
+    EXPECT_EQ(Number("SELECT stbkeyi FROM stb WHERE stbbezc = 'returned'"), drawn);
+
+    stbData row = Stb(0, 2, u"in place");
+    ASSERT_EQ(mgr.InsertInPlace(row), 0);
+    EXPECT_NE(row.stbkeyi, 0);
+    EXPECT_NE(row.stbkeyi, drawn);
+    EXPECT_EQ(Number("SELECT stbkeyi FROM stb WHERE stbbezc = 'in place'"), row.stbkeyi);
+
+    // A failed insert hands out no key.
+    EXPECT_EQ(mgr.InsertReturningKey(Stb(drawn, 1, u"twice"), keys), ZTErr::SQL_NOUNIQ);
+    EXPECT_EQ(keys.GetCount(), 1);
+}
+
+} // namespace sql_on_standin_test

@@ -105,7 +105,8 @@ protected:
         int64_t value = -1;
         if (sqlite3_open(m_file.c_str(), &file) == SQLITE_OK) {
             sqlite3_stmt *stmt = nullptr;
-            if (sqlite3_prepare_v2(file, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            if (sqlite3_prepare_v2(file, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+                sqlite3_step(stmt) == SQLITE_ROW)
                 value = sqlite3_column_int64(stmt, 0);
             sqlite3_finalize(stmt);
         }
