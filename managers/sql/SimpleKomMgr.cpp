@@ -153,8 +153,7 @@ int32_t SimpleKomMgr::InsertReturningKey(const komData &row, ZTObjArr &outKeys) 
 int32_t SimpleKomMgr::UnplaceByPro(const proKeyObj &element) {
     const komData row;
     if (element.prokavkeyi == 0)
-        return SqlExecute(*this, row,
-                          "UPDATE %T SET komplas = 2, komdokkeyi = 0 WHERE komprokeyi = :1 AND komplas = 1",
+        return SqlExecute(*this, row, "UPDATE %T SET komplas = 2, komdokkeyi = 0 WHERE komprokeyi = :1 AND komplas = 1",
                           {SqlBind::Int(1, element.prokeyi)});
     return SqlExecute(*this, row,
                       "UPDATE %T SET komplas = 2, komdokkeyi = 0 WHERE komprokeyi = :1 AND komplas = 1 AND ( "
@@ -240,9 +239,8 @@ int32_t SimpleKomMgr::LoadByProList(const ZTKeyArr &elements, int32_t variant, Z
 int32_t SimpleKomMgr::LoadByKeyList(const ZTKeyArr &components, int32_t variant, ZTObjArr &rows) {
     komData row;
     if (variant != 0)
-        return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(kom PK_KOM) */ %I FROM %T WHERE komkeyi IN ",
-                                 components, " AND ( komkavkeyi = :1 OR komkavkeyi = 0 )",
-                                 {SqlBind::Int(1, variant)}, rows);
+        return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(kom PK_KOM) */ %I FROM %T WHERE komkeyi IN ", components,
+                                 " AND ( komkavkeyi = :1 OR komkavkeyi = 0 )", {SqlBind::Int(1, variant)}, rows);
     return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(kom PK_KOM) */ %I FROM %T WHERE komkeyi IN ", components,
                              nullptr, {}, rows);
 }

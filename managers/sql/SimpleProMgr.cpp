@@ -129,8 +129,8 @@ int32_t SimpleProMgr::LoadKeysByPageRange(const katKeyObj &catalog, const ZTObjA
     return SelectByPageRange(*this, catalog.katkeyi, variants, first, last, proKeyObj(), out);
 }
 
-int32_t SimpleProMgr::LoadByPageRange(const katKeyObj &catalog, const ZTObjArr &variants, int32_t first,
-                                      int32_t last, ZTObjArr &out) {
+int32_t SimpleProMgr::LoadByPageRange(const katKeyObj &catalog, const ZTObjArr &variants, int32_t first, int32_t last,
+                                      ZTObjArr &out) {
     return SelectByPageRange(*this, catalog.katkeyi, variants, first, last, proData(), out);
 }
 
@@ -179,10 +179,10 @@ int32_t SimpleProMgr::LoadByJobs(const ZTObjArr &jobs, ZTObjArr &out) {
 int32_t SimpleProMgr::LoadByElementKeys(const ZTKeyArr &elements, int32_t variant, ZTObjArr &out) {
     proData row;
     if (variant != 0)
-        return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(pro PK_PRO) */ %I FROM %T WHERE prokeyi IN ",
-                                 elements, " AND prokavkeyi = :1", {SqlBind::Int(1, variant)}, out);
-    return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(pro PK_PRO) */ %I FROM %T WHERE prokeyi IN ", elements,
-                             "", {}, out);
+        return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(pro PK_PRO) */ %I FROM %T WHERE prokeyi IN ", elements,
+                                 " AND prokavkeyi = :1", {SqlBind::Int(1, variant)}, out);
+    return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(pro PK_PRO) */ %I FROM %T WHERE prokeyi IN ", elements, "",
+                             {}, out);
 }
 
 int32_t SimpleProMgr::LoadByShop(const shoKeyObj &shop, const ZTObjArr &variants, ZTObjArr &out) {
@@ -365,7 +365,6 @@ int32_t SimpleProMgr::LoadSingleArticleSharers(const ZTKeyArr &elements, int32_t
         out.Reset(0);
     return rc;
 }
-
 
 int32_t SimpleProMgr::LoadKeysByElementKeys(const ZTKeyArr &elements, ZTObjArr &out) {
     out.Reset(0);
@@ -662,8 +661,8 @@ int32_t ReadVariants(SQLAccess *cursor, const ZTString &sql, const proKeyObj &ke
 }
 
 // Keys of the elements whose pinboard field begins with Y or J (any case).
-int32_t LoadPinboard(SQLAccess *cursor, const char *text, int32_t key, const ZTObjArr &variants,
-                     const ZTWString &field, ZTObjArr &out) {
+int32_t LoadPinboard(SQLAccess *cursor, const char *text, int32_t key, const ZTObjArr &variants, const ZTWString &field,
+                     ZTObjArr &out) {
     out.Reset(0);
     ZTString column;
     if (!cursor || !ProColumnName(field, false, column))
@@ -763,8 +762,7 @@ int32_t SimpleProMgr::FindByReferenceFields(const ZTWString &vf4, const ZTWStrin
     return 0;
 }
 
-int32_t SimpleProMgr::FindReferencingElement(const proKeyObj &key, int32_t kind, int32_t sameType,
-                                             int32_t &element) {
+int32_t SimpleProMgr::FindReferencingElement(const proKeyObj &key, int32_t kind, int32_t sameType, int32_t &element) {
     element = 0;
     if (!access || key.prokeyi == 0)
         return 0;
@@ -831,8 +829,7 @@ int32_t SimpleProMgr::LoadSplitConflictKeys(const katKeyObj &catalog, int32_t fi
                  "p2.prosnli AND p1.<SPLIT_KEY_FIELD_NAME> = p2.<SPLIT_KEY_FIELD_NAME> AND p1.prokatkeyi = :1 AND "
                  "p1.prosnei <= :3 and p1.prosnli >= :2");
     sql.Replace("<SPLIT_KEY_FIELD_NAME>", column, 1);
-    return ReadIds(access, sql, {SqlBind::Int(1, catalog.katkeyi), SqlBind::Int(2, first), SqlBind::Int(3, last)},
-                   ids);
+    return ReadIds(access, sql, {SqlBind::Int(1, catalog.katkeyi), SqlBind::Int(2, first), SqlBind::Int(3, last)}, ids);
 }
 
 int32_t SimpleProMgr::LoadSplitElementKeys(const katKeyObj &catalog, int32_t first, int32_t last, ZTKeyArr &ids) {

@@ -14,6 +14,7 @@
 #include "datamodel/shoData.h"
 #include "managers/impl/ProMgrImpl.h"
 #include "managers/registry/DataModelFactory.h"
+#include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/FakeSession.h"
 #include "tests/managers/support/RecordingCursor.h"
 
@@ -208,6 +209,72 @@ TEST_F(ProMgrImplTest, EmptyListsRunNothingAndMissingStatementsRefuse) {
     EXPECT_EQ(count, 0);
     EXPECT_EQ(mgr->UpdateReferenced(proData(), ZTObjArr()), ZTErr::SQL_NOTIMPL);
     EXPECT_TRUE(cursor.statements.empty());
+}
+
+} // namespace pro_mgr_impl_test
+
+namespace pro_mgr_impl_test {
+
+// The manager over a real session: elements inserted in several variants, found by number
+// and catalogue pages, deleted variant by variant.
+class ProMgrImplDatabaseTest : public sqlclasses_db::SqlClassesDatabase {
+protected:
+    void SetUp() override {
+        sqlclasses_db::SqlClassesDatabase::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
+        ASSERT_EQ(factory.RegisterManager(IDataBaseMgr::kInterfaceId, new FakeSession(cursor.get())), 0);
+        mgr = static_cast<IProMgr *>(factory.GetManager(IProMgr::kInterfaceId));
+        ASSERT_NE(mgr, nullptr);
+    }
+    void TearDown() override {
+        if (mgr)
+            mgr->Release();
+        factory.ReleaseManagers();
+        sqlclasses_db::SqlClassesDatabase::TearDown();
+    }
+
+    DataModelFactory factory;
+    IProMgr *mgr = nullptr;
+};
+
+TEST_F(ProMgrImplDatabaseTest, ElementsLiveThroughTheManager) {
+    proData row;
+    row.prokatkeyi = 4;
+    row.prosnei = 3;
+    row.prosnli = 4;
+    row.probezc = ZTWString(u"Offer");
+    ZTObjArr variants;
+    variants.Add(kavKeyObj(7));
+    variants.Add(kavKeyObj(8));
+    ZTObjArr keys;
+    ASSERT_EQ(mgr->InsertForVariants(row, variants, keys), 0) << m_log.All();
+    ASSERT_EQ(keys.GetCount(), 2);
+    const int32_t number = static_cast<proKeyObj *>(keys.GetAt(0))->prokeyi;
+
+    ZTKeyArr numbers;
+    numbers.Add(number);
+    ZTObjArr rows;
+    ASSERT_EQ(mgr->LoadByProList(numbers, 8, rows), 0);
+    ASSERT_EQ(rows.GetCount(), 1);
+    EXPECT_EQ(static_cast<proData *>(rows.GetAt(0))->prokavkeyi, 8);
+    ZTObjArr found;
+    ASSERT_EQ(mgr->LoadKeysByKatPages(katKeyObj(4), ZTObjArr(), 4, 9, found), 0);
+    EXPECT_EQ(found.GetCount(), 2);
+    int16_t version = -1;
+    ASSERT_EQ(mgr->LoadVersion(proKeyObj(number, 7), version), 0);
+    EXPECT_EQ(version, 0);
+
+    ASSERT_EQ(mgr->DeleteElement(proKeyObj(number, 7)), 0) << m_log.All();
+    ASSERT_EQ(mgr->LoadKeysByPro(number, found), 0);
+    ASSERT_EQ(found.GetCount(), 1);
+    EXPECT_EQ(static_cast<proKeyObj *>(found.GetAt(0))->prokavkeyi, 8);
+    ASSERT_EQ(mgr->DeleteAllVariants(number), 0);
+    ASSERT_EQ(mgr->LoadKeysByPro(number, found), 0);
+    EXPECT_EQ(found.GetCount(), 0);
+    proData gone;
+    EXPECT_EQ(mgr->LoadByKey(proKeyObj(number, 8), gone), 0xE0023);
 }
 
 } // namespace pro_mgr_impl_test

@@ -42,11 +42,12 @@ TEST(SimpleProMgrSearchTest, ReferenceFieldsFallBackToTheGeneralValue) {
     SimpleProMgr mgr(&cursor, nullptr);
     ZTObjArr rows;
     ASSERT_EQ(mgr.FindByReferenceFields(ZTWString(u"R7"), ZTWString(u"A1"), kavKeyObj(7), katKeyObj(4), rows), 0);
-    const std::string head = "SELECT " + AllColumns() +
-                             " FROM pro, kav K1, kav K2 WHERE prokavkeyi = K1.kavkeyi AND K1.kavkvtkeyi = K2.kavkvtkeyi "
-                             "AND provf4c = :1 AND K2.kavkeyi = :2 AND prokatkeyi = :3";
-    ASSERT_EQ(cursor.Texts(), (Strings{head + " AND provf3c = :4",
-                                       head + " AND (provf3c = :4 OR provf3c = '' OR provf3c IS NULL)"}));
+    const std::string head =
+        "SELECT " + AllColumns() +
+        " FROM pro, kav K1, kav K2 WHERE prokavkeyi = K1.kavkeyi AND K1.kavkvtkeyi = K2.kavkvtkeyi "
+        "AND provf4c = :1 AND K2.kavkeyi = :2 AND prokatkeyi = :3";
+    ASSERT_EQ(cursor.Texts(),
+              (Strings{head + " AND provf3c = :4", head + " AND (provf3c = :4 OR provf3c = '' OR provf3c IS NULL)"}));
     EXPECT_EQ(cursor.statements[0].binds, (Strings{"text 'R7'", "int 7", "int 4", "text 'A1'"}));
     EXPECT_EQ(cursor.statements[1].binds, (Strings{"text 'R7'", "int 7", "int 4", "text '000'"}));
 
@@ -64,14 +65,21 @@ TEST(SimpleProMgrSearchTest, ReferencingElementStatementByKindAndCatalogueType) 
         std::string sql;
     };
     const std::vector<Case> cases = {
-        {1, 0, "SELECT DISTINCT P1.prokeyi FROM pro P1, pro P2 WHERE P1.provf4c = P2.provf4c AND (P1.prorefs = 2 OR "
-               "P1.prorefs = 4)" + p2},
-        {0, 0, "SELECT DISTINCT P1.prokeyi FROM pro P1, pro P2 WHERE P1.provf4c = P2.provf4c AND P1.provf3c = "
-               "P2.provf3c AND (P1.prorefs = 1 OR P1.prorefs = 3)" + p2},
-        {1, 1, "SELECT DISTINCT P1.prokeyi FROM pro P1, pro P2, kat, kty WHERE P1.provf4c = P2.provf4c AND " + kty +
-                   "(P1.prorefs = 2 OR P1.prorefs = 4)" + p2},
-        {0, 1, "SELECT DISTINCT P1.prokeyi FROM pro P1, pro P2, kat, kty WHERE P1.provf4c = P2.provf4c AND "
-               "P1.provf3c = P2.provf3c AND " + kty + "(P1.prorefs = 1 OR P1.prorefs = 3)" + p2},
+        {1, 0,
+         "SELECT DISTINCT P1.prokeyi FROM pro P1, pro P2 WHERE P1.provf4c = P2.provf4c AND (P1.prorefs = 2 OR "
+         "P1.prorefs = 4)" +
+             p2},
+        {0, 0,
+         "SELECT DISTINCT P1.prokeyi FROM pro P1, pro P2 WHERE P1.provf4c = P2.provf4c AND P1.provf3c = "
+         "P2.provf3c AND (P1.prorefs = 1 OR P1.prorefs = 3)" +
+             p2},
+        {1, 1,
+         "SELECT DISTINCT P1.prokeyi FROM pro P1, pro P2, kat, kty WHERE P1.provf4c = P2.provf4c AND " + kty +
+             "(P1.prorefs = 2 OR P1.prorefs = 4)" + p2},
+        {0, 1,
+         "SELECT DISTINCT P1.prokeyi FROM pro P1, pro P2, kat, kty WHERE P1.provf4c = P2.provf4c AND "
+         "P1.provf3c = P2.provf3c AND " +
+             kty + "(P1.prorefs = 1 OR P1.prorefs = 3)" + p2},
     };
     for (const Case &c : cases) {
         RecordingCursor cursor;
@@ -128,8 +136,9 @@ TEST(SimpleProMgrSearchTest, PinboardTakesYesAndJaInAnyCase) {
     variants.Add(kavKeyObj(7));
     ZTObjArr keys;
     ASSERT_EQ(mgr.LoadPinboardKeysOfShop(shoKeyObj(21, 0), variants, ZTWString(u"provf5c"), keys), 0);
-    EXPECT_EQ(cursor.Texts(), Strings{"SELECT prokeyi, prokavkeyi, provf5c from pro, psz  WHERE prokeyi = pszprokeyi and "
-                                      "pszshokeyi = :1 AND provf5c IS NOT NULL AND prokavkeyi IN ( 7 )"});
+    EXPECT_EQ(cursor.Texts(),
+              Strings{"SELECT prokeyi, prokavkeyi, provf5c from pro, psz  WHERE prokeyi = pszprokeyi and "
+                      "pszshokeyi = :1 AND provf5c IS NOT NULL AND prokavkeyi IN ( 7 )"});
     EXPECT_EQ(cursor.statements[0].binds, Strings{"int 21"});
     std::vector<int32_t> got;
     for (int32_t i = 0; i < keys.GetCount(); ++i)
@@ -155,9 +164,9 @@ protected:
 };
 
 TEST_F(SimpleProMgrSearchDatabaseTest, SearchesRunOnTheStandin) {
-    Element(1, 7, 1, 2, u"", u"R7", 2);  // reference by provf4c alone, no third field
+    Element(1, 7, 1, 2, u"", u"R7", 2); // reference by provf4c alone, no third field
     Element(2, 7, 3, 4, u"B", u"R8");
-    Element(3, 8, 2, 5, u"C", u"R9");    // overlaps element 2 in another variant
+    Element(3, 8, 2, 5, u"C", u"R9"); // overlaps element 2 in another variant
     Element(4, 8, 9, 9, u"B", u"R8");
     for (int32_t variant : {7, 8}) {
         kavData kav;
@@ -213,8 +222,7 @@ TEST_F(SimpleProMgrSearchDatabaseTest, SearchesRunOnTheStandin) {
     Sql("UPDATE pro SET provf5c = 'no' WHERE prokeyi = 3");
     Sql("INSERT INTO psz VALUES (21, 2, 7, 1)");
     ZTObjArr keys;
-    ASSERT_EQ(mgr.LoadPinboardKeysOfCatalog(katKeyObj(4), ZTObjArr(), ZTWString(u"provf5c"), keys), 0)
-        << m_log.All();
+    ASSERT_EQ(mgr.LoadPinboardKeysOfCatalog(katKeyObj(4), ZTObjArr(), ZTWString(u"provf5c"), keys), 0) << m_log.All();
     ASSERT_EQ(keys.GetCount(), 1);
     EXPECT_EQ(static_cast<proKeyObj *>(keys.GetAt(0))->prokeyi, 1);
     ASSERT_EQ(mgr.LoadPinboardKeysOfShop(shoKeyObj(21, 0), ZTObjArr(), ZTWString(u"provf5c"), keys), 0);
