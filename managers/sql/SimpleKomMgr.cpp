@@ -206,14 +206,21 @@ int32_t SimpleKomMgr::DeleteCascade(int32_t component, int32_t variant) {
     }
     if (rows == 0)
         return 0;
+    // The list runs as a unit: in autocommit a failure half-way would leave a component without
+    // its areas; inside the caller's transaction it simply joins it.
     ZTSqlExecutor executor;
-    if (rows == 1)
-        return executor.RunStatementsWithValue(access, kDeleteAllVariants, component);
-    int32_t values[2] = {component, variant};
-    ZTDbValue bound[3];
-    bound[0].SetLongRef(&values[0]);
-    bound[1].SetLongRef(&values[1]);
-    return executor.RunStatements(access, kDeleteOneVariant, bound);
+    SqlTransaction transaction(access);
+    int32_t rc = transaction.Begin();
+    if (rc == 0 && rows == 1)
+        rc = executor.RunStatementsWithValue(access, kDeleteAllVariants, component);
+    if (rc == 0 && rows > 1) {
+        int32_t values[2] = {component, variant};
+        ZTDbValue bound[3];
+        bound[0].SetLongRef(&values[0]);
+        bound[1].SetLongRef(&values[1]);
+        rc = executor.RunStatements(access, kDeleteOneVariant, bound);
+    }
+    return transaction.End(rc);
 }
 
 int32_t SimpleKomMgr::DeleteCascadeMany(const ZTObjArr &keys) {

@@ -562,7 +562,13 @@ int32_t SimpleProMgr::DeleteCascade(const proKeyObj &key) {
         ZTDbValue bound[3];
         bound[0].SetLongRef(&values[0]);
         bound[1].SetLongRef(&values[1]);
-        const int32_t rc = executor.RunStatements(access, kDeleteOneVariant, bound);
+        // The list runs as a unit: in autocommit a failure half-way would leave a half-deleted
+        // element; inside the caller's transaction it simply joins it.
+        SqlTransaction transaction(access);
+        int32_t rc = transaction.Begin();
+        if (rc == 0)
+            rc = executor.RunStatements(access, kDeleteOneVariant, bound);
+        rc = transaction.End(rc);
         if (rc == 0) {
             DropCachedElement(cache, key.prokeyi, &key.prokavkeyi);
             DropCachedCascade(*this);
@@ -576,7 +582,11 @@ int32_t SimpleProMgr::DeleteAllVariantsCascade(int32_t element) {
     if (!access)
         return ZTErr::SQL_DISCON;
     ZTSqlExecutor executor;
-    const int32_t rc = executor.RunStatementsWithValue(access, kDeleteAllVariants, element);
+    SqlTransaction transaction(access);
+    int32_t rc = transaction.Begin();
+    if (rc == 0)
+        rc = executor.RunStatementsWithValue(access, kDeleteAllVariants, element);
+    rc = transaction.End(rc);
     if (rc == 0) {
         DropCachedElement(cache, element, nullptr);
         DropCachedCascade(*this);

@@ -267,4 +267,28 @@ TEST(SimpleKomMgrTest, NeverUsesTheObjectCache) {
     EXPECT_EQ(mgr.LoadByKey(komKeyObj(61, 7), row), VESKNGERR_KOM_NOT_IN_DB);
 }
 
+// A failing statement of the list rolls back what the list did, unless the caller holds the
+// transaction: then the caller decides.
+TEST(SimpleKomMgrTest, DeleteCascadeRunsAsAUnit) {
+    for (const bool callerTransaction : {false, true}) {
+        SCOPED_TRACE(callerTransaction ? "inside the caller's transaction" : "autocommit");
+        RecordingCursor cursor;
+        if (callerTransaction)
+            ASSERT_EQ(cursor.BeginWork(), 0);
+        Reply failing;
+        failing.executeError = ZTErr::DB_ORAERR;
+        for (int i = 0; i < 4; ++i)
+            cursor.Queue(Reply{});
+        cursor.Queue(failing);
+        SimpleKomMgr mgr(&cursor, nullptr);
+        EXPECT_EQ(mgr.DeleteCascade(60, 0), ZTErr::DB_ORAERR);
+        EXPECT_EQ(cursor.statements.size(), 5u);
+        EXPECT_EQ(cursor.events, callerTransaction ? Strings{"BEGIN"} : (Strings{"BEGIN", "ROLLBACK"}));
+    }
+    RecordingCursor cursor;
+    SimpleKomMgr mgr(&cursor, nullptr);
+    ASSERT_EQ(mgr.DeleteCascade(60, 0), 0);
+    EXPECT_EQ(cursor.events, (Strings{"BEGIN", "COMMIT"}));
+}
+
 } // namespace simple_kom_mgr_test

@@ -304,4 +304,24 @@ TEST_F(SimpleProMgrDatabaseTest, CascadeDeletionRemovesWhatHangsOnTheElement) {
     EXPECT_EQ(mgr.LoadByKey(proKeyObj(40, 11), loaded), VESKNGERR_PRO_NOT_IN_DB);
 }
 
+// A deletion that fails half-way (here: a table of the list is missing) takes back what it had
+// deleted: the element keeps its components and its row, and the cache is left alone.
+TEST_F(SimpleProMgrDatabaseTest, FailedCascadeDeletionLeavesTheElementWhole) {
+    proData row = Element(40, 10, 1, 2);
+    Put(row);
+    komData kom;
+    kom.komkeyi = 60;
+    kom.komkavkeyi = 10;
+    kom.komprokeyi = 40;
+    Put(kom);
+    Sql("DROP TABLE icf");
+    SimpleProMgr mgr(cursor.get(), &cache);
+    proData loaded;
+    ASSERT_EQ(mgr.LoadByKey(proKeyObj(40, 10), loaded), 0);
+    EXPECT_NE(mgr.DeleteAllVariantsCascade(40), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM kom WHERE komprokeyi = 40"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM pro WHERE prokeyi = 40"), 1);
+    EXPECT_EQ(cache.GetCount(), 1);
+}
+
 } // namespace simple_pro_mgr_database_test
