@@ -290,7 +290,7 @@ def parse_statement_pieces(line, start):
     return pieces
 
 
-def parse_data_file(path, stem):
+def parse_data_file(path, stem, uses):
     classes = []
     managers = []
     current = None
@@ -301,6 +301,14 @@ def parse_data_file(path, stem):
         if line.indent == 0:
             op = None
             last_text = None
+            if first == 'uses':
+                current = None
+                words = line.tokens[1:]
+                if (len(words) != 3 or words[0][0] != 'word' or words[1][0] != 'str' or words[2][0] != 'word' or
+                        not words[2][1].startswith('base=')):
+                    fail(line.where, 'a uses line is: uses <Class> "<header>" base=<generated class>')
+                uses.append((words[0][1], words[1][1], words[2][1][5:], line.where))
+                continue
             if first_kind != 'word' or first not in ('class', 'manager') or len(line.tokens) < 2:
                 fail(line.where, 'an entry starts with "class <Name>" or "manager <Name>"')
             name = line.tokens[1][1]
@@ -458,13 +466,25 @@ class Model:
         self.classes = []
         self.managers = []
         self.data_files = sorted(f for f in os.listdir(data_dir) if f.endswith('.sqldata'))
+        uses = []
         for f in self.data_files:
             stem = os.path.splitext(f)[0]
             if not IDENT.match(stem):
                 fail(f, 'a data file name must be an identifier')
-            c, m = parse_data_file(os.path.join(data_dir, f), f)
+            c, m = parse_data_file(os.path.join(data_dir, f), f, uses)
             self.classes.extend(c)
             self.managers.extend(m)
+        # Hand-written classes derived from generated ones: the base's columns, their own header.
+        self.headers = {}
+        for name, header, base, where in uses:
+            if not IDENT.match(name):
+                fail(where, 'bad class name "%s"' % name)
+            if name in self.data_classes and name not in self.headers:
+                fail(where, 'class %s is generated; uses names hand-written classes' % name)
+            if name in self.headers and (self.headers[name], self.data_classes[name]) != (header, self.data_classes.get(base)):
+                fail(where, 'class %s is declared differently elsewhere' % name)
+            self.data_classes[name] = self.entry_of_class(base, where)
+            self.headers[name] = header
         self.registry = read_manager_list(os.path.join(data_dir, 'managers.list'))
         self.check()
 
@@ -532,7 +552,9 @@ class Model:
         c.entry = entry
         c.row = entry.row.name if entry.row else None
         if c.row_name and c.row_name != c.row:
-            row_entry, _ = self.entry_of_class(c.row_name, c.where)
+            row_entry, row_cls = self.entry_of_class(c.row_name, c.where)
+            if row_cls is not row_entry.row:
+                fail(c.where, '%s is not a row class' % c.row_name)
             if row_entry.name != c.table:
                 fail(c.where, 'row class %s is not of table %s' % (c.row_name, c.table))
             c.row = c.row_name
@@ -818,6 +840,8 @@ def cpp_pieces(pieces, indent):
 
 
 def header_of(model, cls_name):
+    if cls_name in model.headers:
+        return model.headers[cls_name]
     entry, _ = model.data_classes[cls_name]
     return entry.include
 
@@ -965,6 +989,39 @@ def op_body(model, c, op):
     return body
 
 
+def wrap(line, limit=120):
+    """A long call broken after the commas of its outermost argument list, continuation lines
+    aligned after its opening parenthesis."""
+    if len(line) <= limit or '(' not in line:
+        return [line]
+    open_at = line.index('(')
+    indent = ' ' * (open_at + 1)
+    parts = []
+    depth = 0
+    start = 0
+    in_string = False
+    for i, ch in enumerate(line):
+        if ch == '"' and (i == 0 or line[i - 1] != '\\'):
+            in_string = not in_string
+        if in_string:
+            continue
+        if ch in '({[':
+            depth += 1
+        elif ch in ')}]':
+            depth -= 1
+        elif ch == ',' and depth == 1:
+            parts.append(line[start:i + 1])
+            start = i + 2
+    parts.append(line[start:])
+    out = [parts[0]]
+    for part in parts[1:]:
+        if len(out[-1]) + 1 + len(part) <= limit:
+            out[-1] += ' ' + part
+        else:
+            out.append(indent + part)
+    return out
+
+
 def class_constants(c):
     out = []
     for op in c.ops:
@@ -1022,7 +1079,8 @@ def classes_source(model, stem, classes, note):
             for a in op.args:
                 if not re.search(r'\b%s\b' % re.escape(a.name), text):
                     out.append('    (void)%s; // not used by the statement' % a.name)
-            out.extend(body)
+            for line in body:
+                out.extend(wrap(line))
             out.append('}')
             out.append('')
     return '\n'.join(out)

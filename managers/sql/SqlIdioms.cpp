@@ -361,7 +361,7 @@ int32_t SqlExecute(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, Sq
 
 int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table) {
     ZTObjHashTable *cache = mgr.GetCache();
-    if (!cache || !table)
+    if (!cache || !table || cache->GetCount() == 0)
         return 0;
     // Collected first: the walk must not see the table change under it.
     std::vector<ZTObject *> doomed;

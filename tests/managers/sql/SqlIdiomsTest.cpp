@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/KeyNameData.h"
+#include "datamodel/VariantTreeKvtKey.h"
 #include "datamodel/afnData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/stbData.h"
@@ -317,6 +318,15 @@ TEST_F(SqlIdiomsTest, CountKeyNamesAndIntColumnReadTheirColumnsByPosition) {
     ASSERT_EQ(mgr.LoadNumbers(numbers), 0);
     ASSERT_EQ(numbers.GetCount(), 2);
     EXPECT_EQ(numbers.GetAt(1), 8);
+
+    // A hand-written key class derived from a generated one binds its column like its base.
+    ProbeKvtMgr kvt(&cursor, &cache);
+    VariantTreeKvtKey node;
+    node.kvtkeyi = 12;
+    cursor.Queue(Reply{{Row{int64_t(1)}}});
+    ASSERT_EQ(kvt.CountVariantType(node, count), 0);
+    EXPECT_EQ(cursor.statements.back().sql, "SELECT COUNT(*) FROM kvt WHERE kvtkeyi = :1");
+    EXPECT_EQ(cursor.statements.back().binds, Strings{"int 12"});
 
     // A count that fails leaves 0, and the select is ended.
     Reply failing{{Row{int64_t(42)}}};

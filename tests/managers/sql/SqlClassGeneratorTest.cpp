@@ -1,0 +1,118 @@
+// The SQL-class generator refuses bad data with the file and line of the fault, before any
+// code is written.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace sql_class_generator_test {
+
+struct GeneratorRun {
+    int status;
+    std::string errors;
+};
+
+class SqlClassGeneratorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char folder[] = "/tmp/vesk-sqlgen-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        m_dir = folder;
+        std::filesystem::create_directory(m_dir + "/data");
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+
+    GeneratorRun Generate(const std::string &data, const std::string &managers = "") {
+        std::ofstream(m_dir + "/data/bad.sqldata") << data;
+        if (!managers.empty())
+            std::ofstream(m_dir + "/data/managers.list") << managers;
+        const std::string source = VESK_SOURCE_DIR;
+        const std::string command = std::string(VESK_PYTHON) + " " + VESK_SQL_GENERATOR + " --schema " + source +
+                                    "/datamodel/schema --codes " + source + "/managers/sql/VeskNGErrors.h --data " +
+                                    m_dir + "/data --out " + m_dir + "/out --part classes 2> " + m_dir + "/errors";
+        GeneratorRun run;
+        run.status = std::system(command.c_str());
+        std::ifstream in(m_dir + "/errors");
+        std::getline(in, run.errors);
+        return run;
+    }
+
+    std::string m_dir;
+};
+
+TEST_F(SqlClassGeneratorTest, BadDataStopsWithFileAndLine) {
+    struct Case {
+        const char *name;
+        std::string data;
+        std::string managers;
+        std::string message;
+    };
+    const std::string head = "class SimpleStbMgr  table=stb\n";
+    const std::vector<Case> cases = {
+        {"unbound marker",
+         head + "    Load(int32 n, out rows) LoadRows\n        sql \"SELECT %A FROM %T WHERE stbnumi = :1\"\n", "",
+         "bad.sqldata:2: marker :1 of the statement is not bound"},
+        {"bind without marker",
+         head + "    Load(int32 n, out rows) LoadRows\n        sql \"SELECT %A FROM %T\"\n        bind :1 n\n", "",
+         "bad.sqldata:4: the statement has no marker :1"},
+        {"column of no table",
+         head + "    Load(key stbKeyObj k, out rows) LoadRows\n"
+                "        sql \"SELECT %A FROM %T WHERE stbkeyi = :1\"\n        bind :1 k.kvtkeyi\n",
+         "", "bad.sqldata:4: stbKeyObj has no column kvtkeyi"},
+        {"unknown idiom", head + "    Load(out rows) LoadEverything\n", "",
+         "bad.sqldata:2: the operation needs its idiom"},
+        {"unknown table", "class SimpleXyzMgr  table=xyz\n", "",
+         "bad.sqldata:1: table xyz is not described in datamodel/schema"},
+        {"update of every row",
+         head + "    Reset(int32 n) ExecuteStatement\n        sql \"UPDATE %T SET stbnumi = :1\"\n"
+                "        bind :1 n\n",
+         "", "bad.sqldata:2: an UPDATE or DELETE without WHERE changes every row"},
+        {"list marker for hand-written code",
+         head + "    Load(out rows) LoadRows\n        sql \"SELECT %A FROM %T WHERE stbkeyi IN ( %IN% )\"\n", "",
+         "bad.sqldata:2: a \"%IN%\" list marker is filled by hand-written code"},
+        {"unknown code", "class SimpleStbMgr  table=stb  notfound=VESKNGERR_NO_SUCH\n", "",
+         "bad.sqldata:1: code VESKNGERR_NO_SUCH is not defined in the codes header"},
+        {"unterminated string", head + "    Load(out rows) LoadRows\n        sql \"SELECT %A FROM %T\n", "",
+         "bad.sqldata:3: a string is not closed"},
+        {"manager runs a missing method",
+         head + "    Load(out rows) LoadRows\n        sql \"SELECT %A FROM %T\"\n"
+                "manager StbMgrImpl  interface=IStbMgr  id=4987  sql=SimpleStbMgr  form=cached\n"
+                "    Load(int32 n, out rows)\n",
+         "", "bad.sqldata:5: SimpleStbMgr has no Load with the same arguments"},
+        {"id against the list",
+         head + "    Load(out rows) LoadRows\n        sql \"SELECT %A FROM %T\"\n"
+                "manager StbMgrImpl  interface=IStbMgr  id=4988  sql=SimpleStbMgr  form=cached\n    Load(out rows)\n",
+         "StbMgrImpl 4987 table-cached\n", "bad.sqldata:4: id 4988 differs from 4987 in managers.list:1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_dir + "/data/managers.list");
+        const GeneratorRun run = Generate(c.data, c.managers);
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.errors.rfind("sqlclass_gen: error: " + c.message, 0), 0u) << run.errors;
+        EXPECT_FALSE(std::filesystem::exists(m_dir + "/out"));
+    }
+}
+
+TEST_F(SqlClassGeneratorTest, GoodDataWritesOneHeaderPerClassAndOneSourcePerFile) {
+    const GeneratorRun run = Generate("class SimpleStbMgr  table=stb\n"
+                                      "    LoadAll(out rows) LoadRows\n"
+                                      "        sql \"SELECT %A \"\n"
+                                      "            \"FROM %T\\tORDER BY stbkeyi \"\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(std::filesystem::exists(m_dir + "/out/include/managers/sql/SimpleStbMgr.h"));
+    std::ifstream in(m_dir + "/out/src/SqlClasses_bad.cpp");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The pieces join exactly, tab and trailing blank included.
+    EXPECT_NE(text.find("\"SELECT %A \"\n    \"FROM %T\\tORDER BY stbkeyi \""), std::string::npos) << text;
+}
+
+} // namespace sql_class_generator_test
