@@ -89,8 +89,7 @@ int32_t LoadByPairs(GenericDBMgr &mgr, const char16_t *text, const ZTObjArr &key
 using namespace simple_dok_mgr;
 
 int32_t SimpleDokMgr::LoadByKat(const katKeyObj &catalog, const strKeyObj &structure, const bnuKeyObj &user,
-                                const pavKeyObj &pagination, const kavKeyObj &variant, int32_t ordered,
-                                ZTObjArr &out) {
+                                const pavKeyObj &pagination, const kavKeyObj &variant, int32_t ordered, ZTObjArr &out) {
     out.Reset(0);
     if (!access)
         return 0;
@@ -100,9 +99,9 @@ int32_t SimpleDokMgr::LoadByKat(const katKeyObj &catalog, const strKeyObj &struc
     const bool byPagination = pagination.pavkeyi != 0;
     const bool byVariant = variant.kavkeyi != 0;
     ZTString sql(byUser ? "SELECT DISTINCT /*+ INDEX(dok dok_i2) */ %A FROM %T, obz WHERE dokkatkeyi = :1 AND "
-                        "dokkeyi = obzobjkeyi AND obztyps = 150 AND dokkavkeyi = obzvarkeyi AND ( obzbnunamc = :3 "
-                        "OR obzagrkeyi IN ( SELECT bazagrkeyi FROM baz WHERE bazbnunamc = :3 ) ) "
-                      : "SELECT /*+ INDEX(dok dok_i2) */ %A FROM %T WHERE ( dokkatkeyi = :1 ) ");
+                          "dokkeyi = obzobjkeyi AND obztyps = 150 AND dokkavkeyi = obzvarkeyi AND ( obzbnunamc = :3 "
+                          "OR obzagrkeyi IN ( SELECT bazagrkeyi FROM baz WHERE bazbnunamc = :3 ) ) "
+                        : "SELECT /*+ INDEX(dok dok_i2) */ %A FROM %T WHERE ( dokkatkeyi = :1 ) ");
     if (byStructure)
         sql.AppendText("AND ( dokstrkeyi = :2 ) ");
     if (byPagination)

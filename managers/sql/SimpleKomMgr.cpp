@@ -153,8 +153,7 @@ int32_t SimpleKomMgr::InsertReturningKey(const komData &row, ZTObjArr &outKeys) 
 int32_t SimpleKomMgr::UnplaceByPro(const proKeyObj &element) {
     const komData row;
     if (element.prokavkeyi == 0)
-        return SqlExecute(*this, row,
-                          "UPDATE %T SET komplas = 2, komdokkeyi = 0 WHERE komprokeyi = :1 AND komplas = 1",
+        return SqlExecute(*this, row, "UPDATE %T SET komplas = 2, komdokkeyi = 0 WHERE komprokeyi = :1 AND komplas = 1",
                           {SqlBind::Int(1, element.prokeyi)});
     return SqlExecute(*this, row,
                       "UPDATE %T SET komplas = 2, komdokkeyi = 0 WHERE komprokeyi = :1 AND komplas = 1 AND ( "
@@ -207,14 +206,21 @@ int32_t SimpleKomMgr::DeleteCascade(int32_t component, int32_t variant) {
     }
     if (rows == 0)
         return 0;
+    // The list runs as a unit: in autocommit a failure half-way would leave a component without
+    // its areas; inside the caller's transaction it simply joins it.
     ZTSqlExecutor executor;
-    if (rows == 1)
-        return executor.RunStatementsWithValue(access, kDeleteAllVariants, component);
-    int32_t values[2] = {component, variant};
-    ZTDbValue bound[3];
-    bound[0].SetLongRef(&values[0]);
-    bound[1].SetLongRef(&values[1]);
-    return executor.RunStatements(access, kDeleteOneVariant, bound);
+    SqlTransaction transaction(access);
+    int32_t rc = transaction.Begin();
+    if (rc == 0 && rows == 1)
+        rc = executor.RunStatementsWithValue(access, kDeleteAllVariants, component);
+    if (rc == 0 && rows > 1) {
+        int32_t values[2] = {component, variant};
+        ZTDbValue bound[3];
+        bound[0].SetLongRef(&values[0]);
+        bound[1].SetLongRef(&values[1]);
+        rc = executor.RunStatements(access, kDeleteOneVariant, bound);
+    }
+    return transaction.End(rc);
 }
 
 int32_t SimpleKomMgr::DeleteCascadeMany(const ZTObjArr &keys) {
@@ -240,9 +246,8 @@ int32_t SimpleKomMgr::LoadByProList(const ZTKeyArr &elements, int32_t variant, Z
 int32_t SimpleKomMgr::LoadByKeyList(const ZTKeyArr &components, int32_t variant, ZTObjArr &rows) {
     komData row;
     if (variant != 0)
-        return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(kom PK_KOM) */ %I FROM %T WHERE komkeyi IN ",
-                                 components, " AND ( komkavkeyi = :1 OR komkavkeyi = 0 )",
-                                 {SqlBind::Int(1, variant)}, rows);
+        return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(kom PK_KOM) */ %I FROM %T WHERE komkeyi IN ", components,
+                                 " AND ( komkavkeyi = :1 OR komkavkeyi = 0 )", {SqlBind::Int(1, variant)}, rows);
     return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(kom PK_KOM) */ %I FROM %T WHERE komkeyi IN ", components,
                              nullptr, {}, rows);
 }

@@ -129,8 +129,8 @@ int32_t SimpleProMgr::LoadKeysByPageRange(const katKeyObj &catalog, const ZTObjA
     return SelectByPageRange(*this, catalog.katkeyi, variants, first, last, proKeyObj(), out);
 }
 
-int32_t SimpleProMgr::LoadByPageRange(const katKeyObj &catalog, const ZTObjArr &variants, int32_t first,
-                                      int32_t last, ZTObjArr &out) {
+int32_t SimpleProMgr::LoadByPageRange(const katKeyObj &catalog, const ZTObjArr &variants, int32_t first, int32_t last,
+                                      ZTObjArr &out) {
     return SelectByPageRange(*this, catalog.katkeyi, variants, first, last, proData(), out);
 }
 
@@ -179,10 +179,10 @@ int32_t SimpleProMgr::LoadByJobs(const ZTObjArr &jobs, ZTObjArr &out) {
 int32_t SimpleProMgr::LoadByElementKeys(const ZTKeyArr &elements, int32_t variant, ZTObjArr &out) {
     proData row;
     if (variant != 0)
-        return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(pro PK_PRO) */ %I FROM %T WHERE prokeyi IN ",
-                                 elements, " AND prokavkeyi = :1", {SqlBind::Int(1, variant)}, out);
-    return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(pro PK_PRO) */ %I FROM %T WHERE prokeyi IN ", elements,
-                             "", {}, out);
+        return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(pro PK_PRO) */ %I FROM %T WHERE prokeyi IN ", elements,
+                                 " AND prokavkeyi = :1", {SqlBind::Int(1, variant)}, out);
+    return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(pro PK_PRO) */ %I FROM %T WHERE prokeyi IN ", elements, "",
+                             {}, out);
 }
 
 int32_t SimpleProMgr::LoadByShop(const shoKeyObj &shop, const ZTObjArr &variants, ZTObjArr &out) {
@@ -366,7 +366,6 @@ int32_t SimpleProMgr::LoadSingleArticleSharers(const ZTKeyArr &elements, int32_t
     return rc;
 }
 
-
 int32_t SimpleProMgr::LoadKeysByElementKeys(const ZTKeyArr &elements, ZTObjArr &out) {
     out.Reset(0);
     if (!access || elements.GetCount() == 0)
@@ -486,6 +485,18 @@ void DropCachedElement(ZTObjHashTable *cache, int32_t element, const int32_t *va
         cache->Remove(*keys.GetAt(i));
 }
 
+// What the deletion lists remove besides the element's own rows (psz has no row class). Their
+// rows cannot be named one by one, so any cached row of these tables leaves the cache.
+const char *const kCascadeTables[] = {"spz", "srf", "kaz", "thn", "blo", "bvw", "gko", "tcz", "kom",
+                                      "ppz", "lnk", "boz", "coz", "icf", "pez", "aez", "wob"};
+
+void DropCachedCascade(GenericDBMgr &mgr) {
+    if (!mgr.GetCache())
+        return;
+    for (const char *table : kCascadeTables)
+        SqlDropCachedRows(mgr, table);
+}
+
 } // namespace simple_pro_mgr
 
 int32_t SimpleProMgr::Insert(proData &row) {
@@ -551,9 +562,17 @@ int32_t SimpleProMgr::DeleteCascade(const proKeyObj &key) {
         ZTDbValue bound[3];
         bound[0].SetLongRef(&values[0]);
         bound[1].SetLongRef(&values[1]);
-        const int32_t rc = executor.RunStatements(access, kDeleteOneVariant, bound);
+        // The list runs as a unit: in autocommit a failure half-way would leave a half-deleted
+        // element; inside the caller's transaction it simply joins it.
+        SqlTransaction transaction(access);
+        int32_t rc = transaction.Begin();
         if (rc == 0)
+            rc = executor.RunStatements(access, kDeleteOneVariant, bound);
+        rc = transaction.End(rc);
+        if (rc == 0) {
             DropCachedElement(cache, key.prokeyi, &key.prokavkeyi);
+            DropCachedCascade(*this);
+        }
         return rc;
     }
     return DeleteAllVariantsCascade(key.prokeyi);
@@ -563,8 +582,301 @@ int32_t SimpleProMgr::DeleteAllVariantsCascade(int32_t element) {
     if (!access)
         return ZTErr::SQL_DISCON;
     ZTSqlExecutor executor;
-    const int32_t rc = executor.RunStatementsWithValue(access, kDeleteAllVariants, element);
+    SqlTransaction transaction(access);
+    int32_t rc = transaction.Begin();
     if (rc == 0)
+        rc = executor.RunStatementsWithValue(access, kDeleteAllVariants, element);
+    rc = transaction.End(rc);
+    if (rc == 0) {
         DropCachedElement(cache, element, nullptr);
+        DropCachedCascade(*this);
+    }
     return rc;
+}
+
+// --- searches by reference, pinboard and split fields ---
+
+namespace simple_pro_mgr {
+
+// The 8-bit column name of a caller's field name when it names a column of pro; false
+// otherwise. Only such names are ever written into a statement.
+bool ProColumnName(const ZTWString &field, bool lower, ZTString &out) {
+    out = ZTString();
+    if (field.IsEmpty())
+        return false;
+    for (int32_t i = 0; i < field.GetLength(); ++i) {
+        char16_t unit = field.GetAt(i);
+        if (unit == 0 || unit >= 0x80)
+            return false;
+        if (lower && unit >= u'A' && unit <= u'Z')
+            unit = static_cast<char16_t>(unit - u'A' + u'a');
+        out.AppendChar(static_cast<char>(unit));
+    }
+    return proData().FindColumn(out.GetText()) >= 0;
+}
+
+// Column 0 of each row as int32 into ids; the end of data is success.
+int32_t ReadIds(SQLAccess *cursor, const ZTString &sql, SqlBinds binds, ZTKeyArr &ids) {
+    int32_t rc = CompileForDataSet(proData(), cursor, sql);
+    for (const SqlBind &b : binds)
+        if (rc == 0)
+            rc = b.BindTo(cursor);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    while (rc == 0) {
+        int32_t id = 0;
+        rc = cursor->Fetch(0);
+        if (rc == 0)
+            rc = cursor->GetValue(0, id);
+        if (rc == 0)
+            rc = ids.Add(id);
+    }
+    cursor->EndSelect();
+    if (rc == kEndOfData)
+        return 0;
+    ids.FreeBlock();
+    return rc;
+}
+
+// Name and key of each variant row: names joined by ", ", keys as kavKeyObj.
+int32_t ReadVariants(SQLAccess *cursor, const ZTString &sql, const proKeyObj &key, ZTWString &names, ZTObjArr &out) {
+    int32_t rc = CompileForDataSet(proData(), cursor, sql);
+    if (rc == 0)
+        rc = cursor->BindInt(0, key.prokeyi, 0);
+    if (rc == 0)
+        rc = cursor->BindInt(1, key.prokavkeyi, 0);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    while (rc == 0) {
+        ZTWString name;
+        int32_t variant = 0;
+        rc = cursor->Fetch(0);
+        if (rc == 0)
+            rc = cursor->GetValue(0, name);
+        if (rc == 0)
+            rc = cursor->GetValue(1, variant);
+        if (rc == 0) {
+            if (!names.IsEmpty())
+                names += u", ";
+            names += name;
+            rc = out.Add(kavKeyObj(variant));
+        }
+    }
+    cursor->EndSelect();
+    if (rc == kEndOfData)
+        return 0;
+    names = ZTWString();
+    out.Reset(0);
+    return rc;
+}
+
+// Keys of the elements whose pinboard field begins with Y or J (any case).
+int32_t LoadPinboard(SQLAccess *cursor, const char *text, int32_t key, const ZTObjArr &variants, const ZTWString &field,
+                     ZTObjArr &out) {
+    out.Reset(0);
+    ZTString column;
+    if (!cursor || !ProColumnName(field, false, column))
+        return 0;
+    ZTStrArr chunks;
+    int32_t rc = BuildRowInLists(variants, chunks, 0);
+    const int32_t runs = chunks.GetCount() > 0 ? chunks.GetCount() : 1;
+    for (int32_t i = 0; rc == 0 && i < runs; ++i) {
+        ZTString sql(text);
+        if (chunks.GetCount() > 0) {
+            sql.AppendText(" AND prokavkeyi IN ");
+            sql.Append(chunks.GetAt(i));
+        }
+        sql.Replace("<PINBOARDFIELD>", column, 1);
+        rc = CompileForDataSet(proData(), cursor, sql);
+        if (rc == 0)
+            rc = cursor->BindInt(0, key, 0);
+        if (rc == 0)
+            rc = cursor->Execute(0);
+        while (rc == 0) {
+            proKeyObj found;
+            ZTWString value;
+            rc = cursor->Fetch(0);
+            if (rc == 0)
+                rc = cursor->GetValue(0, found.prokeyi);
+            if (rc == 0)
+                rc = cursor->GetValue(1, found.prokavkeyi);
+            if (rc == 0)
+                rc = cursor->GetValue(2, value);
+            if (rc == 0 && !value.IsEmpty()) {
+                const char16_t first = value.GetAt(0);
+                if (first == u'Y' || first == u'y' || first == u'J' || first == u'j')
+                    rc = out.Add(found);
+            }
+        }
+        if (rc == kEndOfData)
+            rc = 0;
+        else
+            cursor->EndSelect();
+    }
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
+} // namespace simple_pro_mgr
+
+int32_t SimpleProMgr::FindByReferenceFields(const ZTWString &vf4, const ZTWString &vf3, const kavKeyObj &variant,
+                                            const katKeyObj &catalog, ZTObjArr &rows) {
+    rows.Reset(0);
+    if (!access)
+        return 0;
+    ZTString sql(variant.kavkeyi != 0
+                     ? "SELECT %A FROM %T, kav K1, kav K2 WHERE prokavkeyi = K1.kavkeyi AND K1.kavkvtkeyi = "
+                       "K2.kavkvtkeyi AND provf4c = :1 AND K2.kavkeyi = :2"
+                     : "SELECT %A FROM %T WHERE provf4c = :1");
+    if (catalog.katkeyi != 0)
+        sql.AppendText(" AND prokatkeyi = :3");
+    const ZTWString general(u"000");
+    if (!vf3.IsEmpty()) {
+        if (vf3 != general)
+            sql.AppendText(" AND provf3c = :4");
+        else
+            sql.AppendText(" AND (provf3c = :4 OR provf3c = '' OR provf3c IS NULL)");
+    }
+    proData row;
+    int32_t rc = CompileForDataSet(row, access, sql);
+    if (rc == 0)
+        rc = access->BindWString(0, vf4, 0);
+    if (rc == 0 && variant.kavkeyi != 0)
+        rc = access->BindInt(1, variant.kavkeyi, 0);
+    if (rc == 0 && catalog.katkeyi != 0)
+        rc = access->BindInt(2, catalog.katkeyi, 0);
+    // Bound as wide text: a reference value outside the connection's code page still matches.
+    if (rc == 0 && !vf3.IsEmpty())
+        rc = access->BindWString(3, vf3, 0);
+    if (rc == 0)
+        rc = access->Execute(0);
+    if (rc == 0) {
+        while (rc == 0) {
+            rc = FetchIntoDataSet(row, access);
+            if (rc == 0)
+                rc = rows.Add(row);
+            if (rc == 0 && cache)
+                rc = CacheMerge(row);
+        }
+        access->EndSelect();
+        if (rc == kEndOfData)
+            rc = 0;
+    }
+    if (rc) {
+        rows.Reset(0);
+        return rc;
+    }
+    if (rows.GetCount() == 0 && !vf3.IsEmpty() && vf3 != general)
+        return FindByReferenceFields(vf4, general, variant, catalog, rows);
+    return 0;
+}
+
+int32_t SimpleProMgr::FindReferencingElement(const proKeyObj &key, int32_t kind, int32_t sameType, int32_t &element) {
+    element = 0;
+    if (!access || key.prokeyi == 0)
+        return 0;
+    const char *sql = nullptr;
+    if (kind != 0 && sameType == 0)
+        sql = "SELECT DISTINCT P1.prokeyi FROM %T P1, %T P2 WHERE P1.provf4c = P2.provf4c AND (P1.prorefs = 2 OR "
+              "P1.prorefs = 4) AND P2.prokeyi = :1 AND P2.prokavkeyi = :2";
+    else if (kind == 0 && sameType == 0)
+        sql = "SELECT DISTINCT P1.prokeyi FROM %T P1, %T P2 WHERE P1.provf4c = P2.provf4c AND P1.provf3c = "
+              "P2.provf3c AND (P1.prorefs = 1 OR P1.prorefs = 3) AND P2.prokeyi = :1 AND P2.prokavkeyi = :2";
+    else if (kind != 0)
+        sql = "SELECT DISTINCT P1.prokeyi FROM %T P1, %T P2, kat, kty WHERE P1.provf4c = P2.provf4c AND "
+              "P1.prokatkeyi = katkeyi AND katktykeyi = ktykeyi AND katkeyi = ktykatkeyi AND (P1.prorefs = 2 OR "
+              "P1.prorefs = 4) AND P2.prokeyi = :1 AND P2.prokavkeyi = :2";
+    else
+        sql = "SELECT DISTINCT P1.prokeyi FROM %T P1, %T P2, kat, kty WHERE P1.provf4c = P2.provf4c AND "
+              "P1.provf3c = P2.provf3c AND P1.prokatkeyi = katkeyi AND katktykeyi = ktykeyi AND katkeyi = ktykatkeyi "
+              "AND (P1.prorefs = 1 OR P1.prorefs = 3) AND P2.prokeyi = :1 AND P2.prokavkeyi = :2";
+    int32_t rc = CompileForDataSet(proData(), access, ZTString(sql));
+    if (rc == 0)
+        rc = access->BindInt(0, key.prokeyi, 0);
+    if (rc == 0)
+        rc = access->BindInt(1, key.prokavkeyi, 0);
+    if (rc == 0)
+        rc = access->Execute(0);
+    int32_t found = 0;
+    while (rc == 0 && found == 0) {
+        rc = access->Fetch(0);
+        if (rc == 0)
+            rc = access->GetValue(0, found);
+    }
+    access->EndSelect();
+    if (rc == 0 || rc == kEndOfData) {
+        element = found;
+        return 0;
+    }
+    return rc;
+}
+
+int32_t SimpleProMgr::LoadPinboardKeysOfCatalog(const katKeyObj &catalog, const ZTObjArr &variants,
+                                                const ZTWString &field, ZTObjArr &keys) {
+    return LoadPinboard(access,
+                        "SELECT prokeyi, prokavkeyi, <PINBOARDFIELD> from %T  WHERE prokatkeyi = :1 AND NOT EXISTS "
+                        "(SELECT 1 FROM psz WHERE pszprokeyi = prokeyi) AND <PINBOARDFIELD> IS NOT NULL",
+                        catalog.katkeyi, variants, field, keys);
+}
+
+int32_t SimpleProMgr::LoadPinboardKeysOfShop(const shoKeyObj &shop, const ZTObjArr &variants, const ZTWString &field,
+                                             ZTObjArr &keys) {
+    return LoadPinboard(access,
+                        "SELECT prokeyi, prokavkeyi, <PINBOARDFIELD> from %T, psz  WHERE prokeyi = pszprokeyi and "
+                        "pszshokeyi = :1 AND <PINBOARDFIELD> IS NOT NULL",
+                        shop.shokeyi, variants, field, keys);
+}
+
+int32_t SimpleProMgr::LoadSplitConflictKeys(const katKeyObj &catalog, int32_t first, int32_t last,
+                                            const ZTWString &field, ZTKeyArr &ids) {
+    ids.FreeBlock();
+    ZTString column;
+    if (!access || catalog.katkeyi == 0 || last < first || !ProColumnName(field, true, column))
+        return 0;
+    ZTString sql("SELECT DISTINCT p1.prokeyi FROM %T p1, %T p2 WHERE p1.prokeyi <> p2.prokeyi AND p1.prokavkeyi <> "
+                 "p2.prokavkeyi AND p1.prokatkeyi = p2.prokatkeyi AND p1.prosnli >= p2.prosnei AND p1.prosnei <= "
+                 "p2.prosnli AND p1.<SPLIT_KEY_FIELD_NAME> = p2.<SPLIT_KEY_FIELD_NAME> AND p1.prokatkeyi = :1 AND "
+                 "p1.prosnei <= :3 and p1.prosnli >= :2");
+    sql.Replace("<SPLIT_KEY_FIELD_NAME>", column, 1);
+    return ReadIds(access, sql, {SqlBind::Int(1, catalog.katkeyi), SqlBind::Int(2, first), SqlBind::Int(3, last)}, ids);
+}
+
+int32_t SimpleProMgr::LoadSplitElementKeys(const katKeyObj &catalog, int32_t first, int32_t last, ZTKeyArr &ids) {
+    ids.FreeBlock();
+    if (!access || catalog.katkeyi == 0 || last < first)
+        return 0;
+    return ReadIds(access,
+                   ZTString("SELECT DISTINCT prokeyi FROM %T WHERE prospli != 0 AND prokatkeyi = :1 AND prosnei <= :3 "
+                            "and prosnli >= :2"),
+                   {SqlBind::Int(1, catalog.katkeyi), SqlBind::Int(2, first), SqlBind::Int(3, last)}, ids);
+}
+
+int32_t SimpleProMgr::LoadSplitConflictVariants(const proKeyObj &key, const ZTWString &field, ZTWString &names,
+                                                ZTObjArr &keys) {
+    names = ZTWString();
+    keys.Reset(0);
+    ZTString column;
+    if (!access || key.prokeyi == 0 || !ProColumnName(field, true, column))
+        return 0;
+    ZTString sql("SELECT kavbezc, kavkeyi FROM kav, %T P1, %T P2 WHERE kavkeyi = P2.prokavkeyi AND P2.prokatkeyi = "
+                 "P1.prokatkeyi AND P2.prokeyi != P1.prokeyi AND P2.prokavkeyi != P1.prokavkeyi AND P2.prosnei <= "
+                 "P1.prosnli AND P2.prosnli >= P1.prosnei AND P2.<SPLIT_KEY_FIELD_NAME> = P1.<SPLIT_KEY_FIELD_NAME> "
+                 "AND P1.prokeyi = :1 AND P1.prokavkeyi = :2");
+    sql.Replace("<SPLIT_KEY_FIELD_NAME>", column, 1);
+    return ReadVariants(access, sql, key, names, keys);
+}
+
+int32_t SimpleProMgr::LoadSplitPartnerVariants(const proKeyObj &key, ZTWString &names, ZTObjArr &keys) {
+    names = ZTWString();
+    keys.Reset(0);
+    if (!access || key.prokeyi == 0)
+        return 0;
+    return ReadVariants(access,
+                        ZTString("SELECT kavbezc, kavkeyi FROM kav, %T P1, %T P2 WHERE kavkeyi = P2.prokavkeyi AND "
+                                 "P2.prokatkeyi = P1.prokatkeyi AND P2.prokeyi != P1.prokeyi AND P2.prokavkeyi != "
+                                 "P1.prokavkeyi AND P2.prosnei <= P1.prosnli AND P2.prosnli >= P1.prosnei AND "
+                                 "(P2.prokeyi = P1.prospli OR P2.prospli = P1.prokeyi) AND P1.prokeyi = :1 AND "
+                                 "P1.prokavkeyi = :2"),
+                        key, names, keys);
 }

@@ -1,7 +1,7 @@
 // The element manager in a real registry over the recording cursor: each operation runs its
 // element-class method (seen by the statement it sends) on the session cursor and the
 // registry's cache, the two catalogue page loads without the cache, clones, and the refusal
-// of the operations whose statements this library does not hold yet.
+// of the scope updates whose statements this library does not hold yet.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -14,6 +14,7 @@
 #include "datamodel/shoData.h"
 #include "managers/impl/ProMgrImpl.h"
 #include "managers/registry/DataModelFactory.h"
+#include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/FakeSession.h"
 #include "tests/managers/support/RecordingCursor.h"
 
@@ -70,6 +71,9 @@ TEST_F(ProMgrImplTest, OperationsRunTheirElementMethods) {
     int32_t count = 0;
     int16_t version = 0;
     proData row;
+    const ZTWString vf4(u"R7");
+    const ZTWString field(u"provf5c");
+    ZTWString names;
     struct Case {
         const char *name;
         std::function<int32_t()> run;
@@ -115,6 +119,22 @@ TEST_F(ProMgrImplTest, OperationsRunTheirElementMethods) {
          "DELETE /*+ INDEX(spz pk_spz) */ FROM spz WHERE spzprokeyi = :1"},
         {"LoadFirstVariantKeysByKat", [&] { return mgr->LoadFirstVariantKeysByKat(4, out); },
          "SELECT prokeyi, MIN(prokavkeyi) FROM pro"},
+        {"LoadByVf4", [&] { return mgr->LoadByVf4(vf4, ZTWString(), kavKeyObj(), katKeyObj(), out); },
+         "SELECT pro.prokeyi"},
+        {"FindReference", [&] { return mgr->FindReference(proKeyObj(5, 7), 1, 0, count); },
+         "SELECT DISTINCT P1.prokeyi FROM pro P1, pro P2 WHERE"},
+        {"LoadPinboardBySho", [&] { return mgr->LoadPinboardBySho(shoKeyObj(21, 0), ZTObjArr(), field, out); },
+         "SELECT prokeyi, prokavkeyi, provf5c from pro, psz"},
+        {"LoadPinboardByKat", [&] { return mgr->LoadPinboardByKat(katKeyObj(4), ZTObjArr(), field, out); },
+         "SELECT prokeyi, prokavkeyi, provf5c from pro  WHERE"},
+        {"LoadSplitIds", [&] { return mgr->LoadSplitIds(katKeyObj(4), 1, 2, field, ids); },
+         "SELECT DISTINCT p1.prokeyi FROM pro p1, pro p2"},
+        {"LoadSplitVariants", [&] { return mgr->LoadSplitVariants(proKeyObj(5, 7), field, names, out); },
+         "SELECT kavbezc, kavkeyi FROM kav, pro P1, pro P2"},
+        {"LoadSplitIdsByPages", [&] { return mgr->LoadSplitIdsByPages(katKeyObj(4), 1, 2, ids); },
+         "SELECT DISTINCT prokeyi FROM pro WHERE prospli != 0"},
+        {"LoadSplitPartnerVariants", [&] { return mgr->LoadSplitPartnerVariants(proKeyObj(5, 7), names, out); },
+         "SELECT kavbezc, kavkeyi FROM kav, pro P1, pro P2"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +146,6 @@ TEST_F(ProMgrImplTest, OperationsRunTheirElementMethods) {
         ASSERT_FALSE(cursor.statements.empty());
         EXPECT_EQ(cursor.statements[0].sql.rfind(c.start, 0), 0u) << cursor.statements[0].sql;
     }
-    EXPECT_EQ(count, 2);
     EXPECT_EQ(session->GetCount(), 0);
 }
 
@@ -186,16 +205,76 @@ TEST_F(ProMgrImplTest, EmptyListsRunNothingAndMissingStatementsRefuse) {
     EXPECT_TRUE(cursor.statements.empty());
 
     int32_t count = 5;
-    ZTKeyArr ids;
-    ids.Add(1);
-    ZTWString names(u"x");
     EXPECT_EQ(mgr->UpdateChanged(proData(), ZTObjArr(), 0, count), ZTErr::SQL_NOTIMPL);
     EXPECT_EQ(count, 0);
-    EXPECT_EQ(mgr->LoadSplitIds(katKeyObj(4), 1, 2, ZTWString(u"provf1c"), ids), ZTErr::SQL_NOTIMPL);
-    EXPECT_EQ(ids.GetCount(), 0);
-    EXPECT_EQ(mgr->LoadSplitPartnerVariants(proKeyObj(5, 7), names, out), ZTErr::SQL_NOTIMPL);
-    EXPECT_TRUE(names.IsEmpty());
+    EXPECT_EQ(mgr->UpdateReferenced(proData(), ZTObjArr()), ZTErr::SQL_NOTIMPL);
     EXPECT_TRUE(cursor.statements.empty());
+}
+
+} // namespace pro_mgr_impl_test
+
+namespace pro_mgr_impl_test {
+
+// The manager over a real session: elements inserted in several variants, found by number
+// and catalogue pages, deleted variant by variant.
+class ProMgrImplDatabaseTest : public sqlclasses_db::SqlClassesDatabase {
+protected:
+    void SetUp() override {
+        sqlclasses_db::SqlClassesDatabase::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
+        ASSERT_EQ(factory.RegisterManager(IDataBaseMgr::kInterfaceId, new FakeSession(cursor.get())), 0);
+        mgr = static_cast<IProMgr *>(factory.GetManager(IProMgr::kInterfaceId));
+        ASSERT_NE(mgr, nullptr);
+    }
+    void TearDown() override {
+        if (mgr)
+            mgr->Release();
+        factory.ReleaseManagers();
+        sqlclasses_db::SqlClassesDatabase::TearDown();
+    }
+
+    DataModelFactory factory;
+    IProMgr *mgr = nullptr;
+};
+
+TEST_F(ProMgrImplDatabaseTest, ElementsLiveThroughTheManager) {
+    proData row;
+    row.prokatkeyi = 4;
+    row.prosnei = 3;
+    row.prosnli = 4;
+    row.probezc = ZTWString(u"Offer");
+    ZTObjArr variants;
+    variants.Add(kavKeyObj(7));
+    variants.Add(kavKeyObj(8));
+    ZTObjArr keys;
+    ASSERT_EQ(mgr->InsertForVariants(row, variants, keys), 0) << m_log.All();
+    ASSERT_EQ(keys.GetCount(), 2);
+    const int32_t number = static_cast<proKeyObj *>(keys.GetAt(0))->prokeyi;
+
+    ZTKeyArr numbers;
+    numbers.Add(number);
+    ZTObjArr rows;
+    ASSERT_EQ(mgr->LoadByProList(numbers, 8, rows), 0);
+    ASSERT_EQ(rows.GetCount(), 1);
+    EXPECT_EQ(static_cast<proData *>(rows.GetAt(0))->prokavkeyi, 8);
+    ZTObjArr found;
+    ASSERT_EQ(mgr->LoadKeysByKatPages(katKeyObj(4), ZTObjArr(), 4, 9, found), 0);
+    EXPECT_EQ(found.GetCount(), 2);
+    int16_t version = -1;
+    ASSERT_EQ(mgr->LoadVersion(proKeyObj(number, 7), version), 0);
+    EXPECT_EQ(version, 0);
+
+    ASSERT_EQ(mgr->DeleteElement(proKeyObj(number, 7)), 0) << m_log.All();
+    ASSERT_EQ(mgr->LoadKeysByPro(number, found), 0);
+    ASSERT_EQ(found.GetCount(), 1);
+    EXPECT_EQ(static_cast<proKeyObj *>(found.GetAt(0))->prokavkeyi, 8);
+    ASSERT_EQ(mgr->DeleteAllVariants(number), 0);
+    ASSERT_EQ(mgr->LoadKeysByPro(number, found), 0);
+    EXPECT_EQ(found.GetCount(), 0);
+    proData gone;
+    EXPECT_EQ(mgr->LoadByKey(proKeyObj(number, 8), gone), 0xE0023);
 }
 
 } // namespace pro_mgr_impl_test

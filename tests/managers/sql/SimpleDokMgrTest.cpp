@@ -66,42 +66,57 @@ TEST(SimpleDokMgrTest, StatementTextsAndBinds) {
         std::vector<Strings> binds;
     };
     ZTObjArr out;
-    const std::string sel = "SELECT " + kAllA + " FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, "
-                                                "dokkavkeyi FROM dok, pro WHERE ";
+    const std::string sel = "SELECT " + kAllA +
+                            " FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, "
+                            "dokkavkeyi FROM dok, pro WHERE ";
     const std::string overlap = "AND ( dokkavkeyi = prokavkeyi ) AND ( doksnli >= prosnei AND doksnei <= prosnli ) )";
     const std::string katHead = "SELECT /*+ INDEX(dok dok_i2) */ " + kAllA + " FROM dok WHERE ( dokkatkeyi = :1 ) ";
     const std::vector<Case> cases = {
-        {"LoadByArt", [&](SimpleDokMgr &m) { return m.LoadByArt(artKeyObj(300, 7), out); },
-         {sel + "( ( prokeyi, prokavkeyi ) IN ( SELECT aezprokeyi, aezkavkeyi FROM aez WHERE aezartkeyi = :1 AND "
-                "aezkavkeyi = :2 ) ) " + overlap},
+        {"LoadByArt",
+         [&](SimpleDokMgr &m) { return m.LoadByArt(artKeyObj(300, 7), out); },
+         {sel +
+          "( ( prokeyi, prokavkeyi ) IN ( SELECT aezprokeyi, aezkavkeyi FROM aez WHERE aezartkeyi = :1 AND "
+          "aezkavkeyi = :2 ) ) " +
+          overlap},
          {{"int 300", "int 7"}}},
-        {"LoadByKom in a variant", [&](SimpleDokMgr &m) { return m.LoadByKom(komKeyObj(60, 7), out); },
-         {sel + "( ( prokeyi, prokavkeyi ) IN ( SELECT komprokeyi, komkavkeyi FROM kom WHERE komkeyi = :1 AND "
-                "komkavkeyi = :2 ) ) " + overlap},
+        {"LoadByKom in a variant",
+         [&](SimpleDokMgr &m) { return m.LoadByKom(komKeyObj(60, 7), out); },
+         {sel +
+          "( ( prokeyi, prokavkeyi ) IN ( SELECT komprokeyi, komkavkeyi FROM kom WHERE komkeyi = :1 AND "
+          "komkavkeyi = :2 ) ) " +
+          overlap},
          {{"int 60", "int 7"}}},
-        {"LoadByKom of a master", [&](SimpleDokMgr &m) { return m.LoadByKom(komKeyObj(60, 0), out); },
+        {"LoadByKom of a master",
+         [&](SimpleDokMgr &m) { return m.LoadByKom(komKeyObj(60, 0), out); },
          {sel + "( prokeyi IN ( SELECT komprokeyi FROM kom WHERE komkeyi = :1 ) ) " + overlap},
          {{"int 60"}}},
-        {"LoadByPro", [&](SimpleDokMgr &m) { return m.LoadByPro(proKeyObj(5, 7), out); },
+        {"LoadByPro",
+         [&](SimpleDokMgr &m) { return m.LoadByPro(proKeyObj(5, 7), out); },
          {sel + "( prokeyi = :1 ) AND ( prokavkeyi = :2 ) AND ( dokkavkeyi = prokavkeyi )  AND ( doksnli >= prosnei "
                 "AND doksnei <= prosnli ) )"},
          {{"int 5", "int 7"}}},
-        {"LoadByKavPages", [&](SimpleDokMgr &m) { return m.LoadByKavPages(kavKeyObj(7), 3, 5, out); },
+        {"LoadByKavPages",
+         [&](SimpleDokMgr &m) { return m.LoadByKavPages(kavKeyObj(7), 3, 5, out); },
          {"SELECT DISTINCT " + kAllA +
           " FROM dok WHERE ( dokkavkeyi = :3 ) AND ( ( doksnli >= :1 AND doksnei <= :2 ) ) ORDER BY doksnei "},
          {{"int 3", "int 5", "int 7"}}},
-        {"LoadByKatPages", [&](SimpleDokMgr &m) { return m.LoadByKatPages(katKeyObj(4), 3, 5, out); },
+        {"LoadByKatPages",
+         [&](SimpleDokMgr &m) { return m.LoadByKatPages(katKeyObj(4), 3, 5, out); },
          {"SELECT DISTINCT /*+ INDEX(dok dok_i2) */ " + kAllA +
           " FROM dok WHERE ( dokkatkeyi = :3 ) AND ( ( doksnli >= :1 AND doksnei <= :2 ) ) ORDER BY doksnei "},
          {{"int 3", "int 5", "int 4"}}},
-        {"LoadVariants", [&](SimpleDokMgr &m) { return m.LoadVariants(50, out); },
+        {"LoadVariants",
+         [&](SimpleDokMgr &m) { return m.LoadVariants(50, out); },
          {"SELECT DISTINCT " + kAllA + " FROM dok WHERE dokkeyi = :1 "},
          {{"int 50"}}},
-        {"LoadByDva", [&](SimpleDokMgr &m) { return m.LoadByDva(dvaKeyObj(80), out); },
-         {"SELECT " + kAllA + " FROM dok WHERE dokkeyi IN ( SELECT dvadokkeyi FROM dva WHERE dvakeyi = :1 ) AND EXISTS "
-                              "( SELECT 1 FROM kav WHERE kavkeyi = dok.dokkavkeyi )"},
+        {"LoadByDva",
+         [&](SimpleDokMgr &m) { return m.LoadByDva(dvaKeyObj(80), out); },
+         {"SELECT " + kAllA +
+          " FROM dok WHERE dokkeyi IN ( SELECT dvadokkeyi FROM dva WHERE dvakeyi = :1 ) AND EXISTS "
+          "( SELECT 1 FROM kav WHERE kavkeyi = dok.dokkavkeyi )"},
          {{"int 80"}}},
-        {"LoadByProAnyVariant", [&](SimpleDokMgr &m) { return m.LoadByProAnyVariant(5, out); },
+        {"LoadByProAnyVariant",
+         [&](SimpleDokMgr &m) { return m.LoadByProAnyVariant(5, out); },
          {"SELECT DISTINCT /*+ INDEX(dok dok_i2) */ " + kAllA +
           " FROM dok, pro WHERE ( prokeyi = :1 ) AND ( dokkatkeyi = prokatkeyi ) AND ( dokkavkeyi = prokavkeyi ) AND ( "
           "( doksnli >= prosnei AND doksnei <= prosnli ) ) ORDER BY doksnei "},
@@ -135,8 +150,10 @@ TEST(SimpleDokMgrTest, StatementTextsAndBinds) {
              articles.Add(artKeyObj(301, 7));
              return m.LoadByArtList(articles, out);
          },
-         {sel + "( ( prokeyi, prokavkeyi ) IN ( SELECT aezprokeyi, aezkavkeyi FROM aez WHERE ( aezartkeyi, aezkavkeyi ) "
-                "IN ((300,7),(301,7)) ) ) " + overlap},
+         {sel +
+          "( ( prokeyi, prokavkeyi ) IN ( SELECT aezprokeyi, aezkavkeyi FROM aez WHERE ( aezartkeyi, aezkavkeyi ) "
+          "IN ((300,7),(301,7)) ) ) " +
+          overlap},
          {Strings{}}},
         {"LoadByKeyList",
          [&](SimpleDokMgr &m) {

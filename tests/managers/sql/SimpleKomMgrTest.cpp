@@ -33,7 +33,8 @@ std::string Columns(bool qualified) {
     std::string text;
     for (int32_t i = 0; i < row.ColumnCount(); ++i) {
         const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", " : "") + std::string(qualified ? "kom." : "") + std::string(name.GetText(), name.GetLength());
+        text +=
+            (i > 0 ? ", " : "") + std::string(qualified ? "kom." : "") + std::string(name.GetText(), name.GetLength());
     }
     return text;
 }
@@ -67,38 +68,48 @@ TEST(SimpleKomMgrTest, StatementTextsAndBinds) {
     int32_t count = 0;
     const std::string unplace = "UPDATE kom SET komplas = 2, komdokkeyi = 0 WHERE komprokeyi = :1 AND komplas = 1";
     const std::vector<Case> cases = {
-        {"LoadVariantsByKey", [&](SimpleKomMgr &m) { return m.LoadVariantsByKey(komKeyObj(60, 7), out); },
+        {"LoadVariantsByKey",
+         [&](SimpleKomMgr &m) { return m.LoadVariantsByKey(komKeyObj(60, 7), out); },
          {"SELECT " + kAllA + " FROM kom WHERE komkeyi = :1"},
          {{"int 60"}}},
         {"LoadByProList for every variant",
-         [&](SimpleKomMgr &m) { return m.LoadByProList(Ints({5, 6}), 0, out); },
+         [&](SimpleKomMgr &m) {
+             return m.LoadByProList(Ints({5, 6}), 0, out);
+         },
          {"SELECT /*+ INDEX(kom kom_i2) */ " + kAllI + " FROM kom WHERE komprokeyi IN ( 5, 6 )"},
          {Strings{}}},
-        {"LoadByProList in a variant", [&](SimpleKomMgr &m) { return m.LoadByProList(Ints({5}), 7, out); },
+        {"LoadByProList in a variant",
+         [&](SimpleKomMgr &m) { return m.LoadByProList(Ints({5}), 7, out); },
          {"SELECT /*+ INDEX(kom kom_i2) */ " + kAllI +
           " FROM kom WHERE komprokeyi IN ( 5 ) AND ( komkavkeyi = :1 OR komkavkeyi = 0 )"},
          {{"int 7"}}},
-        {"LoadByKeyList in a variant", [&](SimpleKomMgr &m) { return m.LoadByKeyList(Ints({60}), 7, out); },
+        {"LoadByKeyList in a variant",
+         [&](SimpleKomMgr &m) { return m.LoadByKeyList(Ints({60}), 7, out); },
          {"SELECT /*+ INDEX(kom PK_KOM) */ " + kAllI +
           " FROM kom WHERE komkeyi IN ( 60 ) AND ( komkavkeyi = :1 OR komkavkeyi = 0 )"},
          {{"int 7"}}},
-        {"CountByKyp", [&](SimpleKomMgr &m) { return m.CountByKyp(kypKeyObj(9, 0), count); },
+        {"CountByKyp",
+         [&](SimpleKomMgr &m) { return m.CountByKyp(kypKeyObj(9, 0), count); },
          {"SELECT COUNT(*) FROM kom WHERE komkypkeyi = :1"},
          {{"int 9"}},
          Reply{{Row{int64_t{2}}}}},
-        {"CountPlacedByPro", [&](SimpleKomMgr &m) { return m.CountPlacedByPro(proKeyObj(5, 7), count); },
+        {"CountPlacedByPro",
+         [&](SimpleKomMgr &m) { return m.CountPlacedByPro(proKeyObj(5, 7), count); },
          {"SELECT COUNT(*) FROM kom WHERE komprokeyi = :1 AND ( komkavkeyi = :2 OR komkavkeyi = 0 ) AND komdokkeyi "
           "!= 0"},
          {{"int 5", "int 7"}},
          Reply{{Row{int64_t{2}}}}},
-        {"UnplaceByPro for every variant", [&](SimpleKomMgr &m) { return m.UnplaceByPro(proKeyObj(5, 0)); },
+        {"UnplaceByPro for every variant",
+         [&](SimpleKomMgr &m) { return m.UnplaceByPro(proKeyObj(5, 0)); },
          {unplace},
          {{"int 5"}}},
-        {"UnplaceByPro in a variant", [&](SimpleKomMgr &m) { return m.UnplaceByPro(proKeyObj(5, 7)); },
+        {"UnplaceByPro in a variant",
+         [&](SimpleKomMgr &m) { return m.UnplaceByPro(proKeyObj(5, 7)); },
          {unplace + " AND ( komkavkeyi = :2 OR komkavkeyi = 0 AND NOT EXISTS ( SELECT 1 FROM pro WHERE prokeyi = "
                     "kom.komprokeyi AND prodels = 0 ) )"},
          {{"int 5", "int 7"}}},
-        {"UnplaceByDok", [&](SimpleKomMgr &m) { return m.UnplaceByDok(dokKeyObj(50, 7)); },
+        {"UnplaceByDok",
+         [&](SimpleKomMgr &m) { return m.UnplaceByDok(dokKeyObj(50, 7)); },
          {"UPDATE kom SET komplas = 2, komdokkeyi = 0 WHERE komdokkeyi = :1 AND ( komkavkeyi = :2 OR NOT EXISTS ( "
           "SELECT 1 FROM dok WHERE dokkeyi = :1 ) )"},
          {{"int 50", "int 7"}}},
@@ -114,7 +125,8 @@ TEST(SimpleKomMgrTest, StatementTextsAndBinds) {
          {"SELECT " + kAllA + " FROM kom WHERE komprokeyi = :1 AND komkavkeyi IN ( 0, 7 )",
           "SELECT " + kAllA + " FROM kom WHERE komprokeyi = :1 AND komkavkeyi = 0"},
          {{"int 5"}, {"int 6"}}},
-        {"SetIrfs", [&](SimpleKomMgr &m) {
+        {"SetIrfs",
+         [&](SimpleKomMgr &m) {
              ZTObjArr keys;
              keys.Add(komKeyObj(60, 7));
              return m.SetIrfs(keys, 5);
@@ -253,6 +265,30 @@ TEST(SimpleKomMgrTest, NeverUsesTheObjectCache) {
     EXPECT_EQ(cache.GetCount(), 1);
     cursor.Queue(Reply{});
     EXPECT_EQ(mgr.LoadByKey(komKeyObj(61, 7), row), VESKNGERR_KOM_NOT_IN_DB);
+}
+
+// A failing statement of the list rolls back what the list did, unless the caller holds the
+// transaction: then the caller decides.
+TEST(SimpleKomMgrTest, DeleteCascadeRunsAsAUnit) {
+    for (const bool callerTransaction : {false, true}) {
+        SCOPED_TRACE(callerTransaction ? "inside the caller's transaction" : "autocommit");
+        RecordingCursor cursor;
+        if (callerTransaction)
+            ASSERT_EQ(cursor.BeginWork(), 0);
+        Reply failing;
+        failing.executeError = ZTErr::DB_ORAERR;
+        for (int i = 0; i < 4; ++i)
+            cursor.Queue(Reply{});
+        cursor.Queue(failing);
+        SimpleKomMgr mgr(&cursor, nullptr);
+        EXPECT_EQ(mgr.DeleteCascade(60, 0), ZTErr::DB_ORAERR);
+        EXPECT_EQ(cursor.statements.size(), 5u);
+        EXPECT_EQ(cursor.events, callerTransaction ? Strings{"BEGIN"} : (Strings{"BEGIN", "ROLLBACK"}));
+    }
+    RecordingCursor cursor;
+    SimpleKomMgr mgr(&cursor, nullptr);
+    ASSERT_EQ(mgr.DeleteCascade(60, 0), 0);
+    EXPECT_EQ(cursor.events, (Strings{"BEGIN", "COMMIT"}));
 }
 
 } // namespace simple_kom_mgr_test

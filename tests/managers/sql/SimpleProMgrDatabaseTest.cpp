@@ -253,6 +253,9 @@ TEST_F(SimpleProMgrDatabaseTest, VersionGuardRefusesAStaleUpdate) {
     EXPECT_EQ(version, 4);
     ASSERT_EQ(mgr.UpdateAreaValues(proKeyObj(7, 10), 12.5, 3.0), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM pro WHERE proaraf = 12.5 AND proarrf = 3"), 1);
+    // The cached row of the element was dropped: the next load shows the new areas.
+    ASSERT_EQ(mgr.LoadByKey(proKeyObj(7, 10), loaded), 0);
+    EXPECT_EQ(loaded.proaraf, 12.5);
 }
 
 // Deleting one variant of an element in two leaves the other variant and its components;
@@ -299,6 +302,26 @@ TEST_F(SimpleProMgrDatabaseTest, CascadeDeletionRemovesWhatHangsOnTheElement) {
     EXPECT_EQ(Count("SELECT count(*) FROM wob WHERE wobobjkeyi = 40"), 0);
     EXPECT_EQ(cache.GetCount(), 0);
     EXPECT_EQ(mgr.LoadByKey(proKeyObj(40, 11), loaded), VESKNGERR_PRO_NOT_IN_DB);
+}
+
+// A deletion that fails half-way (here: a table of the list is missing) takes back what it had
+// deleted: the element keeps its components and its row, and the cache is left alone.
+TEST_F(SimpleProMgrDatabaseTest, FailedCascadeDeletionLeavesTheElementWhole) {
+    proData row = Element(40, 10, 1, 2);
+    Put(row);
+    komData kom;
+    kom.komkeyi = 60;
+    kom.komkavkeyi = 10;
+    kom.komprokeyi = 40;
+    Put(kom);
+    Sql("DROP TABLE icf");
+    SimpleProMgr mgr(cursor.get(), &cache);
+    proData loaded;
+    ASSERT_EQ(mgr.LoadByKey(proKeyObj(40, 10), loaded), 0);
+    EXPECT_NE(mgr.DeleteAllVariantsCascade(40), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM kom WHERE komprokeyi = 40"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM pro WHERE prokeyi = 40"), 1);
+    EXPECT_EQ(cache.GetCount(), 1);
 }
 
 } // namespace simple_pro_mgr_database_test

@@ -10,6 +10,7 @@
 #include "datamodel/aufData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prorefData.h"
 #include "datamodel/rafData.h"
@@ -121,7 +122,9 @@ TEST_F(SimpleProMgrTest, StatementTextsAndBinds) {
          {{"int 12"}},
          Reply{{Row{int64_t{3}}}}},
         {"LoadByJobs",
-         [&](SimpleProMgr &m) { return m.LoadByJobs(Keys({new aufKeyObj(3), new aufKeyObj(4)}), out); },
+         [&](SimpleProMgr &m) {
+             return m.LoadByJobs(Keys({new aufKeyObj(3), new aufKeyObj(4)}), out);
+         },
          {"SELECT " + kAllA +
           " FROM pro, wob, auf WHERE wobobjkeyi = prokeyi AND wobvarkeyi = prokavkeyi AND wobkeyi = aufwobkeyi AND "
           "wobtyps = 170 AND aufkeyi IN ( 3, 4 )"},
@@ -319,8 +322,8 @@ TEST_F(SimpleProMgrTest, PageInfoShiftsPagesByTheFolioAndKeepsTheFirstDocument) 
         int32_t from;
         int32_t to;
     };
-    const std::vector<Expect> expected = {{1, u"open", 7, 8}, {2, u"open", 0, 0}, {999, u"open", 2, 2},
-                                          {1000, u"open", 8, 9}};
+    const std::vector<Expect> expected = {
+        {1, u"open", 7, 8}, {2, u"open", 0, 0}, {999, u"open", 2, 2}, {1000, u"open", 8, 9}};
     ASSERT_EQ(out.GetCount(), static_cast<int32_t>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {
         const auto *got = static_cast<ProSearchInfoData *>(out.GetAt(static_cast<int32_t>(i)));
@@ -397,11 +400,22 @@ TEST_F(SimpleProMgrTest, DeleteCascadeChoosesTheListByTheNumberOfVariants) {
         EXPECT_EQ(rows.GetCount(), c.remaining);
         EXPECT_EQ(rows.Find(proKeyObj(40, 10)), nullptr);
     }
-    // Variant 0 stands for the whole element: no count.
+    // Variant 0 stands for the whole element: no count. Cached rows of the tables the lists
+    // delete from leave the cache; rows of other tables stay.
+    komData component;
+    component.komkeyi = 60;
+    component.komprokeyi = 40;
+    ASSERT_EQ(cache.Add(komKeyObj(60, 0), component.Clone()), 0);
+    kavData variant;
+    variant.kavkeyi = 10;
+    ASSERT_EQ(cache.Add(kavKeyObj(10), variant.Clone()), 0);
     SimpleProMgr mgr(&cursor, &cache);
     ASSERT_EQ(mgr.DeleteCascade(proKeyObj(40, 0)), 0);
+    EXPECT_EQ(cache.Find(komKeyObj(60, 0)), nullptr);
+    EXPECT_NE(cache.Find(kavKeyObj(10)), nullptr);
     EXPECT_EQ(cursor.statements.size(), 23u);
-    EXPECT_EQ(cursor.statements.back().sql, "DELETE /*+ INDEX(wob wob_i2) */ FROM wob WHERE wobobjkeyi = :1 AND wobtyps = 170");
+    EXPECT_EQ(cursor.statements.back().sql,
+              "DELETE /*+ INDEX(wob wob_i2) */ FROM wob WHERE wobobjkeyi = :1 AND wobtyps = 170");
 }
 
 TEST_F(SimpleProMgrTest, WritesRefuseMissingParentsAndAMissingConnection) {
