@@ -423,6 +423,12 @@ Areas BooleanAreas(const Shapes &a, const Shapes &b) {
     return AreasOf(ToBoost(a), ToBoost(b));
 }
 
+int IntersectionPieces(const Shape &a, const Shape &b) {
+    BMulti out;
+    bg::intersection(ToBoost(a), ToBoost(b), out);
+    return static_cast<int>(out.size());
+}
+
 std::string InvalidReason(const Shapes &s, bool acceptSplitInterior) {
     const BMulti multi = ToBoost(s);
     bg::validity_failure_type failure = bg::no_failure;

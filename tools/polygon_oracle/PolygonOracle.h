@@ -77,6 +77,8 @@ struct Areas {
 };
 Areas BooleanAreas(const Shape &a, const Shape &b);
 Areas BooleanAreas(const Shapes &a, const Shapes &b);
+// How many separate pieces the intersection of a and b has.
+int IntersectionPieces(const Shape &a, const Shape &b);
 
 // Why Boost takes the polygons as invalid, empty when valid. With acceptSplitInterior, a hole
 // that touches its outline at two points or more (splitting the interior) is accepted.

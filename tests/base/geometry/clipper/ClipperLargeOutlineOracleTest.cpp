@@ -1,9 +1,9 @@
 // Smooth outlines of a few hundred vertices against Boost.Geometry: crossing, nested, with
 // holes and far from the origin. Large enough that the clipper's edge index, not a handful of
 // edges, decides what is near what.
-#include "tests/base/geometry/clipper/ClipperOracleCases.h"
-
 #include "base/geometry/ZTPolygonOps.h"
+#include "base/geometry/ZTRealPolygon.h"
+#include "tools/polygon_oracle/PolygonOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -69,17 +69,13 @@ TEST(ClipperLargeOutlineOracleTest, AreasAgreeWithBoost) {
         ZTRealPolygon sect, unite, diff;
         ASSERT_EQ(PolygonSectUnionDiff(a, b, &sect, &unite, &diff, nullptr), 0) << pair.label;
 
-        const BPolygon ba = ToBoost(pair.a), bb = ToBoost(pair.b);
-        BMulti bs, bu, bd;
-        bg::intersection(ba, bb, bs);
-        bg::union_(ba, bb, bu);
-        bg::difference(ba, bb, bd);
-        const double tolerance = 1e-6 * (bg::area(ba) + bg::area(bb)) + 0.001 * (bg::perimeter(ba) + bg::perimeter(bb));
+        const Areas want = BooleanAreas(pair.a, pair.b);
+        const double tolerance = 1e-6 * (Area(pair.a) + Area(pair.b)) + 0.001 * (Perimeter(pair.a) + Perimeter(pair.b));
         const struct {
             const char *name;
             ZTRealPolygon *result;
             double want;
-        } ops[] = {{"intersection", &sect, bg::area(bs)}, {"union", &unite, bg::area(bu)}, {"difference", &diff, bg::area(bd)}};
+        } ops[] = {{"intersection", &sect, want.sect}, {"union", &unite, want.unite}, {"difference", &diff, want.diff}};
         for (const auto &op : ops) {
             EXPECT_EQ(op.result->nSimple, 1) << pair.label << ", " << op.name;
             EXPECT_TRUE(op.result->bNestingValid) << pair.label << ", " << op.name;
@@ -91,7 +87,7 @@ TEST(ClipperLargeOutlineOracleTest, AreasAgreeWithBoost) {
         int outlines = 0;
         for (int32_t c = 0; c < sect.GetCount(); ++c)
             outlines += sect.GetAt(c).nNestingLevel == 0 ? 1 : 0;
-        EXPECT_EQ(outlines, static_cast<int>(bs.size())) << pair.label;
+        EXPECT_EQ(outlines, IntersectionPieces(pair.a, pair.b)) << pair.label;
         ++checked;
     }
     EXPECT_EQ(checked, 9);
