@@ -31,15 +31,16 @@ std::string MakeDocument(size_t size) {
     std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<dataset classid=\"4711\" tabname=\"article\">\n";
     char row[512];
     for (int i = 0; doc.size() < size; ++i) {
-        std::snprintf(row, sizeof(row),
-                      "  <row id=\"%d\" state=\"%d\">\n"
-                      "    <column name=\"number\">A-%07d</column>\n"
-                      "    <column name=\"text\">Gr\xC3\xBCner Tee, lose, %d g, Beutel mit Zip &amp; Sichtfenster</column>\n"
-                      "    <column name=\"price\">%d.%02d</column>\n"
-                      "    <column name=\"note\">Lieferbar ab Lager M\xC3\xBCnchen; Mindestmenge %d St\xC3\xBC"
-                      "ck</column>\n"
-                      "  </row>\n",
-                      i, i % 7, i * 13, 50 + i % 450, i % 1000, i % 100, 1 + i % 24);
+        std::snprintf(
+            row, sizeof(row),
+            "  <row id=\"%d\" state=\"%d\">\n"
+            "    <column name=\"number\">A-%07d</column>\n"
+            "    <column name=\"text\">Gr\xC3\xBCner Tee, lose, %d g, Beutel mit Zip &amp; Sichtfenster</column>\n"
+            "    <column name=\"price\">%d.%02d</column>\n"
+            "    <column name=\"note\">Lieferbar ab Lager M\xC3\xBCnchen; Mindestmenge %d St\xC3\xBC"
+            "ck</column>\n"
+            "  </row>\n",
+            i, i % 7, i * 13, 50 + i % 450, i % 1000, i % 100, 1 + i % 24);
         doc += row;
     }
     doc += "</dataset>\n";

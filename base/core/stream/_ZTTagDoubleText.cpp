@@ -150,9 +150,7 @@ void NineDigits(uint32_t v, char *out) {
     out[0] = static_cast<char>('0' + (y >> 32));
     for (int i = 0; i < 4; ++i) {
         y = (y & 0xFFFFFFFFu) * 100;
-        const uint32_t pair = static_cast<uint32_t>(y >> 32);
-        out[1 + 2 * i] = kPairs[2 * pair];
-        out[2 + 2 * i] = kPairs[2 * pair + 1];
+        std::memcpy(out + 1 + 2 * i, kPairs + 2 * (y >> 32), 2);
     }
 }
 

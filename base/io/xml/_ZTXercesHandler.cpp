@@ -198,7 +198,8 @@ void _ZTXercesHandler::characters(const XMLCh *const chars, const XMLSize_t leng
     if (m_result)
         return;
     const int32_t n = static_cast<int32_t>(length);
-    m_result = m_handler->Characters(n <= kSharedLength && IsBlank(chars, n) ? Shared(chars, n) : ZTXmlToWString(chars, n));
+    m_result =
+        m_handler->Characters(n <= kSharedLength && IsBlank(chars, n) ? Shared(chars, n) : ZTXmlToWString(chars, n));
     StopOnResult();
 }
 

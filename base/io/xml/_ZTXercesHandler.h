@@ -60,8 +60,7 @@ public:
     // The system's documents declare no entities; a declaration ends the parse, so that no
     // expansion, however large, can follow.
     void internalEntityDecl(const XMLCh *const name, const XMLCh *const value) override;
-    void externalEntityDecl(const XMLCh *const name, const XMLCh *const publicId,
-                            const XMLCh *const systemId) override;
+    void externalEntityDecl(const XMLCh *const name, const XMLCh *const publicId, const XMLCh *const systemId) override;
     void unparsedEntityDecl(const XMLCh *const name, const XMLCh *const publicId, const XMLCh *const systemId,
                             const XMLCh *const notationName) override;
 

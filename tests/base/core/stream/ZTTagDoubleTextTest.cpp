@@ -211,11 +211,51 @@ double ByStrtod(const std::string &text) {
 
 TEST(TagDoubleText, ReaderConvertsAsTheCLibraryDoes) {
     std::vector<std::string> texts = {
-        "1.",    "5.e-1", "1.e2",   "1.23456000000000003e2", "-2.50000000000000016e-10", " 1.5", "\t-2",
-        "+2",    "+.5",   "+-3",    "-+3",   "0x1p3",  "-0x10",  "1e400",  "-1e400", "1e-400", "4.9e-324",
-        "2.4e-324", "nan", "-nan",  "inf",   "-inf",   "infinity", "-",   "",     ".",      "-.",     "1e",
-        "1e+",   "1.5abc", ".5",    "-.5",   "5.",     "1,5",    "00012", "1e+5", "1E5",   "1.e",    "e5",
-        "12345678901234567890123456789", "0.000000000000000000000000000001", "-0", "-0.", "1..2", "1e5e3",
+        "1.",
+        "5.e-1",
+        "1.e2",
+        "1.23456000000000003e2",
+        "-2.50000000000000016e-10",
+        " 1.5",
+        "\t-2",
+        "+2",
+        "+.5",
+        "+-3",
+        "-+3",
+        "0x1p3",
+        "-0x10",
+        "1e400",
+        "-1e400",
+        "1e-400",
+        "4.9e-324",
+        "2.4e-324",
+        "nan",
+        "-nan",
+        "inf",
+        "-inf",
+        "infinity",
+        "-",
+        "",
+        ".",
+        "-.",
+        "1e",
+        "1e+",
+        "1.5abc",
+        ".5",
+        "-.5",
+        "5.",
+        "1,5",
+        "00012",
+        "1e+5",
+        "1E5",
+        "1.e",
+        "e5",
+        "12345678901234567890123456789",
+        "0.000000000000000000000000000001",
+        "-0",
+        "-0.",
+        "1..2",
+        "1e5e3",
     };
     for (double value : Values())
         if (texts.size() < 150000)
@@ -229,7 +269,9 @@ TEST(TagDoubleText, ReaderConvertsAsTheCLibraryDoes) {
             EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(expected)) << "'" << text << "'";
     }
     // A zero byte inside the stored text ends it, as for the C library.
-    const std::string cut("2.5\0" "7", 5);
+    const std::string cut("2.5\0"
+                          "7",
+                          5);
     EXPECT_EQ(_ZTTagTextToDouble(cut.c_str(), 5), 2.5);
 }
 

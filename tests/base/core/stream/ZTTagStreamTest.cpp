@@ -253,7 +253,8 @@ TEST(ZTTagWriter, StopsAtTheFirstWriterError) {
         {"tag", [](ZTTagWriter &w) { return w.WriteLong(1, 1); }, 0, 1},
         {"bytes after head", [&](ZTTagWriter &w) { return w.WriteBytes(1, payload.data(), 40000); }, 1, 2},
         {"chars after head", [&](ZTTagWriter &w) { return w.WriteChars(1, payload.c_str(), 300); }, 1, 2},
-        {"wide after head", [](ZTTagWriter &w) { return w.WriteWString(1, ZTWString(std::u16string(200, u'w').c_str())); }, 1, 2},
+        {"wide after head",
+         [](ZTTagWriter &w) { return w.WriteWString(1, ZTWString(std::u16string(200, u'w').c_str())); }, 1, 2},
         {"short chars whole", [](ZTTagWriter &w) { return w.WriteChars(1, "abc", 0); }, 0, 1},
         {"double text whole", [](ZTTagWriter &w) { return w.WriteDouble(1, 2.0); }, 0, 1},
     };

@@ -45,7 +45,7 @@ TEST_F(XmlDepthLimit, ElementsDeeperThanTheSettingEndTheParse) {
         int expectedDepthReached; // -1: the document is read whole
     };
     const Case cases[] = {
-        {nullptr, 256, -1}, {nullptr, 257, 256}, {nullptr, 20000, 256}, {"10", 10, -1}, {"10", 11, 10},
+        {nullptr, 256, -1}, {nullptr, 257, 256}, {nullptr, 20000, 256}, {"10", 10, -1},   {"10", 11, 10},
         {"1", 2, 1},        {"abc", 257, 256},   {"0", 257, 256},       {"-4", 300, 256},
     };
     for (const Case &c : cases) {

@@ -307,7 +307,8 @@ TEST(XmlParserSecurity, EntityExpansionBombFailsCleanly) {
 }
 
 TEST(XmlParserSecurity, OrdinaryReferencesAreNotLimited) {
-    // Declared entities are refused outright (see the limits tests). Predefined entities and character references, far more of them than the limit.
+    // Declared entities are refused outright (see the limits tests). Predefined entities and
+    // character references, far more of them than the limit, are not.
     std::string doc = "<a>";
     for (uint32_t i = 0; i < 2 * ZTXmlEntityExpansionLimit; ++i)
         doc += "&amp;&#65;";

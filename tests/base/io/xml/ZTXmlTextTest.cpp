@@ -45,8 +45,7 @@ TEST(XmlTextConversion, BulkConversionFollowsTheUnitRule) {
         texts.back().push_back(unit);
     for (const std::u16string &text : texts) {
         for (char unmapped : {'?', '\0'}) {
-            const ZTString got =
-                _ZTXmlUnitsToMerged(text.data(), static_cast<int32_t>(text.size()), unmapped);
+            const ZTString got = _ZTXmlUnitsToMerged(text.data(), static_cast<int32_t>(text.size()), unmapped);
             EXPECT_EQ(S(got), Reference(text, unmapped)) << text.size() << " units, unmapped " << int(unmapped);
         }
     }
