@@ -214,8 +214,15 @@ void CopyChars(const Env &env, std::string_view bytes, ub2 dty, unsigned char *o
 }
 
 bool IsAscii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
             return false;
     return true;
 }
@@ -882,7 +889,9 @@ sword OCILogon(OCIEnv *envhp, OCIError *errhp, OCISvcCtx **svchp, const OraText 
         const std::string pass = FromClient(*env, password, passwd_len);
         const std::string db = FromClient(*env, dbname, dbname_len);
         psql::Error err;
-        std::unique_ptr<psql::Session> session = psql::Session::Open(db, user, pass, psql::Dialect::Oracle, err);
+        // Every entry point runs under the client's lock: a session is never used by two threads at once.
+        std::unique_ptr<psql::Session> session =
+            psql::Session::Open(db, user, pass, psql::Dialect::Oracle, err, /*oneThreadAtATime=*/true);
         if (!session)
             return Fail(e, err);
         auto *svc = new SvcCtx(env);
