@@ -329,14 +329,14 @@ psql::Error WriteValue(const Env &env, const psql::Value &v, const psql::Column 
 // (ASCII text needs no conversion in 8-bit mode); the rest takes the general way.
 psql::Error WriteCell(const Env &env, const psql::CellView &v, const psql::Column &col, ub2 dty, void *buf, ub4 cap,
                       Outcome &outcome, ub4 &length, ub4 &full) {
-    if (IsCharType(dty) && (v.type == psql::Value::Type::Integer ||
-                            (v.type == psql::Value::Type::Text && !IsNumeric(&col)))) {
+    if (IsCharType(dty) &&
+        (v.type == psql::Value::Type::Integer || (v.type == psql::Value::Type::Text && !IsNumeric(&col)))) {
         outcome = Outcome::Ok;
         char digits[24];
         std::string_view text = v.bytes;
         if (v.type == psql::Value::Type::Integer)
-            text = std::string_view(digits, static_cast<size_t>(
-                                                std::to_chars(digits, digits + sizeof digits, v.integer).ptr - digits));
+            text = std::string_view(
+                digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, v.integer).ptr - digits));
         if (!env.utf16 && IsAscii(text)) {
             CopyChars(env, text, dty, static_cast<unsigned char *>(buf), cap, outcome, length, full);
         } else {
@@ -618,8 +618,7 @@ sword FetchRow(Stmt &s, ErrorHandle *e) {
     for (const auto &d : s.defines) {
         if (d->position < 1 || d->position > cols.size())
             return Fail(e, kNotInSelectList, "variable not in select list");
-        const psql::Error err =
-            FillDefine(*s.env, *d, s.core->Current(d->position - 1), cols[d->position - 1], info);
+        const psql::Error err = FillDefine(*s.env, *d, s.core->Current(d->position - 1), cols[d->position - 1], info);
         if (err.Failed())
             return Fail(e, err);
     }
