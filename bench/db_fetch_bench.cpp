@@ -168,6 +168,7 @@ BENCHMARK(FetchThroughSqlite)->Unit(benchmark::kMillisecond);
 // Prints what it is given and keeps the medians (or the single runs) of both benchmarks.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run> &runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {

@@ -214,8 +214,15 @@ void CopyChars(const Env &env, std::string_view bytes, ub2 dty, unsigned char *o
 }
 
 bool IsAscii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
             return false;
     return true;
 }
@@ -322,14 +329,14 @@ psql::Error WriteValue(const Env &env, const psql::Value &v, const psql::Column 
 // (ASCII text needs no conversion in 8-bit mode); the rest takes the general way.
 psql::Error WriteCell(const Env &env, const psql::CellView &v, const psql::Column &col, ub2 dty, void *buf, ub4 cap,
                       Outcome &outcome, ub4 &length, ub4 &full) {
-    if (IsCharType(dty) && (v.type == psql::Value::Type::Integer ||
-                            (v.type == psql::Value::Type::Text && !IsNumeric(&col)))) {
+    if (IsCharType(dty) &&
+        (v.type == psql::Value::Type::Integer || (v.type == psql::Value::Type::Text && !IsNumeric(&col)))) {
         outcome = Outcome::Ok;
         char digits[24];
         std::string_view text = v.bytes;
         if (v.type == psql::Value::Type::Integer)
-            text = std::string_view(digits, static_cast<size_t>(
-                                                std::to_chars(digits, digits + sizeof digits, v.integer).ptr - digits));
+            text = std::string_view(
+                digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, v.integer).ptr - digits));
         if (!env.utf16 && IsAscii(text)) {
             CopyChars(env, text, dty, static_cast<unsigned char *>(buf), cap, outcome, length, full);
         } else {
@@ -611,8 +618,7 @@ sword FetchRow(Stmt &s, ErrorHandle *e) {
     for (const auto &d : s.defines) {
         if (d->position < 1 || d->position > cols.size())
             return Fail(e, kNotInSelectList, "variable not in select list");
-        const psql::Error err =
-            FillDefine(*s.env, *d, s.core->Current(d->position - 1), cols[d->position - 1], info);
+        const psql::Error err = FillDefine(*s.env, *d, s.core->Current(d->position - 1), cols[d->position - 1], info);
         if (err.Failed())
             return Fail(e, err);
     }
@@ -882,7 +888,9 @@ sword OCILogon(OCIEnv *envhp, OCIError *errhp, OCISvcCtx **svchp, const OraText 
         const std::string pass = FromClient(*env, password, passwd_len);
         const std::string db = FromClient(*env, dbname, dbname_len);
         psql::Error err;
-        std::unique_ptr<psql::Session> session = psql::Session::Open(db, user, pass, psql::Dialect::Oracle, err);
+        // Every entry point runs under the client's lock: a session is never used by two threads at once.
+        std::unique_ptr<psql::Session> session =
+            psql::Session::Open(db, user, pass, psql::Dialect::Oracle, err, /*oneThreadAtATime=*/true);
         if (!session)
             return Fail(e, err);
         auto *svc = new SvcCtx(env);

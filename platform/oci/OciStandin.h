@@ -10,6 +10,11 @@
 // - A NULL column sets indicator -1 and return code 1405; truncation sets return code 1406 and a
 //   value too large for an integer define 1455, and the fetch returns OCI_SUCCESS_WITH_INFO.
 //   Without an indicator (NULL) or return code (1406, 1455) the fetch fails with that error.
+// - A select reads its first 256 rows when it runs and the rest as they are fetched; the column
+//   sizes described hold the values of those first rows. A write, commit or rollback of the same
+//   session first reads the rest, so the rows stay those of the select's start.
+// - Sequence steps (NEXTVAL) survive a rollback; sessions on one database file wait for each
+//   other's write lock up to the "busy_timeout" option.
 // - OCILogoff and the end of a lost session roll back work that was not committed.
 // - The LOB calls always fail: large objects are fetched as LONG and LONG RAW values.
 // - Memory callbacks given to OCIEnvCreate are not used.

@@ -52,9 +52,11 @@ Connection::~Connection() {
     Drop();
 }
 
-Error Connection::Open(const std::string &file, const std::string &userName, const std::string &password) {
+Error Connection::Open(const std::string &file, const std::string &userName, const std::string &password,
+                       bool oneThreadAtATime) {
     path = file;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | (oneThreadAtATime ? SQLITE_OPEN_NOMUTEX : 0),
+                             nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         db = nullptr;
@@ -88,6 +90,8 @@ Error Connection::Open(const std::string &file, const std::string &userName, con
         static constexpr const char *kSetup[] = {
             "PRAGMA case_sensitive_like = ON",
             "PRAGMA foreign_keys = ON",
+            // Pages read through a memory map: no copy per page read.
+            "PRAGMA mmap_size = 268435456",
             "CREATE TEMP TABLE dual(DUMMY VARCHAR2(1))",
             "INSERT INTO temp.dual VALUES('X')",
             "CREATE TEMP TABLE \"V$SESSION\"(SID NUMBER(10), USERNAME VARCHAR2(128), MODULE VARCHAR2(64), "

@@ -32,7 +32,8 @@ public:
     Connection &operator=(const Connection &) = delete;
 
     // Opens the file, checks the login and sets the connection up.
-    Error Open(const std::string &path, const std::string &user, const std::string &password);
+    Error Open(const std::string &path, const std::string &user, const std::string &password,
+               bool oneThreadAtATime = false);
     // Ends the connection at once: open work is rolled back.
     void Drop();
 

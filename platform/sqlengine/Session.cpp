@@ -6,7 +6,8 @@
 namespace psql {
 
 std::unique_ptr<Session> Session::Open(const std::string &database, const std::string &user,
-                                       const std::string &password, Dialect dialect, Error &error) {
+                                       const std::string &password, Dialect dialect, Error &error,
+                                       bool oneThreadAtATime) {
     error = Error();
     ErrorKind injected;
     if (TakeInjectedFailure(Operation::Logon, injected)) {
@@ -19,7 +20,7 @@ std::unique_ptr<Session> Session::Open(const std::string &database, const std::s
         return nullptr;
     }
     auto conn = std::make_shared<Connection>(dialect);
-    error = conn->Open(path, user, password);
+    error = conn->Open(path, user, password, oneThreadAtATime);
     if (error.Failed())
         return nullptr;
     return std::unique_ptr<Session>(new Session(std::move(conn)));

@@ -17,9 +17,11 @@ class Connection;
 class Session {
 public:
     // Null with `error` set when the database is missing, the login is refused or a failure
-    // was injected for Operation::Logon.
+    // was injected for Operation::Logon. A caller that never uses the session and its statements
+    // from two threads at once says so with `oneThreadAtATime`, which spares SQLite's locks.
     static std::unique_ptr<Session> Open(const std::string &database, const std::string &user,
-                                         const std::string &password, Dialect dialect, Error &error);
+                                         const std::string &password, Dialect dialect, Error &error,
+                                         bool oneThreadAtATime = false);
     // Ends the session; work not committed is rolled back.
     ~Session();
     Session(const Session &) = delete;

@@ -70,9 +70,9 @@ bool IsConcat(const Token &t) {
 // Words after which a parenthesis opens a sub-expression rather than a function's arguments.
 bool IsKeyword(const Token &t) {
     static constexpr const char *kWords[] = {
-        "AND",  "OR",   "NOT",    "IN",     "EXISTS", "SELECT", "WHERE", "ON",     "WHEN",   "THEN",    "ELSE",
-        "AS",   "BY",   "VALUES", "SET",    "FROM",   "IS",     "LIKE",  "ESCAPE", "HAVING", "BETWEEN", "ALL",
-        "ANY",  "SOME", "UNION",  "EXCEPT", "MINUS",  "RETURN", "INTO",  "CASE",   "DISTINCT"};
+        "AND", "OR",   "NOT",    "IN",     "EXISTS", "SELECT", "WHERE", "ON",     "WHEN",    "THEN",    "ELSE",
+        "AS",  "BY",   "VALUES", "SET",    "FROM",   "IS",     "LIKE",  "ESCAPE", "HAVING",  "BETWEEN", "ALL",
+        "ANY", "SOME", "UNION",  "EXCEPT", "MINUS",  "RETURN", "INTO",  "CASE",   "DISTINCT"};
     if (t.kind != TokenKind::Word)
         return false;
     const std::string u = AsciiUpper(t.text);
@@ -225,9 +225,8 @@ std::vector<Token> ConcatChains(const std::vector<Token> &t) {
                 break;
             }
             chain.push_back({TokenKind::Symbol, ","});
-            const std::vector<Token> operand =
-                ConcatChains(std::vector<Token>(t.begin() + static_cast<std::ptrdiff_t>(first),
-                                                t.begin() + static_cast<std::ptrdiff_t>(end)));
+            const std::vector<Token> operand = ConcatChains(std::vector<Token>(
+                t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(end)));
             chain.insert(chain.end(), operand.begin(), operand.end());
             i = end;
             const size_t next = NextSignificant(t, i);

@@ -968,7 +968,8 @@ void Statement::BuildColumns() {
         if (declared) {
             col = ParseDeclaredType(declared);
         } else {
-            col = TypeFromValues(rows, [&](size_t r) { return Cell(r, column); }, name ? name : "");
+            col = TypeFromValues(
+                rows, [&](size_t r) { return Cell(r, column); }, name ? name : "");
         }
         // The Oracle server shows unquoted names in upper case.
         col.name = name ? name : "";

@@ -1,5 +1,6 @@
-// One prepared statement of a session: binds by placeholder name, runs, and keeps every result
-// row, read in full when it runs (the server's reads are consistent as of the statement's start).
+// One prepared statement of a session: binds by placeholder name, runs, and gives its result rows
+// as the server would, consistent as of the statement's start: read in full when it runs, or for
+// a large select streamed from SQLite until the session changes something.
 #pragma once
 
 #include "platform/sqlengine/Error.h"
@@ -107,7 +108,7 @@ private:
     // capacity from run to run); results the engine makes itself are rows of values.
     bool streaming_ = false; // rows come from stmt_ as they are fetched
     bool stepping_ = false;
-    size_t next_ = 0; // index of the row Next moves to in a stored result
+    size_t next_ = 0;                         // index of the row Next moves to in a stored result
     mutable std::vector<std::string> padded_; // CHAR values of the current streamed row
     bool compact_ = false;
     size_t width_ = 0;

@@ -33,7 +33,8 @@ protected:
         for (int k = 1; k <= kRows; ++k) {
             auto st = Prepare("INSERT INTO t VALUES(:1, :2, :3, :4, :5, :6)");
             st->Bind("1", Value::Int(k));
-            st->Bind("2", k % 7 == 0 ? Value::Text("") : Value::Text(k == 5 ? std::string(30, 'w') : "v" + std::to_string(k)));
+            st->Bind("2", k % 7 == 0 ? Value::Text("")
+                                     : Value::Text(k == 5 ? std::string(30, 'w') : "v" + std::to_string(k)));
             st->Bind("3", k % 3 == 0 ? Value::Null() : Value::Text("\xC3\xA4" + std::to_string(k % 10)));
             st->Bind("4", Value::Float(k / 8.0));
             st->Bind("5", k % 5 == 0 ? Value::Null() : Value::Blob(std::string("\x00\x01", 2) + char(k % 256)));
@@ -86,8 +87,9 @@ TEST_F(StreamedResultTest, StreamedRowsEqualTheRowsReadAtOnce) {
     ASSERT_FALSE(whole->Execute(false).Failed());
     const std::vector<Row> expected = whole->Rows();
     ASSERT_EQ(expected.size(), size_t(kRows));
-    EXPECT_EQ(expected[6][1], Value::Null());                     // '' is NULL
-    EXPECT_EQ(expected[0][2], Value::Text("\xC3\xA4" "1  "));     // CHAR(4) padded
+    EXPECT_EQ(expected[6][1], Value::Null()); // '' is NULL
+    EXPECT_EQ(expected[0][2], Value::Text("\xC3\xA4"
+                                          "1  ")); // CHAR(4) padded
     EXPECT_EQ(expected[2][2], Value::Null());
 
     auto streamed = Prepare(kSelect);

@@ -16,7 +16,10 @@ TEST(Utf8Codec, MalformedSequencesBecomeOneReplacementEach) {
         {"ascii and two-byte", "a\xC3\xA4", u"a\u00E4"},
         {"four bytes give a surrogate pair", "\xF0\x9F\x98\x80", u"\U0001F600"},
         {"truncated at the end", "a\xE2\x82", u"a\uFFFD"},
-        {"truncated before ascii", "\xE2\x82" "b", u"\uFFFDb"},
+        {"truncated before ascii",
+         "\xE2\x82"
+         "b",
+         u"\uFFFDb"},
         {"stray continuation", "\x80x", u"\uFFFDx"},
         {"overlong slash", "\xC0\xAF", u"\uFFFD"},
         {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD"},
