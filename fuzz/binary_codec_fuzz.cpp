@@ -1,17 +1,23 @@
-// Base64 (streams and the text form with its own symbols) and the zlib streams. Arbitrary
-// text goes into each decoder, which must end with a result or a status, never a fault; and
-// arbitrary bytes go through each encoder and back, which must give them unchanged.
+// Base64 (streams and the text form with its own symbols), the zlib streams, the RC4 variant
+// and CRC-32. Arbitrary text goes into each decoder, which must end with a result or a status,
+// never a fault; and arbitrary bytes go through each encoder and back, which must give them
+// unchanged.
+#include "base/core/misc/ZTRC4.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/RC4Reader.h"
 #include "base/core/stream/TextWriter.h"
 #include "base/core/stream/ZTBase64.h"
+#include "base/core/stream/ZTCrc32.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTZipStream.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTBinary.h"
 #include "fuzz/fuzz_support.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,6 +122,33 @@ void Zip(const uint8_t *data, size_t size) {
     Require(out == std::string(reinterpret_cast<const char *>(data), size));
 }
 
+// The key is the first bytes of the input. Enciphering twice from the same key gives the
+// bytes back, also through the reader over a source in pieces; the CRC of the whole equals
+// the CRC continued over two halves.
+void Rc4AndCrc(const uint8_t *data, size_t size, size_t split) {
+    const size_t keyLength = std::min<size_t>(size, 1 + split % 32);
+    ZTRC4State state;
+    if (ZTRC4SetKey(state, data, static_cast<int32_t>(keyLength)) == 0) {
+        std::vector<uint8_t> once(size), twice(size);
+        ZTRC4State copy = state;
+        Require(ZTRC4Transform(state, data, static_cast<int32_t>(size), once.data()) == 0);
+        Require(ZTRC4Transform(copy, once.data(), static_cast<int32_t>(size), twice.data()) == 0);
+        Require(std::memcmp(twice.data(), data, size) == 0);
+
+        PtrReader source(once.data(), static_cast<uint32_t>(size));
+        RC4Reader reader(&source, data, static_cast<uint16_t>(keyLength));
+        Require(reader.Open() == 0);
+        std::string out;
+        char buffer[97];
+        int16_t got = 0;
+        while ((got = reader.Read(buffer, static_cast<int16_t>(1 + split % sizeof buffer))) > 0)
+            out.append(buffer, static_cast<size_t>(got));
+        Require(out == std::string(reinterpret_cast<const char *>(data), size));
+    }
+    const size_t half = size == 0 ? 0 : split % (size + 1);
+    Require(ZTCrc32(data + half, size - half, ZTCrc32(data, half, 0)) == ZTCrc32(data, size, 0));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -128,5 +161,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Base64(data, size, step);
     TextForm(data, size);
     Zip(data, size);
+    Rc4AndCrc(data, size, static_cast<size_t>(step) * 7);
     return 0;
 }

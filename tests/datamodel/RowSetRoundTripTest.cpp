@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace rowset_roundtrip_test {
 
