@@ -73,7 +73,7 @@ function(vesk_add_test_shards name)
         add_test(NAME ${test_name} COMMAND ${name} --gtest_color=no)
         set_tests_properties(${test_name} PROPERTIES
             ENVIRONMENT "TZ=Europe/Berlin;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
-            # A shard that ran no test at all would hide a broken executable.
-            FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests")
+            # A shard that ran no test at all would hide a broken executable or sharding.
+            FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from 0 test suites ran")
     endforeach()
 endfunction()

@@ -6,8 +6,8 @@
 #   scripts/ci-cost.sh [-j N] [--two-cores] [--keep-ccache] [--build-dir DIR]
 #
 #   -j N           parallel jobs for the build and the tests (default: every core)
-#   --two-cores    afterwards, the whole clean run again pinned to cores 0 and 1 with
-#                  `taskset -c 0,1` and -j2, for the wall time on a 2-core machine (slow)
+#   --two-cores    the run pinned to cores 0 and 1 (`taskset -c 0,1`, -j2) instead, for the
+#                  wall time on a 2-core machine (slow)
 #   --keep-ccache  let ccache serve objects; by default it is off, as on a fresh machine
 #   --build-dir    the folder to build in (default build/cost; removed first)
 set -euo pipefail
@@ -67,19 +67,16 @@ total() {
 }
 
 status=0
-run_clean all "$JOBS" || status=$?
-echo
-echo "Clean run with -j$JOBS on $(nproc) cores (ccache $([ "$KEEP_CCACHE" = 1 ] && echo on || echo off)):"
-report all build
-report all tests
-total all
-
 if [ "$TWO_CORES" = 1 ]; then
-    run_clean two 2 taskset -c 0,1 || status=$?
+    run_clean run 2 taskset -c 0,1 || status=$?
     echo
-    echo "Clean run pinned to 2 cores (taskset -c 0,1, -j2):"
-    report two build
-    report two tests
-    total two
+    echo "Clean run pinned to 2 cores (taskset -c 0,1, -j2; ccache $([ "$KEEP_CCACHE" = 1 ] && echo on || echo off)):"
+else
+    run_clean run "$JOBS" || status=$?
+    echo
+    echo "Clean run with -j$JOBS on $(nproc) cores (ccache $([ "$KEEP_CCACHE" = 1 ] && echo on || echo off)):"
 fi
+report run build
+report run tests
+total run
 exit $status

@@ -51,6 +51,14 @@ BMulti ToBoost(const Shapes &shapes) {
     return out;
 }
 
+// The questions go to Boost as multi polygons only: each algorithm is compiled for one pair
+// of types, which keeps this file's compile time in bounds.
+BMulti Multi(const Shape &s) {
+    BMulti out;
+    out.push_back(ToBoost(s));
+    return out;
+}
+
 } // namespace
 
 bool ToSystem(const Shape &s, ZTRealPolygon &out) {
@@ -175,7 +183,7 @@ Pts StarRing(Random &rnd, double cx, double cy, double rMin, double rMax, int n)
 bool IsValidInput(const Shape &s) {
     if (s.outer.size() < 3)
         return false;
-    BPolygon p = ToBoost(s);
+    const BMulti p = Multi(s);
     if (!bg::is_valid(p) || bg::area(p) <= 0)
         return false;
     ZTRealPolygon sys;
@@ -375,7 +383,7 @@ std::vector<Case> MakeCases(const std::string &only) {
 }
 
 double Area(const Shape &s) {
-    return bg::area(ToBoost(s));
+    return bg::area(Multi(s));
 }
 
 double Area(const Shapes &s) {
@@ -383,28 +391,28 @@ double Area(const Shapes &s) {
 }
 
 double Perimeter(const Shape &s) {
-    return bg::perimeter(ToBoost(s));
+    return bg::perimeter(Multi(s));
 }
 
 bool IsValid(const Shape &s) {
-    return bg::is_valid(ToBoost(s));
+    return bg::is_valid(Multi(s));
 }
 
 bool Touches(const Shape &a, const Shape &b) {
-    return bg::touches(ToBoost(a), ToBoost(b));
+    return bg::touches(Multi(a), Multi(b));
 }
 
 bool CoveredBy(const Shape &inner, const Shape &outer) {
-    return bg::covered_by(ToBoost(inner), ToBoost(outer));
+    return bg::covered_by(Multi(inner), Multi(outer));
 }
 
 bool Within(Pt point, const Shape &s) {
-    return bg::within(BPoint(point.first, point.second), ToBoost(s));
+    return bg::within(BPoint(point.first, point.second), Multi(s));
 }
 
 namespace {
 
-template <class Geometry> Areas AreasOf(const Geometry &a, const Geometry &b) {
+Areas AreasOf(const BMulti &a, const BMulti &b) {
     BMulti sect, unite, diff, sym;
     bg::intersection(a, b, sect);
     bg::union_(a, b, unite);
@@ -416,7 +424,7 @@ template <class Geometry> Areas AreasOf(const Geometry &a, const Geometry &b) {
 } // namespace
 
 Areas BooleanAreas(const Shape &a, const Shape &b) {
-    return AreasOf(ToBoost(a), ToBoost(b));
+    return AreasOf(Multi(a), Multi(b));
 }
 
 Areas BooleanAreas(const Shapes &a, const Shapes &b) {
