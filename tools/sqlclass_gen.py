@@ -1181,7 +1181,7 @@ def managers_source(model, stem, managers, note):
     return '\n'.join(out)
 
 
-def registry_source(model, note):
+def registry_source(model, note, symbol):
     out = ['// ' + note, '']
     out.append('#include "managers/registry/RegistrationList.h"')
     out.append('')
@@ -1208,14 +1208,16 @@ def registry_source(model, note):
     out.append('')
     out.append('// Every entry of the registration list, in creation order; made is null where the')
     out.append('// implementation does not exist yet.')
-    out.append('const RegistrationEntry kRegistrationList[] = {')
+    out.append('extern const RegistrationEntry %s[];' % symbol)
+    out.append('extern const int32_t %sCount;' % symbol)
+    out.append('const RegistrationEntry %s[] = {' % symbol)
     for name, mid, kind, _ in model.registry:
         maker = '&Make%s' % name if name in model.manager_by_name else 'nullptr'
         out.append('    {%s, %d, RegistrationKind::%s, %s},' % (cpp_string(name), mid, kind_constant(kind), maker))
     if not model.registry:
         out.append('    {nullptr, 0, RegistrationKind::Factory, nullptr},')
     out.append('};')
-    out.append('const int32_t kRegistrationCount = %d;' % len(model.registry))
+    out.append('const int32_t %sCount = %d;' % (symbol, len(model.registry)))
     out.append('')
     return '\n'.join(out)
 
@@ -1226,7 +1228,7 @@ def kind_constant(kind):
 
 # --- driver -----------------------------------------------------------------------------------
 
-def outputs(model, part, data_label):
+def outputs(model, part, data_label, symbol):
     files = {}
     if part == 'classes':
         groups = {}
@@ -1257,7 +1259,7 @@ def outputs(model, part, data_label):
                 lambda stem=stem, group=group, note=note: managers_source(model, stem, group, note))
     elif part == 'registry':
         note = HEADER_NOTE.format('%s/managers.list' % data_label)
-        files['src/RegistrationList.cpp'] = lambda: registry_source(model, note)
+        files['src/RegistrationList.cpp'] = lambda: registry_source(model, note, symbol)
     return files
 
 
@@ -1270,13 +1272,14 @@ def main():
     parser.add_argument('--part', required=True, choices=('classes', 'managers', 'registry'))
     parser.add_argument('--label', default='datamodel/schema/sql', help='the data folder as named in notes')
     parser.add_argument('--list', action='store_true')
+    parser.add_argument('--symbol', default='kRegistration', help='name stem of the registration list')
     args = parser.parse_args()
     try:
         model = Model(args.schema, args.data, args.codes)
     except (SchemaError, OSError) as e:
         print('sqlclass_gen: error: %s' % e, file=sys.stderr)
         return 1
-    files = outputs(model, args.part, args.label)
+    files = outputs(model, args.part, args.label, args.symbol)
     if args.list:
         for name in sorted(files):
             print(os.path.join(args.out, name))
