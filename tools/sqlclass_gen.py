@@ -223,7 +223,7 @@ class Op:
         self.idiom = None
         self.attrs = {}
         self.flags = []
-        self.sql = None  # list of pieces
+        self.sql = None  # list of segments
         self.head = None
         self.tail = None
         self.binds = []  # (marker, reference, where)
@@ -288,15 +288,15 @@ class Manager:
         self.reg_kind = None
 
 
-def parse_statement_pieces(line, start):
-    pieces = []
+def parse_statement_segments(line, start):
+    segments = []
     for kind, text in line.tokens[start:]:
         if kind != 'str':
             fail(line.where, 'a statement text is one or more quoted strings')
-        pieces.append(text)
-    if not pieces:
+        segments.append(text)
+    if not segments:
         fail(line.where, 'a statement text is missing')
-    return pieces
+    return segments
 
 
 def parse_data_file(path, stem, uses):
@@ -406,13 +406,13 @@ def parse_data_file(path, stem, uses):
         if first_kind == 'str':
             if last_text is None:
                 fail(line.where, 'a continued text follows sql, head or tail')
-            last_text.extend(parse_statement_pieces(line, 0))
+            last_text.extend(parse_statement_segments(line, 0))
         elif first in ('sql', 'head', 'tail'):
             if getattr(op, first) is not None:
                 fail(line.where, '%s is given twice' % first)
-            pieces = parse_statement_pieces(line, 1)
-            setattr(op, first, pieces)
-            last_text = pieces
+            segments = parse_statement_segments(line, 1)
+            setattr(op, first, segments)
+            last_text = segments
         elif first == 'bind':
             last_text = None
             words = [t for k, t in line.tokens[1:] if k == 'word']
@@ -851,11 +851,11 @@ def cpp_string(text):
     return ''.join(out)
 
 
-def cpp_pieces(pieces, indent):
+def cpp_segments(segments, indent):
     """A string constant over several lines, split where the data splits it."""
-    if len(pieces) == 1:
-        return cpp_string(pieces[0])
-    return ('\n' + ' ' * indent).join(cpp_string(p) for p in pieces)
+    if len(segments) == 1:
+        return cpp_string(segments[0])
+    return ('\n' + ' ' * indent).join(cpp_string(p) for p in segments)
 
 
 def header_of(model, cls_name):
@@ -1045,11 +1045,11 @@ def class_constants(c):
     out = []
     for op in c.ops:
         if op.sql:
-            out.append('constexpr char %s[] = %s;' % (op.constant, cpp_pieces(op.sql, 4)))
+            out.append('constexpr char %s[] = %s;' % (op.constant, cpp_segments(op.sql, 4)))
         if op.head:
-            out.append('constexpr char %sHead[] = %s;' % (op.constant, cpp_pieces(op.head, 4)))
+            out.append('constexpr char %sHead[] = %s;' % (op.constant, cpp_segments(op.head, 4)))
         if op.tail:
-            out.append('constexpr char %sTail[] = %s;' % (op.constant, cpp_pieces(op.tail, 4)))
+            out.append('constexpr char %sTail[] = %s;' % (op.constant, cpp_segments(op.tail, 4)))
         if op.idiom == 'LoadRowsByList' and op.attrs.get('chunk', '1000') != '1000':
             out.append('constexpr int32_t %sChunk = %s;' % (op.constant, op.attrs['chunk']))
         if op.idiom == 'InsertKeyed':
