@@ -699,10 +699,13 @@ class Model:
             if verb in ('UPDATE', 'DELETE') and ' WHERE ' not in text.upper() + ' ' and 'wholetable' not in op.attrs:
                 fail(where, 'an UPDATE or DELETE without WHERE changes every row: say wholetable=yes when meant')
             op.drop_table = None
+            op.drop_key = None
             if verb in ('UPDATE', 'DELETE') and c.cache and op.attrs.get('keepcache') != 'yes':
                 target = changed_table(text, c.table)
                 if target in self.tables and self.tables[target].kind == 'table':
                     op.drop_table = target
+                    if target == c.table:
+                        op.drop_key = key_condition(text, c.entry, op)
             if 'changed' in op.attrs:
                 a = op.arg(op.attrs['changed'])
                 if a is None or a.kind != 'outint32':
@@ -819,6 +822,28 @@ def changed_table(text, own):
         return None
     name = m.group(1)
     return own if name == '%T' else name.lower()
+
+
+def key_condition(text, entry, op):
+    """The bound values of a WHERE that is exactly one "column = :n" per key column, in key
+    column order, or None: such a statement changes one row, whose cache entry alone goes."""
+    if not entry.key:
+        return None
+    plain = re.sub(r'/\*.*?\*/', ' ', text)
+    m = re.search(r'\bWHERE\b(.*)$', plain, re.I | re.S)
+    if not m:
+        return None
+    found = {}
+    for term in re.split(r'\s+AND\s+', m.group(1).strip(), flags=re.I):
+        t = re.match(r'^\(?\s*([A-Za-z_][A-Za-z0-9_]*)\s*=\s*:(\d+)\s*\)?$', term.strip())
+        if not t:
+            return None
+        found[t.group(1)] = int(t.group(2))
+    keys = [c.name for c in entry.columns if c.is_key]
+    if sorted(found) != sorted(keys):
+        return None
+    bound = dict(op.bound)
+    return [bound[found[k]][1] for k in keys]
 
 
 def own_key_column(entry):
@@ -954,6 +979,12 @@ def op_body(model, c, op):
         body.append('    %s row;' % row_class)
         changed = op.attrs.get('changed')
         extra = ''
+        if op.drop_key:
+            # The one row the statement changed leaves the cache.
+            body.append('    return SqlExecuteForKey(*this, row, %s, %s, %s, %s(%s));' %
+                        (op.constant, bind_list(op), '&' + changed if changed else 'nullptr', c.key,
+                         ', '.join(op.drop_key)))
+            return body
         if op.drop_table:
             # The rows the statement changed may be cached: they leave the cache.
             extra = ', %s, %s' % ('&' + changed if changed else 'nullptr', cpp_string(op.drop_table))

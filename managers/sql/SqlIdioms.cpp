@@ -364,6 +364,17 @@ int32_t SqlExecute(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, Sq
     return 0;
 }
 
+int32_t SqlExecuteForKey(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t *changed,
+                         const ZTDataSet2 &key) {
+    int32_t rows = 0;
+    int32_t rc = SqlExecute(mgr, row, sql, binds, &rows);
+    if (changed)
+        *changed = rows;
+    if (rc == 0 && rows != 0 && mgr.GetCache())
+        mgr.GetCache()->Remove(key);
+    return rc;
+}
+
 int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table) {
     ZTObjHashTable *cache = mgr.GetCache();
     if (!cache || !table || cache->GetCount() == 0)
