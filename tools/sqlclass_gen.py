@@ -223,7 +223,7 @@ class Op:
         self.idiom = None
         self.attrs = {}
         self.flags = []
-        self.sql = None  # list of pieces
+        self.sql = None  # list of segments
         self.head = None
         self.tail = None
         self.binds = []  # (marker, reference, where)
@@ -288,15 +288,15 @@ class Manager:
         self.reg_kind = None
 
 
-def parse_statement_pieces(line, start):
-    pieces = []
+def parse_statement_segments(line, start):
+    segments = []
     for kind, text in line.tokens[start:]:
         if kind != 'str':
             fail(line.where, 'a statement text is one or more quoted strings')
-        pieces.append(text)
-    if not pieces:
+        segments.append(text)
+    if not segments:
         fail(line.where, 'a statement text is missing')
-    return pieces
+    return segments
 
 
 def parse_data_file(path, stem, uses):
@@ -406,13 +406,13 @@ def parse_data_file(path, stem, uses):
         if first_kind == 'str':
             if last_text is None:
                 fail(line.where, 'a continued text follows sql, head or tail')
-            last_text.extend(parse_statement_pieces(line, 0))
+            last_text.extend(parse_statement_segments(line, 0))
         elif first in ('sql', 'head', 'tail'):
             if getattr(op, first) is not None:
                 fail(line.where, '%s is given twice' % first)
-            pieces = parse_statement_pieces(line, 1)
-            setattr(op, first, pieces)
-            last_text = pieces
+            segments = parse_statement_segments(line, 1)
+            setattr(op, first, segments)
+            last_text = segments
         elif first == 'bind':
             last_text = None
             words = [t for k, t in line.tokens[1:] if k == 'word']
@@ -699,10 +699,13 @@ class Model:
             if verb in ('UPDATE', 'DELETE') and ' WHERE ' not in text.upper() + ' ' and 'wholetable' not in op.attrs:
                 fail(where, 'an UPDATE or DELETE without WHERE changes every row: say wholetable=yes when meant')
             op.drop_table = None
+            op.drop_key = None
             if verb in ('UPDATE', 'DELETE') and c.cache and op.attrs.get('keepcache') != 'yes':
                 target = changed_table(text, c.table)
                 if target in self.tables and self.tables[target].kind == 'table':
                     op.drop_table = target
+                    if target == c.table:
+                        op.drop_key = key_condition(text, c.entry, op)
             if 'changed' in op.attrs:
                 a = op.arg(op.attrs['changed'])
                 if a is None or a.kind != 'outint32':
@@ -821,6 +824,28 @@ def changed_table(text, own):
     return own if name == '%T' else name.lower()
 
 
+def key_condition(text, entry, op):
+    """The bound values of a WHERE that is exactly one "column = :n" per key column, in key
+    column order, or None: such a statement changes one row, whose cache entry alone goes."""
+    if not entry.key:
+        return None
+    plain = re.sub(r'/\*.*?\*/', ' ', text)
+    m = re.search(r'\bWHERE\b(.*)$', plain, re.I | re.S)
+    if not m:
+        return None
+    found = {}
+    for term in re.split(r'\s+AND\s+', m.group(1).strip(), flags=re.I):
+        t = re.match(r'^\(?\s*([A-Za-z_][A-Za-z0-9_]*)\s*=\s*:(\d+)\s*\)?$', term.strip())
+        if not t:
+            return None
+        found[t.group(1)] = int(t.group(2))
+    keys = [c.name for c in entry.columns if c.is_key]
+    if sorted(found) != sorted(keys):
+        return None
+    bound = dict(op.bound)
+    return [bound[found[k]][1] for k in keys]
+
+
 def own_key_column(entry):
     keys = [c for c in entry.columns if c.is_key]
     if not keys or keys[0].flags & 8:
@@ -851,11 +876,11 @@ def cpp_string(text):
     return ''.join(out)
 
 
-def cpp_pieces(pieces, indent):
+def cpp_segments(segments, indent):
     """A string constant over several lines, split where the data splits it."""
-    if len(pieces) == 1:
-        return cpp_string(pieces[0])
-    return ('\n' + ' ' * indent).join(cpp_string(p) for p in pieces)
+    if len(segments) == 1:
+        return cpp_string(segments[0])
+    return ('\n' + ' ' * indent).join(cpp_string(p) for p in segments)
 
 
 def header_of(model, cls_name):
@@ -954,6 +979,12 @@ def op_body(model, c, op):
         body.append('    %s row;' % row_class)
         changed = op.attrs.get('changed')
         extra = ''
+        if op.drop_key:
+            # The one row the statement changed leaves the cache.
+            body.append('    return SqlExecuteForKey(*this, row, %s, %s, %s, %s(%s));' %
+                        (op.constant, bind_list(op), '&' + changed if changed else 'nullptr', c.key,
+                         ', '.join(op.drop_key)))
+            return body
         if op.drop_table:
             # The rows the statement changed may be cached: they leave the cache.
             extra = ', %s, %s' % ('&' + changed if changed else 'nullptr', cpp_string(op.drop_table))
@@ -1045,11 +1076,11 @@ def class_constants(c):
     out = []
     for op in c.ops:
         if op.sql:
-            out.append('constexpr char %s[] = %s;' % (op.constant, cpp_pieces(op.sql, 4)))
+            out.append('constexpr char %s[] = %s;' % (op.constant, cpp_segments(op.sql, 4)))
         if op.head:
-            out.append('constexpr char %sHead[] = %s;' % (op.constant, cpp_pieces(op.head, 4)))
+            out.append('constexpr char %sHead[] = %s;' % (op.constant, cpp_segments(op.head, 4)))
         if op.tail:
-            out.append('constexpr char %sTail[] = %s;' % (op.constant, cpp_pieces(op.tail, 4)))
+            out.append('constexpr char %sTail[] = %s;' % (op.constant, cpp_segments(op.tail, 4)))
         if op.idiom == 'LoadRowsByList' and op.attrs.get('chunk', '1000') != '1000':
             out.append('constexpr int32_t %sChunk = %s;' % (op.constant, op.attrs['chunk']))
         if op.idiom == 'InsertKeyed':
@@ -1181,7 +1212,7 @@ def managers_source(model, stem, managers, note):
     return '\n'.join(out)
 
 
-def registry_source(model, note):
+def registry_source(model, note, symbol):
     out = ['// ' + note, '']
     out.append('#include "managers/registry/RegistrationList.h"')
     out.append('')
@@ -1208,14 +1239,16 @@ def registry_source(model, note):
     out.append('')
     out.append('// Every entry of the registration list, in creation order; made is null where the')
     out.append('// implementation does not exist yet.')
-    out.append('const RegistrationEntry kRegistrationList[] = {')
+    out.append('extern const RegistrationEntry %s[];' % symbol)
+    out.append('extern const int32_t %sCount;' % symbol)
+    out.append('const RegistrationEntry %s[] = {' % symbol)
     for name, mid, kind, _ in model.registry:
         maker = '&Make%s' % name if name in model.manager_by_name else 'nullptr'
         out.append('    {%s, %d, RegistrationKind::%s, %s},' % (cpp_string(name), mid, kind_constant(kind), maker))
     if not model.registry:
         out.append('    {nullptr, 0, RegistrationKind::Factory, nullptr},')
     out.append('};')
-    out.append('const int32_t kRegistrationCount = %d;' % len(model.registry))
+    out.append('const int32_t %sCount = %d;' % (symbol, len(model.registry)))
     out.append('')
     return '\n'.join(out)
 
@@ -1226,7 +1259,7 @@ def kind_constant(kind):
 
 # --- driver -----------------------------------------------------------------------------------
 
-def outputs(model, part, data_label):
+def outputs(model, part, data_label, symbol):
     files = {}
     if part == 'classes':
         groups = {}
@@ -1257,7 +1290,7 @@ def outputs(model, part, data_label):
                 lambda stem=stem, group=group, note=note: managers_source(model, stem, group, note))
     elif part == 'registry':
         note = HEADER_NOTE.format('%s/managers.list' % data_label)
-        files['src/RegistrationList.cpp'] = lambda: registry_source(model, note)
+        files['src/RegistrationList.cpp'] = lambda: registry_source(model, note, symbol)
     return files
 
 
@@ -1270,13 +1303,14 @@ def main():
     parser.add_argument('--part', required=True, choices=('classes', 'managers', 'registry'))
     parser.add_argument('--label', default='datamodel/schema/sql', help='the data folder as named in notes')
     parser.add_argument('--list', action='store_true')
+    parser.add_argument('--symbol', default='kRegistration', help='name stem of the registration list')
     args = parser.parse_args()
     try:
         model = Model(args.schema, args.data, args.codes)
     except (SchemaError, OSError) as e:
         print('sqlclass_gen: error: %s' % e, file=sys.stderr)
         return 1
-    files = outputs(model, args.part, args.label)
+    files = outputs(model, args.part, args.label, args.symbol)
     if args.list:
         for name in sorted(files):
             print(os.path.join(args.out, name))

@@ -36,6 +36,10 @@ DataModelFactory *DataModelFactory::GetCurrent() {
 }
 
 int32_t DataModelFactory::CreateManagers(const ZTWString &) {
+    return CreateManagersFrom(kRegistration, kRegistrationCount);
+}
+
+int32_t DataModelFactory::CreateManagersFrom(const RegistrationEntry *list, int32_t count) {
     int32_t rc = 0;
     m_cache = psys::New<ZTObjHashTable>();
     if (!m_cache)
@@ -51,8 +55,8 @@ int32_t DataModelFactory::CreateManagers(const ZTWString &) {
             m_registry = nullptr;
         }
     }
-    for (int32_t i = 0; i < kRegistrationCount && rc == 0; ++i) {
-        const RegistrationEntry &entry = kRegistrationList[i];
+    for (int32_t i = 0; i < count && rc == 0; ++i) {
+        const RegistrationEntry &entry = list[i];
         // Managers whose implementation is still to come are left out; lookups of their ids
         // give null, as for any unregistered id.
         if (!entry.make)

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class ObjectMgrImpl;
+struct RegistrationEntry;
 class ZTObjHashTable;
 
 class DataModelFactory : public ZTUnknown {
@@ -35,6 +36,9 @@ public:
 
     virtual int32_t CreateManagers(const ZTWString &clientName);
     virtual void ReleaseManagers();
+
+    // CreateManagers over a given registration list (the generated one, or a test's own).
+    int32_t CreateManagersFrom(const RegistrationEntry *list, int32_t count);
 
     ZTUnknown *GetManager(int32_t id);
     // The registry owns the manager after success; 0x70020 keeps the first one registered.

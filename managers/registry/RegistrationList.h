@@ -26,5 +26,5 @@ struct RegistrationEntry {
     ZTUnknown *(*make)(ZTUnknown *registry, ZTObjHashTable *cache);
 };
 
-extern const RegistrationEntry kRegistrationList[];
+extern const RegistrationEntry kRegistration[];
 extern const int32_t kRegistrationCount;

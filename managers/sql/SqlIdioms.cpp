@@ -83,9 +83,16 @@ int32_t FetchRowsOwned(SQLAccess *cursor, const ZTDataSet2 &model, ZTObjArr &out
     }
 }
 
+// Undoes what a failing loader added; rows the caller had in the array stay.
+void DropAddedRows(ZTObjArr &out, int32_t before) {
+    while (out.GetCount() > before)
+        out.DeleteAt(out.GetCount() - 1);
+}
+
 int32_t RunChunks(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTStrArr &chunks, const char *tail,
                   SqlBinds binds, ZTObjArr &out, uint32_t flags) {
     SQLAccess *cursor = mgr.GetAccess();
+    const int32_t before = out.GetCount();
     int32_t rc = 0;
     for (int32_t i = 0; i < chunks.GetCount() && rc == 0; ++i) {
         ZTString sql(head);
@@ -101,7 +108,7 @@ int32_t RunChunks(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZT
     if (rc) {
         cursor->EndSelect();
         if (!(flags & SqlFlag::KeepPartial))
-            out.Reset(0);
+            DropAddedRows(out, before);
     }
     return rc;
 }
@@ -188,14 +195,8 @@ int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBind
     }
     if (rc == kEndOfData)
         rc = 0;
-    if (rc && !(flags & SqlFlag::KeepPartial)) {
-        // Only what this call added goes when the caller's rows were kept.
-        if (flags & SqlFlag::Append)
-            while (out.GetCount() > before)
-                out.DeleteAt(out.GetCount() - 1);
-        else
-            out.Reset(0);
-    }
+    if (rc && !(flags & SqlFlag::KeepPartial))
+        DropAddedRows(out, before);
     return rc;
 }
 
@@ -284,6 +285,7 @@ int32_t SqlLoadIntColumn(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *s
     SQLAccess *cursor = mgr.GetAccess();
     if (!cursor)
         return 0;
+    const int32_t before = out.GetCount();
     int32_t rc = Run(cursor, row, ZTString(sql), binds);
     while (rc == 0) {
         int32_t value = 0;
@@ -297,7 +299,8 @@ int32_t SqlLoadIntColumn(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *s
     if (rc == kEndOfData)
         return 0;
     if (!(flags & SqlFlag::KeepPartial))
-        out.FreeBlock();
+        while (out.GetCount() > before)
+            out.RemoveAt(out.GetCount() - 1);
     return rc;
 }
 
@@ -359,6 +362,17 @@ int32_t SqlExecute(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, Sq
     if (dropTable && rows != 0)
         SqlDropCachedRows(mgr, dropTable);
     return 0;
+}
+
+int32_t SqlExecuteForKey(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t *changed,
+                         const ZTDataSet2 &key) {
+    int32_t rows = 0;
+    int32_t rc = SqlExecute(mgr, row, sql, binds, &rows);
+    if (changed)
+        *changed = rows;
+    if (rc == 0 && rows != 0 && mgr.GetCache())
+        mgr.GetCache()->Remove(key);
+    return rc;
 }
 
 int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table) {

@@ -87,6 +87,9 @@ template <class Row> int32_t SqlLoadOne(GenericDBMgr &mgr, const ZTDataSet2 &key
 // statement may have changed; they leave the cache when it changed any row.
 int32_t SqlExecute(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds,
                    int32_t *changed = nullptr, const char *dropTable = nullptr);
+// ExecuteStatement of a statement that changes the one row of key: only its cache entry goes.
+int32_t SqlExecuteForKey(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t *changed,
+                         const ZTDataSet2 &key);
 // Removes every cached row of the table (any row class of it); always 0. For statements that
 // change rows the cache cannot name one by one.
 int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table);

@@ -6,10 +6,15 @@
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/stbData.h"
 #include "db/ClassKeyObj.h"
+#include "managers/impl/IProbeKvtMgr.h"
+#include "managers/impl/IProbeStbMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/RegistrationList.h"
 #include "platform/sys/Memory.h"
+
+#include "tests/managers/support/FakeSession.h"
+#include "tests/managers/support/RecordingCursor.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +70,7 @@ TEST(DataModelFactoryTest, CreateManagersMakesEveryImplementedEntryOfTheListAndO
     ASSERT_EQ(kRegistrationCount, 230);
     int32_t made = 0;
     for (int32_t i = 0; i < kRegistrationCount; ++i) {
-        const RegistrationEntry &e = kRegistrationList[i];
+        const RegistrationEntry &e = kRegistration[i];
         ZTUnknown *found = factory.GetManager(e.interfaceId);
         if (!e.make) {
             EXPECT_EQ(found, nullptr) << e.implementation;
@@ -78,8 +83,8 @@ TEST(DataModelFactoryTest, CreateManagersMakesEveryImplementedEntryOfTheListAndO
         found->Release();
     }
     EXPECT_EQ(factory.GetRegistry()->GetCount(), made);
-    EXPECT_EQ(kRegistrationList[0].interfaceId, 4789);
-    EXPECT_EQ(kRegistrationList[kRegistrationCount - 1].interfaceId, 4829);
+    EXPECT_EQ(kRegistration[0].interfaceId, 4789);
+    EXPECT_EQ(kRegistration[kRegistrationCount - 1].interfaceId, 4829);
     // Ids that nobody registers, and the object managers of the other registry.
     for (int32_t id : {4764, 4995, 4636, 4826})
         EXPECT_EQ(factory.GetManager(id), nullptr) << id;
@@ -211,6 +216,61 @@ TEST(DataModelFactoryTest, CreationFailureLeavesNoRegistryNoCacheAndNoCurrentFac
         EXPECT_EQ(DataModelFactory::GetCurrent(), nullptr);
         EXPECT_EQ(factory.GetManager(4789), nullptr);
     }
+}
+
+} // namespace data_model_factory_test
+
+// The registration list of the probe managers (generated from tests/managers/support).
+extern const RegistrationEntry kProbeRegistration[];
+extern const int32_t kProbeRegistrationCount;
+
+namespace data_model_factory_test {
+
+TEST(DataModelFactoryTest, KindsOfTheListDecideWhatEachManagerReceives) {
+    DataModelFactory factory;
+    ASSERT_EQ(factory.CreateManagersFrom(kProbeRegistration, kProbeRegistrationCount), 0);
+    mgrtest::RecordingCursor cursor;
+    cursor.On("SELECT stb.stbkeyi, stb.stbnumi, stb.stbbezc, stb.stbcoli FROM stb ORDER BY stbkeyi",
+              mgrtest::Reply{{mgrtest::Row{int64_t(1), int64_t(2), std::string("a"), int64_t(0)}}});
+    ASSERT_EQ(factory.RegisterManager(IDataBaseMgr::kInterfaceId, new mgrtest::FakeSession(&cursor)), 0);
+
+    auto *stb = static_cast<IProbeStbMgr *>(factory.GetManager(IProbeStbMgr::kInterfaceId));
+    ASSERT_NE(stb, nullptr);
+    ZTObjArr rows;
+    ASSERT_EQ(stb->LoadAll(rows), 0);
+    EXPECT_EQ(rows.GetCount(), 1);
+    EXPECT_EQ(factory.GetCache()->GetCount(), 0) << "registered without the object cache";
+    stb->Release();
+
+    EXPECT_EQ(factory.GetManager(4988), nullptr) << "an implementation still to come";
+    ZTUnknown *kvt = factory.GetManager(IProbeKvtMgr::kInterfaceId);
+    ASSERT_NE(kvt, nullptr);
+    EXPECT_EQ(kvt->Clone(), nullptr);
+    kvt->Release();
+}
+
+// Memory that runs out anywhere in the creation leaves nothing behind (the sanitizer's leak
+// check sees every manager made before the failure deleted).
+TEST(DataModelFactoryTest, AFailureAnywhereInTheListReleasesEverythingMadeBefore) {
+    int32_t failures = 0;
+    for (long ok = 0; ok < 200; ++ok) {
+        DataModelFactory factory;
+        int32_t rc = 0;
+        {
+            psys::ScopedAllocFailure failure(ok);
+            rc = factory.CreateManagersFrom(kProbeRegistration, kProbeRegistrationCount);
+        }
+        if (rc == 0) {
+            EXPECT_NE(factory.GetManager(IProbeKvtMgr::kInterfaceId), nullptr);
+            break;
+        }
+        ++failures;
+        EXPECT_EQ(rc, ZTErr::ALLOCERR) << ok;
+        EXPECT_EQ(factory.GetRegistry(), nullptr) << ok;
+        EXPECT_EQ(factory.GetCache(), nullptr) << ok;
+        EXPECT_EQ(DataModelFactory::GetCurrent(), nullptr) << ok;
+    }
+    EXPECT_GE(failures, 4) << "cache, registry and both managers each failed once";
 }
 
 } // namespace data_model_factory_test

@@ -111,7 +111,7 @@ TEST_F(SqlClassGeneratorTest, GoodDataWritesOneHeaderPerClassAndOneSourcePerFile
     EXPECT_TRUE(std::filesystem::exists(m_dir + "/out/include/managers/sql/SimpleStbMgr.h"));
     std::ifstream in(m_dir + "/out/src/SqlClasses_bad.cpp");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The pieces join exactly, tab and trailing blank included.
+    // The segments join exactly, tab and trailing blank included.
     EXPECT_NE(text.find("\"SELECT %A \"\n    \"FROM %T\\tORDER BY stbkeyi \""), std::string::npos) << text;
 }
 

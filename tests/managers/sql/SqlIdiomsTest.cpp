@@ -450,6 +450,13 @@ TEST_F(SqlIdiomsTest, OwnUpdatesAndDeletesDropTheTablesCachedRows) {
     ASSERT_EQ(mgr.LoadByKey(stbKeyObj(1), row), 0);
     EXPECT_EQ(row.stbnumi, 6) << "read again from the database";
 
+    // A statement on one row by its key drops that row only.
+    ASSERT_EQ(mgr.CacheAdd(Stb(1, 6, u"a")), 0);
+    ASSERT_EQ(mgr.CacheAdd(Stb(2, 6, u"b")), 0);
+    ASSERT_EQ(mgr.RenameByKey(stbKeyObj(1), ZTWString(u"renamed")), 0);
+    EXPECT_EQ(cache.Find(stbKeyObj(1)), nullptr);
+    EXPECT_NE(cache.Find(stbKeyObj(2)), nullptr);
+
     // The hand-written statement drops through the same helper.
     EXPECT_EQ(SqlDropCachedRows(plain, "stb"), 0) << "a class without cache has nothing to drop";
     EXPECT_EQ(SqlDropCachedRows(mgr, "stb"), 0);

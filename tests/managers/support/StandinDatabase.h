@@ -123,7 +123,7 @@ private:
         std::ostringstream ddl;
         ddl << in.rdbuf();
         ASSERT_FALSE(ddl.str().empty()) << VESK_DATAMODEL_SQL;
-        Sql(ddl.str());
+        Sql("BEGIN;" + ddl.str() + "COMMIT;"); // one commit, not one per table
     }
 
     void *m_client = nullptr;
