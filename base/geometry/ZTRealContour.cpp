@@ -143,6 +143,24 @@ int32_t ZTRealContour::Assign(const ZTRealContour &other) {
     return 0;
 }
 
+void ZTRealContour::TakeFrom(ZTRealContour &other) {
+    if (&other == this)
+        return;
+    SetSize(0);
+    SwapPoints(other);
+    pPolygon = other.pPolygon;
+    aBoundRect = other.aBoundRect;
+    iLeftVertex = other.iLeftVertex;
+    iRightVertex = other.iRightVertex;
+    nSimple = other.nSimple;
+    bRect = other.bRect;
+    bForward = other.bForward;
+    nNestingLevel = other.nNestingLevel;
+    fArea = other.fArea;
+    bAreaValid = other.bAreaValid;
+    nError = other.nError;
+}
+
 const ZTRealPoint &ZTRealContour::GetVertex(int32_t i) const {
     const int32_t n = GetCount();
     i %= n;

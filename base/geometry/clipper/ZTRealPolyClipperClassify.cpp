@@ -69,9 +69,10 @@ constexpr double kAmbiguousClearance = 8 * kGeoTolerance;
 // lies farthest from the other outline (the last of equals); unclassified when none keeps
 // clear of it. The farthest point is the safest: two crossings closer than the tolerance make
 // one junction, and the thread then has a tip on the wrong side.
-// Exact distances are taken for every few candidates; a candidate in between lies at most its
-// distance to such a sample farther from the outline than the sample, and only candidates
-// whose bound reaches the largest exact distance known need their own.
+// The distance from the outline changes no faster than one moves along the thread, so a run of
+// candidates between two whose distances are known lies no farther than half of those
+// distances plus the run's length: runs that cannot reach the farthest distance known are
+// passed over, the others are halved. Only a few candidates need their exact distance.
 int32_t StatusByPoint(const ZTPolyThread &thread, const ZTClipEdgeIndex &other) {
     const int32_t n = thread.GetCount();
     if (other.GetCount() == 0 || n < 2)
@@ -84,7 +85,13 @@ int32_t StatusByPoint(const ZTPolyThread &thread, const ZTClipEdgeIndex &other) 
             candidates.push_back(thread[i + 1]);
     }
     const std::size_t count = candidates.size();
-    constexpr std::size_t kStride = 8;
+    // Length along the candidates up to each one.
+    std::vector<double> along(count, 0.0);
+    for (std::size_t i = 1; i < count; ++i)
+    {
+        const double dx = candidates[i].x - candidates[i - 1].x, dy = candidates[i].y - candidates[i - 1].y;
+        along[i] = along[i - 1] + std::sqrt(dx * dx + dy * dy);
+    }
 
     double best = kGeoToleranceSquared;
     std::size_t at = count;
@@ -95,47 +102,45 @@ int32_t StatusByPoint(const ZTPolyThread &thread, const ZTClipEdgeIndex &other) 
             at = i;
         }
     };
-    std::vector<double> sampled((count + kStride - 1) / kStride);
+    std::vector<double> known(count, -1.0);
     int32_t hint = -1;
-    for (std::size_t s = 0; s < sampled.size(); ++s) {
-        double d = 0.0;
-        other.MinSquaredDistanceAtLeast(candidates[s * kStride], 0.0, d, hint);
-        sampled[s] = d;
-        take(s * kStride, d);
-    }
-    // Bounds with room for rounding: the distances are computed, not exact.
-    const double room = 1e-9 * other.GetLongestEdge();
-    struct Bound {
-        double value;
-        uint32_t index;
-    };
-    std::vector<Bound> bounds;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i % kStride == 0)
-            continue;
-        const std::size_t s = i / kStride;
-        const ZTRealPoint &p = candidates[s * kStride];
-        double reach = std::sqrt(sampled[s]) + std::hypot(candidates[i].x - p.x, candidates[i].y - p.y);
-        if (s + 1 < sampled.size()) {
-            const ZTRealPoint &q = candidates[(s + 1) * kStride];
-            reach = std::min(reach, std::sqrt(sampled[s + 1]) + std::hypot(candidates[i].x - q.x, candidates[i].y - q.y));
+    auto exact = [&](std::size_t i) {
+        if (known[i] < 0.0) {
+            double d = 0.0;
+            other.MinSquaredDistanceAtLeast(candidates[i], 0.0, d, hint);
+            known[i] = d;
+            take(i, d);
         }
-        reach = reach * (1.0 + 1e-9) + room;
-        const double bound = reach * reach;
-        if (bound >= best)
-            bounds.push_back(Bound{bound, static_cast<uint32_t>(i)});
+        return known[i];
+    };
+    constexpr std::size_t kStride = 64;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t first = 0; first < count; first += kStride) {
+        const std::size_t last = std::min(first + kStride, count - 1);
+        exact(first);
+        exact(last);
+        if (last > first + 1)
+            runs.emplace_back(first, last);
     }
-    // Largest bound first: the exact distances found early rule out the rest.
-    std::sort(bounds.begin(), bounds.end(), [](const Bound &l, const Bound &r) {
-        return l.value > r.value || (l.value == r.value && l.index < r.index);
-    });
-    for (const Bound &b : bounds) {
-        if (b.value < best)
-            break;
-        double d = 0.0;
-        int32_t near = -1;
-        if (other.MinSquaredDistanceAtLeast(candidates[b.index], best, d, near))
-            take(b.index, d);
+    // Room for rounding: the distances are computed, not exact.
+    const double room = 1e-9 * other.GetLongestEdge();
+    while (!runs.empty()) {
+        const auto [first, last] = runs.back();
+        runs.pop_back();
+        const double reach =
+            (std::sqrt(known[first]) + std::sqrt(known[last]) + (along[last] - along[first])) / 2 * (1.0 + 1e-9) +
+            room;
+        if (reach * reach < best)
+            continue;
+        if (last - first <= 2) {
+            for (std::size_t i = first + 1; i < last; ++i)
+                exact(i);
+            continue;
+        }
+        const std::size_t middle = first + (last - first) / 2;
+        exact(middle);
+        runs.emplace_back(first, middle);
+        runs.emplace_back(middle, last);
     }
     if (at == count)
         return TS_UNCLASSIFIED;

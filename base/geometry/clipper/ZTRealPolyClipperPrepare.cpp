@@ -42,10 +42,10 @@ int32_t ZTRealPolyClipper::BuildThreads(const ZTRealPolygon &input, int32_t subj
             break;
         }
         ++made;
-        const ZTRealContour contour(&prepared, work);
+        ZTRealContour contour(&prepared, work);
         rc = contour.nError;
         if (rc == 0)
-            rc = prepared.AddContour(contour);
+            rc = prepared.AddContourTaking(contour);
     }
     if (rc != 0)
         prepared.Reset();

@@ -86,14 +86,20 @@ int32_t ZTRealPolyClipper::AssembleResult(int32_t mode, const ZTRealPolygon &a, 
         CleanContour(points);
         if (points.GetCount() < 3)
             continue;
-        ZTRealContour *contour = psys::New<ZTRealContour>(nullptr, points);
+        // The contour the points constructor would make, with the points moved in: a closing
+        // point equal to the first is dropped.
+        ZTRealContour *contour = psys::New<ZTRealContour>();
         if (!contour) {
             rc = ZTErr::ALLOCERR;
             break;
         }
+        if (points.GetCount() > 3 && points[points.GetCount() - 1] == points[0])
+            points.Truncate(points.GetCount() - 1);
+        contour->SwapPoints(points);
+        contour->Analyse();
         rc = contour->nError;
         if (rc == 0)
-            rc = result.AddContour(*contour);
+            rc = result.AddContourTaking(*contour);
         psys::Delete(contour);
     }
 
