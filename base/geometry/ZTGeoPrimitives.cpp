@@ -49,7 +49,10 @@ double GetDistanceToLine(const ZTRealPoint &p, const ZTRealSegment &s, double *p
     u.Normalize();
     if (projection)
         *projection = (p.x - s.aStart.x) * u.x + (p.y - s.aStart.y) * u.y;
-    return GetSideOfLine(p, ZTRealSegment(s.aStart, u));
+    // The side of p for the segment from the start along u, without building that segment.
+    const double ex = s.aStart.x + u.x;
+    const double ey = s.aStart.y + u.y;
+    return (ex - s.aStart.x) * (p.y - s.aStart.y) - (ey - s.aStart.y) * (p.x - s.aStart.x);
 }
 
 double GetSquaredDistanceToSegment(const ZTRealPoint &p, const ZTRealSegment &s) {

@@ -90,16 +90,13 @@ void ZTRealContour::SetFromPoints(const ZTRealPointArr &points, int32_t count) {
         nError = ZTErr::REALGEO_TOOFEWVERT;
         return;
     }
-    // One block for all vertices instead of growing step by step.
+    // One block for all vertices, copied in one go.
     if (GetCount() == 0)
         SetSize(count);
-    for (int32_t i = 0; i < count; ++i) {
-        int32_t rc = Add(points[i]);
-        if (rc != 0) {
-            Reset();
-            nError = rc;
-            return;
-        }
+    if (int32_t rc = AppendPoints(&points[0], count)) {
+        Reset();
+        nError = rc;
+        return;
     }
     Analyse();
 }
