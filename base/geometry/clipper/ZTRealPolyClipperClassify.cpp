@@ -77,20 +77,25 @@ int32_t StatusByPoint(const ZTPolyThread &thread, const ZTClipEdgeIndex &other) 
     const int32_t n = thread.GetCount();
     if (other.GetCount() == 0 || n < 2)
         return TS_UNCLASSIFIED;
-    std::vector<ZTRealPoint> candidates;
-    candidates.reserve(static_cast<std::size_t>(2 * n));
-    for (int32_t i = 0; i + 1 < n; ++i) {
-        candidates.emplace_back((thread[i].x + thread[i + 1].x) / 2, (thread[i].y + thread[i + 1].y) / 2);
-        if (i + 1 < n - 1)
-            candidates.push_back(thread[i + 1]);
-    }
-    const std::size_t count = candidates.size();
-    // Length along the candidates up to each one.
-    std::vector<double> along(count, 0.0);
-    for (std::size_t i = 1; i < count; ++i)
-    {
-        const double dx = candidates[i].x - candidates[i - 1].x, dy = candidates[i].y - candidates[i - 1].y;
-        along[i] = along[i - 1] + std::sqrt(dx * dx + dy * dy);
+    // Candidate 2i is the middle of edge i, candidate 2i + 1 the vertex i + 1 (the last
+    // vertex excluded).
+    const std::size_t count = static_cast<std::size_t>(2 * n - 3);
+    auto candidate = [&thread](std::size_t c) {
+        const auto i = static_cast<int32_t>(c / 2);
+        if (c % 2 == 1)
+            return thread[i + 1];
+        return ZTRealPoint((thread[i].x + thread[i + 1].x) / 2, (thread[i].y + thread[i + 1].y) / 2);
+    };
+    // Length along the candidates up to each one; the buffer is kept from call to call.
+    thread_local std::vector<double> along;
+    along.resize(count);
+    along[0] = 0.0;
+    ZTRealPoint last = candidate(0);
+    for (std::size_t c = 1; c < count; ++c) {
+        const ZTRealPoint p = candidate(c);
+        const double dx = p.x - last.x, dy = p.y - last.y;
+        along[c] = along[c - 1] + std::sqrt(dx * dx + dy * dy);
+        last = p;
     }
 
     double best = kGeoToleranceSquared;
@@ -102,49 +107,50 @@ int32_t StatusByPoint(const ZTPolyThread &thread, const ZTClipEdgeIndex &other) 
             at = i;
         }
     };
-    std::vector<double> known(count, -1.0);
     int32_t hint = -1;
     auto exact = [&](std::size_t i) {
-        if (known[i] < 0.0) {
-            double d = 0.0;
-            other.MinSquaredDistanceAtLeast(candidates[i], 0.0, d, hint);
-            known[i] = d;
-            take(i, d);
-        }
-        return known[i];
+        double d = 0.0;
+        other.MinSquaredDistanceAtLeast(candidate(i), 0.0, d, hint);
+        take(i, d);
+        return d;
+    };
+    struct Run {
+        std::size_t first, last;
+        double dFirst, dLast;
     };
     constexpr std::size_t kStride = 64;
-    std::vector<std::pair<std::size_t, std::size_t>> runs;
-    for (std::size_t first = 0; first < count; first += kStride) {
-        const std::size_t last = std::min(first + kStride, count - 1);
-        exact(first);
-        exact(last);
-        if (last > first + 1)
-            runs.emplace_back(first, last);
+    std::vector<Run> runs;
+    double dFirst = exact(0);
+    for (std::size_t first = 0; first + 1 < count; first += kStride) {
+        const std::size_t end = std::min(first + kStride, count - 1);
+        const double dLast = exact(end);
+        if (end > first + 1)
+            runs.push_back(Run{first, end, dFirst, dLast});
+        dFirst = dLast;
     }
     // Room for rounding: the distances are computed, not exact.
     const double room = 1e-9 * other.GetLongestEdge();
     while (!runs.empty()) {
-        const auto [first, last] = runs.back();
+        const Run run = runs.back();
         runs.pop_back();
         const double reach =
-            (std::sqrt(known[first]) + std::sqrt(known[last]) + (along[last] - along[first])) / 2 * (1.0 + 1e-9) +
+            (std::sqrt(run.dFirst) + std::sqrt(run.dLast) + (along[run.last] - along[run.first])) / 2 * (1.0 + 1e-9) +
             room;
         if (reach * reach < best)
             continue;
-        if (last - first <= 2) {
-            for (std::size_t i = first + 1; i < last; ++i)
+        if (run.last - run.first <= 2) {
+            for (std::size_t i = run.first + 1; i < run.last; ++i)
                 exact(i);
             continue;
         }
-        const std::size_t middle = first + (last - first) / 2;
-        exact(middle);
-        runs.emplace_back(first, middle);
-        runs.emplace_back(middle, last);
+        const std::size_t middle = run.first + (run.last - run.first) / 2;
+        const double dMiddle = exact(middle);
+        runs.push_back(Run{run.first, middle, run.dFirst, dMiddle});
+        runs.push_back(Run{middle, run.last, dMiddle, run.dLast});
     }
     if (at == count)
         return TS_UNCLASSIFIED;
-    return other.Inside(candidates[at]) ? TS_INSIDE : TS_OUTSIDE;
+    return other.Inside(candidate(at)) ? TS_INSIDE : TS_OUTSIDE;
 }
 
 // Whether a point or edge middle of the thread lies at least `clearance` from the outline.
