@@ -107,8 +107,8 @@ int32_t StatusByPoint(const ZTPolyThread &thread, const ZTClipEdgeIndex &other) 
             at = i;
         }
     };
-    int32_t hint = -1;
-    auto exact = [&](std::size_t i) {
+    // The search for a candidate starts at the nearest edge of one close by.
+    auto exact = [&](std::size_t i, int32_t &hint) {
         double d = 0.0;
         other.MinSquaredDistanceAtLeast(candidate(i), 0.0, d, hint);
         take(i, d);
@@ -117,15 +117,18 @@ int32_t StatusByPoint(const ZTPolyThread &thread, const ZTClipEdgeIndex &other) 
     struct Run {
         std::size_t first, last;
         double dFirst, dLast;
+        int32_t hint;
     };
     constexpr std::size_t kStride = 64;
     std::vector<Run> runs;
-    double dFirst = exact(0);
+    int32_t hint = -1;
+    double dFirst = exact(0, hint);
     for (std::size_t first = 0; first + 1 < count; first += kStride) {
         const std::size_t end = std::min(first + kStride, count - 1);
-        const double dLast = exact(end);
+        const int32_t firstHint = hint;
+        const double dLast = exact(end, hint);
         if (end > first + 1)
-            runs.push_back(Run{first, end, dFirst, dLast});
+            runs.push_back(Run{first, end, dFirst, dLast, firstHint});
         dFirst = dLast;
     }
     // Room for rounding: the distances are computed, not exact.
@@ -138,15 +141,16 @@ int32_t StatusByPoint(const ZTPolyThread &thread, const ZTClipEdgeIndex &other) 
             room;
         if (reach * reach < best)
             continue;
+        int32_t near = run.hint;
         if (run.last - run.first <= 2) {
             for (std::size_t i = run.first + 1; i < run.last; ++i)
-                exact(i);
+                exact(i, near);
             continue;
         }
         const std::size_t middle = run.first + (run.last - run.first) / 2;
-        const double dMiddle = exact(middle);
-        runs.push_back(Run{run.first, middle, run.dFirst, dMiddle});
-        runs.push_back(Run{middle, run.last, dMiddle, run.dLast});
+        const double dMiddle = exact(middle, near);
+        runs.push_back(Run{run.first, middle, run.dFirst, dMiddle, run.hint});
+        runs.push_back(Run{middle, run.last, dMiddle, run.dLast, near});
     }
     if (at == count)
         return TS_UNCLASSIFIED;
