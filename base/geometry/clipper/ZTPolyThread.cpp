@@ -104,10 +104,9 @@ int32_t ZTPolyThread::SplitAt(const ZTRealPoint &p, int32_t edge, double t, ZTPo
             rc = opened.Add((*this)[(edge + j) % count]);
         if (rc == 0)
             rc = opened.Add(p);
-        if (rc == 0)
-            rc = CopyFrom(opened);
         if (rc != 0)
             return rc;
+        SwapPoints(opened);
         iStartEdge = iEndEdge = edge;
         fStartParam = fEndParam = t;
         bClosed = 0;

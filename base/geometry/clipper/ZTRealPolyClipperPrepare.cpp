@@ -42,7 +42,15 @@ int32_t ZTRealPolyClipper::BuildThreads(const ZTRealPolygon &input, int32_t subj
             break;
         }
         ++made;
-        ZTRealContour contour(&prepared, work);
+        // The contour the points constructor would make, with the points moved in: a closing
+        // point equal to the first is dropped.
+        const int32_t count = work.GetCount();
+        if (count > 3 && work[count - 1] == work[0])
+            work.Truncate(count - 1);
+        ZTRealContour contour;
+        contour.SwapPoints(work);
+        contour.Analyse();
+        contour.pPolygon = &prepared;
         rc = contour.nError;
         if (rc == 0)
             rc = prepared.AddContourTaking(contour);
