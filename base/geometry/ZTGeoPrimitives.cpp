@@ -45,11 +45,24 @@ double GetSideOfLine(const ZTRealPoint &p, const ZTRealSegment &s) {
 }
 
 double GetDistanceToLine(const ZTRealPoint &p, const ZTRealSegment &s, double *projection) {
-    ZTRealVector u = s.GetDirection();
-    u.Normalize();
+    // The unit direction as ZTRealVector::Normalize makes it, step for step, without the
+    // vector object.
+    double ux = s.aEnd.x - s.aStart.x;
+    double uy = s.aEnd.y - s.aStart.y;
+    const double squaredLength = ux * ux + uy * uy;
+    if (squaredLength != 0.0 && squaredLength != 1.0) {
+        const double k = 1.0 / std::sqrt(squaredLength);
+        if (k != 1.0) {
+            ux *= k;
+            uy *= k;
+        }
+    }
     if (projection)
-        *projection = (p.x - s.aStart.x) * u.x + (p.y - s.aStart.y) * u.y;
-    return GetSideOfLine(p, ZTRealSegment(s.aStart, u));
+        *projection = (p.x - s.aStart.x) * ux + (p.y - s.aStart.y) * uy;
+    // The side of p for the segment from the start along u, without building that segment.
+    const double ex = s.aStart.x + ux;
+    const double ey = s.aStart.y + uy;
+    return (ex - s.aStart.x) * (p.y - s.aStart.y) - (ey - s.aStart.y) * (p.x - s.aStart.x);
 }
 
 double GetSquaredDistanceToSegment(const ZTRealPoint &p, const ZTRealSegment &s) {

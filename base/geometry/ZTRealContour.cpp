@@ -90,16 +90,13 @@ void ZTRealContour::SetFromPoints(const ZTRealPointArr &points, int32_t count) {
         nError = ZTErr::REALGEO_TOOFEWVERT;
         return;
     }
-    // One block for all vertices instead of growing step by step.
+    // One block for all vertices, copied in one go.
     if (GetCount() == 0)
         SetSize(count);
-    for (int32_t i = 0; i < count; ++i) {
-        int32_t rc = Add(points[i]);
-        if (rc != 0) {
-            Reset();
-            nError = rc;
-            return;
-        }
+    if (int32_t rc = AppendPoints(&points[0], count)) {
+        Reset();
+        nError = rc;
+        return;
     }
     Analyse();
 }
@@ -141,6 +138,24 @@ int32_t ZTRealContour::Assign(const ZTRealContour &other) {
     bAreaValid = other.bAreaValid;
     nError = other.nError;
     return 0;
+}
+
+void ZTRealContour::TakeFrom(ZTRealContour &other) {
+    if (&other == this)
+        return;
+    SetSize(0);
+    SwapPoints(other);
+    pPolygon = other.pPolygon;
+    aBoundRect = other.aBoundRect;
+    iLeftVertex = other.iLeftVertex;
+    iRightVertex = other.iRightVertex;
+    nSimple = other.nSimple;
+    bRect = other.bRect;
+    bForward = other.bForward;
+    nNestingLevel = other.nNestingLevel;
+    fArea = other.fArea;
+    bAreaValid = other.bAreaValid;
+    nError = other.nError;
 }
 
 const ZTRealPoint &ZTRealContour::GetVertex(int32_t i) const {

@@ -48,6 +48,9 @@ public:
     // Copies vertices and every field, owner included. Out of memory leaves the contour
     // empty with nError ALLOCERR and returns that code.
     int32_t Assign(const ZTRealContour &other);
+    // As Assign, but the points move over instead of being copied; `other` is left without
+    // points (its other fields stay).
+    void TakeFrom(ZTRealContour &other);
     // Recomputes bRect, aBoundRect, the extreme vertices and bForward.
     void Analyse();
     // Reverses the vertex order; orientation and a cached area follow without recomputing.

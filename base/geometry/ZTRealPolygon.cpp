@@ -190,6 +190,24 @@ int32_t ZTRealPolygon::AddContour(const ZTRealContour &contour) {
         nError = rc;
         return rc;
     }
+    return Appended(index);
+}
+
+int32_t ZTRealPolygon::AddContourTaking(ZTRealContour &contour) {
+    // An empty contour, then the points and fields moved in.
+    int32_t index;
+    int32_t rc = AppendCopy(ZTRealContour(), &index);
+    if (rc != 0) {
+        nError = rc;
+        return rc;
+    }
+    ZTRealContour &cell = GetAt(index);
+    cell.TakeFrom(contour);
+    cell.pPolygon = this;
+    return Appended(index);
+}
+
+int32_t ZTRealPolygon::Appended(int32_t index) {
     ZTRealContour &copy = GetAt(index);
     copy.Analyse();
     copy.nNestingLevel = -1;

@@ -47,6 +47,9 @@ public:
     void ComputeBounds();
     // Appends an analysed copy; simplicity and nesting become unknown.
     int32_t AddContour(const ZTRealContour &contour);
+    // As AddContour, but the contour's points move over instead of being copied; the contour
+    // is left without points.
+    int32_t AddContourTaking(ZTRealContour &contour);
     void CheckSimple(ZTWriter *trace);
     int32_t MarkSimple(bool computeNesting, ZTWriter *trace);
     // Resolves self-intersections and overlaps through the clipper.
@@ -63,4 +66,6 @@ public:
 private:
     // Appends a copy owned by this polygon; *index gets its position.
     int32_t AppendCopy(const ZTRealContour &contour, int32_t *index);
+    // The bookkeeping of AddContour for the contour just appended at the index.
+    int32_t Appended(int32_t index);
 };

@@ -139,7 +139,30 @@ ZTRealSegment ZTClipEdgeIndex::SegmentOf(int32_t edge) const {
 }
 
 double ZTClipEdgeIndex::SquaredDistance(const ZTRealPoint &p, int32_t edge) const {
-    return GetSquaredDistanceToSegment(p, SegmentOf(edge));
+    // GetSquaredDistanceToSegment step for step (the same operations in the same order give
+    // the same bits), without building the segment and its direction vector.
+    const Edge &e = m_edges[static_cast<std::size_t>(edge)];
+    const ZTRealPoint *pts = m_points[static_cast<std::size_t>(e.contour)];
+    const int32_t n = m_counts[static_cast<std::size_t>(e.contour)];
+    const ZTRealPoint &a = pts[e.index];
+    const ZTRealPoint &b = pts[e.index + 1 < n ? e.index + 1 : 0];
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double squaredLength = dx * dx + dy * dy;
+    const double dsx = p.x - a.x;
+    const double dsy = p.y - a.y;
+    if (squaredLength == 0.0)
+        return dsx * dsx + dsy * dsy;
+    const double t = (dx * dsx + dy * dsy) / squaredLength;
+    if (t < 0.0)
+        return dsx * dsx + dsy * dsy;
+    if (t > 1.0) {
+        const double dex = p.x - b.x;
+        const double dey = p.y - b.y;
+        return dex * dex + dey * dey;
+    }
+    const double side = dx * (p.y - a.y) - dy * (p.x - a.x);
+    return side * side / squaredLength;
 }
 
 double ZTClipEdgeIndex::LowerBound(const Node &node, const ZTRealPoint &p) {

@@ -104,10 +104,9 @@ int32_t ZTPolyThread::SplitAt(const ZTRealPoint &p, int32_t edge, double t, ZTPo
             rc = opened.Add((*this)[(edge + j) % count]);
         if (rc == 0)
             rc = opened.Add(p);
-        if (rc == 0)
-            rc = CopyFrom(opened);
         if (rc != 0)
             return rc;
+        SwapPoints(opened);
         iStartEdge = iEndEdge = edge;
         fStartParam = fEndParam = t;
         bClosed = 0;
@@ -130,8 +129,8 @@ int32_t ZTPolyThread::SplitAt(const ZTRealPoint &p, int32_t edge, double t, ZTPo
     ZTRealPointArr rest;
     rest.SetSize(count - k);
     int32_t rc = rest.Add(p);
-    for (int32_t j = k + 1; j < count && rc == 0; ++j)
-        rc = rest.Add((*this)[j]);
+    if (rc == 0 && k + 1 < count)
+        rc = rest.AppendPoints(&(*this)[k + 1], count - k - 1);
     if (rc != 0)
         return rc;
     ZTPolyThread *split = psys::New<ZTPolyThread>(rest, bSubject, 0, iContour, nVertices, edge, iEndEdge, t, fEndParam);

@@ -69,22 +69,34 @@ constexpr double kAmbiguousClearance = 8 * kGeoTolerance;
 // lies farthest from the other outline (the last of equals); unclassified when none keeps
 // clear of it. The farthest point is the safest: two crossings closer than the tolerance make
 // one junction, and the thread then has a tip on the wrong side.
-// Exact distances are taken for every few candidates; a candidate in between lies at most its
-// distance to such a sample farther from the outline than the sample, and only candidates
-// whose bound reaches the largest exact distance known need their own.
+// The distance from the outline changes no faster than one moves along the thread, so a run of
+// candidates between two whose distances are known lies no farther than half of those
+// distances plus the run's length: runs that cannot reach the farthest distance known are
+// passed over, the others are halved. Only a few candidates need their exact distance.
 int32_t StatusByPoint(const ZTPolyThread &thread, const ZTClipEdgeIndex &other) {
     const int32_t n = thread.GetCount();
     if (other.GetCount() == 0 || n < 2)
         return TS_UNCLASSIFIED;
-    std::vector<ZTRealPoint> candidates;
-    candidates.reserve(static_cast<std::size_t>(2 * n));
-    for (int32_t i = 0; i + 1 < n; ++i) {
-        candidates.emplace_back((thread[i].x + thread[i + 1].x) / 2, (thread[i].y + thread[i + 1].y) / 2);
-        if (i + 1 < n - 1)
-            candidates.push_back(thread[i + 1]);
+    // Candidate 2i is the middle of edge i, candidate 2i + 1 the vertex i + 1 (the last
+    // vertex excluded).
+    const std::size_t count = static_cast<std::size_t>(2 * n - 3);
+    auto candidate = [&thread](std::size_t c) {
+        const auto i = static_cast<int32_t>(c / 2);
+        if (c % 2 == 1)
+            return thread[i + 1];
+        return ZTRealPoint((thread[i].x + thread[i + 1].x) / 2, (thread[i].y + thread[i + 1].y) / 2);
+    };
+    // Length along the candidates up to each one; the buffer is kept from call to call.
+    thread_local std::vector<double> along;
+    along.resize(count);
+    along[0] = 0.0;
+    ZTRealPoint last = candidate(0);
+    for (std::size_t c = 1; c < count; ++c) {
+        const ZTRealPoint p = candidate(c);
+        const double dx = p.x - last.x, dy = p.y - last.y;
+        along[c] = along[c - 1] + std::sqrt(dx * dx + dy * dy);
+        last = p;
     }
-    const std::size_t count = candidates.size();
-    constexpr std::size_t kStride = 8;
 
     double best = kGeoToleranceSquared;
     std::size_t at = count;
@@ -95,51 +107,54 @@ int32_t StatusByPoint(const ZTPolyThread &thread, const ZTClipEdgeIndex &other) 
             at = i;
         }
     };
-    std::vector<double> sampled((count + kStride - 1) / kStride);
-    int32_t hint = -1;
-    for (std::size_t s = 0; s < sampled.size(); ++s) {
+    // The search for a candidate starts at the nearest edge of one close by.
+    auto exact = [&](std::size_t i, int32_t &hint) {
         double d = 0.0;
-        other.MinSquaredDistanceAtLeast(candidates[s * kStride], 0.0, d, hint);
-        sampled[s] = d;
-        take(s * kStride, d);
-    }
-    // Bounds with room for rounding: the distances are computed, not exact.
-    const double room = 1e-9 * other.GetLongestEdge();
-    struct Bound {
-        double value;
-        uint32_t index;
+        other.MinSquaredDistanceAtLeast(candidate(i), 0.0, d, hint);
+        take(i, d);
+        return d;
     };
-    std::vector<Bound> bounds;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i % kStride == 0)
-            continue;
-        const std::size_t s = i / kStride;
-        const ZTRealPoint &p = candidates[s * kStride];
-        double reach = std::sqrt(sampled[s]) + std::hypot(candidates[i].x - p.x, candidates[i].y - p.y);
-        if (s + 1 < sampled.size()) {
-            const ZTRealPoint &q = candidates[(s + 1) * kStride];
-            reach = std::min(reach, std::sqrt(sampled[s + 1]) + std::hypot(candidates[i].x - q.x, candidates[i].y - q.y));
-        }
-        reach = reach * (1.0 + 1e-9) + room;
-        const double bound = reach * reach;
-        if (bound >= best)
-            bounds.push_back(Bound{bound, static_cast<uint32_t>(i)});
+    struct Run {
+        std::size_t first, last;
+        double dFirst, dLast;
+        int32_t hint;
+    };
+    constexpr std::size_t kStride = 64;
+    std::vector<Run> runs;
+    int32_t hint = -1;
+    double dFirst = exact(0, hint);
+    for (std::size_t first = 0; first + 1 < count; first += kStride) {
+        const std::size_t end = std::min(first + kStride, count - 1);
+        const int32_t firstHint = hint;
+        const double dLast = exact(end, hint);
+        if (end > first + 1)
+            runs.push_back(Run{first, end, dFirst, dLast, firstHint});
+        dFirst = dLast;
     }
-    // Largest bound first: the exact distances found early rule out the rest.
-    std::sort(bounds.begin(), bounds.end(), [](const Bound &l, const Bound &r) {
-        return l.value > r.value || (l.value == r.value && l.index < r.index);
-    });
-    for (const Bound &b : bounds) {
-        if (b.value < best)
-            break;
-        double d = 0.0;
-        int32_t near = -1;
-        if (other.MinSquaredDistanceAtLeast(candidates[b.index], best, d, near))
-            take(b.index, d);
+    // Room for rounding: the distances are computed, not exact.
+    const double room = 1e-9 * other.GetLongestEdge();
+    while (!runs.empty()) {
+        const Run run = runs.back();
+        runs.pop_back();
+        const double reach =
+            (std::sqrt(run.dFirst) + std::sqrt(run.dLast) + (along[run.last] - along[run.first])) / 2 * (1.0 + 1e-9) +
+            room;
+        if (reach * reach < best)
+            continue;
+        int32_t near = run.hint;
+        if (run.last - run.first <= 2) {
+            for (std::size_t i = run.first + 1; i < run.last; ++i)
+                exact(i, near);
+            continue;
+        }
+        const std::size_t middle = run.first + (run.last - run.first) / 2;
+        const double dMiddle = exact(middle, near);
+        runs.push_back(Run{run.first, middle, run.dFirst, dMiddle, run.hint});
+        runs.push_back(Run{middle, run.last, dMiddle, run.dLast, near});
     }
     if (at == count)
         return TS_UNCLASSIFIED;
-    return other.Inside(candidates[at]) ? TS_INSIDE : TS_OUTSIDE;
+    return other.Inside(candidate(at)) ? TS_INSIDE : TS_OUTSIDE;
 }
 
 // Whether a point or edge middle of the thread lies at least `clearance` from the outline.

@@ -42,10 +42,18 @@ int32_t ZTRealPolyClipper::BuildThreads(const ZTRealPolygon &input, int32_t subj
             break;
         }
         ++made;
-        const ZTRealContour contour(&prepared, work);
+        // The contour the points constructor would make, with the points moved in: a closing
+        // point equal to the first is dropped.
+        const int32_t count = work.GetCount();
+        if (count > 3 && work[count - 1] == work[0])
+            work.Truncate(count - 1);
+        ZTRealContour contour;
+        contour.SwapPoints(work);
+        contour.Analyse();
+        contour.pPolygon = &prepared;
         rc = contour.nError;
         if (rc == 0)
-            rc = prepared.AddContour(contour);
+            rc = prepared.AddContourTaking(contour);
     }
     if (rc != 0)
         prepared.Reset();
@@ -53,20 +61,28 @@ int32_t ZTRealPolyClipper::BuildThreads(const ZTRealPolygon &input, int32_t subj
 }
 
 int32_t ZTRealPolyClipper::CleanContour(ZTRealPointArr &points) {
+    // Each pass walks the list once, as if every dropped point were taken out at once and the
+    // walk stayed in place: the points kept so far are moved to the front (up to `kept`), the
+    // points not yet visited stay where they are (from `at` on), so the neighbours of the point
+    // visited are those the shortened list would give it.
     bool removed = true;
     while (removed) {
         removed = false;
-        int32_t i = 0;
-        while (i < points.GetCount()) {
-            const int32_t count = points.GetCount();
-            const ZTRealPoint cur = points[i];
-            const ZTRealPoint next = points[(i + 1) % count];
-            const ZTRealPoint prev = points[(i + count - 1) % count];
+        const int32_t total = points.GetCount();
+        int32_t kept = 0;
+        for (int32_t at = 0; at < total; ++at) {
+            const int32_t count = kept + (total - at);
+            const ZTRealPoint cur = points[at];
+            const ZTRealPoint next = at + 1 < total ? points[at + 1] : points[count > 1 ? 0 : at];
+            const ZTRealPoint prev = kept > 0 ? points[kept - 1] : points[total - 1];
             bool drop = PointsCoincide(cur, next) || PointsCoincide(prev, next);
             if (!drop) {
                 // Deviation of cur from the line through its neighbours; a point that
                 // turns back on that line (a spike) is on it too.
-                const ZTRealSegment chord(prev, next);
+                // Only the end points count here: no length or bounds needed.
+                ZTRealSegment chord;
+                chord.aStart = prev;
+                chord.aEnd = next;
                 double d;
                 if (chord.IsHorizontal()) {
                     const double dn = cur.y - next.y, dp = cur.y - prev.y;
@@ -80,12 +96,14 @@ int32_t ZTRealPolyClipper::CleanContour(ZTRealPointArr &points) {
                 drop = IsWithinGeoTolerance(d);
             }
             if (drop) {
-                points.RemoveAt(i);
                 removed = true;
             } else {
-                ++i;
+                if (kept != at)
+                    points[kept] = cur;
+                ++kept;
             }
         }
+        points.Truncate(kept);
     }
     return 0;
 }

@@ -15,6 +15,38 @@ using clipper_detail::IsSide;
 using clipper_detail::OppositeSide;
 using clipper_detail::ReportInternalError;
 
+namespace {
+
+// The thread a result walk goes on with after `t`, null where the junction does not list it.
+ZTPolyThread *NextInWalk(const ZTPolyThread *t, bool forward, int32_t mode) {
+    const ZTPolyJunction *j = forward ? t->pEndJunction : t->pStartJunction;
+    if (!j)
+        return nullptr;
+    if (mode != CLIP_DIFF) {
+        if (t == j->pInSubject)
+            return j->pOutClipper;
+        if (t == j->pInClipper)
+            return j->pOutSubject;
+        return nullptr;
+    }
+    // The difference runs forward along the subject's pieces outside the clipper and
+    // backward along the clipper's pieces inside the subject.
+    if (forward) {
+        if (t == j->pInSubject)
+            return j->pInClipper;
+        if (t == j->pInClipper)
+            return j->pInSubject;
+        return nullptr;
+    }
+    if (t == j->pOutSubject)
+        return j->pOutClipper;
+    if (t == j->pOutClipper)
+        return j->pOutSubject;
+    return nullptr;
+}
+
+} // namespace
+
 int32_t ZTRealPolyClipper::AssembleResult(int32_t mode, const ZTRealPolygon &a, const ZTRealPolygon &b,
                                           ZTRealPolygon &result) {
     result.Reset();
@@ -26,49 +58,37 @@ int32_t ZTRealPolyClipper::AssembleResult(int32_t mode, const ZTRealPolygon &a, 
     if (rc == 0)
         rc = AddIsolatedLoops(mode, result);
 
-    // No traced contour holds more points than all threads together: one block for them.
     ZTRealPointArr points;
-    if (rc == 0) {
-        int64_t total = 0;
-        for (const ZTPolyThreadArr *threads : {&aSubjectThreads, &aClipperThreads})
-            for (int32_t i = 0; i < threads->GetCount(); ++i)
-                total += threads->GetAt(i)->GetCount();
-        if (total > 0 && total < INT32_MAX)
-            points.SetSize(static_cast<int32_t>(total));
-    }
+    const int64_t threadCount = aSubjectThreads.GetCount() + aClipperThreads.GetCount();
     while (rc == 0) {
         ZTPolyThread *start = PickStartThread(mode);
         if (!start)
             break;
-        points.Truncate(0);
+        // The walk once without points, for one block that holds them all; growing it step
+        // by step would write every point several times.
+        int64_t bound = 0;
+        {
+            bool forward = true;
+            const ZTPolyThread *t = start;
+            for (int64_t steps = 0; steps <= threadCount; ++steps) {
+                bound += t->GetCount();
+                const ZTPolyThread *next = NextInWalk(t, forward, mode);
+                if (mode == CLIP_DIFF)
+                    forward = !forward;
+                if (!next || next == start)
+                    break;
+                t = next;
+            }
+        }
+        points.SetSize(bound < INT32_MAX ? static_cast<int32_t>(bound) : 0);
         bool forward = true;
         ZTPolyThread *t = start;
         for (;;) {
             rc = AppendThreadPoints(t, forward, points);
             if (rc != 0)
                 break;
-            const ZTPolyJunction *j = forward ? t->pEndJunction : t->pStartJunction;
             t->bUsed = 1;
-            ZTPolyThread *next = nullptr;
-            if (!j) {
-            } else if (mode != CLIP_DIFF) {
-                if (t == j->pInSubject)
-                    next = j->pOutClipper;
-                else if (t == j->pInClipper)
-                    next = j->pOutSubject;
-            } else if (forward) {
-                // The difference runs forward along the subject's pieces outside the
-                // clipper and backward along the clipper's pieces inside the subject.
-                if (t == j->pInSubject)
-                    next = j->pInClipper;
-                else if (t == j->pInClipper)
-                    next = j->pInSubject;
-            } else {
-                if (t == j->pOutSubject)
-                    next = j->pOutClipper;
-                else if (t == j->pOutClipper)
-                    next = j->pOutSubject;
-            }
+            ZTPolyThread *next = NextInWalk(t, forward, mode);
             if (mode == CLIP_DIFF)
                 forward = !forward;
             if (next == start)
@@ -86,14 +106,20 @@ int32_t ZTRealPolyClipper::AssembleResult(int32_t mode, const ZTRealPolygon &a, 
         CleanContour(points);
         if (points.GetCount() < 3)
             continue;
-        ZTRealContour *contour = psys::New<ZTRealContour>(nullptr, points);
+        // The contour the points constructor would make, with the points moved in: a closing
+        // point equal to the first is dropped.
+        ZTRealContour *contour = psys::New<ZTRealContour>();
         if (!contour) {
             rc = ZTErr::ALLOCERR;
             break;
         }
+        if (points.GetCount() > 3 && points[points.GetCount() - 1] == points[0])
+            points.Truncate(points.GetCount() - 1);
+        contour->SwapPoints(points);
+        contour->Analyse();
         rc = contour->nError;
         if (rc == 0)
-            rc = result.AddContour(*contour);
+            rc = result.AddContourTaking(*contour);
         psys::Delete(contour);
     }
 
@@ -257,18 +283,12 @@ int32_t ZTRealPolyClipper::AppendThreadPoints(const ZTPolyThread *thread, bool f
     if (forward) {
         // The last point (the junction at the end) is left for the next thread.
         const int32_t from = joined && points.GetLast() == (*thread)[0] ? 1 : 0;
-        for (int32_t i = from; i <= n - 2; ++i) {
-            int32_t rc = points.Add((*thread)[i]);
-            if (rc != 0)
-                return rc;
-        }
+        if (from <= n - 2)
+            return points.AppendPoints(&(*thread)[from], n - 1 - from);
     } else {
         const int32_t from = joined && points.GetLast() == thread->GetLast() ? n - 2 : n - 1;
-        for (int32_t i = from; i >= 0; --i) {
-            int32_t rc = points.Add((*thread)[i]);
-            if (rc != 0)
-                return rc;
-        }
+        if (from >= 0)
+            return points.AppendPoints(&(*thread)[from], from + 1, true);
     }
     return 0;
 }
