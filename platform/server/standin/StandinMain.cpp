@@ -1,0 +1,137 @@
+// The stand-in of the product's server side on loopback.
+//
+//   vesk_standin [--port N] [--port-file FILE] --store DIR [--export DIR] [--user NAME:PASSWORD]...
+//                [--vfs-path /servlet/vfs] [--vfs-version 3.1]
+//
+// The request cipher's key is the setting CIPHER_KEY (environment VESK_CIPHER_KEY), the same
+// setting the clients read; the server does not start without it. With port 0 the system chooses
+// the port; it is printed on stdout and, with --port-file, written to that file. Tests script
+// faults by posting to /__control: "vfs fault cmd=Get error=15 data=1/4 count=2", "vfs plain",
+// "stats", "clear".
+#include "platform/server/standin/StandinHttp.h"
+#include "platform/server/standin/StandinVfs.h"
+#include "platform/sys/Settings.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: vesk_standin [--port N] [--port-file FILE] --store DIR [--export DIR]\n"
+                 "                    [--user NAME:PASSWORD]... [--vfs-path PATH] [--vfs-version TEXT]\n";
+    return 2;
+}
+
+// Written under another name first, so that a reader never sees half a number.
+bool WritePortFile(const std::string &file, int32_t port) {
+    const std::string temporary = file + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        if (!out)
+            return false;
+        out << port << "\n";
+        if (!out)
+            return false;
+    }
+    return std::rename(temporary.c_str(), file.c_str()) == 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    int32_t port = 0;
+    std::string portFile, store, exportRoot, vfsPath = "/servlet/vfs", vfsVersion = "3.1";
+    std::vector<std::pair<std::string, std::string>> users;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc)
+            return Usage();
+        const std::string value = argv[++i];
+        if (arg == "--port")
+            port = std::atoi(value.c_str());
+        else if (arg == "--port-file")
+            portFile = value;
+        else if (arg == "--store")
+            store = value;
+        else if (arg == "--export")
+            exportRoot = value;
+        else if (arg == "--vfs-path")
+            vfsPath = value;
+        else if (arg == "--vfs-version")
+            vfsVersion = value;
+        else if (arg == "--user") {
+            const size_t colon = value.find(':');
+            if (colon == std::string::npos)
+                return Usage();
+            users.emplace_back(value.substr(0, colon), value.substr(colon + 1));
+        } else
+            return Usage();
+    }
+    const std::string key = psys::GetSetting("CIPHER_KEY");
+    if (store.empty() || key.empty())
+        return Usage();
+
+    pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
+    for (const auto &[name, password] : users)
+        vfs.AddUser(name, password);
+
+    auto handler = [&vfs](const pstand::Request &r) {
+        pstand::Response answer;
+        answer.type = "text/plain";
+        if (r.method == "POST" && r.Path() == "/__control") {
+            const std::string &command = r.body;
+            if (command.rfind("vfs fault", 0) == 0) {
+                pstand::VfsFault fault;
+                if (vfs.ParseFault(command.substr(9), fault)) {
+                    vfs.AddFault(fault);
+                    answer.body = "ok\n";
+                } else {
+                    answer.status = 400;
+                    answer.reason = "Bad Request";
+                    answer.body = "bad fault\n";
+                }
+            } else if (command == "vfs plain") {
+                answer.body = vfs.Plain();
+            } else if (command == "stats") {
+                answer.body = vfs.Stats();
+            } else if (command == "clear") {
+                vfs.Clear();
+                answer.body = "ok\n";
+            } else {
+                answer.status = 400;
+                answer.reason = "Bad Request";
+                answer.body = "unknown command\n";
+            }
+            return answer;
+        }
+        if (vfs.Handles(r) && (r.method == "GET" || r.method == "POST"))
+            return vfs.Handle(r);
+        answer.status = 404;
+        answer.reason = "Not Found";
+        answer.body = "not found\n";
+        return answer;
+    };
+
+    const int listener = pstand::OpenListener(port);
+    if (listener < 0) {
+        std::perror("vesk_standin: listen");
+        return 1;
+    }
+    std::cout << port << std::endl;
+    if (!portFile.empty() && !WritePortFile(portFile, port)) {
+        std::perror("vesk_standin: port file");
+        return 1;
+    }
+    pstand::ServeInBackground(listener, handler, pstand::LimitsFromSettings());
+    for (;;)
+        pause();
+}
