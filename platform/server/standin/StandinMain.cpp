@@ -2,13 +2,16 @@
 //
 //   vesk_standin [--port N] [--port-file FILE] --store DIR [--export DIR] [--user NAME:PASSWORD]...
 //                [--vfs-path /servlet/vfs] [--vfs-version 3.1]
+//                [--smtp-dir DIR --smtp-port-file FILE [--tls-cert PEM --tls-key PEM] [--smtp-user N:P]...]
 //
 // The request cipher's key is the setting CIPHER_KEY (environment VESK_CIPHER_KEY), the same
 // setting the clients read; the server does not start without it. With port 0 the system chooses
 // the port; it is printed on stdout and, with --port-file, written to that file. Tests script
 // faults by posting to /__control: "vfs fault cmd=Get error=15 data=1/4 count=2", "vfs plain",
-// "stats", "clear".
+// "stats", "clear", "smtp set ehlo=502 ...", "smtp transcript". The mail sink stores each mail
+// in the mail folder and writes its port to its own port file.
 #include "platform/server/standin/StandinHttp.h"
+#include "platform/server/standin/StandinSmtp.h"
 #include "platform/server/standin/StandinVfs.h"
 #include "platform/sys/Settings.h"
 
@@ -19,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,7 +54,8 @@ bool WritePortFile(const std::string &file, int32_t port) {
 int main(int argc, char **argv) {
     int32_t port = 0;
     std::string portFile, store, exportRoot, vfsPath = "/servlet/vfs", vfsVersion = "3.1";
-    std::vector<std::pair<std::string, std::string>> users;
+    std::vector<std::pair<std::string, std::string>> users, smtpUsers;
+    std::string smtpDir, smtpPortFile, tlsCert, tlsKey;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc)
@@ -68,7 +73,20 @@ int main(int argc, char **argv) {
             vfsPath = value;
         else if (arg == "--vfs-version")
             vfsVersion = value;
-        else if (arg == "--user") {
+        else if (arg == "--smtp-dir")
+            smtpDir = value;
+        else if (arg == "--smtp-port-file")
+            smtpPortFile = value;
+        else if (arg == "--tls-cert")
+            tlsCert = value;
+        else if (arg == "--tls-key")
+            tlsKey = value;
+        else if (arg == "--smtp-user") {
+            const size_t colon = value.find(':');
+            if (colon == std::string::npos)
+                return Usage();
+            smtpUsers.emplace_back(value.substr(0, colon), value.substr(colon + 1));
+        } else if (arg == "--user") {
             const size_t colon = value.find(':');
             if (colon == std::string::npos)
                 return Usage();
@@ -84,7 +102,19 @@ int main(int argc, char **argv) {
     for (const auto &[name, password] : users)
         vfs.AddUser(name, password);
 
-    auto handler = [&vfs](const pstand::Request &r) {
+    std::unique_ptr<pstand::SmtpSink> smtp;
+    if (!smtpDir.empty()) {
+        smtp = std::make_unique<pstand::SmtpSink>(smtpDir, tlsCert, tlsKey);
+        for (const auto &[name, password] : smtpUsers)
+            smtp->AddUser(name, password);
+        int32_t smtpPort = 0;
+        if (!smtp->Ok() || !smtp->Start(smtpPort) || smtpPortFile.empty() || !WritePortFile(smtpPortFile, smtpPort)) {
+            std::cerr << "vesk_standin: mail sink\n";
+            return 1;
+        }
+    }
+
+    auto handler = [&vfs, &smtp](const pstand::Request &r) {
         pstand::Response answer;
         answer.type = "text/plain";
         if (r.method == "POST" && r.Path() == "/__control") {
@@ -99,12 +129,18 @@ int main(int argc, char **argv) {
                     answer.reason = "Bad Request";
                     answer.body = "bad fault\n";
                 }
+            } else if (smtp && command.rfind("smtp set ", 0) == 0) {
+                answer.body = smtp->Set(command.substr(9)) ? "ok\n" : "bad\n";
+            } else if (smtp && command == "smtp transcript") {
+                answer.body = smtp->Transcript();
             } else if (command == "vfs plain") {
                 answer.body = vfs.Plain();
             } else if (command == "stats") {
                 answer.body = vfs.Stats();
             } else if (command == "clear") {
                 vfs.Clear();
+                if (smtp)
+                    smtp->Clear();
                 answer.body = "ok\n";
             } else {
                 answer.status = 400;
