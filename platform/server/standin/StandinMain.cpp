@@ -2,6 +2,8 @@
 //
 //   vesk_standin [--port N] [--port-file FILE] --store DIR [--export DIR] [--user NAME:PASSWORD]...
 //                [--vfs-path /servlet/vfs] [--vfs-version 3.1]
+//                [--soap-ns URI] [--soap-login SCRAMBLEDUSER:SCRAMBLEDPASSWORD]... [--auth-path PATH]
+//                [--auth-answer LOGIN=ANSWER]... [--preview-template NAME]...
 //                [--smtp-dir DIR --smtp-port-file FILE [--tls-cert PEM --tls-key PEM] [--smtp-user N:P]...]
 //
 // The request cipher's key is the setting CIPHER_KEY (environment VESK_CIPHER_KEY), the same
@@ -12,6 +14,7 @@
 // in the mail folder and writes its port to its own port file.
 #include "platform/server/standin/StandinHttp.h"
 #include "platform/server/standin/StandinSmtp.h"
+#include "platform/server/standin/StandinSoap.h"
 #include "platform/server/standin/StandinVfs.h"
 #include "platform/sys/Settings.h"
 
@@ -55,7 +58,9 @@ int main(int argc, char **argv) {
     int32_t port = 0;
     std::string portFile, store, exportRoot, vfsPath = "/servlet/vfs", vfsVersion = "3.1";
     std::vector<std::pair<std::string, std::string>> users, smtpUsers;
-    std::string smtpDir, smtpPortFile, tlsCert, tlsKey;
+    std::string smtpDir, smtpPortFile, tlsCert, tlsKey, soapNs = "http://services.vesk/xsd", authPath;
+    std::vector<std::pair<std::string, std::string>> soapLogins, authAnswers;
+    std::vector<std::string> templates;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc)
@@ -73,7 +78,19 @@ int main(int argc, char **argv) {
             vfsPath = value;
         else if (arg == "--vfs-version")
             vfsVersion = value;
-        else if (arg == "--smtp-dir")
+        else if (arg == "--soap-ns")
+            soapNs = value;
+        else if (arg == "--auth-path")
+            authPath = value;
+        else if (arg == "--preview-template")
+            templates.push_back(value);
+        else if (arg == "--soap-login" || arg == "--auth-answer") {
+            const size_t sep = value.find(arg == "--soap-login" ? ':' : '=');
+            if (sep == std::string::npos)
+                return Usage();
+            (arg == "--soap-login" ? soapLogins : authAnswers)
+                .emplace_back(value.substr(0, sep), value.substr(sep + 1));
+        } else if (arg == "--smtp-dir")
             smtpDir = value;
         else if (arg == "--smtp-port-file")
             smtpPortFile = value;
@@ -102,6 +119,14 @@ int main(int argc, char **argv) {
     for (const auto &[name, password] : users)
         vfs.AddUser(name, password);
 
+    pstand::SoapServices soap("/VeskWebServices/services", authPath, soapNs);
+    for (const auto &[user, password] : soapLogins)
+        soap.AddLogin(user, password);
+    for (const auto &[login, answer] : authAnswers)
+        soap.AddAuthAnswer(login, answer);
+    for (const std::string &name : templates)
+        soap.AddTemplate(name);
+
     std::unique_ptr<pstand::SmtpSink> smtp;
     if (!smtpDir.empty()) {
         smtp = std::make_unique<pstand::SmtpSink>(smtpDir, tlsCert, tlsKey);
@@ -114,7 +139,7 @@ int main(int argc, char **argv) {
         }
     }
 
-    auto handler = [&vfs, &smtp](const pstand::Request &r) {
+    auto handler = [&vfs, &smtp, &soap](const pstand::Request &r) {
         pstand::Response answer;
         answer.type = "text/plain";
         if (r.method == "POST" && r.Path() == "/__control") {
@@ -133,6 +158,8 @@ int main(int argc, char **argv) {
                 answer.body = smtp->Set(command.substr(9)) ? "ok\n" : "bad\n";
             } else if (smtp && command == "smtp transcript") {
                 answer.body = smtp->Transcript();
+            } else if (command.rfind("soap ", 0) == 0) {
+                answer.body = soap.Control(command);
             } else if (command == "vfs plain") {
                 answer.body = vfs.Plain();
             } else if (command == "stats") {
@@ -149,6 +176,8 @@ int main(int argc, char **argv) {
             }
             return answer;
         }
+        if (soap.Handles(r))
+            return soap.Handle(r);
         if (vfs.Handles(r) && (r.method == "GET" || r.method == "POST"))
             return vfs.Handle(r);
         answer.status = 404;
