@@ -4,6 +4,7 @@
 //                [--vfs-path /servlet/vfs] [--vfs-version 3.1]
 //                [--soap-ns URI] [--soap-login SCRAMBLEDUSER:SCRAMBLEDPASSWORD]... [--auth-path PATH]
 //                [--auth-answer LOGIN=ANSWER]... [--preview-template NAME]...
+//                [--config-user NAME:PASSWORD]... [--ws-entry ID=URL]... [--db-config FILE]
 //                [--smtp-dir DIR --smtp-port-file FILE [--tls-cert PEM --tls-key PEM] [--smtp-user N:P]...]
 //
 // The request cipher's key is the setting CIPHER_KEY (environment VESK_CIPHER_KEY), the same
@@ -25,7 +26,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +64,8 @@ int main(int argc, char **argv) {
     std::string smtpDir, smtpPortFile, tlsCert, tlsKey, soapNs = "http://services.vesk/xsd", authPath;
     std::vector<std::pair<std::string, std::string>> soapLogins, authAnswers;
     std::vector<std::string> templates;
+    std::vector<std::pair<std::string, std::string>> configUsers, wsEntries;
+    std::string dbConfig;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc)
@@ -82,7 +87,15 @@ int main(int argc, char **argv) {
             soapNs = value;
         else if (arg == "--auth-path")
             authPath = value;
-        else if (arg == "--preview-template")
+        else if (arg == "--db-config")
+            dbConfig = value;
+        else if (arg == "--config-user" || arg == "--ws-entry") {
+            const size_t sep = value.find(arg == "--config-user" ? ':' : '=');
+            if (sep == std::string::npos)
+                return Usage();
+            (arg == "--config-user" ? configUsers : wsEntries)
+                .emplace_back(value.substr(0, sep), value.substr(sep + 1));
+        } else if (arg == "--preview-template")
             templates.push_back(value);
         else if (arg == "--soap-login" || arg == "--auth-answer") {
             const size_t sep = value.find(arg == "--soap-login" ? ':' : '=');
@@ -139,7 +152,48 @@ int main(int argc, char **argv) {
         }
     }
 
-    auto handler = [&vfs, &smtp, &soap](const pstand::Request &r) {
+    // The configuration server: the service list for a known user, and the one configuration file.
+    auto configServer = [&](const pstand::Request &r, pstand::Response &answer) {
+        std::map<std::string, std::string> query;
+        std::istringstream fields(r.Query());
+        std::string field;
+        while (std::getline(fields, field, '&')) {
+            const size_t eq = field.find('=');
+            if (eq != std::string::npos)
+                query[field.substr(0, eq)] = field.substr(eq + 1);
+        }
+        answer.type = "text/xml";
+        if (query["cmd"] == "wslist") {
+            bool known = false;
+            for (const auto &[name, password] : configUsers)
+                known = known || (name == query["user"] && password == query["password"]);
+            if (!known) {
+                answer.status = 403;
+                answer.reason = "Forbidden";
+                answer.body = "unknown user\n";
+                return;
+            }
+            const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/VeskWebServices/services";
+            answer.body = "<!DOCTYPE wslists SYSTEM \"http://127.0.0.1:1/wslists.dtd\">\n<wslists><wslist user=\"" +
+                          query["user"] + "\" url=\"" + base + "\">";
+            for (const auto &[id, url] : wsEntries)
+                answer.body += "<ws id=\"" + id + "\" name=\"s" + id + "\" url=\"" + url + "\"/>";
+            answer.body += "</wslist></wslists>\n";
+            return;
+        }
+        std::ifstream in(dbConfig, std::ios::binary);
+        if (query["cmd"] != "get" || query["file"] != "vesk-db-config.xml" || dbConfig.empty() || !in) {
+            answer.status = 404;
+            answer.reason = "Not Found";
+            answer.body = "not found\n";
+            return;
+        }
+        std::ostringstream content;
+        content << in.rdbuf();
+        answer.body = content.str();
+    };
+
+    auto handler = [&vfs, &smtp, &soap, &configServer](const pstand::Request &r) {
         pstand::Response answer;
         answer.type = "text/plain";
         if (r.method == "POST" && r.Path() == "/__control") {
@@ -178,6 +232,11 @@ int main(int argc, char **argv) {
         }
         if (soap.Handles(r))
             return soap.Handle(r);
+        if (r.method == "POST" &&
+            (r.Path() == "/VeskConfigServer/VeskConfigServer/" || r.Path() == "/VeskConfigServer/VeskConfigServer")) {
+            configServer(r, answer);
+            return answer;
+        }
         if (vfs.Handles(r) && (r.method == "GET" || r.method == "POST"))
             return vfs.Handle(r);
         answer.status = 404;

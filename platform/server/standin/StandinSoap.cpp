@@ -197,7 +197,7 @@ Response SoapServices::Handle(const Request &r) {
     } else if (service == "WebPreviewService" && operation == "getTemplates") {
         answer = Answer(operation, templates_);
     } else {
-        answer = Fault("ns1:VWSError_99", "operation " + operation + " of " + service + " is not available");
+        answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }
     answer.delayMs = delayMs_;
     delayMs_ = 0;
