@@ -8,6 +8,8 @@ PACKAGES=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libicu-dev zlib1g-dev libsqlite3-dev tzdata
     libxerces-c-dev
+    gsoap
+    libgsoap-dev
     libboost-dev
     libmagick++-6.q16-dev libcairo2-dev libqpdf-dev libssl-dev fonts-dejavu-core
 )

@@ -1,0 +1,333 @@
+#include "platform/server/standin/StandinHttp.h"
+
+#include "platform/sys/Settings.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <memory>
+#include <thread>
+
+namespace pstand {
+
+namespace {
+
+// Bodies beyond this size are refused; the server is a test peer.
+constexpr uint64_t kMaxBody = 64u * 1024u * 1024u;
+constexpr size_t kMaxHeadLine = 16384;
+constexpr size_t kMaxHeadFields = 100;
+
+using Clock = std::chrono::steady_clock;
+
+std::string Lower(std::string s) {
+    for (char &c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Trim(const std::string &s) {
+    const size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos)
+        return std::string();
+    const size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+int64_t PositiveSetting(const char *name, int64_t fallback) {
+    uint64_t value = 0;
+    if (!ParseBoundedNumber(psys::GetSetting(name), 1000000000ull, value) || value == 0)
+        return fallback;
+    return static_cast<int64_t>(value);
+}
+
+// A chunk size line: hex digits, optionally followed by ";extension", at most kMaxBody.
+bool ParseChunkSize(const std::string &line, uint64_t &out) {
+    const std::string digits = Trim(line.substr(0, line.find(';')));
+    if (digits.empty() || digits.size() > 8 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return false;
+    out = std::stoull(digits, nullptr, 16);
+    return out <= kMaxBody;
+}
+
+class Connection {
+public:
+    explicit Connection(int fd) : fd_(fd) {}
+    ~Connection() { ::close(fd_); }
+
+    void SetDeadline(Clock::time_point deadline) { deadline_ = deadline; }
+    bool HasBuffered() const { return !buffer_.empty(); }
+
+    bool ReadLine(std::string &line) {
+        line.clear();
+        for (;;) {
+            const size_t lf = buffer_.find('\n');
+            if (lf != std::string::npos) {
+                line = buffer_.substr(0, lf);
+                buffer_.erase(0, lf + 1);
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                return true;
+            }
+            if (buffer_.size() > kMaxHeadLine || !Fill())
+                return false;
+        }
+    }
+
+    bool ReadBytes(size_t n, std::string &out) {
+        while (buffer_.size() < n)
+            if (!Fill())
+                return false;
+        out.append(buffer_, 0, n);
+        buffer_.erase(0, n);
+        return true;
+    }
+
+    bool Send(const std::string &data) {
+        size_t done = 0;
+        while (done < data.size()) {
+            const ssize_t n = ::send(fd_, data.data() + done, data.size() - done, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+private:
+    bool Fill() {
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+            if (left <= 0)
+                return false;
+            pollfd p{fd_, POLLIN, 0};
+            const int ready = ::poll(&p, 1, static_cast<int>(std::min<int64_t>(left, 60000)));
+            if (ready > 0)
+                break;
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
+        char block[16384];
+        const ssize_t n = ::recv(fd_, block, sizeof block, 0);
+        if (n <= 0)
+            return false;
+        buffer_.append(block, static_cast<size_t>(n));
+        return true;
+    }
+
+    int fd_;
+    std::string buffer_;
+    Clock::time_point deadline_ = Clock::time_point::max();
+};
+
+// 1 read, 0 end of connection (or too slow), -1 malformed.
+int ReadRequest(Connection &c, Request &r, const Limits &limits) {
+    std::string line;
+    if (!c.HasBuffered())
+        c.SetDeadline(Clock::now() + limits.idle);
+    do {
+        if (!c.ReadLine(line))
+            return 0;
+    } while (line.empty());
+    c.SetDeadline(Clock::now() + limits.request);
+    const size_t a = line.find(' ');
+    const size_t b = line.rfind(' ');
+    if (a == std::string::npos || b == a)
+        return -1;
+    r.method = line.substr(0, a);
+    r.target = line.substr(a + 1, b - a - 1);
+    r.version = line.substr(b + 1);
+    bool hasLength = false;
+    uint64_t length = 0;
+    bool chunked = false;
+    for (;;) {
+        if (!c.ReadLine(line))
+            return 0;
+        if (line.empty())
+            break;
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos || r.headers.size() >= kMaxHeadFields)
+            return -1;
+        const std::string name = Lower(Trim(line.substr(0, colon)));
+        const std::string value = Trim(line.substr(colon + 1));
+        r.headers.emplace_back(name, value);
+        if (name == "content-length") {
+            // A length that is not a plain number, or two different ones, would leave part of the
+            // body to be read as the next request.
+            uint64_t parsed = 0;
+            if (!ParseBoundedNumber(value, kMaxBody, parsed) || (hasLength && parsed != length))
+                return -1;
+            hasLength = true;
+            length = parsed;
+        } else if (name == "transfer-encoding") {
+            if (Lower(value) != "chunked")
+                return -1;
+            chunked = true;
+        }
+    }
+    if (chunked && hasLength)
+        return -1;
+    r.body.clear();
+    if (chunked) {
+        for (;;) {
+            if (!c.ReadLine(line))
+                return 0;
+            uint64_t size = 0;
+            if (!ParseChunkSize(line, size))
+                return -1;
+            if (size == 0) {
+                do {
+                    if (!c.ReadLine(line))
+                        return 0;
+                } while (!line.empty());
+                break;
+            }
+            // Written so that no sum can wrap.
+            if (size > kMaxBody - r.body.size())
+                return -1;
+            if (!c.ReadBytes(static_cast<size_t>(size), r.body) || !c.ReadLine(line))
+                return 0;
+            if (!line.empty())
+                return -1;
+        }
+    } else if (length > 0) {
+        if (!c.ReadBytes(static_cast<size_t>(length), r.body))
+            return 0;
+    }
+    return 1;
+}
+
+std::string Head(const Response &answer, bool close) {
+    std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " + answer.reason + "\r\n";
+    head += "Content-Type: " + answer.type + "\r\n";
+    head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+    for (const auto &[name, value] : answer.headers)
+        head += name + ": " + value + "\r\n";
+    if (close)
+        head += "Connection: close\r\n";
+    return head + "\r\n";
+}
+
+void ServeConnection(int fd, const Handler &handler, const Limits &limits) {
+    Connection c(fd);
+    for (;;) {
+        Request r;
+        const int got = ReadRequest(c, r, limits);
+        if (got == 0)
+            return;
+        if (got < 0) {
+            Response bad;
+            bad.status = 400;
+            bad.reason = "Bad Request";
+            bad.type = "text/plain";
+            c.Send(Head(bad, true));
+            return;
+        }
+        const std::string connection = Lower(r.Header("connection"));
+        bool close = connection.find("close") != std::string::npos ||
+                     (r.version == "HTTP/1.0" && connection.find("keep-alive") == std::string::npos);
+        const Response answer = handler(r);
+        if (answer.delayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
+        if (answer.drop)
+            return;
+        close = close || answer.close;
+        if (answer.truncateTo > 0 && answer.truncateTo < answer.body.size()) {
+            c.Send(Head(answer, true) + answer.body.substr(0, answer.truncateTo));
+            return;
+        }
+        if (!c.Send(Head(answer, close) + answer.body) || close)
+            return;
+    }
+}
+
+} // namespace
+
+std::string Request::Header(const std::string &lowerName) const {
+    for (const auto &[name, value] : headers)
+        if (name == lowerName)
+            return value;
+    return std::string();
+}
+
+bool ParseBoundedNumber(const std::string &text, uint64_t bound, uint64_t &out) {
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    out = std::stoull(text);
+    return out <= bound;
+}
+
+int OpenListener(int32_t &port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 64) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    socklen_t size = sizeof address;
+    if (::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+Limits LimitsFromSettings() {
+    Limits limits;
+    limits.idle = std::chrono::milliseconds(PositiveSetting("STANDIN_IDLE_TIMEOUT_MS", limits.idle.count()));
+    limits.request = std::chrono::milliseconds(PositiveSetting("STANDIN_REQUEST_TIMEOUT_MS", limits.request.count()));
+    limits.maxConnections = static_cast<int32_t>(PositiveSetting("STANDIN_MAX_CONNECTIONS", limits.maxConnections));
+    return limits;
+}
+
+void ServeInBackground(int listener, Handler handler, const Limits &limits) {
+    auto shared = std::make_shared<Handler>(std::move(handler));
+    auto active = std::make_shared<std::atomic<int32_t>>(0);
+    std::thread([listener, shared, active, limits]() {
+        for (;;) {
+            const int fd = ::accept(listener, nullptr, nullptr);
+            if (fd < 0)
+                continue;
+            const int on = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            // A client that does not read its answers must not hold the thread either.
+            timeval sendTimeout{};
+            sendTimeout.tv_sec = static_cast<time_t>(limits.request.count() / 1000);
+            sendTimeout.tv_usec = static_cast<suseconds_t>((limits.request.count() % 1000) * 1000);
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
+            if (active->fetch_add(1) >= limits.maxConnections) {
+                active->fetch_sub(1);
+                Response busy;
+                busy.status = 503;
+                busy.reason = "Service Unavailable";
+                busy.type = "text/plain";
+                busy.body = "too many connections\n";
+                const std::string answer = Head(busy, true) + busy.body;
+                (void)::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                ::close(fd);
+                continue;
+            }
+            std::thread([fd, shared, active, limits]() {
+                ServeConnection(fd, *shared, limits);
+                active->fetch_sub(1);
+            }).detach();
+        }
+    }).detach();
+}
+
+} // namespace pstand

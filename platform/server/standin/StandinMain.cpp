@@ -1,0 +1,261 @@
+// The stand-in of the product's server side on loopback.
+//
+//   vesk_standin [--port N] [--port-file FILE] --store DIR [--export DIR] [--user NAME:PASSWORD]...
+//                [--vfs-path /servlet/vfs] [--vfs-version 3.1]
+//                [--soap-ns URI] [--soap-login SCRAMBLEDUSER:SCRAMBLEDPASSWORD]... [--auth-path PATH]
+//                [--auth-answer LOGIN=ANSWER]... [--preview-template NAME]...
+//                [--config-user NAME:PASSWORD]... [--ws-entry ID=URL]... [--db-config FILE]
+//                [--smtp-dir DIR --smtp-port-file FILE [--tls-cert PEM --tls-key PEM] [--smtp-user N:P]...]
+//
+// The request cipher's key is the setting CIPHER_KEY (environment VESK_CIPHER_KEY), the same
+// setting the clients read; the server does not start without it. With port 0 the system chooses
+// the port; it is printed on stdout and, with --port-file, written to that file. Tests script
+// faults by posting to /__control: "vfs fault cmd=Get error=15 data=1/4 count=2", "vfs plain",
+// "stats", "clear", "smtp set ehlo=502 ...", "smtp transcript". The mail sink stores each mail
+// in the mail folder and writes its port to its own port file.
+#include "platform/server/standin/StandinHttp.h"
+#include "platform/server/standin/StandinSmtp.h"
+#include "platform/server/standin/StandinSoap.h"
+#include "platform/server/standin/StandinVfs.h"
+#include "platform/sys/Settings.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: vesk_standin [--port N] [--port-file FILE] --store DIR [--export DIR]\n"
+                 "                    [--user NAME:PASSWORD]... [--vfs-path PATH] [--vfs-version TEXT]\n";
+    return 2;
+}
+
+// Written under another name first, so that a reader never sees half a number.
+bool WritePortFile(const std::string &file, int32_t port) {
+    const std::string temporary = file + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        if (!out)
+            return false;
+        out << port << "\n";
+        if (!out)
+            return false;
+    }
+    return std::rename(temporary.c_str(), file.c_str()) == 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    int32_t port = 0;
+    std::string portFile, store, exportRoot, vfsPath = "/servlet/vfs", vfsVersion = "3.1";
+    std::vector<std::pair<std::string, std::string>> users, smtpUsers;
+    std::string smtpDir, smtpPortFile, tlsCert, tlsKey, soapNs = "http://services.vesk/xsd", authPath;
+    std::vector<std::pair<std::string, std::string>> soapLogins, authAnswers;
+    std::vector<std::string> templates;
+    std::vector<std::pair<std::string, std::string>> configUsers, wsEntries;
+    std::string dbConfig;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc)
+            return Usage();
+        const std::string value = argv[++i];
+        if (arg == "--port")
+            port = std::atoi(value.c_str());
+        else if (arg == "--port-file")
+            portFile = value;
+        else if (arg == "--store")
+            store = value;
+        else if (arg == "--export")
+            exportRoot = value;
+        else if (arg == "--vfs-path")
+            vfsPath = value;
+        else if (arg == "--vfs-version")
+            vfsVersion = value;
+        else if (arg == "--soap-ns")
+            soapNs = value;
+        else if (arg == "--auth-path")
+            authPath = value;
+        else if (arg == "--db-config")
+            dbConfig = value;
+        else if (arg == "--config-user" || arg == "--ws-entry") {
+            const size_t sep = value.find(arg == "--config-user" ? ':' : '=');
+            if (sep == std::string::npos)
+                return Usage();
+            (arg == "--config-user" ? configUsers : wsEntries)
+                .emplace_back(value.substr(0, sep), value.substr(sep + 1));
+        } else if (arg == "--preview-template")
+            templates.push_back(value);
+        else if (arg == "--soap-login" || arg == "--auth-answer") {
+            const size_t sep = value.find(arg == "--soap-login" ? ':' : '=');
+            if (sep == std::string::npos)
+                return Usage();
+            (arg == "--soap-login" ? soapLogins : authAnswers)
+                .emplace_back(value.substr(0, sep), value.substr(sep + 1));
+        } else if (arg == "--smtp-dir")
+            smtpDir = value;
+        else if (arg == "--smtp-port-file")
+            smtpPortFile = value;
+        else if (arg == "--tls-cert")
+            tlsCert = value;
+        else if (arg == "--tls-key")
+            tlsKey = value;
+        else if (arg == "--smtp-user") {
+            const size_t colon = value.find(':');
+            if (colon == std::string::npos)
+                return Usage();
+            smtpUsers.emplace_back(value.substr(0, colon), value.substr(colon + 1));
+        } else if (arg == "--user") {
+            const size_t colon = value.find(':');
+            if (colon == std::string::npos)
+                return Usage();
+            users.emplace_back(value.substr(0, colon), value.substr(colon + 1));
+        } else
+            return Usage();
+    }
+    const std::string key = psys::GetSetting("CIPHER_KEY");
+    if (store.empty() || key.empty())
+        return Usage();
+
+    pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
+    for (const auto &[name, password] : users)
+        vfs.AddUser(name, password);
+
+    pstand::SoapServices soap("/VeskWebServices/services", authPath, soapNs);
+    for (const auto &[user, password] : soapLogins)
+        soap.AddLogin(user, password);
+    for (const auto &[login, answer] : authAnswers)
+        soap.AddAuthAnswer(login, answer);
+    for (const std::string &name : templates)
+        soap.AddTemplate(name);
+
+    std::unique_ptr<pstand::SmtpSink> smtp;
+    if (!smtpDir.empty()) {
+        smtp = std::make_unique<pstand::SmtpSink>(smtpDir, tlsCert, tlsKey);
+        for (const auto &[name, password] : smtpUsers)
+            smtp->AddUser(name, password);
+        int32_t smtpPort = 0;
+        if (!smtp->Ok() || !smtp->Start(smtpPort) || smtpPortFile.empty() || !WritePortFile(smtpPortFile, smtpPort)) {
+            std::cerr << "vesk_standin: mail sink\n";
+            return 1;
+        }
+    }
+
+    // The configuration server: the service list for a known user, and the one configuration file.
+    auto configServer = [&](const pstand::Request &r, pstand::Response &answer) {
+        std::map<std::string, std::string> query;
+        std::istringstream fields(r.Query());
+        std::string field;
+        while (std::getline(fields, field, '&')) {
+            const size_t eq = field.find('=');
+            if (eq != std::string::npos)
+                query[field.substr(0, eq)] = field.substr(eq + 1);
+        }
+        answer.type = "text/xml";
+        if (query["cmd"] == "wslist") {
+            bool known = false;
+            for (const auto &[name, password] : configUsers)
+                known = known || (name == query["user"] && password == query["password"]);
+            if (!known) {
+                answer.status = 403;
+                answer.reason = "Forbidden";
+                answer.body = "unknown user\n";
+                return;
+            }
+            const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/VeskWebServices/services";
+            answer.body = "<!DOCTYPE wslists SYSTEM \"http://127.0.0.1:1/wslists.dtd\">\n<wslists><wslist user=\"" +
+                          query["user"] + "\" url=\"" + base + "\">";
+            for (const auto &[id, url] : wsEntries)
+                answer.body += "<ws id=\"" + id + "\" name=\"s" + id + "\" url=\"" + url + "\"/>";
+            answer.body += "</wslist></wslists>\n";
+            return;
+        }
+        std::ifstream in(dbConfig, std::ios::binary);
+        if (query["cmd"] != "get" || query["file"] != "vesk-db-config.xml" || dbConfig.empty() || !in) {
+            answer.status = 404;
+            answer.reason = "Not Found";
+            answer.body = "not found\n";
+            return;
+        }
+        std::ostringstream content;
+        content << in.rdbuf();
+        answer.body = content.str();
+    };
+
+    auto handler = [&vfs, &smtp, &soap, &configServer](const pstand::Request &r) {
+        pstand::Response answer;
+        answer.type = "text/plain";
+        if (r.method == "POST" && r.Path() == "/__control") {
+            const std::string &command = r.body;
+            if (command.rfind("vfs fault", 0) == 0) {
+                pstand::VfsFault fault;
+                if (vfs.ParseFault(command.substr(9), fault)) {
+                    vfs.AddFault(fault);
+                    answer.body = "ok\n";
+                } else {
+                    answer.status = 400;
+                    answer.reason = "Bad Request";
+                    answer.body = "bad fault\n";
+                }
+            } else if (smtp && command.rfind("smtp set ", 0) == 0) {
+                answer.body = smtp->Set(command.substr(9)) ? "ok\n" : "bad\n";
+            } else if (smtp && command == "smtp transcript") {
+                answer.body = smtp->Transcript();
+            } else if (command.rfind("soap ", 0) == 0) {
+                answer.body = soap.Control(command);
+            } else if (command == "vfs plain") {
+                answer.body = vfs.Plain();
+            } else if (command == "stats") {
+                answer.body = vfs.Stats();
+            } else if (command == "clear") {
+                vfs.Clear();
+                if (smtp)
+                    smtp->Clear();
+                answer.body = "ok\n";
+            } else {
+                answer.status = 400;
+                answer.reason = "Bad Request";
+                answer.body = "unknown command\n";
+            }
+            return answer;
+        }
+        if (soap.Handles(r))
+            return soap.Handle(r);
+        if (r.method == "POST" &&
+            (r.Path() == "/VeskConfigServer/VeskConfigServer/" || r.Path() == "/VeskConfigServer/VeskConfigServer")) {
+            configServer(r, answer);
+            return answer;
+        }
+        if (vfs.Handles(r) && (r.method == "GET" || r.method == "POST"))
+            return vfs.Handle(r);
+        answer.status = 404;
+        answer.reason = "Not Found";
+        answer.body = "not found\n";
+        return answer;
+    };
+
+    const int listener = pstand::OpenListener(port);
+    if (listener < 0) {
+        std::perror("vesk_standin: listen");
+        return 1;
+    }
+    std::cout << port << std::endl;
+    if (!portFile.empty() && !WritePortFile(portFile, port)) {
+        std::perror("vesk_standin: port file");
+        return 1;
+    }
+    pstand::ServeInBackground(listener, handler, pstand::LimitsFromSettings());
+    for (;;)
+        pause();
+}

@@ -1,0 +1,343 @@
+#include "platform/server/standin/StandinSmtp.h"
+
+#include "platform/server/standin/StandinHttp.h"
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace pstand {
+
+namespace {
+
+constexpr size_t kMaxLine = 4096;
+constexpr size_t kMaxMail = 32u * 1024u * 1024u;
+constexpr int kIdleMs = 30000;
+
+std::string Base64Decode(const std::string &text) {
+    std::string out;
+    uint32_t buffer = 0;
+    int bits = 0;
+    for (char c : text) {
+        int v;
+        if (c >= 'A' && c <= 'Z')
+            v = c - 'A';
+        else if (c >= 'a' && c <= 'z')
+            v = c - 'a' + 26;
+        else if (c >= '0' && c <= '9')
+            v = c - '0' + 52;
+        else if (c == '+')
+            v = 62;
+        else if (c == '/')
+            v = 63;
+        else
+            continue;
+        buffer = (buffer << 6) | static_cast<uint32_t>(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out += static_cast<char>((buffer >> bits) & 0xFF);
+        }
+    }
+    return out;
+}
+
+// One client: plain until STARTTLS, then under TLS.
+class Peer {
+public:
+    explicit Peer(int fd) : fd_(fd) {}
+    ~Peer() {
+        if (ssl_) {
+            SSL_shutdown(ssl_);
+            SSL_free(ssl_);
+        }
+        ::close(fd_);
+    }
+    bool Tls() const { return ssl_ != nullptr; }
+
+    bool StartTls(SSL_CTX *context) {
+        ssl_ = SSL_new(context);
+        if (!ssl_)
+            return false;
+        SSL_set_fd(ssl_, fd_);
+        buffer_.clear();
+        return SSL_accept(ssl_) == 1;
+    }
+
+    // A line without CR LF; false at the end, on a time-out or on an over-long line.
+    bool ReadLine(std::string &line) {
+        for (;;) {
+            const size_t lf = buffer_.find('\n');
+            if (lf != std::string::npos) {
+                line = buffer_.substr(0, lf);
+                buffer_.erase(0, lf + 1);
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                return true;
+            }
+            if (buffer_.size() > kMaxLine || !Fill())
+                return false;
+        }
+    }
+
+    bool Write(const std::string &data) {
+        if (ssl_)
+            return SSL_write(ssl_, data.data(), static_cast<int>(data.size())) == static_cast<int>(data.size());
+        return ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(data.size());
+    }
+
+private:
+    bool Fill() {
+        if (!ssl_ || SSL_pending(ssl_) == 0) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, kIdleMs) <= 0)
+                return false;
+        }
+        char block[4096];
+        const int n =
+            ssl_ ? SSL_read(ssl_, block, sizeof block) : static_cast<int>(::recv(fd_, block, sizeof block, 0));
+        if (n <= 0)
+            return false;
+        buffer_.append(block, static_cast<size_t>(n));
+        return true;
+    }
+
+    int fd_;
+    SSL *ssl_ = nullptr;
+    std::string buffer_;
+};
+
+} // namespace
+
+SmtpSink::SmtpSink(std::string mailDir, const std::string &certFile, const std::string &keyFile)
+    : dir_(std::move(mailDir)) {
+    if (certFile.empty())
+        return;
+    tls_ = SSL_CTX_new(TLS_server_method());
+    if (!tls_ || SSL_CTX_use_certificate_chain_file(tls_, certFile.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(tls_, keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
+        dir_.clear();
+    }
+}
+
+SmtpSink::~SmtpSink() {
+    if (tls_)
+        SSL_CTX_free(tls_);
+}
+
+bool SmtpSink::Start(int32_t &port) {
+    const int listener = OpenListener(port);
+    if (listener < 0)
+        return false;
+    std::thread([this, listener]() {
+        for (;;) {
+            const int fd = ::accept(listener, nullptr, nullptr);
+            if (fd < 0)
+                continue;
+            std::thread([this, fd]() { Serve(fd); }).detach();
+        }
+    }).detach();
+    return true;
+}
+
+std::string SmtpSink::Option(const std::string &name) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = options_.find(name);
+    return it == options_.end() ? std::string() : it->second;
+}
+
+bool SmtpSink::Set(const std::string &spec) {
+    std::istringstream words(spec);
+    std::string word;
+    std::lock_guard<std::mutex> lock(mutex_);
+    while (words >> word) {
+        const size_t eq = word.find('=');
+        if (eq == std::string::npos)
+            return false;
+        std::string value = word.substr(eq + 1);
+        for (char &c : value)
+            if (c == '_')
+                c = ' ';
+        options_[word.substr(0, eq)] = value;
+    }
+    return true;
+}
+
+std::string SmtpSink::Transcript() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string out;
+    for (const std::string &line : transcript_)
+        out += line + "\n";
+    return out;
+}
+
+void SmtpSink::Clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    options_.clear();
+    transcript_.clear();
+}
+
+void SmtpSink::Serve(int fd) {
+    Peer peer(fd);
+    auto record = [this](const std::string &line) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        transcript_.push_back(line);
+    };
+    auto reply = [&](const std::string &text) {
+        record("S: " + text.substr(0, text.size() - 2));
+        return peer.Write(text);
+    };
+    const std::string greeting = Option("greeting");
+    if (!greeting.empty()) {
+        reply(greeting + " closing\r\n");
+        return;
+    }
+    if (!reply("220 standin ESMTP\r\n"))
+        return;
+    bool authenticated = false;
+    bool mailOpen = false;
+    bool mail530Sent = false;
+    int recipients = 0;
+    std::string line;
+    while (peer.ReadLine(line)) {
+        std::string upper = line.substr(0, std::min<size_t>(line.size(), 10));
+        for (char &c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        record("C: " + line);
+        if (upper.rfind("EHLO", 0) == 0) {
+            if (Option("ehlo") == "502") {
+                reply("502 not implemented\r\n");
+                continue;
+            }
+            std::string answer = "250-standin greets you\r\n";
+            if (tls_ && !peer.Tls() && Option("starttls") != "off")
+                answer += "250-STARTTLS\r\n";
+            if (!users_.empty() && Option("auth") != "off")
+                answer +=
+                    "250-" + (Option("auth-line").empty() ? std::string("AUTH LOGIN") : Option("auth-line")) + "\r\n";
+            answer += "250 SIZE 33554432\r\n";
+            record("S: " + answer.substr(0, answer.size() - 2));
+            if (Option("split") == "1") {
+                // The reply in two segments: a client must read it whole.
+                const size_t half = answer.size() / 2;
+                peer.Write(answer.substr(0, half));
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                peer.Write(answer.substr(half));
+            } else {
+                peer.Write(answer);
+            }
+        } else if (upper.rfind("HELO", 0) == 0) {
+            reply("250 standin\r\n");
+        } else if (upper.rfind("STARTTLS", 0) == 0) {
+            if (!tls_ || peer.Tls()) {
+                reply("502 no TLS here\r\n");
+                continue;
+            }
+            reply("220 go ahead\r\n");
+            if (!peer.StartTls(tls_)) {
+                record("S: TLS handshake failed");
+                return;
+            }
+            authenticated = false;
+        } else if (upper.rfind("AUTH LOGIN", 0) == 0) {
+            if (!peer.Tls()) {
+                reply("538 encryption required for requested authentication mechanism\r\n");
+                continue;
+            }
+            std::string user, password;
+            reply("334 VXNlcm5hbWU6\r\n");
+            if (!peer.ReadLine(line))
+                return;
+            record("C: <user>");
+            user = Base64Decode(line);
+            reply("334 UGFzc3dvcmQ6\r\n");
+            if (!peer.ReadLine(line))
+                return;
+            record("C: <password>");
+            password = Base64Decode(line);
+            const auto known = users_.find(user);
+            authenticated = known != users_.end() && known->second == password;
+            reply(authenticated ? "235 authenticated\r\n" : "535 authentication failed\r\n");
+        } else if (upper.rfind("MAIL FROM:", 0) == 0) {
+            if ((!users_.empty() && Option("auth") != "off" && !authenticated) ||
+                (Option("mail") == "530" && !mail530Sent)) {
+                mail530Sent = true;
+                reply("530 authentication required\r\n");
+                continue;
+            }
+            mailOpen = true;
+            recipients = 0;
+            reply("250 sender ok\r\n");
+        } else if (upper.rfind("RCPT TO:", 0) == 0) {
+            if (!mailOpen) {
+                reply("503 need MAIL first\r\n");
+                continue;
+            }
+            const std::string reject = Option("reject");
+            if (!reject.empty() && line.find("<" + reject + ">") != std::string::npos) {
+                reply("550 no such mailbox\r\n");
+                continue;
+            }
+            ++recipients;
+            reply("250 recipient ok\r\n");
+        } else if (upper.rfind("DATA", 0) == 0) {
+            if (!mailOpen || recipients == 0) {
+                reply("503 need recipients\r\n");
+                continue;
+            }
+            reply("354 end with <CRLF>.<CRLF>\r\n");
+            std::string mail;
+            bool complete = false;
+            while (peer.ReadLine(line)) {
+                if (line == ".") {
+                    complete = true;
+                    break;
+                }
+                if (!line.empty() && line[0] == '.')
+                    line.erase(0, 1);
+                mail += line + "\r\n";
+                if (mail.size() > kMaxMail)
+                    break;
+            }
+            if (!complete) {
+                reply("552 message too large\r\n");
+                return;
+            }
+            mailOpen = false;
+            if (Option("data") == "451") {
+                reply("451 local error in processing\r\n");
+                continue;
+            }
+            int32_t number;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                number = ++mails_;
+            }
+            const std::string file = dir_ + "/mail-" + std::to_string(number) + ".eml";
+            {
+                std::ofstream out(file + ".part", std::ios::binary);
+                out << mail;
+            }
+            std::rename((file + ".part").c_str(), file.c_str());
+            reply("250 queued as " + std::to_string(number) + "\r\n");
+        } else if (upper.rfind("QUIT", 0) == 0) {
+            reply("221 bye\r\n");
+            return;
+        } else if (upper.rfind("RSET", 0) == 0) {
+            mailOpen = false;
+            reply("250 reset\r\n");
+        } else {
+            reply("500 unknown command\r\n");
+        }
+    }
+}
+
+} // namespace pstand

@@ -1,0 +1,230 @@
+#include "platform/server/standin/StandinSoap.h"
+
+#include <sstream>
+
+namespace pstand {
+
+namespace {
+
+std::string Unescape(const std::string &text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '&') {
+            out += text[i];
+            continue;
+        }
+        const size_t semi = text.find(';', i);
+        if (semi == std::string::npos) {
+            out += text[i];
+            continue;
+        }
+        const std::string entity = text.substr(i + 1, semi - i - 1);
+        if (entity == "amp")
+            out += '&';
+        else if (entity == "lt")
+            out += '<';
+        else if (entity == "gt")
+            out += '>';
+        else if (entity == "quot")
+            out += '"';
+        else if (entity == "apos")
+            out += '\'';
+        else if (!entity.empty() && entity[0] == '#') {
+            const long code = entity.size() > 1 && entity[1] == 'x' ? std::strtol(entity.c_str() + 2, nullptr, 16)
+                                                                    : std::strtol(entity.c_str() + 1, nullptr, 10);
+            // The texts of this server are Latin-1 or ASCII.
+            out += static_cast<char>(code & 0xFF);
+        } else {
+            out += text.substr(i, semi - i + 1);
+        }
+        i = semi;
+    }
+    return out;
+}
+
+std::string Escape(const std::string &text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string LocalName(const std::string &qualified) {
+    const size_t colon = qualified.find(':');
+    return colon == std::string::npos ? qualified : qualified.substr(colon + 1);
+}
+
+// The operation (first element inside the body) and its child elements in order.
+bool ParseCall(const std::string &xml, std::string &operation,
+               std::vector<std::pair<std::string, std::string>> &params) {
+    size_t body = xml.find(":Body");
+    if (body == std::string::npos)
+        return false;
+    body = xml.find('>', body);
+    size_t open = xml.find('<', body);
+    if (open == std::string::npos)
+        return false;
+    size_t end = xml.find_first_of(" />", open + 1);
+    const std::string opTag = xml.substr(open + 1, end - open - 1);
+    operation = LocalName(opTag);
+    const size_t opClose = xml.find('>', open);
+    if (opClose == std::string::npos)
+        return false;
+    if (xml[opClose - 1] == '/')
+        return true;
+    const size_t opEnd = xml.find("</" + opTag + ">", opClose);
+    if (opEnd == std::string::npos)
+        return false;
+    size_t at = opClose + 1;
+    while (true) {
+        const size_t childOpen = xml.find('<', at);
+        if (childOpen == std::string::npos || childOpen >= opEnd)
+            break;
+        const size_t nameEnd = xml.find_first_of(" />", childOpen + 1);
+        const std::string tag = xml.substr(childOpen + 1, nameEnd - childOpen - 1);
+        const size_t tagClose = xml.find('>', childOpen);
+        if (tagClose == std::string::npos)
+            return false;
+        if (xml[tagClose - 1] == '/') {
+            params.emplace_back(LocalName(tag), std::string());
+            at = tagClose + 1;
+            continue;
+        }
+        const size_t close = xml.find("</" + tag + ">", tagClose);
+        if (close == std::string::npos)
+            return false;
+        params.emplace_back(LocalName(tag), Unescape(xml.substr(tagClose + 1, close - tagClose - 1)));
+        at = close + tag.size() + 3;
+    }
+    return true;
+}
+
+std::string Param(const std::vector<std::pair<std::string, std::string>> &params, const std::string &name) {
+    for (const auto &[n, v] : params)
+        if (n == name)
+            return v;
+    return std::string();
+}
+
+constexpr const char *kEnvelopeStart = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope "
+                                       "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>";
+constexpr const char *kEnvelopeEnd = "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+
+} // namespace
+
+SoapServices::SoapServices(std::string base, std::string authPath, std::string ns)
+    : base_(std::move(base)), authPath_(std::move(authPath)), ns_(std::move(ns)) {}
+
+bool SoapServices::Handles(const Request &r) const {
+    const std::string path = r.Path();
+    return r.method == "POST" && (path.rfind(base_ + "/", 0) == 0 || (!authPath_.empty() && path == authPath_));
+}
+
+Response SoapServices::Fault(const std::string &code, const std::string &text) const {
+    Response answer;
+    answer.status = 500;
+    answer.reason = "Internal Server Error";
+    answer.type = "text/xml; charset=utf-8";
+    answer.body = std::string(kEnvelopeStart) + "<SOAP-ENV:Fault><faultcode>" + Escape(code) +
+                  "</faultcode><faultstring>" + Escape(text) + "</faultstring></SOAP-ENV:Fault>" + kEnvelopeEnd;
+    return answer;
+}
+
+Response SoapServices::Answer(const std::string &operation, const std::vector<std::string> &returns) const {
+    Response answer;
+    answer.type = "text/xml; charset=utf-8";
+    answer.body = std::string(kEnvelopeStart) + "<p:" + operation + "Response xmlns:p=\"" + ns_ + "\">";
+    for (const std::string &value : returns)
+        answer.body += "<p:return>" + Escape(value) + "</p:return>";
+    answer.body += "</p:" + operation + "Response>" + kEnvelopeEnd;
+    return answer;
+}
+
+Response SoapServices::Handle(const Request &r) {
+    std::string operation;
+    std::vector<std::pair<std::string, std::string>> params;
+    const std::string type = r.Header("content-type");
+    if (type.rfind("text/xml", 0) != 0 || !ParseCall(r.body, operation, params))
+        return Fault("SOAP-ENV:Client", "not a SOAP 1.1 request");
+    const std::string path = r.Path();
+    const std::string service = path == authPath_ ? std::string("auth") : path.substr(base_.size() + 1);
+
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string record = service + "." + operation + "(";
+    for (size_t i = 0; i < params.size(); ++i) {
+        const bool secret = params[i].first == "cryptedPassword" || params[i].first == "item0";
+        record += (i ? "," : "") + params[i].first + "=" + (secret ? std::string("****") : params[i].second);
+    }
+    calls_.push_back(record + ")");
+    Response answer;
+    auto session = [&](int32_t &sid) {
+        sid = std::atoi(Param(params, "sid").c_str());
+        return sessions_.count(sid) != 0;
+    };
+    int32_t sid = 0;
+    if (service == "auth" && operation == "checkLoginParams") {
+        const auto it = auth_.find(Param(params, "item0"));
+        answer = it == auth_.end() || Param(params, "item1") != "false" ? Fault("ns1:VWSError_3", "login refused")
+                                                                        : Answer(operation, {it->second});
+    } else if (service == "ConnectionService" && operation == "loginToServer") {
+        const auto it = logins_.find(Param(params, "cryptedUserName"));
+        if (it == logins_.end() || it->second != Param(params, "cryptedPassword")) {
+            answer = Fault("ns1:VWSError_3", "unknown user or wrong password");
+        } else {
+            sid = ++nextSid_;
+            sessions_[sid] = "";
+            answer = Answer(operation, {std::to_string(sid)});
+        }
+    } else if (service == "ConnectionService" &&
+               (operation == "setUserLocale" || operation == "stillAlive" || operation == "logoutFromServer")) {
+        if (!session(sid)) {
+            answer = Fault("ns1:VWSError_1", "session is not valid");
+        } else {
+            if (operation == "setUserLocale")
+                sessions_[sid] = Param(params, "locale");
+            if (operation == "logoutFromServer")
+                sessions_.erase(sid);
+            answer = Answer(operation, {});
+        }
+    } else if (service == "WebPreviewService" && operation == "getTemplates") {
+        answer = Answer(operation, templates_);
+    } else {
+        answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
+    }
+    answer.delayMs = delayMs_;
+    delayMs_ = 0;
+    return answer;
+}
+
+std::string SoapServices::Control(const std::string &command) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (command == "soap expire") {
+        sessions_.clear();
+        return "ok\n";
+    }
+    if (command.rfind("soap delay=", 0) == 0) {
+        delayMs_ = std::atoi(command.c_str() + 11);
+        return "ok\n";
+    }
+    if (command == "soap calls") {
+        std::string out;
+        for (const std::string &call : calls_)
+            out += call + "\n";
+        return out;
+    }
+    if (command == "soap clear") {
+        calls_.clear();
+        return "ok\n";
+    }
+    return "unknown\n";
+}
+
+} // namespace pstand

@@ -1,0 +1,54 @@
+// The web services of the stand-in, reading the SOAP 1.1 envelopes themselves: the
+// ConnectionService session (login, locale, still-alive, logout), the authorization service's
+// login check and the web preview's template list. Every other operation answers a fault.
+#pragma once
+
+#include "platform/server/standin/StandinHttp.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace pstand {
+
+class SoapServices {
+public:
+    // base: the path below which services are addressed by name ("/VeskWebServices/services");
+    // authPath: the authorization service's path; ns: the namespace of the answers.
+    SoapServices(std::string base, std::string authPath, std::string ns);
+
+    // The scrambled login the ConnectionService accepts (the texts as the client sends them).
+    void AddLogin(const std::string &scrambledUser, const std::string &scrambledPassword) {
+        logins_[scrambledUser] = scrambledPassword;
+    }
+    // An answer of the login check for one login text.
+    void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
+    void AddTemplate(const std::string &name) { templates_.push_back(name); }
+
+    bool Handles(const Request &r) const;
+    Response Handle(const Request &r);
+
+    // Control: "soap expire" (every session ends), "soap delay=MS" (next answer late), "soap calls".
+    std::string Control(const std::string &command);
+
+private:
+    Response Fault(const std::string &code, const std::string &text) const;
+    Response Answer(const std::string &operation, const std::vector<std::string> &returns) const;
+
+    std::string base_;
+    std::string authPath_;
+    std::string ns_;
+    std::map<std::string, std::string> logins_;
+    std::map<std::string, std::string> auth_;
+    std::vector<std::string> templates_;
+    std::mutex mutex_;
+    std::map<int32_t, std::string> sessions_; // sid -> locale
+    int32_t nextSid_ = 1000;
+    int32_t delayMs_ = 0;
+    std::vector<std::string> calls_;
+};
+
+} // namespace pstand

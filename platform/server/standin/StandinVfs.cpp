@@ -1,0 +1,438 @@
+#include "platform/server/standin/StandinVfs.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace pstand {
+
+namespace {
+
+constexpr size_t kMaxPlain = 511;
+
+const char *const kTypeNames[] = {"doc",    "templ",  "cor",    "prev",   "hires",  "",       "",
+                                  "auxil",  "rawprf", "medjob", "docprv", "fpo",    "tdoiex", "idoiex",
+                                  "snpsht", "corswf", "varpdf", "swoswf", "snpjpg", "assimp"};
+
+bool KnownType(const std::string &name) {
+    if (name.empty())
+        return false;
+    for (const char *t : kTypeNames)
+        if (name == t)
+            return true;
+    return false;
+}
+
+bool ValidId(const std::string &text) {
+    uint64_t id = 0;
+    return ParseBoundedNumber(text, 2147483647ull, id) && id > 0;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// One pass from the left, so that an escaped backslash is never read as the start of another escape.
+std::string Unescape(const std::string &text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char n = text[i + 1];
+            if (n == '\\' || n == '-' || n == '+') {
+                out += n == '\\' ? '\\' : n == '-' ? '=' : '&';
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// Versions are files "v<n>" in the key's folder; the highest is the current file.
+int32_t LatestVersion(const std::string &folder) {
+    int32_t best = 0;
+    std::error_code ec;
+    for (const auto &entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        uint64_t n = 0;
+        if (name.size() > 1 && name[0] == 'v' && ParseBoundedNumber(name.substr(1), 1000000000ull, n))
+            best = std::max(best, static_cast<int32_t>(n));
+    }
+    return best;
+}
+
+bool ReadFile(const std::string &path, std::string &out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return static_cast<bool>(in) || in.eof();
+}
+
+// Written under another name first, so that a reader never sees half a file.
+bool WriteFile(const std::string &path, const std::string &data) {
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        if (!out)
+            return false;
+    }
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    return !ec;
+}
+
+// Stores data as the next version of the key's folder.
+bool StoreVersion(const std::string &folder, const std::string &data) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec)
+        return false;
+    return WriteFile(folder + "/v" + std::to_string(LatestVersion(folder) + 1), data);
+}
+
+} // namespace
+
+VfsServlet::VfsServlet(std::string path, std::string storeRoot, std::string exportRoot, std::string key,
+                       std::string version)
+    : path_(std::move(path)), store_(std::move(storeRoot)), export_(std::move(exportRoot)), key_(std::move(key)),
+      version_(std::move(version)) {}
+
+void VfsServlet::AddUser(const std::string &name, const std::string &password) {
+    users_[name] = password;
+}
+
+std::string VfsServlet::Cipher(const std::string &key, const std::string &data) {
+    uint8_t s[256];
+    for (int n = 0; n < 256; ++n)
+        s[n] = static_cast<uint8_t>(n);
+    int j = 0;
+    for (int n = 0; n < 256; ++n) {
+        j = (j + s[n] + static_cast<uint8_t>(key[static_cast<size_t>(n) % key.size()])) & 255;
+        std::swap(s[n], s[j]);
+    }
+    int i = 255;
+    j = 0;
+    std::string out = data;
+    for (char &c : out) {
+        i = (i + 1) & 255;
+        j = (j + s[i]) & 255;
+        std::swap(s[i], s[j]);
+        c = static_cast<char>(static_cast<uint8_t>(c) ^ s[(s[i] + s[j]) & 255]);
+    }
+    return out;
+}
+
+Response VfsServlet::Reply(int32_t error, const std::string &info, const std::string &data) const {
+    Response answer;
+    const size_t prolog = 22 + info.size() + 1;
+    std::string body(prolog, '\0');
+    body[0] = static_cast<char>(prolog & 0xFF);
+    body[1] = static_cast<char>((prolog >> 8) & 0xFF);
+    body[2] = 1;
+    body[4] = static_cast<char>(error & 0xFF);
+    body[5] = static_cast<char>((error >> 8) & 0xFF);
+    std::memcpy(&body[22], info.data(), info.size());
+    body += data;
+    answer.body = std::move(body);
+    // The servlet answers failures with status 500 and a prolog; clients read both.
+    if (error != 0) {
+        answer.status = 500;
+        answer.reason = "Internal Server Error";
+    }
+    return answer;
+}
+
+std::string VfsServlet::Folder(const std::string &type, const std::string &id) const {
+    return store_ + "/" + type + "/" + id;
+}
+
+Response VfsServlet::Handle(const Request &r) {
+    std::string hex;
+    for (size_t start = 0; start <= r.Query().size();) {
+        const std::string query = r.Query();
+        size_t end = query.find('&', start);
+        if (end == std::string::npos)
+            end = query.size();
+        if (query.compare(start, 2, "p=") == 0)
+            hex = query.substr(start + 2, end - start - 2);
+        start = end + 1;
+    }
+    std::string plain;
+    if (hex.empty() || hex.size() % 2 != 0 || hex.size() > 2 * kMaxPlain)
+        return Reply(9, "", "");
+    for (size_t k = 0; k < hex.size(); k += 2) {
+        const int hi = HexValue(hex[k]), lo = HexValue(hex[k + 1]);
+        if (hi < 0 || lo < 0)
+            return Reply(9, "", "");
+        plain += static_cast<char>(hi * 16 + lo);
+    }
+    plain = Cipher(key_, plain);
+
+    // Fields in the fixed order; an export target may hold any text up to the "&type=" that follows it.
+    std::map<std::string, std::string> fields;
+    std::string rest = plain;
+    const size_t targetAt = rest.find("&target=");
+    if (targetAt != std::string::npos) {
+        const size_t typeAt = rest.rfind("&type=");
+        if (typeAt == std::string::npos || typeAt < targetAt)
+            return Reply(9, "", "");
+        fields["target"] = rest.substr(targetAt + 8, typeAt - targetAt - 8);
+        rest.erase(targetAt, typeAt - targetAt);
+    }
+    std::istringstream parts(rest);
+    std::string part;
+    while (std::getline(parts, part, '&')) {
+        const size_t eq = part.find('=');
+        if (eq == std::string::npos)
+            return Reply(9, "", "");
+        fields[part.substr(0, eq)] = part.substr(eq + 1);
+    }
+    const std::string command = fields.count("cmd") ? fields["cmd"] : std::string();
+
+    VfsFault fault;
+    bool faulted = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::string recorded = plain;
+        const size_t pwd = recorded.find("&pwd=");
+        if (pwd != std::string::npos)
+            recorded = recorded.substr(0, pwd) + "&pwd=***";
+        plain_.push_back(r.method + " " + recorded);
+        ++counts_["requests"];
+        ++counts_["cmd." + command];
+        for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+            if (!it->command.empty() && it->command != command)
+                continue;
+            fault = *it;
+            faulted = true;
+            if (--it->count <= 0)
+                faults_.erase(it);
+            break;
+        }
+    }
+    if (faulted) {
+        Response answer;
+        if (fault.html) {
+            answer.status = 500;
+            answer.type = "text/html";
+            answer.body = "<HTML><BODY>Servlet error</BODY></HTML>";
+        } else if (fault.markup) {
+            answer.status = 502;
+            answer.reason = "Bad Gateway";
+            answer.type = "text/html";
+            answer.body = "<html>proxy error</html>";
+        } else if (fault.status > 0) {
+            answer.status = fault.status;
+            answer.reason = "Fault";
+            answer.type = "text/plain";
+        } else if (fault.error >= 0) {
+            answer = Reply(fault.error, "", fault.data);
+        } else {
+            std::string info, data;
+            const int32_t error = Run(fields, command, r, info, data);
+            answer = Reply(error, info, data);
+        }
+        answer.delayMs = fault.delayMs;
+        answer.drop = fault.drop;
+        if (fault.truncate)
+            answer.truncateTo = std::max<size_t>(1, answer.body.size() / 2);
+        return answer;
+    }
+    std::string info, data;
+    const int32_t error = Run(fields, command, r, info, data);
+    return Reply(error, info, data);
+}
+
+int32_t VfsServlet::Run(const std::map<std::string, std::string> &fields, const std::string &command, const Request &r,
+                        std::string &info, std::string &data) {
+    auto field = [&](const char *name) {
+        const auto it = fields.find(name);
+        return it == fields.end() ? std::string() : it->second;
+    };
+    if (command == "Version") {
+        data = version_ + std::string(1, '\0');
+        return 0;
+    }
+    static const char *const kCommands[] = {"Get", "Put", "Del", "Copy", "Lock", "Master", "Exist", "Export"};
+    if (std::find_if(std::begin(kCommands), std::end(kCommands), [&](const char *c) { return command == c; }) ==
+        std::end(kCommands))
+        return 1;
+    // Every other command names a user of the server.
+    const std::string user = Unescape(field("usr"));
+    const auto known = users_.find(user);
+    if (user.empty() || known == users_.end() || known->second != Unescape(field("pwd")))
+        return 8;
+
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (command == "Copy") {
+        if (!KnownType(field("fromtype")) || !KnownType(field("totype")))
+            return 2;
+        if (!ValidId(field("fromid")) || !ValidId(field("toid")))
+            return 3;
+        const std::string from = Folder(field("fromtype"), field("fromid"));
+        const int32_t v = LatestVersion(from);
+        std::string content;
+        if (v == 0 || !ReadFile(from + "/v" + std::to_string(v), content))
+            return 4;
+        return StoreVersion(Folder(field("totype"), field("toid")), content) ? 0 : 5;
+    }
+    const std::string type = field("type");
+    if (!KnownType(type))
+        return 2;
+    if (!ValidId(field("id")))
+        return 3;
+    const std::string folder = Folder(type, field("id"));
+    const int32_t latest = LatestVersion(folder);
+    const std::string lockFile = folder + "/lock";
+    std::string holder;
+    const bool locked = ReadFile(lockFile, holder);
+
+    if (command == "Get") {
+        if (latest == 0 || !ReadFile(folder + "/v" + std::to_string(latest), data))
+            return 4;
+        info = "II";
+        return 0;
+    }
+    if (command == "Exist")
+        return latest == 0 ? 4 : 0;
+    if (command == "Put") {
+        if (r.method != "POST")
+            return 1;
+        if (field("info") != "II")
+            return 9;
+        if (r.body.empty())
+            return 10;
+        if (locked && holder != user)
+            return 13;
+        return StoreVersion(folder, r.body) ? 0 : 5;
+    }
+    if (command == "Del") {
+        if (latest == 0)
+            return 4;
+        if (locked && holder != user)
+            return 13;
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        return ec ? 6 : 0;
+    }
+    if (command == "Lock") {
+        if (latest == 0)
+            return 4;
+        if (field("lock") == "yes") {
+            if (locked && holder != user)
+                return 13;
+            return WriteFile(lockFile, user) ? 0 : 7;
+        }
+        if (!locked || holder != user)
+            return 12;
+        std::error_code ec;
+        fs::remove(lockFile, ec);
+        return ec ? 7 : 0;
+    }
+    if (command == "Master") {
+        if (latest == 0)
+            return 4;
+        return WriteFile(folder + "/master", "1") ? 0 : 7;
+    }
+    // Export: a relative path below the export folder, never above it.
+    const std::string target = field("target");
+    if (export_.empty() || target.empty())
+        return 8;
+    const fs::path relative = fs::path(target).lexically_normal();
+    if (relative.is_absolute() || relative.empty() || *relative.begin() == "..")
+        return 8;
+    if (latest == 0 || !ReadFile(folder + "/v" + std::to_string(latest), data))
+        return 4;
+    const fs::path destination = fs::path(export_) / relative;
+    std::error_code ec;
+    fs::create_directories(destination.parent_path(), ec);
+    const bool written = !ec && WriteFile(destination.string(), data);
+    data.clear();
+    return written ? 0 : 5;
+}
+
+bool VfsServlet::ParseFault(const std::string &spec, VfsFault &out) const {
+    std::istringstream words(spec);
+    std::string word;
+    while (words >> word) {
+        const size_t eq = word.find('=');
+        const std::string name = word.substr(0, eq);
+        const std::string value = eq == std::string::npos ? std::string() : word.substr(eq + 1);
+        uint64_t n = 0;
+        if (name == "cmd")
+            out.command = value;
+        else if (name == "data")
+            out.data = value;
+        else if (name == "html")
+            out.html = true;
+        else if (name == "markup")
+            out.markup = true;
+        else if (name == "truncate")
+            out.truncate = true;
+        else if (name == "drop")
+            out.drop = true;
+        else if (ParseBoundedNumber(value, 100000, n)) {
+            if (name == "count")
+                out.count = static_cast<int32_t>(n);
+            else if (name == "error")
+                out.error = static_cast<int32_t>(n);
+            else if (name == "status")
+                out.status = static_cast<int32_t>(n);
+            else if (name == "delay")
+                out.delayMs = static_cast<int32_t>(n);
+            else
+                return false;
+        } else
+            return false;
+    }
+    return true;
+}
+
+void VfsServlet::AddFault(const VfsFault &fault) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    faults_.push_back(fault);
+}
+
+void VfsServlet::Clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    faults_.clear();
+    plain_.clear();
+    counts_.clear();
+}
+
+std::string VfsServlet::Plain() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string out;
+    for (const std::string &line : plain_)
+        out += line + "\n";
+    return out;
+}
+
+std::string VfsServlet::Stats() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string out;
+    for (const auto &[name, count] : counts_)
+        out += name + "=" + std::to_string(count) + "\n";
+    return out;
+}
+
+} // namespace pstand

@@ -1,0 +1,117 @@
+// Sending mail over SMTP: EHLO (or HELO), STARTTLS when the server offers it, AUTH LOGIN only
+// under TLS, the envelope and a MIME message with text parts and file attachments.
+#pragma once
+
+#include "base/core/container/ZTWStrArr.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTMemo.h"
+#include "base/net/ZTSocket.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ZTSmtpAddress {
+    ZTString name;
+    ZTString address;
+};
+
+struct ZTSmtpMessageBody {
+    ZTString contentType;
+    ZTString charset;
+    ZTString contentId;
+    int32_t encoding = 0; // 0 automatic, 1 7bit, 4 base64, other 8bit
+    ZTMemo text;
+    // Copies the text with every line end as CR LF.
+    ZTSmtpMessageBody(const ZTString &type, const ZTString &set, const ZTMemo &memo, int32_t coding);
+};
+
+struct ZTSmtpAttachment {
+    ZTString contentType;
+    ZTString charset;
+    ZTString contentId;
+    int32_t encoding = 0;
+    ZTWString path;
+    ZTWString name;
+    int32_t isInline = 0;
+};
+
+class ZTSmtpMessage {
+public:
+    virtual ~ZTSmtpMessage() = default;
+    ZTSmtpAddress sender;
+    std::vector<ZTSmtpAddress> to;
+    ZTString subject;
+    std::vector<ZTSmtpMessageBody> bodies;
+    std::vector<ZTSmtpAddress> cc;
+    std::vector<ZTSmtpAddress> bcc;
+    std::vector<ZTSmtpAttachment> attachments;
+    std::vector<std::pair<std::string, std::string>> headerFields;
+    int32_t multipartType = 0;
+    ZTString messageId;
+};
+
+class ZTSmtp {
+public:
+    ZTSmtp();
+    virtual ~ZTSmtp();
+    ZTSmtp(const ZTSmtp &) = delete;
+    ZTSmtp &operator=(const ZTSmtp &) = delete;
+
+    bool Connect(const ZTString &host);
+    void Disconnect();
+    int32_t SendMail(const ZTString &sender, const ZTString &to, const ZTString &cc, const ZTString &subject,
+                     const ZTString &text, const ZTString &contentType, const ZTWStrArr *attachments);
+    int32_t SendMessage(const ZTString &sender, const ZTString &to, const ZTMemo &bodyText, const ZTString &cc,
+                        const ZTString &subject, const ZTString &contentType, const ZTWStrArr *attachments);
+    int32_t Transmit(ZTSmtpMessage &message);
+
+    static int32_t MapReplyCode(int32_t reply);
+
+    void SetPort(uint16_t port) { m_port = port; }
+    void SetUserName(const ZTString &user) { m_userName = user; }
+    void SetPassword(const ZTString &password) { m_password = password; }
+    void SetHelloDomain(const ZTString &domain) { m_helloDomain = domain; }
+    // Whether a server that does not offer STARTTLS may still be used for mail without
+    // authentication (on by default); authentication always needs TLS.
+    void SetAllowPlain(int32_t allow) { m_allowPlain = allow; }
+    bool IsGreeted() const { return m_greeted != 0; }
+    bool IsTls() const { return m_tls != 0; }
+    int32_t GetLastError() const { return m_lastError; }
+
+private:
+    int32_t SendHello();
+    int32_t SendEhlo();
+    int32_t SendAuthentication();
+    int32_t SendFrom(const ZTSmtpMessage &message);
+    int32_t SendTo(const ZTSmtpAddress &address);
+    int32_t SendData(const ZTSmtpMessage &message);
+    int32_t SendQuitCmd();
+    // Sends a command and reads its whole reply; the reply code, or a negative value when the
+    // transport failed (the error is in m_lastError).
+    int32_t SendCommand(const std::string &text, bool trace);
+    int32_t ReadReply();
+    int32_t SendRaw(const std::string &bytes);
+    int32_t WriteMessage(const ZTSmtpMessage &message);
+    std::string Name() const;
+    void TraceLine(const std::string &text) const;
+    void ErrorLine(const char *operation, int32_t rc) const;
+    int32_t Fail(const char *operation, int32_t rc);
+
+    ZTSocket m_socket;
+    int32_t m_greeted = 0;
+    int32_t m_extended = 1;
+    ZTString m_host;
+    uint16_t m_port = 25;
+    ZTString m_helloDomain;
+    ZTString m_userName;
+    ZTString m_password;
+    int32_t m_allowPlain = 1;
+    int32_t m_authOffered = 0;
+    int32_t m_startTlsOffered = 0;
+    int32_t m_lastError = 0;
+    int32_t m_tls = 0; // the session runs under TLS since STARTTLS
+    std::vector<std::pair<int32_t, std::string>> m_reply;
+};

@@ -1,0 +1,63 @@
+// The session of the logged-in user with the server's web services: login with the scrambled
+// database login, the session id, the language, keep-alive and logout, and procedures run so
+// that a lost session is re-established and the procedure repeated.
+#pragma once
+
+#include "services/soap/WebServiceMgrImpl.h"
+
+#include <cstdint>
+
+class ZTSoapClient;
+class WebServiceConnectMgrImpl;
+
+namespace WsErr {
+constexpr int32_t NOT_LOGGED_IN = 0xF0025;
+constexpr int32_t CONNECTION_CONFIG = 0xF0028;
+constexpr int32_t WEB_PREVIEW_CONFIG = 0xF002E;
+} // namespace WsErr
+
+// A remote operation, built on the caller's stack and run once or several times.
+class IWebServiceProcedure {
+public:
+    virtual ~IWebServiceProcedure() = default;
+    virtual int32_t Run() = 0;
+};
+
+// 0xF0025 for the server's invalid-session fault, every other result unchanged. The fault code's
+// local name must be exactly "VWSError_1": "VWSError_10" or "VWSError_1005" are other faults.
+int32_t MapSessionFault(int32_t result, const ZTSoapClient &client);
+
+// The first steps of every procedure: the service's address and namespace, the session id, and
+// a client with "sid" as its first parameter. 0, or the code that ends the procedure.
+int32_t PrepareProcedure(WebServiceMgrImpl &directory, WebServiceConnectMgrImpl &session, int32_t service,
+                         int32_t configCode, ZTSoapClient *&client);
+
+class WebServiceConnectMgrImpl {
+public:
+    static constexpr int32_t INTERFACE_ID = 4853;
+
+    WebServiceConnectMgrImpl(IWebServiceLoginData *context, WebServiceMgrImpl *directory)
+        : m_context(context), m_directory(directory) {}
+    virtual ~WebServiceConnectMgrImpl() = default;
+
+    int32_t SetLocale(int32_t language);
+    int32_t Execute(IWebServiceProcedure &procedure);
+    int32_t GetSessionId() const { return m_sessionId; }
+    int32_t Login();
+    int32_t Logout();
+    int32_t KeepAlive();
+
+    WebServiceMgrImpl *GetDirectory() const { return m_directory; }
+
+private:
+    int32_t LoginAndSetLocale();
+    int32_t RunSetLocale(int32_t language);
+    ZTSoapClient *NewConnectionClient(int32_t &rc);
+
+    IWebServiceLoginData *m_context;
+    WebServiceMgrImpl *m_directory;
+    int32_t m_sessionId = 0;
+    int32_t m_locale = 3;
+    // A login in progress sends its locale without re-login, so the two never call each other.
+    int32_t m_inLogin = 0;
+};

@@ -1,0 +1,96 @@
+// The system's one SOAP client: one endpoint and service namespace, named and typed parameters,
+// one operation per call, one typed return value, an optional binary attachment each way, and
+// the fault the server sent instead. Every call runs on a fresh run-time context.
+#pragma once
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTStrArr.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace SoapErr {
+constexpr int32_t CALL_FAILED = 0x700C6;
+constexpr int32_t SOAP_ERROR = 0x700C7;
+constexpr int32_t UNKNOWN_TYPE = 0x700C8;
+constexpr int32_t FAULT = 0x700C9;
+constexpr int32_t CONFIG = 0x700CA;
+} // namespace SoapErr
+
+struct ZTSoapParam {
+    ZTString name;
+    int32_t type = 0;               // 1 byte ... 11 date
+    std::string text;               // codes 1-7 and 11: the wire text
+    std::vector<std::string> items; // codes 8-10: the wire texts of the items
+};
+
+class ZTSoapClient {
+public:
+    ZTSoapClient(const ZTString &endpoint, const ZTString &serviceNamespace, int32_t useSystemProxy,
+                 int32_t connectTimeoutSeconds);
+    virtual ~ZTSoapClient();
+    ZTSoapClient(const ZTSoapClient &) = delete;
+    ZTSoapClient &operator=(const ZTSoapClient &) = delete;
+
+    int32_t AddShort(const char *name, int16_t value);
+    int32_t AddInt(const char *name, int32_t value);
+    int32_t AddString(const char *name, const ZTString &value);
+    int32_t AddWString(const char *name, const ZTWString &value);
+    int32_t AddBool(const char *name, int32_t value);
+    int32_t AddInts(const char *name, const ZTKeyArr &values);
+    // The date as year-month-day.
+    int32_t AddDate(const char *name, int32_t year, int32_t month, int32_t day);
+    void ClearParams() { m_params.clear(); }
+
+    void SetAttachment(const ZTString &name, const std::string &bytes);
+    void GetAttachment(ZTString &name, std::string &bytes) const;
+
+    int32_t Call(const char *operation);
+    int32_t CallInt(const char *operation, const char *response, int32_t &out);
+    int32_t CallString(const char *operation, const char *response, ZTString &out);
+    int32_t CallWString(const char *operation, const char *response, ZTWString &out);
+    int32_t CallStrings(const char *operation, const char *response, ZTStrArr &out);
+    int32_t CallWStrings(const char *operation, const char *response, ZTWStrArr &out);
+    int32_t CallInts(const char *operation, const char *response, ZTKeyArr &out);
+    int32_t CallBool(const char *operation, const char *response, int32_t &out);
+
+    ZTString GetFaultValue(const char *name) const;
+    static int32_t GetTraceFlags();
+    static void SetTraceFlags(int32_t flags);
+
+    // Whether credentials may be sent to this endpoint: always over https; over plain http only
+    // to the loopback address and only when the setting SOAP_PLAIN_CREDENTIALS is "1" (tests).
+    static bool MayCarryCredentials(const ZTString &endpoint);
+
+    const ZTString &GetSoap11Binding() const { return m_soap11; }
+    const ZTString &GetSoap12Binding() const { return m_soap12; }
+    // Receive and send time-out of a call in seconds (setting SOAP_IO_TIMEOUT, default 120).
+    void SetIoTimeout(int32_t seconds) { m_ioTimeout = seconds; }
+
+private:
+    enum class Kind { None, Int, String, WString, Strings, WStrings, Ints, Bool };
+    int32_t Run(const char *operation, const char *response, Kind kind, void *out);
+    ZTSoapParam &Param(const char *name);
+    std::string Describe() const;
+    std::string ParamTrace() const;
+
+    int32_t m_connectTimeout;
+    int32_t m_ioTimeout;
+    ZTString m_endpoint;
+    int32_t m_useSystemProxy;
+    ZTString m_proxyHost;
+    int32_t m_proxyPort = 0;
+    ZTString m_namespace;
+    ZTString m_soap11;
+    ZTString m_soap12;
+    ZTString m_operation;
+    std::vector<ZTSoapParam> m_params;
+    ZTString m_attachmentName;
+    std::string m_attachment;
+    std::map<std::string, std::string> m_fault;
+};

@@ -1,0 +1,225 @@
+// The mail client against the stand-in's mail sink: STARTTLS before AUTH LOGIN, the message
+// as stored, replies read whole, and every refusal and bad input reported.
+#include "base/core/object/ZTErrors.h"
+#include "platform/sys/Settings.h"
+#include "services/net/ZTSmtp.h"
+#include "tests/services/StandinServer.h"
+#include "tests/services/TestCertificate.h"
+#include "tests/services/VfsFixture.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace smtp_test {
+
+namespace fs = std::filesystem;
+
+const char *const kMailUser = "mailer";
+const char *const kMailPassword = "s3cret-Pa55";
+
+class Smtp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.Ok());
+        ASSERT_TRUE(servicestest::MakeTestCertificate(folder.Local("cert.pem"), folder.Local("key.pem")));
+        psys::SetSettingOverride("TLS_CA_FILE", folder.Local("cert.pem"));
+        fs::create_directories(folder.Local("mail"));
+        fs::create_directories(folder.Local("store"));
+        ASSERT_TRUE(
+            server.Start(folder.Path(),
+                         {"--store", folder.Local("store"), "--smtp-dir", folder.Local("mail"), "--smtp-port-file",
+                          folder.Local("smtp.port"), "--tls-cert", folder.Local("cert.pem"), "--tls-key",
+                          folder.Local("key.pem"), "--smtp-user", std::string(kMailUser) + ":" + kMailPassword},
+                         {{"VESK_CIPHER_KEY", servicestest::kTestKey}}));
+        std::ifstream in(folder.Local("smtp.port"));
+        ASSERT_TRUE(in >> port);
+    }
+    void TearDown() override { psys::ClearSettingOverride("TLS_CA_FILE"); }
+
+    void Configure(ZTSmtp &client, bool withUser = true) {
+        client.SetPort(static_cast<uint16_t>(port));
+        if (withUser) {
+            client.SetUserName(ZTString(kMailUser));
+            client.SetPassword(ZTString(kMailPassword));
+        }
+    }
+    std::string Mail(int n) { return folder.Read("mail/mail-" + std::to_string(n) + ".eml"); }
+    std::string Transcript() { return server.Control("smtp transcript"); }
+
+    testsupport::TempFolder folder{"vesk-smtp"};
+    testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
+    servicestest::StandinServer server;
+    int port = 0;
+};
+
+std::string Base64Of(const std::string &data) {
+    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < data.size(); i += 3) {
+        const uint32_t v = (static_cast<uint8_t>(data[i]) << 16) |
+                           ((i + 1 < data.size() ? static_cast<uint8_t>(data[i + 1]) : 0) << 8) |
+                           (i + 2 < data.size() ? static_cast<uint8_t>(data[i + 2]) : 0);
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += i + 1 < data.size() ? kAlphabet[(v >> 6) & 63] : '=';
+        out += i + 2 < data.size() ? kAlphabet[v & 63] : '=';
+    }
+    return out;
+}
+
+std::string Unfolded(std::string text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r' && c != '\n')
+            out += c;
+    return out;
+}
+
+TEST_F(Smtp, MailGoesUnderTlsWithLoginTextAndAttachments) {
+    const std::string binary = servicestest::RandomBytes(3000, 11);
+    const std::string attachment = folder.Write("data.bin", binary);
+    ZTWStrArr attachments;
+    attachments.Add(servicestest::PathOf(attachment).GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+    attachments.Add(servicestest::PathOf(folder.Local("missing.txt")).GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+
+    ZTSmtp client;
+    Configure(client);
+    ASSERT_TRUE(client.Connect(ZTString("127.0.0.1"))) << log.All();
+    EXPECT_TRUE(client.IsTls());
+    EXPECT_EQ(client.SendMail(ZTString("Ed Itor <ed@x.test>"), ZTString("a@x.test, b@x.test"), ZTString(),
+                              ZTString("Report 7"), ZTString("line one\n.\nlast"), ZTString("text/plain"),
+                              &attachments),
+              0)
+        << log.All();
+    client.Disconnect();
+
+    const std::string mail = Mail(1);
+    ASSERT_FALSE(mail.empty());
+    const std::string head = "From: \"Ed Itor \" <ed@x.test>\r\nCC: \r\nTo: <a@x.test>,\r\n\t< b@x.test>\r\n"
+                             "Subject: Report 7\r\n";
+    EXPECT_EQ(mail.rfind(head, 0), 0u) << mail;
+    EXPECT_NE(mail.find("Content-Type: multipart/mixed;\r\n\tboundary=\"CSmtpMsgPart123X456_000_"), std::string::npos);
+    // The body went out dot-stuffed and the sink took the stuffing off again.
+    EXPECT_NE(mail.find("Content-Transfer-Encoding: 7bit\r\n\r\n\r\nline one\r\n.\r\nlast"), std::string::npos) << mail;
+    EXPECT_NE(mail.find("filename=\"data.bin\""), std::string::npos);
+    EXPECT_NE(Unfolded(mail).find(Base64Of(binary)), std::string::npos);
+    EXPECT_EQ(mail.find("missing.txt"), std::string::npos);
+
+    const std::string transcript = Transcript();
+    EXPECT_LT(transcript.find("C: STARTTLS"), transcript.find("C: AUTH LOGIN"));
+    EXPECT_NE(transcript.find("C: MAIL FROM: <ed@x.test>"), std::string::npos);
+    EXPECT_NE(transcript.find("C: QUIT"), std::string::npos);
+    for (const std::string &line : log.lines) {
+        EXPECT_EQ(line.find(kMailPassword), std::string::npos) << line;
+        EXPECT_EQ(line.find(Base64Of(kMailPassword)), std::string::npos) << line;
+    }
+}
+
+TEST_F(Smtp, LoginIsRefusedWithoutTlsAndAFinalRefusalIsAFailure) {
+    server.Control("smtp set starttls=off");
+    ZTSmtp client;
+    Configure(client);
+    EXPECT_FALSE(client.Connect(ZTString("127.0.0.1")));
+    EXPECT_EQ(log.Detail(ZTErr::ZTSMTP_535), "authentication needs TLS");
+    EXPECT_EQ(Transcript().find("C: AUTH LOGIN"), std::string::npos);
+
+    // Without a user the mail is tried, and the server's demand for a login ends it.
+    ZTSmtp anonymous;
+    Configure(anonymous, false);
+    ASSERT_TRUE(anonymous.Connect(ZTString("127.0.0.1")));
+    EXPECT_NE(anonymous.SendMail(ZTString("ed@x.test"), ZTString("a@x.test"), ZTString(), ZTString("s"), ZTString("t"),
+                                 ZTString("text/plain"), nullptr),
+              0);
+    EXPECT_FALSE(fs::exists(folder.Local("mail/mail-1.eml")));
+}
+
+TEST_F(Smtp, RefusalsAndBadInputAreReported) {
+    const struct {
+        const char *set;
+        const char *sender;
+        const char *to;
+        const char *subject;
+        int32_t expected;
+        bool stored;
+    } cases[] = {
+        {"reject=b@x.test", "ed@x.test", "a@x.test,b@x.test", "s", ZTErr::ZTSMTP_550, true},
+        {"reject=a@x.test", "ed@x.test", "a@x.test", "s", ZTErr::ZTSMTP_550, false},
+        {"data=451", "ed@x.test", "a@x.test", "s", ZTErr::ZTSMTP_250, false},
+        {"x=1", "ed@x.test", "a@x.test", "s\r\nBcc: eve@x.test", ZTErr::ZTSMTP_501, false},
+        {"x=1", "ed@x.test\r\nRCPT TO: <eve@x.test>", "a@x.test", "s", ZTErr::ZTSMTP_501, false},
+        {"x=1", "ed@x.test", "<a@x.test\n>", "s", ZTErr::ZTSMTP_501, false},
+        {"x=1", "", "a@x.test", "s", ZTErr::ZTSMTP_NO_SENDER, false},
+        {"x=1", "ed@x.test", "", "s", ZTErr::ZTSMTP_NO_RECIPIENT, false},
+    };
+    int stored = 0;
+    for (const auto &c : cases) {
+        server.Control("clear");
+        server.Control(std::string("smtp set ") + c.set);
+        ZTSmtp client;
+        Configure(client);
+        ASSERT_TRUE(client.Connect(ZTString("127.0.0.1"))) << log.All();
+        EXPECT_EQ(client.SendMail(ZTString(c.sender), ZTString(c.to), ZTString(), ZTString(c.subject), ZTString("t"),
+                                  ZTString("text/plain"), nullptr),
+                  c.expected)
+            << c.set << " " << c.to;
+        client.Disconnect();
+        if (c.stored)
+            ++stored;
+        EXPECT_EQ(fs::exists(folder.Local("mail/mail-" + std::to_string(stored) + ".eml")), stored > 0);
+        EXPECT_FALSE(fs::exists(folder.Local("mail/mail-" + std::to_string(stored + 1) + ".eml"))) << c.set;
+        if (c.expected == ZTErr::ZTSMTP_501 || c.expected == ZTErr::ZTSMTP_NO_SENDER ||
+            c.expected == ZTErr::ZTSMTP_NO_RECIPIENT) {
+            EXPECT_EQ(Transcript().find("MAIL FROM"), std::string::npos) << c.subject;
+        }
+    }
+}
+
+TEST_F(Smtp, RepliesAreReadWholeAndOldServersGetHelo) {
+    // The EHLO reply arrives in two pieces; STARTTLS and the login are still found.
+    server.Control("smtp set split=1");
+    {
+        ZTSmtp client;
+        Configure(client);
+        ASSERT_TRUE(client.Connect(ZTString("127.0.0.1"))) << log.All();
+        EXPECT_TRUE(client.IsTls());
+        EXPECT_EQ(client.SendMail(ZTString("ed@x.test"), ZTString("a@x.test"), ZTString(), ZTString("s"), ZTString("t"),
+                                  ZTString("text/plain"), nullptr),
+                  0);
+    }
+    server.Control("clear");
+    server.Control("smtp set ehlo=502 auth=off");
+    {
+        ZTSmtp client;
+        Configure(client, false);
+        ASSERT_TRUE(client.Connect(ZTString("127.0.0.1")));
+        EXPECT_FALSE(client.IsTls());
+        EXPECT_EQ(log.Count("Error in RET SendCommand(HELLO)"), 1) << log.All();
+        EXPECT_EQ(client.SendMail(ZTString("ed@x.test"), ZTString("a@x.test"), ZTString(), ZTString("s"),
+                                  ZTString(std::string("caf\xe9").c_str()), ZTString("text/plain"), nullptr),
+                  0);
+    }
+    EXPECT_NE(Mail(2).find("Content-Transfer-Encoding: base64\r\n\r\n\r\nY2Fm6Q==\r\n"), std::string::npos) << Mail(2);
+
+    // A server that closes at once: no session, and no QUIT on disconnect.
+    server.Control("clear");
+    server.Control("smtp set greeting=221");
+    {
+        ZTSmtp client;
+        Configure(client);
+        EXPECT_TRUE(client.Connect(ZTString("127.0.0.1")));
+        EXPECT_FALSE(client.IsGreeted());
+        client.Disconnect();
+    }
+    server.Control("clear");
+    server.Control("smtp set greeting=554");
+    ZTSmtp refused;
+    Configure(refused);
+    EXPECT_FALSE(refused.Connect(ZTString("127.0.0.1")));
+    EXPECT_EQ(Transcript().find("QUIT"), std::string::npos);
+}
+
+} // namespace smtp_test

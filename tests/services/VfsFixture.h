@@ -1,0 +1,114 @@
+// A file manager wired to a stand-in file server with its own store, export folder, users and
+// cipher key, a cache folder, and a recording log.
+#pragma once
+
+#include "base/core/object/ZTNotify.h"
+#include "base/io/file/ZTWPath.h"
+#include "platform/sys/FileSystem.h"
+#include "platform/sys/Settings.h"
+#include "services/vfs/FileManager.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace servicestest {
+
+inline const char *const kTestKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+// Names and passwords with every character the request escapes.
+inline const char *const kUser = "ed=it&\\or";
+inline const char *const kPassword = "p&w=d\\1";
+
+inline ZTWPath PathOf(const std::string &local) {
+    std::u16string text;
+    EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
+    return ZTWPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+}
+
+inline std::string LocalOf(const ZTWPath &path) {
+    return VfsLocalPath(path);
+}
+
+inline std::string RandomBytes(size_t n, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::string out(n, '\0');
+    for (char &c : out)
+        c = static_cast<char>(random() & 0xFF);
+    return out;
+}
+
+// Records what the progress display would show; cancels when told.
+class RecordingNotifier : public ZTNotify {
+public:
+    int32_t Notify(const char *text, int16_t value) override {
+        shown.emplace_back(text, value);
+        return cancelAfter >= 0 && static_cast<int>(shown.size()) > cancelAfter ? 1 : 0;
+    }
+    int16_t GetShowLevel() override { return 10; }
+    void Show(int32_t) override {}
+    void Hide() override {}
+    void SetHostBarFlag(int32_t) override {}
+    int32_t WasCancelled() override { return 0; }
+
+    std::vector<std::pair<std::string, int16_t>> shown;
+    int cancelAfter = -1;
+};
+
+class VfsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.Ok());
+        psys::SetSettingOverride("CIPHER_KEY", kTestKey);
+        std::filesystem::create_directories(folder.Local("store"));
+        std::filesystem::create_directories(folder.Local("export"));
+        ASSERT_TRUE(StartServer({}));
+        param.cachePath = PathOf(folder.Local("cache"));
+        param.userName = ZTString(kUser);
+        param.password = ZTString(kPassword);
+        param.hostUrl = ZTString(("http://127.0.0.1:" + std::to_string(server.port) + "/servlet/vfs").c_str());
+        param.cacheEntries = 200;
+        param.numberOfFileVersions = 1;
+        param.timeout = 10;
+        param.tryLater = 0;
+    }
+
+    void TearDown() override { psys::ClearSettingOverride("CIPHER_KEY"); }
+
+    bool StartServer(const std::vector<std::string> &extra) {
+        std::vector<std::string> args = {"--store",  folder.Local("store"),
+                                         "--export", folder.Local("export"),
+                                         "--user",   std::string(kUser) + ":" + kPassword};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return server.Start(folder.Path(), args, {{"VESK_CIPHER_KEY", kTestKey}});
+    }
+
+    int32_t Init() { return manager.Initialize(param, nullptr, nullptr); }
+
+    // A file in the test folder to upload.
+    ZTWPath Source(const std::string &name, const std::string &bytes) { return PathOf(folder.Write(name, bytes)); }
+
+    std::vector<std::string> Requests() {
+        std::vector<std::string> lines;
+        std::istringstream in(server.Control("vfs plain"));
+        std::string line;
+        while (std::getline(in, line))
+            lines.push_back(line);
+        return lines;
+    }
+
+    testsupport::TempFolder folder{"vesk-vfs"};
+    testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
+    StandinServer server;
+    FileManagerParam param;
+    FileManager manager;
+};
+
+} // namespace servicestest
