@@ -1,5 +1,7 @@
 #include "managers/registry/DataModelFactory.h"
 
+#include "managers/impl/IDataBaseMgr.h"
+
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/object/ZTErrors.h"
 #include "db/ClassKeyObj.h"
@@ -35,7 +37,7 @@ DataModelFactory *DataModelFactory::GetCurrent() {
     return g_current;
 }
 
-int32_t DataModelFactory::CreateManagers(const ZTWString &) {
+int32_t DataModelFactory::CreateManagers(const ZTWString &clientName) {
     int32_t rc = 0;
     m_cache = psys::New<ZTObjHashTable>();
     if (!m_cache)
@@ -62,6 +64,9 @@ int32_t DataModelFactory::CreateManagers(const ZTWString &) {
             rc = ZTErr::ALLOCERR;
             break;
         }
+        // The session manager sends the client's name to the database as the module name.
+        if (entry.kind == RegistrationKind::Session && !clientName.IsEmpty())
+            static_cast<IDataBaseMgr *>(manager)->SetModuleName(clientName);
         rc = RegisterManager(manager->GetClassId(), manager);
         if (rc)
             delete manager;
