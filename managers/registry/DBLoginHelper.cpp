@@ -316,9 +316,11 @@ int32_t DBLoginHelper::ChangePassword(const ZTString &newPassword) {
     if (rc == 0) {
         rc = cursor->Compile("UPDATE bnu SET bnupswc = :1 WHERE bnunamc = :2");
         if (rc == 0)
-            rc = cursor->BindWString(1, Wide(scrambled));
+            rc = cursor->SetBindCount(2);
         if (rc == 0)
-            rc = cursor->BindWString(2, row.bnunamc);
+            rc = cursor->BindWString(0, Wide(scrambled));
+        if (rc == 0)
+            rc = cursor->BindWString(1, row.bnunamc);
         if (rc == 0)
             rc = cursor->Execute();
         if (rc == 0 && cursor->RowsAffected() == 0)
