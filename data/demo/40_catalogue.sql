@@ -14,3 +14,5 @@ INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, 
 INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps) VALUES (3001, 100, 2001, 1001, 'Rose text', 1, 0);
 INSERT INTO bld (bldkeyi, bldbezc, bldfnmc, bldvnrs, bldbtykeyi) VALUES (4000, 'Tulips', 'tulips.jpg', 1, 0);
 INSERT INTO bld (bldkeyi, bldbezc, bldfnmc, bldvnrs, bldbtykeyi) VALUES (4001, 'Roses', 'roses.tif', 1, 0);
+INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (50, 1, 'Product box');
+INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (60, 1000, 101, 'North cover', 0);

@@ -5,3 +5,6 @@ INSERT INTO svw (svwtabc, svwmkyi) VALUES ('kom', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('bld', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('kat', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('kav', 9000);
+INSERT INTO svw (svwtabc, svwmkyi) VALUES ('dva', 9000);
+INSERT INTO svw (svwtabc, svwmkyi) VALUES ('epr', 9000);
+INSERT INTO svw (svwtabc, svwmkyi) VALUES ('ety', 9000);
