@@ -6,6 +6,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "db/ClassKeyObj.h"
 #include "managers/registry/ObjectMgrImpl.h"
+#include "managers/registry/ObjectModelFactory.h"
 #include "managers/registry/RegistrationList.h"
 
 #include "platform/sys/Memory.h"
@@ -70,6 +71,9 @@ int32_t DataModelFactory::CreateManagers(const ZTWString &clientName) {
         rc = RegisterManager(manager->GetClassId(), manager);
         if (rc)
             delete manager;
+        // The object model makes its stores right after it is registered.
+        else if (entry.kind == RegistrationKind::ObjectModel)
+            rc = static_cast<ObjectModelFactory *>(manager)->CreateObjectManagers();
     }
     if (rc)
         ReleaseManagers();
