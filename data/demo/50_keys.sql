@@ -8,3 +8,5 @@ INSERT INTO svw (svwtabc, svwmkyi) VALUES ('kav', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('dva', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('epr', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('ety', 9000);
+INSERT INTO svw (svwtabc, svwmkyi) VALUES ('fty', 9000);
+INSERT INTO svw (svwtabc, svwmkyi) VALUES ('grd', 9000);

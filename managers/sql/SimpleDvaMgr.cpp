@@ -9,5 +9,5 @@
 int32_t SimpleDvaMgr::InsertAndKey(const dvaData &row, ZTObjArr &keys) {
     if (row.dvadokkeyi == 0)
         return VESKNGERR_DOK_NOT_IN_DB;
-    return SqlInsertReturningKey(*this, row, 1, keys);
+    return SqlInsertReturningKey(*this, row, SqlKey::Generate, keys);
 }

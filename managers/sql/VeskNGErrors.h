@@ -15,3 +15,4 @@ constexpr int32_t VESKNGERR_KOM_NOT_IN_DB = 0xE0018; // "Component could not be 
 constexpr int32_t VESKNGERR_PRO_NOT_IN_DB = 0xE0023; // "Element could not be found in the database."
 constexpr int32_t VESKNGERR_DVA_NOT_IN_DB = 0xE0010; // "Document variant could not be found in the database."
 constexpr int32_t VESKNGERR_EPR_NOT_IN_DB = 0xE0069; // "External process could not be found in the database."
+constexpr int32_t VESKNGERR_GRD_NOT_IN_DB = 0xE0014; // "Grid could not be found in the database."

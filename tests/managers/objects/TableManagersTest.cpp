@@ -5,11 +5,16 @@
 #include "datamodel/dvaData.h"
 #include "datamodel/eprData.h"
 #include "datamodel/etyData.h"
+#include "datamodel/ftyData.h"
+#include "datamodel/grdData.h"
 #include "datamodel/katData.h"
+#include "datamodel/ktyData.h"
 #include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/ClientDvaMgr.h"
 #include "managers/objects/ClientEprMgr.h"
 #include "managers/objects/ClientEtyMgr.h"
+#include "managers/objects/ClientFtyMgr.h"
+#include "managers/objects/ClientGrdMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +94,44 @@ TEST_F(TableManagersTest, InsertsCheckTheirReferencesAndHandOutKeys) {
     EXPECT_EQ(types.DeleteMany(keys), 0);
     EXPECT_EQ(types.LoadMatching(pattern, rows), 0);
     EXPECT_EQ(rows.GetCount(), 0);
+}
+
+TEST_F(TableManagersTest, GridsAndFieldTypesOfAProjectType) {
+    ClientGrdMgr grids(factory);
+    grdData grid;
+    grid.grdbezc = W("Four columns");
+    ZTObjArr keys;
+    EXPECT_EQ(grids.InsertAndKey(grid, keys), 0xE001A);
+    grid.grdktykeyi = 1;
+    ASSERT_EQ(grids.InsertAndKey(grid, keys), 0) << log.All();
+    ASSERT_EQ(grids.Insert(grid), 0);
+    ASSERT_EQ(keys.GetCount(), 1);
+    const auto key = static_cast<const grdKeyObj &>(*keys.GetAt(0));
+    grdData read;
+    EXPECT_EQ(grids.LoadByKey(key, read), 0);
+    EXPECT_EQ(S(read.grdbezc), "Four columns");
+    EXPECT_EQ(grids.DeleteByKey(key), 0);
+    EXPECT_EQ(grids.LoadByKey(key, read), 0xE0014);
+    EXPECT_EQ(grids.DeleteByKey(key), 0); // gone already: still 0
+    grdData pattern;
+    pattern.grdktykeyi = 1;
+    ZTObjArr rows;
+    EXPECT_EQ(grids.LoadMatching(pattern, rows), 0);
+    EXPECT_EQ(rows.GetCount(), 1);
+    EXPECT_EQ(grids.DeleteByType(ktyKeyObj(1)), 0);
+    EXPECT_EQ(grids.LoadMatching(pattern, rows), 0);
+    EXPECT_EQ(rows.GetCount(), 0);
+
+    ClientFtyMgr fields(factory);
+    ftyData field;
+    field.ftybezc = W("Colour");
+    EXPECT_EQ(fields.Insert(field), 0xE001A);
+    field.ftyktykeyi = 1;
+    EXPECT_EQ(fields.Insert(field), 0);
+    ftyData fieldPattern;
+    fieldPattern.ftyktykeyi = 1;
+    EXPECT_EQ(fields.KeysMatching(fieldPattern, keys), 0);
+    EXPECT_EQ(keys.GetCount(), 1);
 }
 
 TEST_F(TableManagersTest, PatternTextIsBoundNeverPastedIntoTheStatement) {
