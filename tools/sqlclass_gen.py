@@ -6,7 +6,8 @@ datamodel_gen.py, whose reader and error reporting this generator shares.
 
     sqlclass_gen.py --schema DIR --data DIR --codes HEADER --out DIR --part PART [--list]
 
-PART is classes (the SQL classes), managers (interfaces and implementations) or registry (the
+PART is classes (the SQL classes), managers (interfaces and implementations), proxies (the
+client proxies of the interfaces) or registry (the
 registration list). --list checks the data and prints the files the part would write.
 """
 
@@ -286,6 +287,7 @@ class Manager:
         self.clone = True
         self.ops = []
         self.reg_kind = None
+        self.proxy = None
 
 
 def parse_statement_segments(line, start):
@@ -345,7 +347,7 @@ def parse_data_file(path, stem, uses):
             else:
                 current = Manager(name, line.where, stem)
                 attrs, plain = words_to_attrs(line.tokens[2:], line.where,
-                                              {'interface', 'id', 'sql', 'form', 'clone'})
+                                              {'interface', 'id', 'sql', 'form', 'clone', 'proxy'})
                 if plain:
                     fail(line.where, 'unexpected word "%s"' % plain[0])
                 for required in ('interface', 'id', 'form'):
@@ -362,6 +364,11 @@ def parse_data_file(path, stem, uses):
                 if attrs.get('clone', 'yes') not in ('yes', 'no'):
                     fail(line.where, 'clone takes yes or no')
                 current.clone = attrs.get('clone', 'yes') == 'yes'
+                # The proxy of the interface: ClientXxxMgr for XxxMgrImpl unless named.
+                default_proxy = 'Client' + (name[:-4] if name.endswith('Impl') else name)
+                current.proxy = attrs.get('proxy', default_proxy)
+                if not IDENT.match(current.proxy):
+                    fail(line.where, 'bad proxy name "%s"' % current.proxy)
                 managers.append(current)
             continue
         if current is None:
@@ -1092,6 +1099,12 @@ def classes_source(model, stem, classes, note):
     out = ['// ' + note, '']
     for c in classes:
         out.append('#include "managers/sql/%s.h"' % c.name)
+    # Rows of another class that a statement reads (row=) need their own header.
+    extra = sorted({header_of(model, op.attrs['row']) for c in classes for op in c.ops
+                    if getattr(op, 'attrs', None) and 'row' in op.attrs})
+    if extra:
+        out.append('')
+        out.extend('#include "%s"' % h for h in extra)
     out.extend(['', '#include "base/core/container/ZTKeyArr.h"', '#include "base/core/container/ZTObjArr.h"',
                 '#include "base/core/string/ZTWString.h"', '#include "base/core/value/ZTDatum.h"',
                 '#include "managers/sql/SqlIdioms.h"', '#include "managers/sql/VeskNGErrors.h"', ''])
@@ -1212,16 +1225,91 @@ def managers_source(model, stem, managers, note):
     return '\n'.join(out)
 
 
+def proxy_header(model, m, note):
+    out = ['// ' + note, '#pragma once', '']
+    out.append('#include "managers/impl/%s.h"' % m.interface)
+    out.append('#include "managers/objects/ProxyFrame.h"')
+    out.extend(['', '#include <cstdint>', ''])
+    out.append('// Forwards every operation to the implementation registered under %d; detached, each' % m.id)
+    out.append('// gives 0.')
+    out.append('class %s : public ProxyBase<%s, %s> {' % (m.proxy, m.interface, m.proxy))
+    out.append('public:')
+    out.append('    using ProxyBase::ProxyBase;')
+    out.append('')
+    for op in m.ops:
+        out.append('    int32_t %s(%s) override;' % (op.name, ', '.join(a.cpp() for a in op.args)))
+    out.append('};')
+    out.append('')
+    return '\n'.join(out)
+
+
+def proxies_source(model, stem, managers, note):
+    out = ['// ' + note, '']
+    for m in managers:
+        out.append('#include "managers/objects/%s.h"' % m.proxy)
+    out.append('')
+    for m in managers:
+        out.append('// --- %s' % m.proxy)
+        out.append('')
+        for op in m.ops:
+            out.append('int32_t %s::%s(%s) {' % (m.proxy, op.name, ', '.join(a.cpp() for a in op.args)))
+            out.append('    return Impl() ? Impl()->%s(%s) : 0;' % (op.name, ', '.join(a.name for a in op.args)))
+            out.append('}')
+            out.append('')
+    return '\n'.join(out)
+
+
+# Registration-list entries written by hand: their headers in the source tree, and what each
+# kind's constructor takes.
+HAND_MANAGER_DIRS = ('managers/registry', 'managers/impl', 'managers/objects')
+HAND_CONSTRUCTORS = {
+    'session': 'new %s(factory)',
+    'objectmodel': 'new %s(factory, %d)',
+    'model': 'new %s(ModelContext(factory))',
+    'model-cached': 'new %s(ModelContext(factory), cache)',
+    'table-cached': 'new %s(factory, cache)',
+    'table-uncached': 'new %s(factory, nullptr)',
+    'factory': 'new %s(factory)',
+}
+
+
+def hand_manager_header(name):
+    for folder in HAND_MANAGER_DIRS:
+        if os.path.exists(os.path.join(SOURCE_ROOT, folder, name + '.h')):
+            return '%s/%s.h' % (folder, name)
+    return None
+
+
 def registry_source(model, note, symbol):
     out = ['// ' + note, '']
     out.append('#include "managers/registry/RegistrationList.h"')
     out.append('')
     made = [(name, mid, kind) for name, mid, kind, _ in model.registry if name in model.manager_by_name]
+    hand = [(name, mid, kind, hand_manager_header(name)) for name, mid, kind, _ in model.registry
+            if name not in model.manager_by_name and hand_manager_header(name)]
     for name, _, _ in made:
         out.append('#include "managers/impl/%s.h"' % name)
+    for _, _, _, header in hand:
+        out.append('#include "%s"' % header)
     out.append('')
     out.append('namespace {')
     out.append('')
+    if any(kind.startswith('model') for _, _, kind, _ in hand):
+        out.append('// The object-model factory once it is registered, else the registry itself.')
+        out.append('[[maybe_unused]] ZTUnknown *ModelContext(ZTUnknown *factory) {')
+        out.append('    ZTUnknown *model = factory->QueryInterface(4763);')
+        out.append('    if (!model)')
+        out.append('        return factory;')
+        out.append('    model->Release();')
+        out.append('    return model;')
+        out.append('}')
+        out.append('')
+    for name, mid, kind, _ in hand:
+        out.append('ZTUnknown *Make%s(ZTUnknown *factory, [[maybe_unused]] ZTObjHashTable *cache) {' % name)
+        ctor = HAND_CONSTRUCTORS[kind]
+        out.append('    return %s;' % (ctor % ((name, mid) if '%d' in ctor else name)))
+        out.append('}')
+        out.append('')
     for name, mid, kind in made:
         m = model.manager_by_name[name]
         if m.form == 'cached':
@@ -1243,7 +1331,8 @@ def registry_source(model, note, symbol):
     out.append('extern const int32_t %sCount;' % symbol)
     out.append('const RegistrationEntry %s[] = {' % symbol)
     for name, mid, kind, _ in model.registry:
-        maker = '&Make%s' % name if name in model.manager_by_name else 'nullptr'
+        made_here = name in model.manager_by_name or hand_manager_header(name)
+        maker = '&Make%s' % name if made_here else 'nullptr'
         out.append('    {%s, %d, RegistrationKind::%s, %s},' % (cpp_string(name), mid, kind_constant(kind), maker))
     if not model.registry:
         out.append('    {nullptr, 0, RegistrationKind::Factory, nullptr},')
@@ -1288,6 +1377,22 @@ def outputs(model, part, data_label, symbol):
             note = HEADER_NOTE.format('%s/%s' % (data_label, source))
             files['src/Managers_%s.cpp' % stem] = (
                 lambda stem=stem, group=group, note=note: managers_source(model, stem, group, note))
+    elif part == 'proxies':
+        groups = {}
+        for m in model.managers:
+            if model.interfaces[m.interface] is not m:
+                continue
+            # A hand-written interface has a hand-written proxy beside it.
+            if os.path.exists(os.path.join(SOURCE_ROOT, 'managers', 'impl', m.interface + '.h')):
+                continue
+            note = HEADER_NOTE.format('%s/%s' % (data_label, m.source))
+            files['include/managers/objects/%s.h' % m.proxy] = lambda m=m, note=note: proxy_header(model, m, note)
+            groups.setdefault(m.source, []).append(m)
+        for source, group in groups.items():
+            stem = os.path.splitext(source)[0]
+            note = HEADER_NOTE.format('%s/%s' % (data_label, source))
+            files['src/Proxies_%s.cpp' % stem] = (
+                lambda stem=stem, group=group, note=note: proxies_source(model, stem, group, note))
     elif part == 'registry':
         note = HEADER_NOTE.format('%s/managers.list' % data_label)
         files['src/RegistrationList.cpp'] = lambda: registry_source(model, note, symbol)
@@ -1300,7 +1405,7 @@ def main():
     parser.add_argument('--data', required=True)
     parser.add_argument('--codes', required=True)
     parser.add_argument('--out', required=True)
-    parser.add_argument('--part', required=True, choices=('classes', 'managers', 'registry'))
+    parser.add_argument('--part', required=True, choices=('classes', 'managers', 'registry', 'proxies'))
     parser.add_argument('--label', default='datamodel/schema/sql', help='the data folder as named in notes')
     parser.add_argument('--list', action='store_true')
     parser.add_argument('--symbol', default='kRegistration', help='name stem of the registration list')

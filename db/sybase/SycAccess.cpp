@@ -767,9 +767,14 @@ int32_t SycAccess::GetValue(int16_t column, int16_t &out) {
     return EndGetValue(
         ReadColumnValue([&](OutBind *&rec, bool &isNull) { return ValueRecord(kTypeNames[0], column, rec, isNull); },
                         [&](OutBind &rec) {
-                            if (rec.type != kSmall || !rec.data)
+                            // A numeric column (numeric(5), say) holds the short as a whole number.
+                            if (rec.type == kSmall && rec.data)
+                                out = ReadSmall(rec);
+                            else if (rec.type == kInt && rec.data) {
+                                if (NarrowWhole(static_cast<int64_t>(ReadInt(rec)), out) != 0)
+                                    return TypeMismatch(kTypeNames[0]);
+                            } else if (rec.type != kFloat || !rec.data || WholeFromDouble(ReadFloat(rec), out) != 0)
                                 return TypeMismatch(kTypeNames[0]);
-                            out = ReadSmall(rec);
                             return 0;
                         },
                         [&] { out = 0; }));

@@ -9,7 +9,7 @@ SQLAccess *GetSessionSQLAccess(ZTUnknown *registry) {
     if (!found)
         return nullptr;
     // Only the session manager is registered under its id.
-    SQLAccess *cursor = static_cast<IDataBaseMgr *>(found)->GetSQLAccess();
+    SQLAccess *cursor = static_cast<IDataBaseMgr *>(found)->GetSessionSQLAccess();
     // A lookup per call: the count must not grow with every database operation.
     found->Release();
     return cursor;

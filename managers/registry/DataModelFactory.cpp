@@ -1,9 +1,12 @@
 #include "managers/registry/DataModelFactory.h"
 
+#include "managers/impl/IDataBaseMgr.h"
+
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/object/ZTErrors.h"
 #include "db/ClassKeyObj.h"
 #include "managers/registry/ObjectMgrImpl.h"
+#include "managers/registry/ObjectModelFactory.h"
 #include "managers/registry/RegistrationList.h"
 
 #include "platform/sys/Memory.h"
@@ -35,11 +38,11 @@ DataModelFactory *DataModelFactory::GetCurrent() {
     return g_current;
 }
 
-int32_t DataModelFactory::CreateManagers(const ZTWString &) {
-    return CreateManagersFrom(kRegistration, kRegistrationCount);
+int32_t DataModelFactory::CreateManagers(const ZTWString &clientName) {
+    return CreateManagersFrom(kRegistration, kRegistrationCount, clientName);
 }
 
-int32_t DataModelFactory::CreateManagersFrom(const RegistrationEntry *list, int32_t count) {
+int32_t DataModelFactory::CreateManagersFrom(const RegistrationEntry *list, int32_t count, const ZTWString &clientName) {
     int32_t rc = 0;
     m_cache = psys::New<ZTObjHashTable>();
     if (!m_cache)
@@ -66,9 +69,15 @@ int32_t DataModelFactory::CreateManagersFrom(const RegistrationEntry *list, int3
             rc = ZTErr::ALLOCERR;
             break;
         }
+        // The session manager sends the client's name to the database as the module name.
+        if (entry.kind == RegistrationKind::Session && !clientName.IsEmpty())
+            static_cast<IDataBaseMgr *>(manager)->SetModuleName(clientName);
         rc = RegisterManager(manager->GetClassId(), manager);
         if (rc)
             delete manager;
+        // The object model makes its stores right after it is registered.
+        else if (entry.kind == RegistrationKind::ObjectModel)
+            rc = static_cast<ObjectModelFactory *>(manager)->CreateObjectManagers();
     }
     if (rc)
         ReleaseManagers();

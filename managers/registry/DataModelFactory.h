@@ -38,7 +38,7 @@ public:
     virtual void ReleaseManagers();
 
     // CreateManagers over a given registration list (the generated one, or a test's own).
-    int32_t CreateManagersFrom(const RegistrationEntry *list, int32_t count);
+    int32_t CreateManagersFrom(const RegistrationEntry *list, int32_t count, const ZTWString &clientName = ZTWString());
 
     ZTUnknown *GetManager(int32_t id);
     // The registry owns the manager after success; 0x70020 keeps the first one registered.

@@ -155,6 +155,14 @@ ColumnInfo Describe(const psql::Column &col, const std::vector<psql::Row> &rows,
         set(StartsWith(t, "numeric") ? CS_NUMERIC_TYPE : CS_DECIMAL_TYPE, 35);
         info.precision = col.precision;
         info.scale = col.scale < 0 ? 0 : col.scale;
+    } else if (StartsWith(t, "number")) {
+        // A file shared with the Oracle stand-in holds Oracle-declared columns; the server
+        // describes them as what Sybase would have made of them.
+        set(CS_NUMERIC_TYPE, 35);
+        info.precision = col.precision;
+        info.scale = col.scale < 0 ? 0 : col.scale;
+    } else if (t == "date") {
+        set(CS_DATETIME_TYPE, 8);
     } else if (StartsWith(t, "smalldatetime")) {
         set(CS_DATETIME4_TYPE, 4);
     } else if (StartsWith(t, "datetime")) {

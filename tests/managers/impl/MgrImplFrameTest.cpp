@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
         session = new FakeSession(&cursor);
-        ASSERT_EQ(factory.RegisterManager(IDataBaseMgr::kInterfaceId, session), 0);
+        ASSERT_EQ(mgrtest::InstallSession(factory, session), 0);
         stb = new ProbeStbMgrImpl(&factory, factory.GetCache());
         ASSERT_EQ(factory.RegisterManager(stb->GetClassId(), stb), 0);
         kvt = new ProbeKvtMgrImpl(&factory);

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
         session = new FakeSession(&cursor);
-        ASSERT_EQ(factory.RegisterManager(IDataBaseMgr::kInterfaceId, session), 0);
+        ASSERT_EQ(mgrtest::InstallSession(factory, session), 0);
         mgr = static_cast<IProMgr *>(factory.GetManager(IProMgr::kInterfaceId));
         ASSERT_NE(mgr, nullptr);
     }
@@ -224,7 +224,7 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        ASSERT_EQ(factory.RegisterManager(IDataBaseMgr::kInterfaceId, new FakeSession(cursor.get())), 0);
+        ASSERT_EQ(mgrtest::InstallSession(factory, new FakeSession(cursor.get())), 0);
         mgr = static_cast<IProMgr *>(factory.GetManager(IProMgr::kInterfaceId));
         ASSERT_NE(mgr, nullptr);
     }

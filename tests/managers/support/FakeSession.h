@@ -2,21 +2,22 @@
 // was given and counts how often it was looked up.
 #pragma once
 
-#include "managers/impl/IDataBaseMgr.h"
+#include "db/ClassKeyObj.h"
+#include "managers/registry/DataBaseMgrImpl.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/registry/ObjectMgrImpl.h"
 
 #include <cstdint>
 
 namespace mgrtest {
 
-class FakeSession : public IDataBaseMgr {
+class FakeSession : public DataBaseMgrImpl {
 public:
-    explicit FakeSession(SQLAccess *cursor) : m_cursor(cursor) {}
+    explicit FakeSession(SQLAccess *cursor) : DataBaseMgrImpl(nullptr), m_cursor(cursor) {}
 
-    int32_t GetClassId() const override { return kInterfaceId; }
     ZTObject *Clone() const override { return new FakeSession(m_cursor); }
-    int32_t HashValue() const override { return kInterfaceId; }
     ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
-    SQLAccess *GetSQLAccess() override {
+    SQLAccess *GetSessionSQLAccess() override {
         ++lookups;
         return m_cursor;
     }
@@ -26,5 +27,12 @@ public:
 private:
     SQLAccess *m_cursor;
 };
+
+// Puts the session in place of the session manager the registry made at login.
+inline int32_t InstallSession(DataModelFactory &factory, DataBaseMgrImpl *session) {
+    if (factory.GetRegistry())
+        factory.GetRegistry()->Remove(ClassKeyObj(IDataBaseMgr::kInterfaceId));
+    return factory.RegisterManager(IDataBaseMgr::kInterfaceId, session);
+}
 
 } // namespace mgrtest

@@ -1,0 +1,162 @@
+// A copy of the demo database in a temporary folder and a registry logged in to it through one
+// of the three back ends: the stand-in Oracle client, the stand-in Sybase client, or the
+// database gateway started on loopback.
+#pragma once
+
+#include "base/core/container/WTrTable.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/config/ZTDatabaseConfig.h"
+#include "base/io/config/ZTDatabaseConfigSection.h"
+#include "db/ZTDb.h"
+#include "managers/objects/DataBaseMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "platform/sys/Settings.h"
+#include "tests/db/oracle/OracleTestSupport.h"
+#include "tests/db/remote/RemoteTestSupport.h"
+#include "tests/db/sybase/SybaseTestSupport.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace demosession {
+
+enum class BackEnd { Oracle, Sybase, Remote };
+
+inline const char *Name(BackEnd b) {
+    return b == BackEnd::Oracle ? "Oracle" : b == BackEnd::Sybase ? "Sybase" : "Remote";
+}
+
+inline ZTWString W(const char *text) {
+    ZTWString out;
+    out.AssignFromString(ZTString(text), 0);
+    return out;
+}
+
+inline std::string S(const ZTWString &text) {
+    const ZTString narrow = ZTWideToString(text, 0);
+    return std::string(narrow.GetText(), size_t(narrow.GetLength()));
+}
+
+class DemoSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        oratest::Standin::Get().reset();
+        sybtest::Standin::Get().reset();
+        psys::SetSettingOverride("LIBRARY_PATH", std::string(VESK_OCI_DIR) + ":" + VESK_CTLIB_DIR);
+        ZTDb::SetTraceLevel(0);
+        m_folder = std::make_unique<testsupport::TempFolder>("vesk-demo");
+        ASSERT_TRUE(m_folder->Ok());
+        m_dir = m_folder->Path();
+        m_file = m_dir + "/demo.db";
+        std::filesystem::copy_file(VESK_DEMO_DB, m_file);
+        config.reset(new (std::nothrow) ZTDatabaseConfig(1));
+        factory = new DataModelFactory;
+        ASSERT_EQ(factory->CreateManagers(ZTWString(u"VESK CS")), 0);
+    }
+
+    void TearDown() override {
+        delete factory; // logs out
+        factory = nullptr;
+        m_gateway.Stop();
+        ZTDb::SetTraceLevel(0);
+        oratest::Standin::Get().reset();
+        sybtest::Standin::Get().reset();
+        psys::ClearSettingOverride("LIBRARY_PATH");
+        m_folder.reset();
+    }
+
+    // A connection configuration for the back end; extra keys after the connection keys.
+    void AddConfiguration(const char *name, BackEnd backEnd,
+                          const std::vector<std::pair<const char *, const char *>> &extra = {}) {
+        ZTDatabaseConfigSection *section = config->AddSection(W(name), 0);
+        ASSERT_NE(section, nullptr);
+        WTrTable &v = section->GetValues();
+        switch (backEnd) {
+        case BackEnd::Oracle:
+            v.Set(W("db-type"), W("ORACLE"));
+            v.Set(W("db-driver"), W(m_file.c_str()));
+            break;
+        case BackEnd::Sybase:
+            v.Set(W("db-type"), W("SYBASE"));
+            v.Set(W("db-driver"), W("demo"));
+            v.Set(W("db-url"), W(m_file.c_str()));
+            break;
+        case BackEnd::Remote: {
+            if (m_gateway.port <= 0)
+                ASSERT_TRUE(m_gateway.Start(m_dir, {}));
+            const std::string url = "127.0.0.1:" + std::to_string(m_gateway.port) + "/";
+            v.Set(W("db-type"), W("HTTP"));
+            v.Set(W("db-driver"), W("demo.db"));
+            v.Set(W("db-url"), W(url.c_str()));
+            break;
+        }
+        }
+        for (const auto &[key, value] : extra)
+            v.Set(W(key), W(value));
+    }
+
+    // PrepareLogin, the configuration selected, Login (without wide mode), the helper released.
+    // With keep set the login object stays, as while the login dialog is open.
+    int32_t LoginWith(const char *configuration, const char *user, const char *password, int32_t wide = 0,
+                      int32_t skipAuthorization = 0, bool keep = false) {
+        DataBaseMgr session(factory);
+        int32_t rc = session.PrepareLogin(config.get(), nullptr);
+        if (rc)
+            return rc;
+        session.SelectConfiguration(W(configuration));
+        rc = session.Login(W(user), W(password), wide, skipAuthorization);
+        if (!keep)
+            session.ReleaseLoginHelper();
+        return rc;
+    }
+
+    bool LoggedIn() {
+        DataBaseMgr session(factory);
+        return session.IsLoggedIn() == 1 && session.GetSessionSQLAccess() != nullptr;
+    }
+
+    // Runs statements on the database file directly.
+    void Sql(const std::string &sql) {
+        sqlite3 *file = nullptr;
+        ASSERT_EQ(sqlite3_open(m_file.c_str(), &file), SQLITE_OK);
+        char *error = nullptr;
+        EXPECT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(file);
+    }
+
+    std::string Text(const std::string &sql) {
+        sqlite3 *file = nullptr;
+        std::string value;
+        if (sqlite3_open(m_file.c_str(), &file) == SQLITE_OK) {
+            sqlite3_stmt *stmt = nullptr;
+            if (sqlite3_prepare_v2(file, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+                sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
+                value = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(file);
+        return value;
+    }
+
+    testsupport::ErrorRecorder log;
+    std::unique_ptr<ZTDatabaseConfig> config;
+    DataModelFactory *factory = nullptr;
+    std::string m_dir;
+    std::string m_file;
+
+private:
+    std::unique_ptr<testsupport::TempFolder> m_folder;
+    remotetest::Gateway m_gateway;
+};
+
+} // namespace demosession

@@ -1,0 +1,169 @@
+// Makes the demo database: an engine file that the stand-in Oracle and Sybase clients and the
+// database gateway serve, with the server accounts of the demo users, the DDL of the data
+// model and the demo rows kept as text files.
+//
+//   vesk_make_demodb <database file> <schema.sql> <data folder>
+//
+// An existing file is replaced. Exit code 0 on success; a message on stderr otherwise.
+#include "base/core/misc/PwCrypt.h"
+#include "base/core/string/ZTString.h"
+#include "platform/sqlengine/Engine.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Account {
+    std::string kind, name, fullName, password, serverAccount, locked, roles;
+};
+
+std::vector<std::string> Split(const std::string &line, char sep) {
+    std::vector<std::string> out;
+    std::string field;
+    std::istringstream in(line);
+    while (std::getline(in, field, sep))
+        out.push_back(field);
+    if (!line.empty() && line.back() == sep)
+        out.emplace_back();
+    return out;
+}
+
+bool ReadAccounts(const std::string &path, std::vector<Account> &out) {
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#')
+            continue;
+        auto f = Split(line, '\t');
+        if (f.size() < 6) {
+            std::fprintf(stderr, "%s:%d: expected at least six tab-separated fields\n", path.c_str(), number);
+            return false;
+        }
+        f.resize(7);
+        out.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
+    }
+    return true;
+}
+
+bool Exec(sqlite3 *db, const std::string &sql, const std::string &where) {
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK)
+        return true;
+    std::fprintf(stderr, "%s: %s\n", where.c_str(), error ? error : "error");
+    sqlite3_free(error);
+    return false;
+}
+
+std::string ReadFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs a statement with text parameters bound in order (no text is pasted into SQL).
+bool Run(sqlite3 *db, const char *sql, const std::vector<std::string> &texts, const std::vector<int> &ints) {
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
+        return false;
+    }
+    int i = 1;
+    for (const auto &t : texts)
+        sqlite3_bind_text(st, i++, t.c_str(), -1, SQLITE_TRANSIENT);
+    for (int v : ints)
+        sqlite3_bind_int(st, i++, v);
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
+    return rc == SQLITE_DONE;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <database file> <schema.sql> <data folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string file = argv[1];
+    const std::string schema = argv[2];
+    const std::filesystem::path data = argv[3];
+
+    std::vector<Account> accounts;
+    if (!ReadAccounts((data / "accounts.tsv").string(), accounts)) {
+        std::fprintf(stderr, "cannot read %s\n", (data / "accounts.tsv").c_str());
+        return 1;
+    }
+    std::error_code ignored;
+    for (const char *suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(file + suffix, ignored);
+
+    // Server accounts: the Oracle dialect keeps names in upper case, the Sybase one as given;
+    // both live in the same file.
+    for (const Account &a : accounts) {
+        if (a.serverAccount != "y")
+            continue;
+        for (auto dialect : {psql::Dialect::Oracle, psql::Dialect::Sybase}) {
+            const psql::Error e = psql::CreateDatabase(file, a.name, a.password, dialect);
+            if (e.Failed()) {
+                std::fprintf(stderr, "cannot create the account %s in %s\n", a.name.c_str(), file.c_str());
+                return 1;
+            }
+        }
+    }
+
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
+        std::fprintf(stderr, "cannot open %s\n", file.c_str());
+        return 1;
+    }
+    bool ok = Exec(db, "BEGIN", file) && Exec(db, ReadFile(schema), schema);
+    int32_t userKey = 0;
+    for (const Account &a : accounts) {
+        if (!ok || a.kind != "user")
+            continue;
+        ZTString scrambled;
+        PwCrypt crypt(40);
+        if (crypt.Encrypt(ZTString(a.password.c_str()), scrambled) != 0) {
+            std::fprintf(stderr, "cannot scramble the password of %s\n", a.name.c_str());
+            ok = false;
+            break;
+        }
+        ok = Run(db, "INSERT INTO bnu (bnunamc, bnufnac, bnupswc, bnulcks, bnukeyi) VALUES (?1, ?2, ?3, ?4, ?5)",
+                 {a.name, a.fullName, std::string(scrambled.GetText(), size_t(scrambled.GetLength()))},
+                 {a.locked == "1" ? 1 : 0, ++userKey});
+        for (const std::string &role : Split(a.roles, ','))
+            if (ok && !role.empty())
+                ok = Run(db, "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES (?1, ?2)", {a.name},
+                         {std::stoi(role)});
+    }
+    std::vector<std::filesystem::path> scripts;
+    for (const auto &entry : std::filesystem::directory_iterator(data))
+        if (entry.path().extension() == ".sql")
+            scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+    for (const auto &script : scripts)
+        ok = ok && Exec(db, ReadFile(script.string()), script.string());
+    ok = ok && Exec(db, "COMMIT", file);
+    sqlite3_close(db);
+    if (!ok) {
+        std::filesystem::remove(file, ignored);
+        return 1;
+    }
+    return 0;
+}
