@@ -782,14 +782,22 @@ int32_t Ora9Access::ColumnInt(Ora9Column &column, int32_t &out) {
     if (column.definedType != SQLT_FLT && !numberText)
         return ZTErr::SQL_TYPMIS;
     if (numberText && column.precision >= 10 && !IsWide()) {
-        // Whole numbers of up to nine digits, as the client writes them, need no decimal number.
+        // Whole numbers of up to nine digits, as the client writes them ("0", "-5", "123", no
+        // leading zeros), need no decimal number.
         const char *p = static_cast<const char *>(column.valueArea);
         const char *end = p + column.returnedLength;
-        const char *digits = p < end && *p == '-' ? p + 1 : p;
-        if (end - digits >= 1 && end - digits <= 9 && (*digits != '0' || end - digits == 1) &&
-            std::all_of(digits, end, [](char c) { return c >= '0' && c <= '9'; }) && !(digits != p && *digits == '0')) {
-            std::from_chars(p, end, out);
-            return 0;
+        const bool negative = p < end && *p == '-';
+        const char *digits = negative ? p + 1 : p;
+        const auto count = end - digits;
+        if (count >= 1 && count <= 9 && (*digits != '0' || (count == 1 && !negative))) {
+            int32_t value = 0;
+            const char *q = digits;
+            for (; q < end && static_cast<unsigned char>(*q - '0') <= 9; ++q)
+                value = value * 10 + (*q - '0');
+            if (q == end) {
+                out = negative ? -value : value;
+                return 0;
+            }
         }
     }
     ZTNumber number;

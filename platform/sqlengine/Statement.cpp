@@ -866,8 +866,10 @@ bool Statement::Next(Error &error) {
 CellView Statement::Current(size_t column) const {
     if (next_ == 0)
         return CellView();
-    if (next_ <= RowCount() || !streaming_)
-        return next_ <= RowCount() ? Cell(next_ - 1, column) : CellView();
+    // A stored row (compact: width_ cells a row, compared without dividing: this runs per value).
+    const bool stored = compact_ ? next_ * width_ <= cells_.size() : next_ <= rows_.size();
+    if (stored || !streaming_)
+        return stored ? Cell(next_ - 1, column) : CellView();
     // A row past the first block, read where SQLite holds it: one call of the statement per
     // value, the rest on the value itself (the statement's calls each take the database's lock).
     CellView v;

@@ -129,6 +129,46 @@ TEST_P(ArrayFetchTest, OverflowStaysWithItsRow) {
     EXPECT_EQ(c->Fetch(0), 1);
 }
 
+// Whole numbers of wide number columns arrive as text; each reads as the same int32 or is refused.
+TEST_P(ArrayFetchTest, WholeNumberTextsReadAsIntegers) {
+    DbPtr db = Connect(GetParam());
+    CursorPtr c = Cursor(*db);
+    ASSERT_EQ(Exec(*c, "CREATE TABLE w(k NUMBER(9), v NUMBER(12))"), 0);
+    struct Case {
+        const char *text;
+        int32_t rc;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"0", 0, 0},
+        {"-5", 0, -5},
+        {"7", 0, 7},
+        {"999999999", 0, 999999999},
+        {"-999999999", 0, -999999999},
+        {"1000000000", 0, 1000000000},
+        {"2147483647", 0, 2147483647},
+        {"-2147483648", 0, -2147483647 - 1},
+        {"2147483648", ZTErr::SQL_TYPMIS, 0},
+        {"-99999999999", ZTErr::SQL_TYPMIS, 0},
+    };
+    ASSERT_EQ(c->Compile("INSERT INTO w VALUES(:1, :2)"), 0);
+    int k = 0;
+    for (const Case &x : cases) {
+        ASSERT_EQ(c->BindInt(0, ++k), 0);
+        ASSERT_EQ(c->BindString(1, ZTString(x.text)), 0);
+        ASSERT_EQ(c->Execute(0), 0) << m_log.All();
+    }
+    ASSERT_EQ(Exec(*c, "SELECT v FROM w ORDER BY k"), 0);
+    for (const Case &x : cases) {
+        SCOPED_TRACE(x.text);
+        ASSERT_EQ(c->Fetch(0), 0);
+        int32_t v = -1;
+        EXPECT_EQ(c->GetValue(0, v), x.rc);
+        EXPECT_EQ(v, x.value);
+    }
+    EXPECT_EQ(c->Fetch(0), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ArrayFetchTest, ::testing::Bool(), ModeName);
 
 } // namespace ora9_array_fetch_test
