@@ -613,57 +613,86 @@ psql::Error FillDefine(const Env &env, Define &d, ub4 index, const psql::CellVie
     return Report(outcome, length, full, ind, d.rlen ? d.rlen + index : nullptr, rcode, info);
 }
 
+// What a define needs for every row, worked out once per fetch call.
+struct DefinePlan {
+    enum class Kind { General, Text, Integer8 };
+    Define *define = nullptr;
+    const psql::Column *column = nullptr; // null: beyond the select list
+    size_t index = 0;
+    Kind kind = Kind::General;
+    bool numeric = false;
+    char *values = nullptr;
+    ub4 cap = 0;
+};
+
+DefinePlan PlanDefine(const Env &env, Define &d, const std::vector<psql::Column> &cols) {
+    DefinePlan p;
+    p.define = &d;
+    if (d.position < 1 || d.position > cols.size())
+        return p;
+    p.index = d.position - 1;
+    p.column = &cols[p.index];
+    p.numeric = IsNumeric(p.column);
+    p.values = static_cast<char *>(d.value);
+    p.cap = d.size > 0 ? static_cast<ub4>(d.size) : 0;
+    if ((d.mode & OCI_DYNAMIC_FETCH) || !p.values || p.cap == 0)
+        return p;
+    if (d.dty == SQLT_INT && p.cap == 8)
+        p.kind = DefinePlan::Kind::Integer8;
+    else if (d.dty == SQLT_CHR && !env.utf16)
+        p.kind = DefinePlan::Kind::Text;
+    return p;
+}
+
 // The common cases of a row's value written without the general conversions: NULL, an integer
 // as text or as an 8-byte integer, and ASCII text of a text column in 8-bit mode. False when the
-// value needs the general way.
-bool FastCell(const Env &env, const Define &d, ub4 index, const psql::CellView &v, const psql::Column &col,
-              bool &info) {
-    if (d.mode & OCI_DYNAMIC_FETCH)
-        return false;
-    sb2 *ind = d.ind ? d.ind + index : nullptr;
-    ub2 *rlen = d.rlen ? d.rlen + index : nullptr;
-    ub2 *rcode = d.rcode ? d.rcode + index : nullptr;
+// value needs the general way (which also reports truncations).
+bool FastCell(const DefinePlan &p, ub4 index, const psql::CellView &v) {
+    const Define &d = *p.define;
     if (v.type == psql::Value::Type::Null) {
-        if (!ind)
+        if (!d.ind || (d.mode & OCI_DYNAMIC_FETCH))
             return false;
-        *ind = -1;
-        if (rlen)
-            *rlen = 0;
-        if (rcode)
-            *rcode = 1405;
+        d.ind[index] = -1;
+        if (d.rlen)
+            d.rlen[index] = 0;
+        if (d.rcode)
+            d.rcode[index] = 1405;
         return true;
     }
-    const ub4 cap = d.size > 0 ? static_cast<ub4>(d.size) : 0;
-    if (!d.value)
-        return false;
-    auto *out = static_cast<char *>(d.value) + static_cast<size_t>(index) * cap;
-    if (d.dty == SQLT_INT && cap == 8 && v.type == psql::Value::Type::Integer) {
-        std::memcpy(out, &v.integer, 8);
-        if (rlen)
-            *rlen = 8;
-    } else if (d.dty == SQLT_CHR && !env.utf16 && cap > 0) {
-        char digits[24];
-        std::string_view text;
-        if (v.type == psql::Value::Type::Integer)
-            text = std::string_view(
-                digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, v.integer).ptr - digits));
-        else if (v.type == psql::Value::Type::Text && !IsNumeric(&col) && IsAscii(v.bytes))
-            text = v.bytes;
-        else
+    char *out = p.values + static_cast<size_t>(index) * p.cap;
+    size_t length = 0;
+    switch (p.kind) {
+    case DefinePlan::Kind::Integer8:
+        if (v.type != psql::Value::Type::Integer)
             return false;
-        if (text.size() > cap || text.size() > 0xFFFF)
-            return false; // truncation: the general way reports it
-        std::memcpy(out, text.data(), text.size());
-        if (rlen)
-            *rlen = static_cast<ub2>(text.size());
-    } else {
+        std::memcpy(out, &v.integer, 8);
+        length = 8;
+        break;
+    case DefinePlan::Kind::Text:
+        if (v.type == psql::Value::Type::Integer) {
+            char digits[24];
+            const char *end = std::to_chars(digits, digits + sizeof digits, v.integer).ptr;
+            length = static_cast<size_t>(end - digits);
+            if (length > p.cap)
+                return false;
+            std::memcpy(out, digits, length);
+        } else if (v.type == psql::Value::Type::Text && !p.numeric && v.bytes.size() <= p.cap &&
+                   v.bytes.size() <= 0xFFFF && IsAscii(v.bytes)) {
+            length = v.bytes.size();
+            std::memcpy(out, v.bytes.data(), length);
+        } else {
+            return false;
+        }
+        break;
+    default:
         return false;
     }
-    if (ind)
-        *ind = 0;
-    if (rcode)
-        *rcode = 0;
-    (void)info;
+    if (d.ind)
+        d.ind[index] = 0;
+    if (d.rlen)
+        d.rlen[index] = static_cast<ub2>(length);
+    if (d.rcode)
+        d.rcode[index] = 0;
     return true;
 }
 
@@ -672,6 +701,10 @@ bool FastCell(const Env &env, const Define &d, ub4 index, const psql::CellView &
 // already filled is left for the next call, which reports its error.
 sword FetchRows(Stmt &s, ErrorHandle *e, ub4 nrows) {
     const auto &cols = s.core->Columns();
+    std::vector<DefinePlan> plan;
+    plan.reserve(s.defines.size());
+    for (const auto &d : s.defines)
+        plan.push_back(PlanDefine(*s.env, *d, cols));
     s.rowsFetched = 0;
     bool info = false;
     for (ub4 i = 0; i < nrows; ++i) {
@@ -692,15 +725,15 @@ sword FetchRows(Stmt &s, ErrorHandle *e, ub4 nrows) {
             s.rowPending = true;
         }
         psql::Error err;
-        for (const auto &d : s.defines) {
-            if (d->position < 1 || d->position > cols.size()) {
+        for (const DefinePlan &p : plan) {
+            if (!p.column) {
                 err = ClientError(kNotInSelectList, "variable not in select list");
-            } else {
-                const psql::CellView cell = s.core->Current(d->position - 1);
-                const psql::Column &col = cols[d->position - 1];
-                if (!FastCell(*s.env, *d, i, cell, col, info))
-                    err = FillDefine(*s.env, *d, i, cell, col, info);
+                break;
             }
+            const psql::CellView cell = s.core->Current(p.index);
+            if (FastCell(p, i, cell))
+                continue;
+            err = FillDefine(*s.env, *p.define, i, cell, *p.column, info);
             if (err.Failed())
                 break;
         }
