@@ -671,6 +671,9 @@ int32_t Ora9Access::Execute(int32_t quiet) {
     TraceIf(ZTDb::kTraceOps, "Execute");
     m_endOfData = 0;
     m_rowsFetched = 0;
+    m_arrayCount = 0;
+    m_arrayNext = 0;
+    m_clientEnded = 0;
     m_rowsAffected = 0;
     const OciEntryPoints &oci = OciCalls();
     OCIError *err = m_conn->GetErrorHandle();

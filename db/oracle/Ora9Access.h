@@ -100,6 +100,9 @@ private:
     void FreeColumns();
     int32_t DescribeColumns();
     int32_t DefineColumns();
+    // The arrays' next row becomes the columns' current values; fetches more when none is left.
+    int32_t FetchFromArrays();
+    void ServeArrayRow(int32_t row);
     int32_t DefineOutParams();
     int32_t ReadOutParams();
     // The frame every GetValue shares: operation name, trace, the column's return code. A NULL
@@ -125,6 +128,13 @@ private:
     int16_t m_columnCount = 0;
     char *m_rowBuffer = nullptr;
     int32_t m_rowSize = 0;
+    // Rows are fetched m_arrayRows at a time into arrays of values (1: row by row, as a select with
+    // long values is); the cursor hands them out one per Fetch.
+    int32_t m_arrayRows = 1;
+    int32_t m_arrayCount = 0;    // rows in the arrays
+    int32_t m_arrayNext = 0;     // the next of them to hand out
+    int32_t m_clientEnded = 0;   // the client has no rows beyond those in the arrays
+    sb2 *m_arrayIndicators = nullptr; // per column m_arrayRows indicators, then lengths, then codes
     _OBinArr m_bindBuffers;
     // Null indicators of the binds of the current execution, kept among the bind buffers.
     sb2 *m_indicators = nullptr;

@@ -33,6 +33,9 @@ constexpr int32_t kNumberTextSize = 42;
 constexpr int32_t kMemoLineLimit = 1020;
 // Output parameters of text kinds.
 constexpr int32_t kOutTextSize = 2001;
+// Rows fetched at once: as many as fit this many bytes of values, at most kArrayRowsMax.
+constexpr int32_t kArrayBytes = 128 * 1024;
+constexpr int32_t kArrayRowsMax = 128;
 
 // UTF-16 units at any address of the row buffer (values need not be aligned there).
 ZTWString UnitsAt(const void *data, size_t count) {
@@ -128,6 +131,12 @@ void Ora9Access::FreeColumns() {
     psys::Free(m_rowBuffer);
     m_rowBuffer = nullptr;
     m_rowSize = 0;
+    psys::Free(m_arrayIndicators);
+    m_arrayIndicators = nullptr;
+    m_arrayRows = 1;
+    m_arrayCount = 0;
+    m_arrayNext = 0;
+    m_clientEnded = 0;
 }
 
 void Ora9Access::ReleaseResults() {
@@ -272,31 +281,58 @@ int32_t Ora9Access::DescribeColumns() {
 int32_t Ora9Access::DefineColumns() {
     int32_t rc = DescribeColumns();
     int32_t total = 0;
-    for (int16_t i = 0; rc == 0 && i < m_columnCount; ++i)
+    bool anyLong = false;
+    for (int16_t i = 0; rc == 0 && i < m_columnCount; ++i) {
         total += m_columns[i].bufferLength;
+        anyLong = anyLong || m_columns[i].IsLong();
+    }
+    // Without long values rows come in arrays: one client call serves many fetches.
+    m_arrayRows = 1;
+    if (rc == 0 && !anyLong && total > 0 && m_columnCount > 0)
+        m_arrayRows = std::clamp<int32_t>(kArrayBytes / total, 1, kArrayRowsMax);
     if (rc == 0 && total > 0) {
-        m_rowBuffer = static_cast<char *>(psys::Alloc(static_cast<size_t>(total)));
+        const size_t bytes = static_cast<size_t>(total) * static_cast<size_t>(m_arrayRows);
+        m_rowBuffer = static_cast<char *>(psys::Alloc(bytes));
         if (!m_rowBuffer)
             rc = ZTErr::ALLOCERR;
         else
-            std::memset(m_rowBuffer, 0, static_cast<size_t>(total));
+            std::memset(m_rowBuffer, 0, bytes);
+    }
+    if (rc == 0 && m_arrayRows > 1) {
+        const size_t bytes = 3 * sizeof(sb2) * static_cast<size_t>(m_arrayRows) * static_cast<size_t>(m_columnCount);
+        m_arrayIndicators = static_cast<sb2 *>(psys::Alloc(bytes));
+        if (!m_arrayIndicators)
+            rc = ZTErr::ALLOCERR;
+        else
+            std::memset(m_arrayIndicators, 0, bytes);
     }
     if (rc == 0)
         m_rowSize = total;
     const OciEntryPoints &oci = OciCalls();
     OCIError *err = m_conn->GetErrorHandle();
     int32_t offset = 0;
+    const size_t metaStride = static_cast<size_t>(m_arrayRows) * static_cast<size_t>(m_columnCount);
     for (int16_t i = 0; rc == 0 && i < m_columnCount; ++i) {
         Ora9Column &c = m_columns[i];
         if (c.bufferLength) {
             c.offset = offset;
             c.valueArea = m_rowBuffer + offset;
-            offset += c.bufferLength;
+            offset += c.bufferLength * m_arrayRows;
+        }
+        void *indicator = &c.indicator;
+        ub2 *length = &c.returnedLength;
+        ub2 *code = &c.returnCode;
+        if (m_arrayRows > 1) {
+            // Each column's values, indicators, lengths and codes lie one after the other.
+            sb2 *meta = m_arrayIndicators + static_cast<size_t>(i) * static_cast<size_t>(m_arrayRows);
+            indicator = meta;
+            length = reinterpret_cast<ub2 *>(meta + metaStride);
+            code = reinterpret_cast<ub2 *>(meta + 2 * metaStride);
         }
         OCIDefine *define = nullptr;
         rc = CheckStatus(oci.OCIDefineByPos(m_stmt, &define, err, static_cast<ub4>(i + 1),
                                             c.IsLong() ? nullptr : c.valueArea, static_cast<sb4>(c.valueSize),
-                                            c.definedType, &c.indicator, &c.returnedLength, &c.returnCode,
+                                            c.definedType, indicator, length, code,
                                             c.IsLong() ? OCI_DYNAMIC_FETCH : OCI_DEFAULT));
         c.clientHandle = define;
     }
@@ -320,10 +356,16 @@ int32_t Ora9Access::Fetch(int32_t) {
         m_bindText.Empty();
         return m_lastError = 1;
     }
-    for (int16_t i = 0; i < m_columnCount; ++i)
-        m_columns[i].ResetForRow();
-    TraceIf(ZTDb::kTraceFetch, "Fetch");
-    int32_t rc = CheckStatus(OciCalls().OCIStmtFetch(m_stmt, m_conn->GetErrorHandle(), 1, OCI_FETCH_NEXT, OCI_DEFAULT));
+    int32_t rc = 0;
+    if (m_arrayRows > 1) {
+        TraceIf(ZTDb::kTraceFetch, "Fetch");
+        rc = FetchFromArrays();
+    } else {
+        for (int16_t i = 0; i < m_columnCount; ++i)
+            m_columns[i].ResetForRow();
+        TraceIf(ZTDb::kTraceFetch, "Fetch");
+        rc = CheckStatus(OciCalls().OCIStmtFetch(m_stmt, m_conn->GetErrorHandle(), 1, OCI_FETCH_NEXT, OCI_DEFAULT));
+    }
     if (rc == 1) {
         m_endOfData = 1;
         m_selectPending = 0;
@@ -333,7 +375,7 @@ int32_t Ora9Access::Fetch(int32_t) {
     } else if (rc) {
         Reset();
     }
-    if (rc == 0) {
+    if (rc == 0 && m_arrayRows == 1) {
         const bool wide = IsWide();
         for (int16_t i = 0; i < m_columnCount; ++i) {
             Ora9Column &c = m_columns[i];
@@ -357,6 +399,52 @@ int32_t Ora9Access::Fetch(int32_t) {
     return m_lastError = rc;
 }
 
+int32_t Ora9Access::FetchFromArrays() {
+    if (m_arrayNext >= m_arrayCount) {
+        m_arrayNext = 0;
+        m_arrayCount = 0;
+        if (m_clientEnded)
+            return 1;
+        // The client writes every row's indicator, length and code; cleared all the same, so that
+        // nothing of the rows before can show.
+        std::memset(m_arrayIndicators, 0,
+                    3 * sizeof(sb2) * static_cast<size_t>(m_arrayRows) * static_cast<size_t>(m_columnCount));
+        const OciEntryPoints &oci = OciCalls();
+        OCIError *err = m_conn->GetErrorHandle();
+        const sword status = oci.OCIStmtFetch(m_stmt, err, static_cast<ub4>(m_arrayRows), OCI_FETCH_NEXT, OCI_DEFAULT);
+        ub4 rows = 0;
+        if (status == OCI_SUCCESS || status == OCI_SUCCESS_WITH_INFO || status == OCI_NO_DATA)
+            oci.OCIAttrGet(m_stmt, OCI_HTYPE_STMT, &rows, nullptr, OCI_ATTR_ROWS_FETCHED, err);
+        int32_t rc = CheckStatus(status);
+        if (rc == 1)
+            m_clientEnded = 1; // the rows it did fill are still handed out
+        else if (rc)
+            return rc;
+        m_arrayCount = static_cast<int32_t>(std::min<ub4>(rows, static_cast<ub4>(m_arrayRows)));
+        if (m_arrayCount == 0)
+            return 1;
+    }
+    ServeArrayRow(m_arrayNext++);
+    return 0;
+}
+
+void Ora9Access::ServeArrayRow(int32_t row) {
+    const bool wide = IsWide();
+    const size_t stride = static_cast<size_t>(m_arrayRows) * static_cast<size_t>(m_columnCount);
+    for (int16_t i = 0; i < m_columnCount; ++i) {
+        Ora9Column &c = m_columns[i];
+        const size_t at = static_cast<size_t>(i) * static_cast<size_t>(m_arrayRows) + static_cast<size_t>(row);
+        c.indicator = m_arrayIndicators[at];
+        c.returnedLength = static_cast<uint16_t>(m_arrayIndicators[at + stride]);
+        c.returnCode = static_cast<uint16_t>(m_arrayIndicators[at + 2 * stride]);
+        c.pieceResult = 0;
+        auto *area = m_rowBuffer + c.offset + static_cast<size_t>(row) * static_cast<size_t>(c.bufferLength);
+        c.valueArea = area;
+        if (!wide && c.definedType == SQLT_CHR && c.returnedLength < c.bufferLength)
+            area[c.returnedLength] = 0;
+    }
+}
+
 int32_t Ora9Access::EndSelect() {
     m_lastError = 0;
     int32_t rc = 0;
@@ -370,6 +458,8 @@ int32_t Ora9Access::EndSelect() {
         m_bindText.Empty();
         m_endOfData = 1;
     }
+    m_arrayCount = 0;
+    m_arrayNext = 0;
     m_rowCurrent = 0;
     return m_lastError = rc;
 }
@@ -500,6 +590,12 @@ int32_t Ora9Access::ColumnDate(const Ora9Column &column, ZTDatum &out) {
 }
 
 int32_t Ora9Access::ColumnText(Ora9Column &column, ZTString &out) {
+    if (column.definedType == SQLT_CHR && !IsWide() && column.returnedLength > 0) {
+        // Straight into the caller's string, whose buffer is reused when it can hold the value.
+        out.AssignCount(static_cast<const char *>(column.valueArea), column.returnedLength);
+        m_db->ConvertFromDb(out, out, 0);
+        return 0;
+    }
     out.Empty();
     int32_t rc = 0;
     switch (column.definedType) {
@@ -686,14 +782,22 @@ int32_t Ora9Access::ColumnInt(Ora9Column &column, int32_t &out) {
     if (column.definedType != SQLT_FLT && !numberText)
         return ZTErr::SQL_TYPMIS;
     if (numberText && column.precision >= 10 && !IsWide()) {
-        // Whole numbers of up to nine digits, as the client writes them, need no decimal number.
+        // Whole numbers of up to nine digits, as the client writes them ("0", "-5", "123", no
+        // leading zeros), need no decimal number.
         const char *p = static_cast<const char *>(column.valueArea);
         const char *end = p + column.returnedLength;
-        const char *digits = p < end && *p == '-' ? p + 1 : p;
-        if (end - digits >= 1 && end - digits <= 9 && (*digits != '0' || end - digits == 1) &&
-            std::all_of(digits, end, [](char c) { return c >= '0' && c <= '9'; }) && !(digits != p && *digits == '0')) {
-            std::from_chars(p, end, out);
-            return 0;
+        const bool negative = p < end && *p == '-';
+        const char *digits = negative ? p + 1 : p;
+        const auto count = end - digits;
+        if (count >= 1 && count <= 9 && (*digits != '0' || (count == 1 && !negative))) {
+            int32_t value = 0;
+            const char *q = digits;
+            for (; q < end && static_cast<unsigned char>(*q - '0') <= 9; ++q)
+                value = value * 10 + (*q - '0');
+            if (q == end) {
+                out = negative ? -value : value;
+                return 0;
+            }
         }
     }
     ZTNumber number;
@@ -856,9 +960,15 @@ int32_t Ora9Access::GetValue(int16_t column, ZTWString &out) {
 }
 
 int32_t Ora9Access::GetValue(int16_t column, ZTString &out) {
-    return EndGetValue(ReadColumnValue(
-        [&](Ora9Column *&c, bool &isNull) { return BeginGetValue("GetValue( String )", column, c, isNull); },
-        [&](Ora9Column &col) { return ColumnText(col, out); }, [&] { out.Empty(); }));
+    // The output is not emptied first: ColumnText may reuse its buffer.
+    Ora9Column *c = nullptr;
+    bool isNull = false;
+    int32_t rc = BeginGetValue("GetValue( String )", column, c, isNull);
+    if (rc == 0 && !isNull)
+        rc = ColumnText(*c, out);
+    if (rc || isNull)
+        out.Empty();
+    return EndGetValue(rc);
 }
 
 int32_t Ora9Access::GetValue(int16_t column, char *out, int32_t size) {

@@ -75,6 +75,7 @@ constexpr ub4 OCI_ATTR_PREFETCH_ROWS = 11;
 constexpr ub4 OCI_ATTR_PREFETCH_MEMORY = 13;
 constexpr ub4 OCI_ATTR_PARAM_COUNT = 18;
 constexpr ub4 OCI_ATTR_STMT_TYPE = 24;
+constexpr ub4 OCI_ATTR_ROWS_FETCHED = 197;
 
 // Statement types of OCI_ATTR_STMT_TYPE.
 constexpr ub2 OCI_STMT_SELECT = 1;

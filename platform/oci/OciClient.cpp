@@ -99,6 +99,9 @@ void FreeStmtParts(Stmt &s) {
     s.ended = false;
     s.nextRow = 0;
     s.rowCount = 0;
+    s.rowsFetched = 0;
+    s.rowPending = false;
+    s.pendingError = psql::Error();
 }
 
 void FreeChild(Handle *h) {
@@ -578,49 +581,170 @@ psql::Error WriteOut(const Env &env, Bind &b, const psql::Value &v, bool &info) 
 
 // --- fetch --------------------------------------------------------------------------------------
 
-psql::Error FillDefine(const Env &env, Define &d, const psql::CellView &cell, const psql::Column &col, bool &info) {
+// Fills element `index` of a define's arrays (values `size` bytes apart, as without a skip).
+psql::Error FillDefine(const Env &env, Define &d, ub4 index, const psql::CellView &cell, const psql::Column &col,
+                       bool &info) {
+    sb2 *ind = d.ind ? d.ind + index : nullptr;
+    ub2 *rcode = d.rcode ? d.rcode + index : nullptr;
     if ((d.mode & OCI_DYNAMIC_FETCH) && d.callback) {
         const psql::Value v = cell.ToValue();
         const std::string bytes = v.IsNull() ? std::string() : LongBytes(env, v, &col, d.dty);
         OCIDefine *handle = reinterpret_cast<OCIDefine *>(static_cast<Handle *>(&d));
         psql::Error err =
-            DeliverPieces(bytes, v.IsNull(), [&](void **buf, ub4 **alen, ub1 *piece, void **ind, ub2 **rcode) {
-                return d.callback(d.context, handle, 0, buf, alen, piece, ind, rcode);
+            DeliverPieces(bytes, v.IsNull(), [&](void **buf, ub4 **alen, ub1 *piece, void **pieceInd, ub2 **pieceCode) {
+                return d.callback(d.context, handle, index, buf, alen, piece, pieceInd, pieceCode);
             });
         if (!err.Failed()) {
-            if (d.ind)
-                *d.ind = v.IsNull() ? -1 : 0;
-            if (d.rcode)
-                *d.rcode = v.IsNull() ? 1405 : 0;
+            if (ind)
+                *ind = v.IsNull() ? -1 : 0;
+            if (rcode)
+                *rcode = v.IsNull() ? 1405 : 0;
         }
         return err;
     }
     Outcome outcome;
     ub4 length = 0;
     ub4 full = 0;
-    psql::Error err =
-        WriteCell(env, cell, col, d.dty, d.value, d.size > 0 ? static_cast<ub4>(d.size) : 0, outcome, length, full);
+    const ub4 cap = d.size > 0 ? static_cast<ub4>(d.size) : 0;
+    void *value = d.value ? static_cast<char *>(d.value) + static_cast<size_t>(index) * cap : nullptr;
+    psql::Error err = WriteCell(env, cell, col, d.dty, value, cap, outcome, length, full);
     if (err.Failed())
         return err;
-    return Report(outcome, length, full, d.ind, d.rlen, d.rcode, info);
+    return Report(outcome, length, full, ind, d.rlen ? d.rlen + index : nullptr, rcode, info);
 }
 
-sword FetchRow(Stmt &s, ErrorHandle *e) {
-    const auto &cols = s.core->Columns();
-    psql::Error failed;
-    if (!s.core->Next(failed)) {
-        s.ended = true;
-        return failed.Failed() ? Fail(e, failed) : OCI_NO_DATA;
+// What a define needs for every row, worked out once per fetch call.
+struct DefinePlan {
+    enum class Kind { General, Text, Integer8 };
+    Define *define = nullptr;
+    const psql::Column *column = nullptr; // null: beyond the select list
+    size_t index = 0;
+    Kind kind = Kind::General;
+    bool numeric = false;
+    char *values = nullptr;
+    ub4 cap = 0;
+};
+
+DefinePlan PlanDefine(const Env &env, Define &d, const std::vector<psql::Column> &cols) {
+    DefinePlan p;
+    p.define = &d;
+    if (d.position < 1 || d.position > cols.size())
+        return p;
+    p.index = d.position - 1;
+    p.column = &cols[p.index];
+    p.numeric = IsNumeric(p.column);
+    p.values = static_cast<char *>(d.value);
+    p.cap = d.size > 0 ? static_cast<ub4>(d.size) : 0;
+    if ((d.mode & OCI_DYNAMIC_FETCH) || !p.values || p.cap == 0)
+        return p;
+    if (d.dty == SQLT_INT && p.cap == 8)
+        p.kind = DefinePlan::Kind::Integer8;
+    else if (d.dty == SQLT_CHR && !env.utf16)
+        p.kind = DefinePlan::Kind::Text;
+    return p;
+}
+
+// The common cases of a row's value written without the general conversions: NULL, an integer
+// as text or as an 8-byte integer, and ASCII text of a text column in 8-bit mode. False when the
+// value needs the general way (which also reports truncations).
+bool FastCell(const DefinePlan &p, ub4 index, const psql::CellView &v) {
+    const Define &d = *p.define;
+    if (v.type == psql::Value::Type::Null) {
+        if (!d.ind || (d.mode & OCI_DYNAMIC_FETCH))
+            return false;
+        d.ind[index] = -1;
+        if (d.rlen)
+            d.rlen[index] = 0;
+        if (d.rcode)
+            d.rcode[index] = 1405;
+        return true;
     }
-    ++s.nextRow;
-    ++s.rowCount;
+    char *out = p.values + static_cast<size_t>(index) * p.cap;
+    size_t length = 0;
+    switch (p.kind) {
+    case DefinePlan::Kind::Integer8:
+        if (v.type != psql::Value::Type::Integer)
+            return false;
+        std::memcpy(out, &v.integer, 8);
+        length = 8;
+        break;
+    case DefinePlan::Kind::Text:
+        if (v.type == psql::Value::Type::Integer) {
+            char digits[24];
+            const char *end = std::to_chars(digits, digits + sizeof digits, v.integer).ptr;
+            length = static_cast<size_t>(end - digits);
+            if (length > p.cap)
+                return false;
+            std::memcpy(out, digits, length);
+        } else if (v.type == psql::Value::Type::Text && !p.numeric && v.bytes.size() <= p.cap &&
+                   v.bytes.size() <= 0xFFFF && IsAscii(v.bytes)) {
+            length = v.bytes.size();
+            std::memcpy(out, v.bytes.data(), length);
+        } else {
+            return false;
+        }
+        break;
+    default:
+        return false;
+    }
+    if (d.ind)
+        d.ind[index] = 0;
+    if (d.rlen)
+        d.rlen[index] = static_cast<ub2>(length);
+    if (d.rcode)
+        d.rcode[index] = 0;
+    return true;
+}
+
+// Fetches up to `nrows` rows into the defines' arrays. Fewer rows than asked for at the end of
+// the rows give OCI_NO_DATA; the count is OCI_ATTR_ROWS_FETCHED. A row that fails behind rows
+// already filled is left for the next call, which reports its error.
+sword FetchRows(Stmt &s, ErrorHandle *e, ub4 nrows) {
+    const auto &cols = s.core->Columns();
+    std::vector<DefinePlan> plan;
+    plan.reserve(s.defines.size());
+    for (const auto &d : s.defines)
+        plan.push_back(PlanDefine(*s.env, *d, cols));
+    s.rowsFetched = 0;
     bool info = false;
-    for (const auto &d : s.defines) {
-        if (d->position < 1 || d->position > cols.size())
-            return Fail(e, kNotInSelectList, "variable not in select list");
-        const psql::Error err = FillDefine(*s.env, *d, s.core->Current(d->position - 1), cols[d->position - 1], info);
+    for (ub4 i = 0; i < nrows; ++i) {
+        if (!s.rowPending) {
+            psql::Error failed;
+            if (s.pendingError.Failed())
+                std::swap(failed, s.pendingError);
+            if (failed.Failed() || !s.core->Next(failed)) {
+                if (failed.Failed() && i > 0) {
+                    s.pendingError = failed;
+                    break;
+                }
+                s.ended = true;
+                if (failed.Failed())
+                    return Fail(e, failed);
+                return OCI_NO_DATA;
+            }
+            s.rowPending = true;
+        }
+        psql::Error err;
+        for (const DefinePlan &p : plan) {
+            if (!p.column) {
+                err = ClientError(kNotInSelectList, "variable not in select list");
+                break;
+            }
+            const psql::CellView cell = s.core->Current(p.index);
+            if (FastCell(p, i, cell))
+                continue;
+            err = FillDefine(*s.env, *p.define, i, cell, *p.column, info);
+            if (err.Failed())
+                break;
+        }
+        if (err.Failed() && i > 0)
+            break;
+        s.rowPending = false;
         if (err.Failed())
             return Fail(e, err);
+        ++s.rowsFetched;
+        ++s.nextRow;
+        ++s.rowCount;
     }
     if (info) {
         if (e)
@@ -992,6 +1116,9 @@ sword OCIAttrGet(const void *trgthndlp, ub4 trghndltyp, void *attributep, ub4 *s
             case OCI_ATTR_ROW_COUNT:
                 Put<ub4>(attributep, s->rowCount);
                 return OCI_SUCCESS;
+            case OCI_ATTR_ROWS_FETCHED:
+                Put<ub4>(attributep, s->rowsFetched);
+                return OCI_SUCCESS;
             case OCI_ATTR_PREFETCH_ROWS:
                 Put<ub4>(attributep, s->prefetchRows);
                 return OCI_SUCCESS;
@@ -1166,6 +1293,9 @@ sword OCIStmtExecute(OCISvcCtx *svchp, OCIStmt *stmtp, OCIError *errhp, ub4 iter
         s->ended = false;
         s->nextRow = 0;
         s->rowCount = 0;
+        s->rowsFetched = 0;
+        s->rowPending = false;
+        s->pendingError = psql::Error();
         psql::Session &session = *svc->session;
         if (!session.IsConnected())
             return Fail(e, psql::MakeError(psql::Dialect::Oracle, psql::ErrorKind::NotConnected));
@@ -1193,7 +1323,7 @@ sword OCIStmtExecute(OCISvcCtx *svchp, OCIStmt *stmtp, OCIError *errhp, ub4 iter
         if (select) {
             s->executed = true;
             UpdateParams(*s);
-            return iters >= 1 ? FetchRow(*s, e) : OCI_SUCCESS;
+            return iters >= 1 ? FetchRows(*s, e, 1) : OCI_SUCCESS;
         }
         s->rowCount = static_cast<ub4>(std::clamp<int64_t>(s->core->RowsAffected(), 0, 0xFFFFFFFF));
         bool info = false;
@@ -1283,15 +1413,18 @@ sword OCIStmtFetch(OCIStmt *stmtp, OCIError *errhp, ub4 nrows, ub2 orientation, 
                 return Fail(e, svc->session->Fail(injected));
             return Fail(e, psql::MakeError(psql::Dialect::Oracle, injected));
         }
+        s->rowsFetched = 0;
         if (nrows == 0) {
             // Cancels the rest of the rows.
             s->ended = true;
+            s->rowPending = false;
+            s->pendingError = psql::Error();
             s->core->Close();
             return OCI_SUCCESS;
         }
-        if (s->ended || nrows > 1 || (orientation != OCI_FETCH_NEXT && orientation != OCI_DEFAULT))
+        if (s->ended || (orientation != OCI_FETCH_NEXT && orientation != OCI_DEFAULT))
             return Fail(e, kFetchOutOfSequence, "fetch out of sequence");
-        return FetchRow(*s, e);
+        return FetchRows(*s, e, nrows);
     });
 }
 

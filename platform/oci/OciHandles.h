@@ -109,6 +109,11 @@ struct Stmt : Handle {
     bool ended = false;    // its rows ran out or were cancelled
     size_t nextRow = 0;
     ub4 rowCount = 0;
+    ub4 rowsFetched = 0; // by the last fetch call
+    // The engine stands on a row not yet handed out: a row that failed to convert behind rows that
+    // were handed out, tried again by the next fetch call.
+    bool rowPending = false;
+    psql::Error pendingError; // reading failed behind rows that were handed out
     ub4 prefetchRows = 1;
     ub4 prefetchMemory = 0;
 };

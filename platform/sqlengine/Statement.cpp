@@ -866,23 +866,26 @@ bool Statement::Next(Error &error) {
 CellView Statement::Current(size_t column) const {
     if (next_ == 0)
         return CellView();
-    if (next_ <= RowCount() || !streaming_)
-        return next_ <= RowCount() ? Cell(next_ - 1, column) : CellView();
-    // A row past the first block, read where SQLite holds it.
+    // A stored row (compact: width_ cells a row, compared without dividing: this runs per value).
+    const bool stored = compact_ ? next_ * width_ <= cells_.size() : next_ <= rows_.size();
+    if (stored || !streaming_)
+        return stored ? Cell(next_ - 1, column) : CellView();
+    // A row past the first block, read where SQLite holds it: one call of the statement per
+    // value, the rest on the value itself (the statement's calls each take the database's lock).
     CellView v;
-    const int i = static_cast<int>(column);
-    switch (sqlite3_column_type(stmt_, i)) {
+    sqlite3_value *value = sqlite3_column_value(stmt_, static_cast<int>(column));
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
         v.type = Value::Type::Integer;
-        v.integer = sqlite3_column_int64(stmt_, i);
+        v.integer = sqlite3_value_int64(value);
         break;
     case SQLITE_FLOAT:
         v.type = Value::Type::Real;
-        v.real = sqlite3_column_double(stmt_, i);
+        v.real = sqlite3_value_double(value);
         break;
     case SQLITE_TEXT: {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, i));
-        const int n = sqlite3_column_bytes(stmt_, i);
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        const int n = sqlite3_value_bytes(value);
         if (n <= 0)
             break;
         v.type = Value::Type::Text;
@@ -900,11 +903,12 @@ CellView Statement::Current(size_t column) const {
         break;
     }
     case SQLITE_BLOB: {
-        const int n = sqlite3_column_bytes(stmt_, i);
+        const void *p = sqlite3_value_blob(value);
+        const int n = sqlite3_value_bytes(value);
         if (n <= 0)
             break;
         v.type = Value::Type::Blob;
-        v.bytes = std::string_view(static_cast<const char *>(sqlite3_column_blob(stmt_, i)), static_cast<size_t>(n));
+        v.bytes = std::string_view(static_cast<const char *>(p), static_cast<size_t>(n));
         break;
     }
     default:

@@ -194,6 +194,15 @@ void ZTString::AssignText(const char *text) {
 }
 
 void ZTString::AssignCount(const char *text, uint16_t count) {
+    // A private buffer that holds the text is reused: no allocation for values read in a loop.
+    if (text && count != npos && m_data != &g_emptyBuffer && m_data->count == 1) {
+        const auto n = static_cast<uint16_t>(strnlen(text, count));
+        if (n != 0 && n <= m_data->capacity) {
+            std::memmove(m_data->text, text, n);
+            SetLength(n);
+            return;
+        }
+    }
     ZTStringData *data = ZTStringBufferNew(text, count, 0);
     Release();
     m_data = data;

@@ -857,4 +857,78 @@ TEST_F(OciTest, HandlesAreChecked) {
     c.env = nullptr;
 }
 
+// Rows in arrays: values `size` bytes apart, one indicator, length and code per row. NULLs,
+// truncations and overflows stay with their row; a row that fails waits behind the rows before it.
+TEST_F(OciTest, ArrayFetchKeepsEveryRowsConditions) {
+    Client c;
+    OCISvcCtx *svc = c.Logon(db_);
+    ASSERT_NE(svc, nullptr);
+    ASSERT_EQ(c.Run(svc, "CREATE TABLE t(k NUMBER(5), txt VARCHAR2(10), n VARCHAR2(10))"), OCI_SUCCESS);
+    for (const char *row : {"1, 'a', '1'", "2, NULL, '40000'", "3, 'c', 'x'", "4, 'abcdefgh', '4'", "5, 'e', NULL"})
+        ASSERT_EQ(c.Run(svc, std::string("INSERT INTO t VALUES(") + row + ")"), OCI_SUCCESS) << c.Message();
+    OCIStmt *st = c.Prepare("SELECT k, txt, n FROM t ORDER BY k");
+    ASSERT_EQ(c.Execute(svc, st, 0), OCI_SUCCESS);
+    constexpr ub4 kRows = 4;
+    int32_t k[kRows] = {};
+    char txt[kRows][5] = {};
+    int16_t n[kRows] = {};
+    sb2 ind[3][kRows] = {};
+    ub2 len[3][kRows] = {};
+    ub2 code[3][kRows] = {};
+    ASSERT_EQ(c.Define(st, 1, k, 4, SQLT_INT, ind[0], len[0], code[0]), OCI_SUCCESS);
+    ASSERT_EQ(c.Define(st, 2, txt, 5, SQLT_CHR, ind[1], len[1], code[1]), OCI_SUCCESS);
+    ASSERT_EQ(c.Define(st, 3, n, 2, SQLT_INT, ind[2], len[2], code[2]), OCI_SUCCESS);
+    auto fetched = [&] {
+        ub4 rows = 99;
+        EXPECT_EQ(c.L.OCIAttrGet(st, OCI_HTYPE_STMT, &rows, nullptr, OCI_ATTR_ROWS_FETCHED, c.err), OCI_SUCCESS);
+        return rows;
+    };
+
+    // Rows 1 and 2; row 3 cannot convert "x" and is left for the next call.
+    ASSERT_EQ(c.L.OCIStmtFetch(st, c.err, kRows, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS_WITH_INFO) << c.Message();
+    EXPECT_EQ(fetched(), 2u);
+    EXPECT_EQ(k[0], 1);
+    EXPECT_EQ(k[1], 2);
+    EXPECT_EQ(std::string(txt[0], len[1][0]), "a");
+    EXPECT_EQ(code[1][0], 0);
+    EXPECT_EQ(ind[1][1], -1);
+    EXPECT_EQ(code[1][1], 1405);
+    EXPECT_EQ(n[0], 1);
+    EXPECT_EQ(code[2][0], 0);
+    EXPECT_EQ(code[2][1], 1455); // 40000 does not fit two bytes
+    EXPECT_EQ(ind[2][1], 0);
+
+    EXPECT_EQ(c.L.OCIStmtFetch(st, c.err, kRows, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_ERROR);
+    EXPECT_EQ(c.Code(), 1722);
+    EXPECT_EQ(fetched(), 0u);
+
+    // Rows 4 and 5, then the end: fewer rows than asked for.
+    EXPECT_EQ(c.L.OCIStmtFetch(st, c.err, kRows, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_NO_DATA);
+    EXPECT_EQ(fetched(), 2u);
+    EXPECT_EQ(k[0], 4);
+    EXPECT_EQ(k[1], 5);
+    EXPECT_EQ(std::string(txt[0], len[1][0]), "abcde");
+    EXPECT_EQ(code[1][0], 1406);
+    EXPECT_EQ(ind[1][0], 8);
+    EXPECT_EQ(std::string(txt[1], len[1][1]), "e");
+    EXPECT_EQ(n[0], 4);
+    EXPECT_EQ(ind[2][1], -1);
+    EXPECT_EQ(code[2][1], 1405);
+    ub4 total = 0;
+    ASSERT_EQ(c.L.OCIAttrGet(st, OCI_HTYPE_STMT, &total, nullptr, OCI_ATTR_ROW_COUNT, c.err), OCI_SUCCESS);
+    EXPECT_EQ(total, 4u);
+    EXPECT_EQ(c.L.OCIStmtFetch(st, c.err, kRows, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_ERROR);
+    EXPECT_EQ(c.Code(), 1002);
+
+    // Exactly as many rows as asked for is success; the end comes with the next call.
+    ASSERT_EQ(c.Run(svc, "DELETE FROM t WHERE k = 3"), OCI_SUCCESS);
+    ASSERT_EQ(c.Execute(svc, st, 0), OCI_SUCCESS);
+    EXPECT_EQ(c.L.OCIStmtFetch(st, c.err, kRows, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS_WITH_INFO);
+    EXPECT_EQ(fetched(), kRows);
+    EXPECT_EQ(k[3], 5);
+    EXPECT_EQ(c.L.OCIStmtFetch(st, c.err, kRows, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_NO_DATA);
+    EXPECT_EQ(fetched(), 0u);
+    c.L.OCIHandleFree(st, OCI_HTYPE_STMT);
+}
+
 } // namespace oci_client_test
