@@ -16,3 +16,4 @@ constexpr int32_t VESKNGERR_PRO_NOT_IN_DB = 0xE0023; // "Element could not be fo
 constexpr int32_t VESKNGERR_BTY_NOT_IN_DB = 0xE0062; // "The asset type could not be found in the database."
 constexpr int32_t VESKNGERR_STB_NOT_IN_DB = 0xE0064; // "The asset status could not be found in the database."
 constexpr int32_t VESKNGERR_BLD_NOT_IN_DB = 0xE0063; // "The asset could not be found in the database."
+constexpr int32_t VESKNGERR_DPG_NOT_IN_DB = 0xE000E; // "Page information could not be found in the database."
