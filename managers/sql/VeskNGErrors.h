@@ -17,3 +17,5 @@ constexpr int32_t VESKNGERR_BTY_NOT_IN_DB = 0xE0062; // "The asset type could no
 constexpr int32_t VESKNGERR_STB_NOT_IN_DB = 0xE0064; // "The asset status could not be found in the database."
 constexpr int32_t VESKNGERR_BLD_NOT_IN_DB = 0xE0063; // "The asset could not be found in the database."
 constexpr int32_t VESKNGERR_DPG_NOT_IN_DB = 0xE000E; // "Page information could not be found in the database."
+constexpr int32_t VESKNGERR_WFS_NOT_IN_DB = 0xE0036; // "Object progress entry could not be found in the database."
+constexpr int32_t VESKNGERR_WOB_NOT_IN_DB = 0xE0037; // "Workflow object could not be found in the database."
