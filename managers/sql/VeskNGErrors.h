@@ -14,3 +14,5 @@ constexpr int32_t VESKNGERR_KAV_NOT_IN_DB = 0xE0017; // "Project variant could n
 constexpr int32_t VESKNGERR_KOM_NOT_IN_DB = 0xE0018; // "Component could not be found in the database."
 constexpr int32_t VESKNGERR_PRO_NOT_IN_DB = 0xE0023; // "Element could not be found in the database."
 constexpr int32_t VESKNGERR_TVD_NOT_IN_DB = 0xE0034; // "Template variant data could not be found in the database."
+constexpr int32_t VESKNGERR_TBF_NOT_IN_DB = 0xE002F; // "Table format could not be found in the database."
+constexpr int32_t VESKNGERR_TBM_NOT_IN_DB = 0xE0030; // "Table matrix could not be found in the database."
