@@ -18,3 +18,5 @@ constexpr int32_t VESKNGERR_TBF_NOT_IN_DB = 0xE002F; // "Table format could not 
 constexpr int32_t VESKNGERR_TBM_NOT_IN_DB = 0xE0030; // "Table matrix could not be found in the database."
 constexpr int32_t VESKNGERR_THI_NOT_IN_DB = 0xE0032; // "Component template folder could not be found in the database."
 constexpr int32_t VESKNGERR_THN_NOT_IN_DB = 0xE0033; // "Thumbnail could not be found in the database."
+constexpr int32_t VESKNGERR_UNT_NOT_IN_DB = 0xE006B; // "Import configuration could not be found in the database."
+constexpr int32_t VESKNGERR_TSC_NOT_IN_DB = 0xE006C; // "Transfer service configuration could not be found in the database."

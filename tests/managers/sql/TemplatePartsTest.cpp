@@ -14,6 +14,7 @@
 #include "managers/sql/SimpleTczMgr.h"
 #include "managers/sql/SimpleThiMgr.h"
 #include "managers/sql/SimpleThnMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
 
