@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
         session = new FakeSession(&cursor);
-        ASSERT_EQ(factory.RegisterManager(IDataBaseMgr::kInterfaceId, session), 0);
+        ASSERT_EQ(mgrtest::InstallSession(factory, session), 0);
         kty = static_cast<IKtyMgr *>(factory.GetManager(IKtyMgr::kInterfaceId));
         kvt = static_cast<IKvtMgr *>(factory.GetManager(IKvtMgr::kInterfaceId));
         kav = static_cast<IKavMgr *>(factory.GetManager(IKavMgr::kInterfaceId));
