@@ -8,6 +8,8 @@
 #include "db/oracle/Ora9DB.h"
 #include "platform/sys/Settings.h"
 
+#include "median_ratio.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -195,9 +197,8 @@ public:
 } // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    // Repetitions interleaved, so that a change in the machine's load hits both sides alike.
+    median_ratio::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.cursor > 0 && reporter.sqlite > 0 && reporter.sqliteCpu > 0)

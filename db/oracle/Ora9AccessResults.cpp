@@ -890,7 +890,8 @@ int32_t Ora9Access::ColumnBlob(Ora9Column &column, ZTBlob &out) {
 
 int32_t Ora9Access::BeginGetValue(const char *operation, int16_t column, Ora9Column *&record, bool &isNull) {
     SetOperation(operation);
-    TraceIf(ZTDb::kTraceGetValue, operation);
+    if (TraceOn(ZTDb::kTraceGetValue))
+        TraceIf(ZTDb::kTraceGetValue, operation);
     m_lastError = 0;
     record = nullptr;
     isNull = false;
@@ -901,7 +902,7 @@ int32_t Ora9Access::BeginGetValue(const char *operation, int16_t column, Ora9Col
         isNull = true;
         return 0;
     }
-    return CheckColumnCode(*record);
+    return record->returnCode ? CheckColumnCode(*record) : 0;
 }
 
 int32_t Ora9Access::EndGetValue(int32_t rc) {

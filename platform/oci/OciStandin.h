@@ -10,6 +10,10 @@
 // - A NULL column sets indicator -1 and return code 1405; truncation sets return code 1406 and a
 //   value too large for an integer define 1455, and the fetch returns OCI_SUCCESS_WITH_INFO.
 //   Without an indicator (NULL) or return code (1406, 1455) the fetch fails with that error.
+// - OCIStmtFetch with nrows > 1 fills arrays: values value_sz bytes apart, one indicator, length
+//   and return code per row. Fewer rows than asked for at the end give OCI_NO_DATA; the rows of a
+//   call are OCI_ATTR_ROWS_FETCHED. A row that fails behind rows already filled is left for the
+//   next call, which fails with its error.
 // - A select reads its first 256 rows when it runs and the rest as they are fetched; the column
 //   sizes described hold the values of those first rows. A write, commit or rollback of the same
 //   session first reads the rest, so the rows stay those of the select's start.
