@@ -1261,7 +1261,7 @@ def proxies_source(model, stem, managers, note):
 
 # Registration-list entries written by hand: their headers in the source tree, and what each
 # kind's constructor takes.
-HAND_MANAGER_DIRS = ('managers/registry', 'managers/impl', 'managers/objects')
+HAND_MANAGER_DIRS = ('managers/registry', 'managers/impl')
 HAND_CONSTRUCTORS = {
     'session': 'new %s(factory)',
     'objectmodel': 'new %s(factory, %d)',

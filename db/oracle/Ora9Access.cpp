@@ -16,6 +16,7 @@
 #include "platform/sys/Memory.h"
 
 #include <cstdio>
+#include <string_view>
 #include <cstring>
 #include <string>
 
@@ -422,6 +423,19 @@ int32_t Ora9Access::PrepareCall() {
 
 // --- binds ---
 
+// Whether the text holds the marker ":<number>" not followed by a further digit.
+bool Ora9Access::HasMarker(const ZTString &text, int32_t number) {
+    char marker[16];
+    const int length = std::snprintf(marker, sizeof marker, ":%d", number);
+    const std::string_view all(text.GetText(), text.GetLength());
+    for (size_t at = all.find(marker); at != std::string_view::npos; at = all.find(marker, at + 1)) {
+        const size_t after = at + static_cast<size_t>(length);
+        if (after >= all.size() || all[after] < '0' || all[after] > '9')
+            return true;
+    }
+    return false;
+}
+
 int32_t Ora9Access::BindValue(int16_t position) {
     m_lastError = 0;
     SQLBindRec *rec = GetBind(position);
@@ -687,8 +701,14 @@ int32_t Ora9Access::Execute(int32_t quiet) {
         rc = indicators ? KeepBindBuffer(indicators) : ZTErr::ALLOCERR;
         m_indicators = rc ? nullptr : indicators;
     }
-    for (int16_t n = 0; rc == 0 && n < binds; ++n)
+    for (int16_t n = 0; rc == 0 && n < binds; ++n) {
+        // A position the statement has no marker for (":1" and ":3" used, ":2" not) is left
+        // out; one whose marker is there must be bound.
+        const SQLBindRec *rec = GetBind(n);
+        if (!m_procedureCall && (!rec || rec->type == SQL_BIND_UNDEFINED) && !HasMarker(m_statement, n + 1))
+            continue;
         rc = BindValue(n);
+    }
     if (rc == 0 && m_procedureCall)
         rc = DefineOutParams();
     if (m_stmtKind == SQL_KIND_SELECT)

@@ -123,6 +123,7 @@ private:
     int32_t ColumnInteger(const Ora9Column &column, int32_t &out) const;
     bool IsWide() const;
 
+    static bool HasMarker(const ZTString &text, int32_t number);
     ZTString m_statement;
     Ora9Column *m_columns = nullptr;
     int16_t m_columnCount = 0;

@@ -142,6 +142,13 @@ TEST_F(CentralConfigStoreTest, CatalogueAppliesItsRulesAndEveryLoadStartsFromThe
     EXPECT_EQ(typed.GetComponentInheritance(), 1);
     EXPECT_EQ(typed.GetStatusDlgCloseDoc(), 1);
     EXPECT_EQ(typed.GetDefaultImageBoxScaling(), 1); // compared exactly
+    // Keys without rows take the catalogue's defaults.
+    EXPECT_EQ(typed.GetPlaceStaggeredOffset(), 25);
+    EXPECT_EQ(typed.GetPhotoshopTimeout(), 4);
+    EXPECT_EQ(typed.GetAutopopulationAddPages(), 3);
+    ZTWString language;
+    typed.GetDefaultLanguage(language);
+    EXPECT_EQ(S(language), "de_DE");
     // Quality 0 takes the process-wide value the last load set.
     ASSERT_EQ(Load({{-1, "VESK", "Workflow", "WorkflowEnabled", "0"},
                     {-1, "VESK", "Thumbnails", "Quality", "0"},
@@ -178,6 +185,10 @@ TEST_F(CentralConfigStoreTest, ProxiesForwardHoldOneReferenceAndAnswerNeutrallyW
     EXPECT_EQ(detached.GetSortAllVariants(), 1);
     EXPECT_EQ(detached.GetUseDepartments(), 1);
     EXPECT_EQ(detached.GetLockAlways(), 0);
+    EXPECT_EQ(detached.GetPrintingPlantPlanningEnabled(), 1);
+    ZTWString field(u"kept"), op(u"kept"), operand(u"kept");
+    detached.GetConditionalFlashArticleField(field, op, operand);
+    EXPECT_EQ(S(field) + S(op) + S(operand), "keptkeptkept");
     EXPECT_EQ(detached.QueryInterface(ICentralConfig::kInterfaceId), nullptr);
     ClientCentralConfigMgr detachedStore(nullptr);
     ZTWConfig *c = reinterpret_cast<ZTWConfig *>(&detached);

@@ -1,6 +1,7 @@
 // Per-table managers reached through their proxies on the demo database: reads, the inserts
 // with their reference checks, text bound into patterns, and nothing done without a session.
 #include "base/core/container/ZTObjArr.h"
+#include "datamodel/dfzData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/eprData.h"
@@ -9,6 +10,7 @@
 #include "datamodel/grdData.h"
 #include "datamodel/katData.h"
 #include "datamodel/ktyData.h"
+#include "managers/objects/ClientDfzMgr.h"
 #include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/ClientDvaMgr.h"
 #include "managers/objects/ClientEprMgr.h"
@@ -132,6 +134,26 @@ TEST_F(TableManagersTest, GridsAndFieldTypesOfAProjectType) {
     fieldPattern.ftyktykeyi = 1;
     EXPECT_EQ(fields.KeysMatching(fieldPattern, keys), 0);
     EXPECT_EQ(keys.GetCount(), 1);
+}
+
+TEST_F(TableManagersTest, OutputRowsOfAJobAreMarkedDoneWithTheServersDate) {
+    ClientDfzMgr outputs(factory);
+    int32_t docVariant = 60;
+    for (int32_t job : {7, 7, 8}) {
+        dfzData row;
+        row.dfzdvakeyi = docVariant++; // the key is document variant and project variant
+        row.dfzkavkeyi = 101;
+        row.dfzkdrkeyi = job;
+        row.dfzaqukeyi = job;
+        ASSERT_EQ(outputs.Insert(row), 0) << log.All();
+    }
+    EXPECT_EQ(outputs.MarkDone(7, W("north's cover.pdf")), 0) << log.All();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM dfz WHERE dfzstas = 1 AND dfzfnac = 'north''s cover.pdf' "
+                   "AND dfzdrdd IS NOT NULL"),
+              "2");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM dfz WHERE dfzstas = 0"), "1");
+    EXPECT_EQ(outputs.MarkDone(0, W("none")), 0); // no job: nothing runs
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM dfz WHERE dfzfnac = 'none'"), "0");
 }
 
 TEST_F(TableManagersTest, PatternTextIsBoundNeverPastedIntoTheStatement) {
