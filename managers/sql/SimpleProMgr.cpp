@@ -2,6 +2,7 @@
 // markers replaced by lists, the page information of elements and single-column reads.
 #include "managers/sql/SimpleProMgr.h"
 
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -879,4 +880,63 @@ int32_t SimpleProMgr::LoadSplitPartnerVariants(const proKeyObj &key, ZTWString &
                                  "(P2.prokeyi = P1.prospli OR P2.prospli = P1.prokeyi) AND P1.prokeyi = :1 AND "
                                  "P1.prokavkeyi = :2"),
                         key, names, keys);
+}
+
+int32_t SimpleProMgr::MapVariantsToCatalog(const proKeyObj &element, const katKeyObj &catalog, ZTKeyValueMap &map) {
+    const ZTKeyValueMap empty;
+    map.Assign(empty);
+    if (!access)
+        return 0;
+    int32_t rc = CompileForDataSet(
+        proData(), access,
+        ZTString("SELECT /*+ Ordered INDEX(pro pk_pro) INDEX(v2 kav_i2) */ prokavkeyi, v2.kavkeyi FROM pro, kav v1, "
+                 "kav v2 WHERE prokeyi = :1 AND v1.kavkeyi = prokavkeyi AND v2.kavkatkeyi = :2 AND v2.kavkvtkeyi = "
+                 "v1.kavkvtkeyi"));
+    if (rc == 0)
+        rc = access->BindInt(0, element.prokeyi, 0);
+    if (rc == 0)
+        rc = access->BindInt(1, catalog.katkeyi, 0);
+    if (rc == 0)
+        rc = access->Execute(0);
+    while (rc == 0) {
+        int32_t own = 0, other = 0;
+        rc = access->Fetch(0);
+        if (rc == 0)
+            rc = access->GetValue(0, own);
+        if (rc == 0)
+            rc = access->GetValue(1, other);
+        if (rc == 0)
+            rc = map.Set(own, other);
+    }
+    access->EndSelect();
+    if (rc == simple_pro_mgr::kEndOfData)
+        return 0;
+    map.Assign(empty);
+    return rc;
+}
+
+int32_t SimpleProMgr::LoadWithAnyField(int32_t catalog, const LBArray2 &fields, ZTObjArr &rows) {
+    rows.Reset(0);
+    // An empty list would leave "()" in the statement; no field named means no element matches.
+    if (!access || catalog == 0 || fields.GetCount() == 0)
+        return 0;
+    ZTString conditions;
+    for (int32_t i = 0; i < fields.GetCount(); ++i) {
+        const ZTWString *text = fields.GetTextAt(i);
+        ZTString column;
+        if (!text || !simple_pro_mgr::ProColumnName(*text, false, column))
+            return 0;
+        if (i > 0)
+            conditions.AppendText(" OR ");
+        conditions.Append(column);
+        conditions.AppendText(" <> '' OR ");
+        conditions.Append(column);
+        conditions.AppendText(" IS NOT NULL");
+    }
+    ZTString sql("SELECT %A FROM %T WHERE prokatkeyi = :1 AND (<TestFields>)");
+    sql.Replace("<TestFields>", conditions, 1);
+    const int32_t rc = simple_pro_mgr::RunFetchAll(access, proData(), sql, {SqlBind::Int(1, catalog)}, rows);
+    if (rc)
+        rows.Reset(0);
+    return rc;
 }
