@@ -19,3 +19,7 @@ constexpr int32_t VESKNGERR_BLD_NOT_IN_DB = 0xE0063; // "The asset could not be 
 constexpr int32_t VESKNGERR_DPG_NOT_IN_DB = 0xE000E; // "Page information could not be found in the database."
 constexpr int32_t VESKNGERR_WFS_NOT_IN_DB = 0xE0036; // "Object progress entry could not be found in the database."
 constexpr int32_t VESKNGERR_WOB_NOT_IN_DB = 0xE0037; // "Workflow object could not be found in the database."
+constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
+constexpr int32_t VESKNGERR_RKP_NOT_IN_DB = 0xE002A; // "Category to element layout assignment could not be found in the database."
+constexpr int32_t VESKNGERR_PRU_NOT_IN_DB = 0xE0071; // "Placement rule could not be found in the database."
+constexpr int32_t VESKNGERR_RKR_NOT_IN_DB = 0xE0073; // "Relation between categories for springlayout not be found in the database."
