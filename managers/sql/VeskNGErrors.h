@@ -25,3 +25,4 @@ constexpr int32_t VESKNGERR_PRU_NOT_IN_DB = 0xE0071; // "Placement rule could no
 constexpr int32_t VESKNGERR_RKR_NOT_IN_DB = 0xE0073; // "Relation between categories for springlayout not be found in the database."
 constexpr int32_t VESKNGERR_RFP_NOT_IN_DB = 0xE0029; // "Element layout to page layout assignment could not be found in the database."
 constexpr int32_t VESKNGERR_RSZ_NOT_IN_DB = 0xE002C; // "Raster size could not be found in the database."
+constexpr int32_t VESKNGERR_PVG_NOT_IN_DB = 0xE0025; // "Placeholder template could not be found in the database."
