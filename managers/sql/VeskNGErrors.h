@@ -26,3 +26,6 @@ constexpr int32_t VESKNGERR_RKR_NOT_IN_DB = 0xE0073; // "Relation between catego
 constexpr int32_t VESKNGERR_RFP_NOT_IN_DB = 0xE0029; // "Element layout to page layout assignment could not be found in the database."
 constexpr int32_t VESKNGERR_RSZ_NOT_IN_DB = 0xE002C; // "Raster size could not be found in the database."
 constexpr int32_t VESKNGERR_PVG_NOT_IN_DB = 0xE0025; // "Placeholder template could not be found in the database."
+constexpr int32_t VESKNGERR_RAF_NOT_IN_DB = 0xE0026; // "Element layout could not be found in the database."
+constexpr int32_t VESKNGERR_RAK_NOT_IN_DB = 0xE0027; // "Category could not be found in the database."
+constexpr int32_t VESKNGERR_RAS_NOT_IN_DB = 0xE0028; // "Page layout could not be found in the database."
