@@ -36,3 +36,17 @@ constexpr int32_t VESKNGERR_KOR_VERSDIFF = 0xF0064; // "Version conflict in conn
 constexpr int32_t VESKNGERR_KOR_NUMBERS_TAKEN = 0xE0060;
 // A mark without status data set must come without key: its key is drawn together with its number.
 constexpr int32_t VESKNGERR_KOR_HASKEY = 0xE0061;
+constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
+constexpr int32_t VESKNGERR_RKP_NOT_IN_DB = 0xE002A; // "Category to element layout assignment could not be found in the database."
+constexpr int32_t VESKNGERR_PRU_NOT_IN_DB = 0xE0071; // "Placement rule could not be found in the database."
+constexpr int32_t VESKNGERR_RKR_NOT_IN_DB = 0xE0073; // "Relation between categories for springlayout not be found in the database."
+constexpr int32_t VESKNGERR_RFP_NOT_IN_DB = 0xE0029; // "Element layout to page layout assignment could not be found in the database."
+constexpr int32_t VESKNGERR_RSZ_NOT_IN_DB = 0xE002C; // "Raster size could not be found in the database."
+constexpr int32_t VESKNGERR_PVG_NOT_IN_DB = 0xE0025; // "Placeholder template could not be found in the database."
+constexpr int32_t VESKNGERR_RAF_NOT_IN_DB = 0xE0026; // "Element layout could not be found in the database."
+constexpr int32_t VESKNGERR_RAK_NOT_IN_DB = 0xE0027; // "Category could not be found in the database."
+constexpr int32_t VESKNGERR_RAS_NOT_IN_DB = 0xE0028; // "Page layout could not be found in the database."
+constexpr int32_t VESKNGERR_LGO_NOT_IN_DB = 0xE001D; // "Logo folder could not be found in the database."
+constexpr int32_t VESKNGERR_LVA_NOT_IN_DB = 0xE001F; // "Logo variant could not be found in the database."
+constexpr int32_t VESKNGERR_PTY_NOT_IN_DB = 0xE0079; // "Field type for attributes/properties could not be found in the database."
+constexpr int32_t VESKNGERR_PFL_NOT_IN_DB = 0xE007A; // "Attribute/property could not be found in the database."
