@@ -24,3 +24,5 @@ constexpr int32_t VESKNGERR_UIC_NOT_IN_DB = 0xE0060; // "User interface configur
 constexpr int32_t VESKNGERR_ZPL_NOT_IN_DB = 0xE0061; // "Time plan could not be found in the database."
 constexpr int32_t VESKNGERR_XCG_NOT_IN_DB = 0xE0074; // "XML configuration could not be found in the database."
 constexpr int32_t VESKNGERR_STL_NOT_IN_DB = 0xE002E; // "Style sheet could not be found in the database."
+constexpr int32_t VESKNGERR_MNU_NOT_IN_DB = 0xE0020; // "Popup menu could not be found in the database."
+constexpr int32_t VESKNGERR_VFJ_NOT_IN_DB = 0xE007E; // "VFS servlet job could not be found."
