@@ -28,3 +28,4 @@ constexpr int32_t VESKNGERR_MNU_NOT_IN_DB = 0xE0020; // "Popup menu could not be
 constexpr int32_t VESKNGERR_VFJ_NOT_IN_DB = 0xE007E; // "VFS servlet job could not be found."
 constexpr int32_t VESKNGERR_ROL_NOT_IN_DB = 0xE002B; // "User role could not be found in the database."
 constexpr int32_t VESKNGERR_STA_NOT_IN_DB = 0xE002D; // "Object status could not be found in the database."
+constexpr int32_t VESKNGERR_PAG_NOT_IN_DB = 0xE0022; // "Folio could not be found in the database."
