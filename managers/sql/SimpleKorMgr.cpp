@@ -14,7 +14,9 @@
 #include "datamodel/komData.h"
 #include "datamodel/korData.h"
 #include "datamodel/proData.h"
+#include "base/core/container/ZTStrArr.h"
 #include "db/SQLAccess.h"
+#include "db/SQLKeyIterator.h"
 #include "db/ZTStmtTemplate.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -269,5 +271,93 @@ int32_t SimpleKorMgr::NumberMarks(const dvaKeyObj &dva, const kavKeyObj &variant
     }
     if (rc == 0)
         rc = CacheDropAll(marks);
+    return rc;
+}
+
+int32_t SimpleKorMgr::LoadJobMarkSymbols(const ZTObjArr &jobs, JobDocCorrCounterArr &counters) {
+    counters.SetSize(0);
+    if (!access || jobs.GetCount() == 0)
+        return 0;
+    ZTStrArr lists;
+    int32_t rc = BuildRowInLists(jobs, lists, 0);
+    korData row;
+    for (int32_t i = 0; rc == 0 && i < lists.GetCount(); ++i) {
+        // The blank after ":1" keeps the marker apart from the keyword.
+        ZTString sql("SELECT DISTINCT aufkeyi, korsyms FROM auf, wob, dva, %T WHERE aufwobkeyi = wobkeyi AND "
+                     "wobobjkeyi = dvadokkeyi AND korobjkeyi = dvakeyi AND (korvarkeyi = wobvarkeyi OR korvarkeyi = 0 "
+                     "OR korvarkeyi IS NULL) AND wobtyps = 150 AND korflfs = 0 AND korsdskeyi = 0 AND kortyps = :1 "
+                     "AND aufkeyi IN ");
+        sql.Append(lists.GetAt(i));
+        rc = CompileForDataSet(row, access, sql);
+        if (rc == 0)
+            rc = access->BindShort(0, kDocumentVariant, 0);
+        if (rc == 0)
+            rc = access->Execute(0);
+        while (rc == 0) {
+            rc = access->Fetch();
+            JobDocCorrCounter record;
+            int16_t symbol = 0;
+            if (rc == 0)
+                rc = access->GetValue(0, record.job);
+            if (rc == 0)
+                rc = access->GetValue(1, symbol);
+            if (rc == 0) {
+                record.symbol = symbol;
+                record.count = 1;
+                rc = counters.Add(record);
+            }
+        }
+        if (rc == kEndOfData)
+            rc = 0;
+    }
+    if (rc) {
+        access->EndSelect();
+        counters.SetSize(0);
+    }
+    return rc;
+}
+
+int32_t SimpleKorMgr::LoadDocMarkCounts(const ZTObjArr &documents, DocCorrCounterArr &counters) {
+    counters.SetSize(0);
+    if (documents.GetCount() == 0 || !access)
+        return 0;
+    ZTStrArr lists;
+    int32_t rc = BuildRowInLists(documents, lists, 0);
+    korData row;
+    for (int32_t i = 0; rc == 0 && i < lists.GetCount(); ++i) {
+        // Grouped by the plain column list: a parenthesised one is a row value to some databases.
+        ZTString sql("SELECT DISTINCT dokkeyi, dokkavkeyi, korsyms, COUNT(*) FROM dok, dva, %T WHERE dokkeyi = "
+                     "dvadokkeyi AND korobjkeyi = dvakeyi AND (korvarkeyi = dokkavkeyi OR korvarkeyi = 0 OR korvarkeyi "
+                     "IS NULL) AND korflfs = 0 AND korsdskeyi = 0 AND (dokkeyi, dokkavkeyi) IN <DOKKAVLIST> AND kortyps "
+                     "= :1 GROUP BY dokkeyi, dokkavkeyi, korsyms ORDER BY dokkeyi");
+        sql.Replace("<DOKKAVLIST>", lists.GetAt(i), 1);
+        rc = CompileForDataSet(row, access, sql);
+        if (rc == 0)
+            rc = access->BindShort(0, kDocumentVariant, 0);
+        if (rc == 0)
+            rc = access->Execute(0);
+        while (rc == 0) {
+            rc = access->Fetch();
+            DocCorrCounter record;
+            int16_t symbol = 0;
+            if (rc == 0)
+                rc = access->GetValue(0, record.document.dokkeyi);
+            if (rc == 0)
+                rc = access->GetValue(1, record.document.dokkavkeyi);
+            if (rc == 0)
+                rc = access->GetValue(2, symbol);
+            if (rc == 0)
+                rc = access->GetValue(3, record.count);
+            if (rc == 0) {
+                record.symbol = symbol;
+                rc = counters.Add(record);
+            }
+        }
+        access->EndSelect();
+        if (rc == kEndOfData)
+            rc = 0;
+    }
+    if (rc)
+        counters.SetSize(0);
     return rc;
 }

@@ -9,7 +9,9 @@
 #include "datamodel/komData.h"
 #include "datamodel/korData.h"
 #include "datamodel/proData.h"
+#include "datamodel/aufData.h"
 #include "managers/impl/IKorMgr.h"
+#include "managers/sql/KorCounters.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/support/FakeSession.h"
@@ -51,6 +53,12 @@ TEST_F(KorMgrImplTest, OperationsRunTheirClassMethods) {
     ids.Add(5);
     ZTObjArr out;
     korData row;
+    ZTObjArr jobs;
+    jobs.Add(aufKeyObj(3));
+    ZTObjArr documents;
+    documents.Add(dokKeyObj(50, 7));
+    JobDocCorrCounterArr symbols;
+    DocCorrCounterArr counts;
     struct Case {
         const char *name;
         std::function<int32_t()> run;
@@ -72,6 +80,10 @@ TEST_F(KorMgrImplTest, OperationsRunTheirClassMethods) {
         {"DeleteByDok", [&] { return mgr->DeleteByDok(dokKeyObj(50, 0)); }, "DELETE FROM kor WHERE korobjkeyi IN"},
         {"DeleteByDva", [&] { return mgr->DeleteByDva(dvaKeyObj(40)); }, "DELETE FROM kor WHERE korobjkeyi = :1"},
         {"DeleteByDvf", [&] { return mgr->DeleteByDvf(dvfKeyObj(30)); }, "DELETE FROM kor WHERE korobjkeyi IN"},
+        {"LoadJobMarkSymbols", [&] { return mgr->LoadJobMarkSymbols(jobs, symbols); },
+         "SELECT DISTINCT aufkeyi, korsyms FROM auf, wob, dva, kor WHERE"},
+        {"LoadDocMarkCounts", [&] { return mgr->LoadDocMarkCounts(documents, counts); },
+         "SELECT DISTINCT dokkeyi, dokkavkeyi, korsyms, COUNT(*) FROM dok, dva, kor WHERE"},
         {"NumberMarks", [&] { return mgr->NumberMarks(dvaKeyObj(40), kavKeyObj(7), 3); }, "SELECT korkeyi FROM kor"},
     };
     for (const Case &c : cases) {

@@ -5,6 +5,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/aufData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
@@ -12,6 +13,8 @@
 #include "datamodel/komData.h"
 #include "datamodel/korData.h"
 #include "datamodel/proData.h"
+#include "datamodel/wobData.h"
+#include "managers/sql/KorCounters.h"
 #include "managers/sql/SimpleKorMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -266,6 +270,71 @@ TEST_F(SimpleKorMgrDatabaseTest, DeleteByKomByVariant) {
     EXPECT_EQ(Count("SELECT count(*) FROM kor"), 1);
     ASSERT_EQ(mgr.DeleteByKom(komKeyObj(60, 0)), 0) << m_log.All();
     EXPECT_EQ(Count("SELECT count(*) FROM kor"), 0);
+}
+
+// Open marks without status data set of the documents count per symbol; a done mark, a mark
+// with status data set and a component's mark do not. A job reaches its document through its
+// workflow object.
+TEST_F(SimpleKorMgrDatabaseTest, MarkSymbolsAndCountsOfOpenMarks) {
+    dokData dok;
+    dok.dokkeyi = 50;
+    dok.dokkavkeyi = 7;
+    Put(dok);
+    dvaData dva;
+    dva.dvakeyi = 40;
+    dva.dvadokkeyi = 50;
+    Put(dva);
+    wobData wob;
+    wob.wobkeyi = 20;
+    wob.wobobjkeyi = 50;
+    wob.wobtyps = 150;
+    wob.wobvarkeyi = 7;
+    Put(wob);
+    aufData auf;
+    auf.aufkeyi = 3;
+    auf.aufwobkeyi = 20;
+    Put(auf);
+    struct Spec {
+        int32_t key;
+        int16_t symbol, done, type;
+        int32_t sds;
+    };
+    for (const Spec &m : std::vector<Spec>{{1, 2, 0, 160, 0}, {2, 2, 0, 160, 0}, {3, 3, 0, 160, 0},
+                                           {4, 4, 1, 160, 0}, {5, 5, 0, 160, 9}, {6, 6, 0, 180, 0}}) {
+        korData row = Mark(40, 0, 1);
+        row.korkeyi = m.key;
+        row.korsdskeyi = m.sds;
+        row.korsyms = m.symbol;
+        row.korflfs = m.done;
+        row.kortyps = m.type;
+        Put(row);
+    }
+    SimpleKorMgr mgr(cursor.get(), nullptr);
+    ZTObjArr documents;
+    documents.Add(dokKeyObj(50, 7));
+    DocCorrCounterArr counts;
+    ASSERT_EQ(mgr.LoadDocMarkCounts(documents, counts), 0) << m_log.All();
+    ASSERT_EQ(counts.GetCount(), 2);
+    std::vector<std::vector<int32_t>> got;
+    for (int32_t i = 0; i < counts.GetCount(); ++i) {
+        const DocCorrCounter &c = counts[i];
+        got.push_back({c.document.dokkeyi, c.document.dokkavkeyi, c.symbol, c.count});
+    }
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::vector<int32_t>>{{50, 7, 2, 2}, {50, 7, 3, 1}}));
+
+    ZTObjArr jobs;
+    jobs.Add(aufKeyObj(3));
+    JobDocCorrCounterArr symbols;
+    ASSERT_EQ(mgr.LoadJobMarkSymbols(jobs, symbols), 0) << m_log.All();
+    got.clear();
+    for (int32_t i = 0; i < symbols.GetCount(); ++i)
+        got.push_back({symbols[i].job, symbols[i].symbol, symbols[i].count});
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::vector<int32_t>>{{3, 2, 1}, {3, 3, 1}}));
+
+    EXPECT_EQ(mgr.LoadJobMarkSymbols(ZTObjArr(), symbols), 0);
+    EXPECT_EQ(symbols.GetCount(), 0);
 }
 
 } // namespace simple_kor_mgr_test
