@@ -21,3 +21,4 @@ constexpr int32_t VESKNGERR_KOR_VERSDIFF = 0xF0064; // "Version conflict in conn
 constexpr int32_t VESKNGERR_KOR_NUMBERS_TAKEN = 0xE0060;
 // A mark without status data set must come without key: its key is drawn together with its number.
 constexpr int32_t VESKNGERR_KOR_HASKEY = 0xE0061;
+constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
