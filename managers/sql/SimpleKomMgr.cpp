@@ -251,3 +251,140 @@ int32_t SimpleKomMgr::LoadByKeyList(const ZTKeyArr &components, int32_t variant,
     return SqlLoadRowsByList(*this, row, "SELECT /*+ INDEX(kom PK_KOM) */ %I FROM %T WHERE komkeyi IN ", components,
                              nullptr, {}, rows);
 }
+
+int32_t SimpleKomMgr::LoadPredecessorChain(const proKeyObj &element, const komKeyObj &component,
+                                           KomPredecessorInfoArr &infos) {
+    if (!access)
+        return 0;
+    int32_t elementKey = element.prokeyi;
+    int32_t elementVariant = element.prokavkeyi;
+    int32_t current = component.komkeyi;
+    int32_t rc = access->Compile(
+        "SELECT /*+ Ordered */       copykom.komkeyi, copykom.komkavkeyi,        copypro.prokavkeyi, oripro.prokeyi, "
+        "oripro.prokavkeyi, orikom.komkeyi, orikom.komkavkeyi, orikom.kombezc, oripro.probezc, orikat.katbezc FROM     "
+        "     pro copypro, kav copykav, kom copykom, kom orikom, pro oripro, kav orikav, kat orikat WHERE     "
+        "copypro.prokeyi = :1 AND copypro.prokavkeyi = :2 AND copykom.komkeyi = :3  AND copypro.prokavkeyi IS NOT "
+        "NULL AND copykav.kavkeyi = copypro.prokavkeyi AND copykom.komprokeyi = copypro.prokeyi AND "
+        "copykom.komkavkeyi IS NOT NULL AND copykom.komkopi <> 0 AND orikom.komkeyi = copykom.komkopi AND "
+        "orikom.komkavkeyi IS NOT NULL AND oripro.prokeyi = orikom.komprokeyi AND oripro.prokavkeyi IS NOT NULL AND "
+        "orikav.kavkeyi = oripro.prokavkeyi AND orikav.kavkvtkeyi = copykav.kavkvtkeyi AND orikat.katkeyi = "
+        "oripro.prokatkeyi ");
+    // Stored chains that lead back to a component already met would never end the walk.
+    SqlChainGuard guard("kom");
+    while (rc == 0 && current != 0) {
+        rc = guard.Visit(current);
+        if (rc == 0)
+            rc = access->BindInt(0, elementKey, 0);
+        if (rc == 0)
+            rc = access->BindInt(1, elementVariant, 0);
+        if (rc == 0)
+            rc = access->BindInt(2, current, 0);
+        if (rc == 0)
+            rc = access->Execute(0);
+        current = 0;
+        while (rc == 0) {
+            rc = access->Fetch();
+            if (rc)
+                break;
+            KomPredecessorInfo info;
+            int32_t sourceComponentVariant = 0;
+            int32_t values[7] = {};
+            for (int16_t c = 0; rc == 0 && c < 7; ++c)
+                rc = access->GetValue(c, values[c]);
+            if (rc == 0)
+                rc = access->GetValue(7, info.componentName);
+            if (rc == 0)
+                rc = access->GetValue(8, info.elementName);
+            if (rc == 0)
+                rc = access->GetValue(9, info.catalogName);
+            if (rc)
+                break;
+            info.component = komKeyObj(values[0], values[1]);
+            info.elementVariant = values[2];
+            elementKey = values[3];
+            elementVariant = values[4];
+            current = values[5];
+            sourceComponentVariant = values[6];
+            if (sourceComponentVariant == 0 || sourceComponentVariant == elementVariant)
+                rc = infos.Add(info);
+        }
+        if (rc == kEndOfData)
+            rc = 0;
+    }
+    return rc;
+}
+
+int32_t SimpleKomMgr::LoadPlacedKeysByDok(const dokKeyObj &document, ZTObjArr &components, ZTObjArr &elements) {
+    components.Reset(0);
+    elements.Reset(0);
+    if (!access || document.dokkeyi == 0)
+        return 0;
+    komKeyObj key;
+    int32_t rc = CompileForDataSet(
+        key, access,
+        ZTString("SELECT komkeyi, komkavkeyi, prokeyi, prokavkeyi FROM %T, pro, dok WHERE komprokeyi = prokeyi AND "
+                 "(komkavkeyi = prokavkeyi OR komkavkeyi = 0) AND prokavkeyi = dokkavkeyi AND prosnei <= doksnli AND "
+                 "prosnli >= doksnei AND komplas != 0 AND komdokkeyi = dokkeyi AND (komtyps != 1 OR komlf1i != 0) AND "
+                 "dokkeyi = :1"));
+    if (rc == 0)
+        rc = access->BindInt(0, document.dokkeyi, 0);
+    if (rc == 0)
+        rc = access->Execute(0);
+    while (rc == 0) {
+        rc = access->Fetch();
+        int32_t values[4] = {};
+        for (int16_t c = 0; rc == 0 && c < 4; ++c)
+            rc = access->GetValue(c, values[c]);
+        if (rc == 0)
+            rc = components.Add(komKeyObj(values[0], values[1]));
+        if (rc == 0)
+            rc = elements.Add(proKeyObj(values[2], values[3]));
+    }
+    access->EndSelect();
+    if (rc == kEndOfData)
+        rc = 0;
+    if (rc) {
+        components.Reset(0);
+        elements.Reset(0);
+    }
+    return rc;
+}
+
+int32_t SimpleKomMgr::LoadCounterparts(int32_t komkeyi, int32_t lowest, int32_t highest, const ZTString &column,
+                                       ZTObjArr &rows) {
+    rows.Reset(0);
+    if (!access)
+        return 0;
+    // Only a column of pro is ever written into the statement.
+    ZTString field(column.IsEmpty() ? ZTString("prospli") : column);
+    if (proData().FindColumn(field.GetText()) < 0)
+        return ZTErr::DAT_INVAL;
+    ZTString sql("SELECT %I FROM %T WHERE ( komkeyi, komkavkeyi ) IN ( SELECT /*+ Ordered */ k2.komkeyi, k2.komkavkeyi "
+                 "FROM kom k1, pro p1, pro p2, kom k2 WHERE k1.komkeyi = :1 AND p1.prokeyi = k1.komprokeyi AND "
+                 "p2.prokatkeyi = p1.prokatkeyi AND p2.<USERFIELD> = p1.<USERFIELD> AND p2.prokeyi <> p1.prokeyi AND "
+                 "p2.prokavkeyi <> p1.prokavkeyi AND k2.komprokeyi = p2.prokeyi AND ( k2.komkopi = k1.komkeyi OR "
+                 "k2.komkeyi = k1.komkopi OR k2.kombezc = k1.kombezc ) AND p2.prosnei + k2.komsnrs >= :2 AND "
+                 "p2.prosnei + k2.komsnrs <= :3 )");
+    sql.Replace("<USERFIELD>", field, 1);
+    komData row;
+    int32_t rc = CompileForDataSet(row, access, sql);
+    if (rc == 0)
+        rc = access->BindInt(0, komkeyi, 0);
+    if (rc == 0)
+        rc = access->BindInt(1, lowest, 0);
+    if (rc == 0)
+        rc = access->BindInt(2, highest, 0);
+    if (rc == 0)
+        rc = access->Execute(0);
+    while (rc == 0) {
+        rc = FetchIntoDataSet(row, access);
+        if (rc == 0)
+            rc = rows.Add(row);
+    }
+    access->EndSelect();
+    if (rc == kEndOfData)
+        rc = 0;
+    if (rc)
+        rows.Reset(0);
+    return rc;
+}

@@ -1,0 +1,23 @@
+// The mark-symbol records of the correction-mark counts: per job, or per document, the symbol
+// of open marks and how many there are.
+#pragma once
+
+#include "base/core/container/ZTDynArr2.h"
+#include "datamodel/dokData.h"
+
+#include <cstdint>
+
+struct JobDocCorrCounter {
+    int32_t job = 0;
+    int32_t symbol = 0;
+    int32_t count = 0;
+};
+
+struct DocCorrCounter {
+    dokKeyObj document;
+    int32_t symbol = 0;
+    int32_t count = 0;
+};
+
+class JobDocCorrCounterArr : public ZTDynArr2Of<JobDocCorrCounter> {};
+class DocCorrCounterArr : public ZTDynArr2Of<DocCorrCounter> {};

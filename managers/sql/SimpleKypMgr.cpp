@@ -1,0 +1,65 @@
+// The component-template operations beyond one idiom: one template inserted for several
+// variant types under one key, and the master rows that have variant-type rows.
+#include "managers/sql/SimpleKypMgr.h"
+
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTString.h"
+#include "datamodel/kypData.h"
+#include "datamodel/vgbData.h"
+#include "db/SQLAccess.h"
+#include "db/ZTStmtTemplate.h"
+#include "managers/sql/SqlIdioms.h"
+
+namespace simple_kyp_mgr {
+
+constexpr int32_t kEndOfData = 1;
+
+int32_t FirstKey(const ZTObject *object) {
+    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
+    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0) || key->ColumnType(0) != SQL_BIND_INT)
+        return 0;
+    return *static_cast<const int32_t *>(key->ColumnAddress(0));
+}
+
+} // namespace simple_kyp_mgr
+
+using namespace simple_kyp_mgr;
+
+int32_t SimpleKypMgr::InsertForVariantTypes(const kypData &row, const ZTObjArr &types, ZTObjArr &keys) {
+    if (!access)
+        return ZTErr::SQL_DISCON;
+    kypData copy(row);
+    int32_t key = copy.kypkeyi;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < types.GetCount(); ++i) {
+        copy.kypkeyi = key;
+        copy.kypkvtkeyi = FirstKey(types.GetAt(i));
+        rc = Insert(copy, i == 0 ? 1 : 0, 1);
+        if (rc == 0) {
+            key = copy.kypkeyi;
+            rc = keys.Add(kypKeyObj(copy.kypkeyi, copy.kypkvtkeyi));
+        }
+    }
+    return rc;
+}
+
+int32_t SimpleKypMgr::LoadKeysWithVariantRows(const vgbKeyObj &vgb, ZTObjArr &keys) {
+    if (!access)
+        return 0;
+    kypKeyObj key;
+    int32_t rc = CompileForDataSet(key, access,
+                                   ZTString("SELECT /*+ INDEX(kyp kyp_i2) */ K1.kypkeyi, K1.kypkvtkeyi FROM %T K1 WHERE "
+                                            "K1.kypkvtkeyi = 0 AND K1.kypvgbkeyi = :1 AND EXISTS (SELECT 1 FROM %T K2 "
+                                            "WHERE K2.kypkeyi = K1.kypkeyi AND K2.kypkvtkeyi != 0 )"));
+    if (rc == 0)
+        rc = access->BindInt(0, vgb.vgbkeyi, 0);
+    if (rc == 0)
+        rc = access->Execute(0);
+    while (rc == 0) {
+        rc = FetchIntoDataSet(key, access);
+        if (rc == 0)
+            rc = keys.Add(key);
+    }
+    return rc == kEndOfData ? 0 : rc;
+}
