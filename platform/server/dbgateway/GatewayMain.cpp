@@ -13,16 +13,17 @@
 // (60000), how long a connection may wait before its next request; DBGATEWAY_REQUEST_TIMEOUT_MS
 // (30000), how long one request may take to arrive and one answer to leave; and
 // DBGATEWAY_MAX_CONNECTIONS (64), beyond which a connection is answered 503 and closed.
-#include "platform/server/dbgateway/GatewayHttp.h"
+#include "platform/server/common/ServerHttp.h"
 #include "platform/server/dbgateway/GatewayService.h"
 #include "platform/sqlengine/Engine.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -33,18 +34,31 @@ int Usage() {
     return 2;
 }
 
-// Written under another name first, so that a reader never sees half a number.
-bool WritePortFile(const std::string &file, int32_t port) {
-    const std::string temporary = file + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        if (!out)
-            return false;
-        out << port << "\n";
-        if (!out)
-            return false;
-    }
-    return std::rename(temporary.c_str(), file.c_str()) == 0;
+// POST bodies to the service and its answers back; control commands on /__control.
+psrv::Handler GatewayHandler(pgate::Service &service, const pgate::Options &options) {
+    return [&service, &options](const psrv::Request &r) {
+        psrv::Response answer;
+        if (r.method == "POST" && r.target == "/__control") {
+            answer.type = "text/plain";
+            answer.body = service.Control(r.body);
+            return answer;
+        }
+        if (r.method != "POST" || r.target != options.path) {
+            answer.status = 404;
+            answer.reason = "Not Found";
+            answer.type = "text/plain";
+            answer.body = "not found\n";
+            return answer;
+        }
+        std::string encodings = r.Header("accept-encoding");
+        for (char &c : encodings)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        pgate::Reply reply = service.Handle(r.body, encodings.find("deflate") != std::string::npos);
+        answer.delayMs = reply.delayMs;
+        answer.drop = reply.close;
+        answer.body = std::move(reply.body);
+        return answer;
+    };
 }
 
 } // namespace
@@ -102,17 +116,10 @@ int main(int argc, char **argv) {
     }
 
     int32_t port = options.port;
-    const int listener = pgate::OpenListener(port);
-    if (listener < 0) {
-        std::perror("vesk_dbgateway: listen");
+    const int listener = psrv::ListenAndAnnounce(port, options.portFile, "vesk_dbgateway");
+    if (listener < 0)
         return 1;
-    }
-    std::cout << port << std::endl;
-    if (!options.portFile.empty() && !WritePortFile(options.portFile, port)) {
-        std::perror("vesk_dbgateway: port file");
-        return 1;
-    }
     pgate::Service service(options);
-    pgate::Serve(listener, service, options);
+    psrv::Serve(listener, GatewayHandler(service, options), psrv::LimitsFromSettings("DBGATEWAY"));
     return 0;
 }

@@ -1,62 +1,14 @@
-// The stand-in server's HTTP/1.1 side: a loopback listener, one thread per connection, requests
-// read with strict length checks and handed to one handler, persistent connections as the
-// client asks.
+// The stand-in server's parts speak HTTP through the loopback servers' shared serving loop.
 #pragma once
 
-#include <chrono>
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <utility>
-#include <vector>
+#include "platform/server/common/ServerHttp.h"
 
 namespace pstand {
 
-// What one client may hold of the server. Settings STANDIN_IDLE_TIMEOUT_MS (no request begun),
-// STANDIN_REQUEST_TIMEOUT_MS (one request from its first line to its last byte, and each answer
-// sent) and STANDIN_MAX_CONNECTIONS (more are answered 503 and closed).
-struct Limits {
-    std::chrono::milliseconds idle{60000};
-    std::chrono::milliseconds request{30000};
-    int32_t maxConnections = 64;
-};
-Limits LimitsFromSettings();
-
-struct Request {
-    std::string method;
-    std::string target; // path and query as sent
-    std::string version;
-    std::vector<std::pair<std::string, std::string>> headers; // names in lower case
-    std::string body;
-
-    std::string Path() const { return target.substr(0, target.find('?')); }
-    std::string Query() const {
-        const size_t q = target.find('?');
-        return q == std::string::npos ? std::string() : target.substr(q + 1);
-    }
-    std::string Header(const std::string &lowerName) const;
-};
-
-struct Response {
-    int status = 200;
-    std::string reason = "OK";
-    std::string type = "application/octet-stream";
-    std::string body;
-    std::vector<std::pair<std::string, std::string>> headers;
-    int32_t delayMs = 0;
-    bool drop = false;     // close without an answer
-    size_t truncateTo = 0; // when non-zero: announce the whole body, send this many bytes, close
-    bool close = false;    // close after the answer
-};
-
-using Handler = std::function<Response(const Request &)>;
-
-// Binds 127.0.0.1 on the port (0: one the system chooses); -1 on failure.
-int OpenListener(int32_t &port);
-// Accepts connections on a thread of its own until the process ends.
-void ServeInBackground(int listener, Handler handler, const Limits &limits);
-
-// A decimal number of digits only, without sign or blanks, that fits the bound.
-bool ParseBoundedNumber(const std::string &text, uint64_t bound, uint64_t &out);
+using psrv::Handler;
+using psrv::OpenListener;
+using psrv::ParseBoundedNumber;
+using psrv::Request;
+using psrv::Response;
 
 } // namespace pstand

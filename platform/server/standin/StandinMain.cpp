@@ -41,20 +41,6 @@ int Usage() {
     return 2;
 }
 
-// Written under another name first, so that a reader never sees half a number.
-bool WritePortFile(const std::string &file, int32_t port) {
-    const std::string temporary = file + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        if (!out)
-            return false;
-        out << port << "\n";
-        if (!out)
-            return false;
-    }
-    return std::rename(temporary.c_str(), file.c_str()) == 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -146,7 +132,7 @@ int main(int argc, char **argv) {
         for (const auto &[name, password] : smtpUsers)
             smtp->AddUser(name, password);
         int32_t smtpPort = 0;
-        if (!smtp->Ok() || !smtp->Start(smtpPort) || smtpPortFile.empty() || !WritePortFile(smtpPortFile, smtpPort)) {
+        if (!smtp->Ok() || !smtp->Start(smtpPort) || smtpPortFile.empty() || !psrv::WritePortFile(smtpPortFile, smtpPort)) {
             std::cerr << "vesk_standin: mail sink\n";
             return 1;
         }
@@ -245,17 +231,10 @@ int main(int argc, char **argv) {
         return answer;
     };
 
-    const int listener = pstand::OpenListener(port);
-    if (listener < 0) {
-        std::perror("vesk_standin: listen");
+    const int listener = psrv::ListenAndAnnounce(port, portFile, "vesk_standin");
+    if (listener < 0)
         return 1;
-    }
-    std::cout << port << std::endl;
-    if (!portFile.empty() && !WritePortFile(portFile, port)) {
-        std::perror("vesk_standin: port file");
-        return 1;
-    }
-    pstand::ServeInBackground(listener, handler, pstand::LimitsFromSettings());
+    psrv::ServeInBackground(listener, handler, psrv::LimitsFromSettings("STANDIN"));
     for (;;)
         pause();
 }

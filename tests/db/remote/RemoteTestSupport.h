@@ -17,6 +17,7 @@
 #include "platform/sys/Settings.h"
 #include "tests/support/DbTestHelpers.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/ServerProcess.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -234,102 +235,17 @@ public:
 
 // --- the stand-in gateway ---
 
-class Gateway {
+class Gateway : public testsupport::ServerProcess {
 public:
-    ~Gateway() { Stop(); }
+    Gateway() : ServerProcess(VESK_DBGATEWAY) {}
 
-    static bool Run(const std::vector<std::string> &args) {
-        const pid_t pid = Spawn(args, "/dev/null", {});
-        int status = 0;
-        return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
+    static bool Run(const std::vector<std::string> &args) { return Gateway().RunToEnd(args); }
 
-    bool Start(const std::string &dir, const std::vector<std::string> &extra,
-               const std::vector<std::pair<std::string, std::string>> &env = {}) {
-        const std::string portFile = dir + "/gateway.port";
-        std::vector<std::string> args = {"--port", "0", "--port-file", portFile, "--dbdir", dir};
+    bool Start(const std::string &dir, const std::vector<std::string> &extra, const testsupport::Environment &env = {}) {
+        std::vector<std::string> args = {"--dbdir", dir};
         args.insert(args.end(), extra.begin(), extra.end());
-        pid_ = Spawn(args, dir + "/gateway.out", env);
-        if (pid_ <= 0)
-            return false;
-        for (int i = 0; i < 500; ++i) {
-            std::ifstream in(portFile);
-            if (in >> port && port > 0)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return ServerProcess::Start(dir + "/gateway.port", args, dir + "/gateway.out", env);
     }
-
-    void Stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status = 0;
-            waitpid(pid_, &status, 0);
-            pid_ = -1;
-        }
-    }
-
-    // Posts a control command; the answer text.
-    std::string Control(const std::string &command) const {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        if (fd < 0)
-            return std::string();
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        std::string answer;
-        if (connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
-            const std::string request = "POST /__control HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
-                                        "Content-Length: " +
-                                        std::to_string(command.size()) + "\r\n\r\n" + command;
-            send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-            char block[4096];
-            ssize_t n;
-            while ((n = recv(fd, block, sizeof block, 0)) > 0)
-                answer.append(block, static_cast<size_t>(n));
-        }
-        close(fd);
-        const size_t body = answer.find("\r\n\r\n");
-        return body == std::string::npos ? std::string() : answer.substr(body + 4);
-    }
-
-    // One counter of the gateway's statistics, 0 when it has none.
-    long Stat(const std::string &name) const {
-        std::istringstream in(Control("stats"));
-        std::string line;
-        while (std::getline(in, line))
-            if (line.rfind(name + "=", 0) == 0)
-                return std::stol(line.substr(name.size() + 1));
-        return 0;
-    }
-
-    int port = 0;
-
-private:
-    static pid_t Spawn(const std::vector<std::string> &args, const std::string &output,
-                       const std::vector<std::pair<std::string, std::string>> &env) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            for (const auto &[name, value] : env)
-                setenv(name.c_str(), value.c_str(), 1);
-            std::vector<char *> argv;
-            std::string program = VESK_DBGATEWAY;
-            argv.push_back(program.data());
-            std::vector<std::string> copy = args;
-            for (std::string &a : copy)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            FILE *out = std::freopen(output.c_str(), "w", stdout);
-            (void)out;
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        return pid;
-    }
-
-    pid_t pid_ = -1;
 };
 
 // Connections are deleted after their cursors.

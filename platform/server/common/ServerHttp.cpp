@@ -1,6 +1,5 @@
-#include "platform/server/dbgateway/GatewayHttp.h"
+#include "platform/server/common/ServerHttp.h"
 
-#include "platform/server/dbgateway/GatewayService.h"
 #include "platform/sys/Settings.h"
 
 #include <arpa/inet.h>
@@ -12,20 +11,24 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cctype>
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <string>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
 #include <thread>
 
-namespace pgate {
+namespace psrv {
 
 namespace {
 
-// Bodies beyond this size are refused; the gateway is a test peer.
-constexpr size_t kMaxBody = 64u * 1024u * 1024u;
+// Bodies beyond this size are refused; the servers are test peers.
+constexpr uint64_t kMaxBody = 64u * 1024u * 1024u;
+constexpr size_t kMaxHeadLine = 65536;
+constexpr size_t kMaxHeadFields = 100;
+
+using Clock = std::chrono::steady_clock;
 
 std::string Lower(std::string s) {
     for (char &c : s)
@@ -41,31 +44,20 @@ std::string Trim(const std::string &s) {
     return s.substr(a, b - a + 1);
 }
 
-using Clock = std::chrono::steady_clock;
-
 // A setting in milliseconds or a count; the fallback when unset, not a number or not positive.
-int64_t PositiveSetting(const char *name, int64_t fallback) {
-    const std::string text = psys::GetSetting(name);
-    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
+int64_t PositiveSetting(const std::string &name, int64_t fallback) {
+    uint64_t value = 0;
+    if (!ParseBoundedNumber(psys::GetSetting(name), 1000000000ull, value) || value == 0)
         return fallback;
-    const int64_t value = std::stoll(text);
-    return value > 0 ? value : fallback;
+    return static_cast<int64_t>(value);
 }
 
-// A decimal Content-Length: digits only, no sign or blanks, at most kMaxBody.
-bool ParseLength(const std::string &text, size_t &out) {
-    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    out = static_cast<size_t>(std::stoull(text));
-    return out <= kMaxBody;
-}
-
-// A chunk size line: hex digits, optionally followed by ";extension"; at most kMaxBody.
-bool ParseChunkSize(const std::string &line, size_t &out) {
+// A chunk size line: hex digits, optionally followed by ";extension", at most kMaxBody.
+bool ParseChunkSize(const std::string &line, uint64_t &out) {
     const std::string digits = Trim(line.substr(0, line.find(';')));
     if (digits.empty() || digits.size() > 8 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
         return false;
-    out = static_cast<size_t>(std::stoull(digits, nullptr, 16));
+    out = std::stoull(digits, nullptr, 16);
     return out <= kMaxBody;
 }
 
@@ -76,6 +68,7 @@ public:
 
     // Reads after this moment fail: a client that sends nothing, or too slowly, loses the connection.
     void SetDeadline(Clock::time_point deadline) { deadline_ = deadline; }
+    bool HasBuffered() const { return !buffer_.empty(); }
 
     // Ends the sending side and reads what the client still sends, for a short while, so that
     // the close does not reset the connection before the client has read the last answer.
@@ -104,7 +97,7 @@ public:
                     line.pop_back();
                 return true;
             }
-            if (buffer_.size() > 65536 || !Fill())
+            if (buffer_.size() > kMaxHeadLine || !Fill())
                 return false;
         }
     }
@@ -113,7 +106,7 @@ public:
         while (buffer_.size() < n)
             if (!Fill())
                 return false;
-        out = buffer_.substr(0, n);
+        out.append(buffer_, 0, n);
         buffer_.erase(0, n);
         return true;
     }
@@ -155,19 +148,11 @@ private:
     Clock::time_point deadline_ = Clock::time_point::max();
 };
 
-struct HttpRequest {
-    std::string method;
-    std::string path;
-    std::string version;
-    std::string connection;
-    std::string acceptEncoding;
-    std::string body;
-};
-
 // 1 read, 0 end of connection (or idle too long, or too slow), -1 malformed.
-int ReadRequest(Connection &c, HttpRequest &r, const Limits &limits) {
+int ReadRequest(Connection &c, Request &r, const Limits &limits) {
     std::string line;
-    c.SetDeadline(Clock::now() + limits.idle);
+    if (!c.HasBuffered())
+        c.SetDeadline(Clock::now() + limits.idle);
     do {
         if (!c.ReadLine(line))
             return 0;
@@ -179,10 +164,10 @@ int ReadRequest(Connection &c, HttpRequest &r, const Limits &limits) {
     if (a == std::string::npos || b == a)
         return -1;
     r.method = line.substr(0, a);
-    r.path = line.substr(a + 1, b - a - 1);
+    r.target = line.substr(a + 1, b - a - 1);
     r.version = line.substr(b + 1);
     bool hasLength = false;
-    size_t length = 0;
+    uint64_t length = 0;
     bool chunked = false;
     for (;;) {
         if (!c.ReadLine(line))
@@ -190,103 +175,122 @@ int ReadRequest(Connection &c, HttpRequest &r, const Limits &limits) {
         if (line.empty())
             break;
         const size_t colon = line.find(':');
-        if (colon == std::string::npos)
+        if (colon == std::string::npos || r.headers.size() >= kMaxHeadFields)
             return -1;
         const std::string name = Lower(Trim(line.substr(0, colon)));
         const std::string value = Trim(line.substr(colon + 1));
+        r.headers.emplace_back(name, value);
         if (name == "content-length") {
-            // A length that is not a plain number would leave the rest of the body to be read as the
-            // next request; two different lengths likewise.
-            size_t parsed = 0;
-            if (!ParseLength(value, parsed) || (hasLength && parsed != length))
+            // A length that is not a plain number, or two different ones, would leave part of the
+            // body to be read as the next request.
+            uint64_t parsed = 0;
+            if (!ParseBoundedNumber(value, kMaxBody, parsed) || (hasLength && parsed != length))
                 return -1;
             hasLength = true;
             length = parsed;
-        } else if (name == "transfer-encoding")
-            chunked = Lower(value).find("chunked") != std::string::npos;
-        else if (name == "connection")
-            r.connection = Lower(value);
-        else if (name == "accept-encoding")
-            r.acceptEncoding = Lower(value);
+        } else if (name == "transfer-encoding") {
+            if (Lower(value) != "chunked")
+                return -1;
+            chunked = true;
+        }
     }
+    if (chunked && hasLength)
+        return -1;
     r.body.clear();
     if (chunked) {
         for (;;) {
             if (!c.ReadLine(line))
                 return 0;
-            size_t size = 0;
+            uint64_t size = 0;
             if (!ParseChunkSize(line, size))
                 return -1;
             if (size == 0) {
-                for (;;) {
+                do {
                     if (!c.ReadLine(line))
                         return 0;
-                    if (line.empty())
-                        break;
-                }
+                } while (!line.empty());
                 break;
             }
             // Written so that no sum can wrap.
             if (size > kMaxBody - r.body.size())
                 return -1;
-            std::string part;
-            if (!c.ReadBytes(size, part) || !c.ReadLine(line))
+            if (!c.ReadBytes(static_cast<size_t>(size), r.body) || !c.ReadLine(line))
                 return 0;
-            r.body += part;
+            if (!line.empty())
+                return -1;
         }
     } else if (length > 0) {
-        if (!c.ReadBytes(length, r.body))
+        if (!c.ReadBytes(static_cast<size_t>(length), r.body))
             return 0;
     }
     return 1;
 }
 
-std::string Head(int status, const char *reason, size_t length, bool close, const char *type) {
-    std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\n";
-    head += std::string("Content-Type: ") + type + "\r\n";
-    head += "Content-Length: " + std::to_string(length) + "\r\n";
+std::string Head(const Response &answer, bool close) {
+    std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " + answer.reason + "\r\n";
+    head += "Content-Type: " + answer.type + "\r\n";
+    head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+    for (const auto &[name, value] : answer.headers)
+        head += name + ": " + value + "\r\n";
     if (close)
         head += "Connection: close\r\n";
     return head + "\r\n";
 }
 
-void ServeConnection(int fd, Service &service, const Options &options, const Limits &limits) {
+Response Plain(int status, const char *reason, const char *text) {
+    Response answer;
+    answer.status = status;
+    answer.reason = reason;
+    answer.type = "text/plain";
+    answer.body = text;
+    return answer;
+}
+
+void ServeConnection(int fd, const Handler &handler, const Limits &limits) {
     Connection c(fd);
     for (;;) {
-        HttpRequest r;
+        Request r;
         const int got = ReadRequest(c, r, limits);
         if (got == 0)
             return;
         if (got < 0) {
-            if (c.Send(Head(400, "Bad Request", 0, true, "text/plain")))
+            if (c.Send(Head(Plain(400, "Bad Request", ""), true)))
                 c.LingeringClose();
             return;
         }
-        const bool close = r.connection.find("close") != std::string::npos ||
-                           (r.version == "HTTP/1.0" && r.connection.find("keep-alive") == std::string::npos);
-        if (r.method == "POST" && r.path == "/__control") {
-            const std::string answer = service.Control(r.body);
-            if (!c.Send(Head(200, "OK", answer.size(), close, "text/plain") + answer) || close)
-                return;
-            continue;
-        }
-        if (r.method != "POST" || r.path != options.path) {
-            const std::string text = "not found\n";
-            if (!c.Send(Head(404, "Not Found", text.size(), close, "text/plain") + text) || close)
-                return;
-            continue;
-        }
-        const Reply reply = service.Handle(r.body, r.acceptEncoding.find("deflate") != std::string::npos);
-        if (reply.delayMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
-        if (reply.close)
+        const std::string connection = Lower(r.Header("connection"));
+        bool close = connection.find("close") != std::string::npos ||
+                     (r.version == "HTTP/1.0" && connection.find("keep-alive") == std::string::npos);
+        const Response answer = handler(r);
+        if (answer.delayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
+        if (answer.drop)
             return;
-        if (!c.Send(Head(200, "OK", reply.body.size(), close, "application/octet-stream") + reply.body) || close)
+        close = close || answer.close;
+        if (answer.truncateTo > 0 && answer.truncateTo < answer.body.size()) {
+            c.Send(Head(answer, true) + answer.body.substr(0, answer.truncateTo));
+            return;
+        }
+        if (!c.Send(Head(answer, close) + answer.body) || close)
             return;
     }
 }
 
 } // namespace
+
+std::string Request::Header(const std::string &lowerName) const {
+    for (const auto &[name, value] : headers)
+        if (name == lowerName)
+            return value;
+    return std::string();
+}
+
+bool ParseBoundedNumber(const std::string &text, uint64_t bound, uint64_t &out) {
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    out = std::stoull(text);
+    return out <= bound;
+}
 
 int OpenListener(int32_t &port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -311,17 +315,45 @@ int OpenListener(int32_t &port) {
     return fd;
 }
 
-Limits LimitsFromSettings() {
+bool WritePortFile(const std::string &file, int32_t port) {
+    const std::string temporary = file + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        if (!out)
+            return false;
+        out << port << "\n";
+        if (!out)
+            return false;
+    }
+    return std::rename(temporary.c_str(), file.c_str()) == 0;
+}
+
+int ListenAndAnnounce(int32_t &port, const std::string &portFile, const char *program) {
+    const int listener = OpenListener(port);
+    if (listener < 0) {
+        std::perror((std::string(program) + ": listen").c_str());
+        return -1;
+    }
+    std::cout << port << std::endl;
+    if (!portFile.empty() && !WritePortFile(portFile, port)) {
+        std::perror((std::string(program) + ": port file").c_str());
+        ::close(listener);
+        return -1;
+    }
+    return listener;
+}
+
+Limits LimitsFromSettings(const std::string &prefix) {
     Limits limits;
-    limits.idle = std::chrono::milliseconds(PositiveSetting("DBGATEWAY_IDLE_TIMEOUT_MS", limits.idle.count()));
-    limits.request = std::chrono::milliseconds(PositiveSetting("DBGATEWAY_REQUEST_TIMEOUT_MS", limits.request.count()));
-    limits.maxConnections = static_cast<int32_t>(PositiveSetting("DBGATEWAY_MAX_CONNECTIONS", limits.maxConnections));
+    limits.idle = std::chrono::milliseconds(PositiveSetting(prefix + "_IDLE_TIMEOUT_MS", limits.idle.count()));
+    limits.request = std::chrono::milliseconds(PositiveSetting(prefix + "_REQUEST_TIMEOUT_MS", limits.request.count()));
+    limits.maxConnections = static_cast<int32_t>(PositiveSetting(prefix + "_MAX_CONNECTIONS", limits.maxConnections));
     return limits;
 }
 
-void Serve(int listener, Service &service, const Options &options) {
-    static const Limits limits = LimitsFromSettings();
-    static std::atomic<int32_t> active{0};
+void Serve(int listener, Handler handler, const Limits &limits) {
+    auto shared = std::make_shared<const Handler>(std::move(handler));
+    auto active = std::make_shared<std::atomic<int32_t>>(0);
     for (;;) {
         const int fd = ::accept(listener, nullptr, nullptr);
         if (fd < 0)
@@ -333,10 +365,10 @@ void Serve(int listener, Service &service, const Options &options) {
         sendTimeout.tv_sec = static_cast<time_t>(limits.request.count() / 1000);
         sendTimeout.tv_usec = static_cast<suseconds_t>((limits.request.count() % 1000) * 1000);
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
-        if (active.fetch_add(1) >= limits.maxConnections) {
-            active.fetch_sub(1);
-            const std::string text = "too many connections\n";
-            const std::string answer = Head(503, "Service Unavailable", text.size(), true, "text/plain") + text;
+        if (active->fetch_add(1) >= limits.maxConnections) {
+            active->fetch_sub(1);
+            const Response busy = Plain(503, "Service Unavailable", "too many connections\n");
+            const std::string answer = Head(busy, true) + busy.body;
             // Sent at once, before any request; what has arrived by now is read away without
             // waiting, so that the close does not reset the connection.
             if (::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT) > 0) {
@@ -348,11 +380,17 @@ void Serve(int listener, Service &service, const Options &options) {
             ::close(fd);
             continue;
         }
-        std::thread([fd, &service, &options]() {
-            ServeConnection(fd, service, options, limits);
-            active.fetch_sub(1);
+        std::thread([fd, shared, active, limits]() {
+            ServeConnection(fd, *shared, limits);
+            active->fetch_sub(1);
         }).detach();
     }
 }
 
-} // namespace pgate
+void ServeInBackground(int listener, Handler handler, const Limits &limits) {
+    std::thread([listener, handler = std::move(handler), limits]() mutable {
+        Serve(listener, std::move(handler), limits);
+    }).detach();
+}
+
+} // namespace psrv
