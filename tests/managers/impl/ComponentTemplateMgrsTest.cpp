@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
         session = new FakeSession(&cursor);
-        ASSERT_EQ(factory.RegisterManager(IDataBaseMgr::kInterfaceId, session), 0);
+        ASSERT_EQ(mgrtest::InstallSession(factory, session), 0);
         kyp = static_cast<IKypMgr *>(factory.GetManager(IKypMgr::kInterfaceId));
         kaz = static_cast<IKazMgr *>(factory.GetManager(IKazMgr::kInterfaceId));
         kdc = static_cast<IKdcMgr *>(factory.GetManager(IKdcMgr::kInterfaceId));
