@@ -25,6 +25,7 @@
 #include "db/ZTStmtTemplate.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "base/core/container/ZTWStrArr.h"
 
 namespace simple_pro_mgr {
 
@@ -879,4 +880,32 @@ int32_t SimpleProMgr::LoadSplitPartnerVariants(const proKeyObj &key, ZTWString &
                                  "(P2.prokeyi = P1.prospli OR P2.prospli = P1.prokeyi) AND P1.prokeyi = :1 AND "
                                  "P1.prokavkeyi = :2"),
                         key, names, keys);
+}
+
+// Elements of a catalogue in which any of the fields holds a text. A field counts as set only
+// when it holds at least one character, whether the back end keeps an empty text or reads it as
+// NULL; only column names of pro reach the statement.
+int32_t SimpleProMgr::LoadWithAnyField(int32_t catalog, const ZTWStrArr &fields, ZTObjArr &rows) {
+    rows.Reset(0);
+    if (!access || catalog == 0 || fields.GetCount() == 0)
+        return 0;
+    ZTString conditions;
+    for (int32_t i = 0; i < fields.GetCount(); ++i) {
+        ZTString column;
+        if (!ProColumnName(fields.GetAt(i), true, column))
+            return 0;
+        if (i > 0)
+            conditions.AppendText(" OR ");
+        ZTString condition("( <UniqField> IS NOT NULL AND <UniqField> LIKE '_%' )");
+        condition.Replace("<UniqField>", column, 1);
+        if (conditions.GetLength() + condition.GetLength() > 60000)
+            return ZTErr::ARR_OVERFL; // refused whole, never cut
+        conditions.Append(condition);
+    }
+    ZTString sql("SELECT %A FROM %T WHERE prokatkeyi = :1 AND (<TestFields>)");
+    sql.Replace("<TestFields>", conditions, 1);
+    const int32_t rc = RunFetchAll(access, proData(), sql, {SqlBind::Int(1, catalog)}, rows);
+    if (rc)
+        rows.Reset(0);
+    return rc;
 }
