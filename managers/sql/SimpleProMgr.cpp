@@ -26,6 +26,7 @@
 #include "db/ZTStmtTemplate.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "base/core/container/ZTWStrArr.h"
 
 namespace simple_pro_mgr {
 
@@ -915,27 +916,29 @@ int32_t SimpleProMgr::MapVariantsToCatalog(const proKeyObj &element, const katKe
     return rc;
 }
 
-int32_t SimpleProMgr::LoadWithAnyField(int32_t catalog, const LBArray2 &fields, ZTObjArr &rows) {
+// Elements of a catalogue in which any of the fields holds a text. A field counts as set only
+// when it holds at least one character, whether the back end keeps an empty text or reads it as
+// NULL; only column names of pro reach the statement.
+int32_t SimpleProMgr::LoadWithAnyField(int32_t catalog, const ZTWStrArr &fields, ZTObjArr &rows) {
     rows.Reset(0);
-    // An empty list would leave "()" in the statement; no field named means no element matches.
     if (!access || catalog == 0 || fields.GetCount() == 0)
         return 0;
     ZTString conditions;
     for (int32_t i = 0; i < fields.GetCount(); ++i) {
-        const ZTWString *text = fields.GetTextAt(i);
         ZTString column;
-        if (!text || !simple_pro_mgr::ProColumnName(*text, false, column))
+        if (!ProColumnName(fields.GetAt(i), true, column))
             return 0;
         if (i > 0)
             conditions.AppendText(" OR ");
-        conditions.Append(column);
-        conditions.AppendText(" <> '' OR ");
-        conditions.Append(column);
-        conditions.AppendText(" IS NOT NULL");
+        ZTString condition("( <UniqField> IS NOT NULL AND <UniqField> LIKE '_%' )");
+        condition.Replace("<UniqField>", column, 1);
+        if (conditions.GetLength() + condition.GetLength() > 60000)
+            return ZTErr::ARR_OVERFL; // refused whole, never cut
+        conditions.Append(condition);
     }
     ZTString sql("SELECT %A FROM %T WHERE prokatkeyi = :1 AND (<TestFields>)");
     sql.Replace("<TestFields>", conditions, 1);
-    const int32_t rc = simple_pro_mgr::RunFetchAll(access, proData(), sql, {SqlBind::Int(1, catalog)}, rows);
+    const int32_t rc = RunFetchAll(access, proData(), sql, {SqlBind::Int(1, catalog)}, rows);
     if (rc)
         rows.Reset(0);
     return rc;
