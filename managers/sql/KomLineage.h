@@ -18,3 +18,11 @@ struct KomPredecessorInfo {
 };
 
 class KomPredecessorInfoArr : public ZTDynArr2Of<KomPredecessorInfo> {};
+
+struct KomPoliInfo {
+    komKeyObj component; // the current component
+    komKeyObj referred;  // the component its kompoli names
+    int32_t check = 0;   // komchki of the referred component
+};
+
+class KomPoliInfoArr : public ZTDynArr2Of<KomPoliInfo> {};
