@@ -455,14 +455,16 @@ int32_t SimpleKomMgr::LoadPoliInfos(const ZTObjArr &elements, KomPoliInfoArr &in
     int32_t rc = ElementInLists(elements, lists);
     for (int32_t pass = 0; pass < 2; ++pass) {
         for (int32_t i = 0; rc == 0 && i < lists.GetCount(); ++i) {
-            ZTString sql(pass == 0 ? "SELECT cur.komkeyi, cur.komkavkeyi, ori.komkeyi, ori.komkavkeyi, ori.komchki FROM "
-                                     "kom cur, kav kc, kav ko, kom ori WHERE cur.komprokeyi IN "
-                                   : "SELECT cur.komkeyi, ori.komkeyi, ori.komchki FROM kom cur, kom ori  WHERE "
-                                     "cur.komprokeyi IN ");
+            ZTString sql(pass == 0
+                             ? "SELECT cur.komkeyi, cur.komkavkeyi, ori.komkeyi, ori.komkavkeyi, ori.komchki FROM "
+                               "kom cur, kav kc, kav ko, kom ori WHERE cur.komprokeyi IN "
+                             : "SELECT cur.komkeyi, ori.komkeyi, ori.komchki FROM kom cur, kom ori  WHERE "
+                               "cur.komprokeyi IN ");
             sql.Append(lists.GetAt(i));
-            sql.AppendText(pass == 0 ? " AND kc.kavkeyi = cur.komkavkeyi AND ori.komkeyi = cur.kompoli AND ko.kavkeyi = "
-                                       "ori.komkavkeyi AND ko.kavkvtkeyi = kc.kavkvtkeyi"
-                                     : " AND cur.komkavkeyi = 0 AND ori.komkavkeyi = 0 AND ori.komkeyi = cur.kompoli");
+            sql.AppendText(pass == 0
+                               ? " AND kc.kavkeyi = cur.komkavkeyi AND ori.komkeyi = cur.kompoli AND ko.kavkeyi = "
+                                 "ori.komkavkeyi AND ko.kavkvtkeyi = kc.kavkvtkeyi"
+                               : " AND cur.komkavkeyi = 0 AND ori.komkavkeyi = 0 AND ori.komkeyi = cur.kompoli");
             rc = access->Compile(sql.GetText());
             if (rc == 0)
                 rc = access->Execute(0);

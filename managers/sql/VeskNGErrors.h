@@ -15,7 +15,8 @@ constexpr int32_t VESKNGERR_KOM_NOT_IN_DB = 0xE0018; // "Component could not be 
 constexpr int32_t VESKNGERR_PRO_NOT_IN_DB = 0xE0023; // "Element could not be found in the database."
 constexpr int32_t VESKNGERR_DVA_NOT_IN_DB = 0xE0010; // "Document variant could not be found in the database."
 constexpr int32_t VESKNGERR_KOR_NOT_IN_DB = 0xE0019; // "Correction mark could not be found in the database."
-constexpr int32_t VESKNGERR_KTY_HASALREADYGENVGB = 0xF003F; // "The General Template could not be set because the project type has already one."
+// "The General Template could not be set because the project type has already one."
+constexpr int32_t VESKNGERR_KTY_HASALREADYGENVGB = 0xF003F;
 constexpr int32_t VESKNGERR_KOR_VERSDIFF = 0xF0064; // "Version conflict in connection with this correction mark."
 // Mark numbering found every number it tried taken, so no mark was inserted or numbered.
 constexpr int32_t VESKNGERR_KOR_NUMBERS_TAKEN = 0xE0060;

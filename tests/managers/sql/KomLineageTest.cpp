@@ -26,8 +26,16 @@ constexpr int32_t kRepeatedKey = ZTErr::HSH_DUPKEY; // what the chain guard give
 
 // One step of the walk: the copy, its element variant, the source element and component.
 Row Step(int64_t copy, int64_t sourceElement, int64_t sourceComponent, int64_t sourceVariant, const char *name) {
-    return Row{copy, int64_t{7}, int64_t{7}, sourceElement, int64_t{7}, sourceComponent, sourceVariant,
-               std::string(name), std::string("element"), std::string("catalogue")};
+    return Row{copy,
+               int64_t{7},
+               int64_t{7},
+               sourceElement,
+               int64_t{7},
+               sourceComponent,
+               sourceVariant,
+               std::string(name),
+               std::string("element"),
+               std::string("catalogue")};
 }
 
 TEST(KomLineageTest, PredecessorChainFollowsSourcesAndStopsOnARepeat) {
@@ -126,8 +134,8 @@ TEST(KomLineageTest, PredecessorInfosAppendAndFailEmpty) {
     for (const auto &[key, variant] : std::vector<std::pair<int32_t, int32_t>>{{5, 7}, {6, 0}, {5, 0}})
         elements.Add(proKeyObj(key, variant));
     RecordingCursor cursor;
-    cursor.Queue(Reply{{Row{int64_t{60}, int64_t{7}, int64_t{7}, std::string("kom"), std::string("pro"),
-                            std::string("kat")}}});
+    cursor.Queue(
+        Reply{{Row{int64_t{60}, int64_t{7}, int64_t{7}, std::string("kom"), std::string("pro"), std::string("kat")}}});
     SimpleKomMgr mgr(&cursor, nullptr);
     KomPredecessorInfoArr infos;
     infos.Add(KomPredecessorInfo());
@@ -139,8 +147,8 @@ TEST(KomLineageTest, PredecessorInfosAppendAndFailEmpty) {
     EXPECT_NE(cursor.statements[0].sql.find("WHERE copypro.prokeyi IN ( 5, 6 ) AND copypro.prokavkeyi IS NOT NULL"),
               std::string::npos);
 
-    Reply broken{{Row{int64_t{60}, int64_t{7}, int64_t{7}, std::string("kom"), std::string("pro"),
-                      std::string("kat")}}};
+    Reply broken{
+        {Row{int64_t{60}, int64_t{7}, int64_t{7}, std::string("kom"), std::string("pro"), std::string("kat")}}};
     broken.failAtFetch = 0;
     broken.fetchError = ZTErr::SQL_CMDINVAL;
     cursor.Queue(broken);
