@@ -9,12 +9,20 @@
 #include <cstdint>
 
 struct KomPredecessorInfo {
-    komKeyObj component;       // the copy
-    int32_t unused = 0;        // left unset by the lookups
+    komKeyObj component;        // the copy
+    int32_t unused = 0;         // left unset by the lookups
     int32_t elementVariant = 0; // variant of the copy's element
-    ZTWString catalogName;     // katbezc of the source
-    ZTWString elementName;     // probezc of the source
-    ZTWString componentName;   // kombezc of the source
+    ZTWString catalogName;      // katbezc of the source
+    ZTWString elementName;      // probezc of the source
+    ZTWString componentName;    // kombezc of the source
 };
 
 class KomPredecessorInfoArr : public ZTDynArr2Of<KomPredecessorInfo> {};
+
+struct KomPoliInfo {
+    komKeyObj component; // the current component
+    komKeyObj referred;  // the component its kompoli names
+    int32_t check = 0;   // komchki of the referred component
+};
+
+class KomPoliInfoArr : public ZTDynArr2Of<KomPoliInfo> {};

@@ -16,32 +16,30 @@ constexpr int16_t kDocumentVariant = 160;
 
 using namespace simple_kdc_mgr;
 
-int32_t SimpleKdcMgr::LoadByDvaAfterPage(const dvaKeyObj &dva, const kavKeyObj &variant, int16_t page,
-                                         ZTObjArr &rows) {
+int32_t SimpleKdcMgr::LoadByDvaAfterPage(const dvaKeyObj &dva, const kavKeyObj &variant, int16_t page, ZTObjArr &rows) {
     kdcData row;
-    return SqlLoadRows(*this, row,
-                       "SELECT %A FROM kdc WHERE kdcobjkeyi = :1 AND kdcvarkeyi = :2 AND kdctyps = :3 AND kdcspns > :4 ",
-                       {SqlBind::Int(1, dva.dvakeyi), SqlBind::Int(2, variant.kavkeyi),
-                        SqlBind::Short(3, kDocumentVariant), SqlBind::Short(4, page)},
-                       rows);
+    return SqlLoadRows(
+        *this, row, "SELECT %A FROM kdc WHERE kdcobjkeyi = :1 AND kdcvarkeyi = :2 AND kdctyps = :3 AND kdcspns > :4 ",
+        {SqlBind::Int(1, dva.dvakeyi), SqlBind::Int(2, variant.kavkeyi), SqlBind::Short(3, kDocumentVariant),
+         SqlBind::Short(4, page)},
+        rows);
 }
 
 int32_t SimpleKdcMgr::LoadByDvaSds(const dvaKeyObj &dva, const kavKeyObj &variant, const sdsKeyObj &sds,
                                    ZTObjArr &rows) {
     kdcData row;
-    return SqlLoadRows(*this, row,
-                       "SELECT %A FROM %T WHERE kdcobjkeyi = :1 AND kdcvarkeyi = :2 AND kdctyps = :3 AND kdcsdskeyi = :4",
-                       {SqlBind::Int(1, dva.dvakeyi), SqlBind::Int(2, variant.kavkeyi),
-                        SqlBind::Short(3, kDocumentVariant), SqlBind::Int(4, sds.sdskeyi)},
-                       rows);
+    return SqlLoadRows(
+        *this, row, "SELECT %A FROM %T WHERE kdcobjkeyi = :1 AND kdcvarkeyi = :2 AND kdctyps = :3 AND kdcsdskeyi = :4",
+        {SqlBind::Int(1, dva.dvakeyi), SqlBind::Int(2, variant.kavkeyi), SqlBind::Short(3, kDocumentVariant),
+         SqlBind::Int(4, sds.sdskeyi)},
+        rows);
 }
 
 int32_t SimpleKdcMgr::LoadByDva(const dvaKeyObj &dva, const kavKeyObj &variant, ZTObjArr &rows) {
     kdcData row;
-    return SqlLoadRows(*this, row, "SELECT %A FROM %T WHERE kdcobjkeyi = :1 AND kdcvarkeyi = :2 AND kdctyps = :3",
-                       {SqlBind::Int(1, dva.dvakeyi), SqlBind::Int(2, variant.kavkeyi),
-                        SqlBind::Short(3, kDocumentVariant)},
-                       rows);
+    return SqlLoadRows(
+        *this, row, "SELECT %A FROM %T WHERE kdcobjkeyi = :1 AND kdcvarkeyi = :2 AND kdctyps = :3",
+        {SqlBind::Int(1, dva.dvakeyi), SqlBind::Int(2, variant.kavkeyi), SqlBind::Short(3, kDocumentVariant)}, rows);
 }
 
 int32_t SimpleKdcMgr::LoadByDvf(const dvfKeyObj &dvf, ZTObjArr &rows) {

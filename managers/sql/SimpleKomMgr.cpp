@@ -388,3 +388,118 @@ int32_t SimpleKomMgr::LoadCounterparts(int32_t komkeyi, int32_t lowest, int32_t 
         rows.Reset(0);
     return rc;
 }
+
+namespace simple_kom_mgr {
+
+// The distinct element keys of the key objects, in order of first appearance, as IN lists.
+int32_t ElementInLists(const ZTObjArr &elements, ZTStrArr &lists) {
+    ZTKeyArr keys;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < elements.GetCount(); ++i)
+        rc = keys.AddUnique(FirstKey(elements.GetAt(i)));
+    return rc ? rc : BuildIntInLists(keys, lists);
+}
+
+} // namespace simple_kom_mgr
+
+int32_t SimpleKomMgr::LoadPredecessorInfos(const ZTObjArr &elements, KomPredecessorInfoArr &infos) {
+    if (!access || elements.GetCount() == 0)
+        return 0;
+    ZTStrArr lists;
+    int32_t rc = ElementInLists(elements, lists);
+    for (int32_t i = 0; rc == 0 && i < lists.GetCount(); ++i) {
+        ZTString sql("SELECT /*+ Ordered */ copykom.komkeyi, copykom.komkavkeyi, copypro.prokavkeyi, orikom.kombezc, "
+                     "oripro.probezc, orikat.katbezc FROM  pro copypro, kav copykav, kom copykom, kom orikom, pro "
+                     "oripro, kav orikav, kat orikat WHERE copypro.prokeyi IN ");
+        sql.Append(lists.GetAt(i));
+        sql.AppendText(" AND copypro.prokavkeyi IS NOT NULL AND copykav.kavkeyi = copypro.prokavkeyi AND "
+                       "copykom.komprokeyi = copypro.prokeyi AND copykom.komkavkeyi IS NOT NULL AND copykom.komkopi <> "
+                       "0 AND orikom.komkeyi = copykom.komkopi AND orikom.komkavkeyi IS NOT NULL AND oripro.prokeyi = "
+                       "orikom.komprokeyi AND oripro.prokavkeyi IS NOT NULL AND orikav.kavkeyi = oripro.prokavkeyi AND "
+                       "orikav.kavkvtkeyi = copykav.kavkvtkeyi AND orikat.katkeyi = oripro.prokatkeyi");
+        rc = access->Compile(sql.GetText());
+        if (rc == 0)
+            rc = access->Execute(0);
+        while (rc == 0) {
+            rc = access->Fetch();
+            KomPredecessorInfo info;
+            if (rc == 0)
+                rc = access->GetValue(0, info.component.komkeyi);
+            if (rc == 0)
+                rc = access->GetValue(1, info.component.komkavkeyi);
+            if (rc == 0)
+                rc = access->GetValue(2, info.elementVariant);
+            if (rc == 0)
+                rc = access->GetValue(3, info.componentName);
+            if (rc == 0)
+                rc = access->GetValue(4, info.elementName);
+            if (rc == 0)
+                rc = access->GetValue(5, info.catalogName);
+            if (rc == 0)
+                rc = infos.Add(info);
+        }
+        if (rc == kEndOfData)
+            rc = 0;
+    }
+    if (rc) {
+        access->EndSelect();
+        infos.SetSize(0);
+    }
+    return rc;
+}
+
+int32_t SimpleKomMgr::LoadPoliInfos(const ZTObjArr &elements, KomPoliInfoArr &infos) {
+    if (!access || elements.GetCount() == 0)
+        return 0;
+    ZTStrArr lists;
+    int32_t rc = ElementInLists(elements, lists);
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        for (int32_t i = 0; rc == 0 && i < lists.GetCount(); ++i) {
+            ZTString sql(pass == 0
+                             ? "SELECT cur.komkeyi, cur.komkavkeyi, ori.komkeyi, ori.komkavkeyi, ori.komchki FROM "
+                               "kom cur, kav kc, kav ko, kom ori WHERE cur.komprokeyi IN "
+                             : "SELECT cur.komkeyi, ori.komkeyi, ori.komchki FROM kom cur, kom ori  WHERE "
+                               "cur.komprokeyi IN ");
+            sql.Append(lists.GetAt(i));
+            sql.AppendText(pass == 0
+                               ? " AND kc.kavkeyi = cur.komkavkeyi AND ori.komkeyi = cur.kompoli AND ko.kavkeyi = "
+                                 "ori.komkavkeyi AND ko.kavkvtkeyi = kc.kavkvtkeyi"
+                               : " AND cur.komkavkeyi = 0 AND ori.komkavkeyi = 0 AND ori.komkeyi = cur.kompoli");
+            rc = access->Compile(sql.GetText());
+            if (rc == 0)
+                rc = access->Execute(0);
+            while (rc == 0) {
+                rc = access->Fetch();
+                KomPoliInfo info;
+                if (pass == 0) {
+                    if (rc == 0)
+                        rc = access->GetValue(0, info.component.komkeyi);
+                    if (rc == 0)
+                        rc = access->GetValue(1, info.component.komkavkeyi);
+                    if (rc == 0)
+                        rc = access->GetValue(2, info.referred.komkeyi);
+                    if (rc == 0)
+                        rc = access->GetValue(3, info.referred.komkavkeyi);
+                    if (rc == 0)
+                        rc = access->GetValue(4, info.check);
+                } else {
+                    if (rc == 0)
+                        rc = access->GetValue(0, info.component.komkeyi);
+                    if (rc == 0)
+                        rc = access->GetValue(1, info.referred.komkeyi);
+                    if (rc == 0)
+                        rc = access->GetValue(2, info.check);
+                }
+                if (rc == 0)
+                    rc = infos.Add(info);
+            }
+            if (rc == kEndOfData)
+                rc = 0;
+        }
+    }
+    if (rc) {
+        access->EndSelect();
+        infos.SetSize(0);
+    }
+    return rc;
+}

@@ -68,8 +68,9 @@ using namespace simple_kor_mgr;
 
 int32_t SimpleKorMgr::LoadByProList(const ZTKeyArr &elements, int32_t variant, ZTObjArr &rows) {
     korData row;
-    const char *head = "SELECT /*+ INDEX(kor kor_i2) */ %I FROM %T WHERE ( korobjkeyi, kortyps, korvarkeyi, korsdskeyi "
-                       ") IN ( SELECT /*+ INDEX(kom kom_i2) */ komkeyi, 180, komkavkeyi, 0 FROM kom WHERE komprokeyi IN ";
+    const char *head =
+        "SELECT /*+ INDEX(kor kor_i2) */ %I FROM %T WHERE ( korobjkeyi, kortyps, korvarkeyi, korsdskeyi "
+        ") IN ( SELECT /*+ INDEX(kom kom_i2) */ komkeyi, 180, komkavkeyi, 0 FROM kom WHERE komprokeyi IN ";
     if (variant == 0)
         return SqlLoadRowsByList(*this, row, head, elements, " )", {}, rows);
     return SqlLoadRowsByList(*this, row, head, elements, " AND ( komkavkeyi = :1 OR komkavkeyi = 0 ) )",
@@ -87,12 +88,11 @@ int32_t SimpleKorMgr::LoadByProSds(const proKeyObj &element, int32_t sds, ZTObjA
 
 int32_t SimpleKorMgr::LoadByDva(const dvaKeyObj &dva, const kavKeyObj &variant, ZTObjArr &rows) {
     korData row;
-    return SqlLoadRows(*this, row,
-                       "SELECT DISTINCT %A FROM %T WHERE korobjkeyi = :1 AND ( korvarkeyi = 0 OR korvarkeyi IS NULL "
-                       "OR korvarkeyi = :2 ) AND kortyps = :3 AND ( korsdskeyi = 0 OR korsdskeyi IS NULL )",
-                       {SqlBind::Int(1, dva.dvakeyi), SqlBind::Int(2, variant.kavkeyi),
-                        SqlBind::Short(3, kDocumentVariant)},
-                       rows);
+    return SqlLoadRows(
+        *this, row,
+        "SELECT DISTINCT %A FROM %T WHERE korobjkeyi = :1 AND ( korvarkeyi = 0 OR korvarkeyi IS NULL "
+        "OR korvarkeyi = :2 ) AND kortyps = :3 AND ( korsdskeyi = 0 OR korsdskeyi IS NULL )",
+        {SqlBind::Int(1, dva.dvakeyi), SqlBind::Int(2, variant.kavkeyi), SqlBind::Short(3, kDocumentVariant)}, rows);
 }
 
 int32_t SimpleKorMgr::LoadByDvaPage(const dvaKeyObj &dva, const kavKeyObj &variant, int16_t page, int32_t sds,
@@ -180,11 +180,11 @@ int32_t SimpleKorMgr::UpdateChecked(const korKeyObj &, const korData &row, int32
 int32_t SimpleKorMgr::DeleteByKom(const komKeyObj &component) {
     korData row;
     if (component.komkavkeyi != 0)
-        return SqlExecute(*this, row,
-                          "DELETE FROM %T WHERE korobjkeyi = :1 AND kortyps = :2 AND ( korvarkeyi = :3 OR korvarkeyi "
-                          "= 0 )",
-                          {SqlBind::Int(1, component.komkeyi), SqlBind::Short(2, kComponent),
-                           SqlBind::Int(3, component.komkavkeyi)});
+        return SqlExecute(
+            *this, row,
+            "DELETE FROM %T WHERE korobjkeyi = :1 AND kortyps = :2 AND ( korvarkeyi = :3 OR korvarkeyi "
+            "= 0 )",
+            {SqlBind::Int(1, component.komkeyi), SqlBind::Short(2, kComponent), SqlBind::Int(3, component.komkavkeyi)});
     return SqlExecute(*this, row, "DELETE FROM %T WHERE korobjkeyi = :1 AND kortyps = :2",
                       {SqlBind::Int(1, component.komkeyi), SqlBind::Short(2, kComponent)});
 }
@@ -216,8 +216,8 @@ int32_t SimpleKorMgr::NumberMarks(const dvaKeyObj &dva, const kavKeyObj &variant
         return ZTErr::SQL_DISCON;
     ZTObjArr marks;
     int32_t rc = access->Compile("SELECT korkeyi FROM kor WHERE korobjkeyi = :1 AND korsnrs = :2 AND (korvarkeyi = "
-                                     ":3 OR korvarkeyi IS NULL OR korvarkeyi = 0) AND (korsdskeyi = 0 OR korsdskeyi IS "
-                                     "NULL) AND korshas = 0 ORDER BY korkeyi");
+                                 ":3 OR korvarkeyi IS NULL OR korvarkeyi = 0) AND (korsdskeyi = 0 OR korsdskeyi IS "
+                                 "NULL) AND korshas = 0 ORDER BY korkeyi");
     if (rc == 0)
         rc = access->BindInt(0, dva.dvakeyi, 0);
     if (rc == 0)
@@ -326,10 +326,11 @@ int32_t SimpleKorMgr::LoadDocMarkCounts(const ZTObjArr &documents, DocCorrCounte
     korData row;
     for (int32_t i = 0; rc == 0 && i < lists.GetCount(); ++i) {
         // Grouped by the plain column list: a parenthesised one is a row value to some databases.
-        ZTString sql("SELECT DISTINCT dokkeyi, dokkavkeyi, korsyms, COUNT(*) FROM dok, dva, %T WHERE dokkeyi = "
-                     "dvadokkeyi AND korobjkeyi = dvakeyi AND (korvarkeyi = dokkavkeyi OR korvarkeyi = 0 OR korvarkeyi "
-                     "IS NULL) AND korflfs = 0 AND korsdskeyi = 0 AND (dokkeyi, dokkavkeyi) IN <DOKKAVLIST> AND kortyps "
-                     "= :1 GROUP BY dokkeyi, dokkavkeyi, korsyms ORDER BY dokkeyi");
+        ZTString sql(
+            "SELECT DISTINCT dokkeyi, dokkavkeyi, korsyms, COUNT(*) FROM dok, dva, %T WHERE dokkeyi = "
+            "dvadokkeyi AND korobjkeyi = dvakeyi AND (korvarkeyi = dokkavkeyi OR korvarkeyi = 0 OR korvarkeyi "
+            "IS NULL) AND korflfs = 0 AND korsdskeyi = 0 AND (dokkeyi, dokkavkeyi) IN <DOKKAVLIST> AND kortyps "
+            "= :1 GROUP BY dokkeyi, dokkavkeyi, korsyms ORDER BY dokkeyi");
         sql.Replace("<DOKKAVLIST>", lists.GetAt(i), 1);
         rc = CompileForDataSet(row, access, sql);
         if (rc == 0)

@@ -48,10 +48,11 @@ int32_t SimpleKypMgr::LoadKeysWithVariantRows(const vgbKeyObj &vgb, ZTObjArr &ke
     if (!access)
         return 0;
     kypKeyObj key;
-    int32_t rc = CompileForDataSet(key, access,
-                                   ZTString("SELECT /*+ INDEX(kyp kyp_i2) */ K1.kypkeyi, K1.kypkvtkeyi FROM %T K1 WHERE "
-                                            "K1.kypkvtkeyi = 0 AND K1.kypvgbkeyi = :1 AND EXISTS (SELECT 1 FROM %T K2 "
-                                            "WHERE K2.kypkeyi = K1.kypkeyi AND K2.kypkvtkeyi != 0 )"));
+    int32_t rc =
+        CompileForDataSet(key, access,
+                          ZTString("SELECT /*+ INDEX(kyp kyp_i2) */ K1.kypkeyi, K1.kypkvtkeyi FROM %T K1 WHERE "
+                                   "K1.kypkvtkeyi = 0 AND K1.kypvgbkeyi = :1 AND EXISTS (SELECT 1 FROM %T K2 "
+                                   "WHERE K2.kypkeyi = K1.kypkeyi AND K2.kypkvtkeyi != 0 )"));
     if (rc == 0)
         rc = access->BindInt(0, vgb.vgbkeyi, 0);
     if (rc == 0)

@@ -45,7 +45,8 @@ protected:
         ASSERT_NE(kav, nullptr);
     }
     void TearDown() override {
-        for (ZTUnknown *m : {static_cast<ZTUnknown *>(kty), static_cast<ZTUnknown *>(kvt), static_cast<ZTUnknown *>(kav)})
+        for (ZTUnknown *m :
+             {static_cast<ZTUnknown *>(kty), static_cast<ZTUnknown *>(kvt), static_cast<ZTUnknown *>(kav)})
             if (m)
                 m->Release();
     }
@@ -80,8 +81,7 @@ TEST_F(CatalogueTypeMgrsTest, OperationsRunTheirClassMethods) {
          VESKNGERR_KTY_NOT_IN_DB},
         {"kty SetGeneralVgb", [&] { return kty->SetGeneralVgb(ktyKeyObj(3), vgbKeyObj(7)); }, "SELECT kty.ktykeyi",
          VESKNGERR_KTY_NOT_IN_DB},
-        {"kvt LoadByKtyForUser", [&] { return kvt->LoadByKtyForUser(ktyKeyObj(3), user, out); },
-         "SELECT kvt.kvtkeyi"},
+        {"kvt LoadByKtyForUser", [&] { return kvt->LoadByKtyForUser(ktyKeyObj(3), user, out); }, "SELECT kvt.kvtkeyi"},
         {"kvt LoadKeysByClt", [&] { return kvt->LoadKeysByClt(cltKeyObj(4), out); },
          "SELECT /*+ INDEX(kvt kvtcltkeyi_FK) */"},
         {"kvt LoadByKey", [&] { return kvt->LoadByKey(kvtKeyObj(3), kvtRow); }, "SELECT kvt.kvtkeyi",

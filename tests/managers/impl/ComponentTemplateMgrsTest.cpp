@@ -45,7 +45,8 @@ protected:
         ASSERT_NE(kdc, nullptr);
     }
     void TearDown() override {
-        for (ZTUnknown *m : {static_cast<ZTUnknown *>(kyp), static_cast<ZTUnknown *>(kaz), static_cast<ZTUnknown *>(kdc)})
+        for (ZTUnknown *m :
+             {static_cast<ZTUnknown *>(kyp), static_cast<ZTUnknown *>(kaz), static_cast<ZTUnknown *>(kdc)})
             if (m)
                 m->Release();
     }
@@ -75,7 +76,8 @@ TEST_F(ComponentTemplateMgrsTest, OperationsRunTheirClassMethods) {
          "SELECT /*+ INDEX(kyp kyp_i2) */ kyp.kypkeyi"},
         {"kyp LoadByKey", [&] { return kyp->LoadByKey(kypKeyObj(5, 0), kypRow); }, "SELECT kyp.kypkeyi",
          VESKNGERR_KYP_NOT_IN_DB},
-        {"kyp DeleteByVgb", [&] { return kyp->DeleteByVgb(vgbKeyObj(70)); }, "DELETE /*+ INDEX(kyp kyp_i2) */ FROM kyp"},
+        {"kyp DeleteByVgb", [&] { return kyp->DeleteByVgb(vgbKeyObj(70)); },
+         "DELETE /*+ INDEX(kyp kyp_i2) */ FROM kyp"},
         {"kyp LoadKeysWithVariantRows", [&] { return kyp->LoadKeysWithVariantRows(vgbKeyObj(70), out); },
          "SELECT /*+ INDEX(kyp kyp_i2) */ K1.kypkeyi"},
         {"kaz LoadByKomList", [&] { return kaz->LoadByKomList(ids, out); }, "SELECT /*+ INDEX(kaz PK_KAZ) */"},

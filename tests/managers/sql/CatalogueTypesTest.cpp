@@ -58,15 +58,22 @@ TEST(CatalogueTypesTest, StatementTextsAndBinds) {
                                ":1 OR EXISTS ( SELECT 1 FROM baz WHERE bazbnunamc = :1 AND bazagrkeyi = "
                                "obz.obzagrkeyi ) )";
     const std::vector<Case> cases = {
-        {"kty LoadByUser", [&](SQLAccess *a) { return SimpleKtyMgr(a, nullptr).LoadByUser(kUser, out); },
-         "SELECT " + kty + " FROM kty, " + rights, {"text 'anna'"}},
-        {"kty LoadKeysByUser", [&](SQLAccess *a) { return SimpleKtyMgr(a, nullptr).LoadKeysByUser(kUser, out); },
-         "SELECT " + kty + " FROM kty, " + rights, {"text 'anna'"}},
+        {"kty LoadByUser",
+         [&](SQLAccess *a) { return SimpleKtyMgr(a, nullptr).LoadByUser(kUser, out); },
+         "SELECT " + kty + " FROM kty, " + rights,
+         {"text 'anna'"}},
+        {"kty LoadKeysByUser",
+         [&](SQLAccess *a) { return SimpleKtyMgr(a, nullptr).LoadKeysByUser(kUser, out); },
+         "SELECT " + kty + " FROM kty, " + rights,
+         {"text 'anna'"}},
         {"kty LoadKeyNamesByUser",
          [&](SQLAccess *a) { return SimpleKtyMgr(a, nullptr).LoadKeyNamesByUser(kUser, out); },
-         "SELECT ktykeyi, ktybezc FROM kty, " + rights, {"text 'anna'"}},
-        {"kty LoadAllKeyNames", [&](SQLAccess *a) { return SimpleKtyMgr(a, nullptr).LoadAllKeyNames(out); },
-         "SELECT ktykeyi, ktybezc FROM kty", {}},
+         "SELECT ktykeyi, ktybezc FROM kty, " + rights,
+         {"text 'anna'"}},
+        {"kty LoadAllKeyNames",
+         [&](SQLAccess *a) { return SimpleKtyMgr(a, nullptr).LoadAllKeyNames(out); },
+         "SELECT ktykeyi, ktybezc FROM kty",
+         {}},
         {"kty LoadByUserDocuments",
          [&](SQLAccess *a) { return SimpleKtyMgr(a, nullptr).LoadByUserDocuments(kUser, out); },
          "SELECT " + kty +
@@ -82,13 +89,18 @@ TEST(CatalogueTypesTest, StatementTextsAndBinds) {
              ") ) ) ) OR  ( kvtcltkeyi != 0 AND kvtcltkeyi IN ( SELECT bczcltkeyi FROM bcz WHERE bczbnunamc = :2 ) ) "
              ")",
          {"int 3", "text 'anna'"}},
-        {"kvt LoadByClt", [&](SQLAccess *a) { return SimpleKvtMgr(a, nullptr).LoadByClt(cltKeyObj(4), out); },
-         "SELECT /*+ INDEX(kvt kvtcltkeyi_FK) */ " + kvt + " FROM kvt WHERE kvtcltkeyi = :1", {"int 4"}},
-        {"kav LoadByKty", [&](SQLAccess *a) { return SimpleKavMgr(a, nullptr).LoadByKty(ktyKeyObj(3), out); },
+        {"kvt LoadByClt",
+         [&](SQLAccess *a) { return SimpleKvtMgr(a, nullptr).LoadByClt(cltKeyObj(4), out); },
+         "SELECT /*+ INDEX(kvt kvtcltkeyi_FK) */ " + kvt + " FROM kvt WHERE kvtcltkeyi = :1",
+         {"int 4"}},
+        {"kav LoadByKty",
+         [&](SQLAccess *a) { return SimpleKavMgr(a, nullptr).LoadByKty(ktyKeyObj(3), out); },
          "SELECT " + kav + " FROM kav WHERE kavkvtkeyi IN ( SELECT kvtkeyi FROM kvt WHERE kvtktykeyi = :1 )",
          {"int 3"}},
-        {"kav LoadAll", [&](SQLAccess *a) { return SimpleKavMgr(a, nullptr).LoadAll(out); },
-         "SELECT " + kav + " FROM kav", {}},
+        {"kav LoadAll",
+         [&](SQLAccess *a) { return SimpleKavMgr(a, nullptr).LoadAll(out); },
+         "SELECT " + kav + " FROM kav",
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,12 +125,25 @@ TEST(CatalogueTypesTest, GuardsAndChecksSendNothing) {
     noType.kavkatkeyi = 5;
     kvtData noKty;
     const std::vector<Case> cases = {
-        {"zero type", [](SQLAccess *a, ZTObjArr &o) { return SimpleKvtMgr(a, nullptr).LoadByKtyForUser(ktyKeyObj(0), kUser, o); }, 0},
-        {"empty user", [](SQLAccess *a, ZTObjArr &o) { return SimpleKvtMgr(a, nullptr).LoadKeysByKtyForUser(ktyKeyObj(3), bnuKeyObj(), o); }, 0},
-        {"zero project", [](SQLAccess *a, ZTObjArr &o) { return SimpleKavMgr(a, nullptr).LoadByKat(katKeyObj(0), o); }, 0},
-        {"variant without project", [&](SQLAccess *a, ZTObjArr &) { return SimpleKavMgr(a, nullptr).InsertChecked(noProject); }, VESKNGERR_KAT_NOT_IN_DB},
-        {"variant without type", [&](SQLAccess *a, ZTObjArr &) { return SimpleKavMgr(a, nullptr).InsertChecked(noType); }, VESKNGERR_KVT_NOT_IN_DB},
-        {"variant type without project type", [&](SQLAccess *a, ZTObjArr &) { return SimpleKvtMgr(a, nullptr).InsertKeyed(noKty); }, VESKNGERR_KTY_NOT_IN_DB},
+        {"zero type",
+         [](SQLAccess *a, ZTObjArr &o) { return SimpleKvtMgr(a, nullptr).LoadByKtyForUser(ktyKeyObj(0), kUser, o); },
+         0},
+        {"empty user",
+         [](SQLAccess *a, ZTObjArr &o) {
+             return SimpleKvtMgr(a, nullptr).LoadKeysByKtyForUser(ktyKeyObj(3), bnuKeyObj(), o);
+         },
+         0},
+        {"zero project", [](SQLAccess *a, ZTObjArr &o) { return SimpleKavMgr(a, nullptr).LoadByKat(katKeyObj(0), o); },
+         0},
+        {"variant without project",
+         [&](SQLAccess *a, ZTObjArr &) { return SimpleKavMgr(a, nullptr).InsertChecked(noProject); },
+         VESKNGERR_KAT_NOT_IN_DB},
+        {"variant without type",
+         [&](SQLAccess *a, ZTObjArr &) { return SimpleKavMgr(a, nullptr).InsertChecked(noType); },
+         VESKNGERR_KVT_NOT_IN_DB},
+        {"variant type without project type",
+         [&](SQLAccess *a, ZTObjArr &) { return SimpleKvtMgr(a, nullptr).InsertKeyed(noKty); },
+         VESKNGERR_KTY_NOT_IN_DB},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,8 +26,16 @@ constexpr int32_t kRepeatedKey = ZTErr::HSH_DUPKEY; // what the chain guard give
 
 // One step of the walk: the copy, its element variant, the source element and component.
 Row Step(int64_t copy, int64_t sourceElement, int64_t sourceComponent, int64_t sourceVariant, const char *name) {
-    return Row{copy, int64_t{7}, int64_t{7}, sourceElement, int64_t{7}, sourceComponent, sourceVariant,
-               std::string(name), std::string("element"), std::string("catalogue")};
+    return Row{copy,
+               int64_t{7},
+               int64_t{7},
+               sourceElement,
+               int64_t{7},
+               sourceComponent,
+               sourceVariant,
+               std::string(name),
+               std::string("element"),
+               std::string("catalogue")};
 }
 
 TEST(KomLineageTest, PredecessorChainFollowsSourcesAndStopsOnARepeat) {
@@ -117,6 +125,62 @@ TEST(KomLineageTest, PlacedKeysOfADocument) {
     EXPECT_EQ(components.GetCount(), 0);
     EXPECT_EQ(elements.GetCount(), 0);
     EXPECT_TRUE(cursor.statements.empty());
+}
+
+// The infos of several elements come from one IN list of their distinct keys and are appended
+// to what the array holds; a failing read empties it.
+TEST(KomLineageTest, PredecessorInfosAppendAndFailEmpty) {
+    ZTObjArr elements;
+    for (const auto &[key, variant] : std::vector<std::pair<int32_t, int32_t>>{{5, 7}, {6, 0}, {5, 0}})
+        elements.Add(proKeyObj(key, variant));
+    RecordingCursor cursor;
+    cursor.Queue(
+        Reply{{Row{int64_t{60}, int64_t{7}, int64_t{7}, std::string("kom"), std::string("pro"), std::string("kat")}}});
+    SimpleKomMgr mgr(&cursor, nullptr);
+    KomPredecessorInfoArr infos;
+    infos.Add(KomPredecessorInfo());
+    ASSERT_EQ(mgr.LoadPredecessorInfos(elements, infos), 0);
+    ASSERT_EQ(infos.GetCount(), 2);
+    EXPECT_EQ(infos[1].component.komkeyi, 60);
+    EXPECT_EQ(std::u16string(infos[1].elementName.GetText(), size_t(infos[1].elementName.GetLength())), u"pro");
+    ASSERT_EQ(cursor.statements.size(), 1u);
+    EXPECT_NE(cursor.statements[0].sql.find("WHERE copypro.prokeyi IN ( 5, 6 ) AND copypro.prokavkeyi IS NOT NULL"),
+              std::string::npos);
+
+    Reply broken{
+        {Row{int64_t{60}, int64_t{7}, int64_t{7}, std::string("kom"), std::string("pro"), std::string("kat")}}};
+    broken.failAtFetch = 0;
+    broken.fetchError = ZTErr::SQL_CMDINVAL;
+    cursor.Queue(broken);
+    EXPECT_EQ(mgr.LoadPredecessorInfos(elements, infos), ZTErr::SQL_CMDINVAL);
+    EXPECT_EQ(infos.GetCount(), 0);
+}
+
+// Variant rows first, then master rows whose variant keys are 0; nothing found leaves the
+// caller's array as it was.
+TEST(KomLineageTest, PoliInfosOfVariantAndMasterRows) {
+    ZTObjArr elements;
+    elements.Add(proKeyObj(5, 7));
+    RecordingCursor cursor;
+    cursor.Queue(Reply{{Row{int64_t{60}, int64_t{7}, int64_t{61}, int64_t{7}, int64_t{3}}}});
+    cursor.Queue(Reply{{Row{int64_t{60}, int64_t{62}, int64_t{4}}}});
+    SimpleKomMgr mgr(&cursor, nullptr);
+    KomPoliInfoArr infos;
+    ASSERT_EQ(mgr.LoadPoliInfos(elements, infos), 0);
+    ASSERT_EQ(infos.GetCount(), 2);
+    EXPECT_EQ(std::vector<int32_t>({infos[0].component.komkavkeyi, infos[0].referred.komkeyi, infos[0].check}),
+              (std::vector<int32_t>{7, 61, 3}));
+    EXPECT_EQ(std::vector<int32_t>({infos[1].component.komkavkeyi, infos[1].referred.komkeyi,
+                                    infos[1].referred.komkavkeyi, infos[1].check}),
+              (std::vector<int32_t>{0, 62, 0, 4}));
+    ASSERT_EQ(cursor.statements.size(), 2u);
+    EXPECT_EQ(cursor.statements[1].sql, "SELECT cur.komkeyi, ori.komkeyi, ori.komchki FROM kom cur, kom ori  WHERE "
+                                        "cur.komprokeyi IN ( 5 ) AND cur.komkavkeyi = 0 AND ori.komkavkeyi = 0 AND "
+                                        "ori.komkeyi = cur.kompoli");
+    RecordingCursor empty;
+    SimpleKomMgr none(&empty, nullptr);
+    ASSERT_EQ(none.LoadPoliInfos(elements, infos), 0);
+    EXPECT_EQ(infos.GetCount(), 2);
 }
 
 } // namespace kom_lineage_test

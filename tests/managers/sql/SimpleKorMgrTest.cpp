@@ -64,16 +64,22 @@ TEST(SimpleKorMgrTest, StatementTextsAndBinds) {
                               " FROM dvf, kor WHERE dvfkeyi = :1 AND korobjkeyi = dvfdvakeyi AND kortyps = 160 AND ( "
                               "korvarkeyi = 0 OR korvarkeyi = dvfkavkeyi )";
     const std::vector<Case> cases = {
-        {"LoadByProList every variant", [&](SimpleKorMgr &m) { return m.LoadByProList(elements, 0, out); },
-         byList + " )", {}},
-        {"LoadByProList one variant", [&](SimpleKorMgr &m) { return m.LoadByProList(elements, 7, out); },
-         byList + " AND ( komkavkeyi = :1 OR komkavkeyi = 0 ) )", {"int 7"}},
-        {"LoadByProSds", [&](SimpleKorMgr &m) { return m.LoadByProSds(proKeyObj(5, 7), 9, out); },
+        {"LoadByProList every variant",
+         [&](SimpleKorMgr &m) { return m.LoadByProList(elements, 0, out); },
+         byList + " )",
+         {}},
+        {"LoadByProList one variant",
+         [&](SimpleKorMgr &m) { return m.LoadByProList(elements, 7, out); },
+         byList + " AND ( komkavkeyi = :1 OR komkavkeyi = 0 ) )",
+         {"int 7"}},
+        {"LoadByProSds",
+         [&](SimpleKorMgr &m) { return m.LoadByProSds(proKeyObj(5, 7), 9, out); },
          "SELECT DISTINCT " + all +
              " FROM kor, pro, kom WHERE prokeyi = :1 AND komprokeyi = prokeyi AND korobjkeyi = komkeyi AND ( "
              "korvarkeyi = 0 OR korvarkeyi IS NULL OR korvarkeyi = prokavkeyi ) AND korsdskeyi = :2 AND kortyps = :3",
          {"int 5", "int 9", "int 180"}},
-        {"LoadByDva", [&](SimpleKorMgr &m) { return m.LoadByDva(dvaKeyObj(40), kavKeyObj(7), out); },
+        {"LoadByDva",
+         [&](SimpleKorMgr &m) { return m.LoadByDva(dvaKeyObj(40), kavKeyObj(7), out); },
          "SELECT DISTINCT " + all +
              " FROM kor WHERE korobjkeyi = :1 AND ( korvarkeyi = 0 OR korvarkeyi IS NULL OR korvarkeyi = :2 ) AND "
              "kortyps = :3 AND ( korsdskeyi = 0 OR korsdskeyi IS NULL )",
@@ -85,19 +91,28 @@ TEST(SimpleKorMgrTest, StatementTextsAndBinds) {
              "kortyps = :3 AND korsnrs = :4 AND korsdskeyi = :5",
          {"int 40", "int 7", "short 160", "short 3", "int 9"}},
         {"LoadByDvf", [&](SimpleKorMgr &m) { return m.LoadByDvf(dvfKeyObj(30), out); }, byDvf, {"int 30"}},
-        {"LoadByDvfSds", [&](SimpleKorMgr &m) { return m.LoadByDvfSds(dvfKeyObj(30), 9, out); },
-         byDvf + " AND korsdskeyi = :2", {"int 30", "int 9"}},
-        {"DeleteByKom every variant", [&](SimpleKorMgr &m) { return m.DeleteByKom(komKeyObj(60, 0)); },
-         "DELETE FROM kor WHERE korobjkeyi = :1 AND kortyps = :2", {"int 60", "short 180"}},
-        {"DeleteByKom one variant", [&](SimpleKorMgr &m) { return m.DeleteByKom(komKeyObj(60, 7)); },
+        {"LoadByDvfSds",
+         [&](SimpleKorMgr &m) { return m.LoadByDvfSds(dvfKeyObj(30), 9, out); },
+         byDvf + " AND korsdskeyi = :2",
+         {"int 30", "int 9"}},
+        {"DeleteByKom every variant",
+         [&](SimpleKorMgr &m) { return m.DeleteByKom(komKeyObj(60, 0)); },
+         "DELETE FROM kor WHERE korobjkeyi = :1 AND kortyps = :2",
+         {"int 60", "short 180"}},
+        {"DeleteByKom one variant",
+         [&](SimpleKorMgr &m) { return m.DeleteByKom(komKeyObj(60, 7)); },
          "DELETE FROM kor WHERE korobjkeyi = :1 AND kortyps = :2 AND ( korvarkeyi = :3 OR korvarkeyi = 0 )",
          {"int 60", "short 180", "int 7"}},
-        {"DeleteByDok", [&](SimpleKorMgr &m) { return m.DeleteByDok(dokKeyObj(50, 7)); },
+        {"DeleteByDok",
+         [&](SimpleKorMgr &m) { return m.DeleteByDok(dokKeyObj(50, 7)); },
          "DELETE FROM kor WHERE korobjkeyi IN (SELECT dvakeyi FROM dva WHERE dvadokkeyi = :1) AND kortyps = :2",
          {"int 50", "short 160"}},
-        {"DeleteByDva", [&](SimpleKorMgr &m) { return m.DeleteByDva(dvaKeyObj(40)); },
-         "DELETE FROM kor WHERE korobjkeyi = :1 AND kortyps = :2", {"int 40", "short 160"}},
-        {"DeleteByDvf", [&](SimpleKorMgr &m) { return m.DeleteByDvf(dvfKeyObj(30)); },
+        {"DeleteByDva",
+         [&](SimpleKorMgr &m) { return m.DeleteByDva(dvaKeyObj(40)); },
+         "DELETE FROM kor WHERE korobjkeyi = :1 AND kortyps = :2",
+         {"int 40", "short 160"}},
+        {"DeleteByDvf",
+         [&](SimpleKorMgr &m) { return m.DeleteByDvf(dvfKeyObj(30)); },
          "DELETE FROM kor WHERE korobjkeyi IN (SELECT dvfdvakeyi FROM dvf WHERE dvfkeyi = :1) AND kortyps = :2",
          {"int 30", "short 160"}},
     };
@@ -177,9 +192,7 @@ protected:
         if (!HasFatalFailure())
             Sql("INSERT INTO dbv (dbvmavi, dbvmivi, dbvxpvi) VALUES (1, 0, 0)");
     }
-    int32_t Number(int32_t key) {
-        return Count("SELECT korshas FROM kor WHERE korkeyi = " + std::to_string(key));
-    }
+    int32_t Number(int32_t key) { return Count("SELECT korshas FROM kor WHERE korkeyi = " + std::to_string(key)); }
 };
 
 // The first mark of a page gets 1, the next 2; a mark of another variant shares the numbers of
@@ -299,8 +312,12 @@ TEST_F(SimpleKorMgrDatabaseTest, MarkSymbolsAndCountsOfOpenMarks) {
         int16_t symbol, done, type;
         int32_t sds;
     };
-    for (const Spec &m : std::vector<Spec>{{1, 2, 0, 160, 0}, {2, 2, 0, 160, 0}, {3, 3, 0, 160, 0},
-                                           {4, 4, 1, 160, 0}, {5, 5, 0, 160, 9}, {6, 6, 0, 180, 0}}) {
+    for (const Spec &m : std::vector<Spec>{{1, 2, 0, 160, 0},
+                                           {2, 2, 0, 160, 0},
+                                           {3, 3, 0, 160, 0},
+                                           {4, 4, 1, 160, 0},
+                                           {5, 5, 0, 160, 9},
+                                           {6, 6, 0, 180, 0}}) {
         korData row = Mark(40, 0, 1);
         row.korkeyi = m.key;
         row.korsdskeyi = m.sds;
