@@ -2,16 +2,7 @@
 // system's polygon operations and, for comparison, with Boost.Geometry.
 #include "base/geometry/ZTPolygonOps.h"
 #include "base/geometry/ZTRealPolygon.h"
-#include "tools/polygon_oracle/PolygonOracle.h"
-
-// Boost 1.74's geometry still includes headers it has deprecated itself.
-#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#endif
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/multi_polygon.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
+#include "tools/polygon_oracle/BoostShapes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,24 +11,6 @@
 namespace {
 
 using namespace cliporacle;
-
-namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint>;
-using BMulti = bg::model::multi_polygon<BPolygon>;
-
-// Built before the timing starts: the benchmark times Boost's operations, not the conversion.
-BPolygon ToBoost(const Shape &s) {
-    BPolygon poly;
-    for (const auto &p : s.outer)
-        bg::append(poly.outer(), BPoint(p.first, p.second));
-    poly.inners().resize(s.holes.size());
-    for (std::size_t h = 0; h < s.holes.size(); ++h)
-        for (const auto &p : s.holes[h])
-            bg::append(poly.inners()[h], BPoint(p.first, p.second));
-    bg::correct(poly);
-    return poly;
-}
 
 // The pairs both sides can clip: those the system clips without an error.
 struct Pairs {

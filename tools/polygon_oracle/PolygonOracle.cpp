@@ -1,19 +1,11 @@
 // The pair generator and the Boost.Geometry oracle: the one translation unit that compiles
 // Boost.Geometry for the tests and the benchmarks.
 #include "tools/polygon_oracle/PolygonOracle.h"
+#include "tools/polygon_oracle/BoostShapes.h"
 
 #include "base/geometry/ZTRealContour.h"
 #include "base/geometry/ZTRealPointArr.h"
 #include "base/geometry/ZTRealPolygon.h"
-
-// Boost 1.74's geometry still includes headers it has deprecated itself.
-#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#endif
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/multi_polygon.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -24,13 +16,6 @@
 #include <vector>
 
 namespace cliporacle {
-
-namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint>;
-using BMulti = bg::model::multi_polygon<BPolygon>;
-
-namespace {
 
 BPolygon ToBoost(const Shape &s) {
     BPolygon poly;
@@ -50,6 +35,8 @@ BMulti ToBoost(const Shapes &shapes) {
         out.push_back(ToBoost(s));
     return out;
 }
+
+namespace {
 
 // The questions go to Boost as multi polygons only: each algorithm is compiled for one pair
 // of types, which keeps this file's compile time in bounds.

@@ -88,18 +88,10 @@ public:
     // A line up to LF, without CR LF; false at the end of the connection.
     bool ReadLine(std::string &line) {
         line.clear();
-        for (;;) {
-            const size_t lf = buffer_.find('\n');
-            if (lf != std::string::npos) {
-                line = buffer_.substr(0, lf);
-                buffer_.erase(0, lf + 1);
-                if (!line.empty() && line.back() == '\r')
-                    line.pop_back();
-                return true;
-            }
+        while (!psrv::TakeLine(buffer_, line))
             if (buffer_.size() > kMaxHeadLine || !Fill())
                 return false;
-        }
+        return true;
     }
 
     bool ReadBytes(size_t n, std::string &out) {
@@ -277,6 +269,17 @@ void ServeConnection(int fd, const Handler &handler, const Limits &limits) {
 }
 
 } // namespace
+
+bool TakeLine(std::string &buffer, std::string &line) {
+    const size_t lf = buffer.find('\n');
+    if (lf == std::string::npos)
+        return false;
+    line = buffer.substr(0, lf);
+    buffer.erase(0, lf + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
 
 std::string Request::Header(const std::string &lowerName) const {
     for (const auto &[name, value] : headers)

@@ -65,6 +65,9 @@ void Serve(int listener, Handler handler, const Limits &limits);
 // The same on a thread of its own.
 void ServeInBackground(int listener, Handler handler, const Limits &limits);
 
+// Takes the first line up to LF off the buffer, without CR LF; false while there is no whole line.
+bool TakeLine(std::string &buffer, std::string &line);
+
 // A decimal number of digits only, without sign or blanks, that fits the bound.
 bool ParseBoundedNumber(const std::string &text, uint64_t bound, uint64_t &out);
 

@@ -74,18 +74,10 @@ public:
 
     // A line without CR LF; false at the end, on a time-out or on an over-long line.
     bool ReadLine(std::string &line) {
-        for (;;) {
-            const size_t lf = buffer_.find('\n');
-            if (lf != std::string::npos) {
-                line = buffer_.substr(0, lf);
-                buffer_.erase(0, lf + 1);
-                if (!line.empty() && line.back() == '\r')
-                    line.pop_back();
-                return true;
-            }
+        while (!psrv::TakeLine(buffer_, line))
             if (buffer_.size() > kMaxLine || !Fill())
                 return false;
-        }
+        return true;
     }
 
     bool Write(const std::string &data) {

@@ -9,6 +9,7 @@
 #include "base/geometry/ZTRealPolygon.h"
 #include "base/geometry/clipper/ZTClipperSupport.h"
 #include "tests/base/geometry/GeoTestSupport.h"
+#include "tools/polygon_oracle/PolygonOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +20,8 @@
 
 namespace clip_edge_index_test {
 
+using cliporacle::Random;
 using geotest::Pts;
-
-class Random {
-public:
-    explicit Random(uint64_t seed) : m_state(seed) {}
-    double Unit() {
-        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return static_cast<double>((z ^ (z >> 31)) >> 11) / 9007199254740992.0;
-    }
-
-private:
-    uint64_t m_state;
-};
 
 Pts Wavy(int n, double cx, double cy, double r, double phase, bool forward) {
     Pts pts;

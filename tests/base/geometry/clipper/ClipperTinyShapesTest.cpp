@@ -7,6 +7,7 @@
 #include "base/geometry/ZTRealPolygon.h"
 
 #include "tests/base/geometry/GeoTestSupport.h"
+#include "tools/polygon_oracle/PolygonOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +20,8 @@
 
 namespace clipper_tiny_shapes_test {
 
+using cliporacle::Random;
 using geotest::Pts;
-
-// splitmix64, for the same shapes everywhere.
-class Random {
-public:
-    explicit Random(uint64_t seed) : m_state(seed) {}
-    uint64_t Next() {
-        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
-    int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
-
-private:
-    uint64_t m_state;
-};
 
 // A star-shaped outline of n vertices around (cx, cy), radii between rMin and rMax, running
 // the way the system takes as forward (positive area).
