@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
         session = new FakeSession(&cursor);
-        ASSERT_EQ(factory.RegisterManager(IDataBaseMgr::kInterfaceId, session), 0);
+        ASSERT_EQ(mgrtest::InstallSession(factory, session), 0);
         mgr = static_cast<IKomMgr *>(factory.GetManager(IKomMgr::kInterfaceId));
         ASSERT_NE(mgr, nullptr);
     }
