@@ -174,3 +174,18 @@ int32_t WebServiceConnectMgrImpl::Execute(IWebServiceProcedure &procedure) {
     } while (rc == WsErr::NOT_LOGGED_IN && relogins > 0);
     return rc;
 }
+
+ZTObject *WebServiceConnectMgrImpl::Clone() const {
+    auto *copy = new WebServiceConnectMgrImpl(m_context, m_directory);
+    copy->m_factory = m_factory;
+    return copy;
+}
+
+ZTUnknown *WebServiceConnectMgrImpl::QueryInterface(int32_t id) {
+    if (m_factory)
+        return m_factory->QueryInterface(id);
+    if (id != kInterfaceId)
+        return nullptr;
+    AddRef();
+    return this;
+}

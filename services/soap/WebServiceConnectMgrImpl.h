@@ -3,6 +3,7 @@
 // that a lost session is re-established and the procedure repeated.
 #pragma once
 
+#include "managers/impl/IWebServiceConnectMgr.h"
 #include "services/soap/WebServiceMgrImpl.h"
 
 #include <cstdint>
@@ -16,13 +17,6 @@ constexpr int32_t CONNECTION_CONFIG = 0xF0028;
 constexpr int32_t WEB_PREVIEW_CONFIG = 0xF002E;
 } // namespace WsErr
 
-// A remote operation, built on the caller's stack and run once or several times.
-class IWebServiceProcedure {
-public:
-    virtual ~IWebServiceProcedure() = default;
-    virtual int32_t Run() = 0;
-};
-
 // 0xF0025 for the server's invalid-session fault, every other result unchanged. The fault code's
 // local name must be exactly "VWSError_1": "VWSError_10" or "VWSError_1005" are other faults.
 int32_t MapSessionFault(int32_t result, const ZTSoapClient &client);
@@ -32,20 +26,29 @@ int32_t MapSessionFault(int32_t result, const ZTSoapClient &client);
 int32_t PrepareProcedure(WebServiceMgrImpl &directory, WebServiceConnectMgrImpl &session, int32_t service,
                          int32_t configCode, ZTSoapClient *&client);
 
-class WebServiceConnectMgrImpl {
+class WebServiceConnectMgrImpl : public IWebServiceConnectMgr {
 public:
-    static constexpr int32_t INTERFACE_ID = 4853;
+    static constexpr int32_t INTERFACE_ID = kInterfaceId;
 
     WebServiceConnectMgrImpl(IWebServiceLoginData *context, WebServiceMgrImpl *directory)
         : m_context(context), m_directory(directory) {}
-    virtual ~WebServiceConnectMgrImpl() = default;
+    ~WebServiceConnectMgrImpl() override = default;
 
-    int32_t SetLocale(int32_t language);
-    int32_t Execute(IWebServiceProcedure &procedure);
-    int32_t GetSessionId() const { return m_sessionId; }
-    int32_t Login();
-    int32_t Logout();
-    int32_t KeepAlive();
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    // A new manager on the same login and directory, with no session and locale 3.
+    ZTObject *Clone() const override;
+    // Registered, other interfaces come from the registry; alone, only this one answers.
+    ZTUnknown *QueryInterface(int32_t id) override;
+    // The registry the manager answers other interfaces from (not owned).
+    void SetFactory(ZTUnknown *factory) { m_factory = factory; }
+
+    int32_t SetLocale(int32_t language) override;
+    int32_t Execute(IWebServiceProcedure &procedure) override;
+    int32_t GetSessionId() override { return m_sessionId; }
+    int32_t Login() override;
+    int32_t Logout() override;
+    int32_t KeepAlive() override;
 
     WebServiceMgrImpl *GetDirectory() const { return m_directory; }
 
@@ -56,6 +59,7 @@ private:
 
     IWebServiceLoginData *m_context;
     WebServiceMgrImpl *m_directory;
+    ZTUnknown *m_factory = nullptr;
     int32_t m_sessionId = 0;
     int32_t m_locale = 3;
     // A login in progress sends its locale without re-login, so the two never call each other.

@@ -250,3 +250,18 @@ int32_t ZTDatabaseConfigHelper::Load(ZTDatabaseConfig &list) {
     }
     return result;
 }
+
+ZTObject *WebServiceMgrImpl::Clone() const {
+    auto *copy = new WebServiceMgrImpl(m_context);
+    copy->m_factory = m_factory;
+    return copy;
+}
+
+ZTUnknown *WebServiceMgrImpl::QueryInterface(int32_t id) {
+    if (m_factory)
+        return m_factory->QueryInterface(id);
+    if (id != kInterfaceId)
+        return nullptr;
+    AddRef();
+    return this;
+}

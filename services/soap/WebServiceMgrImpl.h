@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "managers/impl/IWebServiceMgr.h"
 
 #include <cstdint>
 
@@ -34,15 +35,24 @@ struct ZTConfigServerAddress {
 };
 void ZTSplitConfigServerAddress(const ZTString &address, ZTConfigServerAddress &out);
 
-class WebServiceMgrImpl {
+class WebServiceMgrImpl : public IWebServiceMgr {
 public:
-    static constexpr int32_t INTERFACE_ID = 4852;
+    static constexpr int32_t INTERFACE_ID = kInterfaceId;
 
     explicit WebServiceMgrImpl(IWebServiceLoginData *context) : m_context(context) {}
-    virtual ~WebServiceMgrImpl() = default;
+    ~WebServiceMgrImpl() override = default;
 
-    void SetConfigServerURL(const ZTString &address) { m_configServer = address; }
-    ZTString GetServiceURL(int32_t service);
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    // A new manager on the same login, with no configuration server and no addresses.
+    ZTObject *Clone() const override;
+    // Registered, other interfaces come from the registry; alone, only this one answers.
+    ZTUnknown *QueryInterface(int32_t id) override;
+    // The registry the manager answers other interfaces from (not owned).
+    void SetFactory(ZTUnknown *factory) { m_factory = factory; }
+
+    void SetConfigServerURL(const ZTString &address) override { m_configServer = address; }
+    ZTString GetServiceURL(int32_t service) override;
     virtual ZTString GetServiceName(int32_t service) const;
     // The service list from the configuration server; its result is dropped by GetServiceURL.
     int32_t LoadServiceList();
@@ -51,6 +61,7 @@ public:
 
 private:
     IWebServiceLoginData *m_context;
+    ZTUnknown *m_factory = nullptr;
     ZTString m_configServer;
     LBArray m_services;
 };
