@@ -10,3 +10,4 @@ INSERT INTO svw (svwtabc, svwmkyi) VALUES ('epr', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('ety', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('fty', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('grd', 9000);
+INSERT INTO svw (svwtabc, svwmkyi) VALUES ('dvs', 9000);
