@@ -10,3 +10,5 @@ INSERT INTO svw (svwtabc, svwmkyi) VALUES ('epr', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('ety', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('fty', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('grd', 9000);
+INSERT INTO svw (svwtabc, svwmkyi) VALUES ('dvs', 9000);
+INSERT INTO svw (svwtabc, svwmkyi) VALUES ('gta', 9000);

@@ -1,0 +1,37 @@
+// Find-or-insert of a generic tag by its name and value.
+#include "managers/sql/SimpleGtaMgr.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "datamodel/gtaData.h"
+#include "managers/sql/SqlIdioms.h"
+
+namespace simple_gta_mgr {
+
+constexpr const char *kFind = "SELECT gtakeyi FROM gta WHERE gtatagc = :1 AND gtavalc = :2";
+
+} // namespace simple_gta_mgr
+
+int32_t SimpleGtaMgr::FindOrInsert(const ZTWString &tag, const ZTWString &value, gtaKeyObj &key) {
+    key = gtaKeyObj();
+    gtaData row;
+    ZTKeyArr found;
+    int32_t rc = SqlLoadIntColumn(*this, row, simple_gta_mgr::kFind,
+                                  {SqlBind::WText(1, tag), SqlBind::WText(2, value)}, found, SqlFlag::NoCache);
+    if (rc == 0 && found.GetCount() > 0) {
+        key.gtakeyi = found.GetAt(0);
+        return 0;
+    }
+    if (rc == 0 && !GetAccess())
+        return 0;
+    if (rc == 0) {
+        row.gtatagc = tag;
+        row.gtavalc = value;
+        // A new tag does not enter the object cache.
+        rc = GenericDBMgr::Insert(row, 1, 0);
+        if (rc == 0)
+            key.gtakeyi = row.gtakeyi;
+    }
+    if (rc)
+        key = gtaKeyObj();
+    return rc;
+}
