@@ -12,10 +12,12 @@
 #include "datamodel/oczData.h"
 #include "datamodel/proData.h"
 #include "datamodel/saiData.h"
+#include "datamodel/sdsData.h"
 #include "datamodel/shoData.h"
 #include "datamodel/snpData.h"
 #include "datamodel/strData.h"
 #include "managers/sql/SimpleSaiMgr.h"
+#include "managers/sql/SimpleSdsMgr.h"
 #include "managers/sql/SimpleShoMgr.h"
 #include "managers/sql/SimpleSnpMgr.h"
 #include "managers/sql/SimpleStoMgr.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -211,6 +214,29 @@ TEST_F(SectionClassesDatabaseTest, SnapshotsByObjectAndShopsByMaster) {
     EXPECT_EQ(rows.GetCount(), 2);
     ASSERT_EQ(shops.LoadByMaster(katKeyObj(8), ZTObjArr(), rows), 0);
     EXPECT_EQ(rows.GetCount(), 3);
+}
+
+} // namespace section_classes_test
+
+namespace section_classes_test {
+
+TEST_F(SectionClassesDatabaseTest, StatusRecordsOfOneObjectTypeInNumberOrder) {
+    const std::vector<std::array<int32_t, 3>> records = {{1, 160, 3}, {2, 160, 1}, {3, 150, 0}, {4, 160, 2}};
+    for (const auto &[key, type, number] : records) {
+        sdsData sds;
+        sds.sdskeyi = key;
+        sds.sdsobjkeyi = 9;
+        sds.sdstyps = static_cast<int16_t>(type);
+        sds.sdsnums = static_cast<int16_t>(number);
+        Put(sds);
+    }
+    SimpleSdsMgr mgr(cursor.get(), nullptr);
+    ZTObjArr rows;
+    ASSERT_EQ(mgr.LoadByObject(katKeyObj(9), rows), 0) << m_log.All();
+    ASSERT_EQ(rows.GetCount(), 3);
+    const std::vector<int32_t> order = {2, 4, 1};
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(static_cast<const sdsData *>(rows.GetAt(i))->sdskeyi, order[i]);
 }
 
 } // namespace section_classes_test
