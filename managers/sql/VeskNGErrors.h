@@ -62,3 +62,7 @@ constexpr int32_t VESKNGERR_ROL_NOT_IN_DB = 0xE002B; // "User role could not be 
 constexpr int32_t VESKNGERR_STA_NOT_IN_DB = 0xE002D; // "Object status could not be found in the database."
 constexpr int32_t VESKNGERR_PAG_NOT_IN_DB = 0xE0022; // "Folio could not be found in the database."
 constexpr int32_t VESKNGERR_PAGE_RANGE_INVALID = 0xF0040; // "Document page range is invalid."
+constexpr int32_t VESKNGERR_HIR_NOT_IN_DB = 0xE0015; // "Hierarchy could not be found in the database."
+constexpr int32_t VESKNGERR_STO_NOT_IN_DB = 0xE0078; // "Store could not be found in the database."
+constexpr int32_t VESKNGERR_SHO_NOT_IN_DB = 0xE0070; // "Shop could not be found in the database."
+constexpr int32_t VESKNGERR_SNP_NOT_IN_DB = 0xE006A; // "Snapshot could not be found in the database."
