@@ -13,6 +13,7 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/stringData.h"
 #include "db/SQLAccess.h"
 #include "db/SQLKeyIterator.h"
 #include "db/ZTStmtTemplate.h"
@@ -360,4 +361,50 @@ int32_t SimpleDokMgr::UpdatePages(int32_t document, int32_t first, int32_t last)
     dokData row;
     return SqlExecute(*this, row, "UPDATE dok SET doksnei = :2, doksnli = :3 WHERE dokkeyi = :1",
                       {SqlBind::Int(1, document), SqlBind::Int(2, first), SqlBind::Int(3, last)}, nullptr, "dok");
+}
+
+int32_t SimpleDokMgr::LoadRoleUsers(const dokKeyObj &key, ZTObjArr &roles) {
+    roles.Reset(0);
+    if (!access)
+        return 0;
+    int32_t rc = access->Compile(
+        "SELECT /*+ Ordered */ rolbezc, brzbnunamc FROM brz, rol WHERE rol.rolkeyi = brz.brzrolkeyi AND "
+        "brz.brzbnunamc IN ( SELECT /*+ INDEX(obz obz_i2) */ obzbnunamc bnunamc FROM obz WHERE obzobjkeyi = :1 AND "
+        "obztyps = 150 AND obzvarkeyi = :2 UNION SELECT /*+ Ordered INDEX(obz obz_i2) */ bazbnunamc bnunamc FROM "
+        "obz, baz WHERE obzobjkeyi = :1 AND obztyps = 150 AND obzvarkeyi = :2 AND bazagrkeyi = obzagrkeyi ) ORDER "
+        "BY rolbezc, brzbnunamc");
+    if (rc == 0)
+        rc = BindAllColumns(key, access);
+    if (rc == 0)
+        rc = access->Execute(0);
+    stringData record;
+    ZTWString current;
+    while (rc == 0) {
+        ZTWString role;
+        ZTWString user;
+        rc = access->Fetch(0);
+        if (rc == 0)
+            rc = access->GetValue(0, role);
+        if (rc == 0)
+            rc = access->GetValue(1, user);
+        if (rc == 0 && role != current) {
+            if (current.GetLength() > 0)
+                rc = roles.Add(record);
+            current = role;
+            record.value = role;
+        }
+        if (rc == 0) {
+            record.value.AppendChar(u';');
+            record.value.Append(user);
+        }
+    }
+    access->EndSelect();
+    if (rc == simple_dok_mgr_rows::kEndOfData) {
+        rc = 0;
+        if (current.GetLength() > 0)
+            rc = roles.Add(record);
+    }
+    if (rc)
+        roles.Reset(0);
+    return rc;
 }

@@ -7,6 +7,7 @@
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/stringData.h"
 #include "datamodel/ktyData.h"
 #include "managers/sql/SimpleDokMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -152,6 +153,28 @@ TEST_F(DocumentRowsTest, DropCachedDocumentsKeepsOtherRows) {
     EXPECT_EQ(mgr.DropCachedDocuments(), 0);
     EXPECT_EQ(cache.Find(dokKeyObj(51, 8)), nullptr);
     EXPECT_NE(cache.Find(ktyKeyObj(50)), nullptr);
+}
+
+// A and B hold rights with role R (B through a workgroup), C with role S; D has a role but no
+// right on the document.
+TEST_F(DocumentRowsTest, RoleUsersOneRecordPerRole) {
+    Sql("INSERT INTO rol (rolkeyi, rolbezc) VALUES (1, 'R')");
+    Sql("INSERT INTO rol (rolkeyi, rolbezc) VALUES (2, 'S')");
+    for (const char *assign : {"'A', 1", "'B', 1", "'C', 2", "'D', 2"})
+        Sql(std::string("INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES (") + assign + ")");
+    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (50, 150, 7, 0, 'A')");
+    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (50, 150, 7, 0, 'C')");
+    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (50, 150, 7, 3, ' ')");
+    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (50, 150, 8, 0, 'D')");
+    Sql("INSERT INTO baz (bazagrkeyi, bazbnunamc) VALUES (3, 'B')");
+    SimpleDokMgr mgr(cursor.get(), nullptr);
+    ZTObjArr roles;
+    ASSERT_EQ(mgr.LoadRoleUsers(dokKeyObj(50, 7), roles), 0) << m_log.All();
+    ASSERT_EQ(roles.GetCount(), 2);
+    EXPECT_EQ(static_cast<stringData *>(roles.GetAt(0))->value, ZTWString(u"R;A;B"));
+    EXPECT_EQ(static_cast<stringData *>(roles.GetAt(1))->value, ZTWString(u"S;C"));
+    ASSERT_EQ(mgr.LoadRoleUsers(dokKeyObj(51, 7), roles), 0) << m_log.All();
+    EXPECT_EQ(roles.GetCount(), 0);
 }
 
 } // namespace document_rows_test
