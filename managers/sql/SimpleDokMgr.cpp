@@ -3,16 +3,22 @@
 // document keys and job keys.
 #include "managers/sql/SimpleDokMgr.h"
 
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/container/ZTStrArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/stringData.h"
 #include "db/SQLAccess.h"
 #include "db/SQLKeyIterator.h"
 #include "db/ZTStmtTemplate.h"
 #include "managers/sql/SqlIdioms.h"
+#include "managers/sql/VeskNGErrors.h"
 
 namespace simple_dok_mgr {
 
@@ -210,5 +216,195 @@ int32_t SimpleDokMgr::LoadByJobList(const ZTObjArr &jobs, ZTObjArr &out) {
     }
     if (rc)
         out.Reset(0);
+    return rc;
+}
+
+namespace simple_dok_mgr_rows {
+
+constexpr int32_t kEndOfData = 1;
+
+int32_t FirstKey(const ZTObject *object) {
+    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
+    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0) || key->ColumnType(0) != SQL_BIND_INT)
+        return 0;
+    return *static_cast<const int32_t *>(key->ColumnAddress(0));
+}
+
+// Collects the cached documents first and removes them afterwards, so that the cache is not
+// changed while it is walked.
+int32_t DropDocuments(GenericDBMgr &mgr, const ZTKeyArr *documents) {
+    ZTObjHashTable *cache = mgr.GetCache();
+    if (!cache)
+        return 0;
+    ZTObjArr keys;
+    int32_t rc = 0;
+    for (ZTObject *entry = cache->FirstEntry(); entry && rc == 0; entry = cache->NextEntry()) {
+        const auto *document = dynamic_cast<const dokData *>(entry);
+        if (!document || document->GetClassId() != dokData::kClassId)
+            continue;
+        bool wanted = !documents;
+        for (int32_t i = 0; documents && !wanted && i < documents->GetCount(); ++i)
+            wanted = documents->GetAt(i) == document->dokkeyi;
+        if (wanted)
+            rc = keys.Add(dokKeyObj(document->dokkeyi, document->dokkavkeyi));
+    }
+    if (rc)
+        return ZTErr::ALLOCERR;
+    return mgr.CacheDropAll(keys);
+}
+
+} // namespace simple_dok_mgr_rows
+
+int32_t SimpleDokMgr::LoadOneByDvf(const dvfKeyObj &file, dokData &row) {
+    using simple_dok_mgr_rows::kEndOfData;
+    row.Clear();
+    if (!access)
+        return 0;
+    dokData read;
+    int32_t rc = CompileForDataSet(read, access,
+                                   ZTString("SELECT DISTINCT %A FROM dok, dva, dvf WHERE dvf.dvfkeyi = :1 AND dvfdvakeyi "
+                                            "= dvakeyi AND dva.dvadokkeyi = dok.dokkeyi AND dok.dokkavkeyi = "
+                                            "dvf.dvfkavkeyi "));
+    if (rc == 0)
+        rc = access->BindInt(0, file.dvfkeyi, 0);
+    if (rc == 0)
+        rc = access->Execute(0);
+    if (rc)
+        return rc;
+    rc = FetchIntoDataSet(read, access);
+    access->EndSelect();
+    if (rc == kEndOfData)
+        rc = 0;
+    if (rc)
+        return rc;
+    if (read.dokkeyi == 0)
+        return VESKNGERR_DOK_NOT_IN_DB;
+    row = read;
+    return cache ? CacheMerge(row) : 0;
+}
+
+int32_t SimpleDokMgr::InsertForVariants(const dokData &row, const ZTObjArr &variants, ZTObjArr &keys) {
+    dokData copy(row);
+    if (copy.dokkatkeyi == 0)
+        return VESKNGERR_KAT_NOT_IN_DB;
+    if (!access)
+        return ZTErr::SQL_DISCON;
+    int32_t key = copy.dokkeyi;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
+        copy.dokkavkeyi = simple_dok_mgr_rows::FirstKey(variants.GetAt(i));
+        copy.dokkeyi = key;
+        rc = Insert(copy, i == 0 ? 1 : 0, 1);
+        if (rc == 0) {
+            key = copy.dokkeyi;
+            rc = keys.Add(dokKeyObj(copy.dokkeyi, copy.dokkavkeyi));
+        }
+    }
+    return rc;
+}
+
+int32_t SimpleDokMgr::InsertChecked(dokData &row) {
+    if (row.dokkatkeyi == 0)
+        return VESKNGERR_KAT_NOT_IN_DB;
+    if (row.dokkavkeyi == 0)
+        return VESKNGERR_KAV_NOT_IN_DB;
+    if (row.dokvgbkeyi == 0)
+        return VESKNGERR_VGB_NOT_IN_DB;
+    dokData copy(row);
+    const int32_t rc = Insert(copy, 1, 1);
+    if (rc == 0)
+        row.dokkeyi = copy.dokkeyi;
+    return rc;
+}
+
+int32_t SimpleDokMgr::DropCachedDocuments(const ZTKeyArr &keys) {
+    return simple_dok_mgr_rows::DropDocuments(*this, &keys);
+}
+
+int32_t SimpleDokMgr::DropCachedDocuments() {
+    return simple_dok_mgr_rows::DropDocuments(*this, nullptr);
+}
+
+int32_t SimpleDokMgr::GetLastFreePage(const dokKeyObj &key, int32_t &page) {
+    using simple_dok_mgr_rows::kEndOfData;
+    page = -1;
+    if (!access || key.dokkeyi == 0 || key.dokkavkeyi == 0)
+        return 0;
+    int32_t value = 0;
+    int32_t rc = access->Compile("SELECT min( D1.doksnei ) FROM dok D1, dok D2 WHERE D1.dokkatkeyi = "
+                                              "D2.dokkatkeyi AND D1.doksnei > D2.doksnli AND D2.dokkeyi = :1 AND "
+                                              "D2.dokkavkeyi = :2");
+    if (rc == 0)
+        rc = access->BindInt(0, key.dokkeyi, 0);
+    if (rc == 0)
+        rc = access->BindInt(1, key.dokkavkeyi, 0);
+    if (rc == 0)
+        rc = access->Execute(0);
+    while (rc == 0) {
+        rc = access->Fetch(0);
+        if (rc == 0)
+            rc = access->GetValue(0, value);
+    }
+    access->EndSelect();
+    if (rc != kEndOfData)
+        return rc;
+    if (value > 0)
+        page = value - 1;
+    return 0;
+}
+
+int32_t SimpleDokMgr::UpdatePages(int32_t document, int32_t first, int32_t last) {
+    if (!access)
+        return 0;
+    if (document == 0)
+        return VESKNGERR_DOK_NOT_IN_DB;
+    dokData row;
+    return SqlExecute(*this, row, "UPDATE dok SET doksnei = :2, doksnli = :3 WHERE dokkeyi = :1",
+                      {SqlBind::Int(1, document), SqlBind::Int(2, first), SqlBind::Int(3, last)}, nullptr, "dok");
+}
+
+int32_t SimpleDokMgr::LoadRoleUsers(const dokKeyObj &key, ZTObjArr &roles) {
+    roles.Reset(0);
+    if (!access)
+        return 0;
+    int32_t rc = access->Compile(
+        "SELECT /*+ Ordered */ rolbezc, brzbnunamc FROM brz, rol WHERE rol.rolkeyi = brz.brzrolkeyi AND "
+        "brz.brzbnunamc IN ( SELECT /*+ INDEX(obz obz_i2) */ obzbnunamc bnunamc FROM obz WHERE obzobjkeyi = :1 AND "
+        "obztyps = 150 AND obzvarkeyi = :2 UNION SELECT /*+ Ordered INDEX(obz obz_i2) */ bazbnunamc bnunamc FROM "
+        "obz, baz WHERE obzobjkeyi = :1 AND obztyps = 150 AND obzvarkeyi = :2 AND bazagrkeyi = obzagrkeyi ) ORDER "
+        "BY rolbezc, brzbnunamc");
+    if (rc == 0)
+        rc = BindAllColumns(key, access);
+    if (rc == 0)
+        rc = access->Execute(0);
+    stringData record;
+    ZTWString current;
+    while (rc == 0) {
+        ZTWString role;
+        ZTWString user;
+        rc = access->Fetch(0);
+        if (rc == 0)
+            rc = access->GetValue(0, role);
+        if (rc == 0)
+            rc = access->GetValue(1, user);
+        if (rc == 0 && role != current) {
+            if (current.GetLength() > 0)
+                rc = roles.Add(record);
+            current = role;
+            record.value = role;
+        }
+        if (rc == 0) {
+            record.value.AppendChar(u';');
+            record.value.Append(user);
+        }
+    }
+    access->EndSelect();
+    if (rc == simple_dok_mgr_rows::kEndOfData) {
+        rc = 0;
+        if (current.GetLength() > 0)
+            rc = roles.Add(record);
+    }
+    if (rc)
+        roles.Reset(0);
     return rc;
 }

@@ -33,10 +33,11 @@ constexpr int32_t VESKNGERR_KOR_NOT_IN_DB = 0xE0019; // "Correction mark could n
 // "The General Template could not be set because the project type has already one."
 constexpr int32_t VESKNGERR_KTY_HASALREADYGENVGB = 0xF003F;
 constexpr int32_t VESKNGERR_KOR_VERSDIFF = 0xF0064; // "Version conflict in connection with this correction mark."
+// Codes of our own past the end of the block (no stored text uses them).
 // Mark numbering found every number it tried taken, so no mark was inserted or numbered.
-constexpr int32_t VESKNGERR_KOR_NUMBERS_TAKEN = 0xE0060;
+constexpr int32_t VESKNGERR_KOR_NUMBERS_TAKEN = 0xE00F0;
 // A mark without status data set must come without key: its key is drawn together with its number.
-constexpr int32_t VESKNGERR_KOR_HASKEY = 0xE0061;
+constexpr int32_t VESKNGERR_KOR_HASKEY = 0xE00F1;
 constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
 constexpr int32_t VESKNGERR_RKP_NOT_IN_DB = 0xE002A; // "Category to element layout assignment could not be found in the database."
 constexpr int32_t VESKNGERR_PRU_NOT_IN_DB = 0xE0071; // "Placement rule could not be found in the database."
@@ -66,3 +67,11 @@ constexpr int32_t VESKNGERR_HIR_NOT_IN_DB = 0xE0015; // "Hierarchy could not be 
 constexpr int32_t VESKNGERR_STO_NOT_IN_DB = 0xE0078; // "Store could not be found in the database."
 constexpr int32_t VESKNGERR_SHO_NOT_IN_DB = 0xE0070; // "Shop could not be found in the database."
 constexpr int32_t VESKNGERR_SNP_NOT_IN_DB = 0xE006A; // "Snapshot could not be found in the database."
+constexpr int32_t VESKNGERR_DBV_NOTFOUND = 0xF0005; // "No entry in table dbv, please contact your system administrator."
+constexpr int32_t VESKNGERR_DBV_TOOMUCH = 0xF0006; // "Too many entries in table dbv, please contact your system administrator."
+constexpr int32_t VESKNGERR_DBV_PRG_OLD = 0xF0007; // "You need a newer version of the program that matches the database."
+constexpr int32_t VESKNGERR_DBV_DB_OLD = 0xF0008; // "The database needs an update."
+constexpr int32_t VESKNGERR_DBV_XTLIB_NEWER_THAN_DB = 0xF0009; // "You need an older version of QuarkXPress or a program version that may work with an older version of QuarkXPress."
+constexpr int32_t VESKNGERR_DBV_XTLIB_OLDER_THAN_DB = 0xF000A; // "You need a newer version of QuarkXPress or a program version that may work with a newer version of QuarkXPress."
+constexpr int32_t VESKNGERR_DBV_INDESIGN_NEWER_THAN_DB = 0xF000B; // "You need an older version of InDesign or a program version that may work with an older version of InDesign."
+constexpr int32_t VESKNGERR_DBV_INDESIGN_OLDER_THAN_DB = 0xF000C; // "You need a newer version of InDesign or a program version that may work with a newer version of InDesign."
