@@ -13,6 +13,7 @@ constexpr int32_t VESKNGERR_KAT_NOT_IN_DB = 0xE0016; // "Project could not be fo
 constexpr int32_t VESKNGERR_KAV_NOT_IN_DB = 0xE0017; // "Project variant could not be found in the database."
 constexpr int32_t VESKNGERR_KOM_NOT_IN_DB = 0xE0018; // "Component could not be found in the database."
 constexpr int32_t VESKNGERR_PRO_NOT_IN_DB = 0xE0023; // "Element could not be found in the database."
+constexpr int32_t VESKNGERR_PRS_NOT_IN_DB = 0xE0024; // "Price could not be found in the database."
 constexpr int32_t VESKNGERR_DVA_NOT_IN_DB = 0xE0010; // "Document variant could not be found in the database."
 constexpr int32_t VESKNGERR_EPR_NOT_IN_DB = 0xE0069; // "External process could not be found in the database."
 constexpr int32_t VESKNGERR_GRD_NOT_IN_DB = 0xE0014; // "Grid could not be found in the database."
