@@ -90,8 +90,9 @@ TEST_F(ClockTest, UnpinnedWallClockIsTheSystemTime) {
     const int64_t before = static_cast<int64_t>(std::time(nullptr));
     const int64_t now = psys::SecondsSince1970();
     const int64_t after = static_cast<int64_t>(std::time(nullptr));
+    // std::time reads the coarse clock, which may lag the precise one by a tick across a second.
     EXPECT_GE(now, before);
-    EXPECT_LE(now, after);
+    EXPECT_LE(now, after + 1);
     psys::LocalClockTime t;
     ASSERT_TRUE(psys::GetLocalClockTime(t));
     EXPECT_GE(t.millisecond, 0);
