@@ -294,7 +294,7 @@ int32_t SimpleDokMgr::InsertForVariants(const dokData &row, const ZTObjArr &vari
     for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
         copy.dokkavkeyi = simple_dok_mgr_rows::FirstKey(variants.GetAt(i));
         copy.dokkeyi = key;
-        rc = Insert(copy, i == 0 ? 1 : 0, 1);
+        rc = GenericDBMgr::Insert(copy, i == 0 ? 1 : 0, 1);
         if (rc == 0) {
             key = copy.dokkeyi;
             rc = keys.Add(dokKeyObj(copy.dokkeyi, copy.dokkavkeyi));
@@ -311,7 +311,7 @@ int32_t SimpleDokMgr::InsertChecked(dokData &row) {
     if (row.dokvgbkeyi == 0)
         return VESKNGERR_VGB_NOT_IN_DB;
     dokData copy(row);
-    const int32_t rc = Insert(copy, 1, 1);
+    const int32_t rc = GenericDBMgr::Insert(copy, 1, 1);
     if (rc == 0)
         row.dokkeyi = copy.dokkeyi;
     return rc;
