@@ -18,6 +18,8 @@
 #include "tests/managers/support/FakeSession.h"
 #include "tests/managers/support/RecordingCursor.h"
 
+#include "tests/managers/support/RegistryFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,29 +33,20 @@ using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using mgrtest::Row;
 
-class CatalogueTypeMgrsTest : public ::testing::Test {
+class CatalogueTypeMgrsTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
     void SetUp() override {
-        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        session = new FakeSession(&cursor);
-        ASSERT_EQ(mgrtest::InstallSession(factory, session), 0);
-        kty = static_cast<IKtyMgr *>(factory.GetManager(IKtyMgr::kInterfaceId));
-        kvt = static_cast<IKvtMgr *>(factory.GetManager(IKvtMgr::kInterfaceId));
-        kav = static_cast<IKavMgr *>(factory.GetManager(IKavMgr::kInterfaceId));
+        RegistryOnRecordingCursor::SetUp();
+        if (HasFatalFailure())
+            return;
+        kty = Manager<IKtyMgr>();
+        kvt = Manager<IKvtMgr>();
+        kav = Manager<IKavMgr>();
         ASSERT_NE(kty, nullptr);
         ASSERT_NE(kvt, nullptr);
         ASSERT_NE(kav, nullptr);
     }
-    void TearDown() override {
-        for (ZTUnknown *m :
-             {static_cast<ZTUnknown *>(kty), static_cast<ZTUnknown *>(kvt), static_cast<ZTUnknown *>(kav)})
-            if (m)
-                m->Release();
-    }
 
-    RecordingCursor cursor;
-    DataModelFactory factory;
-    FakeSession *session = nullptr;
     IKtyMgr *kty = nullptr;
     IKvtMgr *kvt = nullptr;
     IKavMgr *kav = nullptr;

@@ -20,6 +20,8 @@
 #include "tests/managers/support/FakeSession.h"
 #include "tests/managers/support/RecordingCursor.h"
 
+#include "tests/managers/support/RegistryFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,29 +33,20 @@ namespace component_template_mgrs_test {
 using mgrtest::FakeSession;
 using mgrtest::RecordingCursor;
 
-class ComponentTemplateMgrsTest : public ::testing::Test {
+class ComponentTemplateMgrsTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
     void SetUp() override {
-        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        session = new FakeSession(&cursor);
-        ASSERT_EQ(mgrtest::InstallSession(factory, session), 0);
-        kyp = static_cast<IKypMgr *>(factory.GetManager(IKypMgr::kInterfaceId));
-        kaz = static_cast<IKazMgr *>(factory.GetManager(IKazMgr::kInterfaceId));
-        kdc = static_cast<IKdcMgr *>(factory.GetManager(IKdcMgr::kInterfaceId));
+        RegistryOnRecordingCursor::SetUp();
+        if (HasFatalFailure())
+            return;
+        kyp = Manager<IKypMgr>();
+        kaz = Manager<IKazMgr>();
+        kdc = Manager<IKdcMgr>();
         ASSERT_NE(kyp, nullptr);
         ASSERT_NE(kaz, nullptr);
         ASSERT_NE(kdc, nullptr);
     }
-    void TearDown() override {
-        for (ZTUnknown *m :
-             {static_cast<ZTUnknown *>(kyp), static_cast<ZTUnknown *>(kaz), static_cast<ZTUnknown *>(kdc)})
-            if (m)
-                m->Release();
-    }
 
-    RecordingCursor cursor;
-    DataModelFactory factory;
-    FakeSession *session = nullptr;
     IKypMgr *kyp = nullptr;
     IKazMgr *kaz = nullptr;
     IKdcMgr *kdc = nullptr;

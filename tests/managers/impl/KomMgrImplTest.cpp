@@ -15,6 +15,8 @@
 #include "tests/managers/support/FakeSession.h"
 #include "tests/managers/support/RecordingCursor.h"
 
+#include "tests/managers/support/RegistryFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,23 +30,16 @@ using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using mgrtest::Row;
 
-class KomMgrImplTest : public ::testing::Test {
+class KomMgrImplTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
     void SetUp() override {
-        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        session = new FakeSession(&cursor);
-        ASSERT_EQ(mgrtest::InstallSession(factory, session), 0);
-        mgr = static_cast<IKomMgr *>(factory.GetManager(IKomMgr::kInterfaceId));
+        RegistryOnRecordingCursor::SetUp();
+        if (HasFatalFailure())
+            return;
+        mgr = Manager<IKomMgr>();
         ASSERT_NE(mgr, nullptr);
     }
-    void TearDown() override {
-        if (mgr)
-            mgr->Release();
-    }
 
-    RecordingCursor cursor;
-    DataModelFactory factory;
-    FakeSession *session = nullptr;
     IKomMgr *mgr = nullptr;
 };
 

@@ -17,6 +17,8 @@
 #include "tests/managers/support/FakeSession.h"
 #include "tests/managers/support/RecordingCursor.h"
 
+#include "tests/managers/support/RegistryFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,23 +30,16 @@ namespace kor_mgr_impl_test {
 using mgrtest::FakeSession;
 using mgrtest::RecordingCursor;
 
-class KorMgrImplTest : public ::testing::Test {
+class KorMgrImplTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
     void SetUp() override {
-        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        session = new FakeSession(&cursor);
-        ASSERT_EQ(mgrtest::InstallSession(factory, session), 0);
-        mgr = static_cast<IKorMgr *>(factory.GetManager(IKorMgr::kInterfaceId));
+        RegistryOnRecordingCursor::SetUp();
+        if (HasFatalFailure())
+            return;
+        mgr = Manager<IKorMgr>();
         ASSERT_NE(mgr, nullptr);
     }
-    void TearDown() override {
-        if (mgr)
-            mgr->Release();
-    }
 
-    RecordingCursor cursor;
-    DataModelFactory factory;
-    FakeSession *session = nullptr;
     IKorMgr *mgr = nullptr;
 };
 
