@@ -223,13 +223,6 @@ namespace simple_dok_mgr_rows {
 
 constexpr int32_t kEndOfData = 1;
 
-int32_t FirstKey(const ZTObject *object) {
-    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0) || key->ColumnType(0) != SQL_BIND_INT)
-        return 0;
-    return *static_cast<const int32_t *>(key->ColumnAddress(0));
-}
-
 // Collects the cached documents first and removes them afterwards, so that the cache is not
 // changed while it is walked.
 int32_t DropDocuments(GenericDBMgr &mgr, const ZTKeyArr *documents) {
@@ -292,7 +285,7 @@ int32_t SimpleDokMgr::InsertForVariants(const dokData &row, const ZTObjArr &vari
     int32_t key = copy.dokkeyi;
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
-        copy.dokkavkeyi = simple_dok_mgr_rows::FirstKey(variants.GetAt(i));
+        copy.dokkavkeyi = SqlFirstKey(variants.GetAt(i));
         copy.dokkeyi = key;
         rc = GenericDBMgr::Insert(copy, i == 0 ? 1 : 0, 1);
         if (rc == 0) {

@@ -22,17 +22,6 @@ namespace simple_kom_mgr {
 
 constexpr int32_t kEndOfData = 1;
 
-int32_t FirstKey(const ZTObject *object) {
-    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0))
-        return 0;
-    if (key->ColumnType(0) == SQL_BIND_INT)
-        return *static_cast<const int32_t *>(key->ColumnAddress(0));
-    if (key->ColumnType(0) == SQL_BIND_SHORT)
-        return *static_cast<const int16_t *>(key->ColumnAddress(0));
-    return 0;
-}
-
 // Every variant of the component.
 const ZTSqlStatement kDeleteAllVariants[] = {
     {"DELETE FROM spz WHERE spzsrfkeyi IN ( SELECT /*+ INDEX(srf srfkomkeyi_FK) */ srfkeyi FROM srf WHERE "
@@ -82,7 +71,7 @@ int32_t SimpleKomMgr::LoadByProKeys(const ZTObjArr &elements, ZTObjArr &out) {
     ZTKeyArr order;
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < elements.GetCount(); ++i)
-        rc = order.AddUnique(FirstKey(elements.GetAt(i)));
+        rc = order.AddUnique(SqlFirstKey(elements.GetAt(i)));
     komData row;
     for (int32_t e = 0; rc == 0 && e < order.GetCount(); ++e) {
         const int32_t element = order.GetAt(e);
@@ -129,7 +118,7 @@ int32_t SimpleKomMgr::InsertForVariants(const komData &row, const ZTObjArr &vari
     int32_t key = copy.komkeyi;
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
-        copy.komkavkeyi = FirstKey(variants.GetAt(i));
+        copy.komkavkeyi = SqlFirstKey(variants.GetAt(i));
         copy.komkeyi = key;
         rc = Insert(copy, i == 0 ? 1 : 0, 1);
         if (rc == 0) {
@@ -396,7 +385,7 @@ int32_t ElementInLists(const ZTObjArr &elements, ZTStrArr &lists) {
     ZTKeyArr keys;
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < elements.GetCount(); ++i)
-        rc = keys.AddUnique(FirstKey(elements.GetAt(i)));
+        rc = keys.AddUnique(SqlFirstKey(elements.GetAt(i)));
     return rc ? rc : BuildIntInLists(keys, lists);
 }
 

@@ -15,13 +15,6 @@ namespace simple_kyp_mgr {
 
 constexpr int32_t kEndOfData = 1;
 
-int32_t FirstKey(const ZTObject *object) {
-    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0) || key->ColumnType(0) != SQL_BIND_INT)
-        return 0;
-    return *static_cast<const int32_t *>(key->ColumnAddress(0));
-}
-
 } // namespace simple_kyp_mgr
 
 using namespace simple_kyp_mgr;
@@ -34,7 +27,7 @@ int32_t SimpleKypMgr::InsertForVariantTypes(const kypData &row, const ZTObjArr &
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < types.GetCount(); ++i) {
         copy.kypkeyi = key;
-        copy.kypkvtkeyi = FirstKey(types.GetAt(i));
+        copy.kypkvtkeyi = SqlFirstKey(types.GetAt(i));
         rc = Insert(copy, i == 0 ? 1 : 0, 1);
         if (rc == 0) {
             key = copy.kypkeyi;

@@ -23,13 +23,6 @@ constexpr int32_t kEndOfData = 1;
 constexpr char kByLogos[] = "SELECT /*+ INDEX(lva lva_i2) */ %A FROM %T WHERE lvalgokeyi IN ";
 constexpr char kFindHead[] = "SELECT DISTINCT lvalgokeyi FROM %T, lgo WHERE lgokeyi = lvalgokeyi AND lgoktykeyi = :1 ";
 
-int32_t FirstKey(const ZTObject *object) {
-    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() < 1 || key->ColumnType(0) != SQL_BIND_INT || !key->ColumnAddress(0))
-        return 0;
-    return *static_cast<const int32_t *>(key->ColumnAddress(0));
-}
-
 // The search text with LIKE's wildcards and the escape character preceded by "\".
 ZTWString EscapeLike(const ZTWString &text) {
     ZTWString out;
@@ -134,7 +127,7 @@ int32_t SimpleLvaMgr::FindLogos(const ktyKeyObj &kty, const ZTObjArr &clusters, 
     if (clusters.GetCount() > 0) {
         ZTKeyArr ids;
         for (int32_t i = 0; i < clusters.GetCount() && rc == 0; ++i)
-            rc = ids.Add(FirstKey(clusters.GetAt(i)));
+            rc = ids.Add(SqlFirstKey(clusters.GetAt(i)));
         if (rc == 0)
             rc = BuildIntInLists(ids, lists);
         sql += " AND lgocltkeyi IN ";
@@ -182,7 +175,7 @@ int32_t SimpleLvaMgr::InsertForTypes(const lvaData &row, const ZTObjArr &types, 
     int32_t key = copy.lvakeyi;
     for (int32_t i = 0; i < types.GetCount(); ++i) {
         copy.lvakeyi = key;
-        copy.lvakvtkeyi = FirstKey(types.GetAt(i));
+        copy.lvakvtkeyi = SqlFirstKey(types.GetAt(i));
         int32_t rc = GenericDBMgr::Insert(copy, i == 0 ? SqlKey::Generate : SqlKey::Given, 1);
         if (rc == 0) {
             key = copy.lvakeyi;

@@ -2,6 +2,7 @@
 // copied from (kompoli) with its checksum; first the variant components whose source lies in a
 // variant of the same variant type, then the components without variant.
 #include "managers/sql/SimpleOriInfMgr.h"
+#include "managers/sql/SqlIdioms.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -26,17 +27,6 @@ const char kPlainHead[] = "SELECT /*+ Ordered INDEX(k1 kom_i2) */ k1.komkeyi, k1
                           "k2.komkavkeyi, k2.komchki FROM kom k1, kom k2 WHERE k1.komprokeyi IN ";
 const char kPlainTail[] = " AND k1.komkavkeyi = 0 AND k2.komkeyi = k1.kompoli AND k2.komkavkeyi = 0";
 
-int32_t FirstKey(const ZTObject *object) {
-    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0))
-        return 0;
-    if (key->ColumnType(0) == SQL_BIND_INT)
-        return *static_cast<const int32_t *>(key->ColumnAddress(0));
-    if (key->ColumnType(0) == SQL_BIND_SHORT)
-        return *static_cast<const int16_t *>(key->ColumnAddress(0));
-    return 0;
-}
-
 } // namespace simple_ori_inf_mgr
 
 using namespace simple_ori_inf_mgr;
@@ -48,7 +38,7 @@ int32_t SimpleOriInfMgr::LoadCopySources(const ZTObjArr &products, ZTObjArr &out
     ZTKeyArr keys;
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < products.GetCount(); ++i)
-        rc = keys.AddUnique(FirstKey(products.GetAt(i)));
+        rc = keys.AddUnique(SqlFirstKey(products.GetAt(i)));
     ZTStrArr lists;
     if (rc == 0)
         rc = BuildIntInLists(keys, lists);

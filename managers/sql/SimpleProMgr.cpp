@@ -32,36 +32,6 @@ namespace simple_pro_mgr {
 
 constexpr int32_t kEndOfData = 1;
 
-// The first key column of a key object of any table (only int keys are read here).
-int32_t FirstKey(const ZTObject *object) {
-    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() < 1)
-        return 0;
-    const void *p = key->ColumnAddress(0);
-    if (!p)
-        return 0;
-    if (key->ColumnType(0) == SQL_BIND_INT)
-        return *static_cast<const int32_t *>(p);
-    if (key->ColumnType(0) == SQL_BIND_SHORT)
-        return *static_cast<const int16_t *>(p);
-    return 0;
-}
-
-// Compile the text for the prototype, bind, execute and append every result row as a new
-// object of the prototype's class.
-int32_t RunFetchAll(SQLAccess *cursor, const ZTDataSet2 &prototype, const ZTString &sql, SqlBinds binds,
-                    ZTObjArr &out) {
-    int32_t rc = CompileForDataSet(prototype, cursor, sql);
-    for (const SqlBind &b : binds)
-        if (rc == 0)
-            rc = b.BindTo(cursor);
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    if (rc == 0)
-        rc = ZTFetchAllRows(cursor, prototype, out);
-    return rc;
-}
-
 // The text with every occurrence of the marker replaced (an absent marker leaves it alone).
 ZTString WithMarker(const char *text, const char *marker, const ZTString &by, int all) {
     ZTString sql(text);
@@ -114,7 +84,7 @@ int32_t SelectByPageRange(GenericDBMgr &mgr, int32_t catalog, const ZTObjArr &va
             sql.AppendText(" AND prokavkeyi IN ");
             sql.Append(chunks.GetAt(i));
         }
-        rc = RunFetchAll(access, prototype, sql,
+        rc = SqlFetchAll(access, prototype, sql,
                          {SqlBind::Int(1, catalog), SqlBind::Int(2, last), SqlBind::Int(3, first)}, out);
     }
     if (rc)
@@ -144,7 +114,7 @@ int32_t SimpleProMgr::LoadKeysByMasters(const ZTObjArr &masters, ZTObjArr &out) 
     keys.SetSorted(1);
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < masters.GetCount(); ++i)
-        rc = keys.AddUnique(FirstKey(masters.GetAt(i)));
+        rc = keys.AddUnique(SqlFirstKey(masters.GetAt(i)));
     ZTStrArr chunks;
     if (rc == 0)
         rc = BuildIntInLists(keys, chunks);
@@ -152,7 +122,7 @@ int32_t SimpleProMgr::LoadKeysByMasters(const ZTObjArr &masters, ZTObjArr &out) 
     for (int32_t i = 0; rc == 0 && i < chunks.GetCount(); ++i) {
         ZTString sql("SELECT /*+ INDEX(pro pro_i6) */ %I FROM %T WHERE protyps = 2 AND promaskeyi IN ");
         sql.Append(chunks.GetAt(i));
-        rc = RunFetchAll(access, prototype, sql, {}, out);
+        rc = SqlFetchAll(access, prototype, sql, {}, out);
     }
     if (rc)
         out.Reset(0);
@@ -167,7 +137,7 @@ int32_t SimpleProMgr::LoadByJobs(const ZTObjArr &jobs, ZTObjArr &out) {
     int32_t rc = BuildRowInLists(jobs, chunks, 0);
     const proData prototype;
     for (int32_t i = 0; rc == 0 && i < chunks.GetCount(); ++i)
-        rc = RunFetchAll(access, prototype,
+        rc = SqlFetchAll(access, prototype,
                          WithMarker("SELECT %A FROM %T, wob, auf WHERE wobobjkeyi = prokeyi AND wobvarkeyi = "
                                     "prokavkeyi AND wobkeyi = aufwobkeyi AND wobtyps = 170 AND aufkeyi IN "
                                     "<JOBKEYLIST>",
@@ -203,7 +173,7 @@ int32_t SimpleProMgr::LoadByShop(const shoKeyObj &shop, const ZTObjArr &variants
             sql.Append(chunks.GetAt(i));
         }
         sql.AppendText(" ORDER BY psznumi");
-        rc = RunFetchAll(access, prototype, sql, {SqlBind::Int(1, FirstKey(&shop))}, out);
+        rc = SqlFetchAll(access, prototype, sql, {SqlBind::Int(1, SqlFirstKey(&shop))}, out);
     }
     if (rc)
         out.Reset(0);
@@ -359,9 +329,9 @@ int32_t SimpleProMgr::LoadSingleArticleSharers(const ZTKeyArr &elements, int32_t
                        "p2.prokavkeyi = a2.aezkavkeyi AND NOT EXISTS ( SELECT 1 FROM aez a4 WHERE a4.aezprokeyi = "
                        "a2.aezprokeyi AND a4.aezkavkeyi = a2.aezkavkeyi AND a4.aezartkeyi <> a2.aezartkeyi )");
         if (variant != 0)
-            rc = RunFetchAll(access, prototype, sql, {SqlBind::Int(1, variant)}, out);
+            rc = SqlFetchAll(access, prototype, sql, {SqlBind::Int(1, variant)}, out);
         else
-            rc = RunFetchAll(access, prototype, sql, {}, out);
+            rc = SqlFetchAll(access, prototype, sql, {}, out);
     }
     if (rc)
         out.Reset(0);
@@ -378,7 +348,7 @@ int32_t SimpleProMgr::LoadKeysByElementKeys(const ZTKeyArr &elements, ZTObjArr &
     for (int32_t i = 0; rc == 0 && i < chunks.GetCount(); ++i) {
         ZTString sql("SELECT /*+ INDEX(pro PK_PRO) */ %I FROM %T WHERE prokeyi IN ");
         sql.Append(chunks.GetAt(i));
-        rc = RunFetchAll(access, prototype, sql, {}, out);
+        rc = SqlFetchAll(access, prototype, sql, {}, out);
     }
     if (rc)
         out.Reset(0);
@@ -527,7 +497,7 @@ int32_t SimpleProMgr::InsertIntoVariants(const proData &row, const ZTObjArr &var
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
         copy.prokeyi = element;
-        copy.prokavkeyi = FirstKey(variants.GetAt(i));
+        copy.prokavkeyi = SqlFirstKey(variants.GetAt(i));
         rc = GenericDBMgr::Insert(copy, 1, 1);
         if (rc == 0) {
             element = copy.prokeyi;
@@ -938,7 +908,7 @@ int32_t SimpleProMgr::LoadWithAnyField(int32_t catalog, const ZTWStrArr &fields,
     }
     ZTString sql("SELECT %A FROM %T WHERE prokatkeyi = :1 AND (<TestFields>)");
     sql.Replace("<TestFields>", conditions, 1);
-    const int32_t rc = RunFetchAll(access, proData(), sql, {SqlBind::Int(1, catalog)}, rows);
+    const int32_t rc = SqlFetchAll(access, proData(), sql, {SqlBind::Int(1, catalog)}, rows);
     if (rc)
         rows.Reset(0);
     return rc;

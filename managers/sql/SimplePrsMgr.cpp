@@ -44,20 +44,6 @@ int32_t IntColumn(const ZTObject *object, int32_t i) {
     return *static_cast<const int32_t *>(key->ColumnAddress(i));
 }
 
-// Compile (placeholders expanded for the prototype), bind, execute and append every result row.
-int32_t RunFetchAll(SQLAccess *cursor, const ZTDataSet2 &prototype, const ZTString &sql, SqlBinds binds,
-                    ZTObjArr &out) {
-    int32_t rc = CompileForDataSet(prototype, cursor, sql);
-    for (const SqlBind &b : binds)
-        if (rc == 0)
-            rc = b.BindTo(cursor);
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    if (rc == 0)
-        rc = ZTFetchAllRows(cursor, prototype, out);
-    return rc;
-}
-
 } // namespace simple_prs_mgr
 
 using namespace simple_prs_mgr;
@@ -135,7 +121,7 @@ int32_t SimplePrsMgr::LoadByPriceNumber(int32_t article, int16_t number, const Z
         } else {
             sql.AppendText("IS NOT NULL");
         }
-        rc = RunFetchAll(access, prototype, sql, {SqlBind::Int(1, article), SqlBind::Short(2, number)}, rows);
+        rc = SqlFetchAll(access, prototype, sql, {SqlBind::Int(1, article), SqlBind::Short(2, number)}, rows);
     }
     if (rc)
         rows.Reset(0);

@@ -2,6 +2,7 @@
 // length is limited; the keys therefore go in runs small enough for one text each, and the
 // rows of all runs are merged into one page order.
 #include "managers/sql/SimpleRpdMgr.h"
+#include "managers/sql/SqlIdioms.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -22,13 +23,6 @@ constexpr int32_t kKeysPerStatement = 4000;
 
 const char kStatement[] = "SELECT DISTINCT rpdkeyi, dokkeyi, doksnei, rpdkavkeyi FROM rpd, dva, dok WHERE rpddvakeyi "
                           "= dvakeyi AND dvadokkeyi = dokkeyi AND ( %s ) ORDER BY doksnei, rpdkavkeyi ";
-
-int32_t FirstKey(const ZTObject *object) {
-    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0) || key->ColumnType(0) != SQL_BIND_INT)
-        return 0;
-    return *static_cast<const int32_t *>(key->ColumnAddress(0));
-}
 
 // The OR of IN lists of at most 255 keys.
 std::string Condition(const ZTKeyArr &keys) {
@@ -66,7 +60,7 @@ int32_t SimpleRpdMgr::BuildKeyCondition(const ZTObjArr &keys, ZTString &conditio
     ZTKeyArr list;
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i)
-        rc = list.Add(FirstKey(keys.GetAt(i)));
+        rc = list.Add(SqlFirstKey(keys.GetAt(i)));
     if (rc)
         return rc;
     const std::string text = Condition(list);
@@ -87,7 +81,7 @@ int32_t SimpleRpdMgr::LoadInDocumentOrder(const ZTObjArr &proofs, ZTObjArr &keys
     ZTKeyArr unique;
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < proofs.GetCount(); ++i)
-        rc = unique.AddUnique(FirstKey(proofs.GetAt(i)));
+        rc = unique.AddUnique(SqlFirstKey(proofs.GetAt(i)));
     std::vector<Proof> found;
     for (int32_t start = 0; rc == 0 && start < unique.GetCount(); start += kKeysPerStatement) {
         ZTKeyArr run;

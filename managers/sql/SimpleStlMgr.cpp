@@ -1,21 +1,11 @@
 // Style sheet inserts: each needs its template; one row per variant type draws its own key.
 #include "managers/sql/SimpleStlMgr.h"
+#include "managers/sql/SqlIdioms.h"
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "db/SQLAccess.h"
 #include "managers/sql/VeskNGErrors.h"
-
-namespace simple_stl_mgr {
-
-int32_t FirstKey(const ZTObject *object) {
-    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0) || key->ColumnType(0) != SQL_BIND_INT)
-        return 0;
-    return *static_cast<const int32_t *>(key->ColumnAddress(0));
-}
-
-} // namespace simple_stl_mgr
 
 int32_t SimpleStlMgr::Insert(const stlData &row) {
     if (row.stlvgbkeyi == 0)
@@ -31,7 +21,7 @@ int32_t SimpleStlMgr::InsertForVariantTypes(const stlData &row, const ZTObjArr &
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < types.GetCount(); ++i) {
         copy.stlkeyi = 0;
-        copy.stlkvtkeyi = simple_stl_mgr::FirstKey(types.GetAt(i));
+        copy.stlkvtkeyi = SqlFirstKey(types.GetAt(i));
         rc = GenericDBMgr::Insert(copy, 1, 1);
         if (rc == 0)
             rc = keys.Add(stlKeyObj(copy.stlkeyi, copy.stlkvtkeyi));

@@ -47,13 +47,6 @@ public:
     }
 };
 
-int32_t FirstKey(const ZTObject *object) {
-    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0) || key->ColumnType(0) != SQL_BIND_INT)
-        return 0;
-    return *static_cast<const int32_t *>(key->ColumnAddress(0));
-}
-
 } // namespace simple_tbf_mgr
 
 using namespace simple_tbf_mgr;
@@ -422,7 +415,7 @@ int32_t SimpleTbfMgr::CopyFormats(const ZTObjArr &formats, const vgbKeyObj &targ
     keys.SetSorted(1);
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < formats.GetCount(); ++i)
-        rc = keys.AddUnique(FirstKey(formats.GetAt(i)));
+        rc = keys.AddUnique(SqlFirstKey(formats.GetAt(i)));
     ZTObjArr found;
     tbfData model;
     if (rc == 0)

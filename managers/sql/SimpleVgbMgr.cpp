@@ -22,17 +22,6 @@ constexpr int32_t kEndOfData = 1;
 // The hierarchy-assignment type of templates in table ohz.
 constexpr int16_t kTemplateAssignment = 17;
 
-int32_t FirstKey(const ZTObject *object) {
-    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0))
-        return 0;
-    if (key->ColumnType(0) == SQL_BIND_INT)
-        return *static_cast<const int32_t *>(key->ColumnAddress(0));
-    if (key->ColumnType(0) == SQL_BIND_SHORT)
-        return *static_cast<const int16_t *>(key->ColumnAddress(0));
-    return 0;
-}
-
 } // namespace simple_vgb_mgr
 
 using namespace simple_vgb_mgr;
@@ -62,7 +51,7 @@ int32_t SimpleVgbMgr::LoadByKeys(const ZTObjArr &keys, ZTObjArr &rows) {
     ZTKeyArr list;
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i)
-        rc = list.AddUnique(FirstKey(keys.GetAt(i)));
+        rc = list.AddUnique(SqlFirstKey(keys.GetAt(i)));
     vgbData row;
     if (rc == 0)
         rc = SqlLoadRowsByList(*this, row, "SELECT %A FROM %T WHERE vgbkeyi IN ", list, "", {}, rows);

@@ -12,6 +12,7 @@
 #include "datamodel/KeyNameData.h"
 #include "db/SQLAccess.h"
 #include "db/SQLKeyIterator.h"
+#include "db/ZTFetchAllRows.h"
 #include "db/ZTStmtTemplate.h"
 
 #include <cstring>
@@ -502,4 +503,28 @@ int32_t SqlTransaction::End(int32_t result) {
         return m_access->Commit();
     m_access->Rollback();
     return result;
+}
+
+int32_t SqlFetchAll(SQLAccess *cursor, const ZTDataSet2 &prototype, const ZTString &sql, SqlBinds binds,
+                    ZTObjArr &out) {
+    int32_t rc = CompileForDataSet(prototype, cursor, sql);
+    for (const SqlBind &b : binds)
+        if (rc == 0)
+            rc = b.BindTo(cursor);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    if (rc == 0)
+        rc = ZTFetchAllRows(cursor, prototype, out);
+    return rc;
+}
+
+int32_t SqlFirstKey(const ZTObject *object) {
+    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
+    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0))
+        return 0;
+    if (key->ColumnType(0) == SQL_BIND_INT)
+        return *static_cast<const int32_t *>(key->ColumnAddress(0));
+    if (key->ColumnType(0) == SQL_BIND_SHORT)
+        return *static_cast<const int16_t *>(key->ColumnAddress(0));
+    return 0;
 }

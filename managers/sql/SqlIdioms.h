@@ -18,6 +18,7 @@
 class SQLAccess;
 class ZTDatum;
 class ZTObjArr;
+class ZTObject;
 class ZTString;
 class ZTWString;
 
@@ -62,6 +63,15 @@ namespace SqlKey {
 constexpr int32_t Given = 0;
 constexpr int32_t Generate = 1;
 } // namespace SqlKey
+
+// The first key column of a key object of any table as a number (int or short columns; 0 for
+// anything else or no object).
+int32_t SqlFirstKey(const ZTObject *object);
+
+// A statement a hand-written operation built (placeholders expanded for prototype) compiled on the
+// cursor, bound and executed; every result row appended to out as an object of the prototype's
+// class, past the object cache.
+int32_t SqlFetchAll(SQLAccess *cursor, const ZTDataSet2 &prototype, const ZTString &sql, SqlBinds binds, ZTObjArr &out);
 
 // LoadOne of a table without a not-found code: a missing row gives 0 and a cleared row.
 constexpr int32_t kSqlNoNotFoundCode = 0;
