@@ -35,6 +35,8 @@ ARG_KINDS = {
     'objs': (False, 'const ZTObjArr &', False),
     'keys': (False, 'const ZTKeyArr &', False),
     'outkeys': (False, 'ZTKeyArr &', True),
+    # A key list the caller may leave out (null): "these keys, or all".
+    'optkeys': (False, 'const ZTKeyArr *', False),
     'int32': (False, 'int32_t ', False),
     'int16': (False, 'int16_t ', False),
     'real': (False, 'double ', False),
