@@ -185,8 +185,8 @@ int32_t SimpleKatMgr::LoadKeysBySaiForUser(const bnuKeyObj &user, const saiKeyOb
                           keys);
 }
 
-int32_t SimpleKatMgr::LoadKeyNamesByClt(const cltKeyObj &clt, const saiKeyObj &sai, ZTObjArr &names,
-                                        ZTKeyArr &kinds, ZTKeyArr &structured) {
+int32_t SimpleKatMgr::LoadKeyNamesByClt(const cltKeyObj &clt, const saiKeyObj &sai, ZTObjArr &names, ZTKeyArr &kinds,
+                                        ZTKeyArr &structured) {
     ClearNames(names, kinds, structured);
     if (!access || clt.cltkeyi <= 0 || sai.saikeyi < 0)
         return 0;
@@ -274,10 +274,6 @@ int32_t SimpleKatMgr::LoadKeysByKtyKavPros(const ktyKeyObj &kty, const kavKeyObj
     return rc;
 }
 
-int32_t SimpleKatMgr::DropCached(const ZTKeyArr &keys) {
-    return DropProjects(*this, &keys);
-}
-
-int32_t SimpleKatMgr::DropCached() {
-    return DropProjects(*this, nullptr);
+int32_t SimpleKatMgr::DropCached(const ZTKeyArr *keys) {
+    return DropProjects(*this, keys);
 }
