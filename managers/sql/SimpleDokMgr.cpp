@@ -32,17 +32,6 @@ constexpr int32_t kEndOfData = 1;
 // Literal pairs and job keys go to the database this many at a time.
 constexpr int32_t kLiteralChunk = 200;
 
-int32_t KeyColumn(const ZTObject *object, int32_t column) {
-    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() <= column || !key->ColumnAddress(column))
-        return 0;
-    if (key->ColumnType(column) == SQL_BIND_INT)
-        return *static_cast<const int32_t *>(key->ColumnAddress(column));
-    if (key->ColumnType(column) == SQL_BIND_SHORT)
-        return *static_cast<const int16_t *>(key->ColumnAddress(column));
-    return 0;
-}
-
 // Fetch loop of LoadRows: each row cloned into out and merged into the cache; the select is
 // ended; the end of data is success.
 int32_t FetchClones(GenericDBMgr &mgr, dokData &row, ZTObjArr &out, bool merge) {
@@ -66,9 +55,9 @@ ZTWString PairList(const ZTObjArr &keys, int32_t first, int32_t count) {
         if (i > first)
             text.AppendChar(u',');
         text.AppendChar(u'(');
-        text += ZTWStringFromLong(KeyColumn(keys.GetAt(i), 0));
+        text += ZTWStringFromLong(SqlKeyColumn(keys.GetAt(i), 0));
         text.AppendChar(u',');
-        text += ZTWStringFromLong(KeyColumn(keys.GetAt(i), 1));
+        text += ZTWStringFromLong(SqlKeyColumn(keys.GetAt(i), 1));
         text.AppendChar(u')');
     }
     return text;
@@ -209,7 +198,7 @@ int32_t SimpleDokMgr::LoadByJobList(const ZTObjArr &jobs, ZTObjArr &out) {
         for (int32_t i = first; i < first + kLiteralChunk && i < jobs.GetCount(); ++i) {
             if (i > first)
                 list.AppendChar(',');
-            list.Append(ZTStringFromLong(KeyColumn(jobs.GetAt(i), 0)));
+            list.Append(ZTStringFromLong(SqlKeyColumn(jobs.GetAt(i), 0)));
         }
         ZTString sql("SELECT %A FROM %T, wob, auf WHERE wobobjkeyi = dokkeyi AND wobvarkeyi = dokkavkeyi AND "
                      "wobkeyi = aufwobkeyi AND wobtyps = 150 AND aufkeyi IN (<JOBKEYLIST>)");

@@ -518,13 +518,17 @@ int32_t SqlFetchAll(SQLAccess *cursor, const ZTDataSet2 &prototype, const ZTStri
     return rc;
 }
 
-int32_t SqlFirstKey(const ZTObject *object) {
+int32_t SqlKeyColumn(const ZTObject *object, int32_t column) {
     const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0))
+    if (!key || column < 0 || key->ColumnCount() <= column || !key->ColumnAddress(column))
         return 0;
-    if (key->ColumnType(0) == SQL_BIND_INT)
-        return *static_cast<const int32_t *>(key->ColumnAddress(0));
-    if (key->ColumnType(0) == SQL_BIND_SHORT)
-        return *static_cast<const int16_t *>(key->ColumnAddress(0));
+    if (key->ColumnType(column) == SQL_BIND_INT)
+        return *static_cast<const int32_t *>(key->ColumnAddress(column));
+    if (key->ColumnType(column) == SQL_BIND_SHORT)
+        return *static_cast<const int16_t *>(key->ColumnAddress(column));
     return 0;
+}
+
+int32_t SqlFirstKey(const ZTObject *object) {
+    return SqlKeyColumn(object, 0);
 }

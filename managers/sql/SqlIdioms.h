@@ -67,6 +67,8 @@ constexpr int32_t Generate = 1;
 // The first key column of a key object of any table as a number (int or short columns; 0 for
 // anything else or no object).
 int32_t SqlFirstKey(const ZTObject *object);
+// The same for any column of the object.
+int32_t SqlKeyColumn(const ZTObject *object, int32_t column);
 
 // A statement a hand-written operation built (placeholders expanded for prototype) compiled on the
 // cursor, bound and executed; every result row appended to out as an object of the prototype's
