@@ -29,7 +29,7 @@
 namespace simple_dok_mgr {
 
 constexpr int32_t kEndOfData = 1;
-// Literal pairs and job keys go to the database this many at a time.
+// Job keys go to the database this many at a time.
 constexpr int32_t kLiteralChunk = 200;
 
 // Fetch loop of LoadRows: each row cloned into out and merged into the cache; the select is
@@ -46,43 +46,6 @@ int32_t FetchClones(GenericDBMgr &mgr, dokData &row, ZTObjArr &out, bool merge) 
     }
     cursor->EndSelect();
     return rc == kEndOfData ? 0 : rc;
-}
-
-// "(k1,v1),(k2,v2)" of the key objects from first up to count of them.
-ZTWString PairList(const ZTObjArr &keys, int32_t first, int32_t count) {
-    ZTWString text;
-    for (int32_t i = first; i < first + count && i < keys.GetCount(); ++i) {
-        if (i > first)
-            text.AppendChar(u',');
-        text.AppendChar(u'(');
-        text += ZTWStringFromLong(SqlKeyColumn(keys.GetAt(i), 0));
-        text.AppendChar(u',');
-        text += ZTWStringFromLong(SqlKeyColumn(keys.GetAt(i), 1));
-        text.AppendChar(u')');
-    }
-    return text;
-}
-
-// The rows of a wide statement whose "%IN%" takes 200 pairs at a time.
-int32_t LoadByPairs(GenericDBMgr &mgr, const char16_t *text, const ZTObjArr &keys, ZTObjArr &out) {
-    out.Reset(0);
-    SQLAccess *cursor = mgr.GetAccess();
-    if (!cursor || keys.GetCount() == 0)
-        return 0;
-    dokData row;
-    int32_t rc = 0;
-    for (int32_t first = 0; rc == 0 && first < keys.GetCount(); first += kLiteralChunk) {
-        ZTWString sql(text);
-        sql.Replace(u"%IN%", PairList(keys, first, kLiteralChunk), 1);
-        rc = CompileForDataSetW(row, cursor, sql);
-        if (rc == 0)
-            rc = cursor->Execute(0);
-        if (rc == 0)
-            rc = FetchClones(mgr, row, out, true);
-    }
-    if (rc)
-        out.Reset(0);
-    return rc;
 }
 
 } // namespace simple_dok_mgr
@@ -149,20 +112,24 @@ int32_t SimpleDokMgr::LoadByKom(const komKeyObj &component, ZTObjArr &out) {
 }
 
 int32_t SimpleDokMgr::LoadByProList(const ZTObjArr &elements, ZTObjArr &out) {
-    return LoadByPairs(*this,
-                       u"SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
-                       u"pro WHERE ( ( prokeyi, prokavkeyi ) IN (%IN%) ) AND ( dokkavkeyi = prokavkeyi ) AND ( "
-                       u"doksnli >= prosnei ) AND ( doksnei <= prosnli ) )",
-                       elements, out);
+    dokData row;
+    return SqlLoadRowsByPairs(
+        *this, row,
+        u"SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
+        u"pro WHERE ( ( prokeyi, prokavkeyi ) IN (%IN%) ) AND ( dokkavkeyi = prokavkeyi ) AND ( "
+        u"doksnli >= prosnei ) AND ( doksnei <= prosnli ) )",
+        elements, out);
 }
 
 int32_t SimpleDokMgr::LoadByArtList(const ZTObjArr &articles, ZTObjArr &out) {
-    return LoadByPairs(*this,
-                       u"SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
-                       u"pro WHERE ( ( prokeyi, prokavkeyi ) IN ( SELECT aezprokeyi, aezkavkeyi FROM aez WHERE ( "
-                       u"aezartkeyi, aezkavkeyi ) IN (%IN%) ) ) AND ( dokkavkeyi = prokavkeyi ) AND ( doksnli >= "
-                       u"prosnei AND doksnei <= prosnli ) )",
-                       articles, out);
+    dokData row;
+    return SqlLoadRowsByPairs(
+        *this, row,
+        u"SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
+        u"pro WHERE ( ( prokeyi, prokavkeyi ) IN ( SELECT aezprokeyi, aezkavkeyi FROM aez WHERE ( "
+        u"aezartkeyi, aezkavkeyi ) IN (%IN%) ) ) AND ( dokkavkeyi = prokavkeyi ) AND ( doksnli >= "
+        u"prosnei AND doksnei <= prosnli ) )",
+        articles, out);
 }
 
 int32_t SimpleDokMgr::LoadByKeyList(const ZTObjArr &documents, ZTObjArr &out) {
@@ -214,37 +181,7 @@ int32_t SimpleDokMgr::LoadByJobList(const ZTObjArr &jobs, ZTObjArr &out) {
     return rc;
 }
 
-namespace simple_dok_mgr_rows {
-
-constexpr int32_t kEndOfData = 1;
-
-// Collects the cached documents first and removes them afterwards, so that the cache is not
-// changed while it is walked.
-int32_t DropDocuments(GenericDBMgr &mgr, const ZTKeyArr *documents) {
-    ZTObjHashTable *cache = mgr.GetCache();
-    if (!cache)
-        return 0;
-    ZTObjArr keys;
-    int32_t rc = 0;
-    for (ZTObject *entry = cache->FirstEntry(); entry && rc == 0; entry = cache->NextEntry()) {
-        const auto *document = dynamic_cast<const dokData *>(entry);
-        if (!document || document->GetClassId() != dokData::kClassId)
-            continue;
-        bool wanted = !documents;
-        for (int32_t i = 0; documents && !wanted && i < documents->GetCount(); ++i)
-            wanted = documents->GetAt(i) == document->dokkeyi;
-        if (wanted)
-            rc = keys.Add(dokKeyObj(document->dokkeyi, document->dokkavkeyi));
-    }
-    if (rc)
-        return ZTErr::ALLOCERR;
-    return mgr.CacheDropAll(keys);
-}
-
-} // namespace simple_dok_mgr_rows
-
 int32_t SimpleDokMgr::LoadOneByDvf(const dvfKeyObj &file, dokData &row) {
-    using simple_dok_mgr_rows::kEndOfData;
     row.Clear();
     if (!access)
         return 0;
@@ -307,12 +244,10 @@ int32_t SimpleDokMgr::InsertChecked(dokData &row) {
 }
 
 int32_t SimpleDokMgr::DropCachedDocuments(const ZTKeyArr *keys) {
-    return simple_dok_mgr_rows::DropDocuments(*this, keys);
+    return SqlDropCachedOfClass(*this, dokData::kClassId, keys);
 }
 
 namespace simple_dok_mgr_outdated {
-
-constexpr int32_t kEndOfData = 1;
 
 // The object key a stage reads after the document's two key columns.
 enum class Object { Element, Component, Article, Price, ArticleField };
@@ -458,7 +393,6 @@ int32_t SimpleDokMgr::FindOutdatedDocuments(const ZTObjArr &documents, ZTObjArr 
 }
 
 int32_t SimpleDokMgr::GetLastFreePage(const dokKeyObj &key, int32_t &page) {
-    using simple_dok_mgr_rows::kEndOfData;
     page = -1;
     if (!access || key.dokkeyi == 0 || key.dokkavkeyi == 0)
         return 0;
@@ -531,7 +465,7 @@ int32_t SimpleDokMgr::LoadRoleUsers(const dokKeyObj &key, ZTObjArr &roles) {
         }
     }
     access->EndSelect();
-    if (rc == simple_dok_mgr_rows::kEndOfData) {
+    if (rc == kEndOfData) {
         rc = 0;
         if (current.GetLength() > 0)
             rc = roles.Add(record);

@@ -201,6 +201,45 @@ int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBind
     return rc;
 }
 
+int32_t SqlLoadRowsByPairs(GenericDBMgr &mgr, ZTDataSet2 &row, const char16_t *sql, const ZTObjArr &keys,
+                           ZTObjArr &out) {
+    out.Reset(0);
+    SQLAccess *cursor = mgr.GetAccess();
+    if (!cursor || keys.GetCount() == 0)
+        return 0;
+    int32_t rc = 0;
+    for (int32_t first = 0; rc == 0 && first < keys.GetCount(); first += kSqlPairChunk) {
+        ZTWString pairs;
+        for (int32_t i = first; i < first + kSqlPairChunk && i < keys.GetCount(); ++i) {
+            if (i > first)
+                pairs.AppendChar(u',');
+            pairs.AppendChar(u'(');
+            pairs += ZTWStringFromLong(SqlKeyColumn(keys.GetAt(i), 0));
+            pairs.AppendChar(u',');
+            pairs += ZTWStringFromLong(SqlKeyColumn(keys.GetAt(i), 1));
+            pairs.AppendChar(u')');
+        }
+        ZTWString text(sql);
+        text.Replace(u"%IN%", pairs, 1);
+        rc = CompileForDataSetW(row, cursor, text);
+        if (rc == 0)
+            rc = cursor->Execute(0);
+        while (rc == 0) {
+            rc = FetchIntoDataSet(row, cursor);
+            if (rc == 0)
+                rc = out.Add(row);
+            if (rc == 0 && mgr.GetCache())
+                rc = mgr.CacheMerge(row);
+        }
+        cursor->EndSelect();
+        if (rc == kEndOfData)
+            rc = 0;
+    }
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
 int32_t SqlLoadKeys(GenericDBMgr &mgr, ZTObjArr &out, const std::function<int32_t(ZTObjArr &rows)> &twin) {
     out.Reset(0);
     if (!mgr.GetAccess())
@@ -385,6 +424,27 @@ int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table) {
     for (ZTObject *obj = cache->FirstEntry(); obj; obj = cache->NextEntry()) {
         const char *name = static_cast<const ZTDataSet2 *>(obj)->TableName();
         if (name && std::strcmp(name, table) == 0)
+            doomed.push_back(obj);
+    }
+    for (ZTObject *obj : doomed)
+        cache->RemoveObject(obj);
+    return 0;
+}
+
+int32_t SqlDropCachedOfClass(GenericDBMgr &mgr, int32_t classId, const ZTKeyArr *firstKeys) {
+    ZTObjHashTable *cache = mgr.GetCache();
+    if (!cache || cache->GetCount() == 0)
+        return 0;
+    // Collected first: the walk must not see the table change under it.
+    std::vector<ZTObject *> doomed;
+    for (ZTObject *obj = cache->FirstEntry(); obj; obj = cache->NextEntry()) {
+        if (obj->GetClassId() != classId)
+            continue;
+        const int32_t key = SqlKeyColumn(obj, 0);
+        bool wanted = !firstKeys;
+        for (int32_t i = 0; firstKeys && !wanted && i < firstKeys->GetCount(); ++i)
+            wanted = firstKeys->GetAt(i) == key;
+        if (wanted)
             doomed.push_back(obj);
     }
     for (ZTObject *obj : doomed)

@@ -82,6 +82,12 @@ constexpr int32_t kSqlNoNotFoundCode = 0;
 // result row read into row, a copy appended to out and row merged into the cache.
 int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
                     uint32_t flags = SqlFlag::None);
+// Literal pairs of the first two key columns of keys, "(k1,v1),(k2,v2)", in place of the one
+// "%IN%" of sql, kSqlPairChunk pairs to a statement; the rows as in LoadRows (merged into the
+// cache). No keys: nothing runs.
+constexpr int32_t kSqlPairChunk = 200;
+int32_t SqlLoadRowsByPairs(GenericDBMgr &mgr, ZTDataSet2 &row, const char16_t *sql, const ZTObjArr &keys,
+                           ZTObjArr &out);
 // LoadKeys: the key objects of the rows that twin loads (a LoadRows of the same table).
 int32_t SqlLoadKeys(GenericDBMgr &mgr, ZTObjArr &out, const std::function<int32_t(ZTObjArr &rows)> &twin);
 // LoadOne: the cached row, else generic statement 1; a key without row gives notFound (0: the
@@ -105,6 +111,9 @@ int32_t SqlExecuteForKey(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *s
 // Removes every cached row of the table (any row class of it); always 0. For statements that
 // change rows the cache cannot name one by one.
 int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table);
+// Removes the cached rows of exactly that class whose first key column is listed, or all of them
+// when no list is given; always 0. The cache of a table that callers empty by key.
+int32_t SqlDropCachedOfClass(GenericDBMgr &mgr, int32_t classId, const ZTKeyArr *firstKeys);
 // CountQuery: column 0 of the one result row; count is 0 unless it was read.
 int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t &count);
 // LoadKeyNames: column 0 and 1 into KeyNameData records; nothing enters the cache.
