@@ -12,8 +12,11 @@
 #include "managers/impl/IDepMgr.h"
 #include "managers/impl/IDokMgr.h"
 #include "managers/impl/IDpcMgr.h"
+#include "managers/impl/IDruMgr.h"
 #include "managers/impl/IDveMgr.h"
 #include "managers/impl/IDvfMgr.h"
+#include "managers/impl/IFazMgr.h"
+#include "managers/impl/IFntMgr.h"
 #include "managers/impl/IHirMgr.h"
 #include "managers/impl/IInxAssMgr.h"
 #include "managers/impl/IIozMgr.h"
@@ -64,9 +67,10 @@ protected:
 
 TEST_F(DocumentTableMgrsTest, EveryManagerAnswersUnderItsInterfaceId) {
     const std::vector<int32_t> ids = {IDepMgr::kInterfaceId,    IDokMgr::kInterfaceId, IDpcMgr::kInterfaceId,
-                                      IDveMgr::kInterfaceId,    IDvfMgr::kInterfaceId, IHirMgr::kInterfaceId,
+                                      IDruMgr::kInterfaceId,    IDveMgr::kInterfaceId, IDvfMgr::kInterfaceId,
+                                      IFazMgr::kInterfaceId,    IFntMgr::kInterfaceId, IHirMgr::kInterfaceId,
                                       IInxAssMgr::kInterfaceId, IIozMgr::kInterfaceId, IKatMgr::kInterfaceId};
-    EXPECT_EQ(ids, (std::vector<int32_t>{4898, 4900, 4901, 4906, 4907, 4919, 4920, 4921, 4923}));
+    EXPECT_EQ(ids, (std::vector<int32_t>{4898, 4900, 4901, 4903, 4906, 4907, 4911, 4913, 4919, 4920, 4921, 4923}));
     for (int32_t id : ids) {
         ZTUnknown *manager = factory.GetManager(id);
         ASSERT_NE(manager, nullptr) << id;
