@@ -32,22 +32,6 @@ constexpr int32_t kEndOfData = 1;
 // Job keys go to the database this many at a time.
 constexpr int32_t kLiteralChunk = 200;
 
-// Fetch loop of LoadRows: each row cloned into out and merged into the cache; the select is
-// ended; the end of data is success.
-int32_t FetchClones(GenericDBMgr &mgr, dokData &row, ZTObjArr &out, bool merge) {
-    SQLAccess *cursor = mgr.GetAccess();
-    int32_t rc = 0;
-    while (rc == 0) {
-        rc = FetchIntoDataSet(row, cursor);
-        if (rc == 0)
-            rc = out.Add(row);
-        if (rc == 0 && merge && mgr.GetCache())
-            rc = mgr.CacheMerge(row);
-    }
-    cursor->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
-}
-
 } // namespace simple_dok_mgr
 
 using namespace simple_dok_mgr;
@@ -89,7 +73,7 @@ int32_t SimpleDokMgr::LoadByKat(const katKeyObj &catalog, const strKeyObj &struc
     if (rc == 0)
         rc = access->Execute(0);
     if (rc == 0)
-        rc = FetchClones(*this, row, out, true);
+        rc = SqlFetchRows(*this, row, out);
     if (rc)
         out.Reset(0);
     return rc;
@@ -146,7 +130,7 @@ int32_t SimpleDokMgr::LoadByKeyList(const ZTObjArr &documents, ZTObjArr &out) {
         if (rc == 0)
             rc = access->Execute(0);
         if (rc == 0)
-            rc = FetchClones(*this, row, out, false);
+            rc = SqlFetchRows(*this, row, out, SqlFlag::NoCache);
     }
     access->EndSelect();
     if (rc)
@@ -174,7 +158,7 @@ int32_t SimpleDokMgr::LoadByJobList(const ZTObjArr &jobs, ZTObjArr &out) {
         if (rc == 0)
             rc = access->Execute(0);
         if (rc == 0)
-            rc = FetchClones(*this, row, out, true);
+            rc = SqlFetchRows(*this, row, out);
     }
     if (rc)
         out.Reset(0);

@@ -175,6 +175,20 @@ int32_t SqlBind::BindTo(SQLAccess *cursor) const {
 
 // --- reading idioms ---
 
+int32_t SqlFetchRows(GenericDBMgr &mgr, ZTDataSet2 &row, ZTObjArr &out, uint32_t flags) {
+    SQLAccess *cursor = mgr.GetAccess();
+    int32_t rc = 0;
+    while (rc == 0) {
+        rc = FetchIntoDataSet(row, cursor);
+        if (rc == 0)
+            rc = out.Add(row);
+        if (rc == 0 && mgr.GetCache() && !(flags & SqlFlag::NoCache))
+            rc = mgr.CacheMerge(row);
+    }
+    cursor->EndSelect();
+    return rc == kEndOfData ? 0 : rc;
+}
+
 int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
                     uint32_t flags) {
     if (!(flags & SqlFlag::Append))
@@ -184,18 +198,8 @@ int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBind
         return 0;
     const int32_t before = out.GetCount();
     int32_t rc = Run(cursor, row, ZTString(sql), binds);
-    if (rc == 0) {
-        while (rc == 0) {
-            rc = FetchIntoDataSet(row, cursor);
-            if (rc == 0)
-                rc = out.Add(row);
-            if (rc == 0 && mgr.GetCache() && !(flags & SqlFlag::NoCache))
-                rc = mgr.CacheMerge(row);
-        }
-        cursor->EndSelect();
-    }
-    if (rc == kEndOfData)
-        rc = 0;
+    if (rc == 0)
+        rc = SqlFetchRows(mgr, row, out, flags);
     if (rc && !(flags & SqlFlag::KeepPartial))
         DropAddedRows(out, before);
     return rc;
@@ -224,16 +228,8 @@ int32_t SqlLoadRowsByPairs(GenericDBMgr &mgr, ZTDataSet2 &row, const char16_t *s
         rc = CompileForDataSetW(row, cursor, text);
         if (rc == 0)
             rc = cursor->Execute(0);
-        while (rc == 0) {
-            rc = FetchIntoDataSet(row, cursor);
-            if (rc == 0)
-                rc = out.Add(row);
-            if (rc == 0 && mgr.GetCache())
-                rc = mgr.CacheMerge(row);
-        }
-        cursor->EndSelect();
-        if (rc == kEndOfData)
-            rc = 0;
+        if (rc == 0)
+            rc = SqlFetchRows(mgr, row, out);
     }
     if (rc)
         out.Reset(0);

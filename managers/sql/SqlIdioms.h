@@ -78,6 +78,10 @@ int32_t SqlFetchAll(SQLAccess *cursor, const ZTDataSet2 &prototype, const ZTStri
 // LoadOne of a table without a not-found code: a missing row gives 0 and a cleared row.
 constexpr int32_t kSqlNoNotFoundCode = 0;
 
+// The fetch loop of LoadRows once the statement has run: each result row read into row, a copy
+// appended to out and row merged into the cache (not with NoCache); the select is ended and the
+// end of data is success.
+int32_t SqlFetchRows(GenericDBMgr &mgr, ZTDataSet2 &row, ZTObjArr &out, uint32_t flags = SqlFlag::None);
 // LoadRows: the statement (placeholders expanded for row) compiled, bound and executed; each
 // result row read into row, a copy appended to out and row merged into the cache.
 int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
