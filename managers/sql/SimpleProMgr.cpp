@@ -25,6 +25,7 @@
 #include "db/ZTSqlExecutor.h"
 #include "db/ZTStmtTemplate.h"
 #include "managers/sql/SqlIdioms.h"
+#include "managers/sql/SqlVariantScopes.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "base/core/container/ZTWStrArr.h"
 
@@ -562,6 +563,51 @@ int32_t SimpleProMgr::DeleteAllVariantsCascade(int32_t element) {
     if (rc == 0) {
         DropCachedElement(cache, element, nullptr);
         DropCachedCascade(*this);
+    }
+    return rc;
+}
+
+// --- scope updates ---
+
+namespace simple_pro_mgr {
+
+// The elements of the reference catalogue of the element's catalogue type, in that catalogue's
+// variant of the element's variant type, with the same free fields 4 and 3 (kind 1) or 4 (kind 2).
+constexpr char kReferenced1[] =
+    "SELECT %A FROM %T WHERE ( prokatkeyi, prokavkeyi, provf4c, provf3c ) IN ( SELECT ktykatkeyi, k2.kavkeyi, "
+    "provf4c, provf3c FROM kty, kat, kav k1, kav k2, pro WHERE prokeyi = :1 AND prokavkeyi = :2 AND prokatkeyi = "
+    "katkeyi AND katktykeyi = ktykeyi AND k2.kavkatkeyi = ktykatkeyi AND prokavkeyi = k1.kavkeyi AND k1.kavkvtkeyi = "
+    "k2.kavkvtkeyi )";
+constexpr char kReferenced2[] =
+    "SELECT %A FROM %T WHERE ( prokatkeyi, prokavkeyi, provf4c ) IN ( SELECT ktykatkeyi, k2.kavkeyi, provf4c FROM "
+    "kty, kat, kav k1, kav k2, pro WHERE prokeyi = :1 AND prokavkeyi = :2 AND prokatkeyi = katkeyi AND katktykeyi = "
+    "ktykeyi AND k2.kavkatkeyi = ktykatkeyi AND prokavkeyi = k1.kavkeyi AND k1.kavkvtkeyi = k2.kavkvtkeyi )";
+
+// prodlad 42, provnrs 14; scope 2 reaches the element in every variant of its catalogue by its
+// number alone.
+constexpr SqlScopedWrite kScopedWrite = {42, 14, 1, 2, VESKNGERR_PRO_VERSDIFF, ", provnrs = provnrs + 1 "};
+
+} // namespace simple_pro_mgr
+
+int32_t SimpleProMgr::UpdateWithScopes(const proData &row, const ZTObjArr &scopes, int32_t withoutVersionGuard,
+                                       int32_t &count) {
+    return SqlUpdateWithScopes(*this, row, scopes, kScopedWrite, withoutVersionGuard, count);
+}
+
+int32_t SimpleProMgr::UpdateReferencedElements(const proData &row, const ZTObjArr &scopes) {
+    if (row.prorefs != 1 && row.prorefs != 2)
+        return 0;
+    if (!access)
+        return ZTErr::SQL_DISCON;
+    ZTObjArr elements;
+    int32_t rc = SqlFetchAll(access, proData(), ZTString(row.prorefs == 1 ? kReferenced1 : kReferenced2),
+                             {SqlBind::Int(1, row.prokeyi), SqlBind::Int(2, row.prokavkeyi)}, elements);
+    for (int32_t i = 0; rc == 0 && i < elements.GetCount(); ++i) {
+        auto &element = *static_cast<proData *>(elements.GetAt(i));
+        rc = SqlCopyScopeColumns(element, row, scopes);
+        int32_t written = 0;
+        if (rc == 0)
+            rc = UpdateWithScopes(element, scopes, 1, written);
     }
     return rc;
 }
