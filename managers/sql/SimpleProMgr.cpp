@@ -597,19 +597,12 @@ int32_t SimpleProMgr::UpdateWithScopes(const proData &row, const ZTObjArr &scope
 int32_t SimpleProMgr::UpdateReferencedElements(const proData &row, const ZTObjArr &scopes) {
     if (row.prorefs != 1 && row.prorefs != 2)
         return 0;
-    if (!access)
-        return ZTErr::SQL_DISCON;
-    ZTObjArr elements;
-    int32_t rc = SqlFetchAll(access, proData(), ZTString(row.prorefs == 1 ? kReferenced1 : kReferenced2),
-                             {SqlBind::Int(1, row.prokeyi), SqlBind::Int(2, row.prokavkeyi)}, elements);
-    for (int32_t i = 0; rc == 0 && i < elements.GetCount(); ++i) {
-        auto &element = *static_cast<proData *>(elements.GetAt(i));
-        rc = SqlCopyScopeColumns(element, row, scopes);
-        int32_t written = 0;
-        if (rc == 0)
-            rc = UpdateWithScopes(element, scopes, 1, written);
-    }
-    return rc;
+    return SqlCarryScopeColumns(access, proData(), row.prorefs == 1 ? kReferenced1 : kReferenced2,
+                                {SqlBind::Int(1, row.prokeyi), SqlBind::Int(2, row.prokavkeyi)}, row, scopes, 0,
+                                [&](ZTDataSet2 &element) {
+                                    int32_t written = 0;
+                                    return UpdateWithScopes(static_cast<proData &>(element), scopes, 1, written);
+                                });
 }
 
 // --- searches by reference, pinboard and split fields ---
@@ -619,18 +612,7 @@ namespace simple_pro_mgr {
 // The 8-bit column name of a caller's field name when it names a column of pro; false
 // otherwise. Only such names are ever written into a statement.
 bool ProColumnName(const ZTWString &field, bool lower, ZTString &out) {
-    out = ZTString();
-    if (field.IsEmpty())
-        return false;
-    for (int32_t i = 0; i < field.GetLength(); ++i) {
-        char16_t unit = field.GetAt(i);
-        if (unit == 0 || unit >= 0x80)
-            return false;
-        if (lower && unit >= u'A' && unit <= u'Z')
-            unit = static_cast<char16_t>(unit - u'A' + u'a');
-        out.AppendChar(static_cast<char>(unit));
-    }
-    return proData().FindColumn(out.GetText()) >= 0;
+    return SqlColumnName(proData(), field, lower, out);
 }
 
 // Column 0 of each row as int32 into ids; the end of data is success.

@@ -212,44 +212,8 @@ int32_t SimplePrsMgr::LoadWithSameFieldValue(const prsKeyObj &key, int32_t colum
 }
 
 int32_t SimplePrsMgr::LoadKeysInScope(const prsKeyObj &key, int16_t scope, int32_t, ZTObjArr &keys) {
-    keys.Reset(0);
-    if (scope == 0 || !access)
-        return 0;
-    const SqlVariantScopes *scopes = GetSqlVariantScopes();
-    if (!scopes)
-        return ZTErr::SQL_NOTIMPL;
-    ZTString sql(kInScope);
-    ZTString condition;
-    int32_t rc = 0;
-    if (scope == 1) {
-        rc = scopes->BuildActiveVariantCondition(condition, "prs.prskavkeyi");
-        sql.AppendText(" AND");
-        sql.Append(condition);
-    } else {
-        rc = scopes->BuildScopedVariantSelect(condition, scope, 2);
-        sql.AppendText(" AND prskavkeyi IN ( ");
-        sql.Append(condition);
-        sql.AppendText(" )");
-    }
-    if (rc == 0)
-        rc = access->Compile(sql.GetText());
-    if (rc == 0)
-        rc = BindAllColumns(key, access);
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
-        prsKeyObj found;
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = ReadAllColumns(found, access);
-        if (rc == 0)
-            rc = keys.Add(found);
-    }
-    if (rc == kEndOfData)
-        return 0;
-    access->EndSelect();
-    keys.Reset(0);
-    return rc;
+    prsKeyObj found;
+    return SqlLoadKeysInScope(access, kInScope, "prs", "prskavkeyi", key, scope, found, keys);
 }
 
 int32_t SimplePrsMgr::UpdateWithScopes(const prsData &row, const ZTObjArr &scopes, int32_t &count) {
@@ -260,19 +224,11 @@ int32_t SimplePrsMgr::UpdateReferencedPrices(int32_t element, int16_t kind, cons
                                              const ZTObjArr &scopes) {
     if (kind != 1 && kind != 2)
         return 0;
-    if (!access)
-        return ZTErr::SQL_DISCON;
-    ZTObjArr prices;
-    int32_t rc = SqlFetchAll(access, prsData(), ZTString(kind == 1 ? kReferenced1 : kReferenced2),
-                             {SqlBind::Int(1, element), SqlBind::Int(2, row.prskavkeyi),
-                              SqlBind::Int(3, row.prsartkeyi), SqlBind::Short(4, row.prsnums)},
-                             prices);
-    for (int32_t i = 0; rc == 0 && i < prices.GetCount(); ++i) {
-        auto &price = *static_cast<prsData *>(prices.GetAt(i));
-        rc = SqlCopyScopeColumns(price, row, scopes, kNotCarried);
-        int32_t written = 0;
-        if (rc == 0)
-            rc = UpdateWithScopes(price, scopes, written);
-    }
-    return rc;
+    return SqlCarryScopeColumns(access, prsData(), kind == 1 ? kReferenced1 : kReferenced2,
+                                {SqlBind::Int(1, element), SqlBind::Int(2, row.prskavkeyi),
+                                 SqlBind::Int(3, row.prsartkeyi), SqlBind::Short(4, row.prsnums)},
+                                row, scopes, kNotCarried, [&](ZTDataSet2 &price) {
+                                    int32_t written = 0;
+                                    return UpdateWithScopes(static_cast<prsData &>(price), scopes, written);
+                                });
 }

@@ -471,6 +471,21 @@ int32_t SqlFillKeyList(ZTString &sql, const char *marker, const ZTKeyArr &keys) 
     return 0;
 }
 
+bool SqlColumnName(const ZTDataSet2 &row, const ZTWString &field, bool lower, ZTString &out) {
+    out = ZTString();
+    if (field.IsEmpty())
+        return false;
+    for (int32_t i = 0; i < field.GetLength(); ++i) {
+        char16_t unit = field.GetAt(i);
+        if (unit == 0 || unit >= 0x80)
+            return false;
+        if (lower && unit >= u'A' && unit <= u'Z')
+            unit = static_cast<char16_t>(unit - u'A' + u'a');
+        out.AppendChar(static_cast<char>(unit));
+    }
+    return row.FindColumn(out.GetText()) >= 0;
+}
+
 // --- chains ---
 
 int32_t SqlChainGuard::Visit(int32_t key) {

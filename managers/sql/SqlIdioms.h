@@ -118,6 +118,10 @@ int32_t SqlLoadRowsByList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, 
 int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTObjArr &keys,
                              const char *tail, SqlBinds binds, ZTObjArr &out, uint32_t flags = SqlFlag::None);
 
+// The 8-bit name of a caller's field name when it names a column of row (lower: compared in lower
+// case); false otherwise. Only such names are ever written into a statement.
+bool SqlColumnName(const ZTDataSet2 &row, const ZTWString &field, bool lower, ZTString &out);
+
 // Hand-written statements with a list marker ("%IN%" and the like, which the placeholder
 // expander must never see): every occurrence of marker replaced by the keys in decimal joined
 // by ",", in one statement. A text that would outgrow an 8-bit string is refused (0x70023)

@@ -16,6 +16,8 @@ namespace {
 
 const SqlVariantScopes *g_scopes = nullptr;
 
+constexpr int32_t kEndOfData = 1;
+
 // The generic statements of the own-row update: plain, version-guarded, version raised only.
 constexpr int16_t kUpdateByKey = 4;
 constexpr int16_t kUpdateGuarded = 8;
@@ -161,6 +163,67 @@ int32_t SqlCopyScopeColumns(ZTDataSet2 &to, const ZTDataSet2 &from, const ZTObjA
         if (entry.scope >= 0 && entry.scope < 32 && (skipScopes & (1u << entry.scope)))
             continue;
         rc = to.CopyColumns(from, *entry.columns);
+    }
+    return rc;
+}
+
+int32_t SqlLoadKeysInScope(SQLAccess *access, const char *head, const char *table, const char *variantColumn,
+                           const ZTDataSet2 &key, int32_t scope, ZTDataSet2 &found, ZTObjArr &out) {
+    out.Reset(0);
+    if (scope < 1 || scope > 7 || !access)
+        return 0;
+    if (!g_scopes)
+        return ZTErr::SQL_NOTIMPL;
+    ZTString sql(head);
+    ZTString condition;
+    int32_t rc = 0;
+    if (scope == 1) {
+        ZTString column(table);
+        column += ".";
+        column += variantColumn;
+        rc = g_scopes->BuildActiveVariantCondition(condition, column.GetText());
+        sql += " AND";
+        sql += condition;
+    } else {
+        rc = g_scopes->BuildScopedVariantSelect(condition, scope, 2);
+        sql += " AND ";
+        sql += variantColumn;
+        sql += " IN ( ";
+        sql += condition;
+        sql += " )";
+    }
+    if (rc == 0)
+        rc = access->Compile(sql.GetText());
+    if (rc == 0)
+        rc = BindAllColumns(key, access);
+    if (rc == 0)
+        rc = access->Execute(0);
+    while (rc == 0) {
+        rc = access->Fetch(0);
+        if (rc == 0)
+            rc = ReadAllColumns(found, access);
+        if (rc == 0)
+            rc = out.Add(found);
+    }
+    if (rc == kEndOfData)
+        return 0;
+    access->EndSelect();
+    out.Reset(0);
+    return rc;
+}
+
+int32_t SqlCarryScopeColumns(SQLAccess *access, const ZTDataSet2 &prototype, const char *sql, SqlBinds binds,
+                             const ZTDataSet2 &source, const ZTObjArr &list, uint32_t skipScopes,
+                             const std::function<int32_t(ZTDataSet2 &row)> &update) {
+    if (!access)
+        return ZTErr::SQL_DISCON;
+    ZTObjArr rows;
+    int32_t rc = SqlFetchAll(access, prototype, ZTString(sql), binds, rows);
+    for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
+        auto &row = *static_cast<ZTDataSet2 *>(rows.GetAt(i));
+        rc = SqlCopyScopeColumns(row, source, list, skipScopes);
+        if (rc == 0)
+            rc = update(row);
     }
     return rc;
 }

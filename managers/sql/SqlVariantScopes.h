@@ -4,7 +4,10 @@
 // when the manager registry is made; before that every operation refuses with 0x7003D.
 #pragma once
 
+#include "managers/sql/SqlIdioms.h"
+
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class GenericDBMgr;
@@ -66,3 +69,16 @@ int32_t SqlUpdateWithScopes(GenericDBMgr &mgr, const ZTDataSet2 &row, const ZTOb
 // Copies the columns of the list's scope entries from one row into another of the same class;
 // skipScopes: bit s set leaves the entries of scope s out.
 int32_t SqlCopyScopeColumns(ZTDataSet2 &to, const ZTDataSet2 &from, const ZTObjArr &list, uint32_t skipScopes = 0);
+
+// The keys of the same row in the other variants of a scope: head (its :1 and :2 the key
+// object's columns, and so on) restricted by the scope's condition on table.variantColumn; each
+// result row read into found (its columns in order) and a copy appended to out. A scope outside
+// 1 to 7 reaches no other variant: out stays empty and nothing runs.
+int32_t SqlLoadKeysInScope(SQLAccess *access, const char *head, const char *table, const char *variantColumn,
+                           const ZTDataSet2 &key, int32_t scope, ZTDataSet2 &found, ZTObjArr &out);
+// The rows the statement selects (for the prototype's table, past the cache) get the source's
+// scope columns (bit s of skipScopes leaves scope s out) and are each handed to update; the first
+// error ends the run, rows updated before it stay updated.
+int32_t SqlCarryScopeColumns(SQLAccess *access, const ZTDataSet2 &prototype, const char *sql, SqlBinds binds,
+                             const ZTDataSet2 &source, const ZTObjArr &list, uint32_t skipScopes,
+                             const std::function<int32_t(ZTDataSet2 &row)> &update);
