@@ -7,7 +7,6 @@
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/artData.h"
@@ -108,25 +107,7 @@ int32_t SimpleArtMgr::UpdateParallelArticles(int32_t element, int16_t mode, cons
 }
 
 int32_t SimpleArtMgr::LoadVersion(const artKeyObj &key, int16_t &version) {
-    version = 0;
-    if (!access)
-        return 0;
-    int32_t rc = CompileForDataSet(key, access, ZTString(kVersion));
-    if (rc == 0)
-        rc = BindKeyColumns(key, access);
-    if (rc == 0)
-        rc = access->Execute(0);
-    if (rc == 0) {
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = access->GetValue(0, version);
-        access->EndSelect();
-    }
-    if (rc == kEndOfData)
-        rc = 0;
-    if (rc)
-        version = 0;
-    return rc;
+    return SqlReadByKey(access, key, kVersion, version);
 }
 
 int32_t SimpleArtMgr::MatchArticlesByField(const proKeyObj &first, const proKeyObj &second, const ZTWString &field,
@@ -141,31 +122,10 @@ int32_t SimpleArtMgr::MatchArticlesByField(const proKeyObj &first, const proKeyO
     if (first.prokeyi == second.prokeyi || !SqlColumnName(artData(), field, false, column))
         return 0;
     // Only a column name of art ever replaces the marker.
-    ZTString text(kPairs);
-    text.Replace("<FIELD>", column, 1);
-    int32_t rc = CompileForDataSetW(artData(), access, ZTStringToWide(text, 0));
-    if (rc == 0)
-        rc = access->BindInt(0, first.prokeyi);
-    if (rc == 0)
-        rc = access->BindInt(1, second.prokeyi);
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
-        int32_t own = 0;
-        int32_t other = 0;
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = access->GetValue(0, own);
-        if (rc == 0)
-            rc = access->GetValue(1, other);
-        if (rc == 0)
-            rc = map.Set(own, other);
-    }
-    access->EndSelect();
-    if (rc == kEndOfData)
-        return 0;
-    map.Assign(empty);
-    return rc;
+    ZTString sql(kPairs);
+    sql.Replace("<FIELD>", column, 1);
+    return SqlLoadKeyValueMap(access, artData(), sql, {SqlBind::Int(1, first.prokeyi), SqlBind::Int(2, second.prokeyi)},
+                              map);
 }
 
 int32_t SimpleArtMgr::LoadSameFieldOnPages(const artKeyObj &key, int32_t column, const ZTDataSet2 &other, int32_t first,

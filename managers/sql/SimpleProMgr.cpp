@@ -290,24 +290,7 @@ int32_t SimpleProMgr::LoadCopyOfMaster(const proKeyObj &master, proData &row) {
 }
 
 int32_t SimpleProMgr::ReadVersion(const proKeyObj &key, int16_t &version) {
-    version = 0;
-    if (!access)
-        return 0;
-    int32_t rc = CompileForDataSet(key, access, ZTString("SELECT provnrs FROM %T WHERE %K"));
-    if (rc == 0)
-        rc = BindKeyColumns(key, access);
-    if (rc == 0)
-        rc = access->Execute(0);
-    if (rc == 0) {
-        rc = access->Fetch(0);
-        int16_t value = 0;
-        if (rc == 0)
-            rc = access->GetValue(0, value);
-        access->EndSelect();
-        if (rc == 0)
-            version = value;
-    }
-    return rc == kEndOfData ? 0 : rc;
+    return SqlReadByKey(access, key, "SELECT provnrs FROM %T WHERE %K", version);
 }
 
 int32_t SimpleProMgr::LoadSingleArticleSharers(const ZTKeyArr &elements, int32_t variant, ZTObjArr &out) {
@@ -882,36 +865,12 @@ int32_t SimpleProMgr::LoadSplitPartnerVariants(const proKeyObj &key, ZTWString &
 }
 
 int32_t SimpleProMgr::MapVariantsToCatalog(const proKeyObj &element, const katKeyObj &catalog, ZTKeyValueMap &map) {
-    const ZTKeyValueMap empty;
-    map.Assign(empty);
-    if (!access)
-        return 0;
-    int32_t rc = CompileForDataSet(
-        proData(), access,
+    return SqlLoadKeyValueMap(
+        access, proData(),
         ZTString("SELECT /*+ Ordered INDEX(pro pk_pro) INDEX(v2 kav_i2) */ prokavkeyi, v2.kavkeyi FROM pro, kav v1, "
                  "kav v2 WHERE prokeyi = :1 AND v1.kavkeyi = prokavkeyi AND v2.kavkatkeyi = :2 AND v2.kavkvtkeyi = "
-                 "v1.kavkvtkeyi"));
-    if (rc == 0)
-        rc = access->BindInt(0, element.prokeyi, 0);
-    if (rc == 0)
-        rc = access->BindInt(1, catalog.katkeyi, 0);
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
-        int32_t own = 0, other = 0;
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = access->GetValue(0, own);
-        if (rc == 0)
-            rc = access->GetValue(1, other);
-        if (rc == 0)
-            rc = map.Set(own, other);
-    }
-    access->EndSelect();
-    if (rc == simple_pro_mgr::kEndOfData)
-        return 0;
-    map.Assign(empty);
-    return rc;
+                 "v1.kavkvtkeyi"),
+        {SqlBind::Int(1, element.prokeyi), SqlBind::Int(2, catalog.katkeyi)}, map);
 }
 
 // Elements of a catalogue in which any of the fields holds a text. A field counts as set only
