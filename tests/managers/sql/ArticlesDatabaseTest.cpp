@@ -80,6 +80,8 @@ TEST_F(ArticlesDatabaseTest, RowsByElementVariantAndScope) {
     int16_t version = -1;
     ASSERT_EQ(mgr.LoadVersion(artKeyObj(9, 101), version), 0) << m_log.All();
     EXPECT_EQ(version, 0);
+    artData missing;
+    EXPECT_EQ(mgr.LoadByKey(artKeyObj(9, 101), missing), VESKNGERR_ART_NOT_IN_DB);
 }
 
 TEST_F(ArticlesDatabaseTest, ScopedUpdateUnderTheVersionGuard) {

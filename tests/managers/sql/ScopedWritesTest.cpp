@@ -136,6 +136,33 @@ TEST_F(ScopedWritesTest, PriceKeysInScopeAndPropertyCopyTexts) {
     EXPECT_EQ(count, 2);
 }
 
+TEST_F(ScopedWritesTest, PropertyValueAndItsCopiesStandOrFallTogether) {
+    SimplePflMgr mgr(&cursor, nullptr);
+    pflData row;
+    row.pflobjkeyi = 7;
+    row.pfltyps = 211;
+    row.pflvarkeyi = 101;
+    mgrtest::Reply inserted;
+    mgrtest::Reply copyFails;
+    copyFails.executeError = ZTErr::SQL_NOUNIQ;
+    cursor.Queue(inserted);
+    cursor.Queue(copyFails);
+    int32_t count = 0;
+    EXPECT_EQ(mgr.InsertInScope(row, 2, count), ZTErr::SQL_NOUNIQ);
+    EXPECT_EQ(cursor.events, (Texts{"BEGIN", "ROLLBACK"}));
+    EXPECT_EQ(count, 0); // the inserted value went with the rollback
+
+    // A value that is not there: no scope statement, and the rollback of nothing.
+    cursor.events.clear();
+    mgrtest::Reply none;
+    none.rowsAffected = 0;
+    cursor.Queue(none);
+    const size_t before = cursor.statements.size();
+    EXPECT_EQ(mgr.UpdateInScope(row, 2, count), ZTErr::SQL_NOUPD);
+    EXPECT_EQ(cursor.statements.size(), before + 1);
+    EXPECT_EQ(cursor.events, (Texts{"BEGIN", "ROLLBACK"}));
+}
+
 TEST_F(ScopedWritesTest, WithoutTheScopeServicesScopedWritesRefuse) {
     SetSqlVariantScopes(nullptr);
     SimpleProMgr mgr(&cursor, nullptr);
