@@ -3,7 +3,7 @@
 //   vesk_standin [--port N] [--port-file FILE] --store DIR [--export DIR] [--user NAME:PASSWORD]...
 //                [--vfs-path /servlet/vfs] [--vfs-version 3.1]
 //                [--soap-ns URI] [--soap-login SCRAMBLEDUSER:SCRAMBLEDPASSWORD]... [--auth-path PATH]
-//                [--auth-answer LOGIN=ANSWER]... [--preview-template NAME]...
+//                [--auth-answer LOGIN=ANSWER]... [--preview-template NAME]... [--spell-word WORD]...
 //                [--config-user NAME:PASSWORD]... [--ws-entry ID=URL]... [--db-config FILE]
 //                [--smtp-dir DIR --smtp-port-file FILE [--tls-cert PEM --tls-key PEM] [--smtp-user N:P]...]
 //
@@ -49,7 +49,7 @@ int main(int argc, char **argv) {
     std::vector<std::pair<std::string, std::string>> users, smtpUsers;
     std::string smtpDir, smtpPortFile, tlsCert, tlsKey, soapNs = "http://services.vesk/xsd", authPath;
     std::vector<std::pair<std::string, std::string>> soapLogins, authAnswers;
-    std::vector<std::string> templates;
+    std::vector<std::string> templates, spellWords;
     std::vector<std::pair<std::string, std::string>> configUsers, wsEntries;
     std::string dbConfig;
     for (int i = 1; i < argc; ++i) {
@@ -83,6 +83,8 @@ int main(int argc, char **argv) {
                 .emplace_back(value.substr(0, sep), value.substr(sep + 1));
         } else if (arg == "--preview-template")
             templates.push_back(value);
+        else if (arg == "--spell-word")
+            spellWords.push_back(value);
         else if (arg == "--soap-login" || arg == "--auth-answer") {
             const size_t sep = value.find(arg == "--soap-login" ? ':' : '=');
             if (sep == std::string::npos)
@@ -125,6 +127,8 @@ int main(int argc, char **argv) {
         soap.AddAuthAnswer(login, answer);
     for (const std::string &name : templates)
         soap.AddTemplate(name);
+    for (const std::string &word : spellWords)
+        soap.AddSpellWord(word);
 
     std::unique_ptr<pstand::SmtpSink> smtp;
     if (!smtpDir.empty()) {
@@ -132,7 +136,8 @@ int main(int argc, char **argv) {
         for (const auto &[name, password] : smtpUsers)
             smtp->AddUser(name, password);
         int32_t smtpPort = 0;
-        if (!smtp->Ok() || !smtp->Start(smtpPort) || smtpPortFile.empty() || !psrv::WritePortFile(smtpPortFile, smtpPort)) {
+        if (!smtp->Ok() || !smtp->Start(smtpPort) || smtpPortFile.empty() ||
+            !psrv::WritePortFile(smtpPortFile, smtpPort)) {
             std::cerr << "vesk_standin: mail sink\n";
             return 1;
         }
