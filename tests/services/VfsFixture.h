@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -102,6 +104,23 @@ protected:
         while (std::getline(in, line))
             lines.push_back(line);
         return lines;
+    }
+
+    // Cache files named by the pattern with ascending dates, oldest first.
+    void Fill(const std::string &type, int count, const std::function<std::string(int)> &name) {
+        const std::string dir = folder.Local("cache/" + type);
+        std::filesystem::create_directories(dir);
+        const auto base = std::filesystem::file_time_type::clock::now() - std::chrono::hours(100);
+        for (int i = 0; i < count; ++i) {
+            const std::string path = folder.Write("cache/" + type + "/" + name(i), "x");
+            std::filesystem::last_write_time(path, base + std::chrono::seconds(i));
+        }
+    }
+    size_t CountFiles(const std::string &type) {
+        size_t n = 0;
+        for (const auto &entry : std::filesystem::directory_iterator(folder.Local("cache/" + type)))
+            n += entry.is_regular_file() ? 1 : 0;
+        return n;
     }
 
     testsupport::TempFolder folder{"vesk-vfs"};

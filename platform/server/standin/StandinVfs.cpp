@@ -307,9 +307,12 @@ int32_t VfsServlet::Run(const std::map<std::string, std::string> &fields, const 
     const bool locked = ReadFile(lockFile, holder);
 
     if (command == "Get") {
-        if (latest == 0 || !ReadFile(folder + "/v" + std::to_string(latest), data))
+        const std::string file = folder + "/v" + std::to_string(latest);
+        if (latest == 0 || !ReadFile(file, data))
             return 4;
-        info = "II";
+        // A file kept coded (BinHex or MacBinary) has its info text beside it.
+        if (!ReadFile(file + ".info", info) || info.empty() || info.size() > 64)
+            info = "II";
         return 0;
     }
     if (command == "Exist")

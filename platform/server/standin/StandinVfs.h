@@ -1,6 +1,7 @@
 // The file-server servlet of the stand-in: deciphers the one query parameter, checks the user,
 // and keeps one folder per file type with one folder per key holding its versions, its lock
-// and its master mark.
+// and its master mark. A version "v<n>" may have an info text "v<n>.info" that says how the
+// file is coded ("MM" BinHex, "II" plus "B" and a format MacBinary); "II" when there is none.
 #pragma once
 
 #include "platform/server/standin/StandinHttp.h"
