@@ -68,10 +68,10 @@ class VfsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.Ok());
-        psys::SetSettingOverride("CIPHER_KEY", kTestKey);
+        psys::SetSettingOverride("CIPHER_KEY", cipherKey);
         std::filesystem::create_directories(folder.Local("store"));
         std::filesystem::create_directories(folder.Local("export"));
-        ASSERT_TRUE(StartServer({}));
+        ASSERT_TRUE(StartServer(extraArgs));
         param.cachePath = PathOf(folder.Local("cache"));
         param.userName = ZTString(kUser);
         param.password = ZTString(kPassword);
@@ -89,7 +89,7 @@ protected:
                                          "--export", folder.Local("export"),
                                          "--user",   std::string(kUser) + ":" + kPassword};
         args.insert(args.end(), extra.begin(), extra.end());
-        return server.Start(folder.Path(), args, {{"VESK_CIPHER_KEY", kTestKey}});
+        return server.Start(folder.Path(), args, {{"VESK_CIPHER_KEY", cipherKey}});
     }
 
     int32_t Init() { return manager.Initialize(param, nullptr, nullptr); }
@@ -124,6 +124,9 @@ protected:
     }
 
     testsupport::TempFolder folder{"vesk-vfs"};
+    // More arguments of the server that SetUp starts, and the key it shares with the clients.
+    std::vector<std::string> extraArgs;
+    std::string cipherKey = kTestKey;
     testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
     StandinServer server;
     FileManagerParam param;

@@ -5,8 +5,11 @@
 //                [--soap-ns URI] [--soap-login SCRAMBLEDUSER:SCRAMBLEDPASSWORD]... [--auth-path PATH]
 //                [--auth-answer LOGIN=ANSWER]... [--preview-template NAME]... [--spell-word WORD]...
 //                [--config-user NAME:PASSWORD]... [--ws-entry ID=URL]... [--db-config FILE]
+//                [--database FILE]
 //                [--smtp-dir DIR --smtp-port-file FILE [--tls-cert PEM --tls-key PEM] [--smtp-user N:P]...]
 //
+// Logins not given on the command line (--user, --soap-login, --config-user) are checked against
+// the user table of the database that --database names, as the database stand-ins resolve it.
 // The request cipher's key is the setting CIPHER_KEY (environment VESK_CIPHER_KEY), the same
 // setting the clients read; the server does not start without it. With port 0 the system chooses
 // the port; it is printed on stdout and, with --port-file, written to that file. Tests script
@@ -16,6 +19,7 @@
 #include "platform/server/standin/StandinHttp.h"
 #include "platform/server/standin/StandinSmtp.h"
 #include "platform/server/standin/StandinSoap.h"
+#include "platform/server/standin/StandinUsers.h"
 #include "platform/server/standin/StandinVfs.h"
 #include "platform/sys/Settings.h"
 
@@ -51,7 +55,7 @@ int main(int argc, char **argv) {
     std::vector<std::pair<std::string, std::string>> soapLogins, authAnswers;
     std::vector<std::string> templates, spellWords;
     std::vector<std::pair<std::string, std::string>> configUsers, wsEntries;
-    std::string dbConfig;
+    std::string dbConfig, database;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc)
@@ -75,6 +79,8 @@ int main(int argc, char **argv) {
             authPath = value;
         else if (arg == "--db-config")
             dbConfig = value;
+        else if (arg == "--database")
+            database = value;
         else if (arg == "--config-user" || arg == "--ws-entry") {
             const size_t sep = value.find(arg == "--config-user" ? ':' : '=');
             if (sep == std::string::npos)
@@ -116,11 +122,17 @@ int main(int argc, char **argv) {
     if (store.empty() || key.empty())
         return Usage();
 
+    std::unique_ptr<pstand::UserTable> userTable;
+    if (!database.empty())
+        userTable = std::make_unique<pstand::UserTable>(database, key);
+
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
+    vfs.SetUserTable(userTable.get());
     for (const auto &[name, password] : users)
         vfs.AddUser(name, password);
 
     pstand::SoapServices soap("/VeskWebServices/services", authPath, soapNs);
+    soap.SetUserTable(userTable.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)
@@ -155,9 +167,13 @@ int main(int argc, char **argv) {
         }
         answer.type = "text/xml";
         if (query["cmd"] == "wslist") {
-            bool known = false;
-            for (const auto &[name, password] : configUsers)
+            bool listed = false, known = false;
+            for (const auto &[name, password] : configUsers) {
+                listed = listed || name == query["user"];
                 known = known || (name == query["user"] && password == query["password"]);
+            }
+            if (!listed && userTable)
+                known = userTable->Check(query["user"], query["password"]);
             if (!known) {
                 answer.status = 403;
                 answer.reason = "Forbidden";

@@ -1,5 +1,7 @@
 #include "platform/server/standin/StandinSoap.h"
 
+#include "platform/server/standin/StandinUsers.h"
+
 #include <sstream>
 
 namespace pstand {
@@ -247,8 +249,11 @@ Response SoapServices::Handle(const Request &r) {
         answer = it == auth_.end() || Param(params, "item1") != "false" ? Fault("ns1:VWSError_3", "login refused")
                                                                         : Answer(operation, {it->second});
     } else if (service == "ConnectionService" && operation == "loginToServer") {
-        const auto it = logins_.find(Param(params, "cryptedUserName"));
-        if (it == logins_.end() || it->second != Param(params, "cryptedPassword")) {
+        const std::string user = Param(params, "cryptedUserName"), password = Param(params, "cryptedPassword");
+        const auto it = logins_.find(user);
+        const bool accepted =
+            it != logins_.end() ? it->second == password : table_ && table_->CheckScrambled(user, password);
+        if (!accepted) {
             answer = Fault("ns1:VWSError_3", "unknown user or wrong password");
         } else {
             sid = ++nextSid_;

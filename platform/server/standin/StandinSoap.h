@@ -16,6 +16,8 @@
 
 namespace pstand {
 
+class UserTable;
+
 class SoapServices {
 public:
     // base: the path below which services are addressed by name ("/VeskWebServices/services");
@@ -26,6 +28,8 @@ public:
     void AddLogin(const std::string &scrambledUser, const std::string &scrambledPassword) {
         logins_[scrambledUser] = scrambledPassword;
     }
+    // Logins not named by AddLogin are checked against the table (not owned; may be null).
+    void SetUserTable(const UserTable *table) { table_ = table; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -47,6 +51,7 @@ private:
     std::string authPath_;
     std::string ns_;
     std::map<std::string, std::string> logins_;
+    const UserTable *table_ = nullptr;
     std::map<std::string, std::string> auth_;
     std::vector<std::string> templates_;
     SpellChecker spell_;

@@ -1,5 +1,7 @@
 #include "platform/server/standin/StandinVfs.h"
 
+#include "platform/server/standin/StandinUsers.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -278,8 +280,10 @@ int32_t VfsServlet::Run(const std::map<std::string, std::string> &fields, const 
         return 1;
     // Every other command names a user of the server.
     const std::string user = Unescape(field("usr"));
+    const std::string password = Unescape(field("pwd"));
     const auto known = users_.find(user);
-    if (user.empty() || known == users_.end() || known->second != Unescape(field("pwd")))
+    const bool accepted = known != users_.end() ? known->second == password : table_ && table_->Check(user, password);
+    if (user.empty() || !accepted)
         return 8;
 
     std::lock_guard<std::mutex> lock(mutex_);

@@ -14,6 +14,8 @@
 
 namespace pstand {
 
+class UserTable;
+
 // A scripted fault: applies to the next `count` requests of the command (empty: any command).
 struct VfsFault {
     std::string command;
@@ -33,6 +35,8 @@ public:
     VfsServlet(std::string path, std::string storeRoot, std::string exportRoot, std::string key, std::string version);
 
     void AddUser(const std::string &name, const std::string &password);
+    // Users not named by AddUser are checked against the table (not owned; may be null).
+    void SetUserTable(const UserTable *table) { table_ = table; }
     bool Handles(const Request &r) const { return r.Path() == path_; }
     Response Handle(const Request &r);
 
@@ -59,6 +63,7 @@ private:
     std::string key_;
     std::string version_;
     std::map<std::string, std::string> users_;
+    const UserTable *table_ = nullptr;
     std::mutex mutex_;
     std::vector<VfsFault> faults_;
     std::vector<std::string> plain_;
