@@ -62,6 +62,17 @@ std::string Utf8(const char16_t *text) {
     return Std(ZTWStringToUTF8(ZTWString(text)));
 }
 
+// A private copy of a text array, item by item; null when memory runs out.
+template <class Arr> Arr *CopyItems(const Arr &items) {
+    auto *copy = new (std::nothrow) Arr;
+    for (int32_t i = 0; copy && i < items.GetCount(); ++i)
+        if (copy->Add(items[i]) != 0) {
+            delete copy;
+            copy = nullptr;
+        }
+    return copy;
+}
+
 // The trace tags by type code.
 const char *const kTags[] = {"",          "(byte)",    "(short)",     "(zt_int32)", "(double)",   "(string)",
                              "(wstring)", "(boolean)", "(zt_int32s)", "(strings)",  "(wstrings)", "(date)"};
@@ -184,60 +195,35 @@ int32_t ZTSoapParam::SetBool(int32_t v) {
     return SetBlock(7, text, static_cast<int32_t>(std::strlen(text)) + 1);
 }
 
-int32_t ZTSoapParam::SetInts(const ZTKeyArr &v) {
-    FreeValue();
-    auto *copy = new (std::nothrow) ZTKeyArr;
-    if (!copy || copy->AssignKeys(v) != 0 || copy->GetCount() != v.GetCount()) {
-        delete copy;
-        return ZTErr::ALLOCERR;
-    }
-    value = copy;
-    type = 8;
-    length = static_cast<int32_t>(sizeof(ZTKeyArr));
-    return 0;
-}
-
-int32_t ZTSoapParam::SetStrings(const ZTStrArr &v) {
-    FreeValue();
-    auto *copy = new (std::nothrow) ZTStrArr;
-    int32_t rc = copy ? 0 : ZTErr::ALLOCERR;
-    for (int32_t i = 0; rc == 0 && i < v.GetCount(); ++i)
-        rc = copy->Add(v[i]);
-    if (rc) {
-        delete copy;
-        return ZTErr::ALLOCERR;
-    }
-    value = copy;
-    type = 9;
-    length = static_cast<int32_t>(sizeof(ZTStrArr));
-    return 0;
-}
-
-int32_t ZTSoapParam::SetWStrings(const ZTWStrArr &v) {
-    FreeValue();
-    auto *copy = new (std::nothrow) ZTWStrArr;
-    int32_t rc = copy ? 0 : ZTErr::ALLOCERR;
-    for (int32_t i = 0; rc == 0 && i < v.GetCount(); ++i)
-        rc = copy->Add(v[i]);
-    if (rc) {
-        delete copy;
-        return ZTErr::ALLOCERR;
-    }
-    value = copy;
-    type = 10;
-    length = static_cast<int32_t>(sizeof(ZTWStrArr));
-    return 0;
-}
-
-int32_t ZTSoapParam::SetDate(const ZTDatum &v) {
-    FreeValue();
-    auto *copy = new (std::nothrow) ZTDatum(v);
+int32_t ZTSoapParam::SetObject(int32_t code, void *copy, int32_t size) {
     if (!copy)
         return ZTErr::ALLOCERR;
     value = copy;
-    type = 11;
-    length = static_cast<int32_t>(sizeof(ZTDatum));
+    type = code;
+    length = size;
     return 0;
+}
+
+int32_t ZTSoapParam::SetInts(const ZTKeyArr &v) {
+    FreeValue();
+    auto *copy = new (std::nothrow) ZTKeyArr;
+    if (copy && (copy->AssignKeys(v) != 0 || copy->GetCount() != v.GetCount())) {
+        delete copy;
+        copy = nullptr;
+    }
+    return SetObject(8, copy, static_cast<int32_t>(sizeof(ZTKeyArr)));
+}
+int32_t ZTSoapParam::SetStrings(const ZTStrArr &v) {
+    FreeValue();
+    return SetObject(9, CopyItems(v), static_cast<int32_t>(sizeof(ZTStrArr)));
+}
+int32_t ZTSoapParam::SetWStrings(const ZTWStrArr &v) {
+    FreeValue();
+    return SetObject(10, CopyItems(v), static_cast<int32_t>(sizeof(ZTWStrArr)));
+}
+int32_t ZTSoapParam::SetDate(const ZTDatum &v) {
+    FreeValue();
+    return SetObject(11, new (std::nothrow) ZTDatum(v), static_cast<int32_t>(sizeof(ZTDatum)));
 }
 
 std::vector<std::string> ZTSoapParam::WireTexts() const {

@@ -63,6 +63,8 @@ public:
 
 private:
     int32_t SetBlock(int32_t code, const void *bytes, int32_t n);
+    // Takes an owned copy (null: memory ran out).
+    int32_t SetObject(int32_t code, void *copy, int32_t size);
 };
 
 // Owns its parameters: the destructor and a reset delete them.

@@ -215,4 +215,27 @@ TEST_F(SoapAttachment, LongParameterListsContinueOnLinesOfTwoTabs) {
         EXPECT_LE(line.size(), 65535u);
 }
 
+TEST_F(SoapAttachment, LongFaultsAreCutInTheDetailAndContinuedInTheLog) {
+    ZTSoapClient client(Endpoint("ConnectionService"), ZTString(kNs), 0, 15);
+    client.AddInt("sid", 1);
+    server.Control("soap fault-length=70000");
+    ASSERT_EQ(client.Call("stillAlive"), SoapErr::FAULT);
+    // Each value is cut to 65,423 characters and marked.
+    const std::string text = std::string(65423, 'f') + "\n...", actor = std::string(65423, 'a') + "\n...";
+    EXPECT_EQ(Text(client.GetFaultValue("faultstring")), text);
+    EXPECT_EQ(Text(client.GetFaultValue("faultactor")), actor);
+
+    // The detail text stops at 65,520 characters, ending in points and the closing quote.
+    const std::string detail = log.Detail(SoapErr::FAULT);
+    EXPECT_EQ(detail.size(), 65520u);
+    EXPECT_EQ(detail.substr(0, 47), "faultcode: \"ns1:VWSError_99\", faultstring: \"fff");
+    EXPECT_EQ(detail.substr(detail.size() - 6), "aa...\"");
+
+    // The log line goes on in a second line that starts with a tab and points.
+    const std::vector<std::string> lines = log.LinesWith("VWSError_99");
+    ASSERT_EQ(lines.size(), 1u) << log.All().substr(0, 400);
+    EXPECT_EQ(lines[0], "SOAP call \"stillAlive\": faultcode: \"ns1:VWSError_99\", faultstring: \"" + text + "\"");
+    EXPECT_EQ(log.Count("\t...faultactor: \"" + actor + "\""), 1);
+}
+
 } // namespace soap_attachment_test

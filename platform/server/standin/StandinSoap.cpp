@@ -176,13 +176,15 @@ bool SoapServices::Handles(const Request &r) const {
     return r.method == "POST" && (path.rfind(base_ + "/", 0) == 0 || (!authPath_.empty() && path == authPath_));
 }
 
-Response SoapServices::Fault(const std::string &code, const std::string &text) const {
+Response SoapServices::Fault(const std::string &code, const std::string &text, const std::string &actor) const {
     Response answer;
     answer.status = 500;
     answer.reason = "Internal Server Error";
     answer.type = "text/xml; charset=utf-8";
     answer.body = std::string(kEnvelopeStart) + "<SOAP-ENV:Fault><faultcode>" + Escape(code) +
-                  "</faultcode><faultstring>" + Escape(text) + "</faultstring></SOAP-ENV:Fault>" + kEnvelopeEnd;
+                  "</faultcode><faultstring>" + Escape(text) + "</faultstring>" +
+                  (actor.empty() ? std::string() : "<faultactor>" + Escape(actor) + "</faultactor>") +
+                  "</SOAP-ENV:Fault>" + kEnvelopeEnd;
     return answer;
 }
 
@@ -290,6 +292,9 @@ Response SoapServices::Handle(const Request &r) {
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }
+    if (faultLength_ > 0)
+        answer = Fault("ns1:VWSError_99", std::string(faultLength_, 'f'), std::string(faultLength_, 'a'));
+    faultLength_ = 0;
     answer.delayMs = delayMs_;
     delayMs_ = 0;
     return answer;
@@ -299,6 +304,13 @@ std::string SoapServices::Control(const std::string &command) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (command == "soap expire") {
         sessions_.clear();
+        return "ok\n";
+    }
+    if (command.rfind("soap fault-length=", 0) == 0) {
+        uint64_t n = 0;
+        if (!ParseBoundedNumber(command.substr(18), 1000000, n))
+            return "bad\n";
+        faultLength_ = static_cast<size_t>(n);
         return "ok\n";
     }
     if (command.rfind("soap delay=", 0) == 0) {

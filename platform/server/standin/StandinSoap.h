@@ -38,11 +38,13 @@ public:
     bool Handles(const Request &r) const;
     Response Handle(const Request &r);
 
-    // Control: "soap expire" (every session ends), "soap delay=MS" (next answer late), "soap calls".
+    // Control: "soap expire" (every session ends), "soap delay=MS" (next answer late), "soap
+    // fault-length=N" (the next answer a fault whose faultstring and faultactor have N characters each),
+    // "soap calls".
     std::string Control(const std::string &command);
 
 private:
-    Response Fault(const std::string &code, const std::string &text) const;
+    Response Fault(const std::string &code, const std::string &text, const std::string &actor = std::string()) const;
     Response Answer(const std::string &operation, const std::vector<std::string> &returns) const;
     // An empty answer element with the bytes as the first MIME part after the envelope.
     Response AnswerWithAttachment(const std::string &operation, const std::string &bytes) const;
@@ -59,6 +61,7 @@ private:
     std::map<int32_t, std::string> sessions_; // sid -> locale
     int32_t nextSid_ = 1000;
     int32_t delayMs_ = 0;
+    size_t faultLength_ = 0;
     std::vector<std::string> calls_;
 };
 

@@ -35,16 +35,6 @@ int Nibble(char c) {
     return at ? static_cast<int>(at - kNibbles) : -1;
 }
 
-int Hex(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 struct User {
     bool found = false;
     std::string scrambledPassword;
@@ -77,8 +67,8 @@ bool Unscramble(const std::string &key, const std::string &scrambled, std::strin
     const bool letters = Nibble(scrambled[0]) >= 0;
     std::string block(kBlock, '\0');
     for (size_t k = 0; k < kBlock; ++k) {
-        const int high = letters ? Nibble(scrambled[2 * k]) : Hex(scrambled[2 * k]);
-        const int low = letters ? Nibble(scrambled[2 * k + 1]) : Hex(scrambled[2 * k + 1]);
+        const int high = letters ? Nibble(scrambled[2 * k]) : HexDigit(scrambled[2 * k]);
+        const int low = letters ? Nibble(scrambled[2 * k + 1]) : HexDigit(scrambled[2 * k + 1]);
         if (high < 0 || low < 0)
             return false;
         block[k] = static_cast<char>(high * 16 + low);

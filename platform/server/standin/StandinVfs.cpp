@@ -36,16 +36,6 @@ bool ValidId(const std::string &text) {
     return ParseBoundedNumber(text, 2147483647ull, id) && id > 0;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // One pass from the left, so that an escaped backslash is never read as the start of another escape.
 std::string Unescape(const std::string &text) {
     std::string out;
@@ -182,7 +172,7 @@ Response VfsServlet::Handle(const Request &r) {
     if (hex.empty() || hex.size() % 2 != 0 || hex.size() > 2 * kMaxPlain)
         return Reply(9, "", "");
     for (size_t k = 0; k < hex.size(); k += 2) {
-        const int hi = HexValue(hex[k]), lo = HexValue(hex[k + 1]);
+        const int hi = HexDigit(hex[k]), lo = HexDigit(hex[k + 1]);
         if (hi < 0 || lo < 0)
             return Reply(9, "", "");
         plain += static_cast<char>(hi * 16 + lo);
