@@ -58,6 +58,18 @@ void Log(const std::string &line) {
         h->WriteLogA(ZTString(line.data(), static_cast<uint16_t>(std::min<size_t>(line.size(), 65535))));
 }
 
+// Appends a text to a log line; a line that would pass the limit is written out first and the
+// text goes on in a new line after the continuation mark.
+void AppendOrContinue(std::string &line, const char *separator, const std::string &text, size_t limit,
+                      const char *mark) {
+    if (line.size() + std::strlen(separator) + text.size() > limit) {
+        Log(line);
+        line = mark + text;
+    } else {
+        line += separator + text;
+    }
+}
+
 std::string Utf8(const char16_t *text) {
     return Std(ZTWStringToUTF8(ZTWString(text)));
 }
@@ -384,13 +396,7 @@ void ZTSoapClient::TraceParams() const {
         std::string text = m_params.GetParam(i)->TraceText(values);
         if (text.size() > kParamText)
             text = text.substr(0, kParamText) + "...";
-        const std::string piece = (i ? ", " : "") + text;
-        if (line.size() + piece.size() > kParamLine) {
-            Log(line);
-            line = "\t\t" + text;
-        } else {
-            line += piece;
-        }
+        AppendOrContinue(line, i ? ", " : "", text, kParamLine, "\t\t");
     }
     Log(line);
 }
@@ -458,13 +464,7 @@ void ZTSoapClient::TraceResult(Kind kind, const char *response, const void *out)
         std::string item = items[i];
         if (item.size() > kResultLine - 3)
             item = item.substr(0, kResultLine - 6) + "...";
-        const std::string piece = (i ? "," : "") + item;
-        if (line.size() + piece.size() > kResultLine) {
-            Log(line);
-            line = "\t\t" + item;
-        } else {
-            line += piece;
-        }
+        AppendOrContinue(line, i ? "," : "", item, kResultLine, "\t\t");
     }
     Log(line);
 }
@@ -486,13 +486,7 @@ void ZTSoapClient::ReportFault(const char *operation) const {
                 detail += piece;
             }
         }
-        const std::string piece = (firstEntry ? "" : ", ") + entry;
-        if (line.size() + piece.size() > kFaultLine) {
-            Log(line);
-            line = "\t..." + entry;
-        } else {
-            line += piece;
-        }
+        AppendOrContinue(line, firstEntry ? "" : ", ", entry, kFaultLine, "\t...");
         firstEntry = false;
     }
     if (SubErrHand *h = SubErrHand::GetInstance())
