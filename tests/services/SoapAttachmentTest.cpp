@@ -29,6 +29,44 @@ std::string Wide(const ZTWString &text) {
     return Text(ZTWStringToUTF8(text));
 }
 
+TEST(SoapParams, ReplacedValuesKeepTheirPlaceAndTheirCopies) {
+    ZTSoapClient client(ZTString("http://127.0.0.1:1/x"), ZTString(kNs), 0, 15);
+    ZTKeyArr keys;
+    keys.Add(7);
+    keys.Add(8);
+    ASSERT_EQ(client.AddInts("a", keys), 0);
+    ASSERT_EQ(client.AddString("b", ZTString("text")), 0);
+    keys.Add(9); // the parameter holds its own copy
+    ZTDatum date;
+    ASSERT_EQ(date.SetFromTm(99, 1, 28, 12, 0, 0), 0);
+    ASSERT_EQ(client.AddDate("a", date), 0);
+    ASSERT_EQ(client.AddInts("b", keys), 0);
+    ASSERT_EQ(client.AddWString("c", ZTWString(u"\u20ac")), 0);
+
+    const ZTSoapParamArr &params = client.GetParams();
+    ASSERT_EQ(params.GetCount(), 3);
+    const struct {
+        const char *name;
+        int32_t type;
+        std::vector<std::string> wire;
+        const char *trace;
+    } expected[] = {
+        {"a", 11, {"1999-02-28"}, "a(date)"},
+        {"b", 8, {"7", "8", "9"}, "b"},
+        {"c", 6, {"\xe2\x82\xac"}, "c(wstring)"},
+    };
+    for (int32_t i = 0; i < 3; ++i) {
+        const ZTSoapParam &p = *params.GetParam(i);
+        EXPECT_EQ(Text(p.name), expected[i].name);
+        EXPECT_EQ(p.type, expected[i].type);
+        EXPECT_EQ(p.WireTexts(), expected[i].wire) << expected[i].name;
+        EXPECT_EQ(p.TraceText(false), expected[i].trace);
+    }
+    EXPECT_EQ(params.GetParam(1)->TraceText(true), "b=7, 8, 9");
+    client.ClearParams();
+    EXPECT_EQ(client.GetParams().GetCount(), 0);
+}
+
 class SoapAttachment : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -276,13 +276,13 @@ Response SoapServices::Handle(const Request &r) {
     } else if (service == "WebPreviewService" && operation == "getTemplates") {
         answer = Answer(operation, templates_);
     } else if (service == "SpellcheckBinaryService" && operation == "performSpellcheck") {
-        const std::vector<Misspelling> found = spell_.Check(Param(params, "text"));
-        if (!session(sid))
+        if (!session(sid)) {
             answer = Fault("ns1:VWSError_1", "session is not valid");
-        else if (found.empty())
-            answer = Answer(operation, {});
-        else
-            answer = AnswerWithAttachment(operation, SpellRowSet(found));
+        } else {
+            // No misspelling, no attachment.
+            const std::vector<Misspelling> found = spell_.Check(Param(params, "text"));
+            answer = found.empty() ? Answer(operation, {}) : AnswerWithAttachment(operation, SpellRowSet(found));
+        }
     } else if (service == "SpellcheckService" && (operation == "addWord" || operation == "removeWord")) {
         if (operation == "addWord")
             spell_.AddWord(Param(params, "word"));
