@@ -14,10 +14,10 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/managers/support/SqlText.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,13 +27,7 @@ using demosession::BackEnd;
 using demosession::S;
 using demosession::W;
 
-std::vector<int32_t> JobKeys(const ZTObjArr &objects) {
-    std::vector<int32_t> keys;
-    for (int32_t i = 0; i < objects.GetCount(); ++i)
-        keys.push_back(static_cast<const aufKeyObj *>(objects.GetAt(i))->aufkeyi);
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
+using mgrtest::SortedFirstKeys;
 
 class JobProxiesTest : public demosession::DemoSession {
 protected:
@@ -49,15 +43,15 @@ TEST_F(JobProxiesTest, JobsOfPlansAndWorkflowObjects) {
     ASSERT_TRUE(jobs.IsAttached());
     ZTObjArr keys;
     ASSERT_EQ(jobs.KeysByPlan(abpKeyObj(5), keys), 0) << log.All();
-    EXPECT_EQ(JobKeys(keys), (std::vector<int32_t>{500, 501, 502}));
+    EXPECT_EQ(SortedFirstKeys(keys), (std::vector<int32_t>{500, 501, 502}));
     ASSERT_EQ(jobs.KeysByPlan2(abpKeyObj(5), keys), 0);
-    EXPECT_EQ(JobKeys(keys), (std::vector<int32_t>{500, 501, 502}));
+    EXPECT_EQ(SortedFirstKeys(keys), (std::vector<int32_t>{500, 501, 502}));
     ASSERT_EQ(jobs.KeysByPlanType1(abpKeyObj(5), keys), 0) << log.All();
-    EXPECT_EQ(JobKeys(keys), (std::vector<int32_t>{500, 501}));
+    EXPECT_EQ(SortedFirstKeys(keys), (std::vector<int32_t>{500, 501}));
     ASSERT_EQ(jobs.KeysByPlanAndStatus(abpKeyObj(5), 1, keys), 0);
-    EXPECT_EQ(JobKeys(keys), (std::vector<int32_t>{501}));
+    EXPECT_EQ(SortedFirstKeys(keys), (std::vector<int32_t>{501}));
     ASSERT_EQ(jobs.KeysByWorkflowObject(wobKeyObj(70), keys), 0);
-    EXPECT_EQ(JobKeys(keys), (std::vector<int32_t>{500, 501}));
+    EXPECT_EQ(SortedFirstKeys(keys), (std::vector<int32_t>{500, 501}));
     int32_t count = -1;
     ASSERT_EQ(jobs.CountByPlanAndStatus(abpKeyObj(6), 0, count), 0);
     EXPECT_EQ(count, 1);
@@ -76,7 +70,7 @@ TEST_F(JobProxiesTest, JobsOfPlansAndWorkflowObjects) {
     ASSERT_EQ(jobs.Insert(copy), 0) << log.All();
     EXPECT_EQ(copy.aufkeyi, 0);
     ASSERT_EQ(jobs.KeysByWorkflowObject(wobKeyObj(70), keys), 0);
-    const std::vector<int32_t> found = JobKeys(keys);
+    const std::vector<int32_t> found = SortedFirstKeys(keys);
     ASSERT_EQ(found.size(), 3u);
     EXPECT_GT(found.back(), 9000);
     aufData added;

@@ -15,21 +15,15 @@
 #include "managers/sql/SimpleAufMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
+#include "tests/managers/support/SqlText.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace jobs_database_test {
 
-std::vector<int32_t> JobKeys(const ZTObjArr &objects) {
-    std::vector<int32_t> keys;
-    for (int32_t i = 0; i < objects.GetCount(); ++i)
-        keys.push_back(static_cast<const aufKeyObj *>(objects.GetAt(i))->aufkeyi);
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
+using mgrtest::SortedFirstKeys;
 
 class JobsDatabaseTest : public sqlclasses_db::SqlClassesDatabase {
 protected:
@@ -76,17 +70,17 @@ TEST_F(JobsDatabaseTest, JobsOfAPlanThroughTheirStatuses) {
     SimpleAufMgr mgr(cursor.get(), nullptr);
     ZTObjArr keys;
     ASSERT_EQ(mgr.LoadKeysByAbp(abpKeyObj(1), keys), 0) << m_log.All();
-    EXPECT_EQ(JobKeys(keys), (std::vector<int32_t>{100, 101, 102}));
+    EXPECT_EQ(SortedFirstKeys(keys), (std::vector<int32_t>{100, 101, 102}));
     ASSERT_EQ(mgr.LoadKeysByAbpStatus(abpKeyObj(1), 1, keys), 0) << m_log.All();
-    EXPECT_EQ(JobKeys(keys), (std::vector<int32_t>{101, 102}));
+    EXPECT_EQ(SortedFirstKeys(keys), (std::vector<int32_t>{101, 102}));
     // Type 1 and a status of the plan: not 102 (type 2), not 103 (another plan's status).
     ASSERT_EQ(mgr.LoadKeysOfType1ByAbp(abpKeyObj(1), keys), 0) << m_log.All();
-    EXPECT_EQ(JobKeys(keys), (std::vector<int32_t>{100, 101}));
+    EXPECT_EQ(SortedFirstKeys(keys), (std::vector<int32_t>{100, 101}));
     int32_t count = -1;
     ASSERT_EQ(mgr.CountByAbpStatus(abpKeyObj(2), 1, count), 0) << m_log.All();
     EXPECT_EQ(count, 1);
     ASSERT_EQ(mgr.LoadKeysByWob(wobKeyObj(9), keys), 0) << m_log.All();
-    EXPECT_EQ(JobKeys(keys), (std::vector<int32_t>{103, 104}));
+    EXPECT_EQ(SortedFirstKeys(keys), (std::vector<int32_t>{103, 104}));
 
     ZTObjArr jobs;
     jobs.Add(aufKeyObj(104));
@@ -109,7 +103,7 @@ TEST_F(JobsDatabaseTest, InsertCopyDrawsAKeyForTheCopy) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM auf"), 6);
     ZTObjArr keys;
     ASSERT_EQ(mgr.LoadKeysByAbpStatus(abpKeyObj(1), 0, keys), 0);
-    const std::vector<int32_t> found = JobKeys(keys);
+    const std::vector<int32_t> found = SortedFirstKeys(keys);
     ASSERT_EQ(found.size(), 2u);
     const int32_t drawn = found[0] == 100 ? found[1] : found[0];
     EXPECT_NE(drawn, 0);

@@ -14,6 +14,7 @@
 #include "managers/sql/SimpleAufMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,11 @@
 
 namespace jobs_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using mgrtest::Row;
 using Strings = std::vector<std::string>;
-
-std::string Columns(const ZTDataSet2 &row, const char *table) {
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", " : "") + std::string(table) + "." + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
 
 // A result row of n columns whose first column is key and the rest empty.
 Row RowOf(int64_t key, int32_t n) {
@@ -59,9 +52,9 @@ TEST(JobsTest, StatementTextsAndBinds) {
         std::vector<Strings> binds;
         int32_t rc = 0;
     };
-    const std::string auf = Columns(aufData(), "auf");
-    const std::string afn = Columns(afnData(), "afn");
-    const std::string aat = Columns(aatData(), "aat");
+    const std::string auf = ColumnList(aufData(), "auf");
+    const std::string afn = ColumnList(afnData(), "afn");
+    const std::string aat = ColumnList(aatData(), "aat");
     const std::string plan = " FROM auf, abp, sta WHERE abpkeyi = :1 AND ";
     ZTObjArr out;
     aufData row;
@@ -176,7 +169,7 @@ TEST(JobsTest, JobKeyListsOf200) {
     cursor.Queue(Reply{{RowOf(401, n)}});
     ZTObjArr rows;
     ASSERT_EQ(SimpleAufMgr(&cursor, nullptr).LoadByKeys(jobs, rows), 0);
-    const std::string head = "SELECT " + Columns(aufData(), "auf") + " FROM auf WHERE aufkeyi IN (";
+    const std::string head = "SELECT " + ColumnList(aufData(), "auf") + " FROM auf WHERE aufkeyi IN (";
     EXPECT_EQ(cursor.Texts(), (Strings{head + KeyList(1, 200) + ")", head + KeyList(201, 400) + ")", head + "401)"}));
     ASSERT_EQ(rows.GetCount(), 4);
     EXPECT_EQ(static_cast<aufData *>(rows.GetAt(3))->aufkeyi, 401);
