@@ -8,6 +8,7 @@
 constexpr int32_t VESKNGERR_KTY_NOT_IN_DB = 0xE001A; // "Project type could not be found in the database."
 constexpr int32_t VESKNGERR_KVT_NOT_IN_DB = 0xE001B; // "Project variant type could not be found in the database."
 constexpr int32_t VESKNGERR_VGB_NOT_IN_DB = 0xE0035;
+constexpr int32_t VESKNGERR_AUF_NOT_IN_DB = 0xE0009; // "Job could not be found in the database."
 constexpr int32_t VESKNGERR_DOK_NOT_IN_DB = 0xE000F; // "Document could not be found in the database."
 constexpr int32_t VESKNGERR_KAT_NOT_IN_DB = 0xE0016; // "Project could not be found in the database."
 constexpr int32_t VESKNGERR_KAV_NOT_IN_DB = 0xE0017; // "Project variant could not be found in the database."
