@@ -251,8 +251,11 @@ int32_t CatalogVariantScopeSelector::Match(const ZTObject *obj) const {
     const kavData *row = SelectedRowOf<kavData>(obj);
     if (!row)
         return 0;
-    // Any one scope suffices; a 0 criterion here is a value no stored key has.
-    if (m_all || row->kavkatkeyi == m_catalogKey || row->kavkvtkeyi == m_variantTypeKey || obj->Hash() == m_variantKey)
+    // Any one scope suffices. A 0 criterion names no scope: a variant without a variant type
+    // holds 0 in kavkvtkeyi and must not fall into every scope for that.
+    if (m_all || (m_catalogKey != 0 && row->kavkatkeyi == m_catalogKey) ||
+        (m_variantTypeKey != 0 && row->kavkvtkeyi == m_variantTypeKey) ||
+        (m_variantKey != 0 && obj->Hash() == m_variantKey))
         return 1;
     if (m_groupKey == 0 && m_clusterKey == 0)
         return 0;

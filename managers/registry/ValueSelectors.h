@@ -117,8 +117,7 @@ private:
 };
 
 // Catalog variants that fall into any one of several scopes: all, a catalog, a variant type,
-// one variant, the catalogs of a group or of a cluster. A 0 criterion of the first three
-// matches nothing.
+// one variant, the catalogs of a group or of a cluster. A 0 criterion names no scope.
 class CatalogVariantScopeSelector : public ZTSelector2 {
 public:
     static constexpr int32_t kCatalogVariantClassId = 4504;

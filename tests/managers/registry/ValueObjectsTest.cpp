@@ -457,6 +457,11 @@ TEST_F(SelectorTest, CatalogVariantScopesAddUp) {
         row.kavkvtkeyi = v[2];
         Put(4635, new Variant(model, row));
     }
+    // A variant without a variant type falls only into the scopes of its catalog.
+    kavData untyped;
+    untyped.kavkeyi = 50;
+    untyped.kavkatkeyi = 3;
+    Put(4635, new Variant(model, untyped));
     kavData stray;
     stray.kavkeyi = 40;
     stray.kavkatkeyi = 1;
@@ -466,9 +471,11 @@ TEST_F(SelectorTest, CatalogVariantScopesAddUp) {
     EXPECT_EQ(Selected(4635, CatalogVariantScopeSelector(0, 1, 9, 0, 0, 0)), (V{11, 12, 22, 31}));
     EXPECT_EQ(Selected(4635, CatalogVariantScopeSelector(21, 0, 0, 0, 0, 0)), (V{21}));
     EXPECT_EQ(Selected(4635, CatalogVariantScopeSelector(0, 0, 0, 51, 0, 0)), (V{21, 22}));
+    EXPECT_EQ(Selected(4635, CatalogVariantScopeSelector(0, 2, 0, 0, 0, 0)), (V{21, 22}));
+    EXPECT_EQ(Selected(4635, CatalogVariantScopeSelector(0, 3, 0, 0, 0, 0)), (V{31, 50}));
     EXPECT_EQ(Selected(4635, CatalogVariantScopeSelector(0, 0, 0, 0, 60, 0)), (V{11, 12}));
     EXPECT_EQ(Selected(4635, CatalogVariantScopeSelector(0, 0, 0, 0, 0, 0)), V{});
-    EXPECT_EQ(Selected(4635, CatalogVariantScopeSelector(0, 0, 0, 0, 0, 1)), (V{11, 12, 21, 22, 31}));
+    EXPECT_EQ(Selected(4635, CatalogVariantScopeSelector(0, 0, 0, 0, 0, 1)), (V{11, 12, 21, 22, 31, 50}));
     EXPECT_EQ(Selected(4635, CatalogVariantSelector(1, 0)), (V{11, 12, 40}));
     EXPECT_EQ(Selected(4635, CatalogVariantSelector(2, 9)), (V{22}));
 }
