@@ -1,17 +1,13 @@
 #include "managers/registry/ValueSelectors.h"
 
 #include "datamodel/atyData.h"
-#include "datamodel/cltData.h"
-#include "datamodel/etyData.h"
 #include "datamodel/ftyData.h"
-#include "datamodel/grdData.h"
 #include "datamodel/hirData.h"
 #include "datamodel/jseData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
-#include "datamodel/rszData.h"
 #include "datamodel/spzData.h"
 #include "datamodel/srfData.h"
 #include "datamodel/thrData.h"
@@ -33,15 +29,6 @@ bool KeyHolds(int32_t criterion, int32_t column) {
 
 bool ShortHolds(int16_t criterion, int16_t column) {
     return criterion == 0 || criterion == column;
-}
-
-// Objects marked deleted are left out unless the caller asks for them.
-bool RejectedAsDeleted(const ZTObject *obj, int32_t includeDeleted) {
-    if (includeDeleted)
-        return false;
-    const auto *selectable = dynamic_cast<const SelectableObject *>(obj);
-    const ZTState *state = selectable ? selectable->SelectedState() : nullptr;
-    return state && state->GetState() == kDeleted;
 }
 
 int32_t Sign(int32_t value) {
@@ -82,6 +69,12 @@ int32_t CompareObjectsByHash(const ZTObject *a, const ZTObject *b) {
     if (!a || !b)
         return 0;
     return CompareValues(a->Hash(), b->Hash());
+}
+
+bool IsSelectedDeleted(const ZTObject *obj) {
+    const auto *selectable = dynamic_cast<const SelectableObject *>(obj);
+    const ZTState *state = selectable ? selectable->SelectedState() : nullptr;
+    return state && state->GetState() == kDeleted;
 }
 
 int32_t ClampedDifference(int32_t a, int32_t b) {
@@ -172,10 +165,6 @@ ThreadingTreeSelector::ThreadingTreeSelector(const hirKeyObj &hierarchy, int32_t
 ThreadingTreeSelector::ThreadingTreeSelector(const thrKeyObj &parent, int32_t allLevels)
     : m_parentKey(parent.thrkeyi), m_allLevels(allLevels) {}
 
-int32_t ThreadingTreeSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    return CompareObjectsByHash(a, b);
-}
-
 int32_t ThreadingTreeSelector::Match(const ZTObject *obj) const {
     if (!obj || obj->GetClassId() != kThreadingTreeClassId)
         return 0;
@@ -192,13 +181,9 @@ int32_t ThreadingTreeSelector::Match(const ZTObject *obj) const {
 DocTemplateDefSelector::DocTemplateDefSelector(int32_t templateKey, int32_t variantTypeKey)
     : m_templateKey(templateKey), m_variantTypeKey(variantTypeKey) {}
 
-int32_t DocTemplateDefSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    return CompareObjectsByHash(a, b);
-}
-
 int32_t DocTemplateDefSelector::Match(const ZTObject *obj) const {
     const tvdData *row = SelectedRowOf<tvdData>(obj);
-    if (!row || RejectedAsDeleted(obj, includeDeleted))
+    if (!row || (!includeDeleted && IsSelectedDeleted(obj)))
         return 0;
     return KeyHolds(m_templateKey, row->tvdvgbkeyi) && KeyHolds(m_variantTypeKey, row->tvdkvtkeyi);
 }
@@ -208,26 +193,9 @@ int32_t DocTemplateDefSelector::Match(const ZTObject *obj) const {
 CatalogVariantSelector::CatalogVariantSelector(int32_t catalogKey, int32_t variantTypeKey)
     : m_catalogKey(catalogKey), m_variantTypeKey(variantTypeKey) {}
 
-int32_t CatalogVariantSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    return CompareObjectsByHash(a, b);
-}
-
 int32_t CatalogVariantSelector::Match(const ZTObject *obj) const {
     const kavData *row = SelectedRowOf<kavData>(obj);
     return row && KeyHolds(m_catalogKey, row->kavkatkeyi) && KeyHolds(m_variantTypeKey, row->kavkvtkeyi);
-}
-
-// --- CatalogSelector
-
-CatalogSelector::CatalogSelector(int32_t catalogTypeKey) : m_catalogTypeKey(catalogTypeKey) {}
-
-int32_t CatalogSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    return CompareObjectsByHash(a, b);
-}
-
-int32_t CatalogSelector::Match(const ZTObject *obj) const {
-    const katData *row = SelectedRowOf<katData>(obj);
-    return row && KeyHolds(m_catalogTypeKey, row->katktykeyi);
 }
 
 // --- CatalogVariantScopeSelector
@@ -266,21 +234,6 @@ int32_t CatalogVariantScopeSelector::Match(const ZTObject *obj) const {
            (m_clusterKey != 0 && catalog->katcltkeyi == m_clusterKey);
 }
 
-// --- GridSelector
-
-GridSelector::GridSelector(int32_t catalogTypeKey) : m_catalogTypeKey(catalogTypeKey) {}
-
-int32_t GridSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    return CompareObjectsByHash(a, b);
-}
-
-int32_t GridSelector::Match(const ZTObject *obj) const {
-    const grdData *row = SelectedRowOf<grdData>(obj);
-    if (!row || RejectedAsDeleted(obj, includeDeleted))
-        return 0;
-    return KeyHolds(m_catalogTypeKey, row->grdktykeyi);
-}
-
 // --- AttributeTypeSelector
 
 AttributeTypeSelector::AttributeTypeSelector(int32_t catalogTypeKey) : m_catalogTypeKey(catalogTypeKey) {}
@@ -312,28 +265,11 @@ ArticleTypeSelector::ArticleTypeSelector(int32_t catalogTypeKey)
 ArticleTypeSelector::ArticleTypeSelector(int32_t catalogTypeKey, int32_t parentTypeKey)
     : m_catalogTypeKey(catalogTypeKey), m_parentTypeKey(parentTypeKey) {}
 
-int32_t ArticleTypeSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    return CompareObjectsByHash(a, b);
-}
-
 int32_t ArticleTypeSelector::Match(const ZTObject *obj) const {
     const atyData *row = SelectedRowOf<atyData>(obj);
     if (!row || !KeyHolds(m_catalogTypeKey, row->atyktykeyi))
         return 0;
     return m_parentTypeKey == kAnyParent || m_parentTypeKey == row->atyatykeyi;
-}
-
-// --- ElementTypeSelector
-
-ElementTypeSelector::ElementTypeSelector(int32_t catalogTypeKey) : m_catalogTypeKey(catalogTypeKey) {}
-
-int32_t ElementTypeSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    return CompareObjectsByHash(a, b);
-}
-
-int32_t ElementTypeSelector::Match(const ZTObject *obj) const {
-    const etyData *row = SelectedRowOf<etyData>(obj);
-    return row && KeyHolds(m_catalogTypeKey, row->etyktykeyi);
 }
 
 // --- CatalogVariantTypeSelector
@@ -343,10 +279,6 @@ CatalogVariantTypeSelector::CatalogVariantTypeSelector(int32_t catalogTypeKey) :
 CatalogVariantTypeSelector::CatalogVariantTypeSelector(int32_t catalogTypeKey, int32_t clusterKey)
     : m_catalogTypeKey(catalogTypeKey), m_clusterKey(clusterKey) {}
 
-int32_t CatalogVariantTypeSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    return CompareObjectsByHash(a, b);
-}
-
 int32_t CatalogVariantTypeSelector::Match(const ZTObject *obj) const {
     const kvtData *row = SelectedRowOf<kvtData>(obj);
     if (!row || !KeyHolds(m_catalogTypeKey, row->kvtktykeyi) || !KeyHolds(m_clusterKey, row->kvtcltkeyi))
@@ -354,42 +286,10 @@ int32_t CatalogVariantTypeSelector::Match(const ZTObject *obj) const {
     return clusterKeys.GetCount() == 0 || clusterKeys.Find(row->kvtcltkeyi) >= 0;
 }
 
-// --- ClusterSelector
-
-ClusterSelector::ClusterSelector(int32_t catalogTypeKey) : m_catalogTypeKey(catalogTypeKey) {}
-
-int32_t ClusterSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    return CompareObjectsByHash(a, b);
-}
-
-int32_t ClusterSelector::Match(const ZTObject *obj) const {
-    const cltData *row = SelectedRowOf<cltData>(obj);
-    return row && KeyHolds(m_catalogTypeKey, row->cltktykeyi);
-}
-
 // --- CatalogTypeSelector
-
-int32_t CatalogTypeSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    return CompareObjectsByHash(a, b);
-}
 
 int32_t CatalogTypeSelector::Match(const ZTObject *) const {
     return 1;
-}
-
-// --- RasterSizeSelector
-
-RasterSizeSelector::RasterSizeSelector(int32_t catalogTypeKey) : m_catalogTypeKey(catalogTypeKey) {}
-
-int32_t RasterSizeSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    return CompareObjectsByHash(a, b);
-}
-
-int32_t RasterSizeSelector::Match(const ZTObject *obj) const {
-    const rszData *row = SelectedRowOf<rszData>(obj);
-    if (!row || RejectedAsDeleted(obj, includeDeleted))
-        return 0;
-    return KeyHolds(m_catalogTypeKey, row->rszktykeyi);
 }
 
 // --- AutomatJobSettingSelector

@@ -6,6 +6,12 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
+#include "datamodel/cltData.h"
+#include "datamodel/etyData.h"
+#include "datamodel/grdData.h"
+#include "datamodel/katData.h"
+#include "datamodel/rszData.h"
+#include "managers/registry/ValueObject.h"
 
 #include <cstdint>
 
@@ -17,6 +23,39 @@ int32_t CompareObjectsByHash(const ZTObject *a, const ZTObject *b);
 // The difference of two 32-bit values where it fits in 32 bits, else its sign, so that a
 // "raw difference" order never turns over.
 int32_t ClampedDifference(int32_t a, int32_t b);
+// The object's change state says it is deleted (4).
+bool IsSelectedDeleted(const ZTObject *obj);
+
+// The base of the selectors that order by hash, that is by key.
+class HashOrderedSelector : public ZTSelector2 {
+public:
+    int32_t Compare(const ZTObject *a, const ZTObject *b) const override { return CompareObjectsByHash(a, b); }
+};
+
+// Objects whose row holds the catalog type key in one column (0: any), by hash.
+template <class Row, int32_t Row::*Column> class CatalogTypeKeySelector : public HashOrderedSelector {
+public:
+    explicit CatalogTypeKeySelector(int32_t catalogTypeKey) : m_catalogTypeKey(catalogTypeKey) {}
+    int32_t Match(const ZTObject *obj) const override {
+        const Row *row = SelectedRowOf<Row>(obj);
+        return row && (m_catalogTypeKey == 0 || row->*Column == m_catalogTypeKey);
+    }
+
+private:
+    int32_t m_catalogTypeKey;
+};
+
+// The same, leaving out deleted objects unless asked for them.
+template <class Row, int32_t Row::*Column>
+class LiveCatalogTypeKeySelector : public CatalogTypeKeySelector<Row, Column> {
+public:
+    using CatalogTypeKeySelector<Row, Column>::CatalogTypeKeySelector;
+    int32_t Match(const ZTObject *obj) const override {
+        return (includeDeleted || !IsSelectedDeleted(obj)) && CatalogTypeKeySelector<Row, Column>::Match(obj);
+    }
+
+    int32_t includeDeleted = 0;
+};
 
 // Page areas (srf) of one component in one variant that meet a page range.
 class ComponentAreaSelector : public ZTSelector2 {
@@ -64,13 +103,12 @@ private:
 
 // Nodes (thr) of a hierarchy, or the children of a node; without all levels only the direct
 // children of the given parent (of none: the top nodes).
-class ThreadingTreeSelector : public ZTSelector2 {
+class ThreadingTreeSelector : public HashOrderedSelector {
 public:
     static constexpr int32_t kThreadingTreeClassId = 4591;
 
     ThreadingTreeSelector(const hirKeyObj &hierarchy, int32_t allLevels);
     ThreadingTreeSelector(const thrKeyObj &parent, int32_t allLevels);
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
     int32_t Match(const ZTObject *obj) const override;
 
 private:
@@ -80,10 +118,9 @@ private:
 };
 
 // Document template definitions (tvd) of a template and variant type.
-class DocTemplateDefSelector : public ZTSelector2 {
+class DocTemplateDefSelector : public HashOrderedSelector {
 public:
     DocTemplateDefSelector(int32_t templateKey, int32_t variantTypeKey);
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
     int32_t Match(const ZTObject *obj) const override;
 
     int32_t includeDeleted = 0;
@@ -94,10 +131,9 @@ private:
 };
 
 // Catalog variants (kav) of a catalog and variant type.
-class CatalogVariantSelector : public ZTSelector2 {
+class CatalogVariantSelector : public HashOrderedSelector {
 public:
     CatalogVariantSelector(int32_t catalogKey, int32_t variantTypeKey);
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
     int32_t Match(const ZTObject *obj) const override;
 
 private:
@@ -106,14 +142,9 @@ private:
 };
 
 // Catalogs (kat) of a catalog type.
-class CatalogSelector : public ZTSelector2 {
+class CatalogSelector : public CatalogTypeKeySelector<katData, &katData::katktykeyi> {
 public:
-    explicit CatalogSelector(int32_t catalogTypeKey);
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
-    int32_t Match(const ZTObject *obj) const override;
-
-private:
-    int32_t m_catalogTypeKey;
+    using CatalogTypeKeySelector::CatalogTypeKeySelector;
 };
 
 // Catalog variants that fall into any one of several scopes: all, a catalog, a variant type,
@@ -138,16 +169,9 @@ private:
 };
 
 // Page grids (grd) of a catalog type.
-class GridSelector : public ZTSelector2 {
+class GridSelector : public LiveCatalogTypeKeySelector<grdData, &grdData::grdktykeyi> {
 public:
-    explicit GridSelector(int32_t catalogTypeKey);
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
-    int32_t Match(const ZTObject *obj) const override;
-
-    int32_t includeDeleted = 0;
-
-private:
-    int32_t m_catalogTypeKey;
+    using LiveCatalogTypeKeySelector::LiveCatalogTypeKeySelector;
 };
 
 // Attribute types (fty) of a catalog type, optionally of one exact name.
@@ -167,13 +191,12 @@ private:
 };
 
 // Article types (aty) of a catalog type, of every level or under one parent (0: top level).
-class ArticleTypeSelector : public ZTSelector2 {
+class ArticleTypeSelector : public HashOrderedSelector {
 public:
     static constexpr int32_t kAnyParent = -1;
 
     explicit ArticleTypeSelector(int32_t catalogTypeKey);
     ArticleTypeSelector(int32_t catalogTypeKey, int32_t parentTypeKey);
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
     int32_t Match(const ZTObject *obj) const override;
 
 private:
@@ -182,22 +205,16 @@ private:
 };
 
 // Element types (ety) of a catalog type.
-class ElementTypeSelector : public ZTSelector2 {
+class ElementTypeSelector : public CatalogTypeKeySelector<etyData, &etyData::etyktykeyi> {
 public:
-    explicit ElementTypeSelector(int32_t catalogTypeKey);
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
-    int32_t Match(const ZTObject *obj) const override;
-
-private:
-    int32_t m_catalogTypeKey;
+    using CatalogTypeKeySelector::CatalogTypeKeySelector;
 };
 
 // Catalog variant types (kvt) of a catalog type and cluster, or of a list of clusters.
-class CatalogVariantTypeSelector : public ZTSelector2 {
+class CatalogVariantTypeSelector : public HashOrderedSelector {
 public:
     explicit CatalogVariantTypeSelector(int32_t catalogTypeKey);
     CatalogVariantTypeSelector(int32_t catalogTypeKey, int32_t clusterKey);
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
     int32_t Match(const ZTObject *obj) const override;
 
     ZTKeyArr clusterKeys;
@@ -208,34 +225,21 @@ private:
 };
 
 // Clusters (clt) of a catalog type.
-class ClusterSelector : public ZTSelector2 {
+class ClusterSelector : public CatalogTypeKeySelector<cltData, &cltData::cltktykeyi> {
 public:
-    explicit ClusterSelector(int32_t catalogTypeKey);
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
-    int32_t Match(const ZTObject *obj) const override;
-
-private:
-    int32_t m_catalogTypeKey;
+    using CatalogTypeKeySelector::CatalogTypeKeySelector;
 };
 
 // Every catalog type (kty).
-class CatalogTypeSelector : public ZTSelector2 {
+class CatalogTypeSelector : public HashOrderedSelector {
 public:
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
     int32_t Match(const ZTObject *obj) const override;
 };
 
 // Raster sizes (rsz) of a catalog type.
-class RasterSizeSelector : public ZTSelector2 {
+class RasterSizeSelector : public LiveCatalogTypeKeySelector<rszData, &rszData::rszktykeyi> {
 public:
-    explicit RasterSizeSelector(int32_t catalogTypeKey);
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
-    int32_t Match(const ZTObject *obj) const override;
-
-    int32_t includeDeleted = 0;
-
-private:
-    int32_t m_catalogTypeKey;
+    using LiveCatalogTypeKeySelector::LiveCatalogTypeKeySelector;
 };
 
 // Automation job settings (jse) of one job type (0: all), ordered by type and name.
