@@ -346,6 +346,25 @@ int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *hea
     return RunChunks(mgr, row, head, chunks, tail, binds, out, flags);
 }
 
+int32_t SqlLoadRowsByKeyText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
+                             const ZTObjArr &keys, int32_t chunk, ZTObjArr &out) {
+    out.Reset(0);
+    if (!mgr.GetAccess() || keys.GetCount() == 0 || chunk < 1)
+        return 0;
+    int32_t rc = 0;
+    for (int32_t first = 0; rc == 0 && first < keys.GetCount(); first += chunk) {
+        ZTKeyArr list;
+        for (int32_t i = first; rc == 0 && i < keys.GetCount() && i < first + chunk; ++i)
+            rc = list.Add(SqlFirstKey(keys.GetAt(i)));
+        ZTString text(sql);
+        if (rc == 0)
+            rc = SqlFillKeyList(text, marker, list);
+        if (rc == 0)
+            rc = SqlLoadRows(mgr, row, text.GetText(), {}, out, SqlFlag::Append | SqlFlag::KeepPartial);
+    }
+    return rc;
+}
+
 // --- writing idioms ---
 
 int32_t SqlExecute(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t *changed,

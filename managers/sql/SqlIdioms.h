@@ -132,6 +132,13 @@ int32_t SqlLoadKeyValueMap(SQLAccess *cursor, const ZTDataSet2 &row, const ZTStr
 // case); false otherwise. Only such names are ever written into a statement.
 bool SqlColumnName(const ZTDataSet2 &row, const ZTWString &field, bool lower, ZTString &out);
 
+// Lists written into the text (the job-key lists): per chunk of at most chunk key objects, the
+// marker replaced by their first key columns in decimal joined by "," and the statement run as
+// LoadRows (rows appended and merged into the cache). The out array is emptied first; rows of
+// the chunks read before a failure stay. No keys: nothing runs.
+int32_t SqlLoadRowsByKeyText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
+                             const ZTObjArr &keys, int32_t chunk, ZTObjArr &out);
+
 // Hand-written statements with a list marker ("%IN%" and the like, which the placeholder
 // expander must never see): every occurrence of marker replaced by the keys in decimal joined
 // by ",", in one statement. A text that would outgrow an 8-bit string is refused (0x70023)
