@@ -3,22 +3,20 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/dokData.h"
 #include "managers/registry/ScopeFields.h"
-#include "managers/registry/VariantScopes.h"
 #include "managers/sql/SimpleDokMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/sql/SqlClassesDatabase.h"
+#include "tests/managers/sql/ScopeCataloguesDatabase.h"
 
 #include <gtest/gtest.h>
 
 namespace document_scopes_database_test {
 
-class DocumentScopesDatabaseTest : public sqlclasses_db::SqlClassesDatabase {
+class DocumentScopesDatabaseTest : public scope_catalogues::ScopeCataloguesDatabase {
 protected:
     void SetUp() override {
-        SqlClassesDatabase::SetUp();
+        ScopeCataloguesDatabase::SetUp();
         if (HasFatalFailure())
             return;
-        InstallVariantScopes();
         for (int32_t variant : {101, 102, 103}) {
             dokData d;
             d.dokkeyi = 1;
