@@ -1,5 +1,5 @@
-// The later document operations through the client proxy over a demo session: deleting rows,
-// the role list, dropping cached documents, changes after the file date, the page before the
+// The later document operations through the client proxy over a demo session: the field-wise
+// update under the version guard, deleting rows, the role list, dropping cached documents, changes after the file date, the page before the
 // next document and the page range of every variant.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -7,6 +7,7 @@
 #include "datamodel/proData.h"
 #include "datamodel/stringData.h"
 #include "managers/objects/ClientDokMgr.h"
+#include "managers/registry/ScopeFields.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,27 @@ TEST_F(DocumentChecksTest, ChangedContentPairsDocumentsWithTheirChangedElements)
     EXPECT_EQ(static_cast<const dokKeyObj *>(outdated.GetAt(0))->dokkeyi, 1000);
     ASSERT_EQ(objects.GetCount(), 1);
     EXPECT_EQ(static_cast<const proKeyObj *>(objects.GetAt(0))->prokeyi, 2000);
+}
+
+TEST_F(DocumentChecksTest, UpdateFieldsWritesTheRowUnderItsVersion) {
+    ClientDokMgr documents(factory);
+    dokData row;
+    ASSERT_EQ(documents.LoadByKey(dokKeyObj(1000, 100), row, 0), 0);
+    row.dokbenc = demosession::W("Front");
+    ScopeFields own(0);
+    ASSERT_EQ(own.AddColumn(10), 0); // dokbenc
+    ZTObjArr scopes;
+    ASSERT_EQ(scopes.Add(own), 0);
+    int32_t count = -1;
+    ASSERT_EQ(documents.UpdateFields(row, scopes, 0, count), 0) << log.All();
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(Text("SELECT dokbenc FROM dok WHERE dokkeyi = 1000 AND dokkavkeyi = 100"), "Front");
+    EXPECT_EQ(Text("SELECT dokbenc FROM dok WHERE dokkeyi = 1000 AND dokkavkeyi = 101"), "Cover");
+    // The row read before is outdated now: the version guard refuses it unless forced.
+    EXPECT_EQ(documents.UpdateFields(row, scopes, 0, count), 0xF005E);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(documents.UpdateFields(row, scopes, 1, count), 0) << log.All();
+    EXPECT_EQ(count, 1);
 }
 
 TEST_F(DocumentChecksTest, DeleteManyRemovesTheListedRows) {
