@@ -76,16 +76,8 @@ int32_t SimpleHirMgr::LoadMasterlessNodes(ZTObjArr &rows) {
 }
 
 int32_t SimpleHirMgr::InsertCopyForVariants(const hirData &row, const ZTKeyArr &variants, ZTObjArr &keys) {
-    hirData copy(row);
-    int32_t rc = 0;
-    for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
-        copy.hirvarkeyi = variants.GetAt(i);
-        // A key is drawn only while the copy has none: the first insert draws it for all.
-        rc = GenericDBMgr::Insert(copy, 1, 1);
-        if (rc == 0)
-            rc = keys.Add(hirKeyObj(copy.hirkeyi, copy.hirvarkeyi));
-    }
-    return rc;
+    // A key is drawn only while the copy has none: the first insert draws it for all.
+    return SqlInsertPerVariant(*this, row, "hirvarkeyi", variants, 0, keys);
 }
 
 int32_t SimpleHirMgr::DeleteChildrenMany(const ZTObjArr &parents) {
