@@ -1,0 +1,28 @@
+#include "managers/objects/CompZOrder.h"
+
+CompZOrder::CompZOrder(ZTUnknown *context, const gkoData &row) : m_context(context) {
+    m_row.gkokomkeyi = row.gkokomkeyi;
+    m_row.gkokavkeyi = row.gkokavkeyi;
+    m_row.gkoordi = row.gkoordi;
+}
+
+ZTUnknown *CompZOrder::QueryInterface(int32_t id) {
+    if (id == kClassId) {
+        AddRef();
+        return this;
+    }
+    return m_context ? m_context->QueryInterface(id) : nullptr;
+}
+
+void CompZOrder::MarkSaved(const gkoData &row) {
+    m_row.gkoordi = row.gkoordi;
+    m_state = 1;
+}
+
+void CompZOrder::SetOrder(int32_t order) {
+    if (order == m_row.gkoordi)
+        return;
+    m_row.gkoordi = order;
+    if (m_state == 1)
+        m_state = 2;
+}
