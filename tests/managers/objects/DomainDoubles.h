@@ -9,6 +9,7 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/bloData.h"
+#include "datamodel/bozData.h"
 #include "datamodel/gkoData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
@@ -21,6 +22,8 @@
 #include "managers/objects/ClientKomMgr.h"
 #include "managers/objects/ClientProMgr.h"
 #include "managers/objects/CompZOrder.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LBlob.h"
 #include "managers/objects/LComponent.h"
 #include "managers/registry/DataModelFactory.h"
 
@@ -97,15 +100,28 @@ public:
     int32_t selectError = 0;
 };
 
-// Element variants from the pro rows of the demo database; elements come from a maker the
-// test installs.
+// Elements and their variants from the pro rows of the demo database; links and
+// sub-elements as the test sets them.
 class ElementMgr : public Double<IElementMgr> {
 public:
     using Double::Double;
+    ~ElementMgr() override {
+        for (auto &[key, element] : elements)
+            delete element;
+    }
 
-    Element *FindElement(const proKeyObj &key, int32_t) override {
-        ++finds;
-        return findElement ? findElement(key) : nullptr;
+    Element *FindElement(const proKeyObj &key, int32_t includeDeleted) override {
+        const auto id = std::make_pair(key.prokeyi, key.prokavkeyi);
+        auto found = elements.find(id);
+        if (found == elements.end()) {
+            ClientProMgr rows(context);
+            proData row;
+            if (rows.LoadByKey(key, row) != 0 || row.prokeyi == 0)
+                return nullptr;
+            found = elements.emplace(id, new Element(context, row)).first;
+        }
+        const int32_t state = found->second->GetState();
+        return includeDeleted || (state != 4 && state != 5) ? found->second : nullptr;
     }
     int32_t SelectDocumentElements(const ZTObject &, ZTObjArr &keys) override {
         keys.Reset(0);
@@ -132,6 +148,10 @@ public:
     int32_t GetElementLinks(const ZTObject &, const proKeyObj &, ZTObjArr &first, ZTObjArr &second) override {
         first.Reset(0);
         second.Reset(0);
+        for (int32_t key : firstLinks)
+            first.Add(proKeyObj(key, 0));
+        for (int32_t key : secondLinks)
+            second.Add(proKeyObj(key, 0));
         return 0;
     }
     int32_t GetSubElements(const proKeyObj &, int32_t, ZTObjArr &keys) override {
@@ -140,16 +160,20 @@ public:
     }
     int32_t IndexOfSubElement(const proKeyObj &, int32_t, const proKeyObj &) override { return -1; }
     int32_t AppendImageAssignments(const proKeyObj &, const ZTObjArr &assignments) override {
-        appended = assignments.GetCount();
+        appended.clear();
+        for (int32_t i = 0; i < assignments.GetCount(); ++i) {
+            const auto *key = static_cast<const bozKeyObj *>(assignments.GetAt(i));
+            appended.push_back({key->bozbldkeyi, key->bozobjkeyi, key->boztyps});
+        }
         return 0;
     }
 
-    Element *(*findElement)(const proKeyObj &) = nullptr;
-    int32_t finds = 0;
+    std::map<std::pair<int32_t, int32_t>, Element *> elements;
+    std::vector<int32_t> firstLinks, secondLinks;
+    std::vector<std::tuple<int32_t, int32_t, int16_t>> appended;
     std::vector<ZTWString> updates;
     void *lastContext = nullptr;
     int32_t updateError = 0;
-    int32_t appended = 0;
 };
 
 // Blobs in memory under their three key columns.
@@ -174,7 +198,18 @@ public:
     int32_t ReadBlobBytes(const bloKeyObj &key, int32_t edit, ZTBinary &target) override {
         return ReadBlobObject(key, edit, target);
     }
-    LBlob *GetBlobObject(const bloKeyObj &, int32_t) override { return nullptr; }
+    LBlob *GetBlobObject(const bloKeyObj &key, int32_t) override {
+        auto found = loaded.find(Of(key));
+        if (found == loaded.end())
+            return nullptr;
+        bloData row;
+        row.bloobjkeyi = key.bloobjkeyi;
+        row.blotyps = key.blotyps;
+        row.blokavkeyi = key.blokavkeyi;
+        row.bloblob = found->second;
+        objects.push_back(std::make_unique<LBlob>(context, row, 0));
+        return objects.back().get();
+    }
     int32_t WriteBlob(const bloKeyObj &key, const ZTBinary &bytes, int32_t exists) override {
         ++writes;
         lastExists = exists;
@@ -194,6 +229,7 @@ public:
 
     std::map<Key, ZTBinary> stored; // in the database
     std::map<Key, ZTBinary> loaded; // in the cache
+    std::vector<std::unique_ptr<LBlob>> objects;
     int32_t reads = 0, gets = 0, writes = 0, lastExists = -1, writeError = 0;
 };
 

@@ -1,0 +1,28 @@
+#include "managers/objects/GenericProperty.h"
+
+GenericProperty::GenericProperty(ZTUnknown *context, const pflData &row, int32_t isNew)
+    : m_context(context), m_state(isNew ? ZTEditState::New : ZTEditState::Unchanged) {
+    m_row = row;
+}
+
+ZTObject *GenericProperty::Clone() const {
+    auto *copy = new GenericProperty(m_context, m_row, 0);
+    if (copy)
+        copy->m_state.SetState(m_state.GetState());
+    return copy;
+}
+
+ZTUnknown *GenericProperty::QueryInterface(int32_t id) {
+    if (id == kClassId) {
+        AddRef();
+        return this;
+    }
+    return m_context ? m_context->QueryInterface(id) : nullptr;
+}
+
+void GenericProperty::SetValue(const ZTWString &value) {
+    if (m_row.pflfldc == value)
+        return;
+    m_row.pflfldc = value;
+    m_state.Modified();
+}
