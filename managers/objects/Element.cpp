@@ -5,12 +5,23 @@
 #include "base/core/stream/ZTTagStream.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/core/string/ZTCodePage.h"
+#include "datamodel/aezData.h"
+#include "datamodel/artData.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bozData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/komData.h"
+#include "datamodel/pezData.h"
 #include "datamodel/pflData.h"
+#include "datamodel/prsData.h"
+#include "db/ZTTableDesc.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/ArticleAssignment.h"
 #include "managers/objects/CatalogVariant.h"
+#include "managers/objects/CentralConfig.h"
+#include "managers/objects/ClientArticleMgr.h"
+#include "managers/objects/Price.h"
 #include "managers/objects/ClientBlobMgr.h"
 #include "managers/objects/ClientCatalogMgr.h"
 #include "managers/objects/ClientCatalogTypeMgr.h"
@@ -21,6 +32,9 @@
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LComponent.h"
 #include "managers/sql/SqlIdioms.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -40,7 +54,7 @@ void SetElementFieldEvaluator(ElementFieldEvaluator evaluator) {
 }
 
 Element::Element(ZTUnknown *context, const proData &row)
-    : m_context(context), m_key(row.prokeyi, row.prokavkeyi), m_properties(101) {
+    : m_context(context), m_key(row.prokeyi, row.prokavkeyi), m_articles(101), m_properties(101) {
     m_data = row;
     m_saved = row;
     m_state.Loaded();
@@ -587,4 +601,397 @@ void Element::InvalidateField(int32_t field) {
         return;
     LBArrayRemoveAt(m_fieldTexts, index);
     m_fieldContexts.RemoveAt(index);
+}
+
+std::vector<ArticleAssignment *> Element::Assignments() const {
+    std::vector<ArticleAssignment *> out;
+    auto &articles = const_cast<ZTHashTable &>(m_articles);
+    articles.SaveCursor();
+    for (ZTHashObj *item = articles.First(); item; item = articles.Next())
+        out.push_back(static_cast<ArticleAssignment *>(item));
+    articles.RestoreCursor();
+    return out;
+}
+
+int32_t Element::SubElements(std::vector<Element *> &out) const {
+    out.clear();
+    ZTObjArr keys;
+    const int32_t rc = LoadSubElementKeys(keys, 0);
+    ClientElementMgr elements(m_context);
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i)
+        if (Element *sub = elements.FindElement(static_cast<const proKeyObj &>(*keys.GetAt(i)), 0))
+            out.push_back(sub);
+    return rc;
+}
+
+ArticleAssignment *Element::FindArticleAssignment(int32_t article) const {
+    return static_cast<ArticleAssignment *>(m_articles.Find(article));
+}
+
+ArticleAssignment *Element::FindArticleAssignmentByKey(const artKeyObj &key) const {
+    return key.artkavkeyi == m_data.prokavkeyi ? FindArticleAssignment(key.artkeyi) : nullptr;
+}
+
+int32_t Element::AddArticleAssignment(const aezData &row) {
+    if (FindArticleAssignment(row.aezartkeyi))
+        return 0;
+    auto *assignment = new ArticleAssignment(m_context, row);
+    if (!assignment)
+        return ZTErr::ALLOCERR;
+    const int32_t rc = m_articles.Insert(assignment);
+    if (rc != 0)
+        delete assignment;
+    return rc;
+}
+
+int32_t Element::AddArticlePrice(const pezData &row) {
+    ArticleAssignment *assignment = FindArticleAssignment(row.pezartkeyi);
+    return assignment ? assignment->AddPriceNumber(row.pezprsnums) : 0;
+}
+
+void Element::RemoveArticle(int32_t article) {
+    ArticleAssignment *assignment = FindArticleAssignment(article);
+    ClientArticleMgr articles(m_context);
+    if (Article *found = articles.FindArticle(artKeyObj(article, m_data.prokavkeyi), 1))
+        if (assignment)
+            found->RemoveElement(assignment->GetData());
+    if (assignment)
+        m_articles.RemoveObject(assignment);
+}
+
+int32_t Element::HasArticle(const artKeyObj &key) const {
+    if (FindArticleAssignmentByKey(key))
+        return 1;
+    if (!IsComposite())
+        return 0;
+    std::vector<Element *> subs;
+    SubElements(subs);
+    for (const Element *sub : subs)
+        if (sub->HasArticle(key))
+            return 1;
+    return 0;
+}
+
+Article *Element::GetArticle(const artKeyObj &key) const {
+    if (!HasArticle(key))
+        return nullptr;
+    ClientArticleMgr articles(m_context);
+    return articles.FindArticle(key, 0);
+}
+
+int32_t Element::CollectArticleKeys(ZTObjArr &keys, int32_t flag) const {
+    keys.Reset(0);
+    if (IsComposite()) {
+        ZTKeyArr seen;
+        seen.SetSorted(1);
+        std::vector<Element *> subs;
+        int32_t rc = SubElements(subs);
+        for (size_t i = 0; rc == 0 && i < subs.size(); ++i) {
+            ZTObjArr own;
+            rc = subs[i]->CollectArticleKeys(own, flag);
+            for (int32_t k = 0; rc == 0 && k < own.GetCount(); ++k) {
+                const auto &key = static_cast<const artKeyObj &>(*own.GetAt(k));
+                if (seen.Find(key.artkeyi) >= 0)
+                    continue;
+                if ((rc = keys.Add(key)) == 0)
+                    rc = seen.Add(key.artkeyi);
+            }
+        }
+        return rc;
+    }
+    std::vector<ArticleAssignment *> assignments = Assignments();
+    std::stable_sort(assignments.begin(), assignments.end(),
+                     [](const ArticleAssignment *a, const ArticleAssignment *b) {
+                         const aezData &x = a->GetData();
+                         const aezData &y = b->GetData();
+                         return x.aeznums != y.aeznums ? x.aeznums < y.aeznums : x.aezartkeyi < y.aezartkeyi;
+                     });
+    for (const ArticleAssignment *assignment : assignments) {
+        const artKeyObj key(assignment->GetData().aezartkeyi, m_data.prokavkeyi);
+        if (GetArticle(key))
+            if (int32_t rc = keys.Add(key))
+                return rc;
+    }
+    return 0;
+}
+
+int32_t Element::ListArticleNames(LBArray2 &names, int32_t withNumber) const {
+    names.Clear();
+    ClientArticleMgr articles(m_context);
+    int32_t rc = 0;
+    for (const ArticleAssignment *assignment : Assignments()) {
+        const Article *article =
+            articles.FindArticle(artKeyObj(assignment->GetData().aezartkeyi, m_data.prokavkeyi), 0);
+        if (!article)
+            continue;
+        ZTWString name = article->GetData().artbezc;
+        if (withNumber) {
+            name += u" (";
+            name += article->GetData().artbnrc;
+            name += u")";
+        }
+        if ((rc = names.Add(name, article->GetData().artkeyi)) != 0)
+            break;
+    }
+    if (rc != 0)
+        names.Clear();
+    return rc;
+}
+
+int32_t Element::GetArticleAssignmentTexts(const artKeyObj &key, ZTWString &text1, ZTWString &text2) const {
+    text1 = ZTWString();
+    text2 = ZTWString();
+    if (key.artkavkeyi != m_data.prokavkeyi)
+        return 0;
+    if (const ArticleAssignment *own = FindArticleAssignment(key.artkeyi)) {
+        text1 = own->GetData().aezbprc;
+        text2 = own->GetData().aezbpoc;
+        return 0;
+    }
+    if (!IsComposite())
+        return 0;
+    std::vector<Element *> subs;
+    const int32_t rc = SubElements(subs);
+    bool taken = false;
+    for (const Element *sub : subs) {
+        const ArticleAssignment *assignment = sub->FindArticleAssignment(key.artkeyi);
+        if (!assignment)
+            continue;
+        const aezData &row = assignment->GetData();
+        if (!taken) {
+            text1 = row.aezbprc;
+            text2 = row.aezbpoc;
+            taken = true;
+        } else if (!(text1 == row.aezbprc) || !(text2 == row.aezbpoc)) {
+            text1 = ZTWString();
+            text2 = ZTWString();
+            break;
+        }
+    }
+    return rc;
+}
+
+int32_t Element::GetPriceNumberCount(int32_t article) const {
+    const ArticleAssignment *assignment = FindArticleAssignment(article);
+    return assignment ? assignment->GetPriceNumberCount() : 0;
+}
+
+int32_t Element::CollectPriceNumbers(int32_t article, ZTKeyArr &numbers) const {
+    numbers.FreeBlock();
+    if (IsComposite()) {
+        numbers.SetSorted(1);
+        std::vector<Element *> subs;
+        int32_t rc = SubElements(subs);
+        for (size_t i = 0; rc == 0 && i < subs.size(); ++i) {
+            ZTKeyArr own;
+            rc = subs[i]->CollectPriceNumbers(article, own);
+            for (int32_t k = 0; rc == 0 && k < own.GetCount(); ++k)
+                rc = numbers.AddUnique(own.GetAt(k));
+        }
+        return rc;
+    }
+    const ArticleAssignment *assignment = FindArticleAssignment(article);
+    return assignment ? assignment->GetPriceNumbers(numbers) : 0;
+}
+
+ZTWString Element::GetArticleName() const {
+    const Article *article = GetArticle(artKeyObj(m_data.proartkeyi, m_data.prokavkeyi));
+    return article ? article->GetData().artbezc : ZTWString();
+}
+
+namespace {
+
+// A column value of the rule as text: the text itself or a number in decimal.
+bool ColumnText(const ZTDataSet2 &row, int32_t column, ZTWString &text) {
+    switch (row.ColumnType(column)) {
+    case ZTColumnType::Text:
+    case ZTColumnType::Int16:
+    case ZTColumnType::Int32:
+        text = row.GetWText(column);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The minimum rule's number: the value itself, or a text of digits only.
+bool ColumnNumber(const ZTDataSet2 &row, int32_t column, int64_t &value) {
+    ZTWString text;
+    if (!ColumnText(row, column, text))
+        return false;
+    if (row.ColumnType(column) != ZTColumnType::Text) {
+        value = std::strtoll(ZTWideToString(text, 0).GetText(), nullptr, 10);
+        return true;
+    }
+    if (text.GetLength() == 0)
+        return false;
+    value = 0;
+    for (int32_t i = 0; i < text.GetLength(); ++i) {
+        const char16_t c = text.GetAt(i);
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c - u'0');
+        if (value > INT32_MAX)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Element::ApplyFlashRule(artKeyObj &article, int16_t &price) const {
+    ZTWString field, op, operand;
+    CentralConfig config(m_context);
+    config.GetConditionalFlashArticleField(field, op, operand);
+    if (field.GetLength() <= 3)
+        return false;
+    const ZTString name = ZTWideToString(field, 0);
+    const artData articleRow;
+    const prsData priceRow;
+    int32_t column = articleRow.FindColumn(name.GetText());
+    const bool onPrice = column < 0;
+    if (onPrice)
+        column = priceRow.FindColumn(name.GetText());
+    ZTWString probe;
+    if (column < 0 || !ColumnText(onPrice ? static_cast<const ZTDataSet2 &>(priceRow) : articleRow, column, probe))
+        return false;
+    const bool equality = op == ZTWString(u"equal");
+    if (equality && operand.GetLength() == 0)
+        return false;
+
+    bool chosen = false;
+    int64_t best = 0;
+    for (const ArticleAssignment *assignment : Assignments()) {
+        const Article *candidate = GetArticle(artKeyObj(assignment->GetData().aezartkeyi, m_data.prokavkeyi));
+        if (!candidate)
+            continue;
+        if (!onPrice) {
+            ZTWString text;
+            int64_t value;
+            if (equality) {
+                if (ColumnText(candidate->GetData(), column, text) && text == operand) {
+                    article = artKeyObj(candidate->GetData().artkeyi, m_data.prokavkeyi);
+                    price = 0;
+                    return true;
+                }
+            } else if (ColumnNumber(candidate->GetData(), column, value) && (!chosen || value < best)) {
+                best = value;
+                chosen = true;
+                article = artKeyObj(candidate->GetData().artkeyi, m_data.prokavkeyi);
+                price = 0;
+            }
+            continue;
+        }
+        ZTKeyArr numbers;
+        CollectPriceNumbers(candidate->GetData().artkeyi, numbers);
+        for (int32_t i = 0; i < numbers.GetCount(); ++i) {
+            const Price *p = candidate->GetPrice(static_cast<int16_t>(numbers.GetAt(i)));
+            if (!p)
+                continue;
+            ZTWString text;
+            int64_t value;
+            if (equality) {
+                if (ColumnText(p->GetData(), column, text) && text == operand) {
+                    article = artKeyObj(candidate->GetData().artkeyi, m_data.prokavkeyi);
+                    price = p->GetData().prsnums;
+                    return true;
+                }
+            } else if (ColumnNumber(p->GetData(), column, value) && (!chosen || value < best)) {
+                best = value;
+                chosen = true;
+                article = artKeyObj(candidate->GetData().artkeyi, m_data.prokavkeyi);
+                price = p->GetData().prsnums;
+            }
+        }
+    }
+    return chosen;
+}
+
+bool Element::GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve) const {
+    article = artKeyObj(m_data.proartkeyi, m_data.prokavkeyi);
+    price = m_data.proprsnums;
+    bool priced = false;
+    if (resolve) {
+        const Article *found = article.artkeyi ? GetArticle(article) : nullptr;
+        if (!found && !IsComposite() && ApplyFlashRule(article, price))
+            found = GetArticle(article);
+        if (!found) {
+            article = artKeyObj(0, m_data.prokavkeyi);
+            price = 0;
+            int32_t best = -1;
+            if (IsComposite()) {
+                std::vector<Element *> subs;
+                SubElements(subs);
+                bool own = false, fallback = false;
+                for (const Element *sub : subs) {
+                    artKeyObj key;
+                    int16_t number = 0;
+                    if (sub->GetMainArticle(key, number, 0)) {
+                        if (own) {
+                            article = artKeyObj(0, m_data.prokavkeyi);
+                            price = 0;
+                            return false;
+                        }
+                        own = true;
+                        article = key;
+                        price = number;
+                        continue;
+                    }
+                    if (own || !sub->GetMainArticle(key, number, 1) || key.artkeyi == 0)
+                        continue;
+                    ClientArticleMgr articles(m_context);
+                    const Article *resolved = articles.FindArticle(key, 0);
+                    const Price *p = resolved ? resolved->GetPrice(number) : nullptr;
+                    const int32_t amount = p ? p->GetPriceValue() : -1;
+                    if (!fallback) {
+                        fallback = true;
+                        article = key;
+                        price = number;
+                    }
+                    if (number != 0 && amount >= 0 && (best < 0 || amount < best)) {
+                        best = amount;
+                        article = key;
+                        price = number;
+                    }
+                }
+                priced = own || best >= 0;
+            } else {
+                bool fallback = false;
+                for (const ArticleAssignment *assignment : Assignments()) {
+                    const artKeyObj key(assignment->GetData().aezartkeyi, m_data.prokavkeyi);
+                    const Article *candidate = GetArticle(key);
+                    if (!candidate)
+                        continue;
+                    ZTKeyArr numbers;
+                    CollectPriceNumbers(key.artkeyi, numbers);
+                    int32_t amount = -1;
+                    const int16_t number = candidate->GetLowestPrice(&amount, &numbers);
+                    if (!fallback) {
+                        fallback = true;
+                        article = key;
+                        price = number;
+                    }
+                    if (number != 0 && amount >= 0 && (best < 0 || amount < best)) {
+                        best = amount;
+                        article = key;
+                        price = number;
+                    }
+                }
+                priced = best >= 0;
+            }
+        } else if (!found->HasPrice(price)) {
+            ZTKeyArr numbers;
+            CollectPriceNumbers(article.artkeyi, numbers);
+            price = found->GetLowestPrice(nullptr, &numbers);
+        }
+    }
+    if (!priced && article.artkeyi != 0) {
+        ClientArticleMgr articles(m_context);
+        const Article *check = articles.FindArticle(article, 0);
+        if (!check)
+            article = artKeyObj(0, article.artkavkeyi);
+        else if (!check->HasPrice(price))
+            price = 0;
+    }
+    return article.artkeyi != 0 && price != 0;
 }

@@ -20,15 +20,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+class Article;
+class ArticleAssignment;
 class Catalog;
 class CatalogVariant;
 class ElementType;
 class GenericProperty;
 class LComponent;
 class ZTObjArr;
+class aezData;
+class artKeyObj;
 class dokKeyObj;
 class komKeyObj;
+class pezData;
 class pflData;
 
 // Evaluates one field of an element for the field-text cache. The fields module installs it at
@@ -129,6 +135,29 @@ public:
     int32_t AssignImages(const ZTKeyArr &images) const;
     int32_t AssignImage(int32_t image) const;
 
+    int32_t GetArticleCount() const { return m_articles.GetCount(); }
+    ArticleAssignment *FindArticleAssignment(int32_t article) const;
+    // Only for a key of the element's own variant.
+    ArticleAssignment *FindArticleAssignmentByKey(const artKeyObj &key) const;
+    // 0 and nothing changed for an article already assigned.
+    int32_t AddArticleAssignment(const aezData &row);
+    int32_t AddArticlePrice(const pezData &row);
+    void RemoveArticle(int32_t article);
+    // A composite element also has the articles of its sub-elements.
+    int32_t HasArticle(const artKeyObj &key) const;
+    // The assigned article, not one marked deleted.
+    Article *GetArticle(const artKeyObj &key) const;
+    int32_t CollectArticleKeys(ZTObjArr &keys, int32_t flag) const;
+    int32_t ListArticleNames(LBArray2 &names, int32_t withNumber) const;
+    int32_t GetArticleAssignmentTexts(const artKeyObj &key, ZTWString &text1, ZTWString &text2) const;
+    int32_t GetPriceNumberCount(int32_t article) const;
+    int32_t CollectPriceNumbers(int32_t article, ZTKeyArr &numbers) const;
+    // The article and price the element shows where one price is wanted; true when both were
+    // found. With resolve the configured rule and the cheapest price stand in for a missing one.
+    bool GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve) const;
+    // The name of the element's own main article; empty when it is not assigned.
+    ZTWString GetArticleName() const;
+
     int32_t LoadComponents(ZTObjArr &keys) const;
     int32_t ListComponentNames(LBArray2 &names) const;
     // The first component of the element with the given properties; an empty key when none.
@@ -164,11 +193,17 @@ private:
     void Modified() { m_state.Modified(); }
     // The manager writes a copy of the row with one column changed.
     int32_t WriteCopy(const proData &copy, void *context, int32_t *written);
+    // The assignments in hash-table order.
+    std::vector<ArticleAssignment *> Assignments() const;
+    // The loaded, not deleted sub-elements in order.
+    int32_t SubElements(std::vector<Element *> &out) const;
+    bool ApplyFlashRule(artKeyObj &article, int16_t &price) const;
 
     ZTUnknown *m_context; // not owned
     proKeyObj m_key;
     proData m_data;
     proData m_saved;
+    ZTHashTable m_articles;   // owns its ArticleAssignment objects
     ZTHashTable m_properties; // owns its GenericProperty objects
     LBArray2 m_fieldTexts;
     ZTKeyArr m_fieldContexts;

@@ -1,4 +1,4 @@
-// Stand-ins of the component, element, blob and thumbnail managers for the tests of the
+// Stand-ins of the component, element, article, blob and thumbnail managers for the tests of the
 // business objects: registered in a logged-in registry, they build their objects from the rows
 // the real table managers read from the demo database and keep blobs and thumbnails in memory,
 // counting the calls so that a test can tell what reached them.
@@ -14,13 +14,17 @@
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "datamodel/prsData.h"
 #include "datamodel/thnData.h"
+#include "datamodel/artData.h"
+#include "managers/impl/IArticleMgr.h"
 #include "managers/impl/IBlobMgr.h"
 #include "managers/impl/IComponentMgr.h"
 #include "managers/impl/IElementMgr.h"
 #include "managers/impl/IThumbnailMgr.h"
 #include "managers/objects/ClientKomMgr.h"
 #include "managers/objects/ClientProMgr.h"
+#include "managers/objects/Article.h"
 #include "managers/objects/CompZOrder.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LBlob.h"
@@ -154,8 +158,10 @@ public:
             second.Add(proKeyObj(key, 0));
         return 0;
     }
-    int32_t GetSubElements(const proKeyObj &, int32_t, ZTObjArr &keys) override {
+    int32_t GetSubElements(const proKeyObj &key, int32_t, ZTObjArr &keys) override {
         keys.Reset(0);
+        for (int32_t sub : subElements[key.prokeyi])
+            keys.Add(proKeyObj(sub, key.prokavkeyi));
         return 0;
     }
     int32_t IndexOfSubElement(const proKeyObj &, int32_t, const proKeyObj &) override { return -1; }
@@ -170,10 +176,56 @@ public:
 
     std::map<std::pair<int32_t, int32_t>, Element *> elements;
     std::vector<int32_t> firstLinks, secondLinks;
+    std::map<int32_t, std::vector<int32_t>> subElements;
     std::vector<std::tuple<int32_t, int32_t, int16_t>> appended;
     std::vector<ZTWString> updates;
     void *lastContext = nullptr;
     int32_t updateError = 0;
+};
+
+// Articles as the test makes them, with their prices.
+class ArticleMgr : public Double<IArticleMgr> {
+public:
+    using Double::Double;
+    ~ArticleMgr() override {
+        for (auto &[key, article] : articles)
+            delete article;
+    }
+
+    int32_t SelectArticleKeys(const ZTSelector2 &, ZTObjArr &keys, int32_t) override {
+        keys.Reset(0);
+        return 0;
+    }
+    Article *FindArticle(const artKeyObj &key, int32_t includeDeleted) override {
+        auto found = articles.find({key.artkeyi, key.artkavkeyi});
+        if (found == articles.end())
+            return nullptr;
+        return includeDeleted || found->second->GetData().artdels == 0 ? found->second : nullptr;
+    }
+
+    // An article of variant 100 with prices given as (number, price text).
+    Article *Add(int32_t key, const char16_t *name, const char16_t *orderNumber,
+                 std::vector<std::pair<int16_t, const char16_t *>> prices, int16_t deleted = 0) {
+        artData row;
+        row.artkeyi = key;
+        row.artkavkeyi = 100;
+        row.artbezc = ZTWString(name);
+        row.artbnrc = ZTWString(orderNumber);
+        row.artdels = deleted;
+        auto *article = new Article(context, row);
+        for (auto [number, text] : prices) {
+            prsData price;
+            price.prsartkeyi = key;
+            price.prskavkeyi = 100;
+            price.prsnums = number;
+            price.prsprsc = ZTWString(text);
+            article->AddPrice(price);
+        }
+        articles[{key, 100}] = article;
+        return article;
+    }
+
+    std::map<std::pair<int32_t, int32_t>, Article *> articles;
 };
 
 // Blobs in memory under their three key columns.
@@ -279,10 +331,12 @@ struct Doubles {
         elements = new ElementMgr(model);
         blobs = new BlobMgr(model);
         thumbnails = new ThumbnailMgr(model);
+        articles = new ArticleMgr(model);
         ok = model && factory->RegisterManager(IComponentMgr::kInterfaceId, components) == 0 &&
              factory->RegisterManager(IElementMgr::kInterfaceId, elements) == 0 &&
              factory->RegisterManager(IBlobMgr::kInterfaceId, blobs) == 0 &&
-             factory->RegisterManager(IThumbnailMgr::kInterfaceId, thumbnails) == 0;
+             factory->RegisterManager(IThumbnailMgr::kInterfaceId, thumbnails) == 0 &&
+             factory->RegisterManager(IArticleMgr::kInterfaceId, articles) == 0;
     }
 
     ZTUnknown *model = nullptr;
@@ -290,6 +344,7 @@ struct Doubles {
     ElementMgr *elements;
     BlobMgr *blobs;
     ThumbnailMgr *thumbnails;
+    ArticleMgr *articles;
     bool ok = false;
 };
 
