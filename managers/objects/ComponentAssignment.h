@@ -31,6 +31,8 @@ public:
     int32_t Match(const ZTObject *obj) const override;
     int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
 
+    // A non-zero key becomes the current variant, and the base variant while there is none.
+    void SetVariant(int32_t variantKey);
     void SetIncludeDeleted(int32_t flag) { m_includeDeleted = flag; }
 
 private:

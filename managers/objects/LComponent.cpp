@@ -591,10 +591,11 @@ int32_t LComponent::SetComponentAssignment(const komKeyObj &target, const ZTWStr
 }
 
 int32_t LComponent::RemoveComponentAssignments(const ZTKeyArr &keep, const proKeyObj &element) {
+    // The assignments seen in the element's variant; its element key is no variant.
     ObjectMgr store(m_context, kComponentAssignmentStore);
     ZTObjArr keys;
     const int32_t rc = store.Select(
-        ComponentAssignmentSelector(m_context, m_key.komkeyi, element.prokeyi, kComponentLinkType, 0), keys, 0);
+        ComponentAssignmentSelector(m_context, m_key.komkeyi, element.prokavkeyi, kComponentLinkType, 0), keys, 0);
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto *key = static_cast<const tczKeyObj *>(keys.GetAt(i));
         if (keep.Find(key->tcztobkeyi) >= 0)

@@ -409,10 +409,13 @@ TEST_F(LComponentTest, ComponentAssignmentsAreMadeRetextedAndRemoved) {
     ASSERT_EQ(tag.SetComponentAssignment(headline, W("after")), 0);
     EXPECT_EQ(S(link->GetText(0)), "after");
 
-    // Kept targets stay; a removed new assignment is gone (state 0).
-    ASSERT_EQ(tag.RemoveComponentAssignments(Of({3003}), proKeyObj(0, 0)), 0);
+    // Kept targets stay; a removed new assignment is gone (state 0). The assignments are those
+    // seen in the element's variant.
+    ASSERT_EQ(tag.RemoveComponentAssignments(Of({3003}), proKeyObj(2001, 100)), 0);
     EXPECT_EQ(link->GetState(), 3);
-    ASSERT_EQ(tag.RemoveComponentAssignments(Of({}), proKeyObj(0, 0)), 0);
+    ASSERT_EQ(tag.RemoveComponentAssignments(Of({}), proKeyObj(2001, 101)), 0);
+    EXPECT_EQ(link->GetState(), 3);
+    ASSERT_EQ(tag.RemoveComponentAssignments(Of({}), proKeyObj(2001, 100)), 0);
     EXPECT_EQ(link->GetState(), 0);
     // Assigned again: the same object comes back.
     ASSERT_EQ(tag.SetComponentAssignment(headline, W("again")), 0);
