@@ -5,6 +5,7 @@
 #include "datamodel/aezData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
+#include "managers/objects/BusinessObject.h"
 #include "managers/objects/Price.h"
 
 Article::Article(ZTUnknown *context, const artData &row) : m_context(context), m_prices(101) {
@@ -15,11 +16,7 @@ Article::Article(ZTUnknown *context, const artData &row) : m_context(context), m
 Article::~Article() = default;
 
 ZTUnknown *Article::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_context ? m_context->QueryInterface(id) : nullptr;
+    return BusinessObjectQuery(*this, kClassId, m_context, id);
 }
 
 int32_t Article::AddPrice(const prsData &row) {

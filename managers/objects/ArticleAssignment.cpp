@@ -2,6 +2,7 @@
 
 #include "datamodel/artData.h"
 #include "managers/objects/Article.h"
+#include "managers/objects/BusinessObject.h"
 #include "managers/objects/ClientArticleMgr.h"
 
 ArticleAssignment::ArticleAssignment(ZTUnknown *context, const aezData &row) : m_context(context) {
@@ -10,11 +11,7 @@ ArticleAssignment::ArticleAssignment(ZTUnknown *context, const aezData &row) : m
 }
 
 ZTUnknown *ArticleAssignment::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_context ? m_context->QueryInterface(id) : nullptr;
+    return BusinessObjectQuery(*this, kClassId, m_context, id);
 }
 
 int32_t ArticleAssignment::GetPriceNumberCount() const {

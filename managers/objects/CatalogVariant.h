@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/core/object/ZTObject.h"
+#include "managers/objects/BusinessObject.h"
 #include "datamodel/kavData.h"
 #include "platform/sys/Memory.h"
 
@@ -20,13 +21,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_key.kavkeyi; }
     ZTObject *Clone() const override { return new CatalogVariant(m_context, m_row); }
-    ZTUnknown *QueryInterface(int32_t id) override {
-        if (id == kClassId) {
-            AddRef();
-            return this;
-        }
-        return m_context ? m_context->QueryInterface(id) : nullptr;
-    }
+    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_context, id); }
 
     const kavKeyObj &GetKey() const { return m_key; }
     const kavData &GetData() const { return m_row; }

@@ -1,5 +1,7 @@
 #include "managers/objects/CompZOrder.h"
 
+#include "managers/objects/BusinessObject.h"
+
 CompZOrder::CompZOrder(ZTUnknown *context, const gkoData &row) : m_context(context) {
     m_row.gkokomkeyi = row.gkokomkeyi;
     m_row.gkokavkeyi = row.gkokavkeyi;
@@ -7,11 +9,7 @@ CompZOrder::CompZOrder(ZTUnknown *context, const gkoData &row) : m_context(conte
 }
 
 ZTUnknown *CompZOrder::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_context ? m_context->QueryInterface(id) : nullptr;
+    return BusinessObjectQuery(*this, kClassId, m_context, id);
 }
 
 void CompZOrder::MarkSaved(const gkoData &row) {

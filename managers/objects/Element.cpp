@@ -3,9 +3,9 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagStream.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
-#include "base/core/string/ZTCodePage.h"
 #include "datamodel/aezData.h"
 #include "datamodel/artData.h"
 #include "datamodel/bloData.h"
@@ -18,10 +18,10 @@
 #include "db/ZTTableDesc.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleAssignment.h"
+#include "managers/objects/BusinessObject.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientArticleMgr.h"
-#include "managers/objects/Price.h"
 #include "managers/objects/ClientBlobMgr.h"
 #include "managers/objects/ClientCatalogMgr.h"
 #include "managers/objects/ClientCatalogTypeMgr.h"
@@ -31,6 +31,7 @@
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LComponent.h"
+#include "managers/objects/Price.h"
 #include "managers/sql/SqlIdioms.h"
 
 #include <algorithm>
@@ -63,11 +64,7 @@ Element::Element(ZTUnknown *context, const proData &row)
 Element::~Element() = default;
 
 ZTUnknown *Element::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_context ? m_context->QueryInterface(id) : nullptr;
+    return BusinessObjectQuery(*this, kClassId, m_context, id);
 }
 
 void Element::ClearFieldTexts() {
@@ -155,10 +152,7 @@ int32_t Element::SetFreeField(int32_t index, const ZTWString &text, void *contex
 }
 
 void Element::SetDelFlag(int16_t value) {
-    if (m_data.prodels == value)
-        return;
-    m_data.prodels = value;
-    Modified();
+    Put(m_data.prodels, value);
 }
 
 int32_t Element::SetSize(double width, double height) {
@@ -175,11 +169,9 @@ int32_t Element::SetSize(double width, double height) {
 }
 
 void *Element::SetPfg(int16_t value) {
-    if (m_data.propfgs != value) {
+    if (m_data.propfgs != value)
         InvalidateField(44);
-        m_data.propfgs = value;
-        Modified();
-    }
+    Put(m_data.propfgs, value);
     return nullptr;
 }
 
@@ -188,8 +180,7 @@ void Element::SetNum(int16_t value) {
         return;
     InvalidateField(20);
     InvalidateField(18);
-    m_data.pronums = value;
-    Modified();
+    Put(m_data.pronums, value);
 }
 
 void Element::SetPnr(int16_t value) {
@@ -217,42 +208,23 @@ void Element::SetPosition(double x, double y, int16_t page) {
 }
 
 void Element::SetPageRange(int32_t first, int32_t last) {
-    if (first == m_data.prosnei && last == m_data.prosnli)
-        return;
-    m_data.prosnei = first;
-    m_data.prosnli = last;
-    Modified();
+    Put(m_data.prosnei, first, m_data.prosnli, last);
 }
 
 void Element::SetRaa(double raa, double rar) {
-    if (raa == m_data.proraaf && rar == m_data.prorarf)
-        return;
-    m_data.proraaf = raa;
-    m_data.prorarf = rar;
-    Modified();
+    Put(m_data.proraaf, raa, m_data.prorarf, rar);
 }
 
 void Element::SetApn(int16_t value) {
-    if (m_data.proapns == value)
-        return;
-    m_data.proapns = value;
-    Modified();
+    Put(m_data.proapns, value);
 }
 
 void Element::SetFlag10(int32_t flag) {
-    const int32_t value = flag ? (m_data.proflgi | 0x10) : (m_data.proflgi & ~0x10);
-    if (value == m_data.proflgi)
-        return;
-    m_data.proflgi = value;
-    Modified();
+    Put(m_data.proflgi, flag ? (m_data.proflgi | 0x10) : (m_data.proflgi & ~0x10));
 }
 
 void Element::SetFlag20(int32_t flag) {
-    const int32_t value = flag ? (m_data.proflgi | 0x20) : (m_data.proflgi & ~0x20);
-    if (value == m_data.proflgi)
-        return;
-    m_data.proflgi = value;
-    Modified();
+    Put(m_data.proflgi, flag ? (m_data.proflgi | 0x20) : (m_data.proflgi & ~0x20));
 }
 
 void Element::SetAra(double ara, double arr) {

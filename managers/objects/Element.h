@@ -191,6 +191,21 @@ private:
     int32_t EvaluateField(ZTWString &text, void *source, ZTObject *context, int32_t mode, int32_t field);
     void ClearFieldTexts();
     void Modified() { m_state.Modified(); }
+    // A different value marks the element modified.
+    template <class T> void Put(T &column, T value) {
+        if (column == value)
+            return;
+        column = value;
+        Modified();
+    }
+    // Two columns set together.
+    template <class T> void Put(T &first, T firstValue, T &second, T secondValue) {
+        if (first == firstValue && second == secondValue)
+            return;
+        first = firstValue;
+        second = secondValue;
+        Modified();
+    }
     // The manager writes a copy of the row with one column changed.
     int32_t WriteCopy(const proData &copy, void *context, int32_t *written);
     // The assignments in hash-table order.

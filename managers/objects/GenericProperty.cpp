@@ -1,5 +1,7 @@
 #include "managers/objects/GenericProperty.h"
 
+#include "managers/objects/BusinessObject.h"
+
 GenericProperty::GenericProperty(ZTUnknown *context, const pflData &row, int32_t isNew)
     : m_context(context), m_state(isNew ? ZTEditState::New : ZTEditState::Unchanged) {
     m_row = row;
@@ -13,11 +15,7 @@ ZTObject *GenericProperty::Clone() const {
 }
 
 ZTUnknown *GenericProperty::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_context ? m_context->QueryInterface(id) : nullptr;
+    return BusinessObjectQuery(*this, kClassId, m_context, id);
 }
 
 void GenericProperty::SetValue(const ZTWString &value) {

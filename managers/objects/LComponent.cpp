@@ -14,6 +14,7 @@
 #include "datamodel/proData.h"
 #include "datamodel/tczData.h"
 #include "datamodel/thnData.h"
+#include "managers/objects/BusinessObject.h"
 #include "managers/objects/ClientBlobMgr.h"
 #include "managers/objects/ClientComponentMgr.h"
 #include "managers/objects/ClientElementMgr.h"
@@ -33,6 +34,19 @@ constexpr int16_t kLayoutBlobType = 2;
 constexpr int16_t kThumbnailType = 5;
 constexpr int16_t kComponentLinkType = 180;
 
+// Reads a layout from the editing cache; one not cached yet is fetched once and read again.
+template <class Read> int32_t LoadStoredLayout(ZTUnknown *context, const bloKeyObj &key, ZTBlob &blob, Read read) {
+    ClientBlobMgr blobs(context);
+    blob.Clear();
+    int32_t rc = read(blobs);
+    if (rc == 0 && blob.IsEmpty()) {
+        rc = blobs.GetBlob(key, 1, nullptr);
+        if (rc == 0)
+            rc = read(blobs);
+    }
+    return rc;
+}
+
 } // namespace
 
 LComponent::LComponent(ZTUnknown *context, const komData &row)
@@ -50,11 +64,7 @@ LComponent::LComponent(const LComponent &other) : ZTUnknown(other), m_context(ot
 LComponent::~LComponent() = default;
 
 ZTUnknown *LComponent::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_context ? m_context->QueryInterface(id) : nullptr;
+    return BusinessObjectQuery(*this, kClassId, m_context, id);
 }
 
 void LComponent::Assign(const LComponent &other) {
@@ -356,28 +366,14 @@ int32_t LComponent::SetOrderForVariants(const ZTKeyArr &variantKeys, int32_t ord
 
 int32_t LComponent::LoadLayoutBlob(ZTBlob &blob) {
     const bloKeyObj key(m_key.komkeyi, kLayoutBlobType, m_key.komkavkeyi);
-    ClientBlobMgr blobs(m_context);
-    blob.Clear();
-    int32_t rc = blobs.ReadBlobObject(key, 1, blob);
-    if (rc == 0 && blob.IsEmpty()) {
-        rc = blobs.GetBlob(key, 1, nullptr);
-        if (rc == 0)
-            rc = blobs.ReadBlobObject(key, 1, blob);
-    }
-    return rc;
+    return LoadStoredLayout(m_context, key, blob,
+                            [&](ClientBlobMgr &blobs) { return blobs.ReadBlobObject(key, 1, blob); });
 }
 
 int32_t LComponent::LoadLayoutBinary(ZTBinary &blob) {
     const bloKeyObj key(m_key.komkeyi, kLayoutBlobType, m_key.komkavkeyi);
-    ClientBlobMgr blobs(m_context);
-    blob.Clear();
-    int32_t rc = blobs.ReadBlobBytes(key, 1, blob);
-    if (rc == 0 && blob.IsEmpty()) {
-        rc = blobs.GetBlob(key, 1, nullptr);
-        if (rc == 0)
-            rc = blobs.ReadBlobBytes(key, 1, blob);
-    }
-    return rc;
+    return LoadStoredLayout(m_context, key, blob,
+                            [&](ClientBlobMgr &blobs) { return blobs.ReadBlobBytes(key, 1, blob); });
 }
 
 int32_t LComponent::WriteLayoutBlob(const ZTBinary &blob, int32_t checksum, int32_t onlyIfChanged) {
@@ -425,7 +421,8 @@ int32_t LComponent::WriteLayoutAndThumbnail(const ZTBinary &blob, const ZTBitMap
     return rc;
 }
 
-int32_t LComponent::AddNew(int32_t storeId, const ZTObject &key, ZTUnknown *object, int32_t references) {
+int32_t LComponent::AddNew(int32_t storeId, const ZTObject &key, ZTUnknown *object, ZTState *state,
+                           int32_t references) {
     if (!object)
         return ZTErr::ALLOCERR;
     ObjectMgr store(m_context, storeId);
@@ -437,6 +434,7 @@ int32_t LComponent::AddNew(int32_t storeId, const ZTObject &key, ZTUnknown *obje
     }
     for (int32_t i = 0; i < references; ++i)
         object->AddRef();
+    state->Change(3);
     return 0;
 }
 
@@ -475,10 +473,8 @@ int32_t LComponent::SetImageKeys(const ZTKeyArr &images) {
         if (store.Find(key))
             continue;
         auto *use = new LImageUse(m_context, row);
-        if ((rc = AddNew(kImageUseStore, key, use, GetCount())) != 0)
+        if ((rc = AddNew(kImageUseStore, key, use, use ? &use->State() : nullptr, GetCount())) != 0)
             return rc;
-        if (store.IsAttached())
-            use->State().Change(3);
     }
     for (int32_t i = 0; i < present.GetCount(); ++i) {
         const int32_t image = present.GetAt(i);
@@ -527,10 +523,9 @@ int32_t LComponent::SetArticleKeys(const ZTKeyArr &articles) {
             row.kazkavkeyi = key.kazkavkeyi;
             row.kaznums = number;
             assignment = new CompArtAssignment(m_context, row);
-            if ((rc = AddNew(kArticleAssignmentStore, key, assignment, GetCount())) != 0)
+            if ((rc = AddNew(kArticleAssignmentStore, key, assignment, assignment ? &assignment->State() : nullptr,
+                             GetCount())) != 0)
                 return rc;
-            if (store.IsAttached())
-                assignment->State().Change(3);
         } else if (assignment) {
             if (assignment->GetState() == 4)
                 assignment->SetDeleted(0);
@@ -583,10 +578,9 @@ int32_t LComponent::SetComponentAssignment(const komKeyObj &target, const ZTWStr
             references = other->GetCount();
     }
     auto *assignment = new ComponentAssignment(m_context, row, 1);
-    if ((rc = AddNew(kComponentAssignmentStore, key, assignment, references)) != 0)
+    if ((rc = AddNew(kComponentAssignmentStore, key, assignment, assignment ? &assignment->State() : nullptr,
+                     references)) != 0)
         return rc;
-    if (store.IsAttached())
-        assignment->State().Change(3);
     return 0;
 }
 

@@ -173,8 +173,8 @@ private:
     void PutFlag(int32_t mask, bool on);
     // 0 for a new component, whose rows cannot exist yet.
     int32_t MayExist() const { return m_state.GetState() == 3 ? 0 : 1; }
-    // A new dependent object goes into a store with this component's references.
-    int32_t AddNew(int32_t storeId, const ZTObject &key, ZTUnknown *object, int32_t references);
+    // A new dependent object goes into a store with the given references and is marked new.
+    int32_t AddNew(int32_t storeId, const ZTObject &key, ZTUnknown *object, ZTState *state, int32_t references);
 
     ZTUnknown *m_context; // not owned
     komKeyObj m_key;

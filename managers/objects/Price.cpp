@@ -2,6 +2,7 @@
 
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
+#include "managers/objects/BusinessObject.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,11 +19,7 @@ void SetIgnoreFlashPriceZero(int32_t value) {
 }
 
 ZTUnknown *Price::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_context ? m_context->QueryInterface(id) : nullptr;
+    return BusinessObjectQuery(*this, kClassId, m_context, id);
 }
 
 int32_t Price::GetPriceValue() const {

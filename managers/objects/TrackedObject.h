@@ -5,6 +5,7 @@
 
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
+#include "managers/objects/BusinessObject.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
@@ -20,13 +21,7 @@ public:
     int32_t GetClassId() const override { return ClassId; }
     int32_t HashValue() const override { return m_key.HashValue(); }
     ZTObject *Clone() const override { return new Self(static_cast<const Self &>(*this)); }
-    ZTUnknown *QueryInterface(int32_t id) override {
-        if (id == ClassId) {
-            AddRef();
-            return this;
-        }
-        return m_context ? m_context->QueryInterface(id) : nullptr;
-    }
+    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, ClassId, m_context, id); }
 
     const Key &GetKey() const { return m_key; }
     const Row &GetData() const { return m_row; }

@@ -18,16 +18,10 @@
 
 namespace component_assignment_selector_test {
 
-using demosession::BackEnd;
-
-class ComponentAssignmentSelectorTest : public demosession::DemoSession {
+class ComponentAssignmentSelectorTest : public domaindoubles::DomainSession {
 protected:
     void SetUp() override {
-        DemoSession::SetUp();
-        AddConfiguration("demo", BackEnd::Oracle);
-        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
-        doubles = std::make_unique<domaindoubles::Doubles>(factory);
-        ASSERT_TRUE(doubles->ok);
+        DomainSession::SetUp();
         // A component valid in every variant whose element (the tulips) exists in the base
         // variant only.
         komData row;
@@ -44,8 +38,6 @@ protected:
         row.tcztobkeyi = target;
         return std::make_unique<ComponentAssignment>(doubles->model, row, 1);
     }
-
-    std::unique_ptr<domaindoubles::Doubles> doubles;
 };
 
 TEST_F(ComponentAssignmentSelectorTest, CriteriaAndDeletedAssignments) {

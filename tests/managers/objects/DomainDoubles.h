@@ -29,7 +29,11 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LComponent.h"
+#include "managers/objects/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
+#include "tests/managers/objects/DemoSession.h"
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
@@ -321,7 +325,7 @@ public:
     int32_t writes = 0, lastExists = -1, writeError = 0;
 };
 
-// The object model of a logged-in registry with the four stand-ins registered in it.
+// The object model of a logged-in registry with the stand-ins registered in it.
 struct Doubles {
     explicit Doubles(DataModelFactory *factory) {
         model = factory->GetManager(4763);
@@ -346,6 +350,26 @@ struct Doubles {
     ThumbnailMgr *thumbnails;
     ArticleMgr *articles;
     bool ok = false;
+};
+
+// A registry logged in to the demo database with its key catalogue read, as the application's
+// login leaves it, and the stand-ins registered.
+class DomainSession : public demosession::DemoSession {
+protected:
+    // Changes of the database file before the login.
+    virtual void BeforeLogin() {}
+
+    void SetUp() override {
+        DemoSession::SetUp();
+        BeforeLogin();
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0);
+        doubles = std::make_unique<Doubles>(factory);
+        ASSERT_TRUE(doubles->ok);
+    }
+
+    std::unique_ptr<Doubles> doubles;
 };
 
 } // namespace domaindoubles

@@ -9,7 +9,6 @@
 #include "datamodel/pezData.h"
 #include "datamodel/proData.h"
 #include "managers/objects/Article.h"
-#include "managers/objects/CentralConfig.h"
 #include "managers/objects/ArticleAssignment.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/Price.h"
@@ -24,7 +23,6 @@
 
 namespace element_articles_test {
 
-using demosession::BackEnd;
 using demosession::S;
 using demosession::W;
 
@@ -47,22 +45,18 @@ std::vector<int32_t> ArticleKeys(const ZTObjArr &keys) {
     return out;
 }
 
-class ElementArticlesTest : public demosession::DemoSession {
+class ElementArticlesTest : public domaindoubles::DomainSession {
 protected:
     // Rows of the "Articles" section of the central configuration, as (key, value).
     virtual std::vector<std::pair<std::string, std::string>> Configuration() { return {}; }
 
-    void SetUp() override {
-        DemoSession::SetUp();
+    void BeforeLogin() override {
         for (const auto &[key, value] : Configuration())
             Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Articles', '" + key + "', '" +
                 value + "')");
-        AddConfiguration("demo", BackEnd::Oracle);
-        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
-        // What the application's login does next: the key catalogue is read.
-        ASSERT_EQ(CentralConfig(factory).Load(), 0);
-        doubles = std::make_unique<domaindoubles::Doubles>(factory);
-        ASSERT_TRUE(doubles->ok);
+    }
+    void SetUp() override {
+        DomainSession::SetUp();
         // Red roses: 3,50 and 2,99; white roses: no price and 1,99; a deleted article.
         doubles->articles->Add(500, u"Red roses", u"R-1", {{1, u"3,50"}, {2, u"2,99"}});
         doubles->articles->Add(501, u"White roses", u"W-2", {{1, u""}, {3, u"1,99"}});
@@ -70,7 +64,7 @@ protected:
     }
     void TearDown() override {
         SetIgnoreFlashPriceZero(0);
-        DemoSession::TearDown();
+        DomainSession::TearDown();
     }
 
     Element &Of(int32_t key) { return *doubles->elements->FindElement(proKeyObj(key, 100), 1); }
@@ -88,8 +82,6 @@ protected:
         row.proprsnums = price;
         element.SetData(row);
     }
-
-    std::unique_ptr<domaindoubles::Doubles> doubles;
 };
 
 TEST_F(ElementArticlesTest, AssignmentsInTheirOrderWithoutDeletedArticles) {

@@ -23,7 +23,6 @@
 
 namespace element_test {
 
-using demosession::BackEnd;
 using demosession::S;
 using demosession::W;
 
@@ -39,20 +38,16 @@ int32_t CountingEvaluator(ZTWString &text, void *, ZTObject *context, int32_t, c
     return 0;
 }
 
-class ElementTest : public demosession::DemoSession {
+class ElementTest : public domaindoubles::DomainSession {
 protected:
     void SetUp() override {
-        DemoSession::SetUp();
-        AddConfiguration("demo", BackEnd::Oracle);
-        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
-        doubles = std::make_unique<domaindoubles::Doubles>(factory);
-        ASSERT_TRUE(doubles->ok);
+        DomainSession::SetUp();
         g_evaluations = 0;
         SetElementFieldEvaluator(CountingEvaluator);
     }
     void TearDown() override {
         SetElementFieldEvaluator(nullptr);
-        DemoSession::TearDown();
+        DomainSession::TearDown();
     }
 
     Element &Roses() {
@@ -68,8 +63,6 @@ protected:
     LComponent &Component(int32_t komkeyi, int32_t kav) {
         return *doubles->components->FindComponent(komKeyObj(komkeyi, kav), 1);
     }
-
-    std::unique_ptr<domaindoubles::Doubles> doubles;
 };
 
 TEST_F(ElementTest, EditStateThroughSettersDeletionAndStoring) {

@@ -27,7 +27,6 @@
 
 namespace lcomponent_test {
 
-using demosession::BackEnd;
 using demosession::S;
 using demosession::W;
 
@@ -45,16 +44,8 @@ ZTKeyArr Of(std::initializer_list<int32_t> values) {
     return keys;
 }
 
-class LComponentTest : public demosession::DemoSession {
+class LComponentTest : public domaindoubles::DomainSession {
 protected:
-    void SetUp() override {
-        DemoSession::SetUp();
-        AddConfiguration("demo", BackEnd::Oracle);
-        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
-        doubles = std::make_unique<domaindoubles::Doubles>(factory);
-        ASSERT_TRUE(doubles->ok);
-    }
-
     // The cached component of the demo database.
     LComponent &Component(int32_t komkeyi, int32_t komkavkeyi) {
         LComponent *component = doubles->components->FindComponent(komKeyObj(komkeyi, komkavkeyi), 1);
@@ -66,8 +57,6 @@ protected:
         ObjectMgr objects(doubles->model, store);
         return dynamic_cast<T *>(objects.Find(key));
     }
-
-    std::unique_ptr<domaindoubles::Doubles> doubles;
 };
 
 TEST_F(LComponentTest, ARowFromTheDatabaseIsUnchangedUntilSomethingDiffers) {
