@@ -15,6 +15,7 @@
 #include "datamodel/pezData.h"
 #include "datamodel/pflData.h"
 #include "datamodel/prsData.h"
+#include "datamodel/rszData.h"
 #include "db/ZTTableDesc.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleAssignment.h"
@@ -27,6 +28,7 @@
 #include "managers/objects/ClientCatalogTypeMgr.h"
 #include "managers/objects/ClientComponentMgr.h"
 #include "managers/objects/ClientElementMgr.h"
+#include "managers/objects/ClientRszMgr.h"
 #include "managers/objects/ComponentSelector.h"
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/LBlob.h"
@@ -275,6 +277,14 @@ CatalogVariant *Element::GetCatalogVariant() const {
 ElementType *Element::GetElementType() const {
     ClientCatalogTypeMgr types(m_context);
     return types.FindElementType(GetElementTypeKey());
+}
+
+double Element::GetRasterArea(double, double) const {
+    ClientRszMgr sizes(m_context);
+    rszData size;
+    if (sizes.LoadByKey(rszKeyObj(m_data.prorszkeyi), size) != 0 || size.rszwrfs != 1 || size.rszhrfs != 1)
+        return 0;
+    return FixedToDouble(size.rszwidi) * FixedToDouble(size.rszheii) / 100;
 }
 
 LComponent *Element::GetComponent(const komKeyObj &key) const {

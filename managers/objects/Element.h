@@ -126,6 +126,9 @@ public:
     Catalog *GetCatalog() const;
     CatalogVariant *GetCatalogVariant() const;
     ElementType *GetElementType() const;
+    // Width times height of the raster size over 100, for a size measured in raster units;
+    // else 0. The two values are the caller's and not used here.
+    double GetRasterArea(double unused1 = 0, double unused2 = 0) const;
     // Deleted components included.
     LComponent *GetComponent(const komKeyObj &key) const;
     int32_t GetDocuments(ZTObjArr &documents) const;

@@ -321,6 +321,13 @@ TEST_F(ElementTest, LongTextIsWrittenAsABlobAndReadBack) {
     EXPECT_EQ(S(roses.GetLongText()), "");
 }
 
+TEST_F(ElementTest, RasterAreaOfASizeInRasterUnits) {
+    EXPECT_EQ(doubles->elements->FindElement(proKeyObj(2003, 100), 0)->GetRasterArea(), 100.0 * 50.0 / 100);
+    // A size not measured in raster units, and an element without size.
+    EXPECT_EQ(doubles->elements->FindElement(proKeyObj(2004, 100), 0)->GetRasterArea(), 0);
+    EXPECT_EQ(Roses().GetRasterArea(), 0);
+}
+
 TEST_F(ElementTest, WithoutManagersTheSubElementListIsEmpty) {
     Element detached(nullptr, Roses().GetData());
     EXPECT_EQ(detached.GetSubElementCount(0), 0);
@@ -330,6 +337,7 @@ TEST_F(ElementTest, WithoutManagersTheSubElementListIsEmpty) {
     EXPECT_EQ(detached.LoadComponents(keys), 0);
     EXPECT_EQ(keys.GetCount(), 0);
     EXPECT_EQ(detached.GetCatalog(), nullptr);
+    EXPECT_EQ(detached.GetRasterArea(), 0);
     EXPECT_EQ(S(detached.GetLongText()), "");
 }
 
