@@ -163,7 +163,7 @@ TEST_F(AutomatJobTextsTest, ObjectTextsLookTheJobsObjectsUp) {
         {"project variant with pagination", Job(13, 10, 70), "Spring flyer (Main pagination) "},
         {"project variant", Job(14, 10, 102), "Spring flyer/South"},
         {"project variant and pagination", Job(34, 10, 101, 70), "Spring flyer/North (Main pagination) "},
-        {"missing project", Job(14, 11, 102), ""},
+        {"missing project", Job(14, 12, 102), ""},
         {"global element", element, "A(Global)"},
         {"element of a variant", elementOfVariant, "Roses(North)"},
         {"element of a missing variant", elementOfMissingVariant, "X("},
@@ -199,7 +199,7 @@ TEST_F(AutomatJobTextsTest, CatalogName) {
     ZTWString name(u"stale");
     GetCatalogName(name, model, katKeyObj(10));
     EXPECT_EQ(S(name), "Spring flyer");
-    GetCatalogName(name, model, katKeyObj(11));
+    GetCatalogName(name, model, katKeyObj(12));
     EXPECT_TRUE(name.IsEmpty());
 }
 
