@@ -8,7 +8,8 @@
 
 ObjectMgrImpl::ObjectMgrImpl(ZTUnknown *owner, const ZTWString &name, int32_t interfaceId, int32_t buckets)
     : m_owner(owner), m_name(name), m_interfaceId(interfaceId), m_table(buckets > 0 ? buckets : 0) {
-    m_table.SetUnique(1);
+    // Keys are unique by equality (Add checks), not by hash: the rows of one component in two
+    // variants, or the image uses of one object, share a hash value.
 }
 
 ObjectMgrImpl::~ObjectMgrImpl() {

@@ -5,6 +5,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Pagination.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/objects/DocumentModel.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,50 @@
 namespace document_texts_test {
 
 using demosession::S;
+
+class DocumentTextsTest : public documentmodel::DocumentModel {};
+
+TEST_F(DocumentTextsTest, PageReferencesFromThePaginationOrTheDocumentsFirstPage) {
+    Document document(model, dvfKeyObj(600), kavKeyObj(101), kavKeyObj(101));
+    ZTWString text(u"stale");
+    // Without a pagination there is nothing to say.
+    EXPECT_EQ(document.GetPaginaValue(1000, 0, 0, text), 0);
+    EXPECT_TRUE(text.IsEmpty());
+
+    document.SetPaginationKey(pavKeyObj(70));
+    const struct {
+        int32_t document;
+        int32_t offset;
+        int32_t code;
+        const char *text;
+    } cases[] = {
+        {1000, 0, 0, "S.11*"}, // the pagination's folio
+        {1000, 3, 0, "S.14*"},
+        {1002, 2, 0, "(14)"}, // same catalogue: its first page plus the offset
+        {1001, 0, 0, "(3)"},
+        {1100, 0, VESKNGERR_PZH_EMPTY, ""}, // another catalogue
+        {9999, 0, VESKNGERR_PZH_EMPTY, ""}, // no such document
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto &c : cases) {
+            EXPECT_EQ(document.GetPaginaValue(c.document, c.offset, 0, text), c.code) << c.document;
+            EXPECT_EQ(S(text), c.text) << c.document << " pass " << pass;
+        }
+    // Documents without a folio are remembered with their first page, 0 where none counts.
+    int32_t page = -1;
+    EXPECT_EQ(document.GetPageCache().Lookup(1002, page), 1);
+    EXPECT_EQ(page, 12);
+    EXPECT_EQ(document.GetPageCache().Lookup(1100, page), 1);
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(document.GetPageCache().Lookup(1000, page), 0);
+
+    // The log line only when traced.
+    log.ClearLines();
+    EXPECT_EQ(document.GetPaginaValue(1100, 0, 0, text), VESKNGERR_PZH_EMPTY);
+    EXPECT_EQ(log.Count("VESKNGERR_PZH_EMPTY"), 0);
+    EXPECT_EQ(document.GetPaginaValue(1100, 0, 1, text), VESKNGERR_PZH_EMPTY);
+    EXPECT_EQ(log.Count("Document::GetPaginaValue::VESKNGERR_PZH_EMPTY:1"), 1);
+}
 
 TEST(PaginationTest, FoliosAndMirroredPages) {
     pavData row;
