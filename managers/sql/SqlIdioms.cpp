@@ -383,7 +383,9 @@ int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table) {
     // Collected first: the walk must not see the table change under it.
     std::vector<ZTObject *> doomed;
     for (ZTObject *obj = cache->FirstEntry(); obj; obj = cache->NextEntry()) {
-        const char *name = static_cast<const ZTDataSet2 *>(obj)->TableName();
+        // The cache also holds objects that are no rows (the tagging settings, for one).
+        const auto *row = dynamic_cast<const ZTDataSet2 *>(obj);
+        const char *name = row ? row->TableName() : nullptr;
         if (name && std::strcmp(name, table) == 0)
             doomed.push_back(obj);
     }
