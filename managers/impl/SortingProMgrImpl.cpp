@@ -104,11 +104,6 @@ constexpr const char *kVisibility =
     "( obz2.obzbnunamc = '%USER%'  OR EXISTS ( SELECT 1 FROM baz baz2 WHERE baz2.bazagrkeyi = obz2.obzagrkeyi AND "
     "baz2.bazbnunamc = '%USER%' ) ) ) )";
 
-void ReplaceAll(std::string &text, const std::string &marker, const std::string &by) {
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + by.size()))
-        text.replace(at, marker.size(), by);
-}
-
 void ReplaceFirst(std::string &text, const std::string &marker, const std::string &by) {
     const size_t at = text.find(marker);
     if (at != std::string::npos)
@@ -308,7 +303,7 @@ std::string SortingProMgrImpl::BuildCriteriaCondition(const ZTSearchParamList &c
                 BuildTextCondition(p, pattern, cond);
             else if (type == ZTCritValue::TypeDate)
                 BuildDateCondition(p, pattern, cond);
-            ReplaceAll(cond, kFieldMarker, std::to_string(field));
+            SqlReplaceAll(cond, kFieldMarker, std::to_string(field));
         };
         auto restrictType = [&]() {
             if (projectType != 0 && !cond.empty())
@@ -622,11 +617,11 @@ int32_t SortingProMgrImpl::Search(const ZTSearchParamList &criteria, int32_t exc
     ZTUnknown *registry = Registry();
     const ElementSearchServices &services = GetElementSearchServices();
     const int32_t planning = services.maySeeCatalogsInPlanning ? services.maySeeCatalogsInPlanning(registry) : 0;
-    ReplaceAll(inner, "%PROKATKEYI%", planning ? kProjectsInPlanning : kProjectsAll);
+    SqlReplaceAll(inner, "%PROKATKEYI%", planning ? kProjectsInPlanning : kProjectsAll);
     int32_t documentRange = 0;
     const std::string variant = BuildVariantCondition(criteria, documentRange);
-    ReplaceAll(inner, "%KAVTABLE%", variant.empty() ? "" : (documentRange ? ",kav, dok" : ",kav"));
-    ReplaceAll(inner, "%KAVWHERE%", variant.empty() ? "" : " AND " + variant);
+    SqlReplaceAll(inner, "%KAVTABLE%", variant.empty() ? "" : (documentRange ? ",kav, dok" : ",kav"));
+    SqlReplaceAll(inner, "%KAVWHERE%", variant.empty() ? "" : " AND " + variant);
     std::string where;
     if (excludeDeleted)
         where += " AND  (prodels <> 1 AND prodels <> 2 OR prodels IS NULL) ";
@@ -642,10 +637,10 @@ int32_t SortingProMgrImpl::Search(const ZTSearchParamList &criteria, int32_t exc
             session->Release();
         }
         std::string visibility = kVisibility;
-        ReplaceAll(visibility, "%USER%", Quoted(ZTWideToString(user, ZTCodePageMerged)));
+        SqlReplaceAll(visibility, "%USER%", Quoted(ZTWideToString(user, ZTCodePageMerged)));
         where += " AND " + visibility;
     }
-    ReplaceAll(inner, "%WHERE%", where);
+    SqlReplaceAll(inner, "%WHERE%", where);
     if (m_refusal)
         return m_refusal;
 

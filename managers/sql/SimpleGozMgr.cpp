@@ -118,19 +118,6 @@ std::string Text(const ZTString &text) {
     return std::string(text.GetText(), text.GetLength());
 }
 
-void ReplaceAll(std::string &text, const std::string &marker, const std::string &by) {
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + by.size()))
-        text.replace(at, marker.size(), by);
-}
-
-int32_t BindAll(SQLAccess *access, std::initializer_list<SqlBind> binds) {
-    int32_t rc = 0;
-    for (const SqlBind &bind : binds)
-        if (rc == 0)
-            rc = bind.BindTo(access);
-    return rc;
-}
-
 // The cnf value of section ArticleTagging under the tag; empty when there is no row.
 int32_t ReadSetting(SQLAccess *access, const char16_t *tag, ZTWString &value) {
     GenericDBMgr plain(access, nullptr);
@@ -276,8 +263,8 @@ int32_t LoadAttributeTagKeys(SQLAccess *access, int32_t article, int32_t variant
     keys.FreeBlock();
     int32_t rc = access->Compile(kTagKeys);
     if (rc == 0)
-        rc = BindAll(access, {SqlBind::Int(1, article), SqlBind::Short(2, kArticle), SqlBind::Int(3, variant),
-                              SqlBind::WText(4, tag)});
+        rc = SqlBindAll(access, {SqlBind::Int(1, article), SqlBind::Short(2, kArticle), SqlBind::Int(3, variant),
+                                 SqlBind::WText(4, tag)});
     if (rc == 0)
         rc = access->Execute(0);
     while (rc == 0) {
@@ -315,7 +302,7 @@ int32_t BuildTagCopyInsert(const gozData &row, int32_t mode, std::string &out) {
         ZTString states;
         if (int32_t rc = ScopedProjectStates(states))
             return rc;
-        ReplaceAll(text, "$K$", Text(states));
+        SqlReplaceAll(text, "$K$", Text(states));
     }
     out = text;
     return 0;
@@ -377,8 +364,8 @@ int32_t WriteAttributeTags(GenericDBMgr &mgr, const aflData &attribute, int32_t 
             statement = BuildTagDelete(mode, 0);
         rc = access->Compile(statement.c_str());
         if (rc == 0)
-            rc = BindAll(access, {SqlBind::Int(1, row.gozgtakeyi), SqlBind::Int(2, row.gozobjkeyi),
-                                  SqlBind::Short(3, row.goztyps)});
+            rc = SqlBindAll(access, {SqlBind::Int(1, row.gozgtakeyi), SqlBind::Int(2, row.gozobjkeyi),
+                                     SqlBind::Short(3, row.goztyps)});
         if (rc == 0 && mode != 1)
             rc = SqlBind::Int(4, row.gozvarkeyi).BindTo(access);
         if (rc == 0)
@@ -399,8 +386,8 @@ int32_t WriteAttributeTags(GenericDBMgr &mgr, const aflData &attribute, int32_t 
         if (rc == 0)
             rc = access->Compile(statement.c_str());
         if (rc == 0)
-            rc = BindAll(access, {SqlBind::Int(1, row.gozgtakeyi), SqlBind::Int(2, attribute.aflartkeyi),
-                                  SqlBind::Int(3, attribute.aflftykeyi)});
+            rc = SqlBindAll(access, {SqlBind::Int(1, row.gozgtakeyi), SqlBind::Int(2, attribute.aflartkeyi),
+                                     SqlBind::Int(3, attribute.aflftykeyi)});
         if (rc == 0 && mode != 1)
             rc = SqlBind::Int(4, attribute.aflkavkeyi).BindTo(access);
         if (rc == 0)
@@ -433,8 +420,8 @@ int32_t SimpleGozMgr::DeleteAttributeTags(const aflKeyObj &attribute, int32_t mo
     const std::string statement = BuildTagDelete(mode, 1);
     int32_t rc = access->Compile(statement.c_str());
     if (rc == 0)
-        rc = BindAll(access, {SqlBind::Int(1, attribute.aflftykeyi), SqlBind::Int(2, attribute.aflartkeyi),
-                              SqlBind::Short(3, kArticle)});
+        rc = SqlBindAll(access, {SqlBind::Int(1, attribute.aflftykeyi), SqlBind::Int(2, attribute.aflartkeyi),
+                                 SqlBind::Short(3, kArticle)});
     if (rc == 0 && ScopeMode(mode) != 1)
         rc = SqlBind::Int(4, attribute.aflkavkeyi).BindTo(access);
     if (rc == 0)
@@ -450,8 +437,8 @@ int32_t SimpleGozMgr::LoadByArticleTags(const artKeyObj &article, ZTObjArr &keys
         return 0;
     int32_t rc = access->Compile(kSharedTags);
     if (rc == 0)
-        rc = BindAll(access, {SqlBind::Int(1, article.artkeyi), SqlBind::Int(2, article.artkavkeyi),
-                              SqlBind::Short(3, kArticle), SqlBind::Short(4, kSharing)});
+        rc = SqlBindAll(access, {SqlBind::Int(1, article.artkeyi), SqlBind::Int(2, article.artkavkeyi),
+                                 SqlBind::Short(3, kArticle), SqlBind::Short(4, kSharing)});
     if (rc == 0)
         rc = access->Execute(0);
     while (rc == 0) {

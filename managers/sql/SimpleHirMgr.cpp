@@ -44,10 +44,9 @@ int32_t SimpleHirMgr::LoadMasterlessNodes(ZTObjArr &rows) {
         return 0;
     hirData row;
     int32_t rc = CompileForDataSet(row, access, ZTString(kMasterless));
-    for (const SqlBind &bind : {SqlBind::Int(1, 0), SqlBind::Short(2, kMasterlessMaster),
-                                SqlBind::Short(3, kMasterlessDetail), SqlBind::Int(4, 0)})
-        if (rc == 0)
-            rc = bind.BindTo(access);
+    if (rc == 0)
+        rc = SqlBindAll(access, {SqlBind::Int(1, 0), SqlBind::Short(2, kMasterlessMaster),
+                                 SqlBind::Short(3, kMasterlessDetail), SqlBind::Int(4, 0)});
     if (rc == 0)
         rc = access->Execute(0);
     row.hirmtys = kMasterlessMaster;

@@ -5,6 +5,7 @@
 #include "managers/impl/ElementSearchServices.h"
 #include "managers/impl/ISortingProMgr.h"
 #include "managers/impl/ZTSearchParamList.h"
+#include "tests/managers/impl/ElementSearchCriteria.h"
 #include "managers/registry/DataModelFactory.h"
 #include "tests/managers/support/FakeSession.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
@@ -26,11 +27,8 @@ int32_t AllDocumentsRight(ZTUnknown *) {
     return AllDocuments();
 }
 
-class NamedSession : public mgrtest::FakeSession {
-public:
-    using FakeSession::FakeSession;
-    void GetUserName(ZTWString &out) override { out = ZTWString(u"anna"); }
-};
+using element_search_criteria::Key;
+using element_search_criteria::Text;
 
 using Keys = std::vector<std::pair<int32_t, int32_t>>;
 
@@ -41,7 +39,7 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        ASSERT_EQ(mgrtest::InstallSession(factory, new NamedSession(cursor.get())), 0);
+        ASSERT_EQ(mgrtest::InstallSession(factory, new element_search_criteria::UserSession(cursor.get())), 0);
         mgr = static_cast<ISortingProMgr *>(factory.GetManager(ISortingProMgr::kInterfaceId));
         ASSERT_NE(mgr, nullptr);
         AllDocuments() = 1;
@@ -96,13 +94,6 @@ protected:
     DataModelFactory factory;
     ISortingProMgr *mgr = nullptr;
 };
-
-ZTSearchParam *Text(int32_t kind, int32_t op, const char *text, int32_t ignoreCase = 0) {
-    return new ZTSearchParam(kind, op, ZTString(text), ignoreCase);
-}
-ZTSearchParam *Key(int32_t kind, int32_t op, int32_t value) {
-    return new ZTSearchParam(kind, op, value, 0);
-}
 
 TEST_F(ElementSearchDatabaseTest, CriteriaFindTheirElements) {
     EXPECT_EQ(Find({Text(26, 3, "CHAIR", 1)}), (Keys{{2, 7}, {3, 7}}));

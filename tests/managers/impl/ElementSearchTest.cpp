@@ -12,6 +12,7 @@
 #include "managers/impl/ISortingProMgr.h"
 #include "managers/impl/SortingProMgrImpl.h"
 #include "managers/impl/ZTSearchParamList.h"
+#include "tests/managers/impl/ElementSearchCriteria.h"
 #include "tests/managers/support/RegistryFixture.h"
 
 #include <gtest/gtest.h>
@@ -58,19 +59,9 @@ ZTWString WordQuery(const lanKeyObj &language, const ZTObjArr &kinds, const LBAr
     return ZTWString(u"(SELECT wixprokeyi, wixkavkeyi FROM wix)");
 }
 
-class UserSession : public mgrtest::FakeSession {
-public:
-    using FakeSession::FakeSession;
-    void GetUserName(ZTWString &out) override { out = user; }
-    ZTWString user = ZTWString(u"anna");
-};
-
-ZTSearchParam *Text(int32_t kind, int32_t op, const char *text, int32_t ignoreCase = 0) {
-    return new ZTSearchParam(kind, op, ZTString(text), ignoreCase);
-}
-ZTSearchParam *Key(int32_t kind, int32_t op, int32_t value) {
-    return new ZTSearchParam(kind, op, value, 0);
-}
+using element_search_criteria::Key;
+using element_search_criteria::Text;
+using element_search_criteria::UserSession;
 
 constexpr const char *kInnerHead =
     "SELECT prokeyi, prokavkeyi, protyps, probezc, provnrs FROM pro  WHERE pro.prokatkeyi "
