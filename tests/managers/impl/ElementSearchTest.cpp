@@ -465,3 +465,20 @@ TEST(SearchParamListTest, EqualityReplaceAndLookup) {
 }
 
 } // namespace element_search_test
+
+namespace element_search_test {
+
+TEST_F(ElementSearchTest, CloneStartsWithoutTheSearchState) {
+    ZTSearchParamList list;
+    list.Add(Key(3, 0, 5), 0);
+    mgr->SetCriteria(list, 1, 0);
+    auto *clone = static_cast<SortingProMgrImpl *>(mgr->Clone());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->Registry(), static_cast<SortingProMgrImpl *>(mgr)->Registry());
+    ZTObjArr out;
+    EXPECT_EQ(clone->GetResult(out), 0);
+    EXPECT_TRUE(cursor.statements.empty());
+    delete clone;
+}
+
+} // namespace element_search_test
