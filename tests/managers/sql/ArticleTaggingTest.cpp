@@ -169,6 +169,22 @@ TEST_F(ArticleTaggingDatabaseTest, TagsReachTheVariantsOfTheScope) {
     EXPECT_EQ(Tags(8), "");
 }
 
+// Modes beyond the scope table write in the attribute's own variant, inserts and deletes alike.
+TEST_F(ArticleTaggingDatabaseTest, UnknownScopeModesKeepToTheOwnVariant) {
+    SimpleGozMgr mgr(cursor.get(), &cache);
+    for (int32_t variant : {7, 8}) {
+        aflData row = Attribute(variant, 31, u"red");
+        Put(row);
+    }
+    ASSERT_EQ(mgr.UpdateAttributeTags(Attribute(7, 31, u"red"), 9), 0) << m_log.All();
+    ASSERT_EQ(mgr.UpdateAttributeTags(Attribute(8, 31, u"red"), -1), 0) << m_log.All();
+    EXPECT_EQ(Tags(7), "red ");
+    EXPECT_EQ(Tags(8), "red ");
+    ASSERT_EQ(mgr.UpdateAttributeTags(Attribute(7, 31, u"blue"), 12), 0) << m_log.All();
+    EXPECT_EQ(Tags(7), "blue ");
+    EXPECT_EQ(Tags(8), "red ");
+}
+
 TEST_F(ArticleTaggingDatabaseTest, AnAttributeWithoutFieldTypeIsReportedOnce) {
     Sql("UPDATE cnf SET cnfvalc = 'Colour, Shade ,Tint' WHERE cnftagc = 'Attributes'");
     SimpleGozMgr cached(cursor.get(), &cache);
