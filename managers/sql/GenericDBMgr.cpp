@@ -274,6 +274,9 @@ int32_t GenericDBMgr::CacheMerge(const ZTDataSet2 &row) {
 int32_t GenericDBMgr::CacheAdd(const ZTDataSet2 &row) {
     if (!cache)
         return 0;
+    // A row of a table without key columns has nothing to be found by: it is not cached.
+    if (!HasColumnWithFlag(row, ZTCOL_KEY))
+        return 0;
     DataSetPtr key(row.NewKeyObj());
     if (!key)
         return ZTErr::ALLOCERR;

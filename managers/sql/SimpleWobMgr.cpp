@@ -102,19 +102,8 @@ int32_t SimpleWobMgr::LoadForObjectKeys(const ZTObjArr &keys, int16_t objectType
 }
 
 int32_t SimpleWobMgr::LoadForJobs(const ZTObjArr &jobs, ZTObjArr &rows) {
-    rows.Reset(0);
-    if (!access)
-        return 0;
     wobData row;
-    int32_t rc = 0;
-    for (int32_t first = 0; first < jobs.GetCount() && rc == 0; first += kChunk) {
-        std::string list;
-        for (int32_t i = first; i < jobs.GetCount() && i < first + kChunk; ++i)
-            list += (i > first ? "," : "") + std::to_string(ColumnInt(jobs.GetAt(i), 0));
-        rc = SqlLoadRows(*this, row, Replaced(kForJobs, "<JOBKEYLIST>", list).c_str(), {}, rows,
-                         SqlFlag::Append | SqlFlag::KeepPartial);
-    }
-    return rc;
+    return SqlLoadRowsByKeyText(*this, row, kForJobs, "<JOBKEYLIST>", jobs, kChunk, rows);
 }
 
 int32_t SimpleWobMgr::LoadForDocuments(const ZTObjArr &documents, ZTObjArr &rows) {

@@ -68,3 +68,35 @@ const char *ZTTextHandler::FindTableText(int32_t key) const {
     }
     return candidate;
 }
+
+namespace {
+ZTTextHandler *g_applicationTextHandler = nullptr;
+}
+
+void ZTSetApplicationTextHandler(ZTTextHandler *handler) {
+    g_applicationTextHandler = handler;
+}
+
+ZTTextHandler *ZTGetApplicationTextHandler() {
+    return g_applicationTextHandler;
+}
+
+ZTWString &GetTextById(ZTWString &out, int32_t id) {
+    out.Empty();
+    if (g_applicationTextHandler)
+        g_applicationTextHandler->GetText(id, out);
+    return out;
+}
+
+ZTWString GetTextById(int32_t id) {
+    ZTWString text;
+    GetTextById(text, id);
+    return text;
+}
+
+ZTString &GetTextByIdA(ZTString &out, int32_t id) {
+    out.Empty();
+    if (g_applicationTextHandler)
+        g_applicationTextHandler->GetTextA(id, out);
+    return out;
+}

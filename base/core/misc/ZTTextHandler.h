@@ -56,3 +56,15 @@ private:
     int32_t m_tableSize = 0;
     const ZTTextHandlerEntry *m_table = nullptr;
 };
+
+// The application's text handler: the application registers its handler at start-up so that
+// every library can look texts up by id without linking the application. Null before and
+// after (the application clears it when its handler goes).
+void ZTSetApplicationTextHandler(ZTTextHandler *handler);
+ZTTextHandler *ZTGetApplicationTextHandler();
+
+// The text of an id ((block << 16) | text id) in the current language through slot 0 (1) of
+// the application's text handler; the output stays empty when there is no handler or no text.
+ZTWString &GetTextById(ZTWString &out, int32_t id);
+ZTWString GetTextById(int32_t id);
+ZTString &GetTextByIdA(ZTString &out, int32_t id);

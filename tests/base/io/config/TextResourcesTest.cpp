@@ -50,7 +50,11 @@ TEST_F(TextResourcesTest, ShippedErrorTextsCoverTheWholeBlockInThreeLanguages) {
     for (int32_t language : {2, 3, 4}) {
         SCOPED_TRACE(language);
         ASSERT_EQ(m_provider.HasLanguage(language), 0);
-        EXPECT_EQ(m_provider.FindLanguage(language)->GetTextCount(), 217);
+        // The other blocks have documents of their own.
+        int32_t blockTexts = 0;
+        for (int32_t code = 0x70000; code <= 0x7FFFF; ++code)
+            blockTexts += m_provider.FindLanguage(language)->FindText(code) != nullptr;
+        EXPECT_EQ(blockTexts, 217);
         for (int32_t code = ZTErr::CMDCANC; code <= 0x700D9; ++code) {
             const ZTTextProviderRecord *record = m_provider.FindLanguage(language)->FindText(code);
             ASSERT_NE(record, nullptr) << std::hex << code;

@@ -1,0 +1,143 @@
+#include "app/core/AppTxtHand.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "platform/sys/ModuleResources.h"
+#include "tests/support/ErrorRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace app_txt_hand_test {
+
+std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
+}
+
+std::u16string ById(int32_t id) {
+    ZTWString out(u"stale");
+    GetTextById(out, id);
+    return U(out);
+}
+
+// One block of its own: text 1 in three languages, text 2 without French.
+const std::string kOwnBlock = R"(<?xml version="1.0" encoding="UTF-8"?>
+<text-resource><block id="900" name="test" type="LAYOUT">
+<text id="1" name="ALL"><de><![CDATA[Alle]]></de><en><![CDATA[All]]></en><fr><![CDATA[Tous]]></fr></text>
+<text id="2" name="NOFR"><de><![CDATA[Ohne]]></de><en><![CDATA[Without]]></en></text>
+</block></text-resource>)";
+
+class AppTxtHandTest : public ::testing::Test {
+protected:
+    void TearDown() override { psys::RemoveRegisteredModuleResources(); }
+};
+
+TEST_F(AppTxtHandTest, LooksTextsUpInTheLanguageAndFallsBackToEnglish) {
+    psys::RegisterModuleResource(30210, kOwnBlock.data(), kOwnBlock.size());
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    const struct {
+        int32_t language;
+        int32_t setResult;
+        const char16_t *all;
+        const char16_t *withoutFrench;
+        const char16_t *shortPage;
+    } cases[] = {
+        {AppLanguageGerman, 0, u"Alle", u"Ohne", u"AS"},
+        {AppLanguageEnglish, 0, u"All", u"Without", u"WP"},
+        {AppLanguageFrench, 0, u"Tous", u"Without", u"PT"},
+        // Languages the host knows but the texts do not: English throughout.
+        {5, ZTErr::MS_NOTFOUND, u"All", u"Without", u"WP"},
+        {11, ZTErr::MS_NOTFOUND, u"All", u"Without", u"WP"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(texts.SetLanguage(c.language), c.setResult);
+        EXPECT_EQ(texts.GetLanguage(), c.language);
+        EXPECT_EQ(ById(0x3840001), c.all);
+        EXPECT_EQ(ById(0x3840002), c.withoutFrench);
+        EXPECT_EQ(ById(0x5000C), c.shortPage);
+        ZTWString out;
+        EXPECT_EQ(texts.GetText(0x3840002, out), 0);
+    }
+}
+
+TEST_F(AppTxtHandTest, UnknownIdGivesAnEmptyTextAndTheProvidersCode) {
+    AppTxtHand texts;
+    texts.LoadTextResources();
+    texts.SetLanguage(AppLanguageGerman);
+    ZTWString wide(u"old");
+    EXPECT_EQ(texts.GetText(0x3840077, wide), ZTErr::MS_NOTFOUND);
+    EXPECT_TRUE(wide.IsEmpty());
+    ZTString narrow("old");
+    EXPECT_EQ(texts.GetTextA(0x3840077, narrow), ZTErr::MS_NOTFOUND);
+    EXPECT_TRUE(narrow.IsEmpty());
+    EXPECT_EQ(ById(0x3840077), u"");
+    // The shipped texts of the business objects are there, with the system's wording.
+    EXPECT_EQ(ById(0x50092), u"AS %ld-%ld");
+    EXPECT_EQ(ById(0xE003D), u"Document could not be found.");
+    EXPECT_EQ(ById(ZTErr::ALLOCERR), u"Nicht gen\u00FCgend Arbeitsspeicher.");
+}
+
+TEST_F(AppTxtHandTest, EightBitTextsUseTheMergedCodePage) {
+    AppTxtHand texts;
+    texts.LoadTextResources();
+    texts.SetLanguage(AppLanguageFrench);
+    ZTString out;
+    EXPECT_EQ(texts.GetTextA(0x5000F, out), 0);
+    EXPECT_EQ(std::string(out.GetText()), "\xC9l\xE9ment");
+    ZTString byId;
+    GetTextByIdA(byId, 0x5000F);
+    EXPECT_EQ(std::string(byId.GetText()), "\xC9l\xE9ment");
+}
+
+TEST_F(AppTxtHandTest, NoHandlerNoText) {
+    EXPECT_EQ(GetApplicationTextHandler(), nullptr);
+    EXPECT_EQ(ById(0x5000C), u"");
+    ZTString narrow("stale");
+    EXPECT_TRUE(GetTextByIdA(narrow, 0x5000C).IsEmpty());
+    {
+        AppTxtHand texts;
+        texts.LoadTextResources();
+        EXPECT_EQ(GetApplicationTextHandler(), &texts);
+        EXPECT_EQ(U(GetTextById(0x5000C)), u"AS");
+    }
+    // Gone with its handler: nothing answers from freed memory.
+    EXPECT_EQ(GetApplicationTextHandler(), nullptr);
+    EXPECT_EQ(U(GetTextById(0x5000C)), u"");
+}
+
+TEST_F(AppTxtHandTest, LoadingLogsEveryResourceAndReadsOnlyTheList) {
+    testsupport::ErrorRecorder log;
+    const std::string broken = "<text-resource><block id=\"901\"><text id=\"1\"><en>kept</en></text></block>";
+    psys::RegisterModuleResource(30211, broken.data(), broken.size());
+    // In the module but not in the load list: never read.
+    psys::RegisterModuleResource(30098, kOwnBlock.data(), kOwnBlock.size());
+    AppTxtHand texts;
+    EXPECT_EQ(texts.LoadTextResources(), 0);
+
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_EQ(log.lines.front(), "Loaded XML resource file \"30006\".");
+    EXPECT_EQ(log.Count("Loaded XML resource file \"30004\"."), 1);
+    EXPECT_EQ(
+        log.Count("XML resource file \"30039\" was not found. Error [" + std::to_string(ZTErr::RES_NOTFOUND) + "]"), 1);
+    EXPECT_EQ(log.Count("Wrong structue of XML resource file \"30211\". Error [" +
+                        std::to_string(ZTErr::XML_FATALERROR) + "]"),
+              1);
+    EXPECT_EQ(log.Count("\"30098\""), 0);
+    // One line per id: the error texts and the 182 of the list.
+    EXPECT_EQ(log.lines.size(), 183u);
+    // A broken document keeps what was read before the error; the next ids are still read.
+    EXPECT_EQ(ById(0x3850001), u"kept");
+    EXPECT_EQ(ById(0x3840001), u"");
+}
+
+TEST_F(AppTxtHandTest, ClientName) {
+    ZTString name;
+    EXPECT_EQ(GetClientName(name), 0);
+    EXPECT_EQ(std::string(name.GetText()), "VESK CS");
+}
+
+} // namespace app_txt_hand_test
