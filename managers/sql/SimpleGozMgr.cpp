@@ -21,6 +21,7 @@
 #include "managers/sql/GtaSettings.h"
 #include "managers/sql/SimpleGtaMgr.h"
 #include "managers/sql/SqlIdioms.h"
+#include "managers/sql/SqlVariantScopes.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <memory>
@@ -141,9 +142,10 @@ std::vector<ZTWString> SplitValue(const ZTWString &value, char16_t delimiter) {
     return parts;
 }
 
-// The project states that scope modes reach; the session layer's scope services answer it.
-int32_t ScopedProjectStates(ZTString &) {
-    return ZTErr::SQL_NOTIMPL;
+// The project states that scope modes reach, from the session layer's scope services.
+int32_t ScopedProjectStates(ZTString &out) {
+    const SqlVariantScopes *scopes = GetSqlVariantScopes();
+    return scopes ? scopes->GetCatalogStateList(out) : ZTErr::SQL_NOTIMPL;
 }
 
 // The tagging attributes, from the cache or read from the configuration table; owned receives

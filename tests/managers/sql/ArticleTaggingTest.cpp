@@ -9,7 +9,9 @@
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/gozData.h"
+#include "managers/registry/VariantScopes.h"
 #include "managers/sql/SimpleGozMgr.h"
+#include "managers/sql/SqlVariantScopes.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
@@ -167,6 +169,34 @@ TEST_F(ArticleTaggingDatabaseTest, TagsReachTheVariantsOfTheScope) {
     EXPECT_EQ(Tags(8), "red ");
     ASSERT_EQ(mgr.DeleteAttributeTags(Attribute(7, 31, u"red"), 2), 0);
     EXPECT_EQ(Tags(8), "");
+}
+
+// The modes whose copies keep to projects in the states scopes reach: every variant, and the
+// variants of the same variant type.
+TEST_F(ArticleTaggingDatabaseTest, CopiesKeepToProjectsInScopedStates) {
+    Sql("INSERT INTO kat (katkeyi, katktykeyi, katspes) VALUES (3, 12, 2)");
+    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi) VALUES (10, 3, 4)");
+    for (int32_t variant : {7, 8, 9, 10}) {
+        aflData row = Attribute(variant, 31, u"red");
+        Put(row);
+    }
+    SimpleGozMgr mgr(cursor.get(), &cache);
+    SetSqlVariantScopes(nullptr);
+    EXPECT_EQ(mgr.UpdateAttributeTags(Attribute(7, 31, u"red"), 1), ZTErr::SQL_NOTIMPL);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM goz"), 0);
+
+    InstallVariantScopes();
+    // Variant type 4: variants 7 and 9; variant 10 has it too, in a project of state 2.
+    ASSERT_EQ(mgr.UpdateAttributeTags(Attribute(7, 31, u"red"), 3), 0) << m_log.All();
+    EXPECT_EQ(Tags(7) + Tags(8) + Tags(9) + Tags(10), "red red ");
+    EXPECT_EQ(Tags(9), "red ");
+    ASSERT_EQ(mgr.UpdateAttributeTags(Attribute(8, 31, u"red"), 1), 0) << m_log.All();
+    EXPECT_EQ(Tags(8), "red ");
+    EXPECT_EQ(Tags(10), "");
+    // The delete of mode 1 reaches every variant, whatever its project's state.
+    Sql("INSERT INTO goz (gozgtakeyi, gozobjkeyi, goztyps, gozvarkeyi) SELECT gtakeyi, 10, 210, 10 FROM gta");
+    ASSERT_EQ(mgr.UpdateAttributeTags(Attribute(7, 31, u""), 1), 0) << m_log.All();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM goz"), 0);
 }
 
 // Modes beyond the scope table write in the attribute's own variant, inserts and deletes alike.
