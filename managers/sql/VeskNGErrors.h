@@ -53,6 +53,7 @@ constexpr int32_t VESKNGERR_RKP_NOT_IN_DB = 0xE002A; // "Category to element lay
 constexpr int32_t VESKNGERR_PRU_NOT_IN_DB = 0xE0071; // "Placement rule could not be found in the database."
 constexpr int32_t VESKNGERR_RKR_NOT_IN_DB = 0xE0073; // "Relation between categories for springlayout not be found in the database."
 constexpr int32_t VESKNGERR_GTA_NOT_IN_DB = 0xE0077; // "Generic tag could not be found in the database."
+constexpr int32_t VESKNGERR_FTY_NOT_IN_DB = 0xE0013; // "Field type for article attributes could not be found in the database."
 constexpr int32_t VESKNGERR_RFP_NOT_IN_DB = 0xE0029; // "Element layout to page layout assignment could not be found in the database."
 constexpr int32_t VESKNGERR_RSZ_NOT_IN_DB = 0xE002C; // "Raster size could not be found in the database."
 constexpr int32_t VESKNGERR_PVG_NOT_IN_DB = 0xE0025; // "Placeholder template could not be found in the database."
