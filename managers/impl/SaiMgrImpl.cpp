@@ -1,0 +1,24 @@
+// The campaigns a user may choose are those of the user's clusters: the user is the one logged
+// in to the session, never one the caller names.
+#include "managers/impl/SaiMgrImpl.h"
+
+#include "base/core/string/ZTWString.h"
+#include "datamodel/bnuData.h"
+#include "managers/impl/IDataBaseMgr.h"
+#include "managers/sql/SimpleSaiMgr.h"
+
+int32_t SaiMgrImpl::LoadKeyNamesForUser(const ktyKeyObj &type, ZTObjArr &names) {
+    ZTUnknown *found = Registry() ? Registry()->QueryInterface(IDataBaseMgr::kInterfaceId) : nullptr;
+    auto *session = static_cast<IDataBaseMgr *>(found);
+    ZTWString userName;
+    SQLAccess *access = nullptr;
+    if (session) {
+        session->GetUserName(userName);
+        access = session->GetSessionSQLAccess();
+        found->Release();
+    }
+    bnuKeyObj user;
+    user.bnunamc = userName;
+    SimpleSaiMgr sql(access, Cache());
+    return sql.LoadNamesForUser(user, type, names);
+}
