@@ -8,14 +8,12 @@
 #include "managers/sql/SimpleSaiMgr.h"
 
 int32_t SaiMgrImpl::LoadKeyNamesForUser(const ktyKeyObj &type, ZTObjArr &names) {
-    ZTUnknown *found = Registry() ? Registry()->QueryInterface(IDataBaseMgr::kInterfaceId) : nullptr;
-    auto *session = static_cast<IDataBaseMgr *>(found);
+    MgrRef<IDataBaseMgr> session(Registry());
     ZTWString userName;
     SQLAccess *access = nullptr;
     if (session) {
         session->GetUserName(userName);
         access = session->GetSessionSQLAccess();
-        found->Release();
     }
     bnuKeyObj user;
     user.bnunamc = userName;
