@@ -48,8 +48,10 @@ private:
 // and given back on destruction (null when nothing is registered under the id).
 template <class Interface> class MgrRef {
 public:
-    explicit MgrRef(ZTUnknown *registry)
-        : m_mgr(registry ? static_cast<Interface *>(registry->QueryInterface(Interface::kInterfaceId)) : nullptr) {}
+    explicit MgrRef(ZTUnknown *registry) : MgrRef(registry, Interface::kInterfaceId) {}
+    // For interfaces registered under several ids (the object managers).
+    MgrRef(ZTUnknown *registry, int32_t id)
+        : m_mgr(registry ? static_cast<Interface *>(registry->QueryInterface(id)) : nullptr) {}
     ~MgrRef() {
         if (m_mgr)
             m_mgr->Release();
