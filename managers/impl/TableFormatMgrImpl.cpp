@@ -24,7 +24,9 @@
 
 namespace {
 
-bool SameText(const ZTWString &a, const ZTWString &b) { return a == b; }
+bool SameText(const ZTWString &a, const ZTWString &b) {
+    return a == b;
+}
 
 } // namespace
 
@@ -50,7 +52,9 @@ int32_t TableFormatMgrImpl::MainTemplateOf(const VgbInfo &entry) {
     return kty ? kty->mainTemplate : 0;
 }
 
-int32_t TableFormatMgrImpl::GetFormatCount() { return m_rowCount; }
+int32_t TableFormatMgrImpl::GetFormatCount() {
+    return m_rowCount;
+}
 
 // --- opening and closing ----------------------------------------------------------------------
 
@@ -303,8 +307,8 @@ int32_t TableFormatMgrImpl::FindVariantRow(int32_t tpl, const tbfKeyObj &format,
                 row = r;
                 return 0;
             }
-            if (!best || (best->tbfkvtkeyi != defaultType &&
-                          (r->tbfkvtkeyi == defaultType || r->tbfkvtkeyi < best->tbfkvtkeyi)))
+            if (!best ||
+                (best->tbfkvtkeyi != defaultType && (r->tbfkvtkeyi == defaultType || r->tbfkvtkeyi < best->tbfkvtkeyi)))
                 best = r;
         }
     }
@@ -421,8 +425,7 @@ int32_t TableFormatMgrImpl::ListFormats(const vgbKeyObj &tpl, const kvtKeyObj &t
     return ListFormatsOfMatrix(tpl, tbmKeyObj(0), type, kind, list);
 }
 
-int32_t TableFormatMgrImpl::LoadFormat(const vgbKeyObj &tpl, const tbfKeyObj &format, int16_t kind,
-                                       ZTBlob &object) {
+int32_t TableFormatMgrImpl::LoadFormat(const vgbKeyObj &tpl, const tbfKeyObj &format, int16_t kind, ZTBlob &object) {
     tbfData *row = nullptr;
     int32_t rc = FindVariantRow(tpl.vgbkeyi, format, row);
     if (rc == 0 && row->tbftyps != kind)

@@ -22,8 +22,7 @@ public:
     virtual ZTWString GetElementFieldByKey(const proKeyObj &element, int32_t column) = 0;
     virtual ZTWString GetArticleFieldByKey(const proKeyObj &element, const artKeyObj &article, int32_t column) = 0;
     virtual ZTWString GetPriceFieldByKey(const proKeyObj &element, const prsKeyObj &price, int32_t column) = 0;
-    virtual ZTWString GetAttributeFieldByKey(const proKeyObj &element, const aflKeyObj &attribute,
-                                             int32_t column) = 0;
+    virtual ZTWString GetAttributeFieldByKey(const proKeyObj &element, const aflKeyObj &attribute, int32_t column) = 0;
     virtual ZTWString GetCatalogVariantField(const kavKeyObj &variant, int32_t column) = 0;
     // A document field by its code: A the page text, B the text of the variant object, C the
     // name of the catalog variant, a to j the user fields; empty without a document.

@@ -2,8 +2,12 @@
 
 #include "platform/sys/Memory.h"
 
-void *TableFieldColor::operator new(std::size_t size) noexcept { return psys::Alloc(size); }
-void TableFieldColor::operator delete(void *block) noexcept { psys::Free(block); }
+void *TableFieldColor::operator new(std::size_t size) noexcept {
+    return psys::Alloc(size);
+}
+void TableFieldColor::operator delete(void *block) noexcept {
+    psys::Free(block);
+}
 
 TableFieldColor::TableFieldColor(const TableFieldColor &other)
     : ZTObject(other), m_factory(other.m_factory), m_number(other.m_number), m_colorName(other.m_colorName),
@@ -25,8 +29,12 @@ int32_t TableFieldColor::AddValues(const ZTWStrArr &values) {
     return 0;
 }
 
-void *TableFieldColorSet::operator new(std::size_t size) noexcept { return psys::Alloc(size); }
-void TableFieldColorSet::operator delete(void *block) noexcept { psys::Free(block); }
+void *TableFieldColorSet::operator new(std::size_t size) noexcept {
+    return psys::Alloc(size);
+}
+void TableFieldColorSet::operator delete(void *block) noexcept {
+    psys::Free(block);
+}
 
 TableFieldColorSet::TableFieldColorSet(const TableFieldColorSet &other)
     : ZTObject(other), m_factory(other.m_factory), m_name(other.m_name) {

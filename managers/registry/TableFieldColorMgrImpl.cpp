@@ -111,8 +111,12 @@ const FieldRow *FindByCode(char16_t kind, char16_t code) {
     return nullptr;
 }
 
-std::u16string Units(const ZTWString &text) { return std::u16string(text.GetText(), size_t(text.GetLength())); }
-ZTWString Wide(const std::u16string &text) { return ZTWString(text.c_str()); }
+std::u16string Units(const ZTWString &text) {
+    return std::u16string(text.GetText(), size_t(text.GetLength()));
+}
+ZTWString Wide(const std::u16string &text) {
+    return ZTWString(text.c_str());
+}
 
 // "$...(" then the field up to ")" or the end: its first three characters are the prefix.
 const FieldRow *ParseFieldToken(const std::u16string &text) {
@@ -191,11 +195,12 @@ char16_t RowKind(char16_t kind) {
 }
 
 // The column of a code in a run of ten user fields (K to T), -1 outside it.
-int32_t UserColumn(char16_t code, int32_t first) { return code >= u'K' && code <= u'T' ? first + (code - u'K') : -1; }
+int32_t UserColumn(char16_t code, int32_t first) {
+    return code >= u'K' && code <= u'T' ? first + (code - u'K') : -1;
+}
 
 // The deciding field's value for the table field's objects.
-ZTWString FieldValue(FieldValueSource &source, const Document *document, const FieldParam &field,
-                     const FieldRow &row) {
+ZTWString FieldValue(FieldValueSource &source, const Document *document, const FieldParam &field, const FieldRow &row) {
     const proKeyObj element(field.element, field.catalogVariant);
     const char16_t code = row.code;
     int32_t column = -1;
@@ -205,9 +210,9 @@ ZTWString FieldValue(FieldValueSource &source, const Document *document, const F
         return column < 0 ? ZTWString() : source.GetElementFieldByKey(element, column);
     case u'3':
         column = code == u'C' ? 7 : code == u'A' ? 9 : code == u'B' ? 10 : UserColumn(code, 13);
-        return column < 0 ? ZTWString()
-                          : source.GetArticleFieldByKey(element, artKeyObj(field.article, field.catalogVariant),
-                                                        column);
+        return column < 0
+                   ? ZTWString()
+                   : source.GetArticleFieldByKey(element, artKeyObj(field.article, field.catalogVariant), column);
     case u'4':
         column = code == u'A' ? 4 : UserColumn(code, 5);
         return column < 0 ? ZTWString()
@@ -231,8 +236,12 @@ ZTWString FieldValue(FieldValueSource &source, const Document *document, const F
 
 } // namespace
 
-void SetFieldValueSourceMaker(FieldValueSourceMaker maker) { g_sourceMaker = maker; }
-FieldValueSourceMaker GetFieldValueSourceMaker() { return g_sourceMaker; }
+void SetFieldValueSourceMaker(FieldValueSourceMaker maker) {
+    g_sourceMaker = maker;
+}
+FieldValueSourceMaker GetFieldValueSourceMaker() {
+    return g_sourceMaker;
+}
 
 // --- reading the rules --------------------------------------------------------------------------
 

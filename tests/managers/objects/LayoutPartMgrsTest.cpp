@@ -105,9 +105,9 @@ TEST_F(CampaignsOfTheUserTest, ClustersOfTheSessionsUserDecide) {
         const char *password;
         std::vector<std::string> campaigns;
     };
-    for (const Case &c : std::vector<Case>{
-             {"EDITOR", "Editor-Pass2", {"Autumn campaign", "Unplanned campaign", "Winter campaign"}},
-             {"LAYOUT", "Layout-Pass3", {"Autumn campaign"}}}) {
+    for (const Case &c :
+         std::vector<Case>{{"EDITOR", "Editor-Pass2", {"Autumn campaign", "Unplanned campaign", "Winter campaign"}},
+                           {"LAYOUT", "Layout-Pass3", {"Autumn campaign"}}}) {
         SCOPED_TRACE(c.user);
         ASSERT_EQ(LoginWith("account", c.user, c.password), 0) << log.All();
         auto *campaigns = Manager<ISaiMgr>();

@@ -130,8 +130,8 @@ TEST_F(TableFormatCacheTest, InfoOfAFormat) {
 // the project type's default variant type (242).
 TEST_F(TableFormatCacheTest, TheRowOfTheVariantTypeOrOfTheDefaultType) {
     ASSERT_EQ(formats->OpenTemplate(vgbKeyObj(2401)), 0);
-    for (const auto &[type, text] : std::vector<std::pair<int32_t, const char *>>{
-             {241, "germany"}, {242, "austria"}, {243, "switzerland"}}) {
+    for (const auto &[type, text] :
+         std::vector<std::pair<int32_t, const char *>>{{241, "germany"}, {242, "austria"}, {243, "switzerland"}}) {
         TextFormat object(text);
         ASSERT_EQ(formats->UpdateFormat(tbfKeyObj(2452, type), ZTWString(), object.object, 0), 0) << log.All();
     }

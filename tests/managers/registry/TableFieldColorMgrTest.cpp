@@ -62,7 +62,9 @@ public:
     }
 };
 
-FieldValueSource *MakeStandin(ZTUnknown *, const Document *) { return new StandinEvaluator; }
+FieldValueSource *MakeStandin(ZTUnknown *, const Document *) {
+    return new StandinEvaluator;
+}
 
 ZTWString W(const char *text) {
     ZTWString out;
@@ -70,7 +72,9 @@ ZTWString W(const char *text) {
     return out;
 }
 
-std::string S(const ZTWString &text) { return std::string(text.GetText(), text.GetText() + text.GetLength()); }
+std::string S(const ZTWString &text) {
+    return std::string(text.GetText(), text.GetText() + text.GetLength());
+}
 
 class TableFieldColorMgrTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
@@ -202,18 +206,17 @@ TEST_F(TableFieldColorMgrTest, ColourOfAFieldByTheValueOfItsDecidingField) {
         int32_t color;
     };
     const std::vector<Case> cases = {
-        {u'3', u'L', "A", 1},   // ARTUSER1, decided by ELEUSER1
-        {u'1', u'L', "RED", 2}, // the kinds 3 and 1 are both articles
-        {u'3', u'L', "Red", 0}, // values are compared exactly, and were stored upper-case
-        {u'3', u'L', "Q", 0},   // the element of four tokens gave no colour
-        {u'6', u'g', "B", 2},   // DOKVF6 ...
-        {u'7', u'h', "A", 1},   // ... found by either of its codes
-        {u'4', u'1', "STEEL", 0}, // PRSUSER11 is not assigned ...
-        {u'4', u'2', "STEEL", 4}, // ... PRSUSER12 is
-        {u'-', u'2', "STEEL", 4},
-        {u'0', u'C', "C", 0},   // ELENAME: no assignment and no colours of its own
-        {u'0', u'x', "A", 0},   // no such field
-        {u'C', u'N', "A", 0},   // assigned to an unknown field
+        {u'3', u'L', "A", 1},                           // ARTUSER1, decided by ELEUSER1
+        {u'1', u'L', "RED", 2},                         // the kinds 3 and 1 are both articles
+        {u'3', u'L', "Red", 0},                         // values are compared exactly, and were stored upper-case
+        {u'3', u'L', "Q", 0},                           // the element of four tokens gave no colour
+        {u'6', u'g', "B", 2},                           // DOKVF6 ...
+        {u'7', u'h', "A", 1},                           // ... found by either of its codes
+        {u'4', u'1', "STEEL", 0},                       // PRSUSER11 is not assigned ...
+        {u'4', u'2', "STEEL", 4},                       // ... PRSUSER12 is
+        {u'-', u'2', "STEEL", 4}, {u'0', u'C', "C", 0}, // ELENAME: no assignment and no colours of its own
+        {u'0', u'x', "A", 0},                           // no such field
+        {u'C', u'N', "A", 0},                           // assigned to an unknown field
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(1, char(c.kind)) + char(c.code) + " " + c.value);
