@@ -20,18 +20,18 @@
 #include "managers/impl/IStoMgr.h"
 #include "managers/impl/IStrMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/support/OperationCases.h"
 #include "tests/managers/support/RegistryFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace catalogue_structure_mgrs_test {
 
 using mgrtest::Reply;
-using mgrtest::Row;
 
 class CatalogueStructureMgrsTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
@@ -51,22 +51,12 @@ protected:
         ASSERT_NE(stl, nullptr);
     }
 
-    // Section rows of the given keys and names, every other column NULL.
+    // Section rows of the given keys and names.
     static Reply Sections(const std::vector<std::pair<int64_t, std::string>> &rows) {
-        strData model;
-        Reply reply;
-        for (const auto &[key, name] : rows) {
-            Row row(size_t(model.ColumnCount()), std::monostate{});
-            for (int32_t i = 0; i < model.ColumnCount(); ++i) {
-                const std::string column = model.ColumnName(i).GetText();
-                if (column == "strkeyi")
-                    row[size_t(i)] = key;
-                else if (column == "strbezc")
-                    row[size_t(i)] = name;
-            }
-            reply.rows.push_back(row);
-        }
-        return reply;
+        std::vector<std::map<std::string, mgrtest::Value>> values;
+        for (const auto &[key, name] : rows)
+            values.push_back({{"strkeyi", key}, {"strbezc", name}});
+        return mgrtest::RowsOf(strData(), values);
     }
 
     IStrMgr *str = nullptr;
@@ -82,14 +72,7 @@ TEST_F(CatalogueStructureMgrsTest, OperationsRunTheirClassMethods) {
     stoData store;
     shoData shop;
     stlData style;
-    struct Case {
-        const char *name;
-        std::function<int32_t()> run;
-        std::string holds; // a part of the first statement
-        std::vector<std::string> binds;
-        int32_t rc = 0;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<mgrtest::OperationCase> cases = {
         {"str LoadKeysByKat",
          [&] { return str->LoadKeysByKat(katKeyObj(10), out); },
          "WHERE strkatkeyi = :1 ORDER BY strnums",
@@ -135,15 +118,7 @@ TEST_F(CatalogueStructureMgrsTest, OperationsRunTheirClassMethods) {
          "DELETE FROM stl WHERE stlvgbkeyi = :1",
          {"int 9"}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        cursor.statements.clear();
-        EXPECT_EQ(c.run(), c.rc);
-        ASSERT_FALSE(cursor.statements.empty());
-        EXPECT_NE(cursor.statements[0].sql.find(c.holds), std::string::npos) << cursor.statements[0].sql;
-        if (!c.binds.empty())
-            EXPECT_EQ(cursor.statements[0].binds, c.binds);
-    }
+    mgrtest::ExpectFirstStatements(cursor, cases);
 }
 
 TEST_F(CatalogueStructureMgrsTest, SectionListKeepsTheOrderOfTheQuery) {
@@ -186,17 +161,7 @@ TEST_F(CatalogueStructureMgrsTest, CampaignsForUserTakeTheSessionsUser) {
 }
 
 TEST_F(CatalogueStructureMgrsTest, EveryManagerClones) {
-    for (ZTUnknown *m : std::vector<ZTUnknown *>{str, sto, sai, sho, stl}) {
-        ZTObject *clone = m->Clone();
-        ASSERT_NE(clone, nullptr);
-        EXPECT_EQ(clone->HashValue(), m->HashValue());
-        delete clone;
-    }
-    EXPECT_EQ(str->HashValue(), 4990);
-    EXPECT_EQ(sto->HashValue(), 4989);
-    EXPECT_EQ(sai->HashValue(), 4976);
-    EXPECT_EQ(sho->HashValue(), 4979);
-    EXPECT_EQ(stl->HashValue(), 4988);
+    mgrtest::ExpectClonesWithTheirIds({{str, 4990}, {sto, 4989}, {sai, 4976}, {sho, 4979}, {stl, 4988}});
 }
 
 } // namespace catalogue_structure_mgrs_test

@@ -24,18 +24,18 @@
 #include "managers/impl/IRozMgr.h"
 #include "managers/impl/IRszMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/support/OperationCases.h"
 #include "tests/managers/support/RegistryFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace raster_layout_mgrs_test {
 
 using mgrtest::Reply;
-using mgrtest::Row;
 
 class RasterLayoutMgrsTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
@@ -54,15 +54,12 @@ protected:
             ASSERT_NE(m, nullptr);
     }
 
-    // Rows of table rfa whose first column holds the given keys.
+    // Rows of table rfa of the given keys.
     static Reply RasterFields(std::vector<int64_t> keys) {
-        Reply reply;
-        for (int64_t k : keys) {
-            Row row(size_t(rfaData().ColumnCount()), std::monostate{});
-            row[0] = k;
-            reply.rows.push_back(row);
-        }
-        return reply;
+        std::vector<std::map<std::string, mgrtest::Value>> values;
+        for (int64_t k : keys)
+            values.push_back({{"rfakeyi", k}});
+        return mgrtest::RowsOf(rfaData(), values);
     }
 
     IRszMgr *rsz = nullptr;
@@ -81,14 +78,7 @@ TEST_F(RasterLayoutMgrsTest, OperationsRunTheirClassMethods) {
     rkpData component;
     rkrData relation;
     rfpData placement;
-    struct Case {
-        const char *name;
-        std::function<int32_t()> run;
-        std::string holds; // a part of the first statement
-        std::vector<std::string> binds;
-        int32_t rc = 0;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<mgrtest::OperationCase> cases = {
         {"rsz LoadByKty", [&] { return rsz->LoadByKty(ktyKeyObj(3), out); }, "rszktykeyi = :1", {"int 3"}},
         {"rsz LoadByKey",
          [&] { return rsz->LoadByKey(rszKeyObj(8), size); },
@@ -140,15 +130,7 @@ TEST_F(RasterLayoutMgrsTest, OperationsRunTheirClassMethods) {
         {"rbz LoadByRak", [&] { return rbz->LoadByRak(rakKeyObj(6), out); }, "WHERE rbzrakkeyi = :1", {"int 6"}},
         {"rbz LoadByBty", [&] { return rbz->LoadByBty(btyKeyObj(2), out); }, "WHERE rbzbtykeyi = :1", {"int 2"}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        cursor.statements.clear();
-        EXPECT_EQ(c.run(), c.rc);
-        ASSERT_FALSE(cursor.statements.empty());
-        EXPECT_NE(cursor.statements[0].sql.find(c.holds), std::string::npos) << cursor.statements[0].sql;
-        if (!c.binds.empty())
-            EXPECT_EQ(cursor.statements[0].binds, c.binds);
-    }
+    mgrtest::ExpectFirstStatements(cursor, cases);
 }
 
 // Kind 412 needs no object; kinds 410 and 411 do, and are refused without touching the database.
@@ -221,15 +203,8 @@ TEST_F(RasterLayoutMgrsTest, RasterFieldsReadBeforeAFailureStay) {
 }
 
 TEST_F(RasterLayoutMgrsTest, EveryManagerClones) {
-    const std::vector<std::pair<ZTUnknown *, int32_t>> ids = {{rsz, 4975}, {rkp, 4970}, {rkr, 4971}, {roz, 4973},
-                                                              {rfp, 4969}, {rbz, 4967}, {rfa, 4968}};
-    for (const auto &[m, id] : ids) {
-        EXPECT_EQ(m->HashValue(), id);
-        ZTObject *clone = m->Clone();
-        ASSERT_NE(clone, nullptr);
-        EXPECT_EQ(clone->HashValue(), id);
-        delete clone;
-    }
+    mgrtest::ExpectClonesWithTheirIds(
+        {{rsz, 4975}, {rkp, 4970}, {rkr, 4971}, {roz, 4973}, {rfp, 4969}, {rbz, 4967}, {rfa, 4968}});
 }
 
 } // namespace raster_layout_mgrs_test

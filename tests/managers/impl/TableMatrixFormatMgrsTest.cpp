@@ -13,11 +13,11 @@
 #include "managers/impl/ITbfMgr.h"
 #include "managers/impl/ITbmMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/support/OperationCases.h"
 #include "tests/managers/support/RegistryFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,22 +51,22 @@ TEST_F(TableMatrixFormatMgrsTest, OperationsRunTheirClassMethods) {
     tbfData format;
     tbfKeyObj formatKey;
     ZTWString name;
-    struct Case {
-        const char *name;
-        std::function<int32_t()> run;
-        std::string start; // of the first statement
-        int32_t rc = 0;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<mgrtest::OperationCase> cases = {
         {"tbm LoadKeysByKty", [&] { return tbm->LoadKeysByKty(ktyKeyObj(3), out); },
          "SELECT tbmkeyi FROM tbm WHERE tbmktykeyi = :1"},
         {"tbm LoadByKty", [&] { return tbm->LoadByKty(ktyKeyObj(3), out); }, "SELECT tbm.tbmkeyi"},
-        {"tbm LoadByKey", [&] { return tbm->LoadByKey(tbmKeyObj(4), matrix); }, "SELECT tbm.tbmkeyi",
+        {"tbm LoadByKey",
+         [&] { return tbm->LoadByKey(tbmKeyObj(4), matrix); },
+         "SELECT tbm.tbmkeyi",
+         {},
          VESKNGERR_TBM_NOT_IN_DB},
         {"tbm DeleteByKty", [&] { return tbm->DeleteByKty(ktyKeyObj(3)); }, "DELETE FROM tbm WHERE tbmktykeyi = :1"},
         {"tbm LoadTemplateNames", [&] { return tbm->LoadTemplateNames(tbmKeyObj(4), out); },
          "SELECT vgbkeyi, vgbbezc FROM vgb, tbm WHERE tbmkeyi = :1"},
-        {"tbf LoadFormatRow", [&] { return tbf->LoadFormatRow(tbfKeyObj(5, 2), format); }, "SELECT tbf.tbfkeyi",
+        {"tbf LoadFormatRow",
+         [&] { return tbf->LoadFormatRow(tbfKeyObj(5, 2), format); },
+         "SELECT tbf.tbfkeyi",
+         {},
          VESKNGERR_TBF_NOT_IN_DB},
         {"tbf RenameFormatRows",
          [&] {
@@ -83,26 +83,11 @@ TEST_F(TableMatrixFormatMgrsTest, OperationsRunTheirClassMethods) {
          "DELETE /*+ INDEX(tbf pk_tbf) */ FROM tbf WHERE tbfkeyi = :1"},
         {"szf LoadAll", [&] { return szf->LoadAll(out); }, "SELECT szf."},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        cursor.statements.clear();
-        EXPECT_EQ(c.run(), c.rc);
-        ASSERT_FALSE(cursor.statements.empty());
-        EXPECT_EQ(cursor.statements[0].sql.rfind(c.start, 0), 0u) << cursor.statements[0].sql;
-    }
+    mgrtest::ExpectFirstStatements(cursor, cases);
 }
 
 TEST_F(TableMatrixFormatMgrsTest, ManagersCloneOverTheSameRegistry) {
-    for (ZTUnknown *m : std::vector<ZTUnknown *>{tbm, tbf, szf}) {
-        ZTObject *clone = m->Clone();
-        ASSERT_NE(clone, nullptr);
-        EXPECT_EQ(clone->HashValue(), m->HashValue());
-        EXPECT_FALSE(clone->IsEqual(*m));
-        delete clone;
-    }
-    EXPECT_EQ(tbm->HashValue(), 4993);
-    EXPECT_EQ(tbf->HashValue(), 4992);
-    EXPECT_EQ(szf->HashValue(), 4991);
+    mgrtest::ExpectClonesWithTheirIds({{tbm, 4993}, {tbf, 4992}, {szf, 4991}});
 }
 
 // The formats go first, then the matrix row, inside one bracket of the manager's own.

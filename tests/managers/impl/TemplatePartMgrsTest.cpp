@@ -17,11 +17,11 @@
 #include "managers/impl/IThnMgr.h"
 #include "managers/impl/ITvdMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/support/OperationCases.h"
 #include "tests/managers/support/RegistryFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,14 +58,7 @@ TEST_F(TemplatePartMgrsTest, OperationsRunTheirClassMethods) {
     ZTKeyArr objects;
     objects.Add(31);
     ZTKeyArr none;
-    struct Case {
-        const char *name;
-        std::function<int32_t()> run;
-        std::string holds; // a part of the first statement
-        std::vector<std::string> binds;
-        int32_t rc = 0;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<mgrtest::OperationCase> cases = {
         {"tvd LoadByVgb", [&] { return tvd->LoadByVgb(vgbKeyObj(9), out); }, "WHERE tvdvgbkeyi = :1", {"int 9"}},
         {"tvd LoadKeysByVgb",
          [&] { return tvd->LoadKeysByVgb(vgbKeyObj(9), out); },
@@ -123,15 +116,7 @@ TEST_F(TemplatePartMgrsTest, OperationsRunTheirClassMethods) {
          "WHERE tczcobkeyi = :1 AND tcztyps = 180",
          {"int 31"}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        cursor.statements.clear();
-        EXPECT_EQ(c.run(), c.rc);
-        ASSERT_FALSE(cursor.statements.empty());
-        EXPECT_NE(cursor.statements[0].sql.find(c.holds), std::string::npos) << cursor.statements[0].sql;
-        if (!c.binds.empty())
-            EXPECT_EQ(cursor.statements[0].binds, c.binds);
-    }
+    mgrtest::ExpectFirstStatements(cursor, cases);
 }
 
 // Template variant rows without a template are refused before the database is touched.
@@ -155,16 +140,8 @@ TEST_F(TemplatePartMgrsTest, EmptyObjectListReadsNothing) {
 
 TEST_F(TemplatePartMgrsTest, OnlyTheAssignmentManagerHasNoClone) {
     EXPECT_EQ(tcz->Clone(), nullptr);
-    for (ZTUnknown *m : std::vector<ZTUnknown *>{tvd, thi, thn}) {
-        ZTObject *clone = m->Clone();
-        ASSERT_NE(clone, nullptr);
-        EXPECT_EQ(clone->HashValue(), m->HashValue());
-        delete clone;
-    }
-    EXPECT_EQ(tvd->HashValue(), 5002);
-    EXPECT_EQ(thi->HashValue(), 4996);
-    EXPECT_EQ(thn->HashValue(), 4997);
     EXPECT_EQ(tcz->HashValue(), 4994);
+    mgrtest::ExpectClonesWithTheirIds({{tvd, 5002}, {thi, 4996}, {thn, 4997}});
 }
 
 } // namespace template_part_mgrs_test
