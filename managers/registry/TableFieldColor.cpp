@@ -41,9 +41,4 @@ TableFieldColorSet::TableFieldColorSet(const TableFieldColorSet &other)
     m_numbers.CopyFrom(other.m_numbers);
 }
 
-int32_t TableFieldColorSet::HashValue() const {
-    uint32_t hash = 0;
-    for (int32_t i = 0; i < m_name.GetLength(); ++i)
-        hash = hash * 31u + m_name.GetText()[i];
-    return static_cast<int32_t>(hash);
-}
+int32_t TableFieldColorSet::HashValue() const { return ZTWStringHash(m_name); }
