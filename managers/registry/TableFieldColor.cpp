@@ -41,4 +41,6 @@ TableFieldColorSet::TableFieldColorSet(const TableFieldColorSet &other)
     m_numbers.CopyFrom(other.m_numbers);
 }
 
-int32_t TableFieldColorSet::HashValue() const { return ZTWStringHash(m_name); }
+int32_t TableFieldColorSet::HashValue() const {
+    return ZTWStringHash(m_name);
+}
