@@ -8,9 +8,8 @@
 
 ObjectMgrImpl::ObjectMgrImpl(ZTUnknown *owner, const ZTWString &name, int32_t interfaceId, int32_t buckets)
     : m_owner(owner), m_name(name), m_interfaceId(interfaceId), m_table(buckets > 0 ? buckets : 0) {
-    // Add refuses an equal key itself; keys of the same hash (records without a key column,
-    // such as the number and text records, all hash to -1) must still find room side by side.
-    m_table.SetUnique(0);
+    // Keys are unique, not hash values: objects with a key of several columns (a document in
+    // each of its variants) share the hash of their first column.
 }
 
 ObjectMgrImpl::~ObjectMgrImpl() {

@@ -1,6 +1,7 @@
 #include "managers/sql/SqlIdioms.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTStrArr.h"
@@ -30,18 +31,11 @@ struct DataSetDeleter {
 };
 using DataSetPtr = std::unique_ptr<ZTDataSet2, DataSetDeleter>;
 
-int32_t BindAll(SQLAccess *cursor, SqlBinds binds) {
-    for (const SqlBind &b : binds)
-        if (int32_t rc = b.BindTo(cursor))
-            return rc;
-    return 0;
-}
-
 // Expand, compile, bind and execute one own statement.
 int32_t Run(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds) {
     int32_t rc = CompileForDataSet(row, cursor, sql);
     if (rc == 0)
-        rc = BindAll(cursor, binds);
+        rc = SqlBindAll(cursor, binds);
     if (rc == 0)
         rc = cursor->Execute(0);
     return rc;
@@ -152,6 +146,20 @@ SqlBind SqlBind::Date(int16_t marker, const ZTDatum &value) {
     SqlBind b(Kind::Date, marker);
     b.m_ref = &value;
     return b;
+}
+
+int32_t SqlBindAll(SQLAccess *cursor, SqlBinds binds) {
+    for (const SqlBind &b : binds)
+        if (int32_t rc = b.BindTo(cursor))
+            return rc;
+    return 0;
+}
+
+void SqlReplaceAll(std::string &text, const std::string &marker, const std::string &by) {
+    if (marker.empty())
+        return;
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + by.size()))
+        text.replace(at, marker.size(), by);
 }
 
 int32_t SqlBind::BindTo(SQLAccess *cursor) const {
@@ -402,7 +410,9 @@ int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table) {
     // Collected first: the walk must not see the table change under it.
     std::vector<ZTObject *> doomed;
     for (ZTObject *obj = cache->FirstEntry(); obj; obj = cache->NextEntry()) {
-        const char *name = static_cast<const ZTDataSet2 *>(obj)->TableName();
+        // The cache also holds objects that are no rows (the tagging settings, for one).
+        const auto *row = dynamic_cast<const ZTDataSet2 *>(obj);
+        const char *name = row ? row->TableName() : nullptr;
         if (name && std::strcmp(name, table) == 0)
             doomed.push_back(obj);
     }
@@ -488,6 +498,71 @@ int32_t SqlFillKeyList(ZTString &sql, const char *marker, const ZTKeyArr &keys) 
     }
     sql = text.c_str();
     return 0;
+}
+
+int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, int16_t &value) {
+    value = 0;
+    if (!cursor)
+        return 0;
+    int32_t rc = CompileForDataSet(key, cursor, ZTString(sql));
+    if (rc == 0)
+        rc = BindKeyColumns(key, cursor);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    if (rc == 0) {
+        int16_t read = 0;
+        rc = cursor->Fetch(0);
+        if (rc == 0)
+            rc = cursor->GetValue(0, read);
+        cursor->EndSelect();
+        if (rc == 0)
+            value = read;
+    }
+    return rc == kEndOfData ? 0 : rc;
+}
+
+int32_t SqlLoadKeyValueMap(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
+                           ZTKeyValueMap &map) {
+    const ZTKeyValueMap empty;
+    map.Assign(empty);
+    if (!cursor)
+        return 0;
+    int32_t rc = CompileForDataSet(row, cursor, sql);
+    if (rc == 0)
+        rc = SqlBindAll(cursor, binds);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    while (rc == 0) {
+        int32_t key = 0;
+        int32_t value = 0;
+        rc = cursor->Fetch(0);
+        if (rc == 0)
+            rc = cursor->GetValue(0, key);
+        if (rc == 0)
+            rc = cursor->GetValue(1, value);
+        if (rc == 0)
+            rc = map.Set(key, value);
+    }
+    cursor->EndSelect();
+    if (rc == kEndOfData)
+        return 0;
+    map.Assign(empty);
+    return rc;
+}
+
+bool SqlColumnName(const ZTDataSet2 &row, const ZTWString &field, bool lower, ZTString &out) {
+    out = ZTString();
+    if (field.IsEmpty())
+        return false;
+    for (int32_t i = 0; i < field.GetLength(); ++i) {
+        char16_t unit = field.GetAt(i);
+        if (unit == 0 || unit >= 0x80)
+            return false;
+        if (lower && unit >= u'A' && unit <= u'Z')
+            unit = static_cast<char16_t>(unit - u'A' + u'a');
+        out.AppendChar(static_cast<char>(unit));
+    }
+    return row.FindColumn(out.GetText()) >= 0;
 }
 
 // --- chains ---

@@ -8,10 +8,12 @@
 #include "base/net/ZTProxySettings.h"
 #include "platform/sys/Settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 // The run time's default namespace table; every call installs its own.
 SOAP_NMAC struct Namespace namespaces[] = {
@@ -25,6 +27,14 @@ namespace {
 
 int32_t gTraceFlags = 0;
 
+// Longest lines of the traces and the fault log; all stay below the 8-bit string's 65,535.
+constexpr size_t kParamLine = 65513;
+constexpr size_t kParamText = 65516;
+constexpr size_t kResultLine = 65518;
+constexpr size_t kFaultLine = 65510;
+constexpr size_t kFaultDetail = 65520;
+constexpr size_t kFaultValue = 65423;
+
 // Parameters whose values are secrets: never shown in a trace, whatever the flags say.
 bool IsSecret(const std::string &name) {
     static const char *const kSecret[] = {"sid", "cryptedUserName", "cryptedPassword", "item0", "password", "pwd"};
@@ -34,14 +44,50 @@ bool IsSecret(const std::string &name) {
     return false;
 }
 
+// Answers that carry a session id or a database login.
+bool IsSecretResult(const std::string &response) {
+    return response == "loginToServerResponse" || response == "checkLoginParamsResponse";
+}
+
 std::string Std(const ZTString &s) {
     return std::string(s.GetText(), s.GetLength());
 }
 
 void Log(const std::string &line) {
     if (SubErrHand *h = SubErrHand::GetInstance())
-        h->WriteLogA(ZTString(line.substr(0, 65000).c_str()));
+        h->WriteLogA(ZTString(line.data(), static_cast<uint16_t>(std::min<size_t>(line.size(), 65535))));
 }
+
+// Appends a text to a log line; a line that would pass the limit is written out first and the
+// text goes on in a new line after the continuation mark.
+void AppendOrContinue(std::string &line, const char *separator, const std::string &text, size_t limit,
+                      const char *mark) {
+    if (line.size() + std::strlen(separator) + text.size() > limit) {
+        Log(line);
+        line = mark + text;
+    } else {
+        line += separator + text;
+    }
+}
+
+std::string Utf8(const char16_t *text) {
+    return Std(ZTWStringToUTF8(ZTWString(text)));
+}
+
+// A private copy of a text array, item by item; null when memory runs out.
+template <class Arr> Arr *CopyItems(const Arr &items) {
+    auto *copy = new (std::nothrow) Arr;
+    for (int32_t i = 0; copy && i < items.GetCount(); ++i)
+        if (copy->Add(items[i]) != 0) {
+            delete copy;
+            copy = nullptr;
+        }
+    return copy;
+}
+
+// The trace tags by type code.
+const char *const kTags[] = {"",          "(byte)",    "(short)",     "(zt_int32)", "(double)",   "(string)",
+                             "(wstring)", "(boolean)", "(zt_int32s)", "(strings)",  "(wstrings)", "(date)"};
 
 // The local name of a qualified tag.
 std::string Local(const char *tag) {
@@ -103,76 +149,237 @@ bool ZTSoapClient::MayCarryCredentials(const ZTString &endpoint) {
     return host == "127.0.0.1" || host == "localhost";
 }
 
-ZTSoapParam &ZTSoapClient::Param(const char *name) {
-    for (ZTSoapParam &p : m_params)
-        if (Std(p.name) == name) {
-            p.items.clear();
-            p.text.clear();
-            return p;
+void ZTSoapParam::FreeValue() {
+    switch (type) {
+    case 8:
+        delete static_cast<ZTKeyArr *>(value);
+        break;
+    case 9:
+        delete static_cast<ZTStrArr *>(value);
+        break;
+    case 10:
+        delete static_cast<ZTWStrArr *>(value);
+        break;
+    case 11:
+        delete static_cast<ZTDatum *>(value);
+        break;
+    default:
+        std::free(value);
+        break;
+    }
+    value = nullptr;
+    type = 0;
+    length = 0;
+}
+
+int32_t ZTSoapParam::SetBlock(int32_t code, const void *bytes, int32_t n) {
+    FreeValue();
+    void *block = std::malloc(static_cast<size_t>(n));
+    if (!block)
+        return ZTErr::ALLOCERR;
+    std::memcpy(block, bytes, static_cast<size_t>(n));
+    value = block;
+    type = code;
+    length = n;
+    return 0;
+}
+
+int32_t ZTSoapParam::SetByte(int8_t v) {
+    return SetBlock(1, &v, sizeof v);
+}
+int32_t ZTSoapParam::SetShort(int16_t v) {
+    return SetBlock(2, &v, sizeof v);
+}
+int32_t ZTSoapParam::SetInt(int32_t v) {
+    return SetBlock(3, &v, sizeof v);
+}
+int32_t ZTSoapParam::SetDouble(double v) {
+    return SetBlock(4, &v, sizeof v);
+}
+int32_t ZTSoapParam::SetString(const ZTString &v) {
+    return SetBlock(5, v.GetText(), v.GetLength() + 1);
+}
+int32_t ZTSoapParam::SetWString(const ZTWString &v) {
+    return SetBlock(6, v.GetText(), (v.GetLength() + 1) * static_cast<int32_t>(sizeof(char16_t)));
+}
+int32_t ZTSoapParam::SetBool(int32_t v) {
+    const char *text = v ? "true" : "false";
+    return SetBlock(7, text, static_cast<int32_t>(std::strlen(text)) + 1);
+}
+
+int32_t ZTSoapParam::SetObject(int32_t code, void *copy, int32_t size) {
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    value = copy;
+    type = code;
+    length = size;
+    return 0;
+}
+
+int32_t ZTSoapParam::SetInts(const ZTKeyArr &v) {
+    FreeValue();
+    auto *copy = new (std::nothrow) ZTKeyArr;
+    if (copy && (copy->AssignKeys(v) != 0 || copy->GetCount() != v.GetCount())) {
+        delete copy;
+        copy = nullptr;
+    }
+    return SetObject(8, copy, static_cast<int32_t>(sizeof(ZTKeyArr)));
+}
+int32_t ZTSoapParam::SetStrings(const ZTStrArr &v) {
+    FreeValue();
+    return SetObject(9, CopyItems(v), static_cast<int32_t>(sizeof(ZTStrArr)));
+}
+int32_t ZTSoapParam::SetWStrings(const ZTWStrArr &v) {
+    FreeValue();
+    return SetObject(10, CopyItems(v), static_cast<int32_t>(sizeof(ZTWStrArr)));
+}
+int32_t ZTSoapParam::SetDate(const ZTDatum &v) {
+    FreeValue();
+    return SetObject(11, new (std::nothrow) ZTDatum(v), static_cast<int32_t>(sizeof(ZTDatum)));
+}
+
+std::vector<std::string> ZTSoapParam::WireTexts() const {
+    std::vector<std::string> texts;
+    if (!value)
+        return texts;
+    switch (type) {
+    case 1:
+        texts.push_back(std::to_string(*static_cast<const int8_t *>(value)));
+        break;
+    case 2:
+        texts.push_back(std::to_string(*static_cast<const int16_t *>(value)));
+        break;
+    case 3:
+        texts.push_back(std::to_string(*static_cast<const int32_t *>(value)));
+        break;
+    case 4: {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17G", *static_cast<const double *>(value));
+        texts.push_back(text);
+        break;
+    }
+    case 5:
+    case 7:
+        texts.emplace_back(static_cast<const char *>(value), static_cast<size_t>(length - 1));
+        break;
+    case 6:
+        texts.push_back(Utf8(static_cast<const char16_t *>(value)));
+        break;
+    case 8: {
+        const auto &keys = *static_cast<const ZTKeyArr *>(value);
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            texts.push_back(std::to_string(keys.GetAt(i)));
+        break;
+    }
+    case 9: {
+        const auto &items = *static_cast<const ZTStrArr *>(value);
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            texts.push_back(Std(items[i]));
+        break;
+    }
+    case 10: {
+        const auto &items = *static_cast<const ZTWStrArr *>(value);
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            texts.push_back(Std(ZTWStringToUTF8(items[i])));
+        break;
+    }
+    case 11: {
+        ZTString text;
+        static_cast<const ZTDatum *>(value)->Format(text, "%Y-%m-%d");
+        texts.push_back(Std(text));
+        break;
+    }
+    default:
+        break;
+    }
+    return texts;
+}
+
+std::string ZTSoapParam::TraceText(bool withValues) const {
+    std::string out = name.GetLength() ? Std(name) : "?";
+    if (type < 1 || type > 11)
+        return out + "<none>";
+    const bool array = type >= 8 && type <= 10;
+    const std::vector<std::string> texts = WireTexts();
+    if (withValues) {
+        out += "=";
+        if (IsSecret(Std(name))) {
+            out += "****";
+        } else {
+            const bool quoted = type == 5 || type == 6 || type == 9 || type == 10;
+            for (size_t i = 0; i < texts.size(); ++i)
+                out += (i ? ", " : "") + (quoted ? "\"" + texts[i] + "\"" : texts[i]);
         }
-    m_params.emplace_back();
-    m_params.back().name = ZTString(name);
-    return m_params.back();
+        // A shown boolean or wide text speaks for itself.
+        if (type == 6 || type == 7)
+            return out;
+    }
+    if (array && type != 9 && texts.size() >= 2)
+        return out;
+    return out + kTags[type];
+}
+
+void ZTSoapParamArr::SetSize(int32_t n) {
+    for (int32_t i = 0; i < GetCount(); ++i)
+        delete GetParam(i);
+    ZTPtrArr::SetSize(n);
+}
+
+ZTSoapParam *ZTSoapClient::Param(const char *name) {
+    for (int32_t i = 0; i < m_params.GetCount(); ++i)
+        if (Std(m_params.GetParam(i)->name) == name)
+            return m_params.GetParam(i);
+    auto *param = new (std::nothrow) ZTSoapParam(ZTString(name));
+    if (param && m_params.Add(param) != 0) {
+        delete param;
+        param = nullptr;
+    }
+    return param;
 }
 
 int32_t ZTSoapClient::AddShort(const char *name, int16_t value) {
-    ZTSoapParam &p = Param(name);
-    p.type = 2;
-    p.text = std::to_string(value);
-    return 0;
+    ZTSoapParam *p = Param(name);
+    return p ? p->SetShort(value) : ZTErr::ALLOCERR;
 }
 int32_t ZTSoapClient::AddInt(const char *name, int32_t value) {
-    ZTSoapParam &p = Param(name);
-    p.type = 3;
-    p.text = std::to_string(value);
-    return 0;
+    ZTSoapParam *p = Param(name);
+    return p ? p->SetInt(value) : ZTErr::ALLOCERR;
 }
 int32_t ZTSoapClient::AddString(const char *name, const ZTString &value) {
-    ZTSoapParam &p = Param(name);
-    p.type = 5;
-    p.text = Std(value);
-    return 0;
+    ZTSoapParam *p = Param(name);
+    return p ? p->SetString(value) : ZTErr::ALLOCERR;
 }
 int32_t ZTSoapClient::AddWString(const char *name, const ZTWString &value) {
-    ZTSoapParam &p = Param(name);
-    p.type = 6;
-    p.text = Std(ZTWStringToUTF8(value));
-    return 0;
+    ZTSoapParam *p = Param(name);
+    return p ? p->SetWString(value) : ZTErr::ALLOCERR;
 }
 int32_t ZTSoapClient::AddBool(const char *name, int32_t value) {
-    ZTSoapParam &p = Param(name);
-    p.type = 7;
-    p.text = value ? "true" : "false";
-    return 0;
+    ZTSoapParam *p = Param(name);
+    return p ? p->SetBool(value) : ZTErr::ALLOCERR;
 }
 int32_t ZTSoapClient::AddInts(const char *name, const ZTKeyArr &values) {
-    ZTSoapParam &p = Param(name);
-    p.type = 8;
-    for (int32_t i = 0; i < values.GetCount(); ++i)
-        p.items.push_back(std::to_string(values.GetAt(i)));
-    return 0;
+    ZTSoapParam *p = Param(name);
+    return p ? p->SetInts(values) : ZTErr::ALLOCERR;
 }
-int32_t ZTSoapClient::AddDate(const char *name, int32_t year, int32_t month, int32_t day) {
-    ZTSoapParam &p = Param(name);
-    p.type = 11;
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    p.text = text;
-    return 0;
+int32_t ZTSoapClient::AddDate(const char *name, const ZTDatum &value) {
+    ZTSoapParam *p = Param(name);
+    return p ? p->SetDate(value) : ZTErr::ALLOCERR;
 }
 
-void ZTSoapClient::SetAttachment(const ZTString &name, const std::string &bytes) {
+void ZTSoapClient::SetAttachment(const ZTString &name, const ZTBinary &bytes) {
     m_attachmentName = name;
     m_attachment = bytes;
 }
-void ZTSoapClient::GetAttachment(ZTString &name, std::string &bytes) const {
+void ZTSoapClient::GetAttachment(ZTString &name, ZTBinary &bytes) const {
     name = m_attachmentName;
     bytes = m_attachment;
 }
 
 ZTString ZTSoapClient::GetFaultValue(const char *name) const {
-    const auto it = m_fault.find(name);
-    return it == m_fault.end() ? ZTString() : ZTString(it->second.substr(0, 65000).c_str());
+    for (const auto &[field, text] : m_fault)
+        if (field == name)
+            return ZTString(text.data(), static_cast<uint16_t>(std::min<size_t>(text.size(), 65535)));
+    return ZTString();
 }
 
 std::string ZTSoapClient::Describe() const {
@@ -182,29 +389,109 @@ std::string ZTSoapClient::Describe() const {
     return text;
 }
 
-std::string ZTSoapClient::ParamTrace() const {
-    static const char *const kTags[] = {"",          "(byte)",    "(short)",     "(zt_int32)", "(double)",   "(string)",
-                                        "(wstring)", "(boolean)", "(zt_int32s)", "(strings)",  "(wstrings)", "(date)"};
-    std::string out;
+void ZTSoapClient::TraceParams() const {
+    std::string line = "\tcall parameters: ";
     const bool values = (gTraceFlags & 8) != 0;
-    for (const ZTSoapParam &p : m_params) {
-        if (!out.empty())
-            out += ", ";
-        out += p.name.GetLength() ? Std(p.name) : "?";
-        if (values) {
-            out += "=";
-            if (IsSecret(Std(p.name))) {
-                out += "****";
-            } else if (p.type >= 8 && p.type <= 10) {
-                for (size_t i = 0; i < p.items.size(); ++i)
-                    out += (i ? ", " : "") + p.items[i];
+    for (int32_t i = 0; i < m_params.GetCount(); ++i) {
+        std::string text = m_params.GetParam(i)->TraceText(values);
+        if (text.size() > kParamText)
+            text = text.substr(0, kParamText) + "...";
+        AppendOrContinue(line, i ? ", " : "", text, kParamLine, "\t\t");
+    }
+    Log(line);
+}
+
+void ZTSoapClient::TraceResult(Kind kind, const char *response, const void *out) const {
+    static const char *const kHeads[] = {"",
+                                         "\tzt_int32 result: ",
+                                         "\tstring result: ",
+                                         "\twstring result: ",
+                                         "\tstring array result: ",
+                                         "\twstring array result: ",
+                                         "\tzt_int32 array result: ",
+                                         "\tboolean result: "};
+    std::string line = kHeads[static_cast<int>(kind)] + std::string(response);
+    if (!(gTraceFlags & 8)) {
+        Log(line);
+        return;
+    }
+    line += "=";
+    if (IsSecretResult(response)) {
+        Log(line + "****");
+        return;
+    }
+    // A single value is cut to fit the line; array items continue on further lines.
+    auto single = [&](const std::string &text) {
+        if (line.size() + text.size() > kResultLine)
+            Log(line + text.substr(0, kResultLine - line.size() - 3) + "...");
+        else
+            Log(line + text);
+    };
+    std::vector<std::string> items;
+    switch (kind) {
+    case Kind::Int:
+    case Kind::Bool:
+        single(std::to_string(*static_cast<const int32_t *>(out)));
+        return;
+    case Kind::String:
+        single(Std(*static_cast<const ZTString *>(out)));
+        return;
+    case Kind::WString:
+        single(Std(ZTWStringToUTF8(*static_cast<const ZTWString *>(out))));
+        return;
+    case Kind::Strings: {
+        const auto &a = *static_cast<const ZTStrArr *>(out);
+        for (int32_t i = 0; i < a.GetCount(); ++i)
+            items.push_back("\"" + Std(a[i]) + "\"");
+        break;
+    }
+    case Kind::WStrings: {
+        const auto &a = *static_cast<const ZTWStrArr *>(out);
+        for (int32_t i = 0; i < a.GetCount(); ++i)
+            items.push_back("\"" + Std(ZTWStringToUTF8(a[i])) + "\"");
+        break;
+    }
+    case Kind::Ints: {
+        const auto &a = *static_cast<const ZTKeyArr *>(out);
+        for (int32_t i = 0; i < a.GetCount(); ++i)
+            items.push_back(std::to_string(a.GetAt(i)));
+        break;
+    }
+    default:
+        return;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        std::string item = items[i];
+        if (item.size() > kResultLine - 3)
+            item = item.substr(0, kResultLine - 6) + "...";
+        AppendOrContinue(line, i ? "," : "", item, kResultLine, "\t\t");
+    }
+    Log(line);
+}
+
+void ZTSoapClient::ReportFault(const char *operation) const {
+    std::string detail;
+    bool full = false;
+    std::string line = "SOAP call \"" + std::string(operation) + "\": ";
+    bool firstEntry = true;
+    for (const auto &[name, value] : m_fault) {
+        const std::string entry = name + ": \"" + value + "\"";
+        if (name != "detail" && !full) {
+            const std::string piece = (detail.empty() ? "" : ", ") + entry;
+            if (detail.size() + piece.size() > kFaultDetail) {
+                // The last entry is cut so that the text still ends with its closing quote.
+                detail += piece.substr(0, kFaultDetail - detail.size() - 4) + "...\"";
+                full = true;
             } else {
-                out += p.type == 5 || p.type == 6 ? "\"" + p.text + "\"" : p.text;
+                detail += piece;
             }
         }
-        out += p.type >= 1 && p.type <= 11 ? kTags[p.type] : "<none>";
+        AppendOrContinue(line, firstEntry ? "" : ", ", entry, kFaultLine, "\t...");
+        firstEntry = false;
     }
-    return out;
+    if (SubErrHand *h = SubErrHand::GetInstance())
+        h->SetErrorText(ZTString(detail.data(), static_cast<uint16_t>(detail.size())), SoapErr::FAULT);
+    Log(line);
 }
 
 int32_t ZTSoapClient::Call(const char *operation) {
@@ -265,9 +552,13 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
         }
     }
     auto report = [&](int32_t code) {
-        const int error = s->error;
-        const std::string text = "SOAP error. [" + std::to_string(error) + "]";
-        if (SubErrHand *h = SubErrHand::GetInstance())
+        const std::string number = " [" + std::to_string(s->error) + "]";
+        std::string text = "ZTSoapClient error" + number;
+        SubErrHand *h = SubErrHand::GetInstance();
+        ZTString message;
+        if (h && h->GetMessage(SoapErr::SOAP_ERROR, message, nullptr) == 0 && message.GetLength() > 0)
+            text = Std(message) + number;
+        if (h)
             h->SetErrorText(text.c_str(), code);
         Log(text + "\n" + Describe());
         return code;
@@ -278,10 +569,15 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
                                     nullptr, nullptr))
             return report(SoapErr::CALL_FAILED);
     }
+    const bool sendAttachment = m_attachment.GetSize() > 0 && m_attachmentName.GetLength() > 0;
     if (gTraceFlags) {
         Log(Describe());
-        if (gTraceFlags & 2)
-            Log("\tcall parameters: " + ParamTrace());
+        if (gTraceFlags & 2) {
+            TraceParams();
+            if (sendAttachment)
+                Log("\tcall attachment \"" + Std(m_attachmentName) +
+                    "\" (lenght=" + std::to_string(m_attachment.GetSize()) + ")");
+        }
     }
 
     const std::string ns = Std(m_namespace), b11 = Std(m_soap11), b12 = Std(m_soap12);
@@ -296,10 +592,11 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
         {nullptr, nullptr, nullptr, nullptr}};
     soap_set_namespaces(s, table);
     soap_begin(s);
-    if (!m_attachment.empty() && m_attachmentName.GetLength() > 0) {
+    if (sendAttachment) {
         soap_set_mime(s, nullptr, nullptr);
-        if (soap_set_mime_attachment(s, const_cast<char *>(m_attachment.data()), m_attachment.size(), SOAP_MIME_BINARY,
-                                     "application/octet-stream", m_attachmentName.GetText(), nullptr, nullptr)) {
+        if (soap_set_mime_attachment(s, reinterpret_cast<char *>(m_attachment.GetData()), m_attachment.GetSize(),
+                                     SOAP_MIME_BINARY, "application/octet-stream", m_attachmentName.GetText(), nullptr,
+                                     nullptr)) {
             soap_clr_mime(s);
             return report(SoapErr::CALL_FAILED);
         }
@@ -309,14 +606,12 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
         if (soap_envelope_begin_out(s) || soap_putheader(s) || soap_body_begin_out(s) ||
             soap_element_begin_out(s, opTag.c_str(), 0, nullptr))
             return s->error;
-        for (const ZTSoapParam &p : m_params) {
+        for (int32_t i = 0; i < m_params.GetCount(); ++i) {
+            const ZTSoapParam &p = *m_params.GetParam(i);
             const std::string tag = "ns2:" + Std(p.name);
-            std::vector<std::string> texts = p.type >= 8 && p.type <= 10 ? p.items : std::vector<std::string>{p.text};
-            if (p.type == 0)
-                texts.clear();
-            for (const std::string &t : texts) {
-                // The sending mode is fixed when the message begins, so the flag goes there.
-                if (p.type == 6)
+            for (const std::string &t : p.WireTexts()) {
+                // Wide texts are already UTF-8; 8-bit texts go out as ISO-8859-1.
+                if (p.type == 6 || p.type == 10)
                     s->mode |= SOAP_C_UTFSTRING;
                 const int failed = soap_element_begin_out(s, tag.c_str(), 0, nullptr) ||
                                    soap_string_out(s, t.c_str(), 0) || soap_element_end_out(s, tag.c_str());
@@ -363,10 +658,16 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
                         normal += text[i];
                     }
                 }
-                if (normal.size() > 65423)
-                    normal = normal.substr(0, 65423) + "\n...";
-                if (!normal.empty())
-                    m_fault[local] = normal;
+                if (normal.size() > kFaultValue)
+                    normal = normal.substr(0, kFaultValue) + "\n...";
+                if (!normal.empty()) {
+                    auto at = std::find_if(m_fault.begin(), m_fault.end(),
+                                           [&](const auto &entry) { return entry.first == local; });
+                    if (at == m_fault.end())
+                        m_fault.emplace_back(local, normal);
+                    else
+                        at->second = normal;
+                }
             } else if (soap_ignore_element(s)) {
                 break;
             }
@@ -376,15 +677,7 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
         s->error = SOAP_OK;
     }
     if (!m_fault.empty()) {
-        std::string detail;
-        for (const char *name : {"faultcode", "faultstring", "faultactor"}) {
-            const auto it = m_fault.find(name);
-            if (it != m_fault.end())
-                detail += (detail.empty() ? "" : ", ") + std::string(name) + ": \"" + it->second + "\"";
-        }
-        if (SubErrHand *h = SubErrHand::GetInstance())
-            h->SetErrorText(detail.substr(0, 65000).c_str(), SoapErr::FAULT);
-        Log("SOAP call \"" + std::string(operation) + "\": " + detail);
+        ReportFault(operation);
         return SoapErr::FAULT;
     }
 
@@ -474,11 +767,28 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
         if (!(kind == Kind::None && s->error == SOAP_EOF))
             return report(SoapErr::CALL_FAILED);
     }
+    if (kind != Kind::None && (gTraceFlags & 4))
+        TraceResult(kind, response, out);
     m_attachmentName = ZTString();
-    m_attachment.clear();
-    if (s->mime.list && s->mime.list->ptr && s->mime.list->size > 0) {
-        m_attachment.assign(s->mime.list->ptr, s->mime.list->size);
-        m_attachmentName = ZTString(s->mime.list->id ? s->mime.list->id : "");
+    m_attachment.Clear();
+    // The parts after the envelope are read now, each into memory; the first one counts.
+    soap_multipart *first = nullptr;
+    if (soap_check_mime_attachments(s)) {
+        while (soap_multipart *part = soap_recv_mime_attachment(s, nullptr))
+            if (!first)
+                first = part;
+        if (s->error)
+            return report(SoapErr::CALL_FAILED);
+    }
+    if (first && first->ptr && first->size > 0) {
+        if (m_attachment.SetData(first->ptr, static_cast<uint32_t>(first->size)) != 0)
+            return ZTErr::ALLOCERR;
+        m_attachmentName = ZTString(first->id ? first->id : "");
+        if (gTraceFlags & 4) {
+            const std::string name = Std(m_attachmentName);
+            Log("\tresult attachment" + (name.empty() ? std::string() : "\"" + name + "\"") +
+                " (lenght=" + std::to_string(m_attachment.GetSize()) + ")");
+        }
     }
     return 0;
 }

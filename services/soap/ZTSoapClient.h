@@ -4,14 +4,17 @@
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTPtrArr.h"
 #include "base/core/container/ZTStrArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTDatum.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SoapErr {
@@ -22,11 +25,55 @@ constexpr int32_t FAULT = 0x700C9;
 constexpr int32_t CONFIG = 0x700CA;
 } // namespace SoapErr
 
-struct ZTSoapParam {
+// One call parameter: its element name, type code and an owned copy of its value, kind by
+// type code (1 byte, 2 short, 3 zt_int32, 4 double, 5 8-bit text, 6 UTF-16 text, 7 the text
+// "true" or "false", 8 ZTKeyArr, 9 ZTStrArr, 10 ZTWStrArr, 11 ZTDatum).
+class ZTSoapParam {
+public:
+    explicit ZTSoapParam(const ZTString &paramName) : name(paramName) {}
+    ~ZTSoapParam() { FreeValue(); }
+    ZTSoapParam(const ZTSoapParam &) = delete;
+    ZTSoapParam &operator=(const ZTSoapParam &) = delete;
+
+    // Each frees the old value by its type code, then keeps a private copy; 0x70019 when
+    // memory runs out (the parameter then has no value).
+    int32_t SetByte(int8_t v);
+    int32_t SetShort(int16_t v);
+    int32_t SetInt(int32_t v);
+    int32_t SetDouble(double v);
+    int32_t SetString(const ZTString &v);
+    int32_t SetWString(const ZTWString &v);
+    int32_t SetBool(int32_t v);
+    int32_t SetInts(const ZTKeyArr &v);
+    int32_t SetStrings(const ZTStrArr &v);
+    int32_t SetWStrings(const ZTWStrArr &v);
+    int32_t SetDate(const ZTDatum &v);
+    void FreeValue();
+
+    // The texts that go on the wire, one per element (none for an empty array or no value);
+    // 8-bit texts stay in their code page, wide texts become UTF-8.
+    std::vector<std::string> WireTexts() const;
+    // The parameter's part of the call-parameter trace; values only when asked.
+    std::string TraceText(bool withValues) const;
+
     ZTString name;
-    int32_t type = 0;               // 1 byte ... 11 date
-    std::string text;               // codes 1-7 and 11: the wire text
-    std::vector<std::string> items; // codes 8-10: the wire texts of the items
+    int32_t type = 0;
+    void *value = nullptr;
+    int32_t length = 0;
+
+private:
+    int32_t SetBlock(int32_t code, const void *bytes, int32_t n);
+    // Takes an owned copy (null: memory ran out).
+    int32_t SetObject(int32_t code, void *copy, int32_t size);
+};
+
+// Owns its parameters: the destructor and a reset delete them.
+class ZTSoapParamArr : public ZTPtrArr {
+public:
+    ~ZTSoapParamArr() override { SetSize(0); }
+    void SetSize(int32_t n) override;
+    void Reset() { SetSize(0); }
+    ZTSoapParam *GetParam(int32_t i) const { return static_cast<ZTSoapParam *>(GetAt(i)); }
 };
 
 class ZTSoapClient {
@@ -43,12 +90,13 @@ public:
     int32_t AddWString(const char *name, const ZTWString &value);
     int32_t AddBool(const char *name, int32_t value);
     int32_t AddInts(const char *name, const ZTKeyArr &values);
-    // The date as year-month-day.
-    int32_t AddDate(const char *name, int32_t year, int32_t month, int32_t day);
-    void ClearParams() { m_params.clear(); }
+    // The date travels as year-month-day, without the time.
+    int32_t AddDate(const char *name, const ZTDatum &value);
+    void ClearParams() { m_params.Reset(); }
+    const ZTSoapParamArr &GetParams() const { return m_params; }
 
-    void SetAttachment(const ZTString &name, const std::string &bytes);
-    void GetAttachment(ZTString &name, std::string &bytes) const;
+    void SetAttachment(const ZTString &name, const ZTBinary &bytes);
+    void GetAttachment(ZTString &name, ZTBinary &bytes) const;
 
     int32_t Call(const char *operation);
     int32_t CallInt(const char *operation, const char *response, int32_t &out);
@@ -75,9 +123,12 @@ public:
 private:
     enum class Kind { None, Int, String, WString, Strings, WStrings, Ints, Bool };
     int32_t Run(const char *operation, const char *response, Kind kind, void *out);
-    ZTSoapParam &Param(const char *name);
+    // The parameter of that name, appended when there is none; null when memory runs out.
+    ZTSoapParam *Param(const char *name);
     std::string Describe() const;
-    std::string ParamTrace() const;
+    void TraceParams() const;
+    void TraceResult(Kind kind, const char *response, const void *out) const;
+    void ReportFault(const char *operation) const;
 
     int32_t m_connectTimeout;
     int32_t m_ioTimeout;
@@ -89,8 +140,9 @@ private:
     ZTString m_soap11;
     ZTString m_soap12;
     ZTString m_operation;
-    std::vector<ZTSoapParam> m_params;
+    ZTSoapParamArr m_params;
     ZTString m_attachmentName;
-    std::string m_attachment;
-    std::map<std::string, std::string> m_fault;
+    ZTBinary m_attachment;
+    // The last fault's fields in the order they came; a repeated name keeps its place.
+    std::vector<std::pair<std::string, std::string>> m_fault;
 };

@@ -377,6 +377,43 @@ int32_t VeskVfsHttpAccess::ShowTryLaterProgress(const ZTString &fileText, const 
     return rc;
 }
 
+int32_t VeskVfsHttpAccess::DecodeBinHex(const std::string &coded, const std::string &target) {
+    std::FILE *in = std::fopen(coded.c_str(), "rb");
+    if (!in)
+        return ZTErr::FILE_NOTFOUND;
+    struct Decode {
+        std::FILE *in;
+        const std::string *out;
+    } decode{in, &target};
+    const int16_t status = ZTBinHexDecode(
+        [](uint8_t *buffer, int32_t *count, void *user) -> int32_t {
+            auto *d = static_cast<Decode *>(user);
+            const size_t n = std::fread(buffer, 1, static_cast<size_t>(*count), d->in);
+            *count = static_cast<int32_t>(n);
+            return n == 0 ? ZTBINHEX_END : 0;
+        },
+        [](char *name, uint16_t *, uint32_t *, void *user) -> int32_t {
+            auto *d = static_cast<Decode *>(user);
+            if (d->out->size() + 1 > static_cast<size_t>(ZTBINHEX_NAME_BUFFER))
+                return ZTErr::CRYPT_INPUTTOOLONG;
+            std::memcpy(name, d->out->c_str(), d->out->size() + 1);
+            return 0;
+        },
+        1, 1, &decode);
+    std::fclose(in);
+    switch (status) {
+    case 0:
+        return 0;
+    case ZTBINHEX_NOMEMORY:
+        return ZTErr::ALLOCERR;
+    case ZTBINHEX_SHORTWRITE:
+        return ZTErr::FILE_IOERR;
+    default:
+        // A damaged or cut coded file: the decoder has removed what it wrote.
+        return ZTErr::FILE_INVALID;
+    }
+}
+
 int32_t VeskVfsHttpAccess::GetCodedType(const ZTString &info) {
     const std::string text = Std(info);
     if (text == "MM")
@@ -727,36 +764,29 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
             rc = VfsErr::NOT_COMPLETE;
         }
         ZTWPath final(target);
+        if (rc == 0 && !cancelled && m_trace) {
+            static const char *const kCoded[] = {"NOT coded", "HQX coded", "MacBinary coded"};
+            ZTString line;
+            line.Format("VeskVfsHttpAccess::Get %s (CodedType=%s)", workingLocal.c_str(), kCoded[codedType]);
+            Trace(line);
+        }
         if (rc == 0 && !cancelled && codedType == 1) {
-            // BinHex: the data fork goes to the target, the coded file is removed.
-            std::FILE *coded = std::fopen(workingLocal.c_str(), "rb");
-            struct Decode {
-                std::FILE *in;
-                std::string out;
-            } decode{coded, VfsLocalPath(target)};
-            if (!coded) {
-                rc = ZTErr::FILE_NOTFOUND;
-            } else {
-                const int16_t status = ZTBinHexDecode(
-                    [](uint8_t *buffer, int32_t *count, void *user) -> int32_t {
-                        auto *d = static_cast<Decode *>(user);
-                        const size_t n = std::fread(buffer, 1, static_cast<size_t>(*count), d->in);
-                        *count = static_cast<int32_t>(n);
-                        return n == 0 ? ZTBINHEX_END : 0;
-                    },
-                    [](char *name, uint16_t *, uint32_t *, void *user) -> int32_t {
-                        auto *d = static_cast<Decode *>(user);
-                        if (d->out.size() + 1 > static_cast<size_t>(ZTBINHEX_NAME_BUFFER))
-                            return ZTErr::CRYPT_INPUTTOOLONG;
-                        std::memcpy(name, d->out.c_str(), d->out.size() + 1);
-                        return 0;
-                    },
-                    1, 1, &decode);
-                std::fclose(coded);
-                if (status != 0)
-                    rc = VfsErr::BAD_COMMAND;
-                else
-                    std::remove(workingLocal.c_str());
+            if (m_notifier)
+                cancelled = m_notifier->Update(Std(m_owner->GetText(0x500CF)).c_str(), 50) != 0;
+            const std::string decoded = VfsLocalPath(target);
+            {
+                ZTString line;
+                line.Format("VeskVfsHttpAccess::Get Start Decode %s to %s", workingLocal.c_str(), decoded.c_str());
+                Trace(line);
+            }
+            if (!cancelled)
+                rc = DecodeBinHex(workingLocal, decoded);
+            Trace(ZTString("VeskVfsHttpAccess::Get End Decode"));
+            if (rc == 0 && !cancelled) {
+                std::error_code ec;
+                std::filesystem::remove(workingLocal, ec);
+                if (m_notifier)
+                    cancelled = m_notifier->Update(Std(m_owner->GetText(0x500CF)).c_str(), 100) != 0;
             }
         }
         if (rc == 0 && !cancelled) {
@@ -777,6 +807,14 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
         }
         if (cancelled && rc == 0)
             rc = ZTErr::CMDCANC;
+        if (m_trace) {
+            std::error_code ec;
+            const auto size = std::filesystem::file_size(VfsLocalPath(rc == 0 ? m_lastPath : target), ec);
+            ZTString line;
+            line.Format("VeskVfsHttpAccess::Get file=%s size=%ld", VfsLocalPath(rc == 0 ? m_lastPath : target).c_str(),
+                        ec ? -1L : static_cast<long>(size));
+            Trace(line);
+        }
         if (rc != 0) {
             // A failed download leaves no file behind, coded or not.
             std::error_code ec;

@@ -58,6 +58,9 @@ public:
     void WaitForNextTry();
     int32_t ShowTryLaterProgress(const ZTString &fileText, const ZTString &extra, int32_t tries);
     static int32_t GetCodedType(const ZTString &info);
+    // Decodes a downloaded BinHex file into the target (its data fork): 0, 0x70016 for a
+    // damaged file, 0x70009 when the target cannot be written, 0x70019.
+    static int32_t DecodeBinHex(const std::string &coded, const std::string &target);
     static int32_t MapVfsError(int32_t vfsError);
     static void Escape(const ZTString &text, ZTString &out);
 

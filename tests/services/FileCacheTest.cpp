@@ -16,25 +16,7 @@ std::string NameOf(const ZTWPath &path) {
     return fs::path(LocalOf(path)).filename().string();
 }
 
-class FileCache : public VfsFixture {
-protected:
-    // Files named by the pattern with ascending dates, oldest first.
-    void Fill(const std::string &type, int count, const std::function<std::string(int)> &name) {
-        const std::string dir = folder.Local("cache/" + type);
-        fs::create_directories(dir);
-        const auto base = fs::file_time_type::clock::now() - std::chrono::hours(100);
-        for (int i = 0; i < count; ++i) {
-            const std::string path = folder.Write("cache/" + type + "/" + name(i), "x");
-            fs::last_write_time(path, base + std::chrono::seconds(i));
-        }
-    }
-    size_t CountFiles(const std::string &type) {
-        size_t n = 0;
-        for (const auto &entry : fs::directory_iterator(folder.Local("cache/" + type)))
-            n += entry.is_regular_file() ? 1 : 0;
-        return n;
-    }
-};
+using FileCache = VfsFixture;
 
 TEST_F(FileCache, DocumentIsDownloadedOnceThenServedFromTheCache) {
     ASSERT_EQ(Init(), 0) << log.All();

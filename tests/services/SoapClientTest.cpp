@@ -111,7 +111,9 @@ TEST_F(Soap, ParametersTravelInOrderOfFirstAddition) {
     client.AddInts("jobKeys", three);
     client.AddBool("descending", 1);
     client.AddShort("sortJobFieldId", -3);
-    client.AddDate("dueDate", 2026, 12, 7);
+    ZTDatum due;
+    ASSERT_EQ(due.SetFromTm(126, 11, 7, 23, 59, 30), 0);
+    client.AddDate("dueDate", due);
     client.AddWString("name", ZTWString(u"Gr\u00fc\u00dfe \u20ac"));
     client.AddInt("sid", 77);
     EXPECT_EQ(client.Call("deleteJobs"), SoapErr::FAULT);

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -66,10 +68,10 @@ class VfsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.Ok());
-        psys::SetSettingOverride("CIPHER_KEY", kTestKey);
+        psys::SetSettingOverride("CIPHER_KEY", cipherKey);
         std::filesystem::create_directories(folder.Local("store"));
         std::filesystem::create_directories(folder.Local("export"));
-        ASSERT_TRUE(StartServer({}));
+        ASSERT_TRUE(StartServer(extraArgs));
         param.cachePath = PathOf(folder.Local("cache"));
         param.userName = ZTString(kUser);
         param.password = ZTString(kPassword);
@@ -87,7 +89,7 @@ protected:
                                          "--export", folder.Local("export"),
                                          "--user",   std::string(kUser) + ":" + kPassword};
         args.insert(args.end(), extra.begin(), extra.end());
-        return server.Start(folder.Path(), args, {{"VESK_CIPHER_KEY", kTestKey}});
+        return server.Start(folder.Path(), args, {{"VESK_CIPHER_KEY", cipherKey}});
     }
 
     int32_t Init() { return manager.Initialize(param, nullptr, nullptr); }
@@ -104,7 +106,27 @@ protected:
         return lines;
     }
 
+    // Cache files named by the pattern with ascending dates, oldest first.
+    void Fill(const std::string &type, int count, const std::function<std::string(int)> &name) {
+        const std::string dir = folder.Local("cache/" + type);
+        std::filesystem::create_directories(dir);
+        const auto base = std::filesystem::file_time_type::clock::now() - std::chrono::hours(100);
+        for (int i = 0; i < count; ++i) {
+            const std::string path = folder.Write("cache/" + type + "/" + name(i), "x");
+            std::filesystem::last_write_time(path, base + std::chrono::seconds(i));
+        }
+    }
+    size_t CountFiles(const std::string &type) {
+        size_t n = 0;
+        for (const auto &entry : std::filesystem::directory_iterator(folder.Local("cache/" + type)))
+            n += entry.is_regular_file() ? 1 : 0;
+        return n;
+    }
+
     testsupport::TempFolder folder{"vesk-vfs"};
+    // More arguments of the server that SetUp starts, and the key it shares with the clients.
+    std::vector<std::string> extraArgs;
+    std::string cipherKey = kTestKey;
     testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
     StandinServer server;
     FileManagerParam param;

@@ -3,10 +3,13 @@
 //   vesk_standin [--port N] [--port-file FILE] --store DIR [--export DIR] [--user NAME:PASSWORD]...
 //                [--vfs-path /servlet/vfs] [--vfs-version 3.1]
 //                [--soap-ns URI] [--soap-login SCRAMBLEDUSER:SCRAMBLEDPASSWORD]... [--auth-path PATH]
-//                [--auth-answer LOGIN=ANSWER]... [--preview-template NAME]...
+//                [--auth-answer LOGIN=ANSWER]... [--preview-template NAME]... [--spell-word WORD]...
 //                [--config-user NAME:PASSWORD]... [--ws-entry ID=URL]... [--db-config FILE]
+//                [--database FILE]
 //                [--smtp-dir DIR --smtp-port-file FILE [--tls-cert PEM --tls-key PEM] [--smtp-user N:P]...]
 //
+// Logins not given on the command line (--user, --soap-login, --config-user) are checked against
+// the user table of the database that --database names, as the database stand-ins resolve it.
 // The request cipher's key is the setting CIPHER_KEY (environment VESK_CIPHER_KEY), the same
 // setting the clients read; the server does not start without it. With port 0 the system chooses
 // the port; it is printed on stdout and, with --port-file, written to that file. Tests script
@@ -16,6 +19,7 @@
 #include "platform/server/standin/StandinHttp.h"
 #include "platform/server/standin/StandinSmtp.h"
 #include "platform/server/standin/StandinSoap.h"
+#include "platform/server/standin/StandinUsers.h"
 #include "platform/server/standin/StandinVfs.h"
 #include "platform/sys/Settings.h"
 
@@ -49,9 +53,9 @@ int main(int argc, char **argv) {
     std::vector<std::pair<std::string, std::string>> users, smtpUsers;
     std::string smtpDir, smtpPortFile, tlsCert, tlsKey, soapNs = "http://services.vesk/xsd", authPath;
     std::vector<std::pair<std::string, std::string>> soapLogins, authAnswers;
-    std::vector<std::string> templates;
+    std::vector<std::string> templates, spellWords;
     std::vector<std::pair<std::string, std::string>> configUsers, wsEntries;
-    std::string dbConfig;
+    std::string dbConfig, database;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc)
@@ -75,6 +79,8 @@ int main(int argc, char **argv) {
             authPath = value;
         else if (arg == "--db-config")
             dbConfig = value;
+        else if (arg == "--database")
+            database = value;
         else if (arg == "--config-user" || arg == "--ws-entry") {
             const size_t sep = value.find(arg == "--config-user" ? ':' : '=');
             if (sep == std::string::npos)
@@ -83,6 +89,8 @@ int main(int argc, char **argv) {
                 .emplace_back(value.substr(0, sep), value.substr(sep + 1));
         } else if (arg == "--preview-template")
             templates.push_back(value);
+        else if (arg == "--spell-word")
+            spellWords.push_back(value);
         else if (arg == "--soap-login" || arg == "--auth-answer") {
             const size_t sep = value.find(arg == "--soap-login" ? ':' : '=');
             if (sep == std::string::npos)
@@ -114,17 +122,25 @@ int main(int argc, char **argv) {
     if (store.empty() || key.empty())
         return Usage();
 
+    std::unique_ptr<pstand::UserTable> userTable;
+    if (!database.empty())
+        userTable = std::make_unique<pstand::UserTable>(database, key);
+
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
+    vfs.SetUserTable(userTable.get());
     for (const auto &[name, password] : users)
         vfs.AddUser(name, password);
 
     pstand::SoapServices soap("/VeskWebServices/services", authPath, soapNs);
+    soap.SetUserTable(userTable.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)
         soap.AddAuthAnswer(login, answer);
     for (const std::string &name : templates)
         soap.AddTemplate(name);
+    for (const std::string &word : spellWords)
+        soap.AddSpellWord(word);
 
     std::unique_ptr<pstand::SmtpSink> smtp;
     if (!smtpDir.empty()) {
@@ -132,7 +148,8 @@ int main(int argc, char **argv) {
         for (const auto &[name, password] : smtpUsers)
             smtp->AddUser(name, password);
         int32_t smtpPort = 0;
-        if (!smtp->Ok() || !smtp->Start(smtpPort) || smtpPortFile.empty() || !psrv::WritePortFile(smtpPortFile, smtpPort)) {
+        if (!smtp->Ok() || !smtp->Start(smtpPort) || smtpPortFile.empty() ||
+            !psrv::WritePortFile(smtpPortFile, smtpPort)) {
             std::cerr << "vesk_standin: mail sink\n";
             return 1;
         }
@@ -150,9 +167,13 @@ int main(int argc, char **argv) {
         }
         answer.type = "text/xml";
         if (query["cmd"] == "wslist") {
-            bool known = false;
-            for (const auto &[name, password] : configUsers)
+            bool listed = false, known = false;
+            for (const auto &[name, password] : configUsers) {
+                listed = listed || name == query["user"];
                 known = known || (name == query["user"] && password == query["password"]);
+            }
+            if (!listed && userTable)
+                known = userTable->Check(query["user"], query["password"]);
             if (!known) {
                 answer.status = 403;
                 answer.reason = "Forbidden";

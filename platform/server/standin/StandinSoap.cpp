@@ -1,5 +1,7 @@
 #include "platform/server/standin/StandinSoap.h"
 
+#include "platform/server/standin/StandinUsers.h"
+
 #include <sstream>
 
 namespace pstand {
@@ -107,6 +109,50 @@ bool ParseCall(const std::string &xml, std::string &operation,
     return true;
 }
 
+// A multipart/related request: the first part is the envelope, the second (when there is one)
+// the attachment. Each part is headers, an empty line and the bytes up to the next delimiter.
+bool SplitParts(const std::string &type, const std::string &body, std::string &envelope, std::string &attachment,
+                bool &attached) {
+    size_t at = type.find("boundary=");
+    if (at == std::string::npos)
+        return false;
+    at += 9;
+    std::string boundary;
+    if (at < type.size() && type[at] == '"') {
+        const size_t end = type.find('"', at + 1);
+        if (end == std::string::npos)
+            return false;
+        boundary = type.substr(at + 1, end - at - 1);
+    } else {
+        boundary = type.substr(at, type.find(';', at) - at);
+    }
+    if (boundary.empty())
+        return false;
+    const std::string delimiter = "--" + boundary;
+    std::vector<std::string> parts;
+    size_t start = body.find(delimiter);
+    while (start != std::string::npos) {
+        start += delimiter.size();
+        if (body.compare(start, 2, "--") == 0)
+            break;
+        const size_t next = body.find("\r\n" + delimiter, start);
+        if (next == std::string::npos)
+            return false;
+        const size_t content = body.find("\r\n\r\n", start);
+        if (content == std::string::npos || content > next)
+            return false;
+        parts.push_back(body.substr(content + 4, next - content - 4));
+        start = next + 2;
+    }
+    if (parts.empty())
+        return false;
+    envelope = parts[0];
+    attached = parts.size() > 1;
+    if (attached)
+        attachment = parts[1];
+    return true;
+}
+
 std::string Param(const std::vector<std::pair<std::string, std::string>> &params, const std::string &name) {
     for (const auto &[n, v] : params)
         if (n == name)
@@ -117,6 +163,8 @@ std::string Param(const std::vector<std::pair<std::string, std::string>> &params
 constexpr const char *kEnvelopeStart = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope "
                                        "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>";
 constexpr const char *kEnvelopeEnd = "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+// The content id under which row sets travel.
+constexpr const char *kRowSetId = "8650158750002030483895161215936";
 
 } // namespace
 
@@ -128,13 +176,15 @@ bool SoapServices::Handles(const Request &r) const {
     return r.method == "POST" && (path.rfind(base_ + "/", 0) == 0 || (!authPath_.empty() && path == authPath_));
 }
 
-Response SoapServices::Fault(const std::string &code, const std::string &text) const {
+Response SoapServices::Fault(const std::string &code, const std::string &text, const std::string &actor) const {
     Response answer;
     answer.status = 500;
     answer.reason = "Internal Server Error";
     answer.type = "text/xml; charset=utf-8";
     answer.body = std::string(kEnvelopeStart) + "<SOAP-ENV:Fault><faultcode>" + Escape(code) +
-                  "</faultcode><faultstring>" + Escape(text) + "</faultstring></SOAP-ENV:Fault>" + kEnvelopeEnd;
+                  "</faultcode><faultstring>" + Escape(text) + "</faultstring>" +
+                  (actor.empty() ? std::string() : "<faultactor>" + Escape(actor) + "</faultactor>") +
+                  "</SOAP-ENV:Fault>" + kEnvelopeEnd;
     return answer;
 }
 
@@ -148,11 +198,34 @@ Response SoapServices::Answer(const std::string &operation, const std::vector<st
     return answer;
 }
 
+Response SoapServices::AnswerWithAttachment(const std::string &operation, const std::string &bytes) const {
+    const Response envelope = Answer(operation, {});
+    const std::string boundary = "==stand-in-row-set==";
+    Response answer;
+    answer.type = "multipart/related; type=\"text/xml\"; start=\"<soap-envelope>\"; boundary=\"" + boundary + "\"";
+    answer.body = "--" + boundary +
+                  "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Transfer-Encoding: binary\r\n"
+                  "Content-ID: <soap-envelope>\r\n\r\n" +
+                  envelope.body + "\r\n--" + boundary +
+                  "\r\nContent-Type: application/octet-stream\r\nContent-Transfer-Encoding: binary\r\n"
+                  "Content-ID: <" +
+                  std::string(kRowSetId) + ">\r\n\r\n" + bytes + "\r\n--" + boundary + "--\r\n";
+    return answer;
+}
+
 Response SoapServices::Handle(const Request &r) {
     std::string operation;
     std::vector<std::pair<std::string, std::string>> params;
     const std::string type = r.Header("content-type");
-    if (type.rfind("text/xml", 0) != 0 || !ParseCall(r.body, operation, params))
+    std::string envelope = r.body, attachment;
+    bool attached = false;
+    if (type.rfind("multipart/related", 0) == 0) {
+        if (!SplitParts(type, r.body, envelope, attachment, attached))
+            return Fault("SOAP-ENV:Client", "unreadable MIME parts");
+    } else if (type.rfind("text/xml", 0) != 0) {
+        return Fault("SOAP-ENV:Client", "not a SOAP 1.1 request");
+    }
+    if (!ParseCall(envelope, operation, params))
         return Fault("SOAP-ENV:Client", "not a SOAP 1.1 request");
     const std::string path = r.Path();
     const std::string service = path == authPath_ ? std::string("auth") : path.substr(base_.size() + 1);
@@ -163,7 +236,10 @@ Response SoapServices::Handle(const Request &r) {
         const bool secret = params[i].first == "cryptedPassword" || params[i].first == "item0";
         record += (i ? "," : "") + params[i].first + "=" + (secret ? std::string("****") : params[i].second);
     }
-    calls_.push_back(record + ")");
+    record += ")";
+    if (attached)
+        record += "[attachment " + std::to_string(attachment.size()) + " bytes]";
+    calls_.push_back(record);
     Response answer;
     auto session = [&](int32_t &sid) {
         sid = std::atoi(Param(params, "sid").c_str());
@@ -175,8 +251,11 @@ Response SoapServices::Handle(const Request &r) {
         answer = it == auth_.end() || Param(params, "item1") != "false" ? Fault("ns1:VWSError_3", "login refused")
                                                                         : Answer(operation, {it->second});
     } else if (service == "ConnectionService" && operation == "loginToServer") {
-        const auto it = logins_.find(Param(params, "cryptedUserName"));
-        if (it == logins_.end() || it->second != Param(params, "cryptedPassword")) {
+        const std::string user = Param(params, "cryptedUserName"), password = Param(params, "cryptedPassword");
+        const auto it = logins_.find(user);
+        const bool accepted =
+            it != logins_.end() ? it->second == password : table_ && table_->CheckScrambled(user, password);
+        if (!accepted) {
             answer = Fault("ns1:VWSError_3", "unknown user or wrong password");
         } else {
             sid = ++nextSid_;
@@ -196,9 +275,26 @@ Response SoapServices::Handle(const Request &r) {
         }
     } else if (service == "WebPreviewService" && operation == "getTemplates") {
         answer = Answer(operation, templates_);
+    } else if (service == "SpellcheckBinaryService" && operation == "performSpellcheck") {
+        if (!session(sid)) {
+            answer = Fault("ns1:VWSError_1", "session is not valid");
+        } else {
+            // No misspelling, no attachment.
+            const std::vector<Misspelling> found = spell_.Check(Param(params, "text"));
+            answer = found.empty() ? Answer(operation, {}) : AnswerWithAttachment(operation, SpellRowSet(found));
+        }
+    } else if (service == "SpellcheckService" && (operation == "addWord" || operation == "removeWord")) {
+        if (operation == "addWord")
+            spell_.AddWord(Param(params, "word"));
+        else
+            spell_.RemoveWord(Param(params, "word"));
+        answer = Answer(operation, {});
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }
+    if (faultLength_ > 0)
+        answer = Fault("ns1:VWSError_99", std::string(faultLength_, 'f'), std::string(faultLength_, 'a'));
+    faultLength_ = 0;
     answer.delayMs = delayMs_;
     delayMs_ = 0;
     return answer;
@@ -208,6 +304,13 @@ std::string SoapServices::Control(const std::string &command) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (command == "soap expire") {
         sessions_.clear();
+        return "ok\n";
+    }
+    if (command.rfind("soap fault-length=", 0) == 0) {
+        uint64_t n = 0;
+        if (!ParseBoundedNumber(command.substr(18), 1000000, n))
+            return "bad\n";
+        faultLength_ = static_cast<size_t>(n);
         return "ok\n";
     }
     if (command.rfind("soap delay=", 0) == 0) {

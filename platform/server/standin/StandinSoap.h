@@ -1,9 +1,11 @@
 // The web services of the stand-in, reading the SOAP 1.1 envelopes themselves: the
 // ConnectionService session (login, locale, still-alive, logout), the authorization service's
-// login check and the web preview's template list. Every other operation answers a fault.
+// login check, the web preview's template list and the spell check, whose binary service
+// answers with a row-set attachment. Every other operation answers a fault.
 #pragma once
 
 #include "platform/server/standin/StandinHttp.h"
+#include "platform/server/standin/StandinSpell.h"
 
 #include <cstdint>
 #include <map>
@@ -13,6 +15,8 @@
 #include <vector>
 
 namespace pstand {
+
+class UserTable;
 
 class SoapServices {
 public:
@@ -24,30 +28,40 @@ public:
     void AddLogin(const std::string &scrambledUser, const std::string &scrambledPassword) {
         logins_[scrambledUser] = scrambledPassword;
     }
+    // Logins not named by AddLogin are checked against the table (not owned; may be null).
+    void SetUserTable(const UserTable *table) { table_ = table; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
+    void AddSpellWord(const std::string &word) { spell_.AddWord(word); }
 
     bool Handles(const Request &r) const;
     Response Handle(const Request &r);
 
-    // Control: "soap expire" (every session ends), "soap delay=MS" (next answer late), "soap calls".
+    // Control: "soap expire" (every session ends), "soap delay=MS" (next answer late), "soap
+    // fault-length=N" (the next answer a fault whose faultstring and faultactor have N characters each),
+    // "soap calls".
     std::string Control(const std::string &command);
 
 private:
-    Response Fault(const std::string &code, const std::string &text) const;
+    Response Fault(const std::string &code, const std::string &text, const std::string &actor = std::string()) const;
     Response Answer(const std::string &operation, const std::vector<std::string> &returns) const;
+    // An empty answer element with the bytes as the first MIME part after the envelope.
+    Response AnswerWithAttachment(const std::string &operation, const std::string &bytes) const;
 
     std::string base_;
     std::string authPath_;
     std::string ns_;
     std::map<std::string, std::string> logins_;
+    const UserTable *table_ = nullptr;
     std::map<std::string, std::string> auth_;
     std::vector<std::string> templates_;
+    SpellChecker spell_;
     std::mutex mutex_;
     std::map<int32_t, std::string> sessions_; // sid -> locale
     int32_t nextSid_ = 1000;
     int32_t delayMs_ = 0;
+    size_t faultLength_ = 0;
     std::vector<std::string> calls_;
 };
 

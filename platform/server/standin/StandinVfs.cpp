@@ -1,5 +1,7 @@
 #include "platform/server/standin/StandinVfs.h"
 
+#include "platform/server/standin/StandinUsers.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -32,16 +34,6 @@ bool KnownType(const std::string &name) {
 bool ValidId(const std::string &text) {
     uint64_t id = 0;
     return ParseBoundedNumber(text, 2147483647ull, id) && id > 0;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // One pass from the left, so that an escaped backslash is never read as the start of another escape.
@@ -180,7 +172,7 @@ Response VfsServlet::Handle(const Request &r) {
     if (hex.empty() || hex.size() % 2 != 0 || hex.size() > 2 * kMaxPlain)
         return Reply(9, "", "");
     for (size_t k = 0; k < hex.size(); k += 2) {
-        const int hi = HexValue(hex[k]), lo = HexValue(hex[k + 1]);
+        const int hi = HexDigit(hex[k]), lo = HexDigit(hex[k + 1]);
         if (hi < 0 || lo < 0)
             return Reply(9, "", "");
         plain += static_cast<char>(hi * 16 + lo);
@@ -278,8 +270,10 @@ int32_t VfsServlet::Run(const std::map<std::string, std::string> &fields, const 
         return 1;
     // Every other command names a user of the server.
     const std::string user = Unescape(field("usr"));
+    const std::string password = Unescape(field("pwd"));
     const auto known = users_.find(user);
-    if (user.empty() || known == users_.end() || known->second != Unescape(field("pwd")))
+    const bool accepted = known != users_.end() ? known->second == password : table_ && table_->Check(user, password);
+    if (user.empty() || !accepted)
         return 8;
 
     std::lock_guard<std::mutex> lock(mutex_);
@@ -307,9 +301,12 @@ int32_t VfsServlet::Run(const std::map<std::string, std::string> &fields, const 
     const bool locked = ReadFile(lockFile, holder);
 
     if (command == "Get") {
-        if (latest == 0 || !ReadFile(folder + "/v" + std::to_string(latest), data))
+        const std::string file = folder + "/v" + std::to_string(latest);
+        if (latest == 0 || !ReadFile(file, data))
             return 4;
-        info = "II";
+        // A file kept coded (BinHex or MacBinary) has its info text beside it.
+        if (!ReadFile(file + ".info", info) || info.empty() || info.size() > 64)
+            info = "II";
         return 0;
     }
     if (command == "Exist")

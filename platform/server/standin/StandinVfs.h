@@ -1,6 +1,7 @@
 // The file-server servlet of the stand-in: deciphers the one query parameter, checks the user,
 // and keeps one folder per file type with one folder per key holding its versions, its lock
-// and its master mark.
+// and its master mark. A version "v<n>" may have an info text "v<n>.info" that says how the
+// file is coded ("MM" BinHex, "II" plus "B" and a format MacBinary); "II" when there is none.
 #pragma once
 
 #include "platform/server/standin/StandinHttp.h"
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace pstand {
+
+class UserTable;
 
 // A scripted fault: applies to the next `count` requests of the command (empty: any command).
 struct VfsFault {
@@ -32,6 +35,8 @@ public:
     VfsServlet(std::string path, std::string storeRoot, std::string exportRoot, std::string key, std::string version);
 
     void AddUser(const std::string &name, const std::string &password);
+    // Users not named by AddUser are checked against the table (not owned; may be null).
+    void SetUserTable(const UserTable *table) { table_ = table; }
     bool Handles(const Request &r) const { return r.Path() == path_; }
     Response Handle(const Request &r);
 
@@ -58,6 +63,7 @@ private:
     std::string key_;
     std::string version_;
     std::map<std::string, std::string> users_;
+    const UserTable *table_ = nullptr;
     std::mutex mutex_;
     std::vector<VfsFault> faults_;
     std::vector<std::string> plain_;
