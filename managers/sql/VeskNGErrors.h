@@ -34,6 +34,7 @@ constexpr int32_t VESKNGERR_WFS_NOT_IN_DB = 0xE0036; // "Object progress entry c
 constexpr int32_t VESKNGERR_WOB_NOT_IN_DB = 0xE0037; // "Workflow object could not be found in the database."
 constexpr int32_t VESKNGERR_TVD_NOT_IN_DB = 0xE0034; // "Template variant data could not be found in the database."
 constexpr int32_t VESKNGERR_TBF_NOT_IN_DB = 0xE002F; // "Table format could not be found in the database."
+constexpr int32_t VESKNGERR_TBF_NOTFOUND = 0xE005A; // "Table format could not be found."
 constexpr int32_t VESKNGERR_TBM_NOT_IN_DB = 0xE0030; // "Table matrix could not be found in the database."
 constexpr int32_t VESKNGERR_THI_NOT_IN_DB = 0xE0032; // "Component template folder could not be found in the database."
 constexpr int32_t VESKNGERR_THN_NOT_IN_DB = 0xE0033; // "Thumbnail could not be found in the database."
