@@ -37,3 +37,7 @@ INSERT INTO svw (svwtabc, svwmkyi) VALUES ('rak', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('ras', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('raf', 9000);
 INSERT INTO svw (svwtabc, svwmkyi) VALUES ('xcg', 9000);
+INSERT INTO tbm (tbmkeyi, tbmktykeyi, tbmbezc, tbmtdis) VALUES (90, 1, 'Price table', 0);
+INSERT INTO tbm (tbmkeyi, tbmktykeyi, tbmbezc, tbmtdis) VALUES (91, 1, 'Feature grid', 1);
+INSERT INTO tbf (tbfkeyi, tbfkvtkeyi, tbfvgbkeyi, tbftbmkeyi, tbfbezc, tbftyps) VALUES (95, 0, 20, 90, 'Price format', 0);
+INSERT INTO svw (svwtabc, svwmkyi) VALUES ('tbm', 9000);
