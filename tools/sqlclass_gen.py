@@ -442,9 +442,11 @@ def read_codes(path):
 
 
 def read_manager_list(path):
+    """The registration list and, apart, the entries of "edition=<n>" lines."""
     entries = []
+    editions = []
     if not os.path.exists(path):
-        return entries
+        return entries, editions
     seen_names = {}
     seen_ids = {}
     with open(path, encoding='utf-8') as f:
@@ -453,8 +455,11 @@ def read_manager_list(path):
             words = raw.split('#', 1)[0].split()
             if not words:
                 continue
+            edition = None
+            if len(words) == 4 and re.match(r'edition=\d+$', words[3]):
+                edition = int(words.pop()[len('edition='):])
             if len(words) != 3 or not IDENT.match(words[0]) or not words[1].isdigit() or words[2] not in REG_KINDS:
-                fail(where, 'a line is "<Implementation> <interface id> <kind>" with kind one of %s' %
+                fail(where, 'a line is "<Implementation> <interface id> <kind> [edition=<n>]" with kind one of %s' %
                      ', '.join(REG_KINDS))
             name, mid, kind = words[0], int(words[1]), words[2]
             if name in seen_names:
@@ -463,8 +468,11 @@ def read_manager_list(path):
                 fail(where, 'id %d is also listed at %s' % (mid, seen_ids[mid]))
             seen_names[name] = where
             seen_ids[mid] = where
-            entries.append((name, mid, kind, where))
-    return entries
+            if edition is None:
+                entries.append((name, mid, kind, where))
+            else:
+                editions.append((name, mid, kind, where, edition))
+    return entries, editions
 
 
 # --- checking ---------------------------------------------------------------------------------
@@ -504,7 +512,7 @@ class Model:
             if base:
                 self.data_classes[name] = self.entry_of_class(base, where)
             self.headers[name] = header
-        self.registry = read_manager_list(os.path.join(data_dir, 'managers.list'))
+        self.registry, self.editions = read_manager_list(os.path.join(data_dir, 'managers.list'))
         self.check()
 
     # Schema lookups.
@@ -550,7 +558,7 @@ class Model:
                 interfaces[m.interface] = m
         self.manager_by_name = managers
         self.interfaces = interfaces
-        for name, mid, kind, where in self.registry:
+        for name, mid, kind, where in self.registry + [e[:4] for e in self.editions]:
             m = managers.get(name)
             if m is None:
                 continue
@@ -1284,8 +1292,9 @@ def registry_source(model, note, symbol):
     out = ['// ' + note, '']
     out.append('#include "managers/registry/RegistrationList.h"')
     out.append('')
-    made = [(name, mid, kind) for name, mid, kind, _ in model.registry if name in model.manager_by_name]
-    hand = [(name, mid, kind, hand_manager_header(name)) for name, mid, kind, _ in model.registry
+    listed = model.registry + [e[:4] for e in model.editions]
+    made = [(name, mid, kind) for name, mid, kind, _ in listed if name in model.manager_by_name]
+    hand = [(name, mid, kind, hand_manager_header(name)) for name, mid, kind, _ in listed
             if name not in model.manager_by_name and hand_manager_header(name)]
     for name, _, _ in made:
         out.append('#include "managers/impl/%s.h"' % name)
@@ -1325,19 +1334,35 @@ def registry_source(model, note, symbol):
         out.append('')
     out.append('} // namespace')
     out.append('')
+
+    def entry(name, mid, kind, edition=None):
+        made_here = name in model.manager_by_name or hand_manager_header(name)
+        maker = '&Make%s' % name if made_here else 'nullptr'
+        tail = '' if edition is None else ', %d' % edition
+        return '    {%s, %d, RegistrationKind::%s, %s%s},' % (cpp_string(name), mid, kind_constant(kind), maker, tail)
+
     out.append('// Every entry of the registration list, in creation order; made is null where the')
     out.append('// implementation does not exist yet.')
     out.append('extern const RegistrationEntry %s[];' % symbol)
     out.append('extern const int32_t %sCount;' % symbol)
     out.append('const RegistrationEntry %s[] = {' % symbol)
     for name, mid, kind, _ in model.registry:
-        made_here = name in model.manager_by_name or hand_manager_header(name)
-        maker = '&Make%s' % name if made_here else 'nullptr'
-        out.append('    {%s, %d, RegistrationKind::%s, %s},' % (cpp_string(name), mid, kind_constant(kind), maker))
+        out.append(entry(name, mid, kind))
     if not model.registry:
         out.append('    {nullptr, 0, RegistrationKind::Factory, nullptr},')
     out.append('};')
     out.append('const int32_t %sCount = %d;' % (symbol, len(model.registry)))
+    out.append('')
+    out.append('// The managers that only an edition adds, in creation order.')
+    out.append('extern const RegistrationEntry %sEditions[];' % symbol)
+    out.append('extern const int32_t %sEditionsCount;' % symbol)
+    out.append('const RegistrationEntry %sEditions[] = {' % symbol)
+    for name, mid, kind, _, edition in model.editions:
+        out.append(entry(name, mid, kind, edition))
+    if not model.editions:
+        out.append('    {nullptr, 0, RegistrationKind::Factory, nullptr},')
+    out.append('};')
+    out.append('const int32_t %sEditionsCount = %d;' % (symbol, len(model.editions)))
     out.append('')
     return '\n'.join(out)
 

@@ -8,6 +8,7 @@
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/ObjectModelFactory.h"
 #include "managers/registry/RegistrationList.h"
+#include "managers/registry/VariantScopes.h"
 
 #include "platform/sys/Memory.h"
 
@@ -19,6 +20,8 @@ DataModelFactory *g_current = nullptr;
 
 DataModelFactory::DataModelFactory() {
     g_current = this;
+    // The SQL classes reach the variant scopes of this layer through their services.
+    InstallVariantScopes();
 }
 
 DataModelFactory::~DataModelFactory() {
@@ -42,7 +45,8 @@ int32_t DataModelFactory::CreateManagers(const ZTWString &clientName) {
     return CreateManagersFrom(kRegistration, kRegistrationCount, clientName);
 }
 
-int32_t DataModelFactory::CreateManagersFrom(const RegistrationEntry *list, int32_t count, const ZTWString &clientName) {
+int32_t DataModelFactory::CreateManagersFrom(const RegistrationEntry *list, int32_t count,
+                                             const ZTWString &clientName) {
     int32_t rc = 0;
     m_cache = psys::New<ZTObjHashTable>();
     if (!m_cache)
@@ -81,6 +85,28 @@ int32_t DataModelFactory::CreateManagersFrom(const RegistrationEntry *list, int3
     }
     if (rc)
         ReleaseManagers();
+    return rc;
+}
+
+int32_t DataModelFactory::CreateEditionManagers(const ZTWString &, int16_t edition) {
+    return CreateEditionManagersFrom(kRegistrationEditions, kRegistrationEditionsCount, edition);
+}
+
+int32_t DataModelFactory::CreateEditionManagersFrom(const RegistrationEntry *list, int32_t count, int16_t edition) {
+    int32_t rc = 0;
+    for (int32_t i = 0; i < count && rc == 0; ++i) {
+        const RegistrationEntry &entry = list[i];
+        // An edition manager still to come is left out, as at login.
+        if (entry.edition != edition || edition == 0 || !entry.make)
+            continue;
+        ZTUnknown *manager = entry.make(this, m_cache);
+        if (!manager)
+            return ZTErr::ALLOCERR;
+        // Whatever was registered before a failure stays; the login ends with the code.
+        rc = RegisterManager(manager->GetClassId(), manager);
+        if (rc)
+            delete manager;
+    }
     return rc;
 }
 

@@ -13,6 +13,27 @@ class ObjectMgrImpl;
 struct RegistrationEntry;
 class ZTObjHashTable;
 
+// The counters of the statistics report that managers above this library give (elements and
+// components held, paginations, links ...). Each manager's library fills in its counter at
+// start-up; a counter without a function gives no line.
+enum class DataModelCounter : int32_t {
+    PaginaVariants,     // PaginaMgrImpl::GetPaginaVariantCount (4834)
+    Paginations,        // PaginaMgrImpl::GetPaginationCount (4834)
+    Links,              // ILinkMgr::GetLinkCount (4812)
+    Elements,           // ElementMgrImpl::GetElementCount (4800)
+    ArticleAssignments, // ElementMgrImpl::GetArticleAssignmentCount (4800)
+    Components,         // ComponentMgrImpl::GetComponentCount (4776)
+    ZOrders,            // ComponentMgrImpl::GetZOrderCount (4776)
+    Articles,           // ArticleMgrImpl::GetArticleCount (4766)
+    Prices,             // ArticleMgrImpl::GetPriceCount (4766)
+    Attributes,         // ArticleMgrImpl::GetAttributeCount (4766)
+    TableMatrices,      // ITableMatrixMgr::GetMatrixCount (4843)
+    TableFormats,       // ITableFormatMgr::GetFormatCount (4844)
+    Count
+};
+// Asks the manager registered under the counter's interface id for its count.
+using DataModelCountFunction = int32_t (*)(ZTUnknown *manager);
+
 class DataModelFactory : public ZTUnknown {
 public:
     static constexpr int32_t kClassId = 4762;
@@ -35,10 +56,23 @@ public:
     ZTUnknown *QueryInterface(int32_t id) override { return GetManager(id); }
 
     virtual int32_t CreateManagers(const ZTWString &clientName);
+    // Adds the managers that only an edition uses (4, the Dunka edition); the client name is
+    // not used. Another edition adds nothing. A failure keeps what was registered before it.
+    virtual int32_t CreateEditionManagers(const ZTWString &clientName, int16_t edition);
     virtual void ReleaseManagers();
+    // The plain-text report of what the data model holds: kind 0 every section and the object
+    // cache, 1 statuses, roles, users, links and assignments, 2 templates, blobs, styles and
+    // placeholders with hierarchies and rasters, 3 documents, elements and components, 4
+    // hierarchies and rasters; any other kind an empty text. Always 0.
+    virtual int32_t GetStatisticsText(int32_t kind, ZTWString &out);
 
     // CreateManagers over a given registration list (the generated one, or a test's own).
     int32_t CreateManagersFrom(const RegistrationEntry *list, int32_t count, const ZTWString &clientName = ZTWString());
+    // CreateEditionManagers over a given list of edition entries.
+    int32_t CreateEditionManagersFrom(const RegistrationEntry *list, int32_t count, int16_t edition);
+
+    // Process-wide, set by the library of the counting manager; null clears it.
+    static void SetCounter(DataModelCounter counter, DataModelCountFunction count);
 
     ZTUnknown *GetManager(int32_t id);
     // The registry owns the manager after success; 0x70020 keeps the first one registered.

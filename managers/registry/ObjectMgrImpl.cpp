@@ -8,7 +8,8 @@
 
 ObjectMgrImpl::ObjectMgrImpl(ZTUnknown *owner, const ZTWString &name, int32_t interfaceId, int32_t buckets)
     : m_owner(owner), m_name(name), m_interfaceId(interfaceId), m_table(buckets > 0 ? buckets : 0) {
-    m_table.SetUnique(1);
+    // Keys are unique, not hash values: objects with a key of several columns (a document in
+    // each of its variants) share the hash of their first column.
 }
 
 ObjectMgrImpl::~ObjectMgrImpl() {

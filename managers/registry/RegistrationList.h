@@ -24,7 +24,12 @@ struct RegistrationEntry {
     RegistrationKind kind;
     // Null while the implementation does not exist yet.
     ZTUnknown *(*make)(ZTUnknown *registry, ZTObjHashTable *cache);
+    // The edition that alone adds the manager (DataModelFactory::CreateEditionManagers); 0 for
+    // the managers of every login.
+    int16_t edition = 0;
 };
 
 extern const RegistrationEntry kRegistration[];
 extern const int32_t kRegistrationCount;
+extern const RegistrationEntry kRegistrationEditions[];
+extern const int32_t kRegistrationEditionsCount;

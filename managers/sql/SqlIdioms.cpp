@@ -1,6 +1,7 @@
 #include "managers/sql/SqlIdioms.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTStrArr.h"
@@ -488,6 +489,71 @@ int32_t SqlFillKeyList(ZTString &sql, const char *marker, const ZTKeyArr &keys) 
     }
     sql = text.c_str();
     return 0;
+}
+
+int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, int16_t &value) {
+    value = 0;
+    if (!cursor)
+        return 0;
+    int32_t rc = CompileForDataSet(key, cursor, ZTString(sql));
+    if (rc == 0)
+        rc = BindKeyColumns(key, cursor);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    if (rc == 0) {
+        int16_t read = 0;
+        rc = cursor->Fetch(0);
+        if (rc == 0)
+            rc = cursor->GetValue(0, read);
+        cursor->EndSelect();
+        if (rc == 0)
+            value = read;
+    }
+    return rc == kEndOfData ? 0 : rc;
+}
+
+int32_t SqlLoadKeyValueMap(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
+                           ZTKeyValueMap &map) {
+    const ZTKeyValueMap empty;
+    map.Assign(empty);
+    if (!cursor)
+        return 0;
+    int32_t rc = CompileForDataSet(row, cursor, sql);
+    if (rc == 0)
+        rc = BindAll(cursor, binds);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    while (rc == 0) {
+        int32_t key = 0;
+        int32_t value = 0;
+        rc = cursor->Fetch(0);
+        if (rc == 0)
+            rc = cursor->GetValue(0, key);
+        if (rc == 0)
+            rc = cursor->GetValue(1, value);
+        if (rc == 0)
+            rc = map.Set(key, value);
+    }
+    cursor->EndSelect();
+    if (rc == kEndOfData)
+        return 0;
+    map.Assign(empty);
+    return rc;
+}
+
+bool SqlColumnName(const ZTDataSet2 &row, const ZTWString &field, bool lower, ZTString &out) {
+    out = ZTString();
+    if (field.IsEmpty())
+        return false;
+    for (int32_t i = 0; i < field.GetLength(); ++i) {
+        char16_t unit = field.GetAt(i);
+        if (unit == 0 || unit >= 0x80)
+            return false;
+        if (lower && unit >= u'A' && unit <= u'Z')
+            unit = static_cast<char16_t>(unit - u'A' + u'a');
+        out.AppendChar(static_cast<char>(unit));
+    }
+    return row.FindColumn(out.GetText()) >= 0;
 }
 
 // --- chains ---

@@ -17,6 +17,7 @@
 
 class SQLAccess;
 class ZTDatum;
+class ZTKeyValueMap;
 class ZTObjArr;
 class ZTObject;
 class ZTString;
@@ -117,6 +118,19 @@ int32_t SqlLoadRowsByList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, 
 // The same over key objects (tuples for keys of several columns).
 int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTObjArr &keys,
                              const char *tail, SqlBinds binds, ZTObjArr &out, uint32_t flags = SqlFlag::None);
+
+// Column 0 of the row that key selects with sql (its %K the key's columns, bound in order); value
+// keeps its empty value when there is no row, no cursor or an error.
+int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, int16_t &value);
+
+// Columns 0 and 1 of each result row (int32) as key and value into map (a later row with the
+// same key replaces the value); map is emptied first and again on failure.
+int32_t SqlLoadKeyValueMap(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
+                           ZTKeyValueMap &map);
+
+// The 8-bit name of a caller's field name when it names a column of row (lower: compared in lower
+// case); false otherwise. Only such names are ever written into a statement.
+bool SqlColumnName(const ZTDataSet2 &row, const ZTWString &field, bool lower, ZTString &out);
 
 // Lists written into the text (the job-key lists): per chunk of at most chunk key objects, the
 // marker replaced by their first key columns in decimal joined by "," and the statement run as

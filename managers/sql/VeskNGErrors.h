@@ -73,6 +73,7 @@ constexpr int32_t VESKNGERR_HIR_NOT_IN_DB = 0xE0015; // "Hierarchy could not be 
 constexpr int32_t VESKNGERR_STO_NOT_IN_DB = 0xE0078; // "Store could not be found in the database."
 constexpr int32_t VESKNGERR_SHO_NOT_IN_DB = 0xE0070; // "Shop could not be found in the database."
 constexpr int32_t VESKNGERR_SNP_NOT_IN_DB = 0xE006A; // "Snapshot could not be found in the database."
+constexpr int32_t VESKNGERR_DBV_PRG_VERSION = 0xF0004; // "The used program version does not match the specified one."
 constexpr int32_t VESKNGERR_DBV_NOTFOUND = 0xF0005; // "No entry in table dbv, please contact your system administrator."
 constexpr int32_t VESKNGERR_DBV_TOOMUCH = 0xF0006; // "Too many entries in table dbv, please contact your system administrator."
 constexpr int32_t VESKNGERR_DBV_PRG_OLD = 0xF0007; // "You need a newer version of the program that matches the database."
@@ -81,3 +82,8 @@ constexpr int32_t VESKNGERR_DBV_XTLIB_NEWER_THAN_DB = 0xF0009; // "You need an o
 constexpr int32_t VESKNGERR_DBV_XTLIB_OLDER_THAN_DB = 0xF000A; // "You need a newer version of QuarkXPress or a program version that may work with a newer version of QuarkXPress."
 constexpr int32_t VESKNGERR_DBV_INDESIGN_NEWER_THAN_DB = 0xF000B; // "You need an older version of InDesign or a program version that may work with an older version of InDesign."
 constexpr int32_t VESKNGERR_DBV_INDESIGN_OLDER_THAN_DB = 0xF000C; // "You need a newer version of InDesign or a program version that may work with a newer version of InDesign."
+// The versioned scope updates of articles, elements and documents.
+constexpr int32_t VESKNGERR_ART_NOT_IN_DB = 0xE0007; // "Article could not be found in the database."
+constexpr int32_t VESKNGERR_ART_VERSDIFF = 0xF002F;  // "Version conflict in connection with this article."
+constexpr int32_t VESKNGERR_PRO_VERSDIFF = 0xF0031;  // "Version conflict in connection with this element."
+constexpr int32_t VESKNGERR_DOK_VERSDIFF = 0xF005E;  // "Version conflict in connection with this document."
