@@ -96,6 +96,19 @@ TEST_F(PriceAndLinkMgrsTest, PricesAndSubElementsStayOutOfTheCache) {
     EXPECT_EQ(CachedRowsOf(factory.GetCache(), "pfl"), 1);
 }
 
+TEST_F(PriceAndLinkMgrsTest, PricesInScopeZeroAreNoneWithoutAStatement) {
+    IPrsMgr *prs = Manager<IPrsMgr>();
+    ASSERT_NE(prs, nullptr);
+    ZTObjArr keys;
+    keys.Add(prsKeyObj(1, 2, 3));
+    EXPECT_EQ(prs->LoadKeysInScope(prsKeyObj(5, 100, 1), 0, 0, keys), 0);
+    EXPECT_EQ(keys.GetCount(), 0);
+    EXPECT_TRUE(cursor.statements.empty());
+    // A scope names the other variants of the price's catalogue.
+    EXPECT_EQ(prs->LoadKeysInScope(prsKeyObj(5, 100, 1), 2, 0, keys), 0);
+    EXPECT_FALSE(cursor.statements.empty());
+}
+
 TEST_F(PriceAndLinkMgrsTest, LinkedPlacementTakesVariantBeforePagination) {
     ILnkMgr *lnk = Manager<ILnkMgr>();
     ASSERT_NE(lnk, nullptr);
