@@ -3,7 +3,6 @@
 // pagination in the interface's order, and the link from an element to itself.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/container/ZTObjHashTable.h"
 #include "datamodel/lnkData.h"
 #include "datamodel/pflData.h"
 #include "datamodel/ppzData.h"
@@ -15,6 +14,7 @@
 #include "managers/impl/IPpzMgr.h"
 #include "managers/impl/IPrsMgr.h"
 #include "managers/sql/SimpleLnkMgr.h"
+#include "tests/managers/support/CacheCount.h"
 #include "tests/managers/support/RecordingCursor.h"
 #include "tests/managers/support/RegistryFixture.h"
 
@@ -24,6 +24,7 @@
 
 namespace price_and_link_mgrs_test {
 
+using mgrtest::CachedRowsOf;
 using mgrtest::Reply;
 using mgrtest::Row;
 
@@ -38,14 +39,6 @@ Reply OneRow(int32_t n, std::initializer_list<int64_t> keys) {
     Reply reply;
     reply.rows.push_back(row);
     return reply;
-}
-
-int32_t CachedRowsOf(ZTObjHashTable *cache, const char *table) {
-    int32_t n = 0;
-    for (ZTObject *o = cache ? cache->FirstEntry() : nullptr; o; o = cache->NextEntry())
-        if (auto *row = dynamic_cast<ZTDataSet2 *>(o); row && std::string(row->TableName()) == table)
-            ++n;
-    return n;
 }
 
 TEST_F(PriceAndLinkMgrsTest, PricesAndPriceAssignmentsDoNotCloneSubElementsDo) {

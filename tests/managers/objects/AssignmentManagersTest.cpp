@@ -3,7 +3,6 @@
 // a user, and none of these rows in the object cache.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "datamodel/bnuData.h"
 #include "datamodel/dokData.h"
@@ -16,6 +15,7 @@
 #include "managers/objects/ClientOhzMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/managers/support/CacheCount.h"
 
 #include <gtest/gtest.h>
 
@@ -35,15 +35,7 @@ protected:
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
     }
 
-    // Cached rows of one of the three tables.
-    int32_t CachedRowsOf(const char *table) {
-        int32_t n = 0;
-        ZTObjHashTable *cache = factory->GetCache();
-        for (ZTObject *o = cache ? cache->FirstEntry() : nullptr; o; o = cache->NextEntry())
-            if (auto *row = dynamic_cast<ZTDataSet2 *>(o); row && std::string(row->TableName()) == table)
-                ++n;
-        return n;
-    }
+    int32_t CachedRowsOf(const char *table) { return mgrtest::CachedRowsOf(factory->GetCache(), table); }
 };
 
 TEST_F(AssignmentManagersTest, HierarchyDeletesByNodeVariantAndParent) {
