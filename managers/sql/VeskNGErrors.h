@@ -41,6 +41,7 @@ constexpr int32_t VESKNGERR_THN_NOT_IN_DB = 0xE0033; // "Thumbnail could not be 
 constexpr int32_t VESKNGERR_UNT_NOT_IN_DB = 0xE006B; // "Import configuration could not be found in the database."
 constexpr int32_t VESKNGERR_TSC_NOT_IN_DB = 0xE006C; // "Transfer service configuration could not be found in the database."
 constexpr int32_t VESKNGERR_KOR_NOT_IN_DB = 0xE0019; // "Correction mark could not be found in the database."
+constexpr int32_t VESKNGERR_TBM_NOTFOUND = 0xE005B;  // "Table matrix could not be found."
 // "The General Template could not be set because the project type has already one."
 constexpr int32_t VESKNGERR_KTY_HASALREADYGENVGB = 0xF003F;
 constexpr int32_t VESKNGERR_KOR_VERSDIFF = 0xF0064; // "Version conflict in connection with this correction mark."
