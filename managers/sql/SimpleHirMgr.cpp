@@ -1,9 +1,10 @@
-// Hierarchy nodes: the children of a node, the nodes without master object, one node in several
-// variants, the children of several parents, and the path from a root to an assigned node.
+// Hierarchy nodes: the children by template row, the nodes without master, a node copied into
+// several variants under one key, and the walk from an assigned node up to its root.
 #include "managers/sql/SimpleHirMgr.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTString.h"
 #include "datamodel/hirData.h"
 #include "datamodel/ohzData.h"
 #include "db/SQLAccess.h"
@@ -14,13 +15,17 @@
 namespace simple_hir_mgr {
 
 constexpr int32_t kEndOfData = 1;
-// The nodes without master: master type 4, detail type 15.
-constexpr int16_t kMasterlessType = 4;
+constexpr int16_t kMasterlessMaster = 4;
 constexpr int16_t kMasterlessDetail = 15;
-// The assignment type that hangs an object into a hierarchy.
-constexpr int16_t kAssignmentType = 17;
+// Objects hang into hierarchies under this assignment type.
+constexpr int16_t kAssignedType = 17;
+
+constexpr const char *kMasterless = "SELECT /*+ INDEX(hir hir_i2) */ hirkeyi, hirhirkeyi, hirbezc, hirnumi FROM %T "
+                                    "WHERE hirmaskeyi = :1 and hirvarkeyi = :4 and hirmtys = :2 and hirdtys = :3";
 
 } // namespace simple_hir_mgr
+
+using namespace simple_hir_mgr;
 
 int32_t SimpleHirMgr::LoadChildren(const hirKeyObj &parent, ZTObjArr &rows) {
     hirData pattern;
@@ -34,24 +39,17 @@ int32_t SimpleHirMgr::LoadChildren(const hirKeyObj &parent, ZTObjArr &rows) {
 }
 
 int32_t SimpleHirMgr::LoadMasterlessNodes(ZTObjArr &rows) {
-    using namespace simple_hir_mgr;
     rows.Reset(0);
     if (!access)
         return 0;
     hirData row;
-    int32_t rc =
-        CompileForDataSet(row, access,
-                          ZTString("SELECT /*+ INDEX(hir hir_i2) */ hirkeyi, hirhirkeyi, hirbezc, hirnumi FROM "
-                                   "%T WHERE hirmaskeyi = :1 and hirvarkeyi = :4 and hirmtys = :2 and hirdtys "
-                                   "= :3"));
-    for (const SqlBind &bind : {SqlBind::Int(1, 0), SqlBind::Short(2, kMasterlessType),
-                                SqlBind::Short(3, kMasterlessDetail), SqlBind::Int(4, 0)})
-        if (rc == 0)
-            rc = bind.BindTo(access);
+    int32_t rc = CompileForDataSet(row, access, ZTString(kMasterless));
+    if (rc == 0)
+        rc = SqlBindAll(access, {SqlBind::Int(1, 0), SqlBind::Short(2, kMasterlessMaster),
+                                 SqlBind::Short(3, kMasterlessDetail), SqlBind::Int(4, 0)});
     if (rc == 0)
         rc = access->Execute(0);
-    // Only these columns are read; the rest of each row stays cleared.
-    row.hirmtys = kMasterlessType;
+    row.hirmtys = kMasterlessMaster;
     row.hirdtys = kMasterlessDetail;
     while (rc == 0) {
         rc = access->Fetch(0);
@@ -70,36 +68,46 @@ int32_t SimpleHirMgr::LoadMasterlessNodes(ZTObjArr &rows) {
     }
     access->EndSelect();
     if (rc == kEndOfData)
-        return 0;
-    rows.Reset(0);
+        rc = 0;
+    if (rc)
+        rows.Reset(0);
     return rc;
 }
 
 int32_t SimpleHirMgr::InsertCopyForVariants(const hirData &row, const ZTKeyArr &variants, ZTObjArr &keys) {
-    // A key is drawn only while the copy has none: the first insert draws it for all.
-    return SqlInsertPerVariant(*this, row, "hirvarkeyi", variants, 0, keys);
+    hirData copy;
+    copy = row;
+    int32_t rc = 0;
+    // The first insert draws the key; the later ones reuse it.
+    for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
+        copy.hirvarkeyi = variants.GetAt(i);
+        rc = Insert(copy, SqlKey::Generate, 1);
+        if (rc == 0)
+            rc = keys.Add(hirKeyObj(copy.hirkeyi, copy.hirvarkeyi));
+    }
+    return rc;
 }
 
 int32_t SimpleHirMgr::DeleteChildrenMany(const ZTObjArr &parents) {
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < parents.GetCount(); ++i)
-        rc = DeleteChildren(hirKeyObj(SqlKeyColumn(parents.GetAt(i), 0), SqlKeyColumn(parents.GetAt(i), 1)));
+        if (const auto *parent = dynamic_cast<const hirKeyObj *>(parents.GetAt(i)))
+            rc = DeleteChildren(*parent);
     return rc;
 }
 
 int32_t SimpleHirMgr::LoadHierarchyPath(const ZTDataSet2 &object, ZTObjArr &keys) {
-    using namespace simple_hir_mgr;
     keys.Reset(0);
-    const int32_t objectKey = SqlKeyColumn(&object, 0);
+    const int32_t objectKey = SqlFirstKey(&object);
     if (objectKey == 0)
         return 0;
-    ZTObjArr assignments;
-    SimpleOhzMgr ohz(access, cache);
-    int32_t rc = ohz.LoadByObject(objectKey, 0, kAssignmentType, assignments);
-    if (rc || assignments.GetCount() == 0)
+    SimpleOhzMgr assignments(access, cache);
+    ZTObjArr found;
+    int32_t rc = assignments.LoadByObject(objectKey, 0, kAssignedType, found);
+    if (rc || found.GetCount() == 0)
         return rc;
-    const auto *first = static_cast<const ohzData *>(assignments.GetAt(0));
-    hirKeyObj key(first->ohzhirkeyi, first->ohzvarkeyi);
+    const auto &first = static_cast<const ohzData &>(*found.GetAt(0));
+    hirKeyObj key(first.ohzhirkeyi, first.ohzvarkeyi);
     SqlChainGuard guard("hir");
     while (rc == 0 && key.hirkeyi != 0) {
         rc = guard.Visit(key.hirkeyi);
@@ -108,7 +116,8 @@ int32_t SimpleHirMgr::LoadHierarchyPath(const ZTDataSet2 &object, ZTObjArr &keys
         hirData node;
         if (rc == 0)
             rc = LoadByKey(key, node);
-        key = hirKeyObj(node.hirhirkeyi, node.hirvarkeyi);
+        if (rc == 0)
+            key = hirKeyObj(node.hirhirkeyi, node.hirvarkeyi);
     }
     if (rc)
         keys.Reset(0);

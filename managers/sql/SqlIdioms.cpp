@@ -31,18 +31,11 @@ struct DataSetDeleter {
 };
 using DataSetPtr = std::unique_ptr<ZTDataSet2, DataSetDeleter>;
 
-int32_t BindAll(SQLAccess *cursor, SqlBinds binds) {
-    for (const SqlBind &b : binds)
-        if (int32_t rc = b.BindTo(cursor))
-            return rc;
-    return 0;
-}
-
 // Expand, compile, bind and execute one own statement.
 int32_t Run(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds) {
     int32_t rc = CompileForDataSet(row, cursor, sql);
     if (rc == 0)
-        rc = BindAll(cursor, binds);
+        rc = SqlBindAll(cursor, binds);
     if (rc == 0)
         rc = cursor->Execute(0);
     return rc;
@@ -153,6 +146,20 @@ SqlBind SqlBind::Date(int16_t marker, const ZTDatum &value) {
     SqlBind b(Kind::Date, marker);
     b.m_ref = &value;
     return b;
+}
+
+int32_t SqlBindAll(SQLAccess *cursor, SqlBinds binds) {
+    for (const SqlBind &b : binds)
+        if (int32_t rc = b.BindTo(cursor))
+            return rc;
+    return 0;
+}
+
+void SqlReplaceAll(std::string &text, const std::string &marker, const std::string &by) {
+    if (marker.empty())
+        return;
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + by.size()))
+        text.replace(at, marker.size(), by);
 }
 
 int32_t SqlBind::BindTo(SQLAccess *cursor) const {
@@ -438,7 +445,9 @@ int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table) {
     // Collected first: the walk must not see the table change under it.
     std::vector<ZTObject *> doomed;
     for (ZTObject *obj = cache->FirstEntry(); obj; obj = cache->NextEntry()) {
-        const char *name = static_cast<const ZTDataSet2 *>(obj)->TableName();
+        // The cache also holds objects that are no rows (the tagging settings, for one).
+        const auto *row = dynamic_cast<const ZTDataSet2 *>(obj);
+        const char *name = row ? row->TableName() : nullptr;
         if (name && std::strcmp(name, table) == 0)
             doomed.push_back(obj);
     }
@@ -622,7 +631,7 @@ int32_t SqlLoadKeyValueMap(SQLAccess *cursor, const ZTDataSet2 &row, const ZTStr
         return 0;
     int32_t rc = CompileForDataSet(row, cursor, sql);
     if (rc == 0)
-        rc = BindAll(cursor, binds);
+        rc = SqlBindAll(cursor, binds);
     if (rc == 0)
         rc = cursor->Execute(0);
     while (rc == 0) {

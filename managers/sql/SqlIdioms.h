@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 class SQLAccess;
 class ZTDatum;
@@ -50,6 +51,12 @@ private:
 };
 
 using SqlBinds = std::initializer_list<SqlBind>;
+
+// Each bind in order, up to the first failure.
+int32_t SqlBindAll(SQLAccess *cursor, SqlBinds binds);
+
+// Every occurrence of a marker in a statement text being assembled.
+void SqlReplaceAll(std::string &text, const std::string &marker, const std::string &by);
 
 // Variations of the idioms, named where a table's operation departs from the common form.
 namespace SqlFlag {
