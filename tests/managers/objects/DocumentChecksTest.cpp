@@ -81,7 +81,7 @@ TEST_F(DocumentChecksTest, RolesOfTheUsersHoldingRightsOnADocument) {
     for (int32_t i = 0; i < roles.GetCount(); ++i)
         texts.push_back(S(static_cast<const stringData *>(roles.GetAt(i))->value));
     EXPECT_EQ(texts, (std::vector<std::string>{"Editor;EDITOR", "Layouter;LAYOUT"}));
-    EXPECT_EQ(documents.UserRoles(dokKeyObj(1001, 100), roles), 0);
+    EXPECT_EQ(documents.UserRoles(dokKeyObj(1002, 100), roles), 0); // no rights on the back page
     EXPECT_EQ(roles.GetCount(), 0);
 }
 

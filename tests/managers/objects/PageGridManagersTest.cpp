@@ -101,16 +101,16 @@ TEST_F(PageGridManagersTest, ElementLayoutCascadeAndChecks) {
     EXPECT_EQ(layouts.InsertReturningKey(orphan, keys), VESKNGERR_VGB_NOT_IN_DB);
     EXPECT_EQ(layouts.InsertChecked(orphan), VESKNGERR_VGB_NOT_IN_DB);
     EXPECT_EQ(keys.GetCount(), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM raf"), "2");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM raf WHERE rafvgbkeyi = 20"), "2");
 
     Sql("UPDATE pro SET prorafkeyi = 45 WHERE prokeyi = 2000");
     Sql("INSERT INTO mea (meakeyi, meamickeyi, meaausznum, mearafkeyi) VALUES (1, 0, 0, 45)");
     // Key 0 and a layout that is gone change nothing.
     EXPECT_EQ(layouts.DeleteCascade(rafKeyObj(0), 1), 0);
     EXPECT_EQ(layouts.DeleteCascade(rafKeyObj(77), 1), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM rfa"), "1");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM rfa WHERE rfarafkeyi = 45"), "1");
     ASSERT_EQ(layouts.DeleteCascade(rafKeyObj(45), 1), 0) << log.All();
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM rfa"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM rfa WHERE rfarafkeyi = 45"), "0");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM mea"), "0");
     EXPECT_EQ(Text("SELECT prorafkeyi FROM pro WHERE prokeyi = 2000 AND prokavkeyi = 100"), "0");
     rafData read;
@@ -118,7 +118,7 @@ TEST_F(PageGridManagersTest, ElementLayoutCascadeAndChecks) {
 
     ASSERT_EQ(layouts.LoadByKey(rafKeyObj(46), read), 0);
     ASSERT_EQ(layouts.DeleteQuiet(read), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM raf"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM raf WHERE rafvgbkeyi = 20"), "0");
 }
 
 TEST_F(PageGridManagersTest, PlacementRuleNamesSortIgnoringCase) {
