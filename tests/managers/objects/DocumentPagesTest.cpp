@@ -12,7 +12,11 @@
 #include "datamodel/proData.h"
 #include "datamodel/tczData.h"
 #include "datamodel/vgbData.h"
+#include "managers/impl/ICatalogMgr.h"
+#include "managers/impl/ILanguageMgr.h"
 #include "managers/objects/CatalogDocument.h"
+#include "managers/objects/CatalogVariant.h"
+#include "managers/objects/ClientKavMgr.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/Correction.h"
@@ -27,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +47,40 @@ std::vector<int32_t> Variants(const ZTObjArr &keys) {
         out.push_back(static_cast<const kavKeyObj *>(keys.GetAt(i))->kavkeyi);
     return out;
 }
+
+// Catalogue variants from the kav rows of the demo database.
+class CatalogMgr : public domaindoubles::Double<ICatalogMgr> {
+public:
+    using Double::Double;
+    ~CatalogMgr() override {
+        for (auto &[key, variant] : variants)
+            delete variant;
+    }
+    Catalog *FindCatalog(const katKeyObj &) override { return nullptr; }
+    CatalogVariant *FindCatalogVariant(const kavKeyObj &key) override {
+        auto found = variants.find(key.kavkeyi);
+        if (found != variants.end())
+            return found->second;
+        ClientKavMgr rows(context);
+        kavData row;
+        if (rows.LoadByKey(key, row) != 0 || row.kavkeyi == 0)
+            return nullptr;
+        return variants[key.kavkeyi] = new CatalogVariant(context, row);
+    }
+    std::map<int32_t, CatalogVariant *> variants;
+};
+
+// A translation is the column's text with the language's number.
+class TranslationMgr : public domaindoubles::Double<ILanguageMgr> {
+public:
+    using Double::Double;
+    ZTWString GetRecordTranslationAlt(ZTWString &text, const ZTDataSet2 &record, int32_t column, int32_t language,
+                                      int32_t) override {
+        text = record.GetWText(column);
+        text += W((" @" + std::to_string(language)).c_str());
+        return text;
+    }
+};
 
 class DocumentPagesTest : public documentmodel::DocumentModel {
 protected:
@@ -149,6 +188,20 @@ TEST_F(DocumentPagesTest, CatalogueVariantsOfTheDocument) {
     EXPECT_EQ(element.GetCatalogDocumentKeys(keys), 0);
     Document orphan(model, vgbKeyObj(0), proKeyObj(9999, 100));
     EXPECT_EQ(orphan.GetCatalogDocumentKeys(keys), VESKNGERR_PRO_NOTFOUND);
+}
+
+TEST_F(DocumentPagesTest, VariantNamesInALanguage) {
+    Document cover(model, dvfKeyObj(601), kavKeyObj(100), kavKeyObj(100));
+    LBArray2 names;
+    // Without the catalogue manager no variant is held.
+    ASSERT_EQ(cover.GetCatalogVariantTexts(7, names), 0);
+    EXPECT_EQ(names.GetCount(), 0);
+    ASSERT_EQ(factory->RegisterManager(ICatalogMgr::kInterfaceId, new CatalogMgr(model)), 0);
+    ASSERT_EQ(factory->RegisterManager(ILanguageMgr::kInterfaceId, new TranslationMgr(model)), 0);
+    ASSERT_EQ(cover.GetCatalogVariantTexts(7, names), 0);
+    ASSERT_EQ(names.GetCount(), 2);
+    EXPECT_EQ(S(*names.GetTextAt(names.FindKey(100))), "Base @7");
+    EXPECT_EQ(S(*names.GetTextAt(names.FindKey(101))), "North @7");
 }
 
 TEST_F(DocumentPagesTest, PlacingInTheMainVariantMovesTheComponent) {
