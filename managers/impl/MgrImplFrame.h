@@ -11,11 +11,15 @@
 #include <cstdint>
 
 class SQLAccess;
+class ZTWString;
 class ZTObjHashTable;
 
 // The cursor of the session open in the registry (through the session manager), null
 // without one. The reference taken for the lookup is given back at once.
 SQLAccess *GetSessionSQLAccess(ZTUnknown *registry);
+// The same cursor and the login user's name from one lookup of the session manager (an empty
+// name and null without one), for the operations that act for the login user.
+SQLAccess *GetSessionSQLAccessForUser(ZTUnknown *registry, ZTWString &user);
 
 template <class Interface> class MgrImplBase : public Interface {
 public:
@@ -39,6 +43,9 @@ public:
 
 protected:
     SQLAccess *GetSessionSQLAccess() const { return ::GetSessionSQLAccess(m_registry); }
+    SQLAccess *GetSessionSQLAccessForUser(ZTWString &user) const {
+        return ::GetSessionSQLAccessForUser(m_registry, user);
+    }
 
 private:
     ZTUnknown *m_registry; // not owned, no reference counted
