@@ -96,5 +96,4 @@ constexpr int32_t VESKNGERR_DOK_VERSDIFF = 0xF005E;  // "Version conflict in con
 constexpr int32_t VESKNGERR_ATY_NOT_IN_DB = 0xE0008; // "Article type could not be found in the database."
 constexpr int32_t VESKNGERR_DVE_NOT_IN_DB = 0xE0011; // "Document equivalent could not be found in the database."
 constexpr int32_t VESKNGERR_DVF_NOT_IN_DB = 0xE0012; // "Document variant could not be found in the database."
-constexpr int32_t VESKNGERR_FTY_NOT_IN_DB = 0xE0013; // "Field type for article attributes could not be found in the database."
 constexpr int32_t VESKNGERR_DEP_NOT_IN_DB = 0xE006F; // "Department could not be found in the database."
