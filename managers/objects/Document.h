@@ -160,6 +160,10 @@ public:
     // The keys (korKeyObj) of the document's corrections; mode includes deleted ones.
     int32_t LoadCorrections(ZTObjArr &out, int32_t mode) const;
 
+    // Per role of the users assigned to the document: the role's name, then ";" and the name of
+    // each user holding it. Read once for the life of the document.
+    int32_t GetRoleAssignments(ZTWStrArr &out);
+
     int32_t IsMarked(int32_t key) const;
     void SetMarked(int32_t key, int32_t on);
     int32_t AddCreatedComponentKeys(const ZTObjArr &keys);

@@ -7,12 +7,14 @@
 #include "datamodel/artData.h"
 #include "datamodel/komData.h"
 #include "datamodel/korData.h"
+#include "datamodel/stringData.h"
 #include "datamodel/tczData.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientCatalogMgr.h"
 #include "managers/objects/ClientComponentMgr.h"
+#include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/ClientKorMgr.h"
 #include "managers/objects/ComponentAssignment.h"
@@ -342,6 +344,28 @@ int32_t Document::LoadCorrections(ZTObjArr &out, int32_t mode) const {
     selector.SetIncludeDeleted(mode);
     ObjectMgr store(m_factory, kCorrectionStore);
     return store.Select(selector, out, 1);
+}
+
+// --- roles ------------------------------------------------------------------------------------
+
+int32_t Document::GetRoleAssignments(ZTWStrArr &out) {
+    int32_t rc = 0;
+    if (IsVariantFileDocument() && !m_rolesLoaded) {
+        m_roles.SetSize(0);
+        ClientDokMgr documents(m_factory);
+        ZTObjArr roles;
+        rc = documents.UserRoles(GetDokKey(), roles);
+        for (int32_t i = 0; rc == 0 && i < roles.GetCount(); ++i)
+            rc = m_roles.Add(static_cast<const stringData *>(roles.GetAt(i))->value);
+        if (rc == 0)
+            m_rolesLoaded = 1;
+    }
+    out.SetSize(0);
+    for (int32_t i = 0; rc == 0 && i < m_roles.GetCount(); ++i)
+        rc = out.Add(m_roles.GetAt(i));
+    if (rc != 0)
+        out.SetSize(0);
+    return rc;
 }
 
 // --- marked keys and created components -------------------------------------------------------

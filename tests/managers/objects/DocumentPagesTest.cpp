@@ -4,6 +4,7 @@
 // texts, corrections, and the key sets kept on it.
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTWStrArr.h"
 #include "datamodel/aezData.h"
 #include "datamodel/artData.h"
 #include "datamodel/dveData.h"
@@ -373,6 +374,27 @@ TEST_F(DocumentPagesTest, CorrectionsOfTheVariantAndOfTheElement) {
     EXPECT_EQ(static_cast<const korKeyObj *>(keys.GetAt(0))->korkeyi, 950);
     ASSERT_EQ(element.LoadCorrections(keys, 1), 0);
     EXPECT_EQ(keys.GetCount(), 2);
+}
+
+TEST_F(DocumentPagesTest, RoleAssignmentsAreReadOnce) {
+    Document cover(model, dvfKeyObj(601), kavKeyObj(100), kavKeyObj(100));
+    ZTWStrArr roles;
+    ASSERT_EQ(cover.GetRoleAssignments(roles), 0);
+    EXPECT_EQ(roles.GetCount(), 0);
+    // Assigned now: the document keeps what it read, also when that was nothing.
+    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (1000, 150, 100, 0, "
+        "'EDITOR')");
+    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (1000, 150, 100, 0, "
+        "'ADMIN')");
+    ASSERT_EQ(cover.GetRoleAssignments(roles), 0);
+    EXPECT_EQ(roles.GetCount(), 0);
+
+    Document fresh(model, dvfKeyObj(601), kavKeyObj(100), kavKeyObj(100));
+    ASSERT_EQ(fresh.GetRoleAssignments(roles), 0);
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i < roles.GetCount(); ++i)
+        texts.push_back(S(roles.GetAt(i)));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Administrator;ADMIN", "Editor;ADMIN;EDITOR"}));
 }
 
 TEST_F(DocumentPagesTest, MarkedKeysAndCreatedComponents) {
