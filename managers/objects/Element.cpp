@@ -796,6 +796,28 @@ bool ColumnText(const ZTDataSet2 &row, int32_t column, ZTWString &text) {
     }
 }
 
+// The cheapest of the candidates offered: the first one stands in, a priced one cheaper than
+// the best so far replaces it.
+struct CheapestPick {
+    void Offer(const artKeyObj &key, int16_t number, int32_t amount) {
+        if (!any) {
+            any = true;
+            article = key;
+            price = number;
+        }
+        if (number != 0 && amount >= 0 && (best < 0 || amount < best)) {
+            best = amount;
+            article = key;
+            price = number;
+        }
+    }
+
+    artKeyObj article;
+    int16_t price = 0;
+    int32_t best = -1;
+    bool any = false;
+};
+
 // The minimum rule's number: the value itself, or a text of digits only.
 bool ColumnNumber(const ZTDataSet2 &row, int32_t column, int64_t &value) {
     ZTWString text;
@@ -900,11 +922,11 @@ bool Element::GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve
         if (!found) {
             article = artKeyObj(0, m_data.prokavkeyi);
             price = 0;
-            int32_t best = -1;
+            CheapestPick pick;
             if (IsComposite()) {
                 std::vector<Element *> subs;
                 SubElements(subs);
-                bool own = false, fallback = false;
+                bool own = false;
                 for (const Element *sub : subs) {
                     artKeyObj key;
                     int16_t number = 0;
@@ -924,21 +946,14 @@ bool Element::GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve
                     ClientArticleMgr articles(m_context);
                     const Article *resolved = articles.FindArticle(key, 0);
                     const Price *p = resolved ? resolved->GetPrice(number) : nullptr;
-                    const int32_t amount = p ? p->GetPriceValue() : -1;
-                    if (!fallback) {
-                        fallback = true;
-                        article = key;
-                        price = number;
-                    }
-                    if (number != 0 && amount >= 0 && (best < 0 || amount < best)) {
-                        best = amount;
-                        article = key;
-                        price = number;
-                    }
+                    pick.Offer(key, number, p ? p->GetPriceValue() : -1);
                 }
-                priced = own || best >= 0;
+                if (!own && pick.any) {
+                    article = pick.article;
+                    price = pick.price;
+                }
+                priced = own || pick.best >= 0;
             } else {
-                bool fallback = false;
                 for (const ArticleAssignment *assignment : Assignments()) {
                     const artKeyObj key(assignment->GetData().aezartkeyi, m_data.prokavkeyi);
                     const Article *candidate = GetArticle(key);
@@ -948,18 +963,13 @@ bool Element::GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve
                     CollectPriceNumbers(key.artkeyi, numbers);
                     int32_t amount = -1;
                     const int16_t number = candidate->GetLowestPrice(&amount, &numbers);
-                    if (!fallback) {
-                        fallback = true;
-                        article = key;
-                        price = number;
-                    }
-                    if (number != 0 && amount >= 0 && (best < 0 || amount < best)) {
-                        best = amount;
-                        article = key;
-                        price = number;
-                    }
+                    pick.Offer(key, number, amount);
                 }
-                priced = best >= 0;
+                if (pick.any) {
+                    article = pick.article;
+                    price = pick.price;
+                }
+                priced = pick.best >= 0;
             }
         } else if (!found->HasPrice(price)) {
             ZTKeyArr numbers;
