@@ -30,6 +30,8 @@
 #include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/ClientRszMgr.h"
 #include "managers/objects/ComponentSelector.h"
+#include "managers/objects/ElementType.h"
+#include "managers/objects/FieldDef.h"
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LComponent.h"
@@ -277,6 +279,34 @@ CatalogVariant *Element::GetCatalogVariant() const {
 ElementType *Element::GetElementType() const {
     ClientCatalogTypeMgr types(m_context);
     return types.FindElementType(GetElementTypeKey());
+}
+
+CatalogType *Element::GetCatalogType() const {
+    const ElementType *type = GetElementType();
+    if (!type)
+        return nullptr;
+    ClientCatalogTypeMgr types(m_context);
+    return types.FindCatalogType(type->GetCatalogTypeKey());
+}
+
+int32_t Element::GetFreeFieldCount() const {
+    if (IsKindTwo())
+        return 0;
+    const ElementType *type = GetElementType();
+    return type ? type->GetElementFieldCount() : 0;
+}
+
+ZTWString Element::GetFreeFieldText(int32_t index, int32_t raw) const {
+    if (index < 0 || index > 9)
+        return ZTWString();
+    const ZTWString stored = m_data.GetWText(kFirstFreeField + index);
+    const ElementType *type = GetElementType();
+    const FieldDef *definition = type && index < type->GetElementFieldCount() ? type->GetElementField(index) : nullptr;
+    if (!definition)
+        return stored;
+    ZTWString text;
+    FormatFieldText(text, stored, *definition, 0, raw ? 0 : 1, 2);
+    return text;
 }
 
 double Element::GetRasterArea(double, double) const {
