@@ -106,6 +106,15 @@ TEST_F(ElementSearchDatabaseTest, CriteriaFindTheirElements) {
     EXPECT_EQ(Find({Text(26, 0, "Sofa"), Key(106, 0, 1)}), (Keys{{1, 7}, {4, 7}}));
 }
 
+TEST_F(ElementSearchDatabaseTest, ValidityDatesCompareAsDates) {
+    Sql("UPDATE pro SET provfrd = TO_DATE('2024-06-01', 'YYYY-MM-DD') WHERE prokeyi = 1");
+    Sql("UPDATE pro SET provfrd = TO_DATE('2024-04-30', 'YYYY-MM-DD') WHERE prokeyi = 3");
+    ZTDatum may;
+    ASSERT_EQ(may.SetFromTm(124, 4, 1, 0, 0, 0), 0);
+    EXPECT_EQ(Find({new ZTSearchParam(114, 1, may, 0, 0)}), (Keys{{1, 7}}));
+    EXPECT_EQ(Find({new ZTSearchParam(114, 6, may, 0, 0)}), (Keys{{3, 7}}));
+}
+
 TEST_F(ElementSearchDatabaseTest, HostileTextFindsNothing) {
     EXPECT_EQ(Find({Text(26, 0, "x' OR '1'='1")}), Keys{});
     EXPECT_EQ(Find({Text(27, 3, "') OR 1=1 --")}), Keys{});

@@ -40,12 +40,14 @@ TEST_F(DocumentChecksTest, PageBeforeTheNextDocumentAndThePageRangeOfEveryVarian
     ASSERT_EQ(documents.PageBeforeNextDocument(dokKeyObj(1000, 100), page), 0) << log.All();
     EXPECT_EQ(page, 2); // Inside starts on page 3
     EXPECT_EQ(documents.PageBeforeNextDocument(dokKeyObj(1001, 100), page), 0);
+    EXPECT_EQ(page, 11); // Back starts on page 12
+    EXPECT_EQ(documents.PageBeforeNextDocument(dokKeyObj(1002, 100), page), 0);
     EXPECT_EQ(page, -1); // the last document of the project
 
     EXPECT_EQ(documents.SetPageRange(0, 9, 10), 0xE000F);
     ASSERT_EQ(documents.SetPageRange(1000, 20, 21), 0) << log.All();
     EXPECT_EQ(Text("SELECT count(*) FROM dok WHERE dokkeyi = 1000 AND doksnei = 20 AND doksnli = 21"), "2");
-    EXPECT_EQ(documents.PageBeforeNextDocument(dokKeyObj(1001, 100), page), 0);
+    EXPECT_EQ(documents.PageBeforeNextDocument(dokKeyObj(1002, 100), page), 0);
     EXPECT_EQ(page, 19);
 }
 

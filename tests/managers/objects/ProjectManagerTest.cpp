@@ -30,7 +30,7 @@ std::vector<int32_t> Keys(const ZTObjArr &objects) {
     return out;
 }
 
-// Projects 11 to 13 of sai entry 5 and type 1 in clusters 1, 2 and none; EDITOR is assigned
+// Projects 21 to 23 of sai entry 5 and type 1 in clusters 1, 2 and none; EDITOR is assigned
 // to cluster 1 only, ADMIN to no cluster.
 class ProjectManagerTest : public demosession::DemoSession {
 protected:
@@ -41,9 +41,9 @@ protected:
             Sql("INSERT INTO clt (cltkeyi, cltktykeyi, cltkvtkeyi, cltbezc) VALUES (" + std::to_string(cluster) +
                 ", 1, 0, 'cluster')");
         Sql("INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('EDITOR', 1)");
-        Project(11, 1, "Alpha");
-        Project(12, 2, "Beta");
-        Project(13, 0, "Gamma");
+        Project(21, 1, "Alpha");
+        Project(22, 2, "Beta");
+        Project(23, 0, "Gamma");
     }
     void Project(int32_t key, int32_t cluster, const std::string &name) {
         Sql("INSERT INTO kat (katkeyi, katktykeyi, katsaikeyi, katcltkeyi, katbezc, katinfc, katspes) VALUES (" +
@@ -65,8 +65,8 @@ TEST_F(ProjectManagerTest, TheSaiAndNameListsReadForTheLoginUser) {
     };
     const std::vector<Case> cases = {
         // A project without cluster stays visible to a restricted user in the sai key list only.
-        {"EDITOR", "Editor-Pass2", {11, 13}, {"Alpha"}, {"Alpha"}},
-        {"ADMIN", "Admin-Pass1", {11, 12, 13}, {"Alpha", "Beta", "Gamma"}, {"Alpha", "Beta", "Gamma", "Spring flyer"}},
+        {"EDITOR", "Editor-Pass2", {21, 23}, {"Alpha"}, {"Alpha"}},
+        {"ADMIN", "Admin-Pass1", {21, 22, 23}, {"Alpha", "Beta", "Gamma"}, {"Alpha", "Autumn flyer", "Beta", "Gamma", "Spring flyer"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.user);
@@ -91,16 +91,16 @@ TEST_F(ProjectManagerTest, TheFreshFlagReadsPastTheCachedProject) {
     ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
     ClientKatMgr projects(factory);
     katData row;
-    ASSERT_EQ(projects.LoadByKey(katKeyObj(11), row, 0), 0) << log.All();
-    Sql("UPDATE kat SET katbezc = 'Renamed' WHERE katkeyi = 11");
-    EXPECT_EQ(projects.LoadByKey(katKeyObj(11), row, 0), 0);
+    ASSERT_EQ(projects.LoadByKey(katKeyObj(21), row, 0), 0) << log.All();
+    Sql("UPDATE kat SET katbezc = 'Renamed' WHERE katkeyi = 21");
+    EXPECT_EQ(projects.LoadByKey(katKeyObj(21), row, 0), 0);
     EXPECT_EQ(S(row.katbezc), "Alpha");
-    EXPECT_EQ(projects.LoadByKey(katKeyObj(11), row, 1), 0);
+    EXPECT_EQ(projects.LoadByKey(katKeyObj(21), row, 1), 0);
     EXPECT_EQ(S(row.katbezc), "Renamed");
-    EXPECT_EQ(projects.LoadByKey(katKeyObj(11), row, 0), 0);
+    EXPECT_EQ(projects.LoadByKey(katKeyObj(21), row, 0), 0);
     EXPECT_EQ(S(row.katbezc), "Alpha"); // the fresh read left the cached row alone
     EXPECT_EQ(projects.DropCached(nullptr), 0);
-    EXPECT_EQ(projects.LoadByKey(katKeyObj(11), row, 0), 0);
+    EXPECT_EQ(projects.LoadByKey(katKeyObj(21), row, 0), 0);
     EXPECT_EQ(S(row.katbezc), "Renamed");
     EXPECT_EQ(projects.LoadByKey(katKeyObj(99), row, 1), 0xE0016);
 }
@@ -110,14 +110,14 @@ TEST_F(ProjectManagerTest, PlainReadsAndWrites) {
     ClientKatMgr projects(factory);
     ZTObjArr rows, keys;
     ASSERT_EQ(projects.LoadByType(ktyKeyObj(1), rows), 0) << log.All();
-    EXPECT_EQ(rows.GetCount(), 4);
+    EXPECT_EQ(rows.GetCount(), 5);
     ASSERT_EQ(projects.KeysByType(ktyKeyObj(1), keys), 0);
-    EXPECT_EQ(Keys(keys), (std::vector<int32_t>{10, 11, 12, 13}));
+    EXPECT_EQ(Keys(keys), (std::vector<int32_t>{10, 11, 21, 22, 23}));
     // The caller names the user here; EDITOR's cluster rule hides Beta and the projects without cluster.
     bnuKeyObj editor;
     editor.bnunamc = W("EDITOR");
     ASSERT_EQ(projects.KeysVisibleByType(editor, ktyKeyObj(1), keys), 0);
-    EXPECT_EQ(Keys(keys), (std::vector<int32_t>{11}));
+    EXPECT_EQ(Keys(keys), (std::vector<int32_t>{21}));
 
     katData orphan;
     orphan.katbezc = W("No type");
@@ -128,12 +128,12 @@ TEST_F(ProjectManagerTest, PlainReadsAndWrites) {
     ASSERT_EQ(projects.Insert(row), 0) << log.All();
     EXPECT_EQ(Text("SELECT count(*) FROM kat WHERE katbezc = 'Delta'"), "1");
     ASSERT_EQ(projects.LoadByType(ktyKeyObj(1), rows), 0);
-    EXPECT_EQ(rows.GetCount(), 5);
+    EXPECT_EQ(rows.GetCount(), 6);
 
     ZTObjArr gone;
-    ASSERT_EQ(gone.Add(katKeyObj(12)), 0);
+    ASSERT_EQ(gone.Add(katKeyObj(22)), 0);
     ASSERT_EQ(projects.DeleteMany(gone), 0);
-    EXPECT_EQ(Text("SELECT count(*) FROM kat WHERE katkeyi = 12"), "0");
+    EXPECT_EQ(Text("SELECT count(*) FROM kat WHERE katkeyi = 22"), "0");
 }
 
 } // namespace project_manager_test

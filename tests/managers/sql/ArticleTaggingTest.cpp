@@ -9,8 +9,10 @@
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/gozData.h"
+#include "datamodel/gtaData.h"
 #include "managers/registry/VariantScopes.h"
 #include "managers/sql/SimpleGozMgr.h"
+#include "managers/sql/SimpleGtaMgr.h"
 #include "managers/sql/SqlVariantScopes.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
@@ -79,6 +81,20 @@ TEST(ArticleTaggingTest, SharedTagsKeepOnlyOtherObjects) {
     EXPECT_EQ(recording.statements[0].binds, (std::vector<std::string>{"int 10", "int 7", "short 210", "short 140"}));
     ASSERT_EQ(keys.GetCount(), 1);
     EXPECT_TRUE(keys.GetAt(0)->IsEqual(gozKeyObj(3, 99, 140, 7)));
+}
+
+TEST(ArticleTaggingTest, TagsOfAnObjectNeedItsKeyAndType) {
+    RecordingCursor recording;
+    SimpleGtaMgr mgr(&recording, nullptr);
+    ZTObjArr rows;
+    rows.Add(gtaData());
+    EXPECT_EQ(mgr.LoadByObject(5, 7, 0, rows), 0);
+    EXPECT_EQ(mgr.LoadByObject(0, 7, 210, rows), 0);
+    EXPECT_EQ(rows.GetCount(), 0);
+    EXPECT_TRUE(recording.statements.empty());
+    ASSERT_EQ(mgr.LoadByObject(5, 7, 210, rows), 0);
+    ASSERT_EQ(recording.statements.size(), 1u);
+    EXPECT_EQ(recording.statements[0].binds, (std::vector<std::string>{"int 5", "int 7", "short 210"}));
 }
 
 class ArticleTaggingDatabaseTest : public sqlclasses_db::SqlClassesDatabase {
