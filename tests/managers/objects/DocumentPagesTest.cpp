@@ -377,19 +377,20 @@ TEST_F(DocumentPagesTest, CorrectionsOfTheVariantAndOfTheElement) {
 }
 
 TEST_F(DocumentPagesTest, RoleAssignmentsAreReadOnce) {
-    Document cover(model, dvfKeyObj(601), kavKeyObj(100), kavKeyObj(100));
+    // Nobody is assigned to the north cover yet.
+    Document north(model, dvfKeyObj(600), kavKeyObj(101), kavKeyObj(101));
     ZTWStrArr roles;
-    ASSERT_EQ(cover.GetRoleAssignments(roles), 0);
+    ASSERT_EQ(north.GetRoleAssignments(roles), 0);
     EXPECT_EQ(roles.GetCount(), 0);
     // Assigned now: the document keeps what it read, also when that was nothing.
-    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (1000, 150, 100, 0, "
+    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (1000, 150, 101, 0, "
         "'EDITOR')");
-    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (1000, 150, 100, 0, "
+    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (1000, 150, 101, 0, "
         "'ADMIN')");
-    ASSERT_EQ(cover.GetRoleAssignments(roles), 0);
+    ASSERT_EQ(north.GetRoleAssignments(roles), 0);
     EXPECT_EQ(roles.GetCount(), 0);
 
-    Document fresh(model, dvfKeyObj(601), kavKeyObj(100), kavKeyObj(100));
+    Document fresh(model, dvfKeyObj(600), kavKeyObj(101), kavKeyObj(101));
     ASSERT_EQ(fresh.GetRoleAssignments(roles), 0);
     std::vector<std::string> texts;
     for (int32_t i = 0; i < roles.GetCount(); ++i)
