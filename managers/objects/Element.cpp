@@ -120,14 +120,7 @@ int32_t Element::WriteCopy(const proData &copy, void *context, int32_t *written)
 }
 
 int32_t Element::SetName(const ZTWString &name, void *context, int32_t *written) {
-    if (m_data.probezc == name)
-        return 0;
-    proData copy;
-    if (int32_t rc = (copy = m_data))
-        return rc;
-    InvalidateField(kNameField);
-    copy.probezc = name;
-    return WriteCopy(copy, context, written);
+    return WriteTextColumn(kNameField, name, context, written);
 }
 
 int32_t Element::SetRasterField(int32_t key) {
@@ -144,7 +137,10 @@ int32_t Element::SetRasterField(int32_t key) {
 int32_t Element::SetFreeField(int32_t index, const ZTWString &text, void *context, int32_t *written) {
     if (index < 0 || index > 9)
         return 0;
-    const int32_t column = kFirstFreeField + index;
+    return WriteTextColumn(kFirstFreeField + index, text, context, written);
+}
+
+int32_t Element::WriteTextColumn(int32_t column, const ZTWString &text, void *context, int32_t *written) {
     if (m_data.GetWText(column) == text)
         return 0;
     proData copy;

@@ -219,6 +219,8 @@ private:
     }
     // The manager writes a copy of the row with one column changed.
     int32_t WriteCopy(const proData &copy, void *context, int32_t *written);
+    // A text column changed in a copy of the row that the manager writes; its field text goes.
+    int32_t WriteTextColumn(int32_t column, const ZTWString &text, void *context, int32_t *written);
     // The assignments in hash-table order.
     std::vector<ArticleAssignment *> Assignments() const;
     // The loaded, not deleted sub-elements in order.
