@@ -10,6 +10,11 @@ constexpr int32_t VESKNGERR_KVT_NOT_IN_DB = 0xE001B; // "Project variant type co
 constexpr int32_t VESKNGERR_VGB_NOT_IN_DB = 0xE0035;
 constexpr int32_t VESKNGERR_AUF_NOT_IN_DB = 0xE0009; // "Job could not be found in the database."
 constexpr int32_t VESKNGERR_DOK_NOT_IN_DB = 0xE000F; // "Document could not be found in the database."
+// Documents and their variants as the object model holds them.
+constexpr int32_t VESKNGERR_PZH_EMPTY = 0xE0003;    // "There is no text available for the placeholder."
+constexpr int32_t VESKNGERR_DOK_NOTFOUND = 0xE003D; // "Document could not be found."
+constexpr int32_t VESKNGERR_DVA_NOTFOUND = 0xE003F; // "Document variant could not be found."
+constexpr int32_t VESKNGERR_DVF_NOTFOUND = 0xE0040; // "Document variant could not be found." (the variant file)
 constexpr int32_t VESKNGERR_KAT_NOT_IN_DB = 0xE0016; // "Project could not be found in the database."
 constexpr int32_t VESKNGERR_KAV_NOT_IN_DB = 0xE0017; // "Project variant could not be found in the database."
 constexpr int32_t VESKNGERR_KOM_NOT_IN_DB = 0xE0018; // "Component could not be found in the database."
