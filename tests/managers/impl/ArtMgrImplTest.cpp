@@ -32,19 +32,7 @@ protected:
         ASSERT_NE(art, nullptr);
     }
 
-    int32_t CachedEntries() {
-        int32_t n = 0;
-        for (ZTObject *o = factory.GetCache()->FirstEntry(); o; o = factory.GetCache()->NextEntry())
-            ++n;
-        return n;
-    }
-
-    static Row ArticleRow(int64_t key, int64_t variant) {
-        Row row(size_t(artData().ColumnCount()), std::monostate{});
-        row[0] = key;
-        row[1] = variant;
-        return row;
-    }
+    static Row ArticleRow(int64_t key, int64_t variant) { return mgrtest::RowWith<artData>({key, variant}); }
 
     IArtMgr *art = nullptr;
 };
@@ -59,33 +47,20 @@ TEST_F(ArtMgrImplTest, OperationsRunTheirClassMethods) {
     row.artkavkeyi = 100;
     artData found;
     int16_t version = -1;
-    struct Case {
-        const char *name;
-        std::function<int32_t()> run;
-        std::string start;
-        int32_t rc = 0;
-    };
-    const std::vector<Case> cases = {
-        {"LoadByElements", [&] { return art->LoadByElements(elements, 100, out); }, "SELECT "},
-        {"LoadVariants", [&] { return art->LoadVariants(7, variants, out); }, "SELECT "},
+    const std::vector<mgrtest::OperationCase> cases = {
+        {"LoadByElements", [&] { return art->LoadByElements(elements, 100, out); }, "SELECT artkeyi, "},
+        {"LoadVariants", [&] { return art->LoadVariants(7, variants, out); }, "SELECT /*+ INDEX(art pk_art) */ art."},
         {"LoadByKey", [&] { return art->LoadByKey(artKeyObj(7, 100), found); }, "SELECT art.",
          VESKNGERR_ART_NOT_IN_DB},
         {"Update", [&] { return art->Update(0, row); }, "UPDATE art SET "},
         {"GetVersion", [&] { return art->GetVersion(artKeyObj(7, 100), version); }, "SELECT "},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        cursor.statements.clear();
-        EXPECT_EQ(c.run(), c.rc);
-        ASSERT_FALSE(cursor.statements.empty());
-        EXPECT_EQ(cursor.statements[0].sql.rfind(c.start, 0), 0u) << cursor.statements[0].sql;
-        EXPECT_NE(cursor.statements[0].sql.find("art"), std::string::npos) << cursor.statements[0].sql;
-    }
+    RunOperationCases(cases);
 }
 
 // The registry hands the manager its cache, but articles read through it never enter it.
 TEST_F(ArtMgrImplTest, ArticlesStayOutOfTheObjectCache) {
-    const int32_t before = CachedEntries();
+    const int32_t before = CachedEntryCount();
     cursor.Queue({{ArticleRow(7, 100)}});
     artData found;
     ASSERT_EQ(art->LoadByKey(artKeyObj(7, 100), found), 0);
@@ -94,7 +69,7 @@ TEST_F(ArtMgrImplTest, ArticlesStayOutOfTheObjectCache) {
     ZTObjArr rows;
     ASSERT_EQ(art->LoadVariants(7, ZTObjArr(), rows), 0);
     EXPECT_EQ(rows.GetCount(), 2);
-    EXPECT_EQ(CachedEntries(), before);
+    EXPECT_EQ(CachedEntryCount(), before);
 
     // So a second read asks the database again.
     cursor.statements.clear();

@@ -56,39 +56,7 @@ namespace asset_property_mgrs_test {
 using mgrtest::Reply;
 using mgrtest::Row;
 
-struct Case {
-    const char *name;
-    std::function<int32_t()> run;
-    std::string start; // of the first statement
-    int32_t rc = 0;
-};
-
-class AssetPropertyMgrsTest : public mgrtest::RegistryOnRecordingCursor {
-protected:
-    void RunCases(const std::vector<Case> &cases) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(c.name);
-            cursor.statements.clear();
-            EXPECT_EQ(c.run(), c.rc);
-            ASSERT_FALSE(cursor.statements.empty());
-            EXPECT_EQ(cursor.statements[0].sql.rfind(c.start, 0), 0u) << cursor.statements[0].sql;
-        }
-    }
-
-    int32_t CachedEntries() {
-        int32_t n = 0;
-        for (ZTObject *o = factory.GetCache()->FirstEntry(); o; o = factory.GetCache()->NextEntry())
-            ++n;
-        return n;
-    }
-
-    template <class R> static Row RowOf(std::vector<mgrtest::Value> first) {
-        Row row(size_t(R().ColumnCount()), std::monostate{});
-        for (size_t i = 0; i < first.size(); ++i)
-            row[i] = first[i];
-        return row;
-    }
-};
+using AssetPropertyMgrsTest = mgrtest::RegistryOnRecordingCursor;
 
 TEST_F(AssetPropertyMgrsTest, AssetOperationsRunTheirClassMethods) {
     auto *stb = Manager<IStbMgr>();
@@ -114,7 +82,7 @@ TEST_F(AssetPropertyMgrsTest, AssetOperationsRunTheirClassMethods) {
     ZTWString name;
     ZTWStrArr parts;
     parts.Add(ZTWString(u"kettle"));
-    RunCases({
+    RunOperationCases({
         {"stb LoadByKey", [&] { return stb->LoadByKey(stbKeyObj(2), status); }, "SELECT stb.",
          VESKNGERR_STB_NOT_IN_DB},
         {"stb LoadAll", [&] { return stb->LoadAll(out); }, "SELECT stb."},
@@ -187,7 +155,7 @@ TEST_F(AssetPropertyMgrsTest, PropertyFormatMenuAndLanguageOperationsRunTheirCla
     mnuData menu;
     mnuData foundMenu;
     lanData language;
-    RunCases({
+    RunOperationCases({
         {"pty LoadAllKeys", [&] { return pty->LoadAllKeys(out); }, "SELECT pty."},
         {"LoadByKtyAndType", [&] { return pty->LoadByKtyAndType(ktyKeyObj(1), 3, out); }, "SELECT pty."},
         {"pty LoadByKty", [&] { return pty->LoadByKty(ktyKeyObj(1), out); }, "SELECT pty."},
@@ -244,7 +212,7 @@ TEST_F(AssetPropertyMgrsTest, FormatLoadsAppend) {
     ASSERT_NE(plf, nullptr);
     ZTObjArr rows;
     rows.Add(plfData());
-    cursor.Queue({{RowOf<plfData>({int64_t(1), int64_t(8)})}});
+    cursor.Queue({{mgrtest::RowWith<plfData>({int64_t(1), int64_t(8)})}});
     ASSERT_EQ(plf->LoadByMaster(1, 8, rows), 0);
     EXPECT_EQ(rows.GetCount(), 2);
 }
@@ -256,18 +224,18 @@ TEST_F(AssetPropertyMgrsTest, LanguageTextsAndCopySourcesStayOutOfTheCache) {
     ASSERT_NE(lso, nullptr);
     ASSERT_NE(ori, nullptr);
     ASSERT_NE(lan, nullptr);
-    const int32_t before = CachedEntries();
-    cursor.Queue({{RowOf<lsoData>({int64_t(140), int64_t(1)}), RowOf<lsoData>({int64_t(140), int64_t(2)})}});
+    const int32_t before = CachedEntryCount();
+    cursor.Queue({{mgrtest::RowWith<lsoData>({int64_t(140), int64_t(1)}), mgrtest::RowWith<lsoData>({int64_t(140), int64_t(2)})}});
     ZTObjArr rows;
     ASSERT_EQ(lso->LoadAll(rows), 0);
     EXPECT_EQ(rows.GetCount(), 2);
-    EXPECT_EQ(CachedEntries(), before);
+    EXPECT_EQ(CachedEntryCount(), before);
 
     // The language rows of the cached manager do enter it.
-    cursor.Queue({{RowOf<lanData>({int64_t(1)}), RowOf<lanData>({int64_t(2)})}});
+    cursor.Queue({{mgrtest::RowWith<lanData>({int64_t(1)}), mgrtest::RowWith<lanData>({int64_t(2)})}});
     ASSERT_EQ(lan->LoadAll(rows), 0);
     EXPECT_EQ(rows.GetCount(), 2);
-    EXPECT_EQ(CachedEntries(), before + 2);
+    EXPECT_EQ(CachedEntryCount(), before + 2);
 }
 
 TEST_F(AssetPropertyMgrsTest, ManagersCloneAndCarryTheirIds) {

@@ -42,13 +42,7 @@ namespace workflow_area_mgrs_test {
 
 using mgrtest::Reply;
 using mgrtest::Row;
-
-struct Case {
-    const char *name;
-    std::function<int32_t()> run;
-    std::string start; // of the first statement
-    int32_t rc = 0;
-};
+using mgrtest::OperationCase;
 
 class WorkflowAreaMgrsTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
@@ -70,24 +64,6 @@ protected:
     }
 
     std::vector<ZTUnknown *> All() const { return {sta, srz, sjz, rol, sds, snp, srf, spz, rpd}; }
-
-    void RunCases(const std::vector<Case> &cases) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(c.name);
-            cursor.statements.clear();
-            EXPECT_EQ(c.run(), c.rc);
-            ASSERT_FALSE(cursor.statements.empty());
-            EXPECT_EQ(cursor.statements[0].sql.rfind(c.start, 0), 0u) << cursor.statements[0].sql;
-        }
-    }
-
-    // One row of the class with its first columns set.
-    template <class R> static Row RowOf(std::vector<mgrtest::Value> first) {
-        Row row(size_t(R().ColumnCount()), std::monostate{});
-        for (size_t i = 0; i < first.size(); ++i)
-            row[i] = first[i];
-        return row;
-    }
 
     IStaMgr *sta = nullptr;
     ISrzMgr *srz = nullptr;
@@ -112,7 +88,7 @@ TEST_F(WorkflowAreaMgrsTest, StatusAndRoleOperationsRunTheirClassMethods) {
     const proKeyObj object(12, 0); // any key whose first column is the object
     bnuKeyObj user;
     user.bnunamc = ZTWString(u"anna");
-    RunCases({
+    RunOperationCases({
         {"LoadKeysByAbp", [&] { return sta->LoadKeysByAbp(abpKeyObj(3), out); }, "SELECT sta."},
         {"LoadByAbpType", [&] { return sta->LoadByAbpType(2, out); }, "SELECT sta."},
         {"sta LoadAll", [&] { return sta->LoadAll(out); }, "SELECT sta."},
@@ -157,7 +133,7 @@ TEST_F(WorkflowAreaMgrsTest, AreaAndProofOperationsRunTheirClassMethods) {
     rpdData foundProof;
     ZTObjArr proofs;
     proofs.Add(rpdKeyObj(6));
-    RunCases({
+    RunOperationCases({
         {"srf LoadByKey", [&] { return srf->LoadByKey(srfKeyObj(3), foundArea); }, "SELECT srf."},
         {"srf LoadByKavPages", [&] { return srf->LoadByKavPages(kavKeyObj(2), 1, 4, out, more); }, "SELECT srf."},
         {"srf LoadByPro", [&] { return srf->LoadByPro(proKeyObj(5, 2), out); }, "SELECT srf."},
@@ -209,10 +185,10 @@ TEST_F(WorkflowAreaMgrsTest, PageRangeGuardsComeBeforeTheDatabase) {
 
 TEST_F(WorkflowAreaMgrsTest, PreviousStatusGivesOnlyItsKey) {
     // Status 7 of plan 3, then the plan's statuses in number order 5, 7.
-    cursor.Queue({{RowOf<staData>({int64_t(7), int64_t(3)})}});
+    cursor.Queue({{mgrtest::RowWith<staData>({int64_t(7), int64_t(3)})}});
     Reply plan;
-    plan.rows.push_back(RowOf<staData>({int64_t(5), int64_t(3)}));
-    plan.rows.push_back(RowOf<staData>({int64_t(7), int64_t(3)}));
+    plan.rows.push_back(mgrtest::RowWith<staData>({int64_t(5), int64_t(3)}));
+    plan.rows.push_back(mgrtest::RowWith<staData>({int64_t(7), int64_t(3)}));
     for (Row &row : plan.rows) {
         staData probe;
         for (int32_t i = 0; i < probe.ColumnCount(); ++i)
@@ -235,7 +211,7 @@ TEST_F(WorkflowAreaMgrsTest, PreviousStatusGivesOnlyItsKey) {
 TEST_F(WorkflowAreaMgrsTest, JobSettingsOfAStatusAreAppended) {
     ZTObjArr rows;
     rows.Add(sjzData());
-    cursor.Queue({{RowOf<sjzData>({int64_t(4), int64_t(11)}), RowOf<sjzData>({int64_t(4), int64_t(12)})}});
+    cursor.Queue({{mgrtest::RowWith<sjzData>({int64_t(4), int64_t(11)}), mgrtest::RowWith<sjzData>({int64_t(4), int64_t(12)})}});
     ASSERT_EQ(sjz->LoadBySta(rows, staKeyObj(4)), 0);
     ASSERT_EQ(rows.GetCount(), 3);
     EXPECT_EQ(static_cast<sjzData *>(rows.GetAt(2))->sjzjsekeyi, 12);
