@@ -44,8 +44,8 @@ std::string ConditionOf(const MetadataSearchCriterium &criterium, int32_t j, con
     const std::string alias = "MMD" + std::to_string(j + 1);
     const std::string function = criterium.GetIgnoreCase() ? std::string(upper.GetText()) : std::string();
     return " AND EXISTS ( SELECT 1 FROM mmd " + alias + " WHERE " + alias + ".mmdbldkeyi = bldkeyi AND " + alias +
-           ".mmdtagc LIKE :" + std::to_string(2 * j + 2) + " AND " + function + "(" + alias + ".mmdvalc) " + op +
-           " :" + std::to_string(2 * j + 1) + " )";
+           ".mmdtagc LIKE :" + std::to_string(2 * j + 2) + " AND " + function + "(" + alias + ".mmdvalc) " + op + " :" +
+           std::to_string(2 * j + 1) + " )";
 }
 
 // The value as compared: upper-cased when asked, with the wildcards of its kind.
@@ -67,8 +67,6 @@ ZTWString BoundValueOf(const MetadataSearchCriterium &criterium) {
 
 } // namespace media_metadata_mgr
 
-using namespace media_metadata_mgr;
-
 int32_t MediaMetadataMgrImpl::SearchImages(const ZTObjArr &criteria, const ZTObjArr &types, int32_t allTypes,
                                            ZTObjArr &images) {
     images.Reset(0);
@@ -89,7 +87,8 @@ int32_t MediaMetadataMgrImpl::SearchImages(const ZTObjArr &criteria, const ZTObj
     ZTString upper;
     access->GetUpperFunction(upper);
     for (int32_t j = 0; j < criteria.GetCount(); ++j)
-        sql += ConditionOf(*static_cast<const MetadataSearchCriterium *>(criteria.GetAt(j)), j, upper);
+        sql +=
+            media_metadata_mgr::ConditionOf(*static_cast<const MetadataSearchCriterium *>(criteria.GetAt(j)), j, upper);
 
     bldKeyObj key;
     int32_t rc = CompileForDataSet(key, access, ZTString(sql.c_str()));
@@ -99,11 +98,12 @@ int32_t MediaMetadataMgrImpl::SearchImages(const ZTObjArr &criteria, const ZTObj
     // name markers the statement lacks. The numbers of the others stay as they are.
     for (int32_t j = 0; j < criteria.GetCount() && rc == 0; ++j) {
         const auto &criterium = *static_cast<const MetadataSearchCriterium *>(criteria.GetAt(j));
-        if (*OperatorOf(criterium.GetOperator()) == '\0')
+        if (*media_metadata_mgr::OperatorOf(criterium.GetOperator()) == '\0')
             continue;
-        rc = access->BindWString(static_cast<int16_t>(2 * j), BoundValueOf(criterium));
+        rc = access->BindWString(static_cast<int16_t>(2 * j), media_metadata_mgr::BoundValueOf(criterium));
         if (rc == 0) {
-            const ZTWString tag = ZTWString(u"%") + criterium.GetTagName().Mid(0, kMaxBoundText) + ZTWString(u"%");
+            const ZTWString tag =
+                ZTWString(u"%") + criterium.GetTagName().Mid(0, media_metadata_mgr::kMaxBoundText) + ZTWString(u"%");
             rc = access->BindWString(static_cast<int16_t>(2 * j + 1), tag);
         }
     }
@@ -116,8 +116,8 @@ int32_t MediaMetadataMgrImpl::SearchImages(const ZTObjArr &criteria, const ZTObj
     }
     // Ending the select is the answer; it also closes a select left open by a failure.
     const int32_t ended = access->EndSelect();
-    if (rc == 0 || rc == kEndOfData)
-        rc = ended == kEndOfData ? 0 : ended;
+    if (rc == 0 || rc == media_metadata_mgr::kEndOfData)
+        rc = ended == media_metadata_mgr::kEndOfData ? 0 : ended;
     if (rc)
         images.Reset(0);
     return rc;

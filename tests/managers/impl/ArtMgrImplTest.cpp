@@ -50,8 +50,7 @@ TEST_F(ArtMgrImplTest, OperationsRunTheirClassMethods) {
     const std::vector<mgrtest::OperationCase> cases = {
         {"LoadByElements", [&] { return art->LoadByElements(elements, 100, out); }, "SELECT artkeyi, "},
         {"LoadVariants", [&] { return art->LoadVariants(7, variants, out); }, "SELECT /*+ INDEX(art pk_art) */ art."},
-        {"LoadByKey", [&] { return art->LoadByKey(artKeyObj(7, 100), found); }, "SELECT art.",
-         VESKNGERR_ART_NOT_IN_DB},
+        {"LoadByKey", [&] { return art->LoadByKey(artKeyObj(7, 100), found); }, "SELECT art.", VESKNGERR_ART_NOT_IN_DB},
         {"Update", [&] { return art->Update(0, row); }, "UPDATE art SET "},
         {"GetVersion", [&] { return art->GetVersion(artKeyObj(7, 100), version); }, "SELECT "},
     };
@@ -82,9 +81,9 @@ TEST_F(ArtMgrImplTest, ArticlePairsNeedBothElementsAndAColumnOfArt) {
     EXPECT_EQ(art->MatchingArticlePairs(proKeyObj(0, 100), proKeyObj(1001, 100), ZTWString(u"artnumc"), pairs),
               VESKNGERR_PRO_NOT_IN_DB);
     // A text that is no column of art reads nothing.
-    EXPECT_EQ(art->MatchingArticlePairs(proKeyObj(1000, 100), proKeyObj(1001, 100),
-                                        ZTWString(u"artkeyi = 0 OR 1"), pairs),
-              0);
+    EXPECT_EQ(
+        art->MatchingArticlePairs(proKeyObj(1000, 100), proKeyObj(1001, 100), ZTWString(u"artkeyi = 0 OR 1"), pairs),
+        0);
     EXPECT_TRUE(cursor.statements.empty());
 }
 

@@ -83,8 +83,7 @@ TEST_F(AssetPropertyMgrsTest, AssetOperationsRunTheirClassMethods) {
     ZTWStrArr parts;
     parts.Add(ZTWString(u"kettle"));
     RunOperationCases({
-        {"stb LoadByKey", [&] { return stb->LoadByKey(stbKeyObj(2), status); }, "SELECT stb.",
-         VESKNGERR_STB_NOT_IN_DB},
+        {"stb LoadByKey", [&] { return stb->LoadByKey(stbKeyObj(2), status); }, "SELECT stb.", VESKNGERR_STB_NOT_IN_DB},
         {"stb LoadAll", [&] { return stb->LoadAll(out); }, "SELECT stb."},
         {"LoadByBtyAndLanguage",
          [&] { return slw->LoadByBtyAndLanguage(ktyKeyObj(), btyKeyObj(31), lanKeyObj(1), out); }, "SELECT slw."},
@@ -105,7 +104,8 @@ TEST_F(AssetPropertyMgrsTest, AssetOperationsRunTheirClassMethods) {
          VESKNGERR_BLD_NOT_IN_DB},
         {"LoadNamesByKeyList", [&] { return bld->LoadNamesByKeyList(keys, names); }, "SELECT bld."},
         {"LoadKeysByChecksum", [&] { return bld->LoadKeysByChecksum(77, outKeys); }, "SELECT bldkeyi FROM bld"},
-        {"LoadKeysByParent", [&] { return bld->LoadKeysByParent(bldKeyObj(4101), outKeys); }, "SELECT bldkeyi FROM bld"},
+        {"LoadKeysByParent", [&] { return bld->LoadKeysByParent(bldKeyObj(4101), outKeys); },
+         "SELECT bldkeyi FROM bld"},
         {"DetachChildren", [&] { return bld->DetachChildren(bldKeyObj(4101)); }, "UPDATE bld"},
         {"IsEditLockedByWorkflow", [&] { return bld->IsEditLockedByWorkflow(bldKeyObj(4101)); }, "SELECT "},
         {"MakeUniqueFileName", [&] { return bld->MakeUniqueFileName(ZTWString(u"photo#2.jpg"), name); }, "SELECT "},
@@ -123,9 +123,9 @@ TEST_F(AssetPropertyMgrsTest, CallersStatementIsRefusedUnlessItSelectsAssetKeys)
     auto *bld = Manager<IBldMgr>();
     ASSERT_NE(bld, nullptr);
     ZTKeyArr keys;
-    for (const char16_t *text : {u"SELECT bldkeyi FROM bld WHERE bldbezc = 'x' OR 1=1",
-                                 u"SELECT bldkeyi FROM bld; DROP TABLE bld", u"DELETE FROM bld",
-                                 u"SELECT bnupwdc FROM bnu"}) {
+    for (const char16_t *text :
+         {u"SELECT bldkeyi FROM bld WHERE bldbezc = 'x' OR 1=1", u"SELECT bldkeyi FROM bld; DROP TABLE bld",
+          u"DELETE FROM bld", u"SELECT bnupwdc FROM bnu"}) {
         EXPECT_NE(bld->LoadKeysByStatement(ZTWString(text), ZTDatumArr(), keys), 0);
     }
     EXPECT_TRUE(cursor.statements.empty());
@@ -225,7 +225,8 @@ TEST_F(AssetPropertyMgrsTest, LanguageTextsAndCopySourcesStayOutOfTheCache) {
     ASSERT_NE(ori, nullptr);
     ASSERT_NE(lan, nullptr);
     const int32_t before = CachedEntryCount();
-    cursor.Queue({{mgrtest::RowWith<lsoData>({int64_t(140), int64_t(1)}), mgrtest::RowWith<lsoData>({int64_t(140), int64_t(2)})}});
+    cursor.Queue({{mgrtest::RowWith<lsoData>({int64_t(140), int64_t(1)}),
+                   mgrtest::RowWith<lsoData>({int64_t(140), int64_t(2)})}});
     ZTObjArr rows;
     ASSERT_EQ(lso->LoadAll(rows), 0);
     EXPECT_EQ(rows.GetCount(), 2);
@@ -240,11 +241,11 @@ TEST_F(AssetPropertyMgrsTest, LanguageTextsAndCopySourcesStayOutOfTheCache) {
 
 TEST_F(AssetPropertyMgrsTest, ManagersCloneAndCarryTheirIds) {
     const std::vector<std::pair<ZTUnknown *, int32_t>> all = {
-        {Manager<IStbMgr>(), 4987}, {Manager<ISlwMgr>(), 4981}, {Manager<ISbzMgr>(), 4978},
-        {Manager<IMmdMgr>(), 4943}, {Manager<IBtyMgr>(), 4886}, {Manager<IBldMgr>(), 4881},
+        {Manager<IStbMgr>(), 4987}, {Manager<ISlwMgr>(), 4981},    {Manager<ISbzMgr>(), 4978},
+        {Manager<IMmdMgr>(), 4943}, {Manager<IBtyMgr>(), 4886},    {Manager<IBldMgr>(), 4881},
         {Manager<IBkzMgr>(), 4880}, {Manager<IOriInfMgr>(), 5009}, {Manager<IPtyMgr>(), 4962},
-        {Manager<IPozMgr>(), 4957}, {Manager<IPvgMgr>(), 4963}, {Manager<IPlfMgr>(), 4955},
-        {Manager<IPfmMgr>(), 4954}, {Manager<IMnuMgr>(), 4945}, {Manager<IMniMgr>(), 4944},
+        {Manager<IPozMgr>(), 4957}, {Manager<IPvgMgr>(), 4963},    {Manager<IPlfMgr>(), 4955},
+        {Manager<IPfmMgr>(), 4954}, {Manager<IMnuMgr>(), 4945},    {Manager<IMniMgr>(), 4944},
         {Manager<ILanMgr>(), 4933}, {Manager<ILsoMgr>(), 4939},
     };
     for (const auto &[m, id] : all) {

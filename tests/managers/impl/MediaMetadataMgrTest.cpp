@@ -80,9 +80,12 @@ TEST_F(MediaMetadataMgrTest, EachKindHasItsOperatorAndWildcards) {
         const char *bound;
     };
     const std::vector<Case> cases = {
-        {MetadataSearchCriterium::kEqual, 1, "=", "AB"},     {MetadataSearchCriterium::kEqual, 0, "=", "ab"},
-        {MetadataSearchCriterium::kContains, 0, "LIKE", "%ab%"}, {MetadataSearchCriterium::kBeginsWith, 1, "LIKE", "AB%"},
-        {MetadataSearchCriterium::kEndsWith, 0, "LIKE", "%ab"},  {MetadataSearchCriterium::kLess, 0, "<", "ab"},
+        {MetadataSearchCriterium::kEqual, 1, "=", "AB"},
+        {MetadataSearchCriterium::kEqual, 0, "=", "ab"},
+        {MetadataSearchCriterium::kContains, 0, "LIKE", "%ab%"},
+        {MetadataSearchCriterium::kBeginsWith, 1, "LIKE", "AB%"},
+        {MetadataSearchCriterium::kEndsWith, 0, "LIKE", "%ab"},
+        {MetadataSearchCriterium::kLess, 0, "<", "ab"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind * 10 + c.ignoreCase);
@@ -109,8 +112,8 @@ TEST_F(MediaMetadataMgrTest, CriterionWithoutComparisonBindsNothing) {
     ASSERT_EQ(cursor.statements.size(), 1u);
     EXPECT_EQ(cursor.statements[0].sql, "SELECT bld.bldkeyi FROM bld WHERE (blddels = 0 OR blddels IS NULL) " +
                                             Exists(1, "", "=") + Exists(3, "", "="));
-    EXPECT_EQ(cursor.statements[0].binds, (std::vector<std::string>{"text '1'", "text '%A%'", "unbound", "unbound",
-                                                                     "text '3'", "text '%C%'"}));
+    EXPECT_EQ(cursor.statements[0].binds,
+              (std::vector<std::string>{"text '1'", "text '%A%'", "unbound", "unbound", "text '3'", "text '%C%'"}));
 }
 
 // Outside text never becomes statement text: a value and a tag full of quotes are bound as
@@ -120,8 +123,7 @@ TEST_F(MediaMetadataMgrTest, QuotesInValuesAndTagsStayInTheBinds) {
     ASSERT_EQ(mgr->SearchImages(criteria, types, 1, found), 0);
     ASSERT_EQ(cursor.statements.size(), 1u);
     EXPECT_EQ(cursor.statements[0].sql.find('\''), std::string::npos);
-    EXPECT_EQ(cursor.statements[0].binds,
-              (std::vector<std::string>{"text '') OR 1=1 --'", "text '%x' OR '1'='1%'"}));
+    EXPECT_EQ(cursor.statements[0].binds, (std::vector<std::string>{"text '') OR 1=1 --'", "text '%x' OR '1'='1%'"}));
 }
 
 TEST_F(MediaMetadataMgrTest, NothingToSearchRunsNothing) {

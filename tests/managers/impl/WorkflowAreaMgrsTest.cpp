@@ -40,9 +40,9 @@
 
 namespace workflow_area_mgrs_test {
 
+using mgrtest::OperationCase;
 using mgrtest::Reply;
 using mgrtest::Row;
-using mgrtest::OperationCase;
 
 class WorkflowAreaMgrsTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
@@ -93,8 +93,7 @@ TEST_F(WorkflowAreaMgrsTest, StatusAndRoleOperationsRunTheirClassMethods) {
         {"LoadByAbpType", [&] { return sta->LoadByAbpType(2, out); }, "SELECT sta."},
         {"sta LoadAll", [&] { return sta->LoadAll(out); }, "SELECT sta."},
         {"LoadByAbp", [&] { return sta->LoadByAbp(abpKeyObj(3), out); }, "SELECT sta."},
-        {"sta LoadByKey", [&] { return sta->LoadByKey(staKeyObj(5), status); }, "SELECT sta.",
-         VESKNGERR_STA_NOT_IN_DB},
+        {"sta LoadByKey", [&] { return sta->LoadByKey(staKeyObj(5), status); }, "SELECT sta.", VESKNGERR_STA_NOT_IN_DB},
         {"srz LoadByKey", [&] { return srz->LoadByKey(srzKeyObj(5, 6), grant); }, "SELECT srz."},
         {"LoadValid", [&] { return srz->LoadValid(out); }, "SELECT srz."},
         {"LoadKeysByUser", [&] { return rol->LoadKeysByUser(user, out); }, "SELECT rol."},
@@ -160,8 +159,7 @@ TEST_F(WorkflowAreaMgrsTest, AreaAndProofOperationsRunTheirClassMethods) {
         {"rpd Delete key", [&] { return rpd->Delete(rpdKeyObj(6)); }, "DELETE FROM rpd"},
         {"rpd Delete row", [&] { return rpd->Delete(proof); }, "DELETE FROM rpd"},
         {"rpd DeleteMany", [&] { return rpd->DeleteMany(proofs); }, "DELETE FROM rpd"},
-        {"LoadKeysInDocumentOrder", [&] { return rpd->LoadKeysInDocumentOrder(proofs, out, keys, keys2); },
-         "SELECT "},
+        {"LoadKeysInDocumentOrder", [&] { return rpd->LoadKeysInDocumentOrder(proofs, out, keys, keys2); }, "SELECT "},
     });
 }
 
@@ -211,7 +209,8 @@ TEST_F(WorkflowAreaMgrsTest, PreviousStatusGivesOnlyItsKey) {
 TEST_F(WorkflowAreaMgrsTest, JobSettingsOfAStatusAreAppended) {
     ZTObjArr rows;
     rows.Add(sjzData());
-    cursor.Queue({{mgrtest::RowWith<sjzData>({int64_t(4), int64_t(11)}), mgrtest::RowWith<sjzData>({int64_t(4), int64_t(12)})}});
+    cursor.Queue(
+        {{mgrtest::RowWith<sjzData>({int64_t(4), int64_t(11)}), mgrtest::RowWith<sjzData>({int64_t(4), int64_t(12)})}});
     ASSERT_EQ(sjz->LoadBySta(rows, staKeyObj(4)), 0);
     ASSERT_EQ(rows.GetCount(), 3);
     EXPECT_EQ(static_cast<sjzData *>(rows.GetAt(2))->sjzjsekeyi, 12);

@@ -59,8 +59,8 @@ TEST_F(AssetManagersDemoTest, MetadataSearchFindsImagesThatAreNotDeleted) {
 
     // Every criterion must hold; one without comparison changes nothing.
     criteria.Add(MetadataSearchCriterium(nullptr, ZTWString(u"Width"), ZTWString(u"x"), 0, 0));
-    criteria.Add(MetadataSearchCriterium(nullptr, ZTWString(u"Width"), ZTWString(u"5000"),
-                                         MetadataSearchCriterium::kLess, 0));
+    criteria.Add(
+        MetadataSearchCriterium(nullptr, ZTWString(u"Width"), ZTWString(u"5000"), MetadataSearchCriterium::kLess, 0));
     EXPECT_EQ(Search(criteria, {}), (std::vector<int32_t>{4101}));
 
     ZTObjArr exact;
