@@ -218,6 +218,21 @@ TEST_F(WorkflowAreaMgrsTest, JobSettingsOfAStatusAreAppended) {
     EXPECT_EQ(cursor.statements[0].binds, std::vector<std::string>{"short 4"});
 }
 
+// A failing read keeps what the array held and what was read before the failure.
+TEST_F(WorkflowAreaMgrsTest, FailingJobSettingsReadKeepsWhatWasAdded) {
+    ZTObjArr rows;
+    rows.Add(sjzData());
+    Reply reply;
+    reply.rows = {mgrtest::RowWith<sjzData>({int64_t(4), int64_t(11)}),
+                  mgrtest::RowWith<sjzData>({int64_t(4), int64_t(12)})};
+    reply.failAtFetch = 1;
+    reply.fetchError = ZTErr::SQL_OUTIDX;
+    cursor.Queue(reply);
+    EXPECT_EQ(sjz->LoadBySta(rows, staKeyObj(4)), ZTErr::SQL_OUTIDX);
+    ASSERT_EQ(rows.GetCount(), 2);
+    EXPECT_EQ(static_cast<sjzData *>(rows.GetAt(1))->sjzjsekeyi, 11);
+}
+
 TEST_F(WorkflowAreaMgrsTest, ExistingJobSettingAssignmentCountsAsInserted) {
     Reply duplicate;
     duplicate.executeError = ZTErr::SQL_NOUNIQ;
