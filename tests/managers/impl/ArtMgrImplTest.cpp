@@ -8,6 +8,8 @@
 #include "datamodel/proData.h"
 #include "managers/impl/IArtMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/support/CacheCount.h"
+#include "tests/managers/support/OperationCases.h"
 #include "tests/managers/support/RecordingCursor.h"
 #include "tests/managers/support/RegistryFixture.h"
 
@@ -32,8 +34,6 @@ protected:
         ASSERT_NE(art, nullptr);
     }
 
-    static Row ArticleRow(int64_t key, int64_t variant) { return mgrtest::RowWith<artData>({key, variant}); }
-
     IArtMgr *art = nullptr;
 };
 
@@ -54,21 +54,21 @@ TEST_F(ArtMgrImplTest, OperationsRunTheirClassMethods) {
         {"Update", [&] { return art->Update(0, row); }, "UPDATE art SET "},
         {"GetVersion", [&] { return art->GetVersion(artKeyObj(7, 100), version); }, "SELECT "},
     };
-    RunOperationCases(cases);
+    mgrtest::ExpectFirstStatements(cursor, cases);
 }
 
 // The registry hands the manager its cache, but articles read through it never enter it.
 TEST_F(ArtMgrImplTest, ArticlesStayOutOfTheObjectCache) {
-    const int32_t before = CachedEntryCount();
-    cursor.Queue({{ArticleRow(7, 100)}});
+    cursor.Queue(mgrtest::RowsOf(artData(), {{{"artkeyi", int64_t(7)}, {"artkavkeyi", int64_t(100)}}}));
     artData found;
     ASSERT_EQ(art->LoadByKey(artKeyObj(7, 100), found), 0);
     EXPECT_EQ(found.artkeyi, 7);
-    cursor.Queue({{ArticleRow(7, 100), ArticleRow(7, 101)}});
+    cursor.Queue(mgrtest::RowsOf(artData(), {{{"artkeyi", int64_t(7)}, {"artkavkeyi", int64_t(100)}},
+                                             {{"artkeyi", int64_t(7)}, {"artkavkeyi", int64_t(101)}}}));
     ZTObjArr rows;
     ASSERT_EQ(art->LoadVariants(7, ZTObjArr(), rows), 0);
     EXPECT_EQ(rows.GetCount(), 2);
-    EXPECT_EQ(CachedEntryCount(), before);
+    EXPECT_EQ(mgrtest::CachedRowsOf(factory.GetCache(), "art"), 0);
 
     // So a second read asks the database again.
     cursor.statements.clear();

@@ -42,6 +42,8 @@
 #include "managers/impl/ISlwMgr.h"
 #include "managers/impl/IStbMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/support/CacheCount.h"
+#include "tests/managers/support/OperationCases.h"
 #include "tests/managers/support/RecordingCursor.h"
 #include "tests/managers/support/RegistryFixture.h"
 
@@ -82,40 +84,45 @@ TEST_F(AssetPropertyMgrsTest, AssetOperationsRunTheirClassMethods) {
     ZTWString name;
     ZTWStrArr parts;
     parts.Add(ZTWString(u"kettle"));
-    RunOperationCases({
-        {"stb LoadByKey", [&] { return stb->LoadByKey(stbKeyObj(2), status); }, "SELECT stb.", VESKNGERR_STB_NOT_IN_DB},
-        {"stb LoadAll", [&] { return stb->LoadAll(out); }, "SELECT stb."},
-        {"LoadByBtyAndLanguage",
-         [&] { return slw->LoadByBtyAndLanguage(ktyKeyObj(), btyKeyObj(31), lanKeyObj(1), out); }, "SELECT slw."},
-        {"slw LoadByKey", [&] { return slw->LoadByKey(slwKeyObj(3, 1), word); }, "SELECT slw."},
-        {"slw LoadKeysByBty", [&] { return slw->LoadKeysByBty(31, outKeys); }, "SELECT "},
-        {"LoadKeysByBtyAndLanguage",
-         [&] { return slw->LoadKeysByBtyAndLanguage(ktyKeyObj(), btyKeyObj(31), lanKeyObj(1), out); }, "SELECT slw."},
-        {"sbz LoadByKey", [&] { return sbz->LoadByKey(sbzKeyObj(4101, 3), assignment); }, "SELECT sbz."},
-        {"LoadKeysByBldList", [&] { return sbz->LoadKeysByBldList(keys, out); }, "SELECT "},
-        {"LoadKeysByBld", [&] { return sbz->LoadKeysByBld(bldKeyObj(4101), out); }, "SELECT "},
-        {"mmd LoadByBld", [&] { return mmd->LoadByBld(bldKeyObj(4101), out); }, "SELECT mmd."},
-        // The tags are read first, to drop them from the cache.
-        {"mmd DeleteByBld", [&] { return mmd->DeleteByBld(bldKeyObj(4101)); }, "SELECT mmd."},
-        {"bty LoadByKey", [&] { return bty->LoadByKey(btyKeyObj(31), type); }, "SELECT bty.", VESKNGERR_BTY_NOT_IN_DB},
-        {"bty LoadAll", [&] { return bty->LoadAll(out); }, "SELECT bty."},
-        {"LoadByKeyList", [&] { return bld->LoadByKeyList(keys, out); }, "SELECT bld."},
-        {"LoadByFileName", [&] { return bld->LoadByFileName(ZTWString(u"kettle.jpg"), asset); }, "SELECT bld.",
-         VESKNGERR_BLD_NOT_IN_DB},
-        {"LoadNamesByKeyList", [&] { return bld->LoadNamesByKeyList(keys, names); }, "SELECT bld."},
-        {"LoadKeysByChecksum", [&] { return bld->LoadKeysByChecksum(77, outKeys); }, "SELECT bldkeyi FROM bld"},
-        {"LoadKeysByParent", [&] { return bld->LoadKeysByParent(bldKeyObj(4101), outKeys); },
-         "SELECT bldkeyi FROM bld"},
-        {"DetachChildren", [&] { return bld->DetachChildren(bldKeyObj(4101)); }, "UPDATE bld"},
-        {"IsEditLockedByWorkflow", [&] { return bld->IsEditLockedByWorkflow(bldKeyObj(4101)); }, "SELECT "},
-        {"MakeUniqueFileName", [&] { return bld->MakeUniqueFileName(ZTWString(u"photo#2.jpg"), name); }, "SELECT "},
-        {"LoadKeysByFileNames", [&] { return bld->LoadKeysByFileNames(parts, ZTWString(u"EDITOR"), outKeys); },
-         "SELECT "},
-        {"bkz LoadByKey", [&] { return bkz->LoadByKey(bkzKeyObj(31, 1), offer); }, "SELECT bkz."},
-        {"LoadKeysByKty", [&] { return bkz->LoadKeysByKty(ktyKeyObj(1), out); }, "SELECT "},
-        {"LoadKeysByBty", [&] { return bkz->LoadKeysByBty(btyKeyObj(31), out); }, "SELECT "},
-        {"LoadKeysForUser", [&] { return bkz->LoadKeysForUser(ZTWString(u"EDITOR"), out); }, "SELECT "},
-    });
+    mgrtest::ExpectFirstStatements(
+        cursor,
+        {
+            {"stb LoadByKey", [&] { return stb->LoadByKey(stbKeyObj(2), status); }, "SELECT stb.",
+             VESKNGERR_STB_NOT_IN_DB},
+            {"stb LoadAll", [&] { return stb->LoadAll(out); }, "SELECT stb."},
+            {"LoadByBtyAndLanguage",
+             [&] { return slw->LoadByBtyAndLanguage(ktyKeyObj(), btyKeyObj(31), lanKeyObj(1), out); }, "SELECT slw."},
+            {"slw LoadByKey", [&] { return slw->LoadByKey(slwKeyObj(3, 1), word); }, "SELECT slw."},
+            {"slw LoadKeysByBty", [&] { return slw->LoadKeysByBty(31, outKeys); }, "SELECT "},
+            {"LoadKeysByBtyAndLanguage",
+             [&] { return slw->LoadKeysByBtyAndLanguage(ktyKeyObj(), btyKeyObj(31), lanKeyObj(1), out); },
+             "SELECT slw."},
+            {"sbz LoadByKey", [&] { return sbz->LoadByKey(sbzKeyObj(4101, 3), assignment); }, "SELECT sbz."},
+            {"LoadKeysByBldList", [&] { return sbz->LoadKeysByBldList(keys, out); }, "SELECT "},
+            {"LoadKeysByBld", [&] { return sbz->LoadKeysByBld(bldKeyObj(4101), out); }, "SELECT "},
+            {"mmd LoadByBld", [&] { return mmd->LoadByBld(bldKeyObj(4101), out); }, "SELECT mmd."},
+            // The tags are read first, to drop them from the cache.
+            {"mmd DeleteByBld", [&] { return mmd->DeleteByBld(bldKeyObj(4101)); }, "SELECT mmd."},
+            {"bty LoadByKey", [&] { return bty->LoadByKey(btyKeyObj(31), type); }, "SELECT bty.",
+             VESKNGERR_BTY_NOT_IN_DB},
+            {"bty LoadAll", [&] { return bty->LoadAll(out); }, "SELECT bty."},
+            {"LoadByKeyList", [&] { return bld->LoadByKeyList(keys, out); }, "SELECT bld."},
+            {"LoadByFileName", [&] { return bld->LoadByFileName(ZTWString(u"kettle.jpg"), asset); }, "SELECT bld.",
+             VESKNGERR_BLD_NOT_IN_DB},
+            {"LoadNamesByKeyList", [&] { return bld->LoadNamesByKeyList(keys, names); }, "SELECT bld."},
+            {"LoadKeysByChecksum", [&] { return bld->LoadKeysByChecksum(77, outKeys); }, "SELECT bldkeyi FROM bld"},
+            {"LoadKeysByParent", [&] { return bld->LoadKeysByParent(bldKeyObj(4101), outKeys); },
+             "SELECT bldkeyi FROM bld"},
+            {"DetachChildren", [&] { return bld->DetachChildren(bldKeyObj(4101)); }, "UPDATE bld"},
+            {"IsEditLockedByWorkflow", [&] { return bld->IsEditLockedByWorkflow(bldKeyObj(4101)); }, "SELECT "},
+            {"MakeUniqueFileName", [&] { return bld->MakeUniqueFileName(ZTWString(u"photo#2.jpg"), name); }, "SELECT "},
+            {"LoadKeysByFileNames", [&] { return bld->LoadKeysByFileNames(parts, ZTWString(u"EDITOR"), outKeys); },
+             "SELECT "},
+            {"bkz LoadByKey", [&] { return bkz->LoadByKey(bkzKeyObj(31, 1), offer); }, "SELECT bkz."},
+            {"LoadKeysByKty", [&] { return bkz->LoadKeysByKty(ktyKeyObj(1), out); }, "SELECT "},
+            {"LoadKeysByBty", [&] { return bkz->LoadKeysByBty(btyKeyObj(31), out); }, "SELECT "},
+            {"LoadKeysForUser", [&] { return bkz->LoadKeysForUser(ZTWString(u"EDITOR"), out); }, "SELECT "},
+        });
 }
 
 // A statement other than a select of asset keys never reaches the cursor.
@@ -155,34 +162,36 @@ TEST_F(AssetPropertyMgrsTest, PropertyFormatMenuAndLanguageOperationsRunTheirCla
     mnuData menu;
     mnuData foundMenu;
     lanData language;
-    RunOperationCases({
-        {"pty LoadAllKeys", [&] { return pty->LoadAllKeys(out); }, "SELECT pty."},
-        {"LoadByKtyAndType", [&] { return pty->LoadByKtyAndType(ktyKeyObj(1), 3, out); }, "SELECT pty."},
-        {"pty LoadByKty", [&] { return pty->LoadByKty(ktyKeyObj(1), out); }, "SELECT pty."},
-        {"pty LoadByKey", [&] { return pty->LoadByKey(ptyKeyObj(5), property); }, "SELECT pty.",
-         VESKNGERR_PTY_NOT_IN_DB},
-        {"poz LoadByKty", [&] { return poz->LoadByKty(ktyKeyObj(1), out); }, "SELECT poz."},
-        {"poz LoadAll", [&] { return poz->LoadAll(out); }, "SELECT poz."},
-        {"LoadKeysByVgb", [&] { return pvg->LoadKeysByVgb(vgbKeyObj(8), out); }, "SELECT pvg."},
-        {"LoadByVgb", [&] { return pvg->LoadByVgb(vgbKeyObj(8), out); }, "SELECT pvg."},
-        {"pvg LoadByKey", [&] { return pvg->LoadByKey(pvgKeyObj(8, 1, ZTWString(u"price")), foundPlaceholder); },
-         "SELECT pvg.", VESKNGERR_PVG_NOT_IN_DB},
-        {"pvg InsertCopy", [&] { return pvg->InsertCopy(placeholder); }, "INSERT INTO pvg"},
-        {"DeleteByVgb", [&] { return pvg->DeleteByVgb(vgbKeyObj(8)); }, "DELETE FROM pvg"},
-        {"LoadByKypTemplate", [&] { return plf->LoadByKypTemplate(kypKeyObj(4, 1), out); }, "SELECT plf."},
-        {"LoadByVgbTemplate", [&] { return plf->LoadByVgbTemplate(vgbKeyObj(8), out, 0); }, "SELECT plf."},
-        {"plf LoadByMaster", [&] { return plf->LoadByMaster(1, 8, out); }, "SELECT plf."},
-        {"pfm LoadAll", [&] { return pfm->LoadAll(out); }, "SELECT pfm."},
-        {"mnu LoadAllKeys", [&] { return mnu->LoadAllKeys(out); }, "SELECT mnu."},
-        {"LoadMatching", [&] { return mnu->LoadMatching(menu, out); }, "SELECT mnu."},
-        {"mnu LoadByKey", [&] { return mnu->LoadByKey(mnuKeyObj(int16_t(2)), foundMenu); }, "SELECT mnu.",
-         VESKNGERR_MNU_NOT_IN_DB},
-        {"LoadByMnu", [&] { return mni->LoadByMnu(mnuKeyObj(int16_t(2)), out); }, "SELECT mni."},
-        {"lan LoadByKey", [&] { return lan->LoadByKey(lanKeyObj(1), language); }, "SELECT lan."},
-        {"lan LoadAll", [&] { return lan->LoadAll(out); }, "SELECT lan."},
-        {"lso LoadByTypes", [&] { return lso->LoadByTypes(types, out); }, "SELECT lso."},
-        {"lso LoadAll", [&] { return lso->LoadAll(out); }, "SELECT lso."},
-    });
+    mgrtest::ExpectFirstStatements(
+        cursor,
+        {
+            {"pty LoadAllKeys", [&] { return pty->LoadAllKeys(out); }, "SELECT pty."},
+            {"LoadByKtyAndType", [&] { return pty->LoadByKtyAndType(ktyKeyObj(1), 3, out); }, "SELECT pty."},
+            {"pty LoadByKty", [&] { return pty->LoadByKty(ktyKeyObj(1), out); }, "SELECT pty."},
+            {"pty LoadByKey", [&] { return pty->LoadByKey(ptyKeyObj(5), property); }, "SELECT pty.",
+             VESKNGERR_PTY_NOT_IN_DB},
+            {"poz LoadByKty", [&] { return poz->LoadByKty(ktyKeyObj(1), out); }, "SELECT poz."},
+            {"poz LoadAll", [&] { return poz->LoadAll(out); }, "SELECT poz."},
+            {"LoadKeysByVgb", [&] { return pvg->LoadKeysByVgb(vgbKeyObj(8), out); }, "SELECT pvg."},
+            {"LoadByVgb", [&] { return pvg->LoadByVgb(vgbKeyObj(8), out); }, "SELECT pvg."},
+            {"pvg LoadByKey", [&] { return pvg->LoadByKey(pvgKeyObj(8, 1, ZTWString(u"price")), foundPlaceholder); },
+             "SELECT pvg.", VESKNGERR_PVG_NOT_IN_DB},
+            {"pvg InsertCopy", [&] { return pvg->InsertCopy(placeholder); }, "INSERT INTO pvg"},
+            {"DeleteByVgb", [&] { return pvg->DeleteByVgb(vgbKeyObj(8)); }, "DELETE FROM pvg"},
+            {"LoadByKypTemplate", [&] { return plf->LoadByKypTemplate(kypKeyObj(4, 1), out); }, "SELECT plf."},
+            {"LoadByVgbTemplate", [&] { return plf->LoadByVgbTemplate(vgbKeyObj(8), out, 0); }, "SELECT plf."},
+            {"plf LoadByMaster", [&] { return plf->LoadByMaster(1, 8, out); }, "SELECT plf."},
+            {"pfm LoadAll", [&] { return pfm->LoadAll(out); }, "SELECT pfm."},
+            {"mnu LoadAllKeys", [&] { return mnu->LoadAllKeys(out); }, "SELECT mnu."},
+            {"LoadMatching", [&] { return mnu->LoadMatching(menu, out); }, "SELECT mnu."},
+            {"mnu LoadByKey", [&] { return mnu->LoadByKey(mnuKeyObj(int16_t(2)), foundMenu); }, "SELECT mnu.",
+             VESKNGERR_MNU_NOT_IN_DB},
+            {"LoadByMnu", [&] { return mni->LoadByMnu(mnuKeyObj(int16_t(2)), out); }, "SELECT mni."},
+            {"lan LoadByKey", [&] { return lan->LoadByKey(lanKeyObj(1), language); }, "SELECT lan."},
+            {"lan LoadAll", [&] { return lan->LoadAll(out); }, "SELECT lan."},
+            {"lso LoadByTypes", [&] { return lso->LoadByTypes(types, out); }, "SELECT lso."},
+            {"lso LoadAll", [&] { return lso->LoadAll(out); }, "SELECT lso."},
+        });
 }
 
 // Without an object type the catalogue type's property types of every object type are read:
@@ -212,7 +221,7 @@ TEST_F(AssetPropertyMgrsTest, FormatLoadsAppend) {
     ASSERT_NE(plf, nullptr);
     ZTObjArr rows;
     rows.Add(plfData());
-    cursor.Queue({{mgrtest::RowWith<plfData>({int64_t(1), int64_t(8)})}});
+    cursor.Queue(mgrtest::RowsOf(plfData(), {{{"plfmtys", int64_t(1)}, {"plfmaskeyi", int64_t(8)}}}));
     ASSERT_EQ(plf->LoadByMaster(1, 8, rows), 0);
     EXPECT_EQ(rows.GetCount(), 2);
 }
@@ -224,39 +233,40 @@ TEST_F(AssetPropertyMgrsTest, LanguageTextsAndCopySourcesStayOutOfTheCache) {
     ASSERT_NE(lso, nullptr);
     ASSERT_NE(ori, nullptr);
     ASSERT_NE(lan, nullptr);
-    const int32_t before = CachedEntryCount();
-    cursor.Queue({{mgrtest::RowWith<lsoData>({int64_t(140), int64_t(1)}),
-                   mgrtest::RowWith<lsoData>({int64_t(140), int64_t(2)})}});
+    cursor.Queue(mgrtest::RowsOf(lsoData(), {{{"lsolankeyi", int64_t(1)}, {"lsoobjkeyi", int64_t(5)}},
+                                             {{"lsolankeyi", int64_t(2)}, {"lsoobjkeyi", int64_t(5)}}}));
     ZTObjArr rows;
     ASSERT_EQ(lso->LoadAll(rows), 0);
     EXPECT_EQ(rows.GetCount(), 2);
-    EXPECT_EQ(CachedEntryCount(), before);
+    EXPECT_EQ(mgrtest::CachedRowsOf(factory.GetCache(), "lso"), 0);
 
     // The language rows of the cached manager do enter it.
-    cursor.Queue({{mgrtest::RowWith<lanData>({int64_t(1)}), mgrtest::RowWith<lanData>({int64_t(2)})}});
+    cursor.Queue(mgrtest::RowsOf(lanData(), {{{"lankeyi", int64_t(1)}}, {{"lankeyi", int64_t(2)}}}));
     ASSERT_EQ(lan->LoadAll(rows), 0);
     EXPECT_EQ(rows.GetCount(), 2);
-    EXPECT_EQ(CachedEntryCount(), before + 2);
+    EXPECT_EQ(mgrtest::CachedRowsOf(factory.GetCache(), "lan"), 2);
 }
 
 TEST_F(AssetPropertyMgrsTest, ManagersCloneAndCarryTheirIds) {
-    const std::vector<std::pair<ZTUnknown *, int32_t>> all = {
-        {Manager<IStbMgr>(), 4987}, {Manager<ISlwMgr>(), 4981},    {Manager<ISbzMgr>(), 4978},
-        {Manager<IMmdMgr>(), 4943}, {Manager<IBtyMgr>(), 4886},    {Manager<IBldMgr>(), 4881},
-        {Manager<IBkzMgr>(), 4880}, {Manager<IOriInfMgr>(), 5009}, {Manager<IPtyMgr>(), 4962},
-        {Manager<IPozMgr>(), 4957}, {Manager<IPvgMgr>(), 4963},    {Manager<IPlfMgr>(), 4955},
-        {Manager<IPfmMgr>(), 4954}, {Manager<IMnuMgr>(), 4945},    {Manager<IMniMgr>(), 4944},
-        {Manager<ILanMgr>(), 4933}, {Manager<ILsoMgr>(), 4939},
-    };
-    for (const auto &[m, id] : all) {
-        ASSERT_NE(m, nullptr) << id;
-        EXPECT_EQ(m->GetClassId(), id);
-        ZTObject *clone = m->Clone();
-        ASSERT_NE(clone, nullptr) << id;
-        EXPECT_NE(clone, m);
-        EXPECT_EQ(clone->GetClassId(), id);
-        delete clone;
-    }
+    mgrtest::ExpectClonesWithTheirIds({
+        {Manager<IStbMgr>(), 4987},
+        {Manager<ISlwMgr>(), 4981},
+        {Manager<ISbzMgr>(), 4978},
+        {Manager<IMmdMgr>(), 4943},
+        {Manager<IBtyMgr>(), 4886},
+        {Manager<IBldMgr>(), 4881},
+        {Manager<IBkzMgr>(), 4880},
+        {Manager<IOriInfMgr>(), 5009},
+        {Manager<IPtyMgr>(), 4962},
+        {Manager<IPozMgr>(), 4957},
+        {Manager<IPvgMgr>(), 4963},
+        {Manager<IPlfMgr>(), 4955},
+        {Manager<IPfmMgr>(), 4954},
+        {Manager<IMnuMgr>(), 4945},
+        {Manager<IMniMgr>(), 4944},
+        {Manager<ILanMgr>(), 4933},
+        {Manager<ILsoMgr>(), 4939},
+    });
 }
 
 } // namespace asset_property_mgrs_test

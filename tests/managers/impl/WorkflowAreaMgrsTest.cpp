@@ -28,6 +28,7 @@
 #include "managers/impl/ISrzMgr.h"
 #include "managers/impl/IStaMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/support/OperationCases.h"
 #include "tests/managers/support/RecordingCursor.h"
 #include "tests/managers/support/RegistryFixture.h"
 
@@ -40,7 +41,6 @@
 
 namespace workflow_area_mgrs_test {
 
-using mgrtest::OperationCase;
 using mgrtest::Reply;
 using mgrtest::Row;
 
@@ -88,29 +88,32 @@ TEST_F(WorkflowAreaMgrsTest, StatusAndRoleOperationsRunTheirClassMethods) {
     const proKeyObj object(12, 0); // any key whose first column is the object
     bnuKeyObj user;
     user.bnunamc = ZTWString(u"anna");
-    RunOperationCases({
-        {"LoadKeysByAbp", [&] { return sta->LoadKeysByAbp(abpKeyObj(3), out); }, "SELECT sta."},
-        {"LoadByAbpType", [&] { return sta->LoadByAbpType(2, out); }, "SELECT sta."},
-        {"sta LoadAll", [&] { return sta->LoadAll(out); }, "SELECT sta."},
-        {"LoadByAbp", [&] { return sta->LoadByAbp(abpKeyObj(3), out); }, "SELECT sta."},
-        {"sta LoadByKey", [&] { return sta->LoadByKey(staKeyObj(5), status); }, "SELECT sta.", VESKNGERR_STA_NOT_IN_DB},
-        {"srz LoadByKey", [&] { return srz->LoadByKey(srzKeyObj(5, 6), grant); }, "SELECT srz."},
-        {"LoadValid", [&] { return srz->LoadValid(out); }, "SELECT srz."},
-        {"LoadKeysByUser", [&] { return rol->LoadKeysByUser(user, out); }, "SELECT rol."},
-        {"rol LoadAllKeys", [&] { return rol->LoadAllKeys(out); }, "SELECT rol."},
-        {"LoadByUser", [&] { return rol->LoadByUser(user, out); }, "SELECT rol."},
-        {"rol LoadAll", [&] { return rol->LoadAll(out); }, "SELECT rol."},
-        {"rol LoadByKey", [&] { return rol->LoadByKey(rolKeyObj(8), role); }, "SELECT rol.", VESKNGERR_ROL_NOT_IN_DB},
-        {"sds LoadByObject", [&] { return sds->LoadByObject(object, out); }, "SELECT sds."},
-        {"sds LoadByKey", [&] { return sds->LoadByKey(sdsKeyObj(4), found); }, "SELECT sds."},
-        {"sds Insert", [&] { return sds->Insert(record); }, "INSERT INTO sds"},
-        {"sds Update", [&] { return sds->Update(0, record); }, "UPDATE sds SET "},
-        {"snp LoadAll", [&] { return snp->LoadAll(out); }, "SELECT snp."},
-        {"LoadByObjTypeNum", [&] { return snp->LoadByObjTypeNum(12, 3, 1, snapshot); }, "SELECT snp.",
-         VESKNGERR_SNP_NOT_IN_DB},
-        {"snp LoadByKey", [&] { return snp->LoadByKey(snpKeyObj(9), snapshot); }, "SELECT snp.",
-         VESKNGERR_SNP_NOT_IN_DB},
-    });
+    mgrtest::ExpectFirstStatements(
+        cursor, {
+                    {"LoadKeysByAbp", [&] { return sta->LoadKeysByAbp(abpKeyObj(3), out); }, "SELECT sta."},
+                    {"LoadByAbpType", [&] { return sta->LoadByAbpType(2, out); }, "SELECT sta."},
+                    {"sta LoadAll", [&] { return sta->LoadAll(out); }, "SELECT sta."},
+                    {"LoadByAbp", [&] { return sta->LoadByAbp(abpKeyObj(3), out); }, "SELECT sta."},
+                    {"sta LoadByKey", [&] { return sta->LoadByKey(staKeyObj(5), status); }, "SELECT sta.",
+                     VESKNGERR_STA_NOT_IN_DB},
+                    {"srz LoadByKey", [&] { return srz->LoadByKey(srzKeyObj(5, 6), grant); }, "SELECT srz."},
+                    {"LoadValid", [&] { return srz->LoadValid(out); }, "SELECT srz."},
+                    {"LoadKeysByUser", [&] { return rol->LoadKeysByUser(user, out); }, "SELECT rol."},
+                    {"rol LoadAllKeys", [&] { return rol->LoadAllKeys(out); }, "SELECT rol."},
+                    {"LoadByUser", [&] { return rol->LoadByUser(user, out); }, "SELECT rol."},
+                    {"rol LoadAll", [&] { return rol->LoadAll(out); }, "SELECT rol."},
+                    {"rol LoadByKey", [&] { return rol->LoadByKey(rolKeyObj(8), role); }, "SELECT rol.",
+                     VESKNGERR_ROL_NOT_IN_DB},
+                    {"sds LoadByObject", [&] { return sds->LoadByObject(object, out); }, "SELECT sds."},
+                    {"sds LoadByKey", [&] { return sds->LoadByKey(sdsKeyObj(4), found); }, "SELECT sds."},
+                    {"sds Insert", [&] { return sds->Insert(record); }, "INSERT INTO sds"},
+                    {"sds Update", [&] { return sds->Update(0, record); }, "UPDATE sds SET "},
+                    {"snp LoadAll", [&] { return snp->LoadAll(out); }, "SELECT snp."},
+                    {"LoadByObjTypeNum", [&] { return snp->LoadByObjTypeNum(12, 3, 1, snapshot); }, "SELECT snp.",
+                     VESKNGERR_SNP_NOT_IN_DB},
+                    {"snp LoadByKey", [&] { return snp->LoadByKey(snpKeyObj(9), snapshot); }, "SELECT snp.",
+                     VESKNGERR_SNP_NOT_IN_DB},
+                });
 }
 
 TEST_F(WorkflowAreaMgrsTest, AreaAndProofOperationsRunTheirClassMethods) {
@@ -132,35 +135,38 @@ TEST_F(WorkflowAreaMgrsTest, AreaAndProofOperationsRunTheirClassMethods) {
     rpdData foundProof;
     ZTObjArr proofs;
     proofs.Add(rpdKeyObj(6));
-    RunOperationCases({
-        {"srf LoadByKey", [&] { return srf->LoadByKey(srfKeyObj(3), foundArea); }, "SELECT srf."},
-        {"srf LoadByKavPages", [&] { return srf->LoadByKavPages(kavKeyObj(2), 1, 4, out, more); }, "SELECT srf."},
-        {"srf LoadByPro", [&] { return srf->LoadByPro(proKeyObj(5, 2), out); }, "SELECT srf."},
-        {"srf LoadByKom", [&] { return srf->LoadByKom(komKeyObj(4, 2), out); }, "SELECT srf."},
-        {"srf Update", [&] { return srf->Update(0, area); }, "UPDATE srf SET "},
-        {"srf Delete key", [&] { return srf->Delete(srfKeyObj(3)); }, "DELETE FROM srf"},
-        {"srf Delete row", [&] { return srf->Delete(area); }, "DELETE FROM srf"},
-        {"srf DeleteByKavPages", [&] { return srf->DeleteByKavPages(kavKeyObj(2), 1, 4); }, "DELETE FROM srf"},
-        {"srf DeleteByPro", [&] { return srf->DeleteByPro(proKeyObj(5, 0)); }, "DELETE FROM srf"},
-        // The component's areas are read first, to drop them from the cache.
-        {"srf DeleteByKom", [&] { return srf->DeleteByKom(komKeyObj(4, 2)); }, "SELECT srf."},
-        {"spz LoadByKey", [&] { return spz->LoadByKey(spzKeyObj(5, 2, 3), foundShare); }, "SELECT spz."},
-        {"spz LoadByKom", [&] { return spz->LoadByKom(komKeyObj(4, 2), out); }, "SELECT spz."},
-        {"spz LoadByKavPages", [&] { return spz->LoadByKavPages(kavKeyObj(2), 1, 4, out, keys); }, "SELECT spz."},
-        {"LoadAreasOfPro", [&] { return spz->LoadAreasOfPro(proKeyObj(5, 2), out); }, "SELECT spz."},
-        {"spz LoadByPro", [&] { return spz->LoadByPro(proKeyObj(5, 2), out); }, "SELECT spz."},
-        {"spz InsertChecked", [&] { return spz->InsertChecked(share); }, "INSERT INTO spz"},
-        {"spz Update", [&] { return spz->Update(0, share); }, "UPDATE spz SET "},
-        {"spz DeleteQuiet key", [&] { return spz->DeleteQuiet(spzKeyObj(5, 2, 3)); }, "DELETE FROM spz"},
-        {"spz DeleteQuiet row", [&] { return spz->DeleteQuiet(share); }, "DELETE FROM spz"},
-        {"spz DeleteByKavPages", [&] { return spz->DeleteByKavPages(kavKeyObj(2), 1, 4); }, "DELETE FROM spz"},
-        {"rpd LoadByKey", [&] { return rpd->LoadByKey(rpdKeyObj(6), foundProof); }, "SELECT rpd."},
-        {"rpd Update", [&] { return rpd->Update(0, proof); }, "UPDATE rpd SET "},
-        {"rpd Delete key", [&] { return rpd->Delete(rpdKeyObj(6)); }, "DELETE FROM rpd"},
-        {"rpd Delete row", [&] { return rpd->Delete(proof); }, "DELETE FROM rpd"},
-        {"rpd DeleteMany", [&] { return rpd->DeleteMany(proofs); }, "DELETE FROM rpd"},
-        {"LoadKeysInDocumentOrder", [&] { return rpd->LoadKeysInDocumentOrder(proofs, out, keys, keys2); }, "SELECT "},
-    });
+    mgrtest::ExpectFirstStatements(
+        cursor,
+        {
+            {"srf LoadByKey", [&] { return srf->LoadByKey(srfKeyObj(3), foundArea); }, "SELECT srf."},
+            {"srf LoadByKavPages", [&] { return srf->LoadByKavPages(kavKeyObj(2), 1, 4, out, more); }, "SELECT srf."},
+            {"srf LoadByPro", [&] { return srf->LoadByPro(proKeyObj(5, 2), out); }, "SELECT srf."},
+            {"srf LoadByKom", [&] { return srf->LoadByKom(komKeyObj(4, 2), out); }, "SELECT srf."},
+            {"srf Update", [&] { return srf->Update(0, area); }, "UPDATE srf SET "},
+            {"srf Delete key", [&] { return srf->Delete(srfKeyObj(3)); }, "DELETE FROM srf"},
+            {"srf Delete row", [&] { return srf->Delete(area); }, "DELETE FROM srf"},
+            {"srf DeleteByKavPages", [&] { return srf->DeleteByKavPages(kavKeyObj(2), 1, 4); }, "DELETE FROM srf"},
+            {"srf DeleteByPro", [&] { return srf->DeleteByPro(proKeyObj(5, 0)); }, "DELETE FROM srf"},
+            // The component's areas are read first, to drop them from the cache.
+            {"srf DeleteByKom", [&] { return srf->DeleteByKom(komKeyObj(4, 2)); }, "SELECT srf."},
+            {"spz LoadByKey", [&] { return spz->LoadByKey(spzKeyObj(5, 2, 3), foundShare); }, "SELECT spz."},
+            {"spz LoadByKom", [&] { return spz->LoadByKom(komKeyObj(4, 2), out); }, "SELECT spz."},
+            {"spz LoadByKavPages", [&] { return spz->LoadByKavPages(kavKeyObj(2), 1, 4, out, keys); }, "SELECT spz."},
+            {"LoadAreasOfPro", [&] { return spz->LoadAreasOfPro(proKeyObj(5, 2), out); }, "SELECT spz."},
+            {"spz LoadByPro", [&] { return spz->LoadByPro(proKeyObj(5, 2), out); }, "SELECT spz."},
+            {"spz InsertChecked", [&] { return spz->InsertChecked(share); }, "INSERT INTO spz"},
+            {"spz Update", [&] { return spz->Update(0, share); }, "UPDATE spz SET "},
+            {"spz DeleteQuiet key", [&] { return spz->DeleteQuiet(spzKeyObj(5, 2, 3)); }, "DELETE FROM spz"},
+            {"spz DeleteQuiet row", [&] { return spz->DeleteQuiet(share); }, "DELETE FROM spz"},
+            {"spz DeleteByKavPages", [&] { return spz->DeleteByKavPages(kavKeyObj(2), 1, 4); }, "DELETE FROM spz"},
+            {"rpd LoadByKey", [&] { return rpd->LoadByKey(rpdKeyObj(6), foundProof); }, "SELECT rpd."},
+            {"rpd Update", [&] { return rpd->Update(0, proof); }, "UPDATE rpd SET "},
+            {"rpd Delete key", [&] { return rpd->Delete(rpdKeyObj(6)); }, "DELETE FROM rpd"},
+            {"rpd Delete row", [&] { return rpd->Delete(proof); }, "DELETE FROM rpd"},
+            {"rpd DeleteMany", [&] { return rpd->DeleteMany(proofs); }, "DELETE FROM rpd"},
+            {"LoadKeysInDocumentOrder", [&] { return rpd->LoadKeysInDocumentOrder(proofs, out, keys, keys2); },
+             "SELECT "},
+        });
 }
 
 // A last page before the first is refused before any statement, by both area managers.
@@ -183,16 +189,10 @@ TEST_F(WorkflowAreaMgrsTest, PageRangeGuardsComeBeforeTheDatabase) {
 
 TEST_F(WorkflowAreaMgrsTest, PreviousStatusGivesOnlyItsKey) {
     // Status 7 of plan 3, then the plan's statuses in number order 5, 7.
-    cursor.Queue({{mgrtest::RowWith<staData>({int64_t(7), int64_t(3)})}});
-    Reply plan;
-    plan.rows.push_back(mgrtest::RowWith<staData>({int64_t(5), int64_t(3)}));
-    plan.rows.push_back(mgrtest::RowWith<staData>({int64_t(7), int64_t(3)}));
-    for (Row &row : plan.rows) {
-        staData probe;
-        for (int32_t i = 0; i < probe.ColumnCount(); ++i)
-            if (ZTString(probe.ColumnName(i)) == ZTString("stanums"))
-                row[size_t(i)] = std::get<int64_t>(row[0]);
-    }
+    cursor.Queue(mgrtest::RowsOf(staData(), {{{"stakeys", int64_t(7)}, {"staabpkeyi", int64_t(3)}}}));
+    const Reply plan =
+        mgrtest::RowsOf(staData(), {{{"stakeys", int64_t(5)}, {"staabpkeyi", int64_t(3)}, {"stanums", int64_t(5)}},
+                                    {{"stakeys", int64_t(7)}, {"staabpkeyi", int64_t(3)}, {"stanums", int64_t(7)}}});
     cursor.Queue(plan);
     staKeyObj previous(int16_t(99));
     ASSERT_EQ(sta->FindPreviousStatus(staKeyObj(7), previous), 0);
@@ -209,8 +209,8 @@ TEST_F(WorkflowAreaMgrsTest, PreviousStatusGivesOnlyItsKey) {
 TEST_F(WorkflowAreaMgrsTest, JobSettingsOfAStatusAreAppended) {
     ZTObjArr rows;
     rows.Add(sjzData());
-    cursor.Queue(
-        {{mgrtest::RowWith<sjzData>({int64_t(4), int64_t(11)}), mgrtest::RowWith<sjzData>({int64_t(4), int64_t(12)})}});
+    cursor.Queue(mgrtest::RowsOf(sjzData(), {{{"sjzstakeys", int64_t(4)}, {"sjzjsekeyi", int64_t(11)}},
+                                             {{"sjzstakeys", int64_t(4)}, {"sjzjsekeyi", int64_t(12)}}}));
     ASSERT_EQ(sjz->LoadBySta(rows, staKeyObj(4)), 0);
     ASSERT_EQ(rows.GetCount(), 3);
     EXPECT_EQ(static_cast<sjzData *>(rows.GetAt(2))->sjzjsekeyi, 12);
@@ -222,9 +222,8 @@ TEST_F(WorkflowAreaMgrsTest, JobSettingsOfAStatusAreAppended) {
 TEST_F(WorkflowAreaMgrsTest, FailingJobSettingsReadKeepsWhatWasAdded) {
     ZTObjArr rows;
     rows.Add(sjzData());
-    Reply reply;
-    reply.rows = {mgrtest::RowWith<sjzData>({int64_t(4), int64_t(11)}),
-                  mgrtest::RowWith<sjzData>({int64_t(4), int64_t(12)})};
+    Reply reply = mgrtest::RowsOf(sjzData(), {{{"sjzstakeys", int64_t(4)}, {"sjzjsekeyi", int64_t(11)}},
+                                              {{"sjzstakeys", int64_t(4)}, {"sjzjsekeyi", int64_t(12)}}});
     reply.failAtFetch = 1;
     reply.fetchError = ZTErr::SQL_OUTIDX;
     cursor.Queue(reply);
@@ -276,16 +275,15 @@ TEST_F(WorkflowAreaMgrsTest, SnapshotInsertKeepsOrDrawsItsKey) {
 }
 
 TEST_F(WorkflowAreaMgrsTest, ManagersCloneAndCarryTheirIds) {
-    const std::vector<int32_t> ids = {4986, 4985, 4980, 4972, 4977, 4982, 4984, 4983, 4974};
-    const std::vector<ZTUnknown *> all = All();
-    for (size_t i = 0; i < all.size(); ++i) {
-        EXPECT_EQ(all[i]->GetClassId(), ids[i]);
-        ZTObject *clone = all[i]->Clone();
-        ASSERT_NE(clone, nullptr);
-        EXPECT_NE(clone, all[i]);
-        EXPECT_EQ(clone->GetClassId(), ids[i]);
-        delete clone;
-    }
+    mgrtest::ExpectClonesWithTheirIds({{sta, 4986},
+                                       {srz, 4985},
+                                       {sjz, 4980},
+                                       {rol, 4972},
+                                       {sds, 4977},
+                                       {snp, 4982},
+                                       {srf, 4984},
+                                       {spz, 4983},
+                                       {rpd, 4974}});
 }
 
 } // namespace workflow_area_mgrs_test

@@ -2,7 +2,6 @@
 // managers' statements land on the cursor.
 #pragma once
 
-#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
 #include "managers/registry/DataModelFactory.h"
@@ -11,27 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 #include <vector>
 
 namespace mgrtest {
-
-// One manager operation and how its first statement begins.
-struct OperationCase {
-    const char *name;
-    std::function<int32_t()> run;
-    std::string start;
-    int32_t rc = 0;
-};
-
-// A result row of row class R: the first columns given, the rest NULL.
-template <class R> Row RowWith(const std::vector<Value> &first) {
-    Row row(size_t(R().ColumnCount()), std::monostate{});
-    for (size_t i = 0; i < first.size() && i < row.size(); ++i)
-        row[i] = first[i];
-    return row;
-}
 
 class RegistryOnRecordingCursor : public ::testing::Test {
 protected:
@@ -52,25 +33,6 @@ protected:
         if (m)
             m_held.push_back(m);
         return m;
-    }
-
-    // Each case returns its code and its first statement begins as given.
-    void RunOperationCases(const std::vector<OperationCase> &cases) {
-        for (const OperationCase &c : cases) {
-            SCOPED_TRACE(c.name);
-            cursor.statements.clear();
-            EXPECT_EQ(c.run(), c.rc);
-            ASSERT_FALSE(cursor.statements.empty());
-            EXPECT_EQ(cursor.statements[0].sql.rfind(c.start, 0), 0u) << cursor.statements[0].sql;
-        }
-    }
-
-    // The entries of the registry's object cache.
-    int32_t CachedEntryCount() {
-        int32_t n = 0;
-        for (ZTObject *o = factory.GetCache()->FirstEntry(); o; o = factory.GetCache()->NextEntry())
-            ++n;
-        return n;
     }
 
     RecordingCursor cursor;
