@@ -26,7 +26,7 @@
 #include "managers/objects/ClientPavMgr.h"
 #include "managers/objects/ClientShoMgr.h"
 #include "managers/objects/ClientStaMgr.h"
-#include "managers/registry/IObjectMgr.h"
+#include "managers/objects/ObjectMgr.h"
 
 namespace {
 
@@ -105,16 +105,8 @@ const JobType *FindJobType(int16_t type) {
 
 // The setting the automation holds for the key; nothing is loaded.
 const AutomatJobSetting *FindHeldSetting(ZTUnknown *factory, int32_t jsekeyi) {
-    if (!factory)
-        return nullptr;
-    ZTUnknown *found = factory->QueryInterface(kJobSettingStore);
-    auto *store = dynamic_cast<IObjectMgr *>(found);
-    const AutomatJobSetting *setting = nullptr;
-    if (store)
-        setting = dynamic_cast<const AutomatJobSetting *>(store->Find(jseKeyObj(jsekeyi)));
-    if (found)
-        found->Release();
-    return setting;
+    ObjectMgr settings(factory, kJobSettingStore);
+    return dynamic_cast<const AutomatJobSetting *>(settings.Find(jseKeyObj(jsekeyi)));
 }
 
 ZTWString Formatted(int32_t code, int32_t a) {

@@ -38,14 +38,6 @@ void CatalogDocument::operator delete(void *block) noexcept {
     psys::Free(block);
 }
 
-ZTUnknown *CatalogDocument::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_factory ? m_factory->QueryInterface(id) : nullptr;
-}
-
 void CatalogDocument::SetDataRaw(const dokData &row) {
     m_data = row;
 }

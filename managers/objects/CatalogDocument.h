@@ -8,6 +8,7 @@
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
+#include "managers/objects/BusinessObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "managers/objects/UserPerm.h"
@@ -41,7 +42,7 @@ public:
     // Never copied.
     ZTObject *Clone() const override { return nullptr; }
     int32_t HashValue() const override { return m_data.HashValue(); }
-    ZTUnknown *QueryInterface(int32_t id) override;
+    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_factory, id); }
 
     // The current data, the state unchanged.
     void SetDataRaw(const dokData &row);

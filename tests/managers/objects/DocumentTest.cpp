@@ -212,3 +212,67 @@ TEST_F(DocumentTest, ElementDocumentKeepsItsOwnKeys) {
 }
 
 } // namespace document_test
+
+namespace document_catalog_test {
+
+using demosession::S;
+
+class DocumentCatalogTest : public documentmodel::DocumentModel {};
+
+TEST_F(DocumentCatalogTest, CatalogueAndVariantKeys) {
+    Document north(model, dvfKeyObj(600), kavKeyObj(101), kavKeyObj(101));
+    ASSERT_NE(north.GetCatalog(), nullptr);
+    EXPECT_EQ(S(north.GetCatalog()->GetData().katbezc), "Spring flyer");
+    EXPECT_EQ(north.GetCatalog()->GetVariantCount(), 3);
+    EXPECT_EQ(north.GetKtyKey().ktykeyi, 1);
+    EXPECT_EQ(north.GetCltKey().cltkeyi, 0);
+    ASSERT_NE(north.GetVariantCatalogVariant(), nullptr);
+    EXPECT_EQ(S(north.GetVariantCatalogVariant()->GetData().kavbezc), "North");
+    EXPECT_EQ(north.GetKvtKey().kvtkeyi, 0);
+    // The working variant may differ from the file's.
+    north.SetKavKey(kavKeyObj(102));
+    EXPECT_EQ(north.GetKavKvtKey().kvtkeyi, 5);
+    EXPECT_EQ(north.GetKvtKey().kvtkeyi, 0);
+    EXPECT_EQ(north.IsDefaultCatalogVariant(), 0);
+    Document base(model, dvfKeyObj(601), kavKeyObj(100), kavKeyObj(100));
+    EXPECT_EQ(base.IsDefaultCatalogVariant(), 1);
+}
+
+TEST_F(DocumentCatalogTest, ElementDocumentFollowsItsElement) {
+    Document roses(model, vgbKeyObj(7), proKeyObj(2001, 100));
+    ASSERT_NE(roses.GetElement(), nullptr);
+    EXPECT_EQ(roses.GetKatKeyValue(), 10);
+    EXPECT_EQ(roses.GetCatalog(), catalogs->FindCatalog(katKeyObj(10)));
+    // No own document and none it lies in: -1 with the element's variant.
+    EXPECT_EQ(roses.GetDokKey().dokkeyi, -1);
+    EXPECT_EQ(roses.GetDokKey().dokkavkeyi, 100);
+    int32_t first = 0, last = 0;
+    roses.GetPageRange(first, last);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(last, 3);
+    roses.GetSavedPageRange(first, last);
+    EXPECT_EQ(first, 3);
+
+    Document lilies(model, vgbKeyObj(7), proKeyObj(2002, 101));
+    EXPECT_EQ(lilies.GetDokKey().dokkeyi, 1001);
+    EXPECT_EQ(lilies.GetDokKey().dokkavkeyi, 101);
+
+    // An element that is not there leaves its document without pages and catalogue.
+    Document gone(model, vgbKeyObj(7), proKeyObj(2999, 100));
+    EXPECT_EQ(gone.GetElement(), nullptr);
+    EXPECT_EQ(gone.GetKatKeyValue(), 0);
+    EXPECT_EQ(gone.GetDokKey().dokkeyi, -1);
+    gone.GetPageRange(first, last);
+    EXPECT_EQ(first, 0);
+
+    // The element's page within a variant-file document of pages 3 to 6.
+    Document inside(model, dvfKeyObj(602), kavKeyObj(100), kavKeyObj(100));
+    int32_t index = 0;
+    Element *lily = doubles->elements->FindElement(proKeyObj(2002, 101), 0);
+    ASSERT_NE(lily, nullptr);
+    EXPECT_EQ(inside.GetElementPageIndex(lily, index), 2);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(inside.GetElementPageIndex(nullptr, index), -2);
+}
+
+} // namespace document_catalog_test
