@@ -22,6 +22,7 @@ class dveData;
 class katKeyObj;
 class kavKeyObj;
 class rfaData;
+class staKeyObj;
 class strKeyObj;
 
 class CatalogDocument : public ZTUnknown {
@@ -57,6 +58,14 @@ public:
     int32_t GetKavKeyValue() const { return m_data.dokkavkeyi; }
     int16_t GetPods() const { return m_data.dokpods; }
     ZTWString GetInfoText() const { return m_data.dokinfc; }
+
+    // The workflow of the document (object type 150 with its dok key).
+    int16_t GetStatus() const;
+    staKeyObj GetStatusKey() const;
+    // The working plan of its workflow object; 0 without one.
+    int32_t GetWorkflowValue() const;
+    // Sets a differing status in the workflow object and marks that object modified.
+    void SetStatus(int16_t status);
 
     // A dve row of this document: level 0 adds the variant that takes the document, level 1
     // maps a variant to the level-0 variant it takes the document through (only when that one

@@ -148,6 +148,11 @@ dvaKeyObj Document::GetCatalogDocumentDvaKey() const {
     return dvaKeyObj(document ? document->GetData().dokdvakeyi : 0);
 }
 
+staKeyObj Document::GetStatusKey() const {
+    const CatalogDocument *document = IsVariantFileDocument() ? GetCatalogDocument() : nullptr;
+    return document ? document->GetStatusKey() : staKeyObj();
+}
+
 kavKeyObj Document::GetVariantFileKavKey(const dvfKeyObj &file) const {
     return kavKeyObj(GetVariantFileKavKeyValue(file));
 }

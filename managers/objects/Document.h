@@ -21,6 +21,7 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/pavData.h"
+#include "datamodel/staData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
 
@@ -85,6 +86,8 @@ public:
     kavKeyObj GetSecondKavKey() const { return m_secondVariant; }
     vgbKeyObj GetVgbKey() const;
     dvaKeyObj GetCatalogDocumentDvaKey() const;
+    // The status of the catalogue document's workflow; empty for an element document.
+    staKeyObj GetStatusKey() const;
     // Of the catalogue resp. of the catalogue variant of GetVariantKavKey / GetKavKey.
     ktyKeyObj GetKtyKey() const;
     cltKeyObj GetCltKey() const;

@@ -7,6 +7,8 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/Pagination.h"
+#include "managers/impl/IWorkflowObjectMgr.h"
+#include "managers/registry/WorkflowObject.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DocumentModel.h"
 
@@ -276,3 +278,84 @@ TEST_F(DocumentCatalogTest, ElementDocumentFollowsItsElement) {
 }
 
 } // namespace document_catalog_test
+
+namespace document_workflow_test {
+
+// The workflow objects of the wob rows, as the workflow-object manager holds them.
+class WorkflowMgr : public domaindoubles::Double<IWorkflowObjectMgr> {
+public:
+    using Double::Double;
+    ~WorkflowMgr() override {
+        for (WorkflowObject *object : objects)
+            delete object;
+    }
+    WorkflowObject *GetWorkflowObject(int32_t object, int32_t variant, int16_t type) override {
+        for (WorkflowObject *held : objects)
+            if (held->GetRow().wobobjkeyi == object && held->GetRow().wobvarkeyi == variant &&
+                held->GetRow().wobtyps == type)
+                return held;
+        return nullptr;
+    }
+    int16_t GetStatus(int32_t object, int32_t variant, int16_t type) override {
+        const WorkflowObject *held = GetWorkflowObject(object, variant, type);
+        return held ? held->GetStatus() : 0;
+    }
+    int32_t GetStatusKey(staKeyObj &status, int32_t object, int32_t variant, int16_t type) override {
+        status.stakeys = GetStatus(object, variant, type);
+        return 0;
+    }
+    std::vector<WorkflowObject *> objects;
+};
+
+class DocumentWorkflowTest : public documentmodel::DocumentModel {
+protected:
+    void SetUp() override {
+        DocumentModel::SetUp();
+        workflow = new WorkflowMgr(model);
+        ASSERT_EQ(factory->RegisterManager(IWorkflowObjectMgr::kInterfaceId, workflow), 0);
+        for (const auto &values : Rows("SELECT wobkeyi, wobabpkeyi, wobstakeys, wobobjkeyi, wobtyps, wobvarkeyi FROM "
+                                       "wob WHERE wobtyps = 150")) {
+            wobData row;
+            row.wobkeyi = std::stoi(values[0]);
+            row.wobabpkeyi = std::stoi(values[1]);
+            row.wobstakeys = static_cast<int16_t>(std::stoi(values[2]));
+            row.wobobjkeyi = std::stoi(values[3]);
+            row.wobtyps = static_cast<int16_t>(std::stoi(values[4]));
+            row.wobvarkeyi = std::stoi(values[5]);
+            workflow->objects.push_back(new WorkflowObject(model, row));
+        }
+    }
+    WorkflowMgr *workflow = nullptr;
+};
+
+TEST_F(DocumentWorkflowTest, StatusOfTheCatalogueDocument) {
+    CatalogDocument *north = Catalogue(1000, 101);
+    ASSERT_NE(north, nullptr);
+    EXPECT_EQ(north->GetStatus(), 3);
+    EXPECT_EQ(north->GetStatusKey().stakeys, 3);
+    EXPECT_EQ(north->GetWorkflowValue(), 7);
+    Document document(model, dvfKeyObj(600), kavKeyObj(101), kavKeyObj(101));
+    EXPECT_EQ(document.GetStatusKey().stakeys, 3);
+
+    // The same status changes nothing; another one marks the workflow object.
+    WorkflowObject *object = workflow->GetWorkflowObject(1000, 101, 150);
+    ASSERT_NE(object, nullptr);
+    north->SetStatus(3);
+    EXPECT_EQ(object->GetState().GetState(), 1);
+    north->SetStatus(4);
+    EXPECT_EQ(north->GetStatus(), 4);
+    EXPECT_EQ(object->GetState().GetState(), 2);
+    // Each catalogue variant has its own workflow.
+    EXPECT_EQ(Catalogue(1000, 100)->GetStatus(), 51);
+
+    // Without a workflow object: no status, no plan, nothing set.
+    CatalogDocument *inside = Catalogue(1001, 100);
+    EXPECT_EQ(inside->GetStatus(), 0);
+    EXPECT_EQ(inside->GetWorkflowValue(), 0);
+    inside->SetStatus(5);
+    EXPECT_EQ(object->GetStatus(), 4);
+    Document roses(model, vgbKeyObj(7), proKeyObj(2001, 100));
+    EXPECT_EQ(roses.GetStatusKey().stakeys, 0);
+}
+
+} // namespace document_workflow_test
