@@ -18,6 +18,11 @@
 #include "datamodel/shoData.h"
 #include "datamodel/staData.h"
 #include "managers/objects/AutomatJobSetting.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/bnuData.h"
+#include "datamodel/cltData.h"
+#include "managers/objects/ClientCentralConfigMgr.h"
+#include "managers/objects/ClientCluMgr.h"
 #include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/ClientDvaMgr.h"
 #include "managers/objects/ClientKatMgr.h"
@@ -27,6 +32,7 @@
 #include "managers/objects/ClientShoMgr.h"
 #include "managers/objects/ClientStaMgr.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/sql/SqlIdioms.h"
 
 namespace {
 
@@ -629,6 +635,108 @@ void GetJobSettingPlaceholderColour(const jseData &setting, int16_t &red, int16_
     red = static_cast<int16_t>(ReadLong(setting.jseplhc.GetField(1, u',')));
     green = static_cast<int16_t>(ReadLong(setting.jseplhc.GetField(2, u',')));
     blue = static_cast<int16_t>(ReadLong(setting.jseplhc.GetField(3, u',')));
+}
+
+namespace {
+
+bool HasCluster(const ZTObjArr &clusters, int32_t cluster) {
+    for (int32_t i = 0; i < clusters.GetCount(); ++i)
+        if (SqlFirstKey(clusters.GetAt(i)) == cluster)
+            return true;
+    return false;
+}
+
+// Whether the job belongs to one of the user's clusters; the first failing load ends with its
+// code. Variants once judged are remembered in accepted and rejected.
+int32_t JobInClusters(ZTUnknown *factory, const aquData &job, const ZTObjArr &mine, ZTKeyArr &accepted,
+                      ZTKeyArr &rejected, bool &belongs) {
+    belongs = false;
+    switch (job.aqujobs) {
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 19:
+    case 20:
+    case 23:
+    case 27:
+    case 31:
+    case 33:
+        return 0;
+    case 8: {
+        ClientKatMgr catalogs(factory);
+        katData catalog;
+        if (const int32_t err = catalogs.LoadByKey(katKeyObj(job.aqulf1i), catalog))
+            return err;
+        belongs = catalog.katcltkeyi != 0 && HasCluster(mine, catalog.katcltkeyi);
+        return 0;
+    }
+    default:
+        if (job.aqujobs < 1 || job.aqujobs > 34)
+            return 0;
+    }
+    if (accepted.Find(job.aqulf2i) >= 0) {
+        belongs = true;
+        return 0;
+    }
+    if (rejected.Find(job.aqulf2i) >= 0)
+        return 0;
+    kavData variant;
+    ClientKavMgr variants(factory);
+    if (const int32_t err = variants.LoadByKey(kavKeyObj(job.aqulf2i), variant))
+        return err;
+    // A variant without a variant type has no cluster: there is no type to load.
+    if (variant.kavkvtkeyi) {
+        ClientKvtMgr types(factory);
+        kvtData type;
+        if (const int32_t err = types.LoadByKey(kvtKeyObj(variant.kavkvtkeyi), type))
+            return err;
+        belongs = type.kvtcltkeyi != 0 && HasCluster(mine, type.kvtcltkeyi);
+    }
+    return (belongs ? accepted : rejected).Add(job.aqulf2i);
+}
+
+} // namespace
+
+int32_t FilterAutomatJobsByCluster(ZTUnknown *factory, const ZTObjArr &jobs, const ZTWString &user, ZTObjArr &out) {
+    out.Reset(0);
+    if (!factory || jobs.GetCount() == 0 || user.IsEmpty())
+        return 0;
+    ClientCentralConfigMgr configs(factory);
+    ZTWConfig *config = nullptr;
+    if (const int32_t err = configs.GetSection("VESK", config, 0))
+        return err;
+    int32_t useCluster = 0;
+    if (config) {
+        config->SetSectionA("Admin", 0);
+        config->GetLong("UseCluster", useCluster, 0);
+    }
+    int32_t err = 0;
+    if (useCluster) {
+        ClientCluMgr clusters(factory);
+        ZTObjArr all, mine;
+        err = clusters.KeysOfAllTypes(all);
+        if (!err)
+            err = clusters.KeysForUser(bnuKeyObj(user), mine);
+        if (!err && all.GetCount() != mine.GetCount()) {
+            ZTKeyArr accepted, rejected;
+            for (int32_t i = 0; i < jobs.GetCount() && !err; ++i) {
+                const auto *job = static_cast<const aquData *>(jobs.GetAt(i));
+                bool belongs = false;
+                err = JobInClusters(factory, *job, mine, accepted, rejected, belongs);
+                if (!err && belongs)
+                    err = out.Add(*job);
+            }
+            if (err)
+                out.Reset(0);
+            return err;
+        }
+    }
+    if (!err)
+        err = out.AddCopies(jobs);
+    if (err)
+        out.Reset(0);
+    return err;
 }
 
 int32_t AddFirstNewKey(const ZTObjArr &source, ZTObjArr &target, ZTDataSet2 &key) {
