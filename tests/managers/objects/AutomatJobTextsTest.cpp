@@ -5,6 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/aquData.h"
+#include "datamodel/dvfData.h"
 #include "datamodel/jseData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
@@ -13,7 +14,10 @@
 #include "managers/objects/ClientJseMgr.h"
 #include "managers/registry/IObjectMgr.h"
 #include "managers/registry/ObjectModelFactory.h"
+#include "managers/impl/IDveMgr.h"
+#include "managers/impl/IDvfMgr.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +50,38 @@ aquData Job(int16_t type, int32_t lf1 = 0, int32_t lf2 = 0, int32_t lf3 = 0, int
     return job;
 }
 
+// The variant-file and equivalence managers come with later work: these answer from the rows of
+// the demo database.
+class DvfMgr : public domaindoubles::Double<IDvfMgr> {
+public:
+    DvfMgr(ZTUnknown *context, demosession::DemoSession *session) : Double(context), session(session) {}
+    int32_t LoadByKey(const dvfKeyObj &key, dvfData &row, int32_t) override {
+        row.Clear();
+        const std::string where = " FROM dvf WHERE dvfkeyi = " + std::to_string(key.dvfkeyi);
+        const std::string dva = Text("SELECT dvfdvakeyi" + where);
+        if (dva.empty())
+            return 0xE0012;
+        row.dvfkeyi = key.dvfkeyi;
+        row.dvfdvakeyi = std::stoi(dva);
+        row.dvfkavkeyi = std::stoi(Text("SELECT dvfkavkeyi" + where));
+        return 0;
+    }
+    std::string Text(const std::string &sql);
+    demosession::DemoSession *session;
+};
+
+class DveMgr : public domaindoubles::Double<IDveMgr> {
+public:
+    DveMgr(ZTUnknown *context, demosession::DemoSession *session) : Double(context), session(session) {}
+    int32_t EquivalentVariant(const dokKeyObj &document, const kavKeyObj &variant, int16_t level,
+                              kavKeyObj &out) override;
+    demosession::DemoSession *session;
+};
+
 class AutomatJobTextsTest : public demosession::DemoSession {
+public:
+    using DemoSession::Text;
+
 protected:
     void SetUp() override {
         DemoSession::SetUp();
@@ -58,6 +93,8 @@ protected:
         ASSERT_NE(found, nullptr);
         model = found;
         found->Release();
+        ASSERT_EQ(factory->RegisterManager(IDvfMgr::kInterfaceId, new DvfMgr(model, this)), 0);
+        ASSERT_EQ(factory->RegisterManager(IDveMgr::kInterfaceId, new DveMgr(model, this)), 0);
     }
 
     // What the automation does when it loads its settings: one object per jse row in its store.
@@ -98,6 +135,20 @@ protected:
     AppTxtHand texts;
     ZTUnknown *model = nullptr;
 };
+
+std::string DvfMgr::Text(const std::string &sql) {
+    return static_cast<AutomatJobTextsTest *>(session)->Text(sql);
+}
+
+int32_t DveMgr::EquivalentVariant(const dokKeyObj &document, const kavKeyObj &variant, int16_t level, kavKeyObj &out) {
+    const std::string stored = static_cast<AutomatJobTextsTest *>(session)->Text(
+        "SELECT dvekavkeyi FROM dve WHERE dvedokkeyi = " + std::to_string(document.dokkeyi) +
+        " AND dvekvekeyi = " + std::to_string(variant.kavkeyi) + " AND dvelvls = " + std::to_string(level));
+    if (stored.empty())
+        return 0xE0011;
+    out.kavkeyi = std::stoi(stored);
+    return 0;
+}
 
 TEST_F(AutomatJobTextsTest, TypeTextsNameTheTypeAndTheHeldSetting) {
     HoldSettings();
@@ -159,7 +210,17 @@ TEST_F(AutomatJobTextsTest, ObjectTextsLookTheJobsObjectsUp) {
         {"variant document, second format", Job(11, 60, 101), " Spring flyer WP 1-2, North cover (North)"},
         {"missing document variant", Job(24, 61, 101), ""},
         {"variant document, other project variant", Job(16, 60, 100), " Spring flyer WP 1-2, North cover (Base)"},
-        {"document not in the project variant", Job(16, 60, 102), ""},
+        // Not stored under the south variant: the variant that takes it there names its home.
+        {"document of another variant", Job(16, 60, 102), " Spring flyer WP 1-2, North cover (South (H:Base))"},
+        {"ZIV document of another variant", Job(30, 1000, 102), " Spring flyer WP 1-2 (South (H:Base))"},
+        {"document nowhere", Job(16, 61, 101), ""},
+        {"page range", Job(20, 600, 101, 1), " Spring flyer WP 1-2, North cover(North)"},
+        {"page list", Job(20, 602, 100, 2), " Spring flyer WP 3, 4, 5, 6, Inside base(Base)"},
+        {"page range of another mode", Job(20, 600, 101, 0), " Spring flyer , North cover(North)"},
+        {"folio range", Job(20, 600, 101, 1, 0, 0x02), " Spring flyer Folio 21-22, North cover(North)"},
+        {"folio list", Job(20, 600, 101, 2, 0, 0x02), " Spring flyer Folio 21, 22, North cover(North)"},
+        {"missing folio", Job(20, 602, 100, 1, 0, 0x02), ""},
+        {"missing file", Job(20, 699, 101, 1), ""},
         {"project variant with pagination", Job(13, 10, 70), "Spring flyer (Main pagination) "},
         {"project variant", Job(14, 10, 102), "Spring flyer/South"},
         {"project variant and pagination", Job(34, 10, 101, 70), "Spring flyer/North (Main pagination) "},
