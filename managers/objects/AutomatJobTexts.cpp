@@ -142,7 +142,7 @@ ZTWString PageText(const dokData &document) {
 
 bool LoadCatalog(ZTUnknown *factory, int32_t key, katData &row) {
     ClientKatMgr catalogs(factory);
-    return catalogs.LoadByKey(katKeyObj(key), row) == 0;
+    return catalogs.LoadByKey(katKeyObj(key), row, 0) == 0;
 }
 
 bool LoadVariant(ZTUnknown *factory, int32_t key, kavData &row) {

@@ -31,18 +31,11 @@ struct DataSetDeleter {
 };
 using DataSetPtr = std::unique_ptr<ZTDataSet2, DataSetDeleter>;
 
-int32_t BindAll(SQLAccess *cursor, SqlBinds binds) {
-    for (const SqlBind &b : binds)
-        if (int32_t rc = b.BindTo(cursor))
-            return rc;
-    return 0;
-}
-
 // Expand, compile, bind and execute one own statement.
 int32_t Run(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds) {
     int32_t rc = CompileForDataSet(row, cursor, sql);
     if (rc == 0)
-        rc = BindAll(cursor, binds);
+        rc = SqlBindAll(cursor, binds);
     if (rc == 0)
         rc = cursor->Execute(0);
     return rc;
@@ -155,6 +148,20 @@ SqlBind SqlBind::Date(int16_t marker, const ZTDatum &value) {
     return b;
 }
 
+int32_t SqlBindAll(SQLAccess *cursor, SqlBinds binds) {
+    for (const SqlBind &b : binds)
+        if (int32_t rc = b.BindTo(cursor))
+            return rc;
+    return 0;
+}
+
+void SqlReplaceAll(std::string &text, const std::string &marker, const std::string &by) {
+    if (marker.empty())
+        return;
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + by.size()))
+        text.replace(at, marker.size(), by);
+}
+
 int32_t SqlBind::BindTo(SQLAccess *cursor) const {
     const int16_t position = static_cast<int16_t>(m_marker - 1);
     switch (m_kind) {
@@ -176,6 +183,20 @@ int32_t SqlBind::BindTo(SQLAccess *cursor) const {
 
 // --- reading idioms ---
 
+int32_t SqlFetchRows(GenericDBMgr &mgr, ZTDataSet2 &row, ZTObjArr &out, uint32_t flags) {
+    SQLAccess *cursor = mgr.GetAccess();
+    int32_t rc = 0;
+    while (rc == 0) {
+        rc = FetchIntoDataSet(row, cursor);
+        if (rc == 0)
+            rc = out.Add(row);
+        if (rc == 0 && mgr.GetCache() && !(flags & SqlFlag::NoCache))
+            rc = mgr.CacheMerge(row);
+    }
+    cursor->EndSelect();
+    return rc == kEndOfData ? 0 : rc;
+}
+
 int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
                     uint32_t flags) {
     if (!(flags & SqlFlag::Append))
@@ -185,20 +206,41 @@ int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBind
         return 0;
     const int32_t before = out.GetCount();
     int32_t rc = Run(cursor, row, ZTString(sql), binds);
-    if (rc == 0) {
-        while (rc == 0) {
-            rc = FetchIntoDataSet(row, cursor);
-            if (rc == 0)
-                rc = out.Add(row);
-            if (rc == 0 && mgr.GetCache() && !(flags & SqlFlag::NoCache))
-                rc = mgr.CacheMerge(row);
-        }
-        cursor->EndSelect();
-    }
-    if (rc == kEndOfData)
-        rc = 0;
+    if (rc == 0)
+        rc = SqlFetchRows(mgr, row, out, flags);
     if (rc && !(flags & SqlFlag::KeepPartial))
         DropAddedRows(out, before);
+    return rc;
+}
+
+int32_t SqlLoadRowsByPairs(GenericDBMgr &mgr, ZTDataSet2 &row, const char16_t *sql, const ZTObjArr &keys,
+                           ZTObjArr &out) {
+    out.Reset(0);
+    SQLAccess *cursor = mgr.GetAccess();
+    if (!cursor || keys.GetCount() == 0)
+        return 0;
+    int32_t rc = 0;
+    for (int32_t first = 0; rc == 0 && first < keys.GetCount(); first += kSqlPairChunk) {
+        ZTWString pairs;
+        for (int32_t i = first; i < first + kSqlPairChunk && i < keys.GetCount(); ++i) {
+            if (i > first)
+                pairs.AppendChar(u',');
+            pairs.AppendChar(u'(');
+            pairs += ZTWStringFromLong(SqlKeyColumn(keys.GetAt(i), 0));
+            pairs.AppendChar(u',');
+            pairs += ZTWStringFromLong(SqlKeyColumn(keys.GetAt(i), 1));
+            pairs.AppendChar(u')');
+        }
+        ZTWString text(sql);
+        text.Replace(u"%IN%", pairs, 1);
+        rc = CompileForDataSetW(row, cursor, text);
+        if (rc == 0)
+            rc = cursor->Execute(0);
+        if (rc == 0)
+            rc = SqlFetchRows(mgr, row, out);
+    }
+    if (rc)
+        out.Reset(0);
     return rc;
 }
 
@@ -403,8 +445,31 @@ int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table) {
     // Collected first: the walk must not see the table change under it.
     std::vector<ZTObject *> doomed;
     for (ZTObject *obj = cache->FirstEntry(); obj; obj = cache->NextEntry()) {
-        const char *name = static_cast<const ZTDataSet2 *>(obj)->TableName();
+        // The cache also holds objects that are no rows (the tagging settings, for one).
+        const auto *row = dynamic_cast<const ZTDataSet2 *>(obj);
+        const char *name = row ? row->TableName() : nullptr;
         if (name && std::strcmp(name, table) == 0)
+            doomed.push_back(obj);
+    }
+    for (ZTObject *obj : doomed)
+        cache->RemoveObject(obj);
+    return 0;
+}
+
+int32_t SqlDropCachedOfClass(GenericDBMgr &mgr, int32_t classId, const ZTKeyArr *firstKeys) {
+    ZTObjHashTable *cache = mgr.GetCache();
+    if (!cache || cache->GetCount() == 0)
+        return 0;
+    // Collected first: the walk must not see the table change under it.
+    std::vector<ZTObject *> doomed;
+    for (ZTObject *obj = cache->FirstEntry(); obj; obj = cache->NextEntry()) {
+        if (obj->GetClassId() != classId)
+            continue;
+        const int32_t key = SqlKeyColumn(obj, 0);
+        bool wanted = !firstKeys;
+        for (int32_t i = 0; firstKeys && !wanted && i < firstKeys->GetCount(); ++i)
+            wanted = firstKeys->GetAt(i) == key;
+        if (wanted)
             doomed.push_back(obj);
     }
     for (ZTObject *obj : doomed)
@@ -520,7 +585,7 @@ int32_t SqlLoadKeyValueMap(SQLAccess *cursor, const ZTDataSet2 &row, const ZTStr
         return 0;
     int32_t rc = CompileForDataSet(row, cursor, sql);
     if (rc == 0)
-        rc = BindAll(cursor, binds);
+        rc = SqlBindAll(cursor, binds);
     if (rc == 0)
         rc = cursor->Execute(0);
     while (rc == 0) {
@@ -603,13 +668,17 @@ int32_t SqlFetchAll(SQLAccess *cursor, const ZTDataSet2 &prototype, const ZTStri
     return rc;
 }
 
-int32_t SqlFirstKey(const ZTObject *object) {
+int32_t SqlKeyColumn(const ZTObject *object, int32_t column) {
     const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0))
+    if (!key || column < 0 || key->ColumnCount() <= column || !key->ColumnAddress(column))
         return 0;
-    if (key->ColumnType(0) == SQL_BIND_INT)
-        return *static_cast<const int32_t *>(key->ColumnAddress(0));
-    if (key->ColumnType(0) == SQL_BIND_SHORT)
-        return *static_cast<const int16_t *>(key->ColumnAddress(0));
+    if (key->ColumnType(column) == SQL_BIND_INT)
+        return *static_cast<const int32_t *>(key->ColumnAddress(column));
+    if (key->ColumnType(column) == SQL_BIND_SHORT)
+        return *static_cast<const int16_t *>(key->ColumnAddress(column));
     return 0;
+}
+
+int32_t SqlFirstKey(const ZTObject *object) {
+    return SqlKeyColumn(object, 0);
 }

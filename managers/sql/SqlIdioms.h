@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 class SQLAccess;
 class ZTDatum;
@@ -51,6 +52,12 @@ private:
 
 using SqlBinds = std::initializer_list<SqlBind>;
 
+// Each bind in order, up to the first failure.
+int32_t SqlBindAll(SQLAccess *cursor, SqlBinds binds);
+
+// Every occurrence of a marker in a statement text being assembled.
+void SqlReplaceAll(std::string &text, const std::string &marker, const std::string &by);
+
 // Variations of the idioms, named where a table's operation departs from the common form.
 namespace SqlFlag {
 constexpr uint32_t None = 0;
@@ -68,6 +75,8 @@ constexpr int32_t Generate = 1;
 // The first key column of a key object of any table as a number (int or short columns; 0 for
 // anything else or no object).
 int32_t SqlFirstKey(const ZTObject *object);
+// The same for any column of the object.
+int32_t SqlKeyColumn(const ZTObject *object, int32_t column);
 
 // A statement a hand-written operation built (placeholders expanded for prototype) compiled on the
 // cursor, bound and executed; every result row appended to out as an object of the prototype's
@@ -77,10 +86,20 @@ int32_t SqlFetchAll(SQLAccess *cursor, const ZTDataSet2 &prototype, const ZTStri
 // LoadOne of a table without a not-found code: a missing row gives 0 and a cleared row.
 constexpr int32_t kSqlNoNotFoundCode = 0;
 
+// The fetch loop of LoadRows once the statement has run: each result row read into row, a copy
+// appended to out and row merged into the cache (not with NoCache); the select is ended and the
+// end of data is success.
+int32_t SqlFetchRows(GenericDBMgr &mgr, ZTDataSet2 &row, ZTObjArr &out, uint32_t flags = SqlFlag::None);
 // LoadRows: the statement (placeholders expanded for row) compiled, bound and executed; each
 // result row read into row, a copy appended to out and row merged into the cache.
 int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
                     uint32_t flags = SqlFlag::None);
+// Literal pairs of the first two key columns of keys, "(k1,v1),(k2,v2)", in place of the one
+// "%IN%" of sql, kSqlPairChunk pairs to a statement; the rows as in LoadRows (merged into the
+// cache). No keys: nothing runs.
+constexpr int32_t kSqlPairChunk = 200;
+int32_t SqlLoadRowsByPairs(GenericDBMgr &mgr, ZTDataSet2 &row, const char16_t *sql, const ZTObjArr &keys,
+                           ZTObjArr &out);
 // LoadKeys: the key objects of the rows that twin loads (a LoadRows of the same table).
 int32_t SqlLoadKeys(GenericDBMgr &mgr, ZTObjArr &out, const std::function<int32_t(ZTObjArr &rows)> &twin);
 // LoadOne: the cached row, else generic statement 1; a key without row gives notFound (0: the
@@ -104,6 +123,9 @@ int32_t SqlExecuteForKey(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *s
 // Removes every cached row of the table (any row class of it); always 0. For statements that
 // change rows the cache cannot name one by one.
 int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table);
+// Removes the cached rows of exactly that class whose first key column is listed, or all of them
+// when no list is given; always 0. The cache of a table that callers empty by key.
+int32_t SqlDropCachedOfClass(GenericDBMgr &mgr, int32_t classId, const ZTKeyArr *firstKeys);
 // CountQuery: column 0 of the one result row; count is 0 unless it was read.
 int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t &count);
 // LoadKeyNames: column 0 and 1 into KeyNameData records; nothing enters the cache.
