@@ -26,5 +26,3 @@ INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (6
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (610, 63, 110, '', '', 1);
 INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, promaskeyi)
     VALUES (2002, 101, 10, 'Lilies', 4, 5, 1, 0, 0, 1001);
--- The workflow of the cover in the north variant: working plan 7, status 3.
-INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (900, 7, 3, 0, 1000, 150, 101);

@@ -142,7 +142,7 @@ ZTWString PageText(const dokData &document) {
 
 bool LoadCatalog(ZTUnknown *factory, int32_t key, katData &row) {
     ClientKatMgr catalogs(factory);
-    return catalogs.LoadByKey(katKeyObj(key), row, 0) == 0;
+    return catalogs.LoadByKey(katKeyObj(key), row, 1) == 0;
 }
 
 bool LoadVariant(ZTUnknown *factory, int32_t key, kavData &row) {
@@ -159,7 +159,7 @@ bool LoadDocument(ZTUnknown *factory, int32_t dokkeyi, int32_t kavkeyi, bool hom
         return err == 0;
     ClientDveMgr equivalents(factory);
     kavKeyObj stored;
-    if (equivalents.EquivalentVariant(dokKeyObj(dokkeyi, 0), kavKeyObj(kavkeyi), 0, stored))
+    if (equivalents.EquivalentVariant(dokkeyi, kavKeyObj(kavkeyi), 0, stored))
         return false;
     return documents.LoadByKey(dokKeyObj(dokkeyi, stored.kavkeyi), document, 1) == 0;
 }
@@ -738,7 +738,7 @@ int32_t JobInClusters(ZTUnknown *factory, const aquData &job, const ZTObjArr &mi
     case 8: {
         ClientKatMgr catalogs(factory);
         katData catalog;
-        if (const int32_t err = catalogs.LoadByKey(katKeyObj(job.aqulf1i), catalog))
+        if (const int32_t err = catalogs.LoadByKey(katKeyObj(job.aqulf1i), catalog, 0))
             return err;
         belongs = catalog.katcltkeyi != 0 && HasCluster(mine, catalog.katcltkeyi);
         return 0;

@@ -5,7 +5,6 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/aquData.h"
-#include "datamodel/dvfData.h"
 #include "datamodel/jseData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
@@ -14,10 +13,7 @@
 #include "managers/objects/ClientJseMgr.h"
 #include "managers/registry/IObjectMgr.h"
 #include "managers/registry/ObjectModelFactory.h"
-#include "managers/impl/IDveMgr.h"
-#include "managers/impl/IDvfMgr.h"
 #include "tests/managers/objects/DemoSession.h"
-#include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -50,38 +46,7 @@ aquData Job(int16_t type, int32_t lf1 = 0, int32_t lf2 = 0, int32_t lf3 = 0, int
     return job;
 }
 
-// The variant-file and equivalence managers come with later work: these answer from the rows of
-// the demo database.
-class DvfMgr : public domaindoubles::Double<IDvfMgr> {
-public:
-    DvfMgr(ZTUnknown *context, demosession::DemoSession *session) : Double(context), session(session) {}
-    int32_t LoadByKey(const dvfKeyObj &key, dvfData &row, int32_t) override {
-        row.Clear();
-        const std::string where = " FROM dvf WHERE dvfkeyi = " + std::to_string(key.dvfkeyi);
-        const std::string dva = Text("SELECT dvfdvakeyi" + where);
-        if (dva.empty())
-            return 0xE0012;
-        row.dvfkeyi = key.dvfkeyi;
-        row.dvfdvakeyi = std::stoi(dva);
-        row.dvfkavkeyi = std::stoi(Text("SELECT dvfkavkeyi" + where));
-        return 0;
-    }
-    std::string Text(const std::string &sql);
-    demosession::DemoSession *session;
-};
-
-class DveMgr : public domaindoubles::Double<IDveMgr> {
-public:
-    DveMgr(ZTUnknown *context, demosession::DemoSession *session) : Double(context), session(session) {}
-    int32_t EquivalentVariant(const dokKeyObj &document, const kavKeyObj &variant, int16_t level,
-                              kavKeyObj &out) override;
-    demosession::DemoSession *session;
-};
-
 class AutomatJobTextsTest : public demosession::DemoSession {
-public:
-    using DemoSession::Text;
-
 protected:
     void SetUp() override {
         DemoSession::SetUp();
@@ -93,8 +58,6 @@ protected:
         ASSERT_NE(found, nullptr);
         model = found;
         found->Release();
-        ASSERT_EQ(factory->RegisterManager(IDvfMgr::kInterfaceId, new DvfMgr(model, this)), 0);
-        ASSERT_EQ(factory->RegisterManager(IDveMgr::kInterfaceId, new DveMgr(model, this)), 0);
     }
 
     // What the automation does when it loads its settings: one object per jse row in its store.
@@ -135,20 +98,6 @@ protected:
     AppTxtHand texts;
     ZTUnknown *model = nullptr;
 };
-
-std::string DvfMgr::Text(const std::string &sql) {
-    return static_cast<AutomatJobTextsTest *>(session)->Text(sql);
-}
-
-int32_t DveMgr::EquivalentVariant(const dokKeyObj &document, const kavKeyObj &variant, int16_t level, kavKeyObj &out) {
-    const std::string stored = static_cast<AutomatJobTextsTest *>(session)->Text(
-        "SELECT dvekavkeyi FROM dve WHERE dvedokkeyi = " + std::to_string(document.dokkeyi) +
-        " AND dvekvekeyi = " + std::to_string(variant.kavkeyi) + " AND dvelvls = " + std::to_string(level));
-    if (stored.empty())
-        return 0xE0011;
-    out.kavkeyi = std::stoi(stored);
-    return 0;
-}
 
 TEST_F(AutomatJobTextsTest, TypeTextsNameTheTypeAndTheHeldSetting) {
     HoldSettings();

@@ -133,7 +133,7 @@ public:
     void Load(int32_t katkeyi) {
         ClientKatMgr projects(context);
         katData row;
-        ASSERT_EQ(projects.LoadByKey(katKeyObj(katkeyi), row), 0);
+        ASSERT_EQ(projects.LoadByKey(katKeyObj(katkeyi), row, 0), 0);
         catalogs[katkeyi] = new Catalog(context, row);
         ClientKavMgr rows(context);
         ZTObjArr found;

@@ -331,16 +331,16 @@ protected:
 TEST_F(DocumentWorkflowTest, StatusOfTheCatalogueDocument) {
     CatalogDocument *north = Catalogue(1000, 101);
     ASSERT_NE(north, nullptr);
-    EXPECT_EQ(north->GetStatus(), 3);
-    EXPECT_EQ(north->GetStatusKey().stakeys, 3);
-    EXPECT_EQ(north->GetWorkflowValue(), 7);
+    EXPECT_EQ(north->GetStatus(), 51);
+    EXPECT_EQ(north->GetStatusKey().stakeys, 51);
+    EXPECT_EQ(north->GetWorkflowValue(), 5);
     Document document(model, dvfKeyObj(600), kavKeyObj(101), kavKeyObj(101));
-    EXPECT_EQ(document.GetStatusKey().stakeys, 3);
+    EXPECT_EQ(document.GetStatusKey().stakeys, 51);
 
     // The same status changes nothing; another one marks the workflow object.
     WorkflowObject *object = workflow->GetWorkflowObject(1000, 101, 150);
     ASSERT_NE(object, nullptr);
-    north->SetStatus(3);
+    north->SetStatus(51);
     EXPECT_EQ(object->GetState().GetState(), 1);
     north->SetStatus(4);
     EXPECT_EQ(north->GetStatus(), 4);
@@ -349,7 +349,7 @@ TEST_F(DocumentWorkflowTest, StatusOfTheCatalogueDocument) {
     EXPECT_EQ(Catalogue(1000, 100)->GetStatus(), 51);
 
     // Without a workflow object: no status, no plan, nothing set.
-    CatalogDocument *inside = Catalogue(1001, 100);
+    CatalogDocument *inside = Catalogue(1100, 110);
     EXPECT_EQ(inside->GetStatus(), 0);
     EXPECT_EQ(inside->GetWorkflowValue(), 0);
     inside->SetStatus(5);
