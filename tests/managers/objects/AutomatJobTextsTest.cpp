@@ -12,8 +12,7 @@
 #include "managers/objects/AutomatJobTexts.h"
 #include "managers/objects/ClientJseMgr.h"
 #include "managers/registry/IObjectMgr.h"
-#include "managers/registry/ObjectModelFactory.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,6 @@
 
 namespace automat_job_texts_test {
 
-using demosession::BackEnd;
 using demosession::S;
 using demosession::W;
 
@@ -46,18 +44,13 @@ aquData Job(int16_t type, int32_t lf1 = 0, int32_t lf2 = 0, int32_t lf3 = 0, int
     return job;
 }
 
-class AutomatJobTextsTest : public demosession::DemoSession {
+class AutomatJobTextsTest : public domaindoubles::DomainSession {
 protected:
     void SetUp() override {
-        DemoSession::SetUp();
-        AddConfiguration("demo", BackEnd::Oracle);
-        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        DomainSession::SetUp();
         texts.LoadTextResources();
         texts.SetLanguage(AppLanguageEnglish);
-        ZTUnknown *found = factory->GetManager(ObjectModelFactory::kInterfaceId);
-        ASSERT_NE(found, nullptr);
-        model = found;
-        found->Release();
+        model = doubles->model;
     }
 
     // What the automation does when it loads its settings: one object per jse row in its store.
