@@ -18,3 +18,11 @@ INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dok
 INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (11, 1, 'Autumn flyer', 'Second demo project', 0);
 INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (110, 11, 0, 0, 'Autumn base');
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (1100, 110, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages', 0);
+-- The spring flyer's default variant; the autumn flyer's document with its variant and file; an
+-- element whose own document is the inside pages.
+UPDATE kat SET katkavkeyi = 100 WHERE katkeyi = 10;
+UPDATE dok SET dokdvakeyi = 63 WHERE dokkeyi = 1100;
+INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (63, 1100, 110, 'Autumn main', 0);
+INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (610, 63, 110, '', '', 1);
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, promaskeyi)
+    VALUES (2002, 101, 10, 'Lilies', 4, 5, 1, 0, 0, 1001);

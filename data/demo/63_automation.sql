@@ -17,3 +17,7 @@ INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, 
 INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, jsetf3c,
                  jsetf4c, jsepris, jseplhc, jsefnmc)
     VALUES (2, 'Save documents', 21, '', 7, 0, 0, 0, '', '', '', '', 0, ' -1,9,9', '');
+-- The cover is taken into the south variant through the base variant; a folio of the cover
+-- under the number 101 for the page-range jobs, which name it with their second key.
+INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1000, 100, 102, 0);
+INSERT INTO pag (pagdokkeyi, pagkavkeyi, pagpavkeyi, pagpags, pagprec, pagposc) VALUES (1000, 0, 101, 21, '', '');

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class Catalog;
+class ZTObjArr;
 class CatalogVariant;
 class katKeyObj;
 class kavKeyObj;
@@ -19,4 +20,6 @@ public:
     // Cache lookups only: borrowed, or null when not held.
     virtual Catalog *FindCatalog(const katKeyObj &key) = 0;
     virtual CatalogVariant *FindCatalogVariant(const kavKeyObj &key) = 0;
+    // The keys (kavKeyObj) of the held variants of a loaded catalogue; 0 or an error code.
+    virtual int32_t GetCatalogVariantKeys(const katKeyObj &key, ZTObjArr &keys) = 0;
 };

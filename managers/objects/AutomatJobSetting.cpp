@@ -26,14 +26,6 @@ ZTObject *AutomatJobSetting::Clone() const {
     return new AutomatJobSetting(*this);
 }
 
-ZTUnknown *AutomatJobSetting::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_factory ? m_factory->QueryInterface(id) : nullptr;
-}
-
 int32_t AutomatJobSetting::GetFreeNumber(int32_t index) const {
     switch (index) {
     case 0:

@@ -10,6 +10,8 @@
 #include "datamodel/aquData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/pagData.h"
 #include "datamodel/jseData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
@@ -18,15 +20,25 @@
 #include "datamodel/shoData.h"
 #include "datamodel/staData.h"
 #include "managers/objects/AutomatJobSetting.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/bnuData.h"
+#include "datamodel/cltData.h"
+#include "managers/objects/ClientCentralConfigMgr.h"
+#include "managers/objects/ClientCluMgr.h"
 #include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/ClientDvaMgr.h"
+#include "managers/objects/ClientDveMgr.h"
+#include "managers/objects/ClientDvfMgr.h"
 #include "managers/objects/ClientKatMgr.h"
 #include "managers/objects/ClientKavMgr.h"
 #include "managers/objects/ClientKvtMgr.h"
+#include "managers/objects/ClientPagMgr.h"
 #include "managers/objects/ClientPavMgr.h"
 #include "managers/objects/ClientShoMgr.h"
 #include "managers/objects/ClientStaMgr.h"
-#include "managers/registry/IObjectMgr.h"
+#include "managers/objects/ObjectMgr.h"
+#include "managers/sql/SqlIdioms.h"
+#include "managers/sql/VeskNGErrors.h"
 
 namespace {
 
@@ -42,6 +54,8 @@ constexpr int32_t kTxtInOnePdf = 0x50090;
 constexpr int32_t kTxtWithPdfMarks = 0x50091;
 constexpr int32_t kTxtPages = 0x50092;
 constexpr int32_t kTxtOnePage = 0x50094;
+constexpr int32_t kTxtFolios = 0x50093;
+constexpr int32_t kTxtOneFolio = 0x50095;
 constexpr int32_t kTxtYes = 0x60002;
 constexpr int32_t kTxtNo = 0x60003;
 
@@ -105,16 +119,8 @@ const JobType *FindJobType(int16_t type) {
 
 // The setting the automation holds for the key; nothing is loaded.
 const AutomatJobSetting *FindHeldSetting(ZTUnknown *factory, int32_t jsekeyi) {
-    if (!factory)
-        return nullptr;
-    ZTUnknown *found = factory->QueryInterface(kJobSettingStore);
-    auto *store = dynamic_cast<IObjectMgr *>(found);
-    const AutomatJobSetting *setting = nullptr;
-    if (store)
-        setting = dynamic_cast<const AutomatJobSetting *>(store->Find(jseKeyObj(jsekeyi)));
-    if (found)
-        found->Release();
-    return setting;
+    ObjectMgr settings(factory, kJobSettingStore);
+    return dynamic_cast<const AutomatJobSetting *>(settings.Find(jseKeyObj(jsekeyi)));
 }
 
 ZTWString Formatted(int32_t code, int32_t a) {
@@ -136,7 +142,7 @@ ZTWString PageText(const dokData &document) {
 
 bool LoadCatalog(ZTUnknown *factory, int32_t key, katData &row) {
     ClientKatMgr catalogs(factory);
-    return catalogs.LoadByKey(katKeyObj(key), row, 0) == 0;
+    return catalogs.LoadByKey(katKeyObj(key), row, 1) == 0;
 }
 
 bool LoadVariant(ZTUnknown *factory, int32_t key, kavData &row) {
@@ -144,15 +150,28 @@ bool LoadVariant(ZTUnknown *factory, int32_t key, kavData &row) {
     return variants.LoadByKey(kavKeyObj(key), row) == 0;
 }
 
+// The document in a project variant; with home set, a document that is not stored under that
+// variant is looked for under the variant that takes it at level 0.
+bool LoadDocument(ZTUnknown *factory, int32_t dokkeyi, int32_t kavkeyi, bool home, dokData &document) {
+    ClientDokMgr documents(factory);
+    const int32_t err = documents.LoadByKey(dokKeyObj(dokkeyi, kavkeyi), document, 1);
+    if (err != VESKNGERR_DOK_NOT_IN_DB || !home)
+        return err == 0;
+    ClientDveMgr equivalents(factory);
+    kavKeyObj stored;
+    if (equivalents.EquivalentVariant(dokkeyi, kavKeyObj(kavkeyi), 0, stored))
+        return false;
+    return documents.LoadByKey(dokKeyObj(dokkeyi, stored.kavkeyi), document, 1) == 0;
+}
+
 // The rows of a document-variant job: variant, document, project; false at the first load that
 // fails.
-bool LoadVariantDocument(ZTUnknown *factory, const aquData &job, dvaData &variant, dokData &document,
+bool LoadVariantDocument(ZTUnknown *factory, const aquData &job, bool home, dvaData &variant, dokData &document,
                          katData &catalog) {
     ClientDvaMgr variants(factory);
     if (variants.LoadByKey(dvaKeyObj(job.aqulf1i), variant))
         return false;
-    ClientDokMgr documents(factory);
-    if (documents.LoadByKey(dokKeyObj(variant.dvadokkeyi, job.aqulf2i), document, 1))
+    if (!LoadDocument(factory, variant.dvadokkeyi, job.aqulf2i, home, document))
         return false;
     return LoadCatalog(factory, document.dokkatkeyi, catalog);
 }
@@ -180,7 +199,8 @@ ZTWString BuildVariantDocument1(ZTUnknown *factory, const aquData &job) {
     dokData document;
     katData catalog;
     kavData kav;
-    if (!LoadVariantDocument(factory, job, variant, document, catalog) || !LoadVariant(factory, job.aqulf2i, kav))
+    if (!LoadVariantDocument(factory, job, false, variant, document, catalog) ||
+        !LoadVariant(factory, job.aqulf2i, kav))
         return ZTWString();
     ZTWString out;
     out.Format(u" %ls %ls, %ls(%ls)", catalog.katbezc.GetText(), PageText(document).GetText(),
@@ -193,12 +213,64 @@ ZTWString BuildVariantDocument2(ZTUnknown *factory, const aquData &job) {
     dokData document;
     katData catalog;
     ZTWString variantText;
-    if (!LoadVariantDocument(factory, job, variant, document, catalog) ||
+    if (!LoadVariantDocument(factory, job, true, variant, document, catalog) ||
         !VariantWithHome(factory, job.aqulf2i, document, variantText))
         return ZTWString();
     ZTWString out;
     out.Format(u" %ls %ls, %ls (%ls)", catalog.katbezc.GetText(), PageText(document).GetText(),
                variant.dvabezc.GetText(), variantText.GetText());
+    return out;
+}
+
+// "WP 3", "WP 3-5" or, in list mode 2, "WP 3, 4, 5" (with the folio texts when numbered by
+// the pagination); empty for another mode with several pages.
+ZTWString PageListText(int32_t first, int32_t last, int32_t mode, int32_t oneCode, int32_t rangeCode) {
+    if (first == last)
+        return Formatted(oneCode, first);
+    if (mode == 1)
+        return Formatted(rangeCode, first, last);
+    if (mode != 2)
+        return ZTWString();
+    ZTWString out = Formatted(oneCode, first);
+    for (int32_t page = first + 1; page <= last; ++page) {
+        out += u", ";
+        out += ZTWStringFromLong(page);
+    }
+    return out;
+}
+
+ZTWString BuildPageRange(ZTUnknown *factory, const aquData &job) {
+    ClientDvfMgr files(factory);
+    dvfData file;
+    if (files.LoadByKey(dvfKeyObj(job.aqulf1i), file, 1))
+        return ZTWString();
+    ClientDvaMgr variants(factory);
+    dvaData variant;
+    if (variants.LoadByKey(dvaKeyObj(file.dvfdvakeyi), variant))
+        return ZTWString();
+    dokData document;
+    if (!LoadDocument(factory, variant.dvadokkeyi, file.dvfkavkeyi, false, document))
+        return ZTWString();
+    ZTWString pages;
+    int16_t folio = 0;
+    if (job.aquflgi & 0x02) {
+        ClientPagMgr folios(factory);
+        pagData row;
+        if (folios.LoadByKey(pagKeyObj(document.dokkeyi, 0, job.aqulf2i), row))
+            return ZTWString();
+        folio = row.pagpags;
+    }
+    if (folio)
+        pages = PageListText(folio, folio + document.doksnli - document.doksnei, job.aqulf3i, kTxtOneFolio, kTxtFolios);
+    else
+        pages = PageListText(document.doksnei, document.doksnli, job.aqulf3i, kTxtOnePage, kTxtPages);
+    katData catalog;
+    kavData kav;
+    if (!LoadCatalog(factory, document.dokkatkeyi, catalog) || !LoadVariant(factory, job.aqulf2i, kav))
+        return ZTWString();
+    ZTWString out;
+    out.Format(u" %ls %ls, %ls(%ls)", catalog.katbezc.GetText(), pages.GetText(), variant.dvabezc.GetText(),
+               kav.kavbezc.GetText());
     return out;
 }
 
@@ -312,9 +384,8 @@ ZTWString BuildSaveDocument(ZTUnknown *factory, const aquData &job) {
 }
 
 ZTWString BuildZivDocument(ZTUnknown *factory, const aquData &job) {
-    ClientDokMgr documents(factory);
     dokData document;
-    if (documents.LoadByKey(dokKeyObj(job.aqulf1i, job.aqulf2i), document, 1))
+    if (!LoadDocument(factory, job.aqulf1i, job.aqulf2i, true, document))
         return ZTWString();
     katData catalog;
     ZTWString variantText;
@@ -482,8 +553,7 @@ void GetAutomatJobObjectText(ZTWString &out, ZTUnknown *factory, const aquData &
         out = BuildVariantDocument2(factory, job);
         break;
     case Builder::PageRange:
-        // Needs the document-variant files, whose manager is not there yet: no text.
-        out.Empty();
+        out = BuildPageRange(factory, job);
         break;
     case Builder::ProjectVariant:
         if (job.aqujobs == 13)
@@ -637,6 +707,108 @@ void GetJobSettingPlaceholderColour(const jseData &setting, int16_t &red, int16_
     red = static_cast<int16_t>(ReadLong(setting.jseplhc.GetField(1, u',')));
     green = static_cast<int16_t>(ReadLong(setting.jseplhc.GetField(2, u',')));
     blue = static_cast<int16_t>(ReadLong(setting.jseplhc.GetField(3, u',')));
+}
+
+namespace {
+
+bool HasCluster(const ZTObjArr &clusters, int32_t cluster) {
+    for (int32_t i = 0; i < clusters.GetCount(); ++i)
+        if (SqlFirstKey(clusters.GetAt(i)) == cluster)
+            return true;
+    return false;
+}
+
+// Whether the job belongs to one of the user's clusters; the first failing load ends with its
+// code. Variants once judged are remembered in accepted and rejected.
+int32_t JobInClusters(ZTUnknown *factory, const aquData &job, const ZTObjArr &mine, ZTKeyArr &accepted,
+                      ZTKeyArr &rejected, bool &belongs) {
+    belongs = false;
+    switch (job.aqujobs) {
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 19:
+    case 20:
+    case 23:
+    case 27:
+    case 31:
+    case 33:
+        return 0;
+    case 8: {
+        ClientKatMgr catalogs(factory);
+        katData catalog;
+        if (const int32_t err = catalogs.LoadByKey(katKeyObj(job.aqulf1i), catalog, 0))
+            return err;
+        belongs = catalog.katcltkeyi != 0 && HasCluster(mine, catalog.katcltkeyi);
+        return 0;
+    }
+    default:
+        if (job.aqujobs < 1 || job.aqujobs > 34)
+            return 0;
+    }
+    if (accepted.Find(job.aqulf2i) >= 0) {
+        belongs = true;
+        return 0;
+    }
+    if (rejected.Find(job.aqulf2i) >= 0)
+        return 0;
+    kavData variant;
+    ClientKavMgr variants(factory);
+    if (const int32_t err = variants.LoadByKey(kavKeyObj(job.aqulf2i), variant))
+        return err;
+    // A variant without a variant type has no cluster: there is no type to load.
+    if (variant.kavkvtkeyi) {
+        ClientKvtMgr types(factory);
+        kvtData type;
+        if (const int32_t err = types.LoadByKey(kvtKeyObj(variant.kavkvtkeyi), type))
+            return err;
+        belongs = type.kvtcltkeyi != 0 && HasCluster(mine, type.kvtcltkeyi);
+    }
+    return (belongs ? accepted : rejected).Add(job.aqulf2i);
+}
+
+} // namespace
+
+int32_t FilterAutomatJobsByCluster(ZTUnknown *factory, const ZTObjArr &jobs, const ZTWString &user, ZTObjArr &out) {
+    out.Reset(0);
+    if (!factory || jobs.GetCount() == 0 || user.IsEmpty())
+        return 0;
+    ClientCentralConfigMgr configs(factory);
+    ZTWConfig *config = nullptr;
+    if (const int32_t err = configs.GetSection("VESK", config, 0))
+        return err;
+    int32_t useCluster = 0;
+    if (config) {
+        config->SetSectionA("Admin", 0);
+        config->GetLong("UseCluster", useCluster, 0);
+    }
+    int32_t err = 0;
+    if (useCluster) {
+        ClientCluMgr clusters(factory);
+        ZTObjArr all, mine;
+        err = clusters.KeysOfAllTypes(all);
+        if (!err)
+            err = clusters.KeysForUser(bnuKeyObj(user), mine);
+        if (!err && all.GetCount() != mine.GetCount()) {
+            ZTKeyArr accepted, rejected;
+            for (int32_t i = 0; i < jobs.GetCount() && !err; ++i) {
+                const auto *job = static_cast<const aquData *>(jobs.GetAt(i));
+                bool belongs = false;
+                err = JobInClusters(factory, *job, mine, accepted, rejected, belongs);
+                if (!err && belongs)
+                    err = out.Add(*job);
+            }
+            if (err)
+                out.Reset(0);
+            return err;
+        }
+    }
+    if (!err)
+        err = out.AddCopies(jobs);
+    if (err)
+        out.Reset(0);
+    return err;
 }
 
 int32_t AddFirstNewKey(const ZTObjArr &source, ZTObjArr &target, ZTDataSet2 &key) {

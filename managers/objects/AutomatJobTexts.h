@@ -59,6 +59,11 @@ int16_t GetJobSettingPlaceholderMode(const jseData &setting);
 // Fields 2 to 4 of a jseplhc of exactly four fields, else 0, 0, 0.
 void GetJobSettingPlaceholderColour(const jseData &setting, int16_t &red, int16_t &green, int16_t &blue);
 
+// The jobs (aquData) of the clusters the user works in, when the configuration uses clusters,
+// else all of them. 0 or the first error of the configuration, cluster or row loads, with the
+// output empty.
+int32_t FilterAutomatJobsByCluster(ZTUnknown *factory, const ZTObjArr &jobs, const ZTWString &user, ZTObjArr &out);
+
 // Appends the first source key that the target lacks (by key columns) to the target and copies
 // it into key; 1 when one was added, else 0.
 int32_t AddFirstNewKey(const ZTObjArr &source, ZTObjArr &target, ZTDataSet2 &key);

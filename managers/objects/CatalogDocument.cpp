@@ -8,10 +8,16 @@
 #include "datamodel/kavData.h"
 #include "datamodel/rfaData.h"
 #include "datamodel/strData.h"
+#include "datamodel/staData.h"
 #include "managers/objects/DocumentMgr.h"
+#include "managers/objects/WorkflowObjectMgr.h"
+#include "managers/registry/WorkflowObject.h"
 #include "platform/sys/Memory.h"
 
 namespace {
+
+// Object type of catalogue documents in the workflow.
+constexpr int16_t kWorkflowType = 150;
 
 int32_t AppendVariants(const ZTKeyArr &keys, ZTObjArr &out) {
     for (int32_t i = 0; i < keys.GetCount(); ++i)
@@ -36,14 +42,6 @@ void *CatalogDocument::operator new(std::size_t size) noexcept {
 
 void CatalogDocument::operator delete(void *block) noexcept {
     psys::Free(block);
-}
-
-ZTUnknown *CatalogDocument::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_factory ? m_factory->QueryInterface(id) : nullptr;
 }
 
 void CatalogDocument::SetDataRaw(const dokData &row) {
@@ -73,6 +71,30 @@ dvaKeyObj CatalogDocument::GetDocumentVariantKey() const {
 
 strKeyObj CatalogDocument::GetStructureKey() const {
     return strKeyObj(m_data.dokstrkeyi);
+}
+
+int16_t CatalogDocument::GetStatus() const {
+    WorkflowObjectMgr workflow(m_factory);
+    return workflow.GetStatus(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
+}
+
+staKeyObj CatalogDocument::GetStatusKey() const {
+    WorkflowObjectMgr workflow(m_factory);
+    staKeyObj status;
+    workflow.GetStatusKey(status, m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
+    return status;
+}
+
+int32_t CatalogDocument::GetWorkflowValue() const {
+    WorkflowObjectMgr workflow(m_factory);
+    const WorkflowObject *object = workflow.GetWorkflowObject(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
+    return object ? object->GetWorkingPlan() : 0;
+}
+
+void CatalogDocument::SetStatus(int16_t status) {
+    WorkflowObjectMgr workflow(m_factory);
+    if (WorkflowObject *object = workflow.GetWorkflowObject(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType))
+        object->SetStatus(status);
 }
 
 int32_t CatalogDocument::AddEquivalent(const dveData &row) {

@@ -8,6 +8,7 @@
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
+#include "managers/objects/BusinessObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "managers/objects/UserPerm.h"
@@ -21,6 +22,7 @@ class dveData;
 class katKeyObj;
 class kavKeyObj;
 class rfaData;
+class staKeyObj;
 class strKeyObj;
 
 class CatalogDocument : public ZTUnknown {
@@ -41,7 +43,7 @@ public:
     // Never copied.
     ZTObject *Clone() const override { return nullptr; }
     int32_t HashValue() const override { return m_data.HashValue(); }
-    ZTUnknown *QueryInterface(int32_t id) override;
+    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_factory, id); }
 
     // The current data, the state unchanged.
     void SetDataRaw(const dokData &row);
@@ -56,6 +58,14 @@ public:
     int32_t GetKavKeyValue() const { return m_data.dokkavkeyi; }
     int16_t GetPods() const { return m_data.dokpods; }
     ZTWString GetInfoText() const { return m_data.dokinfc; }
+
+    // The workflow of the document (object type 150 with its dok key).
+    int16_t GetStatus() const;
+    staKeyObj GetStatusKey() const;
+    // The working plan of its workflow object; 0 without one.
+    int32_t GetWorkflowValue() const;
+    // Sets a differing status in the workflow object and marks that object modified.
+    void SetStatus(int16_t status);
 
     // A dve row of this document: level 0 adds the variant that takes the document, level 1
     // maps a variant to the level-0 variant it takes the document through (only when that one

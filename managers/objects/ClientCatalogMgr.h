@@ -12,4 +12,7 @@ public:
     CatalogVariant *FindCatalogVariant(const kavKeyObj &key) override {
         return Impl() ? Impl()->FindCatalogVariant(key) : nullptr;
     }
+    int32_t GetCatalogVariantKeys(const katKeyObj &key, ZTObjArr &keys) override {
+        return Impl() ? Impl()->GetCatalogVariantKeys(key, keys) : 0;
+    }
 };

@@ -23,14 +23,6 @@ void DocVarFile::operator delete(void *block) noexcept {
     psys::Free(block);
 }
 
-ZTUnknown *DocVarFile::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_context ? m_context->QueryInterface(id) : nullptr;
-}
-
 void DocVarFile::SetData(const dvfData &row) {
     if (m_data.IsEqual(row))
         return;

@@ -2,16 +2,20 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dvaData.h"
+#include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogDocument.h"
+#include "managers/objects/CatalogVariant.h"
+#include "managers/objects/ClientCatalogMgr.h"
 #include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/DocTemplateMgr.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/DocumentMgr.h"
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/Element.h"
+#include "managers/objects/ObjectMgr.h"
 #include "managers/objects/PaginaMgr.h"
 #include "managers/objects/Pagination.h"
-#include "managers/registry/IObjectMgr.h"
+#include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Memory.h"
 
@@ -21,30 +25,6 @@ namespace {
 constexpr int32_t kVariantFileStore = 4640;
 constexpr int32_t kVariantStore = 4641;
 constexpr int32_t kCatalogDocumentStore = 4642;
-
-// The object model's store of the id for one lookup; gives its reference back when done.
-class Store {
-public:
-    Store(ZTUnknown *factory, int32_t id) : m_found(factory ? factory->QueryInterface(id) : nullptr) {
-        m_store = dynamic_cast<IObjectMgr *>(m_found);
-    }
-    ~Store() {
-        if (m_found)
-            m_found->Release();
-    }
-    Store(const Store &) = delete;
-    Store &operator=(const Store &) = delete;
-
-    ZTObject *Find(const ZTObject &key) const { return m_store ? m_store->Find(key) : nullptr; }
-    int32_t Select(const ZTSelector2 &selector, ZTObjArr &out, int32_t sort) const {
-        out.Reset(0);
-        return m_store ? m_store->Select(selector, out, sort) : 0;
-    }
-
-private:
-    ZTUnknown *m_found;
-    IObjectMgr *m_store = nullptr;
-};
 
 // The catalogue documents of one document number.
 class CatalogDocumentsOf : public ZTSelector2 {
@@ -94,14 +74,6 @@ int32_t Document::HashValue() const {
     return m_variantFile.dvfkeyi ? m_variantFile.dvfkeyi : m_element.prokeyi;
 }
 
-ZTUnknown *Document::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_factory ? m_factory->QueryInterface(id) : nullptr;
-}
-
 // --- keys -----------------------------------------------------------------------------------
 
 dvfKeyObj Document::GetDvfKey() const {
@@ -120,7 +92,17 @@ int32_t Document::GetDvaKeyValue() const {
 dokKeyObj Document::GetDokKey() const {
     if (IsVariantFileDocument())
         return GetVariantFileDokKey(m_variantFile);
-    return dokKeyObj(0, 0);
+    if (!IsElementDocument())
+        return dokKeyObj(0, 0);
+    // The element's own document, else the first document it lies in, else none (-1).
+    const Element *element = GetElement();
+    int32_t dokkeyi = element ? element->GetData().promaskeyi : 0;
+    if (!dokkeyi && element) {
+        ZTObjArr documents;
+        if (element->GetDocuments(documents) == 0 && documents.GetCount() > 0)
+            dokkeyi = SqlFirstKey(documents.GetAt(0));
+    }
+    return dokKeyObj(dokkeyi ? dokkeyi : -1, m_element.prokavkeyi);
 }
 
 int32_t Document::GetDokKeyValue() const {
@@ -139,7 +121,8 @@ int32_t Document::GetKatKeyValue() const {
         const CatalogDocument *document = GetCatalogDocument();
         return document ? document->GetData().dokkatkeyi : 0;
     }
-    return 0;
+    const Element *element = GetElement();
+    return element ? element->GetData().prokatkeyi : 0;
 }
 
 kavKeyObj Document::GetVariantKavKey() const {
@@ -165,6 +148,11 @@ dvaKeyObj Document::GetCatalogDocumentDvaKey() const {
     return dvaKeyObj(document ? document->GetData().dokdvakeyi : 0);
 }
 
+staKeyObj Document::GetStatusKey() const {
+    const CatalogDocument *document = IsVariantFileDocument() ? GetCatalogDocument() : nullptr;
+    return document ? document->GetStatusKey() : staKeyObj();
+}
+
 kavKeyObj Document::GetVariantFileKavKey(const dvfKeyObj &file) const {
     return kavKeyObj(GetVariantFileKavKeyValue(file));
 }
@@ -178,7 +166,7 @@ dokKeyObj Document::GetVariantFileDokKey(const dvfKeyObj &file) const {
     const DocVarFile *found = FindVariantFile(file);
     if (!found)
         return dokKeyObj(0, 0);
-    Store variants(m_factory, kVariantStore);
+    ObjectMgr variants(m_factory, kVariantStore);
     const auto *variant = dynamic_cast<const DocumentVariant *>(variants.Find(dvaKeyObj(found->GetData().dvfdvakeyi)));
     if (!variant)
         return dokKeyObj(0, 0);
@@ -205,7 +193,7 @@ DocumentVariant *Document::GetVariant() const {
     const DocVarFile *file = GetVariantFile();
     if (!file)
         return nullptr;
-    Store variants(m_factory, kVariantStore);
+    ObjectMgr variants(m_factory, kVariantStore);
     return dynamic_cast<DocumentVariant *>(variants.Find(dvaKeyObj(file->GetData().dvfdvakeyi)));
 }
 
@@ -250,7 +238,7 @@ int32_t Document::GetCatalogDocumentRow(const dvfKeyObj &file, dokData &out) con
     const DocVarFile *found = FindVariantFile(file);
     if (!found)
         return VESKNGERR_DVF_NOTFOUND;
-    Store variants(m_factory, kVariantStore);
+    ObjectMgr variants(m_factory, kVariantStore);
     const auto *variant = dynamic_cast<const DocumentVariant *>(variants.Find(dvaKeyObj(found->GetData().dvfdvakeyi)));
     if (!variant)
         return VESKNGERR_DVA_NOTFOUND;
@@ -267,7 +255,7 @@ int32_t Document::FindVariantFileRow(const kavKeyObj &variant, dvfData &out) con
     const int32_t own = GetDvaKeyValue();
     if (!IsVariantFileDocument() || !own)
         return VESKNGERR_DVF_NOTFOUND;
-    Store files(m_factory, kVariantFileStore);
+    ObjectMgr files(m_factory, kVariantFileStore);
     ZTObjArr keys;
     files.Select(DocVarFileSelector(own, variant.kavkeyi), keys, 0);
     if (keys.GetCount() == 0)
@@ -333,6 +321,9 @@ void Document::GetPageRange(int32_t &first, int32_t &last) const {
             first = document->GetData().doksnei;
             last = document->GetData().doksnli;
         }
+    } else if (const Element *element = GetElement()) {
+        first = element->GetData().prosnei;
+        last = element->GetData().prosnli;
     }
 }
 
@@ -343,6 +334,9 @@ void Document::GetSavedPageRange(int32_t &first, int32_t &last) const {
             first = document->GetSavedData().doksnei;
             last = document->GetSavedData().doksnli;
         }
+    } else {
+        // An element document has no saved pages of its own.
+        GetPageRange(first, last);
     }
 }
 
@@ -356,7 +350,7 @@ int32_t Document::GetCatalogDocumentKeys(ZTObjArr &out) const {
     const DocumentVariant *variant = GetVariant();
     if (!variant)
         return VESKNGERR_DVA_NOTFOUND;
-    Store documents(m_factory, kCatalogDocumentStore);
+    ObjectMgr documents(m_factory, kCatalogDocumentStore);
     return documents.Select(CatalogDocumentsOf(variant->GetData().dvadokkeyi), out, 1);
 }
 
@@ -406,4 +400,63 @@ int16_t Document::GetPaginationPageValue(int32_t offset, ZTWString *prefix, ZTWS
         return 0;
     }
     return pagination->GetPageNumber(GetDokKeyValue(), static_cast<int16_t>(offset), prefix, suffix);
+}
+
+// --- catalogue and element ------------------------------------------------------------------
+
+Catalog *Document::GetCatalog() const {
+    ClientCatalogMgr catalogs(m_factory);
+    return catalogs.FindCatalog(GetKatKey());
+}
+
+CatalogVariant *Document::GetCatalogVariant(const kavKeyObj &key) const {
+    const Catalog *catalog = GetCatalog();
+    return catalog ? catalog->GetVariant(key) : nullptr;
+}
+
+CatalogVariant *Document::GetVariantCatalogVariant() const {
+    return GetCatalogVariant(GetVariantKavKey());
+}
+
+CatalogVariant *Document::GetKavCatalogVariant() const {
+    return GetCatalogVariant(GetKavKey());
+}
+
+ktyKeyObj Document::GetKtyKey() const {
+    const Catalog *catalog = GetCatalog();
+    return ktyKeyObj(catalog ? catalog->GetData().katktykeyi : 0);
+}
+
+cltKeyObj Document::GetCltKey() const {
+    const Catalog *catalog = GetCatalog();
+    return cltKeyObj(catalog ? catalog->GetData().katcltkeyi : 0);
+}
+
+kvtKeyObj Document::GetKvtKey() const {
+    const CatalogVariant *variant = GetVariantCatalogVariant();
+    return kvtKeyObj(variant ? variant->GetData().kavkvtkeyi : 0);
+}
+
+kvtKeyObj Document::GetKavKvtKey() const {
+    const CatalogVariant *variant = GetKavCatalogVariant();
+    return kvtKeyObj(variant ? variant->GetData().kavkvtkeyi : 0);
+}
+
+int32_t Document::IsDefaultCatalogVariant() const {
+    const Catalog *catalog = GetCatalog();
+    return catalog && catalog->GetData().katkavkeyi == GetVariantKavKeyValue() ? 1 : 0;
+}
+
+Element *Document::GetElement() const {
+    if (!IsElementDocument())
+        return nullptr;
+    ClientElementMgr elements(m_factory);
+    return elements.FindElement(m_element, 0);
+}
+
+int32_t Document::GetElementPageIndex(const Element *element, int32_t &index) {
+    int32_t first = 0, last = 0;
+    GetPageRange(first, last);
+    index = (element ? element->GetData().prosnei : 0) - first + 1;
+    return index;
 }

@@ -10,24 +10,32 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/object/ZTObject.h"
+#include "managers/objects/BusinessObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/katData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/cltData.h"
+#include "datamodel/kvtData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/pavData.h"
+#include "datamodel/staData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
 
 #include <cstddef>
 #include <cstdint>
 
+class Catalog;
 class CatalogDocument;
+class CatalogVariant;
 class DocTemplate;
 class LComponent;
 class artKeyObj;
 class komKeyObj;
+class Element;
 class DocVarFile;
 class DocumentVariant;
 class Pagination;
@@ -53,7 +61,10 @@ public:
     ZTObject *Clone() const override { return nullptr; }
     // The variant-file key, else the element key.
     int32_t HashValue() const override;
-    ZTUnknown *QueryInterface(int32_t id) override;
+    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_factory, id); }
+    // The element's page within the document (1 = its first page), also stored in index; a
+    // null element counts as page 0.
+    virtual int32_t GetElementPageIndex(const Element *element, int32_t &index);
 
     void SetOwnVariantOnly(int32_t flag) { m_ownVariantOnly = flag; }
     void SetAllVariantsLoaded(int32_t flag) { m_allVariantsLoaded = flag; }
@@ -78,6 +89,13 @@ public:
     kavKeyObj GetSecondKavKey() const { return m_secondVariant; }
     vgbKeyObj GetVgbKey() const;
     dvaKeyObj GetCatalogDocumentDvaKey() const;
+    // The status of the catalogue document's workflow; empty for an element document.
+    staKeyObj GetStatusKey() const;
+    // Of the catalogue resp. of the catalogue variant of GetVariantKavKey / GetKavKey.
+    ktyKeyObj GetKtyKey() const;
+    cltKeyObj GetCltKey() const;
+    kvtKeyObj GetKvtKey() const;
+    kvtKeyObj GetKavKvtKey() const;
     proKeyObj GetOwnElementKey() const { return m_element; }
 
     // Keys of another variant file of the same document.
@@ -95,6 +113,12 @@ public:
     CatalogDocument *FindCatalogDocumentOfVariantFile(const dvfKeyObj &file) const;
     CatalogDocument *FindCatalogDocument(const dokKeyObj &key) const;
     DocTemplate *GetTemplate() const;
+    Catalog *GetCatalog() const;
+    CatalogVariant *GetCatalogVariant(const kavKeyObj &key) const;
+    CatalogVariant *GetVariantCatalogVariant() const;
+    CatalogVariant *GetKavCatalogVariant() const;
+    // The element of an element document.
+    Element *GetElement() const;
 
     // Rows copied out: the row is cleared first; 0 or 0xE0040 / 0xE003F / 0xE003D.
     void GetVariantRow(dvaData &out) const;
@@ -110,6 +134,7 @@ public:
     int16_t GetSavedVersion() const;
     void SetSavedVersion(int16_t version);
     int32_t IsMainVariant() const;
+    int32_t IsDefaultCatalogVariant() const;
 
     // Both 0 first; left 0 where the object is missing.
     void GetPageRange(int32_t &first, int32_t &last) const;
@@ -175,6 +200,13 @@ public:
     pavKeyObj GetPaginationKey() const { return m_pagination; }
     int16_t GetPaginationPage() const;
     int16_t GetPaginationPageValue(int32_t offset, ZTWString *prefix, ZTWString *suffix) const;
+
+    // The two-part label of the document (catalogue, variant and pages; the document variant),
+    // fitted into width characters; flag bit 0 names the catalogue variant always. 0.
+    int32_t GetDisplayTexts(ZTWString &main, ZTWString &second, int16_t flags, int16_t width);
+    void BuildVariantFileDisplayTexts(const dvfKeyObj &file, ZTWString &main, ZTWString &second, int16_t flags,
+                                      int16_t width);
+    void BuildElementDisplayTexts(const proKeyObj &key, ZTWString &main, ZTWString &second, int16_t width);
 
     // The page reference of another document as a document field shows it: the pagination's
     // prefix, number and suffix, else the document's first page plus the offset in

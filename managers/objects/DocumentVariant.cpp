@@ -20,14 +20,6 @@ void DocumentVariant::operator delete(void *block) noexcept {
     psys::Free(block);
 }
 
-ZTUnknown *DocumentVariant::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_context ? m_context->QueryInterface(id) : nullptr;
-}
-
 void DocumentVariant::Changed() {
     if (m_tracking)
         m_state.Change(2);

@@ -4,6 +4,7 @@
 
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
+#include "managers/objects/BusinessObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dvaData.h"
 
@@ -27,7 +28,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_key.dvakeyi; }
     ZTObject *Clone() const override { return new DocumentVariant(*this); }
-    ZTUnknown *QueryInterface(int32_t id) override;
+    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_context, id); }
 
     // Each takes a differing value and, tracked, marks the variant modified.
     void SetData(const dvaData &row);

@@ -16,14 +16,6 @@ void Pagination::operator delete(void *block) noexcept {
     psys::Free(block);
 }
 
-ZTUnknown *Pagination::QueryInterface(int32_t id) {
-    if (id == kClassId) {
-        AddRef();
-        return this;
-    }
-    return m_context ? m_context->QueryInterface(id) : nullptr;
-}
-
 int32_t Pagination::AddEntry(pagData *entry) {
     if (!entry)
         return 0;

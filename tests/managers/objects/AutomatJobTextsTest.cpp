@@ -12,8 +12,7 @@
 #include "managers/objects/AutomatJobTexts.h"
 #include "managers/objects/ClientJseMgr.h"
 #include "managers/registry/IObjectMgr.h"
-#include "managers/registry/ObjectModelFactory.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,6 @@
 
 namespace automat_job_texts_test {
 
-using demosession::BackEnd;
 using demosession::S;
 using demosession::W;
 
@@ -46,18 +44,13 @@ aquData Job(int16_t type, int32_t lf1 = 0, int32_t lf2 = 0, int32_t lf3 = 0, int
     return job;
 }
 
-class AutomatJobTextsTest : public demosession::DemoSession {
+class AutomatJobTextsTest : public domaindoubles::DomainSession {
 protected:
     void SetUp() override {
-        DemoSession::SetUp();
-        AddConfiguration("demo", BackEnd::Oracle);
-        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        DomainSession::SetUp();
         texts.LoadTextResources();
         texts.SetLanguage(AppLanguageEnglish);
-        ZTUnknown *found = factory->GetManager(ObjectModelFactory::kInterfaceId);
-        ASSERT_NE(found, nullptr);
-        model = found;
-        found->Release();
+        model = doubles->model;
     }
 
     // What the automation does when it loads its settings: one object per jse row in its store.
@@ -159,7 +152,17 @@ TEST_F(AutomatJobTextsTest, ObjectTextsLookTheJobsObjectsUp) {
         {"variant document, second format", Job(11, 60, 101), " Spring flyer WP 1-2, North cover (North)"},
         {"missing document variant", Job(24, 61, 101), ""},
         {"variant document, other project variant", Job(16, 60, 100), " Spring flyer WP 1-2, North cover (Base)"},
-        {"document not in the project variant", Job(16, 60, 102), ""},
+        // Not stored under the south variant: the variant that takes it there names its home.
+        {"document of another variant", Job(16, 60, 102), " Spring flyer WP 1-2, North cover (South (H:Base))"},
+        {"ZIV document of another variant", Job(30, 1000, 102), " Spring flyer WP 1-2 (South (H:Base))"},
+        {"document nowhere", Job(16, 61, 101), ""},
+        {"page range", Job(20, 600, 101, 1), " Spring flyer WP 1-2, North cover(North)"},
+        {"page list", Job(20, 602, 100, 2), " Spring flyer WP 3, 4, 5, 6, Inside base(Base)"},
+        {"page range of another mode", Job(20, 600, 101, 0), " Spring flyer , North cover(North)"},
+        {"folio range", Job(20, 600, 101, 1, 0, 0x02), " Spring flyer Folio 21-22, North cover(North)"},
+        {"folio list", Job(20, 600, 101, 2, 0, 0x02), " Spring flyer Folio 21, 22, North cover(North)"},
+        {"missing folio", Job(20, 602, 100, 1, 0, 0x02), ""},
+        {"missing file", Job(20, 699, 101, 1), ""},
         {"project variant with pagination", Job(13, 10, 70), "Spring flyer (Main pagination) "},
         {"project variant", Job(14, 10, 102), "Spring flyer/South"},
         {"project variant and pagination", Job(34, 10, 101, 70), "Spring flyer/North (Main pagination) "},

@@ -12,7 +12,7 @@
 #include "managers/impl/IDocumentMgr.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/ClientDokMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +20,14 @@
 
 namespace catalog_document_test {
 
-using demosession::BackEnd;
 using demosession::S;
 using demosession::W;
 
 // The document manager comes with the documents module's managers; this one records what it
 // is handed.
-class RecordingDocumentMgr : public IDocumentMgr {
+class RecordingDocumentMgr : public domaindoubles::Double<IDocumentMgr> {
 public:
-    int32_t GetClassId() const override { return kInterfaceId; }
-    int32_t HashValue() const override { return kInterfaceId; }
-    ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
+    using Double::Double;
     Document *FindDocument(const dvfKeyObj &) override { return nullptr; }
     CatalogDocument *FindCatalogDocument(const dokKeyObj &) override { return nullptr; }
     CatalogDocument *FindCatalogDocumentOfVariantFile(const dvfKeyObj &) override { return nullptr; }
@@ -60,13 +56,11 @@ dveData Equivalent(int32_t document, int32_t variant, int32_t equivalent, int16_
     return row;
 }
 
-class CatalogDocumentTest : public demosession::DemoSession {
+class CatalogDocumentTest : public domaindoubles::DomainSession {
 protected:
     void SetUp() override {
-        DemoSession::SetUp();
-        AddConfiguration("demo", BackEnd::Oracle);
-        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
-        documents = new RecordingDocumentMgr;
+        DomainSession::SetUp();
+        documents = new RecordingDocumentMgr(doubles->model);
         ASSERT_EQ(factory->RegisterManager(IDocumentMgr::kInterfaceId, documents), 0);
         ClientDokMgr rows(factory);
         ASSERT_EQ(rows.LoadByKey(dokKeyObj(1001, 100), inside, 1), 0) << log.All();

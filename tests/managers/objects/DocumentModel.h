@@ -11,11 +11,18 @@
 #include "datamodel/dvfData.h"
 #include "datamodel/pagData.h"
 #include "datamodel/pavData.h"
+#include "datamodel/katData.h"
+#include "datamodel/kavData.h"
+#include "managers/impl/ICatalogMgr.h"
 #include "managers/impl/IDocumentMgr.h"
 #include "managers/impl/IPaginaMgr.h"
+#include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogDocument.h"
+#include "managers/objects/CatalogVariant.h"
 #include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/ClientDvaMgr.h"
+#include "managers/objects/ClientKatMgr.h"
+#include "managers/objects/ClientKavMgr.h"
 #include "managers/objects/ClientPavMgr.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
@@ -23,8 +30,8 @@
 #include "managers/objects/Pagination.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/IObjectMgr.h"
-#include "managers/registry/ObjectModelFactory.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -42,13 +49,9 @@ inline IObjectMgr *StoreOf(ZTUnknown *model, int32_t id) {
     return dynamic_cast<IObjectMgr *>(found);
 }
 
-class ModelDocumentMgr : public IDocumentMgr {
+class ModelDocumentMgr : public domaindoubles::Double<IDocumentMgr> {
 public:
-    explicit ModelDocumentMgr(ZTUnknown *model) : m_model(model) {}
-    int32_t GetClassId() const override { return kInterfaceId; }
-    int32_t HashValue() const override { return kInterfaceId; }
-    ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
+    explicit ModelDocumentMgr(ZTUnknown *model) : Double(model), m_model(model) {}
 
     Document *FindDocument(const dvfKeyObj &key) override {
         return dynamic_cast<Document *>(StoreOf(m_model, 4636)->Find(key));
@@ -79,17 +82,13 @@ struct PaginationUse {
     std::vector<std::string> calls;
 };
 
-class CountingPaginaMgr : public IPaginaMgr {
+class CountingPaginaMgr : public domaindoubles::Double<IPaginaMgr> {
 public:
-    CountingPaginaMgr(PaginationUse *use) : m_use(use) {}
+    CountingPaginaMgr(ZTUnknown *model, PaginationUse *use) : Double(model), m_use(use) {}
     ~CountingPaginaMgr() override {
         for (auto &entry : m_paginations)
             delete entry.second;
     }
-    int32_t GetClassId() const override { return kInterfaceId; }
-    int32_t HashValue() const override { return kInterfaceId; }
-    ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
 
     Pagination *GetPagination(int32_t pavkeyi, int32_t reload) override {
         m_use->calls.push_back("get " + std::to_string(pavkeyi) + (reload ? " fresh" : ""));
@@ -105,25 +104,65 @@ private:
     std::map<int32_t, Pagination *> m_paginations;
 };
 
-class DocumentModel : public demosession::DemoSession {
-protected:
-    // Changes of the database file before the login.
-    virtual void BeforeLogin() {}
+// Catalogues with their variants from the kat and kav rows, through the real table managers.
+class CatalogMgr : public domaindoubles::Double<ICatalogMgr> {
+public:
+    using Double::Double;
+    ~CatalogMgr() override {
+        for (auto &entry : catalogs)
+            delete entry.second;
+        for (auto &entry : variants)
+            delete entry.second;
+    }
+    Catalog *FindCatalog(const katKeyObj &key) override {
+        auto found = catalogs.find(key.katkeyi);
+        return found == catalogs.end() ? nullptr : found->second;
+    }
+    CatalogVariant *FindCatalogVariant(const kavKeyObj &key) override {
+        auto found = variants.find(key.kavkeyi);
+        return found == variants.end() ? nullptr : found->second;
+    }
+    int32_t GetCatalogVariantKeys(const katKeyObj &key, ZTObjArr &keys) override {
+        keys.Reset(0);
+        for (auto &entry : variants)
+            if (entry.second->GetData().kavkatkeyi == key.katkeyi)
+                keys.Add(kavKeyObj(entry.first));
+        return 0;
+    }
+    // Holds the catalogue and its variants.
+    void Load(int32_t katkeyi) {
+        ClientKatMgr projects(context);
+        katData row;
+        ASSERT_EQ(projects.LoadByKey(katKeyObj(katkeyi), row, 0), 0);
+        catalogs[katkeyi] = new Catalog(context, row);
+        ClientKavMgr rows(context);
+        ZTObjArr found;
+        ASSERT_EQ(rows.LoadByKat(katKeyObj(katkeyi), found), 0);
+        for (int32_t i = 0; i < found.GetCount(); ++i) {
+            const auto *variant = static_cast<const kavData *>(found.GetAt(i));
+            variants[variant->kavkeyi] = new CatalogVariant(context, *variant);
+        }
+    }
 
+    std::map<int32_t, Catalog *> catalogs;
+    std::map<int32_t, CatalogVariant *> variants;
+};
+
+class DocumentModel : public domaindoubles::DomainSession {
+protected:
     void SetUp() override {
-        DemoSession::SetUp();
-        BeforeLogin();
-        AddConfiguration("demo", demosession::BackEnd::Oracle);
-        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
-        ZTUnknown *found = factory->GetManager(ObjectModelFactory::kInterfaceId);
-        ASSERT_NE(found, nullptr);
-        model = found;
-        found->Release();
+        DomainSession::SetUp();
+        model = doubles->model;
         ASSERT_EQ(factory->RegisterManager(IDocumentMgr::kInterfaceId, new ModelDocumentMgr(model)), 0);
-        paginations = new CountingPaginaMgr(&paginationUse);
+        paginations = new CountingPaginaMgr(model, &paginationUse);
         ASSERT_EQ(factory->RegisterManager(IPaginaMgr::kInterfaceId, paginations), 0);
+        catalogs = new CatalogMgr(model);
+        ASSERT_EQ(factory->RegisterManager(ICatalogMgr::kInterfaceId, catalogs), 0);
+        catalogs->Load(10);
+        catalogs->Load(11);
         LoadDocumentRows(1000);
         LoadDocumentRows(1001);
+        LoadDocumentRows(1100);
         LoadVariantFiles();
         LoadPagination(70);
     }
@@ -221,6 +260,7 @@ protected:
     ZTUnknown *model = nullptr;
     PaginationUse paginationUse; // declared before the session's teardown deletes the managers
     CountingPaginaMgr *paginations = nullptr;
+    CatalogMgr *catalogs = nullptr;
 };
 
 } // namespace documentmodel

@@ -7,6 +7,8 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/Pagination.h"
+#include "managers/impl/IWorkflowObjectMgr.h"
+#include "managers/registry/WorkflowObject.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DocumentModel.h"
 
@@ -212,3 +214,148 @@ TEST_F(DocumentTest, ElementDocumentKeepsItsOwnKeys) {
 }
 
 } // namespace document_test
+
+namespace document_catalog_test {
+
+using demosession::S;
+
+class DocumentCatalogTest : public documentmodel::DocumentModel {};
+
+TEST_F(DocumentCatalogTest, CatalogueAndVariantKeys) {
+    Document north(model, dvfKeyObj(600), kavKeyObj(101), kavKeyObj(101));
+    ASSERT_NE(north.GetCatalog(), nullptr);
+    EXPECT_EQ(S(north.GetCatalog()->GetData().katbezc), "Spring flyer");
+    EXPECT_EQ(north.GetCatalog()->GetVariantCount(), 3);
+    EXPECT_EQ(north.GetKtyKey().ktykeyi, 1);
+    EXPECT_EQ(north.GetCltKey().cltkeyi, 0);
+    ASSERT_NE(north.GetVariantCatalogVariant(), nullptr);
+    EXPECT_EQ(S(north.GetVariantCatalogVariant()->GetData().kavbezc), "North");
+    EXPECT_EQ(north.GetKvtKey().kvtkeyi, 0);
+    // The working variant may differ from the file's.
+    north.SetKavKey(kavKeyObj(102));
+    EXPECT_EQ(north.GetKavKvtKey().kvtkeyi, 5);
+    EXPECT_EQ(north.GetKvtKey().kvtkeyi, 0);
+    EXPECT_EQ(north.IsDefaultCatalogVariant(), 0);
+    Document base(model, dvfKeyObj(601), kavKeyObj(100), kavKeyObj(100));
+    EXPECT_EQ(base.IsDefaultCatalogVariant(), 1);
+}
+
+TEST_F(DocumentCatalogTest, ElementDocumentFollowsItsElement) {
+    Document roses(model, vgbKeyObj(7), proKeyObj(2001, 100));
+    ASSERT_NE(roses.GetElement(), nullptr);
+    EXPECT_EQ(roses.GetKatKeyValue(), 10);
+    EXPECT_EQ(roses.GetCatalog(), catalogs->FindCatalog(katKeyObj(10)));
+    // No own document and none it lies in: -1 with the element's variant.
+    EXPECT_EQ(roses.GetDokKey().dokkeyi, -1);
+    EXPECT_EQ(roses.GetDokKey().dokkavkeyi, 100);
+    int32_t first = 0, last = 0;
+    roses.GetPageRange(first, last);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(last, 3);
+    roses.GetSavedPageRange(first, last);
+    EXPECT_EQ(first, 3);
+
+    Document lilies(model, vgbKeyObj(7), proKeyObj(2002, 101));
+    EXPECT_EQ(lilies.GetDokKey().dokkeyi, 1001);
+    EXPECT_EQ(lilies.GetDokKey().dokkavkeyi, 101);
+
+    // An element that is not there leaves its document without pages and catalogue.
+    Document gone(model, vgbKeyObj(7), proKeyObj(2999, 100));
+    EXPECT_EQ(gone.GetElement(), nullptr);
+    EXPECT_EQ(gone.GetKatKeyValue(), 0);
+    EXPECT_EQ(gone.GetDokKey().dokkeyi, -1);
+    gone.GetPageRange(first, last);
+    EXPECT_EQ(first, 0);
+
+    // The element's page within a variant-file document of pages 3 to 6.
+    Document inside(model, dvfKeyObj(602), kavKeyObj(100), kavKeyObj(100));
+    int32_t index = 0;
+    Element *lily = doubles->elements->FindElement(proKeyObj(2002, 101), 0);
+    ASSERT_NE(lily, nullptr);
+    EXPECT_EQ(inside.GetElementPageIndex(lily, index), 2);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(inside.GetElementPageIndex(nullptr, index), -2);
+}
+
+} // namespace document_catalog_test
+
+namespace document_workflow_test {
+
+// The workflow objects of the wob rows, as the workflow-object manager holds them.
+class WorkflowMgr : public domaindoubles::Double<IWorkflowObjectMgr> {
+public:
+    using Double::Double;
+    ~WorkflowMgr() override {
+        for (WorkflowObject *object : objects)
+            delete object;
+    }
+    WorkflowObject *GetWorkflowObject(int32_t object, int32_t variant, int16_t type) override {
+        for (WorkflowObject *held : objects)
+            if (held->GetRow().wobobjkeyi == object && held->GetRow().wobvarkeyi == variant &&
+                held->GetRow().wobtyps == type)
+                return held;
+        return nullptr;
+    }
+    int16_t GetStatus(int32_t object, int32_t variant, int16_t type) override {
+        const WorkflowObject *held = GetWorkflowObject(object, variant, type);
+        return held ? held->GetStatus() : 0;
+    }
+    int32_t GetStatusKey(staKeyObj &status, int32_t object, int32_t variant, int16_t type) override {
+        status.stakeys = GetStatus(object, variant, type);
+        return 0;
+    }
+    std::vector<WorkflowObject *> objects;
+};
+
+class DocumentWorkflowTest : public documentmodel::DocumentModel {
+protected:
+    void SetUp() override {
+        DocumentModel::SetUp();
+        workflow = new WorkflowMgr(model);
+        ASSERT_EQ(factory->RegisterManager(IWorkflowObjectMgr::kInterfaceId, workflow), 0);
+        for (const auto &values : Rows("SELECT wobkeyi, wobabpkeyi, wobstakeys, wobobjkeyi, wobtyps, wobvarkeyi FROM "
+                                       "wob WHERE wobtyps = 150")) {
+            wobData row;
+            row.wobkeyi = std::stoi(values[0]);
+            row.wobabpkeyi = std::stoi(values[1]);
+            row.wobstakeys = static_cast<int16_t>(std::stoi(values[2]));
+            row.wobobjkeyi = std::stoi(values[3]);
+            row.wobtyps = static_cast<int16_t>(std::stoi(values[4]));
+            row.wobvarkeyi = std::stoi(values[5]);
+            workflow->objects.push_back(new WorkflowObject(model, row));
+        }
+    }
+    WorkflowMgr *workflow = nullptr;
+};
+
+TEST_F(DocumentWorkflowTest, StatusOfTheCatalogueDocument) {
+    CatalogDocument *north = Catalogue(1000, 101);
+    ASSERT_NE(north, nullptr);
+    EXPECT_EQ(north->GetStatus(), 51);
+    EXPECT_EQ(north->GetStatusKey().stakeys, 51);
+    EXPECT_EQ(north->GetWorkflowValue(), 5);
+    Document document(model, dvfKeyObj(600), kavKeyObj(101), kavKeyObj(101));
+    EXPECT_EQ(document.GetStatusKey().stakeys, 51);
+
+    // The same status changes nothing; another one marks the workflow object.
+    WorkflowObject *object = workflow->GetWorkflowObject(1000, 101, 150);
+    ASSERT_NE(object, nullptr);
+    north->SetStatus(51);
+    EXPECT_EQ(object->GetState().GetState(), 1);
+    north->SetStatus(4);
+    EXPECT_EQ(north->GetStatus(), 4);
+    EXPECT_EQ(object->GetState().GetState(), 2);
+    // Each catalogue variant has its own workflow.
+    EXPECT_EQ(Catalogue(1000, 100)->GetStatus(), 51);
+
+    // Without a workflow object: no status, no plan, nothing set.
+    CatalogDocument *inside = Catalogue(1100, 110);
+    EXPECT_EQ(inside->GetStatus(), 0);
+    EXPECT_EQ(inside->GetWorkflowValue(), 0);
+    inside->SetStatus(5);
+    EXPECT_EQ(object->GetStatus(), 4);
+    Document roses(model, vgbKeyObj(7), proKeyObj(2001, 100));
+    EXPECT_EQ(roses.GetStatusKey().stakeys, 0);
+}
+
+} // namespace document_workflow_test

@@ -1,5 +1,6 @@
 // Page references of other documents as a document field shows them, and the pagination that
 // numbers them.
+#include "app/core/AppTxtHand.h"
 #include "datamodel/pagData.h"
 #include "datamodel/pavData.h"
 #include "managers/objects/Document.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace document_texts_test {
 
@@ -105,3 +107,114 @@ TEST(PaginationTest, FoliosAndMirroredPages) {
 }
 
 } // namespace document_texts_test
+
+namespace document_display_texts_test {
+
+using demosession::S;
+
+// The texts as the menus show them: English labels.
+class DocumentDisplayTextsTest : public documentmodel::DocumentModel {
+protected:
+    void SetUp() override {
+        DocumentModel::SetUp();
+        texts.LoadTextResources();
+        texts.SetLanguage(AppLanguageEnglish);
+    }
+
+    std::pair<std::string, std::string> Texts(Document &document, int16_t flags, int16_t width) {
+        ZTWString main(u"untouched"), second(u"untouched");
+        EXPECT_EQ(document.GetDisplayTexts(main, second, flags, width), 0);
+        std::string bullet;
+        for (int32_t i = 0; i < second.GetLength(); ++i)
+            bullet += second.GetAt(i) == u'\u2022' ? std::string("*") : std::string(1, char(second.GetAt(i)));
+        return {S(main), bullet};
+    }
+
+    AppTxtHand texts;
+};
+
+TEST_F(DocumentDisplayTextsTest, VariantFileTextsFittedIntoTheWidth) {
+    Document autumn(model, dvfKeyObj(610), kavKeyObj(110), kavKeyObj(110));
+    Document north(model, dvfKeyObj(600), kavKeyObj(101), kavKeyObj(101));
+    Document second(model, dvfKeyObj(603), kavKeyObj(101), kavKeyObj(101));
+    const struct {
+        Document *document;
+        int16_t flags;
+        int16_t width;
+        const char *main;
+        const char *second;
+    } cases[] = {
+        // One catalogue variant and the main variant: no variant name, the bullet.
+        {&autumn, 0, 40, "Autumn flyer WP 1-4", "*"},
+        {&autumn, 1, 60, "Autumn flyer-Autumn base WP 1-4", "Autumn main"},
+        // With both names too long, each keeps half of what it has beyond the room.
+        {&autumn, 1, 40, "Aut WP 1-4", "Autumn main"},
+        {&north, 0, 40, "Spring flyer-North WP 1-2", "*"},
+        {&second, 0, 60, "Spring flyer-North WP 1-2", "Cover second layout"},
+        // Too long: the catalogue name goes first, then the variant names.
+        {&north, 0, 20, "S...-North WP 1-2", "*"},
+        {&north, 0, 10, "North ...", "*"},
+        {&north, 1, 20, " WP 1-2", "North cover"},
+        {&second, 0, 30, "North WP...", "Cover second layout"},
+        {&second, 0, 20, "North WP 1-2", "Cover..."},
+        // No room for either: both stay as they are.
+        {&second, 0, 12, "North WP 1-2", "Cover second layout"},
+    };
+    for (const auto &c : cases) {
+        const auto texts = Texts(*c.document, c.flags, c.width);
+        EXPECT_EQ(texts.first, c.main) << c.width;
+        EXPECT_EQ(texts.second, c.second) << c.width;
+    }
+
+    // With a pagination its folios follow, their unsafe characters replaced.
+    north.SetPaginationKey(pavKeyObj(70));
+    EXPECT_EQ(Texts(north, 0, 60).first, "Spring flyer-North WP 1-2 P S_11_-S_12_");
+
+    // A document without either key leaves the texts alone.
+    Document none(model, dvfKeyObj(0), kavKeyObj(0), kavKeyObj(0));
+    EXPECT_EQ(Texts(none, 0, 40), std::make_pair(std::string("untouched"), std::string("untouched")));
+}
+
+TEST_F(DocumentDisplayTextsTest, ElementTexts) {
+    Document roses(model, vgbKeyObj(7), proKeyObj(2001, 101));
+    const struct {
+        int16_t width;
+        const char *main;
+        const char *second;
+    } cases[] = {
+        // The catalogue has several variants: the element's variant is named.
+        {40, "Element", "Roses north-North"},
+        {20, "...", "Roses north-North"},
+        // A label longer than the width: five characters of it, and the rest of the width for
+        // the element; too narrow for anything of the element, only the mark stays.
+        {6, "Eleme...", "..."},
+        {12, "Eleme...", "R..."},
+    };
+    for (const auto &c : cases) {
+        const auto texts = Texts(roses, 0, c.width);
+        EXPECT_EQ(texts.first, c.main) << c.width;
+        EXPECT_EQ(texts.second, c.second) << c.width;
+    }
+    Document gone(model, vgbKeyObj(7), proKeyObj(2999, 100));
+    EXPECT_EQ(Texts(gone, 0, 40).second, "???");
+}
+
+class DunkaDisplayTextsTest : public DocumentDisplayTextsTest {
+protected:
+    void BeforeLogin() override {
+        Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnftagc = 'Customer';"
+            "UPDATE kat SET katimpc = 'Dunka,1,4711' WHERE katkeyi = 10;");
+    }
+};
+
+TEST_F(DunkaDisplayTextsTest, AdvertisingNumberPageAndVariantAsAFileName) {
+    Document north(model, dvfKeyObj(600), kavKeyObj(101), kavKeyObj(101));
+    EXPECT_EQ(Texts(north, 0, 40), std::make_pair(std::string("4711_1_North"), std::string("*")));
+    north.SetPaginationKey(pavKeyObj(70));
+    EXPECT_EQ(Texts(north, 1, 40).first, "4711_11_North");
+    // Without an advertising number: the placeholder, cut to 20 and made safe.
+    Document autumn(model, dvfKeyObj(610), kavKeyObj(110), kavKeyObj(110));
+    EXPECT_EQ(Texts(autumn, 1, 40).first, "_WerbID___1_Autumn_b");
+}
+
+} // namespace document_display_texts_test

@@ -1,0 +1,68 @@
+#include "managers/objects/Catalog.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/cltData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/vgbData.h"
+#include "managers/objects/CentralConfig.h"
+#include "managers/objects/ClientCatalogMgr.h"
+#include "managers/objects/ClientCatalogTypeMgr.h"
+#include "managers/objects/DunkaKeyList.h"
+
+Catalog::Catalog(ZTUnknown *context, const katData &row) : m_context(context), m_key(row.katkeyi), m_data(row) {}
+
+Catalog::Catalog(const Catalog &other)
+    : ZTUnknown(other), m_context(other.m_context), m_key(other.m_key), m_data(other.m_data) {
+    for (int32_t i = 0; i < other.m_paginations.GetCount(); ++i)
+        m_paginations.Add(*other.m_paginations.GetTextAt(i), other.m_paginations.GetKeyAt(i));
+}
+
+Catalog::~Catalog() = default;
+
+cltKeyObj Catalog::GetClusterKey() const {
+    return cltKeyObj(m_data.katcltkeyi);
+}
+
+vgbKeyObj Catalog::GetDocTemplateKey() const {
+    return vgbKeyObj(m_data.katvgbkeyi);
+}
+
+CatalogType *Catalog::GetCatalogType() const {
+    ClientCatalogTypeMgr types(m_context);
+    return types.FindCatalogType(ktyKeyObj(m_data.katktykeyi));
+}
+
+int32_t Catalog::GetVariantKeys(ZTObjArr &out) const {
+    ClientCatalogMgr catalogs(m_context);
+    return catalogs.GetCatalogVariantKeys(m_key, out);
+}
+
+int32_t Catalog::GetVariantCount() const {
+    ZTObjArr keys;
+    return GetVariantKeys(keys) == 0 ? keys.GetCount() : 0;
+}
+
+CatalogVariant *Catalog::GetVariant(const kavKeyObj &key) const {
+    ClientCatalogMgr catalogs(m_context);
+    return catalogs.FindCatalogVariant(key);
+}
+
+int32_t Catalog::GetEditionValue() const {
+    CentralConfig config(m_context);
+    if (!config.IsCustomer(4))
+        return 0;
+    int32_t value = 0;
+    FindInDunkaKeyList(m_data.katimpc, 1, value);
+    return value;
+}
+
+int32_t Catalog::AddPaginationVariant(int32_t key, const ZTWString &name) {
+    if (m_paginations.FindKey(key) >= 0)
+        return 0;
+    return m_paginations.Add(name, key);
+}
+
+int32_t Catalog::GetPaginationVariantKeys(ZTKeyArr &out) const {
+    return m_paginations.GetKeys(out);
+}
