@@ -49,28 +49,6 @@ std::vector<int32_t> Variants(const ZTObjArr &keys) {
     return out;
 }
 
-// Catalogue variants from the kav rows of the demo database.
-class CatalogMgr : public domaindoubles::Double<ICatalogMgr> {
-public:
-    using Double::Double;
-    ~CatalogMgr() override {
-        for (auto &[key, variant] : variants)
-            delete variant;
-    }
-    Catalog *FindCatalog(const katKeyObj &) override { return nullptr; }
-    CatalogVariant *FindCatalogVariant(const kavKeyObj &key) override {
-        auto found = variants.find(key.kavkeyi);
-        if (found != variants.end())
-            return found->second;
-        ClientKavMgr rows(context);
-        kavData row;
-        if (rows.LoadByKey(key, row) != 0 || row.kavkeyi == 0)
-            return nullptr;
-        return variants[key.kavkeyi] = new CatalogVariant(context, row);
-    }
-    std::map<int32_t, CatalogVariant *> variants;
-};
-
 // A translation is the column's text with the language's number.
 class TranslationMgr : public domaindoubles::Double<ILanguageMgr> {
 public:
@@ -86,10 +64,7 @@ public:
 class DocumentPagesTest : public documentmodel::DocumentModel {
 protected:
     void SetUp() override {
-        DocumentModel::SetUp();
-        ASSERT_EQ(CentralConfig(factory).Load(), 0);
-        doubles = std::make_unique<domaindoubles::Doubles>(factory);
-        ASSERT_TRUE(doubles->ok);
+        DocumentModel::SetUp(); // the session's stand-ins and key catalogue come with it
     }
 
     LComponent &Component(int32_t komkeyi, int32_t kav) {
@@ -194,10 +169,7 @@ TEST_F(DocumentPagesTest, CatalogueVariantsOfTheDocument) {
 TEST_F(DocumentPagesTest, VariantNamesInALanguage) {
     Document cover(model, dvfKeyObj(601), kavKeyObj(100), kavKeyObj(100));
     LBArray2 names;
-    // Without the catalogue manager no variant is held.
-    ASSERT_EQ(cover.GetCatalogVariantTexts(7, names), 0);
-    EXPECT_EQ(names.GetCount(), 0);
-    ASSERT_EQ(factory->RegisterManager(ICatalogMgr::kInterfaceId, new CatalogMgr(model)), 0);
+    // The session's catalogue manager holds the catalogue's variants.
     ASSERT_EQ(factory->RegisterManager(ILanguageMgr::kInterfaceId, new TranslationMgr(model)), 0);
     ASSERT_EQ(cover.GetCatalogVariantTexts(7, names), 0);
     ASSERT_EQ(names.GetCount(), 2);
