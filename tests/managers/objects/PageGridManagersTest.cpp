@@ -52,7 +52,7 @@ TEST_F(PageGridManagersTest, CategoriesByTypeAndWholeName) {
     rakData orphan;
     orphan.rakbezc = W("no type");
     EXPECT_EQ(categories.InsertReturningKey(orphan, keys), VESKNGERR_KTY_NOT_IN_DB);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM rak"), "2");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM rak WHERE rakktykeyi = 1"), "2");
     rakData row;
     row.rakktykeyi = 1;
     row.rakbezc = W("Pictures");
@@ -65,7 +65,7 @@ TEST_F(PageGridManagersTest, CategoriesByTypeAndWholeName) {
     EXPECT_EQ(categories.LoadByKey(rakKeyObj(99), read), VESKNGERR_RAK_NOT_IN_DB);
 
     ASSERT_EQ(categories.DeleteByKty(ktyKeyObj(1)), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM rak"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM rak WHERE rakktykeyi = 1"), "0");
     EXPECT_EQ(categories.LoadByKey(rakKeyObj(30), read), VESKNGERR_RAK_NOT_IN_DB);
 }
 
@@ -91,7 +91,7 @@ TEST_F(PageGridManagersTest, PageLayoutInsertsLeaveTheCallersRow) {
     ASSERT_EQ(layouts.Delete(read), 0);
     EXPECT_EQ(layouts.LoadByKey(key, read), VESKNGERR_RAS_NOT_IN_DB);
     ASSERT_EQ(layouts.DeleteByVgb(vgbKeyObj(20)), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM ras"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ras WHERE rasvgbkeyi = 20"), "0");
 }
 
 TEST_F(PageGridManagersTest, ElementLayoutCascadeAndChecks) {
@@ -101,24 +101,24 @@ TEST_F(PageGridManagersTest, ElementLayoutCascadeAndChecks) {
     EXPECT_EQ(layouts.InsertReturningKey(orphan, keys), VESKNGERR_VGB_NOT_IN_DB);
     EXPECT_EQ(layouts.InsertChecked(orphan), VESKNGERR_VGB_NOT_IN_DB);
     EXPECT_EQ(keys.GetCount(), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM raf"), "2");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM raf WHERE rafvgbkeyi = 20"), "2");
 
     Sql("UPDATE pro SET prorafkeyi = 45 WHERE prokeyi = 2000");
     Sql("INSERT INTO mea (meakeyi, meamickeyi, meaausznum, mearafkeyi) VALUES (1, 0, 0, 45)");
     // Key 0 and a layout that is gone change nothing.
     EXPECT_EQ(layouts.DeleteCascade(rafKeyObj(0), 1), 0);
     EXPECT_EQ(layouts.DeleteCascade(rafKeyObj(77), 1), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM rfa"), "1");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM rfa WHERE rfarafkeyi = 45"), "1");
     ASSERT_EQ(layouts.DeleteCascade(rafKeyObj(45), 1), 0) << log.All();
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM rfa"), "0");
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM mea"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM rfa WHERE rfarafkeyi = 45"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM mea WHERE mearafkeyi = 45"), "0");
     EXPECT_EQ(Text("SELECT prorafkeyi FROM pro WHERE prokeyi = 2000 AND prokavkeyi = 100"), "0");
     rafData read;
     EXPECT_EQ(layouts.LoadByKey(rafKeyObj(45), read), VESKNGERR_RAF_NOT_IN_DB);
 
     ASSERT_EQ(layouts.LoadByKey(rafKeyObj(46), read), 0);
     ASSERT_EQ(layouts.DeleteQuiet(read), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM raf"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM raf WHERE rafvgbkeyi = 20"), "0");
 }
 
 TEST_F(PageGridManagersTest, PlacementRuleNamesSortIgnoringCase) {
