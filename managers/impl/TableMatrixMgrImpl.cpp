@@ -15,30 +15,6 @@
 
 #include <memory>
 
-namespace table_matrix_mgr {
-
-// The tbm table manager of the registry, with the reference of the lookup held for one call.
-class TbmManager {
-public:
-    explicit TbmManager(ZTUnknown *registry)
-        : m_mgr(registry ? static_cast<ITbmMgr *>(registry->QueryInterface(ITbmMgr::kInterfaceId)) : nullptr) {}
-    ~TbmManager() {
-        if (m_mgr)
-            m_mgr->Release();
-    }
-    TbmManager(const TbmManager &) = delete;
-    TbmManager &operator=(const TbmManager &) = delete;
-    ITbmMgr *operator->() const { return m_mgr; }
-    explicit operator bool() const { return m_mgr != nullptr; }
-
-private:
-    ITbmMgr *m_mgr;
-};
-
-} // namespace table_matrix_mgr
-
-using table_matrix_mgr::TbmManager;
-
 tbmData *TableMatrixMgrImpl::Cached(const tbmKeyObj &matrix) const {
     return static_cast<tbmData *>(m_cache.Find(matrix.tbmkeyi));
 }
@@ -48,7 +24,7 @@ int32_t TableMatrixMgrImpl::LoadProjectType(const ktyKeyObj &key) {
         return 0;
     if (m_projectType != 0)
         Clear();
-    TbmManager tbm(Registry());
+    MgrRef<ITbmMgr> tbm(Registry());
     ZTObjArr rows;
     int32_t rc = tbm ? tbm->LoadByKty(key, rows) : 0;
     // From the last row to the first: the array gives a row up only once the cache took it.
@@ -98,7 +74,7 @@ int32_t TableMatrixMgrImpl::GetMatrixNames(int16_t kind, LBObjArr &names) {
 
 int32_t TableMatrixMgrImpl::GetTemplateNames(const tbmKeyObj &matrix, LBObjArr &names) {
     names.DeleteAll();
-    TbmManager tbm(Registry());
+    MgrRef<ITbmMgr> tbm(Registry());
     ZTObjArr rows;
     int32_t rc = tbm ? tbm->LoadTemplateNames(matrix, rows) : 0;
     for (int32_t i = 0; i < rows.GetCount() && rc == 0; ++i) {
@@ -137,7 +113,7 @@ int32_t TableMatrixMgrImpl::CreateMatrix(const ZTWString &name, int16_t kind, co
     row->tbmtdis = kind;
     int32_t rc = WriteObjectToBlob(object, row->tbmtbmb);
     if (rc == 0) {
-        TbmManager tbm(Registry());
+        MgrRef<ITbmMgr> tbm(Registry());
         rc = tbm ? tbm->Insert(*row, key) : ZTErr::SQL_DISCON;
     }
     if (rc == 0) {
@@ -168,7 +144,7 @@ int32_t TableMatrixMgrImpl::UpdateMatrix(const tbmKeyObj &matrix, const ZTWStrin
     row.tbmbezc = name;
     int32_t rc = WriteObjectToBlob(object, row.tbmtbmb);
     if (rc == 0) {
-        TbmManager tbm(Registry());
+        MgrRef<ITbmMgr> tbm(Registry());
         rc = tbm ? tbm->Update(row) : ZTErr::SQL_DISCON;
     }
     if (rc == 0)
@@ -180,7 +156,7 @@ int32_t TableMatrixMgrImpl::DeleteMatrix(const tbmKeyObj &matrix) {
     tbmData *cached = Cached(matrix);
     if (!cached)
         return VESKNGERR_TBM_NOTFOUND;
-    TbmManager tbm(Registry());
+    MgrRef<ITbmMgr> tbm(Registry());
     const int32_t rc = tbm ? tbm->DeleteWithFormats(matrix) : ZTErr::SQL_DISCON;
     if (rc == 0)
         m_cache.RemoveObject(cached);
