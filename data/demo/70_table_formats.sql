@@ -22,7 +22,7 @@ INSERT INTO tbf (tbfkeyi, tbfkvtkeyi, tbfvgbkeyi, tbftbmkeyi, tbfbezc, tbftyps) 
 INSERT INTO tbf (tbfkeyi, tbfkvtkeyi, tbfvgbkeyi, tbftbmkeyi, tbfbezc, tbftyps) VALUES (2452, 243, 2401, 2410, 'Prices', 0);
 INSERT INTO tbf (tbfkeyi, tbfkvtkeyi, tbfvgbkeyi, tbftbmkeyi, tbfbezc, tbftyps) VALUES (2453, 0, 2401, 2411, 'Spec sheet', 1);
 INSERT INTO tbf (tbfkeyi, tbfkvtkeyi, tbfvgbkeyi, tbftbmkeyi, tbfbezc, tbftyps) VALUES (2454, 0, 2500, 0, 'Leaflet prices', 0);
-INSERT INTO svw (svwtabc, svwmkyi) VALUES ('tbf', 9000);
-INSERT INTO svw (svwtabc, svwmkyi) VALUES ('tbm', 9000);
+INSERT OR IGNORE INTO svw (svwtabc, svwmkyi) VALUES ('tbf', 9000);
+INSERT OR IGNORE INTO svw (svwtabc, svwmkyi) VALUES ('tbm', 9000);
 INSERT INTO szf (szffntc, szfchrc, szfvhpi, szflspi) VALUES ('Demo Sans', 'A', 667, 12);
 INSERT INTO szf (szffntc, szfchrc, szfvhpi, szflspi) VALUES ('Demo Sans', 'i', 222, 12);

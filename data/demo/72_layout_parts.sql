@@ -24,4 +24,4 @@ INSERT INTO roz (rozmaskeyi, rozmtys, rozprukeyi, rozobjkeyi, rozvarkeyi) VALUES
 INSERT INTO rfa (rfakeyi, rfakavkeyi, rfadokkeyi, rfarafkeyi, rfasnrs, rfarfns, rfawidi, rfaheii, rfapoxi, rfapoii) VALUES (2495, 100, 1000, 2490, 1, 1, 200, 140, 0, 0);
 INSERT INTO rfa (rfakeyi, rfakavkeyi, rfadokkeyi, rfarafkeyi, rfasnrs, rfarfns, rfawidi, rfaheii, rfapoxi, rfapoii) VALUES (2496, 101, 1000, 2490, 1, 1, 200, 140, 0, 0);
 INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi) VALUES (2497, 4, 0);
-INSERT INTO svw (svwtabc, svwmkyi) VALUES ('stl', 9000);
+INSERT OR IGNORE INTO svw (svwtabc, svwmkyi) VALUES ('stl', 9000);

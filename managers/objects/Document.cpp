@@ -3,10 +3,12 @@
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dvaData.h"
 #include "managers/objects/CatalogDocument.h"
+#include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/DocTemplateMgr.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/DocumentMgr.h"
 #include "managers/objects/DocumentVariant.h"
+#include "managers/objects/Element.h"
 #include "managers/objects/PaginaMgr.h"
 #include "managers/objects/Pagination.h"
 #include "managers/registry/IObjectMgr.h"
@@ -346,11 +348,16 @@ void Document::GetSavedPageRange(int32_t &first, int32_t &last) const {
 
 int32_t Document::GetCatalogDocumentKeys(ZTObjArr &out) const {
     out.Reset(0);
-    const int32_t dokkeyi = GetDokKey().dokkeyi;
-    if (dokkeyi <= 0)
-        return 0;
+    if (IsElementDocument()) {
+        ClientElementMgr elements(m_factory);
+        const Element *element = elements.FindElement(m_element, 0);
+        return element ? element->GetDocuments(out) : VESKNGERR_PRO_NOTFOUND;
+    }
+    const DocumentVariant *variant = GetVariant();
+    if (!variant)
+        return VESKNGERR_DVA_NOTFOUND;
     Store documents(m_factory, kCatalogDocumentStore);
-    return documents.Select(CatalogDocumentsOf(dokkeyi), out, 1);
+    return documents.Select(CatalogDocumentsOf(variant->GetData().dvadokkeyi), out, 1);
 }
 
 void Document::SetPageRange(int32_t first, int32_t last) {

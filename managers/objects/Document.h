@@ -25,6 +25,9 @@
 
 class CatalogDocument;
 class DocTemplate;
+class LComponent;
+class artKeyObj;
+class komKeyObj;
 class DocVarFile;
 class DocumentVariant;
 class Pagination;
@@ -114,8 +117,58 @@ public:
     void GetSavedPageRange(int32_t &first, int32_t &last) const;
     // Sets the pages of every catalogue document of the document that differs.
     void SetPageRange(int32_t first, int32_t last);
-    // The keys (dokKeyObj) of the document's catalogue documents held by the object model.
+    // The keys (dokKeyObj) of the document's catalogue documents, one per catalogue variant,
+    // held by the object model; of an element document those of its element.
     int32_t GetCatalogDocumentKeys(ZTObjArr &out) const;
+
+    // Per-page texts by the page's offset from the first page (0 to last - first); list 1 only
+    // for the customers 12, 13 and 17, list 2 for 17. Outside that a setter does nothing and
+    // a getter gives an empty text.
+    ZTWString GetPageText1(int32_t offset) const;
+    ZTWString GetPageText2(int32_t offset) const;
+    ZTWString GetPageText3(int32_t offset) const;
+    void SetPageText1(int32_t offset, const ZTWString &text);
+    void SetPageText2(int32_t offset, const ZTWString &text);
+    void SetPageText3(int32_t offset, const ZTWString &text);
+
+    // The catalogue variants (kavKeyObj) in which the document exists.
+    int32_t GetKavKeys(ZTObjArr &out) const;
+    // The variants that share the own variant's catalogue document, the own variant among them.
+    int32_t GetSharedKavKeys(ZTObjArr &out) const;
+    int32_t GetSharedKavKeysFor(const kavKeyObj &variant, ZTObjArr &out) const;
+    // The names of the document's variants in a language, keyed by variant.
+    int32_t GetCatalogVariantTexts(int32_t language, LBArray2 &out) const;
+
+    // Records a component placed in (add) or taken out of the document in a catalogue variant;
+    // the main variant also moves the component itself unless keep is set.
+    int32_t SetComponentPlaced(const komKeyObj &component, const kavKeyObj &variant, int32_t add, int32_t keep,
+                               int32_t keepAssignments, int16_t removedState);
+    // 1 when a variant file of the own variant (of the catalogue variant, when given) holds it.
+    int32_t FindInVariantFiles(const komKeyObj &component, const kavKeyObj *variant) const;
+    // 1 when the variant file (any of the own variant's, without one) holds a component of the
+    // element.
+    int32_t HasElementComponents(const proKeyObj &element, const dvfKeyObj *file) const;
+    int32_t LoadElementsOfVariantFile(const dvfKeyObj &file, ZTObjArr &out) const;
+    int32_t LoadElements(ZTObjArr &out) const;
+    int32_t GetElementNames(LBArray2 &out) const;
+    // The raster areas of the document's elements; on a page their shares of it. The two values
+    // are passed on to the elements.
+    double GetRasterAreaOnPage(int32_t page, double a, double b) const;
+    // The assignment texts of an article that every element holding it agrees on; empty texts
+    // when two differ.
+    int32_t GetArticleAssignmentTexts(const artKeyObj &article, ZTWString &text1, ZTWString &text2) const;
+    // The keys (korKeyObj) of the document's corrections; mode includes deleted ones.
+    int32_t LoadCorrections(ZTObjArr &out, int32_t mode) const;
+
+    // Per role of the users assigned to the document: the role's name, then ";" and the name of
+    // each user holding it. Read once for the life of the document.
+    int32_t GetRoleAssignments(ZTWStrArr &out);
+
+    int32_t IsMarked(int32_t key) const;
+    void SetMarked(int32_t key, int32_t on);
+    int32_t AddCreatedComponentKeys(const ZTObjArr &keys);
+    void RemoveCreatedComponentKeys(const ZTObjArr &keys);
+    int32_t IsCreatedComponent(const komKeyObj &key) const;
 
     // The pagination in use: a change gives the old one back and takes the new one.
     void SetPaginationKey(const pavKeyObj &key);
@@ -137,6 +190,12 @@ public:
     ZTUnknown *GetFactory() const { return m_factory; }
 
 private:
+    LBArray2 *PageTexts(int32_t list, int32_t offset) const;
+    ZTWString GetPageText(int32_t list, int32_t offset) const;
+    void SetPageText(int32_t list, int32_t offset, const ZTWString &text);
+    // Marks deleted the assignments to an unlinked slot in the variant or valid in all.
+    void RemoveAssignmentsTo(const LComponent &component, const kavKeyObj &variant) const;
+
     ZTUnknown *m_factory;
     dvfKeyObj m_variantFile;
     kavKeyObj m_workingVariant;

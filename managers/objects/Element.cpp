@@ -30,6 +30,8 @@
 #include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/ClientRszMgr.h"
 #include "managers/objects/ComponentSelector.h"
+#include "managers/objects/ElementType.h"
+#include "managers/objects/FieldDef.h"
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LComponent.h"
@@ -118,14 +120,7 @@ int32_t Element::WriteCopy(const proData &copy, void *context, int32_t *written)
 }
 
 int32_t Element::SetName(const ZTWString &name, void *context, int32_t *written) {
-    if (m_data.probezc == name)
-        return 0;
-    proData copy;
-    if (int32_t rc = (copy = m_data))
-        return rc;
-    InvalidateField(kNameField);
-    copy.probezc = name;
-    return WriteCopy(copy, context, written);
+    return WriteTextColumn(kNameField, name, context, written);
 }
 
 int32_t Element::SetRasterField(int32_t key) {
@@ -142,7 +137,10 @@ int32_t Element::SetRasterField(int32_t key) {
 int32_t Element::SetFreeField(int32_t index, const ZTWString &text, void *context, int32_t *written) {
     if (index < 0 || index > 9)
         return 0;
-    const int32_t column = kFirstFreeField + index;
+    return WriteTextColumn(kFirstFreeField + index, text, context, written);
+}
+
+int32_t Element::WriteTextColumn(int32_t column, const ZTWString &text, void *context, int32_t *written) {
     if (m_data.GetWText(column) == text)
         return 0;
     proData copy;
@@ -277,6 +275,34 @@ CatalogVariant *Element::GetCatalogVariant() const {
 ElementType *Element::GetElementType() const {
     ClientCatalogTypeMgr types(m_context);
     return types.FindElementType(GetElementTypeKey());
+}
+
+CatalogType *Element::GetCatalogType() const {
+    const ElementType *type = GetElementType();
+    if (!type)
+        return nullptr;
+    ClientCatalogTypeMgr types(m_context);
+    return types.FindCatalogType(type->GetCatalogTypeKey());
+}
+
+int32_t Element::GetFreeFieldCount() const {
+    if (IsKindTwo())
+        return 0;
+    const ElementType *type = GetElementType();
+    return type ? type->GetElementFieldCount() : 0;
+}
+
+ZTWString Element::GetFreeFieldText(int32_t index, int32_t raw) const {
+    if (index < 0 || index > 9)
+        return ZTWString();
+    const ZTWString stored = m_data.GetWText(kFirstFreeField + index);
+    const ElementType *type = GetElementType();
+    const FieldDef *definition = type && index < type->GetElementFieldCount() ? type->GetElementField(index) : nullptr;
+    if (!definition)
+        return stored;
+    ZTWString text;
+    FormatFieldText(text, stored, *definition, 0, raw ? 0 : 1, 2);
+    return text;
 }
 
 double Element::GetRasterArea(double, double) const {
@@ -796,6 +822,28 @@ bool ColumnText(const ZTDataSet2 &row, int32_t column, ZTWString &text) {
     }
 }
 
+// The cheapest of the candidates offered: the first one stands in, a priced one cheaper than
+// the best so far replaces it.
+struct CheapestPick {
+    void Offer(const artKeyObj &key, int16_t number, int32_t amount) {
+        if (!any) {
+            any = true;
+            article = key;
+            price = number;
+        }
+        if (number != 0 && amount >= 0 && (best < 0 || amount < best)) {
+            best = amount;
+            article = key;
+            price = number;
+        }
+    }
+
+    artKeyObj article;
+    int16_t price = 0;
+    int32_t best = -1;
+    bool any = false;
+};
+
 // The minimum rule's number: the value itself, or a text of digits only.
 bool ColumnNumber(const ZTDataSet2 &row, int32_t column, int64_t &value) {
     ZTWString text;
@@ -900,11 +948,11 @@ bool Element::GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve
         if (!found) {
             article = artKeyObj(0, m_data.prokavkeyi);
             price = 0;
-            int32_t best = -1;
+            CheapestPick pick;
             if (IsComposite()) {
                 std::vector<Element *> subs;
                 SubElements(subs);
-                bool own = false, fallback = false;
+                bool own = false;
                 for (const Element *sub : subs) {
                     artKeyObj key;
                     int16_t number = 0;
@@ -924,21 +972,14 @@ bool Element::GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve
                     ClientArticleMgr articles(m_context);
                     const Article *resolved = articles.FindArticle(key, 0);
                     const Price *p = resolved ? resolved->GetPrice(number) : nullptr;
-                    const int32_t amount = p ? p->GetPriceValue() : -1;
-                    if (!fallback) {
-                        fallback = true;
-                        article = key;
-                        price = number;
-                    }
-                    if (number != 0 && amount >= 0 && (best < 0 || amount < best)) {
-                        best = amount;
-                        article = key;
-                        price = number;
-                    }
+                    pick.Offer(key, number, p ? p->GetPriceValue() : -1);
                 }
-                priced = own || best >= 0;
+                if (!own && pick.any) {
+                    article = pick.article;
+                    price = pick.price;
+                }
+                priced = own || pick.best >= 0;
             } else {
-                bool fallback = false;
                 for (const ArticleAssignment *assignment : Assignments()) {
                     const artKeyObj key(assignment->GetData().aezartkeyi, m_data.prokavkeyi);
                     const Article *candidate = GetArticle(key);
@@ -948,18 +989,13 @@ bool Element::GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve
                     CollectPriceNumbers(key.artkeyi, numbers);
                     int32_t amount = -1;
                     const int16_t number = candidate->GetLowestPrice(&amount, &numbers);
-                    if (!fallback) {
-                        fallback = true;
-                        article = key;
-                        price = number;
-                    }
-                    if (number != 0 && amount >= 0 && (best < 0 || amount < best)) {
-                        best = amount;
-                        article = key;
-                        price = number;
-                    }
+                    pick.Offer(key, number, amount);
                 }
-                priced = best >= 0;
+                if (pick.any) {
+                    article = pick.article;
+                    price = pick.price;
+                }
+                priced = pick.best >= 0;
             }
         } else if (!found->HasPrice(price)) {
             ZTKeyArr numbers;

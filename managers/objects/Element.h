@@ -25,6 +25,7 @@
 class Article;
 class ArticleAssignment;
 class Catalog;
+class CatalogType;
 class CatalogVariant;
 class ElementType;
 class GenericProperty;
@@ -126,6 +127,13 @@ public:
     Catalog *GetCatalog() const;
     CatalogVariant *GetCatalogVariant() const;
     ElementType *GetElementType() const;
+    // The catalogue type of the element type.
+    CatalogType *GetCatalogType() const;
+    // The free fields the element type uses; 0 for kind 2 and without type.
+    int32_t GetFreeFieldCount() const;
+    // The text of free field 0 to 9, formatted by the field's definition when the element type
+    // uses it (raw passed on inverted).
+    ZTWString GetFreeFieldText(int32_t index, int32_t raw) const;
     // Width times height of the raster size over 100, for a size measured in raster units;
     // else 0. The two values are the caller's and not used here.
     double GetRasterArea(double unused1 = 0, double unused2 = 0) const;
@@ -211,6 +219,8 @@ private:
     }
     // The manager writes a copy of the row with one column changed.
     int32_t WriteCopy(const proData &copy, void *context, int32_t *written);
+    // A text column changed in a copy of the row that the manager writes; its field text goes.
+    int32_t WriteTextColumn(int32_t column, const ZTWString &text, void *context, int32_t *written);
     // The assignments in hash-table order.
     std::vector<ArticleAssignment *> Assignments() const;
     // The loaded, not deleted sub-elements in order.

@@ -194,23 +194,11 @@ int32_t SimpleDokMgr::LoadOneByDvf(const dvfKeyObj &file, dokData &row) {
 }
 
 int32_t SimpleDokMgr::InsertForVariants(const dokData &row, const ZTObjArr &variants, ZTObjArr &keys) {
-    dokData copy(row);
-    if (copy.dokkatkeyi == 0)
+    if (row.dokkatkeyi == 0)
         return VESKNGERR_KAT_NOT_IN_DB;
     if (!access)
         return ZTErr::SQL_DISCON;
-    int32_t key = copy.dokkeyi;
-    int32_t rc = 0;
-    for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
-        copy.dokkavkeyi = SqlFirstKey(variants.GetAt(i));
-        copy.dokkeyi = key;
-        rc = GenericDBMgr::Insert(copy, i == 0 ? 1 : 0, 1);
-        if (rc == 0) {
-            key = copy.dokkeyi;
-            rc = keys.Add(dokKeyObj(copy.dokkeyi, copy.dokkavkeyi));
-        }
-    }
-    return rc;
+    return SqlInsertPerVariant(*this, row, "dokkavkeyi", variants, 0, keys);
 }
 
 int32_t SimpleDokMgr::InsertChecked(dokData &row) {

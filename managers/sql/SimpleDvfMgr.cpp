@@ -90,16 +90,7 @@ int32_t SimpleDvfMgr::LoadByDok(const dokKeyObj &document, dvfData &row) {
 int32_t SimpleDvfMgr::InsertForKavs(const dvfData &row, const ZTObjArr &variants, ZTObjArr &keys) {
     if (row.dvfdvakeyi == 0)
         return VESKNGERR_DVA_NOT_IN_DB;
-    dvfData copy(row);
-    int32_t rc = 0;
-    for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
-        copy.dvfkeyi = 0;
-        copy.dvfkavkeyi = SqlFirstKey(variants.GetAt(i));
-        rc = GenericDBMgr::Insert(copy, 1, 1);
-        if (rc == 0)
-            rc = keys.Add(dvfKeyObj(copy.dvfkeyi));
-    }
-    return rc;
+    return SqlInsertPerVariant(*this, row, "dvfkavkeyi", variants, 1, keys);
 }
 
 int32_t SimpleDvfMgr::InsertChecked(dvfData &row) {

@@ -504,6 +504,52 @@ int32_t SqlInsertReturningKey(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t 
     return rc;
 }
 
+namespace {
+
+// The shared body of the per-variant inserts; variantAt gives the key of variant i.
+int32_t InsertPerVariant(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *variantColumn, int32_t count,
+                         const std::function<int32_t(int32_t)> &variantAt, int32_t newKeyEach, ZTObjArr &keys) {
+    DataSetPtr copy(row.Clone());
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    const int32_t column = copy->FindColumn(variantColumn);
+    if (column < 0 || copy->ColumnType(column) != SQL_BIND_INT || copy->ColumnType(0) != SQL_BIND_INT)
+        return ZTErr::SQL_NOTIMPL;
+    auto *variant = static_cast<int32_t *>(copy->ColumnAddress(column));
+    auto *key = static_cast<int32_t *>(copy->ColumnAddress(0));
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < count; ++i) {
+        if (newKeyEach)
+            *key = 0;
+        *variant = variantAt(i);
+        // Without newKeyEach the first insert draws the key (when the row has none) and the
+        // later copies keep it.
+        rc = mgr.Insert(*copy, 1, 1);
+        if (rc == 0) {
+            DataSetPtr made(copy->NewKeyObj());
+            rc = made ? keys.AddOwned(made.get()) : ZTErr::ALLOCERR;
+            if (rc == 0)
+                made.release();
+        }
+    }
+    return rc;
+}
+
+} // namespace
+
+int32_t SqlInsertPerVariant(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *variantColumn,
+                            const ZTObjArr &variants, int32_t newKeyEach, ZTObjArr &keys) {
+    return InsertPerVariant(
+        mgr, row, variantColumn, variants.GetCount(), [&](int32_t i) { return SqlFirstKey(variants.GetAt(i)); },
+        newKeyEach, keys);
+}
+
+int32_t SqlInsertPerVariant(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *variantColumn,
+                            const ZTKeyArr &variants, int32_t newKeyEach, ZTObjArr &keys) {
+    return InsertPerVariant(
+        mgr, row, variantColumn, variants.GetCount(), [&](int32_t i) { return variants.GetAt(i); }, newKeyEach, keys);
+}
+
 int32_t SqlInsertInPlace(GenericDBMgr &mgr, ZTDataSet2 &row, int32_t generateKey) {
     return mgr.Insert(row, generateKey, 1);
 }

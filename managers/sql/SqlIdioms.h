@@ -182,6 +182,15 @@ int32_t SqlInsert(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey)
 // Insert whose caller needs the drawn key: on success a key object of the inserted copy is
 // appended to keys.
 int32_t SqlInsertReturningKey(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, ZTObjArr &keys);
+// A copy of row inserted once per variant (the int32 column variantColumn set to each variant's
+// first key column, or key), with the cache; the own key column drawn anew for every copy with
+// newKeyEach, else only by the first insert and kept by the others. The key object of each
+// inserted copy is appended to keys (not emptied first); the first failure stops the loop and
+// the rows inserted before it stay.
+int32_t SqlInsertPerVariant(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *variantColumn,
+                            const ZTObjArr &variants, int32_t newKeyEach, ZTObjArr &keys);
+int32_t SqlInsertPerVariant(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *variantColumn,
+                            const ZTKeyArr &variants, int32_t newKeyEach, ZTObjArr &keys);
 // Insert of the caller's row itself, so that a drawn key lands in it.
 int32_t SqlInsertInPlace(GenericDBMgr &mgr, ZTDataSet2 &row, int32_t generateKey);
 // InsertKeyed: required column 0 gives code without touching the database; else as Insert.

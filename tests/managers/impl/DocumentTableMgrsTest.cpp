@@ -17,6 +17,7 @@
 #include "managers/impl/IDvfMgr.h"
 #include "managers/impl/IFazMgr.h"
 #include "managers/impl/IFntMgr.h"
+#include "managers/impl/IGozMgr.h"
 #include "managers/impl/IHirMgr.h"
 #include "managers/impl/IInxAssMgr.h"
 #include "managers/impl/IIozMgr.h"
@@ -66,11 +67,13 @@ protected:
 };
 
 TEST_F(DocumentTableMgrsTest, EveryManagerAnswersUnderItsInterfaceId) {
-    const std::vector<int32_t> ids = {IDepMgr::kInterfaceId,    IDokMgr::kInterfaceId, IDpcMgr::kInterfaceId,
-                                      IDruMgr::kInterfaceId,    IDveMgr::kInterfaceId, IDvfMgr::kInterfaceId,
-                                      IFazMgr::kInterfaceId,    IFntMgr::kInterfaceId, IHirMgr::kInterfaceId,
-                                      IInxAssMgr::kInterfaceId, IIozMgr::kInterfaceId, IKatMgr::kInterfaceId};
-    EXPECT_EQ(ids, (std::vector<int32_t>{4898, 4900, 4901, 4903, 4906, 4907, 4911, 4913, 4919, 4920, 4921, 4923}));
+    const std::vector<int32_t> ids = {IDepMgr::kInterfaceId, IDokMgr::kInterfaceId,    IDpcMgr::kInterfaceId,
+                                      IDruMgr::kInterfaceId, IDveMgr::kInterfaceId,    IDvfMgr::kInterfaceId,
+                                      IFazMgr::kInterfaceId, IFntMgr::kInterfaceId,    IGozMgr::kInterfaceId,
+                                      IHirMgr::kInterfaceId, IInxAssMgr::kInterfaceId, IIozMgr::kInterfaceId,
+                                      IKatMgr::kInterfaceId};
+    EXPECT_EQ(ids,
+              (std::vector<int32_t>{4898, 4900, 4901, 4903, 4906, 4907, 4911, 4913, 4915, 4919, 4920, 4921, 4923}));
     for (int32_t id : ids) {
         ZTUnknown *manager = factory.GetManager(id);
         ASSERT_NE(manager, nullptr) << id;

@@ -68,6 +68,8 @@ TEST_F(DocumentChecksTest, DropCachedForgetsTheListedDocumentsOrAll) {
 }
 
 TEST_F(DocumentChecksTest, RolesOfTheUsersHoldingRightsOnADocument) {
+    // Only the rights of this test count.
+    Sql("DELETE FROM obz WHERE obztyps = 150");
     Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) "
         "VALUES (1000, 150, 100, 0, 'EDITOR', 0, 0)");
     Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) "
@@ -79,7 +81,7 @@ TEST_F(DocumentChecksTest, RolesOfTheUsersHoldingRightsOnADocument) {
     for (int32_t i = 0; i < roles.GetCount(); ++i)
         texts.push_back(S(static_cast<const stringData *>(roles.GetAt(i))->value));
     EXPECT_EQ(texts, (std::vector<std::string>{"Editor;EDITOR", "Layouter;LAYOUT"}));
-    EXPECT_EQ(documents.UserRoles(dokKeyObj(1001, 100), roles), 0);
+    EXPECT_EQ(documents.UserRoles(dokKeyObj(1002, 100), roles), 0); // no rights on the back page
     EXPECT_EQ(roles.GetCount(), 0);
 }
 

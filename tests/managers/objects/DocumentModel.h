@@ -107,8 +107,12 @@ private:
 
 class DocumentModel : public demosession::DemoSession {
 protected:
+    // Changes of the database file before the login.
+    virtual void BeforeLogin() {}
+
     void SetUp() override {
         DemoSession::SetUp();
+        BeforeLogin();
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
         ZTUnknown *found = factory->GetManager(ObjectModelFactory::kInterfaceId);

@@ -31,6 +31,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/SqlIdioms.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -131,8 +132,10 @@ public:
         const int32_t state = found->second->GetState();
         return includeDeleted || (state != 4 && state != 5) ? found->second : nullptr;
     }
-    int32_t SelectDocumentElements(const ZTObject &, ZTObjArr &keys) override {
+    int32_t SelectDocumentElements(const ZTObject &document, ZTObjArr &keys) override {
         keys.Reset(0);
+        for (const auto &[element, variant] : documentElements[SqlFirstKey(&document)])
+            keys.Add(proKeyObj(element, variant));
         return 0;
     }
     int32_t GetElementVariants(int32_t prokeyi, ZTObjArr &variants) override {
@@ -181,6 +184,8 @@ public:
     std::map<std::pair<int32_t, int32_t>, Element *> elements;
     std::vector<int32_t> firstLinks, secondLinks;
     std::map<int32_t, std::vector<int32_t>> subElements;
+    // The elements placed in a variant file, by its key.
+    std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> documentElements;
     std::vector<std::tuple<int32_t, int32_t, int16_t>> appended;
     std::vector<ZTWString> updates;
     void *lastContext = nullptr;
