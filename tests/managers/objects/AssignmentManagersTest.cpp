@@ -112,31 +112,31 @@ TEST_F(AssignmentManagersTest, RightsOfUsersAndWorkgroups) {
     ClientObzMgr rights(factory);
     obzData right;
     // The user's own right wins over the workgroup right.
-    ASSERT_EQ(rights.LoadDocumentRight(bnuKeyObj(W("EDITOR")), dokKeyObj(1000, 101), right), 0);
+    ASSERT_EQ(rights.LoadDocumentRight(bnuKeyObj(W("EDITOR")), dokKeyObj(1900, 100), right), 0);
     EXPECT_EQ(right.obzflgi, 2);
-    ASSERT_EQ(rights.LoadDocumentRight(bnuKeyObj(W("LAYOUT")), dokKeyObj(1000, 101), right), 0);
+    ASSERT_EQ(rights.LoadDocumentRight(bnuKeyObj(W("LAYOUT")), dokKeyObj(1900, 100), right), 0);
     EXPECT_EQ(right.obzagrkeyi, 3);
     // No right: success with a cleared row.
-    ASSERT_EQ(rights.LoadDocumentRight(bnuKeyObj(W("ADMIN")), dokKeyObj(1000, 101), right), 0);
+    ASSERT_EQ(rights.LoadDocumentRight(bnuKeyObj(W("ADMIN")), dokKeyObj(1900, 100), right), 0);
     EXPECT_EQ(right.obzobjkeyi, 0);
 
     ZTKeyArr groups;
-    ASSERT_EQ(rights.LoadGroupKeys(1000, 150, 101, groups), 0);
+    ASSERT_EQ(rights.LoadGroupKeys(1900, 150, 100, groups), 0);
     ASSERT_EQ(groups.GetCount(), 1);
     EXPECT_EQ(groups.GetAt(0), 3);
     ZTWStrArr users;
-    ASSERT_EQ(rights.LoadUserNames(1000, 150, 101, users), 0);
+    ASSERT_EQ(rights.LoadUserNames(1900, 150, 100, users), 0);
     ASSERT_EQ(users.GetCount(), 1);
     EXPECT_EQ(S(users.GetAt(0)), "EDITOR");
-    // Object 1005 carries a workgroup right of a group EDITOR is not in, and none of its own.
+    // Object 1905 carries a workgroup right of a group EDITOR is not in, and none of its own.
     ZTKeyArr objects, variants;
     ASSERT_EQ(rights.LoadForeignObjects(150, bnuKeyObj(W("EDITOR")), objects, variants), 0);
     ASSERT_EQ(objects.GetCount(), 1);
-    EXPECT_EQ(objects.GetAt(0), 1005);
+    EXPECT_EQ(objects.GetAt(0), 1905);
     EXPECT_EQ(variants.GetAt(0), 100);
 
     obzData mine;
-    mine.obzobjkeyi = 1005;
+    mine.obzobjkeyi = 1905;
     mine.obztyps = 150;
     mine.obzvarkeyi = 100;
     mine.obzbnunamc = W("EDITOR");
