@@ -1,5 +1,6 @@
 -- Document templates of the flyer type with their page grids, placement rules, hierarchy,
--- cluster and rights assignments, and more workflow objects with their progress entries.
+-- cluster and rights assignments (rights on objects 1900 and 1905, which no document has, so
+-- that no document test sees them), and more workflow objects with their progress entries.
 INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (20, 1, 0, 'Flyer A4', 3, NULL, 0);
 INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (21, 1, 7, 'Flyer A5', 1, 'LAYOUT', 0);
 INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (22, 1, NULL, 'Poster', 1, NULL, 1);
@@ -23,9 +24,9 @@ INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (7, 2000, 170);
 INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (7, 2001, 170);
 INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (8, 2000, 170);
 INSERT INTO baz (bazagrkeyi, bazbnunamc) VALUES (3, 'LAYOUT');
-INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (1000, 150, 100, 3, NULL, 0, 1);
-INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (1000, 150, 100, 0, 'EDITOR', 0, 2);
-INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (1001, 150, 100, 3, NULL, 0, 1);
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (1900, 150, 100, 3, NULL, 0, 1);
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (1900, 150, 100, 0, 'EDITOR', 0, 2);
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (1905, 150, 100, 3, NULL, 0, 1);
 INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (71, 5, 52, 0, 1001, 150, 100);
 INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (72, 5, 51, 0, 1000, 150, 101);
 INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfswcns) VALUES (70, 51, 0);

@@ -19,10 +19,8 @@ int32_t VgbMgrImpl::LoadByKey(const vgbKeyObj &key, vgbData &row) {
 int32_t VgbMgrImpl::SetLock(const vgbKeyObj &key, int32_t lock, int32_t &changed) {
     changed = 0;
     ZTWString user;
-    if (ZTUnknown *found = Registry() ? Registry()->QueryInterface(IDataBaseMgr::kInterfaceId) : nullptr) {
-        static_cast<IDataBaseMgr *>(found)->GetUserName(user);
-        found->Release();
-    }
+    if (MgrRef<IDataBaseMgr> session(Registry()); session)
+        session->GetUserName(user);
     // Nobody can hold a lock without a name: an empty holder would read as a free template.
     if (user.GetLength() == 0)
         return 0;

@@ -60,9 +60,9 @@ TEST_F(AssignmentManagersTest, HierarchyDeletesByNodeVariantAndParent) {
     ASSERT_EQ(assignments.DeleteByParentHirType(hirKeyObj(80, 0), 17), 0);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz WHERE ohzhirkeyi = 81"), "1");
     ASSERT_EQ(assignments.DeleteByParentHir(80), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz"), "1");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz WHERE ohzhirkeyi IN (80, 81)"), "1");
     ASSERT_EQ(assignments.DeleteByHir(80), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz WHERE ohzhirkeyi IN (80, 81)"), "0");
 
     ohzData orphan;
     orphan.ohzobjkeyi = 2000;
@@ -77,7 +77,7 @@ TEST_F(AssignmentManagersTest, HierarchyDeletesByNodeVariantAndParent) {
     ASSERT_EQ(keys.GetCount(), 1);
     EXPECT_EQ(static_cast<const ohzKeyObj *>(keys.GetAt(0))->ohzobjkeyi, 2001);
     ASSERT_EQ(assignments.DeleteQuiet(row), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz WHERE ohzhirkeyi IN (80, 81)"), "0");
     EXPECT_EQ(CachedRowsOf("ohz"), 0);
 }
 
@@ -101,7 +101,7 @@ TEST_F(AssignmentManagersTest, ClusterAssignmentsTwiceAndDeletedByRow) {
     EXPECT_EQ(clusters.InsertIgnoringDuplicate(row), 0);
     row.oczcltkeyi = 9;
     EXPECT_EQ(clusters.InsertIgnoringDuplicate(row), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM ocz"), "4");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ocz WHERE oczobjkeyi IN (2000, 2001)"), "4");
     ASSERT_EQ(clusters.DeleteRow(row), 0);
     ASSERT_EQ(clusters.LoadByTypeObj(170, 2000, rows), 0);
     EXPECT_EQ(rows.GetCount(), 2);
@@ -112,31 +112,31 @@ TEST_F(AssignmentManagersTest, RightsOfUsersAndWorkgroups) {
     ClientObzMgr rights(factory);
     obzData right;
     // The user's own right wins over the workgroup right.
-    ASSERT_EQ(rights.LoadDocumentRight(bnuKeyObj(W("EDITOR")), dokKeyObj(1000, 100), right), 0);
+    ASSERT_EQ(rights.LoadDocumentRight(bnuKeyObj(W("EDITOR")), dokKeyObj(1900, 100), right), 0);
     EXPECT_EQ(right.obzflgi, 2);
-    ASSERT_EQ(rights.LoadDocumentRight(bnuKeyObj(W("LAYOUT")), dokKeyObj(1000, 100), right), 0);
+    ASSERT_EQ(rights.LoadDocumentRight(bnuKeyObj(W("LAYOUT")), dokKeyObj(1900, 100), right), 0);
     EXPECT_EQ(right.obzagrkeyi, 3);
     // No right: success with a cleared row.
-    ASSERT_EQ(rights.LoadDocumentRight(bnuKeyObj(W("ADMIN")), dokKeyObj(1000, 100), right), 0);
+    ASSERT_EQ(rights.LoadDocumentRight(bnuKeyObj(W("ADMIN")), dokKeyObj(1900, 100), right), 0);
     EXPECT_EQ(right.obzobjkeyi, 0);
 
     ZTKeyArr groups;
-    ASSERT_EQ(rights.LoadGroupKeys(1000, 150, 100, groups), 0);
+    ASSERT_EQ(rights.LoadGroupKeys(1900, 150, 100, groups), 0);
     ASSERT_EQ(groups.GetCount(), 1);
     EXPECT_EQ(groups.GetAt(0), 3);
     ZTWStrArr users;
-    ASSERT_EQ(rights.LoadUserNames(1000, 150, 100, users), 0);
+    ASSERT_EQ(rights.LoadUserNames(1900, 150, 100, users), 0);
     ASSERT_EQ(users.GetCount(), 1);
     EXPECT_EQ(S(users.GetAt(0)), "EDITOR");
-    // Document 1001 carries a workgroup right of a group EDITOR is not in, and none of its own.
+    // Object 1905 carries a workgroup right of a group EDITOR is not in, and none of its own.
     ZTKeyArr objects, variants;
     ASSERT_EQ(rights.LoadForeignObjects(150, bnuKeyObj(W("EDITOR")), objects, variants), 0);
     ASSERT_EQ(objects.GetCount(), 1);
-    EXPECT_EQ(objects.GetAt(0), 1001);
+    EXPECT_EQ(objects.GetAt(0), 1905);
     EXPECT_EQ(variants.GetAt(0), 100);
 
     obzData mine;
-    mine.obzobjkeyi = 1001;
+    mine.obzobjkeyi = 1905;
     mine.obztyps = 150;
     mine.obzvarkeyi = 100;
     mine.obzbnunamc = W("EDITOR");

@@ -52,7 +52,7 @@ TEST_F(PageGridManagersTest, CategoriesByTypeAndWholeName) {
     rakData orphan;
     orphan.rakbezc = W("no type");
     EXPECT_EQ(categories.InsertReturningKey(orphan, keys), VESKNGERR_KTY_NOT_IN_DB);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM rak"), "2");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM rak WHERE rakktykeyi = 1"), "2");
     rakData row;
     row.rakktykeyi = 1;
     row.rakbezc = W("Pictures");
@@ -65,7 +65,7 @@ TEST_F(PageGridManagersTest, CategoriesByTypeAndWholeName) {
     EXPECT_EQ(categories.LoadByKey(rakKeyObj(99), read), VESKNGERR_RAK_NOT_IN_DB);
 
     ASSERT_EQ(categories.DeleteByKty(ktyKeyObj(1)), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM rak"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM rak WHERE rakktykeyi = 1"), "0");
     EXPECT_EQ(categories.LoadByKey(rakKeyObj(30), read), VESKNGERR_RAK_NOT_IN_DB);
 }
 
@@ -91,7 +91,7 @@ TEST_F(PageGridManagersTest, PageLayoutInsertsLeaveTheCallersRow) {
     ASSERT_EQ(layouts.Delete(read), 0);
     EXPECT_EQ(layouts.LoadByKey(key, read), VESKNGERR_RAS_NOT_IN_DB);
     ASSERT_EQ(layouts.DeleteByVgb(vgbKeyObj(20)), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM ras"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ras WHERE rasvgbkeyi = 20"), "0");
 }
 
 TEST_F(PageGridManagersTest, ElementLayoutCascadeAndChecks) {
@@ -111,7 +111,7 @@ TEST_F(PageGridManagersTest, ElementLayoutCascadeAndChecks) {
     EXPECT_EQ(Text("SELECT COUNT(*) FROM rfa WHERE rfarafkeyi = 45"), "1");
     ASSERT_EQ(layouts.DeleteCascade(rafKeyObj(45), 1), 0) << log.All();
     EXPECT_EQ(Text("SELECT COUNT(*) FROM rfa WHERE rfarafkeyi = 45"), "0");
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM mea"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM mea WHERE mearafkeyi = 45"), "0");
     EXPECT_EQ(Text("SELECT prorafkeyi FROM pro WHERE prokeyi = 2000 AND prokavkeyi = 100"), "0");
     rafData read;
     EXPECT_EQ(layouts.LoadByKey(rafKeyObj(45), read), VESKNGERR_RAF_NOT_IN_DB);

@@ -53,7 +53,7 @@ TEST_F(WorkflowManagersTest, ProgressEntriesGoByTheirWorkflowObject) {
     // Both entries of workflow object 71 go, whatever their status; the others stay.
     ASSERT_EQ(progress.DeleteByWob(wobKeyObj(71)), 0);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM wfs WHERE wfswobkeyi = 71"), "0");
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM wfs"), "2");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM wfs WHERE wfswobkeyi IN (70, 71, 72)"), "2");
     wfsData entry;
     EXPECT_EQ(progress.LoadByKey(wfsKeyObj(71, 52), entry), VESKNGERR_WFS_NOT_IN_DB);
 }
@@ -72,8 +72,8 @@ TEST_F(WorkflowManagersTest, WorkflowObjectsGoByTheirObject) {
     ASSERT_EQ(objects.DeleteByObject(dokKeyObj(1000, 100)), 0) << log.All();
     EXPECT_EQ(Text("SELECT COUNT(*) FROM wob WHERE wobkeyi = 70"), "0");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM wfs WHERE wfswobkeyi = 70"), "0");
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM wob"), "2");
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM wfs"), "3");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM wob WHERE wobkeyi IN (70, 71, 72)"), "2");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM wfs WHERE wfswobkeyi IN (70, 71, 72)"), "3");
     EXPECT_EQ(objects.LoadByKey(wobKeyObj(70), row), VESKNGERR_WOB_NOT_IN_DB);
     EXPECT_EQ(objects.LoadByKey(wobKeyObj(72), row), 0);
     ASSERT_EQ(objects.LoadByObject(1000, 100, 150, row), 0);

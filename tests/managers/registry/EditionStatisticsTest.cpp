@@ -169,6 +169,8 @@ TEST_F(StatisticsTest, SectionsByKind) {
 
 TEST_F(StatisticsTest, CountersOfRegisteredManagersOnly) {
     ASSERT_EQ(factory.RegisterManager(4800, new CountingMgr(4800, 12)), 0);
+    // The table-matrix manager made at login gives way to the counting one.
+    factory.GetRegistry()->Remove(ClassKeyObj(4843));
     ASSERT_EQ(factory.RegisterManager(4843, new CountingMgr(4843, 0)), 0);
     // No counter function yet: no line.
     EXPECT_EQ(Report(3), "");
