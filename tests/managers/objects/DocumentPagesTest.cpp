@@ -85,7 +85,6 @@ protected:
         return link;
     }
 
-    std::unique_ptr<domaindoubles::Doubles> doubles;
 };
 
 TEST_F(DocumentPagesTest, PageTextsWithinThePagesForEveryCustomer) {
