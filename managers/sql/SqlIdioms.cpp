@@ -470,13 +470,10 @@ int32_t SqlDeleteMany(GenericDBMgr &mgr, const ZTObjArr &keys) {
 
 // --- list markers ---
 
-int32_t SqlFillKeyList(ZTString &sql, const char *marker, const ZTKeyArr &keys) {
-    std::string list;
-    for (int32_t i = 0; i < keys.GetCount(); ++i) {
-        if (i)
-            list += ',';
-        list += std::to_string(keys.GetAt(i));
-    }
+namespace {
+
+// Every occurrence of marker replaced by list; a text that would outgrow a statement is refused.
+int32_t FillMarker(ZTString &sql, const char *marker, const std::string &list) {
     const std::string find(marker ? marker : "");
     if (find.empty())
         return 0;
@@ -488,6 +485,43 @@ int32_t SqlFillKeyList(ZTString &sql, const char *marker, const ZTKeyArr &keys) 
     }
     sql = text.c_str();
     return 0;
+}
+
+} // namespace
+
+int32_t SqlFillKeyList(ZTString &sql, const char *marker, const ZTKeyArr &keys) {
+    std::string list;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        if (i)
+            list += ',';
+        list += std::to_string(keys.GetAt(i));
+    }
+    return FillMarker(sql, marker, list);
+}
+
+int32_t SqlLoadRowsByPairText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
+                              const ZTObjArr &keys, int32_t chunk, ZTObjArr &out) {
+    out.Reset(0);
+    if (!mgr.GetAccess() || keys.GetCount() == 0 || chunk < 1)
+        return 0;
+    int32_t rc = 0;
+    for (int32_t first = 0; rc == 0 && first < keys.GetCount(); first += chunk) {
+        std::string list;
+        for (int32_t i = first; i < keys.GetCount() && i < first + chunk; ++i) {
+            const auto *key = dynamic_cast<const ZTDataSet2 *>(keys.GetAt(i));
+            int32_t second = 0;
+            if (key && key->ColumnCount() > 1 && key->ColumnType(1) == SQL_BIND_INT)
+                second = *static_cast<const int32_t *>(key->ColumnAddress(1));
+            list += (i > first ? ",(" : "(") + std::to_string(SqlFirstKey(key)) + "," + std::to_string(second) + ")";
+        }
+        ZTString text(sql);
+        rc = FillMarker(text, marker, list);
+        if (rc == 0)
+            rc = SqlLoadRows(mgr, row, text.GetText(), {}, out, SqlFlag::Append);
+    }
+    if (rc)
+        out.Reset(0);
+    return rc;
 }
 
 // --- chains ---
@@ -546,4 +580,33 @@ int32_t SqlFirstKey(const ZTObject *object) {
     if (key->ColumnType(0) == SQL_BIND_SHORT)
         return *static_cast<const int16_t *>(key->ColumnAddress(0));
     return 0;
+}
+
+int32_t SqlDropCachedOfClass(GenericDBMgr &mgr, int32_t classId, const ZTKeyArr *firstKeys) {
+    ZTObjHashTable *cache = mgr.GetCache();
+    if (!cache)
+        return 0;
+    ZTObjArr keys;
+    int32_t rc = 0;
+    for (ZTObject *entry = cache->FirstEntry(); entry && rc == 0; entry = cache->NextEntry()) {
+        const auto *row = dynamic_cast<const ZTDataSet2 *>(entry);
+        if (!row || row->GetClassId() != classId)
+            continue;
+        if (firstKeys) {
+            const int32_t first = SqlFirstKey(row);
+            bool listed = false;
+            for (int32_t i = 0; !listed && i < firstKeys->GetCount(); ++i)
+                listed = firstKeys->GetAt(i) == first;
+            if (!listed)
+                continue;
+        }
+        DataSetPtr key(row->NewKeyObj());
+        if (!key)
+            rc = ZTErr::ALLOCERR;
+        else if ((rc = keys.AddOwned(key.get())) == 0)
+            key.release();
+    }
+    if (rc)
+        return rc;
+    return mgr.CacheDropAll(keys);
 }

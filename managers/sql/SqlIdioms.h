@@ -103,6 +103,9 @@ int32_t SqlExecuteForKey(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *s
 // Removes every cached row of the table (any row class of it); always 0. For statements that
 // change rows the cache cannot name one by one.
 int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table);
+// Removes the cached rows of one row class, all of them or those whose first key column is in
+// firstKeys; the cache is walked first and the rows removed afterwards.
+int32_t SqlDropCachedOfClass(GenericDBMgr &mgr, int32_t classId, const ZTKeyArr *firstKeys);
 // CountQuery: column 0 of the one result row; count is 0 unless it was read.
 int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t &count);
 // LoadKeyNames: column 0 and 1 into KeyNameData records; nothing enters the cache.
@@ -124,6 +127,12 @@ int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *hea
 // the chunks read before a failure stay. No keys: nothing runs.
 int32_t SqlLoadRowsByKeyText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
                              const ZTObjArr &keys, int32_t chunk, ZTObjArr &out);
+
+// The same with pairs: per chunk of at most chunk key objects, the marker replaced by
+// "(k1,v1),(k2,v2)" of their first two key columns; the out array is emptied first and again
+// when a chunk fails.
+int32_t SqlLoadRowsByPairText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
+                              const ZTObjArr &keys, int32_t chunk, ZTObjArr &out);
 
 // Hand-written statements with a list marker ("%IN%" and the like, which the placeholder
 // expander must never see): every occurrence of marker replaced by the keys in decimal joined

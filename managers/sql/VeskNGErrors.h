@@ -81,3 +81,11 @@ constexpr int32_t VESKNGERR_DBV_XTLIB_NEWER_THAN_DB = 0xF0009; // "You need an o
 constexpr int32_t VESKNGERR_DBV_XTLIB_OLDER_THAN_DB = 0xF000A; // "You need a newer version of QuarkXPress or a program version that may work with a newer version of QuarkXPress."
 constexpr int32_t VESKNGERR_DBV_INDESIGN_NEWER_THAN_DB = 0xF000B; // "You need an older version of InDesign or a program version that may work with an older version of InDesign."
 constexpr int32_t VESKNGERR_DBV_INDESIGN_OLDER_THAN_DB = 0xF000C; // "You need a newer version of InDesign or a program version that may work with a newer version of InDesign."
+constexpr int32_t VESKNGERR_AGR_NOT_IN_DB = 0xE0006; // "Workgroup could not be found in the database."
+constexpr int32_t VESKNGERR_ATY_NOT_IN_DB = 0xE0008; // "Article type could not be found in the database."
+constexpr int32_t VESKNGERR_BNU_NOT_IN_DB = 0xE000B; // "User could not be found in the database."
+constexpr int32_t VESKNGERR_CWO_NOT_IN_DB = 0xE000D; // "Catchword could not be found in the database."
+constexpr int32_t VESKNGERR_DVE_NOT_IN_DB = 0xE0011; // "Document equivalent could not be found in the database."
+constexpr int32_t VESKNGERR_DVF_NOT_IN_DB = 0xE0012; // "Document variant could not be found in the database."
+// "Field type for article attributes could not be found in the database."
+constexpr int32_t VESKNGERR_FTY_NOT_IN_DB = 0xE0013;
