@@ -483,10 +483,13 @@ class Model:
     def __init__(self, schema_dir, data_dir, codes_path):
         entries, _, _ = dm.load(schema_dir)
         self.tables = {}
+        self.records = {}  # result records with a table name: classes of hand-written reads only
         self.data_classes = {}  # class name -> (entry, ClassInfo)
         for e in entries:
             if e.kind in ('table', 'external'):
                 self.tables[e.name] = e
+            elif e.kind == 'record' and e.name:
+                self.records[e.name] = e
             for c in e.classes:
                 self.data_classes[c.name] = (e, c)
         self.codes = read_codes(codes_path)
@@ -573,9 +576,15 @@ class Model:
             m.reg_kind = kind
 
     def check_class(self, c):
-        if c.table not in self.tables:
+        if c.table not in self.tables and c.table in self.records:
+            # A record stands for tables the class names itself (the history tables of chl).
+            if any(op.idiom != 'hand' for op in c.ops):
+                fail(c.where, 'the class of record %s takes hand-written operations only' % c.table)
+            entry = self.records[c.table]
+        elif c.table not in self.tables:
             fail(c.where, 'table %s is not described in datamodel/schema' % c.table)
-        entry = self.tables[c.table]
+        else:
+            entry = self.tables[c.table]
         if entry.kind == 'external':
             fail(c.where, 'table %s has hand-written classes; describe them in the schema first' % c.table)
         c.entry = entry

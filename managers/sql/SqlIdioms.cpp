@@ -256,26 +256,36 @@ int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlB
     return rc == kEndOfData ? 0 : rc;
 }
 
-int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out) {
+int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
+                        ZTKeyArr *flags) {
     out.Reset(0);
+    if (flags)
+        flags->FreeBlock();
     SQLAccess *cursor = mgr.GetAccess();
     if (!cursor)
         return 0;
     KeyNameData record;
     int32_t rc = Run(cursor, row, ZTString(sql), binds);
     while (rc == 0) {
+        int32_t flag = 0;
         rc = cursor->Fetch(0);
         if (rc == 0)
             rc = cursor->GetValue(0, record._nKey);
         if (rc == 0)
             rc = cursor->GetValue(1, record._aName);
+        if (rc == 0 && flags)
+            rc = cursor->GetValue(2, flag);
         if (rc == 0)
             rc = out.Add(record);
+        if (rc == 0 && flags)
+            rc = flags->Add(flag);
     }
     cursor->EndSelect();
     if (rc == kEndOfData)
         return 0;
     out.Reset(0);
+    if (flags)
+        flags->FreeBlock();
     return rc;
 }
 

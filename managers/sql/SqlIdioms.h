@@ -108,8 +108,10 @@ int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table);
 int32_t SqlDropCachedOfClass(GenericDBMgr &mgr, int32_t classId, const ZTKeyArr *firstKeys);
 // CountQuery: column 0 of the one result row; count is 0 unless it was read.
 int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t &count);
-// LoadKeyNames: column 0 and 1 into KeyNameData records; nothing enters the cache.
-int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out);
+// LoadKeyNames: column 0 and 1 into KeyNameData records; nothing enters the cache. With flags,
+// int column 2 of each row goes there, in step with the records.
+int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
+                        ZTKeyArr *flags = nullptr);
 // Single int32 column 0 of each result row into a key array.
 int32_t SqlLoadIntColumn(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTKeyArr &out,
                          uint32_t flags = SqlFlag::None);
