@@ -22,6 +22,7 @@
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
 #include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -49,18 +50,12 @@ cwoData Catchword(int32_t key, int32_t kvt, int32_t kty, int32_t parent, const c
 }
 
 TEST(CatchwordsTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(RecordingCursor &)> run;
-        Strings sql;
-        std::vector<Strings> binds;
-    };
     const std::string cwo = ColumnList(cwoData(), "cwo");
     const std::string coz = ColumnList(cozData(), "coz");
     const std::string cha = ColumnList(chaData(), "cha");
     ZTObjArr out;
     ZTKeyArr flags;
-    const std::vector<Case> cases = {
+    const std::vector<mgrtest::StatementCase> cases = {
         {"cwo LoadKeysByParent",
          [&](RecordingCursor &c) {
              return SimpleCwoMgr(&c, nullptr).LoadKeysByParent(ktyKeyObj(1), cwoKeyObj(7, 2), out);
@@ -139,14 +134,7 @@ TEST(CatchwordsTest, StatementTextsAndBinds) {
           ":1 AND chztyps = 130 AND chzchakeyi = chakeyi"},
          {{"int 9"}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor cursor;
-        EXPECT_EQ(c.run(cursor), 0);
-        ASSERT_EQ(cursor.Texts(), c.sql);
-        for (size_t i = 0; i < c.binds.size(); ++i)
-            EXPECT_EQ(cursor.statements[i].binds, c.binds[i]) << i;
-    }
+    mgrtest::ExpectStatements(cases);
 }
 
 // Every row is checked before the first insert: one row without variant type or project type

@@ -10,6 +10,7 @@
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
 #include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +26,11 @@ using mgrtest::SortedFirstKeys;
 using Strings = std::vector<std::string>;
 
 TEST(DocumentEquivalentsTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(RecordingCursor &)> run;
-        Strings sql;
-        std::vector<Strings> binds;
-        int32_t rc = 0;
-    };
     const std::string dveA = ColumnList(dveData(), "dve");
     const std::string dveI = ColumnList(dveData());
     ZTObjArr out;
     kavKeyObj variant(77);
-    const std::vector<Case> cases = {
+    const std::vector<mgrtest::StatementCase> cases = {
         {"LoadLinked form set",
          [&](RecordingCursor &c) { return SimpleDveMgr(&c, nullptr).LoadLinked(dokKeyObj(5, 2), 1, 0, 1, out); },
          {"SELECT " + dveA +
@@ -77,14 +71,7 @@ TEST(DocumentEquivalentsTest, StatementTextsAndBinds) {
          {{"int 3", "int 5", "short 0"}},
          VESKNGERR_DVE_NOT_IN_DB},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor cursor;
-        EXPECT_EQ(c.run(cursor), c.rc);
-        ASSERT_EQ(cursor.Texts(), c.sql);
-        for (size_t i = 0; i < c.binds.size(); ++i)
-            EXPECT_EQ(cursor.statements[i].binds, c.binds[i]) << i;
-    }
+    mgrtest::ExpectStatements(cases);
     EXPECT_EQ(variant.kavkeyi, 77); // left as it was
 }
 

@@ -24,6 +24,7 @@
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
 #include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +50,6 @@ ZTObjArr Documents(int32_t count, int32_t variant) {
 }
 
 TEST(DocumentVariantsTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(RecordingCursor &)> run;
-        Strings sql;
-        std::vector<Strings> binds;
-        int32_t rc = 0;
-    };
     const std::string dva = ColumnList(dvaData(), "dva");
     const std::string dvs = ColumnList(dvsData(), "dvs");
     const std::string dpc = ColumnList(dpcData(), "dpc");
@@ -63,7 +57,7 @@ TEST(DocumentVariantsTest, StatementTextsAndBinds) {
     ZTObjArr out;
     dvsData spread;
     dvfData file;
-    const std::vector<Case> cases = {
+    const std::vector<mgrtest::StatementCase> cases = {
         {"dva LoadKeysByDok",
          [&](RecordingCursor &c) { return SimpleDvaMgr(&c, nullptr).LoadKeysByDok(dokKeyObj(7, 2), out); },
          {"SELECT " + dva + " FROM dva WHERE dvadokkeyi = :1 AND dvakavkeyi = :2"},
@@ -144,14 +138,7 @@ TEST(DocumentVariantsTest, StatementTextsAndBinds) {
           "dvfkeyi = :1"},
          {{"int 8"}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor cursor;
-        EXPECT_EQ(c.run(cursor), c.rc);
-        ASSERT_EQ(cursor.Texts(), c.sql);
-        for (size_t i = 0; i < c.binds.size(); ++i)
-            EXPECT_EQ(cursor.statements[i].binds, c.binds[i]) << i;
-    }
+    mgrtest::ExpectStatements(cases);
 }
 
 // 450 documents are read in statements of 200, 200 and 50 pairs.

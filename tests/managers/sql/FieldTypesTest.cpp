@@ -18,6 +18,7 @@
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
 #include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +37,12 @@ using mgrtest::SortedFirstKeys;
 using Strings = std::vector<std::string>;
 
 TEST(FieldTypesTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(RecordingCursor &)> run;
-        Strings sql;
-        std::vector<Strings> binds;
-    };
     const std::string fty = ColumnList(ftyData(), "fty");
     const std::string faz = ColumnList(fazData(), "faz");
     const std::string fdf = ColumnList(fdfData(), "fdf");
     const std::string ety = ColumnList(etyData(), "ety");
     ZTObjArr out;
-    const std::vector<Case> cases = {
+    const std::vector<mgrtest::StatementCase> cases = {
         {"fty LoadByKty of a project type",
          [&](RecordingCursor &c) { return SimpleFtyMgr(&c, nullptr).LoadByKty(ktyKeyObj(4), out); },
          {"SELECT " + fty + " FROM fty WHERE ftyktykeyi = :1"},
@@ -98,14 +93,7 @@ TEST(FieldTypesTest, StatementTextsAndBinds) {
          {"SELECT " + ety + " FROM ety WHERE etyktykeyi = :1"},
          {{"int 4"}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor cursor;
-        EXPECT_EQ(c.run(cursor), 0);
-        ASSERT_EQ(cursor.Texts(), c.sql);
-        for (size_t i = 0; i < c.binds.size(); ++i)
-            EXPECT_EQ(cursor.statements[i].binds, c.binds[i]) << i;
-    }
+    mgrtest::ExpectStatements(cases);
 }
 
 // The assignment insert checks the article type before the field type, both before the database.

@@ -18,6 +18,7 @@
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
 #include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,8 @@ using mgrtest::Row;
 using Strings = std::vector<std::string>;
 
 TEST(UsersTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(RecordingCursor &)> run;
-        Strings sql;
-        std::vector<Strings> binds;
-    };
     ZTObjArr out;
-    const std::vector<Case> cases = {
+    const std::vector<mgrtest::StatementCase> cases = {
         {"bnu LoadAllKeys",
          [&](RecordingCursor &c) { return SimpleBnuMgr(&c, nullptr).LoadAllKeys(out); },
          {"SELECT " + ColumnList(bnuData(), "bnu") + " FROM bnu ORDER BY bnunamc"},
@@ -67,14 +62,7 @@ TEST(UsersTest, StatementTextsAndBinds) {
          {"SELECT " + ColumnList(agrData(), "agr") + " FROM agr"},
          {Strings{}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor cursor;
-        EXPECT_EQ(c.run(cursor), 0);
-        ASSERT_EQ(cursor.Texts(), c.sql);
-        for (size_t i = 0; i < c.binds.size(); ++i)
-            EXPECT_EQ(cursor.statements[i].binds, c.binds[i]) << i;
-    }
+    mgrtest::ExpectStatements(cases);
 }
 
 // The role list keeps what it read before a failure; the cluster list does not.
