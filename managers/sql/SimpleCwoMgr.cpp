@@ -88,6 +88,9 @@ int32_t SimpleCwoMgr::InsertForVariantTypes(const ZTObjArr &rows, ZTObjArr &keys
             rc = keys.Add(cwoKeyObj(copy.cwokeyi, copy.cwokvtkeyi));
         }
     }
+    // Rolled back (or the caller's to roll back): no key of a row that may be gone is handed out.
+    if (rc)
+        keys.Reset(0);
     return transaction.End(rc);
 }
 

@@ -147,10 +147,11 @@ TEST_F(SchemaDatabase, EveryTableClassHasItsTableAndRecordsHaveNone) {
         ++checked;
     }
     EXPECT_GT(checked, 100);
-    // Beside the tables of the generated classes only the database layer's own tables.
+    // Beside the tables of the generated classes only the database layer's own tables and the
+    // tables that only statements name.
     for (const std::string &t : tables) {
         if (!described.count(t)) {
-            EXPECT_TRUE(t == "cnf" || t == "svw" || t == "proh") << t;
+            EXPECT_TRUE(t == "cnf" || t == "svw" || t == "proh" || t == "chz") << t;
         }
     }
 }

@@ -158,6 +158,34 @@ TEST(CatchwordsTest, VariantTypeInsertChecksEveryRowFirst) {
     EXPECT_TRUE(cursor.statements.empty());
 }
 
+// The rows of one catchword go in together: a failing second insert rolls back the first and
+// hands out no key.
+TEST(CatchwordsTest, VariantTypeInsertIsOneTransaction) {
+    RecordingCursor cursor;
+    cursor.Queue(Reply{});
+    Reply broken;
+    broken.executeError = ZTErr::SQL_NOUNIQ;
+    cursor.Queue(broken);
+    ZTObjArr rows, keys;
+    rows.Add(Catchword(4, 2, 1, 0));
+    rows.Add(Catchword(4, 3, 1, 0));
+    EXPECT_EQ(SimpleCwoMgr(&cursor, nullptr).InsertForVariantTypes(rows, keys), ZTErr::SQL_NOUNIQ);
+    EXPECT_EQ(cursor.events, (Strings{"BEGIN", "ROLLBACK"}));
+    EXPECT_EQ(keys.GetCount(), 0);
+
+    // A duplicate assignment counts as there; the inserts commit together.
+    RecordingCursor assignments;
+    assignments.Queue(broken);
+    ZTObjArr variants;
+    variants.Add(kavKeyObj(11));
+    variants.Add(kavKeyObj(12));
+    cozData coz;
+    coz.cozcwokeyi = 4;
+    EXPECT_EQ(SimpleCozMgr(&assignments, nullptr).InsertForVariants(coz, variants), 0);
+    EXPECT_EQ(assignments.statements.size(), 2u);
+    EXPECT_EQ(assignments.events, (Strings{"BEGIN", "COMMIT"}));
+}
+
 // The names and the child flags run in step; a failing fetch empties both.
 TEST(CatchwordsTest, NameListsWithChildFlags) {
     RecordingCursor cursor;
