@@ -5,8 +5,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "managers/sql/SimpleDvsMgr.h"
 
-int32_t DvsMgrImpl::LoadBySpread(const dvaKeyObj &docVariant, const kavKeyObj &variant, int16_t spread,
-                                 dvsData &row) {
+int32_t DvsMgrImpl::LoadBySpread(const dvaKeyObj &docVariant, const kavKeyObj &variant, int16_t spread, dvsData &row) {
     row.Clear();
     SimpleDvsMgr sql(GetSessionSQLAccess(), Cache());
     sql.FindBySpread(docVariant, variant, spread, row);

@@ -57,11 +57,21 @@ ZTString ExpandHistoryPlaceholders(const ZTDataSet2 &base, const char *text) {
             continue;
         }
         switch (p[1]) {
-        case '%': out += '%'; break;
-        case 'T': out += history; break;
-        case 'A': out += HistoryColumns(base, history, true); break;
-        case 'I': out += HistoryColumns(base, history, false); break;
-        default: out += '%'; continue; // copied unchanged; the next character follows as text
+        case '%':
+            out += '%';
+            break;
+        case 'T':
+            out += history;
+            break;
+        case 'A':
+            out += HistoryColumns(base, history, true);
+            break;
+        case 'I':
+            out += HistoryColumns(base, history, false);
+            break;
+        default:
+            out += '%';
+            continue; // copied unchanged; the next character follows as text
         }
         ++p;
     }
@@ -90,8 +100,8 @@ int32_t PrepareHistoryKeys(const ZTObjArr &elements, ZTStrArr &lists, int32_t &v
 }
 
 template <class Base>
-int32_t LoadHistory(SQLAccess *access, const ZTObjArr &elements, const char *head, const char *tail,
-                    ZTObjArr &changes, ZTObjArr &rows) {
+int32_t LoadHistory(SQLAccess *access, const ZTObjArr &elements, const char *head, const char *tail, ZTObjArr &changes,
+                    ZTObjArr &rows) {
     changes.Reset(0);
     rows.Reset(0);
     if (!access || elements.GetCount() == 0)

@@ -20,11 +20,9 @@ using namespace simple_coz_mgr;
 
 int32_t SimpleCozMgr::LoadByObject(const proKeyObj &element, ZTObjArr &rows) {
     cozData row;
-    return SqlLoadRows(*this, row,
-                       "SELECT DISTINCT %A FROM %T WHERE cozobjkeyi = :1 AND cozkavkeyi = :2 AND coztyps = :3 ",
-                       {SqlBind::Int(1, element.prokeyi), SqlBind::Int(2, element.prokavkeyi),
-                        SqlBind::Short(3, kElement)},
-                       rows);
+    return SqlLoadRows(
+        *this, row, "SELECT DISTINCT %A FROM %T WHERE cozobjkeyi = :1 AND cozkavkeyi = :2 AND coztyps = :3 ",
+        {SqlBind::Int(1, element.prokeyi), SqlBind::Int(2, element.prokavkeyi), SqlBind::Short(3, kElement)}, rows);
 }
 
 int32_t SimpleCozMgr::LoadByArtList(const ZTObjArr &articles, ZTObjArr &rows) {

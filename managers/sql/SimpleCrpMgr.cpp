@@ -13,6 +13,7 @@ int32_t SimpleCrpMgr::UpdateMark(const crpData &row) {
     return SqlExecute(*this, copy,
                       "UPDATE %T SET crpbnunamc = :4, crprtsd = :5 WHERE crpobjkeyi = :1 AND crpvarkeyi = :2 AND "
                       "crptyps = :3",
-                      {SqlBind::Int(1, copy.crpobjkeyi), SqlBind::Int(2, copy.crpvarkeyi), SqlBind::Short(3, copy.crptyps),
-                       SqlBind::WText(4, copy.crpbnunamc), SqlBind::Date(5, copy.crprtsd)});
+                      {SqlBind::Int(1, copy.crpobjkeyi), SqlBind::Int(2, copy.crpvarkeyi),
+                       SqlBind::Short(3, copy.crptyps), SqlBind::WText(4, copy.crpbnunamc),
+                       SqlBind::Date(5, copy.crprtsd)});
 }

@@ -44,7 +44,8 @@ int32_t SimpleCwoMgr::LoadRootNames(const ktyKeyObj &kty, const kvtKeyObj &kvt, 
     return SqlLoadKeyNames(
         *this, row,
         "SELECT DISTINCT cwokeyi, cwobezc, 1 FROM %T WHERE cwoktykeyi = :1 AND cwokvtkeyi = :2 AND ( cwocwokeyi = 0 OR "
-        "cwocwokeyi IS NULL ) AND cwokeyi IN ( SELECT cwocwokeyi FROM cwo WHERE cwoktykeyi = :1 AND cwokvtkeyi = :2 AND "
+        "cwocwokeyi IS NULL ) AND cwokeyi IN ( SELECT cwocwokeyi FROM cwo WHERE cwoktykeyi = :1 AND cwokvtkeyi = :2 "
+        "AND "
         "cwocwokeyi IS NOT NULL ) UNION SELECT DISTINCT cwokeyi, cwobezc, 0 FROM %T WHERE cwoktykeyi = :1 AND "
         "cwokvtkeyi = :2 AND ( cwocwokeyi = 0 OR cwocwokeyi IS NULL ) AND cwokeyi NOT IN ( SELECT cwocwokeyi FROM cwo "
         "WHERE cwoktykeyi = :1 AND cwokvtkeyi = :2 AND cwocwokeyi IS NOT NULL ) ",
@@ -56,10 +57,9 @@ int32_t SimpleCwoMgr::HasChildren(const ktyKeyObj &kty, const cwoKeyObj &parent)
         return 0;
     cwoData row;
     int32_t count = 0;
-    const int32_t rc =
-        SqlCount(*this, row, "SELECT COUNT(*) FROM %T WHERE cwocwokeyi = :1 AND cwoktykeyi = :2 AND cwokvtkeyi = :3 ",
-                 {SqlBind::Int(1, parent.cwokeyi), SqlBind::Int(2, kty.ktykeyi), SqlBind::Int(3, parent.cwokvtkeyi)},
-                 count);
+    const int32_t rc = SqlCount(
+        *this, row, "SELECT COUNT(*) FROM %T WHERE cwocwokeyi = :1 AND cwoktykeyi = :2 AND cwokvtkeyi = :3 ",
+        {SqlBind::Int(1, parent.cwokeyi), SqlBind::Int(2, kty.ktykeyi), SqlBind::Int(3, parent.cwokvtkeyi)}, count);
     return rc == 0 && count > 0 ? 1 : 0;
 }
 

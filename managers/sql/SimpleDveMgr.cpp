@@ -61,10 +61,11 @@ int32_t SimpleDveMgr::LoadLinked(const dokKeyObj &dok, int16_t level, int16_t li
     const SqlBinds binds = {SqlBind::Int(1, dok.dokkeyi), SqlBind::Int(2, dok.dokkavkeyi), SqlBind::Short(3, linkLevel),
                             SqlBind::Short(4, level)};
     if (form)
-        return SqlLoadRows(*this, row,
-                           "SELECT %A FROM %T WHERE dvedokkeyi = :1 AND dvekavkeyi IN ( SELECT dvekvekeyi FROM %T WHERE "
-                           "dvedokkeyi = :1 AND dvekavkeyi = :2 AND dvelvls = :3 ) AND dvelvls = :4 ",
-                           binds, rows);
+        return SqlLoadRows(
+            *this, row,
+            "SELECT %A FROM %T WHERE dvedokkeyi = :1 AND dvekavkeyi IN ( SELECT dvekvekeyi FROM %T WHERE "
+            "dvedokkeyi = :1 AND dvekavkeyi = :2 AND dvelvls = :3 ) AND dvelvls = :4 ",
+            binds, rows);
     return SqlLoadRows(*this, row,
                        "SELECT %I FROM %T d1 WHERE d1.dvedokkeyi = :1 AND d1.dvekavkeyi = :2 AND d1.dvelvls = :3 AND "
                        "EXISTS ( SELECT 1 FROM dve d2 WHERE d2.dvedokkeyi = d1.dvedokkeyi AND d2.dvekavkeyi = "
@@ -79,7 +80,8 @@ int32_t SimpleDveMgr::LoadByDokLevel(const dokKeyObj &dok, int16_t level, ZTObjA
                            "SELECT /*+ INDEX(dve PK_DVE) */ %A FROM %T WHERE dvedokkeyi = :1 AND dvelvls = :2 ",
                            {SqlBind::Int(1, dok.dokkeyi), SqlBind::Short(2, level)}, rows);
     return SqlLoadRows(
-        *this, row, "SELECT /*+ INDEX(dve PK_DVE) */ %A FROM %T WHERE dvedokkeyi = :1 AND dvekavkeyi = :3 AND dvelvls = :2 ",
+        *this, row,
+        "SELECT /*+ INDEX(dve PK_DVE) */ %A FROM %T WHERE dvedokkeyi = :1 AND dvekavkeyi = :3 AND dvelvls = :2 ",
         {SqlBind::Int(1, dok.dokkeyi), SqlBind::Short(2, level), SqlBind::Int(3, dok.dokkavkeyi)}, rows);
 }
 
@@ -94,16 +96,18 @@ int32_t SimpleDveMgr::LoadVariantSplit(int32_t dok, ZTObjArr &without, ZTObjArr 
     with.Reset(0);
     if (!access)
         return 0;
-    int32_t rc = ReadVariants(access,
-                              "SELECT dokkavkeyi FROM dok WHERE dokkeyi = :1 AND dokkavkeyi IN ( SELECT dvekavkeyi FROM "
-                              "dve WHERE dvedokkeyi = :1 AND dvelvls = 0 )",
-                              dok, with);
+    int32_t rc =
+        ReadVariants(access,
+                     "SELECT dokkavkeyi FROM dok WHERE dokkeyi = :1 AND dokkavkeyi IN ( SELECT dvekavkeyi FROM "
+                     "dve WHERE dvedokkeyi = :1 AND dvelvls = 0 )",
+                     dok, with);
     if (rc == 0)
-        rc = ReadVariants(access,
-                          "SELECT dokkavkeyi FROM dok WHERE dokkeyi = :1 AND dokkavkeyi NOT IN ( SELECT dvekavkeyi FROM "
-                          "dve WHERE dvedokkeyi = :1 AND dvelvls = 0 )AND dokkavkeyi NOT IN ( SELECT dvekvekeyi FROM "
-                          "dve WHERE dvedokkeyi = :1 AND dvelvls = 0 )",
-                          dok, without);
+        rc =
+            ReadVariants(access,
+                         "SELECT dokkavkeyi FROM dok WHERE dokkeyi = :1 AND dokkavkeyi NOT IN ( SELECT dvekavkeyi FROM "
+                         "dve WHERE dvedokkeyi = :1 AND dvelvls = 0 )AND dokkavkeyi NOT IN ( SELECT dvekvekeyi FROM "
+                         "dve WHERE dvedokkeyi = :1 AND dvelvls = 0 )",
+                         dok, without);
     if (rc) {
         without.Reset(0);
         with.Reset(0);
@@ -114,7 +118,8 @@ int32_t SimpleDveMgr::LoadVariantSplit(int32_t dok, ZTObjArr &without, ZTObjArr 
 int32_t SimpleDveMgr::FindEquivalent(int32_t dok, const kavKeyObj &equivalent, int16_t level, kavKeyObj &variant) {
     if (!access)
         return 0;
-    int32_t rc = access->Compile("SELECT dvekavkeyi FROM dve WHERE dvekvekeyi = :1 AND dvedokkeyi = :2 AND dvelvls = :3");
+    int32_t rc =
+        access->Compile("SELECT dvekavkeyi FROM dve WHERE dvekvekeyi = :1 AND dvedokkeyi = :2 AND dvelvls = :3");
     for (const SqlBind &b : {SqlBind::Int(1, equivalent.kavkeyi), SqlBind::Int(2, dok), SqlBind::Short(3, level)})
         if (rc == 0)
             rc = b.BindTo(access);

@@ -26,14 +26,25 @@ int32_t LoadOneRow(SimpleDvfMgr &mgr, const char *sql, int32_t first, int32_t se
         return 0;
     dvfData row;
     ZTObjArr rows;
-    int32_t rc = SqlLoadRows(mgr, row, sql, {SqlBind::Int(1, first), SqlBind::Int(2, second)}, rows,
-                             SqlFlag::NoCache);
+    int32_t rc = SqlLoadRows(mgr, row, sql, {SqlBind::Int(1, first), SqlBind::Int(2, second)}, rows, SqlFlag::NoCache);
     if (rc == 0 && rows.GetCount() == 0)
         rc = VESKNGERR_DVF_NOT_IN_DB;
     if (rc == 0) {
         out = *static_cast<const dvfData *>(rows.GetAt(0));
         rc = mgr.CacheMerge(out);
     }
+    return rc;
+}
+
+// A statement whose "%K" is the file's key, run up to its first row (1: none).
+int32_t FetchForKey(SQLAccess *access, const dvfKeyObj &key, const char *sql) {
+    int32_t rc = CompileForDataSet(key, access, ZTString(sql));
+    if (rc == 0)
+        rc = BindKeyColumns(key, access);
+    if (rc == 0)
+        rc = access->Execute(0);
+    if (rc == 0)
+        rc = access->Fetch(0);
     return rc;
 }
 
@@ -100,14 +111,7 @@ int32_t SimpleDvfMgr::LoadEditor(const dvfKeyObj &key, ZTWString &editor) {
     editor = ZTWString();
     if (!access)
         return 0;
-    int32_t rc = CompileForDataSet(key, access, ZTString("SELECT dvfbenc FROM %T WHERE %K"));
-    if (rc == 0)
-        rc = BindKeyColumns(key, access);
-    if (rc == 0)
-        rc = access->Execute(0);
-    if (rc)
-        return rc;
-    rc = access->Fetch(0);
+    int32_t rc = FetchForKey(access, key, "SELECT dvfbenc FROM %T WHERE %K");
     if (rc == 0)
         rc = access->GetValue(0, editor);
     access->EndSelect();
@@ -117,11 +121,12 @@ int32_t SimpleDvfMgr::LoadEditor(const dvfKeyObj &key, ZTWString &editor) {
 int32_t SimpleDvfMgr::SetEditor(const dvfKeyObj &key, const ZTWString &user, int32_t claim, int32_t &changed) {
     dvfData row;
     const SqlBinds binds = {SqlBind::Int(1, key.dvfkeyi), SqlBind::WText(2, user)};
-    int32_t rc = claim ? SqlExecute(*this, row,
-                                    "UPDATE %T SET dvfbenc = :2 WHERE dvfkeyi = :1 AND (dvfbenc = '' OR dvfbenc IS NULL)",
-                                    binds, &changed, nullptr)
-                       : SqlExecute(*this, row, "UPDATE %T SET dvfbenc = '' WHERE dvfkeyi = :1 AND dvfbenc = :2", binds,
-                                    &changed, nullptr);
+    int32_t rc = claim
+                     ? SqlExecute(*this, row,
+                                  "UPDATE %T SET dvfbenc = :2 WHERE dvfkeyi = :1 AND (dvfbenc = '' OR dvfbenc IS NULL)",
+                                  binds, &changed, nullptr)
+                     : SqlExecute(*this, row, "UPDATE %T SET dvfbenc = '' WHERE dvfkeyi = :1 AND dvfbenc = :2", binds,
+                                  &changed, nullptr);
     if (rc == 0 && changed > 0) {
         changed = 1;
         // The cached file follows the database instead of being dropped: its holders see the editor.
@@ -137,17 +142,9 @@ int32_t SimpleDvfMgr::LoadKatAndVgb(const dvfKeyObj &key, katKeyObj &kat, vgbKey
     vgb.Clear();
     if (!access)
         return 0;
-    int32_t rc = CompileForDataSet(
-        key, access,
-        ZTString("SELECT kavkatkeyi, dvavgbkeyi FROM %T, kav, dva WHERE kavkeyi = dvfkavkeyi AND dvakeyi = dvfdvakeyi "
-                 "AND %K"));
-    if (rc == 0)
-        rc = BindKeyColumns(key, access);
-    if (rc == 0)
-        rc = access->Execute(0);
-    if (rc)
-        return rc;
-    rc = access->Fetch(0);
+    int32_t rc = FetchForKey(access, key,
+                             "SELECT kavkatkeyi, dvavgbkeyi FROM %T, kav, dva WHERE kavkeyi = dvfkavkeyi AND dvakeyi = "
+                             "dvfdvakeyi AND %K");
     if (rc == 0)
         rc = access->GetValue(0, kat.katkeyi);
     if (rc == 0)

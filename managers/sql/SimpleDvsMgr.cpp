@@ -10,10 +10,10 @@ int32_t SimpleDvsMgr::FindBySpread(const dvaKeyObj &docVariant, const kavKeyObj 
                                    dvsData &row) {
     dvsData scratch;
     ZTObjArr rows;
-    const int32_t rc = SqlLoadRows(
-        *this, scratch, "SELECT %A FROM %T WHERE dvsdvakeyi = :1 AND dvskavkeyi = :2 AND dvsspns = :3",
-        {SqlBind::Int(1, docVariant.dvakeyi), SqlBind::Int(2, variant.kavkeyi), SqlBind::Int(3, spread)}, rows,
-        SqlFlag::NoCache);
+    const int32_t rc =
+        SqlLoadRows(*this, scratch, "SELECT %A FROM %T WHERE dvsdvakeyi = :1 AND dvskavkeyi = :2 AND dvsspns = :3",
+                    {SqlBind::Int(1, docVariant.dvakeyi), SqlBind::Int(2, variant.kavkeyi), SqlBind::Int(3, spread)},
+                    rows, SqlFlag::NoCache);
     if (rc != 0 || rows.GetCount() == 0)
         return 0;
     row = *static_cast<const dvsData *>(rows.GetAt(0));

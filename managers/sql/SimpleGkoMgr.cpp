@@ -14,6 +14,7 @@
 #include "managers/sql/GkoCompare.h"
 #include "managers/sql/SqlIdioms.h"
 
+#include <functional>
 #include <string>
 
 int32_t _GkoCompare::Compare(const ZTObject *a, const ZTObject *b) const {
@@ -91,6 +92,20 @@ int32_t UpdateGroup(SimpleGkoMgr &mgr, const ZTObjArr &rows, int32_t first, int3
     return rc;
 }
 
+// What both bulk writes do first: nothing for no rows, the single-row write for one, else the
+// rows checked and sorted; 1 means "go on with the groups".
+int32_t Prepare(ZTObjArr &rows, const std::function<int32_t(const gkoData &)> &single) {
+    if (rows.GetCount() == 0)
+        return 0;
+    if (int32_t rc = CheckRows(rows))
+        return rc;
+    if (rows.GetCount() == 1)
+        return single(At(rows, 0));
+    _GkoCompare order;
+    rows.Sort(&order);
+    return 1;
+}
+
 } // namespace simple_gko_mgr
 
 using namespace simple_gko_mgr;
@@ -119,15 +134,9 @@ int32_t SimpleGkoMgr::LoadByKoms(const ZTObjArr &koms, ZTObjArr &rows) {
 }
 
 int32_t SimpleGkoMgr::InsertMany(ZTObjArr &rows) {
-    if (rows.GetCount() == 0)
-        return 0;
-    int32_t rc = CheckRows(rows);
-    if (rc)
+    int32_t rc = Prepare(rows, [this](const gkoData &row) { return InsertChecked(row); });
+    if (rc != 1)
         return rc;
-    if (rows.GetCount() == 1)
-        return InsertChecked(At(rows, 0));
-    _GkoCompare order;
-    rows.Sort(&order);
     SqlTransaction transaction(access);
     rc = transaction.Begin();
     ZTKeyArr variants;
@@ -136,7 +145,8 @@ int32_t SimpleGkoMgr::InsertMany(ZTObjArr &rows) {
         if (row.gkokavkeyi != 0)
             rc = variants.Add(row.gkokavkeyi);
         const bool last = i + 1 == rows.GetCount();
-        if (rc == 0 && (last || At(rows, i + 1).gkoordi != row.gkoordi || At(rows, i + 1).gkokomkeyi != row.gkokomkeyi)) {
+        if (rc == 0 &&
+            (last || At(rows, i + 1).gkoordi != row.gkoordi || At(rows, i + 1).gkokomkeyi != row.gkokomkeyi)) {
             rc = InsertGroup(*this, row, variants);
             variants.FreeBlock();
         }
@@ -145,15 +155,9 @@ int32_t SimpleGkoMgr::InsertMany(ZTObjArr &rows) {
 }
 
 int32_t SimpleGkoMgr::UpdateOrderMany(ZTObjArr &rows) {
-    if (rows.GetCount() == 0)
-        return 0;
-    int32_t rc = CheckRows(rows);
-    if (rc)
+    int32_t rc = Prepare(rows, [this](const gkoData &row) { return SqlUpdate(*this, row); });
+    if (rc != 1)
         return rc;
-    if (rows.GetCount() == 1)
-        return SqlUpdate(*this, At(rows, 0));
-    _GkoCompare order;
-    rows.Sort(&order);
     SqlTransaction transaction(access);
     rc = transaction.Begin();
     int32_t first = 0;

@@ -355,25 +355,6 @@ int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *hea
     return RunChunks(mgr, row, head, chunks, tail, binds, out, flags);
 }
 
-int32_t SqlLoadRowsByKeyText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
-                             const ZTObjArr &keys, int32_t chunk, ZTObjArr &out) {
-    out.Reset(0);
-    if (!mgr.GetAccess() || keys.GetCount() == 0 || chunk < 1)
-        return 0;
-    int32_t rc = 0;
-    for (int32_t first = 0; rc == 0 && first < keys.GetCount(); first += chunk) {
-        ZTKeyArr list;
-        for (int32_t i = first; rc == 0 && i < keys.GetCount() && i < first + chunk; ++i)
-            rc = list.Add(SqlFirstKey(keys.GetAt(i)));
-        ZTString text(sql);
-        if (rc == 0)
-            rc = SqlFillKeyList(text, marker, list);
-        if (rc == 0)
-            rc = SqlLoadRows(mgr, row, text.GetText(), {}, out, SqlFlag::Append | SqlFlag::KeepPartial);
-    }
-    return rc;
-}
-
 // --- writing idioms ---
 
 int32_t SqlExecute(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t *changed,
@@ -509,8 +490,12 @@ int32_t SqlFillKeyList(ZTString &sql, const char *marker, const ZTKeyArr &keys) 
     return FillMarker(sql, marker, list);
 }
 
-int32_t SqlLoadRowsByPairText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
-                              const ZTObjArr &keys, int32_t chunk, ZTObjArr &out) {
+namespace {
+
+// Per chunk of at most chunk key objects, marker replaced by their first key columns (or by
+// "(k,v)" pairs of their first two) joined by ",", the statement run as LoadRows.
+int32_t LoadByKeyText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker, const ZTObjArr &keys,
+                      int32_t chunk, ZTObjArr &out, bool pairs) {
     out.Reset(0);
     if (!mgr.GetAccess() || keys.GetCount() == 0 || chunk < 1)
         return 0;
@@ -519,16 +504,33 @@ int32_t SqlLoadRowsByPairText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sq
         std::string list;
         for (int32_t i = first; i < keys.GetCount() && i < first + chunk; ++i) {
             const auto *key = dynamic_cast<const ZTDataSet2 *>(keys.GetAt(i));
-            int32_t second = 0;
-            if (key && key->ColumnCount() > 1 && key->ColumnType(1) == SQL_BIND_INT)
-                second = *static_cast<const int32_t *>(key->ColumnAddress(1));
-            list += (i > first ? ",(" : "(") + std::to_string(SqlFirstKey(key)) + "," + std::to_string(second) + ")";
+            std::string item = std::to_string(SqlFirstKey(key));
+            if (pairs) {
+                int32_t second = 0;
+                if (key && key->ColumnCount() > 1 && key->ColumnType(1) == SQL_BIND_INT)
+                    second = *static_cast<const int32_t *>(key->ColumnAddress(1));
+                item = "(" + item + "," + std::to_string(second) + ")";
+            }
+            list += (i > first ? "," : "") + item;
         }
         ZTString text(sql);
         rc = FillMarker(text, marker, list);
         if (rc == 0)
-            rc = SqlLoadRows(mgr, row, text.GetText(), {}, out, SqlFlag::Append);
+            rc = SqlLoadRows(mgr, row, text.GetText(), {}, out, SqlFlag::Append | SqlFlag::KeepPartial);
     }
+    return rc;
+}
+
+} // namespace
+
+int32_t SqlLoadRowsByKeyText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
+                             const ZTObjArr &keys, int32_t chunk, ZTObjArr &out) {
+    return LoadByKeyText(mgr, row, sql, marker, keys, chunk, out, false);
+}
+
+int32_t SqlLoadRowsByPairText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
+                              const ZTObjArr &keys, int32_t chunk, ZTObjArr &out) {
+    const int32_t rc = LoadByKeyText(mgr, row, sql, marker, keys, chunk, out, true);
     if (rc)
         out.Reset(0);
     return rc;

@@ -107,8 +107,8 @@ protected:
         ASSERT_NE(start, std::string::npos);
         const size_t end = ddl.find(");", start);
         std::istringstream lines(ddl.substr(start, end - start));
-        std::string line, sql = "CREATE TABLE " + code + "h ( " + code + "haccs NUMBER(5), " + code +
-                                     "hatsd DATE, " + code + "hainc VARCHAR2(250)";
+        std::string line, sql = "CREATE TABLE " + code + "h ( " + code + "haccs NUMBER(5), " + code + "hatsd DATE, " +
+                                code + "hainc VARCHAR2(250)";
         std::getline(lines, line);
         while (std::getline(lines, line)) {
             std::istringstream words(line);
