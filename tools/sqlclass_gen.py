@@ -35,6 +35,8 @@ ARG_KINDS = {
     'objs': (False, 'const ZTObjArr &', False),
     'keys': (False, 'const ZTKeyArr &', False),
     'outkeys': (False, 'ZTKeyArr &', True),
+    # A key list the caller may leave out (null): "these keys, or all".
+    'optkeys': (False, 'const ZTKeyArr *', False),
     'int32': (False, 'int32_t ', False),
     'int16': (False, 'int16_t ', False),
     'real': (False, 'double ', False),
@@ -426,7 +428,7 @@ def parse_data_file(path, stem, uses):
             last_text = None
             words = [t for k, t in line.tokens[1:] if k == 'word']
             if len(words) != 2 or len(line.tokens) != 3 or not re.match(r'^:\d+$', words[0]):
-                fail(line.where, 'a bind line is "bind :<n> <argument>[.<column>]"')
+                fail(line.where, 'a bind line is "bind :<n> <argument>[.<column>]" or "bind :<n> int16|int32=<number>"')
             op.binds.append((int(words[0][1:]), words[1], line.where))
         else:
             fail(line.where, 'unknown line "%s" (sql, head, tail, bind or a continued string)' % first)
@@ -629,7 +631,10 @@ class Model:
                 self.entry_of_class(a.cls, where)
 
     def value_of(self, op, ref, where):
-        """The bind kind and C++ expression of an argument or an argument's column."""
+        """The bind kind and C++ expression of an argument, an argument's column or a constant."""
+        constant = re.match(r'^(int16|int32)=(-?\d+)$', ref)
+        if constant:
+            return BIND_OF_KIND[constant.group(1)], '%s_t(%s)' % (constant.group(1), constant.group(2))
         name, _, column = ref.partition('.')
         arg = op.arg(name)
         if arg is None:

@@ -15,4 +15,4 @@ INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflg
 INSERT INTO afn (afnaufkeyi, afnrolkeyi, afnagrkeyi, afnbnunamc, afnpros, afnflgi) VALUES (501, 2, 0, '', 0, 0);
 INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (500, 150, 1000, 100, 'Cover');
 INSERT INTO aat (aataufkeyi, aattyps, aatobjkeyi, aatvarkeyi, aattxtc) VALUES (503, 140, 4000, 0, 'Tulips');
-INSERT INTO svw (svwtabc, svwmkyi) VALUES ('auf', 9000);
+INSERT OR IGNORE INTO svw (svwtabc, svwmkyi) VALUES ('auf', 9000);

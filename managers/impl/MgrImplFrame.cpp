@@ -2,6 +2,8 @@
 
 #include "managers/impl/IDataBaseMgr.h"
 
+#include "base/core/string/ZTWString.h"
+
 SQLAccess *GetSessionSQLAccess(ZTUnknown *registry) {
     if (!registry)
         return nullptr;
@@ -11,6 +13,18 @@ SQLAccess *GetSessionSQLAccess(ZTUnknown *registry) {
     // Only the session manager is registered under its id.
     SQLAccess *cursor = static_cast<IDataBaseMgr *>(found)->GetSessionSQLAccess();
     // A lookup per call: the count must not grow with every database operation.
+    found->Release();
+    return cursor;
+}
+
+SQLAccess *GetSessionSQLAccessForUser(ZTUnknown *registry, ZTWString &user) {
+    user = ZTWString();
+    ZTUnknown *found = registry ? registry->QueryInterface(IDataBaseMgr::kInterfaceId) : nullptr;
+    if (!found)
+        return nullptr;
+    auto *session = static_cast<IDataBaseMgr *>(found);
+    session->GetUserName(user);
+    SQLAccess *cursor = session->GetSessionSQLAccess();
     found->Release();
     return cursor;
 }

@@ -11,11 +11,15 @@
 #include <cstdint>
 
 class SQLAccess;
+class ZTWString;
 class ZTObjHashTable;
 
 // The cursor of the session open in the registry (through the session manager), null
 // without one. The reference taken for the lookup is given back at once.
 SQLAccess *GetSessionSQLAccess(ZTUnknown *registry);
+// The same cursor and the login user's name from one lookup of the session manager (an empty
+// name and null without one), for the operations that act for the login user.
+SQLAccess *GetSessionSQLAccessForUser(ZTUnknown *registry, ZTWString &user);
 
 template <class Interface> class MgrImplBase : public Interface {
 public:
@@ -39,9 +43,34 @@ public:
 
 protected:
     SQLAccess *GetSessionSQLAccess() const { return ::GetSessionSQLAccess(m_registry); }
+    SQLAccess *GetSessionSQLAccessForUser(ZTWString &user) const {
+        return ::GetSessionSQLAccessForUser(m_registry, user);
+    }
 
 private:
     ZTUnknown *m_registry; // not owned, no reference counted
+};
+
+// Another manager of the registry, looked up by its interface id for the span of one operation
+// and given back on destruction (null when nothing is registered under the id).
+template <class Interface> class MgrRef {
+public:
+    explicit MgrRef(ZTUnknown *registry) : MgrRef(registry, Interface::kInterfaceId) {}
+    // For interfaces registered under several ids (the object managers).
+    MgrRef(ZTUnknown *registry, int32_t id)
+        : m_mgr(registry ? static_cast<Interface *>(registry->QueryInterface(id)) : nullptr) {}
+    ~MgrRef() {
+        if (m_mgr)
+            m_mgr->Release();
+    }
+    MgrRef(const MgrRef &) = delete;
+    MgrRef &operator=(const MgrRef &) = delete;
+
+    Interface *operator->() const { return m_mgr; }
+    explicit operator bool() const { return m_mgr != nullptr; }
+
+private:
+    Interface *m_mgr;
 };
 
 // A manager over the registry and the object cache.

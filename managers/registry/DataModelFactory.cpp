@@ -8,6 +8,7 @@
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/ObjectModelFactory.h"
 #include "managers/registry/RegistrationList.h"
+#include "managers/registry/VariantScopes.h"
 
 #include "platform/sys/Memory.h"
 
@@ -19,6 +20,8 @@ DataModelFactory *g_current = nullptr;
 
 DataModelFactory::DataModelFactory() {
     g_current = this;
+    // The SQL classes reach the variant scopes of this layer through their services.
+    InstallVariantScopes();
 }
 
 DataModelFactory::~DataModelFactory() {

@@ -185,8 +185,12 @@ int32_t GenericDBMgr::DeleteByKey(const ZTDataSet2 &key) {
     int32_t rc = CheckCondition(key, ZTCOL_KEY);
     if (rc == 0)
         rc = DeleteDataSetByKey(key, access);
-    if (rc == 0 && cache)
-        cache->Remove(key);
+    if (rc == 0 && cache) {
+        // Rows are cached under their key objects: a row given in place of its key finds its
+        // entry only through the key it makes.
+        DataSetPtr own(key.NewKeyObj());
+        cache->Remove(own ? *own : key);
+    }
     return rc;
 }
 

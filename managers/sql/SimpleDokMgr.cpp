@@ -1,6 +1,7 @@
-// The document selections of SimpleDokMgr that are put together at run time: the narrowed
-// project selection, the selection by component, and the loads by lists of literal pairs,
-// document keys and job keys.
+// The document operations of SimpleDokMgr that are put together at run time: the narrowed
+// project selection, the selection by component, the loads by lists of literal pairs, document
+// keys and job keys, the single-row reads and inserts, the role list, the cache dropping, the
+// check for changes after the file date and the page range.
 #include "managers/sql/SimpleDokMgr.h"
 
 #include "base/core/container/ZTKeyArr.h"
@@ -11,8 +12,13 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "datamodel/aflData.h"
+#include "datamodel/artData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "datamodel/prsData.h"
 #include "datamodel/stringData.h"
 #include "db/SQLAccess.h"
 #include "db/SQLKeyIterator.h"
@@ -23,72 +29,8 @@
 namespace simple_dok_mgr {
 
 constexpr int32_t kEndOfData = 1;
-// Literal pairs and job keys go to the database this many at a time.
+// Job keys go to the database this many at a time.
 constexpr int32_t kLiteralChunk = 200;
-
-int32_t KeyColumn(const ZTObject *object, int32_t column) {
-    const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() <= column || !key->ColumnAddress(column))
-        return 0;
-    if (key->ColumnType(column) == SQL_BIND_INT)
-        return *static_cast<const int32_t *>(key->ColumnAddress(column));
-    if (key->ColumnType(column) == SQL_BIND_SHORT)
-        return *static_cast<const int16_t *>(key->ColumnAddress(column));
-    return 0;
-}
-
-// Fetch loop of LoadRows: each row cloned into out and merged into the cache; the select is
-// ended; the end of data is success.
-int32_t FetchClones(GenericDBMgr &mgr, dokData &row, ZTObjArr &out, bool merge) {
-    SQLAccess *cursor = mgr.GetAccess();
-    int32_t rc = 0;
-    while (rc == 0) {
-        rc = FetchIntoDataSet(row, cursor);
-        if (rc == 0)
-            rc = out.Add(row);
-        if (rc == 0 && merge && mgr.GetCache())
-            rc = mgr.CacheMerge(row);
-    }
-    cursor->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
-}
-
-// "(k1,v1),(k2,v2)" of the key objects from first up to count of them.
-ZTWString PairList(const ZTObjArr &keys, int32_t first, int32_t count) {
-    ZTWString text;
-    for (int32_t i = first; i < first + count && i < keys.GetCount(); ++i) {
-        if (i > first)
-            text.AppendChar(u',');
-        text.AppendChar(u'(');
-        text += ZTWStringFromLong(KeyColumn(keys.GetAt(i), 0));
-        text.AppendChar(u',');
-        text += ZTWStringFromLong(KeyColumn(keys.GetAt(i), 1));
-        text.AppendChar(u')');
-    }
-    return text;
-}
-
-// The rows of a wide statement whose "%IN%" takes 200 pairs at a time.
-int32_t LoadByPairs(GenericDBMgr &mgr, const char16_t *text, const ZTObjArr &keys, ZTObjArr &out) {
-    out.Reset(0);
-    SQLAccess *cursor = mgr.GetAccess();
-    if (!cursor || keys.GetCount() == 0)
-        return 0;
-    dokData row;
-    int32_t rc = 0;
-    for (int32_t first = 0; rc == 0 && first < keys.GetCount(); first += kLiteralChunk) {
-        ZTWString sql(text);
-        sql.Replace(u"%IN%", PairList(keys, first, kLiteralChunk), 1);
-        rc = CompileForDataSetW(row, cursor, sql);
-        if (rc == 0)
-            rc = cursor->Execute(0);
-        if (rc == 0)
-            rc = FetchClones(mgr, row, out, true);
-    }
-    if (rc)
-        out.Reset(0);
-    return rc;
-}
 
 } // namespace simple_dok_mgr
 
@@ -131,7 +73,7 @@ int32_t SimpleDokMgr::LoadByKat(const katKeyObj &catalog, const strKeyObj &struc
     if (rc == 0)
         rc = access->Execute(0);
     if (rc == 0)
-        rc = FetchClones(*this, row, out, true);
+        rc = SqlFetchRows(*this, row, out);
     if (rc)
         out.Reset(0);
     return rc;
@@ -154,20 +96,24 @@ int32_t SimpleDokMgr::LoadByKom(const komKeyObj &component, ZTObjArr &out) {
 }
 
 int32_t SimpleDokMgr::LoadByProList(const ZTObjArr &elements, ZTObjArr &out) {
-    return LoadByPairs(*this,
-                       u"SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
-                       u"pro WHERE ( ( prokeyi, prokavkeyi ) IN (%IN%) ) AND ( dokkavkeyi = prokavkeyi ) AND ( "
-                       u"doksnli >= prosnei ) AND ( doksnei <= prosnli ) )",
-                       elements, out);
+    dokData row;
+    return SqlLoadRowsByPairText(
+        *this, row,
+        "SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
+        "pro WHERE ( ( prokeyi, prokavkeyi ) IN (%IN%) ) AND ( dokkavkeyi = prokavkeyi ) AND ( "
+        "doksnli >= prosnei ) AND ( doksnei <= prosnli ) )",
+        "%IN%", elements, kSqlPairChunk, out);
 }
 
 int32_t SimpleDokMgr::LoadByArtList(const ZTObjArr &articles, ZTObjArr &out) {
-    return LoadByPairs(*this,
-                       u"SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
-                       u"pro WHERE ( ( prokeyi, prokavkeyi ) IN ( SELECT aezprokeyi, aezkavkeyi FROM aez WHERE ( "
-                       u"aezartkeyi, aezkavkeyi ) IN (%IN%) ) ) AND ( dokkavkeyi = prokavkeyi ) AND ( doksnli >= "
-                       u"prosnei AND doksnei <= prosnli ) )",
-                       articles, out);
+    dokData row;
+    return SqlLoadRowsByPairText(
+        *this, row,
+        "SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
+        "pro WHERE ( ( prokeyi, prokavkeyi ) IN ( SELECT aezprokeyi, aezkavkeyi FROM aez WHERE ( "
+        "aezartkeyi, aezkavkeyi ) IN (%IN%) ) ) AND ( dokkavkeyi = prokavkeyi ) AND ( doksnli >= "
+        "prosnei AND doksnei <= prosnli ) )",
+        "%IN%", articles, kSqlPairChunk, out);
 }
 
 int32_t SimpleDokMgr::LoadByKeyList(const ZTObjArr &documents, ZTObjArr &out) {
@@ -184,7 +130,7 @@ int32_t SimpleDokMgr::LoadByKeyList(const ZTObjArr &documents, ZTObjArr &out) {
         if (rc == 0)
             rc = access->Execute(0);
         if (rc == 0)
-            rc = FetchClones(*this, row, out, false);
+            rc = SqlFetchRows(*this, row, out, SqlFlag::NoCache);
     }
     access->EndSelect();
     if (rc)
@@ -203,7 +149,7 @@ int32_t SimpleDokMgr::LoadByJobList(const ZTObjArr &jobs, ZTObjArr &out) {
         for (int32_t i = first; i < first + kLiteralChunk && i < jobs.GetCount(); ++i) {
             if (i > first)
                 list.AppendChar(',');
-            list.Append(ZTStringFromLong(KeyColumn(jobs.GetAt(i), 0)));
+            list.Append(ZTStringFromLong(SqlKeyColumn(jobs.GetAt(i), 0)));
         }
         ZTString sql("SELECT %A FROM %T, wob, auf WHERE wobobjkeyi = dokkeyi AND wobvarkeyi = dokkavkeyi AND "
                      "wobkeyi = aufwobkeyi AND wobtyps = 150 AND aufkeyi IN (<JOBKEYLIST>)");
@@ -212,52 +158,23 @@ int32_t SimpleDokMgr::LoadByJobList(const ZTObjArr &jobs, ZTObjArr &out) {
         if (rc == 0)
             rc = access->Execute(0);
         if (rc == 0)
-            rc = FetchClones(*this, row, out, true);
+            rc = SqlFetchRows(*this, row, out);
     }
     if (rc)
         out.Reset(0);
     return rc;
 }
 
-namespace simple_dok_mgr_rows {
-
-constexpr int32_t kEndOfData = 1;
-
-// Collects the cached documents first and removes them afterwards, so that the cache is not
-// changed while it is walked.
-int32_t DropDocuments(GenericDBMgr &mgr, const ZTKeyArr *documents) {
-    ZTObjHashTable *cache = mgr.GetCache();
-    if (!cache)
-        return 0;
-    ZTObjArr keys;
-    int32_t rc = 0;
-    for (ZTObject *entry = cache->FirstEntry(); entry && rc == 0; entry = cache->NextEntry()) {
-        const auto *document = dynamic_cast<const dokData *>(entry);
-        if (!document || document->GetClassId() != dokData::kClassId)
-            continue;
-        bool wanted = !documents;
-        for (int32_t i = 0; documents && !wanted && i < documents->GetCount(); ++i)
-            wanted = documents->GetAt(i) == document->dokkeyi;
-        if (wanted)
-            rc = keys.Add(dokKeyObj(document->dokkeyi, document->dokkavkeyi));
-    }
-    if (rc)
-        return ZTErr::ALLOCERR;
-    return mgr.CacheDropAll(keys);
-}
-
-} // namespace simple_dok_mgr_rows
-
 int32_t SimpleDokMgr::LoadOneByDvf(const dvfKeyObj &file, dokData &row) {
-    using simple_dok_mgr_rows::kEndOfData;
     row.Clear();
     if (!access)
         return 0;
     dokData read;
-    int32_t rc = CompileForDataSet(read, access,
-                                   ZTString("SELECT DISTINCT %A FROM dok, dva, dvf WHERE dvf.dvfkeyi = :1 AND dvfdvakeyi "
-                                            "= dvakeyi AND dva.dvadokkeyi = dok.dokkeyi AND dok.dokkavkeyi = "
-                                            "dvf.dvfkavkeyi "));
+    int32_t rc =
+        CompileForDataSet(read, access,
+                          ZTString("SELECT DISTINCT %A FROM dok, dva, dvf WHERE dvf.dvfkeyi = :1 AND dvfdvakeyi "
+                                   "= dvakeyi AND dva.dvadokkeyi = dok.dokkeyi AND dok.dokkavkeyi = "
+                                   "dvf.dvfkavkeyi "));
     if (rc == 0)
         rc = access->BindInt(0, file.dvfkeyi, 0);
     if (rc == 0)
@@ -277,23 +194,11 @@ int32_t SimpleDokMgr::LoadOneByDvf(const dvfKeyObj &file, dokData &row) {
 }
 
 int32_t SimpleDokMgr::InsertForVariants(const dokData &row, const ZTObjArr &variants, ZTObjArr &keys) {
-    dokData copy(row);
-    if (copy.dokkatkeyi == 0)
+    if (row.dokkatkeyi == 0)
         return VESKNGERR_KAT_NOT_IN_DB;
     if (!access)
         return ZTErr::SQL_DISCON;
-    int32_t key = copy.dokkeyi;
-    int32_t rc = 0;
-    for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
-        copy.dokkavkeyi = SqlFirstKey(variants.GetAt(i));
-        copy.dokkeyi = key;
-        rc = GenericDBMgr::Insert(copy, i == 0 ? 1 : 0, 1);
-        if (rc == 0) {
-            key = copy.dokkeyi;
-            rc = keys.Add(dokKeyObj(copy.dokkeyi, copy.dokkavkeyi));
-        }
-    }
-    return rc;
+    return SqlInsertPerVariant(*this, row, "dokkavkeyi", variants, 0, keys);
 }
 
 int32_t SimpleDokMgr::InsertChecked(dokData &row) {
@@ -310,23 +215,163 @@ int32_t SimpleDokMgr::InsertChecked(dokData &row) {
     return rc;
 }
 
-int32_t SimpleDokMgr::DropCachedDocuments(const ZTKeyArr &keys) {
-    return simple_dok_mgr_rows::DropDocuments(*this, &keys);
+int32_t SimpleDokMgr::DropCachedDocuments(const ZTKeyArr *keys) {
+    return SqlDropCachedOfClass(*this, dokData::kClassId, keys);
 }
 
-int32_t SimpleDokMgr::DropCachedDocuments() {
-    return simple_dok_mgr_rows::DropDocuments(*this, nullptr);
+namespace simple_dok_mgr_outdated {
+
+// The object key a stage reads after the document's two key columns.
+enum class Object { Element, Component, Article, Price, ArticleField };
+
+struct Stage {
+    const char *head;
+    Object object;
+};
+
+// Every stage compares a change date of the objects on the document's pages with the date of
+// the document's file in the same project variant.
+constexpr Stage kStages[] = {
+    {"SELECT dokkeyi, dokkavkeyi, prokeyi, prokavkeyi FROM dok, dvf, pro WHERE dvfdvakeyi = dokdvakeyi AND "
+     "dvfkavkeyi = dokkavkeyi AND prokavkeyi = dokkavkeyi AND prosnei <= doksnli AND prosnli >= doksnei AND prodlad "
+     "> dvfdlad AND (dokkeyi, dokkavkeyi) IN ",
+     Object::Element},
+    {"SELECT dokkeyi, dokkavkeyi, komkeyi, komkavkeyi FROM dok, dvf, pro, kom WHERE dvfdvakeyi = dokdvakeyi AND "
+     "dvfkavkeyi = dokkavkeyi AND prokavkeyi = dokkavkeyi AND prosnei <= doksnli AND prosnli >= doksnei AND "
+     "komprokeyi = prokeyi AND ( ( komkavkeyi IS NULL ) OR ( komkavkeyi = 0 ) OR ( komkavkeyi = prokavkeyi ) )AND "
+     "komdlad > dvfdlad AND (dokkeyi, dokkavkeyi) IN ",
+     Object::Component},
+    {"SELECT dokkeyi, dokkavkeyi, artkeyi, artkavkeyi FROM dok, dvf, pro, aez, art WHERE dvfdvakeyi = dokdvakeyi "
+     "AND dvfkavkeyi = dokkavkeyi AND prokavkeyi = dokkavkeyi AND prosnei <= doksnli AND prosnli >= doksnei AND "
+     "aezprokeyi = prokeyi AND aezkavkeyi = prokavkeyi AND aezartkeyi = artkeyi AND artdlad > dvfdlad AND "
+     "(dokkeyi, dokkavkeyi) IN ",
+     Object::Article},
+    {"SELECT dokkeyi, dokkavkeyi, prsartkeyi, prskavkeyi, prsnums FROM dok, dvf, pro, aez, prs WHERE dvfdvakeyi = "
+     "dokdvakeyi AND dvfkavkeyi = dokkavkeyi AND prokavkeyi = dokkavkeyi AND prosnei <= doksnli AND prosnli >= "
+     "doksnei AND aezprokeyi = prokeyi AND aezkavkeyi = prokavkeyi AND aezartkeyi = prsartkeyi AND prsdlad > "
+     "dvfdlad AND (dokkeyi, dokkavkeyi) IN ",
+     Object::Price},
+    {"SELECT dokkeyi, dokkavkeyi, aflartkeyi, aflkavkeyi, aflftykeyi FROM dok, dvf, pro, aez, afl WHERE dvfdvakeyi "
+     "= dokdvakeyi AND dvfkavkeyi = dokkavkeyi AND prokavkeyi = dokkavkeyi AND prosnei <= doksnli AND prosnli >= "
+     "doksnei AND aezprokeyi = prokeyi AND aezkavkeyi = prokavkeyi AND aezartkeyi = aflartkeyi AND afldlad > "
+     "dvfdlad AND (dokkeyi, dokkavkeyi) IN ",
+     Object::ArticleField},
+};
+
+// The current result row's object key (from column 2 on) appended to objects.
+int32_t AddObject(SQLAccess *cursor, Object object, ZTObjArr &objects) {
+    int32_t key = 0;
+    int32_t variant = 0;
+    int32_t rc = cursor->GetValue(2, key);
+    if (rc == 0)
+        rc = cursor->GetValue(3, variant);
+    if (rc)
+        return rc;
+    switch (object) {
+    case Object::Element:
+        return objects.Add(proKeyObj(key, variant));
+    case Object::Component:
+        return objects.Add(komKeyObj(key, variant));
+    case Object::Article:
+        return objects.Add(artKeyObj(key, variant));
+    case Object::Price: {
+        int16_t number = 0;
+        rc = cursor->GetValue(4, number);
+        return rc ? rc : objects.Add(prsKeyObj(key, variant, number));
+    }
+    case Object::ArticleField: {
+        int32_t fieldType = 0;
+        rc = cursor->GetValue(4, fieldType);
+        return rc ? rc : objects.Add(aflKeyObj(key, variant, fieldType));
+    }
+    }
+    return 0;
+}
+
+// One stage over the remaining documents: every result row appends its document and object.
+int32_t RunStage(SQLAccess *cursor, const Stage &stage, const ZTObjArr &remaining, ZTObjArr &outdated,
+                 ZTObjArr &objects) {
+    ZTStrArr lists;
+    int32_t rc = BuildRowInLists(remaining, lists, dokKeyObj::kClassId);
+    for (int32_t i = 0; rc == 0 && i < lists.GetCount(); ++i) {
+        ZTString sql(stage.head);
+        sql.Append(lists.GetAt(i));
+        rc = cursor->Compile(sql.GetText());
+        if (rc == 0)
+            rc = cursor->Execute(0);
+        while (rc == 0) {
+            rc = cursor->Fetch(0);
+            int32_t document = 0;
+            int32_t variant = 0;
+            if (rc == 0)
+                rc = cursor->GetValue(0, document);
+            if (rc == 0)
+                rc = cursor->GetValue(1, variant);
+            if (rc == 0)
+                rc = outdated.Add(dokKeyObj(document, variant));
+            if (rc == 0)
+                rc = AddObject(cursor, stage.object, objects);
+        }
+        cursor->EndSelect();
+        if (rc == kEndOfData)
+            rc = 0;
+    }
+    return rc;
+}
+
+bool Reported(const ZTObjArr &outdated, const dokKeyObj &document) {
+    for (int32_t i = 0; i < outdated.GetCount(); ++i) {
+        const auto *key = static_cast<const dokKeyObj *>(outdated.GetAt(i));
+        if (key->dokkeyi == document.dokkeyi && key->dokkavkeyi == document.dokkavkeyi)
+            return true;
+    }
+    return false;
+}
+
+} // namespace simple_dok_mgr_outdated
+
+int32_t SimpleDokMgr::FindOutdatedDocuments(const ZTObjArr &documents, ZTObjArr &outdated, ZTObjArr &objects) {
+    using namespace simple_dok_mgr_outdated;
+    outdated.Reset(0);
+    objects.Reset(0);
+    if (!access || documents.GetCount() == 0)
+        return 0;
+    ZTObjArr remaining;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < documents.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const dokKeyObj *>(documents.GetAt(i)))
+            rc = remaining.Add(*key);
+    for (const Stage &stage : kStages) {
+        if (rc || remaining.GetCount() == 0)
+            break;
+        rc = RunStage(access, stage, remaining, outdated, objects);
+        // A document is reported by the first stage that finds it only.
+        ZTObjArr left;
+        for (int32_t i = 0; rc == 0 && i < remaining.GetCount(); ++i) {
+            const auto *key = static_cast<const dokKeyObj *>(remaining.GetAt(i));
+            if (!Reported(outdated, *key))
+                rc = left.Add(*key);
+        }
+        if (rc == 0) {
+            remaining.Reset(0);
+            rc = remaining.AddCopies(left);
+        }
+    }
+    if (rc) {
+        outdated.Reset(0);
+        objects.Reset(0);
+    }
+    return rc;
 }
 
 int32_t SimpleDokMgr::GetLastFreePage(const dokKeyObj &key, int32_t &page) {
-    using simple_dok_mgr_rows::kEndOfData;
     page = -1;
     if (!access || key.dokkeyi == 0 || key.dokkavkeyi == 0)
         return 0;
     int32_t value = 0;
     int32_t rc = access->Compile("SELECT min( D1.doksnei ) FROM dok D1, dok D2 WHERE D1.dokkatkeyi = "
-                                              "D2.dokkatkeyi AND D1.doksnei > D2.doksnli AND D2.dokkeyi = :1 AND "
-                                              "D2.dokkavkeyi = :2");
+                                 "D2.dokkatkeyi AND D1.doksnei > D2.doksnli AND D2.dokkeyi = :1 AND "
+                                 "D2.dokkavkeyi = :2");
     if (rc == 0)
         rc = access->BindInt(0, key.dokkeyi, 0);
     if (rc == 0)
@@ -392,7 +437,7 @@ int32_t SimpleDokMgr::LoadRoleUsers(const dokKeyObj &key, ZTObjArr &roles) {
         }
     }
     access->EndSelect();
-    if (rc == simple_dok_mgr_rows::kEndOfData) {
+    if (rc == kEndOfData) {
         rc = 0;
         if (current.GetLength() > 0)
             rc = roles.Add(record);

@@ -141,29 +141,6 @@ void ClearNames(ZTObjArr &names, ZTKeyArr &kinds, ZTKeyArr &structured) {
     structured.FreeBlock();
 }
 
-// Collects the cached projects first and removes them afterwards, so that the cache is not
-// changed while it is walked.
-int32_t DropProjects(GenericDBMgr &mgr, const ZTKeyArr *projects) {
-    ZTObjHashTable *cache = mgr.GetCache();
-    if (!cache)
-        return 0;
-    ZTObjArr keys;
-    int32_t rc = 0;
-    for (ZTObject *entry = cache->FirstEntry(); entry && rc == 0; entry = cache->NextEntry()) {
-        const auto *project = dynamic_cast<const katData *>(entry);
-        if (!project || project->GetClassId() != katData::kClassId)
-            continue;
-        bool wanted = !projects;
-        for (int32_t i = 0; projects && !wanted && i < projects->GetCount(); ++i)
-            wanted = projects->GetAt(i) == project->katkeyi;
-        if (wanted)
-            rc = keys.Add(katKeyObj(project->katkeyi));
-    }
-    if (rc)
-        return ZTErr::ALLOCERR;
-    return mgr.CacheDropAll(keys);
-}
-
 } // namespace simple_kat_mgr
 
 using namespace simple_kat_mgr;
@@ -185,8 +162,8 @@ int32_t SimpleKatMgr::LoadKeysBySaiForUser(const bnuKeyObj &user, const saiKeyOb
                           keys);
 }
 
-int32_t SimpleKatMgr::LoadKeyNamesByClt(const cltKeyObj &clt, const saiKeyObj &sai, ZTObjArr &names,
-                                        ZTKeyArr &kinds, ZTKeyArr &structured) {
+int32_t SimpleKatMgr::LoadKeyNamesByClt(const cltKeyObj &clt, const saiKeyObj &sai, ZTObjArr &names, ZTKeyArr &kinds,
+                                        ZTKeyArr &structured) {
     ClearNames(names, kinds, structured);
     if (!access || clt.cltkeyi <= 0 || sai.saikeyi < 0)
         return 0;
@@ -274,10 +251,6 @@ int32_t SimpleKatMgr::LoadKeysByKtyKavPros(const ktyKeyObj &kty, const kavKeyObj
     return rc;
 }
 
-int32_t SimpleKatMgr::DropCached(const ZTKeyArr &keys) {
-    return DropProjects(*this, &keys);
-}
-
-int32_t SimpleKatMgr::DropCached() {
-    return DropProjects(*this, nullptr);
+int32_t SimpleKatMgr::DropCached(const ZTKeyArr *keys) {
+    return SqlDropCachedOfClass(*this, katData::kClassId, keys);
 }

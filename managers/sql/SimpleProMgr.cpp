@@ -25,6 +25,7 @@
 #include "db/ZTSqlExecutor.h"
 #include "db/ZTStmtTemplate.h"
 #include "managers/sql/SqlIdioms.h"
+#include "managers/sql/SqlVariantScopes.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "base/core/container/ZTWStrArr.h"
 
@@ -289,24 +290,7 @@ int32_t SimpleProMgr::LoadCopyOfMaster(const proKeyObj &master, proData &row) {
 }
 
 int32_t SimpleProMgr::ReadVersion(const proKeyObj &key, int16_t &version) {
-    version = 0;
-    if (!access)
-        return 0;
-    int32_t rc = CompileForDataSet(key, access, ZTString("SELECT provnrs FROM %T WHERE %K"));
-    if (rc == 0)
-        rc = BindKeyColumns(key, access);
-    if (rc == 0)
-        rc = access->Execute(0);
-    if (rc == 0) {
-        rc = access->Fetch(0);
-        int16_t value = 0;
-        if (rc == 0)
-            rc = access->GetValue(0, value);
-        access->EndSelect();
-        if (rc == 0)
-            version = value;
-    }
-    return rc == kEndOfData ? 0 : rc;
+    return SqlReadByKey(access, key, "SELECT provnrs FROM %T WHERE %K", version);
 }
 
 int32_t SimpleProMgr::LoadSingleArticleSharers(const ZTKeyArr &elements, int32_t variant, ZTObjArr &out) {
@@ -566,6 +550,44 @@ int32_t SimpleProMgr::DeleteAllVariantsCascade(int32_t element) {
     return rc;
 }
 
+// --- scope updates ---
+
+namespace simple_pro_mgr {
+
+// The elements of the reference catalogue of the element's catalogue type, in that catalogue's
+// variant of the element's variant type, with the same free fields 4 and 3 (kind 1) or 4 (kind 2).
+constexpr char kReferenced1[] =
+    "SELECT %A FROM %T WHERE ( prokatkeyi, prokavkeyi, provf4c, provf3c ) IN ( SELECT ktykatkeyi, k2.kavkeyi, "
+    "provf4c, provf3c FROM kty, kat, kav k1, kav k2, pro WHERE prokeyi = :1 AND prokavkeyi = :2 AND prokatkeyi = "
+    "katkeyi AND katktykeyi = ktykeyi AND k2.kavkatkeyi = ktykatkeyi AND prokavkeyi = k1.kavkeyi AND k1.kavkvtkeyi = "
+    "k2.kavkvtkeyi )";
+constexpr char kReferenced2[] =
+    "SELECT %A FROM %T WHERE ( prokatkeyi, prokavkeyi, provf4c ) IN ( SELECT ktykatkeyi, k2.kavkeyi, provf4c FROM "
+    "kty, kat, kav k1, kav k2, pro WHERE prokeyi = :1 AND prokavkeyi = :2 AND prokatkeyi = katkeyi AND katktykeyi = "
+    "ktykeyi AND k2.kavkatkeyi = ktykatkeyi AND prokavkeyi = k1.kavkeyi AND k1.kavkvtkeyi = k2.kavkvtkeyi )";
+
+// prodlad 42, provnrs 14; scope 2 reaches the element in every variant of its catalogue by its
+// number alone.
+constexpr SqlScopedWrite kScopedWrite = {42, 14, 1, 2, VESKNGERR_PRO_VERSDIFF, ", provnrs = provnrs + 1 "};
+
+} // namespace simple_pro_mgr
+
+int32_t SimpleProMgr::UpdateWithScopes(const proData &row, const ZTObjArr &scopes, int32_t withoutVersionGuard,
+                                       int32_t &count) {
+    return SqlUpdateWithScopes(*this, row, scopes, kScopedWrite, withoutVersionGuard, count);
+}
+
+int32_t SimpleProMgr::UpdateReferencedElements(const proData &row, const ZTObjArr &scopes) {
+    if (row.prorefs != 1 && row.prorefs != 2)
+        return 0;
+    return SqlCarryScopeColumns(access, proData(), row.prorefs == 1 ? kReferenced1 : kReferenced2,
+                                {SqlBind::Int(1, row.prokeyi), SqlBind::Int(2, row.prokavkeyi)}, row, scopes, 0,
+                                [&](ZTDataSet2 &element) {
+                                    int32_t written = 0;
+                                    return UpdateWithScopes(static_cast<proData &>(element), scopes, 1, written);
+                                });
+}
+
 // --- searches by reference, pinboard and split fields ---
 
 namespace simple_pro_mgr {
@@ -573,18 +595,7 @@ namespace simple_pro_mgr {
 // The 8-bit column name of a caller's field name when it names a column of pro; false
 // otherwise. Only such names are ever written into a statement.
 bool ProColumnName(const ZTWString &field, bool lower, ZTString &out) {
-    out = ZTString();
-    if (field.IsEmpty())
-        return false;
-    for (int32_t i = 0; i < field.GetLength(); ++i) {
-        char16_t unit = field.GetAt(i);
-        if (unit == 0 || unit >= 0x80)
-            return false;
-        if (lower && unit >= u'A' && unit <= u'Z')
-            unit = static_cast<char16_t>(unit - u'A' + u'a');
-        out.AppendChar(static_cast<char>(unit));
-    }
-    return proData().FindColumn(out.GetText()) >= 0;
+    return SqlColumnName(proData(), field, lower, out);
 }
 
 // Column 0 of each row as int32 into ids; the end of data is success.
@@ -854,36 +865,12 @@ int32_t SimpleProMgr::LoadSplitPartnerVariants(const proKeyObj &key, ZTWString &
 }
 
 int32_t SimpleProMgr::MapVariantsToCatalog(const proKeyObj &element, const katKeyObj &catalog, ZTKeyValueMap &map) {
-    const ZTKeyValueMap empty;
-    map.Assign(empty);
-    if (!access)
-        return 0;
-    int32_t rc = CompileForDataSet(
-        proData(), access,
+    return SqlLoadKeyValueMap(
+        access, proData(),
         ZTString("SELECT /*+ Ordered INDEX(pro pk_pro) INDEX(v2 kav_i2) */ prokavkeyi, v2.kavkeyi FROM pro, kav v1, "
                  "kav v2 WHERE prokeyi = :1 AND v1.kavkeyi = prokavkeyi AND v2.kavkatkeyi = :2 AND v2.kavkvtkeyi = "
-                 "v1.kavkvtkeyi"));
-    if (rc == 0)
-        rc = access->BindInt(0, element.prokeyi, 0);
-    if (rc == 0)
-        rc = access->BindInt(1, catalog.katkeyi, 0);
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
-        int32_t own = 0, other = 0;
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = access->GetValue(0, own);
-        if (rc == 0)
-            rc = access->GetValue(1, other);
-        if (rc == 0)
-            rc = map.Set(own, other);
-    }
-    access->EndSelect();
-    if (rc == simple_pro_mgr::kEndOfData)
-        return 0;
-    map.Assign(empty);
-    return rc;
+                 "v1.kavkvtkeyi"),
+        {SqlBind::Int(1, element.prokeyi), SqlBind::Int(2, catalog.katkeyi)}, map);
 }
 
 // Elements of a catalogue in which any of the fields holds a text. A field counts as set only

@@ -1,6 +1,6 @@
 // The price loads of SimplePrsMgr that do not fit one idiom: pairs of article and variant
 // written into the statement, IN lists of variants and elements, and the prices that share
-// one field's value with a given price.
+// one field's value with a given price; and the price's scope updates.
 #include "managers/sql/SimplePrsMgr.h"
 
 #include "base/core/container/ZTKeyArr.h"
@@ -13,6 +13,7 @@
 #include "db/ZTFetchAllRows.h"
 #include "db/ZTStmtTemplate.h"
 #include "managers/sql/SqlIdioms.h"
+#include "managers/sql/SqlVariantScopes.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <string>
@@ -23,8 +24,9 @@ constexpr int32_t kEndOfData = 1;
 constexpr int32_t kPairsPerStatement = 200;
 constexpr char kByPairs[] = "SELECT %A FROM %T WHERE ( prsartkeyi, prskavkeyi ) IN (%IN%) ";
 constexpr char kByNumber[] = "SELECT /*+ INDEX(prs pk_prs) */ %I FROM %T WHERE prsartkeyi = :1 AND prsnums = :2";
-constexpr char kByElements[] = "SELECT /*+ INDEX(prs PK_PRS) */ %I FROM %T WHERE ( prsartkeyi, prskavkeyi ) IN ( SELECT "
-                               "/*+ INDEX(aez pk_aez) */ aezartkeyi, aezkavkeyi FROM aez WHERE aezprokeyi IN ";
+constexpr char kByElements[] =
+    "SELECT /*+ INDEX(prs PK_PRS) */ %I FROM %T WHERE ( prsartkeyi, prskavkeyi ) IN ( SELECT "
+    "/*+ INDEX(aez pk_aez) */ aezartkeyi, aezkavkeyi FROM aez WHERE aezprokeyi IN ";
 constexpr char kSameValue[] =
     "SELECT /*+ Ordered INDEX(p1 pk_prs) INDEX(p2 pk_prs) */\tp2.prsartkeyi, p2.prskavkeyi, p2.prsnums FROM prs p1, "
     "prs p2 WHERE p1.prsartkeyi = :1 AND p1.prskavkeyi = :2 AND p1.prsnums = :3 AND p2.prsartkeyi = p1.prsartkeyi AND "
@@ -35,6 +37,29 @@ constexpr char kSameValue[] =
     "a1.aezprokeyi AND prokavkeyi = a1.aezkavkeyi AND prosnei <= :5 AND prosnli >= :4 AND a2.aezprokeyi = prokeyi AND "
     "a2.aezkavkeyi = prokavkeyi AND a2.aezartkeyi <> p1.prsartkeyi AND p2.prsartkeyi = a2.aezartkeyi AND "
     "p2.prskavkeyi = a2.aezkavkeyi AND p2.FIELDNAME = p1.FIELDNAME";
+
+constexpr char kInScope[] = "SELECT /*+ INDEX(prs pk_prs) */ prsartkeyi, prskavkeyi, prsnums FROM prs WHERE "
+                            "prsartkeyi = :1 AND prsnums = :3 AND prskavkeyi <> :2";
+// The same article's price on the elements of the reference catalogue (kind 1: free fields 4
+// and 3 equal, kind 2: free field 4 equal), in the variant of the same variant type.
+constexpr char kReferenced1[] =
+    "SELECT %A FROM %T, aez WHERE ( aezprokeyi, aezkavkeyi, aezartkeyi ) IN ( SELECT prokeyi, prokavkeyi, :3 FROM pro "
+    "WHERE ( prokatkeyi, prokavkeyi, provf4c, provf3c ) IN ( SELECT ktykatkeyi, k2.kavkeyi, provf4c, provf3c FROM kty, "
+    "kat, kav k1, kav k2, pro WHERE prokeyi = :1 AND prokavkeyi = :2 AND prokatkeyi = katkeyi AND katktykeyi = ktykeyi "
+    "AND k2.kavkatkeyi = ktykatkeyi AND prokavkeyi = k1.kavkeyi AND k1.kavkvtkeyi = k2.kavkvtkeyi ) ) AND prsartkeyi = "
+    "aezartkeyi AND prskavkeyi = aezkavkeyi AND prsnums = :4 ";
+constexpr char kReferenced2[] =
+    "SELECT %A FROM %T, aez WHERE ( aezprokeyi, aezkavkeyi, aezartkeyi ) IN ( SELECT prokeyi, prokavkeyi, :3 FROM pro "
+    "WHERE ( prokatkeyi, prokavkeyi, provf4c ) IN ( SELECT ktykatkeyi, k2.kavkeyi, provf4c FROM kty, kat, kav k1, kav "
+    "k2, pro WHERE prokeyi = :1 AND prokavkeyi = :2 AND prokatkeyi = katkeyi AND katktykeyi = ktykeyi AND "
+    "k2.kavkatkeyi "
+    "= ktykatkeyi AND prokavkeyi = k1.kavkeyi AND k1.kavkvtkeyi = k2.kavkvtkeyi ) ) AND prsartkeyi = aezartkeyi AND "
+    "prskavkeyi = aezkavkeyi AND prsnums = :4 ";
+
+// Prices carry no version: no guard, no raise; scope 1 keys on article and number.
+constexpr SqlScopedWrite kScopedWrite = {26, -1, 1, 0, ZTErr::SQL_NOUPD, nullptr};
+// Scope 1 and 3 fields stay the referenced price's own.
+constexpr uint32_t kNotCarried = (1u << 1) | (1u << 3);
 
 // The int32 column i of a key object; 0 when it has none.
 int32_t IntColumn(const ZTObject *object, int32_t i) {
@@ -184,4 +209,26 @@ int32_t SimplePrsMgr::LoadWithSameFieldValue(const prsKeyObj &key, int32_t colum
     if (rc)
         rows.Reset(0);
     return rc;
+}
+
+int32_t SimplePrsMgr::LoadKeysInScope(const prsKeyObj &key, int16_t scope, int32_t, ZTObjArr &keys) {
+    prsKeyObj found;
+    return SqlLoadKeysInScope(access, kInScope, "prs", "prskavkeyi", key, scope, found, keys);
+}
+
+int32_t SimplePrsMgr::UpdateWithScopes(const prsData &row, const ZTObjArr &scopes, int32_t &count) {
+    return SqlUpdateWithScopes(*this, row, scopes, kScopedWrite, 1, count);
+}
+
+int32_t SimplePrsMgr::UpdateReferencedPrices(int32_t element, int16_t kind, const prsData &row,
+                                             const ZTObjArr &scopes) {
+    if (kind != 1 && kind != 2)
+        return 0;
+    return SqlCarryScopeColumns(access, prsData(), kind == 1 ? kReferenced1 : kReferenced2,
+                                {SqlBind::Int(1, element), SqlBind::Int(2, row.prskavkeyi),
+                                 SqlBind::Int(3, row.prsartkeyi), SqlBind::Short(4, row.prsnums)},
+                                row, scopes, kNotCarried, [&](ZTDataSet2 &price) {
+                                    int32_t written = 0;
+                                    return UpdateWithScopes(static_cast<prsData &>(price), scopes, written);
+                                });
 }

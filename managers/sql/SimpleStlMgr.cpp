@@ -17,14 +17,5 @@ int32_t SimpleStlMgr::Insert(const stlData &row) {
 int32_t SimpleStlMgr::InsertForVariantTypes(const stlData &row, const ZTObjArr &types, ZTObjArr &keys) {
     if (row.stlvgbkeyi == 0)
         return VESKNGERR_VGB_NOT_IN_DB;
-    stlData copy(row);
-    int32_t rc = 0;
-    for (int32_t i = 0; rc == 0 && i < types.GetCount(); ++i) {
-        copy.stlkeyi = 0;
-        copy.stlkvtkeyi = SqlFirstKey(types.GetAt(i));
-        rc = GenericDBMgr::Insert(copy, 1, 1);
-        if (rc == 0)
-            rc = keys.Add(stlKeyObj(copy.stlkeyi, copy.stlkvtkeyi));
-    }
-    return rc;
+    return SqlInsertPerVariant(*this, row, "stlkvtkeyi", types, 1, keys);
 }

@@ -1,6 +1,7 @@
 #include "managers/sql/SqlIdioms.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTStrArr.h"
@@ -30,18 +31,11 @@ struct DataSetDeleter {
 };
 using DataSetPtr = std::unique_ptr<ZTDataSet2, DataSetDeleter>;
 
-int32_t BindAll(SQLAccess *cursor, SqlBinds binds) {
-    for (const SqlBind &b : binds)
-        if (int32_t rc = b.BindTo(cursor))
-            return rc;
-    return 0;
-}
-
 // Expand, compile, bind and execute one own statement.
 int32_t Run(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds) {
     int32_t rc = CompileForDataSet(row, cursor, sql);
     if (rc == 0)
-        rc = BindAll(cursor, binds);
+        rc = SqlBindAll(cursor, binds);
     if (rc == 0)
         rc = cursor->Execute(0);
     return rc;
@@ -154,6 +148,20 @@ SqlBind SqlBind::Date(int16_t marker, const ZTDatum &value) {
     return b;
 }
 
+int32_t SqlBindAll(SQLAccess *cursor, SqlBinds binds) {
+    for (const SqlBind &b : binds)
+        if (int32_t rc = b.BindTo(cursor))
+            return rc;
+    return 0;
+}
+
+void SqlReplaceAll(std::string &text, const std::string &marker, const std::string &by) {
+    if (marker.empty())
+        return;
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + by.size()))
+        text.replace(at, marker.size(), by);
+}
+
 int32_t SqlBind::BindTo(SQLAccess *cursor) const {
     const int16_t position = static_cast<int16_t>(m_marker - 1);
     switch (m_kind) {
@@ -175,6 +183,20 @@ int32_t SqlBind::BindTo(SQLAccess *cursor) const {
 
 // --- reading idioms ---
 
+int32_t SqlFetchRows(GenericDBMgr &mgr, ZTDataSet2 &row, ZTObjArr &out, uint32_t flags) {
+    SQLAccess *cursor = mgr.GetAccess();
+    int32_t rc = 0;
+    while (rc == 0) {
+        rc = FetchIntoDataSet(row, cursor);
+        if (rc == 0)
+            rc = out.Add(row);
+        if (rc == 0 && mgr.GetCache() && !(flags & SqlFlag::NoCache))
+            rc = mgr.CacheMerge(row);
+    }
+    cursor->EndSelect();
+    return rc == kEndOfData ? 0 : rc;
+}
+
 int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
                     uint32_t flags) {
     if (!(flags & SqlFlag::Append))
@@ -184,18 +206,8 @@ int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBind
         return 0;
     const int32_t before = out.GetCount();
     int32_t rc = Run(cursor, row, ZTString(sql), binds);
-    if (rc == 0) {
-        while (rc == 0) {
-            rc = FetchIntoDataSet(row, cursor);
-            if (rc == 0)
-                rc = out.Add(row);
-            if (rc == 0 && mgr.GetCache() && !(flags & SqlFlag::NoCache))
-                rc = mgr.CacheMerge(row);
-        }
-        cursor->EndSelect();
-    }
-    if (rc == kEndOfData)
-        rc = 0;
+    if (rc == 0)
+        rc = SqlFetchRows(mgr, row, out, flags);
     if (rc && !(flags & SqlFlag::KeepPartial))
         DropAddedRows(out, before);
     return rc;
@@ -393,8 +405,31 @@ int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table) {
     // Collected first: the walk must not see the table change under it.
     std::vector<ZTObject *> doomed;
     for (ZTObject *obj = cache->FirstEntry(); obj; obj = cache->NextEntry()) {
-        const char *name = static_cast<const ZTDataSet2 *>(obj)->TableName();
+        // The cache also holds objects that are no rows (the tagging settings, for one).
+        const auto *row = dynamic_cast<const ZTDataSet2 *>(obj);
+        const char *name = row ? row->TableName() : nullptr;
         if (name && std::strcmp(name, table) == 0)
+            doomed.push_back(obj);
+    }
+    for (ZTObject *obj : doomed)
+        cache->RemoveObject(obj);
+    return 0;
+}
+
+int32_t SqlDropCachedOfClass(GenericDBMgr &mgr, int32_t classId, const ZTKeyArr *firstKeys) {
+    ZTObjHashTable *cache = mgr.GetCache();
+    if (!cache || cache->GetCount() == 0)
+        return 0;
+    // Collected first: the walk must not see the table change under it.
+    std::vector<ZTObject *> doomed;
+    for (ZTObject *obj = cache->FirstEntry(); obj; obj = cache->NextEntry()) {
+        if (obj->GetClassId() != classId)
+            continue;
+        const int32_t key = SqlKeyColumn(obj, 0);
+        bool wanted = !firstKeys;
+        for (int32_t i = 0; firstKeys && !wanted && i < firstKeys->GetCount(); ++i)
+            wanted = firstKeys->GetAt(i) == key;
+        if (wanted)
             doomed.push_back(obj);
     }
     for (ZTObject *obj : doomed)
@@ -427,6 +462,52 @@ int32_t SqlInsertReturningKey(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t 
     if (rc == 0)
         key.release();
     return rc;
+}
+
+namespace {
+
+// The shared body of the per-variant inserts; variantAt gives the key of variant i.
+int32_t InsertPerVariant(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *variantColumn, int32_t count,
+                         const std::function<int32_t(int32_t)> &variantAt, int32_t newKeyEach, ZTObjArr &keys) {
+    DataSetPtr copy(row.Clone());
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    const int32_t column = copy->FindColumn(variantColumn);
+    if (column < 0 || copy->ColumnType(column) != SQL_BIND_INT || copy->ColumnType(0) != SQL_BIND_INT)
+        return ZTErr::SQL_NOTIMPL;
+    auto *variant = static_cast<int32_t *>(copy->ColumnAddress(column));
+    auto *key = static_cast<int32_t *>(copy->ColumnAddress(0));
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < count; ++i) {
+        if (newKeyEach)
+            *key = 0;
+        *variant = variantAt(i);
+        // Without newKeyEach the first insert draws the key (when the row has none) and the
+        // later copies keep it.
+        rc = mgr.Insert(*copy, 1, 1);
+        if (rc == 0) {
+            DataSetPtr made(copy->NewKeyObj());
+            rc = made ? keys.AddOwned(made.get()) : ZTErr::ALLOCERR;
+            if (rc == 0)
+                made.release();
+        }
+    }
+    return rc;
+}
+
+} // namespace
+
+int32_t SqlInsertPerVariant(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *variantColumn,
+                            const ZTObjArr &variants, int32_t newKeyEach, ZTObjArr &keys) {
+    return InsertPerVariant(
+        mgr, row, variantColumn, variants.GetCount(), [&](int32_t i) { return SqlFirstKey(variants.GetAt(i)); },
+        newKeyEach, keys);
+}
+
+int32_t SqlInsertPerVariant(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *variantColumn,
+                            const ZTKeyArr &variants, int32_t newKeyEach, ZTObjArr &keys) {
+    return InsertPerVariant(
+        mgr, row, variantColumn, variants.GetCount(), [&](int32_t i) { return variants.GetAt(i); }, newKeyEach, keys);
 }
 
 int32_t SqlInsertInPlace(GenericDBMgr &mgr, ZTDataSet2 &row, int32_t generateKey) {
@@ -503,14 +584,10 @@ int32_t LoadByKeyText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const
     for (int32_t first = 0; rc == 0 && first < keys.GetCount(); first += chunk) {
         std::string list;
         for (int32_t i = first; i < keys.GetCount() && i < first + chunk; ++i) {
-            const auto *key = dynamic_cast<const ZTDataSet2 *>(keys.GetAt(i));
-            std::string item = std::to_string(SqlFirstKey(key));
-            if (pairs) {
-                int32_t second = 0;
-                if (key && key->ColumnCount() > 1 && key->ColumnType(1) == SQL_BIND_INT)
-                    second = *static_cast<const int32_t *>(key->ColumnAddress(1));
-                item = "(" + item + "," + std::to_string(second) + ")";
-            }
+            const ZTObject *key = keys.GetAt(i);
+            std::string item = std::to_string(SqlKeyColumn(key, 0));
+            if (pairs)
+                item = "(" + item + "," + std::to_string(SqlKeyColumn(key, 1)) + ")";
             list += (i > first ? "," : "") + item;
         }
         ZTString text(sql);
@@ -534,6 +611,71 @@ int32_t SqlLoadRowsByPairText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sq
     if (rc)
         out.Reset(0);
     return rc;
+}
+
+int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, int16_t &value) {
+    value = 0;
+    if (!cursor)
+        return 0;
+    int32_t rc = CompileForDataSet(key, cursor, ZTString(sql));
+    if (rc == 0)
+        rc = BindKeyColumns(key, cursor);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    if (rc == 0) {
+        int16_t read = 0;
+        rc = cursor->Fetch(0);
+        if (rc == 0)
+            rc = cursor->GetValue(0, read);
+        cursor->EndSelect();
+        if (rc == 0)
+            value = read;
+    }
+    return rc == kEndOfData ? 0 : rc;
+}
+
+int32_t SqlLoadKeyValueMap(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
+                           ZTKeyValueMap &map) {
+    const ZTKeyValueMap empty;
+    map.Assign(empty);
+    if (!cursor)
+        return 0;
+    int32_t rc = CompileForDataSet(row, cursor, sql);
+    if (rc == 0)
+        rc = SqlBindAll(cursor, binds);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    while (rc == 0) {
+        int32_t key = 0;
+        int32_t value = 0;
+        rc = cursor->Fetch(0);
+        if (rc == 0)
+            rc = cursor->GetValue(0, key);
+        if (rc == 0)
+            rc = cursor->GetValue(1, value);
+        if (rc == 0)
+            rc = map.Set(key, value);
+    }
+    cursor->EndSelect();
+    if (rc == kEndOfData)
+        return 0;
+    map.Assign(empty);
+    return rc;
+}
+
+bool SqlColumnName(const ZTDataSet2 &row, const ZTWString &field, bool lower, ZTString &out) {
+    out = ZTString();
+    if (field.IsEmpty())
+        return false;
+    for (int32_t i = 0; i < field.GetLength(); ++i) {
+        char16_t unit = field.GetAt(i);
+        if (unit == 0 || unit >= 0x80)
+            return false;
+        if (lower && unit >= u'A' && unit <= u'Z')
+            unit = static_cast<char16_t>(unit - u'A' + u'a');
+        out.AppendChar(static_cast<char>(unit));
+    }
+    return row.FindColumn(out.GetText()) >= 0;
 }
 
 // --- chains ---
@@ -583,42 +725,17 @@ int32_t SqlFetchAll(SQLAccess *cursor, const ZTDataSet2 &prototype, const ZTStri
     return rc;
 }
 
-int32_t SqlFirstKey(const ZTObject *object) {
+int32_t SqlKeyColumn(const ZTObject *object, int32_t column) {
     const auto *key = dynamic_cast<const ZTDataSet2 *>(object);
-    if (!key || key->ColumnCount() < 1 || !key->ColumnAddress(0))
+    if (!key || column < 0 || key->ColumnCount() <= column || !key->ColumnAddress(column))
         return 0;
-    if (key->ColumnType(0) == SQL_BIND_INT)
-        return *static_cast<const int32_t *>(key->ColumnAddress(0));
-    if (key->ColumnType(0) == SQL_BIND_SHORT)
-        return *static_cast<const int16_t *>(key->ColumnAddress(0));
+    if (key->ColumnType(column) == SQL_BIND_INT)
+        return *static_cast<const int32_t *>(key->ColumnAddress(column));
+    if (key->ColumnType(column) == SQL_BIND_SHORT)
+        return *static_cast<const int16_t *>(key->ColumnAddress(column));
     return 0;
 }
 
-int32_t SqlDropCachedOfClass(GenericDBMgr &mgr, int32_t classId, const ZTKeyArr *firstKeys) {
-    ZTObjHashTable *cache = mgr.GetCache();
-    if (!cache)
-        return 0;
-    ZTObjArr keys;
-    int32_t rc = 0;
-    for (ZTObject *entry = cache->FirstEntry(); entry && rc == 0; entry = cache->NextEntry()) {
-        const auto *row = dynamic_cast<const ZTDataSet2 *>(entry);
-        if (!row || row->GetClassId() != classId)
-            continue;
-        if (firstKeys) {
-            const int32_t first = SqlFirstKey(row);
-            bool listed = false;
-            for (int32_t i = 0; !listed && i < firstKeys->GetCount(); ++i)
-                listed = firstKeys->GetAt(i) == first;
-            if (!listed)
-                continue;
-        }
-        DataSetPtr key(row->NewKeyObj());
-        if (!key)
-            rc = ZTErr::ALLOCERR;
-        else if ((rc = keys.AddOwned(key.get())) == 0)
-            key.release();
-    }
-    if (rc)
-        return rc;
-    return mgr.CacheDropAll(keys);
+int32_t SqlFirstKey(const ZTObject *object) {
+    return SqlKeyColumn(object, 0);
 }

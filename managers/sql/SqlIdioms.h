@@ -14,9 +14,11 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 class SQLAccess;
 class ZTDatum;
+class ZTKeyValueMap;
 class ZTObjArr;
 class ZTObject;
 class ZTString;
@@ -50,6 +52,12 @@ private:
 
 using SqlBinds = std::initializer_list<SqlBind>;
 
+// Each bind in order, up to the first failure.
+int32_t SqlBindAll(SQLAccess *cursor, SqlBinds binds);
+
+// Every occurrence of a marker in a statement text being assembled.
+void SqlReplaceAll(std::string &text, const std::string &marker, const std::string &by);
+
 // Variations of the idioms, named where a table's operation departs from the common form.
 namespace SqlFlag {
 constexpr uint32_t None = 0;
@@ -67,6 +75,8 @@ constexpr int32_t Generate = 1;
 // The first key column of a key object of any table as a number (int or short columns; 0 for
 // anything else or no object).
 int32_t SqlFirstKey(const ZTObject *object);
+// The same for any column of the object.
+int32_t SqlKeyColumn(const ZTObject *object, int32_t column);
 
 // A statement a hand-written operation built (placeholders expanded for prototype) compiled on the
 // cursor, bound and executed; every result row appended to out as an object of the prototype's
@@ -76,6 +86,10 @@ int32_t SqlFetchAll(SQLAccess *cursor, const ZTDataSet2 &prototype, const ZTStri
 // LoadOne of a table without a not-found code: a missing row gives 0 and a cleared row.
 constexpr int32_t kSqlNoNotFoundCode = 0;
 
+// The fetch loop of LoadRows once the statement has run: each result row read into row, a copy
+// appended to out and row merged into the cache (not with NoCache); the select is ended and the
+// end of data is success.
+int32_t SqlFetchRows(GenericDBMgr &mgr, ZTDataSet2 &row, ZTObjArr &out, uint32_t flags = SqlFlag::None);
 // LoadRows: the statement (placeholders expanded for row) compiled, bound and executed; each
 // result row read into row, a copy appended to out and row merged into the cache.
 int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
@@ -103,8 +117,8 @@ int32_t SqlExecuteForKey(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *s
 // Removes every cached row of the table (any row class of it); always 0. For statements that
 // change rows the cache cannot name one by one.
 int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table);
-// Removes the cached rows of one row class, all of them or those whose first key column is in
-// firstKeys; the cache is walked first and the rows removed afterwards.
+// Removes the cached rows of exactly that class, all of them or those whose first key column is
+// in firstKeys (the cache is walked first, the rows removed afterwards); always 0.
 int32_t SqlDropCachedOfClass(GenericDBMgr &mgr, int32_t classId, const ZTKeyArr *firstKeys);
 // CountQuery: column 0 of the one result row; count is 0 unless it was read.
 int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t &count);
@@ -123,6 +137,19 @@ int32_t SqlLoadRowsByList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, 
 int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZTObjArr &keys,
                              const char *tail, SqlBinds binds, ZTObjArr &out, uint32_t flags = SqlFlag::None);
 
+// Column 0 of the row that key selects with sql (its %K the key's columns, bound in order); value
+// keeps its empty value when there is no row, no cursor or an error.
+int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, int16_t &value);
+
+// Columns 0 and 1 of each result row (int32) as key and value into map (a later row with the
+// same key replaces the value); map is emptied first and again on failure.
+int32_t SqlLoadKeyValueMap(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
+                           ZTKeyValueMap &map);
+
+// The 8-bit name of a caller's field name when it names a column of row (lower: compared in lower
+// case); false otherwise. Only such names are ever written into a statement.
+bool SqlColumnName(const ZTDataSet2 &row, const ZTWString &field, bool lower, ZTString &out);
+
 // Lists written into the text (the job-key lists): per chunk of at most chunk key objects, the
 // marker replaced by their first key columns in decimal joined by "," and the statement run as
 // LoadRows (rows appended and merged into the cache). The out array is emptied first; rows of
@@ -135,6 +162,8 @@ int32_t SqlLoadRowsByKeyText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql
 // when a chunk fails.
 int32_t SqlLoadRowsByPairText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
                               const ZTObjArr &keys, int32_t chunk, ZTObjArr &out);
+// The usual number of pairs to a statement.
+constexpr int32_t kSqlPairChunk = 200;
 
 // Hand-written statements with a list marker ("%IN%" and the like, which the placeholder
 // expander must never see): every occurrence of marker replaced by the keys in decimal joined
@@ -157,6 +186,15 @@ int32_t SqlInsert(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey)
 // Insert whose caller needs the drawn key: on success a key object of the inserted copy is
 // appended to keys.
 int32_t SqlInsertReturningKey(GenericDBMgr &mgr, const ZTDataSet2 &row, int32_t generateKey, ZTObjArr &keys);
+// A copy of row inserted once per variant (the int32 column variantColumn set to each variant's
+// first key column, or key), with the cache; the own key column drawn anew for every copy with
+// newKeyEach, else only by the first insert and kept by the others. The key object of each
+// inserted copy is appended to keys (not emptied first); the first failure stops the loop and
+// the rows inserted before it stay.
+int32_t SqlInsertPerVariant(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *variantColumn,
+                            const ZTObjArr &variants, int32_t newKeyEach, ZTObjArr &keys);
+int32_t SqlInsertPerVariant(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *variantColumn,
+                            const ZTKeyArr &variants, int32_t newKeyEach, ZTObjArr &keys);
 // Insert of the caller's row itself, so that a drawn key lands in it.
 int32_t SqlInsertInPlace(GenericDBMgr &mgr, ZTDataSet2 &row, int32_t generateKey);
 // InsertKeyed: required column 0 gives code without touching the database; else as Insert.

@@ -40,6 +40,22 @@ size_t MatchingParen(const std::vector<Token> &t, size_t open) {
     return t.size();
 }
 
+// The IN at `in` is followed by "( ( SELECT ... ) )" with nothing beside the inner parentheses.
+bool DoubledSubquery(const std::vector<Token> &t, size_t in, size_t end) {
+    const size_t outer = NextSignificant(t, in + 1);
+    if (outer >= end || !IsSymbol(t[outer], "("))
+        return false;
+    const size_t inner = NextSignificant(t, outer + 1);
+    if (inner >= end || !IsSymbol(t[inner], "("))
+        return false;
+    const size_t select = NextSignificant(t, inner + 1);
+    if (select >= end || !IsWord(t[select], "SELECT"))
+        return false;
+    const size_t innerClose = MatchingParen(t, inner);
+    return innerClose < end && NextSignificant(t, innerClose + 1) == MatchingParen(t, outer) &&
+           MatchingParen(t, outer) < end;
+}
+
 // For CAST( x AS TIMESTAMP|DATE[(n)] ) starting at the '(' at `open`: the index of the AS, or 0.
 size_t CastToDateAs(const std::vector<Token> &t, size_t open, size_t close) {
     int depth = 0;
@@ -275,6 +291,17 @@ void Rewrite(const std::vector<Token> &t, size_t b, size_t e, RewrittenSql &out)
                 out.sql += "zt_systimestamp()";
             } else if (u == "MINUS") {
                 out.sql += "EXCEPT";
+            } else if (u == "IN" && DoubledSubquery(t, i, e)) {
+                // "IN ((SELECT ...))": the server reads the inner parentheses as the subquery's
+                // own, SQLite as a list of one value; the inner pair goes.
+                const size_t outer = NextSignificant(t, i + 1);
+                const size_t inner = NextSignificant(t, outer + 1);
+                const size_t innerClose = MatchingParen(t, inner);
+                out.sql += tok.text;
+                Rewrite(t, i + 1, inner, out);
+                Rewrite(t, inner + 1, innerClose, out);
+                Rewrite(t, innerClose + 1, MatchingParen(t, outer) + 1, out);
+                i = MatchingParen(t, outer);
             } else if (u == "CAST") {
                 const size_t open = NextSignificant(t, i + 1);
                 const size_t close = open < e && IsSymbol(t[open], "(") ? MatchingParen(t, open) : e;

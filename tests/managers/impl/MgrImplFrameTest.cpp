@@ -101,19 +101,19 @@ TEST_F(MgrImplFrameTest, WithoutASessionReadsAnswerEmptyAndWritesReportNoConnect
 }
 
 TEST_F(MgrImplFrameTest, SharedSlotsHashCompareCloneLookupAndCounting) {
-    EXPECT_EQ(stb->Hash(), 4987);
-    EXPECT_EQ(stb->Hash64(), 4987);
-    EXPECT_EQ(stb->HashValue(), 4987);
+    EXPECT_EQ(stb->Hash(), 5091);
+    EXPECT_EQ(stb->Hash64(), 5091);
+    EXPECT_EQ(stb->HashValue(), 5091);
     EXPECT_TRUE(stb->IsEqual(*stb));
 
     ZTObject *copy = stb->Clone();
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->GetClassId(), 4987);
+    EXPECT_EQ(copy->GetClassId(), 5091);
     EXPECT_EQ(copy->GetCount(), 0);
     EXPECT_FALSE(stb->IsEqual(*copy));
     EXPECT_EQ(stb->Compare(*copy), -copy->Compare(*stb));
     EXPECT_NE(stb->Compare(*copy), 0);
-    ZTUnknown *registered = factory.GetManager(4987);
+    ZTUnknown *registered = factory.GetManager(5091);
     EXPECT_EQ(registered, stb) << "a clone is not registered";
     registered->Release();
     // The clone works over the same registry and cache.
@@ -135,7 +135,7 @@ TEST_F(MgrImplFrameTest, SharedSlotsHashCompareCloneLookupAndCounting) {
     stb->AddRef();
     EXPECT_EQ(stb->Release(), 0);
     EXPECT_EQ(stb->Release(), 1);
-    EXPECT_EQ(factory.GetManager(4987), stb) << "released managers stay registered";
+    EXPECT_EQ(factory.GetManager(5091), stb) << "released managers stay registered";
 }
 
 } // namespace mgr_impl_frame_test

@@ -1,7 +1,6 @@
 // The element manager in a real registry over the recording cursor: each operation runs its
 // element-class method (seen by the statement it sends) on the session cursor and the
-// registry's cache, the two catalogue page loads without the cache, clones, and the refusal
-// of the scope updates whose statements this library does not hold yet.
+// registry's cache, the two catalogue page loads without the cache, and clones.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -205,9 +204,10 @@ TEST_F(ProMgrImplTest, EmptyListsRunNothingAndMissingStatementsRefuse) {
     EXPECT_TRUE(cursor.statements.empty());
 
     int32_t count = 5;
-    EXPECT_EQ(mgr->UpdateChanged(proData(), ZTObjArr(), 0, count), ZTErr::SQL_NOTIMPL);
+    // Without scope entries nothing is written; an element without reference kind carries nothing.
+    EXPECT_EQ(mgr->UpdateChanged(proData(), ZTObjArr(), 0, count), 0);
     EXPECT_EQ(count, 0);
-    EXPECT_EQ(mgr->UpdateReferenced(proData(), ZTObjArr()), ZTErr::SQL_NOTIMPL);
+    EXPECT_EQ(mgr->UpdateReferenced(proData(), ZTObjArr()), 0);
     EXPECT_TRUE(cursor.statements.empty());
 }
 

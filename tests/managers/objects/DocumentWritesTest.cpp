@@ -6,6 +6,7 @@
 #include "datamodel/dpgData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/dvsData.h"
+#include "datamodel/kavData.h"
 #include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/ClientDpgMgr.h"
 #include "managers/objects/ClientDvsMgr.h"
@@ -113,6 +114,7 @@ TEST_F(DocumentWritesTest, InsertRefusesRowsWithoutTheirReferences) {
     row.doksnei = 7;
     row.doksnli = 8;
     ASSERT_EQ(documents.Insert(row), 0) << log.All();
+    EXPECT_NE(row.dokkeyi, 0); // the drawn key lands in the caller's row
     ZTObjArr rows;
     EXPECT_EQ(documents.LoadByProjectPages(katKeyObj(10), 7, 9, rows), 0);
     ASSERT_EQ(Names(rows), (std::vector<std::string>{"Back@100"}));
@@ -121,9 +123,9 @@ TEST_F(DocumentWritesTest, InsertRefusesRowsWithoutTheirReferences) {
 
 TEST_F(DocumentWritesTest, InsertForVariantsSharesOneKeyAcrossTheVariants) {
     ClientDokMgr documents(factory);
-    ZTKeyArr variants;
-    ASSERT_EQ(variants.Add(100), 0);
-    ASSERT_EQ(variants.Add(101), 0);
+    ZTObjArr variants;
+    ASSERT_EQ(variants.Add(kavKeyObj(100)), 0);
+    ASSERT_EQ(variants.Add(kavKeyObj(101)), 0);
     ZTObjArr keys;
     dokData orphan;
     orphan.dokbenc = W("No project");
@@ -147,14 +149,18 @@ TEST_F(DocumentWritesTest, InsertForVariantsSharesOneKeyAcrossTheVariants) {
     EXPECT_EQ(documents.LoadByDocumentKey(first->dokkeyi, rows), 0);
     EXPECT_EQ(Names(rows).size(), 2u);
 
-    // A second insert of the same rows collides on the shared key and hands out no keys.
+    // The same variant twice collides on the shared key: the first row stays (the caller owns
+    // the transaction) and only its key is handed out, after the keys already in the list.
     dokData again(row);
     again.dokkeyi = 0;
-    ZTKeyArr clash;
-    ASSERT_EQ(clash.Add(100), 0);
-    ASSERT_EQ(clash.Add(100), 0);
+    ZTObjArr clash;
+    ASSERT_EQ(clash.Add(kavKeyObj(100)), 0);
+    ASSERT_EQ(clash.Add(kavKeyObj(100)), 0);
     EXPECT_NE(documents.InsertForVariants(again, clash, keys), 0);
-    EXPECT_EQ(keys.GetCount(), 0);
+    ASSERT_EQ(keys.GetCount(), 3);
+    const int32_t drawn = static_cast<const dokKeyObj *>(keys.GetAt(2))->dokkeyi;
+    EXPECT_NE(drawn, first->dokkeyi);
+    EXPECT_EQ(Text("SELECT count(*) FROM dok WHERE dokkeyi = " + std::to_string(drawn)), "1");
 }
 
 TEST_F(DocumentWritesTest, UpdateWritesTheRowBack) {

@@ -30,7 +30,7 @@ public:
         : m_id(id), m_factory(factory), m_log(log) {}
     ~DyingMgr() override {
         std::string line = std::to_string(m_id);
-        for (int32_t other : {4684, 4691, 4923, 5009}) {
+        for (int32_t other : {4684, 4691, 4995, 5095}) {
             if (ZTUnknown *found = m_factory->GetManager(other)) {
                 line += " " + std::to_string(other);
                 found->Release();
@@ -93,20 +93,20 @@ TEST(DataModelFactoryTest, CreateManagersMakesEveryImplementedEntryOfTheListAndO
 TEST(DataModelFactoryTest, RegistrationKeepsTheFirstManagerAndCountsOnlyTrackUse) {
     std::vector<std::string> log; // outlives the factory, whose managers write to it
     DataModelFactory factory;
-    auto *first = new DyingMgr(4923, &factory, &log);
-    EXPECT_EQ(factory.RegisterManager(4923, first), ZTErr::ALLOCERR) << "no registry yet";
+    auto *first = new DyingMgr(4995, &factory, &log);
+    EXPECT_EQ(factory.RegisterManager(4995, first), ZTErr::ALLOCERR) << "no registry yet";
     ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-    ASSERT_EQ(factory.RegisterManager(4923, first), 0);
-    auto *second = new DyingMgr(4923, &factory, &log);
-    EXPECT_EQ(factory.RegisterManager(4923, second), ZTErr::HSH_DUPKEY);
+    ASSERT_EQ(factory.RegisterManager(4995, first), 0);
+    auto *second = new DyingMgr(4995, &factory, &log);
+    EXPECT_EQ(factory.RegisterManager(4995, second), ZTErr::HSH_DUPKEY);
     delete second; // still the caller's
-    ZTUnknown *found = factory.GetManager(4923);
+    ZTUnknown *found = factory.GetManager(4995);
     EXPECT_EQ(found, first);
     EXPECT_EQ(found->GetCount(), 1);
     EXPECT_EQ(found->Release(), 1);
     EXPECT_EQ(found->Release(), 1);
     EXPECT_EQ(found->GetCount(), 0);
-    ZTUnknown *again = factory.GetManager(4923);
+    ZTUnknown *again = factory.GetManager(4995);
     EXPECT_EQ(again, first) << "a count of 0 deletes nothing";
     again->Release();
 }
@@ -116,7 +116,7 @@ TEST(DataModelFactoryTest, ReleaseDeletesManagersInAscendingIdWhileLookupsStillF
     {
         DataModelFactory factory;
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        for (int32_t id : {4923, 4684, 5009, 4691})
+        for (int32_t id : {4995, 4684, 5095, 4691})
             ASSERT_EQ(factory.RegisterManager(id, new DyingMgr(id, &factory, &log)), 0);
         stbData row;
         ASSERT_EQ(factory.GetCache()->Add(stbKeyObj(1), row.Clone()), 0);
@@ -124,18 +124,18 @@ TEST(DataModelFactoryTest, ReleaseDeletesManagersInAscendingIdWhileLookupsStillF
         EXPECT_EQ(factory.GetRegistry(), nullptr);
         EXPECT_EQ(factory.GetCache(), nullptr);
         EXPECT_EQ(DataModelFactory::GetCurrent(), nullptr);
-        EXPECT_EQ(factory.GetManager(4923), nullptr);
+        EXPECT_EQ(factory.GetManager(4995), nullptr);
         ASSERT_EQ(log.size(), 4u);
-        EXPECT_EQ(log, (std::vector<std::string>{"4684 4691 4923 5009", "4691 4923 5009", "4923 5009", "5009"}));
+        EXPECT_EQ(log, (std::vector<std::string>{"4684 4691 4995 5095", "4691 4995 5095", "4995 5095", "5095"}));
     }
     // The destructor releases what is left as well.
     log.clear();
     {
         DataModelFactory factory;
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        ASSERT_EQ(factory.RegisterManager(5009, new DyingMgr(5009, &factory, &log)), 0);
+        ASSERT_EQ(factory.RegisterManager(5095, new DyingMgr(5095, &factory, &log)), 0);
     }
-    EXPECT_EQ(log, std::vector<std::string>{"5009"});
+    EXPECT_EQ(log, std::vector<std::string>{"5095"});
 }
 
 TEST(DataModelFactoryTest, ClearCacheEmptiesTheCacheAndKeepsItsBuckets) {

@@ -146,11 +146,11 @@ TEST_F(DocumentRowsTest, DropCachedDocumentsKeepsOtherRows) {
     ASSERT_EQ(mgr.CacheAdd(other), 0);
     ZTKeyArr list;
     list.Add(50);
-    EXPECT_EQ(mgr.DropCachedDocuments(list), 0);
+    EXPECT_EQ(mgr.DropCachedDocuments(&list), 0);
     EXPECT_EQ(cache.Find(dokKeyObj(50, 7)), nullptr);
     EXPECT_EQ(cache.Find(dokKeyObj(50, 8)), nullptr);
     EXPECT_NE(cache.Find(dokKeyObj(51, 8)), nullptr);
-    EXPECT_EQ(mgr.DropCachedDocuments(), 0);
+    EXPECT_EQ(mgr.DropCachedDocuments(nullptr), 0);
     EXPECT_EQ(cache.Find(dokKeyObj(51, 8)), nullptr);
     EXPECT_NE(cache.Find(ktyKeyObj(50)), nullptr);
 }

@@ -271,10 +271,10 @@ TEST_F(ProjectsDatabaseTest, DropCachedForgetsOnlyProjects) {
     ASSERT_EQ(mgr.CacheAdd(other), 0);
     ZTKeyArr list;
     list.Add(2);
-    EXPECT_EQ(mgr.DropCached(list), 0);
+    EXPECT_EQ(mgr.DropCached(&list), 0);
     EXPECT_NE(cache.Find(katKeyObj(1)), nullptr);
     EXPECT_EQ(cache.Find(katKeyObj(2)), nullptr);
-    EXPECT_EQ(mgr.DropCached(), 0);
+    EXPECT_EQ(mgr.DropCached(nullptr), 0);
     EXPECT_EQ(cache.Find(katKeyObj(1)), nullptr);
     EXPECT_NE(cache.Find(ktyKeyObj(10)), nullptr);
 }

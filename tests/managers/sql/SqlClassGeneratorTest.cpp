@@ -121,4 +121,28 @@ TEST_F(SqlClassGeneratorTest, GoodDataWritesOneHeaderPerClassAndOneSourcePerFile
     EXPECT_NE(text.find("\"SELECT %A \"\n    \"FROM %T\\tORDER BY stbkeyi \""), std::string::npos) << text;
 }
 
+// A constant bound as the type it names, and a key list the caller may leave out.
+TEST_F(SqlClassGeneratorTest, ConstantBindsAndOptionalKeyLists) {
+    const GeneratorRun run = Generate("class SimpleStbMgr  table=stb\n"
+                                      "    Load(int32 n, out rows) LoadRows\n"
+                                      "        sql \"SELECT %A FROM %T WHERE stbkeyi = :1 AND stbnumi = :2\"\n"
+                                      "        bind :1 n\n"
+                                      "        bind :2 int16=401\n"
+                                      "    Drop(optkeys keys) hand\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::ifstream source(m_dir + "/out/src/SqlClasses_bad.cpp");
+    const std::string text((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("SqlBind::Short(2, int16_t(401))"), std::string::npos) << text;
+    std::ifstream header(m_dir + "/out/include/managers/sql/SimpleStbMgr.h");
+    const std::string declared((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
+    EXPECT_NE(declared.find("int32_t Drop(const ZTKeyArr *keys)"), std::string::npos) << declared;
+
+    const GeneratorRun bad = Generate("class SimpleStbMgr  table=stb\n"
+                                      "    Load(out rows) LoadRows\n"
+                                      "        sql \"SELECT %A FROM %T WHERE stbnumi = :1\"\n"
+                                      "        bind :1 int16=many\n");
+    EXPECT_NE(bad.status, 0);
+    EXPECT_NE(bad.errors.find("bad.sqldata:4:"), std::string::npos) << bad.errors;
+}
+
 } // namespace sql_class_generator_test

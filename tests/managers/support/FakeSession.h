@@ -1,7 +1,8 @@
 // The session manager as the table managers see it, for the tests: it hands out the cursor it
-// was given and counts how often it was looked up.
+// was given (and the login user's name) and counts how often it was looked up.
 #pragma once
 
+#include "base/core/string/ZTWString.h"
 #include "db/ClassKeyObj.h"
 #include "managers/registry/DataBaseMgrImpl.h"
 #include "managers/registry/DataModelFactory.h"
@@ -22,7 +23,11 @@ public:
         return m_cursor;
     }
 
+    // The login user the operations that act for the user are given.
+    void GetUserName(ZTWString &out) override { out = userName; }
+
     int32_t lookups = 0;
+    ZTWString userName;
 
 private:
     SQLAccess *m_cursor;

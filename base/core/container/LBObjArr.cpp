@@ -1,0 +1,52 @@
+#include "base/core/container/LBObjArr.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTDataSet2.h"
+
+const ZTWString &LBObjArr::GetName(int32_t i) const {
+    static const ZTWString empty;
+    return i >= 0 && i < m_names.GetCount() ? m_names.GetAt(i) : empty;
+}
+
+const ZTDataSet2 *LBObjArr::GetDataSet(int32_t i) const {
+    if (i < 0 || i >= m_data.GetCount())
+        return nullptr;
+    return static_cast<const ZTDataSet2 *>(m_data.GetAt(i));
+}
+
+int32_t LBObjArr::Add(const ZTWString &name, const ZTDataSet2 &data) {
+    int32_t rc = m_names.Add(name);
+    if (rc)
+        return ZTErr::ALLOCERR;
+    rc = m_data.Add(data);
+    if (rc) {
+        // Names and data sets stay in step.
+        m_names.RemoveAt(m_names.GetCount() - 1);
+        return ZTErr::ALLOCERR;
+    }
+    return 0;
+}
+
+int32_t LBObjArr::Assign(const LBObjArr &other) {
+    if (&other == this)
+        return 0;
+    DeleteAll();
+    for (int32_t i = 0; i < other.GetCount(); ++i)
+        if (Add(other.GetName(i), *other.GetDataSet(i))) {
+            DeleteAll();
+            return ZTErr::ALLOCERR;
+        }
+    return 0;
+}
+
+int32_t LBObjArr::FindName(const ZTWString &name) const {
+    for (int32_t i = GetCount() - 1; i >= 0; --i)
+        if (GetName(i).Compare(name) == 0)
+            return i;
+    return -1;
+}
+
+void LBObjArr::DeleteAll() {
+    m_data.Reset(0);
+    m_names.SetSize(0);
+}

@@ -1,0 +1,31 @@
+// What the element search asks of the layers above this library: two of the user's global
+// rights and the word index of the full-text search. Those layers fill the entries in at
+// start-up; a missing right answers 0, as a proxy without implementation does.
+#pragma once
+
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+
+class kvtKeyObj;
+class lanKeyObj;
+class LBArray2;
+class ZTObjArr;
+class ZTUnknown;
+
+struct ElementSearchServices {
+    // The user may see projects in planning.
+    int32_t (*maySeeCatalogsInPlanning)(ZTUnknown *registry) = nullptr;
+    // The user may access every document.
+    int32_t (*mayAccessAllDocumentsGlobal)(ZTUnknown *registry) = nullptr;
+    // The word as the word index stores it; empty when nothing of it is indexed.
+    ZTWString (*normalizeIndexWord)(const ZTWString &word, int32_t flag) = nullptr;
+    // A parenthesised sub-select of (element key, variant key) pairs of the elements whose
+    // indexed words match, for the object kinds (empty key objects) and the words (keyed by
+    // position); empty without a word. Every word must reach the text as a quoted literal.
+    ZTWString (*buildWordIndexQuery)(const lanKeyObj &language, const ZTObjArr &kinds, const LBArray2 &words,
+                                     const kvtKeyObj &variantType) = nullptr;
+};
+
+void SetElementSearchServices(const ElementSearchServices &services);
+const ElementSearchServices &GetElementSearchServices();

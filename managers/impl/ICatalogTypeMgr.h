@@ -1,0 +1,28 @@
+// The catalogue type manager's interface: catalogue types and what they carry, once in
+// memory. Only the operations that callers use so far are declared; the manager adds the
+// others in its order.
+#pragma once
+
+#include "base/core/object/ZTObject.h"
+
+#include <cstdint>
+
+class CatalogType;
+class Cluster;
+class CatalogVariantType;
+class ElementType;
+class cltKeyObj;
+class etyKeyObj;
+class ktyKeyObj;
+class kvtKeyObj;
+
+class ICatalogTypeMgr : public ZTUnknown {
+public:
+    static constexpr int32_t kInterfaceId = 4773;
+
+    // Cache lookups only: borrowed, or null when not held.
+    virtual CatalogType *FindCatalogType(const ktyKeyObj &key) = 0;
+    virtual Cluster *FindCluster(const cltKeyObj &key) = 0;
+    virtual CatalogVariantType *FindCatalogVariantType(const kvtKeyObj &key) = 0;
+    virtual ElementType *FindElementType(const etyKeyObj &key) = 0;
+};

@@ -1,0 +1,116 @@
+#include "managers/impl/ZTSearchParamList.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "platform/sys/Memory.h"
+
+#include <vector>
+
+ZTSearchParam::ZTSearchParam(int32_t fieldId, int32_t op, const ZTString &text, int32_t ignoreCase)
+    : m_fieldId(fieldId), m_operator(op), m_value(text), m_ignoreCase(ignoreCase) {}
+
+ZTSearchParam::ZTSearchParam(int32_t fieldId, int32_t op, int32_t value, int32_t ignoreCase)
+    : m_fieldId(fieldId), m_operator(op), m_value(value), m_ignoreCase(ignoreCase) {}
+
+ZTSearchParam::ZTSearchParam(int32_t fieldId, int32_t op, int16_t value, int32_t ignoreCase)
+    : m_fieldId(fieldId), m_operator(op), m_value(value), m_ignoreCase(ignoreCase) {}
+
+ZTSearchParam::ZTSearchParam(int32_t fieldId, int32_t op, const ZTDatum &date, int32_t dateForm, int32_t ignoreCase)
+    : m_fieldId(fieldId), m_operator(op), m_value(date), m_ignoreCase(ignoreCase), m_dateForm(dateForm) {}
+
+ZTSearchParam::ZTSearchParam(const ZTSearchParam &other)
+    : m_fieldId(other.m_fieldId), m_operator(other.m_operator), m_ignoreCase(other.m_ignoreCase),
+      m_dateForm(other.m_dateForm) {
+    m_value.Copy(other.m_value);
+}
+
+void *ZTSearchParam::operator new(std::size_t size) noexcept {
+    return psys::Alloc(size);
+}
+
+void ZTSearchParam::operator delete(void *block) noexcept {
+    psys::Free(block);
+}
+
+bool ZTSearchParam::IsEqual(const ZTSearchParam &other) const {
+    return other.m_fieldId != kFullTextId && m_fieldId == other.m_fieldId && m_operator == other.m_operator &&
+           m_ignoreCase == other.m_ignoreCase && m_value.IsEqual(other.m_value);
+}
+
+ZTSearchParamList::ZTSearchParamList(const ZTSearchParamList &other) : ZTPtrArr() {
+    AppendCopies(other);
+}
+
+ZTSearchParamList::~ZTSearchParamList() {
+    DeleteAllParams();
+}
+
+int32_t ZTSearchParamList::Add(ZTSearchParam *entry, int32_t replace) {
+    if (!entry)
+        return ZTErr::ALLOCERR;
+    if (replace)
+        RemoveById(entry->GetFieldId());
+    const int32_t rc = ZTPtrArr::Add(entry);
+    if (rc)
+        delete entry;
+    return rc;
+}
+
+void ZTSearchParamList::RemoveById(int32_t fieldId) {
+    for (int32_t i = GetCount() - 1; i >= 0; --i)
+        if (GetParam(i)->GetFieldId() == fieldId)
+            RemoveParamAt(i);
+}
+
+ZTSearchParam *ZTSearchParamList::FindById(int32_t fieldId, int32_t *index) const {
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        if (GetParam(i)->GetFieldId() == fieldId) {
+            if (index)
+                *index = i;
+            return GetParam(i);
+        }
+    }
+    return nullptr;
+}
+
+int32_t ZTSearchParamList::IsEqual(const ZTSearchParamList &other) const {
+    if (GetCount() != other.GetCount())
+        return 0;
+    std::vector<bool> used(static_cast<size_t>(other.GetCount()), false);
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        bool found = false;
+        for (int32_t j = 0; j < other.GetCount() && !found; ++j) {
+            if (!used[j] && GetParam(i)->IsEqual(*other.GetParam(j))) {
+                used[j] = true;
+                found = true;
+            }
+        }
+        if (!found)
+            return 0;
+    }
+    return 1;
+}
+
+void ZTSearchParamList::Assign(const ZTSearchParamList &other) {
+    if (&other == this)
+        return;
+    DeleteAllParams();
+    AppendCopies(other);
+}
+
+void ZTSearchParamList::RemoveParamAt(int32_t i) {
+    delete static_cast<ZTSearchParam *>(RemoveAt(i));
+}
+
+void ZTSearchParamList::DeleteAllParams() {
+    for (int32_t i = 0; i < GetCount(); ++i)
+        delete GetParam(i);
+    SetSize(0);
+}
+
+void ZTSearchParamList::AppendCopies(const ZTSearchParamList &other) {
+    for (int32_t i = 0; i < other.GetCount(); ++i) {
+        auto *copy = new ZTSearchParam(*other.GetParam(i));
+        if (copy && ZTPtrArr::Add(copy) != 0)
+            delete copy;
+    }
+}

@@ -1,0 +1,103 @@
+// One document of one catalogue variant (a dok row) in memory, with its permission records, the
+// catalogue variants that take the document (its dve rows) and its raster-field assignments
+// (rfa rows). The object-create manager builds and fills it; the object model owns it.
+#pragma once
+
+#include "base/core/container/ZTHashTable.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTKeyValueMap.h"
+#include "base/core/misc/ZTState.h"
+#include "base/core/object/ZTObject.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/dokData.h"
+#include "managers/objects/UserPerm.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class ZTObjArr;
+class dvaKeyObj;
+class dveData;
+class katKeyObj;
+class kavKeyObj;
+class rfaData;
+class strKeyObj;
+
+class CatalogDocument : public ZTUnknown {
+public:
+    static constexpr int32_t kClassId = 4507;
+
+    // The factory is the data-model context, not owned; the row is copied into the current
+    // and the saved data.
+    CatalogDocument(ZTUnknown *factory, const dokData &row);
+    CatalogDocument(const CatalogDocument &) = delete;
+    CatalogDocument &operator=(const CatalogDocument &) = delete;
+    ~CatalogDocument() override;
+
+    static void *operator new(std::size_t size) noexcept;
+    static void operator delete(void *block) noexcept;
+
+    int32_t GetClassId() const override { return kClassId; }
+    // Never copied.
+    ZTObject *Clone() const override { return nullptr; }
+    int32_t HashValue() const override { return m_data.HashValue(); }
+    ZTUnknown *QueryInterface(int32_t id) override;
+
+    // The current data, the state unchanged.
+    void SetDataRaw(const dokData &row);
+    // Hands the row to the document manager; the object's data stay as they are.
+    int32_t UpdateData(const dokData &row);
+    // Writes both pages and marks the object modified when either differs.
+    void SetPageRange(int32_t first, int32_t last);
+
+    katKeyObj GetCatalogKey() const;
+    dvaKeyObj GetDocumentVariantKey() const;
+    strKeyObj GetStructureKey() const;
+    int32_t GetKavKeyValue() const { return m_data.dokkavkeyi; }
+    int16_t GetPods() const { return m_data.dokpods; }
+    ZTWString GetInfoText() const { return m_data.dokinfc; }
+
+    // A dve row of this document: level 0 adds the variant that takes the document, level 1
+    // maps a variant to the level-0 variant it takes the document through (only when that one
+    // is known already); other rows are ignored. 0 or the list's error.
+    int32_t AddEquivalent(const dveData &row);
+    int32_t GetEquivalentVariantKeys(ZTKeyArr &out) const;
+    // One kavKeyObj per level-0 variant, ascending.
+    int32_t ListEquivalentVariants(ZTObjArr &out) const;
+    // The given variant and every level-0 variant of the map, ascending.
+    int32_t ListMappedVariants(const kavKeyObj &variant, ZTObjArr &out) const;
+    // The level-0 variant the map holds for the variant; an empty key when none.
+    kavKeyObj GetParentVariant(const kavKeyObj &variant) const;
+    // The variants mapped to the variant's level-0 variant, ascending.
+    int32_t ListSiblingVariants(const kavKeyObj &variant, ZTObjArr &out) const;
+
+    // A held row with the same key takes the new values; else a copy is held. 0, 0x70019 or
+    // the table's error.
+    int32_t AddRasterFieldAssignment(const rfaData &row);
+    // The first held row of the page and raster-field number, or null.
+    const rfaData *FindRasterFieldAssignment(int16_t page, int16_t field);
+    int32_t GetRasterFieldAssignmentCount() const { return m_rasterFields.GetCount(); }
+
+    const dokKeyObj &GetKey() const { return m_key; }
+    const dokData &GetData() const { return m_data; }
+    const dokData &GetSavedData() const { return m_saved; }
+    void SetSavedData(const dokData &row) { m_saved = row; }
+    ZTState &GetState() { return m_state; }
+    UserPerm &GetPermissions() { return m_permissions; }
+    UserPerm &GetSavedPermissions() { return m_savedPermissions; }
+    UserPerm &GetThirdPermissions() { return m_thirdPermissions; }
+    ZTUnknown *GetFactory() const { return m_factory; }
+
+private:
+    ZTUnknown *m_factory;
+    dokKeyObj m_key;
+    dokData m_data;
+    UserPerm m_permissions;
+    ZTState m_state;
+    dokData m_saved;
+    UserPerm m_savedPermissions;
+    UserPerm m_thirdPermissions;
+    ZTKeyArr m_equivalents;
+    ZTKeyValueMap m_secondLevel;
+    ZTHashTable m_rasterFields;
+};

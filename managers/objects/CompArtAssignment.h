@@ -1,0 +1,37 @@
+// The assignment of an article to a component (table kaz), kept in the component-article
+// store (4709), and the selector of the assignments of one component.
+#pragma once
+
+#include "datamodel/kazData.h"
+#include "managers/objects/TrackedObject.h"
+
+#include <cstdint>
+
+class komKeyObj;
+
+class CompArtAssignment : public TrackedObject<CompArtAssignment, kazKeyObj, kazData, 4587> {
+public:
+    CompArtAssignment(ZTUnknown *context, const kazData &row)
+        : TrackedObject(context, kazKeyObj(row.kazkomkeyi, row.kazartkeyi, row.kazkavkeyi), row) {}
+
+    int16_t GetNumber() const { return m_row.kaznums; }
+    void SetNumber(int16_t number) {
+        if (number != m_row.kaznums) {
+            m_row.kaznums = number;
+            Touch();
+        }
+    }
+};
+
+class CompArtAssignmentSelector : public ZTSelector2 {
+public:
+    explicit CompArtAssignmentSelector(const komKeyObj &component);
+
+    int32_t Match(const ZTObject *obj) const override;
+    // By component, then order number, then article.
+    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
+
+    int32_t componentKey = 0;
+    int32_t articleKey = 0;
+    int32_t includeDeleted = 0;
+};

@@ -1,0 +1,70 @@
+// What the change-tracked business objects share: the data-model context, the key, a copy of
+// the row, the tracking switch, the change state and the state kept by a deletion. Lookups of
+// other ids go to the context; the reference count never decides the lifetime.
+#pragma once
+
+#include "base/core/misc/ZTState.h"
+#include "base/core/object/ZTObject.h"
+#include "managers/objects/BusinessObject.h"
+#include "platform/sys/Memory.h"
+
+#include <cstddef>
+#include <cstdint>
+
+template <class Self, class Key, class Row, int32_t ClassId> class TrackedObject : public ZTUnknown {
+public:
+    static constexpr int32_t kClassId = ClassId;
+
+    static void *operator new(std::size_t size) noexcept { return psys::Alloc(size); }
+    static void operator delete(void *block) noexcept { psys::Free(block); }
+
+    int32_t GetClassId() const override { return ClassId; }
+    int32_t HashValue() const override { return m_key.HashValue(); }
+    ZTObject *Clone() const override { return new Self(static_cast<const Self &>(*this)); }
+    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, ClassId, m_context, id); }
+
+    const Key &GetKey() const { return m_key; }
+    const Row &GetData() const { return m_row; }
+    ZTState &State() { return m_state; }
+    int32_t GetState() const { return m_state.GetState(); }
+
+    // True keeps the state and marks the object deleted (a new one vanishes to 0); false
+    // brings the kept state back, only when the object is deleted.
+    void SetDeleted(int32_t flag) {
+        if (flag) {
+            if (m_state.GetState() == 4)
+                return;
+            m_saved.SetState(m_state.GetState());
+            m_state.Change(1);
+            m_state.Change(4);
+        } else if (m_state.GetState() == 4) {
+            m_state.SetState(m_saved.GetState());
+        }
+    }
+
+protected:
+    // From a row: tracking on, unchanged.
+    TrackedObject(ZTUnknown *context, const Key &key, const Row &row)
+        : m_context(context), m_key(key), m_tracking(1), m_state(1) {
+        m_row = row;
+    }
+    TrackedObject(const TrackedObject &other) : ZTUnknown(other), m_context(other.m_context), m_key(other.m_key) {
+        m_row = other.m_row;
+        m_tracking = other.m_tracking;
+        m_state.SetState(other.m_state.GetState());
+        m_saved.SetState(other.m_saved.GetState());
+    }
+
+    // A changed member of a tracked object marks it modified.
+    void Touch() {
+        if (m_tracking)
+            m_state.Change(2);
+    }
+
+    ZTUnknown *m_context; // not owned
+    Key m_key;
+    Row m_row;
+    int32_t m_tracking = 0;
+    ZTState m_state;
+    ZTState m_saved;
+};

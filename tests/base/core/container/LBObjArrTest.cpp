@@ -1,0 +1,52 @@
+// Named entries with their own copies of key objects: copies outlive the caller's objects,
+// assignment copies deeply, and names are found from the back.
+#include "base/core/container/LBObjArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/value/ZTDataSet2.h"
+#include "tests/base/core/value/DescribedRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace lbobjarr_test {
+
+ZTWString W(const char16_t *text) {
+    return ZTWString(text);
+}
+
+// A record whose first column, an int32, holds the key.
+recordtest::DescribedRecord Key(int32_t key) {
+    recordtest::DescribedRecord record = recordtest::MixedRecord();
+    record.At(0).i = key;
+    return record;
+}
+
+int32_t KeyOf(const ZTDataSet2 *record) {
+    return static_cast<const recordtest::DescribedRecord *>(record)->At(0).i;
+}
+
+TEST(LBObjArrTest, EntriesHoldCopiesAndAssignCopiesDeeply) {
+    LBObjArr list;
+    {
+        recordtest::DescribedRecord first = Key(20);
+        ASSERT_EQ(list.Add(W(u"Flyer"), first), 0);
+        first.At(0).i = 99;
+    }
+    ASSERT_EQ(list.Add(W(u"Poster"), Key(22)), 0);
+    ASSERT_EQ(list.Add(W(u"Flyer"), Key(23)), 0);
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(KeyOf(list.GetDataSet(0)), 20);
+    EXPECT_EQ(list.FindName(W(u"Flyer")), 2);
+    EXPECT_EQ(list.FindName(W(u"Leaflet")), -1);
+    EXPECT_EQ(list.GetDataSet(3), nullptr);
+    EXPECT_EQ(list.GetName(-1).GetLength(), 0);
+
+    LBObjArr copy;
+    ASSERT_EQ(copy.Assign(list), 0);
+    list.DeleteAll();
+    EXPECT_EQ(list.GetCount(), 0);
+    ASSERT_EQ(copy.GetCount(), 3);
+    EXPECT_EQ(copy.GetName(1).Compare(W(u"Poster")), 0);
+    EXPECT_EQ(KeyOf(copy.GetDataSet(2)), 23);
+}
+
+} // namespace lbobjarr_test

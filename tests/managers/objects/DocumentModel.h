@@ -1,0 +1,226 @@
+// The object model of open documents as the document manager fills it, for the tests of the
+// document business objects: catalogue documents, document variants and variant files of the
+// demo database in their stores, and stand-ins for the two managers that come with the
+// documents module (the document manager answers from the stores; the pagination manager
+// builds paginations from the pav and pag rows and counts uses).
+#pragma once
+
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dvaData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/pagData.h"
+#include "datamodel/pavData.h"
+#include "managers/impl/IDocumentMgr.h"
+#include "managers/impl/IPaginaMgr.h"
+#include "managers/objects/CatalogDocument.h"
+#include "managers/objects/ClientDokMgr.h"
+#include "managers/objects/ClientDvaMgr.h"
+#include "managers/objects/ClientPavMgr.h"
+#include "managers/objects/DocVarFile.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/DocumentVariant.h"
+#include "managers/objects/Pagination.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/registry/IObjectMgr.h"
+#include "managers/registry/ObjectModelFactory.h"
+#include "tests/managers/objects/DemoSession.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace documentmodel {
+
+inline IObjectMgr *StoreOf(ZTUnknown *model, int32_t id) {
+    ZTUnknown *found = model->QueryInterface(id);
+    if (found)
+        found->Release(); // the registry keeps the store
+    return dynamic_cast<IObjectMgr *>(found);
+}
+
+class ModelDocumentMgr : public IDocumentMgr {
+public:
+    explicit ModelDocumentMgr(ZTUnknown *model) : m_model(model) {}
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
+
+    Document *FindDocument(const dvfKeyObj &key) override {
+        return dynamic_cast<Document *>(StoreOf(m_model, 4636)->Find(key));
+    }
+    CatalogDocument *FindCatalogDocument(const dokKeyObj &key) override {
+        return dynamic_cast<CatalogDocument *>(StoreOf(m_model, 4642)->Find(key));
+    }
+    CatalogDocument *FindCatalogDocumentOfVariantFile(const dvfKeyObj &key) override {
+        DocVarFile *file = FindVariantFile(key);
+        if (!file)
+            return nullptr;
+        auto *variant =
+            dynamic_cast<DocumentVariant *>(StoreOf(m_model, 4641)->Find(dvaKeyObj(file->GetData().dvfdvakeyi)));
+        return variant ? FindCatalogDocument(dokKeyObj(variant->GetData().dvadokkeyi, file->GetData().dvfkavkeyi))
+                       : nullptr;
+    }
+    DocVarFile *FindVariantFile(const dvfKeyObj &key) override {
+        return dynamic_cast<DocVarFile *>(StoreOf(m_model, 4640)->Find(key));
+    }
+    int32_t UpdateCatalogDocument(const dokData &) override { return 0; }
+
+private:
+    ZTUnknown *m_model;
+};
+
+// What the pagination stand-in was asked; it outlives the registry, which deletes the manager.
+struct PaginationUse {
+    std::vector<std::string> calls;
+};
+
+class CountingPaginaMgr : public IPaginaMgr {
+public:
+    CountingPaginaMgr(PaginationUse *use) : m_use(use) {}
+    ~CountingPaginaMgr() override {
+        for (auto &entry : m_paginations)
+            delete entry.second;
+    }
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
+
+    Pagination *GetPagination(int32_t pavkeyi, int32_t reload) override {
+        m_use->calls.push_back("get " + std::to_string(pavkeyi) + (reload ? " fresh" : ""));
+        auto found = m_paginations.find(pavkeyi);
+        return found == m_paginations.end() ? nullptr : found->second;
+    }
+    void ReleasePagination(int32_t pavkeyi) override { m_use->calls.push_back("release " + std::to_string(pavkeyi)); }
+
+    void Hold(Pagination *pagination) { m_paginations[pagination->GetData().pavkeyi] = pagination; }
+
+private:
+    PaginationUse *m_use;
+    std::map<int32_t, Pagination *> m_paginations;
+};
+
+class DocumentModel : public demosession::DemoSession {
+protected:
+    // Changes of the database file before the login.
+    virtual void BeforeLogin() {}
+
+    void SetUp() override {
+        DemoSession::SetUp();
+        BeforeLogin();
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        ZTUnknown *found = factory->GetManager(ObjectModelFactory::kInterfaceId);
+        ASSERT_NE(found, nullptr);
+        model = found;
+        found->Release();
+        ASSERT_EQ(factory->RegisterManager(IDocumentMgr::kInterfaceId, new ModelDocumentMgr(model)), 0);
+        paginations = new CountingPaginaMgr(&paginationUse);
+        ASSERT_EQ(factory->RegisterManager(IPaginaMgr::kInterfaceId, paginations), 0);
+        LoadDocumentRows(1000);
+        LoadDocumentRows(1001);
+        LoadVariantFiles();
+        LoadPagination(70);
+    }
+
+    // Every catalogue document and document variant of a document number, through the managers.
+    void LoadDocumentRows(int32_t dokkeyi) {
+        ClientDokMgr documents(model);
+        ZTObjArr rows;
+        ASSERT_EQ(documents.LoadByDocumentKey(dokkeyi, rows), 0) << log.All();
+        for (int32_t i = 0; i < rows.GetCount(); ++i) {
+            auto *document = new CatalogDocument(model, *static_cast<const dokData *>(rows.GetAt(i)));
+            ASSERT_EQ(StoreOf(model, 4642)->Add(document->GetKey(), document), 0);
+        }
+        // The variant manager loads by key; which keys belong to the document is read from the file.
+        ClientDvaMgr variants(model);
+        for (const auto &values : Rows("SELECT dvakeyi FROM dva WHERE dvadokkeyi = " + std::to_string(dokkeyi))) {
+            dvaData row;
+            ASSERT_EQ(variants.LoadByKey(dvaKeyObj(std::stoi(values[0])), row), 0) << log.All();
+            auto *variant = new DocumentVariant(model, row);
+            ASSERT_EQ(StoreOf(model, 4641)->Add(variant->GetKey(), variant), 0);
+        }
+    }
+
+    // The variant files, read from the file as the variant-file manager would.
+    void LoadVariantFiles() {
+        for (const auto &values : Rows("SELECT dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfvnrs, dvfnlbc FROM dvf")) {
+            dvfData row;
+            row.dvfkeyi = std::stoi(values[0]);
+            row.dvfdvakeyi = std::stoi(values[1]);
+            row.dvfkavkeyi = std::stoi(values[2]);
+            row.dvfvnrs = static_cast<int16_t>(std::stoi(values[3]));
+            row.dvfnlbc = demosession::W(values[4].c_str());
+            auto *file = new DocVarFile(model, row);
+            ASSERT_EQ(StoreOf(model, 4640)->Add(file->GetKey(), file), 0);
+        }
+    }
+
+    void LoadPagination(int32_t pavkeyi) {
+        ClientPavMgr rows(model);
+        pavData row;
+        ASSERT_EQ(rows.LoadByKey(pavKeyObj(pavkeyi), row), 0) << log.All();
+        auto *pagination = new Pagination(model, row);
+        const std::string sql =
+            "SELECT pagdokkeyi, pagkavkeyi, pagpags, pagprec, pagposc FROM pag WHERE pagpavkeyi = " +
+            std::to_string(pavkeyi);
+        for (const auto &values : Rows(sql)) {
+            auto *entry = new pagData;
+            entry->pagdokkeyi = std::stoi(values[0]);
+            entry->pagkavkeyi = std::stoi(values[1]);
+            entry->pagpavkeyi = pavkeyi;
+            entry->pagpags = static_cast<int16_t>(std::stoi(values[2]));
+            entry->pagprec = demosession::W(values[3].c_str());
+            entry->pagposc = demosession::W(values[4].c_str());
+            ASSERT_EQ(pagination->AddEntry(entry), 0);
+        }
+        paginations->Hold(pagination);
+    }
+
+    std::vector<std::vector<std::string>> Rows(const std::string &sql) {
+        std::vector<std::vector<std::string>> out;
+        sqlite3 *file = nullptr;
+        if (sqlite3_open(m_file.c_str(), &file) == SQLITE_OK) {
+            sqlite3_stmt *stmt = nullptr;
+            if (sqlite3_prepare_v2(file, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
+                while (sqlite3_step(stmt) == SQLITE_ROW) {
+                    std::vector<std::string> values;
+                    for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                        const unsigned char *text = sqlite3_column_text(stmt, c);
+                        values.push_back(text ? reinterpret_cast<const char *>(text) : "0");
+                    }
+                    out.push_back(values);
+                }
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(file);
+        return out;
+    }
+
+    CatalogDocument *Catalogue(int32_t dokkeyi, int32_t kavkeyi) {
+        return dynamic_cast<CatalogDocument *>(StoreOf(model, 4642)->Find(dokKeyObj(dokkeyi, kavkeyi)));
+    }
+
+    // Registered as the document manager does: under the variant-file key (the element key for
+    // an element document), owned by the store from then on.
+    Document *Register(Document *document) {
+        const dvfKeyObj file = document->GetDvfKey();
+        const proKeyObj element = document->GetOwnElementKey();
+        if (document->IsVariantFileDocument())
+            EXPECT_EQ(StoreOf(model, 4636)->Add(file, document), 0);
+        else
+            EXPECT_EQ(StoreOf(model, 4636)->Add(element, document), 0);
+        return document;
+    }
+
+    ZTUnknown *model = nullptr;
+    PaginationUse paginationUse; // declared before the session's teardown deletes the managers
+    CountingPaginaMgr *paginations = nullptr;
+};
+
+} // namespace documentmodel

@@ -1,0 +1,380 @@
+// Stand-ins of the component, element, article, blob and thumbnail managers for the tests of the
+// business objects: registered in a logged-in registry, they build their objects from the rows
+// the real table managers read from the demo database and keep blobs and thumbnails in memory,
+// counting the calls so that a test can tell what reached them.
+#pragma once
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "datamodel/bloData.h"
+#include "datamodel/bozData.h"
+#include "datamodel/gkoData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "datamodel/prsData.h"
+#include "datamodel/thnData.h"
+#include "datamodel/artData.h"
+#include "managers/impl/IArticleMgr.h"
+#include "managers/impl/IBlobMgr.h"
+#include "managers/impl/IComponentMgr.h"
+#include "managers/impl/IElementMgr.h"
+#include "managers/impl/IThumbnailMgr.h"
+#include "managers/objects/ClientKomMgr.h"
+#include "managers/objects/ClientProMgr.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/CompZOrder.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LBlob.h"
+#include "managers/objects/LComponent.h"
+#include "managers/objects/CentralConfig.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/SqlIdioms.h"
+#include "tests/managers/objects/DemoSession.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace domaindoubles {
+
+// Managers are created by the registry and deleted by it at logout.
+template <class Interface> class Double : public Interface {
+public:
+    explicit Double(ZTUnknown *context) : context(context) {}
+    int32_t GetClassId() const override { return Interface::kInterfaceId; }
+    int32_t HashValue() const override { return Interface::kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t id) override { return context->QueryInterface(id); }
+
+    ZTUnknown *context;
+};
+
+// Components from the kom rows of the demo database; stacking orders as registered.
+class ComponentMgr : public Double<IComponentMgr> {
+public:
+    using Double::Double;
+    ~ComponentMgr() override {
+        for (auto &[key, component] : components)
+            delete component;
+        for (auto &[key, order] : orders)
+            delete order;
+    }
+
+    LComponent *FindComponent(const komKeyObj &key, int32_t includeDeleted) override {
+        const auto id = std::make_pair(key.komkeyi, key.komkavkeyi);
+        auto found = components.find(id);
+        if (found == components.end()) {
+            ClientKomMgr rows(context);
+            komData row;
+            if (rows.LoadByKey(key, row, 0) != 0 || row.komkeyi == 0)
+                return nullptr;
+            found = components.emplace(id, new LComponent(context, row)).first;
+        }
+        return includeDeleted || found->second->GetState() != 4 ? found->second : nullptr;
+    }
+    CompZOrder *FindComponentZOrder(int32_t komkeyi, int32_t kavkeyi) override {
+        const auto id = std::make_pair(komkeyi, kavkeyi);
+        auto found = orders.find(id);
+        return found != orders.end() ? found->second : nullptr;
+    }
+    int32_t SelectComponents(const ZTSelector2 &selector, ZTObjArr &keys, int32_t, int32_t) override {
+        keys.Reset(0);
+        for (auto &[id, component] : components)
+            if (selector.Match(component))
+                if (int32_t rc = keys.Add(component->GetKey()))
+                    return rc;
+        return selectError;
+    }
+    int32_t RegisterComponentZOrder(const gkoData &row) override {
+        ++registered;
+        if (registerError)
+            return registerError;
+        const auto id = std::make_pair(row.gkokomkeyi, row.gkokavkeyi);
+        if (!orders.count(id))
+            orders.emplace(id, new CompZOrder(context, row));
+        return 0;
+    }
+
+    std::map<std::pair<int32_t, int32_t>, LComponent *> components;
+    std::map<std::pair<int32_t, int32_t>, CompZOrder *> orders;
+    int32_t registered = 0;
+    int32_t registerError = 0;
+    int32_t selectError = 0;
+};
+
+// Elements and their variants from the pro rows of the demo database; links and
+// sub-elements as the test sets them.
+class ElementMgr : public Double<IElementMgr> {
+public:
+    using Double::Double;
+    ~ElementMgr() override {
+        for (auto &[key, element] : elements)
+            delete element;
+    }
+
+    Element *FindElement(const proKeyObj &key, int32_t includeDeleted) override {
+        const auto id = std::make_pair(key.prokeyi, key.prokavkeyi);
+        auto found = elements.find(id);
+        if (found == elements.end()) {
+            ClientProMgr rows(context);
+            proData row;
+            if (rows.LoadByKey(key, row) != 0 || row.prokeyi == 0)
+                return nullptr;
+            found = elements.emplace(id, new Element(context, row)).first;
+        }
+        const int32_t state = found->second->GetState();
+        return includeDeleted || (state != 4 && state != 5) ? found->second : nullptr;
+    }
+    int32_t SelectDocumentElements(const ZTObject &document, ZTObjArr &keys) override {
+        keys.Reset(0);
+        for (const auto &[element, variant] : documentElements[SqlFirstKey(&document)])
+            keys.Add(proKeyObj(element, variant));
+        return 0;
+    }
+    int32_t GetElementVariants(int32_t prokeyi, ZTObjArr &variants) override {
+        variants.Reset(0);
+        ClientProMgr rows(context);
+        ZTObjArr keys;
+        int32_t rc = rows.LoadKeysByPro(prokeyi, keys);
+        for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i)
+            rc = variants.Add(kavKeyObj(static_cast<const proKeyObj *>(keys.GetAt(i))->prokavkeyi));
+        return rc;
+    }
+    int32_t UpdateElement(const proData &row, void *context) override {
+        updates.push_back(row.probezc);
+        lastContext = context;
+        return updateError;
+    }
+    int32_t GetElementDocuments(const proKeyObj &, ZTObjArr &documents) override {
+        documents.Reset(0);
+        return 0;
+    }
+    int32_t GetElementLinks(const ZTObject &, const proKeyObj &, ZTObjArr &first, ZTObjArr &second) override {
+        first.Reset(0);
+        second.Reset(0);
+        for (int32_t key : firstLinks)
+            first.Add(proKeyObj(key, 0));
+        for (int32_t key : secondLinks)
+            second.Add(proKeyObj(key, 0));
+        return 0;
+    }
+    int32_t GetSubElements(const proKeyObj &key, int32_t, ZTObjArr &keys) override {
+        keys.Reset(0);
+        for (int32_t sub : subElements[key.prokeyi])
+            keys.Add(proKeyObj(sub, key.prokavkeyi));
+        return 0;
+    }
+    int32_t IndexOfSubElement(const proKeyObj &, int32_t, const proKeyObj &) override { return -1; }
+    int32_t AppendImageAssignments(const proKeyObj &, const ZTObjArr &assignments) override {
+        appended.clear();
+        for (int32_t i = 0; i < assignments.GetCount(); ++i) {
+            const auto *key = static_cast<const bozKeyObj *>(assignments.GetAt(i));
+            appended.push_back({key->bozbldkeyi, key->bozobjkeyi, key->boztyps});
+        }
+        return 0;
+    }
+
+    std::map<std::pair<int32_t, int32_t>, Element *> elements;
+    std::vector<int32_t> firstLinks, secondLinks;
+    std::map<int32_t, std::vector<int32_t>> subElements;
+    // The elements placed in a variant file, by its key.
+    std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> documentElements;
+    std::vector<std::tuple<int32_t, int32_t, int16_t>> appended;
+    std::vector<ZTWString> updates;
+    void *lastContext = nullptr;
+    int32_t updateError = 0;
+};
+
+// Articles as the test makes them, with their prices.
+class ArticleMgr : public Double<IArticleMgr> {
+public:
+    using Double::Double;
+    ~ArticleMgr() override {
+        for (auto &[key, article] : articles)
+            delete article;
+    }
+
+    int32_t SelectArticleKeys(const ZTSelector2 &, ZTObjArr &keys, int32_t) override {
+        keys.Reset(0);
+        return 0;
+    }
+    Article *FindArticle(const artKeyObj &key, int32_t includeDeleted) override {
+        auto found = articles.find({key.artkeyi, key.artkavkeyi});
+        if (found == articles.end())
+            return nullptr;
+        return includeDeleted || found->second->GetData().artdels == 0 ? found->second : nullptr;
+    }
+
+    // An article of variant 100 with prices given as (number, price text).
+    Article *Add(int32_t key, const char16_t *name, const char16_t *orderNumber,
+                 std::vector<std::pair<int16_t, const char16_t *>> prices, int16_t deleted = 0) {
+        artData row;
+        row.artkeyi = key;
+        row.artkavkeyi = 100;
+        row.artbezc = ZTWString(name);
+        row.artbnrc = ZTWString(orderNumber);
+        row.artdels = deleted;
+        auto *article = new Article(context, row);
+        for (auto [number, text] : prices) {
+            prsData price;
+            price.prsartkeyi = key;
+            price.prskavkeyi = 100;
+            price.prsnums = number;
+            price.prsprsc = ZTWString(text);
+            article->AddPrice(price);
+        }
+        articles[{key, 100}] = article;
+        return article;
+    }
+
+    std::map<std::pair<int32_t, int32_t>, Article *> articles;
+};
+
+// Blobs in memory under their three key columns.
+class BlobMgr : public Double<IBlobMgr> {
+public:
+    using Double::Double;
+    using Key = std::tuple<int32_t, int16_t, int32_t>;
+    static Key Of(const bloKeyObj &key) { return {key.bloobjkeyi, key.blotyps, key.blokavkeyi}; }
+
+    int32_t SelectBlobs(const ZTSelector2 &, int32_t, ZTObjArr &keys, int32_t) override {
+        keys.Reset(0);
+        return 0;
+    }
+    int32_t ReadBlobObject(const bloKeyObj &key, int32_t, ZTBlob &target) override {
+        ++reads;
+        auto found = loaded.find(Of(key));
+        if (found == loaded.end())
+            return 0;
+        ZTBinary &stored = found->second;
+        return static_cast<ZTBinary &>(target).SetData(stored.GetData(), stored.GetSize());
+    }
+    int32_t ReadBlobBytes(const bloKeyObj &key, int32_t edit, ZTBinary &target) override {
+        return ReadBlobObject(key, edit, target);
+    }
+    LBlob *GetBlobObject(const bloKeyObj &key, int32_t) override {
+        auto found = loaded.find(Of(key));
+        if (found == loaded.end())
+            return nullptr;
+        bloData row;
+        row.bloobjkeyi = key.bloobjkeyi;
+        row.blotyps = key.blotyps;
+        row.blokavkeyi = key.blokavkeyi;
+        row.bloblob = found->second;
+        objects.push_back(std::make_unique<LBlob>(context, row, 0));
+        return objects.back().get();
+    }
+    int32_t WriteBlob(const bloKeyObj &key, const ZTBinary &bytes, int32_t exists) override {
+        ++writes;
+        lastExists = exists;
+        loaded[Of(key)] = bytes;
+        return writeError;
+    }
+    // The row moves from the database into the cache on the first load.
+    int32_t GetBlob(const bloKeyObj &key, int32_t, LBlob **) override {
+        ++gets;
+        auto found = stored.find(Of(key));
+        if (found == stored.end())
+            return 0xE003C;
+        loaded[Of(key)] = found->second;
+        return 0;
+    }
+    int32_t WriteObject(ZTBlob &, ZTBinary &) override { return 0; }
+
+    std::map<Key, ZTBinary> stored; // in the database
+    std::map<Key, ZTBinary> loaded; // in the cache
+    std::vector<std::unique_ptr<LBlob>> objects;
+    int32_t reads = 0, gets = 0, writes = 0, lastExists = -1, writeError = 0;
+};
+
+// Thumbnails in memory: the bitmap each key was given.
+class ThumbnailMgr : public Double<IThumbnailMgr> {
+public:
+    using Double::Double;
+    using Key = std::tuple<int32_t, int16_t, int32_t>;
+    static Key Of(const thnKeyObj &key) { return {key.thnobjkeyi, key.thntyps, key.thnkavkeyi}; }
+
+    int32_t GetThumbnail(const thnKeyObj &key, int32_t registry, ZTBitMapRef &bitmap, ZTBinary &blob,
+                         int32_t useDefault) override {
+        blob.SetData("thumb", 5);
+        return GetThumbnailBitmap(key, registry, bitmap, useDefault);
+    }
+    int32_t GetThumbnailBlob(const thnKeyObj &, int32_t, ZTBinary &, int32_t) override { return 0; }
+    int32_t GetThumbnailBitmap(const thnKeyObj &key, int32_t, ZTBitMapRef &bitmap, int32_t) override {
+        auto found = pictures.find(Of(key));
+        if (found == pictures.end())
+            return 0xE0033;
+        bitmap.Attach(found->second);
+        return 0;
+    }
+    int32_t SetThumbnail(const thnKeyObj &, int32_t, const ZTBitMapRef &, int32_t) override { return 0; }
+    int32_t SetSecondRegistryThumbnail(const thnKeyObj &key, const ZTBitMapRef &picture, int32_t exists) override {
+        ++writes;
+        lastExists = exists;
+        pictures[Of(key)] = picture.GetBitMap();
+        return writeError;
+    }
+    void SetDefaultThumbnail(const ZTBitMapRef &) override {}
+    void GetDefaultThumbnail(ZTBitMapRef &) override {}
+    int32_t LoadThumbnail(const thnKeyObj &, int32_t, LThumbnail **) override { return 0; }
+    int32_t LoadThumbnails(const ZTObjArr &, int32_t) override { return 0; }
+
+    std::map<Key, ZTBitMap *> pictures; // not owned
+    int32_t writes = 0, lastExists = -1, writeError = 0;
+};
+
+// The object model of a logged-in registry with the stand-ins registered in it.
+struct Doubles {
+    explicit Doubles(DataModelFactory *factory) {
+        model = factory->GetManager(4763);
+        if (model)
+            model->Release();
+        components = new ComponentMgr(model);
+        elements = new ElementMgr(model);
+        blobs = new BlobMgr(model);
+        thumbnails = new ThumbnailMgr(model);
+        articles = new ArticleMgr(model);
+        ok = model && factory->RegisterManager(IComponentMgr::kInterfaceId, components) == 0 &&
+             factory->RegisterManager(IElementMgr::kInterfaceId, elements) == 0 &&
+             factory->RegisterManager(IBlobMgr::kInterfaceId, blobs) == 0 &&
+             factory->RegisterManager(IThumbnailMgr::kInterfaceId, thumbnails) == 0 &&
+             factory->RegisterManager(IArticleMgr::kInterfaceId, articles) == 0;
+    }
+
+    ZTUnknown *model = nullptr;
+    ComponentMgr *components;
+    ElementMgr *elements;
+    BlobMgr *blobs;
+    ThumbnailMgr *thumbnails;
+    ArticleMgr *articles;
+    bool ok = false;
+};
+
+// A registry logged in to the demo database with its key catalogue read, as the application's
+// login leaves it, and the stand-ins registered.
+class DomainSession : public demosession::DemoSession {
+protected:
+    // Changes of the database file before the login.
+    virtual void BeforeLogin() {}
+
+    void SetUp() override {
+        DemoSession::SetUp();
+        BeforeLogin();
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0);
+        doubles = std::make_unique<Doubles>(factory);
+        ASSERT_TRUE(doubles->ok);
+    }
+
+    std::unique_ptr<Doubles> doubles;
+};
+
+} // namespace domaindoubles
