@@ -53,7 +53,8 @@ ARG_KINDS = {
 BIND_OF_KIND = {'int32': 'Int', 'int16': 'Short', 'real': 'Double', 'text': 'WText', 'date': 'Date'}
 BIND_OF_COLUMN = {'int32': 'Int', 'int16': 'Short', 'real': 'Double', 'text': 'WText', 'date': 'Date'}
 
-READ_IDIOMS = ('LoadRows', 'LoadKeys', 'LoadOne', 'CountQuery', 'LoadKeyNames', 'LoadRowsByList', 'LoadIntColumn')
+READ_IDIOMS = ('LoadRows', 'LoadKeys', 'LoadOne', 'CountQuery', 'LoadKeyNames', 'LoadRowsByList', 'LoadIntColumn',
+               'LoadMatching')
 WRITE_IDIOMS = ('ExecuteStatement',)
 GENERIC_OPS = ('Insert', 'InsertKeyed', 'Update', 'Delete', 'DeleteQuiet', 'NewKey', 'DeleteMany')
 # GenericDBMgr operations an operation may run unchanged (call=...), with their argument kinds.
@@ -77,6 +78,7 @@ IDIOM_ATTRS = {
     'Insert': {'generate'},
     'InsertKeyed': {'generate', 'require', 'code'},
     'call': {'to'},
+    'LoadMatching': {'set'},
 }
 FLAG_WORDS = {'append': 'SqlFlag::Append', 'keep': 'SqlFlag::KeepPartial', 'nocache': 'SqlFlag::NoCache'}
 STATEMENT_IDIOMS = ('LoadRows', 'CountQuery', 'LoadKeyNames', 'LoadIntColumn', 'ExecuteStatement')
@@ -483,10 +485,13 @@ class Model:
     def __init__(self, schema_dir, data_dir, codes_path):
         entries, _, _ = dm.load(schema_dir)
         self.tables = {}
+        self.records = {}  # result records with a table name: classes of hand-written reads only
         self.data_classes = {}  # class name -> (entry, ClassInfo)
         for e in entries:
             if e.kind in ('table', 'external'):
                 self.tables[e.name] = e
+            elif e.kind == 'record' and e.name:
+                self.records[e.name] = e
             for c in e.classes:
                 self.data_classes[c.name] = (e, c)
         self.codes = read_codes(codes_path)
@@ -573,9 +578,15 @@ class Model:
             m.reg_kind = kind
 
     def check_class(self, c):
-        if c.table not in self.tables:
+        if c.table not in self.tables and c.table in self.records:
+            # A record stands for tables the class names itself (the history tables of chl).
+            if any(op.idiom != 'hand' for op in c.ops):
+                fail(c.where, 'the class of record %s takes hand-written operations only' % c.table)
+            entry = self.records[c.table]
+        elif c.table not in self.tables:
             fail(c.where, 'table %s is not described in datamodel/schema' % c.table)
-        entry = self.tables[c.table]
+        else:
+            entry = self.tables[c.table]
         if entry.kind == 'external':
             fail(c.where, 'table %s has hand-written classes; describe them in the schema first' % c.table)
         c.entry = entry
@@ -736,7 +747,7 @@ class Model:
                 fail(where, 'LoadKeys names its LoadRows twin: twin=<operation>')
             sig = op.signature()
             twins = [o for o in c.ops if o.name == twin_name and o.signature() == sig]
-            if not twins or twins[0].idiom not in ('LoadRows', 'call', 'hand', 'LoadRowsByList'):
+            if not twins or twins[0].idiom not in ('LoadRows', 'call', 'hand', 'LoadRowsByList', 'LoadMatching'):
                 fail(where, 'twin %s with the same arguments is not a loader of this class' % twin_name)
         if idiom == 'LoadOne':
             if [a.kind for a in op.args] != ['key', 'outrow']:
@@ -747,6 +758,20 @@ class Model:
             if code and code != 'none':
                 self.check_code(code, where)
             op.notfound = code if code and code != 'none' else None
+        if idiom == 'LoadMatching':
+            if not op.args or op.args[-1].kind != 'out':
+                fail(where, 'LoadMatching takes the out array as its last argument')
+            op.match_sets = []
+            for item in [i for i in op.attrs.get('set', '').split(',') if i]:
+                column, _, ref = item.partition(':')
+                cols = [col for col in c.entry.columns if col.name == column]
+                if not cols or not ref:
+                    fail(where, 'set= takes <column>:<argument>[.<column>] of table %s' % c.table)
+                if not cols[0].flags & 4:
+                    fail(where, 'column %s has no matching flag: the template load selects by those' % column)
+                op.match_sets.append((column, self.value_of(op, ref, where)[1]))
+            if not op.match_sets:
+                fail(where, 'LoadMatching sets at least one matching column: set=<column>:<argument>')
         if idiom == 'LoadRowsByList':
             lst = op.attrs.get('list')
             a = op.arg(lst) if lst else None
@@ -1056,6 +1081,12 @@ def op_body(model, c, op):
         body.append('    return SqlDeleteMany(*this, %s);' % op.args[0].name)
     elif idiom == 'call':
         body.append('    return GenericDBMgr::%s(%s);' % (op.call, ', '.join(a.name for a in op.args)))
+    elif idiom == 'LoadMatching':
+        # A template row with the given matching columns; the others stay 0 and still match.
+        body.append('    %s pattern;' % c.row)
+        for column, expr in op.match_sets:
+            body.append('    pattern.%s = %s;' % (column, expr))
+        body.append('    return LoadMatching(pattern, %s);' % out_arg)
     return body
 
 

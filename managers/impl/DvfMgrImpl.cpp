@@ -1,7 +1,8 @@
-// The variant-file read that refreshes the cached copy, and the lock that the login user takes
-// or gives up.
+// The variant-file read that refreshes the cached copy, the lock that the login user takes or
+// gives up, and the cache drop of all files or the listed ones.
 #include "managers/impl/DvfMgrImpl.h"
 
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
@@ -36,4 +37,9 @@ int32_t DvfMgrImpl::SetLock(const dvfKeyObj &key, int32_t lock, int32_t &changed
     ZTWString user;
     SimpleDvfMgr sql(GetSessionSQLAccessForUser(user), Cache());
     return sql.SetEditor(key, user, lock, changed);
+}
+
+int32_t DvfMgrImpl::DropCached(const ZTKeyArr *keys) {
+    SimpleDvfMgr sql(GetSessionSQLAccess(), Cache());
+    return keys ? sql.DropCached(*keys) : sql.DropCached();
 }

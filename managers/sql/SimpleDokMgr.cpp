@@ -97,23 +97,23 @@ int32_t SimpleDokMgr::LoadByKom(const komKeyObj &component, ZTObjArr &out) {
 
 int32_t SimpleDokMgr::LoadByProList(const ZTObjArr &elements, ZTObjArr &out) {
     dokData row;
-    return SqlLoadRowsByPairs(
+    return SqlLoadRowsByPairText(
         *this, row,
-        u"SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
-        u"pro WHERE ( ( prokeyi, prokavkeyi ) IN (%IN%) ) AND ( dokkavkeyi = prokavkeyi ) AND ( "
-        u"doksnli >= prosnei ) AND ( doksnei <= prosnli ) )",
-        elements, out);
+        "SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
+        "pro WHERE ( ( prokeyi, prokavkeyi ) IN (%IN%) ) AND ( dokkavkeyi = prokavkeyi ) AND ( "
+        "doksnli >= prosnei ) AND ( doksnei <= prosnli ) )",
+        "%IN%", elements, kSqlPairChunk, out);
 }
 
 int32_t SimpleDokMgr::LoadByArtList(const ZTObjArr &articles, ZTObjArr &out) {
     dokData row;
-    return SqlLoadRowsByPairs(
+    return SqlLoadRowsByPairText(
         *this, row,
-        u"SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
-        u"pro WHERE ( ( prokeyi, prokavkeyi ) IN ( SELECT aezprokeyi, aezkavkeyi FROM aez WHERE ( "
-        u"aezartkeyi, aezkavkeyi ) IN (%IN%) ) ) AND ( dokkavkeyi = prokavkeyi ) AND ( doksnli >= "
-        u"prosnei AND doksnei <= prosnli ) )",
-        articles, out);
+        "SELECT %A FROM dok WHERE ( dokkeyi, dokkavkeyi ) IN ( SELECT dokkeyi, dokkavkeyi FROM dok, "
+        "pro WHERE ( ( prokeyi, prokavkeyi ) IN ( SELECT aezprokeyi, aezkavkeyi FROM aez WHERE ( "
+        "aezartkeyi, aezkavkeyi ) IN (%IN%) ) ) AND ( dokkavkeyi = prokavkeyi ) AND ( doksnli >= "
+        "prosnei AND doksnei <= prosnli ) )",
+        "%IN%", articles, kSqlPairChunk, out);
 }
 
 int32_t SimpleDokMgr::LoadByKeyList(const ZTObjArr &documents, ZTObjArr &out) {

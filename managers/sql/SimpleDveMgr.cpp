@@ -1,14 +1,13 @@
-// Document equivalents: the rows linked from one level to another, the rows of a level with or
-// without a variant, the deletes through the generic delete, the split of a document's variants
-// by level-0 equivalence, and the variant equivalent to a given one.
+// Document equivalents: the reads whose statement depends on an argument, the split of a
+// document's variants by level-0 equivalence, and the variant a given one is equivalent to.
 #include "managers/sql/SimpleDveMgr.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTStrArr.h"
 #include "base/core/string/ZTString.h"
-#include "datamodel/dokData.h"
 #include "datamodel/dveData.h"
-#include "datamodel/kavData.h"
 #include "db/SQLAccess.h"
+#include "db/SQLKeyIterator.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 
@@ -16,22 +15,23 @@ namespace simple_dve_mgr {
 
 constexpr int32_t kEndOfData = 1;
 
-// Column 0 of every result row as a project-variant key object appended to out.
-int32_t ReadVariants(SQLAccess *cursor, const char *sql, int32_t document, ZTObjArr &out) {
-    int32_t rc = cursor->Compile(sql);
+// Column 0 of every result row as a project-variant key object.
+int32_t ReadVariants(SQLAccess *access, const char *sql, int32_t dok, ZTObjArr &out) {
+    int32_t rc = access->Compile(sql);
     if (rc == 0)
-        rc = cursor->BindInt(0, document, 0);
+        rc = SqlBind::Int(1, dok).BindTo(access);
     if (rc == 0)
-        rc = cursor->Execute(0);
+        rc = access->Execute(0);
     while (rc == 0) {
         int32_t variant = 0;
-        rc = cursor->Fetch(0);
+        rc = access->Fetch(0);
         if (rc == 0)
-            rc = cursor->GetValue(0, variant);
+            rc = access->GetValue(0, variant);
         if (rc == 0)
             rc = out.Add(kavKeyObj(variant));
     }
-    cursor->EndSelect();
+    if (rc != kEndOfData)
+        access->EndSelect();
     return rc == kEndOfData ? 0 : rc;
 }
 
@@ -39,11 +39,27 @@ int32_t ReadVariants(SQLAccess *cursor, const char *sql, int32_t document, ZTObj
 
 using namespace simple_dve_mgr;
 
-int32_t SimpleDveMgr::LoadLinked(const dokKeyObj &document, int16_t level, int16_t linkLevel, int32_t form,
-                                 ZTObjArr &rows) {
+int32_t SimpleDveMgr::LoadByDokKeys(const ZTObjArr &doks, ZTObjArr &rows) {
+    rows.Reset(0);
+    if (!access || doks.GetCount() == 0)
+        return 0;
+    ZTStrArr lists;
+    int32_t rc = BuildRowInLists(doks, lists, 0);
     dveData row;
-    const SqlBinds binds = {SqlBind::Int(1, document.dokkeyi), SqlBind::Int(2, document.dokkavkeyi),
-                            SqlBind::Short(3, linkLevel), SqlBind::Short(4, level)};
+    for (int32_t i = 0; rc == 0 && i < lists.GetCount(); ++i) {
+        ZTString sql("SELECT %A FROM %T WHERE (dvedokkeyi,dvekavkeyi) IN ");
+        sql.Append(lists.GetAt(i));
+        rc = SqlLoadRows(*this, row, sql.GetText(), {}, rows, SqlFlag::Append);
+    }
+    if (rc)
+        rows.Reset(0);
+    return rc;
+}
+
+int32_t SimpleDveMgr::LoadLinked(const dokKeyObj &dok, int16_t level, int16_t linkLevel, int32_t form, ZTObjArr &rows) {
+    dveData row;
+    const SqlBinds binds = {SqlBind::Int(1, dok.dokkeyi), SqlBind::Int(2, dok.dokkavkeyi), SqlBind::Short(3, linkLevel),
+                            SqlBind::Short(4, level)};
     if (form)
         return SqlLoadRows(
             *this, row,
@@ -57,31 +73,25 @@ int32_t SimpleDveMgr::LoadLinked(const dokKeyObj &document, int16_t level, int16
                        binds, rows);
 }
 
-int32_t SimpleDveMgr::LoadByDokLevel(const dokKeyObj &document, int16_t level, ZTObjArr &rows) {
+int32_t SimpleDveMgr::LoadByDokLevel(const dokKeyObj &dok, int16_t level, ZTObjArr &rows) {
     dveData row;
-    if (document.dokkavkeyi != 0)
-        return SqlLoadRows(
-            *this, row,
-            "SELECT /*+ INDEX(dve PK_DVE) */ %A FROM %T WHERE dvedokkeyi = :1 AND dvekavkeyi = :3 AND "
-            "dvelvls = :2 ",
-            {SqlBind::Int(1, document.dokkeyi), SqlBind::Short(2, level), SqlBind::Int(3, document.dokkavkeyi)}, rows);
-    return SqlLoadRows(*this, row, "SELECT /*+ INDEX(dve PK_DVE) */ %A FROM %T WHERE dvedokkeyi = :1 AND dvelvls = :2 ",
-                       {SqlBind::Int(1, document.dokkeyi), SqlBind::Short(2, level)}, rows);
+    if (dok.dokkavkeyi == 0)
+        return SqlLoadRows(*this, row,
+                           "SELECT /*+ INDEX(dve PK_DVE) */ %A FROM %T WHERE dvedokkeyi = :1 AND dvelvls = :2 ",
+                           {SqlBind::Int(1, dok.dokkeyi), SqlBind::Short(2, level)}, rows);
+    return SqlLoadRows(
+        *this, row,
+        "SELECT /*+ INDEX(dve PK_DVE) */ %A FROM %T WHERE dvedokkeyi = :1 AND dvekavkeyi = :3 AND dvelvls = :2 ",
+        {SqlBind::Int(1, dok.dokkeyi), SqlBind::Short(2, level), SqlBind::Int(3, dok.dokkavkeyi)}, rows);
 }
 
-int32_t SimpleDveMgr::DeleteUnlinkedRow(const dokKeyObj &document) {
+int32_t SimpleDveMgr::DeleteUnlinkedRow(const dokKeyObj &dok) {
     ZTObjArr keys;
-    const int32_t rc = keys.Add(dveKeyObj(document.dokkeyi, document.dokkavkeyi, 0, 0));
-    return rc ? rc : GenericDBMgr::DeleteMany(keys, 0);
+    int32_t rc = keys.Add(dveKeyObj(dok.dokkeyi, dok.dokkavkeyi, 0, 0));
+    return rc ? rc : SqlDeleteMany(*this, keys);
 }
 
-int32_t SimpleDveMgr::DeleteOne(const dveKeyObj &key) {
-    ZTObjArr keys;
-    const int32_t rc = keys.Add(key);
-    return rc ? rc : GenericDBMgr::DeleteMany(keys, 0);
-}
-
-int32_t SimpleDveMgr::LoadVariantSplit(int32_t document, ZTObjArr &without, ZTObjArr &with) {
+int32_t SimpleDveMgr::LoadVariantSplit(int32_t dok, ZTObjArr &without, ZTObjArr &with) {
     without.Reset(0);
     with.Reset(0);
     if (!access)
@@ -90,14 +100,14 @@ int32_t SimpleDveMgr::LoadVariantSplit(int32_t document, ZTObjArr &without, ZTOb
         ReadVariants(access,
                      "SELECT dokkavkeyi FROM dok WHERE dokkeyi = :1 AND dokkavkeyi IN ( SELECT dvekavkeyi FROM "
                      "dve WHERE dvedokkeyi = :1 AND dvelvls = 0 )",
-                     document, with);
+                     dok, with);
     if (rc == 0)
         rc =
             ReadVariants(access,
                          "SELECT dokkavkeyi FROM dok WHERE dokkeyi = :1 AND dokkavkeyi NOT IN ( SELECT dvekavkeyi FROM "
                          "dve WHERE dvedokkeyi = :1 AND dvelvls = 0 )AND dokkavkeyi NOT IN ( SELECT dvekvekeyi FROM "
                          "dve WHERE dvedokkeyi = :1 AND dvelvls = 0 )",
-                         document, without);
+                         dok, without);
     if (rc) {
         without.Reset(0);
         with.Reset(0);
@@ -105,17 +115,14 @@ int32_t SimpleDveMgr::LoadVariantSplit(int32_t document, ZTObjArr &without, ZTOb
     return rc;
 }
 
-int32_t SimpleDveMgr::FindEquivalent(int32_t document, const kavKeyObj &variant, int16_t level, kavKeyObj &out) {
+int32_t SimpleDveMgr::FindEquivalent(int32_t dok, const kavKeyObj &equivalent, int16_t level, kavKeyObj &variant) {
     if (!access)
         return 0;
     int32_t rc =
         access->Compile("SELECT dvekavkeyi FROM dve WHERE dvekvekeyi = :1 AND dvedokkeyi = :2 AND dvelvls = :3");
-    if (rc == 0)
-        rc = access->BindInt(0, variant.kavkeyi, 0);
-    if (rc == 0)
-        rc = access->BindInt(1, document, 0);
-    if (rc == 0)
-        rc = access->BindShort(2, level, 0);
+    for (const SqlBind &b : {SqlBind::Int(1, equivalent.kavkeyi), SqlBind::Int(2, dok), SqlBind::Short(3, level)})
+        if (rc == 0)
+            rc = b.BindTo(access);
     if (rc == 0)
         rc = access->Execute(0);
     int32_t found = 0;
@@ -127,6 +134,6 @@ int32_t SimpleDveMgr::FindEquivalent(int32_t document, const kavKeyObj &variant,
     if (rc == kEndOfData)
         return VESKNGERR_DVE_NOT_IN_DB;
     if (rc == 0)
-        out.kavkeyi = found;
+        variant.kavkeyi = found;
     return rc;
 }

@@ -5,30 +5,26 @@
 #include "datamodel/dvsData.h"
 #include "managers/sql/SqlIdioms.h"
 
-namespace simple_dvs_mgr {
-
-constexpr const char *kBySpread = "SELECT %A FROM %T WHERE dvsdvakeyi = :1 AND dvskavkeyi = :2 AND dvsspns = :3";
-
-} // namespace simple_dvs_mgr
-
-int32_t SimpleDvsMgr::LoadBySpread(const dvaKeyObj &docVariant, const kavKeyObj &variant, int16_t spread,
+// The caller's row is overwritten only by a found spread; a failed read looks like no spread.
+int32_t SimpleDvsMgr::FindBySpread(const dvaKeyObj &docVariant, const kavKeyObj &variant, int32_t spread,
                                    dvsData &row) {
-    row = dvsData();
     dvsData scratch;
     ZTObjArr rows;
-    const int32_t rc = SqlLoadRows(
-        *this, scratch, simple_dvs_mgr::kBySpread,
-        {SqlBind::Int(1, docVariant.dvakeyi), SqlBind::Int(2, variant.kavkeyi), SqlBind::Short(3, spread)}, rows);
-    if (rc == 0 && rows.GetCount() > 0)
-        row = *static_cast<const dvsData *>(rows.GetAt(0));
-    return rc;
+    const int32_t rc =
+        SqlLoadRows(*this, scratch, "SELECT %A FROM %T WHERE dvsdvakeyi = :1 AND dvskavkeyi = :2 AND dvsspns = :3",
+                    {SqlBind::Int(1, docVariant.dvakeyi), SqlBind::Int(2, variant.kavkeyi), SqlBind::Int(3, spread)},
+                    rows, SqlFlag::NoCache);
+    if (rc != 0 || rows.GetCount() == 0)
+        return 0;
+    row = *static_cast<const dvsData *>(rows.GetAt(0));
+    return 1;
 }
 
-int32_t SimpleDvsMgr::InsertGetKey(const dvsData &row, int32_t &key) {
-    key = 0;
+int32_t SimpleDvsMgr::InsertReturningKey(const dvsData &row, dvsKeyObj &key) {
+    key.Clear();
     ZTObjArr keys;
     const int32_t rc = SqlInsertReturningKey(*this, row, SqlKey::Generate, keys);
     if (rc == 0 && keys.GetCount() > 0)
-        key = static_cast<const dvsKeyObj *>(keys.GetAt(0))->dvskeyi;
+        key = *static_cast<const dvsKeyObj *>(keys.GetAt(0));
     return rc;
 }

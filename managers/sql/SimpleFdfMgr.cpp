@@ -20,13 +20,14 @@ const char *KindCondition(int16_t type) {
     }
 }
 
-// The definitions of one menu type over a project type; :1 is bound first, so it comes first.
+// The definitions of one menu type over a project type: the project type's own (0) or those of
+// its article, element or field types.
 const char *ProjectTypeForm(int16_t type) {
     switch (type) {
     case 0: return "SELECT %A FROM %T WHERE fdfobjkeyi = :1 AND fdfmtys = :2";
-    case 1: return "SELECT %A FROM %T WHERE fdfobjkeyi IN ( SELECT atykeyi FROM aty WHERE atyktykeyi = :1 ) AND fdfmtys = :2";
-    case 2: return "SELECT %A FROM %T WHERE fdfobjkeyi IN ( SELECT etykeyi FROM ety WHERE etyktykeyi = :1 ) AND fdfmtys = :2";
-    case 4: return "SELECT %A FROM %T WHERE fdfobjkeyi IN ( SELECT ftykeyi FROM fty WHERE ftyktykeyi = :1 ) AND fdfmtys = :2";
+    case 1: return "SELECT %A FROM %T WHERE fdfmtys = :2 AND fdfobjkeyi IN ( SELECT atykeyi FROM aty WHERE atyktykeyi = :1 )";
+    case 2: return "SELECT %A FROM %T WHERE fdfmtys = :2 AND fdfobjkeyi IN ( SELECT etykeyi FROM ety WHERE etyktykeyi = :1 )";
+    case 4: return "SELECT %A FROM %T WHERE fdfmtys = :2 AND fdfobjkeyi IN ( SELECT ftykeyi FROM fty WHERE ftyktykeyi = :1 )";
     default: return nullptr;
     }
 }
@@ -46,5 +47,5 @@ int32_t SimpleFdfMgr::LoadByKtyAndType(const ktyKeyObj &projectType, int16_t typ
         return 0;
     fdfData row;
     return SqlLoadRows(*this, row, sql, {SqlBind::Int(1, projectType.ktykeyi), SqlBind::Short(2, type)}, rows,
-                       SqlFlag::NoCache | SqlFlag::Append);
+                       SqlFlag::NoCache | SqlFlag::Append | SqlFlag::KeepPartial);
 }

@@ -213,37 +213,6 @@ int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBind
     return rc;
 }
 
-int32_t SqlLoadRowsByPairs(GenericDBMgr &mgr, ZTDataSet2 &row, const char16_t *sql, const ZTObjArr &keys,
-                           ZTObjArr &out) {
-    out.Reset(0);
-    SQLAccess *cursor = mgr.GetAccess();
-    if (!cursor || keys.GetCount() == 0)
-        return 0;
-    int32_t rc = 0;
-    for (int32_t first = 0; rc == 0 && first < keys.GetCount(); first += kSqlPairChunk) {
-        ZTWString pairs;
-        for (int32_t i = first; i < first + kSqlPairChunk && i < keys.GetCount(); ++i) {
-            if (i > first)
-                pairs.AppendChar(u',');
-            pairs.AppendChar(u'(');
-            pairs += ZTWStringFromLong(SqlKeyColumn(keys.GetAt(i), 0));
-            pairs.AppendChar(u',');
-            pairs += ZTWStringFromLong(SqlKeyColumn(keys.GetAt(i), 1));
-            pairs.AppendChar(u')');
-        }
-        ZTWString text(sql);
-        text.Replace(u"%IN%", pairs, 1);
-        rc = CompileForDataSetW(row, cursor, text);
-        if (rc == 0)
-            rc = cursor->Execute(0);
-        if (rc == 0)
-            rc = SqlFetchRows(mgr, row, out);
-    }
-    if (rc)
-        out.Reset(0);
-    return rc;
-}
-
 int32_t SqlLoadKeys(GenericDBMgr &mgr, ZTObjArr &out, const std::function<int32_t(ZTObjArr &rows)> &twin) {
     out.Reset(0);
     if (!mgr.GetAccess())
@@ -299,26 +268,36 @@ int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlB
     return rc == kEndOfData ? 0 : rc;
 }
 
-int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out) {
+int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
+                        ZTKeyArr *flags) {
     out.Reset(0);
+    if (flags)
+        flags->FreeBlock();
     SQLAccess *cursor = mgr.GetAccess();
     if (!cursor)
         return 0;
     KeyNameData record;
     int32_t rc = Run(cursor, row, ZTString(sql), binds);
     while (rc == 0) {
+        int32_t flag = 0;
         rc = cursor->Fetch(0);
         if (rc == 0)
             rc = cursor->GetValue(0, record._nKey);
         if (rc == 0)
             rc = cursor->GetValue(1, record._aName);
+        if (rc == 0 && flags)
+            rc = cursor->GetValue(2, flag);
         if (rc == 0)
             rc = out.Add(record);
+        if (rc == 0 && flags)
+            rc = flags->Add(flag);
     }
     cursor->EndSelect();
     if (rc == kEndOfData)
         return 0;
     out.Reset(0);
+    if (flags)
+        flags->FreeBlock();
     return rc;
 }
 
@@ -386,25 +365,6 @@ int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *hea
     if (int32_t rc = BuildRowInLists(keys, chunks, 0))
         return rc;
     return RunChunks(mgr, row, head, chunks, tail, binds, out, flags);
-}
-
-int32_t SqlLoadRowsByKeyText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
-                             const ZTObjArr &keys, int32_t chunk, ZTObjArr &out) {
-    out.Reset(0);
-    if (!mgr.GetAccess() || keys.GetCount() == 0 || chunk < 1)
-        return 0;
-    int32_t rc = 0;
-    for (int32_t first = 0; rc == 0 && first < keys.GetCount(); first += chunk) {
-        ZTKeyArr list;
-        for (int32_t i = first; rc == 0 && i < keys.GetCount() && i < first + chunk; ++i)
-            rc = list.Add(SqlFirstKey(keys.GetAt(i)));
-        ZTString text(sql);
-        if (rc == 0)
-            rc = SqlFillKeyList(text, marker, list);
-        if (rc == 0)
-            rc = SqlLoadRows(mgr, row, text.GetText(), {}, out, SqlFlag::Append | SqlFlag::KeepPartial);
-    }
-    return rc;
 }
 
 // --- writing idioms ---
@@ -582,13 +542,10 @@ int32_t SqlDeleteMany(GenericDBMgr &mgr, const ZTObjArr &keys) {
 
 // --- list markers ---
 
-int32_t SqlFillKeyList(ZTString &sql, const char *marker, const ZTKeyArr &keys) {
-    std::string list;
-    for (int32_t i = 0; i < keys.GetCount(); ++i) {
-        if (i)
-            list += ',';
-        list += std::to_string(keys.GetAt(i));
-    }
+namespace {
+
+// Every occurrence of marker replaced by list; a text that would outgrow a statement is refused.
+int32_t FillMarker(ZTString &sql, const char *marker, const std::string &list) {
     const std::string find(marker ? marker : "");
     if (find.empty())
         return 0;
@@ -600,6 +557,60 @@ int32_t SqlFillKeyList(ZTString &sql, const char *marker, const ZTKeyArr &keys) 
     }
     sql = text.c_str();
     return 0;
+}
+
+} // namespace
+
+int32_t SqlFillKeyList(ZTString &sql, const char *marker, const ZTKeyArr &keys) {
+    std::string list;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        if (i)
+            list += ',';
+        list += std::to_string(keys.GetAt(i));
+    }
+    return FillMarker(sql, marker, list);
+}
+
+namespace {
+
+// Per chunk of at most chunk key objects, marker replaced by their first key columns (or by
+// "(k,v)" pairs of their first two) joined by ",", the statement run as LoadRows.
+int32_t LoadByKeyText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker, const ZTObjArr &keys,
+                      int32_t chunk, ZTObjArr &out, bool pairs) {
+    out.Reset(0);
+    if (!mgr.GetAccess() || keys.GetCount() == 0 || chunk < 1)
+        return 0;
+    int32_t rc = 0;
+    for (int32_t first = 0; rc == 0 && first < keys.GetCount(); first += chunk) {
+        std::string list;
+        for (int32_t i = first; i < keys.GetCount() && i < first + chunk; ++i) {
+            const ZTObject *key = keys.GetAt(i);
+            std::string item = std::to_string(SqlKeyColumn(key, 0));
+            if (pairs)
+                item = "(" + item + "," + std::to_string(SqlKeyColumn(key, 1)) + ")";
+            list += (i > first ? "," : "") + item;
+        }
+        ZTString text(sql);
+        rc = FillMarker(text, marker, list);
+        if (rc == 0)
+            rc = SqlLoadRows(mgr, row, text.GetText(), {}, out, SqlFlag::Append | SqlFlag::KeepPartial);
+    }
+    return rc;
+}
+
+} // namespace
+
+int32_t SqlLoadRowsByKeyText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
+                             const ZTObjArr &keys, int32_t chunk, ZTObjArr &out) {
+    return LoadByKeyText(mgr, row, sql, marker, keys, chunk, out, false);
+}
+
+int32_t SqlLoadRowsByPairText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
+                              const ZTObjArr &keys, int32_t chunk, ZTObjArr &out) {
+    const int32_t rc = LoadByKeyText(mgr, row, sql, marker, keys, chunk, out, true);
+    if (rc)
+        out.Reset(0);
+    return rc;
 }
 
 int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, int16_t &value) {

@@ -94,12 +94,6 @@ int32_t SqlFetchRows(GenericDBMgr &mgr, ZTDataSet2 &row, ZTObjArr &out, uint32_t
 // result row read into row, a copy appended to out and row merged into the cache.
 int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
                     uint32_t flags = SqlFlag::None);
-// Literal pairs of the first two key columns of keys, "(k1,v1),(k2,v2)", in place of the one
-// "%IN%" of sql, kSqlPairChunk pairs to a statement; the rows as in LoadRows (merged into the
-// cache). No keys: nothing runs.
-constexpr int32_t kSqlPairChunk = 200;
-int32_t SqlLoadRowsByPairs(GenericDBMgr &mgr, ZTDataSet2 &row, const char16_t *sql, const ZTObjArr &keys,
-                           ZTObjArr &out);
 // LoadKeys: the key objects of the rows that twin loads (a LoadRows of the same table).
 int32_t SqlLoadKeys(GenericDBMgr &mgr, ZTObjArr &out, const std::function<int32_t(ZTObjArr &rows)> &twin);
 // LoadOne: the cached row, else generic statement 1; a key without row gives notFound (0: the
@@ -123,13 +117,15 @@ int32_t SqlExecuteForKey(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *s
 // Removes every cached row of the table (any row class of it); always 0. For statements that
 // change rows the cache cannot name one by one.
 int32_t SqlDropCachedRows(GenericDBMgr &mgr, const char *table);
-// Removes the cached rows of exactly that class whose first key column is listed, or all of them
-// when no list is given; always 0. The cache of a table that callers empty by key.
+// Removes the cached rows of exactly that class, all of them or those whose first key column is
+// in firstKeys (the cache is walked first, the rows removed afterwards); always 0.
 int32_t SqlDropCachedOfClass(GenericDBMgr &mgr, int32_t classId, const ZTKeyArr *firstKeys);
 // CountQuery: column 0 of the one result row; count is 0 unless it was read.
 int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, int32_t &count);
-// LoadKeyNames: column 0 and 1 into KeyNameData records; nothing enters the cache.
-int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out);
+// LoadKeyNames: column 0 and 1 into KeyNameData records; nothing enters the cache. With flags,
+// int column 2 of each row goes there, in step with the records.
+int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
+                        ZTKeyArr *flags = nullptr);
 // Single int32 column 0 of each result row into a key array.
 int32_t SqlLoadIntColumn(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTKeyArr &out,
                          uint32_t flags = SqlFlag::None);
@@ -160,6 +156,14 @@ bool SqlColumnName(const ZTDataSet2 &row, const ZTWString &field, bool lower, ZT
 // the chunks read before a failure stay. No keys: nothing runs.
 int32_t SqlLoadRowsByKeyText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
                              const ZTObjArr &keys, int32_t chunk, ZTObjArr &out);
+
+// The same with pairs: per chunk of at most chunk key objects, the marker replaced by
+// "(k1,v1),(k2,v2)" of their first two key columns; the out array is emptied first and again
+// when a chunk fails.
+int32_t SqlLoadRowsByPairText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, const char *marker,
+                              const ZTObjArr &keys, int32_t chunk, ZTObjArr &out);
+// The usual number of pairs to a statement.
+constexpr int32_t kSqlPairChunk = 200;
 
 // Hand-written statements with a list marker ("%IN%" and the like, which the placeholder
 // expander must never see): every occurrence of marker replaced by the keys in decimal joined

@@ -148,10 +148,10 @@ TEST_F(SchemaDatabase, EveryTableClassHasItsTableAndRecordsHaveNone) {
     }
     EXPECT_GT(checked, 100);
     // Beside the tables of the generated classes only the database layer's own tables and the
-    // tables that statements read without a class (odz).
+    // tables that only statements name (chz, odz).
     for (const std::string &t : tables) {
         if (!described.count(t)) {
-            EXPECT_TRUE(t == "cnf" || t == "svw" || t == "proh" || t == "odz") << t;
+            EXPECT_TRUE(t == "cnf" || t == "svw" || t == "proh" || t == "chz" || t == "odz") << t;
         }
     }
 }

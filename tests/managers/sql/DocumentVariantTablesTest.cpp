@@ -239,7 +239,12 @@ TEST_F(DocumentVariantTablesTest, EquivalenceLevelsAndTheSplitOfADocumentsVarian
 
     ASSERT_EQ(mgr.DeleteUnlinkedRow(dokKeyObj(50, 7)), 0) << m_log.All();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM dve WHERE dvedokkeyi = 50 AND dvekavkeyi = 7"), 1);
-    ASSERT_EQ(mgr.DeleteOne(dveKeyObj(50, 7, 8, 0)), 0);
+    dveData one;
+    one.dvedokkeyi = 50;
+    one.dvekavkeyi = 7;
+    one.dvekvekeyi = 8;
+    one.dvelvls = 0;
+    ASSERT_EQ(mgr.DeleteOne(one), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM dve"), 2);
 
     ZTObjArr documents;
