@@ -7,6 +7,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/MacFileForms.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -27,27 +28,6 @@ namespace fs = std::filesystem;
 
 // --- a BinHex 4.0 writer after the published format ---
 
-const char kAlphabet[] = "!\"#$%&'()*+,-012345689@ABCDEFGHIJKLMNPQRSTUVXYZ[`abcdefhijklmpqr";
-
-uint16_t Crc16(const std::string &bytes) {
-    uint16_t crc = 0;
-    for (unsigned char b : bytes) {
-        crc ^= static_cast<uint16_t>(b << 8);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x1021) : static_cast<uint16_t>(crc << 1);
-    }
-    return crc;
-}
-
-std::string WithCrc(const std::string &bytes) {
-    const uint16_t crc = Crc16(bytes);
-    return bytes + static_cast<char>(crc >> 8) + static_cast<char>(crc & 0xFF);
-}
-
-std::string Be32(uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
-
 // Only the escape of 0x90 itself; runs stay as they are.
 std::string Escape(const std::string &bytes) {
     std::string out;
@@ -59,37 +39,12 @@ std::string Escape(const std::string &bytes) {
     return out;
 }
 
-std::string SixBit(const std::string &bytes) {
-    std::string chars;
-    uint32_t acc = 0;
-    int bits = 0;
-    for (unsigned char b : bytes) {
-        acc = (acc << 8) | b;
-        bits += 8;
-        while (bits >= 6) {
-            bits -= 6;
-            chars += kAlphabet[(acc >> bits) & 0x3F];
-        }
-    }
-    if (bits > 0)
-        chars += kAlphabet[(acc << (6 - bits)) & 0x3F];
-    std::string out = ":";
-    for (size_t k = 0; k < chars.size(); k += 64)
-        out += chars.substr(k, 64) + (k + 64 < chars.size() ? "\r\n" : "");
-    return out + ":\r\n";
-}
-
 std::string Hqx(const std::string &name, const std::string &data) {
-    std::string header;
-    header += static_cast<char>(name.size());
-    header += name;
-    header += '\0';
-    header += "TEXTMACS";
-    header += std::string(2, '\0');
-    header += Be32(static_cast<uint32_t>(data.size())) + Be32(0);
-    const std::string plain = WithCrc(header) + WithCrc(data) + std::string(2, '\0');
+    using namespace testsupport;
+    const std::string plain =
+        MacWithCrc(BinHexHeader(name, static_cast<uint32_t>(data.size()))) + MacWithCrc(data) + std::string(2, '\0');
     return "Downloaded from the file server\r\n(This file must be converted with BinHex 4.0)\r\n" +
-           SixBit(Escape(plain));
+           BinHexSixBit(Escape(plain));
 }
 
 // --- the fixture ---

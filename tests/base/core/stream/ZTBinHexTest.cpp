@@ -1,4 +1,5 @@
 #include "base/core/stream/ZTBinHex.h"
+#include "tests/support/MacFileForms.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,83 +18,12 @@ namespace zt_bin_hex_test {
 
 namespace fs = std::filesystem;
 
-const char kAlphabet[] = "!\"#$%&'()*+,-012345689@ABCDEFGHIJKLMNPQRSTUVXYZ[`abcdefhijklmpqr";
-
-uint16_t Crc16(const std::string &bytes) {
-    uint16_t crc = 0;
-    for (unsigned char b : bytes) {
-        crc ^= static_cast<uint16_t>(b << 8);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x1021) : static_cast<uint16_t>(crc << 1);
-    }
-    return crc;
-}
-
-std::string WithCrc(const std::string &bytes) {
-    const uint16_t crc = Crc16(bytes);
-    return bytes + static_cast<char>(crc >> 8) + static_cast<char>(crc & 0xFF);
-}
-
-std::string Be32(uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
-
-// Run-length coding: runs of 3 to 255 equal bytes become byte, 0x90, count; 0x90 itself is
-// escaped as 0x90 0x00.
-std::string Rle(const std::string &bytes) {
-    std::string out;
-    for (size_t k = 0; k < bytes.size();) {
-        const char b = bytes[k];
-        size_t run = 1;
-        while (k + run < bytes.size() && bytes[k + run] == b && run < 255)
-            ++run;
-        if (b == '\x90') {
-            out += "\x90";
-            out += '\0';
-            run = 1;
-        } else if (run >= 3) {
-            out += b;
-            out += '\x90';
-            out += static_cast<char>(run);
-        } else {
-            out.append(run, b);
-        }
-        k += run;
-    }
-    return out;
-}
-
-// Six-bit characters between colons, lines of 64.
-std::string SixBit(const std::string &bytes) {
-    std::string chars;
-    uint32_t acc = 0;
-    int bits = 0;
-    for (unsigned char b : bytes) {
-        acc = (acc << 8) | b;
-        bits += 8;
-        while (bits >= 6) {
-            bits -= 6;
-            chars += kAlphabet[(acc >> bits) & 0x3F];
-        }
-    }
-    if (bits > 0)
-        chars += kAlphabet[(acc << (6 - bits)) & 0x3F];
-    std::string out = ":";
-    for (size_t k = 0; k < chars.size(); k += 64)
-        out += chars.substr(k, 64) + (k + 64 < chars.size() ? "\r\n" : "");
-    return out + ":\r\n";
-}
-
-std::string Header(const std::string &name, uint32_t dataLength) {
-    std::string h;
-    h += static_cast<char>(name.size());
-    h += name;
-    h += '\0';
-    h += "TEXTMACS";
-    h += std::string(2, '\0');
-    h += Be32(dataLength) + Be32(0);
-    return h;
-}
+// The writer pieces of the shared test forms, under this file's short names.
+constexpr auto Crc16 = testsupport::MacCrc16;
+constexpr auto Rle = testsupport::BinHexRle;
+constexpr auto SixBit = testsupport::BinHexSixBit;
+constexpr auto Header = testsupport::BinHexHeader;
+std::string WithCrc(const std::string &bytes) { return testsupport::MacWithCrc(bytes); }
 
 // The decoded byte stream of a file: header and data fork with their CRCs, empty resource fork.
 std::string Plain(const std::string &name, const std::string &data) {
