@@ -91,6 +91,7 @@ constexpr int32_t VESKNGERR_DBV_XTLIB_OLDER_THAN_DB = 0xF000A; // "You need a ne
 constexpr int32_t VESKNGERR_DBV_INDESIGN_NEWER_THAN_DB = 0xF000B; // "You need an older version of InDesign or a program version that may work with an older version of InDesign."
 constexpr int32_t VESKNGERR_DBV_INDESIGN_OLDER_THAN_DB = 0xF000C; // "You need a newer version of InDesign or a program version that may work with a newer version of InDesign."
 constexpr int32_t VESKNGERR_AGR_NOT_IN_DB = 0xE0006; // "Workgroup could not be found in the database."
+constexpr int32_t VESKNGERR_AFL_NOT_IN_DB = 0xE0005; // "Article attribute could not be found in the database."
 // The versioned scope updates of articles, elements and documents.
 constexpr int32_t VESKNGERR_ART_NOT_IN_DB = 0xE0007; // "Article could not be found in the database."
 constexpr int32_t VESKNGERR_ART_VERSDIFF = 0xF002F;  // "Version conflict in connection with this article."

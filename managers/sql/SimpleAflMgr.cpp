@@ -1,0 +1,176 @@
+// The article attributes: loads by element, article and variant lists, and the writes that carry
+// an attribute into the article's rows in the other variants of a scope and keep its tags.
+#include "managers/sql/SimpleAflMgr.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTString.h"
+#include "datamodel/aflData.h"
+#include "db/SQLAccess.h"
+#include "db/ZTStmtTemplate.h"
+#include "managers/sql/SimpleGozMgr.h"
+#include "managers/sql/SqlIdioms.h"
+#include "managers/sql/SqlVariantScopes.h"
+
+#include <string>
+
+namespace simple_afl_mgr {
+
+constexpr int32_t kVariantColumn = 1;
+
+constexpr char kByElements[] =
+    "SELECT /*+ INDEX(afl PK_AFL) */ %I FROM %T WHERE ( aflartkeyi, aflkavkeyi ) IN ( SELECT /*+ INDEX(aez pk_aez) "
+    "*/ aezartkeyi, aezkavkeyi FROM aez WHERE aezprokeyi IN ";
+constexpr char kByArtAndFty[] = "SELECT /*+ INDEX(afl pk_afl) */ %A FROM %T WHERE aflartkeyi = :1 AND aflftykeyi = :2";
+constexpr char kByArticles[] = "SELECT %A FROM %T WHERE ( aflartkeyi, aflkavkeyi ) IN (%IN%) ";
+
+// The copies go to the article's rows in the scope's variants that have no value of this field yet.
+constexpr char kCopyHead[] = "INSERT INTO %T ( %I ) SELECT /*+ INDEX(art pk_art) */ ";
+constexpr char kCopyScope1[] =
+    " FROM art WHERE artkeyi = :1 AND EXISTS ( SELECT /*+ Ordered INDEX(kav pk_kav) INDEX(kat pk_kat) */ 1 FROM kav, "
+    "kat WHERE kavkeyi = art.artkavkeyi AND katkeyi = kavkatkeyi AND katspes IN ( $K$ ) ) AND NOT EXISTS ( SELECT 1 "
+    "FROM afl WHERE aflartkeyi = art.artkeyi AND aflkavkeyi = art.artkavkeyi AND aflftykeyi = :2 )";
+constexpr char kCopyScopeHead[] = " FROM art WHERE artkeyi = :1 AND artkavkeyi IN ( ";
+constexpr char kCopyScopeTail[] =
+    " ) AND NOT EXISTS ( SELECT /*+ INDEX(a2 pk_afl) */ 1 FROM afl a2 WHERE a2.aflartkeyi = art.artkeyi AND "
+    "a2.aflkavkeyi = art.artkavkeyi AND a2.aflftykeyi = :3 )";
+
+// Scopes outside 1 to 7 have no variant sub-select; they reach the row's own variant only, as the
+// tag upkeep treats them.
+bool ReachesOtherVariants(int16_t scope) {
+    return scope >= 1 && scope <= 7;
+}
+
+int32_t BuildCopyText(const aflData &row, int16_t scope, ZTString &sql) {
+    sql.Empty();
+    const SqlVariantScopes *scopes = GetSqlVariantScopes();
+    if (!scopes)
+        return ZTErr::SQL_NOTIMPL;
+    std::string text = kCopyHead;
+    int32_t number = scope == 1 ? 2 : 3;
+    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
+        if (i)
+            text += ", ";
+        if (i == 0)
+            text += ":1";
+        else if (i == kVariantColumn)
+            text += "artkavkeyi";
+        else
+            text += ":" + std::to_string(number++);
+    }
+    int32_t rc = 0;
+    if (scope == 1) {
+        text += kCopyScope1;
+    } else {
+        ZTString part;
+        rc = scopes->BuildScopedVariantSelect(part, scope, 2);
+        text += kCopyScopeHead;
+        text += std::string(part.GetText(), part.GetLength());
+        text += kCopyScopeTail;
+    }
+    ZTString states;
+    if (rc == 0)
+        rc = scopes->GetCatalogStateList(states);
+    if (rc)
+        return rc;
+    ZTString filled(text.c_str());
+    if (filled.GetLength() != text.size())
+        return ZTErr::ARR_OVERFL;
+    filled.Replace("$K$", states, 1);
+    ExpandStatementPlaceholders(sql, row, filled.GetText());
+    return sql.IsEmpty() ? ZTErr::ALLOCERR : 0;
+}
+
+// Every column in column order from :1; scope 1 leaves the variant column out.
+int32_t BindScopeRow(SQLAccess *access, const aflData &row, int16_t scope) {
+    int16_t position = 0;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < row.ColumnCount(); ++i)
+        if (i != kVariantColumn || scope != 1)
+            rc = BindColumn(row, access, i, position++, 0);
+    return rc;
+}
+
+} // namespace simple_afl_mgr
+
+using namespace simple_afl_mgr;
+
+int32_t SimpleAflMgr::LoadKeysByArticles(const ZTObjArr &articles, ZTObjArr &keys) {
+    return SqlLoadKeys(*this, keys, [&](ZTObjArr &rows) { return LoadByArticles(articles, rows); });
+}
+
+int32_t SimpleAflMgr::LoadByElements(const ZTKeyArr &elements, int32_t variant, ZTObjArr &rows) {
+    aflData row;
+    if (variant != 0)
+        return SqlLoadRowsByList(*this, row, kByElements, elements, " AND aezkavkeyi = :1 )",
+                                 {SqlBind::Int(1, variant)}, rows);
+    return SqlLoadRowsByList(*this, row, kByElements, elements, " )", {}, rows);
+}
+
+int32_t SimpleAflMgr::LoadByArtAndFty(int32_t article, int32_t fieldType, const ZTObjArr &variants, ZTObjArr &rows) {
+    aflData row;
+    const SqlBinds binds = {SqlBind::Int(1, article), SqlBind::Int(2, fieldType)};
+    int32_t rc = 0;
+    if (variants.GetCount() == 0) {
+        rc = SqlLoadRows(*this, row, kByArtAndFty, binds, rows, SqlFlag::NoCache);
+    } else {
+        const std::string head = std::string(kByArtAndFty) + " AND aflkavkeyi IN ";
+        rc = SqlLoadRowsByKeyList(*this, row, head.c_str(), variants, "", binds, rows);
+    }
+    if (rc)
+        rows.Reset(0);
+    return rc;
+}
+
+int32_t SimpleAflMgr::LoadByArticles(const ZTObjArr &articles, ZTObjArr &rows) {
+    aflData row;
+    return SqlLoadRowsByPairText(*this, row, kByArticles, "%IN%", articles, kSqlPairChunk, rows);
+}
+
+int32_t SimpleAflMgr::InsertInScope(const aflData &row, int16_t scope, int32_t &count) {
+    count = 0;
+    if (!access)
+        return 0;
+    aflData copy(row);
+    int32_t rc = InsertDataSet(copy, access, 0);
+    if (rc == 0)
+        count = 1;
+    if (rc == 0 && ReachesOtherVariants(scope)) {
+        ZTString sql;
+        rc = BuildCopyText(row, scope, sql);
+        if (rc == 0)
+            rc = access->Compile(sql.GetText());
+        if (rc == 0)
+            rc = BindScopeRow(access, row, scope);
+        if (rc == 0)
+            rc = access->Execute(0);
+        if (rc == 0)
+            count += access->RowsAffected();
+    }
+    if (rc == 0) {
+        SimpleGozMgr tags(access, nullptr);
+        rc = tags.AddAttributeTags(row, scope);
+    }
+    return rc;
+}
+
+int32_t SimpleAflMgr::UpdateInScope(const aflData &row, int16_t scope, int32_t &count) {
+    count = 0;
+    if (!access)
+        return 0;
+    int32_t rc = UpdateDataSet(row, access);
+    if (rc == 0 && !ReachesOtherVariants(scope)) {
+        count = 1;
+    } else if (rc == 0) {
+        const SqlVariantScopes *scopes = GetSqlVariantScopes();
+        rc = scopes ? scopes->UpdateInScope(access, row, scope, kVariantColumn, &count, nullptr, nullptr, nullptr, 0,
+                                            nullptr)
+                    : ZTErr::SQL_NOTIMPL;
+    }
+    if (rc == 0) {
+        SimpleGozMgr tags(access, nullptr);
+        rc = tags.UpdateAttributeTags(row, scope);
+    }
+    return rc;
+}
