@@ -165,6 +165,10 @@ public:
         out = ::BuildScopedVariantSelect(scope, bind);
         return 0;
     }
+    int32_t BuildVariantSelectAnyState(ZTString &out, int32_t scope, int32_t bind) const override {
+        out = ::BuildVariantSelectAnyState(scope, bind);
+        return 0;
+    }
     int32_t BuildActiveVariantCondition(ZTString &out, const char *expression) const override {
         out = ::BuildActiveVariantCondition(expression);
         return 0;

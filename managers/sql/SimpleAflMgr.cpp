@@ -12,6 +12,7 @@
 #include "managers/sql/SimpleGozMgr.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/SqlVariantScopes.h"
+#include "managers/sql/VeskNGErrors.h"
 
 #include <string>
 
@@ -87,6 +88,21 @@ int32_t BindScopeRow(SQLAccess *access, const aflData &row, int16_t scope) {
     int16_t position = 0;
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < row.ColumnCount(); ++i)
+        if (i != kVariantColumn || scope != 1)
+            rc = BindColumn(row, access, i, position++, 0);
+    return rc;
+}
+
+constexpr char kDeleteScope1[] = "DELETE /*+ INDEX(afl pk_afl) */ FROM afl WHERE aflartkeyi = :1 AND aflftykeyi = :2";
+constexpr char kDeleteScopeHead[] =
+    "DELETE /*+ INDEX(afl pk_afl) */ FROM afl WHERE aflartkeyi = :1 AND aflftykeyi = :3 AND aflkavkeyi IN ( ";
+
+// The row's columns bound in column order from :1 up to the statement's last marker; a bind the
+// text lacks would make the cursor refuse the statement.
+int32_t BindLeadingColumns(SQLAccess *access, const aflData &row, int16_t scope, int16_t markers) {
+    int16_t position = 0;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && position < markers && i < row.ColumnCount(); ++i)
         if (i != kVariantColumn || scope != 1)
             rc = BindColumn(row, access, i, position++, 0);
     return rc;
@@ -171,6 +187,40 @@ int32_t SimpleAflMgr::UpdateInScope(const aflData &row, int16_t scope, int32_t &
     if (rc == 0) {
         SimpleGozMgr tags(access, nullptr);
         rc = tags.UpdateAttributeTags(row, scope);
+    }
+    return rc;
+}
+
+int32_t SimpleAflMgr::DeleteInScope(const aflData &row, int16_t scope, int32_t &count) {
+    count = 0;
+    if (!access)
+        return 0;
+    int32_t rc = DeleteDataSetByKey(row, access);
+    if (access->RowsAffected() == 0)
+        return VESKNGERR_AFL_NOT_IN_DB;
+    if (rc == 0)
+        count = 1;
+    if (rc == 0 && ReachesOtherVariants(scope)) {
+        // Gone in every variant of the scope, whatever the state of the variant's catalogue.
+        std::string text = kDeleteScope1;
+        if (scope != 1) {
+            const SqlVariantScopes *scopes = GetSqlVariantScopes();
+            ZTString part;
+            rc = scopes ? scopes->BuildVariantSelectAnyState(part, scope, 2) : ZTErr::SQL_NOTIMPL;
+            text = kDeleteScopeHead + std::string(part.GetText(), part.GetLength()) + " )";
+        }
+        if (rc == 0)
+            rc = access->Compile(text.c_str());
+        if (rc == 0)
+            rc = BindLeadingColumns(access, row, scope, scope == 1 ? 2 : 3);
+        if (rc == 0)
+            rc = access->Execute(0);
+        if (rc == 0)
+            count += access->RowsAffected();
+    }
+    if (rc == 0) {
+        SimpleGozMgr tags(access, nullptr);
+        rc = tags.DeleteAttributeTags(row, scope);
     }
     return rc;
 }

@@ -28,6 +28,8 @@ public:
     virtual int32_t GetCatalogStateList(ZTString &out) const = 0;
     // The variant keys of the scope of the variant bound as :bind (empty for other scopes).
     virtual int32_t BuildScopedVariantSelect(ZTString &out, int32_t scope, int32_t bind) const = 0;
+    // The same variants whatever the state of their catalogue (scope 1: every variant).
+    virtual int32_t BuildVariantSelectAnyState(ZTString &out, int32_t scope, int32_t bind) const = 0;
     // EXISTS condition: the variant the expression names belongs to a catalogue of the state list.
     virtual int32_t BuildActiveVariantCondition(ZTString &out, const char *expression) const = 0;
     // The row's set columns written in every variant of the scope; null lists take the defaults.

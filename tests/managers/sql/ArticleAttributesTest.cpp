@@ -215,4 +215,40 @@ TEST_F(ArticleAttributesDatabaseTest, ScopedUpdateWritesTheFieldInTheScopesVaria
     EXPECT_EQ(Count("SELECT COUNT(*) FROM afl WHERE aflfldc = 'lost'"), 0);
 }
 
+TEST_F(ArticleAttributesDatabaseTest, ScopedDeleteReachesTheScopesVariantsWhateverTheirState) {
+    struct Case {
+        int16_t scope;
+        Variants left;
+    };
+    // 301 and 302 are variants of the done catalogue.
+    const std::vector<Case> cases = {
+        {0, {102, 103, 201, 301, 302}},
+        {1, {}},
+        {2, {201, 301, 302}},
+        {9, {102, 103, 201, 301, 302}}, // no variant set: the row alone
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.scope);
+        Sql("DELETE FROM afl");
+        for (int32_t v : {101, 102, 103, 201, 301, 302})
+            Attribute(7, v, 31, u"gone");
+        Attribute(7, 102, 32, u"kept");
+        Attribute(8, 102, 31, u"kept");
+        SimpleAflMgr mgr(cursor.get(), nullptr);
+        int32_t count = -1;
+        ASSERT_EQ(mgr.DeleteInScope(Row(7, 101, 31, u""), c.scope, count), 0) << m_log.All();
+        EXPECT_EQ(Where("afl", "aflkavkeyi", "aflfldc = 'gone'"), c.left);
+        EXPECT_EQ(count, 6 - static_cast<int32_t>(c.left.size()));
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM afl WHERE aflfldc = 'kept'"), 2);
+    }
+    // A row that is not there: not found, and the scope keeps its values.
+    Sql("DELETE FROM afl");
+    Attribute(7, 102, 31, u"gone");
+    SimpleAflMgr mgr(cursor.get(), nullptr);
+    int32_t count = -1;
+    EXPECT_EQ(mgr.DeleteInScope(Row(7, 101, 31, u""), 1, count), VESKNGERR_AFL_NOT_IN_DB);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM afl"), 1);
+}
+
 } // namespace article_attributes_test
