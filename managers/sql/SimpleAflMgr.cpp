@@ -108,6 +108,17 @@ int32_t BindLeadingColumns(SQLAccess *access, const aflData &row, int16_t scope,
     return rc;
 }
 
+// The other articles on the pages whose attribute of the same field type has the same value.
+constexpr char kSameOnPages[] =
+    "SELECT /*+ Ordered INDEX(a1 aezartkeyi_FK) INDEX(pro pro_i2) INDEX(a2.pk_aez) INDEX(f2 pk_afl) */ DISTINCT "
+    "f2.aflartkeyi, f2.aflkavkeyi, f2.aflftykeyi FROM afl f1, aez a1, pro, aez a2, afl f2 WHERE f1.aflartkeyi = :1 "
+    "AND f1.aflftykeyi = :2 AND f1.aflkavkeyi = :3 AND a1.aezartkeyi = f1.aflartkeyi AND a1.aezkavkeyi = "
+    "f1.aflkavkeyi AND prokeyi = a1.aezprokeyi  AND prokavkeyi = a1.aezkavkeyi AND prosnei <= :5 AND prosnli >= :4 "
+    "AND a2.aezprokeyi = prokeyi AND a2.aezkavkeyi = prokavkeyi AND a2.aezartkeyi <> f1.aflartkeyi AND "
+    "f2.aflartkeyi = a2.aezartkeyi AND f2.aflkavkeyi = a2.aezkavkeyi AND f2.aflftykeyi = f1.aflftykeyi AND "
+    "f2.FIELDNAME = f1.FIELDNAME";
+constexpr int32_t kEndOfData = 1;
+
 } // namespace simple_afl_mgr
 
 using namespace simple_afl_mgr;
@@ -222,5 +233,45 @@ int32_t SimpleAflMgr::DeleteInScope(const aflData &row, int16_t scope, int32_t &
         SimpleGozMgr tags(access, nullptr);
         rc = tags.DeleteAttributeTags(row, scope);
     }
+    return rc;
+}
+
+int32_t SimpleAflMgr::LoadSameFieldOnPages(const aflKeyObj &key, int32_t column, const ZTDataSet2 &other, int32_t first,
+                                           int32_t last, ZTObjArr &rows) {
+    rows.Reset(0);
+    const aflData model;
+    if (!access || key.aflartkeyi == 0 || key.aflkavkeyi == 0 || key.aflftykeyi == 0 || SqlFirstKey(&other) == 0 ||
+        column < 0 || column >= model.ColumnCount())
+        return 0;
+    // Only a column name of the row class goes into the text.
+    const ZTString name = model.ColumnName(column);
+    if (name.IsEmpty())
+        return 0;
+    ZTString sql(kSameOnPages);
+    sql.Replace("FIELDNAME", name, 1);
+    int32_t rc = access->Compile(sql.GetText());
+    if (rc == 0)
+        rc = SqlBindAll(access, {SqlBind::Int(1, key.aflartkeyi), SqlBind::Int(2, key.aflftykeyi),
+                                 SqlBind::Int(3, key.aflkavkeyi), SqlBind::Int(4, first), SqlBind::Int(5, last)});
+    if (rc == 0)
+        rc = access->Execute(0);
+    ZTObjArr keys;
+    while (rc == 0) {
+        aflKeyObj found;
+        rc = FetchIntoDataSet(found, access);
+        if (rc == 0)
+            rc = keys.Add(found);
+    }
+    access->EndSelect();
+    if (rc == kEndOfData)
+        rc = 0;
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
+        aflData row;
+        rc = LoadByKey(*static_cast<const aflKeyObj *>(keys.GetAt(i)), row);
+        if (rc == 0)
+            rc = rows.Add(row);
+    }
+    if (rc)
+        rows.Reset(0);
     return rc;
 }

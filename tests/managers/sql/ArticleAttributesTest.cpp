@@ -251,4 +251,28 @@ TEST_F(ArticleAttributesDatabaseTest, ScopedDeleteReachesTheScopesVariantsWhatev
     EXPECT_EQ(Count("SELECT COUNT(*) FROM afl"), 1);
 }
 
+TEST_F(ArticleAttributesDatabaseTest, SameValueOnTheElementsPagesFindsTheOtherArticles) {
+    Element(1, 101);
+    for (int32_t article : {7, 8, 9})
+        Shows(1, 101, article);
+    Attribute(7, 101, 31, u"red");
+    Attribute(8, 101, 31, u"red");
+    Attribute(9, 101, 31, u"blue");
+    Attribute(9, 101, 32, u"red"); // same value, other field type
+    SimpleAflMgr mgr(cursor.get(), nullptr);
+    ZTObjArr rows;
+    ASSERT_EQ(mgr.LoadSameFieldOnPages(aflKeyObj(7, 101, 31), 3, artKeyObj(1, 101), 0, 10, rows), 0) << m_log.All();
+    ASSERT_EQ(rows.GetCount(), 1);
+    EXPECT_EQ(static_cast<const aflData *>(rows.GetAt(0))->aflartkeyi, 8);
+
+    // Column positions outside the row class, or no other key, read nothing.
+    for (int32_t column : {-1, 13}) {
+        rows.Add(aflData());
+        EXPECT_EQ(mgr.LoadSameFieldOnPages(aflKeyObj(7, 101, 31), column, artKeyObj(1, 101), 0, 10, rows), 0);
+        EXPECT_EQ(rows.GetCount(), 0) << column;
+    }
+    EXPECT_EQ(mgr.LoadSameFieldOnPages(aflKeyObj(7, 101, 31), 3, artKeyObj(0, 101), 0, 10, rows), 0);
+    EXPECT_EQ(rows.GetCount(), 0);
+}
+
 } // namespace article_attributes_test
