@@ -117,7 +117,6 @@ constexpr char kSameOnPages[] =
     "AND a2.aezprokeyi = prokeyi AND a2.aezkavkeyi = prokavkeyi AND a2.aezartkeyi <> f1.aflartkeyi AND "
     "f2.aflartkeyi = a2.aezartkeyi AND f2.aflkavkeyi = a2.aezkavkeyi AND f2.aflftykeyi = f1.aflftykeyi AND "
     "f2.FIELDNAME = f1.FIELDNAME";
-constexpr int32_t kEndOfData = 1;
 
 } // namespace simple_afl_mgr
 
@@ -255,23 +254,12 @@ int32_t SimpleAflMgr::LoadSameFieldOnPages(const aflKeyObj &key, int32_t column,
                                  SqlBind::Int(3, key.aflkavkeyi), SqlBind::Int(4, first), SqlBind::Int(5, last)});
     if (rc == 0)
         rc = access->Execute(0);
-    ZTObjArr keys;
-    while (rc == 0) {
-        aflKeyObj found;
-        rc = FetchIntoDataSet(found, access);
-        if (rc == 0)
-            rc = keys.Add(found);
-    }
-    access->EndSelect();
-    if (rc == kEndOfData)
-        rc = 0;
-    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
-        aflData row;
-        rc = LoadByKey(*static_cast<const aflKeyObj *>(keys.GetAt(i)), row);
-        if (rc == 0)
-            rc = rows.Add(row);
-    }
-    if (rc)
-        rows.Reset(0);
-    return rc;
+    aflKeyObj found;
+    aflData row;
+    return SqlLoadFetchedKeys(
+        access, rc, found, row,
+        [this](const ZTDataSet2 &fetched, ZTDataSet2 &into) {
+            return LoadByKey(static_cast<const aflKeyObj &>(fetched), static_cast<aflData &>(into));
+        },
+        rows);
 }

@@ -21,7 +21,6 @@
 
 namespace simple_art_mgr {
 
-constexpr int32_t kEndOfData = 1;
 constexpr char kInScope[] =
     "SELECT /*+ INDEX(art pk_art) */ artkeyi, artkavkeyi FROM art WHERE artkeyi = :1 AND artkavkeyi <> :2";
 constexpr char kByElements[] = "SELECT %I FROM %T WHERE ( artkeyi, artkavkeyi ) IN ( SELECT /*+ INDEX(aez pk_aez) */ "
@@ -149,23 +148,12 @@ int32_t SimpleArtMgr::LoadSameFieldOnPages(const artKeyObj &key, int32_t column,
         rc = access->BindInt(3, last);
     if (rc == 0)
         rc = access->Execute(0);
-    ZTObjArr keys;
-    while (rc == 0) {
-        artKeyObj found;
-        rc = FetchIntoDataSet(found, access);
-        if (rc == 0)
-            rc = keys.Add(found);
-    }
-    access->EndSelect();
-    if (rc == kEndOfData)
-        rc = 0;
-    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
-        artData row;
-        rc = LoadByKey(*static_cast<const artKeyObj *>(keys.GetAt(i)), row);
-        if (rc == 0)
-            rc = rows.Add(row);
-    }
-    if (rc)
-        rows.Reset(0);
-    return rc;
+    artKeyObj found;
+    artData row;
+    return SqlLoadFetchedKeys(
+        access, rc, found, row,
+        [this](const ZTDataSet2 &fetched, ZTDataSet2 &into) {
+            return LoadByKey(static_cast<const artKeyObj &>(fetched), static_cast<artData &>(into));
+        },
+        rows);
 }

@@ -613,6 +613,27 @@ int32_t SqlLoadRowsByPairText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sq
     return rc;
 }
 
+int32_t SqlLoadFetchedKeys(SQLAccess *cursor, int32_t rc, ZTDataSet2 &found, ZTDataSet2 &row,
+                           const std::function<int32_t(const ZTDataSet2 &key, ZTDataSet2 &row)> &load, ZTObjArr &rows) {
+    ZTObjArr keys;
+    while (rc == 0) {
+        rc = FetchIntoDataSet(found, cursor);
+        if (rc == 0)
+            rc = keys.Add(found);
+    }
+    cursor->EndSelect();
+    if (rc == kEndOfData)
+        rc = 0;
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
+        rc = load(*static_cast<const ZTDataSet2 *>(keys.GetAt(i)), row);
+        if (rc == 0)
+            rc = rows.Add(row);
+    }
+    if (rc)
+        rows.Reset(0);
+    return rc;
+}
+
 int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, int16_t &value) {
     value = 0;
     if (!cursor)

@@ -140,6 +140,11 @@ int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *hea
 // Column 0 of the row that key selects with sql (its %K the key's columns, bound in order); value
 // keeps its empty value when there is no row, no cursor or an error.
 int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, int16_t &value);
+// After an executed statement (rc its result so far): every result row read into found (its
+// columns in order) and kept, the select ended, then each kept key handed to load with the scratch
+// row, whose result is appended to rows. The first error ends the run and empties rows.
+int32_t SqlLoadFetchedKeys(SQLAccess *cursor, int32_t rc, ZTDataSet2 &found, ZTDataSet2 &row,
+                           const std::function<int32_t(const ZTDataSet2 &key, ZTDataSet2 &row)> &load, ZTObjArr &rows);
 
 // Columns 0 and 1 of each result row (int32) as key and value into map (a later row with the
 // same key replaces the value); map is emptied first and again on failure.
