@@ -45,9 +45,6 @@ bool ReachesOtherVariants(int16_t scope) {
 
 int32_t BuildCopyText(const aflData &row, int16_t scope, ZTString &sql) {
     sql.Empty();
-    const SqlVariantScopes *scopes = GetSqlVariantScopes();
-    if (!scopes)
-        return ZTErr::SQL_NOTIMPL;
     std::string text = kCopyHead;
     int32_t number = scope == 1 ? 2 : 3;
     for (int32_t i = 0; i < row.ColumnCount(); ++i) {
@@ -60,25 +57,10 @@ int32_t BuildCopyText(const aflData &row, int16_t scope, ZTString &sql) {
         else
             text += ":" + std::to_string(number++);
     }
-    int32_t rc = 0;
-    if (scope == 1) {
-        text += kCopyScope1;
-    } else {
-        ZTString part;
-        rc = scopes->BuildScopedVariantSelect(part, scope, 2);
-        text += kCopyScopeHead;
-        text += std::string(part.GetText(), part.GetLength());
-        text += kCopyScopeTail;
-    }
-    ZTString states;
-    if (rc == 0)
-        rc = scopes->GetCatalogStateList(states);
+    ZTString filled;
+    const int32_t rc = SqlFinishScopeCopyText(text, scope, 2, kCopyScope1, kCopyScopeHead, kCopyScopeTail, filled);
     if (rc)
         return rc;
-    ZTString filled(text.c_str());
-    if (filled.GetLength() != text.size())
-        return ZTErr::ARR_OVERFL;
-    filled.Replace("$K$", states, 1);
     ExpandStatementPlaceholders(sql, row, filled.GetText());
     return sql.IsEmpty() ? ZTErr::ALLOCERR : 0;
 }

@@ -71,9 +71,6 @@ int32_t SimplePflMgr::LoadArticleValuesOfElements(const ZTKeyArr &elements, int3
 
 int32_t SimplePflMgr::BuildScopeInsertText(int32_t scope, const pflData &row, ZTString &sql) {
     sql.Empty();
-    const SqlVariantScopes *scopes = GetSqlVariantScopes();
-    if (!scopes)
-        return ZTErr::SQL_NOTIMPL;
     std::string text = kCopyHead;
     int32_t number = 1;
     for (int32_t i = 0; i < row.ColumnCount(); ++i) {
@@ -87,25 +84,10 @@ int32_t SimplePflMgr::BuildScopeInsertText(int32_t scope, const pflData &row, ZT
         }
         text += ":" + std::to_string(number++);
     }
-    ZTString part;
-    int32_t rc = 0;
-    if (scope == 1) {
-        text += kCopyScope1;
-    } else {
-        rc = scopes->BuildScopedVariantSelect(part, scope, 3);
-        text += kCopyScopeHead;
-        text += std::string(part.GetText(), part.GetLength());
-        text += kCopyScopeTail;
-    }
-    ZTString states;
-    if (rc == 0)
-        rc = scopes->GetCatalogStateList(states);
+    ZTString filled;
+    const int32_t rc = SqlFinishScopeCopyText(text, scope, 3, kCopyScope1, kCopyScopeHead, kCopyScopeTail, filled);
     if (rc)
         return rc;
-    ZTString filled(text.c_str());
-    if (filled.GetLength() != text.size())
-        return ZTErr::ARR_OVERFL;
-    filled.Replace("$K$", states, 1);
     filled.Replace("$OBJTYPE$", ZTString("211"), 1);
     ExpandStatementPlaceholders(sql, row, filled.GetText());
     return sql.IsEmpty() ? ZTErr::ALLOCERR : 0;

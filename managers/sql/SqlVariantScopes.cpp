@@ -227,3 +227,30 @@ int32_t SqlCarryScopeColumns(SQLAccess *access, const ZTDataSet2 &prototype, con
     }
     return rc;
 }
+
+int32_t SqlFinishScopeCopyText(std::string text, int32_t scope, int32_t bind, const char *scope1, const char *head,
+                               const char *tail, ZTString &filled) {
+    const SqlVariantScopes *scopes = GetSqlVariantScopes();
+    if (!scopes)
+        return ZTErr::SQL_NOTIMPL;
+    int32_t rc = 0;
+    if (scope == 1) {
+        text += scope1;
+    } else {
+        ZTString part;
+        rc = scopes->BuildScopedVariantSelect(part, scope, bind);
+        text += head;
+        text += std::string(part.GetText(), part.GetLength());
+        text += tail;
+    }
+    ZTString states;
+    if (rc == 0)
+        rc = scopes->GetCatalogStateList(states);
+    if (rc)
+        return rc;
+    filled = ZTString(text.c_str());
+    if (filled.GetLength() != text.size())
+        return ZTErr::ARR_OVERFL;
+    filled.Replace("$K$", states, 1);
+    return 0;
+}

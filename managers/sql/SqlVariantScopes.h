@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class GenericDBMgr;
@@ -41,6 +42,12 @@ public:
 // The installed implementation, null before the session layer installed one.
 const SqlVariantScopes *GetSqlVariantScopes();
 void SetSqlVariantScopes(const SqlVariantScopes *scopes);
+
+// Ends the text of a copy insert into the article's rows of a scope: scope 1 appends scope1, any
+// other scope head, the scope's variant select (its variant bound as :bind) and tail; $K$ becomes
+// the catalogue state list. The result is in filled; 0x7003D without scope services.
+int32_t SqlFinishScopeCopyText(std::string text, int32_t scope, int32_t bind, const char *scope1, const char *head,
+                               const char *tail, ZTString &filled);
 
 // One scope entry of a caller's list.
 struct SqlScopeEntry {
