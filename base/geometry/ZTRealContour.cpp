@@ -116,6 +116,20 @@ void ZTRealContour::Reset() {
     nError = 0;
 }
 
+void ZTRealContour::CopyFields(const ZTRealContour &other) {
+    pPolygon = other.pPolygon;
+    aBoundRect = other.aBoundRect;
+    iLeftVertex = other.iLeftVertex;
+    iRightVertex = other.iRightVertex;
+    nSimple = other.nSimple;
+    bRect = other.bRect;
+    bForward = other.bForward;
+    nNestingLevel = other.nNestingLevel;
+    fArea = other.fArea;
+    bAreaValid = other.bAreaValid;
+    nError = other.nError;
+}
+
 int32_t ZTRealContour::Assign(const ZTRealContour &other) {
     if (&other == this)
         return 0;
@@ -126,17 +140,7 @@ int32_t ZTRealContour::Assign(const ZTRealContour &other) {
         nError = rc;
         return rc;
     }
-    pPolygon = other.pPolygon;
-    aBoundRect = other.aBoundRect;
-    iLeftVertex = other.iLeftVertex;
-    iRightVertex = other.iRightVertex;
-    nSimple = other.nSimple;
-    bRect = other.bRect;
-    bForward = other.bForward;
-    nNestingLevel = other.nNestingLevel;
-    fArea = other.fArea;
-    bAreaValid = other.bAreaValid;
-    nError = other.nError;
+    CopyFields(other);
     return 0;
 }
 
@@ -145,17 +149,7 @@ void ZTRealContour::TakeFrom(ZTRealContour &other) {
         return;
     SetSize(0);
     SwapPoints(other);
-    pPolygon = other.pPolygon;
-    aBoundRect = other.aBoundRect;
-    iLeftVertex = other.iLeftVertex;
-    iRightVertex = other.iRightVertex;
-    nSimple = other.nSimple;
-    bRect = other.bRect;
-    bForward = other.bForward;
-    nNestingLevel = other.nNestingLevel;
-    fArea = other.fArea;
-    bAreaValid = other.bAreaValid;
-    nError = other.nError;
+    CopyFields(other);
 }
 
 const ZTRealPoint &ZTRealContour::GetVertex(int32_t i) const {

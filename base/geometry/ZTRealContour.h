@@ -70,4 +70,6 @@ public:
 
 private:
     void SetFromPoints(const ZTRealPointArr &points, int32_t count);
+    // Every field but the points.
+    void CopyFields(const ZTRealContour &other);
 };
