@@ -4,6 +4,7 @@
 // read nothing, and failures in the middle of a load.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/abpData.h"
 #include "datamodel/aezData.h"
@@ -22,6 +23,7 @@
 #include "managers/sql/SimpleCrcMgr.h"
 #include "managers/sql/SimpleCrmMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/support/CacheCount.h"
 #include "tests/managers/support/RecordingCursor.h"
 #include "tests/managers/support/SqlText.h"
 #include "tests/managers/support/StatementCases.h"
@@ -262,6 +264,32 @@ TEST(ClustersAndPlansTest, ReferenceChecksAndPartialArticleLoads) {
     ZTObjArr rows;
     EXPECT_EQ(SimpleAezMgr(&failing, nullptr).LoadByArt(artKeyObj(6, 2), rows), 0x70002);
     EXPECT_EQ(rows.GetCount(), 1);
+}
+
+// The job-setting links and the article references never enter the object cache, so a reference
+// is read from the database every time; the crc rows are merged.
+TEST(ClustersAndPlansTest, RowsThatStayOutOfTheCache) {
+    ZTObjHashTable cache;
+    RecordingCursor cursor;
+    cursor.Queue(Reply{{Row{int64_t(1), int64_t(2)}, Row{int64_t(1), int64_t(3)}}});
+    cursor.Queue(Reply{{Row{int64_t(2), int64_t(4), std::string("a")}, Row{int64_t(3), int64_t(4), std::string("b")}}});
+    ZTObjArr rows;
+    ASSERT_EQ(SimpleCrcMgr(&cursor, &cache).LoadAllJcz(rows), 0);
+    EXPECT_EQ(rows.GetCount(), 2);
+    EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "jcz"), 0);
+    ASSERT_EQ(SimpleCrcMgr(&cursor, &cache).LoadAll(rows), 0);
+    EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "crc"), 2);
+
+    const Row reference{int64_t(7),      int64_t(2),      int64_t(6),      int64_t(0),      int64_t(1),
+                        std::string(""), std::string(""), std::string(""), std::monostate()};
+    for (int32_t read = 1; read <= 2; ++read) {
+        cursor.Queue(Reply{{reference}});
+        aezData row;
+        ASSERT_EQ(SimpleAezMgr(&cursor, &cache).LoadByKey(aezKeyObj(7, 2, 6), row), 0);
+        EXPECT_EQ(row.aeznums, 1);
+    }
+    EXPECT_EQ(cursor.statements.size(), 4u);
+    EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "aez"), 0);
 }
 
 } // namespace clusters_and_plans_test
