@@ -57,20 +57,12 @@ constexpr char kVisibilityOfImages[] =
 
 using namespace image_field_mgrs;
 
-ZTObject *BftMgrImpl::Clone() const {
-    return nullptr;
-}
-
 int32_t BftMgrImpl::LoadAllFieldTypes(ZTObjArr &rows) {
     return LoadWholeTable(GetSessionSQLAccess(), bftData(), rows);
 }
 
 int32_t BftMgrImpl::LoadAllFieldTypeLinks(ZTObjArr &rows) {
     return LoadWholeTable(GetSessionSQLAccess(), bfzData(), rows);
-}
-
-ZTObject *BflMgrImpl::Clone() const {
-    return nullptr;
 }
 
 int32_t BflMgrImpl::LoadByImage(int32_t image, ZTObjArr &rows) {
