@@ -142,6 +142,11 @@ ZTWString SearchIndexSqlBuilder::BuildIndexQuery(const kvtKeyObj &variantType, c
         }
         if (indexType == 180)
             text += u" AND " + i + (variantIndependent ? u".iozvarkeyi = 0" : u".iozvarkeyi <> 0");
+        // Every further word must occur in the same object as the first, in its variant or in
+        // all variants; without this the words of different objects would combine.
+        if (n > 0)
+            text += u" AND " + i + u".iozobjkeyi = i0.iozobjkeyi AND (" + i + u".iozvarkeyi = i0.iozvarkeyi OR " + i +
+                    u".iozvarkeyi = 0)";
         text += u" AND " + i + u".ioztyps = " + Number(indexType) + u" AND " + i + u".ioziswkeyi = " + w +
                 u".iswkeyi AND " + w + u".iswworc ";
         text += terms.GetAt(n).Find(u"%") >= 0 ? u"LIKE" : u"=";

@@ -112,9 +112,14 @@ TEST(SearchIndexSqlBuilderTest, TwoWordsInElementsAndComponentsGiveThreePartsWit
     EXPECT_LT(tied, shared);
     EXPECT_NE(sql.find("i1.iozvarkeyi <> 0", tied), std::string::npos);
     // Occurrences without a variant only in the part that joins every variant of the element.
-    EXPECT_GT(sql.find("iozvarkeyi = 0", tied), shared);
+    EXPECT_GT(sql.find(".iozvarkeyi = 0 AND", tied), shared);
     EXPECT_EQ(Occurrences(sql, "iozvarkeyi <> 0"), 2u);
-    EXPECT_EQ(Occurrences(sql, "iozvarkeyi = 0"), 2u);
+    // The second word is tied to the object of the first in each part.
+    EXPECT_EQ(Occurrences(sql, " AND i1.iozobjkeyi = i0.iozobjkeyi AND (i1.iozvarkeyi = i0.iozvarkeyi OR "
+                               "i1.iozvarkeyi = 0)"),
+              3u)
+        << sql;
+    EXPECT_EQ(Occurrences(sql, ".iozvarkeyi = 0 AND"), 2u);
     std::vector<std::u16string> words;
     for (int32_t i = 0; i < binds.GetCount(); ++i)
         words.push_back(U(binds.GetAt(i)));
