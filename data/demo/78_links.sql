@@ -42,3 +42,5 @@ INSERT INTO bfz (bfzbtykeyi, bfzbftkeyi, bfznums) VALUES (7800800, 7800901, 10);
 INSERT INTO bfz (bfzbtykeyi, bfzbftkeyi, bfznums) VALUES (7800800, 7800902, 30);
 INSERT INTO bfz (bfzbtykeyi, bfzbftkeyi, bfznums) VALUES (7800801, 7800999, 5);
 INSERT INTO bfz (bfzbtykeyi, bfzbftkeyi, bfznums) VALUES (7800899, 7800900, 1);
+-- New overlay links draw their keys above the demo ones.
+INSERT OR IGNORE INTO svw (svwtabc, svwmkyi) VALUES ('lov', 7800650);
