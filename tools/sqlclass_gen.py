@@ -1320,6 +1320,10 @@ def proxies_source(model, stem, managers, note):
 # Registration-list entries written by hand: their headers in the source tree, and what each
 # kind's constructor takes.
 HAND_MANAGER_DIRS = ('managers/registry', 'managers/impl')
+# Hand-written managers that work on business objects live above the registry; the library
+# that holds them installs their makers at start-up (InstallObjectManagerMakers), and an entry
+# of the list without a maker takes the installed one of its name.
+UPPER_MANAGER_DIRS = ('managers/objects',)
 HAND_CONSTRUCTORS = {
     'session': 'new %s(factory)',
     'objectmodel': 'new %s(factory, %d)',
@@ -1331,11 +1335,66 @@ HAND_CONSTRUCTORS = {
 }
 
 
-def hand_manager_header(name):
-    for folder in HAND_MANAGER_DIRS:
+def hand_manager_header(name, folders=HAND_MANAGER_DIRS):
+    for folder in folders:
         if os.path.exists(os.path.join(SOURCE_ROOT, folder, name + '.h')):
             return '%s/%s.h' % (folder, name)
     return None
+
+
+def model_context_lines():
+    return ['// The object-model factory once it is registered, else the registry itself.',
+            '[[maybe_unused]] ZTUnknown *ModelContext(ZTUnknown *factory) {',
+            '    ZTUnknown *model = factory->QueryInterface(4763);',
+            '    if (!model)',
+            '        return factory;',
+            '    model->Release();',
+            '    return model;',
+            '}',
+            '']
+
+
+def hand_maker_lines(name, mid, kind):
+    ctor = HAND_CONSTRUCTORS[kind]
+    return ['ZTUnknown *Make%s(ZTUnknown *factory, [[maybe_unused]] ZTObjHashTable *cache) {' % name,
+            '    return %s;' % (ctor % ((name, mid) if '%d' in ctor else name)),
+            '}',
+            '']
+
+
+def object_makers_source(model, note):
+    """The makers of the registered managers written by hand above the registry, and the
+    function that installs them in the registry."""
+    out = ['// ' + note, '']
+    out.append('#include "managers/objects/ObjectManagerMakers.h"')
+    out.append('#include "managers/registry/RegistrationList.h"')
+    listed = model.registry + [e[:4] for e in model.editions]
+    upper = [(name, mid, kind, hand_manager_header(name, UPPER_MANAGER_DIRS)) for name, mid, kind, _ in listed
+             if name not in model.manager_by_name and not hand_manager_header(name)
+             and hand_manager_header(name, UPPER_MANAGER_DIRS)]
+    for _, _, _, header in upper:
+        out.append('#include "%s"' % header)
+    out.append('')
+    out.append('namespace {')
+    out.append('')
+    if any(kind.startswith('model') for _, _, kind, _ in upper):
+        out.extend(model_context_lines())
+    for name, mid, kind, _ in upper:
+        out.extend(hand_maker_lines(name, mid, kind))
+    out.append('} // namespace')
+    out.append('')
+    out.append('void InstallObjectManagerMakers() {')
+    if upper:
+        out.append('    static const UpperManagerMaker makers[] = {')
+        for name, _, _, _ in upper:
+            out.append('        {%s, &Make%s},' % (cpp_string(name), name))
+        out.append('    };')
+        out.append('    SetUpperManagerMakers(makers, %d);' % len(upper))
+    else:
+        out.append('    SetUpperManagerMakers(nullptr, 0);')
+    out.append('}')
+    out.append('')
+    return '\n'.join(out)
 
 
 def registry_source(model, note, symbol):
@@ -1354,21 +1413,9 @@ def registry_source(model, note, symbol):
     out.append('namespace {')
     out.append('')
     if any(kind.startswith('model') for _, _, kind, _ in hand):
-        out.append('// The object-model factory once it is registered, else the registry itself.')
-        out.append('[[maybe_unused]] ZTUnknown *ModelContext(ZTUnknown *factory) {')
-        out.append('    ZTUnknown *model = factory->QueryInterface(4763);')
-        out.append('    if (!model)')
-        out.append('        return factory;')
-        out.append('    model->Release();')
-        out.append('    return model;')
-        out.append('}')
-        out.append('')
+        out.extend(model_context_lines())
     for name, mid, kind, _ in hand:
-        out.append('ZTUnknown *Make%s(ZTUnknown *factory, [[maybe_unused]] ZTObjHashTable *cache) {' % name)
-        ctor = HAND_CONSTRUCTORS[kind]
-        out.append('    return %s;' % (ctor % ((name, mid) if '%d' in ctor else name)))
-        out.append('}')
-        out.append('')
+        out.extend(hand_maker_lines(name, mid, kind))
     for name, mid, kind in made:
         m = model.manager_by_name[name]
         if m.form == 'cached':
@@ -1392,7 +1439,7 @@ def registry_source(model, note, symbol):
         return '    {%s, %d, RegistrationKind::%s, %s%s},' % (cpp_string(name), mid, kind_constant(kind), maker, tail)
 
     out.append('// Every entry of the registration list, in creation order; made is null where the')
-    out.append('// implementation does not exist yet.')
+    out.append('// implementation does not exist yet or lives above this library (installed makers).')
     out.append('extern const RegistrationEntry %s[];' % symbol)
     out.append('extern const int32_t %sCount;' % symbol)
     out.append('const RegistrationEntry %s[] = {' % symbol)
@@ -1468,6 +1515,9 @@ def outputs(model, part, data_label, symbol):
             note = HEADER_NOTE.format('%s/%s' % (data_label, source))
             files['src/Proxies_%s.cpp' % stem] = (
                 lambda stem=stem, group=group, note=note: proxies_source(model, stem, group, note))
+        if model.registry:
+            note = HEADER_NOTE.format('%s/managers.list' % data_label)
+            files['src/ObjectManagerMakers.cpp'] = lambda note=note: object_makers_source(model, note)
     elif part == 'registry':
         note = HEADER_NOTE.format('%s/managers.list' % data_label)
         files['src/RegistrationList.cpp'] = lambda: registry_source(model, note, symbol)

@@ -172,6 +172,14 @@ public:
         return 0;
     }
     int32_t IndexOfSubElement(const proKeyObj &, int32_t, const proKeyObj &) override { return -1; }
+    int32_t SelectElements(const ZTSelector2 &selector, ZTObjArr &keys, int32_t) override {
+        keys.Reset(0);
+        for (auto &[id, element] : elements)
+            if (selector.Match(element))
+                if (int32_t rc = keys.Add(proKeyObj(id.first, id.second)))
+                    return rc;
+        return 0;
+    }
     int32_t AppendImageAssignments(const proKeyObj &, const ZTObjArr &assignments) override {
         appended.clear();
         for (int32_t i = 0; i < assignments.GetCount(); ++i) {
