@@ -323,6 +323,11 @@ TEST_F(CatchwordQueueMgrsTest, IndexDeletesAssignmentsFirst) {
     cursor.events.clear();
     EXPECT_EQ(index->RemoveAssignments(ZTObjArr()), 0);
     EXPECT_EQ(Events(), (std::vector<std::string>{"BEGIN", "COMMIT"}));
+
+    // A refused commit is the result, not success.
+    cursor.commitError = ZTErr::SQL_DBLOCK;
+    EXPECT_EQ(index->RemoveAssignments(ZTObjArr()), ZTErr::SQL_DBLOCK);
+    EXPECT_EQ(index->DeleteCatchwords(catchwords), ZTErr::SQL_DBLOCK);
 }
 
 // Every characteristic entry counts, also past the first thousand: one statement per list.

@@ -137,6 +137,11 @@ TEST_F(CatchwordIndexQueueDemoTest, AssignCatchwordsWritesAllOrNothing) {
     EXPECT_NE(index.AssignCatchwords(Keys({kTools, kWatering}), katKeyObj(kProject), Keys({7400200, 7400201, 7400202})),
               0);
     EXPECT_EQ(Assignments(), 0);
+    // Nor does a copy of a row written before the failure answer from the cache.
+    ClientCozMgr assignments(factory);
+    cozData ghost;
+    ASSERT_EQ(assignments.LoadByKey(cozKeyObj(kTools, 7400200, 170, 7400100), ghost), 0);
+    EXPECT_EQ(ghost.cozcwokeyi, 0);
 
     // Inside the caller's transaction the rows wait for the caller, who rolls them back here.
     DataBaseMgr session(factory);
