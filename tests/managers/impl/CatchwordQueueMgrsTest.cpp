@@ -32,6 +32,8 @@
 #include "managers/impl/ICwoMgr.h"
 #include "managers/impl/IIndexMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/SimpleAquMgr.h"
+#include "managers/sql/SimpleCwoMgr.h"
 #include "tests/managers/support/CacheCount.h"
 #include "tests/managers/support/FakeSession.h"
 #include "tests/managers/support/RecordingCursor.h"
@@ -424,6 +426,39 @@ TEST_F(CatchwordQueueMgrsTest, QueueInsertKeyOnlyOnSuccess) {
     EXPECT_EQ(key.aqukeyi, 640);
     EXPECT_EQ(aqu->Insert(row, nullptr), 0);
     EXPECT_EQ(row.aqukeyi, 640);
+}
+
+// The queue's cache drop takes its own rows, all or the listed ones, and no row of another table.
+TEST_F(CatchwordQueueMgrsTest, QueueCacheDropTakesOnlyQueueRows) {
+    ZTObjHashTable cache(101);
+    auto row = [](int64_t key, int32_t columns) {
+        mgrtest::Row r(size_t(columns), std::monostate{});
+        r[0] = key;
+        return r;
+    };
+    const int32_t aquColumns = aquData().ColumnCount();
+    for (int64_t key : {5, 6, 7})
+        cursor.Queue(Reply{{row(key, aquColumns)}});
+    mgrtest::Row catchword = row(80, cwoData().ColumnCount());
+    catchword[1] = int64_t(0);
+    cursor.Queue(Reply{{catchword}});
+    SimpleAquMgr queue(&cursor, &cache);
+    aquData entry;
+    for (int32_t key : {5, 6, 7})
+        ASSERT_EQ(queue.LoadByKey(aquKeyObj(key), entry), 0);
+    cwoData other;
+    ASSERT_EQ(SimpleCwoMgr(&cursor, &cache).LoadByKey(cwoKeyObj(80, 0), other), 0);
+    ASSERT_EQ(mgrtest::CachedRowsOf(&cache, "aqu"), 3);
+
+    ZTKeyArr listed;
+    listed.Add(6);
+    listed.Add(9);
+    EXPECT_EQ(queue.DropCachedRows(&listed), 0);
+    EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "aqu"), 2);
+    EXPECT_EQ(cache.Find(aquKeyObj(6)), nullptr);
+    EXPECT_EQ(queue.DropCachedRows(nullptr), 0);
+    EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "aqu"), 0);
+    EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "cwo"), 1);
 }
 
 } // namespace catchword_queue_mgrs_test

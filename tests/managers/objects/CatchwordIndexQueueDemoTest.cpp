@@ -334,6 +334,20 @@ TEST_F(CatchwordIndexQueueDemoTest, QueueByTextKindAndInsert) {
     EXPECT_EQ(rows.GetCount(), 6);
     EXPECT_EQ(FirstKeys(rows), (std::set<int32_t>{7400500, 7400501, 7400502, 7400503, 7400504, 7400505}));
 
+    // Neither text nor kind: every entry, appended again to what the array holds.
+    rows.Reset(0);
+    ASSERT_EQ(queue.LoadByTextAndKind(rows, nullptr, 0), 0);
+    const int32_t all = rows.GetCount();
+    EXPECT_GE(all, 9);
+    ASSERT_EQ(queue.LoadByTextAndKind(rows, nullptr, 0), 0);
+    EXPECT_EQ(rows.GetCount(), 2 * all);
+    // A key without entry is no error: a cleared row.
+    aquData none;
+    none.aqujobs = 5;
+    ASSERT_EQ(queue.LoadByKey(aquKeyObj(7400599), none), 0);
+    EXPECT_EQ(none.aqukeyi, 0);
+    EXPECT_EQ(none.aqujobs, 0);
+
     aquData entry;
     entry.aqujobs = 76;
     entry.aqunxtd.SetNow();
