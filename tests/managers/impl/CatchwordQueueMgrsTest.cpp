@@ -8,6 +8,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
+#include "datamodel/aflData.h"
 #include "datamodel/aquData.h"
 #include "datamodel/artData.h"
 #include "datamodel/cozData.h"
@@ -459,6 +460,74 @@ TEST_F(CatchwordQueueMgrsTest, QueueCacheDropTakesOnlyQueueRows) {
     EXPECT_EQ(queue.DropCachedRows(nullptr), 0);
     EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "aqu"), 0);
     EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "cwo"), 1);
+}
+
+// Each operation runs the statement of the class method its slot names.
+TEST_F(CatchwordQueueMgrsTest, OperationsRunTheirClassMethods) {
+    ICwoMgr *cwo = Manager<ICwoMgr>();
+    ICozMgr *coz = Manager<ICozMgr>();
+    IAflMgr *afl = Manager<IAflMgr>();
+    IAquMgr *aqu = Manager<IAquMgr>();
+    ZTObjArr out;
+    ZTKeyArr flags;
+    ZTKeyArr list;
+    list.Add(3);
+    ZTObjArr pairs;
+    pairs.Add(artKeyObj(3, 100));
+    aflData pattern;
+    pattern.aflartkeyi = 3;
+    pattern.aflkavkeyi = 100;
+    cozData assignment;
+    assignment.cozcwokeyi = 80;
+    int32_t code = 0;
+    struct Case {
+        const char *name;
+        std::function<int32_t()> run;
+        std::string part; // of the first statement
+        int32_t rc = 0;
+    };
+    const std::vector<Case> cases = {
+        {"KeysByParent", [&] { return cwo->KeysByParent(ktyKeyObj(1), cwoKeyObj(80, 5), out); },
+         "WHERE cwocwokeyi = :1 AND cwoktykeyi = :2 AND cwokvtkeyi = :3 "},
+        {"KeysTopLevel", [&] { return cwo->KeysTopLevel(ktyKeyObj(1), kvtKeyObj(5), out); },
+         "AND ( cwocwokeyi = 0 OR cwocwokeyi IS NULL ) "},
+        {"KeysByType", [&] { return cwo->KeysByType(ktyKeyObj(1), out); }, "FROM cwo WHERE cwoktykeyi = :1"},
+        {"LoadByCatalog", [&] { return cwo->LoadByCatalog(10, 5, out); }, "FROM kat, chz cz1, chz cz2, cwo"},
+        {"NamesByParent", [&] { return cwo->NamesByParent(ktyKeyObj(1), cwoKeyObj(80, 5), out, flags); },
+         "SELECT DISTINCT cwokeyi, cwobezc, 1 FROM cwo WHERE cwocwokeyi = :1"},
+        {"NamesTopLevel", [&] { return cwo->NamesTopLevel(ktyKeyObj(1), kvtKeyObj(5), out, flags); },
+         "SELECT DISTINCT cwokeyi, cwobezc, 1 FROM cwo WHERE cwoktykeyi = :1"},
+        {"CountByParent", [&] { return cwo->CountByParent(ktyKeyObj(1), cwoKeyObj(80, 5)); },
+         "SELECT COUNT(*) FROM cwo WHERE cwocwokeyi = :1"},
+        {"Update", [&] { return cwo->Update(0, Catchword(80, 5)); }, "UPDATE cwo SET "},
+        {"KeysByObject", [&] { return coz->KeysByObject(proKeyObj(2000, 100), out); },
+         "WHERE cozobjkeyi = :1 AND cozkavkeyi = :2 AND coztyps = :3 "},
+        {"KeysByCatchword", [&] { return coz->KeysByCatchword(cwoKeyObj(80, 0), out); },
+         "FROM coz WHERE cozcwokeyi = :1"},
+        {"LoadByObjects", [&] { return coz->LoadByObjects(pairs, out); }, "WHERE coztyps = :1 AND cozobjkeyi IN "},
+        {"Delete", [&] { return coz->Delete(assignment); }, "DELETE FROM coz WHERE "},
+        {"KeysByArticles", [&] { return afl->KeysByArticles(pairs, out); }, "( aflartkeyi, aflkavkeyi ) IN"},
+        {"LoadByElements", [&] { return afl->LoadByElements(list, 100, out); }, "aezprokeyi IN "},
+        {"LoadByArticleAndFieldType", [&] { return afl->LoadByArticleAndFieldType(3, 4, pairs, out); },
+         "aflartkeyi = :1 AND aflftykeyi = :2"},
+        {"LoadMatching", [&] { return afl->LoadMatching(pattern, out); }, "FROM afl WHERE aflartkeyi = :1"},
+        {"StopWorkerJobs", [&] { return aqu->StopWorkerJobs(ZTWString(u"w1"), ZTWString(u"gone")); },
+         "UPDATE aqu SET aquspes = 1, aquerrc = :2 WHERE aquwrkc = :1 AND aquspes = 0"},
+        {"LoadStoppedByWorker", [&] { return aqu->LoadStoppedByWorker(ZTWString(u"w1"), out); },
+         "WHERE aquspes = 1 AND aquwrkc = :1"},
+        {"LoadByJobSetting", [&] { return aqu->LoadByJobSetting(jseKeyObj(2), out); }, "WHERE aqujsekeyi = :1"},
+        {"ClaimJob", [&] { return aqu->ClaimJob(aquKeyObj(5), ZTWString(u"w1"), code); },
+         "UPDATE aqu SET aquwrkc = :2, aquerrc = '' WHERE aqukeyi = :1", 1},
+        {"KeysOpenByCatalogOfVariant", [&] { return aqu->KeysOpenByCatalogOfVariant(101, out); },
+         "SELECT aqukeyi FROM aqu, kav K1, kav K2 WHERE (aqujobs = 14 OR aqujobs = 34)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cursor.statements.clear();
+        EXPECT_EQ(c.run(), c.rc);
+        ASSERT_FALSE(cursor.statements.empty());
+        EXPECT_NE(cursor.statements[0].sql.find(c.part), std::string::npos) << cursor.statements[0].sql;
+    }
 }
 
 } // namespace catchword_queue_mgrs_test
