@@ -299,6 +299,101 @@ class Manager:
         self.proxy = None
 
 
+# What an operation of a declared interface returns, and what its proxy answers unbound: a
+# result code says the manager is not there; a number, a right or a pointer is 0 (a right
+# refused); a value is the type's empty value.
+RESULT_KINDS = {
+    'code': ('int32_t', 'VESKNGERR_MGR_NOT_AVAILABLE'),
+    'int': ('int32_t', '0'),
+    'right': ('int32_t', '0'),
+    'ptr': ('{0} *', 'nullptr'),
+    'void': ('void', None),
+    'value': ('{0}', '{0}()'),
+}
+
+
+class DeclOp:
+    def __init__(self, result, type_name, name, params, names, const, where):
+        self.result = result
+        self.type_name = type_name
+        self.name = name
+        self.params = params  # the C++ parameter list as written
+        self.names = names    # the parameter names, in order
+        self.const = const
+        self.where = where
+
+    def result_type(self):
+        return RESULT_KINDS[self.result][0].format(self.type_name)
+
+    def head(self, qualified):
+        """The declaration up to the parameters: result type and (qualified) name."""
+        result = self.result_type()
+        return '%s%s%s(%s)%s' % (result, '' if result.endswith('*') else ' ', qualified, self.params,
+                                 ' const' if self.const else '')
+
+    def unbound(self):
+        value = RESULT_KINDS[self.result][1]
+        return value.format(self.type_name) if value else None
+
+
+class DeclInterface:
+    """A manager interface declared with C++ signatures (business managers): the data gives
+    the interface header and its proxy, the implementation is written by hand."""
+
+    def __init__(self, name, where, source):
+        self.name = name
+        self.where = where
+        self.source = source
+        self.id = None
+        self.proxy = None
+        self.clone = True
+        self.forwards = []
+        self.includes = []
+        self.ops = []
+
+
+def parse_decl_op(line):
+    """<result> [<Type>] Name(<C++ parameters>) [const]"""
+    words = [t for k, t in line.tokens if k == 'word']
+    if len(words) != len(line.tokens) or not words or words[0] not in RESULT_KINDS:
+        fail(line.where, 'an interface operation is "<%s> [<Type>] Name(<parameters>) [const]"' %
+             '|'.join(RESULT_KINDS))
+    result = words[0]
+    rest = words[1:]
+    type_name = None
+    if result in ('ptr', 'value'):
+        if not rest or not re.match(r'^[A-Za-z_][A-Za-z0-9_:]*$', rest[0]):
+            fail(line.where, '%s needs the result type' % result)
+        type_name = rest[0]
+        rest = rest[1:]
+    const = False
+    if rest and rest[-1] == 'const':
+        const = True
+        rest = rest[:-1]
+    if len(rest) != 1:
+        fail(line.where, 'an interface operation is "<%s> [<Type>] Name(<parameters>) [const]"' %
+             '|'.join(RESULT_KINDS))
+    m = re.match(r'^([A-Za-z_][A-Za-z0-9_]*)\((.*)\)$', rest[0])
+    if not m:
+        fail(line.where, 'an operation line starts with Name(parameters)')
+    name, inner = m.group(1), m.group(2).strip()
+    if name in RESERVED_MGR:
+        fail(line.where, '%s is an operation every object has' % name)
+    params = []
+    names = []
+    if inner:
+        for part in inner.split(','):
+            part = part.strip()
+            pm = re.match(r'^(.*[\s*&])([A-Za-z_][A-Za-z0-9_]*)$', part)
+            if not pm or not pm.group(1).strip():
+                fail(line.where, 'parameter "%s" is <C++ type> <name>' % part)
+            if pm.group(2) in names:
+                fail(line.where, 'parameter %s occurs twice' % pm.group(2))
+            params.append(part)
+            names.append(pm.group(2))
+    return DeclOp(result, type_name, name, ', '.join(params), names, const, line.where)
+
+
 def parse_statement_segments(line, start):
     segments = []
     for kind, text in line.tokens[start:]:
@@ -310,9 +405,10 @@ def parse_statement_segments(line, start):
     return segments
 
 
-def parse_data_file(path, stem, uses):
+def parse_data_file(path, stem, uses, declared=None):
     classes = []
     managers = []
+    declared = [] if declared is None else declared
     current = None
     op = None
     last_text = None  # the list that continuation strings extend
@@ -330,11 +426,27 @@ def parse_data_file(path, stem, uses):
                 base = words[2][1][5:] if len(words) == 3 else None
                 uses.append((words[0][1], words[1][1], base, line.where))
                 continue
-            if first_kind != 'word' or first not in ('class', 'manager') or len(line.tokens) < 2:
-                fail(line.where, 'an entry starts with "class <Name>" or "manager <Name>"')
+            if first_kind != 'word' or first not in ('class', 'manager', 'interface') or len(line.tokens) < 2:
+                fail(line.where, 'an entry starts with "class <Name>", "manager <Name>" or "interface <Name>"')
             name = line.tokens[1][1]
             if not IDENT.match(name):
                 fail(line.where, 'bad name "%s"' % name)
+            if first == 'interface':
+                current = DeclInterface(name, line.where, stem)
+                attrs, plain = words_to_attrs(line.tokens[2:], line.where, {'id', 'proxy', 'clone'})
+                if plain:
+                    fail(line.where, 'unexpected word "%s"' % plain[0])
+                if 'id' not in attrs or not attrs['id'].isdigit():
+                    fail(line.where, 'an interface needs id=<decimal interface id>')
+                current.id = int(attrs['id'])
+                current.proxy = attrs.get('proxy', 'Client' + (name[1:] if name.startswith('I') else name))
+                if not IDENT.match(current.proxy):
+                    fail(line.where, 'bad proxy name "%s"' % current.proxy)
+                if attrs.get('clone', 'yes') not in ('yes', 'no'):
+                    fail(line.where, 'clone takes yes or no')
+                current.clone = attrs.get('clone', 'yes') == 'yes'
+                declared.append(current)
+                continue
             if first == 'class':
                 current = SqlClass(name, line.where, stem)
                 attrs, plain = words_to_attrs(line.tokens[2:], line.where,
@@ -387,6 +499,19 @@ def parse_data_file(path, stem, uses):
             continue
         if current is None:
             fail(line.where, 'an indented line outside an entry')
+        if isinstance(current, DeclInterface):
+            if first == 'fwd':
+                for kind, text in line.tokens[1:]:
+                    if kind != 'word' or not IDENT.match(text):
+                        fail(line.where, 'a fwd line names classes')
+                    current.forwards.append(text)
+            elif first == 'include':
+                if len(line.tokens) != 2 or line.tokens[1][0] != 'str':
+                    fail(line.where, 'an include line is: include "<header>"')
+                current.includes.append(line.tokens[1][1])
+            else:
+                current.ops.append(parse_decl_op(line))
+            continue
         if first_kind == 'word' and '(' in first:
             last_text = None
             name, args = parse_signature(first, line.where)
@@ -509,11 +634,12 @@ class Model:
         self.managers = []
         self.data_files = sorted(f for f in os.listdir(data_dir) if f.endswith('.sqldata'))
         uses = []
+        self.declared = []
         for f in self.data_files:
             stem = os.path.splitext(f)[0]
             if not IDENT.match(stem):
                 fail(f, 'a data file name must be an identifier')
-            c, m = parse_data_file(os.path.join(data_dir, f), f, uses)
+            c, m = parse_data_file(os.path.join(data_dir, f), f, uses, self.declared)
             self.classes.extend(c)
             self.managers.extend(m)
         # Hand-written classes derived from generated ones: the base's columns, their own header.
@@ -575,6 +701,24 @@ class Model:
                 interfaces[m.interface] = m
         self.manager_by_name = managers
         self.interfaces = interfaces
+        declared = {}
+        for d in self.declared:
+            if d.name in declared or d.name in interfaces:
+                other = declared.get(d.name) or interfaces[d.name]
+                fail(d.where, 'interface %s is also described at %s' % (d.name, other.where))
+            if d.id in ids:
+                fail(d.where, 'id %d is also used by %s' % (d.id, ids[d.id].name))
+            declared[d.name] = d
+            ids[d.id] = d
+            seen = {}
+            for op in d.ops:
+                if op.name in seen:
+                    fail(op.where, 'operation %s is also at %s' % (op.name, seen[op.name]))
+                seen[op.name] = op.where
+        self.declared_by_name = declared
+        # Managers registered only for one edition: their proxies answer 0 elsewhere, which
+        # callers there read as "nothing to do" (the edition's tables are not there).
+        self.edition_ids = {e[1] for e in self.editions}
         for name, mid, kind, where in self.registry + [e[:4] for e in self.editions]:
             m = managers.get(name)
             if m is None:
@@ -1288,8 +1432,12 @@ def proxy_header(model, m, note):
     out.append('#include "managers/impl/%s.h"' % m.interface)
     out.append('#include "managers/objects/ProxyFrame.h"')
     out.extend(['', '#include <cstdint>', ''])
-    out.append('// Forwards every operation to the implementation registered under %d; detached, each' % m.id)
-    out.append('// gives 0.')
+    if m.id in model.edition_ids:
+        out.append('// Forwards every operation to the implementation registered under %d; outside its edition' % m.id)
+        out.append('// (detached) each gives 0: nothing to do there.')
+    else:
+        out.append('// Forwards every operation to the implementation registered under %d; detached, each' % m.id)
+        out.append('// says the manager is not available.')
     out.append('class %s : public ProxyBase<%s, %s> {' % (m.proxy, m.interface, m.proxy))
     out.append('public:')
     out.append('    using ProxyBase::ProxyBase;')
@@ -1301,19 +1449,82 @@ def proxy_header(model, m, note):
     return '\n'.join(out)
 
 
-def proxies_source(model, stem, managers, note):
+def proxies_source(model, stem, managers, note, declared=()):
     out = ['// ' + note, '']
     for m in managers:
         out.append('#include "managers/objects/%s.h"' % m.proxy)
+    for d in declared:
+        out.append('#include "managers/objects/%s.h"' % d.proxy)
+    out.append('#include "managers/sql/VeskNGErrors.h"')
     out.append('')
     for m in managers:
         out.append('// --- %s' % m.proxy)
         out.append('')
+        unbound = '0' if m.id in model.edition_ids else 'VESKNGERR_MGR_NOT_AVAILABLE'
         for op in m.ops:
             out.append('int32_t %s::%s(%s) {' % (m.proxy, op.name, ', '.join(a.cpp() for a in op.args)))
-            out.append('    return Impl() ? Impl()->%s(%s) : 0;' % (op.name, ', '.join(a.name for a in op.args)))
+            out.append('    return Impl() ? Impl()->%s(%s) : %s;' % (
+                op.name, ', '.join(a.name for a in op.args), unbound))
             out.append('}')
             out.append('')
+    for d in declared:
+        out.append('// --- %s' % d.proxy)
+        out.append('')
+        if not d.clone:
+            out.append('ZTObject *%s::Clone() const {' % d.proxy)
+            out.append('    return nullptr;')
+            out.append('}')
+            out.append('')
+        for op in d.ops:
+            out.append('%s {' % op.head('%s::%s' % (d.proxy, op.name)))
+            call = 'Impl()->%s(%s)' % (op.name, ', '.join(op.names))
+            if op.result == 'void':
+                out.append('    if (Impl())')
+                out.append('        %s;' % call)
+            else:
+                out.append('    return Impl() ? %s : %s;' % (call, op.unbound()))
+            out.append('}')
+            out.append('')
+    return '\n'.join(out)
+
+
+def declared_interface_header(model, d, note):
+    out = ['// ' + note, '#pragma once', '']
+    for inc in ['base/core/object/ZTObject.h'] + sorted(set(d.includes)):
+        out.append('#include "%s"' % inc)
+    out.extend(['', '#include <cstdint>', ''])
+    for name in sorted(set(d.forwards)):
+        out.append('class %s;' % name)
+    if d.forwards:
+        out.append('')
+    out.append('class %s : public ZTUnknown {' % d.name)
+    out.append('public:')
+    out.append('    static constexpr int32_t kInterfaceId = %d;' % d.id)
+    out.append('')
+    for op in d.ops:
+        out.append('    virtual %s = 0;' % op.head(op.name))
+    out.append('};')
+    out.append('')
+    return '\n'.join(out)
+
+
+def declared_proxy_header(model, d, note):
+    out = ['// ' + note, '#pragma once', '']
+    out.append('#include "managers/impl/%s.h"' % d.name)
+    out.append('#include "managers/objects/ProxyFrame.h"')
+    out.extend(['', '#include <cstdint>', ''])
+    out.append('// Forwards every operation to the implementation registered under %d; detached, a result' % d.id)
+    out.append('// code says the manager is not available, a right is refused, anything else is 0 or empty.')
+    out.append('class %s : public ProxyBase<%s, %s> {' % (d.proxy, d.name, d.proxy))
+    out.append('public:')
+    out.append('    using ProxyBase::ProxyBase;')
+    out.append('')
+    if not d.clone:
+        out.append('    ZTObject *Clone() const override; // no clone')
+    for op in d.ops:
+        out.append('    %s override;' % op.head(op.name))
+    out.append('};')
+    out.append('')
     return '\n'.join(out)
 
 
@@ -1494,6 +1705,10 @@ def outputs(model, part, data_label, symbol):
                     lambda m=m, note=note: interface_header(model, m, note))
             files['include/managers/impl/%s.h' % m.name] = lambda m=m, note=note: manager_header(model, m, note)
             groups.setdefault(m.source, []).append(m)
+        for d in model.declared:
+            note = HEADER_NOTE.format('%s/%s' % (data_label, d.source))
+            files['include/managers/impl/%s.h' % d.name] = (
+                lambda d=d, note=note: declared_interface_header(model, d, note))
         for source, group in groups.items():
             stem = os.path.splitext(source)[0]
             note = HEADER_NOTE.format('%s/%s' % (data_label, source))
@@ -1510,11 +1725,20 @@ def outputs(model, part, data_label, symbol):
             note = HEADER_NOTE.format('%s/%s' % (data_label, m.source))
             files['include/managers/objects/%s.h' % m.proxy] = lambda m=m, note=note: proxy_header(model, m, note)
             groups.setdefault(m.source, []).append(m)
-        for source, group in groups.items():
+        declared_groups = {}
+        for d in model.declared:
+            note = HEADER_NOTE.format('%s/%s' % (data_label, d.source))
+            files['include/managers/objects/%s.h' % d.proxy] = (
+                lambda d=d, note=note: declared_proxy_header(model, d, note))
+            declared_groups.setdefault(d.source, []).append(d)
+        for source in sorted(set(groups) | set(declared_groups)):
+            group = groups.get(source, [])
+            declared = declared_groups.get(source, [])
             stem = os.path.splitext(source)[0]
             note = HEADER_NOTE.format('%s/%s' % (data_label, source))
             files['src/Proxies_%s.cpp' % stem] = (
-                lambda stem=stem, group=group, note=note: proxies_source(model, stem, group, note))
+                lambda stem=stem, group=group, declared=declared, note=note:
+                proxies_source(model, stem, group, note, declared))
         if model.registry:
             note = HEADER_NOTE.format('%s/managers.list' % data_label)
             files['src/ObjectManagerMakers.cpp'] = lambda note=note: object_makers_source(model, note)

@@ -1,7 +1,8 @@
 // What every manager proxy shares: it looks its implementation up once, on the data-model
 // context it is built with, holds that one reference, and forwards. Detached (no context, or
-// nothing registered under the id) every operation gives its neutral value. The proxy's own
-// count never touches the implementation's.
+// nothing registered under the id) a result code says the manager is not available, a right is
+// refused and any other result is 0 or empty. The proxy's own count never touches the
+// implementation's.
 #pragma once
 
 #include "base/core/object/ZTObject.h"

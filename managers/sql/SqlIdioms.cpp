@@ -715,6 +715,11 @@ int32_t SqlChainGuard::Visit(int32_t key) {
 
 // --- transactions ---
 
+SqlTransaction::~SqlTransaction() {
+    if (m_begun)
+        m_access->Rollback();
+}
+
 int32_t SqlTransaction::Begin() {
     if (!m_access || !m_access->IsAutoCommit())
         return 0;

@@ -229,6 +229,8 @@ private:
 class SqlTransaction {
 public:
     explicit SqlTransaction(SQLAccess *access) : m_access(access) {}
+    // A bracket left by an early return rolls back what it began.
+    ~SqlTransaction();
     SqlTransaction(const SqlTransaction &) = delete;
     SqlTransaction &operator=(const SqlTransaction &) = delete;
 

@@ -111,3 +111,5 @@ constexpr int32_t VESKNGERR_AVZ_NOT_IN_DB = 0xE0076; // "Assignment of variants 
 constexpr int32_t VESKNGERR_DVE_NOT_IN_DB = 0xE0011; // "Document equivalent could not be found in the database."
 constexpr int32_t VESKNGERR_DVF_NOT_IN_DB = 0xE0012; // "Document variant could not be found in the database."
 constexpr int32_t VESKNGERR_DEP_NOT_IN_DB = 0xE006F; // "Department could not be found in the database."
+// A manager proxy without an implementation behind it (nothing registered under its id).
+constexpr int32_t VESKNGERR_MGR_NOT_AVAILABLE = 0xF0070; // "Manager not available."

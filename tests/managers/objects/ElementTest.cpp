@@ -12,6 +12,7 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/LComponent.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
@@ -334,7 +335,7 @@ TEST_F(ElementTest, WithoutManagersTheSubElementListIsEmpty) {
     EXPECT_EQ(detached.IndexOfSubElement(proKeyObj(2000, 100), 0), -1);
     EXPECT_EQ(detached.GetSubElementKey(0, 0).prokeyi, 0);
     ZTObjArr keys;
-    EXPECT_EQ(detached.LoadComponents(keys), 0);
+    EXPECT_EQ(detached.LoadComponents(keys), VESKNGERR_MGR_NOT_AVAILABLE);
     EXPECT_EQ(keys.GetCount(), 0);
     EXPECT_EQ(detached.GetCatalog(), nullptr);
     EXPECT_EQ(detached.GetRasterArea(), 0);

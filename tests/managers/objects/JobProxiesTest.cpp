@@ -130,7 +130,7 @@ TEST_F(JobProxiesTest, RecipientsAndAttachmentsOfJobs) {
     EXPECT_EQ(recipients.DeleteByJob(aufKeyObj(0)), VESKNGERR_AUF_NOT_IN_DB);
 }
 
-// Detached, every job operation gives 0 and reads nothing; a clone looks the manager up again
+// Detached, every job operation says the manager is not there and reads nothing; a clone looks the manager up again
 // and holds a reference of its own, which it gives back when it goes.
 TEST_F(JobProxiesTest, DetachedAndClonedJobProxies) {
     DataModelFactory empty;
@@ -140,10 +140,10 @@ TEST_F(JobProxiesTest, DetachedAndClonedJobProxies) {
     out.Add(aufKeyObj(1));
     int32_t count = 7;
     aufData row;
-    EXPECT_EQ(detached.KeysByPlan(abpKeyObj(5), out), 0);
-    EXPECT_EQ(detached.CountByPlanAndStatus(abpKeyObj(5), 0, count), 0);
-    EXPECT_EQ(detached.LoadByKey(aufKeyObj(500), row), 0);
-    EXPECT_EQ(detached.Insert(row), 0);
+    EXPECT_EQ(detached.KeysByPlan(abpKeyObj(5), out), VESKNGERR_MGR_NOT_AVAILABLE);
+    EXPECT_EQ(detached.CountByPlanAndStatus(abpKeyObj(5), 0, count), VESKNGERR_MGR_NOT_AVAILABLE);
+    EXPECT_EQ(detached.LoadByKey(aufKeyObj(500), row), VESKNGERR_MGR_NOT_AVAILABLE);
+    EXPECT_EQ(detached.Insert(row), VESKNGERR_MGR_NOT_AVAILABLE);
     EXPECT_EQ(out.GetCount(), 1);
     EXPECT_EQ(count, 7);
     EXPECT_EQ(detached.GetClassId(), 4872);

@@ -17,6 +17,7 @@
 #include "managers/objects/ClientEtyMgr.h"
 #include "managers/objects/ClientFtyMgr.h"
 #include "managers/objects/ClientGrdMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -176,7 +177,7 @@ TEST_F(TableManagersTest, PatternTextIsBoundNeverPastedIntoTheStatement) {
     EXPECT_EQ(processes.LoadByKey(eprKeyObj(777777), missing), 0xE0069);
 }
 
-TEST_F(TableManagersTest, WithoutASessionReadsGiveNothingAndDetachedProxiesGiveZero) {
+TEST_F(TableManagersTest, WithoutASessionReadsGiveNothingAndDetachedProxiesSaySo) {
     DataBaseMgr(factory).Logout();
     ZTObjArr rows;
     EXPECT_EQ(ClientDokMgr(factory).LoadByDocumentKey(1000, rows), 0);
@@ -185,7 +186,7 @@ TEST_F(TableManagersTest, WithoutASessionReadsGiveNothingAndDetachedProxiesGiveZ
     EXPECT_FALSE(detached.IsAttached());
     dvaData row;
     row.dvadokkeyi = 1000;
-    EXPECT_EQ(detached.Insert(row), 0);
+    EXPECT_EQ(detached.Insert(row), VESKNGERR_MGR_NOT_AVAILABLE);
     ZTObject *clone = detached.Clone();
     ASSERT_NE(clone, nullptr);
     EXPECT_FALSE(static_cast<ClientDvaMgr *>(clone)->IsAttached());

@@ -175,4 +175,85 @@ TEST_F(SqlClassGeneratorTest, DroppedCacheAndOptionalArguments) {
         << interface;
 }
 
+// Proxies: a table manager's proxy without implementation says the manager is not there, an
+// edition manager's proxy answers 0; a declared business interface gets its interface header
+// and a proxy whose unbound answer follows each operation's result.
+TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
+    const std::string table = "class SimpleStbMgr  table=stb\n"
+                              "    LoadByKey(key stbKeyObj key, outrow stbData row) LoadOne\n"
+                              "manager StbMgrImpl  interface=IStbMgr  id=4987  sql=SimpleStbMgr  form=cached\n"
+                              "    LoadByKey(key stbKeyObj key, outrow stbData row)\n";
+    const std::string declared = "interface IProbeRightsMgr  id=4100  proxy=ProbeRightsMgr  clone=no\n"
+                                 "    fwd Thing thnKeyObj\n"
+                                 "    include \"base/core/string/ZTWString.h\"\n"
+                                 "    code Store(const thnKeyObj &key, int16_t flag)\n"
+                                 "    right MayStore(int32_t user, const int32_t *x)\n"
+                                 "    ptr Thing Find(const thnKeyObj &key) const\n"
+                                 "    value ZTWString Name(int32_t key)\n"
+                                 "    void Forget(Thing **things, int32_t count)\n";
+    auto read = [this](const std::string &file) {
+        std::ifstream in(m_dir + "/out/" + file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    struct Case {
+        const char *name;
+        std::string managers;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"registered at login", "StbMgrImpl 4987 table-cached\n",
+         {"return Impl() ? Impl()->LoadByKey(key, row) : VESKNGERR_MGR_NOT_AVAILABLE;",
+          "int32_t ProbeRightsMgr::Store(const thnKeyObj &key, int16_t flag) {\n"
+          "    return Impl() ? Impl()->Store(key, flag) : VESKNGERR_MGR_NOT_AVAILABLE;",
+          "return Impl() ? Impl()->MayStore(user, x) : 0;",
+          "Thing *ProbeRightsMgr::Find(const thnKeyObj &key) const {\n    return Impl() ? Impl()->Find(key) : nullptr;",
+          "return Impl() ? Impl()->Name(key) : ZTWString();",
+          "void ProbeRightsMgr::Forget(Thing **things, int32_t count) {\n    if (Impl())\n"
+          "        Impl()->Forget(things, count);\n}",
+          "ZTObject *ProbeRightsMgr::Clone() const {\n    return nullptr;"}},
+        {"edition only", "StbMgrImpl 4987 table-cached edition=4\n",
+         {"return Impl() ? Impl()->LoadByKey(key, row) : 0;"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_dir + "/out");
+        const GeneratorRun run = Generate(table + declared, c.managers, "proxies");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const std::string text = read("src/Proxies_bad.cpp");
+        for (const std::string &e : c.expected)
+            EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
+    }
+    ASSERT_EQ(Generate(table + declared, "StbMgrImpl 4987 table-cached\n", "managers").status, 0);
+    const std::string interface = read("include/managers/impl/IProbeRightsMgr.h");
+    for (const char *e : {"#include \"base/core/string/ZTWString.h\"", "class Thing;",
+                          "static constexpr int32_t kInterfaceId = 4100;",
+                          "virtual int32_t MayStore(int32_t user, const int32_t *x) = 0;",
+                          "virtual Thing *Find(const thnKeyObj &key) const = 0;"})
+        EXPECT_NE(interface.find(e), std::string::npos) << e << "\n" << interface;
+
+    struct Bad {
+        const char *name;
+        std::string data;
+        std::string message;
+    };
+    const std::vector<Bad> bad = {
+        {"unknown result", "interface IXMgr  id=4101\n    long Count()\n", "bad.sqldata:2: an interface operation is"},
+        {"pointer without type", "interface IXMgr  id=4101\n    ptr Find()\n", "bad.sqldata:2: ptr needs the result type"},
+        {"parameter without name", "interface IXMgr  id=4101\n    code Store(int32_t)\n",
+         "bad.sqldata:2: parameter \"int32_t\" is <C++ type> <name>"},
+        {"operation twice", "interface IXMgr  id=4101\n    code Store(int32_t a)\n    int Store(int32_t b)\n",
+         "bad.sqldata:3: operation Store is also at"},
+        {"id of a manager", table + "interface IXMgr  id=4987\n", "bad.sqldata:5: id 4987 is also used by StbMgrImpl"},
+        {"no id", "interface IXMgr  proxy=XMgr\n", "bad.sqldata:1: an interface needs id="},
+    };
+    for (const Bad &b : bad) {
+        SCOPED_TRACE(b.name);
+        std::filesystem::remove_all(m_dir + "/out");
+        std::filesystem::remove(m_dir + "/data/managers.list");
+        const GeneratorRun run = Generate(b.data, "", "proxies");
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.errors.rfind("sqlclass_gen: error: " + b.message, 0), 0u) << run.errors;
+    }
+}
+
 } // namespace sql_class_generator_test

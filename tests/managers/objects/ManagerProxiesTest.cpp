@@ -1,0 +1,177 @@
+// Manager proxies without an implementation: a result code says the manager is not there, a
+// right is refused, lookups give null, and nothing is called through a null pointer. Bound,
+// a proxy forwards and gives back the one reference it took.
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTString.h"
+#include "datamodel/bloData.h"
+#include "datamodel/bnuData.h"
+#include "datamodel/katData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/lanData.h"
+#include "datamodel/prsData.h"
+#include "managers/objects/ClientArticleMgr.h"
+#include "managers/objects/ClientBlobMgr.h"
+#include "managers/objects/ClientBnuMgr.h"
+#include "managers/objects/ClientCatalogMgr.h"
+#include "managers/objects/ClientComponentMgr.h"
+#include "managers/objects/ClientKatMgr.h"
+#include "managers/objects/ClientLanMgr.h"
+#include "managers/objects/ClientPnzMgr.h"
+#include "managers/objects/ImageRightsMgr.h"
+#include "managers/objects/PaginaMgr.h"
+#include "managers/objects/WebServiceMgr.h"
+#include "managers/objects/WorkflowObjectMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace manager_proxies_test {
+
+// A context that answers the ids it was given, with a reference, and null for any other.
+class Context : public ZTUnknown {
+public:
+    int32_t GetClassId() const override { return 1; }
+    int32_t HashValue() const override { return 1; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t id) override {
+        ++lookups;
+        auto it = registered.find(id);
+        if (it == registered.end())
+            return nullptr;
+        it->second->AddRef();
+        return it->second;
+    }
+
+    std::map<int32_t, ZTUnknown *> registered;
+    int32_t lookups = 0;
+};
+
+class GrantingImageRights : public IImageRightsMgr {
+public:
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
+    int32_t MaySeeAllImages() override {
+        ++calls;
+        return 1;
+    }
+    int32_t calls = 0;
+};
+
+struct Case {
+    const char *name;
+    std::function<int64_t(ZTUnknown *)> call; // what the operation gave, as a number
+    int64_t unbound;
+};
+
+int64_t Pointer(const void *p) {
+    return p ? 1 : 0;
+}
+
+// One row per kind of result: table managers, business managers, rights, an edition manager.
+std::vector<Case> Cases() {
+    const int64_t na = VESKNGERR_MGR_NOT_AVAILABLE;
+    return {
+        {"table LoadByKey",
+         [](ZTUnknown *c) {
+             katData row;
+             return ClientKatMgr(c).LoadByKey(katKeyObj(5), row, 0);
+         },
+         na},
+        {"table write", [](ZTUnknown *c) { return ClientBnuMgr(c).SetLastLoginDate(bnuKeyObj()); }, na},
+        {"table list",
+         [](ZTUnknown *c) {
+             ZTObjArr rows;
+             return ClientLanMgr(c).LoadAll(rows);
+         },
+         na},
+        {"business code",
+         [](ZTUnknown *c) {
+             prsData row;
+             return ClientArticleMgr(c).UpdatePrice(row);
+         },
+         na},
+        {"business out pointer",
+         [](ZTUnknown *c) {
+             LBlob *out = reinterpret_cast<LBlob *>(0x10);
+             const int32_t rc = ClientBlobMgr(c).GetBlob(bloKeyObj(3, 1, 0), 0, &out);
+             // The caller's value stays as it was.
+             return out == reinterpret_cast<LBlob *>(0x10) ? int64_t(rc) : int64_t(-1);
+         },
+         na},
+        {"business lookup", [](ZTUnknown *c) { return Pointer(ClientCatalogMgr(c).FindCatalog(katKeyObj(2))); }, 0},
+        {"business lookup 2", [](ZTUnknown *c) { return Pointer(ClientComponentMgr(c).FindComponentZOrder(1, 2)); }, 0},
+        {"right", [](ZTUnknown *c) { return ImageRightsMgr(c).MaySeeAllImages(); }, 0},
+        {"16-bit value", [](ZTUnknown *c) { return WorkflowObjectMgr(c).GetStatus(1, 2, 3); }, 0},
+        {"value object", [](ZTUnknown *c) { return int64_t(WebServiceMgr(c).GetServiceURL(4).GetLength()); }, 0},
+        {"no result",
+         [](ZTUnknown *c) {
+             PaginaMgr(c).ReleasePagination(9);
+             return int64_t(0);
+         },
+         0},
+        // Outside its edition a manager's absence means there is nothing to do.
+        {"edition manager",
+         [](ZTUnknown *c) {
+             ZTObjArr rows;
+             return ClientPnzMgr(c).GetPriceNumberNames(ktyKeyObj(1), rows);
+         },
+         0},
+    };
+}
+
+TEST(ManagerProxiesTest, UnboundProxiesAnswerWithoutCallingThrough) {
+    Context empty;
+    for (ZTUnknown *context : {static_cast<ZTUnknown *>(nullptr), static_cast<ZTUnknown *>(&empty)}) {
+        for (const Case &c : Cases()) {
+            SCOPED_TRACE(std::string(c.name) + (context ? " (nothing registered)" : " (no context)"));
+            EXPECT_EQ(c.call(context), c.unbound);
+        }
+    }
+    // Each proxy looked itself up once.
+    EXPECT_EQ(empty.lookups, int32_t(Cases().size()));
+}
+
+TEST(ManagerProxiesTest, BoundProxyForwardsAndGivesItsReferenceBack) {
+    GrantingImageRights rights;
+    Context context;
+    context.registered[IImageRightsMgr::kInterfaceId] = &rights;
+    {
+        ImageRightsMgr proxy(&context);
+        EXPECT_TRUE(proxy.IsAttached());
+        EXPECT_EQ(rights.GetCount(), 1);
+        EXPECT_EQ(proxy.MaySeeAllImages(), 1);
+        EXPECT_EQ(rights.calls, 1);
+        EXPECT_EQ(proxy.GetClassId(), 4803);
+        EXPECT_EQ(proxy.Hash(), 4803);
+        // The proxy's own count never reaches the implementation.
+        proxy.AddRef();
+        proxy.Release();
+        proxy.Release();
+        EXPECT_EQ(proxy.GetCount(), 0);
+        EXPECT_EQ(rights.GetCount(), 1);
+
+        ZTObject *clone = proxy.Clone();
+        ASSERT_NE(clone, nullptr);
+        EXPECT_EQ(rights.GetCount(), 2);
+        EXPECT_EQ(static_cast<ImageRightsMgr *>(clone)->MaySeeAllImages(), 1);
+        delete clone;
+        EXPECT_EQ(rights.GetCount(), 1);
+    }
+    EXPECT_EQ(rights.GetCount(), 0);
+
+    // Registered too late: a proxy keeps the binding it found when it was built.
+    Context late;
+    ImageRightsMgr early(&late);
+    late.registered[IImageRightsMgr::kInterfaceId] = &rights;
+    EXPECT_EQ(early.MaySeeAllImages(), 0);
+    EXPECT_EQ(rights.calls, 2);
+}
+
+} // namespace manager_proxies_test
