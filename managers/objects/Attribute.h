@@ -3,12 +3,11 @@
 // cache of the attribute fields evaluated for placeholders with the language of each text.
 #pragma once
 
-#include "base/core/container/LBArray2.h"
-#include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/aflData.h"
 #include "datamodel/ftyData.h"
+#include "managers/objects/FieldTextCache.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
@@ -67,6 +66,5 @@ private:
 
     ZTUnknown *m_context; // not owned
     aflData m_row;
-    LBArray2 m_fieldTexts;
-    ZTKeyArr m_fieldLanguages; // in step with m_fieldTexts
+    FieldTextCache m_fieldTexts; // tagged with the language key, 0 without language
 };

@@ -2,6 +2,8 @@
 // itself with a reference added, any other id what its data-model context answers.
 #pragma once
 
+#include "base/core/container/ZTHashTable.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTObject.h"
 
 #include <cstdint>
@@ -31,4 +33,15 @@ int32_t ReloadRow(ZTUnknown *context, const Key &key, Row &held, Row &out, int32
     }
     out = held;
     return 0;
+}
+
+// Hands a newly made object to the table that is to own it: 0x70019 when it could not be made;
+// when the table refuses it the object is deleted and the table's code returned.
+template <class Object> int32_t InsertOwned(ZTHashTable &table, Object *object) {
+    if (!object)
+        return ZTErr::ALLOCERR;
+    const int32_t rc = table.Insert(object);
+    if (rc != 0)
+        delete object;
+    return rc;
 }
