@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/container/ZTHashTable.h"
+#include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTObject.h"
 
@@ -44,4 +45,20 @@ template <class Object> int32_t InsertOwned(ZTHashTable &table, Object *object) 
     if (rc != 0)
         delete object;
     return rc;
+}
+
+// The deletion rule of change-tracked objects: true keeps the state value and marks the object
+// deleted (even a new one ends in 4); false brings the kept value back. Marking an object that
+// is already deleted keeps the value of the first mark, so that undoing it restores the state
+// from before the deletion, not 4.
+inline void ApplyDeletion(ZTState &state, ZTState &saved, int32_t flag) {
+    if (flag) {
+        if (state.GetState() == 4)
+            return;
+        saved.SetState(state.GetState());
+        state.Change(1);
+        state.Change(4);
+    } else if (state.GetState() == 4) {
+        state.SetState(saved.GetState());
+    }
 }

@@ -29,19 +29,8 @@ public:
     ZTState &State() { return m_state; }
     int32_t GetState() const { return m_state.GetState(); }
 
-    // True keeps the state and marks the object deleted (a new one vanishes to 0); false
-    // brings the kept state back, only when the object is deleted.
-    void SetDeleted(int32_t flag) {
-        if (flag) {
-            if (m_state.GetState() == 4)
-                return;
-            m_saved.SetState(m_state.GetState());
-            m_state.Change(1);
-            m_state.Change(4);
-        } else if (m_state.GetState() == 4) {
-            m_state.SetState(m_saved.GetState());
-        }
-    }
+    // The deletion rule of every change-tracked object (ApplyDeletion).
+    void SetDeleted(int32_t flag) { ApplyDeletion(m_state, m_saved, flag); }
 
 protected:
     // From a row: tracking on, unchanged.
