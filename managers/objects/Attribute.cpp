@@ -2,6 +2,7 @@
 
 #include "managers/objects/AttributeType.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/objects/ClientAflMgr.h"
 #include "managers/objects/ClientCatalogTypeMgr.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/FieldEvaluation.h"
@@ -23,6 +24,10 @@ Attribute::Attribute(const Attribute &other) : ZTUnknown(other), m_context(other
 
 ZTUnknown *Attribute::QueryInterface(int32_t id) {
     return BusinessObjectQuery(*this, kClassId, m_context, id);
+}
+
+int32_t Attribute::GetData(aflData &row, int32_t reload) {
+    return ReloadRow<ClientAflMgr>(m_context, GetKey(), m_row, row, reload);
 }
 
 void Attribute::SetData(const aflData &row) {
