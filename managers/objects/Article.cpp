@@ -20,6 +20,7 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/FieldEvaluation.h"
+#include "managers/objects/NumberTexts.h"
 #include "managers/objects/Price.h"
 
 namespace {
@@ -29,7 +30,8 @@ constexpr int32_t kFirstFreeColumn = 13; // artvf1c
 } // namespace
 
 int32_t _ArtPrsGrpCompare::Compare(const ZTObject *a, const ZTObject *b) const {
-    return static_cast<const ArtPriceGrp *>(a)->value - static_cast<const ArtPriceGrp *>(b)->value;
+    // A price without value (-1) and the largest value lie further apart than 32 bits hold.
+    return ClampedDifference(static_cast<const ArtPriceGrp *>(a)->value, static_cast<const ArtPriceGrp *>(b)->value);
 }
 
 void ArtPriceGrpArr::SetSize(int32_t n) {

@@ -46,7 +46,7 @@ public:
     ZTKeyArr numbers;
 };
 
-// Price groups by value.
+// Price groups by value: the difference of the values, held to 32 bits.
 class _ArtPrsGrpCompare : public ZTComparator {
 public:
     int32_t Compare(const ZTObject *a, const ZTObject *b) const override;

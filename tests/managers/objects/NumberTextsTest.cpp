@@ -23,8 +23,9 @@ struct TextCase {
 
 TEST(NumberTexts, HundredthsToDecimalTextPutsTheSeparatorBeforeTwoDigits) {
     const TextCase cases[] = {
-        {"12345", ",", "123,45"}, {"7", ",", "0,07"},   {"", ",", "0,00"},      {"1,50", ",", "1,50"},
-        {"1,2,3", ",", "1,23"},   {"350", ".", "3.50"}, {"3.50", ",", "3.,50"}, {"5", ",", "0,05"},
+        {"12345", ",", "123,45"},   {"7", ",", "0,07"},     {"", ",", "0,00"},      {"1,50", ",", "1,50"},
+        {"1,2,3", ",", "1,23"},     {"350", ".", "3.50"},   {"3.50", ",", "3.,50"}, {"5", ",", "0,05"},
+        {"12345", " ,", "123 ,45"}, {"12345", "", "12345"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(S(HundredthsToDecimalText(W(c.text), ZTString(c.separator))), c.expected) << c.text;
