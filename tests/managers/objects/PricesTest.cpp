@@ -121,6 +121,26 @@ TEST_F(Prices, LowestPriceAndGroups) {
     EXPECT_EQ(keys.GetCount(), 4);
 }
 
+TEST_F(Prices, OnlyNewPricesOfTheArticleAreAdded) {
+    prsData again = P(2).GetData();
+    again.prsprsc = W("9,99");
+    EXPECT_EQ(apples->AddPrice(again), 0);
+    EXPECT_EQ(S(P(2).GetData().prsprsc), "3,50") << "the first price of a number stays";
+    prsData otherVariant = again;
+    otherVariant.prsnums = 7;
+    otherVariant.prskavkeyi = 101;
+    EXPECT_EQ(apples->AddPrice(otherVariant), 0);
+    EXPECT_FALSE(apples->HasPrice(7));
+    otherVariant.prskavkeyi = kVariant;
+    EXPECT_EQ(apples->AddPrice(otherVariant), 0);
+    EXPECT_TRUE(apples->HasPrice(7));
+    apples->RemovePrice(7);
+    EXPECT_EQ(apples->GetPrice(7), nullptr);
+    ZTKeyArr numbers;
+    ASSERT_EQ(apples->GetPriceNumbers(numbers), 0);
+    EXPECT_EQ(numbers.GetCount(), 4);
+}
+
 // Values at both ends of the range still group in value order.
 TEST_F(Prices, GroupsOfValuesFarApart) {
     Article *far = doubles->articles->Add(7700101, u"Far apart", u"F-1",
