@@ -1317,6 +1317,85 @@ HAND_CONSTRUCTORS = {
 }
 
 
+# Registration-list entries written by hand above the registry (they work on business objects):
+# the library of the proxies makes them and hands its makers to the registry at start-up.
+UPPER_MANAGER_DIRS = ('managers/objects',)
+
+
+def upper_manager_header(name):
+    for folder in UPPER_MANAGER_DIRS:
+        if os.path.exists(os.path.join(SOURCE_ROOT, folder, name + '.h')):
+            return '%s/%s.h' % (folder, name)
+    return None
+
+
+def hand_maker(out, name, mid, kind):
+    out.append('ZTUnknown *Make%s(ZTUnknown *factory, [[maybe_unused]] ZTObjHashTable *cache) {' % name)
+    ctor = HAND_CONSTRUCTORS[kind]
+    out.append('    return %s;' % (ctor % ((name, mid) if '%d' in ctor else name)))
+    out.append('}')
+    out.append('')
+
+
+MODEL_CONTEXT = [
+    '// The object-model factory once it is registered, else the registry itself.',
+    '[[maybe_unused]] ZTUnknown *ModelContext(ZTUnknown *factory) {',
+    '    ZTUnknown *model = factory->QueryInterface(4763);',
+    '    if (!model)',
+    '        return factory;',
+    '    model->Release();',
+    '    return model;',
+    '}',
+    '',
+]
+
+
+def upper_managers(model):
+    listed = model.registry + [e[:4] for e in model.editions]
+    return [(name, mid, kind, upper_manager_header(name)) for name, mid, kind, _ in listed
+            if name not in model.manager_by_name and not hand_manager_header(name) and upper_manager_header(name)]
+
+
+def upper_makers_header(note):
+    return '\n'.join([
+        '// ' + note,
+        '#pragma once',
+        '',
+        '// Hands the makers of the registered managers that live in this library to the registry;',
+        '// call once at start-up, before the first login.',
+        'void InstallObjectManagers();',
+        ''])
+
+
+def upper_makers_source(model, note):
+    upper = upper_managers(model)
+    out = ['// ' + note, '']
+    out.append('#include "managers/objects/ObjectManagerMakers.h"')
+    out.append('#include "managers/registry/RegistrationList.h"')
+    for _, _, _, header in upper:
+        out.append('#include "%s"' % header)
+    out.append('')
+    out.append('namespace {')
+    out.append('')
+    if any(kind.startswith('model') for _, _, kind, _ in upper):
+        out.extend(MODEL_CONTEXT)
+    for name, mid, kind, _ in upper:
+        hand_maker(out, name, mid, kind)
+    out.append('const RegistrationEntry kObjectManagers[] = {')
+    for name, mid, kind, _ in upper:
+        out.append('    {%s, %d, RegistrationKind::%s, &Make%s},' % (cpp_string(name), mid, kind_constant(kind), name))
+    if not upper:
+        out.append('    {nullptr, 0, RegistrationKind::Factory, nullptr},')
+    out.append('};')
+    out.append('')
+    out.append('} // namespace')
+    out.append('')
+    out.append('void InstallObjectManagers() {')
+    out.append('    InstallUpperManagers(kObjectManagers, %d);' % len(upper))
+    out.append('}')
+    return '\n'.join(out)
+
+
 def hand_manager_header(name):
     for folder in HAND_MANAGER_DIRS:
         if os.path.exists(os.path.join(SOURCE_ROOT, folder, name + '.h')):
@@ -1340,21 +1419,9 @@ def registry_source(model, note, symbol):
     out.append('namespace {')
     out.append('')
     if any(kind.startswith('model') for _, _, kind, _ in hand):
-        out.append('// The object-model factory once it is registered, else the registry itself.')
-        out.append('[[maybe_unused]] ZTUnknown *ModelContext(ZTUnknown *factory) {')
-        out.append('    ZTUnknown *model = factory->QueryInterface(4763);')
-        out.append('    if (!model)')
-        out.append('        return factory;')
-        out.append('    model->Release();')
-        out.append('    return model;')
-        out.append('}')
-        out.append('')
+        out.extend(MODEL_CONTEXT)
     for name, mid, kind, _ in hand:
-        out.append('ZTUnknown *Make%s(ZTUnknown *factory, [[maybe_unused]] ZTObjHashTable *cache) {' % name)
-        ctor = HAND_CONSTRUCTORS[kind]
-        out.append('    return %s;' % (ctor % ((name, mid) if '%d' in ctor else name)))
-        out.append('}')
-        out.append('')
+        hand_maker(out, name, mid, kind)
     for name, mid, kind in made:
         m = model.manager_by_name[name]
         if m.form == 'cached':
@@ -1378,7 +1445,7 @@ def registry_source(model, note, symbol):
         return '    {%s, %d, RegistrationKind::%s, %s%s},' % (cpp_string(name), mid, kind_constant(kind), maker, tail)
 
     out.append('// Every entry of the registration list, in creation order; made is null where the')
-    out.append('// implementation does not exist yet.')
+    out.append('// implementation does not exist yet or lives above the registry (InstallUpperManagers).')
     out.append('extern const RegistrationEntry %s[];' % symbol)
     out.append('extern const int32_t %sCount;' % symbol)
     out.append('const RegistrationEntry %s[] = {' % symbol)
@@ -1454,6 +1521,10 @@ def outputs(model, part, data_label, symbol):
             note = HEADER_NOTE.format('%s/%s' % (data_label, source))
             files['src/Proxies_%s.cpp' % stem] = (
                 lambda stem=stem, group=group, note=note: proxies_source(model, stem, group, note))
+        if model.registry or model.editions:
+            note = HEADER_NOTE.format('%s/managers.list' % data_label)
+            files['include/managers/objects/ObjectManagerMakers.h'] = lambda note=note: upper_makers_header(note)
+            files['src/ObjectManagerMakers.cpp'] = lambda note=note: upper_makers_source(model, note)
     elif part == 'registry':
         note = HEADER_NOTE.format('%s/managers.list' % data_label)
         files['src/RegistrationList.cpp'] = lambda: registry_source(model, note, symbol)

@@ -8,6 +8,7 @@
 
 class ZTObjArr;
 class bnuKeyObj;
+class ktyKeyObj;
 
 class ICluMgr : public ZTUnknown {
 public:
@@ -17,4 +18,6 @@ public:
     virtual int32_t KeysOfAllTypes(ZTObjArr &keys) = 0;
     // The clusters of the project types the user may see, each once.
     virtual int32_t KeysForUser(const bnuKeyObj &user, ZTObjArr &keys) = 0;
+    // The number of clusters of the project type (all with key 0) as the result; 0 on error.
+    virtual int32_t CountByKty(const ktyKeyObj &kty) = 0;
 };

@@ -14,4 +14,5 @@ public:
     int32_t KeysForUser(const bnuKeyObj &user, ZTObjArr &keys) override {
         return Impl() ? Impl()->KeysForUser(user, keys) : 0;
     }
+    int32_t CountByKty(const ktyKeyObj &kty) override { return Impl() ? Impl()->CountByKty(kty) : 0; }
 };

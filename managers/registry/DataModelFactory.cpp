@@ -16,7 +16,31 @@ namespace {
 
 DataModelFactory *g_current = nullptr;
 
+// The makers handed in by the libraries above the registry.
+const RegistrationEntry *g_upper = nullptr;
+int32_t g_upperCount = 0;
+
+// The entry's own maker, else the one handed in under its id; null while neither exists.
+ZTUnknown *(*MakerOf(const RegistrationEntry &entry))(ZTUnknown *, ZTObjHashTable *) {
+    if (entry.make)
+        return entry.make;
+    const RegistrationEntry *upper = FindUpperManager(entry.interfaceId);
+    return upper ? upper->make : nullptr;
+}
+
 } // namespace
+
+void InstallUpperManagers(const RegistrationEntry *list, int32_t count) {
+    g_upper = list;
+    g_upperCount = list ? count : 0;
+}
+
+const RegistrationEntry *FindUpperManager(int32_t interfaceId) {
+    for (int32_t i = 0; i < g_upperCount; ++i)
+        if (g_upper[i].interfaceId == interfaceId && g_upper[i].make)
+            return &g_upper[i];
+    return nullptr;
+}
 
 DataModelFactory::DataModelFactory() {
     g_current = this;
@@ -66,9 +90,10 @@ int32_t DataModelFactory::CreateManagersFrom(const RegistrationEntry *list, int3
         const RegistrationEntry &entry = list[i];
         // Managers whose implementation is still to come are left out; lookups of their ids
         // give null, as for any unregistered id.
-        if (!entry.make)
+        const auto make = MakerOf(entry);
+        if (!make)
             continue;
-        ZTUnknown *manager = entry.make(this, m_cache);
+        ZTUnknown *manager = make(this, m_cache);
         if (!manager) {
             rc = ZTErr::ALLOCERR;
             break;
@@ -97,9 +122,10 @@ int32_t DataModelFactory::CreateEditionManagersFrom(const RegistrationEntry *lis
     for (int32_t i = 0; i < count && rc == 0; ++i) {
         const RegistrationEntry &entry = list[i];
         // An edition manager still to come is left out, as at login.
-        if (entry.edition != edition || edition == 0 || !entry.make)
+        const auto make = MakerOf(entry);
+        if (entry.edition != edition || edition == 0 || !make)
             continue;
-        ZTUnknown *manager = entry.make(this, m_cache);
+        ZTUnknown *manager = make(this, m_cache);
         if (!manager)
             return ZTErr::ALLOCERR;
         // Whatever was registered before a failure stays; the login ends with the code.

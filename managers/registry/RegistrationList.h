@@ -33,3 +33,10 @@ extern const RegistrationEntry kRegistration[];
 extern const int32_t kRegistrationCount;
 extern const RegistrationEntry kRegistrationEditions[];
 extern const int32_t kRegistrationEditionsCount;
+
+// Managers of the list that work on business objects live above the registry: their library
+// hands its makers in once at start-up, and an entry without a maker of its own is made by the
+// one handed in under its interface id. The list must outlive every login.
+void InstallUpperManagers(const RegistrationEntry *list, int32_t count);
+// The maker handed in for the interface id, null when there is none.
+const RegistrationEntry *FindUpperManager(int32_t interfaceId);

@@ -19,6 +19,7 @@ public:
     using Double::Double;
     int32_t KeysOfAllTypes(ZTObjArr &keys) override { return Fill(all, keys); }
     int32_t KeysForUser(const bnuKeyObj &, ZTObjArr &keys) override { return Fill(mine, keys); }
+    int32_t CountByKty(const ktyKeyObj &) override { return int32_t(all.size()); }
     static int32_t Fill(const std::vector<int32_t> &values, ZTObjArr &keys) {
         keys.Reset(0);
         for (int32_t value : values)
