@@ -1,4 +1,5 @@
 #include "managers/registry/DataModelFactory.h"
+#include "managers/registry/SearchIndexSqlBuilder.h"
 
 #include "managers/impl/IDataBaseMgr.h"
 
@@ -12,33 +13,27 @@
 
 #include "platform/sys/Memory.h"
 
+#include <cstring>
+
 namespace {
 
 DataModelFactory *g_current = nullptr;
-
-// The makers handed in by the libraries above the registry.
-const RegistrationEntry *g_upper = nullptr;
-int32_t g_upperCount = 0;
-
-// The entry's own maker, else the one handed in under its id; null while neither exists.
-ZTUnknown *(*MakerOf(const RegistrationEntry &entry))(ZTUnknown *, ZTObjHashTable *) {
-    if (entry.make)
-        return entry.make;
-    const RegistrationEntry *upper = FindUpperManager(entry.interfaceId);
-    return upper ? upper->make : nullptr;
-}
+const UpperManagerMaker *g_upperMakers = nullptr;
+int32_t g_upperMakerCount = 0;
 
 } // namespace
 
-void InstallUpperManagers(const RegistrationEntry *list, int32_t count) {
-    g_upper = list;
-    g_upperCount = list ? count : 0;
+void SetUpperManagerMakers(const UpperManagerMaker *makers, int32_t count) {
+    g_upperMakers = count > 0 ? makers : nullptr;
+    g_upperMakerCount = g_upperMakers ? count : 0;
 }
 
-const RegistrationEntry *FindUpperManager(int32_t interfaceId) {
-    for (int32_t i = 0; i < g_upperCount; ++i)
-        if (g_upper[i].interfaceId == interfaceId && g_upper[i].make)
-            return &g_upper[i];
+ZTUnknown *(*MakerOf(const RegistrationEntry &entry))(ZTUnknown *, ZTObjHashTable *) {
+    if (entry.make || !entry.implementation)
+        return entry.make;
+    for (int32_t i = 0; i < g_upperMakerCount; ++i)
+        if (g_upperMakers[i].implementation && std::strcmp(g_upperMakers[i].implementation, entry.implementation) == 0)
+            return g_upperMakers[i].make;
     return nullptr;
 }
 
@@ -66,6 +61,8 @@ DataModelFactory *DataModelFactory::GetCurrent() {
 }
 
 int32_t DataModelFactory::CreateManagers(const ZTWString &clientName) {
+    // The element search of this registry finds its words through the search index.
+    InstallSearchIndexSqlBuilder();
     return CreateManagersFrom(kRegistration, kRegistrationCount, clientName);
 }
 

@@ -34,9 +34,15 @@ extern const int32_t kRegistrationCount;
 extern const RegistrationEntry kRegistrationEditions[];
 extern const int32_t kRegistrationEditionsCount;
 
-// Managers of the list that work on business objects live above the registry: their library
-// hands its makers in once at start-up, and an entry without a maker of its own is made by the
-// one handed in under its interface id. The list must outlive every login.
-void InstallUpperManagers(const RegistrationEntry *list, int32_t count);
-// The maker handed in for the interface id, null when there is none.
-const RegistrationEntry *FindUpperManager(int32_t interfaceId);
+// A maker of a registered manager written by hand above this library, because it works on
+// business objects: that library installs its makers at start-up (InstallObjectManagerMakers,
+// managers/objects/ObjectManagerMakers.h), and an entry of a list without a maker of its own
+// takes the installed maker of its implementation's name.
+struct UpperManagerMaker {
+    const char *implementation;
+    ZTUnknown *(*make)(ZTUnknown *registry, ZTObjHashTable *cache);
+};
+// Process-wide; the list must outlive every login. Null or 0 clears it.
+void SetUpperManagerMakers(const UpperManagerMaker *makers, int32_t count);
+// The entry's own maker, else the installed maker of its name, else null.
+ZTUnknown *(*MakerOf(const RegistrationEntry &entry))(ZTUnknown *, ZTObjHashTable *);

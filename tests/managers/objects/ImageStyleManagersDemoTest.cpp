@@ -55,7 +55,7 @@ private:
 class ImageStyleManagersDemoTest : public demosession::DemoSession {
 protected:
     void SetUp() override {
-        InstallObjectManagers();
+        InstallObjectManagerMakers();
         DemoSession::SetUp();
         if (HasFatalFailure())
             return;

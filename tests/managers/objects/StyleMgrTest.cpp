@@ -121,7 +121,7 @@ private:
 class StyleMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallObjectManagers();
+        InstallObjectManagerMakers();
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
         ASSERT_EQ(mgrtest::InstallSession(factory, new TransactionSession(&cursor)), 0);
         model = factory.GetManager(4763);
