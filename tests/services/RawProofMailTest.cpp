@@ -231,6 +231,8 @@ TEST_F(RawProofMail, ProofsOfTwoLayoutsAreListedInPageOrderWithTheirLinks) {
     EXPECT_LT(transcript.find("C: STARTTLS"), transcript.find("C: AUTH LOGIN"));
     EXPECT_NE(transcript.find("C: RCPT TO: <jane.doe@example.test>"), std::string::npos);
     EXPECT_EQ(transcript.find("RCPT TO", transcript.find("RCPT TO") + 1), std::string::npos) << transcript;
+    // The dialogue is logged, the login's answers are not.
+    EXPECT_GT(log.Count("AUTH LOGIN"), 0) << log.All();
     ExpectNoSecretLogged();
 
     // No keys, no mail.
