@@ -43,6 +43,10 @@ constexpr int32_t VESKNGERR_UNT_NOT_IN_DB = 0xE006B; // "Import configuration co
 constexpr int32_t VESKNGERR_TSC_NOT_IN_DB = 0xE006C; // "Transfer service configuration could not be found in the database."
 constexpr int32_t VESKNGERR_KOR_NOT_IN_DB = 0xE0019; // "Correction mark could not be found in the database."
 constexpr int32_t VESKNGERR_TBM_NOTFOUND = 0xE005B;  // "Table matrix could not be found."
+constexpr int32_t VESKNGERR_FROM_ADR_EMPTY = 0xF003B;      // "'From'-address is empty."
+constexpr int32_t VESKNGERR_TO_ADR_EMPTY = 0xF003C;        // "'To'-address is empty."
+constexpr int32_t VESKNGERR_SMTP_PARAMS_MISSING = 0xF003D; // "The SMTP-connection parameters were not set, please contact your system administrator."
+constexpr int32_t VESKNGERR_SMTP_NO_CONNECTION = 0xF003E;  // "Cannot connect to the SMTP-server."
 // "The General Template could not be set because the project type has already one."
 constexpr int32_t VESKNGERR_KTY_HASALREADYGENVGB = 0xF003F;
 constexpr int32_t VESKNGERR_KOR_VERSDIFF = 0xF0064; // "Version conflict in connection with this correction mark."
