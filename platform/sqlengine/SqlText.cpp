@@ -57,7 +57,8 @@ bool DoubledSubquery(const std::vector<Token> &t, size_t in, size_t end) {
 }
 
 // The '(' at `open` encloses a SELECT that is a member of a UNION, "( SELECT ... ) UNION ( ... )":
-// the server takes such members, SQLite only bare ones.
+// the server takes such members, SQLite only bare ones. A member starts a statement, a
+// parenthesis or follows UNION [ALL|DISTINCT]; a subquery after IN, EXISTS or FROM is none.
 bool ParenthesisedUnionMember(const std::vector<Token> &t, size_t b, size_t open, size_t end) {
     const size_t select = NextSignificant(t, open + 1);
     if (select >= end || !IsWord(t[select], "SELECT"))
@@ -65,16 +66,21 @@ bool ParenthesisedUnionMember(const std::vector<Token> &t, size_t b, size_t open
     const size_t close = MatchingParen(t, open);
     if (close >= end)
         return false;
-    const size_t after = NextSignificant(t, close + 1);
-    if (after < end && IsWord(t[after], "UNION"))
-        return true;
     size_t before = open;
+    bool atStart = true;
     while (before > b) {
         --before;
-        if (t[before].kind != TokenKind::Space && t[before].kind != TokenKind::Comment)
-            return IsWord(t[before], "UNION");
+        if (t[before].kind != TokenKind::Space && t[before].kind != TokenKind::Comment) {
+            atStart = false;
+            break;
+        }
     }
-    return false;
+    const bool afterUnion =
+        !atStart && (IsWord(t[before], "UNION") || IsWord(t[before], "ALL") || IsWord(t[before], "DISTINCT"));
+    if (!atStart && !afterUnion && !IsSymbol(t[before], "("))
+        return false;
+    const size_t after = NextSignificant(t, close + 1);
+    return afterUnion || (after < end && IsWord(t[after], "UNION"));
 }
 
 // For CAST( x AS TIMESTAMP|DATE[(n)] ) starting at the '(' at `open`: the index of the AS, or 0.

@@ -32,6 +32,13 @@ TEST(UnionMember, ParenthesisedMembersBecomeBareSelects) {
          "SELECT a FROM t WHERE a IN (SELECT b FROM u) AND (c = 1)"},
         {"SELECT a FROM t UNION SELECT b FROM u WHERE b IN (1, 2)",
          "SELECT a FROM t UNION SELECT b FROM u WHERE b IN (1, 2)"},
+        // Subqueries next to a UNION that are no members of it.
+        {"SELECT a FROM t WHERE a IN ( SELECT b FROM u ) UNION SELECT c FROM v",
+         "SELECT a FROM t WHERE a IN ( SELECT b FROM u ) UNION SELECT c FROM v"},
+        {"SELECT a FROM(SELECT a FROM t) UNION SELECT c FROM v WHERE NOT EXISTS (SELECT 1 FROM w)",
+         "SELECT a FROM(SELECT a FROM t) UNION SELECT c FROM v WHERE NOT EXISTS (SELECT 1 FROM w)"},
+        {"SELECT a FROM t UNION SELECT c FROM v WHERE c = (SELECT MAX(d) FROM w)",
+         "SELECT a FROM t UNION SELECT c FROM v WHERE c = (SELECT MAX(d) FROM w)"},
     };
     for (const auto &[sql, expected] : cases) {
         SCOPED_TRACE(sql);
