@@ -56,6 +56,40 @@ bool DoubledSubquery(const std::vector<Token> &t, size_t in, size_t end) {
            MatchingParen(t, outer) < end;
 }
 
+// The '(' at `open` encloses a SELECT that is a member of a UNION, "( SELECT ... ) UNION ( ... )":
+// the server takes such members, SQLite only bare ones.
+bool ParenthesisedUnionMember(const std::vector<Token> &t, size_t b, size_t open, size_t end) {
+    const size_t select = NextSignificant(t, open + 1);
+    if (select >= end || !IsWord(t[select], "SELECT"))
+        return false;
+    const size_t close = MatchingParen(t, open);
+    if (close >= end)
+        return false;
+    // Only where a member may start: "x IN (SELECT ...) UNION SELECT ..." holds a subquery, not a
+    // member, and must stay as it is.
+    auto previous = [&](size_t i) -> size_t {
+        while (i > b) {
+            --i;
+            if (t[i].kind != TokenKind::Space && t[i].kind != TokenKind::Comment)
+                return i;
+        }
+        return end;
+    };
+    size_t before = previous(open);
+    if (before != end && (IsWord(t[before], "ALL") || IsWord(t[before], "DISTINCT"))) {
+        const size_t keyword = previous(before);
+        if (keyword == end || !IsWord(t[keyword], "UNION"))
+            return false;
+        before = keyword;
+    }
+    if (before != end && IsWord(t[before], "UNION"))
+        return true;
+    if (before != end && t[before].text != "(")
+        return false;
+    const size_t after = NextSignificant(t, close + 1);
+    return after < end && IsWord(t[after], "UNION");
+}
+
 // For CAST( x AS TIMESTAMP|DATE[(n)] ) starting at the '(' at `open`: the index of the AS, or 0.
 size_t CastToDateAs(const std::vector<Token> &t, size_t open, size_t close) {
     int depth = 0;
@@ -102,31 +136,6 @@ size_t PrevSignificant(const std::vector<Token> &t, size_t i) {
     while (i > 0 && (t[i - 1].kind == TokenKind::Space || t[i - 1].kind == TokenKind::Comment))
         --i;
     return i; // one past the previous significant token; 0 if none
-}
-
-// The '(' at `open` encloses a SELECT that is a member of a UNION, "( SELECT ... ) UNION ( ... )":
-// the server takes such members, SQLite only bare ones. A member starts the statement or a
-// parenthesis, or follows UNION [ALL|DISTINCT]; a subquery after IN, EXISTS, FROM, an operator
-// or SELECT DISTINCT is none.
-bool ParenthesisedUnionMember(const std::vector<Token> &t, size_t open, size_t end) {
-    const size_t select = NextSignificant(t, open + 1);
-    if (select >= end || !IsWord(t[select], "SELECT"))
-        return false;
-    const size_t close = MatchingParen(t, open);
-    if (close >= end)
-        return false;
-    const size_t before = PrevSignificant(t, open); // one past it, 0 at the start
-    bool afterUnion = before > 0 && IsWord(t[before - 1], "UNION");
-    if (before > 0 && (IsWord(t[before - 1], "ALL") || IsWord(t[before - 1], "DISTINCT"))) {
-        const size_t keyword = PrevSignificant(t, before - 1);
-        if (keyword == 0 || !IsWord(t[keyword - 1], "UNION"))
-            return false;
-        afterUnion = true;
-    }
-    if (before > 0 && !afterUnion && !IsSymbol(t[before - 1], "("))
-        return false;
-    const size_t after = NextSignificant(t, close + 1);
-    return afterUnion || (after < end && IsWord(t[after], "UNION"));
 }
 
 // Start of the operand that ends with t[last] (a concatenation binds tighter than any other operator).
@@ -300,7 +309,7 @@ void Rewrite(const std::vector<Token> &t, size_t b, size_t e, RewrittenSql &out)
             out.sql += AsciiUpper(tok.text);
             break;
         case TokenKind::Symbol:
-            if (tok.text == "(" && ParenthesisedUnionMember(t, i, e)) {
+            if (tok.text == "(" && ParenthesisedUnionMember(t, b, i, e)) {
                 // A bare member reading from the parenthesised one: same rows, and SQLite
                 // accepts it; the ALL and DISTINCT of the UNION keep their meaning.
                 const size_t close = MatchingParen(t, i);

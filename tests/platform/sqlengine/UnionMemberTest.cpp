@@ -32,9 +32,12 @@ TEST(UnionMember, ParenthesisedMembersBecomeBareSelects) {
          "SELECT a FROM t WHERE a IN (SELECT b FROM u) AND (c = 1)"},
         {"SELECT a FROM t UNION SELECT b FROM u WHERE b IN (1, 2)",
          "SELECT a FROM t UNION SELECT b FROM u WHERE b IN (1, 2)"},
-        // Subqueries next to a UNION that are no members of it.
+        // A subquery just before a UNION belongs to its member's condition.
         {"SELECT a FROM t WHERE a IN ( SELECT b FROM u ) UNION SELECT c FROM v",
          "SELECT a FROM t WHERE a IN ( SELECT b FROM u ) UNION SELECT c FROM v"},
+        {"SELECT a FROM t WHERE a IN ( SELECT b FROM u WHERE b IN (SELECT c FROM v) ) UNION SELECT d FROM w",
+         "SELECT a FROM t WHERE a IN ( SELECT b FROM u WHERE b IN (SELECT c FROM v) ) UNION SELECT d FROM w"},
+        // Other subqueries next to a UNION, and UNION DISTINCT.
         {"SELECT a FROM(SELECT a FROM t) UNION SELECT c FROM v WHERE NOT EXISTS (SELECT 1 FROM w)",
          "SELECT a FROM(SELECT a FROM t) UNION SELECT c FROM v WHERE NOT EXISTS (SELECT 1 FROM w)"},
         {"SELECT a FROM t UNION SELECT c FROM v WHERE c = (SELECT MAX(d) FROM w)",
