@@ -37,6 +37,10 @@ ARG_KINDS = {
     'outkeys': (False, 'ZTKeyArr &', True),
     # A key list the caller may leave out (null): "these keys, or all".
     'optkeys': (False, 'const ZTKeyArr *', False),
+    # A text the caller may leave out (null): no condition on it.
+    'opttext': (False, 'const ZTWString *', False),
+    # A row or key the caller may leave out (null) that receives a value when given.
+    'optoutrow': (True, '{0} *', True),
     'int32': (False, 'int32_t ', False),
     'int16': (False, 'int16_t ', False),
     'real': (False, 'double ', False),
@@ -289,6 +293,7 @@ class Manager:
         self.sql = None
         self.form = None
         self.clone = True
+        self.cache_dropped = False
         self.ops = []
         self.reg_kind = None
         self.proxy = None
@@ -351,7 +356,7 @@ def parse_data_file(path, stem, uses):
             else:
                 current = Manager(name, line.where, stem)
                 attrs, plain = words_to_attrs(line.tokens[2:], line.where,
-                                              {'interface', 'id', 'sql', 'form', 'clone', 'proxy'})
+                                              {'interface', 'id', 'sql', 'form', 'clone', 'proxy', 'cache'})
                 if plain:
                     fail(line.where, 'unexpected word "%s"' % plain[0])
                 for required in ('interface', 'id', 'form'):
@@ -368,6 +373,11 @@ def parse_data_file(path, stem, uses):
                 if attrs.get('clone', 'yes') not in ('yes', 'no'):
                     fail(line.where, 'clone takes yes or no')
                 current.clone = attrs.get('clone', 'yes') == 'yes'
+                if attrs.get('cache', 'kept') not in ('kept', 'dropped'):
+                    fail(line.where, 'cache takes kept or dropped')
+                current.cache_dropped = attrs.get('cache', 'kept') == 'dropped'
+                if current.cache_dropped and current.form != 'cached':
+                    fail(line.where, 'cache=dropped needs form=cached (a cache to drop)')
                 # The proxy of the interface: ClientXxxMgr for XxxMgrImpl unless named.
                 default_proxy = 'Client' + (name[:-4] if name.endswith('Impl') else name)
                 current.proxy = attrs.get('proxy', default_proxy)
@@ -1227,7 +1237,11 @@ def manager_header(model, m, note):
     frame = 'MgrImplCached' if m.form == 'cached' else 'MgrImplFactoryOnly'
     out.append('class %s : public %s<%s, %s> {' % (m.name, frame, m.interface, m.name))
     out.append('public:')
-    out.append('    using %s::%s;' % (frame, frame))
+    if m.cache_dropped:
+        # Made over the registry and the cache like its neighbours, it keeps no cache.
+        out.append('    %s(ZTUnknown *registry, ZTObjHashTable *) : %s(registry, nullptr) {}' % (m.name, frame))
+    else:
+        out.append('    using %s::%s;' % (frame, frame))
     if not m.clone:
         out.append('')
         out.append('    ZTObject *Clone() const override; // no clone')

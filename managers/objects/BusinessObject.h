@@ -15,6 +15,25 @@ inline ZTUnknown *BusinessObjectQuery(ZTUnknown &self, int32_t classId, ZTUnknow
     return context ? context->QueryInterface(id) : nullptr;
 }
 
+// Reading a business object's row again: with reload the stored row is read by the key through
+// the table proxy and, on success, replaces the held row; unless the read failed the caller's
+// row gets the held one. A proxy without implementation reads nothing, so the held row stays
+// rather than being replaced by an empty one.
+template <class Proxy, class Key, class Row>
+int32_t ReloadRow(ZTUnknown *context, const Key &key, Row &held, Row &out, int32_t reload) {
+    if (reload) {
+        Proxy rows(context);
+        if (rows.IsAttached()) {
+            Row fresh;
+            if (int32_t rc = rows.LoadByKey(key, fresh))
+                return rc;
+            held = fresh;
+        }
+    }
+    out = held;
+    return 0;
+}
+
 // The deletion rule of change-tracked objects: true keeps the state value and marks the object
 // deleted (even a new one ends in 4); false brings the kept value back. Marking an object that
 // is already deleted keeps the value of the first mark, so that undoing it restores the state

@@ -5,6 +5,7 @@
 
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/value/ZTDataSet2.h"
 #include "managers/objects/BusinessObject.h"
 #include "platform/sys/Memory.h"
 
@@ -44,6 +45,14 @@ protected:
         m_saved.SetState(other.m_saved.GetState());
     }
 
+    // A row that differs column by column replaces the held one and marks the object modified.
+    void SetRowTracked(const Row &row) {
+        if (!static_cast<const ZTDataSet2 &>(m_row).IsEqual(static_cast<const ZTDataSet2 &>(row))) {
+            m_row = row;
+            Touch();
+        }
+    }
+
     // A changed member of a tracked object marks it modified.
     void Touch() {
         if (m_tracking)
@@ -56,4 +65,34 @@ protected:
     int32_t m_tracking = 0;
     ZTState m_state;
     ZTState m_saved;
+};
+
+// Tracked objects that exist in a read-only set (0) and an editing set (1), each set with its
+// own cache; the set number chooses the cache in which related objects are looked up. A copy
+// takes key, row, set, tracking and state but not the state kept by a deletion.
+template <class Self, class Key, class Row, int32_t ClassId>
+class SetTrackedObject : public TrackedObject<Self, Key, Row, ClassId> {
+    using Base = TrackedObject<Self, Key, Row, ClassId>;
+
+public:
+    int32_t GetSetNumber() const { return m_set; }
+    void SetData(const Row &row) { this->SetRowTracked(row); }
+
+    Self &Assign(const Self &other) {
+        if (&other != this) {
+            this->m_key = other.m_key;
+            this->m_row = other.m_row;
+            this->m_tracking = other.m_tracking;
+            this->m_state.SetState(other.m_state.GetState());
+            m_set = other.m_set;
+        }
+        return static_cast<Self &>(*this);
+    }
+
+protected:
+    SetTrackedObject(ZTUnknown *context, const Key &key, const Row &row, int32_t set)
+        : Base(context, key, row), m_set(set) {}
+    SetTrackedObject(const SetTrackedObject &other) : Base(other), m_set(other.m_set) { this->m_saved.SetState(0); }
+
+    int32_t m_set;
 };

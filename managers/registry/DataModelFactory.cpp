@@ -1,4 +1,5 @@
 #include "managers/registry/DataModelFactory.h"
+#include "managers/registry/SearchIndexSqlBuilder.h"
 
 #include "managers/impl/IDataBaseMgr.h"
 
@@ -60,6 +61,8 @@ DataModelFactory *DataModelFactory::GetCurrent() {
 }
 
 int32_t DataModelFactory::CreateManagers(const ZTWString &clientName) {
+    // The element search of this registry finds its words through the search index.
+    InstallSearchIndexSqlBuilder();
     return CreateManagersFrom(kRegistration, kRegistrationCount, clientName);
 }
 

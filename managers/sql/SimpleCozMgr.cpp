@@ -42,14 +42,20 @@ int32_t SimpleCozMgr::InsertForVariants(const cozData &row, const ZTObjArr &vari
         return VESKNGERR_CWO_NOT_IN_DB;
     SqlTransaction transaction(access);
     int32_t rc = transaction.Begin();
+    ZTObjArr inserted;
     for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
         cozData copy(row);
         copy.cozkavkeyi = SqlFirstKey(variants.GetAt(i));
         rc = Insert(copy, 0, 1);
+        if (rc == 0 && cache)
+            rc = inserted.Add(cozKeyObj(copy.cozcwokeyi, copy.cozobjkeyi, copy.coztyps, copy.cozkavkeyi));
         // The assignment is there already.
         if (rc == ZTErr::SQL_NOUNIQ)
             rc = 0;
     }
+    // The rows go with the rollback; so do their copies in the cache.
+    if (rc)
+        CacheDropAll(inserted);
     return transaction.End(rc);
 }
 

@@ -19,11 +19,19 @@ int32_t SimpleCwoMgr::LoadByChaList(int32_t kty, int32_t kvt, const ZTKeyArr &ch
     ZTStrArr lists;
     if (int32_t rc = BuildIntInLists(chas, lists))
         return rc;
-    ZTString sql("SELECT %A FROM %T, chz WHERE cwoktykeyi = :1 AND cwokvtkeyi = :2 AND chzobjkeyi = cwokeyi AND "
-                 "chzchakeyi IN ");
-    sql.Append(lists.GetAt(0));
+    // One statement per list: an entry past the first thousand is not dropped.
     cwoData row;
-    return SqlLoadRows(*this, row, sql.GetText(), {SqlBind::Int(1, kty), SqlBind::Int(2, kvt)}, rows);
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < lists.GetCount(); ++i) {
+        ZTString sql("SELECT %A FROM %T, chz WHERE cwoktykeyi = :1 AND cwokvtkeyi = :2 AND chzobjkeyi = cwokeyi AND "
+                     "chzchakeyi IN ");
+        sql.Append(lists.GetAt(i));
+        rc =
+            SqlLoadRows(*this, row, sql.GetText(), {SqlBind::Int(1, kty), SqlBind::Int(2, kvt)}, rows, SqlFlag::Append);
+    }
+    if (rc)
+        rows.Reset(0);
+    return rc;
 }
 
 int32_t SimpleCwoMgr::LoadChildNames(const ktyKeyObj &kty, const cwoKeyObj &parent, ZTObjArr &names, ZTKeyArr &flags) {
@@ -88,9 +96,13 @@ int32_t SimpleCwoMgr::InsertForVariantTypes(const ZTObjArr &rows, ZTObjArr &keys
             rc = keys.Add(cwoKeyObj(copy.cwokeyi, copy.cwokvtkeyi));
         }
     }
-    // Rolled back (or the caller's to roll back): no key of a row that may be gone is handed out.
-    if (rc)
+    // Rolled back (or the caller's to roll back): no key of a row that may be gone is handed out,
+    // and no copy of such a row stays in the cache to answer a later read.
+    if (rc) {
+        if (cache)
+            CacheDropAll(keys);
         keys.Reset(0);
+    }
     return transaction.End(rc);
 }
 

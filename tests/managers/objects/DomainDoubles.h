@@ -1,7 +1,7 @@
-// Stand-ins of the component, element, article, blob and thumbnail managers for the tests of the
-// business objects: registered in a logged-in registry, they build their objects from the rows
-// the real table managers read from the demo database and keep blobs and thumbnails in memory,
-// counting the calls so that a test can tell what reached them.
+// Stand-ins of the component, element, article and blob managers for the tests of the business
+// objects: registered in a logged-in registry, they build their objects from the rows the real
+// table managers read from the demo database and keep blobs in memory, counting the calls so
+// that a test can tell what reached them. Thumbnails go to the real thumbnail manager.
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
@@ -21,10 +21,10 @@
 #include "managers/impl/IBlobMgr.h"
 #include "managers/impl/IComponentMgr.h"
 #include "managers/impl/IElementMgr.h"
-#include "managers/impl/IThumbnailMgr.h"
 #include "managers/objects/ClientKomMgr.h"
 #include "managers/objects/ClientProMgr.h"
 #include "managers/objects/Article.h"
+#include "managers/objects/Price.h"
 #include "managers/objects/CompZOrder.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LBlob.h"
@@ -219,6 +219,40 @@ public:
             return nullptr;
         return includeDeleted || found->second->GetData().artdels == 0 ? found->second : nullptr;
     }
+    int32_t GetArticleKeysInScope(const artKeyObj &, const ZTKeyArr &, ZTObjArr &keys) override {
+        keys.Reset(0);
+        return 0;
+    }
+    // A stored change refreshes the cached article, as the manager does after writing.
+    int32_t UpdateArticleOfElement(const artData &row, const proKeyObj &element, int32_t plain) override {
+        articleElements.push_back(element.prokeyi);
+        return UpdateArticle(row, plain);
+    }
+    int32_t UpdateArticle(const artData &row, int32_t) override {
+        articleUpdates.push_back(row.artbezc);
+        if (updateError)
+            return updateError;
+        if (Article *article = FindArticle(artKeyObj(row.artkeyi, row.artkavkeyi), 1))
+            article->SetData(row);
+        return 0;
+    }
+    int32_t GetPriceKeys(int32_t, int32_t, int32_t, int16_t, ZTObjArr &) override { return 0; }
+    Price *FindPrice(const prsKeyObj &key) override {
+        Article *article = FindArticle(artKeyObj(key.prsartkeyi, key.prskavkeyi), 1);
+        return article ? article->GetPrice(key.prsnums) : nullptr;
+    }
+    int32_t UpdatePriceOfElement(const prsData &row, const proKeyObj &element) override {
+        priceElements.push_back(element.prokeyi);
+        return UpdatePrice(row);
+    }
+    int32_t UpdatePrice(const prsData &row) override {
+        priceUpdates.push_back(row);
+        if (updateError)
+            return updateError;
+        if (Price *price = FindPrice(prsKeyObj(row.prsartkeyi, row.prskavkeyi, row.prsnums)))
+            price->SetData(row);
+        return 0;
+    }
 
     // An article of variant 100 with prices given as (number, price text).
     Article *Add(int32_t key, const char16_t *name, const char16_t *orderNumber,
@@ -243,6 +277,10 @@ public:
     }
 
     std::map<std::pair<int32_t, int32_t>, Article *> articles;
+    std::vector<ZTWString> articleUpdates;
+    std::vector<prsData> priceUpdates;
+    std::vector<int32_t> articleElements, priceElements;
+    int32_t updateError = 0;
 };
 
 // Blobs in memory under their three key columns.
@@ -302,42 +340,6 @@ public:
     int32_t reads = 0, gets = 0, writes = 0, lastExists = -1, writeError = 0;
 };
 
-// Thumbnails in memory: the bitmap each key was given.
-class ThumbnailMgr : public Double<IThumbnailMgr> {
-public:
-    using Double::Double;
-    using Key = std::tuple<int32_t, int16_t, int32_t>;
-    static Key Of(const thnKeyObj &key) { return {key.thnobjkeyi, key.thntyps, key.thnkavkeyi}; }
-
-    int32_t GetThumbnail(const thnKeyObj &key, int32_t registry, ZTBitMapRef &bitmap, ZTBinary &blob,
-                         int32_t useDefault) override {
-        blob.SetData("thumb", 5);
-        return GetThumbnailBitmap(key, registry, bitmap, useDefault);
-    }
-    int32_t GetThumbnailBlob(const thnKeyObj &, int32_t, ZTBinary &, int32_t) override { return 0; }
-    int32_t GetThumbnailBitmap(const thnKeyObj &key, int32_t, ZTBitMapRef &bitmap, int32_t) override {
-        auto found = pictures.find(Of(key));
-        if (found == pictures.end())
-            return 0xE0033;
-        bitmap.Attach(found->second);
-        return 0;
-    }
-    int32_t SetThumbnail(const thnKeyObj &, int32_t, const ZTBitMapRef &, int32_t) override { return 0; }
-    int32_t SetSecondRegistryThumbnail(const thnKeyObj &key, const ZTBitMapRef &picture, int32_t exists) override {
-        ++writes;
-        lastExists = exists;
-        pictures[Of(key)] = picture.GetBitMap();
-        return writeError;
-    }
-    void SetDefaultThumbnail(const ZTBitMapRef &) override {}
-    void GetDefaultThumbnail(ZTBitMapRef &) override {}
-    int32_t LoadThumbnail(const thnKeyObj &, int32_t, LThumbnail **) override { return 0; }
-    int32_t LoadThumbnails(const ZTObjArr &, int32_t) override { return 0; }
-
-    std::map<Key, ZTBitMap *> pictures; // not owned
-    int32_t writes = 0, lastExists = -1, writeError = 0;
-};
-
 // The object model of a logged-in registry with the stand-ins registered in it.
 struct Doubles {
     explicit Doubles(DataModelFactory *factory) {
@@ -347,12 +349,10 @@ struct Doubles {
         components = new ComponentMgr(model);
         elements = new ElementMgr(model);
         blobs = new BlobMgr(model);
-        thumbnails = new ThumbnailMgr(model);
         articles = new ArticleMgr(model);
         ok = model && factory->RegisterManager(IComponentMgr::kInterfaceId, components) == 0 &&
              factory->RegisterManager(IElementMgr::kInterfaceId, elements) == 0 &&
              factory->RegisterManager(IBlobMgr::kInterfaceId, blobs) == 0 &&
-             factory->RegisterManager(IThumbnailMgr::kInterfaceId, thumbnails) == 0 &&
              factory->RegisterManager(IArticleMgr::kInterfaceId, articles) == 0;
     }
 
@@ -360,7 +360,6 @@ struct Doubles {
     ComponentMgr *components;
     ElementMgr *elements;
     BlobMgr *blobs;
-    ThumbnailMgr *thumbnails;
     ArticleMgr *articles;
     bool ok = false;
 };
