@@ -8,11 +8,13 @@
 #include "datamodel/btyData.h"
 #include "datamodel/bfzData.h"
 #include "datamodel/fdfData.h"
+#include "db/ClassKeyObj.h"
 #include "managers/impl/IImageTypeMgr.h"
 #include "managers/impl/ILanguageMgr.h"
 #include "managers/objects/ClientBtyMgr.h"
 #include "managers/objects/ClientFdfMgr.h"
 #include "managers/objects/ImageType.h"
+#include "managers/registry/ObjectMgrImpl.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,8 @@ protected:
     void SetUp() override {
         DomainSession::SetUp();
         ASSERT_EQ(factory->RegisterManager(ILanguageMgr::kInterfaceId, new TranslationMgr(factory)), 0);
+        // The image type manager of the login gives way to a stand-in that counts the questions.
+        factory->GetRegistry()->Remove(ClassKeyObj(IImageTypeMgr::kInterfaceId));
         source = new PropertyTypeSource(factory);
         ASSERT_EQ(factory->RegisterManager(IImageTypeMgr::kInterfaceId, source), 0);
         ClientBtyMgr types(factory);
