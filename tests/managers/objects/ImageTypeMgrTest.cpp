@@ -3,11 +3,11 @@
 // flags and lists before and after a load, a reload, and a load that fails half way.
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
-#include "managers/impl/ILanguageMgr.h"
 #include "managers/objects/ImageType.h"
 #include "managers/objects/ImageTypeMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/managers/objects/TranslationDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +20,6 @@ namespace image_type_mgr_test {
 
 using demosession::S;
 using demosession::W;
-
-// Names in language 2 carry the language.
-class TranslationMgr : public domaindoubles::Double<ILanguageMgr> {
-public:
-    using Double::Double;
-    ZTWString GetRecordTranslationAlt(ZTWString &text, const ZTDataSet2 &record, int32_t column, int32_t language,
-                                      int32_t) override {
-        text = language == 2 ? W((S(record.GetWText(column)) + " (de)").c_str()) : ZTWString();
-        return text;
-    }
-};
 
 bool Own(int32_t key) {
     return key >= 7800000 && key <= 7899999;
@@ -57,7 +46,9 @@ class ImageTypeMgrTest : public domaindoubles::DomainSession {
 protected:
     void SetUp() override {
         DomainSession::SetUp();
-        ASSERT_EQ(factory->RegisterManager(ILanguageMgr::kInterfaceId, new TranslationMgr(factory)), 0);
+        ASSERT_EQ(
+            factory->RegisterManager(ILanguageMgr::kInterfaceId, new translationdouble::GermanTranslations(factory)),
+            0);
     }
 };
 
@@ -138,7 +129,8 @@ TEST_F(ImageTypeMgrTest, LoadedTypesWithTheirColumnsAndPropertyTypes) {
 TEST_F(ImageTypeMgrTest, AReloadRebuildsBothTables) {
     ImageTypeMgr types(factory);
     ASSERT_EQ(types.LoadImageTypes(), 0) << log.All();
-    Sql("INSERT INTO bty (btykeyi, btybtykeyi, btybezc, btyfprs, btyarcs, btyprts) VALUES (7800802, 0, 'Scan', 0, 1, 1)");
+    Sql("INSERT INTO bty (btykeyi, btybtykeyi, btybezc, btyfprs, btyarcs, btyprts) VALUES (7800802, 0, 'Scan', 0, 1, "
+        "1)");
     Sql("INSERT INTO bft (bftkeyi, bftbezc, bfttyps) VALUES (7800903, 'Scanner', 1)");
     Sql("INSERT INTO bfz (bfzbtykeyi, bfzbftkeyi, bfznums) VALUES (7800802, 7800903, 1)");
     Sql("DELETE FROM bfz WHERE bfzbtykeyi = 7800800 AND bfzbftkeyi = 7800902");

@@ -10,12 +10,12 @@
 #include "datamodel/fdfData.h"
 #include "db/ClassKeyObj.h"
 #include "managers/impl/IImageTypeMgr.h"
-#include "managers/impl/ILanguageMgr.h"
 #include "managers/objects/ClientBtyMgr.h"
 #include "managers/objects/ClientFdfMgr.h"
 #include "managers/objects/ImageType.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/managers/objects/TranslationDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -29,22 +29,6 @@ namespace image_types_test {
 
 using demosession::S;
 using demosession::W;
-
-// Translations in language 2 only: the column's name (or field name) with the object key.
-class TranslationMgr : public domaindoubles::Double<ILanguageMgr> {
-public:
-    using Double::Double;
-    ZTWString GetRecordTranslationAlt(ZTWString &text, const ZTDataSet2 &record, int32_t column, int32_t language,
-                                      int32_t) override {
-        text = language == 2 ? W((S(record.GetWText(column)) + " (de)").c_str()) : ZTWString();
-        return text;
-    }
-    ZTWString GetTranslation(ZTWString &text, int32_t object, const ZTWString &field, int32_t language,
-                             const ZTWString &fallback, int32_t) override {
-        text = language == 2 ? W((S(field) + "@" + std::to_string(object)).c_str()) : fallback;
-        return text;
-    }
-};
 
 // The image type manager as far as an image type asks it: property types it holds, counting
 // the questions.
@@ -94,7 +78,9 @@ class ImageTypesTest : public domaindoubles::DomainSession {
 protected:
     void SetUp() override {
         DomainSession::SetUp();
-        ASSERT_EQ(factory->RegisterManager(ILanguageMgr::kInterfaceId, new TranslationMgr(factory)), 0);
+        ASSERT_EQ(
+            factory->RegisterManager(ILanguageMgr::kInterfaceId, new translationdouble::GermanTranslations(factory)),
+            0);
         // The image type manager of the login gives way to a stand-in that counts the questions.
         factory->GetRegistry()->Remove(ClassKeyObj(IImageTypeMgr::kInterfaceId));
         source = new PropertyTypeSource(factory);
@@ -180,9 +166,9 @@ TEST_F(ImageTypesTest, NamesAndLabelsInALanguage) {
 }
 
 TEST_F(ImageTypesTest, PropertyTypesInTheirPositions) {
-    for (const bfzData &row : {Assignment(7800800, 7800900, 20), Assignment(7800800, 7800901, 10),
-                               Assignment(7800800, 7800902, 30), Assignment(7800801, 7800900, 1),
-                               Assignment(7800800, 7800903, 20)})
+    for (const bfzData &row :
+         {Assignment(7800800, 7800900, 20), Assignment(7800800, 7800901, 10), Assignment(7800800, 7800902, 30),
+          Assignment(7800801, 7800900, 1), Assignment(7800800, 7800903, 20)})
         ASSERT_EQ(Photo().AddPropertyType(row), 0);
     ZTKeyArr keys;
     keys.Add(1);
