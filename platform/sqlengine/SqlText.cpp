@@ -65,16 +65,29 @@ bool ParenthesisedUnionMember(const std::vector<Token> &t, size_t b, size_t open
     const size_t close = MatchingParen(t, open);
     if (close >= end)
         return false;
-    const size_t after = NextSignificant(t, close + 1);
-    if (after < end && IsWord(t[after], "UNION"))
-        return true;
-    size_t before = open;
-    while (before > b) {
-        --before;
-        if (t[before].kind != TokenKind::Space && t[before].kind != TokenKind::Comment)
-            return IsWord(t[before], "UNION");
+    // Only where a member may start: "x IN (SELECT ...) UNION SELECT ..." holds a subquery, not a
+    // member, and must stay as it is.
+    auto previous = [&](size_t i) -> size_t {
+        while (i > b) {
+            --i;
+            if (t[i].kind != TokenKind::Space && t[i].kind != TokenKind::Comment)
+                return i;
+        }
+        return end;
+    };
+    size_t before = previous(open);
+    if (before != end && (IsWord(t[before], "ALL") || IsWord(t[before], "DISTINCT"))) {
+        const size_t keyword = previous(before);
+        if (keyword == end || !IsWord(t[keyword], "UNION"))
+            return false;
+        before = keyword;
     }
-    return false;
+    if (before != end && IsWord(t[before], "UNION"))
+        return true;
+    if (before != end && t[before].text != "(")
+        return false;
+    const size_t after = NextSignificant(t, close + 1);
+    return after < end && IsWord(t[after], "UNION");
 }
 
 // For CAST( x AS TIMESTAMP|DATE[(n)] ) starting at the '(' at `open`: the index of the AS, or 0.

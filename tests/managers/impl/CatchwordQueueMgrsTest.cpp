@@ -8,6 +8,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
+#include "datamodel/aflData.h"
 #include "datamodel/aquData.h"
 #include "datamodel/artData.h"
 #include "datamodel/cozData.h"
@@ -32,6 +33,8 @@
 #include "managers/impl/ICwoMgr.h"
 #include "managers/impl/IIndexMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/SimpleAquMgr.h"
+#include "managers/sql/SimpleCwoMgr.h"
 #include "tests/managers/support/CacheCount.h"
 #include "tests/managers/support/FakeSession.h"
 #include "tests/managers/support/RecordingCursor.h"
@@ -323,6 +326,11 @@ TEST_F(CatchwordQueueMgrsTest, IndexDeletesAssignmentsFirst) {
     cursor.events.clear();
     EXPECT_EQ(index->RemoveAssignments(ZTObjArr()), 0);
     EXPECT_EQ(Events(), (std::vector<std::string>{"BEGIN", "COMMIT"}));
+
+    // A refused commit is the result, not success.
+    cursor.commitError = ZTErr::SQL_DBLOCK;
+    EXPECT_EQ(index->RemoveAssignments(ZTObjArr()), ZTErr::SQL_DBLOCK);
+    EXPECT_EQ(index->DeleteCatchwords(catchwords), ZTErr::SQL_DBLOCK);
 }
 
 // Every characteristic entry counts, also past the first thousand: one statement per list.
@@ -419,6 +427,107 @@ TEST_F(CatchwordQueueMgrsTest, QueueInsertKeyOnlyOnSuccess) {
     EXPECT_EQ(key.aqukeyi, 640);
     EXPECT_EQ(aqu->Insert(row, nullptr), 0);
     EXPECT_EQ(row.aqukeyi, 640);
+}
+
+// The queue's cache drop takes its own rows, all or the listed ones, and no row of another table.
+TEST_F(CatchwordQueueMgrsTest, QueueCacheDropTakesOnlyQueueRows) {
+    ZTObjHashTable cache(101);
+    auto row = [](int64_t key, int32_t columns) {
+        mgrtest::Row r(size_t(columns), std::monostate{});
+        r[0] = key;
+        return r;
+    };
+    const int32_t aquColumns = aquData().ColumnCount();
+    for (int64_t key : {5, 6, 7})
+        cursor.Queue(Reply{{row(key, aquColumns)}});
+    mgrtest::Row catchword = row(80, cwoData().ColumnCount());
+    catchword[1] = int64_t(0);
+    cursor.Queue(Reply{{catchword}});
+    SimpleAquMgr queue(&cursor, &cache);
+    aquData entry;
+    for (int32_t key : {5, 6, 7})
+        ASSERT_EQ(queue.LoadByKey(aquKeyObj(key), entry), 0);
+    cwoData other;
+    ASSERT_EQ(SimpleCwoMgr(&cursor, &cache).LoadByKey(cwoKeyObj(80, 0), other), 0);
+    ASSERT_EQ(mgrtest::CachedRowsOf(&cache, "aqu"), 3);
+
+    ZTKeyArr listed;
+    listed.Add(6);
+    listed.Add(9);
+    EXPECT_EQ(queue.DropCachedRows(&listed), 0);
+    EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "aqu"), 2);
+    EXPECT_EQ(cache.Find(aquKeyObj(6)), nullptr);
+    EXPECT_EQ(queue.DropCachedRows(nullptr), 0);
+    EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "aqu"), 0);
+    EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "cwo"), 1);
+}
+
+// Each operation runs the statement of the class method its slot names.
+TEST_F(CatchwordQueueMgrsTest, OperationsRunTheirClassMethods) {
+    ICwoMgr *cwo = Manager<ICwoMgr>();
+    ICozMgr *coz = Manager<ICozMgr>();
+    IAflMgr *afl = Manager<IAflMgr>();
+    IAquMgr *aqu = Manager<IAquMgr>();
+    ZTObjArr out;
+    ZTKeyArr flags;
+    ZTKeyArr list;
+    list.Add(3);
+    ZTObjArr pairs;
+    pairs.Add(artKeyObj(3, 100));
+    aflData pattern;
+    pattern.aflartkeyi = 3;
+    pattern.aflkavkeyi = 100;
+    cozData assignment;
+    assignment.cozcwokeyi = 80;
+    int32_t code = 0;
+    struct Case {
+        const char *name;
+        std::function<int32_t()> run;
+        std::string part; // of the first statement
+        int32_t rc = 0;
+    };
+    const std::vector<Case> cases = {
+        {"KeysByParent", [&] { return cwo->KeysByParent(ktyKeyObj(1), cwoKeyObj(80, 5), out); },
+         "WHERE cwocwokeyi = :1 AND cwoktykeyi = :2 AND cwokvtkeyi = :3 "},
+        {"KeysTopLevel", [&] { return cwo->KeysTopLevel(ktyKeyObj(1), kvtKeyObj(5), out); },
+         "AND ( cwocwokeyi = 0 OR cwocwokeyi IS NULL ) "},
+        {"KeysByType", [&] { return cwo->KeysByType(ktyKeyObj(1), out); }, "FROM cwo WHERE cwoktykeyi = :1"},
+        {"LoadByCatalog", [&] { return cwo->LoadByCatalog(10, 5, out); }, "FROM kat, chz cz1, chz cz2, cwo"},
+        {"NamesByParent", [&] { return cwo->NamesByParent(ktyKeyObj(1), cwoKeyObj(80, 5), out, flags); },
+         "SELECT DISTINCT cwokeyi, cwobezc, 1 FROM cwo WHERE cwocwokeyi = :1"},
+        {"NamesTopLevel", [&] { return cwo->NamesTopLevel(ktyKeyObj(1), kvtKeyObj(5), out, flags); },
+         "SELECT DISTINCT cwokeyi, cwobezc, 1 FROM cwo WHERE cwoktykeyi = :1"},
+        {"CountByParent", [&] { return cwo->CountByParent(ktyKeyObj(1), cwoKeyObj(80, 5)); },
+         "SELECT COUNT(*) FROM cwo WHERE cwocwokeyi = :1"},
+        {"Update", [&] { return cwo->Update(0, Catchword(80, 5)); }, "UPDATE cwo SET "},
+        {"KeysByObject", [&] { return coz->KeysByObject(proKeyObj(2000, 100), out); },
+         "WHERE cozobjkeyi = :1 AND cozkavkeyi = :2 AND coztyps = :3 "},
+        {"KeysByCatchword", [&] { return coz->KeysByCatchword(cwoKeyObj(80, 0), out); },
+         "FROM coz WHERE cozcwokeyi = :1"},
+        {"LoadByObjects", [&] { return coz->LoadByObjects(pairs, out); }, "WHERE coztyps = :1 AND cozobjkeyi IN "},
+        {"Delete", [&] { return coz->Delete(assignment); }, "DELETE FROM coz WHERE "},
+        {"KeysByArticles", [&] { return afl->KeysByArticles(pairs, out); }, "( aflartkeyi, aflkavkeyi ) IN"},
+        {"LoadByElements", [&] { return afl->LoadByElements(list, 100, out); }, "aezprokeyi IN "},
+        {"LoadByArticleAndFieldType", [&] { return afl->LoadByArticleAndFieldType(3, 4, pairs, out); },
+         "aflartkeyi = :1 AND aflftykeyi = :2"},
+        {"LoadMatching", [&] { return afl->LoadMatching(pattern, out); }, "FROM afl WHERE aflartkeyi = :1"},
+        {"StopWorkerJobs", [&] { return aqu->StopWorkerJobs(ZTWString(u"w1"), ZTWString(u"gone")); },
+         "UPDATE aqu SET aquspes = 1, aquerrc = :2 WHERE aquwrkc = :1 AND aquspes = 0"},
+        {"LoadStoppedByWorker", [&] { return aqu->LoadStoppedByWorker(ZTWString(u"w1"), out); },
+         "WHERE aquspes = 1 AND aquwrkc = :1"},
+        {"LoadByJobSetting", [&] { return aqu->LoadByJobSetting(jseKeyObj(2), out); }, "WHERE aqujsekeyi = :1"},
+        {"ClaimJob", [&] { return aqu->ClaimJob(aquKeyObj(5), ZTWString(u"w1"), code); },
+         "UPDATE aqu SET aquwrkc = :2, aquerrc = '' WHERE aqukeyi = :1", 1},
+        {"KeysOpenByCatalogOfVariant", [&] { return aqu->KeysOpenByCatalogOfVariant(101, out); },
+         "SELECT aqukeyi FROM aqu, kav K1, kav K2 WHERE (aqujobs = 14 OR aqujobs = 34)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cursor.statements.clear();
+        EXPECT_EQ(c.run(), c.rc);
+        ASSERT_FALSE(cursor.statements.empty());
+        EXPECT_NE(cursor.statements[0].sql.find(c.part), std::string::npos) << cursor.statements[0].sql;
+    }
 }
 
 } // namespace catchword_queue_mgrs_test

@@ -137,6 +137,11 @@ TEST_F(CatchwordIndexQueueDemoTest, AssignCatchwordsWritesAllOrNothing) {
     EXPECT_NE(index.AssignCatchwords(Keys({kTools, kWatering}), katKeyObj(kProject), Keys({7400200, 7400201, 7400202})),
               0);
     EXPECT_EQ(Assignments(), 0);
+    // Nor does a copy of a row written before the failure answer from the cache.
+    ClientCozMgr assignments(factory);
+    cozData ghost;
+    ASSERT_EQ(assignments.LoadByKey(cozKeyObj(kTools, 7400200, 170, 7400100), ghost), 0);
+    EXPECT_EQ(ghost.cozcwokeyi, 0);
 
     // Inside the caller's transaction the rows wait for the caller, who rolls them back here.
     DataBaseMgr session(factory);
@@ -328,6 +333,20 @@ TEST_F(CatchwordIndexQueueDemoTest, QueueByTextKindAndInsert) {
     ASSERT_EQ(queue.LoadByTextAndKind(rows, &demo, 74), 0);
     EXPECT_EQ(rows.GetCount(), 6);
     EXPECT_EQ(FirstKeys(rows), (std::set<int32_t>{7400500, 7400501, 7400502, 7400503, 7400504, 7400505}));
+
+    // Neither text nor kind: every entry, appended again to what the array holds.
+    rows.Reset(0);
+    ASSERT_EQ(queue.LoadByTextAndKind(rows, nullptr, 0), 0);
+    const int32_t all = rows.GetCount();
+    EXPECT_GE(all, 9);
+    ASSERT_EQ(queue.LoadByTextAndKind(rows, nullptr, 0), 0);
+    EXPECT_EQ(rows.GetCount(), 2 * all);
+    // A key without entry is no error: a cleared row.
+    aquData none;
+    none.aqujobs = 5;
+    ASSERT_EQ(queue.LoadByKey(aquKeyObj(7400599), none), 0);
+    EXPECT_EQ(none.aqukeyi, 0);
+    EXPECT_EQ(none.aqujobs, 0);
 
     aquData entry;
     entry.aqujobs = 76;

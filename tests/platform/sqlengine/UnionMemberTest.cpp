@@ -32,6 +32,11 @@ TEST(UnionMember, ParenthesisedMembersBecomeBareSelects) {
          "SELECT a FROM t WHERE a IN (SELECT b FROM u) AND (c = 1)"},
         {"SELECT a FROM t UNION SELECT b FROM u WHERE b IN (1, 2)",
          "SELECT a FROM t UNION SELECT b FROM u WHERE b IN (1, 2)"},
+        // A subquery just before a UNION belongs to its member's condition.
+        {"SELECT a FROM t WHERE a IN ( SELECT b FROM u ) UNION SELECT c FROM v",
+         "SELECT a FROM t WHERE a IN ( SELECT b FROM u ) UNION SELECT c FROM v"},
+        {"SELECT a FROM t WHERE a IN ( SELECT b FROM u WHERE b IN (SELECT c FROM v) ) UNION SELECT d FROM w",
+         "SELECT a FROM t WHERE a IN ( SELECT b FROM u WHERE b IN (SELECT c FROM v) ) UNION SELECT d FROM w"},
     };
     for (const auto &[sql, expected] : cases) {
         SCOPED_TRACE(sql);
