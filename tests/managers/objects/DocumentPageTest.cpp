@@ -44,8 +44,6 @@ public:
     ArticleType *FindArticleType(const atyKeyObj &) override { return nullptr; }
     AttributeType *FindAttributeType(const ftyKeyObj &) override { return nullptr; }
     ElementType *FindElementType(const etyKeyObj &) override { return nullptr; }
-    ArticleType *FindArticleType(const atyKeyObj &) override { return nullptr; }
-    AttributeType *FindAttributeType(const ftyKeyObj &) override { return nullptr; }
 
     void Load(int32_t ktykeyi) {
         ClientKtyMgr rows(context);
