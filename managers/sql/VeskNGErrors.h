@@ -73,6 +73,7 @@ constexpr int32_t VESKNGERR_LGO_NOT_IN_DB = 0xE001D; // "Logo folder could not b
 constexpr int32_t VESKNGERR_LVA_NOT_IN_DB = 0xE001F; // "Logo variant could not be found in the database."
 constexpr int32_t VESKNGERR_PTY_NOT_IN_DB = 0xE0079; // "Field type for attributes/properties could not be found in the database."
 constexpr int32_t VESKNGERR_PFL_NOT_IN_DB = 0xE007A; // "Attribute/property could not be found in the database."
+constexpr int32_t VESKNGERR_BFT_NOT_IN_DB = 0xE007C; // "Field type for image property could not be found."
 constexpr int32_t VESKNGERR_UIC_NOT_IN_DB = 0xE0060; // "User interface configuration data could not be found in the database."
 constexpr int32_t VESKNGERR_ZPL_NOT_IN_DB = 0xE0061; // "Time plan could not be found in the database."
 constexpr int32_t VESKNGERR_XCG_NOT_IN_DB = 0xE0074; // "XML configuration could not be found in the database."
