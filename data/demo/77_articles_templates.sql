@@ -33,3 +33,4 @@ INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c, 
 INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c, prsvf2c) VALUES (7700100, 7700003, 4, 0, '299', '', '');
 INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (7700100, 211, 7700003, 2, 7700040, 'organic');
 INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (7700100, 211, 7700003, 3, 7700040, 'regional');
+INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums, aflinfc, aflimpc, aflvf1c, aflvf2c, aflvf3c) VALUES (7700100, 7700003, 7700030, 'red', 5, '', '', 'glossy', 'dark', 'striped');

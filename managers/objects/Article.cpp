@@ -20,6 +20,7 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/FieldEvaluation.h"
+#include "managers/objects/NumberTexts.h"
 #include "managers/objects/Price.h"
 
 namespace {
@@ -29,7 +30,8 @@ constexpr int32_t kFirstFreeColumn = 13; // artvf1c
 } // namespace
 
 int32_t _ArtPrsGrpCompare::Compare(const ZTObject *a, const ZTObject *b) const {
-    return static_cast<const ArtPriceGrp *>(a)->value - static_cast<const ArtPriceGrp *>(b)->value;
+    // A price without value (-1) and the largest value lie further apart than 32 bits hold.
+    return ClampedDifference(static_cast<const ArtPriceGrp *>(a)->value, static_cast<const ArtPriceGrp *>(b)->value);
 }
 
 void ArtPriceGrpArr::SetSize(int32_t n) {
@@ -53,7 +55,6 @@ int32_t Article::SetData(const artData &row) {
     if (static_cast<const ZTDataSet2 &>(m_row).IsEqual(static_cast<const ZTDataSet2 &>(row)))
         return 0;
     m_fieldTexts.Clear();
-    m_fieldElements.FreeBlock();
     m_row = row;
     return 0;
 }
@@ -135,14 +136,9 @@ ZTWString Article::GetDepartmentName() const {
 ZTWString Article::GetFieldText(int32_t index, int32_t raw) const {
     if (index < 0 || index >= kFreeFields)
         return ZTWString();
-    const ZTWString stored = m_row.GetWText(kFirstFreeColumn + index);
     const ArticleType *type = GetArticleType();
-    const FieldDef *definition = type ? type->GetArticleField(index) : nullptr;
-    if (!definition)
-        return stored;
-    ZTWString text;
-    FormatFieldText(text, stored, *definition, 0, raw ? 0 : 1, 2);
-    return text;
+    return FormatFreeField(m_row.GetWText(kFirstFreeColumn + index), type ? type->GetArticleField(index) : nullptr,
+                           raw);
 }
 
 // Visits the held prices in table order until the visitor returns an error.
@@ -159,13 +155,7 @@ template <class Visit> int32_t Article::ForEachPrice(Visit visit) const {
 int32_t Article::AddPrice(const prsData &row) {
     if (row.prsartkeyi != m_row.artkeyi || row.prskavkeyi != m_row.artkavkeyi || HasPrice(row.prsnums))
         return 0;
-    auto *price = new Price(m_context, row);
-    if (!price)
-        return ZTErr::ALLOCERR;
-    const int32_t rc = m_prices.Insert(price);
-    if (rc != 0)
-        delete price;
-    return rc;
+    return InsertOwned(m_prices, new Price(m_context, row));
 }
 
 void Article::RemovePrice(int16_t number) {
@@ -269,13 +259,8 @@ int32_t Article::GetPriceGroups(ArtPriceGrpArr &groups, const ZTKeyArr *filter) 
 int32_t Article::AddAttribute(const aflData &row) {
     if (row.aflartkeyi != m_row.artkeyi || row.aflkavkeyi != m_row.artkavkeyi || HasAttribute(row.aflftykeyi))
         return 0;
-    auto *attribute = new Attribute(m_context, row);
-    if (!attribute)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = m_attributes.Insert(attribute)) {
-        delete attribute;
+    if (int32_t rc = InsertOwned(m_attributes, new Attribute(m_context, row)))
         return rc;
-    }
     int32_t position = 0;
     for (int32_t i = 0; i < m_attributeOrder.GetCount(); ++i) {
         const Attribute *held = GetAttribute(m_attributeOrder.GetAt(i));
@@ -365,33 +350,23 @@ ZTWString Article::Evaluate(ZTObject *context, void *arguments, const Element *e
     if (const auto evaluate = GetFieldEvaluation().article)
         evaluate(text, context, arguments, element, language, artKeyObj(m_row.artkeyi, m_row.artkavkeyi), field);
     // A text that cannot be kept is evaluated again next time.
-    if (m_fieldTexts.Add(text, field) == 0 && m_fieldElements.Add(element ? element->GetData().prokeyi : 0) != 0)
-        LBArrayRemoveAt(m_fieldTexts, m_fieldTexts.GetCount() - 1);
+    m_fieldTexts.Keep(field, text, element ? element->GetData().prokeyi : 0);
     return text;
 }
 
 ZTWString Article::EvaluateField(ZTObject *context, void *arguments, const Element *element, int32_t language,
                                  int32_t field) {
-    const int32_t at = m_fieldTexts.FindKey(field);
-    if (at >= 0) {
-        if (m_fieldElements.GetAt(at) == (element ? element->GetData().prokeyi : 0))
-            return *m_fieldTexts.GetTextAt(at);
-        DropEvaluatedField(field);
-    }
+    if (const ZTWString *kept = m_fieldTexts.FindFor(field, element ? element->GetData().prokeyi : 0))
+        return *kept;
     return Evaluate(context, arguments, element, language, field);
 }
 
 ZTWString Article::EvaluateFieldNoElement(ZTObject *context, void *arguments, int32_t language, int32_t field) {
-    const int32_t at = m_fieldTexts.FindKey(field);
-    if (at >= 0)
-        return *m_fieldTexts.GetTextAt(at);
+    if (const ZTWString *kept = m_fieldTexts.Find(field))
+        return *kept;
     return Evaluate(context, arguments, nullptr, language, field);
 }
 
 void Article::DropEvaluatedField(int32_t field) {
-    const int32_t at = m_fieldTexts.FindKey(field);
-    if (at < 0)
-        return;
-    LBArrayRemoveAt(m_fieldTexts, at);
-    m_fieldElements.RemoveAt(at);
+    m_fieldTexts.Drop(field);
 }

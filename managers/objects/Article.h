@@ -11,6 +11,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/artData.h"
+#include "managers/objects/FieldTextCache.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
@@ -45,7 +46,7 @@ public:
     ZTKeyArr numbers;
 };
 
-// Price groups by value.
+// Price groups by value: the difference of the values, held to 32 bits.
 class _ArtPrsGrpCompare : public ZTComparator {
 public:
     int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
@@ -154,10 +155,9 @@ private:
 
     ZTUnknown *m_context; // not owned
     artData m_row;
-    LBArray2 m_fieldTexts;
-    ZTKeyArr m_fieldElements; // in step with m_fieldTexts
-    ZTHashTable m_prices;     // owns its Price objects
-    ZTHashTable m_attributes; // owns its Attribute objects
+    FieldTextCache m_fieldTexts; // tagged with the element key, 0 without element
+    ZTHashTable m_prices;        // owns its Price objects
+    ZTHashTable m_attributes;    // owns its Attribute objects
     ZTKeyArr m_attributeOrder;
     ZTKeyArr m_elements;
 };

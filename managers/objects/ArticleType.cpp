@@ -129,13 +129,7 @@ int32_t ArticleType::AddAttributeAssignment(const fazData &row) {
     m_assignments.Remove(row.fazftykeyi);
     if (const ArticleType *parent = Parent(0); parent && parent->HasAttributeType(row.fazftykeyi, nullptr, 1))
         return 0;
-    auto *assignment = new _AtyFaz(row);
-    if (!assignment)
-        return ZTErr::ALLOCERR;
-    const int32_t rc = m_assignments.Insert(assignment);
-    if (rc != 0)
-        delete assignment;
-    return rc;
+    return InsertOwned(m_assignments, new _AtyFaz(row));
 }
 
 int32_t ArticleType::HasAttributeType(const ftyKeyObj &key, int16_t *mandatory) const {

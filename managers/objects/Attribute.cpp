@@ -2,6 +2,7 @@
 
 #include "managers/objects/AttributeType.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/objects/ClientAflMgr.h"
 #include "managers/objects/ClientCatalogTypeMgr.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/FieldEvaluation.h"
@@ -16,24 +17,22 @@ Attribute::Attribute(ZTUnknown *context, const aflData &row) : m_context(context
     m_row = row;
 }
 
-Attribute::Attribute(const Attribute &other)
-    : ZTUnknown(other), m_context(other.m_context), m_fieldLanguages(other.m_fieldLanguages) {
+Attribute::Attribute(const Attribute &other) : ZTUnknown(other), m_context(other.m_context) {
     m_row = other.m_row;
-    if (m_fieldTexts.CopyFrom(other.m_fieldTexts) != 0) {
-        // Without its texts the copy evaluates again.
-        m_fieldTexts.Clear();
-        m_fieldLanguages.FreeBlock();
-    }
+    m_fieldTexts.CopyFrom(other.m_fieldTexts); // without its texts the copy evaluates again
 }
 
 ZTUnknown *Attribute::QueryInterface(int32_t id) {
     return BusinessObjectQuery(*this, kClassId, m_context, id);
 }
 
+int32_t Attribute::GetData(aflData &row, int32_t reload) {
+    return ReloadRow<ClientAflMgr>(m_context, GetKey(), m_row, row, reload);
+}
+
 void Attribute::SetData(const aflData &row) {
     m_row = row;
     m_fieldTexts.Clear();
-    m_fieldLanguages.FreeBlock();
 }
 
 void Attribute::SetNumber(uint16_t number) {
@@ -66,34 +65,23 @@ ZTWString Attribute::GetValueText(int32_t raw) const {
 ZTWString Attribute::GetFieldText(int32_t index, int32_t raw) const {
     if (index < 0 || index >= kFreeFields)
         return ZTWString();
-    const ZTWString stored = m_row.GetWText(kFirstFreeColumn + index);
     const AttributeType *type = GetAttributeType();
-    const FieldDef *definition = type ? type->GetFieldDef(index) : nullptr;
-    if (!definition)
-        return stored;
-    ZTWString text;
-    FormatFieldText(text, stored, *definition, 0, raw ? 0 : 1, 2);
-    return text;
+    return FormatFreeField(m_row.GetWText(kFirstFreeColumn + index), type ? type->GetFieldDef(index) : nullptr, raw);
 }
 
 void Attribute::EvaluateField(ZTWString &text, ZTObject *context, const ZTObject &object, int32_t language,
                               int32_t option, int32_t field) {
-    const int32_t at = m_fieldTexts.FindKey(field);
-    if (at >= 0) {
-        if (m_fieldLanguages.GetAt(at) == language) {
-            text = *m_fieldTexts.GetTextAt(at);
-            return;
-        }
-        DropEvaluatedField(field);
+    if (const ZTWString *kept = m_fieldTexts.FindFor(field, language)) {
+        text = *kept;
+        return;
     }
     Evaluate(text, context, object, &language, option, field);
 }
 
 void Attribute::EvaluateFieldAnyLanguage(ZTWString &text, ZTObject *context, const ZTObject &object, int32_t option,
                                          int32_t field) {
-    const int32_t at = m_fieldTexts.FindKey(field);
-    if (at >= 0) {
-        text = *m_fieldTexts.GetTextAt(at);
+    if (const ZTWString *kept = m_fieldTexts.Find(field)) {
+        text = *kept;
         return;
     }
     Evaluate(text, context, object, nullptr, option, field);
@@ -105,14 +93,9 @@ void Attribute::Evaluate(ZTWString &text, ZTObject *context, const ZTObject &obj
     if (const auto evaluate = GetFieldEvaluation().attribute)
         evaluate(text, context, language, option, object, GetKey(), field);
     // A text that cannot be kept is evaluated again next time.
-    if (m_fieldTexts.Add(text, field) == 0 && m_fieldLanguages.Add(language ? *language : 0) != 0)
-        LBArrayRemoveAt(m_fieldTexts, m_fieldTexts.GetCount() - 1);
+    m_fieldTexts.Keep(field, text, language ? *language : 0);
 }
 
 void Attribute::DropEvaluatedField(int32_t field) {
-    const int32_t at = m_fieldTexts.FindKey(field);
-    if (at < 0)
-        return;
-    LBArrayRemoveAt(m_fieldTexts, at);
-    m_fieldLanguages.RemoveAt(at);
+    m_fieldTexts.Drop(field);
 }

@@ -3,12 +3,11 @@
 // cache of the attribute fields evaluated for placeholders with the language of each text.
 #pragma once
 
-#include "base/core/container/LBArray2.h"
-#include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/aflData.h"
 #include "datamodel/ftyData.h"
+#include "managers/objects/FieldTextCache.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
@@ -36,6 +35,9 @@ public:
     ZTUnknown *QueryInterface(int32_t id) override;
 
     const aflData &GetData() const { return m_row; }
+    // With reload the stored row is read again by the key and taken on success; the caller's
+    // row then gets the held one. A failed read is returned and changes nothing.
+    int32_t GetData(aflData &row, int32_t reload);
     aflKeyObj GetKey() const { return aflKeyObj(m_row.aflartkeyi, m_row.aflkavkeyi, m_row.aflftykeyi); }
     // A new row; every cached text goes.
     void SetData(const aflData &row);
@@ -67,6 +69,5 @@ private:
 
     ZTUnknown *m_context; // not owned
     aflData m_row;
-    LBArray2 m_fieldTexts;
-    ZTKeyArr m_fieldLanguages; // in step with m_fieldTexts
+    FieldTextCache m_fieldTexts; // tagged with the language key, 0 without language
 };

@@ -2,17 +2,16 @@
 // itself with a reference added, any other id what its data-model context answers.
 #pragma once
 
+#include "base/core/container/ZTHashTable.h"
 #include "base/core/misc/ZTState.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTObject.h"
+#include "managers/registry/InterfaceQuery.h"
 
 #include <cstdint>
 
 inline ZTUnknown *BusinessObjectQuery(ZTUnknown &self, int32_t classId, ZTUnknown *context, int32_t id) {
-    if (id == classId) {
-        self.AddRef();
-        return &self;
-    }
-    return context ? context->QueryInterface(id) : nullptr;
+    return QueryValueInterface(self, classId, context, id);
 }
 
 // Reading a business object's row again: with reload the stored row is read by the key through
@@ -32,6 +31,17 @@ int32_t ReloadRow(ZTUnknown *context, const Key &key, Row &held, Row &out, int32
     }
     out = held;
     return 0;
+}
+
+// Hands a newly made object to the table that is to own it: 0x70019 when it could not be made;
+// when the table refuses it the object is deleted and the table's code returned.
+template <class Object> int32_t InsertOwned(ZTHashTable &table, Object *object) {
+    if (!object)
+        return ZTErr::ALLOCERR;
+    const int32_t rc = table.Insert(object);
+    if (rc != 0)
+        delete object;
+    return rc;
 }
 
 // The deletion rule of change-tracked objects: true keeps the state value and marks the object

@@ -27,6 +27,14 @@ int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef 
     return g_formatter(out, stored, definition, unused, raw, mode);
 }
 
+ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, int32_t raw) {
+    if (!definition)
+        return stored;
+    ZTWString text;
+    FormatFieldText(text, stored, *definition, 0, raw ? 0 : 1, 2);
+    return text;
+}
+
 void SetFieldValueFormatter(FieldValueFormatter formatter) {
     g_valueFormatter = formatter;
 }

@@ -65,6 +65,10 @@ void SetFieldTextFormatter(FieldTextFormatter formatter);
 int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t unused,
                         int32_t raw, int32_t mode);
 
+// The stored text of a free field formatted by its definition (passing 0, not raw and mode 2),
+// or as it is without a definition.
+ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, int32_t raw);
+
 // A stored value shown by its data type (decimal amounts, dates); installed by the fields module.
 using FieldValueFormatter = int32_t (*)(ZTWString &out, const ZTWString &stored, int16_t dataType, int32_t unused,
                                         int32_t raw);

@@ -47,3 +47,12 @@ void GenericProperty::MarkStored(const ZTDatum &date) {
         m_row.pfldlad = date;
     m_state.Saved();
 }
+
+int32_t AddPropertyValue(ZTHashTable &properties, ZTUnknown *context, const pflData &row, bool belongsToOwner,
+                         int32_t isNew) {
+    if (auto *present = static_cast<GenericProperty *>(properties.Find(row.pflptykeyi))) {
+        present->SetValue(row.pflfldc);
+        return 0;
+    }
+    return belongsToOwner ? InsertOwned(properties, new GenericProperty(context, row, isNew)) : 0;
+}

@@ -2,6 +2,7 @@
 // state so that its owner can tell new, changed and deleted values apart when it saves.
 #pragma once
 
+#include "base/core/container/ZTHashTable.h"
 #include "base/core/misc/ZTEditState.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/value/ZTDatum.h"
@@ -51,3 +52,9 @@ private:
     pflData m_row;
     ZTEditState m_state;
 };
+
+// A stored value handed to an owner's property table (owning, keyed by property type): a held
+// property of its type takes the value; otherwise a value that belongs to the owner is added
+// as a new property (new or stored by the flag) and any other is ignored (0).
+int32_t AddPropertyValue(ZTHashTable &properties, ZTUnknown *context, const pflData &row, bool belongsToOwner,
+                         int32_t isNew);

@@ -49,13 +49,13 @@ ZTWString HundredthsToDecimalText(ZTWString text, ZTString separator) {
         narrow = padded;
     }
     if (separator.GetLength() > 0)
-        narrow.InsertChar(separator.GetText()[0], static_cast<uint16_t>(narrow.GetLength() - 2));
+        narrow.Insert(separator, static_cast<uint16_t>(narrow.GetLength() - 2));
     return ZTStringToWide(narrow, kDefaultCodePage);
 }
 
 ZTWString DecimalTextToHundredths(ZTWString text, ZTString separator) {
     const ZTString narrow = ZTWideToString(text, kDefaultCodePage);
-    const uint16_t at = separator.GetLength() > 0 ? narrow.FindChar(separator.GetText()[0]) : uint16_t(0xFFFF);
+    const uint16_t at = separator.GetLength() > 0 ? narrow.Find(separator) : uint16_t(0xFFFF);
     ZTString result;
     if (at == 0xFFFF) {
         result = narrow;
@@ -134,9 +134,11 @@ int32_t StatusNumComparator::Compare(const ZTObject *a, const ZTObject *b) const
     return int32_t(static_cast<const staData *>(a)->stanums) - int32_t(static_cast<const staData *>(b)->stanums);
 }
 
-int32_t GkoComparator::Compare(const ZTObject *a, const ZTObject *b) const {
-    // The difference of two order numbers far apart does not fit 32 bits; only its sign orders.
-    const int64_t difference =
-        int64_t(static_cast<const gkoData *>(a)->gkoordi) - int64_t(static_cast<const gkoData *>(b)->gkoordi);
+int32_t ClampedDifference(int32_t a, int32_t b) {
+    const int64_t difference = int64_t(a) - int64_t(b);
     return difference > INT32_MAX ? INT32_MAX : difference < INT32_MIN ? INT32_MIN : static_cast<int32_t>(difference);
+}
+
+int32_t GkoComparator::Compare(const ZTObject *a, const ZTObject *b) const {
+    return ClampedDifference(static_cast<const gkoData *>(a)->gkoordi, static_cast<const gkoData *>(b)->gkoordi);
 }

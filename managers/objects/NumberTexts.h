@@ -28,6 +28,10 @@ ZTWString DigitsOnly(const ZTWString &text);
 // whatever a wider long would wrap to.
 int32_t ReadDecimalLong(const ZTString &text);
 
+// a - b held to 32 bits: for comparators whose values may lie far apart, where only the sign of
+// the difference orders.
+int32_t ClampedDifference(int32_t a, int32_t b);
+
 // Rows of table sta by their number: the difference of the two stanums.
 class StatusNumComparator : public ZTComparator {
 public:

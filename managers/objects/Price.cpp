@@ -36,8 +36,7 @@ Price::Price(ZTUnknown *context, const prsData &row) : m_context(context), m_pro
 Price::Price(const Price &other) : ZTUnknown(other), m_context(other.m_context), m_properties(101) {
     m_row = other.m_row;
     m_flag = other.m_flag;
-    if (m_fieldTexts.CopyFrom(other.m_fieldTexts) != 0)
-        m_fieldTexts.Clear(); // evaluated again when asked
+    m_fieldTexts.CopyFrom(other.m_fieldTexts); // without its texts the copy evaluates again
 }
 
 Price::~Price() = default;
@@ -51,7 +50,7 @@ ZTUnknown *Price::QueryInterface(int32_t id) {
 }
 
 void Price::SetData(const prsData &row) {
-    m_fieldTexts.Reset(0);
+    m_fieldTexts.Clear();
     m_row = row;
 }
 
@@ -80,23 +79,14 @@ Article *Price::GetArticle() const {
     return articles.FindArticle(artKeyObj(m_row.prsartkeyi, m_row.prskavkeyi), 0);
 }
 
-ZTWString Price::StoredField(int32_t index) const {
-    if (index < 0 || index >= kPriceFields)
-        return ZTWString();
-    return m_row.GetWText(kFirstFieldColumn + index);
-}
-
 void Price::GetFieldText(int32_t index, ZTWString &text, int32_t raw) const {
-    text = StoredField(index);
-    if (index < 0 || index >= kPriceFields)
+    if (index < 0 || index >= kPriceFields) {
+        text.Empty();
         return;
+    }
     const Article *article = GetArticle();
     const ArticleType *type = article ? article->GetArticleType() : nullptr;
-    const FieldDef *definition = type ? type->GetPriceField(index) : nullptr;
-    if (!definition)
-        return;
-    const ZTWString stored = text;
-    FormatFieldText(text, stored, *definition, 0, raw ? 0 : 1, 2);
+    text = FormatFreeField(m_row.GetWText(kFirstFieldColumn + index), type ? type->GetPriceField(index) : nullptr, raw);
 }
 
 int32_t Price::GetFieldCount() const {
@@ -134,21 +124,18 @@ int32_t Price::StoreField(int32_t index, const ZTWString &text, const proKeyObj 
 }
 
 void Price::EvaluateField(ZTWString &text, ZTObject *context, int32_t element, int32_t language, int32_t field) {
-    const int32_t at = m_fieldTexts.FindKey(field);
-    if (at >= 0) {
-        text = *m_fieldTexts.GetTextAt(at);
+    if (const ZTWString *kept = m_fieldTexts.Find(field)) {
+        text = *kept;
         return;
     }
     text.Empty();
     if (const auto evaluate = GetFieldEvaluation().price)
         evaluate(text, context, language, element, prsKeyObj(m_row.prsartkeyi, m_row.prskavkeyi, m_row.prsnums), field);
-    m_fieldTexts.Add(text, field);
+    m_fieldTexts.Keep(field, text, 0);
 }
 
 void Price::DropEvaluatedField(int32_t field) {
-    const int32_t at = m_fieldTexts.FindKey(field);
-    if (at >= 0)
-        LBArrayRemoveAt(m_fieldTexts, at);
+    m_fieldTexts.Drop(field);
 }
 
 GenericProperty *Price::FindProperty(const ptyKeyObj &key) const {
@@ -156,20 +143,9 @@ GenericProperty *Price::FindProperty(const ptyKeyObj &key) const {
 }
 
 int32_t Price::AddProperty(const pflData &row) {
-    if (GenericProperty *present = static_cast<GenericProperty *>(m_properties.Find(row.pflptykeyi))) {
-        present->SetValue(row.pflfldc);
-        return 0;
-    }
-    if (row.pfltyps != kPropertyObjectType || row.pflobjkeyi != m_row.prsartkeyi ||
-        row.pflvarkeyi != m_row.prskavkeyi || row.pflosckeyi != m_row.prsnums)
-        return 0;
-    auto *property = new GenericProperty(m_context, row, 0);
-    if (!property)
-        return ZTErr::ALLOCERR;
-    const int32_t rc = m_properties.Insert(property);
-    if (rc != 0)
-        delete property;
-    return rc;
+    const bool ofThisPrice = row.pfltyps == kPropertyObjectType && row.pflobjkeyi == m_row.prsartkeyi &&
+                             row.pflvarkeyi == m_row.prskavkeyi && row.pflosckeyi == m_row.prsnums;
+    return AddPropertyValue(m_properties, m_context, row, ofThisPrice, 0);
 }
 
 void Price::RemoveProperty(int32_t propertyType) {

@@ -2,12 +2,12 @@
 // the generic properties stored for it and a cache of the fields evaluated for it.
 #pragma once
 
-#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/object/ZTObject.h"
 #include "datamodel/pflData.h"
 #include "datamodel/prsData.h"
 #include "datamodel/ptyData.h"
+#include "managers/objects/FieldTextCache.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
@@ -77,12 +77,11 @@ public:
 
 private:
     Price(const Price &other);
-    ZTWString StoredField(int32_t index) const;
     int32_t StoreField(int32_t index, const ZTWString &text, const proKeyObj *element, int32_t *changed);
 
     ZTUnknown *m_context; // not owned
     prsData m_row;
-    ZTHashTable m_properties; // owns its GenericProperty objects
-    LBArray2 m_fieldTexts;
+    ZTHashTable m_properties;    // owns its GenericProperty objects
+    FieldTextCache m_fieldTexts; // untagged
     int32_t m_flag;
 };

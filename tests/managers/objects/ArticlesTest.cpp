@@ -72,6 +72,27 @@ TEST_F(Articles, TypeChainGivesFieldsAndAttributeOrder) {
     EXPECT_EQ(Keys(optional), (std::vector<int32_t>{kColour}));
 }
 
+// With the central switch every mandatory attribute type of the chain comes first.
+class ArticlesSortedByMandatory : public ArticleSession {
+protected:
+    void BeforeLogin() override {
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Attributes', "
+            "'SortAttrByMandatory', '1')");
+    }
+};
+
+TEST_F(ArticlesSortedByMandatory, MandatoryTypesOfTheChainFirst) {
+    const ArticleType *fruit = apples->GetArticleType();
+    ASSERT_NE(fruit, nullptr);
+    ZTKeyArr order;
+    ASSERT_EQ(fruit->GetAttributeTypeKeys(order, 0), 0);
+    EXPECT_EQ(Keys(order), (std::vector<int32_t>{kOrigin, kWeight, kColour}));
+    ASSERT_EQ(fruit->GetAttributeTypeKeys(order, 1), 0);
+    EXPECT_EQ(Keys(order), (std::vector<int32_t>{kOrigin, kWeight}));
+    ASSERT_EQ(fruit->GetParentType()->GetAttributeTypeKeys(order, 0), 0);
+    EXPECT_EQ(Keys(order), (std::vector<int32_t>{kOrigin, kColour})) << "a root type lists its own";
+}
+
 // Parent chains stored in a loop end instead of running until the stack overflows.
 TEST_F(Articles, LoopingParentChainEnds) {
     ASSERT_EQ(AddArticleType(7700022, 7700023), 0);

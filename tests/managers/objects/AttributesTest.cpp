@@ -3,6 +3,7 @@
 #include "datamodel/aflData.h"
 #include "datamodel/pflData.h"
 #include "managers/objects/Attribute.h"
+#include "managers/objects/AttributeType.h"
 #include "managers/objects/ClientPflMgr.h"
 #include "managers/objects/FieldEvaluation.h"
 #include "managers/objects/GenericProperty.h"
@@ -110,6 +111,47 @@ TEST_F(Attributes, FieldCacheByLanguage) {
     colour.EvaluateField(text, nullptr, object, 0, 0, 9);
     EXPECT_EQ(g_evaluations, 5) << "a new row drops every text";
     SetFieldEvaluation({});
+}
+
+// The stored value is read again through the attribute manager; a failed read keeps the held one.
+TEST_F(Attributes, ReloadTakesTheStoredRowOrLeavesTheHeldOne) {
+    aflData drifted = ColourRow();
+    drifted.aflfldc = W("green");
+    Attribute colour(doubles->model, drifted);
+    aflData out;
+    ASSERT_EQ(colour.GetData(out, 0), 0);
+    EXPECT_EQ(S(out.aflfldc), "green");
+    ASSERT_EQ(colour.GetData(out, 1), 0);
+    EXPECT_EQ(S(out.aflfldc), "red");
+    EXPECT_EQ(S(colour.GetData().aflvf3c), "striped");
+
+    aflData missing = ColourRow();
+    missing.aflftykeyi = kWeight;
+    missing.aflfldc = W("250");
+    Attribute weight(doubles->model, missing);
+    out = aflData();
+    EXPECT_NE(weight.GetData(out, 1), 0);
+    EXPECT_TRUE(out.aflfldc.IsEmpty()) << "nothing copied after a failed read";
+    EXPECT_EQ(S(weight.GetData().aflfldc), "250");
+
+    Attribute detached(nullptr, missing);
+    ASSERT_EQ(detached.GetData(out, 1), 0) << "without a table manager nothing is read";
+    EXPECT_EQ(S(out.aflfldc), "250");
+}
+
+// The five value fields are all there is: an index past them has no definition.
+TEST_F(Attributes, TypeHasFiveValueFields) {
+    const AttributeType *colour = types->FindAttributeType(ftyKeyObj(kColour));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->GetFieldDefCount(), 2);
+    EXPECT_EQ(S(colour->GetFieldDef(0)->GetData().fdffldc), "aflvf1c");
+    EXPECT_EQ(colour->GetFieldDef(0)->IsDefined(), false);
+    EXPECT_EQ(S(colour->GetFieldDef(1)->GetData().fdfbezc), "Shade");
+    EXPECT_EQ(colour->GetFieldDef(1)->GetData().fdfscos, 2) << "the type's scope";
+    for (int32_t index : {-1, 5, 100})
+        EXPECT_EQ(colour->GetFieldDef(index), nullptr) << index;
+    EXPECT_EQ(colour->GetGroup(0), 1);
+    EXPECT_EQ(colour->GetGroup(5), 0);
 }
 
 class GenericProperties : public ArticleSession {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
 #include <vector>
 
 namespace number_texts_test {
@@ -23,8 +24,9 @@ struct TextCase {
 
 TEST(NumberTexts, HundredthsToDecimalTextPutsTheSeparatorBeforeTwoDigits) {
     const TextCase cases[] = {
-        {"12345", ",", "123,45"}, {"7", ",", "0,07"},   {"", ",", "0,00"},      {"1,50", ",", "1,50"},
-        {"1,2,3", ",", "1,23"},   {"350", ".", "3.50"}, {"3.50", ",", "3.,50"}, {"5", ",", "0,05"},
+        {"12345", ",", "123,45"},   {"7", ",", "0,07"},     {"", ",", "0,00"},      {"1,50", ",", "1,50"},
+        {"1,2,3", ",", "1,23"},     {"350", ".", "3.50"},   {"3.50", ",", "3.,50"}, {"5", ",", "0,05"},
+        {"12345", " ,", "123 ,45"}, {"12345", "", "12345"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(S(HundredthsToDecimalText(W(c.text), ZTString(c.separator))), c.expected) << c.text;
@@ -91,44 +93,43 @@ TEST(NumberTexts, LongDigitTextsCountAsLargeValues) {
     EXPECT_EQ(ReadDecimalLong(ZTString("abc")), 0);
 }
 
-TEST(NumberTexts, StatusRowsSortByNumber) {
+// Rows made with one column set to each value, sorted by the comparator; the column's values in
+// the sorted order.
+template <class Row, class Value>
+std::vector<Value> Sorted(std::initializer_list<Value> values, Value Row::*column, const ZTComparator &comparator) {
     ZTObjArr rows;
-    for (int16_t number : {int16_t(-1), int16_t(5), int16_t(2)}) {
-        staData row;
-        row.stanums = number;
-        ASSERT_EQ(rows.Add(row), 0);
+    for (Value value : values) {
+        Row row;
+        row.*column = value;
+        EXPECT_EQ(rows.Add(row), 0);
     }
-    StatusNumComparator comparator;
     rows.Sort(&comparator);
-    std::vector<int16_t> order;
+    std::vector<Value> order;
     for (int32_t i = 0; i < rows.GetCount(); ++i)
-        order.push_back(static_cast<const staData *>(rows.GetAt(i))->stanums);
-    EXPECT_EQ(order, (std::vector<int16_t>{-1, 2, 5}));
+        order.push_back(static_cast<const Row *>(rows.GetAt(i))->*column);
+    return order;
+}
+
+TEST(NumberTexts, StatusRowsSortByNumber) {
+    StatusNumComparator comparator;
+    EXPECT_EQ((Sorted<staData, int16_t>({-1, 5, 2}, &staData::stanums, comparator)), (std::vector<int16_t>{-1, 2, 5}));
     staData a, b;
     a.stanums = 7;
     b.stanums = 2;
-    EXPECT_EQ(StatusNumComparator().Compare(&a, &b), 5);
+    EXPECT_EQ(comparator.Compare(&a, &b), 5);
 }
 
 // Order numbers at both ends of the range still sort by their sign, not by a wrapped difference.
 TEST(NumberTexts, ZOrderRowsSortByOrderNumberOverTheWholeRange) {
-    ZTObjArr rows;
-    for (int32_t order : {INT32_MAX, 3, INT32_MIN, -7}) {
-        gkoData row;
-        row.gkoordi = order;
-        ASSERT_EQ(rows.Add(row), 0);
-    }
     GkoComparator comparator;
-    rows.Sort(&comparator);
-    std::vector<int32_t> order;
-    for (int32_t i = 0; i < rows.GetCount(); ++i)
-        order.push_back(static_cast<const gkoData *>(rows.GetAt(i))->gkoordi);
-    EXPECT_EQ(order, (std::vector<int32_t>{INT32_MIN, -7, 3, INT32_MAX}));
+    EXPECT_EQ((Sorted<gkoData, int32_t>({INT32_MAX, 3, INT32_MIN, -7}, &gkoData::gkoordi, comparator)),
+              (std::vector<int32_t>{INT32_MIN, -7, 3, INT32_MAX}));
     gkoData a, b;
     a.gkoordi = 10;
     b.gkoordi = 4;
     EXPECT_EQ(comparator.Compare(&a, &b), 6);
     EXPECT_EQ(comparator.Compare(&b, &a), -6);
+    EXPECT_EQ(ClampedDifference(INT32_MIN, 1), INT32_MIN);
 }
 
 } // namespace number_texts_test

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,42 @@ TEST_F(Prices, LowestPriceAndGroups) {
     ZTObjArr keys;
     ASSERT_EQ(apples->GetPriceKeys(keys), 0);
     EXPECT_EQ(keys.GetCount(), 4);
+}
+
+TEST_F(Prices, OnlyNewPricesOfTheArticleAreAdded) {
+    prsData again = P(2).GetData();
+    again.prsprsc = W("9,99");
+    EXPECT_EQ(apples->AddPrice(again), 0);
+    EXPECT_EQ(S(P(2).GetData().prsprsc), "3,50") << "the first price of a number stays";
+    prsData otherVariant = again;
+    otherVariant.prsnums = 7;
+    otherVariant.prskavkeyi = 101;
+    EXPECT_EQ(apples->AddPrice(otherVariant), 0);
+    EXPECT_FALSE(apples->HasPrice(7));
+    otherVariant.prskavkeyi = kVariant;
+    EXPECT_EQ(apples->AddPrice(otherVariant), 0);
+    EXPECT_TRUE(apples->HasPrice(7));
+    apples->RemovePrice(7);
+    EXPECT_EQ(apples->GetPrice(7), nullptr);
+    ZTKeyArr numbers;
+    ASSERT_EQ(apples->GetPriceNumbers(numbers), 0);
+    EXPECT_EQ(numbers.GetCount(), 4);
+}
+
+// Values at both ends of the range still group in value order.
+TEST_F(Prices, GroupsOfValuesFarApart) {
+    Article *far = doubles->articles->Add(7700101, u"Far apart", u"F-1",
+                                          {{1, u"99999999999"}, {2, u""}, {3, u"5"}, {4, u"99.999.999.999,99"}});
+    ArtPriceGrpArr groups;
+    ASSERT_EQ(far->GetPriceGroups(groups, nullptr), 0);
+    ASSERT_EQ(groups.GetCount(), 3);
+    EXPECT_EQ(groups.GetGroup(0)->value, -1);
+    EXPECT_EQ(groups.GetGroup(1)->value, 5);
+    EXPECT_EQ(groups.GetGroup(2)->value, INT32_MAX);
+    EXPECT_EQ(groups.GetGroup(2)->numbers.GetCount(), 2);
+    int32_t value = 0;
+    EXPECT_EQ(far->GetLowestPrice(&value, nullptr), 3);
+    EXPECT_EQ(value, 5);
 }
 
 TEST_F(Prices, FreeFieldsThroughTheArticleType) {
