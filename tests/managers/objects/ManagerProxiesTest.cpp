@@ -9,6 +9,7 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/lanData.h"
 #include "datamodel/prsData.h"
+#include "datamodel/stlData.h"
 #include "managers/objects/ClientArticleMgr.h"
 #include "managers/objects/ClientBlobMgr.h"
 #include "managers/objects/ClientBnuMgr.h"
@@ -17,8 +18,10 @@
 #include "managers/objects/ClientKatMgr.h"
 #include "managers/objects/ClientLanMgr.h"
 #include "managers/objects/ClientPnzMgr.h"
+#include "managers/objects/ClientStyleMgr.h"
 #include "managers/objects/ImageRightsMgr.h"
 #include "managers/objects/PaginaMgr.h"
+#include "managers/objects/RawProofMgr.h"
 #include "managers/objects/WebServiceMgr.h"
 #include "managers/objects/WorkflowObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -107,6 +110,8 @@ std::vector<Case> Cases() {
          na},
         {"business lookup", [](ZTUnknown *c) { return Pointer(ClientCatalogMgr(c).FindCatalog(katKeyObj(2))); }, 0},
         {"business lookup 2", [](ZTUnknown *c) { return Pointer(ClientComponentMgr(c).FindComponentZOrder(1, 2)); }, 0},
+        {"mail", [](ZTUnknown *c) { return RawProofMgr(c).SendRawProofMail(ZTObjArr()); }, na},
+        {"style lookup", [](ZTUnknown *c) { return Pointer(ClientStyleMgr(c).GetStyle(stlKeyObj(), 1)); }, 0},
         {"right", [](ZTUnknown *c) { return ImageRightsMgr(c).MaySeeAllImages(); }, 0},
         {"16-bit value", [](ZTUnknown *c) { return WorkflowObjectMgr(c).GetStatus(1, 2, 3); }, 0},
         {"value object", [](ZTUnknown *c) { return int64_t(WebServiceMgr(c).GetServiceURL(4).GetLength()); }, 0},
