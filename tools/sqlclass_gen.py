@@ -278,6 +278,7 @@ class MgrOp:
         self.target = None
         self.hand = False
         self.nocache = False
+        self.proxy_only = False
 
     def signature(self):
         return tuple(a.signature() for a in self.args)
@@ -297,6 +298,7 @@ class Manager:
         self.ops = []
         self.reg_kind = None
         self.proxy = None
+        self.proxy_ops = []  # composed by the proxy itself, written in managers/objects/<Proxy>.cpp
 
 
 # What an operation of a declared interface returns, and what its proxy answers unbound: a
@@ -537,6 +539,8 @@ def parse_data_file(path, stem, uses, declared=None):
                         op.hand = True
                     elif text == 'nocache':
                         op.nocache = True
+                    elif text == 'proxyonly':
+                        op.proxy_only = True
                     elif text.startswith('runs='):
                         target = text[5:]
                         if '.' in target:
@@ -544,8 +548,10 @@ def parse_data_file(path, stem, uses, declared=None):
                         else:
                             op.target = target
                     else:
-                        fail(line.where, 'unexpected word "%s" (hand, nocache, runs=[Class.]Method)' % text)
-                current.ops.append(op)
+                        fail(line.where, 'unexpected word "%s" (hand, nocache, proxyonly, runs=[Class.]Method)' % text)
+                if op.proxy_only and (op.hand or op.nocache or op.target):
+                    fail(line.where, 'a proxyonly operation takes no other word')
+                (current.proxy_ops if op.proxy_only else current.ops).append(op)
             continue
         if not isinstance(current, SqlClass) or op is None:
             fail(line.where, 'statement lines belong below an operation of a class')
@@ -1444,6 +1450,11 @@ def proxy_header(model, m, note):
     out.append('')
     for op in m.ops:
         out.append('    int32_t %s(%s) override;' % (op.name, ', '.join(a.cpp() for a in op.args)))
+    if m.proxy_ops:
+        out.append('')
+        out.append('    // Composed by the proxy from the operations above (managers/objects/%s.cpp).' % m.proxy)
+    for op in m.proxy_ops:
+        out.append('    int32_t %s(%s);' % (op.name, ', '.join(a.cpp() for a in op.args)))
     out.append('};')
     out.append('')
     return '\n'.join(out)

@@ -182,7 +182,8 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
     const std::string table = "class SimpleStbMgr  table=stb\n"
                               "    LoadByKey(key stbKeyObj key, outrow stbData row) LoadOne\n"
                               "manager StbMgrImpl  interface=IStbMgr  id=4987  sql=SimpleStbMgr  form=cached\n"
-                              "    LoadByKey(key stbKeyObj key, outrow stbData row)\n";
+                              "    LoadByKey(key stbKeyObj key, outrow stbData row)\n"
+                              "    Compose(key stbKeyObj key, out rows) proxyonly\n";
     const std::string declared = "interface IProbeRightsMgr  id=4100  proxy=ProbeRightsMgr  clone=no\n"
                                  "    fwd Thing thnKeyObj\n"
                                  "    include \"base/core/string/ZTWString.h\"\n"
@@ -223,7 +224,11 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
         for (const std::string &e : c.expected)
             EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
     }
+    // An operation the proxy composes itself is the proxy's alone.
+    const std::string proxy = read("include/managers/objects/ClientStbMgr.h");
+    EXPECT_NE(proxy.find("    int32_t Compose(const stbKeyObj &key, ZTObjArr &rows);\n"), std::string::npos) << proxy;
     ASSERT_EQ(Generate(table + declared, "StbMgrImpl 4987 table-cached\n", "managers").status, 0);
+    EXPECT_EQ(read("include/managers/impl/IStbMgr.h").find("Compose"), std::string::npos);
     const std::string interface = read("include/managers/impl/IProbeRightsMgr.h");
     for (const char *e : {"#include \"base/core/string/ZTWString.h\"", "class Thing;",
                           "static constexpr int32_t kInterfaceId = 4100;",
@@ -243,7 +248,7 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
          "bad.sqldata:2: parameter \"int32_t\" is <C++ type> <name>"},
         {"operation twice", "interface IXMgr  id=4101\n    code Store(int32_t a)\n    int Store(int32_t b)\n",
          "bad.sqldata:3: operation Store is also at"},
-        {"id of a manager", table + "interface IXMgr  id=4987\n", "bad.sqldata:5: id 4987 is also used by StbMgrImpl"},
+        {"id of a manager", table + "interface IXMgr  id=4987\n", "bad.sqldata:6: id 4987 is also used by StbMgrImpl"},
         {"no id", "interface IXMgr  proxy=XMgr\n", "bad.sqldata:1: an interface needs id="},
     };
     for (const Bad &b : bad) {
