@@ -47,18 +47,10 @@ int32_t LinkKeyOf(const ZTObject *obj) {
 // The row of the catalog that the variant's object model holds in its catalog store, null
 // when it holds none; the lookup goes through the variant's own context.
 const katData *HeldCatalogRow(const ZTObject *variant, int32_t catalogKey) {
-    auto *unknown = dynamic_cast<ZTUnknown *>(const_cast<ZTObject *>(variant));
-    if (!unknown || catalogKey == 0)
+    if (catalogKey == 0)
         return nullptr;
-    ZTUnknown *found = unknown->QueryInterface(CatalogVariantScopeSelector::kCatalogStoreId);
-    if (!found)
-        return nullptr;
-    const katData *row = nullptr;
-    if (auto *store = dynamic_cast<IObjectMgr *>(found))
-        row = SelectedRowOf<katData>(store->Find(katKeyObj(catalogKey)));
-    // The store keeps the catalog; only the lookup's reference is given back.
-    found->Release();
-    return row;
+    return SelectedRowOf<katData>(
+        FindInContextStore(variant, CatalogVariantScopeSelector::kCatalogStoreId, katKeyObj(catalogKey)));
 }
 
 } // namespace value_selectors
@@ -75,6 +67,41 @@ bool IsSelectedDeleted(const ZTObject *obj) {
     const auto *selectable = dynamic_cast<const SelectableObject *>(obj);
     const ZTState *state = selectable ? selectable->SelectedState() : nullptr;
     return state && state->GetState() == kDeleted;
+}
+
+int32_t SelectedStateValue(const ZTObject *obj) {
+    const auto *selectable = dynamic_cast<const SelectableObject *>(obj);
+    const ZTState *state = selectable ? selectable->SelectedState() : nullptr;
+    return state ? state->GetState() : 0;
+}
+
+const ZTObject *FindInContextStore(const ZTObject *obj, int32_t storeId, const ZTObject &key) {
+    auto *unknown = dynamic_cast<ZTUnknown *>(const_cast<ZTObject *>(obj));
+    if (!unknown)
+        return nullptr;
+    ZTUnknown *found = unknown->QueryInterface(storeId);
+    if (!found)
+        return nullptr;
+    const ZTObject *held = nullptr;
+    if (auto *store = dynamic_cast<IObjectMgr *>(found))
+        held = store->Find(key);
+    // The store keeps the object; only the lookup's reference is given back.
+    found->Release();
+    return held;
+}
+
+int32_t FirstKeyValue(const ZTDataSet2 &key) {
+    const void *address = key.ColumnCount() > 0 ? key.ColumnAddress(0) : nullptr;
+    if (!address)
+        return 0;
+    switch (key.ColumnType(0)) {
+    case 1:
+        return *static_cast<const int16_t *>(address);
+    case 2:
+        return *static_cast<const int32_t *>(address);
+    default:
+        return 0;
+    }
 }
 
 int32_t ClampedDifference(int32_t a, int32_t b) {

@@ -25,6 +25,13 @@ int32_t CompareObjectsByHash(const ZTObject *a, const ZTObject *b);
 int32_t ClampedDifference(int32_t a, int32_t b);
 // The object's change state says it is deleted (4).
 bool IsSelectedDeleted(const ZTObject *obj);
+// The value of the object's change state; 0 for an object without one.
+int32_t SelectedStateValue(const ZTObject *obj);
+// The object stored under the key in the store the object's own context gives for the id;
+// null when there is no such store or object. The store keeps what it holds.
+const ZTObject *FindInContextStore(const ZTObject *obj, int32_t storeId, const ZTObject &key);
+// The first column of a key record as a 32-bit key value; 0 when it holds none.
+int32_t FirstKeyValue(const ZTDataSet2 &key);
 
 // The base of the selectors that order by hash, that is by key.
 class HashOrderedSelector : public ZTSelector2 {
