@@ -4,16 +4,6 @@
 #include "managers/objects/Document.h"
 #include "managers/registry/ValueSelectors.h"
 
-namespace document_selector {
-
-bool AnyOrEqual(int32_t criterion, int32_t value) {
-    return criterion == 0 || criterion == value;
-}
-
-} // namespace document_selector
-
-using namespace document_selector;
-
 DocumentSelector::DocumentSelector(int32_t documentKey, int32_t documentVariantKey, int32_t variantFileKey,
                                    int32_t catalogKey, int32_t firstPage, int32_t lastPage)
     : m_documentKey(documentKey), m_documentVariantKey(documentVariantKey), m_variantFileKey(variantFileKey),

@@ -10,18 +10,6 @@ namespace assignment_value_objects {
 constexpr int32_t kUnchanged = 1;
 constexpr int32_t kDeleted = 4;
 
-bool Live(int32_t includeDeleted, const ZTObject *obj) {
-    return includeDeleted || SelectedStateValue(obj) != kDeleted;
-}
-
-bool AnyOrEqual(int32_t criterion, int32_t value) {
-    return criterion == 0 || criterion == value;
-}
-
-int32_t Sign(int64_t value) {
-    return value < 0 ? -1 : (value > 0 ? 1 : 0);
-}
-
 } // namespace assignment_value_objects
 
 using namespace assignment_value_objects;
@@ -65,13 +53,13 @@ ElementAssignSelector::ElementAssignSelector(const proKeyObj &element)
 int32_t ElementAssignSelector::Compare(const ZTObject *a, const ZTObject *b) const {
     const ppzData *ra = SelectedRowOf<ppzData>(a);
     const ppzData *rb = SelectedRowOf<ppzData>(b);
-    return ra && rb ? Sign(int64_t{ra->ppzeidi} - rb->ppzeidi) : 0;
+    return ra && rb ? SignOf(int64_t{ra->ppzeidi} - rb->ppzeidi) : 0;
 }
 
 int32_t ElementAssignSelector::Match(const ZTObject *obj) const {
     const ppzData *row = SelectedRowOf<ppzData>(obj);
     return row && AnyOrEqual(m_element, subElement ? row->ppzsubkeyi : row->ppzprokeyi) &&
-           AnyOrEqual(m_variant, row->ppzkavkeyi) && Live(includeDeleted, obj);
+           AnyOrEqual(m_variant, row->ppzkavkeyi) && IsSelectedLive(obj, includeDeleted);
 }
 
 // --- ImageAssignSelector
@@ -86,8 +74,8 @@ int32_t ImageAssignSelector::Compare(const ZTObject *a, const ZTObject *b) const
     if (!ra || !rb)
         return 0;
     if (ra->boznums != rb->boznums)
-        return Sign(int64_t{ra->boznums} - rb->boznums);
-    return Sign(int64_t{b->Hash()} - a->Hash());
+        return SignOf(int64_t{ra->boznums} - rb->boznums);
+    return SignOf(int64_t{b->Hash()} - a->Hash());
 }
 
 int32_t ImageAssignSelector::Match(const ZTObject *obj) const {
@@ -98,7 +86,7 @@ int32_t ImageAssignSelector::Match(const ZTObject *obj) const {
         return 0;
     if (m_article != -1 && (row->boztyps != ImageAssignment::kArticleObject || row->bozobjkeyi != m_article))
         return 0;
-    return Live(includeDeleted, obj);
+    return IsSelectedLive(obj, includeDeleted);
 }
 
 // --- DocumentPageSelector
@@ -120,8 +108,8 @@ int32_t DocumentPageSelector::Compare(const ZTObject *a, const ZTObject *b) cons
     if (!ra || !rb)
         return 0;
     if (ra->dpgspns != rb->dpgspns)
-        return Sign(int64_t{ra->dpgspns} - rb->dpgspns);
-    return Sign(int64_t{ra->dpgspos} - rb->dpgspos);
+        return SignOf(int64_t{ra->dpgspns} - rb->dpgspns);
+    return SignOf(int64_t{ra->dpgspos} - rb->dpgspos);
 }
 
 int32_t DocumentPageSelector::Match(const ZTObject *obj) const {

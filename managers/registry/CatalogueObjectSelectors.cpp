@@ -16,17 +16,8 @@
 
 namespace catalogue_object_selectors {
 
-constexpr int32_t kDeleted = 4;
 constexpr int16_t kDocumentTemplateMaster = 1;
 constexpr int16_t kComponentTemplateMaster = 3;
-
-bool Live(int32_t includeDeleted, const ZTObject *obj) {
-    return includeDeleted || SelectedStateValue(obj) != kDeleted;
-}
-
-bool AnyOrEqual(int32_t criterion, int32_t value) {
-    return criterion == 0 || criterion == value;
-}
 
 // -1 takes no part; 0 or another value must be the object's own, which is never 0.
 bool SetAndEqual(int32_t criterion, int32_t value) {
@@ -66,7 +57,7 @@ int32_t PlhTemplateSelector::Match(const ZTObject *obj) const {
     const pvgData *row = SelectedRowOf<pvgData>(obj);
     return row && (m_template == -1 || m_template == row->pvgvgbkeyi) &&
            (m_variantType == -1 || (row->pvgkvtkeyi != 0 && row->pvgkvtkeyi == m_variantType)) &&
-           Live(includeDeleted, obj);
+           IsSelectedLive(obj, includeDeleted);
 }
 
 // --- PlhFormatSelector
@@ -87,7 +78,7 @@ int32_t PlhFormatSelector::Match(const ZTObject *obj) const {
     const int32_t docTemplate = row->plfmtys == kDocumentTemplateMaster ? row->plfmaskeyi : 0;
     const int32_t componentTemplate = row->plfmtys == kComponentTemplateMaster ? row->plfmaskeyi : 0;
     return SetAndEqual(m_template, docTemplate) && SetAndEqual(m_componentTemplate, componentTemplate) &&
-           Live(includeDeleted, obj);
+           IsSelectedLive(obj, includeDeleted);
 }
 
 // --- WorkflowObjectStatusSelector
@@ -133,7 +124,7 @@ int32_t LLogoSelector::Match(const ZTObject *obj) const {
         if ((m_logo != 0 || listed) && !ListHolds(list, lgoKeyObj(m_logo)))
             return 0;
     }
-    if (!Live(includeDeleted, obj))
+    if (!IsSelectedLive(obj, includeDeleted))
         return 0;
     return !m_filter.IsOn() || m_filter.Matches(row->lgobezc);
 }
@@ -166,7 +157,7 @@ int32_t LogoVariantSelector::Match(const ZTObject *obj) const {
         return 0;
     if (m_variantType != 0 && row->lvakvtkeyi != 0 && row->lvakvtkeyi != m_variantType)
         return 0;
-    if (!AnyOrEqual(m_variant, obj->HashValue()) || !Live(includeDeleted, obj))
+    if (!AnyOrEqual(m_variant, obj->HashValue()) || !IsSelectedLive(obj, includeDeleted))
         return 0;
     return !m_filter.IsOn() || m_filter.Matches(row->lvabezc);
 }

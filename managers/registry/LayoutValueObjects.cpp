@@ -18,32 +18,11 @@ bool Holds(int32_t criterion, int32_t value) {
     return criterion == kAny || criterion == value;
 }
 
-bool Live(int32_t includeDeleted, const ZTObject *obj) {
-    return includeDeleted || SelectedStateValue(obj) != kDeleted;
-}
-
-int32_t Sign(int64_t value) {
-    return value < 0 ? -1 : (value > 0 ? 1 : 0);
-}
-
 } // namespace layout_value_objects
 
 using namespace layout_value_objects;
 
 // --- RasterComponentRelation
-
-RasterComponentRelation::RasterComponentRelation(ZTUnknown *context, const rkrData &row, int32_t editing)
-    : ValueObjectOf(context, row), m_editing(editing) {}
-
-RasterComponentRelation::RasterComponentRelation(const RasterComponentRelation &other)
-    : ValueObjectOf(other), m_editing(other.m_editing) {}
-
-void RasterComponentRelation::Assign(const RasterComponentRelation &other) {
-    if (&other == this)
-        return;
-    ValueObject::Assign(other);
-    m_editing = other.m_editing;
-}
 
 int32_t RasterComponentRelation::CopyRowTo(rkrData &row) const {
     return row = m_row;
@@ -57,23 +36,6 @@ rkrKeyObj *RasterComponentRelation::GetKey() const {
 }
 
 // --- PlacementRuleAssignment
-
-PlacementRuleAssignment::PlacementRuleAssignment(ZTUnknown *context, const rozData &row, int32_t editing)
-    : ValueObjectOf(context, row), m_editing(editing) {}
-
-PlacementRuleAssignment::PlacementRuleAssignment(const PlacementRuleAssignment &other)
-    : ValueObjectOf(other), m_editing(other.m_editing) {}
-
-void PlacementRuleAssignment::Assign(const PlacementRuleAssignment &other) {
-    if (&other == this)
-        return;
-    ValueObject::Assign(other);
-    m_editing = other.m_editing;
-}
-
-int32_t PlacementRuleAssignment::SetRow(const rozData &row) {
-    return ReplaceRow(row);
-}
 
 void PlacementRuleAssignment::SetNumber(int16_t number) {
     if (m_row.roznums == number)
@@ -90,25 +52,6 @@ void PlacementRuleAssignment::SetDeleted(int32_t deleted) {
     } else {
         m_state.SetState(m_remembered.GetState());
     }
-}
-
-// --- HierarchyAssignment
-
-HierarchyAssignment::HierarchyAssignment(ZTUnknown *context, const ohzData &row, int32_t editing)
-    : ValueObjectOf(context, row), m_editing(editing) {}
-
-HierarchyAssignment::HierarchyAssignment(const HierarchyAssignment &other)
-    : ValueObjectOf(other), m_editing(other.m_editing) {}
-
-void HierarchyAssignment::Assign(const HierarchyAssignment &other) {
-    if (&other == this)
-        return;
-    ValueObject::Assign(other);
-    m_editing = other.m_editing;
-}
-
-int32_t HierarchyAssignment::SetRow(const ohzData &row) {
-    return ReplaceRow(row);
 }
 
 // --- RasterComponentRelationSelector
@@ -137,10 +80,10 @@ int32_t RuleAssignmentSelector::Compare(const ZTObject *a, const ZTObject *b) co
     if (!ra || !rb)
         return 0;
     if (ra->rozmtys != rb->rozmtys)
-        return Sign(int64_t{ra->rozmtys} - rb->rozmtys);
+        return SignOf(int64_t{ra->rozmtys} - rb->rozmtys);
     if (ra->rozmaskeyi != rb->rozmaskeyi)
-        return Sign(int64_t{ra->rozmaskeyi} - rb->rozmaskeyi);
-    return Sign(int64_t{ra->roznums} - rb->roznums);
+        return SignOf(int64_t{ra->rozmaskeyi} - rb->rozmaskeyi);
+    return SignOf(int64_t{ra->roznums} - rb->roznums);
 }
 
 int32_t RuleAssignmentSelector::Match(const ZTObject *obj) const {
@@ -149,7 +92,7 @@ int32_t RuleAssignmentSelector::Match(const ZTObject *obj) const {
         return 0;
     auto holds = [](int32_t criterion, int32_t value) { return criterion == 0 || criterion == value; };
     return holds(m_master, row->rozmaskeyi) && holds(m_masterType, row->rozmtys) && holds(rule, row->rozprukeyi) &&
-           holds(object, row->rozobjkeyi) && holds(variant, row->rozvarkeyi) && Live(includeDeleted, obj);
+           holds(object, row->rozobjkeyi) && holds(variant, row->rozvarkeyi) && IsSelectedLive(obj, includeDeleted);
 }
 
 // --- RasterElementSelector
@@ -164,7 +107,8 @@ int32_t RasterElementSelector::Compare(const ZTObject *a, const ZTObject *b) con
 
 int32_t RasterElementSelector::Match(const ZTObject *obj) const {
     const rafData *row = SelectedRowOf<rafData>(obj);
-    return row && Holds(m_template, row->rafvgbkeyi) && Holds(m_layout, row->rafkeyi) && Live(includeDeleted, obj);
+    return row && Holds(m_template, row->rafvgbkeyi) && Holds(m_layout, row->rafkeyi) &&
+           IsSelectedLive(obj, includeDeleted);
 }
 
 // --- RasterPageSelector
@@ -177,7 +121,8 @@ int32_t RasterPageSelector::Compare(const ZTObject *a, const ZTObject *b) const 
 
 int32_t RasterPageSelector::Match(const ZTObject *obj) const {
     const rasData *row = SelectedRowOf<rasData>(obj);
-    return row && Holds(m_template, row->rasvgbkeyi) && Holds(page, obj->HashValue()) && Live(includeDeleted, obj);
+    return row && Holds(m_template, row->rasvgbkeyi) && Holds(page, obj->HashValue()) &&
+           IsSelectedLive(obj, includeDeleted);
 }
 
 // --- RasterPageFieldSelector
@@ -201,12 +146,12 @@ int32_t RasterPageFieldSelector::Compare(const ZTObject *a, const ZTObject *b) c
     }
     if (d == 0)
         d = int64_t{ra->rfprfns} - rb->rfprfns;
-    return Sign(d);
+    return SignOf(d);
 }
 
 int32_t RasterPageFieldSelector::Match(const ZTObject *obj) const {
     const rfpData *row = SelectedRowOf<rfpData>(obj);
-    if (!row || !Holds(m_page, row->rfpraskeyi) || !Live(includeDeleted, obj))
+    if (!row || !Holds(m_page, row->rfpraskeyi) || !IsSelectedLive(obj, includeDeleted))
         return 0;
     if (m_template == kAny)
         return 1;

@@ -19,18 +19,38 @@ class rasKeyObj;
 class rkpKeyObj;
 class vgbKeyObj;
 
-class RasterComponentRelation : public ValueObjectOf<RasterComponentRelation, 4547, rkrKeyObj, rkrData> {
+// A value object made for a read-only (0) or an editing (1) store; Assign and copies take the
+// flag along.
+template <class Self, int32_t ClassId, class Key, class Row>
+class EditingValueObject : public ValueObjectOf<Self, ClassId, Key, Row> {
+public:
+    EditingValueObject(ZTUnknown *context, const Row &row, int32_t editing)
+        : ValueObjectOf<Self, ClassId, Key, Row>(context, row), m_editing(editing) {}
+    EditingValueObject(const EditingValueObject &other)
+        : ValueObjectOf<Self, ClassId, Key, Row>(other), m_editing(other.m_editing) {}
+
+    // Key, row, content flag, state value and editing flag.
+    void Assign(const EditingValueObject &other) {
+        if (&other == this)
+            return;
+        ValueObject<Key, Row>::Assign(other);
+        m_editing = other.m_editing;
+    }
+    int32_t SelectedEditingFlag() const override { return m_editing; }
+    int32_t GetEditing() const { return m_editing; }
+
+private:
+    int32_t m_editing;
+};
+
+class RasterComponentRelation : public EditingValueObject<RasterComponentRelation, 4547, rkrKeyObj, rkrData> {
 public:
     static constexpr int32_t kReadOnlyStore = 4718;
     static constexpr int32_t kEditingStore = 4719;
 
-    RasterComponentRelation(ZTUnknown *context, const rkrData &row, int32_t editing);
-    RasterComponentRelation(const RasterComponentRelation &other);
+    using EditingValueObject::EditingValueObject;
 
-    // Key, row, content flag, state value and editing flag.
-    void Assign(const RasterComponentRelation &other);
     int32_t HashValue() const override { return m_key.rkrrkpkeyi; }
-    int32_t SelectedEditingFlag() const override { return m_editing; }
 
     // The copy's result.
     int32_t CopyRowTo(rkrData &row) const;
@@ -41,58 +61,45 @@ public:
     // The value as it is, without the rules of the change state.
     void SetState(int32_t state) { m_state.SetState(state); }
     void ChangeState(int32_t state) { m_state.Change(state); }
-    int32_t GetEditing() const { return m_editing; }
-
-private:
-    int32_t m_editing;
 };
 
-class PlacementRuleAssignment : public ValueObjectOf<PlacementRuleAssignment, 4595, rozKeyObj, rozData> {
+class PlacementRuleAssignment : public EditingValueObject<PlacementRuleAssignment, 4595, rozKeyObj, rozData> {
 public:
     static constexpr int32_t kReadOnlyStore = 4716;
     static constexpr int32_t kEditingStore = 4717;
 
-    PlacementRuleAssignment(ZTUnknown *context, const rozData &row, int32_t editing);
-    PlacementRuleAssignment(const PlacementRuleAssignment &other);
+    using EditingValueObject::EditingValueObject;
+    // The remembered state is not copied.
+    PlacementRuleAssignment(const PlacementRuleAssignment &other) : EditingValueObject(other) {}
 
-    // Key, row, content flag, state value and editing flag; the remembered state stays.
-    void Assign(const PlacementRuleAssignment &other);
     int32_t HashValue() const override { return m_row.rozprukeyi; }
-    int32_t SelectedEditingFlag() const override { return m_editing; }
 
     // 0 without change for an equal row; otherwise the row is copied in and an object with
     // content becomes modified (0), one without content gives the copy's result.
-    int32_t SetRow(const rozData &row);
+    int32_t SetRow(const rozData &row) { return ReplaceRow(row); }
     void SetNumber(int16_t number);
     // True marks the assignment deleted from any state, remembering the state it had; false
     // brings the remembered state back.
     void SetDeleted(int32_t deleted);
-    int32_t GetEditing() const { return m_editing; }
 
 private:
     ZTState m_remembered;
-    int32_t m_editing;
 };
 
-class HierarchyAssignment : public ValueObjectOf<HierarchyAssignment, 4541, ohzKeyObj, ohzData> {
+class HierarchyAssignment : public EditingValueObject<HierarchyAssignment, 4541, ohzKeyObj, ohzData> {
 public:
     static constexpr int32_t kReadOnlyStore = 4670;
     static constexpr int32_t kEditingStore = 4671;
 
-    HierarchyAssignment(ZTUnknown *context, const ohzData &row, int32_t editing);
-    HierarchyAssignment(const HierarchyAssignment &other);
+    using EditingValueObject::EditingValueObject;
+    HierarchyAssignment(const HierarchyAssignment &other) : EditingValueObject(other) {}
 
-    void Assign(const HierarchyAssignment &other);
     int32_t HashValue() const override { return m_row.ohzhirkeyi; }
-    int32_t SelectedEditingFlag() const override { return m_editing; }
-
     // As PlacementRuleAssignment::SetRow.
-    int32_t SetRow(const ohzData &row);
-    int32_t GetEditing() const { return m_editing; }
+    int32_t SetRow(const ohzData &row) { return ReplaceRow(row); }
 
 private:
-    ZTState m_remembered;
-    int32_t m_editing;
+    ZTState m_remembered; // kept for the hierarchy manager; not copied
 };
 
 // Relations of one raster component (or all), leaving out new-and-deleted (0) and deleted (4)

@@ -27,6 +27,12 @@ int32_t ClampedDifference(int32_t a, int32_t b);
 bool IsSelectedDeleted(const ZTObject *obj);
 // The value of the object's change state; 0 for an object without one.
 int32_t SelectedStateValue(const ZTObject *obj);
+// Deleted objects (state 4) take part only when the selector includes them.
+bool IsSelectedLive(const ZTObject *obj, int32_t includeDeleted);
+// A key criterion of 0 takes no part; any other must equal the value.
+bool AnyOrEqual(int32_t criterion, int32_t value);
+// -1, 0 or 1 by the sign of a difference.
+int32_t SignOf(int64_t difference);
 // The object stored under the key in the store the object's own context gives for the id;
 // null when there is no such store or object. The store keeps what it holds.
 const ZTObject *FindInContextStore(const ZTObject *obj, int32_t storeId, const ZTObject &key);

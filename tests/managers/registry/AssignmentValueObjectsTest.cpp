@@ -9,9 +9,7 @@
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
 #include "managers/registry/AssignmentValueObjects.h"
-#include "managers/registry/DataModelFactory.h"
-#include "managers/registry/ObjectMgrImpl.h"
-#include "managers/registry/ObjectModelFactory.h"
+#include "tests/managers/support/ObjectStoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,40 +26,11 @@ public:
     using ValueObjectOf::ValueObjectOf;
 };
 
-class AssignmentStoresTest : public ::testing::Test {
+class AssignmentStoresTest : public mgrtest::ObjectStoreTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        ZTUnknown *found = factory.GetManager(ObjectModelFactory::kInterfaceId);
-        ASSERT_NE(found, nullptr);
-        model = static_cast<ObjectModelFactory *>(found);
-        found->Release();
-    }
-
-    ObjectMgrImpl *Store(int32_t id) {
-        ZTUnknown *found = model->GetManager(id);
-        EXPECT_NE(found, nullptr);
-        found->Release();
-        return static_cast<ObjectMgrImpl *>(found);
-    }
-
-    template <class T> T *Put(int32_t storeId, T *object) {
-        EXPECT_EQ(Store(storeId)->Add(object->GetKey(), object), 0);
-        return object;
-    }
-
-    // A value of each selected object, in the order Select gives them.
     template <class Row, class T> Ints Selected(int32_t storeId, const ZTSelector2 &selector, T Row::*column) {
-        ZTObjArr keys;
-        EXPECT_EQ(Store(storeId)->Select(selector, keys, 1), 0);
-        Ints out;
-        for (int32_t i = 0; i < keys.GetCount(); ++i)
-            out.push_back(SelectedRowOf<Row>(Store(storeId)->Find(*keys.GetAt(i)))->*column);
-        return out;
+        return SelectedColumn(storeId, selector, column);
     }
-
-    DataModelFactory factory;
-    ObjectModelFactory *model = nullptr;
 };
 
 ppzData SubElement(int32_t element, int32_t sub, int32_t variant, int32_t order) {

@@ -14,11 +14,9 @@
 #include "datamodel/wobData.h"
 #include "base/core/string/ZTCodePage.h"
 #include "managers/registry/CatalogueObjectSelectors.h"
-#include "managers/registry/DataModelFactory.h"
-#include "managers/registry/ObjectMgrImpl.h"
-#include "managers/registry/ObjectModelFactory.h"
 #include "managers/registry/TextFilter.h"
 #include "managers/registry/ValueObject.h"
+#include "tests/managers/support/ObjectStoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +27,7 @@ namespace catalogue_object_selectors_test {
 
 using Ints = std::vector<int32_t>;
 
-template <class Row, class Key, int32_t Id> class Plain : public ValueObjectOf<Plain<Row, Key, Id>, Id, Key, Row> {
-public:
-    using ValueObjectOf<Plain<Row, Key, Id>, Id, Key, Row>::ValueObjectOf;
-};
+template <class Row, class Key, int32_t Id> using Plain = mgrtest::PlainValueObject<Row, Key, Id>;
 
 using PlhTemplate = Plain<pvgData, pvgKeyObj, 4593>;
 using PlhFormat = Plain<plfData, plfKeyObj, 4592>;
@@ -54,43 +49,16 @@ public:
     const ZTObject *logo = nullptr;
 };
 
-class CatalogueSelectorsTest : public ::testing::Test {
+class CatalogueSelectorsTest : public mgrtest::ObjectStoreTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        ZTUnknown *found = factory.GetManager(ObjectModelFactory::kInterfaceId);
-        ASSERT_NE(found, nullptr);
-        model = static_cast<ObjectModelFactory *>(found);
-        found->Release();
-    }
-
-    ObjectMgrImpl *Store(int32_t id) {
-        ZTUnknown *found = model->GetManager(id);
-        EXPECT_NE(found, nullptr);
-        found->Release();
-        return static_cast<ObjectMgrImpl *>(found);
-    }
-
-    template <class T> T *Put(int32_t storeId, T *object) {
-        EXPECT_EQ(Store(storeId)->Add(object->GetKey(), object), 0);
-        return object;
-    }
-
     // A column of each selected object; sorted when the selector gives no order of its own.
     template <class Row, class T>
     Ints Selected(int32_t storeId, const ZTSelector2 &selector, T Row::*column, bool sortValues = false) {
-        ZTObjArr keys;
-        EXPECT_EQ(Store(storeId)->Select(selector, keys, 1), 0);
-        Ints out;
-        for (int32_t i = 0; i < keys.GetCount(); ++i)
-            out.push_back(SelectedRowOf<Row>(Store(storeId)->Find(*keys.GetAt(i)))->*column);
+        Ints out = SelectedColumn(storeId, selector, column);
         if (sortValues)
             std::sort(out.begin(), out.end());
         return out;
     }
-
-    DataModelFactory factory;
-    ObjectModelFactory *model = nullptr;
 };
 
 TextFilter Filter(int32_t kind, const char16_t *pattern, int32_t ignoreCase = 0) {

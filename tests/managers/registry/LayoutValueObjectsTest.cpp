@@ -11,10 +11,8 @@
 #include "datamodel/rkrData.h"
 #include "datamodel/rozData.h"
 #include "datamodel/vgbData.h"
-#include "managers/registry/DataModelFactory.h"
 #include "managers/registry/LayoutValueObjects.h"
-#include "managers/registry/ObjectMgrImpl.h"
-#include "managers/registry/ObjectModelFactory.h"
+#include "tests/managers/support/ObjectStoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,41 +43,17 @@ private:
     int32_t m_editing;
 };
 
-class LayoutStoresTest : public ::testing::Test {
+class LayoutStoresTest : public mgrtest::ObjectStoreTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        ZTUnknown *found = factory.GetManager(ObjectModelFactory::kInterfaceId);
-        ASSERT_NE(found, nullptr);
-        model = static_cast<ObjectModelFactory *>(found);
-        found->Release();
-    }
-
-    ObjectMgrImpl *Store(int32_t id) {
-        ZTUnknown *found = model->GetManager(id);
-        EXPECT_NE(found, nullptr);
-        found->Release();
-        return static_cast<ObjectMgrImpl *>(found);
-    }
-
-    template <class T> T *Put(int32_t storeId, T *object) {
-        EXPECT_EQ(Store(storeId)->Add(object->ValueObject<typename T::KeyType, typename T::RowType>::GetKey(), object),
-                  0);
-        return object;
-    }
-
     // The selected objects' hash values in the order Select gives them.
-    std::vector<int32_t> Selected(int32_t storeId, const ZTSelector2 &selector, int32_t sort = 1) {
+    std::vector<int32_t> Selected(int32_t storeId, const ZTSelector2 &selector) {
         ZTObjArr keys;
-        EXPECT_EQ(Store(storeId)->Select(selector, keys, sort), 0);
+        EXPECT_EQ(Store(storeId)->Select(selector, keys, 1), 0);
         std::vector<int32_t> out;
         for (int32_t i = 0; i < keys.GetCount(); ++i)
             out.push_back(Store(storeId)->Find(*keys.GetAt(i))->HashValue());
         return out;
     }
-
-    DataModelFactory factory;
-    ObjectModelFactory *model = nullptr;
 };
 
 using Ints = std::vector<int32_t>;
