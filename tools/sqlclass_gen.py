@@ -37,6 +37,10 @@ ARG_KINDS = {
     'outkeys': (False, 'ZTKeyArr &', True),
     # A key list the caller may leave out (null): "these keys, or all".
     'optkeys': (False, 'const ZTKeyArr *', False),
+    # A text the caller may leave out (null): no condition on it.
+    'opttext': (False, 'const ZTWString *', False),
+    # A row or key the caller may leave out (null) that receives a value when given.
+    'optoutrow': (True, '{0} *', True),
     'int32': (False, 'int32_t ', False),
     'int16': (False, 'int16_t ', False),
     'real': (False, 'double ', False),
@@ -289,6 +293,7 @@ class Manager:
         self.sql = None
         self.form = None
         self.clone = True
+        self.cache_dropped = False
         self.ops = []
         self.reg_kind = None
         self.proxy = None
@@ -351,7 +356,7 @@ def parse_data_file(path, stem, uses):
             else:
                 current = Manager(name, line.where, stem)
                 attrs, plain = words_to_attrs(line.tokens[2:], line.where,
-                                              {'interface', 'id', 'sql', 'form', 'clone', 'proxy'})
+                                              {'interface', 'id', 'sql', 'form', 'clone', 'proxy', 'cache'})
                 if plain:
                     fail(line.where, 'unexpected word "%s"' % plain[0])
                 for required in ('interface', 'id', 'form'):
@@ -368,6 +373,11 @@ def parse_data_file(path, stem, uses):
                 if attrs.get('clone', 'yes') not in ('yes', 'no'):
                     fail(line.where, 'clone takes yes or no')
                 current.clone = attrs.get('clone', 'yes') == 'yes'
+                if attrs.get('cache', 'kept') not in ('kept', 'dropped'):
+                    fail(line.where, 'cache takes kept or dropped')
+                current.cache_dropped = attrs.get('cache', 'kept') == 'dropped'
+                if current.cache_dropped and current.form != 'cached':
+                    fail(line.where, 'cache=dropped needs form=cached (a cache to drop)')
                 # The proxy of the interface: ClientXxxMgr for XxxMgrImpl unless named.
                 default_proxy = 'Client' + (name[:-4] if name.endswith('Impl') else name)
                 current.proxy = attrs.get('proxy', default_proxy)
@@ -1227,7 +1237,11 @@ def manager_header(model, m, note):
     frame = 'MgrImplCached' if m.form == 'cached' else 'MgrImplFactoryOnly'
     out.append('class %s : public %s<%s, %s> {' % (m.name, frame, m.interface, m.name))
     out.append('public:')
-    out.append('    using %s::%s;' % (frame, frame))
+    if m.cache_dropped:
+        # Made over the registry and the cache like its neighbours, it keeps no cache.
+        out.append('    %s(ZTUnknown *registry, ZTObjHashTable *) : %s(registry, nullptr) {}' % (m.name, frame))
+    else:
+        out.append('    using %s::%s;' % (frame, frame))
     if not m.clone:
         out.append('')
         out.append('    ZTObject *Clone() const override; // no clone')
@@ -1306,6 +1320,10 @@ def proxies_source(model, stem, managers, note):
 # Registration-list entries written by hand: their headers in the source tree, and what each
 # kind's constructor takes.
 HAND_MANAGER_DIRS = ('managers/registry', 'managers/impl')
+# Hand-written managers that work on business objects live above the registry; the library
+# that holds them installs their makers at start-up (InstallObjectManagerMakers), and an entry
+# of the list without a maker takes the installed one of its name.
+UPPER_MANAGER_DIRS = ('managers/objects',)
 HAND_CONSTRUCTORS = {
     'session': 'new %s(factory)',
     'objectmodel': 'new %s(factory, %d)',
@@ -1317,11 +1335,66 @@ HAND_CONSTRUCTORS = {
 }
 
 
-def hand_manager_header(name):
-    for folder in HAND_MANAGER_DIRS:
+def hand_manager_header(name, folders=HAND_MANAGER_DIRS):
+    for folder in folders:
         if os.path.exists(os.path.join(SOURCE_ROOT, folder, name + '.h')):
             return '%s/%s.h' % (folder, name)
     return None
+
+
+def model_context_lines():
+    return ['// The object-model factory once it is registered, else the registry itself.',
+            '[[maybe_unused]] ZTUnknown *ModelContext(ZTUnknown *factory) {',
+            '    ZTUnknown *model = factory->QueryInterface(4763);',
+            '    if (!model)',
+            '        return factory;',
+            '    model->Release();',
+            '    return model;',
+            '}',
+            '']
+
+
+def hand_maker_lines(name, mid, kind):
+    ctor = HAND_CONSTRUCTORS[kind]
+    return ['ZTUnknown *Make%s(ZTUnknown *factory, [[maybe_unused]] ZTObjHashTable *cache) {' % name,
+            '    return %s;' % (ctor % ((name, mid) if '%d' in ctor else name)),
+            '}',
+            '']
+
+
+def object_makers_source(model, note):
+    """The makers of the registered managers written by hand above the registry, and the
+    function that installs them in the registry."""
+    out = ['// ' + note, '']
+    out.append('#include "managers/objects/ObjectManagerMakers.h"')
+    out.append('#include "managers/registry/RegistrationList.h"')
+    listed = model.registry + [e[:4] for e in model.editions]
+    upper = [(name, mid, kind, hand_manager_header(name, UPPER_MANAGER_DIRS)) for name, mid, kind, _ in listed
+             if name not in model.manager_by_name and not hand_manager_header(name)
+             and hand_manager_header(name, UPPER_MANAGER_DIRS)]
+    for _, _, _, header in upper:
+        out.append('#include "%s"' % header)
+    out.append('')
+    out.append('namespace {')
+    out.append('')
+    if any(kind.startswith('model') for _, _, kind, _ in upper):
+        out.extend(model_context_lines())
+    for name, mid, kind, _ in upper:
+        out.extend(hand_maker_lines(name, mid, kind))
+    out.append('} // namespace')
+    out.append('')
+    out.append('void InstallObjectManagerMakers() {')
+    if upper:
+        out.append('    static const UpperManagerMaker makers[] = {')
+        for name, _, _, _ in upper:
+            out.append('        {%s, &Make%s},' % (cpp_string(name), name))
+        out.append('    };')
+        out.append('    SetUpperManagerMakers(makers, %d);' % len(upper))
+    else:
+        out.append('    SetUpperManagerMakers(nullptr, 0);')
+    out.append('}')
+    out.append('')
+    return '\n'.join(out)
 
 
 def registry_source(model, note, symbol):
@@ -1340,21 +1413,9 @@ def registry_source(model, note, symbol):
     out.append('namespace {')
     out.append('')
     if any(kind.startswith('model') for _, _, kind, _ in hand):
-        out.append('// The object-model factory once it is registered, else the registry itself.')
-        out.append('[[maybe_unused]] ZTUnknown *ModelContext(ZTUnknown *factory) {')
-        out.append('    ZTUnknown *model = factory->QueryInterface(4763);')
-        out.append('    if (!model)')
-        out.append('        return factory;')
-        out.append('    model->Release();')
-        out.append('    return model;')
-        out.append('}')
-        out.append('')
+        out.extend(model_context_lines())
     for name, mid, kind, _ in hand:
-        out.append('ZTUnknown *Make%s(ZTUnknown *factory, [[maybe_unused]] ZTObjHashTable *cache) {' % name)
-        ctor = HAND_CONSTRUCTORS[kind]
-        out.append('    return %s;' % (ctor % ((name, mid) if '%d' in ctor else name)))
-        out.append('}')
-        out.append('')
+        out.extend(hand_maker_lines(name, mid, kind))
     for name, mid, kind in made:
         m = model.manager_by_name[name]
         if m.form == 'cached':
@@ -1378,7 +1439,7 @@ def registry_source(model, note, symbol):
         return '    {%s, %d, RegistrationKind::%s, %s%s},' % (cpp_string(name), mid, kind_constant(kind), maker, tail)
 
     out.append('// Every entry of the registration list, in creation order; made is null where the')
-    out.append('// implementation does not exist yet.')
+    out.append('// implementation does not exist yet or lives above this library (installed makers).')
     out.append('extern const RegistrationEntry %s[];' % symbol)
     out.append('extern const int32_t %sCount;' % symbol)
     out.append('const RegistrationEntry %s[] = {' % symbol)
@@ -1454,6 +1515,9 @@ def outputs(model, part, data_label, symbol):
             note = HEADER_NOTE.format('%s/%s' % (data_label, source))
             files['src/Proxies_%s.cpp' % stem] = (
                 lambda stem=stem, group=group, note=note: proxies_source(model, stem, group, note))
+        if model.registry:
+            note = HEADER_NOTE.format('%s/managers.list' % data_label)
+            files['src/ObjectManagerMakers.cpp'] = lambda note=note: object_makers_source(model, note)
     elif part == 'registry':
         note = HEADER_NOTE.format('%s/managers.list' % data_label)
         files['src/RegistrationList.cpp'] = lambda: registry_source(model, note, symbol)

@@ -12,6 +12,7 @@ class lanKeyObj;
 class LBArray2;
 class ZTObjArr;
 class ZTUnknown;
+class ZTWStrArr;
 
 struct ElementSearchServices {
     // The user may see projects in planning.
@@ -22,9 +23,11 @@ struct ElementSearchServices {
     ZTWString (*normalizeIndexWord)(const ZTWString &word, int32_t flag) = nullptr;
     // A parenthesised sub-select of (element key, variant key) pairs of the elements whose
     // indexed words match, for the object kinds (empty key objects) and the words (keyed by
-    // position); empty without a word. Every word must reach the text as a quoted literal.
+    // position); empty without a word. The words never reach the text: it compares them with
+    // the markers :firstMarker, :firstMarker + 1, ..., and binds receives the texts to bind
+    // under them, in that order.
     ZTWString (*buildWordIndexQuery)(const lanKeyObj &language, const ZTObjArr &kinds, const LBArray2 &words,
-                                     const kvtKeyObj &variantType) = nullptr;
+                                     const kvtKeyObj &variantType, int32_t firstMarker, ZTWStrArr &binds) = nullptr;
 };
 
 void SetElementSearchServices(const ElementSearchServices &services);

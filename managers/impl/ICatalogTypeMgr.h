@@ -7,12 +7,16 @@
 
 #include <cstdint>
 
+class ArticleType;
+class AttributeType;
 class CatalogType;
 class Cluster;
 class CatalogVariantType;
 class ElementType;
+class atyKeyObj;
 class cltKeyObj;
 class etyKeyObj;
+class ftyKeyObj;
 class ktyKeyObj;
 class kvtKeyObj;
 
@@ -25,4 +29,6 @@ public:
     virtual Cluster *FindCluster(const cltKeyObj &key) = 0;
     virtual CatalogVariantType *FindCatalogVariantType(const kvtKeyObj &key) = 0;
     virtual ElementType *FindElementType(const etyKeyObj &key) = 0;
+    virtual ArticleType *FindArticleType(const atyKeyObj &key) = 0;
+    virtual AttributeType *FindAttributeType(const ftyKeyObj &key) = 0;
 };

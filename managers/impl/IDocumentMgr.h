@@ -12,6 +12,7 @@ class DocVarFile;
 class Document;
 class dokData;
 class dokKeyObj;
+class dpgKeyObj;
 class dvfKeyObj;
 
 class IDocumentMgr : public ZTUnknown {
@@ -26,4 +27,8 @@ public:
     // Takes a changed dok row into the cached catalogue document (and the shared columns into
     // the other catalogue variants'); 0 or an error code.
     virtual int32_t UpdateCatalogDocument(const dokData &row) = 0;
+    // Of a cached page: 1 when its spread position dpgspos is 0 (resp. not 0), else 0; a
+    // manager without pages answers 0.
+    virtual int32_t IsPageWithoutSpreadPosition(const dpgKeyObj &) { return 0; }
+    virtual int32_t HasPageSpreadPosition(const dpgKeyObj &) { return 0; }
 };

@@ -3,12 +3,13 @@
 // the others in its order.
 #pragma once
 
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
 
 #include <cstdint>
 
 class Element;
-class ZTObjArr;
+class ZTSelector2;
 class proData;
 class proKeyObj;
 
@@ -33,4 +34,11 @@ public:
     virtual int32_t IndexOfSubElement(const proKeyObj &key, int32_t includeDeleted, const proKeyObj &sub) = 0;
     // Adds image assignments (bozKeyObj) to the element.
     virtual int32_t AppendImageAssignments(const proKeyObj &key, const ZTObjArr &assignments) = 0;
+    // The keys (proKeyObj) of the cached elements an ElementSelector accepts, in its order when
+    // asked; a manager without cached elements selects none.
+    virtual int32_t SelectElements(const ZTSelector2 &selector, ZTObjArr &keys, int32_t ordered) {
+        (void)selector, (void)ordered;
+        keys.Reset(0);
+        return 0;
+    }
 };

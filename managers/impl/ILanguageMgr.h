@@ -16,4 +16,12 @@ public:
     // The text of one column of a row in a language, the translation chosen by the row's class.
     virtual ZTWString GetRecordTranslationAlt(ZTWString &text, const ZTDataSet2 &record, int32_t column,
                                               int32_t language, int32_t useAlternative) = 0;
+    // The text stored for a field (a column name) of an object in a language, else the default
+    // text; a manager that keeps no translations gives the default.
+    virtual ZTWString GetTranslation(ZTWString &text, int32_t objectKey, const ZTWString &fieldName, int32_t language,
+                                     const ZTWString &defaultText, int32_t useAlternative) {
+        (void)objectKey, (void)fieldName, (void)language, (void)useAlternative;
+        text = defaultText;
+        return text;
+    }
 };

@@ -1,7 +1,9 @@
 #include "managers/impl/MgrImplFrame.h"
 
 #include "managers/impl/IDataBaseMgr.h"
+#include "managers/sql/SqlIdioms.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 
 SQLAccess *GetSessionSQLAccess(ZTUnknown *registry) {
@@ -27,4 +29,15 @@ SQLAccess *GetSessionSQLAccessForUser(ZTUnknown *registry, ZTWString &user) {
     SQLAccess *cursor = session->GetSessionSQLAccess();
     found->Release();
     return cursor;
+}
+
+int32_t RunInSessionTransaction(ZTUnknown *registry, const std::function<int32_t(SQLAccess *)> &body) {
+    SQLAccess *cursor = GetSessionSQLAccess(registry);
+    if (!cursor)
+        return ZTErr::SQL_DISCON;
+    SqlTransaction transaction(cursor);
+    int32_t rc = transaction.Begin();
+    if (rc == 0)
+        rc = body(cursor);
+    return transaction.End(rc);
 }

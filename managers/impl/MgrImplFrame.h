@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 class SQLAccess;
 class ZTWString;
@@ -20,6 +21,11 @@ SQLAccess *GetSessionSQLAccess(ZTUnknown *registry);
 // The same cursor and the login user's name from one lookup of the session manager (an empty
 // name and null without one), for the operations that act for the login user.
 SQLAccess *GetSessionSQLAccessForUser(ZTUnknown *registry, ZTWString &user);
+// Runs body on the session's cursor as one transaction: begun here when none is open on the
+// cursor, then committed when body gave 0 (a failing commit is the result) and rolled back
+// otherwise; inside a transaction the caller opened, the caller ends it. Without a session
+// nothing runs and the result is SQL_DISCON: work that was asked for is not reported done.
+int32_t RunInSessionTransaction(ZTUnknown *registry, const std::function<int32_t(SQLAccess *)> &body);
 
 template <class Interface> class MgrImplBase : public Interface {
 public:

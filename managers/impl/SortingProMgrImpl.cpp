@@ -511,7 +511,8 @@ std::string SortingProMgrImpl::BuildVariantCondition(const ZTSearchParamList &cr
     return result;
 }
 
-ZTWString SortingProMgrImpl::BuildFullTextKeyList(const ZTSearchParamList &criteria) {
+ZTWString SortingProMgrImpl::BuildFullTextKeyList(const ZTSearchParamList &criteria, ZTWStrArr &binds) {
+    binds.SetSize(0);
     const ElementSearchServices &services = GetElementSearchServices();
     LBArray2 words;
     for (int32_t i = 0; i < criteria.GetCount(); ++i) {
@@ -570,7 +571,7 @@ ZTWString SortingProMgrImpl::BuildFullTextKeyList(const ZTSearchParamList &crite
         Refuse(ZTErr::SQL_NOTIMPL);
         return ZTWString();
     }
-    return services.buildWordIndexQuery(m_language, kinds, words, kvtKeyObj(0));
+    return services.buildWordIndexQuery(m_language, kinds, words, kvtKeyObj(0), 1, binds);
 }
 
 int32_t SortingProMgrImpl::Search(const ZTSearchParamList &criteria, int32_t excludeDeleted, int32_t matchNothing) {
@@ -588,7 +589,8 @@ int32_t SortingProMgrImpl::Search(const ZTSearchParamList &criteria, int32_t exc
 
     const ZTSearchParam *groupParam = criteria.FindById(106);
     const bool groups = groupParam && groupParam->GetValue().GetInt() != 0;
-    const ZTString keyText = ZTWideToString(BuildFullTextKeyList(criteria), ZTCodePageMerged);
+    ZTWStrArr words;
+    const ZTString keyText = ZTWideToString(BuildFullTextKeyList(criteria, words), ZTCodePageMerged);
     const std::string keys(keyText.GetText(), keyText.GetLength());
 
     std::string stmt = kHead;
@@ -666,6 +668,9 @@ int32_t SortingProMgrImpl::Search(const ZTSearchParamList &criteria, int32_t exc
     stmt += " ORDER BY probezc, prokeyi";
 
     int32_t rc = access->Compile(stmt.c_str());
+    // The search words are bound under the markers of the word-index source (:1 upwards).
+    for (int32_t i = 0; rc == 0 && i < words.GetCount(); ++i)
+        rc = access->BindWString(static_cast<int16_t>(i), words.GetAt(i));
     if (rc == 0)
         rc = access->Execute();
     if (rc)

@@ -9,6 +9,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTWStrArr.h"
 #include "datamodel/lanData.h"
 
 #include <cstdint>
@@ -32,7 +33,8 @@ private:
     int32_t Search(const ZTSearchParamList &criteria, int32_t excludeDeleted, int32_t matchNothing);
     std::string BuildCriteriaCondition(const ZTSearchParamList &criteria, int32_t matchNothing);
     std::string BuildVariantCondition(const ZTSearchParamList &criteria, int32_t &documentRange);
-    ZTWString BuildFullTextKeyList(const ZTSearchParamList &criteria);
+    // The words go to binds, to be bound under the markers :1, :2, ... of the text.
+    ZTWString BuildFullTextKeyList(const ZTSearchParamList &criteria, ZTWStrArr &binds);
     int32_t DeriveProjectType(const ZTSearchParamList &criteria);
     void BuildTextCondition(const ZTSearchParam &param, const std::string &column, std::string &target);
     void BuildDateCondition(const ZTSearchParam &param, const std::string &column, std::string &target);

@@ -2,6 +2,9 @@
 // itself with a reference added, any other id what its data-model context answers.
 #pragma once
 
+#include "base/core/container/ZTHashTable.h"
+#include "base/core/misc/ZTState.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTObject.h"
 
 #include <cstdint>
@@ -12,4 +15,50 @@ inline ZTUnknown *BusinessObjectQuery(ZTUnknown &self, int32_t classId, ZTUnknow
         return &self;
     }
     return context ? context->QueryInterface(id) : nullptr;
+}
+
+// Reading a business object's row again: with reload the stored row is read by the key through
+// the table proxy and, on success, replaces the held row; unless the read failed the caller's
+// row gets the held one. A proxy without implementation reads nothing, so the held row stays
+// rather than being replaced by an empty one.
+template <class Proxy, class Key, class Row>
+int32_t ReloadRow(ZTUnknown *context, const Key &key, Row &held, Row &out, int32_t reload) {
+    if (reload) {
+        Proxy rows(context);
+        if (rows.IsAttached()) {
+            Row fresh;
+            if (int32_t rc = rows.LoadByKey(key, fresh))
+                return rc;
+            held = fresh;
+        }
+    }
+    out = held;
+    return 0;
+}
+
+// Hands a newly made object to the table that is to own it: 0x70019 when it could not be made;
+// when the table refuses it the object is deleted and the table's code returned.
+template <class Object> int32_t InsertOwned(ZTHashTable &table, Object *object) {
+    if (!object)
+        return ZTErr::ALLOCERR;
+    const int32_t rc = table.Insert(object);
+    if (rc != 0)
+        delete object;
+    return rc;
+}
+
+// The deletion rule of change-tracked objects: true keeps the state value and marks the object
+// deleted (even a new one ends in 4); false brings the kept value back. Marking an object that
+// is already deleted keeps the value of the first mark, so that undoing it restores the state
+// from before the deletion, not 4.
+inline void ApplyDeletion(ZTState &state, ZTState &saved, int32_t flag) {
+    if (flag) {
+        if (state.GetState() == 4)
+            return;
+        saved.SetState(state.GetState());
+        state.Change(1);
+        state.Change(4);
+    } else if (state.GetState() == 4) {
+        state.SetState(saved.GetState());
+    }
 }

@@ -18,4 +18,10 @@ public:
     ElementType *FindElementType(const etyKeyObj &key) override {
         return Impl() ? Impl()->FindElementType(key) : nullptr;
     }
+    ArticleType *FindArticleType(const atyKeyObj &key) override {
+        return Impl() ? Impl()->FindArticleType(key) : nullptr;
+    }
+    AttributeType *FindAttributeType(const ftyKeyObj &key) override {
+        return Impl() ? Impl()->FindAttributeType(key) : nullptr;
+    }
 };

@@ -36,3 +36,11 @@ int32_t ClientElementMgr::IndexOfSubElement(const proKeyObj &key, int32_t includ
 int32_t ClientElementMgr::AppendImageAssignments(const proKeyObj &key, const ZTObjArr &assignments) {
     return Impl() ? Impl()->AppendImageAssignments(key, assignments) : 0;
 }
+
+int32_t ClientElementMgr::SelectElements(const ZTSelector2 &selector, ZTObjArr &keys, int32_t ordered) {
+    if (!Impl()) {
+        keys.Reset(0);
+        return 0;
+    }
+    return Impl()->SelectElements(selector, keys, ordered);
+}

@@ -20,4 +20,5 @@ public:
     int32_t GetSubElements(const proKeyObj &key, int32_t includeDeleted, ZTObjArr &keys) override;
     int32_t IndexOfSubElement(const proKeyObj &key, int32_t includeDeleted, const proKeyObj &sub) override;
     int32_t AppendImageAssignments(const proKeyObj &key, const ZTObjArr &assignments) override;
+    int32_t SelectElements(const ZTSelector2 &selector, ZTObjArr &keys, int32_t ordered) override;
 };

@@ -22,6 +22,8 @@ public:
     void SetVariant(int32_t variantKey) { m_variantKey = variantKey; }
     void SetVariantOnly(int32_t flag) { m_variantOnly = flag; }
     void SetIncludeDeleted(int32_t flag) { m_includeDeleted = flag; }
+    // Only components of that raster category (komrakkeyi); 0: any.
+    void SetRasterCategory(int32_t category) { m_rasterCategory = category; }
     // -1 none, 0 unlocked, 1 locked, 2 the second lock bit; other values are ignored.
     void SetLockFilter(int32_t filter);
 

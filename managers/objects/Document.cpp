@@ -9,6 +9,7 @@
 #include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/DocTemplateMgr.h"
 #include "managers/objects/DocVarFile.h"
+#include "managers/objects/DocumentPage.h"
 #include "managers/objects/DocumentMgr.h"
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/Element.h"
@@ -24,6 +25,7 @@ namespace {
 // Stores of the object model.
 constexpr int32_t kVariantFileStore = 4640;
 constexpr int32_t kVariantStore = 4641;
+constexpr int32_t kPageStore = 4637;
 constexpr int32_t kCatalogDocumentStore = 4642;
 
 // The catalogue documents of one document number.
@@ -209,6 +211,13 @@ CatalogDocument *Document::FindCatalogDocumentOfVariantFile(const dvfKeyObj &fil
 CatalogDocument *Document::FindCatalogDocument(const dokKeyObj &key) const {
     DocumentMgr documents(m_factory);
     return documents.FindCatalogDocument(key);
+}
+
+DocumentPage *Document::GetDocumentPage(const dokKeyObj &key, int16_t page) const {
+    if (!FindCatalogDocument(key))
+        return nullptr;
+    ObjectMgr pages(m_factory, kPageStore);
+    return dynamic_cast<DocumentPage *>(pages.Find(dpgKeyObj(key.dokkeyi, key.dokkavkeyi, page)));
 }
 
 DocTemplate *Document::GetTemplate() const {

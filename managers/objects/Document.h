@@ -32,6 +32,7 @@ class Catalog;
 class CatalogDocument;
 class CatalogVariant;
 class DocTemplate;
+class DocumentPage;
 class LComponent;
 class artKeyObj;
 class komKeyObj;
@@ -113,6 +114,9 @@ public:
     CatalogDocument *FindCatalogDocumentOfVariantFile(const dvfKeyObj &file) const;
     CatalogDocument *FindCatalogDocument(const dokKeyObj &key) const;
     DocTemplate *GetTemplate() const;
+    // The page of a catalogue document from the document-page store, the key made of the
+    // document key's two values and the page number; null without that catalogue document.
+    DocumentPage *GetDocumentPage(const dokKeyObj &key, int16_t page) const;
     Catalog *GetCatalog() const;
     CatalogVariant *GetCatalogVariant(const kavKeyObj &key) const;
     CatalogVariant *GetVariantCatalogVariant() const;

@@ -23,4 +23,10 @@ public:
     int32_t UpdateCatalogDocument(const dokData &row) override {
         return Impl() ? Impl()->UpdateCatalogDocument(row) : 0;
     }
+    int32_t IsPageWithoutSpreadPosition(const dpgKeyObj &key) override {
+        return Impl() ? Impl()->IsPageWithoutSpreadPosition(key) : 0;
+    }
+    int32_t HasPageSpreadPosition(const dpgKeyObj &key) override {
+        return Impl() ? Impl()->HasPageSpreadPosition(key) : 0;
+    }
 };

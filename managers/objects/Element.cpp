@@ -73,7 +73,6 @@ ZTUnknown *Element::QueryInterface(int32_t id) {
 
 void Element::ClearFieldTexts() {
     m_fieldTexts.Clear();
-    m_fieldContexts.FreeBlock();
 }
 
 int32_t Element::SetData(const proData &row) {
@@ -295,14 +294,9 @@ int32_t Element::GetFreeFieldCount() const {
 ZTWString Element::GetFreeFieldText(int32_t index, int32_t raw) const {
     if (index < 0 || index > 9)
         return ZTWString();
-    const ZTWString stored = m_data.GetWText(kFirstFreeField + index);
     const ElementType *type = GetElementType();
     const FieldDef *definition = type && index < type->GetElementFieldCount() ? type->GetElementField(index) : nullptr;
-    if (!definition)
-        return stored;
-    ZTWString text;
-    FormatFieldText(text, stored, *definition, 0, raw ? 0 : 1, 2);
-    return text;
+    return FormatFreeField(m_data.GetWText(kFirstFreeField + index), definition, raw);
 }
 
 double Element::GetRasterArea(double, double) const {
@@ -520,19 +514,9 @@ GenericProperty *Element::FindProperty(int32_t type) const {
 }
 
 int32_t Element::SetProperty(const pflData &row) {
-    if (GenericProperty *present = FindProperty(row.pflptykeyi)) {
-        present->SetValue(row.pflfldc);
-        return 0;
-    }
-    if (row.pfltyps != kElementObjectType || row.pflobjkeyi != m_data.prokeyi || row.pflvarkeyi != m_data.prokavkeyi)
-        return 0;
-    auto *property = new GenericProperty(m_context, row, 1);
-    if (!property)
-        return ZTErr::ALLOCERR;
-    const int32_t rc = m_properties.Insert(property);
-    if (rc != 0)
-        delete property;
-    return rc;
+    const bool ofThisElement =
+        row.pfltyps == kElementObjectType && row.pflobjkeyi == m_data.prokeyi && row.pflvarkeyi == m_data.prokavkeyi;
+    return AddPropertyValue(m_properties, m_context, row, ofThisElement, 1);
 }
 
 void Element::RemoveProperty(int32_t type) {
@@ -568,11 +552,6 @@ int32_t Element::SetLongText(const ZTWString &text) {
     return rc;
 }
 
-int32_t Element::FieldTextAt(int32_t index, ZTWString &text) const {
-    text = *m_fieldTexts.GetTextAt(index);
-    return 0;
-}
-
 int32_t Element::EvaluateField(ZTWString &text, void *source, ZTObject *context, int32_t mode, int32_t field) {
     text = ZTWString();
     if (!g_fieldEvaluator)
@@ -580,35 +559,27 @@ int32_t Element::EvaluateField(ZTWString &text, void *source, ZTObject *context,
     int32_t rc = g_fieldEvaluator(text, source, context, mode, m_key, field);
     if (rc != 0)
         return rc;
-    if ((rc = m_fieldTexts.Add(text, field)) == 0 &&
-        (rc = m_fieldContexts.Add(context ? context->HashValue() : 0)) != 0)
-        LBArrayRemoveAt(m_fieldTexts, m_fieldTexts.GetCount() - 1);
-    return rc;
+    return m_fieldTexts.Keep(field, text, context ? context->HashValue() : 0);
 }
 
 int32_t Element::GetFieldText(ZTWString &text, void *source, ZTObject *context, int32_t mode, int32_t field) {
-    const int32_t index = m_fieldTexts.FindKey(field);
-    if (index >= 0) {
-        if (m_fieldContexts.GetAt(index) == (context ? context->HashValue() : 0))
-            return FieldTextAt(index, text);
-        InvalidateField(field);
+    if (const ZTWString *kept = m_fieldTexts.FindFor(field, context ? context->HashValue() : 0)) {
+        text = *kept;
+        return 0;
     }
     return EvaluateField(text, source, context, mode, field);
 }
 
 int32_t Element::GetFieldTextPlain(ZTWString &text, void *source, int32_t mode, int32_t field) {
-    const int32_t index = m_fieldTexts.FindKey(field);
-    if (index >= 0)
-        return FieldTextAt(index, text);
+    if (const ZTWString *kept = m_fieldTexts.Find(field)) {
+        text = *kept;
+        return 0;
+    }
     return EvaluateField(text, source, nullptr, mode, field);
 }
 
 void Element::InvalidateField(int32_t field) {
-    const int32_t index = m_fieldTexts.FindKey(field);
-    if (index < 0)
-        return;
-    LBArrayRemoveAt(m_fieldTexts, index);
-    m_fieldContexts.RemoveAt(index);
+    m_fieldTexts.Drop(field);
 }
 
 std::vector<ArticleAssignment *> Element::Assignments() const {

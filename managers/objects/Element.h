@@ -16,6 +16,7 @@
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/proData.h"
+#include "managers/objects/FieldTextCache.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
@@ -198,7 +199,6 @@ public:
     void InvalidateField(int32_t field);
 
 private:
-    int32_t FieldTextAt(int32_t index, ZTWString &text) const;
     int32_t EvaluateField(ZTWString &text, void *source, ZTObject *context, int32_t mode, int32_t field);
     void ClearFieldTexts();
     void Modified() { m_state.Modified(); }
@@ -231,10 +231,9 @@ private:
     proKeyObj m_key;
     proData m_data;
     proData m_saved;
-    ZTHashTable m_articles;   // owns its ArticleAssignment objects
-    ZTHashTable m_properties; // owns its GenericProperty objects
-    LBArray2 m_fieldTexts;
-    ZTKeyArr m_fieldContexts;
+    ZTHashTable m_articles;      // owns its ArticleAssignment objects
+    ZTHashTable m_properties;    // owns its GenericProperty objects
+    FieldTextCache m_fieldTexts; // tagged with the evaluation context's hash
     int32_t m_splitFlag = 0;
     ZTWString m_splitText;
     ZTKeyArr m_markerKeys;

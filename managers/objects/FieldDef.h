@@ -3,6 +3,7 @@
 // which installs the formatter at start-up.
 #pragma once
 
+#include "base/core/container/ZTPtrArr.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/fdfData.h"
@@ -34,6 +35,27 @@ private:
     fdfData m_row;
 };
 
+// The definitions of one object's fields by field index; owns them. Slots may be null.
+class FieldDefArr : public ZTPtrArr {
+public:
+    explicit FieldDefArr(int32_t capacity = 0) : ZTPtrArr(capacity) {}
+    ~FieldDefArr() override { DeleteAll(0); }
+
+    // The row replaces the definition at the index; an index outside the array appends it.
+    // 0x70019 when no definition can be made.
+    int32_t SetAt(const fdfData &row, int32_t index, ZTUnknown *context);
+    // The definition at the index, null outside the array.
+    FieldDef *GetDef(int32_t index) const {
+        return index >= 0 && index < GetCount() ? static_cast<FieldDef *>(GetAt(index)) : nullptr;
+    }
+    // One more than the index of the last defined field, 0 without one.
+    int32_t GetUsedCount() const { return m_used; }
+    void RecountUsed();
+
+private:
+    int32_t m_used = 0;
+};
+
 // The stored text of a field formatted for display by its definition's type; the arguments
 // after the definition are the caller's switches, passed on to the formatter.
 using FieldTextFormatter = int32_t (*)(ZTWString &out, const ZTWString &stored, const FieldDef &definition,
@@ -42,3 +64,14 @@ void SetFieldTextFormatter(FieldTextFormatter formatter);
 // Without a formatter the stored text is shown as it is.
 int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t unused,
                         int32_t raw, int32_t mode);
+
+// The stored text of a free field formatted by its definition (passing 0, not raw and mode 2),
+// or as it is without a definition.
+ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, int32_t raw);
+
+// A stored value shown by its data type (decimal amounts, dates); installed by the fields module.
+using FieldValueFormatter = int32_t (*)(ZTWString &out, const ZTWString &stored, int16_t dataType, int32_t unused,
+                                        int32_t raw);
+void SetFieldValueFormatter(FieldValueFormatter formatter);
+// Without a formatter the stored value is shown as it is.
+int32_t FormatFieldValue(ZTWString &out, const ZTWString &stored, int16_t dataType, int32_t unused, int32_t raw);

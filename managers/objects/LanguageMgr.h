@@ -15,4 +15,11 @@ public:
         text = ZTWString();
         return ZTWString();
     }
+    ZTWString GetTranslation(ZTWString &text, int32_t objectKey, const ZTWString &fieldName, int32_t language,
+                             const ZTWString &defaultText, int32_t useAlternative) override {
+        if (Impl())
+            return Impl()->GetTranslation(text, objectKey, fieldName, language, defaultText, useAlternative);
+        text = ZTWString();
+        return ZTWString();
+    }
 };

@@ -1,14 +1,25 @@
 #include "managers/objects/Price.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
+#include "datamodel/artData.h"
+#include "datamodel/proData.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/ArticleType.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/objects/ClientArticleMgr.h"
+#include "managers/objects/ClientPrsMgr.h"
+#include "managers/objects/FieldEvaluation.h"
+#include "managers/objects/GenericProperty.h"
+#include "managers/objects/NumberTexts.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <string>
+#include <initializer_list>
 
 namespace {
+
+constexpr int32_t kFirstFieldColumn = 5; // prsvf1c
 
 int32_t g_ignoreZeroPrice = 0;
 
@@ -18,26 +29,125 @@ void SetIgnoreFlashPriceZero(int32_t value) {
     g_ignoreZeroPrice = value;
 }
 
+Price::Price(ZTUnknown *context, const prsData &row) : m_context(context), m_properties(101), m_flag(1) {
+    m_row = row;
+}
+
+Price::Price(const Price &other) : ZTUnknown(other), m_context(other.m_context), m_properties(101) {
+    m_row = other.m_row;
+    m_flag = other.m_flag;
+    m_fieldTexts.CopyFrom(other.m_fieldTexts); // without its texts the copy evaluates again
+}
+
+Price::~Price() = default;
+
+ZTObject *Price::Clone() const {
+    return new Price(*this);
+}
+
 ZTUnknown *Price::QueryInterface(int32_t id) {
     return BusinessObjectQuery(*this, kClassId, m_context, id);
+}
+
+void Price::SetData(const prsData &row) {
+    m_fieldTexts.Clear();
+    m_row = row;
+}
+
+int32_t Price::GetData(prsData &row, int32_t reload) {
+    return ReloadRow<ClientPrsMgr>(m_context, prsKeyObj(m_row.prsartkeyi, m_row.prskavkeyi, m_row.prsnums), m_row, row,
+                                   reload);
+}
+
+void Price::GetPriceText(ZTWString &text, int32_t formatted) const {
+    text = formatted ? HundredthsToDecimalText(m_row.prsprsc, ZTString(",")) : m_row.prsprsc;
 }
 
 int32_t Price::GetPriceValue() const {
     if (m_row.prsprsc.GetLength() == 0)
         return -1;
-    const ZTString narrow = ZTWideToString(m_row.prsprsc, 0);
-    std::string digits;
-    for (int32_t i = 0; i < narrow.GetLength(); ++i)
-        if (narrow.GetText()[i] != ',' && narrow.GetText()[i] != '.')
-            digits += narrow.GetText()[i];
-    // The C library's reading with a 32-bit long: out of range gives the nearest limit.
-    const long read = std::strtol(digits.c_str(), nullptr, 10);
-    const int32_t value = read > INT32_MAX ? INT32_MAX : read < INT32_MIN ? INT32_MIN : static_cast<int32_t>(read);
+    ZTString narrow = ZTWideToString(m_row.prsprsc, 0);
+    for (const char *separator : {",", "."})
+        for (uint16_t at = narrow.Find(separator); at != 0xFFFF; at = narrow.Find(separator))
+            narrow.Delete(at, 1);
+    const int32_t value = ReadDecimalLong(narrow);
     return value == 0 && g_ignoreZeroPrice ? -1 : value;
 }
 
-ZTWString Price::GetFieldText(int32_t index) const {
-    if (index < 0 || index > 19)
-        return ZTWString();
-    return m_row.GetWText(5 + index);
+Article *Price::GetArticle() const {
+    ClientArticleMgr articles(m_context);
+    return articles.FindArticle(artKeyObj(m_row.prsartkeyi, m_row.prskavkeyi), 0);
+}
+
+void Price::GetFieldText(int32_t index, ZTWString &text, int32_t raw) const {
+    if (index < 0 || index >= kPriceFields) {
+        text.Empty();
+        return;
+    }
+    const Article *article = GetArticle();
+    const ArticleType *type = article ? article->GetArticleType() : nullptr;
+    text = FormatFreeField(m_row.GetWText(kFirstFieldColumn + index), type ? type->GetPriceField(index) : nullptr, raw);
+}
+
+int32_t Price::GetFieldCount() const {
+    const Article *article = GetArticle();
+    const ArticleType *type = article ? article->GetArticleType() : nullptr;
+    return type ? type->GetPriceFieldUsedCount() : 0;
+}
+
+int32_t Price::SetFieldText(int32_t index, const ZTWString &text, int32_t *changed) {
+    return StoreField(index, text, nullptr, changed);
+}
+
+int32_t Price::SetFieldTextWith(int32_t index, const ZTWString &text, const proKeyObj &element, int32_t *changed) {
+    return StoreField(index, text, &element, changed);
+}
+
+int32_t Price::StoreField(int32_t index, const ZTWString &text, const proKeyObj *element, int32_t *changed) {
+    if (changed)
+        *changed = 0;
+    // An index beyond the fields would name the import or date column.
+    if (index < 0 || index >= kPriceFields)
+        return ZTErr::ARR_OVERFL;
+    const int32_t column = kFirstFieldColumn + index;
+    if (m_row.GetWText(column) == text)
+        return 0;
+    DropEvaluatedField(column);
+    prsData copy(m_row);
+    if (int32_t rc = copy.SetValue(column, text))
+        return rc;
+    ClientArticleMgr articles(m_context);
+    const int32_t rc = element ? articles.UpdatePriceOfElement(copy, *element) : articles.UpdatePrice(copy);
+    if (changed)
+        *changed = rc == 0 ? 1 : 0;
+    return rc;
+}
+
+void Price::EvaluateField(ZTWString &text, ZTObject *context, int32_t element, int32_t language, int32_t field) {
+    if (const ZTWString *kept = m_fieldTexts.Find(field)) {
+        text = *kept;
+        return;
+    }
+    text.Empty();
+    if (const auto evaluate = GetFieldEvaluation().price)
+        evaluate(text, context, language, element, prsKeyObj(m_row.prsartkeyi, m_row.prskavkeyi, m_row.prsnums), field);
+    m_fieldTexts.Keep(field, text, 0);
+}
+
+void Price::DropEvaluatedField(int32_t field) {
+    m_fieldTexts.Drop(field);
+}
+
+GenericProperty *Price::FindProperty(const ptyKeyObj &key) const {
+    return static_cast<GenericProperty *>(m_properties.Find(key.ptykeyi));
+}
+
+int32_t Price::AddProperty(const pflData &row) {
+    const bool ofThisPrice = row.pfltyps == kPropertyObjectType && row.pflobjkeyi == m_row.prsartkeyi &&
+                             row.pflvarkeyi == m_row.prskavkeyi && row.pflosckeyi == m_row.prsnums;
+    return AddPropertyValue(m_properties, m_context, row, ofThisPrice, 0);
+}
+
+void Price::RemoveProperty(int32_t propertyType) {
+    m_properties.Remove(propertyType);
 }

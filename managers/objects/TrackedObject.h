@@ -5,6 +5,7 @@
 
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/value/ZTDataSet2.h"
 #include "managers/objects/BusinessObject.h"
 #include "platform/sys/Memory.h"
 
@@ -28,19 +29,8 @@ public:
     ZTState &State() { return m_state; }
     int32_t GetState() const { return m_state.GetState(); }
 
-    // True keeps the state and marks the object deleted (a new one vanishes to 0); false
-    // brings the kept state back, only when the object is deleted.
-    void SetDeleted(int32_t flag) {
-        if (flag) {
-            if (m_state.GetState() == 4)
-                return;
-            m_saved.SetState(m_state.GetState());
-            m_state.Change(1);
-            m_state.Change(4);
-        } else if (m_state.GetState() == 4) {
-            m_state.SetState(m_saved.GetState());
-        }
-    }
+    // The deletion rule of every change-tracked object (ApplyDeletion).
+    void SetDeleted(int32_t flag) { ApplyDeletion(m_state, m_saved, flag); }
 
 protected:
     // From a row: tracking on, unchanged.
@@ -55,6 +45,14 @@ protected:
         m_saved.SetState(other.m_saved.GetState());
     }
 
+    // A row that differs column by column replaces the held one and marks the object modified.
+    void SetRowTracked(const Row &row) {
+        if (!static_cast<const ZTDataSet2 &>(m_row).IsEqual(static_cast<const ZTDataSet2 &>(row))) {
+            m_row = row;
+            Touch();
+        }
+    }
+
     // A changed member of a tracked object marks it modified.
     void Touch() {
         if (m_tracking)
@@ -67,4 +65,34 @@ protected:
     int32_t m_tracking = 0;
     ZTState m_state;
     ZTState m_saved;
+};
+
+// Tracked objects that exist in a read-only set (0) and an editing set (1), each set with its
+// own cache; the set number chooses the cache in which related objects are looked up. A copy
+// takes key, row, set, tracking and state but not the state kept by a deletion.
+template <class Self, class Key, class Row, int32_t ClassId>
+class SetTrackedObject : public TrackedObject<Self, Key, Row, ClassId> {
+    using Base = TrackedObject<Self, Key, Row, ClassId>;
+
+public:
+    int32_t GetSetNumber() const { return m_set; }
+    void SetData(const Row &row) { this->SetRowTracked(row); }
+
+    Self &Assign(const Self &other) {
+        if (&other != this) {
+            this->m_key = other.m_key;
+            this->m_row = other.m_row;
+            this->m_tracking = other.m_tracking;
+            this->m_state.SetState(other.m_state.GetState());
+            m_set = other.m_set;
+        }
+        return static_cast<Self &>(*this);
+    }
+
+protected:
+    SetTrackedObject(ZTUnknown *context, const Key &key, const Row &row, int32_t set)
+        : Base(context, key, row), m_set(set) {}
+    SetTrackedObject(const SetTrackedObject &other) : Base(other), m_set(other.m_set) { this->m_saved.SetState(0); }
+
+    int32_t m_set;
 };

@@ -7,6 +7,8 @@
 #include "db/cnfData.h"
 #include "managers/impl/ICentralConfig.h"
 #include "managers/impl/ICnfMgr.h"
+#include "managers/impl/MgrImplFrame.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Memory.h"
 
 #include <new>
@@ -173,6 +175,15 @@ int32_t CentralConfigMgrImpl::GetConfigNames(ZTWStrArr &out) {
     return 0;
 }
 
+namespace {
+bool HasConfigurationRow(const ZTObjArr &rows) {
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        if (rows.GetAt(i)->GetClassId() == cnfData::kClassId)
+            return true;
+    return false;
+}
+} // namespace
+
 int32_t CentralConfigMgrImpl::GetSection(const char *name, ZTWConfig *&out, int32_t cluster) {
     ZTWString wide;
     wide.AssignFromString(ZTString(name ? name : ""), 0);
@@ -191,6 +202,10 @@ int32_t CentralConfigMgrImpl::GetSection(const ZTWString &name, ZTWConfig *&out,
             rc = static_cast<ICnfMgr *>(found)->LoadAllEntries(rows);
             found->Release();
         }
+        // A session whose cnf table is empty has no configuration at all: loading it would
+        // only ask the catalogue to load it again. Say so instead, and read again next time.
+        if (rc == 0 && !HasConfigurationRow(rows) && GetSessionSQLAccess(m_factory))
+            rc = VESKNGERR_CNF_EMPTY;
         if (rc == 0)
             rc = LoadFromRows(rows);
         if (rc != 0) {

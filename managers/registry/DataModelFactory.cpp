@@ -1,4 +1,5 @@
 #include "managers/registry/DataModelFactory.h"
+#include "managers/registry/SearchIndexSqlBuilder.h"
 
 #include "managers/impl/IDataBaseMgr.h"
 
@@ -12,11 +13,29 @@
 
 #include "platform/sys/Memory.h"
 
+#include <cstring>
+
 namespace {
 
 DataModelFactory *g_current = nullptr;
+const UpperManagerMaker *g_upperMakers = nullptr;
+int32_t g_upperMakerCount = 0;
 
 } // namespace
+
+void SetUpperManagerMakers(const UpperManagerMaker *makers, int32_t count) {
+    g_upperMakers = count > 0 ? makers : nullptr;
+    g_upperMakerCount = g_upperMakers ? count : 0;
+}
+
+ZTUnknown *(*MakerOf(const RegistrationEntry &entry))(ZTUnknown *, ZTObjHashTable *) {
+    if (entry.make || !entry.implementation)
+        return entry.make;
+    for (int32_t i = 0; i < g_upperMakerCount; ++i)
+        if (g_upperMakers[i].implementation && std::strcmp(g_upperMakers[i].implementation, entry.implementation) == 0)
+            return g_upperMakers[i].make;
+    return nullptr;
+}
 
 DataModelFactory::DataModelFactory() {
     g_current = this;
@@ -42,6 +61,8 @@ DataModelFactory *DataModelFactory::GetCurrent() {
 }
 
 int32_t DataModelFactory::CreateManagers(const ZTWString &clientName) {
+    // The element search of this registry finds its words through the search index.
+    InstallSearchIndexSqlBuilder();
     return CreateManagersFrom(kRegistration, kRegistrationCount, clientName);
 }
 
@@ -66,9 +87,10 @@ int32_t DataModelFactory::CreateManagersFrom(const RegistrationEntry *list, int3
         const RegistrationEntry &entry = list[i];
         // Managers whose implementation is still to come are left out; lookups of their ids
         // give null, as for any unregistered id.
-        if (!entry.make)
+        const auto make = MakerOf(entry);
+        if (!make)
             continue;
-        ZTUnknown *manager = entry.make(this, m_cache);
+        ZTUnknown *manager = make(this, m_cache);
         if (!manager) {
             rc = ZTErr::ALLOCERR;
             break;
@@ -97,9 +119,10 @@ int32_t DataModelFactory::CreateEditionManagersFrom(const RegistrationEntry *lis
     for (int32_t i = 0; i < count && rc == 0; ++i) {
         const RegistrationEntry &entry = list[i];
         // An edition manager still to come is left out, as at login.
-        if (entry.edition != edition || edition == 0 || !entry.make)
+        const auto make = MakerOf(entry);
+        if (entry.edition != edition || edition == 0 || !make)
             continue;
-        ZTUnknown *manager = entry.make(this, m_cache);
+        ZTUnknown *manager = make(this, m_cache);
         if (!manager)
             return ZTErr::ALLOCERR;
         // Whatever was registered before a failure stays; the login ends with the code.

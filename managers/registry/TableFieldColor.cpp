@@ -10,9 +10,9 @@ void TableFieldColor::operator delete(void *block) noexcept {
 }
 
 TableFieldColor::TableFieldColor(const TableFieldColor &other)
-    : ZTObject(other), m_factory(other.m_factory), m_number(other.m_number), m_colorName(other.m_colorName),
+    : ZTUnknown(), m_factory(other.m_factory), m_number(other.m_number), m_colorName(other.m_colorName),
       m_fraction(other.m_fraction), m_option(other.m_option) {
-    AddValues(other.m_values);
+    SetValues(other.m_values);
 }
 
 void TableFieldColor::Reset() {
@@ -22,10 +22,15 @@ void TableFieldColor::Reset() {
     m_option = 0.0;
 }
 
-int32_t TableFieldColor::AddValues(const ZTWStrArr &values) {
+int32_t TableFieldColor::SetValues(const ZTWStrArr &values) {
+    if (&values == &m_values)
+        return 0;
+    m_values.SetSize(0);
     for (int32_t i = 0; i < values.GetCount(); ++i)
-        if (int32_t rc = m_values.Add(values.GetAt(i)))
+        if (int32_t rc = m_values.Add(values.GetAt(i))) {
+            m_values.SetSize(0);
             return rc;
+        }
     return 0;
 }
 
@@ -37,7 +42,7 @@ void TableFieldColorSet::operator delete(void *block) noexcept {
 }
 
 TableFieldColorSet::TableFieldColorSet(const TableFieldColorSet &other)
-    : ZTObject(other), m_factory(other.m_factory), m_name(other.m_name) {
+    : ZTUnknown(), m_factory(other.m_factory), m_name(other.m_name) {
     m_numbers.CopyFrom(other.m_numbers);
 }
 

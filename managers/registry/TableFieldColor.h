@@ -7,11 +7,12 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
+#include "managers/registry/ValueObject.h"
 
 #include <cstddef>
 #include <cstdint>
 
-class TableFieldColor : public ZTObject {
+class TableFieldColor : public ZTUnknown {
 public:
     static constexpr int32_t kClassId = 4585;
 
@@ -25,10 +26,12 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_number; }
     ZTObject *Clone() const override { return new TableFieldColor(*this); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, m_factory, id); }
 
     // Back to a new colour of the same number.
     void Reset();
-    int32_t AddValues(const ZTWStrArr &values);
+    // The value list becomes a copy of the given one; 0x70019 leaves it empty.
+    int32_t SetValues(const ZTWStrArr &values);
     // Exact, case-sensitive.
     bool HasValue(const ZTWString &value) const { return m_values.Find(value) >= 0; }
 
@@ -50,7 +53,7 @@ private:
     double m_option = 0.0;
 };
 
-class TableFieldColorSet : public ZTObject {
+class TableFieldColorSet : public ZTUnknown {
 public:
     static constexpr int32_t kClassId = 4586;
 
@@ -64,6 +67,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override;
     ZTObject *Clone() const override { return new TableFieldColorSet(*this); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, m_factory, id); }
 
     // Each number once, in the order first added.
     int32_t AddColor(int32_t number) { return m_numbers.AddUnique(number); }

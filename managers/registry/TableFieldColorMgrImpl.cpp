@@ -316,7 +316,7 @@ int32_t TableFieldColorMgrImpl::AddDefinitions(const ZTWString &entryName, const
         for (size_t i = 0; i + 4 < n; ++i)
             if (int32_t rc = colorValues.Add(Wide(tokens[i].text)))
                 return rc;
-        if (int32_t rc = color.AddValues(colorValues))
+        if (int32_t rc = color.SetValues(colorValues))
             return rc;
         color.SetColorName(Wide(colorName));
         if (AllDigits(tokens[n - 3].text))

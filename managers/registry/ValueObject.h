@@ -43,6 +43,16 @@ template <class Row> const Row *SelectedRowOf(const ZTObject *object) {
     return selectable ? dynamic_cast<const Row *>(selectable->SelectedRow()) : nullptr;
 }
 
+// The interface query of a value object: its own class id gives the object itself with a
+// reference added; any other id goes to the context (the object-model factory).
+inline ZTUnknown *QueryValueInterface(ZTUnknown &self, ZTUnknown *context, int32_t id) {
+    if (id == self.GetClassId()) {
+        self.AddRef();
+        return &self;
+    }
+    return context ? context->QueryInterface(id) : nullptr;
+}
+
 // The key columns of a row of the same table go into the key record, in column order.
 void ValueObjectKeyFromRow(ZTDataSet2 &key, const ZTDataSet2 &row);
 // The key record's columns go into the row's key columns.
@@ -90,14 +100,7 @@ public:
 
     // Objects are equal only to themselves; ZTObject::Compare orders by address.
     int32_t HashValue() const override { return m_key.HashValue(); }
-    // Its own class id gives the object itself; any other id goes to the context.
-    ZTUnknown *QueryInterface(int32_t id) override {
-        if (id == this->GetClassId()) {
-            AddRef();
-            return this;
-        }
-        return m_context ? m_context->QueryInterface(id) : nullptr;
-    }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, m_context, id); }
 
     const ZTDataSet2 *SelectedRow() const override { return &m_row; }
     const ZTState *SelectedState() const override { return &m_state; }

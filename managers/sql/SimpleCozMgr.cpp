@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/cozData.h"
+#include "db/SQLAccess.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 
@@ -40,17 +41,27 @@ int32_t SimpleCozMgr::LoadByArtList(const ZTObjArr &articles, ZTObjArr &rows) {
 int32_t SimpleCozMgr::InsertForVariants(const cozData &row, const ZTObjArr &variants) {
     if (row.cozcwokeyi == 0)
         return VESKNGERR_CWO_NOT_IN_DB;
+    // Inside a transaction the caller ends, the rows may still be rolled back after this call:
+    // they stay out of the cache, which must not answer with rows that are gone.
+    const int32_t toCache = access && !access->IsAutoCommit() ? 0 : 1;
     SqlTransaction transaction(access);
     int32_t rc = transaction.Begin();
+    ZTObjArr inserted;
     for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
         cozData copy(row);
         copy.cozkavkeyi = SqlFirstKey(variants.GetAt(i));
-        rc = Insert(copy, 0, 1);
+        rc = Insert(copy, 0, toCache);
+        if (rc == 0 && cache && toCache)
+            rc = inserted.Add(cozKeyObj(copy.cozcwokeyi, copy.cozobjkeyi, copy.coztyps, copy.cozkavkeyi));
         // The assignment is there already.
         if (rc == ZTErr::SQL_NOUNIQ)
             rc = 0;
     }
-    return transaction.End(rc);
+    // The rows go with the rollback (or a refused commit); so do their copies in the cache.
+    rc = transaction.End(rc);
+    if (rc)
+        CacheDropAll(inserted);
+    return rc;
 }
 
 int32_t SimpleCozMgr::DeleteByCwoKeys(const ZTKeyArr &catchwords) {

@@ -8,6 +8,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/cwoData.h"
+#include "db/SQLAccess.h"
 #include "db/SQLKeyIterator.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -19,11 +20,19 @@ int32_t SimpleCwoMgr::LoadByChaList(int32_t kty, int32_t kvt, const ZTKeyArr &ch
     ZTStrArr lists;
     if (int32_t rc = BuildIntInLists(chas, lists))
         return rc;
-    ZTString sql("SELECT %A FROM %T, chz WHERE cwoktykeyi = :1 AND cwokvtkeyi = :2 AND chzobjkeyi = cwokeyi AND "
-                 "chzchakeyi IN ");
-    sql.Append(lists.GetAt(0));
+    // One statement per list: an entry past the first thousand is not dropped.
     cwoData row;
-    return SqlLoadRows(*this, row, sql.GetText(), {SqlBind::Int(1, kty), SqlBind::Int(2, kvt)}, rows);
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < lists.GetCount(); ++i) {
+        ZTString sql("SELECT %A FROM %T, chz WHERE cwoktykeyi = :1 AND cwokvtkeyi = :2 AND chzobjkeyi = cwokeyi AND "
+                     "chzchakeyi IN ");
+        sql.Append(lists.GetAt(i));
+        rc =
+            SqlLoadRows(*this, row, sql.GetText(), {SqlBind::Int(1, kty), SqlBind::Int(2, kvt)}, rows, SqlFlag::Append);
+    }
+    if (rc)
+        rows.Reset(0);
+    return rc;
 }
 
 int32_t SimpleCwoMgr::LoadChildNames(const ktyKeyObj &kty, const cwoKeyObj &parent, ZTObjArr &names, ZTKeyArr &flags) {
@@ -74,6 +83,9 @@ int32_t SimpleCwoMgr::InsertForVariantTypes(const ZTObjArr &rows, ZTObjArr &keys
         if (row->cwoktykeyi == 0)
             return VESKNGERR_KTY_NOT_IN_DB;
     }
+    // Inside a transaction the caller ends (the manager's, or its caller's), the rows may still be
+    // rolled back, or their commit refused, after this call: they stay out of the cache.
+    const int32_t toCache = access && !access->IsAutoCommit() ? 0 : 1;
     // The rows of one catchword go in together or not at all.
     SqlTransaction transaction(access);
     int32_t rc = transaction.Begin();
@@ -82,16 +94,21 @@ int32_t SimpleCwoMgr::InsertForVariantTypes(const ZTObjArr &rows, ZTObjArr &keys
         cwoData copy(*static_cast<const cwoData *>(rows.GetAt(i)));
         if (i > 0)
             copy.cwokeyi = catchword;
-        rc = Insert(copy, 1, 1);
+        rc = Insert(copy, 1, toCache);
         if (rc == 0) {
             catchword = copy.cwokeyi;
             rc = keys.Add(cwoKeyObj(copy.cwokeyi, copy.cwokvtkeyi));
         }
     }
-    // Rolled back (or the caller's to roll back): no key of a row that may be gone is handed out.
-    if (rc)
+    rc = transaction.End(rc);
+    // Rolled back, its commit refused, or the caller's to roll back: no key of a row that may be
+    // gone is handed out, and no copy of such a row stays in the cache to answer a later read.
+    if (rc) {
+        if (cache)
+            CacheDropAll(keys);
         keys.Reset(0);
-    return transaction.End(rc);
+    }
+    return rc;
 }
 
 int32_t SimpleCwoMgr::DeleteByKeys(const ZTKeyArr &catchwords) {

@@ -6,7 +6,7 @@
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 
-int32_t SimpleGrdMgr::InsertAndKey(const grdData &row, ZTObjArr &keys) {
+int32_t SimpleGrdMgr::InsertCheckedReturningKey(const grdData &row, ZTObjArr &keys) {
     if (row.grdktykeyi == 0)
         return VESKNGERR_KTY_NOT_IN_DB;
     return SqlInsertReturningKey(*this, row, SqlKey::Generate, keys);

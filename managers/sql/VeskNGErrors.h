@@ -52,6 +52,8 @@ constexpr int32_t VESKNGERR_KOR_VERSDIFF = 0xF0064; // "Version conflict in conn
 constexpr int32_t VESKNGERR_KOR_NUMBERS_TAKEN = 0xE00F0;
 // A mark without status data set must come without key: its key is drawn together with its number.
 constexpr int32_t VESKNGERR_KOR_HASKEY = 0xE00F1;
+// The session's table cnf holds no row: the database has no central configuration to read.
+constexpr int32_t VESKNGERR_CNF_EMPTY = 0xE00FA;
 constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
 constexpr int32_t VESKNGERR_RKP_NOT_IN_DB = 0xE002A; // "Category to element layout assignment could not be found in the database."
 constexpr int32_t VESKNGERR_PRU_NOT_IN_DB = 0xE0071; // "Placement rule could not be found in the database."
@@ -101,6 +103,12 @@ constexpr int32_t VESKNGERR_DOK_VERSDIFF = 0xF005E;  // "Version conflict in con
 constexpr int32_t VESKNGERR_ATY_NOT_IN_DB = 0xE0008; // "Article type could not be found in the database."
 constexpr int32_t VESKNGERR_BNU_NOT_IN_DB = 0xE000B; // "User could not be found in the database."
 constexpr int32_t VESKNGERR_CWO_NOT_IN_DB = 0xE000D; // "Catchword could not be found in the database."
+constexpr int32_t VESKNGERR_CLU_NOT_IN_DB = 0xE000C; // "Cluster could not be found in the database."
+constexpr int32_t VESKNGERR_ABP_NOT_IN_DB = 0xE0004; // "Working plan could not be found in the database."
+// Object blobs and variant groups.
+constexpr int32_t VESKNGERR_BLO_NOT_IN_DB = 0xE000A; // "Blob object could not be found in the database."
+constexpr int32_t VESKNGERR_ADC_NOT_IN_DB = 0xE0075; // "Variant group could not be found in the database."
+constexpr int32_t VESKNGERR_AVZ_NOT_IN_DB = 0xE0076; // "Assignment of variants to variant group could not be found in the database."
 constexpr int32_t VESKNGERR_DVE_NOT_IN_DB = 0xE0011; // "Document equivalent could not be found in the database."
 constexpr int32_t VESKNGERR_DVF_NOT_IN_DB = 0xE0012; // "Document variant could not be found in the database."
 constexpr int32_t VESKNGERR_DEP_NOT_IN_DB = 0xE006F; // "Department could not be found in the database."

@@ -56,6 +56,40 @@ bool DoubledSubquery(const std::vector<Token> &t, size_t in, size_t end) {
            MatchingParen(t, outer) < end;
 }
 
+// The '(' at `open` encloses a SELECT that is a member of a UNION, "( SELECT ... ) UNION ( ... )":
+// the server takes such members, SQLite only bare ones.
+bool ParenthesisedUnionMember(const std::vector<Token> &t, size_t b, size_t open, size_t end) {
+    const size_t select = NextSignificant(t, open + 1);
+    if (select >= end || !IsWord(t[select], "SELECT"))
+        return false;
+    const size_t close = MatchingParen(t, open);
+    if (close >= end)
+        return false;
+    // Only where a member may start: "x IN (SELECT ...) UNION SELECT ..." holds a subquery, not a
+    // member, and must stay as it is.
+    auto previous = [&](size_t i) -> size_t {
+        while (i > b) {
+            --i;
+            if (t[i].kind != TokenKind::Space && t[i].kind != TokenKind::Comment)
+                return i;
+        }
+        return end;
+    };
+    size_t before = previous(open);
+    if (before != end && (IsWord(t[before], "ALL") || IsWord(t[before], "DISTINCT"))) {
+        const size_t keyword = previous(before);
+        if (keyword == end || !IsWord(t[keyword], "UNION"))
+            return false;
+        before = keyword;
+    }
+    if (before != end && IsWord(t[before], "UNION"))
+        return true;
+    if (before != end && t[before].text != "(")
+        return false;
+    const size_t after = NextSignificant(t, close + 1);
+    return after < end && IsWord(t[after], "UNION");
+}
+
 // For CAST( x AS TIMESTAMP|DATE[(n)] ) starting at the '(' at `open`: the index of the AS, or 0.
 size_t CastToDateAs(const std::vector<Token> &t, size_t open, size_t close) {
     int depth = 0;
@@ -275,6 +309,16 @@ void Rewrite(const std::vector<Token> &t, size_t b, size_t e, RewrittenSql &out)
             out.sql += AsciiUpper(tok.text);
             break;
         case TokenKind::Symbol:
+            if (tok.text == "(" && ParenthesisedUnionMember(t, b, i, e)) {
+                // A bare member reading from the parenthesised one: same rows, and SQLite
+                // accepts it; the ALL and DISTINCT of the UNION keep their meaning.
+                const size_t close = MatchingParen(t, i);
+                out.sql += "SELECT * FROM (";
+                Rewrite(t, i + 1, close, out);
+                out.sql += ")";
+                i = close;
+                break;
+            }
             // The server never divides integers as integers.
             out.sql += tok.text == "/" ? "* 1.0 /" : tok.text;
             break;

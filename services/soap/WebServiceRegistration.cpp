@@ -1,11 +1,32 @@
 #include "services/soap/WebServiceRegistration.h"
 
+#include "managers/impl/UiSetServiceCall.h"
 #include "managers/registry/DataModelFactory.h"
 #include "services/soap/WebServiceConnectMgrImpl.h"
+#include "services/soap/WebServiceMgrImpl.h"
+#include "services/soap/ZTSoapClient.h"
 
 #include <memory>
 
+int32_t CallUiSetService(const ZTString &url, const ZTWString &user, int16_t type, ZTBinary &reply) {
+    reply.Clear();
+    // The system proxy and the connect limit every web-service procedure uses.
+    ZTSoapClient client(url, WebServiceMgrImpl::GetServiceNamespace(ZTString("UISetsService")), 1, 15);
+    int32_t rc = client.AddWString("user", user);
+    if (rc == 0)
+        rc = client.AddShort("uicType", type);
+    ZTString text;
+    if (rc == 0)
+        rc = client.CallString("getForUserAndType", "getForUserAndTypeResponse", text);
+    if (rc)
+        return rc;
+    ZTString name;
+    client.GetAttachment(name, reply);
+    return 0;
+}
+
 int32_t RegisterWebServiceManagers(DataModelFactory &factory, IWebServiceLoginData *login) {
+    SetUiSetServiceCall(&CallUiSetService);
     auto directory = std::make_unique<WebServiceMgrImpl>(login);
     directory->SetFactory(&factory);
     int32_t rc = factory.RegisterManager(IWebServiceMgr::kInterfaceId, directory.get());

@@ -1,6 +1,11 @@
 // The web-service directory and session live above the manager registry, so the generated
-// registration list leaves them out; the application registers them at login with this.
+// registration list leaves them out; the application registers them at login with this, which
+// also gives the UI-set manager its call of the UI-set service.
 #pragma once
+
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
 
 #include <cstdint>
 
@@ -10,3 +15,7 @@ class IWebServiceLoginData;
 // Makes the directory (4852) and the session (4853) on the login's data and registers them;
 // the registry owns what it took. 0x70020 when another one is registered already.
 int32_t RegisterWebServiceManagers(DataModelFactory &factory, IWebServiceLoginData *login);
+
+// "getForUserAndType" of the UI-set service at the URL (namespace by WebServiceMgrImpl::
+// GetServiceNamespace): the parameters "user" and "uicType", the binary part of the reply.
+int32_t CallUiSetService(const ZTString &url, const ZTWString &user, int16_t type, ZTBinary &reply);

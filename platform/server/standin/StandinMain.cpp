@@ -9,7 +9,8 @@
 //                [--smtp-dir DIR --smtp-port-file FILE [--tls-cert PEM --tls-key PEM] [--smtp-user N:P]...]
 //
 // Logins not given on the command line (--user, --soap-login, --config-user) are checked against
-// the user table of the database that --database names, as the database stand-ins resolve it.
+// the user table of the database that --database names, as the database stand-ins resolve it;
+// the UI-set service answers from the same database.
 // The request cipher's key is the setting CIPHER_KEY (environment VESK_CIPHER_KEY), the same
 // setting the clients read; the server does not start without it. With port 0 the system chooses
 // the port; it is printed on stdout and, with --port-file, written to that file. Tests script
@@ -19,6 +20,7 @@
 #include "platform/server/standin/StandinHttp.h"
 #include "platform/server/standin/StandinSmtp.h"
 #include "platform/server/standin/StandinSoap.h"
+#include "platform/server/standin/StandinUiSets.h"
 #include "platform/server/standin/StandinUsers.h"
 #include "platform/server/standin/StandinVfs.h"
 #include "platform/sys/Settings.h"
@@ -123,8 +125,11 @@ int main(int argc, char **argv) {
         return Usage();
 
     std::unique_ptr<pstand::UserTable> userTable;
-    if (!database.empty())
+    std::unique_ptr<pstand::UiSetTable> uiSets;
+    if (!database.empty()) {
         userTable = std::make_unique<pstand::UserTable>(database, key);
+        uiSets = std::make_unique<pstand::UiSetTable>(database);
+    }
 
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
     vfs.SetUserTable(userTable.get());
@@ -133,6 +138,7 @@ int main(int argc, char **argv) {
 
     pstand::SoapServices soap("/VeskWebServices/services", authPath, soapNs);
     soap.SetUserTable(userTable.get());
+    soap.SetUiSets(uiSets.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)

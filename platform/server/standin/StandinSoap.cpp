@@ -1,6 +1,11 @@
 #include "platform/server/standin/StandinSoap.h"
 
+#include "platform/server/standin/StandinUiSets.h"
 #include "platform/server/standin/StandinUsers.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include <sstream>
 
@@ -198,8 +203,11 @@ Response SoapServices::Answer(const std::string &operation, const std::vector<st
     return answer;
 }
 
-Response SoapServices::AnswerWithAttachment(const std::string &operation, const std::string &bytes) const {
-    const Response envelope = Answer(operation, {});
+Response SoapServices::AnswerWithAttachment(const std::string &operation, const std::string &whole,
+                                            const std::vector<std::string> &returns) {
+    const std::string bytes = cutAttachment_ ? whole.substr(0, whole.size() / 2) : whole;
+    cutAttachment_ = false;
+    const Response envelope = Answer(operation, returns);
     const std::string boundary = "==stand-in-row-set==";
     Response answer;
     answer.type = "multipart/related; type=\"text/xml\"; start=\"<soap-envelope>\"; boundary=\"" + boundary + "\"";
@@ -283,6 +291,22 @@ Response SoapServices::Handle(const Request &r) {
             const std::vector<Misspelling> found = spell_.Check(Param(params, "text"));
             answer = found.empty() ? Answer(operation, {}) : AnswerWithAttachment(operation, SpellRowSet(found));
         }
+    } else if (service == "UISetsService" && operation == "getForUserAndType" && uiSets_) {
+        // The type is a 16-bit number; the user one the user table knows.
+        const std::string typeText = Param(params, "uicType");
+        char *end = nullptr;
+        errno = 0;
+        const long type = std::strtol(typeText.c_str(), &end, 10);
+        std::string rows;
+        int32_t count = 0;
+        if (typeText.empty() || *end != '\0' || errno != 0 || type < SHRT_MIN || type > SHRT_MAX)
+            answer = Fault("SOAP-ENV:Client", "uicType is no 16-bit number");
+        else if (!table_ || !table_->Known(Param(params, "user")))
+            answer = Fault("ns1:VWSError_3", "unknown user");
+        else if (!uiSets_->RowSet(static_cast<int16_t>(type), rows, count))
+            answer = Fault("ns1:VWSError_10", "the UI sets cannot be read");
+        else
+            answer = AnswerWithAttachment(operation, rows, {std::to_string(count)});
     } else if (service == "SpellcheckService" && (operation == "addWord" || operation == "removeWord")) {
         if (operation == "addWord")
             spell_.AddWord(Param(params, "word"));
@@ -315,6 +339,10 @@ std::string SoapServices::Control(const std::string &command) {
     }
     if (command.rfind("soap delay=", 0) == 0) {
         delayMs_ = std::atoi(command.c_str() + 11);
+        return "ok\n";
+    }
+    if (command == "soap cut-attachment") {
+        cutAttachment_ = true;
         return "ok\n";
     }
     if (command == "soap calls") {

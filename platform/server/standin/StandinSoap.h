@@ -1,7 +1,8 @@
 // The web services of the stand-in, reading the SOAP 1.1 envelopes themselves: the
 // ConnectionService session (login, locale, still-alive, logout), the authorization service's
-// login check, the web preview's template list and the spell check, whose binary service
-// answers with a row-set attachment. Every other operation answers a fault.
+// login check, the web preview's template list, the spell check, whose binary service answers
+// with a row-set attachment, and the UI sets of a user, a row-set attachment too. Every other
+// operation answers a fault.
 #pragma once
 
 #include "platform/server/standin/StandinHttp.h"
@@ -16,6 +17,7 @@
 
 namespace pstand {
 
+class UiSetTable;
 class UserTable;
 
 class SoapServices {
@@ -30,6 +32,8 @@ public:
     }
     // Logins not named by AddLogin are checked against the table (not owned; may be null).
     void SetUserTable(const UserTable *table) { table_ = table; }
+    // The UI sets "getForUserAndType" answers with (not owned; may be null: no such service).
+    void SetUiSets(const UiSetTable *sets) { uiSets_ = sets; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -40,20 +44,23 @@ public:
 
     // Control: "soap expire" (every session ends), "soap delay=MS" (next answer late), "soap
     // fault-length=N" (the next answer a fault whose faultstring and faultactor have N characters each),
-    // "soap calls".
+    // "soap cut-attachment" (the next attachment loses its second half), "soap calls".
     std::string Control(const std::string &command);
 
 private:
     Response Fault(const std::string &code, const std::string &text, const std::string &actor = std::string()) const;
     Response Answer(const std::string &operation, const std::vector<std::string> &returns) const;
     // An empty answer element with the bytes as the first MIME part after the envelope.
-    Response AnswerWithAttachment(const std::string &operation, const std::string &bytes) const;
+    Response AnswerWithAttachment(const std::string &operation, const std::string &bytes,
+                                  const std::vector<std::string> &returns = {});
 
     std::string base_;
     std::string authPath_;
     std::string ns_;
     std::map<std::string, std::string> logins_;
     const UserTable *table_ = nullptr;
+    const UiSetTable *uiSets_ = nullptr;
+    bool cutAttachment_ = false;
     std::map<std::string, std::string> auth_;
     std::vector<std::string> templates_;
     SpellChecker spell_;

@@ -1,5 +1,6 @@
 #include "platform/server/standin/StandinSpell.h"
 
+#include "platform/server/standin/StandinRowSet.h"
 #include "platform/sys/Utf8.h"
 
 #include <algorithm>
@@ -55,59 +56,6 @@ size_t Distance(const std::u32string &a, const std::u32string &b) {
     return row[b.size()];
 }
 
-// The tagged value stream: a big-endian tag word (type in bits 12-15, member id below), then
-// the value; texts carry a 16-bit byte count.
-void PutTag(std::string &out, uint16_t id, uint16_t type) {
-    const uint16_t word = static_cast<uint16_t>((id & 0x0FFF) | (type << 12));
-    out += static_cast<char>(word >> 8);
-    out += static_cast<char>(word & 0xFF);
-}
-
-void PutText(std::string &out, uint16_t id, const std::string &text) {
-    PutTag(out, id, 5);
-    out += static_cast<char>(text.size() >> 8);
-    out += static_cast<char>(text.size() & 0xFF);
-    out += text;
-}
-
-// A wide text: a 32-bit unit count, then the UTF-16 units big-endian.
-void PutWideText(std::string &out, uint16_t id, const std::u16string &text) {
-    PutTag(out, id, 9);
-    const uint32_t n = static_cast<uint32_t>(text.size());
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out += static_cast<char>((n >> shift) & 0xFF);
-    for (char16_t unit : text) {
-        out += static_cast<char>(unit >> 8);
-        out += static_cast<char>(unit & 0xFF);
-    }
-}
-
-void PutShort(std::string &out, uint16_t id, int16_t value) {
-    PutTag(out, id, 2);
-    out += static_cast<char>((value >> 8) & 0xFF);
-    out += static_cast<char>(value & 0xFF);
-}
-
-void PutLong(std::string &out, uint16_t id, int32_t value) {
-    PutTag(out, id, 3);
-    const uint32_t u = static_cast<uint32_t>(value);
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out += static_cast<char>((u >> shift) & 0xFF);
-}
-
-// One column: its name (member 4), its bind type (member 5: 2 integer, 14 wide text), its value (6).
-void PutIntColumn(std::string &out, const char *name, int32_t value) {
-    PutText(out, 4, name);
-    PutShort(out, 5, 2);
-    PutLong(out, 6, value);
-}
-
-void PutTextColumn(std::string &out, const std::string &name, const std::u16string &value) {
-    PutText(out, 4, name);
-    PutShort(out, 5, 14);
-    PutWideText(out, 6, value);
-}
-
 } // namespace
 
 void SpellChecker::AddWord(const std::string &utf8) {
@@ -160,20 +108,19 @@ std::vector<Misspelling> SpellChecker::Check(const std::string &utf8) const {
 }
 
 std::string SpellRowSet(const std::vector<Misspelling> &found) {
-    std::string out;
+    RowSetWriter rows;
     for (const Misspelling &m : found) {
-        PutText(out, 1, "SpellcheckImprovementsData");
-        PutIntColumn(out, "beginIndex", m.begin);
-        PutIntColumn(out, "length", m.length);
+        rows.BeginRow(1, "SpellcheckImprovementsData");
+        rows.Int("beginIndex", m.begin);
+        rows.Int("length", m.length);
         for (size_t k = 0; k < m.suggestions.size(); ++k) {
             std::u16string text = psys::Utf8ToUtf16(m.suggestions[k]);
             if (text.size() > kMaxText)
                 text.resize(kMaxText);
-            PutTextColumn(out, "improvement" + std::to_string(k + 1), text);
+            rows.WideText("improvement" + std::to_string(k + 1), text);
         }
     }
-    PutTag(out, 0x0FFF, 6);
-    return out;
+    return rows.Finish();
 }
 
 } // namespace pstand

@@ -92,23 +92,37 @@ bool Unscramble(const std::string &key, const std::string &scrambled, std::strin
 UserTable::UserTable(std::string database, std::string key)
     : file_(psql::ResolveDatabasePath(database)), key_(std::move(key)) {}
 
-bool UserTable::Check(const std::string &name, const std::string &password) const {
-    if (name.empty())
-        return false;
+namespace {
+
+// The user under the UTF-8 name as given, else in upper case; false when the table cannot be read.
+bool FindUser(const std::string &file, const std::string &utf8, User &user) {
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return false;
     }
     sqlite3_busy_timeout(db, 2000);
-    const std::string utf8 = psql::Cp1252ToUtf8(name);
-    User user;
     bool ok = ReadUser(db, utf8, user);
     if (ok && !user.found)
         ok = ReadUser(db, psql::UpperCase(utf8), user);
     sqlite3_close(db);
+    return ok;
+}
+
+} // namespace
+
+bool UserTable::Check(const std::string &name, const std::string &password) const {
+    if (name.empty())
+        return false;
+    User user;
+    const bool ok = FindUser(file_, psql::Cp1252ToUtf8(name), user);
     std::string stored;
     return ok && user.found && !user.locked && Unscramble(key_, user.scrambledPassword, stored) && stored == password;
+}
+
+bool UserTable::Known(const std::string &utf8Name) const {
+    User user;
+    return !utf8Name.empty() && FindUser(file_, utf8Name, user) && user.found && !user.locked;
 }
 
 bool UserTable::CheckScrambled(const std::string &scrambledName, const std::string &scrambledPassword) const {

@@ -23,6 +23,8 @@ public:
     bool Check(const std::string &name, const std::string &password) const;
     // The same for a login sent scrambled, as the connection service receives it.
     bool CheckScrambled(const std::string &scrambledName, const std::string &scrambledPassword) const;
+    // Whether the table holds the user (UTF-8 name as given, else in upper case) and it is not locked.
+    bool Known(const std::string &utf8Name) const;
 
 private:
     std::string file_;

@@ -4,6 +4,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTWStrArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/lanData.h"
@@ -50,7 +51,8 @@ ZTWString Normalize(const ZTWString &word, int32_t) {
     // Words of punctuation only come back empty, as the word index drops them.
     return word.GetAt(0) == u'-' ? ZTWString() : word;
 }
-ZTWString WordQuery(const lanKeyObj &language, const ZTObjArr &kinds, const LBArray2 &words, const kvtKeyObj &) {
+ZTWString WordQuery(const lanKeyObj &language, const ZTObjArr &kinds, const LBArray2 &words, const kvtKeyObj &,
+                    int32_t, ZTWStrArr &) {
     Given().words.clear();
     for (int32_t i = 0; i < words.GetCount(); ++i)
         Given().words.emplace_back(words.GetTextAt(i)->GetText(), words.GetTextAt(i)->GetLength());

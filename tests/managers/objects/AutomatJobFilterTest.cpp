@@ -3,7 +3,6 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/aquData.h"
 #include "datamodel/cltData.h"
-#include "managers/impl/ICluMgr.h"
 #include "managers/objects/AutomatJobTexts.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
@@ -12,21 +11,6 @@
 #include <vector>
 
 namespace automat_job_filter_test {
-
-// Cluster key lists as the cluster manager computes them from the project types.
-class CluMgr : public domaindoubles::Double<ICluMgr> {
-public:
-    using Double::Double;
-    int32_t KeysOfAllTypes(ZTObjArr &keys) override { return Fill(all, keys); }
-    int32_t KeysForUser(const bnuKeyObj &, ZTObjArr &keys) override { return Fill(mine, keys); }
-    static int32_t Fill(const std::vector<int32_t> &values, ZTObjArr &keys) {
-        keys.Reset(0);
-        for (int32_t value : values)
-            keys.Add(cltKeyObj(value));
-        return 0;
-    }
-    std::vector<int32_t> all{3, 4}, mine{3};
-};
 
 aquData Job(int16_t type, int32_t lf1, int32_t lf2) {
     aquData job;
@@ -49,17 +33,17 @@ protected:
     void BeforeLogin() override {
         Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfsecc = 'Admin' AND cnftagc = 'UseCluster';"
             "UPDATE kvt SET kvtcltkeyi = 3 WHERE kvtkeyi = 5;"
-            "UPDATE kat SET katcltkeyi = 4 WHERE katkeyi = 11;");
+            "UPDATE kat SET katcltkeyi = 4 WHERE katkeyi = 11;"
+            "INSERT INTO clt (cltkeyi, cltktykeyi, cltkvtkeyi, cltvgbkeyi, cltbezc) VALUES (3, 1, 0, 0, 'North');"
+            "INSERT INTO clt (cltkeyi, cltktykeyi, cltkvtkeyi, cltvgbkeyi, cltbezc) VALUES (4, 1, 0, 0, 'South');"
+            "INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('EDITOR', 3);");
     }
     void SetUp() override {
         DomainSession::SetUp();
-        clusters = new CluMgr(doubles->model);
-        ASSERT_EQ(factory->RegisterManager(ICluMgr::kInterfaceId, clusters), 0);
         for (const aquData &job : {Job(8, 10, 0), Job(8, 11, 0), Job(11, 60, 102), Job(11, 60, 101), Job(2, 0, 102),
                                    Job(40, 0, 102), Job(14, 10, 102), Job(31, 80, 102)})
             jobs.Add(job);
     }
-    CluMgr *clusters = nullptr;
     ZTObjArr jobs;
 };
 
@@ -69,12 +53,12 @@ TEST_F(AutomatJobFilterTest, JobsOfTheUsersClusters) {
     // variant 101 has no type at all.
     EXPECT_EQ(FilterAutomatJobsByCluster(doubles->model, jobs, ZTWString(u"EDITOR"), out), 0) << log.All();
     EXPECT_EQ(Keys(out), (std::vector<int32_t>{11060102, 14010102}));
-    clusters->mine = {4};
+    Sql("UPDATE bcz SET bczcltkeyi = 4 WHERE bczbnunamc = 'EDITOR'");
     EXPECT_EQ(FilterAutomatJobsByCluster(doubles->model, jobs, ZTWString(u"EDITOR"), out), 0);
     EXPECT_EQ(Keys(out), (std::vector<int32_t>{8011000}));
 
     // A user in every cluster sees every job, also those of kinds that are otherwise left out.
-    clusters->mine = {3, 4};
+    Sql("INSERT INTO bcz (bczbnunamc, bczcltkeyi) SELECT 'EDITOR', cltkeyi FROM clt WHERE cltkeyi <> 4");
     EXPECT_EQ(FilterAutomatJobsByCluster(doubles->model, jobs, ZTWString(u"EDITOR"), out), 0);
     EXPECT_EQ(out.GetCount(), jobs.GetCount());
 }

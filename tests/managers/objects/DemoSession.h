@@ -9,6 +9,7 @@
 #include "base/io/config/ZTDatabaseConfigSection.h"
 #include "db/ZTDb.h"
 #include "managers/objects/DataBaseMgr.h"
+#include "managers/objects/ObjectManagerMakers.h"
 #include "managers/registry/DataModelFactory.h"
 #include "platform/sys/Settings.h"
 #include "tests/db/oracle/OracleTestSupport.h"
@@ -59,6 +60,8 @@ protected:
         m_file = m_dir + "/demo.db";
         std::filesystem::copy_file(VESK_DEMO_DB, m_file);
         config.reset(new (std::nothrow) ZTDatabaseConfig(1));
+        // As the application does at start-up: the managers that live with the business objects.
+        InstallObjectManagerMakers();
         factory = new DataModelFactory;
         ASSERT_EQ(factory->CreateManagers(ZTWString(u"VESK CS")), 0);
     }

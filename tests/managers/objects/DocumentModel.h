@@ -7,6 +7,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/dokData.h"
+#include "datamodel/dpgData.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/pagData.h"
@@ -26,6 +27,7 @@
 #include "managers/objects/ClientPavMgr.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/DocumentPage.h"
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/Pagination.h"
 #include "managers/registry/DataModelFactory.h"
@@ -72,6 +74,18 @@ public:
         return dynamic_cast<DocVarFile *>(StoreOf(m_model, 4640)->Find(key));
     }
     int32_t UpdateCatalogDocument(const dokData &) override { return 0; }
+    // Left and right pages: the spread position of a page in the page store.
+    int32_t IsPageWithoutSpreadPosition(const dpgKeyObj &key) override {
+        const DocumentPage *page = FindPage(key);
+        return page && page->GetData().dpgspos == 0 ? 1 : 0;
+    }
+    int32_t HasPageSpreadPosition(const dpgKeyObj &key) override {
+        const DocumentPage *page = FindPage(key);
+        return page && page->GetData().dpgspos != 0 ? 1 : 0;
+    }
+    DocumentPage *FindPage(const dpgKeyObj &key) {
+        return dynamic_cast<DocumentPage *>(StoreOf(m_model, 4637)->Find(key));
+    }
 
 private:
     ZTUnknown *m_model;

@@ -224,7 +224,7 @@ TEST_F(DocumentWritesTest, PageRowsOfADocument) {
     EXPECT_EQ(Text("SELECT count(*) FROM dpg WHERE dpgdokkeyi = 1000 AND dpgkavkeyi = 100"), "2");
     EXPECT_EQ(pages.LoadByDocument(dokKeyObj(1000, 100), rows), 0);
     EXPECT_EQ(pages.DeleteMany(rows), 0);
-    EXPECT_EQ(Text("SELECT count(*) FROM dpg"), "1");
+    EXPECT_EQ(Text("SELECT count(*) FROM dpg WHERE dpgdokkeyi = 1000"), "1");
 }
 
 TEST_F(DocumentWritesTest, SpreadsOfADocumentVariant) {

@@ -24,6 +24,7 @@
 #include "managers/objects/ClientKomMgr.h"
 #include "managers/objects/ClientProMgr.h"
 #include "managers/objects/Article.h"
+#include "managers/objects/Price.h"
 #include "managers/objects/CompZOrder.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LBlob.h"
@@ -171,6 +172,14 @@ public:
         return 0;
     }
     int32_t IndexOfSubElement(const proKeyObj &, int32_t, const proKeyObj &) override { return -1; }
+    int32_t SelectElements(const ZTSelector2 &selector, ZTObjArr &keys, int32_t) override {
+        keys.Reset(0);
+        for (auto &[id, element] : elements)
+            if (selector.Match(element))
+                if (int32_t rc = keys.Add(proKeyObj(id.first, id.second)))
+                    return rc;
+        return 0;
+    }
     int32_t AppendImageAssignments(const proKeyObj &, const ZTObjArr &assignments) override {
         appended.clear();
         for (int32_t i = 0; i < assignments.GetCount(); ++i) {
@@ -210,6 +219,40 @@ public:
             return nullptr;
         return includeDeleted || found->second->GetData().artdels == 0 ? found->second : nullptr;
     }
+    int32_t GetArticleKeysInScope(const artKeyObj &, const ZTKeyArr &, ZTObjArr &keys) override {
+        keys.Reset(0);
+        return 0;
+    }
+    // A stored change refreshes the cached article, as the manager does after writing.
+    int32_t UpdateArticleOfElement(const artData &row, const proKeyObj &element, int32_t plain) override {
+        articleElements.push_back(element.prokeyi);
+        return UpdateArticle(row, plain);
+    }
+    int32_t UpdateArticle(const artData &row, int32_t) override {
+        articleUpdates.push_back(row.artbezc);
+        if (updateError)
+            return updateError;
+        if (Article *article = FindArticle(artKeyObj(row.artkeyi, row.artkavkeyi), 1))
+            article->SetData(row);
+        return 0;
+    }
+    int32_t GetPriceKeys(int32_t, int32_t, int32_t, int16_t, ZTObjArr &) override { return 0; }
+    Price *FindPrice(const prsKeyObj &key) override {
+        Article *article = FindArticle(artKeyObj(key.prsartkeyi, key.prskavkeyi), 1);
+        return article ? article->GetPrice(key.prsnums) : nullptr;
+    }
+    int32_t UpdatePriceOfElement(const prsData &row, const proKeyObj &element) override {
+        priceElements.push_back(element.prokeyi);
+        return UpdatePrice(row);
+    }
+    int32_t UpdatePrice(const prsData &row) override {
+        priceUpdates.push_back(row);
+        if (updateError)
+            return updateError;
+        if (Price *price = FindPrice(prsKeyObj(row.prsartkeyi, row.prskavkeyi, row.prsnums)))
+            price->SetData(row);
+        return 0;
+    }
 
     // An article of variant 100 with prices given as (number, price text).
     Article *Add(int32_t key, const char16_t *name, const char16_t *orderNumber,
@@ -234,6 +277,10 @@ public:
     }
 
     std::map<std::pair<int32_t, int32_t>, Article *> articles;
+    std::vector<ZTWString> articleUpdates;
+    std::vector<prsData> priceUpdates;
+    std::vector<int32_t> articleElements, priceElements;
+    int32_t updateError = 0;
 };
 
 // Blobs in memory under their three key columns.

@@ -34,6 +34,8 @@ public:
     }
     Cluster *FindCluster(const cltKeyObj &) override { return nullptr; }
     CatalogVariantType *FindCatalogVariantType(const kvtKeyObj &) override { return nullptr; }
+    ArticleType *FindArticleType(const atyKeyObj &) override { return nullptr; }
+    AttributeType *FindAttributeType(const ftyKeyObj &) override { return nullptr; }
     ElementType *FindElementType(const etyKeyObj &key) override {
         auto found = types.find(key.etykeyi);
         if (found != types.end())

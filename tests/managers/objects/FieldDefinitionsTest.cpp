@@ -33,10 +33,15 @@ protected:
             "(802, 2, 'ef1', 0, 'Length'), (999, 2, 'ef1', 0, 'Orphan')");
     }
 
+    // The names of the definitions of this test's objects; other demo rows are not looked at.
     static std::set<std::string> Names(const ZTObjArr &rows) {
+        const std::set<int32_t> own = {1, 2, 801, 802, 999};
         std::set<std::string> out;
-        for (int32_t i = 0; i < rows.GetCount(); ++i)
-            out.insert(S(static_cast<const fdfData *>(rows.GetAt(i))->fdfbezc));
+        for (int32_t i = 0; i < rows.GetCount(); ++i) {
+            const auto *row = static_cast<const fdfData *>(rows.GetAt(i));
+            if (own.count(row->fdfobjkeyi))
+                out.insert(S(row->fdfbezc));
+        }
         return out;
     }
 };

@@ -30,7 +30,7 @@ public:
         : m_id(id), m_factory(factory), m_log(log) {}
     ~DyingMgr() override {
         std::string line = std::to_string(m_id);
-        for (int32_t other : {4684, 4691, 4995, 5095}) {
+        for (int32_t other : {4600, 4691, 4995, 5095}) {
             if (ZTUnknown *found = m_factory->GetManager(other)) {
                 line += " " + std::to_string(other);
                 found->Release();
@@ -116,7 +116,7 @@ TEST(DataModelFactoryTest, ReleaseDeletesManagersInAscendingIdWhileLookupsStillF
     {
         DataModelFactory factory;
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        for (int32_t id : {4995, 4684, 5095, 4691})
+        for (int32_t id : {4995, 4600, 5095, 4691})
             ASSERT_EQ(factory.RegisterManager(id, new DyingMgr(id, &factory, &log)), 0);
         stbData row;
         ASSERT_EQ(factory.GetCache()->Add(stbKeyObj(1), row.Clone()), 0);
@@ -126,7 +126,7 @@ TEST(DataModelFactoryTest, ReleaseDeletesManagersInAscendingIdWhileLookupsStillF
         EXPECT_EQ(DataModelFactory::GetCurrent(), nullptr);
         EXPECT_EQ(factory.GetManager(4995), nullptr);
         ASSERT_EQ(log.size(), 4u);
-        EXPECT_EQ(log, (std::vector<std::string>{"4684 4691 4995 5095", "4691 4995 5095", "4995 5095", "5095"}));
+        EXPECT_EQ(log, (std::vector<std::string>{"4600 4691 4995 5095", "4691 4995 5095", "4995 5095", "5095"}));
     }
     // The destructor releases what is left as well.
     log.clear();

@@ -179,7 +179,7 @@ TEST(ValueObjectTest, ReferenceCountNeverDeletesAndLookupsGoToTheContext) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetClassId(), 4710);
     store->Release();
-    EXPECT_EQ(cluster.QueryInterface(4999), nullptr);
+    EXPECT_EQ(cluster.QueryInterface(1), nullptr);
     model->Release();
     Cluster detached(nullptr, cltData());
     EXPECT_EQ(detached.QueryInterface(4710), nullptr);

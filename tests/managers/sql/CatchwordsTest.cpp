@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace catchwords_test {
@@ -71,22 +72,28 @@ TEST(CatchwordsTest, StatementTextsAndBinds) {
          [&](RecordingCursor &c) { return SimpleCwoMgr(&c, nullptr).LoadKeysByKty(ktyKeyObj(1), out); },
          {"SELECT " + cwo + " FROM cwo WHERE cwoktykeyi = :1"},
          {{"int 1"}}},
-        {"cwo LoadByChaList of 1200 entries reads the first 1000",
+        {"cwo LoadByChaList of 1200 entries reads them all, 1000 a statement",
          [&](RecordingCursor &c) {
              ZTKeyArr chas;
              for (int32_t k = 1; k <= 1200; ++k)
                  chas.Add(k);
              return SimpleCwoMgr(&c, nullptr).LoadByChaList(1, 2, chas, out);
          },
-         {"SELECT " + cwo +
-          " FROM cwo, chz WHERE cwoktykeyi = :1 AND cwokvtkeyi = :2 AND chzobjkeyi = cwokeyi AND chzchakeyi IN " +
-          [] {
-              std::string list = "( ";
-              for (int32_t k = 1; k <= 1000; ++k)
-                  list += std::to_string(k) + (k < 1000 ? ", " : " )");
-              return list;
-          }()},
-         {{"int 1", "int 2"}}},
+         [&] {
+             std::vector<std::string> texts;
+             for (const auto &[first, last] : {std::pair{1, 1000}, std::pair{1001, 1200}}) {
+                 std::string list = "( ";
+                 for (int32_t k = first; k <= last; ++k)
+                     list += std::to_string(k) + (k < last ? ", " : " )");
+                 texts.push_back(
+                     "SELECT " + cwo +
+                     " FROM cwo, chz WHERE cwoktykeyi = :1 AND cwokvtkeyi = :2 AND chzobjkeyi = cwokeyi AND "
+                     "chzchakeyi IN " +
+                     list);
+             }
+             return texts;
+         }(),
+         {{"int 1", "int 2"}, {"int 1", "int 2"}}},
         {"cwo LoadByChaList of none",
          [&](RecordingCursor &c) { return SimpleCwoMgr(&c, nullptr).LoadByChaList(1, 2, ZTKeyArr(), out); },
          {},

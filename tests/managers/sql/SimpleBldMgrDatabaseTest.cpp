@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/string/ZTUtf8.h"
 #include "datamodel/bldData.h"
 #include "datamodel/stbData.h"
 #include "managers/sql/SimpleBldMgr.h"

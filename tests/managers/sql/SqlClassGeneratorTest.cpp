@@ -30,14 +30,15 @@ protected:
         std::filesystem::remove_all(m_dir, ignored);
     }
 
-    GeneratorRun Generate(const std::string &data, const std::string &managers = "") {
+    GeneratorRun Generate(const std::string &data, const std::string &managers = "",
+                          const std::string &part = "classes") {
         std::ofstream(m_dir + "/data/bad.sqldata") << data;
         if (!managers.empty())
             std::ofstream(m_dir + "/data/managers.list") << managers;
         const std::string source = VESK_SOURCE_DIR;
         const std::string command = std::string(VESK_PYTHON) + " " + VESK_SQL_GENERATOR + " --schema " + source +
                                     "/datamodel/schema --codes " + source + "/managers/sql/VeskNGErrors.h --data " +
-                                    m_dir + "/data --out " + m_dir + "/out --part classes 2> " + m_dir + "/errors";
+                                    m_dir + "/data --out " + m_dir + "/out --part " + part + " 2> " + m_dir + "/errors";
         GeneratorRun run;
         run.status = std::system(command.c_str());
         std::ifstream in(m_dir + "/errors");
@@ -97,6 +98,11 @@ TEST_F(SqlClassGeneratorTest, BadDataStopsWithFileAndLine) {
          head + "    Load(out rows) LoadRows\n        sql \"SELECT %A FROM %T\"\n"
                 "manager StbMgrImpl  interface=IStbMgr  id=4988  sql=SimpleStbMgr  form=cached\n    Load(out rows)\n",
          "StbMgrImpl 4987 table-cached\n", "bad.sqldata:4: id 4988 differs from 4987 in managers.list:1"},
+        {"a cache dropped by a manager that gets none",
+         head + "    Load(out rows) LoadRows\n        sql \"SELECT %A FROM %T\"\n"
+                "manager StbMgrImpl  interface=IStbMgr  id=4987  sql=SimpleStbMgr  form=factory  cache=dropped\n"
+                "    Load(out rows)\n",
+         "", "bad.sqldata:4: cache=dropped needs form=cached"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +149,30 @@ TEST_F(SqlClassGeneratorTest, ConstantBindsAndOptionalKeyLists) {
                                       "        bind :1 int16=many\n");
     EXPECT_NE(bad.status, 0);
     EXPECT_NE(bad.errors.find("bad.sqldata:4:"), std::string::npos) << bad.errors;
+}
+
+// A manager that drops the cache it is made with, and the arguments a caller may leave out.
+TEST_F(SqlClassGeneratorTest, DroppedCacheAndOptionalArguments) {
+    const std::string data = "class SimpleStbMgr  table=stb\n"
+                             "    Find(out rows, opttext name, optoutrow stbKeyObj first) hand\n"
+                             "manager StbMgrImpl  interface=IStbMgr  id=4987  sql=SimpleStbMgr  form=cached  "
+                             "cache=dropped\n"
+                             "    Find(out rows, opttext name, optoutrow stbKeyObj first)\n";
+    const GeneratorRun run = Generate(data, "StbMgrImpl 4987 table-cached\n", "managers");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    auto read = [this](const std::string &file) {
+        std::ifstream in(m_dir + "/out/include/managers/impl/" + file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string impl = read("StbMgrImpl.h");
+    EXPECT_NE(impl.find("StbMgrImpl(ZTUnknown *registry, ZTObjHashTable *) : MgrImplCached(registry, nullptr) {}"),
+              std::string::npos)
+        << impl;
+    EXPECT_EQ(impl.find("using MgrImplCached::MgrImplCached;"), std::string::npos) << impl;
+    const std::string interface = read("IStbMgr.h");
+    EXPECT_NE(interface.find("virtual int32_t Find(ZTObjArr &rows, const ZTWString *name, stbKeyObj *first) = 0;"),
+              std::string::npos)
+        << interface;
 }
 
 } // namespace sql_class_generator_test

@@ -1,0 +1,28 @@
+// The writes of whole catchwords: each runs in one transaction, so that the rows of every
+// variant type go in, or go, together (inside the caller's transaction when one is open).
+#include "managers/impl/CwoMgrImpl.h"
+
+#include "base/core/container/ZTObjArr.h"
+#include "managers/sql/SimpleCwoMgr.h"
+
+int32_t CwoMgrImpl::InsertForVariants(const ZTObjArr &rows, ZTObjArr &keys) {
+    keys.Reset(0);
+    return RunInSessionTransaction(Registry(), [&](SQLAccess *cursor) {
+        SimpleCwoMgr sql(cursor, Cache());
+        return sql.InsertForVariantTypes(rows, keys);
+    });
+}
+
+int32_t CwoMgrImpl::DeleteByKeys(const ZTKeyArr &catchwords) {
+    return RunInSessionTransaction(Registry(), [&](SQLAccess *cursor) {
+        SimpleCwoMgr sql(cursor, Cache());
+        return sql.DeleteByKeys(catchwords);
+    });
+}
+
+int32_t CwoMgrImpl::DeleteMany(const ZTObjArr &keys) {
+    return RunInSessionTransaction(Registry(), [&](SQLAccess *cursor) {
+        SimpleCwoMgr sql(cursor, Cache());
+        return sql.DeleteMany(keys);
+    });
+}

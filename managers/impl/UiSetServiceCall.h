@@ -1,0 +1,17 @@
+// The call of the server's UI-set web service. The SOAP client lies above this library, so
+// the web-service library installs the call when the application registers the web services.
+#pragma once
+
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
+
+#include <cstdint>
+
+// Sends "getForUserAndType" with the user name and the set type to the service at the URL and
+// hands back the binary part of the reply; the call's code (a transport failure or a fault).
+using UiSetServiceCall = int32_t (*)(const ZTString &url, const ZTWString &user, int16_t type, ZTBinary &reply);
+
+// Null uninstalls it.
+void SetUiSetServiceCall(UiSetServiceCall call);
+UiSetServiceCall GetUiSetServiceCall();

@@ -1,0 +1,200 @@
+#include "managers/objects/ArticleType.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "managers/objects/BusinessObject.h"
+#include "managers/objects/CentralConfig.h"
+#include "managers/objects/NumberTexts.h"
+#include "managers/objects/ObjectMgr.h"
+
+#include <initializer_list>
+
+namespace {
+
+constexpr int16_t kArticleTypeKind = 1;
+
+int32_t AddDefaults(FieldDefArr &list, int32_t count, int32_t typeKey, const char16_t *format, ZTUnknown *context) {
+    for (int32_t n = 1; n <= count; ++n) {
+        fdfData row;
+        row.fdfobjkeyi = typeKey;
+        row.fdfmtys = kArticleTypeKind;
+        row.fdffldc.Format(format, int(n));
+        row.fdflens = 200;
+        if (int32_t rc = list.SetAt(row, -1, context))
+            return rc;
+    }
+    return 0;
+}
+
+} // namespace
+
+_AtyFaz::_AtyFaz(const fazData &row)
+    : typeKey(row.fazftykeyi), mandatory(row.fazmans != 0 ? 1 : 0), number(row.faznums), flags(row.fazflgi) {
+    for (int16_t group : {row.fazfg1s, row.fazfg2s, row.fazfg3s, row.fazfg4s, row.fazfg5s})
+        groups.Add(group);
+}
+
+_AtyFaz::_AtyFaz(const _AtyFaz &other)
+    : ZTObject(other), typeKey(other.typeKey), mandatory(other.mandatory), number(other.number), flags(other.flags),
+      groups(other.groups) {}
+
+int32_t _AtyFazSelect::Match(const ZTObject *obj) const {
+    return static_cast<const _AtyFaz *>(obj)->mandatory ? m_mandatory : m_optional;
+}
+
+int32_t _AtyFazSelect::Compare(const ZTObject *a, const ZTObject *b) const {
+    const auto *x = static_cast<const _AtyFaz *>(a);
+    const auto *y = static_cast<const _AtyFaz *>(b);
+    if (x->mandatory == y->mandatory)
+        return int32_t(x->number) - int32_t(y->number);
+    return int32_t(y->mandatory) - int32_t(x->mandatory);
+}
+
+ArticleType::ArticleType(ZTUnknown *context, const atyData &row)
+    : m_context(context), m_articleFields(kArticleFields), m_priceFields(kPriceFields) {
+    m_row = row;
+    AddDefaults(m_articleFields, kArticleFields, m_row.atykeyi, u"artvf%ddc", context);
+    AddDefaults(m_priceFields, kPriceFields, m_row.atykeyi, u"prsvf%ddc", context);
+}
+
+ArticleType::~ArticleType() = default;
+
+ZTUnknown *ArticleType::QueryInterface(int32_t id) {
+    return BusinessObjectQuery(*this, kClassId, m_context, id);
+}
+
+ArticleType *ArticleType::GetParentType() const {
+    if (m_row.atyatykeyi == 0)
+        return nullptr;
+    ObjectMgr types(m_context, kCacheId);
+    return dynamic_cast<ArticleType *>(types.Find(atyKeyObj(m_row.atyatykeyi)));
+}
+
+const ArticleType *ArticleType::Parent(int32_t depth) const {
+    return depth < kMaxChain ? GetParentType() : nullptr;
+}
+
+int32_t ArticleType::AddFieldDef(const fdfData &row) {
+    if (row.fdfmtys != kArticleTypeKind || row.fdfobjkeyi != m_row.atykeyi)
+        return 0;
+    const ZTString name = ZTWideToString(row.fdffldc, 0);
+    const ZTString family = name.Mid(0, 5);
+    const int32_t index = ReadDecimalLong(name.Mid(5)) - 1;
+    if (family.Compare("artvf") == 0)
+        return index >= 0 && index < kArticleFields ? m_articleFields.SetAt(row, index, m_context) : 0;
+    if (family.Compare("prsvf") == 0)
+        return index >= 0 && index < kPriceFields ? m_priceFields.SetAt(row, index, m_context) : 0;
+    return m_otherFields.SetAt(row, -1, m_context);
+}
+
+const FieldDef *ArticleType::FieldAt(const FieldDefArr ArticleType::*list, int32_t index, int32_t depth) const {
+    const FieldDefArr &own = this->*list;
+    if (const ArticleType *parent = Parent(depth); parent && index < parent->UsedCount(list, depth + 1)) {
+        const FieldDef *inherited = parent->FieldAt(list, index, depth + 1);
+        if ((inherited && inherited->IsDefined()) || index >= own.GetCount())
+            return inherited;
+    }
+    return own.GetDef(index);
+}
+
+int32_t ArticleType::UsedCount(const FieldDefArr ArticleType::*list, int32_t depth) const {
+    int32_t count = (this->*list).GetUsedCount();
+    if (const ArticleType *parent = Parent(depth)) {
+        const int32_t inherited = parent->UsedCount(list, depth + 1);
+        if (inherited > count)
+            count = inherited;
+    }
+    return count < 0 ? 0 : count;
+}
+
+const FieldDef *ArticleType::GetArticleField(int32_t index) const {
+    return FieldAt(&ArticleType::m_articleFields, index, 0);
+}
+
+const FieldDef *ArticleType::GetPriceField(int32_t index) const {
+    return FieldAt(&ArticleType::m_priceFields, index, 0);
+}
+
+int32_t ArticleType::GetArticleFieldUsedCount() const {
+    return UsedCount(&ArticleType::m_articleFields, 0);
+}
+
+int32_t ArticleType::GetPriceFieldUsedCount() const {
+    return UsedCount(&ArticleType::m_priceFields, 0);
+}
+
+int32_t ArticleType::AddAttributeAssignment(const fazData &row) {
+    if (row.fazatykeyi != m_row.atykeyi)
+        return 0;
+    m_assignments.Remove(row.fazftykeyi);
+    if (const ArticleType *parent = Parent(0); parent && parent->HasAttributeType(row.fazftykeyi, nullptr, 1))
+        return 0;
+    return InsertOwned(m_assignments, new _AtyFaz(row));
+}
+
+int32_t ArticleType::HasAttributeType(const ftyKeyObj &key, int16_t *mandatory) const {
+    return HasAttributeType(key.ftykeyi, mandatory, 0);
+}
+
+int32_t ArticleType::HasAttributeType(int32_t key, int16_t *mandatory, int32_t depth) const {
+    if (const auto *own = static_cast<const _AtyFaz *>(m_assignments.Find(key))) {
+        if (mandatory)
+            *mandatory = own->mandatory;
+        return 1;
+    }
+    if (const ArticleType *parent = Parent(depth))
+        return parent->HasAttributeType(key, mandatory, depth + 1);
+    if (mandatory)
+        *mandatory = 0;
+    return 0;
+}
+
+int32_t ArticleType::AddOwnSelection(ZTKeyArr &keys, int32_t mandatoryAnswer, int32_t optionalAnswer) const {
+    ZTKeyArr own;
+    _AtyFazSelect selector(mandatoryAnswer, optionalAnswer);
+    int32_t rc = const_cast<ZTHashTable &>(m_assignments).SelectKeys(selector, own, 1);
+    for (int32_t i = 0; rc == 0 && i < own.GetCount(); ++i)
+        rc = keys.AddUnique(own.GetAt(i));
+    return rc;
+}
+
+int32_t ArticleType::GetAttributeTypeKeys(ZTKeyArr &keys, int32_t mandatoryOnly) const {
+    return AttributeTypeKeys(keys, mandatoryOnly, CentralConfig(m_context).GetSortAttrByMandatory(), 0);
+}
+
+int32_t ArticleType::AttributeTypeKeys(ZTKeyArr &keys, int32_t mandatoryOnly, int32_t sortByMandatory,
+                                       int32_t depth) const {
+    const ArticleType *parent = Parent(depth);
+    if (!parent) {
+        keys.FreeBlock();
+        return AddOwnSelection(keys, 1, mandatoryOnly ? 0 : 1);
+    }
+    if (mandatoryOnly || !sortByMandatory) {
+        if (int32_t rc = parent->AttributeTypeKeys(keys, mandatoryOnly, sortByMandatory, depth + 1))
+            return rc;
+        return AddOwnSelection(keys, 1, mandatoryOnly ? 0 : 1);
+    }
+    ZTKeyArr optional;
+    if (int32_t rc = Split(keys, optional, depth))
+        return rc;
+    for (int32_t i = 0; i < optional.GetCount(); ++i)
+        keys.AddUnique(optional.GetAt(i));
+    return 0;
+}
+
+int32_t ArticleType::SplitAttributeTypeKeys(ZTKeyArr &mandatory, ZTKeyArr &optional) const {
+    return Split(mandatory, optional, 0);
+}
+
+int32_t ArticleType::Split(ZTKeyArr &mandatory, ZTKeyArr &optional, int32_t depth) const {
+    if (const ArticleType *parent = Parent(depth)) {
+        if (int32_t rc = parent->Split(mandatory, optional, depth + 1))
+            return rc;
+    } else {
+        mandatory.FreeBlock();
+        optional.FreeBlock();
+    }
+    if (int32_t rc = AddOwnSelection(mandatory, 1, 0))
+        return rc;
+    return AddOwnSelection(optional, 0, 1);
+}

@@ -1,0 +1,118 @@
+// An article type (table aty) of a catalogue type, with an optional parent type: the free
+// fields of its articles and prices and the attribute types its articles carry, inherited from
+// the parent chain. Held in the article type cache (4632).
+#pragma once
+
+#include "base/core/container/ZTHashTable.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTObject.h"
+#include "datamodel/atyData.h"
+#include "datamodel/ftyData.h"
+#include "datamodel/fazData.h"
+#include "managers/objects/FieldDef.h"
+#include "platform/sys/Memory.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class ftyKeyObj;
+
+// One attribute assignment of an article type (a faz row), keyed by its attribute type.
+class _AtyFaz : public ZTObject {
+public:
+    explicit _AtyFaz(const fazData &row);
+    _AtyFaz(const _AtyFaz &other);
+
+    static void *operator new(std::size_t size) noexcept { return psys::Alloc(size); }
+    static void operator delete(void *block) noexcept { psys::Free(block); }
+
+    int32_t GetClassId() const override { return 0; }
+    int32_t HashValue() const override { return typeKey; }
+    ZTObject *Clone() const override { return new _AtyFaz(*this); }
+
+    int32_t typeKey;
+    int16_t mandatory;
+    int16_t number;
+    int32_t flags;
+    ZTKeyArr groups;
+};
+
+// Assignments by their mandatory flag; ordered mandatory first, then by order number.
+class _AtyFazSelect : public ZTSelector2 {
+public:
+    _AtyFazSelect(int32_t mandatoryAnswer, int32_t optionalAnswer)
+        : m_mandatory(mandatoryAnswer), m_optional(optionalAnswer) {}
+    int32_t Match(const ZTObject *obj) const override;
+    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
+
+private:
+    int32_t m_mandatory;
+    int32_t m_optional;
+};
+
+class ArticleType : public ZTUnknown {
+public:
+    static constexpr int32_t kClassId = 4523;
+    static constexpr int32_t kCacheId = 4632;
+    static constexpr int32_t kArticleFields = 10;
+    static constexpr int32_t kPriceFields = 20;
+
+    // The article and price fields start undefined.
+    ArticleType(ZTUnknown *context, const atyData &row);
+    ArticleType(const ArticleType &) = delete;
+    ArticleType &operator=(const ArticleType &) = delete;
+    ~ArticleType() override;
+
+    static void *operator new(std::size_t size) noexcept { return psys::Alloc(size); }
+    static void operator delete(void *block) noexcept { psys::Free(block); }
+
+    int32_t GetClassId() const override { return kClassId; }
+    int32_t HashValue() const override { return m_row.atykeyi; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t id) override;
+
+    const atyData &GetData() const { return m_row; }
+    atyKeyObj GetKey() const { return atyKeyObj(m_row.atykeyi); }
+    // The cached parent type; null without one or when it is not cached.
+    ArticleType *GetParentType() const;
+
+    // Rows of kind 1 for this type: "artvf<n>..." (n 1 to 10) and "prsvf<n>..." (n 1 to 20)
+    // set that field, other names are kept as other fields.
+    int32_t AddFieldDef(const fdfData &row);
+    // The definition of the field, the parent chain's first where it defines it; null
+    // outside the fields.
+    const FieldDef *GetArticleField(int32_t index) const;
+    const FieldDef *GetPriceField(int32_t index) const;
+    // The largest count of fields in use along the chain.
+    int32_t GetArticleFieldUsedCount() const;
+    int32_t GetPriceFieldUsedCount() const;
+
+    // An assignment of this type; one that a parent already has is not stored. 0 or 0x70019.
+    int32_t AddAttributeAssignment(const fazData &row);
+    // 1 when the type or a parent assigns the attribute type, with its mandatory flag.
+    int32_t HasAttributeType(const ftyKeyObj &key, int16_t *mandatory) const;
+    // Attribute-type keys in display order: the parent chain's before the own, or with the
+    // central switch "SortAttrByMandatory" every mandatory one of the chain first.
+    int32_t GetAttributeTypeKeys(ZTKeyArr &keys, int32_t mandatoryOnly) const;
+    int32_t SplitAttributeTypeKeys(ZTKeyArr &mandatory, ZTKeyArr &optional) const;
+
+private:
+    // Parent chains stored in the database may loop; they end after this many steps.
+    static constexpr int32_t kMaxChain = 64;
+
+    const ArticleType *Parent(int32_t depth) const;
+    const FieldDef *FieldAt(const FieldDefArr ArticleType::*list, int32_t index, int32_t depth) const;
+    int32_t UsedCount(const FieldDefArr ArticleType::*list, int32_t depth) const;
+    int32_t HasAttributeType(int32_t key, int16_t *mandatory, int32_t depth) const;
+    int32_t AttributeTypeKeys(ZTKeyArr &keys, int32_t mandatoryOnly, int32_t sortByMandatory, int32_t depth) const;
+    int32_t Split(ZTKeyArr &mandatory, ZTKeyArr &optional, int32_t depth) const;
+    // The own assignments the selector accepts, in its order, added without duplicates.
+    int32_t AddOwnSelection(ZTKeyArr &keys, int32_t mandatoryAnswer, int32_t optionalAnswer) const;
+
+    ZTUnknown *m_context; // not owned
+    atyData m_row;
+    FieldDefArr m_otherFields;
+    FieldDefArr m_articleFields;
+    FieldDefArr m_priceFields;
+    ZTHashTable m_assignments; // owns its _AtyFaz entries
+};

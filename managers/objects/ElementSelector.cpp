@@ -1,0 +1,54 @@
+#include "managers/objects/ElementSelector.h"
+
+#include "base/core/container/ZTSortAlgo.h"
+#include "managers/objects/Element.h"
+
+ElementSelector::ElementSelector(int32_t elementKey, int32_t variantKey) : m_elementKey(elementKey) {
+    if (variantKey != 0)
+        m_variantKeys.Add(variantKey);
+}
+
+int32_t ElementSelector::Match(const ZTObject *obj) const {
+    const auto *element = dynamic_cast<const Element *>(obj);
+    if (!element)
+        return 0;
+    const proData &row = element->GetData();
+    const int32_t state = element->GetState();
+    const bool deleted = row.prodels != 0 || state == 4 || state == 5;
+    if (m_catalogKey != 0 && m_catalogKey != row.prokatkeyi)
+        return 0;
+    if (m_variantKeys.GetCount() > 0 && m_variantKeys.Find(row.prokavkeyi) < 0 &&
+        !(row.promaskeyi != 0 && row.prokavkeyi == m_variantKey))
+        return 0;
+    if (m_excludeFlagged && (row.proflgi & 4) != 0)
+        return 0;
+    if (!m_includeDeleted && (row.prodels != 0 || state == 4 || state == 5))
+        return 0;
+    if (!m_includeActive && !deleted)
+        return 0;
+    if (m_elementKey != 0 && m_elementKey != element->Hash())
+        return 0;
+    if (m_masterKey != 0 && (row.protyps != 2 || row.promaskeyi != m_masterKey))
+        return 0;
+    if (m_variantKey != 0 && row.protyps == 2 && row.prokavkeyi != m_variantKey)
+        return 0;
+    if (m_groupMasterKey != 0 && (row.protyps != 3 || row.promaskeyi != m_groupMasterKey))
+        return 0;
+    if (m_firstPage != 0 && m_lastPage != 0 && (row.prosnli < m_firstPage || row.prosnei > m_lastPage))
+        return 0;
+    return 1;
+}
+
+int32_t ElementSelector::Compare(const ZTObject *a, const ZTObject *b) const {
+    const auto *first = dynamic_cast<const Element *>(a);
+    const auto *second = dynamic_cast<const Element *>(b);
+    if (!first || !second)
+        return ZTSortAlgo::CompareValues(a->Hash(), b->Hash());
+    if (first->GetData().protyps == 2)
+        return -1;
+    if (second->GetData().protyps == 2)
+        return 1;
+    if (int32_t c = ZTSortAlgo::CompareValues(first->GetData().pronums, second->GetData().pronums))
+        return c;
+    return ZTSortAlgo::CompareValues(a->Hash(), b->Hash());
+}

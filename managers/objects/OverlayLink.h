@@ -1,0 +1,42 @@
+// An overlay link (table lov): a named rectangle on a page that belongs to an element, perhaps
+// to one catalogue variant and a component, and points to a linked object. The multimedia-link
+// manager creates, changes and marks them in the overlay-link store (4702); mobile publishing
+// reads their positions and sizes.
+#pragma once
+
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTObject.h"
+#include "datamodel/lovData.h"
+#include "managers/objects/LinkObject.h"
+
+#include <cstdint>
+
+class OverlayLink : public LinkObject<OverlayLink, lovData, 4581> {
+public:
+    // From a row: unchanged, with a kept state of 1.
+    OverlayLink(ZTUnknown *context, const lovData &row) : LinkObject(context, row) {}
+    OverlayLink(const OverlayLink &other) : LinkObject(other) {}
+    OverlayLink &operator=(const OverlayLink &) = delete;
+
+    // Points from the 16.16 columns; the page number widened with its sign.
+    void GetPosition(double &x, double &y, int32_t &page) const;
+    void GetSize(double &width, double &height) const;
+};
+
+// The overlay links of a list of elements in a store, in the order of their keys.
+class OverlayLinkSelector : public ZTSelector2 {
+public:
+    // The keys are copied (proKeyObj: element and catalogue variant).
+    explicit OverlayLinkSelector(const ZTObjArr &elementKeys);
+
+    int32_t Match(const ZTObject *obj) const override;
+    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
+
+    // 0: any lov key.
+    int32_t keyFilter = 0;
+    // 0: any catalogue variant.
+    int32_t variantFilter = 0;
+    ZTObjArr elementKeys;
+    // 0: links marked deleted are not matched.
+    int32_t includeDeleted = 0;
+};

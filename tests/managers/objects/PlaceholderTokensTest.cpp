@@ -1,0 +1,82 @@
+// The token table of placeholder texts and cutting texts into literal parts and tokens.
+#include "managers/objects/ZTPlaceholders.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace placeholder_tokens_test {
+
+std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText(), size_t(text.GetLength()));
+}
+
+std::vector<std::pair<std::u16string, int32_t>> Parts(const char16_t *text) {
+    ZTWStrArr parts;
+    ZTKeyArr numbers;
+    parts.Add(ZTWString(u"stale"));
+    numbers.Add(99);
+    ZTPlaceholders::Split(ZTWString(text), parts, numbers);
+    EXPECT_EQ(parts.GetCount(), numbers.GetCount());
+    std::vector<std::pair<std::u16string, int32_t>> out;
+    std::u16string joined;
+    for (int32_t i = 0; i < parts.GetCount(); ++i) {
+        out.emplace_back(U(parts.GetAt(i)), numbers.GetAt(i));
+        joined += U(parts.GetAt(i));
+    }
+    EXPECT_EQ(joined, std::u16string(text)) << "the parts joined give the text back";
+    return out;
+}
+
+TEST(PlaceholderTokens, TableHoldsEveryNumberOnce) {
+    const std::pair<int32_t, const char16_t *> known[] = {
+        {0, u"$(Catalog)"},       {6, u"$(Year)"},      {25, u"$(DocFld1)"},     {26, u"$(DocFld2)"},
+        {34, u"$(DocFld10)"},     {44, u"$(CatFld10)"}, {54, u"$(CatVarFld10)"}, {64, u"$(EleFld10)"},
+        {77, u"$(ArtAtr%s)"},     {78, u"$(XXXXX1)"},   {90, u"$(PrsFld10)"},    {108, u"$(DocSection)"},
+        {128, u"$(DocVarGroup)"},
+    };
+    for (const auto &[number, token] : known)
+        EXPECT_EQ(U(ZTPlaceholders::GetToken(number)), token) << number;
+    for (int32_t number = 0; number < ZTPlaceholders::kTokenCount; ++number)
+        EXPECT_EQ(ZTPlaceholders::FindToken(ZTPlaceholders::GetToken(number)), number);
+    EXPECT_TRUE(ZTPlaceholders::GetToken(129).IsEmpty());
+    EXPECT_TRUE(ZTPlaceholders::GetToken(-1).IsEmpty());
+    EXPECT_EQ(ZTPlaceholders::GetTextId(26), (5 << 16) | 58);
+    EXPECT_EQ(ZTPlaceholders::GetTextId(108), (5 << 16) | 329);
+    EXPECT_EQ(ZTPlaceholders::GetTextId(129), 0);
+}
+
+TEST(PlaceholderTokens, FindIsCaseSensitive) {
+    EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"$(Year)")), 6);
+    EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"$(year)")), -1);
+    EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"$(YEAR)")), -1);
+    EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"Year")), -1);
+    EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString()), -1);
+}
+
+TEST(PlaceholderTokens, SplitCutsLiteralsAndTokens) {
+    using P = std::vector<std::pair<std::u16string, int32_t>>;
+    EXPECT_EQ(Parts(u"Report_$(Year)-$(Month).pdf"),
+              (P{{u"Report_", -1}, {u"$(Year)", 6}, {u"-", -1}, {u"$(Month)", 7}, {u".pdf", -1}}));
+    EXPECT_EQ(Parts(u"$$(Year)"), (P{{u"$$(Year)", -1}}));
+    EXPECT_EQ(Parts(u"$(Nope)x"), (P{{u"$(Nope)", -1}, {u"x", -1}}));
+    EXPECT_EQ(Parts(u"Pr\u00E4sentation \u20AC $(User)"), (P{{u"Pr\u00E4sentation \u20AC ", -1}, {u"$(User)", 5}}));
+    EXPECT_EQ(Parts(u"a$(Yea"), (P{{u"a", -1}, {u"$(Yea", -1}}));
+    EXPECT_EQ(Parts(u"cost $5 $"), (P{{u"cost $5 $", -1}}));
+    EXPECT_EQ(Parts(u"$(Year)$(Day)"), (P{{u"$(Year)", 6}, {u"$(Day)", 8}}));
+    EXPECT_EQ(Parts(u""), P{});
+}
+
+TEST(PlaceholderTokens, CollectKeepsRepeatsAndAppends) {
+    ZTKeyArr numbers;
+    numbers.Add(42);
+    ZTPlaceholders::CollectTokens(ZTWString(u"$(Year)/$(Nope)/$(Year)_$(DocVarGroup)"), numbers);
+    std::vector<int32_t> got;
+    for (int32_t i = 0; i < numbers.GetCount(); ++i)
+        got.push_back(numbers.GetAt(i));
+    EXPECT_EQ(got, (std::vector<int32_t>{42, 6, 6, 128}));
+}
+
+} // namespace placeholder_tokens_test
