@@ -6,15 +6,12 @@
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTObject.h"
+#include "managers/registry/InterfaceQuery.h"
 
 #include <cstdint>
 
 inline ZTUnknown *BusinessObjectQuery(ZTUnknown &self, int32_t classId, ZTUnknown *context, int32_t id) {
-    if (id == classId) {
-        self.AddRef();
-        return &self;
-    }
-    return context ? context->QueryInterface(id) : nullptr;
+    return QueryValueInterface(self, classId, context, id);
 }
 
 // Reading a business object's row again: with reload the stored row is read by the key through

@@ -39,7 +39,8 @@ CatalogType::CatalogType(ZTUnknown *context, const ktyData &row) : m_context(con
     m_row = row;
     for (int32_t list = 0; list < kLists; ++list)
         for (int32_t n = 1; n <= catalog_type::kListNames[list].size; ++n)
-            m_lists[list].AddOwned(catalog_type::DefaultField(context, m_row.ktykeyi, catalog_type::kListNames[list], n));
+            m_lists[list].AddOwned(
+                catalog_type::DefaultField(context, m_row.ktykeyi, catalog_type::kListNames[list], n));
 }
 
 CatalogType::~CatalogType() = default;

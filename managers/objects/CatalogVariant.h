@@ -4,6 +4,7 @@
 #include "base/core/object/ZTObject.h"
 #include "managers/objects/BusinessObject.h"
 #include "datamodel/kavData.h"
+#include "datamodel/kvtData.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
@@ -25,6 +26,11 @@ public:
 
     const kavKeyObj &GetKey() const { return m_key; }
     const kavData &GetData() const { return m_row; }
+    // The key of the variant's type (kavkvtkeyi).
+    void GetVariantTypeKey(kvtKeyObj &out) const {
+        out.Clear();
+        out.kvtkeyi = m_row.kavkvtkeyi;
+    }
 
 private:
     ZTUnknown *m_context; // not owned

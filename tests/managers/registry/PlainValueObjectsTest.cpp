@@ -21,7 +21,7 @@
 #include "managers/registry/TableFieldColor.h"
 #include "managers/registry/ThreadingTree.h"
 #include "managers/registry/ValueSelectors.h"
-#include "tests/managers/support/ObjectStoreFixture.h"
+#include "tests/managers/support/ObjectModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ std::vector<int32_t> ArticleKeys(const ZTObjArr &list) {
     return out;
 }
 
-class PlainValueObjectsTest : public mgrtest::ObjectStoreTest {};
+class PlainValueObjectsTest : public mgrtest::ObjectModelTest {};
 
 TEST_F(PlainValueObjectsTest, RowObjectsTakeTheirKeyFromTheRowAndAnswerTheirClassId) {
     cltData clt;

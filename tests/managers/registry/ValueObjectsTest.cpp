@@ -92,8 +92,13 @@ using TemplateDef = Plain<tvdData, tvdKeyObj, 4552>;
 using JobSetting = Plain<jseData, jseKeyObj, 4511>;
 
 // A logged-in object model whose stores hold the objects of a test.
-class SelectorTest : public mgrtest::ObjectStoreTest {
+class SelectorTest : public mgrtest::ObjectModelTest {
 protected:
+    // The store takes the object under its key.
+    template <class T> void Put(int32_t storeId, T *object) {
+        ASSERT_EQ(Store(storeId)->Add(object->GetKey(), object), 0);
+    }
+
     // The hash values (key values) of the selected keys, in the order Select gives them.
     std::vector<int32_t> Selected(int32_t storeId, const ZTSelector2 &selector, int32_t sort = 1) {
         ZTObjArr keys;

@@ -1,14 +1,12 @@
-// A registry made as at login without a session, with its object model: the tests of value
-// objects and selectors put their objects into its stores and select them there.
+// The object model of ObjectModelFixture.h with what the tests of value objects and selectors do
+// with its stores: put a value object in under its key and read a column of what a selector
+// picks.
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
-#include "base/core/string/ZTWString.h"
-#include "managers/registry/DataModelFactory.h"
-#include "managers/registry/ObjectMgrImpl.h"
-#include "managers/registry/ObjectModelFactory.h"
 #include "managers/registry/ValueObject.h"
+#include "tests/managers/support/ObjectModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,24 +22,8 @@ public:
     using ValueObjectOf<PlainValueObject<Row, Key, Id>, Id, Key, Row>::ValueObjectOf;
 };
 
-class ObjectStoreTest : public ::testing::Test {
+class ObjectStoreTest : public ObjectModelTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        ZTUnknown *found = factory.GetManager(ObjectModelFactory::kInterfaceId);
-        ASSERT_NE(found, nullptr);
-        model = static_cast<ObjectModelFactory *>(found);
-        found->Release();
-    }
-
-    ObjectMgrImpl *Store(int32_t id) {
-        ZTUnknown *found = model->GetManager(id);
-        EXPECT_NE(found, nullptr);
-        if (found)
-            found->Release(); // the object model keeps the store
-        return static_cast<ObjectMgrImpl *>(found);
-    }
-
     // The store takes the value object under its key.
     template <class T> T *Put(int32_t storeId, T *object) {
         EXPECT_EQ(Store(storeId)->Add(object->ValueObject<typename T::KeyType, typename T::RowType>::GetKey(), object),
@@ -60,9 +42,6 @@ protected:
                 out.push_back(row->*column);
         return out;
     }
-
-    DataModelFactory factory;
-    ObjectModelFactory *model = nullptr;
 };
 
 } // namespace mgrtest
