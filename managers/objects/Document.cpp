@@ -13,6 +13,7 @@
 #include "managers/objects/DocumentMgr.h"
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/Element.h"
+#include "managers/objects/ElementSelector.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/PaginaMgr.h"
 #include "managers/objects/Pagination.h"
@@ -153,6 +154,40 @@ dvaKeyObj Document::GetCatalogDocumentDvaKey() const {
 staKeyObj Document::GetStatusKey() const {
     const CatalogDocument *document = IsVariantFileDocument() ? GetCatalogDocument() : nullptr;
     return document ? document->GetStatusKey() : staKeyObj();
+}
+
+int16_t Document::GetStatus() const {
+    const CatalogDocument *document = IsVariantFileDocument() ? GetCatalogDocument() : nullptr;
+    return document ? document->GetStatus() : int16_t(0);
+}
+
+void Document::SetStatus(int16_t status) {
+    if (CatalogDocument *document = IsVariantFileDocument() ? GetCatalogDocument() : nullptr)
+        document->SetStatus(status);
+}
+
+int32_t Document::GetWorkflowValue() const {
+    const CatalogDocument *document = IsVariantFileDocument() ? GetCatalogDocument() : nullptr;
+    return document ? document->GetWorkflowValue() : 0;
+}
+
+proKeyObj Document::GetElementKey() const {
+    if (IsVariantFileDocument())
+        return GetVariantFileElementKey(m_variantFile);
+    return IsElementDocument() ? m_element : proKeyObj(0, 0);
+}
+
+proKeyObj Document::GetVariantFileElementKey(const dvfKeyObj &file) const {
+    const dokKeyObj document = GetVariantFileDokKey(file);
+    // Without a document the selector would take any element.
+    if (document.dokkeyi == 0)
+        return proKeyObj(0, 0);
+    ClientElementMgr elements(m_factory);
+    ZTObjArr keys;
+    if (elements.SelectElements(ElementSelector(document), keys, 1) != 0 || keys.GetCount() == 0)
+        return proKeyObj(0, 0);
+    const auto *first = static_cast<const proKeyObj *>(keys.GetAt(0));
+    return proKeyObj(first->prokeyi, first->prokavkeyi);
 }
 
 kavKeyObj Document::GetVariantFileKavKey(const dvfKeyObj &file) const {

@@ -92,17 +92,27 @@ public:
     dvaKeyObj GetCatalogDocumentDvaKey() const;
     // The status of the catalogue document's workflow; empty for an element document.
     staKeyObj GetStatusKey() const;
+    // The catalogue document's workflow status and working plan: 0 without catalogue document,
+    // where setting a status changes nothing.
+    int16_t GetStatus() const;
+    void SetStatus(int16_t status);
+    int32_t GetWorkflowValue() const;
     // Of the catalogue resp. of the catalogue variant of GetVariantKavKey / GetKavKey.
     ktyKeyObj GetKtyKey() const;
     cltKeyObj GetCltKey() const;
     kvtKeyObj GetKvtKey() const;
     kvtKeyObj GetKavKvtKey() const;
     proKeyObj GetOwnElementKey() const { return m_element; }
+    // The master element of the own variant file; the own element of an element document.
+    proKeyObj GetElementKey() const;
 
     // Keys of another variant file of the same document.
     kavKeyObj GetVariantFileKavKey(const dvfKeyObj &file) const;
     int32_t GetVariantFileKavKeyValue(const dvfKeyObj &file) const;
     dokKeyObj GetVariantFileDokKey(const dvfKeyObj &file) const;
+    // The master element (kind 2) of the variant file's catalogue document in its catalogue
+    // variant; empty when there is none.
+    proKeyObj GetVariantFileElementKey(const dvfKeyObj &file) const;
     // The own variant's file in another catalogue variant.
     dvfKeyObj FindVariantFileKey(const kavKeyObj &variant) const;
 

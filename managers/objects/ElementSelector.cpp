@@ -1,7 +1,29 @@
 #include "managers/objects/ElementSelector.h"
 
 #include "base/core/container/ZTSortAlgo.h"
+#include "datamodel/dokData.h"
 #include "managers/objects/Element.h"
+#include "managers/sql/SqlIdioms.h"
+
+ElementSelector::ElementSelector(int32_t catalogKey, int32_t firstPage, int32_t lastPage, int32_t variantKey,
+                                 int32_t masterVariantKey)
+    : m_catalogKey(catalogKey), m_firstPage(firstPage), m_lastPage(lastPage), m_variantKey(masterVariantKey) {
+    if (variantKey != 0)
+        m_variantKeys.Add(variantKey);
+}
+
+ElementSelector::ElementSelector(int32_t catalogKey, int32_t firstPage, int32_t lastPage, const ZTKeyArr &variantKeys)
+    : m_catalogKey(catalogKey), m_firstPage(firstPage), m_lastPage(lastPage) {
+    m_variantKeys.AssignKeys(variantKeys);
+}
+
+ElementSelector::ElementSelector(const dokKeyObj &document)
+    : m_masterKey(document.dokkeyi), m_variantKey(document.dokkavkeyi) {}
+
+ElementSelector::ElementSelector(const ZTObject &groupMaster, const ZTKeyArr &variantKeys)
+    : m_groupMasterKey(SqlFirstKey(&groupMaster)) {
+    m_variantKeys.AssignKeys(variantKeys);
+}
 
 ElementSelector::ElementSelector(int32_t elementKey, int32_t variantKey) : m_elementKey(elementKey) {
     if (variantKey != 0)

@@ -1,7 +1,6 @@
 // The selector of cached elements for the element manager's selections: by catalogue, page
 // range, catalogue variants, element, master and group master, deletion and flags; ordered
-// with the kind-2 elements first, then by element number and key. So far the form by element
-// and variant; the other forms come with their callers.
+// with the kind-2 elements first, then by element number and key.
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
@@ -9,16 +8,30 @@
 
 #include <cstdint>
 
+class dokKeyObj;
+
 class ElementSelector : public ZTSelector2 {
 public:
+    // The elements of a catalogue on a page range (either page 0: any page), in one catalogue
+    // variant (0: any); masters also match when their variant is masterVariantKey.
+    ElementSelector(int32_t catalogKey, int32_t firstPage, int32_t lastPage, int32_t variantKey,
+                    int32_t masterVariantKey);
+    // The same in the catalogue variants of the list (empty: any).
+    ElementSelector(int32_t catalogKey, int32_t firstPage, int32_t lastPage, const ZTKeyArr &variantKeys);
     // One element, in one catalogue variant (0: in every variant).
     ElementSelector(int32_t elementKey, int32_t variantKey);
+    // The master element (kind 2) of a catalogue document, in the document's variant.
+    explicit ElementSelector(const dokKeyObj &document);
+    // The members (kind 3) of the group whose master is the first column of the key, in the
+    // catalogue variants of the list (empty: any).
+    ElementSelector(const ZTObject &groupMaster, const ZTKeyArr &variantKeys);
 
     int32_t Match(const ZTObject *obj) const override;
     int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
 
     void SetIncludeActive(int32_t flag) { m_includeActive = flag; }
     void SetIncludeDeleted(int32_t flag) { m_includeDeleted = flag; }
+    void SetExcludeFlagged(int32_t flag) { m_excludeFlagged = flag; }
 
 private:
     int32_t m_catalogKey = 0;

@@ -31,6 +31,11 @@ ZTUnknown *ElementType::QueryInterface(int32_t id) {
 int32_t ElementType::AddFieldDef(const fdfData &row) {
     if (row.fdfmtys != kElementFieldMenu || row.fdfobjkeyi != m_row.etykeyi)
         return 0;
+    auto *named = new FieldDef(m_context, row);
+    if (!named)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = m_definitions.AddOwned(named))
+        return rc;
     const ZTString name = ZTWideToString(row.fdffldc, 0);
     if (std::strncmp(name.GetText(), "provf", 5) != 0)
         return 0;
@@ -53,5 +58,17 @@ int32_t ElementType::GetElementFieldCount() const {
     for (int32_t i = kElementFields; i > 0; --i)
         if (m_elementFields[i - 1] && m_elementFields[i - 1]->IsDefined())
             return i;
+    return 0;
+}
+
+int32_t ElementType::FindFieldDef(const ZTWString &name, fdfData &out) const {
+    for (int32_t i = m_definitions.GetCount() - 1; i >= 0; --i) {
+        const auto *definition = static_cast<const FieldDef *>(m_definitions.GetAt(i));
+        if (definition && definition->GetData().fdffldc == name) {
+            out = definition->GetData();
+            return 1;
+        }
+    }
+    out.Clear();
     return 0;
 }

@@ -134,11 +134,6 @@ int32_t StatusNumComparator::Compare(const ZTObject *a, const ZTObject *b) const
     return int32_t(static_cast<const staData *>(a)->stanums) - int32_t(static_cast<const staData *>(b)->stanums);
 }
 
-int32_t ClampedDifference(int32_t a, int32_t b) {
-    const int64_t difference = int64_t(a) - int64_t(b);
-    return difference > INT32_MAX ? INT32_MAX : difference < INT32_MIN ? INT32_MIN : static_cast<int32_t>(difference);
-}
-
 int32_t GkoComparator::Compare(const ZTObject *a, const ZTObject *b) const {
     return ClampedDifference(static_cast<const gkoData *>(a)->gkoordi, static_cast<const gkoData *>(b)->gkoordi);
 }

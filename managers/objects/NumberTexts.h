@@ -6,6 +6,7 @@
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "managers/registry/ValueSelectors.h"
 
 #include <cstdint>
 
@@ -28,9 +29,8 @@ ZTWString DigitsOnly(const ZTWString &text);
 // whatever a wider long would wrap to.
 int32_t ReadDecimalLong(const ZTString &text);
 
-// a - b held to 32 bits: for comparators whose values may lie far apart, where only the sign of
-// the difference orders.
-int32_t ClampedDifference(int32_t a, int32_t b);
+// a - b held to 32 bits (ClampedDifference): the selectors' own, for comparators whose values may
+// lie far apart, where only the sign of the difference orders.
 
 // Rows of table sta by their number: the difference of the two stanums.
 class StatusNumComparator : public ZTComparator {

@@ -1,18 +1,21 @@
 // What the change-tracked business objects share: the data-model context, the key, a copy of
 // the row, the tracking switch, the change state and the state kept by a deletion. Lookups of
-// other ids go to the context; the reference count never decides the lifetime.
+// other ids go to the context; the reference count never decides the lifetime. The selectors of
+// the object model read their row and state.
 #pragma once
 
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/registry/ValueObject.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
 #include <cstdint>
 
-template <class Self, class Key, class Row, int32_t ClassId> class TrackedObject : public ZTUnknown {
+template <class Self, class Key, class Row, int32_t ClassId>
+class TrackedObject : public ZTUnknown, public SelectableObject {
 public:
     static constexpr int32_t kClassId = ClassId;
 
@@ -26,6 +29,8 @@ public:
 
     const Key &GetKey() const { return m_key; }
     const Row &GetData() const { return m_row; }
+    const ZTDataSet2 *SelectedRow() const override { return &m_row; }
+    const ZTState *SelectedState() const override { return &m_state; }
     ZTState &State() { return m_state; }
     int32_t GetState() const { return m_state.GetState(); }
 
@@ -76,6 +81,8 @@ class SetTrackedObject : public TrackedObject<Self, Key, Row, ClassId> {
 
 public:
     int32_t GetSetNumber() const { return m_set; }
+    // The editing set (1) looks related objects up in the editing caches.
+    int32_t SelectedEditingFlag() const override { return m_set; }
     void SetData(const Row &row) { this->SetRowTracked(row); }
 
     Self &Assign(const Self &other) {

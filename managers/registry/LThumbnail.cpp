@@ -5,7 +5,6 @@
 
 namespace lthumbnail {
 
-constexpr int32_t kModified = 2;
 constexpr int32_t kJpegStorage = 3;
 
 struct DefaultThumbnail {
@@ -124,9 +123,7 @@ void LThumbnail::SetRow(const thnData &row) {
     if (m_row.IsEqual(static_cast<const ZTDataSet2 &>(row)))
         return;
     DropBitmap();
-    m_row = row;
-    if (m_content == 1)
-        m_state.Change(kModified);
+    ReplaceRow(row);
 }
 
 void LThumbnail::SetDefaultThumbnail(const ZTBitMapRef &bitmap) {

@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class ZTObjArr;
+
 // What a selector may read of a stored object.
 class SelectableObject {
 public:
@@ -22,6 +24,12 @@ public:
     virtual const ZTState *SelectedState() const { return nullptr; }
     // A key the class keeps beside its row (the component of a component-area share); 0 else.
     virtual int32_t SelectedLinkKey() const { return 0; }
+    // 1 for an object made for an editing store (its related objects live in editing stores).
+    virtual int32_t SelectedEditingFlag() const { return 0; }
+    // The list of key records the object keeps beside its row (a logo's first list); null else.
+    virtual const ZTObjArr *SelectedKeyList() const { return nullptr; }
+    // The object this one belongs to (a logo variant's logo); null when there is none.
+    virtual const ZTObject *SelectedOwner() const { return nullptr; }
 
 protected:
     SelectableObject() = default;
@@ -104,6 +112,18 @@ public:
 
 protected:
     Row &MutableRow() { return m_row; }
+    // The row's setter of the value classes: 0 without change for an equal row; otherwise the
+    // row is copied in and an object with content becomes modified (0), while one without
+    // content gives the copy's result.
+    int32_t ReplaceRow(const Row &row) {
+        if (m_row.IsEqual(static_cast<const ZTDataSet2 &>(row)))
+            return 0;
+        const int32_t rc = (m_row = row);
+        if (m_content != 1)
+            return rc;
+        m_state.Change(2);
+        return 0;
+    }
 
     ZTUnknown *m_context; // not owned
     Key m_key;

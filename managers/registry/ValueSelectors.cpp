@@ -22,17 +22,8 @@ namespace value_selectors {
 
 constexpr int32_t kDeleted = 4;
 
-// A key criterion holds when it is 0 (any) or equals the column.
-bool KeyHolds(int32_t criterion, int32_t column) {
-    return criterion == 0 || criterion == column;
-}
-
 bool ShortHolds(int16_t criterion, int16_t column) {
     return criterion == 0 || criterion == column;
-}
-
-int32_t Sign(int32_t value) {
-    return value < 0 ? -1 : (value > 0 ? 1 : 0);
 }
 
 int32_t CompareValues(int32_t a, int32_t b) {
@@ -47,18 +38,10 @@ int32_t LinkKeyOf(const ZTObject *obj) {
 // The row of the catalog that the variant's object model holds in its catalog store, null
 // when it holds none; the lookup goes through the variant's own context.
 const katData *HeldCatalogRow(const ZTObject *variant, int32_t catalogKey) {
-    auto *unknown = dynamic_cast<ZTUnknown *>(const_cast<ZTObject *>(variant));
-    if (!unknown || catalogKey == 0)
+    if (catalogKey == 0)
         return nullptr;
-    ZTUnknown *found = unknown->QueryInterface(CatalogVariantScopeSelector::kCatalogStoreId);
-    if (!found)
-        return nullptr;
-    const katData *row = nullptr;
-    if (auto *store = dynamic_cast<IObjectMgr *>(found))
-        row = SelectedRowOf<katData>(store->Find(katKeyObj(catalogKey)));
-    // The store keeps the catalog; only the lookup's reference is given back.
-    found->Release();
-    return row;
+    return SelectedRowOf<katData>(
+        FindInContextStore(variant, CatalogVariantScopeSelector::kCatalogStoreId, katKeyObj(catalogKey)));
 }
 
 } // namespace value_selectors
@@ -75,6 +58,53 @@ bool IsSelectedDeleted(const ZTObject *obj) {
     const auto *selectable = dynamic_cast<const SelectableObject *>(obj);
     const ZTState *state = selectable ? selectable->SelectedState() : nullptr;
     return state && state->GetState() == kDeleted;
+}
+
+bool IsSelectedLive(const ZTObject *obj, int32_t includeDeleted) {
+    return includeDeleted || SelectedStateValue(obj) != kDeleted;
+}
+
+bool AnyOrEqual(int32_t criterion, int32_t value) {
+    return criterion == 0 || criterion == value;
+}
+
+int32_t SignOf(int64_t difference) {
+    return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
+}
+
+int32_t SelectedStateValue(const ZTObject *obj) {
+    const auto *selectable = dynamic_cast<const SelectableObject *>(obj);
+    const ZTState *state = selectable ? selectable->SelectedState() : nullptr;
+    return state ? state->GetState() : 0;
+}
+
+const ZTObject *FindInContextStore(const ZTObject *obj, int32_t storeId, const ZTObject &key) {
+    auto *unknown = dynamic_cast<ZTUnknown *>(const_cast<ZTObject *>(obj));
+    if (!unknown)
+        return nullptr;
+    ZTUnknown *found = unknown->QueryInterface(storeId);
+    if (!found)
+        return nullptr;
+    const ZTObject *held = nullptr;
+    if (auto *store = dynamic_cast<IObjectMgr *>(found))
+        held = store->Find(key);
+    // The store keeps the object; only the lookup's reference is given back.
+    found->Release();
+    return held;
+}
+
+int32_t FirstKeyValue(const ZTDataSet2 &key) {
+    const void *address = key.ColumnCount() > 0 ? key.ColumnAddress(0) : nullptr;
+    if (!address)
+        return 0;
+    switch (key.ColumnType(0)) {
+    case 1:
+        return *static_cast<const int16_t *>(address);
+    case 2:
+        return *static_cast<const int32_t *>(address);
+    default:
+        return 0;
+    }
 }
 
 int32_t ClampedDifference(int32_t a, int32_t b) {
@@ -103,7 +133,7 @@ int32_t ComponentAreaSelector::Match(const ZTObject *obj) const {
     if (!row)
         return 0;
     // The area's page range meets the given one; a 0 end leaves that side open.
-    return KeyHolds(m_variantKey, row->srfkavkeyi) && KeyHolds(m_componentKey, row->srfkomkeyi) &&
+    return AnyOrEqual(m_variantKey, row->srfkavkeyi) && AnyOrEqual(m_componentKey, row->srfkomkeyi) &&
            (m_lastPage == 0 || m_lastPage >= row->srfsnei) && (m_firstPage == 0 || m_firstPage <= row->srfsnli);
 }
 
@@ -129,8 +159,8 @@ int32_t ComponentAreaShareSelector::Match(const ZTObject *obj) const {
     const spzData *row = SelectedRowOf<spzData>(obj);
     if (!row)
         return 0;
-    return KeyHolds(m_areaKey, row->spzsrfkeyi) && KeyHolds(m_variantKey, row->spzkavkeyi) &&
-           KeyHolds(m_componentKey, LinkKeyOf(obj)) && KeyHolds(m_elementKey, row->spzprokeyi);
+    return AnyOrEqual(m_areaKey, row->spzsrfkeyi) && AnyOrEqual(m_variantKey, row->spzkavkeyi) &&
+           AnyOrEqual(m_componentKey, LinkKeyOf(obj)) && AnyOrEqual(m_elementKey, row->spzprokeyi);
 }
 
 // --- WorkflowObjectSelector
@@ -152,8 +182,8 @@ int32_t WorkflowObjectSelector::Match(const ZTObject *obj) const {
         return 0;
     // Object keys are numbered per table, so a document and an element may share one: the
     // object type keeps their workflow rows apart.
-    return KeyHolds(ownKey, row->wobkeyi) && KeyHolds(m_variantKey, row->wobvarkeyi) &&
-           ShortHolds(status, row->wobstakeys) && KeyHolds(m_objectKey, row->wobobjkeyi) &&
+    return AnyOrEqual(ownKey, row->wobkeyi) && AnyOrEqual(m_variantKey, row->wobvarkeyi) &&
+           ShortHolds(status, row->wobstakeys) && AnyOrEqual(m_objectKey, row->wobobjkeyi) &&
            ShortHolds(m_objectType, row->wobtyps);
 }
 
@@ -171,7 +201,7 @@ int32_t ThreadingTreeSelector::Match(const ZTObject *obj) const {
     const thrData *row = SelectedRowOf<thrData>(obj);
     if (!row)
         return 0;
-    if (!KeyHolds(m_parentKey, row->thrthrkeyi) || !KeyHolds(m_hierarchyKey, row->thrhirkeyi))
+    if (!AnyOrEqual(m_parentKey, row->thrthrkeyi) || !AnyOrEqual(m_hierarchyKey, row->thrhirkeyi))
         return 0;
     return m_allLevels || row->thrthrkeyi == m_parentKey;
 }
@@ -185,7 +215,7 @@ int32_t DocTemplateDefSelector::Match(const ZTObject *obj) const {
     const tvdData *row = SelectedRowOf<tvdData>(obj);
     if (!row || (!includeDeleted && IsSelectedDeleted(obj)))
         return 0;
-    return KeyHolds(m_templateKey, row->tvdvgbkeyi) && KeyHolds(m_variantTypeKey, row->tvdkvtkeyi);
+    return AnyOrEqual(m_templateKey, row->tvdvgbkeyi) && AnyOrEqual(m_variantTypeKey, row->tvdkvtkeyi);
 }
 
 // --- CatalogVariantSelector
@@ -195,7 +225,7 @@ CatalogVariantSelector::CatalogVariantSelector(int32_t catalogKey, int32_t varia
 
 int32_t CatalogVariantSelector::Match(const ZTObject *obj) const {
     const kavData *row = SelectedRowOf<kavData>(obj);
-    return row && KeyHolds(m_catalogKey, row->kavkatkeyi) && KeyHolds(m_variantTypeKey, row->kavkvtkeyi);
+    return row && AnyOrEqual(m_catalogKey, row->kavkatkeyi) && AnyOrEqual(m_variantTypeKey, row->kavkvtkeyi);
 }
 
 // --- CatalogVariantScopeSelector
@@ -244,14 +274,14 @@ int32_t AttributeTypeSelector::Compare(const ZTObject *a, const ZTObject *b) con
         const ftyData *rb = SelectedRowOf<ftyData>(b);
         if (!ra || !rb)
             return 0;
-        return Sign(ra->ftybezc.Compare(rb->ftybezc));
+        return SignOf(ra->ftybezc.Compare(rb->ftybezc));
     }
     return CompareObjectsByHash(a, b);
 }
 
 int32_t AttributeTypeSelector::Match(const ZTObject *obj) const {
     const ftyData *row = SelectedRowOf<ftyData>(obj);
-    if (!row || !KeyHolds(m_catalogTypeKey, row->ftyktykeyi))
+    if (!row || !AnyOrEqual(m_catalogTypeKey, row->ftyktykeyi))
         return 0;
     // Exact units: no case folding.
     return name.GetLength() == 0 || ZTWStringEqual(name, row->ftybezc);
@@ -267,7 +297,7 @@ ArticleTypeSelector::ArticleTypeSelector(int32_t catalogTypeKey, int32_t parentT
 
 int32_t ArticleTypeSelector::Match(const ZTObject *obj) const {
     const atyData *row = SelectedRowOf<atyData>(obj);
-    if (!row || !KeyHolds(m_catalogTypeKey, row->atyktykeyi))
+    if (!row || !AnyOrEqual(m_catalogTypeKey, row->atyktykeyi))
         return 0;
     return m_parentTypeKey == kAnyParent || m_parentTypeKey == row->atyatykeyi;
 }
@@ -281,7 +311,7 @@ CatalogVariantTypeSelector::CatalogVariantTypeSelector(int32_t catalogTypeKey, i
 
 int32_t CatalogVariantTypeSelector::Match(const ZTObject *obj) const {
     const kvtData *row = SelectedRowOf<kvtData>(obj);
-    if (!row || !KeyHolds(m_catalogTypeKey, row->kvtktykeyi) || !KeyHolds(m_clusterKey, row->kvtcltkeyi))
+    if (!row || !AnyOrEqual(m_catalogTypeKey, row->kvtktykeyi) || !AnyOrEqual(m_clusterKey, row->kvtcltkeyi))
         return 0;
     return clusterKeys.GetCount() == 0 || clusterKeys.Find(row->kvtcltkeyi) >= 0;
 }
@@ -303,7 +333,7 @@ int32_t AutomatJobSettingSelector::Compare(const ZTObject *a, const ZTObject *b)
         return 0;
     if (ra->jsetyps != rb->jsetyps)
         return ra->jsetyps < rb->jsetyps ? -1 : 1;
-    return Sign(ra->jsebezc.Compare(rb->jsebezc));
+    return SignOf(ra->jsebezc.Compare(rb->jsebezc));
 }
 
 int32_t AutomatJobSettingSelector::Match(const ZTObject *obj) const {

@@ -3,7 +3,13 @@
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 
-#include <new>
+#include <algorithm>
+
+namespace gta_settings {
+
+constexpr int32_t kByKeyAscending = 1;
+
+} // namespace gta_settings
 
 #define GTA_LIBRARY_ALLOCATION(Class)                                                                                  \
     void *Class::operator new(std::size_t size) noexcept {                                                             \
@@ -18,60 +24,60 @@ GTA_LIBRARY_ALLOCATION(GtaAttributeList)
 GTA_LIBRARY_ALLOCATION(GtaArticleSettingsKey)
 GTA_LIBRARY_ALLOCATION(GtaArticleSettings)
 
+int32_t CompareGtaKeys(const ZTObject &a, const ZTObject &b) {
+    int64_t d = int64_t{a.GetClassId()} - b.GetClassId();
+    if (d == 0)
+        d = int64_t{a.HashValue()} - b.HashValue();
+    return static_cast<int32_t>(std::clamp<int64_t>(d, INT32_MIN, INT32_MAX));
+}
+
 int32_t GtaAttributeListKey::Compare(const ZTObject &other) const {
-    return other.GetClassId() == kClassId ? 0 : (other.GetClassId() < kClassId ? 1 : -1);
-}
-
-ZTObject *GtaAttributeList::Clone() const {
-    auto *copy = new GtaAttributeList;
-    if (copy) {
-        copy->m_delimiter = m_delimiter;
-        copy->m_attributes = m_attributes;
-    }
-    return copy;
-}
-
-int32_t GtaAttributeList::AddAttribute(int32_t fieldType, int32_t projectType, const ZTWString &name) {
-    m_attributes[fieldType] = Attribute{projectType, name};
-    return 0;
-}
-
-int32_t GtaAttributeList::ProjectTypeOf(int32_t fieldType) const {
-    const auto it = m_attributes.find(fieldType);
-    return it == m_attributes.end() ? 0 : it->second.projectType;
-}
-
-int32_t GtaAttributeList::AttributesOfType(int32_t projectType, LBArray2 &out) const {
-    out.Reset(0);
-    int32_t rc = 0;
-    for (const auto &[fieldType, attribute] : m_attributes)
-        if (rc == 0 && attribute.projectType == projectType)
-            rc = out.Add(attribute.name, fieldType);
-    return rc;
+    return CompareGtaKeys(*this, other);
 }
 
 int32_t GtaArticleSettingsKey::Compare(const ZTObject &other) const {
-    if (other.GetClassId() != kClassId)
-        return other.GetClassId() < kClassId ? 1 : -1;
-    const int32_t that = static_cast<const GtaArticleSettingsKey &>(other).m_projectType;
-    return m_projectType == that ? 0 : (m_projectType > that ? 1 : -1);
+    return CompareGtaKeys(*this, other);
 }
 
-ZTObject *GtaArticleSettings::Clone() const {
-    auto *copy = new GtaArticleSettings(m_projectType);
-    if (copy) {
-        copy->m_delimiter = m_delimiter;
-        copy->m_names = m_names;
+GtaAttributeList::GtaAttributeList() {
+    m_names.SetSortKind(gta_settings::kByKeyAscending);
+}
+
+int32_t GtaAttributeList::AddAttribute(int32_t attributeKey, int32_t value, const ZTWString &name) {
+    if (int32_t rc = m_values.Set(attributeKey, value))
+        return rc;
+    return m_names.Add(name, attributeKey);
+}
+
+int32_t GtaAttributeList::GetValue(int32_t attributeKey) const {
+    int32_t value = 0;
+    return m_values.Lookup(attributeKey, value) ? value : 0;
+}
+
+int32_t GtaAttributeList::GetAttributesOfValue(int32_t value, LBArray2 &out) const {
+    int32_t rc = out.Reset(0);
+    const ZTKeyArr &keys = m_values.GetKeys();
+    const ZTKeyArr &values = m_values.GetValueArr();
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
+        if (values.GetAt(i) != value)
+            continue;
+        const int32_t named = m_names.FindKey(keys.GetAt(i));
+        if (named >= 0)
+            rc = out.Add(*m_names.GetTextAt(named), keys.GetAt(i));
     }
-    return copy;
+    if (rc)
+        out.Reset(0);
+    return rc;
 }
 
-int32_t GtaArticleSettings::AddAttribute(int32_t fieldType, const ZTWString &name) {
-    m_names[fieldType] = name;
-    return 0;
+int32_t GtaArticleSettings::AddTag(int32_t attributeKey, const ZTWString &name) {
+    if (m_tags.GetCount() == 0)
+        if (int32_t rc = m_tags.SetSortKind(gta_settings::kByKeyAscending))
+            return rc;
+    return m_tags.Add(name, attributeKey);
 }
 
-ZTWString GtaArticleSettings::GetAttributeName(int32_t fieldType) const {
-    const auto it = m_names.find(fieldType);
-    return it == m_names.end() ? ZTWString() : it->second;
+ZTWString GtaArticleSettings::GetTagName(int32_t attributeKey) const {
+    const int32_t i = m_tags.FindKey(attributeKey);
+    return i >= 0 ? *m_tags.GetTextAt(i) : ZTWString();
 }

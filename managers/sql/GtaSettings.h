@@ -1,15 +1,17 @@
 // What article tagging keeps in the object cache between writes: the tagging attributes named
-// by the central configuration (one list for the session) and, per project type, the settings
-// its articles are tagged by. Both are no table rows; each lives under a key of its own class.
+// by the central configuration (one list for the session: attribute key to a value, the
+// attribute's project type, with the attributes' names) and, per value, the tags its articles
+// are tagged by. Both are no table rows; each lives under a key of its own class, which shares
+// class id and hash value with it so that the cache finds it under a key object.
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 
 // Every instance is the same key: there is one attribute list.
 class GtaAttributeListKey : public ZTObject {
@@ -20,6 +22,7 @@ public:
     static void operator delete(void *block) noexcept;
 
     int32_t GetClassId() const override { return kClassId; }
+    // The class ids' difference, at equal ids the hash values'.
     int32_t Compare(const ZTObject &other) const override;
     ZTObject *Clone() const override { return new GtaAttributeListKey; }
     int32_t HashValue() const override { return 31; }
@@ -27,68 +30,74 @@ public:
 
 class GtaAttributeList : public ZTObject {
 public:
+    GtaAttributeList();
+
     static void *operator new(std::size_t size) noexcept;
     static void operator delete(void *block) noexcept;
 
     int32_t GetClassId() const override { return GtaAttributeListKey::kClassId; }
-    ZTObject *Clone() const override;
+    // Never copied: the cache holds the one list.
+    ZTObject *Clone() const override { return nullptr; }
     int32_t HashValue() const override { return 31; }
 
     char16_t GetDelimiter() const { return m_delimiter; }
     void SetDelimiter(char16_t delimiter) { m_delimiter = delimiter; }
-    // Records the field type's project type and name.
-    int32_t AddAttribute(int32_t fieldType, int32_t projectType, const ZTWString &name);
-    // 0 when the field type is no tagging attribute.
-    int32_t ProjectTypeOf(int32_t fieldType) const;
-    // Empties out, then the key and name of every field type of the project type, by key.
-    int32_t AttributesOfType(int32_t projectType, LBArray2 &out) const;
+    // Sets the attribute's value (a key already present gets the new one) and appends its name.
+    int32_t AddAttribute(int32_t attributeKey, int32_t value, const ZTWString &name);
+    // 0 for an attribute that is not in the list.
+    int32_t GetValue(int32_t attributeKey) const;
+    // Empties out, then the key and name of every named attribute of the value, by key (a key
+    // named more than once with the name it was first given).
+    int32_t GetAttributesOfValue(int32_t value, LBArray2 &out) const;
 
 private:
-    struct Attribute {
-        int32_t projectType;
-        ZTWString name;
-    };
+    ZTKeyValueMap m_values;
+    LBArray2 m_names; // by key ascending
     char16_t m_delimiter = 0;
-    std::map<int32_t, Attribute> m_attributes;
 };
 
 class GtaArticleSettingsKey : public ZTObject {
 public:
     static constexpr int32_t kClassId = 4589;
 
-    explicit GtaArticleSettingsKey(int32_t projectType) : m_projectType(projectType) {}
+    explicit GtaArticleSettingsKey(int32_t keyValue) : m_keyValue(keyValue) {}
 
     static void *operator new(std::size_t size) noexcept;
     static void operator delete(void *block) noexcept;
 
     int32_t GetClassId() const override { return kClassId; }
+    // As GtaAttributeListKey::Compare.
     int32_t Compare(const ZTObject &other) const override;
-    ZTObject *Clone() const override { return new GtaArticleSettingsKey(m_projectType); }
-    int32_t HashValue() const override { return m_projectType; }
+    ZTObject *Clone() const override { return new GtaArticleSettingsKey(m_keyValue); }
+    int32_t HashValue() const override { return m_keyValue; }
 
 private:
-    int32_t m_projectType;
+    int32_t m_keyValue;
 };
 
 class GtaArticleSettings : public ZTObject {
 public:
-    explicit GtaArticleSettings(int32_t projectType) : m_projectType(projectType) {}
+    explicit GtaArticleSettings(int32_t keyValue) : m_keyValue(keyValue) {}
 
     static void *operator new(std::size_t size) noexcept;
     static void operator delete(void *block) noexcept;
 
     int32_t GetClassId() const override { return GtaArticleSettingsKey::kClassId; }
-    ZTObject *Clone() const override;
-    int32_t HashValue() const override { return m_projectType; }
+    ZTObject *Clone() const override { return nullptr; }
+    int32_t HashValue() const override { return m_keyValue; }
 
     char16_t GetDelimiter() const { return m_delimiter; }
     void SetDelimiter(char16_t delimiter) { m_delimiter = delimiter; }
-    int32_t AddAttribute(int32_t fieldType, const ZTWString &name);
-    // Empty when the field type is not one of the project type's tagging attributes.
-    ZTWString GetAttributeName(int32_t fieldType) const;
+    // 0 or 0x70019.
+    int32_t AddTag(int32_t attributeKey, const ZTWString &name);
+    // Empty for an attribute without a tag.
+    ZTWString GetTagName(int32_t attributeKey) const;
 
 private:
-    int32_t m_projectType;
+    int32_t m_keyValue;
+    LBArray2 m_tags; // by key ascending from the first tag on
     char16_t m_delimiter = 0;
-    std::map<int32_t, ZTWString> m_names;
 };
+
+// The class ids' difference, at equal ids the hash values' (clamped to 32 bits).
+int32_t CompareGtaKeys(const ZTObject &a, const ZTObject &b);

@@ -167,7 +167,11 @@ int32_t SimpleAflMgr::UpdateInScope(const aflData &row, int16_t scope, int32_t &
     count = 0;
     if (!access)
         return 0;
-    int32_t rc = UpdateDataSet(row, access);
+    // The own row, the other variants and the tags change together or not at all.
+    SqlTransaction transaction(access);
+    int32_t rc = transaction.Begin();
+    if (rc == 0)
+        rc = UpdateDataSet(row, access);
     if (rc == 0 && !ReachesOtherVariants(scope)) {
         count = 1;
     } else if (rc == 0) {
@@ -180,6 +184,9 @@ int32_t SimpleAflMgr::UpdateInScope(const aflData &row, int16_t scope, int32_t &
         SimpleGozMgr tags(access, nullptr);
         rc = tags.UpdateAttributeTags(row, scope);
     }
+    rc = transaction.End(rc);
+    if (rc)
+        count = 0;
     return rc;
 }
 

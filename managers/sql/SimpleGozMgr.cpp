@@ -233,7 +233,7 @@ int32_t GetArticleSettings(GenericDBMgr &mgr, int32_t fieldType, const GtaArticl
     std::unique_ptr<ZTObject> ownedList;
     if (int32_t rc = GetAttributeList(mgr, list, ownedList))
         return rc;
-    const int32_t projectType = list->ProjectTypeOf(fieldType);
+    const int32_t projectType = list->GetValue(fieldType);
     if (projectType == 0)
         return 0;
     if (cache) {
@@ -247,9 +247,9 @@ int32_t GetArticleSettings(GenericDBMgr &mgr, int32_t fieldType, const GtaArticl
         return ZTErr::ALLOCERR;
     fresh->SetDelimiter(list->GetDelimiter());
     LBArray2 attributes;
-    int32_t rc = list->AttributesOfType(projectType, attributes);
+    int32_t rc = list->GetAttributesOfValue(projectType, attributes);
     for (int32_t i = 0; rc == 0 && i < attributes.GetCount(); ++i)
-        rc = fresh->AddAttribute(attributes.GetKeyAt(i), *attributes.GetTextAt(i));
+        rc = fresh->AddTag(attributes.GetKeyAt(i), *attributes.GetTextAt(i));
     if (rc)
         return rc;
     settings = fresh.get();
@@ -321,7 +321,7 @@ int32_t WriteAttributeTags(GenericDBMgr &mgr, const aflData &attribute, int32_t 
     int32_t rc = GetArticleSettings(mgr, attribute.aflftykeyi, settings, ownedSettings);
     if (rc || !settings)
         return rc;
-    const ZTWString tag = settings->GetAttributeName(attribute.aflftykeyi);
+    const ZTWString tag = settings->GetTagName(attribute.aflftykeyi);
     gozData row;
     row.gozobjkeyi = attribute.aflartkeyi;
     row.goztyps = kArticle;

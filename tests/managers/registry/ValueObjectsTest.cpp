@@ -22,7 +22,7 @@
 #include "managers/registry/ObjectModelFactory.h"
 #include "managers/registry/ValueObject.h"
 #include "managers/registry/ValueSelectors.h"
-#include "tests/managers/support/ObjectModelFixture.h"
+#include "tests/managers/support/ObjectStoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -80,10 +80,7 @@ public:
     using ValueObjectOf::ValueObjectOf;
 };
 
-template <class Row, class Key, int32_t Id> class Plain : public ValueObjectOf<Plain<Row, Key, Id>, Id, Key, Row> {
-public:
-    using ValueObjectOf<Plain<Row, Key, Id>, Id, Key, Row>::ValueObjectOf;
-};
+template <class Row, class Key, int32_t Id> using Plain = mgrtest::PlainValueObject<Row, Key, Id>;
 
 using AttrType = Plain<ftyData, ftyKeyObj, 4530>;
 using ArtType = Plain<atyData, atyKeyObj, 4523>;
