@@ -1404,6 +1404,14 @@ def manager_header(model, m, note):
     return '\n'.join(out)
 
 
+def section_head(cls, clone):
+    """The start of one class's bodies in a generated source; Clone gives null without clone."""
+    out = ['// --- %s' % cls, '']
+    if not clone:
+        out.extend(['ZTObject *%s::Clone() const {' % cls, '    return nullptr;', '}', ''])
+    return out
+
+
 def managers_source(model, stem, managers, note):
     out = ['// ' + note, '']
     for m in managers:
@@ -1414,13 +1422,7 @@ def managers_source(model, stem, managers, note):
         out.append('#include "managers/sql/%s.h"' % name)
     out.append('')
     for m in managers:
-        out.append('// --- %s' % m.name)
-        out.append('')
-        if not m.clone:
-            out.append('ZTObject *%s::Clone() const {' % m.name)
-            out.append('    return nullptr;')
-            out.append('}')
-            out.append('')
+        out.extend(section_head(m.name, m.clone))
         for op in m.ops:
             if op.hand:
                 continue
@@ -1469,8 +1471,7 @@ def proxies_source(model, stem, managers, note, declared=()):
     out.append('#include "managers/sql/VeskNGErrors.h"')
     out.append('')
     for m in managers:
-        out.append('// --- %s' % m.proxy)
-        out.append('')
+        out.extend(section_head(m.proxy, True))
         unbound = '0' if m.id in model.edition_ids else 'VESKNGERR_MGR_NOT_AVAILABLE'
         for op in m.ops:
             out.append('int32_t %s::%s(%s) {' % (m.proxy, op.name, ', '.join(a.cpp() for a in op.args)))
@@ -1479,13 +1480,7 @@ def proxies_source(model, stem, managers, note, declared=()):
             out.append('}')
             out.append('')
     for d in declared:
-        out.append('// --- %s' % d.proxy)
-        out.append('')
-        if not d.clone:
-            out.append('ZTObject *%s::Clone() const {' % d.proxy)
-            out.append('    return nullptr;')
-            out.append('}')
-            out.append('')
+        out.extend(section_head(d.proxy, d.clone))
         for op in d.ops:
             out.append('%s {' % op.head('%s::%s' % (d.proxy, op.name)))
             call = 'Impl()->%s(%s)' % (op.name, ', '.join(op.names))
