@@ -1,26 +1,31 @@
 // An element type in memory (table ety) with the definitions of the ten free fields of its
-// elements; held by the catalogue type manager.
+// elements and the property types they carry; held by the catalogue type manager.
 #pragma once
 
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTObject.h"
 #include "datamodel/etyData.h"
 #include "datamodel/ktyData.h"
+#include "managers/objects/FieldDef.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
-class FieldDef;
+class CatalogType;
+class GenericPropertyType;
+class LBArray2;
 class fdfData;
+class ptyKeyObj;
 
 class ElementType : public ZTUnknown {
 public:
     static constexpr int32_t kClassId = 4510;
     static constexpr int32_t kElementFields = 10;
 
+    // The ten element fields start undefined, named "provf1dc" to "provf10dc".
     ElementType(ZTUnknown *context, const etyData &row);
-    ElementType(const ElementType &) = delete;
+    ElementType(const ElementType &other);
     ElementType &operator=(const ElementType &) = delete;
     ~ElementType() override;
 
@@ -29,22 +34,38 @@ public:
 
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_key.etykeyi; }
-    ZTObject *Clone() const override { return nullptr; }
+    ZTObject *Clone() const override { return new ElementType(*this); }
     ZTUnknown *QueryInterface(int32_t id) override;
 
+    const etyKeyObj &GetKey() const { return m_key; }
     const etyData &GetData() const { return m_row; }
     ktyKeyObj GetCatalogTypeKey() const { return ktyKeyObj(m_row.etyktykeyi); }
-    // A definition of this type's element fields ("provf1dc" to "provf10dc"); others are
-    // ignored here. 0 or 0x70019.
+    // Borrowed from the catalogue-type manager; null when absent.
+    CatalogType *GetCatalogType() const;
+    ZTWString GetTranslatedName(int32_t language) const;
+
+    // A definition of this type (fdfmtys 2): "provf<n>..." with n 1 to 10 sets that element
+    // field (others of the family are ignored), any other name is kept as an other field.
     int32_t AddFieldDef(const fdfData &row);
+    int32_t FindOtherFieldDef(const ZTWString &name, FieldDef &definition) const;
     // The element field's definition at the index 0 to 9, or null.
-    const FieldDef *GetElementField(int32_t index) const;
+    const FieldDef *GetElementField(int32_t index) const { return m_elementFields.GetDef(index); }
     // The element fields in use: counted up to the last defined one.
-    int32_t GetElementFieldCount() const;
+    int32_t GetElementFieldCount() const { return m_elementFields.GetUsedCount(); }
+    // The display name of the field's definition; empty without one.
+    ZTWString GetElementFieldName(int32_t index, int32_t language) const;
+
+    // Kept once each, in the order added.
+    int32_t AddPropertyTypeKey(int32_t key);
+    // The catalogue type's property type; null without catalogue type.
+    const GenericPropertyType *FindPropertyType(const ptyKeyObj &key) const;
+    int32_t GetPropertyTypeList(LBArray2 &list, int32_t language, int32_t sort) const;
 
 private:
     ZTUnknown *m_context; // not owned
     etyKeyObj m_key;
     etyData m_row;
-    FieldDef *m_elementFields[kElementFields] = {}; // owned
+    FieldDefArr m_otherFields;
+    FieldDefArr m_elementFields;
+    ZTKeyArr m_propertyTypes;
 };

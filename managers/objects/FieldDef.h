@@ -29,6 +29,15 @@ public:
     const fdfData &GetData() const { return m_row; }
     // A definition of type 0 defines nothing.
     bool IsDefined() const { return m_row.fdftyps != 0; }
+    // The display name (fdfbezc).
+    ZTWString GetName() const { return m_row.fdfbezc; }
+    // Takes the other's row; nothing for itself.
+    void Assign(const FieldDef &other) {
+        if (&other != this)
+            m_row = other.m_row;
+    }
+    // Keeps the three key columns and clears every other one.
+    void ResetToDefault();
 
 private:
     ZTUnknown *m_context; // not owned
@@ -51,6 +60,19 @@ public:
     // One more than the index of the last defined field, 0 without one.
     int32_t GetUsedCount() const { return m_used; }
     void RecountUsed();
+
+    // Replaces the entries by count undefined definitions (type 0, length 200) of the object
+    // and kind, named by the format with n = 1 .. count.
+    int32_t BuildDefaults(int32_t count, int32_t objectKey, int16_t kind, const char16_t *format, ZTUnknown *context);
+    // The other's definitions appended one by one.
+    int32_t AppendCopies(const FieldDefArr &other, ZTUnknown *context);
+    // The other's defined entries copied into the same indexes of this array.
+    int32_t CopyDefined(const FieldDefArr &other, ZTUnknown *context);
+    // The last definition of exactly that field name (fdffldc), or null.
+    const FieldDef *FindLastNamed(const ZTWString &name) const;
+    // That definition copied into the caller's: 1; else the caller's is reset to the default
+    // of its key: 0.
+    int32_t FindNamed(const ZTWString &name, FieldDef &definition) const;
 
 private:
     int32_t m_used = 0;
