@@ -18,6 +18,7 @@
 #include "datamodel/ptyData.h"
 #include "managers/impl/ICatalogMgr.h"
 #include "managers/impl/ICatalogTypeMgr.h"
+#include "managers/impl/ILanguageMgr.h"
 #include "managers/objects/ArticleType.h"
 #include "managers/objects/AttributeType.h"
 #include "managers/objects/Catalog.h"
@@ -157,6 +158,19 @@ public:
     int32_t failure = 0;
 };
 
+// Translations as "L<language>:<the column's own text>", so that a test sees which column of
+// which row was asked for.
+class LanguageMgr : public domaindoubles::Double<ILanguageMgr> {
+public:
+    using Double::Double;
+    ZTWString GetRecordTranslationAlt(ZTWString &text, const ZTDataSet2 &record, int32_t column, int32_t language,
+                                      int32_t) override {
+        const std::string own = demosession::S(record.GetWText(column));
+        text = demosession::W(("L" + std::to_string(language) + ":" + own).c_str());
+        return text;
+    }
+};
+
 // Formats a stored text as "[text|name|type|switches]" so that a test sees which definition
 // was used and how.
 inline int32_t Bracketing(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t unused,
@@ -178,6 +192,7 @@ protected:
         catalogs = new CatalogMgr(doubles->model);
         ASSERT_EQ(factory->RegisterManager(ICatalogTypeMgr::kInterfaceId, types), 0);
         ASSERT_EQ(factory->RegisterManager(ICatalogMgr::kInterfaceId, catalogs), 0);
+        ASSERT_EQ(factory->RegisterManager(ILanguageMgr::kInterfaceId, new LanguageMgr(doubles->model)), 0);
         SetFieldTextFormatter(Bracketing);
     }
     void TearDown() override {
