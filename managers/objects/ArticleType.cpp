@@ -92,11 +92,11 @@ int32_t ArticleType::AddFieldDef(const fdfData &row) {
         return 0;
     const ZTString name = ZTWideToString(row.fdffldc, 0);
     const ZTString family = name.Mid(0, 5);
-    const int32_t index = ReadDecimalLong(name.Mid(5)) - 1;
+    const int64_t index = int64_t(ReadDecimalLong(name.Mid(5))) - 1;
     if (family.Compare("artvf") == 0)
-        return index >= 0 && index < kArticleFields ? m_articleFields.SetAt(row, index, m_context) : 0;
+        return index >= 0 && index < kArticleFields ? m_articleFields.SetAt(row, int32_t(index), m_context) : 0;
     if (family.Compare("prsvf") == 0)
-        return index >= 0 && index < kPriceFields ? m_priceFields.SetAt(row, index, m_context) : 0;
+        return index >= 0 && index < kPriceFields ? m_priceFields.SetAt(row, int32_t(index), m_context) : 0;
     return m_otherFields.SetAt(row, -1, m_context);
 }
 

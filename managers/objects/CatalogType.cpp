@@ -15,9 +15,8 @@
 #include "managers/objects/ClientVgbMgr.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/LanguageMgr.h"
+#include "managers/objects/NumberTexts.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace catalog_type {
@@ -34,15 +33,6 @@ constexpr ListName kListNames[] = {{"katpf", u"katpf%ddc", 10}, {"kavvf", u"kavv
                                    {"kvtvf", u"kvtvf%dc", 10},  {"rfpvf", u"rfpvf%dc", 5}};
 constexpr int32_t kNameColumn = 5; // ktybezc
 constexpr int16_t kTypeFields = 0; // fdfmtys of a catalogue type's definitions
-
-// The number written from the sixth character on, as atol reads it (0 without digits),
-// saturated to 32 bits.
-int32_t FieldNumber(const char *name) {
-    if (std::strlen(name) <= 5)
-        return 0;
-    const long long number = std::strtoll(name + 5, nullptr, 10);
-    return number > INT32_MAX ? INT32_MAX : number < INT32_MIN ? INT32_MIN : static_cast<int32_t>(number);
-}
 
 } // namespace catalog_type
 
@@ -97,14 +87,15 @@ int32_t CatalogType::AddFieldDef(const fdfData &row) {
         return 0;
     const ZTString name = ZTWideToString(row.fdffldc, 0);
     const char *text = name.GetText();
-    const int32_t index = catalog_type::FieldNumber(text) - 1;
+    // The number from the sixth character on, as atol reads it; 64-bit so that no value wraps.
+    const int64_t index = int64_t(ReadDecimalLong(name.Mid(5))) - 1;
     if (std::strlen(text) >= 5)
         for (int32_t list = 0; list < kLists; ++list) {
             if (std::strncmp(text, catalog_type::kListNames[list].prefix, 5) != 0)
                 continue;
             if (index < 0 || index >= catalog_type::kListNames[list].size)
                 return 0;
-            return m_lists[list].SetAt(row, index, nullptr);
+            return m_lists[list].SetAt(row, int32_t(index), nullptr);
         }
     return m_other.SetAt(row, -1, nullptr);
 }

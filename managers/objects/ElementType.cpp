@@ -54,8 +54,8 @@ int32_t ElementType::AddFieldDef(const fdfData &row) {
         return 0;
     const ZTString name = ZTWideToString(row.fdffldc, 0);
     if (name.Mid(0, 5).Compare("provf") == 0) {
-        const int32_t index = ReadDecimalLong(name.Mid(5)) - 1;
-        return index >= 0 && index < kElementFields ? m_elementFields.SetAt(row, index, nullptr) : 0;
+        const int64_t index = int64_t(ReadDecimalLong(name.Mid(5))) - 1;
+        return index >= 0 && index < kElementFields ? m_elementFields.SetAt(row, int32_t(index), nullptr) : 0;
     }
     return m_otherFields.SetAt(row, -1, nullptr);
 }

@@ -221,4 +221,37 @@ TEST_F(TypeObjectsTest, AParentChainThatLoopsEnds) {
     EXPECT_EQ(loop->HasAttributeType(ftyKeyObj(kHeight), nullptr), 0);
 }
 
+TEST_F(TypeObjectsTest, FieldNumbersBeyond32BitsAreOutsideEveryList) {
+    // 4294967299 would wrap to field 3 and -2147483648 would overflow when the index is taken.
+    ktyData kty;
+    kty.ktykeyi = 42;
+    CatalogType catalogType(doubles->model, kty);
+    etyData ety;
+    ety.etykeyi = 42;
+    ElementType elementType(doubles->model, ety);
+    atyData aty;
+    aty.atykeyi = 42;
+    ArticleType articleType(doubles->model, aty);
+    for (const char *number : {"4294967299", "-2147483648", "99999999999999999999"}) {
+        SCOPED_TRACE(number);
+        auto row = [&](const char *prefix, int16_t kind) {
+            fdfData definition;
+            definition.fdfobjkeyi = 42;
+            definition.fdfmtys = kind;
+            definition.fdffldc = W((std::string(prefix) + number + "c").c_str());
+            definition.fdftyps = 1;
+            return definition;
+        };
+        EXPECT_EQ(catalogType.AddFieldDef(row("kavvf", 0)), 0);
+        EXPECT_EQ(elementType.AddFieldDef(row("provf", 2)), 0);
+        EXPECT_EQ(articleType.AddFieldDef(row("artvf", 1)), 0);
+        EXPECT_EQ(articleType.AddFieldDef(row("prsvf", 1)), 0);
+    }
+    EXPECT_EQ(catalogType.GetUsedFieldCount(CatalogType::VariantFields), 0);
+    EXPECT_EQ(catalogType.GetOtherFieldCount(), 0);
+    EXPECT_EQ(elementType.GetElementFieldCount(), 0);
+    EXPECT_EQ(articleType.GetArticleFieldUsedCount(), 0);
+    EXPECT_EQ(articleType.GetPriceFieldUsedCount(), 0);
+}
+
 } // namespace type_objects_test
