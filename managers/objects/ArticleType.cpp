@@ -9,7 +9,6 @@
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/ClientCatalogTypeMgr.h"
 #include "managers/objects/GenericPropertyType.h"
-#include "managers/objects/LanguageMgr.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/NumberTexts.h"
 #include "managers/objects/ObjectMgr.h"
@@ -217,10 +216,7 @@ CatalogType *ArticleType::GetCatalogType() const {
 }
 
 ZTWString ArticleType::GetTranslatedName(int32_t language) const {
-    LanguageMgr languages(m_context);
-    ZTWString text;
-    languages.GetRecordTranslationAlt(text, m_row, article_type::kNameColumn, language, 0);
-    return text;
+    return TranslatedColumn(m_context, m_row, article_type::kNameColumn, language);
 }
 
 int32_t ArticleType::FindOtherFieldDef(const ZTWString &name, FieldDef &definition) const {

@@ -96,9 +96,5 @@ ZTWString Catalog::GetFreeFieldText(int32_t index) const {
     const ZTWString &stored = m_data.*catalog_object::kFreeFields[index];
     const CatalogType *type = GetCatalogType();
     const FieldDef *definition = type ? type->GetCatalogField(index) : nullptr;
-    if (!definition)
-        return stored;
-    ZTWString text;
-    FormatFieldText(text, stored, *definition, 0, 1, 0);
-    return text;
+    return FormatByDefinition(stored, definition);
 }

@@ -14,7 +14,6 @@
 #include "managers/objects/ClientCatalogTypeMgr.h"
 #include "managers/objects/ClientVgbMgr.h"
 #include "managers/objects/GenericPropertyType.h"
-#include "managers/objects/LanguageMgr.h"
 #include "managers/objects/NumberTexts.h"
 
 #include <cstring>
@@ -76,10 +75,7 @@ int32_t CatalogType::SetDocTemplateKey(const vgbKeyObj &key) {
 }
 
 ZTWString CatalogType::GetTranslatedName(int32_t language) const {
-    LanguageMgr languages(m_context);
-    ZTWString text;
-    languages.GetRecordTranslationAlt(text, m_row, catalog_type::kNameColumn, language, 0);
-    return text;
+    return TranslatedColumn(m_context, m_row, catalog_type::kNameColumn, language);
 }
 
 int32_t CatalogType::AddFieldDef(const fdfData &row) {
@@ -126,32 +122,28 @@ const GenericPropertyType *CatalogType::FindPropertyType(const ptyKeyObj &key) c
     return static_cast<const GenericPropertyType *>(m_propertyTypes.Find(key.ptykeyi));
 }
 
-int32_t CatalogType::GetPropertyTypeKeys(int32_t kind, ZTObjArr &keys) const {
-    keys.Reset(0);
+template <class Visit> int32_t CatalogType::ForPropertyTypes(int32_t kind, Visit visit) const {
     auto &types = const_cast<ZTHashTable &>(m_propertyTypes);
     types.SaveCursor();
     int32_t rc = 0;
     for (ZTHashObj *entry = types.First(); entry && rc == 0; entry = types.Next()) {
-        const auto *type = static_cast<const GenericPropertyType *>(entry);
-        if (kind == 0 || type->GetData().ptyotys == kind)
-            rc = keys.Add(type->GetKey());
+        const auto &type = *static_cast<const GenericPropertyType *>(entry);
+        if (kind == 0 || type.GetData().ptyotys == kind)
+            rc = visit(type);
     }
     types.RestoreCursor();
     return rc;
 }
 
+int32_t CatalogType::GetPropertyTypeKeys(int32_t kind, ZTObjArr &keys) const {
+    keys.Reset(0);
+    return ForPropertyTypes(kind, [&](const GenericPropertyType &type) { return keys.Add(type.GetKey()); });
+}
+
 int32_t CatalogType::GetPropertyTypeList(int32_t kind, LBArray2 &list) const {
     list.Clear();
-    auto &types = const_cast<ZTHashTable &>(m_propertyTypes);
-    types.SaveCursor();
-    int32_t rc = 0;
-    for (ZTHashObj *entry = types.First(); entry && rc == 0; entry = types.Next()) {
-        const auto *type = static_cast<const GenericPropertyType *>(entry);
-        if (kind == 0 || type->GetData().ptyotys == kind)
-            rc = list.Add(type->GetData().ptybezc, type->GetData().ptykeyi);
-    }
-    types.RestoreCursor();
-    return rc;
+    return ForPropertyTypes(
+        kind, [&](const GenericPropertyType &type) { return list.Add(type.GetData().ptybezc, type.GetData().ptykeyi); });
 }
 
 CatalogVariantType *CatalogType::GetVariantType(const kvtKeyObj &key) const {

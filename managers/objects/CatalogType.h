@@ -103,6 +103,8 @@ public:
 
 private:
     int32_t BuildDefaults();
+    // Visits the property types of the kind (0: all) in table order until one gives an error.
+    template <class Visit> int32_t ForPropertyTypes(int32_t kind, Visit visit) const;
 
     ZTUnknown *m_context; // not owned
     ktyData m_row;

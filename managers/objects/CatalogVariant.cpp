@@ -13,7 +13,6 @@
 #include "managers/objects/ClientDruMgr.h"
 #include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/FieldDef.h"
-#include "managers/objects/LanguageMgr.h"
 
 namespace catalog_variant {
 
@@ -49,10 +48,7 @@ int32_t CatalogVariant::GetVariantTypeCtrs() const {
 }
 
 ZTWString CatalogVariant::GetTranslatedName(int32_t language) const {
-    LanguageMgr languages(m_context);
-    ZTWString text;
-    languages.GetRecordTranslationAlt(text, m_row, catalog_variant::kNameColumn, language, 0);
-    return text;
+    return TranslatedColumn(m_context, m_row, catalog_variant::kNameColumn, language);
 }
 
 Element *CatalogVariant::GetElement(const proKeyObj &key) const {
@@ -72,11 +68,7 @@ ZTWString CatalogVariant::GetFreeFieldText(int32_t index) const {
     const Catalog *catalog = GetCatalog();
     const CatalogType *type = catalog ? catalog->GetCatalogType() : nullptr;
     const FieldDef *definition = type ? type->GetVariantField(index) : nullptr;
-    if (!definition)
-        return stored;
-    ZTWString text;
-    FormatFieldText(text, stored, *definition, 0, 1, 0);
-    return text;
+    return FormatByDefinition(stored, definition);
 }
 
 ZTWString CatalogVariant::GetPrintingPlantText() {

@@ -8,7 +8,6 @@
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/ClientCatalogTypeMgr.h"
 #include "managers/objects/GenericPropertyType.h"
-#include "managers/objects/LanguageMgr.h"
 #include "managers/objects/NumberTexts.h"
 
 namespace element_type {
@@ -43,10 +42,7 @@ CatalogType *ElementType::GetCatalogType() const {
 }
 
 ZTWString ElementType::GetTranslatedName(int32_t language) const {
-    LanguageMgr languages(m_context);
-    ZTWString text;
-    languages.GetRecordTranslationAlt(text, m_row, element_type::kNameColumn, language, 0);
-    return text;
+    return TranslatedColumn(m_context, m_row, element_type::kNameColumn, language);
 }
 
 int32_t ElementType::AddFieldDef(const fdfData &row) {

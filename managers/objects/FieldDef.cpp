@@ -43,6 +43,14 @@ ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, i
     return text;
 }
 
+ZTWString FormatByDefinition(const ZTWString &stored, const FieldDef *definition) {
+    if (!definition)
+        return stored;
+    ZTWString text;
+    FormatFieldText(text, stored, *definition, 0, 1, 0);
+    return text;
+}
+
 void SetFieldValueFormatter(FieldValueFormatter formatter) {
     g_valueFormatter = formatter;
 }

@@ -91,6 +91,10 @@ int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef 
 // or as it is without a definition.
 ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, int32_t raw);
 
+// The stored text of a free column formatted by its definition as the fields module shows it
+// (passing 0, 1 and 0), or as stored without a definition.
+ZTWString FormatByDefinition(const ZTWString &stored, const FieldDef *definition);
+
 // A stored value shown by its data type (decimal amounts, dates); installed by the fields module.
 using FieldValueFormatter = int32_t (*)(ZTWString &out, const ZTWString &stored, int16_t dataType, int32_t unused,
                                         int32_t raw);
