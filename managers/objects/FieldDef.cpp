@@ -1,6 +1,8 @@
 #include "managers/objects/FieldDef.h"
 
+#include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/io/expr/ZTParser2.h"
 #include "managers/objects/BusinessObject.h"
 
 namespace {
@@ -41,6 +43,15 @@ ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, i
     ZTWString text;
     FormatFieldText(text, stored, *definition, 0, raw ? 0 : 1, 2);
     return text;
+}
+
+void CompileFieldFormula(const ZTWString &source, LBArray2 &formula) {
+    formula.Clear();
+    if (source.IsEmpty())
+        return;
+    ZTParser2 parser;
+    if (parser.SetText(source) != 0 || parser.Parse(formula) != 0)
+        formula.Clear();
 }
 
 ZTWString FormatByDefinition(const ZTWString &stored, const FieldDef *definition) {

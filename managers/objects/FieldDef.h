@@ -91,6 +91,12 @@ int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef 
 // or as it is without a definition.
 ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, int32_t raw);
 
+class LBArray2;
+
+// Compiles a stored formula into the list as field definitions and property types keep it; a
+// formula that does not compile leaves the list empty, without an error.
+void CompileFieldFormula(const ZTWString &source, LBArray2 &formula);
+
 // The stored text of a free column formatted by its definition as the fields module shows it
 // (passing 0, 1 and 0), or as stored without a definition.
 ZTWString FormatByDefinition(const ZTWString &stored, const FieldDef *definition);

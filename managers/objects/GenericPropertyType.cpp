@@ -1,8 +1,8 @@
 #include "managers/objects/GenericPropertyType.h"
 
 #include "base/core/container/ZTKeyArr.h"
-#include "base/io/expr/ZTParser2.h"
 #include "managers/objects/CatalogType.h"
+#include "managers/objects/FieldDef.h"
 
 namespace generic_property_type {
 
@@ -12,11 +12,7 @@ constexpr int32_t kNameColumn = 5; // ptybezc
 
 GenericPropertyType::GenericPropertyType(ZTUnknown *context, const ptyData &row) : m_context(context) {
     m_row = row;
-    if (m_row.ptyppdc.IsEmpty())
-        return;
-    ZTParser2 parser;
-    if (parser.SetText(m_row.ptyppdc) != 0 || parser.Parse(m_formula) != 0)
-        m_formula.Clear();
+    CompileFieldFormula(m_row.ptyppdc, m_formula);
 }
 
 GenericPropertyType::GenericPropertyType(const GenericPropertyType &other)
