@@ -1362,25 +1362,41 @@ def hand_maker_lines(name, mid, kind):
             '']
 
 
+def hand_entries(model, folders):
+    """The entries of the registration list (editions included) that no data describes and
+    whose header lies in one of the folders, as (name, id, kind, header). A header below the
+    registry wins: the registry makes that manager itself."""
+    out = []
+    for name, mid, kind, _ in model.registry + [e[:4] for e in model.editions]:
+        if name in model.manager_by_name:
+            continue
+        lower = hand_manager_header(name)
+        header = lower if folders == HAND_MANAGER_DIRS else (None if lower else hand_manager_header(name, folders))
+        if header:
+            out.append((name, mid, kind, header))
+    return out
+
+
+def hand_makers(entries):
+    out = model_context_lines() if any(kind.startswith('model') for _, _, kind, _ in entries) else []
+    for name, mid, kind, _ in entries:
+        out.extend(hand_maker_lines(name, mid, kind))
+    return out
+
+
 def object_makers_source(model, note):
     """The makers of the registered managers written by hand above the registry, and the
     function that installs them in the registry."""
     out = ['// ' + note, '']
     out.append('#include "managers/objects/ObjectManagerMakers.h"')
     out.append('#include "managers/registry/RegistrationList.h"')
-    listed = model.registry + [e[:4] for e in model.editions]
-    upper = [(name, mid, kind, hand_manager_header(name, UPPER_MANAGER_DIRS)) for name, mid, kind, _ in listed
-             if name not in model.manager_by_name and not hand_manager_header(name)
-             and hand_manager_header(name, UPPER_MANAGER_DIRS)]
+    upper = hand_entries(model, UPPER_MANAGER_DIRS)
     for _, _, _, header in upper:
         out.append('#include "%s"' % header)
     out.append('')
     out.append('namespace {')
     out.append('')
-    if any(kind.startswith('model') for _, _, kind, _ in upper):
-        out.extend(model_context_lines())
-    for name, mid, kind, _ in upper:
-        out.extend(hand_maker_lines(name, mid, kind))
+    out.extend(hand_makers(upper))
     out.append('} // namespace')
     out.append('')
     out.append('void InstallObjectManagerMakers() {')
@@ -1403,8 +1419,7 @@ def registry_source(model, note, symbol):
     out.append('')
     listed = model.registry + [e[:4] for e in model.editions]
     made = [(name, mid, kind) for name, mid, kind, _ in listed if name in model.manager_by_name]
-    hand = [(name, mid, kind, hand_manager_header(name)) for name, mid, kind, _ in listed
-            if name not in model.manager_by_name and hand_manager_header(name)]
+    hand = hand_entries(model, HAND_MANAGER_DIRS)
     for name, _, _ in made:
         out.append('#include "managers/impl/%s.h"' % name)
     for _, _, _, header in hand:
@@ -1412,10 +1427,7 @@ def registry_source(model, note, symbol):
     out.append('')
     out.append('namespace {')
     out.append('')
-    if any(kind.startswith('model') for _, _, kind, _ in hand):
-        out.extend(model_context_lines())
-    for name, mid, kind, _ in hand:
-        out.extend(hand_maker_lines(name, mid, kind))
+    out.extend(hand_makers(hand))
     for name, mid, kind in made:
         m = model.manager_by_name[name]
         if m.form == 'cached':

@@ -59,14 +59,12 @@ int32_t AbpMgrImpl::KeysByClusters(const ZTObjArr &clusters, ZTObjArr &keys) {
 int32_t AbpMgrImpl::LoadByClusters(const ZTObjArr &clusters, ZTObjArr &rows) {
     rows.Reset(0);
     ZTObjArr keys;
-    int32_t rc = KeysByClusters(clusters, keys);
-    for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i) {
-        abpData row;
-        rc = LoadByKey(*static_cast<const abpKeyObj *>(keys.GetAt(i)), row);
-        if (rc == 0)
-            rc = rows.Add(row);
-    }
-    if (rc)
-        rows.Reset(0);
-    return rc;
+    const int32_t rc = KeysByClusters(clusters, keys);
+    abpData row;
+    return SqlLoadEachKey(
+        rc, keys, row,
+        [this](const ZTDataSet2 &key, ZTDataSet2 &plan) {
+            return LoadByKey(static_cast<const abpKeyObj &>(key), static_cast<abpData &>(plan));
+        },
+        rows);
 }

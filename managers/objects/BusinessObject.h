@@ -7,15 +7,12 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
+#include "managers/registry/InterfaceQuery.h"
 
 #include <cstdint>
 
 inline ZTUnknown *BusinessObjectQuery(ZTUnknown &self, int32_t classId, ZTUnknown *context, int32_t id) {
-    if (id == classId) {
-        self.AddRef();
-        return &self;
-    }
-    return context ? context->QueryInterface(id) : nullptr;
+    return QueryValueInterface(self, classId, context, id);
 }
 
 class ZTDataSet2;

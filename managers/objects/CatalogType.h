@@ -38,7 +38,15 @@ public:
     static constexpr int32_t kPageFieldCount = 5;
 
     // The six fixed lists, in the order their defaults are built.
-    enum FieldList { CatalogFields, VariantFields, DocumentFields, PageFields, VariantTypeFields, RasterPageFields, kLists };
+    enum FieldList {
+        CatalogFields,
+        VariantFields,
+        DocumentFields,
+        PageFields,
+        VariantTypeFields,
+        RasterPageFields,
+        kLists
+    };
 
     CatalogType(ZTUnknown *context, const ktyData &row);
     CatalogType(const CatalogType &) = delete;

@@ -7,6 +7,7 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/kvtData.h"
 #include "managers/objects/BusinessObject.h"
 #include "platform/sys/Memory.h"
 
@@ -54,6 +55,11 @@ public:
     ZTWString GetFreeFieldText(int32_t index) const;
     // Built once from the variant's printing plant while printing-plant planning is on.
     ZTWString GetPrintingPlantText();
+    // The key of the variant's type (kavkvtkeyi).
+    void GetVariantTypeKey(kvtKeyObj &out) const {
+        out.Clear();
+        out.kvtkeyi = m_row.kavkvtkeyi;
+    }
 
 private:
     ZTUnknown *m_context; // not owned

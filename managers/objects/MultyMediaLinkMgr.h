@@ -18,7 +18,9 @@ public:
         return 0;
     }
     MultyMediaLink *GetLink(const mlkKeyObj &key) override { return Impl() ? Impl()->GetLink(key) : nullptr; }
-    int32_t CreateLink(const mlkData &row, mlkKeyObj *key) override { return Impl() ? Impl()->CreateLink(row, key) : 0; }
+    int32_t CreateLink(const mlkData &row, mlkKeyObj *key) override {
+        return Impl() ? Impl()->CreateLink(row, key) : 0;
+    }
     int32_t UpdateLink(const mlkKeyObj &key, const mlkData &row) override {
         return Impl() ? Impl()->UpdateLink(key, row) : 0;
     }

@@ -37,7 +37,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_key; }
     ZTObject *Clone() const override { return new CatalogInfo(*this); }
-    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, GetClassId(), m_context, id); }
 
     int32_t GetKey() const { return m_key; }
     const ZTWString &GetName() const { return m_name; }

@@ -32,7 +32,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_key.prokeyi; }
     ZTObject *Clone() const override { return new ElementChangeInfo(*this); }
-    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, GetClassId(), m_context, id); }
 
     // A clone of the article key unless an equal key is listed; 0x70019 leaves the list as it was.
     int32_t AddExistingArticle(const artKeyObj &article);

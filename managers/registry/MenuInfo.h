@@ -26,7 +26,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_row.mnukeys; }
     ZTObject *Clone() const override { return new MenuInfo(*this); }
-    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, GetClassId(), m_context, id); }
 
     void SetVariantTypeKey(int32_t key) { m_variantTypeKey = key; }
     int32_t GetVariantTypeKey() const { return m_variantTypeKey; }

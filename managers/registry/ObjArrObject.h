@@ -24,7 +24,7 @@ public:
     int32_t GetClassId() const override { return m_classId; }
     // The key's hash value; 0 without a key (its clone failed).
     int32_t HashValue() const override { return m_key ? m_key->HashValue() : 0; }
-    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, GetClassId(), m_context, id); }
 
     // Null only when the clone ran out of memory.
     const ZTDataSet2 *GetKey() const { return m_key; }

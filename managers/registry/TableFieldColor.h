@@ -26,7 +26,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_number; }
     ZTObject *Clone() const override { return new TableFieldColor(*this); }
-    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, m_factory, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, GetClassId(), m_factory, id); }
 
     // Back to a new colour of the same number.
     void Reset();
@@ -67,7 +67,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override;
     ZTObject *Clone() const override { return new TableFieldColorSet(*this); }
-    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, m_factory, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, GetClassId(), m_factory, id); }
 
     // Each number once, in the order first added.
     int32_t AddColor(int32_t number) { return m_numbers.AddUnique(number); }

@@ -6,19 +6,6 @@
 
 namespace {
 
-// The role joins the list once; its words are ORed in only when it did.
-int32_t AddRoleTo(ZTObjArr &roles, int32_t rights[kRightsWordCount], const rolKeyObj &role,
-                  const int32_t words[kRightsWordCount]) {
-    const ZTDataSetKeyComparator byKey;
-    if (roles.FindWith(role, &byKey) >= 0)
-        return 0;
-    if (int32_t rc = roles.Add(role))
-        return rc;
-    for (int32_t i = 0; i < kRightsWordCount; ++i)
-        rights[i] |= words[i];
-    return 0;
-}
-
 // The object filed under a key in a store of the object model, or null.
 const ZTObject *FindStored(ZTUnknown *context, int32_t storeId, const ZTObject &key) {
     MgrRef<IObjectMgr> store(context, storeId);
@@ -26,6 +13,22 @@ const ZTObject *FindStored(ZTUnknown *context, int32_t storeId, const ZTObject &
 }
 
 } // namespace
+
+int32_t _RightsWords::AddRole(const rolKeyObj &role, const int32_t words[kRightsWordCount]) {
+    const ZTDataSetKeyComparator byKey;
+    if (m_roles.FindWith(role, &byKey) >= 0)
+        return 0;
+    if (int32_t rc = m_roles.Add(role))
+        return rc;
+    for (int32_t i = 0; i < kRightsWordCount; ++i)
+        m_rights[i] |= words[i];
+    return 0;
+}
+
+void _RightsWords::CopyWords(const _RightsWords &other) {
+    for (int32_t i = 0; i < kRightsWordCount; ++i)
+        m_rights[i] = other.m_rights[i];
+}
 
 UserObject::UserObject(ZTUnknown *context, const bnuData &row) : ValueObjectOf(context, row) {
     m_key.Clear();
@@ -39,13 +42,8 @@ void UserObject::Assign(const UserObject &other) {
     if (&other == this)
         return;
     ValueObjectOf::Assign(other);
-    for (int32_t i = 0; i < kRightsWordCount; ++i)
-        m_rights[i] = other.m_rights[i];
+    CopyWords(other);
     m_spare = other.m_spare;
-}
-
-int32_t UserObject::AddRole(const rolKeyObj &role, const int32_t words[kRightsWordCount]) {
-    return AddRoleTo(m_roles, m_rights, role, words);
 }
 
 void UserObject::GetStatusRights(int32_t out[kRightsWordCount], const staKeyObj &status) const {
@@ -91,12 +89,7 @@ void StatusObject::Assign(const StatusObject &other) {
     if (&other == this)
         return;
     ValueObjectOf::Assign(other);
-    for (int32_t i = 0; i < kRightsWordCount; ++i)
-        m_rights[i] = other.m_rights[i];
-}
-
-int32_t StatusObject::AddRole(const rolKeyObj &role, const int32_t words[kRightsWordCount]) {
-    return AddRoleTo(m_roles, m_rights, role, words);
+    CopyWords(other);
 }
 
 void StatusObject::GetRights(const int32_t user[kRightsWordCount], int32_t out[kRightsWordCount], int32_t raw) const {

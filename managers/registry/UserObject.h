@@ -19,7 +19,25 @@ constexpr int32_t kStatusObjectStoreId = 4703;
 constexpr int32_t kRoleObjectStoreId = 4704;
 constexpr int32_t kUserObjectStoreId = 4705;
 
-class UserObject : public ValueObjectOf<UserObject, 4584, bnuKeyObj, bnuData> {
+// The rights words of a user or a status and the roles they were joined from.
+class _RightsWords {
+public:
+    // A role not yet in the list joins it and its words are ORed in; a known role changes
+    // nothing. 0x70019 when the key cannot be kept (the words stay as they were).
+    int32_t AddRole(const rolKeyObj &role, const int32_t words[kRightsWordCount]);
+
+    const int32_t *GetRights() const { return m_rights; }
+    const ZTObjArr &GetRoles() const { return m_roles; }
+
+protected:
+    // The words only: a copy starts without roles.
+    void CopyWords(const _RightsWords &other);
+
+    int32_t m_rights[kRightsWordCount] = {};
+    ZTObjArr m_roles;
+};
+
+class UserObject : public ValueObjectOf<UserObject, 4584, bnuKeyObj, bnuData>, public _RightsWords {
 public:
     // The key stays cleared: the loader files the object under the user's key.
     UserObject(ZTUnknown *context, const bnuData &row);
@@ -28,25 +46,18 @@ public:
 
     void Assign(const UserObject &other);
 
-    // A role not yet in the list joins it and its words are ORed in; a known role changes
-    // nothing. 0x70019 when the key cannot be kept (the words stay as they were).
-    int32_t AddRole(const rolKeyObj &role, const int32_t words[kRightsWordCount]);
     // The rights for objects in a status: the union of the roles the user and the status have
     // in common; status key 0 gives the user's own words.
     void GetStatusRights(int32_t out[kRightsWordCount], const staKeyObj &status) const;
 
-    const int32_t *GetRights() const { return m_rights; }
-    const ZTObjArr &GetRoles() const { return m_roles; }
     int32_t GetSpare() const { return m_spare; }
     void SetSpare(int32_t spare) { m_spare = spare; }
 
 private:
-    int32_t m_rights[kRightsWordCount] = {};
     int32_t m_spare = 0;
-    ZTObjArr m_roles;
 };
 
-class StatusObject : public ValueObjectOf<StatusObject, 4582, staKeyObj, staData> {
+class StatusObject : public ValueObjectOf<StatusObject, 4582, staKeyObj, staData>, public _RightsWords {
 public:
     // Words 1 to 4 start as the row's own; the key stays cleared.
     StatusObject(ZTUnknown *context, const staData &row);
@@ -54,14 +65,7 @@ public:
 
     void Assign(const StatusObject &other);
 
-    int32_t AddRole(const rolKeyObj &role, const int32_t words[kRightsWordCount]);
     // The words the status grants a user with the given words; raw gives the row's own words.
     void GetRights(const int32_t user[kRightsWordCount], int32_t out[kRightsWordCount], int32_t raw) const;
-
-    const int32_t *GetRightsWords() const { return m_rights; }
-    const ZTObjArr &GetRoles() const { return m_roles; }
-
-private:
-    int32_t m_rights[kRightsWordCount] = {};
-    ZTObjArr m_roles;
+    using _RightsWords::GetRights;
 };

@@ -7,6 +7,7 @@
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "managers/registry/InterfaceQuery.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
@@ -33,16 +34,6 @@ protected:
 template <class Row> const Row *SelectedRowOf(const ZTObject *object) {
     const auto *selectable = dynamic_cast<const SelectableObject *>(object);
     return selectable ? dynamic_cast<const Row *>(selectable->SelectedRow()) : nullptr;
-}
-
-// The interface query of a value object: its own class id gives the object itself with a
-// reference added; any other id goes to the context (the object-model factory).
-inline ZTUnknown *QueryValueInterface(ZTUnknown &self, ZTUnknown *context, int32_t id) {
-    if (id == self.GetClassId()) {
-        self.AddRef();
-        return &self;
-    }
-    return context ? context->QueryInterface(id) : nullptr;
 }
 
 // The key columns of a row of the same table go into the key record, in column order.
@@ -92,7 +83,7 @@ public:
 
     // Objects are equal only to themselves; ZTObject::Compare orders by address.
     int32_t HashValue() const override { return m_key.HashValue(); }
-    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, GetClassId(), m_context, id); }
 
     const ZTDataSet2 *SelectedRow() const override { return &m_row; }
     const ZTState *SelectedState() const override { return &m_state; }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int32_t kAcceptsText = 1;
-
 ZTWString Text(ZTXmlAttributes &attributes, const char *name) {
     ZTWString value;
     attributes.GetValue(name, value);
@@ -93,13 +91,6 @@ template <class Model> int32_t HandOver(ZTObjArr *target, Model *object, Model *
 
 // Variant list.
 
-XmlVeskMobileVariantList::XmlVeskMobileVariantList(ZTWString name, ZTXmlEleParserHandler *handler, ZTObjArr *target)
-    : IZTXmlElement(name, handler, kAcceptsText), m_target(target) {}
-
-int32_t XmlVeskMobileVariantList::OnStart(ZTXmlAttributes &) {
-    return 0;
-}
-
 int32_t XmlVeskMobileVariantList::OnChild(ZTWString name, ZTXmlAttributes &attributes) {
     if (name == ZTWString(u"variant"))
         return StartChild<XmlVeskMobileVariant>(name, GetHandler(), m_target, attributes);
@@ -107,9 +98,6 @@ int32_t XmlVeskMobileVariantList::OnChild(ZTWString name, ZTXmlAttributes &attri
 }
 
 // Variant.
-
-XmlVeskMobileVariant::XmlVeskMobileVariant(ZTWString name, ZTXmlEleParserHandler *handler, ZTObjArr *target)
-    : IZTXmlElement(name, handler, kAcceptsText), m_target(target) {}
 
 int32_t XmlVeskMobileVariant::OnStart(ZTXmlAttributes &attributes) {
     auto *variant = new VeskMobileVariant;
@@ -131,23 +119,11 @@ int32_t XmlVeskMobileVariant::OnChild(ZTWString name, ZTXmlAttributes &attribute
 
 // Variant properties.
 
-XmlVeskMobileVariantPropertyList::XmlVeskMobileVariantPropertyList(ZTWString name, ZTXmlEleParserHandler *handler,
-                                                                   VeskMobileVariant *target)
-    : IZTXmlElement(name, handler, kAcceptsText), m_target(target) {}
-
-int32_t XmlVeskMobileVariantPropertyList::OnStart(ZTXmlAttributes &) {
-    return 0;
-}
-
 int32_t XmlVeskMobileVariantPropertyList::OnChild(ZTWString name, ZTXmlAttributes &attributes) {
     if (name == ZTWString(u"property"))
         return StartChild<XmlVeskMobileVariantProperty>(name, GetHandler(), m_target, attributes);
     return 0;
 }
-
-XmlVeskMobileVariantProperty::XmlVeskMobileVariantProperty(ZTWString name, ZTXmlEleParserHandler *handler,
-                                                           VeskMobileVariant *target)
-    : IZTXmlElement(name, handler, kAcceptsText), m_target(target) {}
 
 namespace {
 int32_t AddProperty(ZTXmlAttributes &attributes, ZTObjArr *list) {
@@ -164,13 +140,6 @@ int32_t XmlVeskMobileVariantProperty::OnStart(ZTXmlAttributes &attributes) {
 
 // Element list.
 
-XmlVeskMobileElementList::XmlVeskMobileElementList(ZTWString name, ZTXmlEleParserHandler *handler, ZTObjArr *target)
-    : IZTXmlElement(name, handler, kAcceptsText), m_target(target) {}
-
-int32_t XmlVeskMobileElementList::OnStart(ZTXmlAttributes &) {
-    return 0;
-}
-
 int32_t XmlVeskMobileElementList::OnChild(ZTWString name, ZTXmlAttributes &attributes) {
     if (name == ZTWString(u"element"))
         return StartChild<XmlVeskMobileElement>(name, GetHandler(), m_target, attributes);
@@ -178,9 +147,6 @@ int32_t XmlVeskMobileElementList::OnChild(ZTWString name, ZTXmlAttributes &attri
 }
 
 // Element.
-
-XmlVeskMobileElement::XmlVeskMobileElement(ZTWString name, ZTXmlEleParserHandler *handler, ZTObjArr *target)
-    : IZTXmlElement(name, handler, kAcceptsText), m_target(target) {}
 
 int32_t XmlVeskMobileElement::OnStart(ZTXmlAttributes &attributes) {
     auto *element = new VeskMobileElement;
@@ -208,9 +174,6 @@ int32_t XmlVeskMobileElement::OnChild(ZTWString name, ZTXmlAttributes &attribute
 
 // Article.
 
-XmlVeskMobileArticle::XmlVeskMobileArticle(ZTWString name, ZTXmlEleParserHandler *handler, VeskMobileElement *target)
-    : IZTXmlElement(name, handler, kAcceptsText), m_target(target) {}
-
 int32_t XmlVeskMobileArticle::OnStart(ZTXmlAttributes &attributes) {
     auto *article = new VeskMobileArticle;
     if (!article)
@@ -233,10 +196,6 @@ int32_t XmlVeskMobileArticle::OnChild(ZTWString name, ZTXmlAttributes &attribute
 
 // Leaves.
 
-XmlVeskMobileElementAsset::XmlVeskMobileElementAsset(ZTWString name, ZTXmlEleParserHandler *handler,
-                                                     VeskMobileElement *target)
-    : IZTXmlElement(name, handler, kAcceptsText), m_target(target) {}
-
 int32_t XmlVeskMobileElementAsset::OnStart(ZTXmlAttributes &attributes) {
     VeskMobileAsset asset;
     const int32_t id = Decimal(Narrow(attributes, "id"));
@@ -247,17 +206,9 @@ int32_t XmlVeskMobileElementAsset::OnStart(ZTXmlAttributes &attributes) {
     return m_target ? m_target->assets.Add(asset) : 0;
 }
 
-XmlVeskMobileEleProperty::XmlVeskMobileEleProperty(ZTWString name, ZTXmlEleParserHandler *handler,
-                                                   VeskMobileElement *target)
-    : IZTXmlElement(name, handler, kAcceptsText), m_target(target) {}
-
 int32_t XmlVeskMobileEleProperty::OnStart(ZTXmlAttributes &attributes) {
     return AddProperty(attributes, m_target ? &m_target->properties : nullptr);
 }
-
-XmlVeskMobileArtProperty::XmlVeskMobileArtProperty(ZTWString name, ZTXmlEleParserHandler *handler,
-                                                   VeskMobileArticle *target)
-    : IZTXmlElement(name, handler, kAcceptsText), m_target(target) {}
 
 int32_t XmlVeskMobileArtProperty::OnStart(ZTXmlAttributes &attributes) {
     return AddProperty(attributes, m_target ? &m_target->properties : nullptr);

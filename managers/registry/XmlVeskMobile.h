@@ -15,112 +15,96 @@ class ZTObjArr;
 class ZTXmlAttributes;
 class ZTXmlEleParserHandler;
 
-// "variants": its "variant" children go into the target list (the descriptor's variants).
-class XmlVeskMobileVariantList : public IZTXmlElement {
+// What every class here shares: character content is allowed and ignored, and the element
+// fills a target (a list or the model object of its parent), not owned.
+template <class Target> class _XmlVeskMobileTargeted : public IZTXmlElement {
 public:
-    XmlVeskMobileVariantList(ZTWString name, ZTXmlEleParserHandler *handler, ZTObjArr *target);
-    int32_t OnStart(ZTXmlAttributes &attributes) override;
-    int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
+    _XmlVeskMobileTargeted(ZTWString name, ZTXmlEleParserHandler *handler, Target *target)
+        : IZTXmlElement(name, handler, 1), m_target(target) {}
 
-private:
-    ZTObjArr *m_target;
+protected:
+    Target *m_target;
+};
+
+// "variants": its "variant" children go into the target list (the descriptor's variants).
+class XmlVeskMobileVariantList : public _XmlVeskMobileTargeted<ZTObjArr> {
+public:
+    using _XmlVeskMobileTargeted::_XmlVeskMobileTargeted;
+    int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
 };
 
 // "variant": a VeskMobileVariant handed to the variant list; knows "properties".
-class XmlVeskMobileVariant : public IZTXmlElement {
+class XmlVeskMobileVariant : public _XmlVeskMobileTargeted<ZTObjArr> {
 public:
-    XmlVeskMobileVariant(ZTWString name, ZTXmlEleParserHandler *handler, ZTObjArr *target);
+    using _XmlVeskMobileTargeted::_XmlVeskMobileTargeted;
     int32_t OnStart(ZTXmlAttributes &attributes) override;
     int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
 
 private:
-    ZTObjArr *m_target;
     VeskMobileVariant *m_created = nullptr;
 };
 
 // "properties" of a variant: its "property" children go to the variant.
-class XmlVeskMobileVariantPropertyList : public IZTXmlElement {
+class XmlVeskMobileVariantPropertyList : public _XmlVeskMobileTargeted<VeskMobileVariant> {
 public:
-    XmlVeskMobileVariantPropertyList(ZTWString name, ZTXmlEleParserHandler *handler, VeskMobileVariant *target);
-    int32_t OnStart(ZTXmlAttributes &attributes) override;
+    using _XmlVeskMobileTargeted::_XmlVeskMobileTargeted;
     int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
-
-private:
-    VeskMobileVariant *m_target;
 };
 
 // "property" under "properties": a copy joins the variant's properties.
-class XmlVeskMobileVariantProperty : public IZTXmlElement {
+class XmlVeskMobileVariantProperty : public _XmlVeskMobileTargeted<VeskMobileVariant> {
 public:
-    XmlVeskMobileVariantProperty(ZTWString name, ZTXmlEleParserHandler *handler, VeskMobileVariant *target);
+    using _XmlVeskMobileTargeted::_XmlVeskMobileTargeted;
     int32_t OnStart(ZTXmlAttributes &attributes) override;
-
-private:
-    VeskMobileVariant *m_target;
 };
 
 // "element_list": its "element" children go into the target list.
-class XmlVeskMobileElementList : public IZTXmlElement {
+class XmlVeskMobileElementList : public _XmlVeskMobileTargeted<ZTObjArr> {
 public:
-    XmlVeskMobileElementList(ZTWString name, ZTXmlEleParserHandler *handler, ZTObjArr *target);
-    int32_t OnStart(ZTXmlAttributes &attributes) override;
+    using _XmlVeskMobileTargeted::_XmlVeskMobileTargeted;
     int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
-
-private:
-    ZTObjArr *m_target;
 };
 
 // "element": a VeskMobileElement handed to the element list; knows "asset", "article" and
 // "property".
-class XmlVeskMobileElement : public IZTXmlElement {
+class XmlVeskMobileElement : public _XmlVeskMobileTargeted<ZTObjArr> {
 public:
-    XmlVeskMobileElement(ZTWString name, ZTXmlEleParserHandler *handler, ZTObjArr *target);
+    using _XmlVeskMobileTargeted::_XmlVeskMobileTargeted;
     int32_t OnStart(ZTXmlAttributes &attributes) override;
     int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
 
 private:
-    ZTObjArr *m_target;
     VeskMobileElement *m_created = nullptr;
 };
 
 // "article": a VeskMobileArticle handed to the element's articles; knows "property".
-class XmlVeskMobileArticle : public IZTXmlElement {
+class XmlVeskMobileArticle : public _XmlVeskMobileTargeted<VeskMobileElement> {
 public:
-    XmlVeskMobileArticle(ZTWString name, ZTXmlEleParserHandler *handler, VeskMobileElement *target);
+    using _XmlVeskMobileTargeted::_XmlVeskMobileTargeted;
     int32_t OnStart(ZTXmlAttributes &attributes) override;
     int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
 
 private:
-    VeskMobileElement *m_target;
     VeskMobileArticle *m_created = nullptr;
 };
 
 // "asset" under "element": a copy joins the element's assets.
-class XmlVeskMobileElementAsset : public IZTXmlElement {
+class XmlVeskMobileElementAsset : public _XmlVeskMobileTargeted<VeskMobileElement> {
 public:
-    XmlVeskMobileElementAsset(ZTWString name, ZTXmlEleParserHandler *handler, VeskMobileElement *target);
+    using _XmlVeskMobileTargeted::_XmlVeskMobileTargeted;
     int32_t OnStart(ZTXmlAttributes &attributes) override;
-
-private:
-    VeskMobileElement *m_target;
 };
 
 // "property" under "element".
-class XmlVeskMobileEleProperty : public IZTXmlElement {
+class XmlVeskMobileEleProperty : public _XmlVeskMobileTargeted<VeskMobileElement> {
 public:
-    XmlVeskMobileEleProperty(ZTWString name, ZTXmlEleParserHandler *handler, VeskMobileElement *target);
+    using _XmlVeskMobileTargeted::_XmlVeskMobileTargeted;
     int32_t OnStart(ZTXmlAttributes &attributes) override;
-
-private:
-    VeskMobileElement *m_target;
 };
 
 // "property" under "article".
-class XmlVeskMobileArtProperty : public IZTXmlElement {
+class XmlVeskMobileArtProperty : public _XmlVeskMobileTargeted<VeskMobileArticle> {
 public:
-    XmlVeskMobileArtProperty(ZTWString name, ZTXmlEleParserHandler *handler, VeskMobileArticle *target);
+    using _XmlVeskMobileTargeted::_XmlVeskMobileTargeted;
     int32_t OnStart(ZTXmlAttributes &attributes) override;
-
-private:
-    VeskMobileArticle *m_target;
 };

@@ -624,6 +624,11 @@ int32_t SqlLoadFetchedKeys(SQLAccess *cursor, int32_t rc, ZTDataSet2 &found, ZTD
     cursor->EndSelect();
     if (rc == kEndOfData)
         rc = 0;
+    return SqlLoadEachKey(rc, keys, row, load, rows);
+}
+
+int32_t SqlLoadEachKey(int32_t rc, const ZTObjArr &keys, ZTDataSet2 &row,
+                       const std::function<int32_t(const ZTDataSet2 &key, ZTDataSet2 &row)> &load, ZTObjArr &rows) {
     for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
         rc = load(*static_cast<const ZTDataSet2 *>(keys.GetAt(i)), row);
         if (rc == 0)

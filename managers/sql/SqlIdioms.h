@@ -145,6 +145,10 @@ int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, 
 // row, whose result is appended to rows. The first error ends the run and empties rows.
 int32_t SqlLoadFetchedKeys(SQLAccess *cursor, int32_t rc, ZTDataSet2 &found, ZTDataSet2 &row,
                            const std::function<int32_t(const ZTDataSet2 &key, ZTDataSet2 &row)> &load, ZTObjArr &rows);
+// Each key of keys (rc the result so far) handed to load with the scratch row, whose result is
+// appended to rows. The first error ends the run and empties rows.
+int32_t SqlLoadEachKey(int32_t rc, const ZTObjArr &keys, ZTDataSet2 &row,
+                       const std::function<int32_t(const ZTDataSet2 &key, ZTDataSet2 &row)> &load, ZTObjArr &rows);
 
 // Columns 0 and 1 of each result row (int32) as key and value into map (a later row with the
 // same key replaces the value); map is emptied first and again on failure.

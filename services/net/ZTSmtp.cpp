@@ -6,6 +6,9 @@
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/FileSystem.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -83,47 +86,135 @@ bool HasLineBreak(const ZTString &text) {
     return s.find('\r') != std::string::npos || s.find('\n') != std::string::npos;
 }
 
-std::string AddressText(const ZTSmtpAddress &a) {
-    std::string out;
-    if (a.name.GetLength() > 0)
-        out += "\"" + Std(a.name) + "\" ";
-    return out + "<" + Std(a.address) + ">";
+bool IsAscii(const std::string &text) {
+    for (char c : text)
+        if (static_cast<uint8_t>(c) >= 0x80)
+            return false;
+    return true;
 }
 
-std::string AddressList(const std::vector<ZTSmtpAddress> &list) {
+// RFC 2047 "B" encoded words of at most 75 characters, folded onto lines of their own; a UTF-8
+// text is cut between characters only.
+std::string EncodedWords(const std::string &text, const std::string &charset) {
+    const bool utf8 = strcasecmp(charset.c_str(), "utf-8") == 0 || strcasecmp(charset.c_str(), "utf8") == 0;
+    const size_t maxBytes = charset.size() > 20 ? 30 : 45;
     std::string out;
-    for (size_t i = 0; i < list.size(); ++i)
-        out += (i ? ",\r\n\t" : "") + AddressText(list[i]);
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = std::min(text.size(), at + maxBytes);
+        while (utf8 && end < text.size() && end > at + 1 && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80)
+            --end;
+        std::string word = Base64Lines(text.substr(at, end - at));
+        while (!word.empty() && (word.back() == '\n' || word.back() == '\r'))
+            word.pop_back();
+        if (!out.empty())
+            out += "\r\n ";
+        out += "=?" + charset + "?B?" + word + "?=";
+        at = end;
+    }
     return out;
 }
 
-// An entry: an address, or a name followed by the address in angle brackets.
+// A header text: as it stands when it is plain ASCII or no charset is given.
+std::string HeaderText(const std::string &text, const std::string &charset) {
+    return charset.empty() || IsAscii(text) ? text : EncodedWords(text, charset);
+}
+
+// A display name as an RFC 5322 quoted string (a comma or bracket in it then separates
+// nothing), or as encoded words when it holds 8-bit characters and a charset is given.
+std::string DisplayName(const std::string &name, const std::string &charset) {
+    if (!charset.empty() && !IsAscii(name))
+        return EncodedWords(name, charset);
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string AddressText(const ZTSmtpAddress &a, const std::string &charset) {
+    std::string out;
+    if (a.name.GetLength() > 0)
+        out += DisplayName(Std(a.name), charset) + " ";
+    return out + "<" + Std(a.address) + ">";
+}
+
+std::string AddressList(const std::vector<ZTSmtpAddress> &list, const std::string &charset) {
+    std::string out;
+    for (size_t i = 0; i < list.size(); ++i)
+        out += (i ? ",\r\n\t" : "") + AddressText(list[i], charset);
+    return out;
+}
+
+// Where the character at i stands outside a quoted string of the text.
+std::vector<bool> OutsideQuotes(const std::string &text) {
+    std::vector<bool> outside(text.size(), true);
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (quoted && text[i] == '\\' && i + 1 < text.size()) {
+            outside[i] = outside[i + 1] = false;
+            ++i;
+            continue;
+        }
+        if (text[i] == '"') {
+            quoted = !quoted;
+            outside[i] = false;
+            continue;
+        }
+        outside[i] = !quoted;
+    }
+    return outside;
+}
+
+// An entry: an address, or a name followed by the address in angle brackets. A quoted name
+// loses its quotes and escapes.
 ZTSmtpAddress ParseEntry(const std::string &entry) {
     ZTSmtpAddress a;
-    const size_t open = entry.find('<');
+    const std::vector<bool> outside = OutsideQuotes(entry);
+    size_t open = std::string::npos;
+    for (size_t i = 0; i < entry.size(); ++i)
+        if (entry[i] == '<' && outside[i]) {
+            open = i;
+            break;
+        }
     if (open == std::string::npos) {
         a.address = ZTString(entry.c_str());
         return a;
     }
-    a.name = ZTString(entry.substr(0, open).c_str());
+    std::string name = entry.substr(0, open);
+    const size_t first = name.find_first_not_of(" \t");
+    const size_t last = name.find_last_not_of(" \t");
+    if (first != std::string::npos && name[first] == '"' && last > first && name[last] == '"') {
+        std::string plain;
+        for (size_t i = first + 1; i < last; ++i) {
+            if (name[i] == '\\' && i + 1 < last)
+                ++i;
+            plain += name[i];
+        }
+        name = plain;
+    }
+    a.name = ZTString(name.c_str());
     const size_t close = entry.find('>', open + 1);
     a.address =
         ZTString(entry.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1).c_str());
     return a;
 }
 
+// Entries separated by commas outside quoted names.
 std::vector<ZTSmtpAddress> ParseList(const ZTString &text) {
     std::vector<ZTSmtpAddress> out;
-    std::string s = Std(text);
+    const std::string s = Std(text);
+    const std::vector<bool> outside = OutsideQuotes(s);
     size_t start = 0;
-    while (start <= s.size() && !s.empty()) {
-        size_t comma = s.find(',', start);
-        if (comma == std::string::npos)
-            comma = s.size();
-        ZTSmtpAddress a = ParseEntry(s.substr(start, comma - start));
+    for (size_t i = 0; i <= s.size() && !s.empty(); ++i) {
+        if (i < s.size() && !(s[i] == ',' && outside[i]))
+            continue;
+        ZTSmtpAddress a = ParseEntry(s.substr(start, i - start));
         if (a.address.GetLength() > 0)
             out.push_back(a);
-        start = comma + 1;
+        start = i + 1;
     }
     return out;
 }
@@ -196,6 +287,10 @@ ZTSmtp::ZTSmtp() : m_helloDomain("localhost") {}
 
 ZTSmtp::~ZTSmtp() {
     Disconnect();
+}
+
+ZTSmtpAddress ZTSmtp::ParseAddress(const ZTString &entry) {
+    return ParseEntry(Std(entry));
 }
 
 int32_t ZTSmtp::MapReplyCode(int32_t reply) {
@@ -521,7 +616,11 @@ int32_t ZTSmtp::SendMessage(const ZTString &sender, const ZTString &to, const ZT
     ZTSmtpMessage message;
     message.subject = subject;
     const std::string senderText = Std(sender);
-    message.sender = ParseEntry(senderText.substr(0, senderText.find(',')));
+    const std::vector<bool> outside = OutsideQuotes(senderText);
+    size_t comma = 0;
+    while (comma < senderText.size() && !(senderText[comma] == ',' && outside[comma]))
+        ++comma;
+    message.sender = ParseEntry(senderText.substr(0, comma));
     message.to = ParseList(to);
     message.cc = ParseList(cc);
     message.bodies.emplace_back(contentType, ZTString("iso-8859-1"), bodyText, 0);
@@ -606,10 +705,11 @@ int32_t ZTSmtp::WriteMessage(const ZTSmtpMessage &message) {
                       utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
         head.emplace_back("Date", date);
     }
-    head.emplace_back("Subject", Std(message.subject));
-    head.emplace_back("To", AddressList(message.to));
-    head.emplace_back("CC", AddressList(message.cc));
-    head.emplace_back("From", AddressText(message.sender));
+    const std::string charset = Std(message.headerCharset);
+    head.emplace_back("Subject", HeaderText(Std(message.subject), charset));
+    head.emplace_back("To", AddressList(message.to, charset));
+    head.emplace_back("CC", AddressList(message.cc, charset));
+    head.emplace_back("From", AddressText(message.sender, charset));
     for (const auto &field : message.headerFields)
         head.push_back(field);
 

@@ -51,6 +51,9 @@ public:
     std::vector<std::pair<std::string, std::string>> headerFields;
     int32_t multipartType = 0;
     ZTString messageId;
+    // When set, a subject or display name with 8-bit characters goes out as RFC 2047 encoded
+    // words of this charset (the texts are in it); otherwise both go as they stand.
+    ZTString headerCharset;
 };
 
 class ZTSmtp {
@@ -69,6 +72,9 @@ public:
     int32_t Transmit(ZTSmtpMessage &message);
 
     static int32_t MapReplyCode(int32_t reply);
+    // An entry as the address lists read it: an address, or a display name (quoted or not)
+    // followed by the address in angle brackets.
+    static ZTSmtpAddress ParseAddress(const ZTString &entry);
 
     void SetPort(uint16_t port) { m_port = port; }
     void SetUserName(const ZTString &user) { m_userName = user; }

@@ -3,6 +3,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Settings.h"
 #include "services/net/ZTSmtp.h"
+#include "tests/services/ServiceTestText.h"
 #include "tests/services/StandinServer.h"
 #include "tests/services/TestCertificate.h"
 #include "tests/services/VfsFixture.h"
@@ -15,6 +16,9 @@
 #include <fstream>
 
 namespace smtp_test {
+
+using servicestest::Base64Of;
+using servicestest::FromBase64;
 
 namespace fs = std::filesystem;
 
@@ -55,21 +59,6 @@ protected:
     servicestest::StandinServer server;
     int port = 0;
 };
-
-std::string Base64Of(const std::string &data) {
-    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < data.size(); i += 3) {
-        const uint32_t v = (static_cast<uint8_t>(data[i]) << 16) |
-                           ((i + 1 < data.size() ? static_cast<uint8_t>(data[i + 1]) : 0) << 8) |
-                           (i + 2 < data.size() ? static_cast<uint8_t>(data[i + 2]) : 0);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += i + 1 < data.size() ? kAlphabet[(v >> 6) & 63] : '=';
-        out += i + 2 < data.size() ? kAlphabet[v & 63] : '=';
-    }
-    return out;
-}
 
 std::string Unfolded(std::string text) {
     std::string out;
@@ -220,6 +209,75 @@ TEST_F(Smtp, RepliesAreReadWholeAndOldServersGetHelo) {
     Configure(refused);
     EXPECT_FALSE(refused.Connect(ZTString("127.0.0.1")));
     EXPECT_EQ(Transcript().find("QUIT"), std::string::npos);
+}
+
+TEST_F(Smtp, QuotedNamesStayOneRecipientAndHeadersCarryTheirCharset) {
+    ZTSmtp client;
+    Configure(client);
+    ASSERT_TRUE(client.Connect(ZTString("127.0.0.1"))) << log.All();
+    // A comma inside a quoted name separates nothing.
+    EXPECT_EQ(client.SendMail(ZTString("\"Desk, Proofs\" <ed@x.test>"),
+                              ZTString("\"Doe, John \\\"JD\\\"\" <j@x.test>, b@x.test"), ZTString(), ZTString("s"),
+                              ZTString("t"), ZTString("text/plain"), nullptr),
+              0)
+        << log.All();
+    const std::string transcript = Transcript();
+    EXPECT_NE(transcript.find("C: MAIL FROM: <ed@x.test>"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("C: RCPT TO: <j@x.test>"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("C: RCPT TO: < b@x.test>"), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("John"), std::string::npos) << transcript;
+    const std::string first = Mail(1);
+    EXPECT_NE(first.find("To: \"Doe, John \\\"JD\\\"\" <j@x.test>,\r\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("From: \"Desk, Proofs\" <ed@x.test>\r\n"), std::string::npos) << first;
+
+    // With a header charset, 8-bit subjects and names go as encoded words of at most 75
+    // characters, cut between characters.
+    ZTSmtpMessage message;
+    message.headerCharset = ZTString("utf-8");
+    message.sender.address = ZTString("ed@x.test");
+    ZTSmtpAddress to;
+    to.name = ZTString("Jos\xc3\xa9 M\xc3\xbcller");
+    to.address = ZTString("j@x.test");
+    message.to.push_back(to);
+    std::string subject;
+    for (int i = 0; i < 12; ++i)
+        subject += "Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac ";
+    message.subject = ZTString(subject.c_str());
+    message.bodies.emplace_back(ZTString("text/plain"), ZTString("utf-8"), ZTMemo(), 0);
+    ASSERT_EQ(client.Transmit(message), 0) << log.All();
+    client.Disconnect();
+    const std::string mail = Mail(2);
+    EXPECT_NE(mail.find("To: =?utf-8?B?" + Base64Of("Jos\xc3\xa9 M\xc3\xbcller") + "?= <j@x.test>"), std::string::npos)
+        << mail;
+    const size_t start = mail.find("Subject: ");
+    ASSERT_NE(start, std::string::npos);
+    std::string decoded;
+    size_t at = start + 9;
+    int words = 0;
+    for (;;) {
+        ASSERT_EQ(mail.compare(at, 10, "=?utf-8?B?"), 0) << mail.substr(at, 80);
+        const size_t close = mail.find("?=", at + 10);
+        ASSERT_NE(close, std::string::npos);
+        EXPECT_LE(close + 2 - at, 75u);
+        std::string word = mail.substr(at + 10, close - at - 10);
+        // Each word holds whole characters: its bytes are complete UTF-8 sequences.
+        const std::string bytes = FromBase64(word);
+        for (size_t i = 0; i < bytes.size();) {
+            const auto lead = static_cast<uint8_t>(bytes[i]);
+            const size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+            ASSERT_NE(n, 0u) << word;
+            ASSERT_LE(i + n, bytes.size()) << word;
+            i += n;
+        }
+        decoded += bytes;
+        ++words;
+        at = close + 2;
+        if (mail.compare(at, 3, "\r\n ") != 0)
+            break;
+        at += 3;
+    }
+    EXPECT_GT(words, 1);
+    EXPECT_EQ(decoded, subject);
 }
 
 } // namespace smtp_test

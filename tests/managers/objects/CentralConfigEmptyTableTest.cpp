@@ -12,19 +12,9 @@
 
 namespace central_config_empty_table_test {
 
-using demosession::BackEnd;
 using demosession::S;
 
-class CentralConfigEmptyTableTest : public demosession::DemoSession {
-protected:
-    void SetUp() override {
-        DemoSession::SetUp();
-        if (HasFatalFailure())
-            return;
-        AddConfiguration("demo", BackEnd::Oracle);
-        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
-    }
-};
+class CentralConfigEmptyTableTest : public demosession::EditorSession {};
 
 TEST_F(CentralConfigEmptyTableTest, AnEmptyTableIsAnErrorEachTimeAndLaterRowsAreRead) {
     Sql("DELETE FROM cnf");

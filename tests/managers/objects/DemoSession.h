@@ -162,4 +162,16 @@ private:
     remotetest::Gateway m_gateway;
 };
 
+// The demo session with the demo editor logged in through the stand-in Oracle client.
+class EditorSession : public DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddConfiguration("demo", BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+    }
+};
+
 } // namespace demosession

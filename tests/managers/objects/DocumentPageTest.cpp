@@ -122,11 +122,12 @@ TEST_F(DocumentPageTest, IdentityHashAndSetters) {
     elsewhere.dpgdokkeyi = 1000;
     elsewhere.dpgsnrs = -2;
     EXPECT_EQ(DocumentPage(model, elsewhere).Hash(), -2);
-    EXPECT_EQ(DocumentPage(model, Row(1)).Hash(), DocumentPage(model, [&] {
-                                                      dpgData other = Row(1);
-                                                      other.dpgdokkeyi = 1000;
-                                                      return other;
-                                                  }())
+    EXPECT_EQ(DocumentPage(model, Row(1)).Hash(), DocumentPage(model,
+                                                               [&] {
+                                                                   dpgData other = Row(1);
+                                                                   other.dpgdokkeyi = 1000;
+                                                                   return other;
+                                                               }())
                                                       .Hash());
 
     cover.SetData(Row(0));
@@ -210,13 +211,13 @@ TEST_F(DocumentPageTest, FreeFieldsFormattedByTheCatalogueType) {
         const char *expected;
     };
     const Case cases[] = {
-        {&cover, 0, "Cover"},       // no definition of type: stored text
-        {&cover, 1, "calm"},        //
-        {&cover, 2, ""},            // a date field whose text is no date
-        {&boats, 2, "01.05.2026"},  // a date field with a date
-        {&boats, 4, ""},            // an empty field
-        {&boats, 5, ""},            // no such field
-        {&boats, -1, ""},           //
+        {&cover, 0, "Cover"},      // no definition of type: stored text
+        {&cover, 1, "calm"},       //
+        {&cover, 2, ""},           // a date field whose text is no date
+        {&boats, 2, "01.05.2026"}, // a date field with a date
+        {&boats, 4, ""},           // an empty field
+        {&boats, 5, ""},           // no such field
+        {&boats, -1, ""},          //
     };
     for (const Case &c : cases)
         EXPECT_EQ(S(c.page->GetFieldText(c.index)), c.expected) << c.index;

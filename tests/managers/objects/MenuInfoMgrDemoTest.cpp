@@ -14,7 +14,6 @@
 
 namespace menu_info_mgr_demo_test {
 
-using demosession::BackEnd;
 using demosession::S;
 using Names = std::vector<std::pair<std::string, int32_t>>;
 
@@ -27,21 +26,19 @@ Names Entries(const LBArray2 &list) {
     return out;
 }
 
-class MenuInfoMgrDemoTest : public demosession::DemoSession {
+class MenuInfoMgrDemoTest : public demosession::EditorSession {
 protected:
     void SetUp() override {
-        DemoSession::SetUp();
+        EditorSession::SetUp();
         if (HasFatalFailure())
             return;
-        AddConfiguration("demo", BackEnd::Oracle);
-        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
         menus = static_cast<IMenuInfoMgr *>(factory->GetManager(IMenuInfoMgr::kInterfaceId));
         ASSERT_NE(menus, nullptr);
     }
     void TearDown() override {
         if (menus)
             menus->Release();
-        DemoSession::TearDown();
+        EditorSession::TearDown();
     }
     IMenuInfoMgr *menus = nullptr;
 };

@@ -248,10 +248,11 @@ class MainTextComponentsTest : public MultyMediaLinkMgrTest, public ::testing::W
 protected:
     void BeforeLogin() override {
         const MainTextCase &c = GetParam();
-        for (const auto &[tag, value] : {std::pair{"MainTextCategory", c.mainText},
-                                         std::pair{"MultimediaMainTextCategory", c.multimediaText}})
+        for (const auto &[tag, value] :
+             {std::pair{"MainTextCategory", c.mainText}, std::pair{"MultimediaMainTextCategory", c.multimediaText}})
             if (value)
-                Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'VeskMobile', '") +
+                Sql(std::string(
+                        "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'VeskMobile', '") +
                     tag + "', '" + value + "')");
     }
     void SetUp() override {
@@ -289,10 +290,8 @@ TEST_P(MainTextComponentsTest, ComponentsOfTheConfiguredCategory) {
 INSTANTIATE_TEST_SUITE_P(Configurations, MainTextComponentsTest,
                          ::testing::Values(MainTextCase{"Story", "Teaser", {7800400}},
                                            MainTextCase{"", "Teaser", {7800402}},
-                                           MainTextCase{nullptr, "Teaser", {7800402}},
-                                           MainTextCase{"", "", {}},
-                                           MainTextCase{nullptr, nullptr, {}},
-                                           MainTextCase{"Headline", nullptr, {}},
+                                           MainTextCase{nullptr, "Teaser", {7800402}}, MainTextCase{"", "", {}},
+                                           MainTextCase{nullptr, nullptr, {}}, MainTextCase{"Headline", nullptr, {}},
                                            MainTextCase{"story", nullptr, {}}));
 
 } // namespace multy_media_link_mgr_test

@@ -28,7 +28,6 @@
 
 namespace search_index_demo_test {
 
-using demosession::BackEnd;
 using demosession::S;
 using Keys = std::set<std::pair<int32_t, int32_t>>;
 
@@ -43,19 +42,15 @@ int32_t AllDocuments(ZTUnknown *) {
     return 1;
 }
 
-class SearchIndexDemoTest : public demosession::DemoSession {
+class SearchIndexDemoTest : public demosession::EditorSession {
 protected:
     void SetUp() override {
-        DemoSession::SetUp();
-        if (HasFatalFailure())
-            return;
-        AddConfiguration("demo", BackEnd::Oracle);
-        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        EditorSession::SetUp();
         saved = GetElementSearchServices();
     }
     void TearDown() override {
         SetElementSearchServices(saved);
-        DemoSession::TearDown();
+        EditorSession::TearDown();
     }
 
     // The elements (among this file's rows) that the row source yields, or the code of a failure.

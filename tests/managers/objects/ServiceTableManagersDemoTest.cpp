@@ -3,6 +3,7 @@
 // the rows of its own catalogue and keys.
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "datamodel/kvtData.h"
 #include "datamodel/lgoData.h"
 #include "datamodel/llzData.h"
 #include "datamodel/lvaData.h"

@@ -8,6 +8,7 @@
 #include "managers/registry/LogMgrImpl.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/ObjectModelFactory.h"
+#include "tests/managers/support/ObjectModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,19 +43,16 @@ private:
     int32_t m_kind;
 };
 
-class LogMgrTest : public ::testing::Test {
+class LogMgrTest : public mgrtest::ObjectModelTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
+        ObjectModelTest::SetUp();
+        if (HasFatalFailure())
+            return;
         log = static_cast<ILogMgr *>(factory.GetManager(ILogMgr::kInterfaceId));
         ASSERT_NE(log, nullptr);
-        ZTUnknown *found = factory.GetManager(ObjectModelFactory::kInterfaceId);
-        ASSERT_NE(found, nullptr);
-        ZTUnknown *storeFound = static_cast<ObjectModelFactory *>(found)->GetManager(LogMgrImpl::kLogStoreId);
-        found->Release();
-        ASSERT_NE(storeFound, nullptr);
-        store = static_cast<ObjectMgrImpl *>(storeFound);
-        storeFound->Release();
+        store = Store(LogMgrImpl::kLogStoreId);
+        ASSERT_NE(store, nullptr);
     }
     void TearDown() override {
         if (log)
@@ -72,7 +70,6 @@ protected:
         return out;
     }
 
-    DataModelFactory factory;
     ILogMgr *log = nullptr;
     ObjectMgrImpl *store = nullptr;
 };

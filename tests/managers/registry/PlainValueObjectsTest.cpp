@@ -21,6 +21,7 @@
 #include "managers/registry/TableFieldColor.h"
 #include "managers/registry/ThreadingTree.h"
 #include "managers/registry/ValueSelectors.h"
+#include "tests/managers/support/ObjectModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,26 +42,7 @@ std::vector<int32_t> ArticleKeys(const ZTObjArr &list) {
     return out;
 }
 
-class PlainValueObjectsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        ZTUnknown *found = factory.GetManager(ObjectModelFactory::kInterfaceId);
-        ASSERT_NE(found, nullptr);
-        model = static_cast<ObjectModelFactory *>(found);
-        found->Release();
-    }
-
-    ObjectMgrImpl *Store(int32_t id) {
-        ZTUnknown *found = model->GetManager(id);
-        EXPECT_NE(found, nullptr);
-        found->Release();
-        return static_cast<ObjectMgrImpl *>(found);
-    }
-
-    DataModelFactory factory;
-    ObjectModelFactory *model = nullptr;
-};
+class PlainValueObjectsTest : public mgrtest::ObjectModelTest {};
 
 TEST_F(PlainValueObjectsTest, RowObjectsTakeTheirKeyFromTheRowAndAnswerTheirClassId) {
     cltData clt;

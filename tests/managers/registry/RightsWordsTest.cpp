@@ -8,6 +8,7 @@
 #include "managers/registry/ObjectModelFactory.h"
 #include "managers/registry/UserObject.h"
 #include "managers/registry/ValueObject.h"
+#include "tests/managers/support/ObjectModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,24 +51,15 @@ staData StatusRow(int16_t key, int32_t w1, int32_t w2, int32_t w3, int32_t w4) {
     return s;
 }
 
-class RightsWordsTest : public ::testing::Test {
+class RightsWordsTest : public mgrtest::ObjectModelTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        ZTUnknown *found = factory.GetManager(ObjectModelFactory::kInterfaceId);
-        ASSERT_NE(found, nullptr);
-        model = static_cast<ObjectModelFactory *>(found);
-        found->Release();
+        ObjectModelTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Roles A, B and C with words of their own.
         for (const rolData &r : {a, b, c})
             ASSERT_EQ(Store(kRoleObjectStoreId)->Add(rolKeyObj(r.rolkeyi), new Role(model, r)), 0);
-    }
-
-    ObjectMgrImpl *Store(int32_t id) {
-        ZTUnknown *found = model->GetManager(id);
-        EXPECT_NE(found, nullptr);
-        found->Release();
-        return static_cast<ObjectMgrImpl *>(found);
     }
 
     // A status with its roles, filed under its key in store 4703.
@@ -79,8 +71,6 @@ protected:
         return status;
     }
 
-    DataModelFactory factory;
-    ObjectModelFactory *model = nullptr;
     const rolData a = RoleRow(7500001, 0x1, 0x10, 0, 0x1000);
     const rolData b = RoleRow(7500002, 0x2, 0x20, 0x200, 0);
     const rolData c = RoleRow(7500003, 0x4, 0x40, 0x400, 0x4000);

@@ -22,6 +22,7 @@
 #include "managers/registry/ObjectModelFactory.h"
 #include "managers/registry/ValueObject.h"
 #include "managers/registry/ValueSelectors.h"
+#include "tests/managers/support/ObjectModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -94,23 +95,8 @@ using TemplateDef = Plain<tvdData, tvdKeyObj, 4552>;
 using JobSetting = Plain<jseData, jseKeyObj, 4511>;
 
 // A logged-in object model whose stores hold the objects of a test.
-class SelectorTest : public ::testing::Test {
+class SelectorTest : public mgrtest::ObjectModelTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
-        ZTUnknown *found = factory.GetManager(ObjectModelFactory::kInterfaceId);
-        ASSERT_NE(found, nullptr);
-        model = static_cast<ObjectModelFactory *>(found);
-        found->Release();
-    }
-
-    ObjectMgrImpl *Store(int32_t id) {
-        ZTUnknown *found = model->GetManager(id);
-        EXPECT_NE(found, nullptr);
-        found->Release();
-        return static_cast<ObjectMgrImpl *>(found);
-    }
-
     // The store takes the object under its key.
     template <class T> void Put(int32_t storeId, T *object) {
         ASSERT_EQ(Store(storeId)->Add(object->GetKey(), object), 0);
@@ -125,9 +111,6 @@ protected:
             out.push_back(keys.GetAt(i)->HashValue());
         return out;
     }
-
-    DataModelFactory factory;
-    ObjectModelFactory *model = nullptr;
 };
 
 srfData AreaRow(int32_t key, int32_t variant, int32_t component, int32_t first, int32_t last) {

@@ -90,6 +90,25 @@ TEST(GridsProcessesOutputsTest, ProcessSearchLeavesTheCacheAlone) {
     EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "epr"), 2);
 }
 
+// Grids deleted with their project type leave the object cache too: a later read by key finds
+// no grid instead of the deleted one.
+TEST(GridsProcessesOutputsTest, GridsDeletedByProjectTypeLeaveTheCache) {
+    ZTObjHashTable cache;
+    RecordingCursor cursor;
+    Row grid{int64_t(5), int64_t(4), std::string("Four columns")};
+    while (static_cast<int32_t>(grid.size()) < grdData().ColumnCount())
+        grid.emplace_back(std::monostate());
+    cursor.Queue(Reply{{grid}});
+    grdData row;
+    ASSERT_EQ(SimpleGrdMgr(&cursor, &cache).LoadByKey(grdKeyObj(5), row), 0);
+    EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "grd"), 1);
+    cursor.Queue(Reply{{}, 0, 0, -1, 0, 1});
+    ASSERT_EQ(SimpleGrdMgr(&cursor, &cache).DeleteByKty(ktyKeyObj(4)), 0);
+    EXPECT_EQ(mgrtest::CachedRowsOf(&cache, "grd"), 0);
+    EXPECT_EQ(SimpleGrdMgr(&cursor, &cache).LoadByKey(grdKeyObj(5), row), VESKNGERR_GRD_NOT_IN_DB);
+    EXPECT_EQ(cursor.statements.size(), 3u);
+}
+
 // Every output row of the job gets status 1, the file name and the server's date, all bound.
 TEST(GridsProcessesOutputsTest, OutputRowsOfAJobMarkedDone) {
     RecordingCursor cursor;

@@ -37,6 +37,15 @@ TEST(UnionMember, ParenthesisedMembersBecomeBareSelects) {
          "SELECT a FROM t WHERE a IN ( SELECT b FROM u ) UNION SELECT c FROM v"},
         {"SELECT a FROM t WHERE a IN ( SELECT b FROM u WHERE b IN (SELECT c FROM v) ) UNION SELECT d FROM w",
          "SELECT a FROM t WHERE a IN ( SELECT b FROM u WHERE b IN (SELECT c FROM v) ) UNION SELECT d FROM w"},
+        // Other subqueries next to a UNION, and UNION DISTINCT.
+        {"SELECT a FROM(SELECT a FROM t) UNION SELECT c FROM v WHERE NOT EXISTS (SELECT 1 FROM w)",
+         "SELECT a FROM(SELECT a FROM t) UNION SELECT c FROM v WHERE NOT EXISTS (SELECT 1 FROM w)"},
+        {"SELECT a FROM t UNION SELECT c FROM v WHERE c = (SELECT MAX(d) FROM w)",
+         "SELECT a FROM t UNION SELECT c FROM v WHERE c = (SELECT MAX(d) FROM w)"},
+        {"SELECT DISTINCT (SELECT MAX(d) FROM w) FROM t UNION SELECT c FROM v",
+         "SELECT DISTINCT (SELECT MAX(d) FROM w) FROM t UNION SELECT c FROM v"},
+        {"(SELECT a FROM t) UNION DISTINCT (SELECT b FROM u)",
+         "SELECT * FROM (SELECT a FROM t) UNION DISTINCT SELECT * FROM (SELECT b FROM u)"},
     };
     for (const auto &[sql, expected] : cases) {
         SCOPED_TRACE(sql);

@@ -1,0 +1,59 @@
+// A text style of a document template for one variant type (table stl; variant type 0 serves
+// them all), kept in the read (4672) or the editing (4673) style store, and the selector of the
+// styles of a template, a style key and a variant type.
+#pragma once
+
+#include "base/core/string/ZTWString.h"
+#include "datamodel/stlData.h"
+#include "managers/objects/TrackedObject.h"
+
+#include <cstdint>
+
+class LStyle : public TrackedObject<LStyle, stlKeyObj, stlData, 4549> {
+public:
+    // From a row: tracking on, unchanged, in the given set (0 read, 1 editing).
+    LStyle(ZTUnknown *context, const stlData &row, int32_t setNumber)
+        : TrackedObject(context, stlKeyObj(row.stlkeyi, row.stlkvtkeyi), row), m_setNumber(setNumber) {}
+    LStyle(const LStyle &other) : TrackedObject(other), m_setNumber(other.m_setNumber) {}
+    LStyle &operator=(const LStyle &) = delete;
+
+    void Assign(const LStyle &other);
+
+    using TrackedObject::GetData;
+    void GetData(stlData &out) const { out = m_row; }
+    // A different row replaces the held one and, with tracking on, marks the style modified.
+    void SetData(const stlData &row);
+    int32_t GetSetNumber() const { return m_setNumber; }
+
+    int32_t IsCsts() const { return m_row.stlcsts != 0 ? 1 : 0; }
+    int32_t IsNotCsts() const { return m_row.stlcsts == 0 ? 1 : 0; }
+    // Any state ends deleted (flag set) or modified.
+    void MarkChanged(int32_t deleted);
+
+private:
+    int32_t m_setNumber;
+};
+
+class StyleSelector : public ZTSelector2 {
+public:
+    // Each key 0 matches any; a style of variant type 0 matches any variant type.
+    StyleSelector(int32_t templateKey, int32_t styleKey, int32_t variantTypeKey)
+        : m_template(templateKey), m_style(styleKey), m_variantType(variantTypeKey) {}
+
+    void SetIncludeDeleted(int32_t flag) { m_includeDeleted = flag; }
+    // 0: only styles whose stlcsts is 0; positive: only those whose stlcsts is not 0; negative: any.
+    void SetKindFilter(int16_t value) { m_kind = value == 0 ? 0 : (value < 0 ? -1 : 1); }
+    void SetName(const ZTWString &name) { m_name = name; }
+
+    int32_t Match(const ZTObject *obj) const override;
+    // Ascending style key.
+    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
+
+private:
+    int32_t m_template;
+    int32_t m_style;
+    int32_t m_variantType;
+    ZTWString m_name;
+    int32_t m_includeDeleted = 0;
+    int32_t m_kind = -1;
+};

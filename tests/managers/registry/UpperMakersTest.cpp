@@ -1,0 +1,89 @@
+// Registered managers that live above the registry: an entry without a maker of its own takes
+// the installed maker of its implementation's name, at login and for an edition; its own maker
+// always wins, and clearing the installed makers leaves such entries out again.
+#include "base/core/object/ZTErrors.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/registry/RegistrationList.h"
+#include "platform/sys/Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace upper_makers_test {
+
+// A manager that tells which maker made it.
+class MadeMgr : public ZTUnknown {
+public:
+    MadeMgr(int32_t id, int32_t maker) : m_id(id), m_maker(maker) {}
+    static void *operator new(std::size_t size) noexcept { return psys::Alloc(size); }
+    static void operator delete(void *block) noexcept { psys::Free(block); }
+    int32_t GetClassId() const override { return m_id; }
+    ZTObject *Clone() const override { return nullptr; }
+    int32_t HashValue() const override { return m_id; }
+    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
+    int32_t Maker() const { return m_maker; }
+
+private:
+    int32_t m_id;
+    int32_t m_maker;
+};
+
+template <int32_t Id, int32_t Maker> ZTUnknown *Make(ZTUnknown *, ZTObjHashTable *) {
+    return new MadeMgr(Id, Maker);
+}
+
+class UpperMakersTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetUpperManagerMakers(nullptr, 0); }
+
+    // Which maker made the manager under the id; 0 when none is registered.
+    int32_t MadeBy(DataModelFactory &factory, int32_t id) {
+        ZTUnknown *found = factory.GetManager(id);
+        if (!found)
+            return 0;
+        found->Release();
+        return static_cast<MadeMgr *>(found)->Maker();
+    }
+};
+
+TEST_F(UpperMakersTest, EntriesWithoutMakerTakeTheInstalledOne) {
+    static const UpperManagerMaker installed[] = {
+        {"UpperMgrImpl", &Make<4829, 2>},
+        {"OwnMgrImpl", &Make<4804, 2>},
+        {"EditionMgrImpl", &Make<4828, 2>},
+    };
+    const RegistrationEntry list[] = {
+        {"UpperMgrImpl", 4829, RegistrationKind::Model, nullptr},
+        {"OwnMgrImpl", 4804, RegistrationKind::Factory, &Make<4804, 1>},
+        {"MissingMgrImpl", 4842, RegistrationKind::Model, nullptr},
+        {"EditionMgrImpl", 4828, RegistrationKind::Model, nullptr, 4},
+    };
+    SetUpperManagerMakers(installed, 3);
+    DataModelFactory factory;
+    ASSERT_EQ(factory.CreateManagersFrom(list, 3), 0);
+    EXPECT_EQ(MadeBy(factory, 4829), 2) << "the installed maker";
+    EXPECT_EQ(MadeBy(factory, 4804), 1) << "the entry's own maker wins";
+    EXPECT_EQ(MadeBy(factory, 4842), 0) << "nothing installed under its name";
+    ASSERT_EQ(factory.CreateEditionManagersFrom(list + 3, 1, 4), 0);
+    EXPECT_EQ(MadeBy(factory, 4828), 2) << "an edition's entry too";
+}
+
+TEST_F(UpperMakersTest, ClearedMakersLeaveTheEntriesOut) {
+    static const UpperManagerMaker installed[] = {{"UpperMgrImpl", &Make<4829, 2>}};
+    const RegistrationEntry list[] = {{"UpperMgrImpl", 4829, RegistrationKind::Model, nullptr}};
+    SetUpperManagerMakers(installed, 1);
+    SetUpperManagerMakers(nullptr, 0);
+    DataModelFactory factory;
+    ASSERT_EQ(factory.CreateManagersFrom(list, 1), 0);
+    EXPECT_EQ(MadeBy(factory, 4829), 0);
+
+    // A count of 0 clears as well, whatever the list.
+    SetUpperManagerMakers(installed, 0);
+    const RegistrationEntry entry{"UpperMgrImpl", 4829, RegistrationKind::Model, nullptr};
+    EXPECT_EQ(MakerOf(entry), nullptr);
+    SetUpperManagerMakers(installed, 1);
+    EXPECT_EQ(MakerOf(entry), (&Make<4829, 2>));
+}
+
+} // namespace upper_makers_test
