@@ -14,10 +14,9 @@
 
 namespace catalog_object {
 
-constexpr ZTWString katData::*kFreeFields[] = {&katData::katpf1c, &katData::katpf2c, &katData::katpf3c,
-                                               &katData::katpf4c, &katData::katpf5c, &katData::katpf6c,
-                                               &katData::katpf7c, &katData::katpf8c, &katData::katpf9c,
-                                               &katData::katpf10c};
+constexpr ZTWString katData::*kFreeFields[] = {
+    &katData::katpf1c, &katData::katpf2c, &katData::katpf3c, &katData::katpf4c, &katData::katpf5c,
+    &katData::katpf6c, &katData::katpf7c, &katData::katpf8c, &katData::katpf9c, &katData::katpf10c};
 
 } // namespace catalog_object
 

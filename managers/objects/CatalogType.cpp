@@ -27,9 +27,8 @@ struct ListName {
 };
 
 // By CatalogType::FieldList.
-constexpr ListName kListNames[] = {{"katpf", u"katpf%ddc", 10}, {"kavvf", u"kavvf%ddc", 10},
-                                   {"dokvf", u"dokvf%dc", 10},  {"dpgvf", u"dpgvf%dc", 5},
-                                   {"kvtvf", u"kvtvf%dc", 10},  {"rfpvf", u"rfpvf%dc", 5}};
+constexpr ListName kListNames[] = {{"katpf", u"katpf%ddc", 10}, {"kavvf", u"kavvf%ddc", 10}, {"dokvf", u"dokvf%dc", 10},
+                                   {"dpgvf", u"dpgvf%dc", 5},   {"kvtvf", u"kvtvf%dc", 10},  {"rfpvf", u"rfpvf%dc", 5}};
 constexpr int32_t kNameColumn = 5; // ktybezc
 constexpr int16_t kTypeFields = 0; // fdfmtys of a catalogue type's definitions
 
@@ -142,8 +141,9 @@ int32_t CatalogType::GetPropertyTypeKeys(int32_t kind, ZTObjArr &keys) const {
 
 int32_t CatalogType::GetPropertyTypeList(int32_t kind, LBArray2 &list) const {
     list.Clear();
-    return ForPropertyTypes(
-        kind, [&](const GenericPropertyType &type) { return list.Add(type.GetData().ptybezc, type.GetData().ptykeyi); });
+    return ForPropertyTypes(kind, [&](const GenericPropertyType &type) {
+        return list.Add(type.GetData().ptybezc, type.GetData().ptykeyi);
+    });
 }
 
 CatalogVariantType *CatalogType::GetVariantType(const kvtKeyObj &key) const {

@@ -18,10 +18,9 @@ namespace catalog_variant {
 
 constexpr int32_t kNameColumn = 7; // kavbezc
 
-constexpr ZTWString kavData::*kFreeFields[] = {&kavData::kavvf1c, &kavData::kavvf2c, &kavData::kavvf3c,
-                                               &kavData::kavvf4c, &kavData::kavvf5c, &kavData::kavvf6c,
-                                               &kavData::kavvf7c, &kavData::kavvf8c, &kavData::kavvf9c,
-                                               &kavData::kavvf10c};
+constexpr ZTWString kavData::*kFreeFields[] = {
+    &kavData::kavvf1c, &kavData::kavvf2c, &kavData::kavvf3c, &kavData::kavvf4c, &kavData::kavvf5c,
+    &kavData::kavvf6c, &kavData::kavvf7c, &kavData::kavvf8c, &kavData::kavvf9c, &kavData::kavvf10c};
 
 // Appends the part after the separator; the separator only between two texts.
 void AppendPart(ZTWString &text, const char16_t *separator, const ZTWString &part) {

@@ -15,9 +15,7 @@ class CatalogVariantType : public ZTUnknown {
 public:
     static constexpr int32_t kClassId = 4502;
 
-    CatalogVariantType(ZTUnknown *context, const kvtData &row) : m_context(context), m_key(row.kvtkeyi) {
-        m_row = row;
-    }
+    CatalogVariantType(ZTUnknown *context, const kvtData &row) : m_context(context), m_key(row.kvtkeyi) { m_row = row; }
     CatalogVariantType(const CatalogVariantType &other)
         : ZTUnknown(other), m_context(other.m_context), m_key(other.m_key.kvtkeyi) {
         m_row = other.m_row;

@@ -19,7 +19,8 @@ constexpr int32_t kNameColumn = 2;       // etybezc
 
 ElementType::ElementType(ZTUnknown *context, const etyData &row) : m_context(context), m_key(row.etykeyi) {
     m_row = row;
-    m_elementFields.BuildDefaults(kElementFields, m_row.etykeyi, element_type::kElementFieldKind, u"provf%ddc", context);
+    m_elementFields.BuildDefaults(kElementFields, m_row.etykeyi, element_type::kElementFieldKind, u"provf%ddc",
+                                  context);
 }
 
 ElementType::ElementType(const ElementType &other)

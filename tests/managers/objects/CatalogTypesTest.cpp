@@ -129,8 +129,8 @@ TEST_F(CatalogTypesTest, PropertyTypesAreSelectedByKindAndHeldOncePerKey) {
         int32_t kind;
         std::set<int32_t> expected;
     };
-    for (const Case &c : {Case{0, {kWidth, kColour, kBroken}}, Case{1, {kWidth, kBroken}}, Case{2, {kColour}},
-                          Case{9, {}}}) {
+    for (const Case &c :
+         {Case{0, {kWidth, kColour, kBroken}}, Case{1, {kWidth, kBroken}}, Case{2, {kColour}}, Case{9, {}}}) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(garden->GetPropertyTypeKeys(c.kind, keys), 0);
         EXPECT_EQ(Keys(keys), c.expected);

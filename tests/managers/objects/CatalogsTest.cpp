@@ -99,8 +99,8 @@ TEST_F(CatalogsTest, VariantsAndTheirTypes) {
 }
 
 TEST_F(CatalogsTest, PaginationVariantsKeepTheFirstNameAndSortByNameWithoutCase) {
-    for (auto [key, name] : {std::pair{3, "Gamma"}, std::pair{1, "beta"}, std::pair{2, "Alpha"},
-                             std::pair{1, "second beta"}})
+    for (auto [key, name] :
+         {std::pair{3, "Gamma"}, std::pair{1, "beta"}, std::pair{2, "Alpha"}, std::pair{1, "second beta"}})
         ASSERT_EQ(catalog->AddPaginationVariant(key, W(name)), 0);
     ZTKeyArr keys;
     ASSERT_EQ(catalog->GetPaginationVariantKeys(keys), 0);

@@ -123,8 +123,7 @@ TEST_F(TypeObjectsTest, TranslatedNamesAskForTheNameColumnOfTheRow) {
     ASSERT_TRUE(garden && north);
     const Case cases[] = {
         {"catalogue type", [&](int32_t l) { return garden->GetTranslatedName(l); }, "L2:Garden catalogue"},
-        {"variant type",
-         [&](int32_t l) { return garden->GetVariantType(kvtKeyObj(kNorthType))->GetTranslatedName(l); },
+        {"variant type", [&](int32_t l) { return garden->GetVariantType(kvtKeyObj(kNorthType))->GetTranslatedName(l); },
          "L2:Garden north"},
         {"property type", [&](int32_t l) { return garden->FindPropertyType(ptyKeyObj(kWidth))->GetTranslatedName(l); },
          "L2:Width"},
