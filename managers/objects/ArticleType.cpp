@@ -2,31 +2,25 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTObjArr.h"
+#include "managers/objects/AttributeType.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/objects/CatalogType.h"
+#include "managers/objects/ClientCatalogTypeMgr.h"
+#include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/NumberTexts.h"
 #include "managers/objects/ObjectMgr.h"
 
 #include <initializer_list>
 
-namespace {
+namespace article_type {
 
-constexpr int16_t kArticleTypeKind = 1;
+constexpr int16_t kArticleTypeKind = 1; // fdfmtys of an article type's definitions
+constexpr int32_t kNameColumn = 3;      // atybezc
 
-int32_t AddDefaults(FieldDefArr &list, int32_t count, int32_t typeKey, const char16_t *format, ZTUnknown *context) {
-    for (int32_t n = 1; n <= count; ++n) {
-        fdfData row;
-        row.fdfobjkeyi = typeKey;
-        row.fdfmtys = kArticleTypeKind;
-        row.fdffldc.Format(format, int(n));
-        row.fdflens = 200;
-        if (int32_t rc = list.SetAt(row, -1, context))
-            return rc;
-    }
-    return 0;
-}
-
-} // namespace
+} // namespace article_type
 
 _AtyFaz::_AtyFaz(const fazData &row)
     : typeKey(row.fazftykeyi), mandatory(row.fazmans != 0 ? 1 : 0), number(row.faznums), flags(row.fazflgi) {
@@ -53,8 +47,26 @@ int32_t _AtyFazSelect::Compare(const ZTObject *a, const ZTObject *b) const {
 ArticleType::ArticleType(ZTUnknown *context, const atyData &row)
     : m_context(context), m_articleFields(kArticleFields), m_priceFields(kPriceFields) {
     m_row = row;
-    AddDefaults(m_articleFields, kArticleFields, m_row.atykeyi, u"artvf%ddc", context);
-    AddDefaults(m_priceFields, kPriceFields, m_row.atykeyi, u"prsvf%ddc", context);
+    m_articleFields.BuildDefaults(kArticleFields, m_row.atykeyi, article_type::kArticleTypeKind, u"artvf%ddc", context);
+    m_priceFields.BuildDefaults(kPriceFields, m_row.atykeyi, article_type::kArticleTypeKind, u"prsvf%ddc", context);
+}
+
+ArticleType::ArticleType(const ArticleType &other)
+    : ZTUnknown(other), m_context(other.m_context), m_articleFields(kArticleFields), m_priceFields(kPriceFields),
+      m_propertyTypes(other.m_propertyTypes) {
+    m_row = other.m_row;
+    m_articleFields.BuildDefaults(kArticleFields, m_row.atykeyi, article_type::kArticleTypeKind, u"artvf%ddc",
+                                  m_context);
+    m_priceFields.BuildDefaults(kPriceFields, m_row.atykeyi, article_type::kArticleTypeKind, u"prsvf%ddc", m_context);
+    m_otherFields.AppendCopies(other.m_otherFields, nullptr);
+    m_articleFields.CopyDefined(other.m_articleFields, nullptr);
+    m_priceFields.CopyDefined(other.m_priceFields, nullptr);
+    auto &assignments = const_cast<ZTHashTable &>(other.m_assignments);
+    assignments.SaveCursor();
+    for (ZTHashObj *entry = assignments.First(); entry; entry = assignments.Next())
+        if (InsertOwned(m_assignments, new _AtyFaz(*static_cast<const _AtyFaz *>(entry))) != 0)
+            break;
+    assignments.RestoreCursor();
 }
 
 ArticleType::~ArticleType() = default;
@@ -75,15 +87,15 @@ const ArticleType *ArticleType::Parent(int32_t depth) const {
 }
 
 int32_t ArticleType::AddFieldDef(const fdfData &row) {
-    if (row.fdfmtys != kArticleTypeKind || row.fdfobjkeyi != m_row.atykeyi)
+    if (row.fdfmtys != article_type::kArticleTypeKind || row.fdfobjkeyi != m_row.atykeyi)
         return 0;
     const ZTString name = ZTWideToString(row.fdffldc, 0);
     const ZTString family = name.Mid(0, 5);
-    const int32_t index = ReadDecimalLong(name.Mid(5)) - 1;
+    const int64_t index = int64_t(ReadDecimalLong(name.Mid(5))) - 1;
     if (family.Compare("artvf") == 0)
-        return index >= 0 && index < kArticleFields ? m_articleFields.SetAt(row, index, m_context) : 0;
+        return index >= 0 && index < kArticleFields ? m_articleFields.SetAt(row, int32_t(index), m_context) : 0;
     if (family.Compare("prsvf") == 0)
-        return index >= 0 && index < kPriceFields ? m_priceFields.SetAt(row, index, m_context) : 0;
+        return index >= 0 && index < kPriceFields ? m_priceFields.SetAt(row, int32_t(index), m_context) : 0;
     return m_otherFields.SetAt(row, -1, m_context);
 }
 
@@ -197,4 +209,87 @@ int32_t ArticleType::Split(ZTKeyArr &mandatory, ZTKeyArr &optional, int32_t dept
     if (int32_t rc = AddOwnSelection(mandatory, 1, 0))
         return rc;
     return AddOwnSelection(optional, 0, 1);
+}
+
+CatalogType *ArticleType::GetCatalogType() const {
+    return ClientCatalogTypeMgr(m_context).FindCatalogType(GetCatalogTypeKey());
+}
+
+ZTWString ArticleType::GetTranslatedName(int32_t language) const {
+    return TranslatedColumn(m_context, m_row, article_type::kNameColumn, language);
+}
+
+int32_t ArticleType::FindOtherFieldDef(const ZTWString &name, FieldDef &definition) const {
+    return FindOther(name, definition, 0);
+}
+
+int32_t ArticleType::FindOther(const ZTWString &name, FieldDef &definition, int32_t depth) const {
+    if (const ArticleType *parent = Parent(depth))
+        return parent->FindOther(name, definition, depth + 1);
+    return m_otherFields.FindNamed(name, definition);
+}
+
+ZTWString ArticleType::FieldName(const FieldDefArr ArticleType::*list, int32_t index, int32_t depth) const {
+    ZTWString name;
+    if (const ArticleType *parent = Parent(depth); parent && index < parent->UsedCount(list, depth + 1))
+        name = parent->FieldName(list, index, depth + 1);
+    if (name.IsEmpty())
+        if (const FieldDef *definition = FieldAt(list, index, depth))
+            name = definition->GetName();
+    return name;
+}
+
+ZTWString ArticleType::GetArticleFieldName(int32_t index, int32_t) const {
+    return FieldName(&ArticleType::m_articleFields, index, 0);
+}
+
+ZTWString ArticleType::GetPriceFieldName(int32_t index, int32_t) const {
+    return FieldName(&ArticleType::m_priceFields, index, 0);
+}
+
+int32_t ArticleType::AddPropertyTypeKey(int32_t key) {
+    return m_propertyTypes.AddUnique(key);
+}
+
+const GenericPropertyType *ArticleType::FindPropertyType(const ptyKeyObj &key) const {
+    const CatalogType *type = GetCatalogType();
+    return type ? type->FindPropertyType(key) : nullptr;
+}
+
+int32_t ArticleType::GetPropertyTypeList(LBArray2 &list, int32_t language) const {
+    return ListPropertyTypes(GetCatalogType(), m_propertyTypes, language, 1, list);
+}
+
+int32_t ArticleType::GetAttributeTypeKeyObjs(ZTObjArr &keys, int32_t mandatoryOnly) const {
+    keys.Reset(0);
+    ZTKeyArr values;
+    int32_t rc = GetAttributeTypeKeys(values, mandatoryOnly);
+    for (int32_t i = 0; rc == 0 && i < values.GetCount(); ++i)
+        rc = keys.Add(ftyKeyObj(values.GetAt(i)));
+    return rc;
+}
+
+const _AtyFaz *ArticleType::Assignment(int32_t key, int32_t depth) const {
+    if (const auto *own = static_cast<const _AtyFaz *>(m_assignments.Find(key)))
+        return own;
+    const ArticleType *parent = Parent(depth);
+    return parent ? parent->Assignment(key, depth + 1) : nullptr;
+}
+
+int16_t ArticleType::GetAttributeGroup(int32_t typeKey, int32_t group) const {
+    int16_t value = 0;
+    if (const _AtyFaz *assignment = Assignment(typeKey, 0))
+        value = int16_t(assignment->groups.GetAt(group));
+    if (value == 0)
+        if (const AttributeType *type = ClientCatalogTypeMgr(m_context).FindAttributeType(ftyKeyObj(typeKey)))
+            value = type->GetGroup(group);
+    return value;
+}
+
+int32_t ArticleType::GetAttributeFlags(int32_t typeKey) const {
+    const _AtyFaz *assignment = Assignment(typeKey, 0);
+    int32_t flags = assignment ? assignment->flags : 0;
+    if (const AttributeType *type = ClientCatalogTypeMgr(m_context).FindAttributeType(ftyKeyObj(typeKey)))
+        flags |= type->GetData().ftyflgi;
+    return flags;
 }

@@ -9,13 +9,19 @@
 #include "datamodel/atyData.h"
 #include "datamodel/ftyData.h"
 #include "datamodel/fazData.h"
+#include "datamodel/ktyData.h"
 #include "managers/objects/FieldDef.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
 #include <cstdint>
 
+class CatalogType;
+class GenericPropertyType;
+class LBArray2;
+class ZTObjArr;
 class ftyKeyObj;
+class ptyKeyObj;
 
 // One attribute assignment of an article type (a faz row), keyed by its attribute type.
 class _AtyFaz : public ZTObject {
@@ -59,7 +65,8 @@ public:
 
     // The article and price fields start undefined.
     ArticleType(ZTUnknown *context, const atyData &row);
-    ArticleType(const ArticleType &) = delete;
+    // Defaults rebuilt, then the other's stored definitions, assignments and property keys.
+    ArticleType(const ArticleType &other);
     ArticleType &operator=(const ArticleType &) = delete;
     ~ArticleType() override;
 
@@ -68,11 +75,16 @@ public:
 
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_row.atykeyi; }
-    ZTObject *Clone() const override { return nullptr; }
+    ZTObject *Clone() const override { return new ArticleType(*this); }
     ZTUnknown *QueryInterface(int32_t id) override;
 
     const atyData &GetData() const { return m_row; }
+    void GetData(atyData &row) const { row = m_row; }
     atyKeyObj GetKey() const { return atyKeyObj(m_row.atykeyi); }
+    ktyKeyObj GetCatalogTypeKey() const { return ktyKeyObj(m_row.atyktykeyi); }
+    // Borrowed from the catalogue-type manager; null when absent.
+    CatalogType *GetCatalogType() const;
+    ZTWString GetTranslatedName(int32_t language) const;
     // The cached parent type; null without one or when it is not cached.
     ArticleType *GetParentType() const;
 
@@ -86,6 +98,19 @@ public:
     // The largest count of fields in use along the chain.
     int32_t GetArticleFieldUsedCount() const;
     int32_t GetPriceFieldUsedCount() const;
+    // The root type's other fields decide: the last of that name copied into the caller's
+    // definition (1), else the caller's reset to the default of its key (0).
+    int32_t FindOtherFieldDef(const ZTWString &name, FieldDef &definition) const;
+    // The parent chain's name first, else the display name of the field's definition.
+    ZTWString GetArticleFieldName(int32_t index, int32_t language) const;
+    ZTWString GetPriceFieldName(int32_t index, int32_t language) const;
+
+    // Kept once each, in the order added.
+    int32_t AddPropertyTypeKey(int32_t key);
+    // The catalogue type's property type; null without catalogue type.
+    const GenericPropertyType *FindPropertyType(const ptyKeyObj &key) const;
+    // (key, name in the language) of the kept property types, sorted by name without case.
+    int32_t GetPropertyTypeList(LBArray2 &list, int32_t language) const;
 
     // An assignment of this type; one that a parent already has is not stored. 0 or 0x70019.
     int32_t AddAttributeAssignment(const fazData &row);
@@ -95,6 +120,14 @@ public:
     // central switch "SortAttrByMandatory" every mandatory one of the chain first.
     int32_t GetAttributeTypeKeys(ZTKeyArr &keys, int32_t mandatoryOnly) const;
     int32_t SplitAttributeTypeKeys(ZTKeyArr &mandatory, ZTKeyArr &optional) const;
+    // The same keys as ftyKeyObj objects in an emptied array.
+    int32_t GetAttributeTypeKeyObjs(ZTObjArr &keys, int32_t mandatoryOnly) const;
+    // The assignment's group value 0 to 4 (own, else the parent chain's); 0 there gives the
+    // attribute type's own group value.
+    int16_t GetAttributeGroup(int32_t typeKey, int32_t group) const;
+    int32_t IsFirstGroupOne(int32_t typeKey) const { return GetAttributeGroup(typeKey, 0) == 1 ? 1 : 0; }
+    // The assignment's flags (own, else the parent chain's) or-ed with the attribute type's.
+    int32_t GetAttributeFlags(int32_t typeKey) const;
 
 private:
     // Parent chains stored in the database may loop; they end after this many steps.
@@ -106,6 +139,10 @@ private:
     int32_t HasAttributeType(int32_t key, int16_t *mandatory, int32_t depth) const;
     int32_t AttributeTypeKeys(ZTKeyArr &keys, int32_t mandatoryOnly, int32_t sortByMandatory, int32_t depth) const;
     int32_t Split(ZTKeyArr &mandatory, ZTKeyArr &optional, int32_t depth) const;
+    // The own assignment of the type key, else the parent chain's; null without one.
+    const _AtyFaz *Assignment(int32_t key, int32_t depth) const;
+    ZTWString FieldName(const FieldDefArr ArticleType::*list, int32_t index, int32_t depth) const;
+    int32_t FindOther(const ZTWString &name, FieldDef &definition, int32_t depth) const;
     // The own assignments the selector accepts, in its order, added without duplicates.
     int32_t AddOwnSelection(ZTKeyArr &keys, int32_t mandatoryAnswer, int32_t optionalAnswer) const;
 
@@ -115,4 +152,5 @@ private:
     FieldDefArr m_articleFields;
     FieldDefArr m_priceFields;
     ZTHashTable m_assignments; // owns its _AtyFaz entries
+    ZTKeyArr m_propertyTypes;
 };

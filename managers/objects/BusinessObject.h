@@ -6,6 +6,7 @@
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/string/ZTWString.h"
 #include "managers/registry/InterfaceQuery.h"
 
 #include <cstdint>
@@ -13,6 +14,12 @@
 inline ZTUnknown *BusinessObjectQuery(ZTUnknown &self, int32_t classId, ZTUnknown *context, int32_t id) {
     return QueryValueInterface(self, classId, context, id);
 }
+
+class ZTDataSet2;
+
+// The text of a row's column in a language, as the language manager translates it (without
+// the alternative text); empty without a language manager.
+ZTWString TranslatedColumn(ZTUnknown *context, const ZTDataSet2 &row, int32_t column, int32_t language);
 
 // Reading a business object's row again: with reload the stored row is read by the key through
 // the table proxy and, on success, replaces the held row; unless the read failed the caller's

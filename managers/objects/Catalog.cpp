@@ -5,10 +5,20 @@
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
+#include "managers/objects/CatalogType.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientCatalogMgr.h"
 #include "managers/objects/ClientCatalogTypeMgr.h"
 #include "managers/objects/DunkaKeyList.h"
+#include "managers/objects/FieldDef.h"
+
+namespace catalog_object {
+
+constexpr ZTWString katData::*kFreeFields[] = {
+    &katData::katpf1c, &katData::katpf2c, &katData::katpf3c, &katData::katpf4c, &katData::katpf5c,
+    &katData::katpf6c, &katData::katpf7c, &katData::katpf8c, &katData::katpf9c, &katData::katpf10c};
+
+} // namespace catalog_object
 
 Catalog::Catalog(ZTUnknown *context, const katData &row) : m_context(context), m_key(row.katkeyi), m_data(row) {}
 
@@ -65,4 +75,25 @@ int32_t Catalog::AddPaginationVariant(int32_t key, const ZTWString &name) {
 
 int32_t Catalog::GetPaginationVariantKeys(ZTKeyArr &out) const {
     return m_paginations.GetKeys(out);
+}
+
+int32_t Catalog::GetPaginationVariants(LBArray2 &out) const {
+    int32_t rc = out.CopyFrom(m_paginations);
+    if (rc == 0)
+        rc = out.SortByText(1);
+    return rc;
+}
+
+int32_t Catalog::GetUsedCatalogFieldCount() const {
+    const CatalogType *type = GetCatalogType();
+    return type ? type->GetUsedFieldCount(CatalogType::CatalogFields) : 0;
+}
+
+ZTWString Catalog::GetFreeFieldText(int32_t index) const {
+    if (index < 0 || index >= 10)
+        return ZTWString();
+    const ZTWString &stored = m_data.*catalog_object::kFreeFields[index];
+    const CatalogType *type = GetCatalogType();
+    const FieldDef *definition = type ? type->GetCatalogField(index) : nullptr;
+    return FormatByDefinition(stored, definition);
 }

@@ -38,6 +38,7 @@ public:
 
     const katKeyObj &GetKey() const { return m_key; }
     const katData &GetData() const { return m_data; }
+    void GetData(katData &row) const { row = m_data; }
     cltKeyObj GetClusterKey() const;
     kavKeyObj GetVariantKey() const { return kavKeyObj(m_data.katkavkeyi); }
     vgbKeyObj GetDocTemplateKey() const;
@@ -51,12 +52,19 @@ public:
     int32_t GetVariantCount() const;
     // One of its variants from the catalogue manager; null when absent.
     CatalogVariant *GetVariant(const kavKeyObj &key) const;
+    // The used count of the catalogue type's catalogue free fields; 0 without catalogue type.
+    int32_t GetUsedCatalogFieldCount() const;
+    // Free column katpf<index+1>c formatted by the type's definition at the index, or as stored
+    // without one; empty outside 0 to 9.
+    ZTWString GetFreeFieldText(int32_t index) const;
     // Only in the Dunka edition: value 1 of the edition key list in katimpc, else 0.
     int32_t GetEditionValue() const;
 
     // Pagination variants, filled by the catalogue loader.
     int32_t AddPaginationVariant(int32_t key, const ZTWString &name);
     int32_t GetPaginationVariantKeys(ZTKeyArr &out) const;
+    // A copy of the list ordered by name without regard to case.
+    int32_t GetPaginationVariants(LBArray2 &out) const;
 
 private:
     ZTUnknown *m_context; // not owned

@@ -65,11 +65,7 @@ ZTWString DocumentPage::GetFieldText(int32_t index) const {
     const Catalog *catalog = catalogs.FindCatalog(document->GetCatalogKey());
     const CatalogType *type = catalog ? catalog->GetCatalogType() : nullptr;
     const FieldDef *definition = type ? type->GetPageField(index) : nullptr;
-    if (!definition)
-        return stored;
-    ZTWString text;
-    FormatFieldText(text, stored, *definition, 0, 1, 0);
-    return text;
+    return FormatByDefinition(stored, definition);
 }
 
 int32_t DocumentPage::IsLeftPage() const {

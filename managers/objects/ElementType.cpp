@@ -1,35 +1,58 @@
 #include "managers/objects/ElementType.h"
 
-#include "base/core/object/ZTErrors.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/fdfData.h"
+#include "datamodel/ptyData.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/objects/FieldDef.h"
+#include "managers/objects/CatalogType.h"
+#include "managers/objects/ClientCatalogTypeMgr.h"
+#include "managers/objects/GenericPropertyType.h"
+#include "managers/objects/NumberTexts.h"
 
-#include <cstdlib>
-#include <cstring>
+namespace element_type {
 
-namespace {
+constexpr int16_t kElementFieldKind = 2; // fdfmtys of an element type's definitions
+constexpr int32_t kNameColumn = 2;       // etybezc
 
-constexpr int16_t kElementFieldMenu = 2;
-
-} // namespace
+} // namespace element_type
 
 ElementType::ElementType(ZTUnknown *context, const etyData &row) : m_context(context), m_key(row.etykeyi) {
     m_row = row;
+    m_elementFields.BuildDefaults(kElementFields, m_row.etykeyi, element_type::kElementFieldKind, u"provf%ddc",
+                                  context);
 }
 
-ElementType::~ElementType() {
-    for (FieldDef *definition : m_elementFields)
-        delete definition;
+ElementType::ElementType(const ElementType &other)
+    : ZTUnknown(other), m_context(other.m_context), m_key(other.m_key.etykeyi), m_propertyTypes(other.m_propertyTypes) {
+    m_row = other.m_row;
+    m_elementFields.BuildDefaults(kElementFields, m_row.etykeyi, element_type::kElementFieldKind, u"provf%ddc",
+                                  m_context);
+    m_otherFields.AppendCopies(other.m_otherFields, nullptr);
+    m_elementFields.CopyDefined(other.m_elementFields, nullptr);
+    for (int32_t i = 0; i < other.m_definitions.GetCount(); ++i) {
+        const auto *definition = static_cast<const FieldDef *>(other.m_definitions.GetAt(i));
+        if (definition)
+            m_definitions.AddOwned(new FieldDef(m_context, definition->GetData()));
+    }
 }
+
+ElementType::~ElementType() = default;
 
 ZTUnknown *ElementType::QueryInterface(int32_t id) {
     return BusinessObjectQuery(*this, kClassId, m_context, id);
 }
 
+CatalogType *ElementType::GetCatalogType() const {
+    return ClientCatalogTypeMgr(m_context).FindCatalogType(GetCatalogTypeKey());
+}
+
+ZTWString ElementType::GetTranslatedName(int32_t language) const {
+    return TranslatedColumn(m_context, m_row, element_type::kNameColumn, language);
+}
+
 int32_t ElementType::AddFieldDef(const fdfData &row) {
-    if (row.fdfmtys != kElementFieldMenu || row.fdfobjkeyi != m_row.etykeyi)
+    if (row.fdfmtys != element_type::kElementFieldKind || row.fdfobjkeyi != m_row.etykeyi)
         return 0;
     auto *named = new FieldDef(m_context, row);
     if (!named)
@@ -37,28 +60,33 @@ int32_t ElementType::AddFieldDef(const fdfData &row) {
     if (int32_t rc = m_definitions.AddOwned(named))
         return rc;
     const ZTString name = ZTWideToString(row.fdffldc, 0);
-    if (std::strncmp(name.GetText(), "provf", 5) != 0)
-        return 0;
-    const int32_t index = std::atoi(name.GetText() + 5) - 1;
-    if (index < 0 || index >= kElementFields)
-        return 0;
-    auto *definition = new FieldDef(m_context, row);
-    if (!definition)
-        return ZTErr::ALLOCERR;
-    delete m_elementFields[index];
-    m_elementFields[index] = definition;
-    return 0;
+    if (name.Mid(0, 5).Compare("provf") == 0) {
+        const int64_t index = int64_t(ReadDecimalLong(name.Mid(5))) - 1;
+        return index >= 0 && index < kElementFields ? m_elementFields.SetAt(row, int32_t(index), nullptr) : 0;
+    }
+    return m_otherFields.SetAt(row, -1, nullptr);
 }
 
-const FieldDef *ElementType::GetElementField(int32_t index) const {
-    return index >= 0 && index < kElementFields ? m_elementFields[index] : nullptr;
+int32_t ElementType::FindOtherFieldDef(const ZTWString &name, FieldDef &definition) const {
+    return m_otherFields.FindNamed(name, definition);
 }
 
-int32_t ElementType::GetElementFieldCount() const {
-    for (int32_t i = kElementFields; i > 0; --i)
-        if (m_elementFields[i - 1] && m_elementFields[i - 1]->IsDefined())
-            return i;
-    return 0;
+ZTWString ElementType::GetElementFieldName(int32_t index, int32_t) const {
+    const FieldDef *definition = GetElementField(index);
+    return definition ? definition->GetName() : ZTWString();
+}
+
+int32_t ElementType::AddPropertyTypeKey(int32_t key) {
+    return m_propertyTypes.AddUnique(key);
+}
+
+const GenericPropertyType *ElementType::FindPropertyType(const ptyKeyObj &key) const {
+    const CatalogType *type = GetCatalogType();
+    return type ? type->FindPropertyType(key) : nullptr;
+}
+
+int32_t ElementType::GetPropertyTypeList(LBArray2 &list, int32_t language, int32_t sort) const {
+    return ListPropertyTypes(GetCatalogType(), m_propertyTypes, language, sort, list);
 }
 
 int32_t ElementType::FindFieldDef(const ZTWString &name, fdfData &out) const {

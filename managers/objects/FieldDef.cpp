@@ -1,6 +1,8 @@
 #include "managers/objects/FieldDef.h"
 
+#include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/io/expr/ZTParser2.h"
 #include "managers/objects/BusinessObject.h"
 
 namespace {
@@ -12,6 +14,14 @@ FieldValueFormatter g_valueFormatter = nullptr;
 
 ZTUnknown *FieldDef::QueryInterface(int32_t id) {
     return BusinessObjectQuery(*this, kClassId, m_context, id);
+}
+
+void FieldDef::ResetToDefault() {
+    fdfData fresh;
+    fresh.fdfobjkeyi = m_row.fdfobjkeyi;
+    fresh.fdfmtys = m_row.fdfmtys;
+    fresh.fdffldc = m_row.fdffldc;
+    m_row = fresh;
 }
 
 void SetFieldTextFormatter(FieldTextFormatter formatter) {
@@ -32,6 +42,23 @@ ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, i
         return stored;
     ZTWString text;
     FormatFieldText(text, stored, *definition, 0, raw ? 0 : 1, 2);
+    return text;
+}
+
+void CompileFieldFormula(const ZTWString &source, LBArray2 &formula) {
+    formula.Clear();
+    if (source.IsEmpty())
+        return;
+    ZTParser2 parser;
+    if (parser.SetText(source) != 0 || parser.Parse(formula) != 0)
+        formula.Clear();
+}
+
+ZTWString FormatByDefinition(const ZTWString &stored, const FieldDef *definition) {
+    if (!definition)
+        return stored;
+    ZTWString text;
+    FormatFieldText(text, stored, *definition, 0, 1, 0);
     return text;
 }
 
@@ -72,4 +99,53 @@ void FieldDefArr::RecountUsed() {
     for (int32_t i = GetCount() - 1; i >= 0 && m_used == 0; --i)
         if (const FieldDef *definition = GetDef(i); definition && definition->IsDefined())
             m_used = i + 1;
+}
+
+int32_t FieldDefArr::BuildDefaults(int32_t count, int32_t objectKey, int16_t kind, const char16_t *format,
+                                   ZTUnknown *context) {
+    DeleteAll(0);
+    int32_t rc = 0;
+    for (int32_t n = 1; rc == 0 && n <= count; ++n) {
+        fdfData row;
+        row.fdfobjkeyi = objectKey;
+        row.fdfmtys = kind;
+        row.fdffldc.Format(format, int(n));
+        row.fdftyps = 0;
+        row.fdflens = 200;
+        rc = SetAt(row, -1, context);
+    }
+    RecountUsed();
+    return rc;
+}
+
+int32_t FieldDefArr::AppendCopies(const FieldDefArr &other, ZTUnknown *context) {
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < other.GetCount(); ++i)
+        if (const FieldDef *definition = other.GetDef(i))
+            rc = SetAt(definition->GetData(), -1, context);
+    return rc;
+}
+
+int32_t FieldDefArr::CopyDefined(const FieldDefArr &other, ZTUnknown *context) {
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < other.GetCount() && i < GetCount(); ++i)
+        if (const FieldDef *definition = other.GetDef(i); definition && definition->IsDefined())
+            rc = SetAt(definition->GetData(), i, context);
+    return rc;
+}
+
+const FieldDef *FieldDefArr::FindLastNamed(const ZTWString &name) const {
+    for (int32_t i = GetCount() - 1; i >= 0; --i)
+        if (const FieldDef *definition = GetDef(i); definition && definition->GetData().fdffldc == name)
+            return definition;
+    return nullptr;
+}
+
+int32_t FieldDefArr::FindNamed(const ZTWString &name, FieldDef &definition) const {
+    if (const FieldDef *found = FindLastNamed(name)) {
+        definition.Assign(*found);
+        return 1;
+    }
+    definition.ResetToDefault();
+    return 0;
 }

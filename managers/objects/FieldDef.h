@@ -29,6 +29,15 @@ public:
     const fdfData &GetData() const { return m_row; }
     // A definition of type 0 defines nothing.
     bool IsDefined() const { return m_row.fdftyps != 0; }
+    // The display name (fdfbezc).
+    ZTWString GetName() const { return m_row.fdfbezc; }
+    // Takes the other's row; nothing for itself.
+    void Assign(const FieldDef &other) {
+        if (&other != this)
+            m_row = other.m_row;
+    }
+    // Keeps the three key columns and clears every other one.
+    void ResetToDefault();
 
 private:
     ZTUnknown *m_context; // not owned
@@ -52,6 +61,19 @@ public:
     int32_t GetUsedCount() const { return m_used; }
     void RecountUsed();
 
+    // Replaces the entries by count undefined definitions (type 0, length 200) of the object
+    // and kind, named by the format with n = 1 .. count.
+    int32_t BuildDefaults(int32_t count, int32_t objectKey, int16_t kind, const char16_t *format, ZTUnknown *context);
+    // The other's definitions appended one by one.
+    int32_t AppendCopies(const FieldDefArr &other, ZTUnknown *context);
+    // The other's defined entries copied into the same indexes of this array.
+    int32_t CopyDefined(const FieldDefArr &other, ZTUnknown *context);
+    // The last definition of exactly that field name (fdffldc), or null.
+    const FieldDef *FindLastNamed(const ZTWString &name) const;
+    // That definition copied into the caller's: 1; else the caller's is reset to the default
+    // of its key: 0.
+    int32_t FindNamed(const ZTWString &name, FieldDef &definition) const;
+
 private:
     int32_t m_used = 0;
 };
@@ -68,6 +90,16 @@ int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef 
 // The stored text of a free field formatted by its definition (passing 0, not raw and mode 2),
 // or as it is without a definition.
 ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, int32_t raw);
+
+class LBArray2;
+
+// Compiles a stored formula into the list as field definitions and property types keep it; a
+// formula that does not compile leaves the list empty, without an error.
+void CompileFieldFormula(const ZTWString &source, LBArray2 &formula);
+
+// The stored text of a free column formatted by its definition as the fields module shows it
+// (passing 0, 1 and 0), or as stored without a definition.
+ZTWString FormatByDefinition(const ZTWString &stored, const FieldDef *definition);
 
 // A stored value shown by its data type (decimal amounts, dates); installed by the fields module.
 using FieldValueFormatter = int32_t (*)(ZTWString &out, const ZTWString &stored, int16_t dataType, int32_t unused,

@@ -1,7 +1,7 @@
 #include "managers/objects/ImageType.h"
 
 #include "base/core/string/ZTCodePage.h"
-#include "base/io/expr/ZTParser2.h"
+#include "managers/objects/FieldDef.h"
 #include "datamodel/UserFieldFromFieldDefinition.h"
 #include "datamodel/bfzData.h"
 #include "datamodel/bldData.h"
@@ -22,11 +22,7 @@ constexpr int32_t kTypeNameColumn = 2;
 
 ImagePropertyType::ImagePropertyType(ZTUnknown *context, const bftData &row) : m_context(context) {
     m_row = row;
-    if (m_row.bftppdc.IsEmpty())
-        return;
-    ZTParser2 parser;
-    if (parser.SetText(m_row.bftppdc) != 0 || parser.Parse(m_values) != 0)
-        m_values.Clear();
+    CompileFieldFormula(m_row.bftppdc, m_values);
 }
 
 int16_t ImagePropertyType::GetLength() const {

@@ -114,8 +114,9 @@ TEST_F(ElementFreeFieldsTest, FieldsUpToTheLastDefinedOneAreFormatted) {
     EXPECT_EQ(roses.GetFreeFieldCount(), 3);
     EXPECT_EQ(S(roses.GetFreeFieldText(0, 0)), "[red|1|1|2]");
     EXPECT_EQ(S(roses.GetFreeFieldText(2, 1)), "[12 pieces|4|0|2]");
-    // Below the count but without a definition, and above the count: as stored.
-    EXPECT_EQ(S(roses.GetFreeFieldText(1, 0)), "");
+    // Below the count the type's default definition (type 0) formats; above the count: as
+    // stored.
+    EXPECT_EQ(S(roses.GetFreeFieldText(1, 0)), "[|0|1|2]");
     EXPECT_EQ(S(roses.GetFreeFieldText(3, 0)), "beyond");
     EXPECT_EQ(S(roses.GetFreeFieldText(10, 0)), "");
 

@@ -28,6 +28,9 @@ using demosession::BackEnd;
 // A bitmap of one colour made through the bitmap layer from a PNG that Magick++ writes.
 ZTBitMap *Picture(int width, int height, const char *colour) {
     Magick::InitializeMagick(nullptr);
+    // One image thread: this toolchain's leak checker crashes on the thread-local blocks of
+    // OpenMP workers next to the dynamically loaded database clients.
+    MagickCore::SetMagickResourceLimit(MagickCore::ThreadResource, 1);
     Magick::Image image(Magick::Geometry(width, height), Magick::Color(colour));
     image.magick("PNG");
     Magick::Blob png;
