@@ -41,11 +41,11 @@ int32_t SimpleCozMgr::LoadByArtList(const ZTObjArr &articles, ZTObjArr &rows) {
 int32_t SimpleCozMgr::InsertForVariants(const cozData &row, const ZTObjArr &variants) {
     if (row.cozcwokeyi == 0)
         return VESKNGERR_CWO_NOT_IN_DB;
-    // Inside a transaction the caller ends, the rows may still be rolled back after this call:
-    // they stay out of the cache, which must not answer with rows that are gone.
-    const int32_t toCache = access && !access->IsAutoCommit() ? 0 : 1;
     SqlTransaction transaction(access);
     int32_t rc = transaction.Begin();
+    // Inside a transaction the caller ends, the rows may still be rolled back after this call:
+    // they stay out of the cache, which must not answer with rows that are gone.
+    const int32_t toCache = transaction.JoinedOpen() ? 0 : 1;
     ZTObjArr inserted;
     for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
         cozData copy(row);

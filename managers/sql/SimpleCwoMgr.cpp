@@ -83,12 +83,12 @@ int32_t SimpleCwoMgr::InsertForVariantTypes(const ZTObjArr &rows, ZTObjArr &keys
         if (row->cwoktykeyi == 0)
             return VESKNGERR_KTY_NOT_IN_DB;
     }
-    // Inside a transaction the caller ends (the manager's, or its caller's), the rows may still be
-    // rolled back, or their commit refused, after this call: they stay out of the cache.
-    const int32_t toCache = access && !access->IsAutoCommit() ? 0 : 1;
     // The rows of one catchword go in together or not at all.
     SqlTransaction transaction(access);
     int32_t rc = transaction.Begin();
+    // Inside a transaction the caller ends (the manager's, or its caller's), the rows may still be
+    // rolled back, or their commit refused, after this call: they stay out of the cache.
+    const int32_t toCache = transaction.JoinedOpen() ? 0 : 1;
     int32_t catchword = 0;
     for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
         cwoData copy(*static_cast<const cwoData *>(rows.GetAt(i)));

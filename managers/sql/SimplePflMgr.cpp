@@ -108,7 +108,6 @@ int32_t SimplePflMgr::InsertInScope(const pflData &row, int32_t scope, int32_t &
         return ZTErr::SQL_DISCON;
     pflData copy(row);
     // The value and its copies stand or fall together.
-    const bool own = access->IsAutoCommit() != 0;
     SqlTransaction transaction(access);
     int32_t rc = transaction.Begin();
     if (rc == 0)
@@ -127,7 +126,7 @@ int32_t SimplePflMgr::InsertInScope(const pflData &row, int32_t scope, int32_t &
     if (rc == 0 && scope != 0)
         count += access->RowsAffected();
     rc = transaction.End(rc);
-    if (rc && own)
+    if (rc && !transaction.JoinedOpen())
         count = 0;
     return rc;
 }

@@ -726,8 +726,12 @@ SqlTransaction::~SqlTransaction() {
 }
 
 int32_t SqlTransaction::Begin() {
-    if (!m_access || !m_access->IsAutoCommit())
+    if (!m_access)
         return 0;
+    if (!m_access->IsAutoCommit()) {
+        m_joined = true;
+        return 0;
+    }
     int32_t rc = m_access->BeginWork();
     m_begun = rc == 0;
     return rc;

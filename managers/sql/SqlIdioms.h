@@ -241,8 +241,12 @@ public:
     int32_t Begin();
     // Commit on 0 (its code becomes the result), rollback otherwise (the first code stays).
     int32_t End(int32_t result);
+    // Begin found a transaction open that someone else ends: what is written here may still be
+    // rolled back after End, so it must not be cached yet.
+    bool JoinedOpen() const { return m_joined; }
 
 private:
     SQLAccess *m_access;
     bool m_begun = false;
+    bool m_joined = false;
 };
