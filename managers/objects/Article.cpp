@@ -48,7 +48,7 @@ Article::Article(ZTUnknown *context, const artData &row) : m_context(context), m
 Article::~Article() = default;
 
 ZTUnknown *Article::QueryInterface(int32_t id) {
-    return BusinessObjectQuery(*this, kClassId, m_context, id);
+    return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
 int32_t Article::SetData(const artData &row) {

@@ -11,7 +11,7 @@ ArticleAssignment::ArticleAssignment(ZTUnknown *context, const aezData &row) : m
 }
 
 ZTUnknown *ArticleAssignment::QueryInterface(int32_t id) {
-    return BusinessObjectQuery(*this, kClassId, m_context, id);
+    return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
 int32_t ArticleAssignment::GetPriceNumberCount() const {

@@ -72,7 +72,7 @@ ArticleType::ArticleType(const ArticleType &other)
 ArticleType::~ArticleType() = default;
 
 ZTUnknown *ArticleType::QueryInterface(int32_t id) {
-    return BusinessObjectQuery(*this, kClassId, m_context, id);
+    return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
 ArticleType *ArticleType::GetParentType() const {

@@ -23,7 +23,7 @@ Attribute::Attribute(const Attribute &other) : ZTUnknown(other), m_context(other
 }
 
 ZTUnknown *Attribute::QueryInterface(int32_t id) {
-    return BusinessObjectQuery(*this, kClassId, m_context, id);
+    return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
 int32_t Attribute::GetData(aflData &row, int32_t reload) {

@@ -16,7 +16,7 @@ AttributeType::AttributeType(ZTUnknown *context, const ftyData &row) : m_context
 }
 
 ZTUnknown *AttributeType::QueryInterface(int32_t id) {
-    return BusinessObjectQuery(*this, kClassId, m_context, id);
+    return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
 int32_t AttributeType::ResetFieldDefs() {

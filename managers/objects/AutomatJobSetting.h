@@ -28,7 +28,7 @@ public:
     ZTObject *Clone() const override;
     int32_t HashValue() const override { return m_key.HashValue(); }
     // Itself for its own class id (with a reference), else the factory's manager of the id.
-    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_factory, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, kClassId, m_factory, id); }
 
     // jself1i to jself4i for 0 to 3, else 0.
     int32_t GetFreeNumber(int32_t index) const;

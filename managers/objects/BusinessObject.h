@@ -1,5 +1,5 @@
-// How every business object answers an interface query: its own class id gives the object
-// itself with a reference added, any other id what its data-model context answers.
+// What business objects share: interface queries (QueryValueInterface), translated columns,
+// row reloads, owned inserts into hash tables and the deletion rule of change-tracked objects.
 #pragma once
 
 #include "base/core/container/ZTHashTable.h"
@@ -10,10 +10,6 @@
 #include "managers/registry/InterfaceQuery.h"
 
 #include <cstdint>
-
-inline ZTUnknown *BusinessObjectQuery(ZTUnknown &self, int32_t classId, ZTUnknown *context, int32_t id) {
-    return QueryValueInterface(self, classId, context, id);
-}
 
 class ZTDataSet2;
 

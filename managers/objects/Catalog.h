@@ -34,7 +34,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_key.katkeyi; }
     ZTObject *Clone() const override { return new Catalog(*this); }
-    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, kClassId, m_context, id); }
 
     const katKeyObj &GetKey() const { return m_key; }
     const katData &GetData() const { return m_data; }

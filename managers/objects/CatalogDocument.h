@@ -43,7 +43,7 @@ public:
     // Never copied.
     ZTObject *Clone() const override { return nullptr; }
     int32_t HashValue() const override { return m_data.HashValue(); }
-    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_factory, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, kClassId, m_factory, id); }
 
     // The current data, the state unchanged.
     void SetDataRaw(const dokData &row);

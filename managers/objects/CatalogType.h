@@ -60,7 +60,7 @@ public:
     int32_t HashValue() const override { return m_row.ktykeyi; }
     // Catalogue types are never copied.
     ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, kClassId, m_context, id); }
 
     ktyKeyObj GetKey() const { return ktyKeyObj(m_row.ktykeyi); }
     const ktyData &GetData() const { return m_row; }

@@ -34,7 +34,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_key.kavkeyi; }
     ZTObject *Clone() const override { return new CatalogVariant(*this); }
-    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, kClassId, m_context, id); }
 
     const kavKeyObj &GetKey() const { return m_key; }
     const kavData &GetData() const { return m_row; }

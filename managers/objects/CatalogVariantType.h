@@ -28,7 +28,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_key.kvtkeyi; }
     ZTObject *Clone() const override { return new CatalogVariantType(*this); }
-    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, kClassId, m_context, id); }
 
     const kvtKeyObj &GetKey() const { return m_key; }
     void GetData(kvtData &row) const { row = m_row; }

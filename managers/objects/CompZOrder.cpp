@@ -9,7 +9,7 @@ CompZOrder::CompZOrder(ZTUnknown *context, const gkoData &row) : m_context(conte
 }
 
 ZTUnknown *CompZOrder::QueryInterface(int32_t id) {
-    return BusinessObjectQuery(*this, kClassId, m_context, id);
+    return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
 void CompZOrder::MarkSaved(const gkoData &row) {

@@ -30,7 +30,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_key.dvfkeyi; }
     ZTObject *Clone() const override { return new DocVarFile(*this); }
-    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, kClassId, m_context, id); }
 
     // A differing row is taken (its key stays the object's); tracked it marks the object
     // modified, untracked its version becomes the loaded one.

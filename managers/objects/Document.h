@@ -62,7 +62,7 @@ public:
     ZTObject *Clone() const override { return nullptr; }
     // The variant-file key, else the element key.
     int32_t HashValue() const override;
-    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_factory, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, kClassId, m_factory, id); }
     // The element's page within the document (1 = its first page), also stored in index; a
     // null element counts as page 0.
     virtual int32_t GetElementPageIndex(const Element *element, int32_t &index);

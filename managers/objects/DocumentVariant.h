@@ -28,7 +28,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_key.dvakeyi; }
     ZTObject *Clone() const override { return new DocumentVariant(*this); }
-    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, kClassId, m_context, id); }
 
     // Each takes a differing value and, tracked, marks the variant modified.
     void SetData(const dvaData &row);

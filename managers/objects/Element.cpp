@@ -68,7 +68,7 @@ Element::Element(ZTUnknown *context, const proData &row)
 Element::~Element() = default;
 
 ZTUnknown *Element::QueryInterface(int32_t id) {
-    return BusinessObjectQuery(*this, kClassId, m_context, id);
+    return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
 void Element::ClearFieldTexts() {

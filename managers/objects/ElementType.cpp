@@ -40,7 +40,7 @@ ElementType::ElementType(const ElementType &other)
 ElementType::~ElementType() = default;
 
 ZTUnknown *ElementType::QueryInterface(int32_t id) {
-    return BusinessObjectQuery(*this, kClassId, m_context, id);
+    return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
 CatalogType *ElementType::GetCatalogType() const {

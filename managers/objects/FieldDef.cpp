@@ -13,7 +13,7 @@ FieldValueFormatter g_valueFormatter = nullptr;
 } // namespace
 
 ZTUnknown *FieldDef::QueryInterface(int32_t id) {
-    return BusinessObjectQuery(*this, kClassId, m_context, id);
+    return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
 void FieldDef::ResetToDefault() {

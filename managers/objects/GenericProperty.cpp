@@ -17,7 +17,7 @@ GenericProperty::GenericProperty(const GenericProperty &other) : ZTUnknown(other
 }
 
 ZTUnknown *GenericProperty::QueryInterface(int32_t id) {
-    return BusinessObjectQuery(*this, kClassId, m_context, id);
+    return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
 int32_t GenericProperty::GetData(pflData &row, int32_t reload) {

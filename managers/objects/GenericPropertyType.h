@@ -31,7 +31,7 @@ public:
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_row.ptykeyi; }
     ZTObject *Clone() const override { return new GenericPropertyType(*this); }
-    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, kClassId, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, kClassId, m_context, id); }
 
     ptyKeyObj GetKey() const { return ptyKeyObj(m_row.ptykeyi); }
     void GetData(ptyData &row) const { row = m_row; }

@@ -31,7 +31,7 @@ KtyDocumentScope::KtyDocumentScope(const KtyDocumentScope &other) : ZTUnknown(ot
 }
 
 ZTUnknown *KtyDocumentScope::QueryInterface(int32_t id) {
-    return BusinessObjectQuery(*this, kClassId, m_context, id);
+    return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
 void KtyDocumentScope::Clear() {

@@ -64,7 +64,7 @@ LComponent::LComponent(const LComponent &other) : ZTUnknown(other), m_context(ot
 LComponent::~LComponent() = default;
 
 ZTUnknown *LComponent::QueryInterface(int32_t id) {
-    return BusinessObjectQuery(*this, kClassId, m_context, id);
+    return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
 void LComponent::Assign(const LComponent &other) {

@@ -23,7 +23,7 @@ public:
     int32_t GetClassId() const override { return ClassId; }
     int32_t HashValue() const override { return m_row.HashValue(); }
     ZTObject *Clone() const override { return new Self(static_cast<const Self &>(*this)); }
-    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, ClassId, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, ClassId, m_context, id); }
 
     const Row &GetData() const { return m_row; }
     // Copies the row out; 0.

@@ -46,7 +46,7 @@ ZTObject *Price::Clone() const {
 }
 
 ZTUnknown *Price::QueryInterface(int32_t id) {
-    return BusinessObjectQuery(*this, kClassId, m_context, id);
+    return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
 void Price::SetData(const prsData &row) {

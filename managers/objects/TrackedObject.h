@@ -25,7 +25,7 @@ public:
     int32_t GetClassId() const override { return ClassId; }
     int32_t HashValue() const override { return m_key.HashValue(); }
     ZTObject *Clone() const override { return new Self(static_cast<const Self &>(*this)); }
-    ZTUnknown *QueryInterface(int32_t id) override { return BusinessObjectQuery(*this, ClassId, m_context, id); }
+    ZTUnknown *QueryInterface(int32_t id) override { return QueryValueInterface(*this, ClassId, m_context, id); }
 
     const Key &GetKey() const { return m_key; }
     const Row &GetData() const { return m_row; }
