@@ -313,6 +313,11 @@ RESULT_KINDS = {
     'value': ('{0}', '{0}()'),
 }
 
+# What the interface itself answers for an operation that an implementation (or a test double)
+# has not built: a result code says so, anything else is 0, null, refused or empty.
+UNBUILT = dict((kind, unbound) for kind, (_, unbound) in RESULT_KINDS.items())
+UNBUILT['code'] = 'ZTErr::FUNCTION_NOT_IMPLEMENTED'
+
 
 class DeclOp:
     def __init__(self, result, type_name, name, params, names, const, where):
@@ -335,6 +340,10 @@ class DeclOp:
 
     def unbound(self):
         value = RESULT_KINDS[self.result][1]
+        return value.format(self.type_name) if value else None
+
+    def unbuilt(self):
+        value = UNBUILT[self.result]
         return value.format(self.type_name) if value else None
 
 
@@ -716,11 +725,14 @@ class Model:
                 fail(d.where, 'id %d is also used by %s' % (d.id, ids[d.id].name))
             declared[d.name] = d
             ids[d.id] = d
+            # Overloads differ in their parameter types (the names do not count).
             seen = {}
             for op in d.ops:
-                if op.name in seen:
-                    fail(op.where, 'operation %s is also at %s' % (op.name, seen[op.name]))
-                seen[op.name] = op.where
+                sig = (op.name, tuple(' '.join(p[:len(p) - len(n)].split())
+                                      for p, n in zip(split_params(op.params), op.names)))
+                if sig in seen:
+                    fail(op.where, 'operation %s with these parameter types is also at %s' % (op.name, seen[sig]))
+                seen[sig] = op.where
         self.declared_by_name = declared
         # Managers registered only for one edition: their proxies answer 0 elsewhere, which
         # callers there read as "nothing to do" (the edition's tables are not there).
@@ -1496,7 +1508,7 @@ def proxies_source(model, stem, managers, note, declared=()):
 
 def declared_interface_header(model, d, note):
     out = ['// ' + note, '#pragma once', '']
-    for inc in ['base/core/object/ZTObject.h'] + sorted(set(d.includes)):
+    for inc in ['base/core/object/ZTErrors.h', 'base/core/object/ZTObject.h'] + sorted(set(d.includes)):
         out.append('#include "%s"' % inc)
     out.extend(['', '#include <cstdint>', ''])
     for name in sorted(set(d.forwards)):
@@ -1507,11 +1519,19 @@ def declared_interface_header(model, d, note):
     out.append('public:')
     out.append('    static constexpr int32_t kInterfaceId = %d;' % d.id)
     out.append('')
+    # An operation that an implementation does not override answers as not built.
     for op in d.ops:
-        out.append('    virtual %s = 0;' % op.head(op.name))
+        named = ', '.join(p[:len(p) - len(n)].rstrip() for p, n in zip(split_params(op.params), op.names))
+        head = op.head(op.name).replace('(%s)' % op.params, '(%s)' % named, 1) if op.params else op.head(op.name)
+        value = op.unbuilt()
+        out.append('    virtual %s { %s}' % (head, 'return %s; ' % value if value else ''))
     out.append('};')
     out.append('')
     return '\n'.join(out)
+
+
+def split_params(params):
+    return [p.strip() for p in params.split(',')] if params else []
 
 
 def declared_proxy_header(model, d, note):
