@@ -1524,7 +1524,7 @@ def declared_interface_header(model, d, note):
         named = ', '.join(p[:len(p) - len(n)].rstrip() for p, n in zip(split_params(op.params), op.names))
         head = op.head(op.name).replace('(%s)' % op.params, '(%s)' % named, 1) if op.params else op.head(op.name)
         value = op.unbuilt()
-        out.append('    virtual %s { %s}' % (head, 'return %s; ' % value if value else ''))
+        out.append('    virtual %s %s' % (head, '{ return %s; }' % value if value else '{}'))
     out.append('};')
     out.append('')
     return '\n'.join(out)
