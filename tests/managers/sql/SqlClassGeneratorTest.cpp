@@ -232,8 +232,12 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
     const std::string interface = read("include/managers/impl/IProbeRightsMgr.h");
     for (const char *e : {"#include \"base/core/string/ZTWString.h\"", "class Thing;",
                           "static constexpr int32_t kInterfaceId = 4100;",
-                          "virtual int32_t MayStore(int32_t user, const int32_t *x) = 0;",
-                          "virtual Thing *Find(const thnKeyObj &key) const = 0;"})
+                          // An implementation that lacks an operation answers as an absent manager.
+                          "virtual int32_t Store(const thnKeyObj &key, int16_t flag) { static_cast<void>(key); "
+                          "static_cast<void>(flag); return VESKNGERR_MGR_NOT_AVAILABLE; }",
+                          "virtual int32_t MayStore(int32_t user, const int32_t *x) { static_cast<void>(user); "
+                          "static_cast<void>(x); return 0; }",
+                          "virtual Thing *Find(const thnKeyObj &key) const { static_cast<void>(key); return nullptr; }"})
         EXPECT_NE(interface.find(e), std::string::npos) << e << "\n" << interface;
 
     struct Bad {
@@ -254,6 +258,50 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
     for (const Bad &b : bad) {
         SCOPED_TRACE(b.name);
         std::filesystem::remove_all(m_dir + "/out");
+        std::filesystem::remove(m_dir + "/data/managers.list");
+        const GeneratorRun run = Generate(b.data, "", "proxies");
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.errors.rfind("sqlclass_gen: error: " + b.message, 0), 0u) << run.errors;
+    }
+}
+
+// A declared interface's proxy: an edition manager's result codes are 0 outside its edition, an
+// operation may name its own unbound answer, and the proxy's members may put the context first or
+// keep none.
+TEST_F(SqlClassGeneratorTest, DeclaredProxyShapesAndUnboundAnswers) {
+    const std::string data = "interface IEdMgr  id=4102  proxy=EdMgr  members=nocontext\n"
+                             "    code Load(int32_t key)\n"
+                             "    int IndexOf(int32_t key) unbound=-1\n"
+                             "interface IFirstMgr  id=4103  members=contextfirst\n"
+                             "    code Load(int32_t key)\n";
+    auto read = [this](const std::string &file) {
+        std::ifstream in(m_dir + "/out/" + file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    ASSERT_EQ(Generate(data, "EdMgrImpl 4102 model edition=4\n", "proxies").status, 0);
+    const std::string text = read("src/Proxies_bad.cpp");
+    for (const char *e : {"return Impl() ? Impl()->Load(key) : 0;", "return Impl() ? Impl()->IndexOf(key) : -1;",
+                          "return Impl() ? Impl()->Load(key) : VESKNGERR_MGR_NOT_AVAILABLE;"})
+        EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
+    EXPECT_NE(read("include/managers/objects/EdMgr.h").find("ProxyBase<IEdMgr, EdMgr, ProxyMembers::NoContext>"),
+              std::string::npos);
+    EXPECT_NE(read("include/managers/objects/ClientFirstMgr.h")
+                  .find("ProxyBase<IFirstMgr, ClientFirstMgr, ProxyMembers::ContextFirst>"),
+              std::string::npos);
+
+    struct Bad {
+        const char *name;
+        std::string data;
+        std::string message;
+    };
+    const std::vector<Bad> bad = {
+        {"unknown members", "interface IXMgr  id=4101  members=first\n", "bad.sqldata:1: members takes"},
+        {"unbound of a void", "interface IXMgr  id=4101\n    void Drop() unbound=1\n", "bad.sqldata:2: unbound= takes"},
+        {"unbound not a number", "interface IXMgr  id=4101\n    int Count() unbound=x\n",
+         "bad.sqldata:2: unbound= takes"},
+    };
+    for (const Bad &b : bad) {
+        SCOPED_TRACE(b.name);
         std::filesystem::remove(m_dir + "/data/managers.list");
         const GeneratorRun run = Generate(b.data, "", "proxies");
         EXPECT_NE(run.status, 0);
