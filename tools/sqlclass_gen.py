@@ -320,8 +320,9 @@ UNBUILT['code'] = 'ZTErr::FUNCTION_NOT_IMPLEMENTED'
 
 
 class DeclOp:
-    def __init__(self, result, type_name, name, params, names, const, where):
+    def __init__(self, result, type_name, name, params, names, const, where, unbound=None):
         self.result = result
+        self.unbound_literal = unbound  # unbound=<literal>: what the proxy answers detached
         self.type_name = type_name
         self.name = name
         self.params = params  # the C++ parameter list as written
@@ -338,7 +339,12 @@ class DeclOp:
         return '%s%s%s(%s)%s' % (result, '' if result.endswith('*') else ' ', qualified, self.params,
                                  ' const' if self.const else '')
 
-    def unbound(self):
+    def unbound(self, edition=False):
+        if self.unbound_literal is not None:
+            return self.unbound_literal
+        # Outside its edition a manager's absence means there is nothing to do.
+        if edition and self.result == 'code':
+            return '0'
         value = RESULT_KINDS[self.result][1]
         return value.format(self.type_name) if value else None
 
@@ -358,19 +364,29 @@ class DeclInterface:
         self.id = None
         self.proxy = None
         self.clone = True
+        self.members = 'implfirst'  # the proxy's members: implfirst, contextfirst or nocontext
         self.forwards = []
         self.includes = []
         self.ops = []
 
 
+PROXY_MEMBERS = {'implfirst': 'ImplFirst', 'contextfirst': 'ContextFirst', 'nocontext': 'NoContext'}
+
+
 def parse_decl_op(line):
-    """<result> [<Type>] Name(<C++ parameters>) [const]"""
+    """<result> [<Type>] Name(<C++ parameters>) [const] [unbound=<literal>]"""
     words = [t for k, t in line.tokens if k == 'word']
     if len(words) != len(line.tokens) or not words or words[0] not in RESULT_KINDS:
         fail(line.where, 'an interface operation is "<%s> [<Type>] Name(<parameters>) [const]"' %
              '|'.join(RESULT_KINDS))
     result = words[0]
     rest = words[1:]
+    unbound = None
+    if rest and rest[-1].startswith('unbound='):
+        unbound = rest[-1][len('unbound='):]
+        rest = rest[:-1]
+        if result == 'void' or not re.match(r'^-?[0-9]+$', unbound):
+            fail(line.where, 'unbound= takes a decimal number, for an operation with a result')
     type_name = None
     if result in ('ptr', 'value'):
         if not rest or not re.match(r'^[A-Za-z_][A-Za-z0-9_:]*$', rest[0]):
@@ -402,7 +418,7 @@ def parse_decl_op(line):
                 fail(line.where, 'parameter %s occurs twice' % pm.group(2))
             params.append(part)
             names.append(pm.group(2))
-    return DeclOp(result, type_name, name, ', '.join(params), names, const, line.where)
+    return DeclOp(result, type_name, name, ', '.join(params), names, const, line.where, unbound)
 
 
 def parse_statement_segments(line, start):
@@ -444,7 +460,7 @@ def parse_data_file(path, stem, uses, declared=None):
                 fail(line.where, 'bad name "%s"' % name)
             if first == 'interface':
                 current = DeclInterface(name, line.where, stem)
-                attrs, plain = words_to_attrs(line.tokens[2:], line.where, {'id', 'proxy', 'clone'})
+                attrs, plain = words_to_attrs(line.tokens[2:], line.where, {'id', 'proxy', 'clone', 'members'})
                 if plain:
                     fail(line.where, 'unexpected word "%s"' % plain[0])
                 if 'id' not in attrs or not attrs['id'].isdigit():
@@ -456,6 +472,9 @@ def parse_data_file(path, stem, uses, declared=None):
                 if attrs.get('clone', 'yes') not in ('yes', 'no'):
                     fail(line.where, 'clone takes yes or no')
                 current.clone = attrs.get('clone', 'yes') == 'yes'
+                current.members = attrs.get('members', 'implfirst')
+                if current.members not in PROXY_MEMBERS:
+                    fail(line.where, 'members takes %s' % ', '.join(PROXY_MEMBERS))
                 declared.append(current)
                 continue
             if first == 'class':
@@ -1493,6 +1512,7 @@ def proxies_source(model, stem, managers, note, declared=()):
             out.append('')
     for d in declared:
         out.extend(section_head(d.proxy, d.clone))
+        edition = d.id in model.edition_ids
         for op in d.ops:
             out.append('%s {' % op.head('%s::%s' % (d.proxy, op.name)))
             call = 'Impl()->%s(%s)' % (op.name, ', '.join(op.names))
@@ -1500,7 +1520,7 @@ def proxies_source(model, stem, managers, note, declared=()):
                 out.append('    if (Impl())')
                 out.append('        %s;' % call)
             else:
-                out.append('    return Impl() ? %s : %s;' % (call, op.unbound()))
+                out.append('    return Impl() ? %s : %s;' % (call, op.unbound(edition)))
             out.append('}')
             out.append('')
     return '\n'.join(out)
@@ -1515,6 +1535,8 @@ def declared_interface_header(model, d, note):
         out.append('class %s;' % name)
     if d.forwards:
         out.append('')
+    out.append('// An operation that an implementation does not build answers as an absent manager does: the')
+    out.append('// not-available code, 0, null or an empty value, never a silent success.')
     out.append('class %s : public ZTUnknown {' % d.name)
     out.append('public:')
     out.append('    static constexpr int32_t kInterfaceId = %d;' % d.id)
@@ -1539,9 +1561,14 @@ def declared_proxy_header(model, d, note):
     out.append('#include "managers/impl/%s.h"' % d.name)
     out.append('#include "managers/objects/ProxyFrame.h"')
     out.extend(['', '#include <cstdint>', ''])
-    out.append('// Forwards every operation to the implementation registered under %d; detached, a result' % d.id)
-    out.append('// code says the manager is not available, a right is refused, anything else is 0 or empty.')
-    out.append('class %s : public ProxyBase<%s, %s> {' % (d.proxy, d.name, d.proxy))
+    if d.id in model.edition_ids:
+        out.append('// Forwards every operation to the implementation registered under %d; outside its edition' % d.id)
+        out.append('// (detached) a result code is 0, nothing to do there, a right is refused, anything else 0 or empty.')
+    else:
+        out.append('// Forwards every operation to the implementation registered under %d; detached, a result' % d.id)
+        out.append('// code says the manager is not available, a right is refused, anything else is 0 or empty.')
+    members = '' if d.members == 'implfirst' else ', ProxyMembers::%s' % PROXY_MEMBERS[d.members]
+    out.append('class %s : public ProxyBase<%s, %s%s> {' % (d.proxy, d.name, d.proxy, members))
     out.append('public:')
     out.append('    using ProxyBase::ProxyBase;')
     out.append('')

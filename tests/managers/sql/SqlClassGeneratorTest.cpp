@@ -267,4 +267,48 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
     }
 }
 
+// A declared interface's proxy: an edition manager's result codes are 0 outside its edition, an
+// operation may name its own unbound answer, and the proxy's members may put the context first or
+// keep none.
+TEST_F(SqlClassGeneratorTest, DeclaredProxyShapesAndUnboundAnswers) {
+    const std::string data = "interface IEdMgr  id=4102  proxy=EdMgr  members=nocontext\n"
+                             "    code Load(int32_t key)\n"
+                             "    int IndexOf(int32_t key) unbound=-1\n"
+                             "interface IFirstMgr  id=4103  members=contextfirst\n"
+                             "    code Load(int32_t key)\n";
+    auto read = [this](const std::string &file) {
+        std::ifstream in(m_dir + "/out/" + file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    ASSERT_EQ(Generate(data, "EdMgrImpl 4102 model edition=4\n", "proxies").status, 0);
+    const std::string text = read("src/Proxies_bad.cpp");
+    for (const char *e : {"return Impl() ? Impl()->Load(key) : 0;", "return Impl() ? Impl()->IndexOf(key) : -1;",
+                          "return Impl() ? Impl()->Load(key) : VESKNGERR_MGR_NOT_AVAILABLE;"})
+        EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
+    EXPECT_NE(read("include/managers/objects/EdMgr.h").find("ProxyBase<IEdMgr, EdMgr, ProxyMembers::NoContext>"),
+              std::string::npos);
+    EXPECT_NE(read("include/managers/objects/ClientFirstMgr.h")
+                  .find("ProxyBase<IFirstMgr, ClientFirstMgr, ProxyMembers::ContextFirst>"),
+              std::string::npos);
+
+    struct Bad {
+        const char *name;
+        std::string data;
+        std::string message;
+    };
+    const std::vector<Bad> bad = {
+        {"unknown members", "interface IXMgr  id=4101  members=first\n", "bad.sqldata:1: members takes"},
+        {"unbound of a void", "interface IXMgr  id=4101\n    void Drop() unbound=1\n", "bad.sqldata:2: unbound= takes"},
+        {"unbound not a number", "interface IXMgr  id=4101\n    int Count() unbound=x\n",
+         "bad.sqldata:2: unbound= takes"},
+    };
+    for (const Bad &b : bad) {
+        SCOPED_TRACE(b.name);
+        std::filesystem::remove(m_dir + "/data/managers.list");
+        const GeneratorRun run = Generate(b.data, "", "proxies");
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.errors.rfind("sqlclass_gen: error: " + b.message, 0), 0u) << run.errors;
+    }
+}
+
 } // namespace sql_class_generator_test
