@@ -80,8 +80,8 @@ public:
     int32_t Match(const ZTObject *obj) const override;
     int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
 
-    // 0: kind-1 components without first link are left out; else they must have their
-    // second link (1) or not.
+    // Kind-1 components without first link: 0 leaves them out, 1 keeps those of them with a
+    // second link; their test gives 0 or 1, so any other value leaves them all out.
     void SetLinkedSlotFilter(int32_t filter) { m_linkedSlot = filter; }
 
     const ZTObjArr &GetElementKeys() const { return m_elements; }
