@@ -12,6 +12,10 @@ public:
     ComponentAssignment(ZTUnknown *context, const tczData &row, int32_t setNumber)
         : TrackedObject(context, tczKeyObj(row.tczcobkeyi, row.tcztyps, row.tczvarkeyi, row.tcztobkeyi), row),
           m_setNumber(setNumber) {}
+    // Unlike the other tracked objects, a copy keeps the state kept by a deletion too.
+    ComponentAssignment(const ComponentAssignment &other) : TrackedObject(other), m_setNumber(other.m_setNumber) {
+        m_saved.SetState(other.m_saved.GetState());
+    }
 
     // Index 0 tcztf1c, 1 tcztf2c; other indexes give an empty text and change nothing.
     ZTWString GetText(int32_t index) const;
