@@ -9,6 +9,7 @@
 #include "managers/objects/ClientFdfMgr.h"
 #include "managers/objects/ClientFtyMgr.h"
 #include "managers/objects/FieldDef.h"
+#include "platform/sys/Memory.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +208,17 @@ TEST_F(FieldDefinitionObjects, ListSlotsAppendsAndUsedCount) {
     EXPECT_EQ(list.GetUsedCount(), 2);
     EXPECT_EQ(list.GetDef(-1), nullptr);
     EXPECT_EQ(list.GetDef(3), nullptr);
+
+    // Without memory for a new definition the list stays as it was.
+    ASSERT_EQ(list.InsertAt(3, nullptr), 0);
+    {
+        psys::ScopedAllocFailure fail(0);
+        EXPECT_EQ(list.SetAt(row, 1, -1, nullptr), 0x70019);
+        EXPECT_EQ(list.SetAt(row, 1, 3, nullptr), 0x70019);
+    }
+    ASSERT_EQ(list.GetCount(), 4);
+    EXPECT_EQ(list.GetDef(3), nullptr);
+    EXPECT_EQ(list.GetUsedCount(), 2);
 }
 
 TEST_F(FieldDefinitionObjects, AttributeTypeDefaultsAndStoredValueFields) {
