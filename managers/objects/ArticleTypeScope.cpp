@@ -38,7 +38,7 @@ bool FreeFieldScope(const FieldDef *field, int32_t &scope) {
 
 // The scope of the type's definition named like the column; 0 without one.
 int32_t NamedScope(const ArticleType &type, const ZTDataSet2 &columns, int32_t column) {
-    FieldDef definition(nullptr, fdfData());
+    FieldDef definition(nullptr);
     return type.FindOtherFieldDef(ZTStringToWide(columns.ColumnName(column), 0), definition)
                ? definition.GetData().fdfscos
                : 0;

@@ -66,8 +66,7 @@ int32_t AttributeType::AddFieldDef(const fdfData &row) {
 }
 
 ZTWString AttributeType::GetName(int32_t language, int32_t useAlternative) const {
-    ZTWString text;
-    return LanguageMgr(m_context).GetTranslation(text, m_row.ftykeyi, ZTStringToWide(m_row.ColumnName(kNameColumn), 0), language,
+    return LanguageMgr(m_context).GetTranslation(m_row.ftykeyi, ZTStringToWide(m_row.ColumnName(kNameColumn), 0), language,
                                                  m_row.ftybezc, useAlternative);
 }
 
@@ -75,8 +74,7 @@ ZTWString AttributeType::GetFieldName(int32_t index, int32_t language, int32_t u
     const FieldDef *definition = GetFieldDef(index);
     if (!definition)
         return ZTWString();
-    ZTWString text;
-    return LanguageMgr(m_context).GetTranslation(text, m_row.ftykeyi,
+    return LanguageMgr(m_context).GetTranslation(m_row.ftykeyi,
                                                  ZTStringToWide(m_row.ColumnName(index + kFieldNameColumn), 0),
                                                  language, definition->GetName(), useAlternative);
 }
