@@ -8,7 +8,10 @@
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/prsData.h"
+#include "db/ClassKeyObj.h"
+#include "managers/impl/IChangeInfoMgr.h"
 #include "managers/objects/ArticleChangeInfo.h"
+#include "managers/objects/ClientChangeInfoMgr.h"
 #include "managers/objects/ObjectMgr.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 
@@ -141,7 +144,39 @@ TEST(ArticleChangeInfoTest, PricesAndAttributesOfTheArticleOnly) {
     EXPECT_EQ(PriceNumbers(prices), (std::vector<int32_t>{-2}));
 }
 
-class ChangeInfoStoresTest : public mgrtest::ObjectModelTest {};
+// The change-information manager as far as readers find the objects in its stores; its own
+// loading and notification come with the managers of elements and articles.
+class StoreChangeInfoMgr : public IChangeInfoMgr {
+public:
+    explicit StoreChangeInfoMgr(ZTUnknown *model) : m_model(model) {}
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t id) override { return m_model->QueryInterface(id); }
+
+    ArticleChangeInfo *FindArticleChangeInfo(const artKeyObj &key) override {
+        return dynamic_cast<ArticleChangeInfo *>(ObjectMgr(m_model, ArticleChangeInfo::kStoreId).Find(key));
+    }
+    PriceChangeInfo *FindPriceChangeInfo(const prsKeyObj &key) override {
+        return dynamic_cast<PriceChangeInfo *>(ObjectMgr(m_model, PriceChangeInfo::kStoreId).Find(key));
+    }
+    AttributeChangeInfo *FindAttributeChangeInfo(const aflKeyObj &key) override {
+        return dynamic_cast<AttributeChangeInfo *>(ObjectMgr(m_model, AttributeChangeInfo::kStoreId).Find(key));
+    }
+
+private:
+    ZTUnknown *m_model;
+};
+
+class ChangeInfoStoresTest : public mgrtest::ObjectModelTest {
+protected:
+    void SetUp() override {
+        ObjectModelTest::SetUp();
+        if (factory.GetRegistry())
+            factory.GetRegistry()->Remove(ClassKeyObj(IChangeInfoMgr::kInterfaceId));
+        ASSERT_EQ(factory.RegisterManager(IChangeInfoMgr::kInterfaceId, new StoreChangeInfoMgr(model)), 0);
+    }
+};
 
 TEST_F(ChangeInfoStoresTest, ObjectsLiveInTheirStoresAndCopyEveryList) {
     auto *article = new ArticleChangeInfo(model, artKeyObj(kArticle, kVariant));
@@ -172,6 +207,12 @@ TEST_F(ChangeInfoStoresTest, ObjectsLiveInTheirStoresAndCopyEveryList) {
     EXPECT_EQ(prices.Find(prsKeyObj(kArticle, kVariant, -3)), price);
     EXPECT_EQ(prices.Find(prsKeyObj(kArticle, kVariant, 3)), nullptr);
     EXPECT_EQ(attributes.Find(aflKeyObj(kArticle, kVariant, 8300905)), attribute);
+    // Readers reach them through the change-information manager.
+    ClientChangeInfoMgr changes(model);
+    EXPECT_EQ(changes.FindArticleChangeInfo(artKeyObj(kArticle, kVariant)), article);
+    EXPECT_EQ(changes.FindArticleChangeInfo(artKeyObj(kArticle, kVariant + 1)), nullptr);
+    EXPECT_EQ(changes.FindPriceChangeInfo(prsKeyObj(kArticle, kVariant, -3)), price);
+    EXPECT_EQ(changes.FindAttributeChangeInfo(aflKeyObj(kArticle, kVariant, 8300905)), attribute);
 
     // A query of another id goes to the object model; the own id gives the object itself.
     EXPECT_EQ(article->QueryInterface(4564), article);
