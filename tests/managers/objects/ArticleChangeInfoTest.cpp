@@ -4,6 +4,7 @@
 // under their keys and are found there again.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
@@ -13,6 +14,7 @@
 #include "managers/objects/ArticleChangeInfo.h"
 #include "managers/objects/ClientChangeInfoMgr.h"
 #include "managers/objects/ObjectMgr.h"
+#include "platform/sys/Memory.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +169,42 @@ public:
 private:
     ZTUnknown *m_model;
 };
+
+TEST(ArticleChangeInfoTest, ExhaustedMemoryStopsRecordingAndKeepsWhatWasRecorded) {
+    ArticleChangeInfo info(nullptr, artKeyObj(kArticle, kVariant));
+    const ZTKeyArr four = Keys({4});
+    const prsKeyObj price(kArticle, kVariant, 1);
+    const ZTDatum ten = At(10);
+    {
+        const psys::ScopedAllocFailure noMemory;
+        EXPECT_EQ(info.AddInsertedPrice(price, ten), ZTErr::ALLOCERR);
+        EXPECT_EQ(info.AddChangedColumns(four, ten), ZTErr::ALLOCERR);
+    }
+    ZTObjArr prices;
+    info.GetInsertedPrices(At(0), prices);
+    EXPECT_EQ(prices.GetCount(), 0);
+
+    // More columns than the first block holds: those added before the failure stay, in order.
+    ASSERT_EQ(info.AddChangedColumns(Keys({0}), At(10)), 0);
+    ZTKeyArr many;
+    std::vector<int32_t> requested{0};
+    for (int32_t column = 1; column <= 500; ++column) {
+        many.Add(column);
+        requested.push_back(column);
+    }
+    int32_t rc = 0;
+    const ZTDatum eleven = At(11);
+    {
+        const psys::ScopedAllocFailure noMemory;
+        rc = info.AddChangedColumns(many, eleven);
+    }
+    EXPECT_EQ(rc, ZTErr::ALLOCERR);
+    ZTKeyArr columns;
+    info.GetChangedColumns(At(0), columns);
+    const std::vector<int32_t> kept = Values(columns);
+    ASSERT_LT(kept.size(), requested.size());
+    EXPECT_EQ(kept, std::vector<int32_t>(requested.begin(), requested.begin() + long(kept.size())));
+}
 
 class ChangeInfoStoresTest : public mgrtest::ObjectModelTest {
 protected:
