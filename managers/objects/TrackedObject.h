@@ -33,6 +33,9 @@ public:
     const ZTState *SelectedState() const override { return &m_state; }
     ZTState &State() { return m_state; }
     int32_t GetState() const { return m_state.GetState(); }
+    // Off, setters change the row without marking the object modified.
+    int32_t GetTracking() const { return m_tracking; }
+    void SetTracking(int32_t on) { m_tracking = on; }
 
     // The deletion rule of every change-tracked object (ApplyDeletion).
     void SetDeleted(int32_t flag) { ApplyDeletion(m_state, m_saved, flag); }
