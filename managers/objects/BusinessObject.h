@@ -51,8 +51,8 @@ template <class Object> int32_t InsertOwned(ZTHashTable &table, Object *object) 
 // when it could not be made; when the store refuses it, or there is no store to own it, the
 // object is deleted and the store's code (0 without a store) given back. A stored object takes
 // the creator's reference count and, with newState, is marked new.
-int32_t AddToStore(ZTUnknown *context, int32_t storeId, const ZTObject &key, ZTUnknown *object,
-                   int32_t references, ZTState *newState = nullptr);
+int32_t AddToStore(ZTUnknown *context, int32_t storeId, const ZTObject &key, ZTUnknown *object, int32_t references,
+                   ZTState *newState = nullptr);
 
 // The deletion rule of change-tracked objects: true keeps the state value and marks the object
 // deleted (even a new one ends in 4); false brings the kept value back. Marking an object that

@@ -48,8 +48,8 @@ protected:
         std::vector<Pair> out;
         katData catalog;
         EXPECT_EQ(ClientKatMgr(model).LoadByKey(katKeyObj(8300010), catalog, 0), 0) << log.All();
-        out.push_back({"catalogue", std::make_unique<Catalog>(model, catalog), std::make_unique<Catalog>(model, catalog),
-                       4503, 8300010});
+        out.push_back({"catalogue", std::make_unique<Catalog>(model, catalog),
+                       std::make_unique<Catalog>(model, catalog), 4503, 8300010});
         kavData variant;
         EXPECT_EQ(ClientKavMgr(model).LoadByKey(kavKeyObj(8300101), variant), 0) << log.All();
         out.push_back({"catalogue variant", std::make_unique<CatalogVariant>(model, variant),
@@ -60,8 +60,8 @@ protected:
                        std::make_unique<LComponent>(model, component), 4509, 8300402});
         korData mark;
         EXPECT_EQ(ClientKorMgr(model).LoadByKey(korKeyObj(8300504, 8300999), mark), 0) << log.All();
-        out.push_back({"correction", std::make_unique<Correction>(model, mark), std::make_unique<Correction>(model, mark),
-                       4536, 8300504});
+        out.push_back({"correction", std::make_unique<Correction>(model, mark),
+                       std::make_unique<Correction>(model, mark), 4536, 8300504});
         return out;
     }
 

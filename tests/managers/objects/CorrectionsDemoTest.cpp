@@ -38,8 +38,7 @@ namespace corrections_demo_test {
 using demosession::S;
 
 constexpr int32_t kPage = 8300060, kBase = 8300100, kNorth = 8300101;
-const std::vector<int32_t> kMarks = {8300500, 8300501, 8300502, 8300503, 8300504, 8300505,
-                                     8300510, 8300511, 8300512};
+const std::vector<int32_t> kMarks = {8300500, 8300501, 8300502, 8300503, 8300504, 8300505, 8300510, 8300511, 8300512};
 
 ZTDatum At(int32_t hour, int32_t minute = 0) {
     ZTDatum d;
@@ -322,8 +321,8 @@ TEST_F(CorrectionsDemoTest, MarkKindsAndVariants) {
         bool text, all;
     };
     const Case cases[] = {
-        {1, 0, false, true}, {2, kBase, false, false}, {3, 0, false, true},
-        {4, kNorth, true, false}, {5, 0, true, true}, {6, 0, false, true},
+        {1, 0, false, true},      {2, kBase, false, false}, {3, 0, false, true},
+        {4, kNorth, true, false}, {5, 0, true, true},       {6, 0, false, true},
     };
     for (const Case &c : cases) {
         korData row = Row(8300500);
@@ -362,8 +361,8 @@ TEST_F(CorrectionsDemoTest, SelectorPicksPageAndComponentMarksFromTheStore) {
     // Without page and components: every mark that is not deleted.
     Stored(8300500)->SetDeleted(1);
     CorrectionSelector all(dvaKeyObj(0), kavKeyObj(0));
-    EXPECT_EQ(Selected(all), (std::vector<int32_t>{8300501, 8300510, 8300512, 8300505, 8300511, 8300502, 8300503,
-                                                   8300504}));
+    EXPECT_EQ(Selected(all),
+              (std::vector<int32_t>{8300501, 8300510, 8300512, 8300505, 8300511, 8300502, 8300503, 8300504}));
     all.SetIncludeDeleted(1);
     EXPECT_EQ(Selected(all).size(), kMarks.size());
     EXPECT_EQ(Selected(CorrectionSelector(dvaKeyObj(kPage), kavKeyObj(kBase))),
@@ -406,7 +405,7 @@ TEST_F(CorrectionsDemoTest, OpenMarksCountedPerDocumentVariantAndKind) {
     // Done marks and marks of a status data set are not counted; marks of all variants count
     // in both.
     const std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> expected = {
-        {8300050, kBase, 1, 1}, {8300050, kBase, 4, 1}, {8300050, kBase, 5, 1},
+        {8300050, kBase, 1, 1},  {8300050, kBase, 4, 1},  {8300050, kBase, 5, 1},
         {8300050, kNorth, 1, 2}, {8300050, kNorth, 5, 1},
     };
     EXPECT_EQ(found, expected);
