@@ -161,7 +161,7 @@ int32_t Job::SetWorkflowObject(int32_t objectKey, int32_t variantKey, int16_t ob
             return 0;
     }
     WorkflowObjectMgr workflow(m_context);
-    if (const WorkflowObject *cached = workflow.GetWorkflowObject(objectKey, variantKey, objectType)) {
+    if (const WorkflowObject *cached = workflow.FindWorkflowObject(objectKey, variantKey, objectType)) {
         m_data.aufwobkeyi = cached->GetRow().wobkeyi;
         return 0;
     }

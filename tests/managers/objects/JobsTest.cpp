@@ -54,9 +54,7 @@ public:
     ZTObject *Clone() const override { return nullptr; }
     ZTUnknown *QueryInterface(int32_t id) override { return context->QueryInterface(id); }
 
-    int32_t GetStatusKey(staKeyObj &, int32_t, int32_t, int16_t) override { return 0; }
-    int16_t GetStatus(int32_t, int32_t, int16_t) override { return 0; }
-    WorkflowObject *GetWorkflowObject(int32_t object, int32_t variant, int16_t type) override {
+    WorkflowObject *FindWorkflowObject(int32_t object, int32_t variant, int16_t type) override {
         ++asked;
         for (WorkflowObject *known : held) {
             const wobData &row = known->GetRow();
