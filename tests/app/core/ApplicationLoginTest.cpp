@@ -11,6 +11,7 @@
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/RegistrationList.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Settings.h"
 #include "tests/db/oracle/OracleTestSupport.h"
 #include "tests/support/ErrorRecorder.h"
@@ -160,6 +161,27 @@ TEST_F(ApplicationLoginTest, ALoginLeavesEveryManagerAndWritesTheSession) {
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
     EXPECT_EQ(app->IsLoggedIn(), 0);
     EXPECT_EQ(Text("SELECT eprrfgs || '|' || eprvf1c" + where), "1|Logout");
+}
+
+TEST_F(ApplicationLoginTest, TheHeartbeatRewritesTheRecordEveryFiveMinutes) {
+    const int64_t start = 1800000000;
+    psys::SetWallClockOverride(start, 0);
+    ASSERT_EQ(Login(), 0) << log.All();
+    const std::string row = " WHERE eprkeyi = " + std::to_string(app->GetSessionRecord().eprkeyi);
+    const std::string where = " FROM epr" + row;
+    Sql("UPDATE epr SET eprupdd = '2000-01-01 00:00:00'" + row);
+    psys::SetWallClockOverride(start + 299, 0);
+    EXPECT_EQ(app->SessionHeartbeat(), 0);
+    EXPECT_EQ(Text("SELECT eprupdd" + where), "2000-01-01 00:00:00");
+    psys::SetWallClockOverride(start + 300, 0);
+    EXPECT_EQ(app->SessionHeartbeat(), 0);
+    EXPECT_NE(Text("SELECT eprupdd" + where), "2000-01-01 00:00:00");
+    // A row that went away is written again.
+    Sql("DELETE" + where);
+    psys::SetWallClockOverride(start + 600, 0);
+    EXPECT_EQ(app->SessionHeartbeat(), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'"), "1");
+    psys::ClearWallClockOverride();
 }
 
 TEST_F(ApplicationLoginTest, OtherEditionsAddNoEditionManagers) {
