@@ -22,6 +22,7 @@
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/objects/ObjectManagerMakers.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Clock.h"
 #include "services/net/RawProofMgrImpl.h"
 #include "services/soap/WebServiceRegistration.h"
@@ -36,17 +37,18 @@ constexpr int32_t kApplicationId = 5;
 constexpr uint32_t kHeartbeatSeconds = 300;
 constexpr int16_t kDunkaEdition = 4;
 
-// Result codes and texts of this module.
+// "Database configuration not found: " with the name as detail.
 constexpr int32_t kConfigurationNotFound = 0xF005A;
-constexpr int32_t kProgramTooOld = 0xF0007;
-constexpr int32_t kDatabaseTooOld = 0xF0008;
+constexpr int32_t kProgramTooOld = VESKNGERR_DBV_PRG_OLD;
+constexpr int32_t kDatabaseTooOld = VESKNGERR_DBV_DB_OLD;
+// The two mismatches shown with the database's version.
 constexpr int32_t kTextProgramTooOld = 0x6037D;
 constexpr int32_t kTextDatabaseTooOld = 0x6037E;
-constexpr int32_t kRecordNotAvailable = 0x7002F;
 
 // The codes of the version check whose own message is shown.
 bool IsVersionMessage(int32_t rc) {
-    return rc == 0xF0004 || (rc >= 0xF0009 && rc <= 0xF000C);
+    return rc == VESKNGERR_DBV_PRG_VERSION ||
+           (rc >= VESKNGERR_DBV_XTLIB_NEWER_THAN_DB && rc <= VESKNGERR_DBV_INDESIGN_OLDER_THAN_DB);
 }
 
 int32_t ReadDecimal(const ZTWString &text) {
@@ -259,8 +261,8 @@ int32_t VeskLayoutAppImpl::WriteSessionRecord(int32_t insert) {
     m_sessionRecord.eprupdd = now;
     m_sessionRecord.eprurlc = ZTStringToWide(host, 0);
     ClientEprMgr records(m_factory);
-    rc = insert ? kRecordNotAvailable : records.Update(m_sessionRecord);
-    if (rc == kRecordNotAvailable)
+    rc = insert ? ZTErr::SQL_NOUPD : records.Update(m_sessionRecord);
+    if (rc == ZTErr::SQL_NOUPD)
         rc = records.Insert(m_sessionRecord);
     if (rc == 0)
         m_lastRecordWrite = NowSeconds();

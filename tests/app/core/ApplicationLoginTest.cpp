@@ -13,12 +13,11 @@
 #include "managers/registry/RegistrationList.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Settings.h"
-#include "tests/db/oracle/OracleTestSupport.h"
+#include "tests/managers/objects/DemoSession.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
@@ -93,27 +92,8 @@ protected:
         return app->Login(&name, &secret, 0, &chosen);
     }
 
-    void Sql(const std::string &sql) {
-        sqlite3 *file = nullptr;
-        ASSERT_EQ(sqlite3_open(m_file.c_str(), &file), SQLITE_OK);
-        char *error = nullptr;
-        EXPECT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-        sqlite3_free(error);
-        sqlite3_close(file);
-    }
-    std::string Text(const std::string &sql) {
-        sqlite3 *file = nullptr;
-        std::string value;
-        if (sqlite3_open(m_file.c_str(), &file) == SQLITE_OK) {
-            sqlite3_stmt *stmt = nullptr;
-            if (sqlite3_prepare_v2(file, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
-                sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
-                value = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
-            sqlite3_finalize(stmt);
-        }
-        sqlite3_close(file);
-        return value;
-    }
+    void Sql(const std::string &sql) { demosession::RunSql(m_file, sql); }
+    std::string Text(const std::string &sql) { return demosession::QueryText(m_file, sql); }
     bool Registered(int32_t id) {
         ZTUnknown *manager = app->GetDataModelFactory()->GetManager(id);
         if (manager)
