@@ -308,15 +308,22 @@ RESULT_KINDS = {
     'code': ('int32_t', 'VESKNGERR_MGR_NOT_AVAILABLE'),
     'int': ('int32_t', '0'),
     'right': ('int32_t', '0'),
+    'readonly': ('int32_t', '1'),  # 1 refuses (a field read-only): refused without a rights manager
     'ptr': ('{0} *', 'nullptr'),
     'void': ('void', None),
     'value': ('{0}', '{0}()'),
 }
 
+# What the interface itself answers for an operation that an implementation (or a test double)
+# has not built: a result code says so, anything else is 0, null, refused or empty.
+UNBUILT = dict((kind, unbound) for kind, (_, unbound) in RESULT_KINDS.items())
+UNBUILT['code'] = 'ZTErr::FUNCTION_NOT_IMPLEMENTED'
+
 
 class DeclOp:
-    def __init__(self, result, type_name, name, params, names, const, where):
+    def __init__(self, result, type_name, name, params, names, const, where, unbound=None):
         self.result = result
+        self.unbound_literal = unbound  # unbound=<literal>: what the proxy answers detached
         self.type_name = type_name
         self.name = name
         self.params = params  # the C++ parameter list as written
@@ -333,8 +340,17 @@ class DeclOp:
         return '%s%s%s(%s)%s' % (result, '' if result.endswith('*') else ' ', qualified, self.params,
                                  ' const' if self.const else '')
 
-    def unbound(self):
+    def unbound(self, edition=False):
+        if self.unbound_literal is not None:
+            return self.unbound_literal
+        # Outside its edition a manager's absence means there is nothing to do.
+        if edition and self.result == 'code':
+            return '0'
         value = RESULT_KINDS[self.result][1]
+        return value.format(self.type_name) if value else None
+
+    def unbuilt(self):
+        value = UNBUILT[self.result]
         return value.format(self.type_name) if value else None
 
 
@@ -349,19 +365,29 @@ class DeclInterface:
         self.id = None
         self.proxy = None
         self.clone = True
+        self.members = 'implfirst'  # the proxy's members: implfirst, contextfirst or nocontext
         self.forwards = []
         self.includes = []
         self.ops = []
 
 
+PROXY_MEMBERS = {'implfirst': 'ImplFirst', 'contextfirst': 'ContextFirst', 'nocontext': 'NoContext'}
+
+
 def parse_decl_op(line):
-    """<result> [<Type>] Name(<C++ parameters>) [const]"""
+    """<result> [<Type>] Name(<C++ parameters>) [const] [unbound=<literal>]"""
     words = [t for k, t in line.tokens if k == 'word']
     if len(words) != len(line.tokens) or not words or words[0] not in RESULT_KINDS:
         fail(line.where, 'an interface operation is "<%s> [<Type>] Name(<parameters>) [const]"' %
              '|'.join(RESULT_KINDS))
     result = words[0]
     rest = words[1:]
+    unbound = None
+    if rest and rest[-1].startswith('unbound='):
+        unbound = rest[-1][len('unbound='):]
+        rest = rest[:-1]
+        if result == 'void' or not re.match(r'^-?[0-9]+$', unbound):
+            fail(line.where, 'unbound= takes a decimal number, for an operation with a result')
     type_name = None
     if result in ('ptr', 'value'):
         if not rest or not re.match(r'^[A-Za-z_][A-Za-z0-9_:]*$', rest[0]):
@@ -393,7 +419,7 @@ def parse_decl_op(line):
                 fail(line.where, 'parameter %s occurs twice' % pm.group(2))
             params.append(part)
             names.append(pm.group(2))
-    return DeclOp(result, type_name, name, ', '.join(params), names, const, line.where)
+    return DeclOp(result, type_name, name, ', '.join(params), names, const, line.where, unbound)
 
 
 def parse_statement_segments(line, start):
@@ -435,7 +461,7 @@ def parse_data_file(path, stem, uses, declared=None):
                 fail(line.where, 'bad name "%s"' % name)
             if first == 'interface':
                 current = DeclInterface(name, line.where, stem)
-                attrs, plain = words_to_attrs(line.tokens[2:], line.where, {'id', 'proxy', 'clone'})
+                attrs, plain = words_to_attrs(line.tokens[2:], line.where, {'id', 'proxy', 'clone', 'members'})
                 if plain:
                     fail(line.where, 'unexpected word "%s"' % plain[0])
                 if 'id' not in attrs or not attrs['id'].isdigit():
@@ -447,6 +473,9 @@ def parse_data_file(path, stem, uses, declared=None):
                 if attrs.get('clone', 'yes') not in ('yes', 'no'):
                     fail(line.where, 'clone takes yes or no')
                 current.clone = attrs.get('clone', 'yes') == 'yes'
+                current.members = attrs.get('members', 'implfirst')
+                if current.members not in PROXY_MEMBERS:
+                    fail(line.where, 'members takes %s' % ', '.join(PROXY_MEMBERS))
                 declared.append(current)
                 continue
             if first == 'class':
@@ -716,11 +745,14 @@ class Model:
                 fail(d.where, 'id %d is also used by %s' % (d.id, ids[d.id].name))
             declared[d.name] = d
             ids[d.id] = d
+            # Overloads differ in their parameter types (the names do not count).
             seen = {}
             for op in d.ops:
-                if op.name in seen:
-                    fail(op.where, 'operation %s is also at %s' % (op.name, seen[op.name]))
-                seen[op.name] = op.where
+                sig = (op.name, tuple(' '.join(p[:len(p) - len(n)].split())
+                                      for p, n in zip(split_params(op.params), op.names)))
+                if sig in seen:
+                    fail(op.where, 'operation %s with these parameter types is also at %s' % (op.name, seen[sig]))
+                seen[sig] = op.where
         self.declared_by_name = declared
         # Managers registered only for one edition: their proxies answer 0 elsewhere, which
         # callers there read as "nothing to do" (the edition's tables are not there).
@@ -1481,6 +1513,7 @@ def proxies_source(model, stem, managers, note, declared=()):
             out.append('')
     for d in declared:
         out.extend(section_head(d.proxy, d.clone))
+        edition = d.id in model.edition_ids
         for op in d.ops:
             out.append('%s {' % op.head('%s::%s' % (d.proxy, op.name)))
             call = 'Impl()->%s(%s)' % (op.name, ', '.join(op.names))
@@ -1488,7 +1521,7 @@ def proxies_source(model, stem, managers, note, declared=()):
                 out.append('    if (Impl())')
                 out.append('        %s;' % call)
             else:
-                out.append('    return Impl() ? %s : %s;' % (call, op.unbound()))
+                out.append('    return Impl() ? %s : %s;' % (call, op.unbound(edition)))
             out.append('}')
             out.append('')
     return '\n'.join(out)
@@ -1496,22 +1529,32 @@ def proxies_source(model, stem, managers, note, declared=()):
 
 def declared_interface_header(model, d, note):
     out = ['// ' + note, '#pragma once', '']
-    for inc in ['base/core/object/ZTObject.h'] + sorted(set(d.includes)):
+    for inc in ['base/core/object/ZTErrors.h', 'base/core/object/ZTObject.h'] + sorted(set(d.includes)):
         out.append('#include "%s"' % inc)
     out.extend(['', '#include <cstdint>', ''])
     for name in sorted(set(d.forwards)):
         out.append('class %s;' % name)
     if d.forwards:
         out.append('')
+    out.append('// An operation that an implementation does not build answers as an absent manager does: the')
+    out.append('// not-available code, 0, null or an empty value, never a silent success.')
     out.append('class %s : public ZTUnknown {' % d.name)
     out.append('public:')
     out.append('    static constexpr int32_t kInterfaceId = %d;' % d.id)
     out.append('')
+    # An operation that an implementation does not override answers as not built.
     for op in d.ops:
-        out.append('    virtual %s = 0;' % op.head(op.name))
+        named = ', '.join(p[:len(p) - len(n)].rstrip() for p, n in zip(split_params(op.params), op.names))
+        head = op.head(op.name).replace('(%s)' % op.params, '(%s)' % named, 1) if op.params else op.head(op.name)
+        value = op.unbuilt()
+        out.append('    virtual %s %s' % (head, '{ return %s; }' % value if value else '{}'))
     out.append('};')
     out.append('')
     return '\n'.join(out)
+
+
+def split_params(params):
+    return [p.strip() for p in params.split(',')] if params else []
 
 
 def declared_proxy_header(model, d, note):
@@ -1519,9 +1562,14 @@ def declared_proxy_header(model, d, note):
     out.append('#include "managers/impl/%s.h"' % d.name)
     out.append('#include "managers/objects/ProxyFrame.h"')
     out.extend(['', '#include <cstdint>', ''])
-    out.append('// Forwards every operation to the implementation registered under %d; detached, a result' % d.id)
-    out.append('// code says the manager is not available, a right is refused, anything else is 0 or empty.')
-    out.append('class %s : public ProxyBase<%s, %s> {' % (d.proxy, d.name, d.proxy))
+    if d.id in model.edition_ids:
+        out.append('// Forwards every operation to the implementation registered under %d; outside its edition' % d.id)
+        out.append('// (detached) a result code is 0, nothing to do there, a right is refused, anything else 0 or empty.')
+    else:
+        out.append('// Forwards every operation to the implementation registered under %d; detached, a result' % d.id)
+        out.append('// code says the manager is not available, a right is refused, anything else is 0 or empty.')
+    members = '' if d.members == 'implfirst' else ', ProxyMembers::%s' % PROXY_MEMBERS[d.members]
+    out.append('class %s : public ProxyBase<%s, %s%s> {' % (d.proxy, d.name, d.proxy, members))
     out.append('public:')
     out.append('    using ProxyBase::ProxyBase;')
     out.append('')

@@ -81,25 +81,23 @@ strKeyObj CatalogDocument::GetStructureKey() const {
 
 int16_t CatalogDocument::GetStatus() const {
     WorkflowObjectMgr workflow(m_factory);
-    return workflow.GetStatus(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
+    return workflow.GetStatusKey(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
 }
 
 staKeyObj CatalogDocument::GetStatusKey() const {
     WorkflowObjectMgr workflow(m_factory);
-    staKeyObj status;
-    workflow.GetStatusKey(status, m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
-    return status;
+    return workflow.GetStatusKeyObj(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
 }
 
 int32_t CatalogDocument::GetWorkflowValue() const {
     WorkflowObjectMgr workflow(m_factory);
-    const WorkflowObject *object = workflow.GetWorkflowObject(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
+    const WorkflowObject *object = workflow.FindWorkflowObject(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
     return object ? object->GetWorkingPlan() : 0;
 }
 
 void CatalogDocument::SetStatus(int16_t status) {
     WorkflowObjectMgr workflow(m_factory);
-    if (WorkflowObject *object = workflow.GetWorkflowObject(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType))
+    if (WorkflowObject *object = workflow.FindWorkflowObject(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType))
         object->SetStatus(status);
 }
 

@@ -258,7 +258,7 @@ DocumentPage *Document::GetDocumentPage(const dokKeyObj &key, int16_t page) cons
 
 DocTemplate *Document::GetTemplate() const {
     DocTemplateMgr templates(m_factory);
-    return templates.GetDocTemplate(GetVgbKey(), 0);
+    return templates.FindTemplate(GetVgbKey(), 0);
 }
 
 // --- rows -----------------------------------------------------------------------------------

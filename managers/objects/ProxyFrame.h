@@ -11,17 +11,37 @@
 #include <cstddef>
 #include <cstdint>
 
-template <class Interface, class Self> class ProxyBase : public Interface {
+// The order of a proxy's two pointers, or a proxy that keeps no context: a few proxies declare
+// the context first, and a proxy without context keeps the implementation only and clones
+// through it (the implementation passes the lookup on to the factory it was built with).
+enum class ProxyMembers { ImplFirst, ContextFirst, NoContext };
+
+template <class Interface, ProxyMembers Members> struct ProxySlots {
+    Interface *impl = nullptr;
+    ZTUnknown *context = nullptr;
+};
+template <class Interface> struct ProxySlots<Interface, ProxyMembers::ContextFirst> {
+    ZTUnknown *context = nullptr;
+    Interface *impl = nullptr;
+};
+template <class Interface> struct ProxySlots<Interface, ProxyMembers::NoContext> {
+    Interface *impl = nullptr;
+};
+
+template <class Interface, class Self, ProxyMembers Members = ProxyMembers::ImplFirst>
+class ProxyBase : public Interface {
 public:
-    explicit ProxyBase(ZTUnknown *factory) : m_factory(factory) {
+    explicit ProxyBase(ZTUnknown *factory) {
+        if constexpr (Members != ProxyMembers::NoContext)
+            m_slots.context = factory;
         if (factory)
-            m_impl = static_cast<Interface *>(factory->QueryInterface(Interface::kInterfaceId));
+            m_slots.impl = static_cast<Interface *>(factory->QueryInterface(Interface::kInterfaceId));
     }
     ~ProxyBase() override {
         // Every proxy gives its reference back, also those built on every database call or
         // configuration read, so that the implementation's count cannot run away.
-        if (m_impl)
-            m_impl->Release();
+        if (m_slots.impl)
+            m_slots.impl->Release();
     }
     ProxyBase(const ProxyBase &) = delete;
     ProxyBase &operator=(const ProxyBase &) = delete;
@@ -31,16 +51,28 @@ public:
 
     int32_t GetClassId() const override { return Interface::kInterfaceId; }
     int32_t HashValue() const override { return Interface::kInterfaceId; }
-    ZTObject *Clone() const override { return new Self(m_factory); }
-    ZTUnknown *QueryInterface(int32_t id) override { return m_impl ? m_impl->QueryInterface(id) : nullptr; }
+    // A proxy without context clones through its implementation, which passes the lookup on to
+    // the factory it was built with, so the clone finds the same manager again.
+    ZTObject *Clone() const override {
+        if constexpr (Members == ProxyMembers::NoContext)
+            return new Self(m_slots.impl);
+        else
+            return new Self(m_slots.context);
+    }
+    ZTUnknown *QueryInterface(int32_t id) override { return m_slots.impl ? m_slots.impl->QueryInterface(id) : nullptr; }
 
-    bool IsAttached() const { return m_impl != nullptr; }
-    ZTUnknown *Factory() const { return m_factory; }
+    bool IsAttached() const { return m_slots.impl != nullptr; }
+    // The context the proxy was built with; null for a proxy that keeps none.
+    ZTUnknown *Factory() const {
+        if constexpr (Members == ProxyMembers::NoContext)
+            return nullptr;
+        else
+            return m_slots.context;
+    }
 
 protected:
-    Interface *Impl() const { return m_impl; }
+    Interface *Impl() const { return m_slots.impl; }
 
 private:
-    Interface *m_impl = nullptr;
-    ZTUnknown *m_factory;
+    ProxySlots<Interface, Members> m_slots;
 };

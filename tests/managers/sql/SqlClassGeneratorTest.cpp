@@ -191,6 +191,7 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
                                  "    right MayStore(int32_t user, const int32_t *x)\n"
                                  "    ptr Thing Find(const thnKeyObj &key) const\n"
                                  "    value ZTWString Name(int32_t key)\n"
+                                 "    value ZTWString Name(const thnKeyObj &key)\n"
                                  "    void Forget(Thing **things, int32_t count)\n";
     auto read = [this](const std::string &file) {
         std::ifstream in(m_dir + "/out/" + file);
@@ -232,8 +233,13 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
     const std::string interface = read("include/managers/impl/IProbeRightsMgr.h");
     for (const char *e : {"#include \"base/core/string/ZTWString.h\"", "class Thing;",
                           "static constexpr int32_t kInterfaceId = 4100;",
-                          "virtual int32_t MayStore(int32_t user, const int32_t *x) = 0;",
-                          "virtual Thing *Find(const thnKeyObj &key) const = 0;"})
+                          // what an implementation that does not override an operation answers
+                          "virtual int32_t Store(const thnKeyObj &, int16_t) { return ZTErr::FUNCTION_NOT_IMPLEMENTED; }",
+                          "virtual int32_t MayStore(int32_t, const int32_t *) { return 0; }",
+                          "virtual Thing *Find(const thnKeyObj &) const { return nullptr; }",
+                          "virtual ZTWString Name(int32_t) { return ZTWString(); }",
+                          "virtual ZTWString Name(const thnKeyObj &) { return ZTWString(); }",
+                          "virtual void Forget(Thing **, int32_t) {}"})
         EXPECT_NE(interface.find(e), std::string::npos) << e << "\n" << interface;
 
     struct Bad {
@@ -247,13 +253,57 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
         {"parameter without name", "interface IXMgr  id=4101\n    code Store(int32_t)\n",
          "bad.sqldata:2: parameter \"int32_t\" is <C++ type> <name>"},
         {"operation twice", "interface IXMgr  id=4101\n    code Store(int32_t a)\n    int Store(int32_t b)\n",
-         "bad.sqldata:3: operation Store is also at"},
+         "bad.sqldata:3: operation Store with these parameter types is also at"},
         {"id of a manager", table + "interface IXMgr  id=4987\n", "bad.sqldata:6: id 4987 is also used by StbMgrImpl"},
         {"no id", "interface IXMgr  proxy=XMgr\n", "bad.sqldata:1: an interface needs id="},
     };
     for (const Bad &b : bad) {
         SCOPED_TRACE(b.name);
         std::filesystem::remove_all(m_dir + "/out");
+        std::filesystem::remove(m_dir + "/data/managers.list");
+        const GeneratorRun run = Generate(b.data, "", "proxies");
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.errors.rfind("sqlclass_gen: error: " + b.message, 0), 0u) << run.errors;
+    }
+}
+
+// A declared interface's proxy: an edition manager's result codes are 0 outside its edition, an
+// operation may name its own unbound answer, and the proxy's members may put the context first or
+// keep none.
+TEST_F(SqlClassGeneratorTest, DeclaredProxyShapesAndUnboundAnswers) {
+    const std::string data = "interface IEdMgr  id=4102  proxy=EdMgr  members=nocontext\n"
+                             "    code Load(int32_t key)\n"
+                             "    int IndexOf(int32_t key) unbound=-1\n"
+                             "interface IFirstMgr  id=4103  members=contextfirst\n"
+                             "    code Load(int32_t key)\n";
+    auto read = [this](const std::string &file) {
+        std::ifstream in(m_dir + "/out/" + file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    ASSERT_EQ(Generate(data, "EdMgrImpl 4102 model edition=4\n", "proxies").status, 0);
+    const std::string text = read("src/Proxies_bad.cpp");
+    for (const char *e : {"return Impl() ? Impl()->Load(key) : 0;", "return Impl() ? Impl()->IndexOf(key) : -1;",
+                          "return Impl() ? Impl()->Load(key) : VESKNGERR_MGR_NOT_AVAILABLE;"})
+        EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
+    EXPECT_NE(read("include/managers/objects/EdMgr.h").find("ProxyBase<IEdMgr, EdMgr, ProxyMembers::NoContext>"),
+              std::string::npos);
+    EXPECT_NE(read("include/managers/objects/ClientFirstMgr.h")
+                  .find("ProxyBase<IFirstMgr, ClientFirstMgr, ProxyMembers::ContextFirst>"),
+              std::string::npos);
+
+    struct Bad {
+        const char *name;
+        std::string data;
+        std::string message;
+    };
+    const std::vector<Bad> bad = {
+        {"unknown members", "interface IXMgr  id=4101  members=first\n", "bad.sqldata:1: members takes"},
+        {"unbound of a void", "interface IXMgr  id=4101\n    void Drop() unbound=1\n", "bad.sqldata:2: unbound= takes"},
+        {"unbound not a number", "interface IXMgr  id=4101\n    int Count() unbound=x\n",
+         "bad.sqldata:2: unbound= takes"},
+    };
+    for (const Bad &b : bad) {
+        SCOPED_TRACE(b.name);
         std::filesystem::remove(m_dir + "/data/managers.list");
         const GeneratorRun run = Generate(b.data, "", "proxies");
         EXPECT_NE(run.status, 0);
