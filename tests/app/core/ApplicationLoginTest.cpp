@@ -8,6 +8,10 @@
 #include "base/io/config/ZTDatabaseConfigSection.h"
 #include "db/ZTDb.h"
 #include "ix/core/IxAlert.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/bnuData.h"
+#include "datamodel/cltData.h"
+#include "managers/objects/ClientCluMgr.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/RegistrationList.h"
@@ -141,6 +145,30 @@ TEST_F(ApplicationLoginTest, ALoginLeavesEveryManagerAndWritesTheSession) {
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
     EXPECT_EQ(app->IsLoggedIn(), 0);
     EXPECT_EQ(Text("SELECT eprrfgs || '|' || eprvf1c" + where), "1|Logout");
+}
+
+TEST_F(ApplicationLoginTest, WithClustersTheUsersFirstClusterSetsTheConfiguration) {
+    Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'UseCluster'");
+    ASSERT_EQ(Login(), 0) << log.All();
+    ZTObjArr keys;
+    ASSERT_EQ(ClientCluMgr(app->GetDataModelFactory()).KeysForUser(bnuKeyObj(W("EDITOR")), keys), 0);
+    ASSERT_GT(keys.GetCount(), 1);
+    int32_t first = 0;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const int32_t key = static_cast<const cltKeyObj *>(keys.GetAt(i))->cltkeyi;
+        first = i == 0 || key < first ? key : first;
+    }
+    EXPECT_FALSE(Registered(4946));
+    ASSERT_EQ(app->Logout(), 0);
+    // The edition named for that cluster alone: the login reads the configuration under it.
+    Sql("INSERT INTO ccn (ccncltkeyi, ccnnamc, ccnsecc, ccntagc, ccnvalc) VALUES (" + std::to_string(first) +
+        ", '', 'Admin', 'Customer', 'Dunka')");
+    ASSERT_EQ(Login(), 0) << log.All();
+    EXPECT_TRUE(Registered(4946));
+    ASSERT_EQ(app->Logout(), 0);
+    Sql("UPDATE cnf SET cnfvalc = '0' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'UseCluster'");
+    ASSERT_EQ(Login(), 0) << log.All();
+    EXPECT_FALSE(Registered(4946));
 }
 
 TEST_F(ApplicationLoginTest, TheHeartbeatRewritesTheRecordEveryFiveMinutes) {
