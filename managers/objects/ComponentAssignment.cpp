@@ -136,6 +136,8 @@ int32_t ComponentAssignmentSelector::Compare(const ZTObject *a, const ZTObject *
         ClientElementMgr elements(m_context);
         const Element *e1 = elements.FindElement(proKeyObj(firstElement, m_baseVariant), 0);
         const Element *e2 = elements.FindElement(proKeyObj(secondElement, m_baseVariant), 0);
+        // An element missing in the base variant is not of kind 2 and has no number: then the
+        // components' numbers decide.
         if (e1 && e1->IsKindTwo())
             return -1;
         if (e2 && e2->IsKindTwo())
