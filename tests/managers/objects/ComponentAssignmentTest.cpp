@@ -174,6 +174,27 @@ TEST_F(ComponentAssignmentTest, KindTwoElementsBelongToTheBaseVariant) {
     EXPECT_EQ(north.Match(link(101).get()), 0);
     EXPECT_EQ(north.Match(link(100).get()), 1);
 
+    // Between targets whose elements are both of kind 2 the elements' numbers decide, whichever
+    // is asked first.
+    ComponentAssignmentSelector order(doubles->model, 3001, 100, 180, 0);
+    Element *tulips = doubles->elements->FindElement(proKeyObj(2000, 100), 0);
+    ASSERT_NE(tulips, nullptr);
+    proData row = tulips->GetData();
+    row.protyps = 2;
+    tulips->SetData(row);
+    auto target = [this](int32_t component, int32_t variant) {
+        tczData r;
+        r.tczcobkeyi = 3001;
+        r.tcztyps = 180;
+        r.tczvarkeyi = variant;
+        r.tcztobkeyi = component;
+        return Make(r);
+    };
+    auto roses = target(3002, 0), tulipsLink = target(3000, 100);
+    const int32_t forward = order.Compare(roses.get(), tulipsLink.get());
+    EXPECT_NE(forward, 0);
+    EXPECT_EQ(order.Compare(tulipsLink.get(), roses.get()), -forward);
+
     // A later variant replaces the current one but keeps the base.
     ComponentAssignmentSelector unset(doubles->model, 3001, 0, 180, 0);
     unset.SetVariant(100);
