@@ -19,6 +19,7 @@
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/objects/StoredBlob.h"
 #include "managers/objects/StoredObjects.h"
 #include "managers/objects/ThumbnailMgr.h"
 #include "managers/sql/SqlIdioms.h"
@@ -105,7 +106,7 @@ void CompTemplate::GetSize(double &width, double &height) const {
 
 int32_t CompTemplate::ReadBlob(int16_t type, ZTBlob &blob, bool binary) {
     const bloKeyObj key(m_key.kypkeyi, type, m_key.kypkvtkeyi);
-    return ReadCachedBlob(m_context, key, m_set, blob, [&](ClientBlobMgr &blobs) {
+    return ReadStoredBlob(m_context, key, m_set, blob, [&](ClientBlobMgr &blobs) {
         return binary ? blobs.ReadBlobBytes(key, m_set, static_cast<ZTBinary &>(blob))
                       : blobs.ReadBlobObject(key, m_set, blob);
     });

@@ -13,6 +13,10 @@ public:
     ComponentAssignment(ZTUnknown *context, const tczData &row, int32_t setNumber)
         : TrackedObject(context, tczKeyObj(row.tczcobkeyi, row.tcztyps, row.tczvarkeyi, row.tcztobkeyi), row),
           m_setNumber(setNumber) {}
+    // Unlike the other tracked objects, a copy keeps the state kept by a deletion too.
+    ComponentAssignment(const ComponentAssignment &other) : TrackedObject(other), m_setNumber(other.m_setNumber) {
+        m_saved.SetState(other.m_saved.GetState());
+    }
 
     int32_t GetSetNumber() const { return m_setNumber; }
 

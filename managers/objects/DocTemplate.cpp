@@ -16,7 +16,7 @@
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/PlhTemplate.h"
 #include "managers/objects/PlhTemplateMgr.h"
-#include "managers/objects/StoredObjects.h"
+#include "managers/objects/StoredBlob.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -162,7 +162,7 @@ int32_t DocTemplate::GetVariantTypeNames(const lanKeyObj &language, LBArray2 &na
 
 int32_t DocTemplate::ReadBlobWith(ZTBlob &target, bool binary) {
     const bloKeyObj key = BlobKey(m_key.vgbkeyi);
-    return ReadCachedBlob(m_context, key, m_setNumber, target, [&](ClientBlobMgr &blobs) {
+    return ReadStoredBlob(m_context, key, m_setNumber, target, [&](ClientBlobMgr &blobs) {
         return binary ? blobs.ReadBlobBytes(key, m_setNumber, static_cast<ZTBinary &>(target))
                       : blobs.ReadBlobObject(key, m_setNumber, target);
     });

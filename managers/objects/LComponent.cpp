@@ -23,6 +23,7 @@
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/objects/StoredBlob.h"
 #include "managers/objects/StoredObjects.h"
 #include "managers/objects/ThumbnailMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -355,13 +356,13 @@ int32_t LComponent::SetOrderForVariants(const ZTKeyArr &variantKeys, int32_t ord
 
 int32_t LComponent::LoadLayoutBlob(ZTBlob &blob) {
     const bloKeyObj key(m_key.komkeyi, kLayoutBlobType, m_key.komkavkeyi);
-    return ReadCachedBlob(m_context, key, 1, blob,
+    return ReadStoredBlob(m_context, key, blob,
                           [&](ClientBlobMgr &blobs) { return blobs.ReadBlobObject(key, 1, blob); });
 }
 
 int32_t LComponent::LoadLayoutBinary(ZTBinary &blob) {
     const bloKeyObj key(m_key.komkeyi, kLayoutBlobType, m_key.komkavkeyi);
-    return ReadCachedBlob(m_context, key, 1, blob,
+    return ReadStoredBlob(m_context, key, blob,
                           [&](ClientBlobMgr &blobs) { return blobs.ReadBlobBytes(key, 1, blob); });
 }
 

@@ -9,6 +9,7 @@
 #include "managers/objects/ClientBvwMgr.h"
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LImageUse.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/TemplateDoubles.h"
 
 #include <gtest/gtest.h>

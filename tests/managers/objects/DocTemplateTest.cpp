@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTBinary.h"
 #include "datamodel/lanData.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/TemplateDoubles.h"
 
 #include <gtest/gtest.h>
