@@ -191,7 +191,9 @@ int32_t CompTemplate::GetImageKeys(ZTKeyArr &images) {
     int32_t rc = store.Select(LImageUseSelector(m_key), keys, 0);
     for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
         const auto *use = dynamic_cast<LImageUse *>(store.Find(*keys.GetAt(i)));
-        if (use && use->GetState() != 4)
+        // The selector takes the uses of every variant type of the template key; those of
+        // another variant type are not this template's (they would hide its own missing ones).
+        if (use && use->GetState() != 4 && use->GetKey().bvwkavkeyi == m_key.kypkvtkeyi)
             rc = images.AddUnique(use->GetKey().bvwbldkeyi);
     }
     if (rc != 0)

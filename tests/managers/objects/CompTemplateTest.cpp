@@ -296,6 +296,22 @@ TEST_F(CompTemplateTest, ImageKeys) {
     EXPECT_EQ(Use(8400201)->GetState(), 1);
 }
 
+// The uses of the same template key in another variant type belong to that template.
+TEST_F(CompTemplateTest, ImagesOfTheOwnVariantTypeOnly) {
+    auto *sibling = new LImageUse(model, bvwKeyObj(kPriceBox, 1, kNorth, 8400299));
+    ObjectMgr store(model, 4701);
+    ASSERT_EQ(store.Add(sibling->GetKey(), sibling), 0);
+    auto box = Make(kPriceBox, 0);
+    ZTKeyArr images;
+    ASSERT_EQ(box->GetImageKeys(images), 0);
+    EXPECT_EQ(Keys(images), (std::vector<int32_t>{8400201, 8400202}));
+    images.Add(8400299);
+    ASSERT_EQ(box->SetImageKeys(images), 0);
+    EXPECT_EQ(StoredImages(kPriceBox), (std::set<int32_t>{8400201, 8400202, 8400299}));
+    ASSERT_NE(Use(8400299), nullptr);
+    EXPECT_EQ(box->GetState(), 2);
+}
+
 TEST_F(CompTemplateTest, ImageThatCannotBeStoredIsNotKept) {
     Sql("CREATE TRIGGER no_usage BEFORE INSERT ON bvw BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     auto box = Make(kPriceBox, 0);
