@@ -150,6 +150,24 @@ TEST_F(ComponentAssignmentTest, GroupOrderAndMixedTypes) {
     }
 }
 
+// Without a current variant, and for types other than 180 and 320, the assignment's own columns
+// decide: the component manager is not asked (it would hold the components it was asked for).
+TEST_F(ComponentAssignmentTest, OwnColumnsFirst) {
+    auto link = [this](int16_t type) {
+        tczData row;
+        row.tczcobkeyi = 3001;
+        row.tcztyps = type;
+        row.tcztobkeyi = 3002;
+        return Make(row);
+    };
+    EXPECT_EQ(ComponentAssignmentSelector(doubles->model, 3001, 0, 180, 0).Match(link(180).get()), 1);
+    EXPECT_EQ(ComponentAssignmentSelector(doubles->model, 3001, 100, 7, 0).Match(link(7).get()), 1);
+    EXPECT_EQ(ComponentAssignmentSelector(doubles->model, 3001, 100, 180, 0).Match(link(320).get()), 0);
+    EXPECT_TRUE(doubles->components->components.empty());
+    EXPECT_EQ(ComponentAssignmentSelector(doubles->model, 3001, 100, 180, 0).Match(link(180).get()), 1);
+    EXPECT_FALSE(doubles->components->components.empty());
+}
+
 // With base variant 100 and current 101, an element of kind 2 is seen through its base
 // variant only.
 TEST_F(ComponentAssignmentTest, KindTwoElementsBelongToTheBaseVariant) {
