@@ -66,19 +66,17 @@ int32_t AttributeType::AddFieldDef(const fdfData &row) {
 }
 
 ZTWString AttributeType::GetName(int32_t language, int32_t useAlternative) const {
-    ZTWString text;
-    return LanguageMgr(m_context).GetTranslation(text, m_row.ftykeyi, ZTStringToWide(m_row.ColumnName(kNameColumn), 0), language,
-                                                 m_row.ftybezc, useAlternative);
+    return LanguageMgr(m_context).GetTranslation(m_row.ftykeyi, ZTStringToWide(m_row.ColumnName(kNameColumn), 0),
+                                                 language, m_row.ftybezc, useAlternative);
 }
 
 ZTWString AttributeType::GetFieldName(int32_t index, int32_t language, int32_t useAlternative) const {
     const FieldDef *definition = GetFieldDef(index);
     if (!definition)
         return ZTWString();
-    ZTWString text;
-    return LanguageMgr(m_context).GetTranslation(text, m_row.ftykeyi,
-                                                 ZTStringToWide(m_row.ColumnName(index + kFieldNameColumn), 0),
-                                                 language, definition->GetName(), useAlternative);
+    return LanguageMgr(m_context).GetTranslation(
+        m_row.ftykeyi, ZTStringToWide(m_row.ColumnName(index + kFieldNameColumn), 0), language, definition->GetName(),
+        useAlternative);
 }
 
 int16_t AttributeType::GetGroup(int32_t index) const {

@@ -29,16 +29,13 @@ constexpr int32_t kColour = 8500030, kSize = 8500031;
 class Translations : public domaindoubles::Double<ILanguageMgr> {
 public:
     using Double::Double;
-    ZTWString GetRecordTranslationAlt(ZTWString &text, const ZTDataSet2 &record, int32_t column, int32_t language,
-                                      int32_t) override {
-        text = language == 2 ? W((S(record.GetWText(column)) + " (de)").c_str()) : record.GetWText(column);
-        return text;
+    ZTWString GetRecordTranslationAlt(const ZTDataSet2 &record, int32_t column, int32_t language, int32_t) override {
+        return language == 2 ? W((S(record.GetWText(column)) + " (de)").c_str()) : record.GetWText(column);
     }
-    ZTWString GetTranslation(ZTWString &text, int32_t object, const ZTWString &field, int32_t language,
-                             const ZTWString &fallback, int32_t alternative) override {
-        text = language == 2 ? W((S(field) + "@" + std::to_string(object) + (alternative ? "+alt" : "")).c_str())
+    ZTWString GetTranslation(int32_t object, const ZTWString &field, int32_t language, ZTWString fallback,
+                             int32_t alternative) override {
+        return language == 2 ? W((S(field) + "@" + std::to_string(object) + (alternative ? "+alt" : "")).c_str())
                              : fallback;
-        return text;
     }
 };
 
