@@ -74,9 +74,9 @@ ZTWString AttributeType::GetFieldName(int32_t index, int32_t language, int32_t u
     const FieldDef *definition = GetFieldDef(index);
     if (!definition)
         return ZTWString();
-    return LanguageMgr(m_context).GetTranslation(
-        m_row.ftykeyi, ZTStringToWide(m_row.ColumnName(index + kFieldNameColumn), 0), language, definition->GetName(),
-        useAlternative);
+    return LanguageMgr(m_context).GetTranslation(m_row.ftykeyi,
+                                                 ZTStringToWide(m_row.ColumnName(index + kFieldNameColumn), 0),
+                                                 language, definition->GetName(), useAlternative);
 }
 
 int16_t AttributeType::GetGroup(int32_t index) const {
