@@ -308,6 +308,7 @@ RESULT_KINDS = {
     'code': ('int32_t', 'VESKNGERR_MGR_NOT_AVAILABLE'),
     'int': ('int32_t', '0'),
     'right': ('int32_t', '0'),
+    'readonly': ('int32_t', '1'),  # 1 refuses (a field read-only): refused without a rights manager
     'ptr': ('{0} *', 'nullptr'),
     'void': ('void', None),
     'value': ('{0}', '{0}()'),

@@ -8,6 +8,7 @@
 namespace {
 
 FieldTextFormatter g_formatter = nullptr;
+FieldTextParser g_parser = nullptr;
 FieldValueFormatter g_valueFormatter = nullptr;
 
 } // namespace
@@ -101,6 +102,19 @@ int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef 
         return 0;
     }
     return g_formatter(out, stored, definition, unused, raw, mode);
+}
+
+void SetFieldTextParser(FieldTextParser parser) {
+    g_parser = parser;
+}
+
+int32_t ParseFieldText(ZTWString &out, const ZTWString &entered, const FieldDef &definition, int32_t unused,
+                       int32_t convert, int32_t mode) {
+    if (!g_parser) {
+        out = entered;
+        return 0;
+    }
+    return g_parser(out, entered, definition, unused, convert, mode);
 }
 
 ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, int32_t raw) {

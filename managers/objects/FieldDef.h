@@ -123,6 +123,15 @@ void SetFieldTextFormatter(FieldTextFormatter formatter);
 int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t unused,
                         int32_t raw, int32_t mode);
 
+// The text a user entered turned into its stored form by the definition's type; the arguments
+// after the definition are the caller's switches, passed on to the converter.
+using FieldTextParser = int32_t (*)(ZTWString &out, const ZTWString &entered, const FieldDef &definition,
+                                    int32_t unused, int32_t convert, int32_t mode);
+void SetFieldTextParser(FieldTextParser parser);
+// Without a converter the entered text is stored as it is.
+int32_t ParseFieldText(ZTWString &out, const ZTWString &entered, const FieldDef &definition, int32_t unused,
+                       int32_t convert, int32_t mode);
+
 // The stored text of a free field formatted by its definition (passing 0, not raw and mode 2),
 // or as it is without a definition.
 ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, int32_t raw);
