@@ -25,7 +25,7 @@ std::string S(const ZTWString &text) {
 FieldDef Definition(int16_t type) {
     fdfData row;
     row.fdftyps = type;
-    return FieldDef(nullptr, row);
+    return FieldDef(nullptr, row, 1);
 }
 
 struct Case {
