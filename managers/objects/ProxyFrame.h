@@ -11,17 +11,37 @@
 #include <cstddef>
 #include <cstdint>
 
-template <class Interface, class Self> class ProxyBase : public Interface {
+// Where a proxy keeps its context beside its implementation. A proxy without a context clones
+// through its implementation, which passes the lookup on to the factory it was built with.
+enum class ProxyLayout { ImplFirst, ContextFirst, NoContext };
+
+template <class Interface, ProxyLayout layout> struct ProxySlots {
+    Interface *impl = nullptr;
+    ZTUnknown *context = nullptr;
+};
+template <class Interface> struct ProxySlots<Interface, ProxyLayout::ContextFirst> {
+    ZTUnknown *context = nullptr;
+    Interface *impl = nullptr;
+};
+template <class Interface> struct ProxySlots<Interface, ProxyLayout::NoContext> {
+    Interface *impl = nullptr;
+};
+
+// Base is the interface, or ZTUnknown for a proxy that only mirrors the interface's operations.
+template <class Interface, class Self, ProxyLayout layout = ProxyLayout::ImplFirst, class Base = Interface>
+class ProxyBase : public Base {
 public:
-    explicit ProxyBase(ZTUnknown *factory) : m_factory(factory) {
+    explicit ProxyBase(ZTUnknown *factory) {
+        if constexpr (layout != ProxyLayout::NoContext)
+            m_slots.context = factory;
         if (factory)
-            m_impl = static_cast<Interface *>(factory->QueryInterface(Interface::kInterfaceId));
+            m_slots.impl = static_cast<Interface *>(factory->QueryInterface(Interface::kInterfaceId));
     }
     ~ProxyBase() override {
         // Every proxy gives its reference back, also those built on every database call or
         // configuration read, so that the implementation's count cannot run away.
-        if (m_impl)
-            m_impl->Release();
+        if (m_slots.impl)
+            m_slots.impl->Release();
     }
     ProxyBase(const ProxyBase &) = delete;
     ProxyBase &operator=(const ProxyBase &) = delete;
@@ -31,16 +51,81 @@ public:
 
     int32_t GetClassId() const override { return Interface::kInterfaceId; }
     int32_t HashValue() const override { return Interface::kInterfaceId; }
-    ZTObject *Clone() const override { return new Self(m_factory); }
-    ZTUnknown *QueryInterface(int32_t id) override { return m_impl ? m_impl->QueryInterface(id) : nullptr; }
+    ZTObject *Clone() const override {
+        if constexpr (layout == ProxyLayout::NoContext)
+            return new Self(m_slots.impl);
+        else
+            return new Self(m_slots.context);
+    }
+    ZTUnknown *QueryInterface(int32_t id) override { return m_slots.impl ? m_slots.impl->QueryInterface(id) : nullptr; }
 
-    bool IsAttached() const { return m_impl != nullptr; }
-    ZTUnknown *Factory() const { return m_factory; }
+    bool IsAttached() const { return m_slots.impl != nullptr; }
+    // The context the proxy was built with; null for a proxy that keeps none.
+    ZTUnknown *Factory() const {
+        if constexpr (layout == ProxyLayout::NoContext)
+            return nullptr;
+        else
+            return m_slots.context;
+    }
 
 protected:
-    Interface *Impl() const { return m_impl; }
+    Interface *Impl() const { return m_slots.impl; }
 
 private:
-    Interface *m_impl = nullptr;
-    ZTUnknown *m_factory;
+    ProxySlots<Interface, layout> m_slots;
+};
+
+// Where a proxy built with a given interface id keeps the id.
+enum class GivenIdLayout { ImplIdContext, ImplContextId };
+
+template <class Interface, GivenIdLayout layout> struct GivenIdSlots {
+    Interface *impl = nullptr;
+    int32_t id = 0;
+    ZTUnknown *context = nullptr;
+};
+template <class Interface> struct GivenIdSlots<Interface, GivenIdLayout::ImplContextId> {
+    Interface *impl = nullptr;
+    ZTUnknown *context = nullptr;
+    int32_t id = 0;
+};
+
+// A proxy of an interface that several implementations serve under ids of their own: the
+// caller names the id. It is never cloned. An object registered under the id that does not
+// implement the interface leaves the proxy detached and gets its reference back.
+template <class Interface, class Self, GivenIdLayout layout> class GivenIdProxyBase : public Interface {
+public:
+    GivenIdProxyBase(ZTUnknown *factory, int32_t interfaceId) {
+        m_slots.context = factory;
+        m_slots.id = interfaceId;
+        if (!factory)
+            return;
+        if (ZTUnknown *found = factory->QueryInterface(interfaceId)) {
+            m_slots.impl = dynamic_cast<Interface *>(found);
+            if (!m_slots.impl)
+                found->Release();
+        }
+    }
+    ~GivenIdProxyBase() override {
+        if (m_slots.impl)
+            m_slots.impl->Release();
+    }
+    GivenIdProxyBase(const GivenIdProxyBase &) = delete;
+    GivenIdProxyBase &operator=(const GivenIdProxyBase &) = delete;
+
+    static void *operator new(std::size_t size) noexcept { return psys::Alloc(size); }
+    static void operator delete(void *block) noexcept { psys::Free(block); }
+
+    int32_t GetClassId() const override { return m_slots.id; }
+    int32_t HashValue() const override { return m_slots.id; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t id) override { return m_slots.impl ? m_slots.impl->QueryInterface(id) : nullptr; }
+
+    bool IsAttached() const { return m_slots.impl != nullptr; }
+    ZTUnknown *Factory() const { return m_slots.context; }
+
+protected:
+    Interface *Impl() const { return m_slots.impl; }
+
+private:
+    GivenIdSlots<Interface, layout> m_slots;
 };
