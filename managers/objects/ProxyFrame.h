@@ -23,9 +23,7 @@ template <class Interface> struct ProxySlots<Interface, ProxyLayout::ContextFirs
     ZTUnknown *context = nullptr;
     Interface *impl = nullptr;
 };
-template <class Interface> struct ProxySlots<Interface, ProxyLayout::NoContext> {
-    Interface *impl = nullptr;
-};
+template <class Interface> struct ProxySlots<Interface, ProxyLayout::NoContext> { Interface *impl = nullptr; };
 
 // Base is the interface, or ZTUnknown for a proxy that only mirrors the interface's operations.
 template <class Interface, class Self, ProxyLayout layout = ProxyLayout::ImplFirst, class Base = Interface>
