@@ -321,8 +321,9 @@ UNBUILT['code'] = 'ZTErr::FUNCTION_NOT_IMPLEMENTED'
 
 
 class DeclOp:
-    def __init__(self, result, type_name, name, params, names, const, where):
+    def __init__(self, result, type_name, name, params, names, const, where, unbound=None):
         self.result = result
+        self.unbound_literal = unbound  # unbound=<literal>: what the proxy answers detached
         self.type_name = type_name
         self.name = name
         self.params = params  # the C++ parameter list as written
@@ -339,7 +340,12 @@ class DeclOp:
         return '%s%s%s(%s)%s' % (result, '' if result.endswith('*') else ' ', qualified, self.params,
                                  ' const' if self.const else '')
 
-    def unbound(self):
+    def unbound(self, edition=False):
+        if self.unbound_literal is not None:
+            return self.unbound_literal
+        # Outside its edition a manager's absence means there is nothing to do.
+        if edition and self.result == 'code':
+            return '0'
         value = RESULT_KINDS[self.result][1]
         return value.format(self.type_name) if value else None
 
@@ -359,9 +365,10 @@ class DeclInterface:
         self.id = None
         self.proxy = None
         self.clone = True
-        self.layout = 'impl-first'  # where the proxy keeps its context: PROXY_LAYOUTS
-        self.derive = True           # no: the proxy derives from ZTUnknown and only mirrors the operations
-        self.unbound_zero = False    # a result code of the detached proxy is 0 (a store that may be absent)
+        # The proxy's members: PROXY_MEMBERS (the given-id orders go with id=given).
+        self.members = 'implfirst'
+        self.derive = True         # no: the proxy derives from ZTUnknown and only mirrors the operations
+        self.unbound_zero = False  # a result code of the detached proxy is 0 (a store that may be absent)
         self.forwards = []
         self.includes = []
         self.ops = []
@@ -370,26 +377,27 @@ class DeclInterface:
         return self.id is None
 
 
-# Proxy layouts: the context beside the implementation, none (clones through the
-# implementation), or an interface id given at construction (never cloned).
-PROXY_LAYOUTS = {
-    'impl-first': 'ProxyLayout::ImplFirst',
-    'context-first': 'ProxyLayout::ContextFirst',
-    'no-context': 'ProxyLayout::NoContext',
-    'impl-id-context': 'GivenIdLayout::ImplIdContext',
-    'impl-context-id': 'GivenIdLayout::ImplContextId',
-}
-GIVEN_ID_LAYOUTS = ('impl-id-context', 'impl-context-id')
+# The proxy's members: the context beside the implementation, none (it clones through the
+# implementation), or with an interface id given at construction (never cloned).
+PROXY_MEMBERS = {'implfirst': 'ImplFirst', 'contextfirst': 'ContextFirst', 'nocontext': 'NoContext',
+                 'implidcontext': 'ImplIdContext', 'implcontextid': 'ImplContextId'}
+GIVEN_ID_MEMBERS = ('implidcontext', 'implcontextid')
 
 
 def parse_decl_op(line):
-    """<result> [<Type>] Name(<C++ parameters>) [const]"""
+    """<result> [<Type>] Name(<C++ parameters>) [const] [unbound=<literal>]"""
     words = [t for k, t in line.tokens if k == 'word']
     if len(words) != len(line.tokens) or not words or words[0] not in RESULT_KINDS:
         fail(line.where, 'an interface operation is "<%s> [<Type>] Name(<parameters>) [const]"' %
              '|'.join(RESULT_KINDS))
     result = words[0]
     rest = words[1:]
+    unbound = None
+    if rest and rest[-1].startswith('unbound='):
+        unbound = rest[-1][len('unbound='):]
+        rest = rest[:-1]
+        if result == 'void' or not re.match(r'^-?[0-9]+$', unbound):
+            fail(line.where, 'unbound= takes a decimal number, for an operation with a result')
     type_name = None
     if result in ('ptr', 'value'):
         if not rest or not re.match(r'^[A-Za-z_][A-Za-z0-9_:]*$', rest[0]):
@@ -422,7 +430,7 @@ def parse_decl_op(line):
                 fail(line.where, 'parameter %s occurs twice' % pm.group(2))
             params.append(part)
             names.append(pm.group(2))
-    return DeclOp(result, type_name, name, ', '.join(params), names, const, line.where)
+    return DeclOp(result, type_name, name, ', '.join(params), names, const, line.where, unbound)
 
 
 def parse_statement_segments(line, start):
@@ -465,17 +473,12 @@ def parse_data_file(path, stem, uses, declared=None):
             if first == 'interface':
                 current = DeclInterface(name, line.where, stem)
                 attrs, plain = words_to_attrs(line.tokens[2:], line.where,
-                                              {'id', 'proxy', 'clone', 'layout', 'derive', 'unbound'})
+                                              {'id', 'proxy', 'clone', 'members', 'derive', 'unbound'})
                 if plain:
                     fail(line.where, 'unexpected word "%s"' % plain[0])
                 if 'id' not in attrs or not (attrs['id'].isdigit() or attrs['id'] == 'given'):
                     fail(line.where, 'an interface needs id=<decimal interface id> or id=given')
                 current.id = None if attrs['id'] == 'given' else int(attrs['id'])
-                current.layout = attrs.get('layout', 'impl-id-context' if current.id is None else 'impl-first')
-                if current.layout not in PROXY_LAYOUTS:
-                    fail(line.where, 'layout takes one of %s' % ', '.join(PROXY_LAYOUTS))
-                if (current.layout in GIVEN_ID_LAYOUTS) != (current.id is None):
-                    fail(line.where, 'layouts %s go with id=given and only with it' % ', '.join(GIVEN_ID_LAYOUTS))
                 if attrs.get('derive', 'yes') not in ('yes', 'no') or attrs.get('unbound', 'code') not in ('code', 'zero'):
                     fail(line.where, 'derive takes yes or no, unbound code or zero')
                 current.derive = attrs.get('derive', 'yes') == 'yes'
@@ -486,6 +489,11 @@ def parse_data_file(path, stem, uses, declared=None):
                 if attrs.get('clone', 'yes') not in ('yes', 'no'):
                     fail(line.where, 'clone takes yes or no')
                 current.clone = attrs.get('clone', 'yes') == 'yes'
+                current.members = attrs.get('members', 'implidcontext' if current.id is None else 'implfirst')
+                if current.members not in PROXY_MEMBERS:
+                    fail(line.where, 'members takes %s' % ', '.join(PROXY_MEMBERS))
+                if (current.members in GIVEN_ID_MEMBERS) != (current.id is None):
+                    fail(line.where, 'members %s go with id=given and only with it' % ', '.join(GIVEN_ID_MEMBERS))
                 declared.append(current)
                 continue
             if first == 'class':
@@ -1524,6 +1532,7 @@ def proxies_source(model, stem, managers, note, declared=()):
             out.append('')
     for d in declared:
         out.extend(section_head(d.proxy, d.clone or d.given_id()))
+        edition = d.id in model.edition_ids
         for op in d.ops:
             out.append('%s {' % op.head('%s::%s' % (d.proxy, op.name)))
             call = 'Impl()->%s(%s)' % (op.name, ', '.join(op.names))
@@ -1531,7 +1540,7 @@ def proxies_source(model, stem, managers, note, declared=()):
                 out.append('    if (Impl())')
                 out.append('        %s;' % call)
             else:
-                unbound = '0' if d.unbound_zero and op.result == 'code' else op.unbound()
+                unbound = '0' if d.unbound_zero and op.result == 'code' else op.unbound(edition)
                 out.append('    return Impl() ? %s : %s;' % (call, unbound))
             out.append('}')
             out.append('')
@@ -1547,6 +1556,8 @@ def declared_interface_header(model, d, note):
         out.append('class %s;' % name)
     if d.forwards:
         out.append('')
+    out.append('// An operation that an implementation does not build answers as not built: the')
+    out.append('// not-implemented code, 0, null or an empty value, never a silent success.')
     out.append('class %s : public ZTUnknown {' % d.name)
     out.append('public:')
     if d.id is not None:
@@ -1574,17 +1585,21 @@ def declared_proxy_header(model, d, note):
     out.append('#include "managers/impl/%s.h"' % d.name)
     out.append('#include "managers/objects/ProxyFrame.h"')
     out.extend(['', '#include <cstdint>', ''])
-    where = 'the id it is built with' if d.given_id() else '%d' % d.id
-    code = 'is 0' if d.unbound_zero else 'says the manager is not available'
-    out.append('// Forwards every operation to the implementation registered under %s;' % where)
-    out.append('// detached, a result code %s, a right is refused, anything else is 0 or empty.' % code)
+    if d.id in model.edition_ids:
+        out.append('// Forwards every operation to the implementation registered under %d; outside its edition' % d.id)
+        out.append('// (detached) a result code is 0, nothing to do there, a right is refused, anything else 0 or empty.')
+    else:
+        where = 'the id it is built with' if d.given_id() else '%d' % d.id
+        code = 'is 0' if d.unbound_zero else 'says the manager is not available'
+        out.append('// Forwards every operation to the implementation registered under %s;' % where)
+        out.append('// detached, a result code %s, a right is refused, anything else is 0 or empty.' % code)
     if not d.derive:
         out.append('// It mirrors the operations of %s without deriving from it.' % d.name)
-    layout = PROXY_LAYOUTS[d.layout]
     if d.given_id():
-        base = 'GivenIdProxyBase<%s, %s, %s>' % (d.name, d.proxy, layout)
+        base = 'GivenIdProxyBase<%s, %s, GivenIdMembers::%s>' % (d.name, d.proxy, PROXY_MEMBERS[d.members])
     else:
-        base = 'ProxyBase<%s, %s, %s%s>' % (d.name, d.proxy, layout, '' if d.derive else ', ZTUnknown')
+        members = '' if d.members == 'implfirst' and d.derive else ', ProxyMembers::%s' % PROXY_MEMBERS[d.members]
+        base = 'ProxyBase<%s, %s%s%s>' % (d.name, d.proxy, members, '' if d.derive else ', ZTUnknown')
     out.append('class %s : public %s {' % (d.proxy, base))
     out.append('public:')
     out.append('    using %s::%s;' % (base.split('<')[0], base.split('<')[0]))

@@ -11,26 +11,29 @@
 #include <cstddef>
 #include <cstdint>
 
-// Where a proxy keeps its context beside its implementation. A proxy without a context clones
-// through its implementation, which passes the lookup on to the factory it was built with.
-enum class ProxyLayout { ImplFirst, ContextFirst, NoContext };
+// The order of a proxy's two pointers, or a proxy that keeps no context: a few proxies declare
+// the context first, and a proxy without context keeps the implementation only and clones
+// through it (the implementation passes the lookup on to the factory it was built with).
+enum class ProxyMembers { ImplFirst, ContextFirst, NoContext };
 
-template <class Interface, ProxyLayout layout> struct ProxySlots {
+template <class Interface, ProxyMembers Members> struct ProxySlots {
     Interface *impl = nullptr;
     ZTUnknown *context = nullptr;
 };
-template <class Interface> struct ProxySlots<Interface, ProxyLayout::ContextFirst> {
+template <class Interface> struct ProxySlots<Interface, ProxyMembers::ContextFirst> {
     ZTUnknown *context = nullptr;
     Interface *impl = nullptr;
 };
-template <class Interface> struct ProxySlots<Interface, ProxyLayout::NoContext> { Interface *impl = nullptr; };
+template <class Interface> struct ProxySlots<Interface, ProxyMembers::NoContext> {
+    Interface *impl = nullptr;
+};
 
 // Base is the interface, or ZTUnknown for a proxy that only mirrors the interface's operations.
-template <class Interface, class Self, ProxyLayout layout = ProxyLayout::ImplFirst, class Base = Interface>
+template <class Interface, class Self, ProxyMembers Members = ProxyMembers::ImplFirst, class Base = Interface>
 class ProxyBase : public Base {
 public:
     explicit ProxyBase(ZTUnknown *factory) {
-        if constexpr (layout != ProxyLayout::NoContext)
+        if constexpr (Members != ProxyMembers::NoContext)
             m_slots.context = factory;
         if (factory)
             m_slots.impl = static_cast<Interface *>(factory->QueryInterface(Interface::kInterfaceId));
@@ -49,8 +52,10 @@ public:
 
     int32_t GetClassId() const override { return Interface::kInterfaceId; }
     int32_t HashValue() const override { return Interface::kInterfaceId; }
+    // A proxy without context clones through its implementation, which passes the lookup on to
+    // the factory it was built with, so the clone finds the same manager again.
     ZTObject *Clone() const override {
-        if constexpr (layout == ProxyLayout::NoContext)
+        if constexpr (Members == ProxyMembers::NoContext)
             return new Self(m_slots.impl);
         else
             return new Self(m_slots.context);
@@ -60,7 +65,7 @@ public:
     bool IsAttached() const { return m_slots.impl != nullptr; }
     // The context the proxy was built with; null for a proxy that keeps none.
     ZTUnknown *Factory() const {
-        if constexpr (layout == ProxyLayout::NoContext)
+        if constexpr (Members == ProxyMembers::NoContext)
             return nullptr;
         else
             return m_slots.context;
@@ -70,18 +75,18 @@ protected:
     Interface *Impl() const { return m_slots.impl; }
 
 private:
-    ProxySlots<Interface, layout> m_slots;
+    ProxySlots<Interface, Members> m_slots;
 };
 
 // Where a proxy built with a given interface id keeps the id.
-enum class GivenIdLayout { ImplIdContext, ImplContextId };
+enum class GivenIdMembers { ImplIdContext, ImplContextId };
 
-template <class Interface, GivenIdLayout layout> struct GivenIdSlots {
+template <class Interface, GivenIdMembers Members> struct GivenIdSlots {
     Interface *impl = nullptr;
     int32_t id = 0;
     ZTUnknown *context = nullptr;
 };
-template <class Interface> struct GivenIdSlots<Interface, GivenIdLayout::ImplContextId> {
+template <class Interface> struct GivenIdSlots<Interface, GivenIdMembers::ImplContextId> {
     Interface *impl = nullptr;
     ZTUnknown *context = nullptr;
     int32_t id = 0;
@@ -90,7 +95,7 @@ template <class Interface> struct GivenIdSlots<Interface, GivenIdLayout::ImplCon
 // A proxy of an interface that several implementations serve under ids of their own: the
 // caller names the id. It is never cloned. An object registered under the id that does not
 // implement the interface leaves the proxy detached and gets its reference back.
-template <class Interface, class Self, GivenIdLayout layout> class GivenIdProxyBase : public Interface {
+template <class Interface, class Self, GivenIdMembers Members> class GivenIdProxyBase : public Interface {
 public:
     GivenIdProxyBase(ZTUnknown *factory, int32_t interfaceId) {
         m_slots.context = factory;
@@ -125,5 +130,5 @@ protected:
     Interface *Impl() const { return m_slots.impl; }
 
 private:
-    GivenIdSlots<Interface, layout> m_slots;
+    GivenIdSlots<Interface, Members> m_slots;
 };

@@ -270,15 +270,57 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
     }
 }
 
-// The shapes a declared interface's proxy may take: the context first, no context, mirroring
-// the operations without deriving, an id given at construction (with a store's own GetCount
-// and result codes of 0 when detached); a field-rights answer refuses when detached.
-TEST_F(SqlClassGeneratorTest, DeclaredProxyShapes) {
-    const std::string data = "interface IAMgr  id=4100  proxy=AMgr  layout=context-first\n"
+// A declared interface's proxy: an edition manager's result codes are 0 outside its edition, an
+// operation may name its own unbound answer, and the proxy's members may put the context first or
+// keep none.
+TEST_F(SqlClassGeneratorTest, DeclaredProxyShapesAndUnboundAnswers) {
+    const std::string data = "interface IEdMgr  id=4102  proxy=EdMgr  members=nocontext\n"
+                             "    code Load(int32_t key)\n"
+                             "    int IndexOf(int32_t key) unbound=-1\n"
+                             "interface IFirstMgr  id=4103  members=contextfirst\n"
+                             "    code Load(int32_t key)\n";
+    auto read = [this](const std::string &file) {
+        std::ifstream in(m_dir + "/out/" + file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    ASSERT_EQ(Generate(data, "EdMgrImpl 4102 model edition=4\n", "proxies").status, 0);
+    const std::string text = read("src/Proxies_bad.cpp");
+    for (const char *e : {"return Impl() ? Impl()->Load(key) : 0;", "return Impl() ? Impl()->IndexOf(key) : -1;",
+                          "return Impl() ? Impl()->Load(key) : VESKNGERR_MGR_NOT_AVAILABLE;"})
+        EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
+    EXPECT_NE(read("include/managers/objects/EdMgr.h").find("ProxyBase<IEdMgr, EdMgr, ProxyMembers::NoContext>"),
+              std::string::npos);
+    EXPECT_NE(read("include/managers/objects/ClientFirstMgr.h")
+                  .find("ProxyBase<IFirstMgr, ClientFirstMgr, ProxyMembers::ContextFirst>"),
+              std::string::npos);
+
+    struct Bad {
+        const char *name;
+        std::string data;
+        std::string message;
+    };
+    const std::vector<Bad> bad = {
+        {"unknown members", "interface IXMgr  id=4101  members=first\n", "bad.sqldata:1: members takes"},
+        {"unbound of a void", "interface IXMgr  id=4101\n    void Drop() unbound=1\n", "bad.sqldata:2: unbound= takes"},
+        {"unbound not a number", "interface IXMgr  id=4101\n    int Count() unbound=x\n",
+         "bad.sqldata:2: unbound= takes"},
+    };
+    for (const Bad &b : bad) {
+        SCOPED_TRACE(b.name);
+        std::filesystem::remove(m_dir + "/data/managers.list");
+        const GeneratorRun run = Generate(b.data, "", "proxies");
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.errors.rfind("sqlclass_gen: error: " + b.message, 0), 0u) << run.errors;
+    }
+}
+
+// The proxy shapes beyond the members' order: mirroring the operations without deriving, an
+// id given at construction (with a store's own GetCount and result codes of 0 when detached);
+// a field-rights answer refuses when detached and when not built.
+TEST_F(SqlClassGeneratorTest, DeclaredProxyOwnShapes) {
+    const std::string data = "interface IAMgr  id=4100  proxy=AMgr\n"
                              "    readonly IsLocked(int32_t field)\n"
-                             "interface IBMgr  id=4101  proxy=BMgr  layout=no-context\n"
-                             "    code Put(int32_t key)\n"
-                             "interface ICMgr  id=4102  proxy=CMgr  layout=context-first  derive=no\n"
+                             "interface ICMgr  id=4102  proxy=CMgr  members=contextfirst  derive=no\n"
                              "    code Put(int32_t key)\n"
                              "interface IStoreMgr  id=given  proxy=StoreMgr  unbound=zero\n"
                              "    code Add(int32_t key)\n"
@@ -293,13 +335,11 @@ TEST_F(SqlClassGeneratorTest, DeclaredProxyShapes) {
         std::string text;
     };
     const std::vector<Expected> expected = {
-        {"include/managers/objects/AMgr.h", "class AMgr : public ProxyBase<IAMgr, AMgr, ProxyLayout::ContextFirst> {"},
-        {"include/managers/objects/BMgr.h", "class BMgr : public ProxyBase<IBMgr, BMgr, ProxyLayout::NoContext> {"},
         {"include/managers/objects/CMgr.h",
-         "class CMgr : public ProxyBase<ICMgr, CMgr, ProxyLayout::ContextFirst, ZTUnknown> {"},
+         "class CMgr : public ProxyBase<ICMgr, CMgr, ProxyMembers::ContextFirst, ZTUnknown> {"},
         {"include/managers/objects/CMgr.h", "    virtual int32_t Put(int32_t key);\n"},
         {"include/managers/objects/StoreMgr.h",
-         "class StoreMgr : public GivenIdProxyBase<IStoreMgr, StoreMgr, GivenIdLayout::ImplIdContext> {"},
+         "class StoreMgr : public GivenIdProxyBase<IStoreMgr, StoreMgr, GivenIdMembers::ImplIdContext> {"},
         {"src/Proxies_bad.cpp", "return Impl() ? Impl()->IsLocked(field) : 1;"},
         {"src/Proxies_bad.cpp", "return Impl() ? Impl()->Add(key) : 0;"},
         {"src/Proxies_bad.cpp", "return Impl() ? Impl()->Put(key) : VESKNGERR_MGR_NOT_AVAILABLE;"},
@@ -316,9 +356,9 @@ TEST_F(SqlClassGeneratorTest, DeclaredProxyShapes) {
               std::string::npos);
 
     const std::vector<std::pair<std::string, std::string>> bad = {
-        {"interface IXMgr  id=4101  layout=sideways\n", "bad.sqldata:1: layout takes one of"},
-        {"interface IXMgr  id=4101  layout=impl-id-context\n", "bad.sqldata:1: layouts impl-id-context"},
-        {"interface IXMgr  id=given  layout=no-context\n", "bad.sqldata:1: layouts impl-id-context"},
+        {"interface IXMgr  id=4101  members=implidcontext\n", "bad.sqldata:1: members implidcontext"},
+        {"interface IXMgr  id=given  members=nocontext\n", "bad.sqldata:1: members implidcontext"},
+        {"interface IXMgr  id=4101  derive=maybe\n", "bad.sqldata:1: derive takes yes or no"},
         {"interface IXMgr  id=4101\n    int GetCount() const\n", "bad.sqldata:2: GetCount is an operation every"},
     };
     for (const auto &[text, message] : bad) {
