@@ -411,19 +411,7 @@ int32_t LComponent::WriteLayoutAndThumbnail(const ZTBinary &blob, const ZTBitMap
 
 int32_t LComponent::AddNew(int32_t storeId, const ZTObject &key, ZTUnknown *object, ZTState *state,
                            int32_t references) {
-    if (!object)
-        return ZTErr::ALLOCERR;
-    ObjectMgr store(m_context, storeId);
-    // Without the store nobody would own the object.
-    const int32_t rc = store.IsAttached() ? store.Add(key, object) : 1;
-    if (rc != 0) {
-        delete object;
-        return store.IsAttached() ? rc : 0;
-    }
-    for (int32_t i = 0; i < references; ++i)
-        object->AddRef();
-    state->Change(3);
-    return 0;
+    return AddToStore(m_context, storeId, key, object, references, state);
 }
 
 int32_t LComponent::GetImageKeys(ZTKeyArr &images) const {

@@ -167,6 +167,10 @@ public:
         const std::string own = demosession::S(record.GetWText(column));
         return demosession::W(("L" + std::to_string(language) + ":" + own).c_str());
     }
+    // No stored translations of object fields: the default text.
+    ZTWString GetTranslation(int32_t, const ZTWString &, int32_t, ZTWString fallback, int32_t) override {
+        return fallback;
+    }
 };
 
 // Formats a stored text as "[text|name|type|switches]" so that a test sees which definition
