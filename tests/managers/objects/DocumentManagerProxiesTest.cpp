@@ -38,6 +38,7 @@
 #include "managers/objects/UpdateObjectMgr.h"
 #include "managers/objects/WorkflowObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/support/ProxyContext.h"
 
 #include <gtest/gtest.h>
 
@@ -52,39 +53,8 @@ namespace document_manager_proxies_test {
 constexpr int32_t kUsers = 4705;         // an object store of the object model
 constexpr int32_t kUpdateObjects = 4841; // the cache update after a save
 
-// A context that answers the ids it was given, with a reference, and null for any other.
-class Context : public ZTUnknown {
-public:
-    int32_t GetClassId() const override { return 1; }
-    int32_t HashValue() const override { return 1; }
-    ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t id) override {
-        ++lookups;
-        auto it = registered.find(id);
-        if (it == registered.end())
-            return nullptr;
-        it->second->AddRef();
-        return it->second;
-    }
-
-    std::map<int32_t, ZTUnknown *> registered;
-    int32_t lookups = 0;
-};
-
-// An implementation that has built none of its interface's operations, so each answers from
-// the interface. Like every manager it passes interface questions on to its factory.
-template <class Interface> class Unbuilt : public Interface {
-public:
-    Unbuilt(ZTUnknown *factory, int32_t id) : m_factory(factory), m_id(id) {}
-    int32_t GetClassId() const override { return m_id; }
-    int32_t HashValue() const override { return m_id; }
-    ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t id) override { return m_factory->QueryInterface(id); }
-
-private:
-    ZTUnknown *m_factory;
-    int32_t m_id;
-};
+using Context = mgrtest::ProxyContext;
+template <class Interface> using Unbuilt = mgrtest::UnbuiltImpl<Interface>;
 
 // Every implementation the proxies below look for, registered under its id.
 class Registry {
