@@ -58,7 +58,7 @@ ArticleType::ArticleType(const ArticleType &other)
     m_articleFields.BuildDefaults(kArticleFields, m_row.atykeyi, article_type::kArticleTypeKind, u"artvf%ddc",
                                   m_context);
     m_priceFields.BuildDefaults(kPriceFields, m_row.atykeyi, article_type::kArticleTypeKind, u"prsvf%ddc", m_context);
-    m_otherFields.AppendCopies(other.m_otherFields, nullptr);
+    m_otherFields.AppendCopies(other.m_otherFields, 0, nullptr);
     m_articleFields.CopyDefined(other.m_articleFields, nullptr);
     m_priceFields.CopyDefined(other.m_priceFields, nullptr);
     auto &assignments = const_cast<ZTHashTable &>(other.m_assignments);
@@ -93,10 +93,10 @@ int32_t ArticleType::AddFieldDef(const fdfData &row) {
     const ZTString family = name.Mid(0, 5);
     const int64_t index = int64_t(ReadDecimalLong(name.Mid(5))) - 1;
     if (family.Compare("artvf") == 0)
-        return index >= 0 && index < kArticleFields ? m_articleFields.SetAt(row, int32_t(index), m_context) : 0;
+        return index >= 0 && index < kArticleFields ? m_articleFields.SetAt(row, 1, int32_t(index), m_context) : 0;
     if (family.Compare("prsvf") == 0)
-        return index >= 0 && index < kPriceFields ? m_priceFields.SetAt(row, int32_t(index), m_context) : 0;
-    return m_otherFields.SetAt(row, -1, m_context);
+        return index >= 0 && index < kPriceFields ? m_priceFields.SetAt(row, 1, int32_t(index), m_context) : 0;
+    return m_otherFields.SetAt(row, 0, -1, m_context);
 }
 
 const FieldDef *ArticleType::FieldAt(const FieldDefArr ArticleType::*list, int32_t index, int32_t depth) const {

@@ -2,17 +2,32 @@
 
 #include "base/core/string/ZTCodePage.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/objects/LanguageMgr.h"
 #include "managers/objects/NumberTexts.h"
 
 namespace {
 
 constexpr int16_t kAttributeTypeKind = 4;
+// The translations of value field n are kept under the name of fty column n + 7.
+constexpr int32_t kFieldNameColumn = 7;
+constexpr int32_t kNameColumn = 6; // ftybezc
 
 } // namespace
 
 AttributeType::AttributeType(ZTUnknown *context, const ftyData &row) : m_context(context), m_fields(kValueFields) {
     m_row = row;
     ResetFieldDefs();
+    CompileFieldFormula(m_row.ftyppdc, m_formula);
+}
+
+AttributeType::AttributeType(const AttributeType &other)
+    : ZTUnknown(other), m_context(other.m_context), m_fields(kValueFields) {
+    m_row = other.m_row;
+    ResetFieldDefs();
+    m_formula.CopyFrom(other.m_formula);
+    for (int32_t i = 0; i < other.m_fields.GetCount(); ++i)
+        if (const FieldDef *definition = other.m_fields.GetDef(i); definition && definition->IsDefined())
+            m_fields.SetAt(definition->GetData(), 1, i, nullptr);
 }
 
 ZTUnknown *AttributeType::QueryInterface(int32_t id) {
@@ -27,9 +42,10 @@ int32_t AttributeType::ResetFieldDefs() {
         row.fdfmtys = kAttributeTypeKind;
         row.fdffldc.Format(u"aflvf%dc", int(n));
         row.fdflens = 200;
-        if (int32_t rc = m_fields.SetAt(row, -1, m_context))
+        if (int32_t rc = m_fields.SetAt(row, 1, -1, m_context))
             return rc;
     }
+    m_fields.RecountUsed();
     return 0;
 }
 
@@ -37,7 +53,8 @@ int32_t AttributeType::AddFieldDef(const fdfData &row) {
     if (row.fdfmtys != kAttributeTypeKind || row.fdfobjkeyi != m_row.ftykeyi)
         return 0;
     const ZTString name = ZTWideToString(row.fdffldc, 0);
-    const int32_t index = ReadDecimalLong(name.Mid(5)) - 1;
+    // 64-bit, so that the lowest number read does not wrap when the index is made.
+    const int64_t index = int64_t(ReadDecimalLong(name.Mid(5))) - 1;
     const ZTString family = name.Mid(0, 5);
     if (family.Compare("aflvf") != 0 && family.Compare("ftyvf") != 0)
         return 0;
@@ -45,7 +62,21 @@ int32_t AttributeType::AddFieldDef(const fdfData &row) {
         return 0;
     fdfData copy(row);
     copy.fdfscos = m_row.ftyscos;
-    return m_fields.SetAt(copy, index, m_context);
+    return m_fields.SetAt(copy, 1, int32_t(index), nullptr);
+}
+
+ZTWString AttributeType::GetName(int32_t language, int32_t useAlternative) const {
+    return LanguageMgr(m_context).GetTranslation(m_row.ftykeyi, ZTStringToWide(m_row.ColumnName(kNameColumn), 0), language,
+                                                 m_row.ftybezc, useAlternative);
+}
+
+ZTWString AttributeType::GetFieldName(int32_t index, int32_t language, int32_t useAlternative) const {
+    const FieldDef *definition = GetFieldDef(index);
+    if (!definition)
+        return ZTWString();
+    return LanguageMgr(m_context).GetTranslation(m_row.ftykeyi,
+                                                 ZTStringToWide(m_row.ColumnName(index + kFieldNameColumn), 0),
+                                                 language, definition->GetName(), useAlternative);
 }
 
 int16_t AttributeType::GetGroup(int32_t index) const {

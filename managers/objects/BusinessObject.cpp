@@ -4,7 +4,5 @@
 
 ZTWString TranslatedColumn(ZTUnknown *context, const ZTDataSet2 &row, int32_t column, int32_t language) {
     LanguageMgr languages(context);
-    ZTWString text;
-    languages.GetRecordTranslationAlt(text, row, column, language, 0);
-    return text;
+    return languages.GetRecordTranslationAlt(row, column, language, 0);
 }

@@ -9,7 +9,11 @@
 #include "datamodel/rfaData.h"
 #include "datamodel/strData.h"
 #include "datamodel/staData.h"
+#include "managers/objects/Catalog.h"
+#include "managers/objects/CatalogType.h"
+#include "managers/objects/ClientCatalogMgr.h"
 #include "managers/objects/DocumentMgr.h"
+#include "managers/objects/FieldDef.h"
 #include "managers/objects/WorkflowObjectMgr.h"
 #include "managers/registry/WorkflowObject.h"
 #include "platform/sys/Memory.h"
@@ -18,6 +22,8 @@ namespace {
 
 // Object type of catalogue documents in the workflow.
 constexpr int16_t kWorkflowType = 150;
+// dokvf1c; the ten user fields follow it.
+constexpr int32_t kFirstUserFieldColumn = 14;
 
 int32_t AppendVariants(const ZTKeyArr &keys, ZTObjArr &out) {
     for (int32_t i = 0; i < keys.GetCount(); ++i)
@@ -75,25 +81,23 @@ strKeyObj CatalogDocument::GetStructureKey() const {
 
 int16_t CatalogDocument::GetStatus() const {
     WorkflowObjectMgr workflow(m_factory);
-    return workflow.GetStatus(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
+    return workflow.GetStatusKey(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
 }
 
 staKeyObj CatalogDocument::GetStatusKey() const {
     WorkflowObjectMgr workflow(m_factory);
-    staKeyObj status;
-    workflow.GetStatusKey(status, m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
-    return status;
+    return workflow.GetStatusKeyObj(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
 }
 
 int32_t CatalogDocument::GetWorkflowValue() const {
     WorkflowObjectMgr workflow(m_factory);
-    const WorkflowObject *object = workflow.GetWorkflowObject(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
+    const WorkflowObject *object = workflow.FindWorkflowObject(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType);
     return object ? object->GetWorkingPlan() : 0;
 }
 
 void CatalogDocument::SetStatus(int16_t status) {
     WorkflowObjectMgr workflow(m_factory);
-    if (WorkflowObject *object = workflow.GetWorkflowObject(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType))
+    if (WorkflowObject *object = workflow.FindWorkflowObject(m_data.dokkeyi, m_data.dokkavkeyi, kWorkflowType))
         object->SetStatus(status);
 }
 
@@ -166,4 +170,60 @@ const rfaData *CatalogDocument::FindRasterFieldAssignment(int16_t page, int16_t 
             return row;
     }
     return nullptr;
+}
+
+// --- user fields ------------------------------------------------------------------------------
+
+CatalogType *CatalogDocument::FindCatalogType() const {
+    ClientCatalogMgr catalogs(m_factory);
+    const Catalog *catalog = catalogs.FindCatalog(GetCatalogKey());
+    return catalog ? catalog->GetCatalogType() : nullptr;
+}
+
+const FieldDef *CatalogDocument::GetFieldDefinition(int32_t index) const {
+    if (index < 0 || index >= kUserFields)
+        return nullptr;
+    const CatalogType *type = FindCatalogType();
+    return type ? type->GetDocumentField(index) : nullptr;
+}
+
+const FieldDef *CatalogDocument::FindDefinedField(int32_t index) const {
+    // The type holds a placeholder of type 0 for every field it does not use.
+    const FieldDef *definition = GetFieldDefinition(index);
+    return definition && definition->IsDefined() ? definition : nullptr;
+}
+
+int32_t CatalogDocument::GetUserFieldCount() const {
+    const CatalogType *type = FindCatalogType();
+    return type ? type->GetUsedFieldCount(CatalogType::DocumentFields) : 0;
+}
+
+ZTWString CatalogDocument::GetUserFieldText(int32_t index) const {
+    const FieldDef *definition = FindDefinedField(index);
+    if (!definition)
+        return ZTWString();
+    ZTWString text;
+    FormatFieldText(text, m_data.GetWText(kFirstUserFieldColumn + index), *definition, 0, 1, 2);
+    return text;
+}
+
+int32_t CatalogDocument::SetUserFieldText(int32_t index, const ZTWString &text) {
+    const FieldDef *definition = FindDefinedField(index);
+    if (!definition)
+        return 0;
+    ZTWString stored;
+    if (const int32_t rc = ParseFieldText(stored, text, *definition, 0, 1, 2))
+        return rc;
+    const int32_t column = kFirstUserFieldColumn + index;
+    if (stored == m_data.GetWText(column))
+        return 0;
+    dokData copy(m_data);
+    if (const int32_t rc = copy.SetValue(column, stored))
+        return rc;
+    return UpdateData(copy);
+}
+
+const KtyDocumentScope *CatalogDocument::GetDocumentScopeFields() const {
+    CatalogType *type = FindCatalogType();
+    return type ? type->GetDocumentScope() : nullptr;
 }

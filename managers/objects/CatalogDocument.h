@@ -16,6 +16,9 @@
 #include <cstddef>
 #include <cstdint>
 
+class CatalogType;
+class FieldDef;
+class KtyDocumentScope;
 class ZTObjArr;
 class dvaKeyObj;
 class dveData;
@@ -59,6 +62,21 @@ public:
     int16_t GetPods() const { return m_data.dokpods; }
     ZTWString GetInfoText() const { return m_data.dokinfc; }
 
+    // The ten user fields are defined by the catalogue type of the document's catalogue.
+    static constexpr int32_t kUserFields = 10;
+    // The type's definition of user field 0 to 9; null when a link is missing.
+    const FieldDef *GetFieldDefinition(int32_t index) const;
+    // One more than the index of the last user field the type uses; 0 when a link is missing.
+    int32_t GetUserFieldCount() const;
+    // The stored text formatted for display; empty for a field the type does not define.
+    ZTWString GetUserFieldText(int32_t index) const;
+    // The text in its stored form goes to the document manager when it differs; a field the
+    // type does not define changes nothing (0). The manager's result otherwise.
+    int32_t SetUserFieldText(int32_t index, const ZTWString &text);
+    // Which document columns each variant scope covers, as the catalogue type builds it on
+    // first use; null when a link is missing.
+    const KtyDocumentScope *GetDocumentScopeFields() const;
+
     // The workflow of the document (object type 150 with its dok key).
     int16_t GetStatus() const;
     staKeyObj GetStatusKey() const;
@@ -99,6 +117,11 @@ public:
     ZTUnknown *GetFactory() const { return m_factory; }
 
 private:
+    // The type of the document's catalogue, borrowed from the catalogue-type manager.
+    CatalogType *FindCatalogType() const;
+    // The definition of a field the type defines (its type is not 0), else null.
+    const FieldDef *FindDefinedField(int32_t index) const;
+
     ZTUnknown *m_factory;
     dokKeyObj m_key;
     dokData m_data;

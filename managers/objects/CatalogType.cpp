@@ -90,9 +90,9 @@ int32_t CatalogType::AddFieldDef(const fdfData &row) {
                 continue;
             if (index < 0 || index >= catalog_type::kListNames[list].size)
                 return 0;
-            return m_lists[list].SetAt(row, int32_t(index), nullptr);
+            return m_lists[list].SetAt(row, 1, int32_t(index), nullptr);
         }
-    return m_other.SetAt(row, -1, nullptr);
+    return m_other.SetAt(row, 0, -1, nullptr);
 }
 
 const FieldDef *CatalogType::FindOtherField(const ZTWString &name) const {

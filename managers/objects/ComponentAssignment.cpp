@@ -19,6 +19,26 @@ int32_t Sign(int32_t value) {
 
 } // namespace
 
+void ComponentAssignment::SetData(const tczData &row) {
+    if (static_cast<const ZTDataSet2 &>(m_row).IsEqual(static_cast<const ZTDataSet2 &>(row)))
+        return;
+    m_row = row;
+    m_key = tczKeyObj(row.tczcobkeyi, row.tcztyps, row.tczvarkeyi, row.tcztobkeyi);
+    Touch();
+}
+
+int32_t ComponentAssignment::GetNumber(int32_t index) const {
+    return index == 0 ? m_row.tczlf1i : index == 1 ? m_row.tczlf2i : 0;
+}
+
+void ComponentAssignment::SetNumber(int32_t index, int32_t value) {
+    int32_t *target = index == 0 ? &m_row.tczlf1i : index == 1 ? &m_row.tczlf2i : nullptr;
+    if (!target || *target == value)
+        return;
+    *target = value;
+    Touch();
+}
+
 ZTWString ComponentAssignment::GetText(int32_t index) const {
     return index == 0 ? m_row.tcztf1c : index == 1 ? m_row.tcztf2c : ZTWString();
 }

@@ -2,10 +2,13 @@
 // category, deletion and lock bits; ordered by element, then component number and key.
 #pragma once
 
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
 
 #include <cstdint>
+
+class Document;
 
 class ComponentSelector : public ZTSelector2 {
 public:
@@ -14,8 +17,19 @@ public:
     ComponentSelector(ZTUnknown *context, const ZTObjArr &keys);
     // One component key value.
     ComponentSelector(ZTUnknown *context, int32_t componentKey);
+    // The components of one element in the catalogue variants of the list, one element key
+    // (element, variant) per entry.
+    ComponentSelector(ZTUnknown *context, int32_t elementKey, const ZTKeyArr &variantKeys);
+    // With a document: its variant (Document::GetVariantKavKeyValue) and the elements of that
+    // variant on its pages; the component keys as for the first form.
+    ComponentSelector(ZTUnknown *context, const Document *document, const ZTObjArr &componentKeys);
+    // Components of a type; with a document: its variant and the elements on its pages, found
+    // in the document's catalogue (byCatalog) or in its variant.
+    ComponentSelector(ZTUnknown *context, const Document *document, int32_t byCatalog, int16_t type);
 
     int32_t Match(const ZTObject *obj) const override;
+    // With a variant, components of different elements follow their elements (masters
+    // first, then element number); then component number and key.
     int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
 
     void SetType(int16_t type) { m_type = type; }
@@ -24,10 +38,19 @@ public:
     void SetIncludeDeleted(int32_t flag) { m_includeDeleted = flag; }
     // Only components of that raster category (komrakkeyi); 0: any.
     void SetRasterCategory(int32_t category) { m_rasterCategory = category; }
-    // -1 none, 0 unlocked, 1 locked, 2 the second lock bit; other values are ignored.
+    // -1 none, 0 not read automatically (komspes value 2 clear), 1 read automatically, 2
+    // automatic (value 4); other values are ignored.
     void SetLockFilter(int32_t filter);
 
+    // The element keys the selector ended with (proKeyObj).
+    const ZTObjArr &GetElementKeys() const { return m_elements; }
+    int32_t GetVariantKey() const { return m_variantKey; }
+
 private:
+    void AddComponentKeys(const ZTObjArr &keys);
+    // The variant of the document and the elements on its pages.
+    void TakeDocumentElements(const Document &document, int32_t byCatalog);
+
     ZTUnknown *m_context; // not owned
     ZTObjArr m_components;
     ZTObjArr m_elements;
@@ -38,4 +61,41 @@ private:
     int32_t m_includeDeleted = 0;
     int32_t m_variantOnly = 0;
     int32_t m_lockFilter = -1;
+};
+
+// The components of a document's elements in stacking order: by their order in the document's
+// variant (LComponent::GetOrder).
+class CompLayerSelector : public ZTSelector2 {
+public:
+    // The elements of the document's pages; with documentKeyFlag only components placed as
+    // kind 1, in this document (or, for a document without key, in any).
+    CompLayerSelector(ZTUnknown *context, const Document *document, int32_t documentKeyFlag);
+    // The same among the given component keys.
+    CompLayerSelector(ZTUnknown *context, const Document *document, const ZTObjArr &componentKeys,
+                      int32_t documentKeyFlag);
+    // The components of one element; no search.
+    CompLayerSelector(ZTUnknown *context, const Document *document, const ZTObject &elementKey,
+                      int32_t documentKeyFlag);
+
+    int32_t Match(const ZTObject *obj) const override;
+    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
+
+    // Kind-1 components without first link: 0 leaves them out, 1 keeps those of them with a
+    // second link; their test gives 0 or 1, so any other value leaves them all out.
+    void SetLinkedSlotFilter(int32_t filter) { m_linkedSlot = filter; }
+
+    const ZTObjArr &GetElementKeys() const { return m_elements; }
+    int32_t GetVariantKey() const { return m_variantKey; }
+    int32_t GetDocumentKeyFilter() const { return m_documentKey; }
+
+private:
+    void TakeDocument(const Document *document, int32_t documentKeyFlag);
+    void SearchDocumentElements(const Document *document);
+
+    ZTUnknown *m_context; // not owned
+    ZTObjArr m_components;
+    ZTObjArr m_elements;
+    int32_t m_variantKey = 0;
+    int32_t m_linkedSlot = 0;
+    int32_t m_documentKey = 0;
 };

@@ -2,17 +2,68 @@
 
 #include "base/core/container/ZTSortAlgo.h"
 #include "datamodel/komData.h"
+#include "managers/objects/DataBaseMgr.h"
 
 namespace {
 
-constexpr int16_t kPageCorrection = 160;
-constexpr int16_t kComponentCorrection = 180;
+// The server's time into the column only when the query succeeds, so that a failed query
+// leaves the column as it was.
+int32_t PutServerTime(DataBaseMgr &database, ZTDatum &column) {
+    ZTDatum now;
+    const int32_t rc = database.GetServerDateTime(now);
+    if (rc == 0)
+        column.Assign(now);
+    return rc;
+}
 
 } // namespace
 
+void Correction::SetData(const korData &row) {
+    if (static_cast<const ZTDataSet2 &>(m_row).IsEqual(static_cast<const ZTDataSet2 &>(row)))
+        return;
+    const int16_t wasDone = m_row.korflfs;
+    m_row = row;
+    DataBaseMgr database(m_context);
+    int32_t rc = PutServerTime(database, m_row.kordted);
+    if (rc == 0 && m_row.korflfs != wasDone) {
+        if (m_row.korflfs != 0) {
+            rc = PutServerTime(database, m_row.kordfsd);
+            if (rc == 0)
+                database.GetUserName(m_row.korbnec);
+        } else {
+            m_row.kordfsd.SetNull();
+            m_row.korbnec = ZTWString();
+        }
+    }
+    if (rc == 0)
+        Touch();
+}
+
+int32_t Correction::SetDone(int32_t done) {
+    if (done == m_row.korflfs)
+        return 0;
+    DataBaseMgr database(m_context);
+    int32_t rc = PutServerTime(database, m_row.kordted);
+    if (rc == 0) {
+        if (done) {
+            rc = PutServerTime(database, m_row.kordfsd);
+            if (rc == 0) {
+                m_row.korflfs = 1;
+                database.GetUserName(m_row.korbnec);
+            }
+        } else {
+            m_row.kordfsd.SetNull();
+            m_row.korflfs = 0;
+            m_row.korbnec = ZTWString();
+        }
+    }
+    if (rc == 0)
+        Touch();
+    return rc;
+}
+
 CorrectionSelector::CorrectionSelector(const proKeyObj &element, const ZTObjArr &components) : m_element(element) {
-    for (int32_t i = 0; i < components.GetCount(); ++i)
-        m_components.Add(*components.GetAt(i));
+    m_components.CopyFrom(components);
 }
 
 int32_t CorrectionSelector::Match(const ZTObject *obj) const {
@@ -21,17 +72,18 @@ int32_t CorrectionSelector::Match(const ZTObject *obj) const {
         return 0;
     const korData &row = correction->GetData();
     if (m_components.GetCount() > 0) {
-        if (row.kortyps != kComponentCorrection)
+        if (row.kortyps != Correction::kComponentMark)
             return 0;
+        const ZTDataSetKeyComparator byKey;
         const komKeyObj any(row.korobjkeyi, 0), own(row.korobjkeyi, m_element.prokavkeyi);
         bool found = false;
         for (int32_t i = 0; i < m_components.GetCount() && !found; ++i)
-            found = m_components.GetAt(i)->IsEqual(any) || m_components.GetAt(i)->IsEqual(own);
+            found = byKey.Compare(m_components.GetAt(i), &any) == 0 || byKey.Compare(m_components.GetAt(i), &own) == 0;
         if (!found)
             return 0;
-    } else if (m_dvakeyi != 0) {
-        if (row.kortyps != kPageCorrection || row.korobjkeyi != m_dvakeyi ||
-            (row.korvarkeyi != 0 && row.korvarkeyi != m_kavkeyi))
+    } else if (m_page.dvakeyi != 0) {
+        if (row.kortyps != Correction::kPageMark || row.korobjkeyi != m_page.dvakeyi ||
+            (row.korvarkeyi != 0 && row.korvarkeyi != m_variant.kavkeyi))
             return 0;
     }
     return m_includeDeleted || correction->GetState() != 4 ? 1 : 0;

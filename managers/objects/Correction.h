@@ -3,6 +3,10 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTDatum.h"
+#include "datamodel/dvaData.h"
+#include "datamodel/kavData.h"
 #include "datamodel/korData.h"
 #include "datamodel/proData.h"
 #include "managers/objects/TrackedObject.h"
@@ -11,17 +15,49 @@
 
 class Correction : public TrackedObject<Correction, korKeyObj, korData, 4536> {
 public:
+    static constexpr int32_t kStoreId = 4653;
+    // Object types of korobjkeyi (kortyps).
+    static constexpr int16_t kPageMark = 160;
+    static constexpr int16_t kComponentMark = 180;
+
     Correction(ZTUnknown *context, const korData &row)
         : TrackedObject(context, korKeyObj(row.korkeyi, row.korsdskeyi), row) {}
+    // Key, row, placed flag, tracking and state; the state kept by a deletion starts at 0.
+    Correction(const Correction &other) : TrackedObject(other), m_placed(other.m_placed) {}
+
+    // A row that differs column by column replaces the held one and gets the server's time as
+    // its change time; a change of the done flag also sets or clears who set it done and when.
+    // Only when the time queries succeed is the correction marked modified.
+    void SetData(const korData &row);
+    // Sets or clears the done flag with the server's time and the logged-in user; the first
+    // failing query's code leaves the flag as it was. An unchanged flag gives 0 at once.
+    int32_t SetDone(int32_t done);
+
+    int32_t IsDone() const { return m_row.korflfs; }
+    ZTDatum GetDate() const { return m_row.kordatd; }
+    ZTDatum GetDoneDate() const { return m_row.kordfsd; }
+    ZTDatum GetChangeDate() const { return m_row.kordted; }
+    ZTWString GetDoneUser() const { return m_row.korbnec; }
+    bool IsForAllVariants() const { return m_row.korvarkeyi == 0; }
+    // Highlighted (4) and struck-through (5) marks cover a range of text.
+    bool IsTextMark() const { return m_row.korsyms == 4 || m_row.korsyms == 5; }
+
+    // Set by the command that places the mark into the layout.
+    int32_t IsPlaced() const { return m_placed; }
+    void SetPlaced(int32_t flag) { m_placed = flag; }
+
+private:
+    int32_t m_placed = 0;
 };
 
 class CorrectionSelector : public ZTSelector2 {
 public:
+    // The corrections of a document page (type 160) in a variant or valid in all.
+    CorrectionSelector(const dvaKeyObj &page, const kavKeyObj &variant)
+        : m_page(page.dvakeyi), m_variant(variant.kavkeyi) {}
     // The corrections of an element's components (type 180), in the element's variant or
     // valid in all.
     CorrectionSelector(const proKeyObj &element, const ZTObjArr &components);
-    // The corrections of a document page (type 160) in a variant or valid in all.
-    CorrectionSelector(int32_t dvakeyi, int32_t kavkeyi) : m_dvakeyi(dvakeyi), m_kavkeyi(kavkeyi) {}
 
     int32_t Match(const ZTObject *obj) const override;
     // By mark number, then key.
@@ -30,8 +66,8 @@ public:
     void SetIncludeDeleted(int32_t flag) { m_includeDeleted = flag; }
 
 private:
-    int32_t m_dvakeyi = 0;
-    int32_t m_kavkeyi = 0;
+    dvaKeyObj m_page;
+    kavKeyObj m_variant;
     proKeyObj m_element;
     ZTObjArr m_components;
     int32_t m_includeDeleted = 0;

@@ -4,6 +4,7 @@
 #include "datamodel/dvaData.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogDocument.h"
+#include "managers/objects/CatalogType.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/objects/ClientCatalogMgr.h"
 #include "managers/objects/ClientElementMgr.h"
@@ -257,7 +258,7 @@ DocumentPage *Document::GetDocumentPage(const dokKeyObj &key, int16_t page) cons
 
 DocTemplate *Document::GetTemplate() const {
     DocTemplateMgr templates(m_factory);
-    return templates.GetDocTemplate(GetVgbKey(), 0);
+    return templates.FindTemplate(GetVgbKey(), 0);
 }
 
 // --- rows -----------------------------------------------------------------------------------
@@ -326,6 +327,21 @@ ZTWString Document::GetInfoText() const {
 int16_t Document::GetDokPods() const {
     const CatalogDocument *document = GetCatalogDocument();
     return document ? document->GetPods() : 0;
+}
+
+ZTWString Document::GetDocumentFieldText(const dokKeyObj &key, int32_t index) const {
+    const CatalogDocument *document = FindCatalogDocument(key);
+    return document ? document->GetUserFieldText(index) : ZTWString();
+}
+
+int32_t Document::GetCatalogTypeValue(const dokKeyObj &key) const {
+    const CatalogDocument *document = FindCatalogDocument(key);
+    if (!document)
+        return 0;
+    ClientCatalogMgr catalogs(m_factory);
+    const Catalog *catalog = catalogs.FindCatalog(document->GetCatalogKey());
+    const CatalogType *type = catalog ? catalog->GetCatalogType() : nullptr;
+    return type ? type->GetData().ktyabpkeyi : 0;
 }
 
 int32_t Document::IsResequenced() const {

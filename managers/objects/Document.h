@@ -143,6 +143,12 @@ public:
     ZTWString GetVariantName() const;
     ZTWString GetInfoText() const;
     int16_t GetDokPods() const;
+    // User field 0 to 9 of that catalogue document as its catalogue type shows it; empty when
+    // the catalogue document is missing.
+    ZTWString GetDocumentFieldText(const dokKeyObj &key, int32_t index) const;
+    // The working plan of the catalogue type of that catalogue document's catalogue; 0 when a
+    // link is missing.
+    int32_t GetCatalogTypeValue(const dokKeyObj &key) const;
     int32_t IsResequenced() const;
     int16_t GetVariantFileVersion() const;
     int16_t GetSavedVersion() const;

@@ -139,9 +139,8 @@ int32_t Document::GetCatalogVariantTexts(int32_t language, LBArray2 &out) const 
         const CatalogVariant *variant = catalogs.FindCatalogVariant(key);
         if (!variant)
             continue;
-        ZTWString text;
-        languages.GetRecordTranslationAlt(text, variant->GetData(), kVariantNameColumn, language, 0);
-        rc = out.Add(text, key.kavkeyi);
+        rc = out.Add(languages.GetRecordTranslationAlt(variant->GetData(), kVariantNameColumn, language, 0),
+                     key.kavkeyi);
     }
     return rc;
 }

@@ -37,6 +37,10 @@ public:
     void SetRaster(int32_t raster);
     void SetName(const ZTWString &name);
 
+    // Off, the setters change the row without marking the variant modified.
+    int32_t GetTracking() const { return m_tracking; }
+    void SetTracking(int32_t on) { m_tracking = on; }
+
     const dvaKeyObj &GetKey() const { return m_key; }
     const dvaData &GetData() const { return m_data; }
     ZTState &GetState() { return m_state; }

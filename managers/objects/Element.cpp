@@ -1,6 +1,7 @@
 #include "managers/objects/Element.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTWStrArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagStream.h"
 #include "base/core/string/ZTCodePage.h"
@@ -771,6 +772,57 @@ int32_t Element::CollectPriceNumbers(int32_t article, ZTKeyArr &numbers) const {
     }
     const ArticleAssignment *assignment = FindArticleAssignment(article);
     return assignment ? assignment->GetPriceNumbers(numbers) : 0;
+}
+
+int32_t Element::ListPriceFieldValues(const artKeyObj &article, int32_t index, ZTWStrArr &texts) const {
+    texts.SetSize(0);
+    // An index beyond the price fields would read the price's other columns.
+    if (index < 0 || index >= Price::kPriceFields)
+        return ZTErr::ARR_OVERFL;
+    struct Value {
+        ZTWString text;
+        int32_t number;
+    };
+    std::vector<Value> values;
+    const auto held = [&values](const ZTWString &text) {
+        return std::find_if(values.begin(), values.end(), [&text](const Value &v) { return v.text == text; });
+    };
+    // The field's stored text of each price of the article that defines the field.
+    const auto visit = [index](const Article &owner, const ZTKeyArr &numbers, auto take) {
+        for (int32_t i = 0; i < numbers.GetCount(); ++i) {
+            const Price *price = owner.GetPrice(int16_t(numbers.GetAt(i)));
+            if (price && price->GetFieldCount() > index)
+                take(price->GetStoredFieldText(index), numbers.GetAt(i));
+        }
+    };
+    int32_t rc = 0;
+    for (const ArticleAssignment *assignment : Assignments()) {
+        const Article *other = GetArticle(artKeyObj(assignment->GetData().aezartkeyi, m_data.prokavkeyi));
+        if (!other)
+            continue;
+        ZTKeyArr numbers;
+        if ((rc = CollectPriceNumbers(other->GetData().artkeyi, numbers)) != 0)
+            break;
+        visit(*other, numbers, [&](const ZTWString &text, int32_t number) {
+            if (held(text) == values.end())
+                values.push_back({text, number});
+        });
+    }
+    if (rc == 0 && !values.empty())
+        if (const Article *own = GetArticle(article)) {
+            ZTKeyArr numbers;
+            rc = own->GetPriceNumbers(numbers);
+            visit(*own, numbers, [&](const ZTWString &text, int32_t) {
+                if (auto found = held(text); found != values.end())
+                    values.erase(found);
+            });
+        }
+    std::stable_sort(values.begin(), values.end(), [](const Value &a, const Value &b) { return a.number < b.number; });
+    for (size_t i = 0; rc == 0 && i < values.size(); ++i)
+        rc = texts.Add(values[i].text);
+    if (rc != 0)
+        texts.SetSize(0);
+    return rc;
 }
 
 ZTWString Element::GetArticleName() const {

@@ -32,6 +32,7 @@ class ElementType;
 class GenericProperty;
 class LComponent;
 class ZTObjArr;
+class ZTWStrArr;
 class aezData;
 class artKeyObj;
 class dokKeyObj;
@@ -164,6 +165,10 @@ public:
     int32_t GetArticleAssignmentTexts(const artKeyObj &key, ZTWString &text1, ZTWString &text2) const;
     int32_t GetPriceNumberCount(int32_t article) const;
     int32_t CollectPriceNumbers(int32_t article, ZTKeyArr &numbers) const;
+    // The distinct stored texts of price field 0 to 19 over the prices of the assigned
+    // articles, less those the given article's prices hold, by price number. An index outside
+    // the fields gives 0x70023 and no texts.
+    int32_t ListPriceFieldValues(const artKeyObj &article, int32_t index, ZTWStrArr &texts) const;
     // The article and price the element shows where one price is wanted; true when both were
     // found. With resolve the configured rule and the cheapest price stand in for a missing one.
     bool GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve) const;

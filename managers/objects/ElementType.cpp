@@ -28,12 +28,12 @@ ElementType::ElementType(const ElementType &other)
     m_row = other.m_row;
     m_elementFields.BuildDefaults(kElementFields, m_row.etykeyi, element_type::kElementFieldKind, u"provf%ddc",
                                   m_context);
-    m_otherFields.AppendCopies(other.m_otherFields, nullptr);
+    m_otherFields.AppendCopies(other.m_otherFields, 0, nullptr);
     m_elementFields.CopyDefined(other.m_elementFields, nullptr);
     for (int32_t i = 0; i < other.m_definitions.GetCount(); ++i) {
         const auto *definition = static_cast<const FieldDef *>(other.m_definitions.GetAt(i));
         if (definition)
-            m_definitions.AddOwned(new FieldDef(m_context, definition->GetData()));
+            m_definitions.AddOwned(new FieldDef(*definition));
     }
 }
 
@@ -54,7 +54,7 @@ ZTWString ElementType::GetTranslatedName(int32_t language) const {
 int32_t ElementType::AddFieldDef(const fdfData &row) {
     if (row.fdfmtys != element_type::kElementFieldKind || row.fdfobjkeyi != m_row.etykeyi)
         return 0;
-    auto *named = new FieldDef(m_context, row);
+    auto *named = new FieldDef(m_context, row, 1);
     if (!named)
         return ZTErr::ALLOCERR;
     if (int32_t rc = m_definitions.AddOwned(named))
@@ -62,9 +62,9 @@ int32_t ElementType::AddFieldDef(const fdfData &row) {
     const ZTString name = ZTWideToString(row.fdffldc, 0);
     if (name.Mid(0, 5).Compare("provf") == 0) {
         const int64_t index = int64_t(ReadDecimalLong(name.Mid(5))) - 1;
-        return index >= 0 && index < kElementFields ? m_elementFields.SetAt(row, int32_t(index), nullptr) : 0;
+        return index >= 0 && index < kElementFields ? m_elementFields.SetAt(row, 1, int32_t(index), nullptr) : 0;
     }
-    return m_otherFields.SetAt(row, -1, nullptr);
+    return m_otherFields.SetAt(row, 0, -1, nullptr);
 }
 
 int32_t ElementType::FindOtherFieldDef(const ZTWString &name, FieldDef &definition) const {

@@ -8,20 +8,87 @@
 namespace {
 
 FieldTextFormatter g_formatter = nullptr;
+FieldTextParser g_parser = nullptr;
 FieldValueFormatter g_valueFormatter = nullptr;
 
 } // namespace
+
+FieldDef::FieldDef(ZTUnknown *context) : m_context(context) {}
+
+FieldDef::FieldDef(ZTUnknown *context, const fdfKeyObj &key, int32_t nameCopy)
+    : m_context(context), m_nameCopy(nameCopy) {
+    m_row.fdfobjkeyi = key.fdfobjkeyi;
+    m_row.fdfmtys = key.fdfmtys;
+    m_row.fdffldc = key.fdffldc;
+}
+
+FieldDef::FieldDef(ZTUnknown *context, const fdfData &row, int32_t nameCopy)
+    : m_context(context), m_nameCopy(nameCopy) {
+    m_row = row;
+    CompileFieldFormula(m_row.fdfppdc, m_formula);
+}
+
+FieldDef::FieldDef(const FieldDef &other) : ZTUnknown(other), m_context(other.m_context) {
+    Assign(other);
+}
 
 ZTUnknown *FieldDef::QueryInterface(int32_t id) {
     return QueryValueInterface(*this, kClassId, m_context, id);
 }
 
+void FieldDef::Assign(const FieldDef &other) {
+    if (&other == this)
+        return;
+    m_row = other.m_row;
+    m_nameCopy = other.m_nameCopy;
+    m_formula.CopyFrom(other.m_formula);
+}
+
+bool FieldDef::IsSame(const FieldDef &other) const {
+    return static_cast<const ZTDataSet2 &>(m_row).IsEqual(static_cast<const ZTDataSet2 &>(other.m_row)) &&
+           m_nameCopy == other.m_nameCopy;
+}
+
+fdfKeyObj FieldDef::GetKey() const {
+    return fdfKeyObj(m_row.fdfobjkeyi, m_row.fdfmtys, m_row.fdffldc);
+}
+
 void FieldDef::ResetToDefault() {
-    fdfData fresh;
-    fresh.fdfobjkeyi = m_row.fdfobjkeyi;
-    fresh.fdfmtys = m_row.fdfmtys;
-    fresh.fdffldc = m_row.fdffldc;
-    m_row = fresh;
+    Assign(FieldDef(m_context, GetKey(), m_nameCopy));
+}
+
+bool FieldDef::IsDefault() const {
+    return IsSame(FieldDef(m_context, GetKey(), m_nameCopy));
+}
+
+void FieldDef::UpdateFrom(const fdfData &row) {
+    if (row.fdftyps == 0) {
+        ResetToDefault();
+        m_row.fdftyps = 0;
+        return;
+    }
+    if (m_nameCopy == 1) {
+        m_row.fdfbezc = row.fdfbezc;
+        m_row.fdfmnukeys = row.fdfmnukeys;
+    } else {
+        m_row.fdfbezc.Empty();
+        m_row.fdfmnukeys = 0;
+    }
+    m_row.fdftyps = row.fdftyps;
+    m_row.fdfflgi = row.fdfflgi;
+    m_row.fdflens = row.fdflens;
+    m_row.fdfscos = row.fdfscos;
+    m_row.fdfpatc = row.fdfpatc;
+    m_row.fdfppdc = row.fdfppdc;
+    CompileFieldFormula(m_row.fdfppdc, m_formula);
+}
+
+int16_t FieldDef::GetLength() const {
+    return m_row.fdflens == 0 && m_nameCopy == 0 ? int16_t(200) : m_row.fdflens;
+}
+
+mnuKeyObj FieldDef::GetMenuKey() const {
+    return mnuKeyObj(m_row.fdfmnukeys);
 }
 
 void SetFieldTextFormatter(FieldTextFormatter formatter) {
@@ -35,6 +102,19 @@ int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef 
         return 0;
     }
     return g_formatter(out, stored, definition, unused, raw, mode);
+}
+
+void SetFieldTextParser(FieldTextParser parser) {
+    g_parser = parser;
+}
+
+int32_t ParseFieldText(ZTWString &out, const ZTWString &entered, const FieldDef &definition, int32_t unused,
+                       int32_t convert, int32_t mode) {
+    if (!g_parser) {
+        out = entered;
+        return 0;
+    }
+    return g_parser(out, entered, definition, unused, convert, mode);
 }
 
 ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, int32_t raw) {
@@ -74,21 +154,30 @@ int32_t FormatFieldValue(ZTWString &out, const ZTWString &stored, int16_t dataTy
     return g_valueFormatter(out, stored, dataType, unused, raw);
 }
 
-int32_t FieldDefArr::SetAt(const fdfData &row, int32_t index, ZTUnknown *context) {
-    auto *definition = new FieldDef(context, row);
-    if (!definition)
-        return ZTErr::ALLOCERR;
-    int32_t rc = 0;
+int32_t FieldDefArr::SetAt(const fdfData &row, int32_t nameCopy, int32_t index, ZTUnknown *context) {
     if (index >= 0 && index < GetCount()) {
-        delete static_cast<FieldDef *>(GetAt(index));
-        RemoveAt(index);
-        rc = InsertAt(index, definition);
+        if (auto *held = static_cast<FieldDef *>(GetAt(index))) {
+            // Assigned in place: borrowed pointers to the definition stay good.
+            held->Assign(FieldDef(context, row, nameCopy));
+        } else {
+            auto *definition = new FieldDef(context, row, nameCopy);
+            if (!definition)
+                return ZTErr::ALLOCERR;
+            RemoveAt(index);
+            if (int32_t rc = InsertAt(index, definition)) {
+                delete definition;
+                InsertAt(index, nullptr);
+                return rc;
+            }
+        }
     } else {
-        rc = Add(definition);
-    }
-    if (rc != 0) {
-        delete definition;
-        return rc;
+        auto *definition = new FieldDef(context, row, nameCopy);
+        if (!definition)
+            return ZTErr::ALLOCERR;
+        if (int32_t rc = Add(definition)) {
+            delete definition;
+            return rc;
+        }
     }
     RecountUsed();
     return 0;
@@ -112,17 +201,17 @@ int32_t FieldDefArr::BuildDefaults(int32_t count, int32_t objectKey, int16_t kin
         row.fdffldc.Format(format, int(n));
         row.fdftyps = 0;
         row.fdflens = 200;
-        rc = SetAt(row, -1, context);
+        rc = SetAt(row, 1, -1, context);
     }
     RecountUsed();
     return rc;
 }
 
-int32_t FieldDefArr::AppendCopies(const FieldDefArr &other, ZTUnknown *context) {
+int32_t FieldDefArr::AppendCopies(const FieldDefArr &other, int32_t nameCopy, ZTUnknown *context) {
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < other.GetCount(); ++i)
         if (const FieldDef *definition = other.GetDef(i))
-            rc = SetAt(definition->GetData(), -1, context);
+            rc = SetAt(definition->GetData(), nameCopy, -1, context);
     return rc;
 }
 
@@ -130,7 +219,7 @@ int32_t FieldDefArr::CopyDefined(const FieldDefArr &other, ZTUnknown *context) {
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < other.GetCount() && i < GetCount(); ++i)
         if (const FieldDef *definition = other.GetDef(i); definition && definition->IsDefined())
-            rc = SetAt(definition->GetData(), i, context);
+            rc = SetAt(definition->GetData(), 1, i, context);
     return rc;
 }
 

@@ -3,10 +3,12 @@
 // which installs the formatter at start-up.
 #pragma once
 
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/fdfData.h"
+#include "datamodel/mnuData.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
@@ -16,32 +18,65 @@ class FieldDef : public ZTUnknown {
 public:
     static constexpr int32_t kClassId = 4522;
 
-    FieldDef(ZTUnknown *context, const fdfData &row) : m_context(context) { m_row = row; }
+    // An empty row, name-copy switch 1, no formula.
+    explicit FieldDef(ZTUnknown *context);
+    // The key columns from the key, every other column empty; the given switch.
+    FieldDef(ZTUnknown *context, const fdfKeyObj &key, int32_t nameCopy);
+    // A copy of the row with its formula compiled.
+    FieldDef(ZTUnknown *context, const fdfData &row, int32_t nameCopy);
+    FieldDef(const FieldDef &other);
+    FieldDef &operator=(const FieldDef &other) {
+        Assign(other);
+        return *this;
+    }
 
     static void *operator new(std::size_t size) noexcept { return psys::Alloc(size); }
     static void operator delete(void *block) noexcept { psys::Free(block); }
 
     int32_t GetClassId() const override { return kClassId; }
-    int32_t HashValue() const override { return m_row.fdfobjkeyi; }
-    ZTObject *Clone() const override { return new FieldDef(m_context, m_row); }
+    int32_t HashValue() const override { return m_row.HashValue(); }
+    ZTObject *Clone() const override { return new FieldDef(*this); }
     ZTUnknown *QueryInterface(int32_t id) override;
 
     const fdfData &GetData() const { return m_row; }
+    int32_t GetNameCopy() const { return m_nameCopy; }
+    // The program compiled from fdfppdc; empty without a formula or when it did not compile.
+    const LBArray2 &GetFormula() const { return m_formula; }
     // A definition of type 0 defines nothing.
     bool IsDefined() const { return m_row.fdftyps != 0; }
+
+    // Row, name-copy switch and compiled formula; the context stays.
+    void Assign(const FieldDef &other);
+    // Equal rows column by column and equal name-copy switches.
+    bool IsSame(const FieldDef &other) const;
+    fdfKeyObj GetKey() const;
+    // Keeps the three key columns and the switch; every other column empties, the formula goes.
+    void ResetToDefault();
+    bool IsDefault() const;
+    // Takes the type, flags, length, scope, pattern and formula of the row (name and value list
+    // only with the name-copy switch); a row of type 0 resets the definition.
+    void UpdateFrom(const fdfData &row);
+
     // The display name (fdfbezc).
     ZTWString GetName() const { return m_row.fdfbezc; }
-    // Takes the other's row; nothing for itself.
-    void Assign(const FieldDef &other) {
-        if (&other != this)
-            m_row = other.m_row;
-    }
-    // Keeps the three key columns and clears every other one.
-    void ResetToDefault();
+    // fdflens; a definition that takes no names gives 200 for an unset length.
+    int16_t GetLength() const;
+    mnuKeyObj GetMenuKey() const;
+
+    // Tests of fdfflgi; a field counts as present only when enabled and of a type.
+    int32_t IsEnabled() const { return (m_row.fdfflgi & 1) == 0 ? 1 : 0; }
+    int32_t IsFlag2Set() const { return (m_row.fdfflgi & 4) != 0 ? 1 : 0; }
+    int32_t IsFlag3Clear() const { return (m_row.fdfflgi & 8) == 0 ? 1 : 0; }
+    int32_t IsFlag4Set() const { return (m_row.fdfflgi & 16) != 0 ? 1 : 0; }
+    int32_t IsFlag7Set() const { return (m_row.fdfflgi & 128) != 0 ? 1 : 0; }
+    int32_t UsesMenuList() const { return m_row.fdfmnukeys != 0 && (m_row.fdfflgi & 512) != 0 ? 1 : 0; }
+    int32_t IsFlag10Set() const { return (m_row.fdfflgi & 1024) != 0 ? 1 : 0; }
 
 private:
     ZTUnknown *m_context; // not owned
     fdfData m_row;
+    int32_t m_nameCopy = 1;
+    LBArray2 m_formula;
 };
 
 // The definitions of one object's fields by field index; owns them. Slots may be null.
@@ -50,9 +85,10 @@ public:
     explicit FieldDefArr(int32_t capacity = 0) : ZTPtrArr(capacity) {}
     ~FieldDefArr() override { DeleteAll(0); }
 
-    // The row replaces the definition at the index; an index outside the array appends it.
-    // 0x70019 when no definition can be made.
-    int32_t SetAt(const fdfData &row, int32_t index, ZTUnknown *context);
+    // The row (with the name-copy switch) goes into the definition at the index, or a new one in
+    // a null slot; an index outside the array appends it. 0x70019 when no definition can be
+    // made, and the list stays as it was.
+    int32_t SetAt(const fdfData &row, int32_t nameCopy, int32_t index, ZTUnknown *context);
     // The definition at the index, null outside the array.
     FieldDef *GetDef(int32_t index) const {
         return index >= 0 && index < GetCount() ? static_cast<FieldDef *>(GetAt(index)) : nullptr;
@@ -61,12 +97,12 @@ public:
     int32_t GetUsedCount() const { return m_used; }
     void RecountUsed();
 
-    // Replaces the entries by count undefined definitions (type 0, length 200) of the object
-    // and kind, named by the format with n = 1 .. count.
+    // Replaces the entries by count undefined definitions (type 0, length 200, name-copy switch
+    // 1) of the object and kind, named by the format with n = 1 .. count.
     int32_t BuildDefaults(int32_t count, int32_t objectKey, int16_t kind, const char16_t *format, ZTUnknown *context);
-    // The other's definitions appended one by one.
-    int32_t AppendCopies(const FieldDefArr &other, ZTUnknown *context);
-    // The other's defined entries copied into the same indexes of this array.
+    // The other's definitions appended one by one with the given name-copy switch.
+    int32_t AppendCopies(const FieldDefArr &other, int32_t nameCopy, ZTUnknown *context);
+    // The other's defined entries copied into the same indexes of this array (switch 1).
     int32_t CopyDefined(const FieldDefArr &other, ZTUnknown *context);
     // The last definition of exactly that field name (fdffldc), or null.
     const FieldDef *FindLastNamed(const ZTWString &name) const;
@@ -87,11 +123,18 @@ void SetFieldTextFormatter(FieldTextFormatter formatter);
 int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t unused,
                         int32_t raw, int32_t mode);
 
+// The text a user entered turned into its stored form by the definition's type; the arguments
+// after the definition are the caller's switches, passed on to the converter.
+using FieldTextParser = int32_t (*)(ZTWString &out, const ZTWString &entered, const FieldDef &definition,
+                                    int32_t unused, int32_t convert, int32_t mode);
+void SetFieldTextParser(FieldTextParser parser);
+// Without a converter the entered text is stored as it is.
+int32_t ParseFieldText(ZTWString &out, const ZTWString &entered, const FieldDef &definition, int32_t unused,
+                       int32_t convert, int32_t mode);
+
 // The stored text of a free field formatted by its definition (passing 0, not raw and mode 2),
 // or as it is without a definition.
 ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, int32_t raw);
-
-class LBArray2;
 
 // Compiles a stored formula into the list as field definitions and property types keep it; a
 // formula that does not compile leaves the list empty, without an error.

@@ -31,8 +31,7 @@ int16_t ImagePropertyType::GetLength() const {
 
 ZTWString ImagePropertyType::GetName(int32_t language) const {
     LanguageMgr languages(m_context);
-    ZTWString text;
-    languages.GetRecordTranslationAlt(text, m_row, image_type::kPropertyNameColumn, language, 0);
+    const ZTWString text = languages.GetRecordTranslationAlt(m_row, image_type::kPropertyNameColumn, language, 0);
     return text.IsEmpty() ? m_row.bftbezc : text;
 }
 
@@ -82,8 +81,7 @@ ZTWString ImageType::GetFreeFieldLabel(int32_t index, int32_t language) const {
         return ZTWString();
     const UserFld2 &field = m_free.GetAt(index);
     LanguageMgr languages(m_context);
-    ZTWString text;
-    return languages.GetTranslation(text, m_row.btykeyi, field.name, language, field.label, 0);
+    return languages.GetTranslation(m_row.btykeyi, field.name, language, field.label, 0);
 }
 
 int32_t ImageType::AddPropertyType(const bfzData &row) {
@@ -113,6 +111,5 @@ ImagePropertyType *ImageType::GetPropertyType(int32_t key) const {
 
 ZTWString ImageType::GetName(int32_t language) const {
     LanguageMgr languages(m_context);
-    ZTWString text;
-    return languages.GetRecordTranslationAlt(text, m_row, image_type::kTypeNameColumn, language, 0);
+    return languages.GetRecordTranslationAlt(m_row, image_type::kTypeNameColumn, language, 0);
 }

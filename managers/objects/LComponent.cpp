@@ -23,6 +23,7 @@
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/objects/StoredBlob.h"
 #include "managers/objects/ThumbnailMgr.h"
 
 namespace {
@@ -33,19 +34,6 @@ constexpr int32_t kComponentAssignmentStore = 4712;
 constexpr int16_t kLayoutBlobType = 2;
 constexpr int16_t kThumbnailType = 5;
 constexpr int16_t kComponentLinkType = 180;
-
-// Reads a layout from the editing cache; one not cached yet is fetched once and read again.
-template <class Read> int32_t LoadStoredLayout(ZTUnknown *context, const bloKeyObj &key, ZTBlob &blob, Read read) {
-    ClientBlobMgr blobs(context);
-    blob.Clear();
-    int32_t rc = read(blobs);
-    if (rc == 0 && blob.IsEmpty()) {
-        rc = blobs.GetBlob(key, 1, nullptr);
-        if (rc == 0)
-            rc = read(blobs);
-    }
-    return rc;
-}
 
 } // namespace
 
@@ -366,13 +354,13 @@ int32_t LComponent::SetOrderForVariants(const ZTKeyArr &variantKeys, int32_t ord
 
 int32_t LComponent::LoadLayoutBlob(ZTBlob &blob) {
     const bloKeyObj key(m_key.komkeyi, kLayoutBlobType, m_key.komkavkeyi);
-    return LoadStoredLayout(m_context, key, blob,
+    return ReadStoredBlob(m_context, key, blob,
                             [&](ClientBlobMgr &blobs) { return blobs.ReadBlobObject(key, 1, blob); });
 }
 
 int32_t LComponent::LoadLayoutBinary(ZTBinary &blob) {
     const bloKeyObj key(m_key.komkeyi, kLayoutBlobType, m_key.komkavkeyi);
-    return LoadStoredLayout(m_context, key, blob,
+    return ReadStoredBlob(m_context, key, blob,
                             [&](ClientBlobMgr &blobs) { return blobs.ReadBlobBytes(key, 1, blob); });
 }
 

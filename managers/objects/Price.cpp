@@ -89,6 +89,10 @@ void Price::GetFieldText(int32_t index, ZTWString &text, int32_t raw) const {
     text = FormatFreeField(m_row.GetWText(kFirstFieldColumn + index), type ? type->GetPriceField(index) : nullptr, raw);
 }
 
+ZTWString Price::GetStoredFieldText(int32_t index) const {
+    return index >= 0 && index < kPriceFields ? m_row.GetWText(kFirstFieldColumn + index) : ZTWString();
+}
+
 int32_t Price::GetFieldCount() const {
     const Article *article = GetArticle();
     const ArticleType *type = article ? article->GetArticleType() : nullptr;

@@ -57,6 +57,8 @@ public:
     // index 0 to 19: prsvf1c to prsvf20c, formatted by the article type's price field
     // definition when there is one; another index gives an empty text.
     void GetFieldText(int32_t index, ZTWString &text, int32_t raw) const;
+    // The stored text of price field 0 to 19, not formatted; empty for another index.
+    ZTWString GetStoredFieldText(int32_t index) const;
     // The price fields the article's type uses; 0 without article or type.
     int32_t GetFieldCount() const;
     // A different text goes to the article manager, which stores it and refreshes this price;

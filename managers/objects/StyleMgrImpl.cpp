@@ -145,7 +145,7 @@ int32_t StyleMgrImpl::ConvertTemplateStyles(const vgbKeyObj &docTemplate, int32_
     int32_t ownType = 0;
     if (!perVariant) {
         DocTemplateMgr templates(Registry());
-        if (const DocTemplate *edited = templates.GetDocTemplate(docTemplate, 1)) {
+        if (const DocTemplate *edited = templates.FindTemplate(docTemplate, 1)) {
             ownTypeKnown = true;
             ownType = edited->GetKvtKey().kvtkeyi;
         }

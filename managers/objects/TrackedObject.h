@@ -33,6 +33,9 @@ public:
     const ZTState *SelectedState() const override { return &m_state; }
     ZTState &State() { return m_state; }
     int32_t GetState() const { return m_state.GetState(); }
+    // Off, setters change the row without marking the object modified.
+    int32_t GetTracking() const { return m_tracking; }
+    void SetTracking(int32_t on) { m_tracking = on; }
 
     // The deletion rule of every change-tracked object (ApplyDeletion).
     void SetDeleted(int32_t flag) { ApplyDeletion(m_state, m_saved, flag); }
@@ -43,11 +46,12 @@ protected:
         : m_context(context), m_key(key), m_tracking(1), m_state(1) {
         m_row = row;
     }
+    // A copy takes key, row, tracking and state; the state kept by a deletion belongs to the
+    // original's undo and starts at 0.
     TrackedObject(const TrackedObject &other) : ZTUnknown(other), m_context(other.m_context), m_key(other.m_key) {
         m_row = other.m_row;
         m_tracking = other.m_tracking;
         m_state.SetState(other.m_state.GetState());
-        m_saved.SetState(other.m_saved.GetState());
     }
 
     // A row that differs column by column replaces the held one and marks the object modified.
@@ -99,7 +103,7 @@ public:
 protected:
     SetTrackedObject(ZTUnknown *context, const Key &key, const Row &row, int32_t set)
         : Base(context, key, row), m_set(set) {}
-    SetTrackedObject(const SetTrackedObject &other) : Base(other), m_set(other.m_set) { this->m_saved.SetState(0); }
+    SetTrackedObject(const SetTrackedObject &other) : Base(other), m_set(other.m_set) {}
 
     int32_t m_set;
 };

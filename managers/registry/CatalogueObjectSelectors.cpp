@@ -104,7 +104,7 @@ int32_t WorkflowObjectStatusSelector::Match(const ZTObject *obj) const {
 LLogoSelector::LLogoSelector(const ktyKeyObj &catalogType, const lgoKeyObj &logo)
     : m_catalogType(catalogType.ktykeyi), m_logo(logo.lgokeyi) {}
 
-LLogoSelector::LLogoSelector(const ktyKeyObj &catalogType, const TextFilter &filter)
+LLogoSelector::LLogoSelector(const ktyKeyObj &catalogType, const TextCriterion &filter)
     : m_catalogType(catalogType.ktykeyi), m_logo(0), m_filter(filter) {}
 
 int32_t LLogoSelector::Compare(const ZTObject *a, const ZTObject *b) const {
@@ -136,7 +136,7 @@ LogoVariantSelector::LogoVariantSelector(const ktyKeyObj &catalogType, const lgo
     : m_catalogType(catalogType.ktykeyi), m_logo(logo.lgokeyi), m_variant(variant.lvakeyi),
       m_variantType(variantType.kvtkeyi) {}
 
-LogoVariantSelector::LogoVariantSelector(const ktyKeyObj &catalogType, const TextFilter &filter)
+LogoVariantSelector::LogoVariantSelector(const ktyKeyObj &catalogType, const TextCriterion &filter)
     : m_catalogType(catalogType.ktykeyi), m_filter(filter) {}
 
 int32_t LogoVariantSelector::Compare(const ZTObject *a, const ZTObject *b) const {

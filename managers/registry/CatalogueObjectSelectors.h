@@ -5,7 +5,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTObject.h"
-#include "managers/registry/TextFilter.h"
+#include "managers/registry/TextCriterion.h"
 
 #include <cstdint>
 
@@ -69,7 +69,7 @@ private:
 class LLogoSelector : public ZTSelector2 {
 public:
     LLogoSelector(const ktyKeyObj &catalogType, const lgoKeyObj &logo);
-    LLogoSelector(const ktyKeyObj &catalogType, const TextFilter &filter);
+    LLogoSelector(const ktyKeyObj &catalogType, const TextCriterion &filter);
     int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
     int32_t Match(const ZTObject *obj) const override;
 
@@ -80,7 +80,7 @@ public:
 private:
     int32_t m_catalogType;
     int32_t m_logo;
-    TextFilter m_filter;
+    TextCriterion m_filter;
 };
 
 // Logo variants by catalogue type (through their logo), logo, variant and variant type (a
@@ -89,7 +89,7 @@ class LogoVariantSelector : public ZTSelector2 {
 public:
     LogoVariantSelector(const ktyKeyObj &catalogType, const lgoKeyObj &logo, const lvaKeyObj &variant,
                         const kvtKeyObj &variantType);
-    LogoVariantSelector(const ktyKeyObj &catalogType, const TextFilter &filter);
+    LogoVariantSelector(const ktyKeyObj &catalogType, const TextCriterion &filter);
     int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
     int32_t Match(const ZTObject *obj) const override;
 
@@ -100,5 +100,5 @@ private:
     int32_t m_logo = 0;
     int32_t m_variant = 0;
     int32_t m_variantType = 0;
-    TextFilter m_filter;
+    TextCriterion m_filter;
 };

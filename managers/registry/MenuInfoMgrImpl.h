@@ -3,7 +3,7 @@
 
 #include "base/core/container/ZTHashTable.h"
 #include "managers/impl/MgrImplFrame.h"
-#include "managers/registry/IMenuInfoMgr.h"
+#include "managers/impl/IMenuInfoMgr.h"
 
 #include <cstdint>
 

@@ -26,3 +26,9 @@ struct KomPoliInfo {
 };
 
 class KomPoliInfoArr : public ZTDynArr2Of<KomPoliInfo> {};
+
+// A component and the component it was copied from; both keys start cleared.
+struct KomOriginPair {
+    komKeyObj current;
+    komKeyObj source;
+};

@@ -16,6 +16,7 @@ struct LocaleTable {
     const char *afternoon;
     const char *days[7]; // Monday first
     const char *months[12];
+    const char *decimalSeparator;
 };
 
 // Texts in the Western 8-bit code page, as the system hands them to 8-bit callers.
@@ -26,7 +27,8 @@ const LocaleTable kGerman = {".",
                              "",
                              "",
                              {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"},
-                             {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"}};
+                             {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"},
+                             ","};
 const LocaleTable kEnglishUs = {"/",
                                 ":",
                                 "0",
@@ -34,7 +36,8 @@ const LocaleTable kEnglishUs = {"/",
                                 "AM",
                                 "PM",
                                 {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"},
-                                {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}};
+                                {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+                                "."};
 const LocaleTable kFrench = {
     "/",
     ":",
@@ -43,7 +46,8 @@ const LocaleTable kFrench = {
     "",
     "",
     {"lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "dim."},
-    {"janv.", "f\xE9vr.", "mars", "avr.", "mai", "juin", "juil.", "ao\xFBt", "sept.", "oct.", "nov.", "d\xE9\x63."}};
+    {"janv.", "f\xE9vr.", "mars", "avr.", "mai", "juin", "juil.", "ao\xFBt", "sept.", "oct.", "nov.", "d\xE9\x63."},
+    ","};
 
 // The table of the configured locale; null for "none". Unknown locales use the default one.
 const LocaleTable *CurrentTable() {
@@ -87,6 +91,9 @@ int32_t ReadLocaleItem(LocaleItem item, std::string &out) {
         return 0;
     case LocaleItem::AfternoonSuffix:
         out = t->afternoon;
+        return 0;
+    case LocaleItem::DecimalSeparator:
+        out = t->decimalSeparator;
         return 0;
     default:
         break;

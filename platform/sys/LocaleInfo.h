@@ -1,5 +1,6 @@
-// Locale items of the user's locale, as the date and time settings read them: separators,
-// field order, clock kind, AM/PM suffixes and the day and month abbreviations. The locale is
+// Locale items of the user's locale, as the date and time settings and the number forms read
+// them: separators, field order, clock kind, AM/PM suffixes, the day and month abbreviations
+// and the decimal symbol. The locale is
 // the setting "USER_LOCALE" (default de_DE); built-in tables cover German (Germany), English
 // (United States) and French (France). The value "none" makes every item unreadable.
 #pragma once
@@ -20,6 +21,7 @@ enum class LocaleItem : int32_t {
     DayAbbrev7 = DayAbbrev1 + 6,
     MonthAbbrev1, // January; MonthAbbrev1 + n for the following months
     MonthAbbrev12 = MonthAbbrev1 + 11,
+    DecimalSeparator = 100, // e.g. ","; apart from the month items, whose number is computed
 };
 
 // Error number of an item that cannot be read (the system's "invalid parameter").

@@ -163,11 +163,9 @@ public:
 class LanguageMgr : public domaindoubles::Double<ILanguageMgr> {
 public:
     using Double::Double;
-    ZTWString GetRecordTranslationAlt(ZTWString &text, const ZTDataSet2 &record, int32_t column, int32_t language,
-                                      int32_t) override {
+    ZTWString GetRecordTranslationAlt(const ZTDataSet2 &record, int32_t column, int32_t language, int32_t) override {
         const std::string own = demosession::S(record.GetWText(column));
-        text = demosession::W(("L" + std::to_string(language) + ":" + own).c_str());
-        return text;
+        return demosession::W(("L" + std::to_string(language) + ":" + own).c_str());
     }
 };
 

@@ -102,7 +102,7 @@ TEST_F(CatalogTypesTest, StoredDefinitionsReplaceTheirDefaultsAndOthersAreKeptAp
     // doknlbc and xyzab1c have no list of their own.
     EXPECT_EQ(garden->GetOtherFieldCount(), 2);
 
-    FieldDef found(doubles->model, fdfData());
+    FieldDef found(doubles->model);
     EXPECT_EQ(garden->FindOtherFieldDef(W("xyzab1c"), found), 1);
     EXPECT_EQ(S(found.GetName()), "Other one");
 
@@ -112,7 +112,7 @@ TEST_F(CatalogTypesTest, StoredDefinitionsReplaceTheirDefaultsAndOthersAreKeptAp
     kept.fdffldc = W("keep");
     kept.fdfbezc = W("old");
     kept.fdftyps = 3;
-    FieldDef missing(doubles->model, kept);
+    FieldDef missing(doubles->model, kept, 1);
     EXPECT_EQ(garden->FindOtherFieldDef(W("xyzab1"), missing), 0);
     EXPECT_EQ(missing.GetData().fdfobjkeyi, 5);
     EXPECT_EQ(missing.GetData().fdfmtys, 2);

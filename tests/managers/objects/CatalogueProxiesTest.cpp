@@ -16,6 +16,7 @@
 #include "datamodel/proData.h"
 #include "datamodel/pvgData.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/bloData.h"
 #include "datamodel/dokData.h"
@@ -310,6 +311,8 @@ ProxyCase Case(const char *name, std::function<int64_t(Proxy &)> call, int64_t u
 
 const int64_t kNotAvailable = VESKNGERR_MGR_NOT_AVAILABLE;
 const int64_t kRefused = 0;
+// What an implementation answers for an operation it does not build.
+const int64_t kNotBuilt = ZTErr::FUNCTION_NOT_IMPLEMENTED;
 // Outside the edition that registers it, an absent manager means there is nothing to do.
 const int64_t kNothingToDo = 0;
 
@@ -320,46 +323,46 @@ int64_t Marked(const void *p) {
 std::vector<ProxyCase> Cases() {
     return {
         Case<ClientLogoMgr, LogoImpl>("ClientLogoMgr", [](ClientLogoMgr &p) { return p.LoadLogos(ktyKeyObj(3)); },
-                                      kNotAvailable, kNotAvailable),
+                                      kNotAvailable, kNotBuilt),
         Case<ClientJobMgr, JobImpl>("ClientJobMgr",
                                     [](ClientJobMgr &p) {
                                         ZTObjArr result;
                                         return p.AcceptJob(aufKeyObj(7), ZTWString(u"anna"), result);
                                     },
-                                    kNotAvailable, kNotAvailable),
+                                    kNotAvailable, kNotBuilt),
         Case<ClientJobSearchMgr, JobSearchImpl>("ClientJobSearchMgr",
                                                 [](ClientJobSearchMgr &p) {
                                                     ZTObjArr rows;
                                                     return p.GetFoundJobs(12, 0, rows);
                                                 },
-                                                kNotAvailable, kNotAvailable),
+                                                kNotAvailable, kNotBuilt),
         Case<PlhTemplateMgr, PlhTemplateImpl>("PlhTemplateMgr",
                                               [](PlhTemplateMgr &p) { return p.DeletePlhTemplate(pvgKeyObj()); },
-                                              kNotAvailable, kNotAvailable),
+                                              kNotAvailable, kNotBuilt),
         Case<PlhFormatMgr, PlhFormatImpl>("PlhFormatMgr",
                                           [](PlhFormatMgr &p) { return p.UpdatePlhFormat(plfKeyObj(), plfData()); },
-                                          kNotAvailable, kNotAvailable),
+                                          kNotAvailable, kNotBuilt),
         Case<ClientChangeInfoMgr, ChangeInfoImpl>("ClientChangeInfoMgr",
                                                   [](ClientChangeInfoMgr &p) {
                                                       return p.LoadElementChangeInfo(ZTObjArr());
                                                   },
-                                                  kNotAvailable, kNotAvailable),
+                                                  kNotAvailable, kNotBuilt),
         Case<ClientArticleTypeScopeMgr, ArticleTypeScopeImpl>(
             "ClientArticleTypeScopeMgr",
             [](ClientArticleTypeScopeMgr &p) {
                 ArticleTypeScope *out = nullptr;
                 return p.GetTypeScope(atyKeyObj(4), &out);
             },
-            kNotAvailable, kNotAvailable),
+            kNotAvailable, kNotBuilt),
         Case<ClientArticleMgr, ArticleImpl>("ClientArticleMgr",
                                             [](ClientArticleMgr &p) { return p.SavePriceProperty(pflData()); },
-                                            kNotAvailable, kNotAvailable),
+                                            kNotAvailable, kNotBuilt),
         Case<ClientBlobMgr, BlobImpl>("ClientBlobMgr",
                                       [](ClientBlobMgr &p) { return p.WriteBlob(bloKeyObj(3, 2, 1), ZTBinary(), 1); },
-                                      kNotAvailable, kNotAvailable),
+                                      kNotAvailable, kNotBuilt),
         Case<ClientComponentMgr, ComponentImpl>("ClientComponentMgr",
                                                 [](ClientComponentMgr &p) { return p.UndeleteComponent(komKeyObj()); },
-                                                kNotAvailable, kNotAvailable),
+                                                kNotAvailable, kNotBuilt),
         // A right is refused both without a rights manager and by one that does not build it.
         Case<ImageRightsMgr, ImageRightsImpl>("ImageRightsMgr",
                                               [](ImageRightsMgr &p) {
@@ -372,26 +375,26 @@ std::vector<ProxyCase> Cases() {
                                         LBArray2 names;
                                         return p.FillPaginationList(katKeyObj(5), names);
                                     },
-                                    kNotAvailable, kNotAvailable),
+                                    kNotAvailable, kNotBuilt),
         Case<ClientCompInheritanceMgr, CompInheritanceImpl>(
             "ClientCompInheritanceMgr", [](ClientCompInheritanceMgr &p) { return p.SetMasterFlag(proKeyObj(1, 2), 1); },
-            kNotAvailable, kNotAvailable),
+            kNotAvailable, kNotBuilt),
         Case<ClientLinkMgr, LinkImpl>("ClientLinkMgr", [](ClientLinkMgr &p) { return p.DeleteLink(8900004); },
-                                      kNotAvailable, kNotAvailable),
+                                      kNotAvailable, kNotBuilt),
         Case<ClientComponentAreaMgr, ComponentAreaImpl>(
             "ClientComponentAreaMgr",
             [](ClientComponentAreaMgr &p) { return p.SetAreaShareWeight(srfKeyObj(), proKeyObj(1, 2), 0.25); },
-            kNotAvailable, kNotAvailable),
+            kNotAvailable, kNotBuilt),
         // No context of its own, so no clone.
         Case<PosFontMapMgr, PosFontMapImpl>("PosFontMapMgr", [](PosFontMapMgr &p) { return p.LoadPositionFontMap(); },
-                                            kNotAvailable, kNotAvailable, false),
+                                            kNotAvailable, kNotBuilt, false),
         Case<ClientDunkaVLMgr, DunkaVLImpl>("ClientDunkaVLMgr", [](ClientDunkaVLMgr &p) { return p.LoadAll(1); },
-                                            kNothingToDo, kNotAvailable),
+                                            kNothingToDo, kNotBuilt),
         Case<RasterMgr, RasterImpl>("RasterMgr", [](RasterMgr &p) { return p.DeleteGrid(grdKeyObj()); }, kNotAvailable,
-                                    kNotAvailable),
+                                    kNotBuilt),
         Case<RasterLayoutMgr, RasterLayoutImpl>("RasterLayoutMgr",
                                                 [](RasterLayoutMgr &p) { return p.ApplyPageLayout(dokKeyObj(), 0, 1, 1); },
-                                                kNotAvailable, kNotAvailable),
+                                                kNotAvailable, kNotBuilt),
         Case<ClientEleImageExportMgr, EleImageExportImpl>("ClientEleImageExportMgr",
                                                           [](ClientEleImageExportMgr &p) {
                                                               const int32_t options[7] = {1, 1, 0, 0, 0, 0, 0};
@@ -401,7 +404,7 @@ std::vector<ProxyCase> Cases() {
                                                                   ZTObjArr(), options, ZTWPath(), nullptr, nullptr,
                                                                   assets, error, cancelled);
                                                           },
-                                                          kNotAvailable, kNotAvailable),
+                                                          kNotAvailable, kNotBuilt),
         Case<WorkflowObjectStatusMgr, WorkflowObjectStatusImpl>(
             "WorkflowObjectStatusMgr",
             [](WorkflowObjectStatusMgr &p) { return Marked(p.GetWorkflowObjectStatus(1, 2, 3, 170)); }, 0, 0),
@@ -410,32 +413,32 @@ std::vector<ProxyCase> Cases() {
                                                   ZTObjArr finished;
                                                   return p.FinishLogoVariantJobs(ZTObjArr(), finished);
                                               },
-                                              kNothingToDo, kNotAvailable),
+                                              kNothingToDo, kNotBuilt),
         Case<ClientDunkaLogoMgr, DunkaLogoImpl>("ClientDunkaLogoMgr",
                                                 [](ClientDunkaLogoMgr &p) { return p.RemovePcsId(7, 8); },
-                                                kNothingToDo, kNotAvailable),
+                                                kNothingToDo, kNotBuilt),
         Case<ClientImageUsageMgr, ImageUsageImpl>("ClientImageUsageMgr",
                                                   [](ClientImageUsageMgr &p) {
                                                       int32_t count = -1;
                                                       return p.CountImageUsages(4, count);
                                                   },
-                                                  kNotAvailable, kNotAvailable),
+                                                  kNotAvailable, kNotBuilt),
         Case<ClientMediaJobMgr, MediaJobImpl>("ClientMediaJobMgr",
                                               [](ClientMediaJobMgr &p) { return p.UpdateMediaJob(mjbData()); },
-                                              kNotAvailable, kNotAvailable),
+                                              kNotAvailable, kNotBuilt),
         Case<ClientVFSServletMgr, VFSServletImpl>(
             "ClientVFSServletMgr",
             [](ClientVFSServletMgr &p) { return p.SubmitPrefetchJob(ZTWString(u"vfs"), ZTWString(u"pdf"), 9); },
-            kNotAvailable, kNotAvailable),
+            kNotAvailable, kNotBuilt),
         Case<ClientAssetSearchMgr, AssetSearchImpl>("ClientAssetSearchMgr",
                                                     [](ClientAssetSearchMgr &p) {
                                                         ZTKeyArr keys;
                                                         return p.GetFoundAssetKeys(0, 0, keys);
                                                     },
-                                                    kNotAvailable, kNotAvailable),
+                                                    kNotAvailable, kNotBuilt),
         Case<ClientElementMgr, ElementImpl>("ClientElementMgr",
                                             [](ClientElementMgr &p) { return p.ToggleElementMark(ZTObjArr()); },
-                                            kNotAvailable, kNotAvailable),
+                                            kNotAvailable, kNotBuilt),
     };
 }
 
@@ -505,7 +508,7 @@ TEST(CatalogueProxiesTest, BoundProxyForwardsAndHoldsOneReference) {
     }
 }
 
-TEST(CatalogueProxiesTest, ImplementationWithoutTheOperationSaysItIsNotAvailable) {
+TEST(CatalogueProxiesTest, ImplementationWithoutTheOperationSaysItIsNotBuilt) {
     for (const ProxyCase &c : Cases()) {
         SCOPED_TRACE(c.name);
         Context context;

@@ -25,7 +25,7 @@ TEST(CorrectionSelectorTest, ComponentsOfAnElementAndPagesOfADocument) {
     components.Add(komKeyObj(3002, 0));
     components.Add(komKeyObj(3003, 100));
     CorrectionSelector element(proKeyObj(2001, 100), components);
-    CorrectionSelector page(60, 101);
+    CorrectionSelector page(dvaKeyObj(60), kavKeyObj(101));
     struct Case {
         Correction mark;
         int32_t byElement;
@@ -52,7 +52,7 @@ TEST(CorrectionSelectorTest, ComponentsOfAnElementAndPagesOfADocument) {
 }
 
 TEST(CorrectionSelectorTest, OrderedByMarkNumberThenKey) {
-    CorrectionSelector page(60, 0);
+    CorrectionSelector page(dvaKeyObj(60), kavKeyObj(0));
     Correction second = Mark(1, 160, 60, 0, 2), first = Mark(9, 160, 60, 0, 1), also = Mark(3, 160, 60, 0, 2);
     EXPECT_EQ(page.Compare(&first, &second), -1);
     EXPECT_EQ(page.Compare(&second, &also), -1);

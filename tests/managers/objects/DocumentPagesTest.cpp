@@ -53,9 +53,8 @@ std::vector<int32_t> Variants(const ZTObjArr &keys) {
 class TranslationMgr : public domaindoubles::Double<ILanguageMgr> {
 public:
     using Double::Double;
-    ZTWString GetRecordTranslationAlt(ZTWString &text, const ZTDataSet2 &record, int32_t column, int32_t language,
-                                      int32_t) override {
-        text = record.GetWText(column);
+    ZTWString GetRecordTranslationAlt(const ZTDataSet2 &record, int32_t column, int32_t language, int32_t) override {
+        ZTWString text = record.GetWText(column);
         text += W((" @" + std::to_string(language)).c_str());
         return text;
     }

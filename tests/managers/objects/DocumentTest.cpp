@@ -289,20 +289,21 @@ public:
         for (WorkflowObject *object : objects)
             delete object;
     }
-    WorkflowObject *GetWorkflowObject(int32_t object, int32_t variant, int16_t type) override {
+    WorkflowObject *FindWorkflowObject(int32_t object, int32_t variant, int16_t type) override {
         for (WorkflowObject *held : objects)
             if (held->GetRow().wobobjkeyi == object && held->GetRow().wobvarkeyi == variant &&
                 held->GetRow().wobtyps == type)
                 return held;
         return nullptr;
     }
-    int16_t GetStatus(int32_t object, int32_t variant, int16_t type) override {
-        const WorkflowObject *held = GetWorkflowObject(object, variant, type);
+    int16_t GetStatusKey(int32_t object, int32_t variant, int16_t type) override {
+        const WorkflowObject *held = FindWorkflowObject(object, variant, type);
         return held ? held->GetStatus() : 0;
     }
-    int32_t GetStatusKey(staKeyObj &status, int32_t object, int32_t variant, int16_t type) override {
-        status.stakeys = GetStatus(object, variant, type);
-        return 0;
+    staKeyObj GetStatusKeyObj(int32_t object, int32_t variant, int16_t type) override {
+        staKeyObj status;
+        status.stakeys = GetStatusKey(object, variant, type);
+        return status;
     }
     std::vector<WorkflowObject *> objects;
 };
@@ -338,7 +339,7 @@ TEST_F(DocumentWorkflowTest, StatusOfTheCatalogueDocument) {
     EXPECT_EQ(document.GetStatusKey().stakeys, 51);
 
     // The same status changes nothing; another one marks the workflow object.
-    WorkflowObject *object = workflow->GetWorkflowObject(1000, 101, 150);
+    WorkflowObject *object = workflow->FindWorkflowObject(1000, 101, 150);
     ASSERT_NE(object, nullptr);
     north->SetStatus(51);
     EXPECT_EQ(object->GetState().GetState(), 1);

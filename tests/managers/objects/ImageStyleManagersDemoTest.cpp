@@ -44,7 +44,7 @@ class TemplatesDouble : public MgrImplBase<IDocTemplateMgr> {
 public:
     explicit TemplatesDouble(DocTemplate *edited) : MgrImplBase(nullptr), m_edited(edited) {}
     ZTObject *Clone() const override { return nullptr; }
-    DocTemplate *GetDocTemplate(const vgbKeyObj &key, int32_t flag) override {
+    DocTemplate *FindTemplate(const vgbKeyObj &key, int32_t flag) override {
         return flag && m_edited && key.vgbkeyi == m_edited->GetKey().vgbkeyi ? m_edited : nullptr;
     }
 

@@ -113,7 +113,7 @@ std::vector<Case> Cases() {
         {"mail", [](ZTUnknown *c) { return RawProofMgr(c).SendRawProofMail(ZTObjArr()); }, na},
         {"style lookup", [](ZTUnknown *c) { return Pointer(ClientStyleMgr(c).GetStyle(stlKeyObj(), 1)); }, 0},
         {"right", [](ZTUnknown *c) { return ImageRightsMgr(c).MaySeeAllImages(); }, 0},
-        {"16-bit value", [](ZTUnknown *c) { return WorkflowObjectMgr(c).GetStatus(1, 2, 3); }, 0},
+        {"16-bit value", [](ZTUnknown *c) { return WorkflowObjectMgr(c).GetStatusKey(1, 2, 3); }, 0},
         {"value object", [](ZTUnknown *c) { return int64_t(WebServiceMgr(c).GetServiceURL(4).GetLength()); }, 0},
         {"no result",
          [](ZTUnknown *c) {

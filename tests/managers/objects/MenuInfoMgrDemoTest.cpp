@@ -2,7 +2,7 @@
 #include "base/core/container/LBArray2.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/mnuData.h"
-#include "managers/registry/IMenuInfoMgr.h"
+#include "managers/impl/IMenuInfoMgr.h"
 #include "managers/registry/MenuInfo.h"
 #include "tests/managers/objects/DemoSession.h"
 

@@ -50,7 +50,7 @@ class WobWorkflowMgr : public domaindoubles::Double<IWorkflowObjectMgr> {
 public:
     using Double::Double;
 
-    WorkflowObject *GetWorkflowObject(int32_t object, int32_t variant, int16_t type) override {
+    WorkflowObject *FindWorkflowObject(int32_t object, int32_t variant, int16_t type) override {
         const auto id = std::make_pair(object, variant);
         auto found = held.find(id);
         if (found == held.end()) {
@@ -62,13 +62,14 @@ public:
         }
         return found->second.get();
     }
-    int16_t GetStatus(int32_t object, int32_t variant, int16_t type) override {
-        const WorkflowObject *object_ = GetWorkflowObject(object, variant, type);
+    int16_t GetStatusKey(int32_t object, int32_t variant, int16_t type) override {
+        const WorkflowObject *object_ = FindWorkflowObject(object, variant, type);
         return object_ ? object_->GetStatus() : int16_t(0);
     }
-    int32_t GetStatusKey(staKeyObj &status, int32_t object, int32_t variant, int16_t type) override {
-        status.stakeys = GetStatus(object, variant, type);
-        return 0;
+    staKeyObj GetStatusKeyObj(int32_t object, int32_t variant, int16_t type) override {
+        staKeyObj status;
+        status.stakeys = GetStatusKey(object, variant, type);
+        return status;
     }
 
     std::map<std::pair<int32_t, int32_t>, std::unique_ptr<WorkflowObject>> held;
@@ -279,7 +280,7 @@ TEST_F(SelectorsDemoTest, DocumentWorkflowStatusThroughTheCatalogueDocument) {
     Document north(model, dvfKeyObj(8100070), kavKeyObj(kNorth), kavKeyObj(kNorth));
     EXPECT_EQ(north.GetStatus(), 8102);
     EXPECT_EQ(north.GetWorkflowValue(), 8100201);
-    WorkflowObject *object = workflow->GetWorkflowObject(8100050, kNorth, 150);
+    WorkflowObject *object = workflow->FindWorkflowObject(8100050, kNorth, 150);
     ASSERT_NE(object, nullptr);
     // The same status leaves the object unchanged; another one marks it modified.
     north.SetStatus(8102);

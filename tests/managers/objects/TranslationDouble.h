@@ -13,17 +13,14 @@ namespace translationdouble {
 class GermanTranslations : public domaindoubles::Double<ILanguageMgr> {
 public:
     using Double::Double;
-    ZTWString GetRecordTranslationAlt(ZTWString &text, const ZTDataSet2 &record, int32_t column, int32_t language,
-                                      int32_t) override {
-        text =
-            language == 2 ? demosession::W((demosession::S(record.GetWText(column)) + " (de)").c_str()) : ZTWString();
-        return text;
+    ZTWString GetRecordTranslationAlt(const ZTDataSet2 &record, int32_t column, int32_t language, int32_t) override {
+        return language == 2 ? demosession::W((demosession::S(record.GetWText(column)) + " (de)").c_str())
+                             : ZTWString();
     }
-    ZTWString GetTranslation(ZTWString &text, int32_t object, const ZTWString &field, int32_t language,
-                             const ZTWString &fallback, int32_t) override {
-        text =
-            language == 2 ? demosession::W((demosession::S(field) + "@" + std::to_string(object)).c_str()) : fallback;
-        return text;
+    ZTWString GetTranslation(int32_t object, const ZTWString &field, int32_t language, ZTWString fallback,
+                             int32_t) override {
+        return language == 2 ? demosession::W((demosession::S(field) + "@" + std::to_string(object)).c_str())
+                             : fallback;
     }
 };
 

@@ -73,7 +73,7 @@ TEST_F(TypeObjectsTest, ElementTypesKeepTheirOwnStoredDefinitions) {
     EXPECT_EQ(S(box->GetElementFieldName(1, 0)), "Second");
     EXPECT_TRUE(box->GetElementFieldName(0, 0).IsEmpty());
     EXPECT_TRUE(box->GetElementFieldName(10, 0).IsEmpty());
-    FieldDef care(doubles->model, fdfData());
+    FieldDef care(doubles->model);
     EXPECT_EQ(box->FindOtherFieldDef(W("care"), care), 1);
     EXPECT_EQ(S(care.GetName()), "Care notes");
 
@@ -141,7 +141,7 @@ TEST_F(TypeObjectsTest, ArticleTypesInheritNamesGroupsAndFlagsFromTheirParent) {
     EXPECT_EQ(roses->GetCatalogTypeKey().ktykeyi, kGarden);
     EXPECT_EQ(roses->GetCatalogType(), Garden());
     // The root type's other fields decide.
-    FieldDef colour(doubles->model, fdfData());
+    FieldDef colour(doubles->model);
     EXPECT_EQ(roses->FindOtherFieldDef(W("colour"), colour), 1);
     EXPECT_EQ(S(colour.GetName()), "Parent colour");
     EXPECT_EQ(roses->FindOtherFieldDef(W("taste"), colour), 0);
@@ -192,7 +192,7 @@ TEST_F(TypeObjectsTest, ACopyOfAnArticleTypeKeepsItsDefinitionsAssignmentsAndKey
     EXPECT_EQ(twin.HasAttributeType(ftyKeyObj(kHeight), &mandatory), 1);
     EXPECT_EQ(mandatory, 1);
     EXPECT_EQ(twin.GetAttributeFlags(kHeight), 2 | 4);
-    FieldDef colour(doubles->model, fdfData());
+    FieldDef colour(doubles->model);
     EXPECT_EQ(twin.FindOtherFieldDef(W("colour"), colour), 1);
     LBArray2 list;
     ASSERT_EQ(twin.GetPropertyTypeList(list, 0), 0);
@@ -211,7 +211,7 @@ TEST_F(TypeObjectsTest, AParentChainThatLoopsEnds) {
     }
     const ArticleType *loop = types->FindArticleType(atyKeyObj(8000062));
     ASSERT_NE(loop, nullptr);
-    FieldDef definition(doubles->model, fdfData());
+    FieldDef definition(doubles->model);
     EXPECT_EQ(loop->FindOtherFieldDef(W("colour"), definition), 0);
     EXPECT_TRUE(loop->GetArticleFieldName(2, 0).IsEmpty());
     EXPECT_EQ(loop->GetArticleFieldUsedCount(), 0);

@@ -14,7 +14,7 @@
 #include "datamodel/wobData.h"
 #include "base/core/string/ZTCodePage.h"
 #include "managers/registry/CatalogueObjectSelectors.h"
-#include "managers/registry/TextFilter.h"
+#include "managers/registry/TextCriterion.h"
 #include "managers/registry/ValueObject.h"
 #include "tests/managers/support/ObjectStoreFixture.h"
 
@@ -61,21 +61,33 @@ protected:
     }
 };
 
-TextFilter Filter(int32_t kind, const char16_t *pattern, int32_t ignoreCase = 0) {
-    TextFilter filter;
-    filter.kind = kind;
+TextCriterion Filter(int32_t mode, const char16_t *pattern, int32_t ignoreCase = 0) {
+    TextCriterion filter;
+    filter.mode = mode;
     filter.pattern = ZTWString(pattern);
     filter.ignoreCase = ignoreCase;
     return filter;
 }
 
-TEST(TextFilterTest, KindsOfMatch) {
+TEST(TextCriterionTest, InitTurnsTheCriterionOff) {
+    TextCriterion criterion = Filter(4, u"Berry", 1);
+    criterion.extra = 7;
+    criterion.Init();
+    EXPECT_EQ(criterion.mode, 0);
+    EXPECT_EQ(criterion.pattern.GetLength(), 0);
+    EXPECT_EQ(criterion.ignoreCase, 0);
+    EXPECT_EQ(criterion.extra, 0);
+    EXPECT_FALSE(criterion.IsOn());
+    EXPECT_EQ(criterion.Matches(ZTWString(u"")), 0);
+}
+
+TEST(TextCriterionTest, ModesOfMatch) {
     struct Case {
-        int32_t kind;
+        int32_t mode;
         const char16_t *pattern;
         int32_t ignoreCase;
         const char16_t *text;
-        bool matches;
+        int32_t matches;
     } cases[] = {
         {1, u"ild", 0, u"Wild Berry", true},
         {1, u"ILD", 0, u"Wild Berry", false},
@@ -93,10 +105,15 @@ TEST(TextFilterTest, KindsOfMatch) {
         {4, u"", 0, u"", true},
         {5, u"Wild", 0, u"Wild Berry", false},
         {0, u"", 0, u"Wild Berry", false},
+        {0, u"Wild", 1, u"Wild Berry", false},
+        {3, u"rry", 1, u"WILD BERRY", true},
+        {3, u"rry", 0, u"WILD BERRY", false},
+        {1, u"ld b", 1, u"WILD BERRY", true},
+        {1, u"ld b", 0, u"WILD BERRY", false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << " " << ZTWideToString(ZTWString(c.pattern), 0).GetText());
-        EXPECT_EQ(Filter(c.kind, c.pattern, c.ignoreCase).Matches(ZTWString(c.text)), c.matches);
+        SCOPED_TRACE(testing::Message() << c.mode << " " << ZTWideToString(ZTWString(c.pattern), 0).GetText());
+        EXPECT_EQ(Filter(c.mode, c.pattern, c.ignoreCase).Matches(ZTWString(c.text)), c.matches);
     }
 }
 

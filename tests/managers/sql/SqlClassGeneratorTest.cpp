@@ -191,6 +191,7 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
                                  "    right MayStore(int32_t user, const int32_t *x)\n"
                                  "    ptr Thing Find(const thnKeyObj &key) const\n"
                                  "    value ZTWString Name(int32_t key)\n"
+                                 "    value ZTWString Name(const thnKeyObj &key)\n"
                                  "    void Forget(Thing **things, int32_t count)\n";
     auto read = [this](const std::string &file) {
         std::ifstream in(m_dir + "/out/" + file);
@@ -232,12 +233,13 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
     const std::string interface = read("include/managers/impl/IProbeRightsMgr.h");
     for (const char *e : {"#include \"base/core/string/ZTWString.h\"", "class Thing;",
                           "static constexpr int32_t kInterfaceId = 4100;",
-                          // An implementation that lacks an operation answers as an absent manager.
-                          "virtual int32_t Store(const thnKeyObj &key, int16_t flag) { static_cast<void>(key); "
-                          "static_cast<void>(flag); return VESKNGERR_MGR_NOT_AVAILABLE; }",
-                          "virtual int32_t MayStore(int32_t user, const int32_t *x) { static_cast<void>(user); "
-                          "static_cast<void>(x); return 0; }",
-                          "virtual Thing *Find(const thnKeyObj &key) const { static_cast<void>(key); return nullptr; }"})
+                          // what an implementation that does not override an operation answers
+                          "virtual int32_t Store(const thnKeyObj &, int16_t) { return ZTErr::FUNCTION_NOT_IMPLEMENTED; }",
+                          "virtual int32_t MayStore(int32_t, const int32_t *) { return 0; }",
+                          "virtual Thing *Find(const thnKeyObj &) const { return nullptr; }",
+                          "virtual ZTWString Name(int32_t) { return ZTWString(); }",
+                          "virtual ZTWString Name(const thnKeyObj &) { return ZTWString(); }",
+                          "virtual void Forget(Thing **, int32_t) {}"})
         EXPECT_NE(interface.find(e), std::string::npos) << e << "\n" << interface;
 
     struct Bad {
@@ -251,7 +253,7 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
         {"parameter without name", "interface IXMgr  id=4101\n    code Store(int32_t)\n",
          "bad.sqldata:2: parameter \"int32_t\" is <C++ type> <name>"},
         {"operation twice", "interface IXMgr  id=4101\n    code Store(int32_t a)\n    int Store(int32_t b)\n",
-         "bad.sqldata:3: operation Store is also at"},
+         "bad.sqldata:3: operation Store with these parameter types is also at"},
         {"id of a manager", table + "interface IXMgr  id=4987\n", "bad.sqldata:6: id 4987 is also used by StbMgrImpl"},
         {"no id", "interface IXMgr  proxy=XMgr\n", "bad.sqldata:1: an interface needs id="},
     };

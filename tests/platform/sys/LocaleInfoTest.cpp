@@ -41,6 +41,9 @@ TEST_F(LocaleInfoTest, ItemsOfTheBuiltInLocales) {
         // 8-bit Western code page, as the system hands it to 8-bit callers.
         {"fr_FR", psys::MonthAbbrevItem(2), "f\xE9vr."},
         {"fr_FR", psys::MonthAbbrevItem(12), "d\xE9\x63."},
+        {"de_DE", psys::LocaleItem::DecimalSeparator, ","},
+        {"en_US", psys::LocaleItem::DecimalSeparator, "."},
+        {"fr_FR", psys::LocaleItem::DecimalSeparator, ","},
         // Spellings of the setting and an unknown locale, which falls back to the default.
         {"en-US.UTF-8", psys::LocaleItem::DateOrder, "0"},
         {"FR_fr", psys::MonthAbbrevItem(8), "ao\xFBt"},

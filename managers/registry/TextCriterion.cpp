@@ -1,6 +1,6 @@
-#include "managers/registry/TextFilter.h"
+#include "managers/registry/TextCriterion.h"
 
-namespace text_filter {
+namespace text_criterion {
 
 // The pattern's code units stand in the text from the position on; never reads past either.
 bool StandsAt(const ZTWString &text, const ZTWString &pattern, int32_t at) {
@@ -15,25 +15,32 @@ bool StandsAt(const ZTWString &text, const ZTWString &pattern, int32_t at) {
     return true;
 }
 
-} // namespace text_filter
+} // namespace text_criterion
 
-bool TextFilter::Matches(const ZTWString &text) const {
+void TextCriterion::Init() {
+    mode = kNone;
+    pattern = ZTWString();
+    ignoreCase = 0;
+    extra = 0;
+}
+
+int32_t TextCriterion::Matches(const ZTWString &text) const {
     ZTWString subject(text);
     ZTWString wanted(pattern);
     if (ignoreCase) {
         subject.MakeUpper();
         wanted.MakeUpper();
     }
-    switch (kind) {
+    switch (mode) {
     case kContains:
-        return subject.Find(wanted, 0) >= 0;
-    case kStartsWith:
-        return text_filter::StandsAt(subject, wanted, 0);
+        return subject.Find(wanted, 0) >= 0 ? 1 : 0;
+    case kBeginsWith:
+        return text_criterion::StandsAt(subject, wanted, 0) ? 1 : 0;
     case kEndsWith:
-        return text_filter::StandsAt(subject, wanted, subject.GetLength() - wanted.GetLength());
+        return text_criterion::StandsAt(subject, wanted, subject.GetLength() - wanted.GetLength()) ? 1 : 0;
     case kEquals:
-        return subject.GetLength() == wanted.GetLength() && text_filter::StandsAt(subject, wanted, 0);
+        return ZTWStringEqual(subject, wanted) ? 1 : 0;
     default:
-        return false;
+        return 0;
     }
 }

@@ -1,0 +1,66 @@
+#include "ix/core/IxAlert.h"
+
+#include "base/core/object/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
+
+namespace ix_alert {
+
+IxAlertHook g_hook = nullptr;
+
+// The buttons an alert of the mask shows, first one first.
+int16_t FirstButton(int16_t buttons) {
+    switch (buttons) {
+    case IxAlertOk | IxAlertCancel:
+        return IxAlertOk;
+    case IxAlertYes | IxAlertNo:
+    case IxAlertYes | IxAlertNo | IxAlertCancel:
+        return IxAlertYes;
+    default:
+        return IxAlertOk;
+    }
+}
+
+bool Shows(int16_t buttons, int16_t button) {
+    if (buttons != 3 && buttons != 12 && buttons != 14)
+        buttons = IxAlertOk;
+    return button != 0 && (buttons & button) == button;
+}
+
+void Log(const ZTWString &text) {
+    if (SubErrHand *handler = SubErrHand::GetInstance())
+        handler->WriteLog(text);
+}
+
+} // namespace ix_alert
+
+void IxAlert::SetHook(IxAlertHook hook) {
+    ix_alert::g_hook = hook;
+}
+
+IxAlertHook IxAlert::GetHook() {
+    return ix_alert::g_hook;
+}
+
+int32_t IxModalAlert(const ZTWString &text, int16_t buttons, int16_t icon, int16_t defaultButton) {
+    if (ix_alert::g_hook)
+        return ix_alert::g_hook(text, ZTWString(), buttons, icon, defaultButton);
+    ix_alert::Log(text);
+    return ix_alert::Shows(buttons, defaultButton) ? defaultButton : ix_alert::FirstButton(buttons);
+}
+
+void IxErrorAlert(int32_t code) {
+    ZTString message, detail;
+    SubErrHand *handler = SubErrHand::GetInstance();
+    if (handler) {
+        handler->GetMessage(code, message, nullptr);
+        handler->GetErrorText(code, detail);
+    }
+    const ZTWString text = ZTStringToWide(message, 0);
+    const ZTWString extra = ZTStringToWide(detail, 0);
+    if (ix_alert::g_hook) {
+        ix_alert::g_hook(text, extra, IxAlertOk, 2, 0);
+        return;
+    }
+    if (handler)
+        ix_alert::Log(text);
+}

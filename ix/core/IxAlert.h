@@ -1,0 +1,35 @@
+// Questions and error messages to the user. The application's UI module installs a hook that
+// shows them; without one they go to the host's alerts, which this headless build does not have
+// yet, so they are written to the error handler's log instead.
+#pragma once
+
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+
+// Buttons as bits; the masks in use are 3 (OK, Cancel), 12 (Yes, No) and 14 (Yes, No,
+// Cancel), any other mask shows OK alone.
+enum : int16_t {
+    IxAlertOk = 1,
+    IxAlertCancel = 2,
+    IxAlertYes = 4,
+    IxAlertNo = 8,
+};
+
+// (text, detail, button mask, icon kind 0 to 3, default button) -> the pressed button.
+using IxAlertHook = int32_t (*)(const ZTWString &text, const ZTWString &detail, int16_t buttons, int16_t icon,
+                                int16_t defaultButton);
+
+class IxAlert {
+public:
+    // At most one hook, process-wide; null removes it.
+    static void SetHook(IxAlertHook hook);
+    static IxAlertHook GetHook();
+};
+
+// Through the hook with an empty detail text; without one the text is logged and the default
+// answer given: the first button of the mask unless the default names another of its buttons.
+int32_t IxModalAlert(const ZTWString &text, int16_t buttons, int16_t icon, int16_t defaultButton);
+// The error handler's message and detail text of the code, OK alone, icon kind 2; without an
+// error handler the hook gets two empty texts.
+void IxErrorAlert(int32_t code);

@@ -1,0 +1,86 @@
+// A node of a hierarchy (table hir): a user-defined tree under which templates, catalogue
+// types, images and logos and component threads are filed. Nodes live in the stores 4658 (read
+// only) and 4659 (editing), their assignments (ohz) in 4670 and 4671; the editing flag chooses
+// the stores a node looks its children and assignments up in. HierarchySelector picks nodes by
+// master object and type, detail type, parent and owner.
+#pragma once
+
+#include "base/core/string/ZTWString.h"
+#include "datamodel/hirData.h"
+#include "managers/objects/TrackedObject.h"
+#include "managers/registry/ValueSelectors.h"
+
+#include <cstdint>
+#include <set>
+
+class ZTObjArr;
+class katKeyObj;
+class ktyKeyObj;
+class vgbKeyObj;
+
+class HierarchyTree : public SetTrackedObject<HierarchyTree, hirKeyObj, hirData, 4540> {
+public:
+    static constexpr int32_t kNodeStore = 4658;
+    static constexpr int32_t kEditingNodeStore = 4659;
+    static constexpr int32_t kAssignmentStore = 4670;
+    static constexpr int32_t kEditingAssignmentStore = 4671;
+
+    // editing: non-zero for a node of the editing stores.
+    HierarchyTree(ZTUnknown *context, const hirData &row, int32_t editing)
+        : SetTrackedObject(context, hirKeyObj(row.hirkeyi, row.hirvarkeyi), row, editing) {}
+    HierarchyTree(const HierarchyTree &other) : SetTrackedObject(other) {}
+    HierarchyTree &operator=(const HierarchyTree &) = delete;
+
+    int32_t GetEditingFlag() const { return m_set; }
+
+    // Each takes a differing value and, tracked, marks the node modified.
+    void SetName(const ZTWString &name);
+    void SetParent(int32_t parent);
+
+    // Copies of the keys (hirKeyObj) of the node's children in the node's store, by key.
+    int32_t GetChildren(ZTObjArr &keys) const;
+    // The number of the node's assignments in its variant in the node's assignment store.
+    int32_t CountAssignments() const;
+
+    // Marks the node and, first, every node below it in the editing store deleted (non-zero)
+    // or brings their states from before the deletion back (0). A node that is already
+    // deleted keeps the state it had before, and a loop in the stored parent keys is walked
+    // once, so that the walk always ends.
+    void SetDeleted(int32_t flag);
+
+private:
+    void SetDeletedBelow(int32_t flag, std::set<const HierarchyTree *> &visited);
+};
+
+class HierarchySelector : public HashOrderedSelector {
+public:
+    static constexpr int16_t kCatalogMaster = 1;
+    static constexpr int16_t kTemplateMaster = 2;
+    static constexpr int16_t kCatalogTypeMaster = 3;
+
+    // The children of a node.
+    explicit HierarchySelector(const hirKeyObj &parent);
+    // The hierarchies of a document template, a catalogue type or a catalogue; without any
+    // level only their top nodes.
+    HierarchySelector(const vgbKeyObj &docTemplate, int16_t detailType, int32_t anyLevel);
+    HierarchySelector(const ktyKeyObj &catalogType, int16_t detailType, int32_t anyLevel);
+    HierarchySelector(const katKeyObj &catalog, int16_t detailType, int32_t anyLevel);
+    // Every master of the type (0: any).
+    HierarchySelector(int16_t masterType, int16_t detailType, int32_t anyLevel);
+    HierarchySelector(int32_t masterKey, int16_t masterType, int16_t detailType, int32_t anyLevel);
+
+    int32_t Match(const ZTObject *obj) const override;
+
+    // Nodes owned by another user are left out; shared nodes (without owner) always pass.
+    void SetUserName(const ZTWString &user) { m_userName = user; }
+    void SetIncludeDeleted(int32_t flag) { m_includeDeleted = flag; }
+
+private:
+    int32_t m_masterKey = 0;
+    int16_t m_masterType = 0;
+    int16_t m_detailType = 0;
+    int32_t m_parent = 0;
+    int32_t m_includeDeleted = 0;
+    int32_t m_anyLevel = 0;
+    ZTWString m_userName;
+};

@@ -1,0 +1,346 @@
+// Logos and logo variants of the demo database (keys 8700100 on): logos with their link lists
+// as the logo manager fills them, the logo selector over them, the name criterion, the stored
+// description and thumbnail of a variant (blobs kept by the blob stand-in, thumbnails by the real
+// manager) and the image keys of a variant through the image-usage store; the edition's logo
+// and its key.
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "datamodel/bvwData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/lgoData.h"
+#include "datamodel/llzData.h"
+#include "datamodel/lvaData.h"
+#include "datamodel/thnData.h"
+#include "managers/objects/ClientLgoMgr.h"
+#include "managers/objects/ClientLlzMgr.h"
+#include "managers/objects/ClientLvaMgr.h"
+#include "managers/objects/DunkaLogo.h"
+#include "managers/objects/LImageUse.h"
+#include "managers/objects/LLogo.h"
+#include "managers/objects/LLogoVariant.h"
+#include "managers/objects/ObjectMgr.h"
+#include "managers/registry/CatalogueObjectSelectors.h"
+#include "managers/registry/LThumbnail.h"
+#include "managers/registry/TextCriterion.h"
+#include "tests/managers/objects/DomainDoubles.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace logos_test {
+
+using Keys = std::vector<int32_t>;
+
+constexpr int32_t kCatalogType = 8700010;
+constexpr int32_t kFolder = 8700100, kApple = 8700101, kPear = 8700102;
+constexpr int32_t kAppleRed = 8700200, kPearPlain = 8700201;
+constexpr int32_t kVariantType = 8700020;
+
+Keys LogoKeys(const ZTObjArr &keys) {
+    Keys out;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        out.push_back(static_cast<const lgoKeyObj *>(keys.GetAt(i))->lgokeyi);
+    return out;
+}
+
+std::multiset<int32_t> Set(const Keys &keys) {
+    return std::multiset<int32_t>(keys.begin(), keys.end());
+}
+
+class LogosTest : public domaindoubles::DomainSession {
+protected:
+    void SetUp() override {
+        DomainSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        model = doubles->model;
+        // The logos of the catalogue type in the logo store with their links, as the logo
+        // manager loads them.
+        ClientLgoMgr logos(factory);
+        ObjectMgr store(model, LLogo::kStoreId);
+        for (int32_t key : {kFolder, kApple, kPear}) {
+            lgoData row;
+            ASSERT_EQ(logos.LoadByKey(lgoKeyObj(key), row), 0);
+            ASSERT_EQ(store.Add(lgoKeyObj(key), new LLogo(model, row)), 0);
+        }
+        ZTObjArr links;
+        ClientLlzMgr llz(factory);
+        ASSERT_EQ(llz.LoadByKty(ktyKeyObj(kCatalogType), links), 0);
+        ASSERT_EQ(links.GetCount(), 4);
+        for (int32_t i = 0; i < links.GetCount(); ++i) {
+            const auto *link = static_cast<const llzData *>(links.GetAt(i));
+            if (LLogo *logo = Logo(link->llzlgokeyi))
+                logo->GetSubLogoKeys().Add(lgoKeyObj(link->llzsubkeyi));
+            if (LLogo *sub = Logo(link->llzsubkeyi))
+                sub->GetParentKeys().Add(lgoKeyObj(link->llzlgokeyi));
+        }
+    }
+
+    LLogo *Logo(int32_t key) {
+        ObjectMgr store(model, LLogo::kStoreId);
+        return dynamic_cast<LLogo *>(store.Find(lgoKeyObj(key)));
+    }
+
+    std::unique_ptr<LLogoVariant> Variant(int32_t key) {
+        ClientLvaMgr rows(factory);
+        lvaData row;
+        EXPECT_EQ(rows.LoadByKey(lvaKeyObj(key, kVariantType), row), 0);
+        EXPECT_EQ(row.lvakeyi, key);
+        return std::make_unique<LLogoVariant>(model, row);
+    }
+
+    // The thumbnail the variant left in the editing thumbnail store; null when none.
+    LThumbnail *Thumbnail(const LLogoVariant &variant) {
+        ObjectMgr store(model, 4657);
+        return dynamic_cast<LThumbnail *>(store.Find(variant.GetThumbnailKey()));
+    }
+
+    ZTUnknown *model = nullptr;
+};
+
+TEST_F(LogosTest, ALogoKeepsItsLinksAndCopiesThem) {
+    LLogo *pear = Logo(kPear);
+    ASSERT_NE(pear, nullptr);
+    EXPECT_EQ(pear->GetClassId(), 4534);
+    EXPECT_EQ(pear->HashValue(), kPear);
+    EXPECT_EQ(pear->GetState(), 1);
+    EXPECT_EQ(pear->GetClusterKey().cltkeyi, 8700151);
+    EXPECT_EQ(Set(LogoKeys(pear->GetParentKeys())), (std::multiset<int32_t>{kFolder, kApple}));
+    EXPECT_EQ(pear->GetSubLogoKeys().GetCount(), 0);
+    EXPECT_EQ(Set(LogoKeys(Logo(kFolder)->GetSubLogoKeys())), (std::multiset<int32_t>{kApple, kPear}));
+    EXPECT_EQ(LogoKeys(Logo(kFolder)->GetParentKeys()), (Keys{0})); // a top-level folder
+
+    std::unique_ptr<ZTObject> clone(pear->Clone());
+    auto *copy = dynamic_cast<LLogo *>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetCount(), 0);
+    EXPECT_EQ(LogoKeys(copy->GetParentKeys()), LogoKeys(pear->GetParentKeys()));
+    for (int32_t i = 0; i < copy->GetParentKeys().GetCount(); ++i)
+        EXPECT_NE(copy->GetParentKeys().GetAt(i), pear->GetParentKeys().GetAt(i));
+
+    // Assignment replaces both lists and takes the state; to itself it changes nothing.
+    LLogo *folder = Logo(kFolder);
+    folder->SetName(ZTWString(u"Fruit"));
+    copy->Assign(*folder);
+    EXPECT_EQ(copy->GetKey().lgokeyi, kFolder);
+    EXPECT_EQ(copy->GetData().lgobezc, ZTWString(u"Fruit"));
+    EXPECT_EQ(LogoKeys(copy->GetSubLogoKeys()), LogoKeys(folder->GetSubLogoKeys()));
+    EXPECT_EQ(LogoKeys(copy->GetParentKeys()), (Keys{0}));
+    EXPECT_EQ(copy->GetState(), 2);
+    copy->Assign(*copy);
+    EXPECT_EQ(copy->GetSubLogoKeys().GetCount(), 2);
+}
+
+TEST_F(LogosTest, SetNameMarksOnlyARealChangeOfATrackedLogo) {
+    LLogo *apple = Logo(kApple);
+    apple->SetName(ZTWString(u"Apple"));
+    EXPECT_EQ(apple->GetState(), 1);
+    apple->SetName(ZTWString(u"apple"));
+    EXPECT_EQ(apple->GetState(), 2);
+    apple->SetName(ZTWString(u"Apples"));
+    EXPECT_EQ(apple->GetState(), 2);
+    EXPECT_EQ(apple->GetData().lgobezc, ZTWString(u"Apples"));
+
+    LLogo *pear = Logo(kPear);
+    pear->SetTracking(0);
+    pear->SetName(ZTWString(u"Pears"));
+    EXPECT_EQ(pear->GetData().lgobezc, ZTWString(u"Pears"));
+    EXPECT_EQ(pear->GetState(), 1);
+}
+
+TEST_F(LogosTest, TheLogoSelectorFindsSubLogosThroughTheParentList) {
+    ObjectMgr store(model, LLogo::kStoreId);
+    auto select = [&](const LLogoSelector &selector) {
+        ZTObjArr keys;
+        EXPECT_EQ(store.Select(selector, keys, 1), 0);
+        return LogoKeys(keys);
+    };
+    const ktyKeyObj type(kCatalogType);
+    EXPECT_EQ(select(LLogoSelector(type, lgoKeyObj(kFolder))), (Keys{kApple, kPear}));
+    EXPECT_EQ(select(LLogoSelector(type, lgoKeyObj(kApple))), (Keys{kPear}));
+    EXPECT_EQ(select(LLogoSelector(type, lgoKeyObj(kPear))), (Keys{}));
+    TextCriterion name;
+    name.Init();
+    name.mode = TextCriterion::kEndsWith;
+    name.pattern = ZTWString(u"LOGOS");
+    name.ignoreCase = 1;
+    EXPECT_EQ(select(LLogoSelector(type, name)), (Keys{kFolder}));
+    name.ignoreCase = 0;
+    EXPECT_EQ(select(LLogoSelector(type, name)), (Keys{}));
+}
+
+TEST_F(LogosTest, AVariantWritesItsContentAsNewOnlyWhenItIsNew) {
+    auto &blobs = *doubles->blobs;
+    struct Case {
+        int32_t key;
+        int32_t state;
+        int32_t mode;
+        int32_t after;
+    } cases[] = {{kAppleRed, 1, 1, 2}, {kPearPlain, 3, 0, 3}};
+    for (const Case &c : cases) {
+        auto variant = Variant(c.key);
+        variant->State().SetState(c.state);
+        ZTBinary content;
+        ASSERT_EQ(content.SetData("logo", 4), 0);
+        ASSERT_EQ(variant->WriteBlob(content), 0);
+        EXPECT_EQ(blobs.lastExists, c.mode) << c.key;
+        EXPECT_EQ(variant->GetState(), c.after) << c.key;
+        EXPECT_EQ(blobs.loaded.count(domaindoubles::BlobMgr::Of(variant->GetBlobKey())), 1u) << c.key;
+
+        // With the thumbnail: the same mode reaches the thumbnail manager, which records the
+        // picture as a new or a changed row.
+        ZTBitMapRef none;
+        ASSERT_EQ(variant->WriteBlobAndThumbnail(content, none), 0);
+        EXPECT_EQ(blobs.lastExists, c.mode) << c.key;
+        LThumbnail *thumbnail = Thumbnail(*variant);
+        ASSERT_NE(thumbnail, nullptr) << c.key;
+        EXPECT_EQ(thumbnail->GetState().GetState(), c.mode ? 2 : 3) << c.key;
+        EXPECT_EQ(variant->GetState(), c.after) << c.key;
+    }
+}
+
+TEST_F(LogosTest, AFailedContentWriteChangesNothingAndStoresNoThumbnail) {
+    auto &blobs = *doubles->blobs;
+    blobs.writeError = 0xE0099;
+    auto variant = Variant(kAppleRed);
+    ZTBinary content;
+    ASSERT_EQ(content.SetData("logo", 4), 0);
+    ZTBitMapRef none;
+    EXPECT_EQ(variant->WriteBlobAndThumbnail(content, none), 0xE0099);
+    EXPECT_EQ(variant->WriteBlob(content), 0xE0099);
+    EXPECT_EQ(variant->GetState(), 1);
+    EXPECT_EQ(Thumbnail(*variant), nullptr);
+}
+
+TEST_F(LogosTest, ReadingTheContentLoadsABlobThatIsNotCachedOnce) {
+    auto &blobs = *doubles->blobs;
+    auto variant = Variant(kAppleRed);
+    ZTBinary stored;
+    ASSERT_EQ(stored.SetData("apple layout", 12), 0);
+    blobs.stored[domaindoubles::BlobMgr::Of(bloKeyObj(kAppleRed, 3, kVariantType))] = stored;
+
+    ZTBinary read;
+    ASSERT_EQ(read.SetData("old", 3), 0);
+    ASSERT_EQ(variant->ReadBlobBinary(read), 0);
+    EXPECT_EQ(read.GetSize(), 12u);
+    EXPECT_EQ(blobs.gets, 1);
+    ZTBinary again;
+    ASSERT_EQ(variant->ReadBlobObject(again), 0);
+    EXPECT_EQ(again.GetSize(), 12u);
+    EXPECT_EQ(blobs.gets, 1); // cached now
+
+    // A variant without stored content reports the blob manager's code, with the object empty.
+    auto pear = Variant(kPearPlain);
+    EXPECT_EQ(pear->ReadBlobBinary(read), 0xE003C);
+    EXPECT_EQ(read.GetSize(), 0u);
+}
+
+TEST_F(LogosTest, ImageKeysComeFromTheUsagesOfTheVariantAndAreCachedOnce) {
+    ObjectMgr uses(model, 4701);
+    const int32_t before = uses.GetCount();
+    auto variant = Variant(kAppleRed);
+    variant->AddRef();
+    variant->AddRef();
+    ZTKeyArr images;
+    images.Add(1);
+    ASSERT_EQ(variant->GetImageKeys(images), 0);
+    // Only the logo-variant uses of this variant type.
+    ASSERT_EQ(images.GetCount(), 2);
+    EXPECT_EQ((std::set<int32_t>{images.GetAt(0), images.GetAt(1)}), (std::set<int32_t>{8700300, 8700301}));
+    ASSERT_EQ(uses.GetCount(), before + 2);
+    auto *use = dynamic_cast<LImageUse *>(uses.Find(bvwKeyObj(kAppleRed, 2, kVariantType, 8700300)));
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(use->GetCount(), 2); // raised by the variant's own count
+
+    ASSERT_EQ(variant->GetImageKeys(images), 0);
+    EXPECT_EQ(images.GetCount(), 2);
+    EXPECT_EQ(uses.GetCount(), before + 2);
+    EXPECT_EQ(use->GetCount(), 2);
+
+    auto pear = Variant(kPearPlain);
+    ASSERT_EQ(pear->GetImageKeys(images), 0);
+    EXPECT_EQ(images.GetCount(), 0);
+}
+
+TEST_F(LogosTest, AVariantCopyKeepsRowTrackingAndState) {
+    auto variant = Variant(kAppleRed);
+    EXPECT_EQ(variant->GetClassId(), 4535);
+    EXPECT_EQ(variant->HashValue(), kAppleRed);
+    EXPECT_EQ(variant->GetLogoKey().lgokeyi, kApple);
+    EXPECT_EQ(variant->GetBlobKey().blotyps, 3);
+    EXPECT_EQ(variant->GetThumbnailKey().thntyps, 0);
+    EXPECT_EQ(variant->GetThumbnailKey().thnkavkeyi, kVariantType);
+    lvaData row = variant->GetData();
+    variant->SetData(row);
+    EXPECT_EQ(variant->GetState(), 1);
+    row.lvabezc = ZTWString(u"Apple green");
+    variant->SetTracking(0);
+    variant->SetData(row);
+    EXPECT_EQ(variant->GetState(), 1);
+    std::unique_ptr<ZTObject> clone(variant->Clone());
+    auto *copy = dynamic_cast<LLogoVariant *>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetData().lvabezc, ZTWString(u"Apple green"));
+    EXPECT_EQ(copy->GetTracking(), 0);
+    row.lvavnrs = 2;
+    copy->SetData(row);
+    EXPECT_EQ(copy->GetState(), 1);
+}
+
+TEST(DunkaLogoTest, TheKeyIsOneCatalogueIdColumn) {
+    DunkaLogoKeyObj key(42);
+    EXPECT_EQ(key.GetClassId(), 4579);
+    EXPECT_EQ(key.HashValue(), 42);
+    EXPECT_STREQ(key.TableName(), "DunkaLogoKeyObj");
+    EXPECT_EQ(key.ColumnCount(), 1);
+    EXPECT_EQ(key.ColumnType(0), 2);
+    EXPECT_STREQ(key.ColumnName(0).GetText(), "nCatID");
+    EXPECT_EQ(key.ColumnFlags(0), 1);
+    EXPECT_EQ(key.ColumnLength(0), 0);
+    EXPECT_TRUE(key.IsSameLogo(DunkaLogoKeyObj(42)));
+    EXPECT_FALSE(key.IsSameLogo(DunkaLogoKeyObj(43)));
+    EXPECT_TRUE(key.IsEqual(DunkaLogoKeyObj(42)));
+
+    std::unique_ptr<ZTDataSet2> copy(key.Clone());
+    EXPECT_EQ(static_cast<DunkaLogoKeyObj *>(copy.get())->nCatID, 42);
+    std::unique_ptr<ZTDataSet2> fresh(key.NewInstance());
+    EXPECT_EQ(static_cast<DunkaLogoKeyObj *>(fresh.get())->nCatID, 0);
+    DunkaLogoKeyObj other;
+    other.Assign(key);
+    EXPECT_EQ(other.nCatID, 42);
+    other.Clear();
+    EXPECT_EQ(other.nCatID, 0);
+}
+
+TEST(DunkaLogoTest, CopiesTakeEveryMemberAndAnswerForTheirOwnClass) {
+    DunkaLogo logo(nullptr, DunkaLogoKeyObj(7), ZTWString(u"Seal"), DunkaLogoKeyObj(3), int16_t(-1), ktyKeyObj(64));
+    logo.AddRef();
+    EXPECT_EQ(logo.GetClassId(), 4578);
+    EXPECT_EQ(logo.HashValue(), 7);
+    EXPECT_EQ(logo.GetVisibility(), -1);
+    std::unique_ptr<ZTObject> clone(logo.Clone());
+    auto *copy = dynamic_cast<DunkaLogo *>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetCount(), 0);
+    EXPECT_EQ(copy->GetKey().nCatID, 7);
+    EXPECT_EQ(copy->GetName(), ZTWString(u"Seal"));
+    EXPECT_EQ(copy->GetParentKey().nCatID, 3);
+    EXPECT_EQ(copy->GetCatalogTypeKey().ktykeyi, 64);
+
+    DunkaLogo other(nullptr, DunkaLogoKeyObj(8), ZTWString(u"Stamp"), DunkaLogoKeyObj(0), int16_t(1), ktyKeyObj(65));
+    other.Assign(logo);
+    EXPECT_EQ(other.GetKey().nCatID, 7);
+    EXPECT_EQ(other.GetVisibility(), -1);
+    EXPECT_EQ(other.GetCatalogTypeKey().ktykeyi, 64);
+    EXPECT_EQ(other.QueryInterface(4578), &other);
+    EXPECT_EQ(other.GetCount(), 1);
+    EXPECT_EQ(other.QueryInterface(4579), nullptr); // no context
+}
+
+} // namespace logos_test
