@@ -5,6 +5,7 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
 #include "managers/objects/HierarchyAssignSelector.h"
+#include "managers/objects/HierarchyMgr.h"
 #include "managers/objects/ObjectMgr.h"
 
 // --- HierarchyTree
@@ -34,6 +35,11 @@ int32_t HierarchyTree::CountAssignments() const {
     ZTObjArr keys;
     assignments.Select(HierarchyAssignSelector(m_key, m_key.hirvarkeyi), keys, 0);
     return keys.GetCount();
+}
+
+int32_t HierarchyTree::GetAssignments(ZTObjArr &assignments) const {
+    HierarchyMgr hierarchies(m_context);
+    return hierarchies.GetAssignmentsOfHierarchy(m_key, m_set, assignments, 1);
 }
 
 void HierarchyTree::SetDeleted(int32_t flag) {

@@ -1,5 +1,7 @@
 #include "managers/objects/LLogo.h"
 
+#include "managers/objects/ClientLogoMgr.h"
+
 LLogo::LLogo(const LLogo &other) : TrackedObject(other) {
     m_parents.CopyFrom(other.m_parents);
     m_subLogos.CopyFrom(other.m_subLogos);
@@ -22,4 +24,9 @@ void LLogo::SetName(const ZTWString &name) {
         return;
     m_row.lgobezc = name;
     Touch();
+}
+
+int32_t LLogo::GetLogoVariantKeys(ZTObjArr &keys) {
+    ClientLogoMgr logos(m_context);
+    return logos.GetLogoVariants(m_key, keys);
 }

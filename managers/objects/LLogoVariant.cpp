@@ -8,6 +8,8 @@
 #include "managers/objects/ClientBlobMgr.h"
 #include "managers/objects/ClientBvwMgr.h"
 #include "managers/objects/LImageUse.h"
+#include "managers/objects/LLogo.h"
+#include "managers/objects/ClientLogoMgr.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/StoredBlob.h"
 #include "managers/objects/ThumbnailMgr.h"
@@ -91,4 +93,20 @@ int32_t LLogoVariant::GetImageKeys(ZTKeyArr &images) {
         rc = images.Add(row->bvwbldkeyi);
     }
     return rc;
+}
+
+LLogo *LLogoVariant::GetLogo() const {
+    if (m_row.lvalgokeyi == 0)
+        return nullptr;
+    ClientLogoMgr logos(m_context);
+    return logos.GetLogo(GetLogoKey());
+}
+
+int32_t LLogoVariant::GetLogoClusterKey() const {
+    const LLogo *logo = GetLogo();
+    return logo ? logo->GetData().lgocltkeyi : 0;
+}
+
+const ZTObject *LLogoVariant::SelectedOwner() const {
+    return GetLogo();
 }

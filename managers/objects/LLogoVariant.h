@@ -51,6 +51,13 @@ public:
     int32_t GetImageKeys(ZTKeyArr &images);
 
     lgoKeyObj GetLogoKey() const { return lgoKeyObj(m_row.lvalgokeyi); }
+    // The cached logo, borrowed; null without one.
+    LLogo *GetLogo() const;
+    // The logo's cluster; 0 when the logo cannot be loaded.
+    int32_t GetLogoClusterKey() const;
+
+    // The logo selector tests the catalogue type of the variant's logo.
+    const ZTObject *SelectedOwner() const override;
 
     bloKeyObj GetBlobKey() const { return bloKeyObj(m_row.lvakeyi, kBlobType, m_row.lvakvtkeyi); }
     thnKeyObj GetThumbnailKey() const { return thnKeyObj(m_row.lvakeyi, kThumbnailType, m_row.lvakvtkeyi); }

@@ -9,14 +9,20 @@
 
 #include <cstdint>
 
-template <class Read> int32_t ReadStoredBlob(ZTUnknown *context, const bloKeyObj &key, ZTBlob &blob, Read read) {
+// The same from the cache of the set (0 read-only, 1 editing).
+template <class Read>
+int32_t ReadStoredBlob(ZTUnknown *context, const bloKeyObj &key, int32_t set, ZTBlob &blob, Read read) {
     ClientBlobMgr blobs(context);
     blob.Clear();
     int32_t rc = read(blobs);
     if (rc == 0 && blob.IsEmpty()) {
-        rc = blobs.GetBlob(key, 1, nullptr);
+        rc = blobs.GetBlob(key, set, nullptr);
         if (rc == 0)
             rc = read(blobs);
     }
     return rc;
+}
+
+template <class Read> int32_t ReadStoredBlob(ZTUnknown *context, const bloKeyObj &key, ZTBlob &blob, Read read) {
+    return ReadStoredBlob(context, key, 1, blob, read);
 }

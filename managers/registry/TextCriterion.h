@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-struct TextCriterion {
+class TextCriterion {
+public:
     static constexpr int32_t kNone = 0;
     static constexpr int32_t kContains = 1;
     static constexpr int32_t kBeginsWith = 2;

@@ -46,6 +46,20 @@ int32_t LBObjArr::FindName(const ZTWString &name) const {
     return -1;
 }
 
+int32_t LBObjArr::FindDataSet(const ZTDataSet2 &data) const {
+    for (int32_t i = 0; i < GetCount(); ++i)
+        if (GetDataSet(i)->IsEqual(static_cast<const ZTObject &>(data)))
+            return i;
+    return -1;
+}
+
+void LBObjArr::RemoveAt(int32_t i) {
+    if (i < 0 || i >= GetCount())
+        return;
+    m_data.DeleteAt(i);
+    m_names.RemoveAt(i);
+}
+
 void LBObjArr::DeleteAll() {
     m_data.Reset(0);
     m_names.SetSize(0);

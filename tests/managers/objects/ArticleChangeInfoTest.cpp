@@ -4,12 +4,17 @@
 // under their keys and are found there again.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/prsData.h"
+#include "db/ClassKeyObj.h"
+#include "managers/impl/IChangeInfoMgr.h"
 #include "managers/objects/ArticleChangeInfo.h"
+#include "managers/objects/ClientChangeInfoMgr.h"
 #include "managers/objects/ObjectMgr.h"
+#include "platform/sys/Memory.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +146,75 @@ TEST(ArticleChangeInfoTest, PricesAndAttributesOfTheArticleOnly) {
     EXPECT_EQ(PriceNumbers(prices), (std::vector<int32_t>{-2}));
 }
 
-class ChangeInfoStoresTest : public mgrtest::ObjectModelTest {};
+// The change-information manager as far as readers find the objects in its stores; its own
+// loading and notification come with the managers of elements and articles.
+class StoreChangeInfoMgr : public IChangeInfoMgr {
+public:
+    explicit StoreChangeInfoMgr(ZTUnknown *model) : m_model(model) {}
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t id) override { return m_model->QueryInterface(id); }
+
+    ArticleChangeInfo *FindArticleChangeInfo(const artKeyObj &key) override {
+        return dynamic_cast<ArticleChangeInfo *>(ObjectMgr(m_model, ArticleChangeInfo::kStoreId).Find(key));
+    }
+    PriceChangeInfo *FindPriceChangeInfo(const prsKeyObj &key) override {
+        return dynamic_cast<PriceChangeInfo *>(ObjectMgr(m_model, PriceChangeInfo::kStoreId).Find(key));
+    }
+    AttributeChangeInfo *FindAttributeChangeInfo(const aflKeyObj &key) override {
+        return dynamic_cast<AttributeChangeInfo *>(ObjectMgr(m_model, AttributeChangeInfo::kStoreId).Find(key));
+    }
+
+private:
+    ZTUnknown *m_model;
+};
+
+TEST(ArticleChangeInfoTest, ExhaustedMemoryStopsRecordingAndKeepsWhatWasRecorded) {
+    ArticleChangeInfo info(nullptr, artKeyObj(kArticle, kVariant));
+    const ZTKeyArr four = Keys({4});
+    const prsKeyObj price(kArticle, kVariant, 1);
+    const ZTDatum ten = At(10);
+    {
+        const psys::ScopedAllocFailure noMemory;
+        EXPECT_EQ(info.AddInsertedPrice(price, ten), ZTErr::ALLOCERR);
+        EXPECT_EQ(info.AddChangedColumns(four, ten), ZTErr::ALLOCERR);
+    }
+    ZTObjArr prices;
+    info.GetInsertedPrices(At(0), prices);
+    EXPECT_EQ(prices.GetCount(), 0);
+
+    // More columns than the first block holds: those added before the failure stay, in order.
+    ASSERT_EQ(info.AddChangedColumns(Keys({0}), At(10)), 0);
+    ZTKeyArr many;
+    std::vector<int32_t> requested{0};
+    for (int32_t column = 1; column <= 500; ++column) {
+        many.Add(column);
+        requested.push_back(column);
+    }
+    int32_t rc = 0;
+    const ZTDatum eleven = At(11);
+    {
+        const psys::ScopedAllocFailure noMemory;
+        rc = info.AddChangedColumns(many, eleven);
+    }
+    EXPECT_EQ(rc, ZTErr::ALLOCERR);
+    ZTKeyArr columns;
+    info.GetChangedColumns(At(0), columns);
+    const std::vector<int32_t> kept = Values(columns);
+    ASSERT_LT(kept.size(), requested.size());
+    EXPECT_EQ(kept, std::vector<int32_t>(requested.begin(), requested.begin() + long(kept.size())));
+}
+
+class ChangeInfoStoresTest : public mgrtest::ObjectModelTest {
+protected:
+    void SetUp() override {
+        ObjectModelTest::SetUp();
+        if (factory.GetRegistry())
+            factory.GetRegistry()->Remove(ClassKeyObj(IChangeInfoMgr::kInterfaceId));
+        ASSERT_EQ(factory.RegisterManager(IChangeInfoMgr::kInterfaceId, new StoreChangeInfoMgr(model)), 0);
+    }
+};
 
 TEST_F(ChangeInfoStoresTest, ObjectsLiveInTheirStoresAndCopyEveryList) {
     auto *article = new ArticleChangeInfo(model, artKeyObj(kArticle, kVariant));
@@ -172,6 +245,12 @@ TEST_F(ChangeInfoStoresTest, ObjectsLiveInTheirStoresAndCopyEveryList) {
     EXPECT_EQ(prices.Find(prsKeyObj(kArticle, kVariant, -3)), price);
     EXPECT_EQ(prices.Find(prsKeyObj(kArticle, kVariant, 3)), nullptr);
     EXPECT_EQ(attributes.Find(aflKeyObj(kArticle, kVariant, 8300905)), attribute);
+    // Readers reach them through the change-information manager.
+    ClientChangeInfoMgr changes(model);
+    EXPECT_EQ(changes.FindArticleChangeInfo(artKeyObj(kArticle, kVariant)), article);
+    EXPECT_EQ(changes.FindArticleChangeInfo(artKeyObj(kArticle, kVariant + 1)), nullptr);
+    EXPECT_EQ(changes.FindPriceChangeInfo(prsKeyObj(kArticle, kVariant, -3)), price);
+    EXPECT_EQ(changes.FindAttributeChangeInfo(aflKeyObj(kArticle, kVariant, 8300905)), attribute);
 
     // A query of another id goes to the object model; the own id gives the object itself.
     EXPECT_EQ(article->QueryInterface(4564), article);

@@ -28,12 +28,12 @@ constexpr int32_t kBase = 8300100, kNorth = 8300101;
 
 // The elements of this file's rows as (prokeyi, prokavkeyi), the deleted one included.
 const std::vector<std::pair<int32_t, int32_t>> kElements = {
-    {8300001, kBase}, {8300002, kBase}, {8300002, kNorth}, {8300003, kBase},
+    {8300001, kBase},  {8300002, kBase}, {8300002, kNorth}, {8300003, kBase},
     {8300004, kNorth}, {8300005, kBase}, {8300006, kBase},
 };
 // The components as (komkeyi, komkavkeyi).
 const std::vector<std::pair<int32_t, int32_t>> kComponents = {
-    {8300400, 0},     {8300401, kBase}, {8300402, kNorth}, {8300403, 0},    {8300404, kNorth},
+    {8300400, 0},      {8300401, kBase}, {8300402, kNorth}, {8300403, 0},     {8300404, kNorth},
     {8300405, kNorth}, {8300406, kBase}, {8300407, kBase},  {8300408, kBase},
 };
 
@@ -121,7 +121,8 @@ TEST_F(ComponentLayersDemoTest, ComponentSelectorFromADocumentTakesItsVariantAnd
         Keys expected;
     };
     const Case cases[] = {
-        {1, 1, {8300404, 8300405}}, {1, 3, {8300403}}, {0, 1, {8300404, 8300405}}, {0, 3, {}}, {0, 0, {8300402, 8300404, 8300405}},
+        {1, 1, {8300404, 8300405}},          {1, 3, {8300403}}, {0, 1, {8300404, 8300405}}, {0, 3, {}},
+        {0, 0, {8300402, 8300404, 8300405}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Matching(ComponentSelector(model, north, c.byCatalog, c.type)), c.expected)

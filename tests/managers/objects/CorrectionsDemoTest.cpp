@@ -11,11 +11,16 @@
 #include "datamodel/komData.h"
 #include "datamodel/korData.h"
 #include "datamodel/proData.h"
+#include "db/ClassKeyObj.h"
+#include "managers/impl/ICorrectionMgr.h"
+#include "managers/impl/DocStatisticData.h"
 #include "managers/impl/IDataBaseMgr.h"
 #include "managers/objects/ClientKorMgr.h"
 #include "managers/objects/Correction.h"
+#include "managers/objects/CorrectionMgr.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/DataBaseMgrImpl.h"
 #include "managers/sql/KorCounters.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -33,8 +38,7 @@ namespace corrections_demo_test {
 using demosession::S;
 
 constexpr int32_t kPage = 8300060, kBase = 8300100, kNorth = 8300101;
-const std::vector<int32_t> kMarks = {8300500, 8300501, 8300502, 8300503, 8300504, 8300505,
-                                     8300510, 8300511, 8300512};
+const std::vector<int32_t> kMarks = {8300500, 8300501, 8300502, 8300503, 8300504, 8300505, 8300510, 8300511, 8300512};
 
 ZTDatum At(int32_t hour, int32_t minute = 0) {
     ZTDatum d;
@@ -81,6 +85,27 @@ public:
     }
 
     ClockSession clock;
+
+private:
+    ZTUnknown *m_model;
+};
+
+// The correction manager as far as it answers from its store; loading, creating and storing
+// come with the managers of documents.
+class StoreCorrectionMgr : public ICorrectionMgr {
+public:
+    explicit StoreCorrectionMgr(ZTUnknown *model) : m_model(model) {}
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t id) override { return m_model->QueryInterface(id); }
+
+    Correction *GetCorrection(const korKeyObj &key) override {
+        return dynamic_cast<Correction *>(ObjectMgr(m_model, Correction::kStoreId).Find(key));
+    }
+    int32_t SelectCorrections(const ZTSelector2 &selector, ZTObjArr &keys, int32_t sort) override {
+        return ObjectMgr(m_model, Correction::kStoreId).Select(selector, keys, sort);
+    }
 
 private:
     ZTUnknown *m_model;
@@ -296,8 +321,8 @@ TEST_F(CorrectionsDemoTest, MarkKindsAndVariants) {
         bool text, all;
     };
     const Case cases[] = {
-        {1, 0, false, true}, {2, kBase, false, false}, {3, 0, false, true},
-        {4, kNorth, true, false}, {5, 0, true, true}, {6, 0, false, true},
+        {1, 0, false, true},      {2, kBase, false, false}, {3, 0, false, true},
+        {4, kNorth, true, false}, {5, 0, true, true},       {6, 0, false, true},
     };
     for (const Case &c : cases) {
         korData row = Row(8300500);
@@ -336,12 +361,36 @@ TEST_F(CorrectionsDemoTest, SelectorPicksPageAndComponentMarksFromTheStore) {
     // Without page and components: every mark that is not deleted.
     Stored(8300500)->SetDeleted(1);
     CorrectionSelector all(dvaKeyObj(0), kavKeyObj(0));
-    EXPECT_EQ(Selected(all), (std::vector<int32_t>{8300501, 8300510, 8300512, 8300505, 8300511, 8300502, 8300503,
-                                                   8300504}));
+    EXPECT_EQ(Selected(all),
+              (std::vector<int32_t>{8300501, 8300510, 8300512, 8300505, 8300511, 8300502, 8300503, 8300504}));
     all.SetIncludeDeleted(1);
     EXPECT_EQ(Selected(all).size(), kMarks.size());
     EXPECT_EQ(Selected(CorrectionSelector(dvaKeyObj(kPage), kavKeyObj(kBase))),
               (std::vector<int32_t>{8300505, 8300502, 8300503, 8300504}));
+}
+
+TEST_F(CorrectionsDemoTest, TheCorrectionManagerSelectsAndHandsOutStoredMarks) {
+    Store();
+    if (factory->GetRegistry())
+        factory->GetRegistry()->Remove(ClassKeyObj(ICorrectionMgr::kInterfaceId));
+    ASSERT_EQ(factory->RegisterManager(ICorrectionMgr::kInterfaceId, new StoreCorrectionMgr(model)), 0);
+
+    CorrectionMgr corrections(model);
+    ZTObjArr keys;
+    ASSERT_EQ(corrections.SelectCorrections(CorrectionSelector(dvaKeyObj(kPage), kavKeyObj(kNorth)), keys, 1), 0);
+    std::vector<int32_t> found;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (Correction *mark = corrections.GetCorrection(*static_cast<const korKeyObj *>(keys.GetAt(i))))
+            found.push_back(mark->GetData().korkeyi);
+    EXPECT_EQ(found, (std::vector<int32_t>{8300501, 8300500, 8300505, 8300503, 8300504}));
+
+    // A mark set done through the manager's object is the one the store holds.
+    Correction *mark = corrections.GetCorrection(korKeyObj(8300505, 0));
+    ASSERT_NE(mark, nullptr);
+    ASSERT_EQ(mark->SetDone(1), 0);
+    EXPECT_EQ(Stored(8300505)->IsDone(), 1);
+    EXPECT_EQ(Stored(8300505)->GetState(), 2);
+    EXPECT_EQ(corrections.GetCorrection(korKeyObj(8300599, 0)), nullptr);
 }
 
 TEST_F(CorrectionsDemoTest, OpenMarksCountedPerDocumentVariantAndKind) {
@@ -356,11 +405,44 @@ TEST_F(CorrectionsDemoTest, OpenMarksCountedPerDocumentVariantAndKind) {
     // Done marks and marks of a status data set are not counted; marks of all variants count
     // in both.
     const std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> expected = {
-        {8300050, kBase, 1, 1}, {8300050, kBase, 4, 1}, {8300050, kBase, 5, 1},
+        {8300050, kBase, 1, 1},  {8300050, kBase, 4, 1},  {8300050, kBase, 5, 1},
         {8300050, kNorth, 1, 2}, {8300050, kNorth, 5, 1},
     };
     EXPECT_EQ(found, expected);
     EXPECT_EQ(counts.GetCount(), int32_t(expected.size()));
+}
+
+// Grown counter arrays and new statistics records hold nothing until they are filled, also
+// after a filled array was cut back and grown again.
+TEST_F(CorrectionsDemoTest, CounterRecordsStartEmpty) {
+    ZTObjArr documents;
+    documents.Add(dokKeyObj(8300050, kNorth));
+    DocCorrCounterArr counts;
+    ASSERT_EQ(ClientKorMgr(model).LoadDocMarkCounts(documents, counts), 0) << log.All();
+    ASSERT_EQ(counts.GetCount(), 2);
+    counts.SetSize(0);
+    counts.SetSize(3);
+    for (int32_t i = 0; i < counts.GetCount(); ++i) {
+        EXPECT_EQ(counts[i].document.dokkeyi, 0) << i;
+        EXPECT_EQ(counts[i].document.dokkavkeyi, 0) << i;
+        EXPECT_EQ(counts[i].symbol, 0) << i;
+        EXPECT_EQ(counts[i].count, 0) << i;
+    }
+
+    const DocStatisticData statistics;
+    const int32_t values[] = {statistics.document.dokkeyi,
+                              statistics.document.dokkavkeyi,
+                              statistics.firstPage,
+                              statistics.lastPage,
+                              statistics.assetComponents,
+                              statistics.assignedAssets,
+                              statistics.elementsWithoutAssets,
+                              statistics.elementsWithAssets,
+                              statistics.assetsWithoutPlaceholderFlag,
+                              statistics.assetsWithPlaceholderFlag,
+                              statistics.placeholderPercentage};
+    for (int32_t value : values)
+        EXPECT_EQ(value, 0);
 }
 
 } // namespace corrections_demo_test

@@ -8,12 +8,14 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/ohzData.h"
 #include "datamodel/vgbData.h"
+#include "managers/impl/IHierarchyMgr.h"
 #include "managers/objects/ClientHirMgr.h"
 #include "managers/objects/ClientOhzMgr.h"
 #include "managers/objects/HierarchyAssignSelector.h"
 #include "managers/objects/HierarchyTree.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/registry/LayoutValueObjects.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,27 @@ constexpr int32_t kNorth = 8700030;
 bool Ours(int32_t key) {
     return key >= 8700000 && key < 8800000;
 }
+
+// The hierarchy manager of a later issue as far as a node calls it: the assignments of a node
+// from the assignment store of the edit flag; the arguments recorded.
+class HierarchyMgr : public domaindoubles::Double<IHierarchyMgr> {
+public:
+    using Double::Double;
+    int32_t GetAssignmentsOfHierarchy(const hirKeyObj &key, int32_t edit, ZTObjArr &out,
+                                      int32_t excludeDeleted) override {
+        asked = {key.hirkeyi, key.hirvarkeyi};
+        askedEdit = edit;
+        askedExclude = excludeDeleted;
+        HierarchyAssignSelector selector(key, key.hirvarkeyi);
+        selector.SetIncludeDeleted(excludeDeleted ? 0 : 1);
+        ObjectMgr store(context, edit ? HierarchyAssignment::kEditingStore : HierarchyAssignment::kReadOnlyStore);
+        return store.Select(selector, out, 1);
+    }
+
+    std::pair<int32_t, int32_t> asked;
+    int32_t askedEdit = -1;
+    int32_t askedExclude = -1;
+};
 
 class HierarchyTreeTest : public domaindoubles::DomainSession {
 protected:
@@ -111,37 +134,21 @@ TEST_F(HierarchyTreeTest, TheSelectorTakesMasterTypeDetailParentAndLevel) {
     HierarchySelector catalogAll(katKeyObj(kTemplate), 0, 1);
     HierarchySelector keyAndTypes(kTemplate, 2, 6, 0);
     HierarchySelector childrenOfRoot(hirKeyObj(kRoot, 0));
+    const Nodes ofTemplate{{kRoot, 0}, {kSummer, 0}, {kSummer, kNorth}, {kWinter, 0},
+                           {kJuly, 0}, {8700005, 0}, {8700006, 0},      {8700007, 0}};
+    Nodes everyNode = ofTemplate;
+    everyNode.insert({{8700008, 0}, {8700009, 0}});
     struct Case {
         const char *name;
         const HierarchySelector &selector;
         Nodes expected;
     } cases[] = {
         // Without a master type the master key takes no part: every node at every level.
-        {"master key alone",
-         masterKeyAlone,
-         {{kRoot, 0},
-          {kSummer, 0},
-          {kSummer, kNorth},
-          {kWinter, 0},
-          {kJuly, 0},
-          {8700005, 0},
-          {8700006, 0},
-          {8700007, 0},
-          {8700008, 0},
-          {8700009, 0}}},
+        {"master key alone", masterKeyAlone, everyNode},
         // Parent 0 without any level: roots only.
         {"template tops of detail 5", everyTemplateTop, {{kRoot, 0}, {8700006, 0}, {8700007, 0}, {8700008, 0}}},
         {"the template's tops", docTemplateTops, {{kRoot, 0}, {8700006, 0}, {8700007, 0}}},
-        {"the template at any level",
-         docTemplateAll,
-         {{kRoot, 0},
-          {kSummer, 0},
-          {kSummer, kNorth},
-          {kWinter, 0},
-          {kJuly, 0},
-          {8700005, 0},
-          {8700006, 0},
-          {8700007, 0}}},
+        {"the template at any level", docTemplateAll, ofTemplate},
         {"catalogue type master", catalogTypeAll, {{8700009, 0}}},
         {"catalogue master", catalogAll, {}},
         {"key and types", keyAndTypes, {{8700005, 0}}},
@@ -191,6 +198,23 @@ TEST_F(HierarchyTreeTest, ChildrenAndAssignmentsComeFromTheNodesOwnStores) {
     assignment->GetState().SetState(4);
     EXPECT_EQ(Node(kSummer, 0, 1)->CountAssignments(), 3);
     EXPECT_EQ(Node(kSummer, 0, 0)->CountAssignments(), 4);
+}
+
+TEST_F(HierarchyTreeTest, TheAssignmentsOfANodeComeFromTheHierarchyManager) {
+    ZTObjArr assignments;
+    EXPECT_EQ(Node(kWinter)->GetAssignments(assignments), VESKNGERR_MGR_NOT_AVAILABLE);
+
+    auto *hierarchies = new HierarchyMgr(model);
+    ASSERT_EQ(factory->RegisterManager(IHierarchyMgr::kInterfaceId, hierarchies), 0);
+    ASSERT_EQ(Node(kSummer, kNorth, 0)->GetAssignments(assignments), 0);
+    EXPECT_EQ(hierarchies->asked, std::make_pair(kSummer, kNorth));
+    EXPECT_EQ(hierarchies->askedEdit, 0);
+    EXPECT_EQ(hierarchies->askedExclude, 1);
+    ASSERT_EQ(assignments.GetCount(), 1);
+    EXPECT_EQ(static_cast<const ohzKeyObj *>(assignments.GetAt(0))->ohzobjkeyi, 8700500);
+    ASSERT_EQ(Node(kWinter, 0, 1)->GetAssignments(assignments), 0);
+    EXPECT_EQ(hierarchies->askedEdit, 1);
+    EXPECT_EQ(assignments.GetCount(), 1);
 }
 
 TEST_F(HierarchyTreeTest, TheAssignmentSelectorTakesNodeVariantObjectAndType) {

@@ -16,6 +16,7 @@
 #include "managers/objects/ClientLgoMgr.h"
 #include "managers/objects/ClientLlzMgr.h"
 #include "managers/objects/ClientLvaMgr.h"
+#include "managers/impl/ILogoMgr.h"
 #include "managers/objects/DunkaLogo.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/LLogo.h"
@@ -24,6 +25,7 @@
 #include "managers/registry/CatalogueObjectSelectors.h"
 #include "managers/registry/LThumbnail.h"
 #include "managers/registry/TextCriterion.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,28 @@ std::multiset<int32_t> Set(const Keys &keys) {
     return std::multiset<int32_t>(keys.begin(), keys.end());
 }
 
+// The logo manager of a later issue as far as the logo objects call it: logos from the logo
+// store, the variant keys of a logo from the variant store; calls counted.
+class LogoMgr : public domaindoubles::Double<ILogoMgr> {
+public:
+    using Double::Double;
+    LLogo *GetLogo(const lgoKeyObj &key) override {
+        ++logoCalls;
+        ObjectMgr store(context, LLogo::kStoreId);
+        return dynamic_cast<LLogo *>(store.Find(key));
+    }
+    int32_t GetLogoVariants(const lgoKeyObj &logo, ZTObjArr &keys) override {
+        askedFor = logo.lgokeyi;
+        ObjectMgr store(context, LLogoVariant::kStoreId);
+        const int32_t rc = store.Select(LogoVariantSelector(ktyKeyObj(0), logo, lvaKeyObj(), kvtKeyObj()), keys, 1);
+        return rc ? rc : answer;
+    }
+
+    int32_t logoCalls = 0;
+    int32_t askedFor = 0;
+    int32_t answer = 0;
+};
+
 class LogosTest : public domaindoubles::DomainSession {
 protected:
     void SetUp() override {
@@ -80,6 +104,19 @@ protected:
             if (LLogo *sub = Logo(link->llzsubkeyi))
                 sub->GetParentKeys().Add(lgoKeyObj(link->llzlgokeyi));
         }
+    }
+
+    // Registers the logo manager stand-in and puts the demo's variants into their store.
+    LogoMgr *WithLogoMgr() {
+        auto *logos = new LogoMgr(model);
+        EXPECT_EQ(factory->RegisterManager(ILogoMgr::kInterfaceId, logos), 0);
+        ObjectMgr store(model, LLogoVariant::kStoreId);
+        for (int32_t key : {kAppleRed, kPearPlain, 8700202}) {
+            std::unique_ptr<LLogoVariant> variant = Variant(key);
+            const lvaKeyObj variantKey = variant->GetKey();
+            EXPECT_EQ(store.Add(variantKey, variant.release()), 0);
+        }
+        return logos;
     }
 
     LLogo *Logo(int32_t key) {
@@ -291,6 +328,53 @@ TEST_F(LogosTest, AVariantCopyKeepsRowTrackingAndState) {
     row.lvavnrs = 2;
     copy->SetData(row);
     EXPECT_EQ(copy->GetState(), 1);
+}
+
+TEST_F(LogosTest, TheLogoOfAVariantComesFromTheLogoManager) {
+    // Without a logo manager there is no logo and the variant keys are not available.
+    EXPECT_EQ(Variant(kAppleRed)->GetLogo(), nullptr);
+    ZTObjArr keys;
+    EXPECT_EQ(Logo(kApple)->GetLogoVariantKeys(keys), VESKNGERR_MGR_NOT_AVAILABLE);
+
+    LogoMgr *logos = WithLogoMgr();
+    struct Case {
+        int32_t variant;
+        int32_t logo;
+        int32_t cluster;
+    } cases[] = {{kAppleRed, kApple, 8700150}, {kPearPlain, kPear, 8700151}, {8700202, 0, 0}};
+    for (const Case &c : cases) {
+        auto variant = Variant(c.variant);
+        LLogo *logo = variant->GetLogo();
+        EXPECT_EQ(logo ? logo->GetKey().lgokeyi : 0, c.logo) << c.variant;
+        EXPECT_EQ(variant->GetLogoClusterKey(), c.cluster) << c.variant;
+    }
+    // A variant without a logo key does not ask.
+    lvaData row = Variant(kAppleRed)->GetData();
+    row.lvalgokeyi = 0;
+    const int32_t calls = logos->logoCalls;
+    EXPECT_EQ(LLogoVariant(model, row).GetLogo(), nullptr);
+    EXPECT_EQ(logos->logoCalls, calls);
+
+    // The variant selector finds the variants of a catalogue type through their logos.
+    ObjectMgr variants(model, LLogoVariant::kStoreId);
+    ASSERT_EQ(
+        variants.Select(LogoVariantSelector(ktyKeyObj(kCatalogType), lgoKeyObj(), lvaKeyObj(), kvtKeyObj()), keys, 1),
+        0);
+    ASSERT_EQ(keys.GetCount(), 2);
+    EXPECT_EQ(static_cast<const lvaKeyObj *>(keys.GetAt(0))->lvakeyi, kAppleRed);
+    EXPECT_EQ(static_cast<const lvaKeyObj *>(keys.GetAt(1))->lvakeyi, kPearPlain);
+}
+
+TEST_F(LogosTest, TheVariantKeysOfALogoAreTheManagersAnswer) {
+    LogoMgr *logos = WithLogoMgr();
+    ZTObjArr keys;
+    ASSERT_EQ(Logo(kPear)->GetLogoVariantKeys(keys), 0);
+    EXPECT_EQ(logos->askedFor, kPear);
+    ASSERT_EQ(keys.GetCount(), 1);
+    EXPECT_EQ(static_cast<const lvaKeyObj *>(keys.GetAt(0))->lvakeyi, kPearPlain);
+    logos->answer = 0xE0098;
+    EXPECT_EQ(Logo(kFolder)->GetLogoVariantKeys(keys), 0xE0098);
+    EXPECT_EQ(logos->askedFor, kFolder);
 }
 
 TEST(DunkaLogoTest, TheKeyIsOneCatalogueIdColumn) {
