@@ -28,6 +28,8 @@ public:
     // The last entry with an equal name, -1 when none.
     int32_t FindName(const ZTWString &name) const;
     void DeleteAll();
+    // Exchanges two entries with their data sets; indexes outside the list change nothing.
+    int32_t Swap(int32_t i, int32_t j);
 
 private:
     ZTWStrArr m_names;
