@@ -64,3 +64,12 @@ void LBObjArr::DeleteAll() {
     m_data.Reset(0);
     m_names.SetSize(0);
 }
+
+int32_t LBObjArr::Swap(int32_t i, int32_t j) {
+    if (i < 0 || j < 0 || i >= GetCount() || j >= GetCount() || i == j)
+        return 0;
+    const ZTWString name = m_names.GetAt(i);
+    m_names.GetAt(i) = m_names.GetAt(j);
+    m_names.GetAt(j) = name;
+    return m_data.Swap(i, j);
+}

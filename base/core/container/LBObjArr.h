@@ -32,6 +32,8 @@ public:
     // Removes the entry (name and data set); an index outside the list changes nothing.
     void RemoveAt(int32_t i);
     void DeleteAll();
+    // Exchanges two entries with their data sets; indexes outside the list change nothing.
+    int32_t Swap(int32_t i, int32_t j);
 
 private:
     ZTWStrArr m_names;
