@@ -62,6 +62,16 @@ protected:
         }
     }
 
+    // What Assign takes over: key, row, tracking switch and state value.
+    void AssignTracked(const TrackedObject &other) {
+        if (&other == this)
+            return;
+        m_key = other.m_key;
+        m_row = other.m_row;
+        m_tracking = other.m_tracking;
+        m_state.SetState(other.m_state.GetState());
+    }
+
     // A changed member of a tracked object marks it modified.
     void Touch() {
         if (m_tracking)
