@@ -29,25 +29,18 @@ Entries Listed(const LBArray2 &list) {
 
 class MenuItemsDemoTest : public demosession::EditorSession {
 protected:
-    void SetUp() override {
-        EditorSession::SetUp();
-        if (HasFatalFailure())
-            return;
-        menus = static_cast<IMenuInfoMgr *>(factory->GetManager(IMenuInfoMgr::kInterfaceId));
-        ASSERT_NE(menus, nullptr);
-    }
-    void TearDown() override {
-        if (menus)
-            menus->Release();
-        EditorSession::TearDown();
-    }
-    // The demo menu of this file as loaded for the variant type (0: no filter).
+    // The demo menu of this file as loaded for the variant type (0: no filter). The registry
+    // owns the manager; the reference taken by the lookup is given back at once.
     MenuInfo *Finishes(int32_t variantType) {
+        ZTUnknown *found = factory->GetManager(IMenuInfoMgr::kInterfaceId);
+        if (!found)
+            return nullptr;
+        found->Release();
+        auto *menus = static_cast<IMenuInfoMgr *>(found);
         if (menus->LoadMenus(kvtKeyObj(variantType)) != 0)
             return nullptr;
         return menus->GetMenuInfo(mnuKeyObj(int16_t(9101)));
     }
-    IMenuInfoMgr *menus = nullptr;
 };
 
 TEST_F(MenuItemsDemoTest, TheFilterKeepsEntriesOfTheVariantTypeAndOfNoTypeByAscendingNumber) {
