@@ -71,8 +71,9 @@ function(vesk_add_test_shards name)
     foreach(index RANGE ${last})
         set(test_name ${name}/${index})
         add_test(NAME ${test_name} COMMAND ${name} --gtest_color=no)
+        # One image worker thread: the leak checker dies beside OpenMP workers and dlopened clients.
         set_tests_properties(${test_name} PROPERTIES
-            ENVIRONMENT "TZ=Europe/Berlin;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+            ENVIRONMENT "TZ=Europe/Berlin;MAGICK_THREAD_LIMIT=1;OMP_NUM_THREADS=1;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
             # A shard that ran no test at all would hide a broken executable or sharding.
             FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from 0 test suites ran")
     endforeach()

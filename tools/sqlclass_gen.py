@@ -365,13 +365,23 @@ class DeclInterface:
         self.id = None
         self.proxy = None
         self.clone = True
-        self.members = 'implfirst'  # the proxy's members: implfirst, contextfirst or nocontext
+        # The proxy's members: PROXY_MEMBERS (the given-id orders go with id=given).
+        self.members = 'implfirst'
+        self.derive = True         # no: the proxy derives from ZTUnknown and only mirrors the operations
+        self.unbound_zero = False  # a result code of the detached proxy is 0 (a store that may be absent)
         self.forwards = []
         self.includes = []
         self.ops = []
 
+    def given_id(self):
+        return self.id is None
 
-PROXY_MEMBERS = {'implfirst': 'ImplFirst', 'contextfirst': 'ContextFirst', 'nocontext': 'NoContext'}
+
+# The proxy's members: the context beside the implementation, none (it clones through the
+# implementation), or with an interface id given at construction (never cloned).
+PROXY_MEMBERS = {'implfirst': 'ImplFirst', 'contextfirst': 'ContextFirst', 'nocontext': 'NoContext',
+                 'implidcontext': 'ImplIdContext', 'implcontextid': 'ImplContextId'}
+GIVEN_ID_MEMBERS = ('implidcontext', 'implcontextid')
 
 
 def parse_decl_op(line):
@@ -405,7 +415,8 @@ def parse_decl_op(line):
     if not m:
         fail(line.where, 'an operation line starts with Name(parameters)')
     name, inner = m.group(1), m.group(2).strip()
-    if name in RESERVED_MGR:
+    # A store's GetCount (not const) counts its objects and stands beside the reference count's.
+    if name in RESERVED_MGR and not (name == 'GetCount' and not const):
         fail(line.where, '%s is an operation every object has' % name)
     params = []
     names = []
@@ -461,21 +472,28 @@ def parse_data_file(path, stem, uses, declared=None):
                 fail(line.where, 'bad name "%s"' % name)
             if first == 'interface':
                 current = DeclInterface(name, line.where, stem)
-                attrs, plain = words_to_attrs(line.tokens[2:], line.where, {'id', 'proxy', 'clone', 'members'})
+                attrs, plain = words_to_attrs(line.tokens[2:], line.where,
+                                              {'id', 'proxy', 'clone', 'members', 'derive', 'unbound'})
                 if plain:
                     fail(line.where, 'unexpected word "%s"' % plain[0])
-                if 'id' not in attrs or not attrs['id'].isdigit():
-                    fail(line.where, 'an interface needs id=<decimal interface id>')
-                current.id = int(attrs['id'])
+                if 'id' not in attrs or not (attrs['id'].isdigit() or attrs['id'] == 'given'):
+                    fail(line.where, 'an interface needs id=<decimal interface id> or id=given')
+                current.id = None if attrs['id'] == 'given' else int(attrs['id'])
+                if attrs.get('derive', 'yes') not in ('yes', 'no') or attrs.get('unbound', 'code') not in ('code', 'zero'):
+                    fail(line.where, 'derive takes yes or no, unbound code or zero')
+                current.derive = attrs.get('derive', 'yes') == 'yes'
+                current.unbound_zero = attrs.get('unbound', 'code') == 'zero'
                 current.proxy = attrs.get('proxy', 'Client' + (name[1:] if name.startswith('I') else name))
                 if not IDENT.match(current.proxy):
                     fail(line.where, 'bad proxy name "%s"' % current.proxy)
                 if attrs.get('clone', 'yes') not in ('yes', 'no'):
                     fail(line.where, 'clone takes yes or no')
                 current.clone = attrs.get('clone', 'yes') == 'yes'
-                current.members = attrs.get('members', 'implfirst')
+                current.members = attrs.get('members', 'implidcontext' if current.id is None else 'implfirst')
                 if current.members not in PROXY_MEMBERS:
                     fail(line.where, 'members takes %s' % ', '.join(PROXY_MEMBERS))
+                if (current.members in GIVEN_ID_MEMBERS) != (current.id is None):
+                    fail(line.where, 'members %s go with id=given and only with it' % ', '.join(GIVEN_ID_MEMBERS))
                 declared.append(current)
                 continue
             if first == 'class':
@@ -741,10 +759,11 @@ class Model:
             if d.name in declared or d.name in interfaces:
                 other = declared.get(d.name) or interfaces[d.name]
                 fail(d.where, 'interface %s is also described at %s' % (d.name, other.where))
-            if d.id in ids:
+            if d.id is not None and d.id in ids:
                 fail(d.where, 'id %d is also used by %s' % (d.id, ids[d.id].name))
             declared[d.name] = d
-            ids[d.id] = d
+            if d.id is not None:
+                ids[d.id] = d
             # Overloads differ in their parameter types (the names do not count).
             seen = {}
             for op in d.ops:
@@ -1512,7 +1531,7 @@ def proxies_source(model, stem, managers, note, declared=()):
             out.append('}')
             out.append('')
     for d in declared:
-        out.extend(section_head(d.proxy, d.clone))
+        out.extend(section_head(d.proxy, d.clone or d.given_id()))
         edition = d.id in model.edition_ids
         for op in d.ops:
             out.append('%s {' % op.head('%s::%s' % (d.proxy, op.name)))
@@ -1521,7 +1540,8 @@ def proxies_source(model, stem, managers, note, declared=()):
                 out.append('    if (Impl())')
                 out.append('        %s;' % call)
             else:
-                out.append('    return Impl() ? %s : %s;' % (call, op.unbound(edition)))
+                unbound = '0' if d.unbound_zero and op.result == 'code' else op.unbound(edition)
+                out.append('    return Impl() ? %s : %s;' % (call, unbound))
             out.append('}')
             out.append('')
     return '\n'.join(out)
@@ -1536,11 +1556,14 @@ def declared_interface_header(model, d, note):
         out.append('class %s;' % name)
     if d.forwards:
         out.append('')
-    out.append('// An operation that an implementation does not build answers as an absent manager does: the')
-    out.append('// not-available code, 0, null or an empty value, never a silent success.')
+    out.append('// An operation that an implementation does not build answers as not built: the')
+    out.append('// not-implemented code, 0, null or an empty value, never a silent success.')
     out.append('class %s : public ZTUnknown {' % d.name)
     out.append('public:')
-    out.append('    static constexpr int32_t kInterfaceId = %d;' % d.id)
+    if d.id is not None:
+        out.append('    static constexpr int32_t kInterfaceId = %d;' % d.id)
+    else:
+        out.append('    // Served under ids of their own by several implementations; the caller names the id.')
     out.append('')
     # An operation that an implementation does not override answers as not built.
     for op in d.ops:
@@ -1566,17 +1589,25 @@ def declared_proxy_header(model, d, note):
         out.append('// Forwards every operation to the implementation registered under %d; outside its edition' % d.id)
         out.append('// (detached) a result code is 0, nothing to do there, a right is refused, anything else 0 or empty.')
     else:
-        out.append('// Forwards every operation to the implementation registered under %d; detached, a result' % d.id)
-        out.append('// code says the manager is not available, a right is refused, anything else is 0 or empty.')
-    members = '' if d.members == 'implfirst' else ', ProxyMembers::%s' % PROXY_MEMBERS[d.members]
-    out.append('class %s : public ProxyBase<%s, %s%s> {' % (d.proxy, d.name, d.proxy, members))
+        where = 'the id it is built with' if d.given_id() else '%d' % d.id
+        code = 'is 0' if d.unbound_zero else 'says the manager is not available'
+        out.append('// Forwards every operation to the implementation registered under %s;' % where)
+        out.append('// detached, a result code %s, a right is refused, anything else is 0 or empty.' % code)
+    if not d.derive:
+        out.append('// It mirrors the operations of %s without deriving from it.' % d.name)
+    if d.given_id():
+        base = 'GivenIdProxyBase<%s, %s, GivenIdMembers::%s>' % (d.name, d.proxy, PROXY_MEMBERS[d.members])
+    else:
+        members = '' if d.members == 'implfirst' and d.derive else ', ProxyMembers::%s' % PROXY_MEMBERS[d.members]
+        base = 'ProxyBase<%s, %s%s%s>' % (d.name, d.proxy, members, '' if d.derive else ', ZTUnknown')
+    out.append('class %s : public %s {' % (d.proxy, base))
     out.append('public:')
-    out.append('    using ProxyBase::ProxyBase;')
+    out.append('    using %s::%s;' % (base.split('<')[0], base.split('<')[0]))
     out.append('')
-    if not d.clone:
+    if not d.clone and not d.given_id():
         out.append('    ZTObject *Clone() const override; // no clone')
     for op in d.ops:
-        out.append('    %s override;' % op.head(op.name))
+        out.append('    %s%s%s;' % ('' if d.derive else 'virtual ', op.head(op.name), ' override' if d.derive else ''))
     out.append('};')
     out.append('')
     return '\n'.join(out)

@@ -36,13 +36,25 @@ bool ZTSearchParam::IsEqual(const ZTSearchParam &other) const {
            m_ignoreCase == other.m_ignoreCase && m_value.IsEqual(other.m_value);
 }
 
-ZTSearchParamList::ZTSearchParamList(const ZTSearchParamList &other) : ZTPtrArr() {
+ZTSearchParamArr::~ZTSearchParamArr() {
+    DeleteAll(0);
+}
+
+void ZTSearchParamArr::RemoveParamAt(int32_t i) {
+    delete static_cast<ZTSearchParam *>(RemoveAt(i));
+}
+
+void ZTSearchParamArr::DeleteAll(int32_t n) {
+    for (int32_t i = 0; i < GetCount(); ++i)
+        delete GetParam(i);
+    SetSize(n);
+}
+
+ZTSearchParamList::ZTSearchParamList(const ZTSearchParamList &other) : ZTSearchParamArr() {
     AppendCopies(other);
 }
 
-ZTSearchParamList::~ZTSearchParamList() {
-    DeleteAllParams();
-}
+ZTSearchParamList::~ZTSearchParamList() = default;
 
 int32_t ZTSearchParamList::Add(ZTSearchParam *entry, int32_t replace) {
     if (!entry)
@@ -93,18 +105,8 @@ int32_t ZTSearchParamList::IsEqual(const ZTSearchParamList &other) const {
 void ZTSearchParamList::Assign(const ZTSearchParamList &other) {
     if (&other == this)
         return;
-    DeleteAllParams();
+    DeleteAll(0);
     AppendCopies(other);
-}
-
-void ZTSearchParamList::RemoveParamAt(int32_t i) {
-    delete static_cast<ZTSearchParam *>(RemoveAt(i));
-}
-
-void ZTSearchParamList::DeleteAllParams() {
-    for (int32_t i = 0; i < GetCount(); ++i)
-        delete GetParam(i);
-    SetSize(0);
 }
 
 void ZTSearchParamList::AppendCopies(const ZTSearchParamList &other) {

@@ -47,16 +47,30 @@ private:
     int32_t m_dateForm = 0;
 };
 
-// Owns its entries.
-class ZTSearchParamList : public ZTPtrArr {
+// The array of search parameters: it owns its entries.
+class ZTSearchParamArr : public ZTPtrArr {
+public:
+    ZTSearchParamArr() = default;
+    // Deletes every entry, then frees the array.
+    ~ZTSearchParamArr() override;
+    ZTSearchParamArr(const ZTSearchParamArr &) = delete;
+    ZTSearchParamArr &operator=(const ZTSearchParamArr &) = delete;
+
+    ZTSearchParam *GetParam(int32_t i) const { return static_cast<ZTSearchParam *>(GetAt(i)); }
+    // Deletes the entry at the index; an index outside the array changes nothing.
+    void RemoveParamAt(int32_t i);
+    // Deletes every entry, then sets the size (the entries are no hash objects, so the
+    // pointer array's own DeleteAll must not see them).
+    void DeleteAll(int32_t n = 0);
+};
+
+class ZTSearchParamList : public ZTSearchParamArr {
 public:
     ZTSearchParamList() = default;
     // Copies of the other's entries in its order; an entry that cannot be made is left out.
     ZTSearchParamList(const ZTSearchParamList &other);
     ~ZTSearchParamList() override;
     ZTSearchParamList &operator=(const ZTSearchParamList &) = delete;
-
-    ZTSearchParam *GetParam(int32_t i) const { return static_cast<ZTSearchParam *>(GetAt(i)); }
 
     // With replace set, every held entry of the same field id is deleted first. The list owns
     // the entry afterwards, also when adding fails (it is deleted then: 0x70019).
@@ -69,8 +83,6 @@ public:
     int32_t IsEqual(const ZTSearchParamList &other) const;
     // Deletes the held entries, then adds copies of the other's.
     void Assign(const ZTSearchParamList &other);
-    void RemoveParamAt(int32_t i);
-    void DeleteAllParams();
 
 private:
     void AppendCopies(const ZTSearchParamList &other);

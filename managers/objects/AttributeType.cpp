@@ -66,8 +66,8 @@ int32_t AttributeType::AddFieldDef(const fdfData &row) {
 }
 
 ZTWString AttributeType::GetName(int32_t language, int32_t useAlternative) const {
-    return LanguageMgr(m_context).GetTranslation(m_row.ftykeyi, ZTStringToWide(m_row.ColumnName(kNameColumn), 0), language,
-                                                 m_row.ftybezc, useAlternative);
+    return LanguageMgr(m_context).GetTranslation(m_row.ftykeyi, ZTStringToWide(m_row.ColumnName(kNameColumn), 0),
+                                                 language, m_row.ftybezc, useAlternative);
 }
 
 ZTWString AttributeType::GetFieldName(int32_t index, int32_t language, int32_t useAlternative) const {

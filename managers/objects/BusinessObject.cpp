@@ -2,6 +2,7 @@
 
 #include "managers/objects/LanguageMgr.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 
 ZTWString TranslatedColumn(ZTUnknown *context, const ZTDataSet2 &row, int32_t column, int32_t language) {
     LanguageMgr languages(context);
@@ -14,10 +15,10 @@ int32_t AddToStore(ZTUnknown *context, int32_t storeId, const ZTObject &key, ZTU
         return ZTErr::ALLOCERR;
     ObjectMgr store(context, storeId);
     // A detached store would take the object without owning it.
-    const int32_t rc = store.IsAttached() ? store.Add(key, object) : 1;
+    const int32_t rc = store.IsAttached() ? store.Add(key, object) : VESKNGERR_MGR_NOT_AVAILABLE;
     if (rc != 0) {
         delete object;
-        return store.IsAttached() ? rc : 0;
+        return rc;
     }
     for (int32_t i = 0; i < references; ++i)
         object->AddRef();

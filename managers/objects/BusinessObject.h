@@ -49,7 +49,8 @@ template <class Object> int32_t InsertOwned(ZTHashTable &table, Object *object) 
 
 // Hands an object an operation made for an object store to the store under its key: 0x70019
 // when it could not be made; when the store refuses it, or there is no store to own it, the
-// object is deleted and the store's code (0 without a store) given back. A stored object takes
+// object is deleted and the store's code (VESKNGERR_MGR_NOT_AVAILABLE without a store) given
+// back, so that no caller goes on with the deleted object. A stored object takes
 // the creator's reference count and, with newState, is marked new.
 int32_t AddToStore(ZTUnknown *context, int32_t storeId, const ZTObject &key, ZTUnknown *object, int32_t references,
                    ZTState *newState = nullptr);

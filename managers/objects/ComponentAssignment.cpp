@@ -136,10 +136,13 @@ int32_t ComponentAssignmentSelector::Compare(const ZTObject *a, const ZTObject *
         ClientElementMgr elements(m_context);
         const Element *e1 = elements.FindElement(proKeyObj(firstElement, m_baseVariant), 0);
         const Element *e2 = elements.FindElement(proKeyObj(secondElement, m_baseVariant), 0);
-        if (e1 && e1->IsKindTwo())
-            return -1;
-        if (e2 && e2->IsKindTwo())
-            return 1;
+        // An element missing in the base variant is not of kind 2 and has no number: then the
+        // components' numbers decide. Two elements of kind 2 go by their numbers, so that the
+        // order does not depend on which one is asked first.
+        const bool firstKindTwo = e1 && e1->IsKindTwo();
+        const bool secondKindTwo = e2 && e2->IsKindTwo();
+        if (firstKindTwo != secondKindTwo)
+            return firstKindTwo ? -1 : 1;
         if (e1 && e2)
             result = int32_t(e1->GetNum()) - int32_t(e2->GetNum());
     }

@@ -3,7 +3,15 @@
 #include "datamodel/ftyData.h"
 #include "datamodel/hirData.h"
 #include "datamodel/ohzData.h"
+#include "datamodel/rafData.h"
+#include "datamodel/rasData.h"
 #include "managers/registry/ValueObject.h"
+
+HierarchyAssignSelector::HierarchyAssignSelector(const rafKeyObj &elementLayout)
+    : m_object(elementLayout.rafkeyi), m_type(kElementLayoutAssignment) {}
+
+HierarchyAssignSelector::HierarchyAssignSelector(const rasKeyObj &pageLayout)
+    : m_object(pageLayout.raskeyi), m_type(kPageLayoutAssignment) {}
 
 HierarchyAssignSelector::HierarchyAssignSelector(const ftyKeyObj &attributeType)
     : m_object(attributeType.ftykeyi), m_type(kAttributeTypeAssignment) {}

@@ -1,8 +1,10 @@
-// The stored binary content of an object (table blo): the row with its bytes, shared.
+// The stored binary content of an object (table blo): the row with its bytes, shared; and the
+// selector of the blobs of one type in a blob store (4654 read, 4655 editing).
 #pragma once
 
 #include "datamodel/bloData.h"
 #include "managers/objects/TrackedObject.h"
+#include "managers/registry/ValueSelectors.h"
 
 #include <cstdint>
 
@@ -15,6 +17,10 @@ public:
     LBlob(ZTUnknown *context, const bloData &row, int32_t editing)
         : TrackedObject(context, bloKeyObj(row.bloobjkeyi, row.blotyps, row.blokavkeyi), row), m_editing(editing) {}
 
+    // A different row replaces the held one and, with tracking on, marks the blob modified.
+    void SetData(const bloData &row) { SetRowTracked(row); }
+    int32_t IsEditing() const { return m_editing; }
+
     // The content, shared.
     int32_t GetBinary(ZTBinary &out) const;
     // The object stored in the content, plain or compressed.
@@ -22,4 +28,17 @@ public:
 
 private:
     int32_t m_editing;
+};
+
+// Blobs of one type (0: any type), deleted ones only when asked for; by owner key.
+class BlobSelector : public HashOrderedSelector {
+public:
+    explicit BlobSelector(int16_t blobType) : m_blobType(blobType) {}
+
+    void SetIncludeDeleted(int32_t flag) { m_includeDeleted = flag; }
+    int32_t Match(const ZTObject *obj) const override;
+
+private:
+    int16_t m_blobType;
+    int32_t m_includeDeleted = 0;
 };

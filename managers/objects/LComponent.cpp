@@ -25,6 +25,7 @@
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/StoredBlob.h"
 #include "managers/objects/ThumbnailMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 
 namespace {
 
@@ -355,13 +356,13 @@ int32_t LComponent::SetOrderForVariants(const ZTKeyArr &variantKeys, int32_t ord
 int32_t LComponent::LoadLayoutBlob(ZTBlob &blob) {
     const bloKeyObj key(m_key.komkeyi, kLayoutBlobType, m_key.komkavkeyi);
     return ReadStoredBlob(m_context, key, blob,
-                            [&](ClientBlobMgr &blobs) { return blobs.ReadBlobObject(key, 1, blob); });
+                          [&](ClientBlobMgr &blobs) { return blobs.ReadBlobObject(key, 1, blob); });
 }
 
 int32_t LComponent::LoadLayoutBinary(ZTBinary &blob) {
     const bloKeyObj key(m_key.komkeyi, kLayoutBlobType, m_key.komkavkeyi);
     return ReadStoredBlob(m_context, key, blob,
-                            [&](ClientBlobMgr &blobs) { return blobs.ReadBlobBytes(key, 1, blob); });
+                          [&](ClientBlobMgr &blobs) { return blobs.ReadBlobBytes(key, 1, blob); });
 }
 
 int32_t LComponent::WriteLayoutBlob(const ZTBinary &blob, int32_t checksum, int32_t onlyIfChanged) {
@@ -411,7 +412,9 @@ int32_t LComponent::WriteLayoutAndThumbnail(const ZTBinary &blob, const ZTBitMap
 
 int32_t LComponent::AddNew(int32_t storeId, const ZTObject &key, ZTUnknown *object, ZTState *state,
                            int32_t references) {
-    return AddToStore(m_context, storeId, key, object, references, state);
+    const int32_t rc = AddToStore(m_context, storeId, key, object, references, state);
+    // Without the store the object is gone, and there is nothing to record.
+    return rc == VESKNGERR_MGR_NOT_AVAILABLE ? 0 : rc;
 }
 
 int32_t LComponent::GetImageKeys(ZTKeyArr &images) const {

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class ZTBlob;
+
 class LStyle : public TrackedObject<LStyle, stlKeyObj, stlData, 4549> {
 public:
     // From a row: tracking on, unchanged, in the given set (0 read, 1 editing).
@@ -24,6 +26,14 @@ public:
     // A different row replaces the held one and, with tracking on, marks the style modified.
     void SetData(const stlData &row);
     int32_t GetSetNumber() const { return m_setNumber; }
+
+    // The stored style into the object (a plain, compressed or same-class block).
+    int32_t GetStyle(ZTBlob &style) const;
+    // Stores the style unless its checksum equals the stored block's (then 0, nothing changes);
+    // a failed write keeps the stored block and the state.
+    int32_t SetStyle(ZTBlob &style);
+    // The CRC-32 of the stored block.
+    virtual uint32_t GetStyleChecksum() const;
 
     int32_t IsCsts() const { return m_row.stlcsts != 0 ? 1 : 0; }
     int32_t IsNotCsts() const { return m_row.stlcsts == 0 ? 1 : 0; }

@@ -22,8 +22,8 @@ public:
 
     // Tracking on, unchanged; the editing flag stays with the format and chooses its cache.
     PlhFormat(ZTUnknown *context, const plfData &row, int32_t editing)
-        : SetTrackedObject(context, plfKeyObj(row.plfmtys, row.plfmaskeyi, row.plftyps, row.plfftykeyi), row,
-                           editing) {}
+        : SetTrackedObject(context, plfKeyObj(row.plfmtys, row.plfmaskeyi, row.plftyps, row.plfftykeyi), row, editing) {
+    }
     // A copy keeps the editing flag; the state kept by a deletion starts at 0.
     PlhFormat(const PlhFormat &other) = default;
     // Key, row, tracking and state, but the target keeps its own editing flag.
@@ -38,9 +38,7 @@ public:
     }
 
     // The document template of the format; key 0 when the master is of another kind.
-    vgbKeyObj GetTemplateKey() const {
-        return vgbKeyObj(m_row.plfmtys == kDocTemplateMaster ? m_row.plfmaskeyi : 0);
-    }
+    vgbKeyObj GetTemplateKey() const { return vgbKeyObj(m_row.plfmtys == kDocTemplateMaster ? m_row.plfmaskeyi : 0); }
     // The component template of the format (variant type 0); both columns 0 for another master.
     kypKeyObj GetCompTemplateKey() const {
         return kypKeyObj(m_row.plfmtys == kCompTemplateMaster ? m_row.plfmaskeyi : 0, 0);

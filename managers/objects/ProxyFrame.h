@@ -28,8 +28,9 @@ template <class Interface> struct ProxySlots<Interface, ProxyMembers::NoContext>
     Interface *impl = nullptr;
 };
 
-template <class Interface, class Self, ProxyMembers Members = ProxyMembers::ImplFirst>
-class ProxyBase : public Interface {
+// Base is the interface, or ZTUnknown for a proxy that only mirrors the interface's operations.
+template <class Interface, class Self, ProxyMembers Members = ProxyMembers::ImplFirst, class Base = Interface>
+class ProxyBase : public Base {
 public:
     explicit ProxyBase(ZTUnknown *factory) {
         if constexpr (Members != ProxyMembers::NoContext)
@@ -75,4 +76,59 @@ protected:
 
 private:
     ProxySlots<Interface, Members> m_slots;
+};
+
+// Where a proxy built with a given interface id keeps the id.
+enum class GivenIdMembers { ImplIdContext, ImplContextId };
+
+template <class Interface, GivenIdMembers Members> struct GivenIdSlots {
+    Interface *impl = nullptr;
+    int32_t id = 0;
+    ZTUnknown *context = nullptr;
+};
+template <class Interface> struct GivenIdSlots<Interface, GivenIdMembers::ImplContextId> {
+    Interface *impl = nullptr;
+    ZTUnknown *context = nullptr;
+    int32_t id = 0;
+};
+
+// A proxy of an interface that several implementations serve under ids of their own: the
+// caller names the id. It is never cloned. An object registered under the id that does not
+// implement the interface leaves the proxy detached and gets its reference back.
+template <class Interface, class Self, GivenIdMembers Members> class GivenIdProxyBase : public Interface {
+public:
+    GivenIdProxyBase(ZTUnknown *factory, int32_t interfaceId) {
+        m_slots.context = factory;
+        m_slots.id = interfaceId;
+        if (!factory)
+            return;
+        if (ZTUnknown *found = factory->QueryInterface(interfaceId)) {
+            m_slots.impl = dynamic_cast<Interface *>(found);
+            if (!m_slots.impl)
+                found->Release();
+        }
+    }
+    ~GivenIdProxyBase() override {
+        if (m_slots.impl)
+            m_slots.impl->Release();
+    }
+    GivenIdProxyBase(const GivenIdProxyBase &) = delete;
+    GivenIdProxyBase &operator=(const GivenIdProxyBase &) = delete;
+
+    static void *operator new(std::size_t size) noexcept { return psys::Alloc(size); }
+    static void operator delete(void *block) noexcept { psys::Free(block); }
+
+    int32_t GetClassId() const override { return m_slots.id; }
+    int32_t HashValue() const override { return m_slots.id; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t id) override { return m_slots.impl ? m_slots.impl->QueryInterface(id) : nullptr; }
+
+    bool IsAttached() const { return m_slots.impl != nullptr; }
+    ZTUnknown *Factory() const { return m_slots.context; }
+
+protected:
+    Interface *Impl() const { return m_slots.impl; }
+
+private:
+    GivenIdSlots<Interface, Members> m_slots;
 };

@@ -57,7 +57,19 @@ enum : int32_t {
 };
 
 // The suffixes, built once in the language set first.
-enum Suffix { Context, Integer, Fraction, Fraction00, Fraction99, Assign, Group, Missing, FieldName, AltFieldName, kSuffixes };
+enum Suffix {
+    Context,
+    Integer,
+    Fraction,
+    Fraction00,
+    Fraction99,
+    Assign,
+    Group,
+    Missing,
+    FieldName,
+    AltFieldName,
+    kSuffixes
+};
 
 struct Suffixes {
     bool built = false;
@@ -212,17 +224,72 @@ constexpr CategoryValues kCategories[] = {
     {'g', 11, 1, 1, 7}, {'h', 11, 0, 2, 7}, {'I', 12, 1, 1, 0}, {'i', 12, 0, 2, 0},
 };
 
-// The fixed names of the document codes by sub character.
-struct DocumentName {
+// The fixed names of codes by object kind and sub character.
+struct FixedName {
+    int16_t kind;
     char sub;
     int32_t text;
 };
 
-constexpr DocumentName kDocumentNames[] = {
-    {'A', 0x40020}, {'B', 0x40021}, {'C', 0x4002B}, {'D', 0x40024}, {'E', 0x40025}, {'F', 0x40026}, {'G', 0x40027},
-    {'H', 0x40028}, {'I', 0x40029}, {'J', 0x4002A}, {'K', 0x40032}, {'L', 0x40033}, {'M', 0x40034}, {'N', 0x40035},
-    {'O', 0x40036}, {'U', 0x40030}, {'W', 0x40039}, {'X', 0x4003C}, {'Y', 0x4003D}, {'Z', 0x4003E},
+constexpr FixedName kFixedNames[] = {
+    {1, 'A', TxtPositionNo},
+    {1, 'C', TxtElementName},
+    {1, 'D', TxtElementRefsSingle},
+    {1, 'E', TxtElementRefsRange},
+    {1, 'F', TxtPlannedSize},
+    {2, 'A', TxtArticleNo},
+    {2, 'B', TxtOrderNo},
+    {2, 'C', TxtArticleName},
+    {2, 'D', TxtArticleOrdering},
+    {4, 'A', 0x40020},
+    {4, 'B', 0x40021},
+    {4, 'C', 0x4002B},
+    {4, 'D', 0x40024},
+    {4, 'E', 0x40025},
+    {4, 'F', 0x40026},
+    {4, 'G', 0x40027},
+    {4, 'H', 0x40028},
+    {4, 'I', 0x40029},
+    {4, 'J', 0x4002A},
+    {4, 'K', 0x40032},
+    {4, 'L', 0x40033},
+    {4, 'M', 0x40034},
+    {4, 'N', 0x40035},
+    {4, 'O', 0x40036},
+    {4, 'U', 0x40030},
+    {4, 'W', 0x40039},
+    {4, 'X', 0x4003C},
+    {4, 'Y', 0x4003D},
+    {4, 'Z', 0x4003E},
+    {5, 'W', TxtImportKey},
+    {8, 'V', TxtPrintingPlant},
 };
+
+int32_t FixedNameText(int16_t kind, char sub) {
+    for (const FixedName &name : kFixedNames)
+        if (name.kind == kind && name.sub == sub)
+            return name.text;
+    return 0;
+}
+
+// The price sub characters of a unit: a..e and p..t the integer part of price fields 1..5 and
+// 6..10, f..j and u..y their fraction.
+bool PriceUnitField(char sub, int32_t &index, Suffix &unit) {
+    struct Range {
+        char first, last;
+        int32_t offset;
+        Suffix unit;
+    };
+    constexpr Range kRanges[] = {
+        {'a', 'e', 0, Integer}, {'p', 't', 5, Integer}, {'f', 'j', 0, Fraction}, {'u', 'y', 5, Fraction}};
+    for (const Range &range : kRanges)
+        if (In(sub, range.first, range.last)) {
+            index = sub - range.first + range.offset;
+            unit = range.unit;
+            return true;
+        }
+    return false;
+}
 
 // The translated name of the catalogue type's property type of the number; empty without one.
 ZTWString PropertyTypeName(const CatalogType *catalogType, int32_t number, int32_t language) {
@@ -283,10 +350,10 @@ plhData::plhData(ZTUnknown *context, const CatalogType *catalogType, int32_t lan
 }
 
 plhData::plhData(const plhData &other)
-    : ZTDataSet2(other), m_context(other.m_context), m_selection(other.m_selection),
-      m_description(other.m_description), m_nameVariant(other.m_nameVariant), m_primary(other.m_primary),
-      m_kind(other.m_kind), m_nameSource(other.m_nameSource), m_listMode(other.m_listMode),
-      m_category(other.m_category), m_sub(other.m_sub), m_number(other.m_number), m_low(other.m_low) {}
+    : ZTDataSet2(other), m_context(other.m_context), m_selection(other.m_selection), m_description(other.m_description),
+      m_nameVariant(other.m_nameVariant), m_primary(other.m_primary), m_kind(other.m_kind),
+      m_nameSource(other.m_nameSource), m_listMode(other.m_listMode), m_category(other.m_category), m_sub(other.m_sub),
+      m_number(other.m_number), m_low(other.m_low) {}
 
 void plhData::Clear() {
     m_category = 0;
@@ -438,100 +505,54 @@ void plhData::BuildDescription(const CatalogType *catalogType, int32_t language)
     }
 
     ZTWString &d = m_description;
-    switch (m_kind) {
-    case KindElement:
-        if (c == 'A')
-            d = GetTextById(TxtPositionNo);
-        else if (c == 'C')
-            d = GetTextById(TxtElementName);
-        else if (c == 'D')
-            d = GetTextById(TxtElementRefsSingle);
-        else if (c == 'E')
-            d = GetTextById(TxtElementRefsRange);
-        else if (c == 'F')
-            d = GetTextById(TxtPlannedSize);
-        else if (In(c, 'K', 'T')) {
+    int32_t index = 0;
+    Suffix unit = kSuffixes;
+    if (const int32_t text = FixedNameText(m_kind, c)) {
+        d = GetTextById(text);
+    } else if (m_kind == KindElement || m_kind == KindArticle) {
+        if (In(c, 'K', 'T'))
             d = numbered(first, c - 'K');
-            m_nameSource = 1;
-        } else if (c == '_') {
+        else if (m_kind == KindElement && c == '_') {
             d = u"Element property ";
             d += Decimal(m_number);
-            m_nameSource = 1;
-        }
-        break;
-    case KindArticle:
-        if (c == 'A')
-            d = GetTextById(TxtArticleNo);
-        else if (c == 'B')
-            d = GetTextById(TxtOrderNo);
-        else if (c == 'C')
-            d = GetTextById(TxtArticleName);
-        else if (c == 'D')
-            d = GetTextById(TxtArticleOrdering);
-        else if (In(c, 'K', 'T')) {
-            d = numbered(first, c - 'K');
-            m_nameSource = 2;
-        } else if (In(c, '!', '*')) {
+        } else if (m_kind == KindArticle && In(c, '!', '*')) {
             d = SuffixText(Missing);
             d += numbered(second, c - '!');
             d += u")";
-            m_nameSource = 2;
         }
-        break;
-    case KindPrice:
+        if (!d.IsEmpty())
+            m_nameSource = m_kind == KindElement ? 1 : 2;
+    } else if (m_kind == KindPrice) {
+        m_nameSource = 2;
         if (In(c, 'A', 'E')) {
-            d = first;
             const Suffix suffixes[] = {kSuffixes, Integer, Fraction, Fraction00, Fraction99};
+            d = first;
             if (c != 'A')
                 d += SuffixText(suffixes[c - 'A']);
-            break;
-        }
-        m_nameSource = 2;
-        if (In(c, 'K', 'T'))
+            m_nameSource = 0;
+        } else if (In(c, 'K', 'T')) {
             d = numbered(second, c - 'K');
-        else if (In(c, '0', '9'))
+        } else if (In(c, '0', '9')) {
             d = numbered(second, c - '0' + 10);
-        else if (In(c, 'a', 'e') || In(c, 'p', 't')) {
-            d = numbered(second, In(c, 'a', 'e') ? c - 'a' : c - 'p' + 5);
-            d += SuffixText(Integer);
-        } else if (In(c, 'f', 'j') || In(c, 'u', 'y')) {
-            d = numbered(second, In(c, 'f', 'j') ? c - 'f' : c - 'u' + 5);
-            d += SuffixText(Fraction);
+        } else if (PriceUnitField(c, index, unit)) {
+            d = numbered(second, index);
+            d += SuffixText(unit);
         } else if (c == '_') {
             d = u"Price property ";
             d += Decimal(m_number);
         } else {
             m_nameSource = 0;
         }
-        break;
-    case KindDocument:
-        for (const DocumentName &name : kDocumentNames)
-            if (name.sub == c)
-                d = GetTextById(name.text);
+    } else if (m_kind == KindDocument) {
         if (In(c, 'a', 'j'))
             d = numbered(first, c - 'a');
-        break;
-    case KindCatalog:
+    } else if (m_kind == KindCatalog || m_kind == KindCatalogVariant || m_kind == KindVariantType) {
         if (In(c, 'K', 'T'))
             d = numbered(first, c - 'K');
-        else if (c == 'W')
-            d = GetTextById(TxtImportKey);
-        break;
-    case KindCatalogVariant:
-        if (In(c, 'K', 'T'))
-            d = numbered(first, c - 'K');
-        else if (c == 'V')
-            d = GetTextById(TxtPrintingPlant);
-        break;
-    case KindPage:
+    } else if (m_kind == KindPage) {
         if (In(c, 'K', 'O'))
             d = numbered(first, c - 'K');
-        break;
-    case KindVariantType:
-        if (In(c, 'K', 'T'))
-            d = numbered(first, c - 'K');
-        break;
-    case KindAttribute:
+    } else if (m_kind == KindAttribute) {
         if (d.IsEmpty()) {
             d = first;
             if (In(c, 'K', 'O')) {
@@ -539,13 +560,9 @@ void plhData::BuildDescription(const CatalogType *catalogType, int32_t language)
                 d += numbered(second, c - 'K');
             }
         }
-        break;
-    case KindImageProperty:
+    } else if (m_kind == KindImageProperty) {
         if (d.IsEmpty())
             d = first;
-        break;
-    default:
-        break;
     }
     if (!(m_nameVariant == 2 && assignGiven))
         d += VariantSuffix(m_nameVariant);
@@ -564,6 +581,8 @@ int32_t plhData::GetDescription(ZTWString &out, int32_t language, const ElementT
         else if (c == '_')
             name = PropertyTypeName(catalogType, m_number, language);
     } else if (m_nameSource == 2 && articleType) {
+        int32_t index = 0;
+        Suffix unit = kSuffixes;
         const int32_t prices = articleType->GetPriceFieldUsedCount();
         auto priceName = [&](int32_t index) {
             return index < prices ? articleType->GetPriceFieldName(index, language) : ZTWString();
@@ -576,17 +595,10 @@ int32_t plhData::GetDescription(ZTWString &out, int32_t language, const ElementT
                 name = priceName(index);
         } else if (m_kind == KindPrice && In(c, '0', '9')) {
             name = priceName(c - '0' + 10);
-        } else if (m_kind == KindPrice && (In(c, 'a', 'e') || In(c, 'p', 't'))) {
-            const int32_t index = In(c, 'a', 'e') ? c - 'a' : c - 'p' + 5;
+        } else if (m_kind == KindPrice && PriceUnitField(c, index, unit)) {
             if (index < prices) {
                 name = priceName(index);
-                suffix += SuffixText(Integer);
-            }
-        } else if (m_kind == KindPrice && (In(c, 'f', 'j') || In(c, 'u', 'y'))) {
-            const int32_t index = In(c, 'f', 'j') ? c - 'f' : c - 'u' + 5;
-            if (index < prices) {
-                name = priceName(index);
-                suffix += SuffixText(Fraction);
+                suffix += SuffixText(unit);
             }
         } else if (In(c, '!', '*')) {
             const int32_t index = c - '!';

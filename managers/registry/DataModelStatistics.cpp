@@ -6,7 +6,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTDataSet2.h"
-#include "managers/registry/IObjectMgr.h"
+#include "managers/impl/IObjectMgr.h"
 #include "managers/registry/ObjectModelFactory.h"
 
 #include <cstddef>

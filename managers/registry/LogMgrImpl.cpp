@@ -3,7 +3,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "db/LongKeyObj.h"
-#include "managers/registry/IObjectMgr.h"
+#include "managers/impl/IObjectMgr.h"
 
 namespace {
 // Without the object model there is nowhere to keep an entry; saying so beats a silent 0.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "managers/impl/MgrImplFrame.h"
-#include "managers/registry/ILogMgr.h"
+#include "managers/impl/ILogMgr.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/string/ZTWString.h"
-#include "managers/registry/IObjectMgr.h"
+#include "managers/impl/IObjectMgr.h"
 
 #include <cstddef>
 #include <cstdint>

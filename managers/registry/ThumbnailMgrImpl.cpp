@@ -5,7 +5,7 @@
 #include "base/core/value/ZTBinary.h"
 #include "datamodel/thnData.h"
 #include "managers/impl/IThnMgr.h"
-#include "managers/registry/IObjectMgr.h"
+#include "managers/impl/IObjectMgr.h"
 #include "managers/registry/LThumbnail.h"
 #include "managers/sql/VeskNGErrors.h"
 

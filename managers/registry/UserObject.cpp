@@ -2,7 +2,7 @@
 
 #include "base/core/value/ZTDataSet2.h"
 #include "managers/impl/MgrImplFrame.h"
-#include "managers/registry/IObjectMgr.h"
+#include "managers/impl/IObjectMgr.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "datamodel/thrData.h"
 #include "datamodel/tvdData.h"
 #include "datamodel/wobData.h"
-#include "managers/registry/IObjectMgr.h"
+#include "managers/impl/IObjectMgr.h"
 #include "managers/registry/ValueObject.h"
 
 #include <limits>

@@ -15,6 +15,7 @@ constexpr int32_t VESKNGERR_PZH_EMPTY = 0xE0003;    // "There is no text availab
 constexpr int32_t VESKNGERR_DOK_NOTFOUND = 0xE003D; // "Document could not be found."
 constexpr int32_t VESKNGERR_DVA_NOTFOUND = 0xE003F; // "Document variant could not be found."
 constexpr int32_t VESKNGERR_DVF_NOTFOUND = 0xE0040; // "Document variant could not be found." (the variant file)
+constexpr int32_t VESKNGERR_BLO_NOTFOUND = 0xE003C; // "Blob object could not be found."
 constexpr int32_t VESKNGERR_PRO_NOTFOUND = 0xE0051; // "Element could not be found."
 constexpr int32_t VESKNGERR_ETY_NOTFOUND = 0xE0041; // "Element type could not be found."
 constexpr int32_t VESKNGERR_ATY_NOTFOUND = 0xE003A; // "Article type could not be found."

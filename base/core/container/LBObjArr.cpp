@@ -46,7 +46,30 @@ int32_t LBObjArr::FindName(const ZTWString &name) const {
     return -1;
 }
 
+int32_t LBObjArr::FindDataSet(const ZTDataSet2 &data) const {
+    for (int32_t i = 0; i < GetCount(); ++i)
+        if (GetDataSet(i)->IsEqual(static_cast<const ZTObject &>(data)))
+            return i;
+    return -1;
+}
+
+void LBObjArr::RemoveAt(int32_t i) {
+    if (i < 0 || i >= GetCount())
+        return;
+    m_data.DeleteAt(i);
+    m_names.RemoveAt(i);
+}
+
 void LBObjArr::DeleteAll() {
     m_data.Reset(0);
     m_names.SetSize(0);
+}
+
+int32_t LBObjArr::Swap(int32_t i, int32_t j) {
+    if (i < 0 || j < 0 || i >= GetCount() || j >= GetCount() || i == j)
+        return 0;
+    const ZTWString name = m_names.GetAt(i);
+    m_names.GetAt(i) = m_names.GetAt(j);
+    m_names.GetAt(j) = name;
+    return m_data.Swap(i, j);
 }

@@ -27,7 +27,13 @@ public:
     int32_t Assign(const LBObjArr &other);
     // The last entry with an equal name, -1 when none.
     int32_t FindName(const ZTWString &name) const;
+    // The first entry whose data set is of the same class with equal columns, -1 when none.
+    int32_t FindDataSet(const ZTDataSet2 &data) const;
+    // Removes the entry (name and data set); an index outside the list changes nothing.
+    void RemoveAt(int32_t i);
     void DeleteAll();
+    // Exchanges two entries with their data sets; indexes outside the list change nothing.
+    int32_t Swap(int32_t i, int32_t j);
 
 private:
     ZTWStrArr m_names;

@@ -99,13 +99,18 @@ int32_t FillFileNameTemplate(const ZTWString &nameTemplate, const ZTWStrArr &pla
         name.Replace(placeholders.GetAt(i), value, 1);
     }
 
+    result = MakeFileNameSafe(name);
+    return 0;
+}
+
+ZTWString MakeFileNameSafe(const ZTWString &text) {
     static const char16_t kUnsafe[] = u"!\"$%&/()=?\\@*+<>|#';:,.^ ";
-    for (int32_t k = 0; k < name.GetLength(); ++k)
+    ZTWString safe(text);
+    for (int32_t k = 0; k < safe.GetLength(); ++k)
         for (const char16_t *u = kUnsafe; *u; ++u)
-            if (name.GetAt(k) == *u) {
-                name.SetAt(u'_', k);
+            if (safe.GetAt(k) == *u) {
+                safe.SetAt(u'_', k);
                 break;
             }
-    result = name;
-    return 0;
+    return safe;
 }

@@ -23,3 +23,6 @@ ZTWString CheckDigitWText(int32_t number);
 // names into "_". 0, or 0x70016 when the template leaves no room (result empty).
 int32_t FillFileNameTemplate(const ZTWString &nameTemplate, const ZTWStrArr &placeholders, const ZTWStrArr &values,
                              ZTWString &result);
+// A copy of the text with each character that is unsafe in file names (the 24 of
+// "!\"$%&/()=?\\@*+<>|#';:,.^" and the space) turned into "_"; the length stays.
+ZTWString MakeFileNameSafe(const ZTWString &text);

@@ -11,7 +11,7 @@
 #include "managers/objects/AutomatJobSetting.h"
 #include "managers/objects/AutomatJobTexts.h"
 #include "managers/objects/ClientJseMgr.h"
-#include "managers/registry/IObjectMgr.h"
+#include "managers/impl/IObjectMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

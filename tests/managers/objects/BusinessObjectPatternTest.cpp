@@ -18,6 +18,7 @@
 #include "managers/objects/Correction.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
@@ -147,9 +148,9 @@ TEST_F(BusinessObjectPatternTest, AnObjectMadeForAStoreIsOwnedByItOrDeleted) {
     EXPECT_FALSE(firstGone);
     EXPECT_EQ(ObjectMgr(model, Correction::kStoreId).Find(key), first);
 
-    // No store to own it: deleted, nothing to report.
+    // No store to own it: deleted, and the caller learns it must not use it.
     bool strayGone = false;
-    EXPECT_EQ(AddToStore(model, 17, key, new Watched(model, row, &strayGone), 1), 0);
+    EXPECT_EQ(AddToStore(model, 17, key, new Watched(model, row, &strayGone), 1), VESKNGERR_MGR_NOT_AVAILABLE);
     EXPECT_TRUE(strayGone);
 
     ObjectMgr(model, Correction::kStoreId).Remove(key);

@@ -159,7 +159,7 @@ public:
 };
 
 // Translations as "L<language>:<the column's own text>", so that a test sees which column of
-// which row was asked for.
+// which row was asked for; field translations give their default text.
 class LanguageMgr : public domaindoubles::Double<ILanguageMgr> {
 public:
     using Double::Double;
@@ -167,9 +167,9 @@ public:
         const std::string own = demosession::S(record.GetWText(column));
         return demosession::W(("L" + std::to_string(language) + ":" + own).c_str());
     }
-    // No stored translations of object fields: the default text.
-    ZTWString GetTranslation(int32_t, const ZTWString &, int32_t, ZTWString fallback, int32_t) override {
-        return fallback;
+    // No field translations are kept: the default text stands.
+    ZTWString GetTranslation(int32_t, const ZTWString &, int32_t, ZTWString defaultText, int32_t) override {
+        return defaultText;
     }
 };
 

@@ -138,20 +138,34 @@ TEST_F(ComponentAssignmentTest, GroupOrderAndMixedTypes) {
         int32_t want;
     };
     const Case cases[] = {
-        {row(10, 320, 5), row(10, 320, 3), 1},
-        {row(10, 320, 3), row(10, 320, 5), -1},
-        {row(11, 320, 4), row(10, 320, 4), 1},
-        {row(10, 320, 4), row(11, 320, 4), -1},
-        {row(10, 320, 4), row(10, 320, 4), 0},
-        {row(10, 180, 1), row(10, 320, 9), 0},
-        {row(10, 320, 9), row(10, 180, 1), 0},
-        {row(10, 7, 1), row(10, 7, 9), 0},
+        {row(10, 320, 5), row(10, 320, 3), 1}, {row(10, 320, 3), row(10, 320, 5), -1},
+        {row(11, 320, 4), row(10, 320, 4), 1}, {row(10, 320, 4), row(11, 320, 4), -1},
+        {row(10, 320, 4), row(10, 320, 4), 0}, {row(10, 180, 1), row(10, 320, 9), 0},
+        {row(10, 320, 9), row(10, 180, 1), 0}, {row(10, 7, 1), row(10, 7, 9), 0},
     };
     for (const Case &c : cases) {
         auto a = Make(c.a);
         auto b = Make(c.b);
         EXPECT_EQ(selector.Compare(a.get(), b.get()), c.want) << c.a.tczlf1i << "/" << c.b.tczlf1i;
     }
+}
+
+// Without a current variant, and for types other than 180 and 320, the assignment's own columns
+// decide: the component manager is not asked (it would hold the components it was asked for).
+TEST_F(ComponentAssignmentTest, OwnColumnsFirst) {
+    auto link = [this](int16_t type) {
+        tczData row;
+        row.tczcobkeyi = 3001;
+        row.tcztyps = type;
+        row.tcztobkeyi = 3002;
+        return Make(row);
+    };
+    EXPECT_EQ(ComponentAssignmentSelector(doubles->model, 3001, 0, 180, 0).Match(link(180).get()), 1);
+    EXPECT_EQ(ComponentAssignmentSelector(doubles->model, 3001, 100, 7, 0).Match(link(7).get()), 1);
+    EXPECT_EQ(ComponentAssignmentSelector(doubles->model, 3001, 100, 180, 0).Match(link(320).get()), 0);
+    EXPECT_TRUE(doubles->components->components.empty());
+    EXPECT_EQ(ComponentAssignmentSelector(doubles->model, 3001, 100, 180, 0).Match(link(180).get()), 1);
+    EXPECT_FALSE(doubles->components->components.empty());
 }
 
 // With base variant 100 and current 101, an element of kind 2 is seen through its base
@@ -177,6 +191,27 @@ TEST_F(ComponentAssignmentTest, KindTwoElementsBelongToTheBaseVariant) {
     };
     EXPECT_EQ(north.Match(link(101).get()), 0);
     EXPECT_EQ(north.Match(link(100).get()), 1);
+
+    // Between targets whose elements are both of kind 2 the elements' numbers decide, whichever
+    // is asked first.
+    ComponentAssignmentSelector order(doubles->model, 3001, 100, 180, 0);
+    Element *tulips = doubles->elements->FindElement(proKeyObj(2000, 100), 0);
+    ASSERT_NE(tulips, nullptr);
+    proData row = tulips->GetData();
+    row.protyps = 2;
+    tulips->SetData(row);
+    auto target = [this](int32_t component, int32_t variant) {
+        tczData r;
+        r.tczcobkeyi = 3001;
+        r.tcztyps = 180;
+        r.tczvarkeyi = variant;
+        r.tcztobkeyi = component;
+        return Make(r);
+    };
+    auto roses = target(3002, 0), tulipsLink = target(3000, 100);
+    const int32_t forward = order.Compare(roses.get(), tulipsLink.get());
+    EXPECT_NE(forward, 0);
+    EXPECT_EQ(order.Compare(tulipsLink.get(), roses.get()), -forward);
 
     // A later variant replaces the current one but keeps the base.
     ComponentAssignmentSelector unset(doubles->model, 3001, 0, 180, 0);

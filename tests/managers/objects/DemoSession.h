@@ -47,6 +47,31 @@ inline std::string S(const ZTWString &text) {
     return std::string(narrow.GetText(), size_t(narrow.GetLength()));
 }
 
+// Runs statements on a database file directly.
+inline void RunSql(const std::string &path, const std::string &sql) {
+    sqlite3 *file = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &file), SQLITE_OK);
+    char *error = nullptr;
+    EXPECT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(file);
+}
+
+// The first column of the first row as text; empty without one.
+inline std::string QueryText(const std::string &path, const std::string &sql) {
+    sqlite3 *file = nullptr;
+    std::string value;
+    if (sqlite3_open(path.c_str(), &file) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(file, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
+            value = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(file);
+    return value;
+}
+
 class DemoSession : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -128,28 +153,8 @@ protected:
     }
 
     // Runs statements on the database file directly.
-    void Sql(const std::string &sql) {
-        sqlite3 *file = nullptr;
-        ASSERT_EQ(sqlite3_open(m_file.c_str(), &file), SQLITE_OK);
-        char *error = nullptr;
-        EXPECT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-        sqlite3_free(error);
-        sqlite3_close(file);
-    }
-
-    std::string Text(const std::string &sql) {
-        sqlite3 *file = nullptr;
-        std::string value;
-        if (sqlite3_open(m_file.c_str(), &file) == SQLITE_OK) {
-            sqlite3_stmt *stmt = nullptr;
-            if (sqlite3_prepare_v2(file, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
-                sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
-                value = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
-            sqlite3_finalize(stmt);
-        }
-        sqlite3_close(file);
-        return value;
-    }
+    void Sql(const std::string &sql) { RunSql(m_file, sql); }
+    std::string Text(const std::string &sql) { return QueryText(m_file, sql); }
 
     testsupport::ErrorRecorder log;
     std::unique_ptr<ZTDatabaseConfig> config;

@@ -31,7 +31,7 @@
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/Pagination.h"
 #include "managers/registry/DataModelFactory.h"
-#include "managers/registry/IObjectMgr.h"
+#include "managers/impl/IObjectMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

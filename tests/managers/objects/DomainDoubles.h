@@ -28,6 +28,8 @@
 #include "managers/objects/CompZOrder.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LBlob.h"
+#include "managers/objects/ComponentSelector.h"
+#include "managers/objects/ElementSelector.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
@@ -84,7 +86,7 @@ public:
         auto found = orders.find(id);
         return found != orders.end() ? found->second : nullptr;
     }
-    int32_t SelectComponents(const ZTSelector2 &selector, ZTObjArr &keys, int32_t, int32_t) override {
+    int32_t SelectComponents(const ComponentSelector &selector, ZTObjArr &keys, int32_t, int32_t) override {
         keys.Reset(0);
         for (auto &[id, component] : components)
             if (selector.Match(component))
@@ -172,7 +174,7 @@ public:
         return 0;
     }
     int32_t IndexOfSubElement(const proKeyObj &, int32_t, const proKeyObj &) override { return -1; }
-    int32_t SelectElements(const ZTSelector2 &selector, ZTObjArr &keys, int32_t) override {
+    int32_t SelectElements(const ElementSelector &selector, ZTObjArr &keys, int32_t) override {
         keys.Reset(0);
         for (auto &[id, element] : elements)
             if (selector.Match(element))

@@ -25,6 +25,7 @@
 #include "managers/objects/WebServiceMgr.h"
 #include "managers/objects/WorkflowObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/support/ProxyContext.h"
 
 #include <gtest/gtest.h>
 
@@ -35,24 +36,7 @@
 
 namespace manager_proxies_test {
 
-// A context that answers the ids it was given, with a reference, and null for any other.
-class Context : public ZTUnknown {
-public:
-    int32_t GetClassId() const override { return 1; }
-    int32_t HashValue() const override { return 1; }
-    ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t id) override {
-        ++lookups;
-        auto it = registered.find(id);
-        if (it == registered.end())
-            return nullptr;
-        it->second->AddRef();
-        return it->second;
-    }
-
-    std::map<int32_t, ZTUnknown *> registered;
-    int32_t lookups = 0;
-};
+using Context = mgrtest::ProxyContext;
 
 class GrantingImageRights : public IImageRightsMgr {
 public:

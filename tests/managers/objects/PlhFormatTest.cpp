@@ -1,11 +1,13 @@
 // Placeholder formats of the demo rows (keys 8500000 on) read through the real table manager and
-// held in the object caches of the session: masters, row changes, delete marks and the steps a
-// store of an already cached format takes.
+// held in the object caches of the session: masters, row changes, delete marks, and stores and
+// deletes through the placeholder-format manager's proxy.
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/plfData.h"
+#include "managers/impl/IPlhFormatMgr.h"
 #include "managers/objects/ClientPlfMgr.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/PlhFormat.h"
+#include "managers/objects/PlhFormatMgr.h"
 #include "managers/registry/CatalogueObjectSelectors.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
@@ -126,32 +128,84 @@ TEST_F(PlhFormats, RowChangesMarksAndCopies) {
     }
 }
 
-// The manager stores a format it holds already by lifting a delete mark, marking it modified
-// and handing it the row. Lifting a mark that was never set must leave the state alone: set to
-// the kept 0 a new or changed format would count as gone and its row would never be written.
-TEST_F(PlhFormats, StoringAHeldFormatKeepsItsChange) {
-    ASSERT_EQ(Hold(1, kTemplate, 1), 0) << log.All();
-    PlhFormat *plain = Find(PlhFormat::kEditingCache, plfKeyObj(1, kTemplate, 1, 0));
-    ASSERT_NE(plain, nullptr);
-    struct Case {
-        int32_t before;
-        bool deleted;
-        int32_t after;
-    };
-    const Case cases[] = {{1, false, 2}, {2, false, 2}, {3, false, 3}, {1, true, 2}, {3, true, 3}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.before) + (c.deleted ? " deleted" : ""));
-        plain->State().SetState(c.before);
-        if (c.deleted)
-            plain->SetDeleted(1);
-        plfData row = plain->GetData();
-        row.plfsgri += 1;
-        plain->SetDeleted(0);
-        plain->State().Change(2);
-        plain->SetData(row);
-        EXPECT_EQ(plain->GetState(), c.after);
-        EXPECT_EQ(plain->GetData().plfsgri, row.plfsgri);
+// The placeholder-format manager (a later issue's) as its interface is declared, storing and
+// deleting in the editing cache the way the manager does: a format it holds already gets its
+// delete mark lifted, is marked modified and takes the row; another one is made new.
+class FormatStore : public domaindoubles::Double<IPlhFormatMgr> {
+public:
+    using Double::Double;
+    PlhFormat *GetPlhFormat(const plfKeyObj &key, int32_t edit) override {
+        ObjectMgr cache(context, edit ? PlhFormat::kEditingCache : PlhFormat::kReadOnlyCache);
+        auto *format = dynamic_cast<PlhFormat *>(cache.Find(key));
+        return format && format->GetState() != 4 ? format : nullptr;
     }
+    int32_t SetPlhFormat(const plfKeyObj &key, const plfData &row) override {
+        ObjectMgr cache(context, PlhFormat::kEditingCache);
+        if (auto *held = dynamic_cast<PlhFormat *>(cache.Find(key))) {
+            held->SetDeleted(0);
+            held->State().Change(2);
+            held->SetData(row);
+            return 0;
+        }
+        auto *format = new PlhFormat(context, row, 1);
+        if (int32_t rc = cache.Add(key, format))
+            return rc;
+        format->State().Change(3);
+        return 0;
+    }
+    int32_t DeletePlhFormat(const plfKeyObj &key) override {
+        ObjectMgr cache(context, PlhFormat::kEditingCache);
+        auto *held = dynamic_cast<PlhFormat *>(cache.Find(key));
+        if (!held)
+            return -1;
+        held->SetDeleted(1);
+        return 0;
+    }
+};
+
+// Lifting a delete mark that was never set must leave the state alone: set to the kept 0, a new
+// or changed format stored again would count as gone and its row would never be written.
+TEST_F(PlhFormats, StoringAHeldFormatKeepsItsChange) {
+    ASSERT_EQ(factory->RegisterManager(IPlhFormatMgr::kInterfaceId, new FormatStore(doubles->model)), 0);
+    ASSERT_EQ(Hold(1, kTemplate, 1), 0) << log.All();
+    PlhFormatMgr formats(factory);
+
+    // A stored format: modified by every store, deleted and stored again it is modified.
+    const plfKeyObj plainKey(1, kTemplate, 1, 0);
+    PlhFormat *plain = formats.GetPlhFormat(plainKey, 1);
+    ASSERT_NE(plain, nullptr);
+    plfData row = plain->GetData();
+    for (int32_t size : {14, 16}) {
+        row.plfsgri = size;
+        ASSERT_EQ(formats.SetPlhFormat(plainKey, row), 0);
+        EXPECT_EQ(plain->GetState(), 2) << size;
+        EXPECT_EQ(plain->GetData().plfsgri, size);
+    }
+    ASSERT_EQ(formats.DeletePlhFormat(plainKey), 0);
+    EXPECT_EQ(formats.GetPlhFormat(plainKey, 1), nullptr);
+    ASSERT_EQ(formats.SetPlhFormat(plainKey, row), 0);
+    EXPECT_EQ(formats.GetPlhFormat(plainKey, 1), plain);
+    EXPECT_EQ(plain->GetState(), 2);
+
+    // A new format stays new however often it is stored, and after a delete and a store.
+    plfData added = row;
+    added.plftyps = 7;
+    const plfKeyObj addedKey(1, kTemplate, 7, 0);
+    ASSERT_EQ(formats.SetPlhFormat(addedKey, added), 0);
+    PlhFormat *fresh = formats.GetPlhFormat(addedKey, 1);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetState(), 3);
+    EXPECT_EQ(fresh->GetSetNumber(), 1);
+    added.plffntc = W("Condensed");
+    ASSERT_EQ(formats.SetPlhFormat(addedKey, added), 0);
+    EXPECT_EQ(fresh->GetState(), 3);
+    EXPECT_EQ(S(fresh->GetData().plffntc), "Condensed");
+    ASSERT_EQ(formats.DeletePlhFormat(addedKey), 0);
+    EXPECT_EQ(fresh->GetState(), 4);
+    ASSERT_EQ(formats.SetPlhFormat(addedKey, added), 0);
+    EXPECT_EQ(fresh->GetState(), 3);
+    EXPECT_EQ(Selected(PlhFormat::kEditingCache, PlhFormatSelector(vgbKeyObj(kTemplate))),
+              (std::set<int16_t>{1, 2, 7}));
 }
 
 } // namespace plh_format_test

@@ -73,4 +73,17 @@ TEST(UserPermTest, StreamRoundTripAnyTagOrderAndAnUnknownTagWithAValue) {
     EXPECT_EQ(read.Word(1), 5u); // read before the failure
 }
 
+TEST(UserPermTest, MasksWithoutTagKeepTheirValue) {
+    const auto onlySecond = Written([](ZTTagWriter &w) {
+        const int32_t rc = w.WriteLong(2, 20);
+        return rc ? rc : w.WriteEnd();
+    });
+    PtrReader in(onlySecond.data(), static_cast<uint32_t>(onlySecond.size()));
+    in.Open();
+    ZTTagReader tags(in);
+    UserPerm read(1, 2, 3, 4);
+    EXPECT_EQ(read.ReadValues(tags), 0);
+    EXPECT_EQ(read.Equals(UserPerm(1, 20, 3, 4)), 1);
+}
+
 } // namespace user_perm_test

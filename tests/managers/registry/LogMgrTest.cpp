@@ -4,7 +4,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "db/LongKeyObj.h"
 #include "managers/registry/DataModelFactory.h"
-#include "managers/registry/ILogMgr.h"
+#include "managers/impl/ILogMgr.h"
 #include "managers/registry/LogMgrImpl.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/ObjectModelFactory.h"

@@ -11,7 +11,7 @@
 #include "managers/impl/ICentralConfigMgr.h"
 #include "managers/registry/FieldParam.h"
 #include "managers/registry/FieldValueSource.h"
-#include "managers/registry/IObjectMgr.h"
+#include "managers/impl/IObjectMgr.h"
 #include "managers/registry/ITableFieldColorMgr.h"
 #include "managers/registry/TableFieldColor.h"
 #include "tests/managers/support/RegistryFixture.h"

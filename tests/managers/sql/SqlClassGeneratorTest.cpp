@@ -203,7 +203,8 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"registered at login", "StbMgrImpl 4987 table-cached\n",
+        {"registered at login",
+         "StbMgrImpl 4987 table-cached\n",
          {"return Impl() ? Impl()->LoadByKey(key, row) : VESKNGERR_MGR_NOT_AVAILABLE;",
           "int32_t ProbeRightsMgr::Store(const thnKeyObj &key, int16_t flag) {\n"
           "    return Impl() ? Impl()->Store(key, flag) : VESKNGERR_MGR_NOT_AVAILABLE;",
@@ -213,7 +214,8 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
           "void ProbeRightsMgr::Forget(Thing **things, int32_t count) {\n    if (Impl())\n"
           "        Impl()->Forget(things, count);\n}",
           "ZTObject *ProbeRightsMgr::Clone() const {\n    return nullptr;"}},
-        {"edition only", "StbMgrImpl 4987 table-cached edition=4\n",
+        {"edition only",
+         "StbMgrImpl 4987 table-cached edition=4\n",
          {"return Impl() ? Impl()->LoadByKey(key, row) : 0;"}},
     };
     for (const Case &c : cases) {
@@ -231,15 +233,15 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
     ASSERT_EQ(Generate(table + declared, "StbMgrImpl 4987 table-cached\n", "managers").status, 0);
     EXPECT_EQ(read("include/managers/impl/IStbMgr.h").find("Compose"), std::string::npos);
     const std::string interface = read("include/managers/impl/IProbeRightsMgr.h");
-    for (const char *e : {"#include \"base/core/string/ZTWString.h\"", "class Thing;",
-                          "static constexpr int32_t kInterfaceId = 4100;",
-                          // what an implementation that does not override an operation answers
-                          "virtual int32_t Store(const thnKeyObj &, int16_t) { return ZTErr::FUNCTION_NOT_IMPLEMENTED; }",
-                          "virtual int32_t MayStore(int32_t, const int32_t *) { return 0; }",
-                          "virtual Thing *Find(const thnKeyObj &) const { return nullptr; }",
-                          "virtual ZTWString Name(int32_t) { return ZTWString(); }",
-                          "virtual ZTWString Name(const thnKeyObj &) { return ZTWString(); }",
-                          "virtual void Forget(Thing **, int32_t) {}"})
+    for (const char *e :
+         {"#include \"base/core/string/ZTWString.h\"", "class Thing;", "static constexpr int32_t kInterfaceId = 4100;",
+          // what an implementation that does not override an operation answers
+          "virtual int32_t Store(const thnKeyObj &, int16_t) { return ZTErr::FUNCTION_NOT_IMPLEMENTED; }",
+          "virtual int32_t MayStore(int32_t, const int32_t *) { return 0; }",
+          "virtual Thing *Find(const thnKeyObj &) const { return nullptr; }",
+          "virtual ZTWString Name(int32_t) { return ZTWString(); }",
+          "virtual ZTWString Name(const thnKeyObj &) { return ZTWString(); }",
+          "virtual void Forget(Thing **, int32_t) {}"})
         EXPECT_NE(interface.find(e), std::string::npos) << e << "\n" << interface;
 
     struct Bad {
@@ -249,7 +251,8 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
     };
     const std::vector<Bad> bad = {
         {"unknown result", "interface IXMgr  id=4101\n    long Count()\n", "bad.sqldata:2: an interface operation is"},
-        {"pointer without type", "interface IXMgr  id=4101\n    ptr Find()\n", "bad.sqldata:2: ptr needs the result type"},
+        {"pointer without type", "interface IXMgr  id=4101\n    ptr Find()\n",
+         "bad.sqldata:2: ptr needs the result type"},
         {"parameter without name", "interface IXMgr  id=4101\n    code Store(int32_t)\n",
          "bad.sqldata:2: parameter \"int32_t\" is <C++ type> <name>"},
         {"operation twice", "interface IXMgr  id=4101\n    code Store(int32_t a)\n    int Store(int32_t b)\n",
@@ -308,6 +311,62 @@ TEST_F(SqlClassGeneratorTest, DeclaredProxyShapesAndUnboundAnswers) {
         const GeneratorRun run = Generate(b.data, "", "proxies");
         EXPECT_NE(run.status, 0);
         EXPECT_EQ(run.errors.rfind("sqlclass_gen: error: " + b.message, 0), 0u) << run.errors;
+    }
+}
+
+// The proxy shapes beyond the members' order: mirroring the operations without deriving, an
+// id given at construction (with a store's own GetCount and result codes of 0 when detached);
+// a field-rights answer refuses when detached and when not built.
+TEST_F(SqlClassGeneratorTest, DeclaredProxyOwnShapes) {
+    const std::string data = "interface IAMgr  id=4100  proxy=AMgr\n"
+                             "    readonly IsLocked(int32_t field)\n"
+                             "interface ICMgr  id=4102  proxy=CMgr  members=contextfirst  derive=no\n"
+                             "    code Put(int32_t key)\n"
+                             "interface IStoreMgr  id=given  proxy=StoreMgr  unbound=zero\n"
+                             "    code Add(int32_t key)\n"
+                             "    int GetCount()\n";
+    auto read = [this](const std::string &file) {
+        std::ifstream in(m_dir + "/out/" + file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    ASSERT_EQ(Generate(data, "", "proxies").status, 0);
+    struct Expected {
+        const char *file;
+        std::string text;
+    };
+    const std::vector<Expected> expected = {
+        {"include/managers/objects/CMgr.h",
+         "class CMgr : public ProxyBase<ICMgr, CMgr, ProxyMembers::ContextFirst, ZTUnknown> {"},
+        {"include/managers/objects/CMgr.h", "    virtual int32_t Put(int32_t key);\n"},
+        {"include/managers/objects/StoreMgr.h",
+         "class StoreMgr : public GivenIdProxyBase<IStoreMgr, StoreMgr, GivenIdMembers::ImplIdContext> {"},
+        {"src/Proxies_bad.cpp", "return Impl() ? Impl()->IsLocked(field) : 1;"},
+        {"src/Proxies_bad.cpp", "return Impl() ? Impl()->Add(key) : 0;"},
+        {"src/Proxies_bad.cpp", "return Impl() ? Impl()->Put(key) : VESKNGERR_MGR_NOT_AVAILABLE;"},
+    };
+    for (const Expected &e : expected) {
+        const std::string text = read(e.file);
+        EXPECT_NE(text.find(e.text), std::string::npos) << e.file << ": " << e.text << "\n" << text;
+    }
+    EXPECT_EQ(read("src/Proxies_bad.cpp").find("StoreMgr::Clone"), std::string::npos);
+    ASSERT_EQ(Generate(data, "", "managers").status, 0);
+    const std::string store = read("include/managers/impl/IStoreMgr.h");
+    EXPECT_EQ(store.find("kInterfaceId"), std::string::npos) << store;
+    EXPECT_NE(read("include/managers/impl/IAMgr.h").find("virtual int32_t IsLocked(int32_t) { return 1; }"),
+              std::string::npos);
+
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"interface IXMgr  id=4101  members=implidcontext\n", "bad.sqldata:1: members implidcontext"},
+        {"interface IXMgr  id=given  members=nocontext\n", "bad.sqldata:1: members implidcontext"},
+        {"interface IXMgr  id=4101  derive=maybe\n", "bad.sqldata:1: derive takes yes or no"},
+        {"interface IXMgr  id=4101\n    int GetCount() const\n", "bad.sqldata:2: GetCount is an operation every"},
+    };
+    for (const auto &[text, message] : bad) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove_all(m_dir + "/out");
+        const GeneratorRun run = Generate(text, "", "proxies");
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.errors.rfind("sqlclass_gen: error: " + message, 0), 0u) << run.errors;
     }
 }
 

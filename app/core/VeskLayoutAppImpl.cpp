@@ -1,0 +1,334 @@
+#include "app/core/VeskLayoutAppImpl.h"
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/SubErrHand.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/value/ZTDatum.h"
+#include "base/io/config/ZTWConfig.h"
+#include "base/net/ZTSocket.h"
+#include "datamodel/bnuData.h"
+#include "datamodel/cltData.h"
+#include "ix/core/IxAlert.h"
+#include "managers/objects/CentralConfig.h"
+#include "managers/objects/ClientBnuMgr.h"
+#include "managers/objects/ClientCentralConfigMgr.h"
+#include "managers/objects/ClientCluMgr.h"
+#include "managers/objects/ClientDbvMgr.h"
+#include "managers/objects/ClientEprMgr.h"
+#include "managers/objects/ClientWebServiceConnectMgr.h"
+#include "managers/objects/DataBaseMgr.h"
+#include "managers/objects/ObjectManagerMakers.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "platform/sys/Clock.h"
+#include "services/net/RawProofMgrImpl.h"
+#include "services/soap/WebServiceRegistration.h"
+
+#include <cstdlib>
+
+namespace vesk_layout_app {
+
+constexpr const char16_t *kClientName = u"VESK CS";
+// The application's number in the session records of the database.
+constexpr int32_t kApplicationId = 5;
+constexpr uint32_t kHeartbeatSeconds = 300;
+constexpr int16_t kDunkaEdition = 4;
+
+// "Database configuration not found: " with the name as detail.
+constexpr int32_t kConfigurationNotFound = 0xF005A;
+constexpr int32_t kProgramTooOld = VESKNGERR_DBV_PRG_OLD;
+constexpr int32_t kDatabaseTooOld = VESKNGERR_DBV_DB_OLD;
+// The two mismatches shown with the database's version.
+constexpr int32_t kTextProgramTooOld = 0x6037D;
+constexpr int32_t kTextDatabaseTooOld = 0x6037E;
+
+// The codes of the version check whose own message is shown.
+bool IsVersionMessage(int32_t rc) {
+    return rc == VESKNGERR_DBV_PRG_VERSION ||
+           (rc >= VESKNGERR_DBV_XTLIB_NEWER_THAN_DB && rc <= VESKNGERR_DBV_INDESIGN_OLDER_THAN_DB);
+}
+
+int32_t ReadDecimal(const ZTWString &text) {
+    return static_cast<int32_t>(std::strtol(ZTWideToString(text, 0).GetText(), nullptr, 10));
+}
+
+uint32_t NowSeconds() {
+    return static_cast<uint32_t>(psys::SecondsSince1970());
+}
+
+} // namespace vesk_layout_app
+
+using namespace vesk_layout_app;
+
+VeskLayoutAppImpl::VeskLayoutAppImpl() : m_databaseConfig(0), m_webServiceLogin(*this) {}
+
+VeskLayoutAppImpl::~VeskLayoutAppImpl() {
+    if (m_factory)
+        Logout();
+}
+
+int32_t VeskLayoutAppImpl::SetBusy(int32_t busy) {
+    const int32_t previous = m_busy;
+    m_busy = busy;
+    return previous;
+}
+
+// --- factory and session ---------------------------------------------------------------------
+
+int32_t VeskLayoutAppImpl::CreateDataModelFactory() {
+    // Before the first registry: the managers that work on business objects.
+    InstallObjectManagerMakers();
+    m_factory = new DataModelFactory; // null when memory runs out
+    if (!m_factory)
+        return ZTErr::ALLOCERR;
+    int32_t rc = m_factory->CreateManagers(ZTWString(kClientName));
+    // The managers of the list that live above the registry.
+    if (rc == 0)
+        rc = RegisterWebServiceManagers(*m_factory, &m_webServiceLogin);
+    if (rc == 0)
+        rc = RegisterRawProofManager(*m_factory);
+    return rc;
+}
+
+int32_t VeskLayoutAppImpl::DeleteDataModelFactory() {
+    delete m_factory;
+    m_factory = nullptr;
+    return 0;
+}
+
+int32_t VeskLayoutAppImpl::ReleaseSession() {
+    DeleteDataModelFactory();
+    ReadLoginUserName();
+    return 0;
+}
+
+void VeskLayoutAppImpl::ReadLoginUserName() {
+    m_loginUserName = ZTWString();
+    if (m_factory)
+        DataBaseMgr(m_factory).GetUserName(m_loginUserName);
+}
+
+// --- login -----------------------------------------------------------------------------------
+
+int32_t VeskLayoutAppImpl::Login(const ZTWString *user, const ZTWString *password, int32_t option,
+                                 const ZTWString *configuration) {
+    const int32_t previous = SetBusy(1);
+    m_sessionRecord = eprData();
+    int32_t rc = 0;
+    if (m_factory) {
+        rc = Logout();
+        SetBusy(previous);
+        return rc;
+    }
+    int32_t versionShown = 0;
+    rc = RunLogin(user, password, option, configuration, versionShown);
+    bool connected = false;
+    if (m_factory) {
+        DataBaseMgr session(m_factory);
+        session.ReleaseLoginHelper();
+        connected = session.GetSessionSQLAccess() != nullptr;
+    }
+    if (rc != 0 || !connected) {
+        if (rc != 0 && !versionShown)
+            IxErrorAlert(rc);
+        const int32_t logout = Logout();
+        if (!m_automationMode)
+            rc = logout;
+    }
+    SetBusy(previous);
+    return rc;
+}
+
+int32_t VeskLayoutAppImpl::RunLogin(const ZTWString *user, const ZTWString *password, int32_t option,
+                                    const ZTWString *configuration, int32_t &versionShown) {
+    int32_t rc = CreateDataModelFactory();
+    if (rc)
+        return rc;
+    DataBaseMgr session(m_factory);
+    if ((rc = session.PrepareLogin(&m_databaseConfig, m_config)) != 0)
+        return rc;
+    if (configuration && !configuration->IsEmpty()) {
+        LBArray2 names;
+        session.GetConfigurationNames(names);
+        if (names.FindText(*configuration) < 0) {
+            if (SubErrHand *handler = SubErrHand::GetInstance())
+                handler->SetErrorText(ZTWideToString(*configuration, 0), kConfigurationNotFound);
+            return kConfigurationNotFound;
+        }
+        session.SelectConfiguration(*configuration);
+    }
+    // Without credentials the login dialog asks for them; until it exists nothing happens.
+    if (!user || !password)
+        return 0;
+    if ((rc = session.Login(*user, *password, 2, option)) != 0)
+        return rc;
+    if (!session.GetSessionSQLAccess())
+        return 0;
+
+    ZTWConfig *central = nullptr;
+    if ((rc = ClientCentralConfigMgr(m_factory).GetSection("VESK", central, 0)) != 0)
+        return rc;
+    if ((rc = SelectCluster()) != 0)
+        return rc;
+    m_loggedIn = 1;
+    const int16_t edition = CentralConfig(m_factory).GetCustomer();
+    if ((rc = m_factory->CreateEditionManagers(ZTWString(kClientName), edition)) != 0)
+        return rc;
+    if ((rc = CheckDatabaseVersion()) != 0) {
+        // Codes the check shows no message for (no or several dbv rows) are shown at the end,
+        // so that no refused login goes unexplained.
+        versionShown = rc == kProgramTooOld || rc == kDatabaseTooOld || IsVersionMessage(rc);
+        return rc;
+    }
+    ReadLoginUserName();
+    if ((rc = ClientBnuMgr(m_factory).SetLastLoginDate(bnuKeyObj(m_loginUserName))) != 0)
+        return rc;
+    m_sessionRecord.epraidi = kApplicationId;
+    m_sessionRecord.eprbezc = ZTWString(kClientName);
+    m_sessionRecord.eprverc = ZTWString(kVersionText);
+    return WriteSessionRecord(1);
+}
+
+int32_t VeskLayoutAppImpl::SelectCluster() {
+    ZTWConfig *central = nullptr;
+    int32_t rc = ClientCentralConfigMgr(m_factory).GetSection("VESK", central, 0);
+    if (rc != 0 || !central)
+        return rc;
+    central->SetSectionA("Admin", 0);
+    int32_t useCluster = 0;
+    central->GetBool("UseCluster", useCluster, 0);
+    int32_t cluster = 0;
+    if (useCluster) {
+        ZTWString user;
+        DataBaseMgr(m_factory).GetUserName(user);
+        ZTObjArr keys;
+        if ((rc = ClientCluMgr(m_factory).KeysForUser(bnuKeyObj(user), keys)) != 0)
+            return rc;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const int32_t key = static_cast<const cltKeyObj *>(keys.GetAt(i))->cltkeyi;
+            if (i == 0 || key < cluster)
+                cluster = key;
+        }
+    }
+    ClientCentralConfigMgr(m_factory).SetCluster(cluster);
+    return 0;
+}
+
+int32_t VeskLayoutAppImpl::InitVersion() {
+    m_productCode = kProductCode;
+    // Fields 1, 2 and 4 of the version text; an empty field still counts.
+    const ZTWString version(kVersionText);
+    int32_t *parts[] = {&m_major, &m_minor, nullptr, &m_build};
+    for (int32_t i = 0; i < 4 && i < version.GetFieldCount(u'.'); ++i) {
+        const ZTWString field = version.GetField(i, u'.');
+        if (parts[i] && !field.IsEmpty())
+            *parts[i] = ReadDecimal(field);
+    }
+    return 0;
+}
+
+int32_t VeskLayoutAppImpl::CheckDatabaseVersion() {
+    // The manager writes the database's values into the members on a mismatch.
+    const int32_t rc =
+        ClientDbvMgr(m_factory).CheckVersion(ZTWString(kVersionText), m_productCode, m_major, m_minor, m_build);
+    ZTWString text;
+    if (rc == kProgramTooOld || rc == kDatabaseTooOld) {
+        const ZTWString format = GetTextById(rc == kProgramTooOld ? kTextProgramTooOld : kTextDatabaseTooOld);
+        text.Format(format.GetText(), m_major, m_minor);
+        IxModalAlert(text, IxAlertOk, 2, IxAlertOk);
+    } else if (IsVersionMessage(rc)) {
+        IxErrorAlert(rc);
+    }
+    return rc;
+}
+
+// --- logout and session record ---------------------------------------------------------------
+
+int32_t VeskLayoutAppImpl::WriteSessionRecord(int32_t insert) {
+    DataBaseMgr session(m_factory);
+    ZTDatum now;
+    int32_t rc = session.GetServerDateTime(now);
+    if (rc)
+        return rc;
+    ZTString host;
+    if ((rc = ZTGetLocalHostName(host)) != 0)
+        return rc;
+    if (insert)
+        m_sessionRecord.eprlgdd = now;
+    m_sessionRecord.eprupdd = now;
+    m_sessionRecord.eprurlc = ZTStringToWide(host, 0);
+    ClientEprMgr records(m_factory);
+    rc = insert ? ZTErr::SQL_NOUPD : records.Update(m_sessionRecord);
+    if (rc == ZTErr::SQL_NOUPD)
+        rc = records.Insert(m_sessionRecord);
+    if (rc == 0)
+        m_lastRecordWrite = NowSeconds();
+    return rc;
+}
+
+int32_t VeskLayoutAppImpl::Logout() {
+    if (m_factory && DataBaseMgr(m_factory).IsLoggedIn()) {
+        // Only a session that wrote its record marks it; a login that failed before has none.
+        if (m_sessionRecord.eprkeyi != 0) {
+            m_sessionRecord.eprrfgs = 1;
+            m_sessionRecord.eprvf1c = ZTWString(u"Logout");
+            if (const int32_t written = WriteSessionRecord(0))
+                IxErrorAlert(written);
+        }
+        m_sessionRecord = eprData();
+        if (!CentralConfig(m_factory).IsCustomer(kDunkaEdition))
+            ClientWebServiceConnectMgr(m_factory).Logout();
+        m_loggedIn = 0;
+        if (const int32_t out = DataBaseMgr(m_factory).Logout())
+            IxErrorAlert(out);
+    }
+    ReleaseSession();
+    return 0;
+}
+
+int32_t VeskLayoutAppImpl::SessionHeartbeat() {
+    if (!m_factory || m_sessionRecord.eprkeyi == 0)
+        return 0;
+    if (NowSeconds() - m_lastRecordWrite < kHeartbeatSeconds)
+        return 0;
+    return WriteSessionRecord(0);
+}
+
+// --- what the web services log in with ---------------------------------------------------------
+
+// One text of the session's login, read through the session manager.
+template <class Text> Text VeskLayoutAppImpl::WebServiceLogin::Read(void (DataBaseMgr::*get)(Text &)) {
+    Text out;
+    DataBaseMgr session(m_app.m_factory);
+    (session.*get)(out);
+    return out;
+}
+
+ZTWString VeskLayoutAppImpl::WebServiceLogin::GetUserName() {
+    return Read(&DataBaseMgr::GetUserName);
+}
+
+ZTWString VeskLayoutAppImpl::WebServiceLogin::GetPassword() {
+    return Read(&DataBaseMgr::GetPassword);
+}
+
+ZTWString VeskLayoutAppImpl::WebServiceLogin::GetConfigName() {
+    return Read(&DataBaseMgr::GetConfigurationName);
+}
+
+ZTString VeskLayoutAppImpl::WebServiceLogin::GetServicesURL() {
+    return Read(&DataBaseMgr::GetServiceUrl);
+}
+
+bool VeskLayoutAppImpl::WebServiceLogin::GetCentralServicesURL(ZTString &out) {
+    out = ZTString();
+    ZTWConfig *central = nullptr;
+    if (ClientCentralConfigMgr(m_app.m_factory).GetSection("VESK", central, 0) != 0 || !central)
+        return false;
+    central->SetSectionA("ServicesRegistry", 0);
+    central->GetStringA("ServicesURL", out, 0, "");
+    return true;
+}

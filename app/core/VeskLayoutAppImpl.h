@@ -1,0 +1,104 @@
+// The application object's session: the manager factory with every manager of a login, the
+// login and logout with their checks (central configuration, edition managers, program and
+// database versions, the user's last login), the session record in table epr and its
+// heartbeat. The host hooks, palettes and modules of the application object come with the
+// framework; what the login asks of them is not done here yet.
+#pragma once
+
+#include "base/core/string/ZTWString.h"
+#include "base/io/config/ZTDatabaseConfig.h"
+#include "datamodel/eprData.h"
+#include "services/soap/WebServiceMgrImpl.h"
+
+#include <cstdint>
+
+class DataBaseMgr;
+class DataModelFactory;
+class ZTConfig;
+
+class VeskLayoutAppImpl {
+public:
+    // The version the application gives the database and the session record.
+    static constexpr const char16_t *kVersionText = u"4.13.1.226";
+    static constexpr int32_t kProductCode = 307;
+
+    VeskLayoutAppImpl();
+    VeskLayoutAppImpl(const VeskLayoutAppImpl &) = delete;
+    VeskLayoutAppImpl &operator=(const VeskLayoutAppImpl &) = delete;
+    // Logs out when a user is still logged in.
+    virtual ~VeskLayoutAppImpl();
+
+    // Logs the user in with the given credentials (no login dialog exists yet: without them the
+    // login ends at once with 0). configuration: the connection configuration's name or null.
+    // A failure is shown and the session released; in automation mode its code is returned,
+    // otherwise the logout's.
+    virtual int32_t Login(const ZTWString *user, const ZTWString *password, int32_t option,
+                          const ZTWString *configuration);
+    virtual int32_t Logout();
+    // Refreshes the session record at most every 300 seconds.
+    virtual int32_t SessionHeartbeat();
+    virtual int32_t IsLoggedIn() { return m_loggedIn; }
+    virtual void SetLoggedIn(int32_t flag) { m_loggedIn = flag; }
+    // The factory with every manager of a login: the generated list's and the ones that live
+    // above the registry (web-service directory and session, raw proofs).
+    virtual int32_t CreateDataModelFactory();
+    virtual int32_t DeleteDataModelFactory();
+    virtual int32_t ReleaseSession();
+    virtual ZTDatabaseConfig *GetDatabaseConfig() { return &m_databaseConfig; }
+    virtual ZTConfig *GetConfig() { return m_config; }
+
+    // The product code and the version parts the version check passes (the host's start-up
+    // calls it; its framework half comes with the framework).
+    virtual int32_t InitVersion();
+    // Compares the version with the database's; a mismatch is shown with the versions.
+    int32_t CheckDatabaseVersion();
+    void ReadLoginUserName();
+
+    DataModelFactory *GetDataModelFactory() const { return m_factory; }
+    const ZTWString &GetLoginUserName() const { return m_loginUserName; }
+    const eprData &GetSessionRecord() const { return m_sessionRecord; }
+    int32_t SetBusy(int32_t busy);
+    void SetAutomationMode(int32_t mode) { m_automationMode = mode; }
+    // The INI configuration, not owned; null until the start-up reads it.
+    void SetConfig(ZTConfig *config) { m_config = config; }
+
+private:
+    // What the web services log in with: the database login's user and configuration.
+    class WebServiceLogin : public IWebServiceLoginData {
+    public:
+        explicit WebServiceLogin(VeskLayoutAppImpl &app) : m_app(app) {}
+        ZTWString GetUserName() override;
+        ZTWString GetPassword() override;
+        ZTWString GetConfigName() override;
+        ZTString GetServicesURL() override;
+        bool GetCentralServicesURL(ZTString &out) override;
+
+    private:
+        template <class Text> Text Read(void (DataBaseMgr::*get)(Text &));
+
+        VeskLayoutAppImpl &m_app;
+    };
+
+    int32_t RunLogin(const ZTWString *user, const ZTWString *password, int32_t option, const ZTWString *configuration,
+                     int32_t &versionShown);
+    // The cluster of the central configuration: the user's first when clustering is on.
+    int32_t SelectCluster();
+    // Server time and host name into the record, then stored: update, or insert when the row
+    // is gone (or with insert set).
+    int32_t WriteSessionRecord(int32_t insert);
+
+    ZTDatabaseConfig m_databaseConfig;
+    ZTConfig *m_config = nullptr;
+    DataModelFactory *m_factory = nullptr; // owned
+    int32_t m_productCode = -1;
+    int32_t m_major = -1;
+    int32_t m_minor = -1;
+    int32_t m_build = -1;
+    int32_t m_automationMode = 0;
+    int32_t m_loggedIn = 0;
+    int32_t m_busy = 0;
+    eprData m_sessionRecord;
+    uint32_t m_lastRecordWrite = 0;
+    ZTWString m_loginUserName;
+    WebServiceLogin m_webServiceLogin;
+};
