@@ -6,6 +6,7 @@
 #include "datamodel/mnuData.h"
 #include "managers/impl/IMenuInfoMgr.h"
 #include "managers/registry/MenuInfo.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,17 @@ TEST_F(MenuItemsDemoTest, AFailedLoadListsNothingAndLeavesTheMenuUnloaded) {
     Sql("ALTER TABLE mni_gone RENAME TO mni");
     ASSERT_EQ(menu->GetItemNames(list), 0);
     EXPECT_EQ(list.GetCount(), 4);
+}
+
+TEST(MenuItemsTest, WithoutAnEntryManagerTheListsSayItAndStayEmpty) {
+    mnuData row;
+    row.mnukeys = 9101;
+    MenuInfo menu(nullptr, row);
+    LBArray2 list;
+    list.Add(ZTWString(u"stale"), 99);
+    EXPECT_EQ(menu.GetItemNames(list), VESKNGERR_MGR_NOT_AVAILABLE);
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(menu.IsLoaded(), 0);
 }
 
 } // namespace menu_items_demo_test
