@@ -1,5 +1,5 @@
 // Reading the stored blob of a business object through the blob manager: the object is cleared
-// and read from the editing cache (or the one the caller names); when that succeeds but leaves it empty, the blob is loaded
+// and read from the editing cache; when that succeeds but leaves it empty, the blob is loaded
 // into the cache once and read again. The last code is returned.
 #pragma once
 

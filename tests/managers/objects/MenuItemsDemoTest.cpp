@@ -6,6 +6,7 @@
 #include "datamodel/mnuData.h"
 #include "managers/impl/IMenuInfoMgr.h"
 #include "managers/registry/MenuInfo.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -29,25 +30,18 @@ Entries Listed(const LBArray2 &list) {
 
 class MenuItemsDemoTest : public demosession::EditorSession {
 protected:
-    void SetUp() override {
-        EditorSession::SetUp();
-        if (HasFatalFailure())
-            return;
-        menus = static_cast<IMenuInfoMgr *>(factory->GetManager(IMenuInfoMgr::kInterfaceId));
-        ASSERT_NE(menus, nullptr);
-    }
-    void TearDown() override {
-        if (menus)
-            menus->Release();
-        EditorSession::TearDown();
-    }
-    // The demo menu of this file as loaded for the variant type (0: no filter).
+    // The demo menu of this file as loaded for the variant type (0: no filter). The registry
+    // owns the manager; the reference taken by the lookup is given back at once.
     MenuInfo *Finishes(int32_t variantType) {
+        ZTUnknown *found = factory->GetManager(IMenuInfoMgr::kInterfaceId);
+        if (!found)
+            return nullptr;
+        found->Release();
+        auto *menus = static_cast<IMenuInfoMgr *>(found);
         if (menus->LoadMenus(kvtKeyObj(variantType)) != 0)
             return nullptr;
         return menus->GetMenuInfo(mnuKeyObj(int16_t(9101)));
     }
-    IMenuInfoMgr *menus = nullptr;
 };
 
 TEST_F(MenuItemsDemoTest, TheFilterKeepsEntriesOfTheVariantTypeAndOfNoTypeByAscendingNumber) {
@@ -139,6 +133,17 @@ TEST_F(MenuItemsDemoTest, AFailedLoadListsNothingAndLeavesTheMenuUnloaded) {
     Sql("ALTER TABLE mni_gone RENAME TO mni");
     ASSERT_EQ(menu->GetItemNames(list), 0);
     EXPECT_EQ(list.GetCount(), 4);
+}
+
+TEST(MenuItemsTest, WithoutAnEntryManagerTheListsSayItAndStayEmpty) {
+    mnuData row;
+    row.mnukeys = 9101;
+    MenuInfo menu(nullptr, row);
+    LBArray2 list;
+    list.Add(ZTWString(u"stale"), 99);
+    EXPECT_EQ(menu.GetItemNames(list), VESKNGERR_MGR_NOT_AVAILABLE);
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(menu.IsLoaded(), 0);
 }
 
 } // namespace menu_items_demo_test
