@@ -57,6 +57,7 @@
 #include "managers/objects/PlhFormatMgr.h"
 #include "managers/objects/PlhTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/support/ProxyContext.h"
 
 #include <gtest/gtest.h>
 
@@ -79,33 +80,13 @@ template <class T> T *MarkPointer() {
 constexpr int32_t kOtherId = 8900002;
 
 // The data-model context: answers the ids it holds with a reference, null for any other.
-class Context : public ZTUnknown {
-public:
-    int32_t GetClassId() const override { return 1; }
-    int32_t HashValue() const override { return 1; }
-    ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t id) override {
-        ++lookups;
-        auto it = registered.find(id);
-        if (it == registered.end())
-            return nullptr;
-        it->second->AddRef();
-        return it->second;
-    }
-
-    std::map<int32_t, ZTUnknown *> registered;
-    int32_t lookups = 0;
-};
+using Context = mgrtest::ProxyContext;
 
 // An implementation registered under its interface's id; like the registered managers it
 // passes an interface query on to the context it was built with.
-template <class I> class Registered : public I {
+template <class I> class Registered : public mgrtest::UnbuiltImpl<I> {
 public:
-    explicit Registered(ZTUnknown *context) : m_context(context) {}
-    int32_t GetClassId() const override { return I::kInterfaceId; }
-    int32_t HashValue() const override { return I::kInterfaceId; }
-    ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t id) override { return m_context ? m_context->QueryInterface(id) : nullptr; }
+    explicit Registered(ZTUnknown *context) : mgrtest::UnbuiltImpl<I>(context, I::kInterfaceId) {}
 
     int32_t calls = 0;
 
@@ -114,9 +95,6 @@ protected:
         ++calls;
         return kMark;
     }
-
-private:
-    ZTUnknown *m_context;
 };
 
 class Other : public ZTUnknown {
