@@ -16,12 +16,7 @@ public:
 
     // Key, row, tracking switch and state value.
     CompArtAssignment &Assign(const CompArtAssignment &other) {
-        if (&other != this) {
-            m_key = other.m_key;
-            m_row = other.m_row;
-            m_tracking = other.m_tracking;
-            m_state.SetState(other.m_state.GetState());
-        }
+        AssignTracked(other);
         return *this;
     }
 

@@ -62,6 +62,16 @@ protected:
         }
     }
 
+    // What an assignment takes of another object: key, row, tracking switch and state value.
+    void AssignTracked(const TrackedObject &other) {
+        if (&other == this)
+            return;
+        m_key = other.m_key;
+        m_row = other.m_row;
+        m_tracking = other.m_tracking;
+        m_state.SetState(other.m_state.GetState());
+    }
+
     // A changed member of a tracked object marks it modified.
     void Touch() {
         if (m_tracking)
@@ -90,13 +100,8 @@ public:
     void SetData(const Row &row) { this->SetRowTracked(row); }
 
     Self &Assign(const Self &other) {
-        if (&other != this) {
-            this->m_key = other.m_key;
-            this->m_row = other.m_row;
-            this->m_tracking = other.m_tracking;
-            this->m_state.SetState(other.m_state.GetState());
-            m_set = other.m_set;
-        }
+        this->AssignTracked(other);
+        m_set = other.m_set;
         return static_cast<Self &>(*this);
     }
 
