@@ -14,6 +14,15 @@ public:
     CompArtAssignment(ZTUnknown *context, const kazData &row)
         : TrackedObject(context, kazKeyObj(row.kazkomkeyi, row.kazartkeyi, row.kazkavkeyi), row) {}
 
+    // Key, row, tracking switch and state value.
+    CompArtAssignment &Assign(const CompArtAssignment &other) {
+        AssignTracked(other);
+        return *this;
+    }
+
+    // A differing row is taken and, tracked, marks the assignment modified.
+    void SetData(const kazData &row) { SetRowTracked(row); }
+
     int16_t GetNumber() const { return m_row.kaznums; }
     void SetNumber(int16_t number) {
         if (number != m_row.kaznums) {

@@ -15,6 +15,18 @@ DocVarFile::DocVarFile(const DocVarFile &other)
 
 DocVarFile::~DocVarFile() = default;
 
+DocVarFile &DocVarFile::Assign(const DocVarFile &other) {
+    if (&other == this)
+        return *this;
+    m_key = other.m_key;
+    m_data = other.m_data;
+    m_loadedVersion = other.m_loadedVersion;
+    m_marks.Reset(0);
+    m_marks.AddCopies(other.m_marks);
+    m_tracking = other.m_tracking;
+    return *this;
+}
+
 void *DocVarFile::operator new(std::size_t size) noexcept {
     return psys::Alloc(size);
 }

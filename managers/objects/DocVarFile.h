@@ -23,6 +23,8 @@ public:
     DocVarFile(const DocVarFile &other);
     DocVarFile &operator=(const DocVarFile &) = delete;
     ~DocVarFile() override;
+    // As the copy: the state value stays this file's own.
+    DocVarFile &Assign(const DocVarFile &other);
 
     static void *operator new(std::size_t size) noexcept;
     static void operator delete(void *block) noexcept;

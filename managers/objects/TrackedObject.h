@@ -100,13 +100,8 @@ public:
     void SetData(const Row &row) { this->SetRowTracked(row); }
 
     Self &Assign(const Self &other) {
-        if (&other != this) {
-            this->m_key = other.m_key;
-            this->m_row = other.m_row;
-            this->m_tracking = other.m_tracking;
-            this->m_state.SetState(other.m_state.GetState());
-            m_set = other.m_set;
-        }
+        this->AssignTracked(other);
+        m_set = other.m_set;
         return static_cast<Self &>(*this);
     }
 
