@@ -1,2 +1,2 @@
--- The program and database version the version check compares.
-INSERT INTO dbv (dbvmavi, dbvmivi, dbvxpvi) VALUES (10, 2, 0);
+-- The program and database version the version check compares: this program's 4.13, no host number.
+INSERT INTO dbv (dbvmavi, dbvmivi, dbvxpvi) VALUES (4, 13, -1);

@@ -65,10 +65,6 @@ protected:
         ASSERT_TRUE(m_folder->Ok());
         m_file = m_folder->Path() + "/demo.db";
         std::filesystem::copy_file(VESK_DEMO_DB, m_file);
-        // The demo rows name program 10.2 (10.0.0 to 10.9.99); this program is 4.13.1.226.
-        Sql("UPDATE dbv SET dbvmavi = 4, dbvmivi = 13, dbvxpvi = -1");
-        Sql("UPDATE cnf SET cnfvalc = 'min:4.13.0.0,max:4.13.99.9999' WHERE cnfnamc = 'VESK' AND "
-            "cnfsecc = 'ProgrammVersion' AND cnftagc = 'VESK CS'");
         ASSERT_EQ(texts.LoadTextResources(), 0);
         texts.SetLanguage(AppLanguageEnglish);
         // Nothing installed before: the application installs the makers itself.

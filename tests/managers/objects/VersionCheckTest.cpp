@@ -126,9 +126,23 @@ TEST_F(VersionCheckTest, ConfiguredRangeOfProgramVersions) {
     }
 }
 
-TEST_F(VersionCheckTest, DemoDatabaseAdmitsItsProgramAndRefusesOthers) {
-    // The demo rows: dbv 10.2 without host number, range 10.0.0 to 10.9.99. The caller passes
-    // its major and minor number beside the text.
+TEST_F(VersionCheckTest, DemoDatabaseAdmitsThisProgram) {
+    // The shipped rows: dbv 4.13 without host number, range 4.13.0.0 to 4.13.99.9999.
+    int32_t major = 4, minor = 13, dbHost = 7;
+    EXPECT_EQ(Check(u"4.13.1.226", 7, major, minor, dbHost), 0);
+    major = 4;
+    minor = 14;
+    EXPECT_EQ(Check(u"4.14.0.0", -1, major, minor, dbHost), VESKNGERR_DBV_DB_OLD);
+    major = 4;
+    minor = 13;
+    EXPECT_EQ(Check(u"4.13.100.0", -1, major, minor, dbHost), VESKNGERR_DBV_PRG_VERSION);
+}
+
+TEST_F(VersionCheckTest, RowsOfAnotherReleaseAdmitItsProgramAndRefuseOthers) {
+    // dbv 10.2 without host number, range 10.0.0 to 10.9.99. The caller passes its major and
+    // minor number beside the text.
+    Row("10, 2, 0");
+    Range("1", "min:10.0.0,max:10.9.99");
     int32_t major = 10, minor = 2, dbHost = 7;
     EXPECT_EQ(Check(u"10.2.1.5", -1, major, minor, dbHost), 0);
     EXPECT_EQ(major, 10);
