@@ -35,7 +35,8 @@ public:
     }
 
     int32_t GetClassId() const override { return kClassId; }
-    int32_t HashValue() const override { return m_operator; }
+    // All criteria hash alike.
+    int32_t HashValue() const override { return kClassId; }
     ZTObject *Clone() const override { return new MetadataSearchCriterium(*this); }
     ZTUnknown *QueryInterface(int32_t id) override { return m_context ? m_context->QueryInterface(id) : nullptr; }
 

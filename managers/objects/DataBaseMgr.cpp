@@ -2,9 +2,10 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/value/ZTDatum.h"
+#include "managers/objects/DataModelAccess.h"
 #include "managers/registry/DataModelFactory.h"
 
-DataBaseMgr::DataBaseMgr() : ProxyBase(DataModelFactory::GetCurrent()) {}
+DataBaseMgr::DataBaseMgr() : ProxyBase(GetDataModelFactory()) {}
 
 SQLAccess *DataBaseMgr::GetSessionSQLAccess() {
     return Impl() ? Impl()->GetSessionSQLAccess() : nullptr;

@@ -296,14 +296,14 @@ int32_t SimpleKorMgr::LoadJobMarkSymbols(const ZTObjArr &jobs, JobDocCorrCounter
         while (rc == 0) {
             rc = access->Fetch();
             JobDocCorrCounter record;
+            int32_t job = 0;
             int16_t symbol = 0;
             if (rc == 0)
-                rc = access->GetValue(0, record.job);
+                rc = access->GetValue(0, job);
             if (rc == 0)
                 rc = access->GetValue(1, symbol);
             if (rc == 0) {
-                record.symbol = symbol;
-                record.count = 1;
+                record.Init(job, symbol, 1);
                 rc = counters.Add(record);
             }
         }

@@ -26,7 +26,7 @@ public:
             return rc;
         rc = client->AddString("locale", ZTString(m_language == 2 ? "DE" : "EN"));
         if (rc == 0)
-            rc = MapSessionFault(client->Call("setUserLocale"), *client);
+            rc = TranslateWebServiceFault(client->Call("setUserLocale"), *client);
         return rc;
     }
 
@@ -37,7 +37,7 @@ private:
 
 } // namespace
 
-int32_t MapSessionFault(int32_t result, const ZTSoapClient &client) {
+int32_t TranslateWebServiceFault(int32_t result, const ZTSoapClient &client) {
     if (result != 0x700C9)
         return result;
     const ZTString code = client.GetFaultValue("faultcode");

@@ -19,7 +19,7 @@ constexpr int32_t WEB_PREVIEW_CONFIG = 0xF002E;
 
 // 0xF0025 for the server's invalid-session fault, every other result unchanged. The fault code's
 // local name must be exactly "VWSError_1": "VWSError_10" or "VWSError_1005" are other faults.
-int32_t MapSessionFault(int32_t result, const ZTSoapClient &client);
+int32_t TranslateWebServiceFault(int32_t result, const ZTSoapClient &client);
 
 // The first steps of every procedure: the service's address and namespace, the session id, and
 // a client with "sid" as its first parameter. 0, or the code that ends the procedure.

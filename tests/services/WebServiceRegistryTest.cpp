@@ -59,7 +59,7 @@ public:
             return WsErr::NOT_LOGGED_IN;
         ZTSoapClient client(address, WebServiceMgrImpl::GetServiceNamespace(ZTString("ConnectionService")), 1, 15);
         int32_t rc = client.AddInt("sid", sid);
-        return rc ? rc : MapSessionFault(client.Call("stillAlive"), client);
+        return rc ? rc : TranslateWebServiceFault(client.Call("stillAlive"), client);
     }
     int runs = 0;
 

@@ -57,7 +57,7 @@ public:
         ZTSoapClient *raw = nullptr;
         int32_t rc = PrepareProcedure(*m_session.GetDirectory(), m_session, 3, WsErr::CONNECTION_CONFIG, raw);
         std::unique_ptr<ZTSoapClient> client(raw);
-        return rc ? rc : MapSessionFault(client->Call(operation), *client);
+        return rc ? rc : TranslateWebServiceFault(client->Call(operation), *client);
     }
     const char *operation = "stillAlive";
     int runs = 0;

@@ -319,6 +319,9 @@ Response SoapServices::Handle(const Request &r) {
     if (faultLength_ > 0)
         answer = Fault("ns1:VWSError_99", std::string(faultLength_, 'f'), std::string(faultLength_, 'a'));
     faultLength_ = 0;
+    if (!faultCode_.empty())
+        answer = Fault(faultCode_, "fault asked for by the test");
+    faultCode_.clear();
     answer.delayMs = delayMs_;
     delayMs_ = 0;
     return answer;
@@ -335,6 +338,10 @@ std::string SoapServices::Control(const std::string &command) {
         if (!ParseBoundedNumber(command.substr(18), 1000000, n))
             return "bad\n";
         faultLength_ = static_cast<size_t>(n);
+        return "ok\n";
+    }
+    if (command.rfind("soap fault-code=", 0) == 0) {
+        faultCode_ = command.substr(16);
         return "ok\n";
     }
     if (command.rfind("soap delay=", 0) == 0) {

@@ -69,6 +69,7 @@ private:
     int32_t nextSid_ = 1000;
     int32_t delayMs_ = 0;
     size_t faultLength_ = 0;
+    std::string faultCode_; // the next answer is a fault with this code when not empty
     std::vector<std::string> calls_;
 };
 

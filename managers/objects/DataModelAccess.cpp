@@ -1,0 +1,7 @@
+#include "managers/objects/DataModelAccess.h"
+
+#include "managers/registry/DataModelFactory.h"
+
+DataModelFactory *GetDataModelFactory() {
+    return DataModelFactory::GetCurrent();
+}
