@@ -1,6 +1,7 @@
 #include "managers/objects/JobFilter.h"
 
 #include "base/core/misc/ZTConfig.h"
+#include "base/core/object/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/JobUserCriteriumData.h"
@@ -14,6 +15,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -60,7 +62,8 @@ int32_t FieldNumber(const ZTString &field) {
 }
 
 // The text of a list key. A value that fills the getter's limit may have been cut, and its
-// last field with it: that field is dropped instead of being read as a different key.
+// last field with it: that field is dropped instead of being read as a different key, and the
+// log says that the list is incomplete.
 ZTString ReadListText(ZTConfig &config, const char *key, char separator) {
     ZTString text;
     if (config.GetString(key, text, nullptr) < kValueLimit)
@@ -69,6 +72,10 @@ ZTString ReadListText(ZTConfig &config, const char *key, char separator) {
     for (uint16_t i = 0; i < text.GetLength(); ++i)
         if (text.GetText()[i] == separator)
             cut = i;
+    if (SubErrHand *handler = SubErrHand::GetInstance())
+        handler->WriteLogA(ZTString((std::string("Job filter: the list \"") + key +
+                                     "\" is longer than the settings reader reads; only its first entries are used.")
+                                        .c_str()));
     return text.Mid(0, cut);
 }
 

@@ -11,6 +11,7 @@
 #include "datamodel/wobData.h"
 #include "managers/objects/JobFilter.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,7 @@ protected:
     }
 
     testsupport::TempFolder folder{"vesk-jobfilter"};
+    testsupport::ErrorRecorder log;
 };
 
 TEST_F(JobFilterTest, MissingKeysGiveANewFilter) {
@@ -195,6 +197,12 @@ TEST_F(JobFilterTest, ListCutAtTheReadersLimitDropsItsLastEntry) {
     const std::vector<std::string> documents = Objects(filter.documents);
     ASSERT_EQ(documents.size(), 56u);
     EXPECT_EQ(documents.back(), written[55] + ",77");
+    // Cut lists are reported, a list within the limit is not.
+    EXPECT_EQ(log.Count("\"JobFilterKatKeys\" is longer"), 1) << log.All();
+    EXPECT_EQ(log.Count("\"JobFilterDokKeys\" is longer"), 1) << log.All();
+    log.ClearLines();
+    filter.Load(Config("JobFilterKatKeys=12,15\n").get());
+    EXPECT_EQ(log.Count("is longer"), 0) << log.All();
 }
 
 TEST_F(JobFilterTest, SaveWritesEveryKeyAndLoadReadsItBack) {
