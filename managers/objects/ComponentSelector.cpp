@@ -129,10 +129,12 @@ int32_t ComponentSelector::Compare(const ZTObject *a, const ZTObject *b) const {
         ClientElementMgr elements(m_context);
         const Element *first = elements.FindElement(proKeyObj(x.komprokeyi, m_variantKey), 0);
         const Element *second = elements.FindElement(proKeyObj(y.komprokeyi, m_variantKey), 0);
-        if (first && first->IsKindTwo())
-            return -1;
-        if (second && second->IsKindTwo())
-            return 1;
+        // Kind 2 comes first; two of kind 2 go by their numbers, so that the order is the same
+        // whichever of the two is asked first.
+        const bool firstKindTwo = first && first->IsKindTwo();
+        const bool secondKindTwo = second && second->IsKindTwo();
+        if (firstKindTwo != secondKindTwo)
+            return firstKindTwo ? -1 : 1;
         if (first && second)
             result = Sign(first->GetNum(), second->GetNum());
     }

@@ -203,11 +203,15 @@ TEST_F(ComponentLayersDemoTest, ComponentSelectorOrdersByElementsOfItsVariant) {
         // Equal element numbers (3 and 3): the component numbers decide.
         {"equal element numbers", inBase, 8300401, 8300403, 1},
         {"same component", inBase, 8300401, 8300401, 0},
+        // Two components of masters: the kind-2 rule must not put each before the other.
+        {"the master with itself", inBase, 8300400, 8300400, 0},
         // The back-page element has no north row: the components' own numbers, then keys.
         {"element missing in the variant", inNorth, 8300407, 8300402, 1},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(c.selector.Compare(Of(c.a), Of(c.b)), c.expected) << c.what;
+        EXPECT_EQ(c.selector.Compare(Of(c.b), Of(c.a)), -c.expected) << c.what << ", reversed";
+    }
 }
 
 TEST_F(ComponentLayersDemoTest, LayerSelectorOfADocumentInStackingOrder) {
