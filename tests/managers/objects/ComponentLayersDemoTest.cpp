@@ -184,6 +184,11 @@ TEST_F(ComponentLayersDemoTest, ComponentSelectorOfAnElementInVariantsAndItsLock
 }
 
 TEST_F(ComponentLayersDemoTest, ComponentSelectorOrdersByElementsOfItsVariant) {
+    // The second master and its component, outside the layer catalogue's document.
+    ASSERT_NE(doubles->elements->FindElement(proKeyObj(8300008, kBase), 1), nullptr);
+    LComponent *second = doubles->components->FindComponent(komKeyObj(8300409, kBase), 1);
+    ASSERT_NE(second, nullptr);
+    components.push_back(second);
     const ComponentSelector inNorth(model, north, ZTObjArr());
     const ComponentSelector inBase(model, base, ZTObjArr());
     const ComponentSelector noVariant(model, ZTObjArr());
@@ -203,8 +208,8 @@ TEST_F(ComponentLayersDemoTest, ComponentSelectorOrdersByElementsOfItsVariant) {
         // Equal element numbers (3 and 3): the component numbers decide.
         {"equal element numbers", inBase, 8300401, 8300403, 1},
         {"same component", inBase, 8300401, 8300401, 0},
-        // Two components of masters: the kind-2 rule must not put each before the other.
-        {"the master with itself", inBase, 8300400, 8300400, 0},
+        // Two masters (numbers 5 and 4): the kind-2 rule must not put each before the other.
+        {"two masters by their numbers", inBase, 8300400, 8300409, 1},
         // The back-page element has no north row: the components' own numbers, then keys.
         {"element missing in the variant", inNorth, 8300407, 8300402, 1},
     };
