@@ -11,10 +11,12 @@
 #include "datamodel/kazData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "datamodel/tczData.h"
 #include "db/ClassKeyObj.h"
 #include "managers/objects/ClientComponentMgr.h"
 #include "managers/objects/CompArtAssignment.h"
 #include "managers/objects/CompZOrder.h"
+#include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/ComponentMgrImpl.h"
 #include "managers/objects/ComponentSelector.h"
 #include "managers/objects/LComponent.h"
@@ -333,6 +335,30 @@ TEST_F(ComponentCacheTest, ElementOfAComponentIsCached) {
         SCOPED_TRACE(std::to_string(c.komkeyi) + "/" + std::to_string(c.kavkeyi));
         EXPECT_EQ(components.IsComponentElementCached(c.komkeyi, c.kavkeyi), c.expected);
     }
+}
+
+TEST_F(ComponentCacheTest, GroupAssignmentsOfCachedComponents) {
+    CacheLily();
+    tczData row;
+    row.tczcobkeyi = kFrame;
+    row.tcztyps = 180;
+    row.tczvarkeyi = 100;
+    row.tcztobkeyi = kText;
+    auto *assignment = new ComponentAssignment(model, row, 1);
+    ASSERT_EQ(ObjectMgr(model, 4712).Add(assignment->GetKey(), assignment), 0);
+    ClientComponentMgr components(factory);
+
+    EXPECT_EQ(components.FindComponentAssignment(komKeyObj(kText, 100), 0), assignment);
+    EXPECT_EQ(components.FindComponentAssignment(komKeyObj(kFrame, 100), 0), nullptr);
+    ZTObjArr keys;
+    ASSERT_EQ(components.SelectAssignedComponents(ComponentAssignmentSelector(model, kFrame, 100, 180, 0), keys), 0);
+    EXPECT_EQ(KeysOf(keys), (Keys{{kText, 100}}));
+
+    assignment->State().SetState(4);
+    EXPECT_EQ(components.FindComponentAssignment(komKeyObj(kText, 100), 0), nullptr);
+    EXPECT_EQ(components.FindComponentAssignment(komKeyObj(kText, 100), 1), assignment);
+    ASSERT_EQ(components.SelectAssignedComponents(ComponentAssignmentSelector(model, kFrame, 100, 180, 0), keys), 0);
+    EXPECT_EQ(keys.GetCount(), 0);
 }
 
 } // namespace component_cache_test
