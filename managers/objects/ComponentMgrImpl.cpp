@@ -1,0 +1,304 @@
+#include "managers/objects/ComponentMgrImpl.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTPtrArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/bvwData.h"
+#include "datamodel/gkoData.h"
+#include "datamodel/kazData.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "managers/objects/ClientElementMgr.h"
+#include "managers/objects/ClientKomMgr.h"
+#include "managers/objects/CompArtAssignment.h"
+#include "managers/objects/CompZOrder.h"
+#include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/ComponentSelector.h"
+#include "managers/objects/ElementSelector.h"
+#include "managers/objects/LComponent.h"
+#include "managers/objects/LImageUse.h"
+#include "managers/objects/ObjectMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+
+#include <vector>
+
+namespace component_mgr_impl {
+
+constexpr int32_t kImageUseStore = 4701;
+constexpr int32_t kArticleAssignmentStore = 4709;
+constexpr int32_t kComponentAssignmentStore = 4712;
+constexpr int16_t kGroupMemberAssignment = 180;
+constexpr int32_t kDeleted = 4;
+
+// The keys of the selected components, in the selection's order.
+int32_t AppendKeys(const ZTPtrArr &selected, ZTObjArr &keys) {
+    for (int32_t i = 0; i < selected.GetCount(); ++i)
+        if (int32_t rc = keys.Add(static_cast<const LComponent *>(selected.GetAt(i))->GetKey()))
+            return rc;
+    return 0;
+}
+
+// Puts a new object for a row into an object store when the store lacks its key; added says
+// whether this call made it.
+template <class Object, class Row>
+int32_t CacheInStore(ZTUnknown *context, int32_t storeId, const Row &row, std::vector<Object *> &added) {
+    ObjectMgr store(context, storeId);
+    auto *object = new Object(context, row);
+    if (!object)
+        return ZTErr::ALLOCERR;
+    if (store.Find(object->GetKey())) {
+        delete object;
+        return 0;
+    }
+    if (int32_t rc = store.Add(object->GetKey(), object)) {
+        delete object;
+        return rc;
+    }
+    added.push_back(object);
+    return 0;
+}
+
+} // namespace component_mgr_impl
+
+using namespace component_mgr_impl;
+
+LComponent *ComponentMgrImpl::FindCachedComponent(int32_t komkeyi, int32_t kavkeyi) const {
+    return static_cast<LComponent *>(static_cast<ZTObject *>(m_components.Find(komkeyi, kavkeyi)));
+}
+
+LComponent *ComponentMgrImpl::FindComponent(const komKeyObj &key, int32_t includeDeleted) {
+    LComponent *component = FindCachedComponent(key.komkeyi, key.komkavkeyi);
+    return component && (includeDeleted || component->GetState() != kDeleted) ? component : nullptr;
+}
+
+CompZOrder *ComponentMgrImpl::FindComponentZOrder(int32_t komkeyi, int32_t kavkeyi) {
+    return static_cast<CompZOrder *>(static_cast<ZTObject *>(m_orders.Find(komkeyi, kavkeyi)));
+}
+
+ComponentAssignment *ComponentMgrImpl::FindComponentAssignment(const komKeyObj &key, int32_t includeDeleted) {
+    ComponentAssignmentSelector selector(Registry(), 0, key.komkavkeyi, kGroupMemberAssignment, key.komkeyi);
+    selector.SetIncludeDeleted(includeDeleted);
+    ObjectMgr store(Registry(), kComponentAssignmentStore);
+    ZTObjArr keys;
+    if (store.Select(selector, keys, 0) != 0 || keys.GetCount() == 0)
+        return nullptr;
+    return dynamic_cast<ComponentAssignment *>(store.Find(*keys.GetAt(0)));
+}
+
+int32_t ComponentMgrImpl::CountCachedComponents() {
+    return m_components.GetTotalCount();
+}
+
+int32_t ComponentMgrImpl::CountComponentVariants(int32_t komkeyi) {
+    return m_components.CountGroupsWith(komkeyi);
+}
+
+int32_t ComponentMgrImpl::RegisterComponent(const komData &row) {
+    if (FindCachedComponent(row.komkeyi, row.komkavkeyi))
+        return 0;
+    auto *component = new LComponent(Registry(), row);
+    if (!component)
+        return ZTErr::ALLOCERR;
+    component->AddRef();
+    const int32_t rc = m_components.Insert(component, row.komkavkeyi);
+    if (rc)
+        delete component;
+    return rc;
+}
+
+int32_t ComponentMgrImpl::CacheComponentRow(const komData &row, bool &added) {
+    added = false;
+    ElementSelector selector(row.komprokeyi, row.komkavkeyi);
+    selector.SetIncludeDeleted(1);
+    ZTObjArr elements;
+    if (int32_t rc = ClientElementMgr(Registry()).SelectElements(selector, elements, 0))
+        return rc;
+    if (elements.GetCount() == 0)
+        return VESKNGERR_PRO_NOTFOUND;
+    if (FindCachedComponent(row.komkeyi, row.komkavkeyi))
+        return 0;
+    auto *component = new LComponent(Registry(), row);
+    if (!component)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = m_components.Insert(component, row.komkavkeyi)) {
+        delete component;
+        return rc;
+    }
+    added = true;
+    return 0;
+}
+
+int32_t ComponentMgrImpl::RegisterComponentObjects(const ZTObjArr &entries) {
+    std::vector<LImageUse *> imageUses;
+    std::vector<CompArtAssignment *> articleAssignments;
+    std::vector<komKeyObj> components;
+    int32_t rc = 0;
+    for (int32_t i = 0; i < entries.GetCount() && rc == 0; ++i) {
+        const ZTObject *entry = entries.GetAt(i);
+        if (!entry)
+            continue;
+        const int32_t classId = entry->GetClassId();
+        if (classId == bvwData::kClassId) {
+            rc = CacheInStore(Registry(), kImageUseStore, *static_cast<const bvwData *>(entry), imageUses);
+        } else if (classId == kazData::kClassId) {
+            rc = CacheInStore(Registry(), kArticleAssignmentStore, *static_cast<const kazData *>(entry),
+                              articleAssignments);
+        } else if (classId == komData::kClassId || classId == komKeyObj::kClassId) {
+            komData loaded;
+            const komData *row = nullptr;
+            if (classId == komData::kClassId) {
+                row = static_cast<const komData *>(entry);
+            } else {
+                const auto &key = *static_cast<const komKeyObj *>(entry);
+                if (FindCachedComponent(key.komkeyi, key.komkavkeyi))
+                    continue;
+                rc = ClientKomMgr(Registry()).LoadByKey(key, loaded, 0);
+                row = &loaded;
+            }
+            bool added = false;
+            if (rc == 0)
+                rc = CacheComponentRow(*row, added);
+            if (added)
+                components.emplace_back(row->komkeyi, row->komkavkeyi);
+        }
+    }
+    if (rc == 0)
+        return 0;
+    // Nothing of a failed call stays behind.
+    for (const komKeyObj &key : components)
+        m_components.Remove(key.komkeyi, key.komkavkeyi);
+    ObjectMgr articles(Registry(), kArticleAssignmentStore);
+    for (CompArtAssignment *assignment : articleAssignments)
+        articles.Remove(assignment->GetKey());
+    ObjectMgr images(Registry(), kImageUseStore);
+    for (LImageUse *use : imageUses)
+        images.Remove(use->GetKey());
+    return rc;
+}
+
+int32_t ComponentMgrImpl::SelectVariantComponentsInto(int32_t kavkeyi, const ComponentSelector &selector,
+                                                      ZTObjArr &keys, int32_t ordered) {
+    keys.Reset(0);
+    ZTPtrArr selected;
+    int32_t rc = m_components.SelectInGroup(kavkeyi, selector, selected, 0);
+    if (rc == 0 && kavkeyi != 0)
+        rc = m_components.SelectInGroup(0, selector, selected, 0);
+    if (rc)
+        return rc;
+    if (ordered)
+        selected.Sort(&selector);
+    return AppendKeys(selected, keys);
+}
+
+int32_t ComponentMgrImpl::SelectElementComponents(const proKeyObj &element, ZTObjArr &keys) {
+    ZTObjArr elements;
+    if (int32_t rc = elements.Add(element))
+        return rc;
+    const ComponentSelector selector(Registry(), elements);
+    if (element.prokavkeyi != 0)
+        return SelectVariantComponentsInto(element.prokavkeyi, selector, keys, 1);
+    return SelectComponents(selector, keys, 1, 0);
+}
+
+int32_t ComponentMgrImpl::GetComponentVariants(int32_t komkeyi, ZTObjArr &keys) {
+    keys.Reset(0);
+    ZTKeyArr variants;
+    if (int32_t rc = m_components.CollectGroupKeys(komkeyi, variants))
+        return rc;
+    for (int32_t i = 0; i < variants.GetCount(); ++i)
+        if (int32_t rc = keys.Add(komKeyObj(komkeyi, variants.GetAt(i))))
+            return rc;
+    return 0;
+}
+
+int32_t ComponentMgrImpl::SelectComponents(const ComponentSelector &selector, ZTObjArr &keys, int32_t ordered,
+                                           int32_t skip) {
+    keys.Reset(0);
+    // The image check that leaves image components out is not kept by LComponent yet.
+    if (skip)
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    ZTPtrArr selected;
+    if (int32_t rc = m_components.SelectAll(selector, selected, ordered))
+        return rc;
+    return AppendKeys(selected, keys);
+}
+
+int32_t ComponentMgrImpl::SelectAssignedComponents(const ComponentAssignmentSelector &selector, ZTObjArr &keys) {
+    keys.Reset(0);
+    ObjectMgr store(Registry(), kComponentAssignmentStore);
+    ZTObjArr selected;
+    int32_t rc = store.Select(selector, selected, 0);
+    for (int32_t i = 0; rc == 0 && i < selected.GetCount(); ++i) {
+        const auto *assignment = dynamic_cast<const ComponentAssignment *>(store.Find(*selected.GetAt(i)));
+        if (assignment)
+            rc = keys.Add(komKeyObj(assignment->GetData().tcztobkeyi, assignment->GetData().tczvarkeyi));
+    }
+    if (rc)
+        keys.Reset(0);
+    return rc;
+}
+
+int32_t ComponentMgrImpl::GetComponentZOrders(int32_t komkeyi, int32_t kavkeyi, ZTPtrArr &orders) {
+    orders.SetSize(0);
+    if (kavkeyi != 0) {
+        CompZOrder *order = FindComponentZOrder(komkeyi, kavkeyi);
+        return order ? orders.Add(static_cast<ZTHashObj *>(order)) : 0;
+    }
+    return m_orders.CollectItems(komkeyi, orders);
+}
+
+int32_t ComponentMgrImpl::AddZOrder(const gkoData &row, int32_t stored) {
+    if (FindComponentZOrder(row.gkokomkeyi, row.gkokavkeyi))
+        return 0;
+    auto *order = new CompZOrder(Registry(), row);
+    if (!order)
+        return ZTErr::ALLOCERR;
+    if (stored)
+        order->MarkSaved(row);
+    const int32_t rc = m_orders.Insert(order, row.gkokavkeyi);
+    if (rc)
+        delete order;
+    return rc;
+}
+
+int32_t ComponentMgrImpl::RegisterComponentZOrder(const gkoData &row) {
+    return AddZOrder(row, 0);
+}
+
+int32_t ComponentMgrImpl::AddComponentZOrder(const gkoData &row) {
+    return AddZOrder(row, 1);
+}
+
+void ComponentMgrImpl::RemoveComponentZOrder(int32_t komkeyi, int32_t kavkeyi) {
+    m_orders.Remove(komkeyi, kavkeyi);
+}
+
+CompArtAssignment *ComponentMgrImpl::FindComponentArticleAssignment(int32_t komkeyi, int32_t artkeyi) {
+    ObjectMgr store(Registry(), kArticleAssignmentStore);
+    return dynamic_cast<CompArtAssignment *>(store.Find(kazKeyObj(komkeyi, artkeyi, 0)));
+}
+
+int32_t ComponentMgrImpl::GetComponentArticleKeys(const komKeyObj &key, ZTKeyArr &articles) {
+    articles.FreeBlock();
+    if (key.komkeyi == 0)
+        return 0;
+    ObjectMgr store(Registry(), kArticleAssignmentStore);
+    ZTObjArr keys;
+    if (int32_t rc = store.Select(CompArtAssignmentSelector(key), keys, 1))
+        return rc;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (int32_t rc = articles.Add(static_cast<const kazKeyObj *>(keys.GetAt(i))->kazartkeyi))
+            return rc;
+    return 0;
+}
+
+int32_t ComponentMgrImpl::IsComponentElementCached(int32_t komkeyi, int32_t kavkeyi) {
+    const LComponent *component = FindCachedComponent(komkeyi, kavkeyi);
+    if (!component)
+        component = FindCachedComponent(komkeyi, 0);
+    if (!component || component->GetState() == kDeleted)
+        return 0;
+    const proKeyObj element(component->GetData().komprokeyi, kavkeyi);
+    return ClientElementMgr(Registry()).FindElement(element, 0) ? 1 : 0;
+}

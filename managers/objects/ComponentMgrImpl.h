@@ -1,0 +1,59 @@
+// The component manager: the LComponent objects of the open documents in the component cache
+// and their stacking orders (CompZOrder) in the z-order cache, both grouped by catalogue
+// variant (0 for global components) and keyed by komkeyi inside a group. Queries are answered
+// from the caches alone; only keys registered without a row are read from the database.
+#pragma once
+
+#include "base/core/container/ZTHashedHashTable.h"
+#include "managers/impl/IComponentMgr.h"
+#include "managers/impl/MgrImplFrame.h"
+
+#include <cstdint>
+
+class ComponentMgrImpl : public MgrImplBase<IComponentMgr> {
+public:
+    // context: the object-model factory (or the registry) the stores and managers are reached on.
+    explicit ComponentMgrImpl(ZTUnknown *context) : MgrImplBase(context) {}
+
+    // The caches belong to this one manager: no copy is made.
+    ZTObject *Clone() const override { return nullptr; }
+
+    LComponent *FindComponent(const komKeyObj &key, int32_t includeDeleted) override;
+    CompZOrder *FindComponentZOrder(int32_t komkeyi, int32_t kavkeyi) override;
+    ComponentAssignment *FindComponentAssignment(const komKeyObj &key, int32_t includeDeleted) override;
+    int32_t RegisterComponentObjects(const ZTObjArr &entries) override;
+    int32_t SelectElementComponents(const proKeyObj &element, ZTObjArr &keys) override;
+    int32_t GetComponentVariants(int32_t komkeyi, ZTObjArr &keys) override;
+    int32_t SelectComponents(const ComponentSelector &selector, ZTObjArr &keys, int32_t ordered,
+                             int32_t skip) override;
+    int32_t SelectAssignedComponents(const ComponentAssignmentSelector &selector, ZTObjArr &keys) override;
+    int32_t GetComponentZOrders(int32_t komkeyi, int32_t kavkeyi, ZTPtrArr &orders) override;
+    int32_t RegisterComponentZOrder(const gkoData &row) override;
+    CompArtAssignment *FindComponentArticleAssignment(int32_t komkeyi, int32_t artkeyi) override;
+    int32_t GetComponentArticleKeys(const komKeyObj &key, ZTKeyArr &articles) override;
+    int32_t IsComponentElementCached(int32_t komkeyi, int32_t kavkeyi) override;
+
+    // Called directly by the save, document-creation and statistics paths.
+    int32_t CountCachedComponents();
+    int32_t CountComponentVariants(int32_t komkeyi);
+    // No deletion test.
+    LComponent *FindCachedComponent(int32_t komkeyi, int32_t kavkeyi) const;
+    // A new component for a row not yet cached (0 when it is), holding one reference.
+    int32_t RegisterComponent(const komData &row);
+    // As RegisterComponentZOrder, for a row read from the database (state unchanged).
+    int32_t AddComponentZOrder(const gkoData &row);
+    void RemoveComponentZOrder(int32_t komkeyi, int32_t kavkeyi);
+
+    // The variant's own components, then the global ones (variant 0), ordered by the selector
+    // when asked.
+    int32_t SelectVariantComponentsInto(int32_t kavkeyi, const ComponentSelector &selector, ZTObjArr &keys,
+                                        int32_t ordered);
+
+private:
+    int32_t AddZOrder(const gkoData &row, int32_t stored);
+    // A new cached component for a row whose element is cached; added reports whether one was made.
+    int32_t CacheComponentRow(const komData &row, bool &added);
+
+    ZTHashedHashTable m_orders;     // CompZOrder by (gkokomkeyi, gkokavkeyi)
+    ZTHashedHashTable m_components; // LComponent by (komkeyi, komkavkeyi)
+};
