@@ -3,10 +3,7 @@
 // catalogue, type and cluster, the name lists of the template dialogs and new templates.
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/misc/ZTTextHandler.h"
-#include "base/core/misc/ZTTextProvider.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/io/config/TextResources.h"
 #include "datamodel/cltData.h"
 #include "datamodel/katData.h"
 #include "datamodel/ktyData.h"
@@ -23,6 +20,7 @@
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/managers/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -46,25 +44,6 @@ constexpr int32_t kInland = 9600012;
 constexpr int32_t kBrochure = 9600201;
 constexpr int32_t kGeneral = 9600101;
 const std::u16string kGeneralLabel = u" <General Template>";
-
-// The shipped messages in English, as the application's text handler.
-class ShippedTexts : public ZTTextHandler {
-public:
-    ShippedTexts() {
-        LBArray2 languages;
-        ZTSetDefaultTextLanguages(languages);
-        loaded = ZTLoadTextResource(m_provider, languages, 30004);
-        SetLanguage(3);
-        ZTSetApplicationTextHandler(this);
-    }
-    ~ShippedTexts() override { ZTSetApplicationTextHandler(nullptr); }
-    int32_t GetText(int32_t key, ZTWString &out) override { return m_provider.GetText(GetLanguage(), key, out); }
-
-    int32_t loaded = -1;
-
-private:
-    ZTTextProvider m_provider;
-};
 
 // The catalogue type manager as far as templates ask it: the general template is the type's
 // row unless one was set here.
@@ -105,17 +84,8 @@ private:
     DocTemplate *m_loaded; // not owned
 };
 
-using Entries = std::vector<std::pair<int32_t, std::u16string>>;
-
-Entries Read(const LBArray2 &names) {
-    Entries out;
-    for (int32_t i = 0; i < names.GetCount(); ++i) {
-        const ZTWString *text = names.GetTextAt(i);
-        out.emplace_back(names.GetKeyAt(i),
-                         text ? std::u16string(text->GetText(), size_t(text->GetLength())) : std::u16string());
-    }
-    return out;
-}
+using shippedtexts::Entries;
+using shippedtexts::Read;
 
 std::vector<int32_t> Keys(const ZTObjArr &keys) {
     std::vector<int32_t> out;
@@ -143,7 +113,7 @@ protected:
         ASSERT_EQ(factory->RegisterManager(ICatalogTypeMgr::kInterfaceId, types), 0);
     }
 
-    ShippedTexts texts;
+    shippedtexts::ShippedMessages texts{3}; // English
     ZTUnknown *model = nullptr;
     CatalogTypes *types = nullptr; // owned by the registry
 };
