@@ -44,6 +44,29 @@ int32_t Finish(int32_t rc, LBArray2 &names, ZTObjArr *special) {
     return rc;
 }
 
+// The keys emptied before the query and again when it fails.
+template <class Query> int32_t QueryKeys(ZTObjArr &keys, Query query) {
+    keys.Reset(0);
+    const int32_t rc = query();
+    if (rc)
+        keys.Reset(0);
+    return rc;
+}
+
+// A listed template: a special one's key goes to the key array, and its entry is left out
+// when special templates are excluded.
+int32_t AddListed(LBArray2 &names, const vgbData &row, int32_t general, const ZTWString &label,
+                  int32_t excludeSpecial, ZTObjArr *special) {
+    const bool isSpecial = row.vgbspes != 0;
+    if (isSpecial && special) {
+        if (const int32_t rc = special->Add(vgbKeyObj(row.vgbkeyi)))
+            return rc;
+    }
+    if (excludeSpecial && isSpecial)
+        return 0;
+    return names.Add(general != 0 && row.vgbkeyi == general ? label : row.vgbbezc, row.vgbkeyi);
+}
+
 } // namespace doc_template_mgr_impl
 
 using namespace doc_template_mgr_impl;
@@ -58,28 +81,16 @@ DocTemplate *DocTemplateMgrImpl::FindTemplate(const vgbKeyObj &key, int32_t edit
 }
 
 int32_t DocTemplateMgrImpl::GetCatalogTemplateKeys(const katKeyObj &catalog, ZTObjArr &keys) {
-    keys.Reset(0);
-    const int32_t rc = ClientVgbMgr(Registry()).LoadKeysByKat(catalog, keys);
-    if (rc)
-        keys.Reset(0);
-    return rc;
+    return QueryKeys(keys, [&] { return ClientVgbMgr(Registry()).LoadKeysByKat(catalog, keys); });
 }
 
 int32_t DocTemplateMgrImpl::GetClusterTemplateKeys(const ktyKeyObj &catalogType, const cltKeyObj &cluster,
                                                    ZTObjArr &keys) {
-    keys.Reset(0);
-    const int32_t rc = ClientVgbMgr(Registry()).LoadKeysByKtyClt(catalogType, cluster, keys);
-    if (rc)
-        keys.Reset(0);
-    return rc;
+    return QueryKeys(keys, [&] { return ClientVgbMgr(Registry()).LoadKeysByKtyClt(catalogType, cluster, keys); });
 }
 
 int32_t DocTemplateMgrImpl::GetCatalogTypeTemplateKeys(const ktyKeyObj &catalogType, ZTObjArr &keys) {
-    keys.Reset(0);
-    const int32_t rc = ClientVgbMgr(Registry()).LoadKeysByKty(catalogType, keys);
-    if (rc)
-        keys.Reset(0);
-    return rc;
+    return QueryKeys(keys, [&] { return ClientVgbMgr(Registry()).LoadKeysByKty(catalogType, keys); });
 }
 
 int32_t DocTemplateMgrImpl::ReadRow(int32_t key, vgbData &row) {
@@ -88,10 +99,6 @@ int32_t DocTemplateMgrImpl::ReadRow(int32_t key, vgbData &row) {
         return 0;
     }
     return ClientVgbMgr(Registry()).LoadByKey(vgbKeyObj(key), row);
-}
-
-int32_t DocTemplateMgrImpl::AddEntry(LBArray2 &names, const vgbData &row, int32_t general, const ZTWString &label) {
-    return names.Add(general != 0 && row.vgbkeyi == general ? label : row.vgbbezc, row.vgbkeyi);
 }
 
 int32_t DocTemplateMgrImpl::ListCatalogTemplates(const katKeyObj &catalog, LBArray2 &names) {
@@ -108,7 +115,7 @@ int32_t DocTemplateMgrImpl::ListCatalogTemplates(const katKeyObj &catalog, LBArr
         vgbData row;
         rc = ReadRow(KeyAt(keys, i), row);
         if (rc == 0)
-            rc = AddEntry(names, row, general, label);
+            rc = AddListed(names, row, general, label, 0, nullptr);
     }
     return Finish(rc, names, nullptr);
 }
@@ -125,11 +132,8 @@ int32_t DocTemplateMgrImpl::ListClusterTemplates(const ktyKeyObj &catalogType, c
     for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i) {
         vgbData row;
         rc = ReadRow(KeyAt(keys, i), row);
-        const bool isSpecial = rc == 0 && row.vgbspes != 0;
-        if (isSpecial && special)
-            rc = special->Add(vgbKeyObj(row.vgbkeyi));
-        if (rc == 0 && !(excludeSpecial && isSpecial))
-            rc = AddEntry(names, row, general, label);
+        if (rc == 0)
+            rc = AddListed(names, row, general, label, excludeSpecial, special);
     }
     return Finish(rc, names, special);
 }
@@ -159,13 +163,8 @@ int32_t DocTemplateMgrImpl::ListCatalogTypeTemplates(const ktyKeyObj &catalogTyp
         bool visible = !hasClusters || row.vgbcltkeyi == 0;
         for (int32_t c = 0; c < mine.GetCount() && !visible; ++c)
             visible = static_cast<const cltKeyObj *>(mine.GetAt(c))->cltkeyi == row.vgbcltkeyi;
-        if (!visible)
-            continue;
-        const bool isSpecial = row.vgbspes != 0;
-        if (isSpecial && special)
-            rc = special->Add(vgbKeyObj(row.vgbkeyi));
-        if (rc == 0 && !(excludeSpecial && isSpecial))
-            rc = AddEntry(names, row, general, label);
+        if (visible)
+            rc = AddListed(names, row, general, label, excludeSpecial, special);
     }
     return Finish(rc, names, special);
 }

@@ -45,8 +45,6 @@ private:
     // The row of a listed template: the read store's copy when the template is loaded there,
     // else the database's.
     int32_t ReadRow(int32_t key, vgbData &row);
-    // One entry of a name list: the catalogue type's own template under the general label.
-    static int32_t AddEntry(LBArray2 &names, const vgbData &row, int32_t general, const ZTWString &label);
 
     ZTObjArr m_synchronised;      // vgbKeyObj of the templates completed for all variant types
     int32_t m_currentReadOnly = 0; // the template held loaded read-only, 0 for none
