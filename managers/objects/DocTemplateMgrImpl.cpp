@@ -101,6 +101,19 @@ int32_t DocTemplateMgrImpl::ReadRow(int32_t key, vgbData &row) {
     return ClientVgbMgr(Registry()).LoadByKey(vgbKeyObj(key), row);
 }
 
+int32_t DocTemplateMgrImpl::ListTemplates(const ZTObjArr &keys, int32_t general, LBArray2 &names,
+                                          int32_t excludeSpecial, ZTObjArr *special) {
+    const ZTWString label = GetTextById(kGeneralTemplateLabel);
+    int32_t rc = 0;
+    for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i) {
+        vgbData row;
+        rc = ReadRow(KeyAt(keys, i), row);
+        if (rc == 0)
+            rc = AddListed(names, row, general, label, excludeSpecial, special);
+    }
+    return rc;
+}
+
 int32_t DocTemplateMgrImpl::ListCatalogTemplates(const katKeyObj &catalog, LBArray2 &names) {
     names.Clear();
     katData catalogRow;
@@ -108,15 +121,10 @@ int32_t DocTemplateMgrImpl::ListCatalogTemplates(const katKeyObj &catalog, LBArr
     if (rc)
         return Finish(rc, names, nullptr);
     const int32_t general = GeneralTemplateOf(Registry(), catalogRow.katktykeyi);
-    const ZTWString label = GetTextById(kGeneralTemplateLabel);
     ZTObjArr keys;
     rc = GetCatalogTemplateKeys(catalog, keys);
-    for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i) {
-        vgbData row;
-        rc = ReadRow(KeyAt(keys, i), row);
-        if (rc == 0)
-            rc = AddListed(names, row, general, label, 0, nullptr);
-    }
+    if (rc == 0)
+        rc = ListTemplates(keys, general, names, 0, nullptr);
     return Finish(rc, names, nullptr);
 }
 
@@ -126,15 +134,10 @@ int32_t DocTemplateMgrImpl::ListClusterTemplates(const ktyKeyObj &catalogType, c
     if (special)
         special->Reset(0);
     const int32_t general = GeneralTemplateOf(Registry(), catalogType.ktykeyi);
-    const ZTWString label = GetTextById(kGeneralTemplateLabel);
     ZTObjArr keys;
     int32_t rc = GetClusterTemplateKeys(catalogType, cluster, keys);
-    for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i) {
-        vgbData row;
-        rc = ReadRow(KeyAt(keys, i), row);
-        if (rc == 0)
-            rc = AddListed(names, row, general, label, excludeSpecial, special);
-    }
+    if (rc == 0)
+        rc = ListTemplates(keys, general, names, excludeSpecial, special);
     return Finish(rc, names, special);
 }
 

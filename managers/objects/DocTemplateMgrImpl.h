@@ -45,6 +45,9 @@ private:
     // The row of a listed template: the read store's copy when the template is loaded there,
     // else the database's.
     int32_t ReadRow(int32_t key, vgbData &row);
+    // The entries of the templates of the keys, in order; general: the catalogue type's own.
+    int32_t ListTemplates(const ZTObjArr &keys, int32_t general, LBArray2 &names, int32_t excludeSpecial,
+                          ZTObjArr *special);
 
     ZTObjArr m_synchronised;      // vgbKeyObj of the templates completed for all variant types
     int32_t m_currentReadOnly = 0; // the template held loaded read-only, 0 for none
