@@ -13,6 +13,7 @@ constexpr int32_t VESKNGERR_DOK_NOT_IN_DB = 0xE000F; // "Document could not be f
 // Documents and their variants as the object model holds them.
 constexpr int32_t VESKNGERR_PZH_EMPTY = 0xE0003;    // "There is no text available for the placeholder."
 constexpr int32_t VESKNGERR_DOK_NOTFOUND = 0xE003D; // "Document could not be found."
+constexpr int32_t VESKNGERR_VGB_NOTFOUND = 0xE005F; // "Document template could not be found."
 constexpr int32_t VESKNGERR_DVA_NOTFOUND = 0xE003F; // "Document variant could not be found."
 constexpr int32_t VESKNGERR_DVF_NOTFOUND = 0xE0040; // "Document variant could not be found." (the variant file)
 constexpr int32_t VESKNGERR_BLO_NOTFOUND = 0xE003C; // "Blob object could not be found."

@@ -10,6 +10,7 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/stlData.h"
 #include "datamodel/vgbData.h"
+#include "db/ClassKeyObj.h"
 #include "managers/impl/IDocTemplateMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 #include "managers/objects/ClientAdcMgr.h"
@@ -21,6 +22,7 @@
 #include "managers/objects/LStyle.h"
 #include "managers/objects/ObjectManagerMakers.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/registry/ObjectMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 
@@ -176,6 +178,7 @@ TEST_F(ImageStyleManagersDemoTest, MergingTakesTheTemplatesOwnVariantTypeFirst) 
     row.vgbkeyi = kTemplate;
     DocTemplate edited(model, row, 1);
     edited.SetVariantType(kvtKeyObj(kSouth));
+    factory->GetRegistry()->Remove(ClassKeyObj(IDocTemplateMgr::kInterfaceId));
     ASSERT_EQ(factory->RegisterManager(IDocTemplateMgr::kInterfaceId, new TemplatesDouble(&edited)), 0);
     ClientStyleMgr styles(factory);
     ASSERT_EQ(styles.ConvertTemplateStyles(vgbKeyObj(kTemplate), 1, 0), 0) << log.All();

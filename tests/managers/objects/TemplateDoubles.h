@@ -16,6 +16,7 @@
 #include "datamodel/tczData.h"
 #include "datamodel/tvdData.h"
 #include "datamodel/vgbData.h"
+#include "db/ClassKeyObj.h"
 #include "managers/impl/ICatalogTypeMgr.h"
 #include "managers/impl/IDocTemplateMgr.h"
 #include "managers/impl/IPlhTemplateMgr.h"
@@ -34,6 +35,7 @@
 #include "managers/objects/DocTemplateDefinition.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/PlhTemplate.h"
+#include "managers/registry/ObjectMgrImpl.h"
 #include "tests/managers/objects/CatalogTypesSupport.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
@@ -159,6 +161,8 @@ protected:
         docTemplates = new DocTemplateMgr(model);
         placeholders = new PlhTemplateMgr(model);
         ASSERT_EQ(factory->RegisterManager(ICatalogTypeMgr::kInterfaceId, types), 0);
+        // The real template manager made at login gives way to the stand-in.
+        factory->GetRegistry()->Remove(ClassKeyObj(IDocTemplateMgr::kInterfaceId));
         ASSERT_EQ(factory->RegisterManager(IDocTemplateMgr::kInterfaceId, docTemplates), 0);
         ASSERT_EQ(factory->RegisterManager(IPlhTemplateMgr::kInterfaceId, placeholders), 0);
     }

@@ -8,6 +8,7 @@
 #include "base/io/config/TextResources.h"
 #include "managers/sql/SimpleXcgMgr.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
+#include "tests/managers/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,36 +19,9 @@
 
 namespace xcg_names_database_test {
 
-// The messages block as the module ships it, answering GetTextById while the test runs.
-class ShippedMessages : public ZTTextHandler {
-public:
-    explicit ShippedMessages(int32_t language) {
-        LBArray2 languages;
-        ZTSetDefaultTextLanguages(languages);
-        loaded = ZTLoadTextResource(m_provider, languages, 30004);
-        SetLanguage(language);
-        ZTSetApplicationTextHandler(this);
-    }
-    ~ShippedMessages() override { ZTSetApplicationTextHandler(nullptr); }
-    int32_t GetText(int32_t key, ZTWString &out) override { return m_provider.GetText(GetLanguage(), key, out); }
-
-    int32_t loaded = -1;
-
-private:
-    ZTTextProvider m_provider;
-};
-
-using Entries = std::vector<std::pair<int32_t, std::u16string>>;
-
-Entries Read(const LBArray2 &names) {
-    Entries out;
-    for (int32_t i = 0; i < names.GetCount(); ++i) {
-        const ZTWString *text = names.GetTextAt(i);
-        out.emplace_back(names.GetKeyAt(i),
-                         text ? std::u16string(text->GetText(), size_t(text->GetLength())) : std::u16string());
-    }
-    return out;
-}
+using shippedtexts::Entries;
+using shippedtexts::Read;
+using shippedtexts::ShippedMessages;
 
 class XcgNamesDatabaseTest : public sqlclasses_db::SqlClassesDatabase {
 protected:
