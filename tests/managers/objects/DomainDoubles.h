@@ -32,7 +32,9 @@
 #include "managers/objects/ElementSelector.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/CentralConfig.h"
+#include "db/ClassKeyObj.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/registry/ObjectMgrImpl.h"
 #include "managers/sql/SqlIdioms.h"
 #include "tests/managers/objects/DemoSession.h"
 
@@ -352,6 +354,9 @@ struct Doubles {
         elements = new ElementMgr(model);
         blobs = new BlobMgr(model);
         articles = new ArticleMgr(model);
+        // The element manager made at login gives way to the stand-in.
+        if (factory->GetRegistry())
+            factory->GetRegistry()->Remove(ClassKeyObj(IElementMgr::kInterfaceId));
         ok = model && factory->RegisterManager(IComponentMgr::kInterfaceId, components) == 0 &&
              factory->RegisterManager(IElementMgr::kInterfaceId, elements) == 0 &&
              factory->RegisterManager(IBlobMgr::kInterfaceId, blobs) == 0 &&
