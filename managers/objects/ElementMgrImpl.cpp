@@ -6,11 +6,15 @@
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/lovData.h"
+#include "datamodel/mlkData.h"
 #include "datamodel/proData.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementSelector.h"
+#include "managers/objects/MultyMediaLink.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/objects/OverlayLink.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -24,6 +28,34 @@ constexpr int32_t kDocumentStore = 4636;
 // Caches keyed by the element key: sub-element lists, document lists, element references and
 // element change information.
 constexpr int32_t kKeyedStores[] = {4744, 4743, 4685, 4686};
+
+// Object caches of the links of elements.
+constexpr int32_t kOverlayLinkStore = 4702;
+constexpr int32_t kMultyMediaLinkStore = 4697;
+
+// Drops the links of an element that the selector picks from a link store: those of its own
+// variant always, the variant-free ones only with the element's last variant.
+template <class Link>
+int32_t DropLinks(ZTUnknown *context, int32_t storeId, const ZTSelector2 &selector, bool lastVariant,
+                  int32_t (*variantOf)(const Link &)) {
+    ObjectMgr store(context, storeId);
+    ZTObjArr keys;
+    const int32_t rc = store.Select(selector, keys, 0);
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *link = dynamic_cast<const Link *>(store.Find(*keys.GetAt(i)));
+        if (link && (variantOf(*link) != 0 || lastVariant))
+            store.Remove(*keys.GetAt(i));
+    }
+    return rc;
+}
+
+int32_t OverlayVariant(const OverlayLink &link) {
+    return link.GetData().lovkavkeyi;
+}
+
+int32_t MultyMediaVariant(const MultyMediaLink &link) {
+    return link.GetData().mlkkavkeyi;
+}
 
 bool IsDeleted(const Element &element) {
     const int32_t state = element.GetState();
@@ -219,12 +251,20 @@ int32_t ElementMgrImpl::RegisterElement(const proData &row) {
 }
 
 int32_t ElementMgrImpl::UnloadElement(const proKeyObj &key) {
+    // Links without a variant belong to every variant of the element: they go with the last.
+    const bool lastVariant = m_elements.CountGroupsWith(key.prokeyi) <= 1;
+    ZTObjArr element;
+    if (const int32_t rc = element.Add(key))
+        return rc;
+    DropLinks<OverlayLink>(Registry(), kOverlayLinkStore, OverlayLinkSelector(element), lastVariant, &OverlayVariant);
+    const int32_t rc = DropLinks<MultyMediaLink>(Registry(), kMultyMediaLinkStore, MultyMediaLinkSelector(element),
+                                                 lastVariant, &MultyMediaVariant);
     for (int32_t store : kKeyedStores) {
         ObjectMgr cache(Registry(), store);
         cache.Remove(key);
     }
     m_elements.Remove(key.prokeyi, key.prokavkeyi);
-    return 0;
+    return rc;
 }
 
 int32_t ElementMgrImpl::IsElementCached(int32_t prokeyi) {

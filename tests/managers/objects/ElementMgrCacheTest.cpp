@@ -9,12 +9,17 @@
 #include "datamodel/dvfData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/lovData.h"
+#include "datamodel/mlkData.h"
 #include "datamodel/proData.h"
 #include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/ClientProMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementMgrImpl.h"
 #include "managers/objects/ElementSelector.h"
+#include "managers/objects/MultyMediaLink.h"
+#include "managers/objects/ObjectMgr.h"
+#include "managers/objects/OverlayLink.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 
@@ -295,6 +300,48 @@ TEST_F(ElementMgrCacheTest, OperationsStillToComeSayNotImplemented) {
     EXPECT_EQ(elements.SortDocumentElements(dokKeyObj(1, kBase), ZTKeyArr(), ZTKeyArr()),
               ZTErr::FUNCTION_NOT_IMPLEMENTED);
     EXPECT_EQ(elements.Reserved1(), 0);
+}
+
+TEST_F(ElementMgrCacheTest, UnloadKeepsVariantFreeLinksUntilTheLastVariant) {
+    Register(9400101, kBase);
+    Register(9400101, kSouth);
+    ObjectMgr overlays(model, 4702);
+    ObjectMgr media(model, 4697);
+    for (const auto &[lovkeyi, variant] : std::vector<std::pair<int32_t, int32_t>>{{9400801, 0}, {9400802, kBase}}) {
+        lovData row;
+        row.lovkeyi = lovkeyi;
+        row.lovprokeyi = 9400101;
+        row.lovkavkeyi = variant;
+        ASSERT_EQ(overlays.Add(lovKeyObj(lovkeyi), new OverlayLink(model, row)), 0);
+    }
+    for (int32_t variant : {0, kSouth}) {
+        mlkData row;
+        row.mlkprokeyi = 9400101;
+        row.mlkkavkeyi = variant;
+        row.mlkbldkeyi = 9400901;
+        row.mlktyps = 1;
+        ASSERT_EQ(media.Add(mlkKeyObj(9400101, variant, 9400901, 1), new MultyMediaLink(model, row)), 0);
+    }
+    // A link of another element stays throughout.
+    lovData other;
+    other.lovkeyi = 9400803;
+    other.lovprokeyi = 9400102;
+    ASSERT_EQ(overlays.Add(lovKeyObj(9400803), new OverlayLink(model, other)), 0);
+
+    struct Held {
+        bool freeOverlay, baseOverlay, freeMedia, southMedia;
+        bool operator==(const Held &) const = default;
+    };
+    auto held = [&] {
+        return Held{overlays.Find(lovKeyObj(9400801)) != nullptr, overlays.Find(lovKeyObj(9400802)) != nullptr,
+                    media.Find(mlkKeyObj(9400101, 0, 9400901, 1)) != nullptr,
+                    media.Find(mlkKeyObj(9400101, kSouth, 9400901, 1)) != nullptr};
+    };
+    ASSERT_EQ(impl->UnloadElement(proKeyObj(9400101, kBase)), 0);
+    EXPECT_TRUE((held() == Held{true, false, true, true}));
+    ASSERT_EQ(impl->UnloadElement(proKeyObj(9400101, kSouth)), 0);
+    EXPECT_TRUE((held() == Held{false, false, false, false}));
+    EXPECT_NE(overlays.Find(lovKeyObj(9400803)), nullptr);
 }
 
 } // namespace element_mgr_cache_test
