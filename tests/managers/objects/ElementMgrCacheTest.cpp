@@ -5,6 +5,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/aezData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/katData.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -342,6 +344,28 @@ TEST_F(ElementMgrCacheTest, UnloadKeepsVariantFreeLinksUntilTheLastVariant) {
     ASSERT_EQ(impl->UnloadElement(proKeyObj(9400101, kSouth)), 0);
     EXPECT_TRUE((held() == Held{false, false, false, false}));
     EXPECT_NE(overlays.Find(lovKeyObj(9400803)), nullptr);
+}
+
+// The data model's statistics report counts the cached elements and their article assignments.
+TEST_F(ElementMgrCacheTest, StatisticsCountTheCache) {
+    auto report = [&] {
+        ZTWString text;
+        EXPECT_EQ(factory->GetStatisticsText(3, text), 0);
+        return std::string(text.GetText(), text.GetText() + text.GetLength());
+    };
+    // Counts of 0 get no line.
+    EXPECT_EQ(report().find("element:"), std::string::npos) << report();
+    Register(9400101, kBase);
+    Register(9400101, kSouth);
+    Register(9400102, kBase);
+    for (int32_t article : {9400501, 9400502}) {
+        aezData row;
+        row.aezprokeyi = 9400101;
+        row.aezkavkeyi = kSouth;
+        row.aezartkeyi = article;
+        ASSERT_EQ(Cached(9400101, kSouth)->AddArticleAssignment(row), 0);
+    }
+    EXPECT_NE(report().find("element: 3\r\narticle assignments(AEZ): 2\r\n"), std::string::npos) << report();
 }
 
 } // namespace element_mgr_cache_test
