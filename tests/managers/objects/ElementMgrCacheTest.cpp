@@ -1,7 +1,7 @@
 // The element manager as the login registers it, on the demo garden and tool catalogues: the
 // element cache by variant and element key, lookups that load nothing, ordered selections by
-// catalogue, variant and page range, deletion and undeletion, marks and marker keys, and
-// unloading one variant of an element.
+// catalogue, variant, page range and open document, deletion and undeletion, marks and marker
+// keys, unloading one variant of an element, and the statistics counts.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -15,6 +15,7 @@
 #include "datamodel/proData.h"
 #include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/ClientProMgr.h"
+#include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementMgrImpl.h"
 #include "managers/objects/ElementSelector.h"
@@ -23,10 +24,12 @@
 #include "managers/objects/OverlayLink.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/managers/objects/DocumentModel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -366,6 +369,44 @@ TEST_F(ElementMgrCacheTest, StatisticsCountTheCache) {
         ASSERT_EQ(Cached(9400101, kSouth)->AddArticleAssignment(row), 0);
     }
     EXPECT_NE(report().find("element: 3\r\narticle assignments(AEZ): 2\r\n"), std::string::npos) << report();
+}
+
+// The manager under test is made on the object model beside the registered stand-in, with a
+// cache of its own.
+class ElementMgrDocumentTest : public documentmodel::DocumentModel {
+protected:
+    void SetUp() override {
+        DocumentModel::SetUp();
+        catalogs->Load(9400001);
+        LoadDocumentRows(9400300);
+        elements.reset(new ElementMgrImpl(model));
+        const Keys rows = {{9400101, kBase}, {9400101, kSouth}, {9400102, kBase}, {9400103, kBase},
+                           {9400104, kBase}, {9400105, kBase},  {9400106, kSouth}};
+        for (const auto &[element, variant] : rows) {
+            proData row;
+            ASSERT_EQ(ClientProMgr(model).LoadByKey(proKeyObj(element, variant), row), 0) << log.All();
+            ASSERT_EQ(elements->RegisterElement(row), 0);
+        }
+    }
+
+    std::unique_ptr<ElementMgrImpl> elements;
+};
+
+TEST_F(ElementMgrDocumentTest, ElementsOfTheOpenDocumentsPages) {
+    ZTObjArr keys;
+    // Not open yet: nothing.
+    ASSERT_EQ(elements->SelectDocumentElements(dvfKeyObj(9400321), keys), 0);
+    EXPECT_EQ(keys.GetCount(), 0);
+
+    Register(new Document(model, dvfKeyObj(9400321), kavKeyObj(kBase), kavKeyObj(kBase)));
+    ASSERT_EQ(elements->SelectDocumentElements(dvfKeyObj(9400321), keys), 0);
+    // Pages 1 and 2 of the base variant; the element on pages 2 to 3 overlaps, the deleted one
+    // on page 5 and the south elements stay out.
+    EXPECT_EQ(KeysOf(keys), (Keys{{9400103, kBase}, {9400102, kBase}, {9400105, kBase}, {9400101, kBase}}));
+
+    // In the south variant the base variant's kind-2 element no longer belongs.
+    ASSERT_EQ(elements->SelectDocumentElementsInVariant(dvfKeyObj(9400321), kavKeyObj(kSouth), keys), 0);
+    EXPECT_EQ(KeysOf(keys), (Keys{{9400101, kSouth}}));
 }
 
 } // namespace element_mgr_cache_test
