@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/bozData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/lovData.h"
@@ -15,6 +16,7 @@
 #include "managers/objects/MultyMediaLink.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/OverlayLink.h"
+#include "managers/registry/AssignmentValueObjects.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -256,6 +258,15 @@ int32_t ElementMgrImpl::UnloadElement(const proKeyObj &key) {
     ZTObjArr element;
     if (const int32_t rc = element.Add(key))
         return rc;
+    // Image assignments of elements carry no variant: they go with the last one.
+    if (lastVariant) {
+        ObjectMgr images(Registry(), ImageAssignment::kStore);
+        ImageAssignSelector selector(key);
+        selector.includeDeleted = 1;
+        ZTObjArr assignments;
+        images.Select(selector, assignments, 0);
+        images.RemoveMany(assignments);
+    }
     DropLinks<OverlayLink>(Registry(), kOverlayLinkStore, OverlayLinkSelector(element), lastVariant, &OverlayVariant);
     const int32_t rc = DropLinks<MultyMediaLink>(Registry(), kMultyMediaLinkStore, MultyMediaLinkSelector(element),
                                                  lastVariant, &MultyMediaVariant);

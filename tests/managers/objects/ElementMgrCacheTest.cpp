@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/aezData.h"
+#include "datamodel/bozData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/katData.h"
@@ -22,6 +23,7 @@
 #include "managers/objects/MultyMediaLink.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/OverlayLink.h"
+#include "managers/registry/AssignmentValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DocumentModel.h"
@@ -307,7 +309,7 @@ TEST_F(ElementMgrCacheTest, OperationsStillToComeSayNotImplemented) {
     EXPECT_EQ(elements.Reserved1(), 0);
 }
 
-TEST_F(ElementMgrCacheTest, UnloadKeepsVariantFreeLinksUntilTheLastVariant) {
+TEST_F(ElementMgrCacheTest, UnloadKeepsVariantFreeLinksAndImagesUntilTheLastVariant) {
     Register(9400101, kBase);
     Register(9400101, kSouth);
     ObjectMgr overlays(model, 4702);
@@ -327,6 +329,26 @@ TEST_F(ElementMgrCacheTest, UnloadKeepsVariantFreeLinksUntilTheLastVariant) {
         row.mlktyps = 1;
         ASSERT_EQ(media.Add(mlkKeyObj(9400101, variant, 9400901, 1), new MultyMediaLink(model, row)), 0);
     }
+    // Image assignments of the element (one marked deleted) and of another element.
+    ObjectMgr images(model, ImageAssignment::kStore);
+    for (const auto &[image, element] : std::vector<std::pair<int32_t, int32_t>>{
+             {9400901, 9400101}, {9400902, 9400101}, {9400903, 9400102}}) {
+        bozData row;
+        row.bozbldkeyi = image;
+        row.bozobjkeyi = element;
+        row.boztyps = ImageAssignment::kElementObject;
+        auto *assignment = new ImageAssignment(model, row);
+        if (image == 9400902)
+            assignment->GetState().SetState(4);
+        ASSERT_EQ(images.Add(bozKeyObj(image, element, 1), assignment), 0);
+    }
+    auto imagesHeld = [&] {
+        std::vector<bool> out;
+        for (const auto &[image, element] : std::vector<std::pair<int32_t, int32_t>>{
+                 {9400901, 9400101}, {9400902, 9400101}, {9400903, 9400102}})
+            out.push_back(images.Find(bozKeyObj(image, element, 1)) != nullptr);
+        return out;
+    };
     // A link of another element stays throughout.
     lovData other;
     other.lovkeyi = 9400803;
@@ -344,8 +366,10 @@ TEST_F(ElementMgrCacheTest, UnloadKeepsVariantFreeLinksUntilTheLastVariant) {
     };
     ASSERT_EQ(impl->UnloadElement(proKeyObj(9400101, kBase)), 0);
     EXPECT_TRUE((held() == Held{true, false, true, true}));
+    EXPECT_EQ(imagesHeld(), (std::vector<bool>{true, true, true}));
     ASSERT_EQ(impl->UnloadElement(proKeyObj(9400101, kSouth)), 0);
     EXPECT_TRUE((held() == Held{false, false, false, false}));
+    EXPECT_EQ(imagesHeld(), (std::vector<bool>{false, false, true}));
     EXPECT_NE(overlays.Find(lovKeyObj(9400803)), nullptr);
 }
 
