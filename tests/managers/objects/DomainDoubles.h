@@ -356,7 +356,8 @@ struct Doubles {
         articles = new ArticleMgr(model);
         // The stand-ins take the place of the managers the login made.
         if (factory->GetRegistry())
-            factory->GetRegistry()->Remove(ClassKeyObj(IComponentMgr::kInterfaceId));
+            for (int32_t id : {IComponentMgr::kInterfaceId, IElementMgr::kInterfaceId})
+                factory->GetRegistry()->Remove(ClassKeyObj(id));
         ok = model && factory->RegisterManager(IComponentMgr::kInterfaceId, components) == 0 &&
              factory->RegisterManager(IElementMgr::kInterfaceId, elements) == 0 &&
              factory->RegisterManager(IBlobMgr::kInterfaceId, blobs) == 0 &&

@@ -1,0 +1,299 @@
+#include "managers/objects/ElementMgrImpl.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTPtrArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/bozData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/lovData.h"
+#include "datamodel/mlkData.h"
+#include "datamodel/proData.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/ElementSelector.h"
+#include "managers/objects/MultyMediaLink.h"
+#include "managers/objects/ObjectMgr.h"
+#include "managers/objects/OverlayLink.h"
+#include "managers/registry/AssignmentValueObjects.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/SqlIdioms.h"
+#include "managers/sql/VeskNGErrors.h"
+
+#include <new>
+
+namespace element_mgr_impl {
+
+// The open documents, keyed by their variant-file key.
+constexpr int32_t kDocumentStore = 4636;
+// Caches keyed by the element key: sub-element lists, document lists, element references and
+// element change information.
+constexpr int32_t kKeyedStores[] = {4744, 4743, 4685, 4686};
+
+// Object caches of the links of elements.
+constexpr int32_t kOverlayLinkStore = 4702;
+constexpr int32_t kMultyMediaLinkStore = 4697;
+
+// Drops the links of an element that the selector picks from a link store: those of its own
+// variant always, the variant-free ones only with the element's last variant.
+template <class Link>
+int32_t DropLinks(ZTUnknown *context, int32_t storeId, const ZTSelector2 &selector, bool lastVariant,
+                  int32_t (*variantOf)(const Link &)) {
+    ObjectMgr store(context, storeId);
+    ZTObjArr keys;
+    const int32_t rc = store.Select(selector, keys, 0);
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *link = dynamic_cast<const Link *>(store.Find(*keys.GetAt(i)));
+        if (link && (variantOf(*link) != 0 || lastVariant))
+            store.Remove(*keys.GetAt(i));
+    }
+    return rc;
+}
+
+int32_t OverlayVariant(const OverlayLink &link) {
+    return link.GetData().lovkavkeyi;
+}
+
+int32_t MultyMediaVariant(const MultyMediaLink &link) {
+    return link.GetData().mlkkavkeyi;
+}
+
+bool IsDeleted(const Element &element) {
+    const int32_t state = element.GetState();
+    return state == 4 || state == 5;
+}
+
+const proKeyObj *KeyAt(const ZTObjArr &keys, int32_t i) {
+    return dynamic_cast<const proKeyObj *>(keys.GetAt(i));
+}
+
+// The keys of the selected elements appended in order; the first error ends it.
+int32_t AppendKeys(const ZTPtrArr &selected, ZTObjArr &keys) {
+    for (int32_t i = 0; i < selected.GetCount(); ++i) {
+        const auto *element = dynamic_cast<const Element *>(static_cast<ZTObject *>(selected.GetAt(i)));
+        if (!element)
+            continue;
+        if (const int32_t rc = keys.Add(element->GetKey()))
+            return rc;
+    }
+    return 0;
+}
+
+ElementMgrImpl *ManagerOf(ZTUnknown *manager) {
+    return dynamic_cast<ElementMgrImpl *>(manager);
+}
+
+int32_t CountElementsOf(ZTUnknown *manager) {
+    ElementMgrImpl *elements = ManagerOf(manager);
+    return elements ? elements->CountElements() : 0;
+}
+
+int32_t CountArticleAssignmentsOf(ZTUnknown *manager) {
+    ElementMgrImpl *elements = ManagerOf(manager);
+    return elements ? elements->CountArticleAssignments() : 0;
+}
+
+} // namespace element_mgr_impl
+
+using namespace element_mgr_impl;
+
+ElementMgrImpl::ElementMgrImpl(ZTUnknown *context) : MgrImplBase(context) {
+    // The statistics report asks the registered manager for its counts.
+    DataModelFactory::SetCounter(DataModelCounter::Elements, &CountElementsOf);
+    DataModelFactory::SetCounter(DataModelCounter::ArticleAssignments, &CountArticleAssignmentsOf);
+}
+
+ElementMgrImpl::~ElementMgrImpl() {
+    m_elements.Clear();
+}
+
+Element *ElementMgrImpl::FindElement(const proKeyObj &key, int32_t includeDeleted) {
+    auto *element = dynamic_cast<Element *>(m_elements.Find(key.prokeyi, key.prokavkeyi));
+    if (!element || (!includeDeleted && IsDeleted(*element)))
+        return nullptr;
+    return element;
+}
+
+int32_t ElementMgrImpl::SelectElements(const ElementSelector &selector, ZTObjArr &keys, int32_t ordered) {
+    keys.Reset(0);
+    ZTPtrArr selected;
+    if (const int32_t rc = m_elements.SelectAll(selector, selected, ordered))
+        return rc;
+    return AppendKeys(selected, keys);
+}
+
+int32_t ElementMgrImpl::SelectVariantElementsInto(int32_t variant, const ElementSelector &selector, ZTObjArr &keys,
+                                                  int32_t ordered) {
+    keys.Reset(0);
+    if (!m_elements.FindGroup(variant))
+        return 0;
+    ZTPtrArr selected;
+    if (const int32_t rc = m_elements.SelectInGroup(variant, selector, selected, ordered))
+        return rc;
+    return AppendKeys(selected, keys);
+}
+
+int32_t ElementMgrImpl::SelectCatalogElements(const katKeyObj &catalog, int32_t firstPage, int32_t lastPage,
+                                              ZTObjArr &keys) {
+    return SelectElements(ElementSelector(catalog.katkeyi, firstPage, lastPage, 0, 0), keys, 1);
+}
+
+int32_t ElementMgrImpl::SelectVariantElements(const kavKeyObj &variant, int32_t firstPage, int32_t lastPage,
+                                              ZTObjArr &keys) {
+    const ElementSelector selector(0, firstPage, lastPage, variant.kavkeyi, variant.kavkeyi);
+    if (variant.kavkeyi != 0)
+        return SelectVariantElementsInto(variant.kavkeyi, selector, keys, 1);
+    return SelectElements(selector, keys, 1);
+}
+
+int32_t ElementMgrImpl::SelectOpenDocumentElements(const ZTObject &document, int32_t variant, ZTObjArr &keys) {
+    keys.Reset(0);
+    ObjectMgr documents(Registry(), kDocumentStore);
+    const auto *open = dynamic_cast<const Document *>(documents.Find(dvfKeyObj(SqlFirstKey(&document))));
+    if (!open)
+        return 0;
+    int32_t first = 0;
+    int32_t last = 0;
+    open->GetPageRange(first, last);
+    const ElementSelector selector(open->GetKatKeyValue(), first, last, variant ? variant : open->GetKavKeyValue(),
+                                   open->GetVariantKavKeyValue());
+    const int32_t rc = SelectElements(selector, keys, 1);
+    if (rc)
+        keys.Reset(0);
+    return rc;
+}
+
+int32_t ElementMgrImpl::SelectDocumentElementsInVariant(const ZTObject &document, const kavKeyObj &variant,
+                                                        ZTObjArr &keys) {
+    return SelectOpenDocumentElements(document, variant.kavkeyi, keys);
+}
+
+int32_t ElementMgrImpl::SelectDocumentElements(const ZTObject &document, ZTObjArr &keys) {
+    return SelectOpenDocumentElements(document, 0, keys);
+}
+
+int32_t ElementMgrImpl::GetElementVariants(int32_t prokeyi, ZTObjArr &variants) {
+    variants.Reset(0);
+    ZTKeyArr groups;
+    if (const int32_t rc = m_elements.CollectGroupKeys(prokeyi, groups))
+        return rc;
+    for (int32_t i = 0; i < groups.GetCount(); ++i)
+        if (const int32_t rc = variants.Add(kavKeyObj(groups.GetAt(i))))
+            return rc;
+    return 0;
+}
+
+int32_t ElementMgrImpl::AddElementKey(const proKeyObj &element, int32_t key) {
+    Element *found = FindElement(element, 1);
+    return found ? found->AddMarkerKey(key) : 0;
+}
+
+int32_t ElementMgrImpl::DeleteElements(const ZTObjArr &keys, int32_t physically) {
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const proKeyObj *key = KeyAt(keys, i);
+        if (!key)
+            return VESKNGERR_PRO_NOTFOUND;
+        if (const int32_t rc = DeleteElement(*key, physically))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t ElementMgrImpl::DeleteElement(const proKeyObj &key, int32_t physically) {
+    Element *element = FindElement(key, 0);
+    if (!element)
+        return 0;
+    if (physically)
+        element->SetDeleted(1);
+    else if (element->GetDelFlag() != 1)
+        element->SetDelFlag(1);
+    return 0;
+}
+
+int32_t ElementMgrImpl::UndeleteElement(const proKeyObj &key) {
+    Element *element = FindElement(key, 1);
+    if (!element)
+        return 0;
+    if (IsDeleted(*element))
+        element->SetDeleted(0);
+    if (element->GetDelFlag() != 0)
+        element->SetDelFlag(0);
+    return 0;
+}
+
+int32_t ElementMgrImpl::ToggleElementMark(const ZTObjArr &keys) {
+    int32_t mark = -1;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const proKeyObj *key = KeyAt(keys, i);
+        Element *element = key ? FindElement(*key, 0) : nullptr;
+        if (!element)
+            return VESKNGERR_PRO_NOTFOUND;
+        // The first element decides the value for all of them.
+        if (mark < 0)
+            mark = element->GetFlag20() ? 0 : 1;
+        element->SetFlag20(mark);
+    }
+    return 0;
+}
+
+int32_t ElementMgrImpl::RegisterElement(const proData &row) {
+    if (m_elements.Find(row.prokeyi, row.prokavkeyi))
+        return 0;
+    auto *element = new Element(Registry(), row);
+    if (!element)
+        return ZTErr::ALLOCERR;
+    element->AddRef();
+    // The cache keeps the element only on success.
+    if (const int32_t rc = m_elements.Insert(element, row.prokavkeyi)) {
+        delete element;
+        return rc;
+    }
+    return 0;
+}
+
+int32_t ElementMgrImpl::UnloadElement(const proKeyObj &key) {
+    // Links without a variant belong to every variant of the element: they go with the last.
+    const bool lastVariant = m_elements.CountGroupsWith(key.prokeyi) <= 1;
+    ZTObjArr element;
+    if (const int32_t rc = element.Add(key))
+        return rc;
+    // Image assignments of elements carry no variant: they go with the last one.
+    if (lastVariant) {
+        ObjectMgr images(Registry(), ImageAssignment::kStore);
+        ImageAssignSelector selector(key);
+        selector.includeDeleted = 1;
+        ZTObjArr assignments;
+        images.Select(selector, assignments, 0);
+        images.RemoveMany(assignments);
+    }
+    DropLinks<OverlayLink>(Registry(), kOverlayLinkStore, OverlayLinkSelector(element), lastVariant, &OverlayVariant);
+    const int32_t rc = DropLinks<MultyMediaLink>(Registry(), kMultyMediaLinkStore, MultyMediaLinkSelector(element),
+                                                 lastVariant, &MultyMediaVariant);
+    for (int32_t store : kKeyedStores) {
+        ObjectMgr cache(Registry(), store);
+        cache.Remove(key);
+    }
+    m_elements.Remove(key.prokeyi, key.prokavkeyi);
+    return rc;
+}
+
+int32_t ElementMgrImpl::IsElementCached(int32_t prokeyi) {
+    return m_elements.ContainsItem(prokeyi) ? 1 : 0;
+}
+
+int32_t ElementMgrImpl::CountElementVariants(int32_t prokeyi) {
+    return m_elements.CountGroupsWith(prokeyi);
+}
+
+int32_t ElementMgrImpl::CountElements() {
+    return m_elements.GetTotalCount();
+}
+
+int32_t ElementMgrImpl::CountArticleAssignments() {
+    int32_t count = 0;
+    for (ZTHashObj *object = m_elements.First(); object; object = m_elements.Next())
+        if (const auto *element = dynamic_cast<const Element *>(object))
+            count += element->GetArticleCount();
+    return count;
+}

@@ -1,0 +1,61 @@
+// The element manager: every element row (pro) that open documents need, as an Element in its
+// own cache, grouped by catalogue variant and keyed by the element key within a variant. Queries
+// are answered from memory only; changes go to the cached elements, which the object-lifecycle
+// managers write later.
+#pragma once
+
+#include "base/core/container/ZTHashedHashTable.h"
+#include "managers/impl/IElementMgr.h"
+#include "managers/impl/MgrImplFrame.h"
+
+#include <cstdint>
+
+class ElementMgrImpl : public MgrImplBase<IElementMgr> {
+public:
+    // context: the object-model factory (or the registry) the elements and managers are reached on.
+    explicit ElementMgrImpl(ZTUnknown *context);
+    ~ElementMgrImpl() override;
+
+    // A second manager on the same context, with an empty cache.
+    ZTObject *Clone() const override { return new ElementMgrImpl(Registry()); }
+
+    Element *FindElement(const proKeyObj &key, int32_t includeDeleted) override;
+    int32_t SelectDocumentElementsInVariant(const ZTObject &document, const kavKeyObj &variant,
+                                            ZTObjArr &keys) override;
+    int32_t SelectDocumentElements(const ZTObject &document, ZTObjArr &keys) override;
+    int32_t SelectCatalogElements(const katKeyObj &catalog, int32_t firstPage, int32_t lastPage,
+                                  ZTObjArr &keys) override;
+    int32_t SelectVariantElements(const kavKeyObj &variant, int32_t firstPage, int32_t lastPage,
+                                  ZTObjArr &keys) override;
+    int32_t SelectElements(const ElementSelector &selector, ZTObjArr &keys, int32_t ordered) override;
+    int32_t GetElementVariants(int32_t prokeyi, ZTObjArr &variants) override;
+    int Reserved1() override { return 0; }
+    int32_t AddElementKey(const proKeyObj &element, int32_t key) override;
+    int32_t DeleteElements(const ZTObjArr &keys, int32_t physically) override;
+    int32_t DeleteElement(const proKeyObj &key, int32_t physically) override;
+    int32_t UndeleteElement(const proKeyObj &key) override;
+    int Reserved2() override { return 0; }
+    int Reserved3() override { return 0; }
+    int32_t ToggleElementMark(const ZTObjArr &keys) override;
+
+    // Called directly by the managers that load and release the elements of documents.
+    // Caches a new Element (reference count 1) for the row; a row already cached changes nothing.
+    int32_t RegisterElement(const proData &row);
+    // Drops the cached element of the key and what is cached for it by key elsewhere.
+    int32_t UnloadElement(const proKeyObj &key);
+    int32_t IsElementCached(int32_t prokeyi);
+    int32_t CountElementVariants(int32_t prokeyi);
+    // Cached elements of all variants, and their cached article assignments (statistics).
+    int32_t CountElements();
+    int32_t CountArticleAssignments();
+
+private:
+    // SelectElements restricted to one variant's group; an uncached variant gives no keys.
+    int32_t SelectVariantElementsInto(int32_t variant, const ElementSelector &selector, ZTObjArr &keys,
+                                      int32_t ordered);
+    // The open document's elements in the variant (0: the document's own); the list stays
+    // empty on an error.
+    int32_t SelectOpenDocumentElements(const ZTObject &document, int32_t variant, ZTObjArr &keys);
+
+    ZTHashedHashTable m_elements; // owns its Element objects
+};
