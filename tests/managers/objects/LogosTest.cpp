@@ -9,6 +9,7 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/bvwData.h"
 #include "datamodel/ktyData.h"
+#include "datamodel/kvtData.h"
 #include "datamodel/lgoData.h"
 #include "datamodel/llzData.h"
 #include "datamodel/lvaData.h"
