@@ -66,10 +66,12 @@ int32_t ElementSelector::Compare(const ZTObject *a, const ZTObject *b) const {
     const auto *second = dynamic_cast<const Element *>(b);
     if (!first || !second)
         return ZTSortAlgo::CompareValues(a->Hash(), b->Hash());
-    if (first->GetData().protyps == 2)
-        return -1;
-    if (second->GetData().protyps == 2)
-        return 1;
+    // Masters first; two masters by number and key like any two others, so that the order is
+    // the same whichever of the two is asked first.
+    const bool firstMaster = first->GetData().protyps == 2;
+    const bool secondMaster = second->GetData().protyps == 2;
+    if (firstMaster != secondMaster)
+        return firstMaster ? -1 : 1;
     if (int32_t c = ZTSortAlgo::CompareValues(first->GetData().pronums, second->GetData().pronums))
         return c;
     return ZTSortAlgo::CompareValues(a->Hash(), b->Hash());

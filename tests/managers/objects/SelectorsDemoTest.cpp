@@ -181,9 +181,9 @@ TEST_F(SelectorsDemoTest, ElementSelectorOrdersMastersFirstThenByNumberAndKey) {
         int32_t expected;
     };
     const Case cases[] = {
-        // Two masters: each comes first.
-        {{8100001, kNorth}, {8100001, kBase}, -1},
-        {{8100001, kBase}, {8100001, kNorth}, -1},
+        // Two copies of one master: by number, then key; one order whichever is asked first.
+        {{8100001, kNorth}, {8100001, kBase}, 0},
+        {{8100001, kBase}, {8100001, kNorth}, 0},
         {{8100001, kBase}, {8100002, kBase}, -1},
         {{8100002, kBase}, {8100001, kBase}, 1},
         // Numbers 3 and 2; equal numbers by key.
@@ -193,9 +193,12 @@ TEST_F(SelectorsDemoTest, ElementSelectorOrdersMastersFirstThenByNumberAndKey) {
         {{8100003, kBase}, {8100002, kBase}, 1},
         {{8100002, kBase}, {8100002, kBase}, 0},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(selector.Compare(Of(c.a.first, c.a.second), Of(c.b.first, c.b.second)), c.expected)
             << Name(c.a.first, c.a.second) << " against " << Name(c.b.first, c.b.second);
+        EXPECT_EQ(selector.Compare(Of(c.b.first, c.b.second), Of(c.a.first, c.a.second)), -c.expected)
+            << Name(c.b.first, c.b.second) << " against " << Name(c.a.first, c.a.second);
+    }
 
     // The element manager selects with it.
     ZTObjArr keys;
