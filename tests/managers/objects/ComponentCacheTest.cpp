@@ -62,9 +62,8 @@ protected:
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
-        model = factory->GetManager(4763);
+        model = ObjectModel();
         ASSERT_NE(model, nullptr);
-        model->Release();
         factory->GetRegistry()->Remove(ClassKeyObj(IElementMgr::kInterfaceId));
         elements = new domaindoubles::ElementMgr(model);
         ASSERT_EQ(factory->RegisterManager(IElementMgr::kInterfaceId, elements), 0);

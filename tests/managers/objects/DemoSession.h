@@ -154,6 +154,13 @@ protected:
 
     // Runs statements on the database file directly.
     void Sql(const std::string &sql) { RunSql(m_file, sql); }
+    // The object model of the logged-in registry, borrowed: the registry keeps it.
+    ZTUnknown *ObjectModel() {
+        ZTUnknown *model = factory ? factory->GetManager(4763) : nullptr;
+        if (model)
+            model->Release();
+        return model;
+    }
     std::string Text(const std::string &sql) { return QueryText(m_file, sql); }
 
     testsupport::ErrorRecorder log;

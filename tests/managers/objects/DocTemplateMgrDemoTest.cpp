@@ -105,9 +105,8 @@ protected:
         AddConfiguration("demo", BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
         ASSERT_EQ(texts.loaded, 0);
-        model = factory->GetManager(4763);
+        model = ObjectModel();
         ASSERT_NE(model, nullptr);
-        model->Release();
         types = new CatalogTypes(factory);
         factory->GetRegistry()->Remove(ClassKeyObj(ICatalogTypeMgr::kInterfaceId));
         ASSERT_EQ(factory->RegisterManager(ICatalogTypeMgr::kInterfaceId, types), 0);

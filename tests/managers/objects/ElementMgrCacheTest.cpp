@@ -68,9 +68,8 @@ protected:
         DemoSession::SetUp();
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
-        model = factory->GetManager(4763);
+        model = ObjectModel();
         ASSERT_NE(model, nullptr);
-        model->Release();
         ZTUnknown *registered = factory->GetManager(IElementMgr::kInterfaceId);
         ASSERT_NE(registered, nullptr);
         registered->Release();

@@ -63,9 +63,8 @@ protected:
             return;
         AddConfiguration("demo", BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
-        model = factory->GetManager(4763);
+        model = ObjectModel();
         ASSERT_NE(model, nullptr);
-        model->Release();
     }
 
     // The demo template's styles as its loader leaves them in the editing store.

@@ -107,9 +107,8 @@ protected:
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
-        model = factory->GetManager(4763);
+        model = ObjectModel();
         ASSERT_NE(model, nullptr);
-        model->Release();
         ASSERT_EQ(factory->RegisterManager(IJobMgr::kInterfaceId, new JobLoader(model)), 0);
         texts.LoadTextResources();
         texts.SetLanguage(AppLanguageEnglish);

@@ -75,9 +75,8 @@ protected:
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
-        model = factory->GetManager(4763);
+        model = ObjectModel();
         ASSERT_NE(model, nullptr);
-        model->Release();
         workflow = new WorkflowObjects(model);
         ASSERT_EQ(factory->RegisterManager(IWorkflowObjectMgr::kInterfaceId, workflow), 0);
         texts.LoadTextResources();

@@ -264,9 +264,8 @@ protected:
     void SetUp() override {
         DemoSession::SetUp();
         AddConfiguration("demo", BackEnd::Oracle);
-        model = factory->GetManager(4763);
+        model = ObjectModel();
         ASSERT_NE(model, nullptr);
-        model->Release();
     }
 
     void Login() { ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All(); }

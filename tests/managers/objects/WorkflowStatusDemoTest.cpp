@@ -33,9 +33,8 @@ protected:
             "INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (8101, 8100101), (8101, 8100102), (8101, 8100103);");
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
-        model = factory->GetManager(4763);
+        model = ObjectModel();
         ASSERT_NE(model, nullptr);
-        model->Release();
     }
     ZTUnknown *model = nullptr;
 };
