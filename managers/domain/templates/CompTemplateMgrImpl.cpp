@@ -63,6 +63,8 @@ int32_t NumberOf(const CompTemplate &t) {
 int32_t NumberOf(const CompTemplateTree &f) {
     return f.GetKey().thikeyi;
 }
+void Empty(LBObjArr &names) {}
+void Empty(LBArray2 &names) {}
 int32_t AddEntry(LBObjArr &names, const ZTWString &name, const ZTDataSet2 &key, int32_t) {
     return names.Add(name, key);
 }
@@ -70,10 +72,12 @@ int32_t AddEntry(LBArray2 &names, const ZTWString &name, const ZTDataSet2 &, int
     return names.Add(name, number);
 }
 
-// The name list of what the selector takes from the store, in the store's order. The result
-// is the selection's, then that of the last add (the first failing add ends the list).
+// The name list, emptied first, of what the selector takes from the store, in the store's
+// order. The result is the selection's, then that of the last add (the first failing add ends
+// the list).
 template <class Object, class Names>
 int32_t ListNames(ZTUnknown *context, int32_t storeId, const ZTSelector2 &selector, Names &names) {
+    Empty(names);
     ObjectMgr store(context, storeId);
     ZTObjArr keys;
     int32_t rc = store.Select(selector, keys, 0);
@@ -126,8 +130,8 @@ int32_t CompTemplateMgrImpl::MoveCompTemplateToFolder(const kypKeyObj &key, cons
     int32_t target = 0;
     if (folder.thikeyi != 0) {
         // A folder marked deleted is still a valid target here.
-        const auto *found = dynamic_cast<const CompTemplateTree *>(
-            ObjectMgr(Registry(), CompTemplateTree::kEditingStore).Find(folder));
+        const auto *found =
+            dynamic_cast<const CompTemplateTree *>(ObjectMgr(Registry(), CompTemplateTree::kEditingStore).Find(folder));
         if (!found)
             return VESKNGERR_THI_NOTFOUND;
         target = found->GetKey().thikeyi;
@@ -183,7 +187,8 @@ int32_t CompTemplateMgrImpl::DeleteCompTemplates(const ZTObjArr &keys) {
 
 int32_t CompTemplateMgrImpl::GetTemplatesOfFolder(const thiKeyObj &folder, int32_t edit, ZTObjArr &keys,
                                                   int32_t excludeDeleted) {
-    return ObjectMgr(Registry(), TemplateStore(edit)).Select(TemplatesIn(0, folder.thikeyi, 1, excludeDeleted), keys, 0);
+    return ObjectMgr(Registry(), TemplateStore(edit))
+        .Select(TemplatesIn(0, folder.thikeyi, 1, excludeDeleted), keys, 0);
 }
 
 int32_t CompTemplateMgrImpl::GetTemplatesOfDocTemplate(const vgbKeyObj &docTemplate, int32_t edit, ZTObjArr &keys,
@@ -201,8 +206,8 @@ int32_t CompTemplateMgrImpl::GetAssignedTemplates(const ZTSelector2 &selector, Z
                                                   int32_t sort) {
     keys.Reset(0);
     ZTObjArr assignments;
-    int32_t rc = ObjectMgr(Registry(), edit ? kAssignmentEditing : kAssignmentReadOnly).Select(selector, assignments,
-                                                                                             sort);
+    int32_t rc =
+        ObjectMgr(Registry(), edit ? kAssignmentEditing : kAssignmentReadOnly).Select(selector, assignments, sort);
     ObjectMgr templates(Registry(), TemplateStore(edit));
     for (int32_t i = 0; rc == 0 && i < assignments.GetCount(); ++i) {
         const auto *assignment = dynamic_cast<const tczKeyObj *>(assignments.GetAt(i));
@@ -220,61 +225,52 @@ int32_t CompTemplateMgrImpl::GetAssignedTemplates(const ZTSelector2 &selector, Z
 
 int32_t CompTemplateMgrImpl::ListFolderTemplates(const thiKeyObj &folder, int32_t edit, LBObjArr &names,
                                                  int32_t excludeDeleted) {
-    names.DeleteAll();
     return ListNames<CompTemplate>(Registry(), TemplateStore(edit), TemplatesIn(0, folder.thikeyi, 1, excludeDeleted),
                                    names);
 }
 
 int32_t CompTemplateMgrImpl::ListFolderTemplateKeys(const thiKeyObj &folder, int32_t edit, LBArray2 &names,
                                                     int32_t excludeDeleted) {
-    names.Clear();
     return ListNames<CompTemplate>(Registry(), TemplateStore(edit), TemplatesIn(0, folder.thikeyi, 1, excludeDeleted),
                                    names);
 }
 
 int32_t CompTemplateMgrImpl::ListSelectedTemplates(const ZTSelector2 &selector, int32_t edit, LBObjArr &names) {
-    names.DeleteAll();
     return ListNames<CompTemplate>(Registry(), TemplateStore(edit), selector, names);
 }
 
 int32_t CompTemplateMgrImpl::ListDocTemplateTemplates(const vgbKeyObj &docTemplate, int32_t edit, LBObjArr &names,
                                                       int32_t topLevel, int32_t excludeDeleted) {
-    names.DeleteAll();
     return ListNames<CompTemplate>(Registry(), TemplateStore(edit),
                                    TemplatesIn(docTemplate.vgbkeyi, 0, topLevel, excludeDeleted), names);
 }
 
-int32_t CompTemplateMgrImpl::ListDocTemplateTemplateKeys(const vgbKeyObj &docTemplate, int32_t edit,
-                                                         LBArray2 &names, int32_t topLevel, int32_t excludeDeleted) {
-    names.Clear();
+int32_t CompTemplateMgrImpl::ListDocTemplateTemplateKeys(const vgbKeyObj &docTemplate, int32_t edit, LBArray2 &names,
+                                                         int32_t topLevel, int32_t excludeDeleted) {
     return ListNames<CompTemplate>(Registry(), TemplateStore(edit),
                                    TemplatesIn(docTemplate.vgbkeyi, 0, topLevel, excludeDeleted), names);
 }
 
 int32_t CompTemplateMgrImpl::ListRootFolders(const vgbKeyObj &docTemplate, int32_t edit, LBObjArr &names,
                                              int32_t excludeDeleted) {
-    names.DeleteAll();
     return ListNames<CompTemplateTree>(Registry(), FolderStore(edit), FoldersIn(docTemplate.vgbkeyi, 0, excludeDeleted),
                                        names);
 }
 
 int32_t CompTemplateMgrImpl::ListSubfolders(const thiKeyObj &folder, int32_t edit, LBObjArr &names,
                                             int32_t excludeDeleted) {
-    names.DeleteAll();
     return ListNames<CompTemplateTree>(Registry(), FolderStore(edit), FoldersIn(0, folder.thikeyi, excludeDeleted),
                                        names);
 }
 
 int32_t CompTemplateMgrImpl::ListRootFolderKeys(const vgbKeyObj &docTemplate, int32_t edit, LBArray2 &names,
                                                 int32_t excludeDeleted) {
-    names.Clear();
     return ListNames<CompTemplateTree>(Registry(), FolderStore(edit), FoldersIn(docTemplate.vgbkeyi, 0, excludeDeleted),
                                        names);
 }
 
 int32_t CompTemplateMgrImpl::ListSubfolderKeys(const thiKeyObj &folder, int32_t edit, LBArray2 &names,
                                                int32_t excludeDeleted) {
-    names.Clear();
     return ListNames<CompTemplateTree>(Registry(), FolderStore(edit), FoldersIn(0, folder.thikeyi, excludeDeleted),
                                        names);
 }

@@ -40,8 +40,8 @@ public:
     int32_t ListSelectedTemplates(const ZTSelector2 &selector, int32_t edit, LBObjArr &names) override;
     int32_t ListDocTemplateTemplates(const vgbKeyObj &docTemplate, int32_t edit, LBObjArr &names, int32_t topLevel,
                                      int32_t excludeDeleted) override;
-    int32_t ListDocTemplateTemplateKeys(const vgbKeyObj &docTemplate, int32_t edit, LBArray2 &names,
-                                        int32_t topLevel, int32_t excludeDeleted) override;
+    int32_t ListDocTemplateTemplateKeys(const vgbKeyObj &docTemplate, int32_t edit, LBArray2 &names, int32_t topLevel,
+                                        int32_t excludeDeleted) override;
 
     // Folders. A new folder's row is written at once; its key is not handed back (the folder
     // lists of its document template hold it).
@@ -56,8 +56,7 @@ public:
     int32_t ListSubfolders(const thiKeyObj &folder, int32_t edit, LBObjArr &names, int32_t excludeDeleted) override;
     int32_t ListRootFolderKeys(const vgbKeyObj &docTemplate, int32_t edit, LBArray2 &names,
                                int32_t excludeDeleted) override;
-    int32_t ListSubfolderKeys(const thiKeyObj &folder, int32_t edit, LBArray2 &names,
-                              int32_t excludeDeleted) override;
+    int32_t ListSubfolderKeys(const thiKeyObj &folder, int32_t edit, LBArray2 &names, int32_t excludeDeleted) override;
     int32_t GetTemplateFolderPath(int32_t edit, const kypKeyObj &key, ZTObjArr &keys) override;
     // Appends the keys from the top folder down to the folder (the output is not cleared).
     int32_t GetFolderPath(int32_t edit, const thiKeyObj &folder, ZTObjArr &keys) override;

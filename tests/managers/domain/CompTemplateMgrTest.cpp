@@ -152,8 +152,7 @@ protected:
         }
         ObjectMgr usageStore(model, 4701);
         for (const bvwKeyObj &key : {bvwKeyObj(kTwinBox, 1, kVariantA, 10200501),
-                                     bvwKeyObj(kTwinBox, 1, kVariantB, 10200502),
-                                     bvwKeyObj(kDeepBox, 1, 0, 10200503)})
+                                     bvwKeyObj(kTwinBox, 1, kVariantB, 10200502), bvwKeyObj(kDeepBox, 1, 0, 10200503)})
             ASSERT_EQ(usageStore.Add(key, new LImageUse(model, key)), 0);
         templates = std::make_unique<ClientCompTemplateMgr>(factory);
         ASSERT_TRUE(templates->IsAttached());
@@ -242,31 +241,42 @@ TEST_F(CompTemplateMgrTest, KeyLists) {
         std::vector<Key> keys;
         bool sorted;
     } cases[] = {
-        {"folder", [&](ZTObjArr &k) { return templates->GetTemplatesOfFolder(thiKeyObj(kShelves), 1, k, 1); },
-         {{kTwinBox, kVariantA}, {kTwinBox, kVariantB}}, true},
+        {"folder",
+         [&](ZTObjArr &k) { return templates->GetTemplatesOfFolder(thiKeyObj(kShelves), 1, k, 1); },
+         {{kTwinBox, kVariantA}, {kTwinBox, kVariantB}},
+         true},
         {"deleted excluded in its folder",
-         [&](ZTObjArr &k) { return templates->GetTemplatesOfFolder(thiKeyObj(kDrawers), 1, k, 1); }, {}, true},
+         [&](ZTObjArr &k) { return templates->GetTemplatesOfFolder(thiKeyObj(kDrawers), 1, k, 1); },
+         {},
+         true},
         {"deleted included in its folder",
          [&](ZTObjArr &k) { return templates->GetTemplatesOfFolder(thiKeyObj(kDrawers), 1, k, 0); },
-         {{kDrawerBox, 0}}, true},
+         {{kDrawerBox, 0}},
+         true},
         {"folder 0 is the top level",
          [&](ZTObjArr &k) { return templates->GetTemplatesOfFolder(thiKeyObj(0), 1, k, 1); },
-         {{kTopBox, 0}, {10200301, 0}, {10200303, 0}}, true},
+         {{kTopBox, 0}, {10200301, 0}, {10200303, 0}},
+         true},
         {"top level of the workshop",
          [&](ZTObjArr &k) { return templates->GetTemplatesOfDocTemplate(vgbKeyObj(kWorkshop), 1, k, 1, 1); },
-         {{kTopBox, 0}}, true},
+         {{kTopBox, 0}},
+         true},
         {"every folder of the workshop",
          [&](ZTObjArr &k) { return templates->GetTemplatesOfDocTemplate(vgbKeyObj(kWorkshop), 1, k, 0, 1); },
-         {{kDeepBox, 0}, {kTwinBox, kVariantA}, {kTwinBox, kVariantB}, {kTopBox, 0}}, true},
+         {{kDeepBox, 0}, {kTwinBox, kVariantA}, {kTwinBox, kVariantB}, {kTopBox, 0}},
+         true},
         {"every folder, deleted too",
          [&](ZTObjArr &k) { return templates->GetTemplatesOfDocTemplate(vgbKeyObj(kWorkshop), 1, k, 0, 0); },
-         {{kDeepBox, 0}, {kTwinBox, kVariantA}, {kTwinBox, kVariantB}, {kTopBox, 0}, {kDrawerBox, 0}}, true},
+         {{kDeepBox, 0}, {kTwinBox, kVariantA}, {kTwinBox, kVariantB}, {kTopBox, 0}, {kDrawerBox, 0}},
+         true},
         {"read-only set has nothing deleted",
          [&](ZTObjArr &k) { return templates->GetTemplatesOfFolder(thiKeyObj(kDrawers), 0, k, 1); },
-         {{kDrawerBox, 0}}, true},
+         {{kDrawerBox, 0}},
+         true},
         {"caller's selector, sorted by name then key",
          [&](ZTObjArr &k) { return templates->SelectCompTemplates(byWorkshop, k, 1, 1); },
-         {{kDeepBox, 0}, {kTopBox, 0}, {kTwinBox, kVariantA}, {kTwinBox, kVariantB}}, false},
+         {{kDeepBox, 0}, {kTopBox, 0}, {kTwinBox, kVariantA}, {kTwinBox, kVariantB}},
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -299,23 +309,33 @@ TEST_F(CompTemplateMgrTest, NameLists) {
         {"workshop top level",
          [&](LBObjArr &n) { return templates->ListDocTemplateTemplates(vgbKeyObj(kWorkshop), 1, n, 1, 1); },
          [&](LBArray2 &n) { return templates->ListDocTemplateTemplateKeys(vgbKeyObj(kWorkshop), 1, n, 1, 1); },
-         {"Top box=10200203/0"}, {"Top box=10200203"}},
-        {"selected", [&](LBObjArr &n) { return templates->ListSelectedTemplates(twins, 1, n); }, nullptr,
-         {"Twin box=10200202/10200005", "Twin box=10200202/10200006"}, {}},
+         {"Top box=10200203/0"},
+         {"Top box=10200203"}},
+        {"selected",
+         [&](LBObjArr &n) { return templates->ListSelectedTemplates(twins, 1, n); },
+         nullptr,
+         {"Twin box=10200202/10200005", "Twin box=10200202/10200006"},
+         {}},
         {"root folders without the deleted one",
          [&](LBObjArr &n) { return templates->ListRootFolders(vgbKeyObj(kWorkshop), 1, n, 1); },
          [&](LBArray2 &n) { return templates->ListRootFolderKeys(vgbKeyObj(kWorkshop), 1, n, 1); },
-         {"Shelves=10200101"}, {"Shelves=10200101"}},
+         {"Shelves=10200101"},
+         {"Shelves=10200101"}},
         {"root folders with the deleted one",
          [&](LBObjArr &n) { return templates->ListRootFolders(vgbKeyObj(kWorkshop), 1, n, 0); },
          [&](LBArray2 &n) { return templates->ListRootFolderKeys(vgbKeyObj(kWorkshop), 1, n, 0); },
-         {"Drawers=10200105", "Shelves=10200101"}, {"Drawers=10200105", "Shelves=10200101"}},
+         {"Drawers=10200105", "Shelves=10200101"},
+         {"Drawers=10200105", "Shelves=10200101"}},
         {"sub-folders, read-only set",
          [&](LBObjArr &n) { return templates->ListSubfolders(thiKeyObj(kBoards), 0, n, 1); },
          [&](LBArray2 &n) { return templates->ListSubfolderKeys(thiKeyObj(kBoards), 0, n, 1); },
-         {"Planks=10200103"}, {"Planks=10200103"}},
-        {"no sub-folders", [&](LBObjArr &n) { return templates->ListSubfolders(thiKeyObj(kSplinters), 1, n, 1); },
-         [&](LBArray2 &n) { return templates->ListSubfolderKeys(thiKeyObj(kSplinters), 1, n, 1); }, {}, {}},
+         {"Planks=10200103"},
+         {"Planks=10200103"}},
+        {"no sub-folders",
+         [&](LBObjArr &n) { return templates->ListSubfolders(thiKeyObj(kSplinters), 1, n, 1); },
+         [&](LBArray2 &n) { return templates->ListSubfolderKeys(thiKeyObj(kSplinters), 1, n, 1); },
+         {},
+         {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -344,8 +364,8 @@ TEST_F(CompTemplateMgrTest, AssignedTemplates) {
 
     ComponentAssignmentSelector ofTopBox(model, kTopBox, 0, 320, 0);
     AnyObject everything;
-    for (const ZTSelector2 *selector : {static_cast<const ZTSelector2 *>(&ofTopBox),
-                                        static_cast<const ZTSelector2 *>(&everything)}) {
+    for (const ZTSelector2 *selector :
+         {static_cast<const ZTSelector2 *>(&ofTopBox), static_cast<const ZTSelector2 *>(&everything)}) {
         ZTObjArr keys;
         ASSERT_EQ(keys.Add(kypKeyObj(1, 1)), 0);
         ASSERT_EQ(templates->GetAssignedTemplates(*selector, keys, 1, 0), 0);
@@ -406,9 +426,9 @@ TEST_F(CompTemplateMgrTest, FolderOrAncestor) {
         int32_t a, b;
         int32_t expected;
     } cases[] = {
-        {kShelves, kShelves, 1}, {kMissing, kMissing, 1}, {kShelves, kBoards, 1},   {kShelves, kSplinters, 1},
+        {kShelves, kShelves, 1},  {kMissing, kMissing, 1},   {kShelves, kBoards, 1}, {kShelves, kSplinters, 1},
         {kPlanks, kSplinters, 1}, {kSplinters, kShelves, 0}, {kDrawers, kPlanks, 0}, {kShelves, 0, 0},
-        {kShelves, kMissing, 0}, {0, kShelves, 1}, // every top folder lies under the top level
+        {kShelves, kMissing, 0},  {0, kShelves, 1}, // every top folder lies under the top level
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.a) + " over " + std::to_string(c.b));
