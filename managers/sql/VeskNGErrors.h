@@ -61,7 +61,11 @@ constexpr int32_t VESKNGERR_KOR_NUMBERS_TAKEN = 0xE00F0;
 constexpr int32_t VESKNGERR_KOR_HASKEY = 0xE00F1;
 // The session's table cnf holds no row: the database has no central configuration to read.
 constexpr int32_t VESKNGERR_CNF_EMPTY = 0xE00FA;
+// A component template folder cannot move under itself or one of its own sub-folders.
+constexpr int32_t VESKNGERR_THI_MOVE_INTO_ITSELF = 0xE00F5;
 constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
+constexpr int32_t VESKNGERR_KYP_NOTFOUND = 0xE004B; // "Component template could not be found."
+constexpr int32_t VESKNGERR_THI_NOTFOUND = 0xE005C; // "Component template folder could not be found."
 constexpr int32_t VESKNGERR_RKP_NOT_IN_DB = 0xE002A; // "Category to element layout assignment could not be found in the database."
 constexpr int32_t VESKNGERR_PRU_NOT_IN_DB = 0xE0071; // "Placement rule could not be found in the database."
 constexpr int32_t VESKNGERR_RKR_NOT_IN_DB = 0xE0073; // "Relation between categories for springlayout not be found in the database."
