@@ -165,12 +165,18 @@ using namespace doc_template_cache_copy;
 int32_t DocTemplateMgrImpl::CopyTemplateObjects(const vgbKeyObj &key, int32_t direction) {
     using Step = int32_t (DocTemplateMgrImpl::*)(const vgbKeyObj &, int32_t);
     static constexpr Step kSteps[] = {
-        &DocTemplateMgrImpl::CopyDocTemplate,       &DocTemplateMgrImpl::CopyTemplateBlob,
-        &DocTemplateMgrImpl::CopyCompTemplateTrees, &DocTemplateMgrImpl::CopyTemplatePlhFormats,
-        &DocTemplateMgrImpl::CopyCompTemplates,     &DocTemplateMgrImpl::CopyHierarchies,
-        &DocTemplateMgrImpl::CopyRasterComponents,  &DocTemplateMgrImpl::CopyRasterElements,
-        &DocTemplateMgrImpl::CopyStyles,            &DocTemplateMgrImpl::CopyRasterPages,
-        &DocTemplateMgrImpl::CopyRasterPageFields,  &DocTemplateMgrImpl::CopyPlhTemplates,
+        &DocTemplateMgrImpl::CopyDocTemplate,
+        &DocTemplateMgrImpl::CopyTemplateBlob,
+        &DocTemplateMgrImpl::CopyCompTemplateTrees,
+        &DocTemplateMgrImpl::CopyTemplatePlhFormats,
+        &DocTemplateMgrImpl::CopyCompTemplates,
+        &DocTemplateMgrImpl::CopyHierarchies,
+        &DocTemplateMgrImpl::CopyRasterComponents,
+        &DocTemplateMgrImpl::CopyRasterElements,
+        &DocTemplateMgrImpl::CopyStyles,
+        &DocTemplateMgrImpl::CopyRasterPages,
+        &DocTemplateMgrImpl::CopyRasterPageFields,
+        &DocTemplateMgrImpl::CopyPlhTemplates,
         &DocTemplateMgrImpl::CopyDocTemplateDefinitions,
     };
     for (const Step step : kSteps)
@@ -366,8 +372,7 @@ int32_t DocTemplateMgrImpl::CopyStyles(const vgbKeyObj &key, int32_t direction) 
 }
 
 int32_t DocTemplateMgrImpl::CopyRasterPages(const vgbKeyObj &key, int32_t direction) {
-    return CopySelected<LRasterPage>(Registry(), kRasterPages, RasterPageSelector(key), direction,
-                                     Rule::LastInsertion);
+    return CopySelected<LRasterPage>(Registry(), kRasterPages, RasterPageSelector(key), direction, Rule::LastInsertion);
 }
 
 int32_t DocTemplateMgrImpl::CopyRasterPageFields(const vgbKeyObj &key, int32_t direction) {
