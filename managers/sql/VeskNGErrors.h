@@ -61,6 +61,8 @@ constexpr int32_t VESKNGERR_KOR_NUMBERS_TAKEN = 0xE00F0;
 constexpr int32_t VESKNGERR_KOR_HASKEY = 0xE00F1;
 // The session's table cnf holds no row: the database has no central configuration to read.
 constexpr int32_t VESKNGERR_CNF_EMPTY = 0xE00FA;
+// Another user holds the template's edit lock (vgbbenc): the template cannot be opened for editing.
+constexpr int32_t VESKNGERR_VGB_LOCKED = 0xE00F6;
 constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
 constexpr int32_t VESKNGERR_RKP_NOT_IN_DB = 0xE002A; // "Category to element layout assignment could not be found in the database."
 constexpr int32_t VESKNGERR_PRU_NOT_IN_DB = 0xE0071; // "Placement rule could not be found in the database."
