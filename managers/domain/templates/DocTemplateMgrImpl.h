@@ -1,7 +1,9 @@
 // The document template manager: finds the templates loaded in the read (4645) and editing
 // (4646) template stores, lists the templates of a catalogue, catalogue type or cluster for the
-// template dialogs and creates new templates. It works on the object model over the factory it
-// is made with; its clone is a new manager over the same factory with nothing of its own state.
+// template dialogs, creates new templates, loads a template's object graph into the read-only or
+// the editing caches and gives it back, keeps the edit lock of a template and its per-variant-type
+// definitions. It works on the object model over the factory it is made with; its clone is a new
+// manager over the same factory with nothing of its own state.
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
@@ -36,14 +38,35 @@ public:
     int32_t CreateAndLoadTemplate(const ktyKeyObj &catalogType, const cltKeyObj &cluster, const ZTWString &name,
                                   int32_t makeDefault, DocTemplate **loaded) override;
 
-    // Completes the component templates of a template for every variant type; only loading
-    // calls it. Not built yet.
+    // Counted: every successful load takes one reference on the template, which a release gives
+    // back. An editing load takes the template's edit lock and fails while another user holds it.
+    int32_t LoadTemplate(const vgbKeyObj &key, int32_t edit, ZTNotify *notifier, DocTemplate **loaded) override;
+    int32_t ReleaseTemplate(const vgbKeyObj &key, int32_t edit) override;
+    int32_t GetTemplateLockUser(const vgbKeyObj &key, ZTWString &user) override;
+    int32_t LockTemplate(const vgbKeyObj &key, int32_t lock, int32_t &changed) override;
+    int32_t GetEditedTemplateCount() override;
+    int32_t GetTemplateDefinitions(const vgbKeyObj &key, int32_t edit, ZTObjArr &keys) override;
+    DocTemplateDefinition *FindTemplateDefinition(const tvdKeyObj &key, int32_t edit) override;
+    int32_t SetTemplateDefinition(const tvdData &row) override;
+    int32_t RemoveTemplateDefinition(const tvdKeyObj &key) override;
+
+    // Completes the component templates of a template for every variant type, once per manager;
+    // only an editing load calls it.
     virtual int32_t CompleteCompTemplateVariants(const vgbKeyObj &key);
+    // Marks the generic component templates that have variant rows beside them deleted in the
+    // editing caches; the next save removes them.
+    int32_t DropGenericCompTemplates(const vgbKeyObj &key);
 
     int32_t GetCurrentReadOnlyTemplate() const { return m_currentReadOnly; }
     const ZTObjArr &GetSynchronisedTemplates() const { return m_synchronised; }
 
 private:
+    // What a load took besides the template's own reference; a failed load gives back only that.
+    enum Taken : uint32_t { kTookCatalogType = 1, kTookFormats = 2, kTookLock = 4, kTookAll = 7 };
+    // Gives back one reference of the template; the last one empties its caches and gives back
+    // what is marked taken.
+    int32_t GiveBack(const vgbKeyObj &key, int32_t edit, uint32_t taken);
+
     // The row of a listed template: the read store's copy when the template is loaded there,
     // else the database's.
     int32_t ReadRow(int32_t key, vgbData &row);
@@ -51,7 +74,7 @@ private:
     int32_t ListTemplates(const ZTObjArr &keys, int32_t general, LBArray2 &names, int32_t excludeSpecial,
                           ZTObjArr *special);
 
-    ZTObjArr m_synchronised;      // vgbKeyObj of the templates completed for all variant types
+    ZTObjArr m_synchronised;       // vgbKeyObj of the templates completed for all variant types
     int32_t m_currentReadOnly = 0; // the template held loaded read-only, 0 for none
 
     // --- Copying a template between the read-only and the editing caches (DocTemplateCacheCopy.cpp)
