@@ -337,8 +337,17 @@ int32_t DocumentRowCollector::CollectVariantRows(int32_t dvfKey, int32_t kavKey,
     if (rc)
         return rc;
 
-    // A page element for every catalogue variant still without one, all under one key.
-    if (variants.GetCount() > 0) {
+    // A page element for every catalogue variant still without one, all under one key. A
+    // restricted load saw only its own variants: the key may exist in another one.
+    if (rc == 0 && variants.GetCount() > 0 && pageElement == 0 && restrict) {
+        ZTObjArr masters, keys;
+        rc = masters.Add(dokKeyObj(dokKey, fileKav));
+        if (rc == 0)
+            rc = ClientProMgr(m_factory).LoadKeysByMasList(masters, keys);
+        if (rc == 0 && keys.GetCount() > 0)
+            pageElement = SqlFirstKey(keys.GetAt(0));
+    }
+    if (rc == 0 && variants.GetCount() > 0) {
         proData page;
         page.prokeyi = pageElement;
         page.prokatkeyi = katKey;
