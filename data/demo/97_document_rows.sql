@@ -2,8 +2,9 @@
 -- opened in the layout: no page rows but one, a workflow object per variant (only Beta's with a
 -- status entry), equivalences, raster fields, marks, elements with articles, prices, images,
 -- links and components, a group element with its sub-element, and a page element in Alpha
--- only. A second document shares pages 7 and 8 and has page elements of its own.
-INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes, katpavkeyi) VALUES (9800001, 1, 'Harbour flyer', 'Document rows', 0, 9800051);
+-- only. A second document shares pages 7 and 8 and has page elements of its own. The flyer
+-- and its article belong to a project type (9800091) of their own that no other row uses.
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes, katpavkeyi) VALUES (9800001, 9800091, 'Harbour flyer', 'Document rows', 0, 9800051);
 INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (9800011, 9800001, 0, 0, 'Harbour Alpha');
 INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (9800012, 9800001, 0, 0, 'Harbour Beta');
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, dokdvakeyi, doksnei, doksnli, dokvnrs, dokinfc) VALUES (9800101, 9800011, 9800001, 0, 9800201, 5, 8, 1, 'Harbour pages');
@@ -47,7 +48,7 @@ INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (9800701, 0
 INSERT INTO kaz (kazkomkeyi, kazartkeyi, kazkavkeyi, kaznums) VALUES (9800701, 9800901, 9800011, 1);
 -- One article referenced by the plain element and the sub-element in Alpha (split partners),
 -- with its price, attribute value, price assignment and property field.
-INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artbezc, artvnrs) VALUES (9800901, 9800011, 1, 0, 'Rope', 1);
+INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artbezc, artvnrs) VALUES (9800901, 9800011, 9800091, 0, 'Rope', 1);
 INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aeznums) VALUES (9800601, 9800011, 9800901, 1);
 INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aeznums) VALUES (9800603, 9800011, 9800901, 1);
 INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsprsc) VALUES (9800901, 9800011, 1, '9.90');
