@@ -11,7 +11,8 @@
 #include "services/soap/WebServiceRegistration.h"
 #include "services/soap/ZTSoapClient.h"
 #include "tests/managers/objects/DocumentModel.h"
-#include "tests/support/ServerProcess.h"
+#include "tests/services/ServicesAt.h"
+#include "tests/services/StandinServer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +26,7 @@ namespace placeholder_texts_test {
 const char *const kNs = "http://placeholders.vesk.test/xsd";
 const char *const kCipherKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
 
-// The stand-in's services address as the database login would give it.
-class ServicesAt : public IWebServiceLoginData {
-public:
-    ZTWString GetUserName() override { return ZTWString(u"EDITOR"); }
-    ZTWString GetPassword() override { return ZTWString(u"Editor-Pass2"); }
-    ZTWString GetConfigName() override { return ZTWString(u"demo"); }
-    ZTString GetServicesURL() override { return ZTString(url.c_str()); }
-    bool GetCentralServicesURL(ZTString &out) override {
-        out = ZTString();
-        return false;
-    }
-    std::string url;
-};
+using servicestest::ServicesAt;
 
 std::u16string U(const ZTWString &text) {
     return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
@@ -60,9 +49,8 @@ protected:
             return;
         std::filesystem::create_directories(m_dir + "/store");
         // The server reads the same database file the session works on.
-        ASSERT_TRUE(server.Start(m_dir + "/standin.port",
-                                 {"--store", m_dir + "/store", "--soap-ns", kNs, "--database", m_file},
-                                 m_dir + "/standin.out", {{"VESK_CIPHER_KEY", kCipherKey}}));
+        ASSERT_TRUE(server.Start(m_dir, {"--store", m_dir + "/store", "--soap-ns", kNs, "--database", m_file},
+                                 {{"VESK_CIPHER_KEY", kCipherKey}}));
         psys::SetSettingOverride("WS_NAMESPACE_PlaceholderService", kNs);
         services.url = "http://127.0.0.1:" + std::to_string(server.port) + "/VeskWebServices/services";
         ASSERT_EQ(RegisterWebServiceManagers(*factory, &services), 0);
@@ -101,7 +89,7 @@ protected:
         return out;
     }
 
-    testsupport::ServerProcess server{VESK_STANDIN};
+    servicestest::StandinServer server;
     ServicesAt services;
 
 private:
