@@ -340,8 +340,10 @@ void ComponentMgrImpl::RemoveComponentZOrder(int32_t komkeyi, int32_t kavkeyi) {
 }
 
 int32_t ComponentMgrImpl::UnloadComponent(const komKeyObj &key) {
-    // What the component's rows share goes with its last row.
-    const bool lastRow = m_components.CountGroupsWith(key.komkeyi) <= 1;
+    // What the component's rows share goes with its last row; a row that is not cached is not
+    // the last while another one is.
+    const bool lastRow =
+        m_components.CountGroupsWith(key.komkeyi) - (FindCachedComponent(key.komkeyi, key.komkavkeyi) ? 1 : 0) == 0;
     if (lastRow)
         m_orders.RemoveEverywhere(key.komkeyi);
     else

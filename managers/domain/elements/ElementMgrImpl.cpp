@@ -383,8 +383,10 @@ void ElementMgrImpl::UnloadComponentsOf(const proKeyObj &key, bool lastVariant) 
 }
 
 int32_t ElementMgrImpl::UnloadElement(const proKeyObj &key) {
-    // What belongs to every variant of the element goes with its last one.
-    const bool lastVariant = m_elements.CountGroupsWith(key.prokeyi) <= 1;
+    // What belongs to every variant of the element goes with its last one. A key whose variant
+    // is not cached (unloaded before) is not the last while another variant still is.
+    const bool cachedHere = m_elements.Find(key.prokeyi, key.prokavkeyi) != nullptr;
+    const bool lastVariant = m_elements.CountGroupsWith(key.prokeyi) - (cachedHere ? 1 : 0) == 0;
     ZTObjArr element;
     if (const int32_t rc = element.Add(key))
         return rc;

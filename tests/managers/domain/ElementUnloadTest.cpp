@@ -15,6 +15,7 @@
 #include "datamodel/dvfData.h"
 #include "datamodel/gkoData.h"
 #include "datamodel/kazData.h"
+#include "datamodel/lovData.h"
 #include "datamodel/komData.h"
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
@@ -44,6 +45,7 @@
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/objects/OverlayLink.h"
 #include "managers/registry/AssignmentValueObjects.h"
 #include "managers/registry/ObjArrObject.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -305,6 +307,40 @@ TEST_F(ElementUnloadTest, OneVariantLeavesWhatTheOtherShowsAndTheLastTakesTheRes
     EXPECT_EQ(elements->IsElementCached(kPlanters), 0);
     EXPECT_EQ(components->CountComponentVariants(kFrame), 0);
     // The element's links are dropped once, with its last variant.
+    EXPECT_EQ(links.forgotten, std::vector<int32_t>{kPlanters});
+}
+
+// Unloading a variant a second time (or one never loaded) must not take what the variant still
+// cached shares: the element's variant-free links, its global components and its links.
+TEST_F(ElementUnloadTest, VariantThatIsNotCachedIsNotTheLast) {
+    LoadPlanters();
+    lovData overlay;
+    overlay.lovkeyi = 10400801;
+    overlay.lovprokeyi = kPlanters;
+    overlay.lovkavkeyi = 0;
+    ASSERT_EQ(ObjectMgr(model, 4702).Add(lovKeyObj(10400801), new OverlayLink(model, overlay)), 0);
+
+    ASSERT_EQ(elements->UnloadElement(proKeyObj(kPlanters, kBase)), 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_EQ(elements->UnloadElement(proKeyObj(kPlanters, kBase)), 0);
+        EXPECT_TRUE(Cached(kFrame, 0));
+        EXPECT_TRUE(ArticleAssignment(kFrame, 10400501));
+        EXPECT_TRUE(Ordered(kFrame, kSouth));
+        EXPECT_TRUE(Cached(kPrice, kSouth));
+        EXPECT_NE(ObjectMgr(model, 4702).Find(lovKeyObj(10400801)), nullptr);
+        EXPECT_TRUE(links.forgotten.empty());
+        EXPECT_NE(elements->FindElement(proKeyObj(kPlanters, kSouth), 0), nullptr);
+    }
+    // The same for a component row that is no longer cached beside one that is.
+    ASSERT_EQ(components->UnloadComponent(komKeyObj(kPrice, kBase)), 0);
+    EXPECT_TRUE(ArticleAssignment(kPrice, 10400502));
+    EXPECT_TRUE(Ordered(kPrice, kSouth));
+
+    // The last cached variant takes them.
+    ASSERT_EQ(elements->UnloadElement(proKeyObj(kPlanters, kSouth)), 0);
+    EXPECT_FALSE(Cached(kFrame, 0));
+    EXPECT_EQ(ObjectMgr(model, 4702).Find(lovKeyObj(10400801)), nullptr);
     EXPECT_EQ(links.forgotten, std::vector<int32_t>{kPlanters});
 }
 
