@@ -24,6 +24,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/registry/ValueSelectors.h"
 #include "managers/sql/VeskNGErrors.h"
 
@@ -97,9 +98,29 @@ int32_t CacheInStore(ZTUnknown *context, int32_t storeId, const Row &row, std::v
     return 0;
 }
 
+ComponentMgrImpl *ManagerOf(ZTUnknown *manager) {
+    return dynamic_cast<ComponentMgrImpl *>(manager);
+}
+
+int32_t CountComponentsOf(ZTUnknown *manager) {
+    ComponentMgrImpl *components = ManagerOf(manager);
+    return components ? components->CountCachedComponents() : 0;
+}
+
+int32_t CountZOrdersOf(ZTUnknown *manager) {
+    ComponentMgrImpl *components = ManagerOf(manager);
+    return components ? components->GetZOrderCount() : 0;
+}
+
 } // namespace component_mgr_impl
 
 using namespace component_mgr_impl;
+
+ComponentMgrImpl::ComponentMgrImpl(ZTUnknown *context) : MgrImplBase(context) {
+    // The statistics report asks the registered manager for its counts.
+    DataModelFactory::SetCounter(DataModelCounter::Components, &CountComponentsOf);
+    DataModelFactory::SetCounter(DataModelCounter::ZOrders, &CountZOrdersOf);
+}
 
 LComponent *ComponentMgrImpl::FindCachedComponent(int32_t komkeyi, int32_t kavkeyi) const {
     return static_cast<LComponent *>(static_cast<ZTObject *>(m_components.Find(komkeyi, kavkeyi)));
@@ -126,6 +147,10 @@ ComponentAssignment *ComponentMgrImpl::FindComponentAssignment(const komKeyObj &
 
 int32_t ComponentMgrImpl::CountCachedComponents() {
     return m_components.GetTotalCount();
+}
+
+int32_t ComponentMgrImpl::GetZOrderCount() {
+    return m_orders.GetTotalCount();
 }
 
 int32_t ComponentMgrImpl::CountComponentVariants(int32_t komkeyi) {

@@ -13,7 +13,7 @@
 class ComponentMgrImpl : public MgrImplBase<IComponentMgr> {
 public:
     // context: the object-model factory (or the registry) the stores and managers are reached on.
-    explicit ComponentMgrImpl(ZTUnknown *context) : MgrImplBase(context) {}
+    explicit ComponentMgrImpl(ZTUnknown *context);
 
     // The caches belong to this one manager: no copy is made.
     ZTObject *Clone() const override { return nullptr; }
@@ -36,6 +36,8 @@ public:
 
     // Called directly by the save, document-creation and statistics paths.
     int32_t CountCachedComponents();
+    // Cached stacking orders of all variants (statistics).
+    int32_t GetZOrderCount();
     int32_t CountComponentVariants(int32_t komkeyi);
     // No deletion test.
     LComponent *FindCachedComponent(int32_t komkeyi, int32_t kavkeyi) const;

@@ -7,6 +7,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/string/ZTWString.h"
 #include "datamodel/aezData.h"
 #include "datamodel/artData.h"
 #include "datamodel/bvwData.h"
@@ -56,6 +57,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -342,6 +344,20 @@ TEST_F(ElementUnloadTest, VariantThatIsNotCachedIsNotTheLast) {
     EXPECT_FALSE(Cached(kFrame, 0));
     EXPECT_EQ(ObjectMgr(model, 4702).Find(lovKeyObj(10400801)), nullptr);
     EXPECT_EQ(links.forgotten, std::vector<int32_t>{kPlanters});
+}
+
+// The data model's statistics report counts the cached components and stacking orders.
+TEST_F(ElementUnloadTest, StatisticsCountComponentsAndStackingOrders) {
+    auto report = [&] {
+        ZTWString text;
+        EXPECT_EQ(factory->GetStatisticsText(3, text), 0);
+        return std::string(text.GetText(), text.GetText() + text.GetLength());
+    };
+    EXPECT_EQ(report().find("component:"), std::string::npos) << report();
+    LoadPlanters();
+    EXPECT_NE(report().find("component: 5\r\ncomponent z-order: 5\r\n"), std::string::npos) << report();
+    ASSERT_EQ(elements->UnloadElement(proKeyObj(kPlanters, kBase)), 0);
+    EXPECT_NE(report().find("component: 3\r\ncomponent z-order: 2\r\n"), std::string::npos) << report();
 }
 
 TEST_F(ElementUnloadTest, ArticlesForgetTheUnloadedElementOnly) {
