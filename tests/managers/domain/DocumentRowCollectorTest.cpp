@@ -217,6 +217,28 @@ TEST_F(DocumentRowCollectorTest, SecondLoadWritesNothing) {
     EXPECT_EQ(Text("SELECT prorfns FROM pro WHERE prokeyi = 9800605 AND prokavkeyi = 9800012"), "0");
 }
 
+// Without any page element the first insert draws a new key and the other variant's page
+// element shares it.
+TEST_F(DocumentRowCollectorTest, FirstPageElementDrawsTheKeyForAll) {
+    Open(0);
+    Sql("DELETE FROM pro WHERE prokeyi = 9800605");
+    ZTObjArr out;
+    ASSERT_EQ(Load(kAlphaFile, 0, 0, out), 0) << log.All();
+    std::set<int32_t> keys;
+    Keys variants;
+    for (const proData *row : RowsOf<proData>(out))
+        if (row->protyps == 2 && row->promaskeyi == kDocument) {
+            keys.insert(row->prokeyi);
+            variants.insert(row->prokavkeyi);
+        }
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_NE(*keys.begin(), 0);
+    EXPECT_NE(*keys.begin(), kPageElement);
+    EXPECT_EQ(variants, (Keys{kAlpha, kBeta}));
+    EXPECT_EQ(Count("SELECT COUNT(DISTINCT prokeyi) FROM pro WHERE protyps = 2 AND promaskeyi = 9800101"), 1);
+    EXPECT_EQ(PageElements(), 2);
+}
+
 // One project variant: only its document row, new pages, workflow object and raster fields; its
 // page element goes under the key the document's page element has in the other variant.
 TEST_F(DocumentRowCollectorTest, RestrictedToTheFilesVariant) {
