@@ -221,7 +221,19 @@ TEST_F(DocumentLookupsTest, WorkflowStatusOfTheVariantFilesCatalogueDocument) {
     EXPECT_EQ(south->GetRow().wfsstakeys, 51);
 }
 
-TEST_F(DocumentLookupsTest, SiblingVariantsComeFromTheDatabase) {
+// The sibling variants are the manager's own statement: read on every back end.
+class SiblingVariantsTest : public demosession::DemoSession,
+                            public ::testing::WithParamInterface<demosession::BackEnd> {};
+
+TEST_P(SiblingVariantsTest, SiblingVariantsComeFromTheDatabase) {
+    AddConfiguration("demo", GetParam());
+    ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+    ZTUnknown *found = factory->GetManager(IDocumentMgr::kInterfaceId);
+    ASSERT_NE(found, nullptr);
+    found->Release();
+    auto *manager = dynamic_cast<DocumentMgrImpl *>(found);
+    ASSERT_NE(manager, nullptr);
+
     // Nothing is opened: the variants are read, not looked up.
     const struct {
         int32_t variant;
@@ -234,13 +246,27 @@ TEST_F(DocumentLookupsTest, SiblingVariantsComeFromTheDatabase) {
         ZTObjArr keys;
         keys.Add(dvaKeyObj(1));
         ASSERT_EQ(manager->GetSiblingVariantKeys(dvaKeyObj(entry.variant), keys), 0) << log.All();
-        std::vector<int32_t> found;
+        std::vector<int32_t> read;
         for (int32_t i = 0; i < keys.GetCount(); ++i)
-            found.push_back(static_cast<const dvaKeyObj *>(keys.GetAt(i))->dvakeyi);
-        std::sort(found.begin(), found.end());
-        EXPECT_EQ(found, entry.siblings) << entry.variant;
+            read.push_back(static_cast<const dvaKeyObj *>(keys.GetAt(i))->dvakeyi);
+        std::sort(read.begin(), read.end());
+        EXPECT_EQ(read, entry.siblings) << entry.variant;
     }
+
+    // Without a connection nothing is read, and that is not an empty answer.
+    DataBaseMgr(factory).Logout();
+    ZTObjArr keys;
+    keys.Add(dvaKeyObj(1));
+    EXPECT_EQ(manager->GetSiblingVariantKeys(dvaKeyObj(kMainVariant), keys), ZTErr::SQL_DISCON);
+    EXPECT_EQ(keys.GetCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, SiblingVariantsTest,
+                         ::testing::Values(demosession::BackEnd::Oracle, demosession::BackEnd::Sybase,
+                                           demosession::BackEnd::Remote),
+                         [](const ::testing::TestParamInfo<demosession::BackEnd> &info) {
+                             return demosession::Name(info.param);
+                         });
 
 TEST_F(DocumentLookupsTest, ManyCachedVariantsRestrictTheLoadUnlessTheSwitchSaysAll) {
     // Two catalogues of this test with 21 and 20 variants.
