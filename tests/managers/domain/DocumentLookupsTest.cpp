@@ -150,12 +150,7 @@ TEST_F(DocumentLookupsTest, SelectsPagesByPageKeyGridAndSpread) {
 
 TEST_F(DocumentLookupsTest, AddedPagesAreNewAndMarkedPagesDeleted) {
     Open(kNorthFile);
-    dpgData row;
-    row.dpgdokkeyi = kDocument;
-    row.dpgkavkeyi = kNorth;
-    row.dpgsnrs = 3;
-    row.dpgspns = 3;
-    row.dpgvf1c = ZTWString(u"North 6");
+    dpgData row = PageRow(kNorth, 3, u"North 6");
     DocumentPage *added = manager->AddDocumentPage(row);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->GetState(), 3);

@@ -126,11 +126,7 @@ TEST_F(DocumentReleaseTest, SharedObjectsStayWhileAnotherDocumentHoldsThem) {
 TEST_F(DocumentReleaseTest, OnlyPagesOfTheDocumentsRangeAreReleased) {
     Open(kNorthFile);
     // Pages 3 to 5 are cached as 0 to 2; a page 3 (the document's page 6) lies beyond.
-    dpgData row;
-    row.dpgdokkeyi = kDocument;
-    row.dpgkavkeyi = kNorth;
-    row.dpgsnrs = 3;
-    ASSERT_NE(manager->AddDocumentPage(row), nullptr);
+    ASSERT_NE(manager->AddDocumentPage(PageRow(kNorth, 3)), nullptr);
 
     manager->ReleaseDocument(dvfKeyObj(kNorthFile), 0);
     for (int16_t page = 0; page < 3; ++page)

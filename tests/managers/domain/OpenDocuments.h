@@ -61,6 +61,17 @@ constexpr int32_t kMainVariant = 9700200, kSecondVariant = 9700201, kBackVariant
 constexpr int32_t kNorthFile = 9700301, kSouthFile = 9700302, kSecondFile = 9700303, kBackFile = 9700311;
 constexpr int32_t kGrid = 9700500;
 
+// A page row of the demo document, as a caller adds it.
+inline dpgData PageRow(int32_t variant, int16_t page, const char16_t *field = u"") {
+    dpgData row;
+    row.dpgdokkeyi = kDocument;
+    row.dpgkavkeyi = variant;
+    row.dpgsnrs = page;
+    row.dpgspns = static_cast<int16_t>(page + 1);
+    row.dpgvf1c = ZTWString(field);
+    return row;
+}
+
 // Workflow objects from the workflow store, as the workflow-object manager answers them.
 class StoreWorkflowMgr : public domaindoubles::Double<IWorkflowObjectMgr> {
 public:
