@@ -169,6 +169,23 @@ TEST_F(DocumentReleaseTest, WithoutItsVariantFileNothingIsReleased) {
     EXPECT_EQ(manager->FindDocument(dvfKeyObj(kNorthFile)), nullptr);
 }
 
+TEST_F(DocumentReleaseTest, WithoutItsCatalogueDocumentsNoOtherDocumentsElementIsReleased) {
+    Open(kNorthFile);
+    Open(kBackFile);
+    // The catalogue and the pages of the document are found through its catalogue documents.
+    ObjectMgr documents(model, DocumentMgrImpl::kCatalogDocumentStore);
+    documents.Remove(dokKeyObj(kDocument, kNorth));
+    documents.Remove(dokKeyObj(kDocument, kSouth));
+
+    manager->ReleaseDocument(dvfKeyObj(kNorthFile), 0);
+    EXPECT_EQ(manager->FindDocument(dvfKeyObj(kNorthFile)), nullptr);
+    EXPECT_FALSE(Cached(DocumentMgrImpl::kVariantStore, dvaKeyObj(kMainVariant)));
+    // The back document's element keeps the one reference its document holds.
+    ASSERT_TRUE(ElementCached(9700602, kNorth));
+    manager->ReleaseDocument(dvfKeyObj(kBackFile), 0);
+    EXPECT_FALSE(ElementCached(9700602, kNorth));
+}
+
 TEST_F(DocumentReleaseTest, ReleasingObjectsLeavesTheDocumentInPlace) {
     Document *document = Open(kNorthFile);
     EXPECT_EQ(manager->ReleaseDocumentObjects(*document), 0);
