@@ -111,8 +111,9 @@ int32_t DocumentMgrImpl::ReleaseDocumentObjects(Document &document) {
         for (int32_t i = 0; i < corrections.GetCount(); ++i)
             ReleaseCached(store, *corrections.GetAt(i));
     }
-    // The document's workflow objects in every variant, each with its statuses.
-    {
+    // The document's workflow objects in every variant, each with its statuses; without the
+    // document number the selector would take every document's.
+    if (dok.dokkeyi != 0) {
         ObjectMgr workflows(Registry(), kWorkflowObjectStore);
         ZTObjArr keys;
         if (workflows.Select(WorkflowObjectSelector(dok.dokkeyi, 0, kDocumentObjectType), keys, 0) == 0)

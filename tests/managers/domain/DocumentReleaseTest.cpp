@@ -18,6 +18,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace document_release_test {
@@ -169,21 +170,32 @@ TEST_F(DocumentReleaseTest, WithoutItsVariantFileNothingIsReleased) {
     EXPECT_EQ(manager->FindDocument(dvfKeyObj(kNorthFile)), nullptr);
 }
 
-TEST_F(DocumentReleaseTest, WithoutItsCatalogueDocumentsNoOtherDocumentsElementIsReleased) {
-    Open(kNorthFile);
-    Open(kBackFile);
-    // The catalogue and the pages of the document are found through its catalogue documents.
-    ObjectMgr documents(model, DocumentMgrImpl::kCatalogDocumentStore);
-    documents.Remove(dokKeyObj(kDocument, kNorth));
-    documents.Remove(dokKeyObj(kDocument, kSouth));
-
-    manager->ReleaseDocument(dvfKeyObj(kNorthFile), 0);
-    EXPECT_EQ(manager->FindDocument(dvfKeyObj(kNorthFile)), nullptr);
-    EXPECT_FALSE(Cached(DocumentMgrImpl::kVariantStore, dvaKeyObj(kMainVariant)));
-    // The back document's element keeps the one reference its document holds.
-    ASSERT_TRUE(ElementCached(9700602, kNorth));
-    manager->ReleaseDocument(dvfKeyObj(kBackFile), 0);
-    EXPECT_FALSE(ElementCached(9700602, kNorth));
+// The catalogue, pages and document number of a document are found through its variant and
+// catalogue documents; without them the release must leave the back document's objects alone.
+TEST_F(DocumentReleaseTest, WithoutItsCatalogueDocumentsOrVariantNoOtherDocumentsObjectIsReleased) {
+    const std::vector<std::vector<std::pair<int32_t, const ZTObject *>>> missing = {
+        {{DocumentMgrImpl::kCatalogDocumentStore, new dokKeyObj(kDocument, kNorth)},
+         {DocumentMgrImpl::kCatalogDocumentStore, new dokKeyObj(kDocument, kSouth)}},
+        {{DocumentMgrImpl::kVariantStore, new dvaKeyObj(kMainVariant)}},
+    };
+    for (const auto &keys : missing) {
+        Open(kNorthFile);
+        Open(kBackFile);
+        for (const auto &[store, key] : keys) {
+            ObjectMgr(model, store).Remove(*key);
+            delete key;
+        }
+        manager->ReleaseDocument(dvfKeyObj(kNorthFile), 0);
+        EXPECT_EQ(manager->FindDocument(dvfKeyObj(kNorthFile)), nullptr);
+        // The back document's objects keep the one reference it holds.
+        EXPECT_TRUE(ElementCached(9700602, kNorth));
+        EXPECT_TRUE(Cached(DocumentMgrImpl::kWorkflowObjectStore, wobKeyObj(9700410)));
+        EXPECT_TRUE(Cached(DocumentMgrImpl::kWorkflowStatusStore, wfsKeyObj(9700410, 51)));
+        manager->ReleaseDocument(dvfKeyObj(kBackFile), 0);
+        EXPECT_FALSE(ElementCached(9700602, kNorth));
+        EXPECT_FALSE(Cached(DocumentMgrImpl::kWorkflowObjectStore, wobKeyObj(9700410)));
+        EXPECT_EQ(manager->GetLoadedDocumentCount(), 0);
+    }
 }
 
 TEST_F(DocumentReleaseTest, ReleasingObjectsLeavesTheDocumentInPlace) {
