@@ -50,7 +50,7 @@
 #include "managers/registry/AssignmentValueObjects.h"
 #include "managers/registry/ObjArrObject.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DocumentModel.h"
+#include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -148,8 +148,8 @@ public:
     std::map<std::pair<int32_t, int32_t>, Article *> articles;
 };
 
-// The real element and component managers of the login; the document manager reads the open
-// documents from the object model, articles and links are stand-ins.
+// The real element, component and document managers of the login; articles and links are
+// stand-ins.
 class ElementUnloadTest : public demosession::EditorSession {
 protected:
     void SetUp() override {
@@ -162,7 +162,6 @@ protected:
         components = dynamic_cast<ComponentMgrImpl *>(Registered(IComponentMgr::kInterfaceId));
         ASSERT_NE(elements, nullptr);
         ASSERT_NE(components, nullptr);
-        Replace(IDocumentMgr::kInterfaceId, new documentmodel::ModelDocumentMgr(model));
         articles = new ArticleMgr(model);
         Replace(IArticleMgr::kInterfaceId, articles);
         Replace(ILinkMgr::kInterfaceId, new LinkMgr(model, &links));
@@ -441,7 +440,8 @@ TEST_F(ElementUnloadTest, UnloadingTheParentDropsItsAssignmentsAndList) {
     EXPECT_NE(elements->FindElement(proKeyObj(kSaucers, kBase), 0), nullptr);
 }
 
-// The document on pages 1 and 2 of the base variant, open as the document manager leaves it.
+// The document on pages 1 and 2 of the base variant, its objects in the caches as a load leaves
+// them.
 class DocumentComponentsTest : public ElementUnloadTest {
 protected:
     void OpenDocument() {
