@@ -26,8 +26,10 @@ LAYERS = [
     "managers/impl",
     "managers/registry",
     "managers/objects",
-    "managers/domain",
+    # Remote services serve the data layer: the domain managers call web services and the
+    # file server.
     "services",
+    "managers/domain",
     "ix",
     "host",
     "interchange",

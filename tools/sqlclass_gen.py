@@ -1620,6 +1620,18 @@ HAND_MANAGER_DIRS = ('managers/registry', 'managers/impl')
 # that holds them installs their makers at start-up (InstallObjectManagerMakers), and an entry
 # of the list without a maker takes the installed one of its name.
 UPPER_MANAGER_DIRS = ('managers/objects',)
+# The domain managers (documents, templates, elements, components ...) lie above those, one
+# subfolder per kind; their library installs its makers the same way (InstallDomainManagerMakers).
+DOMAIN_ROOT = 'managers/domain'
+
+
+def domain_manager_dirs():
+    root = os.path.join(SOURCE_ROOT, DOMAIN_ROOT)
+    if not os.path.isdir(root):
+        return ()
+    return tuple('%s/%s' % (DOMAIN_ROOT, name) for name in sorted(os.listdir(root))
+                 if os.path.isdir(os.path.join(root, name)))
+
 HAND_CONSTRUCTORS = {
     'session': 'new %s(factory)',
     'objectmodel': 'new %s(factory, %d)',
@@ -1667,7 +1679,12 @@ def hand_entries(model, folders):
         if name in model.manager_by_name:
             continue
         lower = hand_manager_header(name)
-        header = lower if folders == HAND_MANAGER_DIRS else (None if lower else hand_manager_header(name, folders))
+        if folders == HAND_MANAGER_DIRS:
+            header = lower
+        elif lower or (folders != UPPER_MANAGER_DIRS and hand_manager_header(name, UPPER_MANAGER_DIRS)):
+            header = None
+        else:
+            header = hand_manager_header(name, folders)
         if header:
             out.append((name, mid, kind, header))
     return out
@@ -1680,33 +1697,43 @@ def hand_makers(entries):
     return out
 
 
-def object_makers_source(model, note):
-    """The makers of the registered managers written by hand above the registry, and the
-    function that installs them in the registry."""
+def upper_makers_source(model, note, folders, header, function, layer):
+    """The makers of the registered managers written by hand in one library above the
+    registry, and the function that installs them in the registry."""
     out = ['// ' + note, '']
-    out.append('#include "managers/objects/ObjectManagerMakers.h"')
+    out.append('#include "%s"' % header)
     out.append('#include "managers/registry/RegistrationList.h"')
-    upper = hand_entries(model, UPPER_MANAGER_DIRS)
-    for _, _, _, header in upper:
-        out.append('#include "%s"' % header)
+    upper = hand_entries(model, folders)
+    for _, _, _, included in upper:
+        out.append('#include "%s"' % included)
     out.append('')
     out.append('namespace {')
     out.append('')
     out.extend(hand_makers(upper))
     out.append('} // namespace')
     out.append('')
-    out.append('void InstallObjectManagerMakers() {')
+    out.append('void %s() {' % function)
     if upper:
         out.append('    static const UpperManagerMaker makers[] = {')
         for name, _, _, _ in upper:
             out.append('        {%s, &Make%s},' % (cpp_string(name), name))
         out.append('    };')
-        out.append('    SetUpperManagerMakers(makers, %d);' % len(upper))
+        out.append('    SetUpperManagerMakers(makers, %d, %d);' % (len(upper), layer))
     else:
-        out.append('    SetUpperManagerMakers(nullptr, 0);')
+        out.append('    SetUpperManagerMakers(nullptr, 0, %d);' % layer)
     out.append('}')
     out.append('')
     return '\n'.join(out)
+
+
+def object_makers_source(model, note):
+    return upper_makers_source(model, note, UPPER_MANAGER_DIRS, 'managers/objects/ObjectManagerMakers.h',
+                               'InstallObjectManagerMakers', 0)
+
+
+def domain_makers_source(model, note):
+    return upper_makers_source(model, note, domain_manager_dirs(), 'managers/domain/DomainManagerMakers.h',
+                               'InstallDomainManagerMakers', 1)
 
 
 def registry_source(model, note, symbol):
@@ -1839,6 +1866,10 @@ def outputs(model, part, data_label, symbol):
         if model.registry:
             note = HEADER_NOTE.format('%s/managers.list' % data_label)
             files['src/ObjectManagerMakers.cpp'] = lambda note=note: object_makers_source(model, note)
+    elif part == 'domain':
+        if model.registry:
+            note = HEADER_NOTE.format('%s/managers.list' % data_label)
+            files['src/DomainManagerMakers.cpp'] = lambda note=note: domain_makers_source(model, note)
     elif part == 'registry':
         note = HEADER_NOTE.format('%s/managers.list' % data_label)
         files['src/RegistrationList.cpp'] = lambda: registry_source(model, note, symbol)
@@ -1851,7 +1882,7 @@ def main():
     parser.add_argument('--data', required=True)
     parser.add_argument('--codes', required=True)
     parser.add_argument('--out', required=True)
-    parser.add_argument('--part', required=True, choices=('classes', 'managers', 'registry', 'proxies'))
+    parser.add_argument('--part', required=True, choices=('classes', 'managers', 'registry', 'proxies', 'domain'))
     parser.add_argument('--label', default='datamodel/schema/sql', help='the data folder as named in notes')
     parser.add_argument('--list', action='store_true')
     parser.add_argument('--symbol', default='kRegistration', help='name stem of the registration list')

@@ -20,6 +20,7 @@
 #include "managers/objects/ClientEprMgr.h"
 #include "managers/objects/ClientWebServiceConnectMgr.h"
 #include "managers/objects/DataBaseMgr.h"
+#include "managers/domain/DomainManagerMakers.h"
 #include "managers/objects/ObjectManagerMakers.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -81,6 +82,7 @@ int32_t VeskLayoutAppImpl::SetBusy(int32_t busy) {
 int32_t VeskLayoutAppImpl::CreateDataModelFactory() {
     // Before the first registry: the managers that work on business objects.
     InstallObjectManagerMakers();
+    InstallDomainManagerMakers();
     m_factory = new DataModelFactory; // null when memory runs out
     if (!m_factory)
         return ZTErr::ALLOCERR;

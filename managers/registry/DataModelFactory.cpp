@@ -18,22 +18,29 @@
 namespace {
 
 DataModelFactory *g_current = nullptr;
-const UpperManagerMaker *g_upperMakers = nullptr;
-int32_t g_upperMakerCount = 0;
+struct UpperMakerList {
+    const UpperManagerMaker *makers = nullptr;
+    int32_t count = 0;
+};
+UpperMakerList g_upperMakers[kUpperMakerLayers];
 
 } // namespace
 
-void SetUpperManagerMakers(const UpperManagerMaker *makers, int32_t count) {
-    g_upperMakers = count > 0 ? makers : nullptr;
-    g_upperMakerCount = g_upperMakers ? count : 0;
+void SetUpperManagerMakers(const UpperManagerMaker *makers, int32_t count, int32_t layer) {
+    if (layer < 0 || layer >= kUpperMakerLayers)
+        return;
+    UpperMakerList &list = g_upperMakers[layer];
+    list.makers = count > 0 ? makers : nullptr;
+    list.count = list.makers ? count : 0;
 }
 
 ZTUnknown *(*MakerOf(const RegistrationEntry &entry))(ZTUnknown *, ZTObjHashTable *) {
     if (entry.make || !entry.implementation)
         return entry.make;
-    for (int32_t i = 0; i < g_upperMakerCount; ++i)
-        if (g_upperMakers[i].implementation && std::strcmp(g_upperMakers[i].implementation, entry.implementation) == 0)
-            return g_upperMakers[i].make;
+    for (const UpperMakerList &list : g_upperMakers)
+        for (int32_t i = 0; i < list.count; ++i)
+            if (list.makers[i].implementation && std::strcmp(list.makers[i].implementation, entry.implementation) == 0)
+                return list.makers[i].make;
     return nullptr;
 }
 

@@ -35,14 +35,17 @@ extern const RegistrationEntry kRegistrationEditions[];
 extern const int32_t kRegistrationEditionsCount;
 
 // A maker of a registered manager written by hand above this library, because it works on
-// business objects: that library installs its makers at start-up (InstallObjectManagerMakers,
-// managers/objects/ObjectManagerMakers.h), and an entry of a list without a maker of its own
+// business objects: each library above installs its makers at start-up (InstallObjectManagerMakers,
+// managers/objects/ObjectManagerMakers.h; InstallDomainManagerMakers,
+// managers/domain/DomainManagerMakers.h), and an entry of a list without a maker of its own
 // takes the installed maker of its implementation's name.
 struct UpperManagerMaker {
     const char *implementation;
     ZTUnknown *(*make)(ZTUnknown *registry, ZTObjHashTable *cache);
 };
-// Process-wide; the list must outlive every login. Null or 0 clears it.
-void SetUpperManagerMakers(const UpperManagerMaker *makers, int32_t count);
+// One list per library that installs makers: 0 the business objects, 1 the domain managers.
+constexpr int32_t kUpperMakerLayers = 2;
+// Process-wide; the list must outlive every login. Null or 0 clears that layer's list.
+void SetUpperManagerMakers(const UpperManagerMaker *makers, int32_t count, int32_t layer = 0);
 // The entry's own maker, else the installed maker of its name, else null.
 ZTUnknown *(*MakerOf(const RegistrationEntry &entry))(ZTUnknown *, ZTObjHashTable *);

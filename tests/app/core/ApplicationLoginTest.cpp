@@ -68,7 +68,8 @@ protected:
         ASSERT_EQ(texts.LoadTextResources(), 0);
         texts.SetLanguage(AppLanguageEnglish);
         // Nothing installed before: the application installs the makers itself.
-        SetUpperManagerMakers(nullptr, 0);
+        for (int32_t layer = 0; layer < kUpperMakerLayers; ++layer)
+            SetUpperManagerMakers(nullptr, 0, layer);
         IxAlert::SetHook(Recording);
         g_alerts.clear();
         app = std::make_unique<VeskLayoutAppImpl>();

@@ -9,6 +9,7 @@
 #include "base/io/config/ZTDatabaseConfigSection.h"
 #include "db/ZTDb.h"
 #include "managers/objects/DataBaseMgr.h"
+#include "managers/domain/DomainManagerMakers.h"
 #include "managers/objects/ObjectManagerMakers.h"
 #include "managers/registry/DataModelFactory.h"
 #include "platform/sys/Settings.h"
@@ -87,6 +88,7 @@ protected:
         config.reset(new (std::nothrow) ZTDatabaseConfig(1));
         // As the application does at start-up: the managers that live with the business objects.
         InstallObjectManagerMakers();
+        InstallDomainManagerMakers();
         factory = new DataModelFactory;
         ASSERT_EQ(factory->CreateManagers(ZTWString(u"VESK CS")), 0);
     }

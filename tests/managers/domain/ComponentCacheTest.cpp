@@ -17,7 +17,7 @@
 #include "managers/objects/CompArtAssignment.h"
 #include "managers/objects/CompZOrder.h"
 #include "managers/objects/ComponentAssignment.h"
-#include "managers/objects/ComponentMgrImpl.h"
+#include "managers/domain/components/ComponentMgrImpl.h"
 #include "managers/objects/ComponentSelector.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/LImageUse.h"

@@ -15,7 +15,7 @@
 #include "managers/objects/ClientVgbMgr.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/DocTemplateMgr.h"
-#include "managers/objects/DocTemplateMgrImpl.h"
+#include "managers/domain/templates/DocTemplateMgrImpl.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"

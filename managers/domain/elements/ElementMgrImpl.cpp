@@ -1,4 +1,4 @@
-#include "managers/objects/ElementMgrImpl.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"

@@ -1,4 +1,4 @@
-#include "managers/objects/ComponentMgrImpl.h"
+#include "managers/domain/components/ComponentMgrImpl.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"

@@ -18,7 +18,7 @@
 #include "managers/objects/ClientProMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
-#include "managers/objects/ElementMgrImpl.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/objects/ElementSelector.h"
 #include "managers/objects/MultyMediaLink.h"
 #include "managers/objects/ObjectMgr.h"

@@ -1,4 +1,4 @@
-#include "managers/objects/DocTemplateMgrImpl.h"
+#include "managers/domain/templates/DocTemplateMgrImpl.h"
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTTextHandler.h"
