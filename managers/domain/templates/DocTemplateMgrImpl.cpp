@@ -204,7 +204,3 @@ int32_t DocTemplateMgrImpl::CreateAndLoadTemplate(const ktyKeyObj &catalogType, 
         *loaded = made;
     return rc;
 }
-
-int32_t DocTemplateMgrImpl::CompleteCompTemplateVariants(const vgbKeyObj &) {
-    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
-}

@@ -1,7 +1,9 @@
 // The document template manager: finds the templates loaded in the read (4645) and editing
 // (4646) template stores, lists the templates of a catalogue, catalogue type or cluster for the
-// template dialogs and creates new templates. It works on the object model over the factory it
-// is made with; its clone is a new manager over the same factory with nothing of its own state.
+// template dialogs, creates new templates, loads a template's object graph into the read-only or
+// the editing caches and gives it back, keeps the edit lock of a template and its per-variant-type
+// definitions. It works on the object model over the factory it is made with; its clone is a new
+// manager over the same factory with nothing of its own state.
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
@@ -10,6 +12,8 @@
 
 #include <cstdint>
 
+class CompTemplate;
+class kypKeyObj;
 class vgbData;
 
 class DocTemplateMgrImpl : public MgrImplBase<IDocTemplateMgr> {
@@ -34,14 +38,35 @@ public:
     int32_t CreateAndLoadTemplate(const ktyKeyObj &catalogType, const cltKeyObj &cluster, const ZTWString &name,
                                   int32_t makeDefault, DocTemplate **loaded) override;
 
-    // Completes the component templates of a template for every variant type; only loading
-    // calls it. Not built yet.
+    // Counted: every successful load takes one reference on the template, which a release gives
+    // back. An editing load takes the template's edit lock and fails while another user holds it.
+    int32_t LoadTemplate(const vgbKeyObj &key, int32_t edit, ZTNotify *notifier, DocTemplate **loaded) override;
+    int32_t ReleaseTemplate(const vgbKeyObj &key, int32_t edit) override;
+    int32_t GetTemplateLockUser(const vgbKeyObj &key, ZTWString &user) override;
+    int32_t LockTemplate(const vgbKeyObj &key, int32_t lock, int32_t &changed) override;
+    int32_t GetEditedTemplateCount() override;
+    int32_t GetTemplateDefinitions(const vgbKeyObj &key, int32_t edit, ZTObjArr &keys) override;
+    DocTemplateDefinition *FindTemplateDefinition(const tvdKeyObj &key, int32_t edit) override;
+    int32_t SetTemplateDefinition(const tvdData &row) override;
+    int32_t RemoveTemplateDefinition(const tvdKeyObj &key) override;
+
+    // Completes the component templates of a template for every variant type, once per manager;
+    // only an editing load calls it.
     virtual int32_t CompleteCompTemplateVariants(const vgbKeyObj &key);
+    // Marks the generic component templates that have variant rows beside them deleted in the
+    // editing caches; the next save removes them.
+    int32_t DropGenericCompTemplates(const vgbKeyObj &key);
 
     int32_t GetCurrentReadOnlyTemplate() const { return m_currentReadOnly; }
     const ZTObjArr &GetSynchronisedTemplates() const { return m_synchronised; }
 
 private:
+    // What a load took besides the template's own reference; a failed load gives back only that.
+    enum Taken : uint32_t { kTookCatalogType = 1, kTookFormats = 2, kTookLock = 4, kTookAll = 7 };
+    // Gives back one reference of the template; the last one empties its caches and gives back
+    // what is marked taken.
+    int32_t GiveBack(const vgbKeyObj &key, int32_t edit, uint32_t taken);
+
     // The row of a listed template: the read store's copy when the template is loaded there,
     // else the database's.
     int32_t ReadRow(int32_t key, vgbData &row);
@@ -49,6 +74,31 @@ private:
     int32_t ListTemplates(const ZTObjArr &keys, int32_t general, LBArray2 &names, int32_t excludeSpecial,
                           ZTObjArr *special);
 
-    ZTObjArr m_synchronised;      // vgbKeyObj of the templates completed for all variant types
+    ZTObjArr m_synchronised;       // vgbKeyObj of the templates completed for all variant types
     int32_t m_currentReadOnly = 0; // the template held loaded read-only, 0 for none
+
+    // --- Copying a template between the read-only and the editing caches (DocTemplateCacheCopy.cpp)
+public:
+    // Every object of the template from one set of caches into the other: direction 1 from the
+    // read-only into the editing caches, 0 the other way; each copy carries the direction as its
+    // editing flag. 0 or the code of the first failing step; nothing inserted is taken back.
+    int32_t CopyTemplateObjects(const vgbKeyObj &key, int32_t direction);
+
+private:
+    // The steps in the order CopyTemplateObjects runs them; each 0 or its code.
+    int32_t CopyDocTemplate(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyTemplateBlob(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyCompTemplateTrees(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyTemplatePlhFormats(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyCompTemplates(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyCompTemplatePlhFormats(int32_t direction, const kypKeyObj &key);
+    int32_t CopyCompTemplateAssignments(int32_t direction, const kypKeyObj &key, const CompTemplate &source);
+    int32_t CopyHierarchies(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyRasterComponents(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyRasterElements(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyStyles(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyRasterPages(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyRasterPageFields(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyPlhTemplates(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyDocTemplateDefinitions(const vgbKeyObj &key, int32_t direction);
 };

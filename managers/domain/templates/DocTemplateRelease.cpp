@@ -1,0 +1,274 @@
+// Giving back a loaded document template: the last reference takes the template's whole object
+// graph out of its read-only or editing caches, object by object with their own counts, and gives
+// back the catalogue type, the table formats and, for editing, the edit lock.
+#include "managers/domain/templates/DocTemplateMgrImpl.h"
+
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/bloData.h"
+#include "datamodel/hirData.h"
+#include "datamodel/kypData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/rasData.h"
+#include "datamodel/rkpData.h"
+#include "datamodel/thnData.h"
+#include "datamodel/vgbData.h"
+#include "managers/impl/ITableFormatMgr.h"
+#include "managers/objects/ClientCatalogTypeMgr.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/CompTemplateTree.h"
+#include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/HierarchyAssignSelector.h"
+#include "managers/objects/HierarchyTree.h"
+#include "managers/objects/LImageUse.h"
+#include "managers/objects/LStyle.h"
+#include "managers/objects/ObjectMgr.h"
+#include "managers/objects/RasterComponent.h"
+#include "managers/registry/CatalogueObjectSelectors.h"
+#include "managers/registry/LayoutValueObjects.h"
+#include "managers/registry/ValueSelectors.h"
+
+namespace doc_template_release {
+
+// The caches of a template's objects: read-only, editing.
+struct CachePair {
+    int32_t readOnly;
+    int32_t editing;
+    int32_t Of(int32_t edit) const { return edit ? editing : readOnly; }
+};
+constexpr CachePair kTemplates{4645, 4646};
+constexpr CachePair kCompTemplates{4647, 4648};
+constexpr CachePair kFolders{4649, 4650};
+constexpr CachePair kBlobs{4654, 4655};
+constexpr CachePair kThumbnails{4656, 4657};
+constexpr CachePair kHierarchies{4658, 4659};
+constexpr CachePair kElementLayouts{4662, 4663};
+constexpr CachePair kCategoryAssignments{4664, 4665};
+constexpr CachePair kPageLayouts{4666, 4667};
+constexpr CachePair kPageLayoutFields{4668, 4669};
+constexpr CachePair kHierarchyAssignments{4670, 4671};
+constexpr CachePair kStyles{4672, 4673};
+constexpr CachePair kPlhFormats{4674, 4675};
+constexpr CachePair kPlhTemplates{4676, 4677};
+constexpr CachePair kDefinitions{4678, 4679};
+constexpr CachePair kCompAssignments{4713, 4714};
+constexpr CachePair kRuleAssignments{4716, 4717};
+constexpr CachePair kCategoryRelations{4718, 4719};
+constexpr int32_t kImageUsages = 4701;
+
+constexpr int16_t kTemplateAssignmentType = 320;
+constexpr int16_t kGroupTemplateType = 4;
+constexpr int16_t kRuleMasterTypes[] = {410, 411, 412};
+
+// One reference of the cached object off; the object leaves the cache (which deletes it) when
+// none is left. True when it left.
+bool Drop(ObjectMgr &cache, const ZTObject &key) {
+    auto *object = dynamic_cast<ZTUnknown *>(cache.Find(key));
+    if (!object || !object->DecrementCount(1))
+        return false;
+    cache.Remove(key);
+    return true;
+}
+
+void DropAll(ObjectMgr &cache, const ZTObjArr &keys) {
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        Drop(cache, *keys.GetAt(i));
+}
+
+// The selected objects leave the cache whatever their count.
+int32_t RemoveSelected(ObjectMgr &cache, const ZTSelector2 &selector) {
+    ZTObjArr keys;
+    const int32_t rc = cache.Select(selector, keys, 0);
+    cache.RemoveMany(keys);
+    return rc;
+}
+
+int32_t SelectAndDrop(ObjectMgr &cache, const ZTSelector2 &selector) {
+    ZTObjArr keys;
+    const int32_t rc = cache.Select(selector, keys, 0);
+    DropAll(cache, keys);
+    return rc;
+}
+
+// The first failure stands.
+void Keep(int32_t &rc, int32_t step) {
+    if (rc == 0)
+        rc = step;
+}
+
+} // namespace doc_template_release
+
+using namespace doc_template_release;
+
+int32_t DocTemplateMgrImpl::ReleaseTemplate(const vgbKeyObj &key, int32_t edit) {
+    return GiveBack(key, edit, kTookAll);
+}
+
+int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_t taken) {
+    ZTUnknown *context = Registry();
+    ObjectMgr templates(context, kTemplates.Of(edit));
+    DocTemplate *found = FindTemplate(key, edit);
+    if (!found || !found->DecrementCount(1))
+        return 0;
+    const int32_t catalogType = found->GetData().vgbktykeyi;
+    templates.Remove(key);
+
+    ObjectMgr blobs(context, kBlobs.Of(edit));
+    ObjectMgr thumbnails(context, kThumbnails.Of(edit));
+    blobs.Remove(bloKeyObj(key.vgbkeyi, 0, 0));
+
+    // Component templates, with the assignments of group templates and their blobs and
+    // thumbnail once they leave.
+    ObjectMgr compTemplates(context, kCompTemplates.Of(edit));
+    ObjectMgr compAssignments(context, kCompAssignments.Of(edit));
+    CompTemplateSelector ofTemplate(key.vgbkeyi, 0, 0, 0);
+    ofTemplate.SetIncludeDeleted(1);
+    ZTObjArr compKeys;
+    int32_t rc = compTemplates.Select(ofTemplate, compKeys, 0);
+    for (int32_t i = 0; i < compKeys.GetCount(); ++i) {
+        const auto &compKey = *static_cast<const kypKeyObj *>(compKeys.GetAt(i));
+        const auto *compTemplate = dynamic_cast<const CompTemplate *>(compTemplates.Find(compKey));
+        if (!compTemplate)
+            continue;
+        const int16_t type = compTemplate->GetData().kyptyps;
+        if (!Drop(compTemplates, compKey))
+            continue;
+        if (type == kGroupTemplateType) {
+            ComponentAssignmentSelector assigned(context, compKey.kypkeyi, compKey.kypkvtkeyi, kTemplateAssignmentType,
+                                                 0);
+            assigned.SetIncludeDeleted(1);
+            RemoveSelected(compAssignments, assigned);
+        }
+        blobs.Remove(bloKeyObj(compKey.kypkeyi, 6, compKey.kypkvtkeyi));
+        blobs.Remove(bloKeyObj(compKey.kypkeyi, 1, compKey.kypkvtkeyi));
+        thumbnails.Remove(thnKeyObj(compKey.kypkeyi, 4, compKey.kypkvtkeyi));
+    }
+
+    ObjectMgr folders(context, kFolders.Of(edit));
+    CompTemplateTreeSelector foldersOf(key.vgbkeyi, 0, 0);
+    foldersOf.SetIncludeDeleted(1);
+    ZTObjArr folderKeys;
+    const int32_t folderRc = folders.Select(foldersOf, folderKeys, 0);
+    DropAll(folders, folderKeys);
+
+    // Category assignments with their placement rules, blob and thumbnail, and the relations of
+    // every assignment found.
+    ObjectMgr categories(context, kCategoryAssignments.Of(edit));
+    ObjectMgr rules(context, kRuleAssignments.Of(edit));
+    ObjectMgr relations(context, kCategoryRelations.Of(edit));
+    RasterComponentSelector categoriesOf(key);
+    categoriesOf.SetIncludeDeleted(1);
+    ZTObjArr categoryKeys;
+    categories.Select(categoriesOf, categoryKeys, 0);
+    for (int32_t i = 0; i < categoryKeys.GetCount(); ++i) {
+        const auto &categoryKey = *static_cast<const rkpKeyObj *>(categoryKeys.GetAt(i));
+        if (Drop(categories, categoryKey)) {
+            for (const int16_t masterType : kRuleMasterTypes) {
+                RuleAssignmentSelector rulesOf(categoryKey, masterType);
+                rulesOf.includeDeleted = 1;
+                RemoveSelected(rules, rulesOf);
+            }
+            blobs.Remove(bloKeyObj(categoryKey.rkpkeyi, 8, 0));
+            thumbnails.Remove(thnKeyObj(categoryKey.rkpkeyi, 7, 0));
+        }
+        RasterComponentRelationSelector relationsOf(categoryKey);
+        relationsOf.includeDeleted = 1;
+        RemoveSelected(relations, relationsOf);
+    }
+
+    ObjectMgr elementLayouts(context, kElementLayouts.Of(edit));
+    RasterElementSelector elementLayoutsOf(key);
+    elementLayoutsOf.includeDeleted = 1;
+    SelectAndDrop(elementLayouts, elementLayoutsOf);
+
+    // Hierarchies of both detail types, at every level, each after its assignments.
+    ObjectMgr hierarchies(context, kHierarchies.Of(edit));
+    ObjectMgr hierarchyAssignments(context, kHierarchyAssignments.Of(edit));
+    HierarchySelector hierarchiesOf(key, 0, 1);
+    hierarchiesOf.SetIncludeDeleted(1);
+    ZTObjArr hierarchyKeys;
+    hierarchies.Select(hierarchiesOf, hierarchyKeys, 0);
+    for (int32_t i = 0; i < hierarchyKeys.GetCount(); ++i) {
+        const auto &hierarchyKey = *static_cast<const hirKeyObj *>(hierarchyKeys.GetAt(i));
+        HierarchyAssignSelector assignmentsOf(hierarchyKey, 0);
+        assignmentsOf.SetIncludeDeleted(1);
+        RemoveSelected(hierarchyAssignments, assignmentsOf);
+        Drop(hierarchies, hierarchyKey);
+    }
+
+    ObjectMgr styles(context, kStyles.Of(edit));
+    StyleSelector stylesOf(key.vgbkeyi, 0, 0);
+    stylesOf.SetIncludeDeleted(1);
+    SelectAndDrop(styles, stylesOf);
+    // The fields before their pages: the field selector finds the template through the page.
+    ObjectMgr pageFields(context, kPageLayoutFields.Of(edit));
+    RasterPageFieldSelector pageFieldsOf(key);
+    pageFieldsOf.includeDeleted = 1;
+    SelectAndDrop(pageFields, pageFieldsOf);
+    ObjectMgr pages(context, kPageLayouts.Of(edit));
+    RasterPageSelector pagesOf(key);
+    pagesOf.includeDeleted = 1;
+    SelectAndDrop(pages, pagesOf);
+
+    bool collected = folderRc == 0;
+    if (collected) {
+        ObjectMgr formats(context, kPlhFormats.Of(edit));
+        ZTObjArr formatKeys;
+        PlhFormatSelector formatsOf(key);
+        formatsOf.includeDeleted = 1;
+        int32_t formatRc = formats.Select(formatsOf, formatKeys, 0);
+        for (int32_t i = 0; i < compKeys.GetCount() && formatRc == 0; ++i) {
+            PlhFormatSelector compFormats(*static_cast<const kypKeyObj *>(compKeys.GetAt(i)));
+            compFormats.includeDeleted = 1;
+            ZTObjArr more;
+            formatRc = formats.Select(compFormats, more, 0);
+            for (int32_t m = 0; m < more.GetCount() && formatRc == 0; ++m)
+                formatRc = formatKeys.Add(*more.GetAt(m));
+        }
+        collected = formatRc == 0;
+        if (collected)
+            DropAll(formats, formatKeys);
+    }
+
+    ObjectMgr plhTemplates(context, kPlhTemplates.Of(edit));
+    PlhTemplateSelector plhTemplatesOf(key);
+    plhTemplatesOf.includeDeleted = 1;
+    SelectAndDrop(plhTemplates, plhTemplatesOf);
+    ObjectMgr definitions(context, kDefinitions.Of(edit));
+    DocTemplateDefSelector definitionsOf(key.vgbkeyi, 0);
+    definitionsOf.includeDeleted = 1;
+    SelectAndDrop(definitions, definitionsOf);
+
+    if (collected) {
+        ObjectMgr usages(context, kImageUsages);
+        ZTObjArr usageKeys;
+        int32_t usageRc = 0;
+        for (int32_t i = 0; i < compKeys.GetCount() && usageRc == 0; ++i) {
+            LImageUseSelector usagesOf(*static_cast<const kypKeyObj *>(compKeys.GetAt(i)));
+            usagesOf.includeDeleted = 1;
+            ZTObjArr more;
+            usageRc = usages.Select(usagesOf, more, 0);
+            for (int32_t m = 0; m < more.GetCount() && usageRc == 0; ++m)
+                usageRc = usageKeys.Add(*more.GetAt(m));
+        }
+        collected = usageRc == 0;
+        if (collected)
+            DropAll(usages, usageKeys);
+    }
+
+    if (collected && (taken & kTookFormats)) {
+        if (MgrRef<ITableFormatMgr> tableFormats(context); tableFormats)
+            Keep(rc, tableFormats->CloseTemplate(key));
+    }
+    if (taken & kTookCatalogType)
+        Keep(rc, ClientCatalogTypeMgr(context).ReleaseCatalogType(ktyKeyObj(catalogType)));
+    if (edit && (taken & kTookLock)) {
+        int32_t changed = 0;
+        Keep(rc, LockTemplate(key, 0, changed));
+    }
+    return rc;
+}
+
+int32_t DocTemplateMgrImpl::GetEditedTemplateCount() {
+    return ObjectMgr(Registry(), kTemplates.editing).GetCount();
+}
