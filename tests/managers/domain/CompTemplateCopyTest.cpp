@@ -162,6 +162,16 @@ INSTANTIATE_TEST_SUITE_P(Preferred, CompTemplateCompletion,
                                            Completion{kSeven, kSeven, {10300203}},
                                            Completion{kNine, kFive, {10300201, 10300202}}));
 
+// A template the editor does not hold has no source to copy from: it is left as it is.
+TEST_F(CompTemplateCopy, CompletionLeavesTemplatesOutsideTheEditorAlone) {
+    ObjectMgr(model, CompTemplate::kEditingCache).Remove(kypKeyObj(kBanner, kSeven));
+    ASSERT_EQ(ClientCompTemplateMgr(factory).CompleteVariantTypes(vgbKeyObj(kFlyer), VariantTypes({kFive, kNine}), 0),
+              0)
+        << log.All();
+    EXPECT_EQ(Variants(kBanner), V({kSeven}));
+    EXPECT_EQ(Variants(kTeaser), V({kFive, kSeven, kNine}));
+}
+
 TEST_F(CompTemplateCopy, SplitTurnsEachGenericTemplateIntoVariantRowsAndMarksItDeleted) {
     ASSERT_EQ(ClientCompTemplateMgr(factory).SplitGenericTemplates(vgbKeyObj(kFlyer), VariantTypes({kFive, kSeven})), 0)
         << log.All();

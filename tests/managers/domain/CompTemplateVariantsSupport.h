@@ -20,6 +20,7 @@
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/PlhFormat.h"
+#include "managers/registry/CatalogueObjectSelectors.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
@@ -57,25 +58,6 @@ inline std::vector<std::pair<int32_t, int32_t>> KeysOf(const ZTObjArr &keys) {
     return out;
 }
 
-// Formats whose master is one component template.
-class MasterFormats : public ZTSelector2 {
-public:
-    explicit MasterFormats(int32_t kypkeyi) : m_master(kypkeyi) {}
-    int32_t Match(const ZTObject *obj) const override {
-        const auto *format = dynamic_cast<const PlhFormat *>(obj);
-        return format && format->GetState() != 4 && format->GetData().plfmtys == PlhFormat::kCompTemplateMaster &&
-               format->GetData().plfmaskeyi == m_master;
-    }
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override {
-        const int16_t x = static_cast<const PlhFormat *>(a)->GetData().plftyps;
-        const int16_t y = static_cast<const PlhFormat *>(b)->GetData().plftyps;
-        return x < y ? -1 : x > y ? 1 : 0;
-    }
-
-private:
-    int32_t m_master;
-};
-
 // The placeholder-format manager (a later issue's) over the real format stores.
 class PlhFormats : public domaindoubles::Double<IPlhFormatMgr> {
 public:
@@ -90,7 +72,7 @@ public:
         askedRows.push_back(compTemplate.kypkeyi);
         ObjectMgr store(context, edit ? PlhFormat::kEditingCache : PlhFormat::kReadOnlyCache);
         ZTObjArr keys;
-        int32_t rc = store.Select(MasterFormats(compTemplate.kypkeyi), keys, 1);
+        int32_t rc = store.Select(PlhFormatSelector(compTemplate), keys, 0);
         for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i)
             if (auto *format = dynamic_cast<PlhFormat *>(store.Find(*keys.GetAt(i))))
                 rc = rows.Add(format->GetData());
