@@ -114,6 +114,17 @@ TEST_F(CompTemplateCopy, AFailingCopyRollsBackItsRows) {
               0);
     EXPECT_EQ(KeyNamed("Broken copy"), 0);
     EXPECT_EQ(Count("blo", "1 = 1"), blobsBefore);
+    // Nothing of the failed copy stands in the way of the next one.
+    Layout(kTeaser, 1, kSeven, "teaser seven");
+    ASSERT_EQ(ClientCompTemplateMgr(factory).CopyCompTemplate(kypKeyObj(kTeaser, kFive), W("Broken copy"),
+                                                              VariantTypes({kFive, kSeven})),
+              0)
+        << log.All();
+    const int32_t k = KeyNamed("Broken copy");
+    EXPECT_EQ(Variants(k), V({kFive, kSeven}));
+    EXPECT_EQ(BlobHex(k, 1, kSeven), Hex("teaser seven"));
+    ASSERT_NE(Cached(k, kSeven), nullptr);
+    EXPECT_EQ(S(Cached(k, kSeven)->GetData().kypbezc), "Broken copy");
 }
 
 // Preferred variant type, the teaser's source for variant 9 and the images it takes from it.
