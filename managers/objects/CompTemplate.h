@@ -43,7 +43,6 @@ public:
     void SetSwitchMode(int32_t mode);
     // Stored without a state change.
     int32_t SetOverflowText(const ZTWString &text);
-    void SetSetNumber(int32_t set) { m_set = set; }
 
     // Type 1 without a first link value.
     bool IsKindOneUnlinked() const { return m_row.kyptyps == 1 && m_row.kyplf1i == 0; }

@@ -19,6 +19,7 @@ public:
     }
 
     int32_t GetSetNumber() const { return m_setNumber; }
+    void SetSetNumber(int32_t set) { m_setNumber = set; }
 
     // A different row replaces the held one and moves the key with its four key columns.
     void SetData(const tczData &row);

@@ -176,6 +176,10 @@ public:
     void SetPageText2(int32_t offset, const ZTWString &text);
     void SetPageText3(int32_t offset, const ZTWString &text);
 
+    // The names of the departments of the document's raster fields, filled with the page texts.
+    const ZTWString &GetDepartmentText() const { return m_departmentText; }
+    void SetDepartmentText(const ZTWString &text) { m_departmentText = text; }
+
     // The catalogue variants (kavKeyObj) in which the document exists.
     int32_t GetKavKeys(ZTObjArr &out) const;
     // The variants that share the own variant's catalogue document, the own variant among them.
@@ -269,5 +273,5 @@ private:
     int32_t m_allVariantsLoaded = 0;
     int32_t m_spareValue = 0;
     ZTKeyArr m_spareKeys;
-    ZTWString m_spareText;
+    ZTWString m_departmentText;
 };

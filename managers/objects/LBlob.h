@@ -20,6 +20,7 @@ public:
     // A different row replaces the held one and, with tracking on, marks the blob modified.
     void SetData(const bloData &row) { SetRowTracked(row); }
     int32_t IsEditing() const { return m_editing; }
+    void SetEditing(int32_t editing) { m_editing = editing; }
 
     // The content, shared.
     int32_t GetBinary(ZTBinary &out) const;

@@ -26,6 +26,7 @@ public:
     // A different row replaces the held one and, with tracking on, marks the style modified.
     void SetData(const stlData &row);
     int32_t GetSetNumber() const { return m_setNumber; }
+    void SetSetNumber(int32_t set) { m_setNumber = set; }
 
     // The stored style into the object (a plain, compressed or same-class block).
     int32_t GetStyle(ZTBlob &style) const;

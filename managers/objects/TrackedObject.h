@@ -95,6 +95,8 @@ class SetTrackedObject : public TrackedObject<Self, Key, Row, ClassId> {
 
 public:
     int32_t GetSetNumber() const { return m_set; }
+    // The set moves with the object when it is copied into the other set's cache.
+    void SetSetNumber(int32_t set) { m_set = set; }
     // The editing set (1) looks related objects up in the editing caches.
     int32_t SelectedEditingFlag() const override { return m_set; }
     void SetData(const Row &row) { this->SetRowTracked(row); }

@@ -38,6 +38,7 @@ public:
     }
     int32_t SelectedEditingFlag() const override { return m_editing; }
     int32_t GetEditing() const { return m_editing; }
+    void SetEditing(int32_t editing) { m_editing = editing; }
 
 private:
     int32_t m_editing;

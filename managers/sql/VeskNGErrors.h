@@ -54,6 +54,8 @@ constexpr int32_t VESKNGERR_SMTP_NO_CONNECTION = 0xF003E;  // "Cannot connect to
 // "The General Template could not be set because the project type has already one."
 constexpr int32_t VESKNGERR_KTY_HASALREADYGENVGB = 0xF003F;
 constexpr int32_t VESKNGERR_KOR_VERSDIFF = 0xF0064; // "Version conflict in connection with this correction mark."
+// "Web service configuration "PlaceholderService" is invalid."
+constexpr int32_t VESKNGERR_WS_PLACEHOLDER_CONFIG = 0xF002D;
 // Codes of our own past the end of the block (no stored text uses them).
 // Mark numbering found every number it tried taken, so no mark was inserted or numbered.
 constexpr int32_t VESKNGERR_KOR_NUMBERS_TAKEN = 0xE00F0;
@@ -61,9 +63,13 @@ constexpr int32_t VESKNGERR_KOR_NUMBERS_TAKEN = 0xE00F0;
 constexpr int32_t VESKNGERR_KOR_HASKEY = 0xE00F1;
 // The session's table cnf holds no row: the database has no central configuration to read.
 constexpr int32_t VESKNGERR_CNF_EMPTY = 0xE00FA;
+// A component template folder cannot move under itself or one of its own sub-folders.
+constexpr int32_t VESKNGERR_THI_MOVE_INTO_ITSELF = 0xE00F5;
 // Another user holds the template's edit lock (vgbbenc): the template cannot be opened for editing.
 constexpr int32_t VESKNGERR_VGB_LOCKED = 0xE00F6;
 constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
+constexpr int32_t VESKNGERR_KYP_NOTFOUND = 0xE004B; // "Component template could not be found."
+constexpr int32_t VESKNGERR_THI_NOTFOUND = 0xE005C; // "Component template folder could not be found."
 constexpr int32_t VESKNGERR_RKP_NOT_IN_DB = 0xE002A; // "Category to element layout assignment could not be found in the database."
 constexpr int32_t VESKNGERR_PRU_NOT_IN_DB = 0xE0071; // "Placement rule could not be found in the database."
 constexpr int32_t VESKNGERR_RKR_NOT_IN_DB = 0xE0073; // "Relation between categories for springlayout not be found in the database."

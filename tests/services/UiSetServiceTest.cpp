@@ -12,6 +12,7 @@
 #include "services/soap/WebServiceMgrImpl.h"
 #include "services/soap/WebServiceRegistration.h"
 #include "services/soap/ZTSoapClient.h"
+#include "tests/services/ServicesAt.h"
 #include "tests/services/VfsFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,18 +31,7 @@ std::string S(const ZTWString &text) {
     return std::string(narrow.GetText(), narrow.GetLength());
 }
 
-class ServicesAt : public IWebServiceLoginData {
-public:
-    ZTWString GetUserName() override { return ZTWString(u"EDITOR"); }
-    ZTWString GetPassword() override { return ZTWString(u"Editor-Pass2"); }
-    ZTWString GetConfigName() override { return ZTWString(u"demo"); }
-    ZTString GetServicesURL() override { return ZTString(url.c_str()); }
-    bool GetCentralServicesURL(ZTString &out) override {
-        out = ZTString();
-        return false;
-    }
-    std::string url;
-};
+using servicestest::ServicesAt;
 
 class UiSetService : public servicestest::VfsFixture {
 protected:

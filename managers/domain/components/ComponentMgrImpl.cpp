@@ -4,21 +4,28 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/bloData.h"
 #include "datamodel/bvwData.h"
+#include "datamodel/dvfData.h"
 #include "datamodel/gkoData.h"
 #include "datamodel/kazData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "datamodel/thnData.h"
 #include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/ClientKomMgr.h"
 #include "managers/objects/CompArtAssignment.h"
 #include "managers/objects/CompZOrder.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/ComponentSelector.h"
+#include "managers/objects/DocumentMgr.h"
+#include "managers/objects/Element.h"
 #include "managers/objects/ElementSelector.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/registry/ValueSelectors.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <vector>
@@ -28,8 +35,40 @@ namespace component_mgr_impl {
 constexpr int32_t kImageUseStore = 4701;
 constexpr int32_t kArticleAssignmentStore = 4709;
 constexpr int32_t kComponentAssignmentStore = 4712;
+constexpr int32_t kAreaStore = 4643;
+constexpr int32_t kEditingBlobStore = 4655;
+constexpr int32_t kEditingThumbnailStore = 4657;
+constexpr int32_t kComponentDocumentStore = 4746;
+constexpr int16_t kLayoutBlobType = 2;
+constexpr int16_t kThumbnailType = 5;
 constexpr int16_t kGroupMemberAssignment = 180;
+constexpr int16_t kImageComponent = 3;
 constexpr int32_t kDeleted = 4;
+
+// The image check of the skip flag: an image component that names no image has nothing to show.
+bool IsImageComponentWithoutImage(const LComponent &component) {
+    return component.GetData().komtyps == kImageComponent && component.GetImageKey() == 0;
+}
+
+// Removes from an object store what the selector picks there; the selection's code.
+int32_t DropSelected(ZTUnknown *context, int32_t storeId, const ZTSelector2 &selector) {
+    ObjectMgr store(context, storeId);
+    ZTObjArr keys;
+    const int32_t rc = store.Select(selector, keys, 0);
+    store.RemoveMany(keys);
+    return rc;
+}
+
+// The group assignments (type 180) that hold the component row as container, deleted ones too.
+int32_t DropGroupAssignments(ZTUnknown *context, int32_t komkeyi, int32_t kavkeyi) {
+    ComponentAssignmentSelector selector(context, komkeyi, kavkeyi, kGroupMemberAssignment, 0);
+    selector.SetIncludeDeleted(1);
+    return DropSelected(context, kComponentAssignmentStore, selector);
+}
+
+int32_t DropAreas(ZTUnknown *context, int32_t komkeyi, int32_t kavkeyi) {
+    return DropSelected(context, kAreaStore, ComponentAreaSelector(kavkeyi, komkeyi, 0, 0));
+}
 
 // The keys of the selected components, in the selection's order.
 int32_t AppendKeys(const ZTPtrArr &selected, ZTObjArr &keys) {
@@ -59,9 +98,29 @@ int32_t CacheInStore(ZTUnknown *context, int32_t storeId, const Row &row, std::v
     return 0;
 }
 
+ComponentMgrImpl *ManagerOf(ZTUnknown *manager) {
+    return dynamic_cast<ComponentMgrImpl *>(manager);
+}
+
+int32_t CountComponentsOf(ZTUnknown *manager) {
+    ComponentMgrImpl *components = ManagerOf(manager);
+    return components ? components->CountCachedComponents() : 0;
+}
+
+int32_t CountZOrdersOf(ZTUnknown *manager) {
+    ComponentMgrImpl *components = ManagerOf(manager);
+    return components ? components->GetZOrderCount() : 0;
+}
+
 } // namespace component_mgr_impl
 
 using namespace component_mgr_impl;
+
+ComponentMgrImpl::ComponentMgrImpl(ZTUnknown *context) : MgrImplBase(context) {
+    // The statistics report asks the registered manager for its counts.
+    DataModelFactory::SetCounter(DataModelCounter::Components, &CountComponentsOf);
+    DataModelFactory::SetCounter(DataModelCounter::ZOrders, &CountZOrdersOf);
+}
 
 LComponent *ComponentMgrImpl::FindCachedComponent(int32_t komkeyi, int32_t kavkeyi) const {
     return static_cast<LComponent *>(static_cast<ZTObject *>(m_components.Find(komkeyi, kavkeyi)));
@@ -88,6 +147,10 @@ ComponentAssignment *ComponentMgrImpl::FindComponentAssignment(const komKeyObj &
 
 int32_t ComponentMgrImpl::CountCachedComponents() {
     return m_components.GetTotalCount();
+}
+
+int32_t ComponentMgrImpl::GetZOrderCount() {
+    return m_orders.GetTotalCount();
 }
 
 int32_t ComponentMgrImpl::CountComponentVariants(int32_t komkeyi) {
@@ -215,13 +278,40 @@ int32_t ComponentMgrImpl::GetComponentVariants(int32_t komkeyi, ZTObjArr &keys) 
 int32_t ComponentMgrImpl::SelectComponents(const ComponentSelector &selector, ZTObjArr &keys, int32_t ordered,
                                            int32_t skip) {
     keys.Reset(0);
-    // The image check that leaves image components out is not kept by LComponent yet.
-    if (skip)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     ZTPtrArr selected;
     if (int32_t rc = m_components.SelectAll(selector, selected, ordered))
         return rc;
-    return AppendKeys(selected, keys);
+    if (!skip)
+        return AppendKeys(selected, keys);
+    for (int32_t i = 0; i < selected.GetCount(); ++i) {
+        const auto *component = static_cast<const LComponent *>(selected.GetAt(i));
+        if (IsImageComponentWithoutImage(*component))
+            continue;
+        if (int32_t rc = keys.Add(component->GetKey()))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t ComponentMgrImpl::SelectDocumentComponents(const dvfKeyObj &document, ZTObjArr &keys) {
+    keys.Reset(0);
+    if (!DocumentMgr(Registry()).FindDocument(document))
+        return 0;
+    ClientElementMgr elements(Registry());
+    ZTObjArr elementKeys;
+    if (int32_t rc = elements.SelectDocumentElements(document, elementKeys))
+        return rc;
+    for (int32_t i = 0; i < elementKeys.GetCount(); ++i) {
+        const Element *element = elements.FindElement(static_cast<const proKeyObj &>(*elementKeys.GetAt(i)), 0);
+        if (!element)
+            continue;
+        ZTObjArr own;
+        if (int32_t rc = element->LoadComponents(own))
+            return rc;
+        if (int32_t rc = keys.AddCopies(own))
+            return rc;
+    }
+    return 0;
 }
 
 int32_t ComponentMgrImpl::SelectAssignedComponents(const ComponentAssignmentSelector &selector, ZTObjArr &keys) {
@@ -272,6 +362,41 @@ int32_t ComponentMgrImpl::AddComponentZOrder(const gkoData &row) {
 
 void ComponentMgrImpl::RemoveComponentZOrder(int32_t komkeyi, int32_t kavkeyi) {
     m_orders.Remove(komkeyi, kavkeyi);
+}
+
+int32_t ComponentMgrImpl::UnloadComponent(const komKeyObj &key) {
+    // What the component's rows share goes with its last row; a row that is not cached is not
+    // the last while another one is.
+    const bool lastRow =
+        m_components.CountGroupsWith(key.komkeyi) - (FindCachedComponent(key.komkeyi, key.komkavkeyi) ? 1 : 0) == 0;
+    if (lastRow)
+        m_orders.RemoveEverywhere(key.komkeyi);
+    else
+        m_orders.Remove(key.komkeyi, key.komkavkeyi);
+    DropGroupAssignments(Registry(), key.komkeyi, key.komkavkeyi);
+    LImageUseSelector imageUses(key);
+    imageUses.includeDeleted = 1;
+    DropSelected(Registry(), kImageUseStore, imageUses);
+    DropAreas(Registry(), key.komkeyi, key.komkavkeyi);
+    if (lastRow) {
+        CompArtAssignmentSelector articles(key);
+        articles.includeDeleted = 1;
+        DropSelected(Registry(), kArticleAssignmentStore, articles);
+    }
+    ObjectMgr(Registry(), kEditingBlobStore).Remove(bloKeyObj(key.komkeyi, kLayoutBlobType, key.komkavkeyi));
+    ObjectMgr(Registry(), kEditingThumbnailStore).Remove(thnKeyObj(key.komkeyi, kThumbnailType, key.komkavkeyi));
+    ObjectMgr(Registry(), kComponentDocumentStore).Remove(key);
+    m_components.Remove(key.komkeyi, key.komkavkeyi);
+    return 0;
+}
+
+int32_t ComponentMgrImpl::UnloadComponentRow(int32_t komkeyi, int32_t kavkeyi) {
+    if (kavkeyi == 0)
+        m_orders.RemoveEverywhere(komkeyi);
+    else
+        m_orders.Remove(komkeyi, kavkeyi);
+    DropGroupAssignments(Registry(), komkeyi, kavkeyi);
+    return DropAreas(Registry(), komkeyi, kavkeyi);
 }
 
 CompArtAssignment *ComponentMgrImpl::FindComponentArticleAssignment(int32_t komkeyi, int32_t artkeyi) {

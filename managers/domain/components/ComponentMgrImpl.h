@@ -13,7 +13,7 @@
 class ComponentMgrImpl : public MgrImplBase<IComponentMgr> {
 public:
     // context: the object-model factory (or the registry) the stores and managers are reached on.
-    explicit ComponentMgrImpl(ZTUnknown *context) : MgrImplBase(context) {}
+    explicit ComponentMgrImpl(ZTUnknown *context);
 
     // The caches belong to this one manager: no copy is made.
     ZTObject *Clone() const override { return nullptr; }
@@ -22,6 +22,7 @@ public:
     CompZOrder *FindComponentZOrder(int32_t komkeyi, int32_t kavkeyi) override;
     ComponentAssignment *FindComponentAssignment(const komKeyObj &key, int32_t includeDeleted) override;
     int32_t RegisterComponentObjects(const ZTObjArr &entries) override;
+    int32_t SelectDocumentComponents(const dvfKeyObj &document, ZTObjArr &keys) override;
     int32_t SelectElementComponents(const proKeyObj &element, ZTObjArr &keys) override;
     int32_t GetComponentVariants(int32_t komkeyi, ZTObjArr &keys) override;
     int32_t SelectComponents(const ComponentSelector &selector, ZTObjArr &keys, int32_t ordered,
@@ -35,6 +36,8 @@ public:
 
     // Called directly by the save, document-creation and statistics paths.
     int32_t CountCachedComponents();
+    // Cached stacking orders of all variants (statistics).
+    int32_t GetZOrderCount();
     int32_t CountComponentVariants(int32_t komkeyi);
     // No deletion test.
     LComponent *FindCachedComponent(int32_t komkeyi, int32_t kavkeyi) const;
@@ -43,6 +46,13 @@ public:
     // As RegisterComponentZOrder, for a row read from the database (state unchanged).
     int32_t AddComponentZOrder(const gkoData &row);
     void RemoveComponentZOrder(int32_t komkeyi, int32_t kavkeyi);
+    // Drops a component row and what is cached for it (its stacking orders, group assignments,
+    // image uses, areas, blob, thumbnail and document list; the article assignments with the
+    // component's last row). Always 0.
+    int32_t UnloadComponent(const komKeyObj &key);
+    // Drops a row's stacking order, group assignments and areas (variant 0: of every variant)
+    // but keeps the row; the code of the last selection.
+    int32_t UnloadComponentRow(int32_t komkeyi, int32_t kavkeyi);
 
     // The variant's own components, then the global ones (variant 0), ordered by the selector
     // when asked.

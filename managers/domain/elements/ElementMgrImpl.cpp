@@ -4,12 +4,21 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/aezData.h"
+#include "datamodel/artData.h"
 #include "datamodel/bozData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/lovData.h"
+#include "datamodel/komData.h"
 #include "datamodel/mlkData.h"
+#include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
+#include "managers/domain/components/ComponentMgrImpl.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/ClientArticleMgr.h"
+#include "managers/objects/ClientLinkMgr.h"
+#include "managers/objects/ComponentSelector.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementSelector.h"
@@ -18,6 +27,7 @@
 #include "managers/objects/OverlayLink.h"
 #include "managers/registry/AssignmentValueObjects.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/registry/ObjArrObject.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 
@@ -29,7 +39,10 @@ namespace element_mgr_impl {
 constexpr int32_t kDocumentStore = 4636;
 // Caches keyed by the element key: sub-element lists, document lists, element references and
 // element change information.
-constexpr int32_t kKeyedStores[] = {4744, 4743, 4685, 4686};
+constexpr int32_t kSubElementStore = 4744;
+constexpr int32_t kKeyedStores[] = {kSubElementStore, 4743, 4685, 4686};
+// The object kind of a kept sub-element list.
+constexpr int32_t kSubElementListKind = 4611;
 
 // Object caches of the links of elements.
 constexpr int32_t kOverlayLinkStore = 4702;
@@ -252,9 +265,128 @@ int32_t ElementMgrImpl::RegisterElement(const proData &row) {
     return 0;
 }
 
+int32_t ElementMgrImpl::CollectSubElements(const proKeyObj &parent, int32_t includeDeleted, ZTObjArr &keys) {
+    ObjectMgr lists(Registry(), kSubElementStore);
+    if (auto *kept = dynamic_cast<ObjArrObject *>(lists.Find(parent))) {
+        if (const int32_t rc = kept->CopyObjectsTo(keys))
+            return rc;
+        bool dropped = false;
+        for (int32_t i = keys.GetCount() - 1; i >= 0; --i)
+            if (!FindElement(*KeyAt(keys, i), 1)) {
+                keys.DeleteAt(i);
+                dropped = true;
+            }
+        return dropped ? kept->SetObjects(keys) : 0;
+    }
+    if (!FindElement(parent, includeDeleted))
+        return VESKNGERR_PRO_NOTFOUND;
+    ObjectMgr assignments(Registry(), ElementAssignment::kStore);
+    ZTObjArr selected;
+    if (const int32_t rc = assignments.Select(ElementAssignSelector(parent), selected, 1))
+        return rc;
+    for (int32_t i = 0; i < selected.GetCount(); ++i) {
+        const auto *assignment = dynamic_cast<const ElementAssignment *>(assignments.Find(*selected.GetAt(i)));
+        if (!assignment)
+            continue;
+        const proKeyObj sub(assignment->GetRow().ppzsubkeyi, assignment->GetRow().ppzkavkeyi);
+        if (FindElement(sub, 1))
+            if (const int32_t rc = keys.Add(sub))
+                return rc;
+    }
+    auto *list = new ObjArrObject(Registry(), kSubElementListKind, parent);
+    if (!list)
+        return ZTErr::ALLOCERR;
+    int32_t rc = list->GetKey() ? list->SetObjects(keys) : ZTErr::ALLOCERR;
+    if (rc == 0)
+        rc = lists.Add(parent, list);
+    if (rc)
+        delete list;
+    return rc;
+}
+
+int32_t ElementMgrImpl::GetSubElements(const proKeyObj &key, int32_t includeDeleted, ZTObjArr &keys) {
+    keys.Reset(0);
+    const int32_t rc = CollectSubElements(key, includeDeleted, keys);
+    if (rc) {
+        keys.Reset(0);
+        return rc;
+    }
+    // The kept list holds deleted sub-elements too.
+    if (!includeDeleted)
+        for (int32_t i = keys.GetCount() - 1; i >= 0; --i)
+            if (!FindElement(*KeyAt(keys, i), 0))
+                keys.DeleteAt(i);
+    return 0;
+}
+
+int32_t ElementMgrImpl::GetParentElements(const proKeyObj &element, ZTObjArr &parents) {
+    parents.Reset(0);
+    ObjectMgr assignments(Registry(), ElementAssignment::kStore);
+    ElementAssignSelector selector(element);
+    selector.subElement = 1;
+    ZTObjArr selected;
+    int32_t rc = assignments.Select(selector, selected, 1);
+    for (int32_t i = 0; rc == 0 && i < selected.GetCount(); ++i)
+        if (const auto *assignment = dynamic_cast<const ElementAssignment *>(assignments.Find(*selected.GetAt(i))))
+            rc = parents.Add(proKeyObj(assignment->GetRow().ppzprokeyi, assignment->GetRow().ppzkavkeyi));
+    if (rc)
+        parents.Reset(0);
+    return rc;
+}
+
+void ElementMgrImpl::ForgetArticleUses(const Element &element) {
+    ClientArticleMgr articles(Registry());
+    ZTObjArr keys;
+    element.CollectArticleKeys(keys, 0);
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto &key = static_cast<const artKeyObj &>(*keys.GetAt(i));
+        Article *article = articles.FindArticle(key, 1);
+        if (!article)
+            continue;
+        aezData use;
+        use.aezprokeyi = element.GetKey().prokeyi;
+        use.aezkavkeyi = key.artkavkeyi;
+        use.aezartkeyi = key.artkeyi;
+        article->RemoveElement(use);
+    }
+}
+
+void ElementMgrImpl::DropSubElementAssignments(const proKeyObj &key) {
+    ObjectMgr assignments(Registry(), ElementAssignment::kStore);
+    ZTObjArr related;
+    GetSubElements(key, 1, related);
+    for (int32_t i = 0; i < related.GetCount(); ++i)
+        assignments.Remove(ppzKeyObj(key.prokeyi, KeyAt(related, i)->prokeyi, key.prokavkeyi));
+    GetParentElements(key, related);
+    for (int32_t i = 0; i < related.GetCount(); ++i)
+        assignments.Remove(ppzKeyObj(KeyAt(related, i)->prokeyi, key.prokeyi, key.prokavkeyi));
+}
+
+void ElementMgrImpl::UnloadComponentsOf(const proKeyObj &key, bool lastVariant) {
+    MgrRef<IComponentMgr> registered(Registry());
+    auto *components = registered ? dynamic_cast<ComponentMgrImpl *>(registered.operator->()) : nullptr;
+    if (!components)
+        return;
+    ComponentSelector selector(Registry(), ZTObjArr(key));
+    selector.SetIncludeDeleted(1);
+    ZTObjArr keys;
+    components->SelectComponents(selector, keys, 0, 0);
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto &component = static_cast<const komKeyObj &>(*keys.GetAt(i));
+        // A global component stays for the element's other variants; only this variant's
+        // objects of its row go.
+        if (component.komkavkeyi != 0 || lastVariant)
+            components->UnloadComponent(component);
+        else
+            components->UnloadComponentRow(component.komkeyi, key.prokavkeyi);
+    }
+}
+
 int32_t ElementMgrImpl::UnloadElement(const proKeyObj &key) {
-    // Links without a variant belong to every variant of the element: they go with the last.
-    const bool lastVariant = m_elements.CountGroupsWith(key.prokeyi) <= 1;
+    // What belongs to every variant of the element goes with its last one. A key whose variant
+    // is not cached (unloaded before) is not the last while another variant still is.
+    const bool cachedHere = m_elements.Find(key.prokeyi, key.prokavkeyi) != nullptr;
+    const bool lastVariant = m_elements.CountGroupsWith(key.prokeyi) - (cachedHere ? 1 : 0) == 0;
     ZTObjArr element;
     if (const int32_t rc = element.Add(key))
         return rc;
@@ -267,12 +399,21 @@ int32_t ElementMgrImpl::UnloadElement(const proKeyObj &key) {
         images.Select(selector, assignments, 0);
         images.RemoveMany(assignments);
     }
+    if (const Element *cached = FindElement(key, 1))
+        ForgetArticleUses(*cached);
+    DropSubElementAssignments(key);
     DropLinks<OverlayLink>(Registry(), kOverlayLinkStore, OverlayLinkSelector(element), lastVariant, &OverlayVariant);
     const int32_t rc = DropLinks<MultyMediaLink>(Registry(), kMultyMediaLinkStore, MultyMediaLinkSelector(element),
                                                  lastVariant, &MultyMediaVariant);
+    UnloadComponentsOf(key, lastVariant);
     for (int32_t store : kKeyedStores) {
         ObjectMgr cache(Registry(), store);
         cache.Remove(key);
+    }
+    if (lastVariant) {
+        ClientLinkMgr links(Registry());
+        if (links.IsAttached())
+            links.ForgetLinks(key.prokeyi);
     }
     m_elements.Remove(key.prokeyi, key.prokavkeyi);
     return rc;

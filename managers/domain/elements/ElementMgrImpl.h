@@ -38,10 +38,18 @@ public:
     int Reserved3() override { return 0; }
     int32_t ToggleElementMark(const ZTObjArr &keys) override;
 
+    // Sub-element keys of a parent (in its variant, in position order), kept per parent; the
+    // deleted ones only when asked.
+    int32_t GetSubElements(const proKeyObj &key, int32_t includeDeleted, ZTObjArr &keys) override;
+    // The elements that hold the element as a sub-element, in its variant.
+    int32_t GetParentElements(const proKeyObj &element, ZTObjArr &parents) override;
+
     // Called directly by the managers that load and release the elements of documents.
     // Caches a new Element (reference count 1) for the row; a row already cached changes nothing.
     int32_t RegisterElement(const proData &row);
-    // Drops the cached element of the key and what is cached for it by key elsewhere.
+    // Drops the cached element row of the key and everything cached for it: its article uses,
+    // sub-element assignments, links, components and keyed lists; what all variants share
+    // (image assignments, variant-free links and components) goes with the last variant.
     int32_t UnloadElement(const proKeyObj &key);
     int32_t IsElementCached(int32_t prokeyi);
     int32_t CountElementVariants(int32_t prokeyi);
@@ -56,6 +64,15 @@ private:
     // The open document's elements in the variant (0: the document's own); the list stays
     // empty on an error.
     int32_t SelectOpenDocumentElements(const ZTObject &document, int32_t variant, ZTObjArr &keys);
+    // The parent's kept sub-element list, made from its assignments when there is none; keys
+    // whose element is not cached at all are dropped.
+    int32_t CollectSubElements(const proKeyObj &parent, int32_t includeDeleted, ZTObjArr &keys);
+    // The cached articles of the element forget it.
+    void ForgetArticleUses(const Element &element);
+    // The assignments that name the element as parent or as sub-element leave the cache.
+    void DropSubElementAssignments(const proKeyObj &key);
+    // The element's components (deleted ones too) leave the component manager's caches.
+    void UnloadComponentsOf(const proKeyObj &key, bool lastVariant);
 
     ZTHashedHashTable m_elements; // owns its Element objects
 };

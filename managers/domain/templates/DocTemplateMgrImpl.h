@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+class CompTemplate;
+class kypKeyObj;
 class vgbData;
 
 class DocTemplateMgrImpl : public MgrImplBase<IDocTemplateMgr> {
@@ -74,4 +76,29 @@ private:
 
     ZTObjArr m_synchronised;       // vgbKeyObj of the templates completed for all variant types
     int32_t m_currentReadOnly = 0; // the template held loaded read-only, 0 for none
+
+    // --- Copying a template between the read-only and the editing caches (DocTemplateCacheCopy.cpp)
+public:
+    // Every object of the template from one set of caches into the other: direction 1 from the
+    // read-only into the editing caches, 0 the other way; each copy carries the direction as its
+    // editing flag. 0 or the code of the first failing step; nothing inserted is taken back.
+    int32_t CopyTemplateObjects(const vgbKeyObj &key, int32_t direction);
+
+private:
+    // The steps in the order CopyTemplateObjects runs them; each 0 or its code.
+    int32_t CopyDocTemplate(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyTemplateBlob(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyCompTemplateTrees(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyTemplatePlhFormats(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyCompTemplates(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyCompTemplatePlhFormats(int32_t direction, const kypKeyObj &key);
+    int32_t CopyCompTemplateAssignments(int32_t direction, const kypKeyObj &key, const CompTemplate &source);
+    int32_t CopyHierarchies(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyRasterComponents(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyRasterElements(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyStyles(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyRasterPages(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyRasterPageFields(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyPlhTemplates(const vgbKeyObj &key, int32_t direction);
+    int32_t CopyDocTemplateDefinitions(const vgbKeyObj &key, int32_t direction);
 };

@@ -10,7 +10,7 @@
 //
 // Logins not given on the command line (--user, --soap-login, --config-user) are checked against
 // the user table of the database that --database names, as the database stand-ins resolve it;
-// the UI-set service answers from the same database.
+// the UI-set service and the placeholder service answer from the same database.
 // The request cipher's key is the setting CIPHER_KEY (environment VESK_CIPHER_KEY), the same
 // setting the clients read; the server does not start without it. With port 0 the system chooses
 // the port; it is printed on stdout and, with --port-file, written to that file. Tests script
@@ -18,6 +18,7 @@
 // "stats", "clear", "smtp set ehlo=502 ...", "smtp transcript". The mail sink stores each mail
 // in the mail folder and writes its port to its own port file.
 #include "platform/server/standin/StandinHttp.h"
+#include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinSmtp.h"
 #include "platform/server/standin/StandinSoap.h"
 #include "platform/server/standin/StandinUiSets.h"
@@ -126,9 +127,11 @@ int main(int argc, char **argv) {
 
     std::unique_ptr<pstand::UserTable> userTable;
     std::unique_ptr<pstand::UiSetTable> uiSets;
+    std::unique_ptr<pstand::PlaceholderTexts> placeholders;
     if (!database.empty()) {
         userTable = std::make_unique<pstand::UserTable>(database, key);
         uiSets = std::make_unique<pstand::UiSetTable>(database);
+        placeholders = std::make_unique<pstand::PlaceholderTexts>(database);
     }
 
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
@@ -139,6 +142,7 @@ int main(int argc, char **argv) {
     pstand::SoapServices soap("/VeskWebServices/services", authPath, soapNs);
     soap.SetUserTable(userTable.get());
     soap.SetUiSets(uiSets.get());
+    soap.SetPlaceholders(placeholders.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)

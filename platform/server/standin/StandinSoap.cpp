@@ -1,11 +1,13 @@
 #include "platform/server/standin/StandinSoap.h"
 
+#include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinUiSets.h"
 #include "platform/server/standin/StandinUsers.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <strings.h>
 
 #include <sstream>
 
@@ -114,10 +116,31 @@ bool ParseCall(const std::string &xml, std::string &operation,
     return true;
 }
 
+// The Content-ID of a MIME part's headers as written, angle brackets included; empty when none.
+std::string ContentId(const std::string &headers) {
+    size_t at = 0;
+    while (at < headers.size()) {
+        size_t end = headers.find("\r\n", at);
+        if (end == std::string::npos)
+            end = headers.size();
+        const std::string line = headers.substr(at, end - at);
+        const size_t colon = line.find(':');
+        if (colon != std::string::npos && strncasecmp(line.c_str(), "content-id", colon) == 0 && colon == 10) {
+            size_t value = colon + 1;
+            while (value < line.size() && line[value] == ' ')
+                ++value;
+            return line.substr(value);
+        }
+        at = end + 2;
+    }
+    return std::string();
+}
+
 // A multipart/related request: the first part is the envelope, the second (when there is one)
-// the attachment. Each part is headers, an empty line and the bytes up to the next delimiter.
+// the attachment with its Content-ID. Each part is headers, an empty line and the bytes up to the
+// next delimiter.
 bool SplitParts(const std::string &type, const std::string &body, std::string &envelope, std::string &attachment,
-                bool &attached) {
+                std::string &attachmentId, bool &attached) {
     size_t at = type.find("boundary=");
     if (at == std::string::npos)
         return false;
@@ -134,7 +157,7 @@ bool SplitParts(const std::string &type, const std::string &body, std::string &e
     if (boundary.empty())
         return false;
     const std::string delimiter = "--" + boundary;
-    std::vector<std::string> parts;
+    std::vector<std::string> parts, ids;
     size_t start = body.find(delimiter);
     while (start != std::string::npos) {
         start += delimiter.size();
@@ -147,14 +170,17 @@ bool SplitParts(const std::string &type, const std::string &body, std::string &e
         if (content == std::string::npos || content > next)
             return false;
         parts.push_back(body.substr(content + 4, next - content - 4));
+        ids.push_back(ContentId(body.substr(start, content - start)));
         start = next + 2;
     }
     if (parts.empty())
         return false;
     envelope = parts[0];
     attached = parts.size() > 1;
-    if (attached)
+    if (attached) {
         attachment = parts[1];
+        attachmentId = ids[1];
+    }
     return true;
 }
 
@@ -172,6 +198,39 @@ constexpr const char *kEnvelopeEnd = "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
 constexpr const char *kRowSetId = "8650158750002030483895161215936";
 
 } // namespace
+
+Response SoapServices::Evaluate(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                                const std::string &attachment, const std::string &attachmentId, std::string &record) {
+    // The parameters in the order the service declares them, the attachment under the id the
+    // third one names.
+    static const char *const kNames[] = {"placeholderType", "placeholderField", "attachmentId"};
+    bool declared = params.size() == 3;
+    for (size_t i = 0; declared && i < 3; ++i)
+        declared = params[i].first == kNames[i];
+    if (!declared)
+        return Fault("SOAP-ENV:Client", "evaluate takes placeholderType, placeholderField and attachmentId");
+    if (!attached || attachmentId != "<" + params[2].second + ">")
+        return Fault("SOAP-ENV:Client", "no attachment under the id " + params[2].second);
+    int32_t numbers[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const std::string &text = params[static_cast<size_t>(i)].second;
+        char *end = nullptr;
+        errno = 0;
+        const long value = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || errno != 0 || value < INT32_MIN || value > INT32_MAX)
+            return Fault("SOAP-ENV:Client", std::string(kNames[i]) + " is no 32-bit number");
+        numbers[i] = static_cast<int32_t>(value);
+    }
+    PageKey key;
+    std::string text, error;
+    if (!DecodePageKey(attachment, key, error))
+        return Fault("SOAP-ENV:Client", error);
+    record += "{page " + std::to_string(key.document) + "/" + std::to_string(key.variant) + "/" +
+              std::to_string(key.index) + "}";
+    if (!placeholders_->Evaluate(numbers[0], numbers[1], key, text, error))
+        return Fault("ns1:VWSError_10", error);
+    return Answer("evaluate", {text});
+}
 
 SoapServices::SoapServices(std::string base, std::string authPath, std::string ns)
     : base_(std::move(base)), authPath_(std::move(authPath)), ns_(std::move(ns)) {}
@@ -225,10 +284,10 @@ Response SoapServices::Handle(const Request &r) {
     std::string operation;
     std::vector<std::pair<std::string, std::string>> params;
     const std::string type = r.Header("content-type");
-    std::string envelope = r.body, attachment;
+    std::string envelope = r.body, attachment, attachmentId;
     bool attached = false;
     if (type.rfind("multipart/related", 0) == 0) {
-        if (!SplitParts(type, r.body, envelope, attachment, attached))
+        if (!SplitParts(type, r.body, envelope, attachment, attachmentId, attached))
             return Fault("SOAP-ENV:Client", "unreadable MIME parts");
     } else if (type.rfind("text/xml", 0) != 0) {
         return Fault("SOAP-ENV:Client", "not a SOAP 1.1 request");
@@ -313,8 +372,15 @@ Response SoapServices::Handle(const Request &r) {
         else
             spell_.RemoveWord(Param(params, "word"));
         answer = Answer(operation, {});
+    } else if (service == "PlaceholderService" && operation == "evaluate" && placeholders_) {
+        answer = Evaluate(params, attached, attachment, attachmentId, calls_.back());
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
+    }
+    const auto failing = failCalls_.find(service + "." + operation);
+    if (failing != failCalls_.end() && --failing->second == 0) {
+        failCalls_.erase(failing);
+        answer = Fault("ns1:VWSError_99", "failure asked for by the test");
     }
     if (faultLength_ > 0)
         answer = Fault("ns1:VWSError_99", std::string(faultLength_, 'f'), std::string(faultLength_, 'a'));
@@ -342,6 +408,17 @@ std::string SoapServices::Control(const std::string &command) {
     }
     if (command.rfind("soap fault-code=", 0) == 0) {
         faultCode_ = command.substr(16);
+        return "ok\n";
+    }
+    if (command.rfind("soap fail=", 0) == 0) {
+        // "soap fail=Service.operation:N": the N-th next call of that operation answers a fault.
+        const std::string spec = command.substr(10);
+        const size_t colon = spec.rfind(':');
+        uint64_t n = 0;
+        if (colon == std::string::npos || spec.find('.') > colon ||
+            !ParseBoundedNumber(spec.substr(colon + 1), 1000000, n) || n == 0)
+            return "bad\n";
+        failCalls_[spec.substr(0, colon)] = static_cast<int32_t>(n);
         return "ok\n";
     }
     if (command.rfind("soap delay=", 0) == 0) {

@@ -1,8 +1,8 @@
 // The web services of the stand-in, reading the SOAP 1.1 envelopes themselves: the
 // ConnectionService session (login, locale, still-alive, logout), the authorization service's
 // login check, the web preview's template list, the spell check, whose binary service answers
-// with a row-set attachment, and the UI sets of a user, a row-set attachment too. Every other
-// operation answers a fault.
+// with a row-set attachment, the UI sets of a user, a row-set attachment too, and the placeholder
+// texts of a document's pages. Every other operation answers a fault.
 #pragma once
 
 #include "platform/server/standin/StandinHttp.h"
@@ -17,6 +17,7 @@
 
 namespace pstand {
 
+class PlaceholderTexts;
 class UiSetTable;
 class UserTable;
 
@@ -34,6 +35,9 @@ public:
     void SetUserTable(const UserTable *table) { table_ = table; }
     // The UI sets "getForUserAndType" answers with (not owned; may be null: no such service).
     void SetUiSets(const UiSetTable *sets) { uiSets_ = sets; }
+    // The texts "evaluate" of the placeholder service answers with (not owned; may be null: no
+    // such service).
+    void SetPlaceholders(const PlaceholderTexts *texts) { placeholders_ = texts; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -44,7 +48,9 @@ public:
 
     // Control: "soap expire" (every session ends), "soap delay=MS" (next answer late), "soap
     // fault-length=N" (the next answer a fault whose faultstring and faultactor have N characters each),
-    // "soap cut-attachment" (the next attachment loses its second half), "soap calls".
+    // "soap cut-attachment" (the next attachment loses its second half), "soap fail=Service.operation:N"
+    // (the N-th next call of that operation answers a fault), "soap calls" (one line per call: service,
+    // operation and parameters; the page key of an evaluation in braces).
     std::string Control(const std::string &command);
 
 private:
@@ -54,12 +60,18 @@ private:
     Response AnswerWithAttachment(const std::string &operation, const std::string &bytes,
                                   const std::vector<std::string> &returns = {});
 
+    // "evaluate" of the placeholder service; the decoded page key is added to the call's record.
+    Response Evaluate(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                      const std::string &attachment, const std::string &attachmentId, std::string &record);
+
     std::string base_;
     std::string authPath_;
     std::string ns_;
     std::map<std::string, std::string> logins_;
     const UserTable *table_ = nullptr;
     const UiSetTable *uiSets_ = nullptr;
+    const PlaceholderTexts *placeholders_ = nullptr;
+    std::map<std::string, int32_t> failCalls_; // "Service.operation" -> calls until the fault
     bool cutAttachment_ = false;
     std::map<std::string, std::string> auth_;
     std::vector<std::string> templates_;

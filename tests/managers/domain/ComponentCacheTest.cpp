@@ -242,9 +242,9 @@ TEST_F(ComponentCacheTest, ElementSelectionsTakeOwnThenGlobalRows) {
     Keys all = KeysOf(keys);
     std::sort(all.begin(), all.end());
     EXPECT_EQ(all, (Keys{{kFrame, 0}, {kText, 100}, {kText, 101}}));
-    // The image check of the skip flag is not kept yet: refused, not ignored.
-    EXPECT_EQ(components.SelectComponents(selector, keys, 1, 1), ZTErr::FUNCTION_NOT_IMPLEMENTED);
-    EXPECT_EQ(keys.GetCount(), 0);
+    // None of them is an image component: the skip flag leaves them all.
+    ASSERT_EQ(components.SelectComponents(selector, keys, 1, 1), 0);
+    EXPECT_EQ(keys.GetCount(), 3);
 }
 
 TEST_F(ComponentCacheTest, StackingOrdersKeepTheFirstObject) {

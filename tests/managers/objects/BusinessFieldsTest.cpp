@@ -82,7 +82,7 @@ protected:
             return;
         SetFieldTextParser(Storing);
         documents = new RecordingDocumentMgr(doubles->model);
-        ASSERT_EQ(factory->RegisterManager(IDocumentMgr::kInterfaceId, documents), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, documents), 0);
         ClientDokMgr rows(factory);
         dokData row;
         ASSERT_EQ(rows.LoadByKey(dokKeyObj(kShopDocument, kShop), row, 0), 0) << log.All();

@@ -61,7 +61,7 @@ protected:
     void SetUp() override {
         DomainSession::SetUp();
         documents = new RecordingDocumentMgr(doubles->model);
-        ASSERT_EQ(factory->RegisterManager(IDocumentMgr::kInterfaceId, documents), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, documents), 0);
         ClientDokMgr rows(factory);
         ASSERT_EQ(rows.LoadByKey(dokKeyObj(1001, 100), inside, 1), 0) << log.All();
     }

@@ -167,7 +167,7 @@ protected:
     void SetUp() override {
         DomainSession::SetUp();
         model = doubles->model;
-        ASSERT_EQ(factory->RegisterManager(IDocumentMgr::kInterfaceId, new ModelDocumentMgr(model)), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, new ModelDocumentMgr(model)), 0);
         paginations = new CountingPaginaMgr(model, &paginationUse);
         ASSERT_EQ(factory->RegisterManager(IPaginaMgr::kInterfaceId, paginations), 0);
         catalogs = new CatalogMgr(model);

@@ -344,6 +344,13 @@ public:
     int32_t reads = 0, gets = 0, writes = 0, lastExists = -1, writeError = 0;
 };
 
+// Registers a stand-in in place of the manager the login made under the id.
+inline int32_t ReplaceManager(DataModelFactory *factory, int32_t id, ZTUnknown *manager) {
+    if (factory->GetRegistry())
+        factory->GetRegistry()->Remove(ClassKeyObj(id));
+    return factory->RegisterManager(id, manager);
+}
+
 // The object model of a logged-in registry with the stand-ins registered in it.
 struct Doubles {
     explicit Doubles(DataModelFactory *factory) {
@@ -355,11 +362,8 @@ struct Doubles {
         blobs = new BlobMgr(model);
         articles = new ArticleMgr(model);
         // The stand-ins take the place of the managers the login made.
-        if (factory->GetRegistry())
-            for (int32_t id : {IComponentMgr::kInterfaceId, IElementMgr::kInterfaceId})
-                factory->GetRegistry()->Remove(ClassKeyObj(id));
-        ok = model && factory->RegisterManager(IComponentMgr::kInterfaceId, components) == 0 &&
-             factory->RegisterManager(IElementMgr::kInterfaceId, elements) == 0 &&
+        ok = model && ReplaceManager(factory, IComponentMgr::kInterfaceId, components) == 0 &&
+             ReplaceManager(factory, IElementMgr::kInterfaceId, elements) == 0 &&
              factory->RegisterManager(IBlobMgr::kInterfaceId, blobs) == 0 &&
              factory->RegisterManager(IArticleMgr::kInterfaceId, articles) == 0;
     }

@@ -1,6 +1,7 @@
 // Registered managers that live above the registry: an entry without a maker of its own takes
 // the installed maker of its implementation's name, at login and for an edition; its own maker
-// always wins, and clearing the installed makers leaves such entries out again.
+// always wins, and clearing the installed makers leaves such entries out again. Each library
+// that installs makers keeps a list of its own.
 #include "base/core/object/ZTErrors.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/RegistrationList.h"
@@ -35,7 +36,10 @@ template <int32_t Id, int32_t Maker> ZTUnknown *Make(ZTUnknown *, ZTObjHashTable
 
 class UpperMakersTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetUpperManagerMakers(nullptr, 0); }
+    void TearDown() override {
+        for (int32_t layer = 0; layer < kUpperMakerLayers; ++layer)
+            SetUpperManagerMakers(nullptr, 0, layer);
+    }
 
     // Which maker made the manager under the id; 0 when none is registered.
     int32_t MadeBy(DataModelFactory &factory, int32_t id) {
@@ -84,6 +88,22 @@ TEST_F(UpperMakersTest, ClearedMakersLeaveTheEntriesOut) {
     EXPECT_EQ(MakerOf(entry), nullptr);
     SetUpperManagerMakers(installed, 1);
     EXPECT_EQ(MakerOf(entry), (&Make<4829, 2>));
+}
+
+TEST_F(UpperMakersTest, EachLibraryKeepsItsOwnList) {
+    static const UpperManagerMaker objects[] = {{"UpperMgrImpl", &Make<4829, 2>}};
+    static const UpperManagerMaker domain[] = {{"DomainMgrImpl", &Make<4800, 3>}};
+    const RegistrationEntry upper{"UpperMgrImpl", 4829, RegistrationKind::Model, nullptr};
+    const RegistrationEntry lower{"DomainMgrImpl", 4800, RegistrationKind::Model, nullptr};
+    SetUpperManagerMakers(objects, 1, 0);
+    SetUpperManagerMakers(domain, 1, 1);
+    EXPECT_EQ(MakerOf(upper), (&Make<4829, 2>));
+    EXPECT_EQ(MakerOf(lower), (&Make<4800, 3>)) << "installing the second list kept the first";
+    SetUpperManagerMakers(nullptr, 0, 1);
+    EXPECT_EQ(MakerOf(lower), nullptr);
+    EXPECT_EQ(MakerOf(upper), (&Make<4829, 2>)) << "clearing one library's list leaves the other";
+    SetUpperManagerMakers(domain, 1, kUpperMakerLayers); // no such layer: ignored
+    EXPECT_EQ(MakerOf(lower), nullptr);
 }
 
 } // namespace upper_makers_test

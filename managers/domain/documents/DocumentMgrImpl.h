@@ -1,0 +1,80 @@
+// The document manager: everything the data layer does with whole documents. An open document
+// lives as business objects in the object model's stores (documents, pages, variant files,
+// document variants, catalogue documents, workflow objects and statuses, corrections); the
+// manager finds, selects, creates, loads, saves, changes, releases and deletes them. It keeps no
+// state beyond the data-model context it is made with, so any clone behaves alike; the registry
+// makes it at login and deletes it at logout.
+#pragma once
+
+#include "managers/impl/IDocumentMgr.h"
+#include "managers/impl/MgrImplFrame.h"
+
+#include <cstdint>
+
+class katKeyObj;
+
+class DocumentMgrImpl : public MgrImplBase<IDocumentMgr> {
+public:
+    // The stores of the object model that hold an open document's objects.
+    static constexpr int32_t kDocumentStore = 4636;
+    static constexpr int32_t kPageStore = 4637;
+    static constexpr int32_t kWorkflowStatusStore = 4638;
+    static constexpr int32_t kWorkflowObjectStore = 4639;
+    static constexpr int32_t kVariantFileStore = 4640;
+    static constexpr int32_t kVariantStore = 4641;
+    static constexpr int32_t kCatalogDocumentStore = 4642;
+    static constexpr int32_t kCorrectionStore = 4653;
+    // The workflow object of a document has this object type.
+    static constexpr int16_t kDocumentObjectType = 150;
+    // More cached catalogue variants than this load a document in its own variant only.
+    static constexpr int32_t kMaxVariantsLoadedTogether = 20;
+
+    // context: the data-model context (the object-model factory), never changed.
+    explicit DocumentMgrImpl(ZTUnknown *context);
+    ~DocumentMgrImpl() override = default;
+
+    // Null when memory runs out.
+    ZTObject *Clone() const override { return new DocumentMgrImpl(Registry()); }
+
+    // --- lookups and selections of the cached objects ---------------------------------------------
+    Document *FindDocument(const dvfKeyObj &key) override;
+    DocumentPage *FindDocumentPage(const dpgKeyObj &key) override;
+    DocumentPage *AddDocumentPage(const dpgData &row) override;
+    int32_t MarkDocumentPageDeleted(const dpgKeyObj &key) override;
+    WorkflowObjectStatus *GetDocumentWorkflowStatus(const dvfKeyObj &key) override;
+    CatalogDocument *FindCatalogDocument(const dokKeyObj &key) override;
+    CatalogDocument *FindCatalogDocumentOfVariantFile(const dvfKeyObj &key) override;
+    DocVarFile *FindVariantFile(const dvfKeyObj &key) override;
+    int32_t GetLoadedDocumentCount() override;
+    int32_t SelectDocuments(const ZTSelector2 &selector, ZTObjArr &keys, int32_t sort) override;
+    int32_t GetLoadedDocumentsOfDocument(int32_t dokkeyi, ZTObjArr &keys) override;
+    int32_t GetLoadedDocumentsOfVariant(const dvaKeyObj &variant, ZTObjArr &keys) override;
+    int32_t GetAllLoadedDocuments(ZTObjArr &keys) override;
+    int32_t SelectCatalogDocuments(const ZTSelector2 &selector, ZTObjArr &keys, int32_t sort) override;
+    int32_t SelectPagesByPageKey(const dpgKeyObj &page, ZTObjArr &keys) override;
+    int32_t SelectPagesOfGrid(int32_t grid, ZTObjArr &keys) override;
+    int32_t GetDocumentPages(const dokKeyObj &document, ZTObjArr &keys) override;
+    int32_t GetSpreadPages(const dokKeyObj &document, int32_t spread, ZTObjArr &keys) override;
+    int32_t GetSiblingVariantKeys(const dvaKeyObj &variant, ZTObjArr &variants) override;
+    int32_t GetDocumentPageRows(const dokKeyObj &document, ZTObjArr &rows) override;
+    Document *GetLoadedDocument(const dvfKeyObj &key) override;
+
+    // 1 when a document of the catalogue is loaded in its own catalogue variant only: the central
+    // switch "Document"/"LoadAllProjectVar" is off and more than 20 variants of the catalogue are
+    // cached; else 0.
+    int32_t IsProjectVariantLoadRestricted(const katKeyObj &catalog);
+
+    // --- releasing (DocumentRelease.cpp) ------------------------------------------------------------
+    // One reference of the loaded document off; the last one evicts it with its objects, gives
+    // the catalogue and the read-only template back and, with unlock, the login user's edit lock.
+    void ReleaseDocument(const dvfKeyObj &file, int32_t unlock) override;
+    // One reference off each cached object the document holds (elements of its pages, pages,
+    // corrections, workflow, variant files, variant and catalogue documents); an object at zero
+    // leaves its store. The Document itself stays. 0xE0040 when its variant file is not cached.
+    int32_t ReleaseDocumentObjects(Document &document);
+    // One reference off each cached element of the keys (deleted ones too); the element manager
+    // unloads those at zero. Always 0.
+    int32_t ReleaseElements(const ZTObjArr &elementKeys);
+
+    // --- further operations: each block below is added in a file of its own ----------------------
+};

@@ -1,0 +1,68 @@
+// The component template manager: lookups, key and name lists, folders and moving, deleting and
+// restoring the component templates of a document template. It keeps nothing of its own: it
+// works on the templates (4647/4648), folders (4649/4650), assignments (4713/4714) and image
+// usages (4701) cached in the object model, and writes rows at once only where an operation says
+// so. Operations with an edit argument use the editing stores when it is not 0.
+#pragma once
+
+#include "managers/impl/ICompTemplateMgr.h"
+#include "managers/impl/MgrImplFrame.h"
+
+#include <cstdint>
+
+class CompTemplateMgrImpl : public MgrImplBase<ICompTemplateMgr> {
+public:
+    explicit CompTemplateMgrImpl(ZTUnknown *context) : MgrImplBase(context) {}
+    ~CompTemplateMgrImpl() override = default;
+
+    ZTObject *Clone() const override { return new CompTemplateMgrImpl(Registry()); }
+
+    // Lookups: borrowed from the store, null when absent (or deleted, unless asked for).
+    CompTemplate *GetCompTemplate(const kypKeyObj &key, int32_t edit, int32_t includeDeleted) override;
+    CompTemplateTree *GetTemplateTree(const thiKeyObj &folder, int32_t edit) override;
+    CompTemplateTree *GetTemplateFolder(const thiKeyObj &folder, int32_t edit) override;
+
+    int32_t MoveCompTemplateToFolder(const kypKeyObj &key, const thiKeyObj &folder) override;
+    int32_t DeleteCompTemplate(const kypKeyObj &key) override;
+    int32_t UndeleteCompTemplate(const kypKeyObj &key) override;
+    int32_t DeleteCompTemplates(const ZTObjArr &keys) override;
+
+    int32_t GetTemplatesOfFolder(const thiKeyObj &folder, int32_t edit, ZTObjArr &keys,
+                                 int32_t excludeDeleted) override;
+    int32_t GetTemplatesOfDocTemplate(const vgbKeyObj &docTemplate, int32_t edit, ZTObjArr &keys, int32_t topLevel,
+                                      int32_t excludeDeleted) override;
+    int32_t SelectCompTemplates(const ZTSelector2 &selector, ZTObjArr &keys, int32_t edit, int32_t sort) override;
+    int32_t GetAssignedTemplates(const ZTSelector2 &selector, ZTObjArr &keys, int32_t edit, int32_t sort) override;
+    int32_t ListFolderTemplates(const thiKeyObj &folder, int32_t edit, LBObjArr &names,
+                                int32_t excludeDeleted) override;
+    int32_t ListFolderTemplateKeys(const thiKeyObj &folder, int32_t edit, LBArray2 &names,
+                                   int32_t excludeDeleted) override;
+    int32_t ListSelectedTemplates(const ZTSelector2 &selector, int32_t edit, LBObjArr &names) override;
+    int32_t ListDocTemplateTemplates(const vgbKeyObj &docTemplate, int32_t edit, LBObjArr &names, int32_t topLevel,
+                                     int32_t excludeDeleted) override;
+    int32_t ListDocTemplateTemplateKeys(const vgbKeyObj &docTemplate, int32_t edit, LBArray2 &names, int32_t topLevel,
+                                        int32_t excludeDeleted) override;
+
+    // Folders. A new folder's row is written at once; its key is not handed back (the folder
+    // lists of its document template hold it).
+    int32_t CreateTemplateFolder(const thiData &row) override;
+    int32_t DeleteTemplateFolder(const thiKeyObj &folder) override;
+    // A folder is never moved under itself or one of its sub-folders: that would close a loop
+    // of parent keys.
+    int32_t MoveTemplateFolder(const thiKeyObj &folder, const thiKeyObj &parent) override;
+    int32_t IsFolderOrAncestor(const thiKeyObj &folderA, const thiKeyObj &folderB) override;
+    int32_t ListRootFolders(const vgbKeyObj &docTemplate, int32_t edit, LBObjArr &names,
+                            int32_t excludeDeleted) override;
+    int32_t ListSubfolders(const thiKeyObj &folder, int32_t edit, LBObjArr &names, int32_t excludeDeleted) override;
+    int32_t ListRootFolderKeys(const vgbKeyObj &docTemplate, int32_t edit, LBArray2 &names,
+                               int32_t excludeDeleted) override;
+    int32_t ListSubfolderKeys(const thiKeyObj &folder, int32_t edit, LBArray2 &names, int32_t excludeDeleted) override;
+    int32_t GetTemplateFolderPath(int32_t edit, const kypKeyObj &key, ZTObjArr &keys) override;
+    // Appends the keys from the top folder down to the folder (the output is not cleared).
+    int32_t GetFolderPath(int32_t edit, const thiKeyObj &folder, ZTObjArr &keys) override;
+
+    int32_t FindSameNamedTemplate(int32_t komkeyi, int32_t vgbkeyi) override;
+
+    // ---- Creating, copying, completing and splitting templates (CompTemplateCreate.cpp,
+    // ---- CompTemplateCopy.cpp): declarations below this line.
+};
