@@ -90,6 +90,20 @@ int32_t SelectAndDrop(ObjectMgr &cache, const ZTSelector2 &selector) {
     return rc;
 }
 
+// Appends the keys of what the selector of each component template accepts, deleted ones too.
+template <class Selector> int32_t SelectPerCompTemplate(ObjectMgr &cache, const ZTObjArr &compKeys, ZTObjArr &keys) {
+    int32_t rc = 0;
+    for (int32_t i = 0; i < compKeys.GetCount() && rc == 0; ++i) {
+        Selector selector(*static_cast<const kypKeyObj *>(compKeys.GetAt(i)));
+        selector.includeDeleted = 1;
+        ZTObjArr more;
+        rc = cache.Select(selector, more, 0);
+        for (int32_t m = 0; m < more.GetCount() && rc == 0; ++m)
+            rc = keys.Add(*more.GetAt(m));
+    }
+    return rc;
+}
+
 // The first failure stands.
 void Keep(int32_t &rc, int32_t step) {
     if (rc == 0)
@@ -217,14 +231,8 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
         PlhFormatSelector formatsOf(key);
         formatsOf.includeDeleted = 1;
         int32_t formatRc = formats.Select(formatsOf, formatKeys, 0);
-        for (int32_t i = 0; i < compKeys.GetCount() && formatRc == 0; ++i) {
-            PlhFormatSelector compFormats(*static_cast<const kypKeyObj *>(compKeys.GetAt(i)));
-            compFormats.includeDeleted = 1;
-            ZTObjArr more;
-            formatRc = formats.Select(compFormats, more, 0);
-            for (int32_t m = 0; m < more.GetCount() && formatRc == 0; ++m)
-                formatRc = formatKeys.Add(*more.GetAt(m));
-        }
+        if (formatRc == 0)
+            formatRc = SelectPerCompTemplate<PlhFormatSelector>(formats, compKeys, formatKeys);
         collected = formatRc == 0;
         if (collected)
             DropAll(formats, formatKeys);
@@ -242,16 +250,7 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
     if (collected) {
         ObjectMgr usages(context, kImageUsages);
         ZTObjArr usageKeys;
-        int32_t usageRc = 0;
-        for (int32_t i = 0; i < compKeys.GetCount() && usageRc == 0; ++i) {
-            LImageUseSelector usagesOf(*static_cast<const kypKeyObj *>(compKeys.GetAt(i)));
-            usagesOf.includeDeleted = 1;
-            ZTObjArr more;
-            usageRc = usages.Select(usagesOf, more, 0);
-            for (int32_t m = 0; m < more.GetCount() && usageRc == 0; ++m)
-                usageRc = usageKeys.Add(*more.GetAt(m));
-        }
-        collected = usageRc == 0;
+        collected = SelectPerCompTemplate<LImageUseSelector>(usages, compKeys, usageKeys) == 0;
         if (collected)
             DropAll(usages, usageKeys);
     }
