@@ -128,6 +128,8 @@ public:
     ZTUnknown *QueryInterface(int32_t id) override { return m_context->QueryInterface(id); }
 
     int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override {
+        if (buildNothing)
+            return 0;
         const int32_t edit = option ? 1 : 0;
         int32_t rc = 0;
         for (int32_t i = 0; i < rows.GetCount() && rc == 0; ++i) {
@@ -164,6 +166,9 @@ public:
         }
         return rc;
     }
+
+    // A creator that answers 0 and builds nothing.
+    bool buildNothing = false;
 
 private:
     int32_t Add(int32_t cache, const ZTObject &key, ZTObject *made) {

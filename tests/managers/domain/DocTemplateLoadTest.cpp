@@ -234,6 +234,15 @@ TEST_F(DocTemplateLoadTest, FailedLoadGivesBackOnlyWhatItTook) {
     EXPECT_EQ(cached->GetCount(), before);
     EXPECT_EQ(templates->GetCurrentReadOnlyTemplate(), kFlyer);
 
+    // A creator that built no template: not found, instead of going on without one.
+    const int32_t typeLoads = types->loads[kLoadingType];
+    creator->buildNothing = true;
+    EXPECT_EQ(proxy.LoadTemplate(vgbKeyObj(kSecond), 0, nullptr, nullptr), VESKNGERR_VGB_NOTFOUND);
+    EXPECT_EQ(proxy.LoadTemplate(vgbKeyObj(kSecond), 1, nullptr, nullptr), VESKNGERR_VGB_NOTFOUND);
+    EXPECT_EQ(types->loads[kLoadingType], typeLoads);
+    EXPECT_EQ(LockHolder(kSecond), "");
+    creator->buildNothing = false;
+
     // Unknown template: the loader's code, nothing cached.
     types->loadFailure = 0;
     EXPECT_EQ(proxy.LoadTemplate(vgbKeyObj(10099999), 0, nullptr, nullptr), VESKNGERR_VGB_NOT_IN_DB);
