@@ -77,4 +77,9 @@ public:
     int32_t ReleaseElements(const ZTObjArr &elementKeys);
 
     // --- further operations: each block below is added in a file of its own ----------------------
+
+    // --- another catalogue variant (DocumentVariantChange.cpp) ---------------------------------------
+    // Nothing for key 0 or the document's own variant (0); else the document takes the variant
+    // and its placeholder texts are loaded anew: their code.
+    int32_t ChangeDocumentVariant(Document &document, const kavKeyObj &catalogVariant) override;
 };

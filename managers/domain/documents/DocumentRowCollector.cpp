@@ -121,8 +121,8 @@ int32_t DocumentRowCollector::CreatePageElements(proData &row, const ZTKeyArr &v
     return rc;
 }
 
-int32_t DocumentRowCollector::CollectDocumentVariantRows(int32_t dvfKey, int32_t kavKey, int32_t pavKey,
-                                                         ZTObjArr &out, int32_t restrict) {
+int32_t DocumentRowCollector::CollectDocumentVariantRows(int32_t dvfKey, int32_t kavKey, int32_t pavKey, ZTObjArr &out,
+                                                         int32_t restrict) {
     ClearObjectCache();
     // Pages, a first status entry and page elements written on the way must not outlive a
     // load that fails afterwards.
@@ -283,7 +283,8 @@ int32_t DocumentRowCollector::CollectVariantRows(int32_t dvfKey, int32_t kavKey,
             return ClientDveMgr(m_factory).LoadByDocumentLevel(dokKeyObj(dokKey, 0), level, rows);
         });
     if (rc == 0)
-        rc = Gather(out, [&](ZTObjArr &rows) { return ClientRfaMgr(m_factory).LoadByDok(dokKeyObj(dokKey, fileKav), rows); });
+        rc = Gather(
+            out, [&](ZTObjArr &rows) { return ClientRfaMgr(m_factory).LoadByDok(dokKeyObj(dokKey, fileKav), rows); });
     if (rc == 0)
         rc = Gather(out, [&](ZTObjArr &rows) { return ClientKorMgr(m_factory).LoadByDvf(dvfKeyObj(dvfKey), rows); });
     if (rc)
@@ -317,7 +318,7 @@ int32_t DocumentRowCollector::CollectVariantRows(int32_t dvfKey, int32_t kavKey,
         if (rc == 0)
             rc = out.TakeAll(onPages);
     }
-    if (rc == 0 && restrict && fileKav != selected) {
+    if (rc == 0 &&restrict && fileKav != selected) {
         ZTObjArr own;
         rc = ClientProMgr(m_factory).LoadPageElement(dokKeyObj(dokKey, fileKav), own);
         if (rc == 0 && own.GetCount() > 0) {
@@ -332,14 +333,14 @@ int32_t DocumentRowCollector::CollectVariantRows(int32_t dvfKey, int32_t kavKey,
         }
     }
     ZTKeyArr filePageElement;
-    if (rc == 0 && pageElement != 0 && restrict && selected != fileKav)
+    if (rc == 0 && pageElement != 0 &&restrict && selected != fileKav)
         rc = filePageElement.Add(pageElement);
     if (rc)
         return rc;
 
     // A page element for every catalogue variant still without one, all under one key. A
     // restricted load saw only its own variants: the key may exist in another one.
-    if (rc == 0 && variants.GetCount() > 0 && pageElement == 0 && restrict) {
+    if (rc == 0 && variants.GetCount() > 0 && pageElement == 0 &&restrict) {
         ZTObjArr masters, keys;
         rc = masters.Add(dokKeyObj(dokKey, fileKav));
         if (rc == 0)
@@ -390,7 +391,7 @@ int32_t DocumentRowCollector::CollectVariantRows(int32_t dvfKey, int32_t kavKey,
 
     if (rc == 0)
         rc = CollectComponentDependents(components, selected, 1, out);
-    if (rc == 0 && restrict && fileKav != selected)
+    if (rc == 0 &&restrict && fileKav != selected)
         rc = CollectComponentDependents(components, fileKav, 0, out);
     if (rc == 0 && fileComponents.GetCount() > 0) {
         rc = CollectComponentDependents(fileComponents, fileKav, 0, out);
@@ -438,7 +439,8 @@ int32_t DocumentRowCollector::CollectElementDependents(const ZTKeyArr &elements,
         return err;
     });
     if (rc == 0 && withArticles) {
-        rc = Gather(out, [&](ZTObjArr &rows) { return ClientPrsMgr(m_factory).LoadByElements(elements, kavKey, rows); });
+        rc =
+            Gather(out, [&](ZTObjArr &rows) { return ClientPrsMgr(m_factory).LoadByElements(elements, kavKey, rows); });
         if (rc == 0)
             rc = Gather(out,
                         [&](ZTObjArr &rows) { return ClientAflMgr(m_factory).LoadByElements(elements, kavKey, rows); });
@@ -464,7 +466,8 @@ int32_t DocumentRowCollector::CollectElementDependents(const ZTKeyArr &elements,
 int32_t DocumentRowCollector::CollectElementLayoutRows(const ZTKeyArr &elements, int32_t kavKey, ZTObjArr &out) {
     if (elements.GetCount() == 0)
         return 0;
-    int32_t rc = Gather(out, [&](ZTObjArr &rows) { return ClientLovMgr(m_factory).LoadByProList(elements, kavKey, rows); });
+    int32_t rc =
+        Gather(out, [&](ZTObjArr &rows) { return ClientLovMgr(m_factory).LoadByProList(elements, kavKey, rows); });
     if (rc == 0)
         rc = Gather(out, [&](ZTObjArr &rows) { return ClientMlkMgr(m_factory).LoadByProList(elements, kavKey, rows); });
     if (rc == 0)
@@ -476,13 +479,14 @@ int32_t DocumentRowCollector::CollectComponentDependents(const ZTKeyArr &compone
                                                          int32_t withArticleAssignments, ZTObjArr &out) {
     if (components.GetCount() == 0)
         return 0;
-    int32_t rc = Gather(out, [&](ZTObjArr &rows) { return ClientTczMgr(m_factory).LoadByCobList(components, kavKey, rows); });
+    int32_t rc =
+        Gather(out, [&](ZTObjArr &rows) { return ClientTczMgr(m_factory).LoadByCobList(components, kavKey, rows); });
     if (rc == 0)
-        rc = Gather(out, [&](ZTObjArr &rows) {
-            return ClientGkoMgr(m_factory).LoadByComponentKeys(components, kavKey, rows);
-        });
+        rc = Gather(
+            out, [&](ZTObjArr &rows) { return ClientGkoMgr(m_factory).LoadByComponentKeys(components, kavKey, rows); });
     if (rc == 0)
-        rc = Gather(out, [&](ZTObjArr &rows) { return ClientBvwMgr(m_factory).LoadByComponents(components, kavKey, rows); });
+        rc = Gather(out,
+                    [&](ZTObjArr &rows) { return ClientBvwMgr(m_factory).LoadByComponents(components, kavKey, rows); });
     if (rc == 0 && withArticleAssignments)
         rc = Gather(out, [&](ZTObjArr &rows) { return ClientKazMgr(m_factory).LoadByKomList(components, rows); });
     return rc;
@@ -491,7 +495,8 @@ int32_t DocumentRowCollector::CollectComponentDependents(const ZTKeyArr &compone
 int32_t DocumentRowCollector::CollectSplitPartners(const ZTKeyArr &elements, int32_t kavKey, ZTObjArr &out) {
     if (elements.GetCount() == 0)
         return 0;
-    return Gather(out, [&](ZTObjArr &rows) { return ClientProMgr(m_factory).LoadArticleTwins(elements, kavKey, rows); });
+    return Gather(out,
+                  [&](ZTObjArr &rows) { return ClientProMgr(m_factory).LoadArticleTwins(elements, kavKey, rows); });
 }
 
 int32_t DocumentRowCollector::CollectElementRows(int32_t proKey, int32_t kavKey, int32_t pavKey, ZTObjArr &out) {

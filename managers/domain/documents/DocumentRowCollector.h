@@ -23,8 +23,7 @@ public:
     // All rows of the variant file's document variant, in every catalogue variant or (restrict
     // set and a catalogue variant given) in that one. Its writes commit with it or, on a
     // failure, roll back with it; a caller's open transaction is joined instead.
-    int32_t CollectDocumentVariantRows(int32_t dvfKey, int32_t kavKey, int32_t pavKey, ZTObjArr &out,
-                                       int32_t restrict);
+    int32_t CollectDocumentVariantRows(int32_t dvfKey, int32_t kavKey, int32_t pavKey, ZTObjArr &out, int32_t restrict);
     // One element put into a loaded document, in every catalogue variant.
     int32_t CollectElementRows(int32_t proKey, int32_t kavKey, int32_t pavKey, ZTObjArr &out);
     // An element document: the element with its sub-elements; components of the given keys when

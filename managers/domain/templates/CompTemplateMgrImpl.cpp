@@ -63,8 +63,12 @@ int32_t NumberOf(const CompTemplate &t) {
 int32_t NumberOf(const CompTemplateTree &f) {
     return f.GetKey().thikeyi;
 }
-void Empty(LBObjArr &names) {}
-void Empty(LBArray2 &names) {}
+void Empty(LBObjArr &names) {
+    names.DeleteAll();
+}
+void Empty(LBArray2 &names) {
+    names.Clear();
+}
 int32_t AddEntry(LBObjArr &names, const ZTWString &name, const ZTDataSet2 &key, int32_t) {
     return names.Add(name, key);
 }

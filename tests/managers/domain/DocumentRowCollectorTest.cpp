@@ -76,7 +76,9 @@ template <class Row, class Key> auto KeysOf(const ZTObjArr &out, Key key) {
 
 // A row of the caller's (of a class no collection reads) that a successful collection keeps
 // and a failed one deletes.
-kavKeyObj CallerRow() { return kavKeyObj(4711); }
+kavKeyObj CallerRow() {
+    return kavKeyObj(4711);
+}
 
 class DocumentRowCollectorTest : public demosession::DemoSession {
 protected:
@@ -217,6 +219,28 @@ TEST_F(DocumentRowCollectorTest, SecondLoadWritesNothing) {
     EXPECT_EQ(Text("SELECT prorfns FROM pro WHERE prokeyi = 9800605 AND prokavkeyi = 9800012"), "0");
 }
 
+// Without any page element the first insert draws a new key and the other variant's page
+// element shares it.
+TEST_F(DocumentRowCollectorTest, FirstPageElementDrawsTheKeyForAll) {
+    Open(0);
+    Sql("DELETE FROM pro WHERE prokeyi = 9800605");
+    ZTObjArr out;
+    ASSERT_EQ(Load(kAlphaFile, 0, 0, out), 0) << log.All();
+    std::set<int32_t> keys;
+    Keys variants;
+    for (const proData *row : RowsOf<proData>(out))
+        if (row->protyps == 2 && row->promaskeyi == kDocument) {
+            keys.insert(row->prokeyi);
+            variants.insert(row->prokavkeyi);
+        }
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_NE(*keys.begin(), 0);
+    EXPECT_NE(*keys.begin(), kPageElement);
+    EXPECT_EQ(variants, (Keys{kAlpha, kBeta}));
+    EXPECT_EQ(Count("SELECT COUNT(DISTINCT prokeyi) FROM pro WHERE protyps = 2 AND promaskeyi = 9800101"), 1);
+    EXPECT_EQ(PageElements(), 2);
+}
+
 // One project variant: only its document row, new pages, workflow object and raster fields; its
 // page element goes under the key the document's page element has in the other variant.
 TEST_F(DocumentRowCollectorTest, RestrictedToTheFilesVariant) {
@@ -236,8 +260,8 @@ TEST_F(DocumentRowCollectorTest, RestrictedToTheFilesVariant) {
     EXPECT_EQ(Statuses(9800401), 0);
     EXPECT_EQ(KeysOf<rfaData>(out, [](const rfaData &r) { return r.rfakeyi; }), Keys{9800502});
     EXPECT_EQ(KeysOf<korData>(out, [](const korData &r) { return r.korkeyi; }), (Keys{9800551, 9800552}));
-    EXPECT_EQ(ElementKeys(out), (Pairs{{kAnchor, kBeta}, {kBuoys, kBeta}, {kOtherPageElement, kBeta},
-                                       {kPageElement, kBeta}}));
+    EXPECT_EQ(ElementKeys(out),
+              (Pairs{{kAnchor, kBeta}, {kBuoys, kBeta}, {kOtherPageElement, kBeta}, {kPageElement, kBeta}}));
     EXPECT_EQ(PageElements(), 2);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM pro WHERE promaskeyi = 9800101 AND prokeyi <> 9800605"), 0);
     EXPECT_EQ(ComponentKeys(out), Keys{9800702});
@@ -251,8 +275,8 @@ TEST_F(DocumentRowCollectorTest, RestrictedToAnotherVariantThanTheFiles) {
     ASSERT_EQ(Load(kAlphaFile, kBeta, 1, out), 0) << log.All();
     EXPECT_EQ((KeysOf<dokData>(out, [](const dokData &r) { return Pair(r.dokkeyi, r.dokkavkeyi); })),
               (Pairs{{kDocument, kAlpha}}));
-    EXPECT_EQ(ElementKeys(out), (Pairs{{kAnchor, kBeta}, {kBuoys, kBeta}, {kOtherPageElement, kBeta},
-                                       {kPageElement, kAlpha}}));
+    EXPECT_EQ(ElementKeys(out),
+              (Pairs{{kAnchor, kBeta}, {kBuoys, kBeta}, {kOtherPageElement, kBeta}, {kPageElement, kAlpha}}));
     EXPECT_EQ(PageElements(), 1);
     EXPECT_EQ(Pages(kBeta), 0);
     EXPECT_EQ(Pages(kAlpha), 4);

@@ -3,6 +3,7 @@
 // the raster-field assignments, and a failing call that ends the work with its code.
 #include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/dokData.h"
+#include "managers/domain/documents/DocumentMgrImpl.h"
 #include "managers/domain/documents/PlaceholderEvaluator.h"
 #include "managers/objects/Document.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -233,6 +234,31 @@ TEST_F(PlaceholderTexts, WithoutTheServiceAddressNothingIsCalled) {
     EXPECT_EQ(LoadDocumentPlaceholderTexts(*document), VESKNGERR_WS_PLACEHOLDER_CONFIG);
     EXPECT_EQ(Evaluations(), std::vector<std::string>{});
     EXPECT_EQ(U(document->GetPageText3(0)), u"");
+}
+
+TEST_F(PlaceholderTexts, AnotherCatalogueVariantBringsItsOwnTexts) {
+    Document *document = Open(9900600, 9900100, 0);
+    DocumentMgrImpl documents(model);
+    Evaluations();
+    // No variant, or the one the document has: nothing is asked.
+    for (int32_t kavkeyi : {0, 9900100}) {
+        EXPECT_EQ(documents.ChangeDocumentVariant(*document, kavKeyObj(kavkeyi)), 0);
+        EXPECT_EQ(document->GetKavKeyValue(), 9900100);
+    }
+    EXPECT_EQ(Evaluations(), std::vector<std::string>{});
+    EXPECT_EQ(U(document->GetPageText3(0)), u"");
+
+    ASSERT_EQ(documents.ChangeDocumentVariant(*document, kavKeyObj(9900101)), 0) << log.All();
+    EXPECT_EQ(document->GetKavKeyValue(), 9900101);
+    EXPECT_EQ(Evaluations(), Pages("88", "9900101"));
+    EXPECT_EQ(U(document->GetPageText3(2)), u"Placeholder flyer, page 12 of 12");
+    EXPECT_EQ(U(document->GetDepartmentText()), u"Zeta");
+
+    // A failing evaluation is the change's result; the department text is not touched.
+    ASSERT_EQ(server.Control("soap fail=PlaceholderService.evaluate:1"), "ok\n");
+    EXPECT_EQ(documents.ChangeDocumentVariant(*document, kavKeyObj(9900100)), SoapErr::FAULT);
+    EXPECT_EQ(Evaluations(), std::vector<std::string>{"88 9901000/9900100/0"});
+    EXPECT_EQ(U(document->GetDepartmentText()), u"Zeta");
 }
 
 } // namespace placeholder_texts_test
