@@ -87,7 +87,6 @@ protected:
         ASSERT_TRUE(server.Start(m_dir,
                                  {"--store", m_dir + "/store", "--user", std::string(kVfsUser) + ":" + kVfsPassword},
                                  {{"VESK_CIPHER_KEY", kCipherKey}}));
-        FileManagerParam param;
         param.cachePath = servicestest::PathOf(m_dir + "/cache");
         param.userName = ZTString(kVfsUser);
         param.password = ZTString(kVfsPassword);
@@ -130,6 +129,7 @@ protected:
     bool Exists(const std::string &relative) { return fs::exists(Local(relative)); }
 
     servicestest::StandinServer server;
+    FileManagerParam param;
     FileManager files;
     ZTWFileCache temporary;
     RightsDouble *rights = nullptr; // the registry deletes it
@@ -465,6 +465,48 @@ TEST_F(DocumentFiles, TheQueriesFindTheDefaultVariantFileAndTheGeneralTemplate) 
     EXPECT_EQ(manager->GetGeneralTemplate(kPoster, general, generalVersion, own), 1);
     EXPECT_EQ(general, -5);
     EXPECT_EQ(own, -5);
+}
+
+// With the file manager's logging switch on, the log tells which file stood in for which.
+TEST_F(DocumentFiles, TheLogTellsWhatAFileWasMadeFrom) {
+    Serve("doc", kMarketDefault, "default");
+    ZTWPath path;
+    int32_t made = 0;
+    ASSERT_EQ(docs->Get(kMarketSecond, 0, path, made, 3, 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(log.Count("Document not found"), 0) << "logging is off";
+
+    param.cacheLog = 1;
+    ASSERT_EQ(files.Initialize(param, nullptr, nullptr), 0) << log.All();
+    fs::remove_all(Local("cache/doc"));
+    log.ClearLines();
+    ASSERT_EQ(docs->Get(kMarketSecond, 0, path, made, 3, 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(log.Count("Document not found, get dva of default catalog variant"), 1) << log.All();
+    const auto copied = log.LinesWith("Copy document from default catalog variant =");
+    ASSERT_EQ(copied.size(), 1u) << log.All();
+    EXPECT_NE(copied[0].find("k" + std::to_string(kMarketDefault) + "v3.dku to document="), std::string::npos);
+    EXPECT_NE(copied[0].find("k" + std::to_string(kMarketSecond) + "v3.dku"), std::string::npos);
+
+    // The template, then the general template of a template.
+    fs::remove_all(Local("store"));
+    Serve("templ", kGeneral, "general");
+    log.ClearLines();
+    ASSERT_EQ(docs->Get(kMarketDefault, 0, path, made, 1, 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(log.Count("Document not found, get template via FileMgr"), 1) << log.All();
+    EXPECT_EQ(log.LinesWith("Copy template=").size(), 1u) << log.All();
+    log.ClearLines();
+    ASSERT_EQ(docs->Get(kTemplateA4, 1, path, made, 1, 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(log.Count("Template not found, get general template via FileMgr"), 1) << log.All();
+
+    // A content-only user's copy.
+    rights->contentOnly.insert(kMarket);
+    log.ClearLines();
+    fs::remove_all(Local("cache/doc"));
+    ASSERT_EQ(docs->Get(kMarketDefault, 0, path, made, 1, 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(log.Count("temporary, no layout permission"), 1) << log.All();
+    EXPECT_EQ(log.LinesWith("Remove ").size(), 1u) << log.All();
+    EXPECT_EQ(log.Count("DocumentFileMgrImpl::Put key=" + std::to_string(kMarketDefault) + " refused"), 0);
+    EXPECT_EQ(docs->Put(kMarketDefault, 0, path, 2, 0, 1, 0, 0, 0), kNoWritePermission);
+    EXPECT_EQ(log.Count("DocumentFileMgrImpl::Put key=" + std::to_string(kMarketDefault) + " refused"), 1);
 }
 
 } // namespace document_file_mgr_test
