@@ -66,11 +66,14 @@ int32_t RightsMgrImpl::LoadUserRights(const bnuKeyObj &user) {
     m_user.Clear();
     ZTObjArr keys;
     ZTObjArr rows;
-    int32_t rc = keys.Add(user);
+    // A loader or creator that is not there would answer 0 with nothing done: no login then.
+    LoadObjectMgr loader(Registry(), kRightsLoader);
+    CreateObjectMgr creator(Registry(), kRightsCreator);
+    int32_t rc = loader.IsAttached() && creator.IsAttached() ? keys.Add(user) : VESKNGERR_MGR_NOT_AVAILABLE;
     if (rc == 0)
-        rc = LoadObjectMgr(Registry(), kRightsLoader).LoadObjects(keys, rows);
+        rc = loader.LoadObjects(keys, rows);
     if (rc == 0)
-        rc = CreateObjectMgr(Registry(), kRightsCreator).CreateObjects(rows, 0);
+        rc = creator.CreateObjects(rows, 0);
     if (rc == 0)
         rc = (m_user = user);
     if (rc) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "datamodel/bnuData.h"
+#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/impl/IRightsMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 
@@ -19,8 +20,8 @@ class kvtKeyObj;
 class RightsMgrImpl : public MgrImplBase<IRightsMgr> {
 public:
     // The rights loader and the creator of the rights objects it hands its rows to.
-    static constexpr int32_t kRightsLoader = 4821;
-    static constexpr int32_t kRightsCreator = 4788;
+    static constexpr int32_t kRightsLoader = objectlifecycle::kLoadRights;
+    static constexpr int32_t kRightsCreator = objectlifecycle::kCreateRights;
 
     explicit RightsMgrImpl(ZTUnknown *context) : MgrImplBase(context) {}
     ~RightsMgrImpl() override = default;
