@@ -84,6 +84,7 @@ int32_t _VarZOrder::GetNext(int32_t key) {
 
 int32_t _VarZOrder::CollectKeys(ZTKeyArr &out) const {
     out.FreeBlock();
+    out.SetSorted(0); // array order, whatever mode the caller's array was in
     for (int32_t i = 0; i < GetCount(); ++i) {
         if (int32_t rc = out.Add(m_ordered.GetInfo(i)->key)) {
             out.FreeBlock();

@@ -71,7 +71,9 @@ TEST(VarZOrderTest, EntriesStayOrderedAndFoundByKey) {
     EXPECT_EQ(list.GetZOrder(10), 10);
     EXPECT_EQ(list.IndexOf(10), 2);
 
+    // The keys come in array order even into an array that was sorted.
     ZTKeyArr keys;
+    keys.SetSorted(1);
     ASSERT_EQ(keys.Add(123), 0);
     ASSERT_EQ(list.CollectKeys(keys), 0);
     ASSERT_EQ(keys.GetCount(), 5);
