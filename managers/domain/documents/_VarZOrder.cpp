@@ -144,13 +144,22 @@ void _VarZOrder::Swap(int32_t keyA, int32_t keyB) {
     const int32_t order = a->zOrder;
     a->zOrder = b->zOrder;
     b->zOrder = order;
-    m_ordered.Add(a);
-    m_ordered.Add(b);
+    int32_t atA = 0;
+    int32_t atB = 0;
+    m_ordered.Add(a, &atA);
+    m_ordered.Add(b, &atB);
     a->index = iB;
     b->index = iA;
-    // Equal z-orders may have placed them elsewhere: the positions are then found anew.
-    if (m_ordered.GetAt(iB) != a || m_ordered.GetAt(iA) != b)
-        LowerWatermark(iA < iB ? iA : iB);
+    // Among equal z-orders the two may land elsewhere and push other entries along: from the
+    // lowest place touched on, the positions are found anew.
+    if (m_ordered.GetAt(iB) != a || m_ordered.GetAt(iA) != b) {
+        int32_t lowest = iA < iB ? iA : iB;
+        if (atA < lowest)
+            lowest = atA;
+        if (atB < lowest)
+            lowest = atB;
+        LowerWatermark(lowest);
+    }
 }
 
 void _VarZOrder::RestoreLoaded() {

@@ -165,6 +165,15 @@ TEST(VarZOrderTest, SwapExchangesPlacesAndZOrders) {
         EXPECT_EQ(list.IndexOf(key), index);
     EXPECT_EQ(list.GetNext(3), 2);
     EXPECT_EQ(list.GetPrevious(1), 2);
+
+    // Among equal z-orders the entries may land elsewhere: the positions are still right.
+    _VarZOrder ties(1);
+    Fill(ties, {1, 2, 2, 2, 3});
+    for (auto [a, b] : Pairs{{1, 3}, {2, 5}, {4, 1}, {3, 4}}) {
+        ties.Swap(a, b);
+        for (int32_t i = 0; i < ties.GetCount(); ++i)
+            EXPECT_EQ(ties.IndexOf(ties.GetAt(i)->key), i) << a << " with " << b;
+    }
 }
 
 // An entry given as (key, loaded z-order, current z-order), in array order.
