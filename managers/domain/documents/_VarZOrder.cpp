@@ -14,7 +14,10 @@ const _ZOrderInfo *Info(const ZTObject *entry) {
 } // namespace var_zorder
 
 int32_t _ZOrderComparator::Compare(const ZTObject *a, const ZTObject *b) const {
-    return var_zorder::Info(a)->zOrder - var_zorder::Info(b)->zOrder;
+    // The sign of the difference, without the overflow of far-apart stored values.
+    const int32_t x = var_zorder::Info(a)->zOrder;
+    const int32_t y = var_zorder::Info(b)->zOrder;
+    return (x > y) - (x < y);
 }
 
 const _ZOrderComparator &_ZOrderComparator::Shared() {

@@ -51,6 +51,11 @@ TEST(VarZOrderTest, EntriesStayOrderedAndFoundByKey) {
         EXPECT_EQ(list.IndexOf(key), index) << key;
     ASSERT_EQ(list.Add(5, 1), 0);
     EXPECT_EQ(list.IndexOf(40), 4);
+    // Stored values far apart still sort by their value.
+    _VarZOrder extremes(1);
+    for (auto [key, order] : Pairs{{1, 2147483000}, {2, -2147483000}, {3, 0}})
+        ASSERT_EQ(extremes.Add(key, order), 0);
+    EXPECT_EQ(Contents(extremes), (Pairs{{2, -2147483000}, {3, 0}, {1, 2147483000}}));
 
     struct Neighbours {
         int32_t key, previous, next, zOrder;
