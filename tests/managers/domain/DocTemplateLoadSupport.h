@@ -287,7 +287,8 @@ struct StandIns {
         return made;
     }
 
-    bool Install(DataModelFactory *factory) {
+    // Without the component-template stand-in the manager the login made serves.
+    bool Install(DataModelFactory *factory, bool compTemplateStandIn = true) {
         model = factory->GetManager(4763);
         if (!model)
             return false;
@@ -295,7 +296,8 @@ struct StandIns {
         loader = Register(factory, 4816, new TemplateLoader(model));
         creator = Register(factory, 4787, new TemplateCreator(model));
         types = Register(factory, ICatalogTypeMgr::kInterfaceId, new CatalogTypes(model));
-        compTemplates = Register(factory, ICompTemplateMgr::kInterfaceId, new CompTemplates(model));
+        if (compTemplateStandIn)
+            compTemplates = Register(factory, ICompTemplateMgr::kInterfaceId, new CompTemplates(model));
         ZTUnknown *made = factory->GetManager(IDocTemplateMgr::kInterfaceId);
         templates = dynamic_cast<DocTemplateMgrImpl *>(made);
         if (made)
@@ -305,15 +307,17 @@ struct StandIns {
 };
 
 // The editor logged in to the demo database through the stand-in Oracle client, with the
-// stand-ins installed.
-class LoadingSession : public demosession::EditorSession, protected StandIns {
+// domain stand-ins (blobs, elements, components, articles) and the template stand-ins installed.
+class LoadingSession : public domaindoubles::DomainSession, protected StandIns {
 protected:
     void SetUp() override {
-        EditorSession::SetUp();
+        DomainSession::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(Install(factory));
+        ASSERT_TRUE(Install(factory, !realCompTemplates));
     }
+
+    bool realCompTemplates = false; // set before SetUp
 
     int32_t CountIn(int32_t cache) { return ObjectMgr(model, cache).GetCount(); }
     ZTObject *FindIn(int32_t cache, const ZTObject &key) { return ObjectMgr(model, cache).Find(key); }
