@@ -16,7 +16,6 @@
 #include "datamodel/thiData.h"
 #include "datamodel/tvdData.h"
 #include "datamodel/vgbData.h"
-#include "db/ClassKeyObj.h"
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
 #include "managers/impl/ICatalogTypeMgr.h"
 #include "managers/impl/ICompTemplateMgr.h"
@@ -282,8 +281,7 @@ struct StandIns {
     ZTUnknown *model = nullptr;
 
     template <class Double> static Double *Register(DataModelFactory *factory, int32_t id, Double *made) {
-        factory->GetRegistry()->Remove(ClassKeyObj(id));
-        EXPECT_EQ(factory->RegisterManager(id, made), 0);
+        EXPECT_EQ(domaindoubles::ReplaceManager(factory, id, made), 0);
         return made;
     }
 
