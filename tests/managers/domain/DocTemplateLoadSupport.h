@@ -16,6 +16,7 @@
 #include "datamodel/thiData.h"
 #include "datamodel/tvdData.h"
 #include "datamodel/vgbData.h"
+#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
 #include "managers/impl/ICatalogTypeMgr.h"
 #include "managers/impl/ICompTemplateMgr.h"
@@ -75,8 +76,8 @@ inline void Append(ZTObjArr &rows, ZTObjArr &read) {
 class TemplateLoader : public ILoadObjectMgr {
 public:
     explicit TemplateLoader(ZTUnknown *context) : m_context(context) {}
-    int32_t GetClassId() const override { return 4816; }
-    int32_t HashValue() const override { return 4816; }
+    int32_t GetClassId() const override { return objectlifecycle::kLoadDocTemplate; }
+    int32_t HashValue() const override { return objectlifecycle::kLoadDocTemplate; }
     ZTObject *Clone() const override { return nullptr; }
     ZTUnknown *QueryInterface(int32_t id) override { return m_context->QueryInterface(id); }
 
@@ -121,8 +122,8 @@ private:
 class TemplateCreator : public ICreateObjectMgr {
 public:
     explicit TemplateCreator(ZTUnknown *context) : m_context(context) {}
-    int32_t GetClassId() const override { return 4787; }
-    int32_t HashValue() const override { return 4787; }
+    int32_t GetClassId() const override { return objectlifecycle::kCreateDocTemplate; }
+    int32_t HashValue() const override { return objectlifecycle::kCreateDocTemplate; }
     ZTObject *Clone() const override { return nullptr; }
     ZTUnknown *QueryInterface(int32_t id) override { return m_context->QueryInterface(id); }
 
@@ -291,8 +292,8 @@ struct StandIns {
         if (!model)
             return false;
         model->Release(); // the registry keeps it
-        loader = Register(factory, 4816, new TemplateLoader(model));
-        creator = Register(factory, 4787, new TemplateCreator(model));
+        loader = Register(factory, objectlifecycle::kLoadDocTemplate, new TemplateLoader(model));
+        creator = Register(factory, objectlifecycle::kCreateDocTemplate, new TemplateCreator(model));
         types = Register(factory, ICatalogTypeMgr::kInterfaceId, new CatalogTypes(model));
         if (compTemplateStandIn)
             compTemplates = Register(factory, ICompTemplateMgr::kInterfaceId, new CompTemplates(model));
