@@ -325,6 +325,29 @@ TEST_F(DocumentFiles, AContentOnlyUserWorksOnTemporaryCopies) {
     EXPECT_EQ(docs->Get(kA3File, 0, path, made, 1, 0, 0, 0, nullptr), kTemplateNotFound);
 }
 
+// A layout user's save replaces the stored file; another workstation with an empty cache then
+// gets the saved layout under the saved version.
+TEST_F(DocumentFiles, ASavedLayoutIsWhatTheNextOpenGets) {
+    Serve("doc", kMarketSecond, "first layout");
+    ZTWPath path;
+    int32_t made = 0;
+    ASSERT_EQ(docs->Get(kMarketSecond, 0, path, made, 3, 1, 0, 0, nullptr), 0) << log.All();
+    ASSERT_EQ(ReadLocal(servicestest::LocalOf(path)), "first layout");
+
+    Put("edited.dku", "second layout");
+    ASSERT_EQ(docs->Put(kMarketSecond, 0, servicestest::PathOf(Local("edited.dku")), 4, 1, 0, 1, 0, 0), 0) << log.All();
+    EXPECT_FALSE(Exists("store/doc/" + std::to_string(kMarketSecond) + "/lock")) << "the save gives the lock back";
+    // Kept in the cache as version 4, the older version gone.
+    EXPECT_EQ(ReadLocal(Local("cache/doc/k" + std::to_string(kMarketSecond) + "v4.dku")), "second layout");
+    EXPECT_FALSE(Exists("cache/doc/k" + std::to_string(kMarketSecond) + "v3.dku"));
+
+    fs::remove_all(Local("cache/doc"));
+    ASSERT_EQ(docs->Get(kMarketSecond, 0, path, made, 4, 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(servicestest::LocalOf(path), Local("cache/doc/k" + std::to_string(kMarketSecond) + "v4.dku"));
+    EXPECT_EQ(ReadLocal(servicestest::LocalOf(path)), "second layout");
+}
+
 struct WriteCase {
     const char *name;
     bool contentOnly;
