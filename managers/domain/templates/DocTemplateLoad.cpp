@@ -13,6 +13,7 @@
 #include "datamodel/kypData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
+#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/impl/ITableFormatMgr.h"
 #include "managers/objects/ClientCatalogTypeMgr.h"
 #include "managers/objects/ClientCluMgr.h"
@@ -26,9 +27,6 @@
 #include "managers/sql/VeskNGErrors.h"
 
 namespace doc_template_load {
-
-constexpr int32_t kTemplateLoader = 4816;
-constexpr int32_t kTemplateCreator = 4787;
 
 // The progress texts of a load, by step.
 enum Step : int32_t {
@@ -117,10 +115,10 @@ int32_t DocTemplateMgrImpl::LoadTemplate(const vgbKeyObj &key, int32_t edit, ZTN
         ZTObjArr rows;
         rc = keys.Add(key);
         if (rc == 0)
-            rc = LoadObjectMgr(Registry(), kTemplateLoader).LoadObjects(keys, rows);
+            rc = LoadObjectMgr(Registry(), objectlifecycle::kLoadDocTemplate).LoadObjects(keys, rows);
         progress.Show(kCreateModel);
         if (rc == 0)
-            rc = CreateObjectMgr(Registry(), kTemplateCreator).CreateObjects(rows, editing);
+            rc = CreateObjectMgr(Registry(), objectlifecycle::kCreateDocTemplate).CreateObjects(rows, editing);
         if (rc == 0 && editing)
             rc = CompleteCompTemplateVariants(key);
         if (rc == 0 && editing)
