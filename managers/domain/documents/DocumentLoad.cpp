@@ -337,10 +337,12 @@ int32_t DocumentMgrImpl::LoadDocument(const dvfKeyObj &file, const kavKeyObj &ca
                 int32_t changed = 0;
                 rc = ClientDvfMgr(Registry()).SetLock(file, 1, changed);
                 if (rc == 0 && !changed) {
+                    // Not taken: only the login user's own lock lets the load go on. Whoever
+                    // holds it otherwise (or a file that could not be claimed) is not edited.
                     ZTWString holder, user;
                     rc = ClientDvfMgr(Registry()).LockHolder(file, holder);
                     DataBaseMgr(Registry()).GetUserName(user);
-                    if (rc == 0 && holder.GetLength() > 0 && holder.Compare(user) != 0)
+                    if (rc == 0 && (holder.GetLength() == 0 || holder.Compare(user) != 0))
                         rc = VESKNGERR_DVF_LOCKED;
                 }
             }
