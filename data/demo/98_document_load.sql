@@ -24,3 +24,11 @@ INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, dokdvakeyi, doksne
 INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvavgbkeyi, dvabezc) VALUES (10700202, 10700102, 10700021, 10700050, 'Archive main');
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (10700303, 10700202, 10700021, NULL, '', 1);
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (10700304, 10700202, 10700022, NULL, '', 1);
+-- An element on the flyer's first page with two components copied from originals of an element
+-- off its pages: one original changed since the copy (check numbers differ), one did not.
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, provnrs, prosnei, prosnli, proptys, protyps) VALUES (10700601, 10700011, 10700001, 0, 'Copied box', 1, 3, 3, 0, 0);
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, provnrs, prosnei, prosnli, proptys, protyps) VALUES (10700602, 10700011, 10700001, 0, 'Original box', 1, 20, 20, 0, 0);
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, komvnrs, kombezc, kompoli, komkcki, komchki) VALUES (10700701, 10700011, 10700601, 1, 1, 'Copy of a changed original', 10700702, 5, 0);
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, komvnrs, kombezc, kompoli, komkcki, komchki) VALUES (10700703, 10700011, 10700601, 1, 1, 'Copy of an unchanged original', 10700704, 9, 0);
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, komvnrs, kombezc, kompoli, komkcki, komchki) VALUES (10700702, 10700011, 10700602, 1, 1, 'Changed original', 0, 0, 7);
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, komvnrs, kombezc, kompoli, komkcki, komchki) VALUES (10700704, 10700011, 10700602, 1, 1, 'Unchanged original', 0, 0, 9);

@@ -10,12 +10,19 @@
 #include "datamodel/dpgData.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "managers/domain/components/ComponentMgrImpl.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/impl/IBlobMgr.h"
 #include "managers/impl/ICatalogMgr.h"
 #include "managers/impl/ICreateObjectMgr.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/CentralConfig.h"
+#include "managers/objects/ClientCentralConfigMgr.h"
+#include "managers/objects/ClientComponentMgr.h"
+#include "managers/objects/LComponent.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/DocumentPage.h"
@@ -80,14 +87,27 @@ public:
             else if (const auto *dpg = dynamic_cast<const dpgData *>(row))
                 rc = Hold(kPages, dpgKeyObj(dpg->dpgdokkeyi, dpg->dpgkavkeyi, dpg->dpgsnrs),
                           [&] { return new DocumentPage(m_context, *dpg); });
+            else if (const auto *pro = dynamic_cast<const proData *>(row))
+                rc = elements ? elements->RegisterElement(*pro) : 0;
+            else if (const auto *kom = dynamic_cast<const komData *>(row))
+                rc = components ? Components(*kom) : 0;
         }
         return rc;
     }
 
     std::vector<int32_t> options;
     int32_t failure = 0;
+    // The managers the login made; the elements and components of a document go there.
+    ElementMgrImpl *elements = nullptr;
+    ComponentMgrImpl *components = nullptr;
 
 private:
+    int32_t Components(const komData &row) {
+        ZTObjArr one;
+        const int32_t rc = one.Add(row);
+        return rc ? rc : components->RegisterComponentObjects(one);
+    }
+
     template <class Make> int32_t Hold(int32_t store, const ZTObject &key, Make make) {
         ObjectMgr objects(m_context, store);
         if (auto *held = dynamic_cast<ZTUnknown *>(objects.Find(key))) {
@@ -159,6 +179,10 @@ protected:
         blobs->stored[{kTemplate, 0, 0}].SetData(layout, sizeof layout);
         catalogs = Register(ICatalogMgr::kInterfaceId, new Catalogs(model));
         creator = Register(4786, new DocumentCreator(model));
+        creator->elements = Made<ElementMgrImpl>(IElementMgr::kInterfaceId);
+        creator->components = Made<ComponentMgrImpl>(IComponentMgr::kInterfaceId);
+        ASSERT_NE(creator->elements, nullptr);
+        ASSERT_NE(creator->components, nullptr);
         ZTUnknown *made = factory->GetManager(IDocumentMgr::kInterfaceId);
         documents = dynamic_cast<DocumentMgrImpl *>(made);
         ASSERT_NE(documents, nullptr);
@@ -183,6 +207,14 @@ protected:
         psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
         LoadingSession::TearDown();
         server.Stop();
+    }
+
+    // A manager the login made, borrowed: the registry keeps it.
+    template <class Impl> Impl *Made(int32_t id) {
+        ZTUnknown *made = factory->GetManager(id);
+        if (made)
+            made->Release();
+        return dynamic_cast<Impl *>(made);
     }
 
     int32_t Load(int32_t file, int32_t edit, int32_t lock, Document **loaded = nullptr, ZTNotify *notifier = nullptr,
@@ -403,6 +435,38 @@ TEST_F(DocumentLoad, ProgressIsBegunAndEndedOnEveryWayOut) {
     ASSERT_EQ(server.Control("soap fail=PlaceholderService.evaluate:1"), "ok\n");
     EXPECT_EQ(Load(kBetaFile, 0, 0, nullptr, &failing), SoapErr::FAULT);
     EXPECT_EQ(failing.GetLevel(), 0);
+}
+
+// Which copied components of the document's elements are marked as changed in their original.
+std::vector<std::string> MarkedCopies(ZTUnknown *model) {
+    std::vector<std::string> out;
+    ClientComponentMgr components(model);
+    for (int32_t key : {10700701, 10700703}) {
+        const LComponent *copy = components.FindComponent(komKeyObj(key, kAlpha), 1);
+        out.push_back(!copy                       ? "not cached"
+                      : copy->IsOriginalChanged() ? "changed in " + std::to_string(copy->GetOriginalVariant())
+                                                  : "unchanged");
+    }
+    return out;
+}
+
+TEST_F(DocumentLoad, CopiesOfAChangedOriginalAreMarkedWhenTheSwitchSaysSo) {
+    // Off by default.
+    ASSERT_EQ(Load(kAlphaFile, 0, 0), 0) << log.All();
+    EXPECT_EQ(MarkedCopies(model), (std::vector<std::string>{"unchanged", "unchanged"}));
+    documents->ReleaseDocument(dvfKeyObj(kAlphaFile), 0);
+
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Components', 'UpdateFromOriginal', 'Y')");
+    ClientCentralConfigMgr(factory).Clear();
+    Document *loaded = nullptr;
+    ASSERT_EQ(Load(kAlphaFile, 0, 0, &loaded), 0) << log.All();
+    // The copy whose check number differs from its original's; the other stays unmarked.
+    EXPECT_EQ(MarkedCopies(model), (std::vector<std::string>{"changed in " + std::to_string(kAlpha), "unchanged"}));
+
+    // A second load of the open document does not mark again.
+    ClientComponentMgr(factory).FindComponent(komKeyObj(10700701, kAlpha), 1)->SetOriginalChanged(0, 0);
+    ASSERT_EQ(Load(kAlphaFile, 0, 0), 0) << log.All();
+    EXPECT_EQ(MarkedCopies(model), (std::vector<std::string>{"unchanged", "unchanged"}));
 }
 
 struct Pagination {
