@@ -80,7 +80,7 @@ public:
             if (const auto *dok = dynamic_cast<const dokData *>(row))
                 rc = Hold(kCatalogDocuments, dokKeyObj(dok->dokkeyi, dok->dokkavkeyi),
                           [&] { return new CatalogDocument(m_context, *dok); });
-            else if (const auto *dva = dynamic_cast<const dvaData *>(row))
+            else if (const auto *dva = dynamic_cast<const dvaData *>(row); dva && !withoutVariants)
                 rc = Hold(kVariants, dvaKeyObj(dva->dvakeyi), [&] { return new DocumentVariant(m_context, *dva); });
             else if (const auto *dvf = dynamic_cast<const dvfData *>(row))
                 rc = Hold(kFiles, dvfKeyObj(dvf->dvfkeyi), [&] { return new DocVarFile(m_context, *dvf); });
@@ -97,6 +97,7 @@ public:
 
     std::vector<int32_t> options;
     int32_t failure = 0;
+    bool withoutVariants = false; // the document-variant rows are left out
     // The managers the login made; the elements and components of a document go there.
     ElementMgrImpl *elements = nullptr;
     ComponentMgrImpl *components = nullptr;
@@ -407,6 +408,20 @@ TEST_F(DocumentLoad, FailuresBeforeThePlaceholdersLeaveNothingEither) {
     creator->failure = 0;
     EXPECT_NE(Load(10799999, 1, 1), 0);
     EXPECT_EQ(documents->FindDocument(dvfKeyObj(10799999)), nullptr);
+}
+
+TEST_F(DocumentLoad, AnEditingLoadWithoutItsDocumentVariantGivesTheLockBack) {
+    creator->withoutVariants = true;
+    for (int32_t lock : {1, 0}) {
+        SCOPED_TRACE(lock);
+        EXPECT_EQ(Load(kAlphaFile, 1, lock), VESKNGERR_DVA_NOTFOUND);
+        // The lock taken before the check went with the rollback, as did the rows.
+        EXPECT_EQ(Editor(kAlphaFile), "");
+        EXPECT_EQ(Written(), "0 pages, 0 page elements, 0 status entries");
+        EXPECT_EQ(documents->FindDocument(dvfKeyObj(kAlphaFile)), nullptr);
+    }
+    // Viewing does not ask for the variant.
+    EXPECT_EQ(Load(kAlphaFile, 0, 0), 0) << log.All();
 }
 
 TEST_F(DocumentLoad, AReadOnlyProjectOpensItsDocumentsForViewingOnly) {
