@@ -7,9 +7,7 @@
 #include "managers/domain/documents/DocumentMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/object/ZTNotify.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/io/config/ZTWConfig.h"
@@ -22,6 +20,7 @@
 #include "datamodel/proData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/vgbData.h"
+#include "managers/domain/ProgressLevel.h"
 #include "managers/domain/documents/DocumentRowCollector.h"
 #include "managers/domain/documents/PlaceholderEvaluator.h"
 #include "managers/objects/Catalog.h"
@@ -68,33 +67,24 @@ constexpr int32_t kSkippedWhenLoaded = 3;
 // Catalogue flag: its documents open read-only.
 constexpr int32_t kReadOnlyCatalog = 8;
 
-// Begun for the whole load and ended on every way out; no call at all without a notifier.
+// The load's stages, begun for the whole load and ended on every way out; no call at all
+// without a notifier.
 class Progress {
 public:
-    explicit Progress(ZTNotify *notifier) : m_notifier(notifier) {
-        if (m_notifier)
-            m_notifier->Begin(0);
-    }
-    ~Progress() {
-        if (m_notifier)
-            m_notifier->End();
-    }
-    Progress(const Progress &) = delete;
-    Progress &operator=(const Progress &) = delete;
+    explicit Progress(ZTNotify *notifier) : m_level(notifier) {}
 
     // Shows the text of the current stage and moves on.
     void Advance() {
-        if (!m_notifier || m_stage >= kStageCount)
+        if (m_stage >= kStageCount)
             return;
-        ZTString text;
-        GetTextByIdA(text, kStageTexts[m_stage]);
+        const int32_t text = kStageTexts[m_stage];
         ++m_stage;
-        m_notifier->Update(text.GetText(), static_cast<int16_t>(m_stage * 100 / kStageDivisor));
+        m_level.Show(text, m_stage * 100 / kStageDivisor);
     }
     void Skip(int32_t stages) { m_stage += stages; }
 
 private:
-    ZTNotify *m_notifier;
+    ProgressLevel m_level;
     int32_t m_stage = 0;
 };
 
@@ -306,8 +296,8 @@ int32_t DocumentMgrImpl::LoadDocument(const dvfKeyObj &file, const kavKeyObj &ca
         document->GetPageRange(first, last);
         int32_t updateFromOriginal = 0;
         if (newDocument && elementsRc == 0 &&
-            ReadSwitch(Registry(), "Components", "UpdateFromOriginal", updateFromOriginal) == 0 &&
-            updateFromOriginal && elements.GetCount() > 0)
+            ReadSwitch(Registry(), "Components", "UpdateFromOriginal", updateFromOriginal) == 0 && updateFromOriginal &&
+            elements.GetCount() > 0)
             MarkChangedOriginals(Registry(), elements);
 
         progress.Advance();

@@ -146,23 +146,6 @@ public:
     std::map<int32_t, int32_t> loads, releases;
 };
 
-// Progress of the load's own level: the template load nests a level of its own.
-class StageNotify : public ZTNotify {
-public:
-    int32_t Notify(const char *text, int16_t value) override {
-        if (GetLevel() == 1)
-            shown.push_back(std::string(text) + " " + std::to_string(value));
-        return 0;
-    }
-    int16_t GetShowLevel() override { return 1; }
-    void Show(int32_t) override {}
-    void Hide() override {}
-    void SetHostBarFlag(int32_t) override {}
-    int32_t WasCancelled() override { return 0; }
-
-    std::vector<std::string> shown;
-};
-
 class DocumentLoad : public templateloading::LoadingSession {
 public:
     // The shipped English progress texts.
@@ -229,8 +212,8 @@ protected:
     std::string Written() {
         return std::to_string(Count("SELECT COUNT(*) FROM dpg WHERE dpgdokkeyi = " + std::to_string(kDocument))) +
                " pages, " +
-               std::to_string(Count("SELECT COUNT(*) FROM pro WHERE protyps = 2 AND promaskeyi = " +
-                                    std::to_string(kDocument))) +
+               std::to_string(
+                   Count("SELECT COUNT(*) FROM pro WHERE protyps = 2 AND promaskeyi = " + std::to_string(kDocument))) +
                " page elements, " +
                std::to_string(Count("SELECT COUNT(*) FROM wfs WHERE wfswobkeyi = " + std::to_string(kWorkflow))) +
                " status entries";
@@ -265,9 +248,9 @@ protected:
     }
 
     domaindoubles::BlobMgr *blobs = nullptr; // owned by the registry
-    Catalogs *catalogs = nullptr;           // owned by the registry
-    DocumentCreator *creator = nullptr;     // owned by the registry
-    DocumentMgrImpl *documents = nullptr;   // the manager the login made
+    Catalogs *catalogs = nullptr;            // owned by the registry
+    DocumentCreator *creator = nullptr;      // owned by the registry
+    DocumentMgrImpl *documents = nullptr;    // the manager the login made
     servicestest::StandinServer server;
     servicestest::ServicesAt services;
 };
@@ -440,13 +423,14 @@ TEST_F(DocumentLoad, AReadOnlyProjectOpensItsDocumentsForViewingOnly) {
 }
 
 TEST_F(DocumentLoad, ProgressIsBegunAndEndedOnEveryWayOut) {
-    StageNotify notify;
+    templateloading::RecordingNotify notify;
+    notify.onlyLevel = 1; // the template load nests a level of its own
     ASSERT_EQ(Load(kAlphaFile, 0, 0, nullptr, &notify), 0) << log.All();
     ASSERT_FALSE(notify.shown.empty());
     EXPECT_EQ(notify.shown.front(), "Start document loading 6");
     EXPECT_EQ(notify.GetLevel(), 0);
 
-    StageNotify failing;
+    templateloading::RecordingNotify failing;
     ASSERT_EQ(server.Control("soap fail=PlaceholderService.evaluate:1"), "ok\n");
     EXPECT_EQ(Load(kBetaFile, 0, 0, nullptr, &failing), SoapErr::FAULT);
     EXPECT_EQ(failing.GetLevel(), 0);
@@ -471,7 +455,8 @@ TEST_F(DocumentLoad, CopiesOfAChangedOriginalAreMarkedWhenTheSwitchSaysSo) {
     EXPECT_EQ(MarkedCopies(model), (std::vector<std::string>{"unchanged", "unchanged"}));
     documents->ReleaseDocument(dvfKeyObj(kAlphaFile), 0);
 
-    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Components', 'UpdateFromOriginal', 'Y')");
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Components', 'UpdateFromOriginal', "
+        "'Y')");
     ClientCentralConfigMgr(factory).Clear();
     Document *loaded = nullptr;
     ASSERT_EQ(Load(kAlphaFile, 0, 0, &loaded), 0) << log.All();
