@@ -42,7 +42,6 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -233,13 +232,10 @@ protected:
                (FindIn(kCatalogDocuments, dokKeyObj(kDocument, kAlpha)) ? "catalogue document"
                                                                         : "no catalogue document");
     }
-    // The evaluations the server received since the last look.
+    // The pages evaluated since the last look.
     std::vector<std::string> Evaluations() {
         std::vector<std::string> out;
-        std::istringstream lines(server.Control("soap calls"));
-        server.Control("soap clear");
-        std::string line;
-        while (std::getline(lines, line)) {
+        for (const std::string &line : server.TakeSoapCalls()) {
             const size_t key = line.find("{page ");
             if (line.rfind("PlaceholderService.evaluate(", 0) == 0 && key != std::string::npos)
                 out.push_back(line.substr(key + 6, line.find('}', key) - key - 6));
