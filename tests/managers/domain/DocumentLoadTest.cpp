@@ -157,11 +157,11 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
-        blobs = Register(IBlobMgr::kInterfaceId, new domaindoubles::BlobMgr(model));
+        blobs = Register(factory, IBlobMgr::kInterfaceId, new domaindoubles::BlobMgr(model));
         const char layout[] = "template layout";
         blobs->stored[{kTemplate, 0, 0}].SetData(layout, sizeof layout);
-        catalogs = Register(ICatalogMgr::kInterfaceId, new Catalogs(model));
-        creator = Register(4786, new DocumentCreator(model));
+        catalogs = Register(factory, ICatalogMgr::kInterfaceId, new Catalogs(model));
+        creator = Register(factory, 4786, new DocumentCreator(model));
         creator->elements = Made<ElementMgrImpl>(IElementMgr::kInterfaceId);
         creator->components = Made<ComponentMgrImpl>(IComponentMgr::kInterfaceId);
         ASSERT_NE(creator->elements, nullptr);
