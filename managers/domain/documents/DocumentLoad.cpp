@@ -23,6 +23,7 @@
 #include "managers/domain/ProgressLevel.h"
 #include "managers/domain/documents/DocumentRowCollector.h"
 #include "managers/domain/documents/PlaceholderEvaluator.h"
+#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientCatalogMgr.h"
@@ -53,9 +54,6 @@
 #include <memory>
 
 namespace document_load {
-
-// The object-creation manager that turns the rows of a document into business objects.
-constexpr int32_t kDocumentCreator = 4786;
 
 // The progress texts of a load (block 5), by stage; the percentage is counter * 100 / 15.
 constexpr int32_t kStageTexts[] = {0x500FA, 0x500FC, 0x5010E, 0x50100, 0x50101, 0x50102, 0x50103,
@@ -281,7 +279,7 @@ int32_t DocumentMgrImpl::LoadDocument(const dvfKeyObj &file, const kavKeyObj &ca
         rc = DocumentRowCollector(Registry())
                  .CollectDocumentVariantRows(file.dvfkeyi, collectionVariant, pagination.pavkeyi, rows, readOnly);
         if (rc == 0)
-            rc = CreateObjectMgr(Registry(), kDocumentCreator).CreateObjects(rows, newDocument ? 0 : 1);
+            rc = CreateObjectMgr(Registry(), objectlifecycle::kCreateDocument).CreateObjects(rows, newDocument ? 0 : 1);
         objectsCreated = rc == 0;
         if (rc == 0) {
             progress.Advance();
@@ -458,7 +456,7 @@ int32_t DocumentMgrImpl::LoadDocumentModel(const dvfKeyObj &file) {
         rc = DocumentRowCollector(Registry())
                  .CollectDocumentVariantRows(file.dvfkeyi, row.dvfkavkeyi, catalogRow.katpavkeyi, rows, 1);
         if (rc == 0)
-            rc = CreateObjectMgr(Registry(), kDocumentCreator).CreateObjects(rows, 0);
+            rc = CreateObjectMgr(Registry(), objectlifecycle::kCreateDocument).CreateObjects(rows, 0);
         objectsCreated = rc == 0;
     }
     if (guard) {
