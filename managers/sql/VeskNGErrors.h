@@ -67,8 +67,8 @@ constexpr int32_t VESKNGERR_CNF_EMPTY = 0xE00FA;
 constexpr int32_t VESKNGERR_THI_MOVE_INTO_ITSELF = 0xE00F5;
 // Another user holds the template's edit lock (vgbbenc): the template cannot be opened for editing.
 constexpr int32_t VESKNGERR_VGB_LOCKED = 0xE00F6;
-// Another user holds the edit lock of the document's variant file (dvfbenc): it cannot be opened
-// for editing.
+// The edit lock of the document's variant file (dvfbenc) could not be taken, as another user
+// holds it: the file cannot be opened for editing.
 constexpr int32_t VESKNGERR_DVF_LOCKED = 0xE00F4;
 constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
 constexpr int32_t VESKNGERR_KYP_NOTFOUND = 0xE004B; // "Component template could not be found."

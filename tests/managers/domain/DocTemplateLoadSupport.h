@@ -255,13 +255,16 @@ public:
     int32_t completeFailure = 0;
 };
 
-// Progress as shown: "<text> <percent>", and the depth of Begin and End.
+// Progress as shown: "<text> <percent>", and the depth of Begin and End. With a level set, only
+// what that level shows (a load that nests another keeps the inner one's out).
 class RecordingNotify : public ZTNotify {
 public:
     int32_t Notify(const char *text, int16_t value) override {
-        shown.push_back(std::string(text) + " " + std::to_string(value));
+        if (onlyLevel == 0 || GetLevel() == onlyLevel)
+            shown.push_back(std::string(text) + " " + std::to_string(value));
         return 0;
     }
+    int32_t onlyLevel = 0;
     int16_t GetShowLevel() override { return 1; }
     void Show(int32_t) override {}
     void Hide() override {}

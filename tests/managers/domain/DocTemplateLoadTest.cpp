@@ -20,15 +20,9 @@ namespace doc_template_load_test {
 using namespace templateloading;
 
 // The shipped English messages, also in their 8-bit form, as progress texts are shown.
-class Messages : public shippedtexts::ShippedMessages {
+class Messages : public shippedtexts::ShippedMessagesA {
 public:
-    Messages() : ShippedMessages(3) {}
-    int32_t GetTextA(int32_t key, ZTString &out) override {
-        ZTWString text;
-        const int32_t rc = GetText(key, text);
-        out = ZTWideToString(text, 0);
-        return rc;
-    }
+    Messages() : ShippedMessagesA(3) {}
 };
 
 class DocTemplateLoadTest : public LoadingSession {
