@@ -18,6 +18,7 @@ constexpr int32_t VESKNGERR_DVA_NOTFOUND = 0xE003F; // "Document variant could n
 constexpr int32_t VESKNGERR_DVF_NOTFOUND = 0xE0040; // "Document variant could not be found." (the variant file)
 constexpr int32_t VESKNGERR_BLO_NOTFOUND = 0xE003C; // "Blob object could not be found."
 constexpr int32_t VESKNGERR_PRO_NOTFOUND = 0xE0051; // "Element could not be found."
+constexpr int32_t VESKNGERR_KOM_NOTFOUND = 0xE0047; // "Component could not be found."
 constexpr int32_t VESKNGERR_ETY_NOTFOUND = 0xE0041; // "Element type could not be found."
 constexpr int32_t VESKNGERR_ATY_NOTFOUND = 0xE003A; // "Article type could not be found."
 constexpr int32_t VESKNGERR_KAT_NOT_IN_DB = 0xE0016; // "Project could not be found in the database."
