@@ -12,6 +12,7 @@ registration list). --list checks the data and prints the files the part would w
 """
 
 import argparse
+import copy
 import os
 import re
 import sys
@@ -364,6 +365,7 @@ class DeclInterface:
         self.source = source
         self.id = None
         self.proxy = None
+        self.more_proxies = []  # further proxies of the same shape (proxy=<first>,<second>,...)
         self.clone = True
         # The proxy's members: PROXY_MEMBERS (the given-id orders go with id=given).
         self.members = 'implfirst'
@@ -483,9 +485,13 @@ def parse_data_file(path, stem, uses, declared=None):
                     fail(line.where, 'derive takes yes or no, unbound code or zero')
                 current.derive = attrs.get('derive', 'yes') == 'yes'
                 current.unbound_zero = attrs.get('unbound', 'code') == 'zero'
-                current.proxy = attrs.get('proxy', 'Client' + (name[1:] if name.startswith('I') else name))
-                if not IDENT.match(current.proxy):
-                    fail(line.where, 'bad proxy name "%s"' % current.proxy)
+                proxies = attrs.get('proxy', 'Client' + (name[1:] if name.startswith('I') else name)).split(',')
+                for proxy in proxies:
+                    if not IDENT.match(proxy):
+                        fail(line.where, 'bad proxy name "%s"' % proxy)
+                current.proxy, current.more_proxies = proxies[0], proxies[1:]
+                if current.more_proxies and current.id is not None:
+                    fail(line.where, 'several proxies go with id=given only')
                 if attrs.get('clone', 'yes') not in ('yes', 'no'):
                     fail(line.where, 'clone takes yes or no')
                 current.clone = attrs.get('clone', 'yes') == 'yes'
@@ -1580,6 +1586,17 @@ def split_params(params):
     return [p.strip() for p in params.split(',')] if params else []
 
 
+def proxy_shapes(d):
+    """The interface once per proxy it names: the first as declared, each further one a copy
+    that differs only in its name."""
+    out = [d]
+    for name in d.more_proxies:
+        shape = copy.copy(d)
+        shape.proxy, shape.more_proxies = name, []
+        out.append(shape)
+    return out
+
+
 def declared_proxy_header(model, d, note):
     out = ['// ' + note, '#pragma once', '']
     out.append('#include "managers/impl/%s.h"' % d.name)
@@ -1850,7 +1867,7 @@ def outputs(model, part, data_label, symbol):
             files['include/managers/objects/%s.h' % m.proxy] = lambda m=m, note=note: proxy_header(model, m, note)
             groups.setdefault(m.source, []).append(m)
         declared_groups = {}
-        for d in model.declared:
+        for d in [p for d in model.declared for p in proxy_shapes(d)]:
             note = HEADER_NOTE.format('%s/%s' % (data_label, d.source))
             files['include/managers/objects/%s.h' % d.proxy] = (
                 lambda d=d, note=note: declared_proxy_header(model, d, note))

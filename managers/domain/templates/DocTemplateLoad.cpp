@@ -88,11 +88,30 @@ int32_t DocTemplateMgrImpl::LoadTemplate(const vgbKeyObj &key, int32_t edit, ZTN
         vgbData row;
         if ((rc = ClientVgbMgr(Registry()).LoadByKey(key, row)) != 0)
             return rc;
+        // A read-only copy of the stored version is copied rather than read again.
+        const DocTemplate *readOnly = found ? nullptr : FindTemplate(key, 0);
+        if (readOnly && readOnly->GetData().vgbvnrs == row.vgbvnrs) {
+            progress.Show(kCopy);
+            rc = CopyTemplateObjects(key, 1);
+            progress.Show(kCopiedTypeData);
+            if (rc == 0)
+                rc = CompleteCompTemplateVariants(key);
+            if (rc == 0)
+                rc = DropGenericCompTemplates(key);
+            if (rc == 0 && (found = FindTemplate(key, 1)) == nullptr)
+                rc = VESKNGERR_VGB_NOTFOUND;
+            if (rc == 0) {
+                rc = ClientCatalogTypeMgr(Registry()).LoadCatalogType(ktyKeyObj(found->GetData().vgbktykeyi), 0);
+                if (rc == 0)
+                    taken |= kTookCatalogType;
+            }
+        }
     }
 
-    if (found) {
+    // A failed copy goes straight to the give-back at the end, which takes out what it inserted.
+    if (rc == 0 && found) {
         found->AddRef();
-    } else {
+    } else if (rc == 0) {
         progress.Show(kFromDatabase);
         ZTObjArr keys;
         ZTObjArr rows;

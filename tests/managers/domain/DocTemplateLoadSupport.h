@@ -36,6 +36,7 @@
 #include "managers/objects/DocTemplateDefinition.h"
 #include "managers/objects/LBlob.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -127,6 +128,8 @@ public:
     ZTUnknown *QueryInterface(int32_t id) override { return m_context->QueryInterface(id); }
 
     int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override {
+        if (buildNothing)
+            return 0;
         const int32_t edit = option ? 1 : 0;
         int32_t rc = 0;
         for (int32_t i = 0; i < rows.GetCount() && rc == 0; ++i) {
@@ -163,6 +166,9 @@ public:
         }
         return rc;
     }
+
+    // A creator that answers 0 and builds nothing.
+    bool buildNothing = false;
 
 private:
     int32_t Add(int32_t cache, const ZTObject &key, ZTObject *made) {
@@ -265,30 +271,48 @@ public:
     std::vector<std::string> shown;
 };
 
+// The stand-ins registered on a logged-in registry in place of whatever the login made under
+// their ids (the registry owns them), and the template manager the login made.
+struct StandIns {
+    TemplateLoader *loader = nullptr;
+    TemplateCreator *creator = nullptr;
+    CatalogTypes *types = nullptr;
+    CompTemplates *compTemplates = nullptr;
+    DocTemplateMgrImpl *templates = nullptr;
+    ZTUnknown *model = nullptr;
+
+    template <class Double> static Double *Register(DataModelFactory *factory, int32_t id, Double *made) {
+        factory->GetRegistry()->Remove(ClassKeyObj(id));
+        EXPECT_EQ(factory->RegisterManager(id, made), 0);
+        return made;
+    }
+
+    bool Install(DataModelFactory *factory) {
+        model = factory->GetManager(4763);
+        if (!model)
+            return false;
+        model->Release(); // the registry keeps it
+        loader = Register(factory, 4816, new TemplateLoader(model));
+        creator = Register(factory, 4787, new TemplateCreator(model));
+        types = Register(factory, ICatalogTypeMgr::kInterfaceId, new CatalogTypes(model));
+        compTemplates = Register(factory, ICompTemplateMgr::kInterfaceId, new CompTemplates(model));
+        ZTUnknown *made = factory->GetManager(IDocTemplateMgr::kInterfaceId);
+        templates = dynamic_cast<DocTemplateMgrImpl *>(made);
+        if (made)
+            made->Release();
+        return templates != nullptr;
+    }
+};
+
 // The editor logged in to the demo database through the stand-in Oracle client, with the
-// stand-ins registered in place of whatever the login made under their ids.
-class LoadingSession : public demosession::EditorSession {
+// stand-ins installed.
+class LoadingSession : public demosession::EditorSession, protected StandIns {
 protected:
     void SetUp() override {
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
-        model = ObjectModel();
-        ASSERT_NE(model, nullptr);
-        loader = Register(4816, new TemplateLoader(model));
-        creator = Register(4787, new TemplateCreator(model));
-        types = Register(ICatalogTypeMgr::kInterfaceId, new CatalogTypes(model));
-        compTemplates = Register(ICompTemplateMgr::kInterfaceId, new CompTemplates(model));
-        ZTUnknown *made = factory->GetManager(IDocTemplateMgr::kInterfaceId);
-        templates = dynamic_cast<DocTemplateMgrImpl *>(made);
-        ASSERT_NE(templates, nullptr);
-        made->Release();
-    }
-
-    template <class Double> Double *Register(int32_t id, Double *made) {
-        factory->GetRegistry()->Remove(ClassKeyObj(id));
-        EXPECT_EQ(factory->RegisterManager(id, made), 0);
-        return made;
+        ASSERT_TRUE(Install(factory));
     }
 
     int32_t CountIn(int32_t cache) { return ObjectMgr(model, cache).GetCount(); }
@@ -296,13 +320,6 @@ protected:
     std::string LockHolder(int32_t key) {
         return Text("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = " + std::to_string(key));
     }
-
-    ZTUnknown *model = nullptr;
-    TemplateLoader *loader = nullptr;        // owned by the registry
-    TemplateCreator *creator = nullptr;      // owned by the registry
-    CatalogTypes *types = nullptr;           // owned by the registry
-    CompTemplates *compTemplates = nullptr;  // owned by the registry
-    DocTemplateMgrImpl *templates = nullptr; // the manager the login made
 };
 
 } // namespace templateloading

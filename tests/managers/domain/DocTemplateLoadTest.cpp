@@ -135,6 +135,46 @@ TEST_F(DocTemplateLoadTest, EditingLoadLocksPreparesAndReleaseUnlocks) {
     EXPECT_EQ(proxy.ReleaseTemplate(vgbKeyObj(kFlyer), 1), 0);
 }
 
+// An editing load copies a read-only template of the stored version into the editing caches
+// instead of reading it again, and prepares it as it would a template read from the database; a
+// read-only copy of an older version is not copied.
+TEST_F(DocTemplateLoadTest, EditingLoadCopiesAReadOnlyTemplateOfTheStoredVersion) {
+    DocTemplateMgr proxy(factory);
+    DocTemplate *readOnly = nullptr;
+    ASSERT_EQ(proxy.LoadTemplate(vgbKeyObj(kFlyer), 0, nullptr, &readOnly), 0) << log.All();
+    DocTemplate *editing = nullptr;
+    ASSERT_EQ(proxy.LoadTemplate(vgbKeyObj(kFlyer), 1, nullptr, &editing), 0) << log.All();
+    ASSERT_NE(editing, nullptr);
+    EXPECT_NE(editing, readOnly);
+    EXPECT_EQ(editing->GetSetNumber(), 1);
+    EXPECT_EQ(editing->GetCount(), 1);
+    EXPECT_EQ(readOnly->GetCount(), 2);
+    EXPECT_EQ(loader->loads, std::vector<int32_t>{kFlyer});
+    EXPECT_EQ(FlyerGraph(1), kAll);
+    EXPECT_EQ(FlyerGraph(0), kAll);
+    EXPECT_EQ(compTemplates->completed, std::vector<std::string>{"10000010: 10000002 10000003 / 10000003"});
+    EXPECT_EQ(compTemplates->deleted, std::vector<std::string>{"10000030/0"});
+    EXPECT_EQ(LockHolder(kFlyer), "EDITOR");
+    EXPECT_EQ(types->loads[kLoadingType], 2);
+
+    // Closing the editor leaves the read-only template alone.
+    ASSERT_EQ(proxy.ReleaseTemplate(vgbKeyObj(kFlyer), 1), 0);
+    EXPECT_EQ(FlyerGraph(1), kNone);
+    EXPECT_EQ(FlyerGraph(0), kAll);
+    EXPECT_EQ(readOnly->GetCount(), 2);
+    EXPECT_EQ(types->releases[kLoadingType], 1);
+    EXPECT_EQ(LockHolder(kFlyer), "");
+
+    // The read-only template of an older version: the editor reads the stored one.
+    vgbData older = readOnly->GetData();
+    older.vgbvnrs = 2;
+    readOnly->SetData(older);
+    ASSERT_EQ(proxy.LoadTemplate(vgbKeyObj(kFlyer), 1, nullptr, &editing), 0) << log.All();
+    EXPECT_EQ(loader->loads, (std::vector<int32_t>{kFlyer, kFlyer}));
+    EXPECT_EQ(editing->GetData().vgbvnrs, 3);
+    EXPECT_EQ(proxy.ReleaseTemplate(vgbKeyObj(kFlyer), 1), 0);
+}
+
 // Another user's lock refuses an editing load: nothing of the template stays in the editing
 // caches, the lock stays with its holder and what the load took is given back. Reading the
 // template stays possible.
@@ -193,6 +233,15 @@ TEST_F(DocTemplateLoadTest, FailedLoadGivesBackOnlyWhatItTook) {
     EXPECT_EQ(FindIn(kDefinitions[0], tvdKeyObj(kSecond, 0)), nullptr);
     EXPECT_EQ(cached->GetCount(), before);
     EXPECT_EQ(templates->GetCurrentReadOnlyTemplate(), kFlyer);
+
+    // A creator that built no template: not found, instead of going on without one.
+    const int32_t typeLoads = types->loads[kLoadingType];
+    creator->buildNothing = true;
+    EXPECT_EQ(proxy.LoadTemplate(vgbKeyObj(kSecond), 0, nullptr, nullptr), VESKNGERR_VGB_NOTFOUND);
+    EXPECT_EQ(proxy.LoadTemplate(vgbKeyObj(kSecond), 1, nullptr, nullptr), VESKNGERR_VGB_NOTFOUND);
+    EXPECT_EQ(types->loads[kLoadingType], typeLoads);
+    EXPECT_EQ(LockHolder(kSecond), "");
+    creator->buildNothing = false;
 
     // Unknown template: the loader's code, nothing cached.
     types->loadFailure = 0;

@@ -322,7 +322,7 @@ TEST_F(SqlClassGeneratorTest, DeclaredProxyOwnShapes) {
                              "    readonly IsLocked(int32_t field)\n"
                              "interface ICMgr  id=4102  proxy=CMgr  members=contextfirst  derive=no\n"
                              "    code Put(int32_t key)\n"
-                             "interface IStoreMgr  id=given  proxy=StoreMgr  unbound=zero\n"
+                             "interface IStoreMgr  id=given  proxy=StoreMgr,SecondStoreMgr  unbound=zero\n"
                              "    code Add(int32_t key)\n"
                              "    int GetCount()\n";
     auto read = [this](const std::string &file) {
@@ -340,6 +340,11 @@ TEST_F(SqlClassGeneratorTest, DeclaredProxyOwnShapes) {
         {"include/managers/objects/CMgr.h", "    virtual int32_t Put(int32_t key);\n"},
         {"include/managers/objects/StoreMgr.h",
          "class StoreMgr : public GivenIdProxyBase<IStoreMgr, StoreMgr, GivenIdMembers::ImplIdContext> {"},
+        // A second proxy of the same shape for another family of ids.
+        {"include/managers/objects/SecondStoreMgr.h",
+         "class SecondStoreMgr : public GivenIdProxyBase<IStoreMgr, SecondStoreMgr, GivenIdMembers::ImplIdContext> {"},
+        {"src/Proxies_bad.cpp",
+         "int32_t SecondStoreMgr::Add(int32_t key) {\n    return Impl() ? Impl()->Add(key) : 0;"},
         {"src/Proxies_bad.cpp", "return Impl() ? Impl()->IsLocked(field) : 1;"},
         {"src/Proxies_bad.cpp", "return Impl() ? Impl()->Add(key) : 0;"},
         {"src/Proxies_bad.cpp", "return Impl() ? Impl()->Put(key) : VESKNGERR_MGR_NOT_AVAILABLE;"},
@@ -359,6 +364,8 @@ TEST_F(SqlClassGeneratorTest, DeclaredProxyOwnShapes) {
         {"interface IXMgr  id=4101  members=implidcontext\n", "bad.sqldata:1: members implidcontext"},
         {"interface IXMgr  id=given  members=nocontext\n", "bad.sqldata:1: members implidcontext"},
         {"interface IXMgr  id=4101  derive=maybe\n", "bad.sqldata:1: derive takes yes or no"},
+        {"interface IXMgr  id=4101  proxy=XMgr,YMgr\n", "bad.sqldata:1: several proxies go with id=given only"},
+        {"interface IXMgr  id=given  proxy=XMgr,\n", "bad.sqldata:1: bad proxy name \"\""},
         {"interface IXMgr  id=4101\n    int GetCount() const\n", "bad.sqldata:2: GetCount is an operation every"},
     };
     for (const auto &[text, message] : bad) {
