@@ -8,35 +8,26 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/bvwData.h"
-#include "datamodel/dokData.h"
-#include "datamodel/dvaData.h"
-#include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/kazData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/tczData.h"
-#include "db/ClassKeyObj.h"
 #include "managers/domain/components/ComponentMgrImpl.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
-#include "managers/objects/CatalogDocument.h"
 #include "managers/objects/ClientBvwMgr.h"
 #include "managers/objects/ClientComponentMgr.h"
-#include "managers/objects/ClientDokMgr.h"
-#include "managers/objects/ClientDvaMgr.h"
-#include "managers/objects/ClientDvfMgr.h"
 #include "managers/objects/ClientKazMgr.h"
 #include "managers/objects/ClientProMgr.h"
 #include "managers/objects/ClientTczMgr.h"
 #include "managers/objects/CompArtAssignment.h"
 #include "managers/objects/ComponentAssignment.h"
-#include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
-#include "managers/objects/DocumentVariant.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/domain/OpenDocuments.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
@@ -89,19 +80,15 @@ ZTObjArr Variants(std::initializer_list<int32_t> keys) {
     return variants;
 }
 
-// The real component and element managers of the login; the blob manager, which is not built,
-// is a stand-in that holds the stored layouts of the demo rows.
-class ComponentChangesTest : public demosession::EditorSession {
+// The real component, element and document managers of the login; the blob manager, which is
+// not built, is a stand-in that holds the stored layouts of the demo rows.
+class ComponentChangesTest : public opendocuments::OpenDocumentSession {
 protected:
     void SetUp() override {
-        EditorSession::SetUp();
+        OpenDocumentSession::SetUp();
         if (HasFatalFailure())
             return;
-        model = ObjectModel();
-        ASSERT_NE(model, nullptr);
-        elements = dynamic_cast<ElementMgrImpl *>(Registered(IElementMgr::kInterfaceId));
         components = dynamic_cast<ComponentMgrImpl *>(Registered(IComponentMgr::kInterfaceId));
-        ASSERT_NE(elements, nullptr);
         ASSERT_NE(components, nullptr);
         blobs = new domaindoubles::BlobMgr(model);
         ASSERT_EQ(factory->RegisterManager(IBlobMgr::kInterfaceId, blobs), 0);
@@ -110,14 +97,10 @@ protected:
         blobs->stored[{kText, 2, kNorth}] = Bytes("TEXT-NORTH");
     }
 
-    ZTUnknown *Registered(int32_t id) {
-        ZTUnknown *found = factory->GetManager(id);
-        if (found)
-            found->Release();
-        return found;
-    }
-
+    // An element the document did not bring into the cache.
     void LoadElement(int32_t element, int32_t variant) {
+        if (ElementCached(element, variant))
+            return;
         proData row;
         ASSERT_EQ(ClientProMgr(model).LoadByKey(proKeyObj(element, variant), row), 0) << log.All();
         ASSERT_EQ(elements->RegisterElement(row), 0);
@@ -157,23 +140,9 @@ protected:
     }
     // The document on page 1 of the base variant, open with the given components in its list.
     Document *OpenDocument(const std::vector<komKeyObj> &listed) {
-        ZTObjArr rows;
-        EXPECT_EQ(ClientDokMgr(model).LoadByDocumentKey(11100300, rows), 0) << log.All();
-        EXPECT_EQ(rows.GetCount(), 1);
-        if (rows.GetCount() != 1)
+        Document *open = Open(kFile);
+        if (!open)
             return nullptr;
-        auto *document = new CatalogDocument(model, *static_cast<const dokData *>(rows.GetAt(0)));
-        EXPECT_EQ(ObjectMgr(model, 4642).Add(document->GetKey(), document), 0);
-        dvaData variantRow;
-        EXPECT_EQ(ClientDvaMgr(model).LoadByKey(dvaKeyObj(11100310), variantRow), 0) << log.All();
-        auto *variant = new DocumentVariant(model, variantRow);
-        EXPECT_EQ(ObjectMgr(model, 4641).Add(variant->GetKey(), variant), 0);
-        EXPECT_EQ(ClientDvfMgr(model).LoadByDocVariant(dvaKeyObj(11100310), 0, rows), 0) << log.All();
-        EXPECT_EQ(rows.GetCount(), 1);
-        auto *file = new DocVarFile(model, *static_cast<const dvfData *>(rows.GetAt(0)));
-        EXPECT_EQ(ObjectMgr(model, 4640).Add(file->GetKey(), file), 0);
-        auto *open = new Document(model, dvfKeyObj(kFile), kavKeyObj(kBase), kavKeyObj(kBase));
-        EXPECT_EQ(ObjectMgr(model, 4636).Add(dvfKeyObj(kFile), open), 0);
         ZTObjArr keys;
         for (const komKeyObj &key : listed)
             EXPECT_EQ(keys.Add(key), 0);
@@ -209,8 +178,6 @@ protected:
     }
     Keys Listed(Document *document) { return KeysOf(document->GetCreatedComponentKeys()); }
 
-    ZTUnknown *model = nullptr;
-    ElementMgrImpl *elements = nullptr;
     ComponentMgrImpl *components = nullptr;
     domaindoubles::BlobMgr *blobs = nullptr;
 };
