@@ -115,6 +115,7 @@ constexpr int32_t VESKNGERR_AFL_NOT_IN_DB = 0xE0005; // "Article attribute could
 constexpr int32_t VESKNGERR_ART_NOT_IN_DB = 0xE0007; // "Article could not be found in the database."
 constexpr int32_t VESKNGERR_ART_VERSDIFF = 0xF002F;  // "Version conflict in connection with this article."
 constexpr int32_t VESKNGERR_PRO_VERSDIFF = 0xF0031;  // "Version conflict in connection with this element."
+constexpr int32_t VESKNGERR_KOM_VERSDIFF = 0xF0030;  // "Version conflict in connection with this component."
 constexpr int32_t VESKNGERR_DOK_VERSDIFF = 0xF005E;  // "Version conflict in connection with this document."
 constexpr int32_t VESKNGERR_ATY_NOT_IN_DB = 0xE0008; // "Article type could not be found in the database."
 constexpr int32_t VESKNGERR_BNU_NOT_IN_DB = 0xE000B; // "User could not be found in the database."
