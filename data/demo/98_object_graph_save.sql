@@ -24,3 +24,12 @@ INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, dokdvakeyi, dokinf
 INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvavgbkeyi, dvabezc) VALUES (10600401, 10600301, 10600011, 0, 'first');
 INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvavgbkeyi, dvabezc) VALUES (10600402, 10600301, 10600011, 0, 'second');
 INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (10600501, 0, 10, 10600301, 150, 10600011);
+-- A document template with a component template, an element layout and a page layout, a
+-- correction mark and two document-variant files, one held for editing, for the save's stamps.
+INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbbezc, vgbvnrs, vgbbenc, vgbnlbc) VALUES (10600701, 10600001, 'Garden template', 1, '', '');
+INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyptyps, kypvnrs) VALUES (10600711, 0, 10600701, 1, 1);
+INSERT INTO raf (rafkeyi, rafvgbkeyi, rafvnrs, rafbrei, rafhoei) VALUES (10600721, 10600701, 1, 10, 10);
+INSERT INTO ras (raskeyi, rasvgbkeyi, rasvnrs, rasszls, rastyps) VALUES (10600731, 10600701, 1, 1, 1);
+INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korsnrs, korpoxi, korpoyi, korvnrs) VALUES (10600741, 10600301, 10600201, 1, 10600011, 1, 0, 0, 1);
+INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (10600751, 10600401, 10600011, 'GARDENER', '', 1);
+INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (10600752, 10600401, 10600012, '', '', 1);

@@ -9,6 +9,12 @@
 #include "datamodel/bvwData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/gkoData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/korData.h"
+#include "datamodel/kypData.h"
+#include "datamodel/rafData.h"
+#include "datamodel/rasData.h"
+#include "datamodel/vgbData.h"
 #include "datamodel/katData.h"
 #include "datamodel/komData.h"
 #include "datamodel/ohzData.h"
@@ -19,10 +25,17 @@
 #include "managers/domain/lifecycle/IMergeObjectHelper.h"
 #include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/domain/lifecycle/SaveObjectMgrImpl.h"
+#include "managers/impl/IDocumentRightsMgr.h"
 #include "managers/impl/IWorkflowObjectMgr.h"
 #include "managers/objects/ClientBloMgr.h"
 #include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/ClientKomMgr.h"
+#include "managers/objects/ClientKorMgr.h"
+#include "managers/objects/ClientKypMgr.h"
+#include "managers/objects/ClientRafMgr.h"
+#include "managers/objects/ClientRasMgr.h"
+#include "managers/objects/ClientVgbMgr.h"
+#include "managers/objects/ClientDvfMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/objects/SaveObjectMgr.h"
@@ -456,6 +469,79 @@ TEST_F(SaveObjectGraphTest, WorkflowStatusesMoveOnlyWithACommittedSave) {
     ASSERT_EQ(SaveObjectMgr(factory, kSaveObjects).SaveObjects(added, changed, removals), 0) << log.All();
     EXPECT_EQ(workflow->changes, (std::vector<std::pair<int32_t, int32_t>>{{kWorkflowObject, 20}}));
     EXPECT_EQ(Stored("wobstakeys", "wob", "wobkeyi = 10600501"), "10");
+}
+
+// The document rights decide only whether a file's version moves on.
+class Rights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MaySaveDvaDocToServer(const dvfKeyObj &file) override { return file.dvfkeyi == kHeldFile ? 1 : 0; }
+    static constexpr int32_t kHeldFile = 10600751;
+};
+
+// Each table carries the stamps it has: the next version, the server's time, the user; a
+// document-variant file names its editor only while somebody holds it.
+TEST_F(SaveObjectGraphTest, RowsAreStampedAsTheirTableAsks) {
+    factory->GetRegistry()->Remove(ClassKeyObj(IDocumentRightsMgr::kInterfaceId));
+    ASSERT_EQ(factory->RegisterManager(IDocumentRightsMgr::kInterfaceId, new Rights(model)), 0);
+
+    ZTObjArr added, changed, removals;
+    vgbData docTemplate;
+    kypData compTemplate;
+    rafData layout;
+    rasData page;
+    korData correction;
+    dvfData held, free;
+    ASSERT_EQ(ClientVgbMgr(model).LoadByKey(vgbKeyObj(10600701), docTemplate), 0) << log.All();
+    ASSERT_EQ(ClientKypMgr(model).LoadByKey(kypKeyObj(10600711, 0), compTemplate), 0) << log.All();
+    ASSERT_EQ(ClientRafMgr(model).LoadByKey(rafKeyObj(10600721), layout), 0) << log.All();
+    ASSERT_EQ(ClientRasMgr(model).LoadByKey(rasKeyObj(10600731), page), 0) << log.All();
+    ASSERT_EQ(ClientKorMgr(model).LoadByKey(korKeyObj(10600741, kDocument), correction), 0) << log.All();
+    ASSERT_EQ(ClientDvfMgr(model).LoadByKey(dvfKeyObj(Rights::kHeldFile), held, 1), 0) << log.All();
+    ASSERT_EQ(ClientDvfMgr(model).LoadByKey(dvfKeyObj(10600752), free, 1), 0) << log.All();
+    for (const ZTObject *row :
+         std::vector<const ZTObject *>{&docTemplate, &compTemplate, &layout, &page, &correction, &held, &free}) {
+        ASSERT_EQ(changed.Add(*row), 0);
+    }
+    ASSERT_EQ(SaveObjectMgr(factory, kSaveObjects).SaveObjects(added, changed, removals), 0) << log.All();
+
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"SELECT vgbvnrs || '|' || vgbbenc || '|' || vgbnlbc || '|' || (vgbdlad IS NOT NULL) FROM vgb "
+         "WHERE vgbkeyi = 10600701",
+         "2|EDITOR|EDITOR|1"},
+        {"SELECT kypvnrs || '|' || kypnlbc || '|' || (kypdlad IS NOT NULL) FROM kyp WHERE kypkeyi = 10600711",
+         "2|EDITOR|1"},
+        {"SELECT rafvnrs FROM raf WHERE rafkeyi = 10600721", "2"},
+        {"SELECT rasvnrs FROM ras WHERE raskeyi = 10600731", "2"},
+        {"SELECT korvnrs FROM kor WHERE korkeyi = 10600741", "2"},
+        {"SELECT dvfvnrs || '|' || ifnull(dvfbenc, '') || '|' || dvfnlbc || '|' || (dvfdlad IS NOT NULL) FROM dvf "
+         "WHERE dvfkeyi = 10600751",
+         "2|EDITOR|EDITOR|1"},
+        {"SELECT dvfvnrs || '|' || ifnull(dvfbenc, '') || '|' || dvfnlbc || '|' || (dvfdlad IS NOT NULL) FROM dvf "
+         "WHERE dvfkeyi = 10600752",
+         "1||EDITOR|1"},
+    };
+    for (const auto &[query, stored] : expected)
+        EXPECT_EQ(Text(query), stored) << query;
+}
+
+// A layout blob whose row is not stored: kept for a component that exists, while a component
+// that is gone is handed back in the removals.
+TEST_F(SaveObjectGraphTest, ALayoutBlobWithoutItsRowIsStoredOnlyForAnExistingComponent) {
+    ZTObjArr added, changed, removals;
+    for (const int32_t component : {kChairText, 10600299}) {
+        bloData blob;
+        blob.bloobjkeyi = component;
+        blob.blotyps = 2;
+        blob.blokavkeyi = kBase;
+        ASSERT_EQ(blob.bloblob.SetData("\x05\x06", 2), 0);
+        ASSERT_EQ(changed.Add(blob), 0);
+    }
+    ASSERT_EQ(SaveObjectMgr(factory, kSaveObjects).SaveObjects(added, changed, removals), 0) << log.All();
+    EXPECT_EQ(Stored("hex(bloblob)", "blo", "bloobjkeyi = 10600203 AND blotyps = 2"), "0506");
+    EXPECT_EQ(Stored("count(*)", "blo", "bloobjkeyi = 10600299"), "0");
+    ASSERT_EQ(removals.GetCount(), 1);
+    EXPECT_EQ(static_cast<const komKeyObj *>(removals.GetAt(0))->komkeyi, 10600299);
 }
 
 } // namespace save_object_graph_test
