@@ -4,7 +4,6 @@
 // statuses and the transaction that holds one save together.
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/object/ZTNotify.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bvwData.h"
 #include "datamodel/dokData.h"
@@ -44,6 +43,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/RecordingNotifier.h"
 
 #include <gtest/gtest.h>
 
@@ -78,22 +78,6 @@ public:
     }
     int32_t answer;
     std::vector<std::pair<std::string, std::string>> asked;
-};
-
-// Every notification, let through at once (the base class shows at most three a second).
-class Progress : public ZTNotify {
-public:
-    int32_t Notify(const char *text, int16_t value) override {
-        shown.emplace_back(text, value);
-        m_lastTick = 0;
-        return 0;
-    }
-    int16_t GetShowLevel() override { return 10; }
-    void Show(int32_t) override {}
-    void Hide() override {}
-    void SetHostBarFlag(int32_t) override {}
-    int32_t WasCancelled() override { return 0; }
-    std::vector<std::pair<std::string, int16_t>> shown;
 };
 
 // The workflow service as far as the save reaches it.
@@ -410,7 +394,8 @@ TEST_F(SaveObjectGraphTest, EveryTenthRowIsReportedAndAnEmptySaveCommitsNothing)
         use.bvwbldkeyi = 10601000 + i;
         ASSERT_EQ(added.Add(use), 0);
     }
-    Progress progress;
+    testsupport::RecordingNotifier progress;
+    progress.passAll = true;
     SaveObjectMgr save(factory, kSaveObjects);
     save.SetNotify(&progress);
     ASSERT_EQ(save.SaveObjects(added, changed, removals), 0) << log.All();
