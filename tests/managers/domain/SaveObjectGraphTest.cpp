@@ -104,6 +104,11 @@ protected:
         writer->Release();
     }
 
+    // A manager of the login replaced by a test double the registry then owns.
+    void Replace(int32_t id, ZTUnknown *manager) {
+        factory->GetRegistry()->Remove(ClassKeyObj(id));
+        ASSERT_EQ(factory->RegisterManager(id, manager), 0);
+    }
     // The stored row itself, past the row cache (which a save keeps in step, a test's SQL not).
     proData Element(int32_t element, int32_t variant) {
         proData row;
@@ -434,8 +439,7 @@ TEST_F(SaveObjectGraphTest, ASaveInsideTheCallersTransactionJoinsIt) {
 // asks for it, and no workflow row is written.
 TEST_F(SaveObjectGraphTest, WorkflowStatusesMoveOnlyWithACommittedSave) {
     auto *workflow = new Workflow(model);
-    factory->GetRegistry()->Remove(ClassKeyObj(IWorkflowObjectMgr::kInterfaceId));
-    ASSERT_EQ(factory->RegisterManager(IWorkflowObjectMgr::kInterfaceId, workflow), 0);
+    Replace(IWorkflowObjectMgr::kInterfaceId, workflow);
 
     wobData status;
     status.wobkeyi = kWorkflowObject;
@@ -467,8 +471,7 @@ public:
 // Each table carries the stamps it has: the next version, the server's time, the user; a
 // document-variant file names its editor only while somebody holds it.
 TEST_F(SaveObjectGraphTest, RowsAreStampedAsTheirTableAsks) {
-    factory->GetRegistry()->Remove(ClassKeyObj(IDocumentRightsMgr::kInterfaceId));
-    ASSERT_EQ(factory->RegisterManager(IDocumentRightsMgr::kInterfaceId, new Rights(model)), 0);
+    Replace(IDocumentRightsMgr::kInterfaceId, new Rights(model));
 
     ZTObjArr added, changed, removals;
     vgbData docTemplate;
