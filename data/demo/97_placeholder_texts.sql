@@ -2,7 +2,8 @@
 -- two catalogue variants, a document of three pages (10 to 12) in both, a one-page document in
 -- the first only, and the departments of the three-page document's raster fields (one of them
 -- twice, one through an object-department row, one only in the second variant).
-INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (9900010, 1, 'Placeholder flyer', 'Placeholder texts', 0);
+-- The flyer has a project type (9900091) of its own, so lists of the shared types stay as they are.
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (9900010, 9900091, 'Placeholder flyer', 'Placeholder texts', 0);
 INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (9900100, 9900010, 0, 0, 'Nord');
 INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (9900101, 9900010, 0, 9900100, 'München');
 UPDATE kat SET katkavkeyi = 9900100 WHERE katkeyi = 9900010;

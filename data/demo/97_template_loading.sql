@@ -14,7 +14,7 @@ INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (1
 INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (10000009, 10000005, 0, 0, 'Outside the cluster');
 
 INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (10000010, 10000001, 0, 'Loading flyer', 3, NULL, 0);
-INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (10000011, 10000001, 0, 'Second loading flyer', 1, '', 0);
+INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (10000011, 10000001, 0, 'Second loading flyer', 1, NULL, 0);
 INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (10000012, 10000001, 0, 'Flyer held by the layouter', 1, 'LAYOUT', 0);
 INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (10000013, 10000005, 10000006, 'Cluster flyer', 1, NULL, 0);
 INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (10000014, 10000005, 0, 'Clusterless flyer', 1, NULL, 0);

@@ -11,7 +11,7 @@
 #include "managers/objects/BusinessObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
-#include "managers/objects/UserPerm.h"
+#include "managers/impl/UserPerm.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -71,6 +71,9 @@ public:
     void SetAllVariantsLoaded(int32_t flag) { m_allVariantsLoaded = flag; }
     int32_t IsOwnVariantOnly() const { return m_ownVariantOnly; }
     int32_t AreAllVariantsLoaded() const { return m_allVariantsLoaded; }
+    // Opened for viewing only: the document manager sets it when it loads the document.
+    void SetReadOnly(int32_t flag) { m_readOnly = flag; }
+    int32_t IsReadOnly() const { return m_readOnly; }
     bool IsVariantFileDocument() const { return m_variantFile.dvfkeyi != 0; }
     bool IsElementDocument() const { return !IsVariantFileDocument() && m_element.prokeyi != 0; }
 
@@ -271,6 +274,7 @@ private:
     LBArray2 m_pageTexts3;
     int32_t m_ownVariantOnly = 0;
     int32_t m_allVariantsLoaded = 0;
+    int32_t m_readOnly = 0;
     int32_t m_spareValue = 0;
     ZTKeyArr m_spareKeys;
     ZTWString m_departmentText;

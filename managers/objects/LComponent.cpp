@@ -66,6 +66,8 @@ void LComponent::Assign(const LComponent &other) {
     m_extraValue = other.m_extraValue;
     m_extraPointer = other.m_extraPointer;
     m_transientValue = other.m_transientValue;
+    m_originalChanged = other.m_originalChanged;
+    m_originalVariant = other.m_originalVariant;
     m_cacheOwner = nullptr;
     m_cacheKeys.FreeBlock();
     m_cacheValues.FreeBlock();

@@ -127,6 +127,15 @@ public:
     int32_t GetTransientValue() const { return m_transientValue; }
     void SetTransientValue(int32_t value) { m_transientValue = value; }
 
+    // Set when a document is opened and the original this component was copied from has
+    // changed since (its check number differs): flag and the original's catalogue variant.
+    void SetOriginalChanged(int32_t flag, int32_t originalVariant) {
+        m_originalChanged = flag;
+        m_originalVariant = originalVariant;
+    }
+    int32_t IsOriginalChanged() const { return m_originalChanged; }
+    int32_t GetOriginalVariant() const { return m_originalVariant; }
+
     // A small cache of values worked out for one owner at a time: -1 when the owner is not
     // the cache's or the key is not held.
     int32_t LookupCachedValue(const void *owner, int64_t key) const;
@@ -188,6 +197,8 @@ private:
     int32_t m_extraValue = 0;
     void *m_extraPointer = nullptr; // not owned
     int32_t m_transientValue = 0;
+    int32_t m_originalChanged = 0;
+    int32_t m_originalVariant = 0;
     const void *m_cacheOwner = nullptr; // not owned
     ZTKey64Arr m_cacheKeys;
     ZTKey64Arr m_cacheValues;

@@ -1,7 +1,9 @@
 #include "managers/objects/UserRights.h"
 
-const int32_t kAllPermittedRecord[kRightsWordCount] = {4, int32_t(0xFFFFFFFFu), int32_t(0xFFEFFFFFu),
-                                                       int32_t(0xFFBFFEFFu), int32_t(0xFFFFFFFFu)};
+const int32_t NoStatusRecord[kRightsWordCount] = {4, int32_t(0xFFFFFFFFu), int32_t(0xFFEFFFFFu),
+                                                  int32_t(0xFFBFFEFFu), int32_t(0xFFFFFFFFu)};
+const int32_t AllRightsRecord[kRightsWordCount] = {4, int32_t(0xFFFFFFFFu), int32_t(0xFFFFFFFFu),
+                                                   int32_t(0xFFFFFFFFu), int32_t(0xFFFFFFFFu)};
 
 void GrantStatusDefaultRights(int32_t *record) {
     record[1] = int32_t(uint32_t(record[1]) | 0x78u);

@@ -3,16 +3,17 @@
 // record for an object check). A record is five words: the kind word, then masks 1 to 4.
 #pragma once
 
+#include "managers/impl/RightsPredicate.h"
 #include "managers/registry/UserObject.h"
 
 #include <cstdint>
 
-// The object side of a global check: every bit but the three that predicates read as
-// restrictions (mask 2 0x100000, mask 3 0x100 and 0x400000).
-extern const int32_t kAllPermittedRecord[kRightsWordCount];
-
-// user, object side, the right's extra int (null: not set). Non-zero grants.
-using RightsPredicate = int32_t (*)(const int32_t *user, const int32_t *object, const int32_t *x);
+// The object side of a global check and of a check on an object without a status: every bit
+// but the three that predicates read as restrictions (mask 2 0x100000, mask 3 0x100 and
+// 0x400000).
+extern const int32_t NoStatusRecord[kRightsWordCount];
+// The object side of the catalogue-type and variant-type rights: every bit.
+extern const int32_t AllRightsRecord[kRightsWordCount];
 
 // A status without any role: mask 1 gets the element and article bits 0x78.
 void GrantStatusDefaultRights(int32_t *record);

@@ -660,6 +660,33 @@ int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, 
     return rc == kEndOfData ? 0 : rc;
 }
 
+int32_t SqlColumnOut::ReadFrom(SQLAccess *cursor, int16_t column) const {
+    return m_int ? cursor->GetValue(column, *m_int) : cursor->GetValue(column, *m_short);
+}
+
+int32_t SqlReadFirstRow(SQLAccess *cursor, const char *sql, SqlBinds binds, std::initializer_list<SqlColumnOut> outs) {
+    if (!cursor)
+        return ZTErr::SQL_DISCON;
+    int32_t rc = cursor->Compile(sql);
+    if (rc == 0)
+        rc = SqlBindAll(cursor, binds);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    if (rc != 0)
+        return rc;
+    rc = cursor->Fetch(0);
+    if (rc == kEndOfData)
+        return rc;
+    int16_t column = 0;
+    for (const SqlColumnOut &out : outs) {
+        if (rc != 0)
+            break;
+        rc = out.ReadFrom(cursor, column++);
+    }
+    cursor->EndSelect();
+    return rc;
+}
+
 int32_t SqlLoadKeyValueMap(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
                            ZTKeyValueMap &map) {
     const ZTKeyValueMap empty;

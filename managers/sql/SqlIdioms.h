@@ -140,6 +140,23 @@ int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *hea
 // Column 0 of the row that key selects with sql (its %K the key's columns, bound in order); value
 // keeps its empty value when there is no row, no cursor or an error.
 int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, int16_t &value);
+// A number column of a result row that SqlReadFirstRow reads: as int32, or as int16.
+class SqlColumnOut {
+public:
+    static SqlColumnOut Int(int32_t &target) { return SqlColumnOut(&target, nullptr); }
+    static SqlColumnOut Short(int16_t &target) { return SqlColumnOut(nullptr, &target); }
+    int32_t ReadFrom(SQLAccess *cursor, int16_t column) const;
+
+private:
+    SqlColumnOut(int32_t *i, int16_t *s) : m_int(i), m_short(s) {}
+    int32_t *m_int;
+    int16_t *m_short;
+};
+// A statement without placeholders compiled as it stands, bound and executed, and the columns of
+// its first row read in order into outs, each step only while the ones before gave 0; the select
+// is ended unless the fetch found no row. 1 when there is no row (outs untouched); SQL_DISCON
+// without a cursor. A column read before a failing one keeps its value.
+int32_t SqlReadFirstRow(SQLAccess *cursor, const char *sql, SqlBinds binds, std::initializer_list<SqlColumnOut> outs);
 // After an executed statement (rc its result so far): every result row read into found (its
 // columns in order) and kept, the select ended, then each kept key handed to load with the scratch
 // row, whose result is appended to rows. The first error ends the run and empties rows.

@@ -67,6 +67,9 @@ constexpr int32_t VESKNGERR_CNF_EMPTY = 0xE00FA;
 constexpr int32_t VESKNGERR_THI_MOVE_INTO_ITSELF = 0xE00F5;
 // Another user holds the template's edit lock (vgbbenc): the template cannot be opened for editing.
 constexpr int32_t VESKNGERR_VGB_LOCKED = 0xE00F6;
+// Another user holds the edit lock of the document's variant file (dvfbenc): it cannot be opened
+// for editing.
+constexpr int32_t VESKNGERR_DVF_LOCKED = 0xE00F4;
 constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
 constexpr int32_t VESKNGERR_KYP_NOTFOUND = 0xE004B; // "Component template could not be found."
 constexpr int32_t VESKNGERR_THI_NOTFOUND = 0xE005C; // "Component template folder could not be found."
@@ -131,3 +134,7 @@ constexpr int32_t VESKNGERR_DVF_NOT_IN_DB = 0xE0012; // "Document variant could 
 constexpr int32_t VESKNGERR_DEP_NOT_IN_DB = 0xE006F; // "Department could not be found in the database."
 // A manager proxy without an implementation behind it (nothing registered under its id).
 constexpr int32_t VESKNGERR_MGR_NOT_AVAILABLE = 0xF0070; // "Manager not available."
+// Document files kept by the file manager.
+constexpr int32_t VESKNGERR_VFS_TEMPLATE_NOTFOUND = 0xF0020; // "The FileStorage servlet cannot find the template."
+// "The configuration of the cache for documents and assets is not valid (Please check configuration!)."
+constexpr int32_t VESKNGERR_VFS_CACHE_CONFIG = 0xF0024;

@@ -25,8 +25,7 @@ public:
     int32_t SelectDocumentComponents(const dvfKeyObj &document, ZTObjArr &keys) override;
     int32_t SelectElementComponents(const proKeyObj &element, ZTObjArr &keys) override;
     int32_t GetComponentVariants(int32_t komkeyi, ZTObjArr &keys) override;
-    int32_t SelectComponents(const ComponentSelector &selector, ZTObjArr &keys, int32_t ordered,
-                             int32_t skip) override;
+    int32_t SelectComponents(const ComponentSelector &selector, ZTObjArr &keys, int32_t ordered, int32_t skip) override;
     int32_t SelectAssignedComponents(const ComponentAssignmentSelector &selector, ZTObjArr &keys) override;
     int32_t GetComponentZOrders(int32_t komkeyi, int32_t kavkeyi, ZTPtrArr &orders) override;
     int32_t RegisterComponentZOrder(const gkoData &row) override;

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class katKeyObj;
+class vgbKeyObj;
 
 class DocumentMgrImpl : public MgrImplBase<IDocumentMgr> {
 public:
@@ -82,4 +83,26 @@ public:
     // Nothing for key 0 or the document's own variant (0); else the document takes the variant
     // and its placeholder texts are loaded anew: their code.
     int32_t ChangeDocumentVariant(Document &document, const kavKeyObj &catalogVariant) override;
+
+    // --- loading a document into the object model (DocumentLoad.cpp) --------------------------------
+    // The variant file with its catalogue, read-only template and every row of the document as
+    // business objects, brought up to date; one reference per successful load (a loaded file is
+    // returned again). Its writes (pages, status entry, page elements, the edit lock) commit
+    // with it or roll back with it. With edit and lock, another user's lock fails the load.
+    int32_t LoadDocument(const dvfKeyObj &file, const kavKeyObj &catalogVariant, const kavKeyObj &secondVariant,
+                         const pavKeyObj &pagination, ZTNotify *notifier, Document **loaded, int32_t edit,
+                         int32_t lock) override;
+    // LoadDocument with the pagination of the catalogue variant, else of its catalogue.
+    int32_t LoadDocumentDefaultPagination(const dvfKeyObj &file, const kavKeyObj &catalogVariant,
+                                          const kavKeyObj &secondVariant, ZTNotify *notifier, Document **loaded,
+                                          int32_t edit, int32_t lock) override;
+    // The document model alone: no template, progress or lock. A file already loaded is left as
+    // it is (0).
+    int32_t LoadDocumentModel(const dvfKeyObj &file) override;
+
+private:
+    // A new document whose load failed leaves the store with what its load took (catalogue and
+    // template when given, the created objects' references when they were made).
+    void GiveBackFailedLoad(Document &document, const katKeyObj *catalog, const vgbKeyObj *docTemplate,
+                            int32_t objectsCreated);
 };

@@ -88,8 +88,9 @@ int32_t DocumentMgrImpl::ReleaseDocumentObjects(Document &document) {
     const int32_t correctionsRc = document.LoadCorrections(corrections, 1);
     const dokKeyObj dok = document.GetDokKey();
 
-    // Elements on the document's pages, deleted ones too.
-    {
+    // Elements on the document's pages, deleted ones too. Without its catalogue or pages the
+    // selector would take every cached element, also those that only other documents hold.
+    if (catalog.katkeyi != 0 && first != 0 && last != 0) {
         ElementSelector selector(catalog.katkeyi, first, last, 0, 0);
         selector.SetIncludeDeleted(1);
         ZTObjArr elements;
@@ -110,8 +111,9 @@ int32_t DocumentMgrImpl::ReleaseDocumentObjects(Document &document) {
         for (int32_t i = 0; i < corrections.GetCount(); ++i)
             ReleaseCached(store, *corrections.GetAt(i));
     }
-    // The document's workflow objects in every variant, each with its statuses.
-    {
+    // The document's workflow objects in every variant, each with its statuses; without the
+    // document number the selector would take every document's.
+    if (dok.dokkeyi != 0) {
         ObjectMgr workflows(Registry(), kWorkflowObjectStore);
         ZTObjArr keys;
         if (workflows.Select(WorkflowObjectSelector(dok.dokkeyi, 0, kDocumentObjectType), keys, 0) == 0)

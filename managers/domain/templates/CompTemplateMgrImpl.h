@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+class kvtKeyObj;
+
 class CompTemplateMgrImpl : public MgrImplBase<ICompTemplateMgr> {
 public:
     explicit CompTemplateMgrImpl(ZTUnknown *context) : MgrImplBase(context) {}
@@ -65,4 +67,28 @@ public:
 
     // ---- Creating, copying, completing and splitting templates (CompTemplateCreate.cpp,
     // ---- CompTemplateCopy.cpp): declarations below this line.
+    // The rows of a new template are written in one transaction (joining one that is open); the
+    // creation then caches them in the editing stores, as unchanged objects of stored rows.
+    int32_t InsertCompTemplateRows(const kypData &row, const ZTObjArr &variantTypes, const ZTBinary &layout,
+                                   ZTObjArr &keys, const ZTBitMapRef &preview, const ZTBinary *thumbnail,
+                                   const ZTObjArr *targets, const ZTWString *text) override;
+    int32_t CreateCompTemplate(const kypData &row, const ZTObjArr &variantTypes, const ZTBinary &layout, ZTObjArr &keys,
+                               const ZTBitMapRef &preview, const ZTBinary *thumbnail, const ZTObjArr *targets,
+                               const ZTWString *text) override;
+    int32_t CopyCompTemplate(const kypKeyObj &source, const ZTWString &name, const ZTObjArr &variantTypes) override;
+    int32_t CompleteVariantTypes(const vgbKeyObj &docTemplate, const ZTObjArr &variantTypes,
+                                 int32_t preferredVariantType) override;
+    int32_t SplitGenericTemplates(const vgbKeyObj &docTemplate, const ZTObjArr &variantTypes) override;
+
+    // The rows of a copy under a new name in one transaction; the new keys are appended to keys.
+    int32_t CopyTemplateRows(const kypKeyObj &source, const ZTWString &name, const ZTObjArr &variantTypes,
+                             ZTObjArr &keys);
+    // The variant types of the list that a variant-specific template lacks, copied from the
+    // preferred variant type when the template has it, else from its smallest one.
+    int32_t AddMissingVariantRows(const kypKeyObj &key, const ZTObjArr &variantTypes, const kvtKeyObj &preferred);
+
+private:
+    // The stored row of a new key read back and cached in the editing store; without memory for
+    // the object 0x70019, or 0 when asked to skip the key.
+    int32_t CacheStoredTemplate(const kypKeyObj &key, bool skipWithoutMemory);
 };

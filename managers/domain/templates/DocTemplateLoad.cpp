@@ -13,6 +13,7 @@
 #include "datamodel/kypData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
+#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/impl/ITableFormatMgr.h"
 #include "managers/objects/ClientCatalogTypeMgr.h"
 #include "managers/objects/ClientCluMgr.h"
@@ -26,9 +27,6 @@
 #include "managers/sql/VeskNGErrors.h"
 
 namespace doc_template_load {
-
-constexpr int32_t kTemplateLoader = 4816;
-constexpr int32_t kTemplateCreator = 4787;
 
 // The progress texts of a load, by step.
 enum Step : int32_t {
@@ -88,20 +86,39 @@ int32_t DocTemplateMgrImpl::LoadTemplate(const vgbKeyObj &key, int32_t edit, ZTN
         vgbData row;
         if ((rc = ClientVgbMgr(Registry()).LoadByKey(key, row)) != 0)
             return rc;
+        // A read-only copy of the stored version is copied rather than read again.
+        const DocTemplate *readOnly = found ? nullptr : FindTemplate(key, 0);
+        if (readOnly && readOnly->GetData().vgbvnrs == row.vgbvnrs) {
+            progress.Show(kCopy);
+            rc = CopyTemplateObjects(key, 1);
+            progress.Show(kCopiedTypeData);
+            if (rc == 0)
+                rc = CompleteCompTemplateVariants(key);
+            if (rc == 0)
+                rc = DropGenericCompTemplates(key);
+            if (rc == 0 && (found = FindTemplate(key, 1)) == nullptr)
+                rc = VESKNGERR_VGB_NOTFOUND;
+            if (rc == 0) {
+                rc = ClientCatalogTypeMgr(Registry()).LoadCatalogType(ktyKeyObj(found->GetData().vgbktykeyi), 0);
+                if (rc == 0)
+                    taken |= kTookCatalogType;
+            }
+        }
     }
 
-    if (found) {
+    // A failed copy goes straight to the give-back at the end, which takes out what it inserted.
+    if (rc == 0 && found) {
         found->AddRef();
-    } else {
+    } else if (rc == 0) {
         progress.Show(kFromDatabase);
         ZTObjArr keys;
         ZTObjArr rows;
         rc = keys.Add(key);
         if (rc == 0)
-            rc = LoadObjectMgr(Registry(), kTemplateLoader).LoadObjects(keys, rows);
+            rc = LoadObjectMgr(Registry(), objectlifecycle::kLoadDocTemplate).LoadObjects(keys, rows);
         progress.Show(kCreateModel);
         if (rc == 0)
-            rc = CreateObjectMgr(Registry(), kTemplateCreator).CreateObjects(rows, editing);
+            rc = CreateObjectMgr(Registry(), objectlifecycle::kCreateDocTemplate).CreateObjects(rows, editing);
         if (rc == 0 && editing)
             rc = CompleteCompTemplateVariants(key);
         if (rc == 0 && editing)

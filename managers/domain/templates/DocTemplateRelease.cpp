@@ -75,6 +75,15 @@ void DropAll(ObjectMgr &cache, const ZTObjArr &keys) {
         Drop(cache, *keys.GetAt(i));
 }
 
+// A release gives back objects marked deleted too; the selectors spell the switch two ways.
+template <class Selector> Selector IncludingDeleted(Selector selector) {
+    if constexpr (requires { selector.includeDeleted; })
+        selector.includeDeleted = 1;
+    else
+        selector.SetIncludeDeleted(1);
+    return selector;
+}
+
 // The selected objects leave the cache whatever their count.
 int32_t RemoveSelected(ObjectMgr &cache, const ZTSelector2 &selector) {
     ZTObjArr keys;
@@ -87,6 +96,18 @@ int32_t SelectAndDrop(ObjectMgr &cache, const ZTSelector2 &selector) {
     ZTObjArr keys;
     const int32_t rc = cache.Select(selector, keys, 0);
     DropAll(cache, keys);
+    return rc;
+}
+
+// Appends the keys of what the selector of each component template accepts, deleted ones too.
+template <class Selector> int32_t SelectPerCompTemplate(ObjectMgr &cache, const ZTObjArr &compKeys, ZTObjArr &keys) {
+    int32_t rc = 0;
+    for (int32_t i = 0; i < compKeys.GetCount() && rc == 0; ++i) {
+        ZTObjArr more;
+        rc = cache.Select(IncludingDeleted(Selector(*static_cast<const kypKeyObj *>(compKeys.GetAt(i)))), more, 0);
+        for (int32_t m = 0; m < more.GetCount() && rc == 0; ++m)
+            rc = keys.Add(*more.GetAt(m));
+    }
     return rc;
 }
 
@@ -121,10 +142,8 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
     // thumbnail once they leave.
     ObjectMgr compTemplates(context, kCompTemplates.Of(edit));
     ObjectMgr compAssignments(context, kCompAssignments.Of(edit));
-    CompTemplateSelector ofTemplate(key.vgbkeyi, 0, 0, 0);
-    ofTemplate.SetIncludeDeleted(1);
     ZTObjArr compKeys;
-    int32_t rc = compTemplates.Select(ofTemplate, compKeys, 0);
+    int32_t rc = compTemplates.Select(IncludingDeleted(CompTemplateSelector(key.vgbkeyi, 0, 0, 0)), compKeys, 0);
     for (int32_t i = 0; i < compKeys.GetCount(); ++i) {
         const auto &compKey = *static_cast<const kypKeyObj *>(compKeys.GetAt(i));
         const auto *compTemplate = dynamic_cast<const CompTemplate *>(compTemplates.Find(compKey));
@@ -134,10 +153,9 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
         if (!Drop(compTemplates, compKey))
             continue;
         if (type == kGroupTemplateType) {
-            ComponentAssignmentSelector assigned(context, compKey.kypkeyi, compKey.kypkvtkeyi, kTemplateAssignmentType,
-                                                 0);
-            assigned.SetIncludeDeleted(1);
-            RemoveSelected(compAssignments, assigned);
+            RemoveSelected(compAssignments,
+                           IncludingDeleted(ComponentAssignmentSelector(context, compKey.kypkeyi, compKey.kypkvtkeyi,
+                                                                        kTemplateAssignmentType, 0)));
         }
         blobs.Remove(bloKeyObj(compKey.kypkeyi, 6, compKey.kypkvtkeyi));
         blobs.Remove(bloKeyObj(compKey.kypkeyi, 1, compKey.kypkvtkeyi));
@@ -145,10 +163,9 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
     }
 
     ObjectMgr folders(context, kFolders.Of(edit));
-    CompTemplateTreeSelector foldersOf(key.vgbkeyi, 0, 0);
-    foldersOf.SetIncludeDeleted(1);
     ZTObjArr folderKeys;
-    const int32_t folderRc = folders.Select(foldersOf, folderKeys, 0);
+    const int32_t folderRc =
+        folders.Select(IncludingDeleted(CompTemplateTreeSelector(key.vgbkeyi, 0, 0)), folderKeys, 0);
     DropAll(folders, folderKeys);
 
     // Category assignments with their placement rules, blob and thumbnail, and the relations of
@@ -156,102 +173,63 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
     ObjectMgr categories(context, kCategoryAssignments.Of(edit));
     ObjectMgr rules(context, kRuleAssignments.Of(edit));
     ObjectMgr relations(context, kCategoryRelations.Of(edit));
-    RasterComponentSelector categoriesOf(key);
-    categoriesOf.SetIncludeDeleted(1);
     ZTObjArr categoryKeys;
-    categories.Select(categoriesOf, categoryKeys, 0);
+    categories.Select(IncludingDeleted(RasterComponentSelector(key)), categoryKeys, 0);
     for (int32_t i = 0; i < categoryKeys.GetCount(); ++i) {
         const auto &categoryKey = *static_cast<const rkpKeyObj *>(categoryKeys.GetAt(i));
         if (Drop(categories, categoryKey)) {
             for (const int16_t masterType : kRuleMasterTypes) {
-                RuleAssignmentSelector rulesOf(categoryKey, masterType);
-                rulesOf.includeDeleted = 1;
-                RemoveSelected(rules, rulesOf);
+                RemoveSelected(rules, IncludingDeleted(RuleAssignmentSelector(categoryKey, masterType)));
             }
             blobs.Remove(bloKeyObj(categoryKey.rkpkeyi, 8, 0));
             thumbnails.Remove(thnKeyObj(categoryKey.rkpkeyi, 7, 0));
         }
-        RasterComponentRelationSelector relationsOf(categoryKey);
-        relationsOf.includeDeleted = 1;
-        RemoveSelected(relations, relationsOf);
+        RemoveSelected(relations, IncludingDeleted(RasterComponentRelationSelector(categoryKey)));
     }
 
     ObjectMgr elementLayouts(context, kElementLayouts.Of(edit));
-    RasterElementSelector elementLayoutsOf(key);
-    elementLayoutsOf.includeDeleted = 1;
-    SelectAndDrop(elementLayouts, elementLayoutsOf);
+    SelectAndDrop(elementLayouts, IncludingDeleted(RasterElementSelector(key)));
 
     // Hierarchies of both detail types, at every level, each after its assignments.
     ObjectMgr hierarchies(context, kHierarchies.Of(edit));
     ObjectMgr hierarchyAssignments(context, kHierarchyAssignments.Of(edit));
-    HierarchySelector hierarchiesOf(key, 0, 1);
-    hierarchiesOf.SetIncludeDeleted(1);
     ZTObjArr hierarchyKeys;
-    hierarchies.Select(hierarchiesOf, hierarchyKeys, 0);
+    hierarchies.Select(IncludingDeleted(HierarchySelector(key, 0, 1)), hierarchyKeys, 0);
     for (int32_t i = 0; i < hierarchyKeys.GetCount(); ++i) {
         const auto &hierarchyKey = *static_cast<const hirKeyObj *>(hierarchyKeys.GetAt(i));
-        HierarchyAssignSelector assignmentsOf(hierarchyKey, 0);
-        assignmentsOf.SetIncludeDeleted(1);
-        RemoveSelected(hierarchyAssignments, assignmentsOf);
+        RemoveSelected(hierarchyAssignments, IncludingDeleted(HierarchyAssignSelector(hierarchyKey, 0)));
         Drop(hierarchies, hierarchyKey);
     }
 
     ObjectMgr styles(context, kStyles.Of(edit));
-    StyleSelector stylesOf(key.vgbkeyi, 0, 0);
-    stylesOf.SetIncludeDeleted(1);
-    SelectAndDrop(styles, stylesOf);
+    SelectAndDrop(styles, IncludingDeleted(StyleSelector(key.vgbkeyi, 0, 0)));
     // The fields before their pages: the field selector finds the template through the page.
     ObjectMgr pageFields(context, kPageLayoutFields.Of(edit));
-    RasterPageFieldSelector pageFieldsOf(key);
-    pageFieldsOf.includeDeleted = 1;
-    SelectAndDrop(pageFields, pageFieldsOf);
+    SelectAndDrop(pageFields, IncludingDeleted(RasterPageFieldSelector(key)));
     ObjectMgr pages(context, kPageLayouts.Of(edit));
-    RasterPageSelector pagesOf(key);
-    pagesOf.includeDeleted = 1;
-    SelectAndDrop(pages, pagesOf);
+    SelectAndDrop(pages, IncludingDeleted(RasterPageSelector(key)));
 
     bool collected = folderRc == 0;
     if (collected) {
         ObjectMgr formats(context, kPlhFormats.Of(edit));
         ZTObjArr formatKeys;
-        PlhFormatSelector formatsOf(key);
-        formatsOf.includeDeleted = 1;
-        int32_t formatRc = formats.Select(formatsOf, formatKeys, 0);
-        for (int32_t i = 0; i < compKeys.GetCount() && formatRc == 0; ++i) {
-            PlhFormatSelector compFormats(*static_cast<const kypKeyObj *>(compKeys.GetAt(i)));
-            compFormats.includeDeleted = 1;
-            ZTObjArr more;
-            formatRc = formats.Select(compFormats, more, 0);
-            for (int32_t m = 0; m < more.GetCount() && formatRc == 0; ++m)
-                formatRc = formatKeys.Add(*more.GetAt(m));
-        }
+        int32_t formatRc = formats.Select(IncludingDeleted(PlhFormatSelector(key)), formatKeys, 0);
+        if (formatRc == 0)
+            formatRc = SelectPerCompTemplate<PlhFormatSelector>(formats, compKeys, formatKeys);
         collected = formatRc == 0;
         if (collected)
             DropAll(formats, formatKeys);
     }
 
     ObjectMgr plhTemplates(context, kPlhTemplates.Of(edit));
-    PlhTemplateSelector plhTemplatesOf(key);
-    plhTemplatesOf.includeDeleted = 1;
-    SelectAndDrop(plhTemplates, plhTemplatesOf);
+    SelectAndDrop(plhTemplates, IncludingDeleted(PlhTemplateSelector(key)));
     ObjectMgr definitions(context, kDefinitions.Of(edit));
-    DocTemplateDefSelector definitionsOf(key.vgbkeyi, 0);
-    definitionsOf.includeDeleted = 1;
-    SelectAndDrop(definitions, definitionsOf);
+    SelectAndDrop(definitions, IncludingDeleted(DocTemplateDefSelector(key.vgbkeyi, 0)));
 
     if (collected) {
         ObjectMgr usages(context, kImageUsages);
         ZTObjArr usageKeys;
-        int32_t usageRc = 0;
-        for (int32_t i = 0; i < compKeys.GetCount() && usageRc == 0; ++i) {
-            LImageUseSelector usagesOf(*static_cast<const kypKeyObj *>(compKeys.GetAt(i)));
-            usagesOf.includeDeleted = 1;
-            ZTObjArr more;
-            usageRc = usages.Select(usagesOf, more, 0);
-            for (int32_t m = 0; m < more.GetCount() && usageRc == 0; ++m)
-                usageRc = usageKeys.Add(*more.GetAt(m));
-        }
-        collected = usageRc == 0;
+        collected = SelectPerCompTemplate<LImageUseSelector>(usages, compKeys, usageKeys) == 0;
         if (collected)
             DropAll(usages, usageKeys);
     }

@@ -16,7 +16,7 @@
 #include "datamodel/thiData.h"
 #include "datamodel/tvdData.h"
 #include "datamodel/vgbData.h"
-#include "db/ClassKeyObj.h"
+#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
 #include "managers/impl/ICatalogTypeMgr.h"
 #include "managers/impl/ICompTemplateMgr.h"
@@ -36,6 +36,7 @@
 #include "managers/objects/DocTemplateDefinition.h"
 #include "managers/objects/LBlob.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -75,8 +76,8 @@ inline void Append(ZTObjArr &rows, ZTObjArr &read) {
 class TemplateLoader : public ILoadObjectMgr {
 public:
     explicit TemplateLoader(ZTUnknown *context) : m_context(context) {}
-    int32_t GetClassId() const override { return 4816; }
-    int32_t HashValue() const override { return 4816; }
+    int32_t GetClassId() const override { return objectlifecycle::kLoadDocTemplate; }
+    int32_t HashValue() const override { return objectlifecycle::kLoadDocTemplate; }
     ZTObject *Clone() const override { return nullptr; }
     ZTUnknown *QueryInterface(int32_t id) override { return m_context->QueryInterface(id); }
 
@@ -121,12 +122,14 @@ private:
 class TemplateCreator : public ICreateObjectMgr {
 public:
     explicit TemplateCreator(ZTUnknown *context) : m_context(context) {}
-    int32_t GetClassId() const override { return 4787; }
-    int32_t HashValue() const override { return 4787; }
+    int32_t GetClassId() const override { return objectlifecycle::kCreateDocTemplate; }
+    int32_t HashValue() const override { return objectlifecycle::kCreateDocTemplate; }
     ZTObject *Clone() const override { return nullptr; }
     ZTUnknown *QueryInterface(int32_t id) override { return m_context->QueryInterface(id); }
 
     int32_t CreateObjects(const ZTObjArr &rows, int32_t option) override {
+        if (buildNothing)
+            return 0;
         const int32_t edit = option ? 1 : 0;
         int32_t rc = 0;
         for (int32_t i = 0; i < rows.GetCount() && rc == 0; ++i) {
@@ -163,6 +166,9 @@ public:
         }
         return rc;
     }
+
+    // A creator that answers 0 and builds nothing.
+    bool buildNothing = false;
 
 private:
     int32_t Add(int32_t cache, const ZTObject &key, ZTObject *made) {
@@ -265,44 +271,58 @@ public:
     std::vector<std::string> shown;
 };
 
-// The editor logged in to the demo database through the stand-in Oracle client, with the
-// stand-ins registered in place of whatever the login made under their ids.
-class LoadingSession : public demosession::EditorSession {
-protected:
-    void SetUp() override {
-        EditorSession::SetUp();
-        if (HasFatalFailure())
-            return;
-        model = ObjectModel();
-        ASSERT_NE(model, nullptr);
-        loader = Register(4816, new TemplateLoader(model));
-        creator = Register(4787, new TemplateCreator(model));
-        types = Register(ICatalogTypeMgr::kInterfaceId, new CatalogTypes(model));
-        compTemplates = Register(ICompTemplateMgr::kInterfaceId, new CompTemplates(model));
-        ZTUnknown *made = factory->GetManager(IDocTemplateMgr::kInterfaceId);
-        templates = dynamic_cast<DocTemplateMgrImpl *>(made);
-        ASSERT_NE(templates, nullptr);
-        made->Release();
-    }
+// The stand-ins registered on a logged-in registry in place of whatever the login made under
+// their ids (the registry owns them), and the template manager the login made.
+struct StandIns {
+    TemplateLoader *loader = nullptr;
+    TemplateCreator *creator = nullptr;
+    CatalogTypes *types = nullptr;
+    CompTemplates *compTemplates = nullptr;
+    DocTemplateMgrImpl *templates = nullptr;
+    ZTUnknown *model = nullptr;
 
-    template <class Double> Double *Register(int32_t id, Double *made) {
-        factory->GetRegistry()->Remove(ClassKeyObj(id));
-        EXPECT_EQ(factory->RegisterManager(id, made), 0);
+    template <class Double> static Double *Register(DataModelFactory *factory, int32_t id, Double *made) {
+        EXPECT_EQ(domaindoubles::ReplaceManager(factory, id, made), 0);
         return made;
     }
+
+    // Without the component-template stand-in the manager the login made serves.
+    bool Install(DataModelFactory *factory, bool compTemplateStandIn = true) {
+        model = factory->GetManager(4763);
+        if (!model)
+            return false;
+        model->Release(); // the registry keeps it
+        loader = Register(factory, objectlifecycle::kLoadDocTemplate, new TemplateLoader(model));
+        creator = Register(factory, objectlifecycle::kCreateDocTemplate, new TemplateCreator(model));
+        types = Register(factory, ICatalogTypeMgr::kInterfaceId, new CatalogTypes(model));
+        if (compTemplateStandIn)
+            compTemplates = Register(factory, ICompTemplateMgr::kInterfaceId, new CompTemplates(model));
+        ZTUnknown *made = factory->GetManager(IDocTemplateMgr::kInterfaceId);
+        templates = dynamic_cast<DocTemplateMgrImpl *>(made);
+        if (made)
+            made->Release();
+        return templates != nullptr;
+    }
+};
+
+// The editor logged in to the demo database through the stand-in Oracle client, with the
+// domain stand-ins (blobs, elements, components, articles) and the template stand-ins installed.
+class LoadingSession : public domaindoubles::DomainSession, protected StandIns {
+protected:
+    void SetUp() override {
+        DomainSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(Install(factory, !realCompTemplates));
+    }
+
+    bool realCompTemplates = false; // set before SetUp
 
     int32_t CountIn(int32_t cache) { return ObjectMgr(model, cache).GetCount(); }
     ZTObject *FindIn(int32_t cache, const ZTObject &key) { return ObjectMgr(model, cache).Find(key); }
     std::string LockHolder(int32_t key) {
         return Text("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = " + std::to_string(key));
     }
-
-    ZTUnknown *model = nullptr;
-    TemplateLoader *loader = nullptr;        // owned by the registry
-    TemplateCreator *creator = nullptr;      // owned by the registry
-    CatalogTypes *types = nullptr;           // owned by the registry
-    CompTemplates *compTemplates = nullptr;  // owned by the registry
-    DocTemplateMgrImpl *templates = nullptr; // the manager the login made
 };
 
 } // namespace templateloading

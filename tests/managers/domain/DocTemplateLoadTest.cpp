@@ -6,6 +6,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "managers/objects/DocTemplateMgr.h"
+#include "tests/managers/domain/CompTemplateVariantsSupport.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"
 #include "tests/managers/support/ShippedTexts.h"
 
@@ -135,6 +136,46 @@ TEST_F(DocTemplateLoadTest, EditingLoadLocksPreparesAndReleaseUnlocks) {
     EXPECT_EQ(proxy.ReleaseTemplate(vgbKeyObj(kFlyer), 1), 0);
 }
 
+// An editing load copies a read-only template of the stored version into the editing caches
+// instead of reading it again, and prepares it as it would a template read from the database; a
+// read-only copy of an older version is not copied.
+TEST_F(DocTemplateLoadTest, EditingLoadCopiesAReadOnlyTemplateOfTheStoredVersion) {
+    DocTemplateMgr proxy(factory);
+    DocTemplate *readOnly = nullptr;
+    ASSERT_EQ(proxy.LoadTemplate(vgbKeyObj(kFlyer), 0, nullptr, &readOnly), 0) << log.All();
+    DocTemplate *editing = nullptr;
+    ASSERT_EQ(proxy.LoadTemplate(vgbKeyObj(kFlyer), 1, nullptr, &editing), 0) << log.All();
+    ASSERT_NE(editing, nullptr);
+    EXPECT_NE(editing, readOnly);
+    EXPECT_EQ(editing->GetSetNumber(), 1);
+    EXPECT_EQ(editing->GetCount(), 1);
+    EXPECT_EQ(readOnly->GetCount(), 2);
+    EXPECT_EQ(loader->loads, std::vector<int32_t>{kFlyer});
+    EXPECT_EQ(FlyerGraph(1), kAll);
+    EXPECT_EQ(FlyerGraph(0), kAll);
+    EXPECT_EQ(compTemplates->completed, std::vector<std::string>{"10000010: 10000002 10000003 / 10000003"});
+    EXPECT_EQ(compTemplates->deleted, std::vector<std::string>{"10000030/0"});
+    EXPECT_EQ(LockHolder(kFlyer), "EDITOR");
+    EXPECT_EQ(types->loads[kLoadingType], 2);
+
+    // Closing the editor leaves the read-only template alone.
+    ASSERT_EQ(proxy.ReleaseTemplate(vgbKeyObj(kFlyer), 1), 0);
+    EXPECT_EQ(FlyerGraph(1), kNone);
+    EXPECT_EQ(FlyerGraph(0), kAll);
+    EXPECT_EQ(readOnly->GetCount(), 2);
+    EXPECT_EQ(types->releases[kLoadingType], 1);
+    EXPECT_EQ(LockHolder(kFlyer), "");
+
+    // The read-only template of an older version: the editor reads the stored one.
+    vgbData older = readOnly->GetData();
+    older.vgbvnrs = 2;
+    readOnly->SetData(older);
+    ASSERT_EQ(proxy.LoadTemplate(vgbKeyObj(kFlyer), 1, nullptr, &editing), 0) << log.All();
+    EXPECT_EQ(loader->loads, (std::vector<int32_t>{kFlyer, kFlyer}));
+    EXPECT_EQ(editing->GetData().vgbvnrs, 3);
+    EXPECT_EQ(proxy.ReleaseTemplate(vgbKeyObj(kFlyer), 1), 0);
+}
+
 // Another user's lock refuses an editing load: nothing of the template stays in the editing
 // caches, the lock stays with its holder and what the load took is given back. Reading the
 // template stays possible.
@@ -194,6 +235,15 @@ TEST_F(DocTemplateLoadTest, FailedLoadGivesBackOnlyWhatItTook) {
     EXPECT_EQ(cached->GetCount(), before);
     EXPECT_EQ(templates->GetCurrentReadOnlyTemplate(), kFlyer);
 
+    // A creator that built no template: not found, instead of going on without one.
+    const int32_t typeLoads = types->loads[kLoadingType];
+    creator->buildNothing = true;
+    EXPECT_EQ(proxy.LoadTemplate(vgbKeyObj(kSecond), 0, nullptr, nullptr), VESKNGERR_VGB_NOTFOUND);
+    EXPECT_EQ(proxy.LoadTemplate(vgbKeyObj(kSecond), 1, nullptr, nullptr), VESKNGERR_VGB_NOTFOUND);
+    EXPECT_EQ(types->loads[kLoadingType], typeLoads);
+    EXPECT_EQ(LockHolder(kSecond), "");
+    creator->buildNothing = false;
+
     // Unknown template: the loader's code, nothing cached.
     types->loadFailure = 0;
     EXPECT_EQ(proxy.LoadTemplate(vgbKeyObj(10099999), 0, nullptr, nullptr), VESKNGERR_VGB_NOT_IN_DB);
@@ -244,6 +294,44 @@ TEST_F(DocTemplateLoadTest, ProgressIsShownAndEnded) {
         EXPECT_EQ(notify.GetLevel(), 0);
     }
     EXPECT_EQ(proxy.ReleaseTemplate(vgbKeyObj(kFlyer), 1), 0);
+}
+
+// With the real component-template manager: an editing load adds the row a component template
+// lacks for the template's variant types and marks the generic row beside variant rows deleted in
+// the editing caches; the last release takes both out again.
+class DocTemplateLoadRealCompTemplatesTest : public DocTemplateLoadTest {
+protected:
+    DocTemplateLoadRealCompTemplatesTest() { realCompTemplates = true; }
+    void SetUp() override {
+        DocTemplateLoadTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(factory->RegisterManager(IPlhFormatMgr::kInterfaceId, new comp_template_variants::PlhFormats(model)),
+                  0);
+        for (int32_t variantType : {0, kNorth})
+            doubles->blobs->loaded[domaindoubles::BlobMgr::Of(bloKeyObj(kPriceBox, 1, variantType))] =
+                comp_template_variants::Binary("price box layout " + std::to_string(variantType));
+    }
+    int32_t StateOf(int32_t key, int32_t variantType) {
+        auto *found = dynamic_cast<CompTemplate *>(FindIn(kCompTemplates[1], kypKeyObj(key, variantType)));
+        return found ? found->GetState() : -1;
+    }
+};
+
+TEST_F(DocTemplateLoadRealCompTemplatesTest, EditingLoadCompletesTheComponentTemplates) {
+    DocTemplateMgr proxy(factory);
+    ASSERT_EQ(proxy.LoadTemplate(vgbKeyObj(kFlyer), 1, nullptr, nullptr), 0) << log.All();
+    EXPECT_NE(StateOf(kPriceBox, kSouth), -1);
+    EXPECT_EQ(StateOf(kPriceBox, kNorth), 1);
+    EXPECT_EQ(StateOf(kPriceBox, 0), 4);
+    EXPECT_EQ(StateOf(kHeadline, 0), 1);
+    EXPECT_EQ(StateOf(kHeadline, kSouth), -1);
+    EXPECT_EQ(Text("SELECT kypbezc FROM kyp WHERE kypkeyi = " + std::to_string(kPriceBox) +
+                   " AND kypkvtkeyi = " + std::to_string(kSouth)),
+              "Price box");
+    ASSERT_EQ(proxy.ReleaseTemplate(vgbKeyObj(kFlyer), 1), 0);
+    EXPECT_EQ(StateOf(kPriceBox, kSouth), -1);
+    EXPECT_EQ(StateOf(kPriceBox, 0), -1);
 }
 
 } // namespace doc_template_load_test

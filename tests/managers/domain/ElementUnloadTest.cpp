@@ -50,7 +50,7 @@
 #include "managers/registry/AssignmentValueObjects.h"
 #include "managers/registry/ObjArrObject.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DocumentModel.h"
+#include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -70,15 +70,15 @@ constexpr int32_t kSouth = 10400012;
 constexpr int32_t kPlanters = 10400101; // in both variants
 constexpr int32_t kSet = 10400102;      // made of the saucers
 constexpr int32_t kSaucers = 10400103;
-constexpr int32_t kTrellis = 10400104;  // off the document's pages
-constexpr int32_t kFrame = 10400201;    // global component of the planters
-constexpr int32_t kText = 10400202;     // the planters' own in the base variant
+constexpr int32_t kTrellis = 10400104; // off the document's pages
+constexpr int32_t kFrame = 10400201;   // global component of the planters
+constexpr int32_t kText = 10400202;    // the planters' own in the base variant
 constexpr int32_t kTextSouth = 10400203;
-constexpr int32_t kPrice = 10400207;    // rows in both variants
-constexpr int32_t kBlank = 10400204;    // image component without an image
-constexpr int32_t kPicture = 10400205;  // image component with its image
+constexpr int32_t kPrice = 10400207;   // rows in both variants
+constexpr int32_t kBlank = 10400204;   // image component without an image
+constexpr int32_t kPicture = 10400205; // image component with its image
 constexpr int32_t kTrellisFrame = 10400206;
-constexpr int32_t kFile = 10400321;     // variant file of the document in the base variant
+constexpr int32_t kFile = 10400321; // variant file of the document in the base variant
 constexpr int16_t kMember = 180;
 
 Keys KeysOf(const ZTObjArr &keys) {
@@ -148,8 +148,8 @@ public:
     std::map<std::pair<int32_t, int32_t>, Article *> articles;
 };
 
-// The real element and component managers of the login; the document manager reads the open
-// documents from the object model, articles and links are stand-ins.
+// The real element, component and document managers of the login; articles and links are
+// stand-ins.
 class ElementUnloadTest : public demosession::EditorSession {
 protected:
     void SetUp() override {
@@ -162,7 +162,6 @@ protected:
         components = dynamic_cast<ComponentMgrImpl *>(Registered(IComponentMgr::kInterfaceId));
         ASSERT_NE(elements, nullptr);
         ASSERT_NE(components, nullptr);
-        Replace(IDocumentMgr::kInterfaceId, new documentmodel::ModelDocumentMgr(model));
         articles = new ArticleMgr(model);
         Replace(IArticleMgr::kInterfaceId, articles);
         Replace(ILinkMgr::kInterfaceId, new LinkMgr(model, &links));
@@ -441,7 +440,8 @@ TEST_F(ElementUnloadTest, UnloadingTheParentDropsItsAssignmentsAndList) {
     EXPECT_NE(elements->FindElement(proKeyObj(kSaucers, kBase), 0), nullptr);
 }
 
-// The document on pages 1 and 2 of the base variant, open as the document manager leaves it.
+// The document on pages 1 and 2 of the base variant, its objects in the caches as a load leaves
+// them.
 class DocumentComponentsTest : public ElementUnloadTest {
 protected:
     void OpenDocument() {
@@ -485,8 +485,7 @@ TEST_F(DocumentComponentsTest, ComponentsOfTheOpenDocumentsElementsInElementOrde
     ASSERT_EQ(found.size(), 5u) << ::testing::PrintToString(found);
     // The planters (page 1, number 1) with the global and their base rows, the set (no
     // components), then the saucers; the south rows and the trellis off the pages stay out.
-    EXPECT_EQ(Sorted(Keys(found.begin(), found.begin() + 3)),
-              (Keys{{kFrame, 0}, {kText, kBase}, {kPrice, kBase}}));
+    EXPECT_EQ(Sorted(Keys(found.begin(), found.begin() + 3)), (Keys{{kFrame, 0}, {kText, kBase}, {kPrice, kBase}}));
     EXPECT_EQ(Sorted(Keys(found.begin() + 3, found.end())), (Keys{{kBlank, kBase}, {kPicture, kBase}}));
 
     // A deleted element of the document contributes nothing.

@@ -73,6 +73,27 @@ inline std::string QueryText(const std::string &path, const std::string &sql) {
     return value;
 }
 
+// Every row of the result, its columns as texts ("0" for null).
+inline std::vector<std::vector<std::string>> QueryRows(const std::string &path, const std::string &sql) {
+    std::vector<std::vector<std::string>> out;
+    sqlite3 *file = nullptr;
+    if (sqlite3_open(path.c_str(), &file) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(file, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                std::vector<std::string> values;
+                for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                    const unsigned char *text = sqlite3_column_text(stmt, c);
+                    values.push_back(text ? reinterpret_cast<const char *>(text) : "0");
+                }
+                out.push_back(values);
+            }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(file);
+    return out;
+}
+
 class DemoSession : public ::testing::Test {
 protected:
     void SetUp() override {

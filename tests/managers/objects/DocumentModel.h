@@ -235,25 +235,7 @@ protected:
         paginations->Hold(pagination);
     }
 
-    std::vector<std::vector<std::string>> Rows(const std::string &sql) {
-        std::vector<std::vector<std::string>> out;
-        sqlite3 *file = nullptr;
-        if (sqlite3_open(m_file.c_str(), &file) == SQLITE_OK) {
-            sqlite3_stmt *stmt = nullptr;
-            if (sqlite3_prepare_v2(file, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
-                while (sqlite3_step(stmt) == SQLITE_ROW) {
-                    std::vector<std::string> values;
-                    for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-                        const unsigned char *text = sqlite3_column_text(stmt, c);
-                        values.push_back(text ? reinterpret_cast<const char *>(text) : "0");
-                    }
-                    out.push_back(values);
-                }
-            sqlite3_finalize(stmt);
-        }
-        sqlite3_close(file);
-        return out;
-    }
+    std::vector<std::vector<std::string>> Rows(const std::string &sql) { return demosession::QueryRows(m_file, sql); }
 
     CatalogDocument *Catalogue(int32_t dokkeyi, int32_t kavkeyi) {
         return dynamic_cast<CatalogDocument *>(StoreOf(model, 4642)->Find(dokKeyObj(dokkeyi, kavkeyi)));

@@ -2,7 +2,7 @@
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTTagStream.h"
 #include "base/core/stream/ZTWriter.h"
-#include "managers/objects/UserPerm.h"
+#include "managers/impl/UserPerm.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@ using Record = std::array<int32_t, kRightsWordCount>;
 Record AllPermitted() {
     Record r;
     for (int i = 0; i < kRightsWordCount; ++i)
-        r[i] = kAllPermittedRecord[i];
+        r[i] = NoStatusRecord[i];
     return r;
 }
 

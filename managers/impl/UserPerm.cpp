@@ -1,4 +1,4 @@
-#include "managers/objects/UserPerm.h"
+#include "managers/impl/UserPerm.h"
 
 #include "base/core/stream/ZTTagStream.h"
 
