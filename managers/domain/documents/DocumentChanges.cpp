@@ -32,6 +32,7 @@
 #include "managers/objects/ComponentSelector.h"
 #include "managers/objects/Correction.h"
 #include "managers/objects/DataBaseMgr.h"
+#include "managers/objects/DocTemplate.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/DocumentPage.h"
@@ -294,8 +295,10 @@ int32_t DocumentMgrImpl::CollectElementChanges(Document &document, const proKeyO
                                                const ZTDatum &date) {
     ZTUnknown *context = Registry();
     DocumentVariant *variant = document.GetVariant();
-    const bool allComponents =
-        document.IsElementDocument() || (variant && variant->GetData().dvavgbkeyi == document.GetVgbKey().vgbkeyi);
+    // The variant's template is the one the document has loaded.
+    const DocTemplate *loadedTemplate = variant ? document.GetTemplate() : nullptr;
+    const bool allComponents = document.IsElementDocument() ||
+                               (loadedTemplate && loadedTemplate->GetKey().vgbkeyi == variant->GetData().dvavgbkeyi);
     Element *element = ClientElementMgr(context).FindElement(elementKey, 1);
     if (!element)
         return VESKNGERR_PRO_NOTFOUND;
