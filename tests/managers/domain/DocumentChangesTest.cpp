@@ -190,6 +190,35 @@ TEST_F(DocumentChangesTest, AReadOnlyDocumentLeavesItsElementsOutAndSaysSo) {
     ASSERT_EQ(base.size(), 1u);
     EXPECT_NE(base[0]->propnrs, 7);
     EXPECT_EQ(log.Count("Document is readonly"), 1);
+    // A second key of the same element adds no second row.
+    ASSERT_EQ(manager->CollectElementChanges(*document, proKeyObj(kLamp, kNorth), editable.added, editable.changed,
+                                             editable.base, editable.deleted, 0, ZTWString(), ZTDatum()),
+              0);
+    EXPECT_EQ(ChangeSet::Of<proData>(editable.changed).size(), 1u);
+    EXPECT_EQ(ChangeSet::Of<proData>(editable.base).size(), 1u);
+}
+
+TEST_F(DocumentChangesTest, ADeletedComponentYieldsItsKeyAlone) {
+    Document *document = Open(kNorthFile);
+    LComponent *shared = Component(kShared, 0, 0);
+    ASSERT_NE(shared, nullptr);
+    gkoData order;
+    order.gkokomkeyi = kShared;
+    order.gkokavkeyi = kNorth;
+    order.gkoordi = 1;
+    ASSERT_EQ(components->AddComponentZOrder(order), 0);
+    components->FindComponentZOrder(kShared, kNorth)->SetOrder(3);
+    shared->SetDeleted(1);
+    // Not among the document's own components: its deletion alone brings it in.
+    ChangeSet set;
+    ASSERT_EQ(manager->CollectElementChanges(*document, proKeyObj(kLamp, kNorth), set.added, set.changed, set.base,
+                                             set.deleted, 1, ZTWString(), ZTDatum()),
+              0);
+    const auto keys = ChangeSet::Of<komKeyObj>(set.deleted);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0]->komkeyi, kShared);
+    EXPECT_EQ(ChangeSet::Of<gkoData>(set.changed).size(), 0u);
+    EXPECT_EQ(ChangeSet::Of<komData>(set.changed).size(), 0u);
 }
 
 TEST_F(DocumentChangesTest, AnElementDeletedInTwoVariantsYieldsEachKeyOnce) {
