@@ -11,7 +11,9 @@
 
 #include <cstdint>
 
+class ZTDatum;
 class katKeyObj;
+class korKeyObj;
 class vgbKeyObj;
 
 class DocumentMgrImpl : public MgrImplBase<IDocumentMgr> {
@@ -99,6 +101,25 @@ public:
     // The document model alone: no template, progress or lock. A file already loaded is left as
     // it is (0).
     int32_t LoadDocumentModel(const dvfKeyObj &file) override;
+
+    // --- the change set of a document save (DocumentChanges.cpp) ------------------------------------
+    // Copies every new, modified or deleted object of the loaded document (its rows, pages,
+    // thumbnail, workflow, elements with their components, corrections) into the four lists.
+    // With useWebService the rows carry the saver and the server time. The variant-file row is
+    // always collected; a cached edit lock of another user refuses the save (0xE00F4).
+    int32_t CollectDocumentChanges(const dvfKeyObj &file, ZTObjArr &newRows, ZTObjArr &changedRows,
+                                   ZTObjArr &baseRows, ZTObjArr &deletedKeys, int32_t useWebService);
+    // One element with its blob, links, assignments and property values; components and image
+    // assignments only with firstOccurrence (the first key of an element number in one save).
+    int32_t CollectElementChanges(Document &document, const proKeyObj &element, ZTObjArr &newRows,
+                                  ZTObjArr &changedRows, ZTObjArr &baseRows, ZTObjArr &deletedKeys,
+                                  int32_t firstOccurrence, const ZTWString &userName, const ZTDatum &date);
+    int32_t CollectComponentChanges(Document &document, const komKeyObj &component, ZTObjArr &newRows,
+                                    ZTObjArr &changedRows, ZTObjArr &baseRows, ZTObjArr &deletedKeys,
+                                    int32_t firstOccurrence, const ZTWString &userName, const ZTDatum &date);
+    // New corrections are written when made: newRows stays untouched.
+    int32_t CollectCorrectionChanges(const korKeyObj &correction, ZTObjArr &newRows, ZTObjArr &changedRows,
+                                     ZTObjArr &deletedKeys);
 
 private:
     // A new document whose load failed leaves the store with what its load took (catalogue and
