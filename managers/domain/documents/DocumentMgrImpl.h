@@ -100,6 +100,13 @@ public:
     // it is (0).
     int32_t LoadDocumentModel(const dvfKeyObj &file) override;
 
+    // --- changing a loaded document's settings (DocumentSettings.cpp) ------------------------------
+    // The row takes the place of the cached catalogue document's and marks it modified when a
+    // column differs (line breaks alone are no change); the changed columns the catalogue type
+    // keeps alike in all variants go into the cached catalogue documents of the other variants.
+    // 0 when the catalogue document is not cached.
+    int32_t UpdateCatalogDocument(const dokData &row) override;
+
 private:
     // A new document whose load failed leaves the store with what its load took (catalogue and
     // template when given, the created objects' references when they were made).
