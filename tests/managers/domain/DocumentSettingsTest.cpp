@@ -1,9 +1,13 @@
 // Taking a changed document row into the cached catalogue documents of an open document: the
 // own variant's row is replaced, the shared columns reach the other variants' rows.
 #include "datamodel/ktyData.h"
+#include "base/core/object/ZTNotify.h"
+#include "datamodel/vgbData.h"
 #include "managers/impl/ICatalogTypeMgr.h"
+#include "managers/impl/IDocTemplateMgr.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/ClientKtyMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/OpenDocuments.h"
 
 namespace document_settings_test {
@@ -92,6 +96,159 @@ TEST_F(DocumentSettings, RowOfAnUncachedCatalogueDocumentChangesNothing) {
     EXPECT_EQ(manager->UpdateCatalogDocument(row), 0);
     EXPECT_NE(north->GetData().doksnli, 42);
     EXPECT_EQ(Cached(kSouth)->GetData().doksnli, 5);
+}
+
+// Template loads and releases as the document's settings ask them; a load can be made to fail.
+class RecordingTemplates : public domaindoubles::Double<IDocTemplateMgr> {
+public:
+    using Double::Double;
+    int32_t LoadTemplate(const vgbKeyObj &key, int32_t edit, ZTNotify *notifier, DocTemplate **loaded) override {
+        loads.emplace_back(key.vgbkeyi, edit, notifier);
+        *loaded = nullptr;
+        return failLoad;
+    }
+    int32_t ReleaseTemplate(const vgbKeyObj &key, int32_t edit) override {
+        releases.emplace_back(key.vgbkeyi, edit);
+        return 0;
+    }
+    int32_t failLoad = 0;
+    std::vector<std::tuple<int32_t, int32_t, ZTNotify *>> loads;
+    std::vector<std::pair<int32_t, int32_t>> releases;
+};
+
+// The element manager with the row update the element objects ask for: the cached element takes
+// the row (the real update comes with the element manager's changes).
+class UpdatingElements : public ElementMgrImpl {
+public:
+    using ElementMgrImpl::ElementMgrImpl;
+    int32_t UpdateElement(const proData &row, void *) override {
+        Element *element = FindElement(proKeyObj(row.prokeyi, row.prokavkeyi), 1);
+        if (!element)
+            return VESKNGERR_DOK_NOTFOUND;
+        element->SetData(row); // gives the new state, not a code
+        return 0;
+    }
+};
+
+// A progress display that is only handed on.
+class SilentNotify : public ZTNotify {
+public:
+    int32_t Notify(const char *, int16_t) override { return 0; }
+    int16_t GetShowLevel() override { return 0; }
+    void Show(int32_t) override {}
+    void Hide() override {}
+    void SetHostBarFlag(int32_t) override {}
+    int32_t WasCancelled() override { return 0; }
+};
+
+// Documents of the settings catalogue, opened as a load leaves them.
+constexpr int32_t kSettingsFile = 11600301, kOwnTemplateFile = 11600311;
+constexpr int32_t kSettingsDocument = 11600100, kOwnTemplateDocument = 11600110, kSettingsVariant = 11600001;
+constexpr int32_t kTemplate = 11600700, kVariantTemplate = 11600701, kNewTemplate = 11600702;
+
+class ChangeSettings : public OpenDocumentSession {
+protected:
+    void SetUp() override {
+        OpenDocumentSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        templates = new RecordingTemplates(model);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocTemplateMgr::kInterfaceId, templates), 0);
+        elements = new UpdatingElements(model);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementMgr::kInterfaceId, elements), 0);
+    }
+
+    Document *OpenFile(int32_t file) {
+        Document *document = Open(file);
+        EXPECT_NE(document, nullptr);
+        EXPECT_NE(document ? document->GetCatalogDocument() : nullptr, nullptr);
+        return document;
+    }
+    int32_t RasterField(int32_t element) {
+        const Element *found = elements->FindElement(proKeyObj(element, kSettingsVariant), 1);
+        return found ? found->GetData().prorafkeyi : -1;
+    }
+    int32_t Change(int32_t file, const dokData &row, int32_t templateKey, int32_t grid, const char16_t *name) {
+        return manager->ChangeDocumentSettings(dvfKeyObj(file), row, templateKey, grid, ZTWString(name), &notifier);
+    }
+
+    RecordingTemplates *templates = nullptr;
+    SilentNotify notifier;
+};
+
+TEST_F(ChangeSettings, NameAndGridAloneTouchNoElementNorTemplate) {
+    Document *document = OpenFile(kSettingsFile);
+    ASSERT_NE(document, nullptr);
+    dokData row = document->GetCatalogDocument()->GetData();
+    row.dokinfc = ZTWString(u"Renamed pages");
+    EXPECT_EQ(Change(kSettingsFile, row, kTemplate, 11600950, u"Settings renamed"), 0);
+
+    const DocumentVariant *variant = document->GetVariant();
+    ASSERT_NE(variant, nullptr);
+    EXPECT_EQ(variant->GetData().dvaraskeyi, 11600950);
+    EXPECT_EQ(variant->GetData().dvabezc, ZTWString(u"Settings renamed"));
+    EXPECT_EQ(variant->GetData().dvavgbkeyi, kTemplate);
+    EXPECT_EQ(document->GetCatalogDocument()->GetData().dokinfc, ZTWString(u"Renamed pages"));
+    EXPECT_EQ(document->GetCatalogDocument()->GetState().GetState(), 2);
+    EXPECT_TRUE(templates->loads.empty());
+    EXPECT_TRUE(templates->releases.empty());
+    EXPECT_EQ(RasterField(11600600), 11600800);
+    EXPECT_EQ(RasterField(11600601), 11600801);
+}
+
+TEST_F(ChangeSettings, NewTemplateClearsRasterFieldsOfTheNewPagesAndSwapsTheTemplate) {
+    Document *document = OpenFile(kSettingsFile);
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->VariantMatchesTemplate(), 1);
+    ASSERT_NE(OpenFile(kOwnTemplateFile), nullptr);
+    ASSERT_EQ(RasterField(11600602), 11600802) << "the element off the pages is cached too";
+    dokData row = document->GetCatalogDocument()->GetData();
+    row.doksnli = 1; // the new range keeps page 1 only
+    EXPECT_EQ(Change(kSettingsFile, row, kNewTemplate, 0, u"Settings main"), 0);
+
+    EXPECT_EQ(RasterField(11600600), 0);
+    EXPECT_EQ(RasterField(11600601), 11600801);
+    EXPECT_EQ(RasterField(11600602), 11600802);
+    ASSERT_EQ(templates->loads.size(), 1u);
+    EXPECT_EQ(templates->loads[0], std::make_tuple(kNewTemplate, 0, static_cast<ZTNotify *>(&notifier)));
+    EXPECT_EQ(templates->releases, (std::vector<std::pair<int32_t, int32_t>>{{kTemplate, 0}}));
+    EXPECT_EQ(document->GetVariant()->GetData().dvavgbkeyi, kNewTemplate);
+    // The variant used the row's template: the row follows it.
+    EXPECT_EQ(document->GetCatalogDocument()->GetData().dokvgbkeyi, kNewTemplate);
+    EXPECT_EQ(document->GetCatalogDocument()->GetData().doksnli, 1);
+}
+
+TEST_F(ChangeSettings, VariantWithATemplateOfItsOwnKeepsTheRowsTemplate) {
+    Document *document = OpenFile(kOwnTemplateFile);
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->VariantMatchesTemplate(), 0);
+    const dokData row = document->GetCatalogDocument()->GetData();
+    EXPECT_EQ(Change(kOwnTemplateFile, row, kNewTemplate, 0, u"Own template"), 0);
+    EXPECT_EQ(document->GetVariant()->GetData().dvavgbkeyi, kNewTemplate);
+    EXPECT_EQ(document->GetCatalogDocument()->GetData().dokvgbkeyi, kTemplate);
+    EXPECT_EQ(templates->releases, (std::vector<std::pair<int32_t, int32_t>>{{kVariantTemplate, 0}}));
+    EXPECT_EQ(RasterField(11600602), 0);
+}
+
+TEST_F(ChangeSettings, FailedTemplateLoadEndsTheChangeAndKeepsTheOldTemplate) {
+    Document *document = OpenFile(kSettingsFile);
+    ASSERT_NE(document, nullptr);
+    templates->failLoad = 0xE0051;
+    dokData row = document->GetCatalogDocument()->GetData();
+    row.dokinfc = ZTWString(u"Not taken");
+    EXPECT_EQ(Change(kSettingsFile, row, kNewTemplate, 11600950, u"Not taken"), 0xE0051);
+    EXPECT_EQ(document->GetVariant()->GetData().dvavgbkeyi, kTemplate);
+    EXPECT_NE(document->GetVariant()->GetData().dvaraskeyi, 11600950);
+    EXPECT_TRUE(templates->releases.empty());
+    EXPECT_EQ(document->GetCatalogDocument()->GetData().dokinfc, ZTWString(u"Settings pages"));
+}
+
+TEST_F(ChangeSettings, DocumentNotLoadedChangesNothing) {
+    dokData row;
+    row.dokkeyi = kSettingsDocument;
+    row.dokkavkeyi = kSettingsVariant;
+    EXPECT_EQ(Change(kSettingsFile, row, kNewTemplate, 1, u"x"), 0);
+    EXPECT_TRUE(templates->loads.empty());
 }
 
 } // namespace document_settings_test
