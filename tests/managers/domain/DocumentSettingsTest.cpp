@@ -5,6 +5,9 @@
 #include "datamodel/vgbData.h"
 #include "managers/impl/ICatalogTypeMgr.h"
 #include "managers/impl/IDocTemplateMgr.h"
+#include "datamodel/komData.h"
+#include "managers/domain/components/ComponentMgrImpl.h"
+#include "managers/objects/LComponent.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/ClientKtyMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -249,6 +252,52 @@ TEST_F(ChangeSettings, DocumentNotLoadedChangesNothing) {
     row.dokkavkeyi = kSettingsVariant;
     EXPECT_EQ(Change(kSettingsFile, row, kNewTemplate, 1, u"x"), 0);
     EXPECT_TRUE(templates->loads.empty());
+}
+
+TEST_F(ChangeSettings, AnotherVariantReHomesTheComponentsOfTheElementsOnItsPages) {
+    Document *document = OpenFile(kSettingsFile);
+    ASSERT_NE(document, nullptr);
+    auto *components = dynamic_cast<ComponentMgrImpl *>(Registered(IComponentMgr::kInterfaceId));
+    ASSERT_NE(components, nullptr);
+    // Placed in the file but not yet in the document, and the other way round.
+    const struct {
+        int32_t component, element, document;
+        int16_t placement;
+        bool marked;
+        int32_t expectedDocument;
+        int16_t expectedPlacement;
+    } cases[] = {
+        {11600400, 11600600, 0, 0, true, kSettingsDocument, 1},
+        {11600401, 11600601, kSettingsDocument, 1, false, 0, 2},
+    };
+    auto *file = dynamic_cast<DocVarFile *>(
+        ObjectMgr(model, DocumentMgrImpl::kVariantFileStore).Find(dvfKeyObj(kSettingsFile)));
+    ASSERT_NE(file, nullptr);
+    for (const auto &c : cases) {
+        komData row;
+        row.komkeyi = c.component;
+        row.komkavkeyi = kSettingsVariant;
+        row.komprokeyi = c.element;
+        row.komdokkeyi = c.document;
+        row.komplas = c.placement;
+        ASSERT_EQ(components->RegisterComponent(row), 0);
+        if (c.marked)
+            ASSERT_EQ(file->SetComponentMark(komKeyObj(c.component, kSettingsVariant), 1), 0);
+    }
+    dokData row = document->GetCatalogDocument()->GetData();
+    row.dokdvakeyi = 11600201;
+    EXPECT_EQ(Change(kSettingsFile, row, kTemplate, 0, u"Settings main"), 0);
+
+    for (const auto &c : cases) {
+        const LComponent *component = components->FindComponent(komKeyObj(c.component, kSettingsVariant), 1);
+        ASSERT_NE(component, nullptr) << c.component;
+        EXPECT_EQ(component->GetData().komdokkeyi, c.expectedDocument) << c.component;
+        EXPECT_EQ(component->GetPlacementState(), c.expectedPlacement) << c.component;
+    }
+    // The variant's template is the document's: no raster field is reset, no template loaded.
+    EXPECT_EQ(RasterField(11600600), 11600800);
+    EXPECT_TRUE(templates->loads.empty());
+    EXPECT_EQ(document->GetCatalogDocument()->GetData().dokdvakeyi, 11600201);
 }
 
 } // namespace document_settings_test
