@@ -121,6 +121,20 @@ public:
     int32_t CollectCorrectionChanges(const korKeyObj &correction, ZTObjArr &newRows, ZTObjArr &changedRows,
                                      ZTObjArr &deletedKeys);
 
+    // --- changing a loaded document's settings (DocumentSettings.cpp) ------------------------------
+    // The row takes the place of the cached catalogue document's and marks it modified when a
+    // column differs (line breaks alone are no change); the changed columns the catalogue type
+    // keeps alike in all variants go into the cached catalogue documents of the other variants.
+    // 0 when the catalogue document is not cached.
+    // New settings of the loaded document of the variant file, taken into its cached objects:
+    // another template (loaded read-only with the notifier, the old one released) or another
+    // document variant clears the raster fields of the elements on the new page range, another
+    // variant re-homes their components; then grid, name and the row (UpdateCatalogDocument).
+    // 0 when the document is not loaded; a failing step ends it with its code.
+    int32_t ChangeDocumentSettings(const dvfKeyObj &file, const dokData &row, int32_t templateKey, int32_t gridKey,
+                                   const ZTWString &variantName, ZTNotify *notifier) override;
+    int32_t UpdateCatalogDocument(const dokData &row) override;
+
 private:
     // A new document whose load failed leaves the store with what its load took (catalogue and
     // template when given, the created objects' references when they were made).
