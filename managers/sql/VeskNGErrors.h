@@ -142,4 +142,3 @@ constexpr int32_t VESKNGERR_VFS_CACHE_CONFIG = 0xF0024;
 // Cache update after an object-graph save.
 constexpr int32_t VESKNGERR_ART_NOTFOUND = 0xE0039; // "Article could not be found."
 constexpr int32_t VESKNGERR_DPG_NOTFOUND = 0xE003E; // "Page information could not be found."
-constexpr int32_t VESKNGERR_KOM_NOTFOUND = 0xE0047; // "Component could not be found."
