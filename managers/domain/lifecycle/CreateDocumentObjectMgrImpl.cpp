@@ -30,6 +30,7 @@
 #include "datamodel/wobData.h"
 #include "managers/domain/components/ComponentMgrImpl.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/domain/lifecycle/LifecycleStores.h"
 #include "managers/impl/UserPerm.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/CatalogDocument.h"
@@ -59,27 +60,8 @@
 
 namespace create_document_object_mgr_impl {
 
-constexpr int32_t kPages = 4637;
-constexpr int32_t kStatuses = 4638;
-constexpr int32_t kWorkflowObjects = 4639;
-constexpr int32_t kVariantFiles = 4640;
-constexpr int32_t kVariants = 4641;
-constexpr int32_t kCatalogDocuments = 4642;
-constexpr int32_t kTemplates = 4647;
-constexpr int32_t kCorrections = 4653;
-constexpr int32_t kReadBlobs = 4654;
-constexpr int32_t kBlobs = 4655;
-constexpr int32_t kRasterElements = 4662;
-constexpr int32_t kRasterComponents = 4664;
-constexpr int32_t kImageAssignments = 4680;
-constexpr int32_t kSubElements = 4681;
-constexpr int32_t kMediaLinks = 4697;
-constexpr int32_t kImageUses = 4701;
-constexpr int32_t kOverlayLinks = 4702;
-constexpr int32_t kComponentArticles = 4709;
-constexpr int32_t kComponentAssignments = 4712;
+using namespace lifecyclestores;
 
-constexpr int16_t kDocumentWorkflow = 150;
 constexpr int16_t kHiddenCorrection = 3;
 
 struct Run {

@@ -24,6 +24,7 @@
 #include "datamodel/wobData.h"
 #include "managers/domain/components/ComponentMgrImpl.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/domain/lifecycle/LifecycleStores.h"
 #include "managers/impl/UserPerm.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/ClientStaMgr.h"
@@ -47,27 +48,7 @@
 
 namespace update_object_mgr_impl {
 
-// The object caches the update keeps in step.
-constexpr int32_t kPages = 4637;
-constexpr int32_t kStatuses = 4638;
-constexpr int32_t kWorkflowObjects = 4639;
-constexpr int32_t kVariantFiles = 4640;
-constexpr int32_t kVariants = 4641;
-constexpr int32_t kCatalogDocuments = 4642;
-constexpr int32_t kCorrections = 4653;
-constexpr int32_t kBlobs = 4655;
-constexpr int32_t kThumbnails = 4657;
-constexpr int32_t kImageAssignments = 4680;
-constexpr int32_t kSubElements = 4681;
-constexpr int32_t kMediaLinks = 4697;
-constexpr int32_t kImageUses = 4701;
-constexpr int32_t kOverlayLinks = 4702;
-constexpr int32_t kComponentArticles = 4709;
-constexpr int32_t kComponentAssignments = 4712;
-constexpr int32_t kTemplateAssignments = 4714;
-constexpr int32_t kElementDocuments = 4743;
-
-constexpr int16_t kDocumentWorkflow = 150;
+using namespace lifecyclestores;
 
 // The change state of a cached object, whichever family it belongs to; null for an object
 // without one.
