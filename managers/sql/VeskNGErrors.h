@@ -139,3 +139,6 @@ constexpr int32_t VESKNGERR_MGR_NOT_AVAILABLE = 0xF0070; // "Manager not availab
 constexpr int32_t VESKNGERR_VFS_TEMPLATE_NOTFOUND = 0xF0020; // "The FileStorage servlet cannot find the template."
 // "The configuration of the cache for documents and assets is not valid (Please check configuration!)."
 constexpr int32_t VESKNGERR_VFS_CACHE_CONFIG = 0xF0024;
+// Cache update after an object-graph save.
+constexpr int32_t VESKNGERR_ART_NOTFOUND = 0xE0039; // "Article could not be found."
+constexpr int32_t VESKNGERR_DPG_NOTFOUND = 0xE003E; // "Page information could not be found."

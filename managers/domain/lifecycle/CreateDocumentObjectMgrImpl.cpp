@@ -1,0 +1,325 @@
+#include "managers/domain/lifecycle/CreateDocumentObjectMgrImpl.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/bloData.h"
+#include "datamodel/bozData.h"
+#include "datamodel/bvwData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dpgData.h"
+#include "datamodel/dvaData.h"
+#include "datamodel/dveData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/gkoData.h"
+#include "datamodel/kazData.h"
+#include "datamodel/komData.h"
+#include "datamodel/korData.h"
+#include "datamodel/kypData.h"
+#include "datamodel/lovData.h"
+#include "datamodel/mlkData.h"
+#include "datamodel/ppzData.h"
+#include "datamodel/proData.h"
+#include "datamodel/prorefData.h"
+#include "datamodel/rafData.h"
+#include "datamodel/rfaData.h"
+#include "datamodel/rkpData.h"
+#include "datamodel/staData.h"
+#include "datamodel/tczData.h"
+#include "datamodel/wfsData.h"
+#include "datamodel/wobData.h"
+#include "managers/domain/components/ComponentMgrImpl.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/domain/lifecycle/LifecycleStores.h"
+#include "managers/impl/UserPerm.h"
+#include "managers/objects/BusinessObject.h"
+#include "managers/objects/CatalogDocument.h"
+#include "managers/objects/ClientStaMgr.h"
+#include "managers/objects/ClientWobMgr.h"
+#include "managers/objects/CompArtAssignment.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/Correction.h"
+#include "managers/objects/DocVarFile.h"
+#include "managers/objects/DocumentPage.h"
+#include "managers/objects/DocumentVariant.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LBlob.h"
+#include "managers/objects/LImageUse.h"
+#include "managers/objects/MultyMediaLink.h"
+#include "managers/objects/ObjectMgr.h"
+#include "managers/objects/OverlayLink.h"
+#include "managers/objects/RasterComponent.h"
+#include "managers/objects/RasterElement.h"
+#include "managers/objects/WorkflowObjectStatus.h"
+#include "managers/registry/AssignmentValueObjects.h"
+#include "managers/registry/WorkflowObject.h"
+#include "managers/sql/VeskNGErrors.h"
+
+#include <map>
+
+namespace create_document_object_mgr_impl {
+
+using namespace lifecyclestores;
+
+constexpr int16_t kHiddenCorrection = 3;
+
+struct Run {
+    ZTUnknown *context;
+    int32_t option;
+    ElementMgrImpl *elements;
+    ComponentMgrImpl *components;
+    std::map<int32_t, int32_t> noted; // dvekvekeyi -> dvekavkeyi of the level-0 rows
+};
+
+// Finds the key in the store, or makes the object and files it; the object found or made then
+// counts `uses` more uses.
+template <class Object, class... Args>
+int32_t FindOrCreate(ZTUnknown *context, int32_t store, const ZTObject &key, int32_t uses, Args &&...args) {
+    if (auto *found = dynamic_cast<ZTUnknown *>(ObjectMgr(context, store).Find(key))) {
+        for (int32_t i = 0; i < uses; ++i)
+            found->AddRef();
+        return 0;
+    }
+    return AddToStore(context, store, key, new Object(context, std::forward<Args>(args)...), uses);
+}
+
+// Files a new object without looking first: a key present already fails with 0x70020.
+template <class Object, class... Args>
+int32_t AddWithoutFind(ZTUnknown *context, int32_t store, const ZTObject &key, Args &&...args) {
+    return AddToStore(context, store, key, new Object(context, std::forward<Args>(args)...), 1);
+}
+
+bool ElementCached(Run &run, int32_t prokeyi, int32_t kavkeyi) {
+    return run.elements && run.elements->FindElement(proKeyObj(prokeyi, kavkeyi), 1) != nullptr;
+}
+
+// How many cached variants a row of an element's variant (0: every variant) stands for.
+int32_t VariantUses(Run &run, int32_t prokeyi, int32_t kavkeyi) {
+    if (!run.elements)
+        return 0;
+    if (kavkeyi == 0)
+        return run.elements->CountElementVariants(prokeyi);
+    return ElementCached(run, prokeyi, kavkeyi) ? 1 : 0;
+}
+
+// A document made just now takes the status of its workflow object. All four permission words
+// of the status go to it, as a status change after a save hands them on.
+int32_t TakeWorkflowStatus(Run &run, CatalogDocument &document) {
+    const dokData &row = document.GetData();
+    ZTObjArr objects;
+    if (const int32_t rc = ClientWobMgr(run.context).LoadByObjectType(row.dokkeyi, kDocumentWorkflow, objects))
+        return rc;
+    const wobData *workflow = nullptr;
+    for (int32_t i = 0; i < objects.GetCount() && !workflow; ++i) {
+        const auto *candidate = dynamic_cast<const wobData *>(objects.GetAt(i));
+        if (candidate && candidate->wobvarkeyi == row.dokkavkeyi)
+            workflow = candidate;
+    }
+    if (!workflow || workflow->wobstakeys == 0)
+        return 0;
+    staData status;
+    status.stakeys = -1;
+    if (const int32_t rc = ClientStaMgr(run.context).LoadByKey(staKeyObj(workflow->wobstakeys), status))
+        return rc;
+    if (status.stakeys != workflow->wobstakeys)
+        return VESKNGERR_STA_NOT_IN_DB;
+    const UserPerm words(status.stareci, status.starc2i, status.starc3i, status.starc4i);
+    document.GetPermissions() = words;
+    document.GetSavedPermissions() = words;
+    document.GetThirdPermissions() = words;
+    return 0;
+}
+
+int32_t Document(Run &run, const dokData &row) {
+    const dokKeyObj key(row.dokkeyi, row.dokkavkeyi);
+    ObjectMgr documents(run.context, kCatalogDocuments);
+    if (auto *found = dynamic_cast<CatalogDocument *>(documents.Find(key))) {
+        found->AddRef();
+        return 0;
+    }
+    if (const int32_t rc = AddToStore(run.context, kCatalogDocuments, key, new CatalogDocument(run.context, row), 1))
+        return rc;
+    auto *made = dynamic_cast<CatalogDocument *>(documents.Find(key));
+    return made ? TakeWorkflowStatus(run, *made) : 0;
+}
+
+int32_t FirstPass(Run &run, const ZTObject &object) {
+    ZTUnknown *c = run.context;
+    if (const auto *row = dynamic_cast<const tczData *>(&object))
+        return FindOrCreate<ComponentAssignment>(
+            c, kComponentAssignments, tczKeyObj(row->tczcobkeyi, row->tcztyps, row->tczvarkeyi, row->tcztobkeyi), 1,
+            *row, 1);
+    if (const auto *row = dynamic_cast<const prorefData *>(&object)) {
+        if (ElementCached(run, row->prokeyi, row->prokavkeyi))
+            return run.elements->AddElementKey(proKeyObj(row->prokeyi, row->prokavkeyi), row->refprokeyi);
+        return 0;
+    }
+    if (const auto *row = dynamic_cast<const wfsData *>(&object))
+        return FindOrCreate<WorkflowObjectStatus>(c, kStatuses, wfsKeyObj(row->wfswobkeyi, row->wfsstakeys), 1, *row);
+    if (const auto *row = dynamic_cast<const wobData *>(&object))
+        return FindOrCreate<WorkflowObject>(c, kWorkflowObjects, wobKeyObj(row->wobkeyi), 1, *row);
+    if (const auto *row = dynamic_cast<const dokData *>(&object))
+        return Document(run, *row);
+    if (const auto *row = dynamic_cast<const dpgData *>(&object))
+        return FindOrCreate<DocumentPage>(c, kPages, dpgKeyObj(row->dpgdokkeyi, row->dpgkavkeyi, row->dpgsnrs), 1,
+                                          *row);
+    if (const auto *row = dynamic_cast<const dvaData *>(&object))
+        return FindOrCreate<DocumentVariant>(c, kVariants, dvaKeyObj(row->dvakeyi), 1, *row);
+    if (const auto *row = dynamic_cast<const dvfData *>(&object))
+        return FindOrCreate<DocVarFile>(c, kVariantFiles, dvfKeyObj(row->dvfkeyi), 1, *row);
+    if (const auto *row = dynamic_cast<const korData *>(&object)) {
+        if (row->korsyms == kHiddenCorrection)
+            return 0;
+        return FindOrCreate<Correction>(c, kCorrections, korKeyObj(row->korkeyi, row->korsdskeyi), 1, *row);
+    }
+    if (const auto *row = dynamic_cast<const kypData *>(&object))
+        return AddWithoutFind<CompTemplate>(c, kTemplates, kypKeyObj(row->kypkeyi, row->kypkvtkeyi), *row, 0);
+    if (const auto *row = dynamic_cast<const proData *>(&object)) {
+        if (!run.elements)
+            return 0;
+        if (Element *cached = run.elements->FindElement(proKeyObj(row->prokeyi, row->prokavkeyi), 1)) {
+            if (!(run.option & CreateDocumentObjectMgrImpl::kKeepElementUses))
+                cached->AddRef();
+            return 0;
+        }
+        return run.elements->RegisterElement(*row);
+    }
+    if (const auto *row = dynamic_cast<const rafData *>(&object))
+        return AddWithoutFind<RasterElement>(c, kRasterElements, rafKeyObj(row->rafkeyi), *row, 0);
+    return 0;
+}
+
+int32_t SecondPass(Run &run, const ZTObject &object) {
+    ZTUnknown *c = run.context;
+    if (const auto *row = dynamic_cast<const rkpData *>(&object))
+        return AddWithoutFind<RasterComponent>(c, kRasterComponents, rkpKeyObj(row->rkpkeyi), *row, 0);
+    if (const auto *row = dynamic_cast<const bozData *>(&object)) {
+        // Article images wait for the article cache; only element images are made here.
+        if (row->boztyps != 1 || !run.elements || !run.elements->IsElementCached(row->bozobjkeyi))
+            return 0;
+        return FindOrCreate<ImageAssignment>(c, kImageAssignments,
+                                             bozKeyObj(row->bozbldkeyi, row->bozobjkeyi, row->boztyps), 1, *row);
+    }
+    if (const auto *row = dynamic_cast<const rfaData *>(&object)) {
+        if (auto *document = dynamic_cast<CatalogDocument *>(
+                ObjectMgr(c, kCatalogDocuments).Find(dokKeyObj(row->rfadokkeyi, row->rfakavkeyi))))
+            return document->AddRasterFieldAssignment(*row);
+        return 0;
+    }
+    if (const auto *row = dynamic_cast<const ppzData *>(&object)) {
+        if (!ElementCached(run, row->ppzprokeyi, row->ppzkavkeyi) ||
+            !ElementCached(run, row->ppzsubkeyi, row->ppzkavkeyi))
+            return 0;
+        return FindOrCreate<ElementAssignment>(
+            c, kSubElements, ppzKeyObj(row->ppzprokeyi, row->ppzsubkeyi, row->ppzkavkeyi), 1, *row);
+    }
+    if (const auto *row = dynamic_cast<const dveData *>(&object)) {
+        if (row->dvelvls != 0)
+            return 0;
+        run.noted[row->dvekvekeyi] = row->dvekavkeyi;
+        if (auto *document = dynamic_cast<CatalogDocument *>(
+                ObjectMgr(c, kCatalogDocuments).Find(dokKeyObj(row->dvedokkeyi, row->dvekavkeyi))))
+            return document->AddEquivalent(*row);
+        return 0;
+    }
+    if (const auto *row = dynamic_cast<const komData *>(&object)) {
+        if (!run.components || VariantUses(run, row->komprokeyi, row->komkavkeyi) == 0)
+            return 0;
+        if (run.components->FindCachedComponent(row->komkeyi, row->komkavkeyi))
+            return 0;
+        return run.components->RegisterComponent(*row);
+    }
+    if (const auto *row = dynamic_cast<const lovData *>(&object)) {
+        const int32_t uses = VariantUses(run, row->lovprokeyi, row->lovkavkeyi);
+        return uses == 0 ? 0 : FindOrCreate<OverlayLink>(c, kOverlayLinks, lovKeyObj(row->lovkeyi), uses, *row);
+    }
+    if (const auto *row = dynamic_cast<const mlkData *>(&object)) {
+        const int32_t uses = VariantUses(run, row->mlkprokeyi, row->mlkkavkeyi);
+        return uses == 0 ? 0
+                         : FindOrCreate<MultyMediaLink>(
+                               c, kMediaLinks, mlkKeyObj(row->mlkprokeyi, row->mlkkavkeyi, row->mlkbldkeyi, row->mlktyps),
+                               uses, *row);
+    }
+    return 0;
+}
+
+int32_t ThirdPass(Run &run, const ZTObject &object) {
+    ZTUnknown *c = run.context;
+    if (const auto *row = dynamic_cast<const bloData *>(&object)) {
+        const bloKeyObj key(row->bloobjkeyi, row->blotyps, row->blokavkeyi);
+        if (row->blotyps == 2)
+            return FindOrCreate<LBlob>(c, kBlobs, key, 1, *row, 1);
+        if (row->blotyps == 1 || row->blotyps == 8)
+            return FindOrCreate<LBlob>(c, kReadBlobs, key, 1, *row, 1);
+        return 0;
+    }
+    if (const auto *row = dynamic_cast<const bvwData *>(&object)) {
+        if (!run.components || !run.components->FindCachedComponent(row->bvwobjkeyi, row->bvwkavkeyi))
+            return 0;
+        return FindOrCreate<LImageUse>(
+            c, kImageUses, bvwKeyObj(row->bvwobjkeyi, row->bvwtyps, row->bvwkavkeyi, row->bvwbldkeyi), 0, *row);
+    }
+    if (const auto *row = dynamic_cast<const dveData *>(&object)) {
+        if (row->dvelvls != 1)
+            return 0;
+        const auto noted = run.noted.find(row->dvekavkeyi);
+        const int32_t variant = noted == run.noted.end() ? row->dvekavkeyi : noted->second;
+        auto *document = dynamic_cast<CatalogDocument *>(
+            ObjectMgr(c, kCatalogDocuments).Find(dokKeyObj(row->dvedokkeyi, variant)));
+        if (!document)
+            return 0;
+        ZTKeyArr variants;
+        if (const int32_t rc = document->GetEquivalentVariantKeys(variants))
+            return rc;
+        for (int32_t i = 0; i < variants.GetCount(); ++i)
+            if (variants.GetAt(i) == row->dvekavkeyi)
+                return document->AddEquivalent(*row);
+        return 0;
+    }
+    if (const auto *row = dynamic_cast<const gkoData *>(&object)) {
+        if (!run.components)
+            return 0;
+        if (!run.components->FindCachedComponent(row->gkokomkeyi, row->gkokavkeyi) &&
+            !run.components->FindCachedComponent(row->gkokomkeyi, 0))
+            return 0;
+        if (run.components->FindComponentZOrder(row->gkokomkeyi, row->gkokavkeyi))
+            return 0;
+        return run.components->AddComponentZOrder(*row);
+    }
+    if (const auto *row = dynamic_cast<const kazData *>(&object)) {
+        if (!run.components || run.components->CountComponentVariants(row->kazkomkeyi) <= 0)
+            return 0;
+        return FindOrCreate<CompArtAssignment>(c, kComponentArticles,
+                                               kazKeyObj(row->kazkomkeyi, row->kazartkeyi, row->kazkavkeyi), 1, *row);
+    }
+    return 0;
+}
+
+template <class Handle> int32_t Pass(const ZTObjArr &rows, Handle handle) {
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const ZTObject *row = rows.GetAt(i);
+        if (!row)
+            continue;
+        if (const int32_t rc = handle(*row))
+            return rc;
+    }
+    return 0;
+}
+
+} // namespace create_document_object_mgr_impl
+
+using namespace create_document_object_mgr_impl;
+
+int32_t CreateDocumentObjectMgrImpl::CreateObjects(const ZTObjArr &rows, int32_t option) {
+    MgrRef<IElementMgr> elementRef(Registry());
+    MgrRef<IComponentMgr> componentRef(Registry());
+    Run run{Registry(), option, elementRef ? dynamic_cast<ElementMgrImpl *>(elementRef.operator->()) : nullptr,
+            componentRef ? dynamic_cast<ComponentMgrImpl *>(componentRef.operator->()) : nullptr, {}};
+    int32_t rc = Pass(rows, [&](const ZTObject &row) { return FirstPass(run, row); });
+    if (rc == 0)
+        rc = Pass(rows, [&](const ZTObject &row) { return SecondPass(run, row); });
+    if (rc == 0)
+        rc = Pass(rows, [&](const ZTObject &row) { return ThirdPass(run, row); });
+    return rc;
+}

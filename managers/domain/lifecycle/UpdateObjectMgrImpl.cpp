@@ -1,0 +1,331 @@
+#include "managers/domain/lifecycle/UpdateObjectMgrImpl.h"
+
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTNotify.h"
+#include "datamodel/bloData.h"
+#include "datamodel/bozData.h"
+#include "datamodel/bvwData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dpgData.h"
+#include "datamodel/dvaData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/gkoData.h"
+#include "datamodel/kazData.h"
+#include "datamodel/komData.h"
+#include "datamodel/korData.h"
+#include "datamodel/lovData.h"
+#include "datamodel/mlkData.h"
+#include "datamodel/ppzData.h"
+#include "datamodel/proData.h"
+#include "datamodel/staData.h"
+#include "datamodel/tczData.h"
+#include "datamodel/thnData.h"
+#include "datamodel/wfsData.h"
+#include "datamodel/wobData.h"
+#include "managers/domain/components/ComponentMgrImpl.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/domain/lifecycle/LifecycleStores.h"
+#include "managers/impl/UserPerm.h"
+#include "managers/objects/CatalogDocument.h"
+#include "managers/objects/ClientStaMgr.h"
+#include "managers/objects/CompArtAssignment.h"
+#include "managers/objects/CompZOrder.h"
+#include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/Correction.h"
+#include "managers/objects/DocVarFile.h"
+#include "managers/objects/DocumentVariant.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LBlob.h"
+#include "managers/objects/LComponent.h"
+#include "managers/objects/MultyMediaLink.h"
+#include "managers/objects/ObjectMgr.h"
+#include "managers/objects/OverlayLink.h"
+#include "managers/registry/ValueObject.h"
+#include "managers/sql/VeskNGErrors.h"
+
+#include <set>
+#include <string>
+
+namespace update_object_mgr_impl {
+
+using namespace lifecyclestores;
+
+// The change state of a cached object, whichever family it belongs to; null for an object
+// without one.
+ZTState *StateOf(ZTObject *object) {
+    if (auto *document = dynamic_cast<CatalogDocument *>(object))
+        return &document->GetState();
+    if (auto *variant = dynamic_cast<DocumentVariant *>(object))
+        return &variant->GetState();
+    if (auto *file = dynamic_cast<DocVarFile *>(object))
+        return &file->GetState();
+    // The selectable objects expose their own state read-only to the selectors; the update is
+    // the one writer that moves it back to unchanged.
+    if (auto *selectable = dynamic_cast<SelectableObject *>(object))
+        return const_cast<ZTState *>(selectable->SelectedState());
+    return nullptr;
+}
+
+void MarkUnchanged(ZTObject *object) {
+    if (ZTState *state = StateOf(object))
+        state->Change(1);
+}
+
+struct Run {
+    ZTUnknown *context;
+    ElementMgrImpl *elements;
+    ComponentMgrImpl *components;
+    std::set<int32_t> jumped; // components whose version the save moved on by more than one
+};
+
+ZTObject *FindIn(ZTUnknown *context, int32_t store, const ZTDataSet2 &row) {
+    ZTDataSet2 *key = row.NewKeyObj();
+    if (!key)
+        return nullptr;
+    ZTObject *found = ObjectMgr(context, store).Find(*key);
+    delete key;
+    return found;
+}
+
+// Finds the row's object in the store and, when cached, marks it unchanged.
+void MarkRow(ZTUnknown *context, int32_t store, const ZTDataSet2 &row) {
+    MarkUnchanged(FindIn(context, store, row));
+}
+
+// The cached object takes the row as written, then is unchanged; a missing one is skipped.
+template <class Object, class Row> bool TakeRow(ZTUnknown *context, int32_t store, const Row &row) {
+    auto *object = dynamic_cast<Object *>(FindIn(context, store, row));
+    if (!object)
+        return false;
+    object->SetData(row);
+    MarkUnchanged(object);
+    return true;
+}
+
+// A document workflow row gives the cached document its status rights.
+int32_t ApplyDocumentStatus(Run &run, const wobData &row) {
+    if (row.wobtyps != kDocumentWorkflow)
+        return 0;
+    auto *document = dynamic_cast<CatalogDocument *>(
+        ObjectMgr(run.context, kCatalogDocuments).Find(dokKeyObj(row.wobobjkeyi, row.wobvarkeyi)));
+    if (!document)
+        return 0;
+    staData status;
+    if (const int32_t rc = ClientStaMgr(run.context).LoadByKey(staKeyObj(row.wobstakeys), status))
+        return rc;
+    const UserPerm words(status.stareci, status.starc2i, status.starc3i, status.starc4i);
+    document->GetPermissions() = words;
+    document->GetSavedPermissions() = words;
+    document->GetThirdPermissions() = words;
+    return 0;
+}
+
+int32_t ComponentTakes(Run &run, const komData &row, bool changed) {
+    LComponent *component = run.components ? run.components->FindCachedComponent(row.komkeyi, row.komkavkeyi) : nullptr;
+    if (!component)
+        return changed ? VESKNGERR_KOM_NOTFOUND : 0;
+    if (changed && row.komvnrs > component->GetData().komvnrs + 1)
+        run.jumped.insert(row.komkeyi);
+    component->SetData(row, 1);
+    return 0;
+}
+
+void ZOrderTakes(Run &run, const gkoData &row) {
+    if (!run.components)
+        return;
+    if (CompZOrder *order = run.components->FindComponentZOrder(row.gkokomkeyi, row.gkokavkeyi))
+        order->MarkSaved(row);
+}
+
+int32_t NewRow(Run &run, const ZTObject &object) {
+    ZTUnknown *c = run.context;
+    if (const auto *row = dynamic_cast<const thnData *>(&object))
+        MarkRow(c, kThumbnails, *row);
+    else if (const auto *row = dynamic_cast<const bozData *>(&object))
+        MarkRow(c, kImageAssignments, *row);
+    else if (const auto *row = dynamic_cast<const tczData *>(&object)) {
+        if (row->tcztyps == 180)
+            MarkRow(c, kComponentAssignments, *row);
+        else if (row->tcztyps == 320)
+            MarkRow(c, kTemplateAssignments, *row);
+    } else if (const auto *row = dynamic_cast<const bloData *>(&object))
+        MarkRow(c, kBlobs, *row);
+    else if (const auto *row = dynamic_cast<const bvwData *>(&object))
+        MarkRow(c, kImageUses, *row);
+    else if (const auto *row = dynamic_cast<const wfsData *>(&object))
+        MarkRow(c, kStatuses, *row);
+    else if (const auto *row = dynamic_cast<const wobData *>(&object)) {
+        MarkRow(c, kWorkflowObjects, *row);
+        return ApplyDocumentStatus(run, *row);
+    } else if (const auto *row = dynamic_cast<const dpgData *>(&object))
+        MarkRow(c, kPages, *row);
+    else if (const auto *row = dynamic_cast<const gkoData *>(&object))
+        ZOrderTakes(run, *row);
+    else if (const auto *row = dynamic_cast<const kazData *>(&object))
+        MarkRow(c, kComponentArticles, *row);
+    else if (const auto *row = dynamic_cast<const komData *>(&object))
+        return ComponentTakes(run, *row, false);
+    else if (const auto *row = dynamic_cast<const lovData *>(&object))
+        MarkRow(c, kOverlayLinks, *row);
+    else if (const auto *row = dynamic_cast<const mlkData *>(&object))
+        MarkRow(c, kMediaLinks, *row);
+    else if (const auto *row = dynamic_cast<const ppzData *>(&object))
+        MarkRow(c, kSubElements, *row);
+    return 0;
+}
+
+int32_t ChangedRow(Run &run, const ZTObject &object) {
+    ZTUnknown *c = run.context;
+    if (const auto *row = dynamic_cast<const tczData *>(&object)) {
+        if (row->tcztyps == 180)
+            TakeRow<ComponentAssignment>(c, kComponentAssignments, *row);
+        else if (row->tcztyps == 320)
+            TakeRow<ComponentAssignment>(c, kTemplateAssignments, *row);
+    } else if (const auto *row = dynamic_cast<const bloData *>(&object)) {
+        // Only a blob the save took from the database (its component's version jumped) is newer
+        // than the cached one; the others were written from the cache.
+        if (row->blotyps == 2 && run.jumped.count(row->bloobjkeyi) != 0)
+            TakeRow<LBlob>(c, kBlobs, *row);
+        else
+            MarkRow(c, kBlobs, *row);
+    } else if (const auto *row = dynamic_cast<const bvwData *>(&object))
+        MarkRow(c, kImageUses, *row);
+    else if (const auto *row = dynamic_cast<const wfsData *>(&object))
+        MarkRow(c, kStatuses, *row);
+    else if (const auto *row = dynamic_cast<const wobData *>(&object)) {
+        MarkRow(c, kWorkflowObjects, *row);
+        return ApplyDocumentStatus(run, *row);
+    } else if (const auto *row = dynamic_cast<const dokData *>(&object)) {
+        if (auto *document = dynamic_cast<CatalogDocument *>(FindIn(c, kCatalogDocuments, *row))) {
+            document->SetDataRaw(*row);
+            document->SetSavedData(*row);
+            MarkUnchanged(document);
+        }
+    } else if (const auto *row = dynamic_cast<const dpgData *>(&object)) {
+        ZTObject *page = FindIn(c, kPages, *row);
+        if (!page)
+            return VESKNGERR_DPG_NOTFOUND;
+        MarkUnchanged(page);
+    } else if (const auto *row = dynamic_cast<const dvaData *>(&object))
+        TakeRow<DocumentVariant>(c, kVariants, *row);
+    else if (const auto *row = dynamic_cast<const dvfData *>(&object))
+        TakeRow<DocVarFile>(c, kVariantFiles, *row);
+    else if (const auto *row = dynamic_cast<const gkoData *>(&object))
+        ZOrderTakes(run, *row);
+    else if (const auto *row = dynamic_cast<const kazData *>(&object))
+        TakeRow<CompArtAssignment>(c, kComponentArticles, *row);
+    else if (const auto *row = dynamic_cast<const komData *>(&object))
+        return ComponentTakes(run, *row, true);
+    else if (const auto *row = dynamic_cast<const korData *>(&object))
+        TakeRow<Correction>(c, kCorrections, *row);
+    else if (const auto *row = dynamic_cast<const lovData *>(&object))
+        TakeRow<OverlayLink>(c, kOverlayLinks, *row);
+    else if (const auto *row = dynamic_cast<const mlkData *>(&object))
+        TakeRow<MultyMediaLink>(c, kMediaLinks, *row);
+    else if (const auto *row = dynamic_cast<const ppzData *>(&object))
+        MarkRow(c, kSubElements, *row);
+    else if (const auto *row = dynamic_cast<const proData *>(&object)) {
+        Element *element =
+            run.elements ? run.elements->FindElement(proKeyObj(row->prokeyi, row->prokavkeyi), 1) : nullptr;
+        if (!element)
+            return VESKNGERR_PRO_NOTFOUND;
+        element->ApplyStoredRow(*row);
+    } else if (const auto *row = dynamic_cast<const thnData *>(&object))
+        MarkRow(c, kThumbnails, *row);
+    return 0;
+}
+
+int32_t Removal(Run &run, const ZTObject &key) {
+    ZTUnknown *c = run.context;
+    struct Store {
+        int32_t classId;
+        int32_t store;
+    };
+    static constexpr Store kPlain[] = {
+        {bloKeyObj::kClassId, kBlobs},          {bvwKeyObj::kClassId, kImageUses},
+        {wfsKeyObj::kClassId, kStatuses},       {wobKeyObj::kClassId, kWorkflowObjects},
+        {dpgKeyObj::kClassId, kPages},          {kazKeyObj::kClassId, kComponentArticles},
+        {korKeyObj::kClassId, kCorrections},    {lovKeyObj::kClassId, kOverlayLinks},
+        {mlkKeyObj::kClassId, kMediaLinks},     {ppzKeyObj::kClassId, kSubElements},
+        {thnKeyObj::kClassId, kThumbnails},     {bozKeyObj::kClassId, kImageAssignments},
+    };
+    const int32_t classId = key.GetClassId();
+    for (const Store &plain : kPlain)
+        if (plain.classId == classId) {
+            ObjectMgr(c, plain.store).Remove(key);
+            return 0;
+        }
+    if (const auto *tcz = dynamic_cast<const tczKeyObj *>(&key)) {
+        if (tcz->tcztyps == 180)
+            ObjectMgr(c, kComponentAssignments).Remove(key);
+        else if (tcz->tcztyps == 320)
+            ObjectMgr(c, kTemplateAssignments).Remove(key);
+    } else if (const auto *gko = dynamic_cast<const gkoKeyObj *>(&key)) {
+        if (run.components)
+            run.components->RemoveComponentZOrder(gko->gkokomkeyi, gko->gkokavkeyi);
+    } else if (const auto *kom = dynamic_cast<const komKeyObj *>(&key)) {
+        if (run.components)
+            return run.components->UnloadComponent(*kom);
+    } else if (const auto *pro = dynamic_cast<const proKeyObj *>(&key)) {
+        int32_t rc = 0;
+        if (run.elements)
+            rc = run.elements->UnloadElement(*pro);
+        ObjectMgr(c, kElementDocuments).Remove(key);
+        return rc;
+    }
+    return 0;
+}
+
+// One pass over an array: every entry is handled; the first code is kept.
+template <class Handle> int32_t Pass(const ZTObjArr &entries, ZTNotify *notifier, Handle handle) {
+    int32_t first = 0;
+    const int32_t count = entries.GetCount();
+    for (int32_t i = 0; i < count; ++i) {
+        if (notifier && i % 10 == 0) {
+            const std::string text = std::to_string(i) + "/" + std::to_string(count);
+            notifier->Update(text.c_str(), static_cast<int16_t>(i * 100 / count));
+        }
+        const ZTObject *entry = entries.GetAt(i);
+        if (!entry)
+            continue;
+        const int32_t rc = handle(*entry);
+        if (rc != 0 && first == 0)
+            first = rc;
+    }
+    return first;
+}
+
+} // namespace update_object_mgr_impl
+
+using namespace update_object_mgr_impl;
+
+int32_t UpdateObjectMgrImpl::SaveObjects(ZTObjArr &newRows, ZTObjArr &changedRows, ZTObjArr &removals) {
+    MgrRef<IElementMgr> elementRef(Registry());
+    MgrRef<IComponentMgr> componentRef(Registry());
+    Run run{Registry(), elementRef ? dynamic_cast<ElementMgrImpl *>(elementRef.operator->()) : nullptr,
+            componentRef ? dynamic_cast<ComponentMgrImpl *>(componentRef.operator->()) : nullptr,
+            {}};
+
+    ZTNotify *notifier = m_notifier;
+    if (notifier) {
+        notifier->Begin(0);
+        notifier->Update("", 0);
+    }
+    // The rows are in the database already, so every pass runs: an object left new or
+    // modified would be inserted or written again by the next save.
+    int32_t rc = Pass(newRows, notifier, [&](const ZTObject &o) { return NewRow(run, o); });
+    const int32_t changed = Pass(changedRows, notifier, [&](const ZTObject &o) { return ChangedRow(run, o); });
+    if (rc == 0)
+        rc = changed;
+    const int32_t removed = Pass(removals, notifier, [&](const ZTObject &o) { return Removal(run, o); });
+    if (rc == 0)
+        rc = removed;
+    if (notifier)
+        notifier->End();
+    return rc;
+}
+
+int32_t UpdateObjectMgrImpl::SaveObjectsChecked(ZTObjArr &newRows, ZTObjArr &changedRows, const ZTObjArr &,
+                                                IMergeObjectHelper *, ZTObjArr &removals) {
+    return SaveObjects(newRows, changedRows, removals);
+}
