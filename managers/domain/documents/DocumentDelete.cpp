@@ -12,6 +12,7 @@
 #include "datamodel/proData.h"
 #include "datamodel/wobData.h"
 #include "db/SQLAccess.h"
+#include "managers/domain/CachedRows.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/ObjectMgr.h"
@@ -162,8 +163,11 @@ int32_t DocumentMgrImpl::DeleteDocumentsWorker(const ZTObjArr &documents, ZTObjA
             rc = SqlRunStatement(cursor, "DELETE FROM dpg WHERE dpgdokkeyi = :1 AND dpgkavkeyi = :2", key);
     }
     rc = Finish(*guard, rc);
-    if (rc == 0)
+    if (rc == 0) {
+        DropCachedTables(Registry(), {"boz", "aez", "gko", "kom", "pro", "bvw", "dve", "dok", "dva", "dvf", "dvs",
+                                      "dpc", "wfs", "dpg"});
         variantFiles.TakeAll(files);
+    }
     return rc;
 }
 
@@ -194,8 +198,10 @@ int32_t DocumentMgrImpl::DeleteDocumentVariantWorker(const dvaKeyObj &variant, Z
     if (rc == 0)
         rc = DeleteVariantSettings(cursor, variant.dvakeyi);
     rc = Finish(*guard, rc);
-    if (rc == 0)
+    if (rc == 0) {
+        DropCachedTables(Registry(), {"dva", "dvf", "kor", "bvw", "dvs", "dpc"});
         variantFiles.TakeAll(files);
+    }
     return rc;
 }
 

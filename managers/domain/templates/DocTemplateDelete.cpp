@@ -7,6 +7,7 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/vgbData.h"
 #include "db/SQLAccess.h"
+#include "managers/domain/CachedRows.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/registry/DBTransaction.h"
 #include "managers/sql/SqlIdioms.h"
@@ -99,5 +100,8 @@ int32_t DocTemplateMgrImpl::DeleteTemplate(const vgbKeyObj &key) {
             break;
     }
     const int32_t ended = guard->End(rc != 0);
+    if (rc == 0 && ended == 0)
+        DropCachedTables(Registry(), {"ohz", "bvw", "blo", "thn", "rkr", "rkp", "plf", "kyp", "thi", "raf", "rfp",
+                                      "ras", "hir", "pvg", "stl", "tbf", "tvd", "vgb"});
     return rc ? rc : ended;
 }

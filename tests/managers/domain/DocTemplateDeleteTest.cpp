@@ -1,6 +1,8 @@
 // Deleting a document template on the demo database: every row that hangs off it goes, a
 // neighbouring template's rows stay, a lock of another user or a document using the template
 // refuses the deletion, and a failing statement leaves the template complete.
+#include "datamodel/vgbData.h"
+#include "managers/objects/ClientVgbMgr.h"
 #include "managers/objects/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -106,7 +108,12 @@ TEST_F(DocTemplateDeleteTest, DeletesEveryRowOfTheTemplateAndNothingElse) {
     const std::string treeAssignment = "SELECT COUNT(*) FROM ohz WHERE ohzhirkeyi = " + std::to_string(kDeleted + 60);
     ASSERT_EQ(Text(treeAssignment), "1");
 
+    // Read once, so the session caches the row.
+    vgbData row;
+    ASSERT_EQ(ClientVgbMgr(factory).LoadByKey(vgbKeyObj(kDeleted), row), 0);
+
     ASSERT_EQ(Delete(kDeleted), 0) << log.All();
+    EXPECT_EQ(ClientVgbMgr(factory).LoadByKey(vgbKeyObj(kDeleted), row), VESKNGERR_VGB_NOT_IN_DB);
     for (const auto &[table, count] : RowsOf(kDeleted))
         EXPECT_EQ(count, 0) << table;
     EXPECT_EQ(Text(treeAssignment), "0");

@@ -4,7 +4,10 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
+#include "datamodel/dvfData.h"
+#include "managers/objects/ClientDvfMgr.h"
 #include "managers/objects/DocumentMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +169,11 @@ TEST_F(DocumentDeleteTest, DeletingADocumentDeletesItInEveryCatalogueVariant) {
 // settings; the last variant then takes the whole document along.
 TEST_F(DocumentDeleteTest, VariantGoesAloneUntilItIsTheLastOne) {
     DocumentMgr documents(factory);
+    // Read once, so the session caches the row.
+    dvfData row;
+    ASSERT_EQ(ClientDvfMgr(factory).LoadByKey(dvfKeyObj(kFile2), row, 0), 0);
     ASSERT_EQ(documents.DeleteDocumentVariant(dvaKeyObj(kVar2)), 0) << log.All();
+    EXPECT_EQ(ClientDvfMgr(factory).LoadByKey(dvfKeyObj(kFile2), row, 0), VESKNGERR_DVF_NOT_IN_DB);
     EXPECT_EQ(Counts(), Populated({{"dva 2", 0}, {"dvf 2", 0}, {"bvw", 2}, {"kor", 0}, {"dvs 2", 0}, {"dpc 2", 0}}));
 
     ASSERT_EQ(documents.DeleteDocumentVariant(dvaKeyObj(kVar1)), 0) << log.All();
