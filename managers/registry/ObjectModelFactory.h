@@ -50,6 +50,8 @@ public:
     int32_t AddObjectManager(const ZTWString &name, int32_t id, int32_t buckets = 0);
 
     ObjectMgrImpl *GetRegistry() const { return m_registry; }
+    // The manager registry it was made with.
+    ZTUnknown *GetFactory() const { return m_factory; }
 
 private:
     ZTUnknown *m_factory;

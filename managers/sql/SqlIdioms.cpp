@@ -664,7 +664,7 @@ int32_t SqlColumnOut::ReadFrom(SQLAccess *cursor, int16_t column) const {
     return m_int ? cursor->GetValue(column, *m_int) : cursor->GetValue(column, *m_short);
 }
 
-int32_t SqlReadFirstRow(SQLAccess *cursor, const char *sql, SqlBinds binds, std::initializer_list<SqlColumnOut> outs) {
+int32_t SqlRunStatement(SQLAccess *cursor, const char *sql, SqlBinds binds) {
     if (!cursor)
         return ZTErr::SQL_DISCON;
     int32_t rc = cursor->Compile(sql);
@@ -672,6 +672,11 @@ int32_t SqlReadFirstRow(SQLAccess *cursor, const char *sql, SqlBinds binds, std:
         rc = SqlBindAll(cursor, binds);
     if (rc == 0)
         rc = cursor->Execute(0);
+    return rc;
+}
+
+int32_t SqlReadFirstRow(SQLAccess *cursor, const char *sql, SqlBinds binds, std::initializer_list<SqlColumnOut> outs) {
+    int32_t rc = SqlRunStatement(cursor, sql, binds);
     if (rc != 0)
         return rc;
     rc = cursor->Fetch(0);

@@ -152,6 +152,9 @@ private:
     int32_t *m_int;
     int16_t *m_short;
 };
+// A statement without placeholders compiled as it stands, bound and executed (an UPDATE or
+// DELETE of a hand-written operation); the cache is not touched. SQL_DISCON without a cursor.
+int32_t SqlRunStatement(SQLAccess *cursor, const char *sql, SqlBinds binds);
 // A statement without placeholders compiled as it stands, bound and executed, and the columns of
 // its first row read in order into outs, each step only while the ones before gave 0; the select
 // is ended unless the fetch found no row. 1 when there is no row (outs untouched); SQL_DISCON

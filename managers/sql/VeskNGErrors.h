@@ -68,6 +68,9 @@ constexpr int32_t VESKNGERR_CNF_EMPTY = 0xE00FA;
 constexpr int32_t VESKNGERR_THI_MOVE_INTO_ITSELF = 0xE00F5;
 // Another user holds the template's edit lock (vgbbenc): the template cannot be opened for editing.
 constexpr int32_t VESKNGERR_VGB_LOCKED = 0xE00F6;
+// Documents or document variants still use the template (dokvgbkeyi, dvavgbkeyi): it cannot be
+// deleted.
+constexpr int32_t VESKNGERR_VGB_IN_USE = 0xE00F7;
 // The edit lock of the document's variant file (dvfbenc) could not be taken, as another user
 // holds it: the file cannot be opened for editing.
 constexpr int32_t VESKNGERR_DVF_LOCKED = 0xE00F4;

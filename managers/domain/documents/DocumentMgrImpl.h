@@ -140,4 +140,22 @@ private:
     // template when given, the created objects' references when they were made).
     void GiveBackFailedLoad(Document &document, const katKeyObj *catalog, const vgbKeyObj *docTemplate,
                             int32_t objectsCreated);
+
+    // --- deleting documents and document variants (DocumentDelete.cpp) ------------------------------
+public:
+    // Whole documents in every catalogue variant, with their variants, variant files, pages,
+    // elements of the document with their components and assignments, in one transaction; then
+    // every loaded Document of a deleted variant file leaves the store with its cached objects.
+    int32_t DeleteDocuments(const ZTObjArr &documents) override;
+    // One variant with its files, corrections, image usages and settings; the only variant of a
+    // document takes the whole document with it.
+    int32_t DeleteDocumentVariant(const dvaKeyObj &variant) override;
+    // The database part of the two: variantFiles receives the dvfKeyObj of the deleted variant
+    // files on success only; a failure rolls everything back.
+    int32_t DeleteDocumentsWorker(const ZTObjArr &documents, ZTObjArr &variantFiles);
+    int32_t DeleteDocumentVariantWorker(const dvaKeyObj &variant, ZTObjArr &variantFiles);
+
+private:
+    // Each loaded Document of the files released with its cached objects and removed.
+    void EvictDeletedDocuments(const ZTObjArr &variantFiles);
 };

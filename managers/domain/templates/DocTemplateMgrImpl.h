@@ -101,4 +101,11 @@ private:
     int32_t CopyRasterPageFields(const vgbKeyObj &key, int32_t direction);
     int32_t CopyPlhTemplates(const vgbKeyObj &key, int32_t direction);
     int32_t CopyDocTemplateDefinitions(const vgbKeyObj &key, int32_t direction);
+
+    // --- Deleting a template (DocTemplateDelete.cpp) --------------------------------------------------
+public:
+    // The template and every row that hangs off it, in one transaction; the caches are not
+    // touched. Refused while another user holds its edit lock (VESKNGERR_VGB_LOCKED) or documents
+    // use it (VESKNGERR_VGB_IN_USE); the first failing statement rolls everything back.
+    int32_t DeleteTemplate(const vgbKeyObj &key) override;
 };
