@@ -1,6 +1,7 @@
 -- The rights model of three users on two catalogue types of their own: RIGHTS_ALICE holds no
 -- rights rows (everything is hers), RIGHTS_BOB is restricted by his own rows and his group's,
--- RIGHTS_CAROL only by her cluster. RIGHTS_DAVE's type right must not restrict anybody else.
+-- RIGHTS_CAROL only by her cluster. RIGHTS_DAVE's type right must not restrict anybody else. The
+-- group 10500009 of Bob and Carol needs no agr row: rights and membership name it by key.
 INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (10500001, 0, 0, 0, 0, 'Rights type one', '');
 INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (10500002, 0, 0, 0, 0, 'Rights type two', '');
 INSERT INTO clt (cltkeyi, cltktykeyi, cltkvtkeyi, cltvgbkeyi, cltbezc) VALUES (10500101, 10500001, 0, 0, 'Rights north');
@@ -49,7 +50,6 @@ INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums, stareci, sta
 INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums, stareci, starc2i, starc3i, starc4i) VALUES (10503, 10500001, 0, 'Rights open', 3, 0, 0, 0, 0);
 INSERT INTO srz (srzstakeys, srzrolkeyi) VALUES (10501, 10500001);
 INSERT INTO srz (srzstakeys, srzrolkeyi) VALUES (10502, 10500009);
-INSERT INTO agr (agrkeyi, agradrkeyi, agrcltkeyi, agrbezc, agrflgi) VALUES (10500009, 0, 0, 'Rights group', 0);
 INSERT INTO baz (bazagrkeyi, bazbnunamc) VALUES (10500009, 'RIGHTS_BOB');
 INSERT INTO baz (bazagrkeyi, bazbnunamc) VALUES (10500009, 'RIGHTS_CAROL');
 INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (10500007, 10500001, 'Rights box');

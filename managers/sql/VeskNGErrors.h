@@ -18,6 +18,7 @@ constexpr int32_t VESKNGERR_DVA_NOTFOUND = 0xE003F; // "Document variant could n
 constexpr int32_t VESKNGERR_DVF_NOTFOUND = 0xE0040; // "Document variant could not be found." (the variant file)
 constexpr int32_t VESKNGERR_BLO_NOTFOUND = 0xE003C; // "Blob object could not be found."
 constexpr int32_t VESKNGERR_PRO_NOTFOUND = 0xE0051; // "Element could not be found."
+constexpr int32_t VESKNGERR_KOM_NOTFOUND = 0xE0047; // "Component could not be found."
 constexpr int32_t VESKNGERR_ETY_NOTFOUND = 0xE0041; // "Element type could not be found."
 constexpr int32_t VESKNGERR_ATY_NOTFOUND = 0xE003A; // "Article type could not be found."
 constexpr int32_t VESKNGERR_KAT_NOT_IN_DB = 0xE0016; // "Project could not be found in the database."
@@ -67,8 +68,8 @@ constexpr int32_t VESKNGERR_CNF_EMPTY = 0xE00FA;
 constexpr int32_t VESKNGERR_THI_MOVE_INTO_ITSELF = 0xE00F5;
 // Another user holds the template's edit lock (vgbbenc): the template cannot be opened for editing.
 constexpr int32_t VESKNGERR_VGB_LOCKED = 0xE00F6;
-// Another user holds the edit lock of the document's variant file (dvfbenc): it cannot be opened
-// for editing.
+// The edit lock of the document's variant file (dvfbenc) could not be taken, as another user
+// holds it: the file cannot be opened for editing.
 constexpr int32_t VESKNGERR_DVF_LOCKED = 0xE00F4;
 constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
 constexpr int32_t VESKNGERR_KYP_NOTFOUND = 0xE004B; // "Component template could not be found."
@@ -118,6 +119,7 @@ constexpr int32_t VESKNGERR_AFL_NOT_IN_DB = 0xE0005; // "Article attribute could
 constexpr int32_t VESKNGERR_ART_NOT_IN_DB = 0xE0007; // "Article could not be found in the database."
 constexpr int32_t VESKNGERR_ART_VERSDIFF = 0xF002F;  // "Version conflict in connection with this article."
 constexpr int32_t VESKNGERR_PRO_VERSDIFF = 0xF0031;  // "Version conflict in connection with this element."
+constexpr int32_t VESKNGERR_KOM_VERSDIFF = 0xF0030;  // "Version conflict in connection with this component."
 constexpr int32_t VESKNGERR_DOK_VERSDIFF = 0xF005E;  // "Version conflict in connection with this document."
 constexpr int32_t VESKNGERR_ATY_NOT_IN_DB = 0xE0008; // "Article type could not be found in the database."
 constexpr int32_t VESKNGERR_BNU_NOT_IN_DB = 0xE000B; // "User could not be found in the database."

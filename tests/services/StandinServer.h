@@ -4,6 +4,7 @@
 
 #include "tests/support/ServerProcess.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,16 @@ public:
 
     bool Start(const std::string &dir, const std::vector<std::string> &extra, const testsupport::Environment &env) {
         return ServerProcess::Start(dir + "/standin.port", extra, dir + "/standin.out", env);
+    }
+
+    // The SOAP calls received since the last look, one line each; the log starts afresh.
+    std::vector<std::string> TakeSoapCalls() {
+        std::vector<std::string> out;
+        std::istringstream lines(Control("soap calls"));
+        Control("soap clear");
+        for (std::string line; std::getline(lines, line);)
+            out.push_back(line);
+        return out;
     }
 };
 

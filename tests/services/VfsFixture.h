@@ -2,7 +2,7 @@
 // cipher key, a cache folder, and a recording log.
 #pragma once
 
-#include "base/core/object/ZTNotify.h"
+#include "tests/support/RecordingNotifier.h"
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Settings.h"
@@ -47,22 +47,7 @@ inline std::string RandomBytes(size_t n, uint32_t seed) {
     return out;
 }
 
-// Records what the progress display would show; cancels when told.
-class RecordingNotifier : public ZTNotify {
-public:
-    int32_t Notify(const char *text, int16_t value) override {
-        shown.emplace_back(text, value);
-        return cancelAfter >= 0 && static_cast<int>(shown.size()) > cancelAfter ? 1 : 0;
-    }
-    int16_t GetShowLevel() override { return 10; }
-    void Show(int32_t) override {}
-    void Hide() override {}
-    void SetHostBarFlag(int32_t) override {}
-    int32_t WasCancelled() override { return 0; }
-
-    std::vector<std::pair<std::string, int16_t>> shown;
-    int cancelAfter = -1;
-};
+using testsupport::RecordingNotifier;
 
 class VfsFixture : public ::testing::Test {
 protected:

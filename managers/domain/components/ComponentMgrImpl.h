@@ -65,4 +65,35 @@ private:
 
     ZTHashedHashTable m_orders;     // CompZOrder by (gkokomkeyi, gkokavkeyi)
     ZTHashedHashTable m_components; // LComponent by (komkeyi, komkavkeyi)
+
+    // --- Creating, changing, localizing, globalizing and copying components
+    // (ComponentChanges.cpp). The database work of each runs in one transaction; the caches and
+    // the open documents follow only once it is committed, so a failing step leaves them as
+    // they were.
+public:
+    int32_t CreateComponent(const komData &row, const ZTObjArr &variants, const ZTBinary &blob, ZTObjArr &keys,
+                            int32_t imageReference, const ZTBinary *thumbnail, const ZTKeyArr *articles,
+                            const ZTKeyArr *images) override;
+    int32_t ModifyComponent(const komKeyObj &key, const komData &row, const ZTBinary *blob, int32_t checksum,
+                            const ZTBitMapRef &thumbnail, int32_t withThumbnail, const ZTKeyArr *articles,
+                            int32_t compare) override;
+    int32_t LocalizeComponent(const komKeyObj &key) override;
+    int32_t GlobalizeComponent(const komKeyObj &key) override;
+    int32_t CopyComponent(const komKeyObj &source, const komKeyObj &target, int32_t element, int32_t search,
+                          const ZTBinary &blob, komKeyObj &key) override;
+    // Marks the cached row deleted (erasing is not built: physically answers not implemented).
+    int32_t DeleteComponent(const komKeyObj &key, int32_t physically) override;
+
+private:
+    struct NewComponentRows;
+    // The reads of a creation that come before any write: the element, its open documents and
+    // the order number.
+    int32_t PrepareCreation(const komData &row, const ZTKeyArr *images, NewComponentRows &rows);
+    // The rows of a creation, written on the session's open transaction.
+    int32_t InsertComponentRows(const komData &row, const ZTObjArr &variants, const ZTBinary &blob,
+                                const ZTBinary *thumbnail, const ZTKeyArr *articles, NewComponentRows &rows);
+    // The new rows into the caches and the component lists of the open documents.
+    int32_t PublishComponentRows(const NewComponentRows &rows);
+    // Localizing (toGlobal 0) and globalizing share one path.
+    int32_t ReplaceComponentRows(const komKeyObj &key, int32_t toGlobal);
 };

@@ -17,16 +17,6 @@
 
 namespace {
 
-ZTString Fmt(const char *format, ...) __attribute__((format(printf, 1, 2)));
-ZTString Fmt(const char *format, ...) {
-    ZTString out;
-    va_list args;
-    va_start(args, format);
-    out.FormatV(format, args);
-    va_end(args);
-    return out;
-}
-
 // A path as the log shows it: its Windows text.
 ZTString LogText(const ZTWPath &path) {
     return ZTWideToString(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), ZTCodePageMerged);
@@ -63,9 +53,15 @@ bool DocumentFileMgrImpl::Logging() const {
     return param.cacheLog != 0;
 }
 
-void DocumentFileMgrImpl::Log(const ZTString &line) const {
-    if (Logging())
-        SubErrHand::GetInstance()->WriteLogA(line);
+void DocumentFileMgrImpl::Log(const char *format, ...) const {
+    if (!Logging())
+        return;
+    ZTString line;
+    va_list args;
+    va_start(args, format);
+    line.FormatV(format, args);
+    va_end(args);
+    SubErrHand::GetInstance()->WriteLogA(line);
 }
 
 // --- queries -------------------------------------------------------------------------------------
@@ -167,7 +163,7 @@ int32_t DocumentFileMgrImpl::Get(int32_t key, int32_t type, ZTWPath &path, int32
     if (m_tempCache && IsContentOnlyUser(key, type, dokkeyi, kavkeyi)) {
         const int32_t copied = MakeTemporaryCopy(key, type, path, madeFromOther, version);
         if (copied == 0)
-            Log(Fmt("DocumentFileMgrImpl::Get %s temporary, no layout permission", LogText(path).GetText()));
+            Log("DocumentFileMgrImpl::Get %s temporary, no layout permission", LogText(path).GetText());
         if (copied == 0 || rc == 0)
             rc = copied;
     }
@@ -178,17 +174,17 @@ int32_t DocumentFileMgrImpl::GetDocumentFromOther(int32_t key, ZTWPath &path, in
                                                   int32_t lock, const ZTKeyArr *templates) {
     path = m_files->GetCachePath(key, kDocumentType, version);
     const ZTWString target = path.GetName();
-    const char *pattern = nullptr;
+    bool fromDefaultVariant = false;
     int32_t rc = VfsErr::FILE_NOT_FOUND;
 
     const int32_t defaultFile = GetDefaultVariantFileKey(key);
     if (defaultFile != 0 && defaultFile != key) {
-        pattern = "Copy document from default catalog variant =%s to document=%s";
-        Log(ZTString("Document not found, get dva of default catalog variant"));
+        fromDefaultVariant = true;
+        Log("Document not found, get dva of default catalog variant");
         rc = m_files->Get(defaultFile, kDocumentType, path, version, lock, 1, nullptr);
     }
     if (rc == VfsErr::FILE_NOT_FOUND) {
-        pattern = "Copy template=%s to document=%s";
+        fromDefaultVariant = false;
         int32_t templateKey = 0;
         int16_t templateVersion = 0;
         rc = GetTemplateOfVariantFile(key, templateKey, templateVersion);
@@ -200,7 +196,7 @@ int32_t DocumentFileMgrImpl::GetDocumentFromOther(int32_t key, ZTWPath &path, in
             rc = m_files->Get(templateKey, kTemplateType, path, templateVersion, lock,
                               Holds(templates, templateKey) ? 0 : 1, nullptr);
             if (rc == VfsErr::FILE_NOT_FOUND) {
-                Log(ZTString("Document not found, get template via FileMgr"));
+                Log("Document not found, get template via FileMgr");
                 int32_t generalKey = 0, generalVersion = 0, ownVersion = 0;
                 GetGeneralTemplate(templateKey, generalKey, generalVersion, ownVersion);
                 if (generalKey == 0 || generalKey == templateKey || ownVersion > 1) {
@@ -220,7 +216,11 @@ int32_t DocumentFileMgrImpl::GetDocumentFromOther(int32_t key, ZTWPath &path, in
         ZTWPath source = path;
         path = m_files->GetCacheFolder(kDocumentType);
         path.Append(target);
-        Log(Fmt(pattern, LogText(source).GetText(), LogText(path).GetText()));
+        if (fromDefaultVariant)
+            Log("Copy document from default catalog variant =%s to document=%s", LogText(source).GetText(),
+                LogText(path).GetText());
+        else
+            Log("Copy template=%s to document=%s", LogText(source).GetText(), LogText(path).GetText());
         rc = source.Copy(path, 1, 0);
     }
     return rc;
@@ -237,7 +237,7 @@ int32_t DocumentFileMgrImpl::GetTemplateFromGeneral(int32_t key, ZTWPath &path, 
     int32_t rc = Get(generalKey, kTemplateType, general, madeFromOther, generalVersion, 0, 0, 0, nullptr);
     if (rc == VfsErr::FILE_NOT_FOUND)
         rc = VESKNGERR_VFS_TEMPLATE_NOTFOUND;
-    Log(ZTString("Template not found, get general template via FileMgr"));
+    Log("Template not found, get general template via FileMgr");
     if (rc == 0) {
         path = GetPath(key, kTemplateType, ownVersion, 0, 0);
         rc = general.Copy(path, 1, 0);
@@ -256,7 +256,7 @@ int32_t DocumentFileMgrImpl::MakeTemporaryCopy(int32_t key, int32_t type, ZTWPat
     if (!path.Exists() && m_files) {
         ZTWPath source = m_files->GetCachePath(key, type, version);
         if (!source.IsEqual(path)) {
-            Log(Fmt("Copy %s to %s", LogText(source).GetText(), LogText(path).GetText()));
+            Log("Copy %s to %s", LogText(source).GetText(), LogText(path).GetText());
             rc = source.Copy(path, 1, 0);
         }
         if (rc == 0)
@@ -265,7 +265,7 @@ int32_t DocumentFileMgrImpl::MakeTemporaryCopy(int32_t key, int32_t type, ZTWPat
     // A made-up file, or a first version, must not stay in the cache as if the server had it.
     if (rc == 0 && m_files && (madeFromOther || version <= 1)) {
         ZTWPath cached = m_files->GetCachePath(key, type, version);
-        Log(Fmt("Remove %s", LogText(cached).GetText()));
+        Log("Remove %s", LogText(cached).GetText());
         if (cached.Exists())
             cached.DeleteTree();
     }
@@ -276,8 +276,9 @@ int32_t DocumentFileMgrImpl::DeleteOlderTemporaryCopies(int32_t key, int32_t ver
     ZTWPath folder;
     int32_t rc = m_tempCache->GetRoot(folder);
     for (int32_t n = version - 1; rc == 0 && n >= 0; --n) {
-        const ZTWString name =
-            ZTStringToWide(Fmt("k%ldv%ld.dku", static_cast<long>(key), static_cast<long>(n)), ZTCodePageMerged);
+        ZTString text;
+        text.Format("k%ldv%ld.dku", static_cast<long>(key), static_cast<long>(n));
+        const ZTWString name = ZTStringToWide(text, ZTCodePageMerged);
         ZTWPath file = folder;
         file.Append(name);
         if (file.Exists())
@@ -293,7 +294,7 @@ int32_t DocumentFileMgrImpl::Put(int32_t key, int32_t type, const ZTWPath &path,
     if (!IsHandledType(type))
         return 0;
     if (IsContentOnlyUser(key, type, dokkeyi, kavkeyi)) {
-        Log(Fmt("DocumentFileMgrImpl::Put key=%ld refused, no layout permission", static_cast<long>(key)));
+        Log("DocumentFileMgrImpl::Put key=%ld refused, no layout permission", static_cast<long>(key));
         return ZTErr::FILE_WRPERM;
     }
     return m_files->Put(key, type, path, version, incache, putnew, deleteold);
@@ -306,7 +307,7 @@ int32_t DocumentFileMgrImpl::Del(int32_t key, int32_t type, int32_t version, int
         return 0;
     // The local cache is his own; the stored versions are not.
     if (inVfs && IsContentOnlyUser(key, type, 0, 0)) {
-        Log(Fmt("DocumentFileMgrImpl::Del key=%ld refused, no layout permission", static_cast<long>(key)));
+        Log("DocumentFileMgrImpl::Del key=%ld refused, no layout permission", static_cast<long>(key));
         return ZTErr::FILE_WRPERM;
     }
     return m_files->Del(key, type, version, inVfs);

@@ -11,8 +11,6 @@
 
 #include <cstdint>
 
-class ZTString;
-
 class DocumentFileMgrImpl : public MgrImplBase<IDocumentFileMgr> {
 public:
     // The file types of the file manager that this manager serves; any other type is left alone.
@@ -72,7 +70,8 @@ private:
     // The temporary folder plus the file name of key, type and version.
     ZTWPath TemporaryPath(int32_t key, int32_t type, int32_t version);
     bool Logging() const;
-    void Log(const ZTString &line) const;
+    // A log line, written only with the file manager's logging switch on.
+    void Log(const char *format, ...) const __attribute__((format(printf, 2, 3)));
 
     FileManager *m_files = nullptr;      // not owned
     ZTWFileCache *m_tempCache = nullptr; // not owned

@@ -7,9 +7,7 @@
 #include "managers/domain/documents/DocumentMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/object/ZTNotify.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/io/config/ZTWConfig.h"
@@ -22,8 +20,10 @@
 #include "datamodel/proData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/vgbData.h"
+#include "managers/domain/ProgressLevel.h"
 #include "managers/domain/documents/DocumentRowCollector.h"
 #include "managers/domain/documents/PlaceholderEvaluator.h"
+#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientCatalogMgr.h"
@@ -55,9 +55,6 @@
 
 namespace document_load {
 
-// The object-creation manager that turns the rows of a document into business objects.
-constexpr int32_t kDocumentCreator = 4786;
-
 // The progress texts of a load (block 5), by stage; the percentage is counter * 100 / 15.
 constexpr int32_t kStageTexts[] = {0x500FA, 0x500FC, 0x5010E, 0x50100, 0x50101, 0x50102, 0x50103,
                                    0x50104, 0x50105, 0x50106, 0x50125, 0x50138, 0x50107, 0x500FB};
@@ -68,33 +65,24 @@ constexpr int32_t kSkippedWhenLoaded = 3;
 // Catalogue flag: its documents open read-only.
 constexpr int32_t kReadOnlyCatalog = 8;
 
-// Begun for the whole load and ended on every way out; no call at all without a notifier.
+// The load's stages, begun for the whole load and ended on every way out; no call at all
+// without a notifier.
 class Progress {
 public:
-    explicit Progress(ZTNotify *notifier) : m_notifier(notifier) {
-        if (m_notifier)
-            m_notifier->Begin(0);
-    }
-    ~Progress() {
-        if (m_notifier)
-            m_notifier->End();
-    }
-    Progress(const Progress &) = delete;
-    Progress &operator=(const Progress &) = delete;
+    explicit Progress(ZTNotify *notifier) : m_level(notifier) {}
 
     // Shows the text of the current stage and moves on.
     void Advance() {
-        if (!m_notifier || m_stage >= kStageCount)
+        if (m_stage >= kStageCount)
             return;
-        ZTString text;
-        GetTextByIdA(text, kStageTexts[m_stage]);
+        const int32_t text = kStageTexts[m_stage];
         ++m_stage;
-        m_notifier->Update(text.GetText(), static_cast<int16_t>(m_stage * 100 / kStageDivisor));
+        m_level.Show(text, m_stage * 100 / kStageDivisor);
     }
     void Skip(int32_t stages) { m_stage += stages; }
 
 private:
-    ZTNotify *m_notifier;
+    ProgressLevel m_level;
     int32_t m_stage = 0;
 };
 
@@ -291,7 +279,7 @@ int32_t DocumentMgrImpl::LoadDocument(const dvfKeyObj &file, const kavKeyObj &ca
         rc = DocumentRowCollector(Registry())
                  .CollectDocumentVariantRows(file.dvfkeyi, collectionVariant, pagination.pavkeyi, rows, readOnly);
         if (rc == 0)
-            rc = CreateObjectMgr(Registry(), kDocumentCreator).CreateObjects(rows, newDocument ? 0 : 1);
+            rc = CreateObjectMgr(Registry(), objectlifecycle::kCreateDocument).CreateObjects(rows, newDocument ? 0 : 1);
         objectsCreated = rc == 0;
         if (rc == 0) {
             progress.Advance();
@@ -306,8 +294,8 @@ int32_t DocumentMgrImpl::LoadDocument(const dvfKeyObj &file, const kavKeyObj &ca
         document->GetPageRange(first, last);
         int32_t updateFromOriginal = 0;
         if (newDocument && elementsRc == 0 &&
-            ReadSwitch(Registry(), "Components", "UpdateFromOriginal", updateFromOriginal) == 0 &&
-            updateFromOriginal && elements.GetCount() > 0)
+            ReadSwitch(Registry(), "Components", "UpdateFromOriginal", updateFromOriginal) == 0 && updateFromOriginal &&
+            elements.GetCount() > 0)
             MarkChangedOriginals(Registry(), elements);
 
         progress.Advance();
@@ -337,10 +325,12 @@ int32_t DocumentMgrImpl::LoadDocument(const dvfKeyObj &file, const kavKeyObj &ca
                 int32_t changed = 0;
                 rc = ClientDvfMgr(Registry()).SetLock(file, 1, changed);
                 if (rc == 0 && !changed) {
+                    // Not taken: only the login user's own lock lets the load go on. Whoever
+                    // holds it otherwise (or a file that could not be claimed) is not edited.
                     ZTWString holder, user;
                     rc = ClientDvfMgr(Registry()).LockHolder(file, holder);
                     DataBaseMgr(Registry()).GetUserName(user);
-                    if (rc == 0 && holder.GetLength() > 0 && holder.Compare(user) != 0)
+                    if (rc == 0 && (holder.GetLength() == 0 || holder.Compare(user) != 0))
                         rc = VESKNGERR_DVF_LOCKED;
                 }
             }
@@ -466,7 +456,7 @@ int32_t DocumentMgrImpl::LoadDocumentModel(const dvfKeyObj &file) {
         rc = DocumentRowCollector(Registry())
                  .CollectDocumentVariantRows(file.dvfkeyi, row.dvfkavkeyi, catalogRow.katpavkeyi, rows, 1);
         if (rc == 0)
-            rc = CreateObjectMgr(Registry(), kDocumentCreator).CreateObjects(rows, 0);
+            rc = CreateObjectMgr(Registry(), objectlifecycle::kCreateDocument).CreateObjects(rows, 0);
         objectsCreated = rc == 0;
     }
     if (guard) {

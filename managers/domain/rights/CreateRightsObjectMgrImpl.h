@@ -4,14 +4,17 @@
 // rights rows of a kind exist at all, everything of that kind is the user's.
 #pragma once
 
-#include "managers/domain/rights/RightsInterfaces.h"
+#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
+#include "managers/impl/ICreateObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 
 #include <cstdint>
 
 class ZTObjArr;
 
-class CreateRightsObjectMgrImpl : public MgrImplFactoryOnly<RightsCreatorInterface, CreateRightsObjectMgrImpl> {
+class CreateRightsObjectMgrImpl
+    : public MgrImplFactoryOnly<GivenIdInterface<ICreateObjectMgr, objectlifecycle::kCreateRights>,
+                                CreateRightsObjectMgrImpl> {
 public:
     explicit CreateRightsObjectMgrImpl(ZTUnknown *context) : MgrImplFactoryOnly(context) {}
     ~CreateRightsObjectMgrImpl() override = default;

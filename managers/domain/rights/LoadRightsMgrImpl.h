@@ -4,7 +4,8 @@
 // of the rights objects relies on.
 #pragma once
 
-#include "managers/domain/rights/RightsInterfaces.h"
+#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
+#include "managers/impl/ILoadObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 
 #include <cstdint>
@@ -12,7 +13,8 @@
 class ZTObjArr;
 class bnuKeyObj;
 
-class LoadRightsMgrImpl : public MgrImplCached<RightsLoaderInterface, LoadRightsMgrImpl> {
+class LoadRightsMgrImpl
+    : public MgrImplCached<GivenIdInterface<ILoadObjectMgr, objectlifecycle::kLoadRights>, LoadRightsMgrImpl> {
 public:
     LoadRightsMgrImpl(ZTUnknown *context, ZTObjHashTable *cache) : MgrImplCached(context, cache) {}
     ~LoadRightsMgrImpl() override = default;

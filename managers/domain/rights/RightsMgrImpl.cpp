@@ -66,11 +66,14 @@ int32_t RightsMgrImpl::LoadUserRights(const bnuKeyObj &user) {
     m_user.Clear();
     ZTObjArr keys;
     ZTObjArr rows;
-    int32_t rc = keys.Add(user);
+    // A loader or creator that is not there would answer 0 with nothing done: no login then.
+    LoadObjectMgr loader(Registry(), kRightsLoader);
+    CreateObjectMgr creator(Registry(), kRightsCreator);
+    int32_t rc = loader.IsAttached() && creator.IsAttached() ? keys.Add(user) : VESKNGERR_MGR_NOT_AVAILABLE;
     if (rc == 0)
-        rc = LoadObjectMgr(Registry(), kRightsLoader).LoadObjects(keys, rows);
+        rc = loader.LoadObjects(keys, rows);
     if (rc == 0)
-        rc = CreateObjectMgr(Registry(), kRightsCreator).CreateObjects(rows, 0);
+        rc = creator.CreateObjects(rows, 0);
     if (rc == 0)
         rc = (m_user = user);
     if (rc) {
@@ -99,24 +102,23 @@ UserPerm RightsMgrImpl::GetUserPerm() {
     return UserPerm(uint32_t(record[1]), uint32_t(record[2]), uint32_t(record[3]), uint32_t(record[4]));
 }
 
-int32_t RightsMgrImpl::CheckGlobalRight(RightsPredicate pred, const int32_t *data) {
+int32_t RightsMgrImpl::AskUser(RightsPredicate pred, const int32_t *object, const int32_t *data) const {
     const UserObject *user = FindUser();
     if (!user || !pred)
         return 0;
     int32_t record[kRightsWordCount];
     user->GetStatusRights(record, staKeyObj(0));
-    return pred(record, NoStatusRecord, data);
+    return pred(record, object, data);
+}
+
+int32_t RightsMgrImpl::CheckGlobalRight(RightsPredicate pred, const int32_t *data) {
+    return AskUser(pred, NoStatusRecord, data);
 }
 
 int32_t RightsMgrImpl::CheckCatalogTypeRight(const ktyKeyObj &catalogType, RightsPredicate pred, const int32_t *data) {
     if (!rights::Find(Registry(), rights::kKty2Bnu, catalogType))
         return 0;
-    const UserObject *user = FindUser();
-    if (!user || !pred)
-        return 0;
-    int32_t record[kRightsWordCount];
-    user->GetStatusRights(record, staKeyObj(0));
-    return pred(record, AllRightsRecord, data);
+    return AskUser(pred, AllRightsRecord, data);
 }
 
 int32_t RightsMgrImpl::CheckVariantTypeRight(const kvtKeyObj &variantType, RightsPredicate pred, const int32_t *data) {
@@ -124,12 +126,7 @@ int32_t RightsMgrImpl::CheckVariantTypeRight(const kvtKeyObj &variantType, Right
     if (!catalogType || !rights::Find(Registry(), rights::kKty2Bnu, *catalogType) ||
         !rights::Find(Registry(), rights::kKvt2Bnu, variantType))
         return 0;
-    const UserObject *user = FindUser();
-    if (!user || !pred)
-        return 0;
-    int32_t record[kRightsWordCount];
-    user->GetStatusRights(record, staKeyObj(0));
-    return pred(record, AllRightsRecord, data);
+    return AskUser(pred, AllRightsRecord, data);
 }
 
 int32_t RightsMgrImpl::CheckCatalogVariantRight(const kavKeyObj &variant, int32_t flag, RightsPredicate pred,
@@ -152,47 +149,37 @@ int32_t RightsMgrImpl::CheckCatalogVariantRight(const kavKeyObj &variant, int32_
     if (const ZTObject *cluster = rights::Find(Registry(), rights::kKat2Clu, catalog))
         if (!rights::ListHolds(Registry(), rights::kBnu2Clu, m_user, *cluster))
             return 0;
-    const UserObject *user = FindUser();
-    if (!user || !pred)
-        return 0;
-    int32_t record[kRightsWordCount];
-    user->GetStatusRights(record, staKeyObj(0));
-    const int32_t result = pred(record, NoStatusRecord, data);
+    const int32_t result = AskUser(pred, NoStatusRecord, data);
     if (out)
         *out = result ? IsWholeCatalogAssigned(catalog) : 0;
     return result;
 }
 
-int32_t RightsMgrImpl::GetKatOfKav(const kavKeyObj &variant, katKeyObj &catalog) {
-    catalog.Clear();
-    if (const auto *found = dynamic_cast<const katKeyObj *>(rights::Find(Registry(), rights::kKav2Kat, variant)))
-        return (catalog = *found) == 0 ? 1 : 0;
+// The key a variant's row names (its catalogue or its variant type), from the relation store or,
+// on first use, from the row, which then fills the store.
+template <class Key>
+int32_t RightsMgrImpl::KeyOfKav(int32_t store, const kavKeyObj &variant, int32_t kavData::*column, Key &out) {
+    out.Clear();
+    if (const auto *found = dynamic_cast<const Key *>(rights::Find(Registry(), store, variant)))
+        return (out = *found) == 0 ? 1 : 0;
     if (variant.kavkeyi == 0)
         return 0;
     MgrRef<IKavMgr> variants(Registry());
     kavData row;
     if (!variants || variants->LoadByKey(variant, row) != 0 || row.kavkeyi == 0)
         return 0;
-    if (rights::AddIfAbsent(Registry(), rights::kKav2Kat, variant, new katKeyObj(row.kavkatkeyi)) != 0)
+    if (rights::AddIfAbsent(Registry(), store, variant, new Key(row.*column)) != 0)
         return 0;
-    catalog = katKeyObj(row.kavkatkeyi);
+    out = Key(row.*column);
     return 1;
 }
 
+int32_t RightsMgrImpl::GetKatOfKav(const kavKeyObj &variant, katKeyObj &catalog) {
+    return KeyOfKav(rights::kKav2Kat, variant, &kavData::kavkatkeyi, catalog);
+}
+
 int32_t RightsMgrImpl::GetKvtOfKav(const kavKeyObj &variant, kvtKeyObj &variantType) {
-    variantType.Clear();
-    if (const auto *found = dynamic_cast<const kvtKeyObj *>(rights::Find(Registry(), rights::kKav2Kvt, variant)))
-        return (variantType = *found) == 0 ? 1 : 0;
-    if (variant.kavkeyi == 0)
-        return 0;
-    MgrRef<IKavMgr> variants(Registry());
-    kavData row;
-    if (!variants || variants->LoadByKey(variant, row) != 0 || row.kavkeyi == 0)
-        return 0;
-    if (rights::AddIfAbsent(Registry(), rights::kKav2Kvt, variant, new kvtKeyObj(row.kavkvtkeyi)) != 0)
-        return 0;
-    variantType = kvtKeyObj(row.kavkvtkeyi);
-    return 1;
+    return KeyOfKav(rights::kKav2Kvt, variant, &kavData::kavkvtkeyi, variantType);
 }
 
 int32_t RightsMgrImpl::GetKatStatus(const katKeyObj &catalog, int32_t &status) {

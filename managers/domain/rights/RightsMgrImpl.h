@@ -5,12 +5,14 @@
 #pragma once
 
 #include "datamodel/bnuData.h"
+#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/impl/IRightsMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 
 #include <cstdint>
 
 class UserObject;
+class kavData;
 class katKeyObj;
 class kavKeyObj;
 class kvtKeyObj;
@@ -18,8 +20,8 @@ class kvtKeyObj;
 class RightsMgrImpl : public MgrImplBase<IRightsMgr> {
 public:
     // The rights loader and the creator of the rights objects it hands its rows to.
-    static constexpr int32_t kRightsLoader = 4821;
-    static constexpr int32_t kRightsCreator = 4788;
+    static constexpr int32_t kRightsLoader = objectlifecycle::kLoadRights;
+    static constexpr int32_t kRightsCreator = objectlifecycle::kCreateRights;
 
     explicit RightsMgrImpl(ZTUnknown *context) : MgrImplBase(context) {}
     ~RightsMgrImpl() override = default;
@@ -66,7 +68,12 @@ public:
     // The logged-in user's object, null before a login or after a failed one.
     UserObject *FindUser() const;
 
+    // The predicate's answer on the user's record (for no status) and the given object record;
+    // 0 without a logged-in user or a predicate.
+    int32_t AskUser(RightsPredicate pred, const int32_t *object, const int32_t *data) const;
+
 private:
+    template <class Key> int32_t KeyOfKav(int32_t store, const kavKeyObj &variant, int32_t kavData::*column, Key &out);
     // Computes the whole-catalogue answer into the stored flag; nonzero code on a failure.
     int32_t FillWholeCatalogFlag(const katKeyObj &catalog, int32_t &flag);
 

@@ -13,6 +13,8 @@
 #include "datamodel/kypData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
+#include "managers/domain/ProgressLevel.h"
+#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/impl/ITableFormatMgr.h"
 #include "managers/objects/ClientCatalogTypeMgr.h"
 #include "managers/objects/ClientCluMgr.h"
@@ -26,9 +28,6 @@
 #include "managers/sql/VeskNGErrors.h"
 
 namespace doc_template_load {
-
-constexpr int32_t kTemplateLoader = 4816;
-constexpr int32_t kTemplateCreator = 4787;
 
 // The progress texts of a load, by step.
 enum Step : int32_t {
@@ -48,27 +47,12 @@ constexpr int32_t kStepTexts[] = {0x50117, 0x50119, 0x500FD, 0x5010E, 0x500FF, 0
 // text, so a load that skips the copy or the database read does not name a step it never runs.
 class Progress {
 public:
-    explicit Progress(ZTNotify *notifier) : m_notifier(notifier) {
-        if (m_notifier)
-            m_notifier->Begin(0);
-    }
-    ~Progress() {
-        if (m_notifier)
-            m_notifier->End();
-    }
-    Progress(const Progress &) = delete;
-    Progress &operator=(const Progress &) = delete;
+    explicit Progress(ZTNotify *notifier) : m_level(notifier) {}
 
-    void Show(Step step) {
-        if (!m_notifier)
-            return;
-        ZTString text;
-        GetTextByIdA(text, kStepTexts[step]);
-        m_notifier->Update(text.GetText(), static_cast<int16_t>((step + 1) * 100 / 10));
-    }
+    void Show(Step step) { m_level.Show(kStepTexts[step], (step + 1) * 100 / 10); }
 
 private:
-    ZTNotify *m_notifier;
+    ProgressLevel m_level;
 };
 
 } // namespace doc_template_load
@@ -117,10 +101,10 @@ int32_t DocTemplateMgrImpl::LoadTemplate(const vgbKeyObj &key, int32_t edit, ZTN
         ZTObjArr rows;
         rc = keys.Add(key);
         if (rc == 0)
-            rc = LoadObjectMgr(Registry(), kTemplateLoader).LoadObjects(keys, rows);
+            rc = LoadObjectMgr(Registry(), objectlifecycle::kLoadDocTemplate).LoadObjects(keys, rows);
         progress.Show(kCreateModel);
         if (rc == 0)
-            rc = CreateObjectMgr(Registry(), kTemplateCreator).CreateObjects(rows, editing);
+            rc = CreateObjectMgr(Registry(), objectlifecycle::kCreateDocTemplate).CreateObjects(rows, editing);
         if (rc == 0 && editing)
             rc = CompleteCompTemplateVariants(key);
         if (rc == 0 && editing)

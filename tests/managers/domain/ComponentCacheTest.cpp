@@ -105,8 +105,8 @@ TEST_F(ComponentCacheTest, RegisteredAtLoginWithEmptyCaches) {
     EXPECT_EQ(impl->CountCachedComponents(), 0);
     EXPECT_EQ(impl->Clone(), nullptr);
     // Operations still to come answer as not built.
-    EXPECT_EQ(components.DeleteComponent(komKeyObj(kText, 100), 0), ZTErr::FUNCTION_NOT_IMPLEMENTED);
-    EXPECT_EQ(components.LocalizeComponent(komKeyObj(kFrame, 0)), ZTErr::FUNCTION_NOT_IMPLEMENTED);
+    EXPECT_EQ(components.UndeleteComponent(komKeyObj(kText, 100)), ZTErr::FUNCTION_NOT_IMPLEMENTED);
+    EXPECT_EQ(components.SetComponentOrder(proKeyObj(kLily, 100), ZTObjArr(), 0), ZTErr::FUNCTION_NOT_IMPLEMENTED);
 }
 
 TEST_F(ComponentCacheTest, RegisteredRowsAreFoundPerVariant) {

@@ -16,7 +16,7 @@
 #include "datamodel/thiData.h"
 #include "datamodel/tvdData.h"
 #include "datamodel/vgbData.h"
-#include "db/ClassKeyObj.h"
+#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
 #include "managers/impl/ICatalogTypeMgr.h"
 #include "managers/impl/ICompTemplateMgr.h"
@@ -76,8 +76,8 @@ inline void Append(ZTObjArr &rows, ZTObjArr &read) {
 class TemplateLoader : public ILoadObjectMgr {
 public:
     explicit TemplateLoader(ZTUnknown *context) : m_context(context) {}
-    int32_t GetClassId() const override { return 4816; }
-    int32_t HashValue() const override { return 4816; }
+    int32_t GetClassId() const override { return objectlifecycle::kLoadDocTemplate; }
+    int32_t HashValue() const override { return objectlifecycle::kLoadDocTemplate; }
     ZTObject *Clone() const override { return nullptr; }
     ZTUnknown *QueryInterface(int32_t id) override { return m_context->QueryInterface(id); }
 
@@ -122,8 +122,8 @@ private:
 class TemplateCreator : public ICreateObjectMgr {
 public:
     explicit TemplateCreator(ZTUnknown *context) : m_context(context) {}
-    int32_t GetClassId() const override { return 4787; }
-    int32_t HashValue() const override { return 4787; }
+    int32_t GetClassId() const override { return objectlifecycle::kCreateDocTemplate; }
+    int32_t HashValue() const override { return objectlifecycle::kCreateDocTemplate; }
     ZTObject *Clone() const override { return nullptr; }
     ZTUnknown *QueryInterface(int32_t id) override { return m_context->QueryInterface(id); }
 
@@ -255,13 +255,16 @@ public:
     int32_t completeFailure = 0;
 };
 
-// Progress as shown: "<text> <percent>", and the depth of Begin and End.
+// Progress as shown: "<text> <percent>", and the depth of Begin and End. With a level set, only
+// what that level shows (a load that nests another keeps the inner one's out).
 class RecordingNotify : public ZTNotify {
 public:
     int32_t Notify(const char *text, int16_t value) override {
-        shown.push_back(std::string(text) + " " + std::to_string(value));
+        if (onlyLevel == 0 || GetLevel() == onlyLevel)
+            shown.push_back(std::string(text) + " " + std::to_string(value));
         return 0;
     }
+    int32_t onlyLevel = 0;
     int16_t GetShowLevel() override { return 1; }
     void Show(int32_t) override {}
     void Hide() override {}
@@ -282,20 +285,21 @@ struct StandIns {
     ZTUnknown *model = nullptr;
 
     template <class Double> static Double *Register(DataModelFactory *factory, int32_t id, Double *made) {
-        factory->GetRegistry()->Remove(ClassKeyObj(id));
-        EXPECT_EQ(factory->RegisterManager(id, made), 0);
+        EXPECT_EQ(domaindoubles::ReplaceManager(factory, id, made), 0);
         return made;
     }
 
-    bool Install(DataModelFactory *factory) {
+    // Without the component-template stand-in the manager the login made serves.
+    bool Install(DataModelFactory *factory, bool compTemplateStandIn = true) {
         model = factory->GetManager(4763);
         if (!model)
             return false;
         model->Release(); // the registry keeps it
-        loader = Register(factory, 4816, new TemplateLoader(model));
-        creator = Register(factory, 4787, new TemplateCreator(model));
+        loader = Register(factory, objectlifecycle::kLoadDocTemplate, new TemplateLoader(model));
+        creator = Register(factory, objectlifecycle::kCreateDocTemplate, new TemplateCreator(model));
         types = Register(factory, ICatalogTypeMgr::kInterfaceId, new CatalogTypes(model));
-        compTemplates = Register(factory, ICompTemplateMgr::kInterfaceId, new CompTemplates(model));
+        if (compTemplateStandIn)
+            compTemplates = Register(factory, ICompTemplateMgr::kInterfaceId, new CompTemplates(model));
         ZTUnknown *made = factory->GetManager(IDocTemplateMgr::kInterfaceId);
         templates = dynamic_cast<DocTemplateMgrImpl *>(made);
         if (made)
@@ -305,15 +309,17 @@ struct StandIns {
 };
 
 // The editor logged in to the demo database through the stand-in Oracle client, with the
-// stand-ins installed.
-class LoadingSession : public demosession::EditorSession, protected StandIns {
+// domain stand-ins (blobs, elements, components, articles) and the template stand-ins installed.
+class LoadingSession : public domaindoubles::DomainSession, protected StandIns {
 protected:
     void SetUp() override {
-        EditorSession::SetUp();
+        DomainSession::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(Install(factory));
+        ASSERT_TRUE(Install(factory, !realCompTemplates));
     }
+
+    bool realCompTemplates = false; // set before SetUp
 
     int32_t CountIn(int32_t cache) { return ObjectMgr(model, cache).GetCount(); }
     ZTObject *FindIn(int32_t cache, const ZTObject &key) { return ObjectMgr(model, cache).Find(key); }

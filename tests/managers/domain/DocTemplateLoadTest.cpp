@@ -6,6 +6,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "managers/objects/DocTemplateMgr.h"
+#include "tests/managers/domain/CompTemplateVariantsSupport.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"
 #include "tests/managers/support/ShippedTexts.h"
 
@@ -19,15 +20,9 @@ namespace doc_template_load_test {
 using namespace templateloading;
 
 // The shipped English messages, also in their 8-bit form, as progress texts are shown.
-class Messages : public shippedtexts::ShippedMessages {
+class Messages : public shippedtexts::ShippedMessagesA {
 public:
-    Messages() : ShippedMessages(3) {}
-    int32_t GetTextA(int32_t key, ZTString &out) override {
-        ZTWString text;
-        const int32_t rc = GetText(key, text);
-        out = ZTWideToString(text, 0);
-        return rc;
-    }
+    Messages() : ShippedMessagesA(3) {}
 };
 
 class DocTemplateLoadTest : public LoadingSession {
@@ -293,6 +288,44 @@ TEST_F(DocTemplateLoadTest, ProgressIsShownAndEnded) {
         EXPECT_EQ(notify.GetLevel(), 0);
     }
     EXPECT_EQ(proxy.ReleaseTemplate(vgbKeyObj(kFlyer), 1), 0);
+}
+
+// With the real component-template manager: an editing load adds the row a component template
+// lacks for the template's variant types and marks the generic row beside variant rows deleted in
+// the editing caches; the last release takes both out again.
+class DocTemplateLoadRealCompTemplatesTest : public DocTemplateLoadTest {
+protected:
+    DocTemplateLoadRealCompTemplatesTest() { realCompTemplates = true; }
+    void SetUp() override {
+        DocTemplateLoadTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(factory->RegisterManager(IPlhFormatMgr::kInterfaceId, new comp_template_variants::PlhFormats(model)),
+                  0);
+        for (int32_t variantType : {0, kNorth})
+            doubles->blobs->loaded[domaindoubles::BlobMgr::Of(bloKeyObj(kPriceBox, 1, variantType))] =
+                comp_template_variants::Binary("price box layout " + std::to_string(variantType));
+    }
+    int32_t StateOf(int32_t key, int32_t variantType) {
+        auto *found = dynamic_cast<CompTemplate *>(FindIn(kCompTemplates[1], kypKeyObj(key, variantType)));
+        return found ? found->GetState() : -1;
+    }
+};
+
+TEST_F(DocTemplateLoadRealCompTemplatesTest, EditingLoadCompletesTheComponentTemplates) {
+    DocTemplateMgr proxy(factory);
+    ASSERT_EQ(proxy.LoadTemplate(vgbKeyObj(kFlyer), 1, nullptr, nullptr), 0) << log.All();
+    EXPECT_NE(StateOf(kPriceBox, kSouth), -1);
+    EXPECT_EQ(StateOf(kPriceBox, kNorth), 1);
+    EXPECT_EQ(StateOf(kPriceBox, 0), 4);
+    EXPECT_EQ(StateOf(kHeadline, 0), 1);
+    EXPECT_EQ(StateOf(kHeadline, kSouth), -1);
+    EXPECT_EQ(Text("SELECT kypbezc FROM kyp WHERE kypkeyi = " + std::to_string(kPriceBox) +
+                   " AND kypkvtkeyi = " + std::to_string(kSouth)),
+              "Price box");
+    ASSERT_EQ(proxy.ReleaseTemplate(vgbKeyObj(kFlyer), 1), 0);
+    EXPECT_EQ(StateOf(kPriceBox, kSouth), -1);
+    EXPECT_EQ(StateOf(kPriceBox, 0), -1);
 }
 
 } // namespace doc_template_load_test

@@ -75,6 +75,24 @@ public:
     std::vector<std::string> asked;
 };
 
+struct StoredFile {
+    const char *type;
+    int32_t key;
+    const char *bytes;
+};
+
+// A request with what the server holds, and what it gives: result, made-from-another flag and the
+// bytes of the file the path names (null when nothing is expected there).
+struct FallbackCase {
+    const char *name;
+    std::vector<StoredFile> served;
+    int32_t key;
+    int32_t version;
+    int32_t result;
+    int32_t madeFromOther;
+    const char *bytes;
+};
+
 class DocumentFiles : public demosession::EditorSession {
 protected:
     void SetUp() override {
@@ -128,6 +146,29 @@ protected:
     }
     bool Exists(const std::string &relative) { return fs::exists(Local(relative)); }
 
+    // Each case on an empty server and cache; a file ends in the cache folder of its type under the
+    // name of the requested key and version, whatever it was made from.
+    void CheckFallbacks(int32_t type, const std::vector<FallbackCase> &cases) {
+        for (const FallbackCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            fs::remove_all(Local("store"));
+            fs::remove_all(Local("cache/doc"));
+            fs::remove_all(Local("cache/templ"));
+            for (const StoredFile &s : c.served)
+                Serve(s.type, s.key, s.bytes);
+            ZTWPath path;
+            int32_t made = -1;
+            EXPECT_EQ(docs->Get(c.key, type, path, made, c.version, 0, 0, 0, nullptr), c.result) << log.All();
+            EXPECT_EQ(made, c.madeFromOther);
+            if (!c.bytes)
+                continue;
+            const std::string name = (type == 0 ? "doc/k" : "templ/v") + std::to_string(c.key) + "v" +
+                                     std::to_string(c.version) + (type == 0 ? ".dku" : ".vgb");
+            EXPECT_EQ(servicestest::LocalOf(path), Local("cache/" + name));
+            EXPECT_EQ(ReadLocal(Local("cache/" + name)), c.bytes);
+        }
+    }
+
     servicestest::StandinServer server;
     FileManagerParam param;
     FileManager files;
@@ -155,124 +196,49 @@ TEST_F(DocumentFiles, TheLoginMakesTheManagerAndAClonePointsNowhere) {
     EXPECT_EQ(copy->GetTempCache(), nullptr);
 }
 
-struct StoredFile {
-    const char *type;
-    int32_t key;
-    const char *bytes;
-};
-
-struct DocumentCase {
-    const char *name;
-    std::vector<StoredFile> served;
-    int32_t key;
-    int32_t version;
-    int32_t result;
-    int32_t madeFromOther;
-    const char *bytes; // of the file the path names, on success
-};
-
-// Type 0: whatever the file is made from, it ends in the cache's document folder under the
-// name of the requested key and version.
+// clang-format off
 TEST_F(DocumentFiles, ADocumentVariantFileFallsBackToTheDefaultVariantThenTheTemplates) {
-    const DocumentCase cases[] = {
-        {"its own file",
-         {{"doc", kMarketSecond, "own"}, {"doc", kMarketDefault, "default"}},
-         kMarketSecond,
-         3,
-         0,
-         0,
-         "own"},
-        {"the default catalogue variant's file",
-         {{"doc", kMarketDefault, "default"}, {"templ", kTemplateA4, "A4"}},
-         kMarketSecond,
-         3,
-         0,
-         0,
-         "default"},
-        {"no default variant file: the template", {{"templ", kTemplateA4, "A4"}}, kMarketSecond, 3, 0, 1, "A4"},
-        {"the default variant itself: the template",
-         {{"doc", kMarketSecond, "second"}, {"templ", kTemplateA4, "A4"}},
-         kMarketDefault,
-         1,
-         0,
-         1,
-         "A4"},
-        {"the general template", {{"templ", kGeneral, "general"}}, kMarketDefault, 1, 0, 1, "general"},
-        {"nothing stored", {}, kMarketDefault, 1, kTemplateNotFound, 0, nullptr},
-        {"a template at version 2 has no general fallback",
-         {{"templ", kGeneral, "general"}},
-         kA3File,
-         1,
-         kTemplateNotFound,
-         0,
-         nullptr},
-        {"a catalogue type without general template",
-         {{"templ", kGeneral, "general"}},
-         kPosterFile,
-         1,
-         kTemplateNotFound,
-         0,
-         nullptr},
-        {"a variant file the database does not know", {{"templ", kGeneral, "general"}}, kUnknownFile, 1, 1, 0, nullptr},
-    };
-    for (const DocumentCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove_all(Local("store"));
-        fs::remove_all(Local("cache/doc"));
-        fs::remove_all(Local("cache/templ"));
-        for (const StoredFile &s : c.served)
-            Serve(s.type, s.key, s.bytes);
-        ZTWPath path;
-        int32_t made = -1;
-        const int32_t rc = docs->Get(c.key, 0, path, made, c.version, 0, 0, 0, nullptr);
-        EXPECT_EQ(rc, c.result) << log.All();
-        EXPECT_EQ(made, c.madeFromOther);
-        if (c.bytes) {
-            const std::string name = "k" + std::to_string(c.key) + "v" + std::to_string(c.version) + ".dku";
-            EXPECT_EQ(servicestest::LocalOf(path), Local("cache/doc/" + name));
-            EXPECT_EQ(ReadLocal(Local("cache/doc/" + name)), c.bytes);
-        }
-    }
+    CheckFallbacks(0, {
+        {"its own file", {{"doc", kMarketSecond, "own"}, {"doc", kMarketDefault, "default"}},
+         kMarketSecond, 3, 0, 0, "own"},
+        {"the default catalogue variant's file", {{"doc", kMarketDefault, "default"}, {"templ", kTemplateA4, "A4"}},
+         kMarketSecond, 3, 0, 0, "default"},
+        {"no default variant file: the template", {{"templ", kTemplateA4, "A4"}},
+         kMarketSecond, 3, 0, 1, "A4"},
+        {"the default variant itself: the template", {{"doc", kMarketSecond, "second"}, {"templ", kTemplateA4, "A4"}},
+         kMarketDefault, 1, 0, 1, "A4"},
+        {"the general template", {{"templ", kGeneral, "general"}},
+         kMarketDefault, 1, 0, 1, "general"},
+        {"nothing stored", {},
+         kMarketDefault, 1, kTemplateNotFound, 0, nullptr},
+        {"a template at version 2 has no general fallback", {{"templ", kGeneral, "general"}},
+         kA3File, 1, kTemplateNotFound, 0, nullptr},
+        {"a catalogue type without general template", {{"templ", kGeneral, "general"}},
+         kPosterFile, 1, kTemplateNotFound, 0, nullptr},
+        {"a variant file the database does not know", {{"templ", kGeneral, "general"}},
+         kUnknownFile, 1, 1, 0, nullptr},
+    });
 }
 
-struct TemplateCase {
-    const char *name;
-    std::vector<StoredFile> served;
-    int32_t key;
-    int32_t version;
-    int32_t result;
-    int32_t madeFromOther;
-    const char *bytes;
-};
-
 TEST_F(DocumentFiles, ATemplateFileFallsBackToTheGeneralTemplateOfItsTypeOnly) {
-    const TemplateCase cases[] = {
-        {"its own file", {{"templ", kTemplateA4, "A4"}, {"templ", kGeneral, "general"}}, kTemplateA4, 1, 0, 0, "A4"},
-        {"the general template", {{"templ", kGeneral, "general"}}, kTemplateA4, 1, 0, 1, "general"},
-        {"the general template itself", {}, kGeneral, 1, kTemplateNotFound, 0, nullptr},
-        {"a template at version 2", {{"templ", kGeneral, "general"}}, kTemplateA3, 2, kTemplateNotFound, 0, nullptr},
-        {"no general template", {{"templ", kGeneral, "general"}}, kPoster, 1, kTemplateNotFound, 0, nullptr},
-        {"the general template's file is missing too", {}, kTemplateA4, 1, kTemplateNotFound, 0, nullptr},
-    };
-    for (const TemplateCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove_all(Local("store"));
-        fs::remove_all(Local("cache/templ"));
-        for (const StoredFile &s : c.served)
-            Serve(s.type, s.key, s.bytes);
-        ZTWPath path;
-        int32_t made = -1;
-        EXPECT_EQ(docs->Get(c.key, 1, path, made, c.version, 0, 0, 0, nullptr), c.result) << log.All();
-        if (c.bytes) {
-            EXPECT_EQ(made, c.madeFromOther);
-            const std::string name = "v" + std::to_string(c.key) + "v" + std::to_string(c.version) + ".vgb";
-            EXPECT_EQ(servicestest::LocalOf(path), Local("cache/templ/" + name));
-            EXPECT_EQ(ReadLocal(Local("cache/templ/" + name)), c.bytes);
-        }
-    }
+    CheckFallbacks(1, {
+        {"its own file", {{"templ", kTemplateA4, "A4"}, {"templ", kGeneral, "general"}},
+         kTemplateA4, 1, 0, 0, "A4"},
+        {"the general template", {{"templ", kGeneral, "general"}},
+         kTemplateA4, 1, 0, 1, "general"},
+        {"the general template itself", {},
+         kGeneral, 1, kTemplateNotFound, 0, nullptr},
+        {"a template at version 2", {{"templ", kGeneral, "general"}},
+         kTemplateA3, 2, kTemplateNotFound, 0, nullptr},
+        {"no general template", {{"templ", kGeneral, "general"}},
+         kPoster, 1, kTemplateNotFound, 0, nullptr},
+        {"the general template's file is missing too", {},
+         kTemplateA4, 1, kTemplateNotFound, 0, nullptr},
+    });
     // Templates are no documents: the rights were never asked.
     EXPECT_TRUE(rights->asked.empty());
 }
+// clang-format on
 
 TEST_F(DocumentFiles, ATemplateInUseKeepsItsOlderCachedVersions) {
     Serve("templ", kTemplateA4, "A4");
@@ -357,6 +323,29 @@ TEST_F(DocumentFiles, AContentOnlyUserWorksOnTemporaryCopies) {
     docs->SetTempCache(nullptr);
     Put(kept, "kept");
     EXPECT_EQ(docs->Get(kA3File, 0, path, made, 1, 0, 0, 0, nullptr), kTemplateNotFound);
+}
+
+// A layout user's save replaces the stored file; another workstation with an empty cache then
+// gets the saved layout under the saved version.
+TEST_F(DocumentFiles, ASavedLayoutIsWhatTheNextOpenGets) {
+    Serve("doc", kMarketSecond, "first layout");
+    ZTWPath path;
+    int32_t made = 0;
+    ASSERT_EQ(docs->Get(kMarketSecond, 0, path, made, 3, 1, 0, 0, nullptr), 0) << log.All();
+    ASSERT_EQ(ReadLocal(servicestest::LocalOf(path)), "first layout");
+
+    Put("edited.dku", "second layout");
+    ASSERT_EQ(docs->Put(kMarketSecond, 0, servicestest::PathOf(Local("edited.dku")), 4, 1, 0, 1, 0, 0), 0) << log.All();
+    EXPECT_FALSE(Exists("store/doc/" + std::to_string(kMarketSecond) + "/lock")) << "the save gives the lock back";
+    // Kept in the cache as version 4, the older version gone.
+    EXPECT_EQ(ReadLocal(Local("cache/doc/k" + std::to_string(kMarketSecond) + "v4.dku")), "second layout");
+    EXPECT_FALSE(Exists("cache/doc/k" + std::to_string(kMarketSecond) + "v3.dku"));
+
+    fs::remove_all(Local("cache/doc"));
+    ASSERT_EQ(docs->Get(kMarketSecond, 0, path, made, 4, 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(servicestest::LocalOf(path), Local("cache/doc/k" + std::to_string(kMarketSecond) + "v4.dku"));
+    EXPECT_EQ(ReadLocal(servicestest::LocalOf(path)), "second layout");
 }
 
 struct WriteCase {

@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,10 +73,7 @@ protected:
     // The evaluations the server received since the last look: field, then the page key.
     std::vector<std::string> Evaluations() {
         std::vector<std::string> out;
-        std::istringstream lines(server.Control("soap calls"));
-        server.Control("soap clear");
-        std::string line;
-        while (std::getline(lines, line)) {
+        for (const std::string &line : server.TakeSoapCalls()) {
             if (line.rfind("PlaceholderService.evaluate(", 0) != 0) {
                 out.push_back("other: " + line);
                 continue;

@@ -290,6 +290,21 @@ TEST_F(RightsCoreTest, AFailedLoginDeniesEverything) {
     EXPECT_EQ(rights->MaySeeDoneCatalogs(), 0);
     EXPECT_EQ(rights->GetUserKey().bnunamc.GetLength(), 0);
 
+    // Without the loader nobody is logged in either.
+    ASSERT_EQ(Login("RIGHTS_ALICE"), 0);
+    {
+        ZTUnknown *loader = factory->GetManager(RightsMgrImpl::kRightsLoader);
+        ASSERT_NE(loader, nullptr);
+        loader->Release();
+        std::unique_ptr<ZTObject> kept(loader->Clone());
+        factory->GetRegistry()->Remove(ClassKeyObj(RightsMgrImpl::kRightsLoader));
+        EXPECT_EQ(Login("RIGHTS_ALICE"), VESKNGERR_MGR_NOT_AVAILABLE);
+        EXPECT_EQ(rights->MaySeeDoneCatalogs(), 0);
+        ASSERT_EQ(factory->RegisterManager(RightsMgrImpl::kRightsLoader, static_cast<ZTUnknown *>(kept.release())), 0);
+    }
+    ASSERT_EQ(Login("RIGHTS_ALICE"), 0);
+    EXPECT_EQ(rights->MaySeeDoneCatalogs(), 1);
+
     // A creation that fails after building the model leaves nothing that grants.
     Register(RightsMgrImpl::kRightsCreator, new LateFailingCreator(model));
     EXPECT_EQ(Login("RIGHTS_ALICE"), ZTErr::ALLOCERR);

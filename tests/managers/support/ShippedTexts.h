@@ -5,6 +5,8 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/misc/ZTTextProvider.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/TextResources.h"
 
@@ -31,6 +33,18 @@ public:
 
 private:
     ZTTextProvider m_provider;
+};
+
+// The same, also answering in the 8-bit form in which progress texts are shown.
+class ShippedMessagesA : public ShippedMessages {
+public:
+    explicit ShippedMessagesA(int32_t language) : ShippedMessages(language) {}
+    int32_t GetTextA(int32_t key, ZTString &out) override {
+        ZTWString text;
+        const int32_t rc = GetText(key, text);
+        out = ZTWideToString(text, 0);
+        return rc;
+    }
 };
 
 using Entries = std::vector<std::pair<int32_t, std::u16string>>;
