@@ -147,6 +147,12 @@ vgbKeyObj Document::GetVgbKey() const {
     return vgbKeyObj(IsElementDocument() ? m_template.vgbkeyi : 0);
 }
 
+int32_t Document::VariantMatchesTemplate() const {
+    const DocumentVariant *variant = IsVariantFileDocument() ? GetVariant() : nullptr;
+    const CatalogDocument *document = variant ? GetCatalogDocument() : nullptr;
+    return document && variant->GetData().dvavgbkeyi == document->GetData().dokvgbkeyi ? 1 : 0;
+}
+
 dvaKeyObj Document::GetCatalogDocumentDvaKey() const {
     const CatalogDocument *document = IsVariantFileDocument() ? GetCatalogDocument() : nullptr;
     return dvaKeyObj(document ? document->GetData().dokdvakeyi : 0);

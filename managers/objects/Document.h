@@ -92,6 +92,9 @@ public:
     void SetKavKey(const kavKeyObj &key) { m_workingVariant.kavkeyi = key.kavkeyi; }
     kavKeyObj GetSecondKavKey() const { return m_secondVariant; }
     vgbKeyObj GetVgbKey() const;
+    // 1 when the document variant uses the template its catalogue document names (dvavgbkeyi =
+    // dokvgbkeyi); 0 otherwise or when a link is missing.
+    int32_t VariantMatchesTemplate() const;
     dvaKeyObj GetCatalogDocumentDvaKey() const;
     // The status of the catalogue document's workflow; empty for an element document.
     staKeyObj GetStatusKey() const;

@@ -11,7 +11,9 @@
 
 #include <cstdint>
 
+class ZTDatum;
 class katKeyObj;
+class korKeyObj;
 class vgbKeyObj;
 
 class DocumentMgrImpl : public MgrImplBase<IDocumentMgr> {
@@ -124,6 +126,38 @@ public:
     // One progress stage of a document save: its text and counter x 100 / 6. Nothing without
     // a notifier.
     static void ShowSaveStage(ZTNotify *notifier, int32_t &stage, int32_t textId);
+    // --- the change set of a document save (DocumentChanges.cpp) ------------------------------------
+    // Copies every new, modified or deleted object of the loaded document (its rows, pages,
+    // thumbnail, workflow, elements with their components, corrections) into the four lists.
+    // With useWebService the rows carry the saver and the server time. The variant-file row is
+    // always collected; a cached edit lock of another user refuses the save (0xE00F4).
+    int32_t CollectDocumentChanges(const dvfKeyObj &file, ZTObjArr &newRows, ZTObjArr &changedRows,
+                                   ZTObjArr &baseRows, ZTObjArr &deletedKeys, int32_t useWebService);
+    // One element with its blob, links, assignments and property values; components and image
+    // assignments only with firstOccurrence (the first key of an element number in one save).
+    int32_t CollectElementChanges(Document &document, const proKeyObj &element, ZTObjArr &newRows,
+                                  ZTObjArr &changedRows, ZTObjArr &baseRows, ZTObjArr &deletedKeys,
+                                  int32_t firstOccurrence, const ZTWString &userName, const ZTDatum &date);
+    int32_t CollectComponentChanges(Document &document, const komKeyObj &component, ZTObjArr &newRows,
+                                    ZTObjArr &changedRows, ZTObjArr &baseRows, ZTObjArr &deletedKeys,
+                                    int32_t firstOccurrence, const ZTWString &userName, const ZTDatum &date);
+    // New corrections are written when made: newRows stays untouched.
+    int32_t CollectCorrectionChanges(const korKeyObj &correction, ZTObjArr &newRows, ZTObjArr &changedRows,
+                                     ZTObjArr &deletedKeys);
+
+    // --- changing a loaded document's settings (DocumentSettings.cpp) ------------------------------
+    // The row takes the place of the cached catalogue document's and marks it modified when a
+    // column differs (line breaks alone are no change); the changed columns the catalogue type
+    // keeps alike in all variants go into the cached catalogue documents of the other variants.
+    // 0 when the catalogue document is not cached.
+    // New settings of the loaded document of the variant file, taken into its cached objects:
+    // another template (loaded read-only with the notifier, the old one released) or another
+    // document variant clears the raster fields of the elements on the new page range, another
+    // variant re-homes their components; then grid, name and the row (UpdateCatalogDocument).
+    // 0 when the document is not loaded; a failing step ends it with its code.
+    int32_t ChangeDocumentSettings(const dvfKeyObj &file, const dokData &row, int32_t templateKey, int32_t gridKey,
+                                   const ZTWString &variantName, ZTNotify *notifier) override;
+    int32_t UpdateCatalogDocument(const dokData &row) override;
 
 private:
     // A new document whose load failed leaves the store with what its load took (catalogue and

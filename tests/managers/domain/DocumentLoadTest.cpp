@@ -162,8 +162,9 @@ protected:
         blobs->stored[{kTemplate, 0, 0}].SetData(layout, sizeof layout);
         catalogs = Register(factory, ICatalogMgr::kInterfaceId, new Catalogs(model));
         creator = Register(factory, 4786, new DocumentCreator(model));
-        creator->elements = Made<ElementMgrImpl>(IElementMgr::kInterfaceId);
-        creator->components = Made<ComponentMgrImpl>(IComponentMgr::kInterfaceId);
+        // The real element and component managers in place of the session's stand-ins.
+        creator->elements = Register(factory, IElementMgr::kInterfaceId, new ElementMgrImpl(model));
+        creator->components = Register(factory, IComponentMgr::kInterfaceId, new ComponentMgrImpl(model));
         ASSERT_NE(creator->elements, nullptr);
         ASSERT_NE(creator->components, nullptr);
         ZTUnknown *made = factory->GetManager(IDocumentMgr::kInterfaceId);
@@ -190,14 +191,6 @@ protected:
         psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
         LoadingSession::TearDown();
         server.Stop();
-    }
-
-    // A manager the login made, borrowed: the registry keeps it.
-    template <class Impl> Impl *Made(int32_t id) {
-        ZTUnknown *made = factory->GetManager(id);
-        if (made)
-            made->Release();
-        return dynamic_cast<Impl *>(made);
     }
 
     int32_t Load(int32_t file, int32_t edit, int32_t lock, Document **loaded = nullptr, ZTNotify *notifier = nullptr,
