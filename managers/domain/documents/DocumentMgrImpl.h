@@ -111,6 +111,11 @@ public:
     // The document row of the variant file's catalogue variant, its workflow object and
     // statuses, written through the object-save manager and taken into the caches.
     int32_t SaveDocumentRecord(const dvfKeyObj &file, IMergeObjectHelper *merge) override;
+    // Everything the user changed in the loaded document: the component z-order checked and
+    // repaired, the change set collected and written (object-save manager, or the documents
+    // web service when "Document"/"SaveUsingWebService" is on), the caches brought in line.
+    // 0xE003D when no document is loaded under the key (the notifier is not touched then).
+    int32_t SaveDocument(const dvfKeyObj &file, ZTNotify *notifier, IMergeObjectHelper *merge) override;
     // The changed document row and the new or changed workflow object and statuses of the
     // loaded document; base rows and deleted keys stay empty. 0xE003D without the document or
     // its catalogue document.

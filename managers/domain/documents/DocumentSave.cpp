@@ -9,7 +9,9 @@
 #include "datamodel/VeskNGDataSet2Factory.h"
 #include "datamodel/dokData.h"
 #include "db/ZTDataSet2ArrStruct.h"
+#include "managers/domain/documents/_DocZOrderCheck.h"
 #include "managers/domain/lifecycle/ObjectLifecycleIds.h"
+#include "managers/objects/CentralConfig.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/DataBaseMgr.h"
@@ -39,6 +41,8 @@ constexpr const char *kAttachmentContentId = "<8650158750002030483895161215936>"
 
 // The stages of a document save show their number x 100 / 6.
 constexpr int32_t kSaveStageDivisor = 6;
+constexpr int32_t kTextStartSave = 0x50113;
+constexpr int32_t kTextCollect = 0x50112;
 constexpr int32_t kTextSaveModel = 0x50115;
 constexpr int32_t kTextLoadModel = 0x5010D;
 constexpr int32_t kTextSaveComplete = 0x50114;
@@ -216,4 +220,35 @@ int32_t DocumentMgrImpl::SaveDocumentRecord(const dvfKeyObj &file, IMergeObjectH
         return rc;
     return UpdateObjectMgr(Registry(), objectlifecycle::kUpdateObjects)
         .SaveObjectsChecked(newRows, changedRows, baseRows, merge, deletedKeys);
+}
+
+int32_t DocumentMgrImpl::SaveDocument(const dvfKeyObj &file, ZTNotify *notifier, IMergeObjectHelper *merge) {
+    ZTObjArr newRows, changedRows, baseRows, deletedKeys;
+    Document *document = FindDocument(file);
+    if (!document)
+        return VESKNGERR_DOK_NOTFOUND;
+    CentralConfig config(document->GetFactory());
+    const int32_t inherit = config.GetComponentInheritance();
+    const int32_t useWebService = config.GetSaveUsingWebService();
+    _DocZOrderCheck zorder(Registry(), inherit);
+    if (notifier) {
+        notifier->Begin(0);
+        notifier->SetHostBarFlag(0);
+    }
+    int32_t stage = 0;
+    ShowSaveStage(notifier, stage, kTextStartSave);
+    // The repaired z-orders are changes of loaded components, which the collection picks up.
+    int32_t rc = zorder.Check(file);
+    if (rc == 0)
+        rc = zorder.WriteBack(nullptr);
+    if (rc == 0) {
+        ShowSaveStage(notifier, stage, kTextCollect);
+        rc = CollectDocumentChanges(file, newRows, changedRows, baseRows, deletedKeys, useWebService);
+    }
+    if (rc == 0)
+        rc = WriteDocumentChanges(*document, newRows, changedRows, baseRows, deletedKeys, merge, useWebService,
+                                  notifier, stage);
+    if (notifier)
+        notifier->End();
+    return rc;
 }

@@ -8,6 +8,7 @@
 #include "managers/impl/MgrImplFrame.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/OpenDocuments.h"
+#include "tests/support/RecordingNotifier.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,29 @@ TEST_F(DocumentSaveWrite, RecordSaveWritesOnlyAChangedDocumentRow) {
     EXPECT_EQ(calls, (std::vector<std::string>{"4840 0/1/0/0"}));
 
     EXPECT_EQ(manager->SaveDocumentRecord(dvfKeyObj(11399999), nullptr), VESKNGERR_DOK_NOTFOUND);
+}
+
+TEST_F(DocumentSaveWrite, WholeSaveRunsItsStagesAndWritesTheMovedPages) {
+    testsupport::RecordingNotifier progress;
+    progress.passAll = true;
+    // No document under the key: the notifier is never started.
+    EXPECT_EQ(manager->SaveDocument(dvfKeyObj(11399999), &progress, &merge), VESKNGERR_DOK_NOTFOUND);
+    EXPECT_TRUE(progress.shown.empty());
+    EXPECT_EQ(progress.GetLevel(), 0);
+
+    // Pages appended: the changed rows are written with the new range, and every stage shows.
+    document->SetPageRange(3, 6);
+    progress.shown.clear();
+    EXPECT_EQ(manager->SaveDocument(dvfKeyObj(kSavedFile), &progress, &merge), 0) << log.All();
+    std::vector<int16_t> values;
+    for (const auto &shown : progress.shown)
+        values.push_back(shown.second);
+    EXPECT_EQ(values, (std::vector<int16_t>{16, 33, 50, 66, 83}));
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].rfind("4840 ", 0), 0u);
+    EXPECT_EQ(calls[1].rfind("4841 ", 0), 0u);
+    EXPECT_EQ(Range(opendocuments::kSouth), "3-6");
+    EXPECT_EQ(progress.GetLevel(), 0);
 }
 
 } // namespace document_save_write_test
