@@ -137,6 +137,7 @@ constexpr int32_t VESKNGERR_DVE_NOT_IN_DB = 0xE0011; // "Document equivalent cou
 constexpr int32_t VESKNGERR_DVF_NOT_IN_DB = 0xE0012; // "Document variant could not be found in the database."
 constexpr int32_t VESKNGERR_DEP_NOT_IN_DB = 0xE006F; // "Department could not be found in the database."
 // A manager proxy without an implementation behind it (nothing registered under its id).
+constexpr int32_t VESKNGERR_WEBSEVICE_DOCUMENTSNG_CONFIG = 0xF0068; // "Web service configuration \"DocumentsNGService\" is invalid."
 constexpr int32_t VESKNGERR_MGR_NOT_AVAILABLE = 0xF0070; // "Manager not available."
 // Document files kept by the file manager.
 constexpr int32_t VESKNGERR_VFS_TEMPLATE_NOTFOUND = 0xF0020; // "The FileStorage servlet cannot find the template."

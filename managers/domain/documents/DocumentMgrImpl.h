@@ -102,6 +102,35 @@ public:
     // it is (0).
     int32_t LoadDocumentModel(const dvfKeyObj &file) override;
 
+    // --- saving a document (DocumentSave.cpp) --------------------------------------------------------
+    // Sends the new rows, changed rows and deleted keys of a document's change set to the
+    // documents web service, which saves them, and replaces the three lists with its answer.
+    // Until the answer is read whole the lists keep their contents. 0xF0068 without a service URL.
+    int32_t SaveDocumentThroughWebService(const dokKeyObj &document, ZTObjArr &newRows, ZTObjArr &changedRows,
+                                          ZTObjArr &deletedKeys);
+    // The document row of the variant file's catalogue variant, its workflow object and
+    // statuses, written through the object-save manager and taken into the caches.
+    int32_t SaveDocumentRecord(const dvfKeyObj &file, IMergeObjectHelper *merge) override;
+    // Everything the user changed in the loaded document: the component z-order checked and
+    // repaired, the change set collected and written (object-save manager, or the documents
+    // web service when "Document"/"SaveUsingWebService" is on), the caches brought in line.
+    // 0xE003D when no document is loaded under the key (the notifier is not touched then).
+    int32_t SaveDocument(const dvfKeyObj &file, ZTNotify *notifier, IMergeObjectHelper *merge) override;
+    // The changed document row and the new or changed workflow object and statuses of the
+    // loaded document; base rows and deleted keys stay empty. 0xE003D without the document or
+    // its catalogue document.
+    int32_t CollectDocumentRecordChanges(const dvfKeyObj &file, ZTObjArr &newRows, ZTObjArr &changedRows,
+                                         ZTObjArr &baseRows, ZTObjArr &deletedKeys);
+    // Writes a collected change set of the loaded document and brings the caches in line, with
+    // the progress stages from "Save document model to database" on (stage counts them). Nothing
+    // to write is 0. The new last page goes into the database together with the rows: in the
+    // save's transaction, or after the web service saved them.
+    int32_t WriteDocumentChanges(Document &document, ZTObjArr &newRows, ZTObjArr &changedRows, ZTObjArr &baseRows,
+                                 ZTObjArr &deletedKeys, IMergeObjectHelper *merge, int32_t useWebService,
+                                 ZTNotify *notifier, int32_t &stage);
+    // One progress stage of a document save: its text and counter x 100 / 6. Nothing without
+    // a notifier.
+    static void ShowSaveStage(ZTNotify *notifier, int32_t &stage, int32_t textId);
     // --- the change set of a document save (DocumentChanges.cpp) ------------------------------------
     // Copies every new, modified or deleted object of the loaded document (its rows, pages,
     // thumbnail, workflow, elements with their components, corrections) into the four lists.

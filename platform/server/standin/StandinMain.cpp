@@ -18,6 +18,7 @@
 // "stats", "clear", "smtp set ehlo=502 ...", "smtp transcript". The mail sink stores each mail
 // in the mail folder and writes its port to its own port file.
 #include "platform/server/standin/StandinHttp.h"
+#include "platform/server/standin/StandinDocuments.h"
 #include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinSmtp.h"
 #include "platform/server/standin/StandinSoap.h"
@@ -128,10 +129,12 @@ int main(int argc, char **argv) {
     std::unique_ptr<pstand::UserTable> userTable;
     std::unique_ptr<pstand::UiSetTable> uiSets;
     std::unique_ptr<pstand::PlaceholderTexts> placeholders;
+    std::unique_ptr<pstand::DocumentSaver> documents;
     if (!database.empty()) {
         userTable = std::make_unique<pstand::UserTable>(database, key);
         uiSets = std::make_unique<pstand::UiSetTable>(database);
         placeholders = std::make_unique<pstand::PlaceholderTexts>(database);
+        documents = std::make_unique<pstand::DocumentSaver>(database);
     }
 
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
@@ -143,6 +146,7 @@ int main(int argc, char **argv) {
     soap.SetUserTable(userTable.get());
     soap.SetUiSets(uiSets.get());
     soap.SetPlaceholders(placeholders.get());
+    soap.SetDocuments(documents.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)

@@ -1,5 +1,10 @@
 #include "platform/server/standin/StandinRowSet.h"
 
+#include <zlib.h>
+
+#include <cstdlib>
+#include <cstring>
+
 namespace pstand {
 
 namespace {
@@ -77,6 +82,196 @@ std::string RowSetWriter::Finish() {
     std::string done = out_;
     PutTag(done, 0x0FFF, kStructEnd);
     return done;
+}
+
+bool Inflate(const std::string &in, std::string &out, size_t limit) {
+    out.clear();
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return false;
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.data()));
+    z.avail_in = static_cast<uInt>(in.size());
+    char block[4096];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef *>(block);
+        z.avail_out = sizeof block;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.append(block, sizeof block - z.avail_out);
+        if (out.size() > limit)
+            rc = Z_DATA_ERROR;
+        if (rc == Z_BUF_ERROR && z.avail_in == 0)
+            break;
+    }
+    inflateEnd(&z);
+    return rc == Z_STREAM_END;
+}
+
+
+bool PlainRowSet(const std::string &attachment, std::string &plain, size_t limit) {
+    if (attachment.size() >= 3 && static_cast<uint8_t>(attachment[0]) == 0x78 &&
+        static_cast<uint8_t>(attachment[1]) == 0x9C)
+        return Inflate(attachment, plain, limit);
+    plain = attachment;
+    return true;
+}
+
+bool TagReader::Double(int32_t type, double &value) {
+    uint64_t v = 0, n = 0;
+    value = 0.0;
+    switch (type) {
+    case 13:
+        return true;
+    case 11:
+        if (!Big(4, v))
+            return false;
+        value = static_cast<int32_t>(static_cast<uint32_t>(v)) / 65536.0;
+        return true;
+    case 4: {
+        if (!Big(2, n) || n > bytes_.size() - at_)
+            return ok_ = false;
+        value = std::strtod(bytes_.substr(at_, n).c_str(), nullptr);
+        at_ += n;
+        return true;
+    }
+    case 12: {
+        static const char kCodes[] = "0123456789.-+e";
+        if (!Big(1, n) || n > bytes_.size() - at_)
+            return ok_ = false;
+        std::string text;
+        for (uint64_t i = 0; i < n; ++i) {
+            const uint8_t byte = static_cast<uint8_t>(bytes_[at_++]);
+            for (int half : {byte >> 4, byte & 0xF})
+                if (half < 14)
+                    text += kCodes[half];
+        }
+        value = std::strtod(text.c_str(), nullptr);
+        return true;
+    }
+    default:
+        return ok_ = false;
+    }
+}
+
+bool TagReader::Wide(int32_t type, std::string &utf8) {
+    uint64_t n = 0;
+    utf8.clear();
+    if (type == 13)
+        return true;
+    if (type == 10) {
+        if (!Big(2, n) || n > bytes_.size() - at_)
+            return ok_ = false;
+        utf8 = bytes_.substr(at_, n);
+        at_ += n;
+        return true;
+    }
+    if (type != 9 || !Big(4, n) || n > (bytes_.size() - at_) / 2)
+        return ok_ = false;
+    std::u16string units;
+    for (uint64_t i = 0; i < n; ++i) {
+        uint64_t unit = 0;
+        Big(2, unit);
+        units += static_cast<char16_t>(unit);
+    }
+    for (size_t i = 0; i < units.size(); ++i) {
+        uint32_t cp = units[i];
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[++i] - 0xDC00);
+        if (cp < 0x80) {
+            utf8 += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            utf8 += static_cast<char>(0xC0 | cp >> 6);
+            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | cp >> 12);
+            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | cp >> 18);
+            utf8 += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return true;
+}
+
+bool TagReader::Blob(int32_t type, std::string &bytes) {
+    uint64_t n = 0;
+    bytes.clear();
+    if (type == 13)
+        return true;
+    if (type != 7 || !Big(4, n) || n > bytes_.size() - at_)
+        return ok_ = false;
+    bytes = bytes_.substr(at_, n);
+    at_ += n;
+    return true;
+}
+
+bool ReadRowSet(const std::string &plain, std::vector<RowSetRow> &rows, std::string &error) {
+    rows.clear();
+    TagReader reader(plain);
+    int32_t id = 0, type = 0;
+    RowSetColumn column;
+    bool named = false, typed = false;
+    while (reader.Next(id, type)) {
+        bool read = true;
+        if (id >= 1 && id <= 3) {
+            rows.emplace_back();
+            rows.back().list = static_cast<uint16_t>(id);
+            read = reader.Text(type, rows.back().className);
+            named = typed = false;
+        } else if (id == 4) {
+            column = RowSetColumn();
+            read = reader.Text(type, column.name);
+            named = true;
+            typed = false;
+        } else if (id == 5) {
+            int64_t bind = 0;
+            read = reader.Integer(type, bind);
+            column.bindType = static_cast<int16_t>(bind);
+            typed = true;
+        } else if (id == 6) {
+            if (rows.empty() || !named || !typed) {
+                error = "a value without its row, column name or type";
+                return false;
+            }
+            switch (column.bindType) {
+            case kBindShort:
+            case kBindInt:
+                read = reader.Integer(type, column.integer);
+                // A compact 32-bit value below 0x10000 travels in 16 bits, unsigned.
+                if (column.bindType == kBindInt && type == 2)
+                    column.integer &= 0xFFFF;
+                break;
+            case 3:
+            case 4:
+                read = reader.Double(type, column.real);
+                break;
+            case kBindBlob:
+                read = reader.Blob(type, column.text);
+                break;
+            case kBindWide:
+                read = reader.Wide(type, column.text);
+                break;
+            default:
+                read = reader.Text(type, column.text);
+                break;
+            }
+            if (read)
+                rows.back().columns.push_back(column);
+            named = typed = false;
+        } else {
+            read = reader.Skip(type);
+        }
+        if (!read)
+            break;
+    }
+    if (!reader.Ok()) {
+        error = "the attachment is no row set";
+        return false;
+    }
+    return true;
 }
 
 } // namespace pstand

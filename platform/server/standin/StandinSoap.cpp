@@ -1,5 +1,6 @@
 #include "platform/server/standin/StandinSoap.h"
 
+#include "platform/server/standin/StandinDocuments.h"
 #include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinUiSets.h"
 #include "platform/server/standin/StandinUsers.h"
@@ -232,6 +233,32 @@ Response SoapServices::Evaluate(const std::vector<std::pair<std::string, std::st
     return Answer("evaluate", {text});
 }
 
+Response SoapServices::SaveDocument(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                                    const std::string &attachment, const std::string &attachmentId) {
+    static const char *const kNames[] = {"attachmentId", "documentKey", "variantKey"};
+    bool declared = params.size() == 3;
+    for (size_t i = 0; declared && i < 3; ++i)
+        declared = params[i].first == kNames[i];
+    if (!declared)
+        return Fault("SOAP-ENV:Client", "saveDocument takes attachmentId, documentKey and variantKey");
+    if (!attached || attachmentId != "<" + params[0].second + ">")
+        return Fault("SOAP-ENV:Client", "no attachment under the id " + params[0].second);
+    int32_t numbers[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const std::string &text = params[static_cast<size_t>(i + 1)].second;
+        char *end = nullptr;
+        errno = 0;
+        const long value = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || errno != 0 || value < INT32_MIN || value > INT32_MAX)
+            return Fault("SOAP-ENV:Client", std::string(kNames[i + 1]) + " is no 32-bit number");
+        numbers[i] = static_cast<int32_t>(value);
+    }
+    std::string saved, error;
+    if (!documents_->Save(numbers[0], numbers[1], attachment, saved, error))
+        return Fault("ns1:VWSError_10", error);
+    return AnswerWithAttachment("saveDocument", saved);
+}
+
 SoapServices::SoapServices(std::string base, std::string authPath, std::string ns)
     : base_(std::move(base)), authPath_(std::move(authPath)), ns_(std::move(ns)) {}
 
@@ -374,6 +401,8 @@ Response SoapServices::Handle(const Request &r) {
         answer = Answer(operation, {});
     } else if (service == "PlaceholderService" && operation == "evaluate" && placeholders_) {
         answer = Evaluate(params, attached, attachment, attachmentId, calls_.back());
+    } else if (service == "DocumentServiceNG" && operation == "saveDocument" && documents_) {
+        answer = SaveDocument(params, attached, attachment, attachmentId);
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }

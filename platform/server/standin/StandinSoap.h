@@ -2,7 +2,7 @@
 // ConnectionService session (login, locale, still-alive, logout), the authorization service's
 // login check, the web preview's template list, the spell check, whose binary service answers
 // with a row-set attachment, the UI sets of a user, a row-set attachment too, and the placeholder
-// texts of a document's pages. Every other operation answers a fault.
+// texts of a document's pages and the saving of a document's change set. Every other operation answers a fault.
 #pragma once
 
 #include "platform/server/standin/StandinHttp.h"
@@ -17,6 +17,7 @@
 
 namespace pstand {
 
+class DocumentSaver;
 class PlaceholderTexts;
 class UiSetTable;
 class UserTable;
@@ -38,6 +39,9 @@ public:
     // The texts "evaluate" of the placeholder service answers with (not owned; may be null: no
     // such service).
     void SetPlaceholders(const PlaceholderTexts *texts) { placeholders_ = texts; }
+    // The change sets "saveDocument" of the documents service applies (not owned; may be null:
+    // no such service).
+    void SetDocuments(const DocumentSaver *documents) { documents_ = documents; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -64,6 +68,10 @@ private:
     Response Evaluate(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                       const std::string &attachment, const std::string &attachmentId, std::string &record);
 
+    // "saveDocument" of the documents service.
+    Response SaveDocument(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                          const std::string &attachment, const std::string &attachmentId);
+
     std::string base_;
     std::string authPath_;
     std::string ns_;
@@ -71,6 +79,7 @@ private:
     const UserTable *table_ = nullptr;
     const UiSetTable *uiSets_ = nullptr;
     const PlaceholderTexts *placeholders_ = nullptr;
+    const DocumentSaver *documents_ = nullptr;
     std::map<std::string, int32_t> failCalls_; // "Service.operation" -> calls until the fault
     bool cutAttachment_ = false;
     std::map<std::string, std::string> auth_;

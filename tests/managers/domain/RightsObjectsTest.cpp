@@ -4,6 +4,8 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/bczData.h"
 #include "datamodel/bnuData.h"
+#include "datamodel/cltData.h"
+#include "datamodel/etyData.h"
 #include "datamodel/brzData.h"
 #include "datamodel/cltData.h"
 #include "datamodel/etyData.h"

@@ -1,0 +1,229 @@
+#include "platform/server/standin/StandinDocuments.h"
+
+#include "platform/server/standin/StandinRowSet.h"
+#include "platform/sqlengine/Engine.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <utility>
+#include <vector>
+
+namespace pstand {
+
+namespace {
+
+// A change set of one document stays far below this.
+constexpr size_t kMaxInflated = 64u << 20;
+
+struct TableColumn {
+    std::string name;
+    std::string type;
+    bool notNull = false;
+    bool key = false;
+};
+
+// The table of a row class ("DpgData", "dpgKeyObj" -> "dpg"); empty for anything else.
+std::string TableOf(const std::string &className, bool &isKey) {
+    isKey = false;
+    if (className.size() < 4)
+        return std::string();
+    std::string table = className.substr(0, 3);
+    for (char &c : table) {
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            return std::string();
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    const std::string rest = className.substr(3);
+    if (rest == "KeyObj")
+        isKey = true;
+    else if (rest != "Data")
+        return std::string();
+    return table;
+}
+
+bool Columns(sqlite3 *db, const std::string &table, std::vector<TableColumn> &out) {
+    out.clear();
+    sqlite3_stmt *st = nullptr;
+    // The name is three letters, checked by TableOf.
+    if (sqlite3_prepare_v2(db, ("PRAGMA table_info(" + table + ")").c_str(), -1, &st, nullptr) != SQLITE_OK)
+        return false;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        TableColumn c;
+        c.name = reinterpret_cast<const char *>(sqlite3_column_text(st, 1));
+        const unsigned char *type = sqlite3_column_text(st, 2);
+        c.type = type ? reinterpret_cast<const char *>(type) : "";
+        c.notNull = sqlite3_column_int(st, 3) != 0;
+        c.key = sqlite3_column_int(st, 5) != 0;
+        out.push_back(c);
+    }
+    sqlite3_finalize(st);
+    return !out.empty();
+}
+
+const RowSetColumn *Sent(const RowSetRow &row, const std::string &name) {
+    for (const RowSetColumn &c : row.columns)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+// A column the stream left out held 0 or an empty value.
+void Bind(sqlite3_stmt *st, int index, const TableColumn &column, const RowSetColumn *value) {
+    const bool numeric = column.type.find("INT") != std::string::npos || column.type.find("REAL") != std::string::npos ||
+                         column.type.find("NUM") != std::string::npos || column.type.find("DOUB") != std::string::npos;
+    if (!value) {
+        if (numeric)
+            sqlite3_bind_int(st, index, 0);
+        else if (column.notNull)
+            sqlite3_bind_text(st, index, "", 0, SQLITE_STATIC);
+        else
+            sqlite3_bind_null(st, index);
+        return;
+    }
+    switch (value->bindType) {
+    case 1:
+    case 2:
+        sqlite3_bind_int64(st, index, value->integer);
+        break;
+    case 3:
+    case 4:
+        sqlite3_bind_double(st, index, value->real);
+        break;
+    case 9:
+        sqlite3_bind_blob(st, index, value->text.data(), static_cast<int>(value->text.size()), SQLITE_TRANSIENT);
+        break;
+    default:
+        sqlite3_bind_text(st, index, value->text.data(), static_cast<int>(value->text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+}
+
+bool Run(sqlite3 *db, const std::string &sql, const std::vector<const TableColumn *> &columns, const RowSetRow &row,
+         int &changes, std::string &error) {
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    for (size_t i = 0; i < columns.size(); ++i)
+        Bind(st, static_cast<int>(i + 1), *columns[i], Sent(row, columns[i]->name));
+    const bool ok = sqlite3_step(st) == SQLITE_DONE;
+    if (!ok)
+        error = sqlite3_errmsg(db);
+    changes = sqlite3_changes(db);
+    sqlite3_finalize(st);
+    return ok;
+}
+
+// One row of a list: 1 inserts, 2 updates by the primary key, 3 deletes by it.
+bool Apply(sqlite3 *db, const RowSetRow &row, std::string &error) {
+    bool isKey = false;
+    const std::string table = TableOf(row.className, isKey);
+    std::vector<TableColumn> columns;
+    if (table.empty() || isKey != (row.list == 3) || !Columns(db, table, columns)) {
+        error = "a " + row.className + " has no place in list " + std::to_string(row.list);
+        return false;
+    }
+    for (const RowSetColumn &sent : row.columns) {
+        bool known = false;
+        for (const TableColumn &c : columns)
+            known = known || (c.name == sent.name && (!isKey || c.key));
+        if (!known) {
+            error = "table " + table + " has no column " + sent.name;
+            return false;
+        }
+    }
+    std::vector<const TableColumn *> binds;
+    std::string sql, where;
+    for (const TableColumn &c : columns)
+        if (c.key) {
+            where += std::string(where.empty() ? " WHERE " : " AND ") + c.name + " = ?";
+        }
+    int changes = 0;
+    if (row.list == 1) {
+        std::string names, marks;
+        for (const TableColumn &c : columns) {
+            names += (binds.empty() ? "" : ", ") + c.name;
+            marks += binds.empty() ? "?" : ", ?";
+            binds.push_back(&c);
+        }
+        sql = "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+    } else {
+        if (row.list == 2) {
+            sql = "UPDATE " + table + " SET ";
+            for (const TableColumn &c : columns)
+                if (!c.key) {
+                    sql += (binds.empty() ? "" : ", ") + c.name + " = ?";
+                    binds.push_back(&c);
+                }
+        } else {
+            sql = "DELETE FROM " + table;
+        }
+        if (where.empty()) {
+            error = "table " + table + " has no primary key";
+            return false;
+        }
+        sql += where;
+        for (const TableColumn &c : columns)
+            if (c.key)
+                binds.push_back(&c);
+    }
+    if (!Run(db, sql, binds, row, changes, error)) {
+        error = row.className + ": " + error;
+        return false;
+    }
+    // A changed row that is gone was deleted by someone else: nothing to save it over.
+    if (row.list == 2 && changes == 0) {
+        error = row.className + " is not in the database";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DocumentSaver::DocumentSaver(std::string database) : file_(psql::ResolveDatabasePath(database)) {}
+
+bool DocumentSaver::Save(int32_t document, int32_t variant, const std::string &attachment, std::string &answer,
+                         std::string &error) const {
+    answer.clear();
+    std::string plain;
+    std::vector<RowSetRow> rows;
+    if (!PlainRowSet(attachment, plain, kMaxInflated)) {
+        error = "the attachment does not inflate";
+        return false;
+    }
+    if (!ReadRowSet(plain, rows, error))
+        return false;
+    if (document == 0 || variant == 0) {
+        error = "no document";
+        return false;
+    }
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        error = "the database cannot be opened";
+        return false;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok)
+        error = "the database is busy";
+    // Deleted keys first, so a new row may take the key of a deleted one.
+    for (uint16_t list : {uint16_t(3), uint16_t(2), uint16_t(1)})
+        for (size_t i = 0; ok && i < rows.size(); ++i)
+            if (rows[i].list == list)
+                ok = Apply(db, rows[i], error);
+    if (ok)
+        ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    // The lists as saved: the server keeps every value as it came.
+    if (ok)
+        answer = attachment;
+    return ok;
+}
+
+} // namespace pstand

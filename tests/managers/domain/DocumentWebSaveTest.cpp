@@ -1,0 +1,191 @@
+// Saving a document's change set through the documents web service of the stand-in server:
+// the three lists reach the database in one transaction and come back as saved; a missing
+// service address, a refused change set and an unreadable answer leave the caller's lists as
+// they were.
+#include "base/core/value/ZTObjectBlob.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dpgData.h"
+#include "db/ZTDataSet2ArrStruct.h"
+#include "managers/domain/documents/DocumentMgrImpl.h"
+#include "managers/objects/ClientDokMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "platform/sys/Settings.h"
+#include "services/soap/WebServiceRegistration.h"
+#include "tests/managers/domain/OpenDocuments.h"
+#include "tests/services/ServicesAt.h"
+#include "tests/services/StandinServer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace document_web_save_test {
+
+const char *const kNs = "http://documents.vesk.test/xsd";
+const char *const kCipherKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+constexpr int32_t kSaved = 11300100;
+constexpr int32_t kNorth = opendocuments::kNorth, kSouth = opendocuments::kSouth;
+
+class DocumentWebSave : public opendocuments::OpenDocumentSession {
+protected:
+    void SetUp() override {
+        OpenDocumentSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::filesystem::create_directories(m_dir + "/store");
+        // The server writes the same database file the session reads.
+        ASSERT_TRUE(server.Start(m_dir, {"--store", m_dir + "/store", "--soap-ns", kNs, "--database", m_file},
+                                 {{"VESK_CIPHER_KEY", kCipherKey}}));
+        psys::SetSettingOverride("WS_NAMESPACE_DocumentServiceNG", kNs);
+        services.url = "http://127.0.0.1:" + std::to_string(server.port) + "/VeskWebServices/services";
+        ASSERT_EQ(RegisterWebServiceManagers(*factory, &services), 0);
+    }
+
+    void TearDown() override {
+        SetBlobCompression(0);
+        psys::ClearSettingOverride("WS_NAMESPACE_DocumentServiceNG");
+        OpenDocumentSession::TearDown();
+        server.Stop();
+    }
+
+    dokData Stored(int32_t variant) {
+        ZTObjArr rows;
+        EXPECT_EQ(ClientDokMgr(model).LoadByDocumentKey(kSaved, rows), 0) << log.All();
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            if (static_cast<const dokData *>(rows.GetAt(i))->dokkavkeyi == variant)
+                return *static_cast<const dokData *>(rows.GetAt(i));
+        ADD_FAILURE() << "no row in variant " << variant;
+        return dokData();
+    }
+
+    // A change set of the saved document: a new north page, a changed north row with a new
+    // last page and text, the south page 0 deleted.
+    void Fill(ZTObjArr &added, ZTObjArr &changed, ZTObjArr &deleted, int32_t changedDocument = kSaved) {
+        dpgData page;
+        page.dpgdokkeyi = kSaved;
+        page.dpgkavkeyi = kNorth;
+        page.dpgsnrs = 3;
+        page.dpgspns = 3;
+        page.dpgvf1c = ZTWString(u"North 6 \u00e4");
+        ASSERT_EQ(added.Add(page), 0);
+        dokData row = Stored(kNorth);
+        row.dokkeyi = changedDocument;
+        row.doksnli = 6;
+        row.dokinfc = ZTWString(u"North saved");
+        ASSERT_EQ(changed.Add(row), 0);
+        ASSERT_EQ(deleted.Add(dpgKeyObj(kSaved, kSouth, 0)), 0);
+    }
+
+    std::string Calls() {
+        const std::string calls = server.Control("soap calls");
+        server.Control("soap clear");
+        return calls;
+    }
+
+    servicestest::StandinServer server;
+    servicestest::ServicesAt services;
+};
+
+class DocumentWebSaveCompressed : public DocumentWebSave, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(DocumentWebSaveCompressed, ChangeSetReachesTheDatabaseAndComesBackAsSaved) {
+    SetBlobCompression(GetParam());
+    ZTObjArr added, changed, deleted;
+    Fill(added, changed, deleted);
+    ZTDataSet2ArrStruct sent;
+    ASSERT_EQ(sent.list1.CopyFrom(added), 0);
+    ASSERT_EQ(sent.list2.CopyFrom(changed), 0);
+    ASSERT_EQ(sent.list3.CopyFrom(deleted), 0);
+    Calls();
+
+    ASSERT_EQ(manager->SaveDocumentThroughWebService(dokKeyObj(kSaved, kNorth), added, changed, deleted), 0)
+        << log.All();
+
+    // One call, the attachment named by its parameter first, then the document's keys.
+    const std::string calls = Calls();
+    EXPECT_EQ(calls.rfind("DocumentServiceNG.saveDocument(attachmentId=8650158750002030483895161215936,"
+                          "documentKey=11300100,variantKey=9700001)[attachment ",
+                          0),
+              0u)
+        << calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), '\n'), 1) << calls;
+    // The answer replaced the lists with equal rows.
+    ZTDataSet2ArrStruct answered;
+    ASSERT_EQ(answered.list1.CopyFrom(added), 0);
+    ASSERT_EQ(answered.list2.CopyFrom(changed), 0);
+    ASSERT_EQ(answered.list3.CopyFrom(deleted), 0);
+    EXPECT_TRUE(answered.IsEqual(sent));
+    ASSERT_EQ(changed.GetCount(), 1);
+    EXPECT_EQ(static_cast<const dokData *>(changed.GetAt(0))->doksnli, 6);
+
+    // What the database holds now: the page added and deleted, the row changed and nothing
+    // else of it lost; the south row untouched.
+    EXPECT_EQ(Text("SELECT dpgvf1c || '/' || dpgspns FROM dpg WHERE dpgdokkeyi = 11300100 AND dpgkavkeyi = 9700001 "
+                   "AND dpgsnrs = 3"),
+              "North 6 \xc3\xa4/3");
+    EXPECT_EQ(Text("SELECT count(*) FROM dpg WHERE dpgdokkeyi = 11300100 AND dpgkavkeyi = 9700002"), "0");
+    EXPECT_EQ(Text("SELECT count(*) FROM dpg WHERE dpgdokkeyi = 11300100 AND dpgkavkeyi = 9700001"), "4");
+    const dokData north = Stored(kNorth), south = Stored(kSouth);
+    EXPECT_EQ(north.doksnei, 3);
+    EXPECT_EQ(north.doksnli, 6);
+    EXPECT_TRUE(north.dokinfc == ZTWString(u"North saved"));
+    EXPECT_TRUE(north.dokbenc == ZTWString(u"Save pages"));
+    EXPECT_EQ(north.dokdvakeyi, 11300200);
+    EXPECT_EQ(south.doksnli, 5);
+    EXPECT_TRUE(south.dokinfc == ZTWString(u"South save"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BlobForms, DocumentWebSaveCompressed, ::testing::Values(0, 1));
+
+// Each failure leaves the lists as they were; a refused change set writes nothing of it.
+struct Failure {
+    const char *name;
+    const char *control;    // stand-in command before the call, or empty
+    bool noAddress;         // no services address at all
+    int32_t changedDocument; // the changed row's document number
+    int32_t code;           // the expected code, 0: any failure
+    bool written;           // whether the server wrote the change set
+};
+
+class DocumentWebSaveFailure : public DocumentWebSave, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(DocumentWebSaveFailure, ListsStayAsTheyWere) {
+    const Failure &c = GetParam();
+    if (c.noAddress)
+        services.url.clear();
+    if (*c.control)
+        server.Control(c.control);
+    ZTObjArr added, changed, deleted;
+    Fill(added, changed, deleted, c.changedDocument);
+    Calls();
+
+    const int32_t rc = manager->SaveDocumentThroughWebService(dokKeyObj(kSaved, kNorth), added, changed, deleted);
+    if (c.code)
+        EXPECT_EQ(rc, c.code);
+    else
+        EXPECT_NE(rc, 0);
+    EXPECT_EQ(Calls().empty(), c.noAddress);
+    ASSERT_EQ(added.GetCount(), 1);
+    ASSERT_EQ(changed.GetCount(), 1);
+    ASSERT_EQ(deleted.GetCount(), 1);
+    EXPECT_EQ(static_cast<const dpgData *>(added.GetAt(0))->dpgsnrs, 3);
+    EXPECT_EQ(static_cast<const dokData *>(changed.GetAt(0))->doksnli, 6);
+    EXPECT_EQ(Text("SELECT count(*) FROM dpg WHERE dpgdokkeyi = 11300100 AND dpgkavkeyi = 9700002"),
+              c.written ? "0" : "1");
+    EXPECT_EQ(Stored(kNorth).doksnli, c.written ? 6 : 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocumentWebSaveFailure,
+    ::testing::Values(Failure{"NoServiceAddress", "", true, kSaved, VESKNGERR_WEBSEVICE_DOCUMENTSNG_CONFIG, false},
+                      // A changed row that is not in the database: the server refuses the whole set.
+                      Failure{"RowNotInDatabase", "", false, 11399999, 0, false},
+                      // The fault comes after the server saved.
+                      Failure{"ServerFault", "soap fault-code=ns1:VWSError_10", false, kSaved, 0, true},
+                      // The answer's attachment arrives cut: the server saved, the lists stay.
+                      Failure{"AnswerUnreadable", "soap cut-attachment", false, kSaved, 0, true}),
+    [](const ::testing::TestParamInfo<Failure> &info) { return std::string(info.param.name); });
+
+} // namespace document_web_save_test
