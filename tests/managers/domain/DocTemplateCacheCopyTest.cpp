@@ -160,10 +160,8 @@ protected:
             return;
         model = ObjectModel();
         ASSERT_NE(model, nullptr);
-        ZTUnknown *made = factory->GetManager(IDocTemplateMgr::kInterfaceId);
-        templates = dynamic_cast<DocTemplateMgrImpl *>(made);
+        templates = MadeManager<DocTemplateMgrImpl>(IDocTemplateMgr::kInterfaceId);
         ASSERT_NE(templates, nullptr);
-        made->Release();
         factory->GetRegistry()->Remove(ClassKeyObj(IRasterMgr::kInterfaceId));
         ASSERT_EQ(factory->RegisterManager(IRasterMgr::kInterfaceId, new RasterLayouts(model)), 0);
     }

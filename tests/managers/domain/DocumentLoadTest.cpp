@@ -167,10 +167,8 @@ protected:
         creator->components = Register(factory, IComponentMgr::kInterfaceId, new ComponentMgrImpl(model));
         ASSERT_NE(creator->elements, nullptr);
         ASSERT_NE(creator->components, nullptr);
-        ZTUnknown *made = factory->GetManager(IDocumentMgr::kInterfaceId);
-        documents = dynamic_cast<DocumentMgrImpl *>(made);
+        documents = MadeManager<DocumentMgrImpl>(IDocumentMgr::kInterfaceId);
         ASSERT_NE(documents, nullptr);
-        made->Release();
 
         std::filesystem::create_directories(m_dir + "/store");
         // The server reads the same database file the session works on.

@@ -41,10 +41,8 @@ protected:
             return;
         model = ObjectModel();
         ASSERT_NE(model, nullptr);
-        ZTUnknown *made = factory->GetManager(IRightsMgr::kInterfaceId);
-        rights = dynamic_cast<RightsMgrImpl *>(made);
+        rights = MadeManager<RightsMgrImpl>(IRightsMgr::kInterfaceId);
         ASSERT_NE(rights, nullptr);
-        made->Release();
     }
 
     int32_t Login(const char *name) { return rights->LoadUserRights(User(name)); }

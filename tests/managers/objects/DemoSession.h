@@ -184,6 +184,14 @@ protected:
             model->Release();
         return model;
     }
+    // The manager the login made under the id, as its implementation, borrowed: null when none
+    // is registered or another class serves the id.
+    template <class Impl> Impl *MadeManager(int32_t id) {
+        ZTUnknown *made = factory ? factory->GetManager(id) : nullptr;
+        if (made)
+            made->Release();
+        return dynamic_cast<Impl *>(made);
+    }
     std::string Text(const std::string &sql) { return QueryText(m_file, sql); }
 
     testsupport::ErrorRecorder log;
