@@ -1,18 +1,19 @@
 #include "managers/domain/documents/DocumentMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/object/ZTErrors.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/VeskNGDataSet2Factory.h"
 #include "datamodel/dokData.h"
 #include "db/ZTDataSet2ArrStruct.h"
+#include "managers/domain/documents/RowSetAttachment.h"
 #include "managers/domain/documents/_DocZOrderCheck.h"
 #include "managers/domain/lifecycle/ObjectLifecycleIds.h"
-#include "managers/objects/CentralConfig.h"
 #include "managers/objects/CatalogDocument.h"
+#include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/objects/Document.h"
@@ -34,10 +35,6 @@
 namespace {
 
 constexpr int32_t kDocumentService = 34;
-// The row sets of the web services travel under this content id; the parameter names it
-// without the angle brackets.
-constexpr const char *kAttachmentId = "8650158750002030483895161215936";
-constexpr const char *kAttachmentContentId = "<8650158750002030483895161215936>";
 
 // The stages of a document save show their number x 100 / 6.
 constexpr int32_t kSaveStageDivisor = 6;
@@ -58,7 +55,7 @@ int32_t DocumentMgrImpl::SaveDocumentThroughWebService(const dokKeyObj &document
     ZTDataSet2ArrStruct rows(&factory);
     // The system proxy and the connect limit every web-service call uses.
     ZTSoapClient client(url, WebServiceMgrImpl::GetServiceNamespace(ZTString("DocumentServiceNG")), 1, 15);
-    int32_t rc = client.AddString("attachmentId", ZTString(kAttachmentId));
+    int32_t rc = client.AddString("attachmentId", ZTString(rowsetattachment::kAttachmentId));
     if (rc == 0)
         rc = client.AddInt("documentKey", document.dokkeyi);
     if (rc == 0)
@@ -75,7 +72,7 @@ int32_t DocumentMgrImpl::SaveDocumentThroughWebService(const dokKeyObj &document
     if (rc)
         return rc;
     if (request.GetLength() > 0)
-        client.SetAttachment(ZTString(kAttachmentContentId), request);
+        client.SetAttachment(ZTString(rowsetattachment::kAttachmentContentId), request);
 
     // The answer's text is not looked at: the attachment is the answer.
     rc = client.Call("saveDocument");

@@ -10,6 +10,7 @@
 #include "datamodel/dokData.h"
 #include "datamodel/dpgData.h"
 #include "db/ZTDataSet2ArrStruct.h"
+#include "managers/domain/documents/RowSetAttachment.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientDepMgr.h"
 #include "managers/objects/Document.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr int32_t kPlaceholderService = 20;
 constexpr int32_t kPlaceholderType = 55;
-// The row sets of the web services travel under this content id; the parameter names it
-// without the angle brackets.
-constexpr const char *kAttachmentId = "8650158750002030483895161215936";
-constexpr const char *kAttachmentContentId = "<8650158750002030483895161215936>";
 
 int32_t FieldOf(PlaceholderEvaluator::PageList list) {
     switch (list) {
@@ -119,7 +116,7 @@ int32_t PlaceholderEvaluator::EvaluatePage(const dokKeyObj &document, int32_t pa
     if (rc == 0)
         rc = client.AddInt("placeholderField", m_placeholderField);
     if (rc == 0)
-        rc = client.AddString("attachmentId", ZTString(kAttachmentId));
+        rc = client.AddString("attachmentId", ZTString(rowsetattachment::kAttachmentId));
     if (rc)
         return rc;
 
@@ -132,7 +129,7 @@ int32_t PlaceholderEvaluator::EvaluatePage(const dokKeyObj &document, int32_t pa
         rc = WriteObjectToBlob(request, attachment);
     if (rc)
         return rc;
-    client.SetAttachment(ZTString(kAttachmentContentId), attachment);
+    client.SetAttachment(ZTString(rowsetattachment::kAttachmentContentId), attachment);
 
     ZTString answer;
     rc = client.CallString("evaluate", "evaluateResponse", answer);
