@@ -153,11 +153,9 @@ protected:
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->GetState(), 1);
         EXPECT_EQ(text->GetSavedData().komvnrs, version);
-        for (int32_t type : {kTaste, kColour}) {
-            GenericProperty *value = PropertyOf(kPears, type);
-            ASSERT_NE(value, nullptr) << type;
-            EXPECT_EQ(value->GetState(), 1) << type;
-        }
+        GenericProperty *taste = PropertyOf(kPears, kTaste);
+        ASSERT_NE(taste, nullptr);
+        EXPECT_EQ(taste->GetState(), 1);
     }
 
     CreateDocumentObjectMgrImpl *creator = nullptr;
@@ -247,6 +245,27 @@ TEST_F(DocumentSaveChain, SaveWritesTheChangesAndBringsTheCachesInLine) {
     EXPECT_EQ(stages, (std::vector<int16_t>{16, 33}));
 }
 
+TEST_F(DocumentSaveChain, DeletionsReachTheDatabaseAndLeaveTheCaches) {
+    // A value the user removed, and a component deleted in the document.
+    GenericProperty *colour = PropertyOf(kPears, kColour);
+    ASSERT_NE(colour, nullptr);
+    colour->SetDeleted(1);
+    LComponent *picture = ComponentOf(kPearPicture, 0);
+    ASSERT_NE(picture, nullptr);
+    picture->SetDeleted(1);
+
+    ASSERT_EQ(manager->SaveDocument(dvfKeyObj(kFile), nullptr, nullptr), 0) << log.All();
+    EXPECT_EQ(Row("SELECT count(*) FROM pfl WHERE pflobjkeyi = 11700501 AND pflptykeyi = 11700051"), "0");
+    EXPECT_EQ(Row("SELECT count(*) FROM pfl WHERE pflobjkeyi = 11700501 AND pflptykeyi = 11700050"), "1");
+    EXPECT_EQ(Row("SELECT count(*) FROM kom WHERE komkeyi = 11700601"), "0");
+    EXPECT_EQ(PropertyOf(kPears, kColour), nullptr);
+    EXPECT_NE(PropertyOf(kPears, kTaste), nullptr);
+    EXPECT_EQ(ComponentOf(kPearPicture, 0), nullptr);
+    // The other component stays, cached and stored.
+    EXPECT_NE(ComponentOf(kAppleText, kNorth), nullptr);
+    EXPECT_EQ(Row("SELECT count(*) FROM kom WHERE komkeyi = 11700600"), "1");
+}
+
 TEST_F(DocumentSaveChain, AValueRemovedByTheSaveLeavesItsElement) {
     // The cache update takes deleted values out of their element.
     ZTObjArr added, changed, removed;
@@ -304,9 +323,16 @@ TEST_F(DocumentSaveChainWeb, TheServerWritesTheChangesAndTheCachesTakeItsAnswer)
     // take its answer.
     ExpectSaved("web", 1);
 
+    // A removed value travels as its key and comes back readable.
     ChangeDocument(u"again");
+    PropertyOf(kPears, kColour)->SetDeleted(1);
     ASSERT_EQ(manager->SaveDocument(dvfKeyObj(kFile), nullptr, nullptr), 0) << log.All();
-    ExpectSaved("again", 1);
+    EXPECT_EQ(Row("SELECT count(*) FROM pfl WHERE pflobjkeyi = 11700501 AND pflptykeyi = 11700051"), "0");
+    EXPECT_EQ(PropertyOf(kPears, kColour), nullptr);
+    GenericProperty *taste = PropertyOf(kPears, kTaste);
+    ASSERT_NE(taste, nullptr);
+    EXPECT_EQ(taste->GetState(), 1);
+    EXPECT_EQ(Str(taste->GetValue()), "ripe again");
 
     // Nothing to save: the server is not called.
     server.Control("soap clear");
