@@ -266,6 +266,38 @@ TEST_F(DocumentSaveChain, DeletionsReachTheDatabaseAndLeaveTheCaches) {
     EXPECT_EQ(Row("SELECT count(*) FROM kom WHERE komkeyi = 11700600"), "1");
 }
 
+TEST_F(DocumentSaveChain, TheCacheUpdateDatesAndStoresWrittenValues) {
+    // Written values take the row's date and are stored; a null date keeps the held one, and a
+    // row of a deleted element or of another object type changes nothing.
+    PropertyOf(kPears, kTaste)->SetValue(ZTWString(u"ripe"));
+    PropertyOf(kApples, kTaste)->SetValue(ZTWString(u"sour"));
+    Element *south = ElementOf(kApples, kSouth);
+    ASSERT_EQ(south->SetProperty(Value(kApples, kSouth, kTaste, u"tart")), 0);
+    south->SetDeleted(1);
+    pflData taste = PropertyOf(kPears, kTaste)->GetData();
+    ASSERT_EQ(taste.pfldlad.SetText("2026-05-06 07:08:09"), 0);
+    pflData colour = PropertyOf(kPears, kColour)->GetData(); // no date
+    pflData southTaste = Value(kApples, kSouth, kTaste, u"tart");
+    ASSERT_EQ(southTaste.pfldlad.SetText("2026-05-06 07:08:09"), 0);
+    pflData price = PropertyOf(kApples, kTaste)->GetData();
+    price.pfltyps = 211;
+    ZTObjArr added, changed, removed;
+    ASSERT_EQ(changed.Add(taste), 0);
+    ASSERT_EQ(added.Add(colour), 0);
+    ASSERT_EQ(added.Add(southTaste), 0);
+    ASSERT_EQ(changed.Add(price), 0);
+    UpdateObjectMgrImpl *update = MadeManager<UpdateObjectMgrImpl>(objectlifecycle::kUpdateObjects);
+    ASSERT_EQ(update->SaveObjects(added, changed, removed), 0);
+
+    GenericProperty *pears = PropertyOf(kPears, kTaste);
+    EXPECT_EQ(pears->GetState(), 1);
+    EXPECT_EQ(pears->GetData().pfldlad.Compare(taste.pfldlad), 0);
+    EXPECT_EQ(PropertyOf(kPears, kColour)->GetState(), 1);
+    EXPECT_TRUE(PropertyOf(kPears, kColour)->GetData().pfldlad.IsNull());
+    EXPECT_EQ(south->FindProperty(kTaste)->GetState(), 3);
+    EXPECT_EQ(PropertyOf(kApples, kTaste)->GetState(), 2);
+}
+
 TEST_F(DocumentSaveChain, AValueRemovedByTheSaveLeavesItsElement) {
     // The cache update takes deleted values out of their element.
     ZTObjArr added, changed, removed;
