@@ -86,10 +86,12 @@ int32_t Element::SetData(const proData &row) {
 }
 
 int32_t Element::ApplyStoredRow(const proData &row) {
-    if (m_data.IsEqual(row))
-        return 0;
-    ClearFieldTexts();
-    int32_t rc = (m_data = row);
+    // A row stored just as it is held is stored all the same: the element is unchanged then.
+    int32_t rc = 0;
+    if (!m_data.IsEqual(row)) {
+        ClearFieldTexts();
+        rc = (m_data = row);
+    }
     if (rc == 0)
         rc = (m_saved = row);
     if (rc)

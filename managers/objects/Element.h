@@ -78,7 +78,7 @@ public:
     // A different row replaces the current one (the field texts go) and marks the element
     // modified; returns the new state, 0 when nothing differed.
     int32_t SetData(const proData &row);
-    // After the row was stored: both rows, state by the store.
+    // After the row was stored (also when it equals the held one): both rows, state by the store.
     int32_t ApplyStoredRow(const proData &row);
     void SetDeleted(int32_t flag);
     // The changes that the element manager writes at once; written is 1 when it did.

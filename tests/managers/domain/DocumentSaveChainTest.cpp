@@ -21,16 +21,12 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/LComponent.h"
-#include "platform/sys/Settings.h"
-#include "services/soap/WebServiceRegistration.h"
+#include "tests/managers/domain/DocumentServicesStandin.h"
 #include "tests/managers/domain/OpenDocuments.h"
-#include "tests/services/ServicesAt.h"
-#include "tests/services/StandinServer.h"
 #include "tests/support/RecordingNotifier.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,8 +39,6 @@ constexpr int32_t kAppleText = 11700600, kPearPicture = 11700601;
 constexpr int32_t kTaste = 11700050, kColour = 11700051, kSweetness = 11700053;
 constexpr int16_t kElementValue = 170;
 const char *const kStoredDate = "2026-02-03 04:05:06";
-const char *const kNs = "http://documents.vesk.test/xsd";
-const char *const kCipherKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
 
 pflData Value(int32_t element, int32_t variant, int32_t type, const char16_t *text) {
     pflData row;
@@ -291,6 +285,17 @@ TEST_F(DocumentSaveChain, TheCacheUpdateDatesAndStoresWrittenValues) {
 
     GenericProperty *pears = PropertyOf(kPears, kTaste);
     EXPECT_EQ(pears->GetState(), 1);
+    // An element row stored just as the cache holds it (a server that stamps nothing, in the
+    // same second) still leaves the element unchanged.
+    Element *apples = ElementOf(kApples);
+    proData row = apples->GetData();
+    row.probezc = ZTWString(u"Chain apples kept");
+    ASSERT_NE(apples->SetData(row), 0);
+    ZTObjArr stored, none;
+    ASSERT_EQ(stored.Add(row), 0);
+    ASSERT_EQ(update->SaveObjects(none, stored, removed), 0);
+    EXPECT_EQ(apples->GetState(), 1);
+    EXPECT_EQ(Str(apples->GetSavedData().probezc), "Chain apples kept");
     EXPECT_EQ(pears->GetData().pfldlad.Compare(taste.pfldlad), 0);
     EXPECT_EQ(PropertyOf(kPears, kColour)->GetState(), 1);
     EXPECT_TRUE(PropertyOf(kPears, kColour)->GetData().pfldlad.IsNull());
@@ -319,12 +324,7 @@ protected:
         DocumentSaveChain::SetUp();
         if (HasFatalFailure())
             return;
-        std::filesystem::create_directories(m_dir + "/store");
-        ASSERT_TRUE(server.Start(m_dir, {"--store", m_dir + "/store", "--soap-ns", kNs, "--database", m_file},
-                                 {{"VESK_CIPHER_KEY", kCipherKey}}));
-        psys::SetSettingOverride("WS_NAMESPACE_DocumentServiceNG", kNs);
-        services.url = "http://127.0.0.1:" + std::to_string(server.port) + "/VeskWebServices/services";
-        ASSERT_EQ(RegisterWebServiceManagers(*factory, &services), 0);
+        ASSERT_EQ(standin.Start(*factory, m_dir, m_file, "DocumentServiceNG"), 0);
         Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', 'SaveUsingWebService', "
             "'1')");
         ClientCentralConfigMgr(factory).Clear();
@@ -332,13 +332,13 @@ protected:
         ASSERT_EQ(CentralConfig(factory).GetSaveUsingWebService(), 1);
     }
     void TearDown() override {
-        psys::ClearSettingOverride("WS_NAMESPACE_DocumentServiceNG");
+        standin.ClearSetting();
         DocumentSaveChain::TearDown();
-        server.Stop();
+        standin.Stop();
     }
 
-    servicestest::StandinServer server;
-    servicestest::ServicesAt services;
+    documentservicesstandin::DocumentServicesStandin standin;
+    servicestest::StandinServer &server = standin.server;
 };
 
 TEST_F(DocumentSaveChainWeb, TheServerWritesTheChangesAndTheCachesTakeItsAnswer) {

@@ -11,6 +11,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Settings.h"
 #include "services/soap/WebServiceRegistration.h"
+#include "tests/managers/domain/DocumentServicesStandin.h"
 #include "tests/managers/domain/OpenDocuments.h"
 #include "tests/services/ServicesAt.h"
 #include "tests/services/StandinServer.h"
@@ -23,8 +24,6 @@
 
 namespace document_web_save_test {
 
-const char *const kNs = "http://documents.vesk.test/xsd";
-const char *const kCipherKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
 constexpr int32_t kSaved = 11300100;
 constexpr int32_t kNorth = opendocuments::kNorth, kSouth = opendocuments::kSouth;
 
@@ -34,20 +33,15 @@ protected:
         OpenDocumentSession::SetUp();
         if (HasFatalFailure())
             return;
-        std::filesystem::create_directories(m_dir + "/store");
         // The server writes the same database file the session reads.
-        ASSERT_TRUE(server.Start(m_dir, {"--store", m_dir + "/store", "--soap-ns", kNs, "--database", m_file},
-                                 {{"VESK_CIPHER_KEY", kCipherKey}}));
-        psys::SetSettingOverride("WS_NAMESPACE_DocumentServiceNG", kNs);
-        services.url = "http://127.0.0.1:" + std::to_string(server.port) + "/VeskWebServices/services";
-        ASSERT_EQ(RegisterWebServiceManagers(*factory, &services), 0);
+        ASSERT_EQ(standin.Start(*factory, m_dir, m_file, "DocumentServiceNG"), 0);
     }
 
     void TearDown() override {
         SetBlobCompression(0);
-        psys::ClearSettingOverride("WS_NAMESPACE_DocumentServiceNG");
+        standin.ClearSetting();
         OpenDocumentSession::TearDown();
-        server.Stop();
+        standin.Stop();
     }
 
     dokData Stored(int32_t variant) {
@@ -84,8 +78,9 @@ protected:
         return calls;
     }
 
-    servicestest::StandinServer server;
-    servicestest::ServicesAt services;
+    documentservicesstandin::DocumentServicesStandin standin;
+    servicestest::StandinServer &server = standin.server;
+    servicestest::ServicesAt &services = standin.services;
 };
 
 class DocumentWebSaveCompressed : public DocumentWebSave, public ::testing::WithParamInterface<int32_t> {};
