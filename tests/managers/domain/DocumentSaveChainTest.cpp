@@ -50,13 +50,6 @@ pflData Value(int32_t element, int32_t variant, int32_t type, const char16_t *te
     return row;
 }
 
-std::string Str(const ZTWString &text) {
-    std::string out;
-    for (int32_t i = 0; i < text.GetLength(); ++i)
-        out += static_cast<char>(text.GetText()[i]);
-    return out;
-}
-
 // The document opened as a load leaves it, its components and element values made by the
 // document object creator from their stored rows.
 class DocumentSaveChain : public opendocuments::OpenDocumentSession {
@@ -175,8 +168,11 @@ TEST_F(DocumentSaveChain, StoredElementValuesAreMadeAsStoredNotNew) {
         GenericProperty *value = element->FindProperty(c.type);
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->GetState(), 1);
-        EXPECT_EQ(Str(value->GetValue()), c.text);
-        EXPECT_EQ(value->GetData().pfldlad.IsNull(), !c.dated);
+        EXPECT_EQ(demosession::S(value->GetValue()), c.text);
+        ZTDatum stored;
+        if (c.dated)
+            ASSERT_EQ(stored.Parse(ZTString(kStoredDate), ZTString("Y-M-D h:m:s")), 0);
+        EXPECT_EQ(value->GetData().pfldlad.Compare(stored), 0);
     }
     // A value of the north row stays with it; the south row of the element has none.
     EXPECT_EQ(ElementOf(kApples, kSouth)->FindProperty(kTaste), nullptr);
@@ -192,7 +188,7 @@ TEST_F(DocumentSaveChain, StoredElementValuesAreMadeAsStoredNotNew) {
     ASSERT_EQ(creator->CreateObjects(rows, CreateDocumentObjectMgrImpl::kKeepElementUses), 0);
     EXPECT_EQ(south->FindProperty(kTaste), nullptr);
     GenericProperty *colour = PropertyOf(kPears, kColour);
-    EXPECT_EQ(Str(colour->GetValue()), "yellow");
+    EXPECT_EQ(demosession::S(colour->GetValue()), "yellow");
     EXPECT_FALSE(colour->GetData().pfldlad.IsNull());
 
     // Nothing was changed by the user: a save writes nothing.
@@ -295,7 +291,7 @@ TEST_F(DocumentSaveChain, TheCacheUpdateDatesAndStoresWrittenValues) {
     ASSERT_EQ(stored.Add(row), 0);
     ASSERT_EQ(update->SaveObjects(none, stored, removed), 0);
     EXPECT_EQ(apples->GetState(), 1);
-    EXPECT_EQ(Str(apples->GetSavedData().probezc), "Chain apples kept");
+    EXPECT_EQ(demosession::S(apples->GetSavedData().probezc), "Chain apples kept");
     EXPECT_EQ(pears->GetData().pfldlad.Compare(taste.pfldlad), 0);
     EXPECT_EQ(PropertyOf(kPears, kColour)->GetState(), 1);
     EXPECT_TRUE(PropertyOf(kPears, kColour)->GetData().pfldlad.IsNull());
@@ -364,7 +360,7 @@ TEST_F(DocumentSaveChainWeb, TheServerWritesTheChangesAndTheCachesTakeItsAnswer)
     GenericProperty *taste = PropertyOf(kPears, kTaste);
     ASSERT_NE(taste, nullptr);
     EXPECT_EQ(taste->GetState(), 1);
-    EXPECT_EQ(Str(taste->GetValue()), "ripe again");
+    EXPECT_EQ(demosession::S(taste->GetValue()), "ripe again");
 
     // Nothing to save: the server is not called.
     server.Control("soap clear");
