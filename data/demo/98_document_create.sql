@@ -21,3 +21,14 @@ INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, dokdvakeyi, doksne
 INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvavgbkeyi, dvabezc) VALUES (11800201, 11800101, 11800011, 11800050, 'Create main');
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (11800301, 11800201, 11800011, NULL, '', 1);
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (11800302, 11800201, 11800012, NULL, '', 1);
+-- An element document's rows: a group element on page 7 of the Alpha variant with two
+-- sub-elements, a component of the group and one of the first sub-element, and a correction
+-- on the group's component.
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) VALUES (11800601, 11800011, 11800001, 'Create group', 7, 7, 1, 0, 0, 1);
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) VALUES (11800602, 11800011, 11800001, 'Create part one', 7, 7, 1, 0, 0, 0);
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) VALUES (11800603, 11800011, 11800001, 'Create part two', 7, 7, 1, 0, 0, 0);
+INSERT INTO ppz (ppzprokeyi, ppzsubkeyi, ppzkavkeyi, ppzeidi) VALUES (11800601, 11800602, 11800011, 1);
+INSERT INTO ppz (ppzprokeyi, ppzsubkeyi, ppzkavkeyi, ppzeidi) VALUES (11800601, 11800603, 11800011, 2);
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, komvnrs, kombezc) VALUES (11800701, 11800011, 11800601, 1, 1, 'Create group box');
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, komvnrs, kombezc) VALUES (11800702, 11800011, 11800602, 1, 1, 'Create part box');
+INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korvnrs) VALUES (11800801, 0, 11800701, 180, 11800011, 'Create mark', 7, 0, 0, 1);
