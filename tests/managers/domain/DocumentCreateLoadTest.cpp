@@ -3,7 +3,6 @@
 // managers, with stand-ins for the catalogue, blob and template managers a later issue brings
 // and the stand-in server for the web-service session and the placeholder texts; then with the
 // load recorded, for what the two wrappers pass on and hand out when creation or load fail.
-#include "base/core/misc/ZTRC4.h"
 #include "base/core/object/ZTNotify.h"
 #include "datamodel/abpData.h"
 #include "datamodel/dokData.h"
@@ -19,9 +18,8 @@
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/Document.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "platform/sys/Settings.h"
-#include "services/soap/WebServiceRegistration.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"
+#include "tests/managers/domain/DocumentServices.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/managers/support/ShippedTexts.h"
@@ -30,7 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -83,20 +80,11 @@ protected:
         Register(factory, IComponentMgr::kInterfaceId, new ComponentMgrImpl(model));
         manager = MadeManager<DocumentMgrImpl>(IDocumentMgr::kInterfaceId);
         ASSERT_NE(manager, nullptr);
-        std::filesystem::create_directories(m_dir + "/store");
-        ASSERT_TRUE(server.Start(m_dir, {"--store", m_dir + "/store", "--soap-ns", kNs, "--database", m_file},
-                                 {{"VESK_CIPHER_KEY", ZTCipherKeyText()}}));
-        psys::SetSettingOverride("WS_NAMESPACE_PlaceholderService", kNs);
-        psys::SetSettingOverride("WS_NAMESPACE_ConnectionService", kNs);
-        psys::SetSettingOverride("SOAP_PLAIN_CREDENTIALS", "1");
-        services.url = "http://127.0.0.1:" + std::to_string(server.port) + "/VeskWebServices/services";
-        ASSERT_EQ(RegisterWebServiceManagers(*factory, &services), 0);
+        ASSERT_TRUE(documentservices::Start(server, services, *factory, m_dir, m_file, kNs));
     }
 
     void TearDown() override {
-        psys::ClearSettingOverride("WS_NAMESPACE_PlaceholderService");
-        psys::ClearSettingOverride("WS_NAMESPACE_ConnectionService");
-        psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
+        documentservices::ClearSettings();
         LoadingSession::TearDown();
         server.Stop();
     }

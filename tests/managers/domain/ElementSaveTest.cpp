@@ -7,15 +7,13 @@
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
 #include "managers/domain/components/ComponentMgrImpl.h"
-#include "managers/domain/lifecycle/IMergeObjectHelper.h"
 #include "managers/domain/lifecycle/ObjectLifecycleIds.h"
-#include "managers/impl/ISaveObjectMgr.h"
-#include "managers/impl/MgrImplFrame.h"
 #include "managers/objects/ClientKomMgr.h"
 #include "managers/objects/CreateObjectMgr.h"
 #include "managers/objects/LComponent.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/OpenDocuments.h"
+#include "tests/managers/domain/SaveRecorders.h"
 
 #include <gtest/gtest.h>
 
@@ -30,29 +28,8 @@ constexpr int32_t kAlpha = 11800011, kTemplate = 11800050;
 constexpr int32_t kGroup = 11800601, kPartOne = 11800602, kPartTwo = 11800603;
 constexpr int32_t kGroupBox = 11800701, kPartBox = 11800702, kMark = 11800801;
 
-// Records the change sets that reach it instead of writing them.
-template <int32_t Id> class Recorder : public MgrImplBase<GivenIdInterface<ISaveObjectMgr, Id>> {
-public:
-    Recorder(ZTUnknown *context, std::vector<std::string> *calls)
-        : MgrImplBase<GivenIdInterface<ISaveObjectMgr, Id>>(context), calls(calls) {}
-    ZTObject *Clone() const override { return nullptr; }
-    int32_t SaveObjects(ZTObjArr &, ZTObjArr &, ZTObjArr &) override { return 0; }
-    int32_t SaveObjectsChecked(ZTObjArr &n, ZTObjArr &c, const ZTObjArr &b, IMergeObjectHelper *m,
-                               ZTObjArr &r) override {
-        calls->push_back(std::to_string(Id) + " " + std::to_string(n.GetCount()) + "/" + std::to_string(c.GetCount()) +
-                         "/" + std::to_string(b.GetCount()) + "/" + std::to_string(r.GetCount()) +
-                         (m ? " merge" : ""));
-        return answer;
-    }
-    void SetNotify(ZTNotify *) override {}
-    std::vector<std::string> *calls;
-    int32_t answer = 0;
-};
-
-class Merge : public IMergeObjectHelper {
-public:
-    int32_t AskOverwrite(const ZTDataSet2 &, const ZTDataSet2 &) override { return kOverwrite; }
-};
+template <int32_t Id> using Recorder = saverecorders::Writer<Id>;
+using saverecorders::Merge;
 
 class ElementSaveTest : public opendocuments::OpenDocumentSession {
 protected:
