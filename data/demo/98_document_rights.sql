@@ -69,3 +69,12 @@ INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrol
 INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (12402000, 150, 12401000, 12400009, NULL, 0, 0);
 INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (12402001, 150, 12401000, 0, 'DOCRIGHTS_TEXT', 0, 0);
 INSERT INTO baz (bazagrkeyi, bazbnunamc) VALUES (12400009, 'DOCRIGHTS_GROUP');
+-- Elements: the tulips on the first page of both variants (in review in the base variant), the
+-- roses on the third page of the base variant without workflow object and without documents;
+-- one global component of each.
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) VALUES (12406000, 12401000, 12400100, 'Docrights tulips', 1, 1, 1, 0, 0);
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) VALUES (12406000, 12401001, 12400100, 'Docrights tulips', 1, 1, 1, 0, 0);
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) VALUES (12406001, 12401000, 12400100, 'Docrights roses', 3, 3, 1, 0, 0);
+INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (12405010, 12400001, 12403, 0, 12406000, 170, 12401000);
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps) VALUES (12407000, 0, 12406000, 12402000, 'Docrights tulip picture', 1, 0);
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps) VALUES (12407001, 0, 12406001, 0, 'Docrights rose picture', 1, 0);

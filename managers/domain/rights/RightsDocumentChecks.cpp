@@ -37,13 +37,6 @@ namespace rights_document_checks {
 constexpr int16_t kDocumentWorkflow = 150;
 constexpr int16_t kAllVariantsScope = 2;
 
-// The record of a status the status store does not hold, for the own and the other statuses.
-const int32_t kUncachedStatus[kRightsWordCount] = {0, int32_t(0xFFFFFFFFu), int32_t(0xFFEFFFFFu),
-                                                   int32_t(0xFFBFFEFFu), int32_t(0xFFFFFFFFu)};
-// The same for the statuses a caller names.
-const int32_t kUncachedNamedStatus[kRightsWordCount] = {0, int32_t(0xFFFFFFFFu), int32_t(0xFFFFFFFFu),
-                                                        int32_t(0xFFFFFFFFu), int32_t(0xFFFFFFFFu)};
-
 // Status 0 is no status; a status counts once, in the order first met.
 void AddStatus(std::vector<int16_t> &list, int16_t status) {
     if (status != 0 && std::find(list.begin(), list.end(), status) == list.end())
@@ -55,6 +48,11 @@ bool StrictRoles(ZTUnknown *context) {
 }
 
 } // namespace rights_document_checks
+
+const int32_t RightsMgrImpl::kUncachedStatus[5] = {0, int32_t(0xFFFFFFFFu), int32_t(0xFFEFFFFFu),
+                                                  int32_t(0xFFBFFEFFu), int32_t(0xFFFFFFFFu)};
+const int32_t RightsMgrImpl::kUncachedNamedStatus[5] = {0, int32_t(0xFFFFFFFFu), int32_t(0xFFFFFFFFu),
+                                                       int32_t(0xFFFFFFFFu), int32_t(0xFFFFFFFFu)};
 
 using namespace rights_document_checks;
 
@@ -95,31 +93,37 @@ int32_t RightsMgrImpl::WholeCatalogAnswer(const katKeyObj &catalog, const std::v
     return whole ? StatusLoop(other, kUncachedStatus, pred, user, data, strict, whole) : 0;
 }
 
-int32_t RightsMgrImpl::GetDocumentWorkflowObjects(const dokKeyObj &document, ZTObjArr &rows) {
-    rows.Reset(0);
-    const dokFieldKeyObj key(document.dokkeyi, 0, kAllVariantsScope);
-    if (auto *kept = dynamic_cast<ObjArrObject *>(rights::Find(Registry(), rights::kDokField2DokWob, key)))
-        return kept->CopyObjectsTo(rows) == 0 ? 1 : 0;
-    MgrRef<IWobMgr> workflow(Registry());
-    if (!workflow || document.dokkeyi == 0)
-        return 0;
+int32_t RightsMgrImpl::KeptList(int32_t store, const ZTDataSet2 &key, int32_t kind,
+                                const std::function<int32_t(ZTObjArr &)> &load, ZTObjArr &out) {
+    out.Reset(0);
+    if (auto *kept = dynamic_cast<ObjArrObject *>(rights::Find(Registry(), store, key)))
+        return kept->CopyObjectsTo(out) == 0 ? 1 : 0;
     ZTObjArr loaded;
-    int32_t rc = workflow->LoadByObjectType(document.dokkeyi, kDocumentWorkflow, loaded);
-    // A document without workflow object has no status; any other failure denies.
-    if (rc == VESKNGERR_WOB_NOT_IN_DB) {
-        loaded.Reset(0);
-        rc = 0;
-    }
-    if (rc)
+    if (load(loaded) != 0)
         return 0;
-    auto *list = new ObjArrObject(Registry(), rights::kDocumentWorkflowsKind, key);
+    auto *list = new ObjArrObject(Registry(), kind, key);
     if (!list || !list->GetKey() || list->SetObjects(loaded) != 0) {
         delete list;
         return 0;
     }
-    if (rights::AddIfAbsent(Registry(), rights::kDokField2DokWob, key, list) != 0)
+    if (rights::AddIfAbsent(Registry(), store, key, list) != 0)
         return 0;
-    return rows.CopyFrom(loaded) == 0 ? 1 : 0;
+    return out.CopyFrom(loaded) == 0 ? 1 : 0;
+}
+
+// A document without workflow object has no status; any other failure denies.
+int32_t RightsMgrImpl::GetDocumentWorkflowObjects(const dokKeyObj &document, ZTObjArr &rows) {
+    const int32_t dokkeyi = document.dokkeyi;
+    return KeptList(rights::kDokField2DokWob, dokFieldKeyObj(dokkeyi, 0, kAllVariantsScope),
+                    rights::kDocumentWorkflowsKind,
+                    [this, dokkeyi](ZTObjArr &loaded) -> int32_t {
+                        MgrRef<IWobMgr> workflow(Registry());
+                        if (!workflow || dokkeyi == 0)
+                            return int32_t(VESKNGERR_MGR_NOT_AVAILABLE);
+                        const int32_t rc = workflow->LoadByObjectType(dokkeyi, kDocumentWorkflow, loaded);
+                        return rc == VESKNGERR_WOB_NOT_IN_DB ? (loaded.Reset(0), 0) : rc;
+                    },
+                    rows);
 }
 
 int32_t RightsMgrImpl::GetDocumentWorkflowObject(const dokKeyObj &document, wobData &row) {

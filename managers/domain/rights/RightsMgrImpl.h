@@ -10,10 +10,12 @@
 #include "managers/impl/MgrImplFrame.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class UserObject;
 class ZTObjArr;
+class ZTDataSet2;
 class wobData;
 class kavData;
 class katKeyObj;
@@ -68,6 +70,12 @@ public:
                                const int32_t *data, int32_t useLoadedStatus) override;
     int32_t CheckDocumentFileRight(const dvfKeyObj &file, int32_t flag, RightsPredicate pred, int32_t *out,
                                    const int32_t *data, int32_t useLoadedStatus) override;
+    int32_t CheckElementRight(const proKeyObj &element, int32_t flag, RightsPredicate pred, int32_t *out,
+                              const int32_t *data) override;
+    int32_t CheckComponentRight(const kavKeyObj &variant, const komKeyObj &component, int32_t flag,
+                                RightsPredicate pred, int32_t *out, const int32_t *data) override;
+    int32_t GetComponentDeniedVariants(const komKeyObj &component, int32_t flag, RightsPredicate pred,
+                                       ZTObjArr &denied, const int32_t *data) override;
 
     // Shared with the document, field and list rights. Each answers 1 when it could give the
     // answer and 0 (out cleared) when not.
@@ -100,6 +108,10 @@ private:
 
     // ---- Document rights: the statuses of a document in its own and in the other variants.
 public:
+    // The record of a status the status store does not hold: for the statuses an object has,
+    // and for the statuses a caller names.
+    static const int32_t kUncachedStatus[5];
+    static const int32_t kUncachedNamedStatus[5];
     // The document's workflow rows (object type 150) of every variant, read once per login.
     // 1 with the rows (copies), 0 when they cannot be read (then nothing is kept).
     int32_t GetDocumentWorkflowObjects(const dokKeyObj &document, ZTObjArr &rows);
@@ -129,4 +141,29 @@ private:
     // The predicate on the user record in use and the status's own words.
     int32_t AskOwnWords(const UserObject &user, int16_t status, RightsPredicate pred, int32_t *record,
                         const int32_t *data, bool strict);
+    // The list kept in the store under the key (copies into out), or what load reads, which is
+    // then kept. 1 with the list, 0 when it cannot be read or kept (then nothing is kept).
+    int32_t KeptList(int32_t store, const ZTDataSet2 &key, int32_t kind,
+                     const std::function<int32_t(ZTObjArr &)> &load, ZTObjArr &out);
+
+    // ---- Element and component rights: the statuses of an element and of its documents.
+public:
+    // The element keys of every variant of the element; its documents (all variants).
+    int32_t CollectElementVariants(const proKeyObj &element, ZTObjArr &keys);
+    int32_t CollectElementDocuments(const proKeyObj &element, ZTObjArr &keys);
+    // The element's component in a variant (the global one first): its element key there.
+    int32_t GetComponentElement(const komKeyObj &component, const kavKeyObj &variant, proKeyObj &element);
+
+private:
+    // Workflow rows of the element variants (type 170) and of the element's documents (150).
+    int32_t GetElementWorkflowObjects(const proKeyObj &element, ZTObjArr &rows);
+    int32_t GetElementDocumentWorkflowObjects(const proKeyObj &element, ZTObjArr &rows);
+    // The statuses of rows split by the variant given.
+    static void SplitStatuses(const ZTObjArr &rows, int32_t variant, std::vector<int16_t> &own,
+                              std::vector<int16_t> &other);
+    // The element right of a component or an element, with the records of the element step and
+    // of the document step (empty list; status not cached).
+    int32_t CheckElementStatuses(const kavKeyObj &variant, const proKeyObj &element, int32_t flag,
+                                 RightsPredicate pred, int32_t *out, const int32_t *data, const int32_t *documentEmpty,
+                                 const int32_t *documentFallback);
 };
