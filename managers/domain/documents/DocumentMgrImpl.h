@@ -187,4 +187,33 @@ public:
 private:
     // Each loaded Document of the files released with its cached objects and removed.
     void EvictDeletedDocuments(const ZTObjArr &variantFiles);
+
+    // --- creating documents and document variants (DocumentCreate.cpp) ---------------------------
+public:
+    // A document on the row's pages in every catalogue variant of its catalogue, with workflow
+    // objects in the plan's first status, a "Standard" document variant, variant files, page
+    // rows and the pagination entry, in one transaction; file receives the variant file of
+    // catalogVariant. Pages, template or plan 0, or a catalogue without variants: nothing, 0 and
+    // an empty key. A catalogue variant not among the catalogue's: 0xE0017, nothing written.
+    int32_t CreateDocument(const dokData &documentRow, const abpKeyObj &planKey, const pavKeyObj &paginationKey,
+                           const kavKeyObj &catalogVariantKey, dvfKeyObj &variantFileKey) override;
+    // A further document variant of the document with the template and name, and a variant file
+    // per catalogue variant of the document; file as above, 0xE0017 likewise.
+    int32_t CreateDocumentVariant(const dokKeyObj &documentKey, const vgbKeyObj &templateKey, const ZTWString &name,
+                                  const kavKeyObj &catalogVariantKey, dvfKeyObj &variantFileKey) override;
+    // The creations above, then the new variant file loaded for editing with its lock
+    // (LoadDocumentDefaultPagination); a creation without a file gives 0xE003D.
+    int32_t CreateDocumentAndLoad(const dokData &documentRow, const abpKeyObj &planKey,
+                                  const pavKeyObj &paginationKey, const kavKeyObj &catalogVariantKey,
+                                  ZTNotify *loadArgument, Document **document) override;
+    int32_t CreateDocumentVariantAndLoad(const dokKeyObj &documentKey, const vgbKeyObj &templateKey,
+                                         const ZTWString &name, const kavKeyObj &catalogVariantKey,
+                                         ZTNotify *loadArgument, Document **document) override;
+
+    // --- saving an element document (ElementSave.cpp) ---------------------------------------------
+    // The pending changes of the loaded element document: the element, its sub-elements when it
+    // is a group, and the document's corrections, written through the object-save manager and
+    // taken into the caches. 0xE0051 when no element document is loaded under the key; nothing
+    // to write calls no save manager.
+    int32_t SaveElementWithSubElements(const proKeyObj &elementKey, IMergeObjectHelper *merge) override;
 };
