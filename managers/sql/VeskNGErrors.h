@@ -78,6 +78,9 @@ constexpr int32_t VESKNGERR_VGB_IN_USE = 0xE00F7;
 // The edit lock of the document's variant file (dvfbenc) could not be taken, as another user
 // holds it: the file cannot be opened for editing.
 constexpr int32_t VESKNGERR_DVF_LOCKED = 0xE00F4;
+// The element is open in an element document under another template: it is not loaded a second
+// time under this one.
+constexpr int32_t VESKNGERR_PRO_DOC_OTHER_TEMPLATE = 0xE00ED;
 constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
 constexpr int32_t VESKNGERR_KYP_NOTFOUND = 0xE004B; // "Component template could not be found."
 constexpr int32_t VESKNGERR_THI_NOTFOUND = 0xE005C; // "Component template folder could not be found."

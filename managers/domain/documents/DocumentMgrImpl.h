@@ -216,4 +216,29 @@ public:
     // taken into the caches. 0xE0051 when no element document is loaded under the key; nothing
     // to write calls no save manager.
     int32_t SaveElementWithSubElements(const proKeyObj &elementKey, IMergeObjectHelper *merge) override;
+    // --- elements and element documents (ElementLoad.cpp) -------------------------------------------
+public:
+    // The element's rows put into the loaded document of the file (its own catalogue variant
+    // when it is loaded restricted, else all) and turned into objects, with the element's
+    // change information when the change history is on. 0xE003D when the file is not loaded.
+    int32_t LoadElementIntoDocument(const proKeyObj &element, const dvfKeyObj &file) override;
+    // The element with its sub-elements and chosen components under the template, held as a
+    // Document under the element's key record: the one component given, else those of the
+    // element's variant that the kind mask keeps (selection mode 2 with mask 63: all of every
+    // variant). A second load of the same element document takes one more reference (another
+    // template: 0xE00ED, the loaded one untouched); a failing load gives back what it took.
+    int32_t LoadElementDocument(const vgbKeyObj &docTemplate, const proKeyObj &element, const komKeyObj *component,
+                                Document **loaded, int32_t selectionMode, int32_t kindMask) override;
+    // One reference off; the last one releases its corrections, sub-elements and element, and
+    // gives the catalogue and the read-only template back. Not loaded: 0.
+    int32_t UnloadElementDocument(const proKeyObj &element) override;
+    // One reference off the document LoadDocumentModel loaded; the last one releases its
+    // objects and its catalogue (no template was taken). Always 0.
+    int32_t UnloadDocument(const dvfKeyObj &file) override;
+
+private:
+    // The element document (its count at zero) leaves the store with its cached objects when
+    // objects is set, and gives back the catalogue and template given.
+    int32_t ReleaseElementDocument(Document &document, int32_t objects, const katKeyObj *catalog,
+                                   const vgbKeyObj *docTemplate);
 };
