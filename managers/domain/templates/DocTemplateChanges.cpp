@@ -370,12 +370,8 @@ int32_t DocTemplateMgrImpl::CollectChanges(const vgbKeyObj &key, ZTObjArr &inser
             if (usage->GetState() == kDeleted) {
                 rc = changes.KeyOf(usage, Once::Yes);
             } else if (usage->GetState() == kNew) {
-                const bvwKeyObj &used = usage->GetKey();
                 bvwData row;
-                row.bvwobjkeyi = used.bvwobjkeyi;
-                row.bvwtyps = used.bvwtyps;
-                row.bvwkavkeyi = used.bvwkavkeyi;
-                row.bvwbldkeyi = used.bvwbldkeyi;
+                ValueObjectKeyToRow(row, usage->GetKey());
                 rc = changes.Insert(row, Once::Yes);
             }
         }
