@@ -60,3 +60,7 @@ INSERT INTO rfp (rfpraskeyi, rfprfns, rfprafkeyi, rfpdepkeyi, rfppoxi, rfppoyi, 
 INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc) VALUES (12000001, 0, 'A1', '<price>');
 INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc) VALUES (12000001, 0, 'B1', '<name>');
 INSERT INTO tvd (tvdvgbkeyi, tvdkvtkeyi, tvdvkvc, tvdnknc) VALUES (12000001, 0, 'Issue', 'Page');
+
+-- Rows of both element layouts in mea, which only one installation removes with a layout.
+INSERT INTO mea (meakeyi, meamickeyi, meaausznum, mearafkeyi) VALUES (12000301, 0, 0, 12000061);
+INSERT INTO mea (meakeyi, meamickeyi, meaausznum, mearafkeyi) VALUES (12000302, 0, 0, 12000062);

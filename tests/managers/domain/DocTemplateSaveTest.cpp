@@ -11,9 +11,12 @@
 #include "datamodel/tczData.h"
 #include "datamodel/thiData.h"
 #include "datamodel/tvdData.h"
+#include "db/cnfData.h"
 #include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
+#include "managers/impl/ICentralConfigMgr.h"
 #include "managers/impl/ICreateObjectMgr.h"
+#include "managers/objects/CentralConfig.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/objects/DocTemplateMgr.h"
 #include "managers/sql/SqlIdioms.h"
@@ -484,6 +487,40 @@ TEST_F(DocTemplateSaveTest, FoldersAndRemovedBlobsSettleToo) {
     ASSERT_EQ(templates->CollectChanges(vgbKeyObj(kLayout), inserts, updates, deletes), 0);
     EXPECT_EQ(Entries(updates), std::vector<std::string>{"vgb 12000001"});
     EXPECT_EQ(deletes.GetCount(), 0);
+}
+
+// The installation with rows in mea loses them with a removed element layout; the others keep
+// them.
+TEST_F(DocTemplateSaveTest, RemovedLayoutsTakeTheirMeaRowsOnlyWhereTheInstallationKeepsThem) {
+    const struct {
+        const char16_t *customer;
+        int32_t layout;
+        int32_t meaLeft;
+    } cases[] = {
+        {u"4711 Demo", 12000061, 1},
+        {u"Dunka", 12000062, 0},
+    };
+    ZTUnknown *made = factory->GetManager(ICentralConfigMgr::kInterfaceId);
+    ASSERT_NE(made, nullptr);
+    made->Release(); // the registry keeps it
+    auto *configuration = dynamic_cast<ICentralConfigMgr *>(made);
+    ASSERT_NE(configuration, nullptr);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(demosession::S(ZTWString(c.customer)));
+        cnfData row;
+        row.cnfnamc = ZTWString(u"VESK");
+        row.cnfsecc = ZTWString(u"Admin");
+        row.cnftagc = ZTWString(u"Customer");
+        row.cnfvalc = ZTWString(c.customer);
+        ZTObjArr rows;
+        ASSERT_EQ(rows.Add(row), 0);
+        ASSERT_EQ(configuration->LoadFromRows(rows), 0);
+        ASSERT_EQ(CentralConfig(factory).Load(), 0);
+        EditingAs<RasterElement>(kElementLayouts, rafKeyObj(c.layout))->SetDeleted(1);
+        ASSERT_EQ(templates->SaveTemplate(vgbKeyObj(kLayout)), 0) << log.All();
+        EXPECT_EQ(Count("raf WHERE rafkeyi = " + std::to_string(c.layout)), 0);
+        EXPECT_EQ(Count("mea WHERE mearafkeyi = " + std::to_string(c.layout)), c.meaLeft);
+    }
 }
 
 } // namespace doc_template_save_test
