@@ -108,4 +108,14 @@ public:
     // touched. Refused while another user holds its edit lock (VESKNGERR_VGB_LOCKED) or documents
     // use it (VESKNGERR_VGB_IN_USE); the first failing statement rolls everything back.
     int32_t DeleteTemplate(const vgbKeyObj &key) override;
+
+    // --- Copying a template under a new name (DocTemplateDuplicate.cpp) -------------------------------
+public:
+    // Duplicates the template's rows under the name in the cluster (all or nothing), opens the
+    // copy for editing and, with split set, splits its generic component templates over the
+    // variant types of its cluster or catalogue type. A load or split that fails after the copy
+    // gives back what the load took; the copy stays in the database and *copy stays null.
+    int32_t CopyTemplate(const vgbKeyObj &source, const ZTWString &name, const cltKeyObj &cluster, int32_t split,
+                         DocTemplate **copy, ZTKeyValueMap &templateKeys, ZTObjArr *unmapped,
+                         ZTNotify *notifier) override;
 };
