@@ -13,10 +13,12 @@
 #include "managers/domain/templates/DocTemplateDataSetCopy.h"
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
 #include "managers/impl/VgbMgrImpl.h"
+#include "managers/objects/CompTemplate.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Clock.h"
+#include "tests/managers/domain/CompTemplateVariantsSupport.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"
 #include "tests/managers/support/ShippedTexts.h"
 
@@ -494,6 +496,74 @@ TEST_F(DocTemplateDuplicateTest, FailedCopyOrSplitLeavesNothingOpen) {
     EXPECT_EQ(copy, nullptr);
     EXPECT_EQ(CopiesNamed("Ghost copy"), "0");
     EXPECT_TRUE(loader->loads.empty());
+}
+
+// With the real component-template manager: the split turns every generic component template of
+// the copy that has no variant rows yet into rows for the catalogue type's variant types and marks
+// the generic rows deleted in the editing caches, for the template's next save to remove.
+// Blobs come from the database on their first load, as the copy wrote them.
+class StoredBlobs : public domaindoubles::BlobMgr {
+public:
+    using BlobMgr::BlobMgr;
+    int32_t GetBlob(const bloKeyObj &key, int32_t edit, LBlob **out) override {
+        bloData row;
+        if (ClientBloMgr(context).LoadByKey(key, row) == 0 && row.bloobjkeyi != 0)
+            stored[Of(key)] = row.bloblob;
+        return BlobMgr::GetBlob(key, edit, out);
+    }
+};
+
+class DocTemplateSplitCopyTest : public DocTemplateDuplicateTest {
+protected:
+    DocTemplateSplitCopyTest() { realCompTemplates = true; }
+    void SetUp() override {
+        DocTemplateDuplicateTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(factory->RegisterManager(IPlhFormatMgr::kInterfaceId, new comp_template_variants::PlhFormats(model)),
+                  0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new StoredBlobs(model)), 0);
+        // Every component template has its layout.
+        for (int32_t key : {kSource + 11, kSource + 12})
+            Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(key) +
+                ", 1, 0, X'4C41594F5554')");
+    }
+    int32_t StateOf(int32_t key, int32_t variantType) {
+        auto *found =
+            dynamic_cast<CompTemplate *>(FindIn(templateloading::kCompTemplates[1], kypKeyObj(key, variantType)));
+        return found ? found->GetState() : -1;
+    }
+};
+
+TEST_F(DocTemplateSplitCopyTest, SplitSpreadsGenericTemplatesOverTheVariantTypes) {
+    DocTemplate *copy = nullptr;
+    ZTKeyValueMap keys;
+    ASSERT_EQ(DocTemplateMgr(factory).CopyTemplate(vgbKeyObj(kSource), W("Split copy"), cltKeyObj(0), 1, &copy, keys,
+                                                   nullptr, nullptr),
+              0)
+        << log.All();
+    ASSERT_NE(copy, nullptr);
+    const std::string T = std::to_string(copy->GetData().vgbkeyi);
+    const std::string N = std::to_string(kNorth), S = std::to_string(templateloading::kSouth);
+    std::multiset<std::string> rows;
+    for (const auto &row :
+         QueryRows(m_dir + "/demo.db", "SELECT kypbezc || '/' || kypkvtkeyi FROM kyp WHERE kypvgbkeyi = " + T))
+        rows.insert(row[0]);
+    // Box already had a variant row: the load completes it; the generic rows stay until a save.
+    EXPECT_EQ(rows, (std::multiset<std::string>{"Box/0", "Box/" + N, "Box/" + S, "Headline/0", "Headline/" + N,
+                                                "Headline/" + S, "Loose/0", "Loose/" + N, "Loose/" + S}));
+    int32_t headline = 0, loose = 0, box = 0;
+    ASSERT_TRUE(keys.Lookup(kSource + 10, box));
+    ASSERT_TRUE(keys.Lookup(kSource + 11, headline));
+    ASSERT_TRUE(keys.Lookup(kSource + 12, loose));
+    for (int32_t key : {box, headline, loose}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(StateOf(key, 0), 4);
+        // The variant rows are written at once, so they are cached as stored.
+        EXPECT_EQ(StateOf(key, kNorth), 1);
+        EXPECT_EQ(StateOf(key, templateloading::kSouth), 1);
+    }
+    EXPECT_EQ(templates->ReleaseTemplate(vgbKeyObj(copy->GetData().vgbkeyi), 1), 0);
 }
 
 } // namespace doc_template_duplicate_test
