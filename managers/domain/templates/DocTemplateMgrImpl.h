@@ -133,4 +133,13 @@ private:
     // dependent rows first when withDependents is set.
     int32_t WriteChanges(const vgbKeyObj &key, ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes,
                          bool withDependents);
+    // --- Copying a template under a new name (DocTemplateDuplicate.cpp) -------------------------------
+public:
+    // Duplicates the template's rows under the name in the cluster (all or nothing), opens the
+    // copy for editing and, with split set, splits its generic component templates over the
+    // variant types of its cluster or catalogue type. A load or split that fails after the copy
+    // gives back what the load took; the copy stays in the database and *copy stays null.
+    int32_t CopyTemplate(const vgbKeyObj &source, const ZTWString &name, const cltKeyObj &cluster, int32_t split,
+                         DocTemplate **copy, ZTKeyValueMap &templateKeys, ZTObjArr *unmapped,
+                         ZTNotify *notifier) override;
 };
