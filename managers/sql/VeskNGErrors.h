@@ -14,6 +14,10 @@ constexpr int32_t VESKNGERR_DOK_NOT_IN_DB = 0xE000F; // "Document could not be f
 constexpr int32_t VESKNGERR_PZH_EMPTY = 0xE0003;    // "There is no text available for the placeholder."
 constexpr int32_t VESKNGERR_DOK_NOTFOUND = 0xE003D; // "Document could not be found."
 constexpr int32_t VESKNGERR_VGB_NOTFOUND = 0xE005F; // "Document template could not be found."
+// A template copy whose source row is missing. The placeholder format shares the template's text.
+constexpr int32_t VESKNGERR_PLF_NOTFOUND = 0xE0050; // "Placeholder template could not be found."
+constexpr int32_t VESKNGERR_PVG_NOTFOUND = 0xE0053; // "Placeholder template could not be found."
+constexpr int32_t VESKNGERR_TVD_NOTFOUND = 0xE005E; // "Template variant data could not be found."
 constexpr int32_t VESKNGERR_DVA_NOTFOUND = 0xE003F; // "Document variant could not be found."
 constexpr int32_t VESKNGERR_DVF_NOTFOUND = 0xE0040; // "Document variant could not be found." (the variant file)
 constexpr int32_t VESKNGERR_BLO_NOTFOUND = 0xE003C; // "Blob object could not be found."
@@ -140,6 +144,8 @@ constexpr int32_t VESKNGERR_AVZ_NOT_IN_DB = 0xE0076; // "Assignment of variants 
 constexpr int32_t VESKNGERR_DVE_NOT_IN_DB = 0xE0011; // "Document equivalent could not be found in the database."
 constexpr int32_t VESKNGERR_DVF_NOT_IN_DB = 0xE0012; // "Document variant could not be found in the database."
 constexpr int32_t VESKNGERR_DEP_NOT_IN_DB = 0xE006F; // "Department could not be found in the database."
+// Key pairs handed to a template copy whose items are smaller than two 32-bit keys.
+constexpr int32_t VESKNGERR_KEY_PAIRS_INVALID = 0xE00EC;
 // A manager proxy without an implementation behind it (nothing registered under its id).
 constexpr int32_t VESKNGERR_WEBSEVICE_DOCUMENTSNG_CONFIG = 0xF0068; // "Web service configuration \"DocumentsNGService\" is invalid."
 constexpr int32_t VESKNGERR_MGR_NOT_AVAILABLE = 0xF0070; // "Manager not available."
