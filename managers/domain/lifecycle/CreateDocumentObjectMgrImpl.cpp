@@ -120,6 +120,7 @@ int32_t TakeWorkflowStatus(Run &run, CatalogDocument &document) {
     }
     if (!workflow || workflow->wobstakeys == 0)
         return 0;
+    document.SetLoadedStatus(workflow->wobstakeys);
     staData status;
     status.stakeys = -1;
     if (const int32_t rc = ClientStaMgr(run.context).LoadByKey(staKeyObj(workflow->wobstakeys), status))

@@ -116,6 +116,7 @@ int32_t ApplyDocumentStatus(Run &run, const wobData &row) {
     if (const int32_t rc = ClientStaMgr(run.context).LoadByKey(staKeyObj(row.wobstakeys), status))
         return rc;
     const UserPerm words(status.stareci, status.starc2i, status.starc3i, status.starc4i);
+    document->SetLoadedStatus(row.wobstakeys);
     document->GetPermissions() = words;
     document->GetSavedPermissions() = words;
     document->GetThirdPermissions() = words;
