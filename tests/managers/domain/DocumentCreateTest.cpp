@@ -11,6 +11,7 @@
 #include "datamodel/pavData.h"
 #include "datamodel/vgbData.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
+#include "managers/objects/ClientDokMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/support/ShippedTexts.h"
@@ -179,6 +180,9 @@ TEST_F(DocumentCreateTest, AFailureAfterTheFirstRowsRollsTheWholeDocumentBack) {
     Sql("DELETE FROM dpg WHERE dpgdokkeyi = " + std::to_string(next));
     EXPECT_EQ(NewRows(), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM dok WHERE dokkeyi = " + std::to_string(next)), 0);
+    // Nor does the session's row cache answer with a row that was rolled back.
+    dokData ghost;
+    EXPECT_EQ(ClientDokMgr(ObjectModel()).LoadByKey(dokKeyObj(next, kAlpha), ghost, 0), VESKNGERR_DOK_NOT_IN_DB);
 
     // The same request goes through once the obstacle is gone.
     ASSERT_EQ(manager->CreateDocument(Request(), abpKeyObj(kPlan), pavKeyObj(0), kavKeyObj(kAlpha), file), 0)
