@@ -21,6 +21,7 @@
 #include "datamodel/staData.h"
 #include "datamodel/vgbData.h"
 #include "datamodel/wobData.h"
+#include "managers/domain/CachedRows.h"
 #include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/ClientDpgMgr.h"
 #include "managers/objects/ClientDvaMgr.h"
@@ -94,6 +95,8 @@ int32_t InsertVariantFiles(ZTUnknown *context, int32_t variant, const ZTObjArr &
 
 // The rows of one creation run in a transaction of their own unless the caller has one open;
 // the work's result decides commit or rollback, and the first failure is what is returned.
+// The inserts put their rows into the session's row cache: after a failure those rows are not
+// in the database, so the written tables' cached rows go, lest a read by key find them.
 template <class Work> int32_t InTransaction(ZTUnknown *context, Work work) {
     std::unique_ptr<DBTransaction> guard(DataBaseMgr(context).NewTransaction());
     if (!guard)
@@ -102,7 +105,11 @@ template <class Work> int32_t InTransaction(ZTUnknown *context, Work work) {
     if (rc == 0)
         rc = work();
     const int32_t ended = guard->End(rc != 0);
-    return rc ? rc : ended;
+    if (rc == 0)
+        rc = ended;
+    if (rc)
+        DropCachedTables(context, {"dok", "wob", "dva", "dvf", "dpg", "pag"});
+    return rc;
 }
 
 } // namespace document_create

@@ -203,9 +203,9 @@ public:
                                   const kavKeyObj &catalogVariantKey, dvfKeyObj &variantFileKey) override;
     // The creations above, then the new variant file loaded for editing with its lock
     // (LoadDocumentDefaultPagination); a creation without a file gives 0xE003D.
-    int32_t CreateDocumentAndLoad(const dokData &documentRow, const abpKeyObj &planKey,
-                                  const pavKeyObj &paginationKey, const kavKeyObj &catalogVariantKey,
-                                  ZTNotify *loadArgument, Document **document) override;
+    int32_t CreateDocumentAndLoad(const dokData &documentRow, const abpKeyObj &planKey, const pavKeyObj &paginationKey,
+                                  const kavKeyObj &catalogVariantKey, ZTNotify *loadArgument,
+                                  Document **document) override;
     int32_t CreateDocumentVariantAndLoad(const dokKeyObj &documentKey, const vgbKeyObj &templateKey,
                                          const ZTWString &name, const kavKeyObj &catalogVariantKey,
                                          ZTNotify *loadArgument, Document **document) override;

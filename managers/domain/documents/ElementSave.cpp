@@ -27,7 +27,8 @@ int32_t DocumentMgrImpl::SaveElementWithSubElements(const proKeyObj &elementKey,
     // A group element's sub-elements first, the element itself last.
     ZTObjArr keys;
     int32_t rc = 0;
-    if (const Element *element = ClientElementMgr(context).FindElement(elementKey, 1); element && element->IsComposite())
+    if (const Element *element = ClientElementMgr(context).FindElement(elementKey, 1);
+        element && element->IsComposite())
         rc = element->LoadSubElementKeys(keys, 1);
     if (rc == 0)
         rc = keys.Add(elementKey);

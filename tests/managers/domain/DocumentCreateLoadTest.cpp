@@ -101,9 +101,9 @@ protected:
 
 TEST_F(DocumentCreateLoadTest, ANewDocumentOpensForEditingInTheAskedVariant) {
     Document *loaded = nullptr;
-    ASSERT_EQ(manager->CreateDocumentAndLoad(Request(), abpKeyObj(kPlan), pavKeyObj(0), kavKeyObj(kBeta), nullptr,
-                                             &loaded),
-              0)
+    ASSERT_EQ(
+        manager->CreateDocumentAndLoad(Request(), abpKeyObj(kPlan), pavKeyObj(0), kavKeyObj(kBeta), nullptr, &loaded),
+        0)
         << log.All();
     ASSERT_NE(loaded, nullptr);
     const dvfKeyObj file = loaded->GetDvfKey();
@@ -132,8 +132,8 @@ TEST_F(DocumentCreateLoadTest, ANewVariantOpensForEditingUnderItsName) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(demosession::S(loaded->GetVariantName()), "Small format");
     EXPECT_EQ(loaded->GetVariantKavKeyValue(), kAlpha);
-    EXPECT_EQ(loaded->GetDvaKey().dvakeyi,
-              std::stoi(Text("SELECT dvfdvakeyi FROM dvf WHERE dvfkeyi = " + std::to_string(loaded->GetDvfKey().dvfkeyi))));
+    EXPECT_EQ(loaded->GetDvaKey().dvakeyi, std::stoi(Text("SELECT dvfdvakeyi FROM dvf WHERE dvfkeyi = " +
+                                                          std::to_string(loaded->GetDvfKey().dvfkeyi))));
     EXPECT_EQ(Editor(loaded->GetDvfKey().dvfkeyi), "EDITOR");
     manager->ReleaseDocument(loaded->GetDvfKey(), 1);
 }
@@ -158,13 +158,13 @@ public:
 
 struct WrapperCase {
     const char *what;
-    bool variant;     // CreateDocumentVariantAndLoad, else CreateDocumentAndLoad
-    int32_t project;  // of the new document
-    int32_t kav;      // the asked catalogue variant
-    int32_t answer;   // of the load
+    bool variant;    // CreateDocumentVariantAndLoad, else CreateDocumentAndLoad
+    int32_t project; // of the new document
+    int32_t kav;     // the asked catalogue variant
+    int32_t answer;  // of the load
     int32_t code;
-    bool loads;       // the load is asked
-    bool handedOut;   // the document the load left reaches the caller
+    bool loads;     // the load is asked
+    bool handedOut; // the document the load left reaches the caller
 };
 
 TEST_F(DocumentCreateLoadTest, TheWrappersPassTheFileOnAndHandOutWhatTheirPartSays) {
@@ -191,19 +191,19 @@ TEST_F(DocumentCreateLoadTest, TheWrappersPassTheFileOnAndHandOutWhatTheirPartSa
                       : wrapper.CreateDocumentAndLoad(Request(c.project), abpKeyObj(kPlan), pavKeyObj(0),
                                                       kavKeyObj(c.kav), notifier, &out);
         EXPECT_EQ(rc, c.code) << c.what;
-        EXPECT_EQ(wrapper.asked, c.loads ? std::vector<std::string>{"1 " + std::to_string(c.kav) + " " +
-                                                                    std::to_string(c.kav) + " 11"}
-                                         : std::vector<std::string>{})
+        EXPECT_EQ(wrapper.asked,
+                  c.loads ? std::vector<std::string>{"1 " + std::to_string(c.kav) + " " + std::to_string(c.kav) + " 11"}
+                          : std::vector<std::string>{})
             << c.what;
         EXPECT_EQ(out, c.handedOut ? &sentinel : nullptr) << c.what;
         // Without a place for the document the wrappers still create and load.
         if (c.code == 0) {
             LoadRecordingMgr second(manager->Registry());
-            EXPECT_EQ(c.variant ? second.CreateDocumentVariantAndLoad(dokKeyObj(kBase, kAlpha),
-                                                                      vgbKeyObj(kSmallTemplate), W("Again"),
-                                                                      kavKeyObj(c.kav), nullptr, nullptr)
-                                : second.CreateDocumentAndLoad(Request(c.project), abpKeyObj(kPlan), pavKeyObj(0),
-                                                               kavKeyObj(c.kav), nullptr, nullptr),
+            EXPECT_EQ(c.variant
+                          ? second.CreateDocumentVariantAndLoad(dokKeyObj(kBase, kAlpha), vgbKeyObj(kSmallTemplate),
+                                                                W("Again"), kavKeyObj(c.kav), nullptr, nullptr)
+                          : second.CreateDocumentAndLoad(Request(c.project), abpKeyObj(kPlan), pavKeyObj(0),
+                                                         kavKeyObj(c.kav), nullptr, nullptr),
                       0)
                 << c.what;
             EXPECT_EQ(second.asked.size(), 1u) << c.what;

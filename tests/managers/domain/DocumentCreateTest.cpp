@@ -11,6 +11,7 @@
 #include "datamodel/pavData.h"
 #include "datamodel/vgbData.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
+#include "managers/objects/ClientDokMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/support/ShippedTexts.h"
@@ -65,12 +66,14 @@ protected:
     int32_t NewRows() {
         const std::string created = "SELECT dokkeyi FROM dok WHERE dokkatkeyi IN (11800001, 11800002, 11800003) "
                                     "AND dokkeyi <> 11800101";
-        return Count("SELECT (SELECT COUNT(*) FROM dok WHERE dokkeyi IN (" + created +
-                     ")) + (SELECT COUNT(*) FROM wob WHERE wobtyps = 150 AND wobobjkeyi IN (" + created +
-                     ")) + (SELECT COUNT(*) FROM dva WHERE dvadokkeyi IN (" + created + ") OR (dvadokkeyi = 11800101 "
-                     "AND dvakeyi <> 11800201)) + (SELECT COUNT(*) FROM dvf WHERE dvfkavkeyi IN (11800011, 11800012, "
-                     "11800031) AND dvfkeyi NOT IN (11800301, 11800302)) + (SELECT COUNT(*) FROM dpg WHERE dpgdokkeyi IN (" +
-                     created + ")) + (SELECT COUNT(*) FROM pag WHERE pagpavkeyi = 11800070)");
+        return Count(
+            "SELECT (SELECT COUNT(*) FROM dok WHERE dokkeyi IN (" + created +
+            ")) + (SELECT COUNT(*) FROM wob WHERE wobtyps = 150 AND wobobjkeyi IN (" + created +
+            ")) + (SELECT COUNT(*) FROM dva WHERE dvadokkeyi IN (" + created +
+            ") OR (dvadokkeyi = 11800101 "
+            "AND dvakeyi <> 11800201)) + (SELECT COUNT(*) FROM dvf WHERE dvfkavkeyi IN (11800011, 11800012, "
+            "11800031) AND dvfkeyi NOT IN (11800301, 11800302)) + (SELECT COUNT(*) FROM dpg WHERE dpgdokkeyi IN (" +
+            created + ")) + (SELECT COUNT(*) FROM pag WHERE pagpavkeyi = 11800070)");
     }
     // The key the key manager draws next for the table.
     int32_t NextKey(const char *table) {
@@ -88,10 +91,10 @@ TEST_F(DocumentCreateTest, ANewDocumentGetsItsRowsInEveryProjectVariant) {
     ASSERT_NE(file.dvfkeyi, 0);
 
     // One document number in both variants, with what the request and the template give.
-    const auto documents =
-        Rows("SELECT dokkeyi, dokkavkeyi, dokvgbkeyi, dokdvakeyi, doksnei || '-' || doksnli, dokpods, dokpwii, dokphei, "
-             "dokownc, dokvf1c, dokvf10c, dokinfc, COALESCE(dokbenc, '') FROM dok WHERE dokkatkeyi = 11800001 AND "
-             "dokkeyi <> 11800101 ORDER BY dokkavkeyi");
+    const auto documents = Rows(
+        "SELECT dokkeyi, dokkavkeyi, dokvgbkeyi, dokdvakeyi, doksnei || '-' || doksnli, dokpods, dokpwii, dokphei, "
+        "dokownc, dokvf1c, dokvf10c, dokinfc, COALESCE(dokbenc, '') FROM dok WHERE dokkatkeyi = 11800001 AND "
+        "dokkeyi <> 11800101 ORDER BY dokkavkeyi");
     ASSERT_EQ(documents.size(), 2u);
     const std::string number = documents[0][0], variant = documents[0][3];
     EXPECT_NE(number, "42");
@@ -128,10 +131,11 @@ TEST_F(DocumentCreateTest, ANewDocumentGetsItsRowsInEveryProjectVariant) {
     EXPECT_EQ(Count("SELECT COUNT(DISTINCT wobkeyi) FROM wob WHERE wobtyps = 150 AND wobobjkeyi = " + number), 2);
 
     // Pages 3 to 5 are 0, 1 and 2 in each variant; the pagination entry is the document's.
-    EXPECT_EQ(Rows("SELECT dpgkavkeyi, group_concat(dpgsnrs, ',') FROM (SELECT dpgkavkeyi, dpgsnrs FROM dpg WHERE "
-                   "dpgdokkeyi = " + number + " ORDER BY dpgkavkeyi, dpgsnrs) GROUP BY dpgkavkeyi ORDER BY dpgkavkeyi"),
-              (std::vector<std::vector<std::string>>{{std::to_string(kAlpha), "0,1,2"},
-                                                     {std::to_string(kBeta), "0,1,2"}}));
+    EXPECT_EQ(
+        Rows("SELECT dpgkavkeyi, group_concat(dpgsnrs, ',') FROM (SELECT dpgkavkeyi, dpgsnrs FROM dpg WHERE "
+             "dpgdokkeyi = " +
+             number + " ORDER BY dpgkavkeyi, dpgsnrs) GROUP BY dpgkavkeyi ORDER BY dpgkavkeyi"),
+        (std::vector<std::vector<std::string>>{{std::to_string(kAlpha), "0,1,2"}, {std::to_string(kBeta), "0,1,2"}}));
     EXPECT_EQ(Rows("SELECT pagdokkeyi, pagkavkeyi, pagpavkeyi FROM pag WHERE pagpavkeyi = 11800070"),
               (std::vector<std::vector<std::string>>{{number, "0", std::to_string(kPagination)}}));
 }
@@ -179,6 +183,9 @@ TEST_F(DocumentCreateTest, AFailureAfterTheFirstRowsRollsTheWholeDocumentBack) {
     Sql("DELETE FROM dpg WHERE dpgdokkeyi = " + std::to_string(next));
     EXPECT_EQ(NewRows(), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM dok WHERE dokkeyi = " + std::to_string(next)), 0);
+    // Nor does the session's row cache answer with a row that was rolled back.
+    dokData ghost;
+    EXPECT_EQ(ClientDokMgr(ObjectModel()).LoadByKey(dokKeyObj(next, kAlpha), ghost, 0), VESKNGERR_DOK_NOT_IN_DB);
 
     // The same request goes through once the obstacle is gone.
     ASSERT_EQ(manager->CreateDocument(Request(), abpKeyObj(kPlan), pavKeyObj(0), kavKeyObj(kAlpha), file), 0)
@@ -198,8 +205,9 @@ TEST_F(DocumentCreateTest, AFurtherVariantGetsAFilePerProjectVariantOfItsDocumen
     ASSERT_EQ(variants.size(), 1u);
     EXPECT_EQ(variants[0][1], std::to_string(kSmallTemplate));
     EXPECT_EQ(variants[0][2], "Small format");
-    const auto files = Rows("SELECT dvfkeyi, dvfkavkeyi, dvfdlad IS NOT NULL FROM dvf WHERE dvfdvakeyi = " +
-                            variants[0][0] + " ORDER BY dvfkavkeyi");
+    const auto files =
+        Rows("SELECT dvfkeyi, dvfkavkeyi, dvfdlad IS NOT NULL FROM dvf WHERE dvfdvakeyi = " + variants[0][0] +
+             " ORDER BY dvfkavkeyi");
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0], (std::vector<std::string>{std::to_string(file.dvfkeyi), std::to_string(kAlpha), "1"}));
     EXPECT_EQ(files[1][1], std::to_string(kBeta));
@@ -227,9 +235,9 @@ TEST_F(DocumentCreateTest, VariantRequestsThatCannotBeCreatedLeaveNothingAndNoKe
     };
     for (const VariantRefusal &c : cases) {
         dvfKeyObj file(77);
-        EXPECT_EQ(manager->CreateDocumentVariant(c.document, vgbKeyObj(c.templ), W("Refused"), kavKeyObj(c.variant),
-                                                 file),
-                  c.code)
+        EXPECT_EQ(
+            manager->CreateDocumentVariant(c.document, vgbKeyObj(c.templ), W("Refused"), kavKeyObj(c.variant), file),
+            c.code)
             << c.what;
         EXPECT_EQ(file.dvfkeyi, 0) << c.what;
         EXPECT_EQ(NewRows(), 0) << c.what;

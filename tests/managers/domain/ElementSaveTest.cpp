@@ -61,16 +61,19 @@ protected:
         }
         korData mark;
         ASSERT_EQ(ClientKorMgr(model).LoadByKey(korKeyObj(kMark, 0), mark), 0) << log.All();
-        ASSERT_EQ(ObjectMgr(model, DocumentMgrImpl::kCorrectionStore).Add(korKeyObj(kMark, 0), new Correction(model, mark)),
-                  0);
-        ASSERT_EQ(ObjectMgr(model, DocumentMgrImpl::kDocumentStore)
-                      .Add(proKeyObj(kGroup, kAlpha), new Document(model, vgbKeyObj(kTemplate), proKeyObj(kGroup, kAlpha))),
-                  0);
+        ASSERT_EQ(
+            ObjectMgr(model, DocumentMgrImpl::kCorrectionStore).Add(korKeyObj(kMark, 0), new Correction(model, mark)),
+            0);
+        ASSERT_EQ(
+            ObjectMgr(model, DocumentMgrImpl::kDocumentStore)
+                .Add(proKeyObj(kGroup, kAlpha), new Document(model, vgbKeyObj(kTemplate), proKeyObj(kGroup, kAlpha))),
+            0);
     }
 
     Element *Cached(int32_t key) { return elements->FindElement(proKeyObj(key, kAlpha), 1); }
     Correction *CachedMark() {
-        return dynamic_cast<Correction *>(ObjectMgr(model, DocumentMgrImpl::kCorrectionStore).Find(korKeyObj(kMark, 0)));
+        return dynamic_cast<Correction *>(
+            ObjectMgr(model, DocumentMgrImpl::kCorrectionStore).Find(korKeyObj(kMark, 0)));
     }
     // Changes in memory: the first part renamed, the second deleted, the part's component
     // renumbered and the mark on the group's component retitled.

@@ -25,9 +25,8 @@ public:
     }
     int32_t SaveObjectsChecked(ZTObjArr &n, ZTObjArr &c, const ZTObjArr &b, IMergeObjectHelper *m,
                                ZTObjArr &r) override {
-        calls->push_back(std::to_string(Id) + " " + std::to_string(n.GetCount()) + "/" +
-                         std::to_string(c.GetCount()) + "/" + std::to_string(b.GetCount()) + "/" +
-                         std::to_string(r.GetCount()) + (m ? " merge" : ""));
+        calls->push_back(std::to_string(Id) + " " + std::to_string(n.GetCount()) + "/" + std::to_string(c.GetCount()) +
+                         "/" + std::to_string(b.GetCount()) + "/" + std::to_string(r.GetCount()) + (m ? " merge" : ""));
         return answer;
     }
     void SetNotify(ZTNotify *) override {}
