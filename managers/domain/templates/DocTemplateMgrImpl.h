@@ -114,7 +114,8 @@ public:
     // Every pending change of the editing caches in one transaction, then the caches settled.
     // Refused with VESKNGERR_VGB_LOCKED while another user holds the template's edit lock.
     int32_t SaveTemplate(const vgbKeyObj &key) override;
-    // As SaveTemplate, the pending deletions only; the other changes stay pending.
+    // As SaveTemplate, the pending deletions only (removed element layouts without their
+    // dependent rows); the other changes stay pending.
     int32_t SaveTemplateDeletions(const vgbKeyObj &key) override;
     // Appends the new rows, changed rows and keys of deleted objects of the template's editing
     // caches to the three lists; reads the caches only. 0 (also for a template not held for
