@@ -500,7 +500,7 @@ TEST_F(DocTemplateDuplicateTest, FailedCopyOrSplitLeavesNothingOpen) {
 
 // With the real component-template manager: the split turns every generic component template of
 // the copy that has no variant rows yet into rows for the catalogue type's variant types and marks
-// the generic rows deleted in the editing caches, for the template's next save to remove.
+// the generic rows deleted in the editing caches; the template's save then removes them.
 // Blobs come from the database on their first load, as the copy wrote them.
 class StoredBlobs : public domaindoubles::BlobMgr {
 public:
@@ -563,7 +563,19 @@ TEST_F(DocTemplateSplitCopyTest, SplitSpreadsGenericTemplatesOverTheVariantTypes
         EXPECT_EQ(StateOf(key, kNorth), 1);
         EXPECT_EQ(StateOf(key, templateloading::kSouth), 1);
     }
-    EXPECT_EQ(templates->ReleaseTemplate(vgbKeyObj(copy->GetData().vgbkeyi), 1), 0);
+
+    // The template's save removes the generic rows; the copy keeps its lock until it is closed.
+    ASSERT_EQ(DocTemplateMgr(factory).SaveTemplate(vgbKeyObj(copy->GetData().vgbkeyi)), 0) << log.All();
+    rows.clear();
+    for (const auto &row :
+         QueryRows(m_dir + "/demo.db", "SELECT kypbezc || '/' || kypkvtkeyi FROM kyp WHERE kypvgbkeyi = " + T))
+        rows.insert(row[0]);
+    EXPECT_EQ(rows, (std::multiset<std::string>{"Box/" + N, "Box/" + S, "Headline/" + N, "Headline/" + S, "Loose/" + N,
+                                                "Loose/" + S}));
+    EXPECT_EQ(LockHolder(copy->GetData().vgbkeyi), "EDITOR");
+    const int32_t made = copy->GetData().vgbkeyi;
+    EXPECT_EQ(templates->ReleaseTemplate(vgbKeyObj(made), 1), 0);
+    EXPECT_EQ(LockHolder(made), "");
 }
 
 } // namespace doc_template_duplicate_test
