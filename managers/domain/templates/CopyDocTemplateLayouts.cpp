@@ -2,6 +2,7 @@
 // templates (its category assignments and placement rules) or element layouts (a page layout's
 // fields); such a reference lands on the object copied along, else on the target's object of
 // the same name. What finds neither is left out and reported, the layout itself is copied.
+#include "managers/domain/templates/CopyDocTemplateMgrImpl.h"
 #include "managers/domain/templates/CopyDocTemplateRows.h"
 
 #include "base/core/container/LBArray2.h"
@@ -156,7 +157,7 @@ int32_t CopyRules(CopyScope &scope, int32_t component, const LBArray2 &names, ZT
             if ((rc = ResolveCompTemplate(scope, row.rozobjkeyi, names, inserts, resolved)) != 0)
                 break;
             if (resolved == 0) {
-                rc = scope.notCopied->Add(*keys.GetAt(i));
+                rc = templatecopy::ReportNotCopied(scope, *keys.GetAt(i));
                 continue;
             }
             row.rozobjkeyi = resolved;
@@ -180,7 +181,7 @@ int32_t CopyCategoryAssignment(CopyScope &scope, const rkpKeyObj &key, int32_t n
     if (const int32_t rc = ResolveCompTemplate(scope, row.rkpkypkeyi, names, inserts, resolved))
         return rc;
     if (resolved == 0)
-        return scope.notCopied->Add(rkpKeyObj(component));
+        return templatecopy::ReportNotCopied(scope, rkpKeyObj(component));
     row.rkpkypkeyi = resolved;
     int32_t rc = inserts.Add(row);
 
@@ -304,7 +305,7 @@ int32_t CopyPageLayout(CopyScope &scope, const rasKeyObj &key, int32_t n, const 
         if ((rc = ResolveElementLayout(scope, copy.rfprafkeyi, names, inserts, resolved)) != 0)
             break;
         if (resolved == 0) {
-            rc = scope.notCopied->Add(rfpKeyObj(key.raskeyi, copy.rfprfns));
+            rc = templatecopy::ReportNotCopied(scope, rfpKeyObj(key.raskeyi, copy.rfprfns));
             continue;
         }
         copy.rfprafkeyi = resolved;
@@ -321,3 +322,17 @@ int32_t CopyPageLayout(CopyScope &scope, const rasKeyObj &key, int32_t n, const 
 }
 
 } // namespace templatecopy
+
+int32_t CopyDocTemplateMgrImpl::CopyElementLayout(const rafKeyObj &key, int32_t targetKey,
+                                                  const LBArray2 &compTemplateNames, ZTObjArr &inserts,
+                                                  ZTObjArr &updates, ZTObjArr &deletes) {
+    templatecopy::CopyScope scope = Scope();
+    return templatecopy::CopyElementLayout(scope, key, targetKey, compTemplateNames, inserts, updates, deletes);
+}
+
+int32_t CopyDocTemplateMgrImpl::CopyPageLayout(const rasKeyObj &key, int32_t targetKey,
+                                               const LBArray2 &elementLayoutNames, ZTObjArr &inserts,
+                                               ZTObjArr &updates, ZTObjArr &deletes) {
+    templatecopy::CopyScope scope = Scope();
+    return templatecopy::CopyPageLayout(scope, key, targetKey, elementLayoutNames, inserts, updates, deletes);
+}

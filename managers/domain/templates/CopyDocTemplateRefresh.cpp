@@ -1,6 +1,7 @@
 // The editing caches after a template copy was committed: the objects the copy deleted leave
 // them, cached objects take the rows the copy overwrote, and the new rows become objects. Only
 // the editing caches are touched; the read-only ones belong to the open documents.
+#include "managers/domain/templates/CopyDocTemplateMgrImpl.h"
 #include "managers/domain/templates/CopyDocTemplateRows.h"
 
 #include "base/core/container/ZTObjArr.h"
@@ -186,3 +187,7 @@ int32_t RefreshCaches(ZTUnknown *context, int32_t target, ITableFormatMgr *forma
 }
 
 } // namespace templatecopy
+
+int32_t CopyDocTemplateMgrImpl::RefreshCaches(ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes) {
+    return templatecopy::RefreshCaches(Registry(), m_targetKey.vgbkeyi, m_tableFormats, inserts, updates, deletes);
+}

@@ -15,10 +15,14 @@ class ITableFormatMgr;
 class LBArray2;
 class ZTKeyValueMap;
 class ZTObjArr;
+class ZTObject;
 class ZTUnknown;
+class ZTWString;
+class hirKeyObj;
 class kypKeyObj;
 class rafKeyObj;
 class rasKeyObj;
+class thiKeyObj;
 
 namespace templatecopy {
 
@@ -50,6 +54,9 @@ struct CopyScope {
     std::function<int32_t(int32_t keyClass, ZTKeyValueMap *&map)> keyMap;
 };
 
+// Records a row left out of the copy; without a not-copied list nothing is recorded.
+int32_t ReportNotCopied(CopyScope &scope, const ZTObject &key);
+
 // The rows of one selected component template (all its variant-type rows, thumbnails, blobs of
 // types 1, 6 and 9, image usages and placeholder formats) for target key n: an existing target
 // template when n >= 0, else the new one (-kypkeyi).
@@ -73,6 +80,16 @@ int32_t CopyFolders(CopyScope &scope, ZTObjArr &selection, ZTObjArr &inserts);
 // The same for the selected layout hierarchies (hirKeyObj) of one kind; hierarchies of another
 // kind or master stay in the selection.
 int32_t CopyHierarchies(CopyScope &scope, ZTObjArr &selection, int16_t kind, ZTObjArr &inserts);
+
+// The steps of the two merges, for a caller that walks the trees itself. targetParent: the
+// target folder (node) the source's parent landed on, 0 at the top; selected: the key objects
+// of the chosen folders (nodes); copies receives the new rows.
+int32_t MatchFolder(CopyScope &scope, const thiKeyObj &folder, const ZTWString &name, int32_t targetParent,
+                    const ZTObjArr &selected, ZTObjArr &copies);
+int32_t CopyFolderTree(CopyScope &scope, const thiKeyObj &folder, const ZTObjArr &selected, ZTObjArr &copies);
+int32_t MatchHierarchy(CopyScope &scope, const hirKeyObj &node, const ZTWString &name, int16_t kind,
+                       int32_t targetParent, const ZTObjArr &selected, ZTObjArr &copies);
+int32_t CopyHierarchyTree(CopyScope &scope, const hirKeyObj &node, const ZTObjArr &selected, ZTObjArr &copies);
 
 // Brings the editing caches in line with the rows a copy saved: deleted keys leave them, cached
 // objects take the updated rows, new objects are made from the inserted rows. formats: the
