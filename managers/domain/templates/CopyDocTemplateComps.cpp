@@ -238,8 +238,8 @@ using namespace copy_doc_template_comps;
 
 namespace templatecopy {
 
-int32_t CopyComponentTemplate(CopyScope &scope, const kypKeyObj &key, int32_t n, ZTObjArr &inserts,
-                              ZTObjArr &updates, ZTObjArr &deletes) {
+int32_t CopyComponentTemplate(CopyScope &scope, const kypKeyObj &key, int32_t n, ZTObjArr &inserts, ZTObjArr &updates,
+                              ZTObjArr &deletes) {
     const Copy copy{scope, key.kypkeyi, n, inserts, updates, deletes};
     const std::vector<int32_t> sourceTypes =
         key.kypkvtkeyi != 0 ? KeysOf(scope.sourceVariantTypes) : std::vector<int32_t>{0};

@@ -122,8 +122,8 @@ public:
     // targetParent: the target node the source's parent was matched with, null at the top.
     int32_t MatchNode(const Key &source, const ZTWString &name, const Key *targetParent) {
         LBObjArr siblings;
-        int32_t rc = targetParent ? m_tree.Children(*targetParent, 1, siblings)
-                                  : m_tree.Roots(m_tree.scope.target, 1, siblings);
+        int32_t rc =
+            targetParent ? m_tree.Children(*targetParent, 1, siblings) : m_tree.Roots(m_tree.scope.target, 1, siblings);
         if (rc != 0)
             return rc;
         const int32_t found = siblings.FindName(name);
@@ -306,8 +306,7 @@ int32_t CopyDocTemplateMgrImpl::CopyHierarchies(ZTObjArr &objects, int32_t kind,
 int32_t CopyDocTemplateMgrImpl::MatchHierarchy(const hirKeyObj &node, const ZTWString &name, int32_t kind,
                                                int32_t targetParent, const ZTObjArr &selected, ZTObjArr &copies) {
     templatecopy::CopyScope scope = Scope();
-    return templatecopy::MatchHierarchy(scope, node, name, static_cast<int16_t>(kind), targetParent, selected,
-                                        copies);
+    return templatecopy::MatchHierarchy(scope, node, name, static_cast<int16_t>(kind), targetParent, selected, copies);
 }
 
 int32_t CopyDocTemplateMgrImpl::CopyHierarchyTree(const hirKeyObj &node, const ZTObjArr &selected, ZTObjArr &copies) {

@@ -60,15 +60,15 @@ int32_t ReportNotCopied(CopyScope &scope, const ZTObject &key);
 // The rows of one selected component template (all its variant-type rows, thumbnails, blobs of
 // types 1, 6 and 9, image usages and placeholder formats) for target key n: an existing target
 // template when n >= 0, else the new one (-kypkeyi).
-int32_t CopyComponentTemplate(CopyScope &scope, const kypKeyObj &key, int32_t n, ZTObjArr &inserts,
-                              ZTObjArr &updates, ZTObjArr &deletes);
+int32_t CopyComponentTemplate(CopyScope &scope, const kypKeyObj &key, int32_t n, ZTObjArr &inserts, ZTObjArr &updates,
+                              ZTObjArr &deletes);
 
 // The rows of one element layout with its category assignments (their blobs, thumbnails and
 // placement rules) and hierarchy assignment; a component template neither copied along nor
 // found by name in the target leaves its assignment out (reported in notCopied). names: the
 // target's component templates as (kypkeyi, name). n < 0: a new layout (-rafkeyi).
-int32_t CopyElementLayout(CopyScope &scope, const rafKeyObj &key, int32_t n, const LBArray2 &names,
-                          ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes);
+int32_t CopyElementLayout(CopyScope &scope, const rafKeyObj &key, int32_t n, const LBArray2 &names, ZTObjArr &inserts,
+                          ZTObjArr &updates, ZTObjArr &deletes);
 // The same for a page layout and its fields; names: the target's element layouts.
 int32_t CopyPageLayout(CopyScope &scope, const rasKeyObj &key, int32_t n, const LBArray2 &names, ZTObjArr &inserts,
                        ZTObjArr &updates, ZTObjArr &deletes);

@@ -19,10 +19,6 @@ constexpr int32_t kSourceTemplate = 12300801, kExisting = 12300811;
 constexpr int32_t kSourceFolder = 12300821, kTargetFolder = 12300822;
 constexpr int32_t kImage = 12300831, kOldImage = 12300832;
 
-std::string T(int32_t key) {
-    return std::to_string(key);
-}
-
 class CopyCompTemplateTest : public TemplateCopySession {
 protected:
     void SetUp() override {
@@ -100,8 +96,7 @@ TEST_F(CopyCompTemplateTest, ANewVariantIndependentTemplateIsCopiedOnceOrSpreadO
         int32_t spread;
         std::vector<int32_t> types;
     };
-    const std::vector<Case> cases = {{"kept variant-independent", 0, {0}},
-                                     {"spread", 1, {kRed, kGreen, kBlue}}};
+    const std::vector<Case> cases = {{"kept variant-independent", 0, {0}}, {"spread", 1, {kRed, kGreen, kBlue}}};
     GenericSource();
     const int32_t n = -kSourceTemplate;
     for (const Case &c : cases) {
@@ -164,9 +159,9 @@ TEST_F(CopyCompTemplateTest, SpreadingOntoAVariantIndependentTargetReplacesItsGe
     EXPECT_EQ(All(inserts), Sorted(expected));
     EXPECT_EQ(updates.GetCount(), 0);
     // The generic row leaves with everything that hangs off it, each key once.
-    EXPECT_EQ(All(deletes), Sorted({"kyp " + T(n) + "/0", "thn " + T(n) + "/4/0", "blo " + T(n) + "/1/0",
-                                    "blo " + T(n) + "/6/0", "blo " + T(n) + "/9/0",
-                                    "bvw " + T(n) + "/0/" + T(kOldImage), "plf " + T(n) + "/2"}));
+    EXPECT_EQ(All(deletes),
+              Sorted({"kyp " + T(n) + "/0", "thn " + T(n) + "/4/0", "blo " + T(n) + "/1/0", "blo " + T(n) + "/6/0",
+                      "blo " + T(n) + "/9/0", "bvw " + T(n) + "/0/" + T(kOldImage), "plf " + T(n) + "/2"}));
 }
 
 TEST_F(CopyCompTemplateTest, AVariantTemplateOverwritesTheTargetsRowsAndReplacesItsUsagesAndFormats) {
@@ -186,9 +181,9 @@ TEST_F(CopyCompTemplateTest, AVariantTemplateOverwritesTheTargetsRowsAndReplaces
     const int32_t n = kExisting;
     ASSERT_EQ(Copy(kypKeyObj(kSourceTemplate, kRed), n), 0);
     // The row keeps the target's folder and version; the target holds only the type-6 blob.
-    EXPECT_EQ(All(updates), Sorted({"kyp " + T(n) + "/" + T(kRed) + " f" + T(kTargetFolder) + " v4",
-                                    "thn " + T(n) + "/4/" + T(kRed), "blo " + T(n) + "/1/" + T(kRed),
-                                    "blo " + T(n) + "/6/" + T(kRed)}));
+    EXPECT_EQ(All(updates),
+              Sorted({"kyp " + T(n) + "/" + T(kRed) + " f" + T(kTargetFolder) + " v4", "thn " + T(n) + "/4/" + T(kRed),
+                      "blo " + T(n) + "/1/" + T(kRed), "blo " + T(n) + "/6/" + T(kRed)}));
     EXPECT_EQ(All(inserts), Sorted({"blo " + T(n) + "/9/" + T(kRed), "bvw " + T(n) + "/" + T(kRed) + "/" + T(kImage),
                                     "plf " + T(n) + "/1"}));
     EXPECT_EQ(All(deletes), Sorted({"bvw " + T(n) + "/" + T(kRed) + "/" + T(kOldImage), "plf " + T(n) + "/2"}));

@@ -95,8 +95,8 @@ TEST_F(RefreshCachesTest, InsertedRowsBecomeStoredObjectsOfTheEditingSet) {
     ASSERT_NE(madeTemplate, nullptr);
     EXPECT_EQ(madeTemplate->GetState(), 1);
     EXPECT_NE(Cached<RasterComponent>(RasterComponent::kEditingStore, rkpKeyObj(kCategory)), nullptr);
-    auto *madeRule = Cached<PlacementRuleAssignment>(PlacementRuleAssignment::kEditingStore,
-                                                     rozKeyObj(kCategory, 410, 7, 0, 0));
+    auto *madeRule =
+        Cached<PlacementRuleAssignment>(PlacementRuleAssignment::kEditingStore, rozKeyObj(kCategory, 410, 7, 0, 0));
     ASSERT_NE(madeRule, nullptr);
     EXPECT_EQ(madeRule->GetEditing(), 1);
     EXPECT_NE(Cached<LImageUse>(4701, bvwKeyObj(kCompTemplate, 1, kBlue, 12300999)), nullptr);
