@@ -164,6 +164,19 @@ TEST_F(CopyCompTemplateTest, SpreadingOntoAVariantIndependentTargetReplacesItsGe
                       "blo " + T(n) + "/9/0", "bvw " + T(n) + "/0/" + T(kOldImage), "plf " + T(n) + "/2"}));
 }
 
+TEST_F(CopyCompTemplateTest, SpreadingOverwritesAVariantRowTheTargetHoldsOnlyAsStored) {
+    // The editing caches hold the target's generic row only; its red row is still stored (the
+    // read-only caches show it), so the copy overwrites that row instead of inserting it again.
+    GenericSource();
+    Template(1, kExisting, 0, kTarget, "Teaser", kTargetFolder, 4);
+    Template(0, kExisting, kRed, kTarget, "Teaser", kTargetFolder, 6);
+    scope.spreadOverVariantTypes = 1;
+    ASSERT_EQ(Copy(kypKeyObj(kSourceTemplate, 0), kExisting), 0);
+    const auto rows = [](const kypData &r) { return T(r.kypkvtkeyi) + " f" + T(r.kypthikeyi) + " v" + T(r.kypvnrs); };
+    EXPECT_EQ(Rows<kypData>(updates, rows), std::vector<std::string>{T(kRed) + " f" + T(kTargetFolder) + " v6"});
+    EXPECT_EQ(Rows<kypData>(inserts, rows), (std::vector<std::string>{T(kGreen) + " f0 v0", T(kBlue) + " f0 v0"}));
+}
+
 TEST_F(CopyCompTemplateTest, AVariantTemplateOverwritesTheTargetsRowsAndReplacesItsUsagesAndFormats) {
     sourceTypes.Add(VariantType(kRed));
     sourceTypes.Add(VariantType(kGreen));
