@@ -84,6 +84,10 @@ public:
     int32_t GetWorkflowValue() const;
     // Sets a differing status in the workflow object and marks that object modified.
     void SetStatus(int16_t status);
+    // The status the document was opened with (or last saved in); the rights of a save judge
+    // the way from there to the current status.
+    int16_t GetLoadedStatus() const { return m_loadedStatus; }
+    void SetLoadedStatus(int16_t status) { m_loadedStatus = status; }
 
     // A dve row of this document: level 0 adds the variant that takes the document, level 1
     // maps a variant to the level-0 variant it takes the document through (only when that one
@@ -130,6 +134,7 @@ private:
     dokData m_saved;
     UserPerm m_savedPermissions;
     UserPerm m_thirdPermissions;
+    int16_t m_loadedStatus = 0;
     ZTKeyArr m_equivalents;
     ZTKeyValueMap m_secondLevel;
     ZTHashTable m_rasterFields;

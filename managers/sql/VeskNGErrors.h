@@ -78,6 +78,12 @@ constexpr int32_t VESKNGERR_VGB_IN_USE = 0xE00F7;
 // The edit lock of the document's variant file (dvfbenc) could not be taken, as another user
 // holds it: the file cannot be opened for editing.
 constexpr int32_t VESKNGERR_DVF_LOCKED = 0xE00F4;
+// The element is open in an element document under another template: it is not loaded a second
+// time under this one.
+constexpr int32_t VESKNGERR_PRO_DOC_OTHER_TEMPLATE = 0xE00ED;
+// Duplicating a document template inserted its template row but got no key back: the copy is
+// rolled back rather than left as a template row without its parts.
+constexpr int32_t VESKNGERR_VGB_COPY_NO_KEY = 0xE00E9;
 constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
 constexpr int32_t VESKNGERR_KYP_NOTFOUND = 0xE004B; // "Component template could not be found."
 constexpr int32_t VESKNGERR_THI_NOTFOUND = 0xE005C; // "Component template folder could not be found."
@@ -111,6 +117,7 @@ constexpr int32_t VESKNGERR_ROL_NOT_IN_DB = 0xE002B; // "User role could not be 
 constexpr int32_t VESKNGERR_STA_NOT_IN_DB = 0xE002D; // "Object status could not be found in the database."
 constexpr int32_t VESKNGERR_PAG_NOT_IN_DB = 0xE0022; // "Folio could not be found in the database."
 constexpr int32_t VESKNGERR_PAGE_RANGE_INVALID = 0xF0040; // "Document page range is invalid."
+constexpr int32_t VESKNGERR_KEY_MAPPING = 0xF0041;        // "Key mapping failed"
 constexpr int32_t VESKNGERR_HIR_NOT_IN_DB = 0xE0015; // "Hierarchy could not be found in the database."
 constexpr int32_t VESKNGERR_STO_NOT_IN_DB = 0xE0078; // "Store could not be found in the database."
 constexpr int32_t VESKNGERR_SHO_NOT_IN_DB = 0xE0070; // "Shop could not be found in the database."

@@ -122,7 +122,12 @@ bool DocumentFileMgrImpl::IsContentOnlyUser(int32_t key, int32_t type, int32_t d
     MgrRef<IDocumentRightsMgr> rights(Registry());
     if (!rights)
         return true;
-    return rights->MayUserModifyCompContentOnly(dokKeyObj(dokkeyi, kavkeyi), nullptr) != 0;
+    const dokKeyObj document(dokkeyi, kavkeyi);
+    // The content-only test cannot hold where the catalogue variant is judged without a status,
+    // and a check that fails answers 0: so a user without the layout right on the document
+    // counts as content-only too, and a check that cannot be made keeps the layout closed.
+    return rights->MayUserModifyCompContentOnly(document, nullptr) != 0 ||
+           rights->MayModifyCompLayout(document, nullptr) == 0;
 }
 
 // --- the interface ---------------------------------------------------------------------------------

@@ -129,13 +129,9 @@ int32_t RightsMgrImpl::CheckVariantTypeRight(const kvtKeyObj &variantType, Right
     return AskUser(pred, AllRightsRecord, data);
 }
 
-int32_t RightsMgrImpl::CheckCatalogVariantRight(const kavKeyObj &variant, int32_t flag, RightsPredicate pred,
-                                                int32_t *out, const int32_t *data) {
-    if (out)
-        *out = 0;
+int32_t RightsMgrImpl::VariantAssigned(const kavKeyObj &variant, int32_t flag, katKeyObj &catalog) {
     if (flag && !IsKavInWork(variant))
         return 0;
-    katKeyObj catalog;
     kvtKeyObj variantType;
     if (!GetKatOfKav(variant, catalog) || !GetKvtOfKav(variant, variantType))
         return 0;
@@ -149,6 +145,16 @@ int32_t RightsMgrImpl::CheckCatalogVariantRight(const kavKeyObj &variant, int32_
     if (const ZTObject *cluster = rights::Find(Registry(), rights::kKat2Clu, catalog))
         if (!rights::ListHolds(Registry(), rights::kBnu2Clu, m_user, *cluster))
             return 0;
+    return 1;
+}
+
+int32_t RightsMgrImpl::CheckCatalogVariantRight(const kavKeyObj &variant, int32_t flag, RightsPredicate pred,
+                                                int32_t *out, const int32_t *data) {
+    if (out)
+        *out = 0;
+    katKeyObj catalog;
+    if (!VariantAssigned(variant, flag, catalog))
+        return 0;
     const int32_t result = AskUser(pred, NoStatusRecord, data);
     if (out)
         *out = result ? IsWholeCatalogAssigned(catalog) : 0;

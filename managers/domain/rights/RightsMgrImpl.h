@@ -10,8 +10,13 @@
 #include "managers/impl/MgrImplFrame.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class UserObject;
+class ZTObjArr;
+class ZTDataSet2;
+class wobData;
 class kavData;
 class katKeyObj;
 class kavKeyObj;
@@ -55,6 +60,22 @@ public:
     int32_t IsInAllClusters() override;
     int32_t MayUseRights4Bit6() override;
     int32_t IsKvtAssigned(const kvtKeyObj &variantType) override;
+    int32_t CheckVariantRightForStatuses(const kavKeyObj &variant, int32_t flag, const ZTKeyArr &statuses,
+                                         RightsPredicate pred, int32_t *out, const int32_t *data) override;
+    int32_t CheckDocumentStatusRight(const dokKeyObj &document, RightsPredicate pred, staKeyObj *status,
+                                     const int32_t *data) override;
+    int32_t CheckDocumentFileStatusRight(const dvfKeyObj &file, RightsPredicate pred, staKeyObj *status,
+                                         const int32_t *data) override;
+    int32_t CheckDocumentRight(const dokKeyObj &document, int32_t flag, RightsPredicate pred, int32_t *out,
+                               const int32_t *data, int32_t useLoadedStatus) override;
+    int32_t CheckDocumentFileRight(const dvfKeyObj &file, int32_t flag, RightsPredicate pred, int32_t *out,
+                                   const int32_t *data, int32_t useLoadedStatus) override;
+    int32_t CheckElementRight(const proKeyObj &element, int32_t flag, RightsPredicate pred, int32_t *out,
+                              const int32_t *data) override;
+    int32_t CheckComponentRight(const kavKeyObj &variant, const komKeyObj &component, int32_t flag,
+                                RightsPredicate pred, int32_t *out, const int32_t *data) override;
+    int32_t GetComponentDeniedVariants(const komKeyObj &component, int32_t flag, RightsPredicate pred,
+                                       ZTObjArr &denied, const int32_t *data) override;
 
     // Shared with the document, field and list rights. Each answers 1 when it could give the
     // answer and 0 (out cleared) when not.
@@ -77,7 +98,72 @@ private:
     // Computes the whole-catalogue answer into the stored flag; nonzero code on a failure.
     int32_t FillWholeCatalogFlag(const katKeyObj &catalog, int32_t &flag);
 
+    // Steps of the catalogue-variant right before the predicate: in work (when asked), the
+    // variant's catalogue and type, the user's types, catalogue and cluster. 1 when all hold.
+    int32_t VariantAssigned(const kavKeyObj &variant, int32_t flag, katKeyObj &catalog);
+
     bnuKeyObj m_user; // empty until a login succeeds
 
     // ---- Further rights of the document, field and list checks: declarations below this line.
+
+    // ---- Document rights: the statuses of a document in its own and in the other variants.
+public:
+    // The record of a status the status store does not hold: for the statuses an object has,
+    // and for the statuses a caller names.
+    static const int32_t kUncachedStatus[5];
+    static const int32_t kUncachedNamedStatus[5];
+    // The document's workflow rows (object type 150) of every variant, read once per login.
+    // 1 with the rows (copies), 0 when they cannot be read (then nothing is kept).
+    int32_t GetDocumentWorkflowObjects(const dokKeyObj &document, ZTObjArr &rows);
+    // The row of the document's own variant; a cleared row when there is none. 0 on a failed read.
+    int32_t GetDocumentWorkflowObject(const dokKeyObj &document, wobData &row);
+    // The document of a variant file: of the open document, else from the file's rows.
+    int32_t GetDocumentOfFile(const dvfKeyObj &file, dokKeyObj &document);
+
+private:
+    // Status evaluation of a list: the empty list asks the predicate with the empty record; else
+    // every status with its record (the default when the status is not cached) until one
+    // refuses. user is the record in use; with strict role checks it becomes the record of each
+    // status in turn.
+    int32_t EvaluateStatuses(const std::vector<int16_t> &statuses, const int32_t *empty, const int32_t *fallback,
+                             RightsPredicate pred, int32_t *user, const int32_t *data, bool strict);
+    // The same loop without the empty-list case, from the given result.
+    int32_t StatusLoop(const std::vector<int16_t> &statuses, const int32_t *fallback, RightsPredicate pred,
+                       int32_t *user, const int32_t *data, bool strict, int32_t result);
+    // Splits the document's statuses into its own variant's and the others'. 0 when they cannot
+    // be told.
+    int32_t CollectDocumentStatuses(const dokKeyObj &document, int32_t useLoadedStatus, std::vector<int16_t> &own,
+                                    std::vector<int16_t> &other);
+    // The whole-catalogue answer of a check that held: the catalogue as a whole and the
+    // predicate in the statuses of the other variants.
+    int32_t WholeCatalogAnswer(const katKeyObj &catalog, const std::vector<int16_t> &other, RightsPredicate pred,
+                               int32_t *user, const int32_t *data, bool strict);
+    // The predicate on the user record in use and the status's own words.
+    int32_t AskOwnWords(const UserObject &user, int16_t status, RightsPredicate pred, int32_t *record,
+                        const int32_t *data, bool strict);
+    // The list kept in the store under the key (copies into out), or what load reads, which is
+    // then kept. 1 with the list, 0 when it cannot be read or kept (then nothing is kept).
+    int32_t KeptList(int32_t store, const ZTDataSet2 &key, int32_t kind,
+                     const std::function<int32_t(ZTObjArr &)> &load, ZTObjArr &out);
+
+    // ---- Element and component rights: the statuses of an element and of its documents.
+public:
+    // The element keys of every variant of the element; its documents (all variants).
+    int32_t CollectElementVariants(const proKeyObj &element, ZTObjArr &keys);
+    int32_t CollectElementDocuments(const proKeyObj &element, ZTObjArr &keys);
+    // The element's component in a variant (the global one first): its element key there.
+    int32_t GetComponentElement(const komKeyObj &component, const kavKeyObj &variant, proKeyObj &element);
+
+private:
+    // Workflow rows of the element variants (type 170) and of the element's documents (150).
+    int32_t GetElementWorkflowObjects(const proKeyObj &element, ZTObjArr &rows);
+    int32_t GetElementDocumentWorkflowObjects(const proKeyObj &element, ZTObjArr &rows);
+    // The statuses of rows split by the variant given.
+    static void SplitStatuses(const ZTObjArr &rows, int32_t variant, std::vector<int16_t> &own,
+                              std::vector<int16_t> &other);
+    // The element right of a component or an element, with the records of the element step and
+    // of the document step (empty list; status not cached).
+    int32_t CheckElementStatuses(const kavKeyObj &variant, const proKeyObj &element, int32_t flag,
+                                 RightsPredicate pred, int32_t *out, const int32_t *data, const int32_t *documentEmpty,
+                                 const int32_t *documentFallback);
 };

@@ -37,6 +37,11 @@ constexpr int32_t kKvt2Kav = 4747;       // variant type -> variant keys
 constexpr int32_t kKty2Kvt = 4748;       // catalogue type -> variant-type keys
 constexpr int32_t kKty2Clu = 4749;       // catalogue type -> cluster keys
 constexpr int32_t kBnu2Clu = 4750;       // user -> cluster keys
+constexpr int32_t kProField2Pro = 4754;    // element number -> keys of its variants
+constexpr int32_t kProField2Dok = 4757;    // element number -> its documents
+constexpr int32_t kProField2DokWob = 4758; // element number -> workflow rows of its documents
+constexpr int32_t kProField2ProWob = 4759; // element number -> workflow rows of its variants
+constexpr int32_t kDokField2DokWob = 4760; // document (all variants) -> its workflow rows
 
 // Kinds of the values.
 constexpr int32_t kCatalogStatusKind = 4601;
@@ -49,6 +54,11 @@ constexpr int32_t kCatalogVariantsKind = 4612;
 constexpr int32_t kTypeVariantTypesKind = 4614;
 constexpr int32_t kVariantTypeVariantsKind = 4615;
 constexpr int32_t kTypeClustersKind = 4616;
+constexpr int32_t kElementVariantsKind = 4620;
+constexpr int32_t kElementDocumentsKind = 4623;
+constexpr int32_t kElementDocumentWorkflowsKind = 4624;
+constexpr int32_t kElementWorkflowsKind = 4625;
+constexpr int32_t kDocumentWorkflowsKind = 4626;
 
 // The object filed under the key in the store, null when none (or no store).
 ZTObject *Find(ZTUnknown *context, int32_t store, const ZTObject &key);

@@ -14,6 +14,7 @@
 #include "services/vfs/FileManager.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/managers/domain/FileServerSession.h"
 #include "tests/services/VfsFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +31,7 @@ namespace document_file_mgr_test {
 
 namespace fs = std::filesystem;
 
-const char *const kCipherKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
-const char *const kVfsUser = "layout";
-const char *const kVfsPassword = "vfs-Pass1";
+using fileserversession::kVfsUser;
 
 // The demo rows of the document files: a general template, a template at version 1 and one at
 // version 2 of the same catalogue type, a template whose type has no general template; a
@@ -70,6 +69,9 @@ public:
         asked.push_back(std::to_string(document.dokkeyi) + "/" + std::to_string(document.dokkavkeyi));
         return contentOnly.count(document.dokkeyi) ? 1 : 0;
     }
+    int32_t MayModifyCompLayout(const dokKeyObj &document, int32_t *) override {
+        return contentOnly.count(document.dokkeyi) ? 0 : 1;
+    }
 
     std::set<int32_t> contentOnly;
     std::vector<std::string> asked;
@@ -93,29 +95,12 @@ struct FallbackCase {
     const char *bytes;
 };
 
-class DocumentFiles : public demosession::EditorSession {
+class DocumentFiles : public fileserversession::FileServerSession<demosession::EditorSession> {
 protected:
     void SetUp() override {
-        EditorSession::SetUp();
+        FileServerSession::SetUp();
         if (HasFatalFailure())
             return;
-        fs::create_directories(m_dir + "/store");
-        fs::create_directories(m_dir + "/temporary");
-        psys::SetSettingOverride("CIPHER_KEY", kCipherKey);
-        ASSERT_TRUE(server.Start(m_dir,
-                                 {"--store", m_dir + "/store", "--user", std::string(kVfsUser) + ":" + kVfsPassword},
-                                 {{"VESK_CIPHER_KEY", kCipherKey}}));
-        param.cachePath = servicestest::PathOf(m_dir + "/cache");
-        param.userName = ZTString(kVfsUser);
-        param.password = ZTString(kVfsPassword);
-        param.hostUrl = ZTString(("http://127.0.0.1:" + std::to_string(server.port) + "/servlet/vfs").c_str());
-        param.cacheEntries = 200;
-        param.numberOfFileVersions = 1;
-        param.timeout = 10;
-        param.tryLater = 0;
-        ASSERT_EQ(files.Initialize(param, nullptr, nullptr), 0) << log.All();
-        ASSERT_EQ(temporary.Setup(servicestest::PathOf(m_dir + "/temporary"), 100, 300), 0);
-
         rights = new RightsDouble(ObjectModel());
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, rights), 0);
         docs = std::make_unique<DocumentFileMgr>(ObjectModel());
@@ -125,9 +110,7 @@ protected:
 
     void TearDown() override {
         docs.reset();
-        EditorSession::TearDown();
-        server.Stop();
-        psys::ClearSettingOverride("CIPHER_KEY");
+        FileServerSession::TearDown();
     }
 
     // A file the server holds: its only version.
@@ -169,10 +152,6 @@ protected:
         }
     }
 
-    servicestest::StandinServer server;
-    FileManagerParam param;
-    FileManager files;
-    ZTWFileCache temporary;
     RightsDouble *rights = nullptr; // the registry deletes it
     std::unique_ptr<DocumentFileMgr> docs;
 };
