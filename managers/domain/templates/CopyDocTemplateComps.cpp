@@ -2,6 +2,7 @@
 // their thumbnails, blobs, image usages and placeholder formats. A variant-independent source
 // may be spread over the target's variant types; copied onto an existing target template, the
 // rows it overwrites are updated and what the copy replaces is deleted.
+#include "managers/domain/templates/CopyDocTemplateMgrImpl.h"
 #include "managers/domain/templates/CopyDocTemplateRows.h"
 
 #include "base/core/container/ZTKeyArr.h"
@@ -21,6 +22,7 @@
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/PlhFormatMgr.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace copy_doc_template_comps {
@@ -164,7 +166,8 @@ int32_t CopySecondBlob(const Copy &copy, const bloData &source, int32_t w, const
         else
             rc = blobs.GetBlobObject(bloKeyObj(copy.n, source.blotyps, t), 1) ? copy.updates.Add(row)
                                                                               : copy.inserts.Add(row);
-        if (rc == 0 && w == 0 && copy.scope.spreadOverVariantTypes)
+        // A new template has no variant-independent blob to make way.
+        if (rc == 0 && !copy.IsNew() && w == 0 && copy.scope.spreadOverVariantTypes)
             rc = DeleteOnce(copy.deletes, bloKeyObj(copy.n, source.blotyps, 0));
         if (rc != 0)
             break;
@@ -199,8 +202,12 @@ int32_t CopyPlhFormats(const Copy &copy, const kypKeyObj &source) {
 }
 
 // What an existing target template keeps of its own and the copy brings anew: its image usages
-// and placeholder formats.
-int32_t DropReplaced(const Copy &copy, const std::vector<int32_t> &types) {
+// and placeholder formats. Spreading deletes the target's variant-independent row, so its usages
+// and formats go as well: left behind, they would point at a template that is gone and block the
+// copy's formats of the same keys.
+int32_t DropReplaced(const Copy &copy, int32_t w, std::vector<int32_t> types) {
+    if (w == 0 && copy.scope.spreadOverVariantTypes && std::find(types.begin(), types.end(), 0) == types.end())
+        types.push_back(0);
     int32_t rc = 0;
     for (int32_t t : types) {
         CompTemplate *held = Target(copy, t, 1);
@@ -231,8 +238,8 @@ using namespace copy_doc_template_comps;
 
 namespace templatecopy {
 
-int32_t CopyComponentTemplate(CopyScope &scope, const kypKeyObj &key, int32_t n, ZTObjArr &inserts,
-                              ZTObjArr &updates, ZTObjArr &deletes) {
+int32_t CopyComponentTemplate(CopyScope &scope, const kypKeyObj &key, int32_t n, ZTObjArr &inserts, ZTObjArr &updates,
+                              ZTObjArr &deletes) {
     const Copy copy{scope, key.kypkeyi, n, inserts, updates, deletes};
     const std::vector<int32_t> sourceTypes =
         key.kypkvtkeyi != 0 ? KeysOf(scope.sourceVariantTypes) : std::vector<int32_t>{0};
@@ -281,9 +288,15 @@ int32_t CopyComponentTemplate(CopyScope &scope, const kypKeyObj &key, int32_t n,
             rc = CopyPlhFormats(copy, source->GetKey());
         }
         if (rc == 0 && n > 0)
-            rc = DropReplaced(copy, types);
+            rc = DropReplaced(copy, w, types);
     }
     return rc;
 }
 
 } // namespace templatecopy
+
+int32_t CopyDocTemplateMgrImpl::CopyComponentTemplate(const kypKeyObj &key, int32_t targetKey, ZTObjArr &inserts,
+                                                      ZTObjArr &updates, ZTObjArr &deletes) {
+    templatecopy::CopyScope scope = Scope();
+    return templatecopy::CopyComponentTemplate(scope, key, targetKey, inserts, updates, deletes);
+}

@@ -3,6 +3,7 @@
 // sibling of the same name under the matched parent lands on it (only the key map learns it),
 // one that finds none is copied as new with its selected descendants. Both run before the
 // other rows are collected, so that the maps already say where every folder and node lands.
+#include "managers/domain/templates/CopyDocTemplateMgrImpl.h"
 #include "managers/domain/templates/CopyDocTemplateRows.h"
 
 #include "base/core/container/LBObjArr.h"
@@ -90,10 +91,9 @@ template <class Tree> class Merge {
 public:
     using Key = typename Tree::Key;
 
-    Merge(const Tree &tree, ZTKeyValueMap &map) : m_tree(tree), m_map(map) {}
-
-    int32_t Select(const Key &key) { return m_selected.Add(key); }
-    int32_t SelectedCount() const { return m_selected.GetCount(); }
+    // selected: key objects of the chosen nodes; copies receives the new rows.
+    Merge(const Tree &tree, ZTKeyValueMap &map, const ZTObjArr &selected, ZTObjArr &copies)
+        : m_tree(tree), m_map(map), m_selected(selected), m_copies(copies) {}
 
     // Follows the chains of selected nodes from the source's top level.
     int32_t Run() {
@@ -110,8 +110,6 @@ public:
         return 0;
     }
 
-    ZTObjArr &Copies() { return m_copies; }
-
 private:
     bool IsSelected(const Key &key) const {
         for (int32_t i = 0; i < m_selected.GetCount(); ++i)
@@ -120,11 +118,12 @@ private:
         return false;
     }
 
+public:
     // targetParent: the target node the source's parent was matched with, null at the top.
     int32_t MatchNode(const Key &source, const ZTWString &name, const Key *targetParent) {
         LBObjArr siblings;
-        int32_t rc = targetParent ? m_tree.Children(*targetParent, 1, siblings)
-                                  : m_tree.Roots(m_tree.scope.target, 1, siblings);
+        int32_t rc =
+            targetParent ? m_tree.Children(*targetParent, 1, siblings) : m_tree.Roots(m_tree.scope.target, 1, siblings);
         if (rc != 0)
             return rc;
         const int32_t found = siblings.FindName(name);
@@ -166,10 +165,11 @@ private:
         return rc;
     }
 
+private:
     const Tree &m_tree;
     ZTKeyValueMap &m_map;
-    ZTObjArr m_selected;
-    ZTObjArr m_copies;
+    const ZTObjArr &m_selected;
+    ZTObjArr &m_copies;
 };
 
 // The map of the tree's key class with 0 -> 0, so that a top node stays a top node.
@@ -181,12 +181,21 @@ int32_t RootedMap(CopyScope &scope, int32_t keyClass, ZTKeyValueMap *&map) {
     return rc != 0 ? rc : map->Set(0, 0);
 }
 
-// Runs the merge and takes the handled objects out of the selection, the last first.
+// Runs the merge over the taken objects of the selection, moves the copies into the inserts and
+// takes the handled objects out of the selection, the last first.
 template <class Tree>
-int32_t MergeSelected(Merge<Tree> &merge, ZTObjArr &selection, const std::vector<int32_t> &taken, ZTObjArr &inserts) {
-    int32_t rc = merge.SelectedCount() > 0 ? merge.Run() : 0;
+int32_t MergeSelected(const Tree &tree, ZTKeyValueMap &map, ZTObjArr &selection, const std::vector<int32_t> &taken,
+                      ZTObjArr &inserts) {
+    ZTObjArr selected;
+    ZTObjArr copies;
+    int32_t rc = 0;
+    for (size_t i = 0; i < taken.size() && rc == 0; ++i)
+        rc = selected.Add(*selection.GetAt(taken[i]));
+    Merge<Tree> merge(tree, map, selected, copies);
+    if (rc == 0 && selected.GetCount() > 0)
+        rc = merge.Run();
     if (rc == 0)
-        rc = inserts.AddCopies(merge.Copies());
+        rc = inserts.AddCopies(copies);
     if (rc == 0)
         for (auto i = taken.rbegin(); i != taken.rend(); ++i)
             selection.DeleteAt(*i);
@@ -203,26 +212,17 @@ int32_t CopyFolders(CopyScope &scope, ZTObjArr &selection, ZTObjArr &inserts) {
     ZTKeyValueMap *map = nullptr;
     if (const int32_t rc = RootedMap(scope, kThiKeys, map))
         return rc;
-    const Folders folders{scope};
-    Merge<Folders> merge(folders, *map);
     std::vector<int32_t> taken;
-    for (int32_t i = 0; i < selection.GetCount(); ++i) {
-        const auto *folder = dynamic_cast<const thiKeyObj *>(selection.GetAt(i));
-        if (!folder)
-            continue;
-        if (const int32_t rc = merge.Select(*folder))
-            return rc;
-        taken.push_back(i);
-    }
-    return MergeSelected(merge, selection, taken, inserts);
+    for (int32_t i = 0; i < selection.GetCount(); ++i)
+        if (dynamic_cast<const thiKeyObj *>(selection.GetAt(i)))
+            taken.push_back(i);
+    return MergeSelected(Folders{scope}, *map, selection, taken, inserts);
 }
 
 int32_t CopyHierarchies(CopyScope &scope, ZTObjArr &selection, int16_t kind, ZTObjArr &inserts) {
     ZTKeyValueMap *map = nullptr;
     if (const int32_t rc = RootedMap(scope, kHirKeys, map))
         return rc;
-    const Hierarchies hierarchies{scope, kind};
-    Merge<Hierarchies> merge(hierarchies, *map);
     std::vector<int32_t> taken;
     HierarchyMgr nodes(scope.context);
     for (int32_t i = 0; i < selection.GetCount(); ++i) {
@@ -233,11 +233,83 @@ int32_t CopyHierarchies(CopyScope &scope, ZTObjArr &selection, int16_t kind, ZTO
         const HierarchyTree *found = nodes.FindHierarchy(*node, 0);
         if (!found || found->GetData().hirmtys != kTemplateMaster || found->GetData().hirdtys != kind)
             continue;
-        if (const int32_t rc = merge.Select(*node))
-            return rc;
         taken.push_back(i);
     }
-    return MergeSelected(merge, selection, taken, inserts);
+    return MergeSelected(Hierarchies{scope, kind}, *map, selection, taken, inserts);
 }
 
 } // namespace templatecopy
+
+namespace templatecopy {
+
+int32_t MatchFolder(CopyScope &scope, const thiKeyObj &folder, const ZTWString &name, int32_t targetParent,
+                    const ZTObjArr &selected, ZTObjArr &copies) {
+    ZTKeyValueMap *map = nullptr;
+    if (const int32_t rc = RootedMap(scope, kThiKeys, map))
+        return rc;
+    const Folders folders{scope};
+    const thiKeyObj parent(targetParent);
+    return Merge<Folders>(folders, *map, selected, copies).MatchNode(folder, name, targetParent ? &parent : nullptr);
+}
+
+int32_t CopyFolderTree(CopyScope &scope, const thiKeyObj &folder, const ZTObjArr &selected, ZTObjArr &copies) {
+    ZTKeyValueMap *map = nullptr;
+    if (const int32_t rc = RootedMap(scope, kThiKeys, map))
+        return rc;
+    const Folders folders{scope};
+    return Merge<Folders>(folders, *map, selected, copies).CopyTree(folder);
+}
+
+int32_t MatchHierarchy(CopyScope &scope, const hirKeyObj &node, const ZTWString &name, int16_t kind,
+                       int32_t targetParent, const ZTObjArr &selected, ZTObjArr &copies) {
+    ZTKeyValueMap *map = nullptr;
+    if (const int32_t rc = RootedMap(scope, kHirKeys, map))
+        return rc;
+    const Hierarchies hierarchies{scope, kind};
+    // Children are found by the parent's node key alone.
+    const hirKeyObj parent(targetParent, 0);
+    return Merge<Hierarchies>(hierarchies, *map, selected, copies)
+        .MatchNode(node, name, targetParent ? &parent : nullptr);
+}
+
+int32_t CopyHierarchyTree(CopyScope &scope, const hirKeyObj &node, const ZTObjArr &selected, ZTObjArr &copies) {
+    ZTKeyValueMap *map = nullptr;
+    if (const int32_t rc = RootedMap(scope, kHirKeys, map))
+        return rc;
+    const Hierarchies hierarchies{scope, 0};
+    return Merge<Hierarchies>(hierarchies, *map, selected, copies).CopyTree(node);
+}
+
+} // namespace templatecopy
+
+int32_t CopyDocTemplateMgrImpl::CopyFolders(ZTObjArr &objects, ZTObjArr &inserts) {
+    templatecopy::CopyScope scope = Scope();
+    return templatecopy::CopyFolders(scope, objects, inserts);
+}
+
+int32_t CopyDocTemplateMgrImpl::MatchFolder(const thiKeyObj &folder, const ZTWString &name, int32_t targetParent,
+                                            const ZTObjArr &selected, ZTObjArr &copies) {
+    templatecopy::CopyScope scope = Scope();
+    return templatecopy::MatchFolder(scope, folder, name, targetParent, selected, copies);
+}
+
+int32_t CopyDocTemplateMgrImpl::CopyFolderTree(const thiKeyObj &folder, const ZTObjArr &selected, ZTObjArr &copies) {
+    templatecopy::CopyScope scope = Scope();
+    return templatecopy::CopyFolderTree(scope, folder, selected, copies);
+}
+
+int32_t CopyDocTemplateMgrImpl::CopyHierarchies(ZTObjArr &objects, int32_t kind, ZTObjArr &inserts) {
+    templatecopy::CopyScope scope = Scope();
+    return templatecopy::CopyHierarchies(scope, objects, static_cast<int16_t>(kind), inserts);
+}
+
+int32_t CopyDocTemplateMgrImpl::MatchHierarchy(const hirKeyObj &node, const ZTWString &name, int32_t kind,
+                                               int32_t targetParent, const ZTObjArr &selected, ZTObjArr &copies) {
+    templatecopy::CopyScope scope = Scope();
+    return templatecopy::MatchHierarchy(scope, node, name, static_cast<int16_t>(kind), targetParent, selected, copies);
+}
+
+int32_t CopyDocTemplateMgrImpl::CopyHierarchyTree(const hirKeyObj &node, const ZTObjArr &selected, ZTObjArr &copies) {
+    templatecopy::CopyScope scope = Scope();
+    return templatecopy::CopyHierarchyTree(scope, node, selected, copies);
+}

@@ -2,6 +2,7 @@
 // templates (its category assignments and placement rules) or element layouts (a page layout's
 // fields); such a reference lands on the object copied along, else on the target's object of
 // the same name. What finds neither is left out and reported, the layout itself is copied.
+#include "managers/domain/templates/CopyDocTemplateMgrImpl.h"
 #include "managers/domain/templates/CopyDocTemplateRows.h"
 
 #include "base/core/container/LBArray2.h"
@@ -118,12 +119,32 @@ int32_t CopyHierarchyAssignment(CopyScope &scope, const HierarchyAssignment *sou
     return inserts.Add(row);
 }
 
+// The layout's own row: onto the existing target layout (n >= 0) with that layout's version, or
+// as a new one with version 0 and, when hierarchies are copied, its place in the hierarchy.
+template <class Row, class FindHeld, class FindPlacement>
+int32_t CopyLayoutRow(CopyScope &scope, Row row, int32_t n, int32_t Row::*own, int32_t Row::*docTemplate,
+                      int16_t Row::*version, FindHeld held, int32_t withPlacement, FindPlacement placement,
+                      ZTObjArr &inserts, ZTObjArr &updates) {
+    row.*own = n;
+    row.*docTemplate = scope.target;
+    if (n >= 0) {
+        const auto *target = held();
+        row.*version = target ? target->GetData().*version : 0;
+        return updates.Add(row);
+    }
+    row.*version = 0;
+    int32_t rc = inserts.Add(row);
+    if (rc == 0 && withPlacement)
+        rc = CopyHierarchyAssignment(scope, placement(), n, inserts);
+    return rc;
+}
+
 // The category picture of a raster component as a thumbnail row of the new component; none
 // when the source has no picture.
 int32_t CopyCategoryThumbnail(CopyScope &scope, int32_t component, ZTObjArr &inserts) {
     ZTBitMapRef bitmap;
-    int32_t rc = ThumbnailMgr(scope.context).GetThumbnailBitmap(thnKeyObj(component, kCategoryThumbnail, 0), 0,
-                                                                 bitmap, 0);
+    int32_t rc =
+        ThumbnailMgr(scope.context).GetThumbnailBitmap(thnKeyObj(component, kCategoryThumbnail, 0), 0, bitmap, 0);
     if (rc == 0 && !bitmap.IsEmpty()) {
         thnData row;
         row.thnobjkeyi = -component;
@@ -156,7 +177,7 @@ int32_t CopyRules(CopyScope &scope, int32_t component, const LBArray2 &names, ZT
             if ((rc = ResolveCompTemplate(scope, row.rozobjkeyi, names, inserts, resolved)) != 0)
                 break;
             if (resolved == 0) {
-                rc = scope.notCopied->Add(*keys.GetAt(i));
+                rc = templatecopy::ReportNotCopied(scope, *keys.GetAt(i));
                 continue;
             }
             row.rozobjkeyi = resolved;
@@ -180,13 +201,12 @@ int32_t CopyCategoryAssignment(CopyScope &scope, const rkpKeyObj &key, int32_t n
     if (const int32_t rc = ResolveCompTemplate(scope, row.rkpkypkeyi, names, inserts, resolved))
         return rc;
     if (resolved == 0)
-        return scope.notCopied->Add(rkpKeyObj(component));
+        return templatecopy::ReportNotCopied(scope, rkpKeyObj(component));
     row.rkpkypkeyi = resolved;
     int32_t rc = inserts.Add(row);
 
     if (rc == 0) {
-        if (const LBlob *blob =
-                ClientBlobMgr(scope.context).GetBlobObject(bloKeyObj(component, kCategoryBlob, 0), 0)) {
+        if (const LBlob *blob = ClientBlobMgr(scope.context).GetBlobObject(bloKeyObj(component, kCategoryBlob, 0), 0)) {
             bloData copy = blob->GetData();
             copy.bloobjkeyi = -component;
             rc = inserts.Add(copy);
@@ -231,28 +251,17 @@ using namespace copy_doc_template_layouts;
 
 namespace templatecopy {
 
-int32_t CopyElementLayout(CopyScope &scope, const rafKeyObj &key, int32_t n, const LBArray2 &names,
-                          ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes) {
+int32_t CopyElementLayout(CopyScope &scope, const rafKeyObj &key, int32_t n, const LBArray2 &names, ZTObjArr &inserts,
+                          ZTObjArr &updates, ZTObjArr &deletes) {
     RasterMgr rasters(scope.context);
     const RasterElement *source = rasters.GetRasterElement(key, 0);
     if (!source)
         return VESKNGERR_RAF_NOTFOUND;
-    rafData row = source->GetData();
-    row.rafkeyi = n;
-    row.rafvgbkeyi = scope.target;
-    int32_t rc = 0;
-    if (n >= 0) {
-        const RasterElement *held = rasters.GetRasterElement(rafKeyObj(n), 1);
-        row.rafvnrs = held ? held->GetData().rafvnrs : 0;
-        rc = updates.Add(row);
-    } else {
-        row.rafvnrs = 0;
-        rc = inserts.Add(row);
-        if (rc == 0 && scope.copyElementLayoutHierarchies)
-            rc = CopyHierarchyAssignment(
-                scope, HierarchyMgr(scope.context).FindObjectAssignmentOfType4(scope.source, key.rafkeyi, 0), n,
-                inserts);
-    }
+    int32_t rc = CopyLayoutRow(
+        scope, source->GetData(), n, &rafData::rafkeyi, &rafData::rafvgbkeyi, &rafData::rafvnrs,
+        [&] { return rasters.GetRasterElement(rafKeyObj(n), 1); }, scope.copyElementLayoutHierarchies,
+        [&] { return HierarchyMgr(scope.context).FindObjectAssignmentOfType4(scope.source, key.rafkeyi, 0); }, inserts,
+        updates);
 
     ZTObjArr components;
     if (rc == 0)
@@ -271,22 +280,11 @@ int32_t CopyPageLayout(CopyScope &scope, const rasKeyObj &key, int32_t n, const 
     const LRasterPage *source = rasters.GetRasterPage(key, 0);
     if (!source)
         return VESKNGERR_RAS_NOTFOUND;
-    rasData row = source->GetData();
-    row.raskeyi = n;
-    row.rasvgbkeyi = scope.target;
-    int32_t rc = 0;
-    if (n >= 0) {
-        const LRasterPage *held = rasters.GetRasterPage(rasKeyObj(n), 1);
-        row.rasvnrs = held ? held->GetData().rasvnrs : 0;
-        rc = updates.Add(row);
-    } else {
-        row.rasvnrs = 0;
-        rc = inserts.Add(row);
-        if (rc == 0 && scope.copyPageLayoutHierarchies)
-            rc = CopyHierarchyAssignment(
-                scope, HierarchyMgr(scope.context).FindObjectAssignmentOfType10(scope.source, key.raskeyi, 0), n,
-                inserts);
-    }
+    int32_t rc = CopyLayoutRow(
+        scope, source->GetData(), n, &rasData::raskeyi, &rasData::rasvgbkeyi, &rasData::rasvnrs,
+        [&] { return rasters.GetRasterPage(rasKeyObj(n), 1); }, scope.copyPageLayoutHierarchies,
+        [&] { return HierarchyMgr(scope.context).FindObjectAssignmentOfType10(scope.source, key.raskeyi, 0); }, inserts,
+        updates);
 
     ZTObjArr fields;
     if (rc == 0)
@@ -304,7 +302,7 @@ int32_t CopyPageLayout(CopyScope &scope, const rasKeyObj &key, int32_t n, const 
         if ((rc = ResolveElementLayout(scope, copy.rfprafkeyi, names, inserts, resolved)) != 0)
             break;
         if (resolved == 0) {
-            rc = scope.notCopied->Add(rfpKeyObj(key.raskeyi, copy.rfprfns));
+            rc = templatecopy::ReportNotCopied(scope, rfpKeyObj(key.raskeyi, copy.rfprfns));
             continue;
         }
         copy.rfprafkeyi = resolved;
@@ -321,3 +319,17 @@ int32_t CopyPageLayout(CopyScope &scope, const rasKeyObj &key, int32_t n, const 
 }
 
 } // namespace templatecopy
+
+int32_t CopyDocTemplateMgrImpl::CopyElementLayout(const rafKeyObj &key, int32_t targetKey,
+                                                  const LBArray2 &compTemplateNames, ZTObjArr &inserts,
+                                                  ZTObjArr &updates, ZTObjArr &deletes) {
+    templatecopy::CopyScope scope = Scope();
+    return templatecopy::CopyElementLayout(scope, key, targetKey, compTemplateNames, inserts, updates, deletes);
+}
+
+int32_t CopyDocTemplateMgrImpl::CopyPageLayout(const rasKeyObj &key, int32_t targetKey,
+                                               const LBArray2 &elementLayoutNames, ZTObjArr &inserts, ZTObjArr &updates,
+                                               ZTObjArr &deletes) {
+    templatecopy::CopyScope scope = Scope();
+    return templatecopy::CopyPageLayout(scope, key, targetKey, elementLayoutNames, inserts, updates, deletes);
+}

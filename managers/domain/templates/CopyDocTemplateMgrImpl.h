@@ -35,6 +35,10 @@ class tbfKeyObj;
 class thiKeyObj;
 class tvdKeyObj;
 
+namespace templatecopy {
+struct CopyScope;
+}
+
 class CopyDocTemplateMgrImpl : public MgrImplBase<ICopyDocTemplateMgr> {
 public:
     // The key classes that own a key map, in the order of the maps.
@@ -147,4 +151,9 @@ protected:
 private:
     // The index of a key class among the maps, -1 for any other id.
     static int KeyMapIndex(int32_t keyClassId);
+
+    // ---- The copy as the row collectors see it (CopyDocTemplateScope.cpp) ---------------------
+protected:
+    // The keys, options, variant types, not-copied list and key maps of the current copy.
+    templatecopy::CopyScope Scope();
 };

@@ -1,6 +1,7 @@
 // The editing caches after a template copy was committed: the objects the copy deleted leave
 // them, cached objects take the rows the copy overwrote, and the new rows become objects. Only
 // the editing caches are touched; the read-only ones belong to the open documents.
+#include "managers/domain/templates/CopyDocTemplateMgrImpl.h"
 #include "managers/domain/templates/CopyDocTemplateRows.h"
 
 #include "base/core/container/ZTObjArr.h"
@@ -110,8 +111,8 @@ void RemoveDeleted(ZTUnknown *context, const ZTObject &key) {
 void TakeUpdated(ZTUnknown *context, const ZTObject &row) {
     if (const auto *thumbnail = dynamic_cast<const thnData *>(&row)) {
         // A cached thumbnail holds its picture, not the row: it is read again when asked for.
-        ObjectMgr(context, kThumbnails).Remove(thnKeyObj(thumbnail->thnobjkeyi, thumbnail->thntyps,
-                                                         thumbnail->thnkavkeyi));
+        ObjectMgr(context, kThumbnails)
+            .Remove(thnKeyObj(thumbnail->thnobjkeyi, thumbnail->thntyps, thumbnail->thnkavkeyi));
         return;
     }
     TakeUpdate<LStyle, stlData>(context, kStyles, row) ||
@@ -126,33 +127,42 @@ void TakeUpdated(ZTUnknown *context, const ZTObject &row) {
 int32_t TakeInserted(ZTUnknown *c, const ZTObject &row) {
     int32_t rc = 0;
     // Every kind is made for the editing set (1).
-    TakeInsert<thiData>(c, CompTemplateTree::kEditingStore, row,
-                        [c](const thiData &r) { return new CompTemplateTree(c, r, 1); }, rc) ||
-        TakeInsert<tvdData>(c, DocTemplateDefinition::kEditingCache, row,
-                            [c](const tvdData &r) { return new DocTemplateDefinition(c, r, 1); }, rc) ||
-        TakeInsert<stlData>(c, kStyles, row, [c](const stlData &r) { return new LStyle(c, r, 1); }, rc) ||
-        TakeInsert<bloData>(c, kBlobs, row, [c](const bloData &r) { return new LBlob(c, r, 1); }, rc) ||
-        TakeInsert<bvwData>(c, kImageUses, row, [c](const bvwData &r) { return new LImageUse(c, r); }, rc) ||
-        TakeInsert<hirData>(c, HierarchyTree::kEditingNodeStore, row,
-                            [c](const hirData &r) { return new HierarchyTree(c, r, 1); }, rc) ||
-        TakeInsert<kypData>(c, CompTemplate::kEditingCache, row,
-                            [c](const kypData &r) { return new CompTemplate(c, r, 1); }, rc) ||
-        TakeInsert<ohzData>(c, HierarchyAssignment::kEditingStore, row,
-                            [c](const ohzData &r) { return new HierarchyAssignment(c, r, 1); }, rc) ||
-        TakeInsert<plfData>(c, PlhFormat::kEditingCache, row,
-                            [c](const plfData &r) { return new PlhFormat(c, r, 1); }, rc) ||
-        TakeInsert<pvgData>(c, PlhTemplate::kEditingCache, row,
-                            [c](const pvgData &r) { return new PlhTemplate(c, r, 1); }, rc) ||
-        TakeInsert<rafData>(c, RasterElement::kEditingStore, row,
-                            [c](const rafData &r) { return new RasterElement(c, r, 1); }, rc) ||
-        TakeInsert<rasData>(c, LRasterPage::kEditingStore, row,
-                            [c](const rasData &r) { return new LRasterPage(c, r, 1); }, rc) ||
-        TakeInsert<rfpData>(c, LRasterPageField::kEditingStore, row,
-                            [c](const rfpData &r) { return new LRasterPageField(c, r, 1); }, rc) ||
-        TakeInsert<rkpData>(c, RasterComponent::kEditingStore, row,
-                            [c](const rkpData &r) { return new RasterComponent(c, r, 1); }, rc) ||
-        TakeInsert<rozData>(c, PlacementRuleAssignment::kEditingStore, row,
-                            [c](const rozData &r) { return new PlacementRuleAssignment(c, r, 1); }, rc);
+    TakeInsert<thiData>(
+        c, CompTemplateTree::kEditingStore, row, [c](const thiData &r) { return new CompTemplateTree(c, r, 1); }, rc) ||
+        TakeInsert<tvdData>(
+            c, DocTemplateDefinition::kEditingCache, row,
+            [c](const tvdData &r) { return new DocTemplateDefinition(c, r, 1); }, rc) ||
+        TakeInsert<stlData>(
+            c, kStyles, row, [c](const stlData &r) { return new LStyle(c, r, 1); }, rc) ||
+        TakeInsert<bloData>(
+            c, kBlobs, row, [c](const bloData &r) { return new LBlob(c, r, 1); }, rc) ||
+        TakeInsert<bvwData>(
+            c, kImageUses, row, [c](const bvwData &r) { return new LImageUse(c, r); }, rc) ||
+        TakeInsert<hirData>(
+            c, HierarchyTree::kEditingNodeStore, row, [c](const hirData &r) { return new HierarchyTree(c, r, 1); },
+            rc) ||
+        TakeInsert<kypData>(
+            c, CompTemplate::kEditingCache, row, [c](const kypData &r) { return new CompTemplate(c, r, 1); }, rc) ||
+        TakeInsert<ohzData>(
+            c, HierarchyAssignment::kEditingStore, row,
+            [c](const ohzData &r) { return new HierarchyAssignment(c, r, 1); }, rc) ||
+        TakeInsert<plfData>(
+            c, PlhFormat::kEditingCache, row, [c](const plfData &r) { return new PlhFormat(c, r, 1); }, rc) ||
+        TakeInsert<pvgData>(
+            c, PlhTemplate::kEditingCache, row, [c](const pvgData &r) { return new PlhTemplate(c, r, 1); }, rc) ||
+        TakeInsert<rafData>(
+            c, RasterElement::kEditingStore, row, [c](const rafData &r) { return new RasterElement(c, r, 1); }, rc) ||
+        TakeInsert<rasData>(
+            c, LRasterPage::kEditingStore, row, [c](const rasData &r) { return new LRasterPage(c, r, 1); }, rc) ||
+        TakeInsert<rfpData>(
+            c, LRasterPageField::kEditingStore, row, [c](const rfpData &r) { return new LRasterPageField(c, r, 1); },
+            rc) ||
+        TakeInsert<rkpData>(
+            c, RasterComponent::kEditingStore, row, [c](const rkpData &r) { return new RasterComponent(c, r, 1); },
+            rc) ||
+        TakeInsert<rozData>(
+            c, PlacementRuleAssignment::kEditingStore, row,
+            [c](const rozData &r) { return new PlacementRuleAssignment(c, r, 1); }, rc);
     return rc;
 }
 
@@ -186,3 +196,7 @@ int32_t RefreshCaches(ZTUnknown *context, int32_t target, ITableFormatMgr *forma
 }
 
 } // namespace templatecopy
+
+int32_t CopyDocTemplateMgrImpl::RefreshCaches(ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes) {
+    return templatecopy::RefreshCaches(Registry(), m_targetKey.vgbkeyi, m_tableFormats, inserts, updates, deletes);
+}

@@ -16,13 +16,11 @@ constexpr int32_t kA = 12300101, kB = 12300102, kC = 12300103;
 constexpr int32_t kTargetA = 12300111, kTargetB = 12300112;
 
 std::string FolderText(const thiData &row) {
-    return std::to_string(row.thikeyi) + "/" + std::to_string(row.thivgbkeyi) + "/" + std::to_string(row.thithikeyi) +
-           "/" + demosession::S(row.thibezc);
+    return T(row.thikeyi) + "/" + T(row.thivgbkeyi) + "/" + T(row.thithikeyi) + "/" + demosession::S(row.thibezc);
 }
 
 std::string NodeText(const hirData &row) {
-    return std::to_string(row.hirkeyi) + "/" + std::to_string(row.hirmaskeyi) + "/" + std::to_string(row.hirhirkeyi) +
-           "/" + std::to_string(row.hirdtys);
+    return T(row.hirkeyi) + "/" + T(row.hirmaskeyi) + "/" + T(row.hirhirkeyi) + "/" + T(row.hirdtys);
 }
 
 class CopyFoldersTest : public TemplateCopySession {
@@ -56,8 +54,7 @@ TEST_F(CopyFoldersTest, AFolderOfTheSameNameIsMergedAndOnlyWhatItLacksIsInserted
     EXPECT_EQ(Landed(kA), kTargetA);
     EXPECT_EQ(Landed(0), 0);
     // B goes under the target's A; C was not selected.
-    EXPECT_EQ(Copies(), std::vector<std::string>{std::to_string(-kB) + "/" + std::to_string(kTarget) + "/" +
-                                                 std::to_string(kTargetA) + "/B"});
+    EXPECT_EQ(Copies(), std::vector<std::string>{T(-kB) + "/" + T(kTarget) + "/" + T(kTargetA) + "/B"});
     ASSERT_EQ(selection.GetCount(), 1);
     EXPECT_NE(dynamic_cast<const kypKeyObj *>(selection.GetAt(0)), nullptr);
 }
@@ -82,11 +79,10 @@ TEST_F(CopyFoldersTest, ANewFolderBringsItsSelectedSubFoldersUnderItsOwnPlacehol
     Select({kA, kB, kC});
 
     ASSERT_EQ(templatecopy::CopyFolders(scope, selection, inserts), 0);
-    const std::string target = std::to_string(kTarget);
-    EXPECT_EQ(Copies(), (std::vector<std::string>{std::to_string(-kA) + "/" + target + "/0/A",
-                                                  std::to_string(-kB) + "/" + target + "/" + std::to_string(-kA) + "/B",
-                                                  std::to_string(-kC) + "/" + target + "/" + std::to_string(-kB) +
-                                                      "/C"}));
+    const std::string target = T(kTarget);
+    EXPECT_EQ(Copies(),
+              (std::vector<std::string>{T(-kA) + "/" + target + "/0/A", T(-kB) + "/" + target + "/" + T(-kA) + "/B",
+                                        T(-kC) + "/" + target + "/" + T(-kB) + "/C"}));
     EXPECT_EQ(Landed(kA), 0);
 }
 
@@ -116,15 +112,14 @@ TEST_F(CopyHierarchiesTest, OnlyTheTemplatesNodesOfTheKindAreMergedOrCopied) {
     ASSERT_TRUE(Map(templatecopy::kHirKeys).Lookup(kA, landed));
     EXPECT_EQ(landed, kTargetA);
     EXPECT_EQ(Rows<hirData>(inserts, NodeText),
-              std::vector<std::string>{std::to_string(-kB) + "/" + std::to_string(kTarget) + "/" +
-                                       std::to_string(kTargetA) + "/10"});
+              std::vector<std::string>{T(-kB) + "/" + T(kTarget) + "/" + T(kTargetA) + "/10"});
     // The element-layout group waits for its own kind.
     ASSERT_EQ(selection.GetCount(), 1);
     EXPECT_EQ(static_cast<const hirKeyObj *>(selection.GetAt(0))->hirkeyi, kC);
 
     ASSERT_EQ(templatecopy::CopyHierarchies(scope, selection, templatecopy::kElementLayoutGroups, inserts), 0);
     EXPECT_EQ(selection.GetCount(), 0);
-    EXPECT_EQ(Rows<hirData>(inserts, NodeText).back(), std::to_string(-kC) + "/" + std::to_string(kTarget) + "/0/4");
+    EXPECT_EQ(Rows<hirData>(inserts, NodeText).back(), T(-kC) + "/" + T(kTarget) + "/0/4");
 }
 
 TEST_F(CopyHierarchiesTest, ANodeDeletedInTheSourceStaysInTheSelection) {
@@ -136,8 +131,7 @@ TEST_F(CopyHierarchiesTest, ANodeDeletedInTheSourceStaysInTheSelection) {
     selection.Add(hirKeyObj(kB, 0));
     // A deleted node is not taken at all: only A is, and A is copied without children.
     ASSERT_EQ(templatecopy::CopyHierarchies(scope, selection, templatecopy::kPageLayoutGroups, inserts), 0);
-    EXPECT_EQ(Rows<hirData>(inserts, NodeText),
-              std::vector<std::string>{std::to_string(-kA) + "/" + std::to_string(kTarget) + "/0/10"});
+    EXPECT_EQ(Rows<hirData>(inserts, NodeText), std::vector<std::string>{T(-kA) + "/" + T(kTarget) + "/0/10"});
     EXPECT_EQ(selection.GetCount(), 1);
 }
 

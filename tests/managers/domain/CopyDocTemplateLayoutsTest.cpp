@@ -3,8 +3,13 @@
 #include "tests/managers/domain/TemplateCopyRowsSupport.h"
 
 #include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "managers/objects/ThumbnailMgr.h"
+#include "managers/registry/LThumbnail.h"
 #include "managers/sql/VeskNGErrors.h"
 
+#include <Magick++.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,8 +27,21 @@ constexpr int32_t kNamedCategory = 12300501, kAlongCategory = 12300502, kOrphanC
 constexpr int32_t kPage = 12300601, kTargetPage = 12300611;
 constexpr int32_t kNode = 12300701, kTargetNode = 12300711;
 
-std::string T(int32_t key) {
-    return std::to_string(key);
+// A small picture of one colour, made through the bitmap layer from a PNG.
+ZTBitMap *Picture(int width, int height) {
+    Magick::InitializeMagick(nullptr);
+    // One image thread: the leak checker trips over the image library's worker threads.
+    MagickCore::SetMagickResourceLimit(MagickCore::ThreadResource, 1);
+    Magick::Image image(Magick::Geometry(width, height), Magick::Color("red"));
+    image.magick("PNG");
+    Magick::Blob png;
+    image.write(&png);
+    auto *bitmap = new ZTBitMap;
+    if (bitmap->LoadMemory(png.data(), static_cast<int32_t>(png.length())) != 0) {
+        delete bitmap;
+        return nullptr;
+    }
+    return bitmap;
 }
 
 class CopyLayoutsTest : public TemplateCopySession {
@@ -166,6 +184,32 @@ TEST_F(CopyLayoutsTest, TheCategoryBlobComesAlongUnderTheNewAssignment) {
     EXPECT_EQ(blobs, std::vector<std::string>{T(-kNamedCategory) + "/8/0/layout"});
 }
 
+TEST_F(CopyLayoutsTest, TheCategoryPictureBecomesAThumbnailRowOfTheNewAssignment) {
+    LayoutWithCategories();
+    ZTBitMapRef picture;
+    RebindBitMapRef(picture, Picture(5, 3));
+    ASSERT_FALSE(picture.IsEmpty());
+    ASSERT_EQ(ThumbnailMgr(model).SetThumbnail(thnKeyObj(kNamedCategory, 7, 0), 0, picture, 1), 0);
+    RebindBitMapRef(picture, nullptr);
+
+    ASSERT_EQ(templatecopy::CopyElementLayout(scope, rafKeyObj(kLayout), -kLayout, names, inserts, updates, deletes),
+              0);
+    // Only the assignment with a picture gets a thumbnail row; its picture reads back whole.
+    std::vector<const thnData *> thumbnails;
+    for (int32_t i = 0; i < inserts.GetCount(); ++i)
+        if (const auto *row = dynamic_cast<const thnData *>(inserts.GetAt(i)))
+            thumbnails.push_back(row);
+    ASSERT_EQ(thumbnails.size(), 1u);
+    EXPECT_EQ(T(thumbnails[0]->thnobjkeyi) + "/" + T(thumbnails[0]->thntyps) + "/" + T(thumbnails[0]->thnkavkeyi),
+              T(-kNamedCategory) + "/7/0");
+    ZTBitMap read;
+    ASSERT_EQ(ReadObjectFromBlob(thumbnails[0]->thnthnb, read), 0);
+    int32_t width = 0, height = 0;
+    read.GetSize(width, height);
+    EXPECT_EQ(width, 5);
+    EXPECT_EQ(height, 3);
+}
+
 TEST_F(CopyLayoutsTest, ALayoutCopiedOntoAnExistingOneReplacesItsAssignments) {
     LayoutWithCategories();
     Layout(1, kTargetLayout, kTarget, "Layout", 7);
@@ -176,9 +220,8 @@ TEST_F(CopyLayoutsTest, ALayoutCopiedOntoAnExistingOneReplacesItsAssignments) {
         templatecopy::CopyElementLayout(scope, rafKeyObj(kLayout), kTargetLayout, names, inserts, updates, deletes), 0);
 
     // The layout row overwrites the target's with the target's version.
-    const auto layouts = Rows<rafData>(updates, [](const rafData &r) {
-        return T(r.rafkeyi) + "/" + T(r.rafvgbkeyi) + "/" + T(r.rafvnrs);
-    });
+    const auto layouts = Rows<rafData>(
+        updates, [](const rafData &r) { return T(r.rafkeyi) + "/" + T(r.rafvgbkeyi) + "/" + T(r.rafvnrs); });
     EXPECT_EQ(layouts, std::vector<std::string>{T(kTargetLayout) + "/" + T(kTarget) + "/7"});
     EXPECT_EQ(Rows<rafData>(inserts, [](const rafData &) { return std::string(); }).size(), 0u);
     EXPECT_EQ(Categories(inserts).size(), 3u);
@@ -196,8 +239,8 @@ TEST_F(CopyLayoutsTest, ALayoutCopiedOntoAnExistingOneReplacesItsAssignments) {
         else if (const auto *rule = dynamic_cast<const rozKeyObj *>(key))
             dropped.push_back("roz " + T(rule->rozmaskeyi) + "/" + T(rule->rozmtys));
     }
-    EXPECT_EQ(dropped, (std::vector<std::string>{"rkp 12300551", "blo 12300551/8", "thn 12300551/7",
-                                                 "roz 12300551/410"}));
+    EXPECT_EQ(dropped,
+              (std::vector<std::string>{"rkp 12300551", "blo 12300551/8", "thn 12300551/7", "roz 12300551/410"}));
 }
 
 TEST_F(CopyLayoutsTest, ANewLayoutKeepsItsHierarchyPlaceWhenHierarchiesAreCopied) {
@@ -228,11 +271,10 @@ TEST_F(CopyLayoutsTest, ANewLayoutKeepsItsHierarchyPlaceWhenHierarchiesAreCopied
         scope.copyElementLayoutHierarchies = c.copyHierarchies;
         ASSERT_EQ(
             templatecopy::CopyElementLayout(scope, rafKeyObj(kLayout), -kLayout, names, inserts, updates, deletes), 0);
-        EXPECT_EQ(Rows<ohzData>(inserts,
-                                [](const ohzData &r) {
-                                    return T(r.ohzhirkeyi) + "/" + T(r.ohzobjkeyi) + "/" + T(r.ohztyps);
-                                }),
-                  c.expected);
+        EXPECT_EQ(
+            Rows<ohzData>(
+                inserts, [](const ohzData &r) { return T(r.ohzhirkeyi) + "/" + T(r.ohzobjkeyi) + "/" + T(r.ohztyps); }),
+            c.expected);
     }
 }
 
@@ -256,10 +298,10 @@ TEST_F(CopyLayoutsTest, PageFieldsReplaceTheTargetsFieldsAndLandOnLayoutsByName)
     ASSERT_EQ(templatecopy::CopyPageLayout(scope, rasKeyObj(kPage), kTargetPage, names, inserts, updates, deletes), 0);
     EXPECT_EQ(Rows<rasData>(updates, [](const rasData &r) { return T(r.raskeyi) + "/" + T(r.rasvnrs); }),
               std::vector<std::string>{T(kTargetPage) + "/3"});
-    EXPECT_EQ(Rows<rfpData>(inserts,
-                            [](const rfpData &r) { return T(r.rfpraskeyi) + "/" + T(r.rfprfns) + "/" + T(r.rfprafkeyi); }),
-              (std::vector<std::string>{T(kTargetPage) + "/1/" + T(kTargetLayout),
-                                        T(kTargetPage) + "/3/" + T(-12300203)}));
+    EXPECT_EQ(
+        Rows<rfpData>(inserts,
+                      [](const rfpData &r) { return T(r.rfpraskeyi) + "/" + T(r.rfprfns) + "/" + T(r.rfprafkeyi); }),
+        (std::vector<std::string>{T(kTargetPage) + "/1/" + T(kTargetLayout), T(kTargetPage) + "/3/" + T(-12300203)}));
     EXPECT_EQ(Reported(), std::vector<std::string>{"rfp " + T(kPage) + "/2"});
     EXPECT_EQ(Keys<rfpKeyObj>(deletes, [](const rfpKeyObj &k) { return T(k.rfpraskeyi) + "/" + T(k.rfprfns); }),
               (std::vector<std::string>{T(kTargetPage) + "/1", T(kTargetPage) + "/2"}));

@@ -139,6 +139,11 @@ inline ZTWString W(const char *text) {
     return demosession::W(text);
 }
 
+// A key as text, for comparing rows as lists of texts.
+inline std::string T(int32_t key) {
+    return std::to_string(key);
+}
+
 inline kvtKeyObj VariantType(int32_t key) {
     return kvtKeyObj(key);
 }
@@ -184,7 +189,8 @@ protected:
         return Put(edit ? CompTemplateTree::kEditingStore : CompTemplateTree::kReadOnlyStore,
                    new CompTemplateTree(model, row, edit));
     }
-    HierarchyTree *Node(int32_t edit, int32_t key, int32_t docTemplate, int32_t parent, int16_t kind, const char *name) {
+    HierarchyTree *Node(int32_t edit, int32_t key, int32_t docTemplate, int32_t parent, int16_t kind,
+                        const char *name) {
         hirData row;
         row.hirkeyi = key;
         row.hirhirkeyi = parent;
