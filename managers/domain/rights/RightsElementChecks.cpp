@@ -158,7 +158,7 @@ int32_t RightsMgrImpl::CheckElementStatuses(const kavKeyObj &variant, const proK
             other.push_back(status);
     int32_t record[kRightsWordCount];
     user->GetStatusRights(record, staKeyObj(0));
-    const bool strict = CentralConfig(Registry()).GetStrictRoleCheck() != 0;
+    const bool strict = StrictRoleCheck();
     result = EvaluateStatuses(own, NoStatusRecord, RightsMgrImpl::kUncachedStatus, pred, record, data, strict);
     if (result)
         result = EvaluateStatuses(documentOwn, documentEmpty, documentFallback, pred, record, data, strict);
@@ -227,15 +227,12 @@ void RightsMgrImpl::DenyByStatuses(const std::vector<std::pair<int16_t, int32_t>
         return;
     int32_t record[kRightsWordCount];
     user->GetStatusRights(record, staKeyObj(0));
-    const bool strict = CentralConfig(Registry()).GetStrictRoleCheck() != 0;
+    const bool strict = StrictRoleCheck();
     for (const auto &[status, variant] : pairs) {
         if (strict)
             user->GetStatusRights(record, staKeyObj(status));
         int32_t words[kRightsWordCount];
-        std::copy(kUncachedStatus, kUncachedStatus + kRightsWordCount, words);
-        if (const auto *cached =
-                dynamic_cast<const StatusObject *>(rights::Find(Registry(), kStatusObjectStoreId, staKeyObj(status))))
-            cached->GetRights(record, words, 0);
+        StatusRecord(status, record, kUncachedStatus, words);
         if (!CheckCatalogVariantRight(kavKeyObj(variant), flag, pred, nullptr, nullptr) || !pred(record, words, data))
             AddOnce(refused, variant);
     }
@@ -328,7 +325,7 @@ int32_t RightsMgrImpl::CheckComponentsDocumentRight(const kavKeyObj &variant, co
     }
     int32_t record[kRightsWordCount];
     user->GetStatusRights(record, staKeyObj(0));
-    const bool strict = CentralConfig(Registry()).GetStrictRoleCheck() != 0;
+    const bool strict = StrictRoleCheck();
     const int32_t result = EvaluateStatuses(own, NoStatusRecord, kUncachedStatus, pred, record, data, strict);
     if (out)
         *out = result ? WholeCatalogAnswer(catalog, other, pred, record, data, strict) : 0;

@@ -134,6 +134,10 @@ private:
     // status in turn.
     int32_t EvaluateStatuses(const std::vector<int16_t> &statuses, const int32_t *empty, const int32_t *fallback,
                              RightsPredicate pred, int32_t *user, const int32_t *data, bool strict);
+    // The record of a status for the user record: from the status store, else the fallback.
+    void StatusRecord(int16_t status, const int32_t *user, const int32_t *fallback, int32_t *out) const;
+    // "VESK" | "Workflow" | "StrictRoleCheck": a status lends only the user's roles assigned to it.
+    bool StrictRoleCheck() const;
     // The same loop without the empty-list case, from the given result.
     int32_t StatusLoop(const std::vector<int16_t> &statuses, const int32_t *fallback, RightsPredicate pred,
                        int32_t *user, const int32_t *data, bool strict, int32_t result);
