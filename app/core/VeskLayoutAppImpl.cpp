@@ -18,6 +18,7 @@
 #include "managers/objects/ClientCluMgr.h"
 #include "managers/objects/ClientDbvMgr.h"
 #include "managers/objects/ClientEprMgr.h"
+#include "managers/objects/ClientRightsMgr.h"
 #include "managers/objects/ClientWebServiceConnectMgr.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/domain/DomainManagerMakers.h"
@@ -178,6 +179,10 @@ int32_t VeskLayoutAppImpl::RunLogin(const ZTWString *user, const ZTWString *pass
     m_loggedIn = 1;
     const int16_t edition = CentralConfig(m_factory).GetCustomer();
     if ((rc = m_factory->CreateEditionManagers(ZTWString(kClientName), edition)) != 0)
+        return rc;
+    // Without the user's rights every check would deny (or a stale model grant): no login.
+    ReadLoginUserName();
+    if ((rc = ClientRightsMgr(m_factory).LoadUserRights(bnuKeyObj(m_loginUserName))) != 0)
         return rc;
     if ((rc = CheckDatabaseVersion()) != 0) {
         // Codes the check shows no message for (no or several dbv rows) are shown at the end,

@@ -42,9 +42,13 @@ void GenericProperty::SetDeleted(int32_t flag) {
         m_state.Undeleted();
 }
 
-void GenericProperty::MarkStored(const ZTDatum &date) {
+void GenericProperty::SetChangeDate(const ZTDatum &date) {
     if (!date.IsNull())
         m_row.pfldlad = date;
+}
+
+void GenericProperty::MarkStored(const ZTDatum &date) {
+    SetChangeDate(date);
     m_state.Saved();
 }
 

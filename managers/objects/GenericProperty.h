@@ -42,6 +42,8 @@ public:
     void SetValue(const ZTWString &value);
     // Set marks it deleted, clear takes the deletion back.
     void SetDeleted(int32_t flag);
+    // The change date of the stored value; a null date changes nothing.
+    void SetChangeDate(const ZTDatum &date);
     // After the owner stored it: the date (unless null) and state 1, or 0 for a deleted value.
     void MarkStored(const ZTDatum &date);
     ZTEditState &State() { return m_state; }

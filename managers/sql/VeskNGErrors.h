@@ -14,6 +14,10 @@ constexpr int32_t VESKNGERR_DOK_NOT_IN_DB = 0xE000F; // "Document could not be f
 constexpr int32_t VESKNGERR_PZH_EMPTY = 0xE0003;    // "There is no text available for the placeholder."
 constexpr int32_t VESKNGERR_DOK_NOTFOUND = 0xE003D; // "Document could not be found."
 constexpr int32_t VESKNGERR_VGB_NOTFOUND = 0xE005F; // "Document template could not be found."
+// A template copy whose source row is missing. The placeholder format shares the template's text.
+constexpr int32_t VESKNGERR_PLF_NOTFOUND = 0xE0050; // "Placeholder template could not be found."
+constexpr int32_t VESKNGERR_PVG_NOTFOUND = 0xE0053; // "Placeholder template could not be found."
+constexpr int32_t VESKNGERR_TVD_NOTFOUND = 0xE005E; // "Template variant data could not be found."
 constexpr int32_t VESKNGERR_DVA_NOTFOUND = 0xE003F; // "Document variant could not be found."
 constexpr int32_t VESKNGERR_DVF_NOTFOUND = 0xE0040; // "Document variant could not be found." (the variant file)
 constexpr int32_t VESKNGERR_BLO_NOTFOUND = 0xE003C; // "Blob object could not be found."
@@ -74,9 +78,19 @@ constexpr int32_t VESKNGERR_VGB_IN_USE = 0xE00F7;
 // The edit lock of the document's variant file (dvfbenc) could not be taken, as another user
 // holds it: the file cannot be opened for editing.
 constexpr int32_t VESKNGERR_DVF_LOCKED = 0xE00F4;
+// The element is open in an element document under another template: it is not loaded a second
+// time under this one.
+constexpr int32_t VESKNGERR_PRO_DOC_OTHER_TEMPLATE = 0xE00ED;
+// Duplicating a document template inserted its template row but got no key back: the copy is
+// rolled back rather than left as a template row without its parts.
+constexpr int32_t VESKNGERR_VGB_COPY_NO_KEY = 0xE00E9;
 constexpr int32_t VESKNGERR_KYP_NOT_IN_DB = 0xE001C; // "Component template could not be found in the database."
 constexpr int32_t VESKNGERR_KYP_NOTFOUND = 0xE004B; // "Component template could not be found."
 constexpr int32_t VESKNGERR_THI_NOTFOUND = 0xE005C; // "Component template folder could not be found."
+constexpr int32_t VESKNGERR_HIR_NOTFOUND = 0xE0044; // "Hierarchy could not be found."
+constexpr int32_t VESKNGERR_RAF_NOTFOUND = 0xE0054; // "Element layout could not be found."
+constexpr int32_t VESKNGERR_RAS_NOTFOUND = 0xE0055; // "Page layout could not be found."
+constexpr int32_t VESKNGERR_RKP_NOTFOUND = 0xE0057; // "Category to element layout assignment could not be found."
 constexpr int32_t VESKNGERR_RKP_NOT_IN_DB = 0xE002A; // "Category to element layout assignment could not be found in the database."
 constexpr int32_t VESKNGERR_PRU_NOT_IN_DB = 0xE0071; // "Placement rule could not be found in the database."
 constexpr int32_t VESKNGERR_RKR_NOT_IN_DB = 0xE0073; // "Relation between categories for springlayout not be found in the database."
@@ -103,6 +117,7 @@ constexpr int32_t VESKNGERR_ROL_NOT_IN_DB = 0xE002B; // "User role could not be 
 constexpr int32_t VESKNGERR_STA_NOT_IN_DB = 0xE002D; // "Object status could not be found in the database."
 constexpr int32_t VESKNGERR_PAG_NOT_IN_DB = 0xE0022; // "Folio could not be found in the database."
 constexpr int32_t VESKNGERR_PAGE_RANGE_INVALID = 0xF0040; // "Document page range is invalid."
+constexpr int32_t VESKNGERR_KEY_MAPPING = 0xF0041;        // "Key mapping failed"
 constexpr int32_t VESKNGERR_HIR_NOT_IN_DB = 0xE0015; // "Hierarchy could not be found in the database."
 constexpr int32_t VESKNGERR_STO_NOT_IN_DB = 0xE0078; // "Store could not be found in the database."
 constexpr int32_t VESKNGERR_SHO_NOT_IN_DB = 0xE0070; // "Shop could not be found in the database."
@@ -136,6 +151,8 @@ constexpr int32_t VESKNGERR_AVZ_NOT_IN_DB = 0xE0076; // "Assignment of variants 
 constexpr int32_t VESKNGERR_DVE_NOT_IN_DB = 0xE0011; // "Document equivalent could not be found in the database."
 constexpr int32_t VESKNGERR_DVF_NOT_IN_DB = 0xE0012; // "Document variant could not be found in the database."
 constexpr int32_t VESKNGERR_DEP_NOT_IN_DB = 0xE006F; // "Department could not be found in the database."
+// Key pairs handed to a template copy whose items are smaller than two 32-bit keys.
+constexpr int32_t VESKNGERR_KEY_PAIRS_INVALID = 0xE00EC;
 // A manager proxy without an implementation behind it (nothing registered under its id).
 constexpr int32_t VESKNGERR_WEBSEVICE_DOCUMENTSNG_CONFIG = 0xF0068; // "Web service configuration \"DocumentsNGService\" is invalid."
 constexpr int32_t VESKNGERR_MGR_NOT_AVAILABLE = 0xF0070; // "Manager not available."

@@ -380,11 +380,19 @@ int32_t DocumentMgrImpl::CollectElementChanges(Document &document, const proKeyO
     if (rc != 0)
         return rc;
 
+    // A value the user removed is deleted with the save; left out, it would stay in the
+    // database while the document no longer shows it.
     ZTKeyArr propertyKeys;
-    rc = element->ListPropertyKeys(propertyKeys, 0);
-    for (int32_t i = 0; rc == 0 && i < propertyKeys.GetCount(); ++i)
-        if (const GenericProperty *property = element->FindProperty(propertyKeys.GetAt(i)))
+    rc = element->ListPropertyKeys(propertyKeys, 1);
+    for (int32_t i = 0; rc == 0 && i < propertyKeys.GetCount(); ++i) {
+        const GenericProperty *property = element->FindProperty(propertyKeys.GetAt(i));
+        if (!property)
+            continue;
+        if (IsDeletedElementState(property->GetState()))
+            rc = deletedKeys.AddIfMissing(property->GetKey(), &KeyOrder());
+        else
             rc = AddByState(*property, newRows, changedRows, nullptr, false);
+    }
     return rc;
 }
 

@@ -187,4 +187,58 @@ public:
 private:
     // Each loaded Document of the files released with its cached objects and removed.
     void EvictDeletedDocuments(const ZTObjArr &variantFiles);
+
+    // --- creating documents and document variants (DocumentCreate.cpp) ---------------------------
+public:
+    // A document on the row's pages in every catalogue variant of its catalogue, with workflow
+    // objects in the plan's first status, a "Standard" document variant, variant files, page
+    // rows and the pagination entry, in one transaction; file receives the variant file of
+    // catalogVariant. Pages, template or plan 0, or a catalogue without variants: nothing, 0 and
+    // an empty key. A catalogue variant not among the catalogue's: 0xE0017, nothing written.
+    int32_t CreateDocument(const dokData &documentRow, const abpKeyObj &planKey, const pavKeyObj &paginationKey,
+                           const kavKeyObj &catalogVariantKey, dvfKeyObj &variantFileKey) override;
+    // A further document variant of the document with the template and name, and a variant file
+    // per catalogue variant of the document; file as above, 0xE0017 likewise.
+    int32_t CreateDocumentVariant(const dokKeyObj &documentKey, const vgbKeyObj &templateKey, const ZTWString &name,
+                                  const kavKeyObj &catalogVariantKey, dvfKeyObj &variantFileKey) override;
+    // The creations above, then the new variant file loaded for editing with its lock
+    // (LoadDocumentDefaultPagination); a creation without a file gives 0xE003D.
+    int32_t CreateDocumentAndLoad(const dokData &documentRow, const abpKeyObj &planKey,
+                                  const pavKeyObj &paginationKey, const kavKeyObj &catalogVariantKey,
+                                  ZTNotify *loadArgument, Document **document) override;
+    int32_t CreateDocumentVariantAndLoad(const dokKeyObj &documentKey, const vgbKeyObj &templateKey,
+                                         const ZTWString &name, const kavKeyObj &catalogVariantKey,
+                                         ZTNotify *loadArgument, Document **document) override;
+
+    // --- saving an element document (ElementSave.cpp) ---------------------------------------------
+    // The pending changes of the loaded element document: the element, its sub-elements when it
+    // is a group, and the document's corrections, written through the object-save manager and
+    // taken into the caches. 0xE0051 when no element document is loaded under the key; nothing
+    // to write calls no save manager.
+    int32_t SaveElementWithSubElements(const proKeyObj &elementKey, IMergeObjectHelper *merge) override;
+    // --- elements and element documents (ElementLoad.cpp) -------------------------------------------
+public:
+    // The element's rows put into the loaded document of the file (its own catalogue variant
+    // when it is loaded restricted, else all) and turned into objects, with the element's
+    // change information when the change history is on. 0xE003D when the file is not loaded.
+    int32_t LoadElementIntoDocument(const proKeyObj &element, const dvfKeyObj &file) override;
+    // The element with its sub-elements and chosen components under the template, held as a
+    // Document under the element's key record: the one component given, else those of the
+    // element's variant that the kind mask keeps (selection mode 2 with mask 63: all of every
+    // variant). A second load of the same element document takes one more reference (another
+    // template: 0xE00ED, the loaded one untouched); a failing load gives back what it took.
+    int32_t LoadElementDocument(const vgbKeyObj &docTemplate, const proKeyObj &element, const komKeyObj *component,
+                                Document **loaded, int32_t selectionMode, int32_t kindMask) override;
+    // One reference off; the last one releases its corrections, sub-elements and element, and
+    // gives the catalogue and the read-only template back. Not loaded: 0.
+    int32_t UnloadElementDocument(const proKeyObj &element) override;
+    // One reference off the document LoadDocumentModel loaded; the last one releases its
+    // objects and its catalogue (no template was taken). Always 0.
+    int32_t UnloadDocument(const dvfKeyObj &file) override;
+
+private:
+    // The element document (its count at zero) leaves the store with its cached objects when
+    // objects is set, and gives back the catalogue and template given.
+    int32_t ReleaseElementDocument(Document &document, int32_t objects, const katKeyObj *catalog,
+                                   const vgbKeyObj *docTemplate);
 };

@@ -525,7 +525,7 @@ int32_t DocumentRowCollector::CollectElementRows(int32_t proKey, int32_t kavKey,
 }
 
 int32_t DocumentRowCollector::CollectElementDocumentRows(const proKeyObj &element, int32_t pavKey, int32_t restrict,
-                                                         ZTObjArr &out, const ZTKeyArr *components) {
+                                                         ZTObjArr &out, const ZTKeyArr *components, bool exactList) {
     const int32_t kavKey = restrict ? element.prokavkeyi : 0;
     ZTKeyArr elements;
     elements.SetSorted(1);
@@ -550,7 +550,7 @@ int32_t DocumentRowCollector::CollectElementDocumentRows(const proKeyObj &elemen
 
     ZTKeyArr found;
     found.SetSorted(1);
-    const bool given = components && components->GetCount() > 0;
+    const bool given = components && (exactList || components->GetCount() > 0);
     if (rc == 0)
         rc = Gather(out, [&](ZTObjArr &rows) {
             if (given)

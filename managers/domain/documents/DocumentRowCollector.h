@@ -27,9 +27,10 @@ public:
     // One element put into a loaded document, in every catalogue variant.
     int32_t CollectElementRows(int32_t proKey, int32_t kavKey, int32_t pavKey, ZTObjArr &out);
     // An element document: the element with its sub-elements; components of the given keys when
-    // a non-empty list is given, else those of the elements.
+    // a non-empty list is given, else those of the elements. With exactList a given list is
+    // taken as it is: an empty one loads no component.
     int32_t CollectElementDocumentRows(const proKeyObj &element, int32_t pavKey, int32_t restrict, ZTObjArr &out,
-                                       const ZTKeyArr *components);
+                                       const ZTKeyArr *components, bool exactList = false);
 
     // The sub-collections only append to out, also on a failure (the entry points above empty
     // it then). An empty key list reads nothing.

@@ -8,6 +8,7 @@
 #include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/VeskNGDataSet2Factory.h"
 #include "datamodel/dokData.h"
+#include "datamodel/dvfData.h"
 #include "db/ZTDataSet2ArrStruct.h"
 #include "managers/domain/documents/RowSetAttachment.h"
 #include "managers/domain/documents/_DocZOrderCheck.h"
@@ -16,6 +17,7 @@
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/DataBaseMgr.h"
+#include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/SaveObjectMgr.h"
@@ -52,6 +54,7 @@ int32_t DocumentMgrImpl::SaveDocumentThroughWebService(const dokKeyObj &document
     if (url.IsEmpty())
         return VESKNGERR_WEBSEVICE_DOCUMENTSNG_CONFIG;
     VeskNGDataSet2Factory factory;
+    rowsetattachment::AddDocumentRowClasses(factory);
     ZTDataSet2ArrStruct rows(&factory);
     // The system proxy and the connect limit every web-service call uses.
     ZTSoapClient client(url, WebServiceMgrImpl::GetServiceNamespace(ZTString("DocumentServiceNG")), 1, 15);
@@ -219,6 +222,25 @@ int32_t DocumentMgrImpl::SaveDocumentRecord(const dvfKeyObj &file, IMergeObjectH
         .SaveObjectsChecked(newRows, changedRows, baseRows, merge, deletedKeys);
 }
 
+namespace {
+
+bool IsOnlyUnchangedFileRow(DocumentMgrImpl &manager, Document &document, const ZTObjArr &newRows,
+                            const ZTObjArr &changedRows, const ZTObjArr &deletedKeys) {
+    if (newRows.GetCount() != 0 || deletedKeys.GetCount() != 0 || changedRows.GetCount() != 1 ||
+        !dynamic_cast<const dvfData *>(changedRows.GetAt(0)))
+        return false;
+    // Pages added or taken away at the end are written with the rows.
+    int32_t savedFirst = 0, savedLast = 0, first = 0, last = 0;
+    document.GetSavedPageRange(savedFirst, savedLast);
+    document.GetPageRange(first, last);
+    if (savedLast != last)
+        return false;
+    DocVarFile *file = manager.FindVariantFile(document.GetDvfKey());
+    return !file || file->GetState().GetState() != 2;
+}
+
+} // namespace
+
 int32_t DocumentMgrImpl::SaveDocument(const dvfKeyObj &file, ZTNotify *notifier, IMergeObjectHelper *merge) {
     ZTObjArr newRows, changedRows, baseRows, deletedKeys;
     Document *document = FindDocument(file);
@@ -242,6 +264,10 @@ int32_t DocumentMgrImpl::SaveDocument(const dvfKeyObj &file, ZTNotify *notifier,
         ShowSaveStage(notifier, stage, kTextCollect);
         rc = CollectDocumentChanges(file, newRows, changedRows, baseRows, deletedKeys, useWebService);
     }
+    // The variant-file row rides along with every save; alone and unchanged it is no change, and
+    // writing it would only move the file's version on.
+    if (rc == 0 && IsOnlyUnchangedFileRow(*this, *document, newRows, changedRows, deletedKeys))
+        changedRows.DeleteAt(0);
     if (rc == 0)
         rc = WriteDocumentChanges(*document, newRows, changedRows, baseRows, deletedKeys, merge, useWebService,
                                   notifier, stage);

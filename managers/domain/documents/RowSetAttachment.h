@@ -2,9 +2,26 @@
 // this id: named bare in the call's "attachmentId" parameter, in angle brackets as content id.
 #pragma once
 
+#include "base/core/string/ZTString.h"
+#include "datamodel/VeskNGDataSet2Factory.h"
+#include "datamodel/lovData.h"
+#include "datamodel/mlkData.h"
+#include "datamodel/pflData.h"
+
 namespace rowsetattachment {
 
 constexpr const char *kAttachmentId = "8650158750002030483895161215936";
 constexpr const char *kAttachmentContentId = "<8650158750002030483895161215936>";
+
+// The class registry does not know the overlay links, media links and property values that a
+// document's change set carries; an answer holding one could not be read back without them.
+inline void AddDocumentRowClasses(VeskNGDataSet2Factory &factory) {
+    factory.AddClass(ZTString("LovData"), new lovData);
+    factory.AddClass(ZTString("MlkData"), new mlkData);
+    factory.AddClass(ZTString("PflData"), new pflData);
+    factory.AddClass(ZTString("LovKeyObj"), new lovKeyObj);
+    factory.AddClass(ZTString("MlkKeyObj"), new mlkKeyObj);
+    factory.AddClass(ZTString("PflKeyObj"), new pflKeyObj);
+}
 
 } // namespace rowsetattachment

@@ -18,6 +18,7 @@
 #include "datamodel/kypData.h"
 #include "datamodel/lovData.h"
 #include "datamodel/mlkData.h"
+#include "datamodel/pflData.h"
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prorefData.h"
@@ -44,6 +45,7 @@
 #include "managers/objects/DocumentPage.h"
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/Element.h"
+#include "managers/objects/GenericProperty.h"
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/MultyMediaLink.h"
@@ -143,6 +145,25 @@ int32_t Document(Run &run, const dokData &row) {
         return rc;
     auto *made = dynamic_cast<CatalogDocument *>(documents.Find(key));
     return made ? TakeWorkflowStatus(run, *made) : 0;
+}
+
+// A stored value of an element that is not deleted: a property of its type takes the text, else
+// the element gains it as stored, not new, so that the next save does not insert it again.
+int32_t ElementProperty(Run &run, const pflData &row) {
+    Element *element =
+        run.elements ? run.elements->FindElement(proKeyObj(row.pflobjkeyi, row.pflvarkeyi), 0) : nullptr;
+    if (!element)
+        return 0;
+    const bool held = element->FindProperty(row.pflptykeyi) != nullptr;
+    if (const int32_t rc = element->SetProperty(row))
+        return rc;
+    GenericProperty *property = element->FindProperty(row.pflptykeyi);
+    if (!property)
+        return 0;
+    if (!held)
+        property->State().Loaded();
+    property->SetChangeDate(row.pfldlad);
+    return 0;
 }
 
 int32_t FirstPass(Run &run, const ZTObject &object) {
@@ -294,6 +315,9 @@ int32_t ThirdPass(Run &run, const ZTObject &object) {
         return FindOrCreate<CompArtAssignment>(c, kComponentArticles,
                                                kazKeyObj(row->kazkomkeyi, row->kazartkeyi, row->kazkavkeyi), 1, *row);
     }
+    // Values of prices wait for the article cache; the element values are taken here.
+    if (const auto *row = dynamic_cast<const pflData *>(&object))
+        return row->pfltyps == kElementProperty ? ElementProperty(run, *row) : 0;
     return 0;
 }
 

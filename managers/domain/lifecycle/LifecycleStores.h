@@ -31,5 +31,7 @@ constexpr int32_t kElementDocuments = 4743;
 
 // The workflow object of a catalogue document.
 constexpr int16_t kDocumentWorkflow = 150;
+// Property values (pfl) of elements carry this object type.
+constexpr int16_t kElementProperty = 170;
 
 } // namespace lifecyclestores

@@ -15,6 +15,7 @@
 #include "datamodel/korData.h"
 #include "datamodel/lovData.h"
 #include "datamodel/mlkData.h"
+#include "datamodel/pflData.h"
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
 #include "datamodel/staData.h"
@@ -35,6 +36,7 @@
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/Element.h"
+#include "managers/objects/GenericProperty.h"
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/MultyMediaLink.h"
@@ -138,6 +140,16 @@ void ZOrderTakes(Run &run, const gkoData &row) {
         order->MarkSaved(row);
 }
 
+// A written value of an element that is not deleted: its property takes the row's date and is
+// stored. Values of prices wait for the article cache.
+void PropertyStored(Run &run, const pflData &row) {
+    if (row.pfltyps != kElementProperty || !run.elements)
+        return;
+    if (Element *element = run.elements->FindElement(proKeyObj(row.pflobjkeyi, row.pflvarkeyi), 0))
+        if (GenericProperty *property = element->FindProperty(row.pflptykeyi))
+            property->MarkStored(row.pfldlad);
+}
+
 int32_t NewRow(Run &run, const ZTObject &object) {
     ZTUnknown *c = run.context;
     if (const auto *row = dynamic_cast<const thnData *>(&object))
@@ -172,6 +184,8 @@ int32_t NewRow(Run &run, const ZTObject &object) {
         MarkRow(c, kMediaLinks, *row);
     else if (const auto *row = dynamic_cast<const ppzData *>(&object))
         MarkRow(c, kSubElements, *row);
+    else if (const auto *row = dynamic_cast<const pflData *>(&object))
+        PropertyStored(run, *row);
     return 0;
 }
 
@@ -233,6 +247,8 @@ int32_t ChangedRow(Run &run, const ZTObject &object) {
         element->ApplyStoredRow(*row);
     } else if (const auto *row = dynamic_cast<const thnData *>(&object))
         MarkRow(c, kThumbnails, *row);
+    else if (const auto *row = dynamic_cast<const pflData *>(&object))
+        PropertyStored(run, *row);
     return 0;
 }
 
@@ -267,6 +283,10 @@ int32_t Removal(Run &run, const ZTObject &key) {
     } else if (const auto *kom = dynamic_cast<const komKeyObj *>(&key)) {
         if (run.components)
             return run.components->UnloadComponent(*kom);
+    } else if (const auto *pfl = dynamic_cast<const pflKeyObj *>(&key)) {
+        if (pfl->pfltyps == kElementProperty && run.elements)
+            if (Element *element = run.elements->FindElement(proKeyObj(pfl->pflobjkeyi, pfl->pflvarkeyi), 1))
+                element->RemoveProperty(pfl->pflptykeyi);
     } else if (const auto *pro = dynamic_cast<const proKeyObj *>(&key)) {
         int32_t rc = 0;
         if (run.elements)

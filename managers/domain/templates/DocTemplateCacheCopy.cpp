@@ -12,6 +12,7 @@
 #include "datamodel/rkpData.h"
 #include "datamodel/tczData.h"
 #include "datamodel/vgbData.h"
+#include "managers/domain/templates/TemplateObjectStates.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/CompTemplateTree.h"
@@ -84,11 +85,7 @@ struct Caches {
     int32_t targetId;
 };
 
-int32_t StateOf(const ZTObject *object) {
-    const auto *selectable = dynamic_cast<const SelectableObject *>(object);
-    const ZTState *state = selectable ? selectable->SelectedState() : nullptr;
-    return state ? state->GetState() : 0;
-}
+using templatestates::StateOf;
 
 // The source object under the key when it is to be copied: present and not new, because a new
 // object exists only in the cache it was made in.

@@ -108,4 +108,38 @@ public:
     // touched. Refused while another user holds its edit lock (VESKNGERR_VGB_LOCKED) or documents
     // use it (VESKNGERR_VGB_IN_USE); the first failing statement rolls everything back.
     int32_t DeleteTemplate(const vgbKeyObj &key) override;
+
+    // --- Saving a template (DocTemplateSave.cpp, DocTemplateChanges.cpp, DocTemplateApply.cpp) ------
+public:
+    // Every pending change of the editing caches in one transaction, then the caches settled.
+    // Refused with VESKNGERR_VGB_LOCKED while another user holds the template's edit lock.
+    int32_t SaveTemplate(const vgbKeyObj &key) override;
+    // As SaveTemplate, the pending deletions only; the other changes stay pending.
+    int32_t SaveTemplateDeletions(const vgbKeyObj &key) override;
+    // Appends the new rows, changed rows and keys of deleted objects of the template's editing
+    // caches to the three lists; reads the caches only. 0 (also for a template not held for
+    // editing) or the code of the first failing step.
+    int32_t CollectChanges(const vgbKeyObj &key, ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes);
+    // After the lists were saved: the saved editing objects become unchanged, and a template also
+    // held read-only gets the new rows, the changed rows and the removals there too. 0 or the
+    // code of the creator of the read-only objects.
+    int32_t ApplySavedChanges(const vgbKeyObj &key, const ZTObjArr &inserts, const ZTObjArr &updates,
+                              const ZTObjArr &deletes);
+
+private:
+    // 0 when the template is free or held by the session user; VESKNGERR_VGB_LOCKED otherwise.
+    int32_t CheckSaveLock(const vgbKeyObj &key);
+    // Writes the lists in one transaction; element layouts in the delete list lose their
+    // dependent rows first when withDependents is set.
+    int32_t WriteChanges(const vgbKeyObj &key, ZTObjArr &inserts, ZTObjArr &updates, ZTObjArr &deletes,
+                         bool withDependents);
+    // --- Copying a template under a new name (DocTemplateDuplicate.cpp) -------------------------------
+public:
+    // Duplicates the template's rows under the name in the cluster (all or nothing), opens the
+    // copy for editing and, with split set, splits its generic component templates over the
+    // variant types of its cluster or catalogue type. A load or split that fails after the copy
+    // gives back what the load took; the copy stays in the database and *copy stays null.
+    int32_t CopyTemplate(const vgbKeyObj &source, const ZTWString &name, const cltKeyObj &cluster, int32_t split,
+                         DocTemplate **copy, ZTKeyValueMap &templateKeys, ZTObjArr *unmapped,
+                         ZTNotify *notifier) override;
 };

@@ -12,6 +12,7 @@
 #include "datamodel/rkpData.h"
 #include "datamodel/thnData.h"
 #include "datamodel/vgbData.h"
+#include "managers/domain/templates/TemplateObjectStates.h"
 #include "managers/impl/ITableFormatMgr.h"
 #include "managers/objects/ClientCatalogTypeMgr.h"
 #include "managers/objects/CompTemplate.h"
@@ -75,14 +76,8 @@ void DropAll(ObjectMgr &cache, const ZTObjArr &keys) {
         Drop(cache, *keys.GetAt(i));
 }
 
-// A release gives back objects marked deleted too; the selectors spell the switch two ways.
-template <class Selector> Selector IncludingDeleted(Selector selector) {
-    if constexpr (requires { selector.includeDeleted; })
-        selector.includeDeleted = 1;
-    else
-        selector.SetIncludeDeleted(1);
-    return selector;
-}
+// A release gives back objects marked deleted too.
+using templatestates::IncludingDeleted;
 
 // The selected objects leave the cache whatever their count.
 int32_t RemoveSelected(ObjectMgr &cache, const ZTSelector2 &selector) {

@@ -12,6 +12,7 @@
 #include "datamodel/bnuData.h"
 #include "datamodel/cltData.h"
 #include "managers/objects/ClientCluMgr.h"
+#include "managers/objects/ClientRightsMgr.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/RegistrationList.h"
@@ -265,6 +266,25 @@ TEST_F(ApplicationLoginTest, AConfigurationThatDoesNotExistOrWrongCredentialsEnd
     EXPECT_EQ(app->Login(nullptr, nullptr, 0, &chosen), 0);
     EXPECT_TRUE(g_alerts.empty());
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+}
+
+TEST_F(ApplicationLoginTest, TheLoginLoadsTheUsersRightsAndAFailedLoadEndsIt) {
+    ASSERT_EQ(Login(), 0) << log.All();
+    EXPECT_EQ(S(ClientRightsMgr(app->GetDataModelFactory()).GetUserKey().bnunamc), "EDITOR");
+    ASSERT_EQ(app->Logout(), 0);
+
+    // The user's role rows cannot be read: no session is left, and the failure is shown.
+    Sql("DROP TABLE brz");
+    app->SetAutomationMode(1);
+    g_alerts.clear();
+    const int32_t rc = Login();
+    EXPECT_NE(rc, 0);
+    ASSERT_EQ(g_alerts.size(), 1u);
+    // The database's own message of the failed read.
+    EXPECT_NE(g_alerts[0].text.find("brz"), std::string::npos) << g_alerts[0].text;
+    EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_EQ(app->IsLoggedIn(), 0);
+    EXPECT_EQ(app->GetSessionRecord().eprkeyi, 0);
 }
 
 } // namespace application_login_test

@@ -44,6 +44,7 @@
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Memory.h"
+#include "tests/managers/domain/TemplateCachesSupport.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
@@ -115,8 +116,7 @@ template <class T> int32_t FlagOf(const ZTObject *object) {
         return typed->IsEditing();
 }
 
-// One kind of template object: its caches, how to put the demo rows of a template in, and how
-// to read its editing flag.
+// One kind of template object: its caches and how to read its editing flag.
 struct Kind {
     const char *name;
     int32_t readOnly;
@@ -142,16 +142,6 @@ const Kind kPageFields{"rfp", 4668, 4669, FlagOf<LRasterPageField>};
 const Kind kPlhTemplates{"pvg", 4676, 4677, FlagOf<PlhTemplate>};
 const Kind kDefinitions{"tvd", 4678, 4679, FlagOf<DocTemplateDefinition>};
 
-// The raster manager as far as raster components ask it: their element layout in the cache of
-// their set, so that the components of one template can be told from another's.
-class RasterLayouts : public domaindoubles::Double<IRasterMgr> {
-public:
-    using Double::Double;
-    RasterElement *GetRasterElement(const rafKeyObj &key, int32_t editing) override {
-        return dynamic_cast<RasterElement *>(ObjectMgr(context, editing ? 4663 : 4662).Find(key));
-    }
-};
-
 class DocTemplateCacheCopyTest : public demosession::EditorSession {
 protected:
     void SetUp() override {
@@ -163,57 +153,16 @@ protected:
         templates = MadeManager<DocTemplateMgrImpl>(IDocTemplateMgr::kInterfaceId);
         ASSERT_NE(templates, nullptr);
         factory->GetRegistry()->Remove(ClassKeyObj(IRasterMgr::kInterfaceId));
-        ASSERT_EQ(factory->RegisterManager(IRasterMgr::kInterfaceId, new RasterLayouts(model)), 0);
+        ASSERT_EQ(factory->RegisterManager(IRasterMgr::kInterfaceId, new templatecaches::RasterLayouts(model)), 0);
     }
 
-    // The demo rows of the condition, read past the row caches.
-    template <class Row> std::vector<Row> Rows(const std::string &where) {
-        SQLAccess *cursor = DataBaseMgr(factory).GetSessionSQLAccess();
-        ZTObjArr rows;
-        EXPECT_EQ(SqlFetchAll(cursor, Row(), ZTString(("SELECT %A FROM %T WHERE " + where).c_str()), {}, rows), 0);
-        std::vector<Row> out;
-        for (int32_t i = 0; i < rows.GetCount(); ++i)
-            out.push_back(*static_cast<const Row *>(rows.GetAt(i)));
-        return out;
+    templatecaches::TemplateCaches Caches() {
+        return templatecaches::TemplateCaches(model, DataBaseMgr(factory).GetSessionSQLAccess());
     }
-
-    // An object of each row in the cache of the set, under the row's key.
-    template <class T, class Key, class Row> void Put(const Kind &kind, int32_t set, const std::string &where) {
-        ObjectMgr cache(model, set ? kind.editing : kind.readOnly);
-        for (const Row &row : Rows<Row>(where)) {
-            Key key;
-            ValueObjectKeyFromRow(key, row);
-            ASSERT_EQ(cache.Add(key, new T(model, row, set)), 0) << kind.name << " " << KeyText(key);
-        }
-    }
-
-    // Every row of the template as the loader leaves them in the caches of the set.
-    void Load(int32_t tpl, int32_t set) {
-        const std::string t = std::to_string(tpl);
-        const std::string comps = "(SELECT kypkeyi FROM kyp WHERE kypvgbkeyi = " + t + ")";
-        const std::string layouts = "(SELECT rafkeyi FROM raf WHERE rafvgbkeyi = " + t + ")";
-        const std::string assigned = "(SELECT rkpkeyi FROM rkp WHERE rkprafkeyi IN " + layouts + ")";
-        const std::string nodes = "(SELECT hirkeyi FROM hir WHERE hirmaskeyi = " + t + " AND hirmtys = 2)";
-        Put<DocTemplate, vgbKeyObj, vgbData>(kTemplates, set, "vgbkeyi = " + t);
-        Put<LBlob, bloKeyObj, bloData>(kBlobs, set, "bloobjkeyi = " + t + " AND blotyps = 0");
-        Put<CompTemplateTree, thiKeyObj, thiData>(kFolders, set, "thivgbkeyi = " + t);
-        Put<PlhFormat, plfKeyObj, plfData>(
-            kFormats, set, "(plfmtys = 1 AND plfmaskeyi = " + t + ") OR (plfmtys = 3 AND plfmaskeyi IN " + comps + ")");
-        Put<CompTemplate, kypKeyObj, kypData>(kCompTemplates, set, "kypvgbkeyi = " + t);
-        Put<ComponentAssignment, tczKeyObj, tczData>(kAssignments, set, "tcztyps = 320 AND tczcobkeyi IN " + comps);
-        Put<HierarchyTree, hirKeyObj, hirData>(kHierarchies, set, "hirmaskeyi = " + t + " AND hirmtys = 2");
-        Put<HierarchyAssignment, ohzKeyObj, ohzData>(kHierarchyAssignments, set, "ohzhirkeyi IN " + nodes);
-        Put<RasterElement, rafKeyObj, rafData>(kElementLayouts, set, "rafvgbkeyi = " + t);
-        Put<RasterComponent, rkpKeyObj, rkpData>(kRasterComponents, set, "rkprafkeyi IN " + layouts);
-        Put<PlacementRuleAssignment, rozKeyObj, rozData>(kRules, set, "rozmaskeyi IN " + assigned);
-        Put<RasterComponentRelation, rkrKeyObj, rkrData>(kRelations, set, "rkrrkpkeyi IN " + assigned);
-        Put<LStyle, stlKeyObj, stlData>(kStyles, set, "stlvgbkeyi = " + t);
-        Put<LRasterPage, rasKeyObj, rasData>(kPages, set, "rasvgbkeyi = " + t);
-        Put<LRasterPageField, rfpKeyObj, rfpData>(
-            kPageFields, set, "rfpraskeyi IN (SELECT raskeyi FROM ras WHERE rasvgbkeyi = " + t + ")");
-        Put<PlhTemplate, pvgKeyObj, pvgData>(kPlhTemplates, set, "pvgvgbkeyi = " + t);
-        Put<DocTemplateDefinition, tvdKeyObj, tvdData>(kDefinitions, set, "tvdvgbkeyi = " + t);
-    }
+    // Every row of the template as its load leaves them in the caches of the set.
+    void Load(int32_t tpl, int32_t set) { Caches().Load(tpl, set); }
+    // The stored rows of the condition.
+    template <class Row> std::vector<Row> Rows(const std::string &where) { return Caches().Rows<Row>(where); }
 
     // Our keys in a cache, sorted.
     std::vector<std::string> Keys(int32_t cacheId) {

@@ -33,6 +33,7 @@
 #include "services/soap/WebServiceRegistration.h"
 #include "services/soap/ZTSoapClient.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"
+#include "tests/managers/domain/DocumentServices.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/services/ServicesAt.h"
@@ -170,23 +171,11 @@ protected:
         documents = MadeManager<DocumentMgrImpl>(IDocumentMgr::kInterfaceId);
         ASSERT_NE(documents, nullptr);
 
-        std::filesystem::create_directories(m_dir + "/store");
-        // The server reads the same database file the session works on.
-        ASSERT_TRUE(server.Start(m_dir, {"--store", m_dir + "/store", "--soap-ns", kNs, "--database", m_file},
-                                 {{"VESK_CIPHER_KEY", ZTCipherKeyText()}}));
-        psys::SetSettingOverride("WS_NAMESPACE_PlaceholderService", kNs);
-        psys::SetSettingOverride("WS_NAMESPACE_ConnectionService", kNs);
-        // The session's login goes to the stand-in on loopback; the server reads the demo
-        // users' passwords with the key the client scrambles with.
-        psys::SetSettingOverride("SOAP_PLAIN_CREDENTIALS", "1");
-        services.url = "http://127.0.0.1:" + std::to_string(server.port) + "/VeskWebServices/services";
-        ASSERT_EQ(RegisterWebServiceManagers(*factory, &services), 0);
+        ASSERT_TRUE(documentservices::Start(server, services, *factory, m_dir, m_file, kNs));
     }
 
     void TearDown() override {
-        psys::ClearSettingOverride("WS_NAMESPACE_PlaceholderService");
-        psys::ClearSettingOverride("WS_NAMESPACE_ConnectionService");
-        psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
+        documentservices::ClearSettings();
         LoadingSession::TearDown();
         server.Stop();
     }

@@ -8,6 +8,7 @@
 #include "managers/impl/MgrImplFrame.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/OpenDocuments.h"
+#include "tests/managers/domain/SaveRecorders.h"
 #include "tests/support/RecordingNotifier.h"
 
 #include <gtest/gtest.h>
@@ -19,33 +20,8 @@ namespace document_save_write_test {
 
 constexpr int32_t kSavedFile = 11300301;
 
-// An object-graph writer that records what reached it, writing a page row through the
-// session so that a rollback of the save's transaction shows.
-template <int32_t Id> class Writer : public MgrImplBase<GivenIdInterface<ISaveObjectMgr, Id>> {
-public:
-    Writer(ZTUnknown *context, std::vector<std::string> *calls)
-        : MgrImplBase<GivenIdInterface<ISaveObjectMgr, Id>>(context), calls(calls) {}
-    ZTObject *Clone() const override { return nullptr; }
-    int32_t SaveObjects(ZTObjArr &, ZTObjArr &, ZTObjArr &) override {
-        calls->push_back(std::to_string(Id) + " plain");
-        return answer;
-    }
-    int32_t SaveObjectsChecked(ZTObjArr &n, ZTObjArr &c, const ZTObjArr &b, IMergeObjectHelper *m,
-                               ZTObjArr &r) override {
-        calls->push_back(std::to_string(Id) + " " + std::to_string(n.GetCount()) + "/" +
-                         std::to_string(c.GetCount()) + "/" + std::to_string(b.GetCount()) + "/" +
-                         std::to_string(r.GetCount()) + (m ? " merge" : ""));
-        return answer;
-    }
-    void SetNotify(ZTNotify *) override {}
-    std::vector<std::string> *calls;
-    int32_t answer = 0;
-};
-
-class Merge : public IMergeObjectHelper {
-public:
-    int32_t AskOverwrite(const ZTDataSet2 &, const ZTDataSet2 &) override { return kOverwrite; }
-};
+template <int32_t Id> using Writer = saverecorders::Writer<Id>;
+using saverecorders::Merge;
 
 class DocumentSaveWrite : public opendocuments::OpenDocumentSession {
 protected:
