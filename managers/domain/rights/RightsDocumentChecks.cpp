@@ -43,10 +43,6 @@ void AddStatus(std::vector<int16_t> &list, int16_t status) {
         list.push_back(status);
 }
 
-bool StrictRoles(ZTUnknown *context) {
-    return CentralConfig(context).GetStrictRoleCheck() != 0;
-}
-
 } // namespace rights_document_checks
 
 const int32_t RightsMgrImpl::kUncachedStatus[5] = {0, int32_t(0xFFFFFFFFu), int32_t(0xFFEFFFFFu),
@@ -55,6 +51,17 @@ const int32_t RightsMgrImpl::kUncachedNamedStatus[5] = {0, int32_t(0xFFFFFFFFu),
                                                        int32_t(0xFFFFFFFFu), int32_t(0xFFFFFFFFu)};
 
 using namespace rights_document_checks;
+
+void RightsMgrImpl::StatusRecord(int16_t status, const int32_t *user, const int32_t *fallback, int32_t *out) const {
+    std::copy(fallback, fallback + kRightsWordCount, out);
+    if (const auto *cached =
+            dynamic_cast<const StatusObject *>(rights::Find(Registry(), kStatusObjectStoreId, staKeyObj(status))))
+        cached->GetRights(user, out, 0);
+}
+
+bool RightsMgrImpl::StrictRoleCheck() const {
+    return CentralConfig(Registry()).GetStrictRoleCheck() != 0;
+}
 
 int32_t RightsMgrImpl::StatusLoop(const std::vector<int16_t> &statuses, const int32_t *fallback,
                                   RightsPredicate pred, int32_t *user, const int32_t *data, bool strict,
@@ -68,10 +75,7 @@ int32_t RightsMgrImpl::StatusLoop(const std::vector<int16_t> &statuses, const in
         if (strict)
             me->GetStatusRights(user, staKeyObj(status));
         int32_t record[kRightsWordCount];
-        std::copy(fallback, fallback + kRightsWordCount, record);
-        if (const auto *cached =
-                dynamic_cast<const StatusObject *>(rights::Find(Registry(), kStatusObjectStoreId, staKeyObj(status))))
-            cached->GetRights(user, record, 0);
+        StatusRecord(status, user, fallback, record);
         result = pred(user, record, data);
     }
     return result;
@@ -211,7 +215,7 @@ int32_t RightsMgrImpl::CheckDocumentRight(const dokKeyObj &document, int32_t fla
     }
     int32_t record[kRightsWordCount];
     user->GetStatusRights(record, staKeyObj(0));
-    const bool strict = StrictRoles(Registry());
+    const bool strict = StrictRoleCheck();
     result = EvaluateStatuses(own, NoStatusRecord, kUncachedStatus, pred, record, data, strict);
     if (out)
         *out = result ? WholeCatalogAnswer(catalog, other, pred, record, data, strict) : 0;
@@ -248,7 +252,7 @@ int32_t RightsMgrImpl::CheckVariantRightForStatuses(const kavKeyObj &variant, in
     for (int32_t i = 0; i < statuses.GetCount(); ++i)
         list.push_back(int16_t(statuses.GetAt(i)));
     const int32_t result =
-        EvaluateStatuses(list, AllRightsRecord, kUncachedNamedStatus, pred, record, data, StrictRoles(Registry()));
+        EvaluateStatuses(list, AllRightsRecord, kUncachedNamedStatus, pred, record, data, StrictRoleCheck());
     if (out)
         *out = result ? IsWholeCatalogAssigned(catalog) : 0;
     return result;
@@ -291,7 +295,7 @@ int32_t RightsMgrImpl::CheckDocumentStatusRight(const dokKeyObj &document, Right
     }
     int32_t record[kRightsWordCount];
     user->GetStatusRights(record, staKeyObj(0));
-    const bool strict = StrictRoles(Registry());
+    const bool strict = StrictRoleCheck();
     if (loaded != 0 && current != 0) {
         std::stable_sort(plan.begin(), plan.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });

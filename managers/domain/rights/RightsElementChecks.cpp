@@ -3,6 +3,7 @@
 // answer looks at the statuses of the other variants. Lists are read once per key and login.
 #include "managers/domain/rights/RightsMgrImpl.h"
 
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
@@ -18,6 +19,8 @@
 #include "managers/impl/IWobMgr.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientComponentMgr.h"
+#include "managers/objects/ClientElementMgr.h"
+#include "managers/objects/ComponentSelector.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/UserRights.h"
 #include "managers/registry/UserObject.h"
@@ -155,7 +158,7 @@ int32_t RightsMgrImpl::CheckElementStatuses(const kavKeyObj &variant, const proK
             other.push_back(status);
     int32_t record[kRightsWordCount];
     user->GetStatusRights(record, staKeyObj(0));
-    const bool strict = CentralConfig(Registry()).GetStrictRoleCheck() != 0;
+    const bool strict = StrictRoleCheck();
     result = EvaluateStatuses(own, NoStatusRecord, RightsMgrImpl::kUncachedStatus, pred, record, data, strict);
     if (result)
         result = EvaluateStatuses(documentOwn, documentEmpty, documentFallback, pred, record, data, strict);
@@ -197,23 +200,11 @@ int32_t RightsMgrImpl::GetComponentDeniedVariants(const komKeyObj &component, in
         for (int32_t i = 0; i < list->GetCount(); ++i)
             if (const auto *row = dynamic_cast<const wobData *>(list->GetAt(i)); row && row->wobstakeys != 0)
                 pairs.emplace_back(row->wobstakeys, row->wobvarkeyi);
-    int32_t record[kRightsWordCount];
-    user->GetStatusRights(record, staKeyObj(0));
-    const bool strict = CentralConfig(Registry()).GetStrictRoleCheck() != 0;
     std::vector<int32_t> refused;
-    for (const auto &[status, variant] : pairs) {
-        if (strict)
-            user->GetStatusRights(record, staKeyObj(status));
-        int32_t words[kRightsWordCount];
-        std::copy(kUncachedStatus, kUncachedStatus + kRightsWordCount, words);
-        if (const auto *cached =
-                dynamic_cast<const StatusObject *>(rights::Find(Registry(), kStatusObjectStoreId, staKeyObj(status))))
-            cached->GetRights(record, words, 0);
-        if (!CheckCatalogVariantRight(kavKeyObj(variant), flag, pred, nullptr, nullptr) ||
-            !pred(record, words, data))
-            AddOnce(refused, variant);
-    }
+    DenyByStatuses(pairs, flag, pred, data, refused);
     if (pairs.empty()) {
+        int32_t record[kRightsWordCount];
+        user->GetStatusRights(record, staKeyObj(0));
         std::vector<int32_t> candidates;
         for (int32_t i = 0; i < variants.GetCount(); ++i)
             if (const auto *key = dynamic_cast<const proKeyObj *>(variants.GetAt(i)))
@@ -226,10 +217,162 @@ int32_t RightsMgrImpl::GetComponentDeniedVariants(const komKeyObj &component, in
                 !pred(record, AllRightsRecord, data))
                 refused.push_back(variant);
     }
+    return DeniedAnswer(refused, denied);
+}
+
+void RightsMgrImpl::DenyByStatuses(const std::vector<std::pair<int16_t, int32_t>> &pairs, int32_t flag,
+                                   RightsPredicate pred, const int32_t *data, std::vector<int32_t> &refused) {
+    const UserObject *user = FindUser();
+    if (!user || !pred)
+        return;
+    int32_t record[kRightsWordCount];
+    user->GetStatusRights(record, staKeyObj(0));
+    const bool strict = StrictRoleCheck();
+    for (const auto &[status, variant] : pairs) {
+        if (strict)
+            user->GetStatusRights(record, staKeyObj(status));
+        int32_t words[kRightsWordCount];
+        StatusRecord(status, record, kUncachedStatus, words);
+        if (!CheckCatalogVariantRight(kavKeyObj(variant), flag, pred, nullptr, nullptr) || !pred(record, words, data))
+            AddOnce(refused, variant);
+    }
+}
+
+int32_t RightsMgrImpl::DeniedAnswer(const std::vector<int32_t> &refused, ZTObjArr &denied) {
     for (const int32_t variant : refused)
         if (denied.Add(kavKeyObj(variant)) != 0) {
             denied.Reset(0);
             return 0;
         }
     return refused.empty() ? 1 : 0;
+}
+
+// ---- through the documents the components stand on ---------------------------------------------
+
+int32_t RightsMgrImpl::GetElementComponents(const proKeyObj &element, ZTObjArr &rows) {
+    rows.Reset(0);
+    ClientComponentMgr components(Registry());
+    if (ClientElementMgr(Registry()).FindElement(element, 0)) {
+        ZTObjArr elements, keys;
+        if (elements.Add(proKeyObj(element.prokeyi, 0)) != 0 ||
+            components.SelectComponents(ComponentSelector(Registry(), elements), keys, 0, 0) != 0)
+            return 0;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const LComponent *found = components.FindComponent(*static_cast<const komKeyObj *>(keys.GetAt(i)), 0))
+                if (rows.Add(found->GetData()) != 0)
+                    return 0;
+        return 1;
+    }
+    MgrRef<IKomMgr> table(Registry());
+    ZTKeyArr numbers;
+    return table && numbers.Add(element.prokeyi) == 0 && table->LoadByProList(numbers, 0, rows) == 0 ? 1 : 0;
+}
+
+int32_t RightsMgrImpl::GetComponentRows(const komKeyObj &component, ZTObjArr &rows) {
+    rows.Reset(0);
+    ClientComponentMgr components(Registry());
+    if (components.FindComponent(component, 0)) {
+        ZTObjArr keys;
+        if (components.SelectComponents(ComponentSelector(Registry(), component.komkeyi), keys, 0, 0) != 0)
+            return 0;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const LComponent *found = components.FindComponent(*static_cast<const komKeyObj *>(keys.GetAt(i)), 0))
+                if (rows.Add(found->GetData()) != 0)
+                    return 0;
+        return 1;
+    }
+    MgrRef<IKomMgr> table(Registry());
+    return table && table->LoadVariantsByKey(component, rows) == 0 ? 1 : 0;
+}
+
+int32_t RightsMgrImpl::ComponentDocumentStatuses(const ZTObjArr &components, const ZTObjArr &documents,
+                                                 std::vector<std::pair<int16_t, int32_t>> &statuses) {
+    for (int32_t c = 0; c < components.GetCount(); ++c) {
+        const auto *component = dynamic_cast<const komData *>(components.GetAt(c));
+        for (int32_t d = 0; component && d < documents.GetCount(); ++d) {
+            const auto *document = dynamic_cast<const dokKeyObj *>(documents.GetAt(d));
+            if (!document || component->komdokkeyi != document->dokkeyi ||
+                (component->komkavkeyi != 0 && component->komkavkeyi != document->dokkavkeyi))
+                continue;
+            wobData workflow;
+            if (!GetDocumentWorkflowObject(*document, workflow))
+                return 0;
+            if (workflow.wobstakeys != 0)
+                statuses.emplace_back(workflow.wobstakeys, document->dokkavkeyi);
+        }
+    }
+    return 1;
+}
+
+int32_t RightsMgrImpl::CheckComponentsDocumentRight(const kavKeyObj &variant, const proKeyObj &element,
+                                                    const ZTObjArr &components, int32_t flag, RightsPredicate pred,
+                                                    int32_t *out, const int32_t *data) {
+    const UserObject *user = FindUser();
+    katKeyObj catalog;
+    ZTObjArr documents;
+    std::vector<std::pair<int16_t, int32_t>> statuses;
+    if (!user || !GetKatOfKav(variant, catalog) || !CollectElementDocuments(element, documents) ||
+        !ComponentDocumentStatuses(components, documents, statuses)) {
+        if (out)
+            *out = 0;
+        return 0;
+    }
+    std::vector<int16_t> own, other;
+    for (const auto &[status, documentVariant] : statuses) {
+        std::vector<int16_t> &list = documentVariant == variant.kavkeyi ? own : other;
+        if (std::find(list.begin(), list.end(), status) == list.end())
+            list.push_back(status);
+    }
+    int32_t record[kRightsWordCount];
+    user->GetStatusRights(record, staKeyObj(0));
+    const bool strict = StrictRoleCheck();
+    const int32_t result = EvaluateStatuses(own, NoStatusRecord, kUncachedStatus, pred, record, data, strict);
+    if (out)
+        *out = result ? WholeCatalogAnswer(catalog, other, pred, record, data, strict) : 0;
+    return result;
+}
+
+int32_t RightsMgrImpl::CheckElementDocumentRight(const proKeyObj &element, int32_t flag, RightsPredicate pred,
+                                                 int32_t *out, const int32_t *data) {
+    const kavKeyObj variant(element.prokavkeyi);
+    if (!CheckCatalogVariantRight(variant, flag, pred, out, data))
+        return 0;
+    ZTObjArr components;
+    if (!GetElementComponents(element, components)) {
+        if (out)
+            *out = 0;
+        return 0;
+    }
+    return CheckComponentsDocumentRight(variant, element, components, flag, pred, out, data);
+}
+
+int32_t RightsMgrImpl::CheckComponentDocumentRight(const kavKeyObj &variant, const komKeyObj &component,
+                                                   int32_t flag, RightsPredicate pred, int32_t *out,
+                                                   const int32_t *data) {
+    if (!CheckCatalogVariantRight(variant, flag, pred, out, data))
+        return 0;
+    proKeyObj element;
+    ZTObjArr components;
+    if (!GetComponentElement(component, variant, element) || !GetComponentRows(component, components)) {
+        if (out)
+            *out = 0;
+        return 0;
+    }
+    return CheckComponentsDocumentRight(variant, element, components, flag, pred, out, data);
+}
+
+int32_t RightsMgrImpl::GetComponentDeniedDocumentVariants(const komKeyObj &component, int32_t flag,
+                                                          RightsPredicate pred, ZTObjArr &denied,
+                                                          const int32_t *data) {
+    denied.Reset(0);
+    proKeyObj element;
+    ZTObjArr components, documents;
+    std::vector<std::pair<int16_t, int32_t>> pairs;
+    if (!FindUser() || !pred || !GetComponentElement(component, kavKeyObj(0), element) ||
+        !GetComponentRows(component, components) || !CollectElementDocuments(element, documents) ||
+        !ComponentDocumentStatuses(components, documents, pairs))
+        return 0;
+    std::vector<int32_t> refused;
+    DenyByStatuses(pairs, flag, pred, data, refused);
+    return DeniedAnswer(refused, denied);
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class UserObject;
@@ -76,6 +77,12 @@ public:
                                 RightsPredicate pred, int32_t *out, const int32_t *data) override;
     int32_t GetComponentDeniedVariants(const komKeyObj &component, int32_t flag, RightsPredicate pred,
                                        ZTObjArr &denied, const int32_t *data) override;
+    int32_t GetComponentDeniedDocumentVariants(const komKeyObj &component, int32_t flag, RightsPredicate pred,
+                                               ZTObjArr &denied, const int32_t *data) override;
+    int32_t CheckComponentDocumentRight(const kavKeyObj &variant, const komKeyObj &component, int32_t flag,
+                                        RightsPredicate pred, int32_t *out, const int32_t *data) override;
+    int32_t CheckElementDocumentRight(const proKeyObj &element, int32_t flag, RightsPredicate pred, int32_t *out,
+                                      const int32_t *data) override;
 
     // Shared with the document, field and list rights. Each answers 1 when it could give the
     // answer and 0 (out cleared) when not.
@@ -127,6 +134,10 @@ private:
     // status in turn.
     int32_t EvaluateStatuses(const std::vector<int16_t> &statuses, const int32_t *empty, const int32_t *fallback,
                              RightsPredicate pred, int32_t *user, const int32_t *data, bool strict);
+    // The record of a status for the user record: from the status store, else the fallback.
+    void StatusRecord(int16_t status, const int32_t *user, const int32_t *fallback, int32_t *out) const;
+    // "VESK" | "Workflow" | "StrictRoleCheck": a status lends only the user's roles assigned to it.
+    bool StrictRoleCheck() const;
     // The same loop without the empty-list case, from the given result.
     int32_t StatusLoop(const std::vector<int16_t> &statuses, const int32_t *fallback, RightsPredicate pred,
                        int32_t *user, const int32_t *data, bool strict, int32_t result);
@@ -166,4 +177,26 @@ private:
     int32_t CheckElementStatuses(const kavKeyObj &variant, const proKeyObj &element, int32_t flag,
                                  RightsPredicate pred, int32_t *out, const int32_t *data, const int32_t *documentEmpty,
                                  const int32_t *documentFallback);
+
+    // ---- Rights through the documents the components of an element stand on.
+public:
+    // Copies of the kom rows of the element's components (cached ones when the element is
+    // loaded), of the component's rows in every variant. 0 when they cannot be read.
+    int32_t GetElementComponents(const proKeyObj &element, ZTObjArr &rows);
+    int32_t GetComponentRows(const komKeyObj &component, ZTObjArr &rows);
+
+private:
+    // (status, variant) of the documents that components of the rows stand on; 0 on a failed read.
+    int32_t ComponentDocumentStatuses(const ZTObjArr &components, const ZTObjArr &documents,
+                                      std::vector<std::pair<int16_t, int32_t>> &statuses);
+    // The document right of components of an element in a variant.
+    int32_t CheckComponentsDocumentRight(const kavKeyObj &variant, const proKeyObj &element,
+                                         const ZTObjArr &components, int32_t flag, RightsPredicate pred, int32_t *out,
+                                         const int32_t *data);
+    // The variants of the pairs in which the catalogue-variant right or the predicate on the
+    // status fails, each once.
+    void DenyByStatuses(const std::vector<std::pair<int16_t, int32_t>> &pairs, int32_t flag, RightsPredicate pred,
+                        const int32_t *data, std::vector<int32_t> &refused);
+    // Fills the list; the answer of a denied-variants operation.
+    static int32_t DeniedAnswer(const std::vector<int32_t> &refused, ZTObjArr &denied);
 };

@@ -12,6 +12,8 @@
 #include "managers/domain/rights/DocumentRightsMgrImpl.h"
 #include "managers/impl/IWorkflowObjectMgr.h"
 #include "managers/objects/CatalogDocument.h"
+#include "managers/objects/CentralConfig.h"
+#include "managers/objects/ClientRightsMgr.h"
 #include "managers/objects/DocumentRightsMgr.h"
 #include "managers/objects/UserRights.h"
 #include "managers/registry/WorkflowObject.h"
@@ -229,6 +231,21 @@ TEST_F(DocumentRightsTest, StatusRightsWalkTheWorkingPlanFromTheOpenedStatus) {
     dynamic_cast<CatalogDocument *>(ObjectMgr(model, DocumentMgrImpl::kCatalogDocumentStore).Find(kBrochureBase))
         ->SetLoadedStatus(kPrint);
     EXPECT_EQ(docs->HasStatusPerm1(file, nullptr), 0);
+}
+
+// With strict role checks a status lends only the rights of the user's roles assigned to it:
+// the delete role is not assigned to the layout status.
+TEST_F(DocumentRightsTest, StrictRoleChecksTakeOnlyTheRolesOfTheStatus) {
+    ASSERT_EQ(Login("DOCRIGHTS_FULL"), 0);
+    EXPECT_EQ(Ask(&DocumentRightsMgr::MayDeleteDocument, kBrochureBase), std::make_pair(1, 1));
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Workflow', 'StrictRoleCheck', '1');");
+    CentralConfig config(model);
+    ASSERT_EQ(config.Load(), 0);
+    ASSERT_EQ(config.GetStrictRoleCheck(), 1);
+    EXPECT_EQ(Ask(&DocumentRightsMgr::MayDeleteDocument, kBrochureBase), std::make_pair(0, 0));
+    // Without a status there is no role to take: the user's own rights.
+    EXPECT_EQ(Ask(&DocumentRightsMgr::MayDeleteDocument, kLeafletBase), std::make_pair(1, 1));
+    EXPECT_EQ(ClientRightsMgr(model).CheckGlobalRight(PermDocumentOp6, nullptr), 1);
 }
 
 TEST_F(DocumentRightsTest, EditingAVariantFile) {

@@ -106,6 +106,49 @@ TEST_F(ElementRightsTest, DeniedVariantsOfAComponent) {
     }
 }
 
+// Through the documents the components stand on: a global component stands on the document in
+// every variant, a component on no document is judged like an object without status.
+TEST_F(ElementRightsTest, RightsThroughTheDocumentsOfTheComponents) {
+    ClientRightsMgr proxy(model);
+    struct Case {
+        const char *user;
+        RightsPredicate pred;
+        int32_t component;
+        int32_t variant;
+        std::pair<int32_t, int32_t> expected;
+        std::set<int32_t> denied;
+    };
+    const std::vector<Case> cases = {
+        {"DOCRIGHTS_FULL", PermModifyCompLayout, kTulipPicture, kBase, {1, 0}, {kRegion}},
+        {"DOCRIGHTS_FULL", PermModifyCompLayout, kTulipPicture, kRegion, {0, 0}, {kRegion}},
+        {"DOCRIGHTS_FULL", PermModifyCompLayout, kRosePicture, kBase, {1, 1}, {}},
+        // No document status at all: nothing is denied (the variants are not tried one by one).
+        {"DOCRIGHTS_TEXT", PermModifyImageContent, kRosePicture, kBase, {0, 0}, {}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(Login(c.user), 0);
+        const int32_t element = c.component == kTulipPicture ? kTulips : kRoses;
+        int32_t whole = -1;
+        EXPECT_EQ(proxy.CheckComponentDocumentRight(kavKeyObj(c.variant), komKeyObj(c.component, 0), 1, c.pred, &whole,
+                                                    nullptr),
+                  c.expected.first)
+            << c.user << " " << c.component << " " << c.variant;
+        EXPECT_EQ(whole, c.expected.second);
+        whole = -1;
+        EXPECT_EQ(proxy.CheckElementDocumentRight(proKeyObj(element, c.variant), 1, c.pred, &whole, nullptr),
+                  c.expected.first);
+        EXPECT_EQ(whole, c.expected.second);
+        ZTObjArr denied;
+        const int32_t answer =
+            proxy.GetComponentDeniedDocumentVariants(komKeyObj(c.component, 0), 1, c.pred, denied, nullptr);
+        std::set<int32_t> variants;
+        for (int32_t i = 0; i < denied.GetCount(); ++i)
+            variants.insert(static_cast<const kavKeyObj *>(denied.GetAt(i))->kavkeyi);
+        EXPECT_EQ(variants, c.denied);
+        EXPECT_EQ(answer, c.denied.empty() ? 1 : 0);
+    }
+}
+
 // A workflow that cannot be read denies, and no list is kept for the next check.
 TEST_F(ElementRightsTest, UnreadableWorkflowDeniesAndKeepsNothing) {
     ASSERT_EQ(Login("DOCRIGHTS_FULL"), 0);
