@@ -21,7 +21,7 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/LComponent.h"
-#include "tests/managers/domain/DocumentServicesStandin.h"
+#include "tests/managers/domain/DocumentServices.h"
 #include "tests/managers/domain/OpenDocuments.h"
 #include "tests/support/RecordingNotifier.h"
 
@@ -39,6 +39,7 @@ constexpr int32_t kAppleText = 11700600, kPearPicture = 11700601;
 constexpr int32_t kTaste = 11700050, kColour = 11700051, kSweetness = 11700053;
 constexpr int16_t kElementValue = 170;
 const char *const kStoredDate = "2026-02-03 04:05:06";
+const char *const kNs = "http://documents.vesk.test/xsd";
 
 pflData Value(int32_t element, int32_t variant, int32_t type, const char16_t *text) {
     pflData row;
@@ -320,7 +321,7 @@ protected:
         DocumentSaveChain::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(standin.Start(*factory, m_dir, m_file, "DocumentServiceNG"), 0);
+        ASSERT_TRUE(documentservices::Start(server, services, *factory, m_dir, m_file, kNs));
         Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', 'SaveUsingWebService', "
             "'1')");
         ClientCentralConfigMgr(factory).Clear();
@@ -328,13 +329,13 @@ protected:
         ASSERT_EQ(CentralConfig(factory).GetSaveUsingWebService(), 1);
     }
     void TearDown() override {
-        standin.ClearSetting();
+        documentservices::ClearSettings();
         DocumentSaveChain::TearDown();
-        standin.Stop();
+        server.Stop();
     }
 
-    documentservicesstandin::DocumentServicesStandin standin;
-    servicestest::StandinServer &server = standin.server;
+    servicestest::StandinServer server;
+    servicestest::ServicesAt services;
 };
 
 TEST_F(DocumentSaveChainWeb, TheServerWritesTheChangesAndTheCachesTakeItsAnswer) {

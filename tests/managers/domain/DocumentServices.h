@@ -1,6 +1,6 @@
-// The stand-in server that a document load talks to, started by the test on loopback: the
-// web-service session logs in to it as the demo editor and the placeholder texts come from it.
-// It reads the same database file the session works on.
+// The stand-in server that a document load and save talk to, started by the test on loopback:
+// the web-service session logs in to it as the demo editor, the placeholder texts come from it
+// and it saves change sets. It reads and writes the same database file the session works on.
 #pragma once
 
 #include "base/core/misc/ZTRC4.h"
@@ -16,7 +16,7 @@
 namespace documentservices {
 
 // Starts the server in dir on the database and points the registry's web-service managers at
-// it, both services under the namespace ns; false when either fails.
+// it, the services under the namespace ns; false when either fails.
 inline bool Start(servicestest::StandinServer &server, servicestest::ServicesAt &services, DataModelFactory &factory,
                   const std::string &dir, const std::string &database, const char *ns) {
     std::filesystem::create_directories(dir + "/store");
@@ -25,6 +25,7 @@ inline bool Start(servicestest::StandinServer &server, servicestest::ServicesAt 
         return false;
     psys::SetSettingOverride("WS_NAMESPACE_PlaceholderService", ns);
     psys::SetSettingOverride("WS_NAMESPACE_ConnectionService", ns);
+    psys::SetSettingOverride("WS_NAMESPACE_DocumentServiceNG", ns);
     // The session's login goes to the stand-in on loopback; the server reads the demo users'
     // passwords with the key the client scrambles with.
     psys::SetSettingOverride("SOAP_PLAIN_CREDENTIALS", "1");
@@ -36,6 +37,7 @@ inline bool Start(servicestest::StandinServer &server, servicestest::ServicesAt 
 inline void ClearSettings() {
     psys::ClearSettingOverride("WS_NAMESPACE_PlaceholderService");
     psys::ClearSettingOverride("WS_NAMESPACE_ConnectionService");
+    psys::ClearSettingOverride("WS_NAMESPACE_DocumentServiceNG");
     psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
 }
 

@@ -11,7 +11,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Settings.h"
 #include "services/soap/WebServiceRegistration.h"
-#include "tests/managers/domain/DocumentServicesStandin.h"
+#include "tests/managers/domain/DocumentServices.h"
 #include "tests/managers/domain/OpenDocuments.h"
 #include "tests/services/ServicesAt.h"
 #include "tests/services/StandinServer.h"
@@ -24,6 +24,7 @@
 
 namespace document_web_save_test {
 
+const char *const kNs = "http://documents.vesk.test/xsd";
 constexpr int32_t kSaved = 11300100;
 constexpr int32_t kNorth = opendocuments::kNorth, kSouth = opendocuments::kSouth;
 
@@ -34,14 +35,14 @@ protected:
         if (HasFatalFailure())
             return;
         // The server writes the same database file the session reads.
-        ASSERT_EQ(standin.Start(*factory, m_dir, m_file, "DocumentServiceNG"), 0);
+        ASSERT_TRUE(documentservices::Start(server, services, *factory, m_dir, m_file, kNs));
     }
 
     void TearDown() override {
         SetBlobCompression(0);
-        standin.ClearSetting();
+        documentservices::ClearSettings();
         OpenDocumentSession::TearDown();
-        standin.Stop();
+        server.Stop();
     }
 
     dokData Stored(int32_t variant) {
@@ -78,9 +79,8 @@ protected:
         return calls;
     }
 
-    documentservicesstandin::DocumentServicesStandin standin;
-    servicestest::StandinServer &server = standin.server;
-    servicestest::ServicesAt &services = standin.services;
+    servicestest::StandinServer server;
+    servicestest::ServicesAt services;
 };
 
 class DocumentWebSaveCompressed : public DocumentWebSave, public ::testing::WithParamInterface<int32_t> {};
