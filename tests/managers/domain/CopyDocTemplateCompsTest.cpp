@@ -217,6 +217,20 @@ TEST_F(CopyCompTemplateTest, TheUsagesReplacedAreThoseOfTheTargetRowsOwnVariantT
               std::vector<std::string>{T(kGreen) + "/" + T(kImage)});
 }
 
+TEST_F(CopyCompTemplateTest, TheFormatsComeOnceEvenWhenTheFirstVariantTypeHasNoRow) {
+    sourceTypes.Add(VariantType(kBlue));
+    sourceTypes.Add(VariantType(kRed));
+    sourceTypes.Add(VariantType(kGreen));
+    Template(0, kSourceTemplate, kRed, kSource, "Teaser");
+    Template(0, kSourceTemplate, kGreen, kSource, "Teaser");
+    Format(0, kSourceTemplate, 1, "Serif");
+    ASSERT_EQ(Copy(kypKeyObj(kSourceTemplate, kRed), -kSourceTemplate), 0);
+    EXPECT_EQ(Rows<plfData>(inserts, [](const plfData &r) { return T(r.plfmaskeyi) + "/" + T(r.plftyps); }),
+              std::vector<std::string>{T(-kSourceTemplate) + "/1"});
+    EXPECT_EQ(Rows<kypData>(inserts, [](const kypData &r) { return T(r.kypkvtkeyi); }),
+              (std::vector<std::string>{T(kRed), T(kGreen)}));
+}
+
 TEST_F(CopyCompTemplateTest, AVariantTypeWithoutSourceRowWritesNothing) {
     sourceTypes.Add(VariantType(kBlue));
     Template(0, kSourceTemplate, kRed, kSource, "Teaser");
