@@ -9,6 +9,7 @@
 #include "managers/impl/ILoadObjectMgr.h"
 #include "managers/objects/ClientKypMgr.h"
 #include "managers/objects/ClientThiMgr.h"
+#include "managers/objects/CompTemplate.h"
 #include "managers/objects/CopyDocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/CopyDocTemplateSupport.h"
@@ -145,6 +146,30 @@ TEST_F(CopyDocTemplateCollect, TableFormatThatCannotBeCopiedIsReported) {
     ASSERT_EQ(inserts.GetCount(), 1);
     EXPECT_EQ(static_cast<const stlData *>(inserts.GetAt(0))->stlkeyi, -kEmphasis);
     EXPECT_EQ(collector.GetStylesCopied(), 1);
+}
+
+// A component template selected once per variant type is collected once: one row per variant
+// type, each with the new template's placeholder key.
+TEST_F(CopyDocTemplateCollect, ComponentTemplateSelectedTwiceIsCollectedOnce) {
+    for (int32_t type : {kNorth, kSouth}) {
+        kypData row;
+        row.kypkeyi = 12200035;
+        row.kypkvtkeyi = type;
+        row.kypvgbkeyi = kSource;
+        row.kypbezc = demosession::W("Twice");
+        Put(CompTemplate::kReadOnlyCache, kypKeyObj(row.kypkeyi, type), new CompTemplate(model, row, 0));
+    }
+    Collector collector(model, &notCopied);
+    const kypKeyObj north(12200035, kNorth), south(12200035, kSouth);
+    ZTObjArr selection = Selection({&north, &south});
+    ASSERT_EQ(collector.CollectRows(selection, inserts, updates, deletes, tableFormats), 0) << log.All();
+    std::vector<std::string> rows;
+    for (int32_t i = 0; i < inserts.GetCount(); ++i)
+        if (const auto *kyp = dynamic_cast<const kypData *>(inserts.GetAt(i)))
+            rows.push_back(std::to_string(kyp->kypkeyi) + "/" + std::to_string(kyp->kypkvtkeyi) + "/" +
+                           std::to_string(kyp->kypvgbkeyi));
+    EXPECT_EQ(rows, (std::vector<std::string>{"-12200035/" + Of(kNorth) + "/" + Of(kTarget),
+                                              "-12200035/" + Of(kSouth) + "/" + Of(kTarget)}));
 }
 
 // Everything that hangs off a template, copied into an empty one with new keys: folders keep

@@ -39,6 +39,7 @@
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/PlhFormat.h"
 #include "managers/objects/PlhTemplate.h"
+#include "tests/managers/domain/CompTemplateVariantsSupport.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,8 @@ template <class T> T *Live(ZTUnknown *context, int32_t store, const ZTObject &ke
     return found && found->GetState() != 4 ? found : nullptr;
 }
 
-// Blobs, placeholder templates and formats from their caches (0 read-only, else editing).
+// Blobs and placeholder templates from their caches (0 read-only, else editing); placeholder
+// formats come from the component-template tests' stand-in, which reads the same caches.
 class CacheBlobs : public domaindoubles::Double<IBlobMgr> {
 public:
     using Double::Double;
@@ -116,13 +118,6 @@ public:
     using Double::Double;
     PlhTemplate *GetPlhTemplate(const pvgKeyObj &key, int32_t edit, int32_t) override {
         return Live<PlhTemplate>(context, edit ? PlhTemplate::kEditingCache : PlhTemplate::kReadOnlyCache, key);
-    }
-};
-class CachePlhFormats : public domaindoubles::Double<IPlhFormatMgr> {
-public:
-    using Double::Double;
-    PlhFormat *GetPlhFormat(const plfKeyObj &key, int32_t edit) override {
-        return Live<PlhFormat>(context, edit ? PlhFormat::kEditingCache : PlhFormat::kReadOnlyCache, key);
     }
 };
 // The target holds no element layouts here.
@@ -147,7 +142,7 @@ protected:
                                    {ICatalogTypeMgr::kInterfaceId, new CatalogTypes(model)},
                                    {IBlobMgr::kInterfaceId, new CacheBlobs(model)},
                                    {IPlhTemplateMgr::kInterfaceId, new CachePlhTemplates(model)},
-                                   {IPlhFormatMgr::kInterfaceId, new CachePlhFormats(model)},
+                                   {IPlhFormatMgr::kInterfaceId, new comp_template_variants::PlhFormats(model)},
                                    {IRasterMgr::kInterfaceId, new NoRasters(model)}})
             ASSERT_EQ(domaindoubles::ReplaceManager(factory, id, manager), 0);
         copier = MadeManager<CopyDocTemplateMgrImpl>(ICopyDocTemplateMgr::kInterfaceId);
