@@ -5,10 +5,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTKeyValueMap.h"
-#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/object/ZTNotify.h"
-#include "base/core/string/ZTString.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bvwData.h"
 #include "datamodel/hirData.h"
@@ -26,10 +23,13 @@
 #include "datamodel/thnData.h"
 #include "datamodel/tvdData.h"
 #include "db/ZTStmtTemplate.h"
+#include "managers/domain/templates/CopyDocTemplateProgress.h"
 
 #include <memory>
 
 namespace copy_doc_template_rekey {
+
+using copy_doc_template_progress::RowProgress;
 
 constexpr int32_t kGettingKeysText = 0x5012A;
 constexpr int32_t kRekeyingText = 0x5012B;
@@ -50,40 +50,6 @@ bool IsRuleOfCategory(int16_t type) {
 int32_t NegateIfSet(int32_t key) {
     return key ? -key : 0;
 }
-
-// One level of the caller's notifier for a numbered pass over rows: "title i/count" at every
-// tenth row. Silent without a notifier.
-class RowProgress {
-public:
-    RowProgress(ZTNotify *notifier, int32_t titleId, int32_t count) : m_notifier(notifier), m_count(count) {
-        if (!m_notifier)
-            return;
-        GetTextByIdA(m_title, titleId);
-        m_notifier->Begin(0);
-        m_notifier->Update("", 0);
-    }
-    ~RowProgress() {
-        if (m_notifier)
-            m_notifier->End();
-    }
-    RowProgress(const RowProgress &) = delete;
-    RowProgress &operator=(const RowProgress &) = delete;
-
-    void Row(int32_t index, int32_t shown) {
-        if (!m_notifier || index % 10 != 0 || m_count <= 0)
-            return;
-        ZTString text(m_title);
-        text.Append(ZTStringFromLong(shown));
-        text.Append("/");
-        text.Append(ZTStringFromLong(m_count));
-        m_notifier->Update(text.GetText(), static_cast<int16_t>(int64_t(index) * 100 / m_count));
-    }
-
-private:
-    ZTNotify *m_notifier;
-    int32_t m_count;
-    ZTString m_title;
-};
 
 // -k resolved through the map: 1 and the new key when the map has k, else 0.
 bool Resolve(const ZTKeyValueMap *map, int32_t &key) {
