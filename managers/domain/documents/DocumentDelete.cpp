@@ -1,58 +1,82 @@
 // Deleting documents and document variants. The keys are collected before the transaction, the
-// rows go inside it in a fixed order (dependants before the rows they are reached through), and
-// only after the commit do the loaded Documents of the deleted variant files leave the stores.
+// rows go inside it in a fixed order (dependants before the rows they are reached through), each
+// through its table's manager, and only after the commit do the loaded Documents of the deleted
+// variant files leave the stores.
 #include "managers/domain/documents/DocumentMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/string/ZTString.h"
+#include "base/core/value/ZTDataSet2.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
-#include "datamodel/proData.h"
+#include "datamodel/dvsData.h"
 #include "datamodel/wobData.h"
-#include "db/SQLAccess.h"
-#include "managers/domain/CachedRows.h"
+#include "managers/objects/ClientAezMgr.h"
+#include "managers/objects/ClientBozMgr.h"
+#include "managers/objects/ClientBvwMgr.h"
+#include "managers/objects/ClientDokMgr.h"
+#include "managers/objects/ClientDpcMgr.h"
+#include "managers/objects/ClientDpgMgr.h"
+#include "managers/objects/ClientDvaMgr.h"
+#include "managers/objects/ClientDveMgr.h"
+#include "managers/objects/ClientDvfMgr.h"
+#include "managers/objects/ClientDvsMgr.h"
+#include "managers/objects/ClientGkoMgr.h"
+#include "managers/objects/ClientKomMgr.h"
+#include "managers/objects/ClientKorMgr.h"
+#include "managers/objects/ClientProMgr.h"
+#include "managers/objects/ClientWfsMgr.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/registry/DBTransaction.h"
 #include "managers/registry/ValueSelectors.h"
-#include "managers/sql/SqlIdioms.h"
 
 #include <memory>
 
 namespace document_delete {
 
-// The keys of one statement's rows (columns in the prototype's order) appended to out, each
-// once: two keys are equal when their key columns are.
-int32_t CollectKeys(SQLAccess *cursor, const ZTDataSet2 &prototype, const char *sql, SqlBinds binds, ZTObjArr &out) {
-    ZTObjArr found;
-    int32_t rc = SqlFetchAll(cursor, prototype, ZTString(sql), binds, found);
+// The keys read appended to out, each once: two keys are equal when their key columns are.
+int32_t AddMissing(const ZTObjArr &found, ZTObjArr &out) {
+    int32_t rc = 0;
     for (int32_t i = 0; i < found.GetCount() && rc == 0; ++i)
         rc = out.AddIfMissing(*found.GetAt(i), nullptr);
     return rc;
 }
 
-// Statements bound with one number as :1, run in order until one fails.
-int32_t RunEach(SQLAccess *cursor, std::initializer_list<const char *> statements, int32_t key) {
-    int32_t rc = 0;
-    for (const char *sql : statements)
-        if ((rc = SqlRunStatement(cursor, sql, {SqlBind::Int(1, key)})) != 0)
-            break;
+// The document rows (of catalogue variants that still exist) and the variant files of a variant.
+int32_t CollectVariantKeys(ZTUnknown *context, const dvaKeyObj &variant, ZTObjArr &documents, ZTObjArr &files) {
+    ZTObjArr found;
+    int32_t rc = ClientDokMgr(context).KeysByDocVariant(variant, found);
+    if (rc == 0)
+        rc = AddMissing(found, documents);
+    found.Reset(0);
+    if (rc == 0)
+        rc = ClientDvfMgr(context).KeysByDocVariant(variant, 0, found);
+    if (rc == 0)
+        rc = AddMissing(found, files);
     return rc;
 }
 
 // The settings rows of a variant: its dvs rows and its dpc rows of every catalogue variant.
-int32_t DeleteVariantSettings(SQLAccess *cursor, int32_t variant) {
-    return RunEach(cursor, {"DELETE FROM dvs WHERE dvsdvakeyi = :1", "DELETE FROM dpc WHERE dpcdvakeyi = :1"},
-                   variant);
+int32_t DeleteVariantSettings(ZTUnknown *context, const dvaKeyObj &variant) {
+    const int32_t rc = ClientDvsMgr(context).DeleteOfVariant(variant);
+    return rc ? rc : ClientDpcMgr(context).DeleteByVariants(variant, kavKeyObj(0));
 }
 
-// The image usages of type 4 of a variant file.
-int32_t DeleteFileImageUsages(SQLAccess *cursor, int32_t file) {
-    return SqlRunStatement(cursor, "DELETE FROM bvw WHERE bvwobjkeyi = :1 AND bvwtyps = 4 AND bvwkavkeyi = 0",
-                           {SqlBind::Int(1, file)});
+// The image usages of type 4 of each variant file.
+int32_t DeleteFileImageUsages(ZTUnknown *context, const ZTObjArr &files) {
+    ClientBvwMgr usages(context);
+    int32_t rc = 0;
+    for (int32_t i = 0; i < files.GetCount() && rc == 0; ++i)
+        rc = usages.DeleteType4ByObject(static_cast<const dvfKeyObj &>(*files.GetAt(i)));
+    return rc;
+}
+
+// A non-empty key list deleted by key; an empty one runs nothing.
+template <class Manager> int32_t DeleteKeys(ZTUnknown *context, const ZTObjArr &keys) {
+    return keys.GetCount() > 0 ? Manager(context).DeleteMany(keys) : 0;
 }
 
 // Ends the guard with the result: commit on 0, rollback otherwise; the first code stays.
@@ -67,10 +91,6 @@ using namespace document_delete;
 
 int32_t DocumentMgrImpl::DeleteDocumentsWorker(const ZTObjArr &documents, ZTObjArr &variantFiles) {
     variantFiles.Reset(0);
-    SQLAccess *cursor = GetSessionSQLAccess();
-    if (!cursor)
-        return ZTErr::SQL_DISCON;
-
     // Collected before anything is deleted; the first failure ends the operation.
     ZTObjArr working;
     int32_t rc = working.AddCopies(documents);
@@ -82,22 +102,15 @@ int32_t DocumentMgrImpl::DeleteDocumentsWorker(const ZTObjArr &documents, ZTObjA
         rc = numbers.AddIfMissing(dokKeyObj(document.dokkeyi, 0), nullptr);
         ZTObjArr ofDocument;
         if (rc == 0)
-            rc = CollectKeys(cursor, dvaKeyObj(), "SELECT dvakeyi FROM dva WHERE dvadokkeyi = :1",
-                             {SqlBind::Int(1, document.dokkeyi)}, ofDocument);
+            rc = ClientDvaMgr(Registry()).LoadKeysOfDocument(document.dokkeyi, ofDocument);
         for (int32_t v = 0; v < ofDocument.GetCount() && rc == 0; ++v) {
-            const int32_t variant = static_cast<const dvaKeyObj &>(*ofDocument.GetAt(v)).dvakeyi;
             if (variants.FindWith(*ofDocument.GetAt(v), nullptr) >= 0)
                 continue;
             rc = variants.Add(*ofDocument.GetAt(v));
             // The document's rows in every catalogue variant that still exists.
             if (rc == 0)
-                rc = CollectKeys(cursor, dokKeyObj(),
-                                 "SELECT dokkeyi, dokkavkeyi FROM dok, dva WHERE dvakeyi = :1 AND dokkeyi = dvadokkeyi "
-                                 "AND dokkavkeyi IN (SELECT kavkeyi FROM kav)",
-                                 {SqlBind::Int(1, variant)}, working);
-            if (rc == 0)
-                rc = CollectKeys(cursor, dvfKeyObj(), "SELECT dvfkeyi FROM dvf WHERE dvfdvakeyi = :1",
-                                 {SqlBind::Int(1, variant)}, files);
+                rc = CollectVariantKeys(Registry(), static_cast<const dvaKeyObj &>(*ofDocument.GetAt(v)), working,
+                                        files);
         }
     }
     if (rc)
@@ -111,74 +124,56 @@ int32_t DocumentMgrImpl::DeleteDocumentsWorker(const ZTObjArr &documents, ZTObjA
 
     // The elements of type 2 of the documents with their components and assignments; the
     // element rows go last, since the others are found through them.
-    for (int32_t i = 0; i < numbers.GetCount() && rc == 0; ++i)
-        rc = RunEach(cursor,
-                     {"DELETE FROM boz WHERE boztyps = 1 AND bozobjkeyi IN "
-                      "(SELECT prokeyi FROM pro WHERE protyps = 2 AND promaskeyi = :1)",
-                      "DELETE FROM aez WHERE aezprokeyi IN (SELECT prokeyi FROM pro WHERE protyps = 2 AND promaskeyi = :1)",
-                      "DELETE FROM gko WHERE gkokomkeyi IN (SELECT komkeyi FROM kom, pro WHERE komprokeyi = prokeyi "
-                      "AND protyps = 2 AND promaskeyi = :1)",
-                      "DELETE FROM kom WHERE komprokeyi IN (SELECT prokeyi FROM pro WHERE protyps = 2 AND promaskeyi = :1)",
-                      "DELETE FROM pro WHERE protyps = 2 AND promaskeyi = :1"},
-                     static_cast<const dokKeyObj &>(*numbers.GetAt(i)).dokkeyi);
-    for (int32_t i = 0; i < files.GetCount() && rc == 0; ++i)
-        rc = DeleteFileImageUsages(cursor, static_cast<const dvfKeyObj &>(*files.GetAt(i)).dvfkeyi);
-    for (int32_t i = 0; i < working.GetCount() && rc == 0; ++i) {
-        const auto &document = static_cast<const dokKeyObj &>(*working.GetAt(i));
-        rc = SqlRunStatement(cursor, "DELETE FROM dve WHERE dvedokkeyi = :1 AND dvekavkeyi = :2",
-                             {SqlBind::Int(1, document.dokkeyi), SqlBind::Int(2, document.dokkavkeyi)});
+    for (int32_t i = 0; i < numbers.GetCount() && rc == 0; ++i) {
+        const int32_t number = static_cast<const dokKeyObj &>(*numbers.GetAt(i)).dokkeyi;
+        rc = ClientBozMgr(Registry()).DeleteOfDocumentElements(number);
+        if (rc == 0)
+            rc = ClientAezMgr(Registry()).DeleteOfDocumentElements(number);
+        if (rc == 0)
+            rc = ClientGkoMgr(Registry()).DeleteOfDocumentElements(number);
+        if (rc == 0)
+            rc = ClientKomMgr(Registry()).DeleteOfDocumentElements(number);
+        if (rc == 0)
+            rc = ClientProMgr(Registry()).DeleteDocumentElements(number);
     }
-    for (int32_t i = 0; i < working.GetCount() && rc == 0; ++i) {
-        const auto &document = static_cast<const dokKeyObj &>(*working.GetAt(i));
-        rc = SqlRunStatement(cursor, "DELETE FROM dok WHERE dokkeyi = :1 AND dokkavkeyi = :2",
-                             {SqlBind::Int(1, document.dokkeyi), SqlBind::Int(2, document.dokkavkeyi)});
-    }
+    if (rc == 0)
+        rc = DeleteFileImageUsages(Registry(), files);
+    for (int32_t i = 0; i < working.GetCount() && rc == 0; ++i)
+        rc = ClientDveMgr(Registry()).DeleteOfDocument(static_cast<const dokKeyObj &>(*working.GetAt(i)));
+    if (rc == 0)
+        rc = DeleteKeys<ClientDokMgr>(Registry(), working);
+    if (rc == 0)
+        rc = DeleteKeys<ClientDvaMgr>(Registry(), variants);
+    if (rc == 0)
+        rc = DeleteKeys<ClientDvfMgr>(Registry(), files);
     for (int32_t i = 0; i < variants.GetCount() && rc == 0; ++i)
-        rc = SqlRunStatement(cursor, "DELETE FROM dva WHERE dvakeyi = :1",
-                             {SqlBind::Int(1, static_cast<const dvaKeyObj &>(*variants.GetAt(i)).dvakeyi)});
-    for (int32_t i = 0; i < files.GetCount() && rc == 0; ++i)
-        rc = SqlRunStatement(cursor, "DELETE FROM dvf WHERE dvfkeyi = :1",
-                             {SqlBind::Int(1, static_cast<const dvfKeyObj &>(*files.GetAt(i)).dvfkeyi)});
-    for (int32_t i = 0; i < variants.GetCount() && rc == 0; ++i)
-        rc = DeleteVariantSettings(cursor, static_cast<const dvaKeyObj &>(*variants.GetAt(i)).dvakeyi);
+        rc = DeleteVariantSettings(Registry(), static_cast<const dvaKeyObj &>(*variants.GetAt(i)));
 
     ObjectMgr workflowObjects(Registry(), kWorkflowObjectStore);
     for (int32_t i = 0; i < working.GetCount() && rc == 0; ++i) {
         const auto &document = static_cast<const dokKeyObj &>(*working.GetAt(i));
-        const SqlBinds key = {SqlBind::Int(1, document.dokkeyi), SqlBind::Int(2, document.dokkavkeyi)};
         // The document row is gone already: its components are taken off it in every variant.
-        rc = SqlRunStatement(cursor,
-                             "UPDATE kom SET komplas = 2, komdokkeyi = 0 WHERE komdokkeyi = :1 AND ( komkavkeyi = :2 "
-                             "OR NOT EXISTS ( SELECT 1 FROM dok WHERE dokkeyi = :1 ) )",
-                             key);
+        rc = ClientKomMgr(Registry()).UnplaceByDok(document);
         // Statuses go with a workflow object only when it is loaded.
         ZTObjArr loaded;
         if (rc == 0)
             rc = workflowObjects.Select(
                 WorkflowObjectSelector(document.dokkeyi, document.dokkavkeyi, kDocumentObjectType), loaded, 0);
         for (int32_t w = 0; w < loaded.GetCount() && rc == 0; ++w)
-            rc = SqlRunStatement(cursor, "DELETE FROM wfs WHERE wfswobkeyi = :1",
-                                 {SqlBind::Int(1, static_cast<const wobKeyObj &>(*loaded.GetAt(w)).wobkeyi)});
+            rc = ClientWfsMgr(Registry()).DeleteByWob(static_cast<const wobKeyObj &>(*loaded.GetAt(w)));
         if (rc == 0)
-            rc = SqlRunStatement(cursor, "DELETE FROM dpg WHERE dpgdokkeyi = :1 AND dpgkavkeyi = :2", key);
+            rc = ClientDpgMgr(Registry()).DeleteOfDocument(document);
     }
     rc = Finish(*guard, rc);
-    if (rc == 0) {
-        DropCachedTables(Registry(), {"boz", "aez", "gko", "kom", "pro", "bvw", "dve", "dok", "dva", "dvf", "dvs",
-                                      "dpc", "wfs", "dpg"});
+    if (rc == 0)
         variantFiles.TakeAll(files);
-    }
     return rc;
 }
 
 int32_t DocumentMgrImpl::DeleteDocumentVariantWorker(const dvaKeyObj &variant, ZTObjArr &variantFiles) {
     variantFiles.Reset(0);
-    SQLAccess *cursor = GetSessionSQLAccess();
-    if (!cursor)
-        return ZTErr::SQL_DISCON;
     ZTObjArr files;
-    int32_t rc = CollectKeys(cursor, dvfKeyObj(), "SELECT dvfkeyi FROM dvf WHERE dvfdvakeyi = :1",
-                             {SqlBind::Int(1, variant.dvakeyi)}, files);
+    int32_t rc = ClientDvfMgr(Registry()).KeysByDocVariant(variant, 0, files);
     if (rc)
         return rc;
 
@@ -187,21 +182,23 @@ int32_t DocumentMgrImpl::DeleteDocumentVariantWorker(const dvaKeyObj &variant, Z
         return ZTErr::ALLOCERR;
     if ((rc = guard->Begin()) != 0)
         return rc;
-    rc = RunEach(cursor, {"DELETE FROM dva WHERE dvakeyi = :1", "DELETE FROM dvf WHERE dvfdvakeyi = :1"},
-                 variant.dvakeyi);
-    // The corrections of type 160 hang off the files' document variant.
-    if (rc == 0 && files.GetCount() > 0)
-        rc = SqlRunStatement(cursor, "DELETE FROM kor WHERE kortyps = 160 AND korobjkeyi = :1",
-                             {SqlBind::Int(1, variant.dvakeyi)});
-    for (int32_t i = 0; i < files.GetCount() && rc == 0; ++i)
-        rc = DeleteFileImageUsages(cursor, static_cast<const dvfKeyObj &>(*files.GetAt(i)).dvfkeyi);
+    ZTObjArr variants;
+    rc = variants.Add(variant);
     if (rc == 0)
-        rc = DeleteVariantSettings(cursor, variant.dvakeyi);
+        rc = DeleteKeys<ClientDvaMgr>(Registry(), variants);
+    if (rc == 0)
+        rc = DeleteKeys<ClientDvfMgr>(Registry(), files);
+    // The corrections of type 160 hang off the files' document variant: found by the variant,
+    // since the files' rows are gone by now.
+    if (rc == 0 && files.GetCount() > 0)
+        rc = ClientKorMgr(Registry()).DeleteByDva(variant);
+    if (rc == 0)
+        rc = DeleteFileImageUsages(Registry(), files);
+    if (rc == 0)
+        rc = DeleteVariantSettings(Registry(), variant);
     rc = Finish(*guard, rc);
-    if (rc == 0) {
-        DropCachedTables(Registry(), {"dva", "dvf", "kor", "bvw", "dvs", "dpc"});
+    if (rc == 0)
         variantFiles.TakeAll(files);
-    }
     return rc;
 }
 
@@ -238,12 +235,6 @@ int32_t DocumentMgrImpl::DeleteDocumentVariant(const dvaKeyObj &variant) {
     }
     // The only variant: the document goes as a whole.
     ZTObjArr rows;
-    SQLAccess *cursor = GetSessionSQLAccess();
-    if (!cursor)
-        return ZTErr::SQL_DISCON;
-    rc = CollectKeys(cursor, dokKeyObj(),
-                     "SELECT dokkeyi, dokkavkeyi FROM dok, dva WHERE dvakeyi = :1 AND dokkeyi = dvadokkeyi "
-                     "AND dokkavkeyi IN (SELECT kavkeyi FROM kav)",
-                     {SqlBind::Int(1, variant.dvakeyi)}, rows);
+    rc = ClientDokMgr(Registry()).KeysByDocVariant(variant, rows);
     return rc ? rc : DeleteDocuments(rows);
 }

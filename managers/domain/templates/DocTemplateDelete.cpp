@@ -1,61 +1,131 @@
 // Deleting a document template: its row and everything that hangs off it go in one transaction,
-// straight in the database. Each statement finds its rows through rows that still exist when it
-// runs, so the order matters: dependants first, the rows they are reached through last.
+// straight in the database, through the tables' own managers. Each deletion finds its rows
+// through rows that still exist when it runs, so the order matters: dependants first, the rows
+// they are reached through last. Besides the rows of component templates, layouts and the
+// element-layout hierarchies, the template's object rights (obz type 3) and its page-layout
+// hierarchies (detail type 10) with their assignments go too: nothing could reach them after.
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
 
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTDataSet2.h"
+#include "datamodel/bloData.h"
 #include "datamodel/vgbData.h"
 #include "db/SQLAccess.h"
 #include "managers/domain/CachedRows.h"
+#include "managers/objects/ClientBloMgr.h"
+#include "managers/objects/ClientBvwMgr.h"
+#include "managers/objects/ClientHirMgr.h"
+#include "managers/objects/ClientKypMgr.h"
+#include "managers/objects/ClientObzMgr.h"
+#include "managers/objects/ClientOhzMgr.h"
+#include "managers/objects/ClientPlfMgr.h"
+#include "managers/objects/ClientPvgMgr.h"
+#include "managers/objects/ClientRafMgr.h"
+#include "managers/objects/ClientRasMgr.h"
+#include "managers/objects/ClientRfpMgr.h"
+#include "managers/objects/ClientRkpMgr.h"
+#include "managers/objects/ClientRkrMgr.h"
+#include "managers/objects/ClientStlMgr.h"
+#include "managers/objects/ClientTbfMgr.h"
+#include "managers/objects/ClientThiMgr.h"
+#include "managers/objects/ClientThnMgr.h"
+#include "managers/objects/ClientTvdMgr.h"
+#include "managers/objects/ClientVgbMgr.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/registry/DBTransaction.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 
+#include <functional>
 #include <memory>
 
 namespace doc_template_delete {
 
-// Every statement takes the template key as :1 and nothing else.
-constexpr const char *kDeletions[] = {
-    // The template's own hierarchy assignments.
-    "DELETE FROM ohz WHERE ohzobjkeyi = :1 AND ohzvarkeyi = 0 AND ohztyps = 17",
-    // Image usages of the component templates, then the template's own.
-    "DELETE FROM bvw WHERE bvwtyps = 1 AND bvwobjkeyi IN (SELECT kypkeyi FROM kyp WHERE kypvgbkeyi = :1)",
-    "DELETE FROM bvw WHERE bvwobjkeyi = :1 AND bvwkavkeyi = 0 AND bvwtyps = 3",
-    // Blobs and thumbnails of the component templates.
-    "DELETE FROM blo WHERE blotyps IN (1, 6, 9) AND bloobjkeyi IN (SELECT kypkeyi FROM kyp WHERE kypvgbkeyi = :1)",
-    "DELETE FROM thn WHERE thntyps = 4 AND thnobjkeyi IN (SELECT kypkeyi FROM kyp WHERE kypvgbkeyi = :1)",
-    // Blobs, thumbnails and relations of the category assignments of the element layouts.
-    "DELETE FROM blo WHERE blotyps = 8 AND bloobjkeyi IN (SELECT rkpkeyi FROM rkp, raf "
-    "WHERE rkprafkeyi = rafkeyi AND rafvgbkeyi = :1)",
-    "DELETE FROM thn WHERE thntyps = 7 AND thnobjkeyi IN (SELECT rkpkeyi FROM rkp, raf "
-    "WHERE rkprafkeyi = rafkeyi AND rafvgbkeyi = :1)",
-    "DELETE FROM rkr WHERE rkrrkpkeyi IN (SELECT rkpkeyi FROM rkp, raf WHERE rkprafkeyi = rafkeyi AND rafvgbkeyi = :1)",
-    // Category assignments of the component templates, and those of the element layouts that
-    // name no component template: with the layouts gone nothing could reach them any more.
-    "DELETE FROM rkp WHERE rkpkypkeyi IN (SELECT kypkeyi FROM kyp WHERE kypvgbkeyi = :1)",
-    "DELETE FROM rkp WHERE rkpkypkeyi = 0 AND rkprafkeyi IN (SELECT rafkeyi FROM raf WHERE rafvgbkeyi = :1)",
-    // Placeholder formats of the component templates and of the template.
-    "DELETE FROM plf WHERE plfmtys = 3 AND plfmaskeyi IN (SELECT kypkeyi FROM kyp WHERE kypvgbkeyi = :1)",
-    "DELETE FROM plf WHERE plfmtys = 1 AND plfmaskeyi = :1",
-    "DELETE FROM kyp WHERE kypvgbkeyi = :1",
-    "DELETE FROM thi WHERE thivgbkeyi = :1",
-    "DELETE FROM raf WHERE rafvgbkeyi = :1",
-    "DELETE FROM rfp WHERE rfpraskeyi IN (SELECT raskeyi FROM ras WHERE rasvgbkeyi = :1)",
-    "DELETE FROM ras WHERE rasvgbkeyi = :1",
-    // The template's hierarchies of component templates with their assignments.
-    "DELETE FROM ohz WHERE ohzhirkeyi IN (SELECT hirkeyi FROM hir WHERE hirmaskeyi = :1 AND hirmtys = 2 "
-    "AND hirdtys = 4)",
-    "DELETE FROM hir WHERE hirmaskeyi = :1 AND hirmtys = 2 AND hirdtys = 4",
-    "DELETE FROM pvg WHERE pvgvgbkeyi = :1",
-    "DELETE FROM stl WHERE stlvgbkeyi = :1",
-    "DELETE FROM tbf WHERE tbfvgbkeyi = :1",
-    "DELETE FROM tvd WHERE tvdvgbkeyi = :1",
-    "DELETE FROM vgb WHERE vgbkeyi = :1",
-    "DELETE FROM blo WHERE bloobjkeyi = :1 AND blotyps = 0 AND blokavkeyi = 0",
-};
+// Hierarchies of a template: master type 2, detail type 4 (element layouts) or 10 (page layouts).
+constexpr int16_t kTemplateMaster = 2;
+constexpr int16_t kElementLayoutTree = 4;
+constexpr int16_t kPageLayoutTree = 10;
+// The template as an object of hierarchy assignments, of object rights.
+constexpr int16_t kTemplateAssignment = 17;
+constexpr int16_t kTemplateRights = 3;
+
+// The rows that load reads, deleted by their keys; nothing read is no statement at all.
+int32_t DeleteLoadedRows(const std::function<int32_t(ZTObjArr &)> &load,
+                         const std::function<int32_t(const ZTObjArr &)> &deleteMany) {
+    ZTObjArr rows, keys;
+    int32_t rc = load(rows);
+    for (int32_t i = 0; i < rows.GetCount() && rc == 0; ++i) {
+        std::unique_ptr<ZTDataSet2> key(static_cast<const ZTDataSet2 *>(rows.GetAt(i))->NewKeyObj());
+        rc = key ? keys.Add(*key) : ZTErr::ALLOCERR;
+    }
+    return rc == 0 && keys.GetCount() > 0 ? deleteMany(keys) : rc;
+}
+
+// Every row of the template, in the order the rows are reached through each other; the first
+// failure ends it.
+int32_t DeleteTemplateRows(ZTUnknown *context, const vgbKeyObj &key) {
+    const std::function<int32_t()> steps[] = {
+        // The template's own hierarchy assignments, read first.
+        [&] {
+            ClientOhzMgr assignments(context);
+            return DeleteLoadedRows(
+                [&](ZTObjArr &rows) { return assignments.LoadByObj(key.vgbkeyi, 0, kTemplateAssignment, rows); },
+                [&](const ZTObjArr &keys) { return assignments.DeleteMany(keys); });
+        },
+        // Image usages of the component templates, then the template's own.
+        [&] { return ClientBvwMgr(context).DeleteTemplateUsagesByDocTemplate(key); },
+        [&] { return ClientBvwMgr(context).DeleteByTemplate(key); },
+        // Blobs and thumbnails of the component templates.
+        [&] { return ClientBloMgr(context).DeleteByDocTemplate(key); },
+        [&] { return ClientThnMgr(context).DeleteKypThumbsByVgb(key); },
+        // Blobs, thumbnails and relations of the category assignments of the element layouts.
+        [&] { return ClientBloMgr(context).DeleteLayoutBlobsByDocTemplate(key); },
+        [&] { return ClientThnMgr(context).DeleteRkpThumbsByVgb(key); },
+        [&] { return ClientRkrMgr(context).DeleteByVgb(key); },
+        // Category assignments of the component templates, and those of the element layouts that
+        // name no component template: with the layouts gone nothing could reach them any more.
+        [&] { return ClientRkpMgr(context).DeleteByVgb(key); },
+        [&] { return ClientRkpMgr(context).DeleteUnassignedByVgb(key); },
+        // Placeholder formats of the component templates and of the template, read first.
+        [&] {
+            ClientPlfMgr formats(context);
+            return DeleteLoadedRows([&](ZTObjArr &rows) { return formats.LoadByVgbTemplate(key, rows, 1); },
+                                    [&](const ZTObjArr &keys) { return formats.DeleteMany(keys); });
+        },
+        [&] { return ClientKypMgr(context).DeleteByVgb(key); },
+        [&] { return ClientThiMgr(context).DeleteByVgb(key); },
+        [&] { return ClientRafMgr(context).DeleteByVgb(key); },
+        [&] { return ClientRfpMgr(context).DeleteByVgb(key); },
+        [&] { return ClientRasMgr(context).DeleteByVgb(key); },
+        // The hierarchies of element layouts and of page layouts with their assignments.
+        [&] { return ClientOhzMgr(context).DeleteByHirMaster(key.vgbkeyi, kTemplateMaster, kElementLayoutTree); },
+        [&] { return ClientHirMgr(context).DeleteByMaster(key.vgbkeyi, kTemplateMaster, kElementLayoutTree); },
+        [&] { return ClientOhzMgr(context).DeleteByHirMaster(key.vgbkeyi, kTemplateMaster, kPageLayoutTree); },
+        [&] { return ClientHirMgr(context).DeleteByMaster(key.vgbkeyi, kTemplateMaster, kPageLayoutTree); },
+        [&] { return ClientPvgMgr(context).DeleteByVgb(key); },
+        [&] { return ClientStlMgr(context).DeleteByVgb(key); },
+        [&] { return ClientTbfMgr(context).DeleteByTemplate(key); },
+        [&] { return ClientTvdMgr(context).DeleteByVgb(key); },
+        [&] { return ClientObzMgr(context).DeleteByObject(key.vgbkeyi, kTemplateRights); },
+        [&] {
+            ZTObjArr keys;
+            const int32_t rc = keys.Add(key);
+            return rc ? rc : ClientVgbMgr(context).DeleteMany(keys);
+        },
+        // The template's own blob.
+        [&] {
+            ZTObjArr keys;
+            const int32_t rc = keys.Add(bloKeyObj(key.vgbkeyi, 0, 0));
+            return rc ? rc : ClientBloMgr(context).DeleteMany(keys);
+        },
+    };
+    for (const auto &step : steps)
+        if (const int32_t rc = step())
+            return rc;
+    return 0;
+}
 
 } // namespace doc_template_delete
 
@@ -95,13 +165,12 @@ int32_t DocTemplateMgrImpl::DeleteTemplate(const vgbKeyObj &key) {
         return ZTErr::ALLOCERR;
     if ((rc = guard->Begin()) != 0)
         return rc;
-    for (const char *sql : kDeletions) {
-        if ((rc = SqlRunStatement(cursor, sql, {SqlBind::Int(1, key.vgbkeyi)})) != 0)
-            break;
-    }
+    rc = DeleteTemplateRows(Registry(), key);
     const int32_t ended = guard->End(rc != 0);
+    // Rows that the tables' managers deleted without a key of their own may still sit in the
+    // session's row cache.
     if (rc == 0 && ended == 0)
         DropCachedTables(Registry(), {"ohz", "bvw", "blo", "thn", "rkr", "rkp", "plf", "kyp", "thi", "raf", "rfp",
-                                      "ras", "hir", "pvg", "stl", "tbf", "tvd", "vgb"});
+                                      "ras", "hir", "pvg", "stl", "tbf", "tvd", "vgb", "obz"});
     return rc ? rc : ended;
 }

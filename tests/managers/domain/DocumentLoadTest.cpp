@@ -128,23 +128,7 @@ private:
 };
 
 // Catalogues from the kat and kav rows, each load and release counted.
-class Catalogs : public documentmodel::CatalogMgr {
-public:
-    using CatalogMgr::CatalogMgr;
-    int32_t LoadCatalog(const katKeyObj &key, Catalog **loaded) override {
-        ++loads[key.katkeyi];
-        if (!FindCatalog(key))
-            Load(key.katkeyi);
-        if (loaded)
-            *loaded = FindCatalog(key);
-        return 0;
-    }
-    int32_t ReleaseCatalog(const katKeyObj &key) override {
-        ++releases[key.katkeyi];
-        return 0;
-    }
-    std::map<int32_t, int32_t> loads, releases;
-};
+using Catalogs = documentmodel::CountingCatalogMgr;
 
 class DocumentLoad : public templateloading::LoadingSession {
 public:

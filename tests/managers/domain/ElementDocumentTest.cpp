@@ -7,7 +7,6 @@
 #include "datamodel/korData.h"
 #include "managers/domain/components/ComponentMgrImpl.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
-#include "managers/impl/ICatalogMgr.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/ObjectMgr.h"
@@ -43,25 +42,6 @@ const std::map<int32_t, int32_t> kComponentVariants = {
     {kSetPrice, 0},     {kSetTable, kBase},      {kSetLogo, kBase},   {kSetExportText, kExport},
     {kPadFrame, kBase}, {kLampText, kBase}};
 
-// Catalogues held from their rows, each load and release counted.
-class CountingCatalogs : public opendocuments::HeldCatalogMgr {
-public:
-    using HeldCatalogMgr::HeldCatalogMgr;
-    int32_t LoadCatalog(const katKeyObj &key, Catalog **loaded) override {
-        ++loads[key.katkeyi];
-        if (!FindCatalog(key))
-            Load(key.katkeyi);
-        if (loaded)
-            *loaded = FindCatalog(key);
-        return 0;
-    }
-    int32_t ReleaseCatalog(const katKeyObj &key) override {
-        ++releases[key.katkeyi];
-        return HeldCatalogMgr::ReleaseCatalog(key);
-    }
-    std::map<int32_t, int32_t> loads, releases;
-};
-
 class ElementDocumentTest : public opendocuments::OpenDocumentSession, protected templateloading::StandIns {
 protected:
     // Both bases hold the object model; it is the same one.
@@ -71,9 +51,6 @@ protected:
         OpenDocumentSession::SetUp();
         if (HasFatalFailure())
             return;
-        counted = new CountingCatalogs(model);
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogMgr::kInterfaceId, counted), 0);
-        catalogs = counted; // the session's own went with the replacement
         ASSERT_TRUE(Install(factory));
         components = dynamic_cast<ComponentMgrImpl *>(Registered(IComponentMgr::kInterfaceId));
         ASSERT_NE(components, nullptr);
@@ -107,10 +84,9 @@ protected:
         EXPECT_EQ(CachedComponents(), Keys{}) << what;
         EXPECT_EQ(FindIn(DocumentMgrImpl::kCorrectionStore, korKeyObj(kCorrection, 0)), nullptr) << what;
         EXPECT_EQ(TemplateUses(kTemplate), 1) << what;
-        EXPECT_EQ(counted->loads[kStudio], counted->releases[kStudio]) << what;
+        EXPECT_EQ(catalogs->loads[kStudio], catalogs->releases[kStudio]) << what;
     }
 
-    CountingCatalogs *counted = nullptr;
     ComponentMgrImpl *components = nullptr;
 };
 
@@ -173,7 +149,7 @@ TEST_F(ElementDocumentTest, SecondLoadSharesTheDocumentUntilTheLastUnload) {
     EXPECT_EQ(docTemplate->GetKvtKey().kvtkeyi, kRegion);
     EXPECT_TRUE(ElementCached(kPad, kBase));
     EXPECT_NE(FindIn(DocumentMgrImpl::kCorrectionStore, korKeyObj(kCorrection, 0)), nullptr);
-    EXPECT_EQ(counted->loads[kStudio], 1);
+    EXPECT_EQ(catalogs->loads[kStudio], 1);
 
     ASSERT_EQ(manager->UnloadElementDocument(proKeyObj(kSet, kBase)), 0);
     EXPECT_EQ(HeldElementDocument(kSet, kBase), first);
@@ -181,14 +157,14 @@ TEST_F(ElementDocumentTest, SecondLoadSharesTheDocumentUntilTheLastUnload) {
     EXPECT_TRUE(ElementCached(kPad, kBase));
     EXPECT_NE(FindIn(DocumentMgrImpl::kCorrectionStore, korKeyObj(kCorrection, 0)), nullptr);
     EXPECT_EQ(TemplateUses(kTemplate), 2);
-    EXPECT_EQ(counted->releases[kStudio], 0);
+    EXPECT_EQ(catalogs->releases[kStudio], 0);
 
     ASSERT_EQ(manager->UnloadElementDocument(proKeyObj(kSet, kBase)), 0);
     ExpectNothingHeld("last unload");
-    EXPECT_EQ(counted->releases[kStudio], 1);
+    EXPECT_EQ(catalogs->releases[kStudio], 1);
     // Not loaded any more: nothing to do.
     EXPECT_EQ(manager->UnloadElementDocument(proKeyObj(kSet, kBase)), 0);
-    EXPECT_EQ(counted->releases[kStudio], 1);
+    EXPECT_EQ(catalogs->releases[kStudio], 1);
 }
 
 // The export variant has a pagination and a variant type of its own.
@@ -219,8 +195,8 @@ TEST_F(ElementDocumentTest, ReadOnlyCatalogueOpensReadOnly) {
     EXPECT_EQ(document->IsReadOnly(), 1);
     EXPECT_EQ(document->IsOwnVariantOnly(), 1);
     ASSERT_EQ(manager->UnloadElementDocument(proKeyObj(kChair, kArchiveBase)), 0);
-    EXPECT_EQ(counted->loads[kArchive], 1);
-    EXPECT_EQ(counted->releases[kArchive], 1);
+    EXPECT_EQ(catalogs->loads[kArchive], 1);
+    EXPECT_EQ(catalogs->releases[kArchive], 1);
 }
 
 // A load under another template than the open element document's is refused and leaves the
@@ -258,7 +234,7 @@ TEST_F(ElementDocumentTest, FailingLoadGivesBackOnlyWhatItTook) {
         {"unknown template", kNoTemplate, kBase, 1},
     };
     for (const auto &c : cases) {
-        const int32_t loadsBefore = counted->loads[kStudio], releasesBefore = counted->releases[kStudio];
+        const int32_t loadsBefore = catalogs->loads[kStudio], releasesBefore = catalogs->releases[kStudio];
         Document *document = nullptr;
         EXPECT_NE(manager->LoadElementDocument(vgbKeyObj(c.docTemplate), proKeyObj(kSet, c.variant), nullptr,
                                                &document, 1, 63),
@@ -266,8 +242,8 @@ TEST_F(ElementDocumentTest, FailingLoadGivesBackOnlyWhatItTook) {
             << c.what;
         EXPECT_EQ(document, nullptr) << c.what;
         EXPECT_EQ(HeldElementDocument(kSet, c.variant), nullptr) << c.what;
-        EXPECT_EQ(counted->loads[kStudio] - loadsBefore, c.catalogLoads) << c.what;
-        EXPECT_EQ(counted->releases[kStudio] - releasesBefore, c.catalogLoads) << c.what;
+        EXPECT_EQ(catalogs->loads[kStudio] - loadsBefore, c.catalogLoads) << c.what;
+        EXPECT_EQ(catalogs->releases[kStudio] - releasesBefore, c.catalogLoads) << c.what;
         EXPECT_FALSE(ElementCached(kSet, kBase)) << c.what;
         EXPECT_TRUE(ElementCached(kPad, kBase)) << c.what;
         EXPECT_EQ(TemplateUses(kTemplate), 2) << c.what;
@@ -297,18 +273,18 @@ TEST_F(ElementDocumentTest, ElementIntoLoadedDocument) {
 TEST_F(ElementDocumentTest, UnloadDocumentUndoesTheModelLoad) {
     ASSERT_EQ(manager->LoadDocumentModel(dvfKeyObj(kStudioFile)), 0) << log.All();
     ASSERT_NE(manager->FindDocument(dvfKeyObj(kStudioFile)), nullptr);
-    EXPECT_EQ(counted->loads[kStudio], 1);
+    EXPECT_EQ(catalogs->loads[kStudio], 1);
     EXPECT_TRUE(Cached(DocumentMgrImpl::kVariantFileStore, dvfKeyObj(kStudioFile)));
 
     EXPECT_EQ(manager->UnloadDocument(dvfKeyObj(kStudioFile)), 0);
     EXPECT_EQ(manager->FindDocument(dvfKeyObj(kStudioFile)), nullptr);
     EXPECT_FALSE(Cached(DocumentMgrImpl::kVariantFileStore, dvfKeyObj(kStudioFile)));
     EXPECT_FALSE(Cached(DocumentMgrImpl::kCatalogDocumentStore, dokKeyObj(11900401, kBase)));
-    EXPECT_EQ(counted->releases[kStudio], 1);
+    EXPECT_EQ(catalogs->releases[kStudio], 1);
     EXPECT_TRUE(loader->loads.empty());
     // Nothing loaded: nothing happens.
     EXPECT_EQ(manager->UnloadDocument(dvfKeyObj(kStudioFile)), 0);
-    EXPECT_EQ(counted->releases[kStudio], 1);
+    EXPECT_EQ(catalogs->releases[kStudio], 1);
 }
 
 } // namespace element_document_test

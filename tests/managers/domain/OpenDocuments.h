@@ -112,13 +112,14 @@ public:
     std::vector<std::tuple<int32_t, int32_t, int32_t, int16_t>> asked;
 };
 
-// Catalogues from their rows, as the catalogue manager holds them; releases are kept.
-class HeldCatalogMgr : public documentmodel::CatalogMgr {
+// Catalogues from their rows, as the catalogue manager holds them; loads and releases are
+// counted and the releases kept in order.
+class HeldCatalogMgr : public documentmodel::CountingCatalogMgr {
 public:
-    using CatalogMgr::CatalogMgr;
+    using CountingCatalogMgr::CountingCatalogMgr;
     int32_t ReleaseCatalog(const katKeyObj &key) override {
         released.push_back(key.katkeyi);
-        return 0;
+        return CountingCatalogMgr::ReleaseCatalog(key);
     }
     std::vector<int32_t> released;
 };

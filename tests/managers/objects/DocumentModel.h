@@ -162,6 +162,26 @@ public:
     std::map<int32_t, CatalogVariant *> variants;
 };
 
+// The catalogues as loads leave them: a catalogue not held yet is held from its rows; each load
+// and release is counted by catalogue key.
+class CountingCatalogMgr : public CatalogMgr {
+public:
+    using CatalogMgr::CatalogMgr;
+    int32_t LoadCatalog(const katKeyObj &key, Catalog **loaded) override {
+        ++loads[key.katkeyi];
+        if (!FindCatalog(key))
+            Load(key.katkeyi);
+        if (loaded)
+            *loaded = FindCatalog(key);
+        return 0;
+    }
+    int32_t ReleaseCatalog(const katKeyObj &key) override {
+        ++releases[key.katkeyi];
+        return 0;
+    }
+    std::map<int32_t, int32_t> loads, releases;
+};
+
 class DocumentModel : public domaindoubles::DomainSession {
 protected:
     void SetUp() override {
