@@ -60,7 +60,7 @@ void ReplaceAll(std::u16string &text, const std::u16string &from, const std::u16
 
 // The service's escapes, in the service's order.
 std::u16string Unescape(std::u16string text) {
-    static const char16_t *const kPairs[][2] = {{u"\\s", u";"}, {u"\\c", u","},  {u"\\/", u"\\"}, {u"\\h", u"'"},
+    static const char16_t *const kPairs[][2] = {{u"\\s", u";"},  {u"\\c", u","}, {u"\\/", u"\\"}, {u"\\h", u"'"},
                                                 {u"\\g", u"\""}, {u"\\(", u"<"}, {u"\\)", u">"}};
     for (const auto &pair : kPairs)
         ReplaceAll(text, pair[0], pair[1]);
@@ -161,8 +161,7 @@ int32_t DocumentCheckConfigMgrImpl::LoadConfigurations(ZTConfig *ini, ZTTextHand
     int32_t rc = 0;
     for (const std::string &key : Split(ReadIni(*ini, nullptr), '\t')) {
         const size_t name = key.find("_Name");
-        if (key.rfind("Config", 0) != 0 || name == std::string::npos || name == 0 || name + 5 != key.size() ||
-            name < 6)
+        if (key.rfind("Config", 0) != 0 || name == std::string::npos || name == 0 || name + 5 != key.size() || name < 6)
             continue;
         const std::string digits = key.substr(6, name - 6);
         if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
@@ -271,8 +270,7 @@ int32_t DocumentCheckConfigMgrImpl::LoadConfigurations(ZTConfig *ini, ZTTextHand
     return 0;
 }
 
-int32_t DocumentCheckConfigMgrImpl::SaveConfiguration(const ZTWString &name, const ZTObjArr &entries,
-                                                      ZTConfig *ini) {
+int32_t DocumentCheckConfigMgrImpl::SaveConfiguration(const ZTWString &name, const ZTObjArr &entries, ZTConfig *ini) {
     if (name.GetLength() == 0)
         return 0;
     const ZTWString mapped = MapName(name);

@@ -96,7 +96,8 @@ int32_t BuildMap(const ZTWString &mode, ModeMap &map) {
 
 class SwitchReader {
 public:
-    SwitchReader(ZTWConfig &config, const ModeMap &map, ZTObjArr &rules) : m_config(config), m_map(map), m_rules(rules) {}
+    SwitchReader(ZTWConfig &config, const ModeMap &map, ZTObjArr &rules)
+        : m_config(config), m_map(map), m_rules(rules) {}
 
     int32_t Mapped(const char *section, const char *key) {
         m_config.SetSectionA(section, 0);
@@ -129,7 +130,9 @@ public:
     }
 
 private:
-    static std::u16string Wide(const char *text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
+    static std::u16string Wide(const char *text) {
+        return std::u16string(text, text + std::char_traits<char>::length(text));
+    }
 
     ZTWConfig &m_config;
     const ModeMap &m_map;

@@ -21,13 +21,11 @@ namespace doccheck_verify {
 // array. A document that is not loaded is not checked.
 class CheckDocumentProcedure : public IWebServiceProcedure {
 public:
-    CheckDocumentProcedure(ZTUnknown *context, const dvfKeyObj &file, const ZTWString &settings,
-                           ZTWStrArr &findings)
+    CheckDocumentProcedure(ZTUnknown *context, const dvfKeyObj &file, const ZTWString &settings, ZTWStrArr &findings)
         : m_context(context), m_file(file), m_settings(settings), m_findings(findings) {}
 
     int32_t Run() override {
-        const ZTString url =
-            WebServiceMgr(m_context).GetServiceURL(DocumentCheckConfigMgrImpl::kVerificationService);
+        const ZTString url = WebServiceMgr(m_context).GetServiceURL(DocumentCheckConfigMgrImpl::kVerificationService);
         if (m_settings.GetLength() == 0)
             return 0;
         Document *document = DocumentMgr(m_context).FindDocument(m_file);
@@ -76,8 +74,7 @@ public:
     LoadDocCheckConfigsProcedure(ZTUnknown *context, ZTWString &text) : m_context(context), m_text(text) {}
 
     int32_t Run() override {
-        const ZTString url =
-            WebServiceMgr(m_context).GetServiceURL(DocumentCheckConfigMgrImpl::kVerificationService);
+        const ZTString url = WebServiceMgr(m_context).GetServiceURL(DocumentCheckConfigMgrImpl::kVerificationService);
         if (url.GetLength() == 0)
             return VESKNGERR_WS_VERIFICATION_CONFIG;
         const int32_t sid = ClientWebServiceConnectMgr(m_context).GetSessionId();

@@ -476,7 +476,7 @@ std::string SoapServices::Control(const std::string &command) {
 }
 
 Response SoapServices::Verify(const std::string &operation,
-                                const std::vector<std::pair<std::string, std::string>> &params) {
+                              const std::vector<std::pair<std::string, std::string>> &params) {
     const int32_t sid = std::atoi(Param(params, "sid").c_str());
     if (sessions_.count(sid) == 0)
         return Fault("ns1:VWSError_1", "session is not valid");

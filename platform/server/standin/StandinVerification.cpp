@@ -113,9 +113,9 @@ std::string VerificationChecks::EncodedEntries() {
            "DocumentOverlap,Overlapping documents,No two documents share a page \\(same variant\\)";
 }
 
-bool VerificationChecks::Verify(const std::string &whatToCheck, int32_t catalogue,
-                                const std::vector<int32_t> &variants, const std::vector<int32_t> &pageRange,
-                                std::vector<std::string> &findings, std::string &error) const {
+bool VerificationChecks::Verify(const std::string &whatToCheck, int32_t catalogue, const std::vector<int32_t> &variants,
+                                const std::vector<int32_t> &pageRange, std::vector<std::string> &findings,
+                                std::string &error) const {
     findings.clear();
     const std::set<std::string> names = Names(whatToCheck);
     const int32_t first = pageRange.size() > 0 ? pageRange[0] : 0;

@@ -29,7 +29,7 @@ class Texts : public ZTTextHandler {
 public:
     Texts() {
         static const ZTTextHandlerEntry kTable[] = {
-            {0x5011E, 2, "Standard"},          {0x5011E, 3, "Default"},         {0x5011E, 4, "Par defaut"},
+            {0x5011E, 2, "Standard"},           {0x5011E, 3, "Default"},         {0x5011E, 4, "Par defaut"},
             {0x5011F, 2, "Dokument geoeffnet"}, {0x5011F, 3, "Document opened"}, {0x5011F, 4, "Document ouvert"},
         };
         AttachTable(kTable, 6);
@@ -70,18 +70,15 @@ TEST_P(ParseEntries, FieldsAreSplitUnescapedAndNumberedByPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseEntries,
-    ::testing::Values(
-        Encoded{"empty", u"", {}},
-        // An escaped comma in the label, escaped brackets in the third text, an empty field,
-        // a field of two parts and a valid entry with a fourth field.
-        Encoded{"skips",
-                u"First,Label\\c one,Less \\( more \\);;Two,parts;Last,L,T,ignored",
-                {{0, u"First", u"Label, one", u"Less < more >"}, {3, u"Last", u"L", u"T"}}},
-        // Every escape, applied in order: a backslash made by "\/" is not read again; the name
-        // keeps its escapes.
-        Encoded{"escapes",
-                u"N\\c,a\\sb\\/c\\hd\\ge,\\/s",
-                {{0, u"N\\c", u"a;b\\c'd\"e", u"\\s"}}}),
+    ::testing::Values(Encoded{"empty", u"", {}},
+                      // An escaped comma in the label, escaped brackets in the third text, an empty field,
+                      // a field of two parts and a valid entry with a fourth field.
+                      Encoded{"skips",
+                              u"First,Label\\c one,Less \\( more \\);;Two,parts;Last,L,T,ignored",
+                              {{0, u"First", u"Label, one", u"Less < more >"}, {3, u"Last", u"L", u"T"}}},
+                      // Every escape, applied in order: a backslash made by "\/" is not read again; the name
+                      // keeps its escapes.
+                      Encoded{"escapes", u"N\\c,a\\sb\\/c\\hd\\ge,\\/s", {{0, u"N\\c", u"a;b\\c'd\"e", u"\\s"}}}),
     [](const auto &info) { return std::string(info.param.what); });
 
 class Configurations : public ::testing::Test {
@@ -194,9 +191,9 @@ TEST_F(Configurations, SavingUnderTheDisplayTextUpdatesTheSpecialConfiguration) 
     ASSERT_EQ(entries.Add(DocumentCheckEntry(2, ZTWString(u"Overlap"), ZTWString(u"O"), ZTWString(u""))), 0);
     ASSERT_EQ(manager.SaveConfiguration(ZTWString(u"Default"), entries, &ini), 0);
     ASSERT_EQ(manager.SaveConfiguration(ZTWString(u"Mine"), entries, &ini), 0);
-    EXPECT_EQ(Section(), (Keys{"Config1_Name=DEFAULTCONFIG", "Config2_Name=DOCOPENCONFIG",
-                               "Config1_Settings=PageRange,Overlap", "Config3_Name=Mine",
-                               "Config3_Settings=PageRange,Overlap"}));
+    EXPECT_EQ(Section(),
+              (Keys{"Config1_Name=DEFAULTCONFIG", "Config2_Name=DOCOPENCONFIG", "Config1_Settings=PageRange,Overlap",
+                    "Config3_Name=Mine", "Config3_Settings=PageRange,Overlap"}));
     EXPECT_EQ(U(manager.GetSettingsText(ZTWString(u"DEFAULTCONFIG"))), u"PageRange,Overlap");
     ZTObjArr copies;
     manager.GetConfigurationEntries(ZTWString(u"Default"), copies);

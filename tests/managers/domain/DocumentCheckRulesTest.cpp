@@ -23,8 +23,8 @@ struct Case {
     std::vector<int32_t> rules;
 };
 
-const std::vector<int32_t> kOnDemandDefaults = {100, 200, 202, 203, 204, 205, 201, 208, 209, 210, 212,
-                                                300, 301, 302, 303, 304, 305, 403, 402, 400, 401, 500, 800};
+const std::vector<int32_t> kOnDemandDefaults = {100, 200, 202, 203, 204, 205, 201, 208, 209, 210, 212, 300,
+                                                301, 302, 303, 304, 305, 403, 402, 400, 401, 500, 800};
 
 std::vector<int32_t> OnDemandWith(std::vector<std::pair<size_t, int32_t>> inserts) {
     std::vector<int32_t> out = kOnDemandDefaults;
@@ -81,21 +81,24 @@ const char16_t *const kAfterOpen = u"DocumentCheckModeAfterOpen";
 INSTANTIATE_TEST_SUITE_P(
     Switches, RuleIds,
     ::testing::Values(
-        Case{"OnDemandDefaults", kOnDemand, {}, kOnDemandDefaults},
-        Case{"BeforeSaveDefaults", kBeforeSave, {}, {}},
+        Case{"OnDemandDefaults", kOnDemand, {}, kOnDemandDefaults}, Case{"BeforeSaveDefaults", kBeforeSave, {}, {}},
         Case{"AfterOpenDefaults", kAfterOpen, {}, {}},
         Case{"UnknownModeRunsAll", u"SomeOtherMode", {}, kOnDemandDefaults},
         Case{"DunkaBeforeSave", kBeforeSave, {{"Admin/Customer", "Dunka"}}, {207}},
         Case{"DunkaOnDemand", kOnDemand, {{"Admin/Customer", "Dunka"}}, kOnDemandDefaults},
         Case{"BrastowOnDemand", kOnDemand, {{"Admin/Customer", "Brastow"}}, OnDemandWith({{10, 211}})},
-        Case{"BrastowSwitchedOff", kOnDemand,
+        Case{"BrastowSwitchedOff",
+             kOnDemand,
              {{"Admin/Customer", "Brastow"}, {"DocumentCheck/BrastowModifiedCompsFromPIMImport", "Nein"}},
              kOnDemandDefaults},
         Case{"UpperCaseSBeforeSave", kBeforeSave, {{"DocumentCheck/TextOverflow", "S"}}, {200}},
         Case{"UpperCaseSAfterOpen", kAfterOpen, {{"DocumentCheck/TextOverflow", "S"}}, {}},
-        Case{"BothModes", kAfterOpen, {{"DocumentCheck/TextOverflow", "b"}, {"DocumentCheck/BoxEmpty", "o"}},
+        Case{"BothModes",
+             kAfterOpen,
+             {{"DocumentCheck/TextOverflow", "b"}, {"DocumentCheck/BoxEmpty", "o"}},
              {200, 800}},
-        Case{"OffOnDemand", kOnDemand,
+        Case{"OffOnDemand",
+             kOnDemand,
              {{"DocumentCheck/Corrections", "no"}, {"DocumentCheck/BoxEmpty", "0"}, {"DocumentCheck/PriceEmpty", "N"}},
              {200, 202, 203, 204, 205, 201, 208, 209, 210, 212, 300, 301, 302, 303, 304, 305, 403, 402, 400, 500}},
         Case{"TableYesBeforeSave", kBeforeSave, {{"DocumentCheck/Table", "Yes"}}, {600}},
@@ -116,11 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
               {"DocumentCheck/TextOverflow", "b"}},
              {12500101, 12500102, 12500104, 12500103}},
         // Names are compared with case.
-        Case{"OtherCase", kAfterOpen,
+        Case{"OtherCase",
+             kAfterOpen,
              {{"DocumentCheck/DocumentCheckModeAfterOpen", "picture rules"}, {"DocumentCheck/TextOverflow", "b"}},
              {200}},
         // A configuration that does not exist leaves the choice to the switches.
-        Case{"Missing", kAfterOpen,
+        Case{"Missing",
+             kAfterOpen,
              {{"DocumentCheck/DocumentCheckModeAfterOpen", "Missing rules"}, {"DocumentCheck/TextOverflow", "o"}},
              {200}}),
     [](const auto &info) { return std::string(info.param.what); });

@@ -123,10 +123,11 @@ TEST_F(Verification, EntriesComeFromTheServiceAndConfigurationsPickThemByName) {
         EXPECT_EQ(e->GetNumber(), i);
         got.push_back({U(e->GetName()), U(e->GetSecondText()), U(e->GetThirdText())});
     }
-    EXPECT_EQ(got, (std::vector<std::vector<std::u16string>>{
-                       {u"PageRange", u"Page range", u"First page < last page"},
-                       {u"VariantInCatalogue", u"Catalogue variant", u"The variants belong to the catalogue, as planned"},
-                       {u"DocumentOverlap", u"Overlapping documents", u"No two documents share a page <same variant>"}}));
+    EXPECT_EQ(got,
+              (std::vector<std::vector<std::u16string>>{
+                  {u"PageRange", u"Page range", u"First page < last page"},
+                  {u"VariantInCatalogue", u"Catalogue variant", u"The variants belong to the catalogue, as planned"},
+                  {u"DocumentOverlap", u"Overlapping documents", u"No two documents share a page <same variant>"}}));
     const std::vector<std::string> calls = Calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "VerificationService.getVerificationDokEncoded"), calls.end());
 
@@ -173,7 +174,8 @@ TEST_F(Verification, NothingIsSentWithoutSelectionOrLoadedDocument) {
         int32_t file;
         const char16_t *settings;
     };
-    for (const Case &c : {Case{"empty selection", kCheckedFile, u""}, Case{"not loaded", kLoneFile, u"DocumentOverlap"}}) {
+    for (const Case &c :
+         {Case{"empty selection", kCheckedFile, u""}, Case{"not loaded", kLoneFile, u"DocumentOverlap"}}) {
         ZTObjArr keys;
         EXPECT_EQ(checks->CheckDocument(dvfKeyObj(c.file), ZTWString(c.settings), &creator, keys), 0) << c.what;
         EXPECT_EQ(keys.GetCount(), 0) << c.what;
