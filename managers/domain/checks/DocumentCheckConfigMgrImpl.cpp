@@ -4,12 +4,16 @@
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTCodePage.h"
+#include "managers/domain/checks/DocumentCheckText.h"
 #include "managers/registry/DocumentCheckConfig.h"
 
 #include <string>
 #include <vector>
 
 namespace doccheck_config {
+
+using doccheck_text::Split;
+using doccheck_text::Trim;
 
 constexpr int32_t kAllocErr = 0x70019;
 
@@ -19,38 +23,6 @@ std::u16string Std(const ZTWString &text) {
 
 ZTWString Wide(const std::u16string &text) {
     return ZTWString(text.c_str(), static_cast<int32_t>(text.size()));
-}
-
-// Every field, the empty ones too.
-std::vector<std::u16string> Split(const std::u16string &text, char16_t separator) {
-    std::vector<std::u16string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(separator, start);
-        out.push_back(text.substr(start, at == std::u16string::npos ? std::u16string::npos : at - start));
-        if (at == std::u16string::npos)
-            return out;
-        start = at + 1;
-    }
-}
-
-std::vector<std::string> Split(const std::string &text, char separator) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(separator, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-            return out;
-        start = at + 1;
-    }
-}
-
-std::u16string Trim(const std::u16string &text) {
-    const size_t first = text.find_first_not_of(u' ');
-    if (first == std::u16string::npos)
-        return std::u16string();
-    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
 }
 
 void ReplaceAll(std::u16string &text, const std::u16string &from, const std::u16string &to) {

@@ -4,6 +4,7 @@
 #include "datamodel/crcData.h"
 #include "datamodel/crmData.h"
 #include "managers/domain/checks/DocumentCheckConfigMgrImpl.h"
+#include "managers/domain/checks/DocumentCheckText.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientCentralConfigMgr.h"
 #include "managers/objects/ClientCrcMgr.h"
@@ -139,13 +140,6 @@ private:
     ZTObjArr &m_rules;
 };
 
-std::u16string Trim(const std::u16string &text) {
-    const size_t first = text.find_first_not_of(u' ');
-    if (first == std::u16string::npos)
-        return std::u16string();
-    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
-
 } // namespace doccheck_rules
 
 int32_t DocumentCheckConfigMgrImpl::GetRuleIds(const ZTWString &mode, ZTObjArr &rules) {
@@ -166,11 +160,8 @@ int32_t DocumentCheckConfigMgrImpl::GetRuleIds(const ZTWString &mode, ZTObjArr &
             return rc;
         const ZTDataSetKeyComparator byKey;
         const std::u16string text(names.GetText(), static_cast<size_t>(names.GetLength()));
-        size_t start = 0;
-        for (;;) {
-            const size_t comma = text.find(u',', start);
-            const std::u16string name =
-                Trim(text.substr(start, comma == std::u16string::npos ? std::u16string::npos : comma - start));
+        for (const std::u16string &part : doccheck_text::Split(text, u',')) {
+            const std::u16string name = doccheck_text::Trim(part);
             for (int32_t i = 0; i < all.GetCount(); ++i) {
                 const auto *crc = static_cast<const crcData *>(all.GetAt(i));
                 const ZTWString &crcName = crc->crcbezc;
@@ -182,9 +173,6 @@ int32_t DocumentCheckConfigMgrImpl::GetRuleIds(const ZTWString &mode, ZTObjArr &
                 if ((rc = rules.AddMissing(found, &byKey)) != 0)
                     return rc;
             }
-            if (comma == std::u16string::npos)
-                break;
-            start = comma + 1;
         }
         if (rules.GetCount() > 0)
             return 0;

@@ -15,7 +15,23 @@
 #include "services/soap/WebServiceMgrImpl.h"
 #include "services/soap/ZTSoapClient.h"
 
+#include <memory>
+#include <new>
+
 namespace doccheck_verify {
+
+// A client of the verification service with the session id as its first parameter.
+int32_t OpenClient(ZTUnknown *context, std::unique_ptr<ZTSoapClient> &client) {
+    const ZTString url = WebServiceMgr(context).GetServiceURL(DocumentCheckConfigMgrImpl::kVerificationService);
+    if (url.GetLength() == 0)
+        return VESKNGERR_WS_VERIFICATION_CONFIG;
+    const int32_t sid = ClientWebServiceConnectMgr(context).GetSessionId();
+    if (sid == 0)
+        return ClientWebServiceConnectMgr::kNotLoggedIn;
+    client.reset(new (std::nothrow)
+                     ZTSoapClient(url, WebServiceMgrImpl::GetServiceNamespace(ZTString("VerificationService")), 1, 15));
+    return client ? client->AddInt("sid", sid) : 0x70019;
+}
 
 // Has the verification service check a loaded document; the findings land in the caller's
 // array. A document that is not loaded is not checked.
@@ -25,40 +41,34 @@ public:
         : m_context(context), m_file(file), m_settings(settings), m_findings(findings) {}
 
     int32_t Run() override {
-        const ZTString url = WebServiceMgr(m_context).GetServiceURL(DocumentCheckConfigMgrImpl::kVerificationService);
         if (m_settings.GetLength() == 0)
             return 0;
         Document *document = DocumentMgr(m_context).FindDocument(m_file);
         if (!document)
             return 0;
-        if (url.GetLength() == 0)
-            return VESKNGERR_WS_VERIFICATION_CONFIG;
-        const int32_t sid = ClientWebServiceConnectMgr(m_context).GetSessionId();
-        if (sid == 0)
-            return ClientWebServiceConnectMgr::kNotLoggedIn;
-
-        ZTSoapClient client(url, WebServiceMgrImpl::GetServiceNamespace(ZTString("VerificationService")), 1, 15);
+        std::unique_ptr<ZTSoapClient> client;
+        int32_t rc = OpenClient(m_context, client);
+        if (rc)
+            return rc;
         int32_t first = 0, last = 0;
         document->GetPageRange(first, last);
         ZTKeyArr variants, pages;
-        int32_t rc = client.AddInt("sid", sid);
+        rc = client->AddString("whatToCheck", ZTWideToString(m_settings, 0));
         if (rc == 0)
-            rc = client.AddString("whatToCheck", ZTWideToString(m_settings, 0));
-        if (rc == 0)
-            rc = client.AddInt("katkey", document->GetKatKeyValue());
+            rc = client->AddInt("katkey", document->GetKatKeyValue());
         if (rc == 0)
             rc = variants.Add(document->GetVariantKavKeyValue());
         if (rc == 0)
-            rc = client.AddInts("kavkeys", variants);
+            rc = client->AddInts("kavkeys", variants);
         if (rc == 0)
             rc = pages.Add(first);
         if (rc == 0)
             rc = pages.Add(last);
         if (rc == 0)
-            rc = client.AddInts("pageRanges", pages);
+            rc = client->AddInts("pageRanges", pages);
         if (rc)
             return rc;
-        return TranslateWebServiceFault(client.CallWStrings("verifyDok", "verifyDokResponse", m_findings), client);
+        return TranslateWebServiceFault(client->CallWStrings("verifyDok", "verifyDokResponse", m_findings), *client);
     }
 
 private:
@@ -74,19 +84,12 @@ public:
     LoadDocCheckConfigsProcedure(ZTUnknown *context, ZTWString &text) : m_context(context), m_text(text) {}
 
     int32_t Run() override {
-        const ZTString url = WebServiceMgr(m_context).GetServiceURL(DocumentCheckConfigMgrImpl::kVerificationService);
-        if (url.GetLength() == 0)
-            return VESKNGERR_WS_VERIFICATION_CONFIG;
-        const int32_t sid = ClientWebServiceConnectMgr(m_context).GetSessionId();
-        if (sid == 0)
-            return ClientWebServiceConnectMgr::kNotLoggedIn;
-        ZTSoapClient client(url, WebServiceMgrImpl::GetServiceNamespace(ZTString("VerificationService")), 1, 15);
-        const int32_t rc = client.AddInt("sid", sid);
-        if (rc)
+        std::unique_ptr<ZTSoapClient> client;
+        if (const int32_t rc = OpenClient(m_context, client))
             return rc;
         m_text.Empty();
         return TranslateWebServiceFault(
-            client.CallWString("getVerificationDokEncoded", "getVerificationDokEncodedResponse", m_text), client);
+            client->CallWString("getVerificationDokEncoded", "getVerificationDokEncodedResponse", m_text), *client);
     }
 
 private:
