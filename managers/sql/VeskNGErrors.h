@@ -61,6 +61,8 @@ constexpr int32_t VESKNGERR_KTY_HASALREADYGENVGB = 0xF003F;
 constexpr int32_t VESKNGERR_KOR_VERSDIFF = 0xF0064; // "Version conflict in connection with this correction mark."
 // "Web service configuration "PlaceholderService" is invalid."
 constexpr int32_t VESKNGERR_WS_PLACEHOLDER_CONFIG = 0xF002D;
+// "Web service configuration "VerificationService" is invalid."
+constexpr int32_t VESKNGERR_WS_VERIFICATION_CONFIG = 0xF004E;
 // Codes of our own past the end of the block (no stored text uses them).
 // Mark numbering found every number it tried taken, so no mark was inserted or numbered.
 constexpr int32_t VESKNGERR_KOR_NUMBERS_TAKEN = 0xE00F0;

@@ -20,6 +20,7 @@
 #include "platform/server/standin/StandinHttp.h"
 #include "platform/server/standin/StandinDocuments.h"
 #include "platform/server/standin/StandinPlaceholders.h"
+#include "platform/server/standin/StandinVerification.h"
 #include "platform/server/standin/StandinSmtp.h"
 #include "platform/server/standin/StandinSoap.h"
 #include "platform/server/standin/StandinUiSets.h"
@@ -129,11 +130,13 @@ int main(int argc, char **argv) {
     std::unique_ptr<pstand::UserTable> userTable;
     std::unique_ptr<pstand::UiSetTable> uiSets;
     std::unique_ptr<pstand::PlaceholderTexts> placeholders;
+    std::unique_ptr<pstand::VerificationChecks> verification;
     std::unique_ptr<pstand::DocumentSaver> documents;
     if (!database.empty()) {
         userTable = std::make_unique<pstand::UserTable>(database, key);
         uiSets = std::make_unique<pstand::UiSetTable>(database);
         placeholders = std::make_unique<pstand::PlaceholderTexts>(database);
+        verification = std::make_unique<pstand::VerificationChecks>(database);
         documents = std::make_unique<pstand::DocumentSaver>(database);
     }
 
@@ -147,6 +150,7 @@ int main(int argc, char **argv) {
     soap.SetUiSets(uiSets.get());
     soap.SetPlaceholders(placeholders.get());
     soap.SetDocuments(documents.get());
+    soap.SetVerification(verification.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)

@@ -4,6 +4,7 @@
 #include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinUiSets.h"
 #include "platform/server/standin/StandinUsers.h"
+#include "platform/server/standin/StandinVerification.h"
 
 #include <cerrno>
 #include <climits>
@@ -403,6 +404,9 @@ Response SoapServices::Handle(const Request &r) {
         answer = Evaluate(params, attached, attachment, attachmentId, calls_.back());
     } else if (service == "DocumentServiceNG" && operation == "saveDocument" && documents_) {
         answer = SaveDocument(params, attached, attachment, attachmentId);
+    } else if (service == "VerificationService" && verification_ &&
+               (operation == "getVerificationDokEncoded" || operation == "verifyDok")) {
+        answer = Verify(operation, params);
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }
@@ -469,6 +473,28 @@ std::string SoapServices::Control(const std::string &command) {
         return "ok\n";
     }
     return "unknown\n";
+}
+
+Response SoapServices::Verify(const std::string &operation,
+                              const std::vector<std::pair<std::string, std::string>> &params) {
+    const int32_t sid = std::atoi(Param(params, "sid").c_str());
+    if (sessions_.count(sid) == 0)
+        return Fault("ns1:VWSError_1", "session is not valid");
+    if (operation == "getVerificationDokEncoded")
+        return Answer(operation, {VerificationChecks::EncodedEntries()});
+    std::vector<std::string> variants, pages;
+    for (const auto &param : params) {
+        if (param.first == "kavkeys")
+            variants.push_back(param.second);
+        else if (param.first == "pageRanges")
+            pages.push_back(param.second);
+    }
+    std::vector<std::string> findings;
+    std::string error;
+    if (!verification_->Verify(Param(params, "whatToCheck"), std::atoi(Param(params, "katkey").c_str()),
+                               IntegersOf(variants), IntegersOf(pages), findings, error))
+        return Fault("ns1:VWSError_10", error);
+    return Answer(operation, findings);
 }
 
 } // namespace pstand

@@ -20,6 +20,7 @@ namespace pstand {
 class DocumentSaver;
 class PlaceholderTexts;
 class UiSetTable;
+class VerificationChecks;
 class UserTable;
 
 class SoapServices {
@@ -42,6 +43,8 @@ public:
     // The change sets "saveDocument" of the documents service applies (not owned; may be null:
     // no such service).
     void SetDocuments(const DocumentSaver *documents) { documents_ = documents; }
+    // The checks of the verification service (not owned; may be null: no such service).
+    void SetVerification(const VerificationChecks *checks) { verification_ = checks; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -68,6 +71,9 @@ private:
     Response Evaluate(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                       const std::string &attachment, const std::string &attachmentId, std::string &record);
 
+    // "getVerificationDokEncoded" and "verifyDok" of the verification service, in a session.
+    Response Verify(const std::string &operation, const std::vector<std::pair<std::string, std::string>> &params);
+
     // "saveDocument" of the documents service.
     Response SaveDocument(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                           const std::string &attachment, const std::string &attachmentId);
@@ -80,6 +86,7 @@ private:
     const UiSetTable *uiSets_ = nullptr;
     const PlaceholderTexts *placeholders_ = nullptr;
     const DocumentSaver *documents_ = nullptr;
+    const VerificationChecks *verification_ = nullptr;
     std::map<std::string, int32_t> failCalls_; // "Service.operation" -> calls until the fault
     bool cutAttachment_ = false;
     std::map<std::string, std::string> auth_;

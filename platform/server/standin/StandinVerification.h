@@ -1,0 +1,36 @@
+// The verification service of the stand-in: "getVerificationDokEncoded" lists the checks it
+// offers (entries separated by ";", fields by ",", with the service's escapes in label and
+// description), and "verifyDok" runs the named ones on a catalogue, its variants and a page
+// range in the database and answers one text per finding:
+//   PageRange           "Page range <first>-<last> is invalid." when first > last or first < 0
+//   VariantInCatalogue  "Catalogue variant <k> does not exist." /
+//                       "Catalogue variant <k> does not belong to catalogue <c>."
+//   DocumentOverlap     when more than one document of the catalogue and variant covers part of
+//                       the range, per document: "Document <d> (pages <a>-<b>) overlaps pages <first>-<last>."
+// Names it does not offer are ignored (compared ignoring case).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pstand {
+
+class VerificationChecks {
+public:
+    explicit VerificationChecks(std::string database);
+
+    static std::string EncodedEntries();
+
+    // The findings in UTF-8, or false with the reason when the database cannot be read.
+    bool Verify(const std::string &whatToCheck, int32_t catalogue, const std::vector<int32_t> &variants,
+                const std::vector<int32_t> &pageRange, std::vector<std::string> &findings, std::string &error) const;
+
+private:
+    std::string file_;
+};
+
+// Every integer in the values (the texts of one repeated or nested array parameter).
+std::vector<int32_t> IntegersOf(const std::vector<std::string> &values);
+
+} // namespace pstand
