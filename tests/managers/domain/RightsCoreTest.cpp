@@ -2,11 +2,15 @@
 // catalogue-variant rights, the catalogue status questions, the derived rights, a second login
 // and a login that fails.
 #include "base/core/container/ZTObjArr.h"
+#include "datamodel/dokData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/kvtData.h"
 #include "managers/domain/rights/CreateRightsObjectMgrImpl.h"
 #include "managers/objects/ClientRightsMgr.h"
 #include "managers/objects/UserRights.h"
+#include "managers/registry/ObjectMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/RightsSupport.h"
 
