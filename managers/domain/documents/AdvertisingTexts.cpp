@@ -7,12 +7,9 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
-#include "base/core/value/ZTBinary.h"
-#include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dveData.h"
 #include "datamodel/kavData.h"
-#include "db/ZTDataSet2ArrStruct.h"
 #include "managers/domain/documents/RowSetAttachment.h"
 #include "managers/objects/ClientDveMgr.h"
 #include "managers/objects/WebServiceMgr.h"
@@ -81,15 +78,10 @@ int32_t DocumentMgrImpl::GetBestFitTexts(const ZTObjArr &documents, int32_t lang
     rc = client.AddString("attachmentId", ZTString(rowsetattachment::kAttachmentId));
     if (rc == 0)
         rc = client.AddString("locale", ZTString(locale));
-    ZTDataSet2ArrStruct request;
     if (rc == 0)
-        rc = request.list1.CopyFrom(list);
-    ZTBinary attachment;
-    if (rc == 0)
-        rc = WriteObjectToBlob(request, attachment);
+        rc = rowsetattachment::AttachFirstList(client, list);
     if (rc)
         return rc;
-    client.SetAttachment(ZTString(rowsetattachment::kAttachmentContentId), attachment);
 
     ZTStrArr answer;
     rc = client.CallStrings("getBestFitText", "getBestFitTextResponse", answer);
