@@ -63,6 +63,8 @@ constexpr int32_t VESKNGERR_KOR_VERSDIFF = 0xF0064; // "Version conflict in conn
 constexpr int32_t VESKNGERR_WS_PLACEHOLDER_CONFIG = 0xF002D;
 // "Web service configuration "VerificationService" is invalid."
 constexpr int32_t VESKNGERR_WS_VERIFICATION_CONFIG = 0xF004E;
+// "Web service configuration "AdvertisingCircleService" is invalid."
+constexpr int32_t VESKNGERR_WS_ADVCIRCLE_CONFIG = 0xF005D;
 // Codes of our own past the end of the block (no stored text uses them).
 // Mark numbering found every number it tried taken, so no mark was inserted or numbered.
 constexpr int32_t VESKNGERR_KOR_NUMBERS_TAKEN = 0xE00F0;
@@ -155,6 +157,8 @@ constexpr int32_t VESKNGERR_DVF_NOT_IN_DB = 0xE0012; // "Document variant could 
 constexpr int32_t VESKNGERR_DEP_NOT_IN_DB = 0xE006F; // "Department could not be found in the database."
 // Key pairs handed to a template copy whose items are smaller than two 32-bit keys.
 constexpr int32_t VESKNGERR_KEY_PAIRS_INVALID = 0xE00EC;
+// A list of document key records holding something that is no document key.
+constexpr int32_t VESKNGERR_DOK_KEYS_INVALID = 0xE00E3;
 // A manager proxy without an implementation behind it (nothing registered under its id).
 constexpr int32_t VESKNGERR_WEBSEVICE_DOCUMENTSNG_CONFIG = 0xF0068; // "Web service configuration \"DocumentsNGService\" is invalid."
 constexpr int32_t VESKNGERR_MGR_NOT_AVAILABLE = 0xF0070; // "Manager not available."

@@ -11,7 +11,9 @@
 
 #include <cstdint>
 
+class Element;
 class ZTDatum;
+class ZTWStrArr;
 class katKeyObj;
 class korKeyObj;
 class vgbKeyObj;
@@ -241,4 +243,38 @@ private:
     // objects is set, and gives back the catalogue and template given.
     int32_t ReleaseElementDocument(Document &document, int32_t objects, const katKeyObj *catalog,
                                    const vgbKeyObj *docTemplate);
+
+    // --- best-fit texts of advertising circles (AdvertisingTexts.cpp) -------------------------------
+public:
+    // The advertising-circle service's texts for the documents (dokKeyObj records), each seen in
+    // its catalogue variant with that variant's document equivalents; language 2 asks in German,
+    // any other in English. texts holds the answer in its order, or nothing on any failure.
+    // 0xF005D without a service URL; a record that is no document key: 0xE00E3.
+    int32_t GetBestFitTexts(const ZTObjArr &documents, int32_t language, ZTWStrArr &texts) override;
+
+    // --- pages, linked catalogue variants and rasters of elements (ElementPages.cpp) ----------------
+public:
+    // Of a cached page: 1 when its spread position is 0 (resp. not 0), else 0; 0 for a page
+    // that is not cached.
+    int32_t IsPageWithoutSpreadPosition(const dpgKeyObj &key) override;
+    int32_t HasPageSpreadPosition(const dpgKeyObj &key) override;
+    // The catalogue variants (kavKeyObj) equivalent to the loaded document's own catalogue
+    // document; empty when the document is not loaded (0).
+    int32_t GetLinkedVariantKeys(const dvfKeyObj &file, ZTObjArr &keys) override;
+    // Per catalogue variant of the loaded document: its equivalents, then the variant itself,
+    // each key once. Always 0.
+    int32_t GetAllLinkedVariantKeys(const dvfKeyObj &file, ZTObjArr &keys) override;
+    // The raster of the element's page: a spread raster of the page before wins over the page's
+    // own. 0 when the element, the catalogue document or the page is not cached.
+    int32_t GetElementPageRaster(const dokKeyObj &document, const proKeyObj &element) override;
+    // The raster-field position of the element's raster field on that raster; page texts of the
+    // catalogue document for the page and field replace it (raster key -1). The row stays
+    // cleared when nothing is found. Always 0.
+    int32_t GetElementRasterFieldPosition(const dokKeyObj &document, const proKeyObj &element,
+                                          rfpData &row) override;
+
+private:
+    // The element's page from the catalogue document's first page, kept within the document;
+    // 0 when the document has a single page.
+    static int32_t ElementPageIndex(const CatalogDocument &catalogDocument, const Element &element);
 };

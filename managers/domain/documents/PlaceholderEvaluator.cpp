@@ -105,8 +105,6 @@ int32_t PlaceholderEvaluator::EvaluatePage(const dokKeyObj &document, int32_t pa
     // The page key holds 16 bits; a wider index would name another page.
     if (page > INT16_MAX)
         return VESKNGERR_PAGE_RANGE_INVALID;
-    ZTDataSet2ArrStruct request;
-
     const ZTString url = WebServiceMgr(m_factory).GetServiceURL(kPlaceholderService);
     if (url.IsEmpty())
         return VESKNGERR_WS_PLACEHOLDER_CONFIG;
@@ -123,13 +121,9 @@ int32_t PlaceholderEvaluator::EvaluatePage(const dokKeyObj &document, int32_t pa
     ZTObjArr keys;
     rc = keys.Add(dpgKeyObj(document.dokkeyi, document.dokkavkeyi, static_cast<int16_t>(page)));
     if (rc == 0)
-        rc = request.list1.CopyFrom(keys);
-    ZTBinary attachment;
-    if (rc == 0)
-        rc = WriteObjectToBlob(request, attachment);
+        rc = rowsetattachment::AttachFirstList(client, keys);
     if (rc)
         return rc;
-    client.SetAttachment(ZTString(rowsetattachment::kAttachmentContentId), attachment);
 
     ZTString answer;
     rc = client.CallString("evaluate", "evaluateResponse", answer);

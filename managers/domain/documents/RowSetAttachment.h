@@ -2,11 +2,16 @@
 // this id: named bare in the call's "attachmentId" parameter, in angle brackets as content id.
 #pragma once
 
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTString.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/VeskNGDataSet2Factory.h"
 #include "datamodel/lovData.h"
 #include "datamodel/mlkData.h"
 #include "datamodel/pflData.h"
+#include "db/ZTDataSet2ArrStruct.h"
+#include "services/soap/ZTSoapClient.h"
 
 namespace rowsetattachment {
 
@@ -22,6 +27,19 @@ inline void AddDocumentRowClasses(VeskNGDataSet2Factory &factory) {
     factory.AddClass(ZTString("LovKeyObj"), new lovKeyObj);
     factory.AddClass(ZTString("MlkKeyObj"), new mlkKeyObj);
     factory.AddClass(ZTString("PflKeyObj"), new pflKeyObj);
+}
+
+// The keys or rows as the first list of a row set, attached to the call under the content id.
+// 0, or the copy's or the blob writer's code with nothing attached.
+inline int32_t AttachFirstList(ZTSoapClient &client, const ZTObjArr &list) {
+    ZTDataSet2ArrStruct request;
+    int32_t rc = request.list1.CopyFrom(list);
+    ZTBinary attachment;
+    if (rc == 0)
+        rc = WriteObjectToBlob(request, attachment);
+    if (rc == 0)
+        client.SetAttachment(ZTString(kAttachmentContentId), attachment);
+    return rc;
 }
 
 } // namespace rowsetattachment

@@ -19,6 +19,7 @@
 // in the mail folder and writes its port to its own port file.
 #include "platform/server/standin/StandinHttp.h"
 #include "platform/server/standin/StandinDocuments.h"
+#include "platform/server/standin/StandinAdvertising.h"
 #include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinVerification.h"
 #include "platform/server/standin/StandinSmtp.h"
@@ -132,12 +133,14 @@ int main(int argc, char **argv) {
     std::unique_ptr<pstand::PlaceholderTexts> placeholders;
     std::unique_ptr<pstand::VerificationChecks> verification;
     std::unique_ptr<pstand::DocumentSaver> documents;
+    std::unique_ptr<pstand::AdvertisingCircles> circles;
     if (!database.empty()) {
         userTable = std::make_unique<pstand::UserTable>(database, key);
         uiSets = std::make_unique<pstand::UiSetTable>(database);
         placeholders = std::make_unique<pstand::PlaceholderTexts>(database);
         verification = std::make_unique<pstand::VerificationChecks>(database);
         documents = std::make_unique<pstand::DocumentSaver>(database);
+        circles = std::make_unique<pstand::AdvertisingCircles>(database);
     }
 
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
@@ -151,6 +154,7 @@ int main(int argc, char **argv) {
     soap.SetPlaceholders(placeholders.get());
     soap.SetDocuments(documents.get());
     soap.SetVerification(verification.get());
+    soap.SetAdvertisingCircles(circles.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)

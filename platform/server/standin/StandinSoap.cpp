@@ -1,5 +1,6 @@
 #include "platform/server/standin/StandinSoap.h"
 
+#include "platform/server/standin/StandinAdvertising.h"
 #include "platform/server/standin/StandinDocuments.h"
 #include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinUiSets.h"
@@ -234,6 +235,22 @@ Response SoapServices::Evaluate(const std::vector<std::pair<std::string, std::st
     return Answer("evaluate", {text});
 }
 
+Response SoapServices::BestFitText(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                                   const std::string &attachment, const std::string &attachmentId) {
+    if (params.size() != 2 || params[0].first != "attachmentId" || params[1].first != "locale")
+        return Fault("SOAP-ENV:Client", "getBestFitText takes attachmentId and locale");
+    if (!attached || attachmentId != "<" + params[0].second + ">")
+        return Fault("SOAP-ENV:Client", "no attachment under the id " + params[0].second);
+    std::vector<int32_t> keys;
+    std::vector<std::string> texts;
+    std::string error;
+    if (!DecodeVariantKeys(attachment, keys, error))
+        return Fault("SOAP-ENV:Client", error);
+    if (!circles_->BestFitTexts(keys, params[1].second, texts, error))
+        return Fault("ns1:VWSError_10", error);
+    return Answer("getBestFitText", texts);
+}
+
 Response SoapServices::SaveDocument(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                                     const std::string &attachment, const std::string &attachmentId) {
     static const char *const kNames[] = {"attachmentId", "documentKey", "variantKey"};
@@ -402,6 +419,8 @@ Response SoapServices::Handle(const Request &r) {
         answer = Answer(operation, {});
     } else if (service == "PlaceholderService" && operation == "evaluate" && placeholders_) {
         answer = Evaluate(params, attached, attachment, attachmentId, calls_.back());
+    } else if (service == "AdvertisingCircleService" && operation == "getBestFitText" && circles_) {
+        answer = BestFitText(params, attached, attachment, attachmentId);
     } else if (service == "DocumentServiceNG" && operation == "saveDocument" && documents_) {
         answer = SaveDocument(params, attached, attachment, attachmentId);
     } else if (service == "VerificationService" && verification_ &&

@@ -17,6 +17,7 @@
 
 namespace pstand {
 
+class AdvertisingCircles;
 class DocumentSaver;
 class PlaceholderTexts;
 class UiSetTable;
@@ -45,6 +46,9 @@ public:
     void SetDocuments(const DocumentSaver *documents) { documents_ = documents; }
     // The checks of the verification service (not owned; may be null: no such service).
     void SetVerification(const VerificationChecks *checks) { verification_ = checks; }
+    // The variant names "getBestFitText" of the advertising-circle service joins (not owned; may
+    // be null: no such service).
+    void SetAdvertisingCircles(const AdvertisingCircles *circles) { circles_ = circles; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -78,6 +82,10 @@ private:
     Response SaveDocument(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                           const std::string &attachment, const std::string &attachmentId);
 
+    // "getBestFitText" of the advertising-circle service.
+    Response BestFitText(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                         const std::string &attachment, const std::string &attachmentId);
+
     std::string base_;
     std::string authPath_;
     std::string ns_;
@@ -87,6 +95,7 @@ private:
     const PlaceholderTexts *placeholders_ = nullptr;
     const DocumentSaver *documents_ = nullptr;
     const VerificationChecks *verification_ = nullptr;
+    const AdvertisingCircles *circles_ = nullptr;
     std::map<std::string, int32_t> failCalls_; // "Service.operation" -> calls until the fault
     bool cutAttachment_ = false;
     std::map<std::string, std::string> auth_;
