@@ -20,6 +20,7 @@
 #include "platform/server/standin/StandinHttp.h"
 #include "platform/server/standin/StandinDocuments.h"
 #include "platform/server/standin/StandinPlaceholders.h"
+#include "platform/server/standin/StandinSync.h"
 #include "platform/server/standin/StandinSmtp.h"
 #include "platform/server/standin/StandinSoap.h"
 #include "platform/server/standin/StandinUiSets.h"
@@ -130,11 +131,13 @@ int main(int argc, char **argv) {
     std::unique_ptr<pstand::UiSetTable> uiSets;
     std::unique_ptr<pstand::PlaceholderTexts> placeholders;
     std::unique_ptr<pstand::DocumentSaver> documents;
+    std::unique_ptr<pstand::DocumentTasks> tasks;
     if (!database.empty()) {
         userTable = std::make_unique<pstand::UserTable>(database, key);
         uiSets = std::make_unique<pstand::UiSetTable>(database);
         placeholders = std::make_unique<pstand::PlaceholderTexts>(database);
         documents = std::make_unique<pstand::DocumentSaver>(database);
+        tasks = std::make_unique<pstand::DocumentTasks>(database);
     }
 
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
@@ -147,6 +150,7 @@ int main(int argc, char **argv) {
     soap.SetUiSets(uiSets.get());
     soap.SetPlaceholders(placeholders.get());
     soap.SetDocuments(documents.get());
+    soap.SetDocumentTasks(tasks.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)

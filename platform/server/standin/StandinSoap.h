@@ -18,6 +18,7 @@
 namespace pstand {
 
 class DocumentSaver;
+class DocumentTasks;
 class PlaceholderTexts;
 class UiSetTable;
 class UserTable;
@@ -42,6 +43,9 @@ public:
     // The change sets "saveDocument" of the documents service applies (not owned; may be null:
     // no such service).
     void SetDocuments(const DocumentSaver *documents) { documents_ = documents; }
+    // The documents the compression services accept and the synchroniser works on (not owned;
+    // may be null: no such services).
+    void SetDocumentTasks(const DocumentTasks *tasks) { tasks_ = tasks; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -54,7 +58,8 @@ public:
     // fault-length=N" (the next answer a fault whose faultstring and faultactor have N characters each),
     // "soap cut-attachment" (the next attachment loses its second half), "soap fail=Service.operation:N"
     // (the N-th next call of that operation answers a fault), "soap calls" (one line per call: service,
-    // operation and parameters; the page key of an evaluation in braces).
+    // operation and parameters; the page key of an evaluation in braces), "soap ready-after=N" (a
+    // compression process started from now on answers "isReady" with 0 N times before it is ready).
     std::string Control(const std::string &command);
 
 private:
@@ -72,6 +77,13 @@ private:
     Response SaveDocument(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                           const std::string &attachment, const std::string &attachmentId);
 
+    // "compressDocument" and "isReady" of the stateful compression service.
+    Response CompressAsync(const std::string &operation, const std::vector<std::pair<std::string, std::string>> &params);
+    // "synchronize" and "synchronizeAndPickup" of the document synchroniser.
+    Response Synchronize(const std::string &operation, const std::vector<std::pair<std::string, std::string>> &params,
+                         bool attached, const std::string &attachment, const std::string &attachmentId,
+                         std::string &record);
+
     std::string base_;
     std::string authPath_;
     std::string ns_;
@@ -80,6 +92,10 @@ private:
     const UiSetTable *uiSets_ = nullptr;
     const PlaceholderTexts *placeholders_ = nullptr;
     const DocumentSaver *documents_ = nullptr;
+    const DocumentTasks *tasks_ = nullptr;
+    std::map<int32_t, int32_t> processes_; // compression process id -> "not ready" answers left
+    int32_t nextProcess_ = 500;
+    int32_t readyAfter_ = 0;
     std::map<std::string, int32_t> failCalls_; // "Service.operation" -> calls until the fault
     bool cutAttachment_ = false;
     std::map<std::string, std::string> auth_;
