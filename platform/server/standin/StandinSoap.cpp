@@ -483,6 +483,30 @@ Response SoapServices::Handle(const Request &r) {
     } else if (service == "CompressionAsyncService" && (operation == "compressDocument" || operation == "isReady") &&
                tasks_) {
         answer = CompressAsync(operation, params);
+    } else if (service == "WorkflowExtService" && operation == "setStatus" && tasks_) {
+        // sid, the workflow objects (one element each), the status key and the two actions.
+        std::vector<int32_t> objects;
+        int32_t status = 0, value = 0;
+        bool declared = params.size() >= 5 && params[0].first == "sid";
+        size_t at = 1;
+        for (; declared && at < params.size() && params[at].first == "workflowObjects"; ++at) {
+            declared = Number(params[at].second, value);
+            objects.push_back(value);
+        }
+        declared = declared && params.size() == at + 3 && params[at].first == "statusKey" &&
+                   params[at + 1].first == "incStatusAction" && params[at + 2].first == "decStatusAction" &&
+                   Number(params[at].second, status) && status >= SHRT_MIN && status <= SHRT_MAX;
+        int32_t sid = 0, count = 0;
+        std::string error;
+        if (!declared)
+            answer = Fault("SOAP-ENV:Client",
+                           "setStatus takes sid, workflowObjects, statusKey, incStatusAction and decStatusAction");
+        else if (!Number(params[0].second, sid) || sessions_.count(sid) == 0)
+            answer = Fault("ns1:VWSError_1", "session is not valid");
+        else if (!tasks_->SetWorkflowStatus(objects, status, count, error))
+            answer = Fault("ns1:VWSError_10", error);
+        else
+            answer = Answer(operation, {std::to_string(count)});
     } else if (service == "DocSynchronizerService" &&
                (operation == "synchronize" || operation == "synchronizeAndPickup") && tasks_) {
         answer = Synchronize(operation, params, attached, attachment, attachmentId, calls_.back());

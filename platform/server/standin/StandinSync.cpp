@@ -80,6 +80,35 @@ bool DocumentTasks::DocumentExists(int32_t document, std::string &error) const {
     return rows > 0;
 }
 
+bool DocumentTasks::SetWorkflowStatus(const std::vector<int32_t> &objects, int32_t status, int &count,
+                                      std::string &error) const {
+    count = 0;
+    Database db(file_, SQLITE_OPEN_READWRITE);
+    if (!db.Open() || !db.Exec("BEGIN IMMEDIATE")) {
+        error = "the database cannot be written";
+        return false;
+    }
+    bool ok = !objects.empty();
+    for (size_t i = 0; ok && i < objects.size(); ++i) {
+        int found = 0, unused = 0;
+        ok = db.Run("SELECT 1 FROM wob WHERE wobkeyi = ?1", {objects[i]}, found) && found > 0 &&
+             db.Run("UPDATE wob SET wobstakeys = ?1 WHERE wobkeyi = ?2", {status, objects[i]}, unused);
+        if (!ok)
+            error = "workflow object " + std::to_string(objects[i]) + " is not in the database";
+        count += ok ? 1 : 0;
+    }
+    if (objects.empty())
+        error = "no workflow object";
+    if (!ok || !db.Exec("COMMIT")) {
+        db.Exec("ROLLBACK");
+        count = 0;
+        if (error.empty())
+            error = "the status cannot be committed";
+        return false;
+    }
+    return true;
+}
+
 bool DocumentTasks::Synchronize(const std::string &attachment, std::string &answer, std::string &summary,
                                 std::string &error) const {
     answer.clear();

@@ -5,10 +5,12 @@
 // options add missing documents) and takes the source's page range and info text over into
 // those that hold it (when they update existing documents). The answer lists the keys copied
 // (list 1) and updated (list 2). The file-server password is read past, never kept or logged.
+// The workflow service sets the status of workflow objects (wob rows).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pstand {
 
@@ -26,6 +28,12 @@ public:
     // written then).
     bool Synchronize(const std::string &attachment, std::string &answer, std::string &summary,
                      std::string &error) const;
+
+    // "setStatus" of the workflow service: the status of each workflow object set in one
+    // transaction; count receives the number of objects found. False with the reason (nothing
+    // written then) when one of them is missing.
+    bool SetWorkflowStatus(const std::vector<int32_t> &objects, int32_t status, int &count,
+                           std::string &error) const;
 
 private:
     std::string file_;

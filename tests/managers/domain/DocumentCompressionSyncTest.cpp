@@ -10,6 +10,7 @@
 #include "managers/domain/documents/DocumentCompressorMgrImpl.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
 #include "managers/domain/documents/DocumentSynchronizationMgrImpl.h"
+#include "managers/objects/ClientWebServiceConnectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Settings.h"
 #include "services/soap/WebServiceRegistration.h"
@@ -256,6 +257,36 @@ TEST_F(DocumentSync, NothingToSendAndUnreadableAnswersLeaveBothResultsEmpty) {
     EXPECT_NE(Run(options, copied, updated), 0);
     EXPECT_EQ(copied.GetCount(), 0);
     EXPECT_EQ(updated.GetCount(), 0);
+}
+
+} // namespace document_compression_sync_test
+
+namespace document_compression_sync_test {
+
+// The workflow service the status of a document goes through, as the session's client calls it.
+TEST_F(DocumentServices, WorkflowServiceSetsTheStatusOfKnownObjectsOnly) {
+    ClientWebServiceConnectMgr session(model);
+    ASSERT_EQ(session.Login(), 0) << log.All();
+    const ZTString url((services.url + "/WorkflowExtService").c_str());
+    auto setStatus = [&](const std::vector<int32_t> &objects, int16_t status) {
+        ZTSoapClient client(url, ZTString(kNs), 1, 15);
+        ZTKeyArr keys;
+        for (int32_t key : objects)
+            keys.Add(key);
+        EXPECT_EQ(client.AddInt("sid", session.GetSessionId()), 0);
+        EXPECT_EQ(client.AddInts("workflowObjects", keys), 0);
+        EXPECT_EQ(client.AddShort("statusKey", status), 0);
+        EXPECT_EQ(client.AddShort("incStatusAction", 1), 0);
+        EXPECT_EQ(client.AddShort("decStatusAction", 1), 0);
+        int32_t count = -1;
+        const int32_t rc = client.CallInt("setStatus", "setStatusResponse", count);
+        return rc ? -rc : count;
+    };
+    EXPECT_EQ(setStatus({9700400, 9700401}, 57), 2);
+    EXPECT_EQ(Text("SELECT group_concat(wobstakeys) FROM wob WHERE wobkeyi IN (9700400, 9700401)"), "57,57");
+    // One unknown object: nothing is written.
+    EXPECT_EQ(setStatus({9700400, 12699999}, 58), -SoapErr::FAULT);
+    EXPECT_EQ(Text("SELECT wobstakeys FROM wob WHERE wobkeyi = 9700400"), "57");
 }
 
 } // namespace document_compression_sync_test
