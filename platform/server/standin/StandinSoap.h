@@ -2,7 +2,9 @@
 // ConnectionService session (login, locale, still-alive, logout), the authorization service's
 // login check, the web preview's template list, the spell check, whose binary service answers
 // with a row-set attachment, the UI sets of a user, a row-set attachment too, and the placeholder
-// texts of a document's pages and the saving of a document's change set. Every other operation answers a fault.
+// texts of a document's pages and the saving of a document's change set; the compression services
+// (the stateful one hands out process ids that get ready after a scripted number of polls), the
+// document synchroniser and the workflow service's status. Every other operation answers a fault.
 #pragma once
 
 #include "platform/server/standin/StandinHttp.h"
