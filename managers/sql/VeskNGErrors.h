@@ -162,6 +162,12 @@ constexpr int32_t VESKNGERR_DOK_KEYS_INVALID = 0xE00E3;
 // A manager proxy without an implementation behind it (nothing registered under its id).
 constexpr int32_t VESKNGERR_WEBSEVICE_DOCUMENTSNG_CONFIG = 0xF0068; // "Web service configuration \"DocumentsNGService\" is invalid."
 constexpr int32_t VESKNGERR_MGR_NOT_AVAILABLE = 0xF0070; // "Manager not available."
+// Document compression and synchronisation on the server.
+constexpr int32_t VESKNGERR_WS_COMPRESSION_CONFIG = 0xF0027; // "Web service configuration \"CompressionService\" is invalid."
+constexpr int32_t VESKNGERR_WS_DOCSYNC_CONFIG = 0xF0029; // "Web service configuration \"DocSynchronizerService\" is invalid."
+constexpr int32_t VESKNGERR_WS_COMPRESSION_ASYNC_CONFIG = 0xF0066; // "Web service configuration \"CompressionAsyncService\" is invalid."
+// The asynchronous compression gave no ready answer within the wait the settings allow.
+constexpr int32_t VESKNGERR_COMPRESSION_WAIT_EXPIRED = 0xF007E; // "The compression service did not report the document ready in time."
 // Document files kept by the file manager.
 constexpr int32_t VESKNGERR_VFS_TEMPLATE_NOTFOUND = 0xF0020; // "The FileStorage servlet cannot find the template."
 // "The configuration of the cache for documents and assets is not valid (Please check configuration!)."

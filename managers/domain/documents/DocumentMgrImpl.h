@@ -277,4 +277,21 @@ private:
     // The element's page from the catalogue document's first page, kept within the document;
     // 0 when the document has a single page.
     static int32_t ElementPageIndex(const CatalogDocument &catalogDocument, const Element &element);
+    // --- editor, workflow status and compression (DocumentStatus.cpp, DocumentCompression.cpp) ----
+public:
+    // The editor named in the database for the first loaded document of the file's document
+    // whose variant matches its template; found 1 when that name is not empty. 0xE003D when the
+    // file is not loaded.
+    int32_t GetDocumentEditor(const dvfKeyObj &file, ZTWString &editor, int32_t &found) override;
+    // A status other than the document's current one is set on the server through the
+    // document's workflow object and then taken over by it; an equal status or no workflow
+    // object calls nothing. 0xE003D when the file is not loaded.
+    int32_t SetWorkflowStatus(const dvfKeyObj &file, int16_t status) override;
+    // changed 1 when the status stored for the document's workflow object differs from both the
+    // current and the loaded status of its catalogue document, which then takes it over. A key
+    // of 0 answers 0 at once; 0xE003D when the file is not loaded.
+    int32_t HasWorkflowStatusChanged(const dvfKeyObj &file, int32_t &changed) override;
+    // The documents compressed one after the other by the stateful compression service (see
+    // CompressDocumentsProcedure); an empty list sends nothing.
+    int32_t CompressDocuments(const ZTObjArr &documents) override;
 };

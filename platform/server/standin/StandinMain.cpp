@@ -22,6 +22,7 @@
 #include "platform/server/standin/StandinAdvertising.h"
 #include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinVerification.h"
+#include "platform/server/standin/StandinSync.h"
 #include "platform/server/standin/StandinSmtp.h"
 #include "platform/server/standin/StandinSoap.h"
 #include "platform/server/standin/StandinUiSets.h"
@@ -134,6 +135,7 @@ int main(int argc, char **argv) {
     std::unique_ptr<pstand::VerificationChecks> verification;
     std::unique_ptr<pstand::DocumentSaver> documents;
     std::unique_ptr<pstand::AdvertisingCircles> circles;
+    std::unique_ptr<pstand::DocumentTasks> tasks;
     if (!database.empty()) {
         userTable = std::make_unique<pstand::UserTable>(database, key);
         uiSets = std::make_unique<pstand::UiSetTable>(database);
@@ -141,6 +143,7 @@ int main(int argc, char **argv) {
         verification = std::make_unique<pstand::VerificationChecks>(database);
         documents = std::make_unique<pstand::DocumentSaver>(database);
         circles = std::make_unique<pstand::AdvertisingCircles>(database);
+        tasks = std::make_unique<pstand::DocumentTasks>(database);
     }
 
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
@@ -155,6 +158,7 @@ int main(int argc, char **argv) {
     soap.SetDocuments(documents.get());
     soap.SetVerification(verification.get());
     soap.SetAdvertisingCircles(circles.get());
+    soap.SetDocumentTasks(tasks.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)

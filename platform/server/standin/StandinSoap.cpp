@@ -3,6 +3,7 @@
 #include "platform/server/standin/StandinAdvertising.h"
 #include "platform/server/standin/StandinDocuments.h"
 #include "platform/server/standin/StandinPlaceholders.h"
+#include "platform/server/standin/StandinSync.h"
 #include "platform/server/standin/StandinUiSets.h"
 #include "platform/server/standin/StandinUsers.h"
 #include "platform/server/standin/StandinVerification.h"
@@ -277,6 +278,73 @@ Response SoapServices::SaveDocument(const std::vector<std::pair<std::string, std
     return AnswerWithAttachment("saveDocument", saved);
 }
 
+namespace {
+
+// A parameter's text as a 32-bit number; false when it is none.
+bool Number(const std::string &text, int32_t &out) {
+    char *end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || value < INT32_MIN || value > INT32_MAX)
+        return false;
+    out = static_cast<int32_t>(value);
+    return true;
+}
+
+} // namespace
+
+Response SoapServices::CompressAsync(const std::string &operation,
+                                     const std::vector<std::pair<std::string, std::string>> &params) {
+    const char *second = operation == "isReady" ? "processId" : "docKey";
+    int32_t sid = 0, value = 0;
+    if (params.size() != 2 || params[0].first != "sid" || params[1].first != second)
+        return Fault("SOAP-ENV:Client", operation + " takes sid and " + second);
+    if (!Number(params[0].second, sid) || sessions_.count(sid) == 0)
+        return Fault("ns1:VWSError_1", "session is not valid");
+    if (!Number(params[1].second, value))
+        return Fault("SOAP-ENV:Client", std::string(second) + " is no 32-bit number");
+    if (operation == "compressDocument") {
+        std::string error;
+        if (!tasks_->DocumentExists(value, error))
+            return Fault("ns1:VWSError_10", error);
+        processes_[++nextProcess_] = readyAfter_;
+        return Answer(operation, {std::to_string(nextProcess_)});
+    }
+    const auto process = processes_.find(value);
+    if (process == processes_.end())
+        return Fault("ns1:VWSError_10", "no compression process " + params[1].second);
+    if (process->second > 0) {
+        --process->second;
+        return Answer(operation, {"0"});
+    }
+    processes_.erase(process);
+    return Answer(operation, {"1"});
+}
+
+Response SoapServices::Synchronize(const std::string &operation,
+                                   const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                                   const std::string &attachment, const std::string &attachmentId,
+                                   std::string &record) {
+    std::vector<std::string> names = {"attachmentId", "userName"};
+    if (operation == "synchronizeAndPickup")
+        names.insert(names.begin() + 1, "pickupAllComponents");
+    bool declared = params.size() == names.size();
+    for (size_t i = 0; declared && i < names.size(); ++i)
+        declared = params[i].first == names[i];
+    if (!declared)
+        return Fault("SOAP-ENV:Client", operation + " takes the parameters in another order");
+    if (!attached || attachmentId != "<" + params[0].second + ">")
+        return Fault("SOAP-ENV:Client", "no attachment under the id " + params[0].second);
+    if (params.back().second.empty() || (table_ && !table_->Known(params.back().second)))
+        return Fault("ns1:VWSError_3", "unknown user");
+    std::string answer, summary, error;
+    const bool done = tasks_->Synchronize(attachment, answer, summary, error);
+    record += summary;
+    if (!done)
+        return Fault("ns1:VWSError_10", error);
+    return AnswerWithAttachment(operation, answer);
+}
+
 SoapServices::SoapServices(std::string base, std::string authPath, std::string ns)
     : base_(std::move(base)), authPath_(std::move(authPath)), ns_(std::move(ns)) {}
 
@@ -426,6 +494,45 @@ Response SoapServices::Handle(const Request &r) {
     } else if (service == "VerificationService" && verification_ &&
                (operation == "getVerificationDokEncoded" || operation == "verifyDok")) {
         answer = Verify(operation, params);
+    } else if (service == "CompressionService" && operation == "compressDocument" && tasks_) {
+        int32_t document = 0;
+        std::string error;
+        if (params.size() != 1 || params[0].first != "dokKey" || !Number(params[0].second, document))
+            answer = Fault("SOAP-ENV:Client", "compressDocument takes the 32-bit dokKey");
+        else if (!tasks_->DocumentExists(document, error))
+            answer = Fault("ns1:VWSError_10", error);
+        else
+            answer = Answer(operation, {});
+    } else if (service == "CompressionAsyncService" && (operation == "compressDocument" || operation == "isReady") &&
+               tasks_) {
+        answer = CompressAsync(operation, params);
+    } else if (service == "WorkflowExtService" && operation == "setStatus" && tasks_) {
+        // sid, the workflow objects (one element each), the status key and the two actions.
+        std::vector<int32_t> objects;
+        int32_t status = 0, value = 0;
+        bool declared = params.size() >= 5 && params[0].first == "sid";
+        size_t at = 1;
+        for (; declared && at < params.size() && params[at].first == "workflowObjects"; ++at) {
+            declared = Number(params[at].second, value);
+            objects.push_back(value);
+        }
+        declared = declared && params.size() == at + 3 && params[at].first == "statusKey" &&
+                   params[at + 1].first == "incStatusAction" && params[at + 2].first == "decStatusAction" &&
+                   Number(params[at].second, status) && status >= SHRT_MIN && status <= SHRT_MAX;
+        int32_t sid = 0, count = 0;
+        std::string error;
+        if (!declared)
+            answer = Fault("SOAP-ENV:Client",
+                           "setStatus takes sid, workflowObjects, statusKey, incStatusAction and decStatusAction");
+        else if (!Number(params[0].second, sid) || sessions_.count(sid) == 0)
+            answer = Fault("ns1:VWSError_1", "session is not valid");
+        else if (!tasks_->SetWorkflowStatus(objects, status, count, error))
+            answer = Fault("ns1:VWSError_10", error);
+        else
+            answer = Answer(operation, {std::to_string(count)});
+    } else if (service == "DocSynchronizerService" &&
+               (operation == "synchronize" || operation == "synchronizeAndPickup") && tasks_) {
+        answer = Synchronize(operation, params, attached, attachment, attachmentId, calls_.back());
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }
@@ -475,6 +582,13 @@ std::string SoapServices::Control(const std::string &command) {
     }
     if (command.rfind("soap delay=", 0) == 0) {
         delayMs_ = std::atoi(command.c_str() + 11);
+        return "ok\n";
+    }
+    if (command.rfind("soap ready-after=", 0) == 0) {
+        uint64_t n = 0;
+        if (!ParseBoundedNumber(command.substr(17), 1000000000, n))
+            return "bad\n";
+        readyAfter_ = static_cast<int32_t>(n);
         return "ok\n";
     }
     if (command == "soap cut-attachment") {

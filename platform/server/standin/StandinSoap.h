@@ -2,7 +2,9 @@
 // ConnectionService session (login, locale, still-alive, logout), the authorization service's
 // login check, the web preview's template list, the spell check, whose binary service answers
 // with a row-set attachment, the UI sets of a user, a row-set attachment too, and the placeholder
-// texts of a document's pages and the saving of a document's change set. Every other operation answers a fault.
+// texts of a document's pages and the saving of a document's change set; the compression services
+// (the stateful one hands out process ids that get ready after a scripted number of polls), the
+// document synchroniser and the workflow service's status. Every other operation answers a fault.
 #pragma once
 
 #include "platform/server/standin/StandinHttp.h"
@@ -19,6 +21,7 @@ namespace pstand {
 
 class AdvertisingCircles;
 class DocumentSaver;
+class DocumentTasks;
 class PlaceholderTexts;
 class UiSetTable;
 class VerificationChecks;
@@ -49,6 +52,9 @@ public:
     // The variant names "getBestFitText" of the advertising-circle service joins (not owned; may
     // be null: no such service).
     void SetAdvertisingCircles(const AdvertisingCircles *circles) { circles_ = circles; }
+    // The documents the compression services accept and the synchroniser works on (not owned;
+    // may be null: no such services).
+    void SetDocumentTasks(const DocumentTasks *tasks) { tasks_ = tasks; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -61,7 +67,8 @@ public:
     // fault-length=N" (the next answer a fault whose faultstring and faultactor have N characters each),
     // "soap cut-attachment" (the next attachment loses its second half), "soap fail=Service.operation:N"
     // (the N-th next call of that operation answers a fault), "soap calls" (one line per call: service,
-    // operation and parameters; the page key of an evaluation in braces).
+    // operation and parameters; the page key of an evaluation in braces), "soap ready-after=N" (a
+    // compression process started from now on answers "isReady" with 0 N times before it is ready).
     std::string Control(const std::string &command);
 
 private:
@@ -85,6 +92,12 @@ private:
     // "getBestFitText" of the advertising-circle service.
     Response BestFitText(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                          const std::string &attachment, const std::string &attachmentId);
+    // "compressDocument" and "isReady" of the stateful compression service.
+    Response CompressAsync(const std::string &operation, const std::vector<std::pair<std::string, std::string>> &params);
+    // "synchronize" and "synchronizeAndPickup" of the document synchroniser.
+    Response Synchronize(const std::string &operation, const std::vector<std::pair<std::string, std::string>> &params,
+                         bool attached, const std::string &attachment, const std::string &attachmentId,
+                         std::string &record);
 
     std::string base_;
     std::string authPath_;
@@ -96,6 +109,10 @@ private:
     const DocumentSaver *documents_ = nullptr;
     const VerificationChecks *verification_ = nullptr;
     const AdvertisingCircles *circles_ = nullptr;
+    const DocumentTasks *tasks_ = nullptr;
+    std::map<int32_t, int32_t> processes_; // compression process id -> "not ready" answers left
+    int32_t nextProcess_ = 500;
+    int32_t readyAfter_ = 0;
     std::map<std::string, int32_t> failCalls_; // "Service.operation" -> calls until the fault
     bool cutAttachment_ = false;
     std::map<std::string, std::string> auth_;
