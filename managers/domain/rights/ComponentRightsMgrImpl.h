@@ -1,0 +1,34 @@
+// Whether the user may change the content, limits and layout of components, and place, create and delete them.
+#pragma once
+
+#include "managers/impl/IComponentRightsMgr.h"
+#include "managers/impl/MgrImplFrame.h"
+
+#include <cstdint>
+
+class ComponentRightsMgrImpl : public MgrImplBase<IComponentRightsMgr> {
+public:
+    explicit ComponentRightsMgrImpl(ZTUnknown *context) : MgrImplBase(context) {}
+    ~ComponentRightsMgrImpl() override = default;
+
+    ZTObject *Clone() const override { return new ComponentRightsMgrImpl(Registry()); }
+
+    int32_t MayModifyAnyLimits() override;
+    int32_t MayModifyTextContent(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayModifyImageContent(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayModifyAnyContent(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayModifyCompLayout() override;
+    int32_t MayModifyCompLayoutOfDocs(const ZTObjArr &documents, ZTObjArr &allowed) override;
+    int32_t MayModifyCompLayout(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayModifyTextCompLayout(const dokKeyObj &document, int32_t *out) override;
+    int32_t MaySaveCompLayout(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayUserModifyCompContentOnly() override;
+    int32_t MayUserModifyCompContentOnly(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayModifyTextLimits(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayModifyImageLimits(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayModifyAnyLimits(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayPlaceComponents(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayCreateComponent(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayDeleteComponent(const dokKeyObj &document, const komKeyObj &component) override;
+    int32_t MayDeleteComponents(int32_t unused, const ZTObjArr &components, ZTObjArr &deletable) override;
+};
