@@ -9,7 +9,7 @@
 #include "managers/domain/documents/DocumentMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "services/soap/ZTSoapClient.h"
-#include "tests/managers/domain/DocumentServicesStandin.h"
+#include "tests/managers/domain/DocumentServices.h"
 #include "tests/managers/domain/OpenDocuments.h"
 
 #include <gtest/gtest.h>
@@ -44,21 +44,24 @@ protected:
         OpenDocumentSession::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(standin.Start(*factory, m_dir, m_file, "AdvertisingCircleService"), 0);
+        ASSERT_TRUE(documentservices::Start(server, services, *factory, m_dir, m_file, kNs));
+        psys::SetSettingOverride("WS_NAMESPACE_AdvertisingCircleService", kNs);
         server.TakeSoapCalls();
     }
 
     void TearDown() override {
-        standin.ClearSetting();
+        psys::ClearSettingOverride("WS_NAMESPACE_AdvertisingCircleService");
+        documentservices::ClearSettings();
         OpenDocumentSession::TearDown();
-        standin.Stop();
+        server.Stop();
     }
 
     // A stale answer the operation must replace or clear.
     static void MakeStale(ZTWStrArr &texts) { ASSERT_EQ(texts.Add(ZTWString(u"stale")), 0); }
 
-    documentservicesstandin::DocumentServicesStandin standin;
-    servicestest::StandinServer &server = standin.server;
+    static constexpr const char *kNs = "http://documents.vesk.test/xsd";
+    servicestest::StandinServer server;
+    servicestest::ServicesAt services;
 };
 
 struct Request {
@@ -127,7 +130,7 @@ class AdvertisingTextsFailure : public AdvertisingTexts, public ::testing::WithP
 TEST_P(AdvertisingTextsFailure, TextsStayEmpty) {
     const Failure &c = GetParam();
     if (c.noAddress)
-        standin.services.url.clear();
+        services.url.clear();
     if (*c.control)
         ASSERT_EQ(server.Control(c.control), "ok\n");
     ZTObjArr records = Records({{kDocument, c.variant}});
