@@ -15,8 +15,6 @@
 #include "managers/objects/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 
-#include <memory>
-
 namespace correction_mgr_impl {
 
 constexpr int32_t kDeleted = 4;

@@ -4,6 +4,7 @@
 // another certification meanwhile; a number that stays taken, which gives up and takes back the
 // rows and the files this call stored.
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
@@ -187,6 +188,15 @@ TEST_F(CertifiedDocMgrTest, InsideACallersTransactionNeitherCommitsNorRollsBack)
     // The caller still decides: its rollback takes the certification back.
     ASSERT_EQ(cursor->Rollback(), 0);
     EXPECT_EQ(MaxNumber(), 2);
+}
+
+// Without a connection nothing is certified, and the caller is told so.
+TEST(CertifiedDocWithoutSessionTest, ReportsTheMissingConnection) {
+    CertifiedDocMgrImpl manager(nullptr);
+    const ZTKeyArr none;
+    EXPECT_EQ(manager.CertifyDocument(nullptr, dokKeyObj(kDocument, kVariant), dvaKeyObj(kDocVariant), staKeyObj(0),
+                                      ZTWString(u"EDITOR"), ZTWString(), none, 0),
+              ZTErr::SQL_DISCON);
 }
 
 } // namespace certified_doc_mgr_test
