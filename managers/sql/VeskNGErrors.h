@@ -51,6 +51,7 @@ constexpr int32_t VESKNGERR_THN_NOT_IN_DB = 0xE0033; // "Thumbnail could not be 
 constexpr int32_t VESKNGERR_UNT_NOT_IN_DB = 0xE006B; // "Import configuration could not be found in the database."
 constexpr int32_t VESKNGERR_TSC_NOT_IN_DB = 0xE006C; // "Transfer service configuration could not be found in the database."
 constexpr int32_t VESKNGERR_KOR_NOT_IN_DB = 0xE0019; // "Correction mark could not be found in the database."
+constexpr int32_t VESKNGERR_KOR_NOTFOUND = 0xE0048;  // "Correction mark could not be found."
 constexpr int32_t VESKNGERR_TBM_NOTFOUND = 0xE005B;  // "Table matrix could not be found."
 constexpr int32_t VESKNGERR_FROM_ADR_EMPTY = 0xF003B;      // "'From'-address is empty."
 constexpr int32_t VESKNGERR_TO_ADR_EMPTY = 0xF003C;        // "'To'-address is empty."

@@ -1,0 +1,39 @@
+// The correction marks (proof remarks) on the pages of documents and on components: cached as
+// Correction objects in the correction store. Creating one writes its row at once; changing and
+// deleting one only change the cached object, which the document save writes later.
+#pragma once
+
+#include "managers/impl/ICorrectionMgr.h"
+#include "managers/impl/MgrImplFrame.h"
+
+#include <cstdint>
+
+class Document;
+
+class CorrectionMgrImpl : public MgrImplBase<ICorrectionMgr> {
+public:
+    explicit CorrectionMgrImpl(ZTUnknown *context) : MgrImplBase(context) {}
+    ~CorrectionMgrImpl() override = default;
+
+    ZTObject *Clone() const override { return new CorrectionMgrImpl(Registry()); }
+
+    Correction *GetCorrection(const korKeyObj &key) override;
+    int32_t GetLoadedDocumentCorrections(const dvfKeyObj &file, ZTObjArr &keys) override;
+    int32_t GetDocumentCorrections(const dvfKeyObj &file, ZTObjArr &keys) override;
+    int32_t SelectCorrections(const ZTSelector2 &selector, ZTObjArr &keys, int32_t sort) override;
+    int32_t GetLoadedDocumentDoneCorrections(const dvfKeyObj &file, ZTObjArr &keys) override;
+    int32_t GetDocumentDoneCorrections(const dvfKeyObj &file, ZTObjArr &keys) override;
+    int32_t ListDocumentCorrections(const dvfKeyObj &file, LBObjArr &names) override;
+    int32_t ListLoadedDocumentCorrectionKeys(const dvfKeyObj &file, LBArray2 &names) override;
+    int32_t ListDocumentCorrectionKeys(const dvfKeyObj &file, LBArray2 &names) override;
+    int32_t CreateCorrection(const korData &row, korKeyObj *key) override;
+    int32_t UpdateCorrection(const korKeyObj &key, const korData &row) override;
+    int32_t DeleteCorrection(const korKeyObj &key) override;
+
+private:
+    int32_t CorrectionsOf(Document *document, ZTObjArr &keys);
+    int32_t DoneCorrectionsOf(Document *document, ZTObjArr &keys);
+    // The cached corrections of the document, deleted ones included, each handed to add.
+    template <class Add> int32_t NamesOf(Document *document, Add add);
+    int32_t KeyNamesOf(Document *document, LBArray2 &names);
+};
