@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/aezData.h"
+#include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/bozData.h"
 #include "datamodel/proData.h"
@@ -16,6 +17,8 @@
 #include "managers/impl/ICatalogMgr.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleChangeInfo.h"
+#include "managers/objects/Attribute.h"
+#include "managers/objects/ClientAflMgr.h"
 #include "managers/objects/ClientBozMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/ObjectMgr.h"
@@ -367,6 +370,34 @@ TEST_F(ArticleMgrTest, UnloadingTheLastElementOfAnArticleDropsTheArticle) {
 
     ASSERT_EQ(elements->UnloadElement(proKeyObj(kSecondElement, kBase)), 0);
     EXPECT_EQ(articles->FindArticle(artKeyObj(kArticle, kBase), 1), nullptr);
+}
+
+TEST_F(ArticleMgrTest, RenumberedAttributesTakeTheirPlaceInTheListAndAreStored) {
+    // The demo's attribute value of article 7700100 in variant 7700003, stored with number 5.
+    constexpr int32_t kDemoArticle = 7700100;
+    constexpr int32_t kDemoVariant = 7700003;
+    constexpr int32_t kDemoType = 7700030;
+    aflData stored;
+    ASSERT_EQ(ClientAflMgr(model).LoadByKey(aflKeyObj(kDemoArticle, kDemoVariant, kDemoType), stored), 0) << log.All();
+    ASSERT_EQ(articles->AddArticle(ArticleRow(kDemoArticle, kDemoVariant)), 0);
+    ASSERT_EQ(articles->FindArticle(artKeyObj(kDemoArticle, kDemoVariant), 0)->AddAttribute(stored), 0);
+
+    aflData notCached = stored;
+    notCached.aflftykeyi = kDemoType + 1;
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(notCached), 0);
+    ASSERT_EQ(rows.Add(stored), 0);
+    ASSERT_EQ(articles->RenumberArticleFields(rows), 0) << log.All();
+
+    const Attribute *value = articles->FindArticleField(aflKeyObj(kDemoArticle, kDemoVariant, kDemoType));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->GetData().aflnums, 2);
+    const auto numbers = demosession::QueryRows(
+        m_file, "SELECT aflnums, aflfldc FROM afl WHERE aflartkeyi = 7700100 AND aflkavkeyi = 7700003 AND aflftykeyi = "
+                "7700030");
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers[0][0], "2");
+    EXPECT_EQ(numbers[0][1], "red") << "the value itself stays";
 }
 
 } // namespace article_mgr_test
