@@ -15,6 +15,7 @@
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
 #include "managers/domain/components/ComponentMgrImpl.h"
+#include "managers/domain/elements/ArticleMgrImpl.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ClientArticleMgr.h"
 #include "managers/objects/ClientLinkMgr.h"
@@ -336,6 +337,8 @@ int32_t ElementMgrImpl::GetParentElements(const proKeyObj &element, ZTObjArr &pa
 
 void ElementMgrImpl::ForgetArticleUses(const Element &element) {
     ClientArticleMgr articles(Registry());
+    MgrRef<IArticleMgr> registered(Registry());
+    auto *cache = registered ? dynamic_cast<ArticleMgrImpl *>(registered.operator->()) : nullptr;
     ZTObjArr keys;
     element.CollectArticleKeys(keys, 0);
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
@@ -348,6 +351,10 @@ void ElementMgrImpl::ForgetArticleUses(const Element &element) {
         use.aezkavkeyi = key.artkavkeyi;
         use.aezartkeyi = key.artkeyi;
         article->RemoveElement(use);
+        // An article no element shows any more leaves the cache with what hangs on it.
+        ZTObjArr users;
+        if (cache && article->GetElementKeys(users) == 0 && users.GetCount() == 0)
+            cache->RemoveArticle(key);
     }
 }
 

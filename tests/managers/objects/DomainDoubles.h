@@ -365,7 +365,7 @@ struct Doubles {
         ok = model && ReplaceManager(factory, IComponentMgr::kInterfaceId, components) == 0 &&
              ReplaceManager(factory, IElementMgr::kInterfaceId, elements) == 0 &&
              factory->RegisterManager(IBlobMgr::kInterfaceId, blobs) == 0 &&
-             factory->RegisterManager(IArticleMgr::kInterfaceId, articles) == 0;
+             ReplaceManager(factory, IArticleMgr::kInterfaceId, articles) == 0;
     }
 
     ZTUnknown *model = nullptr;

@@ -1,0 +1,66 @@
+// The article manager: every article row (art) that open documents need, as an Article in its
+// own cache, grouped by catalogue variant and keyed by the article key within a variant, with
+// the prices and attribute values the article holds. Lookups answer from memory only; the
+// cache is filled by the managers that build the objects of loaded documents.
+#pragma once
+
+#include "base/core/container/ZTHashedHashTable.h"
+#include "managers/impl/IArticleMgr.h"
+#include "managers/impl/MgrImplFrame.h"
+
+#include <cstdint>
+
+class ArticleMgrImpl : public MgrImplBase<IArticleMgr> {
+public:
+    // context: the object-model factory (or the registry) the articles and managers are reached on.
+    explicit ArticleMgrImpl(ZTUnknown *context);
+    ~ArticleMgrImpl() override;
+
+    // A second manager on the same context, with an empty cache.
+    ZTObject *Clone() const override { return new ArticleMgrImpl(Registry()); }
+
+    int32_t SelectArticleKeys(const ZTSelector2 &selector, ZTObjArr &keys, int32_t sort) override;
+    Article *FindArticle(const artKeyObj &key, int32_t includeDeleted) override;
+    int32_t GetArticleKeysInScope(const artKeyObj &key, const ZTKeyArr &scopes, ZTObjArr &keys) override;
+    int32_t UpdateArticleOfElement(const artData &row, const proKeyObj &element, int32_t plain) override;
+    int32_t UpdateArticle(const artData &row, int32_t plain) override;
+    int32_t GetPriceKeys(int32_t element, int32_t article, int32_t variant, int16_t number, ZTObjArr &keys) override;
+    Price *FindPrice(const prsKeyObj &key) override;
+    int32_t UpdatePriceOfElement(const prsData &row, const proKeyObj &element) override;
+    int32_t UpdatePrice(const prsData &row) override;
+    int32_t SavePriceProperty(const pflData &row) override;
+
+    // Attribute values and image assignments.
+    int32_t GetArticleFieldKeys(int32_t article, int32_t fieldType, ZTObjArr &keys) override;
+    Attribute *FindArticleFieldByName(const artKeyObj &article, const ZTWString &name) override;
+    Attribute *FindArticleField(const aflKeyObj &key) override;
+    int32_t InsertArticleField(const aflData &row) override;
+    int32_t UpdateArticleField(const aflData &row) override;
+    int32_t DeleteArticleField(const aflKeyObj &key) override;
+    int32_t RenumberArticleFields(const ZTObjArr &rows) override;
+    ImageAssignment *GetArticleImageAssignment(const bozKeyObj &key) override;
+    int32_t GetArticleImageAssignments(const artKeyObj &article, ZTObjArr &keys, int32_t sort) override;
+    int32_t InsertArticleImageAssignments(const artKeyObj &article, const bozKeyObj &reference,
+                                          const ZTObjArr &images) override;
+    int32_t AppendArticleImageAssignments(const artKeyObj &article, const ZTObjArr &images) override;
+    int32_t RenumberArticleImageAssignments(const artKeyObj &article, int32_t clear) override;
+    void RemoveArticleImageAssignments(const ZTObjArr &keys) override;
+
+    // Called directly by the object-creation and cache-update managers and the element manager.
+    // Caches a new Article for the row; an article already cached is left as it is.
+    int32_t AddArticle(const artData &row);
+    // Drops a cached article with its change information, and its image assignments when no
+    // other variant still holds it; an article that is not cached is ignored.
+    int32_t RemoveArticle(const artKeyObj &key);
+    int32_t RemovePrice(const prsKeyObj &key);
+    // Statistics: cached articles, the sum of their prices and of their attribute field types.
+    int32_t CountArticles();
+    int32_t CountPrices();
+    int32_t CountAttributes();
+
+private:
+    // The cached article whatever its deleted flag.
+    Article *CachedArticle(int32_t artkeyi, int32_t variant) const;
+
+    ZTHashedHashTable m_articles; // owns its Article objects
+};
