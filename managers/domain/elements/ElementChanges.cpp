@@ -6,8 +6,13 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kavData.h"
+#include "datamodel/pflData.h"
+#include "datamodel/ptyData.h"
 #include "datamodel/proData.h"
+#include "managers/objects/Catalog.h"
+#include "managers/objects/CatalogType.h"
 #include "managers/objects/Element.h"
+#include "managers/objects/GenericPropertyType.h"
 #include "managers/registry/ScopeFields.h"
 #include "managers/sql/VeskNGErrors.h"
 
@@ -108,4 +113,43 @@ int32_t ElementMgrImpl::UpdateElement(const proData &row, void *context) {
         }
     }
     return element_changes::ApplyRow(*element, row);
+}
+
+int32_t ElementMgrImpl::SetElementProperty(const pflData &row) {
+    constexpr int16_t kElementProperty = 170;
+    constexpr int16_t kAllVariants = 2;
+    if (row.pfltyps != kElementProperty)
+        return 0;
+    Element *element = FindElement(proKeyObj(row.pflobjkeyi, row.pflvarkeyi), 0);
+    if (!element)
+        return VESKNGERR_PRO_NOTFOUND;
+    if (const int32_t rc = element->SetProperty(row))
+        return rc;
+
+    const Catalog *catalog = element->GetCatalog();
+    const CatalogType *type = catalog ? catalog->GetCatalogType() : nullptr;
+    const GenericPropertyType *propertyType = type ? type->FindPropertyType(ptyKeyObj(row.pflptykeyi)) : nullptr;
+    if (!propertyType)
+        return VESKNGERR_PTY_NOTFOUND;
+    if (propertyType->GetScos() != kAllVariants)
+        return 0;
+
+    ZTObjArr variants;
+    if (const int32_t rc = GetElementVariants(row.pflobjkeyi, variants))
+        return rc;
+    for (int32_t i = 0; i < variants.GetCount(); ++i) {
+        const auto *variant = static_cast<const kavKeyObj *>(variants.GetAt(i));
+        if (!variant || variant->kavkeyi == row.pflvarkeyi)
+            continue;
+        Element *sibling = FindElement(proKeyObj(row.pflobjkeyi, variant->kavkeyi), 0);
+        if (!sibling)
+            continue;
+        pflData copy;
+        if (const int32_t rc = (copy = row))
+            return rc;
+        copy.pflvarkeyi = variant->kavkeyi;
+        if (const int32_t rc = sibling->SetProperty(copy))
+            return rc;
+    }
+    return 0;
 }

@@ -82,6 +82,9 @@ public:
     // shares to the element's other cached variants. context: null, or a ZTObjArr that receives
     // the changed columns as ScopeFields (code 2 shared, code 0 the others).
     int32_t UpdateElement(const proData &row, void *context) override;
+    // Stores an element property value (object type 170; others are ignored) on the live cached
+    // element and, when its type holds one value for all variants, on the other cached variants.
+    int32_t SetElementProperty(const pflData &row) override;
 
 private:
     // The changed columns that the element's other variants share, added to wide (empty on entry).
