@@ -8,7 +8,7 @@
 #include "managers/objects/ClientProMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/managers/domain/ElementMgrSession.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +18,8 @@ constexpr int32_t kElement = 9400101;
 constexpr int32_t kBase = 9400011;
 constexpr int32_t kUnknownType = 13100001;
 
-class ElementPropertyTest : public demosession::DemoSession {
+class ElementPropertyTest : public elementmgrsession::ElementMgrSession {
 protected:
-    void SetUp() override {
-        DemoSession::SetUp();
-        AddConfiguration("demo", demosession::BackEnd::Oracle);
-        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
-        ZTUnknown *registered = factory->GetManager(IElementMgr::kInterfaceId);
-        ASSERT_NE(registered, nullptr);
-        registered->Release();
-        impl = dynamic_cast<ElementMgrImpl *>(registered);
-        ASSERT_NE(impl, nullptr);
-    }
     static pflData Value(int16_t objectType, int32_t element) {
         pflData row;
         row.pflobjkeyi = element;
@@ -40,7 +30,6 @@ protected:
         return row;
     }
 
-    ElementMgrImpl *impl = nullptr;
 };
 
 TEST_F(ElementPropertyTest, ValuesAreIgnoredRefusedOrStoredBeforeTheTypeCheck) {

@@ -9,7 +9,7 @@
 #include "managers/objects/Element.h"
 #include "managers/registry/ScopeFields.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/managers/domain/ElementMgrSession.h"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +19,13 @@ constexpr int32_t kElement = 9400101;
 constexpr int32_t kBase = 9400011;
 constexpr int32_t kSouth = 9400012;
 
-class ElementUpdateTest : public demosession::DemoSession {
+class ElementUpdateTest : public elementmgrsession::ElementMgrSession {
 protected:
-    void SetUp() override {
-        DemoSession::SetUp();
-        AddConfiguration("demo", demosession::BackEnd::Oracle);
-        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
-        model = ObjectModel();
-        ASSERT_NE(model, nullptr);
-        ZTUnknown *registered = factory->GetManager(IElementMgr::kInterfaceId);
-        ASSERT_NE(registered, nullptr);
-        registered->Release();
-        impl = dynamic_cast<ElementMgrImpl *>(registered);
-        ASSERT_NE(impl, nullptr);
-    }
-
     // Caches the stored row of both variants with the given kind.
     void RegisterBoth(int16_t kind) {
         for (int32_t variant : {kBase, kSouth}) {
             proData row;
-            ASSERT_EQ(ClientProMgr(model).LoadByKey(proKeyObj(kElement, variant), row), 0) << log.All();
+            ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(kElement, variant), row), 0) << log.All();
             row.protyps = kind;
             ASSERT_EQ(impl->RegisterElement(row), 0);
         }
@@ -50,8 +37,6 @@ protected:
         return row;
     }
 
-    ZTUnknown *model = nullptr;
-    ElementMgrImpl *impl = nullptr;
 };
 
 TEST_F(ElementUpdateTest, KindTwoSpreadsSharedColumnsOnly) {
