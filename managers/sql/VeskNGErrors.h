@@ -24,6 +24,7 @@ constexpr int32_t VESKNGERR_BLO_NOTFOUND = 0xE003C; // "Blob object could not be
 constexpr int32_t VESKNGERR_PRO_NOTFOUND = 0xE0051; // "Element could not be found."
 constexpr int32_t VESKNGERR_KOM_NOTFOUND = 0xE0047; // "Component could not be found."
 constexpr int32_t VESKNGERR_ETY_NOTFOUND = 0xE0041; // "Element type could not be found."
+constexpr int32_t VESKNGERR_PTY_NOTFOUND = 0xE007B; // "Field type for attributes/properties could not be found."
 constexpr int32_t VESKNGERR_ATY_NOTFOUND = 0xE003A; // "Article type could not be found."
 constexpr int32_t VESKNGERR_KAT_NOT_IN_DB = 0xE0016; // "Project could not be found in the database."
 constexpr int32_t VESKNGERR_KAV_NOT_IN_DB = 0xE0017; // "Project variant could not be found in the database."

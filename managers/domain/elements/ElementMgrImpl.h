@@ -75,4 +75,18 @@ private:
     void UnloadComponentsOf(const proKeyObj &key, bool lastVariant);
 
     ZTHashedHashTable m_elements; // owns its Element objects
+
+    // --- Changing cached elements (ElementChanges.cpp) ---
+public:
+    // Applies the changed row to its cached element (0xE0051 when none) and the columns its kind
+    // shares to the element's other cached variants. context: null, or a ZTObjArr that receives
+    // the changed columns as ScopeFields (code 2 shared, code 0 the others).
+    int32_t UpdateElement(const proData &row, void *context) override;
+    // Stores an element property value (object type 170; others are ignored) on the live cached
+    // element and, when its type holds one value for all variants, on the other cached variants.
+    int32_t SetElementProperty(const pflData &row) override;
+
+private:
+    // The changed columns that the element's other variants share, added to wide (empty on entry).
+    static int32_t VariantWideColumns(const proData &row, const ZTKeyArr &changed, ZTKeyArr &wide);
 };

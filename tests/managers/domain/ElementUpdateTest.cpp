@@ -1,0 +1,123 @@
+// Applying a changed row to a cached element: the shared columns of a kind-2 element reach its
+// other cached variants, everything else stays in the changed variant, line-break forms of texts
+// are no change, the changed columns come back by scope, and an uncached element is refused.
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/proData.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/objects/ClientElementMgr.h"
+#include "managers/objects/ClientProMgr.h"
+#include "managers/objects/Element.h"
+#include "managers/registry/ScopeFields.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/domain/ElementMgrSession.h"
+
+#include <gtest/gtest.h>
+
+namespace element_update_test {
+
+constexpr int32_t kElement = 9400101;
+constexpr int32_t kBase = 9400011;
+constexpr int32_t kSouth = 9400012;
+
+class ElementUpdateTest : public elementmgrsession::ElementMgrSession {
+protected:
+    // Caches the stored row of both variants with the given kind.
+    void RegisterBoth(int16_t kind) {
+        for (int32_t variant : {kBase, kSouth}) {
+            proData row;
+            ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(kElement, variant), row), 0) << log.All();
+            row.protyps = kind;
+            ASSERT_EQ(impl->RegisterElement(row), 0);
+        }
+    }
+    Element *Cached(int32_t variant) { return impl->FindElement(proKeyObj(kElement, variant), 1); }
+    proData CopyOf(int32_t variant) {
+        proData row;
+        EXPECT_EQ(row = Cached(variant)->GetData(), 0);
+        return row;
+    }
+
+};
+
+TEST_F(ElementUpdateTest, KindTwoSpreadsSharedColumnsOnly) {
+    RegisterBoth(2);
+    proData changed = CopyOf(kBase);
+    const int32_t southName = Cached(kSouth)->GetData().probezc.GetLength();
+    changed.prosnei = Cached(kBase)->GetData().prosnei + 3;
+    changed.prorafkeyi = 4711;
+    changed.probezc = ZTWString(u"changed name");
+
+    ZTObjArr scopes;
+    ASSERT_EQ(ClientElementMgr(factory).UpdateElement(changed, &scopes), 0);
+
+    EXPECT_EQ(Cached(kBase)->GetData().prosnei, changed.prosnei);
+    EXPECT_TRUE(Cached(kBase)->GetData().probezc == ZTWString(u"changed name"));
+    EXPECT_EQ(Cached(kSouth)->GetData().prosnei, changed.prosnei);
+    EXPECT_EQ(Cached(kSouth)->GetData().prorafkeyi, 4711);
+    EXPECT_EQ(Cached(kSouth)->GetData().probezc.GetLength(), southName);
+    EXPECT_EQ(Cached(kBase)->GetState(), Cached(kSouth)->GetState());
+    EXPECT_NE(Cached(kSouth)->GetState(), 1);
+
+    ASSERT_EQ(scopes.GetCount(), 2);
+    const auto *wide = dynamic_cast<const ScopeFields *>(scopes.GetAt(0));
+    const auto *others = dynamic_cast<const ScopeFields *>(scopes.GetAt(1));
+    ASSERT_NE(wide, nullptr);
+    ASSERT_NE(others, nullptr);
+    EXPECT_EQ(wide->GetScope(), 2);
+    EXPECT_EQ(wide->GetColumns().GetCount(), 2);
+    EXPECT_TRUE(wide->HasColumn(changed.FindColumn("prosnei")));
+    EXPECT_TRUE(wide->HasColumn(changed.FindColumn("prorafkeyi")));
+    EXPECT_EQ(others->GetScope(), 0);
+    EXPECT_TRUE(others->HasColumn(changed.FindColumn("probezc")));
+    EXPECT_FALSE(others->HasColumn(changed.FindColumn("prosnei")));
+}
+
+TEST_F(ElementUpdateTest, OtherKindsAndUnsharedChangesStayInTheirVariant) {
+    struct Case {
+        int16_t kind;
+        const char *what;
+    };
+    for (const Case &c : {Case{0, "ordinary element"}, Case{1, "composite element"}}) {
+        SCOPED_TRACE(c.what);
+        RegisterBoth(c.kind);
+        const int32_t southPage = Cached(kSouth)->GetData().prosnei;
+        proData changed = CopyOf(kBase);
+        changed.prosnei = southPage + 5;
+        ASSERT_EQ(ClientElementMgr(factory).UpdateElement(changed, nullptr), 0);
+        EXPECT_EQ(Cached(kBase)->GetData().prosnei, southPage + 5);
+        EXPECT_EQ(Cached(kSouth)->GetData().prosnei, southPage);
+        EXPECT_EQ(Cached(kSouth)->GetState(), 1);
+        ASSERT_EQ(impl->UnloadElement(proKeyObj(kElement, kBase)), 0);
+        ASSERT_EQ(impl->UnloadElement(proKeyObj(kElement, kSouth)), 0);
+    }
+}
+
+TEST_F(ElementUpdateTest, LineBreakFormsAreNoChange) {
+    RegisterBoth(2);
+    proData stored = CopyOf(kBase);
+    stored.probezc = ZTWString(u"first\r\nsecond");
+    ASSERT_EQ(ClientElementMgr(factory).UpdateElement(stored, nullptr), 0);
+
+    proData same = CopyOf(kBase);
+    same.probezc = ZTWString(u"first\nsecond");
+    ZTObjArr scopes;
+    ASSERT_EQ(ClientElementMgr(factory).UpdateElement(same, &scopes), 0);
+    EXPECT_EQ(scopes.GetCount(), 0);
+}
+
+TEST_F(ElementUpdateTest, UncachedElementIsRefusedAndRasterClearWorks) {
+    proData row;
+    row.prokeyi = kElement;
+    row.prokavkeyi = kBase;
+    EXPECT_EQ(ClientElementMgr(factory).UpdateElement(row, nullptr), VESKNGERR_PRO_NOTFOUND);
+
+    // The loaders clear the raster field through the element, which lands here.
+    RegisterBoth(2);
+    ASSERT_EQ(Cached(kBase)->SetRasterField(815), 0);
+    EXPECT_EQ(Cached(kBase)->GetData().prorafkeyi, 815);
+    EXPECT_EQ(Cached(kSouth)->GetData().prorafkeyi, 815);
+    ASSERT_EQ(Cached(kBase)->SetRasterField(0), 0);
+    EXPECT_EQ(Cached(kSouth)->GetData().prorafkeyi, 0);
+}
+
+} // namespace element_update_test
