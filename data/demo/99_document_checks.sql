@@ -16,7 +16,8 @@ INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (12500003, 12500101, 2)
 
 -- A catalogue whose first document (pages 4 to 7) overlaps a second one (pages 6 to 9) in the
 -- same variant; a third document stands alone on pages 20 and 21.
-INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (12500010, 1, 'Checked flyer', 'Document checks', 0);
+INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (12500001, 0, 0, 0, 0, 'Checks type', '');
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (12500010, 12500001, 'Checked flyer', 'Document checks', 0);
 INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (12500100, 12500010, 0, 0, 'Ost');
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi) VALUES (12501000, 12500100, 12500010, 'Checked pages', 4, 7, 1, '', 0, 12500060);
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi) VALUES (12501001, 12500100, 12500010, 'Overlapping pages', 6, 9, 1, '', 0, 12500061);
