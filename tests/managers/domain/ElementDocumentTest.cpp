@@ -5,11 +5,15 @@
 // load leaves behind (nothing of its own, nothing it did not take).
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/korData.h"
+#include "datamodel/rafData.h"
 #include "managers/domain/components/ComponentMgrImpl.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
+#include "managers/impl/IRasterMgr.h"
+#include "managers/objects/ClientRafMgr.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/objects/RasterElement.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"
 #include "tests/managers/domain/OpenDocuments.h"
@@ -19,6 +23,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace element_document_test {
 
@@ -33,6 +38,7 @@ constexpr int32_t kSetText = 11900201, kSetLinkedText = 11900202, kSetFrame = 11
                   kPadFrame = 11900211, kLampText = 11900221;
 constexpr int32_t kCorrection = 11900301;
 constexpr int32_t kStudioFile = 11900421;
+constexpr int32_t kPosterBox = 11900801;
 
 using Keys = std::set<int32_t>;
 
@@ -41,6 +47,37 @@ const std::map<int32_t, int32_t> kComponentVariants = {
     {kSetText, kBase},  {kSetLinkedText, kBase}, {kSetFrame, kBase},  {kSetPicture, kBase},
     {kSetPrice, 0},     {kSetTable, kBase},      {kSetLogo, kBase},   {kSetExportText, kExport},
     {kPadFrame, kBase}, {kLampText, kBase}};
+
+// Element layouts read from their rows, as the raster manager holds them.
+class RasterFields : public domaindoubles::Double<IRasterMgr> {
+public:
+    using Double::Double;
+    ~RasterFields() override {
+        for (auto &entry : held)
+            delete entry.second;
+    }
+    RasterElement *GetRasterElement(const rafKeyObj &key, int32_t) override {
+        if (auto found = held.find(key.rafkeyi); found != held.end())
+            return found->second;
+        rafData row;
+        if (ClientRafMgr(context).LoadByKey(key, row) != 0)
+            return nullptr;
+        return held[key.rafkeyi] = new RasterElement(context, row, 0);
+    }
+    std::map<int32_t, RasterElement *> held;
+};
+
+// The real element cache; written rows are only recorded (element:raster field), as the
+// element manager writes none yet.
+class RecordingElements : public ElementMgrImpl {
+public:
+    using ElementMgrImpl::ElementMgrImpl;
+    int32_t UpdateElement(const proData &row, void *) override {
+        updates.push_back(std::to_string(row.prokeyi) + ":" + std::to_string(row.prorafkeyi));
+        return 0;
+    }
+    std::vector<std::string> updates;
+};
 
 class ElementDocumentTest : public opendocuments::OpenDocumentSession, protected templateloading::StandIns {
 protected:
@@ -285,6 +322,32 @@ TEST_F(ElementDocumentTest, UnloadDocumentUndoesTheModelLoad) {
     // Nothing loaded: nothing happens.
     EXPECT_EQ(manager->UnloadDocument(dvfKeyObj(kStudioFile)), 0);
     EXPECT_EQ(catalogs->releases[kStudio], 1);
+}
+
+// The element loses an element layout of another template than the one it is shown with, and
+// keeps one of its own.
+TEST_F(ElementDocumentTest, RasterFieldOfAnotherTemplateIsCleared) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IRasterMgr::kInterfaceId, new RasterFields(model)), 0);
+    auto *recording = new RecordingElements(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementMgr::kInterfaceId, recording), 0);
+    elements = recording;
+    const struct {
+        const char *what;
+        int32_t docTemplate;
+        std::vector<std::string> updates;
+    } cases[] = {
+        {"the layout's own template", kPosterTemplate, {}},
+        {"another template", kTemplate, {std::to_string(kSet) + ":0"}},
+    };
+    for (const auto &c : cases) {
+        recording->updates.clear();
+        ASSERT_EQ(manager->LoadElementDocument(vgbKeyObj(c.docTemplate), proKeyObj(kSet, kBase), nullptr, nullptr, 1, 63),
+                  0)
+            << c.what << log.All();
+        EXPECT_EQ(recording->updates, c.updates) << c.what;
+        ASSERT_EQ(manager->UnloadElementDocument(proKeyObj(kSet, kBase)), 0) << c.what;
+        EXPECT_FALSE(ElementCached(kSet, kBase)) << c.what;
+    }
 }
 
 } // namespace element_document_test
