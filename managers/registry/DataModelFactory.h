@@ -33,6 +33,11 @@ enum class DataModelCounter : int32_t {
 };
 // Asks the manager registered under the counter's interface id for its count.
 using DataModelCountFunction = int32_t (*)(ZTUnknown *manager);
+// A DataModelCountFunction over a member of the manager class; 0 for a manager of another kind.
+template <class Manager, int32_t (Manager::*Count)()> int32_t CountOfManager(ZTUnknown *manager) {
+    Manager *counted = dynamic_cast<Manager *>(manager);
+    return counted ? (counted->*Count)() : 0;
+}
 
 class DataModelFactory : public ZTUnknown {
 public:

@@ -98,28 +98,16 @@ int32_t CacheInStore(ZTUnknown *context, int32_t storeId, const Row &row, std::v
     return 0;
 }
 
-ComponentMgrImpl *ManagerOf(ZTUnknown *manager) {
-    return dynamic_cast<ComponentMgrImpl *>(manager);
-}
-
-int32_t CountComponentsOf(ZTUnknown *manager) {
-    ComponentMgrImpl *components = ManagerOf(manager);
-    return components ? components->CountCachedComponents() : 0;
-}
-
-int32_t CountZOrdersOf(ZTUnknown *manager) {
-    ComponentMgrImpl *components = ManagerOf(manager);
-    return components ? components->GetZOrderCount() : 0;
-}
-
 } // namespace component_mgr_impl
 
 using namespace component_mgr_impl;
 
 ComponentMgrImpl::ComponentMgrImpl(ZTUnknown *context) : MgrImplBase(context) {
     // The statistics report asks the registered manager for its counts.
-    DataModelFactory::SetCounter(DataModelCounter::Components, &CountComponentsOf);
-    DataModelFactory::SetCounter(DataModelCounter::ZOrders, &CountZOrdersOf);
+    DataModelFactory::SetCounter(DataModelCounter::Components,
+                                 &CountOfManager<ComponentMgrImpl, &ComponentMgrImpl::CountCachedComponents>);
+    DataModelFactory::SetCounter(DataModelCounter::ZOrders,
+                                 &CountOfManager<ComponentMgrImpl, &ComponentMgrImpl::GetZOrderCount>);
 }
 
 LComponent *ComponentMgrImpl::FindCachedComponent(int32_t komkeyi, int32_t kavkeyi) const {

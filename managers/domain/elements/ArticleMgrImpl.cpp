@@ -20,25 +20,6 @@
 
 namespace article_mgr_impl {
 
-ArticleMgrImpl *ManagerOf(ZTUnknown *manager) {
-    return dynamic_cast<ArticleMgrImpl *>(manager);
-}
-
-int32_t CountArticlesOf(ZTUnknown *manager) {
-    ArticleMgrImpl *articles = ManagerOf(manager);
-    return articles ? articles->CountArticles() : 0;
-}
-
-int32_t CountPricesOf(ZTUnknown *manager) {
-    ArticleMgrImpl *articles = ManagerOf(manager);
-    return articles ? articles->CountPrices() : 0;
-}
-
-int32_t CountAttributesOf(ZTUnknown *manager) {
-    ArticleMgrImpl *articles = ManagerOf(manager);
-    return articles ? articles->CountAttributes() : 0;
-}
-
 bool IsDeleted(const Article &article) {
     return article.GetData().artdels != 0;
 }
@@ -49,9 +30,12 @@ using namespace article_mgr_impl;
 
 ArticleMgrImpl::ArticleMgrImpl(ZTUnknown *context) : MgrImplBase(context) {
     // The statistics report asks the registered manager for its counts.
-    DataModelFactory::SetCounter(DataModelCounter::Articles, &CountArticlesOf);
-    DataModelFactory::SetCounter(DataModelCounter::Prices, &CountPricesOf);
-    DataModelFactory::SetCounter(DataModelCounter::Attributes, &CountAttributesOf);
+    DataModelFactory::SetCounter(DataModelCounter::Articles,
+                                 &CountOfManager<ArticleMgrImpl, &ArticleMgrImpl::CountArticles>);
+    DataModelFactory::SetCounter(DataModelCounter::Prices,
+                                 &CountOfManager<ArticleMgrImpl, &ArticleMgrImpl::CountPrices>);
+    DataModelFactory::SetCounter(DataModelCounter::Attributes,
+                                 &CountOfManager<ArticleMgrImpl, &ArticleMgrImpl::CountAttributes>);
 }
 
 ArticleMgrImpl::~ArticleMgrImpl() {
@@ -204,7 +188,8 @@ int32_t ArticleMgrImpl::CountPrices() {
     int32_t count = 0;
     for (ZTHashObj *item = m_articles.First(); item; item = m_articles.Next()) {
         ZTKeyArr numbers;
-        if (const auto *article = dynamic_cast<const Article *>(item); article && article->GetPriceNumbers(numbers) == 0)
+        if (const auto *article = dynamic_cast<const Article *>(item);
+            article && article->GetPriceNumbers(numbers) == 0)
             count += numbers.GetCount();
     }
     return count;
@@ -214,7 +199,8 @@ int32_t ArticleMgrImpl::CountAttributes() {
     int32_t count = 0;
     for (ZTHashObj *item = m_articles.First(); item; item = m_articles.Next()) {
         ZTKeyArr order;
-        if (const auto *article = dynamic_cast<const Article *>(item); article && article->GetAttributeOrder(order) == 0)
+        if (const auto *article = dynamic_cast<const Article *>(item);
+            article && article->GetAttributeOrder(order) == 0)
             count += order.GetCount();
     }
     return count;

@@ -94,28 +94,16 @@ int32_t AppendKeys(const ZTPtrArr &selected, ZTObjArr &keys) {
     return 0;
 }
 
-ElementMgrImpl *ManagerOf(ZTUnknown *manager) {
-    return dynamic_cast<ElementMgrImpl *>(manager);
-}
-
-int32_t CountElementsOf(ZTUnknown *manager) {
-    ElementMgrImpl *elements = ManagerOf(manager);
-    return elements ? elements->CountElements() : 0;
-}
-
-int32_t CountArticleAssignmentsOf(ZTUnknown *manager) {
-    ElementMgrImpl *elements = ManagerOf(manager);
-    return elements ? elements->CountArticleAssignments() : 0;
-}
-
 } // namespace element_mgr_impl
 
 using namespace element_mgr_impl;
 
 ElementMgrImpl::ElementMgrImpl(ZTUnknown *context) : MgrImplBase(context) {
     // The statistics report asks the registered manager for its counts.
-    DataModelFactory::SetCounter(DataModelCounter::Elements, &CountElementsOf);
-    DataModelFactory::SetCounter(DataModelCounter::ArticleAssignments, &CountArticleAssignmentsOf);
+    DataModelFactory::SetCounter(DataModelCounter::Elements,
+                                 &CountOfManager<ElementMgrImpl, &ElementMgrImpl::CountElements>);
+    DataModelFactory::SetCounter(DataModelCounter::ArticleAssignments,
+                                 &CountOfManager<ElementMgrImpl, &ElementMgrImpl::CountArticleAssignments>);
 }
 
 ElementMgrImpl::~ElementMgrImpl() {
