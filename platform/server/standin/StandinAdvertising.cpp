@@ -30,13 +30,8 @@ std::string JoinNames(const std::vector<std::string> &names, const std::string &
 
 bool DecodeVariantKeys(const std::string &attachment, std::vector<int32_t> &keys, std::string &error) {
     keys.clear();
-    std::string plain;
-    if (!PlainRowSet(attachment, plain, kMaxInflated)) {
-        error = "the attachment does not inflate";
-        return false;
-    }
     std::vector<RowSetRow> rows;
-    if (!ReadRowSet(plain, rows, error))
+    if (!ReadAttachedRowSet(attachment, kMaxInflated, rows, error))
         return false;
     for (const RowSetRow &row : rows) {
         if (row.list != 1)

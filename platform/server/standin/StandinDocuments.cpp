@@ -188,13 +188,8 @@ DocumentSaver::DocumentSaver(std::string database) : file_(psql::ResolveDatabase
 bool DocumentSaver::Save(int32_t document, int32_t variant, const std::string &attachment, std::string &answer,
                          std::string &error) const {
     answer.clear();
-    std::string plain;
     std::vector<RowSetRow> rows;
-    if (!PlainRowSet(attachment, plain, kMaxInflated)) {
-        error = "the attachment does not inflate";
-        return false;
-    }
-    if (!ReadRowSet(plain, rows, error))
+    if (!ReadAttachedRowSet(attachment, kMaxInflated, rows, error))
         return false;
     if (document == 0 || variant == 0) {
         error = "no document";

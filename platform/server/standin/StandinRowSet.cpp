@@ -274,4 +274,15 @@ bool ReadRowSet(const std::string &plain, std::vector<RowSetRow> &rows, std::str
     return true;
 }
 
+bool ReadAttachedRowSet(const std::string &attachment, size_t limit, std::vector<RowSetRow> &rows,
+                        std::string &error) {
+    rows.clear();
+    std::string plain;
+    if (!PlainRowSet(attachment, plain, limit)) {
+        error = "the attachment does not inflate";
+        return false;
+    }
+    return ReadRowSet(plain, rows, error);
+}
+
 } // namespace pstand

@@ -180,5 +180,8 @@ struct RowSetRow {
 
 // Every row of the three lists in stream order; false with the reason on malformed data.
 bool ReadRowSet(const std::string &plain, std::vector<RowSetRow> &rows, std::string &error);
+// The rows of an attached row set, inflated to at most limit bytes first when compressed.
+bool ReadAttachedRowSet(const std::string &attachment, size_t limit, std::vector<RowSetRow> &rows,
+                        std::string &error);
 
 } // namespace pstand

@@ -113,13 +113,8 @@ bool DocumentTasks::Synchronize(const std::string &attachment, std::string &answ
                                 std::string &error) const {
     answer.clear();
     summary.clear();
-    std::string plain;
     std::vector<RowSetRow> rows;
-    if (!PlainRowSet(attachment, plain, kMaxInflated)) {
-        error = "the attachment does not inflate";
-        return false;
-    }
-    if (!ReadRowSet(plain, rows, error))
+    if (!ReadAttachedRowSet(attachment, kMaxInflated, rows, error))
         return false;
     std::vector<std::pair<int64_t, int64_t>> documents;
     std::vector<int64_t> variants;
