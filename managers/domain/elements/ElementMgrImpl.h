@@ -89,4 +89,39 @@ public:
 private:
     // The changed columns that the element's other variants share, added to wide (empty on entry).
     static int32_t VariantWideColumns(const proData &row, const ZTKeyArr &changed, ZTKeyArr &wide);
+
+    // --- Element page span from the layout (ElementPageSpan.cpp) ---
+    // Pages lie side by side: a component's page index counts from its element's first page and
+    // its x runs over the page width. Cached elements and components change in memory; those not
+    // cached are read and written through the table managers at once.
+public:
+    // Derives the first and last page of every element of the open document (the loaded
+    // document of the catalogue document, in its variant when the key names one) from where its
+    // placed components lie and moves the elements whose first page changed. width, height (0: no vertical test) and the
+    // tolerance percentage are in layout units; out of range or a document not open: 0, nothing.
+    int32_t RecalculateElementPages(const dokKeyObj &document, double width, double height,
+                                    double tolerance) override;
+    // The pages the element's counting components cover within the document's pages (0 and 0 for
+    // none, and on an error); with allVariants widened by the element's other variants.
+    int32_t ComputeElementPageSpan(const Document &document, const proKeyObj &element, double width, double height,
+                                   int32_t allVariants, double tolerance, int32_t &first, int32_t &last);
+    // The page spans of the elements (kind 2 skipped) keyed by prokeyi; composite elements are
+    // widened by their sub-elements, and sub-elements without a span take their parent's. Both
+    // maps are emptied first and on an error.
+    int32_t ComputeDocumentPageSpans(const Document &document, const ZTObjArr &elements, double width, double height,
+                                     double tolerance, ZTKeyValueMap &firstPages, ZTKeyValueMap &lastPages);
+    // Gives the element (and with allVariants its other variants) the pages; a changed first page
+    // moves its placed components' page indexes with it. moved (komKeyObj) lists the variant-free
+    // components already moved, so that the variants sharing them move them once. changed is 1
+    // when any row changed. An element not cached moves with its components in one transaction.
+    int32_t SetElementPages(const proKeyObj &element, int32_t first, int32_t last, int32_t allVariants,
+                            ZTObjArr &moved, int32_t &changed);
+
+private:
+    // The element's keys (proKeyObj) in its other cached variants.
+    int32_t OtherCachedVariants(const proKeyObj &element, ZTObjArr &keys);
+    int32_t ComputeOwnPageSpan(const Document &document, const proKeyObj &element, double width, double height,
+                               double tolerance, int32_t &first, int32_t &last);
+    int32_t SetUncachedElementPages(const proKeyObj &element, int32_t first, int32_t last, int32_t allVariants,
+                                    ZTObjArr &moved, ZTObjArr &variants, int32_t &changed);
 };
