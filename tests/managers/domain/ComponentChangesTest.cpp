@@ -563,9 +563,10 @@ TEST_F(ComponentChangesTest, CopyReplacesAFreeSlotOrMakesANewCopy) {
     EXPECT_EQ(proxy.CopyComponent(komKeyObj(kPicture, 0), komKeyObj(kPlacedSlot, 0), 0, 0, layout, key),
               VESKNGERR_KOM_NOTFOUND);
     EXPECT_EQ(key.komkeyi, 0);
-    // Erasing is not built: it is refused, never reported done.
-    EXPECT_EQ(proxy.DeleteComponent(komKeyObj(kPicture, 0), 1), ZTErr::FUNCTION_NOT_IMPLEMENTED);
-    EXPECT_NE(proxy.FindComponent(komKeyObj(kPicture, 0), 0), nullptr);
+    // Erasing the original removes its stored row and its cached component at once.
+    EXPECT_EQ(proxy.DeleteComponent(komKeyObj(kPicture, 0), 1), 0) << log.All();
+    EXPECT_EQ(proxy.FindComponent(komKeyObj(kPicture, 0), 1), nullptr);
+    EXPECT_EQ(Count("kom WHERE komkeyi = " + std::to_string(kPicture)), 0);
 }
 
 } // namespace component_changes_test
