@@ -176,4 +176,8 @@ constexpr int32_t VESKNGERR_VFS_TEMPLATE_NOTFOUND = 0xF0020; // "The FileStorage
 constexpr int32_t VESKNGERR_VFS_CACHE_CONFIG = 0xF0024;
 // Cache update after an object-graph save.
 constexpr int32_t VESKNGERR_ART_NOTFOUND = 0xE0039; // "Article could not be found."
+// Prices and attribute values of cached articles.
+constexpr int32_t VESKNGERR_PRS_NOTFOUND = 0xE0052; // "Price could not be found."
+constexpr int32_t VESKNGERR_AFL_NOTFOUND = 0xE0038; // "Article attribute could not be found."
+constexpr int32_t VESKNGERR_FTY_NOTFOUND = 0xE0042; // "Field type for article attributes could not be found."
 constexpr int32_t VESKNGERR_DPG_NOTFOUND = 0xE003E; // "Page information could not be found."
