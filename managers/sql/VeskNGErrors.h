@@ -177,3 +177,6 @@ constexpr int32_t VESKNGERR_VFS_CACHE_CONFIG = 0xF0024;
 // Cache update after an object-graph save.
 constexpr int32_t VESKNGERR_ART_NOTFOUND = 0xE0039; // "Article could not be found."
 constexpr int32_t VESKNGERR_DPG_NOTFOUND = 0xE003E; // "Page information could not be found."
+// Element creation and the master flag of component inheritance.
+constexpr int32_t VESKNGERR_KTY_NOTFOUND = 0xE0049;        // "Project type could not be found."
+constexpr int32_t VESKNGERR_MASTER_FLAG_CLEARED = 0xF0042; // "The master flag for the element must not be cleared."
