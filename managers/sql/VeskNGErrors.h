@@ -181,3 +181,6 @@ constexpr int32_t VESKNGERR_PRS_NOTFOUND = 0xE0052; // "Price could not be found
 constexpr int32_t VESKNGERR_AFL_NOTFOUND = 0xE0038; // "Article attribute could not be found."
 constexpr int32_t VESKNGERR_FTY_NOTFOUND = 0xE0042; // "Field type for article attributes could not be found."
 constexpr int32_t VESKNGERR_DPG_NOTFOUND = 0xE003E; // "Page information could not be found."
+// Element creation and the master flag of component inheritance.
+constexpr int32_t VESKNGERR_KTY_NOTFOUND = 0xE0049;        // "Project type could not be found."
+constexpr int32_t VESKNGERR_MASTER_FLAG_CLEARED = 0xF0042; // "The master flag for the element must not be cleared."

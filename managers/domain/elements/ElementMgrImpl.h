@@ -124,4 +124,35 @@ private:
                                double tolerance, int32_t &first, int32_t &last);
     int32_t SetUncachedElementPages(const proKeyObj &element, int32_t first, int32_t last, int32_t allVariants,
                                     ZTObjArr &moved, ZTObjArr &variants, int32_t &changed);
+    // --- Creating elements, the master flag, sub-elements and image assignments
+    //     (ElementCreate.cpp, ElementSubElements.cpp, ElementImages.cpp) ---
+public:
+    // Inserts the row into every listed variant under one element key, in one transaction, and
+    // caches the new elements; keys receives their proKeyObj only on success.
+    int32_t CreateElement(const proData &row, const ZTObjArr &variants, ZTObjArr &keys) override;
+    int32_t CreateElementDocumentObjects(const proKeyObj &element, const dvfKeyObj &file) override;
+    // 0xF0042 when the change would clear the master flag of an inheritance master.
+    int32_t CheckMasterFlag(const proData &row) override;
+
+    int32_t SetSubElements(const proKeyObj &parent, const ZTObjArr &subElements) override;
+    // Writes the parent's ppz rows in every cached variant in one transaction; the caches follow
+    // only after the commit.
+    int32_t StoreSubElements(const proKeyObj &parent, const ZTKeyArr &subElements) override;
+    int IndexOfSubElement(const proKeyObj &key, int32_t includeDeleted, const proKeyObj &sub) override;
+    int32_t AddSubElementAssignment(const proKeyObj &parent, const ppzData &row) override;
+    void RemoveSubElements(const proKeyObj &parent, const ZTObjArr &subElements) override;
+
+    ImageAssignment *GetImageAssignment(const bozKeyObj &key) override;
+    int32_t GetImageAssignments(const proKeyObj &element, ZTObjArr &keys, int32_t ordered) override;
+    int32_t InsertImageAssignments(const proKeyObj &key, const bozKeyObj &before, const ZTObjArr &images) override;
+    int32_t AppendImageAssignments(const proKeyObj &key, const ZTObjArr &images) override;
+    int32_t RenumberImageAssignments(const proKeyObj &key, int32_t clear) override;
+    void RemoveImageAssignments(const ZTObjArr &keys, int32_t drop) override;
+
+private:
+    // AddSubElementAssignment with the state a new assignment gets (3 new, 1 read from the
+    // database).
+    int32_t CacheSubElementAssignment(const proKeyObj &parent, const ppzData &row, int32_t state);
+    // The open documents (dvfKeyObj) whose catalogue and pages show the element row.
+    int32_t SelectShowingDocuments(const proData &row, ZTObjArr &documents);
 };
