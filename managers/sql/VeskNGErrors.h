@@ -177,3 +177,7 @@ constexpr int32_t VESKNGERR_VFS_CACHE_CONFIG = 0xF0024;
 // Cache update after an object-graph save.
 constexpr int32_t VESKNGERR_ART_NOTFOUND = 0xE0039; // "Article could not be found."
 constexpr int32_t VESKNGERR_DPG_NOTFOUND = 0xE003E; // "Page information could not be found."
+// Element work carried out by the server's element, document-binary and switch-out services.
+constexpr int32_t VESKNGERR_WS_DOCUMENTBINARY_CONFIG = 0xF0063; // "Web service configuration \"DocumentBinaryService\" is invalid."
+constexpr int32_t VESKNGERR_WS_ELEMENTSNG_CONFIG = 0xF0067; // "Web service configuration \"ElementsNGService\" is invalid."
+constexpr int32_t VESKNGERR_WS_SWITCHOUT_CONFIG = 0xF007C; // "Web service configuration \"SwitchOutService\" is invalid."
