@@ -243,6 +243,16 @@ TEST_F(ComponentEraserWithoutSessionTest, ReportsThatNothingWasErased) {
     EXPECT_EQ(copy->Registry(), eraser.Registry());
     EXPECT_EQ(copy->GetClassId(), 4778);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komkeyi = " + N(kSingle)), "1");
+
+    // The component manager reports the failed erase and keeps the component cached.
+    ComponentMgrImpl manager(factory);
+    komData row;
+    row.komkeyi = kSingle;
+    row.komprokeyi = kPlum;
+    ASSERT_EQ(manager.RegisterComponent(row), 0);
+    EXPECT_NE(manager.DeleteComponent(komKeyObj(kSingle, 0), 1), 0);
+    EXPECT_NE(manager.FindComponent(komKeyObj(kSingle, 0), 0), nullptr);
+    manager.UnloadComponent(komKeyObj(kSingle, 0));
 }
 
 } // namespace component_erase_test

@@ -39,13 +39,7 @@ ZTObjArr KeyList(std::initializer_list<std::pair<int32_t, int32_t>> keys) {
 }
 
 std::vector<std::pair<int32_t, int32_t>> DocumentKeysOf(const ZTObjArr &keys) {
-    std::vector<std::pair<int32_t, int32_t>> out;
-    for (int32_t i = 0; i < keys.GetCount(); ++i) {
-        const auto *key = dynamic_cast<const dokKeyObj *>(keys.GetAt(i));
-        EXPECT_NE(key, nullptr) << "entry " << i << " is no document key";
-        if (key)
-            out.emplace_back(key->dokkeyi, key->dokkavkeyi);
-    }
+    auto out = componentsession::PairsOf(keys, &dokKeyObj::dokkeyi, &dokKeyObj::dokkavkeyi);
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -29,17 +29,22 @@ namespace componentsession {
 
 using RowKeys = std::vector<std::pair<int32_t, int32_t>>;
 
-// (key, variant) of the component keys of a list, sorted.
-inline RowKeys ComponentKeysOf(const ZTObjArr &keys) {
+// Two key columns of every entry of a list of key objects of one class, in list order; an entry
+// of another class is reported.
+template <class Key> RowKeys PairsOf(const ZTObjArr &keys, int32_t Key::*first, int32_t Key::*second) {
     RowKeys out;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
-        const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i));
-        EXPECT_NE(key, nullptr) << "entry " << i << " is no component key";
+        const auto *key = dynamic_cast<const Key *>(keys.GetAt(i));
+        EXPECT_NE(key, nullptr) << "entry " << i << " is of another class";
         if (key)
-            out.emplace_back(key->komkeyi, key->komkavkeyi);
+            out.emplace_back(key->*first, key->*second);
     }
-    std::sort(out.begin(), out.end());
     return out;
+}
+
+// (key, variant) of the component keys of a list, in list order.
+inline RowKeys ComponentPairsOf(const ZTObjArr &keys) {
+    return PairsOf(keys, &komKeyObj::komkeyi, &komKeyObj::komkavkeyi);
 }
 
 class ComponentSession : public opendocuments::OpenDocumentSession {
