@@ -137,9 +137,9 @@ int32_t ComponentMgrImpl::FindComponentsToSynchronise(const ZTObjArr &elements, 
             continue;
         const proData &source = element->GetData();
         ZTObjArr matches;
-        if ((rc = proMgr.LoadByVf4(source.provf4c, source.provf3c, kavKeyObj(source.prokavkeyi), catalog,
-                                   matches)) != 0 ||
-            matches.GetCount() == 0)
+        // Elements of the catalogue in a variant of the same type, with the same reference fields.
+        rc = proMgr.LoadByVf4(source.provf4c, source.provf3c, kavKeyObj(source.prokavkeyi), catalog, matches);
+        if (rc != 0 || matches.GetCount() == 0)
             continue;
         const auto &target = static_cast<const proData &>(*matches.GetAt(0));
 

@@ -43,9 +43,8 @@ using namespace component_eraser_impl;
 
 int32_t ComponentEraserImpl::Run(SQLAccess *access, const char *sql, int32_t komkeyi, int32_t kavkeyi,
                                  bool withVariant) {
-    const int32_t rc = withVariant
-                           ? SqlRunStatement(access, sql, {SqlBind::Int(1, komkeyi), SqlBind::Int(2, kavkeyi)})
-                           : SqlRunStatement(access, sql, {SqlBind::Int(1, komkeyi)});
+    const int32_t rc = withVariant ? SqlRunStatement(access, sql, {SqlBind::Int(1, komkeyi), SqlBind::Int(2, kavkeyi)})
+                                   : SqlRunStatement(access, sql, {SqlBind::Int(1, komkeyi)});
     if (rc == 0 && m_erased >= 0) {
         const int32_t changed = access->RowsAffected();
         m_erased = changed < 0 ? -1 : m_erased + changed;

@@ -107,10 +107,9 @@ public:
     int32_t SetComponentOrder(const proKeyObj &element, const ZTObjArr &components, int32_t allVariants) override;
     int32_t GetComponentDocuments(const komKeyObj &key, ZTObjArr &documents) override;
     int32_t SelectVariantDifferingElements(const dokKeyObj &document, ZTObjArr &elements) override;
-    int32_t FindComponentsToSynchronise(const ZTObjArr &elements, const katKeyObj &catalog,
-                                        ZTObjArr &missingElements, ZTObjArr &missingComponents,
-                                        ZTObjArr &outdatedElements, ZTObjArr &outdatedTargets,
-                                        ZTObjArr &outdatedSources) override;
+    int32_t FindComponentsToSynchronise(const ZTObjArr &elements, const katKeyObj &catalog, ZTObjArr &missingElements,
+                                        ZTObjArr &missingComponents, ZTObjArr &outdatedElements,
+                                        ZTObjArr &outdatedTargets, ZTObjArr &outdatedSources) override;
 
 private:
     // Gives the cached row the order number when FindComponent returns it; whether it did.

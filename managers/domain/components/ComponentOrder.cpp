@@ -36,8 +36,7 @@ bool ComponentMgrImpl::NumberComponent(const komKeyObj &key, int16_t number) {
     return true;
 }
 
-int32_t ComponentMgrImpl::SetComponentOrder(const proKeyObj &element, const ZTObjArr &components,
-                                            int32_t allVariants) {
+int32_t ComponentMgrImpl::SetComponentOrder(const proKeyObj &element, const ZTObjArr &components, int32_t allVariants) {
     // A list with anything but component keys renumbers nothing.
     for (int32_t i = 0; i < components.GetCount(); ++i)
         if (!dynamic_cast<const komKeyObj *>(components.GetAt(i)))

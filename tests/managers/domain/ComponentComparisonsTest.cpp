@@ -50,8 +50,9 @@ protected:
             CacheElement(kSloe, variant);
         for (int32_t component : {13800211, 13800215, 13800221, 13800224})
             CacheComponent(component, 0);
-        for (const auto &[component, variant] : {Pair{13800222, kBase}, {13800223, kNorth}, {13800228, kBase},
-                                                 {13800225, kBase}, {13800226, kWest}, {13800227, kBase}})
+        const Pair localRows[] = {{13800222, kBase}, {13800223, kNorth}, {13800228, kBase},
+                                  {13800225, kBase}, {13800226, kWest},  {13800227, kBase}};
+        for (const auto &[component, variant] : localRows)
             CacheComponent(component, variant);
     }
     void CacheApples() {
@@ -87,9 +88,8 @@ TEST_F(ComponentComparisonsTest, ElementsWhosePlacedComponentsDifferBetweenVaria
     for (const Case &c : cases) {
         ZTObjArr elements;
         ASSERT_EQ(elements.Add(proKeyObj(1, 1)), 0);
-        EXPECT_EQ(ClientComponentMgr(factory).SelectVariantDifferingElements(dokKeyObj(c.document, c.variant),
-                                                                             elements),
-                  0)
+        EXPECT_EQ(
+            ClientComponentMgr(factory).SelectVariantDifferingElements(dokKeyObj(c.document, c.variant), elements), 0)
             << c.name << log.All();
         EXPECT_EQ(ElementKeysOf(elements), c.elements) << c.name;
     }
@@ -106,8 +106,8 @@ TEST_F(ComponentComparisonsTest, ComponentsToSynchroniseAreFoundOnlyForTheCustom
             list.Reset(0);
             EXPECT_EQ(list.Add(komKeyObj(1, 1)), 0);
         }
-        return ClientComponentMgr(factory).FindComponentsToSynchronise(elements, katKeyObj(catalog), lists[0],
-                                                                      lists[1], lists[2], lists[3], lists[4]);
+        return ClientComponentMgr(factory).FindComponentsToSynchronise(elements, katKeyObj(catalog), lists[0], lists[1],
+                                                                       lists[2], lists[3], lists[4]);
     };
     auto allEmpty = [&] {
         for (const ZTObjArr &list : lists)
