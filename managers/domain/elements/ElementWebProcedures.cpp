@@ -13,8 +13,10 @@
 #include "services/soap/ZTSoapClient.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace elementweb {
 
@@ -91,6 +93,17 @@ int32_t CallForRowSet(ZTSoapClient &client, const char *operation, ZTDataSet2Arr
     return rc;
 }
 
+int32_t CallIntoList(ZTSoapClient &client, const char *operation, int32_t list, ZTObjArr &out) {
+    VeskNGDataSet2Factory factory;
+    ZTDataSet2ArrStruct reply(&factory);
+    int32_t rc = CallForRowSet(client, operation, reply);
+    if (rc == 0)
+        rc = out.CopyFrom(list == 1 ? reply.list1 : list == 2 ? reply.list2 : reply.list3);
+    if (rc)
+        out.Reset(0);
+    return rc;
+}
+
 } // namespace elementweb
 
 // --- Copy ---
@@ -139,14 +152,7 @@ int32_t CopyElementProcedure::Run() {
         rc = client->AddInts("elementClearFields", m_clearFields);
     if (rc)
         return rc;
-    VeskNGDataSet2Factory factory;
-    ZTDataSet2ArrStruct reply(&factory);
-    rc = elementweb::CallForRowSet(*client, "copy", reply);
-    if (rc == 0)
-        rc = m_results.CopyFrom(reply.list1);
-    if (rc)
-        m_results.Reset(0);
-    return rc;
+    return elementweb::CallIntoList(*client, "copy", 1, m_results);
 }
 
 // --- Reference alignment ---
@@ -175,14 +181,7 @@ int32_t SyncProrefsProcedure::Run() {
     if (rc)
         return rc;
     client->SetAttachment(ZTString(rowsetattachment::kAttachmentContentId), bytes);
-    VeskNGDataSet2Factory factory;
-    ZTDataSet2ArrStruct reply(&factory);
-    rc = elementweb::CallForRowSet(*client, "alignLayoutForDok", reply);
-    if (rc == 0)
-        rc = m_results.CopyFrom(reply.list2);
-    if (rc)
-        m_results.Reset(0);
-    return rc;
+    return elementweb::CallIntoList(*client, "alignLayoutForDok", 2, m_results);
 }
 
 // --- Split and merge ---
@@ -237,61 +236,44 @@ void SplitMergeEleProcedure::GetResults(ZTObjArr &first, ZTObjArr &second, ZTObj
     third.CopyFrom(m_third);
 }
 
-// --- Switch-outs ---
+// --- Switch-outs and split suggestions ---
+
+namespace elementweb {
+
+int32_t CallForList(ZTUnknown *context, int32_t service, int32_t configCode, const char *operation,
+                    std::initializer_list<std::pair<const char *, int32_t>> params, int32_t list, ZTObjArr &out) {
+    out.Reset(0);
+    ZTSoapClient *raw = nullptr;
+    int32_t rc = OpenElementClient(context, service, configCode, raw);
+    std::unique_ptr<ZTSoapClient> client(raw);
+    for (auto param = params.begin(); rc == 0 && param != params.end(); ++param)
+        rc = client->AddInt(param->first, param->second);
+    return rc ? rc : CallIntoList(*client, operation, list, out);
+}
+
+} // namespace elementweb
 
 GetSwitchoutProcedure::GetSwitchoutProcedure(ZTUnknown *context, const dokKeyObj &document,
                                              const kavKeyObj &baseVariant, ZTObjArr &out)
     : m_context(context), m_document(document), m_baseVariant(baseVariant), m_out(out) {}
 
 int32_t GetSwitchoutProcedure::Run() {
-    m_out.Reset(0);
-    ZTSoapClient *raw = nullptr;
-    int32_t rc = elementweb::OpenElementClient(m_context, elementweb::kSwitchOutService, VESKNGERR_WS_SWITCHOUT_CONFIG,
-                                               raw);
-    std::unique_ptr<ZTSoapClient> client(raw);
-    if (rc == 0)
-        rc = client->AddInt("documentKey", m_document.dokkeyi);
-    if (rc == 0)
-        rc = client->AddInt("baseVariantKey", m_baseVariant.kavkeyi);
-    if (rc == 0)
-        rc = client->AddInt("switchOutVariantKey", m_document.dokkavkeyi);
-    if (rc)
-        return rc;
-    VeskNGDataSet2Factory factory;
-    ZTDataSet2ArrStruct reply(&factory);
-    rc = elementweb::CallForRowSet(*client, "getSwitchOuts", reply);
-    if (rc == 0)
-        rc = m_out.CopyFrom(reply.list2);
-    if (rc)
-        m_out.Reset(0);
-    return rc;
+    return elementweb::CallForList(m_context, elementweb::kSwitchOutService, VESKNGERR_WS_SWITCHOUT_CONFIG,
+                                   "getSwitchOuts",
+                                   {{"documentKey", m_document.dokkeyi},
+                                    {"baseVariantKey", m_baseVariant.kavkeyi},
+                                    {"switchOutVariantKey", m_document.dokkavkeyi}},
+                                   2, m_out);
 }
-
-// --- Split suggestions ---
 
 SuggestSplitVariantsProcedure::SuggestSplitVariantsProcedure(ZTUnknown *context, const dokKeyObj &document)
     : m_context(context), m_document(document) {}
 
 int32_t SuggestSplitVariantsProcedure::Run() {
-    m_groups.Reset(0);
-    ZTSoapClient *raw = nullptr;
     // Like every other call of the element service, the suggestions are asked within the
     // session: the server answers no one it does not know.
-    int32_t rc = elementweb::OpenElementClient(m_context, elementweb::kElementService, VESKNGERR_WS_ELEMENTSNG_CONFIG,
-                                               raw);
-    std::unique_ptr<ZTSoapClient> client(raw);
-    if (rc == 0)
-        rc = client->AddInt("documentKey", m_document.dokkeyi);
-    if (rc == 0)
-        rc = client->AddInt("variantKey", m_document.dokkavkeyi);
-    if (rc)
-        return rc;
-    VeskNGDataSet2Factory factory;
-    ZTDataSet2ArrStruct reply(&factory);
-    rc = elementweb::CallForRowSet(*client, "suggestSplitVariants", reply);
-    if (rc == 0)
-        rc = m_groups.CopyFrom(reply.list1);
-    if (rc)
-        m_groups.Reset(0);
-    return rc;
+    return elementweb::CallForList(m_context, elementweb::kElementService, VESKNGERR_WS_ELEMENTSNG_CONFIG,
+                                   "suggestSplitVariants",
+                                   {{"documentKey", m_document.dokkeyi}, {"variantKey", m_document.dokkavkeyi}}, 1,
+                                   m_groups);
 }

@@ -13,6 +13,8 @@
 #include "managers/impl/IWebServiceConnectMgr.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 class ZTDataSet2ArrStruct;
 class ZTSoapClient;
@@ -38,6 +40,15 @@ int32_t OpenElementClient(ZTUnknown *context, int32_t service, int32_t configCod
 // Calls the operation, maps its fault and reads the reply's attachment into rows (which has a
 // row factory). 0, or the code of the call or of the attachment.
 int32_t CallForRowSet(ZTSoapClient &client, const char *operation, ZTDataSet2ArrStruct &rows);
+
+// Calls the operation and copies one list (1 to 3) of the answer into out, which is empty after a
+// failure.
+int32_t CallIntoList(ZTSoapClient &client, const char *operation, int32_t list, ZTObjArr &out);
+
+// A whole call whose parameters after "sid" are numbers: one list (1 to 3) of the answer replaces
+// out, which is empty after a failure.
+int32_t CallForList(ZTUnknown *context, int32_t service, int32_t configCode, const char *operation,
+                    std::initializer_list<std::pair<const char *, int32_t>> params, int32_t list, ZTObjArr &out);
 
 } // namespace elementweb
 

@@ -21,16 +21,16 @@ namespace {
 constexpr size_t kMaxInflated = 1 << 20;
 
 // One prepared statement with int parameters; finalised on destruction.
-class Statement {
+class StoreStatement {
 public:
-    Statement(sqlite3 *db, const std::string &sql, const std::vector<int64_t> &params) {
+    StoreStatement(sqlite3 *db, const std::string &sql, const std::vector<int64_t> &params) {
         ok_ = sqlite3_prepare_v2(db, sql.c_str(), -1, &st_, nullptr) == SQLITE_OK;
         for (size_t i = 0; ok_ && i < params.size(); ++i)
             ok_ = sqlite3_bind_int64(st_, static_cast<int>(i + 1), params[i]) == SQLITE_OK;
     }
-    ~Statement() { sqlite3_finalize(st_); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
+    ~StoreStatement() { sqlite3_finalize(st_); }
+    StoreStatement(const StoreStatement &) = delete;
+    StoreStatement &operator=(const StoreStatement &) = delete;
 
     // The next row; false at the end or on an error (Failed tells them apart).
     bool Step() {
@@ -51,9 +51,9 @@ private:
     bool ok_ = false;
 };
 
-class Database {
+class ElementStore {
 public:
-    Database(const std::string &file, bool write) {
+    ElementStore(const std::string &file, bool write) {
         if (sqlite3_open_v2(file.c_str(), &db_, write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr) !=
             SQLITE_OK) {
             sqlite3_close(db_);
@@ -68,13 +68,13 @@ public:
         open_ = write;
     }
     // An open transaction not committed is rolled back.
-    ~Database() {
+    ~ElementStore() {
         if (db_ && open_)
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(db_);
     }
-    Database(const Database &) = delete;
-    Database &operator=(const Database &) = delete;
+    ElementStore(const ElementStore &) = delete;
+    ElementStore &operator=(const ElementStore &) = delete;
 
     bool Open() const { return db_ != nullptr; }
     sqlite3 *Get() const { return db_; }
@@ -85,14 +85,14 @@ public:
     }
 
     bool Exec(const std::string &sql, const std::vector<int64_t> &params = {}) {
-        Statement st(db_, sql, params);
+        StoreStatement st(db_, sql, params);
         while (st.Step()) {
         }
         return !st.Failed();
     }
     // The first column of the first row; false when there is none or the statement fails.
     bool Single(const std::string &sql, const std::vector<int64_t> &params, int64_t &value) {
-        Statement st(db_, sql, params);
+        StoreStatement st(db_, sql, params);
         if (!st.Step())
             return false;
         value = st.Int(0);
@@ -105,7 +105,7 @@ public:
     // The first column of every row.
     bool Column(const std::string &sql, const std::vector<int64_t> &params, std::vector<int64_t> &values) {
         values.clear();
-        Statement st(db_, sql, params);
+        StoreStatement st(db_, sql, params);
         while (st.Step())
             values.push_back(st.Int(0));
         return !st.Failed();
@@ -127,7 +127,7 @@ public:
     // asks for; a null value is left out (the client keeps its empty value).
     bool WriteRows(RowSetWriter &out, uint16_t list, const std::string &className, const std::string &sql,
                    const std::vector<int64_t> &params) {
-        Statement st(db_, sql, params);
+        StoreStatement st(db_, sql, params);
         while (st.Step()) {
             out.BeginRow(list, className);
             sqlite3_stmt *row = st.Get();
@@ -176,8 +176,8 @@ std::vector<int32_t> Distinct(const std::vector<int32_t> &keys) {
 std::string Key(int64_t key) { return std::to_string(key); }
 
 // A document's catalogue and page range in one variant.
-bool DocumentPages(Database &db, int32_t document, int32_t variant, int64_t pages[3], std::string &error) {
-    Statement st(db.Get(), "SELECT dokkatkeyi, doksnei, doksnli FROM dok WHERE dokkeyi = ?1 AND dokkavkeyi = ?2",
+bool DocumentPages(ElementStore &db, int32_t document, int32_t variant, int64_t pages[3], std::string &error) {
+    StoreStatement st(db.Get(), "SELECT dokkatkeyi, doksnei, doksnli FROM dok WHERE dokkeyi = ?1 AND dokkavkeyi = ?2",
                  {document, variant});
     if (!st.Step()) {
         error = st.Failed() ? "the documents cannot be read"
@@ -206,7 +206,7 @@ bool ElementServices::Serves(const std::string &service, const std::string &oper
 
 bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, std::string &error) const {
     answer.clear();
-    Database db(file_, true);
+    ElementStore db(file_, true);
     if (!db.Open()) {
         error = "the database cannot be written";
         return false;
@@ -272,7 +272,7 @@ bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, s
 bool ElementServices::SplitOrMerge(bool split, int32_t element, int32_t variant, const std::vector<int32_t> &variants,
                                    std::string &answer, std::string &error) const {
     answer.clear();
-    Database db(file_, true);
+    ElementStore db(file_, true);
     if (!db.Open()) {
         error = "the database cannot be written";
         return false;
@@ -371,7 +371,7 @@ bool ElementServices::SplitOrMerge(bool split, int32_t element, int32_t variant,
 bool ElementServices::SuggestSplits(int32_t document, int32_t variant, std::string &answer,
                                     std::string &error) const {
     answer.clear();
-    Database db(file_, false);
+    ElementStore db(file_, false);
     int64_t pages[3] = {};
     if (!db.Open() || !DocumentPages(db, document, variant, pages, error)) {
         if (error.empty())
@@ -432,7 +432,7 @@ bool ElementServices::AlignReferences(const std::string &attachment, std::string
         error = "no document named";
         return false;
     }
-    Database db(file_, true);
+    ElementStore db(file_, true);
     if (!db.Open()) {
         error = "the database cannot be written";
         return false;
@@ -481,7 +481,7 @@ bool ElementServices::AlignReferences(const std::string &attachment, std::string
 bool ElementServices::SwitchOuts(int32_t document, int32_t baseVariant, int32_t switchOutVariant,
                                  std::string &answer, std::string &error) const {
     answer.clear();
-    Database db(file_, false);
+    ElementStore db(file_, false);
     int64_t pages[3] = {};
     if (!db.Open() || !DocumentPages(db, document, switchOutVariant, pages, error)) {
         if (error.empty())
