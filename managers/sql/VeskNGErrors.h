@@ -177,3 +177,6 @@ constexpr int32_t VESKNGERR_VFS_CACHE_CONFIG = 0xF0024;
 // Cache update after an object-graph save.
 constexpr int32_t VESKNGERR_ART_NOTFOUND = 0xE0039; // "Article could not be found."
 constexpr int32_t VESKNGERR_DPG_NOTFOUND = 0xE003E; // "Page information could not be found."
+// The column named for pairing two elements' articles is not a column of the article table: no
+// statement is built from it.
+constexpr int32_t VESKNGERR_ART_FIELD_INVALID = 0xE00FE;
