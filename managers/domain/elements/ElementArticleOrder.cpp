@@ -237,21 +237,29 @@ int32_t ElementMgrImpl::HarmoniseArticleOrder(const proKeyObj &element) {
                 number += 1 - smallest;
     }
 
+    // The rows whose number changes; an order that holds already writes nothing.
+    std::vector<aezData> changed;
+    for (const auto &[variant, variantRows] : rows)
+        for (const aezData &row : variantRows) {
+            const int32_t at = IndexOf(articles, row.aezartkeyi);
+            if (at < 0 || numbers[size_t(at)] == row.aeznums)
+                continue;
+            changed.push_back(row);
+            changed.back().aeznums = int16_t(numbers[size_t(at)]);
+        }
+    if (changed.empty())
+        return 0;
+
     ClientAezMgr table(Registry());
     std::vector<PendingNumber> pending;
     const int32_t rc = RunInSessionTransaction(Registry(), [&](SQLAccess *) -> int32_t {
-        for (auto &[variant, variantRows] : rows)
-            for (aezData &row : variantRows) {
-                const int32_t at = IndexOf(articles, row.aezartkeyi);
-                if (at < 0 || numbers[size_t(at)] == row.aeznums)
-                    continue;
-                row.aeznums = int16_t(numbers[size_t(at)]);
-                if (const int32_t failed = table.Update(row))
-                    return failed;
-                if (ArticleAssignment *assignment =
-                        FindArticleAssignment(aezKeyObj(row.aezprokeyi, row.aezkavkeyi, row.aezartkeyi)))
-                    pending.push_back({assignment, row.aeznums});
-            }
+        for (const aezData &row : changed) {
+            if (const int32_t failed = table.Update(row))
+                return failed;
+            if (ArticleAssignment *assignment =
+                    FindArticleAssignment(aezKeyObj(row.aezprokeyi, row.aezkavkeyi, row.aezartkeyi)))
+                pending.push_back({assignment, row.aeznums});
+        }
         return 0;
     });
     if (rc == 0)

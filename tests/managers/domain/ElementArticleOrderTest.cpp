@@ -189,6 +189,12 @@ TEST_F(ElementArticleOrderTest, FailedRenumberLeavesDatabaseAndCacheAsTheyWere) 
     EXPECT_NE(ClientElementMgr(factory).HarmoniseArticleOrder(proKeyObj(kLamps, kBase)), 0);
     EXPECT_EQ(Stored(kLamps, kSouth), south);
     EXPECT_EQ(Cached(kLamps, kSouth), south);
+
+    // An order that holds already writes nothing, so nothing can fail.
+    ASSERT_EQ(impl->UnloadElement(proKeyObj(kLamps, kSouth)), 0);
+    Sql("CREATE TRIGGER refuse_all BEFORE UPDATE ON aez BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_EQ(ClientElementMgr(factory).HarmoniseArticleOrder(proKeyObj(kLamps, kBase)), 0);
+    EXPECT_EQ(Cached(kLamps, kBase), base);
 }
 
 TEST_F(ElementArticleOrderTest, HarmoniseFollowsTheLeadingVariant) {
