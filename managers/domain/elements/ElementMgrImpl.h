@@ -183,4 +183,58 @@ private:
     int32_t FetchSplitSuggestions(const dokKeyObj &document, ZTObjArr &groups);
     int32_t RunSplitMerge(const proKeyObj &element, const ZTObjArr &variants, int32_t split, ZTObjArr &created,
                           ZTObjArr &changed, ZTObjArr &deleted);
+    // --- Article assignments of elements (ElementArticleOrder.cpp) ---
+public:
+    // The article keys (artKeyObj) of the live cached element; 0xE0051 when it is not cached.
+    int32_t GetElementArticleKeys(const proKeyObj &element, ZTObjArr &articles) override;
+    // The assignment held by the cached element (any state), or null.
+    ArticleAssignment *FindArticleAssignment(const aezKeyObj &key) override;
+    // The cached element drops the assignment and its article forgets the element; for the
+    // cache update after a save.
+    void RemoveArticleAssignment(const aezKeyObj &key);
+    // Writes the order numbers (aeznums) in the wanted order, then the element's own articles,
+    // in one transaction; the cached assignments take them only when all were written.
+    int32_t RenumberArticleAssignments(const proKeyObj &element, const ZTObjArr &articles, int32_t allVariants,
+                                       int32_t perVariant) override;
+    // Gives the element's articles the same numbers in every cached variant, led by the given one.
+    int32_t HarmoniseArticleOrder(const proKeyObj &element) override;
+    // Pairs the two elements' articles that hold the same value in a column of table art (empty:
+    // artanrc); a name that is no such column gives 0xE00FE and no pairs.
+    int32_t MatchArticlesByField(const proKeyObj &first, const proKeyObj &second, const ZTWString &column,
+                                 ZTKeyValueMap &pairs) override;
+
+    // --- Element order, position numbers and documents (ElementNumbering.cpp, ElementDocuments.cpp) ---
+    // A document is named by its catalogue document's key; one that is not open changes nothing.
+public:
+    // Numbers the elements from 1 in the given order (kind 2: 0), in every variant that shares
+    // the catalogue document when there are several.
+    int32_t SetElementNumbers(const dokKeyObj &document, const ZTObjArr &elements) override;
+    // The leading keys first, the trailing ones next, then the rest; renumbered per variant.
+    int32_t SortDocumentElements(const dokKeyObj &document, const ZTKeyArr &leading,
+                                 const ZTKeyArr &trailing) override;
+    // texts: position-number text per element key; pageRanges: PageRange objects, each numbered
+    // afresh; presets (element key to numbering class) may be null.
+    int32_t GetPositionNumberTexts(const dokKeyObj &document, const kavKeyObj &variant, const ZTObjArr &pageRanges,
+                                   LBArray2 &texts, const ZTKeyValueMap *presets) override;
+    // Sets propnrs by the numbering classes and pronums from 0 per range and variant.
+    int32_t AssignPositionNumbers(const dokKeyObj &document, const ZTObjArr &variants,
+                                  const ZTObjArr &pageRanges) override;
+    int32_t AssignDocumentPositionNumbers(const dokKeyObj &document, const ZTObjArr &pageRanges) override;
+    // The documents (dokKeyObj) whose pages overlap the element's; read once, then kept.
+    int32_t GetElementDocuments(const proKeyObj &key, ZTObjArr &documents) override;
+    // object: the pagination variant's key; the pages on which the element's link destinations
+    // stand in the element's variant, paginated ones in first, the others in second, each page
+    // as the first key column of a key object.
+    int32_t GetElementLinks(const ZTObject &object, const proKeyObj &key, ZTObjArr &first,
+                            ZTObjArr &second) override;
+    // The pagination variants (pavkeyi, never 0) of the open documents that show the element.
+    int32_t GetDocumentsOfElement(int32_t prokeyi, ZTKeyArr &paginations) override;
+
+private:
+    // The cached elements of the open document's catalogue on the pages in one variant, in
+    // selector order.
+    int32_t SelectDocumentRange(const Document &open, int32_t variant, int32_t first, int32_t last, ZTObjArr &keys);
+    // The sorted page numbers behind GetElementLinks.
+    int32_t CollectLinkPages(int32_t pagination, int32_t prokeyi, int32_t kavkeyi, ZTKeyArr &pages,
+                             ZTKeyArr &others);
 };

@@ -303,8 +303,7 @@ TEST_F(ElementMgrCacheTest, UnloadDropsOneVariant) {
 
 TEST_F(ElementMgrCacheTest, OperationsStillToComeSayNotImplemented) {
     ClientElementMgr elements(factory);
-    EXPECT_EQ(elements.SortDocumentElements(dokKeyObj(1, kBase), ZTKeyArr(), ZTKeyArr()),
-              ZTErr::FUNCTION_NOT_IMPLEMENTED);
+    EXPECT_EQ(elements.SetReferenceRole(proKeyObj(9400101, kBase), 1, 0), ZTErr::FUNCTION_NOT_IMPLEMENTED);
     EXPECT_EQ(elements.Reserved1(), 0);
 }
 
