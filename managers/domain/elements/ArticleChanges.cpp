@@ -101,15 +101,15 @@ int32_t ArticleMgrImpl::WriteArticle(const artData &row, const artData &stored, 
 
     ClientArtMgr table(Registry());
     int32_t count = 0;
-    if (const int32_t rc = table.UpdateFields(row, list, plain, count))
+    const int32_t written = InTransaction([&]() {
+        int32_t rc = table.UpdateFields(row, list, plain, count);
+        if (rc == 0 && element)
+            if (const Element *shown = ClientElementMgr(Registry()).FindElement(*element, 1))
+                rc = table.CopyFieldsToSimilarElements(element->prokeyi, shown->GetData().prorefs, row, list);
         return rc;
-    if (element) {
-        ClientElementMgr elements(Registry());
-        if (const Element *shown = elements.FindElement(*element, 1))
-            if (const int32_t rc =
-                    table.CopyFieldsToSimilarElements(element->prokeyi, shown->GetData().prorefs, row, list))
-                return rc;
-    }
+    });
+    if (written)
+        return written;
     if (count == 0 || !refresh)
         return 0;
     ZTObjArr variants;
@@ -120,8 +120,8 @@ int32_t ArticleMgrImpl::WriteArticle(const artData &row, const artData &stored, 
     ZTObjArr rows;
     if (const int32_t rc = table.LoadVariants(row.artkeyi, variants, rows))
         return rc;
-    ZTObjArr removals;
-    return RefreshCache(rows, removals);
+    ZTObjArr none;
+    return RefreshCache(none, rows, none);
 }
 
 int32_t ArticleMgrImpl::WritePrice(const prsData &row, const prsData &stored, int32_t articleType,
@@ -142,14 +142,15 @@ int32_t ArticleMgrImpl::WritePrice(const prsData &row, const prsData &stored, in
 
     ClientPrsMgr table(Registry());
     int32_t count = 0;
-    if (const int32_t rc = table.UpdateChanged(row, list, count))
+    const int32_t written = InTransaction([&]() {
+        int32_t rc = table.UpdateChanged(row, list, count);
+        if (rc == 0 && element)
+            if (const Element *shown = ClientElementMgr(Registry()).FindElement(*element, 1))
+                rc = table.UpdateReferenced(element->prokeyi, shown->GetData().prorefs, row, list);
         return rc;
-    if (element) {
-        ClientElementMgr elements(Registry());
-        if (const Element *shown = elements.FindElement(*element, 1))
-            if (const int32_t rc = table.UpdateReferenced(element->prokeyi, shown->GetData().prorefs, row, list))
-                return rc;
-    }
+    });
+    if (written)
+        return written;
     if (count == 0 || !refresh)
         return 0;
     ZTObjArr variants;
@@ -160,8 +161,8 @@ int32_t ArticleMgrImpl::WritePrice(const prsData &row, const prsData &stored, in
     ZTObjArr rows;
     if (const int32_t rc = table.LoadByArtNum(row.prsartkeyi, row.prsnums, variants, rows))
         return rc;
-    ZTObjArr removals;
-    return RefreshCache(rows, removals);
+    ZTObjArr none;
+    return RefreshCache(none, rows, none);
 }
 
 int32_t ArticleMgrImpl::UpdateArticleOfElement(const artData &row, const proKeyObj &element, int32_t plain) {
@@ -226,8 +227,8 @@ int32_t ArticleMgrImpl::SavePriceProperty(const pflData &row) {
 
     ClientPflMgr table(Registry());
     int32_t count = 0;
-    const int32_t rc = price->FindProperty(ptyKeyObj(row.pflptykeyi)) ? table.UpdateInScope(row, scope, count)
-                                                                       : table.InsertInScope(row, scope, count);
+    const bool held = price->FindProperty(ptyKeyObj(row.pflptykeyi)) != nullptr;
+    const int32_t rc = held ? table.UpdateInScope(row, scope, count) : table.InsertInScope(row, scope, count);
     if (rc != 0 || count <= 0)
         return rc;
     ZTObjArr rows;
@@ -247,6 +248,10 @@ int32_t ArticleMgrImpl::SavePriceProperty(const pflData &row) {
                                                     variants, rows))
             return read;
     }
-    ZTObjArr removals;
-    return RefreshCache(rows, removals);
+    // Inserted values are new to the cached prices: only the pass over new rows adds a property
+    // that a price does not hold yet.
+    ZTObjArr none;
+    if (held)
+        return RefreshCache(none, rows, none);
+    return RefreshCache(rows, none, none);
 }

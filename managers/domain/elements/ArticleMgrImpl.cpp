@@ -180,11 +180,10 @@ bool ArticleMgrImpl::IsArticleCached(int32_t artkeyi) {
     return m_articles.CountGroupsWith(artkeyi) > 0;
 }
 
-int32_t ArticleMgrImpl::RefreshCache(ZTObjArr &changed, ZTObjArr &removals) {
-    if (changed.GetCount() == 0 && removals.GetCount() == 0)
+int32_t ArticleMgrImpl::RefreshCache(ZTObjArr &added, ZTObjArr &changed, ZTObjArr &removals) {
+    if (added.GetCount() == 0 && changed.GetCount() == 0 && removals.GetCount() == 0)
         return 0;
-    ZTObjArr none;
-    return UpdateObjectMgr(Registry(), objectlifecycle::kUpdateObjects).SaveObjects(none, changed, removals);
+    return UpdateObjectMgr(Registry(), objectlifecycle::kUpdateObjects).SaveObjects(added, changed, removals);
 }
 
 int32_t ArticleMgrImpl::RemovePrice(const prsKeyObj &key) {
