@@ -8,7 +8,9 @@
 #include "datamodel/aezData.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
+#include "datamodel/atyData.h"
 #include "datamodel/bozData.h"
+#include "datamodel/fazData.h"
 #include "datamodel/pezData.h"
 #include "datamodel/pflData.h"
 #include "datamodel/proData.h"
@@ -19,6 +21,7 @@
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleAssignment.h"
 #include "managers/objects/Attribute.h"
+#include "managers/objects/CentralConfig.h"
 #include "managers/objects/CreateObjectMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/GenericProperty.h"
@@ -27,6 +30,7 @@
 #include "managers/objects/UpdateObjectMgr.h"
 #include "managers/registry/AssignmentValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/domain/ArticleDoubles.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +290,79 @@ TEST_F(ArticleLifecycleRowsTest, RemovedKeysLeaveTheCachedArticle) {
     EXPECT_EQ(Cached(), nullptr);
     EXPECT_EQ(ObjectMgr(model, ImageAssignment::kStore).Find(bozKeyObj(kImage, kArticle, 2)), nullptr)
         << "the image assignments go with the last cached copy";
+}
+
+// With "DisableAttrOrder" set a value new to the cache is numbered by its field type's place in
+// the article type's list, or after the list by its own number.
+class AttributeOrderTest : public demosession::DemoSession {
+protected:
+    static constexpr int32_t kArticleType = 13200260;
+
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Attributes', 'DisableAttrOrder', '1')");
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0);
+        model = ObjectModel();
+        articles = MadeManager<ArticleMgrImpl>(IArticleMgr::kInterfaceId);
+        ASSERT_NE(articles, nullptr);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId,
+                                                new articledoubles::CatalogTypes(model, 0)),
+                  0);
+        atyData aty;
+        aty.atykeyi = kArticleType;
+        auto *type = new ArticleType(model, aty);
+        // The list: first kFieldType + 5, then kFieldType.
+        const int32_t listed[][2] = {{kFieldType + 5, 1}, {kFieldType, 2}};
+        for (const auto &entry : listed) {
+            fazData faz;
+            faz.fazatykeyi = kArticleType;
+            faz.fazftykeyi = entry[0];
+            faz.faznums = static_cast<int16_t>(entry[1]);
+            ASSERT_EQ(type->AddAttributeAssignment(faz), 0);
+        }
+        ASSERT_EQ(ObjectMgr(model, ArticleType::kCacheId).Add(atyKeyObj(kArticleType), type), 0);
+        artData article = ArticleRow("Kettle");
+        article.artatykeyi = kArticleType;
+        ASSERT_EQ(articles->AddArticle(article), 0);
+        ASSERT_EQ(CentralConfig(factory).GetDisableAttrOrder(), 1);
+    }
+
+    ZTUnknown *model = nullptr;
+    ArticleMgrImpl *articles = nullptr;
+};
+
+TEST_F(AttributeOrderTest, NewValuesAreNumberedByTheArticleTypesList) {
+    struct Case {
+        const char *what;
+        bool created; // by the document object creation, else by the cache update
+        int32_t fieldType;
+        int16_t own;
+        uint16_t expected;
+    } cases[] = {
+        {"listed second, opened", true, kFieldType, 7, 1},
+        {"not listed, opened", true, kFieldType + 1, 3, 5},
+        {"listed first, saved", false, kFieldType + 5, 9, 0},
+        {"not listed, saved", false, kFieldType + 2, 4, 6},
+    };
+    for (const Case &c : cases) {
+        aflData row = ValueRow("x", c.fieldType);
+        row.aflnums = c.own;
+        ZTObjArr rows;
+        ASSERT_EQ(rows.Add(row), 0);
+        ZTObjArr none;
+        if (c.created)
+            ASSERT_EQ(CreateObjectMgr(factory, objectlifecycle::kCreateDocument).CreateObjects(rows, 0), 0) << c.what;
+        else
+            ASSERT_EQ(UpdateObjectMgr(factory, objectlifecycle::kUpdateObjects).SaveObjects(none, rows, none), 0)
+                << c.what;
+        const Attribute *value = articles->FindArticleField(aflKeyObj(kArticle, kVariant, c.fieldType));
+        ASSERT_NE(value, nullptr) << c.what;
+        EXPECT_EQ(static_cast<uint16_t>(value->GetData().aflnums), c.expected) << c.what;
+    }
 }
 
 } // namespace article_lifecycle_rows_test

@@ -35,6 +35,7 @@
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/Price.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/domain/ArticleDoubles.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
@@ -76,52 +77,8 @@ public:
     }
 };
 
-// The scope of an article type, loaded from the article-type store once and kept.
-class TypeScopes : public domaindoubles::Double<IArticleTypeScopeMgr> {
-public:
-    using Double::Double;
-    ~TypeScopes() override {
-        for (auto &[key, scope] : scopes)
-            delete scope;
-    }
-    int32_t GetTypeScope(const atyKeyObj &type, ArticleTypeScope **out) override {
-        asked.push_back(type.atykeyi);
-        *out = nullptr;
-        auto found = scopes.find(type.atykeyi);
-        if (found == scopes.end()) {
-            auto *made = new ArticleTypeScope(context);
-            if (const int32_t rc = made->Load(type)) {
-                delete made;
-                return rc;
-            }
-            found = scopes.emplace(type.atykeyi, made).first;
-        }
-        *out = found->second;
-        return 0;
-    }
-
-    std::map<int32_t, ArticleTypeScope *> scopes;
-    std::vector<int32_t> asked;
-};
-
-// The catalogue type with its property types; article and attribute types from their stores.
-class CatalogTypes : public domaindoubles::Double<ICatalogTypeMgr> {
-public:
-    using Double::Double;
-    ~CatalogTypes() override { delete kitchen; }
-    CatalogType *FindCatalogType(const ktyKeyObj &key) override { return key.ktykeyi == kKty ? kitchen : nullptr; }
-    Cluster *FindCluster(const cltKeyObj &) override { return nullptr; }
-    CatalogVariantType *FindCatalogVariantType(const kvtKeyObj &) override { return nullptr; }
-    ArticleType *FindArticleType(const atyKeyObj &key) override {
-        return dynamic_cast<ArticleType *>(ObjectMgr(context, ArticleType::kCacheId).Find(key));
-    }
-    AttributeType *FindAttributeType(const ftyKeyObj &key) override {
-        return dynamic_cast<AttributeType *>(ObjectMgr(context, AttributeType::kCacheId).Find(key));
-    }
-    ElementType *FindElementType(const etyKeyObj &) override { return nullptr; }
-
-    CatalogType *kitchen = nullptr;
-};
+using TypeScopes = articledoubles::TypeScopes;
+using CatalogTypes = articledoubles::CatalogTypes;
 
 class ArticleWritesTest : public demosession::EditorSession {
 protected:
@@ -134,7 +91,7 @@ protected:
         articles = MadeManager<ArticleMgrImpl>(IArticleMgr::kInterfaceId);
         ASSERT_NE(articles, nullptr);
         scopes = new TypeScopes(model);
-        types = new CatalogTypes(model);
+        types = new CatalogTypes(model, kKty);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogMgr::kInterfaceId, new CatalogMgr(model)), 0);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IArticleTypeScopeMgr::kInterfaceId, scopes), 0);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId, types), 0);
@@ -159,10 +116,10 @@ protected:
         }
         ktyData kty;
         kty.ktykeyi = kKty;
-        types->kitchen = new CatalogType(model, kty);
+        types->held = new CatalogType(model, kty);
         ptyData deposit;
         ASSERT_EQ(ClientPtyMgr(factory).LoadByKey(ptyKeyObj(kDeposit), deposit), 0);
-        ASSERT_EQ(types->kitchen->AddPropertyType(deposit), 0);
+        ASSERT_EQ(types->held->AddPropertyType(deposit), 0);
     }
 
     // The article with its price and attribute values cached in the variants, as a document
