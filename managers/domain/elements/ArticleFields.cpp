@@ -47,12 +47,12 @@ int32_t ArticleMgrImpl::AttributeRowsInScope(const aflData &row, int32_t scope, 
     ZTKeyArr codes;
     if (const int32_t rc = codes.Add(scope))
         return rc;
-    ZTObjArr variants;
-    if (const int32_t rc = CachedVariantsInScope(artKeyObj(row.aflartkeyi, row.aflkavkeyi), codes, variants))
-        return rc;
-    if (variants.GetCount() == 0)
-        return 0; // an empty list would read the value in every variant
-    return ClientAflMgr(Registry()).LoadByArticleAndFieldType(row.aflartkeyi, row.aflftykeyi, variants, rows);
+    return ReadCachedCopies(artKeyObj(row.aflartkeyi, row.aflkavkeyi), codes,
+                            [&](const ZTObjArr &variants, ZTObjArr &out) {
+                                return ClientAflMgr(Registry()).LoadByArticleAndFieldType(
+                                    row.aflartkeyi, row.aflftykeyi, variants, out);
+                            },
+                            rows);
 }
 
 int32_t ArticleMgrImpl::InsertArticleField(const aflData &row) {

@@ -9,6 +9,7 @@
 #include "datamodel/prsData.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleChangeInfo.h"
+#include "managers/objects/CentralConfig.h"
 #include "managers/objects/Attribute.h"
 #include "managers/objects/ClientCatalogMgr.h"
 #include "managers/objects/ClientElementMgr.h"
@@ -173,6 +174,18 @@ int32_t ArticleMgrImpl::RemoveArticle(const artKeyObj &key) {
     ObjectMgr articleChanges(Registry(), ArticleChangeInfo::kStoreId);
     articleChanges.Remove(key);
     m_articles.Remove(key.artkeyi, key.artkavkeyi);
+    return 0;
+}
+
+int32_t ArticleMgrImpl::AddArticleValue(const aflData &row) {
+    Article *article = CachedArticle(row.aflartkeyi, row.aflkavkeyi);
+    if (!article || article->HasAttribute(row.aflftykeyi))
+        return 0;
+    if (const int32_t rc = article->AddAttribute(row))
+        return rc;
+    Attribute *added = article->GetAttribute(row.aflftykeyi);
+    if (added && CentralConfig(Registry()).GetDisableAttrOrder())
+        return article->NumberAttribute(added);
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "managers/registry/DBTransaction.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class ArticleMgrImpl : public MgrImplBase<IArticleMgr> {
@@ -57,6 +58,10 @@ public:
     // other variant still holds it; an article that is not cached is ignored.
     int32_t RemoveArticle(const artKeyObj &key);
     int32_t RemovePrice(const prsKeyObj &key);
+    // A stored value new to its cached article (deleted ones included); with "DisableAttrOrder"
+    // set it is numbered by its field type's place in the article type's list. A value held
+    // already or an article not cached changes nothing.
+    int32_t AddArticleValue(const aflData &row);
     // Whether the article is cached in any catalogue variant.
     bool IsArticleCached(int32_t artkeyi);
     // Statistics: cached articles, the sum of their prices and of their attribute field types.
@@ -67,8 +72,10 @@ public:
 private:
     // The cached article whatever its deleted flag.
     Article *CachedArticle(int32_t artkeyi, int32_t variant) const;
-    // kavKeyObj of the variants that hold a cached copy of the article within the scope codes.
-    int32_t CachedVariantsInScope(const artKeyObj &key, const ZTKeyArr &codes, ZTObjArr &variants);
+    // Reads rows of the variants (kavKeyObj) that hold a cached copy of the article within the
+    // scope codes; no copy, no read.
+    using CopyReader = std::function<int32_t(const ZTObjArr &variants, ZTObjArr &rows)>;
+    int32_t ReadCachedCopies(const artKeyObj &key, const ZTKeyArr &codes, const CopyReader &read, ZTObjArr &rows);
     // A changed row against the stored one: the changed columns by scope code go to the table
     // manager (and the element's references with an element); with refresh the cached copies
     // in the used scopes take the rows as stored.

@@ -41,10 +41,8 @@
 #include "managers/impl/UserPerm.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleAssignment.h"
-#include "managers/objects/Attribute.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/CatalogDocument.h"
-#include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientStaMgr.h"
 #include "managers/objects/ClientWobMgr.h"
 #include "managers/objects/CompArtAssignment.h"
@@ -209,18 +207,6 @@ int32_t ArticlePriceReference(Run &run, const pezData &row) {
     return element->AddArticlePrice(row);
 }
 
-int32_t ArticleValue(Run &run, const aflData &row) {
-    Article *article = CachedArticle(run, row.aflartkeyi, row.aflkavkeyi);
-    if (!article || article->HasAttribute(row.aflftykeyi))
-        return 0;
-    if (const int32_t rc = article->AddAttribute(row))
-        return rc;
-    Attribute *added = article->GetAttribute(row.aflftykeyi);
-    if (added && CentralConfig(run.context).GetDisableAttrOrder())
-        return article->NumberAttribute(added);
-    return 0;
-}
-
 // A stored value of a cached price: a property of its type takes the text, else the price gains
 // it as stored; then the property takes the row's change date.
 int32_t PriceProperty(Run &run, const pflData &row) {
@@ -329,7 +315,7 @@ int32_t SecondPass(Run &run, const ZTObject &object) {
     if (const auto *row = dynamic_cast<const aezData *>(&object))
         return ArticleReference(run, *row);
     if (const auto *row = dynamic_cast<const aflData *>(&object))
-        return ArticleValue(run, *row);
+        return run.articles ? run.articles->AddArticleValue(*row) : 0;
     if (const auto *row = dynamic_cast<const komData *>(&object)) {
         if (!run.components || VariantUses(run, row->komprokeyi, row->komkavkeyi) == 0)
             return 0;

@@ -36,7 +36,6 @@
 #include "managers/objects/ArticleAssignment.h"
 #include "managers/objects/Attribute.h"
 #include "managers/objects/CatalogDocument.h"
-#include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientStaMgr.h"
 #include "managers/objects/CompArtAssignment.h"
 #include "managers/objects/CompZOrder.h"
@@ -232,12 +231,7 @@ int32_t AttributeTakes(Run &run, const aflData &row) {
         value->SetData(row);
         return 0;
     }
-    if (const int32_t rc = article->AddAttribute(row))
-        return rc;
-    Attribute *added = article->GetAttribute(row.aflftykeyi);
-    if (added && CentralConfig(run.context).GetDisableAttrOrder())
-        return article->NumberAttribute(added);
-    return 0;
+    return run.articles->AddArticleValue(row);
 }
 
 int32_t NewRow(Run &run, const ZTObject &object) {

@@ -13,10 +13,12 @@
 #include "datamodel/kavData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/pflData.h"
+#include "datamodel/proData.h"
 #include "datamodel/prsData.h"
 #include "datamodel/ptyData.h"
 #include "db/ClassKeyObj.h"
 #include "managers/domain/elements/ArticleMgrImpl.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/impl/IArticleTypeScopeMgr.h"
 #include "managers/impl/ICatalogMgr.h"
 #include "managers/impl/ICatalogTypeMgr.h"
@@ -240,6 +242,41 @@ TEST_F(ArticleWritesTest, AnArticleThatIsNotCachedIsWrittenWithoutRefreshingCopi
     EXPECT_EQ(CachedName(kSouth), "Kettle") << "only a cached object's copies are refreshed";
 
     EXPECT_EQ(articles->UpdateArticleOfElement(row, proKeyObj(1, kNorth), 0), VESKNGERR_ART_NOTFOUND);
+}
+
+TEST_F(ArticleWritesTest, AnElementsArticleAndPriceAreWrittenWhateverItsReferences) {
+    Cache({kNorth, kSouth});
+    auto *elements = MadeManager<ElementMgrImpl>(IElementMgr::kInterfaceId);
+    ASSERT_NE(elements, nullptr);
+    struct Case {
+        int32_t element;
+        int16_t references; // -1: the element is not cached
+        const char *name;
+        const char *price;
+    } cases[] = {{13200301, -1, "Kettle A", "1001"}, {13200302, 0, "Kettle B", "1002"}, {13200303, 1, "Kettle C", "1003"},
+                 {13200304, 2, "Kettle D", "1004"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.references >= 0) {
+            proData element;
+            element.prokeyi = c.element;
+            element.prokavkeyi = kNorth;
+            element.prorefs = c.references;
+            ASSERT_EQ(elements->RegisterElement(element), 0);
+        }
+        artData row(articles->FindArticle(artKeyObj(kArticle, kNorth), 0)->GetData());
+        row.artbezc = W(c.name);
+        ASSERT_EQ(articles->UpdateArticleOfElement(row, proKeyObj(c.element, kNorth), 0), 0);
+        EXPECT_EQ(Column("art", "artbezc"),
+                  (std::map<int32_t, std::string>{{kNorth, c.name}, {kSouth, c.name}, {kAutumn, "Kettle"}}));
+        EXPECT_EQ(CachedName(kSouth), c.name);
+        prsData price(articles->FindPrice(prsKeyObj(kArticle, kNorth, 1))->GetData());
+        price.prsvf1c = W(c.price);
+        ASSERT_EQ(articles->UpdatePriceOfElement(price, proKeyObj(c.element, kNorth)), 0);
+        EXPECT_EQ(Column("prs", "prsvf1c"),
+                  (std::map<int32_t, std::string>{{kNorth, c.price}, {kSouth, c.price}, {kAutumn, "1999"}}));
+        EXPECT_EQ(S(articles->FindPrice(prsKeyObj(kArticle, kSouth, 1))->GetData().prsvf1c), c.price);
+    }
 }
 
 TEST_F(ArticleWritesTest, PricesGoToTheVariantsOfTheirColumnsScopes) {
