@@ -67,101 +67,105 @@ int32_t TypeScope(ZTUnknown *registry, int32_t articleType, const ArticleTypeSco
     return rc;
 }
 
+// The scope list of a change: per scope code of the article type the columns that changed.
+// Nothing changed gives an empty list without asking for the type's scope.
+int32_t ChangedScopes(ZTUnknown *registry, const ZTDataSet2 &stored, const ZTDataSet2 &row, int32_t articleType,
+                      bool price, ZTObjArr &list, ZTKeyArr &codes) {
+    ZTKeyArr changed;
+    if (const int32_t rc = stored.GetChangedColumns(row, changed))
+        return rc;
+    if (changed.GetCount() == 0)
+        return 0;
+    const ArticleTypeScope *scope = nullptr;
+    if (const int32_t rc = TypeScope(registry, articleType, scope))
+        return rc;
+    return BuildScopeList(
+        [scope, price](int32_t code) { return price ? scope->GetPriceScope(code) : scope->GetArticleScope(code); },
+        changed, list, codes);
+}
+
 } // namespace article_changes
 
 using namespace article_changes;
 
-int32_t ArticleMgrImpl::CachedVariantsInScope(const artKeyObj &key, const ZTKeyArr &codes, ZTObjArr &variants) {
-    variants.Reset(0);
+int32_t ArticleMgrImpl::ReadCachedCopies(const artKeyObj &key, const ZTKeyArr &codes, const CopyReader &read,
+                                         ZTObjArr &rows) {
+    rows.Reset(0);
     ZTObjArr copies;
     if (const int32_t rc = GetArticleKeysInScope(key, codes, copies))
         return rc;
+    ZTObjArr variants;
     for (int32_t i = 0; i < copies.GetCount(); ++i)
         if (const auto *copy = dynamic_cast<const artKeyObj *>(copies.GetAt(i)))
             if (const int32_t rc = variants.Add(kavKeyObj(copy->artkavkeyi)))
                 return rc;
-    return 0;
+    // An empty list would read the rows of every variant.
+    return variants.GetCount() == 0 ? 0 : read(variants, rows);
 }
 
 int32_t ArticleMgrImpl::WriteArticle(const artData &row, const artData &stored, const proKeyObj *element,
                                      int32_t plain, bool refresh) {
-    ZTKeyArr changed;
-    if (const int32_t rc = stored.GetChangedColumns(row, changed))
-        return rc;
-    if (changed.GetCount() == 0)
-        return 0;
-    const ArticleTypeScope *scope = nullptr;
-    if (const int32_t rc = TypeScope(Registry(), row.artatykeyi, scope))
-        return rc;
     ZTObjArr list;
     ZTKeyArr codes;
-    if (const int32_t rc =
-            BuildScopeList([scope](int32_t code) { return scope->GetArticleScope(code); }, changed, list, codes))
+    if (const int32_t rc = ChangedScopes(Registry(), stored, row, row.artatykeyi, false, list, codes))
         return rc;
+    if (list.GetCount() == 0)
+        return 0;
 
     ClientArtMgr table(Registry());
     int32_t count = 0;
-    if (const int32_t rc = table.UpdateFields(row, list, plain, count))
+    const int32_t written = InTransaction([&]() {
+        int32_t rc = table.UpdateFields(row, list, plain, count);
+        if (rc == 0 && element)
+            if (const Element *shown = ClientElementMgr(Registry()).FindElement(*element, 1))
+                rc = table.CopyFieldsToSimilarElements(element->prokeyi, shown->GetData().prorefs, row, list);
         return rc;
-    if (element) {
-        ClientElementMgr elements(Registry());
-        if (const Element *shown = elements.FindElement(*element, 1))
-            if (const int32_t rc =
-                    table.CopyFieldsToSimilarElements(element->prokeyi, shown->GetData().prorefs, row, list))
-                return rc;
-    }
+    });
+    if (written)
+        return written;
     if (count == 0 || !refresh)
         return 0;
-    ZTObjArr variants;
-    if (const int32_t rc = CachedVariantsInScope(artKeyObj(row.artkeyi, row.artkavkeyi), codes, variants))
-        return rc;
-    if (variants.GetCount() == 0)
-        return 0; // an empty list would read the article in every variant
     ZTObjArr rows;
-    if (const int32_t rc = table.LoadVariants(row.artkeyi, variants, rows))
+    if (const int32_t rc = ReadCachedCopies(
+            artKeyObj(row.artkeyi, row.artkavkeyi), codes,
+            [&](const ZTObjArr &variants, ZTObjArr &out) { return table.LoadVariants(row.artkeyi, variants, out); },
+            rows))
         return rc;
-    ZTObjArr removals;
-    return RefreshCache(rows, removals);
+    ZTObjArr none;
+    return RefreshCache(none, rows, none);
 }
 
 int32_t ArticleMgrImpl::WritePrice(const prsData &row, const prsData &stored, int32_t articleType,
                                    const proKeyObj *element, bool refresh) {
-    ZTKeyArr changed;
-    if (const int32_t rc = stored.GetChangedColumns(row, changed))
-        return rc;
-    if (changed.GetCount() == 0)
-        return 0;
-    const ArticleTypeScope *scope = nullptr;
-    if (const int32_t rc = TypeScope(Registry(), articleType, scope))
-        return rc;
     ZTObjArr list;
     ZTKeyArr codes;
-    if (const int32_t rc =
-            BuildScopeList([scope](int32_t code) { return scope->GetPriceScope(code); }, changed, list, codes))
+    if (const int32_t rc = ChangedScopes(Registry(), stored, row, articleType, true, list, codes))
         return rc;
+    if (list.GetCount() == 0)
+        return 0;
 
     ClientPrsMgr table(Registry());
     int32_t count = 0;
-    if (const int32_t rc = table.UpdateChanged(row, list, count))
+    const int32_t written = InTransaction([&]() {
+        int32_t rc = table.UpdateChanged(row, list, count);
+        if (rc == 0 && element)
+            if (const Element *shown = ClientElementMgr(Registry()).FindElement(*element, 1))
+                rc = table.UpdateReferenced(element->prokeyi, shown->GetData().prorefs, row, list);
         return rc;
-    if (element) {
-        ClientElementMgr elements(Registry());
-        if (const Element *shown = elements.FindElement(*element, 1))
-            if (const int32_t rc = table.UpdateReferenced(element->prokeyi, shown->GetData().prorefs, row, list))
-                return rc;
-    }
+    });
+    if (written)
+        return written;
     if (count == 0 || !refresh)
         return 0;
-    ZTObjArr variants;
-    if (const int32_t rc = CachedVariantsInScope(artKeyObj(row.prsartkeyi, row.prskavkeyi), codes, variants))
-        return rc;
-    if (variants.GetCount() == 0)
-        return 0;
     ZTObjArr rows;
-    if (const int32_t rc = table.LoadByArtNum(row.prsartkeyi, row.prsnums, variants, rows))
+    if (const int32_t rc = ReadCachedCopies(artKeyObj(row.prsartkeyi, row.prskavkeyi), codes,
+                                            [&](const ZTObjArr &variants, ZTObjArr &out) {
+                                                return table.LoadByArtNum(row.prsartkeyi, row.prsnums, variants, out);
+                                            },
+                                            rows))
         return rc;
-    ZTObjArr removals;
-    return RefreshCache(rows, removals);
+    ZTObjArr none;
+    return RefreshCache(none, rows, none);
 }
 
 int32_t ArticleMgrImpl::UpdateArticleOfElement(const artData &row, const proKeyObj &element, int32_t plain) {
@@ -226,8 +230,8 @@ int32_t ArticleMgrImpl::SavePriceProperty(const pflData &row) {
 
     ClientPflMgr table(Registry());
     int32_t count = 0;
-    const int32_t rc = price->FindProperty(ptyKeyObj(row.pflptykeyi)) ? table.UpdateInScope(row, scope, count)
-                                                                       : table.InsertInScope(row, scope, count);
+    const bool held = price->FindProperty(ptyKeyObj(row.pflptykeyi)) != nullptr;
+    const int32_t rc = held ? table.UpdateInScope(row, scope, count) : table.InsertInScope(row, scope, count);
     if (rc != 0 || count <= 0)
         return rc;
     ZTObjArr rows;
@@ -238,15 +242,19 @@ int32_t ArticleMgrImpl::SavePriceProperty(const pflData &row) {
         ZTKeyArr codes;
         if (const int32_t added = codes.Add(scope))
             return added;
-        ZTObjArr variants;
-        if (const int32_t found = CachedVariantsInScope(artKeyObj(row.pflobjkeyi, row.pflvarkeyi), codes, variants))
-            return found;
-        if (variants.GetCount() == 0)
-            return 0;
-        if (const int32_t read = table.LoadByObject(row.pflobjkeyi, row.pfltyps, row.pflosckeyi, row.pflptykeyi,
-                                                    variants, rows))
+        if (const int32_t read = ReadCachedCopies(artKeyObj(row.pflobjkeyi, row.pflvarkeyi), codes,
+                                                  [&](const ZTObjArr &variants, ZTObjArr &out) {
+                                                      return table.LoadByObject(row.pflobjkeyi, row.pfltyps,
+                                                                                row.pflosckeyi, row.pflptykeyi,
+                                                                                variants, out);
+                                                  },
+                                                  rows))
             return read;
     }
-    ZTObjArr removals;
-    return RefreshCache(rows, removals);
+    // Inserted values are new to the cached prices: only the pass over new rows adds a property
+    // that a price does not hold yet.
+    ZTObjArr none;
+    if (held)
+        return RefreshCache(none, rows, none);
+    return RefreshCache(rows, none, none);
 }

@@ -47,12 +47,12 @@ int32_t ArticleMgrImpl::AttributeRowsInScope(const aflData &row, int32_t scope, 
     ZTKeyArr codes;
     if (const int32_t rc = codes.Add(scope))
         return rc;
-    ZTObjArr variants;
-    if (const int32_t rc = CachedVariantsInScope(artKeyObj(row.aflartkeyi, row.aflkavkeyi), codes, variants))
-        return rc;
-    if (variants.GetCount() == 0)
-        return 0; // an empty list would read the value in every variant
-    return ClientAflMgr(Registry()).LoadByArticleAndFieldType(row.aflartkeyi, row.aflftykeyi, variants, rows);
+    return ReadCachedCopies(artKeyObj(row.aflartkeyi, row.aflkavkeyi), codes,
+                            [&](const ZTObjArr &variants, ZTObjArr &out) {
+                                return ClientAflMgr(Registry()).LoadByArticleAndFieldType(
+                                    row.aflartkeyi, row.aflftykeyi, variants, out);
+                            },
+                            rows);
 }
 
 int32_t ArticleMgrImpl::InsertArticleField(const aflData &row) {
@@ -66,13 +66,14 @@ int32_t ArticleMgrImpl::InsertArticleField(const aflData &row) {
         return VESKNGERR_FTY_NOTFOUND;
     const int16_t scope = type->GetScope();
     int32_t count = 0;
-    if (const int32_t rc = ClientAflMgr(Registry()).InsertPropagated(row, scope, count))
+    // The value, its copies in the scope and its tags are written together or not at all.
+    if (const int32_t rc = InTransaction([&]() { return ClientAflMgr(Registry()).InsertPropagated(row, scope, count); }))
         return rc;
     ZTObjArr rows;
     if (const int32_t rc = AttributeRowsInScope(row, scope, rows))
         return rc;
-    ZTObjArr removals;
-    return RefreshCache(rows, removals);
+    ZTObjArr none;
+    return RefreshCache(none, rows, none);
 }
 
 int32_t ArticleMgrImpl::UpdateArticleField(const aflData &row) {
@@ -97,8 +98,8 @@ int32_t ArticleMgrImpl::UpdateArticleField(const aflData &row) {
     ZTObjArr rows;
     if (const int32_t rc = AttributeRowsInScope(row, scope, rows))
         return rc;
-    ZTObjArr removals;
-    return RefreshCache(rows, removals);
+    ZTObjArr none;
+    return RefreshCache(none, rows, none);
 }
 
 int32_t ArticleMgrImpl::DeleteArticleField(const aflKeyObj &key) {
@@ -113,7 +114,7 @@ int32_t ArticleMgrImpl::DeleteArticleField(const aflKeyObj &key) {
     const int16_t scope = type->GetScope();
     const aflData row(value->GetData());
     int32_t count = 0;
-    if (const int32_t rc = ClientAflMgr(Registry()).DeletePropagated(row, scope, count))
+    if (const int32_t rc = InTransaction([&]() { return ClientAflMgr(Registry()).DeletePropagated(row, scope, count); }))
         return rc;
     ZTObjArr removals;
     if (scope == 0) {
@@ -132,10 +133,14 @@ int32_t ArticleMgrImpl::DeleteArticleField(const aflKeyObj &key) {
                     return rc;
     }
     ZTObjArr none;
-    return RefreshCache(none, removals);
+    return RefreshCache(none, none, removals);
 }
 
 int32_t ArticleMgrImpl::RenumberArticleFields(const ZTObjArr &rows) {
+    return InTransaction([&]() { return RenumberCachedFields(rows); });
+}
+
+int32_t ArticleMgrImpl::RenumberCachedFields(const ZTObjArr &rows) {
     ClientAflMgr stored(Registry());
     for (int32_t i = 0; i < rows.GetCount(); ++i) {
         const auto *row = dynamic_cast<const aflData *>(rows.GetAt(i));

@@ -9,6 +9,7 @@
 #include "datamodel/prsData.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleChangeInfo.h"
+#include "managers/objects/CentralConfig.h"
 #include "managers/objects/Attribute.h"
 #include "managers/objects/ClientCatalogMgr.h"
 #include "managers/objects/ClientElementMgr.h"
@@ -176,15 +177,26 @@ int32_t ArticleMgrImpl::RemoveArticle(const artKeyObj &key) {
     return 0;
 }
 
+int32_t ArticleMgrImpl::AddArticleValue(const aflData &row) {
+    Article *article = CachedArticle(row.aflartkeyi, row.aflkavkeyi);
+    if (!article || article->HasAttribute(row.aflftykeyi))
+        return 0;
+    if (const int32_t rc = article->AddAttribute(row))
+        return rc;
+    Attribute *added = article->GetAttribute(row.aflftykeyi);
+    if (added && CentralConfig(Registry()).GetDisableAttrOrder())
+        return article->NumberAttribute(added);
+    return 0;
+}
+
 bool ArticleMgrImpl::IsArticleCached(int32_t artkeyi) {
     return m_articles.CountGroupsWith(artkeyi) > 0;
 }
 
-int32_t ArticleMgrImpl::RefreshCache(ZTObjArr &changed, ZTObjArr &removals) {
-    if (changed.GetCount() == 0 && removals.GetCount() == 0)
+int32_t ArticleMgrImpl::RefreshCache(ZTObjArr &added, ZTObjArr &changed, ZTObjArr &removals) {
+    if (added.GetCount() == 0 && changed.GetCount() == 0 && removals.GetCount() == 0)
         return 0;
-    ZTObjArr none;
-    return UpdateObjectMgr(Registry(), objectlifecycle::kUpdateObjects).SaveObjects(none, changed, removals);
+    return UpdateObjectMgr(Registry(), objectlifecycle::kUpdateObjects).SaveObjects(added, changed, removals);
 }
 
 int32_t ArticleMgrImpl::RemovePrice(const prsKeyObj &key) {

@@ -5,10 +5,15 @@
 #pragma once
 
 #include "base/core/container/ZTHashedHashTable.h"
+#include "base/core/object/ZTErrors.h"
 #include "managers/impl/IArticleMgr.h"
 #include "managers/impl/MgrImplFrame.h"
+#include "managers/objects/DataBaseMgr.h"
+#include "managers/registry/DBTransaction.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 class ArticleMgrImpl : public MgrImplBase<IArticleMgr> {
 public:
@@ -53,6 +58,10 @@ public:
     // other variant still holds it; an article that is not cached is ignored.
     int32_t RemoveArticle(const artKeyObj &key);
     int32_t RemovePrice(const prsKeyObj &key);
+    // A stored value new to its cached article (deleted ones included); with "DisableAttrOrder"
+    // set it is numbered by its field type's place in the article type's list. A value held
+    // already or an article not cached changes nothing.
+    int32_t AddArticleValue(const aflData &row);
     // Whether the article is cached in any catalogue variant.
     bool IsArticleCached(int32_t artkeyi);
     // Statistics: cached articles, the sum of their prices and of their attribute field types.
@@ -63,8 +72,10 @@ public:
 private:
     // The cached article whatever its deleted flag.
     Article *CachedArticle(int32_t artkeyi, int32_t variant) const;
-    // kavKeyObj of the variants that hold a cached copy of the article within the scope codes.
-    int32_t CachedVariantsInScope(const artKeyObj &key, const ZTKeyArr &codes, ZTObjArr &variants);
+    // Reads rows of the variants (kavKeyObj) that hold a cached copy of the article within the
+    // scope codes; no copy, no read.
+    using CopyReader = std::function<int32_t(const ZTObjArr &variants, ZTObjArr &rows)>;
+    int32_t ReadCachedCopies(const artKeyObj &key, const ZTKeyArr &codes, const CopyReader &read, ZTObjArr &rows);
     // A changed row against the stored one: the changed columns by scope code go to the table
     // manager (and the element's references with an element); with refresh the cached copies
     // in the used scopes take the rows as stored.
@@ -75,8 +86,23 @@ private:
     // The afl rows that the cached articles in the scope of a written value take: the row itself
     // for scope 0, else the stored rows of the variants of the scope's cached copies.
     int32_t AttributeRowsInScope(const aflData &row, int32_t scope, ZTObjArr &rows);
-    // Rows as stored and removed keys go to the cache update; nothing to hand calls nothing.
-    int32_t RefreshCache(ZTObjArr &changed, ZTObjArr &removals);
+    // The i-th listed value that is cached gets number i + 1, stored in its own variant only.
+    int32_t RenumberCachedFields(const ZTObjArr &rows);
+    // New and changed rows as stored and removed keys go to the cache update; nothing to hand
+    // calls nothing.
+    int32_t RefreshCache(ZTObjArr &added, ZTObjArr &changed, ZTObjArr &removals);
+    // The writes of one change as one transaction of the session (joining an open one), so that
+    // a later statement failing takes the earlier ones back with it.
+    template <class Body> int32_t InTransaction(Body body) {
+        std::unique_ptr<DBTransaction> guard(DataBaseMgr(Registry()).NewTransaction());
+        if (!guard)
+            return ZTErr::ALLOCERR;
+        int32_t rc = guard->Begin();
+        if (rc == 0)
+            rc = body();
+        const int32_t ended = guard->End(rc != 0 ? 1 : 0);
+        return rc != 0 ? rc : ended;
+    }
 
     ZTHashedHashTable m_articles; // owns its Article objects
 };

@@ -3,6 +3,9 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/aezData.h"
+#include "datamodel/aflData.h"
+#include "datamodel/artData.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bozData.h"
 #include "datamodel/bvwData.h"
@@ -19,9 +22,11 @@
 #include "datamodel/lovData.h"
 #include "datamodel/mlkData.h"
 #include "datamodel/pflData.h"
+#include "datamodel/pezData.h"
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prorefData.h"
+#include "datamodel/prsData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rfaData.h"
 #include "datamodel/rkpData.h"
@@ -30,9 +35,12 @@
 #include "datamodel/wfsData.h"
 #include "datamodel/wobData.h"
 #include "managers/domain/components/ComponentMgrImpl.h"
+#include "managers/domain/elements/ArticleMgrImpl.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/domain/lifecycle/LifecycleStores.h"
 #include "managers/impl/UserPerm.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/ArticleAssignment.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/ClientStaMgr.h"
@@ -51,6 +59,7 @@
 #include "managers/objects/MultyMediaLink.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/OverlayLink.h"
+#include "managers/objects/Price.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/objects/WorkflowObjectStatus.h"
@@ -71,6 +80,7 @@ struct Run {
     int32_t option;
     ElementMgrImpl *elements;
     ComponentMgrImpl *components;
+    ArticleMgrImpl *articles;
     std::map<int32_t, int32_t> noted; // dvekvekeyi -> dvekavkeyi of the level-0 rows
 };
 
@@ -166,6 +176,52 @@ int32_t ElementProperty(Run &run, const pflData &row) {
     return 0;
 }
 
+// The cached article of a variant, deleted ones included.
+Article *CachedArticle(Run &run, int32_t artkeyi, int32_t kavkeyi) {
+    return run.articles ? run.articles->FindArticle(artKeyObj(artkeyi, kavkeyi), 1) : nullptr;
+}
+
+Element *CachedElement(Run &run, int32_t prokeyi, int32_t kavkeyi) {
+    return run.elements ? run.elements->FindElement(proKeyObj(prokeyi, kavkeyi), 1) : nullptr;
+}
+
+// An assignment of an article to an element, both cached: the element takes it unless it has
+// one for the article, and the article learns of the element.
+int32_t ArticleReference(Run &run, const aezData &row) {
+    Element *element = CachedElement(run, row.aezprokeyi, row.aezkavkeyi);
+    Article *article = CachedArticle(run, row.aezartkeyi, row.aezkavkeyi);
+    if (!element || !article)
+        return 0;
+    if (const int32_t rc = element->AddArticleAssignment(row))
+        return rc;
+    return article->AddElement(row);
+}
+
+// The price an element's article assignment shows, when the article holds that price.
+int32_t ArticlePriceReference(Run &run, const pezData &row) {
+    Element *element = CachedElement(run, row.pezprokeyi, row.pezkavkeyi);
+    const Article *article = CachedArticle(run, row.pezartkeyi, row.pezkavkeyi);
+    if (!element || !element->FindArticleAssignment(row.pezartkeyi) || !article ||
+        !article->HasPrice(row.pezprsnums))
+        return 0;
+    return element->AddArticlePrice(row);
+}
+
+// A stored value of a cached price: a property of its type takes the text, else the price gains
+// it as stored; then the property takes the row's change date.
+int32_t PriceProperty(Run &run, const pflData &row) {
+    Price *price = run.articles ? run.articles->FindPrice(prsKeyObj(row.pflobjkeyi, row.pflvarkeyi,
+                                                                    static_cast<int16_t>(row.pflosckeyi)))
+                                : nullptr;
+    if (!price)
+        return 0;
+    if (const int32_t rc = price->AddProperty(row))
+        return rc;
+    if (GenericProperty *property = price->FindProperty(ptyKeyObj(row.pflptykeyi)))
+        property->SetChangeDate(row.pfldlad);
+    return 0;
+}
+
 int32_t FirstPass(Run &run, const ZTObject &object) {
     ZTUnknown *c = run.context;
     if (const auto *row = dynamic_cast<const tczData *>(&object))
@@ -209,6 +265,8 @@ int32_t FirstPass(Run &run, const ZTObject &object) {
     }
     if (const auto *row = dynamic_cast<const rafData *>(&object))
         return AddWithoutFind<RasterElement>(c, kRasterElements, rafKeyObj(row->rafkeyi), *row, 0);
+    if (const auto *row = dynamic_cast<const artData *>(&object))
+        return run.articles ? run.articles->AddArticle(*row) : 0;
     return 0;
 }
 
@@ -217,8 +275,11 @@ int32_t SecondPass(Run &run, const ZTObject &object) {
     if (const auto *row = dynamic_cast<const rkpData *>(&object))
         return AddWithoutFind<RasterComponent>(c, kRasterComponents, rkpKeyObj(row->rkpkeyi), *row, 0);
     if (const auto *row = dynamic_cast<const bozData *>(&object)) {
-        // Article images wait for the article cache; only element images are made here.
-        if (row->boztyps != 1 || !run.elements || !run.elements->IsElementCached(row->bozobjkeyi))
+        // Only images of objects cached in some variant: elements (type 1) and articles (type 2).
+        const bool owner = row->boztyps == 1   ? run.elements && run.elements->IsElementCached(row->bozobjkeyi)
+                           : row->boztyps == 2 ? run.articles && run.articles->IsArticleCached(row->bozobjkeyi)
+                                               : false;
+        if (!owner)
             return 0;
         return FindOrCreate<ImageAssignment>(c, kImageAssignments,
                                              bozKeyObj(row->bozbldkeyi, row->bozobjkeyi, row->boztyps), 1, *row);
@@ -245,6 +306,16 @@ int32_t SecondPass(Run &run, const ZTObject &object) {
             return document->AddEquivalent(*row);
         return 0;
     }
+    if (const auto *row = dynamic_cast<const prsData *>(&object)) {
+        Article *article = CachedArticle(run, row->prsartkeyi, row->prskavkeyi);
+        return article && !article->HasPrice(row->prsnums) ? article->AddPrice(*row) : 0;
+    }
+    if (const auto *row = dynamic_cast<const pezData *>(&object))
+        return ArticlePriceReference(run, *row);
+    if (const auto *row = dynamic_cast<const aezData *>(&object))
+        return ArticleReference(run, *row);
+    if (const auto *row = dynamic_cast<const aflData *>(&object))
+        return run.articles ? run.articles->AddArticleValue(*row) : 0;
     if (const auto *row = dynamic_cast<const komData *>(&object)) {
         if (!run.components || VariantUses(run, row->komprokeyi, row->komkavkeyi) == 0)
             return 0;
@@ -315,9 +386,11 @@ int32_t ThirdPass(Run &run, const ZTObject &object) {
         return FindOrCreate<CompArtAssignment>(c, kComponentArticles,
                                                kazKeyObj(row->kazkomkeyi, row->kazartkeyi, row->kazkavkeyi), 1, *row);
     }
-    // Values of prices wait for the article cache; the element values are taken here.
-    if (const auto *row = dynamic_cast<const pflData *>(&object))
-        return row->pfltyps == kElementProperty ? ElementProperty(run, *row) : 0;
+    if (const auto *row = dynamic_cast<const pflData *>(&object)) {
+        if (row->pfltyps == kElementProperty)
+            return ElementProperty(run, *row);
+        return row->pfltyps == Price::kPropertyObjectType ? PriceProperty(run, *row) : 0;
+    }
     return 0;
 }
 
@@ -339,8 +412,13 @@ using namespace create_document_object_mgr_impl;
 int32_t CreateDocumentObjectMgrImpl::CreateObjects(const ZTObjArr &rows, int32_t option) {
     MgrRef<IElementMgr> elementRef(Registry());
     MgrRef<IComponentMgr> componentRef(Registry());
-    Run run{Registry(), option, elementRef ? dynamic_cast<ElementMgrImpl *>(elementRef.operator->()) : nullptr,
-            componentRef ? dynamic_cast<ComponentMgrImpl *>(componentRef.operator->()) : nullptr, {}};
+    MgrRef<IArticleMgr> articleRef(Registry());
+    Run run{Registry(),
+            option,
+            elementRef ? dynamic_cast<ElementMgrImpl *>(elementRef.operator->()) : nullptr,
+            componentRef ? dynamic_cast<ComponentMgrImpl *>(componentRef.operator->()) : nullptr,
+            articleRef ? dynamic_cast<ArticleMgrImpl *>(articleRef.operator->()) : nullptr,
+            {}};
     int32_t rc = Pass(rows, [&](const ZTObject &row) { return FirstPass(run, row); });
     if (rc == 0)
         rc = Pass(rows, [&](const ZTObject &row) { return SecondPass(run, row); });

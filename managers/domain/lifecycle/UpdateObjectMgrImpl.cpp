@@ -2,6 +2,9 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTNotify.h"
+#include "datamodel/aezData.h"
+#include "datamodel/aflData.h"
+#include "datamodel/artData.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bozData.h"
 #include "datamodel/bvwData.h"
@@ -18,15 +21,20 @@
 #include "datamodel/pflData.h"
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
+#include "datamodel/prsData.h"
 #include "datamodel/staData.h"
 #include "datamodel/tczData.h"
 #include "datamodel/thnData.h"
 #include "datamodel/wfsData.h"
 #include "datamodel/wobData.h"
 #include "managers/domain/components/ComponentMgrImpl.h"
+#include "managers/domain/elements/ArticleMgrImpl.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/domain/lifecycle/LifecycleStores.h"
 #include "managers/impl/UserPerm.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/ArticleAssignment.h"
+#include "managers/objects/Attribute.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/ClientStaMgr.h"
 #include "managers/objects/CompArtAssignment.h"
@@ -42,6 +50,7 @@
 #include "managers/objects/MultyMediaLink.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/OverlayLink.h"
+#include "managers/objects/Price.h"
 #include "managers/registry/ValueObject.h"
 #include "managers/sql/VeskNGErrors.h"
 
@@ -77,6 +86,7 @@ struct Run {
     ZTUnknown *context;
     ElementMgrImpl *elements;
     ComponentMgrImpl *components;
+    ArticleMgrImpl *articles;
     std::set<int32_t> jumped; // components whose version the save moved on by more than one
 };
 
@@ -141,13 +151,87 @@ void ZOrderTakes(Run &run, const gkoData &row) {
 }
 
 // A written value of an element that is not deleted: its property takes the row's date and is
-// stored. Values of prices wait for the article cache.
+// stored.
 void PropertyStored(Run &run, const pflData &row) {
     if (row.pfltyps != kElementProperty || !run.elements)
         return;
     if (Element *element = run.elements->FindElement(proKeyObj(row.pflobjkeyi, row.pflvarkeyi), 0))
         if (GenericProperty *property = element->FindProperty(row.pflptykeyi))
             property->MarkStored(row.pfldlad);
+}
+
+Price *CachedPrice(Run &run, const pflData &row) {
+    return run.articles ? run.articles->FindPrice(prsKeyObj(row.pflobjkeyi, row.pflvarkeyi,
+                                                            static_cast<int16_t>(row.pflosckeyi)))
+                        : nullptr;
+}
+
+// A written value of a price: the price's property of its type takes it (a new value adds the
+// property), then the row's date, and is stored.
+int32_t PriceValueStored(Run &run, const pflData &row, bool changed) {
+    Price *price = CachedPrice(run, row);
+    if (!price)
+        return 0;
+    GenericProperty *property = price->FindProperty(ptyKeyObj(row.pflptykeyi));
+    if (changed) {
+        if (!property)
+            return 0;
+        if (!(property->GetValue() == row.pflfldc))
+            property->SetValue(row.pflfldc);
+    } else {
+        if (const int32_t rc = price->AddProperty(row))
+            return rc;
+        property = price->FindProperty(ptyKeyObj(row.pflptykeyi));
+        if (!property)
+            return 0;
+    }
+    property->MarkStored(row.pfldlad);
+    return 0;
+}
+
+int32_t ValueStored(Run &run, const pflData &row, bool changed) {
+    if (row.pfltyps == Price::kPropertyObjectType)
+        return PriceValueStored(run, row, changed);
+    PropertyStored(run, row);
+    return 0;
+}
+
+// The element's reference to a saved article assignment takes the row.
+void ArticleReferenceTakes(Run &run, const aezData &row) {
+    Element *element = run.elements ? run.elements->FindElement(proKeyObj(row.aezprokeyi, row.aezkavkeyi), 1) : nullptr;
+    if (ArticleAssignment *assignment = element ? element->FindArticleAssignment(row.aezartkeyi) : nullptr)
+        assignment->SetData(row);
+}
+
+int32_t ArticleTakes(Run &run, const artData &row) {
+    Article *article = run.articles ? run.articles->FindArticle(artKeyObj(row.artkeyi, row.artkavkeyi), 1) : nullptr;
+    if (!article)
+        return VESKNGERR_ART_NOTFOUND;
+    return article->SetData(row);
+}
+
+int32_t PriceTakes(Run &run, const prsData &row) {
+    Article *article =
+        run.articles ? run.articles->FindArticle(artKeyObj(row.prsartkeyi, row.prskavkeyi), 1) : nullptr;
+    if (!article)
+        return 0;
+    if (Price *price = article->GetPrice(row.prsnums)) {
+        price->SetData(row);
+        return 0;
+    }
+    return article->AddPrice(row);
+}
+
+int32_t AttributeTakes(Run &run, const aflData &row) {
+    Article *article =
+        run.articles ? run.articles->FindArticle(artKeyObj(row.aflartkeyi, row.aflkavkeyi), 1) : nullptr;
+    if (!article)
+        return 0;
+    if (Attribute *value = article->GetAttribute(row.aflftykeyi)) {
+        value->SetData(row);
+        return 0;
+    }
+    return run.articles->AddArticleValue(row);
 }
 
 int32_t NewRow(Run &run, const ZTObject &object) {
@@ -185,7 +269,9 @@ int32_t NewRow(Run &run, const ZTObject &object) {
     else if (const auto *row = dynamic_cast<const ppzData *>(&object))
         MarkRow(c, kSubElements, *row);
     else if (const auto *row = dynamic_cast<const pflData *>(&object))
-        PropertyStored(run, *row);
+        return ValueStored(run, *row, false);
+    else if (const auto *row = dynamic_cast<const aezData *>(&object))
+        ArticleReferenceTakes(run, *row);
     return 0;
 }
 
@@ -248,7 +334,15 @@ int32_t ChangedRow(Run &run, const ZTObject &object) {
     } else if (const auto *row = dynamic_cast<const thnData *>(&object))
         MarkRow(c, kThumbnails, *row);
     else if (const auto *row = dynamic_cast<const pflData *>(&object))
-        PropertyStored(run, *row);
+        return ValueStored(run, *row, true);
+    else if (const auto *row = dynamic_cast<const aezData *>(&object))
+        ArticleReferenceTakes(run, *row);
+    else if (const auto *row = dynamic_cast<const aflData *>(&object))
+        return AttributeTakes(run, *row);
+    else if (const auto *row = dynamic_cast<const artData *>(&object))
+        return ArticleTakes(run, *row);
+    else if (const auto *row = dynamic_cast<const prsData *>(&object))
+        return PriceTakes(run, *row);
     return 0;
 }
 
@@ -284,9 +378,24 @@ int32_t Removal(Run &run, const ZTObject &key) {
         if (run.components)
             return run.components->UnloadComponent(*kom);
     } else if (const auto *pfl = dynamic_cast<const pflKeyObj *>(&key)) {
-        if (pfl->pfltyps == kElementProperty && run.elements)
+        if (pfl->pfltyps == kElementProperty && run.elements) {
             if (Element *element = run.elements->FindElement(proKeyObj(pfl->pflobjkeyi, pfl->pflvarkeyi), 1))
                 element->RemoveProperty(pfl->pflptykeyi);
+        } else if (pfl->pfltyps == Price::kPropertyObjectType && run.articles) {
+            const prsKeyObj price(pfl->pflobjkeyi, pfl->pflvarkeyi, static_cast<int16_t>(pfl->pflosckeyi));
+            if (Price *held = run.articles->FindPrice(price))
+                held->RemoveProperty(pfl->pflptykeyi);
+        }
+    } else if (const auto *afl = dynamic_cast<const aflKeyObj *>(&key)) {
+        if (Article *article = run.articles ? run.articles->FindArticle(artKeyObj(afl->aflartkeyi, afl->aflkavkeyi), 1)
+                                            : nullptr)
+            article->RemoveAttribute(afl->aflftykeyi);
+    } else if (const auto *art = dynamic_cast<const artKeyObj *>(&key)) {
+        if (run.articles)
+            return run.articles->RemoveArticle(*art);
+    } else if (const auto *prs = dynamic_cast<const prsKeyObj *>(&key)) {
+        if (run.articles)
+            return run.articles->RemovePrice(*prs);
     } else if (const auto *pro = dynamic_cast<const proKeyObj *>(&key)) {
         int32_t rc = 0;
         if (run.elements)
@@ -323,8 +432,10 @@ using namespace update_object_mgr_impl;
 int32_t UpdateObjectMgrImpl::SaveObjects(ZTObjArr &newRows, ZTObjArr &changedRows, ZTObjArr &removals) {
     MgrRef<IElementMgr> elementRef(Registry());
     MgrRef<IComponentMgr> componentRef(Registry());
+    MgrRef<IArticleMgr> articleRef(Registry());
     Run run{Registry(), elementRef ? dynamic_cast<ElementMgrImpl *>(elementRef.operator->()) : nullptr,
             componentRef ? dynamic_cast<ComponentMgrImpl *>(componentRef.operator->()) : nullptr,
+            articleRef ? dynamic_cast<ArticleMgrImpl *>(articleRef.operator->()) : nullptr,
             {}};
 
     ZTNotify *notifier = m_notifier;
