@@ -7,6 +7,7 @@
 #include "datamodel/LinkInfoData.h"
 #include "datamodel/lnkData.h"
 #include "datamodel/proData.h"
+#include "managers/objects/BusinessObject.h"
 #include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/ClientLnkMgr.h"
 #include "managers/objects/LinkHLO.h"
@@ -58,13 +59,7 @@ int32_t LinkMgrImpl::GetLinks(int32_t source, ZTPtrArr &links, int32_t sorted) {
 int32_t LinkMgrImpl::AddLink(const lnkData &row) {
     if (FindLink(row.lnkkeyi))
         return 0;
-    auto *link = new LinkHLO(Registry(), row);
-    if (!link)
-        return ZTErr::ALLOCERR;
-    const int32_t rc = m_links.Insert(link);
-    if (rc != 0)
-        delete link;
-    return rc;
+    return InsertOwned(m_links, new LinkHLO(Registry(), row));
 }
 
 int32_t LinkMgrImpl::AddLinkInfo(const LinkInfoData &info) {

@@ -6,6 +6,7 @@
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/object/ZTErrors.h"
 #include "managers/impl/MgrImplFrame.h"
+#include "managers/objects/BusinessObject.h"
 
 #include <cstdint>
 
@@ -30,13 +31,12 @@ public:
         auto *made = new Scope(this->Registry());
         if (!made)
             return ZTErr::ALLOCERR;
-        int32_t rc = made->Load(type);
-        if (rc == 0)
-            rc = m_scopes.Insert(made);
-        if (rc != 0) {
+        if (const int32_t rc = made->Load(type)) {
             delete made;
             return rc;
         }
+        if (const int32_t rc = InsertOwned(m_scopes, made))
+            return rc;
         if (out)
             *out = made;
         return 0;

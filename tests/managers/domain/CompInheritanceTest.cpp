@@ -96,6 +96,16 @@ protected:
         EXPECT_EQ(elements->RegisterElement(row), 0);
         return elements->FindElement(proKeyObj(element, variant), 0);
     }
+    // The cached element with a change of its row that is not saved.
+    template <class Change> Element *ChangeCached(int32_t element, int32_t variant, Change change) {
+        Element *cached = LoadElement(element, variant);
+        proData row;
+        if (!cached || (row = cached->GetData()) != 0)
+            return nullptr;
+        change(row);
+        cached->SetData(row);
+        return cached;
+    }
     LComponent *LoadComponent(int32_t component, int32_t variant) {
         komData row;
         EXPECT_EQ(ClientKomMgr(model).LoadByKey(komKeyObj(component, variant), row, 0), 0) << log.All();
@@ -172,12 +182,8 @@ TEST_F(InheritanceSession, MasterQuestionReadsTheCachedElementOrTheStoredRow) {
             << c.element << "/" << c.variant;
 
     // The cached row wins over the stored one; a deleted element is not asked.
-    Element *north = LoadElement(kLamp, kNorth);
+    Element *north = ChangeCached(kLamp, kNorth, [](proData &row) { row.provf1c = ZTWString(u"true"); });
     ASSERT_NE(north, nullptr);
-    proData row;
-    ASSERT_EQ(row = north->GetData(), 0);
-    row.provf1c = ZTWString(u"true");
-    north->SetData(row);
     EXPECT_EQ(inheritance->IsInheritanceMaster(proKeyObj(kLamp, kNorth)), 1);
     north->SetDeleted(1);
     EXPECT_EQ(inheritance->IsInheritanceMaster(proKeyObj(kLamp, kNorth)), 0);
@@ -192,12 +198,8 @@ TEST_F(InheritanceSession, SetMasterFlagWritesOnlyTheFlag) {
 
     // Cached with a change not saved yet: the database gets the flag and keeps the old name;
     // the cached element shows both and waits for its save.
-    Element *north = LoadElement(kLamp, kNorth);
+    Element *north = ChangeCached(kLamp, kNorth, [](proData &row) { row.probezc = ZTWString(u"Lamp renamed"); });
     ASSERT_NE(north, nullptr);
-    proData row;
-    ASSERT_EQ(row = north->GetData(), 0);
-    row.probezc = ZTWString(u"Lamp renamed");
-    north->SetData(row);
     ASSERT_EQ(inheritance->SetMasterFlag(proKeyObj(kLamp, kNorth), 1), 0) << log.All();
     EXPECT_EQ(Flag(kLamp, kNorth), "True");
     EXPECT_EQ(Text("SELECT probezc FROM pro WHERE prokeyi = 13300200 AND prokavkeyi = 13300101"), "Lamp north");

@@ -15,10 +15,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace type_scope_mgr_test {
 
 constexpr int32_t kElementType = 13300900, kArticleType = 13300901, kUnknownType = 13300999;
 constexpr int32_t kEtyColumn = 3; // proetykeyi: shared by the catalogue's variants
+
+// The code of a refused request; -1 for a success that gave no scope.
+template <class Scope, class Manager, class Key> int32_t Refusal(Manager *manager, const Key &key) {
+    Scope *out = nullptr;
+    const int32_t rc = manager->GetTypeScope(key, &out);
+    return rc == 0 && out == nullptr ? -1 : rc;
+}
 
 class TypeScopeMgrTest : public demosession::EditorSession {
 protected:
@@ -42,7 +51,6 @@ protected:
         ASSERT_EQ(ObjectMgr(model, ArticleType::kCacheId).Add(atyKeyObj(kArticleType), new ArticleType(model, aty)), 0);
     }
 
-public:
     ZTUnknown *model = nullptr;
     ElementTypeScopeMgrImpl *elementScopes = nullptr;
     ArticleTypeScopeMgrImpl *articleScopes = nullptr;
@@ -79,27 +87,17 @@ TEST_F(TypeScopeMgrTest, ElementTypeScopeIsBuiltOnceAndBuiltAgainAfterADrop) {
 TEST_F(TypeScopeMgrTest, UnknownTypesAreReportedAndNothingIsCached) {
     struct Case {
         const char *name;
-        int32_t (*get)(TypeScopeMgrTest &, int32_t);
+        std::function<int32_t(int32_t)> get;
         int32_t code;
     } cases[] = {
-        {"element type",
-         [](TypeScopeMgrTest &t, int32_t key) {
-             ElementTypeScope *out = nullptr;
-             const int32_t rc = t.elementScopes->GetTypeScope(etyKeyObj(key), &out);
-             return rc == 0 && out == nullptr ? -1 : rc;
-         },
+        {"element type", [this](int32_t key) { return Refusal<ElementTypeScope>(elementScopes, etyKeyObj(key)); },
          VESKNGERR_ETY_NOTFOUND},
-        {"article type",
-         [](TypeScopeMgrTest &t, int32_t key) {
-             ArticleTypeScope *out = nullptr;
-             const int32_t rc = t.articleScopes->GetTypeScope(atyKeyObj(key), &out);
-             return rc == 0 && out == nullptr ? -1 : rc;
-         },
+        {"article type", [this](int32_t key) { return Refusal<ArticleTypeScope>(articleScopes, atyKeyObj(key)); },
          VESKNGERR_ATY_NOTFOUND},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(c.get(*this, kUnknownType), c.code) << c.name;
-        EXPECT_EQ(c.get(*this, 0), c.code) << c.name;
+        EXPECT_EQ(c.get(kUnknownType), c.code) << c.name;
+        EXPECT_EQ(c.get(0), c.code) << c.name;
     }
     EXPECT_EQ(elementScopes->GetScopeCount(), 0);
     EXPECT_EQ(articleScopes->GetScopeCount(), 0);
