@@ -60,6 +60,8 @@ public:
     ZTUnknown *QueryInterface(int32_t id) override;
 
     const lnkData &GetData() const { return m_row; }
+    // The link's number among the links of its source, once the row holds it.
+    void SetNumber(int16_t number) { m_row.lnknums = number; }
 
     // Files the occurrence's page under its pagination and catalogue variant; the first
     // occurrence of a pair names the entry. 0, 0x70019 or the table's code.

@@ -78,6 +78,8 @@ constexpr int32_t VESKNGERR_CNF_EMPTY = 0xE00FA;
 constexpr int32_t VESKNGERR_THI_MOVE_INTO_ITSELF = 0xE00F5;
 // Another user holds the template's edit lock (vgbbenc): the template cannot be opened for editing.
 constexpr int32_t VESKNGERR_VGB_LOCKED = 0xE00F6;
+// A link cannot lead from an element to itself: no row is written and nothing is cached.
+constexpr int32_t VESKNGERR_LNK_TO_ITSELF = 0xE00FD;
 // Documents or document variants still use the template (dokvgbkeyi, dvavgbkeyi): it cannot be
 // deleted.
 constexpr int32_t VESKNGERR_VGB_IN_USE = 0xE00F7;
