@@ -46,3 +46,14 @@ INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (1
 INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (13400311, 13400301, 13400011, 'Creation proof base', 0);
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (13400321, 13400310, 13400011, '', '', 1);
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (13400322, 13400311, 13400011, '', '', 1);
+-- A reference catalogue type: its reference catalogue holds the rows of the reference group
+-- (provf4c, and provf3c for role 1) that a changed element of a working catalogue reaches.
+INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (13400004, 0, 13400005, 13400041, 0, 'Creation references', '');
+INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtbezc) VALUES (13400041, 13400004, 'Creation region');
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (13400005, 13400004, 'Creation reference catalogue', '', 0);
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (13400006, 13400004, 'Creation working catalogue', '', 0);
+INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (13400065, 13400005, 13400041, 0, 'Creation reference region');
+INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (13400066, 13400006, 13400041, 0, 'Creation working region');
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, pronums, protyps, prodels, proflgi, proetykeyi, proptys, provnrs, prorefs, provf4c, provf3c) VALUES (13400120, 13400066, 13400006, 'Fence', 3, 3, 1, 2, 0, 0, 0, 0, 1, 1, 'FENCE', 'A');
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, pronums, protyps, prodels, proflgi, proetykeyi, proptys, provnrs, prorefs, provf4c, provf3c) VALUES (13400121, 13400065, 13400005, 'Fence reference', 3, 3, 1, 2, 0, 0, 0, 0, 1, 0, 'FENCE', 'A');
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, pronums, protyps, prodels, proflgi, proetykeyi, proptys, provnrs, prorefs, provf4c, provf3c) VALUES (13400122, 13400065, 13400005, 'Fence of another role', 3, 3, 2, 2, 0, 0, 0, 0, 1, 0, 'FENCE', 'B');

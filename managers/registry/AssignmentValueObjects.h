@@ -48,8 +48,8 @@ public:
 
     int32_t HashValue() const override { return m_row.bozbldkeyi; }
     void SetNumber(int16_t number);
-    // True deletes the assignment, remembering its state (a new one drops to 0: nothing to
-    // delete); false brings a deleted or dropped one back to that state.
+    // True deletes a live assignment, remembering its state; false brings a deleted one back
+    // to that state (a new one stays new, so that a save still inserts it).
     void SetDeleted(int32_t deleted);
 
 private:

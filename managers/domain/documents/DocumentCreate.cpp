@@ -21,7 +21,7 @@
 #include "datamodel/staData.h"
 #include "datamodel/vgbData.h"
 #include "datamodel/wobData.h"
-#include "managers/domain/CachedRows.h"
+#include "managers/domain/SessionTransaction.h"
 #include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/ClientDpgMgr.h"
 #include "managers/objects/ClientDvaMgr.h"
@@ -33,10 +33,8 @@
 #include "managers/objects/ClientVgbMgr.h"
 #include "managers/objects/ClientWobMgr.h"
 #include "managers/objects/DataBaseMgr.h"
-#include "managers/registry/DBTransaction.h"
 #include "managers/sql/VeskNGErrors.h"
 
-#include <memory>
 
 namespace document_create {
 
@@ -93,23 +91,10 @@ int32_t InsertVariantFiles(ZTUnknown *context, int32_t variant, const ZTObjArr &
     return rc;
 }
 
-// The rows of one creation run in a transaction of their own unless the caller has one open;
-// the work's result decides commit or rollback, and the first failure is what is returned.
-// The inserts put their rows into the session's row cache: after a failure those rows are not
-// in the database, so the written tables' cached rows go, lest a read by key find them.
+// The rows of one creation run in one transaction (joining the caller's); after a failure the
+// written tables' rows leave the session's row cache.
 template <class Work> int32_t InTransaction(ZTUnknown *context, Work work) {
-    std::unique_ptr<DBTransaction> guard(DataBaseMgr(context).NewTransaction());
-    if (!guard)
-        return ZTErr::ALLOCERR;
-    int32_t rc = guard->Begin();
-    if (rc == 0)
-        rc = work();
-    const int32_t ended = guard->End(rc != 0);
-    if (rc == 0)
-        rc = ended;
-    if (rc)
-        DropCachedTables(context, {"dok", "wob", "dva", "dvf", "dpg", "pag"});
-    return rc;
+    return RunInSessionTransaction(context, {"dok", "wob", "dva", "dvf", "dpg", "pag"}, work);
 }
 
 } // namespace document_create

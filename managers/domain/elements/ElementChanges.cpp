@@ -11,9 +11,13 @@
 #include "datamodel/proData.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogType.h"
+#include "managers/objects/CentralConfig.h"
+#include "managers/objects/ClientCompInheritanceMgr.h"
+#include "managers/objects/ClientProMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/registry/ScopeFields.h"
+#include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <memory>
@@ -112,7 +116,32 @@ int32_t ElementMgrImpl::UpdateElement(const proData &row, void *context) {
                 return rc;
         }
     }
-    return element_changes::ApplyRow(*element, row);
+    if (const int32_t rc = element_changes::ApplyRow(*element, row))
+        return rc;
+    if (const int32_t rc = HandOverMaster(row))
+        return rc;
+    // The collected scopes also reach the elements of the row's reference group in the other
+    // catalogues of its type, which the table manager writes at once.
+    if (auto *scopes = static_cast<ZTObjArr *>(context))
+        return ClientProMgr(Registry()).UpdateReferenced(row, *scopes);
+    return 0;
+}
+
+int32_t ElementMgrImpl::HandOverMaster(const proData &row) {
+    if (!CentralConfig(Registry()).GetComponentInheritance())
+        return 0;
+    const proKeyObj key(row.prokeyi, row.prokavkeyi);
+    ClientCompInheritanceMgr inheritance(Registry());
+    if (!inheritance.IsInheritanceMaster(key))
+        return 0;
+    ZTObjArr variants;
+    if (const int32_t rc = GetElementVariants(row.prokeyi, variants))
+        return rc;
+    ZTObjArr elements;
+    for (int32_t i = 0; i < variants.GetCount(); ++i)
+        if (const int32_t rc = elements.Add(proKeyObj(row.prokeyi, SqlFirstKey(variants.GetAt(i)))))
+            return rc;
+    return inheritance.SetMasterVariant(elements, key);
 }
 
 int32_t ElementMgrImpl::SetElementProperty(const pflData &row) {

@@ -125,7 +125,8 @@ private:
     int32_t SetUncachedElementPages(const proKeyObj &element, int32_t first, int32_t last, int32_t allVariants,
                                     ZTObjArr &moved, ZTObjArr &variants, int32_t &changed);
     // --- Creating elements, the master flag, sub-elements and image assignments
-    //     (ElementCreate.cpp, ElementSubElements.cpp, ElementImages.cpp) ---
+    //     (ElementCreate.cpp, ElementSubElements.cpp, ElementImages.cpp; the master hand-off of
+    //     UpdateElement in ElementChanges.cpp) ---
 public:
     // Inserts the row into every listed variant under one element key, in one transaction, and
     // caches the new elements; keys receives their proKeyObj only on success.
@@ -155,6 +156,9 @@ private:
     int32_t CacheSubElementAssignment(const proKeyObj &parent, const ppzData &row, int32_t state);
     // The open documents (dvfKeyObj) whose catalogue and pages show the element row.
     int32_t SelectShowingDocuments(const proData &row, ZTObjArr &documents);
+    // With component inheritance on, a changed master element stays master in the variant of
+    // the row among all its cached variants.
+    int32_t HandOverMaster(const proData &row);
     // --- Element work carried out by the server (ElementWebServices.cpp) ---
 public:
     // The server's alignment of the document's element references; its rows replace rows (kept

@@ -23,7 +23,6 @@
 namespace element_sub_elements {
 
 constexpr int32_t kSubElementStore = 4744;
-constexpr int32_t kSubElementListKind = 4611;
 constexpr int32_t kUnchanged = 1;
 constexpr int32_t kNew = 3;
 constexpr int32_t kDeleted = 4;
@@ -122,17 +121,12 @@ int32_t ElementMgrImpl::CacheSubElementAssignment(const proKeyObj &parent, const
         ZTDataSetKeyComparator byKey;
         return list->GetObjects()->AddIfMissing(sub, &byKey);
     }
+    // Without a kept list the parent's list is made from all its assignments, this one among
+    // them: a list of this key alone would hide the parent's other sub-elements.
     if (!FindElement(parent, 0))
         return VESKNGERR_PRO_NOTFOUND;
-    auto *list = new ObjArrObject(Registry(), kSubElementListKind, parent);
-    if (!list)
-        return ZTErr::ALLOCERR;
-    int32_t rc = list->GetKey() ? list->GetObjects()->Add(sub) : ZTErr::ALLOCERR;
-    if (rc == 0)
-        rc = lists.Add(parent, list);
-    if (rc)
-        delete list;
-    return rc;
+    ZTObjArr made;
+    return CollectSubElements(parent, 0, made);
 }
 
 int32_t ElementMgrImpl::AddSubElementAssignment(const proKeyObj &parent, const ppzData &row) {
@@ -164,6 +158,10 @@ int32_t ElementMgrImpl::SetSubElements(const proKeyObj &parent, const ZTObjArr &
     ObjectMgr assignments(Registry(), ElementAssignment::kStore);
     for (int32_t v = 0; v < variants.GetCount(); ++v) {
         const proKeyObj inVariant(parent.prokeyi, SqlFirstKey(variants.GetAt(v)));
+        // The variant's kept list is made first, so that the appends below give the new order.
+        ZTObjArr present;
+        if (const int32_t rc = CollectSubElements(inVariant, 1, present))
+            return rc;
         for (int32_t i = 0; i < current.GetCount(); ++i) {
             const int32_t sub = static_cast<const proKeyObj &>(*current.GetAt(i)).prokeyi;
             DropFromList(Registry(), inVariant, sub);
