@@ -21,7 +21,7 @@ AttributeType::AttributeType(ZTUnknown *context, const ftyData &row) : m_context
 }
 
 AttributeType::AttributeType(const AttributeType &other)
-    : ZTUnknown(other), m_context(other.m_context), m_fields(kValueFields) {
+    : ZTUnknown(other), SelectableObject(), m_context(other.m_context), m_fields(kValueFields) {
     m_row = other.m_row;
     ResetFieldDefs();
     m_formula.CopyFrom(other.m_formula);

@@ -8,14 +8,18 @@
 #include "datamodel/ftyData.h"
 #include "datamodel/mnuData.h"
 #include "managers/objects/FieldDef.h"
+#include "managers/registry/ValueObject.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
 #include <cstdint>
 
-class AttributeType : public ZTUnknown {
+// Selectable, so that the attribute-type store can be searched by catalogue type and name.
+class AttributeType : public ZTUnknown, public SelectableObject {
 public:
     static constexpr int32_t kClassId = 4524;
+    // The object store of attribute types.
+    static constexpr int32_t kCacheId = 4633;
     static constexpr int32_t kValueFields = 5;
 
     // The five value fields start undefined; the formula is compiled.
@@ -33,6 +37,7 @@ public:
     ZTUnknown *QueryInterface(int32_t id) override;
 
     const ftyData &GetData() const { return m_row; }
+    const ZTDataSet2 *SelectedRow() const override { return &m_row; }
     void GetData(ftyData &out) const { out = m_row; }
     ftyKeyObj GetKey() const { return ftyKeyObj(m_row.ftykeyi); }
     // The program compiled from ftyppdc; empty without a formula or when it did not compile.

@@ -8,6 +8,7 @@
 namespace assignment_value_objects {
 
 constexpr int32_t kUnchanged = 1;
+constexpr int32_t kNew = 3;
 constexpr int32_t kDeleted = 4;
 
 } // namespace assignment_value_objects
@@ -43,6 +44,17 @@ void ImageAssignment::SetNumber(int16_t number) {
         return;
     m_row.boznums = number;
     RowChanged();
+}
+
+void ImageAssignment::SetDeleted(int32_t deleted) {
+    const int32_t state = m_state.GetState();
+    const bool gone = state == kDeleted || (state == 0 && m_remembered.GetState() == kNew);
+    if (deleted && !gone) {
+        m_remembered.SetState(state);
+        m_state.Change(kDeleted);
+    } else if (!deleted && gone) {
+        m_state.SetState(m_remembered.GetState());
+    }
 }
 
 // --- ElementAssignSelector

@@ -48,6 +48,9 @@ public:
 
     int32_t HashValue() const override { return m_row.bozbldkeyi; }
     void SetNumber(int16_t number);
+    // True deletes the assignment, remembering its state (a new one drops to 0: nothing to
+    // delete); false brings a deleted or dropped one back to that state.
+    void SetDeleted(int32_t deleted);
 
 private:
     ZTState m_remembered;

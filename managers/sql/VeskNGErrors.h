@@ -176,4 +176,15 @@ constexpr int32_t VESKNGERR_VFS_TEMPLATE_NOTFOUND = 0xF0020; // "The FileStorage
 constexpr int32_t VESKNGERR_VFS_CACHE_CONFIG = 0xF0024;
 // Cache update after an object-graph save.
 constexpr int32_t VESKNGERR_ART_NOTFOUND = 0xE0039; // "Article could not be found."
+// Prices and attribute values of cached articles.
+constexpr int32_t VESKNGERR_PRS_NOTFOUND = 0xE0052; // "Price could not be found."
+constexpr int32_t VESKNGERR_AFL_NOTFOUND = 0xE0038; // "Article attribute could not be found."
+constexpr int32_t VESKNGERR_FTY_NOTFOUND = 0xE0042; // "Field type for article attributes could not be found."
 constexpr int32_t VESKNGERR_DPG_NOTFOUND = 0xE003E; // "Page information could not be found."
+// Element creation and the master flag of component inheritance.
+constexpr int32_t VESKNGERR_KTY_NOTFOUND = 0xE0049;        // "Project type could not be found."
+constexpr int32_t VESKNGERR_MASTER_FLAG_CLEARED = 0xF0042; // "The master flag for the element must not be cleared."
+// Element work carried out by the server's element, document-binary and switch-out services.
+constexpr int32_t VESKNGERR_WS_DOCUMENTBINARY_CONFIG = 0xF0063; // "Web service configuration \"DocumentBinaryService\" is invalid."
+constexpr int32_t VESKNGERR_WS_ELEMENTSNG_CONFIG = 0xF0067; // "Web service configuration \"ElementsNGService\" is invalid."
+constexpr int32_t VESKNGERR_WS_SWITCHOUT_CONFIG = 0xF007C; // "Web service configuration \"SwitchOutService\" is invalid."

@@ -537,14 +537,3 @@ int32_t ComponentMgrImpl::CopyComponent(const komKeyObj &source, const komKeyObj
         key = komKeyObj(0, 0);
     return rc;
 }
-
-int32_t ComponentMgrImpl::DeleteComponent(const komKeyObj &key, int32_t physically) {
-    LComponent *component = FindComponent(key, 0);
-    if (!component)
-        return 0;
-    // Erasing goes through the component eraser, which is not built yet.
-    if (physically)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
-    component->SetDeleted(1);
-    return 0;
-}

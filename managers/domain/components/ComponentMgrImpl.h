@@ -81,8 +81,6 @@ public:
     int32_t GlobalizeComponent(const komKeyObj &key) override;
     int32_t CopyComponent(const komKeyObj &source, const komKeyObj &target, int32_t element, int32_t search,
                           const ZTBinary &blob, komKeyObj &key) override;
-    // Marks the cached row deleted (erasing is not built: physically answers not implemented).
-    int32_t DeleteComponent(const komKeyObj &key, int32_t physically) override;
 
 private:
     struct NewComponentRows;
@@ -96,4 +94,25 @@ private:
     int32_t PublishComponentRows(const NewComponentRows &rows);
     // Localizing (toGlobal 0) and globalizing share one path.
     int32_t ReplaceComponentRows(const komKeyObj &key, int32_t toGlobal);
+
+    // --- Deleting, undeleting, ordering and comparing components (ComponentDelete.cpp,
+    // ComponentOrder.cpp, ComponentComparisons.cpp) ---
+public:
+    // Marks the cached row deleted, or (physically) erases it with what depends on it through
+    // the component eraser, in one transaction, and then unloads it.
+    int32_t DeleteComponent(const komKeyObj &key, int32_t physically) override;
+    int32_t UndeleteComponent(const komKeyObj &key) override;
+    // Every entry must be a component key; a list with anything else deletes nothing.
+    int32_t DeleteComponents(const ZTObjArr &keys, int32_t physically) override;
+    int32_t SetComponentOrder(const proKeyObj &element, const ZTObjArr &components, int32_t allVariants) override;
+    int32_t GetComponentDocuments(const komKeyObj &key, ZTObjArr &documents) override;
+    int32_t SelectVariantDifferingElements(const dokKeyObj &document, ZTObjArr &elements) override;
+    int32_t FindComponentsToSynchronise(const ZTObjArr &elements, const katKeyObj &catalog,
+                                        ZTObjArr &missingElements, ZTObjArr &missingComponents,
+                                        ZTObjArr &outdatedElements, ZTObjArr &outdatedTargets,
+                                        ZTObjArr &outdatedSources) override;
+
+private:
+    // Gives the cached row the order number when FindComponent returns it; whether it did.
+    bool NumberComponent(const komKeyObj &key, int16_t number);
 };

@@ -15,6 +15,8 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/Price.h"
+#include "managers/objects/UpdateObjectMgr.h"
+#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/registry/AssignmentValueObjects.h"
 #include "managers/registry/DataModelFactory.h"
 
@@ -172,6 +174,17 @@ int32_t ArticleMgrImpl::RemoveArticle(const artKeyObj &key) {
     articleChanges.Remove(key);
     m_articles.Remove(key.artkeyi, key.artkavkeyi);
     return 0;
+}
+
+bool ArticleMgrImpl::IsArticleCached(int32_t artkeyi) {
+    return m_articles.CountGroupsWith(artkeyi) > 0;
+}
+
+int32_t ArticleMgrImpl::RefreshCache(ZTObjArr &changed, ZTObjArr &removals) {
+    if (changed.GetCount() == 0 && removals.GetCount() == 0)
+        return 0;
+    ZTObjArr none;
+    return UpdateObjectMgr(Registry(), objectlifecycle::kUpdateObjects).SaveObjects(none, changed, removals);
 }
 
 int32_t ArticleMgrImpl::RemovePrice(const prsKeyObj &key) {

@@ -53,6 +53,8 @@ public:
     // other variant still holds it; an article that is not cached is ignored.
     int32_t RemoveArticle(const artKeyObj &key);
     int32_t RemovePrice(const prsKeyObj &key);
+    // Whether the article is cached in any catalogue variant.
+    bool IsArticleCached(int32_t artkeyi);
     // Statistics: cached articles, the sum of their prices and of their attribute field types.
     int32_t CountArticles();
     int32_t CountPrices();
@@ -61,6 +63,20 @@ public:
 private:
     // The cached article whatever its deleted flag.
     Article *CachedArticle(int32_t artkeyi, int32_t variant) const;
+    // kavKeyObj of the variants that hold a cached copy of the article within the scope codes.
+    int32_t CachedVariantsInScope(const artKeyObj &key, const ZTKeyArr &codes, ZTObjArr &variants);
+    // A changed row against the stored one: the changed columns by scope code go to the table
+    // manager (and the element's references with an element); with refresh the cached copies
+    // in the used scopes take the rows as stored.
+    int32_t WriteArticle(const artData &row, const artData &stored, const proKeyObj *element, int32_t plain,
+                         bool refresh);
+    int32_t WritePrice(const prsData &row, const prsData &stored, int32_t articleType, const proKeyObj *element,
+                       bool refresh);
+    // The afl rows that the cached articles in the scope of a written value take: the row itself
+    // for scope 0, else the stored rows of the variants of the scope's cached copies.
+    int32_t AttributeRowsInScope(const aflData &row, int32_t scope, ZTObjArr &rows);
+    // Rows as stored and removed keys go to the cache update; nothing to hand calls nothing.
+    int32_t RefreshCache(ZTObjArr &changed, ZTObjArr &removals);
 
     ZTHashedHashTable m_articles; // owns its Article objects
 };

@@ -147,4 +147,64 @@ private:
     int32_t CopyComponents(ElementCopy &copy);
     int32_t CopyGroupMembership(ElementCopy &copy);
     int32_t CopyImageAssignments(ElementCopy &copy);
+
+    // --- Creating elements, the master flag, sub-elements and image assignments
+    //     (ElementCreate.cpp, ElementSubElements.cpp, ElementImages.cpp) ---
+public:
+    // Inserts the row into every listed variant under one element key, in one transaction, and
+    // caches the new elements; keys receives their proKeyObj only on success.
+    int32_t CreateElement(const proData &row, const ZTObjArr &variants, ZTObjArr &keys) override;
+    int32_t CreateElementDocumentObjects(const proKeyObj &element, const dvfKeyObj &file) override;
+    // 0xF0042 when the change would clear the master flag of an inheritance master.
+    int32_t CheckMasterFlag(const proData &row) override;
+
+    int32_t SetSubElements(const proKeyObj &parent, const ZTObjArr &subElements) override;
+    // Writes the parent's ppz rows in every cached variant in one transaction; the caches follow
+    // only after the commit.
+    int32_t StoreSubElements(const proKeyObj &parent, const ZTKeyArr &subElements) override;
+    int IndexOfSubElement(const proKeyObj &key, int32_t includeDeleted, const proKeyObj &sub) override;
+    int32_t AddSubElementAssignment(const proKeyObj &parent, const ppzData &row) override;
+    void RemoveSubElements(const proKeyObj &parent, const ZTObjArr &subElements) override;
+
+    ImageAssignment *GetImageAssignment(const bozKeyObj &key) override;
+    int32_t GetImageAssignments(const proKeyObj &element, ZTObjArr &keys, int32_t ordered) override;
+    int32_t InsertImageAssignments(const proKeyObj &key, const bozKeyObj &before, const ZTObjArr &images) override;
+    int32_t AppendImageAssignments(const proKeyObj &key, const ZTObjArr &images) override;
+    int32_t RenumberImageAssignments(const proKeyObj &key, int32_t clear) override;
+    void RemoveImageAssignments(const ZTObjArr &keys, int32_t drop) override;
+
+private:
+    // AddSubElementAssignment with the state a new assignment gets (3 new, 1 read from the
+    // database).
+    int32_t CacheSubElementAssignment(const proKeyObj &parent, const ppzData &row, int32_t state);
+    // The open documents (dvfKeyObj) whose catalogue and pages show the element row.
+    int32_t SelectShowingDocuments(const proData &row, ZTObjArr &documents);
+    // --- Element work carried out by the server (ElementWebServices.cpp) ---
+public:
+    // The server's alignment of the document's element references; its rows replace rows (kept
+    // as they were on a failure).
+    int32_t SyncElementReferences(const dokKeyObj &document, ZTObjArr &rows) override;
+    // Split or merge of the element in the catalogue variants (rows whose first key is a variant
+    // key); the three lists are empty unless the server answered.
+    int32_t SplitElement(const proKeyObj &element, const ZTObjArr &variants, ZTObjArr &created, ZTObjArr &changed,
+                         ZTObjArr &deleted) override;
+    int32_t MergeElements(const proKeyObj &element, const ZTObjArr &variants, ZTObjArr &created, ZTObjArr &changed,
+                          ZTObjArr &deleted) override;
+    // The catalogue variants (kavKeyObj) the server suggests splitting the element into.
+    int32_t SuggestSplitVariants(const dokKeyObj &document, const proKeyObj &element, ZTObjArr &variants) override;
+    // The element keys of the document that the server suggests splitting.
+    int32_t SuggestSplitElements(const dokKeyObj &document, ZTKeyArr &elements) override;
+    // The server's copy (or move) of the element into the target variants; its rows replace rows
+    // (kept as they were on a failure).
+    int32_t CopyElementRemote(int32_t prokeyi, int32_t kavkeyi, const ZTKeyArr &variants, const int32_t *flags,
+                              int32_t mode, int32_t resetWorkflow, int32_t move, int32_t document, ZTObjArr &rows,
+                              const ZTKeyArr &clearFields) override;
+    // The document's switch-outs against the base variant.
+    int32_t GetSwitchout(const dokKeyObj &document, const kavKeyObj &baseVariant, ZTObjArr &rows) override;
+
+private:
+    // The split suggestions' groups of the document (element key, then its variant keys).
+    int32_t FetchSplitSuggestions(const dokKeyObj &document, ZTObjArr &groups);
+    int32_t RunSplitMerge(const proKeyObj &element, const ZTObjArr &variants, int32_t split, ZTObjArr &created,
+                          ZTObjArr &changed, ZTObjArr &deleted);
 };

@@ -23,6 +23,7 @@
 #include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinVerification.h"
 #include "platform/server/standin/StandinSync.h"
+#include "platform/server/standin/StandinElements.h"
 #include "platform/server/standin/StandinSmtp.h"
 #include "platform/server/standin/StandinSoap.h"
 #include "platform/server/standin/StandinUiSets.h"
@@ -136,6 +137,7 @@ int main(int argc, char **argv) {
     std::unique_ptr<pstand::DocumentSaver> documents;
     std::unique_ptr<pstand::AdvertisingCircles> circles;
     std::unique_ptr<pstand::DocumentTasks> tasks;
+    std::unique_ptr<pstand::ElementServices> elements;
     if (!database.empty()) {
         userTable = std::make_unique<pstand::UserTable>(database, key);
         uiSets = std::make_unique<pstand::UiSetTable>(database);
@@ -144,6 +146,7 @@ int main(int argc, char **argv) {
         documents = std::make_unique<pstand::DocumentSaver>(database);
         circles = std::make_unique<pstand::AdvertisingCircles>(database);
         tasks = std::make_unique<pstand::DocumentTasks>(database);
+        elements = std::make_unique<pstand::ElementServices>(database);
     }
 
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
@@ -159,6 +162,7 @@ int main(int argc, char **argv) {
     soap.SetVerification(verification.get());
     soap.SetAdvertisingCircles(circles.get());
     soap.SetDocumentTasks(tasks.get());
+    soap.SetElements(elements.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,8 +11,8 @@ namespace pstand {
 namespace {
 
 // Value types of the stream and the bind types of the columns, as the clients number them.
-constexpr uint16_t kShort = 2, kLong = 3, kChars = 5, kStructEnd = 6, kBytes = 7, kWide = 9;
-constexpr int16_t kBindShort = 1, kBindInt = 2, kBindDateTime = 8, kBindBlob = 9, kBindWide = 14;
+constexpr uint16_t kShort = 2, kLong = 3, kDoubleText = 4, kChars = 5, kStructEnd = 6, kBytes = 7, kWide = 9;
+constexpr int16_t kBindShort = 1, kBindInt = 2, kBindDouble = 4, kBindDateTime = 8, kBindBlob = 9, kBindWide = 14;
 
 // A big-endian tag word: the value type in bits 12-15, the member id below.
 void PutTag(std::string &out, uint16_t id, uint16_t type) {
@@ -55,6 +56,15 @@ void RowSetWriter::Int(const std::string &column, int32_t value) {
     Column(column, kBindInt);
     PutTag(out_, 6, kLong);
     PutBig(out_, static_cast<uint32_t>(value), 4);
+}
+
+void RowSetWriter::Double(const std::string &column, double value) {
+    Column(column, kBindDouble);
+    char text[40];
+    const int n = std::snprintf(text, sizeof(text), "%.17g", value);
+    PutTag(out_, 6, kDoubleText);
+    PutBig(out_, static_cast<uint32_t>(n), 2);
+    out_.append(text, static_cast<size_t>(n));
 }
 
 // A 32-bit unit count, then the UTF-16 units big-endian.

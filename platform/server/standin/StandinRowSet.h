@@ -14,6 +14,8 @@ public:
     void BeginRow(uint16_t list, const std::string &className);
     void Short(const std::string &column, int16_t value);
     void Int(const std::string &column, int32_t value);
+    // A double column as the number's text.
+    void Double(const std::string &column, double value);
     void WideText(const std::string &column, const std::u16string &value);
     // A date column with its time, as "YYYY-MM-DDTHH:MM:SSZ" (UTC).
     void DateTime(const std::string &column, const std::string &isoUtc);

@@ -2,6 +2,7 @@
 
 #include "platform/server/standin/StandinAdvertising.h"
 #include "platform/server/standin/StandinDocuments.h"
+#include "platform/server/standin/StandinElements.h"
 #include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinSync.h"
 #include "platform/server/standin/StandinUiSets.h"
@@ -533,6 +534,8 @@ Response SoapServices::Handle(const Request &r) {
     } else if (service == "DocSynchronizerService" &&
                (operation == "synchronize" || operation == "synchronizeAndPickup") && tasks_) {
         answer = Synchronize(operation, params, attached, attachment, attachmentId, calls_.back());
+    } else if (elements_ && ElementServices::Serves(service, operation)) {
+        answer = ElementCall(service, operation, params, attached, attachment, attachmentId);
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }

@@ -22,6 +22,7 @@ namespace pstand {
 class AdvertisingCircles;
 class DocumentSaver;
 class DocumentTasks;
+class ElementServices;
 class PlaceholderTexts;
 class UiSetTable;
 class VerificationChecks;
@@ -55,6 +56,9 @@ public:
     // The documents the compression services accept and the synchroniser works on (not owned;
     // may be null: no such services).
     void SetDocumentTasks(const DocumentTasks *tasks) { tasks_ = tasks; }
+    // The element services: copy, split, merge, split suggestions, reference alignment and
+    // switch-outs (not owned; may be null: no such services).
+    void SetElements(const ElementServices *elements) { elements_ = elements; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -99,6 +103,11 @@ private:
                          bool attached, const std::string &attachment, const std::string &attachmentId,
                          std::string &record);
 
+    // The element services' operations, in a session (StandinElements.cpp).
+    Response ElementCall(const std::string &service, const std::string &operation,
+                         const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                         const std::string &attachment, const std::string &attachmentId);
+
     std::string base_;
     std::string authPath_;
     std::string ns_;
@@ -110,6 +119,7 @@ private:
     const VerificationChecks *verification_ = nullptr;
     const AdvertisingCircles *circles_ = nullptr;
     const DocumentTasks *tasks_ = nullptr;
+    const ElementServices *elements_ = nullptr;
     std::map<int32_t, int32_t> processes_; // compression process id -> "not ready" answers left
     int32_t nextProcess_ = 500;
     int32_t readyAfter_ = 0;

@@ -22,6 +22,9 @@ TEST(DocumentServiceTexts, EveryCodeHasItsEnglishText) {
         {VESKNGERR_WS_DOCSYNC_CONFIG, u"Web service configuration \"DocSynchronizerService\" is invalid."},
         {VESKNGERR_WS_COMPRESSION_ASYNC_CONFIG, u"Web service configuration \"CompressionAsyncService\" is invalid."},
         {VESKNGERR_COMPRESSION_WAIT_EXPIRED, u"The compression service did not report the document ready in time."},
+        {VESKNGERR_WS_DOCUMENTBINARY_CONFIG, u"Web service configuration \"DocumentBinaryService\" is invalid."},
+        {VESKNGERR_WS_ELEMENTSNG_CONFIG, u"Web service configuration \"ElementsNGService\" is invalid."},
+        {VESKNGERR_WS_SWITCHOUT_CONFIG, u"Web service configuration \"SwitchOutService\" is invalid."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.code);

@@ -104,9 +104,10 @@ TEST_F(ComponentCacheTest, RegisteredAtLoginWithEmptyCaches) {
     EXPECT_EQ(components.FindComponentZOrder(kText, 100), nullptr);
     EXPECT_EQ(impl->CountCachedComponents(), 0);
     EXPECT_EQ(impl->Clone(), nullptr);
-    // Operations still to come answer as not built.
-    EXPECT_EQ(components.UndeleteComponent(komKeyObj(kText, 100)), ZTErr::FUNCTION_NOT_IMPLEMENTED);
-    EXPECT_EQ(components.SetComponentOrder(proKeyObj(kLily, 100), ZTObjArr(), 0), ZTErr::FUNCTION_NOT_IMPLEMENTED);
+    // Undeleting and renumbering work on the cache alone: with nothing cached they change nothing.
+    EXPECT_EQ(components.UndeleteComponent(komKeyObj(kText, 100)), 0);
+    EXPECT_EQ(components.SetComponentOrder(proKeyObj(kLily, 100), ZTObjArr(), 0), 0);
+    EXPECT_EQ(impl->CountCachedComponents(), 0);
 }
 
 TEST_F(ComponentCacheTest, RegisteredRowsAreFoundPerVariant) {

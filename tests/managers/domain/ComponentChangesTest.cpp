@@ -27,7 +27,7 @@
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/domain/OpenDocuments.h"
+#include "tests/managers/domain/ComponentSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
@@ -82,14 +82,12 @@ ZTObjArr Variants(std::initializer_list<int32_t> keys) {
 
 // The real component, element and document managers of the login; the blob manager, which is
 // not built, is a stand-in that holds the stored layouts of the demo rows.
-class ComponentChangesTest : public opendocuments::OpenDocumentSession {
+class ComponentChangesTest : public componentsession::ComponentSession {
 protected:
     void SetUp() override {
-        OpenDocumentSession::SetUp();
+        ComponentSession::SetUp();
         if (HasFatalFailure())
             return;
-        components = dynamic_cast<ComponentMgrImpl *>(Registered(IComponentMgr::kInterfaceId));
-        ASSERT_NE(components, nullptr);
         blobs = new domaindoubles::BlobMgr(model);
         ASSERT_EQ(factory->RegisterManager(IBlobMgr::kInterfaceId, blobs), 0);
         blobs->stored[{kGroup, 2, 0}] = Bytes("GROUP-LAYOUT");
@@ -98,33 +96,9 @@ protected:
     }
 
     // An element the document did not bring into the cache.
-    void LoadElement(int32_t element, int32_t variant) {
-        if (ElementCached(element, variant))
-            return;
-        proData row;
-        ASSERT_EQ(ClientProMgr(model).LoadByKey(proKeyObj(element, variant), row), 0) << log.All();
-        ASSERT_EQ(elements->RegisterElement(row), 0);
-    }
+    void LoadElement(int32_t element, int32_t variant) { CacheElement(element, variant); }
     // A stored component row with its image uses, article assignments and group members.
-    void LoadComponent(int32_t component, int32_t variant) {
-        const komKeyObj key(component, variant);
-        ZTObjArr entries, rows;
-        ASSERT_EQ(entries.Add(key), 0);
-        ASSERT_EQ(ClientBvwMgr(model).LoadByComponent(key, rows), 0) << log.All();
-        ASSERT_EQ(entries.AddCopies(rows), 0);
-        ASSERT_EQ(ClientKazMgr(model).LoadByKom(key, rows), 0) << log.All();
-        ASSERT_EQ(entries.AddCopies(rows), 0);
-        ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(entries), 0) << log.All();
-        ASSERT_EQ(ClientTczMgr(model).LoadByCob(key, rows), 0) << log.All();
-        for (int32_t i = 0; i < rows.GetCount(); ++i) {
-            auto *assignment = new ComponentAssignment(model, *static_cast<const tczData *>(rows.GetAt(i)), 0);
-            if (!ObjectMgr(model, 4712).Find(assignment->GetKey())) {
-                ASSERT_EQ(ObjectMgr(model, 4712).Add(assignment->GetKey(), assignment), 0);
-            } else {
-                delete assignment;
-            }
-        }
-    }
+    void LoadComponent(int32_t component, int32_t variant) { CacheComponent(component, variant); }
     // Everything of the pear catalogue in the caches, as opening its documents leaves it.
     void LoadPears() {
         for (int32_t variant : {kBase, kNorth, kWest})
@@ -150,7 +124,6 @@ protected:
         return open;
     }
 
-    int Count(const std::string &sql) { return std::stoi(Text("SELECT COUNT(*) FROM " + sql)); }
     // (key, variant) of the stored rows of a component, in order.
     std::string StoredRows(const std::string &table, const std::string &prefix, int32_t object,
                            const std::string &keyColumn, const std::string &variantColumn) {
@@ -178,7 +151,6 @@ protected:
     }
     Keys Listed(Document *document) { return KeysOf(document->GetCreatedComponentKeys()); }
 
-    ComponentMgrImpl *components = nullptr;
     domaindoubles::BlobMgr *blobs = nullptr;
 };
 
@@ -563,9 +535,10 @@ TEST_F(ComponentChangesTest, CopyReplacesAFreeSlotOrMakesANewCopy) {
     EXPECT_EQ(proxy.CopyComponent(komKeyObj(kPicture, 0), komKeyObj(kPlacedSlot, 0), 0, 0, layout, key),
               VESKNGERR_KOM_NOTFOUND);
     EXPECT_EQ(key.komkeyi, 0);
-    // Erasing is not built: it is refused, never reported done.
-    EXPECT_EQ(proxy.DeleteComponent(komKeyObj(kPicture, 0), 1), ZTErr::FUNCTION_NOT_IMPLEMENTED);
-    EXPECT_NE(proxy.FindComponent(komKeyObj(kPicture, 0), 0), nullptr);
+    // Erasing the original removes its stored row and its cached component at once.
+    EXPECT_EQ(proxy.DeleteComponent(komKeyObj(kPicture, 0), 1), 0) << log.All();
+    EXPECT_EQ(proxy.FindComponent(komKeyObj(kPicture, 0), 1), nullptr);
+    EXPECT_EQ(Count("kom WHERE komkeyi = " + std::to_string(kPicture)), 0);
 }
 
 } // namespace component_changes_test
