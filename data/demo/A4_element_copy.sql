@@ -51,11 +51,13 @@ INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, dokdvakeyi, doksne
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, dokdvakeyi, doksnei, doksnli, dokbenc, dokvnrs, dokinfc) VALUES (13660100, 13660003, 13660000, 13660500, 13660200, 10, 12, 'Copy pages', 1, 'Z');
 INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvavgbkeyi, dvabezc) VALUES (13660200, 13660100, 13660001, 13660500, 'Copy main');
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (13660301, 13660200, 13660001, '', '', 1);
+-- The element type of the copied sofa.
+INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (13650950, 13650900, 'Copy furniture');
 -- Same-named component templates of the two document templates.
 INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kypbezc, kyptyps) VALUES (13650400, 0, 13650500, 'Copy box', 0);
 INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kypbezc, kyptyps) VALUES (13660400, 0, 13660500, 'Copy box', 0);
-INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, protyps, provnrs, proetykeyi, proptys) VALUES (13650600, 13650001, 13650000, 'Copy sofa', 4, 5, 0, 1, 0, 0);
-INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, protyps, provnrs, proetykeyi, proptys) VALUES (13650600, 13650002, 13650000, 'Copy sofa B', 4, 5, 0, 1, 0, 0);
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, protyps, provnrs, proetykeyi, proptys) VALUES (13650600, 13650001, 13650000, 'Copy sofa', 4, 5, 0, 1, 13650950, 0);
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, protyps, provnrs, proetykeyi, proptys) VALUES (13650600, 13650002, 13650000, 'Copy sofa B', 4, 5, 0, 1, 13650950, 0);
 -- Article 13650700 exists in A, B, X and Y; article 13650701 in A and X only.
 INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artbezc) VALUES (13650700, 13650001, 13650900, 0, 1, 'Copy cushion');
 INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artbezc) VALUES (13650700, 13650002, 13650900, 0, 1, 'Copy cushion');

@@ -20,6 +20,7 @@
 #include "datamodel/proData.h"
 #include "datamodel/tczData.h"
 #include "datamodel/thnData.h"
+#include "managers/domain/SessionTransaction.h"
 #include "managers/impl/IComponentMgr.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/ClientAezMgr.h"
@@ -127,18 +128,19 @@ int32_t ElementMgrImpl::CopyElementMapped(Document &document, int32_t, const kat
 int32_t ElementMgrImpl::RunElementCopy(ElementCopy &copy, proKeyObj &key) {
     if (copy.pairs.empty())
         return 0;
-    const int32_t rc = RunInSessionTransaction(Registry(), [&](SQLAccess *) -> int32_t {
-        int32_t step = CopyElementRows(copy);
-        if (step == 0)
-            step = CopyArticleAssignments(copy);
-        if (step == 0)
-            step = CopyComponents(copy);
-        if (step == 0)
-            step = CopyGroupMembership(copy);
-        if (step == 0)
-            step = CopyImageAssignments(copy);
-        return step;
-    });
+    const int32_t rc = RunInSessionTransaction(
+        Registry(), {"pro", "aez", "kom", "blo", "thn", "kaz", "tcz", "boz", "bvw"}, [&]() -> int32_t {
+            int32_t step = CopyElementRows(copy);
+            if (step == 0)
+                step = CopyArticleAssignments(copy);
+            if (step == 0)
+                step = CopyComponents(copy);
+            if (step == 0)
+                step = CopyGroupMembership(copy);
+            if (step == 0)
+                step = CopyImageAssignments(copy);
+            return step;
+        });
     if (rc != 0) {
         // The rows are gone again: so is what the copy cached (its components go with it).
         for (int32_t target : copy.targets) {

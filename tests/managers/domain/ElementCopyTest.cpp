@@ -10,14 +10,12 @@
 #include "managers/domain/components/ComponentMgrImpl.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/objects/ArticleAssignment.h"
-#include "managers/objects/ClientProMgr.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/ObjectMgr.h"
 #include "tests/managers/domain/OpenDocuments.h"
-#include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -34,42 +32,12 @@ constexpr int32_t kCushion = 13650700, kBlanket = 13650701;
 constexpr int32_t kText = 13650610, kGlobal = 13650611, kGroup = 13650612, kMember = 13650613;
 constexpr int32_t kTargetTemplate = 13660400;
 
-// The element manager with the creation of element rows and the caching of image assignments as
-// far as the copy asks them: rows inserted with one key into the variants, read back and cached.
-class CopyingElementMgr : public ElementMgrImpl {
-public:
-    using ElementMgrImpl::ElementMgrImpl;
-    int32_t CreateElement(const proData &row, const ZTObjArr &variants, ZTObjArr &keys) override {
-        ZTObjArr made;
-        ClientProMgr rows(Registry());
-        int32_t rc = rows.InsertForVariants(row, variants, made);
-        for (int32_t i = 0; rc == 0 && i < made.GetCount(); ++i) {
-            proData stored;
-            rc = rows.LoadByKey(static_cast<const proKeyObj &>(*made.GetAt(i)), stored);
-            if (rc == 0)
-                rc = RegisterElement(stored);
-        }
-        return rc == 0 ? keys.AddCopies(made) : rc;
-    }
-    int32_t AppendImageAssignments(const proKeyObj &key, const ZTObjArr &images) override {
-        appendedTo = key;
-        for (int32_t i = 0; i < images.GetCount(); ++i)
-            appended.push_back(static_cast<const bozKeyObj &>(*images.GetAt(i)).bozbldkeyi);
-        return 0;
-    }
-    proKeyObj appendedTo;
-    std::vector<int32_t> appended;
-};
-
 class ElementCopy : public opendocuments::OpenDocumentSession {
 protected:
     void SetUp() override {
         OpenDocumentSession::SetUp();
         if (HasFatalFailure())
             return;
-        copier = new CopyingElementMgr(model);
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementMgr::kInterfaceId, copier), 0);
-        elements = copier;
         components = dynamic_cast<ComponentMgrImpl *>(Registered(IComponentMgr::kInterfaceId));
         ASSERT_NE(components, nullptr);
         document = Open(kTargetFile);
@@ -95,7 +63,6 @@ protected:
         return rows.size() == 1 ? std::stoi(rows[0][0]) : 0;
     }
 
-    CopyingElementMgr *copier = nullptr;
     ComponentMgrImpl *components = nullptr;
     Document *document = nullptr;
 };
@@ -176,8 +143,11 @@ TEST_F(ElementCopy, CopyIntoVariantsFillsEachFromTheSourceVariant) {
     EXPECT_EQ(
         Rows("SELECT bozbldkeyi, boznums FROM boz WHERE boztyps = 1 AND bozobjkeyi = " + copy + " ORDER BY bozbldkeyi"),
         (std::vector<std::string>{"13650800 1", "13650801 2"}));
-    EXPECT_EQ(copier->appendedTo.prokeyi, key.prokeyi);
-    EXPECT_EQ(copier->appended, (std::vector<int32_t>{13650800, 13650801}));
+    ZTObjArr images;
+    ASSERT_EQ(elements->GetImageAssignments(key, images, 1), 0);
+    ASSERT_EQ(images.GetCount(), 2);
+    EXPECT_EQ(static_cast<const bozKeyObj *>(images.GetAt(0))->bozbldkeyi, 13650800);
+    EXPECT_EQ(static_cast<const bozKeyObj *>(images.GetAt(1))->bozbldkeyi, 13650801);
 
     // The source is untouched.
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM kom WHERE komprokeyi = " + Key(kSource)), (std::vector<std::string>{"5"}));

@@ -12,6 +12,7 @@
 #include "managers/impl/IDocumentRightsMgr.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientCentralConfigMgr.h"
+#include "managers/objects/ClientProMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
@@ -280,6 +281,9 @@ TEST_F(ElementPageSpan, AFailedElementWriteKeepsItsComponentsInPlace) {
     EXPECT_EQ(Stored(13600610, kNorth), "0 990 10 1");
     EXPECT_EQ(Stored(13600611, 0), "2 100 10 1");
     EXPECT_EQ(StoredPages(kLamp, kSouth), "5 5 1") << "the first error ends the move";
+    proData reread;
+    ASSERT_EQ(ClientProMgr(model).LoadByKey(proKeyObj(kLamp, kNorth), reread), 0);
+    EXPECT_EQ(reread.prosnei, 5) << "the rolled-back row is not read again";
 }
 
 TEST_F(ElementPageSpan, MovingACachedElementMovesItsCachedComponents) {
