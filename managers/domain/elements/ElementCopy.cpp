@@ -14,6 +14,7 @@
 #include "datamodel/artData.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bozData.h"
+#include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/kazData.h"
 #include "datamodel/komData.h"
@@ -35,6 +36,7 @@
 #include "managers/objects/ClientThnMgr.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/DocumentMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/ObjectMgr.h"
@@ -89,6 +91,7 @@ struct ElementMgrImpl::ElementCopy {
     std::map<int32_t, int16_t> kinds;   // source komkeyi -> komtyps
     std::vector<komKeyObj> groups;      // source group components (kind 4), each once
     std::vector<CopiedComponent> variantRows;
+    ZTObjArr newComponents; // komKeyObj of every new component row
 
     // The target variant the source variant fills; 0 when none.
     int32_t TargetOf(int32_t sourceVariant) const {
@@ -142,7 +145,14 @@ int32_t ElementMgrImpl::RunElementCopy(ElementCopy &copy, proKeyObj &key) {
             return step;
         });
     if (rc != 0) {
-        // The rows are gone again: so is what the copy cached (its components go with it).
+        // The rows are gone again: so is what the copy cached (its components go with it), and
+        // the open documents forget the components created for them.
+        DocumentMgr documents(Registry());
+        ZTObjArr open;
+        if (copy.newComponents.GetCount() > 0 && documents.GetAllLoadedDocuments(open) == 0)
+            for (int32_t i = 0; i < open.GetCount(); ++i)
+                if (Document *loaded = documents.FindDocument(static_cast<const dvfKeyObj &>(*open.GetAt(i))))
+                    loaded->RemoveCreatedComponentKeys(copy.newComponents);
         for (int32_t target : copy.targets) {
             const proKeyObj made(copy.newKey, target);
             if (copy.newKey != 0 && FindElement(made, 1))
@@ -299,6 +309,8 @@ int32_t ElementMgrImpl::CopyComponents(ElementCopy &copy) {
                 break;
             if (keys.GetCount() == 0)
                 return VESKNGERR_KOM_NOTFOUND;
+            if ((rc = copy.newComponents.AddCopies(keys)) != 0)
+                break;
             const int32_t newKomkeyi = static_cast<const komKeyObj &>(*keys.GetAt(0)).komkeyi;
             if (first) {
                 copy.created[from.komkeyi] = newKomkeyi;

@@ -15,7 +15,7 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/ObjectMgr.h"
-#include "tests/managers/domain/OpenDocuments.h"
+#include "tests/managers/domain/ComponentSession.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +32,12 @@ constexpr int32_t kCushion = 13650700, kBlanket = 13650701;
 constexpr int32_t kText = 13650610, kGlobal = 13650611, kGroup = 13650612, kMember = 13650613;
 constexpr int32_t kTargetTemplate = 13660400;
 
-class ElementCopy : public opendocuments::OpenDocumentSession {
+class ElementCopy : public componentsession::ComponentSession {
 protected:
     void SetUp() override {
-        OpenDocumentSession::SetUp();
+        ComponentSession::SetUp();
         if (HasFatalFailure())
             return;
-        components = dynamic_cast<ComponentMgrImpl *>(Registered(IComponentMgr::kInterfaceId));
-        ASSERT_NE(components, nullptr);
         document = Open(kTargetFile);
         ASSERT_NE(document, nullptr);
     }
@@ -63,7 +61,6 @@ protected:
         return rows.size() == 1 ? std::stoi(rows[0][0]) : 0;
     }
 
-    ComponentMgrImpl *components = nullptr;
     Document *document = nullptr;
 };
 
@@ -125,6 +122,7 @@ TEST_F(ElementCopy, CopyIntoVariantsFillsEachFromTheSourceVariant) {
               (std::vector<std::string>{"CC03"}));
     for (int32_t variant : {kX, kY, kZ})
         EXPECT_NE(components->FindComponent(komKeyObj(text, variant), 0), nullptr) << variant;
+    EXPECT_EQ(document->IsCreatedComponent(komKeyObj(text, kX)), 1);
 
     // The group holds the copied member in the first target variant.
     const int32_t group = CopyOf(kGroup), member = CopyOf(kMember);
@@ -199,6 +197,7 @@ TEST_F(ElementCopy, AFailedCopyLeavesNothingBehind) {
         ASSERT_EQ(targets.Add(kavKeyObj(variant)), 0);
     proKeyObj key(7, 7);
     const int32_t componentsBefore = components->CountCachedComponents();
+    const int32_t createdBefore = document->GetCreatedComponentKeys().GetCount();
     EXPECT_NE(elements->CopyElementToVariants(*document, 0, katKeyObj(kTargetCatalog), 10, 0, proKeyObj(kSource, kA),
                                               targets, key),
               0);
@@ -215,6 +214,8 @@ TEST_F(ElementCopy, AFailedCopyLeavesNothingBehind) {
     ASSERT_EQ(elements->SelectCatalogElements(katKeyObj(kTargetCatalog), 0, 0, cached), 0);
     EXPECT_EQ(cached.GetCount(), 0);
     EXPECT_EQ(components->CountCachedComponents(), componentsBefore);
+    EXPECT_EQ(document->GetCreatedComponentKeys().GetCount(), createdBefore)
+        << "the document does not list components that are gone";
 }
 
 } // namespace element_copy_test
