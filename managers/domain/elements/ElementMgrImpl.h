@@ -97,10 +97,9 @@ private:
 public:
     // Derives the first and last page of every element of the open document (the loaded
     // document of the catalogue document, in its variant when the key names one) from where its
-    // placed components lie and moves the elements whose first page changed. width, height (0: no vertical test) and the
-    // tolerance percentage are in layout units; out of range or a document not open: 0, nothing.
-    int32_t RecalculateElementPages(const dokKeyObj &document, double width, double height,
-                                    double tolerance) override;
+    // placed components lie and moves the elements whose first page changed. width, height (0: no vertical test) and
+    // the tolerance percentage are in layout units; out of range or a document not open: 0, nothing.
+    int32_t RecalculateElementPages(const dokKeyObj &document, double width, double height, double tolerance) override;
     // The pages the element's counting components cover within the document's pages (0 and 0 for
     // none, and on an error); with allVariants widened by the element's other variants.
     int32_t ComputeElementPageSpan(const Document &document, const proKeyObj &element, double width, double height,
@@ -114,8 +113,8 @@ public:
     // moves its placed components' page indexes with it. moved (komKeyObj) lists the variant-free
     // components already moved, so that the variants sharing them move them once. changed is 1
     // when any row changed. An element not cached moves with its components in one transaction.
-    int32_t SetElementPages(const proKeyObj &element, int32_t first, int32_t last, int32_t allVariants,
-                            ZTObjArr &moved, int32_t &changed);
+    int32_t SetElementPages(const proKeyObj &element, int32_t first, int32_t last, int32_t allVariants, ZTObjArr &moved,
+                            int32_t &changed);
 
 private:
     // The element's keys (proKeyObj) in its other cached variants.
@@ -124,6 +123,31 @@ private:
                                double tolerance, int32_t &first, int32_t &last);
     int32_t SetUncachedElementPages(const proKeyObj &element, int32_t first, int32_t last, int32_t allVariants,
                                     ZTObjArr &moved, ZTObjArr &variants, int32_t &changed);
+
+    // --- Copying an element into catalogue variants (ElementCopy.cpp) ---
+    // The copy gets one new prokeyi in all its target variants, with the article assignments whose
+    // article exists there, the components (blob, thumbnail, kept articles, group membership) and
+    // the image assignments. Everything is written in one transaction: a failing step rolls the
+    // rows back and takes what the copy cached out of the caches again; key is set on success only.
+public:
+    // Every target variant (kavKeyObj) is filled from the source element's own variant.
+    int32_t CopyElementToVariants(Document &document, int32_t unused1, const katKeyObj &catalog, int32_t firstPage,
+                                  int32_t unused2, const proKeyObj &source, const ZTObjArr &variants,
+                                  proKeyObj &key) override;
+    // Each target variant is filled from the source variant that maps to it.
+    int32_t CopyElementMapped(Document &document, int32_t unused1, const katKeyObj &catalog, int32_t firstPage,
+                              int32_t unused2, const proKeyObj &source, const ZTKeyValueMap &variants,
+                              proKeyObj &key) override;
+
+private:
+    struct ElementCopy;
+    int32_t RunElementCopy(ElementCopy &copy, proKeyObj &key);
+    int32_t CopyElementRows(ElementCopy &copy);
+    int32_t CopyArticleAssignments(ElementCopy &copy);
+    int32_t CopyComponents(ElementCopy &copy);
+    int32_t CopyGroupMembership(ElementCopy &copy);
+    int32_t CopyImageAssignments(ElementCopy &copy);
+
     // --- Creating elements, the master flag, sub-elements and image assignments
     //     (ElementCreate.cpp, ElementSubElements.cpp, ElementImages.cpp; the master hand-off of
     //     UpdateElement in ElementChanges.cpp) ---

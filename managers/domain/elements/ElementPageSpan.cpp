@@ -14,6 +14,7 @@
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
+#include "managers/domain/SessionTransaction.h"
 #include "managers/impl/IComponentMgr.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientKomMgr.h"
@@ -349,7 +350,7 @@ int32_t ElementMgrImpl::SetUncachedElementPages(const proKeyObj &element, int32_
     ZTObjArr movedHere;
     int32_t changedHere = 0;
     // The element row and its components' page indexes belong together: they are written as one.
-    rc = RunInSessionTransaction(Registry(), [&](SQLAccess *) -> int32_t {
+    rc = RunInSessionTransaction(Registry(), {"pro", "kom"}, [&]() -> int32_t {
         const int32_t d = first - row.prosnei;
         if (d != 0) {
             const double dx = FixedToDouble(row.propoxi);

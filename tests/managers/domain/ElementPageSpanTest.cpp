@@ -12,10 +12,11 @@
 #include "managers/impl/IDocumentRightsMgr.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientCentralConfigMgr.h"
+#include "managers/objects/ClientProMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
-#include "tests/managers/domain/OpenDocuments.h"
+#include "tests/managers/domain/ComponentSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
@@ -52,20 +53,18 @@ public:
     std::vector<int32_t> asked;
 };
 
-class ElementPageSpan : public opendocuments::OpenDocumentSession {
+class ElementPageSpan : public componentsession::ComponentSession {
 protected:
     void SetUp() override {
-        OpenDocumentSession::SetUp();
+        ComponentSession::SetUp();
         if (HasFatalFailure())
             return;
-        components = dynamic_cast<ComponentMgrImpl *>(Registered(IComponentMgr::kInterfaceId));
-        ASSERT_NE(components, nullptr);
         document = Open(kNorthFile);
         ASSERT_NE(document, nullptr);
     }
 
     // A cached element of the catalogue on page base..base with offset (dx, dy).
-    void CacheElement(int32_t key, int32_t variant, int32_t base, double dx = 0, double dy = 0) {
+    void CacheElementRow(int32_t key, int32_t variant, int32_t base, double dx = 0, double dy = 0) {
         proData row;
         row.prokeyi = key;
         row.prokavkeyi = variant;
@@ -136,7 +135,6 @@ protected:
                std::to_string(static_cast<int>(y));
     }
 
-    ComponentMgrImpl *components = nullptr;
     Document *document = nullptr; // pages 4 to 8
 };
 
@@ -167,7 +165,7 @@ TEST_F(ElementPageSpan, ComponentPlacementDecidesTheCoveredPages) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const int32_t element = kCachedElements + i;
-        CacheElement(element, kNorth, 5);
+        CacheElementRow(element, kNorth, 5);
         ASSERT_EQ(components->RegisterComponent(
                       Box(kCachedComponents + i, kNorth, element, c.page, c.x, c.w, c.y, c.h, c.placed)),
                   0);
@@ -280,12 +278,15 @@ TEST_F(ElementPageSpan, AFailedElementWriteKeepsItsComponentsInPlace) {
     EXPECT_EQ(Stored(13600610, kNorth), "0 990 10 1");
     EXPECT_EQ(Stored(13600611, 0), "2 100 10 1");
     EXPECT_EQ(StoredPages(kLamp, kSouth), "5 5 1") << "the first error ends the move";
+    proData reread;
+    ASSERT_EQ(ClientProMgr(model).LoadByKey(proKeyObj(kLamp, kNorth), reread), 0);
+    EXPECT_EQ(reread.prosnei, 5) << "the rolled-back row is not read again";
 }
 
 TEST_F(ElementPageSpan, MovingACachedElementMovesItsCachedComponents) {
     const int32_t element = kCachedElements;
-    CacheElement(element, kNorth, 5, 30, 20);
-    CacheElement(element, kSouth, 5, 30, 20);
+    CacheElementRow(element, kNorth, 5, 30, 20);
+    CacheElementRow(element, kSouth, 5, 30, 20);
     ASSERT_EQ(components->RegisterComponent(Box(kCachedComponents, kNorth, element, 0, 100)), 0);
     ASSERT_EQ(components->RegisterComponent(Box(kCachedComponents + 1, 0, element, 2, 200)), 0);
     ASSERT_EQ(components->RegisterComponent(Box(kCachedComponents + 2, kSouth, element, 2, 300)), 0);
