@@ -46,8 +46,19 @@ int32_t ShownPriceNumbers(ZTUnknown *context, int32_t element, const artKeyObj &
     return shown ? shown->CollectPriceNumbers(article.artkeyi, numbers) : 0;
 }
 
-bool PriceShown(const ZTKeyArr &numbers, int16_t number) {
-    return numbers.GetCount() == 0 || numbers.Find(number) >= 0;
+// The keys of the cached article's prices the element shows (every price when it shows no
+// numbers for the article).
+template <class Visit>
+void ForEachShownPrice(ZTUnknown *context, const Article &article, int32_t element, Visit visit) {
+    const artData &row = article.GetData();
+    ZTKeyArr numbers;
+    ShownPriceNumbers(context, element, artKeyObj(row.artkeyi, row.artkavkeyi), numbers);
+    ZTObjArr prices;
+    article.GetPriceKeys(prices);
+    for (int32_t i = 0; i < prices.GetCount(); ++i)
+        if (const auto *price = dynamic_cast<const prsKeyObj *>(prices.GetAt(i));
+            price && (numbers.GetCount() == 0 || numbers.Find(price->prsnums) >= 0))
+            visit(*price);
 }
 
 // The attribute keys of a cached article: (article, variant, field type).
@@ -186,17 +197,10 @@ int32_t ChangeInfoMgrImpl::SetArticleNotifyFlag(const artKeyObj &article, int32_
     const Article *cached = ClientArticleMgr(Registry()).FindArticle(article, 0);
     if (!cached)
         return 0;
-    ZTKeyArr numbers;
-    ShownPriceNumbers(Registry(), element, article, numbers);
-    ZTObjArr prices;
-    cached->GetPriceKeys(prices);
-    for (int32_t i = 0; i < prices.GetCount(); ++i) {
-        const auto *price = dynamic_cast<const prsKeyObj *>(prices.GetAt(i));
-        if (!price || !PriceShown(numbers, price->prsnums))
-            continue;
-        if (PriceChangeInfo *priceInfo = FindPriceChangeInfo(*price))
+    ForEachShownPrice(Registry(), *cached, element, [&](const prsKeyObj &price) {
+        if (PriceChangeInfo *priceInfo = FindPriceChangeInfo(price))
             priceInfo->SetChangeFlag(value);
-    }
+    });
     ZTObjArr attributes;
     AttributeKeys(*cached, attributes);
     for (int32_t i = 0; i < attributes.GetCount(); ++i)
@@ -212,22 +216,15 @@ void ChangeInfoMgrImpl::GetChangedPriceFields(const artKeyObj &article, int32_t 
     const Article *cached = ClientArticleMgr(Registry()).FindArticle(article, 0);
     if (!cached)
         return;
-    ZTKeyArr numbers;
-    ShownPriceNumbers(Registry(), element, article, numbers);
-    ZTObjArr prices;
-    cached->GetPriceKeys(prices);
-    for (int32_t i = 0; i < prices.GetCount(); ++i) {
-        const auto *price = dynamic_cast<const prsKeyObj *>(prices.GetAt(i));
-        if (!price || !PriceShown(numbers, price->prsnums))
-            continue;
-        const PriceChangeInfo *info = FindPriceChangeInfo(*price);
+    ForEachShownPrice(Registry(), *cached, element, [&](const prsKeyObj &price) {
+        const PriceChangeInfo *info = FindPriceChangeInfo(price);
         if (!info)
-            continue;
+            return;
         ZTKeyArr columns;
         info->GetChangedColumns(since, columns);
         for (int32_t c = 0; c < columns.GetCount(); ++c)
             fields.AddUnique(columns.GetAt(c));
-    }
+    });
 }
 
 void ChangeInfoMgrImpl::GetChangedAttributeTypes(const artKeyObj &article, const ZTDatum &since, ZTKeyArr &types) {

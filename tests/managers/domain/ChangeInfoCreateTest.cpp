@@ -56,6 +56,14 @@ protected:
     }
     ElementChangeInfo *ElementInfo(int32_t element) { return Stored<ElementChangeInfo>(proKeyObj(element, kVariant)); }
     ArticleChangeInfo *ArticleInfo(int32_t article) { return Stored<ArticleChangeInfo>(artKeyObj(article, kVariant)); }
+    // The columns of the stored change information of a price or attribute value since the
+    // start; false when there is none.
+    template <class Info, class Key> bool OwnColumns(const Key &key, ZTKeyArr &columns) {
+        const Info *info = Stored<Info>(key);
+        if (info)
+            info->GetChangedColumns(since, columns);
+        return info != nullptr;
+    }
 
     const ZTDatum since = At(2025, 1, 1);
     const ZTDatum when = At(2025, 1, 2, 12);
@@ -210,24 +218,13 @@ TEST_F(ChangeInfoCreateTest, PricesAndAttributesByActionAndCache) {
         }
         EXPECT_EQ(Numbers(added), c.added) << label;
         EXPECT_EQ(Numbers(removed), c.removed) << label;
+        // The part's own change information: absent, or with the changed column (and only then).
         ZTKeyArr columns;
-        if (c.attribute) {
-            if (const auto *own = Stored<AttributeChangeInfo>(aflKeyObj(article, kVariant, 7)))
-                own->GetChangedColumns(since, columns);
-            else
-                EXPECT_FALSE(c.columns) << label;
-            EXPECT_EQ(Sorted(columns),
-                      c.columns ? std::vector<int32_t>{Column<aflData>("aflfldc")} : std::vector<int32_t>{})
-                << label;
-        } else {
-            if (const auto *own = Stored<PriceChangeInfo>(prsKeyObj(article, kVariant, 7)))
-                own->GetChangedColumns(since, columns);
-            else
-                EXPECT_FALSE(c.columns) << label;
-            EXPECT_EQ(Sorted(columns),
-                      c.columns ? std::vector<int32_t>{Column<prsData>("prsprsc")} : std::vector<int32_t>{})
-                << label;
-        }
+        const bool own = c.attribute ? OwnColumns<AttributeChangeInfo>(aflKeyObj(article, kVariant, 7), columns)
+                                     : OwnColumns<PriceChangeInfo>(prsKeyObj(article, kVariant, 7), columns);
+        EXPECT_EQ(own, c.columns) << label;
+        const int32_t changed = c.attribute ? Column<aflData>("aflfldc") : Column<prsData>("prsprsc");
+        EXPECT_EQ(Sorted(columns), c.columns ? std::vector<int32_t>{changed} : std::vector<int32_t>{}) << label;
     }
 }
 

@@ -97,15 +97,9 @@ protected:
                                                   " AND crpobjkeyi = " + std::to_string(element));
     }
 
-    // Loaded as the document showing the demo rows does: kShowing shows price 2 only.
+    // Loaded as a document showing the demo rows leaves it.
     void LoadDemo(std::initializer_list<int16_t> shownPrices = {}) {
-        CacheElement(kNamed, u"Current name");
-        CacheElement(kUnmarked, u"Present name");
-        Article *article = CacheArticle(kArticle, u"Article");
-        CachePrice(article, 1, u"2.49");
-        CachePrice(article, 2, u"5.00", u"note");
-        CacheAttribute(article, kFieldType, u"new text");
-        Show(CacheElement(kShowing, u"Showing"), article, shownPrices);
+        CacheDemoObjects(shownPrices);
         ASSERT_EQ(changes->LoadElementChangeInfo(Keys({kNamed, kShowing, kUnmarked})), 0) << log.All();
     }
 

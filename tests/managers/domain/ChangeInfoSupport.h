@@ -129,15 +129,16 @@ protected:
     }
 
     // The caches as a document showing the history rows of the demo database leaves them: the
-    // elements under their present names, the article with prices 1 and 2 and one attribute.
-    void CacheDemoObjects() {
+    // elements under their present names, the article with prices 1 and 2 and one attribute,
+    // shown by kShowing with the listed price numbers (none: every price).
+    void CacheDemoObjects(std::initializer_list<int16_t> shownPrices = {}) {
         CacheElement(kNamed, u"Current name");
         CacheElement(kUnmarked, u"Present name");
         Article *article = CacheArticle(kArticle, u"Article");
         CachePrice(article, 1, u"2.49");
         CachePrice(article, 2, u"5.00", u"note");
         CacheAttribute(article, kFieldType, u"new text");
-        Show(CacheElement(kShowing, u"Showing"), article);
+        Show(CacheElement(kShowing, u"Showing"), article, shownPrices);
     }
 
     ZTUnknown *model = nullptr;
