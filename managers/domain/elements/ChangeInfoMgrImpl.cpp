@@ -7,9 +7,11 @@
 #include "datamodel/artData.h"
 #include "datamodel/crpData.h"
 #include "datamodel/dokData.h"
+#include "datamodel/dvfData.h"
 #include "datamodel/ftyData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
+#include "managers/domain/documents/DocumentMgrImpl.h"
 #include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleChangeInfo.h"
@@ -18,6 +20,8 @@
 #include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/CreateObjectMgr.h"
 #include "managers/objects/DataBaseMgr.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/DocumentSelector.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LoadObjectMgr.h"
 #include "managers/registry/ElementChangeInfo.h"
@@ -73,6 +77,24 @@ int32_t AttributeKeys(const Article &article, ZTObjArr &keys) {
     return rc;
 }
 
+// The variant file of the open document of this document and variant: the element manager
+// finds an open document by its variant file, not by the document key. False when the document
+// is not open in that variant.
+bool OpenVariantFile(ZTUnknown *context, const dokKeyObj &document, dvfKeyObj &file) {
+    ObjectMgr open(context, DocumentMgrImpl::kDocumentStore);
+    ZTObjArr keys;
+    if (open.Select(DocumentSelector(document.dokkeyi, 0, 0, 0, 0, 0), keys, 0) != 0)
+        return false;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *held = dynamic_cast<const Document *>(open.Find(*keys.GetAt(i)));
+        if (held && held->IsVariantFileDocument() && held->GetDokKey().dokkavkeyi == document.dokkavkeyi) {
+            file = held->GetDvfKey();
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace change_info_mgr_impl
 
 using namespace change_info_mgr_impl;
@@ -98,8 +120,11 @@ int32_t ChangeInfoMgrImpl::GetElementChangeInfo(const proKeyObj &key, ElementCha
 }
 
 int32_t ChangeInfoMgrImpl::LoadDocumentChangeInfo(const dokKeyObj &document) {
+    dvfKeyObj file;
+    if (!OpenVariantFile(Registry(), document, file))
+        return 0;
     ZTObjArr elements;
-    if (const int32_t rc = ClientElementMgr(Registry()).SelectDocumentElements(document, elements))
+    if (const int32_t rc = ClientElementMgr(Registry()).SelectDocumentElements(file, elements))
         return rc;
     return elements.GetCount() > 0 ? LoadElementChangeInfo(elements) : 0;
 }

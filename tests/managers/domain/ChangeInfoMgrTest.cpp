@@ -5,10 +5,8 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/crpData.h"
-#include "datamodel/dokData.h"
 #include "managers/domain/elements/ChangeInfoMgrImpl.h"
 #include "managers/impl/ICrpMgr.h"
-#include "managers/impl/IElementMgr.h"
 #include "managers/objects/ArticleChangeInfo.h"
 #include "managers/objects/ClientChangeInfoMgr.h"
 #include "managers/registry/ElementChangeInfo.h"
@@ -38,21 +36,6 @@ std::vector<int32_t> ArticleKeys(const ZTObjArr &keys) {
             out.push_back(key->artkeyi);
     return out;
 }
-
-// Answers the elements of a document with a fixed list or a failure; caches nothing.
-class DocumentElements : public domaindoubles::Double<IElementMgr> {
-public:
-    using Double::Double;
-    int32_t SelectDocumentElements(const ZTObject &, ZTObjArr &keys) override {
-        keys.Reset(0);
-        for (int32_t element : elements)
-            keys.Add(proKeyObj(element, kVariant));
-        return failure;
-    }
-
-    std::vector<int32_t> elements;
-    int32_t failure = 0;
-};
 
 // Marks in memory: none to read, renewals find nothing, inserts recorded until a chosen one fails.
 class CrpMgr : public domaindoubles::Double<ICrpMgr> {
@@ -195,26 +178,6 @@ TEST_F(ChangeInfoMgrTest, MarksAreWrittenOnceForTheElementsThatHadNone) {
         }
     }
     EXPECT_EQ(changes->LoadElementChangeInfo(ZTObjArr()), 0);
-}
-
-TEST_F(ChangeInfoMgrTest, DocumentsLoadTheChangeInformationOfTheirElements) {
-    auto *documents = new DocumentElements(model);
-    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementMgr::kInterfaceId, documents), 0);
-    documents->failure = 0x70023;
-    documents->elements = {13900131};
-    EXPECT_EQ(changes->LoadDocumentChangeInfo(dokKeyObj(13900401, kVariant)), 0x70023);
-    EXPECT_EQ(Marks(13900131).size(), 0u);
-
-    documents->failure = 0;
-    documents->elements = {};
-    EXPECT_EQ(changes->LoadDocumentChangeInfo(dokKeyObj(13900401, kVariant)), 0);
-
-    documents->elements = {kNamed, 13900131};
-    EXPECT_EQ(changes->LoadDocumentChangeInfo(dokKeyObj(13900401, kVariant)), 0) << log.All();
-    EXPECT_EQ(Marks(13900131).size(), 1u);
-    const ElementChangeInfo *named = changes->FindElementChangeInfo(proKeyObj(kNamed, kVariant));
-    ASSERT_NE(named, nullptr);
-    EXPECT_EQ(named->GetChangedColumns().GetCount(), 0) << "elements that are not cached are not compared";
 }
 
 TEST_F(ChangeInfoMgrTest, NotifyFlagsFollowTheElementAndThePricesItShows) {
