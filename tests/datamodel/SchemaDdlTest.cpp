@@ -148,10 +148,11 @@ TEST_F(SchemaDatabase, EveryTableClassHasItsTableAndRecordsHaveNone) {
     }
     EXPECT_GT(checked, 100);
     // Beside the tables of the generated classes only the database layer's own tables and the
-    // tables that only statements name (chz, odz).
+    // tables that only statements name (chz, odz, the history tables).
     for (const std::string &t : tables) {
         if (!described.count(t)) {
-            EXPECT_TRUE(t == "cnf" || t == "svw" || t == "proh" || t == "chz" || t == "odz") << t;
+            EXPECT_TRUE(t == "cnf" || t == "svw" || t == "proh" || t == "arth" || t == "aezh" || t == "prsh" ||
+                        t == "aflh" || t == "chz" || t == "odz") << t;
         }
     }
 }

@@ -2,6 +2,7 @@
 // hierarchies (master type 2, detail type 10) with their nodes and assignments along; rights of
 // other object types under the same number, hierarchies of other masters and a neighbouring
 // template's rows stay.
+#include "datamodel/vgbData.h"
 #include "managers/objects/DocTemplateMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace change_history_test {
@@ -96,32 +97,6 @@ TEST(ChangeHistoryTest, ElementMarks) {
 
 class ChangeHistoryDatabaseTest : public sqlclasses_db::SqlClassesDatabase {
 protected:
-    // The history table of code made from the generated DDL of its base table: the change columns,
-    // then the base columns under the history name, none of them required.
-    void HistoryTable(const std::string &code) {
-        std::ifstream in(VESK_DATAMODEL_SQL);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string ddl = text.str();
-        const size_t start = ddl.find("CREATE TABLE " + code + " (\n");
-        ASSERT_NE(start, std::string::npos);
-        const size_t end = ddl.find(");", start);
-        std::istringstream lines(ddl.substr(start, end - start));
-        std::string line, sql = "CREATE TABLE " + code + "h ( " + code + "haccs NUMBER(5), " + code + "hatsd DATE, " +
-                                code + "hainc VARCHAR2(250)";
-        std::getline(lines, line);
-        while (std::getline(lines, line)) {
-            std::istringstream words(line);
-            std::string name, type;
-            words >> name >> type;
-            if (name == "PRIMARY" || name.rfind(code, 0) != 0)
-                continue;
-            if (!type.empty() && type.back() == ',')
-                type.pop_back();
-            sql += ", " + code + "h" + name.substr(code.size()) + " " + type;
-        }
-        Sql(sql + " )");
-    }
     void Mark(int32_t element, int32_t variant, const char *user, int32_t hour, int32_t minute) {
         crpData mark;
         mark.crpobjkeyi = element;
@@ -142,7 +117,6 @@ protected:
 // Element 5 changed at 10:00 and 11:00, marked at 10:30: its 11:00 entry; element 6 has no
 // entry after its mark.
 TEST_F(ChangeHistoryDatabaseTest, FirstEntryAfterTheMark) {
-    HistoryTable("aez"); // proh is part of the schema
     Mark(5, 2, nullptr, 10, 30);
     Mark(6, 2, nullptr, 10, 30);
     ElementChange(5, 2, "2024-06-01 10:00:00", "early");
@@ -182,6 +156,15 @@ TEST_F(ChangeHistoryDatabaseTest, MarkRenewedInTheServerTime) {
     ZTObjArr rows;
     ASSERT_EQ(SimpleCrpMgr(cursor.get(), nullptr).LoadElementMarks(Elements({{5, 2}}), rows), 0);
     EXPECT_EQ(rows.GetCount(), 1);
+
+    // No mark to renew: the caller is told, so that it inserts one; nothing is written.
+    for (auto [element, type] : {std::pair<int32_t, int16_t>{6, 1}, {5, 2}}) {
+        crpData missing(mark);
+        missing.crpobjkeyi = element;
+        missing.crptyps = type;
+        EXPECT_EQ(SimpleCrpMgr(cursor.get(), nullptr).UpdateMark(missing), 0x7002F) << element << "/" << type;
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM crp"), 1);
 }
 
 } // namespace change_history_test
