@@ -53,7 +53,7 @@ endfunction()
 # stays within 1..VESK_TEST_MAX_SHARDS. GoogleTest prints the failing tests' names at the end
 # of a shard's output.
 set(VESK_TEST_SOURCES_PER_SHARD 16 CACHE STRING "Test sources per CTest shard")
-set(VESK_TEST_MAX_SHARDS 8 CACHE STRING "Most CTest shards per test executable")
+set(VESK_TEST_MAX_SHARDS 16 CACHE STRING "Most CTest shards per test executable")
 function(vesk_add_test_shards name)
     cmake_parse_arguments(ARG "" "SHARDS" "SOURCES" ${ARGN})
     if(ARG_SHARDS)

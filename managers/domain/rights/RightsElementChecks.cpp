@@ -305,7 +305,7 @@ int32_t RightsMgrImpl::ComponentDocumentStatuses(const ZTObjArr &components, con
 }
 
 int32_t RightsMgrImpl::CheckComponentsDocumentRight(const kavKeyObj &variant, const proKeyObj &element,
-                                                    const ZTObjArr &components, int32_t flag, RightsPredicate pred,
+                                                    const ZTObjArr &components, RightsPredicate pred,
                                                     int32_t *out, const int32_t *data) {
     const UserObject *user = FindUser();
     katKeyObj catalog;
@@ -343,7 +343,7 @@ int32_t RightsMgrImpl::CheckElementDocumentRight(const proKeyObj &element, int32
             *out = 0;
         return 0;
     }
-    return CheckComponentsDocumentRight(variant, element, components, flag, pred, out, data);
+    return CheckComponentsDocumentRight(variant, element, components, pred, out, data);
 }
 
 int32_t RightsMgrImpl::CheckComponentDocumentRight(const kavKeyObj &variant, const komKeyObj &component,
@@ -358,7 +358,7 @@ int32_t RightsMgrImpl::CheckComponentDocumentRight(const kavKeyObj &variant, con
             *out = 0;
         return 0;
     }
-    return CheckComponentsDocumentRight(variant, element, components, flag, pred, out, data);
+    return CheckComponentsDocumentRight(variant, element, components, pred, out, data);
 }
 
 int32_t RightsMgrImpl::GetComponentDeniedDocumentVariants(const komKeyObj &component, int32_t flag,

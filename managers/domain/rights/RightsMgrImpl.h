@@ -191,7 +191,7 @@ private:
                                       std::vector<std::pair<int16_t, int32_t>> &statuses);
     // The document right of components of an element in a variant.
     int32_t CheckComponentsDocumentRight(const kavKeyObj &variant, const proKeyObj &element,
-                                         const ZTObjArr &components, int32_t flag, RightsPredicate pred, int32_t *out,
+                                         const ZTObjArr &components, RightsPredicate pred, int32_t *out,
                                          const int32_t *data);
     // The variants of the pairs in which the catalogue-variant right or the predicate on the
     // status fails, each once.

@@ -131,11 +131,13 @@ TEST_P(AdvertisingTextsFailure, TextsStayEmpty) {
     const Failure &c = GetParam();
     if (c.noAddress)
         services.url.clear();
-    if (*c.control)
+    if (*c.control) {
         ASSERT_EQ(server.Control(c.control), "ok\n");
+    }
     ZTObjArr records = Records({{kDocument, c.variant}});
-    if (c.wrongRecord)
+    if (c.wrongRecord) {
         ASSERT_EQ(records.Add(kavKeyObj(kHills)), 0);
+    }
     ZTWStrArr texts;
     MakeStale(texts);
     EXPECT_EQ(manager->GetBestFitTexts(records, 1, texts), c.code) << log.All();

@@ -207,8 +207,9 @@ TEST_F(DocTemplateMgrDemoTest, NameListsOfTheTemplateDialogs) {
         ASSERT_EQ(special.Add(vgbKeyObj(1)), 0);
         ASSERT_EQ(c.list(names, &special), 0) << log.All();
         EXPECT_EQ(Read(names), c.names);
-        if (std::string(c.what) != "catalogue")
+        if (std::string(c.what) != "catalogue") {
             EXPECT_EQ(Keys(special), c.special);
+        }
     }
     // Without a key array the lists are the same.
     LBArray2 names;

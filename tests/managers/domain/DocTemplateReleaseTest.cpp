@@ -193,8 +193,10 @@ TEST_F(DocTemplateReleaseTest, LastReleaseEmptiesEveryCacheOfTheGraph) {
     for (int32_t edit : {1, 0}) {
         SCOPED_TRACE(edit ? "editing" : "read-only");
         ASSERT_EQ(proxy.LoadTemplate(vgbKeyObj(kFlyer), edit, nullptr, nullptr), 0) << log.All();
-        if (!edit) // the manager gives its own reference back when another template becomes current
+        // The manager gives its own reference back when another template becomes current.
+        if (!edit) {
             ASSERT_EQ(proxy.LoadTemplate(vgbKeyObj(kSecond), 0, nullptr, nullptr), 0) << log.All();
+        }
         std::vector<Held> graph;
         std::vector<Held> staying;
         PutGraph(edit, graph, staying);

@@ -171,8 +171,9 @@ TEST_F(DocumentSaveChain, StoredElementValuesAreMadeAsStoredNotNew) {
         EXPECT_EQ(value->GetState(), 1);
         EXPECT_EQ(demosession::S(value->GetValue()), c.text);
         ZTDatum stored;
-        if (c.dated)
+        if (c.dated) {
             ASSERT_EQ(stored.Parse(ZTString(kStoredDate), ZTString("Y-M-D h:m:s")), 0);
+        }
         EXPECT_EQ(value->GetData().pfldlad.Compare(stored), 0);
     }
     // A value of the north row stays with it; the south row of the element has none.

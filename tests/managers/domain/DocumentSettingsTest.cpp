@@ -281,8 +281,9 @@ TEST_F(ChangeSettings, AnotherVariantReHomesTheComponentsOfTheElementsOnItsPages
         row.komdokkeyi = c.document;
         row.komplas = c.placement;
         ASSERT_EQ(components->RegisterComponent(row), 0);
-        if (c.marked)
+        if (c.marked) {
             ASSERT_EQ(file->SetComponentMark(komKeyObj(c.component, kSettingsVariant), 1), 0);
+        }
     }
     dokData row = document->GetCatalogDocument()->GetData();
     row.dokdvakeyi = 11600201;

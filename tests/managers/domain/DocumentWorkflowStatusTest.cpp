@@ -91,8 +91,9 @@ TEST_F(DocumentWorkflowStatus, StatusIsSetOnTheServerOnlyWhenItChanges) {
         server->answer = c.answer;
         EXPECT_EQ(manager->SetWorkflowStatus(dvfKeyObj(kNorthFile), c.status), c.answer);
         ASSERT_EQ(server->calls.size(), c.calls);
-        if (c.calls)
+        if (c.calls) {
             EXPECT_EQ(server->calls[0], std::make_pair(kNorthWorkflow, c.status));
+        }
         EXPECT_EQ(catalog->GetStatus(), c.after);
     }
     EXPECT_EQ(manager->SetWorkflowStatus(dvfKeyObj(kSouthFile), 53), VESKNGERR_DOK_NOTFOUND);

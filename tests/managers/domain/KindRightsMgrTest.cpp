@@ -288,8 +288,9 @@ TEST_F(KindRightsMgrTest, PlainRightsAskOneCheckWithTheirPredicate) {
             EXPECT_EQ(core->calls[0].pred, c.pred);
             EXPECT_EQ(core->calls[0].flag, c.flag);
             EXPECT_EQ(core->calls[0].data, c.data);
-            if (std::string(c.check) != "Global")
+            if (std::string(c.check) != "Global") {
                 EXPECT_EQ(out, core->whole);
+            }
         }
     }
 }
@@ -439,8 +440,9 @@ namespace kind_rights_mgr_test {
 TEST_F(KindRightsMgrTest, CreatingAnElementNeedsTheFileChainAndAnElementType) {
     RecordingRights *core = Record();
     ObjectMgr types(model, ElementTypeScope::kElementTypeStore);
-    if (types.GetCount() == 0)
+    if (types.GetCount() == 0) {
         ASSERT_EQ(types.Add(etyKeyObj(12900001), new etyKeyObj(12900001)), 0);
+    }
     int32_t out = -1;
     core->whole = 1;
     EXPECT_EQ(elements->MayCreateElement(dvfKeyObj(12900600), &out), 1);

@@ -130,8 +130,9 @@ TEST_F(RightsCoreTest, TypeRightsFollowTheAssignments) {
         const int32_t got = c.catalogType ? rights->CheckCatalogTypeRight(ktyKeyObj(c.key), Always, nullptr)
                                           : rights->CheckVariantTypeRight(kvtKeyObj(c.key), Always, nullptr);
         EXPECT_EQ(got, c.expected) << c.user << " " << c.key;
-        if (c.catalogType)
+        if (c.catalogType) {
             EXPECT_EQ(rights->IsKtyInWork(ktyKeyObj(c.key)), c.expected);
+        }
     }
     ASSERT_EQ(Login("RIGHTS_BOB"), 0);
     EXPECT_EQ(rights->IsKvtAssigned(kvtKeyObj(kExportType)), 1);

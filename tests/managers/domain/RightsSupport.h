@@ -6,6 +6,7 @@
 #include "managers/domain/rights/RightsMgrImpl.h"
 #include "managers/domain/rights/RightsStores.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/registry/ObjectMgrImpl.h"
 #include "db/ClassKeyObj.h"
 #include "managers/registry/ObjArrObject.h"
 #include "tests/managers/objects/DemoSession.h"

@@ -406,8 +406,9 @@ TEST_F(ElementSearchTest, KeysAreCappedAndGroupElementsFollow) {
         EXPECT_EQ(mgr->GetResult(out), 0);
         ASSERT_EQ(out.GetCount(), c.expectPlain + c.expectHeld);
         EXPECT_TRUE(out.GetAt(0)->IsEqual(proKeyObj(1, 7)));
-        if (c.expectHeld)
+        if (c.expectHeld) {
             EXPECT_TRUE(out.GetAt(c.expectPlain)->IsEqual(proKeyObj(100000, 7)));
+        }
     }
 }
 

@@ -88,8 +88,9 @@ class ImageAssignmentMgrsTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
     // The rights manager answering answer, or none at all (-1).
     void Rights(int32_t answer) {
-        if (answer >= 0)
+        if (answer >= 0) {
             ASSERT_EQ(factory.RegisterManager(IImageRightsMgr::kInterfaceId, new RightsDouble(answer)), 0);
+        }
     }
 };
 

@@ -432,8 +432,9 @@ TEST(CatalogueProxiesTest, UnboundProxiesAnswerWithoutImplementation) {
             EXPECT_EQ(proxy->Hash(), c.id);
             std::unique_ptr<ZTObject> clone(proxy->Clone());
             EXPECT_EQ(clone != nullptr, c.clones);
-            if (clone)
+            if (clone) {
                 EXPECT_EQ(c.call(static_cast<ZTUnknown *>(clone.get())), c.unbound);
+            }
         }
         // The proxy and its clone each looked themselves up once.
         EXPECT_EQ(empty.lookups, c.clones ? 2 : 1) << c.name;

@@ -271,8 +271,9 @@ TEST_F(CorrectionsDemoTest, SetDataStampsChangesAndFollowsTheDoneFlag) {
         EXPECT_EQ(mark.IsDone(), c.done) << c.what;
         EXPECT_EQ(mark.GetChangeDate().Compare(At(15, 30)) == 0, c.stamped) << c.what;
         EXPECT_EQ(S(mark.GetDoneUser()), c.user) << c.what;
-        if (c.done == 0)
+        if (c.done == 0) {
             EXPECT_TRUE(mark.GetDoneDate().IsNull()) << c.what;
+        }
     }
 }
 

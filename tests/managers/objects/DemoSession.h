@@ -142,8 +142,9 @@ protected:
             v.Set(W("db-url"), W(m_file.c_str()));
             break;
         case BackEnd::Remote: {
-            if (m_gateway.port <= 0)
+            if (m_gateway.port <= 0) {
                 ASSERT_TRUE(m_gateway.Start(m_dir, {}));
+            }
             const std::string url = "127.0.0.1:" + std::to_string(m_gateway.port) + "/";
             v.Set(W("db-type"), W("HTTP"));
             v.Set(W("db-driver"), W("demo.db"));

@@ -86,8 +86,9 @@ TEST_F(JobProxiesTest, JobsOfPlansAndWorkflowObjects) {
     ASSERT_EQ(rows.GetCount(), 2);
     for (int32_t i = 0; i < rows.GetCount(); ++i) {
         const auto *row = static_cast<const aufData *>(rows.GetAt(i));
-        if (row->aufkeyi == found.back())
+        if (row->aufkeyi == found.back()) {
             EXPECT_EQ(S(row->auferlbnuc), "EDITOR");
+        }
     }
 }
 

@@ -58,8 +58,9 @@ TEST(LogosTest, FindLogosConditionsAndPatterns) {
         ZTObjArr keys;
         EXPECT_EQ(SimpleLvaMgr(&cursor, nullptr).FindLogos(ktyKeyObj(3), clusters, search, keys), 0);
         ASSERT_EQ(cursor.Texts(), c.sql);
-        if (!c.sql.empty())
+        if (!c.sql.empty()) {
             EXPECT_EQ(cursor.statements[0].binds, c.binds);
+        }
     }
 }
 

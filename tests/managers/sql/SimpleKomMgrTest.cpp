@@ -197,10 +197,12 @@ TEST(SimpleKomMgrTest, DeleteCascadeChoosesItsListByTheRowsOfTheComponent) {
         ASSERT_EQ(mgr.DeleteCascade(60, c.variant), 0);
         const size_t counted = c.rows >= 0 ? 1 : 0;
         ASSERT_EQ(cursor.statements.size(), counted + c.deletes);
-        if (counted)
+        if (counted) {
             EXPECT_EQ(cursor.statements[0].sql, countSql);
-        if (c.last)
+        }
+        if (c.last) {
             EXPECT_EQ(cursor.statements.back().sql, c.last);
+        }
         // The article assignments go only with the whole component.
         bool kaz = false;
         for (const auto &s : cursor.statements)
@@ -273,8 +275,9 @@ TEST(SimpleKomMgrTest, DeleteCascadeRunsAsAUnit) {
     for (const bool callerTransaction : {false, true}) {
         SCOPED_TRACE(callerTransaction ? "inside the caller's transaction" : "autocommit");
         RecordingCursor cursor;
-        if (callerTransaction)
+        if (callerTransaction) {
             ASSERT_EQ(cursor.BeginWork(), 0);
+        }
         Reply failing;
         failing.executeError = ZTErr::DB_ORAERR;
         for (int i = 0; i < 4; ++i)

@@ -109,8 +109,9 @@ TEST(ZTBase64RoundTrip, ReadPastTheEndGivesWhatIsLeft) {
         char buffer[64];
         const int16_t got = reader.Read(buffer, c.firstRead);
         EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<size_t>(got) : 0), c.first);
-        if (c.first.empty())
+        if (c.first.empty()) {
             EXPECT_EQ(got, -1);
+        }
         EXPECT_EQ(-1, reader.Read(buffer, 1));
         EXPECT_EQ(reader.GetStatus(), c.status);
     }

@@ -64,8 +64,9 @@ const Case kCases[] = {
 
 ZTNumber Parse(const Case &c, int32_t &rc) {
     ZTNumber number;
-    if (c.precision != 0 || c.scale >= 0)
+    if (c.precision != 0 || c.scale >= 0) {
         EXPECT_EQ(number.SetPrecisionScale(c.precision, c.scale), 0);
+    }
     rc = number.SetTextA(c.text);
     return number;
 }
@@ -144,8 +145,9 @@ TEST(ZTNumberReference, CompareOrdersStoredNumbersByValue) {
             // Equal values in different forms (10.0 and 10) are ordered by their text; only
             // strict orders are compared.
             const int want = CompareValues(expected[i], expected[j]);
-            if (want != 0)
+            if (want != 0) {
                 EXPECT_EQ(sign, want) << numbers[i].GetText().GetText() << " vs " << numbers[j].GetText().GetText();
+            }
         }
     }
 }
