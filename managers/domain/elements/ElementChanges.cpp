@@ -1,10 +1,12 @@
 // Changes to cached elements: a changed row is applied to its element, and the columns that the
-// element's kind shares among its catalogue variants go to the element's other cached variants.
+// element's kind (kind 2) or its element type shares among its catalogue variants go to the
+// element's other cached variants.
 #include "managers/domain/elements/ElementMgrImpl.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/etyData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/pflData.h"
 #include "datamodel/ptyData.h"
@@ -13,8 +15,10 @@
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientCompInheritanceMgr.h"
+#include "managers/objects/ClientElementTypeScopeMgr.h"
 #include "managers/objects/ClientProMgr.h"
 #include "managers/objects/Element.h"
+#include "managers/objects/ElementTypeScope.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/registry/ScopeFields.h"
 #include "managers/sql/SqlIdioms.h"
@@ -57,17 +61,29 @@ int32_t ApplyRow(Element &element, const proData &row) {
 int32_t ElementMgrImpl::VariantWideColumns(const proData &row, const ZTKeyArr &changed, ZTKeyArr &wide) {
     if (changed.GetCount() == 0)
         return 0;
-    if (row.protyps != 2) {
-        // No element-type scope manager is registered in this client: the type shares nothing,
-        // so every changed column stays with the changed variant.
+    if (row.protyps == 2) {
+        for (const char *name : element_changes::kKindTwoShared) {
+            const int32_t column = row.FindColumn(name);
+            if (column >= 0 && changed.Find(column) >= 0)
+                if (const int32_t rc = wide.Add(column))
+                    return rc;
+        }
         return 0;
     }
-    for (const char *name : element_changes::kKindTwoShared) {
-        const int32_t column = row.FindColumn(name);
-        if (column >= 0 && changed.Find(column) >= 0)
-            if (const int32_t rc = wide.Add(column))
+    // An element without a type (creation leaves it so when the catalogue's type has none) has
+    // no scope to share anything by; refusing its changes would leave it unchangeable.
+    if (row.proetykeyi == 0)
+        return 0;
+    ElementTypeScope *scope = nullptr;
+    if (const int32_t rc = ClientElementTypeScopeMgr(Registry()).GetTypeScope(etyKeyObj(row.proetykeyi), &scope))
+        return rc;
+    const ScopeFields *shared = scope ? scope->GetScope(element_changes::kVariantWideScope) : nullptr;
+    if (!shared)
+        return 0;
+    for (int32_t i = 0; i < changed.GetCount(); ++i)
+        if (shared->HasColumn(changed.GetAt(i)))
+            if (const int32_t rc = wide.Add(changed.GetAt(i)))
                 return rc;
-    }
     return 0;
 }
 

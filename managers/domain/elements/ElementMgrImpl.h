@@ -87,8 +87,9 @@ public:
     int32_t SetElementProperty(const pflData &row) override;
 
 private:
-    // The changed columns that the element's other variants share, added to wide (empty on entry).
-    static int32_t VariantWideColumns(const proData &row, const ZTKeyArr &changed, ZTKeyArr &wide);
+    // The changed columns that the element's other variants share, added to wide (empty on entry):
+    // a fixed set for kind 2, otherwise those its element type's scope shares by catalogue.
+    int32_t VariantWideColumns(const proData &row, const ZTKeyArr &changed, ZTKeyArr &wide);
 
     // --- Element page span from the layout (ElementPageSpan.cpp) ---
     // Pages lie side by side: a component's page index counts from its element's first page and

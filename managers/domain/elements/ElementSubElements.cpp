@@ -171,6 +171,11 @@ int32_t ElementMgrImpl::SetSubElements(const proKeyObj &parent, const ZTObjArr &
             if (auto *cached = dynamic_cast<ElementAssignment *>(assignments.Find(key)))
                 DeleteAssignment(*cached);
         }
+        // A sub-element that only this variant held stays in its list otherwise, ahead of
+        // the new order.
+        for (int32_t j = 0; j < subElements.GetCount(); ++j)
+            if (const auto *sub = dynamic_cast<const proKeyObj *>(subElements.GetAt(j)))
+                DropFromList(Registry(), inVariant, sub->prokeyi);
         for (int32_t j = 0; j < subElements.GetCount(); ++j) {
             const auto *sub = dynamic_cast<const proKeyObj *>(subElements.GetAt(j));
             if (!sub)

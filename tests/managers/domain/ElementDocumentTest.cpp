@@ -305,6 +305,18 @@ TEST_F(ElementDocumentTest, ElementIntoLoadedDocument) {
     EXPECT_EQ(CachedComponents(), Keys{kLampText});
 }
 
+// The element manager hands an element's document objects to the document manager and answers
+// what it answered.
+TEST_F(ElementDocumentTest, ElementManagerPutsTheElementIntoTheLoadedDocument) {
+    EXPECT_EQ(elements->CreateElementDocumentObjects(proKeyObj(kLamp, kBase), dvfKeyObj(kStudioFile)),
+              VESKNGERR_DOK_NOTFOUND);
+    ASSERT_NE(Open(kStudioFile), nullptr);
+    ASSERT_FALSE(ElementCached(kLamp, kBase));
+    ASSERT_EQ(elements->CreateElementDocumentObjects(proKeyObj(kLamp, kBase), dvfKeyObj(kStudioFile)), 0) << log.All();
+    EXPECT_TRUE(ElementCached(kLamp, kBase));
+    EXPECT_EQ(CachedComponents(), Keys{kLampText});
+}
+
 // The model that LoadDocumentModel loaded leaves with its objects and catalogue; the template,
 // which it never took, is not touched.
 TEST_F(ElementDocumentTest, UnloadDocumentUndoesTheModelLoad) {

@@ -25,6 +25,7 @@
 namespace element_master_flag_test {
 
 constexpr int32_t kSet = 13400101, kBase = 13400011, kNorth = 13400012;
+constexpr int32_t kBoxType = 13400051;
 
 class InheritanceMgr : public domaindoubles::Double<ICompInheritanceMgr> {
 public:
@@ -57,6 +58,8 @@ protected:
         ElementMgrSession::SetUp();
         if (HasFatalFailure())
             return;
+        // The set's element type is loaded, as it is with its catalogue type.
+        ASSERT_NE(CacheElementType(kBoxType), nullptr);
         inheritance = new InheritanceMgr(ObjectModel());
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICompInheritanceMgr::kInterfaceId, inheritance), 0);
         for (int32_t variant : {kBase, kNorth}) {

@@ -1,7 +1,11 @@
 // A demo login whose registered element manager is at hand as its implementation.
 #pragma once
 
+#include "datamodel/etyData.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/objects/ElementType.h"
+#include "managers/objects/ElementTypeScope.h"
+#include "managers/objects/ObjectMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +23,19 @@ protected:
         registered->Release();
         impl = dynamic_cast<ElementMgrImpl *>(registered);
         ASSERT_NE(impl, nullptr);
+    }
+
+    // An element type in its store, as the catalogue-type manager loads it with its catalogue
+    // type; null when the store refuses it. The store owns it.
+    ElementType *CacheElementType(int32_t key) {
+        etyData row;
+        row.etykeyi = key;
+        auto *type = new ElementType(ObjectModel(), row);
+        if (ObjectMgr(ObjectModel(), ElementTypeScope::kElementTypeStore).Add(etyKeyObj(key), type) != 0) {
+            delete type;
+            return nullptr;
+        }
+        return type;
     }
 
     ElementMgrImpl *impl = nullptr;

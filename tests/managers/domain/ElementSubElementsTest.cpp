@@ -117,6 +117,24 @@ TEST_F(ElementSubElementsTest, SetSubElementsOrdersEveryVariantFromZero) {
     EXPECT_EQ(Stored(kBase), (std::vector<std::vector<std::string>>{{"13400102", "1"}, {"13400103", "2"}}));
 }
 
+// A sub-element that only the other variant holds takes its new place there too.
+TEST_F(ElementSubElementsTest, SetSubElementsOrdersWhatOnlyAnotherVariantHolds) {
+    ppzData soil;
+    soil.ppzsubkeyi = kSoil;
+    soil.ppzkavkeyi = kNorth;
+    soil.ppzeidi = 3;
+    ASSERT_EQ(impl->AddSubElementAssignment(proKeyObj(kSet, kNorth), soil), 0);
+    ASSERT_EQ(Subs(kNorth, 1), (std::vector<int32_t>{kPlanter, kSaucer, kSoil}));
+
+    ASSERT_EQ(impl->SetSubElements(proKeyObj(kSet, kBase), Keys({kPlanter, kSoil}, kBase)), 0);
+    for (int32_t variant : {kBase, kNorth}) {
+        SCOPED_TRACE(variant);
+        EXPECT_EQ(Subs(variant, 1), (std::vector<int32_t>{kPlanter, kSoil}));
+        ASSERT_NE(Assignment(kSoil, variant), nullptr);
+        EXPECT_EQ(Assignment(kSoil, variant)->GetRow().ppzeidi, 1);
+    }
+}
+
 TEST_F(ElementSubElementsTest, StoreSubElementsWritesFromOneAndCachesUnchanged) {
     ZTKeyArr subs;
     subs.Add(kSoil);

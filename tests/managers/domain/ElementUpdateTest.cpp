@@ -1,7 +1,9 @@
-// Applying a changed row to a cached element: the shared columns of a kind-2 element reach its
-// other cached variants, everything else stays in the changed variant, line-break forms of texts
-// are no change, the changed columns come back by scope, and an uncached element is refused.
+// Applying a changed row to a cached element: the shared columns of a kind-2 element, and those
+// a typed element's type shares by catalogue, reach its other cached variants, everything else
+// stays in the changed variant, line-break forms of texts are no change, the changed columns come
+// back by scope, and an uncached element or an unknown element type is refused.
 #include "base/core/container/ZTObjArr.h"
+#include "datamodel/fdfData.h"
 #include "datamodel/proData.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/objects/ClientElementMgr.h"
@@ -72,6 +74,7 @@ TEST_F(ElementUpdateTest, KindTwoSpreadsSharedColumnsOnly) {
     EXPECT_FALSE(others->HasColumn(changed.FindColumn("prosnei")));
 }
 
+// Elements without an element type have no type scope: their changes stay where they are made.
 TEST_F(ElementUpdateTest, OtherKindsAndUnsharedChangesStayInTheirVariant) {
     struct Case {
         int16_t kind;
@@ -118,6 +121,88 @@ TEST_F(ElementUpdateTest, UncachedElementIsRefusedAndRasterClearWorks) {
     EXPECT_EQ(Cached(kSouth)->GetData().prorafkeyi, 815);
     ASSERT_EQ(Cached(kBase)->SetRasterField(0), 0);
     EXPECT_EQ(Cached(kSouth)->GetData().prorafkeyi, 0);
+}
+
+// The planter (kind 0) of element type "Creation box", cached in the base and north variants.
+constexpr int32_t kPlanter = 13400102, kCreationBase = 13400011, kCreationNorth = 13400012;
+constexpr int32_t kBoxType = 13400051;
+
+class ElementTypeScopeUpdateTest : public elementmgrsession::ElementMgrSession {
+protected:
+    void SetUp() override {
+        ElementMgrSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (int32_t variant : {kCreationBase, kCreationNorth}) {
+            proData row;
+            ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(kPlanter, variant), row), 0) << log.All();
+            ASSERT_EQ(row.proetykeyi, kBoxType);
+            ASSERT_EQ(impl->RegisterElement(row), 0);
+        }
+    }
+    // The element type in its store, with a definition that shares the element's name by
+    // catalogue.
+    void AddBoxType() {
+        ElementType *type = CacheElementType(kBoxType);
+        ASSERT_NE(type, nullptr);
+        fdfData name;
+        name.fdfmtys = 2;
+        name.fdfobjkeyi = kBoxType;
+        name.fdffldc = ZTWString(u"probezc");
+        name.fdfscos = 2;
+        ASSERT_EQ(type->AddFieldDef(name), 0);
+    }
+    Element *Cached(int32_t variant) { return impl->FindElement(proKeyObj(kPlanter, variant), 1); }
+    proData Changed() {
+        proData row;
+        EXPECT_EQ(row = Cached(kCreationBase)->GetData(), 0);
+        row.prosnei += 2;                          // shared by every type
+        row.probezc = ZTWString(u"Planter, tall"); // shared by this type's definition
+        row.pronums = 7;                           // shared by none
+        return row;
+    }
+};
+
+TEST_F(ElementTypeScopeUpdateTest, ATypedElementSharesTheColumnsItsTypeSharesByCatalogue) {
+    AddBoxType();
+    const proData north = Cached(kCreationNorth)->GetData();
+    const proData changed = Changed();
+    ZTObjArr scopes;
+    ASSERT_EQ(ClientElementMgr(factory).UpdateElement(changed, &scopes), 0) << log.All();
+
+    EXPECT_EQ(Cached(kCreationBase)->GetData().pronums, 7);
+    EXPECT_EQ(Cached(kCreationNorth)->GetData().prosnei, changed.prosnei);
+    EXPECT_TRUE(Cached(kCreationNorth)->GetData().probezc == ZTWString(u"Planter, tall"));
+    EXPECT_EQ(Cached(kCreationNorth)->GetData().pronums, north.pronums);
+    EXPECT_NE(Cached(kCreationNorth)->GetState(), 1);
+
+    ASSERT_EQ(scopes.GetCount(), 2);
+    const auto *wide = dynamic_cast<const ScopeFields *>(scopes.GetAt(0));
+    const auto *others = dynamic_cast<const ScopeFields *>(scopes.GetAt(1));
+    ASSERT_NE(wide, nullptr);
+    ASSERT_NE(others, nullptr);
+    EXPECT_EQ(wide->GetScope(), 2);
+    EXPECT_EQ(wide->GetColumns().GetCount(), 2);
+    EXPECT_TRUE(wide->HasColumn(changed.FindColumn("prosnei")));
+    EXPECT_TRUE(wide->HasColumn(changed.FindColumn("probezc")));
+    EXPECT_EQ(others->GetScope(), 0);
+    EXPECT_EQ(others->GetColumns().GetCount(), 1);
+    EXPECT_TRUE(others->HasColumn(changed.FindColumn("pronums")));
+}
+
+TEST_F(ElementTypeScopeUpdateTest, AnElementTypeWithoutScopeRefusesTheChangeAndChangesNothing) {
+    // The element type is not loaded: its scope cannot be had.
+    const proData base = Cached(kCreationBase)->GetData();
+    const proData north = Cached(kCreationNorth)->GetData();
+    ZTObjArr scopes;
+    EXPECT_EQ(ClientElementMgr(factory).UpdateElement(Changed(), &scopes), VESKNGERR_ETY_NOTFOUND);
+    EXPECT_EQ(scopes.GetCount(), 0);
+    for (int32_t variant : {kCreationBase, kCreationNorth}) {
+        SCOPED_TRACE(variant);
+        const proData &before = variant == kCreationBase ? base : north;
+        EXPECT_TRUE(Cached(variant)->GetData().IsEqual(before));
+        EXPECT_EQ(Cached(variant)->GetState(), 1);
+    }
 }
 
 } // namespace element_update_test
