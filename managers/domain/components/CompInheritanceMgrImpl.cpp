@@ -7,6 +7,7 @@
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "managers/domain/SessionTransaction.h"
 #include "managers/objects/CentralConfig.h"
 #include "managers/objects/ClientComponentMgr.h"
 #include "managers/objects/ClientElementMgr.h"
@@ -70,9 +71,7 @@ int32_t CompInheritanceMgrImpl::IsMasterRow(const proData &row) {
     return Enabled() && IsMasterText(row.provf1c) ? 1 : 0;
 }
 
-int32_t CompInheritanceMgrImpl::SetMasterFlag(const proKeyObj &element, int32_t master) {
-    if (!Enabled() || element.prokeyi == 0)
-        return 0;
+int32_t CompInheritanceMgrImpl::WriteMasterFlag(const proKeyObj &element, int32_t master, PendingRows &pending) {
     proData row;
     Element *cached = nullptr;
     if (int32_t rc = ElementRow(element, row, cached))
@@ -91,8 +90,23 @@ int32_t CompInheritanceMgrImpl::SetMasterFlag(const proKeyObj &element, int32_t 
     }
     if (rc == 0 && cached) {
         row.provf1c = text;
-        cached->SetData(row);
+        pending.emplace_back(cached, row);
     }
+    return rc;
+}
+
+void CompInheritanceMgrImpl::ApplyPending(const PendingRows &pending) {
+    for (const auto &[element, row] : pending)
+        element->SetData(row);
+}
+
+int32_t CompInheritanceMgrImpl::SetMasterFlag(const proKeyObj &element, int32_t master) {
+    if (!Enabled() || element.prokeyi == 0)
+        return 0;
+    PendingRows pending;
+    const int32_t rc = WriteMasterFlag(element, master, pending);
+    if (rc == 0)
+        ApplyPending(pending);
     return rc;
 }
 
@@ -104,11 +118,19 @@ int32_t CompInheritanceMgrImpl::SetMasterVariant(const ZTObjArr &variants, const
         if (!key || key->prokeyi != master.prokeyi)
             return 0;
     }
-    int32_t rc = 0;
-    for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
-        const auto &key = static_cast<const proKeyObj &>(*variants.GetAt(i));
-        rc = SetMasterFlag(key, key.prokavkeyi == master.prokavkeyi ? 1 : 0);
-    }
+    // One transaction: a failure part way must not leave the element with no master or two;
+    // the cached elements take their flags only once all are stored.
+    PendingRows pending;
+    const int32_t rc = RunInSessionTransaction(Registry(), {"pro"}, [&]() -> int32_t {
+        for (int32_t i = 0; i < variants.GetCount(); ++i) {
+            const auto &key = static_cast<const proKeyObj &>(*variants.GetAt(i));
+            if (const int32_t failed = WriteMasterFlag(key, key.prokavkeyi == master.prokavkeyi ? 1 : 0, pending))
+                return failed;
+        }
+        return 0;
+    });
+    if (rc == 0)
+        ApplyPending(pending);
     return rc;
 }
 

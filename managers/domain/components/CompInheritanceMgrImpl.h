@@ -6,10 +6,13 @@
 // configuration's component-inheritance switch is off.
 #pragma once
 
+#include "datamodel/proData.h"
 #include "managers/impl/ICompInheritanceMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class Element;
 class LComponent;
@@ -46,6 +49,11 @@ private:
     bool Enabled() const;
     // The row of the cached element (not deleted) or the stored row; cached is null for the latter.
     int32_t ElementRow(const proKeyObj &key, proData &row, Element *&cached) const;
+    // Cached elements with the row they take once the flags written for them are committed.
+    using PendingRows = std::vector<std::pair<Element *, proData>>;
+    // Stores the flag of one element variant; a cached element's new row is noted in pending.
+    int32_t WriteMasterFlag(const proKeyObj &element, int32_t master, PendingRows &pending);
+    static void ApplyPending(const PendingRows &pending);
     int32_t MasterVariantOf(const proKeyObj &element, int32_t &variant);
     // Copies the master's placement, content and preview onto the component.
     int32_t CopyFromMaster(LComponent &component, LComponent &master);

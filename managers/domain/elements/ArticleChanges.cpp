@@ -114,7 +114,7 @@ int32_t ArticleMgrImpl::WriteArticle(const artData &row, const artData &stored, 
 
     ClientArtMgr table(Registry());
     int32_t count = 0;
-    const int32_t written = InTransaction([&]() {
+    const int32_t written = InTransaction({"art"}, [&]() {
         int32_t rc = table.UpdateFields(row, list, plain, count);
         if (rc == 0 && element)
             if (const Element *shown = ClientElementMgr(Registry()).FindElement(*element, 1))
@@ -146,7 +146,7 @@ int32_t ArticleMgrImpl::WritePrice(const prsData &row, const prsData &stored, in
 
     ClientPrsMgr table(Registry());
     int32_t count = 0;
-    const int32_t written = InTransaction([&]() {
+    const int32_t written = InTransaction({"prs"}, [&]() {
         int32_t rc = table.UpdateChanged(row, list, count);
         if (rc == 0 && element)
             if (const Element *shown = ClientElementMgr(Registry()).FindElement(*element, 1))

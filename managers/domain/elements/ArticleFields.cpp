@@ -17,6 +17,9 @@
 #include "managers/registry/ValueSelectors.h"
 #include "managers/sql/VeskNGErrors.h"
 
+#include <utility>
+#include <vector>
+
 namespace article_fields {
 
 const AttributeType *FieldType(ZTUnknown *registry, int32_t fieldType) {
@@ -67,7 +70,8 @@ int32_t ArticleMgrImpl::InsertArticleField(const aflData &row) {
     const int16_t scope = type->GetScope();
     int32_t count = 0;
     // The value, its copies in the scope and its tags are written together or not at all.
-    if (const int32_t rc = InTransaction([&]() { return ClientAflMgr(Registry()).InsertPropagated(row, scope, count); }))
+    if (const int32_t rc =
+            InTransaction({"afl"}, [&]() { return ClientAflMgr(Registry()).InsertPropagated(row, scope, count); }))
         return rc;
     ZTObjArr rows;
     if (const int32_t rc = AttributeRowsInScope(row, scope, rows))
@@ -114,7 +118,8 @@ int32_t ArticleMgrImpl::DeleteArticleField(const aflKeyObj &key) {
     const int16_t scope = type->GetScope();
     const aflData row(value->GetData());
     int32_t count = 0;
-    if (const int32_t rc = InTransaction([&]() { return ClientAflMgr(Registry()).DeletePropagated(row, scope, count); }))
+    if (const int32_t rc =
+            InTransaction({"afl"}, [&]() { return ClientAflMgr(Registry()).DeletePropagated(row, scope, count); }))
         return rc;
     ZTObjArr removals;
     if (scope == 0) {
@@ -137,22 +142,28 @@ int32_t ArticleMgrImpl::DeleteArticleField(const aflKeyObj &key) {
 }
 
 int32_t ArticleMgrImpl::RenumberArticleFields(const ZTObjArr &rows) {
-    return InTransaction([&]() { return RenumberCachedFields(rows); });
-}
-
-int32_t ArticleMgrImpl::RenumberCachedFields(const ZTObjArr &rows) {
+    // The cached values take their numbers only once every one is stored.
+    std::vector<std::pair<Attribute *, uint16_t>> numbered;
     ClientAflMgr stored(Registry());
-    for (int32_t i = 0; i < rows.GetCount(); ++i) {
-        const auto *row = dynamic_cast<const aflData *>(rows.GetAt(i));
-        Attribute *value = row ? FindArticleField(aflKeyObj(row->aflartkeyi, row->aflkavkeyi, row->aflftykeyi)) : nullptr;
-        if (!value)
-            continue;
-        value->SetNumber(static_cast<uint16_t>(i + 1));
-        // The order number is the value's own: no other variant takes it.
-        aflData copy(value->GetData());
-        int32_t count = 0;
-        if (const int32_t rc = stored.UpdatePropagated(copy, 0, count))
-            return rc;
-    }
-    return 0;
+    const int32_t rc = InTransaction({"afl"}, [&]() -> int32_t {
+        for (int32_t i = 0; i < rows.GetCount(); ++i) {
+            const auto *row = dynamic_cast<const aflData *>(rows.GetAt(i));
+            Attribute *value =
+                row ? FindArticleField(aflKeyObj(row->aflartkeyi, row->aflkavkeyi, row->aflftykeyi)) : nullptr;
+            if (!value)
+                continue;
+            // The order number is the value's own: no other variant takes it.
+            aflData copy(value->GetData());
+            copy.aflnums = static_cast<int16_t>(i + 1);
+            int32_t count = 0;
+            if (const int32_t failed = stored.UpdatePropagated(copy, 0, count))
+                return failed;
+            numbered.emplace_back(value, static_cast<uint16_t>(i + 1));
+        }
+        return 0;
+    });
+    if (rc == 0)
+        for (const auto &[value, number] : numbered)
+            value->SetNumber(number);
+    return rc;
 }

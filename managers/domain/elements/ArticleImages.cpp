@@ -9,6 +9,10 @@
 #include "managers/registry/AssignmentValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace article_images {
 
 constexpr int32_t kDeletedState = 4;
@@ -56,25 +60,32 @@ int32_t ArticleMgrImpl::InsertArticleImageAssignments(const artKeyObj &article, 
     else if (current.GetCount() > 0)
         if (const auto *last = dynamic_cast<const ImageAssignment *>(images.Find(*current.GetAt(current.GetCount() - 1))))
             base = last->GetRow().boznums;
+
+    // What the cache takes once the new rows are stored.
     int16_t counter = 0;
+    std::vector<std::pair<ImageAssignment *, int16_t>> numbers;
+    std::vector<ImageAssignment *> revived;
+    std::vector<std::unique_ptr<ImageAssignment>> made;
     ZTObjArr keys; // the given images as assignments of this article
     for (int32_t i = 0; i < given.GetCount(); ++i) {
         const auto *image = dynamic_cast<const bozKeyObj *>(given.GetAt(i));
         if (!image)
             continue;
         const bozKeyObj key(image->bozbldkeyi, article.artkeyi, ImageAssignment::kArticleObject);
+        if (IndexOf(keys, key) >= 0)
+            continue;
         if (const int32_t rc = keys.Add(key))
             return rc;
         auto *cached = dynamic_cast<ImageAssignment *>(images.Find(key));
         if (IndexOf(current, key) >= 0) {
             if (cached)
-                cached->SetNumber(static_cast<int16_t>(base + ++counter));
+                numbers.emplace_back(cached, static_cast<int16_t>(base + ++counter));
             continue;
         }
         if (cached) {
-            // A deletion not yet saved is undone; the assignment keeps its number.
+            // A deletion not yet saved is undone below; the assignment keeps its number.
             if (cached->GetState().GetState() == kDeletedState)
-                cached->GetState().SetState(kUnchangedState);
+                revived.push_back(cached);
             continue;
         }
         bozData row;
@@ -82,17 +93,9 @@ int32_t ArticleMgrImpl::InsertArticleImageAssignments(const artKeyObj &article, 
         row.bozobjkeyi = key.bozobjkeyi;
         row.boztyps = key.boztyps;
         row.boznums = static_cast<int16_t>(base + ++counter);
-        ClientBozMgr rows(Registry());
-        if (const int32_t rc = rows.Insert(row); rc != 0 && rc != ZTErr::SQL_NOUNIQ)
-            return rc;
-        auto *made = new ImageAssignment(Registry(), row);
-        if (!made)
+        made.emplace_back(new ImageAssignment(Registry(), row));
+        if (!made.back())
             return ZTErr::ALLOCERR;
-        made->GetState().SetState(kUnchangedState);
-        if (const int32_t rc = images.Add(key, made)) {
-            delete made;
-            return rc;
-        }
     }
     // The reference and its successors follow the inserted images.
     const int32_t from = IndexOf(current, reference);
@@ -101,8 +104,35 @@ int32_t ArticleMgrImpl::InsertArticleImageAssignments(const artKeyObj &article, 
         if (IndexOf(keys, key) >= 0)
             continue;
         if (auto *cached = dynamic_cast<ImageAssignment *>(images.Find(key)))
-            cached->SetNumber(static_cast<int16_t>(base + ++counter));
+            numbers.emplace_back(cached, static_cast<int16_t>(base + ++counter));
     }
+
+    // The new rows stand or fall together: no image stays assigned in the database alone.
+    ClientBozMgr rows(Registry());
+    const int32_t written = InTransaction({"boz"}, [&]() -> int32_t {
+        for (const auto &assignment : made)
+            if (const int32_t rc = rows.Insert(assignment->GetRow()); rc != 0 && rc != ZTErr::SQL_NOUNIQ)
+                return rc;
+        return 0;
+    });
+    if (written)
+        return written;
+    for (auto &assignment : made) {
+        assignment->GetState().SetState(kUnchangedState);
+        const bozData &row = assignment->GetRow();
+        if (const int32_t rc = images.Add(bozKeyObj(row.bozbldkeyi, row.bozobjkeyi, row.boztyps), assignment.get()))
+            return rc;
+        assignment.release();
+    }
+    // A revived assignment returns to its state before the deletion, so that one not saved yet
+    // is still inserted by the next save.
+    for (ImageAssignment *assignment : revived) {
+        assignment->SetDeleted(0);
+        if (assignment->GetState().GetState() == 0)
+            assignment->GetState().SetState(kUnchangedState);
+    }
+    for (const auto &[assignment, number] : numbers)
+        assignment->SetNumber(number);
     return 0;
 }
 

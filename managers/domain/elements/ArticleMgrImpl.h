@@ -8,12 +8,11 @@
 #include "base/core/object/ZTErrors.h"
 #include "managers/impl/IArticleMgr.h"
 #include "managers/impl/MgrImplFrame.h"
-#include "managers/objects/DataBaseMgr.h"
-#include "managers/registry/DBTransaction.h"
+#include "managers/domain/SessionTransaction.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <initializer_list>
 
 class ArticleMgrImpl : public MgrImplBase<IArticleMgr> {
 public:
@@ -86,22 +85,14 @@ private:
     // The afl rows that the cached articles in the scope of a written value take: the row itself
     // for scope 0, else the stored rows of the variants of the scope's cached copies.
     int32_t AttributeRowsInScope(const aflData &row, int32_t scope, ZTObjArr &rows);
-    // The i-th listed value that is cached gets number i + 1, stored in its own variant only.
-    int32_t RenumberCachedFields(const ZTObjArr &rows);
     // New and changed rows as stored and removed keys go to the cache update; nothing to hand
     // calls nothing.
     int32_t RefreshCache(ZTObjArr &added, ZTObjArr &changed, ZTObjArr &removals);
     // The writes of one change as one transaction of the session (joining an open one), so that
-    // a later statement failing takes the earlier ones back with it.
-    template <class Body> int32_t InTransaction(Body body) {
-        std::unique_ptr<DBTransaction> guard(DataBaseMgr(Registry()).NewTransaction());
-        if (!guard)
-            return ZTErr::ALLOCERR;
-        int32_t rc = guard->Begin();
-        if (rc == 0)
-            rc = body();
-        const int32_t ended = guard->End(rc != 0 ? 1 : 0);
-        return rc != 0 ? rc : ended;
+    // a later statement failing takes the earlier ones back with it, and the rows of the tables
+    // leave the session's row cache then.
+    template <class Body> int32_t InTransaction(std::initializer_list<const char *> tables, Body body) {
+        return RunInSessionTransaction(Registry(), tables, body);
     }
 
     ZTHashedHashTable m_articles; // owns its Article objects

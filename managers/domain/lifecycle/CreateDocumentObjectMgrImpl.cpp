@@ -3,6 +3,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/LinkInfoData.h"
 #include "datamodel/aezData.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
@@ -19,6 +20,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/korData.h"
 #include "datamodel/kypData.h"
+#include "datamodel/lnkData.h"
 #include "datamodel/lovData.h"
 #include "datamodel/mlkData.h"
 #include "datamodel/pflData.h"
@@ -37,6 +39,7 @@
 #include "managers/domain/components/ComponentMgrImpl.h"
 #include "managers/domain/elements/ArticleMgrImpl.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/domain/elements/LinkMgrImpl.h"
 #include "managers/domain/lifecycle/LifecycleStores.h"
 #include "managers/impl/UserPerm.h"
 #include "managers/objects/Article.h"
@@ -81,6 +84,7 @@ struct Run {
     ElementMgrImpl *elements;
     ComponentMgrImpl *components;
     ArticleMgrImpl *articles;
+    LinkMgrImpl *links;
     std::map<int32_t, int32_t> noted; // dvekvekeyi -> dvekavkeyi of the level-0 rows
 };
 
@@ -267,6 +271,8 @@ int32_t FirstPass(Run &run, const ZTObject &object) {
         return AddWithoutFind<RasterElement>(c, kRasterElements, rafKeyObj(row->rafkeyi), *row, 0);
     if (const auto *row = dynamic_cast<const artData *>(&object))
         return run.articles ? run.articles->AddArticle(*row) : 0;
+    if (const auto *row = dynamic_cast<const lnkData *>(&object))
+        return run.links && !run.links->FindLink(row->lnkkeyi) ? run.links->AddLink(*row) : 0;
     return 0;
 }
 
@@ -316,6 +322,10 @@ int32_t SecondPass(Run &run, const ZTObject &object) {
         return ArticleReference(run, *row);
     if (const auto *row = dynamic_cast<const aflData *>(&object))
         return run.articles ? run.articles->AddArticleValue(*row) : 0;
+    // Where a link's destination is shown: after the first pass, so that a placement listed
+    // before its link still finds it.
+    if (const auto *row = dynamic_cast<const LinkInfoData *>(&object))
+        return run.links ? run.links->AddLinkInfo(*row) : 0;
     if (const auto *row = dynamic_cast<const komData *>(&object)) {
         if (!run.components || VariantUses(run, row->komprokeyi, row->komkavkeyi) == 0)
             return 0;
@@ -413,11 +423,13 @@ int32_t CreateDocumentObjectMgrImpl::CreateObjects(const ZTObjArr &rows, int32_t
     MgrRef<IElementMgr> elementRef(Registry());
     MgrRef<IComponentMgr> componentRef(Registry());
     MgrRef<IArticleMgr> articleRef(Registry());
+    MgrRef<ILinkMgr> linkRef(Registry());
     Run run{Registry(),
             option,
             elementRef ? dynamic_cast<ElementMgrImpl *>(elementRef.operator->()) : nullptr,
             componentRef ? dynamic_cast<ComponentMgrImpl *>(componentRef.operator->()) : nullptr,
             articleRef ? dynamic_cast<ArticleMgrImpl *>(articleRef.operator->()) : nullptr,
+            linkRef ? dynamic_cast<LinkMgrImpl *>(linkRef.operator->()) : nullptr,
             {}};
     int32_t rc = Pass(rows, [&](const ZTObject &row) { return FirstPass(run, row); });
     if (rc == 0)

@@ -386,6 +386,9 @@ int32_t Removal(Run &run, const ZTObject &key) {
             if (Price *held = run.articles->FindPrice(price))
                 held->RemoveProperty(pfl->pflptykeyi);
         }
+    } else if (const auto *aez = dynamic_cast<const aezKeyObj *>(&key)) {
+        if (run.elements)
+            run.elements->RemoveArticleAssignment(*aez);
     } else if (const auto *afl = dynamic_cast<const aflKeyObj *>(&key)) {
         if (Article *article = run.articles ? run.articles->FindArticle(artKeyObj(afl->aflartkeyi, afl->aflkavkeyi), 1)
                                             : nullptr)

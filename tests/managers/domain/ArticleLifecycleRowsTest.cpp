@@ -273,8 +273,14 @@ TEST_F(ArticleLifecycleRowsTest, RemovedKeysLeaveTheCachedArticle) {
     property.pflptykeyi = kPropertyType;
     ASSERT_EQ(removals.Add(property), 0);
     ASSERT_EQ(removals.Add(aflKeyObj(kArticle, kVariant, kFieldType)), 0);
+    ASSERT_EQ(removals.Add(aezKeyObj(kElement, kVariant, kArticle)), 0);
+    ASSERT_NE(CachedElement()->FindArticleAssignment(kArticle), nullptr);
     ASSERT_EQ(Update(added, changed, removals), 0);
     ASSERT_NE(CachedPrice(1), nullptr);
+    EXPECT_EQ(CachedElement()->FindArticleAssignment(kArticle), nullptr) << "the element no longer shows it";
+    ZTObjArr showing;
+    ASSERT_EQ(Cached()->GetElementKeys(showing), 0);
+    EXPECT_EQ(showing.GetCount(), 0) << "and the article has forgotten the element";
     EXPECT_EQ(CachedProperty(), nullptr);
     EXPECT_EQ(articles->FindArticleField(aflKeyObj(kArticle, kVariant, kFieldType)), nullptr);
 

@@ -249,6 +249,42 @@ TEST_F(ArticleMgrTest, PricesAreFoundCountedAndRemovedByNumber) {
     EXPECT_EQ(found, (Keys{{kBase, 2}, {kSouth, 2}}));
 }
 
+TEST_F(ArticleMgrTest, AttributeKeysAreAppendedPerCachedCopy) {
+    for (int32_t variant : {kBase, kSouth})
+        ASSERT_EQ(articles->AddArticle(ArticleRow(kArticle, variant)), 0);
+    ASSERT_EQ(articles->AddArticle(ArticleRow(kOther, kBase)), 0);
+    const auto value = [](int32_t variant, int32_t type, int16_t number) {
+        aflData row;
+        row.aflartkeyi = kArticle;
+        row.aflkavkeyi = variant;
+        row.aflftykeyi = type;
+        row.aflnums = number;
+        return row;
+    };
+    Article *base = articles->FindArticle(artKeyObj(kArticle, kBase), 0);
+    ASSERT_EQ(base->AddAttribute(value(kBase, 20, 2)), 0);
+    ASSERT_EQ(base->AddAttribute(value(kBase, 10, 1)), 0);
+    ASSERT_EQ(articles->FindArticle(artKeyObj(kArticle, kSouth), 0)->AddAttribute(value(kSouth, 20, 1)), 0);
+    EXPECT_EQ(articles->CountAttributes(), 3);
+
+    using Triples = std::vector<std::vector<int32_t>>;
+    const auto listed = [&](int32_t type) {
+        ZTObjArr keys;
+        EXPECT_EQ(keys.Add(aflKeyObj(1, 2, 3)), 0); // kept: the list is appended to
+        EXPECT_EQ(articles->GetArticleFieldKeys(kArticle, type, keys), 0);
+        Triples out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const auto *key = dynamic_cast<const aflKeyObj *>(keys.GetAt(i));
+            out.push_back({key ? key->aflartkeyi : -1, key ? key->aflkavkeyi : -1, key ? key->aflftykeyi : -1});
+        }
+        std::sort(out.begin() + 1, out.end());
+        return out;
+    };
+    // Type 0: the types each copy holds; a given type: one key per copy, held or not.
+    EXPECT_EQ(listed(0), (Triples{{1, 2, 3}, {kArticle, kBase, 10}, {kArticle, kBase, 20}, {kArticle, kSouth, 20}}));
+    EXPECT_EQ(listed(10), (Triples{{1, 2, 3}, {kArticle, kBase, 10}, {kArticle, kSouth, 10}}));
+}
+
 TEST_F(ArticleMgrTest, CopiesInScopeComeFromTheCatalogueOrFromEveryVariant) {
     for (int32_t variant : {kBase, kSouth, kNorth})
         ASSERT_EQ(articles->AddArticle(ArticleRow(kArticle, variant)), 0);
@@ -340,6 +376,52 @@ TEST_F(ArticleMgrTest, ImageAssignmentsAreAppendedInsertedAndRenumbered) {
     ASSERT_EQ(articles->RenumberArticleImageAssignments(artKeyObj(kOther, kBase), 1), 0);
     for (const auto &[image, number] : Numbers(kOther))
         EXPECT_EQ(number, 0) << image;
+}
+
+TEST_F(ArticleMgrTest, ImageInsertionThatFailsPartWayLeavesNoRowAndNoAssignment) {
+    Sql("CREATE TRIGGER boz_refused BEFORE INSERT ON boz WHEN NEW.bozbldkeyi = 13000302 BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END;");
+    CacheImage(kImage + 10, kArticle, 1);
+    ZTObjArr images;
+    for (int32_t image : {kImage, kImage + 1, kImage + 2})
+        ASSERT_EQ(images.Add(bozKeyObj(image, 0, 0)), 0);
+    EXPECT_NE(articles->InsertArticleImageAssignments(artKeyObj(kArticle, kBase), bozKeyObj(kImage + 10, kArticle, 2),
+                                                      images),
+              0);
+    EXPECT_EQ(StoredNumbers(kArticle), Keys{});
+    EXPECT_EQ(Numbers(kArticle), (Keys{{kImage + 10, 1}})) << "nothing new cached and no number moved";
+
+    Sql("DROP TRIGGER boz_refused");
+    ASSERT_EQ(articles->InsertArticleImageAssignments(artKeyObj(kArticle, kBase), bozKeyObj(kImage + 10, kArticle, 2),
+                                                      images),
+              0)
+        << log.All();
+    EXPECT_EQ(StoredNumbers(kArticle), (Keys{{kImage, 2}, {kImage + 1, 3}, {kImage + 2, 4}}));
+    EXPECT_EQ(Numbers(kArticle), (Keys{{kImage, 2}, {kImage + 1, 3}, {kImage + 2, 4}, {kImage + 10, 5}}));
+}
+
+TEST_F(ArticleMgrTest, RevivedAssignmentsReturnToTheirStateBeforeTheDeletion) {
+    // One assignment loaded from the database, one added and not saved yet; both deleted.
+    CacheImage(kImage, kArticle, 1);
+    CacheImage(kImage + 1, kArticle, 2);
+    ObjectMgr store(model, ImageAssignment::kStore);
+    auto *loaded = dynamic_cast<ImageAssignment *>(store.Find(bozKeyObj(kImage, kArticle, 2)));
+    auto *added = dynamic_cast<ImageAssignment *>(store.Find(bozKeyObj(kImage + 1, kArticle, 2)));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(added, nullptr);
+    added->GetState().SetState(3);
+    loaded->SetDeleted(1);
+    added->SetDeleted(1);
+    EXPECT_EQ(Numbers(kArticle), Keys{});
+
+    ZTObjArr images;
+    for (int32_t image : {kImage + 1, kImage})
+        ASSERT_EQ(images.Add(bozKeyObj(image, 0, 0)), 0);
+    ASSERT_EQ(articles->AppendArticleImageAssignments(artKeyObj(kArticle, kBase), images), 0) << log.All();
+    EXPECT_EQ(Numbers(kArticle), (Keys{{kImage, 1}, {kImage + 1, 2}})) << "both keep their numbers";
+    EXPECT_EQ(loaded->GetState().GetState(), 1);
+    EXPECT_EQ(added->GetState().GetState(), 3) << "still to be inserted by the next save";
+    EXPECT_EQ(StoredNumbers(kArticle), Keys{}) << "revivals write nothing";
 }
 
 TEST_F(ArticleMgrTest, RemovedImageAssignmentsLeaveTableAndCache) {

@@ -232,6 +232,29 @@ TEST_F(ArticleWritesTest, AnUnchangedRowWritesNothingAndAStaleVersionIsRefused) 
     EXPECT_EQ(CachedName(kSouth), "Kettle old");
 }
 
+TEST_F(ArticleWritesTest, AFailingCopyToTheElementsReferencesTakesTheWholeChangeBack) {
+    Cache({kNorth, kSouth});
+    auto *elements = MadeManager<ElementMgrImpl>(IElementMgr::kInterfaceId);
+    ASSERT_NE(elements, nullptr);
+    proData element;
+    element.prokeyi = 13200303;
+    element.prokavkeyi = kNorth;
+    element.prorefs = 1;
+    ASSERT_EQ(elements->RegisterElement(element), 0);
+    ASSERT_EQ(S(Stored(kNorth).artbezc), "Kettle"); // read once, as a dialog would
+    // The article's own variants are written; the copy to the referenced elements then fails.
+    Sql("ALTER TABLE aez RENAME TO aez_gone");
+    artData row(articles->FindArticle(artKeyObj(kArticle, kNorth), 0)->GetData());
+    row.artbezc = W("Kettle deluxe");
+    EXPECT_NE(articles->UpdateArticleOfElement(row, proKeyObj(13200303, kNorth), 0), 0);
+    Sql("ALTER TABLE aez_gone RENAME TO aez");
+    EXPECT_EQ(Column("art", "artbezc"),
+              (std::map<int32_t, std::string>{{kNorth, "Kettle"}, {kSouth, "Kettle"}, {kAutumn, "Kettle"}}));
+    EXPECT_EQ(S(Stored(kNorth).artbezc), "Kettle") << "a read by key answers what the database holds";
+    EXPECT_EQ(Stored(kSouth).artvnrs, 1);
+    EXPECT_EQ(CachedName(kSouth), "Kettle");
+}
+
 TEST_F(ArticleWritesTest, AnArticleThatIsNotCachedIsWrittenWithoutRefreshingCopies) {
     Cache({kSouth});
     artData row = Stored(kNorth);
@@ -447,6 +470,49 @@ TEST_F(ArticleWritesTest, AFailingLaterStatementTakesTheInsertedValueBack) {
               (std::map<int32_t, std::string>{}))
         << "the value does not stay without its copies";
     EXPECT_EQ(articles->FindArticleField(aflKeyObj(kArticle, kNorth, kColour)), nullptr);
+}
+
+TEST_F(ArticleWritesTest, RenumberingThatFailsPartWayChangesNoNumber) {
+    Cache({kNorth});
+    Sql("INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums, aflinfc, aflimpc, aflvf1c, aflvf2c, "
+        "aflvf3c) VALUES (13200100, 13200020, 13200040, 'red', 2, '', '', '', '', '')");
+    aflData colour;
+    colour.aflartkeyi = kArticle;
+    colour.aflkavkeyi = kNorth;
+    colour.aflftykeyi = kColour;
+    colour.aflfldc = W("red");
+    colour.aflnums = 2;
+    Article *article = articles->FindArticle(artKeyObj(kArticle, kNorth), 0);
+    ASSERT_NE(article, nullptr);
+    ASSERT_EQ(article->AddAttribute(colour), 0);
+    articles->FindArticleField(aflKeyObj(kArticle, kNorth, kVolume))->SetNumber(1); // as stored
+    const auto numbers = [&]() {
+        std::map<int32_t, std::string> out;
+        for (const auto &row : demosession::QueryRows(
+                 m_file, "SELECT aflftykeyi, aflnums FROM afl WHERE aflartkeyi = 13200100 AND aflkavkeyi = 13200020"))
+            out[std::stoi(row[0])] = row[1];
+        for (int32_t type : {kColour, kVolume})
+            out[-type] =
+                std::to_string(articles->FindArticleField(aflKeyObj(kArticle, kNorth, type))->GetData().aflnums);
+        return out;
+    };
+    const std::map<int32_t, std::string> before{{kColour, "2"}, {kVolume, "1"}, {-kColour, "2"}, {-kVolume, "1"}};
+    ASSERT_EQ(numbers(), before);
+
+    // The colour is numbered first, then the volume's write is refused.
+    ZTObjArr order;
+    ASSERT_EQ(order.Add(colour), 0);
+    const aflData volume(articles->FindArticleField(aflKeyObj(kArticle, kNorth, kVolume))->GetData());
+    ASSERT_EQ(order.Add(volume), 0);
+    Sql("CREATE TRIGGER afl_refused BEFORE UPDATE ON afl WHEN NEW.aflftykeyi = 13200041 BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END;");
+    EXPECT_NE(articles->RenumberArticleFields(order), 0);
+    EXPECT_EQ(numbers(), before) << "neither the table nor the cache keeps the colour's new number";
+
+    Sql("DROP TRIGGER afl_refused");
+    ASSERT_EQ(articles->RenumberArticleFields(order), 0) << log.All();
+    EXPECT_EQ(numbers(),
+              (std::map<int32_t, std::string>{{kColour, "1"}, {kVolume, "2"}, {-kColour, "1"}, {-kVolume, "2"}}));
 }
 
 TEST_F(ArticleWritesTest, AValueIsFoundByTheNameOfItsType) {

@@ -240,6 +240,25 @@ TEST_F(InheritanceSession, SetMasterVariantMovesTheFlagAmongOneElementsVariants)
     EXPECT_EQ(Flag(kChair, kNorth), "False");
 }
 
+TEST_F(InheritanceSession, SetMasterVariantThatFailsPartWayKeepsTheOldMaster) {
+    Element *north = LoadElement(kLamp, kNorth);
+    ASSERT_NE(north, nullptr);
+    // The second variant has no row: the flags written before it are taken back.
+    ZTObjArr variants = Keys({new proKeyObj(kLamp, kMaster), new proKeyObj(kLamp, kNorth),
+                              new proKeyObj(kLamp, 13300199), new proKeyObj(kLamp, kSouth)});
+    EXPECT_EQ(inheritance->SetMasterVariant(variants, proKeyObj(kLamp, kNorth)), VESKNGERR_PRO_NOT_IN_DB);
+    EXPECT_EQ((std::vector<std::string>{Flag(kLamp, kMaster), Flag(kLamp, kNorth), Flag(kLamp, kSouth)}),
+              (std::vector<std::string>{"TRUE", "False", ""}));
+    EXPECT_EQ(demosession::S(north->GetData().provf1c), "False") << "the cached element waits for the commit";
+    EXPECT_EQ(inheritance->IsInheritanceMaster(proKeyObj(kLamp, kMaster)), 1);
+
+    ZTObjArr valid = Keys({new proKeyObj(kLamp, kMaster), new proKeyObj(kLamp, kNorth), new proKeyObj(kLamp, kSouth)});
+    ASSERT_EQ(inheritance->SetMasterVariant(valid, proKeyObj(kLamp, kNorth)), 0) << log.All();
+    EXPECT_EQ((std::vector<std::string>{Flag(kLamp, kMaster), Flag(kLamp, kNorth), Flag(kLamp, kSouth)}),
+              (std::vector<std::string>{"False", "True", "False"}));
+    EXPECT_EQ(demosession::S(north->GetData().provf1c), "True");
+}
+
 TEST_F(InheritanceSession, FindMasterElementWalksTheCatalogueVariants) {
     struct Case {
         proKeyObj element;

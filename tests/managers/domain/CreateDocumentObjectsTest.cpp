@@ -1,27 +1,32 @@
 // The creation of an opened document's objects, as the login registers it, on the demo session:
 // elements counted by the option bit, a new document taking all four words of its workflow
 // status, rows whose owner is not in memory passed over, link use counts by cached variants,
-// blobs by type into their caches, level-1 variant rows handed to the noted document, and a
-// template already cached ending the creation before the later passes.
+// blobs by type into their caches, level-1 variant rows handed to the noted document, links
+// with where their destinations stand, and a template already cached ending the creation before
+// the later passes.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bozData.h"
 #include "datamodel/dokData.h"
+#include "datamodel/LinkInfoData.h"
 #include "datamodel/dveData.h"
 #include "datamodel/komData.h"
 #include "datamodel/korData.h"
 #include "datamodel/kypData.h"
+#include "datamodel/lnkData.h"
 #include "datamodel/lovData.h"
 #include "datamodel/proData.h"
 #include "managers/domain/components/ComponentMgrImpl.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/domain/elements/LinkMgrImpl.h"
 #include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/impl/UserPerm.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/CreateObjectMgr.h"
 #include "managers/objects/Element.h"
+#include "managers/objects/LinkHLO.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/OverlayLink.h"
 #include "tests/managers/objects/DemoSession.h"
@@ -208,6 +213,57 @@ TEST_F(CreateDocumentObjectsTest, TemplateAlreadyCachedEndsTheCreation) {
     ASSERT_EQ(rows.Add(blob), 0);
     EXPECT_EQ(Create(rows, 0), ZTErr::HSH_DUPKEY);
     EXPECT_EQ(ObjectMgr(model, 4655).Find(bloKeyObj(11400702, 2, kVariant)), nullptr);
+}
+
+TEST_F(CreateDocumentObjectsTest, LinksAreRegisteredWithWhereTheirDestinationsStand) {
+    ZTUnknown *found = factory->GetManager(ILinkMgr::kInterfaceId);
+    ASSERT_NE(found, nullptr);
+    found->Release();
+    auto *links = dynamic_cast<LinkMgrImpl *>(found);
+    ASSERT_NE(links, nullptr);
+    constexpr int32_t kLink = 11400801, kHeld = 11400802, kUnknown = 11400803, kPagination = 11400901;
+    const auto link = [](int32_t key, int16_t number) {
+        lnkData row;
+        row.lnkkeyi = key;
+        row.lnksobkeyi = kElement;
+        row.lnkdobkeyi = kElement + 1;
+        row.lnknums = number;
+        return row;
+    };
+    const auto placement = [](int32_t key, int32_t page, int16_t flag) {
+        LinkInfoData info;
+        info.lnkkeyi = key;
+        info.pavkeyi = kPagination;
+        info.kavkeyi = kVariant;
+        info.probez = ZTWString(u"Destination");
+        info.pagenum = page;
+        info.pagflag = flag;
+        return info;
+    };
+    // A link cached before keeps its row; a placement may come before its link.
+    ASSERT_EQ(links->AddLink(link(kHeld, 4)), 0);
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(placement(kLink, 12, 1)), 0);
+    ASSERT_EQ(rows.Add(link(kLink, 1)), 0);
+    ASSERT_EQ(rows.Add(placement(kLink, 3, 0)), 0);
+    ASSERT_EQ(rows.Add(link(kHeld, 9)), 0);
+    ASSERT_EQ(rows.Add(placement(kUnknown, 5, 1)), 0); // its link is nowhere: left out
+    ASSERT_EQ(Create(rows, 0), 0) << log.All();
+
+    EXPECT_EQ(links->GetLinkCount(), 2);
+    EXPECT_EQ(links->FindLink(kUnknown), nullptr);
+    ASSERT_NE(links->FindLink(kHeld), nullptr);
+    EXPECT_EQ(links->FindLink(kHeld)->GetData().lnknums, 4);
+    LinkHLO *made = links->FindLink(kLink);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetData().lnksobkeyi, kElement);
+    ZTKeyArr paginated, other;
+    ASSERT_EQ(made->GetPages(kPagination, kVariant, paginated, other), 0);
+    ASSERT_EQ(paginated.GetCount(), 1);
+    EXPECT_EQ(paginated.GetAt(0), 12);
+    ASSERT_EQ(other.GetCount(), 1);
+    EXPECT_EQ(other.GetAt(0), 3);
+    EXPECT_EQ(made->GetElementName(kVariant, kPagination), ZTWString(u"Destination"));
 }
 
 } // namespace create_document_objects_test
