@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class ArticleType;
 class UserObject;
 class ZTObjArr;
 class ZTDataSet2;
@@ -21,6 +22,9 @@ class wobData;
 class kavData;
 class katKeyObj;
 class kavKeyObj;
+class aflKeyObj;
+class artKeyObj;
+class prsKeyObj;
 class kvtKeyObj;
 
 class RightsMgrImpl : public MgrImplBase<IRightsMgr> {
@@ -199,4 +203,56 @@ private:
                         const int32_t *data, std::vector<int32_t> &refused);
     // Fills the list; the answer of a denied-variants operation.
     static int32_t DeniedAnswer(const std::vector<int32_t> &refused, ZTObjArr &denied);
+
+    // ---- Field rights: an article, price or attribute field shared by the variants of a scope.
+public:
+    int32_t CheckAttributeRight(const aflKeyObj &attribute, int32_t field, int32_t flag, RightsPredicate pred,
+                                const int32_t *data) override;
+    int32_t CheckPriceFieldRight(const prsKeyObj &price, int32_t field, int32_t flag, RightsPredicate pred,
+                                 const int32_t *data) override;
+    int32_t CheckArticleFieldRight(const artKeyObj &article, int32_t field, int32_t flag, RightsPredicate pred,
+                                   const int32_t *data) override;
+    int32_t CheckAttributeDocumentRight(const aflKeyObj &attribute, int32_t field, int32_t flag, RightsPredicate pred,
+                                        const int32_t *data) override;
+    int32_t CheckPriceFieldDocumentRight(const prsKeyObj &price, int32_t field, int32_t flag, RightsPredicate pred,
+                                         const int32_t *data) override;
+    int32_t CheckArticleFieldDocumentRight(const artKeyObj &article, int32_t field, int32_t flag, RightsPredicate pred,
+                                           const int32_t *data) override;
+
+    // The other variants of the scope (artKeyObj, prsKeyObj, aflKeyObj) and the documents
+    // (dokKeyObj) carrying the object in the scope, read once per key, scope and login. 1 with
+    // the list, 0 when it cannot be read.
+    int32_t GetArticleFieldVariants(const artKeyObj &article, int16_t scope, ZTObjArr &keys);
+    int32_t GetPriceFieldVariants(const prsKeyObj &price, int16_t scope, ZTObjArr &keys);
+    int32_t GetAttributeFieldVariants(const aflKeyObj &attribute, int16_t scope, ZTObjArr &keys);
+    int32_t GetArticleFieldDocuments(const artKeyObj &article, int16_t scope, ZTObjArr &keys);
+    int32_t GetPriceFieldDocuments(const prsKeyObj &price, int16_t scope, ZTObjArr &keys);
+
+private:
+    // What the field definition says: shared (tested in the other variants too), privileged
+    // (handed to their predicates) and its scope.
+    struct FieldSharing {
+        bool shared = false;
+        int32_t privileged = 0;
+        int16_t scope = 0;
+    };
+    // 1 with the sharing of the field (not shared when the article type, the definition or the
+    // sub-definition is not there), 0 when the article row or its catalogue type cannot be loaded.
+    int32_t ArticleFieldSharing(const artKeyObj &article, int32_t index, FieldSharing &sharing);
+    int32_t PriceFieldSharing(const prsKeyObj &price, int32_t index, FieldSharing &sharing);
+    int32_t AttributeFieldSharing(const aflKeyObj &attribute, int32_t selector, FieldSharing &sharing);
+    // The article type of the article, its catalogue type loaded first; 1 with the type (null when
+    // the catalogue type has none), 0 when a load fails.
+    int32_t FieldArticleType(const artKeyObj &article, const ArticleType *&type);
+    // The field right: the variant right of the object's own variant, then, when the field is
+    // shared, others with the data for the other variants (the caller's, else the privileged bit).
+    int32_t FieldRight(const kavKeyObj &own, int32_t flag, RightsPredicate pred, const int32_t *data,
+                       const std::function<int32_t(FieldSharing &)> &share,
+                       const std::function<int32_t(const FieldSharing &, const int32_t *, int32_t)> &others);
+    // The variant right (flag 0) in each variant in turn while the result holds.
+    int32_t CheckVariantsInTurn(const std::vector<int32_t> &variants, RightsPredicate pred, const int32_t *data,
+                                int32_t result);
+    // The document right (flag 0) on each document whose catalogue is in work, in turn while the
+    // result holds; a document whose catalogue cannot be read denies.
+    int32_t CheckDocumentsInTurn(const ZTObjArr &documents, RightsPredicate pred, const int32_t *data, int32_t result);
 };

@@ -42,6 +42,10 @@ constexpr int32_t kProField2Dok = 4757;    // element number -> its documents
 constexpr int32_t kProField2DokWob = 4758; // element number -> workflow rows of its documents
 constexpr int32_t kProField2ProWob = 4759; // element number -> workflow rows of its variants
 constexpr int32_t kDokField2DokWob = 4760; // document (all variants) -> its workflow rows
+constexpr int32_t kArtField2Art = 4752;    // article field -> the article's other variants of the scope
+constexpr int32_t kPrsField2Prs = 4753;    // price field -> the price's other variants of the scope
+constexpr int32_t kArtField2Dok = 4755;    // article field -> documents carrying the article in the scope
+constexpr int32_t kPrsField2Dok = 4756;    // price field -> documents carrying the price in the scope
 
 // Kinds of the values.
 constexpr int32_t kCatalogStatusKind = 4601;
@@ -54,7 +58,11 @@ constexpr int32_t kCatalogVariantsKind = 4612;
 constexpr int32_t kTypeVariantTypesKind = 4614;
 constexpr int32_t kVariantTypeVariantsKind = 4615;
 constexpr int32_t kTypeClustersKind = 4616;
+constexpr int32_t kArticleVariantsKind = 4618;
+constexpr int32_t kPriceVariantsKind = 4619;
 constexpr int32_t kElementVariantsKind = 4620;
+constexpr int32_t kArticleDocumentsKind = 4621;
+constexpr int32_t kPriceDocumentsKind = 4622;
 constexpr int32_t kElementDocumentsKind = 4623;
 constexpr int32_t kElementDocumentWorkflowsKind = 4624;
 constexpr int32_t kElementWorkflowsKind = 4625;
