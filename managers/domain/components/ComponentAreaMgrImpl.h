@@ -10,6 +10,9 @@
 
 #include <cstdint>
 
+class KomToSrfInfoArr;
+class ZTHashTable;
+
 class ComponentAreaMgrImpl : public MgrImplBase<IComponentAreaMgr> {
 public:
     // context: the object-model factory (or the registry); not owned.
@@ -33,10 +36,40 @@ public:
     // Weight 0 removes the share; a new share counts as set by hand. The cache follows the
     // database only after the row was written.
     int32_t SetAreaShareWeight(const srfKeyObj &area, const proKeyObj &element, double weight) override;
+    // The element areas again from the cached areas of the range and their shares (each counted
+    // on the pages of its area), written in one transaction; the cached elements stay as they are.
+    int32_t RecalculateElementAreas(const kavKeyObj &variant, const AreaPageRange &range) override;
+    // Areas, shares (those whose component has a saved area on their pages) and the element
+    // areas, in one transaction; the calculation comes first and writes nothing. The areas keep
+    // their rows, the shares take the keys of the stored areas, and the cached elements take
+    // their areas over after the commit. log may be null.
+    int32_t SaveComponentAreas(const kavKeyObj &variant, const ZTObjArr &areas, const ZTObjArr &shares,
+                               const AreaPageRange &range, ZTWriter *log) override;
     // Areas, shares and the element areas of the range go in one transaction; the caches follow
     // after the commit.
     int32_t DeleteComponentAreas(const kavKeyObj &variant, int32_t firstPage, int32_t lastPage) override;
     // The document's cached elements in its variant lose their ratings, the rating service rates
     // them again, and they take the new ratings over.
     int32_t UpdateElementRatings(const dokKeyObj &document) override;
+
+    // The spread of the areas over the pages of the range: one entry per page, index 0 for the
+    // first page. reference must hold lastPage - firstPage + 1 entries (0x70019 when null).
+    static int32_t CalculateReferenceAreas(const ZTObjArr &areas, const AreaPageRange &range, double *reference,
+                                           ZTWriter *log);
+    // The absolute and relative area of every element that has a share in the areas, into
+    // elementAreas (emptied first, and again after an error).
+    int32_t CalculateElementAreas(const ZTObjArr &areas, const ZTObjArr &shares, const kavKeyObj &variant,
+                                  const AreaPageRange &range, const double *reference, ZTHashTable &elementAreas,
+                                  ZTWriter *log);
+
+private:
+    int32_t CalculateRelativeAreas(const kavKeyObj &variant, const AreaPageRange &range, const double *reference,
+                                   ZTHashTable &elementAreas, ZTWriter *log);
+    // Whether every counted element lies on one page of its own; with the pages from the element
+    // cache the page table gets the elements' absolute areas.
+    int32_t IsPageBased(const kavKeyObj &variant, const AreaPageRange &range, ZTHashTable &elementAreas,
+                        double *pageTable);
+    // The areas of every record into the element rows, or into the cached elements (unchanged).
+    int32_t WriteElementAreas(const kavKeyObj &variant, ZTHashTable &elementAreas, bool toCache);
+    int32_t InsertAreasAndShares(const ZTObjArr &areas, const ZTObjArr &shares, KomToSrfInfoArr &written);
 };
