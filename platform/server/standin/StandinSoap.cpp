@@ -3,6 +3,7 @@
 #include "platform/server/standin/StandinAdvertising.h"
 #include "platform/server/standin/StandinDocuments.h"
 #include "platform/server/standin/StandinElements.h"
+#include "platform/server/standin/StandinRatings.h"
 #include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinSync.h"
 #include "platform/server/standin/StandinUiSets.h"
@@ -536,6 +537,19 @@ Response SoapServices::Handle(const Request &r) {
         answer = Synchronize(operation, params, attached, attachment, attachmentId, calls_.back());
     } else if (elements_ && ElementServices::Serves(service, operation)) {
         answer = ElementCall(service, operation, params, attached, attachment, attachmentId);
+    } else if (service == "DidezarOziziro" && operation == "updateRatings" && ratings_) {
+        int32_t document = 0, variant = 0, rated = 0;
+        std::string error;
+        if (params.size() != 3 || params[0].first != "sid" || params[1].first != "documentKey" ||
+            params[2].first != "variantKey" || !Number(params[1].second, document) ||
+            !Number(params[2].second, variant))
+            answer = Fault("SOAP-ENV:Client", "updateRatings takes sid, documentKey and variantKey");
+        else if (!session(sid))
+            answer = Fault("ns1:VWSError_1", "session is not valid");
+        else if (!ratings_->UpdateRatings(document, variant, rated, error))
+            answer = Fault("ns1:VWSError_10", error);
+        else
+            answer = Answer(operation, {});
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }

@@ -23,6 +23,7 @@ class AdvertisingCircles;
 class DocumentSaver;
 class DocumentTasks;
 class ElementServices;
+class RatingService;
 class PlaceholderTexts;
 class UiSetTable;
 class VerificationChecks;
@@ -59,6 +60,8 @@ public:
     // The element services: copy, split, merge, split suggestions, reference alignment and
     // switch-outs (not owned; may be null: no such services).
     void SetElements(const ElementServices *elements) { elements_ = elements; }
+    // The rating service's "updateRatings" (not owned; may be null: no such service).
+    void SetRatings(const RatingService *ratings) { ratings_ = ratings; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -120,6 +123,7 @@ private:
     const AdvertisingCircles *circles_ = nullptr;
     const DocumentTasks *tasks_ = nullptr;
     const ElementServices *elements_ = nullptr;
+    const RatingService *ratings_ = nullptr;
     std::map<int32_t, int32_t> processes_; // compression process id -> "not ready" answers left
     int32_t nextProcess_ = 500;
     int32_t readyAfter_ = 0;
