@@ -50,6 +50,10 @@ public:
     // deleted keeps the state it had before, and a loop in the stored parent keys is walked
     // once, so that the walk always ends.
     void SetDeleted(int32_t flag);
+    // The same rule for this node alone, for walks that choose the nodes themselves.
+    void MarkDeleted(int32_t flag) { ApplyDeletion(m_state, m_saved, flag); }
+    // The state the node had when it was marked deleted (3: it was never stored).
+    int32_t GetStateBeforeDeletion() const { return m_saved.GetState(); }
 
 private:
     void SetDeletedBelow(int32_t flag, std::set<const HierarchyTree *> &visited);

@@ -98,6 +98,8 @@ public:
     int32_t HashValue() const override { return m_row.ohzhirkeyi; }
     // As PlacementRuleAssignment::SetRow.
     int32_t SetRow(const ohzData &row) { return ReplaceRow(row); }
+    // The state a deletion keeps for its undo, as the hierarchy manager marks it.
+    ZTState &GetSavedState() { return m_remembered; }
 
 private:
     ZTState m_remembered; // kept for the hierarchy manager; not copied

@@ -108,6 +108,7 @@ constexpr int32_t VESKNGERR_RFP_NOT_IN_DB = 0xE0029; // "Element layout to page 
 constexpr int32_t VESKNGERR_RSZ_NOT_IN_DB = 0xE002C; // "Raster size could not be found in the database."
 constexpr int32_t VESKNGERR_PVG_NOT_IN_DB = 0xE0025; // "Placeholder template could not be found in the database."
 constexpr int32_t VESKNGERR_RAF_NOT_IN_DB = 0xE0026; // "Element layout could not be found in the database."
+constexpr int32_t VESKNGERR_OHZ_NOTFOUND = 0xE004F; // "Hierarchy assignment could not be found."
 constexpr int32_t VESKNGERR_RAK_NOT_IN_DB = 0xE0027; // "Category could not be found in the database."
 constexpr int32_t VESKNGERR_RAS_NOT_IN_DB = 0xE0028; // "Page layout could not be found in the database."
 constexpr int32_t VESKNGERR_LGO_NOT_IN_DB = 0xE001D; // "Logo folder could not be found in the database."

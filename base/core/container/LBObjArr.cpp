@@ -1,5 +1,6 @@
 #include "base/core/container/LBObjArr.h"
 
+#include "base/core/container/ZTSortAlgo.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
 
@@ -72,4 +73,13 @@ int32_t LBObjArr::Swap(int32_t i, int32_t j) {
     m_names.GetAt(i) = m_names.GetAt(j);
     m_names.GetAt(j) = name;
     return m_data.Swap(i, j);
+}
+
+void LBObjArr::SortByName(int32_t ignoreCase) {
+    ZTSortAlgo::HeapSort(
+        GetCount(),
+        [&](int32_t x, int32_t y) {
+            return ignoreCase ? GetName(x).CompareNoCase(GetName(y)) : GetName(x).Compare(GetName(y));
+        },
+        [&](int32_t x, int32_t y) { Swap(x, y); });
 }

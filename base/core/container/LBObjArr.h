@@ -34,6 +34,8 @@ public:
     void DeleteAll();
     // Exchanges two entries with their data sets; indexes outside the list change nothing.
     int32_t Swap(int32_t i, int32_t j);
+    // Orders the entries by name, without regard to case when asked; equal names in no set order.
+    void SortByName(int32_t ignoreCase);
 
 private:
     ZTWStrArr m_names;

@@ -202,6 +202,8 @@ TEST_F(HierarchyTreeTest, ChildrenAndAssignmentsComeFromTheNodesOwnStores) {
 
 TEST_F(HierarchyTreeTest, TheAssignmentsOfANodeComeFromTheHierarchyManager) {
     ZTObjArr assignments;
+    // Without a hierarchy manager a node cannot list its assignments.
+    factory->GetRegistry()->Remove(ClassKeyObj(IHierarchyMgr::kInterfaceId));
     EXPECT_EQ(Node(kWinter)->GetAssignments(assignments), VESKNGERR_MGR_NOT_AVAILABLE);
 
     auto *hierarchies = new HierarchyMgr(model);

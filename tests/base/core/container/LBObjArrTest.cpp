@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace lbobjarr_test {
 
 ZTWString W(const char16_t *text) {
@@ -47,6 +51,26 @@ TEST(LBObjArrTest, EntriesHoldCopiesAndAssignCopiesDeeply) {
     ASSERT_EQ(copy.GetCount(), 3);
     EXPECT_EQ(copy.GetName(1).Compare(W(u"Poster")), 0);
     EXPECT_EQ(KeyOf(copy.GetDataSet(2)), 23);
+}
+
+TEST(LBObjArrTest, SortingByNameMovesEachKeyWithItsName) {
+    LBObjArr list;
+    const char16_t *names[] = {u"poster", u"Banner", u"flyer", u"advert", u"Zebra"};
+    for (int32_t i = 0; i < 5; ++i)
+        ASSERT_EQ(list.Add(W(names[i]), Key(i)), 0);
+    auto order = [&] {
+        std::vector<std::pair<std::u16string, int32_t>> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out.emplace_back(list.GetName(i).GetText(), KeyOf(list.GetDataSet(i)));
+        return out;
+    };
+    using Order = std::vector<std::pair<std::u16string, int32_t>>;
+
+    list.SortByName(1);
+    EXPECT_EQ(order(), (Order{{u"advert", 3}, {u"Banner", 1}, {u"flyer", 2}, {u"poster", 0}, {u"Zebra", 4}}));
+    // With case, upper-case letters come first.
+    list.SortByName(0);
+    EXPECT_EQ(order(), (Order{{u"Banner", 1}, {u"Zebra", 4}, {u"advert", 3}, {u"flyer", 2}, {u"poster", 0}}));
 }
 
 } // namespace lbobjarr_test
