@@ -26,3 +26,13 @@ int32_t AddToStore(ZTUnknown *context, int32_t storeId, const ZTObject &key, ZTU
         newState->Change(3);
     return 0;
 }
+
+int32_t FindOrAddToStore(ZTUnknown *context, int32_t storeId, const ZTObject &key, int32_t uses,
+                         const std::function<ZTUnknown *()> &make) {
+    if (auto *found = dynamic_cast<ZTUnknown *>(ObjectMgr(context, storeId).Find(key))) {
+        for (int32_t i = 0; i < uses; ++i)
+            found->AddRef();
+        return 0;
+    }
+    return AddToStore(context, storeId, key, make(), uses);
+}

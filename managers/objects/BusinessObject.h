@@ -10,6 +10,7 @@
 #include "managers/registry/InterfaceQuery.h"
 
 #include <cstdint>
+#include <functional>
 
 class ZTDataSet2;
 
@@ -54,6 +55,11 @@ template <class Object> int32_t InsertOwned(ZTHashTable &table, Object *object) 
 // the creator's reference count and, with newState, is marked new.
 int32_t AddToStore(ZTUnknown *context, int32_t storeId, const ZTObject &key, ZTUnknown *object, int32_t references,
                    ZTState *newState = nullptr);
+
+// The object stored under the key counts `uses` more uses; when none is stored, the one make
+// builds goes to the store as AddToStore hands it, with `uses` references. make runs only then.
+int32_t FindOrAddToStore(ZTUnknown *context, int32_t storeId, const ZTObject &key, int32_t uses,
+                         const std::function<ZTUnknown *()> &make);
 
 // The deletion rule of change-tracked objects: true keeps the state value and marks the object
 // deleted (even a new one ends in 4); false brings the kept value back. Marking an object that

@@ -23,7 +23,7 @@ constexpr ZTWString katData::*kFreeFields[] = {
 Catalog::Catalog(ZTUnknown *context, const katData &row) : m_context(context), m_key(row.katkeyi), m_data(row) {}
 
 Catalog::Catalog(const Catalog &other)
-    : ZTUnknown(other), m_context(other.m_context), m_key(other.m_key), m_data(other.m_data) {
+    : ZTUnknown(other), SelectableObject(other), m_context(other.m_context), m_key(other.m_key), m_data(other.m_data) {
     for (int32_t i = 0; i < other.m_paginations.GetCount(); ++i)
         m_paginations.Add(*other.m_paginations.GetTextAt(i), other.m_paginations.GetKeyAt(i));
 }

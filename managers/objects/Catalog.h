@@ -5,6 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTObject.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/registry/ValueObject.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
 #include "platform/sys/Memory.h"
@@ -19,9 +20,12 @@ class ZTObjArr;
 class cltKeyObj;
 class vgbKeyObj;
 
-class Catalog : public ZTUnknown {
+// Selectable, so that the catalogue store can be searched by catalogue type, campaign and cluster.
+class Catalog : public ZTUnknown, public SelectableObject {
 public:
     static constexpr int32_t kClassId = 4503;
+    // The object store of catalogues.
+    static constexpr int32_t kCacheId = 4634;
 
     Catalog(ZTUnknown *context, const katData &row);
     Catalog(const Catalog &other);
@@ -38,6 +42,7 @@ public:
 
     const katKeyObj &GetKey() const { return m_key; }
     const katData &GetData() const { return m_data; }
+    const ZTDataSet2 *SelectedRow() const override { return &m_data; }
     void GetData(katData &row) const { row = m_data; }
     cltKeyObj GetClusterKey() const;
     kavKeyObj GetVariantKey() const { return kavKeyObj(m_data.katkavkeyi); }

@@ -9,6 +9,7 @@
 #include "datamodel/kavData.h"
 #include "datamodel/kvtData.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/registry/ValueObject.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
@@ -19,9 +20,12 @@ class CatalogVariantType;
 class Element;
 class proKeyObj;
 
-class CatalogVariant : public ZTUnknown {
+// Selectable, so that the variant store can be searched by catalogue, variant type and scope.
+class CatalogVariant : public ZTUnknown, public SelectableObject {
 public:
     static constexpr int32_t kClassId = 4504;
+    // The object store of catalogue variants.
+    static constexpr int32_t kCacheId = 4635;
 
     CatalogVariant(ZTUnknown *context, const kavData &row) : m_context(context), m_key(row.kavkeyi) { m_row = row; }
     // The printing-plant text is built again by the copy.
@@ -38,6 +42,7 @@ public:
 
     const kavKeyObj &GetKey() const { return m_key; }
     const kavData &GetData() const { return m_row; }
+    const ZTDataSet2 *SelectedRow() const override { return &m_row; }
     void GetData(kavData &row) const { row = m_row; }
     katKeyObj GetCatalogKey() const { return katKeyObj(m_row.kavkatkeyi); }
     // Borrowed from the managers; null when absent.

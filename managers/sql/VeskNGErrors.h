@@ -26,6 +26,7 @@ constexpr int32_t VESKNGERR_KOM_NOTFOUND = 0xE0047; // "Component could not be f
 constexpr int32_t VESKNGERR_ETY_NOTFOUND = 0xE0041; // "Element type could not be found."
 constexpr int32_t VESKNGERR_PTY_NOTFOUND = 0xE007B; // "Field type for attributes/properties could not be found."
 constexpr int32_t VESKNGERR_ATY_NOTFOUND = 0xE003A; // "Article type could not be found."
+constexpr int32_t VESKNGERR_KAT_NOTFOUND = 0xE0045; // "Project could not be found."
 constexpr int32_t VESKNGERR_KAT_NOT_IN_DB = 0xE0016; // "Project could not be found in the database."
 constexpr int32_t VESKNGERR_KAV_NOT_IN_DB = 0xE0017; // "Project variant could not be found in the database."
 constexpr int32_t VESKNGERR_KOM_NOT_IN_DB = 0xE0018; // "Component could not be found in the database."

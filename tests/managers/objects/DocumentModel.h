@@ -191,7 +191,7 @@ protected:
         paginations = new CountingPaginaMgr(model, &paginationUse);
         ASSERT_EQ(factory->RegisterManager(IPaginaMgr::kInterfaceId, paginations), 0);
         catalogs = new CatalogMgr(model);
-        ASSERT_EQ(factory->RegisterManager(ICatalogMgr::kInterfaceId, catalogs), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogMgr::kInterfaceId, catalogs), 0);
         catalogs->Load(10);
         catalogs->Load(11);
         LoadDocumentRows(1000);

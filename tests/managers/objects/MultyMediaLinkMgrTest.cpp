@@ -38,7 +38,7 @@ protected:
         DomainSession::SetUp();
         model = doubles->model;
         catalogs = new documentmodel::CatalogMgr(model);
-        ASSERT_EQ(factory->RegisterManager(ICatalogMgr::kInterfaceId, catalogs), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogMgr::kInterfaceId, catalogs), 0);
         catalogs->Load(7800010);
     }
 
