@@ -71,12 +71,7 @@ protected:
         ElementMgrSession::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId,
-                                                new ElementTypesMgr(ObjectModel())),
-                  0);
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogMgr::kInterfaceId,
-                                                new catalogtypes::CatalogMgr(ObjectModel())),
-                  0);
+        UseCatalogueStandIns(new ElementTypesMgr(ObjectModel()));
     }
 
     // (variant, element type) of the stored rows of the element, by variant.

@@ -6,6 +6,7 @@
 #include "managers/objects/ElementType.h"
 #include "managers/objects/ElementTypeScope.h"
 #include "managers/objects/ObjectMgr.h"
+#include "tests/managers/objects/CatalogTypesSupport.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,15 @@ protected:
             return nullptr;
         }
         return type;
+    }
+
+    // The catalogue-type manager (types, a stand-in taking it over) and a catalogue manager that
+    // find what the demo rows hold.
+    void UseCatalogueStandIns(catalogtypes::CatalogTypeMgr *types) {
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId, types), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogMgr::kInterfaceId,
+                                                new catalogtypes::CatalogMgr(ObjectModel())),
+                  0);
     }
 
     ElementMgrImpl *impl = nullptr;

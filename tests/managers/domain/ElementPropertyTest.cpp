@@ -11,7 +11,6 @@
 #include "managers/objects/GenericProperty.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/ElementMgrSession.h"
-#include "tests/managers/objects/CatalogTypesSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +63,9 @@ protected:
         ElementMgrSession::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId,
-                                                new catalogtypes::CatalogTypeMgr(ObjectModel())),
-                  0);
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogMgr::kInterfaceId,
-                                                new catalogtypes::CatalogMgr(ObjectModel())),
-                  0);
+        UseCatalogueStandIns(new catalogtypes::CatalogTypeMgr(ObjectModel()));
+        if (HasFatalFailure())
+            return;
         for (int32_t variant : kVariants) {
             proData row;
             ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(kBench, variant), row), 0) << log.All();

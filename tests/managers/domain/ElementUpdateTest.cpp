@@ -15,11 +15,35 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace element_update_test {
 
 constexpr int32_t kElement = 9400101;
 constexpr int32_t kBase = 9400011;
 constexpr int32_t kSouth = 9400012;
+
+// The collected scope lists in order: scope code and the names of its columns.
+using Scopes = std::vector<std::pair<int32_t, std::set<std::string>>>;
+Scopes ScopeColumns(const ZTObjArr &scopes) {
+    const proData columns;
+    Scopes out;
+    for (int32_t i = 0; i < scopes.GetCount(); ++i) {
+        const auto *fields = dynamic_cast<const ScopeFields *>(scopes.GetAt(i));
+        if (!fields) {
+            out.push_back({-1, {}});
+            continue;
+        }
+        std::set<std::string> names;
+        for (int32_t c = 0; c < fields->GetColumns().GetCount(); ++c)
+            names.insert(columns.ColumnName(fields->GetColumns().GetAt(c)).GetText());
+        out.push_back({fields->GetScope(), names});
+    }
+    return out;
+}
 
 class ElementUpdateTest : public elementmgrsession::ElementMgrSession {
 protected:
@@ -60,18 +84,7 @@ TEST_F(ElementUpdateTest, KindTwoSpreadsSharedColumnsOnly) {
     EXPECT_EQ(Cached(kBase)->GetState(), Cached(kSouth)->GetState());
     EXPECT_NE(Cached(kSouth)->GetState(), 1);
 
-    ASSERT_EQ(scopes.GetCount(), 2);
-    const auto *wide = dynamic_cast<const ScopeFields *>(scopes.GetAt(0));
-    const auto *others = dynamic_cast<const ScopeFields *>(scopes.GetAt(1));
-    ASSERT_NE(wide, nullptr);
-    ASSERT_NE(others, nullptr);
-    EXPECT_EQ(wide->GetScope(), 2);
-    EXPECT_EQ(wide->GetColumns().GetCount(), 2);
-    EXPECT_TRUE(wide->HasColumn(changed.FindColumn("prosnei")));
-    EXPECT_TRUE(wide->HasColumn(changed.FindColumn("prorafkeyi")));
-    EXPECT_EQ(others->GetScope(), 0);
-    EXPECT_TRUE(others->HasColumn(changed.FindColumn("probezc")));
-    EXPECT_FALSE(others->HasColumn(changed.FindColumn("prosnei")));
+    EXPECT_EQ(ScopeColumns(scopes), (Scopes{{2, {"prorafkeyi", "prosnei"}}, {0, {"probezc"}}}));
 }
 
 // Elements without an element type have no type scope: their changes stay where they are made.
@@ -176,18 +189,7 @@ TEST_F(ElementTypeScopeUpdateTest, ATypedElementSharesTheColumnsItsTypeSharesByC
     EXPECT_EQ(Cached(kCreationNorth)->GetData().pronums, north.pronums);
     EXPECT_NE(Cached(kCreationNorth)->GetState(), 1);
 
-    ASSERT_EQ(scopes.GetCount(), 2);
-    const auto *wide = dynamic_cast<const ScopeFields *>(scopes.GetAt(0));
-    const auto *others = dynamic_cast<const ScopeFields *>(scopes.GetAt(1));
-    ASSERT_NE(wide, nullptr);
-    ASSERT_NE(others, nullptr);
-    EXPECT_EQ(wide->GetScope(), 2);
-    EXPECT_EQ(wide->GetColumns().GetCount(), 2);
-    EXPECT_TRUE(wide->HasColumn(changed.FindColumn("prosnei")));
-    EXPECT_TRUE(wide->HasColumn(changed.FindColumn("probezc")));
-    EXPECT_EQ(others->GetScope(), 0);
-    EXPECT_EQ(others->GetColumns().GetCount(), 1);
-    EXPECT_TRUE(others->HasColumn(changed.FindColumn("pronums")));
+    EXPECT_EQ(ScopeColumns(scopes), (Scopes{{2, {"probezc", "prosnei"}}, {0, {"pronums"}}}));
 }
 
 TEST_F(ElementTypeScopeUpdateTest, AnElementTypeWithoutScopeRefusesTheChangeAndChangesNothing) {
