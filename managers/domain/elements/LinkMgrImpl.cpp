@@ -11,6 +11,7 @@
 #include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/ClientLnkMgr.h"
 #include "managers/objects/LinkHLO.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <utility>
@@ -45,6 +46,8 @@ int32_t _LinkSelector::Compare(const ZTObject *a, const ZTObject *b) const {
 
 LinkMgrImpl::LinkMgrImpl(ZTUnknown *context) : MgrImplBase(context), m_links(kBuckets) {
     m_links.SetUnique(1);
+    // The statistics report asks the registered manager for its count.
+    DataModelFactory::SetCounter(DataModelCounter::Links, &CountOfManager<LinkMgrImpl, &LinkMgrImpl::GetLinkCount>);
 }
 
 LinkHLO *LinkMgrImpl::FindLink(int32_t lnkkeyi) {

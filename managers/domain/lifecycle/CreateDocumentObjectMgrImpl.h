@@ -1,7 +1,8 @@
 // Turns the rows of an opened document's object graph into business objects: documents, pages,
-// variants, workflow objects, corrections, elements, components and what hangs on them go into
-// their caches or to the manager that owns their kind. Three passes make sure an object exists
-// before the rows that refer to it; a row whose owner is not in memory is passed over.
+// variants, workflow objects, corrections, elements, articles, components, links and what hangs
+// on them go into their caches or to the manager that owns their kind. Three passes make sure an
+// object exists before the rows that refer to it; a row whose owner is not in memory is passed
+// over.
 #pragma once
 
 #include "managers/domain/lifecycle/ObjectLifecycleIds.h"

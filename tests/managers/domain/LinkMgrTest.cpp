@@ -138,6 +138,9 @@ TEST_F(LinkMgrTest, AddedLinksAreFoundAndListedBySource) {
     EXPECT_EQ(links->AddLink(again), 0);
     EXPECT_EQ(links->FindLink(kToStove)->GetData().lnknums, 1);
     EXPECT_EQ(links->GetLinkCount(), 3);
+    ZTWString report;
+    ASSERT_EQ(factory->GetStatisticsText(1, report), 0);
+    EXPECT_NE(demosession::S(report).find("Element/Artikel Links: 3\r\n"), std::string::npos) << demosession::S(report);
 
     EXPECT_EQ(Listed(kTent, 1), (Numbers{{kToStove, 1}, {kToLantern, 2}, {kToStoveAgain, 5}}));
     Numbers unsorted = Listed(kTent, 0);
