@@ -68,7 +68,11 @@ HierarchyAssignment *HierarchyMgrImpl::FindObjectAssignmentOfType4(int32_t maste
 }
 
 int32_t HierarchyMgrImpl::HasType1Roots(int32_t master, int32_t edit) {
-    return NodeStore(Registry(), edit).AnyMatches(HierarchySelector(master, kCatalogMaster, 3, 0)) ? 1 : 0;
+    // Selected like the root lists, so that master 0 asks for the master 0 and not for any.
+    ZTObjArr roots;
+    if (SelectNodes(HierarchySelector(master, kCatalogMaster, 3, 0), edit, master, true, roots) != 0)
+        return 0;
+    return roots.GetCount() > 0 ? 1 : 0;
 }
 
 int32_t HierarchyMgrImpl::HasChildren(const hirKeyObj &key, int32_t edit) {

@@ -128,6 +128,7 @@ TEST_F(HierarchyFindTest, RootListsHoldTheRootsOfTheAskedMasterOnly) {
 
     EXPECT_EQ(hierarchies->HasType1Roots(kCatalog, 0), 1);
     EXPECT_EQ(hierarchies->HasType1Roots(kCatalogType, 0), 0);
+    EXPECT_EQ(hierarchies->HasType1Roots(0, 0), 0);
     EXPECT_EQ(hierarchies->HasType1Roots(kCatalog, 1), 0); // the editing pair holds nothing
 }
 

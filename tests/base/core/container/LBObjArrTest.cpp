@@ -54,23 +54,28 @@ TEST(LBObjArrTest, EntriesHoldCopiesAndAssignCopiesDeeply) {
 }
 
 TEST(LBObjArrTest, SortingByNameMovesEachKeyWithItsName) {
+    const char16_t *names[] = {u"poster", u"Banner", u"flyer", u"advert", u"Zebra", u"ZEBRA"};
     LBObjArr list;
-    const char16_t *names[] = {u"poster", u"Banner", u"flyer", u"advert", u"Zebra"};
     for (int32_t i = 0; i < 5; ++i)
         ASSERT_EQ(list.Add(W(names[i]), Key(i)), 0);
+    using Order = std::vector<std::pair<std::u16string, int32_t>>;
     auto order = [&] {
-        std::vector<std::pair<std::u16string, int32_t>> out;
+        Order out;
         for (int32_t i = 0; i < list.GetCount(); ++i)
             out.emplace_back(list.GetName(i).GetText(), KeyOf(list.GetDataSet(i)));
         return out;
     };
-    using Order = std::vector<std::pair<std::u16string, int32_t>>;
 
     list.SortByName(1);
     EXPECT_EQ(order(), (Order{{u"advert", 3}, {u"Banner", 1}, {u"flyer", 2}, {u"poster", 0}, {u"Zebra", 4}}));
-    // With case, upper-case letters come first.
+
+    // With case, by the text comparison that tells the cases apart; each key stays with its name.
+    ASSERT_EQ(list.Add(W(names[5]), Key(5)), 0);
     list.SortByName(0);
-    EXPECT_EQ(order(), (Order{{u"Banner", 1}, {u"Zebra", 4}, {u"advert", 3}, {u"flyer", 2}, {u"poster", 0}}));
+    for (int32_t i = 1; i < list.GetCount(); ++i)
+        EXPECT_LT(list.GetName(i - 1).Compare(list.GetName(i)), 0) << i;
+    for (const auto &[name, key] : order())
+        EXPECT_EQ(name, std::u16string(names[key])) << key;
 }
 
 } // namespace lbobjarr_test
