@@ -55,6 +55,16 @@ void AddShare(ZTObjArr &shares, int32_t element, int32_t component, int32_t firs
     ASSERT_EQ(shares.AddOwned(new ComponentAreaShare(nullptr, row, component, first, last)), 0);
 }
 
+// Kettle's area on page 1 (300) and Toaster's on page 2 (400); Kettle has all of its area,
+// Toaster a quarter of Kettle's and half of its own.
+void AddKettleAndToaster(ZTObjArr &areas, ZTObjArr &shares) {
+    AddArea(areas, AreaRow(kKettlePicture, 1, 1, 300));
+    AddArea(areas, AreaRow(kToasterPicture, 2, 2, 400));
+    AddShare(shares, kKettle, kKettlePicture, 1, 1, 1.0);
+    AddShare(shares, kToaster, kKettlePicture, 1, 1, 0.25);
+    AddShare(shares, kToaster, kToasterPicture, 2, 2, 0.5);
+}
+
 AreaPageRange Range(int32_t first, int32_t last, int32_t mode, int32_t pageBased = 0, int32_t fromComponents = 0) {
     AreaPageRange range;
     range.firstPage = first;
@@ -137,11 +147,7 @@ protected:
 
 TEST_F(ComponentAreaCalculationTest, SharesAddTheirWeightedAreasAndCountAgainstTheMeanPage) {
     ZTObjArr areaList, shareList;
-    AddArea(areaList, AreaRow(kKettlePicture, 1, 1, 300));
-    AddArea(areaList, AreaRow(kToasterPicture, 2, 2, 400));
-    AddShare(shareList, kKettle, kKettlePicture, 1, 1, 1.0);
-    AddShare(shareList, kToaster, kKettlePicture, 1, 1, 0.25);
-    AddShare(shareList, kToaster, kToasterPicture, 2, 2, 0.5);
+    AddKettleAndToaster(areaList, shareList);
     AddShare(shareList, kMixer, kToasterPicture, -1, -1, 1.0); // no pages: no area
     AddShare(shareList, kBlender, kMixerText, 1, 2, 1.0);      // no area of the component
     LogRecorder steps;
@@ -219,11 +225,7 @@ TEST_F(ComponentAreaCalculationTest, AnEmptyReferenceGivesNoRatioAndExcludedElem
 TEST_F(ComponentAreaCalculationTest, SavingWritesAreasSharesAndElementAreasTogether) {
     CacheElement(kKettle, kBase);
     ZTObjArr areaList, shareList;
-    AddArea(areaList, AreaRow(kKettlePicture, 1, 1, 300));
-    AddArea(areaList, AreaRow(kToasterPicture, 2, 2, 400));
-    AddShare(shareList, kKettle, kKettlePicture, 1, 1, 1.0);
-    AddShare(shareList, kToaster, kKettlePicture, 1, 1, 0.25);
-    AddShare(shareList, kToaster, kToasterPicture, 2, 2, 0.5);
+    AddKettleAndToaster(areaList, shareList);
     AddShare(shareList, kBlender, kMixerText, 2, 3, 1.0); // its component has no saved area
     const int areasBefore = Count("srf"), sharesBefore = Count("spz");
     LogRecorder steps;

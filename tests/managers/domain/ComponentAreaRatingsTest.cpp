@@ -82,6 +82,23 @@ TEST_F(ComponentAreaRatingsTest, TheDocumentsCachedElementsAreRatedAgain) {
     EXPECT_NE(call.find(",documentKey=" + N(kDocument) + ",variantKey=" + N(kBase) + ")"), std::string::npos) << call;
 }
 
+TEST_F(ComponentAreaRatingsTest, ALostSessionIsRenewedAndTheRatingRepeated) {
+    StartServer();
+    ASSERT_EQ(areas->UpdateElementRatings(dokKeyObj(kDocument, kBase)), 0) << log.All();
+    ASSERT_EQ(server.Control("soap expire"), "ok\n");
+    Sql("UPDATE pro SET proaraf = 310 WHERE prokeyi = " + N(kKettle) + " AND prokavkeyi = " + N(kBase));
+    ASSERT_EQ(areas->UpdateElementRatings(dokKeyObj(kDocument, kBase)), 0) << log.All();
+    EXPECT_EQ(Cached(kKettle).proraaf, 310.0);
+    // The refused call, a new login, and the call again.
+    std::vector<std::string> ratings;
+    for (const std::string &call : server.TakeSoapCalls())
+        if (call.rfind("DidezarOziziro.", 0) == 0 || call.rfind("ConnectionService.loginToServer", 0) == 0)
+            ratings.push_back(call.substr(0, call.find('(')));
+    EXPECT_EQ(ratings, (std::vector<std::string>{"ConnectionService.loginToServer", "DidezarOziziro.updateRatings",
+                                                 "DidezarOziziro.updateRatings", "ConnectionService.loginToServer",
+                                                 "DidezarOziziro.updateRatings"}));
+}
+
 TEST_F(ComponentAreaRatingsTest, WithoutAWebServiceSessionTheRatingsStayReset) {
     // No web services at all: the ratings were reset before the call and stay so.
     EXPECT_EQ(areas->UpdateElementRatings(dokKeyObj(kDocument, kBase)), ClientWebServiceConnectMgr::kNotLoggedIn);
