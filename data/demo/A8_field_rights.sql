@@ -44,3 +44,34 @@ INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dok
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi) VALUES (14000301, 10501020, 10500120, 'Field rights leaflet', 1, 1, 1, '', 0, 0);
 INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (14000400, 10500001, 10502, 0, 14000300, 150, 10501001);
 INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (14000401, 10500001, 10502, 0, 14000301, 150, 10501020);
+
+-- Offered lists and restrictions. FIELD_ERIN holds catalogue type one and document rights in
+-- the export catalogue (type two), the south catalogue (a cluster she lacks) and the open one;
+-- FIELD_FRANK may access all documents within the north cluster; FIELD_GINA may access all
+-- documents but holds only the zero-flagged catalogue.
+INSERT INTO bnu (bnukeyi, bnunamc, bnufnac) VALUES (14000601, 'FIELD_ERIN', 'Erin Field');
+INSERT INTO bnu (bnukeyi, bnunamc, bnufnac) VALUES (14000602, 'FIELD_FRANK', 'Frank Field');
+INSERT INTO bnu (bnukeyi, bnunamc, bnufnac) VALUES (14000603, 'FIELD_GINA', 'Gina Field');
+INSERT INTO rol (rolkeyi, rolbezc, rolreci, rolrc2i, rolrc3i, rolrc4i) VALUES (14000610, 'Field rights all documents', 524288, 0, 0, 0);
+INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES ('FIELD_FRANK', 14000610);
+INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES ('FIELD_GINA', 14000610);
+INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('FIELD_ERIN', 10500101);
+INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('FIELD_FRANK', 10500101);
+INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi) VALUES (14000500, 10502000, 10500200, 'Field rights export', 1, 1, 1, '', 0, 0);
+INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi) VALUES (14000501, 10501030, 10500130, 'Field rights south', 1, 1, 1, '', 0, 0);
+INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi) VALUES (14000502, 10501060, 10500160, 'Field rights open', 1, 1, 1, '', 0, 0);
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (10500001, 0, 0, 0, 'FIELD_ERIN', 0, 0);
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (14000500, 150, 10502000, 0, 'FIELD_ERIN', 0, 0);
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (14000501, 150, 10501030, 0, 'FIELD_ERIN', 0, 0);
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (14000502, 150, 10501060, 0, 'FIELD_ERIN', 0, 0);
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (10500150, 2, 0, 0, 'FIELD_GINA', 0, 0);
+-- Article types: a child whose parent is protected, and a pair naming each other as parent
+-- with the second hidden; hierarchy nodes: a child whose root is hidden, and a looping pair.
+INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES (14000003, 10500001, 0, 'Field rights parent', 0, '', 2);
+INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES (14000002, 10500001, 14000003, 'Field rights child', 0, '', 3);
+INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES (14000004, 10500001, 14000005, 'Field rights loop one', 0, '', 4);
+INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES (14000005, 10500001, 14000004, 'Field rights loop two', 0, '', 5);
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (14000003, 220, 0, 0, 'FIELD_ERIN', 0, 2);
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (14000005, 220, 0, 0, 'FIELD_ERIN', 0, 1);
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (14000701, 250, 0, 0, 'FIELD_ERIN', 0, 1);
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (14000703, 250, 0, 0, 'FIELD_ERIN', 0, 2);

@@ -142,10 +142,12 @@ int32_t RightsMgrImpl::VariantAssigned(const kavKeyObj &variant, int32_t flag, k
     // Catalogue rights rows restrict the catalogues a user works in, not only the lists offered.
     if (!rights::Find(Registry(), rights::kKat2Bnu, catalog))
         return 0;
-    if (const ZTObject *cluster = rights::Find(Registry(), rights::kKat2Clu, catalog))
-        if (!rights::ListHolds(Registry(), rights::kBnu2Clu, m_user, *cluster))
-            return 0;
-    return 1;
+    return HoldsCatalogCluster(catalog);
+}
+
+int32_t RightsMgrImpl::HoldsCatalogCluster(const katKeyObj &catalog) {
+    const ZTObject *cluster = rights::Find(Registry(), rights::kKat2Clu, catalog);
+    return !cluster || rights::ListHolds(Registry(), rights::kBnu2Clu, m_user, *cluster) ? 1 : 0;
 }
 
 int32_t RightsMgrImpl::CheckCatalogVariantRight(const kavKeyObj &variant, int32_t flag, RightsPredicate pred,

@@ -26,6 +26,13 @@ class aflKeyObj;
 class artKeyObj;
 class prsKeyObj;
 class kvtKeyObj;
+class LBObjArr;
+class atyKeyObj;
+class btyKeyObj;
+class etyKeyObj;
+class ftyKeyObj;
+class hirKeyObj;
+class lanKeyObj;
 
 class RightsMgrImpl : public MgrImplBase<IRightsMgr> {
 public:
@@ -255,4 +262,40 @@ private:
     // The document right (flag 0) on each document whose catalogue is in work, in turn while the
     // result holds; a document whose catalogue cannot be read denies.
     int32_t CheckDocumentsInTurn(const ZTObjArr &documents, RightsPredicate pred, const int32_t *data, int32_t result);
+
+    // ---- Offered lists: catalogue types, catalogues and clusters; restriction flags of types and nodes.
+public:
+    int32_t GetUserCatalogTypes(const lanKeyObj &language, LBObjArr &names) override;
+    int32_t GetUserCatalogs(const ktyKeyObj &catalogType, LBObjArr &names) override;
+    int32_t GetUserCatalogInfos(const ktyKeyObj &catalogType, ZTObjArr &infos) override;
+    int32_t GetUserClusters(const ktyKeyObj &catalogType, ZTObjArr &clusters) override;
+    int32_t GetCatalogTypeClusters(const ktyKeyObj &catalogType, int32_t &hasClusters, LBObjArr &names) override;
+    int32_t GetAllUserClusters(LBObjArr &names) override;
+    int32_t MaySeeHierarchy(const hirKeyObj &node) override;
+    int32_t MaySeeFieldType(const ftyKeyObj &fieldType) override;
+    int32_t MaySeeAssetType(const btyKeyObj &assetType) override;
+    int32_t MaySeeElementType(const etyKeyObj &elementType) override;
+    int32_t MaySeeArticleType(const atyKeyObj &articleType) override;
+    int32_t MayEditHierarchy(const hirKeyObj &node) override;
+    int32_t MayEditFieldType(const ftyKeyObj &fieldType) override;
+    int32_t MayEditAssetType(const btyKeyObj &assetType) override;
+    int32_t MayEditElementType(const etyKeyObj &elementType) override;
+    int32_t MayEditArticleType(const atyKeyObj &articleType) override;
+
+    // 1 when the catalogue has no cluster or one of the user's.
+    int32_t HoldsCatalogCluster(const katKeyObj &catalog);
+
+private:
+    // The catalogue rows of the type offered to the user, in the order read; 0 or a code.
+    int32_t LoadOfferedCatalogs(const ktyKeyObj &catalogType, ZTObjArr &rows);
+    // The own restriction flags filed under the key; 0 without an entry.
+    int32_t OwnFlags(int32_t store, const ZTObject &key);
+    // The effective flags kept under the key, or what walk gives, which is then kept. 1 with the
+    // flags, 0 when the entry cannot be made.
+    int32_t EffectiveFlags(int32_t store, const ZTDataSet2 &key, const std::function<int32_t()> &walk, int32_t &flags);
+    // The OR of the own flags from the node up its cached parents, each node once.
+    int32_t HierarchyFlagsUpwards(const hirKeyObj &start);
+    int32_t ArticleTypeFlags(const atyKeyObj &articleType, int32_t &flags);
+    int32_t HierarchyFlags(const hirKeyObj &node, int32_t &flags);
+    int32_t FieldTypeFlags(const ftyKeyObj &fieldType, int32_t &flags);
 };

@@ -46,9 +46,16 @@ constexpr int32_t kArtField2Art = 4752;    // article field -> the article's oth
 constexpr int32_t kPrsField2Prs = 4753;    // price field -> the price's other variants of the scope
 constexpr int32_t kArtField2Dok = 4755;    // article field -> documents carrying the article in the scope
 constexpr int32_t kPrsField2Dok = 4756;    // price field -> documents carrying the price in the scope
+constexpr int32_t kAty2Flag = 4729;        // article type -> restriction flags along its parents
+constexpr int32_t kFty2Flag = 4733;        // attribute type -> restriction flags of its hierarchy nodes
+constexpr int32_t kHir2Flag = 4734;        // hierarchy node -> restriction flags along its parents
+constexpr int32_t kBnu2DokKat = 4738;      // catalogue type -> (name, catalogue) offered to the user
+constexpr int32_t kBnu2DokKty = 4739;      // user -> (name, catalogue type) offered
+constexpr int32_t kBnu2CluList = 4751;     // catalogue type -> (name, cluster) of the user
 
 // Kinds of the values.
 constexpr int32_t kCatalogStatusKind = 4601;
+constexpr int32_t kOfferedNamesKind = 4604;
 constexpr int32_t kWholeCatalogKind = 4602;
 constexpr int32_t kUserCatalogsKind = 4605;
 constexpr int32_t kUserCatalogTypesKind = 4606;
@@ -58,6 +65,7 @@ constexpr int32_t kCatalogVariantsKind = 4612;
 constexpr int32_t kTypeVariantTypesKind = 4614;
 constexpr int32_t kVariantTypeVariantsKind = 4615;
 constexpr int32_t kTypeClustersKind = 4616;
+constexpr int32_t kClusterNamesKind = 4617;
 constexpr int32_t kArticleVariantsKind = 4618;
 constexpr int32_t kPriceVariantsKind = 4619;
 constexpr int32_t kElementVariantsKind = 4620;
