@@ -1,7 +1,7 @@
 -- Catalogue types with the whole configuration they carry, for the catalogue-type manager and
 -- its loader and creator. Tools (14300001): three clusters' worth of variant types, element
 -- types with property types, article types under three parents (numeric codes, text codes, a
--- parent with one uncoded child), attribute types whose stored names sort apart from their
+-- parent with one uncoded child; one code beyond 32 bits), attribute types whose stored names sort apart from their
 -- translations, grids, raster categories and sizes, a tree of detail type 7 with assignments
 -- and one of detail type 8 (not part of the graph), field definitions of every owner kind and
 -- attribute assignments. Toys (14300002) is small and already has a general template; Bare
@@ -25,6 +25,7 @@ INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, aty
 INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES (14300042, 14300001, 14300041, 'Saws', 0, '10', 1);
 INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES (14300043, 14300001, 14300041, 'hammers', 0, '9', 2);
 INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES (14300044, 14300001, 14300041, 'Drills', 0, '100', 3);
+INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES (14300052, 14300001, 14300041, 'files', 0, '012345678901', 4);
 INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES (14300045, 14300001, 0, 'Garden tools', 0, '', 2);
 INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES (14300046, 14300001, 14300045, 'Rakes', 0, 'B2', 1);
 INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES (14300047, 14300001, 14300045, 'spades', 0, 'a1', 2);

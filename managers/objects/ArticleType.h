@@ -11,6 +11,7 @@
 #include "datamodel/fazData.h"
 #include "datamodel/ktyData.h"
 #include "managers/objects/FieldDef.h"
+#include "managers/registry/ValueObject.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
@@ -56,7 +57,7 @@ private:
     int32_t m_optional;
 };
 
-class ArticleType : public ZTUnknown {
+class ArticleType : public ZTUnknown, public SelectableObject {
 public:
     static constexpr int32_t kClassId = 4523;
     static constexpr int32_t kCacheId = 4632;
@@ -79,6 +80,8 @@ public:
     ZTUnknown *QueryInterface(int32_t id) override;
 
     const atyData &GetData() const { return m_row; }
+    // The row the type selectors of the catalogue-type manager read.
+    const ZTDataSet2 *SelectedRow() const override { return &m_row; }
     void GetData(atyData &row) const { row = m_row; }
     atyKeyObj GetKey() const { return atyKeyObj(m_row.atykeyi); }
     ktyKeyObj GetCatalogTypeKey() const { return ktyKeyObj(m_row.atyktykeyi); }

@@ -6,12 +6,13 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/kvtData.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/registry/ValueObject.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
 #include <cstdint>
 
-class CatalogVariantType : public ZTUnknown {
+class CatalogVariantType : public ZTUnknown, public SelectableObject {
 public:
     static constexpr int32_t kClassId = 4502;
 
@@ -33,6 +34,8 @@ public:
     const kvtKeyObj &GetKey() const { return m_key; }
     void GetData(kvtData &row) const { row = m_row; }
     const kvtData &GetData() const { return m_row; }
+    // The row the type selectors of the catalogue-type manager read.
+    const ZTDataSet2 *SelectedRow() const override { return &m_row; }
     ZTWString GetTranslatedName(int32_t language) const;
     int32_t GetCtrs() const { return m_row.kvtctrs; }
 

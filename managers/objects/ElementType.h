@@ -8,6 +8,7 @@
 #include "datamodel/etyData.h"
 #include "datamodel/ktyData.h"
 #include "managers/objects/FieldDef.h"
+#include "managers/registry/ValueObject.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>
@@ -19,7 +20,7 @@ class LBArray2;
 class fdfData;
 class ptyKeyObj;
 
-class ElementType : public ZTUnknown {
+class ElementType : public ZTUnknown, public SelectableObject {
 public:
     static constexpr int32_t kClassId = 4510;
     static constexpr int32_t kElementFields = 10;
@@ -40,6 +41,8 @@ public:
 
     const etyKeyObj &GetKey() const { return m_key; }
     const etyData &GetData() const { return m_row; }
+    // The row the type selectors of the catalogue-type manager read.
+    const ZTDataSet2 *SelectedRow() const override { return &m_row; }
     ktyKeyObj GetCatalogTypeKey() const { return ktyKeyObj(m_row.etyktykeyi); }
     // Borrowed from the catalogue-type manager; null when absent.
     CatalogType *GetCatalogType() const;

@@ -18,7 +18,6 @@
 #include "datamodel/ptyData.h"
 #include "datamodel/rakData.h"
 #include "datamodel/rszData.h"
-#include "managers/impl/ICatalogTypeMgr.h"
 #include "managers/impl/IPozMgr.h"
 #include "managers/objects/ArticleType.h"
 #include "managers/objects/AttributeType.h"
@@ -45,16 +44,6 @@ using namespace catalogtypesupport;
 using demosession::S;
 using demosession::W;
 
-// Element and article types reach their catalogue type through the catalogue-type manager;
-// this one answers from the store the creator fills.
-class StoreTypes : public domaindoubles::Double<ICatalogTypeMgr> {
-public:
-    using Double::Double;
-    CatalogType *FindCatalogType(const ktyKeyObj &key) override {
-        return dynamic_cast<CatalogType *>(ObjectMgr(context, kTypeStore).Find(key));
-    }
-};
-
 // Property-type assignments, the last list of a graph, cannot be read.
 class FailingAssignments : public domaindoubles::Double<IPozMgr> {
 public:
@@ -74,15 +63,7 @@ std::set<int32_t> PropertyKeys(const LBArray2 &list) {
     return out;
 }
 
-class CatalogTypeGraphTest : public CatalogTypeSession {
-protected:
-    void SetUp() override {
-        CatalogTypeSession::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId, new StoreTypes(model)), 0);
-    }
-};
+using CatalogTypeGraphTest = CatalogTypeSession;
 
 TEST_F(CatalogTypeGraphTest, TwoTypesInOneCallComeInOrderAndOtherKeysAreSkipped) {
     ZTObjArr keys, rows;
@@ -96,11 +77,11 @@ TEST_F(CatalogTypeGraphTest, TwoTypesInOneCallComeInOrderAndOtherKeysAreSkipped)
     std::map<std::string, int> counts;
     for (const std::string &table : Tables(rows))
         ++counts[table];
-    // Tools: 2 clusters, 4 variant types, 2 element and 10 article types, 3 attribute types,
+    // Tools: 2 clusters, 4 variant types, 2 element and 11 article types, 3 attribute types,
     // 2 grids, 2 nodes of detail type 7 and their 2 assignments, 2 raster categories and sizes,
     // a definition of each owner kind, 2 attribute assignments, 3 property types and 6 of their
     // assignments; Toys one of each kind it has, and its tree.
-    const std::map<std::string, int> expected = {{"kty", 2}, {"clt", 3}, {"kvt", 5}, {"ety", 3}, {"aty", 11},
+    const std::map<std::string, int> expected = {{"kty", 2}, {"clt", 3}, {"kvt", 5}, {"ety", 3}, {"aty", 12},
                                                  {"fty", 3}, {"grd", 2}, {"hir", 3}, {"ohz", 3}, {"rak", 2},
                                                  {"rsz", 2}, {"fdf", 4}, {"faz", 2}, {"pty", 3}, {"poz", 6}};
     EXPECT_EQ(counts, expected);
@@ -184,7 +165,7 @@ TEST_F(CatalogTypeGraphTest, TheGraphIsBuiltIntoItsStoresWithOneUseEach) {
                                {kTreeStore, metal},
                                {kAssignmentStore, filed}})
         EXPECT_EQ(Uses(held.store, held.key), 1) << held.store;
-    EXPECT_EQ(Count(kArticleTypeStore), 10);
+    EXPECT_EQ(Count(kArticleTypeStore), 11);
     EXPECT_EQ(Count(kVariantTypeStore), 4);
     // The tree of detail type 8 is not part of the graph; the toys' types are not loaded.
     EXPECT_EQ(Count(kEditingTreeStore), 0);

@@ -29,6 +29,7 @@ constexpr int32_t kBase = 14300011, kAlpine = 14300012, kCoast = 14300013, kLake
 constexpr int32_t kShelf = 14300031, kBanner = 14300032, kToyBox = 14300033;
 // Article types: parents and their children.
 constexpr int32_t kHandTools = 14300041, kSaws = 14300042, kHammers = 14300043, kDrills = 14300044;
+constexpr int32_t kFiles = 14300052; // its code is beyond 32 bits
 constexpr int32_t kGardenTools = 14300045, kRakes = 14300046, kSpades = 14300047;
 constexpr int32_t kSupplies = 14300048, kTape = 14300049, kGlue = 14300050, kPuzzles = 14300051;
 // Attribute types, grids, raster categories and sizes.

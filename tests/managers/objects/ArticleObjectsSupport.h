@@ -69,7 +69,7 @@ protected:
         if (HasFatalFailure())
             return;
         types = new CatalogTypeMgr(doubles->model);
-        ASSERT_EQ(factory->RegisterManager(ICatalogTypeMgr::kInterfaceId, types), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId, types), 0);
         SetFieldTextFormatter(Bracketing);
         ASSERT_EQ(AddArticleType(kParentType, 0), 0);
         ASSERT_EQ(AddArticleType(kFruitType, kParentType), 0);

@@ -192,7 +192,7 @@ protected:
             return;
         types = new CatalogTypeMgr(doubles->model);
         catalogs = new CatalogMgr(doubles->model);
-        ASSERT_EQ(factory->RegisterManager(ICatalogTypeMgr::kInterfaceId, types), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId, types), 0);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogMgr::kInterfaceId, catalogs), 0);
         ASSERT_EQ(factory->RegisterManager(ILanguageMgr::kInterfaceId, new LanguageMgr(doubles->model)), 0);
         SetFieldTextFormatter(Bracketing);

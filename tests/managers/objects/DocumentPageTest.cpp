@@ -79,7 +79,7 @@ protected:
     void SetUp() override {
         DocumentModel::SetUp();
         types = new CatalogTypeMgr(model);
-        ASSERT_EQ(factory->RegisterManager(ICatalogTypeMgr::kInterfaceId, types), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId, types), 0);
         catalogs->Load(7800010);
         LoadDocumentRows(7800500);
         ClientDpgMgr pages(model);

@@ -73,7 +73,7 @@ protected:
     void SetUp() override {
         DomainSession::SetUp();
         types = new CatalogTypeMgr(doubles->model);
-        ASSERT_EQ(factory->RegisterManager(ICatalogTypeMgr::kInterfaceId, types), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId, types), 0);
         SetFieldTextFormatter(Bracketing);
     }
     void TearDown() override {

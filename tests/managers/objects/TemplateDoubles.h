@@ -160,7 +160,7 @@ protected:
         types = new CatalogTypeMgr(model);
         docTemplates = new DocTemplateMgr(model);
         placeholders = new PlhTemplateMgr(model);
-        ASSERT_EQ(factory->RegisterManager(ICatalogTypeMgr::kInterfaceId, types), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId, types), 0);
         // The real template manager made at login gives way to the stand-in.
         factory->GetRegistry()->Remove(ClassKeyObj(IDocTemplateMgr::kInterfaceId));
         ASSERT_EQ(factory->RegisterManager(IDocTemplateMgr::kInterfaceId, docTemplates), 0);
