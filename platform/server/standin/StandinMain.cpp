@@ -24,6 +24,7 @@
 #include "platform/server/standin/StandinVerification.h"
 #include "platform/server/standin/StandinSync.h"
 #include "platform/server/standin/StandinElements.h"
+#include "platform/server/standin/StandinTextExport.h"
 #include "platform/server/standin/StandinSmtp.h"
 #include "platform/server/standin/StandinSoap.h"
 #include "platform/server/standin/StandinUiSets.h"
@@ -138,6 +139,7 @@ int main(int argc, char **argv) {
     std::unique_ptr<pstand::AdvertisingCircles> circles;
     std::unique_ptr<pstand::DocumentTasks> tasks;
     std::unique_ptr<pstand::ElementServices> elements;
+    std::unique_ptr<pstand::TextExports> textExports;
     if (!database.empty()) {
         userTable = std::make_unique<pstand::UserTable>(database, key);
         uiSets = std::make_unique<pstand::UiSetTable>(database);
@@ -147,6 +149,7 @@ int main(int argc, char **argv) {
         circles = std::make_unique<pstand::AdvertisingCircles>(database);
         tasks = std::make_unique<pstand::DocumentTasks>(database);
         elements = std::make_unique<pstand::ElementServices>(database);
+        textExports = std::make_unique<pstand::TextExports>(database, store);
     }
 
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
@@ -163,6 +166,7 @@ int main(int argc, char **argv) {
     soap.SetAdvertisingCircles(circles.get());
     soap.SetDocumentTasks(tasks.get());
     soap.SetElements(elements.get());
+    soap.SetTextExports(textExports.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)

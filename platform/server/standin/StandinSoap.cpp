@@ -536,6 +536,8 @@ Response SoapServices::Handle(const Request &r) {
         answer = Synchronize(operation, params, attached, attachment, attachmentId, calls_.back());
     } else if (elements_ && ElementServices::Serves(service, operation)) {
         answer = ElementCall(service, operation, params, attached, attachment, attachmentId);
+    } else if (service == "DTSDocumentService" && operation == "exportTexts" && textExports_) {
+        answer = TextExportCall(params, attached, attachment, attachmentId);
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }

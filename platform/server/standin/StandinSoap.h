@@ -23,6 +23,7 @@ class AdvertisingCircles;
 class DocumentSaver;
 class DocumentTasks;
 class ElementServices;
+class TextExports;
 class PlaceholderTexts;
 class UiSetTable;
 class VerificationChecks;
@@ -59,6 +60,8 @@ public:
     // The element services: copy, split, merge, split suggestions, reference alignment and
     // switch-outs (not owned; may be null: no such services).
     void SetElements(const ElementServices *elements) { elements_ = elements; }
+    // The document text service's export (not owned; may be null: no such service).
+    void SetTextExports(const TextExports *exports) { textExports_ = exports; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -108,6 +111,10 @@ private:
                          const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                          const std::string &attachment, const std::string &attachmentId);
 
+    // "exportTexts" of the document text service, in a session (StandinTextExport.cpp).
+    Response TextExportCall(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                            const std::string &attachment, const std::string &attachmentId);
+
     std::string base_;
     std::string authPath_;
     std::string ns_;
@@ -120,6 +127,7 @@ private:
     const AdvertisingCircles *circles_ = nullptr;
     const DocumentTasks *tasks_ = nullptr;
     const ElementServices *elements_ = nullptr;
+    const TextExports *textExports_ = nullptr;
     std::map<int32_t, int32_t> processes_; // compression process id -> "not ready" answers left
     int32_t nextProcess_ = 500;
     int32_t readyAfter_ = 0;
