@@ -29,17 +29,21 @@ inline void AddDocumentRowClasses(VeskNGDataSet2Factory &factory) {
     factory.AddClass(ZTString("PflKeyObj"), new pflKeyObj);
 }
 
-// The keys or rows as the first list of a row set, attached to the call under the content id.
+// The keys or rows as one list (1 to 3) of a row set, attached to the call under the content id.
 // 0, or the copy's or the blob writer's code with nothing attached.
-inline int32_t AttachFirstList(ZTSoapClient &client, const ZTObjArr &list) {
+inline int32_t AttachList(ZTSoapClient &client, const ZTObjArr &list, int32_t which) {
     ZTDataSet2ArrStruct request;
-    int32_t rc = request.list1.CopyFrom(list);
+    int32_t rc = (which == 1 ? request.list1 : which == 2 ? request.list2 : request.list3).CopyFrom(list);
     ZTBinary attachment;
     if (rc == 0)
         rc = WriteObjectToBlob(request, attachment);
     if (rc == 0)
         client.SetAttachment(ZTString(kAttachmentContentId), attachment);
     return rc;
+}
+
+inline int32_t AttachFirstList(ZTSoapClient &client, const ZTObjArr &list) {
+    return AttachList(client, list, 1);
 }
 
 } // namespace rowsetattachment

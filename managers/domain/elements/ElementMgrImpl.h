@@ -266,4 +266,26 @@ private:
     // The sorted page numbers behind GetElementLinks.
     int32_t CollectLinkPages(int32_t pagination, int32_t prokeyi, int32_t kavkeyi, ZTKeyArr &pages,
                              ZTKeyArr &others);
+
+    // --- Reference roles, text export, pinboard and split marks (ElementReferenceRoles.cpp,
+    //     ElementTextExport.cpp, ElementPinboard.cpp); each does nothing while its feature is off ---
+public:
+    // Gives the element the role (0, 3 or 4) within its reference group; the former holder and,
+    // for role 4, the subgroup roles lose theirs. Only cached elements change.
+    int32_t SetReferenceRole(const proKeyObj &element, int16_t role, int32_t allVariants) override;
+    // Asks the document text service to export the texts of the elements (proKeyObj).
+    int32_t ExportTexts(const ZTObjArr &elements) override;
+    int IsPinboardElement(const proData &row) override;
+    // The elements (proKeyObj) on the pinboard of a shop entry, or of a catalogue outside any
+    // entry, in the variants (kavKeyObj); unsaved changes of cached elements count.
+    int32_t SelectShopPinboardElements(int32_t shokeyi, const ZTObjArr &variants, ZTObjArr &elements) override;
+    int32_t SelectPinboardElements(const katKeyObj &catalog, const ZTObjArr &variants, ZTObjArr &elements) override;
+    // Sets or clears the split mark of the cached elements of the catalogue's page range.
+    int32_t MarkSplitElements(const katKeyObj &catalog, int32_t firstPage, int32_t lastPage,
+                              const ZTObjArr &variants) override;
+
+private:
+    // The pinboard keys read from the database, corrected by the cached elements the selector
+    // accepts.
+    int32_t CorrectPinboardByCache(const ElementSelector &selector, int32_t column, ZTObjArr &elements);
 };

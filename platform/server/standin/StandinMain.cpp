@@ -25,6 +25,7 @@
 #include "platform/server/standin/StandinSync.h"
 #include "platform/server/standin/StandinElements.h"
 #include "platform/server/standin/StandinRatings.h"
+#include "platform/server/standin/StandinTextExport.h"
 #include "platform/server/standin/StandinSmtp.h"
 #include "platform/server/standin/StandinSoap.h"
 #include "platform/server/standin/StandinUiSets.h"
@@ -140,6 +141,7 @@ int main(int argc, char **argv) {
     std::unique_ptr<pstand::DocumentTasks> tasks;
     std::unique_ptr<pstand::ElementServices> elements;
     std::unique_ptr<pstand::RatingService> ratings;
+    std::unique_ptr<pstand::TextExports> textExports;
     if (!database.empty()) {
         userTable = std::make_unique<pstand::UserTable>(database, key);
         uiSets = std::make_unique<pstand::UiSetTable>(database);
@@ -150,6 +152,7 @@ int main(int argc, char **argv) {
         tasks = std::make_unique<pstand::DocumentTasks>(database);
         elements = std::make_unique<pstand::ElementServices>(database);
         ratings = std::make_unique<pstand::RatingService>(database);
+        textExports = std::make_unique<pstand::TextExports>(database, store);
     }
 
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
@@ -167,6 +170,7 @@ int main(int argc, char **argv) {
     soap.SetDocumentTasks(tasks.get());
     soap.SetElements(elements.get());
     soap.SetRatings(ratings.get());
+    soap.SetTextExports(textExports.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)

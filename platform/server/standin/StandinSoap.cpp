@@ -550,6 +550,8 @@ Response SoapServices::Handle(const Request &r) {
             answer = Fault("ns1:VWSError_10", error);
         else
             answer = Answer(operation, {});
+    } else if (service == "DTSDocumentService" && operation == "exportTexts" && textExports_) {
+        answer = TextExportCall(params, attached, attachment, attachmentId);
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }

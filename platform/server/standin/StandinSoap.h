@@ -24,6 +24,7 @@ class DocumentSaver;
 class DocumentTasks;
 class ElementServices;
 class RatingService;
+class TextExports;
 class PlaceholderTexts;
 class UiSetTable;
 class VerificationChecks;
@@ -62,6 +63,8 @@ public:
     void SetElements(const ElementServices *elements) { elements_ = elements; }
     // The rating service's "updateRatings" (not owned; may be null: no such service).
     void SetRatings(const RatingService *ratings) { ratings_ = ratings; }
+    // The document text service's export (not owned; may be null: no such service).
+    void SetTextExports(const TextExports *exports) { textExports_ = exports; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -111,6 +114,10 @@ private:
                          const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                          const std::string &attachment, const std::string &attachmentId);
 
+    // "exportTexts" of the document text service, in a session (StandinTextExport.cpp).
+    Response TextExportCall(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                            const std::string &attachment, const std::string &attachmentId);
+
     std::string base_;
     std::string authPath_;
     std::string ns_;
@@ -124,6 +131,7 @@ private:
     const DocumentTasks *tasks_ = nullptr;
     const ElementServices *elements_ = nullptr;
     const RatingService *ratings_ = nullptr;
+    const TextExports *textExports_ = nullptr;
     std::map<int32_t, int32_t> processes_; // compression process id -> "not ready" answers left
     int32_t nextProcess_ = 500;
     int32_t readyAfter_ = 0;

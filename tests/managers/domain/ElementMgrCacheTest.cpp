@@ -301,9 +301,11 @@ TEST_F(ElementMgrCacheTest, UnloadDropsOneVariant) {
     EXPECT_EQ(impl->UnloadElement(proKeyObj(9400999, kBase)), 0);
 }
 
-TEST_F(ElementMgrCacheTest, OperationsStillToComeSayNotImplemented) {
+TEST_F(ElementMgrCacheTest, ReservedOperationsAndRolesOfAnotherCustomerDoNothing) {
+    Register(9400101, kBase);
     ClientElementMgr elements(factory);
-    EXPECT_EQ(elements.SetReferenceRole(proKeyObj(9400101, kBase), 1, 0), ZTErr::FUNCTION_NOT_IMPLEMENTED);
+    EXPECT_EQ(elements.SetReferenceRole(proKeyObj(9400101, kBase), 4, 0), 0);
+    EXPECT_EQ(elements.FindElement(proKeyObj(9400101, kBase), 0)->GetState(), 1);
     EXPECT_EQ(elements.Reserved1(), 0);
 }
 

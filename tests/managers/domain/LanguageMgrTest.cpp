@@ -19,8 +19,8 @@
 #include "datamodel/pflData.h"
 #include "datamodel/proData.h"
 #include "managers/domain/catalogues/LanguageMgrImpl.h"
-#include "managers/objects/ClientCentralConfigMgr.h"
 #include "managers/objects/LanguageMgr.h"
+#include "tests/managers/domain/CentralValues.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -52,11 +52,7 @@ protected:
 
     // A switch of the central configuration's "VESK" section, read again from the database.
     void SetSwitch(const char *group, const char *key, const char *value) {
-        Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = '") + group + "' AND cnftagc = '" + key +
-            "'");
-        Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', '") + group + "', '" +
-            key + "', '" + value + "')");
-        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", group, key, value), 0) << log.All();
     }
 
     // Only these languages (key, locale) in table lan.

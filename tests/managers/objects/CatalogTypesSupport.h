@@ -194,7 +194,8 @@ protected:
         catalogs = new CatalogMgr(doubles->model);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId, types), 0);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogMgr::kInterfaceId, catalogs), 0);
-        ASSERT_EQ(factory->RegisterManager(ILanguageMgr::kInterfaceId, new LanguageMgr(doubles->model)), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ILanguageMgr::kInterfaceId, new LanguageMgr(doubles->model)),
+                  0);
         SetFieldTextFormatter(Bracketing);
     }
     void TearDown() override {

@@ -83,7 +83,6 @@ protected:
         EXPECT_EQ(documentmodel::StoreOf(model, 4712)->Add(link->GetKey(), link), 0);
         return link;
     }
-
 };
 
 TEST_F(DocumentPagesTest, PageTextsWithinThePagesForEveryCustomer) {
@@ -168,7 +167,7 @@ TEST_F(DocumentPagesTest, VariantNamesInALanguage) {
     Document cover(model, dvfKeyObj(601), kavKeyObj(100), kavKeyObj(100));
     LBArray2 names;
     // The session's catalogue manager holds the catalogue's variants.
-    ASSERT_EQ(factory->RegisterManager(ILanguageMgr::kInterfaceId, new TranslationMgr(model)), 0);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ILanguageMgr::kInterfaceId, new TranslationMgr(model)), 0);
     ASSERT_EQ(cover.GetCatalogVariantTexts(7, names), 0);
     ASSERT_EQ(names.GetCount(), 2);
     EXPECT_EQ(S(*names.GetTextAt(names.FindKey(100))), "Base @7");

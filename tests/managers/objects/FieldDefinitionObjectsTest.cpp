@@ -45,7 +45,7 @@ protected:
         DomainSession::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(factory->RegisterManager(ILanguageMgr::kInterfaceId, new Translations(factory)), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ILanguageMgr::kInterfaceId, new Translations(factory)), 0);
     }
 
     ftyData TypeRow(int32_t key) {

@@ -46,9 +46,9 @@ class ImageTypeMgrTest : public domaindoubles::DomainSession {
 protected:
     void SetUp() override {
         DomainSession::SetUp();
-        ASSERT_EQ(
-            factory->RegisterManager(ILanguageMgr::kInterfaceId, new translationdouble::GermanTranslations(factory)),
-            0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ILanguageMgr::kInterfaceId,
+                                                new translationdouble::GermanTranslations(factory)),
+                  0);
     }
 };
 

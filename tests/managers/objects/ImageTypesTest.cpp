@@ -78,9 +78,9 @@ class ImageTypesTest : public domaindoubles::DomainSession {
 protected:
     void SetUp() override {
         DomainSession::SetUp();
-        ASSERT_EQ(
-            factory->RegisterManager(ILanguageMgr::kInterfaceId, new translationdouble::GermanTranslations(factory)),
-            0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ILanguageMgr::kInterfaceId,
+                                                new translationdouble::GermanTranslations(factory)),
+                  0);
         // The image type manager of the login gives way to a stand-in that counts the questions.
         factory->GetRegistry()->Remove(ClassKeyObj(IImageTypeMgr::kInterfaceId));
         source = new PropertyTypeSource(factory);
