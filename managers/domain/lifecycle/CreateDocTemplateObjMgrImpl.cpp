@@ -21,6 +21,7 @@
 #include "datamodel/thiData.h"
 #include "datamodel/tvdData.h"
 #include "datamodel/vgbData.h"
+#include "managers/domain/lifecycle/DocTemplateCaches.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/ClientCatalogTypeMgr.h"
 #include "managers/objects/CompTemplate.h"
@@ -39,33 +40,9 @@
 #include "managers/objects/RasterElement.h"
 #include "managers/registry/LayoutValueObjects.h"
 
-
 namespace create_doc_template_obj_mgr_impl {
 
-// Each kind's pair of caches: read-only first, editing second.
-struct Caches {
-    int32_t readOnly;
-    int32_t editing;
-    int32_t Of(int32_t edit) const { return edit ? editing : readOnly; }
-};
-
-constexpr Caches kTemplates{DocTemplate::kReadOnlyCache, DocTemplate::kEditingCache};
-constexpr Caches kBlobs{4654, 4655};
-constexpr Caches kHierarchies{HierarchyTree::kNodeStore, HierarchyTree::kEditingNodeStore};
-constexpr Caches kCompTemplates{CompTemplate::kReadOnlyCache, CompTemplate::kEditingCache};
-constexpr Caches kHierarchyAssignments{HierarchyAssignment::kReadOnlyStore, HierarchyAssignment::kEditingStore};
-constexpr Caches kFormats{PlhFormat::kReadOnlyCache, PlhFormat::kEditingCache};
-constexpr Caches kPlaceholders{PlhTemplate::kReadOnlyCache, PlhTemplate::kEditingCache};
-constexpr Caches kLayouts{RasterElement::kReadOnlyStore, RasterElement::kEditingStore};
-constexpr Caches kPages{LRasterPage::kReadOnlyStore, LRasterPage::kEditingStore};
-constexpr Caches kPageFields{LRasterPageField::kReadOnlyStore, LRasterPageField::kEditingStore};
-constexpr Caches kLayoutAssignments{RasterComponent::kReadOnlyStore, RasterComponent::kEditingStore};
-constexpr Caches kRelations{RasterComponentRelation::kReadOnlyStore, RasterComponentRelation::kEditingStore};
-constexpr Caches kRules{PlacementRuleAssignment::kReadOnlyStore, PlacementRuleAssignment::kEditingStore};
-constexpr Caches kStyles{4672, 4673};
-constexpr Caches kGroupAssignments{4713, 4714};
-constexpr Caches kFolders{CompTemplateTree::kReadOnlyStore, CompTemplateTree::kEditingStore};
-constexpr Caches kDefinitions{DocTemplateDefinition::kReadOnlyCache, DocTemplateDefinition::kEditingCache};
+using namespace doctemplatecaches;
 
 // The blob types that belong to a template graph: the template's own (0) and the category
 // assignments' (8).
@@ -80,12 +57,11 @@ struct Run {
     // Makes the row's object and hands it to its cache under key; references uses counted on
     // it once it is held. false when the row is of another kind.
     template <class Object, class Row, class Key>
-    bool Make(const ZTObject *row, const Caches &caches, int32_t references, Key key, int32_t &rc) const {
+    bool Make(const ZTObject *row, const CachePair &caches, int32_t references, Key key, int32_t &rc) const {
         const auto *data = dynamic_cast<const Row *>(row);
         if (!data)
             return false;
-        rc = AddToStore(context, caches.Of(edit), key(*data), new Object(context, *data, edit),
-                        references);
+        rc = AddToStore(context, caches.Of(edit), key(*data), new Object(context, *data, edit), references);
         return true;
     }
 
@@ -128,23 +104,24 @@ struct Run {
                    [](const ohzData &r) { return ohzKeyObj(r.ohzhirkeyi, r.ohzvarkeyi, r.ohzobjkeyi, r.ohztyps); },
                    rc) ||
                Make<PlhFormat, plfData>(
-                   row, kFormats, 0,
+                   row, kPlhFormats, 0,
                    [](const plfData &r) { return plfKeyObj(r.plfmtys, r.plfmaskeyi, r.plftyps, r.plfftykeyi); }, rc) ||
                Make<PlhTemplate, pvgData>(
-                   row, kPlaceholders, 0,
+                   row, kPlhTemplates, 0,
                    [](const pvgData &r) { return pvgKeyObj(r.pvgvgbkeyi, r.pvgkvtkeyi, r.pvgfldc); }, rc) ||
                Make<RasterElement, rafData>(
-                   row, kLayouts, 0, [](const rafData &r) { return rafKeyObj(r.rafkeyi); }, rc) ||
+                   row, kRasterElements, 0, [](const rafData &r) { return rafKeyObj(r.rafkeyi); }, rc) ||
                Make<LRasterPage, rasData>(
-                   row, kPages, 0, [](const rasData &r) { return rasKeyObj(r.raskeyi); }, rc) ||
+                   row, kRasterPages, 0, [](const rasData &r) { return rasKeyObj(r.raskeyi); }, rc) ||
                Make<LRasterPageField, rfpData>(
-                   row, kPageFields, 0, [](const rfpData &r) { return rfpKeyObj(r.rfpraskeyi, r.rfprfns); }, rc) ||
+                   row, kRasterPageFields, 0, [](const rfpData &r) { return rfpKeyObj(r.rfpraskeyi, r.rfprfns); },
+                   rc) ||
                Make<RasterComponent, rkpData>(
-                   row, kLayoutAssignments, 0, [](const rkpData &r) { return rkpKeyObj(r.rkpkeyi); }, rc) ||
+                   row, kRasterComponents, 0, [](const rkpData &r) { return rkpKeyObj(r.rkpkeyi); }, rc) ||
                Make<RasterComponentRelation, rkrData>(
                    row, kRelations, 0, [](const rkrData &r) { return rkrKeyObj(r.rkrrkpkeyi, r.rkrtyps); }, rc) ||
                Make<PlacementRuleAssignment, rozData>(
-                   row, kRules, 0,
+                   row, kRuleAssignments, 0,
                    [](const rozData &r) {
                        return rozKeyObj(r.rozmaskeyi, r.rozmtys, r.rozprukeyi, r.rozobjkeyi, r.rozvarkeyi);
                    },
@@ -152,7 +129,7 @@ struct Run {
                Make<LStyle, stlData>(
                    row, kStyles, 0, [](const stlData &r) { return stlKeyObj(r.stlkeyi, r.stlkvtkeyi); }, rc) ||
                Make<ComponentAssignment, tczData>(
-                   row, kGroupAssignments, 0,
+                   row, kCompAssignments, 0,
                    [](const tczData &r) { return tczKeyObj(r.tczcobkeyi, r.tcztyps, r.tczvarkeyi, r.tcztobkeyi); },
                    rc) ||
                Make<CompTemplateTree, thiData>(

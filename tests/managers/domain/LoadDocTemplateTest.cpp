@@ -4,6 +4,7 @@
 // a template or catalogue type that is not stored fails the load with nothing delivered.
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/hirData.h"
+#include "datamodel/kvtData.h"
 #include "datamodel/katData.h"
 #include "datamodel/stlData.h"
 #include "datamodel/vgbData.h"
@@ -123,6 +124,30 @@ TEST_F(LoadDocTemplateTest, AMissingTemplateOrCatalogueTypeDeliversNothing) {
     EXPECT_EQ(Load(Keys({kTypeLost}), rows), VESKNGERR_KTY_NOT_IN_DB);
     EXPECT_EQ(rows.GetCount(), 0);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM stl WHERE stlvgbkeyi = " + std::to_string(kTypeLost)), "1");
+}
+
+TEST_F(LoadDocTemplateTest, ARefusedStyleInsertLeavesNoneOfTheTemplatesNewStyles) {
+    Sql("CREATE TRIGGER refuse_b7 BEFORE INSERT ON stl WHEN NEW.stlkeyi = 14600212 AND NEW.stlkvtkeyi = 14600307 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const std::string before = Styles(kTools);
+    ZTObjArr rows;
+    EXPECT_NE(Load(Keys({kTools}), rows), 0);
+    EXPECT_EQ(rows.GetCount(), 0);
+    EXPECT_EQ(Styles(kTools), before) << "the rows inserted before the refused one are gone too";
+
+    ZTObjArr styles, variantTypes, out;
+    stlData b;
+    b.stlkeyi = 14600212;
+    b.stlkvtkeyi = 14600309;
+    b.stlvgbkeyi = kTools;
+    ASSERT_EQ(styles.Add(b), 0);
+    for (int32_t type : {14600305, 14600307})
+        ASSERT_EQ(variantTypes.Add(kvtKeyObj(type)), 0);
+    auto *loader = MadeManager<LoadDocTemplateMgrImpl>(objectlifecycle::kLoadDocTemplate);
+    ASSERT_NE(loader, nullptr);
+    EXPECT_NE(loader->CompleteStyleVariants(styles, variantTypes, kvtKeyObj(14600309), 1, 0, out), 0);
+    EXPECT_EQ(out.GetCount(), 0) << "nothing reported as inserted";
+    EXPECT_EQ(Styles(kTools), before);
 }
 
 TEST_F(LoadDocTemplateTest, RowsComeFromTheDatabaseNotFromTheRowCache) {
