@@ -22,6 +22,7 @@
 #include "managers/objects/HierarchyAssignSelector.h"
 #include "managers/objects/HierarchyTree.h"
 #include "managers/objects/LBlob.h"
+#include "managers/domain/lifecycle/DocTemplateCaches.h"
 #include "managers/objects/LRasterPage.h"
 #include "managers/objects/LStyle.h"
 #include "managers/objects/ObjectMgr.h"
@@ -36,29 +37,7 @@
 
 namespace doc_template_cache_copy {
 
-// The read-only and the editing cache of one kind of template object.
-struct CachePair {
-    int32_t readOnly;
-    int32_t editing;
-};
-
-constexpr CachePair kTemplates{DocTemplate::kReadOnlyCache, DocTemplate::kEditingCache};
-constexpr CachePair kBlobs{4654, 4655};
-constexpr CachePair kFolders{CompTemplateTree::kReadOnlyStore, CompTemplateTree::kEditingStore};
-constexpr CachePair kPlhFormats{PlhFormat::kReadOnlyCache, PlhFormat::kEditingCache};
-constexpr CachePair kCompTemplates{CompTemplate::kReadOnlyCache, CompTemplate::kEditingCache};
-constexpr CachePair kCompAssignments{4713, 4714};
-constexpr CachePair kHierarchies{HierarchyTree::kNodeStore, HierarchyTree::kEditingNodeStore};
-constexpr CachePair kHierarchyAssignments{HierarchyAssignment::kReadOnlyStore, HierarchyAssignment::kEditingStore};
-constexpr CachePair kRasterComponents{RasterComponent::kReadOnlyStore, RasterComponent::kEditingStore};
-constexpr CachePair kRuleAssignments{PlacementRuleAssignment::kReadOnlyStore, PlacementRuleAssignment::kEditingStore};
-constexpr CachePair kRelations{RasterComponentRelation::kReadOnlyStore, RasterComponentRelation::kEditingStore};
-constexpr CachePair kRasterElements{RasterElement::kReadOnlyStore, RasterElement::kEditingStore};
-constexpr CachePair kStyles{4672, 4673};
-constexpr CachePair kRasterPages{LRasterPage::kReadOnlyStore, LRasterPage::kEditingStore};
-constexpr CachePair kRasterPageFields{LRasterPageField::kReadOnlyStore, LRasterPageField::kEditingStore};
-constexpr CachePair kPlhTemplates{PlhTemplate::kReadOnlyCache, PlhTemplate::kEditingCache};
-constexpr CachePair kDefinitions{DocTemplateDefinition::kReadOnlyCache, DocTemplateDefinition::kEditingCache};
+using namespace doctemplatecaches;
 
 constexpr int16_t kAssignmentCompTemplateType = 4;
 constexpr int16_t kCompTemplateAssignment = 320;

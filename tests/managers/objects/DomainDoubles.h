@@ -327,13 +327,16 @@ public:
         loaded[Of(key)] = bytes;
         return writeError;
     }
-    // The row moves from the database into the cache on the first load.
-    int32_t GetBlob(const bloKeyObj &key, int32_t, LBlob **) override {
+    // The row moves from the database into the cache on the first load; out, when given,
+    // receives the cached blob.
+    int32_t GetBlob(const bloKeyObj &key, int32_t edit, LBlob **out) override {
         ++gets;
         auto found = stored.find(Of(key));
         if (found == stored.end())
             return 0xE003C;
         loaded[Of(key)] = found->second;
+        if (out)
+            *out = GetBlobObject(key, edit);
         return 0;
     }
     int32_t WriteObject(ZTBlob &, ZTBinary &) override { return 0; }
