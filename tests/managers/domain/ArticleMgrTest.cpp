@@ -167,8 +167,9 @@ protected:
         proData row;
         row.prokeyi = element;
         row.prokavkeyi = variant;
-        if (!elements->FindElement(proKeyObj(element, variant), 1))
+        if (!elements->FindElement(proKeyObj(element, variant), 1)) {
             ASSERT_EQ(elements->RegisterElement(row), 0);
+        }
         aezData use;
         use.aezprokeyi = element;
         use.aezkavkeyi = variant;

@@ -524,8 +524,9 @@ TEST_F(ArticleWritesTest, AValueIsFoundByTheNameOfItsType) {
     for (const Case &c : cases) {
         const Attribute *value = articles->FindArticleFieldByName(artKeyObj(kArticle, kNorth), ZTWString(c.name));
         EXPECT_EQ(value != nullptr, c.found) << S(ZTWString(c.name));
-        if (value)
+        if (value) {
             EXPECT_EQ(value->GetData().aflftykeyi, kVolume);
+        }
     }
     EXPECT_EQ(articles->FindArticleFieldByName(artKeyObj(kArticle, kSouth), ZTWString(u"Kettle volume")), nullptr)
         << "the article must be cached";

@@ -65,8 +65,9 @@ protected:
         ZTKeyArr keys;
         const Catalog *held = HeldCatalog(catalog);
         EXPECT_NE(held, nullptr);
-        if (held)
+        if (held) {
             EXPECT_EQ(held->GetPaginationVariantKeys(keys), 0);
+        }
         return Sorted(Values(keys));
     }
     kavData VariantRow(int32_t key) {

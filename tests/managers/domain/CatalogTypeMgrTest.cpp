@@ -355,8 +355,9 @@ TEST_F(CatalogTypeMgrTest, TheVariantTypeListKeepsToTheUsersClustersHeldOrNot) {
     const ktyKeyObj tools(kTools);
     LBArray2 names;
     for (bool held : {false, true}) {
-        if (held)
+        if (held) {
             ASSERT_EQ(types->LoadCatalogType(tools, 0), 0) << log.All();
+        }
         rights->userClusters = {kNorth};
         ASSERT_EQ(types->GetVariantTypeNamesTranslated(tools, english, Stale(names), 1), 0);
         EXPECT_EQ(Texts(names), (std::vector<std::string>{"L1:alpine", "L1:Lakes"})) << held;

@@ -109,8 +109,9 @@ TEST_F(ChangeInfoLoadTest, FirstHistoryRowAfterEachSeenMarkInKindOrder) {
                                         "pro:first after the mark", "prs:added", "prs:removed", "prs:repriced"}));
     // The history row arrives in its base table's row class.
     for (int32_t i = 1; i < rows.GetCount(); i += 2)
-        if (const auto *price = dynamic_cast<const prsData *>(rows.GetAt(i)); price && price->prsnums == 2)
+        if (const auto *price = dynamic_cast<const prsData *>(rows.GetAt(i)); price && price->prsnums == 2) {
             EXPECT_TRUE(price->prsvf1c == ZTWString(u"old note"));
+        }
 
     ZTObjArr none;
     ASSERT_EQ(none.Add(chlData()), 0);

@@ -173,8 +173,9 @@ TEST_F(ChangeInfoMgrTest, MarksAreWrittenOnceForTheElementsThatHadNone) {
             EXPECT_EQ(Marks(element).size(), 1u) << element;
             const bool fresh = std::find(c.fresh.begin(), c.fresh.end(), element) != c.fresh.end();
             EXPECT_EQ(info->GetNumber(), fresh ? c.number : 0) << element;
-            if (!fresh)
+            if (!fresh) {
                 EXPECT_EQ(info->GetChangeDate().Compare(At(2025, 1, 1, 10)), 0) << element;
+            }
         }
     }
     EXPECT_EQ(changes->LoadElementChangeInfo(ZTObjArr()), 0);

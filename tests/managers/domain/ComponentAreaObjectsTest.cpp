@@ -38,8 +38,9 @@ ZTPolygon *Polygon(std::initializer_list<std::pair<int32_t, int32_t>> points, bo
     auto *polygon = psys::New<ZTPolygon>();
     for (const auto &[x, y] : points)
         EXPECT_EQ(polygon->Add(ZTPair(x, y)), 0);
-    if (closed)
+    if (closed) {
         EXPECT_EQ(polygon->Close(), 0);
+    }
     return polygon;
 }
 

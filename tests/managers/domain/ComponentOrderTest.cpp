@@ -86,8 +86,9 @@ TEST_F(ComponentOrderTest, NumbersTheCallersListFirstThenTheOthers) {
         {"empty list numbers the selection", {}, 0, 0, 0, 0},
     };
     for (const Case &c : cases) {
-        if (c.markedDeleted)
+        if (c.markedDeleted) {
             ASSERT_EQ(proxy.DeleteComponent(komKeyObj(c.markedDeleted, 0), 0), 0);
+        }
         ZTObjArr list;
         for (const auto &[component, variant] : c.list)
             ASSERT_EQ(list.Add(komKeyObj(component, variant)), 0);

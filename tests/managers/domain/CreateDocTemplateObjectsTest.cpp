@@ -198,8 +198,9 @@ TEST_F(CreateDocTemplateObjectsTest, EveryKindGoesToTheCacheOfTheModeAsked) {
         for (const Kind &kind : Kinds()) {
             EXPECT_TRUE(Held(editing ? kind.editing : kind.readOnly, *kind.key)) << kind.name;
             EXPECT_FALSE(Held(editing ? kind.readOnly : kind.editing, *kind.key)) << kind.name;
-            if (option == 0)
+            if (option == 0) {
                 EXPECT_EQ(ObjectMgr(model, kind.readOnly).GetCount(), kind.readOnly == 4654 ? 2 : 1) << kind.name;
+            }
         }
         DocTemplate *made = Template(editing ? 4646 : 4645);
         ASSERT_NE(made, nullptr);

@@ -109,8 +109,9 @@ TEST_F(ElementSubElementsTest, SetSubElementsOrdersEveryVariantFromZero) {
             const ElementAssignment *assignment = Assignment(e.sub, variant);
             ASSERT_NE(assignment, nullptr) << e.sub;
             EXPECT_EQ(assignment->GetState().GetState(), e.state) << e.sub;
-            if (e.position >= 0)
+            if (e.position >= 0) {
                 EXPECT_EQ(assignment->GetRow().ppzeidi, e.position) << e.sub;
+            }
         }
     }
     // Nothing is written before a save.

@@ -334,8 +334,9 @@ TEST_F(ElementWebServices, FailedSplitsAndMergesLeaveThreeEmptyLists) {
         {"answer cut short", true, kLamp, kSouth, "soap cut-attachment"},
     };
     for (const Case &c : cases) {
-        if (c.control)
+        if (c.control) {
             ASSERT_EQ(server.Control(c.control), "ok\n");
+        }
         ZTObjArr created, changed, deleted;
         MakeStale(created);
         MakeStale(changed);

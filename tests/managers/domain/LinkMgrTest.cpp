@@ -114,8 +114,9 @@ protected:
         ZTKeyArr paginated, other;
         LinkHLO *found = links->FindLink(link);
         EXPECT_NE(found, nullptr);
-        if (found)
+        if (found) {
             EXPECT_EQ(found->GetPages(pagination, variant, paginated, other), 0);
+        }
         return {Values(paginated), Values(other)};
     }
 

@@ -78,8 +78,9 @@ TEST_F(LoadDocTemplateTest, WholeGraphInItsOrderWithTheStylesCompleted) {
     EXPECT_EQ(counts["plf"], 2) << "of the component template and of the template";
     EXPECT_EQ(counts["stl"], 4 + 3) << "stored and inserted";
     for (int32_t i = 0; i < rows.GetCount(); ++i)
-        if (const auto *tree = dynamic_cast<const hirData *>(rows.GetAt(i)))
+        if (const auto *tree = dynamic_cast<const hirData *>(rows.GetAt(i))) {
             EXPECT_NE(tree->hirkeyi, 14600293);
+        }
 
     // A gets 07 from its row of the main type 09; B gets 05 and 07 from its only row; C is
     // special and not asked for.

@@ -73,12 +73,15 @@ TEST_F(LoadJobTest, DeliversTheJobsThenRecipientsAttachmentsAndWorkflowObjects) 
 
     // Only rows of the jobs asked for.
     for (int32_t i = 0; i < rows.GetCount(); ++i) {
-        if (const auto *job = dynamic_cast<const aufData *>(rows.GetAt(i)))
+        if (const auto *job = dynamic_cast<const aufData *>(rows.GetAt(i))) {
             EXPECT_TRUE(job->aufkeyi == 500 || job->aufkeyi == 501 || job->aufkeyi == 503 || job->aufkeyi == 8600701);
-        if (const auto *recipient = dynamic_cast<const afnData *>(rows.GetAt(i)))
+        }
+        if (const auto *recipient = dynamic_cast<const afnData *>(rows.GetAt(i))) {
             EXPECT_NE(recipient->afnaufkeyi, 502);
-        if (const auto *attachment = dynamic_cast<const aatData *>(rows.GetAt(i)))
+        }
+        if (const auto *attachment = dynamic_cast<const aatData *>(rows.GetAt(i))) {
             EXPECT_NE(attachment->aataufkeyi, 502);
+        }
     }
 }
 
