@@ -55,6 +55,8 @@ constexpr int16_t kElementTypeDefinition = 2;
 constexpr int16_t kAttributeTypeDefinition = 4;
 
 struct Build {
+    explicit Build(ZTUnknown *registry) : context(registry) {}
+
     ZTUnknown *context;
     // Where each use of this call was counted, to take it back on a failure.
     ZTKeyArr stores;
@@ -217,7 +219,7 @@ int32_t CreateFromRow(Build &build, const ZTObject &row) {
 using namespace create_catalog_type_obj_mgr_impl;
 
 int32_t CreateCatalogTypeObjMgrImpl::CreateObjects(const ZTObjArr &rows, int32_t) {
-    Build build{Registry(), {}, {}};
+    Build build(Registry());
     for (int32_t i = 0; i < rows.GetCount(); ++i) {
         const ZTObject *row = rows.GetAt(i);
         if (!row)
