@@ -69,12 +69,11 @@ struct Build {
     // Finds the key's object in the store, or makes it from the arguments and stores it; then
     // counts one use on it and notes where.
     template <class Object, class... Args> int32_t FindOrCreate(int32_t store, const ZTObject &key, Args &&...args) {
-        if (auto *found = dynamic_cast<ZTUnknown *>(ObjectMgr(context, store).Find(key)))
-            found->AddRef();
-        else if (const int32_t rc =
-                     AddToStore(context, store, key, new Object(context, std::forward<Args>(args)...), 1))
+        int32_t rc =
+            FindOrAddToStore(context, store, key, 1, [&]() -> ZTUnknown * { return new Object(context, args...); });
+        if (rc)
             return rc;
-        int32_t rc = keys.Add(key);
+        rc = keys.Add(key);
         if (rc == 0)
             rc = stores.Add(store);
         if (rc)

@@ -92,12 +92,7 @@ struct Run {
 // counts `uses` more uses.
 template <class Object, class... Args>
 int32_t FindOrCreate(ZTUnknown *context, int32_t store, const ZTObject &key, int32_t uses, Args &&...args) {
-    if (auto *found = dynamic_cast<ZTUnknown *>(ObjectMgr(context, store).Find(key))) {
-        for (int32_t i = 0; i < uses; ++i)
-            found->AddRef();
-        return 0;
-    }
-    return AddToStore(context, store, key, new Object(context, std::forward<Args>(args)...), uses);
+    return FindOrAddToStore(context, store, key, uses, [&]() -> ZTUnknown * { return new Object(context, args...); });
 }
 
 // Files a new object without looking first: a key present already fails with 0x70020.
