@@ -85,7 +85,7 @@ protected:
         ASSERT_NE(elements, nullptr);
         ASSERT_NE(components, nullptr);
         blobs = new domaindoubles::BlobMgr(model);
-        ASSERT_EQ(factory->RegisterManager(IBlobMgr::kInterfaceId, blobs), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
         blobs->stored[{kLampText, 2, kMaster}] = Bytes("LAMP-MASTER");
         blobs->stored[{kTableText, 2, kNorth}] = Bytes("TABLE-MASTER");
     }

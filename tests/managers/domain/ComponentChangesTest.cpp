@@ -89,7 +89,7 @@ protected:
         if (HasFatalFailure())
             return;
         blobs = new domaindoubles::BlobMgr(model);
-        ASSERT_EQ(factory->RegisterManager(IBlobMgr::kInterfaceId, blobs), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
         blobs->stored[{kGroup, 2, 0}] = Bytes("GROUP-LAYOUT");
         blobs->stored[{kText, 2, kBase}] = Bytes("TEXT-BASE");
         blobs->stored[{kText, 2, kNorth}] = Bytes("TEXT-NORTH");

@@ -367,7 +367,7 @@ struct Doubles {
         // The stand-ins take the place of the managers the login made.
         ok = model && ReplaceManager(factory, IComponentMgr::kInterfaceId, components) == 0 &&
              ReplaceManager(factory, IElementMgr::kInterfaceId, elements) == 0 &&
-             factory->RegisterManager(IBlobMgr::kInterfaceId, blobs) == 0 &&
+             ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs) == 0 &&
              ReplaceManager(factory, IArticleMgr::kInterfaceId, articles) == 0;
     }
 

@@ -1,0 +1,283 @@
+// The blob manager on the demo database: loading into the read and editing caches, missing rows,
+// plain and compressed contents read back, serialising as the central setting asks, and writes
+// into the editing cache that leave the database alone.
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "datamodel/bloData.h"
+#include "managers/domain/image/BlobMgrImpl.h"
+#include "managers/objects/CentralConfig.h"
+#include "managers/objects/ClientBlobMgr.h"
+#include "managers/objects/ClientCentralConfigMgr.h"
+#include "managers/objects/LBlob.h"
+#include "managers/objects/ObjectMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/domain/CentralValues.h"
+#include "tests/managers/objects/DemoSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace blob_mgr_test {
+
+using demosession::S;
+using demosession::W;
+
+const bloKeyObj kPlain(15300001, 3, 0);
+const bloKeyObj kEmpty(15300001, 8, 15300002);
+const bloKeyObj kShort(15300003, 3, 0);
+const bloKeyObj kMissing(15300099, 3, 0);
+
+std::string Hex(const ZTBinary &bytes) {
+    std::string out;
+    char digits[3];
+    for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+        std::snprintf(digits, sizeof digits, "%02X", bytes.GetData()[i]);
+        out += digits;
+    }
+    return out;
+}
+
+ZTBinary Bytes(const std::string &hexText) {
+    ZTBinary out;
+    std::string raw;
+    for (size_t i = 0; i + 1 < hexText.size(); i += 2)
+        raw.push_back(static_cast<char>(std::stoi(hexText.substr(i, 2), nullptr, 16)));
+    out.SetData(raw.data(), static_cast<uint32_t>(raw.size()));
+    return out;
+}
+
+// A wide text serialised as a tagged structure.
+ZTBinary Serialised(const char *text, int32_t compress) {
+    ZTWString value = W(text);
+    ZTWStringWR object(&value);
+    ZTBinary out;
+    EXPECT_EQ(WriteObjectToBlobMode(object, compress, out), 0);
+    return out;
+}
+
+std::string Deserialised(const ZTBinary &bytes) {
+    ZTWString value;
+    ZTWStringWR object(&value);
+    EXPECT_EQ(ReadObjectFromBlob(bytes, object), 0);
+    return S(value);
+}
+
+class BlobMgrTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        blobs = MadeManager<BlobMgrImpl>(IBlobMgr::kInterfaceId);
+        ASSERT_NE(blobs, nullptr) << "made at login";
+        model = ObjectModel();
+    }
+
+    int32_t CacheCount(int32_t cache) { return ObjectMgr(model, cache).GetCount(); }
+    LBlob *Cached(int32_t cache, const bloKeyObj &key) {
+        return dynamic_cast<LBlob *>(ObjectMgr(model, cache).Find(key));
+    }
+    std::string StoredHex(const bloKeyObj &key) {
+        return Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = " + std::to_string(key.bloobjkeyi) +
+                    " AND blotyps = " + std::to_string(key.blotyps) +
+                    " AND blokavkeyi = " + std::to_string(key.blokavkeyi));
+    }
+    void Store(const bloKeyObj &key, const ZTBinary &bytes) {
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(key.bloobjkeyi) +
+            ", " + std::to_string(key.blotyps) + ", " + std::to_string(key.blokavkeyi) + ", X'" + Hex(bytes) + "')");
+    }
+    // The central setting: a value, or none at all.
+    void SetCompression(const char *value) {
+        if (value) {
+            ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "Admin", "BlobCompression", value), 0) << log.All();
+            return;
+        }
+        Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'BlobCompression'");
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+    }
+
+    BlobMgrImpl *blobs = nullptr;
+    ZTUnknown *model = nullptr;
+};
+
+TEST_F(BlobMgrTest, EachCacheLoadsTheRowOnceAndKeepsItsObject) {
+    LBlob *read = nullptr;
+    ASSERT_EQ(blobs->GetBlob(kPlain, 0, &read), 0) << log.All();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(Cached(BlobMgrImpl::kReadCache, kPlain), read);
+    EXPECT_EQ(Cached(BlobMgrImpl::kEditCache, kPlain), nullptr) << "the editing cache is apart";
+    EXPECT_EQ(read->GetState(), 1);
+    EXPECT_EQ(read->IsEditing(), 0);
+    EXPECT_EQ(Hex(read->GetData().bloblob), "0102030405");
+
+    // Once cached, the database is not read again for that cache.
+    Sql("UPDATE blo SET bloblob = X'AABB' WHERE bloobjkeyi = 15300001 AND blotyps = 3");
+    EXPECT_EQ(blobs->GetBlobObject(kPlain, 0), read);
+    ZTBinary bytes;
+    ASSERT_EQ(blobs->ReadBlobBytes(kPlain, 0, bytes), 0);
+    EXPECT_EQ(Hex(bytes), "0102030405");
+
+    LBlob *edited = blobs->GetBlobObject(kPlain, 1);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_NE(edited, read);
+    EXPECT_EQ(edited->IsEditing(), 1);
+    EXPECT_EQ(Hex(edited->GetData().bloblob), "AABB");
+    EXPECT_EQ(Cached(BlobMgrImpl::kEditCache, kPlain), edited);
+}
+
+TEST_F(BlobMgrTest, AKeyWithoutRowIsNotFoundAndCachesNothing) {
+    const int32_t read = CacheCount(BlobMgrImpl::kReadCache), edit = CacheCount(BlobMgrImpl::kEditCache);
+    LBlob *out = reinterpret_cast<LBlob *>(this);
+    EXPECT_EQ(blobs->GetBlob(kMissing, 0, &out), VESKNGERR_BLO_NOTFOUND);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(blobs->GetBlob(kMissing, 1, nullptr), VESKNGERR_BLO_NOTFOUND);
+    EXPECT_EQ(blobs->GetBlobObject(kMissing, 0), nullptr);
+
+    ZTBinary bytes = Bytes("0102");
+    EXPECT_EQ(blobs->ReadBlobBytes(kMissing, 0, bytes), VESKNGERR_BLO_NOTFOUND);
+    ZTWString text = W("kept");
+    ZTWStringWR object(&text);
+    EXPECT_EQ(blobs->ReadBlobObject(kMissing, 1, object), VESKNGERR_BLO_NOTFOUND);
+    EXPECT_EQ(CacheCount(BlobMgrImpl::kReadCache), read);
+    EXPECT_EQ(CacheCount(BlobMgrImpl::kEditCache), edit);
+}
+
+class BlobContentTest : public BlobMgrTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(BlobContentTest, ReadsTheStoredObjectPlainOrCompressedWhateverTheSetting) {
+    SetCompression(GetParam() ? "0" : "1"); // the setting has no say in reading
+    const bloKeyObj key(15300010, 3, 0);
+    const ZTBinary stored = Serialised("Lamp, brass", GetParam());
+    ASSERT_EQ(IsCompressedBlob(stored), GetParam());
+    Store(key, stored);
+
+    ZTWString text;
+    ZTWStringWR object(&text);
+    ASSERT_EQ(blobs->ReadBlobObject(key, GetParam(), object), 0) << log.All();
+    EXPECT_EQ(S(text), "Lamp, brass");
+
+    ZTBinary bytes;
+    ASSERT_EQ(blobs->ReadBlobBytes(key, GetParam(), bytes), 0);
+    EXPECT_EQ(Hex(bytes), Hex(stored)) << "bytes come as they are stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndCompressed, BlobContentTest, ::testing::Values(0, 1));
+
+TEST_F(BlobMgrTest, AnEmptyContentEmptiesTheTargetAndAShortOneIsNeverInflated) {
+    ZTWString text = W("old");
+    ZTWStringWR object(&text);
+    EXPECT_EQ(blobs->ReadBlobObject(kEmpty, 0, object), 0);
+    EXPECT_TRUE(text.IsEmpty());
+
+    // Two bytes that begin like a zlib stream are raw bytes, shared as they are.
+    ZTBinary raw = Bytes("FF");
+    ASSERT_EQ(blobs->ReadBlobObject(kShort, 0, raw), 0);
+    EXPECT_EQ(Hex(raw), "789C");
+}
+
+TEST_F(BlobMgrTest, SerialisesAsTheCentralSettingSaysReadOncePerManager) {
+    struct Case {
+        const char *value; // null: no such key
+        int32_t compressed;
+    };
+    for (const Case &c : {Case{nullptr, 0}, Case{"0", 0}, Case{"1", 1}, Case{"7", 1}}) {
+        SCOPED_TRACE(c.value ? c.value : "missing");
+        SetCompression(c.value);
+        std::unique_ptr<BlobMgrImpl> manager(static_cast<BlobMgrImpl *>(blobs->Clone()));
+        ZTWString text = W("Chair, oak");
+        ZTWStringWR object(&text);
+        ZTBinary out = Bytes("FFFF");
+        ASSERT_EQ(manager->WriteObject(object, out), 0);
+        EXPECT_EQ(IsCompressedBlob(out), c.compressed);
+        if (c.compressed) {
+            EXPECT_EQ(Hex(out).substr(0, 4), "789C");
+        }
+        EXPECT_EQ(Deserialised(out), "Chair, oak");
+    }
+
+    // The manager keeps the value it read first; a clone reads it again.
+    SetCompression("0");
+    std::unique_ptr<BlobMgrImpl> manager(static_cast<BlobMgrImpl *>(blobs->Clone()));
+    EXPECT_EQ(manager->GetCompression(), 0);
+    SetCompression("1");
+    EXPECT_EQ(manager->GetCompression(), 0);
+    std::unique_ptr<BlobMgrImpl> clone(static_cast<BlobMgrImpl *>(manager->Clone()));
+    EXPECT_EQ(clone->GetCompression(), 1);
+}
+
+TEST_F(BlobMgrTest, EmptyAndRawObjectsAreNeverCompressed) {
+    SetCompression("1");
+    ZTWString empty;
+    ZTWStringWR nothing(&empty);
+    ZTBinary out = Bytes("0102");
+    ASSERT_EQ(blobs->WriteObject(nothing, out), 0);
+    EXPECT_EQ(out.GetSize(), 0u);
+
+    ZTBinary raw = Bytes("0A0B0C");
+    ASSERT_EQ(blobs->WriteObject(raw, out), 0);
+    EXPECT_EQ(Hex(out), "0A0B0C");
+}
+
+TEST_F(BlobMgrTest, WritesGoToTheEditingCacheMarkedNewOrModified) {
+    struct Case {
+        const char *name;
+        bool cachedFromRow; // loaded for editing before the write
+        const char *bytes;
+        int32_t modified;
+        int32_t state;
+    };
+    const Case cases[] = {
+        {"new to the cache", false, "0A0B", 0, 3},
+        {"new to the cache, row stored", false, "0A0B", 1, 2},
+        {"cached, equal bytes", true, "0102030405", 0, 1},
+        {"cached, other bytes", true, "0A0B", 0, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectMgr(model, BlobMgrImpl::kEditCache).RemoveAll();
+        ObjectMgr(model, BlobMgrImpl::kReadCache).RemoveAll();
+        if (c.cachedFromRow) {
+            ASSERT_NE(blobs->GetBlobObject(kPlain, 1), nullptr);
+        }
+        ASSERT_EQ(blobs->WriteBlob(kPlain, Bytes(c.bytes), c.modified), 0);
+        LBlob *blob = Cached(BlobMgrImpl::kEditCache, kPlain);
+        ASSERT_NE(blob, nullptr);
+        EXPECT_EQ(blob->GetState(), c.state);
+        EXPECT_EQ(blob->IsEditing(), 1);
+        EXPECT_EQ(Hex(blob->GetData().bloblob), c.bytes);
+        EXPECT_EQ(Cached(BlobMgrImpl::kReadCache, kPlain), nullptr);
+        EXPECT_EQ(StoredHex(kPlain), "0102030405") << "no row is written";
+    }
+
+    // A new blob written again stays new and takes the latest bytes.
+    const bloKeyObj fresh(15300020, 8, 0);
+    ASSERT_EQ(blobs->WriteBlob(fresh, Bytes("01"), 0), 0);
+    ASSERT_EQ(blobs->WriteBlob(fresh, Bytes("02"), 1), 0);
+    LBlob *blob = Cached(BlobMgrImpl::kEditCache, fresh);
+    ASSERT_NE(blob, nullptr);
+    EXPECT_EQ(blob->GetState(), 3);
+    EXPECT_EQ(Hex(blob->GetData().bloblob), "02");
+    EXPECT_EQ(StoredHex(fresh), "");
+}
+
+TEST_F(BlobMgrTest, SelectsFromTheCacheOfTheFlag) {
+    ASSERT_NE(blobs->GetBlobObject(kPlain, 1), nullptr);
+    ASSERT_NE(blobs->GetBlobObject(kEmpty, 1), nullptr);
+    ASSERT_NE(blobs->GetBlobObject(kShort, 0), nullptr);
+    ZTObjArr keys;
+    ASSERT_EQ(blobs->SelectBlobs(BlobSelector(3), 1, keys, 1), 0);
+    ASSERT_EQ(keys.GetCount(), 1);
+    const auto *key = dynamic_cast<const bloKeyObj *>(keys.GetAt(0));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->bloobjkeyi, kPlain.bloobjkeyi);
+    ASSERT_EQ(blobs->SelectBlobs(BlobSelector(0), 0, keys, 0), 0);
+    EXPECT_EQ(keys.GetCount(), 1) << "only kShort is in the read cache";
+}
+
+} // namespace blob_mgr_test
