@@ -205,11 +205,15 @@ int32_t RasterLayoutMgrImpl::CollectDocumentChanges(const Document *document, Ch
     }
     int32_t first = 0, last = 0;
     document->GetPageRange(first, last);
+    // Variant 0: the page in every variant of the document.
     for (int32_t page = first; rc == 0 && page <= last; ++page) {
-        const DocumentPage *held =
-            documents.FindDocumentPage(dpgKeyObj(document->GetDokKeyValue(), 0, int16_t(page - first)));
-        if (held && (held->GetState() == kModified || held->GetState() == kNew))
-            rc = AddByState(changes, held->GetState(), held->GetData());
+        ZTObjArr pages;
+        rc = documents.SelectPagesByPageKey(dpgKeyObj(document->GetDokKeyValue(), 0, int16_t(page - first)), pages);
+        for (int32_t i = 0; rc == 0 && i < pages.GetCount(); ++i) {
+            const DocumentPage *held = documents.FindDocumentPage(*static_cast<const dpgKeyObj *>(pages.GetAt(i)));
+            if (held && (held->GetState() == kModified || held->GetState() == kNew))
+                rc = AddByState(changes, held->GetState(), held->GetData());
+        }
     }
     ElementSelector selector(document->GetKatKeyValue(), first, last, 0, 0);
     selector.SetIncludeDeleted(1);
