@@ -120,6 +120,23 @@ bool ElementLoaded(ZTUnknown *context, int32_t element, int32_t variant) {
     return elements.SelectElements(selector, keys, 0) == 0 && keys.GetCount() > 0;
 }
 
+// The cached components of the element in its variant, deleted ones included.
+int32_t ComponentsOf(ZTUnknown *context, const proKeyObj &element, std::vector<const LComponent *> &out) {
+    out.clear();
+    ClientComponentMgr componentMgr(context);
+    ZTKeyArr variants;
+    int32_t rc = variants.Add(element.prokavkeyi);
+    ComponentSelector selector(context, element.prokeyi, variants);
+    selector.SetIncludeDeleted(1);
+    ZTObjArr keys;
+    if (rc == 0)
+        rc = componentMgr.SelectComponents(selector, keys, 0, 0);
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i)
+        if (const LComponent *component = componentMgr.FindComponent(*static_cast<const komKeyObj *>(keys.GetAt(i)), 1))
+            out.push_back(component);
+    return rc;
+}
+
 // The component row taken over by a cached component, marked for the documents' update.
 void TakeComponentRow(LComponent &component, const komData &row) {
     component.SetData(row, 0);
@@ -149,19 +166,11 @@ int32_t RasterLayoutMgrImpl::CollectElementChanges(const ZTObjArr &elements, Cha
         }
         if (state == kModified)
             rc = AddOnce(changes.changed, element->GetData());
-        ZTKeyArr variants;
+        std::vector<const LComponent *> components;
         if (rc == 0)
-            rc = variants.Add(key->prokavkeyi);
-        ComponentSelector selector(Registry(), key->prokeyi, variants);
-        selector.SetIncludeDeleted(1);
-        ZTObjArr components;
-        if (rc == 0)
-            rc = componentMgr.SelectComponents(selector, components, 0, 0);
-        for (int32_t c = 0; rc == 0 && c < components.GetCount(); ++c) {
-            const LComponent *component =
-                componentMgr.FindComponent(*static_cast<const komKeyObj *>(components.GetAt(c)), 1);
-            if (!component)
-                continue;
+            rc = ComponentsOf(Registry(), *key, components);
+        for (size_t c = 0; rc == 0 && c < components.size(); ++c) {
+            const LComponent *component = components[c];
             const komData &row = component->GetData();
             rc = AddByState(changes, component->GetState(), row);
             if (rc || component->GetState() == kDeleted)
@@ -552,22 +561,15 @@ int32_t RasterLayoutMgrImpl::ApplyPlacementRules(const dokKeyObj &document, cons
 
     // Components governed by a copy-text rule keep only the linked-component assignments the
     // server answered.
-    ClientComponentMgr componentMgr(Registry());
     RasterMgr raster(Registry());
     std::set<std::pair<int32_t, int32_t>> governed;
     for (int32_t i = 0; rc == 0 && i < kept.GetCount(); ++i) {
         const auto *key = static_cast<const proKeyObj *>(kept.GetAt(i));
-        ZTKeyArr variants;
-        rc = variants.Add(key->prokavkeyi);
-        ComponentSelector selector(Registry(), key->prokeyi, variants);
-        selector.SetIncludeDeleted(1);
-        ZTObjArr components;
-        if (rc == 0)
-            rc = componentMgr.SelectComponents(selector, components, 0, 0);
-        for (int32_t c = 0; rc == 0 && c < components.GetCount(); ++c) {
-            const LComponent *component =
-                componentMgr.FindComponent(*static_cast<const komKeyObj *>(components.GetAt(c)), 1);
-            if (!component || !component->IsKindOneUnlinked() || component->GetData().komrakkeyi == 0 ||
+        std::vector<const LComponent *> components;
+        rc = ComponentsOf(Registry(), *key, components);
+        for (size_t c = 0; rc == 0 && c < components.size(); ++c) {
+            const LComponent *component = components[c];
+            if (!component->IsKindOneUnlinked() || component->GetData().komrakkeyi == 0 ||
                 component->GetData().komkypkeyi == 0)
                 continue;
             const Element *owner =
