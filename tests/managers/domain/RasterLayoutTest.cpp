@@ -5,6 +5,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTBinary.h"
 #include "datamodel/bloData.h"
+#include "datamodel/bozData.h"
 #include "datamodel/gkoData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
@@ -20,6 +21,7 @@
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/registry/AssignmentValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Settings.h"
 #include "tests/managers/domain/DocumentServices.h"
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace raster_layout_test {
@@ -253,16 +256,29 @@ TEST_F(RasterLayoutTest, TheChangeSetHoldsWhatTheCachesChanged) {
     order.gkokavkeyi = kVariant;
     order.gkoordi = 4;
     ASSERT_EQ(components->RegisterComponentZOrder(order), 0);
+    // Image assignments of the element: a new one and a deleted one go along, a modified one not.
+    for (auto [image, state] : {std::pair{14700981, 3}, {14700982, 2}, {14700983, 4}}) {
+        bozData row;
+        row.Clear();
+        row.bozbldkeyi = image;
+        row.bozobjkeyi = kElement;
+        row.boztyps = 1;
+        auto *assignment = new ImageAssignment(model, row);
+        assignment->GetState().SetState(state);
+        ASSERT_EQ(ObjectMgr(model, ImageAssignment::kStore).Add(bozKeyObj(image, kElement, 1), assignment), 0);
+    }
     ZTObjArr elementKeys;
     ASSERT_EQ(elementKeys.Add(proKeyObj(kElement, kVariant)), 0);
     RasterLayoutMgrImpl::ChangeSet changes;
     ASSERT_EQ(layouts->CollectElementChanges(elementKeys, changes), 0);
     ASSERT_EQ(changes.changed.GetCount(), 1);
     EXPECT_EQ(static_cast<const proData *>(changes.changed.GetAt(0))->prorafkeyi, kApple);
-    ASSERT_EQ(changes.dropped.GetCount(), 1);
+    ASSERT_EQ(changes.dropped.GetCount(), 2);
     EXPECT_EQ(static_cast<const komData *>(changes.dropped.GetAt(0))->komkeyi, kLoose);
-    ASSERT_EQ(changes.added.GetCount(), 1);
+    EXPECT_EQ(static_cast<const bozData *>(changes.dropped.GetAt(1))->bozbldkeyi, 14700983);
+    ASSERT_EQ(changes.added.GetCount(), 2);
     EXPECT_EQ(static_cast<const gkoData *>(changes.added.GetAt(0))->gkoordi, 4);
+    EXPECT_EQ(static_cast<const bozData *>(changes.added.GetAt(1))->bozbldkeyi, 14700981);
 
     // A deleted element goes alone.
     TheElement()->SetDeleted(1);
