@@ -35,6 +35,13 @@ rkrKeyObj *RasterComponentRelation::GetKey() const {
     return key;
 }
 
+void RasterComponentRelation::SetReference(int32_t reference) {
+    if (m_row.rkrrefi == reference)
+        return;
+    m_row.rkrrefi = reference;
+    m_state.Change(2);
+}
+
 // --- PlacementRuleAssignment
 
 void PlacementRuleAssignment::SetNumber(int16_t number) {

@@ -62,6 +62,8 @@ public:
     // The value as it is, without the rules of the change state.
     void SetState(int32_t state) { m_state.SetState(state); }
     void ChangeState(int32_t state) { m_state.Change(state); }
+    // A different value is taken and the relation marked modified (a new one stays new).
+    void SetReference(int32_t reference);
 };
 
 class PlacementRuleAssignment : public EditingValueObject<PlacementRuleAssignment, 4595, rozKeyObj, rozData> {

@@ -197,3 +197,9 @@ constexpr int32_t VESKNGERR_WS_DTSDOCUMENT_CONFIG = 0xF004D; // "Web service con
 // The column named for pairing two elements' articles is not a column of the article table: no
 // statement is built from it.
 constexpr int32_t VESKNGERR_ART_FIELD_INVALID = 0xE00FE;
+// Raster manager and the server's layout service.
+constexpr int32_t VESKNGERR_GRD_NOTFOUND = 0xE0043; // "Grid could not be found."
+constexpr int32_t VESKNGERR_RKR_NOTFOUND = 0xE0072; // "Relation between categories for springlayout was not be found in the datamodel."
+constexpr int32_t VESKNGERR_WS_ELELAYOUT_CONFIG = 0xF002A; // "Web service configuration \"EleLayoutService\" is invalid."
+// More contents or pictures than raster components handed to an element layout: nothing is made.
+constexpr int32_t VESKNGERR_RKP_CONTENTS_INVALID = 0xE00DA;

@@ -180,6 +180,22 @@ struct RowSetRow {
     std::vector<RowSetColumn> columns;
 };
 
+// The text in lower case (ASCII), for class names compared without regard to case.
+inline std::string LowerAscii(std::string text) {
+    for (char &c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The integer value of the row's column of that name; 0 when the row has none.
+inline int64_t IntegerColumn(const RowSetRow &row, const std::string &name) {
+    for (const RowSetColumn &column : row.columns)
+        if (column.name == name)
+            return column.integer;
+    return 0;
+}
+
 // Every row of the three lists in stream order; false with the reason on malformed data.
 bool ReadRowSet(const std::string &plain, std::vector<RowSetRow> &rows, std::string &error);
 // The rows of an attached row set, inflated to at most limit bytes first when compressed.

@@ -6,6 +6,7 @@
 #include "platform/server/standin/StandinRatings.h"
 #include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinSync.h"
+#include "platform/server/standin/StandinLayout.h"
 #include "platform/server/standin/StandinUiSets.h"
 #include "platform/server/standin/StandinUsers.h"
 #include "platform/server/standin/StandinVerification.h"
@@ -552,6 +553,8 @@ Response SoapServices::Handle(const Request &r) {
             answer = Answer(operation, {});
     } else if (service == "DTSDocumentService" && operation == "exportTexts" && textExports_) {
         answer = TextExportCall(params, attached, attachment, attachmentId);
+    } else if (layouts_ && LayoutServices::Serves(service, operation)) {
+        answer = LayoutCall(operation, params, attached, attachment, attachmentId);
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }

@@ -23,6 +23,7 @@ class AdvertisingCircles;
 class DocumentSaver;
 class DocumentTasks;
 class ElementServices;
+class LayoutServices;
 class RatingService;
 class TextExports;
 class PlaceholderTexts;
@@ -65,6 +66,8 @@ public:
     void SetRatings(const RatingService *ratings) { ratings_ = ratings; }
     // The document text service's export (not owned; may be null: no such service).
     void SetTextExports(const TextExports *exports) { textExports_ = exports; }
+    // The layout service (not owned; may be null: no such service).
+    void SetLayouts(const LayoutServices *layouts) { layouts_ = layouts; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -118,6 +121,10 @@ private:
     Response TextExportCall(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                             const std::string &attachment, const std::string &attachmentId);
 
+    // The layout service's operations (StandinLayout.cpp).
+    Response LayoutCall(const std::string &operation, const std::vector<std::pair<std::string, std::string>> &params,
+                        bool attached, const std::string &attachment, const std::string &attachmentId);
+
     std::string base_;
     std::string authPath_;
     std::string ns_;
@@ -132,6 +139,7 @@ private:
     const ElementServices *elements_ = nullptr;
     const RatingService *ratings_ = nullptr;
     const TextExports *textExports_ = nullptr;
+    const LayoutServices *layouts_ = nullptr;
     std::map<int32_t, int32_t> processes_; // compression process id -> "not ready" answers left
     int32_t nextProcess_ = 500;
     int32_t readyAfter_ = 0;

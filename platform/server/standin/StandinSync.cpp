@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -16,18 +15,6 @@ namespace {
 
 // A request of a few hundred keys; anything that inflates beyond this is not one.
 constexpr size_t kMaxInflated = 8 << 20;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-int64_t Column(const RowSetRow &row, const std::string &name) {
-    for (const RowSetColumn &column : row.columns)
-        if (column.name == name)
-            return column.integer;
-    return 0;
-}
 
 class Database {
 public:
@@ -125,15 +112,15 @@ bool DocumentTasks::Synchronize(const std::string &attachment, std::string &answ
             error = "the request rows belong in list 2";
             return false;
         }
-        const std::string kind = Lower(row.className);
+        const std::string kind = LowerAscii(row.className);
         if (kind == "dokkeyobj") {
-            documents.emplace_back(Column(row, "dokkeyi"), Column(row, "dokkavkeyi"));
+            documents.emplace_back(IntegerColumn(row, "dokkeyi"), IntegerColumn(row, "dokkavkeyi"));
         } else if (kind == "kavkeyobj") {
-            variants.push_back(Column(row, "kavkeyi"));
+            variants.push_back(IntegerColumn(row, "kavkeyi"));
         } else if (kind == "synchronizedata") {
             ++options;
-            addMissing = Column(row, "addMissingDocuments") != 0;
-            updateExisting = Column(row, "updateExistingDocuments") != 0;
+            addMissing = IntegerColumn(row, "addMissingDocuments") != 0;
+            updateExisting = IntegerColumn(row, "updateExistingDocuments") != 0;
         } else if (kind == "vfslogindata") {
             ++logins;
         } else if (kind == "bnukeyobj") {

@@ -1,0 +1,251 @@
+#include "platform/server/standin/StandinLayout.h"
+
+#include "platform/server/standin/StandinRowSet.h"
+#include "platform/server/standin/StandinSoap.h"
+#include "platform/server/standin/StandinStore.h"
+#include "platform/server/standin/StandinUsers.h"
+#include "platform/sqlengine/Engine.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace pstand {
+
+namespace {
+
+// A change set of a few elements; anything that inflates beyond this is not one.
+constexpr size_t kMaxInflated = 8 << 20;
+
+struct Place {
+    int64_t category = 0, x = 0, y = 0, compTemplate = 0, number = 0, rasterComponent = 0;
+};
+
+struct Move {
+    int64_t component, variant, x, y;
+};
+
+struct Addition {
+    int64_t element, variant;
+    Place place;
+};
+
+} // namespace
+
+LayoutServices::LayoutServices(std::string database) : file_(psql::ResolveDatabasePath(database)) {}
+
+bool LayoutServices::Serves(const std::string &service, const std::string &operation) {
+    return service == "EleLayoutService" &&
+           (operation == "applyElementLayout" || operation == "applyPageLayout" || operation == "applyPlacementRules");
+}
+
+bool LayoutServices::Lay(const std::vector<Target> &targets, bool addMissing, const std::string &request,
+                         std::string &answer, std::string &error) const {
+    std::vector<RowSetRow> rows;
+    if (!ReadAttachedRowSet(request, kMaxInflated, rows, error))
+        return false;
+    // The element layouts the client set before the call.
+    std::map<std::pair<int64_t, int64_t>, int64_t> requested;
+    for (const RowSetRow &row : rows)
+        if (row.list != 3 && LowerAscii(row.className) == "prodata")
+            requested[{IntegerColumn(row, "prokeyi"), IntegerColumn(row, "prokavkeyi")}] =
+                IntegerColumn(row, "prorafkeyi");
+
+    std::vector<Move> moves;
+    std::vector<Addition> additions;
+    {
+        ElementStore store(file_, false);
+        if (!store.Open()) {
+            error = "the database cannot be read";
+            return false;
+        }
+        for (const Target &target : targets) {
+            int64_t layout = 0;
+            const auto sent = requested.find({target.element, target.variant});
+            if (sent != requested.end())
+                layout = sent->second;
+            else
+                store.Single("SELECT prorafkeyi FROM pro WHERE prokeyi = ?1 AND prokavkeyi = ?2",
+                             {target.element, target.variant}, layout);
+            if (layout == 0)
+                continue;
+            std::vector<Place> places;
+            StoreStatement rkp(store.Get(),
+                               "SELECT rkprakkeyi, rkppoxi, rkppoyi, rkpkypkeyi, rkpnums, rkpkeyi FROM rkp "
+                               "WHERE rkprafkeyi = ?1 ORDER BY rkpnums, rkpkeyi",
+                               {layout});
+            while (rkp.Step())
+                places.push_back({rkp.Int(0), rkp.Int(1), rkp.Int(2), rkp.Int(3), rkp.Int(4), rkp.Int(5)});
+            std::vector<int64_t> present;
+            StoreStatement kom(store.Get(),
+                               "SELECT komkeyi, komrakkeyi FROM kom WHERE komprokeyi = ?1 AND komkavkeyi = ?2 "
+                               "ORDER BY komkeyi",
+                               {target.element, target.variant});
+            while (kom.Step()) {
+                present.push_back(kom.Int(1));
+                for (const Place &place : places)
+                    if (place.category != 0 && place.category == kom.Int(1)) {
+                        moves.push_back({kom.Int(0), target.variant, place.x, place.y});
+                        break;
+                    }
+            }
+            if (rkp.Failed() || kom.Failed()) {
+                error = "the layout cannot be read";
+                return false;
+            }
+            for (const Place &place : places)
+                if (addMissing && place.category != 0 &&
+                    std::find(present.begin(), present.end(), place.category) == present.end()) {
+                    additions.push_back({target.element, target.variant, place});
+                    present.push_back(place.category);
+                }
+        }
+    }
+
+    // Keys of the new components are reserved for good; everything else is only answered.
+    int64_t lastKey = 0;
+    if (!additions.empty()) {
+        ElementStore keys(file_, true);
+        const int64_t count = static_cast<int64_t>(additions.size());
+        if (!keys.Open() || !keys.Exec("UPDATE svw SET svwmkyi = svwmkyi + ?1 WHERE svwtabc = 'kom'", {count}) ||
+            !keys.Single("SELECT svwmkyi FROM svw WHERE svwtabc = 'kom'", {}, lastKey) || !keys.Commit()) {
+            error = "no component keys";
+            return false;
+        }
+    }
+    ElementStore work(file_, true);
+    if (!work.Open()) {
+        error = "the database cannot be written";
+        return false;
+    }
+    RowSetWriter out;
+    bool ok = true;
+    for (const Move &move : moves)
+        ok = ok &&
+             work.Exec("UPDATE kom SET kompoxi = ?1, kompoyi = ?2 WHERE komkeyi = ?3 AND komkavkeyi = ?4",
+                       {move.x, move.y, move.component, move.variant}) &&
+             work.WriteRows(out, 2, "KomData", "SELECT * FROM kom WHERE komkeyi = ?1 AND komkavkeyi = ?2",
+                            {move.component, move.variant});
+    int64_t key = lastKey - static_cast<int64_t>(additions.size());
+    for (const Addition &addition : additions) {
+        ++key;
+        const Place &place = addition.place;
+        ok = ok &&
+             work.Exec("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komrakkeyi, komkypkeyi, komtyps, kompoxi, "
+                       "kompoyi, komnums, komvnrs, kombezc) VALUES (?1, ?2, ?3, ?4, ?5, 1, ?6, ?7, ?8, 1, '')",
+                       {key, addition.variant, addition.element, place.category, place.compTemplate, place.x, place.y,
+                        place.number}) &&
+             work.Exec("INSERT INTO gko (gkokomkeyi, gkokavkeyi, gkoordi) VALUES (?1, ?2, ?3)",
+                       {key, addition.variant, place.number}) &&
+             work.Exec("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT ?1, 2, ?2, bloblob FROM blo "
+                       "WHERE bloobjkeyi = ?3 AND blotyps = 8 AND blokavkeyi = 0",
+                       {key, addition.variant, place.rasterComponent}) &&
+             work.WriteRows(out, 1, "KomData", "SELECT * FROM kom WHERE komkeyi = ?1 AND komkavkeyi = ?2",
+                            {key, addition.variant}) &&
+             work.WriteRows(out, 1, "BloData",
+                            "SELECT * FROM blo WHERE bloobjkeyi = ?1 AND blotyps = 2 AND blokavkeyi = ?2",
+                            {key, addition.variant}) &&
+             work.WriteRows(out, 1, "GkoData", "SELECT * FROM gko WHERE gkokomkeyi = ?1 AND gkokavkeyi = ?2",
+                            {key, addition.variant});
+    }
+    // The work is rolled back when the store closes: the client saves what it takes over.
+    if (!ok) {
+        error = "the layout cannot be applied";
+        return false;
+    }
+    answer = out.Finish();
+    return true;
+}
+
+bool LayoutServices::ApplyElementLayout(int32_t element, int32_t variant, bool global, bool addMissing,
+                                        const std::string &request, std::string &answer, std::string &error) const {
+    std::vector<Target> targets;
+    if (global) {
+        ElementStore store(file_, false);
+        std::vector<int64_t> variants;
+        if (!store.Open() ||
+            !store.Column("SELECT DISTINCT prokavkeyi FROM pro WHERE prokeyi = ?1 ORDER BY 1", {element}, variants)) {
+            error = "the elements cannot be read";
+            return false;
+        }
+        for (int64_t v : variants)
+            targets.push_back({element, static_cast<int32_t>(v)});
+    } else {
+        targets.push_back({element, variant});
+    }
+    return Lay(targets, addMissing, request, answer, error);
+}
+
+bool LayoutServices::ApplyPageLayout(int32_t document, int32_t variant, bool addMissing, const std::string &request,
+                                     std::string &answer, std::string &error) const {
+    std::vector<Target> targets;
+    {
+        ElementStore store(file_, false);
+        std::vector<int64_t> elements;
+        if (!store.Open() || !store.Column("SELECT p.prokeyi FROM pro p JOIN dok d ON d.dokkatkeyi = p.prokatkeyi "
+                                           "WHERE d.dokkeyi = ?1 AND d.dokkavkeyi = ?2 AND p.prokavkeyi = ?2 "
+                                           "AND p.prosnei <= d.doksnli AND p.prosnli >= d.doksnei ORDER BY p.prokeyi",
+                                           {document, variant}, elements)) {
+            error = "the document's elements cannot be read";
+            return false;
+        }
+        for (int64_t element : elements)
+            targets.push_back({static_cast<int32_t>(element), variant});
+    }
+    return Lay(targets, addMissing, request, answer, error);
+}
+
+bool LayoutServices::ApplyPlacementRules(const std::string &request, std::string &answer, std::string &error) const {
+    std::vector<RowSetRow> rows;
+    if (!ReadAttachedRowSet(request, kMaxInflated, rows, error))
+        return false;
+    answer = RowSetWriter().Finish();
+    return true;
+}
+
+// --- The layout service's calls ---
+
+Response SoapServices::LayoutCall(const std::string &operation,
+                                  const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                                  const std::string &attachment, const std::string &attachmentId) {
+    std::vector<std::pair<const char *, char>> declared = {{"attachmentId", 's'}};
+    if (operation == "applyPageLayout")
+        declared.insert(declared.end(), {{"documentKey", 'i'},
+                                         {"variantKey", 'i'},
+                                         {"forceApplyElementLayout", 'b'},
+                                         {"username", 's'},
+                                         {"applyGlobal", 'b'},
+                                         {"addMissingComponents", 'b'}});
+    else if (operation == "applyPlacementRules")
+        declared.insert(declared.end(),
+                        {{"documentKey", 'i'}, {"variantKey", 'i'}, {"username", 's'}, {"locale", 's'}});
+    else
+        declared.insert(declared.end(),
+                        {{params.size() > 1 && params[1].first == "vgbKey" ? "vgbKey" : "documentKey", 'i'},
+                         {"elementKey", 'i'},
+                         {"variantKey", 'i'},
+                         {"username", 's'},
+                         {"applyGlobal", 'b'},
+                         {"addMissingComponents", 'b'}});
+    Declared in;
+    std::string error, rows;
+    if (!Parse(params, declared, in, error))
+        return Fault("SOAP-ENV:Client", operation + ": " + error);
+    if (!attached || attachmentId != "<" + in.texts[0] + ">")
+        return Fault("SOAP-ENV:Client", "no attachment under the id " + in.texts[0]);
+    if (in.texts[1].empty() || (table_ && !table_->Known(in.texts[1])))
+        return Fault("ns1:VWSError_3", "unknown user");
+    const std::vector<int32_t> &n = in.numbers;
+    bool done = false;
+    if (operation == "applyPageLayout")
+        done = layouts_->ApplyPageLayout(n[0], n[1], n[4] != 0, attachment, rows, error);
+    else if (operation == "applyPlacementRules")
+        done = (in.texts[2] == "DE" || in.texts[2] == "EN") && layouts_->ApplyPlacementRules(attachment, rows, error);
+    else
+        done = layouts_->ApplyElementLayout(n[1], n[2], n[3] != 0, n[4] != 0, attachment, rows, error);
+    if (!done)
+        return Fault("ns1:VWSError_10", error.empty() ? "locale " + in.texts[2] + " is not served" : error);
+    return AnswerWithAttachment(operation, rows);
+}
+
+} // namespace pstand
