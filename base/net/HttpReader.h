@@ -5,6 +5,7 @@
 #include "base/core/stream/ZTReader.h"
 
 #include <cstdint>
+#include <string>
 
 class ZTHttpBase;
 
@@ -24,3 +25,18 @@ public:
 private:
     ZTHttpBase *m_client;
 };
+
+// Appends the rest of the current response body to `body`, read in blocks of 1,024 bytes; 0 at
+// its end, else the reader's error.
+inline int32_t ReadWholeBody(ZTHttpBase &client, std::string &body) {
+    HttpReader reader(client);
+    char block[1024];
+    for (;;) {
+        const int16_t n = reader.Read(block, sizeof block);
+        if (n <= 0)
+            break;
+        body.append(block, static_cast<size_t>(n));
+    }
+    const int32_t status = reader.GetStatus();
+    return status == 0 || status == 1 ? 0 : status;
+}

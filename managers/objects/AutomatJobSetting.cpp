@@ -8,7 +8,7 @@ AutomatJobSetting::AutomatJobSetting(ZTUnknown *factory, const jseData &row) : m
 }
 
 AutomatJobSetting::AutomatJobSetting(const AutomatJobSetting &other)
-    : ZTUnknown(other), m_factory(other.m_factory), m_key(other.m_key), m_data(other.m_data) {
+    : ZTUnknown(other), SelectableObject(other), m_factory(other.m_factory), m_key(other.m_key), m_data(other.m_data) {
     m_attached.AddCopies(other.m_attached);
 }
 

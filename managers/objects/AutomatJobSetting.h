@@ -7,11 +7,12 @@
 #include "managers/objects/BusinessObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/jseData.h"
+#include "managers/registry/ValueObject.h"
 
 #include <cstddef>
 #include <cstdint>
 
-class AutomatJobSetting : public ZTUnknown {
+class AutomatJobSetting : public ZTUnknown, public SelectableObject {
 public:
     static constexpr int32_t kClassId = 4511;
 
@@ -36,6 +37,9 @@ public:
     ZTWString GetFreeText(int32_t index) const;
     int16_t GetPlaceholderMode() const;
     void GetPlaceholderColour(int16_t &red, int16_t &green, int16_t &blue) const;
+
+    // The job-setting selectors read the row.
+    const ZTDataSet2 *SelectedRow() const override { return &m_data; }
 
     const jseKeyObj &GetKey() const { return m_key; }
     const jseData &GetData() const { return m_data; }

@@ -194,6 +194,9 @@ constexpr int32_t VESKNGERR_WS_ELEMENTSNG_CONFIG = 0xF0067; // "Web service conf
 constexpr int32_t VESKNGERR_WS_SWITCHOUT_CONFIG = 0xF007C; // "Web service configuration \"SwitchOutService\" is invalid."
 constexpr int32_t VESKNGERR_WS_RATING_CONFIG = 0xF0065;    // "Web service configuration \"DidezarOziziro\" is invalid."
 constexpr int32_t VESKNGERR_WS_DTSDOCUMENT_CONFIG = 0xF004D; // "Web service configuration \"DTSDocumentService\" is invalid."
+// The link service behind the REST side of the web services.
+constexpr int32_t VESKNGERR_LINK_CONFIG = 0xF006C; // "Configuration error VESK Link web services"
+constexpr int32_t VESKNGERR_LINK_AUTH = 0xF006D;   // "Authentication to VESK Link web services failed."
 // The column named for pairing two elements' articles is not a column of the article table: no
 // statement is built from it.
 constexpr int32_t VESKNGERR_ART_FIELD_INVALID = 0xE00FE;

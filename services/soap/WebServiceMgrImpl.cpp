@@ -89,16 +89,8 @@ int32_t Fetch(const ZTString &address, int32_t useProxy, const std::string &quer
                             nullptr, 0, nullptr, ZTString(), 1024);
     if (rc)
         return rc;
-    HttpReader reader(client);
-    char block[1024];
-    for (;;) {
-        const int16_t n = reader.Read(block, sizeof block);
-        if (n <= 0)
-            break;
-        body.append(block, static_cast<size_t>(n));
-    }
-    if (reader.GetStatus() != 0 && reader.GetStatus() != 1)
-        return reader.GetStatus();
+    if ((rc = ReadWholeBody(client, body)) != 0)
+        return rc;
     return client.GetStatusCode() == 200 ? 0 : ZTErr::ZTHTTP_HTTPERROR;
 }
 
@@ -108,6 +100,7 @@ void ZTSplitConfigServerAddress(const ZTString &address, ZTConfigServerAddress &
     std::string u = Std(address);
     out.https = u.rfind("https://", 0) == 0 ? 1 : 0;
     out.servletPath = ZTString("/VeskConfigServer/VeskConfigServer");
+    out.hasPath = 0;
     // The path's "/" comes after the scheme's "//".
     const size_t from = out.https ? 8 : 7;
     const size_t slash = u.size() > from ? u.find('/', from) : std::string::npos;
@@ -117,6 +110,7 @@ void ZTSplitConfigServerAddress(const ZTString &address, ZTConfigServerAddress &
         while (path.size() > 1 && path.back() == '/')
             path.pop_back();
         out.servletPath = ZTString(path.c_str());
+        out.hasPath = 1;
     }
     out.port = 0;
     const size_t colon = u.rfind(':');

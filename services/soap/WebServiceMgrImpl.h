@@ -32,6 +32,7 @@ struct ZTConfigServerAddress {
     ZTString host;
     uint16_t port = 0;
     ZTString servletPath;
+    int32_t hasPath = 0; // the address named the path
 };
 void ZTSplitConfigServerAddress(const ZTString &address, ZTConfigServerAddress &out);
 

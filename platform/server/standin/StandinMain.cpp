@@ -32,6 +32,7 @@
 #include "platform/server/standin/StandinUiSets.h"
 #include "platform/server/standin/StandinUsers.h"
 #include "platform/server/standin/StandinVfs.h"
+#include "platform/server/standin/StandinRest.h"
 #include "platform/sys/Settings.h"
 
 #include <unistd.h>
@@ -184,6 +185,8 @@ int main(int argc, char **argv) {
     for (const std::string &word : spellWords)
         soap.AddSpellWord(word);
 
+    pstand::RestServices rest(userTable.get());
+
     std::unique_ptr<pstand::SmtpSink> smtp;
     if (!smtpDir.empty()) {
         smtp = std::make_unique<pstand::SmtpSink>(smtpDir, tlsCert, tlsKey);
@@ -242,7 +245,9 @@ int main(int argc, char **argv) {
         answer.body = content.str();
     };
 
-    auto handler = [&vfs, &smtp, &soap, &configServer](const pstand::Request &r) {
+    auto handler = [&vfs, &smtp, &soap, &configServer, &rest](const pstand::Request &r) {
+        if (rest.Handles(r))
+            return rest.Handle(r);
         pstand::Response answer;
         answer.type = "text/plain";
         if (r.method == "POST" && r.Path() == "/__control") {

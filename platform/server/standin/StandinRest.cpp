@@ -1,0 +1,122 @@
+#include "platform/server/standin/StandinRest.h"
+
+#include "platform/server/standin/StandinUsers.h"
+
+namespace pstand {
+
+namespace {
+
+constexpr char kControlPrefix[] = "rest ";
+
+bool EndsWith(const std::string &text, const std::string &tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+Response Status(int status, const char *reason, const std::string &body) {
+    Response answer;
+    answer.status = status;
+    answer.reason = reason;
+    answer.type = "text/plain";
+    answer.body = body;
+    return answer;
+}
+
+} // namespace
+
+bool RestServices::Handles(const Request &r) const {
+    if (r.method == "POST" && r.Path() == "/__control")
+        return r.body.rfind(kControlPrefix, 0) == 0;
+    const std::string path = r.Path();
+    return r.method == "GET" &&
+           (EndsWith(path, "/rest/configuration/link") || EndsWith(path, "/link/v1/access/validate"));
+}
+
+Response RestServices::Handle(const Request &r) {
+    if (r.Path() == "/__control")
+        return Control(r.body.substr(sizeof kControlPrefix - 1));
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        log_.push_back(r.method + " " + r.target);
+    }
+    if (EndsWith(r.Path(), "/rest/configuration/link")) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return Status(200, "OK", link_);
+    }
+    return Validate(r);
+}
+
+Response RestServices::Control(const std::string &command) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (command.rfind("link ", 0) == 0) {
+        link_ = command.substr(5);
+        return Status(200, "OK", "ok\n");
+    }
+    if (command == "link") {
+        link_.clear();
+        return Status(200, "OK", "ok\n");
+    }
+    if (command.rfind("user ", 0) == 0) {
+        const std::string pair = command.substr(5);
+        const size_t colon = pair.find(':');
+        if (colon == std::string::npos)
+            return Status(400, "Bad Request", "bad user\n");
+        linkUsers_[pair.substr(0, colon)] = pair.substr(colon + 1);
+        return Status(200, "OK", "ok\n");
+    }
+    if (command == "log") {
+        std::string out;
+        for (const std::string &line : log_)
+            out += line + "\n";
+        return Status(200, "OK", out);
+    }
+    if (command == "clear") {
+        link_.clear();
+        linkUsers_.clear();
+        log_.clear();
+        return Status(200, "OK", "ok\n");
+    }
+    return Status(400, "Bad Request", "unknown rest command\n");
+}
+
+Response RestServices::Validate(const Request &r) {
+    const std::string authorization = r.Header("authorization");
+    std::string credentials;
+    if (authorization.rfind("Basic ", 0) != 0 || !DecodeBase64(authorization.substr(6), credentials))
+        return Status(401, "Unauthorized", "no credentials\n");
+    const size_t colon = credentials.find(':');
+    if (colon == std::string::npos)
+        return Status(401, "Unauthorized", "no credentials\n");
+    const std::string user = credentials.substr(0, colon), password = credentials.substr(colon + 1);
+    bool valid = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = linkUsers_.find(user);
+        valid = found != linkUsers_.end() && found->second == password;
+    }
+    if (!valid && users_)
+        valid = users_->Check(user, password);
+    return valid ? Status(200, "OK", "valid\n") : Status(401, "Unauthorized", "invalid\n");
+}
+
+bool RestServices::DecodeBase64(const std::string &text, std::string &out) {
+    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    out.clear();
+    uint32_t bits = 0;
+    int count = 0;
+    for (char c : text) {
+        if (c == '=')
+            break;
+        const size_t value = alphabet.find(c);
+        if (value == std::string::npos)
+            return false;
+        bits = (bits << 6) | static_cast<uint32_t>(value);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            out.push_back(static_cast<char>((bits >> count) & 0xFF));
+        }
+    }
+    return true;
+}
+
+} // namespace pstand
