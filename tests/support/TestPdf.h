@@ -5,6 +5,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -40,13 +41,14 @@ inline void WritePdf(const std::string &path, const std::vector<int> &widths) {
     std::ofstream(path, std::ios::binary) << out;
 }
 
-// The page widths of a PDF file, in page order.
+// The page widths of a PDF file, in page order (written as integers or reals).
 inline std::vector<int> PageWidths(const std::string &path) {
     QPDF pdf;
     pdf.processFile(path.c_str());
     std::vector<int> widths;
     for (auto &page : QPDFPageDocumentHelper(pdf).getAllPages())
-        widths.push_back(page.getObjectHandle().getKey("/MediaBox").getArrayItem(2).getIntValueAsInt());
+        widths.push_back(static_cast<int>(
+            std::lround(page.getObjectHandle().getKey("/MediaBox").getArrayItem(2).getNumericValue())));
     return widths;
 }
 
