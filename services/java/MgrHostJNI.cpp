@@ -109,6 +109,23 @@ int32_t MgrHostJNI::GetErrorCode(const std::string &text) {
     return JniErr::JAVA_ERROR;
 }
 
+int32_t MgrHostJNI::ReadNewKey(const zentavia::JniStringArray &values) {
+    // Name and value pairs; an odd last element is no pair.
+    for (int32_t i = 0; i + 1 < values.GetCount(); i += 2) {
+        const char *name = values.Get(i);
+        if (!name || std::strcmp(name, "newBldKey") != 0)
+            continue;
+        const char *value = values.Get(i + 1) ? values.Get(i + 1) : "";
+        // Leading blanks and a sign, then the digits up to the first other character.
+        const auto key = static_cast<int32_t>(std::strtol(value, nullptr, 10));
+        if (key != 0) {
+            Trace(std::string("Import returned with new key") + value, kImport);
+            return key;
+        }
+    }
+    return 0;
+}
+
 int32_t MgrHostJNI::Start(const std::string &userName, const std::string &password, const std::string &dbUrl,
                           const std::string &serverUrl, const std::string &logFile) {
     Trace(" enter", kStart);
@@ -220,18 +237,7 @@ int32_t MgrHostJNI::executeMediaImport(const std::string &filePath, const std::s
         static_cast<jobjectArray>(env->CallObjectMethod(m_object, method, path, second_text, first, second));
     zentavia::JniStringArray values;
     if (!IsError(env, result, values, kImport, &code)) {
-        for (int32_t i = 0; i + 1 < values.GetCount(); i += 2) {
-            const char *name = values.Get(i);
-            if (!name || std::strcmp(name, "newBldKey") != 0)
-                continue;
-            const char *value = values.Get(i + 1) ? values.Get(i + 1) : "";
-            // Leading blanks and a sign, then the digits up to the first other character.
-            key = static_cast<int32_t>(std::strtol(value, nullptr, 10));
-            if (key != 0) {
-                Trace(std::string("Import returned with new key") + value, kImport);
-                break;
-            }
-        }
+        key = ReadNewKey(values);
         if (key == 0) {
             LogError("Import didn't return a new key", kImport);
             code = JniErr::NO_NEW_KEY;

@@ -42,6 +42,8 @@ public:
 
     // The code of a Java error text: the first pattern of the table found in it.
     int32_t GetErrorCode(const std::string &text);
+    // The new key of an import's result: the first "newBldKey" pair whose value is not 0, or 0.
+    int32_t ReadNewKey(const zentavia::JniStringArray &values);
 
 private:
     // The common check of a method's result: true when the Java side reported an error (or

@@ -122,4 +122,43 @@ TEST_F(BridgeWithoutJava, JavaErrorTextsMapToTheirCodesByTheFirstRowFound) {
     EXPECT_EQ(log.Count(TraceLine("mgrHost::MgrHostJNI::GetErrorCode", " enter")), int(std::size(cases)));
 }
 
+struct KeyCase {
+    std::vector<const char *> values;
+    int32_t key;
+};
+
+TEST_F(BridgeWithoutJava, TheNewKeyIsTheFirstNewBldKeyPairOtherThanZero) {
+    const KeyCase cases[] = {
+        {{"newBldKey", "0", "newBldKey", "4711"}, 4711},
+        {{"newBldKey", "4711", "newBldKey", "12"}, 4711},
+        {{"newBldKey", "abc"}, 0},
+        {{"size", "12", "newBldKey", "  -12abc"}, -12},
+        {{"newBldKey", "+815"}, 815},
+        // Names are compared exactly and only at even positions; an odd last element is no pair.
+        {{"NewBldKey", "5", "x", "newBldKey", "6", "7"}, 0},
+        {{"newBldKey"}, 0},
+        {{}, 0},
+    };
+    auto *bridge = dynamic_cast<mgrHost::MgrHostJNI *>(host.get());
+    ASSERT_NE(bridge, nullptr);
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(c.key);
+        zentavia::JniStringArray values;
+        values.Reset(static_cast<int32_t>(c.values.size()));
+        for (std::size_t i = 0; i < c.values.size(); ++i)
+            values.Set(static_cast<int32_t>(i), c.values[i]);
+        log.ClearLines();
+        EXPECT_EQ(bridge->ReadNewKey(values), c.key);
+        EXPECT_EQ(log.Count("Import returned with new key"), c.key != 0 ? 1 : 0);
+    }
+    zentavia::JniStringArray values;
+    values.Reset(4);
+    for (int32_t i = 0; i < 4; ++i)
+        values.Set(i, i % 2 ? (i == 1 ? "0" : "4711") : "newBldKey");
+    log.ClearLines();
+    bridge->ReadNewKey(values);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             TraceLine("mgrHost::MgrHostJNI::executeMediaImport", "Import returned with new key4711")}));
+}
+
 } // namespace bridge_without_java_test
