@@ -7,14 +7,14 @@ namespace JniErr {
 
 constexpr int32_t BLOCK = 8;
 
-constexpr int32_t NO_VM = 0x8007B;            // "Can't create Java VM (JNI)."
-constexpr int32_t NO_CLASS = 0x8007C;         // "Can't locate Java class (JNI)."
-constexpr int32_t NO_METHOD = 0x8007D;        // "Can't locate Java method (JNI)."
-constexpr int32_t JAVA_ERROR = 0x8007E;       // the Java side reported an error no pattern names
-constexpr int32_t NO_NEW_KEY = 0x8007F;       // "Import didn't return a new key (JNI)."
-constexpr int32_t NO_OUTPUT = 0x80080;        // "No output array returned (JNI)."
-constexpr int32_t NO_LOGIN = 0x80083;         // no user name or database URL; no Java object
-constexpr int32_t THIRDPARTY_LIB = 0x80089;   // the Java side's error texts, one code each
+constexpr int32_t NO_VM = 0x8007B;          // "Can't create Java VM (JNI)."
+constexpr int32_t NO_CLASS = 0x8007C;       // "Can't locate Java class (JNI)."
+constexpr int32_t NO_METHOD = 0x8007D;      // "Can't locate Java method (JNI)."
+constexpr int32_t JAVA_ERROR = 0x8007E;     // the Java side reported an error no pattern names
+constexpr int32_t NO_NEW_KEY = 0x8007F;     // "Import didn't return a new key (JNI)."
+constexpr int32_t NO_OUTPUT = 0x80080;      // "No output array returned (JNI)."
+constexpr int32_t NO_LOGIN = 0x80083;       // no user name or database URL; no Java object
+constexpr int32_t THIRDPARTY_LIB = 0x80089; // the Java side's error texts, one code each
 constexpr int32_t IO_EXCEPTION = 0x8008A;
 constexpr int32_t FILE_NOT_FOUND = 0x8008B;
 constexpr int32_t UNSATISFIED_LINK = 0x8008C;

@@ -233,8 +233,7 @@ int32_t MgrHostJNI::executeMediaImport(const std::string &filePath, const std::s
     jstring path = env->NewStringUTF(filePath.c_str());
     jstring second_text = env->NewStringUTF(text.c_str());
     Trace("Call method 'MgrHost.executeMediaImport'", kImport);
-    auto result =
-        static_cast<jobjectArray>(env->CallObjectMethod(m_object, method, path, second_text, first, second));
+    auto result = static_cast<jobjectArray>(env->CallObjectMethod(m_object, method, path, second_text, first, second));
     zentavia::JniStringArray values;
     if (!IsError(env, result, values, kImport, &code)) {
         key = ReadNewKey(values);
@@ -293,8 +292,8 @@ int32_t MgrHostJNI::executeCreatePngPreview(const std::string &filePath, uint16_
     jobjectArray output = env->NewObjectArray(1, byteArrayClass, placeholder);
     jstring path = env->NewStringUTF(filePath.c_str());
     Trace("Call method 'MgrHost.executeCreatePngPreview'", kPreview);
-    auto result = static_cast<jobjectArray>(env->CallObjectMethod(m_object, method, path, jint(first), jint(second),
-                                                                  jint(third), output));
+    auto result = static_cast<jobjectArray>(
+        env->CallObjectMethod(m_object, method, path, jint(first), jint(second), jint(third), output));
     zentavia::JniStringArray values;
     int32_t code = 0;
     if (IsError(env, result, values, kPreview, &code)) {

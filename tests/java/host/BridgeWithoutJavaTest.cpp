@@ -157,8 +157,8 @@ TEST_F(BridgeWithoutJava, TheNewKeyIsTheFirstNewBldKeyPairOtherThanZero) {
         values.Set(i, i % 2 ? (i == 1 ? "0" : "4711") : "newBldKey");
     log.ClearLines();
     bridge->ReadNewKey(values);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{
-                             TraceLine("mgrHost::MgrHostJNI::executeMediaImport", "Import returned with new key4711")}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{TraceLine("mgrHost::MgrHostJNI::executeMediaImport",
+                                                             "Import returned with new key4711")}));
 }
 
 } // namespace bridge_without_java_test

@@ -48,8 +48,8 @@ TEST(FileCrc32, FilesAroundTheBlockSizeGiveTheChecksumOfTheirWholeContent) {
     testsupport::ErrorRecorder log;
     testsupport::TempFolder folder("vesk-crc");
     ASSERT_TRUE(folder.Ok());
-    for (std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(32767), std::size_t(32768),
-                             std::size_t(100000)}) {
+    for (std::size_t size :
+         {std::size_t(0), std::size_t(1), std::size_t(32767), std::size_t(32768), std::size_t(100000)}) {
         SCOPED_TRACE(size);
         const std::string bytes = Bytes(size);
         const std::string file = folder.Write("f" + std::to_string(size) + ".bin", bytes);

@@ -96,7 +96,7 @@ TEST_F(JvmHost, OptionsReachTheMachineInTheirFixedOrderAndTheTracesInTheirOwn) {
     ASSERT_EQ(fake.calls(), before + 1);
 
     EXPECT_EQ(fake.Options(), (std::vector<std::string>{"-Djava.class.path=/opt/a.jar:/opt/b.jar", "-Xmx512m",
-                                                         "-Djava.awt.headless=true", "-Duser.dir=/var/cache/vesk"}));
+                                                        "-Djava.awt.headless=true", "-Duser.dir=/var/cache/vesk"}));
     EXPECT_EQ(fake.version(), 0x10002);
     EXPECT_EQ(fake.ignores(), JNI_FALSE);
 

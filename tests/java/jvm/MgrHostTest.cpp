@@ -77,7 +77,8 @@ protected:
     int32_t StartAs(const char *user) { return host->Start(user, "admin", dbUrl, "http://127.0.0.1:9/vesk", javaLog); }
     std::string Counter() { return QueryText(database, "SELECT svwmkyi FROM svw WHERE svwtabc = 'bld'"); }
     std::string Bld(int32_t key, const char *columns) {
-        return QueryText(database, std::string("SELECT ") + columns + " FROM bld WHERE bldkeyi = " + std::to_string(key));
+        return QueryText(database,
+                         std::string("SELECT ") + columns + " FROM bld WHERE bldkeyi = " + std::to_string(key));
     }
 
     std::unique_ptr<mgrHost::IMgrHost> host;

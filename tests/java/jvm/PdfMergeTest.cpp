@@ -61,9 +61,9 @@ TEST_F(PdfMerge, TwoMergesShareTheMachineAndLookTheClassUpEachTime) {
     std::string error;
     ASSERT_EQ(merger->executeMergePdfFiles({folder.Local("a.pdf")}, folder.Local("one.pdf"), error), 0) << log.All();
     log.ClearLines();
-    ASSERT_EQ(merger->executeMergePdfFiles({folder.Local("a.pdf"), folder.Local("one.pdf")}, folder.Local("two.pdf"),
-                                           error),
-              0);
+    ASSERT_EQ(
+        merger->executeMergePdfFiles({folder.Local("a.pdf"), folder.Local("one.pdf")}, folder.Local("two.pdf"), error),
+        0);
     EXPECT_EQ(log.Count(" init JVM"), 0);
     EXPECT_EQ(log.Count("Found class:"), 1);
     EXPECT_EQ(PageWidths(folder.Local("two.pdf")), (std::vector<int>{100, 100}));
