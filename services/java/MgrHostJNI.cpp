@@ -73,7 +73,9 @@ MgrHostJNI::~MgrHostJNI() {
 }
 
 jmethodID MgrHostJNI::FindMethod(JNIEnv *env, const char *name, const char *signature, const char *context) {
-    jmethodID method = m_class ? env->GetMethodID(m_class, name, signature) : nullptr;
+    Trace(std::string("Locate method 'MgrHost.") + name + "'", context);
+    // Without an object from Start there is nothing to call the method on.
+    jmethodID method = m_class && m_object ? env->GetMethodID(m_class, name, signature) : nullptr;
     if (!method) {
         zentavia::TakeJavaException(env);
         LogError(Quoted("method", name), context);
@@ -99,6 +101,15 @@ bool MgrHostJNI::IsError(JNIEnv *env, jobjectArray result, zentavia::JniStringAr
         return true;
     }
     return false;
+}
+
+int32_t MgrHostJNI::Finish(JNIEnv *env, jobject result, const char *context) {
+    zentavia::JniStringArray values;
+    int32_t code = 0;
+    if (IsError(env, static_cast<jobjectArray>(result), values, context, &code))
+        return code;
+    Trace("leave", context);
+    return 0;
 }
 
 int32_t MgrHostJNI::GetErrorCode(const std::string &text) {
@@ -180,18 +191,11 @@ int32_t MgrHostJNI::Start(const std::string &userName, const std::string &passwo
         env->DeleteGlobalRef(m_object);
     m_object = env->NewGlobalRef(made);
 
-    Trace("Locate method 'MgrHost.start'", kStart);
     jmethodID start = FindMethod(env, "start", kNoArgsSignature, kStart);
     if (!start)
         return JniErr::NO_METHOD;
     Trace("Call method 'MgrHost.start'", kStart);
-    auto result = static_cast<jobjectArray>(env->CallObjectMethod(m_object, start));
-    zentavia::JniStringArray values;
-    int32_t code = 0;
-    if (IsError(env, result, values, kStart, &code))
-        return code;
-    Trace("leave", kStart);
-    return 0;
+    return Finish(env, env->CallObjectMethod(m_object, start), kStart);
 }
 
 int32_t MgrHostJNI::stop() {
@@ -201,18 +205,11 @@ int32_t MgrHostJNI::stop() {
     if (!env)
         return 0;
     zentavia::JniLocalFrame frame(env);
-    Trace("Locate method 'MgrHost.stop'", kStop);
     jmethodID method = FindMethod(env, "stop", kNoArgsSignature, kStop);
-    if (!method || !m_object)
+    if (!method)
         return JniErr::NO_METHOD;
     Trace("call method 'MgrHost.stop'", kStop);
-    auto result = static_cast<jobjectArray>(env->CallObjectMethod(m_object, method));
-    zentavia::JniStringArray values;
-    int32_t code = 0;
-    if (IsError(env, result, values, kStop, &code))
-        return code;
-    Trace("leave", kStop);
-    return 0;
+    return Finish(env, env->CallObjectMethod(m_object, method), kStop);
 }
 
 int32_t MgrHostJNI::executeMediaImport(const std::string &filePath, const std::string &text, int32_t first,
@@ -226,9 +223,8 @@ int32_t MgrHostJNI::executeMediaImport(const std::string &filePath, const std::s
     if (!env)
         return JniErr::NO_VM;
     zentavia::JniLocalFrame frame(env);
-    Trace("Locate method 'MgrHost.executeMediaImport'", kImport);
     jmethodID method = FindMethod(env, "executeMediaImport", kImportSignature, kImport);
-    if (!method || !m_object)
+    if (!method)
         return JniErr::NO_METHOD;
     jstring path = env->NewStringUTF(filePath.c_str());
     jstring second_text = env->NewStringUTF(text.c_str());
@@ -254,19 +250,12 @@ int32_t MgrHostJNI::executeMediaUpdate(int32_t key, const std::string &filePath)
     if (!env)
         return JniErr::NO_VM;
     zentavia::JniLocalFrame frame(env);
-    Trace("Locate method 'MgrHost.executeMediaUpdate'", kUpdate);
     jmethodID method = FindMethod(env, "executeMediaUpdate", kUpdateSignature, kUpdate);
-    if (!method || !m_object)
+    if (!method)
         return JniErr::NO_METHOD;
     jstring path = env->NewStringUTF(filePath.c_str());
     Trace("Call method 'MgrHost.executeMediaUpdate'", kUpdate);
-    auto result = static_cast<jobjectArray>(env->CallObjectMethod(m_object, method, path, key));
-    zentavia::JniStringArray values;
-    int32_t code = 0;
-    if (IsError(env, result, values, kUpdate, &code))
-        return code;
-    Trace("leave", kUpdate);
-    return 0;
+    return Finish(env, env->CallObjectMethod(m_object, method, path, key), kUpdate);
 }
 
 int32_t MgrHostJNI::executeCreatePngPreview(const std::string &filePath, uint16_t first, uint16_t second,
@@ -276,9 +265,8 @@ int32_t MgrHostJNI::executeCreatePngPreview(const std::string &filePath, uint16_
     if (!env)
         return JniErr::NO_VM;
     zentavia::JniLocalFrame frame(env);
-    Trace("Locate method 'MgrHost.executeCreatePngPreview'", kPreview);
     jmethodID method = FindMethod(env, "executeCreatePngPreview", kPreviewSignature, kPreview);
-    if (!method || !m_object)
+    if (!method)
         return JniErr::NO_METHOD;
     Trace("Locate byte array class", kPreview);
     jclass byteArrayClass = env->FindClass("[B");

@@ -50,6 +50,8 @@ private:
     // threw), then *code holds its code.
     bool IsError(JNIEnv *env, jobjectArray result, zentavia::JniStringArray &values, const char *context,
                  int32_t *code);
+    // The common check and the closing trace of a call: its result code.
+    int32_t Finish(JNIEnv *env, jobject result, const char *context);
     // The instance method, or null after logging that it is missing.
     jmethodID FindMethod(JNIEnv *env, const char *name, const char *signature, const char *context);
 
