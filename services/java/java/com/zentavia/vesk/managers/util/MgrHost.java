@@ -59,6 +59,43 @@ public class MgrHost {
         }
     }
 
+    /** A refusal with the code the client maps to its message. */
+    private static final class Refused extends Exception {
+        private static final long serialVersionUID = 1L;
+        final String code;
+
+        Refused(String code, String detail) {
+            super(detail);
+            this.code = code;
+        }
+    }
+
+    private void requireStarted() throws Refused {
+        if (connection == null)
+            throw new Refused("NOT_STARTED", "the host is not started");
+    }
+
+    /** The image of a file, refused when it is missing or no image the host reads. */
+    private static BufferedImage readImage(File file) throws Refused, IOException {
+        if (!file.isFile())
+            throw new Refused("FILE_NOT_FOUND_EXCEPTION", file.getPath());
+        BufferedImage image = ImageIO.read(file);
+        if (image == null)
+            throw new Refused("MEDIA_UNSUPPORTED_FORMAT", file.getPath());
+        return image;
+    }
+
+    /** The error result of whatever an operation ran into. */
+    private String[] failed(Exception e) {
+        if (e instanceof Refused)
+            return fail(((Refused) e).code, e.getMessage());
+        if (e instanceof IOException)
+            return fail("IO_EXCEPTION", String.valueOf(e.getMessage()));
+        if (e instanceof SQLException)
+            return fail("DB_ERROR", String.valueOf(e.getMessage()));
+        return fail("RUNTIME_ERROR", String.valueOf(e));
+    }
+
     private String[] fail(String code, String detail) {
         log("ERROR " + code + ": " + detail);
         return new String[] {ERROR, code + ": " + detail};
@@ -84,12 +121,9 @@ public class MgrHost {
             }
             log("started for " + loginName + " on " + serverUrl);
             return new String[] {"started"};
-        } catch (SQLException e) {
+        } catch (Exception e) {
             connection = null;
-            return fail("DB_ERROR", String.valueOf(e.getMessage()));
-        } catch (RuntimeException e) {
-            connection = null;
-            return fail("RUNTIME_ERROR", String.valueOf(e));
+            return failed(e);
         }
     }
 
@@ -120,15 +154,10 @@ public class MgrHost {
 
     /** Imports the file as a new asset of the asset type `assetType`. */
     public String[] executeMediaImport(String filePath, String description, int assetType, int flags) {
-        if (connection == null)
-            return fail("NOT_STARTED", "the host is not started");
-        File file = new File(filePath);
-        if (!file.isFile())
-            return fail("FILE_NOT_FOUND_EXCEPTION", filePath);
         try {
-            BufferedImage image = ImageIO.read(file);
-            if (image == null)
-                return fail("MEDIA_UNSUPPORTED_FORMAT", filePath);
+            requireStarted();
+            File file = new File(filePath);
+            BufferedImage image = readImage(file);
             long crc = checksum(file);
             boolean autoCommit = connection.getAutoCommit();
             connection.setAutoCommit(false);
@@ -136,18 +165,14 @@ public class MgrHost {
                 try (PreparedStatement st = connection.prepareStatement("SELECT count(*) FROM bld WHERE bldfnmc = ?")) {
                     st.setString(1, file.getName());
                     try (ResultSet rs = st.executeQuery()) {
-                        if (rs.next() && rs.getInt(1) > 0) {
-                            connection.rollback();
-                            return fail("MEDIA_FILENAME_NOT_UNIQUE", file.getName());
-                        }
+                        if (rs.next() && rs.getInt(1) > 0)
+                            throw new Refused("MEDIA_FILENAME_NOT_UNIQUE", file.getName());
                     }
                 }
                 try (PreparedStatement st =
                          connection.prepareStatement("UPDATE svw SET svwmkyi = svwmkyi + 1 WHERE svwtabc = 'bld'")) {
-                    if (st.executeUpdate() != 1) {
-                        connection.rollback();
-                        return fail("DB_ERROR", "no key counter for bld");
-                    }
+                    if (st.executeUpdate() != 1)
+                        throw new Refused("DB_ERROR", "no key counter for bld");
                 }
                 long key;
                 try (PreparedStatement st = connection.prepareStatement("SELECT svwmkyi FROM svw WHERE svwtabc = 'bld'");
@@ -174,32 +199,23 @@ public class MgrHost {
                 connection.commit();
                 log("imported " + filePath + " as " + key);
                 return new String[] {"newBldKey", Long.toString(key)};
-            } catch (SQLException e) {
+            } catch (Refused | SQLException | RuntimeException e) {
                 connection.rollback();
                 throw e;
             } finally {
                 connection.setAutoCommit(autoCommit);
             }
-        } catch (IOException e) {
-            return fail("IO_EXCEPTION", String.valueOf(e.getMessage()));
-        } catch (SQLException e) {
-            return fail("DB_ERROR", String.valueOf(e.getMessage()));
-        } catch (RuntimeException e) {
-            return fail("RUNTIME_ERROR", String.valueOf(e));
+        } catch (Exception e) {
+            return failed(e);
         }
     }
 
     /** Replaces the file of the asset `key`: a new version with the file's size and checksum. */
     public String[] executeMediaUpdate(String filePath, int key) {
-        if (connection == null)
-            return fail("NOT_STARTED", "the host is not started");
-        File file = new File(filePath);
-        if (!file.isFile())
-            return fail("FILE_NOT_FOUND_EXCEPTION", filePath);
         try {
-            BufferedImage image = ImageIO.read(file);
-            if (image == null)
-                return fail("MEDIA_UNSUPPORTED_FORMAT", filePath);
+            requireStarted();
+            File file = new File(filePath);
+            BufferedImage image = readImage(file);
             try (PreparedStatement st = connection.prepareStatement(
                      "UPDATE bld SET bldvnrs = bldvnrs + 1, bldbrei = ?, bldhoei = ?, bldfszi = ?, bldchki = ?, "
                      + "bldbenc = ?, blddlad = CURRENT_TIMESTAMP WHERE bldkeyi = ?")) {
@@ -210,16 +226,12 @@ public class MgrHost {
                 st.setString(5, loginName);
                 st.setInt(6, key);
                 if (st.executeUpdate() != 1)
-                    return fail("NO_LONGER_IN_DB", "asset " + key);
+                    throw new Refused("NO_LONGER_IN_DB", "asset " + key);
             }
             log("updated " + key + " from " + filePath);
             return new String[] {"updated", Integer.toString(key)};
-        } catch (IOException e) {
-            return fail("IO_EXCEPTION", String.valueOf(e.getMessage()));
-        } catch (SQLException e) {
-            return fail("DB_ERROR", String.valueOf(e.getMessage()));
-        } catch (RuntimeException e) {
-            return fail("RUNTIME_ERROR", String.valueOf(e));
+        } catch (Exception e) {
+            return failed(e);
         }
     }
 
@@ -228,13 +240,8 @@ public class MgrHost {
      * colour (red, green, blue), put into out[0] as byte[].
      */
     public String[] executeCreatePngPreview(String filePath, int red, int green, int blue, Object[] out) {
-        File file = new File(filePath);
-        if (!file.isFile())
-            return fail("FILE_NOT_FOUND_EXCEPTION", filePath);
         try {
-            BufferedImage image = ImageIO.read(file);
-            if (image == null)
-                return fail("MEDIA_UNSUPPORTED_FORMAT", filePath);
+            BufferedImage image = readImage(new File(filePath));
             double scale = Math.min(1.0, (double) PREVIEW_SIZE / Math.max(image.getWidth(), image.getHeight()));
             int w = Math.max(1, (int) Math.round(image.getWidth() * scale));
             int h = Math.max(1, (int) Math.round(image.getHeight() * scale));
@@ -249,10 +256,8 @@ public class MgrHost {
             ImageIO.write(preview, "png", bytes);
             out[0] = bytes.toByteArray();
             return new String[] {"preview", Integer.toString(w), Integer.toString(h)};
-        } catch (IOException e) {
-            return fail("IO_EXCEPTION", String.valueOf(e.getMessage()));
-        } catch (RuntimeException e) {
-            return fail("RUNTIME_ERROR", String.valueOf(e));
+        } catch (Exception e) {
+            return failed(e);
         }
     }
 
