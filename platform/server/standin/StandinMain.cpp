@@ -31,6 +31,7 @@
 #include "platform/server/standin/StandinUiSets.h"
 #include "platform/server/standin/StandinUsers.h"
 #include "platform/server/standin/StandinVfs.h"
+#include "platform/server/standin/StandinDunka.h"
 #include "platform/sys/Settings.h"
 
 #include <unistd.h>
@@ -238,7 +239,9 @@ int main(int argc, char **argv) {
         answer.body = content.str();
     };
 
-    auto handler = [&vfs, &smtp, &soap, &configServer](const pstand::Request &r) {
+    pstand::DunkaImages dunkaImages(store);
+
+    auto handler = [&vfs, &smtp, &soap, &configServer, &dunkaImages](const pstand::Request &r) {
         pstand::Response answer;
         answer.type = "text/plain";
         if (r.method == "POST" && r.Path() == "/__control") {
@@ -284,6 +287,8 @@ int main(int argc, char **argv) {
         }
         if (vfs.Handles(r) && (r.method == "GET" || r.method == "POST"))
             return vfs.Handle(r);
+        if (dunkaImages.Handles(r))
+            return dunkaImages.Handle(r);
         answer.status = 404;
         answer.reason = "Not Found";
         answer.body = "not found\n";

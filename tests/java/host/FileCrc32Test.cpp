@@ -6,6 +6,7 @@
 #include "platform/sys/FileSystem.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowsPath.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -14,12 +15,7 @@
 
 namespace file_crc32_test {
 
-// A local file as the system names it: Windows path text.
-ZTWPath PathOf(const std::string &local) {
-    std::u16string text;
-    EXPECT_TRUE(psys::MapToWindowsPath(local, text));
-    return ZTWPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
-}
+using testsupport::PathOf;
 
 std::string Bytes(std::size_t count) {
     std::string out(count, '\0');

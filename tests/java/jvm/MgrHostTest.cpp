@@ -9,6 +9,7 @@
 #include "platform/sys/FileSystem.h"
 #include "tests/java/JavaSession.h"
 #include "tests/support/SqliteFile.h"
+#include "tests/support/WindowsPath.h"
 
 #include <gtest/gtest.h>
 
@@ -103,10 +104,8 @@ TEST_F(MgrHost, ImportsUpdatesAndPreviewsAnImageInTheDatabase) {
                        "bldvnrs || '|' || blderbc"),
               "kettle-new.bmp|31|New kettle|300x150|1|ADMIN");
     // The Java side's checksum is the one the client computes.
-    std::u16string text;
-    ASSERT_TRUE(psys::MapToWindowsPath(image, text));
     uint32_t crc = 0;
-    ASSERT_EQ(CalcFileCrc32(ZTWPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE), crc), 0);
+    ASSERT_EQ(CalcFileCrc32(testsupport::PathOf(image), crc), 0);
     EXPECT_EQ(Bld(key, "bldchki"), std::to_string(static_cast<int32_t>(crc)));
 
     const std::string replacement = folder.Write("kettle-v2.bmp", Bmp(200, 400, 0, 0, 255));

@@ -9,6 +9,7 @@
 #include "platform/sys/Registry.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPdf.h"
+#include "tests/support/WindowsPath.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ namespace acrobat_test {
 namespace fs = std::filesystem;
 
 using testsupport::PageWidths;
+using testsupport::PathOf;
 using testsupport::WritePdf;
 
 std::string Read(const std::string &path) {
@@ -39,12 +41,6 @@ std::string WindowsText(const std::string &local) {
     std::u16string text;
     EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
     return std::string(text.begin(), text.end()); // test paths are ASCII
-}
-
-ZTWPath PathOf(const std::string &local) {
-    std::u16string text;
-    EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
-    return ZTWPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
 }
 
 // A viewer in this process: records the commands and refuses as told.
