@@ -158,9 +158,12 @@ int32_t DunkaVfsHttpAccess::InternalGet(const ZTString &requestPath, int32_t typ
         final = target;
         rc = http ? http->Request(ZTHttpClient::METHOD_GET, requestPath, 3, nullptr) : ZTErr::ZTNET_CONNBROKEN;
         // An error page is no image, whatever its status.
-        if (rc == ZTErr::ZTHTTP_HTTPERROR)
+        if (rc == ZTErr::ZTHTTP_HTTPERROR) {
             if (SubErrHand *h = SubErrHand::GetInstance())
                 h->SetErrorNumber(http->GetStatusCode(), rc);
+            // The page's body is not read: the connection cannot carry another request.
+            http->Disconnect();
+        }
         int32_t contentLength = 0;
         int64_t total = 0;
         if (rc == 0) {

@@ -91,6 +91,25 @@ TEST_F(DunkaFile, ACachedVersionIsAnsweredWithoutTheServerOrATouch) {
     EXPECT_EQ(log.Count("DunkaVfsHttpAccess::GetDunka("), 0);
 }
 
+TEST_F(DunkaFile, ACancelledDownloadLeavesNoFile) {
+    ASSERT_EQ(dunka.Initialize(param, nullptr, nullptr), 0);
+    folder.Write("store/dunka/e.png", Png(40000, 4));
+    testsupport::RecordingNotifier notifier;
+    notifier.cancelAfter = 0;
+    dunka.SetNotifier(&notifier);
+    ZTWPath path;
+    EXPECT_EQ(Fetch(20, Url("/dunka/e.png"), path), ZTErr::CMDCANC) << log.All();
+    dunka.SetNotifier(nullptr);
+    ASSERT_FALSE(notifier.shown.empty());
+    // The display names the file type and the size in KB.
+    EXPECT_NE(notifier.shown.front().first.find("hires"), std::string::npos) << notifier.shown.front().first;
+    EXPECT_NE(notifier.shown.front().first.find("39"), std::string::npos) << notifier.shown.front().first;
+    EXPECT_TRUE(std::filesystem::is_empty(LocalOf(dunka.GetCacheFolder(4))));
+    // Without a cancel the same file arrives whole.
+    ASSERT_EQ(Fetch(20, Url("/dunka/e.png"), path), 0) << log.All();
+    EXPECT_EQ(std::filesystem::file_size(LocalOf(path)), 40000u);
+}
+
 TEST_F(DunkaFile, AnErrorPageIsNoImage) {
     ASSERT_EQ(dunka.Initialize(param, nullptr, nullptr), 0);
     ZTWPath path;
