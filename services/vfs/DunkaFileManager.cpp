@@ -33,22 +33,12 @@ VeskVfsHttpAccess *DunkaFileManager::CreateAccess() {
 }
 
 int32_t DunkaFileManager::Initialize(const FileManagerParam &param, ZTNotify *notifier, SubErrHand *textSource) {
-    delete m_access;
-    m_access = nullptr;
     // The MacBinary trace and the try-later wait keep the constructor's values.
     const int32_t macBinLogging = m_param.macBinLogging;
     const int32_t tryLater = m_param.tryLater;
-    m_param = param;
+    int32_t rc = TakeSettings(param, notifier, textSource);
     m_param.macBinLogging = macBinLogging;
     m_param.tryLater = tryLater;
-    if (m_param.cacheEntries / 2 < m_checkInterval)
-        m_checkInterval = m_param.cacheEntries / 2;
-    m_notifier = notifier;
-    m_texts = textSource;
-
-    int32_t rc = 0;
-    if (m_param.userName.GetLength() == 0 || m_param.password.GetLength() == 0 || m_param.hostUrl.GetLength() == 0)
-        rc = 0xF0024;
     const std::string cache = VfsLocalPath(m_param.cachePath);
     std::error_code ec;
     if (rc == 0 && (cache.empty() || !fs::is_directory(cache, ec)))
@@ -117,10 +107,7 @@ int32_t DunkaFileManager::Get(int32_t key, const ZTString &url, int32_t type, ZT
         Log(Line("Get %s in cache", VfsLocalPath(pathOut).c_str()));
         CountNewFile(type, key);
     } else {
-        ZTString message;
-        if (SubErrHand *h = SubErrHand::GetInstance())
-            h->GetMessage(rc, message, nullptr);
-        Log(Line("DunkaFileManager::Get error=%s", message.GetText()));
+        Log(Line("DunkaFileManager::Get error=%s", VfsMessage(rc).GetText()));
     }
     return rc;
 }

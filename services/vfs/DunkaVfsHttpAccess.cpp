@@ -26,13 +26,6 @@ std::string Std(const ZTString &text) {
     return std::string(text.GetText(), text.GetLength());
 }
 
-ZTString MessageOf(int32_t rc) {
-    ZTString text;
-    if (SubErrHand *h = SubErrHand::GetInstance())
-        h->GetMessage(rc, text, nullptr);
-    return text;
-}
-
 bool StartsWithNoCase(const std::string &text, const char *prefix) {
     for (std::size_t i = 0; prefix[i]; ++i)
         if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
@@ -268,7 +261,7 @@ int32_t DunkaVfsHttpAccess::InternalGet(const ZTString &requestPath, int32_t typ
         Trace(line);
     }
     ZTString line;
-    line.Format("} %ld=DunkaVfsHttpAccess::InternalGet() aErrText:%s", static_cast<long>(rc), MessageOf(rc).GetText());
+    line.Format("} %ld=DunkaVfsHttpAccess::InternalGet() aErrText:%s", static_cast<long>(rc), VfsMessage(rc).GetText());
     Trace(line);
     return rc;
 }

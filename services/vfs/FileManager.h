@@ -69,7 +69,9 @@ public:
 
 protected:
     virtual VeskVfsHttpAccess *CreateAccess();
-    // What an edition's file manager builds on.
+    // What an edition's file manager builds on. TakeSettings keeps the settings, notifier and
+    // text source and drops the access: 0, or 0xF0024 when user, password or host is missing.
+    int32_t TakeSettings(const FileManagerParam &param, ZTNotify *notifier, SubErrHand *textSource);
     void Log(const ZTString &line, bool onlyWithCacheLog = true) const;
     void CountNewFile(int32_t type, int32_t key);
 

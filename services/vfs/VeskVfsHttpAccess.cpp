@@ -61,6 +61,10 @@ std::string VfsLocalPath(const ZTWPath &path) {
     return local;
 }
 
+ZTString VfsMessage(int32_t rc) {
+    return Message(rc);
+}
+
 VeskVfsHttpAccess::VeskVfsHttpAccess(FileManager *owner) : m_owner(owner) {}
 
 VeskVfsHttpAccess::~VeskVfsHttpAccess() {

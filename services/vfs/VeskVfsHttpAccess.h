@@ -17,6 +17,8 @@ class ZTNotify;
 
 // The local file-system path of a path; empty when it cannot be mapped.
 std::string VfsLocalPath(const ZTWPath &path);
+// The message of a result code, for trace and log lines.
+ZTString VfsMessage(int32_t rc);
 
 namespace VfsErr {
 constexpr int32_t UNKNOWN = 0xF000D;

@@ -7,6 +7,15 @@ namespace pstand {
 
 namespace {
 const std::string kPrefix = "/dunka/";
+
+Response Page(int status, const char *reason, const char *type, const char *body) {
+    Response answer;
+    answer.status = status;
+    answer.reason = reason;
+    answer.type = type;
+    answer.body = body;
+    return answer;
+}
 } // namespace
 
 bool DunkaImages::Handles(const Request &r) const {
@@ -16,24 +25,14 @@ bool DunkaImages::Handles(const Request &r) const {
 Response DunkaImages::Handle(const Request &r) const {
     Response answer;
     const std::string name = r.Path().substr(kPrefix.size());
-    if (name.rfind("error500/", 0) == 0) {
-        answer.status = 500;
-        answer.reason = "Internal Server Error";
-        answer.type = "text/html";
-        answer.body = "<html><body>internal error</body></html>\n";
-        return answer;
-    }
+    if (name.rfind("error500/", 0) == 0)
+        return Page(500, "Internal Server Error", "text/html", "<html><body>internal error</body></html>\n");
     std::ifstream in;
     // Only names inside the folder are served.
     if (!name.empty() && name.find("..") == std::string::npos)
         in.open(m_store + "/dunka/" + name, std::ios::binary);
-    if (!in) {
-        answer.status = 404;
-        answer.reason = "Not Found";
-        answer.type = "text/plain";
-        answer.body = "not found\n";
-        return answer;
-    }
+    if (!in)
+        return Page(404, "Not Found", "text/plain", "not found\n");
     std::ostringstream content;
     content << in.rdbuf();
     answer.body = content.str();
