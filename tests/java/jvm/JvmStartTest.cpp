@@ -1,4 +1,5 @@
 // The real virtual machine: created once for the process, shared by every bridge.
+#include "services/java/JniCall.h"
 #include "services/java/MgrHostJNI.h"
 #include "services/java/PDFCreatorJNI.h"
 #include "services/java/ZTjniHelper.h"
@@ -74,6 +75,26 @@ TEST_F(JvmStart, StringArraysAreCopiedIntoOwnedTexts) {
     EXPECT_EQ(out.GetCount(), 0);
     env->DeleteLocalRef(array);
     env->DeleteLocalRef(stringClass);
+}
+
+TEST_F(JvmStart, APendingJavaExceptionIsTakenWithItsTextAndClearsTheWay) {
+    zentavia::ZTjniHelper host(&config);
+    JNIEnv *env = host.GetEnv();
+    ASSERT_NE(env, nullptr);
+    EXPECT_EQ(zentavia::TakeJavaException(env), "");
+    jclass thrown = env->FindClass("java/lang/IllegalStateException");
+    ASSERT_NE(thrown, nullptr);
+    ASSERT_EQ(env->ThrowNew(thrown, "MEDIA_CRC_NOT_UNIQUE: twice"), 0);
+    env->DeleteLocalRef(thrown);
+    ASSERT_TRUE(env->ExceptionCheck());
+    EXPECT_EQ(zentavia::TakeJavaException(env), "java.lang.IllegalStateException: MEDIA_CRC_NOT_UNIQUE: twice");
+    EXPECT_FALSE(env->ExceptionCheck());
+    // A class that is not there leaves its error pending; once taken, the environment works on.
+    EXPECT_EQ(env->FindClass("com/zentavia/vesk/NoSuchClass"), nullptr);
+    EXPECT_NE(zentavia::TakeJavaException(env).find("NoClassDefFoundError"), std::string::npos);
+    jstring text = env->NewStringUTF("still usable");
+    EXPECT_NE(text, nullptr);
+    env->DeleteLocalRef(text);
 }
 
 } // namespace jvm_start_test
