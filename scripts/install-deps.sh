@@ -12,6 +12,7 @@ PACKAGES=(
     libgsoap-dev
     libboost-dev
     libmagick++-6.q16-dev libcairo2-dev libqpdf-dev libssl-dev fonts-dejavu-core
+    openjdk-17-jdk-headless libpdfbox2-java libxerial-sqlite-jdbc-java qpdf
 )
 
 missing=()

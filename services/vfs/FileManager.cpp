@@ -143,7 +143,7 @@ void FileManager::Log(const ZTString &line, bool onlyWithCacheLog) const {
         h->WriteLogA(line);
 }
 
-int32_t FileManager::Initialize(const FileManagerParam &param, ZTNotify *notifier, SubErrHand *textSource) {
+int32_t FileManager::TakeSettings(const FileManagerParam &param, ZTNotify *notifier, SubErrHand *textSource) {
     delete m_access;
     m_access = nullptr;
     m_param = param;
@@ -151,10 +151,13 @@ int32_t FileManager::Initialize(const FileManagerParam &param, ZTNotify *notifie
         m_checkInterval = m_param.cacheEntries / 2;
     m_notifier = notifier;
     m_texts = textSource;
-
-    int32_t rc = 0;
     if (m_param.userName.GetLength() == 0 || m_param.password.GetLength() == 0 || m_param.hostUrl.GetLength() == 0)
-        rc = 0xF0024;
+        return 0xF0024;
+    return 0;
+}
+
+int32_t FileManager::Initialize(const FileManagerParam &param, ZTNotify *notifier, SubErrHand *textSource) {
+    int32_t rc = TakeSettings(param, notifier, textSource);
     const std::string cache = VfsLocalPath(m_param.cachePath);
     if (rc == 0) {
         std::error_code ec;

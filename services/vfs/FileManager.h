@@ -69,24 +69,28 @@ public:
 
 protected:
     virtual VeskVfsHttpAccess *CreateAccess();
-
-private:
-    static void Protect(ZTKeyArr &list, int32_t key, int32_t add);
-    bool IsProtected(int32_t type, int32_t key) const;
-    int32_t MakeTransferPath(ZTWPath &cachePath);
+    // What an edition's file manager builds on. TakeSettings keeps the settings, notifier and
+    // text source and drops the access: 0, or 0xF0024 when user, password or host is missing.
+    int32_t TakeSettings(const FileManagerParam &param, ZTNotify *notifier, SubErrHand *textSource);
     void Log(const ZTString &line, bool onlyWithCacheLog = true) const;
-    void AddDetail(int32_t rc, const ZTString &fileName) const;
     void CountNewFile(int32_t type, int32_t key);
 
     SubErrHand *m_texts = nullptr;
     ZTNotify *m_notifier = nullptr;
     FileManagerParam m_param;
     int32_t m_checkInterval = 50;
+    VeskVfsHttpAccess *m_access = nullptr;
+
+private:
+    static void Protect(ZTKeyArr &list, int32_t key, int32_t add);
+    bool IsProtected(int32_t type, int32_t key) const;
+    int32_t MakeTransferPath(ZTWPath &cachePath);
+    void AddDetail(int32_t rc, const ZTString &fileName) const;
+
     int32_t m_keepFiles = 0;
     int32_t m_newFiles = 0;
     int32_t m_touchFiles = 0;
     int32_t m_transferCounter = 0;
-    VeskVfsHttpAccess *m_access = nullptr;
     ZTKeyArr m_protectedImages;
     ZTKeyArr m_protectedMediaJobs;
     ZTKeyArr m_protectedTemplates;

@@ -61,6 +61,10 @@ std::string VfsLocalPath(const ZTWPath &path) {
     return local;
 }
 
+ZTString VfsMessage(int32_t rc) {
+    return Message(rc);
+}
+
 VeskVfsHttpAccess::VeskVfsHttpAccess(FileManager *owner) : m_owner(owner) {}
 
 VeskVfsHttpAccess::~VeskVfsHttpAccess() {
@@ -114,52 +118,63 @@ int32_t VeskVfsHttpAccess::MapVfsError(int32_t vfsError) {
     return VfsErr::UNKNOWN;
 }
 
-int32_t VeskVfsHttpAccess::Initialize(const FileManagerParam &param) {
-    m_trace = param.cacheLog;
-    m_macBinTrace = param.macBinLogging;
+VeskVfsHttpAccess::ServerAddress VeskVfsHttpAccess::ParseServerAddress(const FileManagerParam &param) {
+    ServerAddress a;
     std::string host = Std(param.hostUrl);
     std::string proxy = Std(param.proxyUrl);
-    int32_t tls = 0;
     if (host.rfind("https://", 0) == 0) {
-        tls = 1;
+        a.tls = 1;
         host.erase(0, 8);
     } else if (host.rfind("http://", 0) == 0) {
         host.erase(0, 7);
     }
-    std::string servlet;
     const size_t slash = host.find('/');
     if (slash != std::string::npos) {
-        servlet = host.substr(slash);
+        a.servlet = host.substr(slash);
         host.erase(slash);
     }
-    m_servletPath = ZTString(servlet.empty() ? "/servlet/vfs" : servlet.c_str());
-    uint16_t port = 0;
     const size_t colon = host.find(':');
     if (colon != std::string::npos) {
-        port = static_cast<uint16_t>(std::atoi(host.c_str() + colon + 1));
+        a.port = static_cast<uint16_t>(std::atoi(host.c_str() + colon + 1));
         host.erase(colon);
     }
-    if (port == 0)
-        port = tls ? 443 : 80;
-    uint16_t proxyPort = 0;
+    if (a.port == 0)
+        a.port = a.tls ? 443 : 80;
     const size_t proxyColon = proxy.rfind(':');
     if (proxyColon != std::string::npos) {
-        proxyPort = static_cast<uint16_t>(std::atoi(proxy.c_str() + proxyColon + 1));
+        a.proxyPort = static_cast<uint16_t>(std::atoi(proxy.c_str() + proxyColon + 1));
         proxy.erase(proxyColon);
     }
-    if (proxyPort == 0)
-        proxyPort = 8080;
+    if (a.proxyPort == 0)
+        a.proxyPort = 8080;
     if (proxy.empty()) {
         ZTString proxyHost;
         uint16_t systemPort = 0;
         if (ZTGetProxySettings(ZTProxySchemeHttp, ZTString(host.c_str()), proxyHost, systemPort) == 0 &&
             proxyHost.GetLength() > 0) {
             proxy = Std(proxyHost);
-            proxyPort = systemPort;
+            a.proxyPort = systemPort;
         } else {
-            proxyPort = 0;
+            a.proxyPort = 0;
         }
     }
+    a.host = host;
+    a.proxy = proxy;
+    return a;
+}
+
+int32_t VeskVfsHttpAccess::ConnectTo(const ServerAddress &address, const FileManagerParam &param) {
+    return m_http ? m_http->SetConnection(address.tls, ZTString(address.host.c_str()), address.port,
+                                          ZTString(address.proxy.c_str()), address.proxyPort,
+                                          static_cast<uint16_t>(param.timeout))
+                  : ZTErr::ZTNET_CONNBROKEN;
+}
+
+int32_t VeskVfsHttpAccess::Initialize(const FileManagerParam &param) {
+    m_trace = param.cacheLog;
+    m_macBinTrace = param.macBinLogging;
+    const ServerAddress address = ParseServerAddress(param);
+    m_servletPath = ZTString(address.servlet.empty() ? "/servlet/vfs" : address.servlet.c_str());
 
     if (m_http) {
         m_http->Disconnect();
@@ -171,8 +186,7 @@ int32_t VeskVfsHttpAccess::Initialize(const FileManagerParam &param) {
     // The request line carries the enciphered user and password: its trace shows the query masked.
     m_http->AddSecretQueryKey("p");
     m_http->SetTraceFlags(15);
-    int32_t rc = m_http->SetConnection(tls, ZTString(host.c_str()), port, ZTString(proxy.c_str()), proxyPort,
-                                       static_cast<uint16_t>(param.timeout));
+    int32_t rc = ConnectTo(address, param);
     if (rc)
         return rc;
     if (param.httpMode != 0)
@@ -187,8 +201,8 @@ int32_t VeskVfsHttpAccess::Initialize(const FileManagerParam &param) {
     if (m_trace) {
         ZTString line;
         line.Format("VeskVfsHttpAccess::Initialize Host=%s:%d, Proxy=%s:%d, Timeout=%ld, Mode=%ld, Version=%s",
-                    host.c_str(), port, proxy.c_str(), proxyPort, static_cast<long>(param.timeout),
-                    static_cast<long>(param.httpMode), version.GetText());
+                    address.host.c_str(), address.port, address.proxy.c_str(), address.proxyPort,
+                    static_cast<long>(param.timeout), static_cast<long>(param.httpMode), version.GetText());
         Trace(line);
     }
     return rc;

@@ -17,6 +17,8 @@ class ZTNotify;
 
 // The local file-system path of a path; empty when it cannot be mapped.
 std::string VfsLocalPath(const ZTWPath &path);
+// The message of a result code, for trace and log lines.
+ZTString VfsMessage(int32_t rc);
 
 namespace VfsErr {
 constexpr int32_t UNKNOWN = 0xF000D;
@@ -70,6 +72,26 @@ public:
     // Where the last successful Get left the file (it may have gained an extension).
     const ZTWPath &GetLastPath() const { return m_lastPath; }
 
+protected:
+    // The configured file server as Initialize reads it from the settings.
+    struct ServerAddress {
+        int32_t tls = 0;
+        std::string host;
+        uint16_t port = 0;
+        std::string proxy;
+        uint16_t proxyPort = 0;
+        std::string servlet;
+    };
+    static ServerAddress ParseServerAddress(const FileManagerParam &param);
+    // Points the HTTP client at the address with the settings' time-out.
+    int32_t ConnectTo(const ServerAddress &address, const FileManagerParam &param);
+
+    FileManager *GetOwner() const { return m_owner; }
+    ZTNotify *GetNotifier() const { return m_notifier; }
+    bool IsTracing() const { return m_trace != 0; }
+    void SetLastPath(const ZTWPath &path) { m_lastPath = path; }
+    void Trace(const ZTString &line) const;
+
 private:
     // Sends a request without body and reads the short reply.
     int32_t SimpleRequest(const ZTString &url, const ZTString &fileText, int32_t tries, ZTString *dataOut);
@@ -78,7 +100,6 @@ private:
     // The retry loop of the requests without file body.
     int32_t Loop(const char *operation, bool alwaysLog, const ZTString &fileText, ZTString *dataOut,
                  const std::function<ZTString(int32_t)> &traceLine, const std::function<int32_t(ZTString &)> &makeUrl);
-    void Trace(const ZTString &line) const;
     void LogError(const char *operation, int32_t rc, bool always) const;
 
     int32_t m_trace = 0;

@@ -11,6 +11,7 @@
 #include "tests/services/StandinServer.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowsPath.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,7 @@ inline const char *const kTestKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef"
 inline const char *const kUser = "ed=it&\\or";
 inline const char *const kPassword = "p&w=d\\1";
 
-inline ZTWPath PathOf(const std::string &local) {
-    std::u16string text;
-    EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
-    return ZTWPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
-}
+using testsupport::PathOf;
 
 inline std::string LocalOf(const ZTWPath &path) {
     return VfsLocalPath(path);

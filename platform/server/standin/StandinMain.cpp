@@ -33,6 +33,7 @@
 #include "platform/server/standin/StandinUsers.h"
 #include "platform/server/standin/StandinVfs.h"
 #include "platform/server/standin/StandinRest.h"
+#include "platform/server/standin/StandinDunka.h"
 #include "platform/sys/Settings.h"
 
 #include <unistd.h>
@@ -245,7 +246,9 @@ int main(int argc, char **argv) {
         answer.body = content.str();
     };
 
-    auto handler = [&vfs, &smtp, &soap, &configServer, &rest](const pstand::Request &r) {
+    pstand::DunkaImages dunkaImages(store);
+
+    auto handler = [&vfs, &smtp, &soap, &configServer, &rest, &dunkaImages](const pstand::Request &r) {
         if (rest.Handles(r))
             return rest.Handle(r);
         pstand::Response answer;
@@ -293,6 +296,8 @@ int main(int argc, char **argv) {
         }
         if (vfs.Handles(r) && (r.method == "GET" || r.method == "POST"))
             return vfs.Handle(r);
+        if (dunkaImages.Handles(r))
+            return dunkaImages.Handle(r);
         answer.status = 404;
         answer.reason = "Not Found";
         answer.body = "not found\n";

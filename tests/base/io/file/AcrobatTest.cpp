@@ -8,12 +8,12 @@
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Registry.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPdf.h"
+#include "tests/support/WindowsPath.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <chrono>
 #include <filesystem>
@@ -26,43 +26,9 @@ namespace acrobat_test {
 
 namespace fs = std::filesystem;
 
-// A PDF of empty pages, told apart by their widths.
-void WritePdf(const std::string &path, const std::vector<int> &widths) {
-    std::vector<std::string> objects;
-    std::string kids;
-    for (std::size_t i = 0; i < widths.size(); ++i)
-        kids += std::to_string(3 + i) + " 0 R ";
-    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
-    objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(widths.size()) + " >>");
-    for (int w : widths)
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(w) + " 200] >>");
-    std::string out = "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(out.size());
-        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    std::size_t xref = out.size();
-    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (std::size_t off : offsets) {
-        char line[24];
-        std::snprintf(line, sizeof(line), "%010zu 00000 n \n", off);
-        out += line;
-    }
-    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
-    std::ofstream(path, std::ios::binary) << out;
-}
-
-// The page widths of a PDF file.
-std::vector<int> PageWidths(const std::string &path) {
-    QPDF pdf;
-    pdf.processFile(path.c_str());
-    std::vector<int> widths;
-    for (auto &page : QPDFPageDocumentHelper(pdf).getAllPages())
-        widths.push_back(page.getObjectHandle().getKey("/MediaBox").getArrayItem(2).getIntValueAsInt());
-    return widths;
-}
+using testsupport::PageWidths;
+using testsupport::PathOf;
+using testsupport::WritePdf;
 
 std::string Read(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
@@ -75,12 +41,6 @@ std::string WindowsText(const std::string &local) {
     std::u16string text;
     EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
     return std::string(text.begin(), text.end()); // test paths are ASCII
-}
-
-ZTWPath PathOf(const std::string &local) {
-    std::u16string text;
-    EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
-    return ZTWPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
 }
 
 // A viewer in this process: records the commands and refuses as told.

@@ -1,0 +1,42 @@
+#include "platform/server/standin/StandinDunka.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace pstand {
+
+namespace {
+const std::string kPrefix = "/dunka/";
+
+Response Page(int status, const char *reason, const char *type, const char *body) {
+    Response answer;
+    answer.status = status;
+    answer.reason = reason;
+    answer.type = type;
+    answer.body = body;
+    return answer;
+}
+} // namespace
+
+bool DunkaImages::Handles(const Request &r) const {
+    return r.method == "GET" && r.Path().rfind(kPrefix, 0) == 0;
+}
+
+Response DunkaImages::Handle(const Request &r) const {
+    Response answer;
+    const std::string name = r.Path().substr(kPrefix.size());
+    if (name.rfind("error500/", 0) == 0)
+        return Page(500, "Internal Server Error", "text/html", "<html><body>internal error</body></html>\n");
+    std::ifstream in;
+    // Only names inside the folder are served.
+    if (!name.empty() && name.find("..") == std::string::npos)
+        in.open(m_store + "/dunka/" + name, std::ios::binary);
+    if (!in)
+        return Page(404, "Not Found", "text/plain", "not found\n");
+    std::ostringstream content;
+    content << in.rdbuf();
+    answer.body = content.str();
+    return answer;
+}
+
+} // namespace pstand

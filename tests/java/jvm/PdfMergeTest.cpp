@@ -1,0 +1,97 @@
+// The PDF merger bridge on the real virtual machine; the stand-in class merges with PDFBox and
+// the result is read back with qpdf.
+#include "services/java/PDFCreatorJNI.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "tests/java/JavaSession.h"
+#include "tests/support/TestPdf.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pdf_merge_test {
+
+using javatest::ErrorLine;
+using javatest::IndexOf;
+using javatest::TraceLine;
+using testsupport::PageWidths;
+using testsupport::WritePdf;
+
+class PdfMerge : public javatest::JavaSession {
+protected:
+    void SetUp() override {
+        JavaSession::SetUp();
+        zentavia::IZTjniConfigurator *configurator = &config;
+        merger.reset(CreatePDFCreator(configurator, 0));
+    }
+    std::unique_ptr<mgrHost::IPDFCreator> merger;
+};
+
+TEST_F(PdfMerge, MergesTheFilesInTheCallersOrder) {
+    const std::string first = folder.Local("first.pdf"), second = folder.Local("second.pdf");
+    const std::string third = folder.Local("third.pdf"), output = folder.Local("merged.pdf");
+    WritePdf(first, {101, 102});
+    WritePdf(second, {201});
+    WritePdf(third, {301, 302});
+    std::string error = "left over";
+    ASSERT_EQ(merger->executeMergePdfFiles({second, first, third}, output, error), 0) << log.All();
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(PageWidths(output), (std::vector<int>{201, 101, 102, 301, 302}));
+
+    const std::vector<std::string> expected = {
+        TraceLine("", "InputPDF: " + second),
+        TraceLine("", "InputPDF: " + first),
+        TraceLine("", "InputPDF: " + third),
+        TraceLine("", "OutputPDF: " + output),
+        TraceLine("", "Found class:com/zentavia/vesk/managers/util/MgrHost"),
+        TraceLine("", "Found method:executeMergePdfFiles"),
+        TraceLine("", "executeMergePdfFiles succesfully created " + output),
+    };
+    const int at = IndexOf(log, expected.front());
+    ASSERT_GE(at, 0) << log.All();
+    EXPECT_EQ(std::vector<std::string>(log.lines.begin() + at, log.lines.end()), expected);
+}
+
+TEST_F(PdfMerge, TwoMergesShareTheMachineAndLookTheClassUpEachTime) {
+    WritePdf(folder.Local("a.pdf"), {100});
+    std::string error;
+    ASSERT_EQ(merger->executeMergePdfFiles({folder.Local("a.pdf")}, folder.Local("one.pdf"), error), 0) << log.All();
+    log.ClearLines();
+    ASSERT_EQ(
+        merger->executeMergePdfFiles({folder.Local("a.pdf"), folder.Local("one.pdf")}, folder.Local("two.pdf"), error),
+        0);
+    EXPECT_EQ(log.Count(" init JVM"), 0);
+    EXPECT_EQ(log.Count("Found class:"), 1);
+    EXPECT_EQ(PageWidths(folder.Local("two.pdf")), (std::vector<int>{100, 100}));
+}
+
+TEST_F(PdfMerge, AMergeTheJavaSideRefusesGivesItsTextAndTheSubsystemCode) {
+    WritePdf(folder.Local("a.pdf"), {100});
+    folder.Write("broken.pdf", "%PDF-1.4 this is no PDF");
+    struct Case {
+        std::vector<std::string> inputs;
+        const char *text;
+    } cases[] = {
+        {{folder.Local("a.pdf"), folder.Local("gone.pdf")}, "input file not found: "},
+        {{folder.Local("broken.pdf")}, ""},
+        // An empty list still reaches the Java side, which has nothing to merge.
+        {{}, "no input files"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.inputs.size());
+        log.ClearLines();
+        std::string error;
+        EXPECT_EQ(merger->executeMergePdfFiles(c.inputs, folder.Local("out.pdf"), error), ZTErr::ERR_SUBSYS);
+        EXPECT_FALSE(error.empty());
+        EXPECT_NE(error.find(c.text), std::string::npos) << error;
+        EXPECT_EQ(log.lines.back(), ErrorLine("", error));
+        EXPECT_EQ(log.Count("Found method:executeMergePdfFiles"), 1);
+        EXPECT_FALSE(std::filesystem::exists(folder.Local("out.pdf")));
+    }
+}
+
+} // namespace pdf_merge_test

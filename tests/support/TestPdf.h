@@ -1,0 +1,55 @@
+// Small PDF files for the merge tests: written by hand, read back with qpdf (an executable that
+// includes this links libqpdf).
+#pragma once
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A PDF of empty pages, told apart by their widths.
+inline void WritePdf(const std::string &path, const std::vector<int> &widths) {
+    std::vector<std::string> objects;
+    std::string kids;
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        kids += std::to_string(3 + i) + " 0 R ";
+    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
+    objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(widths.size()) + " >>");
+    for (int w : widths)
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(w) + " 200] >>");
+    std::string out = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(out.size());
+        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    std::size_t xref = out.size();
+    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t off : offsets) {
+        char line[24];
+        std::snprintf(line, sizeof(line), "%010zu 00000 n \n", off);
+        out += line;
+    }
+    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+    std::ofstream(path, std::ios::binary) << out;
+}
+
+// The page widths of a PDF file, in page order (written as integers or reals).
+inline std::vector<int> PageWidths(const std::string &path) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    std::vector<int> widths;
+    for (auto &page : QPDFPageDocumentHelper(pdf).getAllPages())
+        widths.push_back(static_cast<int>(
+            std::lround(page.getObjectHandle().getKey("/MediaBox").getArrayItem(2).getNumericValue())));
+    return widths;
+}
+
+} // namespace testsupport
