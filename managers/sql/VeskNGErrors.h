@@ -197,3 +197,8 @@ constexpr int32_t VESKNGERR_WS_DTSDOCUMENT_CONFIG = 0xF004D; // "Web service con
 // The column named for pairing two elements' articles is not a column of the article table: no
 // statement is built from it.
 constexpr int32_t VESKNGERR_ART_FIELD_INVALID = 0xE00FE;
+// The logo tree: folders and variants looked up in the logo stores, and the links between folders.
+constexpr int32_t VESKNGERR_LGO_NOTFOUND = 0xE004C; // "Logo folder could not be found."
+constexpr int32_t VESKNGERR_LVA_NOTFOUND = 0xE004D; // "Logo variant could not be found."
+constexpr int32_t VESKNGERR_LGO_CIRCULAR_LINK = 0xF0035; // "No circular links are permitted in the logo tree."
+constexpr int32_t VESKNGERR_LGO_NAME_EXISTS = 0xF0036; // "There is already a logo (folder) with the same name on this level in the logo tree."
