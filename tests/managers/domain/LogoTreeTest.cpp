@@ -209,6 +209,31 @@ TEST_F(LogoTreeTest, ALinkIsRefusedWhenItWouldCloseACircleOrDoubleANameAndKeptWh
     EXPECT_EQ(Top(kBrandsType), (Keys{kBrands, kRedThings, kSeals, kSpare}));
 }
 
+TEST_F(LogoTreeTest, AFolderBelowOthersCanBeLinkedToTheTopLevelOfItsType) {
+    // Below the top level the siblings are the top-level folders of the folder's own type.
+    ASSERT_EQ(logos->AddLogoLink(Link(0, kApple)), 0) << log.All();
+    EXPECT_EQ(Links(0, kApple), 1);
+    EXPECT_EQ(Parents(kApple), (Keys{0, kFruit, kRedThings}));
+    EXPECT_EQ(Top(kBrandsType), (Keys{kBrands, kApple, kRedThings, kSeals, kSpare}));
+    lgoKeyObj twin;
+    ASSERT_EQ(logos->CreateSubLogo(lgoKeyObj(kBrands), W("Seals"), twin), 0);
+    EXPECT_EQ(logos->AddLogoLink(Link(0, twin.lgokeyi)), VESKNGERR_LGO_NAME_EXISTS);
+    ASSERT_EQ(logos->RemoveLogoLink(Link(0, kApple)), 0);
+    EXPECT_EQ(Links(0, kApple), 0);
+    EXPECT_EQ(Parents(kApple), (Keys{kFruit, kRedThings}));
+}
+
+TEST_F(LogoTreeTest, ALoopStoredInTheLinksEndsTheWalksInsteadOfRunningForEver) {
+    ASSERT_EQ(logos->UnloadLogos(ktyKeyObj(kBrandsType)), 0);
+    Sql("INSERT INTO llz (llzlgokeyi, llzsubkeyi) VALUES (14800104, 14800101)");
+    ASSERT_EQ(logos->LoadLogos(ktyKeyObj(kBrandsType)), 0);
+    EXPECT_EQ(logos->AddLogoLink(Link(kCore, kSeals)), 0);
+    EXPECT_EQ(logos->AddLogoLink(Link(kFruit, kBrands)), VESKNGERR_LGO_CIRCULAR_LINK);
+    ZTObjArrPtrArr paths;
+    ASSERT_EQ(logos->GetLogoPaths(lgoKeyObj(kCore), 0, paths), 0);
+    EXPECT_EQ(Paths(paths), (std::vector<Keys>{{kBrands, kFruit, kApple, kCore}, {kRedThings, kApple, kCore}}));
+}
+
 TEST_F(LogoTreeTest, AFolderGoesWithItsLastLinkTogetherWithItsSubtreeVariantsBlobsAndThumbnails) {
     ASSERT_EQ(logos->RemoveLogoFromParent(lgoKeyObj(kRedThings), lgoKeyObj(kApple)), 0) << log.All();
     EXPECT_EQ(Links(kRedThings, kApple), 0);

@@ -246,6 +246,22 @@ TEST_F(LogoVariantsTest, UpdatingWithContentReplacesTheRowsPartsOnly) {
     EXPECT_EQ(TextOf(loaded->second), "new");
 }
 
+TEST_F(LogoVariantsTest, AFailingStepRollsTheWholeUpdateBack) {
+    ASSERT_EQ(Variants(kApple).size(), 3u);
+    blobs->writeError = 0x70077;
+    ZTBinary bytes = Bytes("lost");
+    ZTKeyArr images;
+    ASSERT_EQ(images.Add(14800908), 0);
+    EXPECT_EQ(
+        logos->UpdateLogoVariantFromContent(lvaKeyObj(kAppleGreen, kWeb), Row("Apple lost"), bytes, images, nullptr),
+        0x70077);
+    EXPECT_EQ(Column("lva", "lvabezc || '/' || lvavnrs", Where(kAppleGreen, kWeb)), "Apple green/5");
+    EXPECT_EQ(Column("lva", "lvabezc", Where(kAppleGreen, kPrint)), "Apple green");
+    EXPECT_EQ(BlobHex(kAppleGreen, 3, kWeb), "4170706C65576562");
+    EXPECT_EQ(Images(kAppleGreen, kWeb), (Keys{14800902}));
+    EXPECT_EQ(demosession::S(logos->GetLogoVariant(lvaKeyObj(kAppleGreen, kWeb))->GetData().lvabezc), "Apple green");
+}
+
 TEST_F(LogoVariantsTest, MovingAVariantMovesAllItsRowsAndMovingItHomeWritesNothing) {
     ASSERT_EQ(Variants(kApple).size(), 3u);
     ASSERT_EQ(logos->MoveLogoVariant(lvaKeyObj(kAppleGreen, kWeb), lgoKeyObj(kSeals)), 0);
