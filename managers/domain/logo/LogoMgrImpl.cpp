@@ -272,6 +272,22 @@ int32_t LogoMgrImpl::UnloadLogos(const ktyKeyObj &catalogType) {
 
 // --- folders
 
+int32_t LogoMgrImpl::InsertLogo(lgoData &row, int32_t parent) {
+    int32_t rc = ClientLgoMgr(Registry()).Insert(row);
+    if (rc == 0) {
+        llzData link;
+        link.llzlgokeyi = parent;
+        link.llzsubkeyi = row.lgokeyi;
+        rc = ClientLlzMgr(Registry()).InsertLink(link);
+    }
+    auto *logo = rc == 0 ? new LLogo(Registry(), row) : nullptr;
+    if (rc == 0)
+        rc = AddToStore(Registry(), LLogo::kStoreId, lgoKeyObj(row.lgokeyi), logo, 0);
+    if (rc == 0)
+        rc = logo->GetParentKeys().Add(lgoKeyObj(parent));
+    return rc;
+}
+
 int32_t LogoMgrImpl::CreateLogo(const ktyKeyObj &catalogType, const cltKeyObj &cluster, const ZTWString &name,
                                 lgoKeyObj &key) {
     key.lgokeyi = 0;
@@ -291,18 +307,7 @@ int32_t LogoMgrImpl::CreateLogo(const ktyKeyObj &catalogType, const cltKeyObj &c
         row.lgoktykeyi = catalogType.ktykeyi;
         row.lgocltkeyi = cluster.cltkeyi;
         row.lgobezc = name;
-        int32_t rc = ClientLgoMgr(Registry()).Insert(row);
-        if (rc == 0) {
-            llzData link;
-            link.llzlgokeyi = 0;
-            link.llzsubkeyi = row.lgokeyi;
-            rc = ClientLlzMgr(Registry()).InsertLink(link);
-        }
-        auto *logo = rc == 0 ? new LLogo(Registry(), row) : nullptr;
-        if (rc == 0)
-            rc = AddToStore(Registry(), LLogo::kStoreId, lgoKeyObj(row.lgokeyi), logo, 0);
-        if (rc == 0)
-            rc = logo->GetParentKeys().Add(lgoKeyObj(0));
+        const int32_t rc = InsertLogo(row, 0);
         if (rc == 0)
             key.lgokeyi = row.lgokeyi;
         return rc;
@@ -325,18 +330,7 @@ int32_t LogoMgrImpl::CreateSubLogo(const lgoKeyObj &parent, const ZTWString &nam
         row.lgoktykeyi = above->GetData().lgoktykeyi;
         row.lgocltkeyi = above->GetData().lgocltkeyi;
         row.lgobezc = name;
-        int32_t rc = ClientLgoMgr(Registry()).Insert(row);
-        if (rc == 0) {
-            llzData link;
-            link.llzlgokeyi = parent.lgokeyi;
-            link.llzsubkeyi = row.lgokeyi;
-            rc = ClientLlzMgr(Registry()).InsertLink(link);
-        }
-        auto *logo = rc == 0 ? new LLogo(Registry(), row) : nullptr;
-        if (rc == 0)
-            rc = AddToStore(Registry(), LLogo::kStoreId, lgoKeyObj(row.lgokeyi), logo, 0);
-        if (rc == 0)
-            rc = logo->GetParentKeys().Add(parent);
+        int32_t rc = InsertLogo(row, parent.lgokeyi);
         if (rc == 0)
             rc = above->GetSubLogoKeys().Add(lgoKeyObj(row.lgokeyi));
         if (rc == 0)

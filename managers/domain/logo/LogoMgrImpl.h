@@ -15,6 +15,7 @@
 #include <vector>
 
 class ZTBinary;
+class lgoData;
 
 class LogoMgrImpl : public MgrImplBase<ILogoMgr> {
 public:
@@ -113,6 +114,9 @@ private:
     int32_t SelectVariants(const lgoKeyObj &logo, const kvtKeyObj &variantType, ZTObjArr &keys);
     // Every variant-type row of the variant that the store holds (deleted ones left out).
     int32_t SelectVariantRows(int32_t variantKey, ZTObjArr &keys);
+    // The folder's row and its link below the parent (0: the top level), and its object in the
+    // store with that parent.
+    int32_t InsertLogo(lgoData &row, int32_t parent);
     // The link row; a top-level one whichever way its parent 0 is stored.
     int32_t DeleteLinkRow(const llzData &link);
     bool IsAncestorOrSelf(int32_t ancestor, int32_t logo, std::vector<int32_t> &visiting);
@@ -122,6 +126,9 @@ private:
     int32_t CreateLogoVariantRows(const lgoKeyObj &logo, const ZTObjArr *variantTypes, const lvaData &row,
                                   const ZTBinary &content, ZTObjArr &keys, const ZTKeyArr &images,
                                   const ZTBinary *thumbnail);
+    // The content (and thumbnail) serialised, then the rows of one new variant.
+    int32_t CreateFromContent(const lgoKeyObj &logo, const ZTObjArr *variantTypes, const lvaData &row, ZTBlob &content,
+                              ZTObjArr &keys, const ZTKeyArr &images, const ZTBitMapRef *thumbnail);
     int32_t UpdateLogoVariantWithContent(const lvaKeyObj &variant, const lvaData &row, const ZTBinary &content,
                                          const ZTKeyArr &images, const ZTBitMapRef *thumbnail);
     // Name, raster category and lock of every variant-type row of the variant, in the table.

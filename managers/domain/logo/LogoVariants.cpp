@@ -441,9 +441,9 @@ int32_t LogoMgrImpl::CreateLogoVariantRows(const lgoKeyObj &logo, const ZTObjArr
     });
 }
 
-int32_t LogoMgrImpl::CreateLogoVariantFromContent(const lgoKeyObj &logo, const lvaData &row, ZTBlob &content,
-                                                  ZTObjArr &keys, const ZTKeyArr &images,
-                                                  const ZTBitMapRef *thumbnail) {
+int32_t LogoMgrImpl::CreateFromContent(const lgoKeyObj &logo, const ZTObjArr *variantTypes, const lvaData &row,
+                                       ZTBlob &content, ZTObjArr &keys, const ZTKeyArr &images,
+                                       const ZTBitMapRef *thumbnail) {
     keys.Reset(0);
     ZTBinary bytes, picture;
     bool withThumbnail = false;
@@ -451,22 +451,20 @@ int32_t LogoMgrImpl::CreateLogoVariantFromContent(const lgoKeyObj &logo, const l
     if (rc == 0)
         rc = SerialiseThumbnail(thumbnail, picture, withThumbnail);
     if (rc == 0)
-        rc = CreateLogoVariantRows(logo, nullptr, row, bytes, keys, images, withThumbnail ? &picture : nullptr);
+        rc = CreateLogoVariantRows(logo, variantTypes, row, bytes, keys, images, withThumbnail ? &picture : nullptr);
     return rc;
+}
+
+int32_t LogoMgrImpl::CreateLogoVariantFromContent(const lgoKeyObj &logo, const lvaData &row, ZTBlob &content,
+                                                  ZTObjArr &keys, const ZTKeyArr &images,
+                                                  const ZTBitMapRef *thumbnail) {
+    return CreateFromContent(logo, nullptr, row, content, keys, images, thumbnail);
 }
 
 int32_t LogoMgrImpl::CreateLogoVariantForTypesFromContent(const lgoKeyObj &logo, const ZTObjArr &variantTypes,
                                                           const lvaData &row, ZTBlob &content, ZTObjArr &keys,
                                                           const ZTKeyArr &images, const ZTBitMapRef *thumbnail) {
-    keys.Reset(0);
-    ZTBinary bytes, picture;
-    bool withThumbnail = false;
-    int32_t rc = ClientBlobMgr(Registry()).WriteObject(content, bytes);
-    if (rc == 0)
-        rc = SerialiseThumbnail(thumbnail, picture, withThumbnail);
-    if (rc == 0)
-        rc = CreateLogoVariantRows(logo, &variantTypes, row, bytes, keys, images, withThumbnail ? &picture : nullptr);
-    return rc;
+    return CreateFromContent(logo, &variantTypes, row, content, keys, images, thumbnail);
 }
 
 int32_t LogoMgrImpl::UpdateSharedColumns(const lvaData &row) {

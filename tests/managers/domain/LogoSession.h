@@ -20,6 +20,7 @@
 #include "managers/objects/LLogo.h"
 #include "managers/objects/LLogoVariant.h"
 #include "managers/objects/ObjectMgr.h"
+#include "tests/managers/domain/CatalogSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
@@ -41,25 +42,15 @@ constexpr int32_t kAppleGreen = 14800200, kApplePlain = 14800201, kSeedMark = 14
                   kHarbourBlue = 14800220, kSummitWhite = 14800221;
 constexpr int32_t kElement = 14800350;
 
-using Keys = std::vector<int32_t>;
+using catalogsession::Keys;
 using Pairs = std::vector<std::pair<int32_t, int32_t>>;
 
-inline Keys Sorted(Keys keys) {
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
+using catalogsession::Sorted;
+using catalogsession::Values;
 
 inline Pairs Sorted(Pairs pairs) {
     std::sort(pairs.begin(), pairs.end());
     return pairs;
-}
-
-// The first key column of each key record, in order.
-inline Keys Values(const ZTObjArr &keys) {
-    Keys out;
-    for (int32_t i = 0; i < keys.GetCount(); ++i)
-        out.push_back(keys.GetAt(i)->Hash());
-    return out;
 }
 
 inline Pairs VariantKeys(const ZTObjArr &keys) {
