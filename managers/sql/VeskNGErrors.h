@@ -206,3 +206,8 @@ constexpr int32_t VESKNGERR_RKR_NOTFOUND = 0xE0072; // "Relation between categor
 constexpr int32_t VESKNGERR_WS_ELELAYOUT_CONFIG = 0xF002A; // "Web service configuration \"EleLayoutService\" is invalid."
 // More contents or pictures than raster components handed to an element layout: nothing is made.
 constexpr int32_t VESKNGERR_RKP_CONTENTS_INVALID = 0xE00DA;
+// The logo tree: folders and variants looked up in the logo stores, and the links between folders.
+constexpr int32_t VESKNGERR_LGO_NOTFOUND = 0xE004C; // "Logo folder could not be found."
+constexpr int32_t VESKNGERR_LVA_NOTFOUND = 0xE004D; // "Logo variant could not be found."
+constexpr int32_t VESKNGERR_LGO_CIRCULAR_LINK = 0xF0035; // "No circular links are permitted in the logo tree."
+constexpr int32_t VESKNGERR_LGO_NAME_EXISTS = 0xF0036; // "There is already a logo (folder) with the same name on this level in the logo tree."

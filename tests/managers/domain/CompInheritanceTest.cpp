@@ -17,6 +17,7 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/domain/TestPictures.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
@@ -44,12 +45,7 @@ std::string TextOf(const ZTBinary &bytes) {
 
 // A one-pixel picture, counted once by the caller.
 ZTBitMap *Picture() {
-    static const uint8_t gif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 1,    0, 1, 0, 0x80, 0,    0, 0,
-                                  0,    0,    0xFF, 0xFF, 0xFF, 0x21, 0xF9, 4, 1, 0, 0,    0,    0, 0x2C,
-                                  0,    0,    0,    0,    1,    0,    1,    0, 0, 2, 2,    0x44, 1, 0};
-    auto *bitmap = new ZTBitMap;
-    EXPECT_EQ(bitmap->LoadMemory(gif, sizeof gif), 0);
-    return bitmap;
+    return testpictures::OnePixel();
 }
 
 ZTObjArr Keys(const std::vector<ZTObject *> &keys) {

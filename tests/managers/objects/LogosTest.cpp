@@ -110,7 +110,7 @@ protected:
     // Registers the logo manager stand-in and puts the demo's variants into their store.
     LogoMgr *WithLogoMgr() {
         auto *logos = new LogoMgr(model);
-        EXPECT_EQ(factory->RegisterManager(ILogoMgr::kInterfaceId, logos), 0);
+        EXPECT_EQ(domaindoubles::ReplaceManager(factory, ILogoMgr::kInterfaceId, logos), 0);
         ObjectMgr store(model, LLogoVariant::kStoreId);
         for (int32_t key : {kAppleRed, kPearPlain, 8700202}) {
             std::unique_ptr<LLogoVariant> variant = Variant(key);
@@ -333,6 +333,7 @@ TEST_F(LogosTest, AVariantCopyKeepsRowTrackingAndState) {
 
 TEST_F(LogosTest, TheLogoOfAVariantComesFromTheLogoManager) {
     // Without a logo manager there is no logo and the variant keys are not available.
+    factory->GetRegistry()->Remove(ClassKeyObj(ILogoMgr::kInterfaceId));
     EXPECT_EQ(Variant(kAppleRed)->GetLogo(), nullptr);
     ZTObjArr keys;
     EXPECT_EQ(Logo(kApple)->GetLogoVariantKeys(keys), VESKNGERR_MGR_NOT_AVAILABLE);
