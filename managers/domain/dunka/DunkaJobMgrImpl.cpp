@@ -330,11 +330,13 @@ int32_t DunkaJobMgrImpl::LoadAssetStatus(ZTHashTable &entries, const ZTKeyArr &c
                        [&](SQLAccess *c) { return setStatus(c, nullptr, nullptr); });
     ZTKeyArr seen;
     if (rc == 0)
-        rc = RunBlocks(cursor, kPcsStatus, "%BLDLIST%", pcsIds, [&](SQLAccess *c) { return setStatus(c, &pcsIds, &seen); });
+        rc = RunBlocks(cursor, kPcsStatus, "%BLDLIST%", pcsIds,
+                       [&](SQLAccess *c) { return setStatus(c, &pcsIds, &seen); });
     if (rc == 0) {
         for (int32_t i = 0; i < seen.GetCount(); ++i)
             pcsIds.RemoveKey(seen.GetAt(i));
-        rc = RunBlocks(cursor, kPcsCheck, "%BLDLIST%", pcsIds, [&](SQLAccess *c) { return setStatus(c, &pcsIds, nullptr); });
+        rc = RunBlocks(cursor, kPcsCheck, "%BLDLIST%", pcsIds,
+                       [&](SQLAccess *c) { return setStatus(c, &pcsIds, nullptr); });
     }
     for (int32_t i = 0; i < jobs.GetCount() && rc == 0; ++i) {
         const DunkaJobInfo *info = DunkaJobInfo::From(static_cast<ZTObject *>(entries.Find(jobs.GetAt(i))));

@@ -59,13 +59,14 @@ TEST_F(DunkaVLMgrTest, LoadAllTakesTheVLsAndGroupsOfTheUsersCatalogueTypes) {
     // The groups of the shelves with their numbers; catalogues without a number belong to none.
     EXPECT_EQ(Numbers(kShelves, "Garden"), (Keys{1, 2}));
     EXPECT_EQ(Numbers(kShelves, "Kitchen"), (Keys{3}));
+    EXPECT_EQ(Numbers(kShelves, "Print"), (Keys{4, 5}));
     EXPECT_EQ(Numbers(kHidden, "Garden"), Keys{});
     ASSERT_NE(mgr->FindWtrOfVL(mvlKeyObj(kVLNorth), W("Garden")), nullptr);
     EXPECT_EQ(mgr->FindWtrOfVL(mvlKeyObj(kVLNorth), W("garden")), nullptr);
     EXPECT_EQ(mgr->FindWtrByName(ktyKeyObj(kShelves), W("Garden"))->GetVLKey(), kVLNorth);
     ZTObjArr wtrs;
     ASSERT_EQ(mgr->GetWtrs(ktyKeyObj(kShelves), wtrs), 0);
-    EXPECT_EQ(wtrs.GetCount(), 2);
+    EXPECT_EQ(wtrs.GetCount(), 3);
     ASSERT_EQ(mgr->GetWtrKeys(ktyKeyObj(kPosters), keys), 0);
     EXPECT_EQ(keys.GetCount(), 0);
 
@@ -102,7 +103,8 @@ TEST_F(DunkaVLMgrTest, ListsOfVLsAndGroups) {
     const int32_t garden = ZTWStringHash(W("Garden"));
     ASSERT_EQ(mgr->FillWtrList(ktyKeyObj(kShelves), names), 0);
     EXPECT_EQ(Entries(names), (std::vector<std::string>{"Garden=" + std::to_string(garden),
-                                                        "Kitchen=" + std::to_string(ZTWStringHash(W("Kitchen")))}));
+                                                        "Kitchen=" + std::to_string(ZTWStringHash(W("Kitchen"))),
+                                                        "Print=" + std::to_string(ZTWStringHash(W("Print")))}));
     ASSERT_EQ(mgr->FillWtrList(ktyKeyObj(kTwins), names), 0);
     EXPECT_EQ(Entries(names), (std::vector<std::string>{"Garden=" + std::to_string(garden)}));
 }
