@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -374,21 +375,31 @@ int32_t DunkaLogoMgrImpl::LoadLogos(const ZTObjArr &logos) {
             list += (list.empty() ? "" : ", ") + std::to_string(ids.GetAt(i));
         std::string sql(kLogosByKey);
         SqlReplaceAll(sql, "<LOGOKEYLIST>", list);
-        rc = RunRows(cursor, sql, {}, [&](SQLAccess *c) -> int32_t {
-            int32_t id = 0, parent = 0, vl = 0;
-            int16_t visibility = 0;
+        // The rows are read whole first: caching a logo may read its VL on the same cursor.
+        struct Found {
+            int32_t id, parent, vl;
+            int16_t visibility;
             ZTWString name;
-            int32_t r = c->GetValue(0, id);
+        };
+        std::vector<Found> rows;
+        rc = RunRows(cursor, sql, {}, [&](SQLAccess *c) -> int32_t {
+            Found f{0, 0, 0, 0, ZTWString()};
+            int32_t r = c->GetValue(0, f.id);
             if (r == 0)
-                r = ReadNarrowText(c, 1, name);
+                r = ReadNarrowText(c, 1, f.name);
             if (r == 0)
-                r = c->GetValue(2, parent);
+                r = c->GetValue(2, f.parent);
             if (r == 0)
-                r = c->GetValue(3, visibility);
+                r = c->GetValue(3, f.visibility);
             if (r == 0)
-                r = c->GetValue(4, vl);
-            return r ? r : AddLogoToCache(id, name, DunkaLogoKeyObj(parent), visibility, vl, -1);
+                r = c->GetValue(4, f.vl);
+            if (r == 0)
+                rows.push_back(f);
+            return r;
         });
+        for (size_t i = 0; i < rows.size() && rc == 0; ++i)
+            rc = AddLogoToCache(rows[i].id, rows[i].name, DunkaLogoKeyObj(rows[i].parent), rows[i].visibility,
+                                rows[i].vl, -1);
     }
     return rc;
 }
