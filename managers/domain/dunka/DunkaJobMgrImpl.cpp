@@ -27,13 +27,17 @@
 #include "managers/objects/Job.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/domain/dunka/DunkaSql.h"
 
 #include <functional>
 #include <string>
 
 namespace {
 
-constexpr int32_t kEndOfData = 1;
+using dunkasql::ColumnReader;
+using dunkasql::kEndOfData;
+using dunkasql::KeyText;
+
 constexpr int32_t kAssetStatusText = 0x5011A;
 
 const char *const kJobsWithFile =
@@ -82,31 +86,12 @@ const char *const kLogoVariantJobs =
     "( ( lvakvtkeyi = 0 ) OR ( lvakvtkeyi IS NULL ) ) AND aufstas != 3 AND ( ( pjovlid = :1 ) OR ( pjovlid = 0 ) OR "
     "( pjovlid IS NULL ) )";
 
-// The keys in decimal joined by ", ", from index first on, at most count of them.
-std::string KeyText(const ZTKeyArr &keys, int32_t first, int32_t count) {
-    std::string text;
-    for (int32_t i = first; i < keys.GetCount() && i < first + count; ++i) {
-        if (!text.empty())
-            text += ", ";
-        text += std::to_string(keys.GetAt(i));
-    }
-    return text;
-}
-
-// Compiles the statement with every marker replaced, binds and executes it, then hands each row
-// to read; the end of the rows is success and the select is ended in every case.
+// The statement with every marker replaced by the list, run row by row.
 int32_t RunRows(SQLAccess *cursor, std::string sql, const char *marker, const std::string &list, SqlBinds binds,
                 const std::function<int32_t(SQLAccess *)> &read) {
-    SqlReplaceAll(sql, marker, list);
-    int32_t rc = cursor->Compile(sql.c_str());
-    if (rc == 0)
-        rc = SqlBindAll(cursor, binds);
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    while (rc == 0 && (rc = cursor->Fetch(0)) == 0)
-        rc = read(cursor);
-    cursor->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
+    if (*marker)
+        SqlReplaceAll(sql, marker, list);
+    return dunkasql::RunRows(cursor, sql, binds, read);
 }
 
 // The same once per block of keys.
@@ -164,13 +149,7 @@ int32_t DunkaJobMgrImpl::LoadDocumentJobs(const ktyKeyObj &catalogType, const ZT
         int32_t pagination = 0;
         int32_t kvtValue = 0;
         ZTWString fontName;
-        int16_t col = 0;
-        int32_t rc = 0;
-        auto next = [&](auto &target) {
-            if (rc == 0)
-                rc = c->GetValue(col, target);
-            ++col;
-        };
+        ColumnReader next(c);
         next(job.aufkeyi);
         next(job.aufbnunamc);
         next(job.auferlbnuc);
@@ -203,6 +182,7 @@ int32_t DunkaJobMgrImpl::LoadDocumentJobs(const ktyKeyObj &catalogType, const ZT
             next(d.fileVersion);
         next(kvtValue);
         next(fontName);
+        int32_t rc = next.Result();
         if (rc)
             return rc;
         d.font.name = Narrow(fontName);
@@ -366,13 +346,7 @@ int32_t DunkaJobMgrImpl::LoadLogoVariantJobs(const ktyKeyObj &catalogType, ZTHas
         int32_t variant = 0, logo = 0;
         int16_t referenceType = 0;
         ZTWString variantName, logoName;
-        int16_t col = 0;
-        int32_t rc = 0;
-        auto next = [&](auto &target) {
-            if (rc == 0)
-                rc = c->GetValue(col, target);
-            ++col;
-        };
+        ColumnReader next(c);
         next(job.aufkeyi);
         next(job.aufbnunamc);
         next(job.auferlbnuc);
@@ -386,6 +360,7 @@ int32_t DunkaJobMgrImpl::LoadLogoVariantJobs(const ktyKeyObj &catalogType, ZTHas
         next(logo);
         next(logoName);
         next(referenceType);
+        int32_t rc = next.Result();
         if (rc)
             return rc;
         auto *entry = new DunkaLvaJobInfo(job, variant, logo, variantName, logoName, referenceType);

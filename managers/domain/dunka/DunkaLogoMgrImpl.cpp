@@ -30,6 +30,7 @@
 #include "managers/registry/TextCriterion.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/domain/dunka/DunkaSql.h"
 
 #include <functional>
 #include <string>
@@ -37,7 +38,10 @@
 
 namespace {
 
-constexpr int32_t kEndOfData = 1;
+using dunkasql::ColumnReader;
+using dunkasql::kEndOfData;
+using dunkasql::RunRows;
+
 constexpr int32_t kLogosText = 0x50011;
 constexpr int32_t kAssetTypeOfLogoVariant = 2;
 
@@ -77,23 +81,6 @@ const char *const kSearchWithoutReferences =
     "SELECT i.katid FROM katinf i, wfs_katwtr w WHERE i.katid = w.katid AND i.katvalid = 1 AND i.kattyp = 1 AND "
     "(w.vlid = :2 OR w.vlid = 0) AND i.katsrch LIKE :1 UNION SELECT i.katid FROM katinf i WHERE i.katvalid = 1 AND "
     "i.kattyp = 1 AND i.katsrch LIKE :1 AND NOT EXISTS ( SELECT 1 FROM wfs_katwtr w WHERE w.katid = i.katid )";
-
-// Compiles, binds and executes sql, then hands each row to read; the end of the rows is
-// success and the select is ended in every case.
-int32_t RunRows(SQLAccess *cursor, const std::string &sql, SqlBinds binds,
-                const std::function<int32_t(SQLAccess *)> &read) {
-    if (!cursor)
-        return ZTErr::SQL_DISCON;
-    int32_t rc = cursor->Compile(sql.c_str());
-    if (rc == 0)
-        rc = SqlBindAll(cursor, binds);
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    while (rc == 0 && (rc = cursor->Fetch(0)) == 0)
-        rc = read(cursor);
-    cursor->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
-}
 
 // A stored procedure with its inputs bound by bindInputs and one number output at position
 // outPosition.
@@ -313,19 +300,13 @@ int32_t DunkaLogoMgrImpl::LoadLogoVariants(const DunkaLogoKeyObj &logo) {
                      int32_t id = 0, vl = 0, refid = 0;
                      int16_t visibility = 0, referenceType = 0;
                      ZTWString name;
-                     int32_t r = c->GetValue(0, id);
-                     if (r == 0)
-                         r = ReadNarrowText(c, 1, name);
-                     if (r == 0)
-                         r = c->GetValue(2, visibility);
-                     if (r == 0)
-                         r = c->GetValue(3, vl);
-                     if (r == 0)
-                         r = c->GetValue(4, refid);
-                     if (r == 0)
-                         r = c->GetValue(5, referenceType);
+                     ZTString narrowName;
+                     ColumnReader next(c);
+                     next(id)(narrowName)(visibility)(vl)(refid)(referenceType);
+                     int32_t r = next.Result();
                      if (r)
                          return r;
+                     name = Widened(narrowName);
                      const lvaKeyObj key(refid, 0);
                      if (store.Find(key))
                          return 0;
@@ -384,18 +365,13 @@ int32_t DunkaLogoMgrImpl::LoadLogos(const ZTObjArr &logos) {
         std::vector<Found> rows;
         rc = RunRows(cursor, sql, {}, [&](SQLAccess *c) -> int32_t {
             Found f{0, 0, 0, 0, ZTWString()};
-            int32_t r = c->GetValue(0, f.id);
-            if (r == 0)
-                r = ReadNarrowText(c, 1, f.name);
-            if (r == 0)
-                r = c->GetValue(2, f.parent);
-            if (r == 0)
-                r = c->GetValue(3, f.visibility);
-            if (r == 0)
-                r = c->GetValue(4, f.vl);
-            if (r == 0)
+            ZTString narrowName;
+            ColumnReader next(c);
+            next(f.id)(narrowName)(f.parent)(f.visibility)(f.vl);
+            f.name = Widened(narrowName);
+            if (next.Result() == 0)
                 rows.push_back(f);
-            return r;
+            return next.Result();
         });
         for (size_t i = 0; i < rows.size() && rc == 0; ++i)
             rc = AddLogoToCache(rows[i].id, rows[i].name, DunkaLogoKeyObj(rows[i].parent), rows[i].visibility,

@@ -8,6 +8,7 @@
 #include "managers/impl/IJobMgr.h"
 #include "managers/objects/DunkaJobInfo.h"
 #include "managers/objects/Job.h"
+#include "managers/sql/SqlIdioms.h"
 #include "tests/managers/domain/DunkaSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/managers/support/ShippedTexts.h"

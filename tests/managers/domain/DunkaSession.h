@@ -2,17 +2,10 @@
 // the demo database (C2_dunka.sql).
 #pragma once
 
-#include "base/core/container/LBArray2.h"
-#include "base/core/container/ZTKeyArr.h"
-#include "base/core/container/ZTObjArr.h"
-#include "managers/sql/SqlIdioms.h"
+#include "tests/managers/domain/CatalogSession.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
 
 namespace dunkasession {
 
@@ -24,34 +17,11 @@ constexpr int32_t kVLNorth = 15400010, kVLHidden = 15400011, kVLTwinB = 15400013
 constexpr int32_t kGardenOne = 15400100, kGardenOneB = 15400101, kGardenTwo = 15400102, kKitchen = 15400103;
 constexpr int32_t kTwinGarden = 15400110;
 
-using Keys = std::vector<int32_t>;
-
-inline Keys Sorted(Keys keys) {
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-
-inline Keys Values(const ZTKeyArr &keys) {
-    Keys out;
-    for (int32_t i = 0; i < keys.GetCount(); ++i)
-        out.push_back(keys.GetAt(i));
-    return out;
-}
-
-inline Keys Values(const ZTObjArr &keys) {
-    Keys out;
-    for (int32_t i = 0; i < keys.GetCount(); ++i)
-        out.push_back(SqlFirstKey(keys.GetAt(i)));
-    return out;
-}
-
-// "text=key" of each entry, in list order.
-inline std::vector<std::string> Entries(const LBArray2 &names) {
-    std::vector<std::string> out;
-    for (int32_t i = 0; i < names.GetCount(); ++i)
-        out.push_back(demosession::S(*names.GetTextAt(i)) + "=" + std::to_string(names.GetKeyAt(i)));
-    return out;
-}
+// The key and list helpers of the catalogue tests.
+using catalogsession::Entries;
+using catalogsession::Keys;
+using catalogsession::Sorted;
+using catalogsession::Values;
 
 class DunkaSession : public demosession::DemoSession {
 protected:
