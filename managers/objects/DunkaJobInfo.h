@@ -4,8 +4,10 @@
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ListFont.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTDatum.h"
 #include "datamodel/aufData.h"
 #include "platform/sys/Memory.h"
 
@@ -27,8 +29,12 @@ public:
     int32_t HashValue() const override { return m_job.aufkeyi; }
     virtual int32_t GetKind() const = 0;
     virtual ZTWString GetDisplayText() const { return ZTWString(); }
+    // The font the list shows the entry in; null for the list's own.
+    virtual const ListFont *GetFont() const { return nullptr; }
 
     const aufData &GetJob() const { return m_job; }
+    // The due date may be replaced by the workflow's planned end.
+    aufData &Job() { return m_job; }
 
     // The entry behind an object of the job list, or null for any other object.
     static const DunkaJobInfo *From(const ZTObject *object);
@@ -52,6 +58,16 @@ struct DunkaDocJobDetails {
     int32_t folioFirstPage = 0; // from the catalogue's pagination
     int32_t folioLastPage = 0;
     ZTKeyArr assetKeys;
+    int16_t workflowStatus = 0; // wobstakeys
+    int32_t workflowKey = 0;    // wobabpkeyi
+    ZTWString documentText1;    // dokvf1c
+    ZTWString fileEditor;       // dvfbenc
+    ZTWString fileChangedBy;    // dvfnlbc
+    ZTDatum fileDate;           // dvfdlad
+    int32_t templateKey = 0;    // dvavgbkeyi
+    int16_t fileVersion = 0;    // dvfvnrs
+    ZTWString assetStatusText;  // how many of the placed assets are available
+    ListFont font;              // kvtwfnc and kvtctrs of the catalogue's variant type
 
     DunkaDocJobDetails() = default;
     DunkaDocJobDetails(const DunkaDocJobDetails &other) { *this = other; }
@@ -74,6 +90,10 @@ public:
     int32_t GetKind() const override { return kDocumentJob; }
 
     const DunkaDocJobDetails &GetDetails() const { return m_details; }
+    DunkaDocJobDetails &Details() { return m_details; }
+    // Catalogue name, variant name in brackets and the page range, each only when present.
+    ZTWString GetDisplayText() const override;
+    const ListFont *GetFont() const override { return &m_details.font; }
     // Adds an image key once; 0 or the array's error code.
     int32_t AddAssetKey(int32_t imageKey) { return m_details.assetKeys.AddUnique(imageKey); }
 

@@ -211,3 +211,12 @@ constexpr int32_t VESKNGERR_LGO_NOTFOUND = 0xE004C; // "Logo folder could not be
 constexpr int32_t VESKNGERR_LVA_NOTFOUND = 0xE004D; // "Logo variant could not be found."
 constexpr int32_t VESKNGERR_LGO_CIRCULAR_LINK = 0xF0035; // "No circular links are permitted in the logo tree."
 constexpr int32_t VESKNGERR_LGO_NAME_EXISTS = 0xF0036; // "There is already a logo (folder) with the same name on this level in the logo tree."
+// The Dunka edition's job list, symbols, logo variants and asset orders.
+constexpr int32_t VESKNGERR_NO_PERMISSION = 0xF0002;         // "You do not have permission to carry out this function."
+constexpr int32_t VESKNGERR_DUNKA_ROOT_NOTFOUND = 0xF0043;   // "The root folder for Dunka symbols could not be found."
+constexpr int32_t VESKNGERR_DUNKA_ROOT_NOT_UNIQUE = 0xF0044; // "The root folder for Dunka symbols is not unique."
+constexpr int32_t VESKNGERR_DUNKA_NO_ORDER_USER = 0xF0045;   // "You do not have an assigned QEL user id. ..."
+constexpr int32_t VESKNGERR_DUNKA_SETREFTYPE = 0xF0046;      // "Setting the type for a Dunka symbol or logo failed."
+constexpr int32_t VESKNGERR_DUNKA_ORDER = 0xF0047;           // "Ordering a Dunka symbol failed."
+constexpr int32_t VESKNGERR_DUNKA_NEW_PCSID = 0xF0048;       // "Creating a PCS ID for an asset failed."
+constexpr int32_t VESKNGERR_DUNKA_REMOVE_PCSID = 0xF0049;    // "Removing the PCS ID for an asset failed."

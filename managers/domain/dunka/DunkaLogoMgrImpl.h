@@ -1,0 +1,49 @@
+// The logo tree of the Dunka edition: logo folders and logos (symbols) from the edition's own
+// tables, held in store 4695, and their logo variants (rows of lva or references to them) in
+// store 4696. The edition's asset system is informed through its stored procedures.
+#pragma once
+
+#include "managers/impl/IDunkaLogoMgr.h"
+#include "managers/impl/MgrImplFrame.h"
+
+#include <cstdint>
+
+class ktyKeyObj;
+
+class DunkaLogoMgrImpl : public MgrImplBase<IDunkaLogoMgr> {
+public:
+    // Logo ids pasted into statements go in blocks of this many.
+    static constexpr int32_t kBlockSize = 200;
+
+    explicit DunkaLogoMgrImpl(ZTUnknown *context) : MgrImplBase(context) {}
+    ~DunkaLogoMgrImpl() override;
+
+    ZTObject *Clone() const override { return new DunkaLogoMgrImpl(Registry()); }
+
+    DunkaLogo *FindLogo(const DunkaLogoKeyObj &key) override;
+    DunkaLogoVariant *FindLogoVariant(const lvaKeyObj &key) override;
+    int32_t GetOrderUserId(int32_t &id) override;
+    int32_t GetSymbolRootKey(DunkaLogoKeyObj &key) override;
+    int32_t LoadVLFolders(const DunkaLogoKeyObj &parent) override;
+    int32_t LoadChildLogos(const DunkaLogoKeyObj &parent) override;
+    int32_t LoadLogoVariants(const DunkaLogoKeyObj &logo) override;
+    int32_t LoadLogos(const ZTObjArr &logos) override;
+    int32_t SearchLogos(const ktyKeyObj &catalogType, const TextCriterion &search, ZTObjArr &keys) override;
+    int32_t GetChildLogoKeys(const DunkaLogoKeyObj &parent, ZTObjArr &keys) override;
+    int32_t FillChildLogoList(const DunkaLogoKeyObj &parent, LBObjArr &list) override;
+    int32_t GetLogoVariantKeys(const DunkaLogoKeyObj &logo, ZTObjArr &keys) override;
+    int32_t FillLogoVariantList(const DunkaLogoKeyObj &logo, LBArray2 &names) override;
+    int32_t FillLogoVariantObjList(const DunkaLogoKeyObj &logo, LBObjArr &list) override;
+    int32_t GetPathsToRoot(const ZTObjArr &logos, const DunkaLogoKeyObj &root, ZTPtrArr &paths) override;
+    int32_t GetPathToRoot(const DunkaLogoKeyObj &logo, const DunkaLogoKeyObj &root, ZTPtrArr &paths) override;
+    int32_t GetMsfNames(int32_t object, ZTWString &names, LBArray2 *list) override;
+    int32_t SetReferenceType(const lvaKeyObj &key) override;
+    int32_t CreatePcsId(int32_t asset, int32_t orderUser, int32_t &pcsId) override;
+    int32_t RemovePcsId(int32_t pcsId, int32_t orderUser) override;
+
+    // Caches a logo once; a catalogue type of -1 is taken from the VL's mvl row.
+    int32_t AddLogoToCache(int32_t id, const ZTWString &name, const DunkaLogoKeyObj &parent, int32_t visibility,
+                           int32_t vl, int32_t catalogType);
+    // The folder above a logo as the database holds it; a cleared key without one.
+    int32_t GetParentLogoKey(const DunkaLogoKeyObj &logo, DunkaLogoKeyObj &parent);
+};
