@@ -197,3 +197,8 @@ constexpr int32_t VESKNGERR_WS_DTSDOCUMENT_CONFIG = 0xF004D; // "Web service con
 // The column named for pairing two elements' articles is not a column of the article table: no
 // statement is built from it.
 constexpr int32_t VESKNGERR_ART_FIELD_INVALID = 0xE00FE;
+// Jobs and the job and asset searches on the server's jobs and asset services.
+constexpr int32_t VESKNGERR_WS_JOBSEXT_CONFIG = 0xF002C; // "Web service configuration \"JobsExtService\" is invalid."
+constexpr int32_t VESKNGERR_WS_ASSETBINARY_CONFIG = 0xF005C; // "Web service configuration \"AssetBinaryService\" is invalid."
+constexpr int32_t VESKNGERR_AUF_NOTFOUND = 0xE003B; // "Job could not be found."
+constexpr int32_t VESKNGERR_AUF_LOCKED = 0xF0032;   // "The job is locked and therefore cannot be saved."

@@ -1,7 +1,9 @@
 #include "platform/server/standin/StandinElements.h"
 
+#include "platform/server/standin/StandinParams.h"
 #include "platform/server/standin/StandinRowSet.h"
 #include "platform/server/standin/StandinSoap.h"
+#include "platform/server/standin/StandinStore.h"
 #include "platform/sqlengine/Engine.h"
 #include "platform/sys/Utf8.h"
 
@@ -20,151 +22,6 @@ namespace {
 // A request of a few documents; anything that inflates beyond this is not one.
 constexpr size_t kMaxInflated = 1 << 20;
 
-// One prepared statement with int parameters; finalised on destruction.
-class StoreStatement {
-public:
-    StoreStatement(sqlite3 *db, const std::string &sql, const std::vector<int64_t> &params) {
-        ok_ = sqlite3_prepare_v2(db, sql.c_str(), -1, &st_, nullptr) == SQLITE_OK;
-        for (size_t i = 0; ok_ && i < params.size(); ++i)
-            ok_ = sqlite3_bind_int64(st_, static_cast<int>(i + 1), params[i]) == SQLITE_OK;
-    }
-    ~StoreStatement() { sqlite3_finalize(st_); }
-    StoreStatement(const StoreStatement &) = delete;
-    StoreStatement &operator=(const StoreStatement &) = delete;
-
-    // The next row; false at the end or on an error (Failed tells them apart).
-    bool Step() {
-        if (!ok_)
-            return false;
-        const int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ROW)
-            return true;
-        ok_ = rc == SQLITE_DONE;
-        return false;
-    }
-    bool Failed() const { return !ok_; }
-    int64_t Int(int column) const { return sqlite3_column_int64(st_, column); }
-    sqlite3_stmt *Get() const { return st_; }
-
-private:
-    sqlite3_stmt *st_ = nullptr;
-    bool ok_ = false;
-};
-
-class ElementStore {
-public:
-    ElementStore(const std::string &file, bool write) {
-        if (sqlite3_open_v2(file.c_str(), &db_, write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr) !=
-            SQLITE_OK) {
-            sqlite3_close(db_);
-            db_ = nullptr;
-            return;
-        }
-        sqlite3_busy_timeout(db_, 2000);
-        if (write && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            sqlite3_close(db_);
-            db_ = nullptr;
-        }
-        open_ = write;
-    }
-    // An open transaction not committed is rolled back.
-    ~ElementStore() {
-        if (db_ && open_)
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-    ElementStore(const ElementStore &) = delete;
-    ElementStore &operator=(const ElementStore &) = delete;
-
-    bool Open() const { return db_ != nullptr; }
-    sqlite3 *Get() const { return db_; }
-
-    bool Commit() {
-        open_ = false;
-        return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-
-    bool Exec(const std::string &sql, const std::vector<int64_t> &params = {}) {
-        StoreStatement st(db_, sql, params);
-        while (st.Step()) {
-        }
-        return !st.Failed();
-    }
-    // The first column of the first row; false when there is none or the statement fails.
-    bool Single(const std::string &sql, const std::vector<int64_t> &params, int64_t &value) {
-        StoreStatement st(db_, sql, params);
-        if (!st.Step())
-            return false;
-        value = st.Int(0);
-        return true;
-    }
-    bool Exists(const std::string &sql, const std::vector<int64_t> &params) {
-        int64_t unused = 0;
-        return Single(sql, params, unused);
-    }
-    // The first column of every row.
-    bool Column(const std::string &sql, const std::vector<int64_t> &params, std::vector<int64_t> &values) {
-        values.clear();
-        StoreStatement st(db_, sql, params);
-        while (st.Step())
-            values.push_back(st.Int(0));
-        return !st.Failed();
-    }
-
-    // The rows the where clause selects inserted again with the changes the sets make (the texts
-    // are this file's own; the values are bound).
-    bool CopyRows(const std::string &table, const std::string &where, const std::vector<int64_t> &whereParams,
-                  const std::string &sets, const std::vector<int64_t> &setParams) {
-        const bool ok = Exec("CREATE TEMP TABLE elws_rows AS SELECT * FROM " + table + " WHERE " + where,
-                             whereParams) &&
-                        Exec("UPDATE elws_rows SET " + sets, setParams) &&
-                        Exec("INSERT INTO " + table + " SELECT * FROM elws_rows");
-        Exec("DROP TABLE IF EXISTS elws_rows");
-        return ok;
-    }
-
-    // The rows of a query as rows of the class, each column in the bind type its declared type
-    // asks for; a null value is left out (the client keeps its empty value).
-    bool WriteRows(RowSetWriter &out, uint16_t list, const std::string &className, const std::string &sql,
-                   const std::vector<int64_t> &params) {
-        StoreStatement st(db_, sql, params);
-        while (st.Step()) {
-            out.BeginRow(list, className);
-            sqlite3_stmt *row = st.Get();
-            for (int i = 0; i < sqlite3_column_count(row); ++i) {
-                if (sqlite3_column_type(row, i) == SQLITE_NULL)
-                    continue;
-                const std::string name = sqlite3_column_name(row, i);
-                const char *declared = sqlite3_column_decltype(row, i);
-                const std::string type = declared ? declared : "";
-                if (type == "NUMBER(5)") {
-                    out.Short(name, static_cast<int16_t>(sqlite3_column_int(row, i)));
-                } else if (type.rfind("NUMBER", 0) == 0) {
-                    out.Int(name, sqlite3_column_int(row, i));
-                } else if (type == "FLOAT") {
-                    out.Double(name, sqlite3_column_double(row, i));
-                } else if (type == "BLOB") {
-                    const void *bytes = sqlite3_column_blob(row, i);
-                    out.Bytes(name, std::string(static_cast<const char *>(bytes),
-                                                static_cast<size_t>(sqlite3_column_bytes(row, i))));
-                } else if (type == "DATE") {
-                    std::string text = reinterpret_cast<const char *>(sqlite3_column_text(row, i));
-                    if (text.size() >= 19 && text[10] == ' ')
-                        text = text.substr(0, 10) + "T" + text.substr(11, 8) + "Z";
-                    out.DateTime(name, text);
-                } else {
-                    out.WideText(name, psys::Utf8ToUtf16(reinterpret_cast<const char *>(sqlite3_column_text(row, i))));
-                }
-            }
-        }
-        return !st.Failed();
-    }
-
-private:
-    sqlite3 *db_ = nullptr;
-    bool open_ = false;
-};
-
 std::vector<int32_t> Distinct(const std::vector<int32_t> &keys) {
     std::vector<int32_t> out;
     for (int32_t key : keys)
@@ -176,7 +33,7 @@ std::vector<int32_t> Distinct(const std::vector<int32_t> &keys) {
 std::string Key(int64_t key) { return std::to_string(key); }
 
 // A document's catalogue and page range in one variant.
-bool DocumentPages(ElementStore &db, int32_t document, int32_t variant, int64_t pages[3], std::string &error) {
+bool DocumentPages(SqlStore &db, int32_t document, int32_t variant, int64_t pages[3], std::string &error) {
     StoreStatement st(db.Get(), "SELECT dokkatkeyi, doksnei, doksnli FROM dok WHERE dokkeyi = ?1 AND dokkavkeyi = ?2",
                  {document, variant});
     if (!st.Step()) {
@@ -206,7 +63,7 @@ bool ElementServices::Serves(const std::string &service, const std::string &oper
 
 bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, std::string &error) const {
     answer.clear();
-    ElementStore db(file_, true);
+    SqlStore db(file_, true);
     if (!db.Open()) {
         error = "the database cannot be written";
         return false;
@@ -272,7 +129,7 @@ bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, s
 bool ElementServices::SplitOrMerge(bool split, int32_t element, int32_t variant, const std::vector<int32_t> &variants,
                                    std::string &answer, std::string &error) const {
     answer.clear();
-    ElementStore db(file_, true);
+    SqlStore db(file_, true);
     if (!db.Open()) {
         error = "the database cannot be written";
         return false;
@@ -371,7 +228,7 @@ bool ElementServices::SplitOrMerge(bool split, int32_t element, int32_t variant,
 bool ElementServices::SuggestSplits(int32_t document, int32_t variant, std::string &answer,
                                     std::string &error) const {
     answer.clear();
-    ElementStore db(file_, false);
+    SqlStore db(file_, false);
     int64_t pages[3] = {};
     if (!db.Open() || !DocumentPages(db, document, variant, pages, error)) {
         if (error.empty())
@@ -432,7 +289,7 @@ bool ElementServices::AlignReferences(const std::string &attachment, std::string
         error = "no document named";
         return false;
     }
-    ElementStore db(file_, true);
+    SqlStore db(file_, true);
     if (!db.Open()) {
         error = "the database cannot be written";
         return false;
@@ -481,7 +338,7 @@ bool ElementServices::AlignReferences(const std::string &attachment, std::string
 bool ElementServices::SwitchOuts(int32_t document, int32_t baseVariant, int32_t switchOutVariant,
                                  std::string &answer, std::string &error) const {
     answer.clear();
-    ElementStore db(file_, false);
+    SqlStore db(file_, false);
     int64_t pages[3] = {};
     if (!db.Open() || !DocumentPages(db, document, switchOutVariant, pages, error)) {
         if (error.empty())
@@ -510,63 +367,6 @@ bool ElementServices::SwitchOuts(int32_t document, int32_t baseVariant, int32_t 
 // --- The element services' calls ---
 
 namespace pstand {
-
-namespace {
-
-// The parameters of a call read against the declared ones, in order: 'i' a 32-bit number, 'b'
-// "true" or "false", 'k' any number of 32-bit numbers under the same name, 's' a text.
-struct Declared {
-    std::vector<int32_t> numbers; // 'i' and 'b' in declaration order
-    std::vector<std::vector<int32_t>> lists;
-    std::vector<std::string> texts;
-};
-
-bool Parse(const std::vector<std::pair<std::string, std::string>> &params,
-           const std::vector<std::pair<const char *, char>> &declared, Declared &out, std::string &error) {
-    size_t at = 0;
-    for (const auto &[name, kind] : declared) {
-        if (kind == 'k')
-            out.lists.emplace_back();
-        do {
-            if (at >= params.size() || params[at].first != name) {
-                if (kind == 'k')
-                    break;
-                error = std::string("parameter ") + name + " missing or out of order";
-                return false;
-            }
-            const std::string &text = params[at].second;
-            if (kind == 's') {
-                out.texts.push_back(text);
-            } else if (kind == 'b') {
-                if (text != "true" && text != "false") {
-                    error = std::string(name) + " is neither true nor false";
-                    return false;
-                }
-                out.numbers.push_back(text == "true" ? 1 : 0);
-            } else {
-                char *end = nullptr;
-                errno = 0;
-                const long value = std::strtol(text.c_str(), &end, 10);
-                if (text.empty() || *end != '\0' || errno != 0 || value < INT32_MIN || value > INT32_MAX) {
-                    error = std::string(name) + " is no 32-bit number";
-                    return false;
-                }
-                if (kind == 'k')
-                    out.lists.back().push_back(static_cast<int32_t>(value));
-                else
-                    out.numbers.push_back(static_cast<int32_t>(value));
-            }
-            ++at;
-        } while (kind == 'k');
-    }
-    if (at != params.size()) {
-        error = "unexpected parameter " + params[at].first;
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 Response SoapServices::ElementCall(const std::string &service, const std::string &operation,
                                    const std::vector<std::pair<std::string, std::string>> &params, bool attached,

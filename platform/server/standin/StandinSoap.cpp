@@ -3,6 +3,7 @@
 #include "platform/server/standin/StandinAdvertising.h"
 #include "platform/server/standin/StandinDocuments.h"
 #include "platform/server/standin/StandinElements.h"
+#include "platform/server/standin/StandinJobs.h"
 #include "platform/server/standin/StandinRatings.h"
 #include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinSync.h"
@@ -552,6 +553,8 @@ Response SoapServices::Handle(const Request &r) {
             answer = Answer(operation, {});
     } else if (service == "DTSDocumentService" && operation == "exportTexts" && textExports_) {
         answer = TextExportCall(params, attached, attachment, attachmentId);
+    } else if (jobs_ && JobServices::Serves(service, operation)) {
+        answer = JobCall(service, operation, params, attached, attachment, attachmentId);
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }
