@@ -132,7 +132,23 @@ public:
                const std::string &where = std::string(), int64_t whereKey = 0) {
         std::vector<std::string> names;
         std::vector<const RowSetColumn *> values;
+        std::vector<std::string> required;
+        std::set<std::string> empty;
+        {
+            StoreStatement st(Get(), "SELECT name FROM pragma_table_info(?1) WHERE \"notnull\" = 1", {});
+            sqlite3_bind_text(st.Get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            while (st.Step())
+                required.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(st.Get(), 0)));
+        }
         for (const std::string &name : Columns(table)) {
+            // A row set leaves empty values out: the stored row takes 0 in a required column
+            // and null in any other.
+            if (!fixed.count(name) && !ColumnOf(row, name)) {
+                names.push_back(name);
+                values.push_back(nullptr);
+                empty.insert(name);
+                continue;
+            }
             if (fixed.count(name)) {
                 names.push_back(name);
                 values.push_back(nullptr);
@@ -159,7 +175,12 @@ public:
         for (size_t i = 0; i < names.size(); ++i) {
             const int at = static_cast<int>(i + 1);
             const RowSetColumn *column = values[i];
-            if (!column) {
+            if (empty.count(names[i])) {
+                if (std::find(required.begin(), required.end(), names[i]) != required.end())
+                    st.Int(at, 0);
+                else
+                    st.Text(at, std::string());
+            } else if (!column) {
                 st.Int(at, fixed.at(names[i]));
             } else if (column->bindType == 1 || column->bindType == 2) {
                 st.Int(at, column->integer);
@@ -304,7 +325,7 @@ bool JobServices::SaveJob(bool create, const std::vector<RowSetRow> &request, st
     int64_t key = Number(*job, "aufkeyi");
     if (create) {
         if (!db.NextKey("auf", "aufkeyi", key) || !db.Store("auf", *job, {{"aufkeyi", key}})) {
-            error = "the job cannot be stored";
+            error = std::string("the job cannot be stored: ") + sqlite3_errmsg(db.Get());
             return false;
         }
     } else if (!db.JobExists(key)) {
@@ -326,7 +347,7 @@ bool JobServices::SaveJob(bool create, const std::vector<RowSetRow> &request, st
             stored =
                 db.Store("aat", row, {{"aataufkeyi", key}, {"aattyps", StoredAttachmentType(Number(row, "aattyps"))}});
         if (!stored) {
-            error = "a recipient or attachment of the job cannot be stored";
+            error = std::string("a recipient or attachment of the job cannot be stored: ") + sqlite3_errmsg(db.Get());
             return false;
         }
     }
@@ -771,7 +792,8 @@ Response SoapServices::JobCall(const std::string &service, const std::string &op
     } else {
         done = jobs_->Page(n[1], n[2], answer, error);
     }
-    return done ? AnswerWithAttachment(operation, answer) : Fault("ns1:VWSError_10", error);
+    // The clients read the rows; the text answer only says the call went through.
+    return done ? AnswerWithAttachment(operation, answer, {"ok"}) : Fault("ns1:VWSError_10", error);
 }
 
 } // namespace pstand
