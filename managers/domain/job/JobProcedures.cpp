@@ -11,6 +11,7 @@
 #include "db/ZTDataSet2ArrStruct.h"
 #include "managers/impl/AssetSearchCriterium.h"
 #include "managers/domain/documents/RowSetAttachment.h"
+#include "managers/domain/elements/ElementWebProcedures.h"
 #include "managers/objects/ClientWebServiceConnectMgr.h"
 #include "managers/objects/Job.h"
 #include "managers/objects/WebServiceMgr.h"
@@ -27,10 +28,6 @@
 namespace jobweb {
 
 namespace {
-
-const char *ServiceName(int32_t service) {
-    return service == kAssetService ? "AssetBinaryService" : "JobsExtService";
-}
 
 // The three lists of a change-set reply replace the caller's; all empty when a copy fails.
 int32_t TakeLists(const ZTDataSet2ArrStruct &reply, ZTObjArr &created, ZTObjArr &changed, ZTObjArr &deleted) {
@@ -50,30 +47,28 @@ void EmptyLists(ZTObjArr &created, ZTObjArr &changed, ZTObjArr &deleted) {
 
 } // namespace
 
-int32_t OpenClient(ZTUnknown *context, int32_t service, int32_t configCode, ZTSoapClient *&client) {
-    client = nullptr;
-    const ZTString url = WebServiceMgr(context).GetServiceURL(service);
-    if (url.GetLength() == 0)
-        return configCode;
-    const int32_t sid = ClientWebServiceConnectMgr(context).GetSessionId();
-    if (sid == 0)
-        return ClientWebServiceConnectMgr::kNotLoggedIn;
-    client = new (std::nothrow)
-        ZTSoapClient(url, WebServiceMgrImpl::GetServiceNamespace(ZTString(ServiceName(service))), 1, 15);
-    if (!client)
-        return 0x70019;
-    return client->AddInt("sid", sid);
+int32_t OpenJobsClient(ZTUnknown *context, std::unique_ptr<ZTSoapClient> &client) {
+    ZTSoapClient *raw = nullptr;
+    const int32_t rc =
+        elementweb::OpenElementClient(context, elementweb::kJobsService, VESKNGERR_WS_JOBSEXT_CONFIG, raw);
+    client.reset(raw);
+    return rc;
 }
+
+RowReply::RowReply()
+    : factory(std::make_unique<VeskNGDataSet2Factory>()), rows(std::make_unique<ZTDataSet2ArrStruct>(factory.get())) {}
+
+RowReply::~RowReply() = default;
 
 int32_t AttachRequest(ZTSoapClient &client, const ZTObjArr &rows) {
     return rowsetattachment::AttachList(client, rows, 2);
 }
 
-int32_t CallForRows(ZTSoapClient &client, const char *operation, ZTDataSet2ArrStruct &reply) {
+int32_t CallForRows(ZTSoapClient &client, const char *operation, RowReply &reply) {
     const std::string response = std::string(operation) + "Response";
     ZTString unused;
     int32_t rc = TranslateWebServiceFault(client.CallString(operation, response.c_str(), unused), client);
-    reply.Clear();
+    reply.rows->Clear();
     if (rc)
         return rc;
     ZTString name;
@@ -81,9 +76,9 @@ int32_t CallForRows(ZTSoapClient &client, const char *operation, ZTDataSet2ArrSt
     client.GetAttachment(name, bytes);
     if (bytes.GetLength() == 0)
         return 0;
-    rc = ReadObjectFromBlob(bytes, reply);
+    rc = ReadObjectFromBlob(bytes, *reply.rows);
     if (rc)
-        reply.Clear();
+        reply.rows->Clear();
     return rc;
 }
 
@@ -119,9 +114,8 @@ int32_t StartWorkflowProcedure::Run() {
 }
 
 int32_t StartWorkflowProcedure::Send() {
-    ZTSoapClient *raw = nullptr;
-    int32_t rc = OpenClient(m_context, kJobsService, VESKNGERR_WS_JOBSEXT_CONFIG, raw);
-    std::unique_ptr<ZTSoapClient> client(raw);
+    std::unique_ptr<ZTSoapClient> client;
+    int32_t rc = OpenJobsClient(m_context, client);
     if (rc)
         return rc;
     // The objects, the start status and, when one is chosen, the work plan last.
@@ -136,12 +130,11 @@ int32_t StartWorkflowProcedure::Send() {
     rc = client->AddString("attachmentId", ZTString(rowsetattachment::kAttachmentId));
     if (rc == 0)
         rc = AttachRequest(*client, request);
-    VeskNGDataSet2Factory factory;
-    ZTDataSet2ArrStruct reply(&factory);
+    RowReply reply;
     if (rc == 0)
         rc = CallForRows(*client, "startWorkflow", reply);
     if (rc == 0)
-        rc = TakeLists(reply, m_created, m_changed, m_deleted);
+        rc = TakeLists(*reply.rows, m_created, m_changed, m_deleted);
     return rc;
 }
 
@@ -149,9 +142,8 @@ int32_t StartWorkflowProcedure::Send() {
 
 int32_t SendJobProcedure::Run() {
     m_out.Reset(0);
-    ZTSoapClient *raw = nullptr;
-    int32_t rc = OpenClient(m_context, kJobsService, VESKNGERR_WS_JOBSEXT_CONFIG, raw);
-    std::unique_ptr<ZTSoapClient> client(raw);
+    std::unique_ptr<ZTSoapClient> client;
+    int32_t rc = OpenJobsClient(m_context, client);
     if (rc)
         return rc;
     ZTObjArr request;
@@ -165,12 +157,11 @@ int32_t SendJobProcedure::Run() {
     rc = client->AddString("attachmentId", ZTString(rowsetattachment::kAttachmentId));
     if (rc == 0)
         rc = AttachRequest(*client, request);
-    VeskNGDataSet2Factory factory;
-    ZTDataSet2ArrStruct reply(&factory);
+    RowReply reply;
     if (rc == 0)
         rc = CallForRows(*client, m_create ? "createJob" : "updateJob", reply);
     if (rc == 0)
-        rc = m_out.CopyFrom(m_create ? reply.list1 : reply.list2);
+        rc = m_out.CopyFrom(m_create ? reply.rows->list1 : reply.rows->list2);
     if (rc)
         m_out.Reset(0);
     return rc;
@@ -178,22 +169,21 @@ int32_t SendJobProcedure::Run() {
 
 // --- Work on a list of jobs ---
 
-int32_t JobKeysProcedure::Open(ZTSoapClient *&client) {
-    client = nullptr;
+int32_t JobKeysProcedure::Open(std::unique_ptr<ZTSoapClient> &client) {
+    client.reset();
     ZTKeyArr keys;
     int32_t rc = JobKeys(m_jobs, keys);
     if (rc)
         return rc;
-    rc = OpenClient(m_context, kJobsService, VESKNGERR_WS_JOBSEXT_CONFIG, client);
+    rc = OpenJobsClient(m_context, client);
     if (rc == 0)
         rc = client->AddInts("jobKeys", keys);
     return rc;
 }
 
 int32_t CheckLockedDocsProcedure::Run() {
-    ZTSoapClient *raw = nullptr;
-    int32_t rc = Open(raw);
-    std::unique_ptr<ZTSoapClient> client(raw);
+    std::unique_ptr<ZTSoapClient> client;
+    int32_t rc = Open(client);
     if (rc == 0)
         rc = TranslateWebServiceFault(
             client->CallWString("checkLockedDocuments", "checkLockedDocumentsResponse", m_message), *client);
@@ -204,9 +194,8 @@ int32_t CheckLockedDocsProcedure::Run() {
 
 int32_t MaySetToDoneProcedure::Run() {
     m_allowed.Reset(0);
-    ZTSoapClient *raw = nullptr;
-    int32_t rc = Open(raw);
-    std::unique_ptr<ZTSoapClient> client(raw);
+    std::unique_ptr<ZTSoapClient> client;
+    int32_t rc = Open(client);
     ZTKeyArr allowed;
     if (rc == 0)
         rc = TranslateWebServiceFault(client->CallInts("maySetToDone", "maySetToDoneResponse", allowed), *client);
@@ -219,31 +208,27 @@ int32_t MaySetToDoneProcedure::Run() {
 
 int32_t SetJobsToDoneProcedure::Run() {
     m_changed.Reset(0);
-    ZTSoapClient *raw = nullptr;
-    int32_t rc = Open(raw);
-    std::unique_ptr<ZTSoapClient> client(raw);
-    VeskNGDataSet2Factory factory;
-    ZTDataSet2ArrStruct reply(&factory);
+    std::unique_ptr<ZTSoapClient> client;
+    int32_t rc = Open(client);
+    RowReply reply;
     if (rc == 0)
         rc = CallForRows(*client, "setJobsToDone", reply);
     // The reply's list 2 may carry other rows beside the job-list rows; only those count.
     if (rc == 0)
-        rc = CopyRowsOfClass(reply.list2, JobListRowData::kClassId, m_changed);
+        rc = CopyRowsOfClass(reply.rows->list2, JobListRowData::kClassId, m_changed);
     if (rc)
         m_changed.Reset(0);
     return rc;
 }
 
 int32_t DeleteJobsProcedure::Run() {
-    ZTSoapClient *raw = nullptr;
-    int32_t rc = Open(raw);
-    std::unique_ptr<ZTSoapClient> client(raw);
-    VeskNGDataSet2Factory factory;
-    ZTDataSet2ArrStruct reply(&factory);
+    std::unique_ptr<ZTSoapClient> client;
+    int32_t rc = Open(client);
+    RowReply reply;
     if (rc == 0)
         rc = CallForRows(*client, "deleteJobs", reply);
     if (rc == 0)
-        rc = TakeLists(reply, m_created, m_changed, m_deleted);
+        rc = TakeLists(*reply.rows, m_created, m_changed, m_deleted);
     if (rc)
         EmptyLists(m_created, m_changed, m_deleted);
     return rc;
@@ -253,9 +238,8 @@ int32_t DeleteJobsProcedure::Run() {
 
 int32_t JobPreloadProcedure::Run() {
     m_total = m_perPage = m_requestId = 0;
-    ZTSoapClient *raw = nullptr;
-    int32_t rc = OpenClient(m_context, kJobsService, VESKNGERR_WS_JOBSEXT_CONFIG, raw);
-    std::unique_ptr<ZTSoapClient> client(raw);
+    std::unique_ptr<ZTSoapClient> client;
+    int32_t rc = OpenJobsClient(m_context, client);
     if (rc)
         return rc;
     ZTObjArr attached;
@@ -268,14 +252,13 @@ int32_t JobPreloadProcedure::Run() {
         rc = client->AddBool("descending", m_descending != 0);
     if (rc == 0 && attached.GetCount() > 0)
         rc = AttachRequest(*client, attached);
-    VeskNGDataSet2Factory factory;
-    ZTDataSet2ArrStruct reply(&factory);
+    RowReply reply;
     if (rc == 0)
         rc = CallForRows(*client, Operation(), reply);
     if (rc)
         return rc;
-    if (reply.list2.GetCount() == 1 && reply.list2.GetAt(0)->GetClassId() == JobPreloadData::kClassId) {
-        const auto &preload = static_cast<const JobPreloadData &>(*reply.list2.GetAt(0));
+    if (reply.rows->list2.GetCount() == 1 && reply.rows->list2.GetAt(0)->GetClassId() == JobPreloadData::kClassId) {
+        const auto &preload = static_cast<const JobPreloadData &>(*reply.rows->list2.GetAt(0));
         m_total = preload.totalJobs;
         m_perPage = preload.jobsProPage;
         m_requestId = preload.requestID;
@@ -303,9 +286,8 @@ int32_t SearchJobsByUserCriteriumProcedure::AddSearch(ZTSoapClient &client, ZTOb
 
 int32_t GetFoundJobsProcedure::Run() {
     m_rows.Reset(0);
-    ZTSoapClient *raw = nullptr;
-    int32_t rc = OpenClient(m_context, kJobsService, VESKNGERR_WS_JOBSEXT_CONFIG, raw);
-    std::unique_ptr<ZTSoapClient> client(raw);
+    std::unique_ptr<ZTSoapClient> client;
+    int32_t rc = OpenJobsClient(m_context, client);
     if (rc)
         return rc;
     rc = client->AddInt("requestUID", m_requestId);
@@ -313,12 +295,11 @@ int32_t GetFoundJobsProcedure::Run() {
         rc = client->AddInt("pageNumber", m_page);
     if (rc == 0)
         rc = client->AddInts("fillFieldsIdxs", ZTKeyArr());
-    VeskNGDataSet2Factory factory;
-    ZTDataSet2ArrStruct reply(&factory);
+    RowReply reply;
     if (rc == 0)
         rc = CallForRows(*client, "getJobsPaged", reply);
     if (rc == 0)
-        rc = CopyRowsOfClass(reply.list2, JobListRowData::kClassId, m_rows);
+        rc = CopyRowsOfClass(reply.rows->list2, JobListRowData::kClassId, m_rows);
     if (rc)
         m_rows.Reset(0);
     return rc;
@@ -375,7 +356,8 @@ int32_t SearchAssetsByUserCriteriumProcedure::Run() {
     if (m_inputError)
         return m_inputError;
     ZTSoapClient *raw = nullptr;
-    int32_t rc = OpenClient(m_context, kAssetService, VESKNGERR_WS_ASSETBINARY_CONFIG, raw);
+    int32_t rc =
+        elementweb::OpenElementClient(m_context, elementweb::kAssetService, VESKNGERR_WS_ASSETBINARY_CONFIG, raw);
     std::unique_ptr<ZTSoapClient> client(raw);
     if (rc)
         return rc;
@@ -384,16 +366,15 @@ int32_t SearchAssetsByUserCriteriumProcedure::Run() {
         rc = client->AddInt("bldSortItemDataExt", m_sortItem);
     if (rc == 0)
         rc = AttachRequest(*client, m_request);
-    VeskNGDataSet2Factory factory;
-    ZTDataSet2ArrStruct reply(&factory);
+    RowReply reply;
     if (rc == 0)
         rc = CallForRows(*client, "search", reply);
     if (rc)
         return rc;
-    m_count = reply.list2.GetCount();
+    m_count = reply.rows->list2.GetCount();
     // Each row's first key column is an asset key; one that cannot be added is skipped.
-    for (int32_t i = 0; i < reply.list2.GetCount(); ++i)
-        m_found.Add(SqlFirstKey(reply.list2.GetAt(i)));
+    for (int32_t i = 0; i < reply.rows->list2.GetCount(); ++i)
+        m_found.Add(SqlFirstKey(reply.rows->list2.GetAt(i)));
     if (m_found.GetCount() > 1 && m_descending)
         m_found.Reverse();
     return 0;

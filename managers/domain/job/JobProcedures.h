@@ -13,30 +13,35 @@
 #include "managers/impl/IWebServiceConnectMgr.h"
 
 #include <cstdint>
+#include <memory>
 
 class Job;
 class JobAttachments;
 class JobRecipients;
+class VeskNGDataSet2Factory;
 class ZTDataSet2ArrStruct;
 class ZTSoapClient;
 
 namespace jobweb {
 
-// Service numbers of the web-service directory.
-constexpr int32_t kJobsService = 6;
-constexpr int32_t kAssetService = 24;
+// The first steps of every job procedure: the jobs service's address (0xF002C when none), the
+// session id (0xF0025 when none) and a client with "sid" as its first parameter.
+int32_t OpenJobsClient(ZTUnknown *context, std::unique_ptr<ZTSoapClient> &client);
 
-// The first steps of every job or asset procedure: the service's address (configCode when
-// none), the session id (0xF0025 when none) and a client on the service's namespace with "sid"
-// as its first parameter.
-int32_t OpenClient(ZTUnknown *context, int32_t service, int32_t configCode, ZTSoapClient *&client);
+// The reply of a call with rows: the row factory the reply is read through and its lists.
+struct RowReply {
+    RowReply();
+    ~RowReply();
+    std::unique_ptr<VeskNGDataSet2Factory> factory;
+    std::unique_ptr<ZTDataSet2ArrStruct> rows;
+};
 
 // The rows as list 2 of a row set attached under the row-set content id.
 int32_t AttachRequest(ZTSoapClient &client, const ZTObjArr &rows);
 
 // Calls the operation (8-bit answer, unused), maps the session fault and reads the reply's
 // attachment through the row factory. An empty attachment gives empty lists.
-int32_t CallForRows(ZTSoapClient &client, const char *operation, ZTDataSet2ArrStruct &reply);
+int32_t CallForRows(ZTSoapClient &client, const char *operation, RowReply &reply);
 
 // The first key column of each row, each key once, in the order of first appearance, appended to
 // keys (given empty).
@@ -108,7 +113,7 @@ public:
 
 protected:
     // A client with "sid" and "jobKeys".
-    int32_t Open(ZTSoapClient *&client);
+    int32_t Open(std::unique_ptr<ZTSoapClient> &client);
 
 private:
     ZTUnknown *m_context;
