@@ -60,8 +60,12 @@ RowReply::RowReply()
 
 RowReply::~RowReply() = default;
 
-int32_t AttachRequest(ZTSoapClient &client, const ZTObjArr &rows) {
-    return rowsetattachment::AttachList(client, rows, 2);
+int32_t SendRows(ZTSoapClient &client, const char *idParam, const ZTObjArr &rows) {
+    const bool any = rows.GetCount() > 0;
+    int32_t rc = client.AddString(idParam, ZTString(any ? rowsetattachment::kAttachmentId : ""));
+    if (rc == 0 && any)
+        rc = rowsetattachment::AttachList(client, rows, 2);
+    return rc;
 }
 
 int32_t CallForRows(ZTSoapClient &client, const char *operation, RowReply &reply) {
@@ -127,9 +131,7 @@ int32_t StartWorkflowProcedure::Send() {
         rc = request.Add(m_workPlan);
     if (rc)
         return 0x70019;
-    rc = client->AddString("attachmentId", ZTString(rowsetattachment::kAttachmentId));
-    if (rc == 0)
-        rc = AttachRequest(*client, request);
+    rc = SendRows(*client, "attachmentId", request);
     RowReply reply;
     if (rc == 0)
         rc = CallForRows(*client, "startWorkflow", reply);
@@ -154,9 +156,7 @@ int32_t SendJobProcedure::Run() {
         rc = request.AddCopies(m_attachments.GetRows());
     if (rc)
         return 0x70019;
-    rc = client->AddString("attachmentId", ZTString(rowsetattachment::kAttachmentId));
-    if (rc == 0)
-        rc = AttachRequest(*client, request);
+    rc = SendRows(*client, "attachmentId", request);
     RowReply reply;
     if (rc == 0)
         rc = CallForRows(*client, m_create ? "createJob" : "updateJob", reply);
@@ -242,16 +242,13 @@ int32_t JobPreloadProcedure::Run() {
     int32_t rc = OpenJobsClient(m_context, client);
     if (rc)
         return rc;
-    ZTObjArr attached;
-    rc = AddSearch(*client, attached);
+    rc = AddSearch(*client);
     if (rc == 0)
         rc = client->AddShort("sortJobFieldId", static_cast<int16_t>(m_sortField & 0xFFFF));
     if (rc == 0)
         rc = client->AddBool("completedJobsToo", m_completedToo != 0);
     if (rc == 0)
         rc = client->AddBool("descending", m_descending != 0);
-    if (rc == 0 && attached.GetCount() > 0)
-        rc = AttachRequest(*client, attached);
     RowReply reply;
     if (rc == 0)
         rc = CallForRows(*client, Operation(), reply);
@@ -266,22 +263,16 @@ int32_t JobPreloadProcedure::Run() {
     return 0;
 }
 
-int32_t SearchJobsByFilterProcedure::AddSearch(ZTSoapClient &client, ZTObjArr &attached) {
-    int32_t rc = client.AddInt("selectionFilterItem", m_filter);
+int32_t SearchJobsByFilterProcedure::AddSearch(ZTSoapClient &client) {
+    const int32_t rc = client.AddInt("selectionFilterItem", m_filter);
     // Without context rows the id is sent empty and nothing is attached.
-    const bool rows = m_contextRows.GetCount() > 0;
-    if (rc == 0)
-        rc = client.AddString("contextKeysAttachmentId", ZTString(rows ? rowsetattachment::kAttachmentId : ""));
-    if (rc == 0 && rows)
-        rc = attached.CopyFrom(m_contextRows);
-    return rc;
+    return rc ? rc : SendRows(client, "contextKeysAttachmentId", m_contextRows);
 }
 
-int32_t SearchJobsByUserCriteriumProcedure::AddSearch(ZTSoapClient &client, ZTObjArr &attached) {
-    int32_t rc = client.AddString("attachmentId", ZTString(rowsetattachment::kAttachmentId));
-    if (rc == 0)
-        rc = attached.Add(m_criteria);
-    return rc;
+int32_t SearchJobsByUserCriteriumProcedure::AddSearch(ZTSoapClient &client) {
+    ZTObjArr rows;
+    const int32_t rc = rows.Add(m_criteria);
+    return rc ? rc : SendRows(client, "attachmentId", rows);
 }
 
 int32_t GetFoundJobsProcedure::Run() {
@@ -361,11 +352,9 @@ int32_t SearchAssetsByUserCriteriumProcedure::Run() {
     std::unique_ptr<ZTSoapClient> client(raw);
     if (rc)
         return rc;
-    rc = client->AddString("searchConfigAttachmentId", ZTString(rowsetattachment::kAttachmentId));
+    rc = SendRows(*client, "searchConfigAttachmentId", m_request);
     if (rc == 0)
         rc = client->AddInt("bldSortItemDataExt", m_sortItem);
-    if (rc == 0)
-        rc = AttachRequest(*client, m_request);
     RowReply reply;
     if (rc == 0)
         rc = CallForRows(*client, "search", reply);

@@ -36,8 +36,9 @@ struct RowReply {
     std::unique_ptr<ZTDataSet2ArrStruct> rows;
 };
 
-// The rows as list 2 of a row set attached under the row-set content id.
-int32_t AttachRequest(ZTSoapClient &client, const ZTObjArr &rows);
+// The parameter idParam naming the row-set attachment and the rows as list 2 of that attachment;
+// no rows send an empty id and attach nothing.
+int32_t SendRows(ZTSoapClient &client, const char *idParam, const ZTObjArr &rows);
 
 // Calls the operation (8-bit answer, unused), maps the session fault and reads the reply's
 // attachment through the row factory. An empty attachment gives empty lists.
@@ -177,9 +178,8 @@ public:
     int32_t Run() override;
 
 protected:
-    // The parameters between "sid" and "sortJobFieldId", and the rows to attach (none: no
-    // attachment).
-    virtual int32_t AddSearch(ZTSoapClient &client, ZTObjArr &attached) = 0;
+    // The parameters between "sid" and "sortJobFieldId", with the rows they attach.
+    virtual int32_t AddSearch(ZTSoapClient &client) = 0;
     virtual const char *Operation() const = 0;
 
     ZTUnknown *m_context;
@@ -202,7 +202,7 @@ public:
           m_filter(filter), m_contextRows(contextRows) {}
 
 protected:
-    int32_t AddSearch(ZTSoapClient &client, ZTObjArr &attached) override;
+    int32_t AddSearch(ZTSoapClient &client) override;
     const char *Operation() const override { return "preloadJobs"; }
 
 private:
@@ -219,7 +219,7 @@ public:
           m_criteria(criteria) {}
 
 protected:
-    int32_t AddSearch(ZTSoapClient &client, ZTObjArr &attached) override;
+    int32_t AddSearch(ZTSoapClient &client) override;
     const char *Operation() const override { return "preloadJobsForUserCriterium"; }
 
 private:
