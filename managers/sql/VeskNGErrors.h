@@ -220,3 +220,8 @@ constexpr int32_t VESKNGERR_DUNKA_SETREFTYPE = 0xF0046;      // "Setting the typ
 constexpr int32_t VESKNGERR_DUNKA_ORDER = 0xF0047;           // "Ordering a Dunka symbol failed."
 constexpr int32_t VESKNGERR_DUNKA_NEW_PCSID = 0xF0048;       // "Creating a PCS ID for an asset failed."
 constexpr int32_t VESKNGERR_DUNKA_REMOVE_PCSID = 0xF0049;    // "Removing the PCS ID for an asset failed."
+// Jobs and the job and asset searches on the server's jobs and asset services.
+constexpr int32_t VESKNGERR_WS_JOBSEXT_CONFIG = 0xF002C; // "Web service configuration \"JobsExtService\" is invalid."
+constexpr int32_t VESKNGERR_WS_ASSETBINARY_CONFIG = 0xF005C; // "Web service configuration \"AssetBinaryService\" is invalid."
+constexpr int32_t VESKNGERR_AUF_NOTFOUND = 0xE003B; // "Job could not be found."
+constexpr int32_t VESKNGERR_AUF_LOCKED = 0xF0032;   // "The job is locked and therefore cannot be saved."

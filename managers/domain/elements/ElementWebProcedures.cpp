@@ -28,6 +28,10 @@ const char *ServiceName(int32_t service) {
         return "DocumentBinaryService";
     case kSwitchOutService:
         return "SwitchOutService";
+    case kJobsService:
+        return "JobsExtService";
+    case kAssetService:
+        return "AssetBinaryService";
     default:
         return "ElementServiceNG";
     }

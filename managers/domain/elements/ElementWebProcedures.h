@@ -25,6 +25,8 @@ namespace elementweb {
 constexpr int32_t kDocumentBinaryService = 29;
 constexpr int32_t kElementService = 32;
 constexpr int32_t kSwitchOutService = 33;
+constexpr int32_t kJobsService = 6;
+constexpr int32_t kAssetService = 24;
 
 // The server's invalid-session fault, as far as a fault code contains it.
 constexpr const char *kSessionFault = "VEZError_1";

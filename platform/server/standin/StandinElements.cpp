@@ -1,5 +1,6 @@
 #include "platform/server/standin/StandinElements.h"
 
+#include "platform/server/standin/StandinParams.h"
 #include "platform/server/standin/StandinRowSet.h"
 #include "platform/server/standin/StandinSoap.h"
 #include "platform/server/standin/StandinStore.h"
@@ -32,7 +33,7 @@ std::vector<int32_t> Distinct(const std::vector<int32_t> &keys) {
 std::string Key(int64_t key) { return std::to_string(key); }
 
 // A document's catalogue and page range in one variant.
-bool DocumentPages(ElementStore &db, int32_t document, int32_t variant, int64_t pages[3], std::string &error) {
+bool DocumentPages(SqlStore &db, int32_t document, int32_t variant, int64_t pages[3], std::string &error) {
     StoreStatement st(db.Get(), "SELECT dokkatkeyi, doksnei, doksnli FROM dok WHERE dokkeyi = ?1 AND dokkavkeyi = ?2",
                  {document, variant});
     if (!st.Step()) {
@@ -62,7 +63,7 @@ bool ElementServices::Serves(const std::string &service, const std::string &oper
 
 bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, std::string &error) const {
     answer.clear();
-    ElementStore db(file_, true);
+    SqlStore db(file_, true);
     if (!db.Open()) {
         error = "the database cannot be written";
         return false;
@@ -128,7 +129,7 @@ bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, s
 bool ElementServices::SplitOrMerge(bool split, int32_t element, int32_t variant, const std::vector<int32_t> &variants,
                                    std::string &answer, std::string &error) const {
     answer.clear();
-    ElementStore db(file_, true);
+    SqlStore db(file_, true);
     if (!db.Open()) {
         error = "the database cannot be written";
         return false;
@@ -227,7 +228,7 @@ bool ElementServices::SplitOrMerge(bool split, int32_t element, int32_t variant,
 bool ElementServices::SuggestSplits(int32_t document, int32_t variant, std::string &answer,
                                     std::string &error) const {
     answer.clear();
-    ElementStore db(file_, false);
+    SqlStore db(file_, false);
     int64_t pages[3] = {};
     if (!db.Open() || !DocumentPages(db, document, variant, pages, error)) {
         if (error.empty())
@@ -288,7 +289,7 @@ bool ElementServices::AlignReferences(const std::string &attachment, std::string
         error = "no document named";
         return false;
     }
-    ElementStore db(file_, true);
+    SqlStore db(file_, true);
     if (!db.Open()) {
         error = "the database cannot be written";
         return false;
@@ -337,7 +338,7 @@ bool ElementServices::AlignReferences(const std::string &attachment, std::string
 bool ElementServices::SwitchOuts(int32_t document, int32_t baseVariant, int32_t switchOutVariant,
                                  std::string &answer, std::string &error) const {
     answer.clear();
-    ElementStore db(file_, false);
+    SqlStore db(file_, false);
     int64_t pages[3] = {};
     if (!db.Open() || !DocumentPages(db, document, switchOutVariant, pages, error)) {
         if (error.empty())

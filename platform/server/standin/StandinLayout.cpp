@@ -1,5 +1,6 @@
 #include "platform/server/standin/StandinLayout.h"
 
+#include "platform/server/standin/StandinParams.h"
 #include "platform/server/standin/StandinRowSet.h"
 #include "platform/server/standin/StandinSoap.h"
 #include "platform/server/standin/StandinStore.h"
@@ -54,7 +55,7 @@ bool LayoutServices::Lay(const std::vector<Target> &targets, bool addMissing, co
     std::vector<Move> moves;
     std::vector<Addition> additions;
     {
-        ElementStore store(file_, false);
+        SqlStore store(file_, false);
         if (!store.Open()) {
             error = "the database cannot be read";
             return false;
@@ -105,7 +106,7 @@ bool LayoutServices::Lay(const std::vector<Target> &targets, bool addMissing, co
     // Keys of the new components are reserved for good; everything else is only answered.
     int64_t lastKey = 0;
     if (!additions.empty()) {
-        ElementStore keys(file_, true);
+        SqlStore keys(file_, true);
         const int64_t count = static_cast<int64_t>(additions.size());
         if (!keys.Open() || !keys.Exec("UPDATE svw SET svwmkyi = svwmkyi + ?1 WHERE svwtabc = 'kom'", {count}) ||
             !keys.Single("SELECT svwmkyi FROM svw WHERE svwtabc = 'kom'", {}, lastKey) || !keys.Commit()) {
@@ -113,7 +114,7 @@ bool LayoutServices::Lay(const std::vector<Target> &targets, bool addMissing, co
             return false;
         }
     }
-    ElementStore work(file_, true);
+    SqlStore work(file_, true);
     if (!work.Open()) {
         error = "the database cannot be written";
         return false;
@@ -161,7 +162,7 @@ bool LayoutServices::ApplyElementLayout(int32_t element, int32_t variant, bool g
                                         const std::string &request, std::string &answer, std::string &error) const {
     std::vector<Target> targets;
     if (global) {
-        ElementStore store(file_, false);
+        SqlStore store(file_, false);
         std::vector<int64_t> variants;
         if (!store.Open() ||
             !store.Column("SELECT DISTINCT prokavkeyi FROM pro WHERE prokeyi = ?1 ORDER BY 1", {element}, variants)) {
@@ -180,7 +181,7 @@ bool LayoutServices::ApplyPageLayout(int32_t document, int32_t variant, bool add
                                      std::string &answer, std::string &error) const {
     std::vector<Target> targets;
     {
-        ElementStore store(file_, false);
+        SqlStore store(file_, false);
         std::vector<int64_t> elements;
         if (!store.Open() || !store.Column("SELECT p.prokeyi FROM pro p JOIN dok d ON d.dokkatkeyi = p.prokatkeyi "
                                            "WHERE d.dokkeyi = ?1 AND d.dokkavkeyi = ?2 AND p.prokavkeyi = ?2 "

@@ -25,6 +25,7 @@
 #include "platform/server/standin/StandinSync.h"
 #include "platform/server/standin/StandinElements.h"
 #include "platform/server/standin/StandinLayout.h"
+#include "platform/server/standin/StandinJobs.h"
 #include "platform/server/standin/StandinRatings.h"
 #include "platform/server/standin/StandinTextExport.h"
 #include "platform/server/standin/StandinSmtp.h"
@@ -146,6 +147,7 @@ int main(int argc, char **argv) {
     std::unique_ptr<pstand::RatingService> ratings;
     std::unique_ptr<pstand::TextExports> textExports;
     std::unique_ptr<pstand::LayoutServices> layouts;
+    std::unique_ptr<pstand::JobServices> jobs;
     if (!database.empty()) {
         userTable = std::make_unique<pstand::UserTable>(database, key);
         uiSets = std::make_unique<pstand::UiSetTable>(database);
@@ -158,6 +160,7 @@ int main(int argc, char **argv) {
         ratings = std::make_unique<pstand::RatingService>(database);
         textExports = std::make_unique<pstand::TextExports>(database, store);
         layouts = std::make_unique<pstand::LayoutServices>(database);
+        jobs = std::make_unique<pstand::JobServices>(database);
     }
 
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
@@ -177,6 +180,7 @@ int main(int argc, char **argv) {
     soap.SetRatings(ratings.get());
     soap.SetTextExports(textExports.get());
     soap.SetLayouts(layouts.get());
+    soap.SetJobs(jobs.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)

@@ -3,6 +3,7 @@
 #include "platform/server/standin/StandinAdvertising.h"
 #include "platform/server/standin/StandinDocuments.h"
 #include "platform/server/standin/StandinElements.h"
+#include "platform/server/standin/StandinJobs.h"
 #include "platform/server/standin/StandinRatings.h"
 #include "platform/server/standin/StandinPlaceholders.h"
 #include "platform/server/standin/StandinSync.h"
@@ -555,6 +556,8 @@ Response SoapServices::Handle(const Request &r) {
         answer = TextExportCall(params, attached, attachment, attachmentId);
     } else if (layouts_ && LayoutServices::Serves(service, operation)) {
         answer = LayoutCall(operation, params, attached, attachment, attachmentId);
+    } else if (jobs_ && JobServices::Serves(service, operation)) {
+        answer = JobCall(service, operation, params, attached, attachment, attachmentId);
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }

@@ -24,6 +24,7 @@ class DocumentSaver;
 class DocumentTasks;
 class ElementServices;
 class LayoutServices;
+class JobServices;
 class RatingService;
 class TextExports;
 class PlaceholderTexts;
@@ -62,6 +63,8 @@ public:
     // The element services: copy, split, merge, split suggestions, reference alignment and
     // switch-outs (not owned; may be null: no such services).
     void SetElements(const ElementServices *elements) { elements_ = elements; }
+    // The jobs service and the asset search (not owned; may be null: no such services).
+    void SetJobs(JobServices *jobs) { jobs_ = jobs; }
     // The rating service's "updateRatings" (not owned; may be null: no such service).
     void SetRatings(const RatingService *ratings) { ratings_ = ratings; }
     // The document text service's export (not owned; may be null: no such service).
@@ -117,6 +120,11 @@ private:
                          const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                          const std::string &attachment, const std::string &attachmentId);
 
+    // The jobs service's and the asset search's operations, in a session (StandinJobs.cpp).
+    Response JobCall(const std::string &service, const std::string &operation,
+                     const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                     const std::string &attachment, const std::string &attachmentId);
+
     // "exportTexts" of the document text service, in a session (StandinTextExport.cpp).
     Response TextExportCall(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                             const std::string &attachment, const std::string &attachmentId);
@@ -140,6 +148,7 @@ private:
     const RatingService *ratings_ = nullptr;
     const TextExports *textExports_ = nullptr;
     const LayoutServices *layouts_ = nullptr;
+    JobServices *jobs_ = nullptr;
     std::map<int32_t, int32_t> processes_; // compression process id -> "not ready" answers left
     int32_t nextProcess_ = 500;
     int32_t readyAfter_ = 0;

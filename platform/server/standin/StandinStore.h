@@ -1,7 +1,6 @@
-// The database of the stand-in's services as they read and write it: prepared statements with
-// int parameters, one transaction per writing request (rolled back unless committed), and rows
-// of a query written into a row set in the bind types their declared column types ask for; and
-// the parameters of a call read against the declared ones.
+// The database file as the stand-in's services read and write it: prepared statements with
+// integer parameters, a connection that holds one write transaction until it is committed, and
+// query rows written into a row set by the columns' declared types.
 #pragma once
 
 #include "platform/server/standin/StandinRowSet.h"
@@ -9,12 +8,8 @@
 
 #include <sqlite3.h>
 
-#include <cerrno>
-#include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace pstand {
@@ -50,9 +45,9 @@ private:
     bool ok_ = false;
 };
 
-class ElementStore {
+class SqlStore {
 public:
-    ElementStore(const std::string &file, bool write) {
+    SqlStore(const std::string &file, bool write) {
         if (sqlite3_open_v2(file.c_str(), &db_, write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr) !=
             SQLITE_OK) {
             sqlite3_close(db_);
@@ -67,13 +62,13 @@ public:
         open_ = write;
     }
     // An open transaction not committed is rolled back.
-    ~ElementStore() {
+    ~SqlStore() {
         if (db_ && open_)
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(db_);
     }
-    ElementStore(const ElementStore &) = delete;
-    ElementStore &operator=(const ElementStore &) = delete;
+    SqlStore(const SqlStore &) = delete;
+    SqlStore &operator=(const SqlStore &) = delete;
 
     bool Open() const { return db_ != nullptr; }
     sqlite3 *Get() const { return db_; }
@@ -163,58 +158,5 @@ private:
     sqlite3 *db_ = nullptr;
     bool open_ = false;
 };
-
-// The parameters of a call read against the declared ones, in order: 'i' a 32-bit number, 'b'
-// "true" or "false", 'k' any number of 32-bit numbers under the same name, 's' a text.
-struct Declared {
-    std::vector<int32_t> numbers; // 'i' and 'b' in declaration order
-    std::vector<std::vector<int32_t>> lists;
-    std::vector<std::string> texts;
-};
-
-inline bool Parse(const std::vector<std::pair<std::string, std::string>> &params,
-                  const std::vector<std::pair<const char *, char>> &declared, Declared &out, std::string &error) {
-    size_t at = 0;
-    for (const auto &[name, kind] : declared) {
-        if (kind == 'k')
-            out.lists.emplace_back();
-        do {
-            if (at >= params.size() || params[at].first != name) {
-                if (kind == 'k')
-                    break;
-                error = std::string("parameter ") + name + " missing or out of order";
-                return false;
-            }
-            const std::string &text = params[at].second;
-            if (kind == 's') {
-                out.texts.push_back(text);
-            } else if (kind == 'b') {
-                if (text != "true" && text != "false") {
-                    error = std::string(name) + " is neither true nor false";
-                    return false;
-                }
-                out.numbers.push_back(text == "true" ? 1 : 0);
-            } else {
-                char *end = nullptr;
-                errno = 0;
-                const long value = std::strtol(text.c_str(), &end, 10);
-                if (text.empty() || *end != '\0' || errno != 0 || value < INT32_MIN || value > INT32_MAX) {
-                    error = std::string(name) + " is no 32-bit number";
-                    return false;
-                }
-                if (kind == 'k')
-                    out.lists.back().push_back(static_cast<int32_t>(value));
-                else
-                    out.numbers.push_back(static_cast<int32_t>(value));
-            }
-            ++at;
-        } while (kind == 'k');
-    }
-    if (at != params.size()) {
-        error = "unexpected parameter " + params[at].first;
-        return false;
-    }
-    return true;
-}
 
 } // namespace pstand

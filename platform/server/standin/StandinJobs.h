@@ -1,0 +1,69 @@
+// The jobs service ("JobsExtService") and the asset search ("AssetBinaryService") of the
+// stand-in, on the database file:
+// - "startWorkflow": each document or element of the request (list 2, then the start status and
+//   optionally a work plan) gets its workflow object (made when it has none) set to the start
+//   status, its open jobs move to that status (changed, list 2) and one new job is made for it
+//   (created, list 1).
+// - "createJob" / "updateJob": the job row with its recipients and attachments (list 2) stored
+//   under a new key, or over the job's stored rows; the job row is answered (list 1 / list 2).
+// - "checkLockedDocuments": one line per document attached to the jobs whose file is locked.
+// - "maySetToDone": the jobs that exist and are not done (status 3), in request order.
+// - "setJobsToDone": those jobs done, finished now by the user who has them in work (else their
+//   submitter); answered as job-list rows followed by the job rows (list 2).
+// - "deleteJobs": the jobs with their recipients and attachments deleted (keys in list 3); jobs
+//   that named one of them as their parent lose it (list 2).
+// - "preloadJobs" / "preloadJobsForUserCriterium": the search is run and kept under a request
+//   id; the answer is one preload row (found jobs, page size, request id). Filters: 0 every job,
+//   1 the jobs of the context documents and elements, 2 the jobs in work. Criteria: submitters,
+//   recipients (user names), statuses, workflow object types (comma-separated) and work plan.
+//   Sort fields: 0 key, 1 title, 2 state, 3 submitter. Done jobs only with completedJobsToo.
+// - "getJobsPaged": one page of a kept result as job-list rows, then the result's preload row.
+// - "search" (AssetBinaryService): the assets (table 1 = bld, field n = its n-th column) that
+//   meet every criterion; operators 1 =, 2 <>, 3 <, 4 >, 5 contains, 6 starts with, 7 empty,
+//   8 not empty; the option "ignorecase" compares without case. Answer: BldKeyObj rows (list 2),
+//   by key or by the column the sort item names.
+// Every write runs in one transaction; a refused request writes nothing.
+#pragma once
+
+#include "platform/server/standin/StandinRowSet.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pstand {
+
+class JobServices {
+public:
+    // Jobs a page of a kept search result holds: short, so that a few jobs span pages.
+    static constexpr int32_t kPageSize = 3;
+    static constexpr int16_t kDone = 3;
+
+    // database: the database file (a relative name inside SQLENGINE_DIR, as the database
+    // stand-ins resolve it).
+    explicit JobServices(std::string database);
+
+    // Each gives the answer's row set (or text, or keys), or false with the reason.
+    bool StartWorkflow(const std::vector<RowSetRow> &request, std::string &answer, std::string &error);
+    bool SaveJob(bool create, const std::vector<RowSetRow> &request, std::string &answer, std::string &error);
+    bool CheckLocked(const std::vector<int32_t> &jobs, std::string &message, std::string &error);
+    bool MayFinish(const std::vector<int32_t> &jobs, std::vector<int32_t> &allowed, std::string &error);
+    bool Finish(const std::vector<int32_t> &jobs, std::string &answer, std::string &error);
+    bool Delete(const std::vector<int32_t> &jobs, std::string &answer, std::string &error);
+    // criteria: null for a filter search; context: the filter's documents and elements.
+    bool Preload(int32_t filter, const std::vector<RowSetRow> &context, const RowSetRow *criteria, int32_t sortField,
+                 bool completedToo, bool descending, std::string &answer, std::string &error);
+    bool Page(int32_t requestId, int32_t page, std::string &answer, std::string &error);
+    bool SearchAssets(const std::vector<RowSetRow> &request, int32_t sortItem, std::string &answer, std::string &error);
+
+    // Whether the service offers the operation.
+    static bool Serves(const std::string &service, const std::string &operation);
+
+private:
+    std::string file_;
+    std::map<int32_t, std::vector<int32_t>> results_; // request id -> found job keys
+    int32_t nextRequest_ = 7000;
+};
+
+} // namespace pstand

@@ -1,0 +1,234 @@
+// The job search and the asset search against the stand-in's jobs and asset services on the demo
+// database: what the preload calls send, the counts of their answers, the pages of found jobs
+// and the job cache the first page starts afresh, the asset criteria as they travel and the kept
+// asset keys.
+#include "base/core/container/ZTKeyArr.h"
+#include "datamodel/JobListRowData.h"
+#include "datamodel/JobUserCriteriumData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/searchItem2Data.h"
+#include "datamodel/stringstringData.h"
+#include "managers/domain/job/AssetSearchMgrImpl.h"
+#include "managers/domain/job/JobProcedures.h"
+#include "managers/domain/job/JobSearchMgrImpl.h"
+#include "managers/impl/AssetSearchCriterium.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "tests/managers/domain/JobSession.h"
+
+#include <gtest/gtest.h>
+
+namespace job_search_test {
+
+using namespace jobsession;
+using Keys = std::vector<int32_t>;
+using Lines = std::vector<std::string>;
+
+// Search field ids of the image browser: the asset's name and its creation date.
+constexpr int32_t kNameField = 0, kCreatedField = 5;
+
+class JobSearchTest : public JobSession {
+protected:
+    void SetUp() override {
+        JobSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        search = MadeManager<JobSearchMgrImpl>(IJobSearchMgr::kInterfaceId);
+        assets = MadeManager<AssetSearchMgrImpl>(IAssetSearchMgr::kInterfaceId);
+        ASSERT_NE(search, nullptr) << "made at login";
+        ASSERT_NE(assets, nullptr) << "made at login";
+    }
+
+    // Every page of a result, by job key.
+    Keys AllPages(int32_t request, int32_t total, int32_t perPage) {
+        Keys out;
+        for (int32_t page = 0; perPage > 0 && page * perPage < total; ++page) {
+            ZTObjArr rows;
+            EXPECT_EQ(search->GetFoundJobs(request, page, rows), 0) << log.All();
+            for (int32_t key : FirstKeys(rows))
+                out.push_back(key);
+        }
+        return out;
+    }
+
+    ZTObjArr Criteria(std::initializer_list<AssetSearchCriterium> list) {
+        ZTObjArr out;
+        for (const AssetSearchCriterium &c : list)
+            EXPECT_EQ(out.Add(c), 0);
+        return out;
+    }
+    AssetSearchCriterium Criterium(int32_t field, const char16_t *value, int32_t op, int32_t flag = 0) {
+        return AssetSearchCriterium(ObjectModel(), field, ZTWString(value), op, flag);
+    }
+    Keys Found() {
+        ZTKeyArr keys;
+        EXPECT_EQ(keys.Add(1), 0);
+        EXPECT_EQ(assets->GetFoundAssetKeys(0, 7, keys), 0);
+        Keys out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            out.push_back(keys.GetAt(i));
+        return out;
+    }
+
+    JobSearchMgrImpl *search = nullptr;
+    AssetSearchMgrImpl *assets = nullptr;
+};
+
+TEST_F(JobSearchTest, AFilterSearchSendsItsContextOnlyWhenThereIsOne) {
+    int32_t total = -1, perPage = -1, request = -1;
+    ASSERT_EQ(search->SearchJobsByFilter(2, ZTObjArr(), 0, 0, 0, total, perPage, request), 0) << log.All();
+    EXPECT_EQ(Calls(), (Lines{"JobsExtService.preloadJobs(sid=,selectionFilterItem=2,contextKeysAttachmentId=,"
+                              "sortJobFieldId=0,completedJobsToo=false,descending=false)"}))
+        << "an empty id and no attachment";
+    EXPECT_GT(request, 0);
+    EXPECT_EQ(perPage, 3);
+    EXPECT_EQ(total, std::stoi(Text("SELECT COUNT(*) FROM auf WHERE aufstas = 2")));
+
+    ZTObjArr context;
+    ASSERT_EQ(context.Add(dokKeyObj(kKitchen, kVariant)), 0);
+    ASSERT_EQ(context.Add(dokKeyObj(kBathroom, kVariant)), 0);
+    // Sort field 1 (title), descending; the high bits of the sort field are not sent.
+    ASSERT_EQ(search->SearchJobsByFilter(1, context, 0x10001, 1, 1, total, perPage, request), 0);
+    EXPECT_EQ(Calls(), (Lines{"JobsExtService.preloadJobs(sid=,selectionFilterItem=1,contextKeysAttachmentId="
+                              "8650158750002030483895161215936,sortJobFieldId=1,completedJobsToo=true,"
+                              "descending=true)[attachment]"}));
+    EXPECT_EQ(total, 6);
+    // Titles descending: Retouch, Proof, Count, Check the bathroom tiles, Check the bathroom,
+    // Bathroom done.
+    EXPECT_EQ(AllPages(request, total, perPage),
+              (Keys{kRetouch, kProofKitchen, kCountPages, kCheckTiles, kCheckBathroom, kBathroomDone}));
+}
+
+TEST_F(JobSearchTest, TheCriteriaSearchAlwaysSendsItsCriteriaRow) {
+    JobUserCriteriumData criteria;
+    criteria.submittedUsers = ZTWString(u"LAYOUT, ADMIN");
+    criteria.recipients = ZTWString(u"BOB");
+    int32_t total = 0, perPage = 0, request = 0;
+    ASSERT_EQ(search->SearchJobsByUserCriterium(criteria, 0, 0, 0, total, perPage, request), 0) << log.All();
+    EXPECT_EQ(Calls(), (Lines{"JobsExtService.preloadJobsForUserCriterium(sid=,attachmentId="
+                              "8650158750002030483895161215936,sortJobFieldId=0,completedJobsToo=false,"
+                              "descending=false)[attachment]"}));
+    // Submitted by LAYOUT or ADMIN with BOB among the recipients.
+    EXPECT_EQ(AllPages(request, total, perPage), (Keys{kCheckBathroom, kKettlePhoto}));
+}
+
+TEST_F(JobSearchTest, PagesHoldOnlyJobListRowsAndTheFirstStartsTheJobCacheAfresh) {
+    int32_t total = 0, perPage = 0, request = 0;
+    JobUserCriteriumData criteria;
+    criteria.submittedUsers = ZTWString(u"LAYOUT");
+    ASSERT_EQ(search->SearchJobsByUserCriterium(criteria, 0, 0, 0, total, perPage, request), 0) << log.All();
+    ASSERT_EQ(total, 3);
+    ASSERT_EQ(jobs->LoadJobs(JobKeys({kProofKitchen, kCountPages}), 0), 0);
+    ASSERT_EQ(jobs->LoadJobs(JobKeys({kProofKitchen}), 0), 0);
+
+    ZTObjArr rows;
+    ASSERT_EQ(search->GetFoundJobs(request, 1, rows), 0);
+    EXPECT_EQ(FirstKeys(rows), (Keys{})) << "three jobs fill page 0 alone";
+    EXPECT_EQ(JobCount(kCountPages), 1) << "page 1 releases nothing";
+
+    ASSERT_EQ(search->GetFoundJobs(request, 0, rows), 0);
+    // The server closes each page with its preload row: only the job-list rows come back.
+    EXPECT_EQ(FirstKeys(rows), (Keys{kKettlePhoto, kKettlePrice, kKettleText}));
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        EXPECT_EQ(rows.GetAt(i)->GetClassId(), JobListRowData::kClassId);
+    EXPECT_EQ(JobCount(kCountPages), -1) << "released once: gone";
+    EXPECT_EQ(JobCount(kProofKitchen), 1) << "released once: still held by its other load";
+}
+
+TEST_F(JobSearchTest, AFailedSearchLeavesNoCountsAndNoRows) {
+    ASSERT_EQ(server.Control("soap fail=JobsExtService.preloadJobs:1"), "ok\n");
+    int32_t total = 5, perPage = 5, request = 5;
+    EXPECT_EQ(search->SearchJobsByFilter(0, ZTObjArr(), 0, 0, 0, total, perPage, request), 0x700C9);
+    EXPECT_EQ(total + perPage + request, 0);
+
+    // A request id the server does not know.
+    ASSERT_EQ(jobs->LoadJobs(JobKeys({kCountPages}), 0), 0);
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(aufKeyObj(1)), 0);
+    EXPECT_EQ(search->GetFoundJobs(4711, 0, rows), 0x700C9);
+    EXPECT_EQ(rows.GetCount(), 0);
+    EXPECT_EQ(JobCount(kCountPages), 1) << "a failed first page keeps the cache";
+}
+
+TEST_F(JobSearchTest, TheAssetRequestCarriesTheOptionRowThenOneRowPerCriterium) {
+    struct Case {
+        int32_t ignoreCase;
+        const char *option;
+    };
+    for (const Case c : {Case{0, "false"}, Case{1, "true"}}) {
+        ZTKeyArr found;
+        int32_t count = 0, pageSize = 0, request = 0;
+        const ZTObjArr criteria =
+            Criteria({Criterium(kNameField, u"Lemon", 5, 1), Criterium(kCreatedField, u"2026", 7, 1),
+                      Criterium(kNameField, u"x", 8, 0), Criterium(kNameField, u"Lime", 1, 0)});
+        SearchAssetsByUserCriteriumProcedure procedure(ObjectModel(), criteria, 0, 0, c.ignoreCase, found, count,
+                                                       pageSize, request);
+        const ZTObjArr &rows = procedure.GetRequestRows();
+        ASSERT_EQ(rows.GetCount(), 5);
+        const auto &option = static_cast<const stringstringData &>(*rows.GetAt(0));
+        EXPECT_EQ(demosession::S(option.value1), "ignorecase");
+        EXPECT_EQ(demosession::S(option.value2), c.option);
+        struct Item {
+            const char *field, *table;
+            int16_t op;
+            int32_t kind;
+            const char *value;
+            int32_t flags;
+        };
+        const Item expected[] = {{"4", "1", 5, 2, "Lemon", 1},
+                                 {"9", "1", 7, 2, "NULL", 0},
+                                 {"4", "1", 8, 2, "NULL", 0},
+                                 {"4", "1", 1, 2, "Lime", 0}};
+        for (int32_t i = 0; i < 4; ++i) {
+            const auto &item = static_cast<const searchItem2Data &>(*rows.GetAt(i + 1));
+            EXPECT_EQ(demosession::S(item.Field), expected[i].field) << i;
+            EXPECT_EQ(demosession::S(item.Table), expected[i].table) << i;
+            EXPECT_EQ(item.Operator, expected[i].op) << i;
+            EXPECT_EQ(item.NumOperand, expected[i].kind) << i;
+            EXPECT_EQ(demosession::S(item.StrOperand), expected[i].value) << i;
+            EXPECT_EQ(item.Flags, expected[i].flags) << i;
+        }
+    }
+}
+
+TEST_F(JobSearchTest, FoundAssetsAreKeptInReplyOrderOrReversed) {
+    struct Case {
+        int32_t descending;
+        int32_t ignoreCase;
+        const char16_t *name;
+        Keys found;
+    };
+    const Case cases[] = {
+        {0, 0, u"Jobsearch l", Keys{kLime}},
+        {0, 1, u"Jobsearch l", Keys{kLemon, kLime}},
+        {1, 1, u"jobsearch", Keys{kOrange, kLime, kLemon}},
+        {1, 1, u"Jobsearch Or", Keys{kOrange}},
+    };
+    for (const Case &c : cases) {
+        int32_t count = 0, pageSize = 0, request = 0;
+        ASSERT_EQ(assets->SearchAssets(Criteria({Criterium(kNameField, c.name, 5)}), 0, c.descending, c.ignoreCase,
+                                       count, pageSize, request),
+                  0)
+            << log.All();
+        EXPECT_EQ(Found(), c.found) << demosession::S(ZTWString(c.name));
+        EXPECT_EQ(count, static_cast<int32_t>(c.found.size()));
+        EXPECT_EQ(pageSize, 50);
+    }
+    EXPECT_EQ(Calls().back(), "AssetBinaryService.search(sid=,searchConfigAttachmentId=8650158750002030483895161215936,"
+                              "bldSortItemDataExt=0)[attachment]");
+}
+
+TEST_F(JobSearchTest, AFailedAssetSearchKeepsNoKeys) {
+    int32_t count = 0, pageSize = 0, request = 0;
+    ASSERT_EQ(
+        assets->SearchAssets(Criteria({Criterium(kNameField, u"Jobsearch", 6)}), 0, 0, 0, count, pageSize, request), 0)
+        << log.All();
+    ASSERT_EQ(Found(), (Keys{kLemon, kLime, kOrange}));
+    ASSERT_EQ(server.Control("soap fail=AssetBinaryService.search:1"), "ok\n");
+    EXPECT_EQ(
+        assets->SearchAssets(Criteria({Criterium(kNameField, u"Jobsearch", 6)}), 0, 0, 0, count, pageSize, request),
+        0x700C9);
+    EXPECT_EQ(count + pageSize + request, 0);
+    EXPECT_EQ(Found(), (Keys{}));
+}
+
+} // namespace job_search_test
