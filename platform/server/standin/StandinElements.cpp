@@ -511,18 +511,11 @@ bool ElementServices::SwitchOuts(int32_t document, int32_t baseVariant, int32_t 
 
 namespace pstand {
 
-namespace {
 
-// The parameters of a call read against the declared ones, in order: 'i' a 32-bit number, 'b'
-// "true" or "false", 'k' any number of 32-bit numbers under the same name, 's' a text.
-struct Declared {
-    std::vector<int32_t> numbers; // 'i' and 'b' in declaration order
-    std::vector<std::vector<int32_t>> lists;
-    std::vector<std::string> texts;
-};
 
-bool Parse(const std::vector<std::pair<std::string, std::string>> &params,
-           const std::vector<std::pair<const char *, char>> &declared, Declared &out, std::string &error) {
+bool ParseDeclared(const std::vector<std::pair<std::string, std::string>> &params,
+                   const std::vector<std::pair<const char *, char>> &declared, DeclaredParams &out,
+                   std::string &error) {
     size_t at = 0;
     for (const auto &[name, kind] : declared) {
         if (kind == 'k')
@@ -566,7 +559,6 @@ bool Parse(const std::vector<std::pair<std::string, std::string>> &params,
     return true;
 }
 
-} // namespace
 
 Response SoapServices::ElementCall(const std::string &service, const std::string &operation,
                                    const std::vector<std::pair<std::string, std::string>> &params, bool attached,
@@ -601,9 +593,9 @@ Response SoapServices::ElementCall(const std::string &service, const std::string
         declared.push_back({"documentKeys", 's'});
     else
         declared.insert(declared.end(), {{"documentKey", 'i'}, {"baseVariantKey", 'i'}, {"switchOutVariantKey", 'i'}});
-    Declared in;
+    DeclaredParams in;
     std::string error, rows;
-    if (!Parse(params, declared, in, error))
+    if (!ParseDeclared(params, declared, in, error))
         return Fault("SOAP-ENV:Client", operation + ": " + error);
     // The element services know their own fault for a session that is gone.
     if (sessions_.count(in.numbers[0]) == 0)

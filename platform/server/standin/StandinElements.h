@@ -36,6 +36,19 @@ struct ElementCopyOrder {
     std::vector<int32_t> clearFields;
 };
 
+// The parameters of a call read against the declared ones, in order: 'i' a 32-bit number, 'b'
+// "true" or "false", 'k' any number of 32-bit numbers under the same name, 's' a text.
+struct DeclaredParams {
+    std::vector<int32_t> numbers; // 'i' and 'b' in declaration order
+    std::vector<std::vector<int32_t>> lists;
+    std::vector<std::string> texts;
+};
+
+// False with the reason when a parameter is missing, out of order, of the wrong kind or extra.
+bool ParseDeclared(const std::vector<std::pair<std::string, std::string>> &params,
+                   const std::vector<std::pair<const char *, char>> &declared, DeclaredParams &out,
+                   std::string &error);
+
 class ElementServices {
 public:
     // database: the database file (a relative name inside SQLENGINE_DIR, as the database

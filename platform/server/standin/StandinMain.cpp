@@ -31,6 +31,7 @@
 #include "platform/server/standin/StandinUiSets.h"
 #include "platform/server/standin/StandinUsers.h"
 #include "platform/server/standin/StandinVfs.h"
+#include "platform/server/standin/StandinWorkflow.h"
 #include "platform/sys/Settings.h"
 
 #include <unistd.h>
@@ -142,6 +143,7 @@ int main(int argc, char **argv) {
     std::unique_ptr<pstand::ElementServices> elements;
     std::unique_ptr<pstand::RatingService> ratings;
     std::unique_ptr<pstand::TextExports> textExports;
+    std::unique_ptr<pstand::WorkflowServices> workflow;
     if (!database.empty()) {
         userTable = std::make_unique<pstand::UserTable>(database, key);
         uiSets = std::make_unique<pstand::UiSetTable>(database);
@@ -153,6 +155,7 @@ int main(int argc, char **argv) {
         elements = std::make_unique<pstand::ElementServices>(database);
         ratings = std::make_unique<pstand::RatingService>(database);
         textExports = std::make_unique<pstand::TextExports>(database, store);
+        workflow = std::make_unique<pstand::WorkflowServices>(database);
     }
 
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
@@ -171,6 +174,7 @@ int main(int argc, char **argv) {
     soap.SetElements(elements.get());
     soap.SetRatings(ratings.get());
     soap.SetTextExports(textExports.get());
+    soap.SetWorkflow(workflow.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)

@@ -29,6 +29,7 @@ class PlaceholderTexts;
 class UiSetTable;
 class VerificationChecks;
 class UserTable;
+class WorkflowServices;
 
 class SoapServices {
 public:
@@ -65,6 +66,9 @@ public:
     void SetRatings(const RatingService *ratings) { ratings_ = ratings; }
     // The document text service's export (not owned; may be null: no such service).
     void SetTextExports(const TextExports *exports) { textExports_ = exports; }
+    // The workflow start and update, the preview addresses and the search folders (not owned;
+    // may be null: no such services).
+    void SetWorkflow(WorkflowServices *workflow) { workflow_ = workflow; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -118,6 +122,11 @@ private:
     Response TextExportCall(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                             const std::string &attachment, const std::string &attachmentId);
 
+    // The workflow, web preview and search folder operations (StandinWorkflow.cpp).
+    Response WorkflowCall(const std::string &service, const std::string &operation,
+                          const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                          const std::string &attachment, const std::string &attachmentId);
+
     std::string base_;
     std::string authPath_;
     std::string ns_;
@@ -132,6 +141,7 @@ private:
     const ElementServices *elements_ = nullptr;
     const RatingService *ratings_ = nullptr;
     const TextExports *textExports_ = nullptr;
+    WorkflowServices *workflow_ = nullptr;
     std::map<int32_t, int32_t> processes_; // compression process id -> "not ready" answers left
     int32_t nextProcess_ = 500;
     int32_t readyAfter_ = 0;
