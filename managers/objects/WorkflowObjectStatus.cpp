@@ -60,7 +60,7 @@ int32_t LoadStatusJobSettings(ZTUnknown *context, const staKeyObj &status, ZTObj
         const jseKeyObj key(static_cast<const sjzData *>(rows.GetAt(i))->sjzjsekeyi);
         if (jobType != 0) {
             jseData setting;
-            rc = settings.LoadByKey(key, setting);
+            rc = settings.LoadJobSetting(key, setting);
             if (rc != 0 || setting.jsetyps != jobType)
                 continue;
         }

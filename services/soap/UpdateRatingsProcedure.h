@@ -15,7 +15,7 @@ public:
     // context: the registry that holds the web-service directory and session; not owned.
     UpdateRatingsProcedure(ZTUnknown *context, const dokKeyObj &document) : m_context(context), m_document(document) {}
 
-    // "updateRatings" with "documentKey" and "variantKey" after the session id; no answer is
+    // "updateRatings" with "documentKey" and "variantKey" alone (no session id); no answer is
     // read. 0xF0065 without an address of the service, 0xF0025 without a session.
     int32_t Run() override;
 

@@ -3,6 +3,8 @@
 #include "base/core/misc/PwCrypt.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
+#include "managers/impl/IWebServiceMgr.h"
+#include "managers/impl/MgrImplFrame.h"
 #include "services/soap/ZTSoapClient.h"
 
 #include <memory>
@@ -49,7 +51,7 @@ int32_t TranslateWebServiceFault(int32_t result, const ZTSoapClient &client) {
 }
 
 int32_t PrepareProcedure(WebServiceMgrImpl &directory, WebServiceConnectMgrImpl &session, int32_t service,
-                         int32_t configCode, ZTSoapClient *&client) {
+                         int32_t configCode, ZTSoapClient *&client, bool sendSessionId) {
     client = nullptr;
     const ZTString address = directory.GetServiceURL(service);
     if (address.GetLength() == 0)
@@ -59,7 +61,21 @@ int32_t PrepareProcedure(WebServiceMgrImpl &directory, WebServiceConnectMgrImpl 
         return WsErr::NOT_LOGGED_IN;
     client =
         new ZTSoapClient(address, WebServiceMgrImpl::GetServiceNamespace(directory.GetServiceName(service)), 1, 15);
-    return client->AddInt("sid", sid);
+    return sendSessionId ? client->AddInt("sid", sid) : 0;
+}
+
+int32_t PrepareProcedure(ZTUnknown *registry, int32_t service, int32_t configCode, ZTSoapClient *&client,
+                         bool sendSessionId) {
+    client = nullptr;
+    MgrRef<IWebServiceMgr> directory(registry);
+    MgrRef<IWebServiceConnectMgr> session(registry);
+    auto *services = dynamic_cast<WebServiceMgrImpl *>(directory.operator->());
+    if (!services)
+        return configCode;
+    auto *connection = dynamic_cast<WebServiceConnectMgrImpl *>(session.operator->());
+    if (!connection)
+        return services->GetServiceURL(service).GetLength() == 0 ? configCode : WsErr::NOT_LOGGED_IN;
+    return PrepareProcedure(*services, *connection, service, configCode, client, sendSessionId);
 }
 
 ZTSoapClient *WebServiceConnectMgrImpl::NewConnectionClient(int32_t &rc) {

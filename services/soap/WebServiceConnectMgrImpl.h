@@ -15,6 +15,7 @@ namespace WsErr {
 constexpr int32_t NOT_LOGGED_IN = 0xF0025;
 constexpr int32_t CONNECTION_CONFIG = 0xF0028;
 constexpr int32_t WEB_PREVIEW_CONFIG = 0xF002E;
+constexpr int32_t WORKFLOW_CONFIG = 0xF0055;
 } // namespace WsErr
 
 // 0xF0025 for the server's invalid-session fault, every other result unchanged. The fault code's
@@ -22,9 +23,14 @@ constexpr int32_t WEB_PREVIEW_CONFIG = 0xF002E;
 int32_t TranslateWebServiceFault(int32_t result, const ZTSoapClient &client);
 
 // The first steps of every procedure: the service's address and namespace, the session id, and
-// a client with "sid" as its first parameter. 0, or the code that ends the procedure.
+// a client with "sid" as its first parameter (a few operations need a session but are not sent
+// its id). 0, or the code that ends the procedure.
 int32_t PrepareProcedure(WebServiceMgrImpl &directory, WebServiceConnectMgrImpl &session, int32_t service,
-                         int32_t configCode, ZTSoapClient *&client);
+                         int32_t configCode, ZTSoapClient *&client, bool sendSessionId = true);
+// The same on the directory and session registered in the registry: configCode without a
+// directory, 0xF0025 without a session once the address is known.
+int32_t PrepareProcedure(ZTUnknown *registry, int32_t service, int32_t configCode, ZTSoapClient *&client,
+                         bool sendSessionId = true);
 
 class WebServiceConnectMgrImpl : public IWebServiceConnectMgr {
 public:

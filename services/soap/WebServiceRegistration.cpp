@@ -2,8 +2,12 @@
 
 #include "managers/impl/UiSetServiceCall.h"
 #include "managers/registry/DataModelFactory.h"
+#include "services/soap/SpellMgrImpl.h"
+#include "services/soap/ThreadingTreeMgrImpl.h"
+#include "services/soap/WebPreviewMgrImpl.h"
 #include "services/soap/WebServiceConnectMgrImpl.h"
 #include "services/soap/WebServiceMgrImpl.h"
+#include "services/soap/WorkflowObjectMgrImpl.h"
 #include "services/soap/ZTSoapClient.h"
 
 #include <memory>
@@ -37,7 +41,25 @@ int32_t RegisterWebServiceManagers(DataModelFactory &factory, IWebServiceLoginDa
     auto session = std::make_unique<WebServiceConnectMgrImpl>(login, registered);
     session->SetFactory(&factory);
     rc = factory.RegisterManager(IWebServiceConnectMgr::kInterfaceId, session.get());
+    if (rc)
+        return rc;
+    session.release();
+    // The managers that work through the services; one registered before under an id stays.
+    const auto add = [&factory](int32_t id, ZTUnknown *made) {
+        std::unique_ptr<ZTUnknown> manager(made);
+        if (!manager)
+            return 0x70019;
+        const int32_t added = factory.RegisterManager(id, manager.get());
+        if (added == 0)
+            manager.release();
+        return added == 0x70020 ? 0 : added;
+    };
+    rc = add(IWorkflowObjectMgr::kInterfaceId, new WorkflowObjectMgrImpl(&factory));
     if (rc == 0)
-        session.release();
+        rc = add(IWebPreviewMgr::kInterfaceId, new WebPreviewMgrImpl(&factory));
+    if (rc == 0)
+        rc = add(ISpellMgr::kInterfaceId, new SpellMgrImpl(&factory));
+    if (rc == 0)
+        rc = add(IThreadingTreeMgr::kInterfaceId, new ThreadingTreeMgrImpl(&factory));
     return rc;
 }

@@ -12,8 +12,11 @@
 class DataModelFactory;
 class IWebServiceLoginData;
 
-// Makes the directory (4852) and the session (4853) on the login's data and registers them;
-// the registry owns what it took. 0x70020 when another one is registered already.
+// Makes the directory (4852) and the session (4853) on the login's data and registers them,
+// then the managers that work through the services: workflow objects (4851), web preview
+// (4854), spell checking (4859) and threading trees (4857), each unless one is registered
+// already. The registry owns what it took. 0x70020 when another directory or session is
+// registered already.
 int32_t RegisterWebServiceManagers(DataModelFactory &factory, IWebServiceLoginData *login);
 
 // "getForUserAndType" of the UI-set service at the URL (namespace by WebServiceMgrImpl::

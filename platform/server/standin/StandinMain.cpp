@@ -35,6 +35,7 @@
 #include "platform/server/standin/StandinVfs.h"
 #include "platform/server/standin/StandinRest.h"
 #include "platform/server/standin/StandinDunka.h"
+#include "platform/server/standin/StandinWorkflow.h"
 #include "platform/sys/Settings.h"
 
 #include <unistd.h>
@@ -148,6 +149,7 @@ int main(int argc, char **argv) {
     std::unique_ptr<pstand::TextExports> textExports;
     std::unique_ptr<pstand::LayoutServices> layouts;
     std::unique_ptr<pstand::JobServices> jobs;
+    std::unique_ptr<pstand::WorkflowServices> workflow;
     if (!database.empty()) {
         userTable = std::make_unique<pstand::UserTable>(database, key);
         uiSets = std::make_unique<pstand::UiSetTable>(database);
@@ -161,6 +163,7 @@ int main(int argc, char **argv) {
         textExports = std::make_unique<pstand::TextExports>(database, store);
         layouts = std::make_unique<pstand::LayoutServices>(database);
         jobs = std::make_unique<pstand::JobServices>(database);
+        workflow = std::make_unique<pstand::WorkflowServices>(database);
     }
 
     pstand::VfsServlet vfs(vfsPath, store, exportRoot, key, vfsVersion);
@@ -181,6 +184,7 @@ int main(int argc, char **argv) {
     soap.SetTextExports(textExports.get());
     soap.SetLayouts(layouts.get());
     soap.SetJobs(jobs.get());
+    soap.SetWorkflow(workflow.get());
     for (const auto &[user, password] : soapLogins)
         soap.AddLogin(user, password);
     for (const auto &[login, answer] : authAnswers)

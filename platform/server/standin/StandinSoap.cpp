@@ -11,6 +11,7 @@
 #include "platform/server/standin/StandinUiSets.h"
 #include "platform/server/standin/StandinUsers.h"
 #include "platform/server/standin/StandinVerification.h"
+#include "platform/server/standin/StandinWorkflow.h"
 
 #include <cerrno>
 #include <climits>
@@ -542,11 +543,11 @@ Response SoapServices::Handle(const Request &r) {
     } else if (service == "DidezarOziziro" && operation == "updateRatings" && ratings_) {
         int32_t document = 0, variant = 0, rated = 0;
         std::string error;
-        if (params.size() != 3 || params[0].first != "sid" || params[1].first != "documentKey" ||
-            params[2].first != "variantKey" || !Number(params[1].second, document) ||
-            !Number(params[2].second, variant))
-            answer = Fault("SOAP-ENV:Client", "updateRatings takes sid, documentKey and variantKey");
-        else if (!session(sid))
+        // The client sends no session id: the service works while anyone is logged in.
+        if (params.size() != 2 || params[0].first != "documentKey" || params[1].first != "variantKey" ||
+            !Number(params[0].second, document) || !Number(params[1].second, variant))
+            answer = Fault("SOAP-ENV:Client", "updateRatings takes documentKey and variantKey");
+        else if (sessions_.empty())
             answer = Fault("ns1:VWSError_1", "session is not valid");
         else if (!ratings_->UpdateRatings(document, variant, rated, error))
             answer = Fault("ns1:VWSError_10", error);
@@ -558,6 +559,8 @@ Response SoapServices::Handle(const Request &r) {
         answer = LayoutCall(operation, params, attached, attachment, attachmentId);
     } else if (jobs_ && JobServices::Serves(service, operation)) {
         answer = JobCall(service, operation, params, attached, attachment, attachmentId);
+    } else if (workflow_ && WorkflowServices::Serves(service, operation)) {
+        answer = WorkflowCall(service, operation, params, attached, attachment, attachmentId);
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }

@@ -31,6 +31,7 @@ class PlaceholderTexts;
 class UiSetTable;
 class VerificationChecks;
 class UserTable;
+class WorkflowServices;
 
 class SoapServices {
 public:
@@ -71,6 +72,9 @@ public:
     void SetTextExports(const TextExports *exports) { textExports_ = exports; }
     // The layout service (not owned; may be null: no such service).
     void SetLayouts(const LayoutServices *layouts) { layouts_ = layouts; }
+    // The workflow start and update, the preview addresses and the search folders (not owned;
+    // may be null: no such services).
+    void SetWorkflow(WorkflowServices *workflow) { workflow_ = workflow; }
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
@@ -132,6 +136,10 @@ private:
     // The layout service's operations (StandinLayout.cpp).
     Response LayoutCall(const std::string &operation, const std::vector<std::pair<std::string, std::string>> &params,
                         bool attached, const std::string &attachment, const std::string &attachmentId);
+    // The workflow, web preview and search folder operations (StandinWorkflow.cpp).
+    Response WorkflowCall(const std::string &service, const std::string &operation,
+                          const std::vector<std::pair<std::string, std::string>> &params, bool attached,
+                          const std::string &attachment, const std::string &attachmentId);
 
     std::string base_;
     std::string authPath_;
@@ -149,6 +157,7 @@ private:
     const TextExports *textExports_ = nullptr;
     const LayoutServices *layouts_ = nullptr;
     JobServices *jobs_ = nullptr;
+    WorkflowServices *workflow_ = nullptr;
     std::map<int32_t, int32_t> processes_; // compression process id -> "not ready" answers left
     int32_t nextProcess_ = 500;
     int32_t readyAfter_ = 0;

@@ -78,8 +78,8 @@ TEST_F(ComponentAreaRatingsTest, TheDocumentsCachedElementsAreRatedAgain) {
     const std::vector<std::string> calls = server.TakeSoapCalls();
     ASSERT_FALSE(calls.empty());
     const std::string &call = calls.back();
-    EXPECT_EQ(call.rfind("DidezarOziziro.updateRatings(sid=", 0), 0u) << call;
-    EXPECT_NE(call.find(",documentKey=" + N(kDocument) + ",variantKey=" + N(kBase) + ")"), std::string::npos) << call;
+    // No session id goes with the rating call.
+    EXPECT_EQ(call, "DidezarOziziro.updateRatings(documentKey=" + N(kDocument) + ",variantKey=" + N(kBase) + ")");
 }
 
 TEST_F(ComponentAreaRatingsTest, ALostSessionIsRenewedAndTheRatingRepeated) {

@@ -12,16 +12,20 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace documentservices {
 
 // Starts the server in dir on the database and points the registry's web-service managers at
 // it, the services under the namespace ns; false when either fails.
+// extra: further arguments of the server.
 inline bool Start(servicestest::StandinServer &server, servicestest::ServicesAt &services, DataModelFactory &factory,
-                  const std::string &dir, const std::string &database, const char *ns) {
+                  const std::string &dir, const std::string &database, const char *ns,
+                  const std::vector<std::string> &extra = {}) {
     std::filesystem::create_directories(dir + "/store");
-    if (!server.Start(dir, {"--store", dir + "/store", "--soap-ns", ns, "--database", database},
-                      {{"VESK_CIPHER_KEY", ZTCipherKeyText()}}))
+    std::vector<std::string> arguments = {"--store", dir + "/store", "--soap-ns", ns, "--database", database};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    if (!server.Start(dir, arguments, {{"VESK_CIPHER_KEY", ZTCipherKeyText()}}))
         return false;
     psys::SetSettingOverride("WS_NAMESPACE_PlaceholderService", ns);
     psys::SetSettingOverride("WS_NAMESPACE_ConnectionService", ns);

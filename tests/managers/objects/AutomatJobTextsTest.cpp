@@ -57,7 +57,7 @@ protected:
     void HoldSettings() {
         ClientJseMgr settings(model);
         ZTObjArr rows;
-        ASSERT_EQ(settings.LoadAll(rows), 0) << log.All();
+        ASSERT_EQ(settings.SelectAllJobSettings(rows), 0) << log.All();
         ASSERT_GE(rows.GetCount(), 2); // other demo files add settings of their own
         ZTUnknown *found = model->QueryInterface(4708);
         auto *store = dynamic_cast<IObjectMgr *>(found);
@@ -72,7 +72,7 @@ protected:
     jseData Setting(int32_t key) {
         ClientJseMgr settings(model);
         jseData row;
-        EXPECT_EQ(settings.LoadByKey(jseKeyObj(key), row), 0) << log.All();
+        EXPECT_EQ(settings.LoadJobSetting(jseKeyObj(key), row), 0) << log.All();
         return row;
     }
 

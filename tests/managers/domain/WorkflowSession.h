@@ -1,0 +1,81 @@
+// The demo editor's session with the stand-in server on the same database: the web-service
+// managers registered at login, the workflow, preview, spell-check and search-folder services
+// answered by the server. The demo rows of keys 15100000 on: documents 15100301/15100302 of
+// variant 15100310 and 15100303 of 15100311, search-folder hierarchies 15100001 (Region > North,
+// South; Archive), 15100002 (Spring) and the empty 15100003, workflow objects 15100401/15100402.
+#pragma once
+
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTWString.h"
+#include "managers/registry/ValueSelectors.h"
+#include "tests/managers/domain/DocumentServices.h"
+#include "tests/managers/objects/DemoSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace workflowsession {
+
+constexpr int32_t kRegions = 15100001, kSeasons = 15100002, kEmpty = 15100003, kCatalogType = 15100900;
+constexpr int32_t kRegion = 15100101, kNorth = 15100102, kSouth = 15100103, kArchive = 15100104, kSpring = 15100201;
+constexpr int32_t kNorthDoc = 15100301, kSouthDoc = 15100302, kOtherVariantDoc = 15100303;
+constexpr int32_t kVariant = 15100310, kOtherVariant = 15100311;
+constexpr int32_t kNorthWorkflow = 15100401, kSouthWorkflow = 15100402;
+constexpr int16_t kDocumentType = 150;
+// The namespace the client uses when no setting names one, and the server answers in.
+constexpr const char *kNs = "http://services.vesk/xsd";
+
+inline std::string N(int64_t n) {
+    return std::to_string(n);
+}
+
+class WorkflowSession : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        model = ObjectModel();
+        ASSERT_NE(model, nullptr);
+    }
+    void TearDown() override {
+        if (started)
+            documentservices::ClearSettings();
+        EditorSession::TearDown();
+        server.Stop();
+    }
+
+    // The server with the preview templates, and the web-service managers registered.
+    void StartServer() {
+        ASSERT_TRUE(documentservices::Start(server, services, *factory, m_dir, m_file, kNs,
+                                            {"--preview-template", "Shop", "--preview-template", "Print",
+                                             "--spell-word", "apple", "--spell-word", "pie"}));
+        started = true;
+        server.TakeSoapCalls();
+    }
+
+    // The calls since the last look, those of the login and locale left out.
+    std::vector<std::string> Calls() {
+        std::vector<std::string> out;
+        for (const std::string &call : server.TakeSoapCalls())
+            if (call.rfind("ConnectionService.", 0) != 0)
+                out.push_back(call);
+        return out;
+    }
+
+    static std::vector<int32_t> FirstKeys(const ZTObjArr &rows) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            out.push_back(FirstKeyValue(*static_cast<const ZTDataSet2 *>(rows.GetAt(i))));
+        return out;
+    }
+
+    ZTUnknown *model = nullptr;
+    servicestest::StandinServer server;
+    servicestest::ServicesAt services;
+    bool started = false;
+};
+
+} // namespace workflowsession
