@@ -194,6 +194,11 @@ constexpr int32_t VESKNGERR_WS_ELEMENTSNG_CONFIG = 0xF0067; // "Web service conf
 constexpr int32_t VESKNGERR_WS_SWITCHOUT_CONFIG = 0xF007C; // "Web service configuration \"SwitchOutService\" is invalid."
 constexpr int32_t VESKNGERR_WS_RATING_CONFIG = 0xF0065;    // "Web service configuration \"DidezarOziziro\" is invalid."
 constexpr int32_t VESKNGERR_WS_DTSDOCUMENT_CONFIG = 0xF004D; // "Web service configuration \"DTSDocumentService\" is invalid."
+constexpr int32_t VESKNGERR_NO_PERMISSION = 0xF0002; // "You do not have permission to carry out this function."
+constexpr int32_t VESKNGERR_PROTECTED_ASSET_TYPE = 0xF0033; // "You are not allowed to work with assets of protected asset types."
+constexpr int32_t VESKNGERR_ASSET_LOCKED = 0xF0034; // "The asset is locked."
+constexpr int32_t VESKNGERR_VFS_PREFETCH_PARAMS = 0xF006A; // "Parameters for VFS prefetch job are invalid."
+constexpr int32_t VESKNGERR_VFS_SERVLET_URL = 0xF006B; // "Failed to determine the VFS servlet URL for the VFS configuration."
 // The column named for pairing two elements' articles is not a column of the article table: no
 // statement is built from it.
 constexpr int32_t VESKNGERR_ART_FIELD_INVALID = 0xE00FE;
