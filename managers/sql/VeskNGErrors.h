@@ -197,6 +197,11 @@ constexpr int32_t VESKNGERR_WS_DTSDOCUMENT_CONFIG = 0xF004D; // "Web service con
 // The link service behind the REST side of the web services.
 constexpr int32_t VESKNGERR_LINK_CONFIG = 0xF006C; // "Configuration error VESK Link web services"
 constexpr int32_t VESKNGERR_LINK_AUTH = 0xF006D;   // "Authentication to VESK Link web services failed."
+constexpr int32_t VESKNGERR_NO_PERMISSION = 0xF0002; // "You do not have permission to carry out this function."
+constexpr int32_t VESKNGERR_PROTECTED_ASSET_TYPE = 0xF0033; // "You are not allowed to work with assets of protected asset types."
+constexpr int32_t VESKNGERR_ASSET_LOCKED = 0xF0034; // "The asset is locked."
+constexpr int32_t VESKNGERR_VFS_PREFETCH_PARAMS = 0xF006A; // "Parameters for VFS prefetch job are invalid."
+constexpr int32_t VESKNGERR_VFS_SERVLET_URL = 0xF006B; // "Failed to determine the VFS servlet URL for the VFS configuration."
 // The column named for pairing two elements' articles is not a column of the article table: no
 // statement is built from it.
 constexpr int32_t VESKNGERR_ART_FIELD_INVALID = 0xE00FE;
@@ -212,7 +217,6 @@ constexpr int32_t VESKNGERR_LVA_NOTFOUND = 0xE004D; // "Logo variant could not b
 constexpr int32_t VESKNGERR_LGO_CIRCULAR_LINK = 0xF0035; // "No circular links are permitted in the logo tree."
 constexpr int32_t VESKNGERR_LGO_NAME_EXISTS = 0xF0036; // "There is already a logo (folder) with the same name on this level in the logo tree."
 // The Dunka edition's job list, symbols, logo variants and asset orders.
-constexpr int32_t VESKNGERR_NO_PERMISSION = 0xF0002;         // "You do not have permission to carry out this function."
 constexpr int32_t VESKNGERR_DUNKA_ROOT_NOTFOUND = 0xF0043;   // "The root folder for Dunka symbols could not be found."
 constexpr int32_t VESKNGERR_DUNKA_ROOT_NOT_UNIQUE = 0xF0044; // "The root folder for Dunka symbols is not unique."
 constexpr int32_t VESKNGERR_DUNKA_NO_ORDER_USER = 0xF0045;   // "You do not have an assigned QEL user id. ..."

@@ -105,7 +105,7 @@ protected:
             return;
         model = doubles->model;
         formats = new PlhFormats(model);
-        ASSERT_EQ(factory->RegisterManager(IPlhFormatMgr::kInterfaceId, formats), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IPlhFormatMgr::kInterfaceId, formats), 0);
         ZTUnknown *made = factory->GetManager(ICompTemplateMgr::kInterfaceId);
         ASSERT_NE(made, nullptr);
         made->Release();

@@ -520,7 +520,8 @@ protected:
         DocTemplateDuplicateTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(factory->RegisterManager(IPlhFormatMgr::kInterfaceId, new comp_template_variants::PlhFormats(model)),
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IPlhFormatMgr::kInterfaceId,
+                                                new comp_template_variants::PlhFormats(model)),
                   0);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new StoredBlobs(model)), 0);
         // Every component template has its layout.

@@ -300,7 +300,8 @@ protected:
         DocTemplateLoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(factory->RegisterManager(IPlhFormatMgr::kInterfaceId, new comp_template_variants::PlhFormats(model)),
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IPlhFormatMgr::kInterfaceId,
+                                                new comp_template_variants::PlhFormats(model)),
                   0);
         for (int32_t variantType : {0, kNorth})
             doubles->blobs->loaded[domaindoubles::BlobMgr::Of(bloKeyObj(kPriceBox, 1, variantType))] =

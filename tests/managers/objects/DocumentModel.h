@@ -189,7 +189,7 @@ protected:
         model = doubles->model;
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, new ModelDocumentMgr(model)), 0);
         paginations = new CountingPaginaMgr(model, &paginationUse);
-        ASSERT_EQ(factory->RegisterManager(IPaginaMgr::kInterfaceId, paginations), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IPaginaMgr::kInterfaceId, paginations), 0);
         catalogs = new CatalogMgr(model);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogMgr::kInterfaceId, catalogs), 0);
         catalogs->Load(10);

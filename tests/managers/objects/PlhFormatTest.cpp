@@ -166,7 +166,7 @@ public:
 // Lifting a delete mark that was never set must leave the state alone: set to the kept 0, a new
 // or changed format stored again would count as gone and its row would never be written.
 TEST_F(PlhFormats, StoringAHeldFormatKeepsItsChange) {
-    ASSERT_EQ(factory->RegisterManager(IPlhFormatMgr::kInterfaceId, new FormatStore(doubles->model)), 0);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IPlhFormatMgr::kInterfaceId, new FormatStore(doubles->model)), 0);
     ASSERT_EQ(Hold(1, kTemplate, 1), 0) << log.All();
     PlhFormatMgr formats(factory);
 

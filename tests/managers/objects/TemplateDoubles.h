@@ -164,7 +164,7 @@ protected:
         // The real template manager made at login gives way to the stand-in.
         factory->GetRegistry()->Remove(ClassKeyObj(IDocTemplateMgr::kInterfaceId));
         ASSERT_EQ(factory->RegisterManager(IDocTemplateMgr::kInterfaceId, docTemplates), 0);
-        ASSERT_EQ(factory->RegisterManager(IPlhTemplateMgr::kInterfaceId, placeholders), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IPlhTemplateMgr::kInterfaceId, placeholders), 0);
     }
 
     kypData TemplateRow(int32_t key, int32_t variantType) {

@@ -1,0 +1,377 @@
+#include "managers/domain/image/ImageUsageMgrImpl.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/staData.h"
+#include "db/SQLAccess.h"
+#include "managers/objects/LImageUse.h"
+#include "managers/sql/SqlIdioms.h"
+
+namespace image_usage_mgr_impl {
+
+constexpr int32_t kEndOfData = 1;
+constexpr int32_t kNoSession = ZTErr::SQL_DISCON;
+
+constexpr int32_t kComponentKind = 0;
+constexpr int32_t kLogoVariantKind = 1;
+constexpr int32_t kCompTemplateKind = 2;
+constexpr int32_t kDocTemplateKind = 3;
+
+constexpr const char16_t *kKeyClause = u"AND bvwbldkeyi in ( ";
+constexpr const char16_t *kLogoKeyClause = u" bvwbldkeyi in ( ";
+
+constexpr const char16_t *kComponentUsages =
+    u"SELECT DISTINCT bvwbldkeyi, bldbezc, komkeyi, komdokkeyi, komkavkeyi, kombezc, komtyps, "
+    u"komplas, komsnrs "
+    u"FROM bvw, bld, kom "
+    u"WHERE bvwtyps = 0 AND bvwobjkeyi = komkeyi AND bvwkavkeyi = komkavkeyi "
+    u"AND bldkeyi = bvwbldkeyi ";
+
+constexpr const char16_t *kCatalogUsages =
+    u"SELECT /*+ Ordered */ bvwbldkeyi, bldbezc, katkeyi, katspes, katbezc, kavkeyi, kavbezc, "
+    u"prokeyi, probezc, protyps, prosnei, prosnli, propnrs, promaskeyi, "
+    u"komkeyi, kombezc, komtyps, komplas, komdokkeyi, komsnrs, prodels "
+    u"FROM bvw, bld, kom, pro, kat, kav "
+    u"WHERE bvwtyps = 0 AND bvwobjkeyi = komkeyi AND bvwkavkeyi = komkavkeyi "
+    u"AND bldkeyi = bvwbldkeyi "
+    u"AND prokeyi = komprokeyi "
+    u"AND katkeyi = prokatkeyi "
+    u"AND katkeyi = kavkatkeyi "
+    u"AND (kavkeyi = komkavkeyi OR komkavkeyi = 0) "
+    u"AND kavkeyi = prokavkeyi ";
+
+constexpr const char *kCatalogPageTexts = "SELECT pagpags, pagprec, pagposc, doksnei FROM pag, dok, kat WHERE "
+                                          "dokkavkeyi = :1 AND pagdokkeyi = dokkeyi AND dokkatkeyi = katkeyi "
+                                          "AND pagpavkeyi = katpavkeyi AND doksnei <= :3 AND doksnli >= :2";
+
+// A placed component is numbered only from the document that holds it: without the join to its
+// own document every other document of the catalogue would give it a page.
+constexpr const char16_t *kPagedUsages = u"SELECT bvwbldkeyi, katbezc, prosnei, propnrs, doksnei, "
+                                         u"komplas, komsnrs, pagpags, pagprec, pagposc, prodels "
+                                         u"FROM bvw, kom, pro, kat, dva, dok, pav, pag "
+                                         u"WHERE bvwtyps = 0 AND bvwobjkeyi = komkeyi "
+                                         u"AND komprokeyi = prokeyi "
+                                         u"AND katkeyi = prokatkeyi "
+                                         u"AND komplas = 1 "
+                                         u"AND komdokkeyi = dokkeyi "
+                                         u"AND dvadokkeyi = dokkeyi "
+                                         u"AND pavkatkeyi = katkeyi "
+                                         u"AND pagpavkeyi = pavkeyi "
+                                         u"AND pagdokkeyi = dokkeyi ";
+
+constexpr const char16_t *kLogoVariantUsages =
+    u"SELECT /*+ Ordered INDEX(bvw bvwbldkeyi_FK) */ bvwbldkeyi, bldbezc, lgokeyi, lgobezc, lvakeyi, lvabezc "
+    u"FROM bvw, bld, lva, lgo "
+    u"WHERE";
+constexpr const char16_t *kLogoVariantTail = u" AND bvwtyps = 2 AND lvakeyi = bvwobjkeyi AND lvakvtkeyi = bvwkavkeyi "
+                                             u"AND bldkeyi = bvwbldkeyi "
+                                             u"AND lgokeyi = lvalgokeyi ";
+
+constexpr const char16_t *kCompTemplateUsages =
+    u"SELECT /*+ Ordered */ bvwbldkeyi, bldbezc, kypkeyi, kypbezc, vgbkeyi, vgbbezc "
+    u"FROM bvw, bld, kyp, vgb "
+    u"WHERE bvwtyps = 1 AND bvwobjkeyi = kypkeyi AND kypkvtkeyi = bvwkavkeyi "
+    u"AND bldkeyi = bvwbldkeyi "
+    u"AND vgbkeyi = kypvgbkeyi ";
+
+constexpr const char16_t *kDocTemplateUsages = u"SELECT /*+ Ordered */ bvwbldkeyi, bldbezc, vgbkeyi, vgbbezc "
+                                               u"FROM bvw, bld, vgb "
+                                               u"WHERE bvwtyps = 3 AND bvwobjkeyi = vgbkeyi "
+                                               u"AND bldkeyi = bvwbldkeyi ";
+
+constexpr const char *kDocumentStates = "SELECT /*+ Ordered */ DISTINCT wobstakeys "
+                                        "FROM bvw, kom, dok, wob "
+                                        "WHERE bvwbldkeyi = :1 AND bvwtyps = 0 "
+                                        "AND komkeyi = bvwobjkeyi AND komkavkeyi = bvwkavkeyi "
+                                        "AND komplas = 1 "
+                                        "AND dokkeyi = komdokkeyi AND ( komkavkeyi = 0 OR dokkavkeyi = komkavkeyi ) "
+                                        "AND wobobjkeyi = dokkeyi AND wobtyps = 150 AND wobvarkeyi = dokkavkeyi";
+
+constexpr const char *kElementStates = "SELECT /*+ Ordered */ DISTINCT wobstakeys "
+                                       "FROM bvw, kom, pro, wob "
+                                       "WHERE bvwbldkeyi = :1 AND bvwtyps = 0 "
+                                       "AND komkeyi = bvwobjkeyi AND komkavkeyi = bvwkavkeyi "
+                                       "AND komplas <> 1 "
+                                       "AND prokeyi = komprokeyi AND ( komkavkeyi = 0 OR komkavkeyi = prokavkeyi ) "
+                                       "AND wobobjkeyi = prokeyi AND wobtyps = 170 "
+                                       "AND ( komkavkeyi = 0 OR komkavkeyi = wobvarkeyi )";
+
+// Column readers: each reads the columns of its query in order, stopping at the first failure.
+class Columns {
+public:
+    explicit Columns(SQLAccess *cursor) : m_cursor(cursor) {}
+    template <class T> Columns &operator>>(T &out) {
+        if (m_rc == 0)
+            m_rc = m_cursor->GetValue(m_column, out);
+        ++m_column;
+        return *this;
+    }
+    int32_t Result() const { return m_rc; }
+
+private:
+    SQLAccess *m_cursor;
+    int16_t m_column = 0;
+    int32_t m_rc = 0;
+};
+
+int32_t ReadComponentUsage(SQLAccess *cursor, ImageUsage &u) {
+    u.kind = kComponentKind;
+    int16_t placed = 0;
+    Columns c(cursor);
+    c >> u.imageKey >> u.imageName >> u.componentKey >> u.documentKey >> u.catalogVariantKey >> u.componentName >>
+        u.componentType >> placed >> u.componentNumber;
+    u.placed = placed;
+    return c.Result();
+}
+
+int32_t ReadCatalogUsage(SQLAccess *cursor, ImageUsage &u) {
+    u.kind = kComponentKind;
+    int32_t master = 0;
+    int16_t placed = 0;
+    Columns c(cursor);
+    c >> u.imageKey >> u.imageName >> u.catalogKey >> u.catalogSpecial >> u.catalogName >> u.catalogVariantKey >>
+        u.variantName >> u.elementKey >> u.elementName >> u.elementType >> u.firstPage >> u.lastPage >> u.pageNumber >>
+        master >> u.componentKey >> u.componentName >> u.componentType >> placed >> u.documentKey >>
+        u.componentNumber >> u.elementDeleted;
+    u.placed = placed;
+    if (c.Result() != 0)
+        return c.Result();
+    // Special catalogs are marked in the list: 1 in brackets, 2 in parentheses.
+    if (u.catalogSpecial == 1 || u.catalogSpecial == 2) {
+        ZTWString marked(u.catalogSpecial == 1 ? u"[" : u"(");
+        marked += u.catalogName;
+        marked += u.catalogSpecial == 1 ? u"]" : u")";
+        u.catalogName = marked;
+    }
+    // A variant of a master element shows no name of its own.
+    if (master != 0)
+        u.elementName.Empty();
+    return 0;
+}
+
+int32_t ReadPagedUsage(SQLAccess *cursor, ImageUsage &u) {
+    u.kind = kComponentKind;
+    int32_t docStart = 0;
+    int16_t placed = 0;
+    int16_t pagpags = 0;
+    ZTWString prefix;
+    ZTWString suffix;
+    Columns c(cursor);
+    c >> u.imageKey >> u.catalogName >> u.firstPage >> u.pageNumber >> docStart >> placed >> u.componentNumber >>
+        pagpags >> prefix >> suffix >> u.elementDeleted;
+    u.placed = placed;
+    if (c.Result() == 0)
+        ImageUsageMgrImpl::FormatPageText(u, pagpags, prefix, suffix, docStart);
+    return c.Result();
+}
+
+int32_t ReadLogoVariantUsage(SQLAccess *cursor, ImageUsage &u) {
+    u.kind = kLogoVariantKind;
+    Columns c(cursor);
+    c >> u.imageKey >> u.imageName >> u.logoKey >> u.logoName >> u.logoVariantKey >> u.logoVariantName;
+    return c.Result();
+}
+
+int32_t ReadCompTemplateUsage(SQLAccess *cursor, ImageUsage &u) {
+    u.kind = kCompTemplateKind;
+    Columns c(cursor);
+    c >> u.imageKey >> u.imageName >> u.templateKey >> u.templateName >> u.docTemplateKey >> u.docTemplateName;
+    return c.Result();
+}
+
+int32_t ReadDocTemplateUsage(SQLAccess *cursor, ImageUsage &u) {
+    u.kind = kDocTemplateKind;
+    Columns c(cursor);
+    c >> u.imageKey >> u.imageName >> u.docTemplateKey >> u.docTemplateName;
+    return c.Result();
+}
+
+} // namespace image_usage_mgr_impl
+
+using namespace image_usage_mgr_impl;
+
+void ImageUsageMgrImpl::AppendKeyClause(ZTWString &sql, const char16_t *head, const ZTKeyArr &images) {
+    sql += head;
+    for (int32_t i = 0; i < images.GetCount(); ++i) {
+        if (i > 0)
+            sql += u",";
+        sql += ZTWStringFromInt(images.GetAt(i));
+    }
+    sql += u" )";
+}
+
+void ImageUsageMgrImpl::FormatPageText(ImageUsage &usage, int16_t pagpags, const ZTWString &prefix,
+                                       const ZTWString &suffix, int32_t docStartPage) {
+    const int32_t offset = usage.placed == 1 ? usage.componentNumber : 0;
+    const int32_t number = pagpags != 0 ? usage.firstPage + offset + pagpags - docStartPage : 0;
+    usage.pageLabel.Empty();
+    if (number == 0)
+        return;
+    usage.pageLabel = prefix;
+    usage.pageLabel += ZTWStringFromInt(number);
+    usage.pageLabel += suffix;
+}
+
+int32_t ImageUsageMgrImpl::RunUsageQuery(const ZTWString &sql, ImageUsageArr &usages,
+                                         int32_t (*read)(SQLAccess *cursor, ImageUsage &usage)) {
+    SQLAccess *cursor = GetSessionSQLAccess();
+    if (!cursor)
+        return kNoSession;
+    int32_t rc = cursor->Compile(sql);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    while (rc == 0) {
+        rc = cursor->Fetch(0);
+        if (rc != 0)
+            break;
+        ImageUsage usage;
+        rc = read(cursor, usage);
+        if (rc == 0)
+            rc = usages.Add(usage);
+    }
+    cursor->EndSelect();
+    return rc == kEndOfData ? 0 : rc;
+}
+
+int32_t ImageUsageMgrImpl::GetComponentUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
+    if (images.GetCount() == 0)
+        return 0;
+    ZTWString sql(kComponentUsages);
+    AppendKeyClause(sql, kKeyClause, images);
+    return RunUsageQuery(sql, usages, ReadComponentUsage);
+}
+
+int32_t ImageUsageMgrImpl::GetCatalogUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
+    if (images.GetCount() == 0)
+        return 0;
+    ZTWString sql(kCatalogUsages);
+    AppendKeyClause(sql, kKeyClause, images);
+    const int32_t from = usages.GetCount();
+    int32_t rc = RunUsageQuery(sql, usages, ReadCatalogUsage);
+    if (rc == 0)
+        rc = FillCatalogPageTexts(usages, from);
+    return rc;
+}
+
+int32_t ImageUsageMgrImpl::FillCatalogPageTexts(ImageUsageArr &usages, int32_t from) {
+    SQLAccess *cursor = GetSessionSQLAccess();
+    if (!cursor)
+        return kNoSession;
+    for (int32_t i = from; i < usages.GetCount(); ++i) {
+        ImageUsage &usage = usages[i];
+        int32_t rc = cursor->Compile(kCatalogPageTexts);
+        if (rc == 0)
+            rc = SqlBindAll(cursor, {SqlBind::Int(1, usage.catalogVariantKey), SqlBind::Int(2, usage.firstPage),
+                                     SqlBind::Int(3, usage.lastPage)});
+        if (rc == 0)
+            rc = cursor->Execute(0);
+        int16_t pagpags = 0;
+        int32_t docStart = 0;
+        ZTWString prefix;
+        ZTWString suffix;
+        if (rc == 0)
+            rc = cursor->Fetch(0);
+        if (rc == 0) {
+            Columns c(cursor);
+            c >> pagpags >> prefix >> suffix >> docStart;
+            rc = c.Result();
+            // Only a range inside exactly one document of the variant gives a page.
+            if (rc == 0 && cursor->Fetch(0) == kEndOfData)
+                FormatPageText(usage, pagpags, prefix, suffix, docStart);
+        }
+        cursor->EndSelect();
+        if (rc != 0 && rc != kEndOfData)
+            return rc;
+    }
+    return 0;
+}
+
+int32_t ImageUsageMgrImpl::GetPagedUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
+    if (images.GetCount() == 0)
+        return 0;
+    ZTWString sql(kPagedUsages);
+    AppendKeyClause(sql, kKeyClause, images);
+    return RunUsageQuery(sql, usages, ReadPagedUsage);
+}
+
+int32_t ImageUsageMgrImpl::GetLogoVariantUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
+    if (images.GetCount() == 0)
+        return 0;
+    ZTWString sql(kLogoVariantUsages);
+    AppendKeyClause(sql, kLogoKeyClause, images);
+    sql += kLogoVariantTail;
+    return RunUsageQuery(sql, usages, ReadLogoVariantUsage);
+}
+
+int32_t ImageUsageMgrImpl::GetComponentTemplateUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
+    if (images.GetCount() == 0)
+        return 0;
+    ZTWString sql(kCompTemplateUsages);
+    AppendKeyClause(sql, kKeyClause, images);
+    return RunUsageQuery(sql, usages, ReadCompTemplateUsage);
+}
+
+int32_t ImageUsageMgrImpl::GetDocumentTemplateUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
+    if (images.GetCount() == 0)
+        return 0;
+    ZTWString sql(kDocTemplateUsages);
+    AppendKeyClause(sql, kKeyClause, images);
+    return RunUsageQuery(sql, usages, ReadDocTemplateUsage);
+}
+
+int32_t ImageUsageMgrImpl::CountImageUsages(int32_t image, int32_t &count) {
+    count = 0;
+    SQLAccess *cursor = GetSessionSQLAccess();
+    if (!cursor)
+        return kNoSession;
+    ZTWString sql(u"SELECT count(*) FROM bvw WHERE bvwbldkeyi = ");
+    sql += ZTWStringFromInt(image);
+    int32_t rc = cursor->Compile(sql);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    if (rc == 0)
+        rc = cursor->Fetch(0);
+    if (rc == 0)
+        rc = cursor->GetValue(0, count);
+    cursor->EndSelect();
+    return rc;
+}
+
+int32_t ImageUsageMgrImpl::IsImageUsed(int32_t image, int32_t &used) {
+    int32_t count = 0;
+    const int32_t rc = CountImageUsages(image, count);
+    if (rc == 0)
+        used = count > 0 ? 1 : 0;
+    return rc;
+}
+
+int32_t ImageUsageMgrImpl::GetUsageWorkflowStates(int32_t image, ZTObjArr &states) {
+    if (image == 0)
+        return 0;
+    SQLAccess *cursor = GetSessionSQLAccess();
+    if (!cursor)
+        return kNoSession;
+    const int32_t before = states.GetCount();
+    int32_t rc = 0;
+    // The documents holding placed components come first; elements only when they give nothing.
+    for (const char *sql : {kDocumentStates, kElementStates}) {
+        rc = SqlRunStatement(cursor, sql, {SqlBind::Int(1, image)});
+        while (rc == 0) {
+            rc = cursor->Fetch(0);
+            int16_t status = 0;
+            if (rc == 0)
+                rc = cursor->GetValue(0, status);
+            if (rc == 0)
+                rc = states.Add(staKeyObj(status));
+        }
+        cursor->EndSelect();
+        if (rc != kEndOfData)
+            return rc;
+        rc = 0;
+        if (states.GetCount() > before)
+            break;
+    }
+    return rc;
+}

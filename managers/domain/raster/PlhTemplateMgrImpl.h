@@ -1,0 +1,33 @@
+// The placeholder templates (pvg) of document templates in the object caches: lookups with a
+// fallback to the template valid for every variant type, selections, and changes that the object
+// saver writes later.
+#pragma once
+
+#include "managers/impl/IPlhTemplateMgr.h"
+#include "managers/impl/MgrImplFrame.h"
+
+#include <cstdint>
+
+class PlhTemplateMgrImpl : public MgrImplBase<IPlhTemplateMgr> {
+public:
+    explicit PlhTemplateMgrImpl(ZTUnknown *context) : MgrImplBase(context) {}
+    ~PlhTemplateMgrImpl() override = default;
+
+    ZTObject *Clone() const override { return new PlhTemplateMgrImpl(Registry()); }
+
+    PlhTemplate *GetPlhTemplate(const pvgKeyObj &key, int32_t edit, int32_t fallback) override;
+    int32_t SelectPlhTemplates(const vgbKeyObj &docTemplate, int32_t edit, ZTObjArr &keys) override;
+    int32_t SelectPlhTemplatesOfVariantType(const vgbKeyObj &docTemplate, const kvtKeyObj &variantType, int32_t edit,
+                                            ZTObjArr &keys) override;
+    int32_t GetPlhTemplateRows(const vgbKeyObj &docTemplate, int32_t edit, ZTObjArr &rows) override;
+    int32_t GetPlhTemplateRowsOfVariantType(const vgbKeyObj &docTemplate, const kvtKeyObj &variantType, int32_t edit,
+                                            ZTObjArr &rows) override;
+    int32_t SetPlhTemplate(const pvgKeyObj &key, const pvgData &row) override;
+    int32_t DeletePlhTemplate(const pvgKeyObj &key) override;
+
+private:
+    // The cached template of exactly that key, null when absent or deleted.
+    PlhTemplate *FindLive(const pvgKeyObj &key, int32_t edit) const;
+    // Copies of the rows of the selected keys.
+    int32_t RowsOf(const ZTObjArr &keys, int32_t edit, ZTObjArr &rows);
+};
