@@ -318,6 +318,17 @@ TEST_F(JobMgrTest, AFailedOperationLeavesEveryListEmptyAndTheStoresAsTheyWere) {
     EXPECT_EQ(jobs->GetJob(aufKeyObj(kCheckBathroom))->GetData().aufstas, 0);
 }
 
+TEST_F(JobMgrTest, ALostSessionIsLoggedInAgainAndTheCallRepeated) {
+    ZTObjArr allowed;
+    ASSERT_EQ(jobs->MaySetToDone(JobKeys({kProofKitchen}), allowed), 0) << log.All();
+    Calls();
+    ASSERT_EQ(server.Control("soap expire"), "ok\n");
+    ASSERT_EQ(jobs->MaySetToDone(JobKeys({kCountPages}), allowed), 0) << log.All();
+    EXPECT_EQ(FirstKeys(allowed), (Keys{kCountPages}));
+    const std::string call = "JobsExtService.maySetToDone(sid=,jobKeys=15000502)";
+    EXPECT_EQ(Calls(), (std::vector<std::string>{call, call})) << "refused once, then repeated in the new session";
+}
+
 TEST_F(JobMgrTest, WithoutTheServicesAddressNothingIsSent) {
     // Logged in first: the session's own address is kept, the jobs service's is never known.
     ASSERT_EQ(ClientWebServiceConnectMgr(ObjectModel()).Login(), 0) << log.All();
