@@ -58,8 +58,6 @@ INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids) VALUES (1490080
 INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids) VALUES (14900809, 0, 'Own group image', 1, 0);
 INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids) VALUES (14900810, 14900950, 'Typed image', 1, 0);
 INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldhids) VALUES (14900811, 0, 'Unnumbered image', 1, 0);
-INSERT INTO agr (agrkeyi, agrbezc) VALUES (14900900, 'Image foreign group');
-INSERT INTO agr (agrkeyi, agrbezc) VALUES (14900901, 'Image editors');
 INSERT INTO baz (bazagrkeyi, bazbnunamc) VALUES (14900900, 'SOMEONE');
 INSERT INTO baz (bazagrkeyi, bazbnunamc) VALUES (14900901, 'EDITOR');
 INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi) VALUES (14900808, 4, 0, 14900900);

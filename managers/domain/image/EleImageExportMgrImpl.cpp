@@ -11,6 +11,7 @@
 #include "base/io/file/ZTWFileWriter.h"
 #include "base/io/file/ZTWPath.h"
 #include "db/SQLAccess.h"
+#include "managers/domain/image/ImageUsageSql.h"
 #include "managers/sql/SqlIdioms.h"
 
 #include <cctype>
@@ -86,22 +87,10 @@ void EleImageExportMgrImpl::LogUnreadable(int32_t code, int32_t asset) {
 
 int32_t EleImageExportMgrImpl::RunCollect(const std::string &sql, ZTKeyArr *out) {
     m_statements.push_back(sql);
-    SQLAccess *cursor = GetSessionSQLAccess();
-    if (!cursor)
-        return ZTErr::SQL_DISCON;
-    int32_t rc = cursor->Compile(sql.c_str());
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    while (rc == 0) {
-        int32_t key = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, key);
-        if (rc == 0)
-            rc = out ? out->AddUnique(key) : m_found.AddUnique(key);
-    }
-    cursor->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
+    ZTWString text;
+    text.AssignFromString(ZTString(sql.c_str()), 0);
+    ZTKeyArr &into = out ? *out : m_found;
+    return imageusagesql::ForEachInt(GetSessionSQLAccess(), text, {}, [&](int32_t key) { return into.AddUnique(key); });
 }
 
 int32_t EleImageExportMgrImpl::RunGroups(const std::string &sql, const ZTKeyArr *keys,

@@ -7,13 +7,13 @@
 #include "datamodel/bldData.h"
 #include "db/SQLAccess.h"
 #include "db/SQLKeyIterator.h"
+#include "managers/domain/image/ImageUsageSql.h"
 #include "managers/objects/ClientRightsMgr.h"
 #include "managers/objects/UserRights.h"
 #include "managers/sql/SqlIdioms.h"
 
 namespace image_rights_mgr_impl {
 
-constexpr int32_t kEndOfData = 1;
 constexpr int32_t kNoHiddenTest = 0;
 constexpr int32_t kHiddenStrict = 1;  // an empty hidden flag does not pass
 constexpr int32_t kHiddenOrEmpty = 2; // an empty hidden flag passes
@@ -217,21 +217,12 @@ int32_t ImageRightsMgrImpl::QueryImageFlag(int32_t image, const ZTObjArr &types,
     ZTWString sql(u"SELECT 1 FROM bld WHERE ");
     sql += VisibilityCondition(keys, types, hidden, groupKind);
     int32_t flag = 0;
-    int32_t rc = cursor->Compile(sql);
-    if (rc == 0)
-        rc = SqlBindAll(cursor, {SqlBind::WText(1, user)});
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    while (rc == 0) {
-        int32_t value = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, value);
-        if (rc == 0 && value == 1)
+    const int32_t rc = imageusagesql::ForEachInt(cursor, sql, {SqlBind::WText(1, user)}, [&](int32_t value) {
+        if (value == 1)
             flag = 1;
-    }
-    cursor->EndSelect();
-    return rc == kEndOfData ? flag : 0;
+        return 0;
+    });
+    return rc == 0 ? flag : 0;
 }
 
 int32_t ImageRightsMgrImpl::MaySeeImage(int32_t image, const ZTObjArr &types) {
@@ -261,21 +252,10 @@ int32_t ImageRightsMgrImpl::GetVisibleImages(const ZTKeyArr &images, const ZTObj
         keys += list;
         ZTWString sql(u"SELECT bldkeyi FROM bld WHERE ");
         sql += VisibilityCondition(keys, types, hidden, kSeeGroupKind);
-        int32_t rc = cursor->Compile(sql);
-        if (rc == 0)
-            rc = SqlBindAll(cursor, {SqlBind::WText(1, user)});
-        if (rc == 0)
-            rc = cursor->Execute(0);
-        while (rc == 0) {
-            int32_t key = 0;
-            rc = cursor->Fetch(0);
-            if (rc == 0)
-                rc = cursor->GetValue(0, key);
-            if (rc == 0)
-                rc = visible.Add(bldKeyObj(key));
-        }
-        cursor->EndSelect();
-        if (rc != kEndOfData)
+        const int32_t rc = imageusagesql::ForEachInt(cursor, sql, {SqlBind::WText(1, user)},
+                                                     [&](int32_t key) { return visible.Add(bldKeyObj(key)); });
+        // A failure ends the walk.
+        if (rc != 0)
             return 0;
     }
     return visible.GetCount() > 0 ? 1 : 0;

@@ -3,9 +3,11 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/staData.h"
 #include "db/SQLAccess.h"
+#include "managers/domain/image/ImageUsageSql.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/sql/SqlIdioms.h"
 
@@ -214,8 +216,15 @@ void ImageUsageMgrImpl::FormatPageText(ImageUsage &usage, int16_t pagpags, const
     usage.pageLabel += suffix;
 }
 
-int32_t ImageUsageMgrImpl::RunUsageQuery(const ZTWString &sql, ImageUsageArr &usages,
+int32_t ImageUsageMgrImpl::RunUsageQuery(const ZTKeyArr &images, const char16_t *head, const char16_t *clause,
+                                         const char16_t *tail, ImageUsageArr &usages,
                                          int32_t (*read)(SQLAccess *cursor, ImageUsage &usage)) {
+    // The key clause is never written without keys.
+    if (images.GetCount() == 0)
+        return 0;
+    ZTWString sql(head);
+    AppendKeyClause(sql, clause, images);
+    sql += tail;
     SQLAccess *cursor = GetSessionSQLAccess();
     if (!cursor)
         return kNoSession;
@@ -236,20 +245,12 @@ int32_t ImageUsageMgrImpl::RunUsageQuery(const ZTWString &sql, ImageUsageArr &us
 }
 
 int32_t ImageUsageMgrImpl::GetComponentUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
-    if (images.GetCount() == 0)
-        return 0;
-    ZTWString sql(kComponentUsages);
-    AppendKeyClause(sql, kKeyClause, images);
-    return RunUsageQuery(sql, usages, ReadComponentUsage);
+    return RunUsageQuery(images, kComponentUsages, kKeyClause, u"", usages, ReadComponentUsage);
 }
 
 int32_t ImageUsageMgrImpl::GetCatalogUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
-    if (images.GetCount() == 0)
-        return 0;
-    ZTWString sql(kCatalogUsages);
-    AppendKeyClause(sql, kKeyClause, images);
     const int32_t from = usages.GetCount();
-    int32_t rc = RunUsageQuery(sql, usages, ReadCatalogUsage);
+    int32_t rc = RunUsageQuery(images, kCatalogUsages, kKeyClause, u"", usages, ReadCatalogUsage);
     if (rc == 0)
         rc = FillCatalogPageTexts(usages, from);
     return rc;
@@ -289,36 +290,19 @@ int32_t ImageUsageMgrImpl::FillCatalogPageTexts(ImageUsageArr &usages, int32_t f
 }
 
 int32_t ImageUsageMgrImpl::GetPagedUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
-    if (images.GetCount() == 0)
-        return 0;
-    ZTWString sql(kPagedUsages);
-    AppendKeyClause(sql, kKeyClause, images);
-    return RunUsageQuery(sql, usages, ReadPagedUsage);
+    return RunUsageQuery(images, kPagedUsages, kKeyClause, u"", usages, ReadPagedUsage);
 }
 
 int32_t ImageUsageMgrImpl::GetLogoVariantUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
-    if (images.GetCount() == 0)
-        return 0;
-    ZTWString sql(kLogoVariantUsages);
-    AppendKeyClause(sql, kLogoKeyClause, images);
-    sql += kLogoVariantTail;
-    return RunUsageQuery(sql, usages, ReadLogoVariantUsage);
+    return RunUsageQuery(images, kLogoVariantUsages, kLogoKeyClause, kLogoVariantTail, usages, ReadLogoVariantUsage);
 }
 
 int32_t ImageUsageMgrImpl::GetComponentTemplateUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
-    if (images.GetCount() == 0)
-        return 0;
-    ZTWString sql(kCompTemplateUsages);
-    AppendKeyClause(sql, kKeyClause, images);
-    return RunUsageQuery(sql, usages, ReadCompTemplateUsage);
+    return RunUsageQuery(images, kCompTemplateUsages, kKeyClause, u"", usages, ReadCompTemplateUsage);
 }
 
 int32_t ImageUsageMgrImpl::GetDocumentTemplateUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
-    if (images.GetCount() == 0)
-        return 0;
-    ZTWString sql(kDocTemplateUsages);
-    AppendKeyClause(sql, kKeyClause, images);
-    return RunUsageQuery(sql, usages, ReadDocTemplateUsage);
+    return RunUsageQuery(images, kDocTemplateUsages, kKeyClause, u"", usages, ReadDocTemplateUsage);
 }
 
 int32_t ImageUsageMgrImpl::CountImageUsages(int32_t image, int32_t &count) {
@@ -354,24 +338,15 @@ int32_t ImageUsageMgrImpl::GetUsageWorkflowStates(int32_t image, ZTObjArr &state
     if (!cursor)
         return kNoSession;
     const int32_t before = states.GetCount();
-    int32_t rc = 0;
     // The documents holding placed components come first; elements only when they give nothing.
     for (const char *sql : {kDocumentStates, kElementStates}) {
-        rc = SqlRunStatement(cursor, sql, {SqlBind::Int(1, image)});
-        while (rc == 0) {
-            rc = cursor->Fetch(0);
-            int16_t status = 0;
-            if (rc == 0)
-                rc = cursor->GetValue(0, status);
-            if (rc == 0)
-                rc = states.Add(staKeyObj(status));
-        }
-        cursor->EndSelect();
-        if (rc != kEndOfData)
+        ZTWString text;
+        text.AssignFromString(ZTString(sql), 0);
+        const int32_t rc = imageusagesql::ForEachInt(cursor, text, {SqlBind::Int(1, image)}, [&](int32_t status) {
+            return states.Add(staKeyObj(static_cast<int16_t>(status)));
+        });
+        if (rc != 0 || states.GetCount() > before)
             return rc;
-        rc = 0;
-        if (states.GetCount() > before)
-            break;
     }
-    return rc;
+    return 0;
 }

@@ -38,8 +38,10 @@ public:
     static void AppendKeyClause(ZTWString &sql, const char16_t *head, const ZTKeyArr &images);
 
 private:
-    // Compiles and runs sql, then hands each fetched row to read, whose record is appended.
-    int32_t RunUsageQuery(const ZTWString &sql, ImageUsageArr &usages,
+    // head, the key clause of the images after clauseHead, and tail compiled and run; each fetched
+    // row handed to read, whose record is appended. No images: nothing runs.
+    int32_t RunUsageQuery(const ZTKeyArr &images, const char16_t *head, const char16_t *clauseHead,
+                          const char16_t *tail, ImageUsageArr &usages,
                           int32_t (*read)(SQLAccess *cursor, ImageUsage &usage));
     // The page texts of the catalog usages from the pagination of each record's variant.
     int32_t FillCatalogPageTexts(ImageUsageArr &usages, int32_t from);

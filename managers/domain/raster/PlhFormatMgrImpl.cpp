@@ -1,45 +1,32 @@
 #include "managers/domain/raster/PlhFormatMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/object/ZTErrors.h"
 #include "datamodel/kypData.h"
 #include "datamodel/plfData.h"
 #include "datamodel/vgbData.h"
+#include "managers/domain/raster/PlhCacheEntries.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/PlhFormat.h"
 #include "managers/registry/CatalogueObjectSelectors.h"
 
-namespace plh_format_mgr_impl {
-
-constexpr int32_t kDeleted = 4;
-
-int32_t CacheOf(int32_t edit) {
-    return edit ? PlhFormat::kEditingCache : PlhFormat::kReadOnlyCache;
-}
-
-} // namespace plh_format_mgr_impl
-
-using namespace plh_format_mgr_impl;
-
 PlhFormat *PlhFormatMgrImpl::GetPlhFormat(const plfKeyObj &key, int32_t edit) {
-    auto *found = dynamic_cast<PlhFormat *>(ObjectMgr(Registry(), CacheOf(edit)).Find(key));
-    return found && found->GetState() != kDeleted ? found : nullptr;
+    return plhcache::FindLive<PlhFormat>(Registry(), key, edit);
 }
 
 int32_t PlhFormatMgrImpl::SelectPlhFormatsOfComponentTemplate(const kypKeyObj &compTemplate, int32_t edit,
                                                               ZTObjArr &keys) {
-    return ObjectMgr(Registry(), CacheOf(edit)).Select(PlhFormatSelector(compTemplate), keys, 0);
+    return ObjectMgr(Registry(), plhcache::CacheOf<PlhFormat>(edit)).Select(PlhFormatSelector(compTemplate), keys, 0);
 }
 
 int32_t PlhFormatMgrImpl::SelectPlhFormatsOfDocumentTemplate(const vgbKeyObj &docTemplate, int32_t edit,
                                                              ZTObjArr &keys) {
-    return ObjectMgr(Registry(), CacheOf(edit)).Select(PlhFormatSelector(docTemplate), keys, 0);
+    return ObjectMgr(Registry(), plhcache::CacheOf<PlhFormat>(edit)).Select(PlhFormatSelector(docTemplate), keys, 0);
 }
 
 int32_t PlhFormatMgrImpl::RowsOf(const ZTSelector2 &selector, int32_t edit, ZTObjArr &rows) {
     rows.Reset(0);
     ZTObjArr keys;
-    int32_t rc = ObjectMgr(Registry(), CacheOf(edit)).Select(selector, keys, 0);
+    int32_t rc = ObjectMgr(Registry(), plhcache::CacheOf<PlhFormat>(edit)).Select(selector, keys, 0);
     for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i) {
         const auto *key = dynamic_cast<const plfKeyObj *>(keys.GetAt(i));
         if (const PlhFormat *found = key ? GetPlhFormat(*key, edit) : nullptr)
@@ -67,14 +54,7 @@ int32_t PlhFormatMgrImpl::SetPlhFormat(const plfKeyObj &key, const plfData &row)
         found->SetData(row);
         return 0;
     }
-    auto *made = new PlhFormat(Registry(), row, 1);
-    if (!made)
-        return ZTErr::ALLOCERR;
-    made->State().Change(3);
-    const int32_t rc = cache.Add(key, made);
-    if (rc)
-        delete made;
-    return rc;
+    return plhcache::AddNew<PlhFormat>(Registry(), key, row);
 }
 
 int32_t PlhFormatMgrImpl::UpdatePlhFormat(const plfKeyObj &key, const plfData &row) {

@@ -1,47 +1,32 @@
 #include "managers/domain/raster/PlhTemplateMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/object/ZTErrors.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/pvgData.h"
 #include "datamodel/vgbData.h"
+#include "managers/domain/raster/PlhCacheEntries.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/PlhTemplate.h"
 #include "managers/registry/CatalogueObjectSelectors.h"
 
-namespace plh_template_mgr_impl {
-
-constexpr int32_t kDeleted = 4;
-
-int32_t CacheOf(int32_t edit) {
-    return edit ? PlhTemplate::kEditingCache : PlhTemplate::kReadOnlyCache;
-}
-
-} // namespace plh_template_mgr_impl
-
-using namespace plh_template_mgr_impl;
-
-PlhTemplate *PlhTemplateMgrImpl::FindLive(const pvgKeyObj &key, int32_t edit) const {
-    auto *found = dynamic_cast<PlhTemplate *>(ObjectMgr(Registry(), CacheOf(edit)).Find(key));
-    return found && found->GetState() != kDeleted ? found : nullptr;
-}
-
 PlhTemplate *PlhTemplateMgrImpl::GetPlhTemplate(const pvgKeyObj &key, int32_t edit, int32_t fallback) {
-    if (PlhTemplate *found = FindLive(key, edit))
+    if (PlhTemplate *found = plhcache::FindLive<PlhTemplate>(Registry(), key, edit))
         return found;
     // The template of variant type 0 serves every variant type of its document template.
     if (fallback && key.pvgkvtkeyi != 0)
-        return FindLive(pvgKeyObj(key.pvgvgbkeyi, 0, key.pvgfldc), edit);
+        return plhcache::FindLive<PlhTemplate>(Registry(), pvgKeyObj(key.pvgvgbkeyi, 0, key.pvgfldc), edit);
     return nullptr;
 }
 
 int32_t PlhTemplateMgrImpl::SelectPlhTemplates(const vgbKeyObj &docTemplate, int32_t edit, ZTObjArr &keys) {
-    return ObjectMgr(Registry(), CacheOf(edit)).Select(PlhTemplateSelector(docTemplate), keys, 1);
+    return ObjectMgr(Registry(), plhcache::CacheOf<PlhTemplate>(edit))
+        .Select(PlhTemplateSelector(docTemplate), keys, 1);
 }
 
 int32_t PlhTemplateMgrImpl::SelectPlhTemplatesOfVariantType(const vgbKeyObj &docTemplate, const kvtKeyObj &variantType,
                                                             int32_t edit, ZTObjArr &keys) {
-    return ObjectMgr(Registry(), CacheOf(edit)).Select(PlhTemplateSelector(docTemplate, variantType), keys, 1);
+    return ObjectMgr(Registry(), plhcache::CacheOf<PlhTemplate>(edit))
+        .Select(PlhTemplateSelector(docTemplate, variantType), keys, 1);
 }
 
 int32_t PlhTemplateMgrImpl::RowsOf(const ZTObjArr &keys, int32_t edit, ZTObjArr &rows) {
@@ -73,23 +58,16 @@ int32_t PlhTemplateMgrImpl::SetPlhTemplate(const pvgKeyObj &key, const pvgData &
     ObjectMgr cache(Registry(), PlhTemplate::kEditingCache);
     if (auto *found = dynamic_cast<PlhTemplate *>(cache.Find(key))) {
         // A deleted template comes back unchanged; only a different row marks it modified.
-        if (found->GetState() == kDeleted)
+        if (found->GetState() == plhcache::kDeleted)
             found->State().SetState(1);
         found->SetData(row);
         return 0;
     }
-    auto *made = new PlhTemplate(Registry(), row, 1);
-    if (!made)
-        return ZTErr::ALLOCERR;
-    made->State().Change(3);
-    const int32_t rc = cache.Add(key, made);
-    if (rc)
-        delete made;
-    return rc;
+    return plhcache::AddNew<PlhTemplate>(Registry(), key, row);
 }
 
 int32_t PlhTemplateMgrImpl::DeletePlhTemplate(const pvgKeyObj &key) {
-    if (PlhTemplate *found = FindLive(key, 1))
+    if (PlhTemplate *found = plhcache::FindLive<PlhTemplate>(Registry(), key, 1))
         found->SetDeleted(1);
     return 0;
 }

@@ -26,8 +26,6 @@ public:
     int32_t DeletePlhTemplate(const pvgKeyObj &key) override;
 
 private:
-    // The cached template of exactly that key, null when absent or deleted.
-    PlhTemplate *FindLive(const pvgKeyObj &key, int32_t edit) const;
     // Copies of the rows of the selected keys.
     int32_t RowsOf(const ZTObjArr &keys, int32_t edit, ZTObjArr &rows);
 };
