@@ -3,6 +3,7 @@
 // the edit flag choosing the store.
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "datamodel/ktyData.h"
 #include "datamodel/rkrData.h"
 #include "managers/objects/LRasterPage.h"
 #include "managers/objects/ObjectMgr.h"
