@@ -23,13 +23,15 @@ INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) 
 INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES (15100102, 15100311, 15100303, 150, 1, 0);
 INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES (15100201, 15100310, 15100302, 150, 1, 0);
 
--- Workflow objects of the documents in working plan 5 (In proof 51 > Approved 52): the first
--- reached "In proof" on 1 March and "Approved" on 5 March.
-INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (15100401, 5, 52, 0, 15100301, 150, 15100310);
-INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (15100402, 5, 51, 0, 15100302, 150, 15100310);
-INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfsetsd, wfswcns) VALUES (15100401, 51, '2027-03-01 00:00:00', 0);
-INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfsetsd, wfswcns) VALUES (15100401, 52, '2027-03-05 00:00:00', 0);
-INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfswcns) VALUES (15100402, 51, 0);
+-- A working plan of two statuses, "Drafted" (15101) and "Checked" (15102), and workflow objects
+-- of the documents in it: the first reached "Drafted" on 1 March and "Checked" on 5 March.
+INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (15101, 15100450, 0, 'Drafted', 1);
+INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (15102, 15100450, 0, 'Checked', 2);
+INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (15100401, 15100450, 15102, 0, 15100301, 150, 15100310);
+INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (15100402, 15100450, 15101, 0, 15100302, 150, 15100310);
+INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfsetsd, wfswcns) VALUES (15100401, 15101, '2027-03-01 00:00:00', 0);
+INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfsetsd, wfswcns) VALUES (15100401, 15102, '2027-03-05 00:00:00', 0);
+INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfswcns) VALUES (15100402, 15101, 0);
 
 -- An asset in version 2 with media jobs of that version and one of version 1.
 INSERT INTO bld (bldkeyi, bldbezc, bldfnmc, bldvnrs, bldbtykeyi) VALUES (15100501, 'Orchard', 'orchard.jpg', 2, 0);

@@ -46,8 +46,7 @@ struct DeclaredParams {
 
 // False with the reason when a parameter is missing, out of order, of the wrong kind or extra.
 bool ParseDeclared(const std::vector<std::pair<std::string, std::string>> &params,
-                   const std::vector<std::pair<const char *, char>> &declared, DeclaredParams &out,
-                   std::string &error);
+                   const std::vector<std::pair<const char *, char>> &declared, DeclaredParams &out, std::string &error);
 
 class ElementServices {
 public:

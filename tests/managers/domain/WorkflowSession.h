@@ -7,6 +7,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "managers/registry/ThreadingTree.h"
 #include "managers/registry/ValueSelectors.h"
 #include "tests/managers/domain/DocumentServices.h"
 #include "tests/managers/objects/DemoSession.h"
@@ -24,6 +25,8 @@ constexpr int32_t kNorthDoc = 15100301, kSouthDoc = 15100302, kOtherVariantDoc =
 constexpr int32_t kVariant = 15100310, kOtherVariant = 15100311;
 constexpr int32_t kNorthWorkflow = 15100401, kSouthWorkflow = 15100402;
 constexpr int16_t kDocumentType = 150;
+// The statuses of the demo working plan, in order.
+constexpr int16_t kDrafted = 15101, kChecked = 15102;
 // The namespace the client uses when no setting names one, and the server answers in.
 constexpr const char *kNs = "http://services.vesk/xsd";
 
@@ -65,10 +68,18 @@ protected:
         return out;
     }
 
+    // The key of each row, key object or threading tree; -1 for anything else.
     static std::vector<int32_t> FirstKeys(const ZTObjArr &rows) {
         std::vector<int32_t> out;
-        for (int32_t i = 0; i < rows.GetCount(); ++i)
-            out.push_back(FirstKeyValue(*static_cast<const ZTDataSet2 *>(rows.GetAt(i))));
+        for (int32_t i = 0; i < rows.GetCount(); ++i) {
+            const ZTObject *item = rows.GetAt(i);
+            if (const auto *tree = dynamic_cast<const ThreadingTree *>(item))
+                out.push_back(tree->GetRow().thrkeyi);
+            else if (const auto *row = dynamic_cast<const ZTDataSet2 *>(item))
+                out.push_back(FirstKeyValue(*row));
+            else
+                out.push_back(-1);
+        }
         return out;
     }
 
