@@ -1,11 +1,7 @@
--- Workflow objects and their status entries, search-folder trees with filed documents, media
--- jobs of an asset and job settings with their clusters (keys 15100000 on).
-INSERT OR IGNORE INTO svw (svwtabc, svwmkyi) VALUES ('jse', 15109000);
+-- Workflow objects and their status entries, search-folder trees with documents filed into
+-- them, and media jobs of an asset (keys 15100000 on). The documents and job settings these
+-- refer to are added by the tests that use them, so that other tests' lists stay as they are.
 
--- Two documents of catalogue variant 15100310, one of 15100311.
-INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (15100301, 15100310, 10, 'Spring north', 1, 4, 1, '', 0);
-INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (15100302, 15100310, 10, 'Spring south', 5, 8, 1, '', 0);
-INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (15100303, 15100311, 10, 'Spring north', 1, 4, 1, '', 0);
 
 -- Search-folder hierarchies of catalogue type 15100900: Regions (Region > North, South; and
 -- Archive), Seasons (one node) and an empty one.
@@ -38,10 +34,3 @@ INSERT INTO bld (bldkeyi, bldbezc, bldfnmc, bldvnrs, bldbtykeyi) VALUES (1510050
 INSERT INTO mjb (mjbkeyi, mjbbldkeyi, mjbbvns, mjbinsc, mjbstas) VALUES (15100601, 15100501, 2, 'scale 3 200 100 1 gray 0', 2);
 INSERT INTO mjb (mjbkeyi, mjbbldkeyi, mjbbvns, mjbinsc, mjbstas) VALUES (15100602, 15100501, 1, 'scale 3 640 480 1', 2);
 INSERT INTO mjb (mjbkeyi, mjbbldkeyi, mjbbvns, mjbinsc, mjbstas) VALUES (15100603, 15100501, 2, 'crop 4 1 2 3 4', 0);
-
--- Job settings; the first and third belong to clusters.
-INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc, jsepacc, jsepasc) VALUES (15100701, 'Proof run', 2, 'wf-b', 0, 0, 0, 0, '', '', '', '', 1, '', '', '', '');
-INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc, jsepacc, jsepasc) VALUES (15100702, 'Archive run', 1, 'wf-a', 0, 0, 0, 0, '', '', '', '', 1, '', '', '', '');
-INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc, jsepacc, jsepasc) VALUES (15100703, 'Export run', 2, 'wf-a', 0, 0, 0, 0, '', '', '', '', 1, '', '', '', '');
-INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (15100801, 15100701, 3000);
-INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (15100802, 15100703, 3000);
