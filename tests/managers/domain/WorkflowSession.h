@@ -1,8 +1,9 @@
 // The demo editor's session with the stand-in server on the same database: the web-service
 // managers registered at login, the workflow, preview, spell-check and search-folder services
-// answered by the server. The rows of keys 15100000 on (demo rows and kOwnRows): documents 15100301/15100302 of
-// variant 15100310 and 15100303 of 15100311, search-folder hierarchies 15100001 (Region > North,
-// South; Archive), 15100002 (Spring) and the empty 15100003, workflow objects 15100401/15100402.
+// answered by the server. The rows of keys 15100000 on (demo rows and kOwnRows): documents
+// 15100301/15100302 of variant 15100310 and 15100303 of 15100311, search-folder hierarchies
+// 15100001 (Region > North, South; Archive), 15100002 (Spring) and the empty 15100003, workflow
+// objects 15100401/15100402.
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
