@@ -1,11 +1,7 @@
--- Workflow objects and their status entries, search-folder trees with filed documents, media
--- jobs of an asset and job settings with their clusters (keys 15100000 on).
-INSERT OR IGNORE INTO svw (svwtabc, svwmkyi) VALUES ('jse', 15109000);
+-- Workflow objects and their status entries, search-folder trees with documents filed into
+-- them, and media jobs of an asset (keys 15100000 on). The documents and job settings these
+-- refer to are added by the tests that use them, so that other tests' lists stay as they are.
 
--- Two documents of catalogue variant 15100310, one of 15100311.
-INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (15100301, 15100310, 10, 'Spring north', 1, 4, 1, '', 0);
-INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (15100302, 15100310, 10, 'Spring south', 5, 8, 1, '', 0);
-INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (15100303, 15100311, 10, 'Spring north', 1, 4, 1, '', 0);
 
 -- Search-folder hierarchies of catalogue type 15100900: Regions (Region > North, South; and
 -- Archive), Seasons (one node) and an empty one.
@@ -23,23 +19,18 @@ INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) 
 INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES (15100102, 15100311, 15100303, 150, 1, 0);
 INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES (15100201, 15100310, 15100302, 150, 1, 0);
 
--- Workflow objects of the documents in working plan 5 (In proof 51 > Approved 52): the first
--- reached "In proof" on 1 March and "Approved" on 5 March.
-INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (15100401, 5, 52, 0, 15100301, 150, 15100310);
-INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (15100402, 5, 51, 0, 15100302, 150, 15100310);
-INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfsetsd, wfswcns) VALUES (15100401, 51, '2027-03-01 00:00:00', 0);
-INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfsetsd, wfswcns) VALUES (15100401, 52, '2027-03-05 00:00:00', 0);
-INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfswcns) VALUES (15100402, 51, 0);
+-- A working plan of two statuses, "Drafted" (15101) and "Checked" (15102), and workflow objects
+-- of the documents in it: the first reached "Drafted" on 1 March and "Checked" on 5 March.
+INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (15101, 15100450, 0, 'Drafted', 1);
+INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (15102, 15100450, 0, 'Checked', 2);
+INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (15100401, 15100450, 15102, 0, 15100301, 150, 15100310);
+INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (15100402, 15100450, 15101, 0, 15100302, 150, 15100310);
+INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfsetsd, wfswcns) VALUES (15100401, 15101, '2027-03-01 00:00:00', 0);
+INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfsetsd, wfswcns) VALUES (15100401, 15102, '2027-03-05 00:00:00', 0);
+INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfswcns) VALUES (15100402, 15101, 0);
 
 -- An asset in version 2 with media jobs of that version and one of version 1.
 INSERT INTO bld (bldkeyi, bldbezc, bldfnmc, bldvnrs, bldbtykeyi) VALUES (15100501, 'Orchard', 'orchard.jpg', 2, 0);
 INSERT INTO mjb (mjbkeyi, mjbbldkeyi, mjbbvns, mjbinsc, mjbstas) VALUES (15100601, 15100501, 2, 'scale 3 200 100 1 gray 0', 2);
 INSERT INTO mjb (mjbkeyi, mjbbldkeyi, mjbbvns, mjbinsc, mjbstas) VALUES (15100602, 15100501, 1, 'scale 3 640 480 1', 2);
 INSERT INTO mjb (mjbkeyi, mjbbldkeyi, mjbbvns, mjbinsc, mjbstas) VALUES (15100603, 15100501, 2, 'crop 4 1 2 3 4', 0);
-
--- Job settings; the first and third belong to clusters.
-INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc, jsepacc, jsepasc) VALUES (15100701, 'Proof run', 2, 'wf-b', 0, 0, 0, 0, '', '', '', '', 1, '', '', '', '');
-INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc, jsepacc, jsepasc) VALUES (15100702, 'Archive run', 1, 'wf-a', 0, 0, 0, 0, '', '', '', '', 1, '', '', '', '');
-INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc, jsepacc, jsepasc) VALUES (15100703, 'Export run', 2, 'wf-a', 0, 0, 0, 0, '', '', '', '', 1, '', '', '', '');
-INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (15100801, 15100701, 3000);
-INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (15100802, 15100703, 3000);

@@ -21,8 +21,7 @@ public:
 
     // One SpellResults per misspelling appended to results (the caller owns them); after a
     // failure count is 0 and results is empty.
-    int32_t CheckSpelling(const ZTWString &language, const ZTWString &text, ZTPtrArr &results,
-                          int32_t &count) override;
+    int32_t CheckSpelling(const ZTWString &language, const ZTWString &text, ZTPtrArr &results, int32_t &count) override;
     int32_t AddNewWord(const ZTWString &language, const ZTWString &word) override;
     int32_t DeleteWord(const ZTWString &language, const ZTWString &word) override;
 };

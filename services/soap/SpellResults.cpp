@@ -3,9 +3,11 @@
 #include "datamodel/SpellcheckImprovementsData.h"
 
 SpellResults::SpellResults(ZTUnknown *context, const SpellcheckImprovementsData &row)
-    : m_begin(row.beginIndex), m_length(row.length), m_originalBegin(row.beginIndex), m_originalLength(row.length),
-      m_suggestions{row.improvement1, row.improvement2, row.improvement3, row.improvement4, row.improvement5,
-                    row.improvement6, row.improvement7, row.improvement8, row.improvement9, row.improvement10},
+    : m_begin(row.beginIndex), m_length(row.length), m_originalBegin(row.beginIndex),
+      m_originalLength(row.length), m_suggestions{row.improvement1, row.improvement2, row.improvement3,
+                                                  row.improvement4, row.improvement5, row.improvement6,
+                                                  row.improvement7, row.improvement8, row.improvement9,
+                                                  row.improvement10},
       m_context(context) {}
 
 SpellResults::SpellResults(const SpellResults &other)

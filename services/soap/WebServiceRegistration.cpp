@@ -29,6 +29,12 @@ int32_t CallUiSetService(const ZTString &url, const ZTWString &user, int16_t typ
     return 0;
 }
 
+namespace {
+
+constexpr int32_t kObjectModelId = 4763;
+
+} // namespace
+
 int32_t RegisterWebServiceManagers(DataModelFactory &factory, IWebServiceLoginData *login) {
     SetUiSetServiceCall(&CallUiSetService);
     auto directory = std::make_unique<WebServiceMgrImpl>(login);
@@ -44,7 +50,14 @@ int32_t RegisterWebServiceManagers(DataModelFactory &factory, IWebServiceLoginDa
     if (rc)
         return rc;
     session.release();
-    // The managers that work through the services; one registered before under an id stays.
+    // The managers that work through the services, made like the model's managers over the
+    // object model (which holds the object stores and answers every other id from the
+    // registry); one registered before under an id stays.
+    ZTUnknown *model = factory.GetManager(kObjectModelId);
+    if (model)
+        model->Release(); // the registry keeps it
+    else
+        model = &factory;
     const auto add = [&factory](int32_t id, ZTUnknown *made) {
         std::unique_ptr<ZTUnknown> manager(made);
         if (!manager)
@@ -54,12 +67,12 @@ int32_t RegisterWebServiceManagers(DataModelFactory &factory, IWebServiceLoginDa
             manager.release();
         return added == 0x70020 ? 0 : added;
     };
-    rc = add(IWorkflowObjectMgr::kInterfaceId, new WorkflowObjectMgrImpl(&factory));
+    rc = add(IWorkflowObjectMgr::kInterfaceId, new WorkflowObjectMgrImpl(model));
     if (rc == 0)
-        rc = add(IWebPreviewMgr::kInterfaceId, new WebPreviewMgrImpl(&factory));
+        rc = add(IWebPreviewMgr::kInterfaceId, new WebPreviewMgrImpl(model));
     if (rc == 0)
-        rc = add(ISpellMgr::kInterfaceId, new SpellMgrImpl(&factory));
+        rc = add(ISpellMgr::kInterfaceId, new SpellMgrImpl(model));
     if (rc == 0)
-        rc = add(IThreadingTreeMgr::kInterfaceId, new ThreadingTreeMgrImpl(&factory));
+        rc = add(IThreadingTreeMgr::kInterfaceId, new ThreadingTreeMgrImpl(model));
     return rc;
 }

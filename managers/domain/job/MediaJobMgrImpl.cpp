@@ -129,6 +129,7 @@ int32_t MediaJobMgrImpl::LoadMediaJob(const mjbKeyObj &key, mjbData &row) {
 int32_t MediaJobMgrImpl::InsertMediaJob(const mjbData &row, mjbKeyObj &key) {
     key.mjbkeyi = 0;
     mjbData copy(row);
+    copy.mjbkeyi = 0; // the copy gets a key of its own
     const int32_t rc = ClientMjbMgr(Registry()).Insert(copy);
     if (rc == 0)
         key.mjbkeyi = copy.mjbkeyi;

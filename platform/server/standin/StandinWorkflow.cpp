@@ -105,10 +105,11 @@ bool WorkflowServices::InitWorkflow(const std::vector<int32_t> &keys, int32_t ty
         return false;
     }
     int64_t plan = 0, next = 0;
-    bool ok = db.Run("SELECT zplabpkeyi FROM zpl WHERE zplkeyi = ?1", {timePlan},
-                     {}, [&](sqlite3_stmt *st) { plan = sqlite3_column_int64(st, 0); }) &&
-              db.Run("SELECT COALESCE(MAX(wobkeyi), 0) + 1 FROM wob", {}, {},
-                     [&](sqlite3_stmt *st) { next = sqlite3_column_int64(st, 0); });
+    bool ok = db.Run("SELECT zplabpkeyi FROM zpl WHERE zplkeyi = ?1", {timePlan}, {}, [&](sqlite3_stmt *st) {
+        plan = sqlite3_column_int64(st, 0);
+    }) && db.Run("SELECT COALESCE(MAX(wobkeyi), 0) + 1 FROM wob", {}, {}, [&](sqlite3_stmt *st) {
+        next = sqlite3_column_int64(st, 0);
+    });
     for (size_t i = 0; ok && i < keys.size(); i += 2, ++next, ++created)
         ok = db.Run("INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi, "
                     "wobdfsd) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
@@ -144,8 +145,7 @@ bool WorkflowServices::UpdateWorkflow(const std::string &attachment, const std::
             ok = false;
             break;
         }
-        ok = db.Run("UPDATE wob SET wobstakeys = ?1, wobdfsd = ?3 WHERE wobkeyi = ?2", {status, key},
-                    {DueText(due)}) &&
+        ok = db.Run("UPDATE wob SET wobstakeys = ?1, wobdfsd = ?3 WHERE wobkeyi = ?2", {status, key}, {DueText(due)}) &&
              db.Changes() == 1;
         if (!ok) {
             error = "workflow object " + std::to_string(key) + " is not in the database";
@@ -170,18 +170,19 @@ bool WorkflowServices::UpdateWorkflow(const std::string &attachment, const std::
 bool WorkflowServices::FolderGroups(int32_t requestId, int32_t hierarchy, std::string &answer, std::string &error) {
     WorkflowDb db(file_, false);
     RowSetWriter rows;
-    const bool ok = db.Open() && db.Run("SELECT thrkeyi, thrthrkeyi, thrbezc, thrhirkeyi FROM thr WHERE thrhirkeyi = "
-                                        "?1 ORDER BY thrkeyi",
-                                        {hierarchy}, {}, [&](sqlite3_stmt *st) {
-                                            rows.BeginRow(1, "ThrData");
-                                            rows.Int("thrkeyi", sqlite3_column_int(st, 0));
-                                            rows.Int("thrthrkeyi", sqlite3_column_int(st, 1));
-                                            const auto *name = sqlite3_column_text(st, 2);
-                                            rows.WideText("thrbezc", psys::Utf8ToUtf16(std::string(
-                                                                         name ? reinterpret_cast<const char *>(name)
-                                                                              : "")));
-                                            rows.Int("thrhirkeyi", sqlite3_column_int(st, 3));
-                                        });
+    const bool ok =
+        db.Open() &&
+        db.Run("SELECT thrkeyi, thrthrkeyi, thrbezc, thrhirkeyi FROM thr WHERE thrhirkeyi = "
+               "?1 ORDER BY thrkeyi",
+               {hierarchy}, {}, [&](sqlite3_stmt *st) {
+                   rows.BeginRow(1, "ThrData");
+                   rows.Int("thrkeyi", sqlite3_column_int(st, 0));
+                   rows.Int("thrthrkeyi", sqlite3_column_int(st, 1));
+                   const auto *name = sqlite3_column_text(st, 2);
+                   rows.WideText("thrbezc",
+                                 psys::Utf8ToUtf16(std::string(name ? reinterpret_cast<const char *>(name) : "")));
+                   rows.Int("thrhirkeyi", sqlite3_column_int(st, 3));
+               });
     if (!ok) {
         error = "the threading trees cannot be read";
         return false;
@@ -235,7 +236,7 @@ Response SoapServices::WorkflowCall(const std::string &service, const std::strin
         // No session: the preview service is open to every client.
         Declared in;
         std::vector<std::pair<std::string, std::string>> numbers(params.begin() + (params.empty() ? 0 : 1),
-                                                                  params.end());
+                                                                 params.end());
         std::string error;
         if (params.empty() || params[0].first != "templateName" ||
             !Parse(numbers, {{"proKeys", 'k'}, {"proKavKeys", 'k'}}, in, error))
@@ -254,16 +255,12 @@ Response SoapServices::WorkflowCall(const std::string &service, const std::strin
     }
     std::vector<std::pair<const char *, char>> declared = {{"sid", 'i'}};
     if (operation == "initWorkflowGeneric")
-        declared.insert(declared.end(), {{"objectKeys", 'k'},
-                                         {"veskDbObjType", 'i'},
-                                         {"statusKey", 'i'},
-                                         {"timeplanKey", 'i'},
-                                         {"dueDate", 's'}});
+        declared.insert(
+            declared.end(),
+            {{"objectKeys", 'k'}, {"veskDbObjType", 'i'}, {"statusKey", 'i'}, {"timeplanKey", 'i'}, {"dueDate", 's'}});
     else if (operation == "updateWorkflow")
-        declared.insert(declared.end(), {{"attachmentId", 's'},
-                                         {"dueDate", 's'},
-                                         {"incStatusAction", 'i'},
-                                         {"decStatusAction", 'i'}});
+        declared.insert(declared.end(),
+                        {{"attachmentId", 's'}, {"dueDate", 's'}, {"incStatusAction", 'i'}, {"decStatusAction", 'i'}});
     else if (operation == "getDokFolderGroupsAllVariants")
         declared.insert(declared.end(), {{"requestId", 'i'}, {"hirkeyi", 'i'}});
     else

@@ -89,8 +89,8 @@ TEST_F(WorkflowServices, TheStatusComesFromTheHeldWorkflowObjects) {
     WorkflowObjectMgrImpl workflows(model);
     EXPECT_EQ(workflows.GetStatusKey(kNorthDoc, kVariant, kDocumentType), 0) << "nothing held yet";
     Hold(kNorthWorkflow);
-    EXPECT_EQ(workflows.GetStatusKey(kNorthDoc, kVariant, kDocumentType), 52);
-    EXPECT_EQ(workflows.GetStatusKeyObj(kNorthDoc, kVariant, kDocumentType).stakeys, 52);
+    EXPECT_EQ(workflows.GetStatusKey(kNorthDoc, kVariant, kDocumentType), kChecked);
+    EXPECT_EQ(workflows.GetStatusKeyObj(kNorthDoc, kVariant, kDocumentType).stakeys, kChecked);
     // Another variant, another object type or an object without a workflow object: none.
     EXPECT_EQ(workflows.GetStatusKey(kNorthDoc, kOtherVariant, kDocumentType), 0);
     EXPECT_EQ(workflows.GetStatusKey(kNorthDoc, kVariant, 140), 0);
@@ -108,7 +108,7 @@ TEST_F(WorkflowServices, WithoutWebServicesTheWorkflowCallsAreRefused) {
     ZTObjArr rows;
     ASSERT_EQ(rows.Add(Row(kNorthDoc, kVariant, kDocumentType, 51, nullptr)), 0);
     EXPECT_EQ(InitWorkflowProcedure(factory, rows).Run(), WsErr::WORKFLOW_CONFIG);
-    EXPECT_EQ(Text("SELECT wobstakeys FROM wob WHERE wobkeyi = " + N(kSouthWorkflow)), "51");
+    EXPECT_EQ(Text("SELECT wobstakeys FROM wob WHERE wobkeyi = " + N(kSouthWorkflow)), N(kDrafted));
 }
 
 TEST_F(WorkflowServices, AWorkflowStartsForTheRowsObjectsWithTheFirstValuesSet) {
@@ -121,11 +121,10 @@ TEST_F(WorkflowServices, AWorkflowStartsForTheRowsObjectsWithTheFirstValuesSet) 
     ASSERT_EQ(rows.Add(Row(kNorthDoc, kOtherVariant, kDocumentType, 0, nullptr)), 0);
     ASSERT_EQ(rows.Add(Row(kSouthDoc, kOtherVariant, kDocumentType, 51, &due)), 0);
     ASSERT_EQ(workflows->InitWorkflow(rows), 0) << log.All();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{
-                           "WorkflowExtService.initWorkflowGeneric(sid=" + Sid() + ",objectKeys=" + N(kNorthDoc) +
-                           ",objectKeys=" + N(kOtherVariant) + ",objectKeys=" + N(kSouthDoc) +
-                           ",objectKeys=" + N(kOtherVariant) +
-                           ",veskDbObjType=150,statusKey=51,timeplanKey=0,dueDate=2027-04-01)"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"WorkflowExtService.initWorkflowGeneric(sid=" + Sid() +
+                                                 ",objectKeys=" + N(kNorthDoc) + ",objectKeys=" + N(kOtherVariant) +
+                                                 ",objectKeys=" + N(kSouthDoc) + ",objectKeys=" + N(kOtherVariant) +
+                                                 ",veskDbObjType=150,statusKey=51,timeplanKey=0,dueDate=2027-04-01)"}));
     EXPECT_EQ(demosession::QueryRows(m_file, "SELECT wobobjkeyi, wobstakeys, wobdfsd FROM wob WHERE wobvarkeyi = " +
                                                  N(kOtherVariant) + " ORDER BY wobobjkeyi"),
               (std::vector<std::vector<std::string>>{{N(kNorthDoc), "51", "2027-04-01 00:00:00"},
@@ -137,8 +136,8 @@ TEST_F(WorkflowServices, TheStatusIsSetAndAnUnknownWorkflowObjectIsAFault) {
     auto *workflows = Registered<WorkflowObjectMgrImpl>(IWorkflowObjectMgr::kInterfaceId);
     ASSERT_NE(workflows, nullptr);
     ASSERT_EQ(workflows->SetStatus(wobKeyObj(kSouthWorkflow), staKeyObj(52)), 0) << log.All();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"WorkflowExtService.setStatus(sid=" + Sid() + ",workflowObjects=" +
-                                                 N(kSouthWorkflow) +
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"WorkflowExtService.setStatus(sid=" + Sid() +
+                                                 ",workflowObjects=" + N(kSouthWorkflow) +
                                                  ",statusKey=52,incStatusAction=1,decStatusAction=1)"}));
     EXPECT_EQ(Text("SELECT wobstakeys FROM wob WHERE wobkeyi = " + N(kSouthWorkflow)), "52");
     EXPECT_EQ(workflows->SetStatus(wobKeyObj(15100499), staKeyObj(52)), 0x700C9);
@@ -160,9 +159,9 @@ TEST_F(WorkflowServices, AnUpdateCarriesTheRowsAsAttachmentAndIsRepeatedAfterALo
                              ",attachmentId=8650158750002030483895161215936,dueDate=2027-05-02,incStatusAction=1,"
                              "decStatusAction=1)[attachment ";
     EXPECT_EQ(calls[0].rfind(head, 0), 0u) << calls[0];
-    EXPECT_EQ(demosession::QueryRows(m_file, "SELECT wobstakeys, wobdfsd FROM wob WHERE wobkeyi = " +
-                                                 N(kSouthWorkflow)),
-              (std::vector<std::vector<std::string>>{{"52", "2027-05-02 00:00:00"}}));
+    EXPECT_EQ(
+        demosession::QueryRows(m_file, "SELECT wobstakeys, wobdfsd FROM wob WHERE wobkeyi = " + N(kSouthWorkflow)),
+        (std::vector<std::vector<std::string>>{{"52", "2027-05-02 00:00:00"}}));
 
     // The server forgets the session: a new login and the update once more.
     ASSERT_EQ(server.Control("soap expire"), "ok\n");
@@ -195,10 +194,10 @@ TEST_F(WorkflowServices, PreviewTemplatesAndAddressesArePositionedInReplyOrder) 
     for (const auto &[element, variant] : std::vector<std::pair<int32_t, int32_t>>{{11, 100}, {12, 100}, {13, 101}})
         ASSERT_EQ(elements.Add(proKeyObj(element, variant)), 0);
     ASSERT_EQ(preview->GetPreviewURLs(W("Print"), elements, out), 0) << log.All();
-    EXPECT_EQ(Entries(out), (std::vector<std::pair<int32_t, std::string>>{
-                                {0, "http://preview.test/Print/11-100.html"},
-                                {1, "http://preview.test/Print/12-100.html"},
-                                {2, "http://preview.test/Print/13-101.html"}}));
+    EXPECT_EQ(Entries(out),
+              (std::vector<std::pair<int32_t, std::string>>{{0, "http://preview.test/Print/11-100.html"},
+                                                            {1, "http://preview.test/Print/12-100.html"},
+                                                            {2, "http://preview.test/Print/13-101.html"}}));
     // The preview service is sent no session id.
     EXPECT_EQ(Calls(), (std::vector<std::string>{"WebPreviewService.getTemplates()",
                                                  "WebPreviewService.getPreviewURL(templateName=Print,proKeys=11,"
