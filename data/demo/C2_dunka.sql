@@ -1,5 +1,5 @@
 -- The Dunka edition: catalogue types with VLs, catalogue groups (katvf1c) with their numbers
--- (katlf1i) and import texts, and the EDITOR's rights on three of the types.
+-- (katlf1i) and import texts. The tests give the EDITOR rights on three of the types.
 INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (15400001, 0, 0, 0, 0, 'Dunka shelves', '');
 INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (15400002, 0, 0, 0, 0, 'Dunka posters', '');
 INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (15400003, 0, 0, 0, 0, 'Dunka hidden', '');
@@ -8,9 +8,6 @@ INSERT INTO mvl (mvlvlid, mvlktykeyi, mvlabpkeyi, mvlmcokeyi, mvlbezc) VALUES (1
 INSERT INTO mvl (mvlvlid, mvlktykeyi, mvlabpkeyi, mvlmcokeyi, mvlbezc) VALUES (15400011, 15400003, 0, 0, 'VL hidden');
 INSERT INTO mvl (mvlvlid, mvlktykeyi, mvlabpkeyi, mvlmcokeyi, mvlbezc) VALUES (15400013, 15400004, 0, 0, 'VL twin b');
 INSERT INTO mvl (mvlvlid, mvlktykeyi, mvlabpkeyi, mvlmcokeyi, mvlbezc) VALUES (15400014, 15400004, 0, 0, 'VL twin a');
-INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (15400001, 0, 0, 0, 'EDITOR', 0, 0);
-INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (15400002, 0, 0, 0, 'EDITOR', 0, 0);
-INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (15400004, 0, 0, 0, 'EDITOR', 0, 0);
 INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimpc) VALUES (15400100, 15400001, 0, 'Garden one', 'Garden', 1, 'Dunka,2,7,1,15');
 INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimpc) VALUES (15400101, 15400001, 0, 'Garden one b', 'Garden', 1, 'Dunka,1,x,1,4');
 INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimpc) VALUES (15400102, 15400001, 0, 'Garden two', 'Garden', 2, 'Other,1,9');

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace dunkasession {
 
 // Catalogue types: with one VL, without a VL, with a VL the EDITOR may not use, with two VLs.
@@ -30,6 +32,11 @@ protected:
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
         ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0);
+        // The EDITOR may use every type but the hidden one.
+        for (int32_t type : {kShelves, kPosters, kTwins})
+            Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES "
+                "(" +
+                std::to_string(type) + ", 0, 0, 0, 'EDITOR', 0, 0)");
     }
 };
 
