@@ -17,6 +17,7 @@
 #include "managers/objects/ObjectMgr.h"
 #include "managers/registry/WorkflowObject.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ protected:
             return;
         model = ObjectModel();
         ASSERT_NE(model, nullptr);
-        ASSERT_EQ(factory->RegisterManager(IJobMgr::kInterfaceId, new JobLoader(model)), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IJobMgr::kInterfaceId, new JobLoader(model)), 0);
         texts.LoadTextResources();
         texts.SetLanguage(AppLanguageEnglish);
     }

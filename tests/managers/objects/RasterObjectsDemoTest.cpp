@@ -117,7 +117,7 @@ protected:
             return;
         model = doubles->model;
         rasters = new StoreRasterMgr(model);
-        ASSERT_EQ(factory->RegisterManager(IRasterMgr::kInterfaceId, rasters), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IRasterMgr::kInterfaceId, rasters), 0);
         // Element layouts and components in both sets; the raster page in the editing set only.
         for (int32_t set : {0, 1}) {
             for (int32_t key : {9100031, 9100036}) {
