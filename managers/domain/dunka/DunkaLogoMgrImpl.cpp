@@ -10,19 +10,31 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTDatum.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "datamodel/bloData.h"
+#include "datamodel/bvwData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/lgoData.h"
 #include "datamodel/lvaData.h"
 #include "datamodel/mvlData.h"
+#include "datamodel/thnData.h"
 #include "db/SQLAccess.h"
 #include "db/SQLOutParam.h"
+#include "managers/domain/SessionTransaction.h"
 #include "managers/domain/dunka/DunkaLogoVariant.h"
 #include "managers/domain/dunka/DunkaSelectors.h"
+#include "managers/objects/ClientBloMgr.h"
+#include "managers/objects/ClientBlobMgr.h"
+#include "managers/objects/ClientBvwMgr.h"
 #include "managers/objects/ClientDunkaVLMgr.h"
 #include "managers/objects/ClientKtyMgr.h"
 #include "managers/objects/ClientLvaMgr.h"
 #include "managers/objects/ClientMvlMgr.h"
+#include "managers/objects/ClientThnMgr.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/objects/DunkaLogo.h"
 #include "managers/objects/ObjectMgr.h"
@@ -33,6 +45,7 @@
 #include "managers/domain/dunka/DunkaSql.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +57,7 @@ using dunkasql::RunRows;
 
 constexpr int32_t kLogosText = 0x50011;
 constexpr int32_t kAssetTypeOfLogoVariant = 2;
+constexpr int16_t kLogoUsage = 2;
 
 const char *const kLogoVariantsOfLogo =
     "SELECT DISTINCT i.katid, i.katdisp, a.katvis, w.vlid, r.refid, r.reftype FROM katinf i, katref r, katatv a, "
@@ -125,6 +139,38 @@ int32_t CatalogTypeOfVL(const ZTObjArr &vlRows, int32_t vl) {
             return row->mvlktykeyi;
     }
     return 0;
+}
+
+// The bitmap of the reference as the bytes of a thn row; none for an empty reference.
+int32_t ThumbnailBytes(const ZTBitMapRef &bitmap, ZTBinary &bytes, bool &given) {
+    given = !bitmap.IsEmpty();
+    return given ? WriteObjectToBlob(*bitmap.GetBitMap(), bytes) : 0;
+}
+
+int32_t WriteThumbnailRow(ZTUnknown *context, const thnKeyObj &key, const ZTBinary &bytes) {
+    thnData row;
+    row.thnobjkeyi = key.thnobjkeyi;
+    row.thntyps = key.thntyps;
+    row.thnkavkeyi = key.thnkavkeyi;
+    row.thnthnb = bytes;
+    return ClientThnMgr(context).UpdateOrInsert(0, row);
+}
+
+int32_t WriteContentRow(ZTUnknown *context, const lvaKeyObj &key, const ZTBinary &content) {
+    bloData row;
+    row.bloobjkeyi = key.lvakeyi;
+    row.blotyps = LLogoVariant::kBlobType;
+    row.blokavkeyi = key.lvakvtkeyi;
+    row.bloblob = content;
+    return ClientBloMgr(context).UpdateOrInsert(0, row);
+}
+
+int32_t InsertImageUsages(ZTUnknown *context, const lvaKeyObj &key, const ZTKeyArr &images) {
+    ClientBvwMgr usages(context);
+    int32_t rc = 0;
+    for (int32_t i = 0; i < images.GetCount() && rc == 0; ++i)
+        rc = usages.Insert(bvwKeyObj(key.lvakeyi, kLogoUsage, key.lvakvtkeyi, images.GetAt(i)));
+    return rc;
 }
 
 } // namespace
@@ -600,4 +646,137 @@ int32_t DunkaLogoMgrImpl::RemovePcsId(int32_t pcsId, int32_t orderUser) {
     const int32_t rc = CallProcedure(GetSessionSQLAccess(), "SP_WFS_XT_PCSREM",
                                      {SqlBind::Int(1, pcsId), SqlBind::Int(2, orderUser)}, 2, output);
     return rc == 0 && done == 0 ? VESKNGERR_DUNKA_REMOVE_PCSID : rc;
+}
+
+ZTWString DunkaLogoMgrImpl::OrderName(const ZTWString &name) {
+    ZTWString out = name;
+    while (out.GetLength() < 3)
+        out.AppendChar(u'_');
+    out = out.Mid(0, 20);
+    out.Replace(u" ", u"_", 1);
+    return out;
+}
+
+int32_t DunkaLogoMgrImpl::CreateLogoVariant(const ktyKeyObj &catalogType, const DunkaLogoKeyObj &logo,
+                                            const lvaData &row, const ZTBinary &blob, const ZTKeyArr &images,
+                                            const ZTBitMapRef &bitmap, lvaKeyObj &key) {
+    key.Clear();
+    if (catalogType.ktykeyi == 0)
+        return VESKNGERR_KTY_NOTFOUND;
+    ZTDatum now;
+    now.SetNow();
+    const int32_t vl = ClientDunkaVLMgr(Registry()).GetVLKeyOfCatalogType(catalogType).mvlvlid;
+    const ZTWString name = OrderName(row.lvabezc);
+    int32_t user = 0;
+    int32_t rc = GetOrderUserId(user);
+    if (rc)
+        return rc;
+    ZTBinary thumbnail;
+    bool withThumbnail = false;
+    rc = ThumbnailBytes(bitmap, thumbnail, withThumbnail);
+    if (rc)
+        return rc;
+
+    lvaData stored = row;
+    rc = RunInSessionTransaction(Registry(), {"lva", "blo", "thn", "bvw"}, [&]() -> int32_t {
+        int32_t id = 0;
+        SQLOutParam output(SQL_BIND_INT, &id);
+        int32_t r = CallProcedure(GetSessionSQLAccess(), "SP_WFS_BDB_ORDER",
+                                  {SqlBind::WText(1, name), SqlBind::Short(2, 2), SqlBind::Int(3, user),
+                                   SqlBind::Int(4, vl), SqlBind::Int(5, logo.nCatID), SqlBind::Date(6, now)},
+                                  6, output);
+        if (r)
+            return r;
+        if (id == 0)
+            return VESKNGERR_DUNKA_ORDER;
+        stored.lvakeyi = id;
+        stored.lvakvtkeyi = 0;
+        stored.lvabezc = name;
+        stored.lvalgokeyi = logo.nCatID;
+        stored.lvavnrs = 1;
+        const lvaKeyObj made(id, 0);
+        ZTObjArr keys;
+        r = ClientLvaMgr(Registry()).InsertReturningKey(stored, keys);
+        if (r == 0)
+            r = WriteContentRow(Registry(), made, blob);
+        if (r == 0 && withThumbnail)
+            r = WriteThumbnailRow(Registry(), thnKeyObj(id, LLogoVariant::kThumbnailType, 0), thumbnail);
+        if (r == 0)
+            r = InsertImageUsages(Registry(), made, images);
+        return r;
+    });
+    if (rc)
+        return rc;
+
+    // Content and thumbnail reach the editing caches only for a committed variant: a rolled-back
+    // order hands its id out again.
+    std::unique_ptr<DunkaLogoVariant> variant(new DunkaLogoVariant(Registry(), stored, 0, -1, 0, catalogType));
+    if (!variant)
+        return ZTErr::ALLOCERR;
+    rc = withThumbnail ? variant->WriteBlobAndThumbnail(blob, bitmap) : variant->WriteBlob(blob);
+    const lvaKeyObj made(stored.lvakeyi, 0);
+    if (rc == 0)
+        rc = ObjectMgr(Registry(), DunkaLogoVariant::kStoreId).Add(made, variant.get());
+    if (rc)
+        return rc;
+    variant.release();
+    rc = SetReferenceType(made);
+    key = made;
+    return rc;
+}
+
+int32_t DunkaLogoMgrImpl::CreateLogoVariantFromBlob(const ktyKeyObj &catalogType, const DunkaLogoKeyObj &logo,
+                                                    const lvaData &row, const bloKeyObj &blob, const ZTKeyArr &images,
+                                                    const ZTBitMapRef &bitmap, lvaKeyObj &key) {
+    key.Clear();
+    ZTBinary bytes;
+    const int32_t rc = ClientBlobMgr(Registry()).ReadBlobBytes(blob, 0, bytes);
+    return rc ? rc : CreateLogoVariant(catalogType, logo, row, bytes, images, bitmap, key);
+}
+
+int32_t DunkaLogoMgrImpl::UpdateLogoVariant(const lvaKeyObj &key, const lvaData &row, const ZTBinary &blob,
+                                            const ZTKeyArr &images, const ZTBitMapRef &bitmap) {
+    DunkaLogoVariant *held = key.lvakeyi != 0 ? FindLogoVariant(key) : nullptr;
+    if (!held)
+        return VESKNGERR_LVA_NOTFOUND;
+    ZTBinary thumbnail;
+    bool withThumbnail = false;
+    int32_t rc = ThumbnailBytes(bitmap, thumbnail, withThumbnail);
+    if (rc)
+        return rc;
+    lvaData changed = held->GetData();
+    changed.lvabezc = row.lvabezc;
+    changed.lvarakkeyi = row.lvarakkeyi;
+    changed.lvabldkeyi = row.lvabldkeyi;
+    changed.lvaspes = row.lvaspes;
+    changed.lvaislc = row.lvaislc;
+    changed.lvavnrs = static_cast<int16_t>(changed.lvavnrs + 1);
+
+    rc = RunInSessionTransaction(Registry(), {"lva", "blo", "thn", "bvw"}, [&]() -> int32_t {
+        int32_t r = ClientLvaMgr(Registry()).Update(0, changed);
+        if (r == 0)
+            r = WriteContentRow(Registry(), key, blob);
+        if (r == 0 && withThumbnail) {
+            r = WriteThumbnailRow(Registry(), held->GetThumbnailKey(), thumbnail);
+            if (r == 0 && held->HasOwnThumbnail())
+                r = WriteThumbnailRow(Registry(), held->GetOwnThumbnailKey(), thumbnail);
+        }
+        if (r == 0)
+            r = ClientBvwMgr(Registry()).DeleteByLogoVariant(key);
+        if (r == 0)
+            r = InsertImageUsages(Registry(), key, images);
+        return r;
+    });
+    if (rc)
+        return rc;
+    held->SetData(changed);
+    rc = withThumbnail ? held->WriteBlobAndThumbnail(blob, bitmap) : held->WriteBlob(blob);
+    return rc ? rc : SetReferenceType(key);
+}
+
+int32_t DunkaLogoMgrImpl::UpdateLogoVariantFromBlob(const lvaKeyObj &key, const lvaData &row, const bloKeyObj &blob,
+                                                    const ZTKeyArr &images, const ZTBitMapRef &bitmap) {
+    ZTBinary bytes;
+    const int32_t rc = ClientBlobMgr(Registry()).ReadBlobBytes(blob, 0, bytes);
+    return rc ? rc : UpdateLogoVariant(key, row, bytes, images, bitmap);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class ZTBinary;
 class ktyKeyObj;
 
 class DunkaLogoMgrImpl : public MgrImplBase<IDunkaLogoMgr> {
@@ -36,10 +37,29 @@ public:
     int32_t FillLogoVariantObjList(const DunkaLogoKeyObj &logo, LBObjArr &list) override;
     int32_t GetPathsToRoot(const ZTObjArr &logos, const DunkaLogoKeyObj &root, ZTPtrArr &paths) override;
     int32_t GetPathToRoot(const DunkaLogoKeyObj &logo, const DunkaLogoKeyObj &root, ZTPtrArr &paths) override;
+    int32_t CreateLogoVariantFromBlob(const ktyKeyObj &catalogType, const DunkaLogoKeyObj &logo, const lvaData &row,
+                                      const bloKeyObj &blob, const ZTKeyArr &images, const ZTBitMapRef &bitmap,
+                                      lvaKeyObj &key) override;
+    int32_t UpdateLogoVariantFromBlob(const lvaKeyObj &key, const lvaData &row, const bloKeyObj &blob,
+                                      const ZTKeyArr &images, const ZTBitMapRef &bitmap) override;
     int32_t GetMsfNames(int32_t object, ZTWString &names, LBArray2 *list) override;
     int32_t SetReferenceType(const lvaKeyObj &key) override;
     int32_t CreatePcsId(int32_t asset, int32_t orderUser, int32_t &pcsId) override;
     int32_t RemovePcsId(int32_t pcsId, int32_t orderUser) override;
+
+    // Orders a new variant of the logo from the asset system and stores its rows, content,
+    // thumbnail (when the reference holds a bitmap) and image usages in one transaction; the
+    // variant is cached only after the commit. No catalogue type: 0xE0049.
+    int32_t CreateLogoVariant(const ktyKeyObj &catalogType, const DunkaLogoKeyObj &logo, const lvaData &row,
+                              const ZTBinary &blob, const ZTKeyArr &images, const ZTBitMapRef &bitmap, lvaKeyObj &key);
+    // Stores a changed cached variant in one transaction; the cached object and its content
+    // change only after the commit. A variant not cached (or key 0): 0xE004D.
+    int32_t UpdateLogoVariant(const lvaKeyObj &key, const lvaData &row, const ZTBinary &blob, const ZTKeyArr &images,
+                              const ZTBitMapRef &bitmap);
+
+    // The name a variant is ordered under: at least 3 characters ("_" appended), at most 20,
+    // blanks as "_".
+    static ZTWString OrderName(const ZTWString &name);
 
     // Caches a logo once; a catalogue type of -1 is taken from the VL's mvl row.
     int32_t AddLogoToCache(int32_t id, const ZTWString &name, const DunkaLogoKeyObj &parent, int32_t visibility,

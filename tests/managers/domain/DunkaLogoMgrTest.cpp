@@ -1,14 +1,21 @@
 // The Dunka logo manager on the demo database: the symbol tree (root, VL folders, logos,
 // variants), logos by key and by search text, paths to the root, measure names, reference
-// types and PCS ids through the edition's stored procedures.
+// types and PCS ids through the edition's stored procedures, and ordering and changing logo
+// variants with their content, thumbnail and image usages.
 #include "base/core/container/LBObjArr.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
 #include "managers/domain/dunka/DunkaLogoMgrImpl.h"
 #include "managers/domain/dunka/DunkaLogoVariant.h"
 #include "managers/domain/dunka/DunkaVLMgrImpl.h"
 #include "managers/objects/DunkaLogo.h"
 #include "managers/registry/TextCriterion.h"
+#include "managers/objects/ClientBlobMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/DunkaSession.h"
+#include "tests/managers/domain/TestPictures.h"
 #include "tests/managers/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +67,57 @@ protected:
 
     shippedtexts::ShippedMessages texts{3}; // English
     DunkaLogoMgrImpl *mgr = nullptr;
+};
+
+// Ordering and changing variants: content read from a stored blob, a picture for the thumbnail.
+class DunkaLogoVariantWriteTest : public DunkaLogoMgrTest {
+protected:
+    static constexpr int32_t kSource = 15490001, kOrdered = 15400991;
+
+    void SetUp() override {
+        DunkaLogoMgrTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // "SUN" as the content of a stored blob.
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (15490001, 3, 0, X'53554E')");
+        picture.Attach(testpictures::OnePixel());
+        ASSERT_EQ(images.Add(15490101), 0);
+        ASSERT_EQ(images.Add(15490102), 0);
+    }
+    void TearDown() override {
+        picture.Release();
+        picture.Detach();
+        DunkaLogoMgrTest::TearDown();
+    }
+
+    static lvaData Row(const char *name) {
+        lvaData row;
+        row.lvabezc = W(name);
+        return row;
+    }
+    int32_t Create(int32_t type, int32_t logo, const char *name, lvaKeyObj &key) {
+        return mgr->CreateLogoVariantFromBlob(ktyKeyObj(type), DunkaLogoKeyObj(logo), Row(name),
+                                              bloKeyObj(kSource, 3, 0), images, picture, key);
+    }
+    std::string Of(const char *columns, const char *table, const std::string &where) {
+        return Text(std::string("SELECT ") + columns + " FROM " + table + " WHERE " + where);
+    }
+    std::string Usages(int32_t variant) {
+        return Text("SELECT group_concat(bvwbldkeyi, ',') FROM (SELECT bvwbldkeyi FROM bvw WHERE bvwtyps = 2 AND "
+                    "bvwobjkeyi = " +
+                    std::to_string(variant) + " ORDER BY bvwbldkeyi)");
+    }
+    // Rows a variant of that id left in the variant's tables and the orders.
+    std::string Traces(int32_t id) {
+        const std::string key = std::to_string(id);
+        return Text("SELECT (SELECT COUNT(*) FROM lva WHERE lvakeyi = " + key +
+                    ") || '/' || (SELECT COUNT(*) FROM blo WHERE bloobjkeyi = " + key +
+                    ") || '/' || (SELECT COUNT(*) FROM thn WHERE thnobjkeyi = " + key +
+                    ") || '/' || (SELECT COUNT(*) FROM wfs_bdborder WHERE ordid = " + key + ")");
+    }
+
+    ZTBitMapRef picture;
+    ZTKeyArr images;
 };
 
 TEST_F(DunkaLogoMgrTest, TheTreeFromTheRootDownToTheVariants) {
@@ -239,6 +297,136 @@ TEST_F(DunkaLogoMgrTest, PcsIdsAreMadeAndRemovedByTheAssetSystem) {
     EXPECT_EQ(mgr->RemovePcsId(1540000001, 15400050), 0xF0049);
     EXPECT_EQ(mgr->RemovePcsId(1540000002, 0), 0xF0045);
     EXPECT_EQ(mgr->RemovePcsId(0, 0), 0);
+}
+
+TEST_F(DunkaLogoVariantWriteTest, OrderNamesHaveThreeToTwentyCharactersWithoutBlanks) {
+    const std::vector<std::pair<const char *, const char *>> cases = {
+        {"a", "a__"},
+        {"", "___"},
+        {"abc", "abc"},
+        {"Sun gold", "Sun_gold"},
+        {"abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrst"},
+        {"a b c d e f g h i j k l", "a_b_c_d_e_f_g_h_i_j_"},
+        {"x ", "x__"},
+    };
+    for (const auto &[name, ordered] : cases)
+        EXPECT_EQ(S(DunkaLogoMgrImpl::OrderName(W(name))), ordered) << name;
+}
+
+TEST_F(DunkaLogoVariantWriteTest, AnOrderedVariantIsStoredWholeAndCached) {
+    Sql("INSERT INTO wfs_imgmgt (glbimgid, reftype) VALUES (15400991, 3)");
+    lvaKeyObj key(7, 7);
+    ASSERT_EQ(Create(kShelves, kSun, "Sun gold leaf", key), 0) << log.All();
+    EXPECT_EQ(key.lvakeyi, kOrdered);
+    EXPECT_EQ(key.lvakvtkeyi, 0);
+    // The asset system got the order of the login's order user, in the VL of the catalogue type.
+    EXPECT_EQ(Of("ordname || '/' || usrid || '/' || vlid || '/' || katid", "wfs_bdborder", "ordid = 15400991"),
+              "Sun_gold_leaf/15400050/15400010/15400810");
+    EXPECT_EQ(Of("lvabezc || '/' || lvalgokeyi || '/' || lvavnrs", "lva", "lvakeyi = 15400991 AND lvakvtkeyi = 0"),
+              "Sun_gold_leaf/15400810/1");
+    EXPECT_EQ(Of("hex(bloblob)", "blo", "bloobjkeyi = 15400991 AND blotyps = 3 AND blokavkeyi = 0"), "53554E");
+    EXPECT_EQ(Of("COUNT(*)", "thn", "thnobjkeyi = 15400991 AND thntyps = 0 AND length(thnthnb) > 0"), "1");
+    EXPECT_EQ(Usages(kOrdered), "15490101,15490102");
+    // Reference type 3 became 2 once the variant was stored.
+    EXPECT_EQ(Of("reftype", "wfs_imgmgt", "glbimgid = 15400991"), "2");
+
+    const DunkaLogoVariant *made = mgr->FindLogoVariant(lvaKeyObj(kOrdered, 0));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(S(made->GetData().lvabezc), "Sun_gold_leaf");
+    EXPECT_EQ(made->GetData().lvalgokeyi, kSun);
+    EXPECT_EQ(made->HasOwnThumbnail(), 0);
+    EXPECT_EQ(made->GetReferenceType(), -1);
+    EXPECT_EQ(made->GetCatalogTypeKey().ktykeyi, kShelves);
+    ZTBinary content;
+    ASSERT_EQ(ClientBlobMgr(mgr->Registry()).ReadBlobBytes(bloKeyObj(kOrdered, 3, 0), 1, content), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(content.GetData()), size_t(content.GetSize())), "SUN");
+
+    // Without a picture no thumbnail row is written.
+    picture.Release();
+    picture.Detach();
+    ASSERT_EQ(Create(kShelves, kMoon, "m", key), 0) << log.All();
+    EXPECT_EQ(key.lvakeyi, kOrdered + 1);
+    EXPECT_EQ(Of("lvabezc", "lva", "lvakeyi = 15400992"), "m__");
+    EXPECT_EQ(Traces(kOrdered + 1), "1/1/0/1");
+}
+
+TEST_F(DunkaLogoVariantWriteTest, AnOrderThatCannotBeMadeLeavesNothing) {
+    lvaKeyObj key(7, 7);
+    // No catalogue type, an unknown stored blob, a logo the asset system does not know.
+    EXPECT_EQ(Create(0, kSun, "Sun", key), VESKNGERR_KTY_NOTFOUND);
+    EXPECT_EQ(key.lvakeyi, 0);
+    EXPECT_EQ(mgr->CreateLogoVariantFromBlob(ktyKeyObj(kShelves), DunkaLogoKeyObj(kSun), Row("Sun"),
+                                             bloKeyObj(15490999, 3, 0), images, picture, key),
+              VESKNGERR_BLO_NOTFOUND);
+    EXPECT_EQ(Create(kShelves, 15400899, "Sun", key), VESKNGERR_DUNKA_ORDER);
+    EXPECT_EQ(Traces(kOrdered), "0/0/0/0");
+
+    // A step after the order fails: the order and every row written before go back.
+    Sql("DROP TABLE bvw");
+    EXPECT_NE(Create(kShelves, kSun, "Sun", key), 0);
+    EXPECT_EQ(key.lvakeyi, 0);
+    EXPECT_EQ(Traces(kOrdered), "0/0/0/0");
+    EXPECT_EQ(mgr->FindLogoVariant(lvaKeyObj(kOrdered, 0)), nullptr);
+
+    // A user without an order user id orders nothing.
+    Sql("DELETE FROM rt_usrmgt");
+    EXPECT_EQ(Create(kShelves, kSun, "Sun", key), VESKNGERR_DUNKA_NO_ORDER_USER);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM wfs_bdborder"), "0");
+}
+
+TEST_F(DunkaLogoVariantWriteTest, AChangedVariantReplacesItsRowsAndItsCachedObject) {
+    ASSERT_EQ(mgr->LoadLogoVariants(DunkaLogoKeyObj(kSun)), 0) << log.All();
+    Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (15400830, 2, 0, 15490100)");
+    lvaData row = Row("Sun scarlet");
+    row.lvaislc = W("note");
+    row.lvabldkeyi = 15490101;
+    row.lvalgokeyi = kMoon; // not taken: the variant stays with its logo
+    ASSERT_EQ(mgr->UpdateLogoVariantFromBlob(lvaKeyObj(kRedSun, 0), row, bloKeyObj(kSource, 3, 0), images, picture), 0)
+        << log.All();
+    EXPECT_EQ(Of("lvabezc || '/' || lvaislc || '/' || lvabldkeyi || '/' || lvalgokeyi || '/' || lvavnrs", "lva",
+                 "lvakeyi = 15400830"),
+              "Sun scarlet/note/15490101/15400810/4");
+    EXPECT_EQ(Of("hex(bloblob)", "blo", "bloobjkeyi = 15400830 AND blotyps = 3"), "53554E");
+    EXPECT_EQ(Of("COUNT(*)", "thn", "thnobjkeyi = 15400830 AND thntyps = 0"), "1");
+    EXPECT_EQ(Usages(kRedSun), "15490101,15490102");
+    EXPECT_EQ(Of("reftype", "wfs_imgmgt", "glbimgid = 15400830"), "2");
+    const DunkaLogoVariant *red = mgr->FindLogoVariant(lvaKeyObj(kRedSun, 0));
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(S(red->GetData().lvabezc), "Sun scarlet");
+    EXPECT_EQ(red->GetData().lvavnrs, 4);
+
+    // A variant with its own thumbnail also gets the one under its computed key.
+    ASSERT_EQ(mgr->UpdateLogoVariantFromBlob(lvaKeyObj(kBlueSun, 0), Row("Sun navy"), bloKeyObj(kSource, 3, 0),
+                                             ZTKeyArr(), picture),
+              0)
+        << log.All();
+    EXPECT_EQ(Of("COUNT(*)", "thn", "thnobjkeyi = 15400831 AND thntyps = 0"), "1");
+    EXPECT_EQ(Of("COUNT(*)", "thn", "thnobjkeyi = 154008311 AND thntyps = 6 AND thnkavkeyi = 0"), "1");
+    EXPECT_EQ(Usages(kBlueSun), "");
+}
+
+TEST_F(DunkaLogoVariantWriteTest, AChangeThatFailsLeavesRowsAndCacheAsTheyWere) {
+    ASSERT_EQ(mgr->LoadLogoVariants(DunkaLogoKeyObj(kSun)), 0) << log.All();
+    // Not cached, or no key at all.
+    EXPECT_EQ(
+        mgr->UpdateLogoVariantFromBlob(lvaKeyObj(15490999, 0), Row("x"), bloKeyObj(kSource, 3, 0), images, picture),
+        VESKNGERR_LVA_NOTFOUND);
+    EXPECT_EQ(mgr->UpdateLogoVariantFromBlob(lvaKeyObj(0, 0), Row("x"), bloKeyObj(kSource, 3, 0), images, picture),
+              VESKNGERR_LVA_NOTFOUND);
+    EXPECT_EQ(
+        mgr->UpdateLogoVariantFromBlob(lvaKeyObj(kRedSun, 0), Row("x"), bloKeyObj(15490999, 3, 0), images, picture),
+        VESKNGERR_BLO_NOTFOUND);
+
+    Sql("DROP TABLE bvw");
+    EXPECT_NE(mgr->UpdateLogoVariantFromBlob(lvaKeyObj(kRedSun, 0), Row("Sun lost"), bloKeyObj(kSource, 3, 0), images,
+                                             picture),
+              0);
+    EXPECT_EQ(Of("lvabezc || '/' || lvavnrs", "lva", "lvakeyi = 15400830"), "Sun red/3");
+    EXPECT_EQ(Of("COUNT(*)", "blo", "bloobjkeyi = 15400830"), "0");
+    EXPECT_EQ(Of("COUNT(*)", "thn", "thnobjkeyi = 15400830"), "0");
+    EXPECT_EQ(Of("reftype", "wfs_imgmgt", "glbimgid = 15400830"), "3");
+    EXPECT_EQ(S(mgr->FindLogoVariant(lvaKeyObj(kRedSun, 0))->GetData().lvabezc), "Sun red");
+    EXPECT_EQ(mgr->FindLogoVariant(lvaKeyObj(kRedSun, 0))->GetData().lvavnrs, 3);
 }
 
 } // namespace dunka_logo_mgr_test
