@@ -9,6 +9,10 @@ datamodel_gen.py, whose reader and error reporting this generator shares.
 PART is classes (the SQL classes), managers (interfaces and implementations), proxies (the
 client proxies of the interfaces) or registry (the
 registration list). --list checks the data and prints the files the part would write.
+
+--data and --out may be given several times, in pairs: each data folder is checked and written
+to its own output folder on its own, with the schema read once. Then each error line starts
+with the data folder and a tab, and the exit status is 1 when any folder failed.
 """
 
 import argparse
@@ -675,9 +679,19 @@ def read_manager_list(path):
 
 # --- checking ---------------------------------------------------------------------------------
 
+_schemas = {}
+
+
+def load_schema(schema_dir):
+    """The schema's entries, read once per folder; the model only reads them."""
+    if schema_dir not in _schemas:
+        _schemas[schema_dir] = dm.load(schema_dir)[0]
+    return _schemas[schema_dir]
+
+
 class Model:
     def __init__(self, schema_dir, data_dir, codes_path):
-        entries, _, _ = dm.load(schema_dir)
+        entries = load_schema(schema_dir)
         self.tables = {}
         self.records = {}  # result records with a table name: classes of hand-written reads only
         self.data_classes = {}  # class name -> (entry, ClassInfo)
@@ -1893,31 +1907,42 @@ def outputs(model, part, data_label, symbol):
     return files
 
 
+def generate(args, data_dir, out_dir, prefix=''):
+    try:
+        model = Model(args.schema, data_dir, args.codes)
+    except (SchemaError, OSError) as e:
+        print('%ssqlclass_gen: error: %s' % (prefix, e), file=sys.stderr)
+        return 1
+    files = outputs(model, args.part, args.label, args.symbol)
+    if args.list:
+        for name in sorted(files):
+            print(os.path.join(out_dir, name))
+        return 0
+    for name, make in sorted(files.items()):
+        text = make()
+        dm.write_if_changed(os.path.join(out_dir, name), text if text.endswith('\n') else text + '\n')
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--schema', required=True)
-    parser.add_argument('--data', required=True)
+    parser.add_argument('--data', required=True, action='append')
     parser.add_argument('--codes', required=True)
-    parser.add_argument('--out', required=True)
+    parser.add_argument('--out', required=True, action='append')
     parser.add_argument('--part', required=True, choices=('classes', 'managers', 'registry', 'proxies', 'domain'))
     parser.add_argument('--label', default='datamodel/schema/sql', help='the data folder as named in notes')
     parser.add_argument('--list', action='store_true')
     parser.add_argument('--symbol', default='kRegistration', help='name stem of the registration list')
     args = parser.parse_args()
-    try:
-        model = Model(args.schema, args.data, args.codes)
-    except (SchemaError, OSError) as e:
-        print('sqlclass_gen: error: %s' % e, file=sys.stderr)
-        return 1
-    files = outputs(model, args.part, args.label, args.symbol)
-    if args.list:
-        for name in sorted(files):
-            print(os.path.join(args.out, name))
-        return 0
-    for name, make in sorted(files.items()):
-        text = make()
-        dm.write_if_changed(os.path.join(args.out, name), text if text.endswith('\n') else text + '\n')
-    return 0
+    if len(args.data) != len(args.out):
+        parser.error('--data and --out come in pairs')
+    if len(args.data) == 1:
+        return generate(args, args.data[0], args.out[0])
+    failed = 0
+    for data_dir, out_dir in zip(args.data, args.out):
+        failed |= generate(args, data_dir, out_dir, data_dir + '\t')
+    return failed
 
 
 if __name__ == '__main__':

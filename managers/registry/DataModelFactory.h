@@ -44,7 +44,9 @@ public:
     static constexpr int32_t kClassId = 4762;
     static constexpr int32_t kRegistryId = 4627;
     static constexpr int32_t kRegistryBuckets = 8003; // one bucket per interface id in use
-    static constexpr int32_t kCacheBuckets = 0xFF7FF; // about a million rows
+    // The cache starts small and grows with its rows: a session that reads little does not
+    // pay for zeroing a bucket array sized for a million rows.
+    static constexpr int32_t kCacheBuckets = 4093;
 
     DataModelFactory();
     ~DataModelFactory() override;

@@ -17,6 +17,18 @@ int32_t VeskStandinCreateDatabase(const char *database, const char *adminUser, c
     }
 }
 
+int32_t VeskStandinRehashPassword(const char *database, const char *storedName, const char *password) {
+    if (!database || !storedName || !password)
+        return -1;
+    try {
+        std::lock_guard<std::recursive_mutex> lock(poci::ApiMutex());
+        const psql::Error e = psql::RehashPassword(database, storedName, password, psql::Dialect::Oracle);
+        return e.Failed() ? (e.native ? e.native : -1) : 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
 int32_t VeskStandinSetOption(const char *name, const char *value) {
     if (!name || !value)
         return -1;

@@ -33,13 +33,18 @@
 //   VeskStandinCreateDatabase: makes an engine database file whose administrator is `adminUser`.
 //   VeskStandinSetOption: "decimal_separator" ("." or ","), "server_version", "sysdate_offset"
 //     (seconds), "database_dir", "busy_timeout" (milliseconds a session waits for another session's
-//     write lock), and "refuse_utf16" ("1": OCIEnvCreate refuses OCI_UTF16).
+//     write lock), "hash_iterations" (count of passwords stored from then on, at most 10000),
+//     "synchronous" ("off", "normal", "full", "": how hard sessions force writes to disk) and
+//     "refuse_utf16" ("1": OCIEnvCreate refuses OCI_UTF16).
+//   VeskStandinRehashPassword: the account's own password (its name as stored) stored again at
+//     the current "hash_iterations"; refused for any other password.
 //   VeskStandinInjectError: the next `count` calls of `operation` ("logon", "prepare", "execute",
 //     "fetch", "commit", "rollback") fail with `error` ("lost-session", "locked", "invalid-login",
 //     "unique", ...); a lost session is dropped as if the server had gone.
 //   VeskStandinReset: options and injected errors back to their defaults.
 VESK_OCI_API int32_t VeskStandinCreateDatabase(const char *database, const char *adminUser, const char *adminPassword);
 VESK_OCI_API int32_t VeskStandinSetOption(const char *name, const char *value);
+VESK_OCI_API int32_t VeskStandinRehashPassword(const char *database, const char *storedName, const char *password);
 VESK_OCI_API int32_t VeskStandinInjectError(const char *operation, const char *error, int32_t count);
 VESK_OCI_API void VeskStandinReset();
 

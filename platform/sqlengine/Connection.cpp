@@ -68,6 +68,9 @@ Error Connection::Open(const std::string &file, const std::string &userName, con
     InternalScope scope(*this);
     // Readers and a writer work side by side in write-ahead mode; a file made elsewhere is switched once.
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    const std::string synchronous = GetOption("synchronous");
+    if (!synchronous.empty())
+        sqlite3_exec(db, ("PRAGMA synchronous=" + synchronous).c_str(), nullptr, nullptr, nullptr);
     std::vector<Row> rows;
     Error err = RunInternal("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'zt_users'", {}, &rows);
     if (err.Failed() || rows.empty()) {

@@ -27,6 +27,9 @@ struct Options {
     bool databaseDirSet = false;
     // A session waits this long (ms) for another session's write lock before it reports it.
     std::string busyTimeout = "2000";
+    // Test databases only, through the stand-ins' control call; never read from the environment.
+    std::string hashIterations = std::to_string(kPasswordIterations);
+    std::string synchronous;
 };
 Options gOptions;
 
@@ -81,7 +84,7 @@ Error CreateDatabase(const std::string &database, const std::string &adminUser, 
     if (rc != SQLITE_OK)
         return fail(ErrorKind::Other);
     const std::string name = dialect == Dialect::Oracle ? AsciiUpper(adminUser) : adminUser;
-    const std::string hash = HashPassword(adminPassword);
+    const std::string hash = HashPassword(adminPassword, PasswordIterations());
     sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, hash.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int(st, 3, kAllRoles);
@@ -89,6 +92,54 @@ Error CreateDatabase(const std::string &database, const std::string &adminUser, 
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE)
         return fail(ErrorKind::Other);
+    sqlite3_close_v2(db);
+    return err;
+}
+
+Error RehashPassword(const std::string &database, const std::string &storedName, const std::string &password,
+                     Dialect dialect) {
+    const std::string path = ResolveDatabasePath(database);
+    if (path.empty() || storedName.empty())
+        return MakeError(dialect, ErrorKind::NoSuchDatabase);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return MakeError(dialect, ErrorKind::NoSuchDatabase);
+    }
+    Error err;
+    std::string stored;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT password FROM zt_users WHERE name = ?1", -1, &st, nullptr) != SQLITE_OK) {
+        err = MakeError(dialect, ErrorKind::Other, sqlite3_errmsg(db));
+    } else {
+        sqlite3_bind_text(st, 1, storedName.c_str(), -1, SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW && sqlite3_column_text(st, 0))
+            stored = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+        else if (rc == SQLITE_DONE || rc == SQLITE_ROW)
+            err = MakeError(dialect, ErrorKind::NoSuchUser);
+        else
+            err = MakeError(dialect, ErrorKind::Other, sqlite3_errmsg(db));
+    }
+    sqlite3_finalize(st);
+    st = nullptr;
+    // Only the account's own password is stored again: this never changes what logs in.
+    if (!err.Failed() && !VerifyPassword(password, stored))
+        err = MakeError(dialect, ErrorKind::InvalidLogin);
+    if (!err.Failed()) {
+        if (sqlite3_prepare_v2(db, "UPDATE zt_users SET password = ?2 WHERE name = ?1 AND password = ?3", -1, &st,
+                               nullptr) != SQLITE_OK) {
+            err = MakeError(dialect, ErrorKind::Other, sqlite3_errmsg(db));
+        } else {
+            const std::string hash = HashPassword(password, PasswordIterations());
+            sqlite3_bind_text(st, 1, storedName.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, hash.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 3, stored.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) != SQLITE_DONE)
+                err = MakeError(dialect, ErrorKind::Other, sqlite3_errmsg(db));
+        }
+        sqlite3_finalize(st);
+    }
     sqlite3_close_v2(db);
     return err;
 }
@@ -124,6 +175,18 @@ bool SetOption(std::string_view name, std::string_view value) {
         if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string_view::npos)
             return false;
         gOptions.busyTimeout = value;
+    } else if (name == "hash_iterations") {
+        // A count below the standard one makes test logins cheap; a higher one is never needed.
+        if (value.empty() || value.size() > 5 || value.find_first_not_of("0123456789") != std::string_view::npos)
+            return false;
+        const unsigned long n = std::strtoul(std::string(value).c_str(), nullptr, 10);
+        if (n == 0 || n > kPasswordIterations)
+            return false;
+        gOptions.hashIterations = std::to_string(n);
+    } else if (name == "synchronous") {
+        if (value != "" && value != "off" && value != "normal" && value != "full")
+            return false;
+        gOptions.synchronous = value;
     } else {
         return false;
     }
@@ -140,6 +203,10 @@ std::string GetOption(std::string_view name) {
         return gOptions.sysdateOffset;
     if (name == "busy_timeout")
         return gOptions.busyTimeout;
+    if (name == "hash_iterations")
+        return gOptions.hashIterations;
+    if (name == "synchronous")
+        return gOptions.synchronous;
     if (name == "database_dir")
         return gOptions.databaseDirSet ? gOptions.databaseDir : psys::GetSetting("SQLENGINE_DIR");
     return std::string();
@@ -148,6 +215,10 @@ std::string GetOption(std::string_view name) {
 void ResetOptions() {
     std::lock_guard<std::mutex> lock(gMutex);
     gOptions = Options();
+}
+
+uint32_t PasswordIterations() {
+    return static_cast<uint32_t>(std::strtoul(GetOption("hash_iterations").c_str(), nullptr, 10));
 }
 
 char DecimalSeparator() {

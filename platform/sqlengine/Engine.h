@@ -17,17 +17,29 @@ namespace psql {
 Error CreateDatabase(const std::string &database, const std::string &adminUser, const std::string &adminPassword,
                      Dialect dialect);
 
+// Stores the password of the account of exactly this stored name (no case change) again, at the
+// option "hash_iterations", when `password` is that account's password: what logs in stays the
+// same, only the cost of checking it changes. InvalidLogin for another password, NoSuchUser
+// without the account. For test databases, whose accounts come with the standard count.
+Error RehashPassword(const std::string &database, const std::string &storedName, const std::string &password,
+                     Dialect dialect);
+
 // The file of a database name: the name itself, or relative names inside the folder of the
 // option "database_dir" (setting SQLENGINE_DIR) when that is set.
 std::string ResolveDatabasePath(const std::string &database);
 
 // Options: "decimal_separator" ("." or ","), "server_version" (e.g. "19.0.0.0.0"),
 // "sysdate_offset" (seconds added to the server clock), "database_dir", "busy_timeout" (milliseconds a
-// session waits for another session's write lock before it reports the lock). Unknown names are refused.
+// session waits for another session's write lock before it reports the lock), "hash_iterations" (the
+// count of passwords stored from now on, 1 to 10000, 10000 unless a test lowers it for its own databases)
+// and "synchronous" ("off", "normal", "full", or "" for SQLite's own: how hard each session forces its
+// writes to disk; tests whose files live in memory turn it off). Unknown names are refused.
 bool SetOption(std::string_view name, std::string_view value);
 std::string GetOption(std::string_view name);
 void ResetOptions();
 char DecimalSeparator();
+// The option "hash_iterations" as a number.
+uint32_t PasswordIterations();
 
 // Failure injection for tests: the next `count` calls of `op` fail with `kind`.
 enum class Operation { Logon, Prepare, Execute, Fetch, Commit, Rollback };

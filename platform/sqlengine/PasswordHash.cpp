@@ -11,7 +11,6 @@ namespace psql {
 
 namespace {
 
-constexpr uint32_t kIterations = 10000;
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 
@@ -204,7 +203,9 @@ std::string Pbkdf2Sha256(std::string_view password, std::string_view salt, uint3
     return out;
 }
 
-std::string HashPassword(std::string_view password) {
+std::string HashPassword(std::string_view password, uint32_t iterations) {
+    if (iterations == 0)
+        iterations = kPasswordIterations;
     std::string salt(kSaltBytes, '\0');
     size_t got = 0;
     while (got < salt.size()) {
@@ -213,8 +214,8 @@ std::string HashPassword(std::string_view password) {
             std::abort(); // no entropy source: never store a predictable salt
         got += static_cast<size_t>(n);
     }
-    const std::string hash = Pbkdf2Sha256(password, salt, kIterations, kHashBytes);
-    return "pbkdf2-sha256$" + std::to_string(kIterations) + "$" + ToHex(salt) + "$" + ToHex(hash);
+    const std::string hash = Pbkdf2Sha256(password, salt, iterations, kHashBytes);
+    return "pbkdf2-sha256$" + std::to_string(iterations) + "$" + ToHex(salt) + "$" + ToHex(hash);
 }
 
 bool VerifyPassword(std::string_view password, std::string_view stored) {

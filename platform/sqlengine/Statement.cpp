@@ -1053,14 +1053,14 @@ Error Statement::ExecuteNative(bool commitOnSuccess) {
         if (exists("SELECT 1 FROM zt_users WHERE name = ?1", n.name, err) || err.Failed())
             return err.Failed() ? err : c.Make(ErrorKind::UserExists);
         return c.RunInternal("INSERT INTO zt_users(name, password, roles) VALUES(?1, ?2, 0)",
-                             {Value::Text(n.name), Value::Text(HashPassword(n.password))});
+                             {Value::Text(n.name), Value::Text(HashPassword(n.password, PasswordIterations()))});
     case Op::AlterUser:
         if (!dba && n.name != c.user)
             return c.Make(ErrorKind::InsufficientPrivileges);
         if (!exists("SELECT 1 FROM zt_users WHERE name = ?1", n.name, err))
             return err.Failed() ? err : c.Make(ErrorKind::NoSuchUser);
         return c.RunInternal("UPDATE zt_users SET password = ?2 WHERE name = ?1",
-                             {Value::Text(n.name), Value::Text(HashPassword(n.password))});
+                             {Value::Text(n.name), Value::Text(HashPassword(n.password, PasswordIterations()))});
     case Op::DropUser:
         if (!dba)
             return c.Make(ErrorKind::InsufficientPrivileges);
@@ -1304,7 +1304,7 @@ Error Statement::CallSybase(const std::vector<Value> &args) {
         if (!exists(target, err))
             return err.Failed() ? err : c.Make(ErrorKind::NoSuchUser);
         return c.RunInternal("UPDATE zt_users SET password = ?2 WHERE name = ?1",
-                             {Value::Text(target), Value::Text(HashPassword(text(1)))});
+                             {Value::Text(target), Value::Text(HashPassword(text(1), PasswordIterations()))});
     }
     if (key == "SP_WHO") {
         columns_ = {DeclaredColumn("spid", "int"),
@@ -1340,7 +1340,8 @@ Error Statement::CallSybase(const std::vector<Value> &args) {
             if (text(1).size() < 6)
                 return c.Make(ErrorKind::PasswordTooShort);
             return c.RunInternal("INSERT INTO zt_users(name, password, roles) VALUES(?1, ?2, ?3)",
-                                 {Value::Text(login), Value::Text(HashPassword(text(1))), Value::Int(kRoleConnect)});
+                                 {Value::Text(login), Value::Text(HashPassword(text(1), PasswordIterations())),
+                                  Value::Int(kRoleConnect)});
         }
         if (!known)
             return c.Make(ErrorKind::NoSuchUser);

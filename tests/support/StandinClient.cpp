@@ -20,6 +20,7 @@ StandinClient::StandinClient(const std::string &path) {
         return;
     }
     create = Lookup<CreateFn>(handle, "VeskStandinCreateDatabase");
+    rehashPassword = Lookup<CreateFn>(handle, "VeskStandinRehashPassword");
     option = Lookup<OptionFn>(handle, "VeskStandinSetOption");
     inject = Lookup<InjectFn>(handle, "VeskStandinInjectError");
     reset = Lookup<ResetFn>(handle, "VeskStandinReset");

@@ -33,6 +33,9 @@ public:
     void *handle = nullptr;
     std::string loadError; // why the library did not load
     CreateFn create = nullptr;
+    // (database, name as stored, password): the account's own password stored again at the
+    // current hash count.
+    CreateFn rehashPassword = nullptr;
     OptionFn option = nullptr;
     InjectFn inject = nullptr;
     ResetFn reset = nullptr;

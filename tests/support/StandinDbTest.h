@@ -15,6 +15,16 @@
 
 namespace testsupport {
 
+// What the stand-in engine may skip on databases that live only for a test: a password stored
+// from now on takes one hash round (the count goes with the stored form, so checks stay right),
+// and sessions do not force their writes to disk. A reset of the client undoes both.
+inline void UseTestDatabaseOptions(StandinClient &client) {
+    if (client.option) {
+        client.option("hash_iterations", "1");
+        client.option("synchronous", "off");
+    }
+}
+
 class StandinDbTest : public ::testing::Test {
 protected:
     // Call from SetUp: resets `client`, lets the loader search `libraryDir`, and makes the
@@ -27,6 +37,7 @@ protected:
         ASSERT_NE(client.create, nullptr);
         m_client = &client;
         client.reset();
+        UseTestDatabaseOptions(client);
         psys::SetSettingOverride("LIBRARY_PATH", libraryDir);
         ZTDb::SetTraceLevel(0);
         m_folder = std::make_unique<TempFolder>(prefix);

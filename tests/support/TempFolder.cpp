@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,11 +14,25 @@ namespace testsupport {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder(const std::string &prefix) {
+namespace {
+
+// A folder given in TMPDIR; else the RAM-backed one where the machine has it, since tests write
+// and remove many small files and databases; else the system's.
+fs::path BaseFolder() {
     std::error_code error;
+    const char *given = getenv("TMPDIR");
+    if ((!given || !*given) && access("/dev/shm", W_OK | X_OK) == 0 && fs::is_directory("/dev/shm", error))
+        return "/dev/shm";
     fs::path base = fs::temp_directory_path(error);
     if (error)
         base = "/tmp";
+    return base;
+}
+
+} // namespace
+
+TempFolder::TempFolder(const std::string &prefix) {
+    const fs::path base = BaseFolder();
     std::string pattern = (base / (prefix + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()))
         m_path = pattern;

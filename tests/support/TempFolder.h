@@ -1,5 +1,6 @@
-// A fresh folder below the system's temporary folder for one test, removed with everything in
-// it (read-only entries too) when the test is done.
+// A fresh folder for one test, below TMPDIR when set, else in memory (/dev/shm) where there is
+// such a folder, else below the system's temporary folder; removed with everything in it
+// (read-only entries too) when the test is done.
 #pragma once
 
 #include <string>

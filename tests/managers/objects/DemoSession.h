@@ -18,14 +18,18 @@
 #include "tests/db/sybase/SybaseTestSupport.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/SqliteFile.h"
+#include "tests/support/StandinDbTest.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <new>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +57,46 @@ using testsupport::QueryRows;
 using testsupport::QueryText;
 using testsupport::RunSql;
 
+// The demo database, copied once per test process into a folder of its own from which every
+// test copies it. The first time a test of the process logs in to an account with its right
+// password, the template stores that password again at the test hash count: later copies check
+// it cheaply, and any other password still fails.
+class DemoTemplate {
+public:
+    static DemoTemplate &Get() {
+        static DemoTemplate t;
+        return t;
+    }
+
+    const std::string &Path() const { return m_path; }
+
+    // Needs the test options of the stand-in (UseTestDatabaseOptions) in force.
+    void MakeCheap(const std::string &storedName, const std::string &password) {
+        testsupport::StandinClient &oci = oratest::Standin::Get();
+        // Each pair is tried once: the login may have gone through another server account.
+        if (m_path.empty() || !oci.rehashPassword || m_done.count(storedName) ||
+            !m_tried.insert(storedName + '\n' + password).second)
+            return;
+        if (oci.rehashPassword(m_path.c_str(), storedName.c_str(), password.c_str()) == 0)
+            m_done.insert(storedName);
+    }
+
+private:
+    DemoTemplate() {
+        if (!m_folder.Ok())
+            return;
+        std::error_code error;
+        std::filesystem::copy_file(VESK_DEMO_DB, m_folder.Local("demo.db"), error);
+        if (!error)
+            m_path = m_folder.Local("demo.db");
+    }
+
+    testsupport::TempFolder m_folder{"vesk-demo-template"};
+    std::string m_path;
+    std::set<std::string> m_done;
+    std::set<std::string> m_tried;
+};
+
 class DemoSession : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -64,7 +108,10 @@ protected:
         ASSERT_TRUE(m_folder->Ok());
         m_dir = m_folder->Path();
         m_file = m_dir + "/demo.db";
-        std::filesystem::copy_file(VESK_DEMO_DB, m_file);
+        const std::string &demo = DemoTemplate::Get().Path();
+        std::filesystem::copy_file(demo.empty() ? std::string(VESK_DEMO_DB) : demo, m_file);
+        for (testsupport::StandinClient *standin : {&oratest::Standin::Get(), &sybtest::Standin::Get()})
+            testsupport::UseTestDatabaseOptions(*standin);
         config.reset(new (std::nothrow) ZTDatabaseConfig(1));
         // As the application does at start-up: the managers that live with the business objects.
         InstallObjectManagerMakers();
@@ -81,6 +128,7 @@ protected:
         oratest::Standin::Get().reset();
         sybtest::Standin::Get().reset();
         psys::ClearSettingOverride("LIBRARY_PATH");
+        testsupport::CloseSqlFile();
         m_folder.reset();
     }
 
@@ -90,6 +138,7 @@ protected:
         ZTDatabaseConfigSection *section = config->AddSection(W(name), 0);
         ASSERT_NE(section, nullptr);
         WTrTable &v = section->GetValues();
+        m_backEnds[name] = backEnd;
         switch (backEnd) {
         case BackEnd::Oracle:
             v.Set(W("db-type"), W("ORACLE"));
@@ -124,7 +173,18 @@ protected:
         if (rc)
             return rc;
         session.SelectConfiguration(W(configuration));
+        // The account's name as the back end stores it; the gateway's accounts are left alone.
+        std::string stored;
+        const auto backEnd = m_backEnds.find(configuration);
+        if (backEnd != m_backEnds.end() && backEnd->second != BackEnd::Remote) {
+            stored = user;
+            if (backEnd->second == BackEnd::Oracle)
+                for (char &c : stored)
+                    c = char(std::toupper(static_cast<unsigned char>(c)));
+        }
         rc = session.Login(W(user), W(password), wide, skipAuthorization);
+        if (rc == 0 && !stored.empty())
+            DemoTemplate::Get().MakeCheap(stored, password);
         if (!keep)
             session.ReleaseLoginHelper();
         return rc;
@@ -163,6 +223,7 @@ protected:
 private:
     std::unique_ptr<testsupport::TempFolder> m_folder;
     remotetest::Gateway m_gateway;
+    std::map<std::string, BackEnd> m_backEnds;
 };
 
 // The demo session with the demo editor logged in through the stand-in Oracle client.

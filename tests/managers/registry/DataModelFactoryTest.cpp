@@ -62,7 +62,7 @@ TEST(DataModelFactoryTest, CreateManagersMakesEveryImplementedEntryOfTheListAndO
     EXPECT_EQ(DataModelFactory::GetCurrent(), &factory);
     ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
     ASSERT_NE(factory.GetCache(), nullptr);
-    EXPECT_EQ(factory.GetCache()->GetBucketCount(), 0xFF7FF);
+    EXPECT_EQ(factory.GetCache()->GetBucketCount(), 4093);
     ASSERT_NE(factory.GetRegistry(), nullptr);
     EXPECT_EQ(factory.GetRegistry()->GetClassId(), 4627);
     EXPECT_EQ(factory.GetRegistry()->GetName(), ZTWString(u"DM_IINTERFACEMGR_ID"));
@@ -138,6 +138,29 @@ TEST(DataModelFactoryTest, ReleaseDeletesManagersInAscendingIdWhileLookupsStillF
     EXPECT_EQ(log, std::vector<std::string>{"5095"});
 }
 
+// The cache starts small and grows as rows come in: every row stays findable across the
+// growth, and emptying it keeps the grown buckets for the next reading.
+TEST(DataModelFactoryTest, CacheGrowsWithItsRows) {
+    DataModelFactory factory;
+    ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
+    ZTObjHashTable *cache = factory.GetCache();
+    const int32_t start = cache->GetBucketCount();
+    constexpr int32_t kRows = 20000;
+    stbData row;
+    for (int32_t k = 1; k <= kRows; ++k)
+        ASSERT_EQ(cache->Add(stbKeyObj(k), row.Clone()), 0) << k;
+    EXPECT_EQ(cache->GetCount(), kRows);
+    const int32_t grown = cache->GetBucketCount();
+    EXPECT_GT(grown, start);
+    EXPECT_GE(grown, kRows / 2) << "chains stay short";
+    for (int32_t k = 1; k <= kRows; ++k)
+        ASSERT_NE(cache->Find(stbKeyObj(k)), nullptr) << k;
+    EXPECT_EQ(cache->Find(stbKeyObj(kRows + 1)), nullptr);
+    factory.ClearCache();
+    EXPECT_EQ(cache->GetCount(), 0);
+    EXPECT_EQ(cache->GetBucketCount(), grown);
+}
+
 TEST(DataModelFactoryTest, ClearCacheEmptiesTheCacheAndKeepsItsBuckets) {
     DataModelFactory factory;
     factory.ClearCache(); // no cache yet: nothing happens
@@ -147,7 +170,7 @@ TEST(DataModelFactoryTest, ClearCacheEmptiesTheCacheAndKeepsItsBuckets) {
     ASSERT_EQ(factory.GetCache()->Add(stbKeyObj(2), row.Clone()), 0);
     factory.ClearCache();
     EXPECT_EQ(factory.GetCache()->GetCount(), 0);
-    EXPECT_EQ(factory.GetCache()->GetBucketCount(), 0xFF7FF);
+    EXPECT_EQ(factory.GetCache()->GetBucketCount(), 4093);
     EXPECT_EQ(factory.QueryInterface(4789), factory.GetManager(4789));
     EXPECT_EQ(factory.Clone(), nullptr);
     EXPECT_EQ(factory.GetClassId(), 4762);

@@ -2,13 +2,18 @@
 // code is written.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+extern char **environ;
 
 namespace sql_class_generator_test {
 
@@ -17,8 +22,27 @@ struct GeneratorRun {
     std::string errors;
 };
 
+// One data set of a generator call: the data file and the manager list ("" for none).
+struct DataSet {
+    std::string data;
+    std::string managers;
+};
+
 class SqlClassGeneratorTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        // The configured interpreter may be a launcher script; ask it once for the interpreter
+        // itself, so that each run starts Python alone.
+        s_python = VESK_PYTHON;
+        const std::string ask = std::string(VESK_PYTHON) + " -c \"import sys; sys.stdout.write(sys.executable)\"";
+        if (FILE *pipe = popen(ask.c_str(), "r")) {
+            char buffer[4096];
+            const size_t n = fread(buffer, 1, sizeof buffer, pipe);
+            if (pclose(pipe) == 0 && n > 0 && n < sizeof buffer)
+                s_python.assign(buffer, n);
+        }
+    }
+
     void SetUp() override {
         char folder[] = "/tmp/vesk-sqlgen-XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
@@ -30,24 +54,82 @@ protected:
         std::filesystem::remove_all(m_dir, ignored);
     }
 
+    // Runs the generator without a shell, its error output into `errors`; the exit status
+    // (-1 when it could not start).
+    int Run(const std::vector<std::string> &args, const std::string &errors) {
+        std::vector<std::string> argv = {s_python, "-S", VESK_SQL_GENERATOR};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char *> pointers;
+        for (std::string &a : argv)
+            pointers.push_back(a.data());
+        pointers.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, s_python.c_str(), &actions, nullptr, pointers.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        if (rc != 0 || waitpid(pid, &status, 0) != pid)
+            return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::vector<std::string> Common(const std::string &part) const {
+        const std::string source = VESK_SOURCE_DIR;
+        return {"--schema", source + "/datamodel/schema", "--codes", source + "/managers/sql/VeskNGErrors.h", "--part",
+                part};
+    }
+
     GeneratorRun Generate(const std::string &data, const std::string &managers = "",
                           const std::string &part = "classes") {
         std::ofstream(m_dir + "/data/bad.sqldata") << data;
         if (!managers.empty())
             std::ofstream(m_dir + "/data/managers.list") << managers;
-        const std::string source = VESK_SOURCE_DIR;
-        const std::string command = std::string(VESK_PYTHON) + " " + VESK_SQL_GENERATOR + " --schema " + source +
-                                    "/datamodel/schema --codes " + source + "/managers/sql/VeskNGErrors.h --data " +
-                                    m_dir + "/data --out " + m_dir + "/out --part " + part + " 2> " + m_dir + "/errors";
+        std::vector<std::string> args = Common(part);
+        args.insert(args.end(), {"--data", m_dir + "/data", "--out", m_dir + "/out"});
         GeneratorRun run;
-        run.status = std::system(command.c_str());
+        run.status = Run(args, m_dir + "/errors");
         std::ifstream in(m_dir + "/errors");
         std::getline(in, run.errors);
         return run;
     }
 
+    // The folder of the i-th data set of GenerateEach; its output goes to Set(i) + "/out".
+    std::string Set(size_t i) const { return m_dir + "/set" + std::to_string(i); }
+
+    // The data sets in one generator call, each in its own folder: per set a status (1 when
+    // the generator reported an error for it) and its first error line without the folder.
+    std::vector<GeneratorRun> GenerateEach(const std::vector<DataSet> &sets, const std::string &part = "classes") {
+        std::vector<std::string> args = Common(part);
+        for (size_t i = 0; i < sets.size(); ++i) {
+            std::filesystem::create_directories(Set(i) + "/data");
+            std::ofstream(Set(i) + "/data/bad.sqldata") << sets[i].data;
+            if (!sets[i].managers.empty())
+                std::ofstream(Set(i) + "/data/managers.list") << sets[i].managers;
+            args.insert(args.end(), {"--data", Set(i) + "/data", "--out", Set(i) + "/out"});
+        }
+        const int status = Run(args, m_dir + "/errors");
+        std::vector<GeneratorRun> runs(sets.size(), GeneratorRun{0, ""});
+        std::ifstream in(m_dir + "/errors");
+        bool any = false;
+        for (std::string line; std::getline(in, line);) {
+            const size_t tab = line.find('\t');
+            for (size_t i = 0; tab != std::string::npos && i < sets.size(); ++i)
+                if (line.compare(0, tab, Set(i) + "/data") == 0 && runs[i].status == 0) {
+                    runs[i] = {1, line.substr(tab + 1)};
+                    any = true;
+                }
+        }
+        EXPECT_EQ(status, any ? 1 : 0) << "the exit status says whether any set failed";
+        return runs;
+    }
+
+    static std::string s_python;
     std::string m_dir;
 };
+
+std::string SqlClassGeneratorTest::s_python;
 
 TEST_F(SqlClassGeneratorTest, BadDataStopsWithFileAndLine) {
     struct Case {
@@ -104,13 +186,15 @@ TEST_F(SqlClassGeneratorTest, BadDataStopsWithFileAndLine) {
                 "    Load(out rows)\n",
          "", "bad.sqldata:4: cache=dropped needs form=cached"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::remove(m_dir + "/data/managers.list");
-        const GeneratorRun run = Generate(c.data, c.managers);
-        EXPECT_NE(run.status, 0);
-        EXPECT_EQ(run.errors.rfind("sqlclass_gen: error: " + c.message, 0), 0u) << run.errors;
-        EXPECT_FALSE(std::filesystem::exists(m_dir + "/out"));
+    std::vector<DataSet> sets;
+    for (const Case &c : cases)
+        sets.push_back({c.data, c.managers});
+    const std::vector<GeneratorRun> runs = GenerateEach(sets);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_NE(runs[i].status, 0);
+        EXPECT_EQ(runs[i].errors.rfind("sqlclass_gen: error: " + cases[i].message, 0), 0u) << runs[i].errors;
+        EXPECT_FALSE(std::filesystem::exists(Set(i) + "/out"));
     }
 }
 
@@ -218,17 +302,23 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
          "StbMgrImpl 4987 table-cached edition=4\n",
          {"return Impl() ? Impl()->LoadByKey(key, row) : 0;"}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(m_dir + "/out");
-        const GeneratorRun run = Generate(table + declared, c.managers, "proxies");
-        ASSERT_EQ(run.status, 0) << run.errors;
-        const std::string text = read("src/Proxies_bad.cpp");
-        for (const std::string &e : c.expected)
+    auto readSet = [this](size_t i, const std::string &file) {
+        std::ifstream in(Set(i) + "/out/" + file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    std::vector<DataSet> sets;
+    for (const Case &c : cases)
+        sets.push_back({table + declared, c.managers});
+    const std::vector<GeneratorRun> runs = GenerateEach(sets, "proxies");
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(runs[i].status, 0) << runs[i].errors;
+        const std::string text = readSet(i, "src/Proxies_bad.cpp");
+        for (const std::string &e : cases[i].expected)
             EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
     }
     // An operation the proxy composes itself is the proxy's alone.
-    const std::string proxy = read("include/managers/objects/ClientStbMgr.h");
+    const std::string proxy = readSet(cases.size() - 1, "include/managers/objects/ClientStbMgr.h");
     EXPECT_NE(proxy.find("    int32_t Compose(const stbKeyObj &key, ZTObjArr &rows);\n"), std::string::npos) << proxy;
     ASSERT_EQ(Generate(table + declared, "StbMgrImpl 4987 table-cached\n", "managers").status, 0);
     EXPECT_EQ(read("include/managers/impl/IStbMgr.h").find("Compose"), std::string::npos);
@@ -260,13 +350,14 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
         {"id of a manager", table + "interface IXMgr  id=4987\n", "bad.sqldata:6: id 4987 is also used by StbMgrImpl"},
         {"no id", "interface IXMgr  proxy=XMgr\n", "bad.sqldata:1: an interface needs id="},
     };
-    for (const Bad &b : bad) {
-        SCOPED_TRACE(b.name);
-        std::filesystem::remove_all(m_dir + "/out");
-        std::filesystem::remove(m_dir + "/data/managers.list");
-        const GeneratorRun run = Generate(b.data, "", "proxies");
-        EXPECT_NE(run.status, 0);
-        EXPECT_EQ(run.errors.rfind("sqlclass_gen: error: " + b.message, 0), 0u) << run.errors;
+    std::vector<DataSet> badSets;
+    for (const Bad &b : bad)
+        badSets.push_back({b.data, ""});
+    const std::vector<GeneratorRun> badRuns = GenerateEach(badSets, "proxies");
+    for (size_t i = 0; i < bad.size(); ++i) {
+        SCOPED_TRACE(bad[i].name);
+        EXPECT_NE(badRuns[i].status, 0);
+        EXPECT_EQ(badRuns[i].errors.rfind("sqlclass_gen: error: " + bad[i].message, 0), 0u) << badRuns[i].errors;
     }
 }
 
@@ -305,12 +396,14 @@ TEST_F(SqlClassGeneratorTest, DeclaredProxyShapesAndUnboundAnswers) {
         {"unbound not a number", "interface IXMgr  id=4101\n    int Count() unbound=x\n",
          "bad.sqldata:2: unbound= takes"},
     };
-    for (const Bad &b : bad) {
-        SCOPED_TRACE(b.name);
-        std::filesystem::remove(m_dir + "/data/managers.list");
-        const GeneratorRun run = Generate(b.data, "", "proxies");
-        EXPECT_NE(run.status, 0);
-        EXPECT_EQ(run.errors.rfind("sqlclass_gen: error: " + b.message, 0), 0u) << run.errors;
+    std::vector<DataSet> sets;
+    for (const Bad &b : bad)
+        sets.push_back({b.data, ""});
+    const std::vector<GeneratorRun> runs = GenerateEach(sets, "proxies");
+    for (size_t i = 0; i < bad.size(); ++i) {
+        SCOPED_TRACE(bad[i].name);
+        EXPECT_NE(runs[i].status, 0);
+        EXPECT_EQ(runs[i].errors.rfind("sqlclass_gen: error: " + bad[i].message, 0), 0u) << runs[i].errors;
     }
 }
 
@@ -368,12 +461,14 @@ TEST_F(SqlClassGeneratorTest, DeclaredProxyOwnShapes) {
         {"interface IXMgr  id=given  proxy=XMgr,\n", "bad.sqldata:1: bad proxy name \"\""},
         {"interface IXMgr  id=4101\n    int GetCount() const\n", "bad.sqldata:2: GetCount is an operation every"},
     };
-    for (const auto &[text, message] : bad) {
-        SCOPED_TRACE(text);
-        std::filesystem::remove_all(m_dir + "/out");
-        const GeneratorRun run = Generate(text, "", "proxies");
-        EXPECT_NE(run.status, 0);
-        EXPECT_EQ(run.errors.rfind("sqlclass_gen: error: " + message, 0), 0u) << run.errors;
+    std::vector<DataSet> sets;
+    for (const auto &[text, message] : bad)
+        sets.push_back({text, ""});
+    const std::vector<GeneratorRun> runs = GenerateEach(sets, "proxies");
+    for (size_t i = 0; i < bad.size(); ++i) {
+        SCOPED_TRACE(bad[i].first);
+        EXPECT_NE(runs[i].status, 0);
+        EXPECT_EQ(runs[i].errors.rfind("sqlclass_gen: error: " + bad[i].second, 0), 0u) << runs[i].errors;
     }
 }
 

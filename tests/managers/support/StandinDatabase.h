@@ -11,6 +11,7 @@
 #include "db/ZTKeyMgr.h"
 #include "db/oracle/Ora9DB.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,6 +50,7 @@ class StandinDatabase : public ::testing::Test {
 protected:
     using CreateFn = int32_t (*)(const char *, const char *, const char *);
     using ResetFn = void (*)();
+    using OptionFn = int32_t (*)(const char *, const char *);
 
     void SetUp() override {
         const std::string library = std::string(VESK_OCI_DIR) + "/liboci.so";
@@ -58,11 +61,16 @@ protected:
         ASSERT_NE(create, nullptr);
         ASSERT_NE(m_reset, nullptr);
         m_reset();
+        // A database for this test only: one hash round for its passwords, no forced writes.
+        if (auto option = reinterpret_cast<OptionFn>(dlsym(m_client, "VeskStandinSetOption"))) {
+            option("hash_iterations", "1");
+            option("synchronous", "off");
+        }
         psys::SetSettingOverride("LIBRARY_PATH", VESK_OCI_DIR);
         ZTDb::SetTraceLevel(0);
-        char folder[] = "/tmp/vesk-sqllayer-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_dir = folder;
+        m_folder = std::make_unique<testsupport::TempFolder>("vesk-sqllayer");
+        ASSERT_TRUE(m_folder->Ok());
+        m_dir = m_folder->Path();
         m_file = m_dir + "/orcl.db";
         ASSERT_EQ(create(m_file.c_str(), "system", "manager"), 0);
         LoadSchema();
@@ -84,8 +92,7 @@ protected:
         if (m_reset)
             m_reset();
         psys::ClearSettingOverride("LIBRARY_PATH");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        m_folder.reset();
     }
 
     // Runs statements on the database file directly (fixture rows, checks).
@@ -129,6 +136,7 @@ private:
     void *m_client = nullptr;
     ResetFn m_reset = nullptr;
     QuietHandler m_log;
+    std::unique_ptr<testsupport::TempFolder> m_folder;
     std::string m_dir;
     std::string m_file;
 };

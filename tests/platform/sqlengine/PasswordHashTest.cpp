@@ -81,4 +81,22 @@ TEST(PasswordHash, StoredFormVerifiesOnlyTheRightPassword) {
         EXPECT_FALSE(VerifyPassword("Tiger1", m)) << m;
 }
 
+// The count is part of the stored form: 10000 unless the caller gives another, and the check
+// uses the stored count, so forms of different counts check the same password alike.
+TEST(PasswordHash, StoredFormCarriesItsCount) {
+    const std::string standard = HashPassword("Tiger1");
+    EXPECT_EQ(standard.rfind("pbkdf2-sha256$10000$", 0), 0u) << standard;
+    EXPECT_EQ(HashPassword("Tiger1", 0).rfind("pbkdf2-sha256$10000$", 0), 0u) << "0 means the standard count";
+    for (uint32_t count : {1u, 2u, 777u}) {
+        const std::string stored = HashPassword("Tiger1", count);
+        EXPECT_EQ(stored.rfind("pbkdf2-sha256$" + std::to_string(count) + "$", 0), 0u) << stored;
+        EXPECT_TRUE(VerifyPassword("Tiger1", stored)) << count;
+        EXPECT_FALSE(VerifyPassword("Tiger2", stored)) << count;
+        // The same salt and hash under another count is another password's form.
+        std::string other = stored;
+        other.replace(0, other.find('$', 14), "pbkdf2-sha256$" + std::to_string(count + 1));
+        EXPECT_FALSE(VerifyPassword("Tiger1", other)) << other;
+    }
+}
+
 } // namespace password_hash_test

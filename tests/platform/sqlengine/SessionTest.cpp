@@ -1,3 +1,4 @@
+#include "platform/sqlengine/Connection.h"
 #include "platform/sqlengine/Engine.h"
 #include "platform/sqlengine/Formats.h"
 #include "platform/sqlengine/Session.h"
@@ -479,6 +480,101 @@ TEST_F(EngineTest, UserAdministration) {
     sqlite3_finalize(st);
     sqlite3_close(raw);
     EXPECT_EQ(names, (std::vector<std::string>{"SYSTEM", "lower"}));
+}
+
+// New passwords are hashed at the count of the option "hash_iterations" (10000 unless lowered,
+// never above) and keep their count in the stored form, so that a password stored at any count
+// is checked right after the option changes. RehashPassword stores an account's own password
+// again at the option's count and refuses any other password.
+TEST_F(EngineTest, StoredPasswordsTakeTheCountOfTheirTime) {
+    EXPECT_EQ(GetOption("hash_iterations"), "10000");
+    EXPECT_EQ(PasswordIterations(), 10000u);
+    for (const char *bad : {"0", "10001", "", "x", "-1", "100000", "5 "})
+        EXPECT_FALSE(SetOption("hash_iterations", bad)) << bad;
+    EXPECT_EQ(PasswordIterations(), 10000u);
+    auto stored = [this](const std::string &name) {
+        sqlite3 *raw = nullptr;
+        std::string out;
+        if (sqlite3_open(db_.c_str(), &raw) == SQLITE_OK) {
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(raw, "SELECT password || '|' || roles FROM zt_users WHERE name = ?1", -1, &st,
+                                   nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(st) == SQLITE_ROW)
+                    out = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(raw);
+        return out;
+    };
+    auto opens = [this](const std::string &user, const std::string &password) {
+        Error e;
+        return Session::Open(db_, user, password, Dialect::Oracle, e) != nullptr;
+    };
+    EXPECT_EQ(stored("SYSTEM").rfind("pbkdf2-sha256$10000$", 0), 0u) << stored("SYSTEM");
+
+    auto sys = Logon();
+    ASSERT_TRUE(SetOption("hash_iterations", "1"));
+    ASSERT_EQ(Run(*sys, "CREATE USER scott IDENTIFIED BY Lion"), 0);
+    ASSERT_EQ(Run(*sys, "GRANT CONNECT TO scott"), 0);
+    EXPECT_EQ(stored("SCOTT").rfind("pbkdf2-sha256$1$", 0), 0u) << stored("SCOTT");
+    ResetOptions();
+    EXPECT_TRUE(opens("scott", "Lion"));
+    EXPECT_FALSE(opens("scott", "lion"));
+    ASSERT_EQ(Run(*sys, "ALTER USER scott IDENTIFIED BY Tiger"), 0);
+    EXPECT_EQ(stored("SCOTT").rfind("pbkdf2-sha256$10000$", 0), 0u) << stored("SCOTT");
+    EXPECT_TRUE(opens("scott", "Tiger"));
+
+    const std::string before = stored("SCOTT");
+    const std::string roles = before.substr(before.rfind('|'));
+    ASSERT_TRUE(SetOption("hash_iterations", "3"));
+    // Another password is refused and changes nothing.
+    const Error wrong = RehashPassword(db_, "SCOTT", "Puma", Dialect::Oracle);
+    EXPECT_TRUE(wrong.Failed());
+    EXPECT_EQ(wrong.native, 1017);
+    EXPECT_EQ(stored("SCOTT"), before);
+    EXPECT_FALSE(RehashPassword(db_, "SCOTT", "Tiger", Dialect::Oracle).Failed());
+    const std::string after = stored("SCOTT");
+    EXPECT_EQ(after.rfind("pbkdf2-sha256$3$", 0), 0u) << after;
+    EXPECT_EQ(after.substr(after.rfind('|')), roles) << "roles stay";
+    EXPECT_TRUE(opens("scott", "Tiger"));
+    EXPECT_FALSE(opens("scott", "Puma"));
+    // The name as stored: no case change, no new account.
+    const Error missing = RehashPassword(db_, "scott", "Tiger", Dialect::Oracle);
+    EXPECT_TRUE(missing.Failed());
+    EXPECT_EQ(missing.native, 1918);
+    EXPECT_EQ(stored("scott"), "");
+    EXPECT_TRUE(RehashPassword(dir_ + "/none.db", "SCOTT", "Tiger", Dialect::Oracle).Failed());
+}
+
+// The option "synchronous" reaches each session opened after it is set; by default a session
+// keeps SQLite's own setting, and only the four known values are taken.
+TEST_F(EngineTest, SynchronousOptionReachesNewSessions) {
+    for (const char *bad : {"OFF", "fast", "off; DROP TABLE zt_users", "0"})
+        EXPECT_FALSE(SetOption("synchronous", bad)) << bad;
+    auto level = [this]() {
+        auto c = std::make_shared<Connection>(Dialect::Oracle);
+        const Error e = c->Open(db_, "system", "manager", false);
+        EXPECT_FALSE(e.Failed()) << e.message;
+        std::vector<Row> rows;
+        EXPECT_FALSE(c->RunInternal("PRAGMA synchronous", {}, &rows).Failed());
+        return rows.size() == 1 ? rows[0][0].integer : -1;
+    };
+    const int64_t standard = level();
+    EXPECT_GE(standard, 1);
+    const struct {
+        const char *value;
+        int64_t level;
+    } cases[] = {{"off", 0}, {"normal", 1}, {"full", 2}, {"", standard}};
+    for (const auto &c : cases) {
+        ASSERT_TRUE(SetOption("synchronous", c.value)) << c.value;
+        EXPECT_EQ(GetOption("synchronous"), c.value);
+        EXPECT_EQ(level(), c.level) << c.value;
+    }
+    ASSERT_TRUE(SetOption("synchronous", "off"));
+    ResetOptions();
+    EXPECT_EQ(level(), standard);
 }
 
 TEST_F(EngineTest, SessionListAndSessionProcedures) {
