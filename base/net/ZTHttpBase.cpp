@@ -240,11 +240,16 @@ int32_t ZTHttpBase::ReadChunk() {
 
 int32_t ZTHttpBase::ReadBodyPart(uint8_t *buffer, int32_t count, int32_t &countOut) {
     countOut = 0;
+    // A body broken off stays broken: later reads report the break, not its end.
+    if (m_bodyError != 0)
+        return m_bodyError;
     if (m_bodyPending && m_inBody && m_bodyLength >= 0 && m_bodyRead >= uint32_t(m_bodyLength)) {
         if (m_chunked) {
             int32_t rc = ReadChunk();
-            if (rc != 0)
+            if (rc != 0) {
+                m_bodyError = rc;
                 return rc;
+            }
         } else {
             m_bodyPending = 0;
         }
@@ -260,15 +265,21 @@ int32_t ZTHttpBase::ReadBodyPart(uint8_t *buffer, int32_t count, int32_t &countO
     if (n > 32767)
         n = 32767;
     int16_t got = Read(buffer, static_cast<int16_t>(n));
-    if (got < 0)
-        return GetStatus();
+    if (got < 0) {
+        const int32_t status = GetStatus();
+        if (status != 0 && status != 1)
+            m_bodyError = status;
+        return status;
+    }
     m_bodyRead += uint32_t(got);
     countOut = got;
     // A connection lost inside a body of known size cuts the body short: that is an error,
     // never its end.
     const int32_t status = GetStatus();
-    if (status != 0 && status != 1)
+    if (status != 0 && status != 1) {
+        m_bodyError = status;
         return status;
+    }
     if (EffectiveTrace() & ZTHttpTraceData) {
         ZTString text;
         text.Format("receive %d bytes ", int(got));
@@ -292,6 +303,7 @@ int32_t ZTHttpBase::ReadBodyPart(uint8_t *buffer, int32_t count, int32_t &countO
 }
 
 int32_t ZTHttpBase::ReadHeader() {
+    m_bodyError = 0;
     m_chunked = 0;
     m_inBody = 0;
     m_textBody = 0;
@@ -569,7 +581,7 @@ int32_t HttpWriter::Abort() {
 }
 
 int16_t HttpReader::Read(void *dest, int16_t count) {
-    m_status = m_client->m_inBody ? 0 : 1;
+    m_status = m_client->m_bodyError != 0 ? m_client->m_bodyError : m_client->m_inBody ? 0 : 1;
     uint8_t *out = static_cast<uint8_t *>(dest);
     int32_t total = 0;
     while (total < count && m_status == 0) {
@@ -577,12 +589,17 @@ int16_t HttpReader::Read(void *dest, int16_t count) {
         m_status = m_client->ReadBodyPart(out + total, count - total, got);
         total += got;
     }
-    if (m_status != 0 && (m_status != 1 || total == 0))
+    // Bytes that arrived before a break are the caller's; the status tells what ended the read.
+    if (total == 0 && m_status != 0)
         return -1;
     return static_cast<int16_t>(total);
 }
 
 int32_t HttpReader::ReadByte() {
+    if (m_client->m_bodyError != 0) {
+        m_status = m_client->m_bodyError;
+        return -1;
+    }
     if (!m_client->m_inBody) {
         m_status = 1;
         return -1;

@@ -103,6 +103,8 @@ protected:
     int32_t m_textBody = 0;
     int32_t m_bodyLength = -1;
     uint32_t m_bodyRead = 0;
+    // The error that broke off the current body; 0 while it is whole.
+    int32_t m_bodyError = 0;
     uint8_t *m_sendBuffer = nullptr;
     uint32_t m_sendCapacity = 0;
     uint32_t m_sendLength = 0;
