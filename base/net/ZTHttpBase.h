@@ -80,6 +80,9 @@ protected:
     int32_t ReadBodyPart(uint8_t *buffer, int32_t count, int32_t &countOut);
     int32_t ReadChunk();
     int32_t Refill();
+    // Raw bytes as Read gives them, for counts beyond 16 bits: the count read or -1.
+    int32_t ReadRaw(uint8_t *dest, int32_t count);
+    void TraceReceive(uint32_t got) const;
 
     // Content-Length or chunked coding for the request head, the send buffer and the writer.
     int32_t PrepareBody(int32_t writerWanted, uint32_t contentLength, uint16_t blockSize);

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <string>
@@ -506,6 +507,11 @@ int32_t ZTSocket::ConnectTcp() {
     if (rc != 0)
         return rc;
 
+    // Requests and answers go out whole at once: a short last segment must not wait for the
+    // peer's delayed acknowledgement.
+    const int noDelay = 1;
+    setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
+
     int size = 0;
     socklen_t len = sizeof(size);
     if (getsockopt(m_socket, SOL_SOCKET, SO_SNDBUF, &size, &len) == 0 && size > 0)
@@ -787,11 +793,17 @@ int32_t ZTSocket::Receive(void *buffer, uint32_t size, uint32_t &receivedOut) {
             code = CodeOfErrno(savedErrno);
         return CloseOnLoss(TlsError("Receive", code));
     }
-    int32_t rc = Wait(1);
-    if (rc != 0)
-        return rc;
+    // Bytes already waiting are taken without a wait; only an empty socket is waited for.
+    bool waited = false;
     for (;;) {
-        ssize_t r = ::recv(m_socket, buffer, ask, 0);
+        ssize_t r = ::recv(m_socket, buffer, ask, waited ? 0 : MSG_DONTWAIT);
+        if (r < 0 && !waited && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            int32_t rc = Wait(1);
+            if (rc != 0)
+                return rc;
+            waited = true;
+            continue;
+        }
         if (r > 0) {
             receivedOut = static_cast<uint32_t>(r);
             return 0;

@@ -66,14 +66,18 @@ int32_t LatestVersion(const std::string &folder) {
     return best;
 }
 
+// Read in one piece into a string of the file's size.
 bool ReadFile(const std::string &path, std::string &out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return static_cast<bool>(in) || in.eof();
+    const std::streamoff size = in.tellg();
+    if (size < 0)
+        return false;
+    out.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(out.data(), size);
+    return in.gcount() == size;
 }
 
 // Written under another name first, so that a reader never sees half a file.
