@@ -628,7 +628,8 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
         cancelled = false;
         working = target;
         codedType = 0;
-        {
+        // Mapping the path costs file-system lookups: only for a trace that is written.
+        if (m_trace) {
             ZTString line;
             line.Format("VeskVfsHttpAccess::Get(%ld) key=%ld, type=%s, vers=%ld, path=%s", static_cast<long>(tries),
                         static_cast<long>(key), typeName.GetText(), static_cast<long>(version),
