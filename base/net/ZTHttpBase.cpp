@@ -105,21 +105,35 @@ int32_t ZTHttpBase::Refill() {
         return rc;
     }
     m_recvLength = got;
-    if (EffectiveTrace() & ZTHttpTraceSocket) {
-        ZTString text;
-        text.Format("socket receive %u bytes", got);
-        Trace(ZTHttpTraceSocket, text);
-    }
+    TraceReceive(got);
     return 0;
 }
 
 int16_t ZTHttpBase::Read(void *dest, int16_t count) {
+    return static_cast<int16_t>(ReadRaw(static_cast<uint8_t *>(dest), count));
+}
+
+int32_t ZTHttpBase::ReadRaw(uint8_t *out, int32_t count) {
     m_status = 0;
-    uint8_t *out = static_cast<uint8_t *>(dest);
     int32_t copied = 0;
     while (copied < count) {
         if (m_recvPosition >= m_recvLength) {
-            int32_t rc = Refill();
+            int32_t rc = 0;
+            const uint32_t wanted = uint32_t(count - copied);
+            if (wanted >= m_recvCapacity) {
+                // A large read goes straight into the caller's memory, in as few receives as
+                // the socket allows; the caller's count never reaches past the current body.
+                uint32_t got = 0;
+                rc = Io().Receive(out + copied, wanted, got);
+                if (rc == 0) {
+                    TraceReceive(got);
+                    copied += static_cast<int32_t>(got);
+                    continue;
+                }
+                m_bodyPending = 0;
+            } else {
+                rc = Refill();
+            }
             if (rc != 0) {
                 if (m_bodyLength == -1 && !m_chunked && (rc == ZTErr::ZTNET_CLOSED || rc == ZTErr::ZTNET_CONNBROKEN))
                     rc = 1;
@@ -134,7 +148,15 @@ int16_t ZTHttpBase::Read(void *dest, int16_t count) {
         m_recvPosition += n;
         copied += static_cast<int32_t>(n);
     }
-    return copied > 0 ? static_cast<int16_t>(copied) : -1;
+    return copied > 0 ? copied : -1;
+}
+
+void ZTHttpBase::TraceReceive(uint32_t got) const {
+    if (EffectiveTrace() & ZTHttpTraceSocket) {
+        ZTString text;
+        text.Format("socket receive %u bytes", got);
+        Trace(ZTHttpTraceSocket, text);
+    }
 }
 
 int32_t ZTHttpBase::ReadByte() {
@@ -240,11 +262,16 @@ int32_t ZTHttpBase::ReadChunk() {
 
 int32_t ZTHttpBase::ReadBodyPart(uint8_t *buffer, int32_t count, int32_t &countOut) {
     countOut = 0;
+    // A body broken off stays broken: later reads report the break, not its end.
+    if (m_bodyError != 0)
+        return m_bodyError;
     if (m_bodyPending && m_inBody && m_bodyLength >= 0 && m_bodyRead >= uint32_t(m_bodyLength)) {
         if (m_chunked) {
             int32_t rc = ReadChunk();
-            if (rc != 0)
+            if (rc != 0) {
+                m_bodyError = rc;
                 return rc;
+            }
         } else {
             m_bodyPending = 0;
         }
@@ -257,18 +284,25 @@ int32_t ZTHttpBase::ReadBodyPart(uint8_t *buffer, int32_t count, int32_t &countO
         if (uint32_t(n) > rest)
             n = static_cast<int32_t>(rest);
     }
-    if (n > 32767)
+    // A traced block must fit one log line.
+    if (n > 32767 && (EffectiveTrace() & ZTHttpTraceData))
         n = 32767;
-    int16_t got = Read(buffer, static_cast<int16_t>(n));
-    if (got < 0)
-        return GetStatus();
+    const int32_t got = ReadRaw(buffer, n);
+    if (got < 0) {
+        const int32_t status = GetStatus();
+        if (status != 0 && status != 1)
+            m_bodyError = status;
+        return status;
+    }
     m_bodyRead += uint32_t(got);
     countOut = got;
     // A connection lost inside a body of known size cuts the body short: that is an error,
     // never its end.
     const int32_t status = GetStatus();
-    if (status != 0 && status != 1)
+    if (status != 0 && status != 1) {
+        m_bodyError = status;
         return status;
+    }
     if (EffectiveTrace() & ZTHttpTraceData) {
         ZTString text;
         text.Format("receive %d bytes ", int(got));
@@ -280,7 +314,7 @@ int32_t ZTHttpBase::ReadBodyPart(uint8_t *buffer, int32_t count, int32_t &countO
             text.Append(data);
         } else {
             static const char kHex[] = "0123456789ABCDEF";
-            for (int16_t i = 0; i < got; ++i) {
+            for (int32_t i = 0; i < got; ++i) {
                 text.AppendChar(kHex[buffer[i] >> 4]);
                 text.AppendChar(kHex[buffer[i] & 0x0F]);
                 text.AppendChar(' ');
@@ -292,6 +326,7 @@ int32_t ZTHttpBase::ReadBodyPart(uint8_t *buffer, int32_t count, int32_t &countO
 }
 
 int32_t ZTHttpBase::ReadHeader() {
+    m_bodyError = 0;
     m_chunked = 0;
     m_inBody = 0;
     m_textBody = 0;
@@ -569,7 +604,11 @@ int32_t HttpWriter::Abort() {
 }
 
 int16_t HttpReader::Read(void *dest, int16_t count) {
-    m_status = m_client->m_inBody ? 0 : 1;
+    return static_cast<int16_t>(ReadBlock(dest, count));
+}
+
+int32_t HttpReader::ReadBlock(void *dest, int32_t count) {
+    m_status = m_client->m_bodyError != 0 ? m_client->m_bodyError : m_client->m_inBody ? 0 : 1;
     uint8_t *out = static_cast<uint8_t *>(dest);
     int32_t total = 0;
     while (total < count && m_status == 0) {
@@ -577,12 +616,17 @@ int16_t HttpReader::Read(void *dest, int16_t count) {
         m_status = m_client->ReadBodyPart(out + total, count - total, got);
         total += got;
     }
-    if (m_status != 0 && (m_status != 1 || total == 0))
+    // Bytes that arrived before a break are the caller's; the status tells what ended the read.
+    if (total == 0 && m_status != 0)
         return -1;
-    return static_cast<int16_t>(total);
+    return total;
 }
 
 int32_t HttpReader::ReadByte() {
+    if (m_client->m_bodyError != 0) {
+        m_status = m_client->m_bodyError;
+        return -1;
+    }
     if (!m_client->m_inBody) {
         m_status = 1;
         return -1;

@@ -80,6 +80,9 @@ protected:
     int32_t ReadBodyPart(uint8_t *buffer, int32_t count, int32_t &countOut);
     int32_t ReadChunk();
     int32_t Refill();
+    // Raw bytes as Read gives them, for counts beyond 16 bits: the count read or -1.
+    int32_t ReadRaw(uint8_t *dest, int32_t count);
+    void TraceReceive(uint32_t got) const;
 
     // Content-Length or chunked coding for the request head, the send buffer and the writer.
     int32_t PrepareBody(int32_t writerWanted, uint32_t contentLength, uint16_t blockSize);
@@ -103,6 +106,8 @@ protected:
     int32_t m_textBody = 0;
     int32_t m_bodyLength = -1;
     uint32_t m_bodyRead = 0;
+    // The error that broke off the current body; 0 while it is whole.
+    int32_t m_bodyError = 0;
     uint8_t *m_sendBuffer = nullptr;
     uint32_t m_sendCapacity = 0;
     uint32_t m_sendLength = 0;

@@ -298,6 +298,7 @@ int32_t ZTHttpClient::Disconnect() {
     m_requestOpen = 0;
     m_bodyPending = 0;
     m_inBody = 0;
+    m_bodyError = 0;
     m_recvLength = 0;
     m_recvPosition = 0;
     TraceText(ZTHttpTraceCalls, "call Disconnect()");
@@ -380,6 +381,7 @@ int32_t ZTHttpClient::RequestCore(int32_t method, const ZTString &path, const ZT
     m_progressText = progressText;
     m_progressBegun = 0;
     m_inBody = 0;
+    m_bodyError = 0;
     m_recvLength = 0;
     m_recvPosition = 0;
     m_requestOpen = 0;

@@ -12,9 +12,12 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <atomic>
 #include <fcntl.h>
+#include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <string>
@@ -24,14 +27,11 @@
 
 namespace {
 
-// Process-wide network state; used from the main thread only, like the sockets themselves.
+// Process-wide network state. A socket belongs to one thread, but sockets of several threads
+// may live at once.
 struct NetState {
-    bool started = false;
-    int32_t objects = 0;
-    SSL_CTX *context = nullptr;
-    SSL_CONF_CTX *config = nullptr;
-    std::string caFile; // the extra trusted CA file the context was made with
-    bool caFileFailed = false;
+    std::atomic<bool> started{false};
+    std::atomic<int32_t> objects{0};
 };
 
 NetState g_net;
@@ -39,6 +39,9 @@ NetState g_net;
 // Name of the setting that adds a file of trusted certificate authorities (PEM) to the
 // system's store: private gateways and tests bring their own CA.
 constexpr const char *kCaFileSetting = "TLS_CA_FILE";
+// "1" switches certificate checks off for loopback peers only: test servers with throw-away
+// certificates. A remote peer is always verified.
+constexpr const char *kNoVerifySetting = "TLS_NO_VERIFY";
 
 void SetDetail(const ZTString &text, int32_t code) {
     if (SubErrHand *handler = SubErrHand::GetInstance())
@@ -162,97 +165,110 @@ void AlertCallback(const SSL *, int where, int ret) {
     handler->WriteLogA(line);
 }
 
-void FreeContext() {
-    if (g_net.config) {
-        SSL_CONF_CTX_free(g_net.config);
-        g_net.config = nullptr;
+// The TLS client context. Building it reads the system's certificate store, which is slow, so it
+// is made on the first TLS connection only and kept for the process; it is made again when the
+// CA setting changes. Sessions hold their own reference, so replacing it never pulls the context
+// from under an open connection.
+class TlsClientContext {
+public:
+    ~TlsClientContext() {
+        if (m_context)
+            SSL_CTX_free(m_context);
     }
-    if (g_net.context) {
-        SSL_CTX_free(g_net.context);
-        g_net.context = nullptr;
-    }
-    g_net.caFile.clear();
-    g_net.caFileFailed = false;
-}
 
-// The client context: TLS 1.2 or later, the server's chain verified against the system's CAs
-// and the configured CA file.
-int32_t CreateContext() {
-    SSL_CTX *context = SSL_CTX_new(TLS_client_method());
-    if (!context)
-        return ZTErr::ALLOCERR;
-    SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
-    SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
-    SSL_CTX_set_default_verify_paths(context);
-    // A CA file that cannot be read fails TLS connections only (see TlsContext).
-    std::string caFile = psys::GetSetting(kCaFileSetting);
-    bool caFileFailed = false;
-    if (!caFile.empty() && SSL_CTX_load_verify_locations(context, caFile.c_str(), nullptr) != 1) {
-        ERR_clear_error();
-        caFileFailed = true;
+    // A new session on the current context; null with the code when none can be made.
+    SSL *NewSession(int32_t &rc) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        rc = 0;
+        const std::string caFile = psys::GetSetting(kCaFileSetting);
+        if (!m_context || caFile != m_caFile) {
+            rc = Create(caFile);
+            if (rc != 0)
+                return nullptr;
+        }
+        if (m_caFileFailed) {
+            ZTString detail("Error SSL CA file (");
+            detail.AppendText(m_caFile.c_str());
+            detail.AppendText(")");
+            SetDetail(detail, ZTErr::ZTNET_INITERR);
+            rc = ZTErr::ZTNET_INITERR;
+            return nullptr;
+        }
+        SSL *ssl = SSL_new(m_context);
+        if (!ssl)
+            rc = ZTErr::ALLOCERR;
+        return ssl;
     }
-    SSL_CONF_CTX *config = SSL_CONF_CTX_new();
-    if (!config) {
-        SSL_CTX_free(context);
-        return ZTErr::ALLOCERR;
-    }
-    SSL_CONF_CTX_set_flags(config, SSL_CONF_FLAG_CLIENT);
-    SSL_CONF_CTX_set_ssl_ctx(config, context);
-    if (SSL_CONF_CTX_finish(config) != 1) {
-        ERR_clear_error();
+
+private:
+    // TLS 1.2 or later, the server's chain verified against the system's CAs and the configured
+    // CA file.
+    int32_t Create(const std::string &caFile) {
+        SSL_CTX *context = SSL_CTX_new(TLS_client_method());
+        if (!context)
+            return ZTErr::ALLOCERR;
+        SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
+        SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
+        SSL_CTX_set_default_verify_paths(context);
+        // A CA file that cannot be read fails TLS connections only.
+        bool caFileFailed = false;
+        if (!caFile.empty() && SSL_CTX_load_verify_locations(context, caFile.c_str(), nullptr) != 1) {
+            ERR_clear_error();
+            caFileFailed = true;
+        }
+        SSL_CONF_CTX *config = SSL_CONF_CTX_new();
+        if (!config) {
+            SSL_CTX_free(context);
+            return ZTErr::ALLOCERR;
+        }
+        SSL_CONF_CTX_set_flags(config, SSL_CONF_FLAG_CLIENT);
+        SSL_CONF_CTX_set_ssl_ctx(config, context);
+        const bool finished = SSL_CONF_CTX_finish(config) == 1;
         SSL_CONF_CTX_free(config);
-        SSL_CTX_free(context);
-        return ZTErr::ZTNET_INITERR;
+        if (!finished) {
+            ERR_clear_error();
+            SSL_CTX_free(context);
+            return ZTErr::ZTNET_INITERR;
+        }
+        SSL_CTX_set_info_callback(context, AlertCallback);
+        if (m_context)
+            SSL_CTX_free(m_context);
+        m_context = context;
+        m_caFile = caFile;
+        m_caFileFailed = caFileFailed;
+        return 0;
     }
-    SSL_CTX_set_info_callback(context, AlertCallback);
-    g_net.context = context;
-    g_net.config = config;
-    g_net.caFile = caFile;
-    g_net.caFileFailed = caFileFailed;
-    return 0;
+
+    std::mutex m_lock;
+    SSL_CTX *m_context = nullptr;
+    std::string m_caFile; // the extra trusted CA file the context was made with
+    bool m_caFileFailed = false;
+};
+
+TlsClientContext &TlsClient() {
+    static TlsClientContext context;
+    return context;
 }
 
 int32_t NetStartup() {
     if (g_net.started)
         return 0;
     OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
-    int32_t rc = CreateContext();
-    if (rc != 0)
-        return rc;
     g_net.started = true;
     return 0;
 }
 
 void NetCleanup() {
-    if (!g_net.started)
-        return;
     g_net.started = false;
-    FreeContext();
 }
 
-// The context for a new TLS session; made again when the CA setting has changed.
-int32_t TlsContext(SSL_CTX *&out) {
-    out = nullptr;
-    int32_t rc = NetStartup();
-    if (rc != 0)
-        return rc;
-    if (psys::GetSetting(kCaFileSetting) != g_net.caFile) {
-        FreeContext();
-        rc = CreateContext();
-        if (rc != 0) {
-            g_net.started = false;
-            return rc;
-        }
-    }
-    if (g_net.caFileFailed) {
-        ZTString detail("Error SSL CA file (");
-        detail.AppendText(g_net.caFile.c_str());
-        detail.AppendText(")");
-        SetDetail(detail, ZTErr::ZTNET_INITERR);
-        return ZTErr::ZTNET_INITERR;
-    }
-    out = g_net.context;
-    return 0;
+// Whether the connected peer is on this machine (127.0.0.0/8).
+bool PeerIsLoopback(int fd) {
+    sockaddr_in peer{};
+    socklen_t size = sizeof(peer);
+    if (fd < 0 || getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &size) != 0 || peer.sin_family != AF_INET)
+        return false;
+    return (ntohl(peer.sin_addr.s_addr) >> 24) == 127;
 }
 
 // Four dot-separated fields of one to three digits, each at most 255.
@@ -491,6 +507,11 @@ int32_t ZTSocket::ConnectTcp() {
     if (rc != 0)
         return rc;
 
+    // Requests and answers go out whole at once: a short last segment must not wait for the
+    // peer's delayed acknowledgement.
+    const int noDelay = 1;
+    setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
+
     int size = 0;
     socklen_t len = sizeof(size);
     if (getsockopt(m_socket, SOL_SOCKET, SO_SNDBUF, &size, &len) == 0 && size > 0)
@@ -527,13 +548,13 @@ int32_t ZTSocket::TlsError(const char *operation, int32_t defaultCode) {
 }
 
 int32_t ZTSocket::WrapTls(const ZTString &serverName) {
-    SSL_CTX *context = nullptr;
-    int32_t rc = TlsContext(context);
+    int32_t rc = NetStartup();
     if (rc != 0)
         return rc;
-    SSL *ssl = SSL_new(context);
+    const bool verify = psys::GetSetting(kNoVerifySetting) != "1" || !PeerIsLoopback(m_socket);
+    SSL *ssl = TlsClient().NewSession(rc);
     if (!ssl)
-        return ZTErr::ALLOCERR;
+        return rc;
     BIO *socketBio = BIO_new_socket(m_socket, BIO_CLOSE);
     BIO *tlsBio = BIO_new(BIO_f_ssl());
     if (!socketBio || !tlsBio) {
@@ -553,7 +574,11 @@ int32_t ZTSocket::WrapTls(const ZTString &serverName) {
 
     uint32_t address = 0;
     int set = 1;
-    if (ParseDottedAddress(serverName, address)) {
+    if (!verify) {
+        SSL_set_verify(ssl, SSL_VERIFY_NONE, nullptr);
+        if (!ParseDottedAddress(serverName, address))
+            set = SSL_set_tlsext_host_name(ssl, serverName.GetText()) == 1;
+    } else if (ParseDottedAddress(serverName, address)) {
         set = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), serverName.GetText());
     } else {
         set = SSL_set_tlsext_host_name(ssl, serverName.GetText()) == 1 && SSL_set1_host(ssl, serverName.GetText()) == 1;
@@ -768,11 +793,17 @@ int32_t ZTSocket::Receive(void *buffer, uint32_t size, uint32_t &receivedOut) {
             code = CodeOfErrno(savedErrno);
         return CloseOnLoss(TlsError("Receive", code));
     }
-    int32_t rc = Wait(1);
-    if (rc != 0)
-        return rc;
+    // Bytes already waiting are taken without a wait; only an empty socket is waited for.
+    bool waited = false;
     for (;;) {
-        ssize_t r = ::recv(m_socket, buffer, ask, 0);
+        ssize_t r = ::recv(m_socket, buffer, ask, waited ? 0 : MSG_DONTWAIT);
+        if (r < 0 && !waited && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            int32_t rc = Wait(1);
+            if (rc != 0)
+                return rc;
+            waited = true;
+            continue;
+        }
         if (r > 0) {
             receivedOut = static_cast<uint32_t>(r);
             return 0;

@@ -565,8 +565,15 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
     };
     if (endpoint.rfind("https://", 0) == 0) {
         const std::string caFile = psys::GetSetting("TLS_CA_FILE");
-        if (soap_ssl_client_context(s, SOAP_SSL_DEFAULT, nullptr, nullptr, caFile.empty() ? nullptr : caFile.c_str(),
-                                    nullptr, nullptr))
+        // The server's chain and host name are checked, as on every TLS connection of the system;
+        // only a test server on loopback may go unchecked (the same setting as for the sockets).
+        std::string host = endpoint.substr(8);
+        host = host.substr(0, host.find_first_of(":/"));
+        const bool loopback = host == "localhost" || host.rfind("127.", 0) == 0;
+        const unsigned short flags =
+            loopback && psys::GetSetting("TLS_NO_VERIFY") == "1" ? SOAP_SSL_NO_AUTHENTICATION : SOAP_SSL_DEFAULT;
+        if (soap_ssl_client_context(s, flags, nullptr, nullptr, caFile.empty() ? nullptr : caFile.c_str(), nullptr,
+                                    nullptr))
             return report(SoapErr::CALL_FAILED);
     }
     const bool sendAttachment = m_attachment.GetSize() > 0 && m_attachmentName.GetLength() > 0;

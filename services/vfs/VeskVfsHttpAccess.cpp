@@ -15,6 +15,7 @@
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int32_t kReplyBuffer = 200;
 constexpr int32_t kBlock = 16384;
+// A download is received and written in blocks this large: few receives and few writes.
+constexpr int32_t kGetBlock = 256 * 1024;
 constexpr size_t kPrologHead = 22;
 
 // The reply buffer of the short requests; one for all clients, as calls never overlap.
@@ -612,7 +615,7 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
         return ZTErr::ZTNET_CONNBROKEN;
     const ZTString typeName = m_owner->GetTypeName(type);
     const ZTString fileText = m_owner->GetCacheFileName(key, type, version);
-    std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[kBlock + 1]);
+    std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[kGetBlock + 1]);
     if (!block)
         return ZTErr::ALLOCERR;
     bool notifierPrepared = false;
@@ -625,7 +628,8 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
         cancelled = false;
         working = target;
         codedType = 0;
-        {
+        // Mapping the path costs file-system lookups: only for a trace that is written.
+        if (m_trace) {
             ZTString line;
             line.Format("VeskVfsHttpAccess::Get(%ld) key=%ld, type=%s, vers=%ld, path=%s", static_cast<long>(tries),
                         static_cast<long>(key), typeName.GetText(), static_cast<long>(version),
@@ -672,8 +676,8 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
             int32_t inBlock = 0;
             for (;;) {
                 inBlock = 0;
-                while (inBlock < kBlock) {
-                    const int16_t n = reader.Read(block.get() + inBlock, static_cast<int16_t>(kBlock - inBlock));
+                while (inBlock < kGetBlock) {
+                    const int32_t n = reader.ReadBlock(block.get() + inBlock, kGetBlock - inBlock);
                     if (n <= 0)
                         break;
                     inBlock += n;
@@ -706,10 +710,12 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
                             file = workingLocal.empty() ? nullptr : std::fopen(workingLocal.c_str(), "wb");
                             if (!file)
                                 rc = ZTErr::FILE_NOTFOUND;
+                            else
+                                // The blocks are large already: each goes to the file in one write.
+                                std::setvbuf(file, nullptr, _IONBF, 0);
                         }
                     }
                 }
-                bool updated = false;
                 if (m_notifier) {
                     if (rc == VfsErr::TRY_LATER && extra.GetLength() > 0) {
                         const int32_t shown = ShowTryLaterProgress(fileText, extra, tries);
@@ -732,11 +738,10 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
                             percent = static_cast<int16_t>(std::lround(total * 100.0 / contentLength));
                         }
                         cancelled = m_notifier->Update(message.GetText(), percent) != 0;
-                        updated = true;
                     }
                 }
-                if (rc == 0 && !updated && !cancelled)
-                    ZTSleep(1);
+                // No pause between blocks: the receive itself waits in the system for data, and
+                // a pause per block only slowed the transfer down.
                 if (cancelled) {
                     m_http->Disconnect();
                     break;
@@ -746,7 +751,10 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
                 const int32_t count = inBlock - start;
                 if (count > 0) {
                     if (macBinary) {
-                        rc = macBinary->Write(block.get() + start, static_cast<uint16_t>(count));
+                        // The writer takes at most 64 KB per call.
+                        for (int32_t done = 0; rc == 0 && done < count; done += 32768)
+                            rc = macBinary->Write(block.get() + start + done,
+                                                  static_cast<uint16_t>(std::min<int32_t>(32768, count - done)));
                     } else if (std::fwrite(block.get() + start, 1, static_cast<size_t>(count), file) !=
                                static_cast<size_t>(count)) {
                         rc = ZTErr::FILE_NOTFOUND;

@@ -149,7 +149,7 @@ TEST_F(VfsClient, CopyAndExportWorkOnTheServerAndExportStaysInItsFolder) {
 TEST_F(VfsClient, DownloadOfACompleteFileAndItsFailures) {
     ASSERT_EQ(Init(), 0);
     VeskVfsHttpAccess &access = *manager.GetAccess();
-    const std::string bytes = RandomBytes(70000, 3); // several blocks
+    const std::string bytes = RandomBytes(700000, 3); // several blocks of the download
     ASSERT_EQ(access.Put(30, 7, Source("aux.bin", bytes), 1), 0);
     const ZTWPath target = servicestest::PathOf(folder.Local("got.bin"));
     ASSERT_EQ(access.Get(30, 7, target, 1), 0) << log.All();

@@ -86,7 +86,7 @@ TEST(VfsCodedType, InfoTextNamesTheCoding) {
 TEST_F(VfsCoded, CodedDownloadsAreDecodedIntoTheCache) {
     param.cacheLog = 1;
     ASSERT_EQ(Init(), 0) << log.All();
-    const std::string doc = Awkward(40000), png = Png(5), hires = Png(6), macDoc = RandomBytes(40000, 12);
+    const std::string doc = Awkward(40000), png = Png(5), hires = Png(6), macDoc = RandomBytes(600000, 12);
     const struct {
         const char *type;
         int32_t typeCode, key;

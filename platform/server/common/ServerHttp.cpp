@@ -7,6 +7,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,19 +95,45 @@ public:
         return true;
     }
 
+    // What is buffered first, the rest received straight into `out`: a large body is copied once.
     bool ReadBytes(size_t n, std::string &out) {
-        while (buffer_.size() < n)
-            if (!Fill())
+        const size_t buffered = std::min(n, buffer_.size());
+        out.append(buffer_, 0, buffered);
+        buffer_.erase(0, buffered);
+        size_t at = out.size();
+        const size_t end = at + (n - buffered);
+        while (at < end) {
+            // Grown as the bytes come, so that an announced length alone takes no memory.
+            if (at == out.size())
+                out.resize(std::min(end, at + (size_t(1) << 20)));
+            const ssize_t got = Receive(&out[at], out.size() - at);
+            if (got <= 0) {
+                out.resize(at);
                 return false;
-        out.append(buffer_, 0, n);
-        buffer_.erase(0, n);
+            }
+            at += static_cast<size_t>(got);
+        }
         return true;
     }
 
-    bool Send(const std::string &data) {
+    bool Send(const std::string &data) { return Send(data, std::string()); }
+
+    // Both parts in as few calls as the system takes, without joining them first.
+    bool Send(const std::string &head, const std::string &body) {
         size_t done = 0;
-        while (done < data.size()) {
-            const ssize_t n = ::send(fd_, data.data() + done, data.size() - done, MSG_NOSIGNAL);
+        const size_t total = head.size() + body.size();
+        while (done < total) {
+            iovec parts[2];
+            int count = 0;
+            if (done < head.size())
+                parts[count++] = {const_cast<char *>(head.data() + done), head.size() - done};
+            const size_t inBody = done > head.size() ? done - head.size() : 0;
+            if (inBody < body.size())
+                parts[count++] = {const_cast<char *>(body.data() + inBody), body.size() - inBody};
+            msghdr message{};
+            message.msg_iov = parts;
+            message.msg_iovlen = static_cast<size_t>(count);
+            const ssize_t n = ::sendmsg(fd_, &message, MSG_NOSIGNAL);
             if (n <= 0)
                 return false;
             done += static_cast<size_t>(n);
@@ -115,20 +142,29 @@ public:
     }
 
 private:
-    bool Fill() {
+    // Takes what is waiting at once; otherwise waits until the deadline. The count, or 0 at the
+    // end of the connection, or -1.
+    ssize_t Receive(char *dest, size_t size) {
+        const ssize_t ready = ::recv(fd_, dest, size, MSG_DONTWAIT);
+        if (ready >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            return ready;
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
             if (left <= 0)
-                return false;
+                return -1;
             pollfd p{fd_, POLLIN, 0};
-            const int ready = ::poll(&p, 1, static_cast<int>(std::min<int64_t>(left, 60000)));
-            if (ready > 0)
+            const int waited = ::poll(&p, 1, static_cast<int>(std::min<int64_t>(left, 60000)));
+            if (waited > 0)
                 break;
-            if (ready < 0 && errno != EINTR)
-                return false;
+            if (waited < 0 && errno != EINTR)
+                return -1;
         }
-        char block[16384];
-        const ssize_t n = ::recv(fd_, block, sizeof block, 0);
+        return ::recv(fd_, dest, size, 0);
+    }
+
+    bool Fill() {
+        char block[65536];
+        const ssize_t n = Receive(block, sizeof block);
         if (n <= 0)
             return false;
         buffer_.append(block, static_cast<size_t>(n));
@@ -263,7 +299,7 @@ void ServeConnection(int fd, const Handler &handler, const Limits &limits) {
             c.Send(Head(answer, true) + answer.body.substr(0, answer.truncateTo));
             return;
         }
-        if (!c.Send(Head(answer, close) + answer.body) || close)
+        if (!c.Send(Head(answer, close), answer.body) || close)
             return;
     }
 }

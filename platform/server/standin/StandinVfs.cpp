@@ -66,14 +66,22 @@ int32_t LatestVersion(const std::string &folder) {
     return best;
 }
 
+// Read in one piece into a string of the file's size.
 bool ReadFile(const std::string &path, std::string &out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return static_cast<bool>(in) || in.eof();
+    const std::streamoff size = in.tellg();
+    if (size < 0)
+        return false;
+    // Room for a reply prolog in front (an info text of at most 64 bytes), so that the reply
+    // needs no second copy of a large file.
+    out.clear();
+    out.reserve(static_cast<size_t>(size) + 128);
+    out.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(out.data(), size);
+    return in.gcount() == size;
 }
 
 // Written under another name first, so that a reader never sees half a file.
@@ -133,18 +141,19 @@ std::string VfsServlet::Cipher(const std::string &key, const std::string &data) 
     return out;
 }
 
-Response VfsServlet::Reply(int32_t error, const std::string &info, const std::string &data) const {
+Response VfsServlet::Reply(int32_t error, const std::string &info, std::string data) const {
     Response answer;
     const size_t prolog = 22 + info.size() + 1;
-    std::string body(prolog, '\0');
-    body[0] = static_cast<char>(prolog & 0xFF);
-    body[1] = static_cast<char>((prolog >> 8) & 0xFF);
-    body[2] = 1;
-    body[4] = static_cast<char>(error & 0xFF);
-    body[5] = static_cast<char>((error >> 8) & 0xFF);
-    std::memcpy(&body[22], info.data(), info.size());
-    body += data;
-    answer.body = std::move(body);
+    std::string head(prolog, '\0');
+    head[0] = static_cast<char>(prolog & 0xFF);
+    head[1] = static_cast<char>((prolog >> 8) & 0xFF);
+    head[2] = 1;
+    head[4] = static_cast<char>(error & 0xFF);
+    head[5] = static_cast<char>((error >> 8) & 0xFF);
+    std::memcpy(&head[22], info.data(), info.size());
+    // The prolog goes in front of the data in place: a stored file is read with room for it.
+    answer.body = std::move(data);
+    answer.body.insert(0, head);
     // The servlet answers failures with status 500 and a prolog; clients read both.
     if (error != 0) {
         answer.status = 500;
@@ -241,7 +250,7 @@ Response VfsServlet::Handle(const Request &r) {
         } else {
             std::string info, data;
             const int32_t error = Run(fields, command, r, info, data);
-            answer = Reply(error, info, data);
+            answer = Reply(error, info, std::move(data));
         }
         answer.delayMs = fault.delayMs;
         answer.drop = fault.drop;
@@ -251,7 +260,7 @@ Response VfsServlet::Handle(const Request &r) {
     }
     std::string info, data;
     const int32_t error = Run(fields, command, r, info, data);
-    return Reply(error, info, data);
+    return Reply(error, info, std::move(data));
 }
 
 int32_t VfsServlet::Run(const std::map<std::string, std::string> &fields, const std::string &command, const Request &r,

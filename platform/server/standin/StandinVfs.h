@@ -52,7 +52,7 @@ public:
     static std::string Cipher(const std::string &key, const std::string &data);
 
 private:
-    Response Reply(int32_t error, const std::string &info, const std::string &data) const;
+    Response Reply(int32_t error, const std::string &info, std::string data) const;
     int32_t Run(const std::map<std::string, std::string> &fields, const std::string &command, const Request &r,
                 std::string &info, std::string &data);
     std::string Folder(const std::string &type, const std::string &id) const;

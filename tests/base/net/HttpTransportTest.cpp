@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace http_transport_test {
 
@@ -49,7 +51,6 @@ struct Case {
     int32_t statusCode; // of the status line
     const char *body;
     int32_t readStatus; // of the reader at its end
-    bool whole = true;  // else the bytes read are a part of body
 };
 
 TEST(HttpTransportTest, ResponsesAreReadFromTheSuppliedConnection) {
@@ -60,8 +61,8 @@ TEST(HttpTransportTest, ResponsesAreReadFromTheSuppliedConnection) {
         {"HTTP/1.0 200 OK\r\n\r\nuntil the close", 0, 200, "until the close", 1},
         {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone",
          ZTErr::ZTHTTP_HTTPERROR, 404, "gone", 1},
-        // A body cut short by the close is not passed off as complete.
-        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello", 0, 200, "hello", ZTErr::ZTNET_CLOSED, false},
+        // A body cut short by the close is not passed off as complete; the bytes that came are kept.
+        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello", 0, 200, "hello", ZTErr::ZTNET_CLOSED},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n", 0, 200, "", ZTErr::ZTHTTP_CHUNKSTRUCT},
         {"garbage\r\n\r\n", ZTErr::ZTHTTP_INVALHEADER, 0, "", -1},
     };
@@ -87,11 +88,52 @@ TEST(HttpTransportTest, ResponsesAreReadFromTheSuppliedConnection) {
             int16_t n;
             while ((n = reader.Read(block, sizeof block)) > 0)
                 body.append(block, static_cast<size_t>(n));
-            if (c.whole)
-                EXPECT_EQ(body, c.body);
-            else
-                EXPECT_EQ(std::string(c.body).rfind(body, 0), 0u) << body;
+            EXPECT_EQ(body, c.body);
             EXPECT_EQ(reader.GetStatus(), c.readStatus);
+            client.SetTransport(nullptr);
+        }
+    }
+}
+
+TEST(HttpTransportTest, LargeBlocksAreReadAcrossEveryBoundary) {
+    // Reads far larger than the receive buffer go straight into the caller's block; whatever
+    // the pieces, a read never takes bytes beyond its body.
+    std::string data(70000, '\0');
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<char>('a' + i % 23);
+    const std::string next = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nnext";
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx", data.size() - 1000);
+    const std::string answers[] = {
+        "HTTP/1.1 200 OK\r\nContent-Length: 70000\r\n\r\n" + data + next,
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(size) + "\r\n" +
+            data.substr(0, data.size() - 1000) + "\r\n3e8\r\n" + data.substr(data.size() - 1000) + "\r\n0\r\n\r\n" +
+            next,
+    };
+    for (const std::string &answer : answers) {
+        for (size_t piece : {size_t(1000), size_t(8192), size_t(100000)}) {
+            SCOPED_TRACE(answer.substr(0, 40) + " in pieces of " + std::to_string(piece));
+            RecordedConnection connection(answer, piece);
+            ZTHttpClient client;
+            client.SetTraceFlags(0);
+            ASSERT_EQ(client.SetConnection(0, "recorded.invalid", 80, ZTString(), 0, 5), 0);
+            client.SetTransport(&connection);
+            ASSERT_EQ(client.Request(ZTHttpClient::METHOD_GET, "/big", 0, nullptr), 0);
+            HttpReader reader(client);
+            std::string body;
+            std::vector<char> block(50000);
+            int32_t n;
+            while ((n = reader.ReadBlock(block.data(), static_cast<int32_t>(block.size()))) > 0)
+                body.append(block.data(), static_cast<size_t>(n));
+            EXPECT_TRUE(body == data) << body.size();
+            EXPECT_EQ(reader.GetStatus(), 1);
+            // The bytes after the body are still there, in order, for whatever reads next.
+            std::string rest;
+            char raw[5000];
+            int16_t got;
+            while ((got = client.Read(raw, sizeof raw)) > 0)
+                rest.append(raw, static_cast<size_t>(got));
+            EXPECT_EQ(rest, next);
             client.SetTransport(nullptr);
         }
     }

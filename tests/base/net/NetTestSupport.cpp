@@ -351,7 +351,12 @@ X509 *MakeCert(EVP_PKEY *key, const std::string &commonName, X509 *issuer, EVP_P
                                -1, -1, 0);
     X509 *signer = issuer ? issuer : cert;
     X509_set_issuer_name(cert, X509_get_subject_name(signer));
-    if (!issuer) {
+    if (!issuer && !altNames.empty()) {
+        // Self-signed for a server: its own authority and a server certificate at once.
+        AddExtension(cert, signer, NID_basic_constraints, "critical,CA:TRUE");
+        AddExtension(cert, signer, NID_key_usage, "critical,digitalSignature,keyCertSign");
+        AddExtension(cert, signer, NID_subject_alt_name, altNames.c_str());
+    } else if (!issuer) {
         AddExtension(cert, signer, NID_basic_constraints, "critical,CA:TRUE");
         AddExtension(cert, signer, NID_key_usage, "critical,keyCertSign,cRLSign");
     } else {
@@ -390,12 +395,21 @@ TestPki::TestPki() {
     X509 *wrongName = MakeCert(serverKey, "other.example", ca, caKey, "DNS:other.example");
     X509 *untrusted = MakeCert(serverKey, "localhost", otherCa, otherCaKey, "DNS:localhost,IP:127.0.0.1");
 
+    X509 *selfSigned = MakeCert(serverKey, "localhost", nullptr, nullptr, "DNS:localhost,IP:127.0.0.1");
+
     char pattern[] = "/tmp/vesk-net-ca-XXXXXX";
     int fd = mkstemp(pattern);
     FILE *file = fdopen(fd, "w");
     PEM_write_X509(file, ca);
     fclose(file);
     m_caFile = pattern;
+    char selfPattern[] = "/tmp/vesk-net-self-XXXXXX";
+    fd = mkstemp(selfPattern);
+    file = fdopen(fd, "w");
+    PEM_write_X509(file, selfSigned);
+    fclose(file);
+    m_selfSignedFile = selfPattern;
+    m_selfSigned = ServerContext(selfSigned, serverKey);
 
     m_localhost = ServerContext(localhost, serverKey);
     m_wrongName = ServerContext(wrongName, serverKey);
@@ -406,7 +420,7 @@ TestPki::TestPki() {
     SSL_CTX_set_max_proto_version(m_oldProtocol, TLS1_1_VERSION);
     SSL_CTX_set_cipher_list(m_oldProtocol, "DEFAULT:@SECLEVEL=0");
 
-    for (X509 *cert : {ca, otherCa, localhost, wrongName, untrusted})
+    for (X509 *cert : {ca, otherCa, localhost, wrongName, untrusted, selfSigned})
         X509_free(cert);
     EVP_PKEY_free(caKey);
     EVP_PKEY_free(otherCaKey);

@@ -152,6 +152,10 @@ public:
     ssl_ctx_st *UntrustedServer() const { return m_untrusted; }
     // A server that speaks TLS 1.1 at most.
     ssl_ctx_st *OldProtocolServer() const { return m_oldProtocol; }
+    // A server for "localhost" and 127.0.0.1 whose certificate is its own issuer, and that
+    // certificate as a PEM file.
+    ssl_ctx_st *SelfSignedServer() const { return m_selfSigned; }
+    const std::string &SelfSignedFile() const { return m_selfSignedFile; }
 
 private:
     TestPki();
@@ -160,6 +164,8 @@ private:
     ssl_ctx_st *m_wrongName = nullptr;
     ssl_ctx_st *m_untrusted = nullptr;
     ssl_ctx_st *m_oldProtocol = nullptr;
+    ssl_ctx_st *m_selfSigned = nullptr;
+    std::string m_selfSignedFile;
 };
 
 // Makes the client trust the test CA while it lives.

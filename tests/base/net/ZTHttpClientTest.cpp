@@ -674,4 +674,45 @@ TEST_F(HttpClientTest, PlainProxyGetsTheAbsoluteFormRequestLine) {
     EXPECT_EQ(client.GetPort(), 443);
 }
 
+
+TEST_F(HttpClientTest, ABodyCutShortKeepsTheBytesThatArrivedAndReportsTheBreak) {
+    // The server announces more than it sends and closes; the reads ask for more than is left,
+    // so that the last bytes come with the break.
+    const std::string sent = Pattern(60000);
+    struct Case {
+        const char *name;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"length", "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + sent},
+        {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n186a0\r\n" + sent},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpServer server([&](const ServerRequest &) { return c.answer; }, nullptr, true);
+        Use(server.Port());
+        ASSERT_EQ(client.Request(GET, "/cut", 0, nullptr), 0);
+        HttpReader reader(client);
+        std::string body;
+        char block[16384];
+        int16_t n = 0;
+        while ((n = reader.Read(block, sizeof(block))) > 0)
+            body.append(block, static_cast<size_t>(n));
+        EXPECT_EQ(body.size(), sent.size());
+        EXPECT_TRUE(body == sent) << "the bytes before the break are the body's first bytes";
+        const int32_t status = reader.GetStatus();
+        EXPECT_TRUE(status == ZTErr::ZTNET_CLOSED || status == ZTErr::ZTNET_CONNBROKEN) << std::hex << status;
+        // The break stays: it is never passed off as the end of the body.
+        EXPECT_EQ(reader.Read(block, sizeof(block)), -1);
+        EXPECT_EQ(reader.GetStatus(), status);
+        EXPECT_EQ(reader.ReadByte(), -1);
+        EXPECT_EQ(reader.GetStatus(), status);
+        std::string whole;
+        EXPECT_EQ(ReadWholeBody(client, whole), status);
+        // The next request starts afresh on a new connection.
+        ASSERT_EQ(client.Request(GET, "/again", 0, nullptr), 0);
+        EXPECT_EQ(server.Accepted(), 2);
+    }
+}
+
 } // namespace zt_http_client_test

@@ -3,6 +3,11 @@
 #include "tests/base/net/NetTestSupport.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/net/HttpReader.h"
+#include "base/net/ZTSocket.h"
+#include "platform/sys/Settings.h"
+
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +111,99 @@ TEST_F(HttpsClientTest, ProxyRefusalAndAnUnverifiedServerBehindTheProxyFail) {
     EXPECT_EQ(client.Request(GET, "/", 0, nullptr), ZTErr::ZTNET_CONNREFUSED);
     EXPECT_NE(handler.Detail(ZTErr::ZTNET_CONNREFUSED).find("hostname mismatch"), std::string::npos);
     EXPECT_TRUE(wrongName.Requests().empty());
+}
+
+
+// The settings of a case, cleared again at its end.
+class TrustSettings {
+public:
+    TrustSettings(const char *noVerify, const std::string &caFile) {
+        if (noVerify)
+            psys::SetSettingOverride("TLS_NO_VERIFY", noVerify);
+        if (!caFile.empty())
+            psys::SetSettingOverride("TLS_CA_FILE", caFile);
+    }
+    ~TrustSettings() {
+        psys::ClearSettingOverride("TLS_NO_VERIFY");
+        psys::ClearSettingOverride("TLS_CA_FILE");
+    }
+};
+
+TEST(HttpsVerificationTest, ASelfSignedServerIsRefusedUnlessTrustedOrTheTestSettingIsOn) {
+    RecordingHandler handler;
+    const std::string selfSigned = TestPki::Get().SelfSignedFile();
+    struct Case {
+        const char *name;
+        const char *noVerify;
+        std::string caFile;
+        const char *host;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"by default", nullptr, "", "localhost", false},
+        {"by default, by address", nullptr, "", "127.0.0.1", false},
+        {"setting other than 1", "0", "", "localhost", false},
+        {"another CA trusted", nullptr, TestPki::Get().CaFile(), "localhost", false},
+        {"test setting", "1", "", "localhost", true},
+        {"test setting, by address", "1", "", "127.0.0.1", true},
+        {"certificate as CA file", nullptr, selfSigned, "localhost", true},
+        {"certificate as CA file, by address", nullptr, selfSigned, "127.0.0.1", true},
+        // The CA file is read again when it changes: the first case's refusal holds again.
+        {"by default after the CA file", nullptr, "", "localhost", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TrustSettings settings(c.noVerify, c.caFile);
+        HttpServer server(EchoTarget, TestPki::Get().SelfSignedServer());
+        ZTHttpClient client;
+        ASSERT_EQ(client.SetConnection(1, c.host, server.Port(), "", 0, 5), 0);
+        const int32_t rc = client.Request(GET, "/self", 0, nullptr);
+        if (c.accepted) {
+            ASSERT_EQ(rc, 0) << handler.Detail(ZTErr::ZTNET_CONNREFUSED);
+            EXPECT_EQ(ReadBody(client), "secure /self");
+        } else {
+            EXPECT_EQ(rc, ZTErr::ZTNET_CONNREFUSED);
+            EXPECT_NE(handler.Detail(ZTErr::ZTNET_CONNREFUSED).find("VERIFY: self-signed certificate"),
+                      std::string::npos)
+                << handler.Detail(ZTErr::ZTNET_CONNREFUSED);
+            EXPECT_TRUE(server.Requests().empty()) << "nothing is sent to a server that did not verify";
+        }
+    }
+}
+
+TEST(HttpsVerificationTest, SocketsOfSeveralThreadsShareTheVerifyingContext) {
+    // No error handler here: the handlers of the tests record from one thread only.
+    TrustTestCa trust;
+    LoopbackServer verified(
+        [](ServerConn &conn) {
+            std::string ping;
+            if (conn.ReadExact(4, ping))
+                conn.Write("pong");
+        },
+        TestPki::Get().LocalhostServer());
+    LoopbackServer untrusted([](ServerConn &) {}, TestPki::Get().UntrustedServer());
+    std::vector<int32_t> results(8, -1);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < results.size(); ++i) {
+        threads.emplace_back([&, i] {
+            ZTSocket socket;
+            const bool good = i % 2 == 0;
+            socket.SetConnection(1, "localhost", good ? verified.Port() : untrusted.Port(), 10, 0);
+            int32_t rc = socket.Connect();
+            uint32_t sent = 0;
+            char answer[4] = {};
+            uint32_t got = 0;
+            if (rc == 0)
+                rc = socket.Send("ping", 4, sent);
+            if (rc == 0)
+                rc = socket.Receive(answer, sizeof answer, got);
+            results[i] = rc == 0 && std::string(answer, got) == "pong" ? 0 : rc;
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    for (size_t i = 0; i < results.size(); ++i)
+        EXPECT_EQ(results[i], i % 2 == 0 ? 0 : ZTErr::ZTNET_CONNREFUSED) << i;
 }
 
 } // namespace zt_http_client_tls_test

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace zt_socket_test {
 
@@ -138,6 +141,37 @@ TEST_F(SocketTest, ReceiveTimesOutAndClosesTheConnection) {
     EXPECT_EQ(socket.Receive(buffer, sizeof(buffer), got), ZTErr::ZTNET_TIMEOUT);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_FALSE(socket.IsOpen());
+}
+
+TEST_F(SocketTest, ConnectionsSendWithoutDelayAndTakeWaitingBytesAtOnce) {
+    // A request's short last segment must not wait for the peer's delayed acknowledgement.
+    LoopbackServer server([](ServerConn &conn) {
+        std::string ping;
+        if (conn.ReadExact(4, ping))
+            conn.Write(std::string(200000, 'x'));
+        conn.ReadToEnd();
+    });
+    for (uint16_t seconds : {uint16_t(0), uint16_t(5)}) {
+        ZTSocket socket;
+        socket.SetConnection(0, "127.0.0.1", server.Port(), seconds, 0);
+        ASSERT_EQ(socket.Connect(), 0);
+        int noDelay = 0;
+        socklen_t length = sizeof(noDelay);
+        ASSERT_EQ(getsockopt(socket.GetNativeHandle(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &length), 0);
+        EXPECT_NE(noDelay, 0) << seconds;
+        uint32_t sent = 0;
+        ASSERT_EQ(socket.Send("ping", 4, sent), 0);
+        // With and without a time-out every byte arrives, in receives of any size.
+        std::string received;
+        std::vector<char> buffer(1 << 20);
+        while (received.size() < 200000) {
+            uint32_t got = 0;
+            ASSERT_EQ(socket.Receive(buffer.data(), static_cast<uint32_t>(buffer.size()), got), 0) << seconds;
+            ASSERT_GT(got, 0u);
+            received.append(buffer.data(), got);
+        }
+        EXPECT_EQ(received, std::string(200000, 'x')) << seconds;
+    }
 }
 
 TEST_F(SocketTest, TimeoutSetsSocketOptionsAndLinger) {

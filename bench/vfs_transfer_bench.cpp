@@ -1,0 +1,294 @@
+// Loading and saving a layout file through the file manager and the stand-in file server on
+// loopback, against a plain read and write of the same bytes. A load is a download into the
+// cache (the cached copy is removed between runs); a save stores a new version of a file the
+// server already has (lock, upload, master, unlock). Real time, because the server runs in its
+// own process and the client mostly waits for it; the ratios are printed at the end.
+#include "base/io/file/ZTWPath.h"
+#include "base/core/string/ZTWString.h"
+#include "platform/sys/FileSystem.h"
+#include "platform/sys/Settings.h"
+#include "services/vfs/FileManager.h"
+#include "services/vfs/FileManagerParam.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char *kKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+constexpr const char *kUser = "bench";
+constexpr const char *kPassword = "bench-pass";
+constexpr int32_t kDocType = 0;
+
+ZTWPath PathOf(const std::string &local) {
+    std::u16string text;
+    psys::MapToWindowsPath(local, text);
+    return ZTWPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+}
+
+std::string RandomBytes(size_t n) {
+    std::mt19937 random(7);
+    std::string out(n, '\0');
+    for (char &c : out)
+        c = static_cast<char>(random() & 0xFF);
+    return out;
+}
+
+void WriteWhole(const std::string &path, const std::string &data) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+}
+
+// The baseline: the bytes read from one file with read() and written to a new one with write().
+bool PlainCopy(const std::string &from, const std::string &to, std::string &buffer) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    size_t got = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data() + got, buffer.size() - got);
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(in);
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0)
+        return false;
+    size_t put = 0;
+    while (put < got) {
+        const ssize_t n = ::write(out, buffer.data() + put, got - put);
+        if (n <= 0)
+            break;
+        put += static_cast<size_t>(n);
+    }
+    return ::close(out) == 0 && put == got;
+}
+
+// The stand-in server process with a store, a cache and a work folder of its own.
+class Setup {
+public:
+    static Setup &Get() {
+        static Setup setup;
+        return setup;
+    }
+
+    bool Ok() const { return m_ok; }
+    FileManager &Files() { return m_files; }
+    const std::string &Root() const { return m_root; }
+    // The server's folder of a key of the document type.
+    std::string StoreFolder(int32_t key) const { return m_root + "/store/doc/" + std::to_string(key); }
+
+    ~Setup() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            int status = 0;
+            ::waitpid(m_pid, &status, 0);
+        }
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+private:
+    Setup() {
+        char pattern[] = "/tmp/vesk-vfs-bench-XXXXXX";
+        if (!::mkdtemp(pattern))
+            return;
+        m_root = pattern;
+        for (const char *dir : {"store", "export", "cache", "work"})
+            fs::create_directories(m_root + "/" + dir);
+        psys::SetSettingOverride("CIPHER_KEY", kKey);
+        const std::string portFile = m_root + "/standin.port";
+        std::vector<std::string> args = {VESK_STANDIN, "--port",   "0",
+                                         "--port-file", portFile,  "--store",
+                                         m_root + "/store", "--export", m_root + "/export",
+                                         "--user",     std::string(kUser) + ":" + kPassword};
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::setenv("VESK_CIPHER_KEY", kKey, 1);
+            std::vector<char *> argv;
+            for (std::string &a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            if (!std::freopen("/dev/null", "w", stdout))
+                ::_exit(126);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        int32_t port = 0;
+        for (int i = 0; i < 500 && port <= 0; ++i) {
+            std::ifstream in(portFile);
+            if (!(in >> port))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (port <= 0)
+            return;
+        FileManagerParam param;
+        param.cachePath = PathOf(m_root + "/cache");
+        param.userName = ZTString(kUser);
+        param.password = ZTString(kPassword);
+        param.hostUrl = ZTString(("http://127.0.0.1:" + std::to_string(port) + "/servlet/vfs").c_str());
+        param.cacheEntries = 200;
+        param.numberOfFileVersions = 1;
+        param.timeout = 10;
+        m_ok = m_files.Initialize(param, nullptr, nullptr) == 0;
+    }
+
+    bool m_ok = false;
+    pid_t m_pid = -1;
+    std::string m_root;
+    FileManager m_files;
+};
+
+// One key per size, so that the stored versions of one size never slow another down.
+int32_t KeyOf(int64_t size) {
+    return size < 1024 * 1024 ? 100 : 400;
+}
+
+// A stored first version of the size's key, the only one.
+bool StoreFirstVersion(int64_t size, const std::string &bytes) {
+    Setup &setup = Setup::Get();
+    const std::string folder = setup.StoreFolder(KeyOf(size));
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    fs::create_directories(folder, ec);
+    WriteWhole(folder + "/v1", bytes);
+    return !ec;
+}
+
+void BM_Load(benchmark::State &state) {
+    Setup &setup = Setup::Get();
+    const int64_t size = state.range(0);
+    const int32_t key = KeyOf(size);
+    if (!setup.Ok() || !StoreFirstVersion(size, RandomBytes(static_cast<size_t>(size)))) {
+        state.SkipWithError("no file server");
+        return;
+    }
+    const std::string cached = VfsLocalPath(setup.Files().GetCachePath(key, kDocType, 1));
+    for (auto _ : state) {
+        ZTWPath path;
+        if (setup.Files().Get(key, kDocType, path, 1, 0, 0, nullptr) != 0) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        state.PauseTiming();
+        std::error_code ec;
+        if (fs::file_size(cached, ec) != static_cast<uintmax_t>(size))
+            state.SkipWithError("wrong size");
+        fs::remove(cached, ec);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+
+void BM_Save(benchmark::State &state) {
+    Setup &setup = Setup::Get();
+    const int64_t size = state.range(0);
+    const int32_t key = KeyOf(size);
+    const std::string bytes = RandomBytes(static_cast<size_t>(size));
+    const std::string source = setup.Root() + "/work/save" + std::to_string(size) + ".dku";
+    WriteWhole(source, bytes);
+    if (!setup.Ok() || !StoreFirstVersion(size, bytes)) {
+        state.SkipWithError("no file server");
+        return;
+    }
+    const ZTWPath sourcePath = PathOf(source);
+    const std::string folder = setup.StoreFolder(key);
+    for (auto _ : state) {
+        if (setup.Files().Put(key, kDocType, sourcePath, 2, 0, 0, 0) != 0) {
+            state.SkipWithError("save failed");
+            break;
+        }
+        state.PauseTiming();
+        // Back to one stored version, so that every save finds the same folder.
+        std::error_code ec;
+        fs::remove(folder + "/v2", ec);
+        fs::remove(folder + "/master", ec);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+
+void BM_PlainCopy(benchmark::State &state) {
+    Setup &setup = Setup::Get();
+    const int64_t size = state.range(0);
+    const std::string from = setup.Root() + "/work/plain" + std::to_string(size);
+    const std::string to = from + ".copy";
+    WriteWhole(from, RandomBytes(static_cast<size_t>(size)));
+    std::string buffer(static_cast<size_t>(size), '\0');
+    for (auto _ : state) {
+        if (!PlainCopy(from, to, buffer)) {
+            state.SkipWithError("copy failed");
+            break;
+        }
+        state.PauseTiming();
+        ::unlink(to.c_str());
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+
+constexpr int64_t kSmall = 100 * 1024;
+constexpr int64_t kLarge = 4 * 1024 * 1024;
+
+BENCHMARK(BM_Load)->Arg(kSmall)->Arg(kLarge)->UseRealTime()->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save)->Arg(kSmall)->Arg(kLarge)->UseRealTime()->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainCopy)->Arg(kSmall)->Arg(kLarge)->UseRealTime()->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+// Keeps the median real time of each run by its full name.
+class Reporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs)
+            if (run.aggregate_name == "median")
+                m_medians[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+        benchmark::ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatio(const char *label, const std::string &project, const std::string &baseline) const {
+        const auto p = m_medians.find(project), b = m_medians.find(baseline);
+        if (p != m_medians.end() && b != m_medians.end() && b->second > 0)
+            std::printf("%s: %.2fx (%.1f us / %.1f us)\n", label, p->second / b->second, p->second, b->second);
+    }
+
+private:
+    std::map<std::string, double> m_medians;
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    std::vector<char *> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string small = std::to_string(kSmall), large = std::to_string(kLarge);
+    std::printf("\nReal time against a plain read and write of the same bytes (median):\n");
+    reporter.PrintRatio("load 100 KB", "BM_Load/" + small, "BM_PlainCopy/" + small);
+    reporter.PrintRatio("load 4 MB", "BM_Load/" + large, "BM_PlainCopy/" + large);
+    reporter.PrintRatio("save 100 KB", "BM_Save/" + small, "BM_PlainCopy/" + small);
+    reporter.PrintRatio("save 4 MB", "BM_Save/" + large, "BM_PlainCopy/" + large);
+    benchmark::Shutdown();
+    return 0;
+}
