@@ -164,13 +164,8 @@ int32_t DocumentMgrImpl::DeleteDocumentsWorker(const ZTObjArr &documents, ZTObjA
         rc = DeleteKeys<ClientDvaMgr>(Registry(), variants);
     if (rc == 0)
         rc = DeleteKeys<ClientDvfMgr>(Registry(), files);
-    for (int32_t i = 0; i < variants.GetCount() && rc == 0; ++i) {
-        const auto &variant = static_cast<const dvaKeyObj &>(*variants.GetAt(i));
-        rc = DeleteVariantSettings(Registry(), variant);
-        // The corrections of type 160 of the variant, as a variant delete takes them.
-        if (rc == 0)
-            rc = ClientKorMgr(Registry()).DeleteByDva(variant);
-    }
+    for (int32_t i = 0; i < variants.GetCount() && rc == 0; ++i)
+        rc = DeleteVariantSettings(Registry(), static_cast<const dvaKeyObj &>(*variants.GetAt(i)));
 
     ObjectMgr workflowObjects(Registry(), kWorkflowObjectStore);
     for (int32_t i = 0; i < working.GetCount() && rc == 0; ++i) {
