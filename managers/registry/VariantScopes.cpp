@@ -147,7 +147,8 @@ bool BreaksChangeTest(const ZTDataSet2 &row, int32_t column) {
         return true;
     if ((flags & ZTCOL_REFERENCE) && (flags & ZTCOL_NULLABLE))
         return true;
-    return (flags & ZTCOL_NULLABLE) && (type == kTypeText || type == kTypeWideText || (type >= kTypeDateFirst && type <= kTypeDateLast));
+    return (flags & ZTCOL_NULLABLE) &&
+           (type == kTypeText || type == kTypeWideText || (type >= kTypeDateFirst && type <= kTypeDateLast));
 }
 
 class RegistryVariantScopes : public SqlVariantScopes {

@@ -85,8 +85,8 @@ protected:
         Sql("INSERT INTO tvd (tvdvgbkeyi, tvdkvtkeyi) VALUES (" + T + ", 0)");
         // Placement rules of both category assignments, and a component assigned to the
         // component template.
-        Sql("INSERT INTO roz (rozmaskeyi, rozmtys, rozprukeyi, rozobjkeyi, rozvarkeyi) VALUES (" + rkp +
-            ", 410, 0, " + kyp + ", 0), (" + rkp0 + ", 411, 0, 0, 0)");
+        Sql("INSERT INTO roz (rozmaskeyi, rozmtys, rozprukeyi, rozobjkeyi, rozvarkeyi) VALUES (" + rkp + ", 410, 0, " +
+            kyp + ", 0), (" + rkp0 + ", 411, 0, 0, 0)");
         Sql("INSERT INTO tcz (tczcobkeyi, tcztyps, tczvarkeyi, tcztobkeyi) VALUES (" + kyp + ", 320, 0, " + k(90) +
             ")");
     }

@@ -163,7 +163,9 @@ TEST_F(TransactionGuardDemoTest, RefusedBeginIsReportedAndLeavesNothingOpen) {
 TEST_F(TransactionGuardDemoTest, ActionsAfterTheEndFollowTheGuardThatBegan) {
     std::vector<std::string> seen;
     const auto note = [&seen](const char *what) {
-        return [&seen, what](bool committed) { seen.push_back(std::string(what) + (committed ? " committed" : " rolled back")); };
+        return [&seen, what](bool committed) {
+            seen.push_back(std::string(what) + (committed ? " committed" : " rolled back"));
+        };
     };
 
     EXPECT_FALSE(DBTransaction::Follows(cursor));
