@@ -511,8 +511,12 @@ int32_t BindColumn(const ZTDataSet2 &row, SQLAccess *cursor, int32_t column, int
     if (!p)
         return 0;
     const int32_t flags = row.ColumnFlags(column);
-    const int32_t asNull = nullIfZero && (flags & ZTCOL_NULLABLE) && (flags & ZTCOL_REFERENCE) ? 1 : 0;
-    switch (row.ColumnType(column)) {
+    const int32_t type = row.ColumnType(column);
+    const bool isDate = type == SQL_BIND_DATE || type == SQL_BIND_TIME || type == SQL_BIND_DATETIME;
+    // An empty date of a column that may hold NULL is stored as NULL, not as 1 January 1900:
+    // readers ask for "IS NULL" to find a date not set.
+    const int32_t asNull = nullIfZero && (flags & ZTCOL_NULLABLE) && ((flags & ZTCOL_REFERENCE) || isDate) ? 1 : 0;
+    switch (type) {
     case SQL_BIND_SHORT:
         return cursor->BindShort(position, *static_cast<int16_t *>(p), asNull);
     case SQL_BIND_INT:

@@ -18,6 +18,7 @@
 #include "managers/objects/DocumentMgr.h"
 #include "managers/objects/LStyle.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/registry/DBTransaction.h"
 #include "managers/sql/GenericDBMgr.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -161,6 +162,11 @@ int32_t StyleMgrImpl::ConvertTemplateStyles(const vgbKeyObj &docTemplate, int32_
     DBTransaction *guard = session.BeginTransaction();
     if (!guard)
         return ZTErr::ALLOCERR;
+    // Nothing is written outside a transaction.
+    if ((rc = guard->GetBeginResult()) != 0) {
+        (void)session.EndTransaction(guard, 1);
+        return rc;
+    }
     std::set<int32_t> handled;
     if (perVariant) {
         vgbData row;

@@ -275,6 +275,7 @@ int32_t DBLoginHelper::CheckUser(const ZTString &user, const ZTString &password,
 int32_t DBLoginHelper::Disconnect() {
     if (*m_accessSlot) {
         ReleaseSessionKeyMgr(*m_connectionSlot);
+        DBTransaction::ForgetCursor(*m_accessSlot);
         delete *m_accessSlot;
         *m_accessSlot = nullptr;
     }

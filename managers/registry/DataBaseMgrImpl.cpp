@@ -45,6 +45,7 @@ DataBaseMgrImpl::~DataBaseMgrImpl() {
         if (IsLoggedIn()) {
             Logout();
         } else {
+            DBTransaction::ForgetCursor(m_access);
             delete m_access;
             m_access = nullptr;
             delete m_connection;
@@ -247,10 +248,12 @@ DBTransaction *DataBaseMgrImpl::NewTransaction() {
     return new DBTransaction(m_access);
 }
 
+// A begin the back end refuses leaves the guard unbegun with the code in GetBeginResult: the
+// caller ends it without writing anything.
 DBTransaction *DataBaseMgrImpl::BeginTransaction() {
     DBTransaction *guard = NewTransaction();
     if (guard)
-        guard->Begin();
+        (void)guard->Begin();
     return guard;
 }
 

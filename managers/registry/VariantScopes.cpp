@@ -78,6 +78,8 @@ constexpr int32_t kTypeBlob = 9;
 constexpr int32_t kTypeMemo = 10;
 constexpr int32_t kTypeText = 5;
 constexpr int32_t kTypeWideText = 14;
+constexpr int32_t kTypeDateFirst = 6; // date, time and date-time: 6 to 8
+constexpr int32_t kTypeDateLast = 8;
 
 bool IsScope(int32_t scope) {
     return scope >= 1 && scope <= kLastScope;
@@ -136,7 +138,8 @@ ZTString ActiveVariantTemplate(const ZTString &expression) {
     return text;
 }
 
-// Texts that may be NULL, large objects and nullable references cannot be compared with "<>".
+// Texts and dates that may be NULL (an empty date is stored as NULL), large objects and nullable
+// references cannot be compared with "<>".
 bool BreaksChangeTest(const ZTDataSet2 &row, int32_t column) {
     const int32_t type = row.ColumnType(column);
     const int32_t flags = row.ColumnFlags(column);
@@ -144,7 +147,8 @@ bool BreaksChangeTest(const ZTDataSet2 &row, int32_t column) {
         return true;
     if ((flags & ZTCOL_REFERENCE) && (flags & ZTCOL_NULLABLE))
         return true;
-    return (flags & ZTCOL_NULLABLE) && (type == kTypeText || type == kTypeWideText);
+    return (flags & ZTCOL_NULLABLE) &&
+           (type == kTypeText || type == kTypeWideText || (type >= kTypeDateFirst && type <= kTypeDateLast));
 }
 
 class RegistryVariantScopes : public SqlVariantScopes {

@@ -323,6 +323,27 @@ TEST(ZTStmtBind, NullableReferencesAreNullOnlyWhenTheWholeRowIsBound) {
     EXPECT_EQ(db.executed[2].binds, "0(int32), 5(int32)");
 }
 
+// An empty date goes as NULL into a column that may hold NULL when the whole row is written; a
+// NOT NULL column keeps the null date's text, and a set date is written as it is.
+TEST(ZTStmtBind, EmptyDatesOfNullableColumnsAreNullWhenTheWholeRowIsBound) {
+    TestRow row(9114, "abd", {{1, 2, "abdkeyi"}, {2, 8, "abddlad"}, {0, 8, "abdcrtd"}, {2, 8, "abdendd"}});
+    row.At(0).i = 5;
+    ASSERT_EQ(row.At(3).date.SetFromTm(126, 11, 24, 8, 30, 0), 0);
+    FakeDb db;
+    std::unique_ptr<SQLAccess> cursor(db.GetCursor());
+    ASSERT_EQ(InsertDataSet(row, cursor.get(), 0), 0);
+    ASSERT_EQ(UpdateDataSet(row, cursor.get()), 0);
+    Keys list{1, 0};
+    ASSERT_EQ(CompileBindExecute(row, cursor.get(), ZTString("UPDATE %T SET %N WHERE %K"), 2, &list.list), 0);
+    ASSERT_EQ(db.executed.size(), 3u);
+    const std::string whole = "5(int32), NULL(datetime), \"1900-01-01 00:00:00\"(datetime), "
+                              "\"2026-12-24 08:30:00\"(datetime)";
+    EXPECT_EQ(db.executed[0].binds, whole);
+    EXPECT_EQ(db.executed[1].binds, whole);
+    // Without the NULL request (a caller's column list) the null date's text stays.
+    EXPECT_EQ(db.executed[2].binds, "\"1900-01-01 00:00:00\"(datetime), 5(int32)");
+}
+
 TEST(ZTStmtBind, KeyAfterTheVersionColumnKeepsMarkersAndBindsInStep) {
     // The version column is not bound by bind kind 5, so a key column behind it moves up.
     TestRow row(9113, "abo", {{0, 14, "abonamc"}, {0, 2, "abovnrs"}, {1, 2, "abokeyi"}});

@@ -1,13 +1,15 @@
 // Deleting components: a mark on the cached component that the save writes later and that can
 // be undone, or erasing at once through the component eraser, which removes the row and what
-// depends on it in one transaction; the caches follow only an erase that succeeded.
+// depends on it in one transaction; the caches follow only an erase that was committed.
 #include "managers/domain/components/ComponentMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/komData.h"
 #include "managers/objects/ComponentEraser.h"
+#include "managers/objects/DataBaseMgr.h"
 #include "managers/objects/LComponent.h"
+#include "managers/registry/DBTransaction.h"
 
 namespace component_delete {
 
@@ -24,9 +26,19 @@ int32_t ComponentMgrImpl::DeleteComponent(const komKeyObj &key, int32_t physical
         return 0;
     }
     const int32_t rc = ComponentEraser(Registry()).EraseComponentVariant(key);
-    if (rc == 0)
-        UnloadComponent(key);
-    return rc;
+    if (rc != 0)
+        return rc;
+    // Erased inside a caller's transaction the rows may come back with its rollback: until it
+    // ends the component is only hidden, and the caches lose it only with the commit.
+    component->SetDeleted(1);
+    const komKeyObj erased(key);
+    DBTransaction::AfterEnd(DataBaseMgr(Registry()).GetSessionSQLAccess(), [this, erased](bool committed) {
+        if (committed)
+            UnloadComponent(erased);
+        else
+            UndeleteComponent(erased);
+    });
+    return 0;
 }
 
 int32_t ComponentMgrImpl::UndeleteComponent(const komKeyObj &key) {

@@ -11,6 +11,7 @@
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/dvsData.h"
+#include "datamodel/proData.h"
 #include "datamodel/wobData.h"
 #include "managers/objects/ClientAezMgr.h"
 #include "managers/objects/ClientBozMgr.h"
@@ -27,6 +28,7 @@
 #include "managers/objects/ClientKorMgr.h"
 #include "managers/objects/ClientProMgr.h"
 #include "managers/objects/ClientWfsMgr.h"
+#include "managers/objects/ClientWobMgr.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/ObjectMgr.h"
@@ -79,6 +81,18 @@ template <class Manager> int32_t DeleteKeys(ZTUnknown *context, const ZTObjArr &
     return keys.GetCount() > 0 ? Manager(context).DeleteMany(keys) : 0;
 }
 
+// The page elements (type 2) of a document row, each deleted with everything that hangs off it.
+int32_t DeletePageElements(ZTUnknown *context, const dokKeyObj &document) {
+    ClientProMgr elements(context);
+    ZTObjArr rows;
+    int32_t rc = elements.LoadPageElement(document, rows);
+    for (int32_t i = 0; i < rows.GetCount() && rc == 0; ++i) {
+        const auto &row = static_cast<const proData &>(*rows.GetAt(i));
+        rc = elements.DeleteElement(proKeyObj(row.prokeyi, row.prokavkeyi));
+    }
+    return rc;
+}
+
 // Ends the guard with the result: commit on 0, rollback otherwise; the first code stays.
 int32_t Finish(DBTransaction &guard, int32_t rc) {
     const int32_t ended = guard.End(rc != 0);
@@ -122,6 +136,10 @@ int32_t DocumentMgrImpl::DeleteDocumentsWorker(const ZTObjArr &documents, ZTObjA
     if ((rc = guard->Begin()) != 0)
         return rc;
 
+    // The page elements of every document row go with all that hangs off them (their components'
+    // areas, blobs, assignments and links too), as an element delete takes them.
+    for (int32_t i = 0; i < working.GetCount() && rc == 0; ++i)
+        rc = DeletePageElements(Registry(), static_cast<const dokKeyObj &>(*working.GetAt(i)));
     // The elements of type 2 of the documents with their components and assignments; the
     // element rows go last, since the others are found through them.
     for (int32_t i = 0; i < numbers.GetCount() && rc == 0; ++i) {
@@ -161,6 +179,10 @@ int32_t DocumentMgrImpl::DeleteDocumentsWorker(const ZTObjArr &documents, ZTObjA
                 WorkflowObjectSelector(document.dokkeyi, document.dokkavkeyi, kDocumentObjectType), loaded, 0);
         for (int32_t w = 0; w < loaded.GetCount() && rc == 0; ++w)
             rc = ClientWfsMgr(Registry()).DeleteByWob(static_cast<const wobKeyObj &>(*loaded.GetAt(w)));
+        // The workflow object of the document row, loaded or not, with its statuses: job lists
+        // would still reach it through its jobs.
+        if (rc == 0)
+            rc = ClientWobMgr(Registry()).DeleteByObject(document);
         if (rc == 0)
             rc = ClientDpgMgr(Registry()).DeleteOfDocument(document);
     }

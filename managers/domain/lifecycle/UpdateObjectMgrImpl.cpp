@@ -38,6 +38,8 @@
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/ClientStaMgr.h"
 #include "managers/objects/CompArtAssignment.h"
+#include "managers/objects/DataBaseMgr.h"
+#include "managers/registry/DBTransaction.h"
 #include "managers/objects/CompZOrder.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/Correction.h"
@@ -88,6 +90,10 @@ struct Run {
     ComponentMgrImpl *components;
     ArticleMgrImpl *articles;
     std::set<int32_t> jumped; // components whose version the save moved on by more than one
+    // The save joined a transaction that a guard ends later: erased objects leave the caches only
+    // with its commit, so that a rollback finds them where the database has them again.
+    SQLAccess *cursor = nullptr;
+    bool followed = false;
 };
 
 ZTObject *FindIn(ZTUnknown *context, int32_t store, const ZTDataSet2 &row) {
@@ -375,8 +381,16 @@ int32_t Removal(Run &run, const ZTObject &key) {
         if (run.components)
             run.components->RemoveComponentZOrder(gko->gkokomkeyi, gko->gkokavkeyi);
     } else if (const auto *kom = dynamic_cast<const komKeyObj *>(&key)) {
-        if (run.components)
+        if (run.components && run.followed) {
+            ComponentMgrImpl *components = run.components;
+            const komKeyObj erased(*kom);
+            DBTransaction::AfterEnd(run.cursor, [components, erased](bool committed) {
+                if (committed)
+                    components->UnloadComponent(erased);
+            });
+        } else if (run.components) {
             return run.components->UnloadComponent(*kom);
+        }
     } else if (const auto *pfl = dynamic_cast<const pflKeyObj *>(&key)) {
         if (pfl->pfltyps == kElementProperty && run.elements) {
             if (Element *element = run.elements->FindElement(proKeyObj(pfl->pflobjkeyi, pfl->pflvarkeyi), 1))
@@ -400,6 +414,18 @@ int32_t Removal(Run &run, const ZTObject &key) {
         if (run.articles)
             return run.articles->RemovePrice(*prs);
     } else if (const auto *pro = dynamic_cast<const proKeyObj *>(&key)) {
+        if (run.followed) {
+            ElementMgrImpl *elements = run.elements;
+            const proKeyObj erased(*pro);
+            DBTransaction::AfterEnd(run.cursor, [c, elements, erased](bool committed) {
+                if (!committed)
+                    return;
+                if (elements)
+                    elements->UnloadElement(erased);
+                ObjectMgr(c, kElementDocuments).Remove(erased);
+            });
+            return 0;
+        }
         int32_t rc = 0;
         if (run.elements)
             rc = run.elements->UnloadElement(*pro);
@@ -440,6 +466,8 @@ int32_t UpdateObjectMgrImpl::SaveObjects(ZTObjArr &newRows, ZTObjArr &changedRow
             componentRef ? dynamic_cast<ComponentMgrImpl *>(componentRef.operator->()) : nullptr,
             articleRef ? dynamic_cast<ArticleMgrImpl *>(articleRef.operator->()) : nullptr,
             {}};
+    run.cursor = DataBaseMgr(Registry()).GetSessionSQLAccess();
+    run.followed = DBTransaction::Follows(run.cursor);
 
     ZTNotify *notifier = m_notifier;
     if (notifier) {

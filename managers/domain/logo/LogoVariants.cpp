@@ -35,12 +35,14 @@
 #include "managers/objects/LLogoVariant.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/objects/ThumbnailMgr.h"
+#include "managers/registry/DBTransaction.h"
 #include "managers/registry/CatalogueObjectSelectors.h"
 #include "managers/sql/GenericDBMgr.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace logo_variants {
@@ -647,8 +649,16 @@ int32_t LogoMgrImpl::DeleteLogoVariants(const ZTObjArr &variants) {
             rc = ClientBloMgr(Registry()).DeleteMany(blobKeys);
         if (rc == 0 && thumbnailKeys.GetCount() > 0)
             rc = ClientThnMgr(Registry()).DeleteMany(thumbnailKeys);
-        if (rc == 0)
-            ObjectMgr(Registry(), LLogoVariant::kStoreId).RemoveMany(expanded);
+        // The cached variants go with the commit of the transaction, this one or the caller's
+        // it joined: rolled back, they are still what the database holds.
+        if (rc == 0) {
+            auto gone = std::make_shared<ZTObjArr>(expanded);
+            ZTUnknown *context = Registry();
+            DBTransaction::AfterEnd(GetSessionSQLAccess(), [context, gone](bool committed) {
+                if (committed)
+                    ObjectMgr(context, LLogoVariant::kStoreId).RemoveMany(*gone);
+            });
+        }
         return rc;
     });
 }

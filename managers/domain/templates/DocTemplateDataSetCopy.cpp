@@ -192,11 +192,14 @@ int32_t DocTemplateDataSetCopy::DuplicateTemplate(const vgbKeyObj &source, const
     DBTransaction *guard = database.BeginTransaction();
     if (!guard)
         return ZTErr::ALLOCERR;
+    // Nothing is copied outside a transaction.
+    int32_t rc = guard->GetBeginResult();
 
     ShowStep(kBasicData, 1);
     ZTDatum now;
     vgbData row;
-    int32_t rc = database.GetServerDateTime(now);
+    if (rc == 0)
+        rc = database.GetServerDateTime(now);
     ClientVgbMgr templates(m_context);
     if (rc == 0)
         rc = templates.LoadByKey(source, row);

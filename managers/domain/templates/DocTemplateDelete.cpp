@@ -27,8 +27,10 @@
 #include "managers/objects/ClientRfpMgr.h"
 #include "managers/objects/ClientRkpMgr.h"
 #include "managers/objects/ClientRkrMgr.h"
+#include "managers/objects/ClientRozMgr.h"
 #include "managers/objects/ClientStlMgr.h"
 #include "managers/objects/ClientTbfMgr.h"
+#include "managers/objects/ClientTczMgr.h"
 #include "managers/objects/ClientThiMgr.h"
 #include "managers/objects/ClientThnMgr.h"
 #include "managers/objects/ClientTvdMgr.h"
@@ -84,6 +86,15 @@ int32_t DeleteTemplateRows(ZTUnknown *context, const vgbKeyObj &key) {
         [&] { return ClientBloMgr(context).DeleteLayoutBlobsByDocTemplate(key); },
         [&] { return ClientThnMgr(context).DeleteRkpThumbsByVgb(key); },
         [&] { return ClientRkrMgr(context).DeleteByVgb(key); },
+        // The placement-rule assignments of the category assignments (read through the element
+        // layouts), and those naming a component template: the list of all assignments would
+        // still show them.
+        [&] {
+            ClientRozMgr rules(context);
+            return DeleteLoadedRows([&](ZTObjArr &rows) { return rules.LoadByVgb(key, rows); },
+                                    [&](const ZTObjArr &keys) { return rules.DeleteMany(keys); });
+        },
+        [&] { return ClientRozMgr(context).DeleteByVgb(key); },
         // Category assignments of the component templates, and those of the element layouts that
         // name no component template: with the layouts gone nothing could reach them any more.
         [&] { return ClientRkpMgr(context).DeleteByVgb(key); },
@@ -93,6 +104,12 @@ int32_t DeleteTemplateRows(ZTUnknown *context, const vgbKeyObj &key) {
             ClientPlfMgr formats(context);
             return DeleteLoadedRows([&](ZTObjArr &rows) { return formats.LoadByVgbTemplate(key, rows, 1); },
                                     [&](const ZTObjArr &keys) { return formats.DeleteMany(keys); });
+        },
+        // The assignments of components to the component templates (type 320), read first.
+        [&] {
+            ClientTczMgr assignments(context);
+            return DeleteLoadedRows([&](ZTObjArr &rows) { return assignments.LoadByVgb(key, rows); },
+                                    [&](const ZTObjArr &keys) { return assignments.DeleteMany(keys); });
         },
         [&] { return ClientKypMgr(context).DeleteByVgb(key); },
         [&] { return ClientThiMgr(context).DeleteByVgb(key); },
@@ -170,7 +187,7 @@ int32_t DocTemplateMgrImpl::DeleteTemplate(const vgbKeyObj &key) {
     // Rows that the tables' managers deleted without a key of their own may still sit in the
     // session's row cache.
     if (rc == 0 && ended == 0)
-        DropCachedTables(Registry(), {"ohz", "bvw", "blo", "thn", "rkr", "rkp", "plf", "kyp", "thi", "raf", "rfp",
-                                      "ras", "hir", "pvg", "stl", "tbf", "tvd", "vgb", "obz"});
+        DropCachedTables(Registry(), {"ohz", "bvw", "blo", "thn", "rkr", "roz", "rkp", "plf", "tcz", "kyp", "thi",
+                                      "raf", "rfp", "ras", "hir", "pvg", "stl", "tbf", "tvd", "vgb", "obz"});
     return rc ? rc : ended;
 }

@@ -4,13 +4,17 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/bvwData.h"
+#include "datamodel/gkoData.h"
 #include "datamodel/kazData.h"
 #include "datamodel/komData.h"
 #include "managers/domain/components/ComponentEraserImpl.h"
 #include "managers/objects/ClientComponentMgr.h"
+#include "managers/objects/ClientGkoMgr.h"
 #include "managers/objects/ComponentEraser.h"
 #include "managers/objects/LComponent.h"
+#include "managers/objects/DataBaseMgr.h"
 #include "managers/objects/ObjectMgr.h"
+#include "managers/registry/DBTransaction.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/ComponentSession.h"
 #include "tests/managers/objects/DemoSession.h"
@@ -228,6 +232,59 @@ TEST_F(ComponentEraseTest, MarkingAndUndeletingRestoresTheEarlierState) {
     EXPECT_EQ(proxy.DeleteComponent(komKeyObj(kNote, 0), 1), 0);
     EXPECT_EQ(proxy.UndeleteComponent(komKeyObj(kNote, 0)), 0);
     EXPECT_EQ(Count("kom WHERE komkeyi = " + N(kNote)), 1);
+}
+
+// An erase inside a caller's transaction: until it ends the row is hidden as a marked one; a
+// rollback brings the database rows back and leaves the component, its image uses, article
+// assignment and z-order entries cached as they were; a commit takes them out of the caches.
+TEST_F(ComponentEraseTest, AnEraseInACallersTransactionFollowsItsOutcome) {
+    CacheComponent(kText, kBase);
+    CacheComponent(kText, kNorth);
+    ZTObjArr componentKeys, orders;
+    ASSERT_EQ(componentKeys.Add(komKeyObj(kText, 0)), 0);
+    ASSERT_EQ(ClientGkoMgr(model).LoadByComponentsAllVariants(componentKeys, orders), 0) << log.All();
+    ASSERT_GT(orders.GetCount(), 0);
+    for (int32_t i = 0; i < orders.GetCount(); ++i)
+        ASSERT_EQ(components->AddComponentZOrder(*static_cast<const gkoData *>(orders.GetAt(i))), 0);
+    ClientComponentMgr proxy(factory);
+    const komKeyObj key(kText, kBase);
+    LComponent *cached = proxy.FindComponent(key, 0);
+    ASSERT_NE(cached, nullptr);
+    const int32_t state = cached->GetState();
+    ASSERT_NE(components->FindComponentZOrder(kText, kBase), nullptr);
+    const std::vector<Stored> rows = RowsOf(kText);
+    std::vector<std::string> stored;
+    for (const Stored &r : rows)
+        stored.push_back(Variants(r));
+
+    DataBaseMgr session(factory);
+    for (int32_t rollback : {1, 0}) {
+        SCOPED_TRACE(rollback ? "rolled back" : "committed");
+        DBTransaction *outer = session.BeginTransaction();
+        ASSERT_NE(outer, nullptr);
+        ASSERT_TRUE(outer->HasBegun());
+        ASSERT_EQ(proxy.DeleteComponent(key, 1), 0) << log.All();
+        EXPECT_EQ(proxy.FindComponent(key, 0), nullptr);
+        EXPECT_EQ(proxy.FindComponent(key, 1), cached);
+        ASSERT_EQ(session.EndTransaction(outer, rollback), 0);
+
+        if (rollback) {
+            for (size_t i = 0; i < rows.size(); ++i)
+                EXPECT_EQ(Variants(rows[i]), stored[i]) << rows[i].table;
+            EXPECT_EQ(proxy.FindComponent(key, 0), cached);
+            EXPECT_EQ(cached->GetState(), state);
+            EXPECT_NE(components->FindComponentZOrder(kText, kBase), nullptr);
+            EXPECT_NE(ObjectMgr(model, 4701).Find(bvwKeyObj(kText, 0, kBase, kImage)), nullptr);
+        } else {
+            EXPECT_EQ(Variants(rows[0]), N(kNorth));
+            EXPECT_EQ(proxy.FindComponent(key, 1), nullptr);
+            EXPECT_EQ(components->FindComponentZOrder(kText, kBase), nullptr);
+            EXPECT_EQ(ObjectMgr(model, 4701).Find(bvwKeyObj(kText, 0, kBase, kImage)), nullptr);
+        }
+        EXPECT_NE(proxy.FindComponent(komKeyObj(kText, kNorth), 0), nullptr);
+        EXPECT_NE(components->FindComponentZOrder(kText, kNorth), nullptr);
+        EXPECT_TRUE(ArticleAssignmentCached(kText));
+    }
 }
 
 // A registry without an open session: the eraser does nothing and says so.

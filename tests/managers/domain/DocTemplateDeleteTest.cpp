@@ -26,7 +26,7 @@ const std::map<std::string, std::string> kTableColumns = {
     {"rkp", "rkpkeyi"},    {"rkr", "rkrrkpkeyi"}, {"ras", "raskeyi"},    {"rfp", "rfpraskeyi"},
     {"hir", "hirkeyi"},    {"ohz", "ohzobjkeyi"}, {"bvw", "bvwobjkeyi"}, {"blo", "bloobjkeyi"},
     {"thn", "thnobjkeyi"}, {"plf", "plfmaskeyi"}, {"pvg", "pvgvgbkeyi"}, {"stl", "stlkeyi"},
-    {"tbf", "tbfkeyi"},    {"tvd", "tvdvgbkeyi"},
+    {"tbf", "tbfkeyi"},    {"tvd", "tvdvgbkeyi"}, {"roz", "rozmaskeyi"}, {"tcz", "tczcobkeyi"},
 };
 
 class DocTemplateDeleteTest : public domaindoubles::DomainSession {
@@ -40,9 +40,10 @@ protected:
     }
 
     // A template t with a component template, a folder, an element layout with two category
-    // assignments (one without component template), a page layout with a field, a hierarchy of
-    // component templates, image usages, blobs, thumbnails, placeholder rows, styles, table
-    // formats and variant data.
+    // assignments (one without component template) and their placement rules, a page layout with
+    // a field, a hierarchy of component templates, image usages, blobs, thumbnails, placeholder
+    // rows, styles, table formats, variant data and a component's assignment to the component
+    // template.
     void Populate(int32_t t) {
         const auto k = [t](int32_t offset) { return std::to_string(t + offset); };
         const std::string T = k(0), kyp = k(10), thi = k(20), raf = k(30), rkp = k(40), rkp0 = k(41), ras = k(50),
@@ -82,6 +83,12 @@ protected:
         Sql("INSERT INTO tbf (tbfkeyi, tbfkvtkeyi, tbfvgbkeyi, tbftbmkeyi, tbfbezc) VALUES (" + tbf + ", 0, " + T +
             ", 0, 'Grid')");
         Sql("INSERT INTO tvd (tvdvgbkeyi, tvdkvtkeyi) VALUES (" + T + ", 0)");
+        // Placement rules of both category assignments, and a component assigned to the
+        // component template.
+        Sql("INSERT INTO roz (rozmaskeyi, rozmtys, rozprukeyi, rozobjkeyi, rozvarkeyi) VALUES (" + rkp + ", 410, 0, " +
+            kyp + ", 0), (" + rkp0 + ", 411, 0, 0, 0)");
+        Sql("INSERT INTO tcz (tczcobkeyi, tcztyps, tczvarkeyi, tcztobkeyi) VALUES (" + kyp + ", 320, 0, " + k(90) +
+            ")");
     }
 
     // The rows of each table that lie in the template's band.
@@ -103,6 +110,7 @@ TEST_F(DocTemplateDeleteTest, DeletesEveryRowOfTheTemplateAndNothingElse) {
     const std::map<std::string, int> expected = {
         {"vgb", 1}, {"kyp", 1}, {"thi", 1}, {"raf", 1}, {"rkp", 2}, {"rkr", 1}, {"ras", 1}, {"rfp", 1}, {"hir", 1},
         {"ohz", 2}, {"bvw", 2}, {"blo", 5}, {"thn", 2}, {"plf", 2}, {"pvg", 1}, {"stl", 1}, {"tbf", 1}, {"tvd", 1},
+        {"roz", 2}, {"tcz", 1},
     };
     ASSERT_EQ(before, expected);
     const std::string treeAssignment = "SELECT COUNT(*) FROM ohz WHERE ohzhirkeyi = " + std::to_string(kDeleted + 60);

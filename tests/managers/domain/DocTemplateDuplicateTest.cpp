@@ -10,6 +10,8 @@
 #include "datamodel/stlData.h"
 #include "datamodel/thiData.h"
 #include "datamodel/vgbData.h"
+#include "base/core/object/ZTErrors.h"
+#include "db/SQLAccess.h"
 #include "managers/domain/templates/DocTemplateDataSetCopy.h"
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
 #include "managers/impl/VgbMgrImpl.h"
@@ -424,6 +426,26 @@ TEST_F(DocTemplateDuplicateTest, FailureLeavesNoPartOfTheCopy) {
         EXPECT_EQ(CopiesNamed("Half copy"), "0");
         EXPECT_EQ(Totals(), before);
     }
+}
+
+// A begin the back end refuses (here: a select still open on the session cursor) ends the copy
+// with its code before anything is written; nothing is copied outside a transaction.
+TEST_F(DocTemplateDuplicateTest, ARefusedBeginCopiesNothing) {
+    const std::map<std::string, std::string> before = Totals();
+    SQLAccess *cursor = DataBaseMgr(factory).GetSessionSQLAccess();
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_EQ(cursor->Compile("SELECT vgbkeyi FROM vgb ORDER BY vgbkeyi"), 0);
+    ASSERT_EQ(cursor->Execute(), 0);
+    ASSERT_EQ(cursor->Fetch(), 0);
+
+    DocTemplateDataSetCopy copier(model);
+    ZTKeyValueMap keys;
+    vgbKeyObj made;
+    EXPECT_EQ(Duplicate(copier, kSource, "Unbracketed copy", 0, keys, made), ZTErr::SQL_RESPENDING);
+    EXPECT_EQ(made.vgbkeyi, 0);
+    EXPECT_TRUE(cursor->IsAutoCommit());
+    EXPECT_EQ(CopiesNamed("Unbracketed copy"), "0");
+    EXPECT_EQ(Totals(), before);
 }
 
 // Keys are drawn once per old key and class: asking again gives the same new key; a class the

@@ -55,6 +55,12 @@ const std::map<std::string, std::string> kCounts = {
     {"placed", "SELECT COUNT(*) FROM kom WHERE komkeyi = 11500241 AND komdokkeyi = 11500200 AND komplas = 1"},
     {"unplaced", "SELECT COUNT(*) FROM kom WHERE komkeyi = 11500241 AND komdokkeyi = 0 AND komplas = 2"},
     {"wfs", "SELECT COUNT(*) FROM wfs WHERE wfswobkeyi = 11500260"},
+    {"wob", "SELECT COUNT(*) FROM wob WHERE wobkeyi = 11500260"},
+    {"kaz", "SELECT COUNT(*) FROM kaz WHERE kazkomkeyi = 11500240"},
+    {"srf", "SELECT COUNT(*) FROM srf WHERE srfkomkeyi = 11500240"},
+    {"tcz", "SELECT COUNT(*) FROM tcz WHERE tcztobkeyi = 11500240"},
+    {"component blob", "SELECT COUNT(*) FROM blo WHERE bloobjkeyi = 11500240 AND blotyps = 2"},
+    {"lnk", "SELECT COUNT(*) FROM lnk WHERE lnkdobkeyi = 11500230"},
     {"other document",
      "SELECT (SELECT COUNT(*) FROM dok WHERE dokkeyi = 11500300) + (SELECT COUNT(*) FROM dva WHERE dvakeyi = "
      "11500310) + (SELECT COUNT(*) FROM dvf WHERE dvfkeyi = 11500320)"},
@@ -109,6 +115,16 @@ protected:
         Sql("INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (" +
             s(kWorkflow) + ", 5, 51, 0, " + s(kDoc) + ", 150, 100)");
         Sql("INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfswcns) VALUES (" + s(kWorkflow) + ", 51, 0)");
+        // What hangs off the document's element and its component beyond the delete list: an
+        // article assignment, an area, the blob, the component as a member of a group of another
+        // element, and a link from another element.
+        Sql("INSERT INTO kaz (kazkomkeyi, kazartkeyi, kazkavkeyi, kaznums) VALUES (" + s(kComponent) + ", 1, 0, 1)");
+        Sql("INSERT INTO srf (srfkeyi, srfkomkeyi, srfkavkeyi) VALUES (11500250, " + s(kComponent) + ", 100)");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi) VALUES (" + s(kComponent) + ", 2, 100)");
+        Sql("INSERT INTO tcz (tczcobkeyi, tcztyps, tczvarkeyi, tcztobkeyi) VALUES (" + s(kPlaced) + ", 180, 100, " +
+            s(kComponent) + ")");
+        Sql("INSERT INTO lnk (lnkkeyi, lnkkavkeyi, lnktyps, lnksobkeyi, lnkdobkeyi) VALUES (11500280, 100, 0, 2000, " +
+            s(kElement) + ")");
         Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokvgbkeyi) "
             "VALUES (" +
             s(kOtherDoc) + ", 100, 10, 'Stays', 3, 3, 1, 0)");
@@ -132,23 +148,24 @@ protected:
             {"kor", 1},     {"dvs 1", 1}, {"dvs 2", 1},         {"dpc 1", 1},  {"dpc 2", 1},    {"element", 1},
             {"other element", 1}, {"kom", 1}, {"gko", 1},       {"boz", 1},    {"aez", 1},      {"dve", 2},
             {"dpg", 2},     {"placed", 1}, {"unplaced", 0},     {"wfs", 1},    {"other document", 3},
+            {"wob", 1},     {"kaz", 1},   {"srf", 1},           {"tcz", 1},    {"component blob", 1},
+            {"lnk", 1},
         };
         for (const auto &[name, value] : changes)
             out[name] = value;
         return out;
     }
 
-    // Everything of the document is gone; the element of another type, the workflow status of
-    // an unloaded workflow object and the other document stay; the placed component is off.
-    // corrections: what is left of the variant corrections (only a variant's deletion takes
-    // them).
+    // Everything of the document is gone, its workflow object with its status (loaded or not)
+    // and all that hung off its element; the element of another type and the other document
+    // stay; the placed component is off. corrections: what is left of the variant corrections
+    // (only a variant's deletion takes them).
     static std::map<std::string, int> DocumentGone(int corrections) {
         std::map<std::string, int> out = Populated();
         for (auto &[name, value] : out)
             value = 0;
         out["other element"] = 1;
         out["unplaced"] = 1;
-        out["wfs"] = 1;
         out["other document"] = 3;
         out["kor"] = corrections;
         return out;

@@ -10,7 +10,9 @@
 #include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/objects/ClientKomMgr.h"
 #include "managers/objects/CreateObjectMgr.h"
+#include "managers/objects/DataBaseMgr.h"
 #include "managers/objects/LComponent.h"
+#include "managers/registry/DBTransaction.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/OpenDocuments.h"
 #include "tests/managers/domain/SaveRecorders.h"
@@ -156,6 +158,38 @@ TEST_F(ElementSaveTest, AFailingSaveSkipsTheUpdateAndAnUnloadedElementDocumentIs
     EXPECT_EQ(manager->SaveElementWithSubElements(proKeyObj(kPartOne, kAlpha), nullptr), VESKNGERR_PRO_NOTFOUND);
     EXPECT_EQ(manager->SaveElementWithSubElements(proKeyObj(11899999, kAlpha), nullptr), VESKNGERR_PRO_NOTFOUND);
     EXPECT_EQ(calls, std::vector<std::string>{});
+}
+
+} // namespace element_save_test
+
+namespace element_save_test {
+
+// A save inside a caller's transaction: the deleted part leaves the element cache only with the
+// commit; rolled back, its row is stored again and the part stays cached, still marked deleted,
+// so the next save deletes it once more.
+TEST_F(ElementSaveTest, ADeletedPartLeavesTheCacheOnlyWithTheCallersCommit) {
+    ChangeEverything();
+    Element *deleted = Cached(kPartTwo);
+    ASSERT_NE(deleted, nullptr);
+    const int32_t state = deleted->GetState();
+    DataBaseMgr session(factory);
+    for (int32_t rollback : {1, 0}) {
+        SCOPED_TRACE(rollback ? "rolled back" : "committed");
+        DBTransaction *outer = session.BeginTransaction();
+        ASSERT_NE(outer, nullptr);
+        ASSERT_TRUE(outer->HasBegun());
+        ASSERT_EQ(manager->SaveElementWithSubElements(proKeyObj(kGroup, kAlpha), nullptr), 0) << log.All();
+        EXPECT_EQ(Cached(kPartTwo), deleted);
+        ASSERT_EQ(session.EndTransaction(outer, rollback), 0);
+        EXPECT_EQ(Text("SELECT COUNT(*) FROM pro WHERE prokeyi = 11800603"), rollback ? "1" : "0");
+        if (rollback) {
+            EXPECT_EQ(Cached(kPartTwo), deleted);
+            EXPECT_EQ(deleted->GetState(), state);
+            EXPECT_EQ(elements->FindElement(proKeyObj(kPartTwo, kAlpha), 0), nullptr);
+        } else {
+            EXPECT_EQ(Cached(kPartTwo), nullptr);
+        }
+    }
 }
 
 } // namespace element_save_test

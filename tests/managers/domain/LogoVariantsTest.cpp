@@ -3,6 +3,8 @@
 // moving and deleting variants with their blobs, thumbnails and image usages.
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/thnData.h"
+#include "managers/objects/DataBaseMgr.h"
+#include "managers/registry/DBTransaction.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/LogoSession.h"
 #include "tests/managers/domain/TestPictures.h"
@@ -195,6 +197,30 @@ TEST_F(LogoVariantsTest, AVariantOfTypeZeroIsOneRowAndIsDeletedAlone) {
     EXPECT_EQ(logos->CreateLogoVariantFromContent(lgoKeyObj(0), Row("x"), bytes, keys, ZTKeyArr(), nullptr),
               VESKNGERR_LGO_NOTFOUND);
     EXPECT_EQ(Count("lva"), before);
+}
+
+// Deleted inside a caller's transaction, the variants stay held until it ends: a rollback
+// finds them stored and held again, a commit takes them out of the store.
+TEST_F(LogoVariantsTest, AVariantDeletedInACallersTransactionGoesWithItsCommitOnly) {
+    Variants(kApple); // read, so that the store holds them
+    ASSERT_TRUE(HeldVariant(kApplePlain, 0));
+    const Pairs stored = StoredVariants(kApple);
+    DataBaseMgr session(factory);
+    for (int32_t rollback : {1, 0}) {
+        SCOPED_TRACE(rollback ? "rolled back" : "committed");
+        DBTransaction *outer = session.BeginTransaction();
+        ASSERT_NE(outer, nullptr);
+        ASSERT_TRUE(outer->HasBegun());
+        ASSERT_EQ(logos->DeleteLogoVariant(lvaKeyObj(kApplePlain, 0)), 0) << log.All();
+        ASSERT_EQ(session.EndTransaction(outer, rollback), 0);
+        if (rollback) {
+            EXPECT_EQ(StoredVariants(kApple), stored);
+            EXPECT_TRUE(HeldVariant(kApplePlain, 0));
+        } else {
+            EXPECT_EQ(StoredVariants(kApple), (Pairs{{kAppleGreen, kPrint}, {kAppleGreen, kWeb}}));
+            EXPECT_FALSE(HeldVariant(kApplePlain, 0));
+        }
+    }
 }
 
 TEST_F(LogoVariantsTest, UpdatingRenamesEveryRowOfTheVariantAndRaisesTheVersionOfOneRow) {

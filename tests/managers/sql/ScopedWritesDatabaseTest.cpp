@@ -14,6 +14,7 @@
 #include "datamodel/pflData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
+#include "db/ZTStmtTemplate.h"
 #include "managers/registry/ScopeFields.h"
 #include "managers/registry/VariantScopes.h"
 #include "managers/sql/SimplePflMgr.h"
@@ -77,6 +78,38 @@ TEST_F(ScopedWritesDatabaseTest, EachScopeReachesItsVariants) {
         EXPECT_EQ(count, static_cast<int32_t>(c.reached.size())) << c.scope;
         EXPECT_EQ(Count("SELECT COUNT(*) FROM art WHERE artkeyi = 8 AND artbezc = 'old'"), 1);
     }
+}
+
+// An empty date of a column that may hold NULL is stored as NULL and reads back empty; a scoped
+// update under the change test still reaches rows whose date is NULL, and empties it again.
+TEST_F(ScopedWritesDatabaseTest, EmptyDatesAreStoredAsNullAndScopedUpdatesReachThem) {
+    for (int32_t v : {101, 102, 103})
+        Article(7, v);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM art WHERE artkeyi = 7 AND artvfrd IS NULL AND artdlad IS NULL"), 3);
+    artData row;
+    row.artkeyi = 7;
+    row.artkavkeyi = 101;
+    ASSERT_EQ(LoadDataSetByKey(row, cursor.get()), 0) << m_log.All();
+    EXPECT_TRUE(row.artvfrd.IsNull());
+
+    constexpr int32_t kValidFrom = 25; // artvfrd
+    ZTKeyArr set;
+    set.Add(kValidFrom);
+    ASSERT_EQ(row.artvfrd.SetFromTm(126, 11, 24, 0, 0, 0), 0);
+    int32_t count = 0;
+    ASSERT_EQ(UpdateInScope(cursor.get(), row, 2, 1, &count, &set, nullptr, nullptr, 1, nullptr), 0) << m_log.All();
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(Where("art", "artkavkeyi", "artkeyi = 7 AND artvfrd IS NOT NULL"), (Variants{101, 102, 103}));
+    artData stored;
+    stored.artkeyi = 7;
+    stored.artkavkeyi = 103;
+    ASSERT_EQ(LoadDataSetByKey(stored, cursor.get()), 0) << m_log.All();
+    EXPECT_EQ(stored.artvfrd.Compare(row.artvfrd), 0);
+
+    row.artvfrd.SetNull();
+    ASSERT_EQ(UpdateInScope(cursor.get(), row, 2, 1, &count, &set, nullptr, nullptr, 1, nullptr), 0) << m_log.All();
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(Where("art", "artkavkeyi", "artkeyi = 7 AND artvfrd IS NULL"), (Variants{101, 102, 103}));
 }
 
 TEST_F(ScopedWritesDatabaseTest, ElementUpdateWritesItsOwnRowUnderTheVersionGuardAndTheScopesInOneGo) {
