@@ -3,6 +3,7 @@
 #include "app/core/AppTxtHand.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"

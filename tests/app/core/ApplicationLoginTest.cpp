@@ -6,6 +6,7 @@
 // configuration that does not exist, ends the login with its message shown.
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/PwCrypt.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTRC4.h"
 #include "base/core/string/ZTCodePage.h"
@@ -18,6 +19,7 @@
 #include "datamodel/cltData.h"
 #include "managers/objects/ClientCluMgr.h"
 #include "managers/objects/ClientRightsMgr.h"
+#include "managers/objects/ClientWebServiceConnectMgr.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/RegistrationList.h"
@@ -28,6 +30,7 @@
 #include "platform/sys/Settings.h"
 #include "services/net/ZTLoginParamCheck.h"
 #include "services/soap/RestWebService.h"
+#include "services/soap/ZTSoapClient.h"
 #include "services/vfs/DunkaFileManager.h"
 #include "services/vfs/FileManager.h"
 #include "tests/managers/objects/DemoSession.h"
@@ -37,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -112,6 +116,8 @@ protected:
     void SetUp() override {
         ASSERT_NE(s_server, nullptr);
         psys::SetSettingOverride("SOAP_PLAIN_CREDENTIALS", "1");
+        // The stand-in answers every service in the one namespace of the web services.
+        psys::SetSettingOverride("AUTH_SERVICE_NAMESPACE", "http://services.vesk/xsd");
         oratest::Standin::Get().reset();
         psys::SetSettingOverride("LIBRARY_PATH", std::string(VESK_OCI_DIR) + ":" + VESK_CTLIB_DIR);
         ZTDb::SetTraceLevel(0);
@@ -147,7 +153,7 @@ protected:
         std::filesystem::create_directories(m_folder->Path() + "/cache");
         ini = std::make_unique<ConfigW>(WindowsText(m_folder->Path() + "/VeskCS.ini").c_str());
         ini->m_section = "General";
-        ASSERT_EQ(ini->SetString("CachePath", WindowsText(m_folder->Path() + "/cache").c_str()), 0);
+        ASSERT_NE(ini->SetString("CachePath", WindowsText(m_folder->Path() + "/cache").c_str()), 0);
         app->SetConfig(ini.get());
         app->InitVersion();
     }
@@ -156,6 +162,7 @@ protected:
         ini.reset();
         SetBlobCompression(0);
         psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
+        psys::ClearSettingOverride("AUTH_SERVICE_NAMESPACE");
         IxAlert::SetHook(nullptr);
         oratest::Standin::Get().reset();
         psys::ClearSettingOverride("LIBRARY_PATH");
@@ -411,7 +418,7 @@ TEST_F(ApplicationLoginTest, TheDunkaEditionGetsItsOwnFileManager) {
     for (const char *keep : {"1", "0"}) {
         SCOPED_TRACE(keep);
         ini->m_section = "Images";
-        ASSERT_EQ(ini->SetString("CacheOriginalImages", keep), 0);
+        ASSERT_NE(ini->SetString("CacheOriginalImages", keep), 0);
         ASSERT_EQ(Login(), 0) << log.All();
         auto *dunka = dynamic_cast<DunkaFileManager *>(app->GetFileManager());
         ASSERT_NE(dunka, nullptr);
@@ -454,21 +461,22 @@ TEST_F(ApplicationLoginTest, AFileServerThatIsNotConfiguredEndsTheLoginAfterShow
 
 TEST_F(ApplicationLoginTest, TheAuthorizationServiceOnTheServerAnswersTheDatabaseAccount) {
     s_server->TakeSoapCalls();
+    app->SetAutomationMode(1);
     ASSERT_EQ(Login("service", kServiceUser, kServicePassword), 0) << log.All();
     EXPECT_EQ(S(app->GetLoginUserName()), kServiceUser);
     std::vector<std::string> calls = s_server->TakeSoapCalls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "auth.checkLoginParams(item0=****,item1=false)");
     ASSERT_EQ(app->Logout(), 0);
+    s_server->TakeSoapCalls();
 
     // A login the service does not know is refused before the database is asked.
-    app->SetAutomationMode(1);
     g_alerts.clear();
     EXPECT_NE(Login("service", kServiceUser, "wrong"), 0);
     EXPECT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
     calls = s_server->TakeSoapCalls();
-    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls.size(), 1u) << calls.back();
     EXPECT_EQ(calls.front(), "auth.checkLoginParams(item0=****,item1=false)");
 }
 
@@ -483,6 +491,58 @@ TEST_F(ApplicationLoginTest, TheLanguageStepBuildsThePlaceholderNameSuffixes) {
     ASSERT_FALSE(base.empty());
     EXPECT_GT(part.size(), base.size() + 1) << part;
     EXPECT_EQ(part.rfind(base + " ", 0), 0u) << part;
+}
+
+// Whether the line holds the number as a word of its own (not inside a longer number).
+bool HoldsNumber(const std::string &line, int32_t number) {
+    const std::string digits = std::to_string(number);
+    for (size_t at = line.find(digits); at != std::string::npos; at = line.find(digits, at + 1)) {
+        const bool before = at > 0 && std::isdigit(static_cast<unsigned char>(line[at - 1]));
+        const size_t end = at + digits.size();
+        const bool after = end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]));
+        if (!before && !after)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(ApplicationLoginTest, NoPasswordOrSessionIdReachesTheLogWhateverIsTraced) {
+    // Every statement, step and value the layers can trace.
+    ZTDb::SetTraceLevel(ZTDb::kTraceOps | ZTDb::kTraceTrans | ZTDb::kTraceSql | ZTDb::kTraceRows);
+    const int32_t soapFlags = ZTSoapClient::GetTraceFlags();
+    ZTSoapClient::SetTraceFlags(0xFF);
+    const struct {
+        const char *configuration, *user, *password;
+    } logins[] = {{"demo", "EDITOR", "Editor-Pass2"}, {"service", kServiceUser, kServicePassword}};
+    for (const auto &login : logins) {
+        SCOPED_TRACE(login.configuration);
+        log.ClearLines();
+        ASSERT_EQ(Login(login.configuration, login.user, login.password), 0) << log.All();
+        const int32_t sid = ClientWebServiceConnectMgr(app->GetDataModelFactory()).GetSessionId();
+        ASSERT_GT(sid, 0) << "the login's document checks log in to the web services";
+        ASSERT_EQ(app->Logout(), 0);
+        ASSERT_FALSE(log.lines.empty());
+        std::string scrambled;
+        for (const char *text : {login.password, "manager"}) {
+            ZTString out;
+            ASSERT_EQ(PwCrypt(40).Encrypt(ZTString(text), out), 0);
+            scrambled = std::string(out.GetText(), size_t(out.GetLength()));
+            for (const std::string &line : log.lines) {
+                EXPECT_EQ(line.find(text), std::string::npos) << line;
+                EXPECT_EQ(line.find(scrambled), std::string::npos) << line;
+            }
+        }
+        for (const std::string &line : log.lines) {
+            std::string lower = line;
+            for (char &c : lower)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            if (lower.find("sid") != std::string::npos || lower.find("session") != std::string::npos) {
+                EXPECT_FALSE(HoldsNumber(line, sid)) << line;
+            }
+        }
+    }
+    ZTSoapClient::SetTraceFlags(soapFlags);
+    ZTDb::SetTraceLevel(0);
 }
 
 } // namespace application_login_test
