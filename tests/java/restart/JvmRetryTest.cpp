@@ -41,7 +41,7 @@ TEST_F(JvmRetry, AMachineThatFailedToStartStartsOnTheNextRequest) {
     EXPECT_TRUE(zentavia::ZTjniHelper::HasJavaVM());
     EXPECT_EQ(log.Count(" init JVM"), 1);
     EXPECT_EQ(log.Count("Can't create Java VM"), 0) << log.All();
-    // The machine works: it finds a class of the stand-in jar and one of its own.
+    // The machine works.
     jclass found = env->FindClass("java/lang/String");
     EXPECT_NE(found, nullptr);
     env->DeleteLocalRef(found);
