@@ -24,6 +24,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/RegistrationList.h"
 #include "managers/objects/DocumentCheckConfigMgr.h"
+#include "managers/objects/WebServiceMgr.h"
 #include "managers/objects/plhData.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
@@ -384,6 +385,10 @@ TEST_F(ApplicationLoginTest, TheLoginLoadsChecksAndLanguagesAndMakesTheFileManag
     for (const std::string &call : s_server->TakeSoapCalls())
         asked = asked || call.rfind("VerificationService.getVerificationDokEncoded(", 0) == 0;
     EXPECT_TRUE(asked);
+    // The web services found their addresses through the login's data.
+    EXPECT_EQ(std::string(WebServiceMgr(app->GetDataModelFactory()).GetServiceURL(15).GetText()),
+              Here() + "/VeskWebServices/services/VerificationService");
+    EXPECT_GT(ClientWebServiceConnectMgr(app->GetDataModelFactory()).GetSessionId(), 0);
     LBArray2 configurations;
     DocumentCheckConfigMgr(app->GetDataModelFactory()).GetConfigurationList(configurations);
     EXPECT_EQ(configurations.GetCount(), 2);
