@@ -378,6 +378,7 @@ TEST_F(ApplicationLoginTest, TheLoginLoadsTheUsersRightsAndAFailedLoadEndsIt) {
 }
 
 TEST_F(ApplicationLoginTest, TheLoginLoadsChecksAndLanguagesAndMakesTheFileManagerAndRestService) {
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'files', 'Timeout', '30')");
     s_server->TakeSoapCalls();
     ASSERT_EQ(Login(), 0) << log.All();
     // The document checks: the service's entries, then the special selections in the INI.
@@ -408,6 +409,11 @@ TEST_F(ApplicationLoginTest, TheLoginLoadsChecksAndLanguagesAndMakesTheFileManag
     files->GetParam(param);
     EXPECT_EQ(std::string(param.hostUrl.GetText()), Here() + "/servlet/vfs");
     EXPECT_EQ(std::string(param.userName.GetText()), "EDITOR");
+    // The file store's own settings, the rest at their defaults.
+    EXPECT_EQ(param.timeout, 30);
+    EXPECT_EQ(param.cacheEntries, 200);
+    EXPECT_EQ(param.numberOfFileVersions, 1);
+    EXPECT_EQ(param.tryLater, 5);
     EXPECT_NE(files->GetAccess(), nullptr);
     EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/files"));
     EXPECT_EQ(S(*app->GetFileStoreName()), "files");
