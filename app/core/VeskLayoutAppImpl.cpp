@@ -1,12 +1,15 @@
 #include "app/core/VeskLayoutAppImpl.h"
 
+#include "app/core/AppTxtHand.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "base/io/config/ZTWConfig.h"
 #include "base/net/ZTSocket.h"
 #include "datamodel/bnuData.h"
@@ -21,13 +24,20 @@
 #include "managers/objects/ClientRightsMgr.h"
 #include "managers/objects/ClientWebServiceConnectMgr.h"
 #include "managers/objects/DataBaseMgr.h"
+#include "managers/objects/DocumentCheckConfigMgr.h"
+#include "managers/objects/LanguageMgr.h"
+#include "managers/objects/plhData.h"
 #include "managers/domain/DomainManagerMakers.h"
 #include "managers/objects/ObjectManagerMakers.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Clock.h"
+#include "services/net/LoginParamAuthorization.h"
 #include "services/net/RawProofMgrImpl.h"
+#include "services/soap/RestWebService.h"
 #include "services/soap/WebServiceRegistration.h"
+#include "services/vfs/DunkaFileManager.h"
+#include "services/vfs/FileManager.h"
 
 #include <cstdlib>
 
@@ -43,6 +53,9 @@ constexpr int16_t kDunkaEdition = 4;
 constexpr int32_t kConfigurationNotFound = 0xF005A;
 constexpr int32_t kProgramTooOld = VESKNGERR_DBV_PRG_OLD;
 constexpr int32_t kDatabaseTooOld = VESKNGERR_DBV_DB_OLD;
+// "Can't initialise 'FileCache'. No configuration object (programming error).": the settings
+// could not be corrected in a dialog.
+constexpr int32_t kNoSettingsObject = 0x7006D;
 // The two mismatches shown with the database's version.
 constexpr int32_t kTextProgramTooOld = 0x6037D;
 constexpr int32_t kTextDatabaseTooOld = 0x6037E;
@@ -70,6 +83,7 @@ VeskLayoutAppImpl::VeskLayoutAppImpl() : m_databaseConfig(0), m_webServiceLogin(
 VeskLayoutAppImpl::~VeskLayoutAppImpl() {
     if (m_factory)
         Logout();
+    delete m_restService;
 }
 
 int32_t VeskLayoutAppImpl::SetBusy(int32_t busy) {
@@ -81,9 +95,11 @@ int32_t VeskLayoutAppImpl::SetBusy(int32_t busy) {
 // --- factory and session ---------------------------------------------------------------------
 
 int32_t VeskLayoutAppImpl::CreateDataModelFactory() {
-    // Before the first registry: the managers that work on business objects.
+    // Before the first registry: the managers that work on business objects, and the login's
+    // authorization service.
     InstallObjectManagerMakers();
     InstallDomainManagerMakers();
+    InstallLoginParamCheck();
     m_factory = new DataModelFactory; // null when memory runs out
     if (!m_factory)
         return ZTErr::ALLOCERR;
@@ -103,6 +119,8 @@ int32_t VeskLayoutAppImpl::DeleteDataModelFactory() {
 }
 
 int32_t VeskLayoutAppImpl::ReleaseSession() {
+    delete m_fileManager;
+    m_fileManager = nullptr;
     DeleteDataModelFactory();
     ReadLoginUserName();
     return 0;
@@ -177,6 +195,16 @@ int32_t VeskLayoutAppImpl::RunLogin(const ZTWString *user, const ZTWString *pass
     if ((rc = SelectCluster()) != 0)
         return rc;
     m_loggedIn = 1;
+    // The document checks: the service's entries, then the user's named selections of them.
+    AppTxtHand *texts = GetApplicationTextHandler();
+    DocumentCheckConfigMgr checks(m_factory);
+    if ((rc = checks.LoadEntries()) != 0)
+        return rc;
+    if ((rc = checks.LoadConfigurations(m_config, texts)) != 0)
+        return rc;
+    // The database's languages and alternative field names into the texts.
+    if ((rc = LanguageMgr(m_factory).LoadTranslations(texts ? &texts->GetProvider() : nullptr)) != 0)
+        return rc;
     const int16_t edition = CentralConfig(m_factory).GetCustomer();
     if ((rc = m_factory->CreateEditionManagers(ZTWString(kClientName), edition)) != 0)
         return rc;
@@ -190,6 +218,8 @@ int32_t VeskLayoutAppImpl::RunLogin(const ZTWString *user, const ZTWString *pass
         versionShown = rc == kProgramTooOld || rc == kDatabaseTooOld || IsVersionMessage(rc);
         return rc;
     }
+    if ((rc = ReadAdminSettings()) != 0)
+        return rc;
     ReadLoginUserName();
     if ((rc = ClientBnuMgr(m_factory).SetLastLoginDate(bnuKeyObj(m_loginUserName))) != 0)
         return rc;
@@ -252,6 +282,81 @@ int32_t VeskLayoutAppImpl::CheckDatabaseVersion() {
     return rc;
 }
 
+// --- start and administration settings -------------------------------------------------------
+
+int32_t VeskLayoutAppImpl::SetLanguage(int32_t language) {
+    if (AppTxtHand *texts = GetApplicationTextHandler())
+        texts->SetLanguage(language);
+    InitPlhNameSuffixes();
+    return 0;
+}
+
+int32_t VeskLayoutAppImpl::ReadAdminSettings() {
+    const int32_t rc = ApplyAdminSettings();
+    if (rc == 0) {
+        ReadLoginUserName();
+        return 0;
+    }
+    IxErrorAlert(rc);
+    // The settings dialog that would let the user correct the folders comes with the
+    // configuration module; without it the pass is not repeated.
+    return kNoSettingsObject;
+}
+
+int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
+    ZTWConfig *central = nullptr;
+    int32_t rc = ClientCentralConfigMgr(m_factory).GetSection("VESK", central, 0);
+    if (rc != 0)
+        return rc;
+    if (central) {
+        central->SetSectionA("Admin", 0);
+        int32_t compression = 0;
+        central->GetBool("BlobCompression", compression, 0);
+        SetBlobCompression(compression);
+    }
+
+    // The Dunka edition reads its images through its own file server client.
+    delete m_fileManager;
+    m_fileManager = nullptr;
+    if (CentralConfig(m_factory).IsCustomer(kDunkaEdition)) {
+        auto *dunka = new DunkaFileManager;
+        if (dunka && m_config) {
+            m_config->m_section = "Images";
+            m_config->GetBool("CacheOriginalImages", dunka->m_cacheOriginalImages, 0);
+        }
+        m_fileManager = dunka;
+    } else {
+        m_fileManager = new FileManager;
+    }
+    if (!m_fileManager)
+        return ZTErr::ALLOCERR;
+    DataBaseMgr session(m_factory);
+    ZTWString user, password;
+    session.GetUserName(user);
+    session.GetPassword(password);
+    FileManagerParam param;
+    m_fileManager->GetParam(param);
+    rc = param.Read(user, password, central, m_config, &m_databaseConfig, m_fileStoreName);
+    if (rc == 0)
+        rc = m_fileManager->Initialize(param, nullptr, SubErrHand::GetInstance());
+    if (rc != 0)
+        return rc;
+
+    delete m_restService;
+    m_restService = new RestWebService;
+    if (!m_restService)
+        return ZTErr::ALLOCERR;
+    ZTString services;
+    session.GetServiceUrl(services);
+    // Without a services address the server offers no REST side to check the user against.
+    if (services.IsEmpty())
+        return 0;
+    rc = m_restService->Connect(services);
+    if (rc == 0)
+        rc = m_restService->ValidateAccess(user, password);
+    return rc;
+}
+
 // --- logout and session record ---------------------------------------------------------------
 
 int32_t VeskLayoutAppImpl::WriteSessionRecord(int32_t insert) {
@@ -289,6 +394,7 @@ int32_t VeskLayoutAppImpl::Logout() {
         if (!CentralConfig(m_factory).IsCustomer(kDunkaEdition))
             ClientWebServiceConnectMgr(m_factory).Logout();
         m_loggedIn = 0;
+        m_fileStoreName = ZTWString();
         if (const int32_t out = DataBaseMgr(m_factory).Logout())
             IxErrorAlert(out);
     }

@@ -1,7 +1,8 @@
 // The application object's session: the manager factory with every manager of a login, the
-// login and logout with their checks (central configuration, edition managers, program and
-// database versions, the user's last login), the session record in table epr and its
-// heartbeat. The host hooks, palettes and modules of the application object come with the
+// login and logout with their checks (central configuration, document checks, the database's
+// languages, edition managers, program and database versions, the administration settings with
+// the file manager and the REST service, the user's last login), the session record in table epr
+// and its heartbeat. The host hooks, palettes and modules of the application object come with the
 // framework; what the login asks of them is not done here yet.
 #pragma once
 
@@ -14,6 +15,8 @@
 
 class DataBaseMgr;
 class DataModelFactory;
+class FileManager;
+class RestWebService;
 class ZTConfig;
 
 class VeskLayoutAppImpl {
@@ -46,6 +49,18 @@ public:
     virtual int32_t ReleaseSession();
     virtual ZTDatabaseConfig *GetDatabaseConfig() { return &m_databaseConfig; }
     virtual ZTConfig *GetConfig() { return m_config; }
+    // The file manager of the server's file store (the Dunka edition's own kind there), made at
+    // login and released with the session; null before.
+    virtual FileManager *GetFileManager() { return m_fileManager; }
+    virtual RestWebService *GetRestWebService() { return m_restService; }
+    virtual const ZTWString *GetFileStoreName() { return &m_fileStoreName; }
+    // The language step of the start: the text handler's language, then the texts built once in
+    // the first language set (the placeholder name suffixes). Returns 0.
+    virtual int32_t SetLanguage(int32_t language);
+    // The login's settings from the central configuration and the INI: the blob compression
+    // switch, the file manager and the REST service. A failure is shown; without a settings
+    // dialog to correct it the login ends with 0x7006d.
+    virtual int32_t ReadAdminSettings();
 
     // The product code and the version parts the version check passes (the host's start-up
     // calls it; its framework half comes with the framework).
@@ -86,6 +101,8 @@ private:
     // Server time and host name into the record, then stored: update, or insert when the row
     // is gone (or with insert set).
     int32_t WriteSessionRecord(int32_t insert);
+    // One pass of ReadAdminSettings.
+    int32_t ApplyAdminSettings();
 
     ZTDatabaseConfig m_databaseConfig;
     ZTConfig *m_config = nullptr;
@@ -97,6 +114,9 @@ private:
     int32_t m_automationMode = 0;
     int32_t m_loggedIn = 0;
     int32_t m_busy = 0;
+    FileManager *m_fileManager = nullptr;   // owned
+    RestWebService *m_restService = nullptr; // owned
+    ZTWString m_fileStoreName;
     eprData m_sessionRecord;
     uint32_t m_lastRecordWrite = 0;
     ZTWString m_loginUserName;

@@ -439,11 +439,9 @@ int32_t RemoteDb::RemoteLogin() {
         return rc;
     m_sessionId = session;
     m_dbmsName = kind;
-    if (TraceOn(kTraceRows)) {
-        ZTString line("remote session id = ");
-        line.Append(ZTStringFromLong(session));
-        Trace(line.GetText(), nullptr);
-    }
+    // The id admits to the open session: the trace tells that one began, not which.
+    if (TraceOn(kTraceRows))
+        Trace("remote session id = ****", nullptr);
     RunSessionProcedures();
     return 0;
 }

@@ -177,9 +177,11 @@ protected:
     }
 
     void ExpectNoSecretLogged() {
+        // Neither the mail account's password nor the database login's, which the session holds.
         for (const std::string &line : log.lines) {
             EXPECT_EQ(line.find(kMailPassword), std::string::npos) << line;
             EXPECT_EQ(line.find(Base64Of(kMailPassword)), std::string::npos) << line;
+            EXPECT_EQ(line.find("Editor-Pass2"), std::string::npos) << line;
         }
         const std::string transcript = server.Control("smtp transcript");
         EXPECT_EQ(transcript.find(kMailPassword), std::string::npos);

@@ -1,10 +1,16 @@
-// The application's login on the demo database through the stand-in Oracle client: the
+// The application's login on the demo database through the stand-in Oracle client, with the
+// stand-in server's services (connection, verification, authorization, REST, file server): the
 // registry it leaves holds the edition's managers and the ones registered above the registry,
-// the user's last login and the session record are written, and a program that does not fit the
-// database, or a configuration that does not exist, ends the login with its message shown.
+// the document checks, languages, file manager and REST service are set up, the user's last
+// login and the session record are written, and a program that does not fit the database, or a
+// configuration that does not exist, ends the login with its message shown.
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/PwCrypt.h"
+#include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTRC4.h"
 #include "base/core/string/ZTCodePage.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "base/io/config/ZTDatabaseConfigSection.h"
 #include "db/ZTDb.h"
 #include "ix/core/IxAlert.h"
@@ -13,17 +19,29 @@
 #include "datamodel/cltData.h"
 #include "managers/objects/ClientCluMgr.h"
 #include "managers/objects/ClientRightsMgr.h"
+#include "managers/objects/ClientWebServiceConnectMgr.h"
 #include "managers/objects/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/RegistrationList.h"
+#include "managers/objects/DocumentCheckConfigMgr.h"
+#include "managers/objects/WebServiceMgr.h"
+#include "managers/objects/plhData.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/FileSystem.h"
 #include "platform/sys/Settings.h"
+#include "services/net/ZTLoginParamCheck.h"
+#include "services/soap/RestWebService.h"
+#include "services/soap/ZTSoapClient.h"
+#include "services/vfs/DunkaFileManager.h"
+#include "services/vfs/FileManager.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/services/StandinServer.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -56,9 +74,51 @@ int32_t Recording(const ZTWString &text, const ZTWString &detail, int16_t, int16
 constexpr int32_t kEditionManagers[] = {4826, 4827, 4828, 4946, 4956};
 constexpr int32_t kUpperManagers[] = {4852, 4853, 4837, 4842, 4804};
 
+// The authorization service's answer for a user: the database account to connect with.
+const char *const kServiceUser = "LAYOUT";
+const char *const kServicePassword = "Layout-Pass3";
+
+std::string Encoded(const char *user, const char *password) {
+    ZTLoginParamCheck check(ZTString(), 0);
+    ZTString out;
+    EXPECT_EQ(check.Encode(ZTString(user), ZTString(password), out), 0);
+    return std::string(out.GetText(), size_t(out.GetLength()));
+}
+
+std::string WindowsText(const std::string &local) {
+    std::u16string text;
+    EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
+    return S(ZTWString(text.c_str()));
+}
+
 class ApplicationLoginTest : public ::testing::Test {
 protected:
+    // One server for the suite: its user table is the demo database's, and its authorization
+    // service answers the database account for one login.
+    static void SetUpTestSuite() {
+        s_folder = new testsupport::TempFolder("vesk-app-standin");
+        ASSERT_TRUE(s_folder->Ok());
+        std::filesystem::copy_file(VESK_DEMO_DB, s_folder->Path() + "/users.db");
+        std::filesystem::create_directories(s_folder->Path() + "/store");
+        s_server = new servicestest::StandinServer;
+        const std::string answer = Encoded(kServiceUser, kServicePassword) + "=" + Encoded("system", "manager");
+        ASSERT_TRUE(s_server->Start(s_folder->Path(),
+                                    {"--store", s_folder->Path() + "/store", "--database", s_folder->Path() + "/users.db",
+                                     "--auth-path", "/auth/AuthService", "--auth-answer", answer},
+                                    {{"VESK_CIPHER_KEY", ZTCipherKeyText()}}));
+    }
+    static void TearDownTestSuite() {
+        delete s_server;
+        s_server = nullptr;
+        delete s_folder;
+        s_folder = nullptr;
+    }
+
     void SetUp() override {
+        ASSERT_NE(s_server, nullptr);
+        psys::SetSettingOverride("SOAP_PLAIN_CREDENTIALS", "1");
+        // The stand-in answers every service in the one namespace of the web services.
+        psys::SetSettingOverride("AUTH_SERVICE_NAMESPACE", "http://services.vesk/xsd");
         oratest::Standin::Get().reset();
         psys::SetSettingOverride("LIBRARY_PATH", std::string(VESK_OCI_DIR) + ":" + VESK_CTLIB_DIR);
         ZTDb::SetTraceLevel(0);
@@ -78,10 +138,32 @@ protected:
         ASSERT_NE(section, nullptr);
         section->GetValues().Set(W("db-type"), W("ORACLE"));
         section->GetValues().Set(W("db-driver"), W(m_file.c_str()));
+        section->GetValues().Set(W("db-service-url"), W((Here() + "/VeskWebServices/services").c_str()));
+        section->GetValues().Set(W("vfs-name"), W("files"));
+        // The same database through the authorization service.
+        ZTDatabaseConfigSection *service = app->GetDatabaseConfig()->AddSection(W("service"), 0);
+        ASSERT_NE(service, nullptr);
+        service->GetValues().Set(W("db-type"), W("ORACLE"));
+        service->GetValues().Set(W("db-driver"), W(m_file.c_str()));
+        service->GetValues().Set(W("db-auth-url"), W((Here() + "/auth/AuthService").c_str()));
+        service->GetValues().Set(W("db-service-url"), W((Here() + "/VeskWebServices/services").c_str()));
+        service->GetValues().Set(W("vfs-name"), W("files"));
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'files', 'HostURL', '" + Here() +
+            "/servlet/vfs')");
+        // The INI with the local cache folder.
+        std::filesystem::create_directories(m_folder->Path() + "/cache");
+        ini = std::make_unique<ConfigW>(WindowsText(m_folder->Path() + "/VeskCS.ini").c_str());
+        ini->m_section = "General";
+        ASSERT_NE(ini->SetString("CachePath", WindowsText(m_folder->Path() + "/cache").c_str()), 0);
+        app->SetConfig(ini.get());
         app->InitVersion();
     }
     void TearDown() override {
         app.reset();
+        ini.reset();
+        SetBlobCompression(0);
+        psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
+        psys::ClearSettingOverride("AUTH_SERVICE_NAMESPACE");
         IxAlert::SetHook(nullptr);
         oratest::Standin::Get().reset();
         psys::ClearSettingOverride("LIBRARY_PATH");
@@ -94,7 +176,9 @@ protected:
         return app->Login(&name, &secret, 0, &chosen);
     }
 
+    static std::string Here() { return "http://127.0.0.1:" + std::to_string(s_server->port); }
     void Sql(const std::string &sql) { demosession::RunSql(m_file, sql); }
+    std::string CachePath() const { return m_folder->Path() + "/cache"; }
     std::string Text(const std::string &sql) { return demosession::QueryText(m_file, sql); }
     bool Registered(int32_t id) {
         ZTUnknown *manager = app->GetDataModelFactory()->GetManager(id);
@@ -105,12 +189,18 @@ protected:
 
     testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
     AppTxtHand texts;
+    std::unique_ptr<ConfigW> ini;
     std::unique_ptr<VeskLayoutAppImpl> app;
+    static testsupport::TempFolder *s_folder;
+    static servicestest::StandinServer *s_server;
 
 private:
     std::unique_ptr<testsupport::TempFolder> m_folder;
     std::string m_file;
 };
+
+testsupport::TempFolder *ApplicationLoginTest::s_folder = nullptr;
+servicestest::StandinServer *ApplicationLoginTest::s_server = nullptr;
 
 TEST_F(ApplicationLoginTest, ALoginLeavesEveryManagerAndWritesTheSession) {
     Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
@@ -285,6 +375,185 @@ TEST_F(ApplicationLoginTest, TheLoginLoadsTheUsersRightsAndAFailedLoadEndsIt) {
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
     EXPECT_EQ(app->IsLoggedIn(), 0);
     EXPECT_EQ(app->GetSessionRecord().eprkeyi, 0);
+}
+
+TEST_F(ApplicationLoginTest, TheLoginLoadsChecksAndLanguagesAndMakesTheFileManagerAndRestService) {
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'files', 'Timeout', '30')");
+    s_server->TakeSoapCalls();
+    ASSERT_EQ(Login(), 0) << log.All();
+    // The document checks: the service's entries, then the special selections in the INI.
+    bool asked = false;
+    for (const std::string &call : s_server->TakeSoapCalls())
+        asked = asked || call.rfind("VerificationService.getVerificationDokEncoded(", 0) == 0;
+    EXPECT_TRUE(asked);
+    // The web services found their addresses through the login's data.
+    EXPECT_EQ(std::string(WebServiceMgr(app->GetDataModelFactory()).GetServiceURL(15).GetText()),
+              Here() + "/VeskWebServices/services/VerificationService");
+    EXPECT_GT(ClientWebServiceConnectMgr(app->GetDataModelFactory()).GetSessionId(), 0);
+    LBArray2 configurations;
+    DocumentCheckConfigMgr(app->GetDataModelFactory()).GetConfigurationList(configurations);
+    EXPECT_EQ(configurations.GetCount(), 2);
+    ZTString name;
+    ini->m_section = "DocumentCheckConfigurations";
+    ini->GetString("Config1_Name", name, "");
+    EXPECT_EQ(std::string(name.GetText()), "DEFAULTCONFIG");
+    // The database's languages reached the application's texts.
+    const ZTTextLanguageProvider *swiss = texts.GetProvider().FindLanguage(14500001);
+    ASSERT_NE(swiss, nullptr);
+    EXPECT_EQ(S(swiss->GetLocale()), "de_CH");
+    // The file manager on the file server of the connection's "vfs-name", as the login's user.
+    FileManager *files = app->GetFileManager();
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(dynamic_cast<DunkaFileManager *>(files), nullptr);
+    FileManagerParam param;
+    files->GetParam(param);
+    EXPECT_EQ(std::string(param.hostUrl.GetText()), Here() + "/servlet/vfs");
+    EXPECT_EQ(std::string(param.userName.GetText()), "EDITOR");
+    // The file store's own settings, the rest at their defaults.
+    EXPECT_EQ(param.timeout, 30);
+    EXPECT_EQ(param.cacheEntries, 200);
+    EXPECT_EQ(param.numberOfFileVersions, 1);
+    EXPECT_EQ(param.tryLater, 5);
+    EXPECT_NE(files->GetAccess(), nullptr);
+    EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/files"));
+    EXPECT_EQ(S(*app->GetFileStoreName()), "files");
+    EXPECT_NE(app->GetRestWebService(), nullptr);
+
+    ASSERT_EQ(app->Logout(), 0);
+    EXPECT_EQ(app->GetFileManager(), nullptr);
+    EXPECT_TRUE(app->GetFileStoreName()->IsEmpty());
+}
+
+TEST_F(ApplicationLoginTest, TheDunkaEditionGetsItsOwnFileManager) {
+    Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    for (const char *keep : {"1", "0"}) {
+        SCOPED_TRACE(keep);
+        ini->m_section = "Images";
+        ASSERT_NE(ini->SetString("CacheOriginalImages", keep), 0);
+        ASSERT_EQ(Login(), 0) << log.All();
+        auto *dunka = dynamic_cast<DunkaFileManager *>(app->GetFileManager());
+        ASSERT_NE(dunka, nullptr);
+        EXPECT_EQ(dunka->m_cacheOriginalImages, keep[0] == '1');
+        ASSERT_EQ(app->Logout(), 0);
+    }
+}
+
+TEST_F(ApplicationLoginTest, TheLoginSetsTheBlobCompressionOfTheCentralConfiguration) {
+    const struct {
+        const char *value;
+        int32_t compression;
+    } cases[] = {{"1", 1}, {"Y", 1}, {"0", 0}, {"N", 0}, {nullptr, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "none");
+        Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'BlobCompression'");
+        if (c.value)
+            Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Admin', "
+                            "'BlobCompression', '") +
+                c.value + "')");
+        SetBlobCompression(1 - c.compression);
+        ASSERT_EQ(Login(), 0) << log.All();
+        EXPECT_EQ(GetBlobCompression(), c.compression);
+        ASSERT_EQ(app->Logout(), 0);
+    }
+}
+
+TEST_F(ApplicationLoginTest, AFileServerThatIsNotConfiguredEndsTheLoginAfterShowingWhy) {
+    Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'files'");
+    app->SetAutomationMode(1);
+    // No settings dialog can correct it: the cause is shown, then that nothing can be set.
+    EXPECT_EQ(Login(), 0x7006D);
+    ASSERT_EQ(g_alerts.size(), 2u);
+    EXPECT_EQ(g_alerts[0].text, "message F0024");
+    EXPECT_EQ(g_alerts[1].text, "message 7006D");
+    EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_EQ(app->GetFileManager(), nullptr);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'"), "0");
+}
+
+TEST_F(ApplicationLoginTest, TheAuthorizationServiceOnTheServerAnswersTheDatabaseAccount) {
+    s_server->TakeSoapCalls();
+    app->SetAutomationMode(1);
+    ASSERT_EQ(Login("service", kServiceUser, kServicePassword), 0) << log.All();
+    EXPECT_EQ(S(app->GetLoginUserName()), kServiceUser);
+    std::vector<std::string> calls = s_server->TakeSoapCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "auth.checkLoginParams(item0=****,item1=false)");
+    ASSERT_EQ(app->Logout(), 0);
+    s_server->TakeSoapCalls();
+
+    // A login the service does not know is refused before the database is asked.
+    g_alerts.clear();
+    EXPECT_NE(Login("service", kServiceUser, "wrong"), 0);
+    EXPECT_EQ(g_alerts.size(), 1u);
+    EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    calls = s_server->TakeSoapCalls();
+    ASSERT_EQ(calls.size(), 1u) << calls.back();
+    EXPECT_EQ(calls.front(), "auth.checkLoginParams(item0=****,item1=false)");
+}
+
+TEST_F(ApplicationLoginTest, TheLanguageStepBuildsThePlaceholderNameSuffixes) {
+    ASSERT_EQ(app->SetLanguage(AppLanguageGerman), 0);
+    EXPECT_EQ(texts.GetLanguage(), AppLanguageGerman);
+    texts.SetLanguage(AppLanguageEnglish);
+    // A price's integer part is named as the whole price with the suffix of its part.
+    const plhData whole(nullptr, nullptr, AppLanguageEnglish, uint32_t('2') << 8 | 'A', 0);
+    const plhData integer(nullptr, nullptr, AppLanguageEnglish, uint32_t('2') << 8 | 'B', 0);
+    const std::string base = S(whole.GetDescriptionText()), part = S(integer.GetDescriptionText());
+    ASSERT_FALSE(base.empty());
+    EXPECT_GT(part.size(), base.size() + 1) << part;
+    EXPECT_EQ(part.rfind(base + " ", 0), 0u) << part;
+}
+
+// Whether the line holds the number as a word of its own (not inside a longer number).
+bool HoldsNumber(const std::string &line, int32_t number) {
+    const std::string digits = std::to_string(number);
+    for (size_t at = line.find(digits); at != std::string::npos; at = line.find(digits, at + 1)) {
+        const bool before = at > 0 && std::isdigit(static_cast<unsigned char>(line[at - 1]));
+        const size_t end = at + digits.size();
+        const bool after = end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]));
+        if (!before && !after)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(ApplicationLoginTest, NoPasswordOrSessionIdReachesTheLogWhateverIsTraced) {
+    // Every statement, step and value the layers can trace.
+    ZTDb::SetTraceLevel(ZTDb::kTraceOps | ZTDb::kTraceTrans | ZTDb::kTraceSql | ZTDb::kTraceRows);
+    const int32_t soapFlags = ZTSoapClient::GetTraceFlags();
+    ZTSoapClient::SetTraceFlags(0xFF);
+    const struct {
+        const char *configuration, *user, *password;
+    } logins[] = {{"demo", "EDITOR", "Editor-Pass2"}, {"service", kServiceUser, kServicePassword}};
+    for (const auto &login : logins) {
+        SCOPED_TRACE(login.configuration);
+        log.ClearLines();
+        ASSERT_EQ(Login(login.configuration, login.user, login.password), 0) << log.All();
+        const int32_t sid = ClientWebServiceConnectMgr(app->GetDataModelFactory()).GetSessionId();
+        ASSERT_GT(sid, 0) << "the login's document checks log in to the web services";
+        ASSERT_EQ(app->Logout(), 0);
+        ASSERT_FALSE(log.lines.empty());
+        std::string scrambled;
+        for (const char *text : {login.password, "manager"}) {
+            ZTString out;
+            ASSERT_EQ(PwCrypt(40).Encrypt(ZTString(text), out), 0);
+            scrambled = std::string(out.GetText(), size_t(out.GetLength()));
+            for (const std::string &line : log.lines) {
+                EXPECT_EQ(line.find(text), std::string::npos) << line;
+                EXPECT_EQ(line.find(scrambled), std::string::npos) << line;
+            }
+        }
+        for (const std::string &line : log.lines) {
+            std::string lower = line;
+            for (char &c : lower)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            if (lower.find("sid") != std::string::npos || lower.find("session") != std::string::npos) {
+                EXPECT_FALSE(HoldsNumber(line, sid)) << line;
+            }
+        }
+    }
+    ZTSoapClient::SetTraceFlags(soapFlags);
+    ZTDb::SetTraceLevel(0);
 }
 
 } // namespace application_login_test

@@ -91,6 +91,20 @@ TEST_F(RemoteDbTest, LoginSendsItsTextsAndTakesTheSession) {
     EXPECT_FALSE(db->IsConnected());
 }
 
+TEST_F(RemoteDbTest, NeitherThePasswordNorTheSessionIdIsTraced) {
+    ZTDb::SetTraceLevel(0x3F);
+    ASSERT_EQ(Login(), 0) << log.All();
+    ASSERT_EQ(db->BeginWork(), 0);
+    db->Logout();
+    EXPECT_EQ(log.Count("remote session id"), 1) << log.All();
+    const std::string session = std::to_string(kSession);
+    for (const std::string &line : log.lines) {
+        EXPECT_EQ(line.find("tiger"), std::string::npos) << line;
+        EXPECT_EQ(line.find("= " + session), std::string::npos) << line;
+        EXPECT_EQ(line.find("session " + session), std::string::npos) << line;
+    }
+}
+
 TEST_F(RemoteDbTest, LoginChecksItsTextsBeforeConnecting) {
     struct Case {
         const char *database;
