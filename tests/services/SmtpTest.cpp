@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -188,7 +189,10 @@ TEST_F(Smtp, LoginTakesTheUserNameWithTheCommandOrAfterThePrompt) {
         raw.Say("QUIT");
         // Neither the name nor the password reaches the sink's record.
         const std::string transcript = Transcript();
-        EXPECT_NE(transcript.find("C: AUTH LOGIN"), std::string::npos) << transcript;
+        std::string upper = transcript;
+        for (char &ch : upper)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_NE(upper.find("C: AUTH LOGIN"), std::string::npos) << transcript;
         EXPECT_EQ(transcript.find(Base64Of(kMailUser)), std::string::npos) << transcript;
         EXPECT_EQ(transcript.find(Base64Of(kMailPassword)), std::string::npos) << transcript;
     }

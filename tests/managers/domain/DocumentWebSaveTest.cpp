@@ -127,7 +127,7 @@ TEST_P(DocumentWebSaveCompressed, ChangeSetReachesTheDatabaseAndComesBackAsSaved
     auto &expected = static_cast<dokData &>(*sent.list2.GetAt(0));
     EXPECT_EQ(saved.doksnli, 6);
     EXPECT_EQ(saved.dokvnrs, expected.dokvnrs + 1);
-    EXPECT_FALSE(saved.dokdlad == expected.dokdlad);
+    EXPECT_NE(saved.dokdlad.Compare(expected.dokdlad), 0);
     ++expected.dokvnrs;
     expected.dokdlad = saved.dokdlad;
     ZTDataSet2ArrStruct answered;

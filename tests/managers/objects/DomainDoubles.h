@@ -10,6 +10,7 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bozData.h"
+#include "datamodel/dvfData.h"
 #include "datamodel/gkoData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"

@@ -59,9 +59,10 @@ TEST(PlaceholderTokens, EveryTokenHasItsShippedDescription) {
         const int32_t rc = texts.GetText(ZTPlaceholders::GetTextId(number), text);
         return rc == 0 ? U(text) : u"<missing>";
     };
-    for (int32_t number = 0; number < ZTPlaceholders::kTokenCount; ++number)
+    for (int32_t number = 0; number < ZTPlaceholders::kTokenCount; ++number) {
         if (number != 78)
             EXPECT_FALSE(described(number) == u"<missing>" || described(number).empty()) << number;
+    }
     const std::pair<int32_t, const char16_t *> known[] = {
         {0, u"Name of project"},         {25, u"Document field 1"},        {34, u"Document field 10"},
         {35, u"Project field 1"},        {45, u"Project variant field 1"}, {54, u"Project variant field 10"},
