@@ -120,6 +120,9 @@ private:
     int32_t ColumnBlob(Ora9Column &column, ZTBlob &out);
     int32_t ColumnDouble(Ora9Column &column, double &out);
     // The integer of a SQLT_INT value (2 or 4 bytes).
+    // The 2-, 4- or 8-byte value of an integer column; the 32-bit form SQL_TYPMIS when it does
+    // not fit.
+    int32_t ColumnInteger64(const Ora9Column &column, int64_t &out) const;
     int32_t ColumnInteger(const Ora9Column &column, int32_t &out) const;
     bool IsWide() const;
 

@@ -22,6 +22,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string>
 
 namespace {
 
@@ -216,10 +217,11 @@ int32_t Ora9Access::DescribeColumns() {
             c.bufferLength = size + 1;
             break;
         case kDeclaredNumber:
-            if (f.scale == 0 && f.precision >= 1 && f.precision <= 9) {
-                // Nine digits still fit a 4-byte integer; longer numbers come as text.
+            if (f.scale == 0 && f.precision >= 1 && f.precision <= 18) {
+                // Whole numbers in the narrowest integer that holds every value of the precision:
+                // four digits in 2 bytes, nine in 4, eighteen in 8; longer ones come as text.
                 c.definedType = SQLT_INT;
-                c.bufferLength = f.precision <= 4 ? 2 : 4;
+                c.bufferLength = f.precision <= 4 ? 2 : f.precision <= 9 ? 4 : 8;
             } else if (f.precision >= 0 && f.scale >= 0 && f.scale <= 10) {
                 c.definedType = SQLT_CHR;
                 c.bufferLength = kNumberTextSize;
@@ -568,18 +570,34 @@ int32_t Ora9Access::CheckColumnCode(const Ora9Column &column) {
     return ZTErr::ERR_SUBSYS;
 }
 
-int32_t Ora9Access::ColumnInteger(const Ora9Column &column, int32_t &out) const {
-    if (column.bufferLength == 2) {
+int32_t Ora9Access::ColumnInteger64(const Ora9Column &column, int64_t &out) const {
+    switch (column.bufferLength) {
+    case 2: {
         int16_t value;
         std::memcpy(&value, column.valueArea, 2);
         out = value;
         return 0;
     }
-    if (column.bufferLength == 4) {
-        std::memcpy(&out, column.valueArea, 4);
+    case 4: {
+        int32_t value;
+        std::memcpy(&value, column.valueArea, 4);
+        out = value;
         return 0;
     }
-    return ZTErr::SQL_TYPMIS;
+    case 8:
+        std::memcpy(&out, column.valueArea, 8);
+        return 0;
+    default:
+        return ZTErr::SQL_TYPMIS;
+    }
+}
+
+int32_t Ora9Access::ColumnInteger(const Ora9Column &column, int32_t &out) const {
+    int64_t value = 0;
+    int32_t rc = ColumnInteger64(column, value);
+    if (rc == 0)
+        rc = NarrowWhole(value, out);
+    return rc;
 }
 
 int32_t Ora9Access::ColumnDate(const Ora9Column &column, ZTDatum &out) {
@@ -607,10 +625,10 @@ int32_t Ora9Access::ColumnText(Ora9Column &column, ZTString &out) {
         m_db->ConvertFromDb(out, out, 0);
         return 0;
     case SQLT_INT: {
-        int32_t value = 0;
-        rc = ColumnInteger(column, value);
+        int64_t value = 0;
+        rc = ColumnInteger64(column, value);
         if (rc == 0)
-            out = ZTStringFromLong(value);
+            out = std::to_string(value).c_str();
         return rc;
     }
     case SQLT_FLT: {
@@ -653,10 +671,10 @@ int32_t Ora9Access::ColumnWText(Ora9Column &column, ZTWString &out) {
         }
         break;
     case SQLT_INT: {
-        int32_t value = 0;
-        const int32_t rc = ColumnInteger(column, value);
+        int64_t value = 0;
+        const int32_t rc = ColumnInteger64(column, value);
         if (rc == 0)
-            out = ZTWStringFromLong(value);
+            out = ZTStringToWide(ZTString(std::to_string(value).c_str()), ZTCodePageWestern);
         return rc;
     }
     case SQLT_FLT: {
@@ -751,10 +769,10 @@ int32_t Ora9Access::ColumnNumber(Ora9Column &column, ZTNumber &out) {
     }
     case SQLT_INT: {
         out.SetPrecisionScale(precision, column.scale);
-        int32_t value = 0;
-        rc = ColumnInteger(column, value);
+        int64_t value = 0;
+        rc = ColumnInteger64(column, value);
         if (rc == 0)
-            rc = out.SetLong(value);
+            rc = column.bufferLength == 8 ? out.SetInt64(value) : out.SetLong(static_cast<int32_t>(value));
         if (rc == 0)
             out.SetPrecisionScale(precision, column.scale);
         break;
@@ -828,9 +846,9 @@ int32_t Ora9Access::ColumnDouble(Ora9Column &column, double &out) {
         return 0;
     }
     case SQLT_INT: {
-        int32_t value = 0;
-        const int32_t rc = ColumnInteger(column, value);
-        out = value;
+        int64_t value = 0;
+        const int32_t rc = ColumnInteger64(column, value);
+        out = static_cast<double>(value);
         return rc;
     }
     case SQLT_FLT:

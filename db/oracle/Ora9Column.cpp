@@ -19,7 +19,7 @@ void Ora9Column::ResetForRow() {
         return;
     switch (definedType) {
     case SQLT_INT:
-        std::memset(valueArea, 0, bufferLength >= 4 ? 4 : 2);
+        std::memset(valueArea, 0, bufferLength >= 8 ? 8 : bufferLength >= 4 ? 4 : 2);
         break;
     case SQLT_CHR:
         *static_cast<char *>(valueArea) = 0;

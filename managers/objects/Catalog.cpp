@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
+#include "datamodel/lanData.h"
 #include "datamodel/vgbData.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/CentralConfig.h"
@@ -51,6 +52,14 @@ int32_t Catalog::GetVariantKeys(ZTObjArr &out) const {
 int32_t Catalog::GetVariantCount() const {
     ZTObjArr keys;
     return GetVariantKeys(keys) == 0 ? keys.GetCount() : 0;
+}
+
+int32_t Catalog::GetVariantList(LBArray2 &out) const {
+    return ClientCatalogMgr(m_context).GetCatalogVariantNames(m_key, out);
+}
+
+int32_t Catalog::GetVariantNames(int32_t language, LBArray2 &out) const {
+    return ClientCatalogMgr(m_context).GetCatalogVariantNamesTranslated(m_key, lanKeyObj(language), out);
 }
 
 CatalogVariant *Catalog::GetVariant(const kavKeyObj &key) const {

@@ -55,6 +55,10 @@ public:
     int32_t GetVariantKeys(ZTObjArr &out) const;
     // 0 on an error.
     int32_t GetVariantCount() const;
+    // (kavkeyi, name) of its variants from the catalogue manager, with the manager's code; the
+    // names in a language with GetVariantNames.
+    int32_t GetVariantList(LBArray2 &out) const;
+    int32_t GetVariantNames(int32_t language, LBArray2 &out) const;
     // One of its variants from the catalogue manager; null when absent.
     CatalogVariant *GetVariant(const kavKeyObj &key) const;
     // The used count of the catalogue type's catalogue free fields; 0 without catalogue type.

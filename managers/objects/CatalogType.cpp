@@ -5,14 +5,17 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/atyData.h"
+#include "datamodel/cltData.h"
 #include "datamodel/etyData.h"
 #include "datamodel/fdfData.h"
 #include "datamodel/ftyData.h"
 #include "datamodel/kvtData.h"
+#include "datamodel/lanData.h"
 #include "datamodel/ptyData.h"
 #include "datamodel/vgbData.h"
 #include "managers/objects/ClientCatalogTypeMgr.h"
 #include "managers/objects/ClientVgbMgr.h"
+#include "managers/objects/DocTemplateMgr.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/NumberTexts.h"
 
@@ -160,4 +163,45 @@ ArticleType *CatalogType::GetArticleType(const atyKeyObj &key) const {
 
 AttributeType *CatalogType::GetAttributeType(const ftyKeyObj &key) const {
     return ClientCatalogTypeMgr(m_context).FindAttributeType(key);
+}
+
+int32_t CatalogType::GetVariantTypeKeys(ZTObjArr &keys) const {
+    return ClientCatalogTypeMgr(m_context).GetVariantTypeKeys(GetKey(), keys);
+}
+
+int32_t CatalogType::GetVariantTypeNames(int32_t language, LBArray2 &names) const {
+    return ClientCatalogTypeMgr(m_context).GetVariantTypeNamesTranslated(GetKey(), lanKeyObj(language), names, 0);
+}
+
+int32_t CatalogType::GetClusterVariantTypeKeys(const cltKeyObj &cluster, ZTObjArr &keys) const {
+    return ClientCatalogTypeMgr(m_context).GetVariantTypeKeysOfCluster(cluster, keys);
+}
+
+int32_t CatalogType::GetClusterVariantTypeNames(const cltKeyObj &cluster, int32_t language, LBArray2 &names) const {
+    return ClientCatalogTypeMgr(m_context).GetVariantTypeNamesOfCluster(cluster, lanKeyObj(language), names);
+}
+
+int32_t CatalogType::GetElementTypeKeys(ZTObjArr &keys) const {
+    return ClientCatalogTypeMgr(m_context).GetElementTypeKeys(GetKey(), keys);
+}
+
+int32_t CatalogType::GetElementTypeNames(int32_t language, LBArray2 &names) const {
+    return ClientCatalogTypeMgr(m_context).GetElementTypeNames(GetKey(), lanKeyObj(language), names);
+}
+
+int32_t CatalogType::GetArticleTypeKeys(ZTObjArr &keys) const {
+    return ClientCatalogTypeMgr(m_context).GetArticleTypeKeys(GetKey(), keys);
+}
+
+int32_t CatalogType::GetArticleTypeNames(int32_t language, LBArray2 &names) const {
+    return ClientCatalogTypeMgr(m_context).GetArticleTypeNames(GetKey(), lanKeyObj(language), names);
+}
+
+int32_t CatalogType::GetAttributeTypeKeys(ZTObjArr &keys) const {
+    keys.Reset(0);
+    return ClientCatalogTypeMgr(m_context).GetAttributeTypeKeys(GetKey(), keys);
+}
+
+int32_t CatalogType::GetDocTemplateList(LBArray2 &names) const {
+    return DocTemplateMgr(m_context).ListCatalogTypeTemplates(GetKey(), names, 0, nullptr);
 }

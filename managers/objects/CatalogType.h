@@ -24,6 +24,7 @@ class GenericPropertyType;
 class LBArray2;
 class ZTObjArr;
 class atyKeyObj;
+class cltKeyObj;
 class etyKeyObj;
 class ftyKeyObj;
 class kvtKeyObj;
@@ -108,6 +109,21 @@ public:
     ElementType *GetElementType(const etyKeyObj &key) const;
     ArticleType *GetArticleType(const atyKeyObj &key) const;
     AttributeType *GetAttributeType(const ftyKeyObj &key) const;
+
+    // Key and name lists of the family from the catalogue-type manager, in the caller's
+    // containers, with the manager's code. Names are (key, name in the language) sorted by
+    // name without regard to case.
+    int32_t GetVariantTypeKeys(ZTObjArr &keys) const;
+    int32_t GetVariantTypeNames(int32_t language, LBArray2 &names) const;
+    int32_t GetClusterVariantTypeKeys(const cltKeyObj &cluster, ZTObjArr &keys) const;
+    int32_t GetClusterVariantTypeNames(const cltKeyObj &cluster, int32_t language, LBArray2 &names) const;
+    int32_t GetElementTypeKeys(ZTObjArr &keys) const;
+    int32_t GetElementTypeNames(int32_t language, LBArray2 &names) const;
+    int32_t GetArticleTypeKeys(ZTObjArr &keys) const;
+    int32_t GetArticleTypeNames(int32_t language, LBArray2 &names) const;
+    int32_t GetAttributeTypeKeys(ZTObjArr &keys) const;
+    // The document templates of this type, from the document-template manager.
+    int32_t GetDocTemplateList(LBArray2 &names) const;
 
 private:
     int32_t BuildDefaults();

@@ -49,8 +49,8 @@ ElementFieldEvaluator g_fieldEvaluator = nullptr;
 constexpr int16_t kLongTextBlobType = 5;
 constexpr int16_t kElementObjectType = 170;
 
-ZTWString Decimal(const ZTObject *key) {
-    return ZTWStringFromLong(SqlFirstKey(key));
+ZTWString Decimal(int32_t value) {
+    return ZTWStringFromLong(value);
 }
 
 } // namespace
@@ -114,8 +114,11 @@ int32_t Element::UpdateData(const proData &row, void *context, int32_t *written)
 }
 
 int32_t Element::WriteCopy(const proData &copy, void *context, int32_t *written) {
+    // A context is the caller's list that collects the changed columns by scope.
+    ZTObjArr unused;
+    auto *scopes = static_cast<ZTObjArr *>(context);
     ClientElementMgr elements(m_context);
-    const int32_t rc = elements.UpdateElement(copy, context);
+    const int32_t rc = elements.UpdateElement(copy, scopes != nullptr, scopes ? *scopes : unused);
     if (rc == 0 && written)
         *written = 1;
     return rc;
@@ -320,14 +323,14 @@ int32_t Element::GetDocuments(ZTObjArr &documents) const {
     return elements.GetElementDocuments(m_key, documents);
 }
 
-int32_t Element::GetLinkKeys(const ZTObject &object, ZTObjArr &first, ZTObjArr &second) const {
+int32_t Element::GetLinkKeys(const ZTObject &object, ZTKeyArr &first, ZTKeyArr &second) const {
     ClientElementMgr elements(m_context);
-    return elements.GetElementLinks(object, m_key, first, second);
+    return elements.GetElementLinks(SqlFirstKey(&object), m_key, first, second);
 }
 
 int32_t Element::GetLinkText(const ZTObject &object, ZTWString &text) const {
     text = ZTWString();
-    ZTObjArr first, second;
+    ZTKeyArr first, second;
     const int32_t rc = GetLinkKeys(object, first, second);
     for (int32_t i = 0; i < first.GetCount(); ++i) {
         if (i > 0)

@@ -142,7 +142,8 @@ public:
     // Deleted components included.
     LComponent *GetComponent(const komKeyObj &key) const;
     int32_t GetDocuments(ZTObjArr &documents) const;
-    int32_t GetLinkKeys(const ZTObject &object, ZTObjArr &first, ZTObjArr &second) const;
+    // object: the pagination variant's key; the numbers of the link destinations of this element.
+    int32_t GetLinkKeys(const ZTObject &object, ZTKeyArr &first, ZTKeyArr &second) const;
     // "1,2(3)": the first list's keys, then each of the second's in parentheses.
     int32_t GetLinkText(const ZTObject &object, ZTWString &text) const;
     int32_t AssignImages(const ZTKeyArr &images) const;

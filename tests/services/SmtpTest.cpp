@@ -1,6 +1,7 @@
 // The mail client against the stand-in's mail sink: STARTTLS before AUTH LOGIN, the message
 // as stored, replies read whole, and every refusal and bad input reported.
 #include "base/core/object/ZTErrors.h"
+#include "base/net/ZTSocket.h"
 #include "platform/sys/Settings.h"
 #include "services/net/ZTSmtp.h"
 #include "tests/services/ServiceTestText.h"
@@ -12,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace smtp_test {
 
@@ -105,6 +109,92 @@ TEST_F(Smtp, MailGoesUnderTlsWithLoginTextAndAttachments) {
     for (const std::string &line : log.lines) {
         EXPECT_EQ(line.find(kMailPassword), std::string::npos) << line;
         EXPECT_EQ(line.find(Base64Of(kMailPassword)), std::string::npos) << line;
+    }
+}
+
+// A line-by-line conversation with the sink as other mail clients hold it, over the system's
+// own socket: plain until STARTTLS, then TLS.
+class RawSmtp {
+public:
+    explicit RawSmtp(int port) {
+        ok = socket.SetConnection(0, ZTString("127.0.0.1"), static_cast<uint16_t>(port), 10, 0) == 0 &&
+             socket.Connect() == 0 && Reply().rfind("220 ", 0) == 0;
+    }
+    // The last line of the reply to the command.
+    std::string Say(const std::string &command) {
+        uint32_t sent = 0;
+        const std::string line = command + "\r\n";
+        if (socket.Send(line.data(), static_cast<uint32_t>(line.size()), sent) != 0)
+            return "send failed";
+        return Reply();
+    }
+    std::string Reply() {
+        for (;;) {
+            const size_t end = buffer.find("\r\n");
+            if (end != std::string::npos) {
+                const std::string line = buffer.substr(0, end);
+                buffer.erase(0, end + 2);
+                if (line.size() < 4 || line[3] != '-')
+                    return line;
+                continue;
+            }
+            char block[512];
+            uint32_t got = 0;
+            if (socket.Receive(block, sizeof block, got) != 0 || got == 0)
+                return "closed";
+            buffer.append(block, got);
+        }
+    }
+    bool UnderTls() {
+        return Say("EHLO raw.test").rfind("250 ", 0) == 0 && Say("STARTTLS").rfind("220 ", 0) == 0 &&
+               socket.StartTls(ZTString("127.0.0.1")) == 0 && Say("EHLO raw.test").rfind("250 ", 0) == 0;
+    }
+
+    ZTSocket socket;
+    std::string buffer;
+    bool ok = false;
+};
+
+TEST_F(Smtp, LoginTakesTheUserNameWithTheCommandOrAfterThePrompt) {
+    const struct {
+        const char *what;
+        std::vector<std::string> lines; // the client's lines after EHLO under TLS
+        std::vector<std::string> replies;
+    } cases[] = {
+        {"initial response",
+         {"AUTH LOGIN " + Base64Of(kMailUser), Base64Of(kMailPassword)},
+         {"334 UGFzc3dvcmQ6", "235 authenticated"}},
+        {"two steps",
+         {"AUTH LOGIN", Base64Of(kMailUser), Base64Of(kMailPassword)},
+         {"334 VXNlcm5hbWU6", "334 UGFzc3dvcmQ6", "235 authenticated"}},
+        {"lower case",
+         {"auth login " + Base64Of(kMailUser), Base64Of(kMailPassword)},
+         {"334 UGFzc3dvcmQ6", "235 authenticated"}},
+        {"wrong password",
+         {"AUTH LOGIN " + Base64Of(kMailUser), Base64Of("nope")},
+         {"334 UGFzc3dvcmQ6", "535 authentication failed"}},
+        {"cancelled", {"AUTH LOGIN " + Base64Of(kMailUser), "*"}, {"334 UGFzc3dvcmQ6", "501 authentication cancelled"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        server.Control("clear");
+        RawSmtp raw(port);
+        ASSERT_TRUE(raw.ok);
+        ASSERT_TRUE(raw.UnderTls()) << log.All();
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(raw.Say(c.lines[i]), c.replies[i]) << i;
+        // Mail goes only after a login that succeeded.
+        const bool in = c.replies.back().rfind("235 ", 0) == 0;
+        EXPECT_EQ(raw.Say("MAIL FROM: <ed@x.test>"), in ? "250 sender ok" : "530 authentication required");
+        raw.Say("QUIT");
+        // Neither the name nor the password reaches the sink's record.
+        const std::string transcript = Transcript();
+        std::string upper = transcript;
+        for (char &ch : upper)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_NE(upper.find("C: AUTH LOGIN"), std::string::npos) << transcript;
+        EXPECT_EQ(transcript.find(Base64Of(kMailUser)), std::string::npos) << transcript;
+        EXPECT_EQ(transcript.find(Base64Of(kMailPassword)), std::string::npos) << transcript;
     }
 }
 

@@ -1,12 +1,19 @@
 // The stand-in's services accept the users of the demo database's user table: the file server,
 // the connection service (which gets the login scrambled) and the configuration server. A
 // changed lock holds at the next request.
+#include "base/core/container/LBArray.h"
+#include "base/core/misc/PwCrypt.h"
 #include "base/core/misc/ZTRC4.h"
+#include "base/core/value/ZTMemo.h"
+#include "base/io/config/ZTTextProviderXMLHandler.h"
+#include "base/io/config/ZTWebServiceXMLHandler.h"
 #include "services/soap/ZTSoapClient.h"
 #include "tests/services/ServiceTestText.h"
 #include "tests/services/VfsFixture.h"
 
 #include <sqlite3.h>
+
+#include <cstring>
 
 namespace standin_database_login_test {
 
@@ -132,6 +139,60 @@ TEST_F(StandinDatabaseLogin, ConfigurationServerListsServicesForUsersOfTheTable)
     EXPECT_NE(refused.find(" 403 "), std::string::npos) << refused;
     EXPECT_EQ(refused.find("<wslist"), std::string::npos);
     EXPECT_NE(WsList("LOCKED", "Locked-Pass4").find(" 403 "), std::string::npos);
+}
+
+// The configuration server reads the query as a form sends it and writes what it echoes as
+// XML text: a name with quotes, ampersand and angle brackets comes back well-formed. A query
+// it cannot decode is the client's fault.
+TEST_F(StandinDatabaseLogin, ConfigurationServerDecodesTheQueryAndEscapesTheNameItEchoes) {
+    ZTString stored;
+    PwCrypt crypt(40);
+    ASSERT_EQ(crypt.Encrypt(ZTString("pw 7+"), stored), 0);
+    const std::string name = "O'NEIL & <CO> \"1\"";
+    ASSERT_TRUE(RunSql(db, "INSERT INTO bnu (bnunamc, bnufnac, bnupswc, bnulcks, bnukeyi) VALUES (?1, 'x', ?2, 0, 98)",
+                       {name, Text(stored)}));
+    const std::string answer = WsList("O%27NEIL+%26+%3cCO%3E+%221%22", "pw+7%2B");
+    EXPECT_NE(answer.find(" 200 "), std::string::npos) << answer;
+    EXPECT_NE(answer.find("<wslist user=\"O&apos;NEIL &amp; &lt;CO&gt; &quot;1&quot;\" url="), std::string::npos)
+        << answer;
+    // The body parses as XML once the client has cut its document type, as it does.
+    const size_t body = answer.find("<wslists>");
+    ASSERT_NE(body, std::string::npos) << answer;
+    ZTMemo memo;
+    ASSERT_EQ(memo.Append(ZTString(answer.substr(body).c_str())), 0);
+    ZTString base;
+    LBArray services;
+    ZTWebServiceXMLHandler handler(&base, &services);
+    EXPECT_EQ(ParseMemoWithHandler(&handler, memo), 0);
+    EXPECT_EQ(std::string(base.GetText()).rfind("http://127.0.0.1:", 0), 0u) << base.GetText();
+
+    for (const char *query : {"%zz", "%4", "pw%"}) {
+        const std::string refused = WsList("EDITOR", query);
+        EXPECT_NE(refused.find(" 400 "), std::string::npos) << query << "\n" << refused;
+        EXPECT_EQ(refused.find("<wslist"), std::string::npos) << query;
+    }
+}
+
+// The SOAP services answer a request that is no readable call with 400 and a client fault.
+TEST_F(StandinDatabaseLogin, SoapServicesRefuseWhatTheyCannotDecodeAsBadRequests) {
+    const std::string path = "/VeskWebServices/services/ConnectionService";
+    const struct {
+        const char *type;
+        const char *body;
+    } cases[] = {
+        {"text/xml; charset=utf-8", "<hello/>"},
+        {"text/plain", "loginToServer"},
+        {"multipart/related; boundary=\"x\"", "--y\r\n\r\nnothing"},
+    };
+    for (const auto &c : cases) {
+        const std::string answer = server.Raw("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " +
+                                              c.type + "\r\nContent-Length: " + std::to_string(strlen(c.body)) +
+                                              "\r\nConnection: close\r\n\r\n" + c.body);
+        EXPECT_EQ(answer.rfind("HTTP/1.1 400 ", 0), 0u) << c.type << "\n" << answer;
+        EXPECT_NE(answer.find("<faultcode>SOAP-ENV:Client</faultcode>"), std::string::npos) << answer;
+    }
+    // A readable call that fails stays a fault of the service.
+    EXPECT_EQ(Login(Scrambled("EDITOR"), Scrambled("Admin-Pass1")), -SoapErr::FAULT);
 }
 
 } // namespace standin_database_login_test

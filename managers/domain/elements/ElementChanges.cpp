@@ -87,7 +87,7 @@ int32_t ElementMgrImpl::VariantWideColumns(const proData &row, const ZTKeyArr &c
     return 0;
 }
 
-int32_t ElementMgrImpl::UpdateElement(const proData &row, void *context) {
+int32_t ElementMgrImpl::UpdateElement(const proData &row, int32_t collect, ZTObjArr &scopes) {
     Element *element = FindElement(proKeyObj(row.prokeyi, row.prokavkeyi), 1);
     if (!element)
         return VESKNGERR_PRO_NOTFOUND;
@@ -99,16 +99,15 @@ int32_t ElementMgrImpl::UpdateElement(const proData &row, void *context) {
     if (const int32_t rc = VariantWideColumns(row, changed, wide))
         return rc;
 
-    // A non-null context is the caller's list that receives the changed columns by scope.
-    if (auto *scopes = static_cast<ZTObjArr *>(context)) {
+    if (collect) {
         ZTKeyArr others;
         for (int32_t i = 0; i < changed.GetCount(); ++i)
             if (wide.Find(changed.GetAt(i)) < 0)
                 if (const int32_t rc = others.Add(changed.GetAt(i)))
                     return rc;
-        if (const int32_t rc = element_changes::AppendScope(*scopes, element_changes::kVariantWideScope, wide))
+        if (const int32_t rc = element_changes::AppendScope(scopes, element_changes::kVariantWideScope, wide))
             return rc;
-        if (const int32_t rc = element_changes::AppendScope(*scopes, element_changes::kOtherScope, others))
+        if (const int32_t rc = element_changes::AppendScope(scopes, element_changes::kOtherScope, others))
             return rc;
     }
 
@@ -138,8 +137,8 @@ int32_t ElementMgrImpl::UpdateElement(const proData &row, void *context) {
         return rc;
     // The collected scopes also reach the elements of the row's reference group in the other
     // catalogues of its type, which the table manager writes at once.
-    if (auto *scopes = static_cast<ZTObjArr *>(context))
-        return ClientProMgr(Registry()).UpdateReferenced(row, *scopes);
+    if (collect)
+        return ClientProMgr(Registry()).UpdateReferenced(row, scopes);
     return 0;
 }
 

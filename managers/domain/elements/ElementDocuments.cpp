@@ -35,15 +35,6 @@ int32_t AppendMissing(const ZTKeyArr &from, ZTKeyArr &to) {
     return 0;
 }
 
-// The numbers as the element's link texts read them: the first key column of each object.
-int32_t AsKeyObjects(const ZTKeyArr &numbers, ZTObjArr &out) {
-    out.Reset(0);
-    for (int32_t i = 0; i < numbers.GetCount(); ++i)
-        if (const int32_t rc = out.Add(proKeyObj(numbers.GetAt(i), 0)))
-            return rc;
-    return 0;
-}
-
 } // namespace element_documents
 
 using namespace element_documents;
@@ -110,20 +101,12 @@ int32_t ElementMgrImpl::GetDocumentsOfElement(int32_t prokeyi, ZTKeyArr &paginat
     return 0;
 }
 
-int32_t ElementMgrImpl::GetElementLinks(const ZTObject &object, const proKeyObj &key, ZTObjArr &first,
-                                        ZTObjArr &second) {
-    first.Reset(0);
-    second.Reset(0);
-    ZTKeyArr pages;
-    ZTKeyArr others;
-    int32_t rc = CollectLinkPages(SqlFirstKey(&object), key.prokeyi, key.prokavkeyi, pages, others);
-    if (rc == 0)
-        rc = AsKeyObjects(pages, first);
-    if (rc == 0)
-        rc = AsKeyObjects(others, second);
+int32_t ElementMgrImpl::GetElementLinks(int32_t pagination, const proKeyObj &source, ZTKeyArr &pages,
+                                        ZTKeyArr &others) {
+    const int32_t rc = CollectLinkPages(pagination, source.prokeyi, source.prokavkeyi, pages, others);
     if (rc != 0) {
-        first.Reset(0);
-        second.Reset(0);
+        pages.FreeBlock();
+        others.FreeBlock();
     }
     return rc;
 }

@@ -149,10 +149,10 @@ int32_t ElementMgrImpl::SelectVariantElements(const kavKeyObj &variant, int32_t 
     return SelectElements(selector, keys, 1);
 }
 
-int32_t ElementMgrImpl::SelectOpenDocumentElements(const ZTObject &document, int32_t variant, ZTObjArr &keys) {
+int32_t ElementMgrImpl::SelectOpenDocumentElements(const dvfKeyObj &document, int32_t variant, ZTObjArr &keys) {
     keys.Reset(0);
     ObjectMgr documents(Registry(), kDocumentStore);
-    const auto *open = dynamic_cast<const Document *>(documents.Find(dvfKeyObj(SqlFirstKey(&document))));
+    const auto *open = dynamic_cast<const Document *>(documents.Find(document));
     if (!open)
         return 0;
     int32_t first = 0;
@@ -166,12 +166,12 @@ int32_t ElementMgrImpl::SelectOpenDocumentElements(const ZTObject &document, int
     return rc;
 }
 
-int32_t ElementMgrImpl::SelectDocumentElementsInVariant(const ZTObject &document, const kavKeyObj &variant,
+int32_t ElementMgrImpl::SelectDocumentElementsInVariant(const dvfKeyObj &document, const kavKeyObj &variant,
                                                         ZTObjArr &keys) {
     return SelectOpenDocumentElements(document, variant.kavkeyi, keys);
 }
 
-int32_t ElementMgrImpl::SelectDocumentElements(const ZTObject &document, ZTObjArr &keys) {
+int32_t ElementMgrImpl::SelectDocumentElements(const dvfKeyObj &document, ZTObjArr &keys) {
     return SelectOpenDocumentElements(document, 0, keys);
 }
 

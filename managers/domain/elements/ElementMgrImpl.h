@@ -20,9 +20,9 @@ public:
     ZTObject *Clone() const override { return new ElementMgrImpl(Registry()); }
 
     Element *FindElement(const proKeyObj &key, int32_t includeDeleted) override;
-    int32_t SelectDocumentElementsInVariant(const ZTObject &document, const kavKeyObj &variant,
+    int32_t SelectDocumentElementsInVariant(const dvfKeyObj &document, const kavKeyObj &variant,
                                             ZTObjArr &keys) override;
-    int32_t SelectDocumentElements(const ZTObject &document, ZTObjArr &keys) override;
+    int32_t SelectDocumentElements(const dvfKeyObj &document, ZTObjArr &keys) override;
     int32_t SelectCatalogElements(const katKeyObj &catalog, int32_t firstPage, int32_t lastPage,
                                   ZTObjArr &keys) override;
     int32_t SelectVariantElements(const kavKeyObj &variant, int32_t firstPage, int32_t lastPage,
@@ -63,7 +63,7 @@ private:
                                       int32_t ordered);
     // The open document's elements in the variant (0: the document's own); the list stays
     // empty on an error.
-    int32_t SelectOpenDocumentElements(const ZTObject &document, int32_t variant, ZTObjArr &keys);
+    int32_t SelectOpenDocumentElements(const dvfKeyObj &document, int32_t variant, ZTObjArr &keys);
     // The parent's kept sub-element list, made from its assignments when there is none; keys
     // whose element is not cached at all are dropped.
     int32_t CollectSubElements(const proKeyObj &parent, int32_t includeDeleted, ZTObjArr &keys);
@@ -79,9 +79,10 @@ private:
     // --- Changing cached elements (ElementChanges.cpp) ---
 public:
     // Applies the changed row to its cached element (0xE0051 when none) and the columns its kind
-    // shares to the element's other cached variants. context: null, or a ZTObjArr that receives
-    // the changed columns as ScopeFields (code 2 shared, code 0 the others).
-    int32_t UpdateElement(const proData &row, void *context) override;
+    // shares to the element's other cached variants. With collect set, scopes receives the
+    // changed columns as ScopeFields (code 2 shared, code 0 the others) and the table manager
+    // writes the row's reference group.
+    int32_t UpdateElement(const proData &row, int32_t collect, ZTObjArr &scopes) override;
     // Stores an element property value (object type 170; others are ignored) on the live cached
     // element and, when its type holds one value for all variants, on the other cached variants.
     int32_t SetElementProperty(const pflData &row) override;
@@ -251,11 +252,11 @@ public:
     int32_t AssignDocumentPositionNumbers(const dokKeyObj &document, const ZTObjArr &pageRanges) override;
     // The documents (dokKeyObj) whose pages overlap the element's; read once, then kept.
     int32_t GetElementDocuments(const proKeyObj &key, ZTObjArr &documents) override;
-    // object: the pagination variant's key; the pages on which the element's link destinations
-    // stand in the element's variant, paginated ones in first, the others in second, each page
-    // as the first key column of a key object.
-    int32_t GetElementLinks(const ZTObject &object, const proKeyObj &key, ZTObjArr &first,
-                            ZTObjArr &second) override;
+    // The numbers under which the destinations of the source element's links stand in the
+    // pagination variant and the source's catalogue variant: page numbers in pages, the others
+    // in others, each sorted and without duplicates.
+    int32_t GetElementLinks(int32_t pagination, const proKeyObj &source, ZTKeyArr &pages,
+                            ZTKeyArr &others) override;
     // The pagination variants (pavkeyi, never 0) of the open documents that show the element.
     int32_t GetDocumentsOfElement(int32_t prokeyi, ZTKeyArr &paginations) override;
 

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,14 @@ void Bind(sqlite3_stmt *st, int index, const TableColumn &column, const RowSetCo
     case 2:
         sqlite3_bind_int64(st, index, value->integer);
         break;
+    case 8: {
+        // Kept as the database stand-in keeps dates: "YYYY-MM-DD HH:MM:SS".
+        std::string date = value->text;
+        if (date.size() >= 19 && date[10] == 'T')
+            date = date.substr(0, 10) + " " + date.substr(11, 8);
+        sqlite3_bind_text(st, index, date.data(), static_cast<int>(date.size()), SQLITE_TRANSIENT);
+        break;
+    }
     case 3:
     case 4:
         sqlite3_bind_double(st, index, value->real);
@@ -116,8 +125,69 @@ bool Run(sqlite3 *db, const std::string &sql, const std::vector<const TableColum
     return ok;
 }
 
-// One row of a list: 1 inserts, 2 updates by the primary key, 3 deletes by it.
-bool Apply(sqlite3 *db, const RowSetRow &row, std::string &error) {
+// What a save writes into a row besides the sent values: the version number one up and the
+// date of the save. Elements and components are updated only over the version they were read
+// with, so that a save never overwrites another one it has not seen.
+struct Stamp {
+    const char *table;
+    const char *version;
+    const char *date; // null: the table keeps none
+    bool checked;
+};
+
+constexpr Stamp kStamps[] = {
+    {"pro", "provnrs", "prodlad", true}, {"kom", "komvnrs", "komdlad", true}, {"dok", "dokvnrs", "dokdlad", false},
+    {"dvf", "dvfvnrs", "dvfdlad", false}, {"vgb", "vgbvnrs", "vgbdlad", false}, {"kyp", "kypvnrs", "kypdlad", false},
+    {"raf", "rafvnrs", nullptr, false},  {"ras", "rasvnrs", nullptr, false},  {"kor", "korvnrs", nullptr, false},
+};
+
+RowSetColumn &ColumnOf(RowSetRow &row, const std::string &name, int16_t bindType) {
+    for (RowSetColumn &c : row.columns)
+        if (c.name == name)
+            return c;
+    RowSetColumn added;
+    added.name = name;
+    added.bindType = bindType;
+    row.columns.push_back(added);
+    return row.columns.back();
+}
+
+// The version the row was read with (the value a checked update expects), or -1 unchecked.
+int64_t StampRow(RowSetRow &row, const std::string &now) {
+    bool isKey = false;
+    const std::string table = TableOf(row.className, isKey);
+    if (isKey || row.list == 3)
+        return -1;
+    for (const Stamp &stamp : kStamps) {
+        if (table != stamp.table)
+            continue;
+        RowSetColumn &version = ColumnOf(row, stamp.version, 1);
+        const int64_t read = version.null ? 0 : version.integer;
+        version.integer = static_cast<int16_t>(read + 1);
+        version.null = false;
+        if (stamp.date) {
+            RowSetColumn &date = ColumnOf(row, stamp.date, 8);
+            date.bindType = 8;
+            date.text = now;
+            date.null = false;
+        }
+        return stamp.checked && row.list == 2 ? read : -1;
+    }
+    return -1;
+}
+
+std::string NowUtc() {
+    const std::time_t t = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+// One row of a list: 1 inserts, 2 updates by the primary key (and, when readVersion is not -1,
+// the version it was read with), 3 deletes by the key.
+bool Apply(sqlite3 *db, const RowSetRow &row, int64_t readVersion, std::string &error) {
     bool isKey = false;
     const std::string table = TableOf(row.className, isKey);
     std::vector<TableColumn> columns;
@@ -168,14 +238,20 @@ bool Apply(sqlite3 *db, const RowSetRow &row, std::string &error) {
         for (const TableColumn &c : columns)
             if (c.key)
                 binds.push_back(&c);
+        if (readVersion >= 0)
+            for (const Stamp &stamp : kStamps)
+                if (table == stamp.table)
+                    sql += std::string(" AND ") + stamp.version + " = " + std::to_string(readVersion);
     }
     if (!Run(db, sql, binds, row, changes, error)) {
         error = row.className + ": " + error;
         return false;
     }
-    // A changed row that is gone was deleted by someone else: nothing to save it over.
+    // A changed row that is gone was deleted by someone else: nothing to save it over. One
+    // whose version moved on was saved by someone else since it was read.
     if (row.list == 2 && changes == 0) {
-        error = row.className + " is not in the database";
+        error = row.className + (readVersion >= 0 ? " is not in the database in the version it was read in"
+                                                  : " is not in the database");
         return false;
     }
     return true;
@@ -205,19 +281,30 @@ bool DocumentSaver::Save(int32_t document, int32_t variant, const std::string &a
     bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!ok)
         error = "the database is busy";
+    const std::string now = NowUtc();
+    std::vector<int64_t> readVersions;
+    for (RowSetRow &row : rows)
+        readVersions.push_back(StampRow(row, now));
     // Deleted keys first, so a new row may take the key of a deleted one.
     for (uint16_t list : {uint16_t(3), uint16_t(2), uint16_t(1)})
         for (size_t i = 0; ok && i < rows.size(); ++i)
             if (rows[i].list == list)
-                ok = Apply(db, rows[i], error);
+                ok = Apply(db, rows[i], readVersions[i], error);
     if (ok)
         ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!ok)
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    // The lists as saved: the server keeps every value as it came.
-    if (ok)
-        answer = attachment;
+    // The lists as saved: every value as it came but the versions and dates of the save.
+    if (ok) {
+        RowSetWriter out;
+        for (const RowSetRow &row : rows) {
+            out.BeginRow(row.list, row.className);
+            for (const RowSetColumn &column : row.columns)
+                out.Sent(column);
+        }
+        answer = out.Finish();
+    }
     return ok;
 }
 

@@ -1,7 +1,10 @@
 // The documents service of the stand-in: "saveDocument" gets a document and catalogue variant
 // key and, as its attachment, a row set of three lists (new rows, changed rows, deleted keys).
 // It applies them to the database in one transaction (deletes, then updates by the table's
-// primary key, then inserts) and answers with the lists as saved. Table and column names are
+// primary key, then inserts) and answers with the lists as saved: as a save writes them, the
+// rows of elements, components, documents, document files, templates, layouts and corrections
+// take their version number one up, the dated ones the time of the save, and elements and
+// components are updated only over the version they were read in. Table and column names are
 // taken from the row classes and checked against the database's own tables, so a row set can
 // name nothing but existing columns; every value is bound.
 #pragma once

@@ -86,6 +86,17 @@ bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, s
         error = "no element key can be allocated";
         return false;
     }
+    // New component keys keep the order of the old ones above every key in use.
+    int64_t componentShift = 0;
+    if (order.components && order.newKeys &&
+        db.Exists("SELECT 1 FROM kom WHERE komprokeyi = ?1 AND komkavkeyi = ?2", source) &&
+        !db.Single("SELECT (SELECT MAX(komkeyi) FROM kom) + 1 - MIN(komkeyi) FROM kom WHERE komprokeyi = ?1 AND "
+                   "komkavkeyi = ?2",
+                   source, componentShift)) {
+        error = "no component key can be allocated";
+        return false;
+    }
+    const std::string unplace = order.unplaceComponents ? ", komplas = 0, komdokkeyi = 0" : "";
     const std::vector<int32_t> targets = Distinct(order.targets);
     for (int32_t target : targets) {
         int64_t catalog = 0;
@@ -101,12 +112,21 @@ bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, s
                          "prokeyi = ?1, prokavkeyi = ?2, prokatkeyi = ?3" + clear, {key, target, catalog}) ||
             (order.articleAssignments &&
              !db.CopyRows("aez", "aezprokeyi = ?1 AND aezkavkeyi = ?2", source, "aezprokeyi = ?1, aezkavkeyi = ?2",
-                          {key, target}))) {
+                          {key, target})) ||
+            (order.prices && !db.CopyRows("pez", "pezprokeyi = ?1 AND pezkavkeyi = ?2", source,
+                                          "pezprokeyi = ?1, pezkavkeyi = ?2", {key, target})) ||
+            (order.components &&
+             !db.CopyRows("kom", "komprokeyi = ?1 AND komkavkeyi = ?2", source,
+                          "komkeyi = komkeyi + ?3, komprokeyi = ?1, komkavkeyi = ?2" + unplace,
+                          {key, target, componentShift}))) {
             error = "element " + Key(order.element) + " cannot be copied";
             return false;
         }
     }
     if (order.move && !(db.Exec("DELETE FROM aez WHERE aezprokeyi = ?1 AND aezkavkeyi = ?2", source) &&
+                        (!order.prices || db.Exec("DELETE FROM pez WHERE pezprokeyi = ?1 AND pezkavkeyi = ?2", source)) &&
+                        (!order.components ||
+                         db.Exec("DELETE FROM kom WHERE komprokeyi = ?1 AND komkavkeyi = ?2", source)) &&
                         db.Exec("DELETE FROM pro WHERE prokeyi = ?1 AND prokavkeyi = ?2", source))) {
         error = "element " + Key(order.element) + " cannot be moved";
         return false;
@@ -114,7 +134,11 @@ bool ElementServices::Copy(const ElementCopyOrder &order, std::string &answer, s
     RowSetWriter out;
     for (int32_t target : targets)
         if (!db.WriteRows(out, 1, "ProData", "SELECT * FROM pro WHERE prokeyi = ?1 AND prokavkeyi = ?2",
-                          {key, target})) {
+                          {key, target}) ||
+            (order.components &&
+             !db.WriteRows(out, 1, "KomData",
+                           "SELECT * FROM kom WHERE komprokeyi = ?1 AND komkavkeyi = ?2 ORDER BY komkeyi",
+                           {key, target}))) {
             error = "the copies cannot be read";
             return false;
         }
@@ -416,7 +440,10 @@ Response SoapServices::ElementCall(const std::string &service, const std::string
         order.variant = n[2];
         order.targets = in.lists[0];
         order.newKeys = n[3] != 0;
+        order.components = n[4] != 0;
         order.articleAssignments = n[5] != 0;
+        order.prices = n[7] != 0;
+        order.unplaceComponents = n[12] != 0;
         order.move = n[15] != 0;
         order.clearFields = in.lists[1];
         done = elements_->Copy(order, rows, error);

@@ -1,8 +1,10 @@
 // The element services of the stand-in, on the database file:
 // - "copy" (ElementServiceNG): the element row of a catalogue variant copied into the target
-//   variants (under a new element key when asked), its article assignments with it when asked, the
-//   user fields named by their numbers (1 to 10) in "elementClearFields" emptied in the copies;
-//   a move deletes the source row and its assignments. Answer: the new rows (list 1).
+//   variants (under a new element key when asked), its components (under new component keys
+//   with the element, taken off their pages with "unplaceComponents"), article assignments and
+//   prices with it when asked, the user fields named by their numbers (1 to 10) in
+//   "elementClearFields" emptied in the copies; a move deletes the source row and what was copied
+//   of it. Answer: the new element and component rows (list 1).
 // - "splitElement": each named variant's row of the element becomes an element of its own (a new
 //   key whose prospli names the old one), taking its article assignments and components along.
 // - "mergeElement": in each named variant the split partner of the element (prospli is the
@@ -31,7 +33,10 @@ struct ElementCopyOrder {
     int32_t variant = 0;
     std::vector<int32_t> targets;
     bool newKeys = false;
+    bool components = false;
     bool articleAssignments = false;
+    bool prices = false;
+    bool unplaceComponents = false;
     bool move = false;
     std::vector<int32_t> clearFields;
 };

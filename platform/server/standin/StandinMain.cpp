@@ -216,8 +216,17 @@ int main(int argc, char **argv) {
         std::string field;
         while (std::getline(fields, field, '&')) {
             const size_t eq = field.find('=');
-            if (eq != std::string::npos)
-                query[field.substr(0, eq)] = field.substr(eq + 1);
+            if (eq == std::string::npos)
+                continue;
+            std::string name, value;
+            if (!pstand::DecodeQueryValue(field.substr(0, eq), name) ||
+                !pstand::DecodeQueryValue(field.substr(eq + 1), value)) {
+                answer.status = 400;
+                answer.reason = "Bad Request";
+                answer.body = "malformed query\n";
+                return;
+            }
+            query[name] = value;
         }
         answer.type = "text/xml";
         if (query["cmd"] == "wslist") {
@@ -236,9 +245,10 @@ int main(int argc, char **argv) {
             }
             const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/VeskWebServices/services";
             answer.body = "<!DOCTYPE wslists SYSTEM \"http://127.0.0.1:1/wslists.dtd\">\n<wslists><wslist user=\"" +
-                          query["user"] + "\" url=\"" + base + "\">";
+                          pstand::XmlEscape(query["user"]) + "\" url=\"" + base + "\">";
             for (const auto &[id, url] : wsEntries)
-                answer.body += "<ws id=\"" + id + "\" name=\"s" + id + "\" url=\"" + url + "\"/>";
+                answer.body += "<ws id=\"" + pstand::XmlEscape(id) + "\" name=\"s" + pstand::XmlEscape(id) +
+                               "\" url=\"" + pstand::XmlEscape(url) + "\"/>";
             answer.body += "</wslist></wslists>\n";
             return;
         }

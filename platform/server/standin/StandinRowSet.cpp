@@ -1,5 +1,7 @@
 #include "platform/server/standin/StandinRowSet.h"
 
+#include "platform/sys/Utf8.h"
+
 #include <zlib.h>
 
 #include <cstdio>
@@ -11,7 +13,8 @@ namespace pstand {
 namespace {
 
 // Value types of the stream and the bind types of the columns, as the clients number them.
-constexpr uint16_t kShort = 2, kLong = 3, kDoubleText = 4, kChars = 5, kStructEnd = 6, kBytes = 7, kWide = 9;
+constexpr uint16_t kShort = 2, kLong = 3, kDoubleText = 4, kChars = 5, kStructEnd = 6, kBytes = 7, kWide = 9,
+                   kEmpty = 13;
 constexpr int16_t kBindShort = 1, kBindInt = 2, kBindDouble = 4, kBindDateTime = 8, kBindBlob = 9, kBindWide = 14;
 
 // A big-endian tag word: the value type in bits 12-15, the member id below.
@@ -86,6 +89,42 @@ void RowSetWriter::Bytes(const std::string &column, const std::string &bytes) {
     PutTag(out_, 6, kBytes);
     PutBig(out_, static_cast<uint32_t>(bytes.size()), 4);
     out_ += bytes;
+}
+
+void RowSetWriter::Sent(const RowSetColumn &column) {
+    if (column.null) {
+        Column(column.name, column.bindType);
+        PutTag(out_, 6, kEmpty);
+        return;
+    }
+    switch (column.bindType) {
+    case kBindShort:
+        Short(column.name, static_cast<int16_t>(column.integer));
+        return;
+    case kBindInt:
+        Int(column.name, static_cast<int32_t>(column.integer));
+        return;
+    case 3:
+    case kBindDouble: {
+        Column(column.name, column.bindType);
+        char text[40];
+        const int n = std::snprintf(text, sizeof(text), "%.17g", column.real);
+        PutTag(out_, 6, kDoubleText);
+        PutBig(out_, static_cast<uint32_t>(n), 2);
+        out_.append(text, static_cast<size_t>(n));
+        return;
+    }
+    case kBindBlob:
+        Bytes(column.name, column.text);
+        return;
+    case kBindWide:
+        WideText(column.name, psys::Utf8ToUtf16(column.text));
+        return;
+    default:
+        Column(column.name, column.bindType);
+        PutText(out_, 6, column.text);
+        return;
+    }
 }
 
 std::string RowSetWriter::Finish() {
@@ -246,6 +285,7 @@ bool ReadRowSet(const std::string &plain, std::vector<RowSetRow> &rows, std::str
                 error = "a value without its row, column name or type";
                 return false;
             }
+            column.null = type == kEmpty;
             switch (column.bindType) {
             case kBindShort:
             case kBindInt:

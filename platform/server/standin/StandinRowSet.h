@@ -9,6 +9,8 @@
 
 namespace pstand {
 
+struct RowSetColumn;
+
 class RowSetWriter {
 public:
     void BeginRow(uint16_t list, const std::string &className);
@@ -20,6 +22,8 @@ public:
     // A date column with its time, as "YYYY-MM-DDTHH:MM:SSZ" (UTC).
     void DateTime(const std::string &column, const std::string &isoUtc);
     void Bytes(const std::string &column, const std::string &bytes);
+    // A column as a row set brought it, under its own bind type.
+    void Sent(const RowSetColumn &column);
     // The stream with its end marker.
     std::string Finish();
 
@@ -172,6 +176,7 @@ struct RowSetColumn {
     int64_t integer = 0;
     double real = 0.0;
     std::string text;
+    bool null = false; // sent as the empty value
 };
 
 struct RowSetRow {

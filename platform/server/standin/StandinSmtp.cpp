@@ -203,7 +203,9 @@ void SmtpSink::Serve(int fd) {
         std::string upper = line.substr(0, std::min<size_t>(line.size(), 10));
         for (char &c : upper)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        record("C: " + line);
+        // An initial response of AUTH is recorded like the answers to the prompts.
+        const bool initialResponse = upper.rfind("AUTH LOGIN", 0) == 0 && line.size() > 10;
+        record("C: " + (initialResponse ? line.substr(0, 10) + " <user>" : line));
         if (upper.rfind("EHLO", 0) == 0) {
             if (Option("ehlo") == "502") {
                 reply("502 not implemented\r\n");
@@ -239,21 +241,36 @@ void SmtpSink::Serve(int fd) {
                 return;
             }
             authenticated = false;
-        } else if (upper.rfind("AUTH LOGIN", 0) == 0) {
+        } else if (upper.rfind("AUTH LOGIN", 0) == 0 && (line.size() == 10 || line[10] == ' ')) {
             if (!peer.Tls()) {
                 reply("538 encryption required for requested authentication mechanism\r\n");
                 continue;
             }
+            // "AUTH LOGIN <user>" brings the user name along (the initial response); without it
+            // the name is asked for. "*" cancels the exchange.
+            std::string initial = line.substr(10);
+            while (!initial.empty() && initial.front() == ' ')
+                initial.erase(0, 1);
             std::string user, password;
-            reply("334 VXNlcm5hbWU6\r\n");
-            if (!peer.ReadLine(line))
-                return;
-            record("C: <user>");
-            user = Base64Decode(line);
+            if (initial.empty()) {
+                reply("334 VXNlcm5hbWU6\r\n");
+                if (!peer.ReadLine(initial))
+                    return;
+                record("C: <user>");
+            }
+            if (initial == "*") {
+                reply("501 authentication cancelled\r\n");
+                continue;
+            }
+            user = Base64Decode(initial);
             reply("334 UGFzc3dvcmQ6\r\n");
             if (!peer.ReadLine(line))
                 return;
             record("C: <password>");
+            if (line == "*") {
+                reply("501 authentication cancelled\r\n");
+                continue;
+            }
             password = Base64Decode(line);
             const auto known = users_.find(user);
             authenticated = known != users_.end() && known->second == password;

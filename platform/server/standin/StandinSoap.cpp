@@ -61,18 +61,7 @@ std::string Unescape(const std::string &text) {
 }
 
 std::string Escape(const std::string &text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
+    return XmlEscape(text);
 }
 
 std::string LocalName(const std::string &qualified) {
@@ -370,6 +359,14 @@ Response SoapServices::Fault(const std::string &code, const std::string &text, c
     return answer;
 }
 
+// A request that cannot be read as a call is the client's fault, not a failure of the service.
+Response SoapServices::Undecodable(const std::string &text) const {
+    Response answer = Fault("SOAP-ENV:Client", text);
+    answer.status = 400;
+    answer.reason = "Bad Request";
+    return answer;
+}
+
 Response SoapServices::Answer(const std::string &operation, const std::vector<std::string> &returns) const {
     Response answer;
     answer.type = "text/xml; charset=utf-8";
@@ -406,12 +403,12 @@ Response SoapServices::Handle(const Request &r) {
     bool attached = false;
     if (type.rfind("multipart/related", 0) == 0) {
         if (!SplitParts(type, r.body, envelope, attachment, attachmentId, attached))
-            return Fault("SOAP-ENV:Client", "unreadable MIME parts");
+            return Undecodable("unreadable MIME parts");
     } else if (type.rfind("text/xml", 0) != 0) {
-        return Fault("SOAP-ENV:Client", "not a SOAP 1.1 request");
+        return Undecodable("not a SOAP 1.1 request");
     }
     if (!ParseCall(envelope, operation, params))
-        return Fault("SOAP-ENV:Client", "not a SOAP 1.1 request");
+        return Undecodable("not a SOAP 1.1 request");
     const std::string path = r.Path();
     const std::string service = path == authPath_ ? std::string("auth") : path.substr(base_.size() + 1);
 

@@ -93,6 +93,8 @@ public:
 
 private:
     Response Fault(const std::string &code, const std::string &text, const std::string &actor = std::string()) const;
+    // The client fault of a request that is no readable call, with status 400.
+    Response Undecodable(const std::string &text) const;
     Response Answer(const std::string &operation, const std::vector<std::string> &returns) const;
     // An empty answer element with the bytes as the first MIME part after the envelope.
     Response AnswerWithAttachment(const std::string &operation, const std::string &bytes,

@@ -179,7 +179,7 @@ TEST_P(ResultModeTest, TypedReadsConvertOrRefuse) {
         {0, Blob, TYPMIS, ""},
         {1, Short, TYPMIS, "0"},
         {1, Int, 0, "40000"},
-        // Twelve digits do not fit an integer: they come as number text.
+        // Twelve digits come as an 8-byte integer, which does not fit 32 bits.
         {2, Number, 0, "9999999999"},
         {2, Double, 0, "9999999999"},
         {2, String, 0, "9999999999"},
@@ -219,6 +219,48 @@ TEST_P(ResultModeTest, TypedReadsConvertOrRefuse) {
     }
     // A refused read is logged with the operation's name.
     EXPECT_GE(m_log.Count("Error in GetValue( int32 )"), 1) << m_log.All();
+}
+
+// Whole numbers of up to eighteen digits come as 8-byte integers and read exactly in every
+// form; 32-bit reads refuse what does not fit. Nineteen digits still come as number text.
+TEST_P(ResultModeTest, WholeNumbersOfEighteenDigitsReadExactly) {
+    DbPtr db = Connect(GetParam());
+    CursorPtr c = Cursor(*db);
+    ASSERT_EQ(Exec(*c, "CREATE TABLE i8(id NUMBER(4), v NUMBER(18), w NUMBER(19))"), 0);
+    struct Row {
+        const char *v;
+        const char *w;
+        int32_t intCode;
+        const char *intValue;
+        const char *doubleValue;
+    };
+    const int32_t TYPMIS = ZTErr::SQL_TYPMIS;
+    const Row rows[] = {
+        {"123456789012345678", "1234567890123456789", TYPMIS, "0", "1.23456789e+17"},
+        {"-999999999999999999", "-999999999999999999", TYPMIS, "0", "-1e+18"},
+        {"2147483647", "2147483648", 0, "2147483647", "2147483647"},
+        {"-2147483648", "0", 0, "-2147483648", "-2147483648"},
+        {"2147483648", "7", TYPMIS, "0", "2147483648"},
+    };
+    int id = 0;
+    for (const Row &r : rows)
+        ASSERT_EQ(Exec(*c, ("INSERT INTO i8 VALUES(" + std::to_string(++id) + ", " + r.v + ", " + r.w + ")").c_str()), 0)
+            << m_log.All();
+    ASSERT_EQ(Exec(*c, "SELECT v, w FROM i8 ORDER BY id"), 0);
+    EXPECT_EQ(c->GetColumnType(0), SQL_BIND_NUMBER);
+    EXPECT_EQ(c->GetColumnLength(0), 18);
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.v);
+        ASSERT_EQ(c->Fetch(0), 0);
+        for (Slot slot : {String, WString, Number})
+            EXPECT_EQ(Read(*c, 0, slot), std::make_pair(0, std::string(r.v))) << slot;
+        EXPECT_EQ(Read(*c, 0, Buffer, 30), std::make_pair(0, std::string(r.v)));
+        EXPECT_EQ(Read(*c, 0, Double), std::make_pair(0, std::string(r.doubleValue)));
+        EXPECT_EQ(Read(*c, 0, Int), std::make_pair(r.intCode, std::string(r.intValue)));
+        EXPECT_EQ(Read(*c, 0, Short), std::make_pair(TYPMIS, std::string("0")));
+        EXPECT_EQ(Read(*c, 1, String), std::make_pair(0, std::string(r.w)));
+    }
+    EXPECT_EQ(c->Fetch(0), 1);
 }
 
 TEST_P(ResultModeTest, NullValuesReadAsEmpty) {

@@ -129,7 +129,8 @@ TEST_P(ArrayFetchTest, OverflowStaysWithItsRow) {
     EXPECT_EQ(c->Fetch(0), 1);
 }
 
-// Whole numbers of wide number columns arrive as text; each reads as the same int32 or is refused.
+// Whole numbers of wide number columns arrive as 8-byte integers; each reads as the same int32 or
+// is refused.
 TEST_P(ArrayFetchTest, WholeNumberTextsReadAsIntegers) {
     DbPtr db = Connect(GetParam());
     CursorPtr c = Cursor(*db);

@@ -13,6 +13,7 @@
 #include "managers/domain/lifecycle/ObjectLifecycleIds.h"
 #include "managers/impl/ICreateObjectMgr.h"
 #include "managers/impl/ILanguageMgr.h"
+#include "managers/objects/Catalog.h"
 #include "managers/objects/ClientCatalogMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/CatalogSession.h"
@@ -178,6 +179,26 @@ TEST_F(CatalogMgrTest, VariantKeysAndNamesOfALoadedCatalogue) {
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, ILanguageMgr::kInterfaceId, new LanguageMgr(model)), 0);
     ASSERT_EQ(catalogs->GetCatalogVariantNamesTranslated(katKeyObj(kGarden), language, names), 0);
     EXPECT_EQ(Entries(names), (Names{Entry("Centre", kCentre), Entry("L7:North", kNorth), Entry("L7:south", kSouth)}));
+}
+
+// The catalogue object lists its own variants, plain or in a language, through the manager.
+TEST_F(CatalogMgrTest, ACatalogueListsItsVariantsByNameAndLanguage) {
+    LoadAll({kGarden, kAutumn});
+    const Catalog *garden = catalogs->FindCatalog(katKeyObj(kGarden));
+    const Catalog *autumn = catalogs->FindCatalog(katKeyObj(kAutumn));
+    ASSERT_TRUE(garden && autumn);
+    LBArray2 names;
+    names.Add(demosession::W("stale"), 1);
+    ASSERT_EQ(garden->GetVariantList(names), 0);
+    EXPECT_EQ(Entries(names), (Names{Entry("Centre", kCentre), Entry("North", kNorth), Entry("south", kSouth)}));
+    ASSERT_EQ(autumn->GetVariantList(names), 0);
+    EXPECT_EQ(Entries(names), (Names{Entry("East autumn", kEastAutumn), Entry("North autumn", kNorthAutumn)}));
+
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ILanguageMgr::kInterfaceId, new LanguageMgr(model)), 0);
+    ASSERT_EQ(garden->GetVariantNames(7, names), 0);
+    EXPECT_EQ(Entries(names), (Names{Entry("Centre", kCentre), Entry("L7:North", kNorth), Entry("L7:south", kSouth)}));
+    ASSERT_EQ(autumn->GetVariantNames(3, names), 0);
+    EXPECT_EQ(Entries(names), (Names{Entry("L3:East autumn", kEastAutumn), Entry("L3:North autumn", kNorthAutumn)}));
 }
 
 TEST_F(CatalogMgrTest, VariantOfATypeFromTheStoreOrTheDatabase) {

@@ -312,6 +312,60 @@ TEST_F(CatalogTypeMgrTest, ListsOfHeldTypesOnlyAreEmptyForATypeThatIsNotHeld) {
     EXPECT_NE(types->FindCatalogVariantType(kvtKeyObj(kCoast)), nullptr);
 }
 
+// The held type lists its own family through the manager: its key, the language asked for,
+// names sorted without regard to case, and no stale entries left behind.
+TEST_F(CatalogTypeMgrTest, AHeldTypeListsItsFamilyInTheLanguageAskedFor) {
+    ASSERT_EQ(types->LoadCatalogType(ktyKeyObj(kTools), 0), 0) << log.All();
+    ASSERT_EQ(types->LoadCatalogType(ktyKeyObj(kToys), 0), 0) << log.All();
+    const CatalogType *tools = types->FindCatalogType(ktyKeyObj(kTools));
+    const CatalogType *toys = types->FindCatalogType(ktyKeyObj(kToys));
+    ASSERT_TRUE(tools && toys);
+    const cltKeyObj north(kNorth);
+    struct Case {
+        const char *name;
+        std::function<int32_t(LBArray2 &)> list;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"variant types", [&](LBArray2 &n) { return tools->GetVariantTypeNames(2, n); },
+         {"L2:alpine", "L2:Base", "L2:Coast", "L2:Lakes"}},
+        {"variant types of a cluster", [&](LBArray2 &n) { return tools->GetClusterVariantTypeNames(north, 3, n); },
+         {"L3:alpine", "L3:Lakes"}},
+        {"element types", [&](LBArray2 &n) { return tools->GetElementTypeNames(4, n); }, {"L4:banner", "L4:Shelf"}},
+        {"article types", [&](LBArray2 &n) { return tools->GetArticleTypeNames(1, n); },
+         {"L1:Drills", "L1:files", "L1:Garden tools", "L1:Glue", "L1:hammers", "L1:Hand tools", "L1:Rakes", "L1:Saws",
+          "L1:spades", "L1:Supplies", "L1:Tape"}},
+    };
+    LBArray2 names;
+    for (const Case &c : cases) {
+        ASSERT_EQ(c.list(Stale(names)), 0) << c.name;
+        EXPECT_EQ(Texts(names), c.expected) << c.name;
+    }
+    ASSERT_EQ(tools->GetVariantTypeNames(2, names), 0);
+    EXPECT_EQ(ListKeys(names), (std::vector<int32_t>{kAlpine, kBase, kCoast, kLakes}));
+
+    ZTObjArr keys;
+    const auto stale = [&]() -> ZTObjArr & {
+        keys.Reset(0);
+        keys.Add(etyKeyObj(1));
+        return keys;
+    };
+    ASSERT_EQ(tools->GetVariantTypeKeys(stale()), 0);
+    EXPECT_EQ(KeySet(keys), (std::set<int32_t>{kBase, kAlpine, kCoast, kLakes}));
+    ASSERT_EQ(toys->GetVariantTypeKeys(stale()), 0);
+    EXPECT_EQ(KeySet(keys), (std::set<int32_t>{kToyBase}));
+    ASSERT_EQ(tools->GetClusterVariantTypeKeys(north, stale()), 0);
+    EXPECT_EQ(KeySet(keys), (std::set<int32_t>{kAlpine, kLakes}));
+    ASSERT_EQ(tools->GetElementTypeKeys(stale()), 0);
+    EXPECT_EQ(KeySet(keys), (std::set<int32_t>{kShelf, kBanner}));
+    ASSERT_EQ(toys->GetElementTypeKeys(stale()), 0);
+    EXPECT_EQ(KeySet(keys), (std::set<int32_t>{kToyBox}));
+    ASSERT_EQ(tools->GetArticleTypeKeys(stale()), 0);
+    EXPECT_EQ(keys.GetCount(), 11);
+    ASSERT_EQ(tools->GetAttributeTypeKeys(stale()), 0);
+    EXPECT_EQ(KeySet(keys), (std::set<int32_t>{kWeight, kColour, kBrand}));
+}
+
 TEST_F(CatalogTypeMgrTest, ArticleTypesWithCodesAreOrderedByTheirCodes) {
     ASSERT_EQ(types->LoadCatalogType(ktyKeyObj(kTools), 0), 0) << log.All();
     struct Case {

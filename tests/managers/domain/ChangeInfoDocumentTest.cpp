@@ -29,9 +29,8 @@ constexpr int32_t kDocument = 1000, kOpenVariant = 101, kOtherVariant = 100, kOp
 class DocumentElements : public domaindoubles::Double<IElementMgr> {
 public:
     using Double::Double;
-    int32_t SelectDocumentElements(const ZTObject &document, ZTObjArr &keys) override {
-        const auto *file = dynamic_cast<const dvfKeyObj *>(&document);
-        asked.push_back(file ? file->dvfkeyi : -1);
+    int32_t SelectDocumentElements(const dvfKeyObj &document, ZTObjArr &keys) override {
+        asked.push_back(document.dvfkeyi);
         keys.Reset(0);
         for (int32_t element : elements)
             keys.Add(proKeyObj(element, kVariant));

@@ -349,9 +349,8 @@ TEST_F(DocumentSaveChainWeb, TheServerWritesTheChangesAndTheCachesTakeItsAnswer)
                           0),
               0u)
         << calls;
-    // The stand-in server writes the rows as they came (it stamps no versions), and the caches
-    // take its answer.
-    ExpectSaved("web", 1);
+    // The server stamps the versions as the own save does, and the caches take its answer.
+    ExpectSaved("web", 2);
 
     // A removed value travels as its key and comes back readable.
     ChangeDocument(u"again");
@@ -363,6 +362,9 @@ TEST_F(DocumentSaveChainWeb, TheServerWritesTheChangesAndTheCachesTakeItsAnswer)
     ASSERT_NE(taste, nullptr);
     EXPECT_EQ(taste->GetState(), 1);
     EXPECT_EQ(demosession::S(taste->GetValue()), "ripe again");
+    // The second save went over the version the first one answered.
+    EXPECT_EQ(Row("SELECT probezc || '|' || provnrs FROM pro WHERE prokeyi = 11700500 AND prokavkeyi = 9700001"),
+              "Chain apples again|3");
 
     // Nothing to save: the server is not called.
     server.Control("soap clear");

@@ -124,7 +124,7 @@ public:
 class UpdatingElements : public ElementMgrImpl {
 public:
     using ElementMgrImpl::ElementMgrImpl;
-    int32_t UpdateElement(const proData &row, void *) override {
+    int32_t UpdateElement(const proData &row, int32_t, ZTObjArr &) override {
         Element *element = FindElement(proKeyObj(row.prokeyi, row.prokavkeyi), 1);
         if (!element)
             return VESKNGERR_DOK_NOTFOUND;

@@ -5,9 +5,11 @@
 #include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dpgData.h"
+#include "datamodel/proData.h"
 #include "db/ZTDataSet2ArrStruct.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
 #include "managers/objects/ClientDokMgr.h"
+#include "managers/objects/ClientProMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Settings.h"
 #include "services/soap/WebServiceRegistration.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -73,6 +76,16 @@ protected:
         ASSERT_EQ(deleted.Add(dpgKeyObj(kSaved, kSouth, 0)), 0);
     }
 
+    // The time in the form the database keeps dates, UTC.
+    static std::string NowText() {
+        const std::time_t t = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&t, &utc);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+        return text;
+    }
+
     std::string Calls() {
         const std::string calls = server.Control("soap calls");
         server.Control("soap clear");
@@ -94,6 +107,7 @@ TEST_P(DocumentWebSaveCompressed, ChangeSetReachesTheDatabaseAndComesBackAsSaved
     ASSERT_EQ(sent.list2.CopyFrom(changed), 0);
     ASSERT_EQ(sent.list3.CopyFrom(deleted), 0);
     Calls();
+    const std::string before = NowText();
 
     ASSERT_EQ(manager->SaveDocumentThroughWebService(dokKeyObj(kSaved, kNorth), added, changed, deleted), 0)
         << log.All();
@@ -106,14 +120,26 @@ TEST_P(DocumentWebSaveCompressed, ChangeSetReachesTheDatabaseAndComesBackAsSaved
               0u)
         << calls;
     EXPECT_EQ(std::count(calls.begin(), calls.end(), '\n'), 1) << calls;
-    // The answer replaced the lists with equal rows.
+    // The answer replaced the lists with the rows as saved: the document row one version up
+    // and dated by the save, everything else as sent.
+    ASSERT_EQ(changed.GetCount(), 1);
+    const auto &saved = static_cast<const dokData &>(*changed.GetAt(0));
+    auto &expected = static_cast<dokData &>(*sent.list2.GetAt(0));
+    EXPECT_EQ(saved.doksnli, 6);
+    EXPECT_EQ(saved.dokvnrs, expected.dokvnrs + 1);
+    EXPECT_NE(saved.dokdlad.Compare(expected.dokdlad), 0);
+    ++expected.dokvnrs;
+    expected.dokdlad = saved.dokdlad;
     ZTDataSet2ArrStruct answered;
     ASSERT_EQ(answered.list1.CopyFrom(added), 0);
     ASSERT_EQ(answered.list2.CopyFrom(changed), 0);
     ASSERT_EQ(answered.list3.CopyFrom(deleted), 0);
     EXPECT_TRUE(answered.IsEqual(sent));
-    ASSERT_EQ(changed.GetCount(), 1);
-    EXPECT_EQ(static_cast<const dokData *>(changed.GetAt(0))->doksnli, 6);
+    // The database holds the same version and date.
+    EXPECT_EQ(Stored(kNorth).dokvnrs, saved.dokvnrs);
+    const std::string dated = Text("SELECT dokdlad FROM dok WHERE dokkeyi = 11300100 AND dokkavkeyi = 9700001");
+    EXPECT_GE(dated, before);
+    EXPECT_LE(dated, NowText());
 
     // What the database holds now: the page added and deleted, the row changed and nothing
     // else of it lost; the south row untouched.
@@ -182,5 +208,36 @@ INSTANTIATE_TEST_SUITE_P(
                       // The answer's attachment arrives cut: the server saved, the lists stay.
                       Failure{"AnswerUnreadable", "soap cut-attachment", false, kSaved, 0, true}),
     [](const ::testing::TestParamInfo<Failure> &info) { return std::string(info.param.name); });
+
+// An element row is saved over the version it was read in and comes back one version up; the
+// same row sent again, now stale, is refused and writes nothing.
+TEST_F(DocumentWebSave, ElementsAreSavedOverTheVersionTheyWereReadIn) {
+    constexpr int32_t kApples = 11700500;
+    proData read;
+    ASSERT_EQ(ClientProMgr(model).LoadByKey(proKeyObj(kApples, kNorth), read), 0) << log.All();
+    const int16_t version = read.provnrs;
+    const std::string before = NowText();
+    const auto save = [&](const char *name, ZTObjArr &changed) {
+        proData row = read;
+        row.probezc = demosession::W(name);
+        changed.Reset(0);
+        EXPECT_EQ(changed.Add(row), 0);
+        ZTObjArr added, deleted;
+        return manager->SaveDocumentThroughWebService(dokKeyObj(kSaved, kNorth), added, changed, deleted);
+    };
+    ZTObjArr changed;
+    ASSERT_EQ(save("Apples, first save", changed), 0) << log.All();
+    ASSERT_EQ(changed.GetCount(), 1);
+    EXPECT_EQ(static_cast<const proData &>(*changed.GetAt(0)).provnrs, version + 1);
+    EXPECT_EQ(Text("SELECT probezc || '/' || provnrs FROM pro WHERE prokeyi = 11700500 AND prokavkeyi = 9700001"),
+              "Apples, first save/" + std::to_string(version + 1));
+    EXPECT_GE(Text("SELECT prodlad FROM pro WHERE prokeyi = 11700500 AND prokavkeyi = 9700001"), before);
+
+    EXPECT_NE(save("Apples, stale save", changed), 0);
+    ASSERT_EQ(changed.GetCount(), 1);
+    EXPECT_EQ(static_cast<const proData &>(*changed.GetAt(0)).provnrs, version);
+    EXPECT_EQ(Text("SELECT probezc || '/' || provnrs FROM pro WHERE prokeyi = 11700500 AND prokavkeyi = 9700001"),
+              "Apples, first save/" + std::to_string(version + 1));
+}
 
 } // namespace document_web_save_test

@@ -72,7 +72,7 @@ public:
 class RecordingElements : public ElementMgrImpl {
 public:
     using ElementMgrImpl::ElementMgrImpl;
-    int32_t UpdateElement(const proData &row, void *) override {
+    int32_t UpdateElement(const proData &row, int32_t, ZTObjArr &) override {
         updates.push_back(std::to_string(row.prokeyi) + ":" + std::to_string(row.prorafkeyi));
         return 0;
     }

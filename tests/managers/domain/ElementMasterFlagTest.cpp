@@ -86,6 +86,7 @@ protected:
     }
 
     InheritanceMgr *inheritance = nullptr;
+    ZTObjArr ignored; // scopes of calls that collect none
 };
 
 TEST_F(ElementMasterFlagTest, ClearingTheFlagOfAMasterFailsOnlyWithInheritanceOn) {
@@ -117,11 +118,11 @@ TEST_F(ElementMasterFlagTest, AChangedMasterStaysMasterAmongItsCachedVariants) {
     // Without the switch nothing is handed on.
     SwitchInheritance("0");
     inheritance->masters.insert({kSet, kBase});
-    ASSERT_EQ(elements.UpdateElement(Changed(u"True"), nullptr), 0);
+    ASSERT_EQ(elements.UpdateElement(Changed(u"True"), 0, ignored), 0);
     EXPECT_TRUE(inheritance->handOvers.empty());
 
     SwitchInheritance("1");
-    ASSERT_EQ(elements.UpdateElement(Changed(u"True"), nullptr), 0);
+    ASSERT_EQ(elements.UpdateElement(Changed(u"True"), 0, ignored), 0);
     ASSERT_EQ(inheritance->handOvers.size(), 1u);
     const std::vector<std::pair<int32_t, int32_t>> expected = {{kSet, kBase}, {kSet, kNorth}};
     std::vector<std::pair<int32_t, int32_t>> variants = inheritance->handOvers[0].variants;
@@ -131,7 +132,7 @@ TEST_F(ElementMasterFlagTest, AChangedMasterStaysMasterAmongItsCachedVariants) {
 
     // An element that is no master is left alone.
     inheritance->masters.clear();
-    ASSERT_EQ(elements.UpdateElement(Changed(u"True"), nullptr), 0);
+    ASSERT_EQ(elements.UpdateElement(Changed(u"True"), 0, ignored), 0);
     EXPECT_EQ(inheritance->handOvers.size(), 1u);
 }
 

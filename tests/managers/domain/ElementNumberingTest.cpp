@@ -305,14 +305,14 @@ TEST_F(ElementNumberingTest, LinkPagesOfThePaginationAndVariant) {
                 ASSERT_EQ(links->held.back()->AddOccurrence(info), 0);
             }
     }
-    ZTObjArr pages;
-    ZTObjArr others;
-    ASSERT_EQ(ClientElementMgr(factory).GetElementLinks(pavKeyObj(400), proKeyObj(kA, kBase), pages, others), 0);
+    ZTKeyArr pages;
+    ZTKeyArr others;
+    ASSERT_EQ(ClientElementMgr(factory).GetElementLinks(400, proKeyObj(kA, kBase), pages, others), 0);
     std::vector<int32_t> paginated, other;
     for (int32_t i = 0; i < pages.GetCount(); ++i)
-        paginated.push_back(SqlFirstKey(pages.GetAt(i)));
+        paginated.push_back(pages.GetAt(i));
     for (int32_t i = 0; i < others.GetCount(); ++i)
-        other.push_back(SqlFirstKey(others.GetAt(i)));
+        other.push_back(others.GetAt(i));
     EXPECT_EQ(paginated, (std::vector<int32_t>{3, 5}));
     EXPECT_EQ(other, (std::vector<int32_t>{9}));
 
@@ -322,7 +322,7 @@ TEST_F(ElementNumberingTest, LinkPagesOfThePaginationAndVariant) {
     EXPECT_EQ(demosession::S(text), "3,5(9)");
 
     // A pagination without entries gives nothing.
-    ASSERT_EQ(ClientElementMgr(factory).GetElementLinks(pavKeyObj(402), proKeyObj(kA, kBase), pages, others), 0);
+    ASSERT_EQ(ClientElementMgr(factory).GetElementLinks(402, proKeyObj(kA, kBase), pages, others), 0);
     EXPECT_EQ(pages.GetCount() + others.GetCount(), 0);
 }
 

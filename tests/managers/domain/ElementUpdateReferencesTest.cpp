@@ -47,7 +47,7 @@ TEST_F(ElementUpdateReferencesTest, TheReferenceGroupTakesTheChangeOnlyWhenScope
         row.prosnei = 8;
         row.prosnli = 8;
         ZTObjArr scopes;
-        ASSERT_EQ(ClientElementMgr(factory).UpdateElement(row, c.collect ? &scopes : nullptr), 0) << log.All();
+        ASSERT_EQ(ClientElementMgr(factory).UpdateElement(row, c.collect ? 1 : 0, scopes), 0) << log.All();
         EXPECT_EQ(impl->FindElement(proKeyObj(kFence, kWorking), 0)->GetData().prosnei, 8);
         EXPECT_EQ(References(), c.references);
         ASSERT_EQ(impl->UnloadElement(proKeyObj(kFence, kWorking)), 0);

@@ -63,6 +63,7 @@ protected:
         return row;
     }
 
+    ZTObjArr ignored; // scopes of calls that collect none
 };
 
 TEST_F(ElementUpdateTest, KindTwoSpreadsSharedColumnsOnly) {
@@ -74,7 +75,7 @@ TEST_F(ElementUpdateTest, KindTwoSpreadsSharedColumnsOnly) {
     changed.probezc = ZTWString(u"changed name");
 
     ZTObjArr scopes;
-    ASSERT_EQ(ClientElementMgr(factory).UpdateElement(changed, &scopes), 0);
+    ASSERT_EQ(ClientElementMgr(factory).UpdateElement(changed, 1, scopes), 0);
 
     EXPECT_EQ(Cached(kBase)->GetData().prosnei, changed.prosnei);
     EXPECT_TRUE(Cached(kBase)->GetData().probezc == ZTWString(u"changed name"));
@@ -99,7 +100,7 @@ TEST_F(ElementUpdateTest, OtherKindsAndUnsharedChangesStayInTheirVariant) {
         const int32_t southPage = Cached(kSouth)->GetData().prosnei;
         proData changed = CopyOf(kBase);
         changed.prosnei = southPage + 5;
-        ASSERT_EQ(ClientElementMgr(factory).UpdateElement(changed, nullptr), 0);
+        ASSERT_EQ(ClientElementMgr(factory).UpdateElement(changed, 0, ignored), 0);
         EXPECT_EQ(Cached(kBase)->GetData().prosnei, southPage + 5);
         EXPECT_EQ(Cached(kSouth)->GetData().prosnei, southPage);
         EXPECT_EQ(Cached(kSouth)->GetState(), 1);
@@ -112,12 +113,12 @@ TEST_F(ElementUpdateTest, LineBreakFormsAreNoChange) {
     RegisterBoth(2);
     proData stored = CopyOf(kBase);
     stored.probezc = ZTWString(u"first\r\nsecond");
-    ASSERT_EQ(ClientElementMgr(factory).UpdateElement(stored, nullptr), 0);
+    ASSERT_EQ(ClientElementMgr(factory).UpdateElement(stored, 0, ignored), 0);
 
     proData same = CopyOf(kBase);
     same.probezc = ZTWString(u"first\nsecond");
     ZTObjArr scopes;
-    ASSERT_EQ(ClientElementMgr(factory).UpdateElement(same, &scopes), 0);
+    ASSERT_EQ(ClientElementMgr(factory).UpdateElement(same, 1, scopes), 0);
     EXPECT_EQ(scopes.GetCount(), 0);
 }
 
@@ -125,7 +126,7 @@ TEST_F(ElementUpdateTest, UncachedElementIsRefusedAndRasterClearWorks) {
     proData row;
     row.prokeyi = kElement;
     row.prokavkeyi = kBase;
-    EXPECT_EQ(ClientElementMgr(factory).UpdateElement(row, nullptr), VESKNGERR_PRO_NOTFOUND);
+    EXPECT_EQ(ClientElementMgr(factory).UpdateElement(row, 0, ignored), VESKNGERR_PRO_NOTFOUND);
 
     // The loaders clear the raster field through the element, which lands here.
     RegisterBoth(2);
@@ -181,7 +182,7 @@ TEST_F(ElementTypeScopeUpdateTest, ATypedElementSharesTheColumnsItsTypeSharesByC
     const proData north = Cached(kCreationNorth)->GetData();
     const proData changed = Changed();
     ZTObjArr scopes;
-    ASSERT_EQ(ClientElementMgr(factory).UpdateElement(changed, &scopes), 0) << log.All();
+    ASSERT_EQ(ClientElementMgr(factory).UpdateElement(changed, 1, scopes), 0) << log.All();
 
     EXPECT_EQ(Cached(kCreationBase)->GetData().pronums, 7);
     EXPECT_EQ(Cached(kCreationNorth)->GetData().prosnei, changed.prosnei);
@@ -197,7 +198,7 @@ TEST_F(ElementTypeScopeUpdateTest, AnElementTypeWithoutScopeRefusesTheChangeAndC
     const proData base = Cached(kCreationBase)->GetData();
     const proData north = Cached(kCreationNorth)->GetData();
     ZTObjArr scopes;
-    EXPECT_EQ(ClientElementMgr(factory).UpdateElement(Changed(), &scopes), VESKNGERR_ETY_NOTFOUND);
+    EXPECT_EQ(ClientElementMgr(factory).UpdateElement(Changed(), 1, scopes), VESKNGERR_ETY_NOTFOUND);
     EXPECT_EQ(scopes.GetCount(), 0);
     for (int32_t variant : {kCreationBase, kCreationNorth}) {
         SCOPED_TRACE(variant);

@@ -250,6 +250,68 @@ TEST_F(ElementWebServices, CopyWritesTheServersRowsAndSendsEveryParameterInOrder
                               "copyMode=3,resetWP=true,move=false,targetdokkeyi=13700100,elementClearFields=1)"}));
 }
 
+// The copy options reach what the server writes: components and prices go along only when asked,
+// new element keys give the components new keys too, and unplaced copies stand on no page.
+TEST_F(ElementWebServices, CopyTakesComponentsAndPricesAlongAsAsked) {
+    Sql("UPDATE kom SET komplas = 1 WHERE komkeyi = 13700303");
+    Sql("INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (13700203, 13700013, 13700401, 2)");
+    enum { kNewKeys = 0, kComponents = 1, kPrices = 4, kUnplace = 9 };
+    struct Case {
+        const char *name;
+        std::vector<int> set;
+        int32_t target;
+        const char *components; // key offset from the source, komplas and komdokkeyi of the copies
+        const char *prices;
+    };
+    const Case cases[] = {
+        {"nothing along", {}, kEast, "", "0"},
+        {"components placed", {kComponents}, kEast, "0/1/13700100", "0"},
+        {"components unplaced with prices", {kComponents, kUnplace, kPrices}, kEast, "0/0/0", "1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int32_t flags[CopyElementProcedure::kFlagCount] = {};
+        for (int f : c.set)
+            flags[f] = 1;
+        ZTObjArr rows;
+        ASSERT_EQ(impl->CopyElementRemote(kTable, kSouth, Keys({c.target}), flags, 0, 0, 0, 0, rows, ZTKeyArr()), 0)
+            << log.All();
+        const std::string target = std::to_string(c.target);
+        EXPECT_EQ(Count("SELECT IFNULL(group_concat((komkeyi - 13700303) || '/' || komplas || '/' || komdokkeyi), '') "
+                        "FROM kom WHERE komprokeyi = 13700203 AND komkavkeyi = " + target),
+                  c.components);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM pez WHERE pezprokeyi = 13700203 AND pezkavkeyi = " + target), c.prices);
+        // The answer holds the copied component after the element.
+        Lines expected = {"pro 13700203/" + target + " Table pine"};
+        if (*c.components)
+            expected.push_back("kom 13700303/" + target + " pro 13700203");
+        EXPECT_EQ(Describe(rows), expected);
+        Sql("DELETE FROM pro WHERE prokeyi = 13700203 AND prokavkeyi = " + target);
+        Sql("DELETE FROM kom WHERE komprokeyi = 13700203 AND komkavkeyi = " + target);
+        Sql("DELETE FROM pez WHERE pezprokeyi = 13700203 AND pezkavkeyi = " + target);
+    }
+
+    // New element keys: the component follows under a key of its own; a move takes the source's
+    // element, component and prices away.
+    const int32_t flags[CopyElementProcedure::kFlagCount] = {1, 1, 0, 0, 1, 0, 0, 0, 0, 0};
+    ZTObjArr rows;
+    ASSERT_EQ(impl->CopyElementRemote(kTable, kSouth, Keys({kEast}), flags, 0, 0, 1, 0, rows, ZTKeyArr()), 0)
+        << log.All();
+    const Lines described = Describe(rows);
+    ASSERT_EQ(described.size(), 2u);
+    const auto *copy = dynamic_cast<const proData *>(rows.GetAt(0));
+    const auto *component = dynamic_cast<const komData *>(rows.GetAt(1));
+    ASSERT_TRUE(copy && component);
+    EXPECT_NE(copy->prokeyi, kTable);
+    EXPECT_EQ(component->komprokeyi, copy->prokeyi);
+    EXPECT_GT(component->komkeyi, 13700303);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM kom WHERE komkeyi = " + std::to_string(component->komkeyi)), "1");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM pro WHERE prokeyi = 13700203 AND prokavkeyi = 13700013"), "0");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM kom WHERE komprokeyi = 13700203 AND komkavkeyi = 13700013"), "0");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM pez WHERE pezprokeyi = 13700203 AND pezkavkeyi = 13700013"), "0");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM pez WHERE pezprokeyi = " + std::to_string(copy->prokeyi)), "1");
+}
+
 TEST_F(ElementWebServices, MoveTakesTheSourceRowAwayAndRefusedCopiesKeepTheCallersRows) {
     ZTObjArr rows;
     ASSERT_EQ(impl->CopyElementRemote(kChair, kNorth, Keys({kSouth, kEast}), nullptr, 0, 0, 1, 0, rows, ZTKeyArr()),

@@ -10,6 +10,7 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bozData.h"
+#include "datamodel/dvfData.h"
 #include "datamodel/gkoData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
@@ -136,9 +137,9 @@ public:
         const int32_t state = found->second->GetState();
         return includeDeleted || (state != 4 && state != 5) ? found->second : nullptr;
     }
-    int32_t SelectDocumentElements(const ZTObject &document, ZTObjArr &keys) override {
+    int32_t SelectDocumentElements(const dvfKeyObj &document, ZTObjArr &keys) override {
         keys.Reset(0);
-        for (const auto &[element, variant] : documentElements[SqlFirstKey(&document)])
+        for (const auto &[element, variant] : documentElements[document.dvfkeyi])
             keys.Add(proKeyObj(element, variant));
         return 0;
     }
@@ -151,22 +152,22 @@ public:
             rc = variants.Add(kavKeyObj(static_cast<const proKeyObj *>(keys.GetAt(i))->prokavkeyi));
         return rc;
     }
-    int32_t UpdateElement(const proData &row, void *context) override {
+    int32_t UpdateElement(const proData &row, int32_t collect, ZTObjArr &scopes) override {
         updates.push_back(row.probezc);
-        lastContext = context;
+        lastContext = collect ? &scopes : nullptr;
         return updateError;
     }
     int32_t GetElementDocuments(const proKeyObj &, ZTObjArr &documents) override {
         documents.Reset(0);
         return 0;
     }
-    int32_t GetElementLinks(const ZTObject &, const proKeyObj &, ZTObjArr &first, ZTObjArr &second) override {
-        first.Reset(0);
-        second.Reset(0);
+    int32_t GetElementLinks(int32_t, const proKeyObj &, ZTKeyArr &first, ZTKeyArr &second) override {
+        first.FreeBlock();
+        second.FreeBlock();
         for (int32_t key : firstLinks)
-            first.Add(proKeyObj(key, 0));
+            first.Add(key);
         for (int32_t key : secondLinks)
-            second.Add(proKeyObj(key, 0));
+            second.Add(key);
         return 0;
     }
     int32_t GetSubElements(const proKeyObj &key, int32_t, ZTObjArr &keys) override {

@@ -165,7 +165,7 @@ TEST_F(ElementTest, NameRasterFieldAndFreeFieldsGoToTheElementManager) {
     EXPECT_EQ(written, 0);
     EXPECT_TRUE(doubles->elements->updates.empty());
 
-    int context = 0;
+    ZTObjArr context;
     EXPECT_EQ(roses.SetName(W("Red roses"), &context, &written), 0);
     EXPECT_EQ(written, 1);
     ASSERT_EQ(doubles->elements->updates.size(), 1u);

@@ -1,5 +1,6 @@
 // The token table of placeholder texts and cutting texts into literal parts and tokens.
 #include "managers/objects/ZTPlaceholders.h"
+#include "tests/managers/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,41 @@ TEST(PlaceholderTokens, TableHoldsEveryNumberOnce) {
     EXPECT_EQ(ZTPlaceholders::GetTextId(26), (5 << 16) | 58);
     EXPECT_EQ(ZTPlaceholders::GetTextId(108), (5 << 16) | 329);
     EXPECT_EQ(ZTPlaceholders::GetTextId(129), 0);
+}
+
+// Every token but the one without text is described by a shipped text; the numbered ones carry
+// their field's number.
+TEST(PlaceholderTokens, EveryTokenHasItsShippedDescription) {
+    shippedtexts::ShippedMessages texts(3); // English
+    ASSERT_EQ(texts.loaded, 0);
+    const auto described = [&](int32_t number) {
+        ZTWString text;
+        const int32_t rc = texts.GetText(ZTPlaceholders::GetTextId(number), text);
+        return rc == 0 ? U(text) : u"<missing>";
+    };
+    for (int32_t number = 0; number < ZTPlaceholders::kTokenCount; ++number) {
+        if (number != 78)
+            EXPECT_FALSE(described(number) == u"<missing>" || described(number).empty()) << number;
+    }
+    const std::pair<int32_t, const char16_t *> known[] = {
+        {0, u"Name of project"},         {25, u"Document field 1"},        {34, u"Document field 10"},
+        {35, u"Project field 1"},        {45, u"Project variant field 1"}, {54, u"Project variant field 10"},
+        {55, u"Element field 1"},        {64, u"Element field 10"},        {67, u"Article field 1"},
+        {76, u"Article field 10"},       {77, u"Article attribute %s"},    {81, u"Price field 1"},
+        {90, u"Price field 10"},         {108, u"Section"},                {127, u"Last User"},
+        {128, u"Variant group"},
+    };
+    for (const auto &[number, text] : known)
+        EXPECT_EQ(described(number), text) << number;
+    // Each range counts up with its tokens.
+    for (int32_t k = 0; k < 10; ++k) {
+        const std::u16string n = k == 9 ? u"10" : std::u16string(1, char16_t(u'1' + k));
+        EXPECT_EQ(described(25 + k), u"Document field " + n);
+        EXPECT_EQ(described(35 + k), u"Project field " + n);
+        EXPECT_EQ(described(55 + k), u"Element field " + n);
+        EXPECT_EQ(described(67 + k), u"Article field " + n);
+        EXPECT_EQ(described(81 + k), u"Price field " + n);
+    }
 }
 
 TEST(PlaceholderTokens, FindIsCaseSensitive) {
