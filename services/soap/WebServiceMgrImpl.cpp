@@ -16,6 +16,7 @@
 #include "platform/sys/Settings.h"
 #include "services/soap/ZTSoapClient.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -143,6 +144,22 @@ ZTString WebServiceMgrImpl::GetServiceNamespace(const ZTString &serviceName) {
     return ZTString(psys::GetSetting("WS_NAMESPACE", "http://services.vesk/xsd").c_str());
 }
 
+// A value percent-encoded for the query: an "&" or "=" in a password must not start another field.
+static std::string QueryValue(const std::string &value) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : value) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
 int32_t WebServiceMgrImpl::LoadServiceList() {
     m_services.Clear();
     ZTConfigServerAddress parts;
@@ -152,9 +169,9 @@ int32_t WebServiceMgrImpl::LoadServiceList() {
     // The query carries the password in the clear: only over https (or to loopback when allowed).
     if (!ZTSoapClient::MayCarryCredentials(m_configServer))
         return 0x700CA;
-    const std::string query = "/?cmd=wslist&user=" + Narrow(m_context->GetUserName()) +
-                              "&password=" + Narrow(m_context->GetPassword()) +
-                              "&config=" + Narrow(m_context->GetConfigName());
+    const std::string query = "/?cmd=wslist&user=" + QueryValue(Narrow(m_context->GetUserName())) +
+                              "&password=" + QueryValue(Narrow(m_context->GetPassword())) +
+                              "&config=" + QueryValue(Narrow(m_context->GetConfigName()));
     std::string body;
     int32_t rc = Fetch(m_configServer, 1, query, body);
     if (rc == 1)

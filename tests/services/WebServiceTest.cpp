@@ -86,7 +86,7 @@ protected:
         std::filesystem::create_directories(folder.Local("store"));
         ASSERT_TRUE(server.Start(folder.Path(),
                                  {"--store", folder.Local("store"), "--soap-ns", kNs, "--soap-login",
-                                  Scrambled("editor") + ":" + Scrambled("pw-1"), "--config-user", "editor:pw-1",
+                                  Scrambled("editor") + ":" + Scrambled("pw-1"), "--config-user", "editor:pw-1", "--config-user", "a&b:p&w=1+%",
                                   "--ws-entry", "22=http://workflow.test/wf"},
                                  {{"VESK_CIPHER_KEY", servicestest::kTestKey}}));
         configServer = "http://127.0.0.1:" + std::to_string(server.port);
@@ -165,6 +165,25 @@ TEST_F(WebService, DirectoryTakesTheListThenTheBaseAddresses) {
     WebServiceMgrImpl guarded(&login);
     guarded.SetConfigServerURL(ZTString(configServer.c_str()));
     EXPECT_EQ(guarded.LoadServiceList(), 0x700CA);
+}
+
+TEST_F(WebService, TheListQueryCarriesLoginTextsAsValues) {
+    // Texts with "&", "=", "+" and "%" arrive as they were typed.
+    LoginData odd;
+    odd.user = u"a&b";
+    odd.password = u"p&w=1+%";
+    WebServiceMgrImpl listed(&odd);
+    listed.SetConfigServerURL(ZTString(configServer.c_str()));
+    EXPECT_EQ(S(listed.GetServiceURL(22)), "http://workflow.test/wf");
+
+    // A wrong password cannot bring a right one along as a field of its own.
+    LoginData steered;
+    steered.password = u"wrong&password=pw-1";
+    steered.central = "http://central.test/base";
+    WebServiceMgrImpl refused(&steered);
+    refused.SetConfigServerURL(ZTString(configServer.c_str()));
+    EXPECT_EQ(S(refused.GetServiceURL(19)), "http://central.test/base/WebPreviewService");
+    EXPECT_NE(S(refused.GetServiceURL(22)), "http://workflow.test/wf");
 }
 
 TEST_F(WebService, SessionLogsInSetsTheLocaleAndReRunsAfterALostSession) {
