@@ -60,7 +60,7 @@ TEST_P(DemoAcceptanceTest, LogInReadTheConfigurationFindManagersAndLoadRows) {
     // Rows through proxies.
     ZTObjArr rows;
     EXPECT_EQ(ClientCnfMgr(factory).LoadAllEntries(rows), 0);
-    ASSERT_EQ(rows.GetCount(), 16);
+    ASSERT_EQ(std::to_string(rows.GetCount()), Text("SELECT COUNT(*) FROM cnf"));
     EXPECT_EQ(rows.GetAt(0)->GetClassId(), cnfData::kClassId);
     EXPECT_EQ(S(static_cast<const cnfData *>(rows.GetAt(0))->cnfnamc), "PRINT");
     proData element;

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,13 @@ TEST_F(UsersAndCatchwordManagersTest, UsersWorkgroupsAndEntries) {
     ClientAgrMgr groups(factory);
     LBArray2 names;
     ASSERT_EQ(groups.KeyNameList(names), 0);
-    EXPECT_EQ(names.GetCount(), 2);
+    // Every workgroup, the demo's layout and text teams among them.
+    EXPECT_EQ(std::to_string(names.GetCount()), Text("SELECT COUNT(*) FROM agr"));
+    std::vector<std::string> listed;
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        listed.push_back(S(*names.GetTextAt(i)));
+    for (const char *team : {"Layout team", "Text team"})
+        EXPECT_NE(std::find(listed.begin(), listed.end(), team), listed.end()) << team;
 
     ClientChaMgr entries(factory);
     ASSERT_EQ(entries.LoadByObject(katKeyObj(10), rows), 0);
