@@ -43,7 +43,7 @@ TEST_F(UsersAndCatchwordManagersTest, UsersWorkgroupsAndEntries) {
     ClientBnuMgr users(factory);
     ZTObjArr rows;
     ASSERT_EQ(users.LoadAll(rows), 0) << log.All();
-    ASSERT_GE(rows.GetCount(), 5);
+    ASSERT_EQ(std::to_string(rows.GetCount()), Text("SELECT COUNT(*) FROM bnu"));
     for (int32_t i = 1; i < rows.GetCount(); ++i)
         EXPECT_LT(S(static_cast<const bnuData *>(rows.GetAt(i - 1))->bnunamc),
                   S(static_cast<const bnuData *>(rows.GetAt(i))->bnunamc));
