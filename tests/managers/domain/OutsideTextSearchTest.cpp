@@ -13,6 +13,7 @@
 #include "managers/impl/MetadataSearchCriterium.h"
 #include "managers/impl/ZTSearchParamList.h"
 #include "managers/objects/DataBaseMgr.h"
+#include "managers/objects/DunkaLogo.h"
 #include "managers/objects/MediaMetadataMgr.h"
 #include "managers/registry/TextCriterion.h"
 #include "managers/sql/SimpleBldMgr.h"
