@@ -4,6 +4,7 @@
 #include "managers/impl/MediaMetadataMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTSqlLikeText.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/bldData.h"
 #include "datamodel/btyData.h"
@@ -36,6 +37,12 @@ const char *OperatorOf(int32_t kind) {
     }
 }
 
+// The kinds compared with LIKE, whose bound value is a pattern.
+bool IsPatternKind(int32_t kind) {
+    return kind == MetadataSearchCriterium::kContains || kind == MetadataSearchCriterium::kBeginsWith ||
+           kind == MetadataSearchCriterium::kEndsWith;
+}
+
 // The condition of criterion j, empty when its kind compares nothing.
 std::string ConditionOf(const MetadataSearchCriterium &criterium, int32_t j, const ZTString &upper) {
     const std::string op = OperatorOf(criterium.GetOperator());
@@ -45,14 +52,17 @@ std::string ConditionOf(const MetadataSearchCriterium &criterium, int32_t j, con
     const std::string function = criterium.GetIgnoreCase() ? std::string(upper.GetText()) : std::string();
     return " AND EXISTS ( SELECT 1 FROM mmd " + alias + " WHERE " + alias + ".mmdbldkeyi = bldkeyi AND " + alias +
            ".mmdtagc LIKE :" + std::to_string(2 * j + 2) + " AND " + function + "(" + alias + ".mmdvalc) " + op + " :" +
-           std::to_string(2 * j + 1) + " )";
+           std::to_string(2 * j + 1) + (IsPatternKind(criterium.GetOperator()) ? kZTSqlLikeEscape : "") + " )";
 }
 
-// The value as compared: upper-cased when asked, with the wildcards of its kind.
+// The value as compared: upper-cased when asked, with the wildcards of its kind. The user's own
+// "%" and "_" match themselves: the kind says where the wildcards go.
 ZTWString BoundValueOf(const MetadataSearchCriterium &criterium) {
     ZTWString value = criterium.GetValue().Mid(0, kMaxBoundText);
     if (criterium.GetIgnoreCase())
         value = value.Upper();
+    if (IsPatternKind(criterium.GetOperator()))
+        value = ZTSqlEscapeLike(value);
     switch (criterium.GetOperator()) {
     case MetadataSearchCriterium::kContains:
         return ZTWString(u"%") + value + ZTWString(u"%");

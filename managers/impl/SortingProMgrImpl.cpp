@@ -104,12 +104,6 @@ constexpr const char *kVisibility =
     "( obz2.obzbnunamc = '%USER%'  OR EXISTS ( SELECT 1 FROM baz baz2 WHERE baz2.bazagrkeyi = obz2.obzagrkeyi AND "
     "baz2.bazbnunamc = '%USER%' ) ) ) )";
 
-void ReplaceFirst(std::string &text, const std::string &marker, const std::string &by) {
-    const size_t at = text.find(marker);
-    if (at != std::string::npos)
-        text.replace(at, marker.size(), by);
-}
-
 void AppendAnd(std::string &target, const std::string &condition) {
     if (condition.empty())
         return;
@@ -296,14 +290,17 @@ std::string SortingProMgrImpl::BuildCriteriaCondition(const ZTSearchParamList &c
             op = OperatorText(p);
             return op ? op : "";
         };
-        // The free fields: the text or date condition on the column, the field number put in.
+        // The free fields: the text or date condition on the column with the field number put
+        // in. The number goes into the column before the value joins it, so that a value
+        // holding the marker stays as the user wrote it.
         auto freeField = [&](const char *pattern, int32_t field) {
+            std::string column = pattern;
+            SqlReplaceAll(column, kFieldMarker, std::to_string(field));
             const int32_t type = p.GetValue().GetType();
             if (type >= ZTCritValue::TypeDouble && type <= ZTCritValue::TypeText)
-                BuildTextCondition(p, pattern, cond);
+                BuildTextCondition(p, column, cond);
             else if (type == ZTCritValue::TypeDate)
-                BuildDateCondition(p, pattern, cond);
-            SqlReplaceAll(cond, kFieldMarker, std::to_string(field));
+                BuildDateCondition(p, column, cond);
         };
         auto restrictType = [&]() {
             if (projectType != 0 && !cond.empty())
@@ -461,9 +458,6 @@ std::string SortingProMgrImpl::BuildCriteriaCondition(const ZTSearchParamList &c
 
     std::string result = elementPart;
     if (!joinedPart.empty()) {
-        if (!result.empty())
-            result += " AND ";
-        result += " EXISTS(SELECT 1 FROM %EXTRATABLES% WHERE %EXTRAWHERES%) ";
         std::string from;
         std::string where = joinedPart;
         for (const JoinText &j : joins) {
@@ -473,8 +467,11 @@ std::string SortingProMgrImpl::BuildCriteriaCondition(const ZTSearchParamList &c
             where += " AND ";
             where += j.link;
         }
-        ReplaceFirst(result, "%EXTRATABLES%", from);
-        ReplaceFirst(result, "%EXTRAWHERES%", where);
+        // Put together rather than put in place of markers: the element part before it holds
+        // the user's values, and a marker's text among them must stay part of the value.
+        if (!result.empty())
+            result += " AND ";
+        result += " EXISTS(SELECT 1 FROM " + from + " WHERE " + where + ") ";
     }
     if (result.empty() && matchNothing)
         result = kNothing;

@@ -10,6 +10,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTStrArr.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ZTSqlLikeText.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
@@ -58,18 +59,6 @@ constexpr char kLockedByElement[] =
     "(SELECT 1 FROM dok WHERE pro.prokavkeyi = dokkavkeyi AND doksnei <= prosnli AND doksnli >= prosnei) AND "
     "wobobjkeyi = prokeyi AND (wobvarkeyi = prokavkeyi OR wobvarkeyi = 0) AND wobtyps = 170 AND wobstakeys = "
     "stakeys AND wobabpkeyi = staabpkeyi AND MOD( starc3i, 2 * :2 ) >= :2)";
-
-// The text with the LIKE wildcards and the escape character itself preceded by "\".
-ZTWString EscapeLike(const ZTWString &text) {
-    ZTWString out;
-    for (int32_t i = 0; i < text.GetLength(); ++i) {
-        const char16_t c = text.GetAt(i);
-        if (c == u'%' || c == u'_' || c == u'\\')
-            out.AppendChar(u'\\');
-        out.AppendChar(c);
-    }
-    return out;
-}
 
 // Adds column 0 of every remaining result row to keys; the select is ended.
 int32_t FetchKeys(SQLAccess *cursor, ZTKeyArr &keys) {
@@ -187,7 +176,7 @@ int32_t SimpleBldMgr::LoadByFileName(const ZTWString &fileName, bldData &row) {
     const int32_t dot = fileName.FindLastChar(u'.');
     if (dot <= 0)
         return VESKNGERR_BLD_NOT_IN_DB;
-    ZTWString pattern = EscapeLike(fileName.Mid(0, dot + 1));
+    ZTWString pattern = ZTSqlEscapeLike(fileName.Mid(0, dot + 1));
     pattern.AppendChar(u'%');
     bldData found;
     int32_t rc = CompileForDataSet(found, access, ZTString(kByFileName));
@@ -337,7 +326,7 @@ int32_t SimpleBldMgr::MakeUniqueFileName(const ZTWString &path, ZTWString &name)
     if (hash >= 0 && hash + 1 < stem.GetLength() && stem.Mid(hash + 1).IsDigits())
         stem = stem.Mid(0, hash);
 
-    ZTWString pattern = EscapeLike(stem);
+    ZTWString pattern = ZTSqlEscapeLike(stem);
     pattern.Append(u"#%");
     int32_t rc = access->Compile(kNumberedNames);
     if (rc == 0)
@@ -435,7 +424,7 @@ int32_t SimpleBldMgr::FindKeysByPatterns(const ZTWStrArr &texts, const ZTWString
     sql += "(";
     for (int32_t i = 0; i < texts.GetCount(); ++i) {
         ZTWString pattern(u"%");
-        pattern.Append(EscapeLike(texts.GetAt(i)));
+        pattern.Append(ZTSqlEscapeLike(texts.GetAt(i)));
         pattern.AppendChar(u'%');
         patterns.push_back(pattern);
         sql += (i > 0 ? " OR " : " ") + std::string("bldfnmc LIKE :") + std::to_string(i + 3) + " ESCAPE '\\'";

@@ -5,6 +5,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTStrArr.h"
+#include "base/core/misc/ZTSqlLikeText.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/lgoData.h"
@@ -22,18 +23,6 @@ namespace simple_lva_mgr {
 constexpr int32_t kEndOfData = 1;
 constexpr char kByLogos[] = "SELECT /*+ INDEX(lva lva_i2) */ %A FROM %T WHERE lvalgokeyi IN ";
 constexpr char kFindHead[] = "SELECT DISTINCT lvalgokeyi FROM %T, lgo WHERE lgokeyi = lvalgokeyi AND lgoktykeyi = :1 ";
-
-// The search text with LIKE's wildcards and the escape character preceded by "\".
-ZTWString EscapeLike(const ZTWString &text) {
-    ZTWString out;
-    for (int32_t i = 0; i < text.GetLength(); ++i) {
-        const char16_t c = text.GetAt(i);
-        if (c == u'%' || c == u'_' || c == u'\\')
-            out.AppendChar(u'\\');
-        out.AppendChar(c);
-    }
-    return out;
-}
 
 int32_t AppendKeys(const ZTObjArr &rows, ZTObjArr &keys) {
     int32_t rc = 0;
@@ -103,16 +92,16 @@ int32_t SimpleLvaMgr::FindLogos(const ktyKeyObj &kty, const ZTObjArr &clusters, 
     switch (search.mode) {
     case TextSearchSpec::Contains:
         pattern = ZTWString(u"%");
-        pattern.Append(EscapeLike(text));
+        pattern.Append(ZTSqlEscapeLike(text));
         pattern.AppendChar(u'%');
         break;
     case TextSearchSpec::StartsWith:
-        pattern = EscapeLike(text);
+        pattern = ZTSqlEscapeLike(text);
         pattern.AppendChar(u'%');
         break;
     case TextSearchSpec::EndsWith:
         pattern = ZTWString(u"%");
-        pattern.Append(EscapeLike(text));
+        pattern.Append(ZTSqlEscapeLike(text));
         break;
     case TextSearchSpec::Equals:
         pattern = text;

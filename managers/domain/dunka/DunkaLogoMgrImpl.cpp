@@ -6,6 +6,7 @@
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/misc/ZTSqlLikeText.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
@@ -83,18 +84,21 @@ const char *const kLogosByKey =
     "AND i.katid IN (<LOGOKEYLIST>) AND NOT EXISTS (SELECT 1 FROM katatv a WHERE a.katid = i.katid) AND NOT EXISTS "
     "(SELECT 1 from wfs_katwtr w WHERE w.katid = i.katid) ";
 
+// The search text is escaped, so that its "%" and "_" match themselves; the mode alone adds
+// wildcards.
 const char *const kSearchWithReferences =
     "SELECT i.katid FROM katinf i, wfs_katwtr w WHERE i.katid = w.katid AND i.katvalid = 1 AND i.kattyp = 1 AND "
-    "(w.vlid = :2 OR w.vlid = 0) AND (i.katsrch LIKE :1 OR EXISTS (SELECT 1 FROM katinf i2, katref r WHERE i2.katid = "
-    "r.katid AND r.parentid = i.katid AND i2.katsrch LIKE :1)) UNION SELECT i.katid FROM katinf i WHERE i.katvalid = "
-    "1 AND i.kattyp = 1 AND (i.katsrch LIKE :1 OR EXISTS (SELECT 1 FROM katinf i2, katref r WHERE i2.katid = r.katid "
-    "AND r.parentid = i.katid AND i2.katsrch LIKE :1)) AND NOT EXISTS ( SELECT 1 FROM wfs_katwtr w WHERE w.katid = "
-    "i.katid )";
+    "(w.vlid = :2 OR w.vlid = 0) AND (i.katsrch LIKE :1 ESCAPE '\\' OR EXISTS (SELECT 1 FROM katinf i2, katref r "
+    "WHERE i2.katid = r.katid AND r.parentid = i.katid AND i2.katsrch LIKE :1 ESCAPE '\\')) UNION SELECT i.katid FROM "
+    "katinf i WHERE i.katvalid = 1 AND i.kattyp = 1 AND (i.katsrch LIKE :1 ESCAPE '\\' OR EXISTS (SELECT 1 FROM "
+    "katinf i2, katref r WHERE i2.katid = r.katid AND r.parentid = i.katid AND i2.katsrch LIKE :1 ESCAPE '\\')) AND "
+    "NOT EXISTS ( SELECT 1 FROM wfs_katwtr w WHERE w.katid = i.katid )";
 
 const char *const kSearchWithoutReferences =
     "SELECT i.katid FROM katinf i, wfs_katwtr w WHERE i.katid = w.katid AND i.katvalid = 1 AND i.kattyp = 1 AND "
-    "(w.vlid = :2 OR w.vlid = 0) AND i.katsrch LIKE :1 UNION SELECT i.katid FROM katinf i WHERE i.katvalid = 1 AND "
-    "i.kattyp = 1 AND i.katsrch LIKE :1 AND NOT EXISTS ( SELECT 1 FROM wfs_katwtr w WHERE w.katid = i.katid )";
+    "(w.vlid = :2 OR w.vlid = 0) AND i.katsrch LIKE :1 ESCAPE '\\' UNION SELECT i.katid FROM katinf i WHERE "
+    "i.katvalid = 1 AND i.kattyp = 1 AND i.katsrch LIKE :1 ESCAPE '\\' AND NOT EXISTS ( SELECT 1 FROM wfs_katwtr w "
+    "WHERE w.katid = i.katid )";
 
 // A stored procedure with its inputs bound by bindInputs and one number output at position
 // outPosition.
@@ -430,7 +434,7 @@ int32_t DunkaLogoMgrImpl::SearchLogos(const ktyKeyObj &catalogType, const TextCr
     keys.Reset(0);
     if (catalogType.ktykeyi == 0 || search.pattern.IsEmpty())
         return 0;
-    ZTWString pattern = search.pattern.Upper();
+    ZTWString pattern = ZTSqlEscapeLike(search.pattern.Upper());
     if (search.mode == TextCriterion::kContains || search.mode == TextCriterion::kEndsWith) {
         ZTWString wild(u"%");
         wild.Append(pattern);

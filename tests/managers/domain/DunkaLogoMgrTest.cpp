@@ -277,6 +277,7 @@ TEST_F(DunkaLogoMgrTest, ReferenceTypeThreeBecomesTwo) {
 }
 
 TEST_F(DunkaLogoMgrTest, PcsIdsAreMadeAndRemovedByTheAssetSystem) {
+    const int32_t before = std::stoi(Text("SELECT COUNT(*) FROM wfs_pcsmgt"));
     int32_t pcs = 5;
     ASSERT_EQ(mgr->CreatePcsId(15400600 * 10 + 1, 15400050, pcs), 0) << log.All();
     EXPECT_EQ(pcs, 1540000002);
@@ -290,7 +291,8 @@ TEST_F(DunkaLogoMgrTest, PcsIdsAreMadeAndRemovedByTheAssetSystem) {
     // The asset system refuses an asset id of 0.
     EXPECT_EQ(mgr->CreatePcsId(5, 15400050, pcs), 0xF0048);
     EXPECT_EQ(pcs, 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM wfs_pcsmgt"), "2");
+    // The one made above and nothing by the refused calls.
+    EXPECT_EQ(std::stoi(Text("SELECT COUNT(*) FROM wfs_pcsmgt")), before + 1);
 
     EXPECT_EQ(mgr->RemovePcsId(1540000001, 15400050), 0);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM wfs_pcsmgt WHERE pcsid = 1540000001"), "0");
@@ -370,8 +372,9 @@ TEST_F(DunkaLogoVariantWriteTest, AnOrderThatCannotBeMadeLeavesNothing) {
 
     // A user without an order user id orders nothing.
     Sql("DELETE FROM rt_usrmgt");
+    const std::string orders = Text("SELECT COUNT(*) FROM wfs_bdborder");
     EXPECT_EQ(Create(kShelves, kSun, "Sun", key), VESKNGERR_DUNKA_NO_ORDER_USER);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM wfs_bdborder"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM wfs_bdborder"), orders);
 }
 
 TEST_F(DunkaLogoVariantWriteTest, AChangedVariantReplacesItsRowsAndItsCachedObject) {

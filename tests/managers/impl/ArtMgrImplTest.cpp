@@ -48,8 +48,10 @@ TEST_F(ArtMgrImplTest, OperationsRunTheirClassMethods) {
     artData found;
     int16_t version = -1;
     const std::vector<mgrtest::OperationCase> cases = {
-        {"LoadByElements", [&] { return art->LoadByElements(elements, 100, out); }, "SELECT artkeyi, "},
-        {"LoadVariants", [&] { return art->LoadVariants(7, variants, out); }, "SELECT /*+ INDEX(art pk_art) */ art."},
+        // The element keys go into the text as a list; the variant is bound.
+        {"LoadByElements", [&] { return art->LoadByElements(elements, 100, out); }, "SELECT artkeyi, ", {"int 100"}},
+        {"LoadVariants", [&] { return art->LoadVariants(7, variants, out); }, "SELECT /*+ INDEX(art pk_art) */ art.",
+         {"int 7"}},
         {"LoadByKey", [&] { return art->LoadByKey(artKeyObj(7, 100), found); }, "SELECT art.", VESKNGERR_ART_NOT_IN_DB},
         {"Update", [&] { return art->Update(0, row); }, "UPDATE art SET "},
         {"GetVersion", [&] { return art->GetVersion(artKeyObj(7, 100), version); }, "SELECT "},

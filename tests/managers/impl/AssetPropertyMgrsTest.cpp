@@ -91,12 +91,14 @@ TEST_F(AssetPropertyMgrsTest, AssetOperationsRunTheirClassMethods) {
              VESKNGERR_STB_NOT_IN_DB},
             {"stb LoadAll", [&] { return stb->LoadAll(out); }, "SELECT stb."},
             {"LoadByBtyAndLanguage",
-             [&] { return slw->LoadByBtyAndLanguage(ktyKeyObj(), btyKeyObj(31), lanKeyObj(1), out); }, "SELECT slw."},
+             [&] { return slw->LoadByBtyAndLanguage(ktyKeyObj(), btyKeyObj(31), lanKeyObj(1), out); }, "SELECT slw.",
+             {"int 1", "int 31"}},
             {"slw LoadByKey", [&] { return slw->LoadByKey(slwKeyObj(3, 1), word); }, "SELECT slw."},
             {"slw LoadKeysByBty", [&] { return slw->LoadKeysByBty(31, outKeys); }, "SELECT "},
             {"LoadKeysByBtyAndLanguage",
              [&] { return slw->LoadKeysByBtyAndLanguage(ktyKeyObj(), btyKeyObj(31), lanKeyObj(1), out); },
-             "SELECT slw."},
+             "SELECT slw.",
+             {"int 1", "int 31"}},
             {"sbz LoadByKey", [&] { return sbz->LoadByKey(sbzKeyObj(4101, 3), assignment); }, "SELECT sbz."},
             {"LoadKeysByBldList", [&] { return sbz->LoadKeysByBldList(keys, out); }, "SELECT "},
             {"LoadKeysByBld", [&] { return sbz->LoadKeysByBld(bldKeyObj(4101), out); }, "SELECT "},
@@ -107,21 +109,26 @@ TEST_F(AssetPropertyMgrsTest, AssetOperationsRunTheirClassMethods) {
              VESKNGERR_BTY_NOT_IN_DB},
             {"bty LoadAll", [&] { return bty->LoadAll(out); }, "SELECT bty."},
             {"LoadByKeyList", [&] { return bld->LoadByKeyList(keys, out); }, "SELECT bld."},
+            // The stem with its dot and any extension.
             {"LoadByFileName", [&] { return bld->LoadByFileName(ZTWString(u"kettle.jpg"), asset); }, "SELECT bld.",
-             VESKNGERR_BLD_NOT_IN_DB},
+             {"text 'kettle.%'"}, VESKNGERR_BLD_NOT_IN_DB},
             {"LoadNamesByKeyList", [&] { return bld->LoadNamesByKeyList(keys, names); }, "SELECT bld."},
             {"LoadKeysByChecksum", [&] { return bld->LoadKeysByChecksum(77, outKeys); }, "SELECT bldkeyi FROM bld"},
             {"LoadKeysByParent", [&] { return bld->LoadKeysByParent(bldKeyObj(4101), outKeys); },
              "SELECT bldkeyi FROM bld"},
             {"DetachChildren", [&] { return bld->DetachChildren(bldKeyObj(4101)); }, "UPDATE bld"},
             {"IsEditLockedByWorkflow", [&] { return bld->IsEditLockedByWorkflow(bldKeyObj(4101)); }, "SELECT "},
-            {"MakeUniqueFileName", [&] { return bld->MakeUniqueFileName(ZTWString(u"photo#2.jpg"), name); }, "SELECT "},
+            {"MakeUniqueFileName", [&] { return bld->MakeUniqueFileName(ZTWString(u"photo#2.jpg"), name); }, "SELECT ",
+             {"text 'photo#%'"}},
+            // The user and the rights type before the list of name parts, one bind each.
             {"LoadKeysByFileNames", [&] { return bld->LoadKeysByFileNames(parts, ZTWString(u"EDITOR"), outKeys); },
-             "SELECT "},
+             "SELECT ",
+             {"text 'EDITOR'", "short 140", "text '%kettle%'"}},
             {"bkz LoadByKey", [&] { return bkz->LoadByKey(bkzKeyObj(31, 1), offer); }, "SELECT bkz."},
             {"LoadKeysByKty", [&] { return bkz->LoadKeysByKty(ktyKeyObj(1), out); }, "SELECT "},
             {"LoadKeysByBty", [&] { return bkz->LoadKeysByBty(btyKeyObj(31), out); }, "SELECT "},
-            {"LoadKeysForUser", [&] { return bkz->LoadKeysForUser(ZTWString(u"EDITOR"), out); }, "SELECT "},
+            {"LoadKeysForUser", [&] { return bkz->LoadKeysForUser(ZTWString(u"EDITOR"), out); }, "SELECT ",
+             {"text 'EDITOR'"}},
         });
 }
 
@@ -166,7 +173,8 @@ TEST_F(AssetPropertyMgrsTest, PropertyFormatMenuAndLanguageOperationsRunTheirCla
         cursor,
         {
             {"pty LoadAllKeys", [&] { return pty->LoadAllKeys(out); }, "SELECT pty."},
-            {"LoadByKtyAndType", [&] { return pty->LoadByKtyAndType(ktyKeyObj(1), 3, out); }, "SELECT pty."},
+            {"LoadByKtyAndType", [&] { return pty->LoadByKtyAndType(ktyKeyObj(1), 3, out); }, "SELECT pty.",
+             {"int 1", "short 3"}},
             {"pty LoadByKty", [&] { return pty->LoadByKty(ktyKeyObj(1), out); }, "SELECT pty."},
             {"pty LoadByKey", [&] { return pty->LoadByKey(ptyKeyObj(5), property); }, "SELECT pty.",
              VESKNGERR_PTY_NOT_IN_DB},
@@ -208,7 +216,9 @@ TEST_F(AssetPropertyMgrsTest, PropertyTypesOfACatalogueTypeAreThoseOfObjectTypeZ
     ASSERT_EQ(cursor.statements.size(), 3u);
     EXPECT_EQ(cursor.statements[0].sql, cursor.statements[1].sql);
     EXPECT_EQ(cursor.statements[0].binds, cursor.statements[1].binds);
+    EXPECT_EQ(cursor.statements[0].binds, std::vector<std::string>{"int 1"}) << "type 0 binds no type";
     EXPECT_NE(cursor.statements[2].sql, cursor.statements[0].sql);
+    EXPECT_EQ(cursor.statements[2].binds, (std::vector<std::string>{"int 1", "short 3"}));
 
     cursor.statements.clear();
     EXPECT_EQ(pty->LoadByKty(ktyKeyObj(), all), 0);

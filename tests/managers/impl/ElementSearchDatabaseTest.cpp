@@ -120,6 +120,16 @@ TEST_F(ElementSearchDatabaseTest, HostileTextFindsNothing) {
     EXPECT_EQ(Find({Text(27, 3, "') OR 1=1 --")}), Keys{});
 }
 
+// A value holding the text of one of the statement's own markers is still only a value: the
+// free field's number and the joined tables go in beside it, never into it.
+TEST_F(ElementSearchDatabaseTest, ValuesHoldingMarkerTextsStayValues) {
+    Sql("UPDATE pro SET provf1c = 'a%$$$$_X%b' WHERE prokeyi = 2");
+    EXPECT_EQ(Find({Text(28, 0, "a%$$$$_X%b")}), (Keys{{2, 7}}));
+    Sql("UPDATE pro SET probezc = 'x %EXTRATABLES% %EXTRAWHERES%' WHERE prokeyi = 1");
+    EXPECT_EQ(Find({Text(26, 0, "x %EXTRATABLES% %EXTRAWHERES%"), Text(12, 3, "sofa")}), (Keys{{1, 7}}));
+    EXPECT_EQ(Find({Text(26, 3, "%EXTRATABLES%"), Text(12, 3, "sofa")}), (Keys{{1, 7}}));
+}
+
 // Statements the database would refuse as the criteria alone would write them.
 TEST_F(ElementSearchDatabaseTest, FolioAndWorkflowCriteriaRun) {
     EXPECT_EQ(Find({Key(5, 0, 5)}), (Keys{{2, 7}}));

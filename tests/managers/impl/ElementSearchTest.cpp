@@ -51,11 +51,14 @@ ZTWString Normalize(const ZTWString &word, int32_t) {
     // Words of punctuation only come back empty, as the word index drops them.
     return word.GetAt(0) == u'-' ? ZTWString() : word;
 }
+// Like the word index, it hands the words back to be bound under :1, :2, ...
 ZTWString WordQuery(const lanKeyObj &language, const ZTObjArr &kinds, const LBArray2 &words, const kvtKeyObj &,
-                    int32_t, ZTWStrArr &) {
+                    int32_t, ZTWStrArr &binds) {
     Given().words.clear();
-    for (int32_t i = 0; i < words.GetCount(); ++i)
+    for (int32_t i = 0; i < words.GetCount(); ++i) {
         Given().words.emplace_back(words.GetTextAt(i)->GetText(), words.GetTextAt(i)->GetLength());
+        EXPECT_EQ(binds.Add(*words.GetTextAt(i)), 0);
+    }
     Given().kinds = kinds.GetCount();
     Given().language = language.lankeyi;
     return ZTWString(u"(SELECT wixprokeyi, wixkavkeyi FROM wix)");
@@ -332,6 +335,9 @@ TEST_F(ElementSearchTest, FullTextRunsEveryTimeThroughTheWordIndex) {
     }
     ASSERT_EQ(cursor.statements.size(), 2u);
     EXPECT_EQ(Given().words, (std::vector<std::u16string>{u"red", u"chair", u"lamp"}));
+    // Each search binds every word again, in order, at the positions the word index gave.
+    for (const mgrtest::Statement &s : cursor.statements)
+        EXPECT_EQ(s.runs, (std::vector<std::vector<std::string>>{{"text 'red'", "text 'chair'", "text 'lamp'"}}));
     EXPECT_EQ(Given().kinds, 5);
     EXPECT_EQ(Given().language, 3);
     const std::string &sql = cursor.statements[1].sql;

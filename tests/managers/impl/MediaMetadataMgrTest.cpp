@@ -44,7 +44,7 @@ protected:
         const std::string a = "MMD" + std::to_string(n);
         return " AND EXISTS ( SELECT 1 FROM mmd " + a + " WHERE " + a + ".mmdbldkeyi = bldkeyi AND " + a +
                ".mmdtagc LIKE :" + std::to_string(2 * n) + " AND " + function + "(" + a + ".mmdvalc) " + op + " :" +
-               std::to_string(2 * n - 1) + " )";
+               std::to_string(2 * n - 1) + (op == "LIKE" ? " ESCAPE '\\'" : "") + " )";
     }
 
     IMediaMetadataMgr *mgr = nullptr;
@@ -96,6 +96,30 @@ TEST_F(MediaMetadataMgrTest, EachKindHasItsOperatorAndWildcards) {
         ASSERT_EQ(cursor.statements.size(), 1u);
         EXPECT_EQ(cursor.statements[0].sql, "SELECT bld.bldkeyi FROM bld WHERE (blddels = 0 OR blddels IS NULL) " +
                                                 Exists(1, c.ignoreCase ? upper : "", c.op));
+        EXPECT_EQ(cursor.statements[0].binds,
+                  (std::vector<std::string>{"text '" + std::string(c.bound) + "'", "text '%Cam%'"}));
+    }
+}
+
+// The user's own "%", "_" and "\\" match themselves: only the kind's wildcards are bare.
+TEST_F(MediaMetadataMgrTest, WildcardsOfTheValueAreEscaped) {
+    struct Case {
+        int32_t kind;
+        const char *bound;
+    };
+    const std::vector<Case> cases = {
+        {MetadataSearchCriterium::kContains, "%5\\%\\_a\\\\b%"},
+        {MetadataSearchCriterium::kBeginsWith, "5\\%\\_a\\\\b%"},
+        {MetadataSearchCriterium::kEndsWith, "%5\\%\\_a\\\\b"},
+        {MetadataSearchCriterium::kEqual, "5%_a\\b"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        criteria.Reset(0);
+        cursor.statements.clear();
+        Criterion(u"Cam", u"5%_a\\b", c.kind, 0);
+        ASSERT_EQ(mgr->SearchImages(criteria, types, 1, found), 0);
+        ASSERT_EQ(cursor.statements.size(), 1u);
         EXPECT_EQ(cursor.statements[0].binds,
                   (std::vector<std::string>{"text '" + std::string(c.bound) + "'", "text '%Cam%'"}));
     }

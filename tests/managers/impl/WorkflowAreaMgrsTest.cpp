@@ -139,34 +139,51 @@ TEST_F(WorkflowAreaMgrsTest, AreaAndProofOperationsRunTheirClassMethods) {
         cursor,
         {
             {"srf LoadByKey", [&] { return srf->LoadByKey(srfKeyObj(3), foundArea); }, "SELECT srf."},
-            {"srf LoadByKavPages", [&] { return srf->LoadByKavPages(kavKeyObj(2), 1, 4, out, more); }, "SELECT srf."},
+            {"srf LoadByKavPages", [&] { return srf->LoadByKavPages(kavKeyObj(2), 1, 4, out, more); }, "SELECT srf.",
+             {"int 2", "int 1", "int 4"}},
             {"srf LoadByPro", [&] { return srf->LoadByPro(proKeyObj(5, 2), out); }, "SELECT srf."},
             {"srf LoadByKom", [&] { return srf->LoadByKom(komKeyObj(4, 2), out); }, "SELECT srf."},
             {"srf Update", [&] { return srf->Update(0, area); }, "UPDATE srf SET "},
             {"srf Delete key", [&] { return srf->Delete(srfKeyObj(3)); }, "DELETE FROM srf"},
             {"srf Delete row", [&] { return srf->Delete(area); }, "DELETE FROM srf"},
-            {"srf DeleteByKavPages", [&] { return srf->DeleteByKavPages(kavKeyObj(2), 1, 4); }, "DELETE FROM srf"},
+            {"srf DeleteByKavPages", [&] { return srf->DeleteByKavPages(kavKeyObj(2), 1, 4); }, "DELETE FROM srf",
+             {"int 2", "int 1", "int 4"}},
             {"srf DeleteByPro", [&] { return srf->DeleteByPro(proKeyObj(5, 0)); }, "DELETE FROM srf"},
             // The component's areas are read first, to drop them from the cache.
             {"srf DeleteByKom", [&] { return srf->DeleteByKom(komKeyObj(4, 2)); }, "SELECT srf."},
             {"spz LoadByKey", [&] { return spz->LoadByKey(spzKeyObj(5, 2, 3), foundShare); }, "SELECT spz."},
             {"spz LoadByKom", [&] { return spz->LoadByKom(komKeyObj(4, 2), out); }, "SELECT spz."},
-            {"spz LoadByKavPages", [&] { return spz->LoadByKavPages(kavKeyObj(2), 1, 4, out, keys); }, "SELECT spz."},
+            {"spz LoadByKavPages", [&] { return spz->LoadByKavPages(kavKeyObj(2), 1, 4, out, keys); }, "SELECT spz.",
+             {"int 2", "int 1", "int 4"}},
             {"LoadAreasOfPro", [&] { return spz->LoadAreasOfPro(proKeyObj(5, 2), out); }, "SELECT spz."},
             {"spz LoadByPro", [&] { return spz->LoadByPro(proKeyObj(5, 2), out); }, "SELECT spz."},
             {"spz InsertChecked", [&] { return spz->InsertChecked(share); }, "INSERT INTO spz"},
             {"spz Update", [&] { return spz->Update(0, share); }, "UPDATE spz SET "},
             {"spz DeleteQuiet key", [&] { return spz->DeleteQuiet(spzKeyObj(5, 2, 3)); }, "DELETE FROM spz"},
             {"spz DeleteQuiet row", [&] { return spz->DeleteQuiet(share); }, "DELETE FROM spz"},
-            {"spz DeleteByKavPages", [&] { return spz->DeleteByKavPages(kavKeyObj(2), 1, 4); }, "DELETE FROM spz"},
+            {"spz DeleteByKavPages", [&] { return spz->DeleteByKavPages(kavKeyObj(2), 1, 4); }, "DELETE FROM spz",
+             {"int 2", "int 1", "int 4"}},
             {"rpd LoadByKey", [&] { return rpd->LoadByKey(rpdKeyObj(6), foundProof); }, "SELECT rpd."},
             {"rpd Update", [&] { return rpd->Update(0, proof); }, "UPDATE rpd SET "},
             {"rpd Delete key", [&] { return rpd->Delete(rpdKeyObj(6)); }, "DELETE FROM rpd"},
             {"rpd Delete row", [&] { return rpd->Delete(proof); }, "DELETE FROM rpd"},
-            {"rpd DeleteMany", [&] { return rpd->DeleteMany(proofs); }, "DELETE FROM rpd"},
+            {"rpd DeleteMany", [&] { return rpd->DeleteMany(proofs); }, "DELETE FROM rpd", {"int 6"}},
             {"LoadKeysInDocumentOrder", [&] { return rpd->LoadKeysInDocumentOrder(proofs, out, keys, keys2); },
              "SELECT "},
         });
+}
+
+// A list of proofs is deleted with one bind per key: every key reaches the database, in order.
+TEST_F(WorkflowAreaMgrsTest, DeleteManyBindsEveryKeyOfTheList) {
+    ZTObjArr proofs;
+    for (int32_t key : {6, 9, 12})
+        proofs.Add(rpdKeyObj(key));
+    ASSERT_EQ(rpd->DeleteMany(proofs), 0);
+    std::vector<std::vector<std::string>> deleted;
+    for (const mgrtest::Statement &s : cursor.statements)
+        if (s.sql.rfind("DELETE FROM rpd", 0) == 0)
+            deleted.insert(deleted.end(), s.runs.begin(), s.runs.end());
+    EXPECT_EQ(deleted, (std::vector<std::vector<std::string>>{{"int 6"}, {"int 9"}, {"int 12"}}));
 }
 
 // A last page before the first is refused before any statement, by both area managers.

@@ -58,7 +58,8 @@ protected:
         ClientJseMgr settings(model);
         ZTObjArr rows;
         ASSERT_EQ(settings.SelectAllJobSettings(rows), 0) << log.All();
-        ASSERT_GE(rows.GetCount(), 2); // other demo files add settings of their own
+        // Every setting, however many the demo files add.
+        ASSERT_EQ(std::to_string(rows.GetCount()), Text("SELECT COUNT(*) FROM jse"));
         ZTUnknown *found = model->QueryInterface(4708);
         auto *store = dynamic_cast<IObjectMgr *>(found);
         ASSERT_NE(store, nullptr);

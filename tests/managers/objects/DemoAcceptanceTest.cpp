@@ -60,7 +60,8 @@ TEST_P(DemoAcceptanceTest, LogInReadTheConfigurationFindManagersAndLoadRows) {
     // Rows through proxies.
     ZTObjArr rows;
     EXPECT_EQ(ClientCnfMgr(factory).LoadAllEntries(rows), 0);
-    ASSERT_EQ(rows.GetCount(), 16);
+    // Every configuration row, the cnf rows and the ccn rows behind them.
+    ASSERT_EQ(std::to_string(rows.GetCount()), Text("SELECT (SELECT COUNT(*) FROM cnf) + (SELECT COUNT(*) FROM ccn)"));
     EXPECT_EQ(rows.GetAt(0)->GetClassId(), cnfData::kClassId);
     EXPECT_EQ(S(static_cast<const cnfData *>(rows.GetAt(0))->cnfnamc), "PRINT");
     proData element;

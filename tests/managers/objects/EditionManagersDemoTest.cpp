@@ -57,15 +57,16 @@ TEST_F(EditionManagersDemoTest, PriceNumberNamesAndVLsThroughTheProxies) {
 
     ClientMvlMgr vls(factory);
     ZTObjArr keys;
-    // The flyer's two VLs and the four of the edition's own catalogue types.
+    // Every VL: the flyer's two and those of the edition's own catalogue types.
+    const std::string all = Text("SELECT COUNT(*) FROM mvl");
     ASSERT_EQ(vls.GetKeys(keys), 0);
-    EXPECT_EQ(keys.GetCount(), 6);
+    EXPECT_EQ(std::to_string(keys.GetCount()), all);
     ASSERT_EQ(vls.LoadAll(rows), 0);
-    ASSERT_EQ(rows.GetCount(), 6);
+    ASSERT_EQ(std::to_string(rows.GetCount()), all);
 
     // The VLs are in the object cache, the price-number names never.
     const std::string report = Report();
-    EXPECT_NE(report.find("    mvl cached: 6\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("    mvl cached: " + all + "\r\n"), std::string::npos) << report;
     EXPECT_EQ(report.find("pnz"), std::string::npos) << report;
 
     // A loaded VL comes from the cache, even once its row is gone from the database.

@@ -27,6 +27,7 @@ protected:
 
 TEST_F(GenericTagsTest, FindOrCreateMakesEachTagOnce) {
     ClientGtaMgr tags(factory);
+    const int32_t before = std::stoi(Text("SELECT count(*) FROM gta"));
     gtaKeyObj colour, again, size;
     ASSERT_EQ(tags.FindOrCreate(W("Colour"), W("red"), colour), 0) << log.All();
     EXPECT_GT(colour.gtakeyi, 9000);
@@ -35,7 +36,7 @@ TEST_F(GenericTagsTest, FindOrCreateMakesEachTagOnce) {
     // Quotes in a value are data, never statement text.
     ASSERT_EQ(tags.FindOrCreate(W("Size"), W("12' OR '1'='1"), size), 0);
     EXPECT_NE(size.gtakeyi, colour.gtakeyi);
-    EXPECT_EQ(Text("SELECT count(*) FROM gta"), "2");
+    EXPECT_EQ(std::stoi(Text("SELECT count(*) FROM gta")), before + 2);
 
     gtaData row;
     EXPECT_EQ(tags.LoadByKey(size, row), 0);
@@ -44,13 +45,15 @@ TEST_F(GenericTagsTest, FindOrCreateMakesEachTagOnce) {
 
     ZTObjArr rows, keys;
     EXPECT_EQ(tags.LoadAll(rows), 0);
-    EXPECT_EQ(rows.GetCount(), 2);
+    EXPECT_EQ(rows.GetCount(), before + 2);
     EXPECT_EQ(tags.KeysAll(keys), 0);
-    ASSERT_EQ(keys.GetCount(), 2);
+    ASSERT_EQ(keys.GetCount(), before + 2);
     std::set<int32_t> seen;
     for (int32_t i = 0; i < keys.GetCount(); ++i)
         seen.insert(static_cast<const gtaKeyObj *>(keys.GetAt(i))->gtakeyi);
-    EXPECT_EQ(seen, (std::set<int32_t>{colour.gtakeyi, size.gtakeyi}));
+    EXPECT_EQ(seen.size(), size_t(before + 2));
+    EXPECT_EQ(seen.count(colour.gtakeyi), 1u);
+    EXPECT_EQ(seen.count(size.gtakeyi), 1u);
 }
 
 TEST_F(GenericTagsTest, TagsOfAnObjectInOneVariantAndType) {

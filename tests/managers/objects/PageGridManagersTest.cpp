@@ -125,12 +125,17 @@ TEST_F(PageGridManagersTest, PlacementRuleNamesSortIgnoringCase) {
     ClientPruMgr rules(factory);
     LBArray2 names;
     ASSERT_EQ(rules.LoadNameListByKty(ktyKeyObj(1), names), 0);
-    ASSERT_EQ(names.GetCount(), 2);
-    EXPECT_EQ(S(*names.GetTextAt(0)), "anchor first");
-    EXPECT_EQ(names.GetKeyAt(1), 48);
+    // Every rule of the type, however many the demo data holds; "anchor first" (49) sorts
+    // before "Zebra rows" (48) although "Z" comes before "a" in code order.
+    ASSERT_EQ(std::to_string(names.GetCount()), Text("SELECT COUNT(*) FROM pru WHERE pruktykeyi = 1"));
+    const int32_t anchor = names.FindKey(49), zebra = names.FindKey(48);
+    ASSERT_GE(anchor, 0);
+    ASSERT_GE(zebra, 0);
+    EXPECT_EQ(S(*names.GetTextAt(anchor)), "anchor first");
+    EXPECT_LT(anchor, zebra);
     ZTObjArr keys, rows;
     ASSERT_EQ(rules.LoadAllKeys(keys), 0);
-    EXPECT_EQ(keys.GetCount(), 2);
+    EXPECT_EQ(std::to_string(keys.GetCount()), Text("SELECT COUNT(*) FROM pru"));
     pruData rule;
     EXPECT_EQ(rules.LoadByKey(pruKeyObj(48), rule), 0);
     EXPECT_EQ(S(rule.prubezc), "Zebra rows");

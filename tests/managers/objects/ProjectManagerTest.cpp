@@ -109,10 +109,22 @@ TEST_F(ProjectManagerTest, PlainReadsAndWrites) {
     ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
     ClientKatMgr projects(factory);
     ZTObjArr rows, keys;
+    // Every project of the type, however many the demo data holds: the demo's 10 and 11 and the
+    // three made here among them.
+    std::vector<int32_t> ofType;
+    for (const auto &row : demosession::QueryRows(m_file, "SELECT katkeyi FROM kat WHERE katktykeyi = 1"))
+        ofType.push_back(std::stoi(row[0]));
+    std::sort(ofType.begin(), ofType.end());
+    for (int32_t made : {10, 11, 21, 22, 23})
+        EXPECT_NE(std::find(ofType.begin(), ofType.end(), made), ofType.end()) << made;
     ASSERT_EQ(projects.LoadByType(ktyKeyObj(1), rows), 0) << log.All();
-    EXPECT_EQ(rows.GetCount(), 5);
+    std::vector<int32_t> loaded;
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        loaded.push_back(static_cast<const katData *>(rows.GetAt(i))->katkeyi);
+    std::sort(loaded.begin(), loaded.end());
+    EXPECT_EQ(loaded, ofType);
     ASSERT_EQ(projects.KeysByType(ktyKeyObj(1), keys), 0);
-    EXPECT_EQ(Keys(keys), (std::vector<int32_t>{10, 11, 21, 22, 23}));
+    EXPECT_EQ(Keys(keys), ofType);
     // The caller names the user here; EDITOR's cluster rule hides Beta and the projects without cluster.
     bnuKeyObj editor;
     editor.bnunamc = W("EDITOR");

@@ -345,7 +345,11 @@ TEST_F(ServiceTableManagersDemoTest, FileServerJobsInsertCopies) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM vfj WHERE vfjusrc = 'RPCOPY' AND vfjkeyi <> 0"), 1);
     ZTObjArr keys;
     ASSERT_EQ(vfj.LoadAllKeys(keys), 0);
-    EXPECT_EQ(FirstKeys(keys).size(), 2u);
+    // Every job, however many the demo data holds, the copy among them.
+    const std::vector<int32_t> all = FirstKeys(keys);
+    EXPECT_EQ(int(all.size()), Count("SELECT COUNT(*) FROM vfj"));
+    EXPECT_NE(std::find(all.begin(), all.end(), 7300501), all.end());
+    EXPECT_NE(std::find(all.begin(), all.end(), Count("SELECT vfjkeyi FROM vfj WHERE vfjusrc = 'RPCOPY'")), all.end());
 }
 
 TEST_F(ServiceTableManagersDemoTest, UiSetsInTheDatabase) {

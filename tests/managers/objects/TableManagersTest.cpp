@@ -159,6 +159,7 @@ TEST_F(TableManagersTest, OutputRowsOfAJobAreMarkedDoneWithTheServersDate) {
 
 TEST_F(TableManagersTest, PatternTextIsBoundNeverPastedIntoTheStatement) {
     ClientEprMgr processes(factory);
+    const int32_t before = std::stoi(Text("SELECT COUNT(*) FROM epr"));
     for (const char *name : {"O'Brien converter", "Other process"}) {
         eprData row;
         row.eprbezc = W(name);
@@ -172,7 +173,7 @@ TEST_F(TableManagersTest, PatternTextIsBoundNeverPastedIntoTheStatement) {
     EXPECT_EQ(processes.LoadByNamePattern(W("x' OR '1'='1"), rows), 0);
     EXPECT_EQ(rows.GetCount(), 0);
     EXPECT_EQ(processes.LoadAll(rows), 0);
-    EXPECT_EQ(rows.GetCount(), 2);
+    EXPECT_EQ(rows.GetCount(), before + 2);
     eprData missing;
     EXPECT_EQ(processes.LoadByKey(eprKeyObj(777777), missing), 0xE0069);
 }

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ TEST_F(UsersAndCatchwordManagersTest, UsersWorkgroupsAndEntries) {
     ClientBnuMgr users(factory);
     ZTObjArr rows;
     ASSERT_EQ(users.LoadAll(rows), 0) << log.All();
-    ASSERT_GE(rows.GetCount(), 5);
+    ASSERT_EQ(std::to_string(rows.GetCount()), Text("SELECT COUNT(*) FROM bnu"));
     for (int32_t i = 1; i < rows.GetCount(); ++i)
         EXPECT_LT(S(static_cast<const bnuData *>(rows.GetAt(i - 1))->bnunamc),
                   S(static_cast<const bnuData *>(rows.GetAt(i))->bnunamc));
@@ -56,7 +57,13 @@ TEST_F(UsersAndCatchwordManagersTest, UsersWorkgroupsAndEntries) {
     ClientAgrMgr groups(factory);
     LBArray2 names;
     ASSERT_EQ(groups.KeyNameList(names), 0);
-    EXPECT_EQ(names.GetCount(), 2);
+    // Every workgroup, the demo's layout and text teams among them.
+    EXPECT_EQ(std::to_string(names.GetCount()), Text("SELECT COUNT(*) FROM agr"));
+    std::vector<std::string> listed;
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        listed.push_back(S(*names.GetTextAt(i)));
+    for (const char *team : {"Layout team", "Text team"})
+        EXPECT_NE(std::find(listed.begin(), listed.end(), team), listed.end()) << team;
 
     ClientChaMgr entries(factory);
     ASSERT_EQ(entries.LoadByObject(katKeyObj(10), rows), 0);

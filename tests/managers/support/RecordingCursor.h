@@ -37,11 +37,15 @@ struct Reply {
     int32_t rowsAffected = 1;
 };
 
-// One compiled statement; binds are filled when it is executed ("int 5", "text 'a'", "null").
+// One compiled statement; binds are filled when it is executed ("int 5", "text 'a'", "null"),
+// one entry per bind position (position 0 is the marker :1, "unbound" a position left out).
+// A statement compiled once and executed once per list item keeps every execution's binds in
+// runs, in order; binds are those of the last execution.
 struct Statement {
     std::string sql;
     std::vector<std::string> binds;
     bool executed = false;
+    std::vector<std::vector<std::string>> runs;
 };
 
 class RecordingCursor : public SQLAccess {
@@ -76,7 +80,7 @@ public:
     int32_t Compile(const char *sql) override {
         if (int32_t rc = Pending())
             return rc;
-        statements.push_back({sql ? sql : "", {}, false});
+        statements.push_back({sql ? sql : "", {}, false, {}});
         auto it = m_byText.find(statements.back().sql);
         if (it != m_byText.end()) {
             m_current = it->second;
@@ -103,6 +107,7 @@ public:
         s.binds.clear();
         for (int16_t i = 0; i < GetBindsUsed(); ++i)
             s.binds.push_back(Describe(GetBind(i)));
+        s.runs.push_back(s.binds);
         if (m_current.executeError)
             return m_lastError = m_current.executeError;
         m_row = -1;
@@ -299,8 +304,17 @@ private:
             return "text '" + std::string(utf8.GetText(), size_t(utf8.GetLength())) + "'";
         }
         case SQL_BIND_DATE:
+        case SQL_BIND_TIME:
         case SQL_BIND_DATETIME:
             return "date " + std::string(rec->text.GetText(), size_t(rec->text.GetLength()));
+        case SQL_BIND_NUMBER:
+            return "number " + std::string(rec->text.GetText(), size_t(rec->text.GetLength()));
+        case SQL_BIND_BLOB:
+            return "blob " + std::to_string(static_cast<ZTBlob *>(rec->value.p)->GetLength()) + " bytes";
+        case SQL_BIND_MEMO:
+            return "memo " + std::to_string(static_cast<ZTMemo *>(rec->value.p)->GetTotalLength()) + " bytes";
+        case SQL_BIND_OUTPARAM:
+            return "out";
         case SQL_BIND_NULL:
             return "null";
         default:
