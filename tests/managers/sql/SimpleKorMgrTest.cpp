@@ -252,8 +252,10 @@ TEST_F(SimpleKorMgrDatabaseTest, NumberMarksSkipsTakenNumbersOnTheDatabase) {
     put(14, 7, 4, 0, 0);
     put(15, 7, 3, 0, 9);
     put(16, 8, 3, 0, 0);
-    Sql("CREATE TRIGGER kor_other AFTER UPDATE OF korshas ON kor WHEN NEW.korshas = 5 BEGIN INSERT INTO kor "
-        "(korkeyi, korobjkeyi, kortyps, korvarkeyi, korsnrs, korshas, korvnrs) VALUES (99, 40, 160, 7, 3, 6, 1); END");
+    // The other client's mark moves onto the page with number 6.
+    put(99, 0, 9, 0, 0);
+    Sql("CREATE TRIGGER kor_other AFTER UPDATE OF korshas ON kor WHEN NEW.korshas = 5 BEGIN UPDATE kor SET korsnrs = "
+        "3, korshas = 6 WHERE korkeyi = 99; END");
     SimpleKorMgr mgr(cursor.get(), nullptr);
     ASSERT_EQ(mgr.NumberMarks(dvaKeyObj(40), kavKeyObj(7), 3), 0) << m_log.All();
     const std::vector<std::pair<int32_t, int32_t>> expected = {{1, 4},  {11, 5}, {12, 7}, {13, 8},
