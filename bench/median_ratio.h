@@ -28,11 +28,13 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs)
             if (run.aggregate_name == "median")
-                m_medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                m_medians[run.run_name.function_name +
+                          (run.run_name.args.empty() ? std::string() : "/" + run.run_name.args)] =
+                    run.GetAdjustedCPUTime();
         benchmark::ConsoleReporter::ReportRuns(runs);
     }
 
-    // Median time of the benchmark, in its own unit; negative when it did not run.
+    // Median time of the benchmark ("name" or "name/args"), in its own unit; negative when it did not run.
     double Median(const std::string &name) const {
         auto it = m_medians.find(name);
         return it == m_medians.end() ? -1.0 : it->second;

@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -173,7 +174,49 @@ void BM_Memcpy(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(data.bytes.size()));
 }
 
+// What the format alone demands of any encoder and decoder: each of the record's 100 doubles is
+// stored as the text of its 18 significant digits, so writing one costs at least the standard
+// library's conversion to that text and reading one at least its conversion back.
+void BM_DoubleTextFloor(benchmark::State &state) {
+    const Data &data = Shared();
+    char text[kGroups * 2][32];
+    for (auto _ : state) {
+        for (int g = 0; g < kGroups; ++g) {
+            benchmark::DoNotOptimize(std::to_chars(text[2 * g], text[2 * g] + 32, data.record.fractions[g],
+                                                   std::chars_format::scientific, 17));
+            benchmark::DoNotOptimize(std::to_chars(text[2 * g + 1], text[2 * g + 1] + 32,
+                                                   data.record.coordinates[g], std::chars_format::scientific, 17));
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_DoubleParseFloor(benchmark::State &state) {
+    const Data &data = Shared();
+    char text[kGroups * 2][32];
+    size_t length[kGroups * 2];
+    for (int g = 0; g < kGroups; ++g)
+        for (int k = 0; k < 2; ++k) {
+            const double v = k == 0 ? data.record.fractions[g] : data.record.coordinates[g];
+            char *at = text[2 * g + k];
+            length[2 * g + k] =
+                static_cast<size_t>(std::to_chars(at, at + 32, v, std::chars_format::scientific, 17).ptr - at);
+        }
+    for (auto _ : state) {
+        double sum = 0;
+        for (int i = 0; i < kGroups * 2; ++i) {
+            benchmark::DoNotOptimize(text[i]);
+            double v = 0;
+            std::from_chars(text[i], text[i] + length[i], v);
+            sum += v;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 BENCHMARK(BM_TagEncode)->Unit(benchmark::kNanosecond)->Repetitions(5);
+BENCHMARK(BM_DoubleTextFloor)->Unit(benchmark::kNanosecond)->Repetitions(5);
+BENCHMARK(BM_DoubleParseFloor)->Unit(benchmark::kNanosecond)->Repetitions(5);
 BENCHMARK(BM_TagDecode)->Unit(benchmark::kNanosecond)->Repetitions(5);
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kNanosecond)->Repetitions(5);
 
@@ -186,6 +229,9 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("tagged stream encode / memcpy", "BM_TagEncode", "BM_Memcpy");
     reporter.PrintRatio("tagged stream decode / memcpy", "BM_TagDecode", "BM_Memcpy");
+    reporter.PrintRatio("floor: the doubles' texts alone (std::to_chars) / memcpy", "BM_DoubleTextFloor", "BM_Memcpy");
+    reporter.PrintRatio("floor: the doubles' values alone (std::from_chars) / memcpy", "BM_DoubleParseFloor",
+                        "BM_Memcpy");
     benchmark::Shutdown();
     return 0;
 }

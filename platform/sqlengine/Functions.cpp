@@ -149,6 +149,43 @@ void FnToDate(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     sqlite3_result_text(ctx, s.c_str(), -1, SQLITE_TRANSIENT);
 }
 
+// The schema's user-field date: "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SSZ" into a comparable date;
+// a field that holds no date gives NULL, so that one odd row does not stop a search.
+void FnUfToDate(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    std::string text = ArgText(argv[0]);
+    if (!text.empty() && text.back() == 'Z')
+        text.pop_back();
+    DateTime d;
+    if (!ParseDateText(text, d))
+        return sqlite3_result_null(ctx);
+    const std::string s = FormatDateText(d);
+    sqlite3_result_text(ctx, s.c_str(), -1, SQLITE_TRANSIENT);
+}
+
+// The schema's price text to number ("12.50", "12,50", "-3"); NULL where the text is no number.
+void FnTextToNumber(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+        return sqlite3_result_null(ctx);
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return sqlite3_result_value(ctx, argv[0]);
+    default:
+        break;
+    }
+    double value = 0;
+    bool isInteger = false;
+    int64_t integer = 0;
+    if (!ParseNumber(ArgText(argv[0]), ',', value, isInteger, integer))
+        return sqlite3_result_null(ctx);
+    if (isInteger)
+        sqlite3_result_int64(ctx, integer);
+    else
+        sqlite3_result_double(ctx, value);
+}
+
 void FnToChar(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
@@ -246,6 +283,8 @@ void RegisterFunctions(Connection &c) {
         {"to_date", 2, FnToDate, true},
         {"to_char", 1, FnToChar, true},
         {"to_char", 2, FnToChar, true},
+        {"zt_uf_todate", 1, FnUfToDate, true},
+        {"zt_tonumber", 1, FnTextToNumber, true},
         {"zt_nextval", 1, FnNextval, false},
         {"zt_currval", 1, FnCurrval, false},
     };

@@ -294,6 +294,121 @@ std::vector<Token> ConcatChains(const std::vector<Token> &t) {
     return out;
 }
 
+// A value of a row-value IN list that the first-column list may repeat: a literal or a placeholder.
+size_t ListValueEnd(const std::vector<Token> &t, size_t i, size_t end) {
+    if (i >= end)
+        return i;
+    if (t[i].kind == TokenKind::Number || t[i].kind == TokenKind::String || t[i].kind == TokenKind::Placeholder ||
+        IsWord(t[i], "NULL"))
+        return i + 1;
+    if (IsSymbol(t[i], "-") || IsSymbol(t[i], "+")) {
+        const size_t n = NextSignificant(t, i + 1);
+        if (n < end && t[n].kind == TokenKind::Number)
+            return n + 1;
+    }
+    return i;
+}
+
+// "( c1, c2, ... ) IN ( ( v1, v2, ... ), ... )" of plain columns and literal values, the '(' at
+// `open`: where the first column ends, the list's closing ')', and the first value of each tuple.
+struct RowValueList {
+    size_t firstColumnEnd = 0;
+    size_t close = 0;
+    std::vector<std::pair<size_t, size_t>> firsts;
+};
+
+bool FindRowValueInList(const std::vector<Token> &t, size_t b, size_t open, size_t end, RowValueList &out) {
+    // Not the arguments of a function: the row value stands after a keyword, an operator or '('.
+    const size_t before = PrevSignificant(t, open);
+    if (before > b && t[before - 1].kind == TokenKind::Word && !IsKeyword(t[before - 1]))
+        return false;
+    const size_t close = MatchingParen(t, open);
+    if (close >= end)
+        return false;
+    size_t columns = 0;
+    size_t i = NextSignificant(t, open + 1);
+    while (true) {
+        // A column: name or qualifier.name.
+        if (i >= close || t[i].kind != TokenKind::Word || IsKeyword(t[i]))
+            return false;
+        size_t next = NextSignificant(t, i + 1);
+        if (next < close && IsSymbol(t[next], ".")) {
+            const size_t name = NextSignificant(t, next + 1);
+            if (name >= close || t[name].kind != TokenKind::Word)
+                return false;
+            next = NextSignificant(t, name + 1);
+        }
+        if (columns++ == 0)
+            out.firstColumnEnd = next;
+        if (next == close)
+            break;
+        if (!IsSymbol(t[next], ","))
+            return false;
+        i = NextSignificant(t, next + 1);
+    }
+    if (columns < 2)
+        return false;
+    const size_t in = NextSignificant(t, close + 1);
+    if (in >= end || !IsWord(t[in], "IN"))
+        return false;
+    const size_t listOpen = NextSignificant(t, in + 1);
+    if (listOpen >= end || !IsSymbol(t[listOpen], "("))
+        return false;
+    const size_t listClose = MatchingParen(t, listOpen);
+    if (listClose >= end)
+        return false;
+    out.firsts.clear();
+    i = NextSignificant(t, listOpen + 1);
+    while (true) {
+        if (i >= listClose || !IsSymbol(t[i], "("))
+            return false;
+        size_t values = 0;
+        size_t v = NextSignificant(t, i + 1);
+        while (true) {
+            const size_t valueEnd = ListValueEnd(t, v, listClose);
+            if (valueEnd == v)
+                return false;
+            if (values++ == 0)
+                out.firsts.emplace_back(v, valueEnd);
+            v = NextSignificant(t, valueEnd);
+            if (v < listClose && IsSymbol(t[v], ")"))
+                break;
+            if (v >= listClose || !IsSymbol(t[v], ","))
+                return false;
+            v = NextSignificant(t, v + 1);
+        }
+        if (values != columns)
+            return false;
+        i = NextSignificant(t, v + 1);
+        if (i == listClose)
+            break;
+        if (i >= listClose || !IsSymbol(t[i], ","))
+            return false;
+        i = NextSignificant(t, i + 1);
+    }
+    out.close = listClose;
+    return true;
+}
+
+void Rewrite(const std::vector<Token> &t, size_t b, size_t e, RewrittenSql &out);
+
+// SQLite reads a row-value IN list by scanning the whole table. The first column's own IN list
+// in front of it lets SQLite search the index instead; the result is the same, NULLs included, as
+// a row can match a tuple only where its first column matches that tuple's first value.
+void RewriteRowValueInList(const std::vector<Token> &t, size_t open, const RowValueList &list, RewrittenSql &out) {
+    out.sql += "( ";
+    Rewrite(t, NextSignificant(t, open + 1), list.firstColumnEnd, out);
+    out.sql += " IN ( ";
+    for (size_t k = 0; k < list.firsts.size(); ++k) {
+        if (k)
+            out.sql += ", ";
+        Rewrite(t, list.firsts[k].first, list.firsts[k].second, out);
+    }
+    out.sql += " ) AND (";
+    Rewrite(t, open + 1, list.close + 1, out);
+    out.sql += " )";
+}
+
 void Rewrite(const std::vector<Token> &t, size_t b, size_t e, RewrittenSql &out) {
     for (size_t i = b; i < e; ++i) {
         const Token &tok = t[i];
@@ -318,6 +433,14 @@ void Rewrite(const std::vector<Token> &t, size_t b, size_t e, RewrittenSql &out)
                 out.sql += ")";
                 i = close;
                 break;
+            }
+            if (tok.text == "(") {
+                RowValueList list;
+                if (FindRowValueInList(t, b, i, e, list)) {
+                    RewriteRowValueInList(t, i, list, out);
+                    i = list.close;
+                    break;
+                }
             }
             // The server never divides integers as integers.
             out.sql += tok.text == "/" ? "* 1.0 /" : tok.text;
@@ -432,6 +555,64 @@ void RewriteSybase(const std::vector<Token> &t, RewrittenSql &out) {
     }
 }
 
+// "UPDATE kor kor1 SET kor1.korshas = ..." as the server takes it: SQLite wants "kor AS kor1" and
+// bare column names to the left of each assignment.
+std::vector<Token> AliasedUpdate(const std::vector<Token> &t) {
+    const size_t update = NextSignificant(t, 0);
+    if (update >= t.size() || !IsWord(t[update], "UPDATE"))
+        return t;
+    size_t table = NextSignificant(t, update + 1);
+    if (table >= t.size() || (t[table].kind != TokenKind::Word && t[table].kind != TokenKind::QuotedName))
+        return t;
+    size_t after = NextSignificant(t, table + 1);
+    if (after < t.size() && IsSymbol(t[after], ".")) {
+        table = NextSignificant(t, after + 1);
+        if (table >= t.size() || (t[table].kind != TokenKind::Word && t[table].kind != TokenKind::QuotedName))
+            return t;
+        after = NextSignificant(t, table + 1);
+    }
+    const size_t alias = after;
+    if (alias >= t.size() || t[alias].kind != TokenKind::Word || IsKeyword(t[alias]))
+        return t;
+    const size_t set = NextSignificant(t, alias + 1);
+    if (set >= t.size() || !IsWord(t[set], "SET"))
+        return t;
+    const std::string name = AsciiUpper(t[alias].text);
+    std::vector<Token> out(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(alias));
+    out.push_back({TokenKind::Word, "AS"});
+    out.push_back({TokenKind::Space, " "});
+    out.insert(out.end(), t.begin() + static_cast<std::ptrdiff_t>(alias), t.begin() + static_cast<std::ptrdiff_t>(set) + 1);
+    // The targets of the SET list: at depth 0, after SET or a comma, until WHERE.
+    int depth = 0;
+    bool targetNext = true;
+    for (size_t i = set + 1; i < t.size(); ++i) {
+        const Token &tok = t[i];
+        if (IsSymbol(tok, "("))
+            ++depth;
+        else if (IsSymbol(tok, ")"))
+            --depth;
+        if (depth == 0 && (IsWord(tok, "WHERE") || IsWord(tok, "RETURNING"))) {
+            out.insert(out.end(), t.begin() + static_cast<std::ptrdiff_t>(i), t.end());
+            return out;
+        }
+        if (tok.kind == TokenKind::Space || tok.kind == TokenKind::Comment) {
+            out.push_back(tok);
+            continue;
+        }
+        if (depth == 0 && targetNext && tok.kind == TokenKind::Word && AsciiUpper(tok.text) == name) {
+            const size_t dot = NextSignificant(t, i + 1);
+            if (dot < t.size() && IsSymbol(t[dot], ".")) {
+                i = NextSignificant(t, dot + 1) - 1; // the column name follows
+                targetNext = false;
+                continue;
+            }
+        }
+        targetNext = depth == 0 && IsSymbol(tok, ",");
+        out.push_back(tok);
+    }
+    return out;
+}
+
 RewrittenSql RewriteOracle(const std::vector<Token> &tokens, RewrittenSql &out) {
     const size_t first = NextSignificant(tokens, 0);
     if (first < tokens.size() && IsWord(tokens[first], "TRUNCATE")) {
@@ -446,6 +627,11 @@ RewrittenSql RewriteOracle(const std::vector<Token> &tokens, RewrittenSql &out) 
     }
     const StatementKind kind = DescribeTokens(tokens).kind;
     out.implicitCommit = kind == StatementKind::Create || kind == StatementKind::Drop || kind == StatementKind::Alter;
+    if (kind == StatementKind::Update) {
+        const std::vector<Token> aliased = AliasedUpdate(tokens);
+        Rewrite(aliased, 0, aliased.size(), out);
+        return out;
+    }
     Rewrite(tokens, 0, tokens.size(), out);
     return out;
 }

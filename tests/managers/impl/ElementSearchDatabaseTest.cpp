@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -113,6 +116,37 @@ TEST_F(ElementSearchDatabaseTest, ValidityDatesCompareAsDates) {
     ASSERT_EQ(may.SetFromTm(124, 4, 1, 0, 0, 0), 0);
     EXPECT_EQ(Find({new ZTSearchParam(114, 1, may, 0, 0)}), (Keys{{1, 7}}));
     EXPECT_EQ(Find({new ZTSearchParam(114, 6, may, 0, 0)}), (Keys{{3, 7}}));
+}
+
+// The schema's functions on user-field dates and price texts: dates with and without time compare
+// as dates, prices as numbers ("9.50" below 10, "10.00" not, though not so as texts).
+TEST_F(ElementSearchDatabaseTest, UserFieldDatesAndPricesCompareThroughTheSchemaFunctions) {
+    Sql("UPDATE art SET artvf1c = '2024-04-30' WHERE artkeyi = 10");
+    Sql("INSERT INTO art (artkeyi, artkavkeyi, artbezc, artktykeyi, artatykeyi, artvnrs, artvf1c) VALUES (11, 7, "
+        "'Blue chair', 12, 1, 1, '2024-06-01T10:00:00Z')");
+    Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (2, 7, 11)");
+    Sql("INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsprsc, prsvf1c) VALUES (10, 7, 1, '9.50', "
+        "'2024-05-01T09:00:00Z'), (11, 7, 1, '10.00', '2024-05-01')");
+    const char *tz = std::getenv("TZ");
+    const std::string saved = tz ? tz : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    ZTDatum may;
+    ASSERT_EQ(may.SetFromTm(124, 4, 1, 10, 30, 0), 0); // 08:30 UTC
+    // Price field 1, with time: later than 08:30 UTC that day.
+    EXPECT_EQ(Find({new ZTSearchParam(122, 5, may, 1, 0)}), (Keys{{1, 7}}));
+    // Price field 1, without time: before the day is nobody, from the day on both.
+    EXPECT_EQ(Find({new ZTSearchParam(122, 6, may, 0, 0)}), Keys{});
+    EXPECT_EQ(Find({new ZTSearchParam(122, 1, may, 0, 0)}), (Keys{{2, 7}, {1, 7}}));
+    // Article field 1 before the day.
+    EXPECT_EQ(Find({new ZTSearchParam(16, 6, may, 0, 0)}), (Keys{{1, 7}}));
+    EXPECT_EQ(Find({Text(120, 6, "10")}), (Keys{{1, 7}}));
+    EXPECT_EQ(Find({Text(120, 1, "10.00")}), (Keys{{2, 7}}));
+    if (tz)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(ElementSearchDatabaseTest, HostileTextFindsNothing) {

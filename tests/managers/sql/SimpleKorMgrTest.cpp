@@ -232,6 +232,50 @@ TEST_F(SimpleKorMgrDatabaseTest, InsertNumberedSkipsTakenNumbersAndNeverReturnsA
     EXPECT_EQ(Count("SELECT count(*) FROM kor WHERE korsnrs = 8"), 0);
 }
 
+// The numbering on the database: highest number 4 in the group (a variant 0 mark counts for
+// variant 7), three unnumbered marks; when the first takes 5 another client takes 6, so the others
+// get 7 and 8. Marks of another page, another variant or with status data set stay as they are.
+// A mark whose update never takes (every number seems taken) stops the numbering with an error.
+TEST_F(SimpleKorMgrDatabaseTest, NumberMarksSkipsTakenNumbersOnTheDatabase) {
+    auto put = [&](int32_t key, int32_t variant, int16_t page, int16_t number, int32_t sds) {
+        korData row = Mark(40, variant, page);
+        row.korkeyi = key;
+        row.korshas = number;
+        row.korsdskeyi = sds;
+        row.korvnrs = 1;
+        Put(row);
+    };
+    put(1, 0, 3, 4, 0);
+    put(11, 7, 3, 0, 0);
+    put(12, 0, 3, 0, 0);
+    put(13, 7, 3, 0, 0);
+    put(14, 7, 4, 0, 0);
+    put(15, 7, 3, 0, 9);
+    put(16, 8, 3, 0, 0);
+    // The other client's mark moves onto the page with number 6.
+    put(99, 0, 9, 0, 0);
+    Sql("CREATE TRIGGER kor_other AFTER UPDATE OF korshas ON kor WHEN NEW.korshas = 5 BEGIN UPDATE kor SET korsnrs = "
+        "3, korshas = 6 WHERE korkeyi = 99; END");
+    SimpleKorMgr mgr(cursor.get(), nullptr);
+    ASSERT_EQ(mgr.NumberMarks(dvaKeyObj(40), kavKeyObj(7), 3), 0) << m_log.All();
+    const std::vector<std::pair<int32_t, int32_t>> expected = {{1, 4},  {11, 5}, {12, 7}, {13, 8},
+                                                               {14, 0}, {15, 0}, {16, 0}, {99, 6}};
+    for (const auto &[key, number] : expected)
+        EXPECT_EQ(Number(key), number) << "mark " << key;
+    EXPECT_EQ(Count("SELECT korvnrs FROM kor WHERE korkeyi = 12"), 2);
+    EXPECT_EQ(Count("SELECT korvnrs FROM kor WHERE korkeyi = 14"), 1);
+
+    put(20, 7, 5, 0, 0);
+    put(21, 7, 5, 0, 0);
+    put(22, 7, 5, 0, 0);
+    Sql("CREATE TRIGGER kor_stuck BEFORE UPDATE OF korshas ON kor WHEN OLD.korkeyi = 21 BEGIN SELECT RAISE(IGNORE); "
+        "END");
+    EXPECT_EQ(mgr.NumberMarks(dvaKeyObj(40), kavKeyObj(7), 5), VESKNGERR_KOR_NUMBERS_TAKEN);
+    EXPECT_EQ(Number(20), 1);
+    EXPECT_EQ(Number(21), 0);
+    EXPECT_EQ(Number(22), 0) << "the mark after the stuck one is not tried";
+}
+
 // Refusals before any statement: no document variant, or a caller's own key on a numbered mark.
 TEST(SimpleKorMgrTest, InsertNumberedRefusesRowsItCannotNumber) {
     RecordingCursor cursor;

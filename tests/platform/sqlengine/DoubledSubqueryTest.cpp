@@ -14,7 +14,8 @@ TEST(DoubledSubquery, InnerParenthesesGoOnlyAroundALoneSubquery) {
          "SELECT a FROM t WHERE (a, b) IN (SELECT c, d FROM(SELECT c, d FROM u WHERE e = 'x)'))"},
         {"SELECT a FROM t WHERE a IN ( ( SELECT b FROM u ) ) AND c = 1",
          "SELECT a FROM t WHERE a IN (  SELECT b FROM u  ) AND c = 1"},
-        {"SELECT a FROM t WHERE (a, b) IN ((1, 2), (3, 4))", "SELECT a FROM t WHERE (a, b) IN ((1, 2), (3, 4))"},
+        {"SELECT a FROM t WHERE (a, b) IN ((1, 2), (3, 4))",
+         "SELECT a FROM t WHERE ( a IN ( 1, 3 ) AND (a, b) IN ((1, 2), (3, 4)) )"},
         {"SELECT a FROM t WHERE a IN ((SELECT b FROM u), 3)", "SELECT a FROM t WHERE a IN ((SELECT b FROM u), 3)"},
         {"SELECT a FROM t WHERE a IN (SELECT b FROM u)", "SELECT a FROM t WHERE a IN (SELECT b FROM u)"},
     };
