@@ -1,3 +1,11 @@
+# The standard headers most library files include, precompiled once for every library: a
+# unity batch otherwise parses them again (a second or two of each batch's time).
+file(WRITE ${CMAKE_BINARY_DIR}/library_pch.cpp "")
+add_library(vesk_library_pch OBJECT ${CMAKE_BINARY_DIR}/library_pch.cpp)
+target_precompile_headers(vesk_library_pch PRIVATE
+    <algorithm> <cmath> <cstddef> <cstdint> <cstdlib> <cstring> <functional> <map> <memory> <new>
+    <set> <string> <utility> <vector>)
+
 # vesk_library(<name> [ALONE <sources...>] DEPS <libs...>): one static library from every .cpp
 # below the calling folder, built as unity batches; the ALONE sources (paths below the folder),
 # whose file-local names clash with a neighbour's, compile on their own.
@@ -11,6 +19,7 @@ function(vesk_library name)
         foreach(source IN LISTS ARG_ALONE)
             set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
         endforeach()
+        target_precompile_headers(${name} REUSE_FROM vesk_library_pch)
         vesk_unity(${name})
     else()
         # A folder whose first sources are still to come.
