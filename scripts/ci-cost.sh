@@ -81,7 +81,7 @@ report() {
     read -r wall user sys < <(tail -1 "$TIMES/$1.$2")
     awk -v step="$2" -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN {
         printf "%-6s wall %4dm%02ds   CPU %6.1f min (user %.1f + system %.1f, system %4.1f%%)\n",
-               step, int(w / 60), int(w) % 60, (u + s) / 60, u / 60, s / 60, u + s > 0 ? 100 * s / (u + s) : 0 }'
+               step, int(w / 60), int(w) % 60, (u + s) / 60, u / 60, s / 60, (u + s > 0 ? 100 * s / (u + s) : 0) }'
 }
 
 total() {
