@@ -8,6 +8,7 @@ slowest test cases (GoogleTest XML of every shard) and each shard's time outside
 import argparse
 import glob
 import os
+import subprocess
 import xml.etree.ElementTree as ET
 
 
@@ -63,9 +64,24 @@ def table(title, rows, head):
         print(row)
 
 
+def current_outputs(build_dir):
+    """Every output the build folder's ninja file still names, or None without ninja."""
+    try:
+        run = subprocess.run(["ninja", "-C", build_dir, "-t", "targets", "all"],
+                             capture_output=True, text=True, check=True)
+    except (OSError, subprocess.CalledProcessError):
+        return None
+    return {line.rsplit(": ", 1)[0] for line in run.stdout.splitlines()}
+
+
 def build_report(args, top):
     walls = ninja_wall(args.build_dir)
     steps = read_steps(args.steps)
+    # Objects of an earlier configuration (other batches) are not part of this build.
+    outputs = current_outputs(args.build_dir)
+    if outputs:
+        steps = [s for s in steps if os.path.relpath(os.path.join(args.build_dir, s[2]), args.build_dir) in outputs
+                 or s[2] in outputs]
     if not steps:
         rows = sorted(((w, o) for o, w in walls.items() if is_compile(o)), reverse=True)[:top]
         if rows:
