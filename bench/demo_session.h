@@ -9,7 +9,7 @@
 #include "base/io/config/ZTDatabaseConfigSection.h"
 #include "db/ZTDb.h"
 #include "managers/domain/DomainManagerMakers.h"
-#include "managers/objects/DataBaseMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
 #include "managers/objects/ObjectManagerMakers.h"
 #include "managers/registry/DataModelFactory.h"
 #include "platform/sys/Settings.h"

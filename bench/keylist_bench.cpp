@@ -3,7 +3,7 @@
 // primary key on the same file, for demo databases of 10,000 and 100,000 elements.
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/proData.h"
-#include "managers/objects/ClientProMgr.h"
+#include "managers/proxies/ClientProMgr.h"
 
 #include "demo_session.h"
 #include "median_ratio.h"

@@ -5,8 +5,8 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "managers/domain/CachedRows.h"
-#include "managers/objects/DataBaseMgr.h"
-#include "managers/registry/DBTransaction.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/session/DBTransaction.h"
 
 #include <cstdint>
 #include <initializer_list>

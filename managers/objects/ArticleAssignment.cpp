@@ -3,7 +3,7 @@
 #include "datamodel/artData.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/objects/ClientArticleMgr.h"
+#include "managers/proxies/ClientArticleMgr.h"
 
 ArticleAssignment::ArticleAssignment(ZTUnknown *context, const aezData &row) : m_context(context) {
     m_row = row;

@@ -12,8 +12,8 @@
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/prsData.h"
-#include "managers/registry/ChangeLogEvent.h"
-#include "managers/registry/InterfaceQuery.h"
+#include "managers/values/ChangeLogEvent.h"
+#include "managers/values/InterfaceQuery.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>

@@ -7,11 +7,11 @@
 #include "managers/objects/AttributeType.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/CatalogType.h"
-#include "managers/objects/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/objects/GenericPropertyType.h"
-#include "managers/objects/CentralConfig.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/objects/NumberTexts.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 
 #include <initializer_list>
 

@@ -11,7 +11,7 @@
 #include "datamodel/fazData.h"
 #include "datamodel/ktyData.h"
 #include "managers/objects/FieldDef.h"
-#include "managers/registry/ValueObject.h"
+#include "managers/values/ValueObject.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>

@@ -8,8 +8,8 @@
 #include "managers/objects/ArticleType.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/FieldDef.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/ScopeFields.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/config/ScopeFields.h"
 #include "managers/sql/VeskNGErrors.h"
 
 namespace article_type_scope {

@@ -2,8 +2,8 @@
 
 #include "managers/objects/AttributeType.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/objects/ClientAflMgr.h"
-#include "managers/objects/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientAflMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/FieldEvaluation.h"
 

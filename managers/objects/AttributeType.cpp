@@ -2,7 +2,7 @@
 
 #include "base/core/string/ZTCodePage.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/objects/LanguageMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/objects/NumberTexts.h"
 
 namespace {

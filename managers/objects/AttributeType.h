@@ -8,7 +8,7 @@
 #include "datamodel/ftyData.h"
 #include "datamodel/mnuData.h"
 #include "managers/objects/FieldDef.h"
-#include "managers/registry/ValueObject.h"
+#include "managers/values/ValueObject.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>

@@ -7,7 +7,7 @@
 #include "managers/objects/BusinessObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/jseData.h"
-#include "managers/registry/ValueObject.h"
+#include "managers/values/ValueObject.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "managers/objects/BusinessObject.h"
 
-#include "managers/objects/LanguageMgr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/LanguageMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 
 ZTWString TranslatedColumn(ZTUnknown *context, const ZTDataSet2 &row, int32_t column, int32_t language) {

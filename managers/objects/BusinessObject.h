@@ -7,7 +7,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
-#include "managers/registry/InterfaceQuery.h"
+#include "managers/values/InterfaceQuery.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,9 +7,9 @@
 #include "datamodel/lanData.h"
 #include "datamodel/vgbData.h"
 #include "managers/objects/CatalogType.h"
-#include "managers/objects/CentralConfig.h"
-#include "managers/objects/ClientCatalogMgr.h"
-#include "managers/objects/ClientCatalogTypeMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCatalogMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/objects/DunkaKeyList.h"
 #include "managers/objects/FieldDef.h"
 

@@ -5,7 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTObject.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/registry/ValueObject.h"
+#include "managers/values/ValueObject.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
 #include "platform/sys/Memory.h"

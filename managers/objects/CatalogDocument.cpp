@@ -11,11 +11,11 @@
 #include "datamodel/staData.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogType.h"
-#include "managers/objects/ClientCatalogMgr.h"
-#include "managers/objects/DocumentMgr.h"
+#include "managers/proxies/ClientCatalogMgr.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/objects/FieldDef.h"
-#include "managers/objects/WorkflowObjectMgr.h"
-#include "managers/registry/WorkflowObject.h"
+#include "managers/proxies/WorkflowObjectMgr.h"
+#include "managers/values/WorkflowObject.h"
 #include "platform/sys/Memory.h"
 
 namespace {

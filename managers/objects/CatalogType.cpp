@@ -13,9 +13,9 @@
 #include "datamodel/lanData.h"
 #include "datamodel/ptyData.h"
 #include "datamodel/vgbData.h"
-#include "managers/objects/ClientCatalogTypeMgr.h"
-#include "managers/objects/ClientVgbMgr.h"
-#include "managers/objects/DocTemplateMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientVgbMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/NumberTexts.h"
 

@@ -7,11 +7,11 @@
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/CatalogVariantType.h"
-#include "managers/objects/CentralConfig.h"
-#include "managers/objects/ClientCatalogMgr.h"
-#include "managers/objects/ClientCatalogTypeMgr.h"
-#include "managers/objects/ClientDruMgr.h"
-#include "managers/objects/ClientElementMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCatalogMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientDruMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/objects/FieldDef.h"
 
 namespace catalog_variant {

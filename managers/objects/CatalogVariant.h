@@ -9,7 +9,7 @@
 #include "datamodel/kavData.h"
 #include "datamodel/kvtData.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/registry/ValueObject.h"
+#include "managers/values/ValueObject.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>

@@ -6,7 +6,7 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/kvtData.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/registry/ValueObject.h"
+#include "managers/values/ValueObject.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "managers/objects/CompTemplateTree.h"
 
 #include "base/core/container/ZTObjArr.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/ValueSelectors.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ValueSelectors.h"
 
 // --- CompTemplateTree
 

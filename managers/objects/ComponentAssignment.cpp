@@ -3,8 +3,8 @@
 #include "base/core/container/ZTSortAlgo.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
-#include "managers/objects/ClientComponentMgr.h"
-#include "managers/objects/ClientElementMgr.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 

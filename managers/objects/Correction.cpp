@@ -2,7 +2,7 @@
 
 #include "base/core/container/ZTSortAlgo.h"
 #include "datamodel/komData.h"
-#include "managers/objects/DataBaseMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
 
 namespace {
 

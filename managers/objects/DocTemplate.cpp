@@ -9,13 +9,13 @@
 #include "datamodel/lanData.h"
 #include "datamodel/pvgData.h"
 #include "datamodel/tvdData.h"
-#include "managers/objects/ClientBlobMgr.h"
-#include "managers/objects/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/DocTemplateDefinition.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/PlhTemplate.h"
-#include "managers/objects/PlhTemplateMgr.h"
+#include "managers/proxies/PlhTemplateMgr.h"
 #include "managers/objects/StoredBlob.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/CatalogType.h"
-#include "managers/objects/ClientCatalogMgr.h"
-#include "managers/objects/DocumentMgr.h"
+#include "managers/proxies/ClientCatalogMgr.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/objects/FieldDef.h"
 
 namespace document_page {

@@ -1,6 +1,6 @@
 #include "managers/objects/DunkaLogo.h"
 
-#include "managers/registry/InterfaceQuery.h"
+#include "managers/values/InterfaceQuery.h"
 
 namespace dunka_logo {
 

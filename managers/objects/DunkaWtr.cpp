@@ -2,7 +2,7 @@
 
 #include "datamodel/mvlData.h"
 #include "db/ZTTableDesc.h"
-#include "managers/registry/InterfaceQuery.h"
+#include "managers/values/InterfaceQuery.h"
 
 DunkaWtrKeyObj::DunkaWtrKeyObj(const ZTDataSet2 &typeKey, const ZTWString &text) : wtrbezc(text) {
     if (typeKey.ColumnCount() > 0 && typeKey.ColumnType(0) == ZTColumnType::Int32)

@@ -6,7 +6,7 @@
 #include "datamodel/ptyData.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/CatalogType.h"
-#include "managers/objects/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/NumberTexts.h"
 

@@ -6,8 +6,8 @@
 #include "datamodel/proData.h"
 #include "managers/objects/ElementType.h"
 #include "managers/objects/FieldDef.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/ScopeFields.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/config/ScopeFields.h"
 #include "managers/sql/VeskNGErrors.h"
 
 namespace element_type_scope {

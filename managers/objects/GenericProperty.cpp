@@ -1,7 +1,7 @@
 #include "managers/objects/GenericProperty.h"
 
 #include "managers/objects/BusinessObject.h"
-#include "managers/objects/ClientPflMgr.h"
+#include "managers/proxies/ClientPflMgr.h"
 
 GenericProperty::GenericProperty(ZTUnknown *context, const pflData &row, int32_t isNew) : m_context(context) {
     m_row = row;

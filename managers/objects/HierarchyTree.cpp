@@ -4,9 +4,9 @@
 #include "datamodel/katData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
-#include "managers/objects/HierarchyAssignSelector.h"
-#include "managers/objects/HierarchyMgr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/values/HierarchyAssignSelector.h"
+#include "managers/proxies/HierarchyMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 
 // --- HierarchyTree
 

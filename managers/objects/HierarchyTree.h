@@ -8,7 +8,7 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/hirData.h"
 #include "managers/objects/TrackedObject.h"
-#include "managers/registry/ValueSelectors.h"
+#include "managers/values/ValueSelectors.h"
 
 #include <cstdint>
 #include <set>

@@ -6,8 +6,8 @@
 #include "datamodel/bfzData.h"
 #include "datamodel/bldData.h"
 #include "datamodel/fdfData.h"
-#include "managers/objects/ImageTypeMgr.h"
-#include "managers/objects/LanguageMgr.h"
+#include "managers/proxies/ImageTypeMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 
 namespace image_type {
 

@@ -8,9 +8,9 @@
 #include "datamodel/bfzData.h"
 #include "datamodel/btyData.h"
 #include "datamodel/fdfData.h"
-#include "managers/objects/ClientBftMgr.h"
-#include "managers/objects/ClientBtyMgr.h"
-#include "managers/objects/ClientFdfMgr.h"
+#include "managers/proxies/ClientBftMgr.h"
+#include "managers/proxies/ClientBtyMgr.h"
+#include "managers/proxies/ClientFdfMgr.h"
 #include "managers/objects/ImageType.h"
 #include "managers/sql/VeskNGErrors.h"
 

@@ -6,7 +6,7 @@
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/FieldDef.h"
-#include "managers/registry/ScopeFields.h"
+#include "managers/config/ScopeFields.h"
 
 namespace kty_document_scope {
 

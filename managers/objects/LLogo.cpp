@@ -1,6 +1,6 @@
 #include "managers/objects/LLogo.h"
 
-#include "managers/objects/ClientLogoMgr.h"
+#include "managers/proxies/ClientLogoMgr.h"
 
 LLogo::LLogo(const LLogo &other) : TrackedObject(other) {
     m_parents.CopyFrom(other.m_parents);

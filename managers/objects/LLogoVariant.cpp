@@ -5,14 +5,14 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/bvwData.h"
-#include "managers/objects/ClientBlobMgr.h"
-#include "managers/objects/ClientBvwMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientBvwMgr.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/LLogo.h"
-#include "managers/objects/ClientLogoMgr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ClientLogoMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/StoredBlob.h"
-#include "managers/objects/ThumbnailMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
 
 namespace llogo_variant {
 

@@ -1,7 +1,7 @@
 #include "managers/objects/LRasterPage.h"
 
 #include "base/core/stream/ZTTagStream.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 
 LRasterPage *LRasterPageField::GetRasterPage() const {
     ObjectMgr pages(m_context, m_set != 0 ? LRasterPage::kEditingStore : LRasterPage::kReadOnlyStore);

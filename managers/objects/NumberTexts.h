@@ -6,7 +6,7 @@
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
-#include "managers/registry/ValueSelectors.h"
+#include "managers/values/ValueSelectors.h"
 
 #include <cstdint>
 

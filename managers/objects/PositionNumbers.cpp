@@ -2,7 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTString.h"
-#include "managers/objects/CentralConfig.h"
+#include "managers/proxies/CentralConfig.h"
 
 #include <cstdlib>
 #include <string>

@@ -3,7 +3,7 @@
 #include "managers/objects/LRasterPage.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
-#include "managers/objects/RasterMgr.h"
+#include "managers/proxies/RasterMgr.h"
 
 RasterElement *RasterComponent::GetElementLayout() const {
     return RasterMgr(m_context).GetRasterElement(rafKeyObj(m_row.rkprafkeyi), m_set);

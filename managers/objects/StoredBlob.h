@@ -5,7 +5,7 @@
 
 #include "base/core/value/ZTBlob.h"
 #include "datamodel/bloData.h"
-#include "managers/objects/ClientBlobMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
 
 #include <cstdint>
 

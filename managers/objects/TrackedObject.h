@@ -8,7 +8,7 @@
 #include "base/core/object/ZTObject.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/registry/ValueObject.h"
+#include "managers/values/ValueObject.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "managers/impl/RightsPredicate.h"
-#include "managers/registry/UserObject.h"
+#include "managers/values/UserObject.h"
 
 #include <cstdint>
 

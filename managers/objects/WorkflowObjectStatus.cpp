@@ -3,10 +3,10 @@
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/jseData.h"
 #include "datamodel/sjzData.h"
-#include "managers/objects/ClientJseMgr.h"
-#include "managers/objects/ClientSjzMgr.h"
-#include "managers/objects/ClientStaMgr.h"
-#include "managers/objects/DataBaseMgr.h"
+#include "managers/proxies/ClientJseMgr.h"
+#include "managers/proxies/ClientSjzMgr.h"
+#include "managers/proxies/ClientStaMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
 #include "managers/objects/NumberTexts.h"
 
 bool WorkflowObjectStatus::IsInTime() const {

@@ -7,7 +7,7 @@
 #include "datamodel/abpData.h"
 #include "datamodel/staData.h"
 #include "datamodel/wfsData.h"
-#include "managers/registry/ValueObject.h"
+#include "managers/values/ValueObject.h"
 
 #include <cstdint>
 

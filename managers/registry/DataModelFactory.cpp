@@ -1,5 +1,5 @@
 #include "managers/registry/DataModelFactory.h"
-#include "managers/registry/SearchIndexSqlBuilder.h"
+#include "managers/search/SearchIndexSqlBuilder.h"
 
 #include "managers/impl/IDataBaseMgr.h"
 
@@ -9,7 +9,7 @@
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/ObjectModelFactory.h"
 #include "managers/registry/RegistrationList.h"
-#include "managers/registry/VariantScopes.h"
+#include "managers/config/VariantScopes.h"
 
 #include "platform/sys/Memory.h"
 

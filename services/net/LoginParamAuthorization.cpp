@@ -1,6 +1,6 @@
 #include "services/net/LoginParamAuthorization.h"
 
-#include "managers/registry/DBLoginHelper.h"
+#include "managers/session/DBLoginHelper.h"
 #include "services/net/ZTLoginParamCheck.h"
 
 namespace {

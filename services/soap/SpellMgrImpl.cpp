@@ -4,7 +4,7 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/SpellcheckImprovementsData.h"
-#include "managers/objects/ClientWebServiceConnectMgr.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
 #include "services/soap/SoapRowSet.h"
 #include "services/soap/SpellResults.h"
 #include "services/soap/WebServiceConnectMgrImpl.h"

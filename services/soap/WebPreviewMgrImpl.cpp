@@ -5,7 +5,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "datamodel/proData.h"
-#include "managers/objects/WebServiceMgr.h"
+#include "managers/proxies/WebServiceMgr.h"
 #include "services/soap/WebServiceConnectMgrImpl.h"
 #include "services/soap/WebServiceMgrImpl.h"
 #include "services/soap/ZTSoapClient.h"

@@ -1,10 +1,10 @@
 #include "services/soap/WorkflowObjectMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
-#include "managers/objects/ClientWebServiceConnectMgr.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/ValueSelectors.h"
-#include "managers/registry/WorkflowObject.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ValueSelectors.h"
+#include "managers/values/WorkflowObject.h"
 #include "services/soap/WorkflowProcedures.h"
 
 WorkflowObject *WorkflowObjectMgrImpl::FindWorkflowObject(int32_t object, int32_t variant, int16_t type) {

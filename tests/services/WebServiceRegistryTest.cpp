@@ -1,8 +1,8 @@
 // The web-service directory and session as managers of the registry: their manager slots, their
 // registration at login, and callers that reach them only through the proxies.
 #include "base/core/misc/PwCrypt.h"
-#include "managers/objects/ClientWebServiceConnectMgr.h"
-#include "managers/objects/WebServiceMgr.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
+#include "managers/proxies/WebServiceMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "platform/sys/Settings.h"
 #include "services/soap/WebServiceConnectMgrImpl.h"

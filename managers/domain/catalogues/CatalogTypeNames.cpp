@@ -16,15 +16,15 @@
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/CatalogVariantType.h"
-#include "managers/objects/ClientCluMgr.h"
-#include "managers/objects/ClientKvtMgr.h"
-#include "managers/objects/ClientRightsMgr.h"
+#include "managers/proxies/ClientCluMgr.h"
+#include "managers/proxies/ClientKvtMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/objects/ElementType.h"
 #include "managers/objects/Grid.h"
 #include "managers/objects/RasterCategory.h"
-#include "managers/registry/Cluster.h"
-#include "managers/registry/RasterSize.h"
-#include "managers/registry/ValueSelectors.h"
+#include "managers/values/Cluster.h"
+#include "managers/values/RasterSize.h"
+#include "managers/values/ValueSelectors.h"
 
 #include <algorithm>
 #include <map>

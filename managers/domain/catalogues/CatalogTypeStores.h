@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 
 #include <cstdint>
 

@@ -11,10 +11,10 @@
 #include "datamodel/rasData.h"
 #include "managers/domain/catalogues/HierarchyStores.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/objects/ClientHirMgr.h"
-#include "managers/objects/HierarchyAssignSelector.h"
+#include "managers/proxies/ClientHirMgr.h"
+#include "managers/values/HierarchyAssignSelector.h"
 #include "managers/objects/HierarchyTree.h"
-#include "managers/registry/LayoutValueObjects.h"
+#include "managers/values/LayoutValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
 
 using namespace hierarchystores;

@@ -9,10 +9,10 @@
 #include "datamodel/ohzData.h"
 #include "db/LongKeyObj.h"
 #include "managers/domain/catalogues/HierarchyStores.h"
-#include "managers/objects/HierarchyAssignSelector.h"
+#include "managers/values/HierarchyAssignSelector.h"
 #include "managers/objects/HierarchyTree.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/LayoutValueObjects.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/LayoutValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <set>

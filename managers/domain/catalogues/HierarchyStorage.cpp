@@ -9,14 +9,14 @@
 #include "datamodel/hirData.h"
 #include "datamodel/ohzData.h"
 #include "managers/domain/catalogues/HierarchyStores.h"
-#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/objects/ClientHirMgr.h"
-#include "managers/objects/ClientOhzMgr.h"
-#include "managers/objects/HierarchyAssignSelector.h"
+#include "managers/proxies/ClientHirMgr.h"
+#include "managers/proxies/ClientOhzMgr.h"
+#include "managers/values/HierarchyAssignSelector.h"
 #include "managers/objects/HierarchyTree.h"
-#include "managers/objects/SaveObjectMgr.h"
-#include "managers/registry/LayoutValueObjects.h"
+#include "managers/proxies/SaveObjectMgr.h"
+#include "managers/values/LayoutValueObjects.h"
 
 #include <set>
 

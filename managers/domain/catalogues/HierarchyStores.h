@@ -6,8 +6,8 @@
 #include "datamodel/hirData.h"
 #include "datamodel/ohzData.h"
 #include "managers/objects/HierarchyTree.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/LayoutValueObjects.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/LayoutValueObjects.h"
 
 #include <cstdint>
 #include <tuple>

@@ -27,10 +27,10 @@
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
 #include "datamodel/ptyData.h"
-#include "managers/objects/ClientCentralConfigMgr.h"
-#include "managers/objects/ClientLanMgr.h"
-#include "managers/objects/ClientLsoMgr.h"
-#include "managers/registry/ValueSelectors.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientLanMgr.h"
+#include "managers/proxies/ClientLsoMgr.h"
+#include "managers/values/ValueSelectors.h"
 
 #include <algorithm>
 #include <new>

@@ -5,7 +5,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTCodePage.h"
 #include "managers/domain/checks/DocumentCheckText.h"
-#include "managers/registry/DocumentCheckConfig.h"
+#include "managers/config/DocumentCheckConfig.h"
 
 #include <string>
 #include <vector>

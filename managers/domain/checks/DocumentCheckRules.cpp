@@ -5,10 +5,10 @@
 #include "datamodel/crmData.h"
 #include "managers/domain/checks/DocumentCheckConfigMgrImpl.h"
 #include "managers/domain/checks/DocumentCheckText.h"
-#include "managers/objects/CentralConfig.h"
-#include "managers/objects/ClientCentralConfigMgr.h"
-#include "managers/objects/ClientCrcMgr.h"
-#include "managers/objects/ClientCrmMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientCrcMgr.h"
+#include "managers/proxies/ClientCrmMgr.h"
 
 #include <iterator>
 #include <string>

@@ -5,7 +5,7 @@
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/geometry/ZTPolygon.h"
 #include "base/geometry/ZTRealPolygon.h"
-#include "managers/registry/ComponentAreaBlob.h"
+#include "managers/values/ComponentAreaBlob.h"
 
 namespace component_area {
 

@@ -5,7 +5,7 @@
 
 #include "datamodel/spzData.h"
 #include "datamodel/srfData.h"
-#include "managers/registry/ValueObject.h"
+#include "managers/values/ValueObject.h"
 
 #include <cstdint>
 

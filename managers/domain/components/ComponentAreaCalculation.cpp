@@ -11,13 +11,13 @@
 #include "managers/domain/components/ComponentArea.h"
 #include "managers/domain/components/ComponentAreaMgrImpl.h"
 #include "managers/domain/components/ComponentAreaRecords.h"
-#include "managers/objects/ClientElementMgr.h"
-#include "managers/objects/ClientProMgr.h"
-#include "managers/objects/ClientSpzMgr.h"
-#include "managers/objects/ClientSrfMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "managers/proxies/ClientSpzMgr.h"
+#include "managers/proxies/ClientSrfMgr.h"
 #include "managers/objects/Element.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/ValueSelectors.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ValueSelectors.h"
 
 #include <cstdarg>
 #include <cstdint>

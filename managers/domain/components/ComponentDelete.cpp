@@ -6,10 +6,10 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/komData.h"
-#include "managers/objects/ComponentEraser.h"
-#include "managers/objects/DataBaseMgr.h"
+#include "managers/proxies/ComponentEraser.h"
+#include "managers/proxies/DataBaseMgr.h"
 #include "managers/objects/LComponent.h"
-#include "managers/registry/DBTransaction.h"
+#include "managers/session/DBTransaction.h"
 
 namespace component_delete {
 

@@ -6,11 +6,11 @@
 #include "datamodel/dokData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
-#include "managers/objects/ClientDokMgr.h"
+#include "managers/proxies/ClientDokMgr.h"
 #include "managers/objects/ComponentSelector.h"
 #include "managers/objects/LComponent.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/ObjArrObject.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ObjArrObject.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <set>

@@ -7,12 +7,12 @@
 #include "datamodel/dvfData.h"
 #include "datamodel/korData.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/objects/ClientKorMgr.h"
+#include "managers/proxies/ClientKorMgr.h"
 #include "managers/objects/Correction.h"
-#include "managers/objects/DataBaseMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
 #include "managers/objects/Document.h"
-#include "managers/objects/DocumentMgr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 
 namespace correction_mgr_impl {

@@ -1,7 +1,7 @@
 #include "managers/domain/documents/DocStatisticMgrImpl.h"
 
 #include "datamodel/dokData.h"
-#include "managers/objects/ClientDokMgr.h"
+#include "managers/proxies/ClientDokMgr.h"
 #include "managers/sql/SqlIdioms.h"
 
 namespace doc_statistic_mgr_impl {

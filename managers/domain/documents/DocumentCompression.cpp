@@ -2,7 +2,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "managers/domain/documents/DocumentCompressorMgrImpl.h"
-#include "managers/objects/ClientWebServiceConnectMgr.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
 
 int32_t DocumentMgrImpl::CompressDocuments(const ZTObjArr &documents) {
     if (documents.GetCount() == 0)

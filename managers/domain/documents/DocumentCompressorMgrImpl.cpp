@@ -2,8 +2,8 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTDataSet2.h"
-#include "managers/objects/ClientWebServiceConnectMgr.h"
-#include "managers/objects/WebServiceMgr.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
+#include "managers/proxies/WebServiceMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Settings.h"
 #include "services/soap/WebServiceConnectMgrImpl.h"

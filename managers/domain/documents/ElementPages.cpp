@@ -13,12 +13,12 @@
 #include "datamodel/rfaData.h"
 #include "datamodel/rfpData.h"
 #include "managers/objects/CatalogDocument.h"
-#include "managers/objects/ClientElementMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/DocumentPage.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LRasterPage.h"
-#include "managers/objects/RasterMgr.h"
+#include "managers/proxies/RasterMgr.h"
 
 #include <cstdint>
 

@@ -9,13 +9,13 @@
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/korData.h"
 #include "datamodel/proData.h"
-#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
-#include "managers/objects/ClientElementMgr.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/objects/SaveObjectMgr.h"
-#include "managers/objects/UpdateObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/proxies/SaveObjectMgr.h"
+#include "managers/proxies/UpdateObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 
 int32_t DocumentMgrImpl::SaveElementWithSubElements(const proKeyObj &elementKey, IMergeObjectHelper *merge) {

@@ -1,7 +1,7 @@
 #include "managers/domain/dunka/DunkaLogoVariant.h"
 
 #include "base/geometry/bitmap/ZTBitMap.h"
-#include "managers/objects/ThumbnailMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
 
 DunkaLogoVariant::DunkaLogoVariant(ZTUnknown *context, const lvaData &row, int32_t ownThumbnail, int32_t referenceType,
                                    int32_t visibility, const ktyKeyObj &catalogType)

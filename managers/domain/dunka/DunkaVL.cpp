@@ -1,7 +1,7 @@
 #include "managers/domain/dunka/DunkaVL.h"
 
 #include "managers/objects/DunkaKeyList.h"
-#include "managers/registry/InterfaceQuery.h"
+#include "managers/values/InterfaceQuery.h"
 
 DunkaVL::DunkaVL(ZTUnknown *context, const mvlData &row) : m_context(context) {
     m_row = row;

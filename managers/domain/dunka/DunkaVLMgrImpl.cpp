@@ -10,11 +10,11 @@
 #include "db/SQLAccess.h"
 #include "managers/domain/dunka/DunkaSelectors.h"
 #include "managers/domain/dunka/DunkaVL.h"
-#include "managers/objects/ClientKtyMgr.h"
-#include "managers/objects/ClientMvlMgr.h"
-#include "managers/objects/DataBaseMgr.h"
+#include "managers/proxies/ClientKtyMgr.h"
+#include "managers/proxies/ClientMvlMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
 #include "managers/objects/DunkaWtr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/SqlIdioms.h"
 
 #include <string>

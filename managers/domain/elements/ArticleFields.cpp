@@ -11,10 +11,10 @@
 #include "managers/objects/Article.h"
 #include "managers/objects/Attribute.h"
 #include "managers/objects/AttributeType.h"
-#include "managers/objects/ClientAflMgr.h"
-#include "managers/objects/ClientFtyMgr.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/ValueSelectors.h"
+#include "managers/proxies/ClientAflMgr.h"
+#include "managers/proxies/ClientFtyMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ValueSelectors.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <utility>

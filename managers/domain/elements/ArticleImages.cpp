@@ -4,9 +4,9 @@
 #include "datamodel/artData.h"
 #include "datamodel/bozData.h"
 #include "managers/domain/elements/ArticleMgrImpl.h"
-#include "managers/objects/ClientBozMgr.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/AssignmentValueObjects.h"
+#include "managers/proxies/ClientBozMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/AssignmentValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <memory>

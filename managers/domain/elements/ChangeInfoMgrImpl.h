@@ -8,7 +8,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "managers/impl/IChangeInfoMgr.h"
 #include "managers/impl/MgrImplFrame.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <cstdint>

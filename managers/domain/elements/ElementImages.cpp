@@ -7,8 +7,8 @@
 #include "base/core/value/ZTDataSet2.h"
 #include "datamodel/bozData.h"
 #include "datamodel/proData.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/AssignmentValueObjects.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/AssignmentValueObjects.h"
 #include "managers/sql/SqlIdioms.h"
 
 namespace element_images {

@@ -10,11 +10,11 @@
 #include "datamodel/proData.h"
 #include "datamodel/shoData.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
-#include "managers/objects/ClientCentralConfigMgr.h"
-#include "managers/objects/ClientProMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientProMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementSelector.h"
-#include "managers/registry/ValueSelectors.h"
+#include "managers/values/ValueSelectors.h"
 #include "managers/sql/SqlIdioms.h"
 
 namespace {

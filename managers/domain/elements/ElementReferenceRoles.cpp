@@ -8,9 +8,9 @@
 #include "datamodel/katData.h"
 #include "datamodel/proData.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
-#include "managers/objects/CentralConfig.h"
-#include "managers/objects/ClientCentralConfigMgr.h"
-#include "managers/objects/ClientProMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientProMgr.h"
 #include "managers/objects/Element.h"
 
 #include <utility>

@@ -5,7 +5,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/domain/elements/ElementWebProcedures.h"
-#include "managers/objects/ClientWebServiceConnectMgr.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
 
 int32_t ElementMgrImpl::SyncElementReferences(const dokKeyObj &document, ZTObjArr &rows) {
     ZTObjArr documents;

@@ -5,10 +5,10 @@
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/bloData.h"
-#include "managers/objects/ClientBloMgr.h"
-#include "managers/objects/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientBloMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/objects/LBlob.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 
 int32_t BlobMgrImpl::SelectBlobs(const ZTSelector2 &selector, int32_t edit, ZTObjArr &keys, int32_t sort) {

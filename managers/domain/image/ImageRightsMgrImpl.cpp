@@ -8,7 +8,7 @@
 #include "db/SQLAccess.h"
 #include "db/SQLKeyIterator.h"
 #include "managers/domain/image/ImageUsageSql.h"
-#include "managers/objects/ClientRightsMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/objects/UserRights.h"
 #include "managers/sql/SqlIdioms.h"
 

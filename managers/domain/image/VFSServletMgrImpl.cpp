@@ -9,8 +9,8 @@
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/vfjData.h"
 #include "db/SQLAccess.h"
-#include "managers/objects/ClientCentralConfigMgr.h"
-#include "managers/objects/ClientVfjMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientVfjMgr.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 

@@ -1,7 +1,7 @@
 #include "managers/domain/job/AssetSearchMgrImpl.h"
 
 #include "managers/domain/job/JobProcedures.h"
-#include "managers/objects/ClientWebServiceConnectMgr.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
 
 int32_t AssetSearchMgrImpl::SearchAssets(const ZTObjArr &criteria, int32_t sortItem, int32_t descending,
                                          int32_t ignoreCase, int32_t &count, int32_t &pageSize, int32_t &requestId) {

@@ -2,8 +2,8 @@
 
 #include "datamodel/JobUserCriteriumData.h"
 #include "managers/domain/job/JobProcedures.h"
-#include "managers/objects/ClientJobMgr.h"
-#include "managers/objects/ClientWebServiceConnectMgr.h"
+#include "managers/proxies/ClientJobMgr.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
 
 namespace job_search_mgr_impl {
 

@@ -4,8 +4,8 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/mjbData.h"
-#include "managers/objects/ClientMjbMgr.h"
-#include "managers/objects/DataBaseMgr.h"
+#include "managers/proxies/ClientMjbMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
 
 #include <cstdlib>
 #include <string>

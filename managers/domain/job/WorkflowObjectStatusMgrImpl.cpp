@@ -4,14 +4,14 @@
 #include "datamodel/staData.h"
 #include "datamodel/wfsData.h"
 #include "datamodel/wobData.h"
-#include "managers/objects/ClientStaMgr.h"
-#include "managers/objects/ClientWfsMgr.h"
-#include "managers/objects/ClientWobMgr.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/objects/WorkflowObjectMgr.h"
+#include "managers/proxies/ClientStaMgr.h"
+#include "managers/proxies/ClientWfsMgr.h"
+#include "managers/proxies/ClientWobMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/proxies/WorkflowObjectMgr.h"
 #include "managers/objects/WorkflowObjectStatus.h"
-#include "managers/registry/CatalogueObjectSelectors.h"
-#include "managers/registry/WorkflowObject.h"
+#include "managers/values/CatalogueObjectSelectors.h"
+#include "managers/values/WorkflowObject.h"
 
 WorkflowObjectStatus *WorkflowObjectStatusMgrImpl::GetWorkflowObjectStatus(int32_t object, int32_t variant,
                                                                            int32_t status, int16_t type) {

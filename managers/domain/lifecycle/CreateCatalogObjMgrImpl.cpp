@@ -8,7 +8,7 @@
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogVariant.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 
 namespace create_catalog_obj_mgr_impl {
 

@@ -27,11 +27,11 @@
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/Grid.h"
 #include "managers/objects/HierarchyTree.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/RasterCategory.h"
-#include "managers/registry/Cluster.h"
-#include "managers/registry/LayoutValueObjects.h"
-#include "managers/registry/RasterSize.h"
+#include "managers/values/Cluster.h"
+#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/RasterSize.h"
 #include "managers/sql/VeskNGErrors.h"
 
 namespace create_catalog_type_obj_mgr_impl {

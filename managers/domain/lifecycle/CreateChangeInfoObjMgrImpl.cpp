@@ -12,11 +12,11 @@
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleChangeInfo.h"
 #include "managers/objects/Attribute.h"
-#include "managers/objects/ClientArticleMgr.h"
-#include "managers/objects/ClientElementMgr.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/Price.h"
-#include "managers/registry/ElementChangeInfo.h"
+#include "managers/values/ElementChangeInfo.h"
 
 #include <functional>
 

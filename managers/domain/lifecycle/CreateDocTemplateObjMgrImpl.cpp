@@ -21,9 +21,9 @@
 #include "datamodel/thiData.h"
 #include "datamodel/tvdData.h"
 #include "datamodel/vgbData.h"
-#include "managers/domain/lifecycle/DocTemplateCaches.h"
+#include "managers/domain/common/DocTemplateCaches.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/objects/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/CompTemplateTree.h"
 #include "managers/objects/ComponentAssignment.h"
@@ -33,12 +33,12 @@
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LRasterPage.h"
 #include "managers/objects/LStyle.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/PlhFormat.h"
 #include "managers/objects/PlhTemplate.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
-#include "managers/registry/LayoutValueObjects.h"
+#include "managers/values/LayoutValueObjects.h"
 
 namespace create_doc_template_obj_mgr_impl {
 

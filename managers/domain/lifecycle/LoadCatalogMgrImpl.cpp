@@ -2,9 +2,9 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/katData.h"
-#include "managers/objects/ClientKatMgr.h"
-#include "managers/objects/ClientKavMgr.h"
-#include "managers/objects/ClientPavMgr.h"
+#include "managers/proxies/ClientKatMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
+#include "managers/proxies/ClientPavMgr.h"
 
 int32_t LoadCatalogMgrImpl::LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) {
     rows.Reset(0);

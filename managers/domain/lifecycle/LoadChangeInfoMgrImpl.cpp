@@ -1,7 +1,7 @@
 #include "managers/domain/lifecycle/LoadChangeInfoMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
-#include "managers/objects/ClientChlMgr.h"
+#include "managers/proxies/ClientChlMgr.h"
 
 namespace load_change_info_mgr_impl {
 

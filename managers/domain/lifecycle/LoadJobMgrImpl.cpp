@@ -1,10 +1,10 @@
 #include "managers/domain/lifecycle/LoadJobMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
-#include "managers/objects/ClientAatMgr.h"
-#include "managers/objects/ClientAfnMgr.h"
-#include "managers/objects/ClientAufMgr.h"
-#include "managers/objects/ClientWobMgr.h"
+#include "managers/proxies/ClientAatMgr.h"
+#include "managers/proxies/ClientAfnMgr.h"
+#include "managers/proxies/ClientAufMgr.h"
+#include "managers/proxies/ClientWobMgr.h"
 
 #include <functional>
 #include <vector>

@@ -2,7 +2,7 @@
 // workflow objects, for the job manager to build its job objects from.
 #pragma once
 
-#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ILoadObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 

@@ -8,11 +8,11 @@
 #include "datamodel/staData.h"
 #include "datamodel/wobData.h"
 #include "managers/domain/lifecycle/SaveObjectPass.h"
-#include "managers/objects/ClientKomMgr.h"
-#include "managers/objects/ClientProMgr.h"
-#include "managers/objects/DataBaseMgr.h"
-#include "managers/objects/WorkflowObjectMgr.h"
-#include "managers/registry/DBTransaction.h"
+#include "managers/proxies/ClientKomMgr.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/WorkflowObjectMgr.h"
+#include "managers/session/DBTransaction.h"
 #include "managers/sql/GenericDBMgr.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // It is called with the arrays the save got, after the save succeeded; nothing is written.
 #pragma once
 
-#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ISaveObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 

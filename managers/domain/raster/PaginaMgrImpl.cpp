@@ -7,9 +7,9 @@
 #include "datamodel/pagData.h"
 #include "datamodel/pavData.h"
 #include "managers/objects/Catalog.h"
-#include "managers/objects/ClientCatalogMgr.h"
-#include "managers/objects/ClientPagMgr.h"
-#include "managers/objects/ClientPavMgr.h"
+#include "managers/proxies/ClientCatalogMgr.h"
+#include "managers/proxies/ClientPagMgr.h"
+#include "managers/proxies/ClientPavMgr.h"
 #include "managers/objects/Pagination.h"
 #include "managers/registry/DataModelFactory.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTObject.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 
 #include <cstdint>
 

@@ -5,9 +5,9 @@
 #include "datamodel/plfData.h"
 #include "datamodel/vgbData.h"
 #include "managers/domain/raster/PlhCacheEntries.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/PlhFormat.h"
-#include "managers/registry/CatalogueObjectSelectors.h"
+#include "managers/values/CatalogueObjectSelectors.h"
 
 PlhFormat *PlhFormatMgrImpl::GetPlhFormat(const plfKeyObj &key, int32_t edit) {
     return plhcache::FindLive<PlhFormat>(Registry(), key, edit);

@@ -5,9 +5,9 @@
 #include "datamodel/pvgData.h"
 #include "datamodel/vgbData.h"
 #include "managers/domain/raster/PlhCacheEntries.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/PlhTemplate.h"
-#include "managers/registry/CatalogueObjectSelectors.h"
+#include "managers/values/CatalogueObjectSelectors.h"
 
 PlhTemplate *PlhTemplateMgrImpl::GetPlhTemplate(const pvgKeyObj &key, int32_t edit, int32_t fallback) {
     if (PlhTemplate *found = plhcache::FindLive<PlhTemplate>(Registry(), key, edit))

@@ -3,8 +3,8 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/pfmData.h"
-#include "managers/objects/ClientPfmMgr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ClientPfmMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 
 int32_t PosFontMapMgrImpl::LoadPositionFontMap() {
     ZTObjArr rows;

@@ -14,7 +14,7 @@
 #include "managers/objects/RasterCategory.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
-#include "managers/registry/LayoutValueObjects.h"
+#include "managers/values/LayoutValueObjects.h"
 
 using namespace rasterstores;
 

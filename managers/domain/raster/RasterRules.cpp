@@ -9,7 +9,7 @@
 #include "datamodel/rozData.h"
 #include "managers/domain/raster/RasterStores.h"
 #include "managers/objects/RasterComponent.h"
-#include "managers/registry/LayoutValueObjects.h"
+#include "managers/values/LayoutValueObjects.h"
 
 #include <vector>
 

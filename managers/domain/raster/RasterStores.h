@@ -8,7 +8,7 @@
 #include "base/core/object/ZTObject.h"
 #include "datamodel/ohzData.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 
 #include <cstdint>
 

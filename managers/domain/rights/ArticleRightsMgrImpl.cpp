@@ -1,6 +1,6 @@
 #include "managers/domain/rights/ArticleRightsMgrImpl.h"
 
-#include "managers/objects/ClientRightsMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/objects/UserRights.h"
 
 namespace article_rights_mgr_impl {

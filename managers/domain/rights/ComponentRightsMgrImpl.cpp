@@ -6,7 +6,7 @@
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
 #include "managers/impl/IKavMgr.h"
-#include "managers/objects/ClientRightsMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/objects/UserRights.h"
 
 #include <algorithm>

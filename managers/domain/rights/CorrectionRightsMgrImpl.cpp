@@ -3,10 +3,10 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/korData.h"
 #include "managers/impl/IKorMgr.h"
-#include "managers/objects/ClientRightsMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/objects/Correction.h"
-#include "managers/objects/CorrectionMgr.h"
-#include "managers/objects/DataBaseMgr.h"
+#include "managers/proxies/CorrectionMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
 #include "managers/objects/UserRights.h"
 
 namespace correction_rights_mgr_impl {

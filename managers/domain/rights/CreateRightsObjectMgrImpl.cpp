@@ -20,8 +20,8 @@
 #include "datamodel/staData.h"
 #include "db/LongKeyObj.h"
 #include "managers/domain/rights/RightsStores.h"
-#include "managers/registry/RoleObject.h"
-#include "managers/registry/UserObject.h"
+#include "managers/values/RoleObject.h"
+#include "managers/values/UserObject.h"
 
 namespace create_rights_object_mgr_impl {
 

@@ -11,8 +11,8 @@
 #include "managers/impl/IDvaMgr.h"
 #include "managers/impl/IDvfMgr.h"
 #include "managers/impl/IObzMgr.h"
-#include "managers/objects/ClientRightsMgr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/UserRights.h"
 
 namespace document_rights_mgr_impl {

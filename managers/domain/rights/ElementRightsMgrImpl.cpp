@@ -6,9 +6,9 @@
 #include "managers/impl/IDvfMgr.h"
 #include "managers/impl/IKatMgr.h"
 #include "managers/impl/IKavMgr.h"
-#include "managers/objects/ClientRightsMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/objects/ElementTypeScope.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/UserRights.h"
 
 namespace element_rights_mgr_impl {

@@ -3,8 +3,8 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/abpData.h"
 #include "managers/impl/IAufMgr.h"
-#include "managers/objects/CentralConfig.h"
-#include "managers/objects/ClientRightsMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/objects/UserRights.h"
 
 int32_t JobRightsMgrImpl::MaySeeAllJobs() {

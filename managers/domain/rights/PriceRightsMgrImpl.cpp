@@ -1,6 +1,6 @@
 #include "managers/domain/rights/PriceRightsMgrImpl.h"
 
-#include "managers/objects/ClientRightsMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/objects/UserRights.h"
 
 namespace price_rights_mgr_impl {

@@ -17,13 +17,13 @@
 #include "managers/impl/IKomMgr.h"
 #include "managers/impl/IProMgr.h"
 #include "managers/impl/IWobMgr.h"
-#include "managers/objects/CentralConfig.h"
-#include "managers/objects/ClientComponentMgr.h"
-#include "managers/objects/ClientElementMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/objects/ComponentSelector.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/UserRights.h"
-#include "managers/registry/UserObject.h"
+#include "managers/values/UserObject.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <algorithm>

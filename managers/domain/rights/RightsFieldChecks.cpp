@@ -21,9 +21,9 @@
 #include "managers/impl/IPrsMgr.h"
 #include "managers/objects/ArticleType.h"
 #include "managers/objects/AttributeType.h"
-#include "managers/objects/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/objects/FieldDef.h"
-#include "managers/registry/CentralConfigImpl.h"
+#include "managers/config/CentralConfigImpl.h"
 #include "managers/sql/VeskNGErrors.h"
 
 namespace rights_field_checks {

@@ -11,12 +11,12 @@
 #include "managers/impl/ICluMgr.h"
 #include "managers/impl/IKatMgr.h"
 #include "managers/impl/IKavMgr.h"
-#include "managers/objects/CreateObjectMgr.h"
-#include "managers/objects/LoadObjectMgr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/CreateObjectMgr.h"
+#include "managers/proxies/LoadObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/UserRights.h"
-#include "managers/registry/ObjArrObject.h"
-#include "managers/registry/UserObject.h"
+#include "managers/values/ObjArrObject.h"
+#include "managers/values/UserObject.h"
 #include "managers/sql/VeskNGErrors.h"
 
 namespace rights_mgr_impl {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "datamodel/bnuData.h"
-#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/IRightsMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 

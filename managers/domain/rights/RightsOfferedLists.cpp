@@ -24,13 +24,13 @@
 #include "managers/impl/IKatMgr.h"
 #include "managers/impl/IKtyMgr.h"
 #include "managers/objects/ArticleType.h"
-#include "managers/objects/HierarchyAssignSelector.h"
+#include "managers/values/HierarchyAssignSelector.h"
 #include "managers/objects/HierarchyTree.h"
-#include "managers/objects/LanguageMgr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/LanguageMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/UserRights.h"
-#include "managers/registry/CatalogInfo.h"
-#include "managers/registry/ObjArrObject.h"
+#include "managers/values/CatalogInfo.h"
+#include "managers/values/ObjArrObject.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <set>

@@ -2,8 +2,8 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/ObjArrObject.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ObjArrObject.h"
 #include "managers/sql/VeskNGErrors.h"
 
 namespace rights {

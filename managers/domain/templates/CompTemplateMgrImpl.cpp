@@ -9,11 +9,11 @@
 #include "datamodel/thiData.h"
 #include "datamodel/vgbData.h"
 #include "managers/objects/BusinessObject.h"
-#include "managers/objects/ClientThiMgr.h"
+#include "managers/proxies/ClientThiMgr.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/CompTemplateTree.h"
 #include "managers/objects/LImageUse.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 

@@ -15,12 +15,12 @@
 #include "datamodel/kypData.h"
 #include "datamodel/plfData.h"
 #include "datamodel/thnData.h"
-#include "managers/objects/ClientBloMgr.h"
-#include "managers/objects/ClientBlobMgr.h"
-#include "managers/objects/ClientCompTemplateMgr.h"
-#include "managers/objects/ClientThnMgr.h"
+#include "managers/proxies/ClientBloMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/proxies/ClientThnMgr.h"
 #include "managers/objects/CompTemplate.h"
-#include "managers/objects/PlhFormatMgr.h"
+#include "managers/proxies/PlhFormatMgr.h"
 
 #include <algorithm>
 #include <vector>

@@ -12,9 +12,9 @@
 #include "datamodel/hirData.h"
 #include "datamodel/thiData.h"
 #include "datamodel/vgbData.h"
-#include "managers/objects/ClientCompTemplateMgr.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/objects/CompTemplateTree.h"
-#include "managers/objects/HierarchyMgr.h"
+#include "managers/proxies/HierarchyMgr.h"
 #include "managers/objects/HierarchyTree.h"
 #include "managers/sql/VeskNGErrors.h"
 

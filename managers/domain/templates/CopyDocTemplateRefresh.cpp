@@ -32,12 +32,12 @@
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/LRasterPage.h"
 #include "managers/objects/LStyle.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/PlhFormat.h"
 #include "managers/objects/PlhTemplate.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
-#include "managers/registry/LayoutValueObjects.h"
+#include "managers/values/LayoutValueObjects.h"
 
 #include <memory>
 

@@ -21,15 +21,15 @@
 #include "managers/objects/CompTemplateTree.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/DocTemplate.h"
-#include "managers/objects/HierarchyAssignSelector.h"
+#include "managers/values/HierarchyAssignSelector.h"
 #include "managers/objects/HierarchyTree.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/LStyle.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/RasterComponent.h"
-#include "managers/registry/CatalogueObjectSelectors.h"
-#include "managers/registry/LayoutValueObjects.h"
-#include "managers/registry/ValueSelectors.h"
+#include "managers/values/CatalogueObjectSelectors.h"
+#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/ValueSelectors.h"
 
 #include <functional>
 #include <set>

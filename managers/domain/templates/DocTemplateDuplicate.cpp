@@ -8,8 +8,8 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
 #include "managers/domain/templates/DocTemplateDataSetCopy.h"
-#include "managers/objects/ClientCatalogTypeMgr.h"
-#include "managers/objects/ClientCompTemplateMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/objects/DocTemplate.h"
 
 int32_t DocTemplateMgrImpl::CopyTemplate(const vgbKeyObj &source, const ZTWString &name, const cltKeyObj &cluster,

@@ -6,10 +6,10 @@
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/tvdData.h"
 #include "datamodel/vgbData.h"
-#include "managers/objects/ClientVgbMgr.h"
+#include "managers/proxies/ClientVgbMgr.h"
 #include "managers/objects/DocTemplateDefinition.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/ValueSelectors.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ValueSelectors.h"
 
 int32_t DocTemplateMgrImpl::GetTemplateLockUser(const vgbKeyObj &key, ZTWString &user) {
     user = ZTWString();

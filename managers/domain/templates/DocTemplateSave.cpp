@@ -10,12 +10,12 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/rafData.h"
-#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
-#include "managers/objects/CentralConfig.h"
-#include "managers/objects/ClientRafMgr.h"
-#include "managers/objects/DataBaseMgr.h"
-#include "managers/objects/SaveObjectMgr.h"
-#include "managers/registry/DBTransaction.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientRafMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/SaveObjectMgr.h"
+#include "managers/session/DBTransaction.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <memory>

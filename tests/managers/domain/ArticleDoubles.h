@@ -11,7 +11,7 @@
 #include "managers/objects/ArticleTypeScope.h"
 #include "managers/objects/AttributeType.h"
 #include "managers/objects/CatalogType.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <map>

@@ -18,12 +18,12 @@
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleChangeInfo.h"
 #include "managers/objects/Attribute.h"
-#include "managers/objects/ClientAflMgr.h"
-#include "managers/objects/ClientBozMgr.h"
+#include "managers/proxies/ClientAflMgr.h"
+#include "managers/proxies/ClientBozMgr.h"
 #include "managers/objects/Element.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/Price.h"
-#include "managers/registry/AssignmentValueObjects.h"
+#include "managers/values/AssignmentValueObjects.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -13,8 +13,8 @@
 #include "datamodel/staData.h"
 #include "managers/domain/job/AutomatMgrImpl.h"
 #include "managers/objects/AutomatJobSetting.h"
-#include "managers/objects/AutomatMgr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -10,11 +10,11 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/lanData.h"
 #include "datamodel/vgbData.h"
-#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ICreateObjectMgr.h"
 #include "managers/impl/ILanguageMgr.h"
 #include "managers/objects/Catalog.h"
-#include "managers/objects/ClientCatalogMgr.h"
+#include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/CatalogSession.h"
 

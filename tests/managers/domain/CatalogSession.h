@@ -14,8 +14,8 @@
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/CatalogVariant.h"
-#include "managers/objects/ClientKtyMgr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ClientKtyMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

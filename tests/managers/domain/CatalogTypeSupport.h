@@ -7,8 +7,8 @@
 #include "datamodel/ktyData.h"
 #include "managers/domain/lifecycle/CreateCatalogTypeObjMgrImpl.h"
 #include "managers/domain/lifecycle/LoadCatalogTypeMgrImpl.h"
-#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

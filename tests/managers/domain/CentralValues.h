@@ -2,8 +2,8 @@
 // again by the registry (the store and the catalogue of keys).
 #pragma once
 
-#include "managers/objects/CentralConfig.h"
-#include "managers/objects/ClientCentralConfigMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "datamodel/dvaData.h"
 #include "datamodel/staData.h"
 #include "managers/domain/documents/CertifiedDocMgrImpl.h"
-#include "managers/objects/ClientCertifiedDocMgr.h"
+#include "managers/proxies/ClientCertifiedDocMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/FileServerSession.h"
 #include "tests/managers/objects/DemoSession.h"

@@ -9,11 +9,11 @@
 #include "datamodel/chlData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
-#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/objects/ArticleChangeInfo.h"
-#include "managers/objects/CreateObjectMgr.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/ElementChangeInfo.h"
+#include "managers/proxies/CreateObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ElementChangeInfo.h"
 #include "tests/managers/domain/ChangeInfoSupport.h"
 
 #include <gtest/gtest.h>

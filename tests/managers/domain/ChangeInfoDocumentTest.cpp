@@ -6,9 +6,9 @@
 #include "datamodel/dvfData.h"
 #include "managers/domain/elements/ChangeInfoMgrImpl.h"
 #include "managers/impl/IElementMgr.h"
-#include "managers/objects/ClientChangeInfoMgr.h"
+#include "managers/proxies/ClientChangeInfoMgr.h"
 #include "managers/objects/Document.h"
-#include "managers/registry/ElementChangeInfo.h"
+#include "managers/values/ElementChangeInfo.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

@@ -9,9 +9,9 @@
 #include "datamodel/chlData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
-#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/IChlMgr.h"
-#include "managers/objects/LoadObjectMgr.h"
+#include "managers/proxies/LoadObjectMgr.h"
 #include "tests/managers/domain/ChangeInfoSupport.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

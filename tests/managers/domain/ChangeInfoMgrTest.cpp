@@ -8,8 +8,8 @@
 #include "managers/domain/elements/ChangeInfoMgrImpl.h"
 #include "managers/impl/ICrpMgr.h"
 #include "managers/objects/ArticleChangeInfo.h"
-#include "managers/objects/ClientChangeInfoMgr.h"
-#include "managers/registry/ElementChangeInfo.h"
+#include "managers/proxies/ClientChangeInfoMgr.h"
+#include "managers/values/ElementChangeInfo.h"
 #include "tests/managers/domain/ChangeInfoSupport.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

@@ -6,9 +6,9 @@
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/bvwData.h"
 #include "datamodel/kypData.h"
-#include "managers/objects/ClientCompTemplateMgr.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/objects/LImageUse.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/CompTemplateVariantsSupport.h"
 

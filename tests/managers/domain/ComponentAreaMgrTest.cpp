@@ -4,7 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/proData.h"
-#include "managers/objects/ClientComponentAreaMgr.h"
+#include "managers/proxies/ClientComponentAreaMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/ComponentAreaSession.h"

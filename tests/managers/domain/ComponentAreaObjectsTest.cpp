@@ -7,7 +7,7 @@
 #include "base/geometry/ZTPolygon.h"
 #include "base/geometry/ZTRealPolygon.h"
 #include "managers/domain/components/ComponentArea.h"
-#include "managers/registry/ComponentAreaBlob.h"
+#include "managers/values/ComponentAreaBlob.h"
 #include "platform/sys/Memory.h"
 
 #include <gtest/gtest.h>

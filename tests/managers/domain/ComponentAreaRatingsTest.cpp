@@ -2,7 +2,7 @@
 // ratings in the database, the stand-in server's rating service rates them again from their
 // areas, and the cached elements take the new ratings over.
 #include "datamodel/dokData.h"
-#include "managers/objects/ClientWebServiceConnectMgr.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Settings.h"

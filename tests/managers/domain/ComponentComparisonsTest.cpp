@@ -6,9 +6,9 @@
 #include "datamodel/katData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
-#include "managers/objects/CentralConfig.h"
-#include "managers/objects/ClientCentralConfigMgr.h"
-#include "managers/objects/ClientComponentMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "tests/managers/domain/ComponentSession.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "datamodel/dokData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
-#include "managers/objects/ClientComponentMgr.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/objects/LComponent.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/ComponentSession.h"
 

@@ -4,7 +4,7 @@
 #include "base/core/container/ZTDynArr.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/tbfData.h"
-#include "managers/objects/CopyDocTemplateMgr.h"
+#include "managers/proxies/CopyDocTemplateMgr.h"
 #include "managers/objects/LStyle.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/CopyDocTemplateSupport.h"

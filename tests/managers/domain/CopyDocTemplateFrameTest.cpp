@@ -3,7 +3,7 @@
 #include "base/core/container/ZTDynArr.h"
 #include "base/core/container/ZTKeyValueMap.h"
 #include "managers/domain/templates/CopyDocTemplateMgrImpl.h"
-#include "managers/objects/CopyDocTemplateMgr.h"
+#include "managers/proxies/CopyDocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Memory.h"
 #include "tests/managers/objects/DemoSession.h"

@@ -5,8 +5,8 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
-#include "managers/objects/ThumbnailMgr.h"
-#include "managers/registry/LThumbnail.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "managers/search/LThumbnail.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <Magick++.h>

@@ -8,7 +8,7 @@
 #include "datamodel/korData.h"
 #include "managers/domain/documents/CorrectionMgrImpl.h"
 #include "managers/objects/Correction.h"
-#include "managers/objects/CorrectionMgr.h"
+#include "managers/proxies/CorrectionMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/OpenDocuments.h"
 

@@ -4,7 +4,7 @@
 #include "datamodel/dokData.h"
 #include "managers/domain/documents/DocStatisticMgrImpl.h"
 #include "managers/impl/DocStatisticData.h"
-#include "managers/objects/ClientDocStatisticMgr.h"
+#include "managers/proxies/ClientDocStatisticMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 

@@ -3,7 +3,7 @@
 // other object types under the same number, hierarchies of other masters and a neighbouring
 // template's rows stay.
 #include "datamodel/vgbData.h"
-#include "managers/objects/DocTemplateMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

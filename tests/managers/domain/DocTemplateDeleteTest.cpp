@@ -2,8 +2,8 @@
 // neighbouring template's rows stay, a lock of another user or a document using the template
 // refuses the deletion, and a failing statement leaves the template complete.
 #include "datamodel/vgbData.h"
-#include "managers/objects/ClientVgbMgr.h"
-#include "managers/objects/DocTemplateMgr.h"
+#include "managers/proxies/ClientVgbMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

@@ -17,7 +17,7 @@
 #include "managers/impl/VgbMgrImpl.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/DocTemplate.h"
-#include "managers/objects/DocTemplateMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Clock.h"
 #include "tests/managers/domain/CompTemplateVariantsSupport.h"

@@ -5,7 +5,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
-#include "managers/objects/DocTemplateMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "tests/managers/domain/CompTemplateVariantsSupport.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"
 #include "tests/managers/support/ShippedTexts.h"

@@ -2,8 +2,8 @@
 // sessions, and the template definitions in the editing caches.
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/tvdData.h"
-#include "managers/objects/DataBaseMgr.h"
-#include "managers/objects/DocTemplateMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"
 

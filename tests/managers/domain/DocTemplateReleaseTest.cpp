@@ -19,7 +19,7 @@
 #include "datamodel/tczData.h"
 #include "datamodel/thnData.h"
 #include "managers/objects/ComponentAssignment.h"
-#include "managers/objects/DocTemplateMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "managers/objects/HierarchyTree.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/LRasterPage.h"
@@ -28,8 +28,8 @@
 #include "managers/objects/PlhTemplate.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
-#include "managers/registry/LThumbnail.h"
-#include "managers/registry/LayoutValueObjects.h"
+#include "managers/search/LThumbnail.h"
+#include "managers/values/LayoutValueObjects.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // edit lock over the whole round, the generic component-template row the editing load dropped,
 // and the documents' read-only caches brought up to the saved state.
 #include "datamodel/tvdData.h"
-#include "managers/objects/DocTemplateMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "managers/domain/checks/DocumentCheckConfigMgrImpl.h"
-#include "managers/registry/DocumentCheckConfig.h"
+#include "managers/config/DocumentCheckConfig.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

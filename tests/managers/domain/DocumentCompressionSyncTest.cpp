@@ -10,7 +10,7 @@
 #include "managers/domain/documents/DocumentCompressorMgrImpl.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
 #include "managers/domain/documents/DocumentSynchronizationMgrImpl.h"
-#include "managers/objects/ClientWebServiceConnectMgr.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Settings.h"
 #include "services/soap/WebServiceRegistration.h"

@@ -15,7 +15,7 @@
 #include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/impl/IBlobMgr.h"
 #include "managers/impl/ICatalogMgr.h"
-#include "managers/objects/CentralConfig.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/objects/Document.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"

@@ -11,7 +11,7 @@
 #include "datamodel/pavData.h"
 #include "datamodel/vgbData.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
-#include "managers/objects/ClientDokMgr.h"
+#include "managers/proxies/ClientDokMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/support/ShippedTexts.h"

@@ -1,7 +1,7 @@
 // Deleting documents that are open in the object model: the Documents of the deleted variant
 // files leave the store whatever their reference count, the objects they hold are released, and
 // the statuses of a loaded workflow object go with the document; other open documents stay.
-#include "managers/objects/DocumentMgr.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "tests/managers/domain/OpenDocuments.h"
 
 #include <gtest/gtest.h>

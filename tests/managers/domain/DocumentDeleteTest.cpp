@@ -5,8 +5,8 @@
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
-#include "managers/objects/ClientDvfMgr.h"
-#include "managers/objects/DocumentMgr.h"
+#include "managers/proxies/ClientDvfMgr.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

@@ -8,7 +8,7 @@
 #include "db/ClassKeyObj.h"
 #include "managers/domain/documents/DocumentFileMgrImpl.h"
 #include "managers/impl/IDocumentRightsMgr.h"
-#include "managers/objects/DocumentFileMgr.h"
+#include "managers/proxies/DocumentFileMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Settings.h"
 #include "services/vfs/FileManager.h"

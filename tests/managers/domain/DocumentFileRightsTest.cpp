@@ -2,7 +2,7 @@
 // a user who may change component content only (or has no layout right on the document) is
 // refused, a layout user is not.
 #include "managers/domain/documents/DocumentFileMgrImpl.h"
-#include "managers/objects/DocumentFileMgr.h"
+#include "managers/proxies/DocumentFileMgr.h"
 #include "tests/managers/domain/FileServerSession.h"
 #include "tests/managers/domain/RightsSupport.h"
 

@@ -10,10 +10,10 @@
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/katData.h"
-#include "managers/objects/CatalogDocumentSelector.h"
-#include "managers/objects/ClientCentralConfigMgr.h"
-#include "managers/objects/DocumentMgr.h"
-#include "managers/objects/DocumentSelector.h"
+#include "managers/selectors/CatalogDocumentSelector.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/selectors/DocumentSelector.h"
 #include "tests/managers/domain/OpenDocuments.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // its own reference count.
 #include "datamodel/dvfData.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
-#include "managers/objects/DocumentMgr.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "datamodel/korData.h"
 #include "datamodel/wfsData.h"
 #include "datamodel/wobData.h"
-#include "managers/objects/DocumentMgr.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/OpenDocuments.h"
 

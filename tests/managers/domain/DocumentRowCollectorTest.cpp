@@ -32,7 +32,7 @@
 #include "datamodel/wfsData.h"
 #include "datamodel/wobData.h"
 #include "managers/domain/documents/DocumentRowCollector.h"
-#include "managers/objects/ImageRightsMgr.h"
+#include "managers/proxies/ImageRightsMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/support/ShippedTexts.h"

@@ -3,7 +3,7 @@
 // written, an empty change set writes nothing, and the record save of the document row.
 #include "managers/domain/documents/DocumentMgrImpl.h"
 #include "managers/domain/lifecycle/IMergeObjectHelper.h"
-#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ISaveObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 #include "managers/sql/VeskNGErrors.h"

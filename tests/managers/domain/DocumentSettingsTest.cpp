@@ -9,7 +9,7 @@
 #include "managers/domain/components/ComponentMgrImpl.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/CatalogType.h"
-#include "managers/objects/ClientKtyMgr.h"
+#include "managers/proxies/ClientKtyMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/OpenDocuments.h"
 

@@ -4,7 +4,7 @@
 #include "managers/domain/documents/DocumentMgrImpl.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/Document.h"
-#include "managers/registry/WorkflowObject.h"
+#include "managers/values/WorkflowObject.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/OpenDocuments.h"
 

@@ -5,7 +5,7 @@
 #include "datamodel/mvlData.h"
 #include "managers/domain/dunka/DunkaVL.h"
 #include "managers/domain/dunka/DunkaVLMgrImpl.h"
-#include "managers/objects/ClientDunkaVLMgr.h"
+#include "managers/proxies/ClientDunkaVLMgr.h"
 #include "managers/objects/DunkaWtr.h"
 #include "tests/managers/domain/DunkaSession.h"
 

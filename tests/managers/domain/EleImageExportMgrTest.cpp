@@ -8,7 +8,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/proData.h"
 #include "managers/domain/image/EleImageExportMgrImpl.h"
-#include "managers/objects/ClientEleImageExportMgr.h"
+#include "managers/proxies/ClientEleImageExportMgr.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/managers/objects/DemoSession.h"

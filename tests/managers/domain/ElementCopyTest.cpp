@@ -14,7 +14,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/domain/ComponentSession.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #include "datamodel/bozData.h"
 #include "datamodel/proData.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
-#include "managers/objects/ClientBozMgr.h"
-#include "managers/objects/ClientElementMgr.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/AssignmentValueObjects.h"
+#include "managers/proxies/ClientBozMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/AssignmentValueObjects.h"
 #include "tests/managers/domain/ElementMgrSession.h"
 
 #include <gtest/gtest.h>

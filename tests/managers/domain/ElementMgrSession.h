@@ -5,7 +5,7 @@
 #include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/objects/ElementType.h"
 #include "managers/objects/ElementTypeScope.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/objects/CatalogTypesSupport.h"
 #include "tests/managers/objects/DemoSession.h"
 

@@ -6,7 +6,7 @@
 #include "datamodel/kavData.h"
 #include "datamodel/proData.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
-#include "managers/objects/ClientProMgr.h"
+#include "managers/proxies/ClientProMgr.h"
 #include "managers/objects/Element.h"
 #include "tests/managers/domain/CentralValues.h"
 #include "tests/managers/domain/ElementMgrSession.h"

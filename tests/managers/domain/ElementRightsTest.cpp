@@ -6,7 +6,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/proFieldKeyObj.h"
-#include "managers/objects/ClientRightsMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/objects/UserRights.h"
 #include "tests/managers/domain/RightsSupport.h"
 

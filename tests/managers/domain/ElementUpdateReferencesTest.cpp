@@ -4,8 +4,8 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/proData.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
-#include "managers/objects/ClientElementMgr.h"
-#include "managers/objects/ClientProMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientProMgr.h"
 #include "managers/objects/Element.h"
 #include "tests/managers/domain/ElementMgrSession.h"
 

@@ -6,10 +6,10 @@
 #include "datamodel/fdfData.h"
 #include "datamodel/proData.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
-#include "managers/objects/ClientElementMgr.h"
-#include "managers/objects/ClientProMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientProMgr.h"
 #include "managers/objects/Element.h"
-#include "managers/registry/ScopeFields.h"
+#include "managers/config/ScopeFields.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/ElementMgrSession.h"
 

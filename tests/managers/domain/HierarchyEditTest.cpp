@@ -3,7 +3,7 @@
 // before; loads that keep what the stores hold and store nothing when a read fails.
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
-#include "managers/objects/HierarchyAssignSelector.h"
+#include "managers/values/HierarchyAssignSelector.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/HierarchySession.h"
 

@@ -12,11 +12,11 @@
 #include "datamodel/hirData.h"
 #include "datamodel/ohzData.h"
 #include "managers/domain/catalogues/HierarchyMgrImpl.h"
-#include "managers/objects/HierarchyMgr.h"
+#include "managers/proxies/HierarchyMgr.h"
 #include "managers/objects/HierarchyTree.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/LayoutValueObjects.h"
-#include "managers/registry/ValueSelectors.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/ValueSelectors.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

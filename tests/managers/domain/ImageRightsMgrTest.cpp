@@ -7,7 +7,7 @@
 #include "datamodel/btyData.h"
 #include "managers/domain/image/ImageRightsMgrImpl.h"
 #include "managers/impl/IRightsMgr.h"
-#include "managers/objects/ImageRightsMgr.h"
+#include "managers/proxies/ImageRightsMgr.h"
 #include "managers/objects/UserRights.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"

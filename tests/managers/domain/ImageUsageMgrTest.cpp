@@ -5,7 +5,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/staData.h"
 #include "managers/domain/image/ImageUsageMgrImpl.h"
-#include "managers/objects/ClientImageUsageMgr.h"
+#include "managers/proxies/ClientImageUsageMgr.h"
 #include "managers/objects/LImageUse.h"
 #include "tests/managers/objects/DemoSession.h"
 

@@ -11,8 +11,8 @@
 #include "datamodel/staData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/proData.h"
-#include "managers/objects/ClientWebServiceConnectMgr.h"
-#include "managers/registry/WorkflowObject.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
+#include "managers/values/WorkflowObject.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/JobSession.h"
 

@@ -5,7 +5,7 @@
 #include "datamodel/aufData.h"
 #include "managers/domain/job/JobMgrImpl.h"
 #include "managers/objects/Job.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/SqlIdioms.h"
 #include "platform/sys/Settings.h"
 #include "tests/managers/domain/DocumentServices.h"

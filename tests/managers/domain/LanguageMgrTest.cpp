@@ -19,7 +19,7 @@
 #include "datamodel/pflData.h"
 #include "datamodel/proData.h"
 #include "managers/domain/catalogues/LanguageMgrImpl.h"
-#include "managers/objects/LanguageMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "tests/managers/domain/CentralValues.h"
 #include "tests/managers/objects/DemoSession.h"
 

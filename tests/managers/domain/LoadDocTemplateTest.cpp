@@ -9,9 +9,9 @@
 #include "datamodel/stlData.h"
 #include "datamodel/vgbData.h"
 #include "managers/domain/lifecycle/LoadDocTemplateMgrImpl.h"
-#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
-#include "managers/objects/ClientVgbMgr.h"
-#include "managers/objects/LoadObjectMgr.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
+#include "managers/proxies/ClientVgbMgr.h"
+#include "managers/proxies/LoadObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 

@@ -6,8 +6,8 @@
 #include "datamodel/aufData.h"
 #include "datamodel/wobData.h"
 #include "managers/domain/lifecycle/LoadJobMgrImpl.h"
-#include "managers/domain/lifecycle/ObjectLifecycleIds.h"
-#include "managers/objects/LoadObjectMgr.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
+#include "managers/proxies/LoadObjectMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -16,10 +16,10 @@
 #include "datamodel/lgoData.h"
 #include "datamodel/lvaData.h"
 #include "managers/domain/logo/LogoMgrImpl.h"
-#include "managers/objects/ClientBloMgr.h"
+#include "managers/proxies/ClientBloMgr.h"
 #include "managers/objects/LLogo.h"
 #include "managers/objects/LLogoVariant.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/domain/CatalogSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

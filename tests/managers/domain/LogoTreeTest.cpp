@@ -6,7 +6,7 @@
 #include "datamodel/llzData.h"
 #include "datamodel/proData.h"
 #include "db/ZTDataSet2GenericArrStruct.h"
-#include "managers/registry/TextCriterion.h"
+#include "managers/values/TextCriterion.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/LogoSession.h"
 

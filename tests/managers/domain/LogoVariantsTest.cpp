@@ -3,8 +3,8 @@
 // moving and deleting variants with their blobs, thumbnails and image usages.
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/thnData.h"
-#include "managers/objects/DataBaseMgr.h"
-#include "managers/registry/DBTransaction.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/session/DBTransaction.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/LogoSession.h"
 #include "tests/managers/domain/TestPictures.h"

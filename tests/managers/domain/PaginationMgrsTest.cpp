@@ -6,10 +6,10 @@
 #include "datamodel/pfmData.h"
 #include "managers/domain/raster/PaginaMgrImpl.h"
 #include "managers/domain/raster/PosFontMapMgrImpl.h"
-#include "managers/objects/ClientCatalogMgr.h"
-#include "managers/objects/PaginaMgr.h"
+#include "managers/proxies/ClientCatalogMgr.h"
+#include "managers/proxies/PaginaMgr.h"
 #include "managers/objects/Pagination.h"
-#include "managers/objects/PosFontMapMgr.h"
+#include "managers/proxies/PosFontMapMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -9,11 +9,11 @@
 #include "datamodel/vgbData.h"
 #include "managers/domain/raster/PlhFormatMgrImpl.h"
 #include "managers/domain/raster/PlhTemplateMgrImpl.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/PlhFormat.h"
-#include "managers/objects/PlhFormatMgr.h"
+#include "managers/proxies/PlhFormatMgr.h"
 #include "managers/objects/PlhTemplate.h"
-#include "managers/objects/PlhTemplateMgr.h"
+#include "managers/proxies/PlhTemplateMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/rkrData.h"
 #include "managers/objects/LRasterPage.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/RasterElement.h"
-#include "managers/registry/LayoutValueObjects.h"
+#include "managers/values/LayoutValueObjects.h"
 #include "tests/managers/domain/RasterSession.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "managers/objects/DocumentPage.h"
 #include "managers/objects/Grid.h"
 #include "managers/objects/LRasterPage.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/LayoutValueObjects.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/LayoutValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/RasterSession.h"
 

@@ -5,8 +5,8 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/rkrData.h"
 #include "datamodel/rozData.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/LayoutValueObjects.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/LayoutValueObjects.h"
 #include "tests/managers/domain/RasterSession.h"
 
 #include <gtest/gtest.h>

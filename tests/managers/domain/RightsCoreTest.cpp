@@ -9,7 +9,7 @@
 #include "datamodel/kvtData.h"
 #include "db/ClassKeyObj.h"
 #include "managers/domain/rights/CreateRightsObjectMgrImpl.h"
-#include "managers/objects/ClientRightsMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/objects/UserRights.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"

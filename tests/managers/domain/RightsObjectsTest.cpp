@@ -19,8 +19,8 @@
 #include "db/LongKeyObj.h"
 #include "managers/domain/rights/CreateRightsObjectMgrImpl.h"
 #include "managers/domain/rights/LoadRightsMgrImpl.h"
-#include "managers/registry/RoleObject.h"
-#include "managers/registry/UserObject.h"
+#include "managers/values/RoleObject.h"
+#include "managers/values/UserObject.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/RightsSupport.h"
 

@@ -5,10 +5,10 @@
 #include "datamodel/bnuData.h"
 #include "managers/domain/rights/RightsMgrImpl.h"
 #include "managers/domain/rights/RightsStores.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "db/ClassKeyObj.h"
-#include "managers/registry/ObjArrObject.h"
+#include "managers/values/ObjArrObject.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "datamodel/mlkData.h"
 #include "datamodel/pflData.h"
 #include "db/ZTDataSet2ArrStruct.h"
-#include "managers/domain/documents/RowSetAttachment.h"
+#include "managers/domain/common/RowSetAttachment.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "datamodel/kavData.h"
 #include "datamodel/pavData.h"
 #include "datamodel/thrData.h"
-#include "managers/objects/HierarchyMgr.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/ThreadingTree.h"
+#include "managers/proxies/HierarchyMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ThreadingTree.h"
 #include "services/soap/ThreadingTreeMgrImpl.h"
 #include "tests/managers/domain/WorkflowSession.h"
 

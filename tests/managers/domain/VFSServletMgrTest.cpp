@@ -3,7 +3,7 @@
 // refusals that name their inputs, and the tables read once per manager.
 #include "base/core/string/ZTWString.h"
 #include "managers/domain/image/VFSServletMgrImpl.h"
-#include "managers/objects/ClientVFSServletMgr.h"
+#include "managers/proxies/ClientVFSServletMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/CentralValues.h"
 #include "tests/managers/objects/DemoSession.h"

@@ -8,8 +8,8 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
-#include "managers/registry/ThreadingTree.h"
-#include "managers/registry/ValueSelectors.h"
+#include "managers/values/ThreadingTree.h"
+#include "managers/values/ValueSelectors.h"
 #include "tests/managers/domain/DocumentServices.h"
 #include "tests/managers/objects/DemoSession.h"
 

@@ -4,7 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/proData.h"
 #include "managers/impl/IProMgr.h"
-#include "managers/registry/ScopeFields.h"
+#include "managers/config/ScopeFields.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/support/RegistryFixture.h"
 

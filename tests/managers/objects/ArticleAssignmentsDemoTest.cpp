@@ -8,10 +8,10 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "managers/objects/ArticleAssignment.h"
-#include "managers/objects/ClientAezMgr.h"
-#include "managers/objects/ClientKazMgr.h"
+#include "managers/proxies/ClientAezMgr.h"
+#include "managers/proxies/ClientKazMgr.h"
 #include "managers/objects/CompArtAssignment.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

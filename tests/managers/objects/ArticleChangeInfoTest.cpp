@@ -12,8 +12,8 @@
 #include "db/ClassKeyObj.h"
 #include "managers/impl/IChangeInfoMgr.h"
 #include "managers/objects/ArticleChangeInfo.h"
-#include "managers/objects/ClientChangeInfoMgr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ClientChangeInfoMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "platform/sys/Memory.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 

@@ -5,7 +5,7 @@
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/gozData.h"
-#include "managers/objects/ClientGozMgr.h"
+#include "managers/proxies/ClientGozMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

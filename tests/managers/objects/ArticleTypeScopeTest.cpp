@@ -5,9 +5,9 @@
 #include "datamodel/fdfData.h"
 #include "managers/objects/ArticleType.h"
 #include "managers/objects/ArticleTypeScope.h"
-#include "managers/objects/ClientFdfMgr.h"
-#include "managers/objects/ObjectMgr.h"
-#include "managers/registry/ScopeFields.h"
+#include "managers/proxies/ClientFdfMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/config/ScopeFields.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

@@ -4,7 +4,7 @@
 #include "datamodel/pflData.h"
 #include "managers/objects/Attribute.h"
 #include "managers/objects/AttributeType.h"
-#include "managers/objects/ClientPflMgr.h"
+#include "managers/proxies/ClientPflMgr.h"
 #include "managers/objects/FieldEvaluation.h"
 #include "managers/objects/GenericProperty.h"
 #include "tests/managers/objects/ArticleObjectsSupport.h"

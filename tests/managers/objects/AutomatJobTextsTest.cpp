@@ -10,7 +10,7 @@
 #include "datamodel/kavData.h"
 #include "managers/objects/AutomatJobSetting.h"
 #include "managers/objects/AutomatJobTexts.h"
-#include "managers/objects/ClientJseMgr.h"
+#include "managers/proxies/ClientJseMgr.h"
 #include "managers/impl/IObjectMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

@@ -11,7 +11,7 @@
 #include "datamodel/strData.h"
 #include "managers/impl/IDocumentMgr.h"
 #include "managers/objects/CatalogDocument.h"
-#include "managers/objects/ClientDokMgr.h"
+#include "managers/proxies/ClientDokMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

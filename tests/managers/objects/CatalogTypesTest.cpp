@@ -5,7 +5,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/KtyDocumentScope.h"
-#include "managers/registry/ScopeFields.h"
+#include "managers/config/ScopeFields.h"
 #include "tests/managers/objects/CatalogTypesSupport.h"
 
 #include <gtest/gtest.h>

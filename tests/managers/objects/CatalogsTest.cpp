@@ -3,7 +3,7 @@
 // text under the central configuration.
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
-#include "managers/objects/CentralConfig.h"
+#include "managers/proxies/CentralConfig.h"
 #include "tests/managers/objects/CatalogTypesSupport.h"
 
 #include <gtest/gtest.h>

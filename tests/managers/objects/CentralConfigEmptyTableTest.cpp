@@ -1,8 +1,8 @@
 // The central configuration read from a session whose cnf table is empty: an error each time,
 // no endless reload between store and key catalogue, and rows added later are read.
 #include "base/io/config/ZTWConfig.h"
-#include "managers/objects/CentralConfig.h"
-#include "managers/objects/ClientCentralConfigMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 

@@ -4,9 +4,9 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/thiData.h"
 #include "datamodel/vgbData.h"
-#include "managers/objects/ClientThiMgr.h"
+#include "managers/proxies/ClientThiMgr.h"
 #include "managers/objects/CompTemplateTree.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

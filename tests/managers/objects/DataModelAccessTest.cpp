@@ -1,7 +1,7 @@
 // The factory of the current login as proxies built without a context reach it: the one the
 // session made while it lasts, none after the logout.
-#include "managers/objects/DataBaseMgr.h"
-#include "managers/objects/DataModelAccess.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/DataModelAccess.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

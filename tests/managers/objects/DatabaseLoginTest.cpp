@@ -4,10 +4,10 @@
 // their codes. No password reaches the log, whatever the trace level.
 #include "base/core/misc/PwCrypt.h"
 #include "base/core/value/ZTDatum.h"
-#include "managers/objects/DataBaseMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
 #include "db/SQLAccess.h"
-#include "managers/registry/DBLoginHelper.h"
-#include "managers/registry/DBTransaction.h"
+#include "managers/session/DBLoginHelper.h"
+#include "managers/session/DBTransaction.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 #include "db/cnfData.h"
 #include "managers/impl/ICnfMgr.h"
 #include "managers/impl/IProMgr.h"
-#include "managers/objects/CentralConfig.h"
-#include "managers/objects/ClientCentralConfigMgr.h"
-#include "managers/objects/ClientCnfMgr.h"
-#include "managers/objects/ClientProMgr.h"
-#include "managers/objects/DataBaseMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientCnfMgr.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/komData.h"
-#include "managers/objects/ClientDvfMgr.h"
+#include "managers/proxies/ClientDvfMgr.h"
 #include "managers/objects/DocVarFile.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

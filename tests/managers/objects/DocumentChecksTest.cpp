@@ -6,8 +6,8 @@
 #include "datamodel/dokData.h"
 #include "datamodel/proData.h"
 #include "datamodel/stringData.h"
-#include "managers/objects/ClientDokMgr.h"
-#include "managers/registry/ScopeFields.h"
+#include "managers/proxies/ClientDokMgr.h"
+#include "managers/config/ScopeFields.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

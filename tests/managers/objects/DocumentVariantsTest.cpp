@@ -2,7 +2,7 @@
 // real change, a stored row handed back unchanged, and copies that keep the tracking switch.
 #include "datamodel/dvaData.h"
 #include "datamodel/vgbData.h"
-#include "managers/objects/ClientDvaMgr.h"
+#include "managers/proxies/ClientDvaMgr.h"
 #include "managers/objects/DocumentVariant.h"
 #include "tests/managers/objects/DemoSession.h"
 

@@ -7,9 +7,9 @@
 #include "datamodel/dvfData.h"
 #include "datamodel/dvsData.h"
 #include "datamodel/kavData.h"
-#include "managers/objects/ClientDokMgr.h"
-#include "managers/objects/ClientDpgMgr.h"
-#include "managers/objects/ClientDvsMgr.h"
+#include "managers/proxies/ClientDokMgr.h"
+#include "managers/proxies/ClientDpgMgr.h"
+#include "managers/proxies/ClientDvsMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/aufData.h"
-#include "managers/objects/ClientKorMgr.h"
+#include "managers/proxies/ClientKorMgr.h"
 #include "managers/objects/DunkaJobInfo.h"
-#include "managers/objects/DunkaJobSelector.h"
+#include "managers/selectors/DunkaJobSelector.h"
 #include "managers/sql/KorCounters.h"
 #include "tests/managers/objects/DemoSession.h"
 

@@ -4,8 +4,8 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/mvlData.h"
 #include "datamodel/pnzData.h"
-#include "managers/objects/ClientMvlMgr.h"
-#include "managers/objects/ClientPnzMgr.h"
+#include "managers/proxies/ClientMvlMgr.h"
+#include "managers/proxies/ClientPnzMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

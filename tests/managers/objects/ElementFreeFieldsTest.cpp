@@ -4,7 +4,7 @@
 #include "datamodel/fdfData.h"
 #include "datamodel/proData.h"
 #include "managers/impl/ICatalogTypeMgr.h"
-#include "managers/objects/ClientEtyMgr.h"
+#include "managers/proxies/ClientEtyMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementType.h"
 #include "managers/objects/FieldDef.h"

@@ -6,11 +6,11 @@
 #include "datamodel/fdfData.h"
 #include "datamodel/proData.h"
 #include "base/core/container/ZTObjHashTable.h"
-#include "managers/objects/DocumentSelector.h"
+#include "managers/selectors/DocumentSelector.h"
 #include "managers/objects/ElementType.h"
 #include "managers/objects/ElementTypeScope.h"
 #include "managers/registry/DocumentCreation.h"
-#include "managers/registry/ScopeFields.h"
+#include "managers/config/ScopeFields.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DocumentModel.h"
 

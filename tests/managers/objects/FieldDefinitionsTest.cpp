@@ -3,7 +3,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/fdfData.h"
 #include "datamodel/ktyData.h"
-#include "managers/objects/ClientFdfMgr.h"
+#include "managers/proxies/ClientFdfMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // objects they are assigned to.
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/gtaData.h"
-#include "managers/objects/ClientGtaMgr.h"
+#include "managers/proxies/ClientGtaMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/grdData.h"
-#include "managers/objects/ClientGrdMgr.h"
+#include "managers/proxies/ClientGrdMgr.h"
 #include "managers/objects/Grid.h"
 #include "tests/managers/objects/DemoSession.h"
 

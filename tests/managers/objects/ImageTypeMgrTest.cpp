@@ -4,7 +4,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "managers/objects/ImageType.h"
-#include "managers/objects/ImageTypeMgr.h"
+#include "managers/proxies/ImageTypeMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/managers/objects/TranslationDouble.h"

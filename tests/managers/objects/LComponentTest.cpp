@@ -16,7 +16,7 @@
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/LComponent.h"
 #include "managers/objects/LImageUse.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

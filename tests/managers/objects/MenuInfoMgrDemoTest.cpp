@@ -3,7 +3,7 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/mnuData.h"
 #include "managers/impl/IMenuInfoMgr.h"
-#include "managers/registry/MenuInfo.h"
+#include "managers/values/MenuInfo.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

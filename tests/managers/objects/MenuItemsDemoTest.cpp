@@ -5,7 +5,7 @@
 #include "datamodel/mniData.h"
 #include "datamodel/mnuData.h"
 #include "managers/impl/IMenuInfoMgr.h"
-#include "managers/registry/MenuInfo.h"
+#include "managers/values/MenuInfo.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 

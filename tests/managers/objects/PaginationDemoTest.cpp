@@ -4,8 +4,8 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/pagData.h"
 #include "datamodel/pavData.h"
-#include "managers/objects/ClientPagMgr.h"
-#include "managers/objects/ClientPavMgr.h"
+#include "managers/proxies/ClientPagMgr.h"
+#include "managers/proxies/ClientPavMgr.h"
 #include "managers/objects/Pagination.h"
 #include "tests/managers/objects/DemoSession.h"
 

@@ -8,7 +8,7 @@
 #include "datamodel/fdfData.h"
 #include "datamodel/ftyData.h"
 #include "datamodel/ktyData.h"
-#include "managers/objects/ImageTypeMgr.h"
+#include "managers/proxies/ImageTypeMgr.h"
 #include "managers/objects/plhData.h"
 #include "tests/managers/objects/CatalogTypesSupport.h"
 

@@ -4,11 +4,11 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/plfData.h"
 #include "managers/impl/IPlhFormatMgr.h"
-#include "managers/objects/ClientPlfMgr.h"
-#include "managers/objects/ObjectMgr.h"
+#include "managers/proxies/ClientPlfMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/PlhFormat.h"
-#include "managers/objects/PlhFormatMgr.h"
-#include "managers/registry/CatalogueObjectSelectors.h"
+#include "managers/proxies/PlhFormatMgr.h"
+#include "managers/values/CatalogueObjectSelectors.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // stores through the article manager, properties, reloads and the evaluated-field cache.
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/pflData.h"
-#include "managers/objects/ClientPflMgr.h"
+#include "managers/proxies/ClientPflMgr.h"
 #include "managers/objects/FieldEvaluation.h"
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/Price.h"

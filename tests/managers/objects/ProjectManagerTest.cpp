@@ -7,7 +7,7 @@
 #include "datamodel/katData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/saiData.h"
-#include "managers/objects/ClientKatMgr.h"
+#include "managers/proxies/ClientKatMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "managers/impl/ElementSearchServices.h"
 #include "managers/impl/ISortingProMgr.h"
 #include "managers/impl/ZTSearchParamList.h"
-#include "managers/registry/SearchIndexSqlBuilder.h"
+#include "managers/search/SearchIndexSqlBuilder.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

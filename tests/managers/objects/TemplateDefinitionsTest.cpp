@@ -2,8 +2,8 @@
 // managers read from the demo database: set number, copies, row changes and deletion marks.
 #include "datamodel/pvgData.h"
 #include "datamodel/tvdData.h"
-#include "managers/objects/ClientPvgMgr.h"
-#include "managers/objects/ClientTvdMgr.h"
+#include "managers/proxies/ClientPvgMgr.h"
+#include "managers/proxies/ClientTvdMgr.h"
 #include "managers/objects/DocTemplateDefinition.h"
 #include "managers/objects/PlhTemplate.h"
 #include "tests/managers/objects/DomainDoubles.h"

@@ -8,8 +8,8 @@
 #include "datamodel/vgbData.h"
 #include "managers/objects/DocumentPage.h"
 #include "managers/objects/PlhTemplate.h"
-#include "managers/registry/AssignmentValueObjects.h"
-#include "managers/registry/CatalogueObjectSelectors.h"
+#include "managers/values/AssignmentValueObjects.h"
+#include "managers/values/CatalogueObjectSelectors.h"
 #include "tests/managers/support/ObjectStoreFixture.h"
 
 #include <gtest/gtest.h>

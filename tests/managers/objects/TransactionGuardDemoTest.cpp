@@ -3,8 +3,8 @@
 // by an early return rolls back.
 #include "base/core/object/ZTErrors.h"
 #include "db/SQLAccess.h"
-#include "managers/objects/DataBaseMgr.h"
-#include "managers/registry/DBTransaction.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/session/DBTransaction.h"
 #include "managers/sql/SqlIdioms.h"
 #include "tests/managers/objects/DemoSession.h"
 

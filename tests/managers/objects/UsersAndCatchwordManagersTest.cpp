@@ -11,11 +11,11 @@
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/ktyData.h"
-#include "managers/objects/ClientAgrMgr.h"
-#include "managers/objects/ClientBnuMgr.h"
-#include "managers/objects/ClientChaMgr.h"
-#include "managers/objects/ClientDpcMgr.h"
-#include "managers/objects/ClientGkoMgr.h"
+#include "managers/proxies/ClientAgrMgr.h"
+#include "managers/proxies/ClientBnuMgr.h"
+#include "managers/proxies/ClientChaMgr.h"
+#include "managers/proxies/ClientDpcMgr.h"
+#include "managers/proxies/ClientGkoMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

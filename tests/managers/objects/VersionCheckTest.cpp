@@ -1,7 +1,7 @@
 // The version check at login on the demo database: the dbv row against the program and host
 // versions, then the range of program versions in the central configuration.
-#include "managers/objects/ClientCentralConfigMgr.h"
-#include "managers/objects/ClientDbvMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientDbvMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 

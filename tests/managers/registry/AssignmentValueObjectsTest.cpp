@@ -8,7 +8,7 @@
 #include "datamodel/grdData.h"
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
-#include "managers/registry/AssignmentValueObjects.h"
+#include "managers/values/AssignmentValueObjects.h"
 #include "tests/managers/support/ObjectStoreFixture.h"
 
 #include <gtest/gtest.h>

@@ -13,9 +13,9 @@
 #include "datamodel/wfsData.h"
 #include "datamodel/wobData.h"
 #include "base/core/string/ZTCodePage.h"
-#include "managers/registry/CatalogueObjectSelectors.h"
-#include "managers/registry/TextCriterion.h"
-#include "managers/registry/ValueObject.h"
+#include "managers/values/CatalogueObjectSelectors.h"
+#include "managers/values/TextCriterion.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/support/ObjectStoreFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "base/core/container/ZTItemArg.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/value/ZTDatum.h"
-#include "managers/registry/ChangeLogEvent.h"
+#include "managers/values/ChangeLogEvent.h"
 
 #include <gtest/gtest.h>
 

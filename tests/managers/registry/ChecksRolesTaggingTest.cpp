@@ -3,8 +3,8 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/rolData.h"
-#include "managers/registry/DocumentCheckConfig.h"
-#include "managers/registry/RoleObject.h"
+#include "managers/config/DocumentCheckConfig.h"
+#include "managers/values/RoleObject.h"
 #include "managers/sql/GtaSettings.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/geometry/ZTPolygon.h"
-#include "managers/registry/ComponentAreaBlob.h"
+#include "managers/values/ComponentAreaBlob.h"
 #include "platform/sys/Memory.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The placeholder field's parameter block: its values after construction, copies, and Reset,
 // which keeps only the owner value.
-#include "managers/registry/FieldParam.h"
+#include "managers/config/FieldParam.h"
 
 #include <gtest/gtest.h>
 

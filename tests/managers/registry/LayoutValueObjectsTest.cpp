@@ -11,7 +11,7 @@
 #include "datamodel/rkrData.h"
 #include "datamodel/rozData.h"
 #include "datamodel/vgbData.h"
-#include "managers/registry/LayoutValueObjects.h"
+#include "managers/values/LayoutValueObjects.h"
 #include "tests/managers/support/ObjectStoreFixture.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "db/LongKeyObj.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/impl/ILogMgr.h"
-#include "managers/registry/LogMgrImpl.h"
+#include "managers/session/LogMgrImpl.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/ObjectModelFactory.h"
 #include "tests/managers/support/ObjectModelFixture.h"

@@ -6,8 +6,8 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/ObjectModelFactory.h"
-#include "managers/registry/UserObject.h"
-#include "managers/registry/ValueObject.h"
+#include "managers/values/UserObject.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 
 #include <gtest/gtest.h>

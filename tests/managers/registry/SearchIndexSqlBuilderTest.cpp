@@ -12,7 +12,7 @@
 #include "datamodel/lanData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
-#include "managers/registry/SearchIndexSqlBuilder.h"
+#include "managers/search/SearchIndexSqlBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 #include "datamodel/stringData.h"
 #include "db/cnfData.h"
 #include "managers/impl/ICentralConfigMgr.h"
-#include "managers/registry/FieldParam.h"
-#include "managers/registry/FieldValueSource.h"
+#include "managers/config/FieldParam.h"
+#include "managers/config/FieldValueSource.h"
 #include "managers/impl/IObjectMgr.h"
-#include "managers/registry/ITableFieldColorMgr.h"
-#include "managers/registry/TableFieldColor.h"
+#include "managers/config/ITableFieldColorMgr.h"
+#include "managers/values/TableFieldColor.h"
 #include "tests/managers/support/RegistryFixture.h"
 
 #include <gtest/gtest.h>

@@ -20,8 +20,8 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/ObjectModelFactory.h"
-#include "managers/registry/ValueObject.h"
-#include "managers/registry/ValueSelectors.h"
+#include "managers/values/ValueObject.h"
+#include "managers/values/ValueSelectors.h"
 #include "tests/managers/support/ObjectStoreFixture.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "db/cnfData.h"
 #include "managers/impl/ICentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "managers/registry/ScopeFields.h"
-#include "managers/registry/VariantScopes.h"
+#include "managers/config/ScopeFields.h"
+#include "managers/config/VariantScopes.h"
 #include "managers/sql/SqlVariantScopes.h"
 #include "tests/managers/support/RecordingCursor.h"
 

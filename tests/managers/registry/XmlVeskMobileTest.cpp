@@ -8,7 +8,7 @@
 #include "base/io/xml/ZTXmlEleParserHandler.h"
 #include "base/io/xml/ZTXmlParser.h"
 #include "datamodel/mobile/VeskMobileModel.h"
-#include "managers/registry/XmlVeskMobile.h"
+#include "managers/search/XmlVeskMobile.h"
 #include "platform/sys/FileSystem.h"
 
 #include <gtest/gtest.h>

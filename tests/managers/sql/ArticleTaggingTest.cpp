@@ -10,7 +10,7 @@
 #include "datamodel/artData.h"
 #include "datamodel/gozData.h"
 #include "datamodel/gtaData.h"
-#include "managers/registry/VariantScopes.h"
+#include "managers/config/VariantScopes.h"
 #include "managers/sql/SimpleGozMgr.h"
 #include "managers/sql/SimpleGtaMgr.h"
 #include "managers/sql/SqlVariantScopes.h"

@@ -2,7 +2,7 @@
 // the version guard (or forced), the scope-2 columns in every variant row of the document.
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/dokData.h"
-#include "managers/registry/ScopeFields.h"
+#include "managers/config/ScopeFields.h"
 #include "managers/sql/SimpleDokMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/ScopeCataloguesDatabase.h"

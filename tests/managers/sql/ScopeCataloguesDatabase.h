@@ -11,8 +11,8 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
-#include "managers/registry/ScopeFields.h"
-#include "managers/registry/VariantScopes.h"
+#include "managers/config/ScopeFields.h"
+#include "managers/config/VariantScopes.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "db/ClassKeyObj.h"
-#include "managers/registry/DataBaseMgrImpl.h"
+#include "managers/session/DataBaseMgrImpl.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/ObjectMgrImpl.h"
 

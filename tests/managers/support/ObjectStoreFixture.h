@@ -5,7 +5,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
-#include "managers/registry/ValueObject.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 
 #include <gtest/gtest.h>

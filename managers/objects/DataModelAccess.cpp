@@ -1,7 +1,0 @@
-#include "managers/objects/DataModelAccess.h"
-
-#include "managers/registry/DataModelFactory.h"
-
-DataModelFactory *GetDataModelFactory() {
-    return DataModelFactory::GetCurrent();
-}
