@@ -24,8 +24,14 @@ LAYERS = [
     "datamodel",
     "managers/sql",
     "managers/impl",
+    "managers/values",
+    "managers/session",
+    "managers/config",
+    "managers/search",
     "managers/registry",
+    "managers/proxies",
     "managers/objects",
+    "managers/selectors",
     # Remote services serve the data layer: the domain managers call web services and the
     # file server.
     "services",

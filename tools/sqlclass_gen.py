@@ -7,8 +7,8 @@ datamodel_gen.py, whose reader and error reporting this generator shares.
     sqlclass_gen.py --schema DIR --data DIR --codes HEADER --out DIR --part PART [--list]
 
 PART is classes (the SQL classes), managers (interfaces and implementations), proxies (the
-client proxies of the interfaces) or registry (the
-registration list). --list checks the data and prints the files the part would write.
+client proxies of the interfaces), registry (the registration list), objects (the makers of
+the managers on business objects) or domain (the makers of the domain managers). --list checks the data and prints the files the part would write.
 
 --data and --out may be given several times, in pairs: each data folder is checked and written
 to its own output folder on its own, with the schema read once. Then each error line starts
@@ -303,7 +303,7 @@ class Manager:
         self.ops = []
         self.reg_kind = None
         self.proxy = None
-        self.proxy_ops = []  # composed by the proxy itself, written in managers/objects/<Proxy>.cpp
+        self.proxy_ops = []  # composed by the proxy itself, written in managers/proxies/<Proxy>.cpp
 
 
 # What an operation of a declared interface returns, and what its proxy answers unbound: a
@@ -1509,7 +1509,7 @@ def managers_source(model, stem, managers, note):
 def proxy_header(model, m, note):
     out = ['// ' + note, '#pragma once', '']
     out.append('#include "managers/impl/%s.h"' % m.interface)
-    out.append('#include "managers/objects/ProxyFrame.h"')
+    out.append('#include "managers/proxies/ProxyFrame.h"')
     out.extend(['', '#include <cstdint>', ''])
     if m.id in model.edition_ids:
         out.append('// Forwards every operation to the implementation registered under %d; outside its edition' % m.id)
@@ -1525,7 +1525,7 @@ def proxy_header(model, m, note):
         out.append('    int32_t %s(%s) override;' % (op.name, ', '.join(a.cpp() for a in op.args)))
     if m.proxy_ops:
         out.append('')
-        out.append('    // Composed by the proxy from the operations above (managers/objects/%s.cpp).' % m.proxy)
+        out.append('    // Composed by the proxy from the operations above (managers/proxies/%s.cpp).' % m.proxy)
     for op in m.proxy_ops:
         out.append('    int32_t %s(%s);' % (op.name, ', '.join(a.cpp() for a in op.args)))
     out.append('};')
@@ -1536,9 +1536,9 @@ def proxy_header(model, m, note):
 def proxies_source(model, stem, managers, note, declared=()):
     out = ['// ' + note, '']
     for m in managers:
-        out.append('#include "managers/objects/%s.h"' % m.proxy)
+        out.append('#include "managers/proxies/%s.h"' % m.proxy)
     for d in declared:
-        out.append('#include "managers/objects/%s.h"' % d.proxy)
+        out.append('#include "managers/proxies/%s.h"' % d.proxy)
     out.append('#include "managers/sql/VeskNGErrors.h"')
     out.append('')
     for m in managers:
@@ -1614,7 +1614,7 @@ def proxy_shapes(d):
 def declared_proxy_header(model, d, note):
     out = ['// ' + note, '#pragma once', '']
     out.append('#include "managers/impl/%s.h"' % d.name)
-    out.append('#include "managers/objects/ProxyFrame.h"')
+    out.append('#include "managers/proxies/ProxyFrame.h"')
     out.extend(['', '#include <cstdint>', ''])
     if d.id in model.edition_ids:
         out.append('// Forwards every operation to the implementation registered under %d; outside its edition' % d.id)
@@ -1645,8 +1645,9 @@ def declared_proxy_header(model, d, note):
 
 
 # Registration-list entries written by hand: their headers in the source tree, and what each
-# kind's constructor takes.
-HAND_MANAGER_DIRS = ('managers/registry', 'managers/impl')
+# kind's constructor takes. The registry library lies above the others and makes their managers.
+HAND_MANAGER_DIRS = ('managers/registry', 'managers/search', 'managers/config', 'managers/session', 'managers/values',
+                     'managers/impl')
 # Hand-written managers that work on business objects live above the registry; the library
 # that holds them installs their makers at start-up (InstallObjectManagerMakers), and an entry
 # of the list without a maker takes the installed one of its name.
@@ -1878,12 +1879,12 @@ def outputs(model, part, data_label, symbol):
             if os.path.exists(os.path.join(SOURCE_ROOT, 'managers', 'impl', m.interface + '.h')):
                 continue
             note = HEADER_NOTE.format('%s/%s' % (data_label, m.source))
-            files['include/managers/objects/%s.h' % m.proxy] = lambda m=m, note=note: proxy_header(model, m, note)
+            files['include/managers/proxies/%s.h' % m.proxy] = lambda m=m, note=note: proxy_header(model, m, note)
             groups.setdefault(m.source, []).append(m)
         declared_groups = {}
         for d in [p for d in model.declared for p in proxy_shapes(d)]:
             note = HEADER_NOTE.format('%s/%s' % (data_label, d.source))
-            files['include/managers/objects/%s.h' % d.proxy] = (
+            files['include/managers/proxies/%s.h' % d.proxy] = (
                 lambda d=d, note=note: declared_proxy_header(model, d, note))
             declared_groups.setdefault(d.source, []).append(d)
         for source in sorted(set(groups) | set(declared_groups)):
@@ -1894,6 +1895,7 @@ def outputs(model, part, data_label, symbol):
             files['src/Proxies_%s.cpp' % stem] = (
                 lambda stem=stem, group=group, declared=declared, note=note:
                 proxies_source(model, stem, group, note, declared))
+    elif part == 'objects':
         if model.registry:
             note = HEADER_NOTE.format('%s/managers.list' % data_label)
             files['src/ObjectManagerMakers.cpp'] = lambda note=note: object_makers_source(model, note)
@@ -1930,7 +1932,7 @@ def main():
     parser.add_argument('--data', required=True, action='append')
     parser.add_argument('--codes', required=True)
     parser.add_argument('--out', required=True, action='append')
-    parser.add_argument('--part', required=True, choices=('classes', 'managers', 'registry', 'proxies', 'domain'))
+    parser.add_argument('--part', required=True, choices=('classes', 'managers', 'registry', 'proxies', 'objects', 'domain'))
     parser.add_argument('--label', default='datamodel/schema/sql', help='the data folder as named in notes')
     parser.add_argument('--list', action='store_true')
     parser.add_argument('--symbol', default='kRegistration', help='name stem of the registration list')

@@ -6,6 +6,7 @@
 // makes it at login and deletes it at logout.
 #pragma once
 
+#include "managers/domain/common/DocumentStores.h"
 #include "managers/impl/IDocumentMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 
@@ -21,7 +22,7 @@ class vgbKeyObj;
 class DocumentMgrImpl : public MgrImplBase<IDocumentMgr> {
 public:
     // The stores of the object model that hold an open document's objects.
-    static constexpr int32_t kDocumentStore = 4636;
+    static constexpr int32_t kDocumentStore = documentstores::kOpenDocuments;
     static constexpr int32_t kPageStore = 4637;
     static constexpr int32_t kWorkflowStatusStore = 4638;
     static constexpr int32_t kWorkflowObjectStore = 4639;

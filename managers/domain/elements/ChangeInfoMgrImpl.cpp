@@ -11,7 +11,7 @@
 #include "datamodel/ftyData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
-#include "managers/domain/documents/DocumentMgrImpl.h"
+#include "managers/domain/common/DocumentStores.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleChangeInfo.h"
@@ -81,7 +81,7 @@ int32_t AttributeKeys(const Article &article, ZTObjArr &keys) {
 // finds an open document by its variant file, not by the document key. False when the document
 // is not open in that variant.
 bool OpenVariantFile(ZTUnknown *context, const dokKeyObj &document, dvfKeyObj &file) {
-    ObjectMgr open(context, DocumentMgrImpl::kDocumentStore);
+    ObjectMgr open(context, documentstores::kOpenDocuments);
     ZTObjArr keys;
     if (open.Select(DocumentSelector(document.dokkeyi, 0, 0, 0, 0, 0), keys, 0) != 0)
         return false;

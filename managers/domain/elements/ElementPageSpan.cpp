@@ -13,7 +13,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
-#include "managers/domain/documents/DocumentMgrImpl.h"
+#include "managers/domain/common/DocumentStores.h"
 #include "managers/domain/SessionTransaction.h"
 #include "managers/impl/IComponentMgr.h"
 #include "managers/proxies/CentralConfig.h"
@@ -163,7 +163,7 @@ Document *OpenDocumentOf(ZTUnknown *context, const dokKeyObj &key) {
     ZTObjArr files;
     if (DocumentMgr(context).GetLoadedDocumentsOfDocument(key.dokkeyi, files) != 0)
         return nullptr;
-    ObjectMgr documents(context, DocumentMgrImpl::kDocumentStore);
+    ObjectMgr documents(context, documentstores::kOpenDocuments);
     for (int32_t i = 0; i < files.GetCount(); ++i) {
         auto *open = dynamic_cast<Document *>(documents.Find(*files.GetAt(i)));
         if (open && (key.dokkavkeyi == 0 || open->GetKavKeyValue() == key.dokkavkeyi))

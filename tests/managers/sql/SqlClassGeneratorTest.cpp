@@ -318,7 +318,7 @@ TEST_F(SqlClassGeneratorTest, ProxiesAnswerUnboundByResultKind) {
             EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
     }
     // An operation the proxy composes itself is the proxy's alone.
-    const std::string proxy = readSet(cases.size() - 1, "include/managers/objects/ClientStbMgr.h");
+    const std::string proxy = readSet(cases.size() - 1, "include/managers/proxies/ClientStbMgr.h");
     EXPECT_NE(proxy.find("    int32_t Compose(const stbKeyObj &key, ZTObjArr &rows);\n"), std::string::npos) << proxy;
     ASSERT_EQ(Generate(table + declared, "StbMgrImpl 4987 table-cached\n", "managers").status, 0);
     EXPECT_EQ(read("include/managers/impl/IStbMgr.h").find("Compose"), std::string::npos);
@@ -379,9 +379,9 @@ TEST_F(SqlClassGeneratorTest, DeclaredProxyShapesAndUnboundAnswers) {
     for (const char *e : {"return Impl() ? Impl()->Load(key) : 0;", "return Impl() ? Impl()->IndexOf(key) : -1;",
                           "return Impl() ? Impl()->Load(key) : VESKNGERR_MGR_NOT_AVAILABLE;"})
         EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
-    EXPECT_NE(read("include/managers/objects/EdMgr.h").find("ProxyBase<IEdMgr, EdMgr, ProxyMembers::NoContext>"),
+    EXPECT_NE(read("include/managers/proxies/EdMgr.h").find("ProxyBase<IEdMgr, EdMgr, ProxyMembers::NoContext>"),
               std::string::npos);
-    EXPECT_NE(read("include/managers/objects/ClientFirstMgr.h")
+    EXPECT_NE(read("include/managers/proxies/ClientFirstMgr.h")
                   .find("ProxyBase<IFirstMgr, ClientFirstMgr, ProxyMembers::ContextFirst>"),
               std::string::npos);
 
@@ -428,13 +428,13 @@ TEST_F(SqlClassGeneratorTest, DeclaredProxyOwnShapes) {
         std::string text;
     };
     const std::vector<Expected> expected = {
-        {"include/managers/objects/CMgr.h",
+        {"include/managers/proxies/CMgr.h",
          "class CMgr : public ProxyBase<ICMgr, CMgr, ProxyMembers::ContextFirst, ZTUnknown> {"},
-        {"include/managers/objects/CMgr.h", "    virtual int32_t Put(int32_t key);\n"},
-        {"include/managers/objects/StoreMgr.h",
+        {"include/managers/proxies/CMgr.h", "    virtual int32_t Put(int32_t key);\n"},
+        {"include/managers/proxies/StoreMgr.h",
          "class StoreMgr : public GivenIdProxyBase<IStoreMgr, StoreMgr, GivenIdMembers::ImplIdContext> {"},
         // A second proxy of the same shape for another family of ids.
-        {"include/managers/objects/SecondStoreMgr.h",
+        {"include/managers/proxies/SecondStoreMgr.h",
          "class SecondStoreMgr : public GivenIdProxyBase<IStoreMgr, SecondStoreMgr, GivenIdMembers::ImplIdContext> {"},
         {"src/Proxies_bad.cpp",
          "int32_t SecondStoreMgr::Add(int32_t key) {\n    return Impl() ? Impl()->Add(key) : 0;"},
