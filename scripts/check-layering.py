@@ -6,12 +6,18 @@ the layers below, never of a layer above. The platform layer (the operating-syst
 the stand-in programs and client libraries) includes nothing but the platform layer. Tests,
 fuzz targets and tools may include anything; benchmarks anything but the tests.
 
+Inside a library whose subject folders are ordered (SUBJECTS), a file of one subject includes
+files of its own subject, of the subjects before it and of the library's own folder, never of
+a subject after it; a file in the library's own folder includes no subject.
+
 Usage: scripts/check-layering.py [repository root]; exit status 1 lists every offending line.
+       scripts/check-layering.py --self-test: runs the check on small trees that break each rule.
 """
 
 import os
 import re
 import sys
+import tempfile
 
 # Lowest layer first. A path belongs to the longest prefix that matches it.
 LAYERS = [
@@ -45,6 +51,27 @@ LAYERS = [
 ]
 RANK = {prefix: rank for rank, prefix in enumerate(LAYERS)}
 
+# Libraries whose subject folders have an order, lowest first. Where two subjects need each
+# other, the shared piece moves down (into a lower subject or `common`).
+SUBJECTS = {
+    "managers/domain": [
+        "common",
+        "components",
+        "elements",
+        "documents",
+        "catalogues",
+        "checks",
+        "dunka",
+        "image",
+        "logo",
+        "raster",
+        "rights",
+        "templates",
+        "job",
+        "lifecycle",
+    ],
+}
+
 # Folders outside the layers: (folder, folders it must not include).
 OUTSIDE = {
     "tests": (),
@@ -73,6 +100,16 @@ def layer_of(path):
     return best
 
 
+def subject_of(layer, path):
+    """The subject folder of a path inside a library with ordered subjects: its rank, or -1 for
+    the library's own folder, or None for a folder the order does not name."""
+    rest = path[len(layer) + 1:].split("/")
+    if len(rest) == 1:
+        return -1, ""
+    order = SUBJECTS[layer]
+    return (order.index(rest[0]) if rest[0] in order else None), rest[0]
+
+
 def top_folder(path):
     return path.split("/", 1)[0]
 
@@ -93,6 +130,12 @@ def check_file(root, path, problems):
     if own is None and top not in OUTSIDE:
         problems.append(f"{path}: lies in no layer; add its folder to LAYERS or OUTSIDE in {sys.argv[0]}")
         return
+    own_subject = None
+    if own in SUBJECTS:
+        own_subject = subject_of(own, path)
+        if own_subject[0] is None:
+            problems.append(f"{path}: lies in no subject of {own}; add {own_subject[1]} to SUBJECTS in {sys.argv[0]}")
+            return
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
         for number, line in enumerate(f, 1):
             m = INCLUDE.match(line)
@@ -117,10 +160,14 @@ def check_file(root, path, problems):
                 problems.append(f"{where} (the platform layer includes only platform/)")
             elif RANK[theirs] > RANK[own]:
                 problems.append(f"{where} ({theirs} lies above {own})")
+            elif theirs == own and own_subject is not None:
+                their_subject = subject_of(own, target)
+                if their_subject[0] is None or their_subject[0] > own_subject[0]:
+                    mine = own_subject[1] or "the library's own folder"
+                    problems.append(f"{where} ({own}/{their_subject[1]} lies after {mine} in the subject order)")
 
 
-def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+def check_tree(root):
     problems = []
     count = 0
     for folder, dirs, files in os.walk(root):
@@ -133,6 +180,52 @@ def main():
             if name.endswith(SOURCE_SUFFIXES):
                 count += 1
                 check_file(root, f"{rel_folder}/{name}", problems)
+    return problems, count
+
+
+# Trees of (path, included paths) and the problems the check must report on them, by a piece of
+# each message; an empty list: the tree passes.
+SELF_TESTS = [
+    ("sibling subjects along the order",
+     {"managers/domain/lifecycle/A.cpp": ["managers/domain/elements/B.h", "managers/domain/Root.h"],
+      "managers/domain/elements/B.h": ["managers/domain/common/C.h"],
+      "managers/domain/common/C.h": [], "managers/domain/Root.h": []}, []),
+    ("sibling subject against the order",
+     {"managers/domain/elements/B.cpp": ["managers/domain/documents/D.h"],
+      "managers/domain/documents/D.h": []}, ["managers/domain/documents lies after elements"]),
+    ("library's own folder including a subject",
+     {"managers/domain/Root.h": ["managers/domain/common/C.h"], "managers/domain/common/C.h": []},
+     ["managers/domain/common lies after the library's own folder"]),
+    ("subject the order does not name",
+     {"managers/domain/stray/E.cpp": []}, ["lies in no subject of managers/domain"]),
+    ("include up a layer",
+     {"managers/values/V.cpp": ["managers/objects/O.h"], "managers/objects/O.h": []},
+     ["managers/objects lies above managers/values"]),
+]
+
+
+def self_test():
+    failed = 0
+    for name, files, expected in SELF_TESTS:
+        with tempfile.TemporaryDirectory() as root:
+            for path, includes in files.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                    f.writelines(f'#include "{target}"\n' for target in includes)
+            problems, _ = check_tree(root)
+        missing = [piece for piece in expected if not any(piece in p for p in problems)]
+        if missing or len(problems) != len(expected):
+            failed += 1
+            print(f"self-test {name}: want {expected}, got {problems}")
+    print(f"layering self-test: {len(SELF_TESTS) - failed} of {len(SELF_TESTS)} trees judged right")
+    return 1 if failed else 0
+
+
+def main():
+    if sys.argv[1:] == ["--self-test"]:
+        return self_test()
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    problems, count = check_tree(root)
     for p in problems:
         print(p)
     if problems:

@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-# No include may go up a layer; checked before spending time on the build.
+# No include may go up a layer; checked before spending time on the build, after the check has
+# shown that it refuses trees that break its rules.
+python3 scripts/check-layering.py --self-test
 python3 scripts/check-layering.py
 
 BUILD_DIR=${BUILD_DIR:-build/test}
