@@ -255,21 +255,28 @@ uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLas
             return fserr::kNameTooLong;
         names.push_back(name);
     }
-    std::string full = parsed.drive->root;
+    std::vector<std::string> prefixes(1, parsed.drive->root);
     for (const std::string &name : names)
-        full = JoinLocal(full, name);
+        prefixes.push_back(JoinLocal(prefixes.back(), name));
     struct stat st;
-    if (lstat(full.c_str(), &st) == 0) {
-        local = full;
+    if (lstat(prefixes.back().c_str(), &st) == 0) {
+        local = prefixes.back();
         return 0;
     }
-    // Windows names ignore case: a missing name is looked for among its folder's entries.
-    std::string current = parsed.drive->root;
+    // Windows names ignore case: a missing name is looked for among its folder's entries. The
+    // longest prefix that exists as written is found first (usually the folder, one lookup),
+    // so that only the names below it are searched.
+    std::size_t exact = names.empty() ? 0 : names.size() - 1;
+    while (exact > 0 && lstat(prefixes[exact].c_str(), &st) != 0)
+        --exact;
+    std::string current = prefixes[exact];
     bool searching = true;
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = exact; i < names.size(); ++i) {
         std::string candidate = JoinLocal(current, names[i]);
         const bool last = i + 1 == names.size();
-        if (searching && (resolveLast || !last) && lstat(candidate.c_str(), &st) != 0) {
+        // The whole path as written was looked up above.
+        const bool missing = last && candidate == prefixes.back();
+        if (searching && (resolveLast || !last) && (missing || lstat(candidate.c_str(), &st) != 0)) {
             std::string found;
             if (FindNoCase(current, parsed.parts[i], found))
                 candidate = JoinLocal(current, found);

@@ -34,20 +34,20 @@ PtrReader::PtrReader(const void *data, uint32_t size) {
 
 void PtrReader::Init(const void *data, uint32_t size) {
     m_data = static_cast<const uint8_t *>(data);
-    m_size = data ? size : 0;
-    m_position = 0;
+    m_window = m_data;
+    m_windowEnd = m_data ? m_data + size : m_data;
 }
 
 int32_t PtrReader::Open() {
     m_status = 0;
-    m_position = 0;
+    m_window = m_data;
     return 0;
 }
 
 int16_t PtrReader::Read(void *dest, int16_t count) {
     m_status = 0;
     int32_t n = count;
-    uint32_t left = m_position < m_size ? m_size - m_position : 0;
+    const uint32_t left = static_cast<uint32_t>(m_windowEnd - m_window);
     if (n > 0 && uint32_t(n) > left) {
         // A short read already reports the end.
         m_status = 1;
@@ -55,17 +55,17 @@ int16_t PtrReader::Read(void *dest, int16_t count) {
     }
     if (n <= 0)
         return -1;
-    std::memcpy(dest, m_data + m_position, static_cast<std::size_t>(n));
-    m_position += static_cast<uint32_t>(n);
+    std::memcpy(dest, m_window, static_cast<std::size_t>(n));
+    m_window += n;
     return static_cast<int16_t>(n);
 }
 
 int32_t PtrReader::ReadByte() {
-    if (m_position >= m_size) {
+    if (m_window >= m_windowEnd) {
         m_status = 1;
         return -1;
     }
-    return m_data[m_position++];
+    return *m_window++;
 }
 
 // --- StringReader ------------------------------------------------------------------------

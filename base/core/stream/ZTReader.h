@@ -21,8 +21,23 @@ public:
     virtual int32_t ReadByte();
     virtual int32_t GetStatus() const;
 
+    // The next n bytes where the reader holds them in memory, consumed as by a full Read; null
+    // when the reader has no such window or it holds fewer (then Read as usual). Lets a parser
+    // take small values in place without a call per value.
+    const uint8_t *TakeDirect(uint32_t n) {
+        if (static_cast<uint32_t>(m_windowEnd - m_window) < n)
+            return nullptr;
+        const uint8_t *p = m_window;
+        m_window += n;
+        m_status = 0;
+        return p;
+    }
+
 protected:
     int32_t m_status = 0;
+    // The unread bytes of a reader that has them in memory; both null otherwise.
+    const uint8_t *m_window = nullptr;
+    const uint8_t *m_windowEnd = nullptr;
 };
 
 // Reads a memory block it does not own.
@@ -35,11 +50,10 @@ public:
     int16_t Read(void *dest, int16_t count) override;
     int32_t ReadByte() override;
 
-    uint32_t GetPosition() const { return m_position; }
+    uint32_t GetPosition() const { return static_cast<uint32_t>(m_window - m_data); }
 
 private:
-    uint32_t m_position = 0;
-    uint32_t m_size = 0;
+    // The position is the window's start, so direct takes and reads stay in step.
     const uint8_t *m_data = nullptr;
 };
 

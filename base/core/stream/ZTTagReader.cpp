@@ -56,6 +56,15 @@ int32_t ZTTagReader::ReadExact(void *dest, uint32_t n) {
     return 0;
 }
 
+const uint8_t *ZTTagReader::Take(uint32_t n, uint8_t *scratch, int32_t &rc) {
+    if (const uint8_t *direct = m_reader->TakeDirect(n)) {
+        rc = 0;
+        return direct;
+    }
+    rc = ReadExact(scratch, n);
+    return rc == 0 ? scratch : nullptr;
+}
+
 int32_t ZTTagReader::SkipBytes(uint32_t n) {
     uint8_t sink[kSkipPiece];
     while (n > 0) {
@@ -78,20 +87,24 @@ int32_t ZTTagReader::ReadTag(int16_t &id, uint16_t &textLength) {
     m_endOfData = false;
 
     uint8_t word[2];
-    int16_t got = m_reader->Read(word, 2);
-    if (got <= 0) {
-        int32_t status = m_reader->GetStatus();
-        if (status != 0 && status != 1)
-            return status;
-        m_endOfData = true;
-        return 1;
+    const uint8_t *wordAt = m_reader->TakeDirect(2);
+    if (!wordAt) {
+        int16_t got = m_reader->Read(word, 2);
+        if (got <= 0) {
+            int32_t status = m_reader->GetStatus();
+            if (status != 0 && status != 1)
+                return status;
+            m_endOfData = true;
+            return 1;
+        }
+        if (got == 1) {
+            int32_t rc = ReadExact(word + 1, 1);
+            if (rc != 0)
+                return rc;
+        }
+        wordAt = word;
     }
-    if (got == 1) {
-        int32_t rc = ReadExact(word + 1, 1);
-        if (rc != 0)
-            return rc;
-    }
-    const uint32_t w = BigEndian(word, 2);
+    const uint32_t w = BigEndian(wordAt, 2);
 
     int32_t type = 0;
     uint32_t value = 0;
@@ -100,10 +113,11 @@ int32_t ZTTagReader::ReadTag(int16_t &id, uint16_t &textLength) {
         // Long form of old writers: the id alone, then a word with the type and a short length.
         tagId = w == 0xFFFF ? ZTTagEndId : static_cast<int32_t>(w);
         uint8_t second[2];
-        int32_t rc = ReadExact(second, 2);
+        int32_t rc = 0;
+        const uint8_t *at = Take(2, second, rc);
         if (rc != 0)
             return rc;
-        const uint32_t v = BigEndian(second, 2);
+        const uint32_t v = BigEndian(at, 2);
         type = static_cast<int32_t>(v >> 12);
         if (type == ZTTagType::Byte || type == ZTTagType::DoubleText || type == ZTTagType::Chars)
             value = v & 0xFFF;
@@ -139,10 +153,11 @@ int32_t ZTTagReader::ReadTag(int16_t &id, uint16_t &textLength) {
             break;
         }
         if (width > 0) {
-            int32_t rc = ReadExact(bytes, static_cast<uint32_t>(width));
+            int32_t rc = 0;
+            const uint8_t *at = Take(static_cast<uint32_t>(width), bytes, rc);
             if (rc != 0)
                 return rc;
-            value = BigEndian(bytes, width);
+            value = BigEndian(at, width);
         }
         if (tagId == ZTTagEndId)
             return 1;
@@ -206,11 +221,12 @@ int32_t ZTTagReader::ReadUnsigned(uint64_t &value, int32_t widest) {
     m_type = ZTTagType::None;
     if (width > 0) {
         uint8_t bytes[8];
-        int32_t rc = ReadExact(bytes, static_cast<uint32_t>(width));
+        int32_t rc = 0;
+        const uint8_t *at = Take(static_cast<uint32_t>(width), bytes, rc);
         if (rc != 0)
             return rc;
         for (int i = 0; i < width; ++i)
-            value = (value << 8) | bytes[i];
+            value = (value << 8) | at[i];
     }
     return 0;
 }
@@ -278,7 +294,9 @@ int32_t ZTTagReader::ReadDouble(double &value) {
             if (rc == 0)
                 rc = ZTErr::SQL_BLSTRUCT;
         } else {
-            rc = ReadExact(text, count);
+            const uint8_t *at = Take(count, reinterpret_cast<uint8_t *>(text), rc);
+            if (at && at != reinterpret_cast<const uint8_t *>(text))
+                std::memcpy(text, at, count);
             length = count;
         }
     } else {
@@ -338,14 +356,15 @@ int32_t ZTTagReader::ReadString(ZTString &text) {
     const uint32_t count = m_value;
     if (count <= kCharsPiece) {
         // One piece: read whole, then one allocation of the text.
-        char piece[kCharsPiece];
-        int32_t rc = ReadExact(piece, count);
-        if (rc == 0 && std::memchr(piece, 0, count))
+        uint8_t piece[kCharsPiece];
+        int32_t rc = 0;
+        const uint8_t *at = Take(count, piece, rc);
+        if (rc == 0 && std::memchr(at, 0, count))
             rc = ZTErr::ALLOCERR; // a zero byte would leave the text short
         if (rc == 0 && count == 0) {
             text.Empty();
         } else if (rc == 0) {
-            text.AssignCount(piece, static_cast<uint16_t>(count));
+            text.AssignCount(reinterpret_cast<const char *>(at), static_cast<uint16_t>(count));
             if (text.GetLength() != count)
                 rc = ZTErr::ALLOCERR;
         }

@@ -104,6 +104,9 @@ public:
 
 private:
     int32_t ReadExact(void *dest, uint32_t n);
+    // n bytes in place from a reader that holds them in memory, else read into scratch; null
+    // with rc set on failure.
+    const uint8_t *Take(uint32_t n, uint8_t *scratch, int32_t &rc);
     int32_t SkipBytes(uint32_t n);
     int32_t SkipScalar(int32_t type, uint32_t value);
     int32_t SkipStruct();

@@ -257,12 +257,12 @@ int ReadRequest(Connection &c, Request &r, const Limits &limits) {
 std::string Head(const Response &answer, bool close) {
     std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " + answer.reason + "\r\n";
     head += "Content-Type: " + answer.type + "\r\n";
-    head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+    head += "Content-Length: " + std::to_string(answer.lead.size() + answer.body.size()) + "\r\n";
     for (const auto &[name, value] : answer.headers)
         head += name + ": " + value + "\r\n";
     if (close)
         head += "Connection: close\r\n";
-    return head + "\r\n";
+    return head + "\r\n" + answer.lead;
 }
 
 Response Plain(int status, const char *reason, const char *text) {
@@ -295,8 +295,12 @@ void ServeConnection(int fd, const Handler &handler, const Limits &limits) {
         if (answer.drop)
             return;
         close = close || answer.close;
-        if (answer.truncateTo > 0 && answer.truncateTo < answer.body.size()) {
-            c.Send(Head(answer, true) + answer.body.substr(0, answer.truncateTo));
+        if (answer.truncateTo > 0 && answer.truncateTo < answer.lead.size() + answer.body.size()) {
+            const std::string whole = answer.lead + answer.body;
+            Response bare = answer;
+            bare.lead.clear();
+            bare.body = whole;
+            c.Send(Head(bare, true) + whole.substr(0, answer.truncateTo));
             return;
         }
         if (!c.Send(Head(answer, close), answer.body) || close)

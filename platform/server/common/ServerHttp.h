@@ -42,6 +42,9 @@ struct Response {
     std::string reason = "OK";
     std::string type = "application/octet-stream";
     std::string body;
+    // Sent in front of the body as part of it: lets a handler put a small prolog before a large
+    // body without moving the body.
+    std::string lead;
     std::vector<std::pair<std::string, std::string>> headers;
     int32_t delayMs = 0;
     bool drop = false;     // close without an answer

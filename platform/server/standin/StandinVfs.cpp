@@ -74,10 +74,7 @@ bool ReadFile(const std::string &path, std::string &out) {
     const std::streamoff size = in.tellg();
     if (size < 0)
         return false;
-    // Room for a reply prolog in front (an info text of at most 64 bytes), so that the reply
-    // needs no second copy of a large file.
     out.clear();
-    out.reserve(static_cast<size_t>(size) + 128);
     out.resize(static_cast<size_t>(size));
     in.seekg(0);
     in.read(out.data(), size);
@@ -151,9 +148,9 @@ Response VfsServlet::Reply(int32_t error, const std::string &info, std::string d
     head[4] = static_cast<char>(error & 0xFF);
     head[5] = static_cast<char>((error >> 8) & 0xFF);
     std::memcpy(&head[22], info.data(), info.size());
-    // The prolog goes in front of the data in place: a stored file is read with room for it.
+    // The prolog leads the data without a copy of the data.
+    answer.lead = std::move(head);
     answer.body = std::move(data);
-    answer.body.insert(0, head);
     // The servlet answers failures with status 500 and a prolog; clients read both.
     if (error != 0) {
         answer.status = 500;
@@ -255,7 +252,7 @@ Response VfsServlet::Handle(const Request &r) {
         answer.delayMs = fault.delayMs;
         answer.drop = fault.drop;
         if (fault.truncate)
-            answer.truncateTo = std::max<size_t>(1, answer.body.size() / 2);
+            answer.truncateTo = std::max<size_t>(1, (answer.lead.size() + answer.body.size()) / 2);
         return answer;
     }
     std::string info, data;

@@ -230,6 +230,13 @@ TEST_F(FileSystemTest, NamesMatchWithoutRegardToCase) {
     EXPECT_EQ(local, Local("Docs/New.txt")) << "a missing name keeps its case";
     ASSERT_EQ(psys::MapToLocalPath(u"T:\\docs\\missing\\page.pdf", local), 0u);
     EXPECT_EQ(local, Local("Docs/missing/page.pdf"));
+    // Below a folder written exactly, only the names under it are searched.
+    ASSERT_EQ(psys::MapToLocalPath(u"T:\\Docs\\PAGE.pdf", local), 0u);
+    EXPECT_EQ(local, Local("Docs/Page.PDF"));
+    ASSERT_EQ(mkdir(Local("Docs/Sub").c_str(), 0777), 0);
+    WriteFile("Docs/Sub/Deep.txt", "z");
+    ASSERT_EQ(psys::MapToLocalPath(u"T:\\Docs\\sub\\deep.TXT", local), 0u);
+    EXPECT_EQ(local, Local("Docs/Sub/Deep.txt"));
 
     // An exact name wins over one that differs in case.
     WriteFile("Docs/page.pdf", "y");

@@ -395,20 +395,54 @@ TEST(ZTTagReader, EveryKindReadsBackWhatWasWritten) {
                 });
             }
             for (bool readCompact : {false, true}) {
-                StreamMode mode(readCompact);
-                std::string what = std::string(c.name) + (compact ? " compact" : " plain");
-                BytesReader in(bytes);
-                ZTTagReader r(in);
-                ExpectTag(r, 1, what.c_str());
-                c.check(r, what.c_str());
-                ExpectTag(r, 2, what.c_str());
-                uint8_t next = 0;
-                EXPECT_EQ(r.ReadByteValue(next), 0) << what;
-                EXPECT_EQ(next, 42) << what;
-                ExpectEnd(r, what.c_str());
+                // A memory reader is parsed in place, a dripping one a byte per read: both agree.
+                for (bool inMemory : {true, false}) {
+                    StreamMode mode(readCompact);
+                    std::string what = std::string(c.name) + (compact ? " compact" : " plain") +
+                                       (inMemory ? " in memory" : " dripping");
+                    BytesReader memory(bytes);
+                    DripReader drip(bytes, 1);
+                    ZTTagReader r(inMemory ? static_cast<ZTReader &>(memory) : drip);
+                    ExpectTag(r, 1, what.c_str());
+                    c.check(r, what.c_str());
+                    ExpectTag(r, 2, what.c_str());
+                    uint8_t next = 0;
+                    EXPECT_EQ(r.ReadByteValue(next), 0) << what;
+                    EXPECT_EQ(next, 42) << what;
+                    ExpectEnd(r, what.c_str());
+                }
             }
         }
     }
+}
+
+// Values taken in place and plain reads of the same memory reader share one position.
+TEST(ZTTagReader, DirectTakesAndReadsStayInStep) {
+    const std::string bytes = Written([](ZTTagWriter &w) {
+        int32_t rc = w.WriteLong(1, 0x01020304);
+        return rc == 0 ? w.WriteString(2, ZTString("abc")) : rc;
+    });
+    BytesReader in(bytes + "XY");
+    ZTTagReader r(in);
+    ExpectTag(r, 1, "long");
+    int32_t v = 0;
+    ASSERT_EQ(r.ReadLong(v), 0);
+    EXPECT_EQ(v, 0x01020304);
+    ExpectTag(r, 2, "text");
+    ZTString text;
+    ASSERT_EQ(r.ReadString(text), 0);
+    EXPECT_STREQ(text.GetText(), "abc");
+    EXPECT_EQ(in.GetPosition(), bytes.size());
+    char tail[3] = {};
+    EXPECT_EQ(in.Read(tail, 2), 2);
+    EXPECT_STREQ(tail, "XY");
+    EXPECT_EQ(in.TakeDirect(1), nullptr);
+    EXPECT_EQ(in.ReadByte(), -1);
+    EXPECT_EQ(in.GetStatus(), 1);
+    ASSERT_EQ(in.Open(), 0);
+    EXPECT_EQ(in.GetPosition(), 0u);
+    ASSERT_NE(in.TakeDirect(2), nullptr);
+    EXPECT_EQ(in.GetPosition(), 2u);
 }
 
 // Which stored types each typed read takes; refused values are skipped so the next member
