@@ -184,17 +184,12 @@ int32_t SqlBind::BindTo(SQLAccess *cursor) const {
 // --- reading idioms ---
 
 int32_t SqlFetchRows(GenericDBMgr &mgr, ZTDataSet2 &row, ZTObjArr &out, uint32_t flags) {
-    SQLAccess *cursor = mgr.GetAccess();
-    int32_t rc = 0;
-    while (rc == 0) {
-        rc = FetchIntoDataSet(row, cursor);
-        if (rc == 0)
-            rc = out.Add(row);
+    return SqlFetchEachInto(mgr.GetAccess(), 0, row, [&](SQLAccess *) {
+        int32_t rc = out.Add(row);
         if (rc == 0 && mgr.GetCache() && !(flags & SqlFlag::NoCache))
             rc = mgr.CacheMerge(row);
-    }
-    cursor->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
+        return rc;
+    });
 }
 
 int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
@@ -277,23 +272,17 @@ int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sq
     if (!cursor)
         return 0;
     KeyNameData record;
-    int32_t rc = Run(cursor, row, ZTString(sql), binds);
-    while (rc == 0) {
+    const int32_t rc = SqlFetchEach(cursor, Run(cursor, row, ZTString(sql), binds), [&](SQLAccess *c) {
         int32_t flag = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, record._nKey);
-        if (rc == 0)
-            rc = cursor->GetValue(1, record._aName);
-        if (rc == 0 && flags)
-            rc = cursor->GetValue(2, flag);
+        int32_t rc = flags ? SqlReadColumns(c, record._nKey, record._aName, flag)
+                           : SqlReadColumns(c, record._nKey, record._aName);
         if (rc == 0)
             rc = out.Add(record);
         if (rc == 0 && flags)
             rc = flags->Add(flag);
-    }
-    cursor->EndSelect();
-    if (rc == kEndOfData)
+        return rc;
+    });
+    if (rc == 0)
         return 0;
     out.Reset(0);
     if (flags)
@@ -309,17 +298,12 @@ int32_t SqlLoadIntColumn(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *s
     if (!cursor)
         return 0;
     const int32_t before = out.GetCount();
-    int32_t rc = Run(cursor, row, ZTString(sql), binds);
-    while (rc == 0) {
+    const int32_t rc = SqlFetchEach(cursor, Run(cursor, row, ZTString(sql), binds), [&](SQLAccess *c) {
         int32_t value = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, value);
-        if (rc == 0)
-            rc = out.Add(value);
-    }
-    cursor->EndSelect();
-    if (rc == kEndOfData)
+        int32_t rc = SqlReadColumns(c, value);
+        return rc ? rc : out.Add(value);
+    });
+    if (rc == 0)
         return 0;
     if (!(flags & SqlFlag::KeepPartial))
         while (out.GetCount() > before)
@@ -616,14 +600,7 @@ int32_t SqlLoadRowsByPairText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sq
 int32_t SqlLoadFetchedKeys(SQLAccess *cursor, int32_t rc, ZTDataSet2 &found, ZTDataSet2 &row,
                            const std::function<int32_t(const ZTDataSet2 &key, ZTDataSet2 &row)> &load, ZTObjArr &rows) {
     ZTObjArr keys;
-    while (rc == 0) {
-        rc = FetchIntoDataSet(found, cursor);
-        if (rc == 0)
-            rc = keys.Add(found);
-    }
-    cursor->EndSelect();
-    if (rc == kEndOfData)
-        rc = 0;
+    rc = SqlFetchEachInto(cursor, rc, found, [&](SQLAccess *) { return keys.Add(found); });
     return SqlLoadEachKey(rc, keys, row, load, rows);
 }
 
@@ -692,30 +669,77 @@ int32_t SqlReadFirstRow(SQLAccess *cursor, const char *sql, SqlBinds binds, std:
     return rc;
 }
 
+// --- the row loop ---
+
+int32_t SqlFetchEach(SQLAccess *cursor, int32_t rc, const SqlRowFn &each) {
+    if (!cursor)
+        return rc;
+    while (rc == 0 && (rc = cursor->Fetch(0)) == 0)
+        rc = each(cursor);
+    cursor->EndSelect();
+    return rc == kEndOfData ? 0 : rc;
+}
+
+int32_t SqlFetchEachInto(SQLAccess *cursor, int32_t rc, ZTDataSet2 &row, const SqlRowFn &each) {
+    if (!cursor)
+        return rc;
+    while (rc == 0 && (rc = FetchIntoDataSet(row, cursor)) == 0)
+        if (each)
+            rc = each(cursor);
+    cursor->EndSelect();
+    return rc == kEndOfData ? 0 : rc;
+}
+
+int32_t SqlEachRow(SQLAccess *cursor, const char *sql, SqlBinds binds, const SqlRowFn &each) {
+    return SqlFetchEach(cursor, SqlRunStatement(cursor, sql, binds), each);
+}
+
+int32_t SqlEachRow(SQLAccess *cursor, const ZTWString &sql, SqlBinds binds, const SqlRowFn &each) {
+    if (!cursor)
+        return ZTErr::SQL_DISCON;
+    int32_t rc = cursor->Compile(sql);
+    if (rc == 0)
+        rc = SqlBindAll(cursor, binds);
+    if (rc == 0)
+        rc = cursor->Execute(0);
+    return SqlFetchEach(cursor, rc, each);
+}
+
+int32_t SqlEachInt(SQLAccess *cursor, const ZTWString &sql, SqlBinds binds,
+                   const std::function<int32_t(int32_t)> &each) {
+    return SqlEachRow(cursor, sql, binds, [&](SQLAccess *c) {
+        int32_t value = 0;
+        const int32_t rc = SqlReadColumns(c, value);
+        return rc ? rc : each(value);
+    });
+}
+
+int32_t SqlEachRowFor(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
+                      const SqlRowFn &each) {
+    if (!cursor)
+        return ZTErr::SQL_DISCON;
+    return SqlFetchEach(cursor, Run(cursor, row, sql, binds), each);
+}
+
+int32_t SqlEachRowInto(SQLAccess *cursor, ZTDataSet2 &row, const ZTString &sql, SqlBinds binds, const SqlRowFn &each) {
+    if (!cursor)
+        return ZTErr::SQL_DISCON;
+    return SqlFetchEachInto(cursor, Run(cursor, row, sql, binds), row, each);
+}
+
 int32_t SqlLoadKeyValueMap(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
                            ZTKeyValueMap &map) {
     const ZTKeyValueMap empty;
     map.Assign(empty);
     if (!cursor)
         return 0;
-    int32_t rc = CompileForDataSet(row, cursor, sql);
-    if (rc == 0)
-        rc = SqlBindAll(cursor, binds);
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    while (rc == 0) {
+    const int32_t rc = SqlEachRowFor(cursor, row, sql, binds, [&](SQLAccess *c) {
         int32_t key = 0;
         int32_t value = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, key);
-        if (rc == 0)
-            rc = cursor->GetValue(1, value);
-        if (rc == 0)
-            rc = map.Set(key, value);
-    }
-    cursor->EndSelect();
-    if (rc == kEndOfData)
+        int32_t rc = SqlReadColumns(c, key, value);
+        return rc ? rc : map.Set(key, value);
+    });
+    if (rc == 0)
         return 0;
     map.Assign(empty);
     return rc;

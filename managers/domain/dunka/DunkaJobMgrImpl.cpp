@@ -34,7 +34,6 @@
 
 namespace {
 
-using dunkasql::ColumnReader;
 using dunkasql::kEndOfData;
 using dunkasql::KeyText;
 
@@ -91,7 +90,7 @@ int32_t RunRows(SQLAccess *cursor, std::string sql, const char *marker, const st
                 const std::function<int32_t(SQLAccess *)> &read) {
     if (*marker)
         SqlReplaceAll(sql, marker, list);
-    return dunkasql::RunRows(cursor, sql, binds, read);
+    return SqlEachRow(cursor, sql.c_str(), binds, read);
 }
 
 // The same once per block of keys.
@@ -149,7 +148,7 @@ int32_t DunkaJobMgrImpl::LoadDocumentJobs(const ktyKeyObj &catalogType, const ZT
         int32_t pagination = 0;
         int32_t kvtValue = 0;
         ZTWString fontName;
-        ColumnReader next(c);
+        SqlColumnReader next(c);
         next(job.aufkeyi);
         next(job.aufbnunamc);
         next(job.auferlbnuc);
@@ -346,7 +345,7 @@ int32_t DunkaJobMgrImpl::LoadLogoVariantJobs(const ktyKeyObj &catalogType, ZTHas
         int32_t variant = 0, logo = 0;
         int16_t referenceType = 0;
         ZTWString variantName, logoName;
-        ColumnReader next(c);
+        SqlColumnReader next(c);
         next(job.aufkeyi);
         next(job.aufbnunamc);
         next(job.auferlbnuc);
