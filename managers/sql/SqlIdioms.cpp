@@ -680,10 +680,11 @@ int32_t SqlFetchEach(SQLAccess *cursor, int32_t rc, const SqlRowFn &each) {
     return rc == kEndOfData ? 0 : rc;
 }
 
-int32_t SqlFetchEachInto(SQLAccess *cursor, int32_t rc, ZTDataSet2 &row, const SqlRowFn &each) {
+int32_t SqlFetchEachInto(SQLAccess *cursor, int32_t rc, ZTDataSet2 &row, const SqlRowFn &each,
+                         const ZTKeyArr *columns) {
     if (!cursor)
         return rc;
-    while (rc == 0 && (rc = FetchIntoDataSet(row, cursor)) == 0)
+    while (rc == 0 && (rc = FetchIntoDataSet(row, cursor, columns)) == 0)
         if (each)
             rc = each(cursor);
     cursor->EndSelect();

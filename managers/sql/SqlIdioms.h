@@ -172,15 +172,18 @@ int32_t SqlLoadEachKey(int32_t rc, const ZTObjArr &keys, ZTDataSet2 &row,
 
 // --- the row loop and the column reader ---
 
-// What a row loop does with the row just fetched; a non-zero result ends the loop and is returned.
+// What a row loop does with the row just fetched; a non-zero result ends the loop and is returned,
+// but kSqlEndOfRows ends it as the end of the rows does, with success.
+constexpr int32_t kSqlEndOfRows = 1;
 using SqlRowFn = std::function<int32_t(SQLAccess *cursor)>;
 
 // The fetch loop after a statement ran (rc its result so far): each row fetched and handed to each
 // while every step gives 0; the select is ended on every path, the end of data is success and any
 // other code is returned as it came. Without a cursor rc comes back unchanged.
 int32_t SqlFetchEach(SQLAccess *cursor, int32_t rc, const SqlRowFn &each);
-// The same with each row first read into row, its columns in order.
-int32_t SqlFetchEachInto(SQLAccess *cursor, int32_t rc, ZTDataSet2 &row, const SqlRowFn &each);
+// The same with each row first read into row, its columns in order (only those of columns, when given).
+int32_t SqlFetchEachInto(SQLAccess *cursor, int32_t rc, ZTDataSet2 &row, const SqlRowFn &each,
+                         const ZTKeyArr *columns = nullptr);
 
 // The row loop: the statement compiled as it stands, bound, executed, then SqlFetchEach; the first
 // failing step's code is returned and the select always ended. SQL_DISCON without a cursor.

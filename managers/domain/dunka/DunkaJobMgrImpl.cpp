@@ -280,11 +280,7 @@ int32_t DunkaJobMgrImpl::LoadAssetStatus(ZTHashTable &entries, const ZTKeyArr &c
     int32_t rc = RunRows(cursor, kPlacedAssets, "%KATLIST%", KeyText(catalogs, 0, catalogs.GetCount()), {},
                          [&](SQLAccess *c) -> int32_t {
                              int32_t document = 0, variant = 0, asset = 0;
-                             int32_t r = c->GetValue(0, document);
-                             if (r == 0)
-                                 r = c->GetValue(1, variant);
-                             if (r == 0)
-                                 r = c->GetValue(2, asset);
+                             int32_t r = SqlReadColumns(c, document, variant, asset);
                              DunkaDocJobInfo *entry = r == 0 ? FindDocumentJob(entries, document, variant) : nullptr;
                              if (!entry)
                                  return r;
@@ -295,9 +291,7 @@ int32_t DunkaJobMgrImpl::LoadAssetStatus(ZTHashTable &entries, const ZTKeyArr &c
     ZTKeyValueMap status;
     auto setStatus = [&](SQLAccess *c, ZTKeyArr *only, ZTKeyArr *seen) -> int32_t {
         int32_t asset = 0, value = 0;
-        int32_t r = c->GetValue(0, asset);
-        if (r == 0)
-            r = c->GetValue(1, value);
+        int32_t r = SqlReadColumns(c, asset, value);
         if (r || (only && only->Find(asset) < 0))
             return r;
         if (seen)

@@ -253,9 +253,7 @@ int32_t DunkaLogoMgrImpl::LoadVLFolders(const DunkaLogoKeyObj &parent) {
                             "i.katvalid = 1",
                             {}, [&](SQLAccess *c) -> int32_t {
                                 int32_t vl = 0, folder = 0;
-                                int32_t r = c->GetValue(0, vl);
-                                if (r == 0)
-                                    r = c->GetValue(1, folder);
+                                int32_t r = SqlReadColumns(c, vl, folder);
                                 if (r == 0)
                                     r = vls.Add(vl);
                                 if (r == 0)
@@ -297,9 +295,7 @@ int32_t DunkaLogoMgrImpl::LoadChildLogos(const DunkaLogoKeyObj &parent) {
         {id}, [&](SQLAccess *c) -> int32_t {
             int32_t logo = 0;
             int16_t visibility = 0;
-            int32_t r = c->GetValue(0, logo);
-            if (r == 0)
-                r = c->GetValue(1, visibility);
+            int32_t r = SqlReadColumns(c, logo, visibility);
             return r ? r : visibilities.Set(logo, visibility);
         });
     ZTKeyValueMap types;
@@ -310,9 +306,7 @@ int32_t DunkaLogoMgrImpl::LoadChildLogos(const DunkaLogoKeyObj &parent) {
                        "f WHERE f.parentid = :1)",
                        {id}, [&](SQLAccess *c) -> int32_t {
                            int32_t logo = 0, vl = 0;
-                           int32_t r = c->GetValue(0, logo);
-                           if (r == 0)
-                               r = c->GetValue(1, vl);
+                           int32_t r = SqlReadColumns(c, logo, vl);
                            if (r)
                                return r;
                            const int32_t type = CatalogTypeOfVL(vlRows, vl);
@@ -585,9 +579,7 @@ int32_t DunkaLogoMgrImpl::GetMsfNames(int32_t object, ZTWString &names, LBArray2
                    {SqlBind::Int(1, object)}, [&](SQLAccess *c) -> int32_t {
                        ZTWString name;
                        int16_t number = 0;
-                       int32_t r = c->GetValue(0, name);
-                       if (r == 0)
-                           r = c->GetValue(1, number);
+                       int32_t r = SqlReadColumns(c, name, number);
                        if (r)
                            return r;
                        if (!names.IsEmpty())
