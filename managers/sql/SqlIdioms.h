@@ -180,26 +180,26 @@ using SqlRowFn = std::function<int32_t(SQLAccess *cursor)>;
 // The fetch loop after a statement ran (rc its result so far): each row fetched and handed to each
 // while every step gives 0; the select is ended on every path, the end of data is success and any
 // other code is returned as it came. Without a cursor rc comes back unchanged.
-int32_t SqlFetchEach(SQLAccess *cursor, int32_t rc, const SqlRowFn &each);
+[[nodiscard]] int32_t SqlFetchEach(SQLAccess *cursor, int32_t rc, const SqlRowFn &each);
 // The same with each row first read into row, its columns in order (only those of columns, when given).
-int32_t SqlFetchEachInto(SQLAccess *cursor, int32_t rc, ZTDataSet2 &row, const SqlRowFn &each,
-                         const ZTKeyArr *columns = nullptr);
+[[nodiscard]] int32_t SqlFetchEachInto(SQLAccess *cursor, int32_t rc, ZTDataSet2 &row, const SqlRowFn &each,
+                                       const ZTKeyArr *columns = nullptr);
 
 // The row loop: the statement compiled as it stands, bound, executed, then SqlFetchEach; the first
 // failing step's code is returned and the select always ended. SQL_DISCON without a cursor.
-int32_t SqlEachRow(SQLAccess *cursor, const char *sql, SqlBinds binds, const SqlRowFn &each);
-int32_t SqlEachRow(SQLAccess *cursor, const ZTWString &sql, SqlBinds binds, const SqlRowFn &each);
+[[nodiscard]] int32_t SqlEachRow(SQLAccess *cursor, const char *sql, SqlBinds binds, const SqlRowFn &each);
+[[nodiscard]] int32_t SqlEachRow(SQLAccess *cursor, const ZTWString &sql, SqlBinds binds, const SqlRowFn &each);
 // The same with the statement's placeholders expanded for the table of row.
-int32_t SqlEachRowFor(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
-                      const SqlRowFn &each);
+[[nodiscard]] int32_t SqlEachRowFor(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
+                                    const SqlRowFn &each);
 // The same with every result row read into row before each sees it (each may be empty).
-int32_t SqlEachRowInto(SQLAccess *cursor, ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
-                       const SqlRowFn &each = {});
+[[nodiscard]] int32_t SqlEachRowInto(SQLAccess *cursor, ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
+                                     const SqlRowFn &each = {});
 
 // The row loop of a statement compiled as it stands that reads one number: column 0 of each row
 // handed to each as an int32 until it gives non-zero.
-int32_t SqlEachInt(SQLAccess *cursor, const ZTWString &sql, SqlBinds binds,
-                   const std::function<int32_t(int32_t)> &each);
+[[nodiscard]] int32_t SqlEachInt(SQLAccess *cursor, const ZTWString &sql, SqlBinds binds,
+                                 const std::function<int32_t(int32_t)> &each);
 
 // Reads the columns of the current row in order into typed targets (whatever the cursor's GetValue
 // reads), each only while the ones before gave 0; a NULL column gives the target's empty value and
@@ -218,7 +218,7 @@ public:
         m_column = static_cast<int16_t>(m_column + count);
         return *this;
     }
-    int32_t Result() const { return m_rc; }
+    [[nodiscard]] int32_t Result() const { return m_rc; }
 
 private:
     SQLAccess *m_cursor;
@@ -227,7 +227,7 @@ private:
 };
 
 // Columns 0, 1, ... of the current row into targets, in order: a ladder in one line.
-template <class... T> int32_t SqlReadColumns(SQLAccess *cursor, T &...targets) {
+template <class... T> [[nodiscard]] int32_t SqlReadColumns(SQLAccess *cursor, T &...targets) {
     SqlColumnReader reader(cursor);
     (reader(targets), ...);
     return reader.Result();

@@ -538,21 +538,23 @@ TEST(SqlRowLoopTest, TheFirstFailingStepEndsTheLoopAndTheSelectIsEndedOnEveryPat
         const char *name;
         Reply reply;
         int32_t stopAtRow; // the callback gives stopCode when handed this row
+        int32_t stopCode;
         int32_t rc;
         std::vector<int32_t> seen;
     };
-    const int32_t stopCode = 0x70099;
+    const int32_t failure = 0x70099;
     const std::vector<Case> cases = {
-        {"every row", Reply{rows}, -1, 0, {1, 2, 3}},
-        {"empty result", Reply{}, -1, 0, {}},
-        {"compile fails", Reply{rows, ZTErr::SQL_CMDINVAL}, -1, ZTErr::SQL_CMDINVAL, {}},
-        {"execute fails", Reply{rows, 0, ZTErr::SQL_NOUNIQ}, -1, ZTErr::SQL_NOUNIQ, {}},
-        {"fetch fails in the middle", Reply{rows, 0, 0, 1, ZTErr::SQL_TRUNCATED}, -1, ZTErr::SQL_TRUNCATED, {1}},
-        {"the row's own step fails in the middle", Reply{rows}, 1, stopCode, {1}},
+        {"every row", Reply{rows}, -1, 0, 0, {1, 2, 3}},
+        {"empty result", Reply{}, -1, 0, 0, {}},
+        {"compile fails", Reply{rows, ZTErr::SQL_CMDINVAL}, -1, 0, ZTErr::SQL_CMDINVAL, {}},
+        {"execute fails", Reply{rows, 0, ZTErr::SQL_NOUNIQ}, -1, 0, ZTErr::SQL_NOUNIQ, {}},
+        {"fetch fails in the middle", Reply{rows, 0, 0, 1, ZTErr::SQL_TRUNCATED}, -1, 0, ZTErr::SQL_TRUNCATED, {1}},
+        {"the row's own step fails in the middle", Reply{rows}, 1, failure, failure, {1}},
+        {"the row's own step has seen enough", Reply{rows}, 1, kSqlEndOfRows, 0, {1}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const LoopRun run = RunLoop(c.reply, c.stopAtRow, stopCode);
+        const LoopRun run = RunLoop(c.reply, c.stopAtRow, c.stopCode);
         EXPECT_EQ(run.rc, c.rc);
         EXPECT_EQ(run.seen, c.seen);
         EXPECT_EQ(run.endSelects, 1);
