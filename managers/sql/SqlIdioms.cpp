@@ -41,6 +41,20 @@ int32_t Run(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBi
     return rc;
 }
 
+// Column 0 of the first row after a statement ran (rc its result so far) into value; the select
+// is ended on every path, and no row is success with value untouched.
+template <class T> int32_t ReadFirstValue(SQLAccess *cursor, int32_t rc, T &value) {
+    T read = 0;
+    if (rc == 0)
+        rc = cursor->Fetch(0);
+    if (rc == 0)
+        rc = cursor->GetValue(0, read);
+    cursor->EndSelect();
+    if (rc == 0)
+        value = read;
+    return rc == kEndOfData ? 0 : rc;
+}
+
 // Whether the first key column of a row holds nothing.
 bool FirstKeyIsEmpty(const ZTDataSet2 &row) {
     if (row.ColumnCount() == 0)
@@ -250,17 +264,8 @@ int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlB
     SQLAccess *cursor = mgr.GetAccess();
     if (!cursor)
         return 0;
-    int32_t rc = Run(cursor, row, ZTString(sql), binds);
-    if (rc == 0)
-        rc = cursor->Fetch(0);
-    int32_t value = 0;
-    if (rc == 0)
-        rc = cursor->GetValue(0, value);
-    cursor->EndSelect();
-    if (rc == 0)
-        count = value;
     // No row at all reads as a count of 0, never as the fetch's end-of-data result.
-    return rc == kEndOfData ? 0 : rc;
+    return ReadFirstValue(cursor, Run(cursor, row, ZTString(sql), binds), count);
 }
 
 int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
@@ -625,23 +630,17 @@ int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, 
         rc = BindKeyColumns(key, cursor);
     if (rc == 0)
         rc = cursor->Execute(0);
-    if (rc == 0) {
-        int16_t read = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, read);
-        cursor->EndSelect();
-        if (rc == 0)
-            value = read;
-    }
-    return rc == kEndOfData ? 0 : rc;
+    return ReadFirstValue(cursor, rc, value);
 }
 
 int32_t SqlColumnOut::ReadFrom(SQLAccess *cursor, int16_t column) const {
     return m_int ? cursor->GetValue(column, *m_int) : cursor->GetValue(column, *m_short);
 }
 
-int32_t SqlRunStatement(SQLAccess *cursor, const char *sql, SqlBinds binds) {
+namespace {
+
+// A statement compiled as it stands (8-bit or wide text), bound and executed.
+template <class Text> int32_t RunAsItStands(SQLAccess *cursor, const Text &sql, SqlBinds binds) {
     if (!cursor)
         return ZTErr::SQL_DISCON;
     int32_t rc = cursor->Compile(sql);
@@ -650,6 +649,12 @@ int32_t SqlRunStatement(SQLAccess *cursor, const char *sql, SqlBinds binds) {
     if (rc == 0)
         rc = cursor->Execute(0);
     return rc;
+}
+
+} // namespace
+
+int32_t SqlRunStatement(SQLAccess *cursor, const char *sql, SqlBinds binds) {
+    return RunAsItStands(cursor, sql, binds);
 }
 
 int32_t SqlReadFirstRow(SQLAccess *cursor, const char *sql, SqlBinds binds, std::initializer_list<SqlColumnOut> outs) {
@@ -696,14 +701,7 @@ int32_t SqlEachRow(SQLAccess *cursor, const char *sql, SqlBinds binds, const Sql
 }
 
 int32_t SqlEachRow(SQLAccess *cursor, const ZTWString &sql, SqlBinds binds, const SqlRowFn &each) {
-    if (!cursor)
-        return ZTErr::SQL_DISCON;
-    int32_t rc = cursor->Compile(sql);
-    if (rc == 0)
-        rc = SqlBindAll(cursor, binds);
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    return SqlFetchEach(cursor, rc, each);
+    return SqlFetchEach(cursor, RunAsItStands(cursor, sql, binds), each);
 }
 
 int32_t SqlEachInt(SQLAccess *cursor, const ZTWString &sql, SqlBinds binds,
