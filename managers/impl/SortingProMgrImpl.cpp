@@ -673,29 +673,19 @@ int32_t SortingProMgrImpl::Search(const ZTSearchParamList &criteria, int32_t exc
     if (rc)
         return rc;
     ZTObjArr heldBack;
-    while (rc == 0 && m_result.GetCount() < kMaxKeys) {
-        rc = access->Fetch();
+    // Reading stops once the result is full.
+    const auto full = [&] { return m_result.GetCount() < kMaxKeys ? 0 : kSqlEndOfRows; };
+    rc = SqlFetchEach(access, full(), [&](SQLAccess *c) {
         int32_t key = 0;
         int32_t variantKey = 0;
         int16_t type = 0;
         ZTString name;
         int16_t version = 0;
-        if (rc == 0)
-            rc = access->GetValue(0, key);
-        if (rc == 0)
-            rc = access->GetValue(1, variantKey);
-        if (rc == 0)
-            rc = access->GetValue(2, type);
-        if (rc == 0)
-            rc = access->GetValue(3, name);
-        if (rc == 0)
-            rc = access->GetValue(4, version);
+        int32_t rc = SqlReadColumns(c, key, variantKey, type, name, version);
         if (rc == 0)
             rc = (type == 2 ? heldBack : m_result).Add(proKeyObj(key, variantKey));
-    }
-    access->EndSelect();
-    if (rc == 1)
-        rc = 0;
+        return rc ? rc : full();
+    });
     for (int32_t i = 0; rc == 0 && i < heldBack.GetCount() && i < kMaxKeys; ++i)
         rc = m_result.Add(*heldBack.GetAt(i));
     return rc;

@@ -18,8 +18,6 @@
 
 namespace simple_area_mgrs {
 
-constexpr int32_t kEndOfData = 1;
-
 int32_t CheckRange(const kavKeyObj &variant, int32_t first, int32_t last) {
     if (variant.kavkeyi == 0)
         return VESKNGERR_KAV_NOT_IN_DB;
@@ -37,27 +35,13 @@ const char kElementsInRange[] = "spzprokeyi IN (SELECT DISTINCT KOM1.komprokeyi 
 template <class Take>
 int32_t RunRange(SQLAccess *access, ZTDataSet2 &row, const ZTString &sql, const kavKeyObj &variant, int32_t first,
                  int32_t last, Take take) {
-    int32_t rc = CompileForDataSet(row, access, sql);
-    if (rc == 0)
-        rc = access->BindInt(0, variant.kavkeyi, 0);
-    if (rc == 0)
-        rc = access->BindInt(1, first, 0);
-    if (rc == 0)
-        rc = access->BindInt(2, last, 0);
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
-        rc = FetchIntoDataSet(row, access);
-        int32_t extra = 0;
-        if (rc == 0)
-            rc = access->GetValue(static_cast<int16_t>(row.ColumnCount()), extra);
-        if (rc == 0)
-            rc = take(extra);
-    }
-    if (rc == kEndOfData)
-        return 0;
-    access->EndSelect();
-    return rc;
+    return SqlEachRowInto(
+        access, row, sql, {SqlBind::Int(1, variant.kavkeyi), SqlBind::Int(2, first), SqlBind::Int(3, last)},
+        [&](SQLAccess *c) {
+            int32_t extra = 0;
+            const int32_t rc = SqlColumnReader(c, static_cast<int16_t>(row.ColumnCount()))(extra).Result();
+            return rc ? rc : take(extra);
+        });
 }
 
 } // namespace simple_area_mgrs

@@ -62,17 +62,11 @@ constexpr char kLockedByElement[] =
 
 // Adds column 0 of every remaining result row to keys; the select is ended.
 int32_t FetchKeys(SQLAccess *cursor, ZTKeyArr &keys) {
-    int32_t rc = 0;
-    while (rc == 0) {
-        rc = cursor->Fetch(0);
+    return SqlFetchEach(cursor, 0, [&](SQLAccess *c) {
         int32_t key = 0;
-        if (rc == 0)
-            rc = cursor->GetValue(0, key);
-        if (rc == 0)
-            rc = keys.Add(key);
-    }
-    cursor->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
+        const int32_t rc = SqlReadColumns(c, key);
+        return rc ? rc : keys.Add(key);
+    });
 }
 
 // Whether the caller's statement is a select of asset keys whose conditions only compare
@@ -218,15 +212,9 @@ int32_t SimpleBldMgr::LoadNamesByKeys(const ZTKeyArr &assets, LBArray2 &names) {
         rc = CompileForDataSet(row, access, sql, &columns);
         if (rc == 0)
             rc = access->Execute(0);
-        while (rc == 0) {
-            rc = FetchIntoDataSet(row, access, &columns);
-            if (rc == 0 && row.bldkeyi != 0)
-                rc = names.Add(row.bldbezc, row.bldkeyi);
-        }
-        if (rc != 0 && rc != kEndOfData)
-            access->EndSelect();
-        if (rc == kEndOfData)
-            rc = 0;
+        rc = SqlFetchEachInto(
+            access, rc, row, [&](SQLAccess *) { return row.bldkeyi != 0 ? names.Add(row.bldbezc, row.bldkeyi) : 0; },
+            &columns);
     }
     if (rc)
         names.Reset(0);
@@ -290,19 +278,14 @@ int32_t SimpleBldMgr::IsFileNameUnique(const ZTWString &fileName, int32_t &uniqu
         rc = access->BindWString(0, name);
     if (rc == 0)
         rc = access->Execute(0);
+    // The first key of another asset ends the search.
     bool other = false;
-    while (rc == 0 && !other) {
-        rc = access->Fetch(0);
+    rc = SqlFetchEach(access, rc, [&](SQLAccess *c) {
         int32_t key = 0;
-        if (rc == 0)
-            rc = access->GetValue(0, key);
-        if (rc == 0 && key != ownKey)
-            other = true;
-    }
-    if (other)
-        rc = access->EndSelect();
-    if (rc == kEndOfData)
-        rc = 0;
+        const int32_t rc = SqlReadColumns(c, key);
+        other = rc == 0 && key != ownKey;
+        return other ? kSqlEndOfRows : rc;
+    });
     if (rc == 0)
         unique = other ? 0 : 1;
     return rc;
@@ -334,11 +317,9 @@ int32_t SimpleBldMgr::MakeUniqueFileName(const ZTWString &path, ZTWString &name)
     if (rc == 0)
         rc = access->Execute(0);
     std::set<int64_t> taken;
-    while (rc == 0) {
-        rc = access->Fetch(0);
+    rc = SqlFetchEach(access, rc, [&](SQLAccess *c) {
         ZTWString found;
-        if (rc == 0)
-            rc = access->GetValue(0, found);
+        const int32_t rc = SqlReadColumns(c, found);
         if (rc == 0) {
             const ZTWString suffix = found.Mid(found.FindLastChar(u'#') + 1);
             int64_t number = 0;
@@ -348,11 +329,10 @@ int32_t SimpleBldMgr::MakeUniqueFileName(const ZTWString &path, ZTWString &name)
                 number = number * 10 + (suffix.GetAt(i) - u'0');
             taken.insert(number);
         }
-    }
-    if (rc != kEndOfData) {
-        access->EndSelect();
         return rc;
-    }
+    });
+    if (rc)
+        return rc;
     int64_t n = 1;
     while (taken.count(n))
         ++n;

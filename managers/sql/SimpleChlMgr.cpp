@@ -22,8 +22,6 @@
 
 namespace simple_chl_mgr {
 
-constexpr int32_t kEndOfData = 1;
-
 std::string Name(const ZTDataSet2 &row, int32_t i) {
     const ZTString name = row.ColumnName(i);
     return std::string(name.GetText(), size_t(name.GetLength()));
@@ -120,17 +118,16 @@ int32_t LoadHistory(SQLAccess *access, const ZTObjArr &elements, const char *hea
             rc = SqlBind::Int(1, variant).BindTo(access);
         if (rc == 0)
             rc = access->Execute(0);
-        while (rc == 0) {
-            rc = FetchIntoDataSet(change, access);
+        rc = SqlFetchEachInto(access, rc, change, [&](SQLAccess *cursor) {
+            int32_t rc = 0;
             for (int32_t c = 0; rc == 0 && c < base.ColumnCount(); ++c)
-                rc = ReadColumn(base, access, c, int16_t(change.ColumnCount() + c));
+                rc = ReadColumn(base, cursor, c, int16_t(change.ColumnCount() + c));
             if (rc == 0)
                 rc = changes.Add(change);
             if (rc == 0)
                 rc = rows.Add(base);
-        }
-        if (rc == kEndOfData)
-            rc = 0;
+            return rc;
+        });
     }
     if (rc) {
         access->EndSelect();

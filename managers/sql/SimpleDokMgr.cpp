@@ -262,9 +262,7 @@ constexpr Stage kStages[] = {
 int32_t AddObject(SQLAccess *cursor, Object object, ZTObjArr &objects) {
     int32_t key = 0;
     int32_t variant = 0;
-    int32_t rc = cursor->GetValue(2, key);
-    if (rc == 0)
-        rc = cursor->GetValue(3, variant);
+    int32_t rc = SqlColumnReader(cursor, 2)(key)(variant).Result();
     if (rc)
         return rc;
     switch (object) {
@@ -296,25 +294,16 @@ int32_t RunStage(SQLAccess *cursor, const Stage &stage, const ZTObjArr &remainin
     for (int32_t i = 0; rc == 0 && i < lists.GetCount(); ++i) {
         ZTString sql(stage.head);
         sql.Append(lists.GetAt(i));
-        rc = cursor->Compile(sql.GetText());
-        if (rc == 0)
-            rc = cursor->Execute(0);
-        while (rc == 0) {
-            rc = cursor->Fetch(0);
+        rc = SqlEachRow(cursor, sql.GetText(), {}, [&](SQLAccess *c) {
             int32_t document = 0;
             int32_t variant = 0;
-            if (rc == 0)
-                rc = cursor->GetValue(0, document);
-            if (rc == 0)
-                rc = cursor->GetValue(1, variant);
+            int32_t rc = SqlReadColumns(c, document, variant);
             if (rc == 0)
                 rc = outdated.Add(dokKeyObj(document, variant));
             if (rc == 0)
-                rc = AddObject(cursor, stage.object, objects);
-        }
-        cursor->EndSelect();
-        if (rc == kEndOfData)
-            rc = 0;
+                rc = AddObject(c, stage.object, objects);
+            return rc;
+        });
     }
     return rc;
 }
@@ -378,13 +367,8 @@ int32_t SimpleDokMgr::GetLastFreePage(const dokKeyObj &key, int32_t &page) {
         rc = access->BindInt(1, key.dokkavkeyi, 0);
     if (rc == 0)
         rc = access->Execute(0);
-    while (rc == 0) {
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = access->GetValue(0, value);
-    }
-    access->EndSelect();
-    if (rc != kEndOfData)
+    rc = SqlFetchEach(access, rc, [&](SQLAccess *c) { return SqlReadColumns(c, value); });
+    if (rc)
         return rc;
     if (value > 0)
         page = value - 1;
@@ -417,14 +401,10 @@ int32_t SimpleDokMgr::LoadRoleUsers(const dokKeyObj &key, ZTObjArr &roles) {
         rc = access->Execute(0);
     stringData record;
     ZTWString current;
-    while (rc == 0) {
+    rc = SqlFetchEach(access, rc, [&](SQLAccess *c) {
         ZTWString role;
         ZTWString user;
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = access->GetValue(0, role);
-        if (rc == 0)
-            rc = access->GetValue(1, user);
+        int32_t rc = SqlReadColumns(c, role, user);
         if (rc == 0 && role != current) {
             if (current.GetLength() > 0)
                 rc = roles.Add(record);
@@ -435,13 +415,10 @@ int32_t SimpleDokMgr::LoadRoleUsers(const dokKeyObj &key, ZTObjArr &roles) {
             record.value.AppendChar(u';');
             record.value.Append(user);
         }
-    }
-    access->EndSelect();
-    if (rc == kEndOfData) {
-        rc = 0;
-        if (current.GetLength() > 0)
-            rc = roles.Add(record);
-    }
+        return rc;
+    });
+    if (rc == 0 && current.GetLength() > 0)
+        rc = roles.Add(record);
     if (rc)
         roles.Reset(0);
     return rc;

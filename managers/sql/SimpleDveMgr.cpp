@@ -17,22 +17,11 @@ constexpr int32_t kEndOfData = 1;
 
 // Column 0 of every result row as a project-variant key object.
 int32_t ReadVariants(SQLAccess *access, const char *sql, int32_t dok, ZTObjArr &out) {
-    int32_t rc = access->Compile(sql);
-    if (rc == 0)
-        rc = SqlBind::Int(1, dok).BindTo(access);
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
+    return SqlEachRow(access, sql, {SqlBind::Int(1, dok)}, [&](SQLAccess *c) {
         int32_t variant = 0;
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = access->GetValue(0, variant);
-        if (rc == 0)
-            rc = out.Add(kavKeyObj(variant));
-    }
-    if (rc != kEndOfData)
-        access->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
+        const int32_t rc = SqlReadColumns(c, variant);
+        return rc ? rc : out.Add(kavKeyObj(variant));
+    });
 }
 
 } // namespace simple_dve_mgr

@@ -146,9 +146,7 @@ int32_t SimpleDvfMgr::LoadKatAndVgb(const dvfKeyObj &key, katKeyObj &kat, vgbKey
                              "SELECT kavkatkeyi, dvavgbkeyi FROM %T, kav, dva WHERE kavkeyi = dvfkavkeyi AND dvakeyi = "
                              "dvfdvakeyi AND %K");
     if (rc == 0)
-        rc = access->GetValue(0, kat.katkeyi);
-    if (rc == 0)
-        rc = access->GetValue(1, vgb.vgbkeyi);
+        rc = SqlReadColumns(access, kat.katkeyi, vgb.vgbkeyi);
     access->EndSelect();
     if (rc) {
         kat.Clear();

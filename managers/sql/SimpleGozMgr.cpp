@@ -29,7 +29,6 @@
 
 namespace simple_goz_mgr {
 
-constexpr int32_t kEndOfData = 1;
 constexpr int16_t kArticle = 210;
 constexpr int16_t kSharing = 140;
 
@@ -178,29 +177,17 @@ int32_t GetAttributeList(GenericDBMgr &mgr, const GtaAttributeList *&list, std::
             name.TrimLeft(u' ');
             if (name.IsEmpty())
                 continue;
-            rc = access->Compile(kFieldTypesOfName);
-            if (rc == 0)
-                rc = SqlBind::WText(1, name).BindTo(access);
-            if (rc == 0)
-                rc = access->Execute(0);
             int32_t found = 0;
-            while (rc == 0) {
+            rc = SqlEachRow(access, kFieldTypesOfName, {SqlBind::WText(1, name)}, [&](SQLAccess *c) {
                 int32_t fieldType = 0;
                 int32_t projectType = 0;
-                rc = access->Fetch(0);
-                if (rc == 0)
-                    rc = access->GetValue(0, fieldType);
-                if (rc == 0)
-                    rc = access->GetValue(1, projectType);
+                int32_t rc = SqlReadColumns(c, fieldType, projectType);
                 if (rc == 0)
                     rc = fresh->AddAttribute(fieldType, projectType, name);
                 if (rc == 0)
                     ++found;
-            }
-            if (rc == kEndOfData)
-                rc = 0;
-            else
-                access->EndSelect();
+                return rc;
+            });
             if (rc == 0 && found == 0) {
                 missing += missing.empty() ? "ftybezc = " : ", ";
                 missing += "\"" + Text(ZTWideToString(name, ZTCodePageMerged)) + "\"";
@@ -263,23 +250,16 @@ int32_t GetArticleSettings(GenericDBMgr &mgr, int32_t fieldType, const GtaArticl
 int32_t LoadAttributeTagKeys(SQLAccess *access, int32_t article, int32_t variant, const ZTWString &tag,
                              ZTKeyArr &keys) {
     keys.FreeBlock();
-    int32_t rc = access->Compile(kTagKeys);
+    const int32_t rc = SqlEachRow(
+        access, kTagKeys,
+        {SqlBind::Int(1, article), SqlBind::Short(2, kArticle), SqlBind::Int(3, variant), SqlBind::WText(4, tag)},
+        [&](SQLAccess *c) {
+            int32_t key = 0;
+            const int32_t rc = SqlReadColumns(c, key);
+            return rc ? rc : keys.Add(key);
+        });
     if (rc == 0)
-        rc = SqlBindAll(access, {SqlBind::Int(1, article), SqlBind::Short(2, kArticle), SqlBind::Int(3, variant),
-                                 SqlBind::WText(4, tag)});
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
-        int32_t key = 0;
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = access->GetValue(0, key);
-        if (rc == 0)
-            rc = keys.Add(key);
-    }
-    if (rc == kEndOfData)
         return 0;
-    access->EndSelect();
     keys.FreeBlock();
     return rc;
 }
@@ -437,28 +417,15 @@ int32_t SimpleGozMgr::LoadByArticleTags(const artKeyObj &article, ZTObjArr &keys
     keys.Reset(0);
     if (!access)
         return 0;
-    int32_t rc = access->Compile(kSharedTags);
-    if (rc == 0)
-        rc = SqlBindAll(access, {SqlBind::Int(1, article.artkeyi), SqlBind::Int(2, article.artkavkeyi),
-                                 SqlBind::Short(3, kArticle), SqlBind::Short(4, kSharing)});
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
-        gozKeyObj key;
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = access->GetValue(0, key.gozgtakeyi);
-        if (rc == 0)
-            rc = access->GetValue(1, key.gozobjkeyi);
-        if (rc == 0)
-            rc = access->GetValue(2, key.goztyps);
-        if (rc == 0)
-            rc = access->GetValue(3, key.gozvarkeyi);
-        if (rc == 0 && key.gozobjkeyi != 0 && key.goztyps == kSharing)
-            rc = keys.Add(key);
-    }
-    if (rc == kEndOfData)
-        return 0;
-    access->EndSelect();
-    return rc;
+    return SqlEachRow(access, kSharedTags,
+                      {SqlBind::Int(1, article.artkeyi), SqlBind::Int(2, article.artkavkeyi),
+                       SqlBind::Short(3, kArticle), SqlBind::Short(4, kSharing)},
+                      [&](SQLAccess *c) {
+                          gozKeyObj key;
+                          const int32_t rc =
+                              SqlReadColumns(c, key.gozgtakeyi, key.gozobjkeyi, key.goztyps, key.gozvarkeyi);
+                          if (rc == 0 && key.gozobjkeyi != 0 && key.goztyps == kSharing)
+                              return keys.Add(key);
+                          return rc;
+                      });
 }

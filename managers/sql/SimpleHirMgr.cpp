@@ -14,7 +14,6 @@
 
 namespace simple_hir_mgr {
 
-constexpr int32_t kEndOfData = 1;
 constexpr int16_t kMasterlessMaster = 4;
 constexpr int16_t kMasterlessDetail = 15;
 // Objects hang into hierarchies under this assignment type.
@@ -43,32 +42,20 @@ int32_t SimpleHirMgr::LoadMasterlessNodes(ZTObjArr &rows) {
     if (!access)
         return 0;
     hirData row;
-    int32_t rc = CompileForDataSet(row, access, ZTString(kMasterless));
-    if (rc == 0)
-        rc = SqlBindAll(access, {SqlBind::Int(1, 0), SqlBind::Short(2, kMasterlessMaster),
-                                 SqlBind::Short(3, kMasterlessDetail), SqlBind::Int(4, 0)});
-    if (rc == 0)
-        rc = access->Execute(0);
     row.hirmtys = kMasterlessMaster;
     row.hirdtys = kMasterlessDetail;
-    while (rc == 0) {
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = access->GetValue(0, row.hirkeyi);
-        if (rc == 0)
-            rc = access->GetValue(1, row.hirhirkeyi);
-        if (rc == 0)
-            rc = access->GetValue(2, row.hirbezc);
-        if (rc == 0)
-            rc = access->GetValue(3, row.hirnumi);
-        if (rc == 0)
-            rc = rows.Add(row);
-        if (rc == 0 && cache)
-            rc = CacheMerge(row);
-    }
-    access->EndSelect();
-    if (rc == kEndOfData)
-        rc = 0;
+    const int32_t rc = SqlEachRowFor(access, row, ZTString(kMasterless),
+                                     {SqlBind::Int(1, 0), SqlBind::Short(2, kMasterlessMaster),
+                                      SqlBind::Short(3, kMasterlessDetail), SqlBind::Int(4, 0)},
+                                     [&](SQLAccess *c) {
+                                         int32_t rc =
+                                             SqlReadColumns(c, row.hirkeyi, row.hirhirkeyi, row.hirbezc, row.hirnumi);
+                                         if (rc == 0)
+                                             rc = rows.Add(row);
+                                         if (rc == 0 && cache)
+                                             rc = CacheMerge(row);
+                                         return rc;
+                                     });
     if (rc)
         rows.Reset(0);
     return rc;

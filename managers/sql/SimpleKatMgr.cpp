@@ -22,8 +22,6 @@
 
 namespace simple_kat_mgr {
 
-constexpr int32_t kEndOfData = 1;
-
 // The user sees a project through clusters when assigned to none or to all of them, or when
 // the project's cluster is one of the user's; :2 is the user.
 #define KAT_VISIBLE_BY_CLUSTER                                                                                         \
@@ -66,31 +64,17 @@ constexpr const char *kKeysByKtyKavPros =
 
 #undef KAT_VISIBLE_BY_CLUSTER
 
-int32_t BindAll(SQLAccess *cursor, SqlBinds binds) {
-    for (const SqlBind &b : binds)
-        if (int32_t rc = b.BindTo(cursor))
-            return rc;
-    return 0;
-}
-
 // The rows of sql become key objects of their katkeyi; each row is merged into the cache.
 int32_t LoadKeyObjects(SimpleKatMgr &mgr, const char *sql, SqlBinds binds, ZTObjArr &keys) {
     SQLAccess *cursor = mgr.GetAccess();
     katData row;
-    int32_t rc = CompileForDataSet(row, cursor, ZTString(sql));
-    if (rc == 0)
-        rc = BindAll(cursor, binds);
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    while (rc == 0) {
-        rc = FetchIntoDataSet(row, cursor);
-        if (rc == 0)
-            rc = keys.Add(katKeyObj(row.katkeyi));
+    const int32_t rc = SqlEachRowInto(cursor, row, ZTString(sql), binds, [&](SQLAccess *) {
+        int32_t rc = keys.Add(katKeyObj(row.katkeyi));
         if (rc == 0 && mgr.GetCache())
             rc = mgr.CacheMerge(row);
-    }
-    cursor->EndSelect();
-    if (rc == kEndOfData)
+        return rc;
+    });
+    if (rc == 0)
         return 0;
     keys.Reset(0);
     return rc;
@@ -102,32 +86,19 @@ int32_t LoadNamesKindsFlags(SimpleKatMgr &mgr, const char *sql, SqlBinds binds, 
     SQLAccess *cursor = mgr.GetAccess();
     katData row;
     KeyNameData record;
-    int32_t rc = CompileForDataSet(row, cursor, ZTString(sql));
-    if (rc == 0)
-        rc = BindAll(cursor, binds);
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    while (rc == 0) {
+    const int32_t rc = SqlEachRowFor(cursor, row, ZTString(sql), binds, [&](SQLAccess *c) {
         int32_t kind = 0;
         int32_t flag = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, record._nKey);
-        if (rc == 0)
-            rc = cursor->GetValue(1, record._aName);
-        if (rc == 0)
-            rc = cursor->GetValue(2, kind);
-        if (rc == 0)
-            rc = cursor->GetValue(3, flag);
+        int32_t rc = SqlReadColumns(c, record._nKey, record._aName, kind, flag);
         if (rc == 0)
             rc = names.Add(record);
         if (rc == 0)
             rc = kinds.Add(kind);
         if (rc == 0)
             rc = structured.Add(flag);
-    }
-    cursor->EndSelect();
-    if (rc == kEndOfData)
+        return rc;
+    });
+    if (rc == 0)
         return 0;
     names.Reset(0);
     kinds.FreeBlock();
@@ -203,20 +174,13 @@ int32_t SimpleKatMgr::LoadKeysWithoutObjectRights(const bnuKeyObj &user, ZTObjAr
     if (rc || groupRights.GetCount() == 0)
         return rc;
     katKeyObj key;
-    rc = CompileForDataSet(key, access, ZTString(kWithoutObjectRights));
+    rc =
+        SqlEachRowFor(access, key, ZTString(kWithoutObjectRights),
+                      {SqlBind::WText(1, user.bnunamc), SqlBind::Short(2, 0), SqlBind::Short(3, 2)}, [&](SQLAccess *c) {
+                          const int32_t rc = SqlReadColumns(c, key.katkeyi);
+                          return rc ? rc : keys.Add(key);
+                      });
     if (rc == 0)
-        rc = BindAll(access, {SqlBind::WText(1, user.bnunamc), SqlBind::Short(2, 0), SqlBind::Short(3, 2)});
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = access->GetValue(0, key.katkeyi);
-        if (rc == 0)
-            rc = keys.Add(key);
-    }
-    access->EndSelect();
-    if (rc == kEndOfData)
         return 0;
     keys.Reset(0);
     return rc;
@@ -231,21 +195,13 @@ int32_t SimpleKatMgr::LoadKeysByKtyKavPros(const ktyKeyObj &kty, const kavKeyObj
     int32_t rc = SqlFillKeyList(sql, "<PROKEYLIST>", elements);
     katData row;
     if (rc == 0)
-        rc = CompileForDataSet(row, access, sql);
+        rc = SqlEachRowFor(access, row, sql, {SqlBind::Int(1, kty.ktykeyi), SqlBind::Int(2, kav.kavkeyi)},
+                           [&](SQLAccess *c) {
+                               int32_t project = 0;
+                               const int32_t rc = SqlReadColumns(c, project);
+                               return rc ? rc : keys.Add(katKeyObj(project));
+                           });
     if (rc == 0)
-        rc = BindAll(access, {SqlBind::Int(1, kty.ktykeyi), SqlBind::Int(2, kav.kavkeyi)});
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
-        int32_t project = 0;
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = access->GetValue(0, project);
-        if (rc == 0)
-            rc = keys.Add(katKeyObj(project));
-    }
-    access->EndSelect();
-    if (rc == kEndOfData)
         return 0;
     keys.Reset(0);
     return rc;

@@ -88,18 +88,8 @@ int32_t SimpleKomMgr::LoadByProKeys(const ZTObjArr &elements, ZTObjArr &out) {
         for (int32_t c = 0; rc == 0 && c < conditions.GetCount(); ++c) {
             ZTString sql("SELECT %A FROM %T WHERE komprokeyi = :1 AND ");
             sql.Append(conditions.GetAt(c));
-            rc = CompileForDataSet(row, access, sql);
-            if (rc == 0)
-                rc = access->BindInt(0, element, 0);
-            if (rc == 0)
-                rc = access->Execute(0);
-            while (rc == 0) {
-                rc = FetchIntoDataSet(row, access);
-                if (rc == 0)
-                    rc = out.Add(row);
-            }
-            if (rc == kEndOfData)
-                rc = 0;
+            rc =
+                SqlEachRowInto(access, row, sql, {SqlBind::Int(1, element)}, [&](SQLAccess *) { return out.Add(row); });
         }
     }
     if (rc) {
@@ -271,23 +261,13 @@ int32_t SimpleKomMgr::LoadPredecessorChain(const proKeyObj &element, const komKe
         if (rc == 0)
             rc = access->Execute(0);
         current = 0;
-        while (rc == 0) {
-            rc = access->Fetch();
-            if (rc)
-                break;
+        rc = SqlFetchEach(access, rc, [&](SQLAccess *c) {
             KomPredecessorInfo info;
             int32_t sourceComponentVariant = 0;
             int32_t values[7] = {};
-            for (int16_t c = 0; rc == 0 && c < 7; ++c)
-                rc = access->GetValue(c, values[c]);
-            if (rc == 0)
-                rc = access->GetValue(7, info.componentName);
-            if (rc == 0)
-                rc = access->GetValue(8, info.elementName);
-            if (rc == 0)
-                rc = access->GetValue(9, info.catalogName);
-            if (rc)
-                break;
+            if (int32_t rc = SqlReadColumns(c, values[0], values[1], values[2], values[3], values[4], values[5],
+                                            values[6], info.componentName, info.elementName, info.catalogName))
+                return rc;
             info.component = komKeyObj(values[0], values[1]);
             info.elementVariant = values[2];
             elementKey = values[3];
@@ -295,10 +275,9 @@ int32_t SimpleKomMgr::LoadPredecessorChain(const proKeyObj &element, const komKe
             current = values[5];
             sourceComponentVariant = values[6];
             if (sourceComponentVariant == 0 || sourceComponentVariant == elementVariant)
-                rc = infos.Add(info);
-        }
-        if (rc == kEndOfData)
-            rc = 0;
+                return infos.Add(info);
+            return 0;
+        });
     }
     return rc;
 }
@@ -319,19 +298,15 @@ int32_t SimpleKomMgr::LoadPlacedKeysByDok(const dokKeyObj &document, ZTObjArr &c
         rc = access->BindInt(0, document.dokkeyi, 0);
     if (rc == 0)
         rc = access->Execute(0);
-    while (rc == 0) {
-        rc = access->Fetch();
+    rc = SqlFetchEach(access, rc, [&](SQLAccess *c) {
         int32_t values[4] = {};
-        for (int16_t c = 0; rc == 0 && c < 4; ++c)
-            rc = access->GetValue(c, values[c]);
+        int32_t rc = SqlReadColumns(c, values[0], values[1], values[2], values[3]);
         if (rc == 0)
             rc = components.Add(komKeyObj(values[0], values[1]));
         if (rc == 0)
             rc = elements.Add(proKeyObj(values[2], values[3]));
-    }
-    access->EndSelect();
-    if (rc == kEndOfData)
-        rc = 0;
+        return rc;
+    });
     if (rc) {
         components.Reset(0);
         elements.Reset(0);
@@ -356,23 +331,9 @@ int32_t SimpleKomMgr::LoadCounterparts(int32_t komkeyi, int32_t lowest, int32_t 
                  "p2.prosnei + k2.komsnrs <= :3 )");
     sql.Replace("<USERFIELD>", field, 1);
     komData row;
-    int32_t rc = CompileForDataSet(row, access, sql);
-    if (rc == 0)
-        rc = access->BindInt(0, komkeyi, 0);
-    if (rc == 0)
-        rc = access->BindInt(1, lowest, 0);
-    if (rc == 0)
-        rc = access->BindInt(2, highest, 0);
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
-        rc = FetchIntoDataSet(row, access);
-        if (rc == 0)
-            rc = rows.Add(row);
-    }
-    access->EndSelect();
-    if (rc == kEndOfData)
-        rc = 0;
+    const int32_t rc =
+        SqlEachRowInto(access, row, sql, {SqlBind::Int(1, komkeyi), SqlBind::Int(2, lowest), SqlBind::Int(3, highest)},
+                       [&](SQLAccess *) { return rows.Add(row); });
     if (rc)
         rows.Reset(0);
     return rc;
@@ -406,29 +367,12 @@ int32_t SimpleKomMgr::LoadPredecessorInfos(const ZTObjArr &elements, KomPredeces
                        "0 AND orikom.komkeyi = copykom.komkopi AND orikom.komkavkeyi IS NOT NULL AND oripro.prokeyi = "
                        "orikom.komprokeyi AND oripro.prokavkeyi IS NOT NULL AND orikav.kavkeyi = oripro.prokavkeyi AND "
                        "orikav.kavkvtkeyi = copykav.kavkvtkeyi AND orikat.katkeyi = oripro.prokatkeyi");
-        rc = access->Compile(sql.GetText());
-        if (rc == 0)
-            rc = access->Execute(0);
-        while (rc == 0) {
-            rc = access->Fetch();
+        rc = SqlEachRow(access, sql.GetText(), {}, [&](SQLAccess *c) {
             KomPredecessorInfo info;
-            if (rc == 0)
-                rc = access->GetValue(0, info.component.komkeyi);
-            if (rc == 0)
-                rc = access->GetValue(1, info.component.komkavkeyi);
-            if (rc == 0)
-                rc = access->GetValue(2, info.elementVariant);
-            if (rc == 0)
-                rc = access->GetValue(3, info.componentName);
-            if (rc == 0)
-                rc = access->GetValue(4, info.elementName);
-            if (rc == 0)
-                rc = access->GetValue(5, info.catalogName);
-            if (rc == 0)
-                rc = infos.Add(info);
-        }
-        if (rc == kEndOfData)
-            rc = 0;
+            const int32_t rc = SqlReadColumns(c, info.component.komkeyi, info.component.komkavkeyi, info.elementVariant,
+                                              info.componentName, info.elementName, info.catalogName);
+            return rc ? rc : infos.Add(info);
+        });
     }
     if (rc) {
         access->EndSelect();
@@ -454,36 +398,14 @@ int32_t SimpleKomMgr::LoadPoliInfos(const ZTObjArr &elements, KomPoliInfoArr &in
                                ? " AND kc.kavkeyi = cur.komkavkeyi AND ori.komkeyi = cur.kompoli AND ko.kavkeyi = "
                                  "ori.komkavkeyi AND ko.kavkvtkeyi = kc.kavkvtkeyi"
                                : " AND cur.komkavkeyi = 0 AND ori.komkavkeyi = 0 AND ori.komkeyi = cur.kompoli");
-            rc = access->Compile(sql.GetText());
-            if (rc == 0)
-                rc = access->Execute(0);
-            while (rc == 0) {
-                rc = access->Fetch();
+            rc = SqlEachRow(access, sql.GetText(), {}, [&](SQLAccess *c) {
                 KomPoliInfo info;
-                if (pass == 0) {
-                    if (rc == 0)
-                        rc = access->GetValue(0, info.component.komkeyi);
-                    if (rc == 0)
-                        rc = access->GetValue(1, info.component.komkavkeyi);
-                    if (rc == 0)
-                        rc = access->GetValue(2, info.referred.komkeyi);
-                    if (rc == 0)
-                        rc = access->GetValue(3, info.referred.komkavkeyi);
-                    if (rc == 0)
-                        rc = access->GetValue(4, info.check);
-                } else {
-                    if (rc == 0)
-                        rc = access->GetValue(0, info.component.komkeyi);
-                    if (rc == 0)
-                        rc = access->GetValue(1, info.referred.komkeyi);
-                    if (rc == 0)
-                        rc = access->GetValue(2, info.check);
-                }
-                if (rc == 0)
-                    rc = infos.Add(info);
-            }
-            if (rc == kEndOfData)
-                rc = 0;
+                const int32_t rc = pass == 0
+                                       ? SqlReadColumns(c, info.component.komkeyi, info.component.komkavkeyi,
+                                                        info.referred.komkeyi, info.referred.komkavkeyi, info.check)
+                                       : SqlReadColumns(c, info.component.komkeyi, info.referred.komkeyi, info.check);
+                return rc ? rc : infos.Add(info);
+            });
         }
     }
     if (rc) {

@@ -226,17 +226,11 @@ int32_t SimpleKorMgr::NumberMarks(const dvaKeyObj &dva, const kavKeyObj &variant
         rc = access->BindInt(2, variant.kavkeyi, 0);
     if (rc == 0)
         rc = access->Execute(0);
-    while (rc == 0) {
-        rc = access->Fetch();
+    rc = SqlFetchEach(access, rc, [&](SQLAccess *c) {
         int32_t key = 0;
-        if (rc == 0)
-            rc = access->GetValue(0, key);
-        if (rc == 0)
-            rc = marks.Add(korKeyObj(key, 0));
-    }
-    if (rc == kEndOfData)
-        rc = 0;
-    access->EndSelect();
+        const int32_t rc = SqlReadColumns(c, key);
+        return rc ? rc : marks.Add(korKeyObj(key, 0));
+    });
     if (rc || marks.GetCount() == 0)
         return rc;
     int16_t number = 0;
@@ -288,27 +282,15 @@ int32_t SimpleKorMgr::LoadJobMarkSymbols(const ZTObjArr &jobs, JobDocCorrCounter
                      "OR korvarkeyi IS NULL) AND wobtyps = 150 AND korflfs = 0 AND korsdskeyi = 0 AND kortyps = :1 "
                      "AND aufkeyi IN ");
         sql.Append(lists.GetAt(i));
-        rc = CompileForDataSet(row, access, sql);
-        if (rc == 0)
-            rc = access->BindShort(0, kDocumentVariant, 0);
-        if (rc == 0)
-            rc = access->Execute(0);
-        while (rc == 0) {
-            rc = access->Fetch();
+        rc = SqlEachRowFor(access, row, sql, {SqlBind::Short(1, kDocumentVariant)}, [&](SQLAccess *c) {
             JobDocCorrCounter record;
             int32_t job = 0;
             int16_t symbol = 0;
-            if (rc == 0)
-                rc = access->GetValue(0, job);
-            if (rc == 0)
-                rc = access->GetValue(1, symbol);
-            if (rc == 0) {
-                record.Init(job, symbol, 1);
-                rc = counters.Add(record);
-            }
-        }
-        if (rc == kEndOfData)
-            rc = 0;
+            if (int32_t rc = SqlReadColumns(c, job, symbol))
+                return rc;
+            record.Init(job, symbol, 1);
+            return counters.Add(record);
+        });
     }
     if (rc) {
         access->EndSelect();
@@ -332,31 +314,15 @@ int32_t SimpleKorMgr::LoadDocMarkCounts(const ZTObjArr &documents, DocCorrCounte
             "IS NULL) AND korflfs = 0 AND korsdskeyi = 0 AND (dokkeyi, dokkavkeyi) IN <DOKKAVLIST> AND kortyps "
             "= :1 GROUP BY dokkeyi, dokkavkeyi, korsyms ORDER BY dokkeyi");
         sql.Replace("<DOKKAVLIST>", lists.GetAt(i), 1);
-        rc = CompileForDataSet(row, access, sql);
-        if (rc == 0)
-            rc = access->BindShort(0, kDocumentVariant, 0);
-        if (rc == 0)
-            rc = access->Execute(0);
-        while (rc == 0) {
-            rc = access->Fetch();
+        rc = SqlEachRowFor(access, row, sql, {SqlBind::Short(1, kDocumentVariant)}, [&](SQLAccess *c) {
             DocCorrCounter record;
             int16_t symbol = 0;
-            if (rc == 0)
-                rc = access->GetValue(0, record.document.dokkeyi);
-            if (rc == 0)
-                rc = access->GetValue(1, record.document.dokkavkeyi);
-            if (rc == 0)
-                rc = access->GetValue(2, symbol);
-            if (rc == 0)
-                rc = access->GetValue(3, record.count);
-            if (rc == 0) {
-                record.symbol = symbol;
-                rc = counters.Add(record);
-            }
-        }
-        access->EndSelect();
-        if (rc == kEndOfData)
-            rc = 0;
+            if (int32_t rc =
+                    SqlReadColumns(c, record.document.dokkeyi, record.document.dokkavkeyi, symbol, record.count))
+                return rc;
+            record.symbol = symbol;
+            return counters.Add(record);
+        });
     }
     if (rc)
         counters.SetSize(0);

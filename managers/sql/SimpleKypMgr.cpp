@@ -11,11 +11,7 @@
 #include "db/ZTStmtTemplate.h"
 #include "managers/sql/SqlIdioms.h"
 
-namespace simple_kyp_mgr {
-
-constexpr int32_t kEndOfData = 1;
-
-} // namespace simple_kyp_mgr
+namespace simple_kyp_mgr {} // namespace simple_kyp_mgr
 
 using namespace simple_kyp_mgr;
 
@@ -41,19 +37,9 @@ int32_t SimpleKypMgr::LoadKeysWithVariantRows(const vgbKeyObj &vgb, ZTObjArr &ke
     if (!access)
         return 0;
     kypKeyObj key;
-    int32_t rc =
-        CompileForDataSet(key, access,
+    return SqlEachRowInto(access, key,
                           ZTString("SELECT /*+ INDEX(kyp kyp_i2) */ K1.kypkeyi, K1.kypkvtkeyi FROM %T K1 WHERE "
                                    "K1.kypkvtkeyi = 0 AND K1.kypvgbkeyi = :1 AND EXISTS (SELECT 1 FROM %T K2 "
-                                   "WHERE K2.kypkeyi = K1.kypkeyi AND K2.kypkvtkeyi != 0 )"));
-    if (rc == 0)
-        rc = access->BindInt(0, vgb.vgbkeyi, 0);
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
-        rc = FetchIntoDataSet(key, access);
-        if (rc == 0)
-            rc = keys.Add(key);
-    }
-    return rc == kEndOfData ? 0 : rc;
+                                   "WHERE K2.kypkeyi = K1.kypkeyi AND K2.kypkvtkeyi != 0 )"),
+                          {SqlBind::Int(1, vgb.vgbkeyi)}, [&](SQLAccess *) { return keys.Add(key); });
 }

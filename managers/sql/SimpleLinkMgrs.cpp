@@ -28,9 +28,6 @@ int32_t FirstKey(const ZTDataSet2 &key) {
     return *static_cast<const int32_t *>(key.ColumnAddress(0));
 }
 
-
-constexpr int32_t kEndOfData = 1;
-
 constexpr char kInfoWithFolio[] =
     "SELECT /*+ Ordered INDEX(pro pk_pro) INDEX(kom kom_i2) INDEX(dok pk_dok) */ DISTINCT 0, pagpavkeyi, prokavkeyi, "
     "probezc, prosnei + komsnrs, 1, doksnei, pagpags FROM pro, kom, dok, pag WHERE prokeyi = :1 AND komprokeyi = "
@@ -82,23 +79,17 @@ constexpr char kLinkedNowhere[] =
 // Executes the compiled statement and appends each row; with folio, the page number is moved
 // into the folio numbering by the document start (column 6) and folio page (column 7).
 int32_t ReadInfos(SQLAccess *cursor, bool folio, ZTObjArr &out) {
-    int32_t rc = cursor->Execute(0);
     LinkInfoData info;
-    while (rc == 0) {
-        rc = FetchIntoDataSet(info, cursor);
+    return SqlFetchEachInto(cursor, cursor->Execute(0), info, [&](SQLAccess *c) {
         int32_t start = 0;
         int32_t folioPage = 0;
-        if (rc == 0 && folio)
-            rc = cursor->GetValue(6, start);
-        if (rc == 0 && folio)
-            rc = cursor->GetValue(7, folioPage);
-        if (rc == 0 && folioPage != 0)
+        if (folio)
+            if (int32_t rc = SqlColumnReader(c, 6)(start)(folioPage).Result())
+                return rc;
+        if (folioPage != 0)
             info.pagenum = info.pagenum + folioPage - start;
-        if (rc == 0)
-            rc = out.Add(info);
-    }
-    cursor->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
+        return out.Add(info);
+    });
 }
 
 } // namespace simple_link_mgrs

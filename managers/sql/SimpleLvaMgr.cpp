@@ -20,7 +20,6 @@
 
 namespace simple_lva_mgr {
 
-constexpr int32_t kEndOfData = 1;
 constexpr char kByLogos[] = "SELECT /*+ INDEX(lva lva_i2) */ %A FROM %T WHERE lvalgokeyi IN ";
 constexpr char kFindHead[] = "SELECT DISTINCT lvalgokeyi FROM %T, lgo WHERE lgokeyi = lvalgokeyi AND lgoktykeyi = :1 ";
 
@@ -126,25 +125,12 @@ int32_t SimpleLvaMgr::FindLogos(const ktyKeyObj &kty, const ZTObjArr &clusters, 
     const lvaKeyObj model;
     for (int32_t l = 0; l < lists.GetCount() && rc == 0; ++l) {
         const ZTString &list = lists.GetAt(l);
-        rc = CompileForDataSet(model, access, ZTString((sql + std::string(list.GetText(), list.GetLength())).c_str()));
-        if (rc == 0)
-            rc = access->BindInt(0, kty.ktykeyi);
-        if (rc == 0)
-            rc = access->BindWString(1, pattern);
-        if (rc == 0)
-            rc = access->Execute(0);
-        while (rc == 0) {
-            rc = access->Fetch(0);
-            int32_t logo = 0;
-            if (rc == 0)
-                rc = access->GetValue(0, logo);
-            if (rc == 0)
-                rc = keys.Add(lgoKeyObj(logo));
-        }
-        if (rc != kEndOfData)
-            access->EndSelect();
-        else
-            rc = 0;
+        rc = SqlEachRowFor(access, model, ZTString((sql + std::string(list.GetText(), list.GetLength())).c_str()),
+                           {SqlBind::Int(1, kty.ktykeyi), SqlBind::WText(2, pattern)}, [&](SQLAccess *c) {
+                               int32_t logo = 0;
+                               const int32_t rc = SqlReadColumns(c, logo);
+                               return rc ? rc : keys.Add(lgoKeyObj(logo));
+                           });
     }
     if (rc)
         keys.Reset(0);

@@ -15,7 +15,6 @@
 
 namespace simple_obz_mgr {
 
-constexpr int32_t kEndOfData = 1;
 constexpr int16_t kDocumentType = 150;
 // Object types per statement of LoadUserRightsByTypes.
 constexpr int32_t kTypesPerStatement = 200;
@@ -130,28 +129,17 @@ int32_t SimpleObzMgr::LoadUsersOfObject(int32_t object, int16_t type, int32_t va
     if (!access)
         return 0;
     const obzData model;
-    int32_t rc = CompileForDataSet(model, access,
-                                   ZTString("SELECT obzbnunamc FROM obz WHERE obzobjkeyi = :1 AND obztyps = :2 AND "
-                                            "obzvarkeyi = :3 AND ( obzagrkeyi = 0 OR obzagrkeyi IS NULL )"));
+    const int32_t rc =
+        SqlEachRowFor(access, model,
+                      ZTString("SELECT obzbnunamc FROM obz WHERE obzobjkeyi = :1 AND obztyps = :2 AND "
+                               "obzvarkeyi = :3 AND ( obzagrkeyi = 0 OR obzagrkeyi IS NULL )"),
+                      {SqlBind::Int(1, object), SqlBind::Short(2, type), SqlBind::Int(3, variant)}, [&](SQLAccess *c) {
+                          ZTWString name;
+                          const int32_t rc = SqlReadColumns(c, name);
+                          return rc ? rc : users.Add(name);
+                      });
     if (rc == 0)
-        rc = access->BindInt(0, object, 0);
-    if (rc == 0)
-        rc = access->BindShort(1, type, 0);
-    if (rc == 0)
-        rc = access->BindInt(2, variant, 0);
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
-        rc = access->Fetch(0);
-        ZTWString name;
-        if (rc == 0)
-            rc = access->GetValue(0, name);
-        if (rc == 0)
-            rc = users.Add(name);
-    }
-    if (rc == kEndOfData)
         return 0;
-    access->EndSelect();
     users.SetSize(0);
     return rc;
 }
@@ -167,40 +155,25 @@ int32_t SimpleObzMgr::LoadObjectsOfOtherGroups(int16_t type, const bnuKeyObj &us
     if (rc)
         return rc;
     const obzData model;
-    rc = CompileForDataSet(model, access,
-                           ZTString("SELECT DISTINCT obzobjkeyi, obzvarkeyi FROM obz WHERE obztyps = :1 AND obzagrkeyi "
-                                    "!= 0 AND NOT EXISTS (SELECT 1 FROM baz WHERE bazagrkeyi = obzagrkeyi AND "
-                                    "bazbnunamc = :2) "));
-    if (rc == 0)
-        rc = access->BindShort(0, type, 0);
-    if (rc == 0)
-        rc = access->BindWString(1, user.bnunamc, 0);
-    if (rc == 0)
-        rc = access->Execute(0);
-    while (rc == 0) {
-        rc = access->Fetch(0);
-        int32_t object = 0;
-        int32_t variant = 0;
-        if (rc == 0)
-            rc = access->GetValue(0, object);
-        if (rc == 0)
-            rc = access->GetValue(1, variant);
-        if (rc)
-            break;
-        bool reached = false;
-        for (int32_t r = 0; !reached && r < own.GetCount(); ++r) {
-            const auto *right = static_cast<const obzData *>(own.GetAt(r));
-            reached = right->obzobjkeyi == object && right->obzvarkeyi == variant;
-        }
-        if (reached)
-            continue;
-        rc = objects.Add(object);
-        if (rc == 0)
-            rc = variants.Add(variant);
-    }
-    if (rc == kEndOfData)
-        return 0;
-    access->EndSelect();
+    rc = SqlEachRowFor(access, model,
+                       ZTString("SELECT DISTINCT obzobjkeyi, obzvarkeyi FROM obz WHERE obztyps = :1 AND obzagrkeyi "
+                                "!= 0 AND NOT EXISTS (SELECT 1 FROM baz WHERE bazagrkeyi = obzagrkeyi AND "
+                                "bazbnunamc = :2) "),
+                       {SqlBind::Short(1, type), SqlBind::WText(2, user.bnunamc)}, [&](SQLAccess *c) {
+                           int32_t object = 0;
+                           int32_t variant = 0;
+                           if (int32_t rc = SqlReadColumns(c, object, variant))
+                               return rc;
+                           bool reached = false;
+                           for (int32_t r = 0; !reached && r < own.GetCount(); ++r) {
+                               const auto *right = static_cast<const obzData *>(own.GetAt(r));
+                               reached = right->obzobjkeyi == object && right->obzvarkeyi == variant;
+                           }
+                           if (reached)
+                               return 0;
+                           const int32_t rc = objects.Add(object);
+                           return rc ? rc : variants.Add(variant);
+                       });
     if (rc) {
         objects.FreeBlock();
         variants.FreeBlock();

@@ -15,7 +15,6 @@
 
 namespace simple_ohz_mgr {
 
-constexpr int32_t kEndOfData = 1;
 // Every row of LoadObjectsOfHierarchies carries this object type.
 constexpr int16_t kObjectsType = 15;
 
@@ -62,20 +61,10 @@ int32_t SimpleOhzMgr::LoadObjectsOfHierarchies(const ZTObjArr &hierarchies, ZTOb
         ZTString sql("SELECT /*+ INDEX(ohz pk_ohz) */ ohzhirkeyi, ohzobjkeyi FROM %T WHERE ");
         sql.Append(lists.GetAt(i));
         sql.Append(" AND ohzvarkeyi = 0");
-        rc = CompileForDataSet(row, access, sql);
-        if (rc == 0)
-            rc = access->Execute(0);
-        while (rc == 0) {
-            rc = access->Fetch(0);
-            if (rc == 0)
-                rc = access->GetValue(0, row.ohzhirkeyi);
-            if (rc == 0)
-                rc = access->GetValue(1, row.ohzobjkeyi);
-            if (rc == 0)
-                rc = rows.Add(row);
-        }
-        if (rc == kEndOfData)
-            rc = 0;
+        rc = SqlEachRowFor(access, row, sql, {}, [&](SQLAccess *c) {
+            const int32_t rc = SqlReadColumns(c, row.ohzhirkeyi, row.ohzobjkeyi);
+            return rc ? rc : rows.Add(row);
+        });
     }
     if (rc) {
         access->EndSelect();

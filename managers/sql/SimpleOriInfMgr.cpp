@@ -16,8 +16,6 @@
 
 namespace simple_ori_inf_mgr {
 
-constexpr int32_t kEndOfData = 1;
-
 const char kVariantHead[] =
     "SELECT /*+ Ordered INDEX(k1 kom_i2) */ k1.komkeyi, k1.komkavkeyi, k2.komkeyi, k2.komkavkeyi, k2.komchki "
     "FROM kom k1, kav v1, kom k2, kav v2 WHERE k1.komprokeyi IN ";
@@ -48,16 +46,7 @@ int32_t SimpleOriInfMgr::LoadCopySources(const ZTObjArr &products, ZTObjArr &out
             ZTString sql(shape == 0 ? kVariantHead : kPlainHead);
             sql.Append(lists.GetAt(l));
             sql.Append(shape == 0 ? kVariantTail : kPlainTail);
-            rc = CompileForDataSet(record, access, sql);
-            if (rc == 0)
-                rc = access->Execute(0);
-            while (rc == 0) {
-                rc = FetchIntoDataSet(record, access);
-                if (rc == 0)
-                    rc = out.Add(record);
-            }
-            if (rc == kEndOfData)
-                rc = 0;
+            rc = SqlEachRowInto(access, record, sql, {}, [&](SQLAccess *) { return out.Add(record); });
         }
     }
     if (rc) {

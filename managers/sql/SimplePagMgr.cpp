@@ -15,8 +15,6 @@
 
 namespace simple_pag_mgr {
 
-constexpr int32_t kEndOfData = 1;
-
 // " AND (col IS NULL OR col = '')" for an empty text, else the case-blind compare with :marker.
 void AppendLabelCondition(ZTString &sql, const char *column, const ZTWString &text, const ZTString &upper,
                           int16_t marker) {
@@ -73,14 +71,9 @@ int32_t SimplePagMgr::LoadByPaginationAndLabel(const pavKeyObj &pagination, cons
         rc = access->BindWString(static_cast<int16_t>(positionMarker - 1), position, 0);
     if (rc == 0)
         rc = access->Execute(0);
-    while (rc == 0) {
-        rc = FetchIntoDataSet(row, access);
-        if (rc == 0)
-            rc = rows.Add(row);
-    }
-    if (rc == kEndOfData)
+    rc = SqlFetchEachInto(access, rc, row, [&](SQLAccess *) { return rows.Add(row); });
+    if (rc == 0)
         return 0;
-    access->EndSelect();
     rows.Reset(0);
     return rc;
 }

@@ -50,17 +50,8 @@ int32_t LoadByPairMarker(SQLAccess *cursor, const char *text, const ZTObjArr &el
     ZTStrArr chunks;
     int32_t rc = BuildRowInLists(elements, chunks, 0);
     for (int32_t i = 0; rc == 0 && i < chunks.GetCount(); ++i) {
-        rc = CompileForDataSet(record, cursor, WithMarker(text, "%IN%", chunks.GetAt(i), 1));
-        if (rc == 0)
-            rc = cursor->Execute(0);
-        while (rc == 0) {
-            rc = FetchIntoDataSet(record, cursor);
-            if (rc == 0)
-                rc = out.Add(record);
-        }
-        cursor->EndSelect();
-        if (rc == kEndOfData)
-            rc = 0;
+        rc = SqlEachRowInto(cursor, record, WithMarker(text, "%IN%", chunks.GetAt(i), 1), {},
+                            [&](SQLAccess *) { return out.Add(record); });
     }
     if (rc)
         out.Reset(0);
@@ -230,20 +221,14 @@ int32_t SimpleProMgr::LoadPageInfo(const ZTObjArr &elements, ZTObjArr &out) {
                        "%IN%", chunks.GetAt(i), 1));
         if (rc == 0)
             rc = access->Execute(0);
-        while (rc == 0) {
-            rc = FetchIntoDataSet(record, access);
-            if (rc)
-                break;
+        rc = SqlFetchEachInto(access, rc, record, [&](SQLAccess *c) {
             // Only the first document found for an element counts.
             if (record.prokeyi == lastElement && record.prokavkeyi == lastVariant)
-                continue;
+                return 0;
             int32_t firstPage = 0;
             int32_t printedFirst = 0;
-            rc = access->GetValue(7, firstPage);
-            if (rc == 0)
-                rc = access->GetValue(8, printedFirst);
-            if (rc)
-                break;
+            if (int32_t rc = SqlColumnReader(c, 7)(firstPage)(printedFirst).Result())
+                return rc;
             if (printedFirst != 0) {
                 record.pagfrom += printedFirst - firstPage;
                 record.pagto += printedFirst - firstPage;
@@ -251,13 +236,10 @@ int32_t SimpleProMgr::LoadPageInfo(const ZTObjArr &elements, ZTObjArr &out) {
                 record.pagfrom = 0;
                 record.pagto = 0;
             }
-            rc = out.Add(record);
             lastElement = record.prokeyi;
             lastVariant = record.prokavkeyi;
-        }
-        access->EndSelect();
-        if (rc == kEndOfData)
-            rc = 0;
+            return out.Add(record);
+        });
     }
     if (rc)
         out.Reset(0);
@@ -600,22 +582,12 @@ bool ProColumnName(const ZTWString &field, bool lower, ZTString &out) {
 
 // Column 0 of each row as int32 into ids; the end of data is success.
 int32_t ReadIds(SQLAccess *cursor, const ZTString &sql, SqlBinds binds, ZTKeyArr &ids) {
-    int32_t rc = CompileForDataSet(proData(), cursor, sql);
-    for (const SqlBind &b : binds)
-        if (rc == 0)
-            rc = b.BindTo(cursor);
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    while (rc == 0) {
+    const int32_t rc = SqlEachRowFor(cursor, proData(), sql, binds, [&](SQLAccess *c) {
         int32_t id = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, id);
-        if (rc == 0)
-            rc = ids.Add(id);
-    }
-    cursor->EndSelect();
-    if (rc == kEndOfData)
+        const int32_t rc = SqlReadColumns(c, id);
+        return rc ? rc : ids.Add(id);
+    });
+    if (rc == 0)
         return 0;
     ids.FreeBlock();
     return rc;
@@ -623,30 +595,18 @@ int32_t ReadIds(SQLAccess *cursor, const ZTString &sql, SqlBinds binds, ZTKeyArr
 
 // Name and key of each variant row: names joined by ", ", keys as kavKeyObj.
 int32_t ReadVariants(SQLAccess *cursor, const ZTString &sql, const proKeyObj &key, ZTWString &names, ZTObjArr &out) {
-    int32_t rc = CompileForDataSet(proData(), cursor, sql);
-    if (rc == 0)
-        rc = cursor->BindInt(0, key.prokeyi, 0);
-    if (rc == 0)
-        rc = cursor->BindInt(1, key.prokavkeyi, 0);
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    while (rc == 0) {
-        ZTWString name;
-        int32_t variant = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, name);
-        if (rc == 0)
-            rc = cursor->GetValue(1, variant);
-        if (rc == 0) {
+    const int32_t rc = SqlEachRowFor(
+        cursor, proData(), sql, {SqlBind::Int(1, key.prokeyi), SqlBind::Int(2, key.prokavkeyi)}, [&](SQLAccess *c) {
+            ZTWString name;
+            int32_t variant = 0;
+            if (int32_t rc = SqlReadColumns(c, name, variant))
+                return rc;
             if (!names.IsEmpty())
                 names += u", ";
             names += name;
-            rc = out.Add(kavKeyObj(variant));
-        }
-    }
-    cursor->EndSelect();
-    if (rc == kEndOfData)
+            return out.Add(kavKeyObj(variant));
+        });
+    if (rc == 0)
         return 0;
     names = ZTWString();
     out.Reset(0);
@@ -670,31 +630,16 @@ int32_t LoadPinboard(SQLAccess *cursor, const char *text, int32_t key, const ZTO
             sql.Append(chunks.GetAt(i));
         }
         sql.Replace("<PINBOARDFIELD>", column, 1);
-        rc = CompileForDataSet(proData(), cursor, sql);
-        if (rc == 0)
-            rc = cursor->BindInt(0, key, 0);
-        if (rc == 0)
-            rc = cursor->Execute(0);
-        while (rc == 0) {
+        rc = SqlEachRowFor(cursor, proData(), sql, {SqlBind::Int(1, key)}, [&](SQLAccess *c) {
             proKeyObj found;
             ZTWString value;
-            rc = cursor->Fetch(0);
-            if (rc == 0)
-                rc = cursor->GetValue(0, found.prokeyi);
-            if (rc == 0)
-                rc = cursor->GetValue(1, found.prokavkeyi);
-            if (rc == 0)
-                rc = cursor->GetValue(2, value);
-            if (rc == 0 && !value.IsEmpty()) {
-                const char16_t first = value.GetAt(0);
-                if (first == u'Y' || first == u'y' || first == u'J' || first == u'j')
-                    rc = out.Add(found);
-            }
-        }
-        if (rc == kEndOfData)
-            rc = 0;
-        else
-            cursor->EndSelect();
+            if (int32_t rc = SqlReadColumns(c, found.prokeyi, found.prokavkeyi, value))
+                return rc;
+            const char16_t first = value.IsEmpty() ? u'\0' : value.GetAt(0);
+            if (first == u'Y' || first == u'y' || first == u'J' || first == u'j')
+                return out.Add(found);
+            return 0;
+        });
     }
     if (rc)
         out.Reset(0);
@@ -734,18 +679,12 @@ int32_t SimpleProMgr::FindByReferenceFields(const ZTWString &vf4, const ZTWStrin
         rc = access->BindWString(3, vf3, 0);
     if (rc == 0)
         rc = access->Execute(0);
-    if (rc == 0) {
-        while (rc == 0) {
-            rc = FetchIntoDataSet(row, access);
-            if (rc == 0)
-                rc = rows.Add(row);
-            if (rc == 0 && cache)
-                rc = CacheMerge(row);
-        }
-        access->EndSelect();
-        if (rc == kEndOfData)
-            rc = 0;
-    }
+    rc = SqlFetchEachInto(access, rc, row, [&](SQLAccess *) {
+        int32_t rc = rows.Add(row);
+        if (rc == 0 && cache)
+            rc = CacheMerge(row);
+        return rc;
+    });
     if (rc) {
         rows.Reset(0);
         return rc;
@@ -781,14 +720,13 @@ int32_t SimpleProMgr::FindReferencingElement(const proKeyObj &key, int32_t kind,
         rc = access->BindInt(1, key.prokavkeyi, 0);
     if (rc == 0)
         rc = access->Execute(0);
+    // The first row with a key ends the search.
     int32_t found = 0;
-    while (rc == 0 && found == 0) {
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = access->GetValue(0, found);
-    }
-    access->EndSelect();
-    if (rc == 0 || rc == kEndOfData) {
+    rc = SqlFetchEach(access, rc, [&](SQLAccess *c) {
+        const int32_t rc = SqlReadColumns(c, found);
+        return rc == 0 && found != 0 ? kSqlEndOfRows : rc;
+    });
+    if (rc == 0) {
         element = found;
         return 0;
     }

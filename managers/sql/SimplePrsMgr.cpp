@@ -20,7 +20,6 @@
 
 namespace simple_prs_mgr {
 
-constexpr int32_t kEndOfData = 1;
 constexpr int32_t kPairsPerStatement = 200;
 constexpr char kByPairs[] = "SELECT %A FROM %T WHERE ( prsartkeyi, prskavkeyi ) IN (%IN%) ";
 constexpr char kByNumber[] = "SELECT /*+ INDEX(prs pk_prs) */ %I FROM %T WHERE prsartkeyi = :1 AND prsnums = :2";
@@ -93,19 +92,12 @@ int32_t SimplePrsMgr::LoadByArticleVariants(const ZTObjArr &pairs, ZTObjArr &row
         }
         ZTString sql(kByPairs);
         sql.Replace("%IN%", ZTString(list.c_str()), 1);
-        rc = CompileForDataSet(prototype, access, sql);
-        if (rc == 0)
-            rc = access->Execute(0);
-        while (rc == 0) {
-            rc = FetchIntoDataSet(prototype, access);
-            if (rc == 0)
-                rc = rows.Add(prototype);
+        rc = SqlEachRowInto(access, prototype, sql, {}, [&](SQLAccess *) {
+            int32_t rc = rows.Add(prototype);
             if (rc == 0 && cache)
                 rc = CacheMerge(prototype);
-        }
-        access->EndSelect();
-        if (rc == kEndOfData)
-            rc = 0;
+            return rc;
+        });
     }
     if (rc)
         rows.Reset(0);
@@ -184,22 +176,11 @@ int32_t SimplePrsMgr::LoadWithSameFieldValue(const prsKeyObj &key, int32_t colum
     if (rc == 0)
         rc = access->Execute(0);
     ZTObjArr keys;
-    while (rc == 0) {
-        rc = access->Fetch(0);
+    rc = SqlFetchEach(access, rc, [&](SQLAccess *c) {
         prsKeyObj found;
-        if (rc == 0)
-            rc = access->GetValue(0, found.prsartkeyi);
-        if (rc == 0)
-            rc = access->GetValue(1, found.prskavkeyi);
-        if (rc == 0)
-            rc = access->GetValue(2, found.prsnums);
-        if (rc == 0)
-            rc = keys.Add(found);
-    }
-    if (rc == kEndOfData) {
-        rc = 0;
-    }
-    access->EndSelect();
+        const int32_t rc = SqlReadColumns(c, found.prsartkeyi, found.prskavkeyi, found.prsnums);
+        return rc ? rc : keys.Add(found);
+    });
     for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i) {
         prsData row;
         rc = LoadByKey(*static_cast<const prsKeyObj *>(keys.GetAt(i)), row);

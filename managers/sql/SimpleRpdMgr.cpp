@@ -16,7 +16,6 @@
 
 namespace simple_rpd_mgr {
 
-constexpr int32_t kEndOfData = 1;
 constexpr int32_t kKeysPerGroup = 255;
 // Keys of one statement: even eleven-digit keys keep the text well below the 8-bit limit.
 constexpr int32_t kKeysPerStatement = 4000;
@@ -93,24 +92,13 @@ int32_t SimpleRpdMgr::LoadInDocumentOrder(const ZTObjArr &proofs, ZTObjArr &keys
             rc = sql.size() > ZTStringMaxLength ? ZTErr::ARR_OVERFL : access->Compile(sql.c_str());
         if (rc == 0)
             rc = access->Execute(0);
-        while (rc == 0) {
-            rc = access->Fetch(0);
+        rc = SqlFetchEach(access, rc, [&](SQLAccess *c) {
             Proof proof{};
-            if (rc == 0)
-                rc = access->GetValue(0, proof.key);
-            if (rc == 0)
-                rc = access->GetValue(1, proof.document);
-            if (rc == 0)
-                rc = access->GetValue(2, proof.firstPage);
-            if (rc == 0)
-                rc = access->GetValue(3, proof.variant);
+            const int32_t rc = SqlReadColumns(c, proof.key, proof.document, proof.firstPage, proof.variant);
             if (rc == 0)
                 found.push_back(proof);
-        }
-        if (rc == kEndOfData)
-            rc = 0;
-        else if (rc)
-            access->EndSelect();
+            return rc;
+        });
     }
     // One run is already in page order; several are merged into it.
     std::stable_sort(found.begin(), found.end(), [](const Proof &a, const Proof &b) {

@@ -28,18 +28,8 @@ int32_t SimpleAgrMgr::LoadAllNames(LBArray2 &names) {
     if (!access)
         return 0;
     agrData row;
-    int32_t rc = CompileForDataSet(row, access, ZTString("SELECT %A FROM %T"));
-    if (rc == 0)
-        rc = access->Execute(0);
-    if (rc)
-        return rc;
-    while (rc == 0) {
-        rc = FetchIntoDataSet(row, access);
-        if (rc == 0)
-            rc = names.Add(row.agrbezc, row.agrkeyi);
-        if (rc == 0)
-            rc = CacheMerge(row);
-    }
-    access->EndSelect();
-    return rc == 1 ? 0 : rc;
+    return SqlEachRowInto(access, row, ZTString("SELECT %A FROM %T"), {}, [&](SQLAccess *) {
+        const int32_t rc = names.Add(row.agrbezc, row.agrkeyi);
+        return rc ? rc : CacheMerge(row);
+    });
 }

@@ -19,7 +19,6 @@
 
 namespace simple_wfs_mgr {
 
-constexpr int32_t kEndOfData = 1;
 constexpr char kDelete[] = "DELETE FROM %T WHERE wfswobkeyi = :1";
 constexpr char kStateDates[] = "SELECT wfswobkeyi, wfsstakeys, wobstakeys, wfsetsd, wfsetid FROM %T, wob, sta S1, sta "
                                "S2 WHERE wfswobkeyi = wobkeyi AND wfsstakeys = S1.stakeys AND wobstakeys = S2.stakeys "
@@ -79,40 +78,23 @@ int32_t SimpleWfsMgr::LoadStateDates(const ZTObjArr &workflowObjects, ZTDatumArr
         std::string sql = kStateDates;
         const ZTString &list = lists.GetAt(l);
         sql.replace(sql.find(marker), marker.size(), std::string(list.GetText(), list.GetLength()));
-        rc = CompileForDataSet(row, access, ZTString(sql.c_str()));
-        if (rc == 0)
-            rc = access->Execute(0);
-        while (rc == 0) {
-            rc = access->Fetch(0);
+        rc = SqlEachRowFor(access, row, ZTString(sql.c_str()), {}, [&](SQLAccess *c) {
             int32_t object = 0;
             int16_t status = 0;
             int16_t current = 0;
             ZTDatum reached;
             ZTDatum finished;
-            if (rc == 0)
-                rc = access->GetValue(0, object);
-            if (rc == 0)
-                rc = access->GetValue(1, status);
-            if (rc == 0)
-                rc = access->GetValue(2, current);
-            if (rc == 0)
-                rc = access->GetValue(3, reached);
-            if (rc == 0)
-                rc = access->GetValue(4, finished);
-            if (rc)
-                break;
+            if (int32_t rc = SqlReadColumns(c, object, status, current, reached, finished))
+                return rc;
             const int32_t j = keys.Find(object);
             if (j < 0)
-                continue;
+                return 0;
             if (status == current)
                 currentDates.SetAt(j, reached);
             else if (earlierDates.GetAt(j).IsNull() || finished.Compare(earlierDates.GetAt(j)) > 0)
                 earlierDates.SetAt(j, finished);
-        }
-        if (rc == kEndOfData)
-            rc = 0;
-        else if (rc)
-            access->EndSelect();
+            return 0;
+        });
     }
     return rc;
 }

@@ -12,7 +12,6 @@
 
 namespace simple_xcg_mgr {
 
-constexpr int32_t kEndOfData = 1;
 // " (all users)": the mark of a configuration that is not the user's own.
 constexpr int32_t VESKNGMSG_MSC_ALLUSERS = 0x5013C;
 
@@ -45,24 +44,16 @@ int32_t SimpleXcgMgr::LoadNames(const ZTWString &type, const ZTWString &object, 
     ZTWString mark;
     if (forUser)
         GetTextById(mark, VESKNGMSG_MSC_ALLUSERS);
-    while (rc == 0) {
-        rc = access->Fetch(0);
+    return SqlFetchEach(access, rc, [&](SQLAccess *c) {
         int32_t key = 0;
         ZTWString name;
         ZTWString owner;
-        if (rc == 0)
-            rc = access->GetValue(0, key);
-        if (rc == 0)
-            rc = access->GetValue(1, name);
-        if (rc == 0)
-            rc = access->GetValue(2, owner);
-        if (rc == 0 && forUser && !(owner == user))
+        if (int32_t rc = SqlReadColumns(c, key, name, owner))
+            return rc;
+        if (forUser && !(owner == user))
             name.Append(mark);
-        if (rc == 0)
-            rc = names.Add(name, key);
-    }
-    access->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
+        return names.Add(name, key);
+    });
 }
 
 int32_t SimpleXcgMgr::Insert(const xcgData &row, xcgKeyObj &key) {

@@ -41,6 +41,20 @@ int32_t Run(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBi
     return rc;
 }
 
+// Column 0 of the first row after a statement ran (rc its result so far) into value; the select
+// is ended on every path, and no row is success with value untouched.
+template <class T> int32_t ReadFirstValue(SQLAccess *cursor, int32_t rc, T &value) {
+    T read = 0;
+    if (rc == 0)
+        rc = cursor->Fetch(0);
+    if (rc == 0)
+        rc = cursor->GetValue(0, read);
+    cursor->EndSelect();
+    if (rc == 0)
+        value = read;
+    return rc == kEndOfData ? 0 : rc;
+}
+
 // Whether the first key column of a row holds nothing.
 bool FirstKeyIsEmpty(const ZTDataSet2 &row) {
     if (row.ColumnCount() == 0)
@@ -184,17 +198,12 @@ int32_t SqlBind::BindTo(SQLAccess *cursor) const {
 // --- reading idioms ---
 
 int32_t SqlFetchRows(GenericDBMgr &mgr, ZTDataSet2 &row, ZTObjArr &out, uint32_t flags) {
-    SQLAccess *cursor = mgr.GetAccess();
-    int32_t rc = 0;
-    while (rc == 0) {
-        rc = FetchIntoDataSet(row, cursor);
-        if (rc == 0)
-            rc = out.Add(row);
+    return SqlFetchEachInto(mgr.GetAccess(), 0, row, [&](SQLAccess *) {
+        int32_t rc = out.Add(row);
         if (rc == 0 && mgr.GetCache() && !(flags & SqlFlag::NoCache))
             rc = mgr.CacheMerge(row);
-    }
-    cursor->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
+        return rc;
+    });
 }
 
 int32_t SqlLoadRows(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
@@ -255,17 +264,8 @@ int32_t SqlCount(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlB
     SQLAccess *cursor = mgr.GetAccess();
     if (!cursor)
         return 0;
-    int32_t rc = Run(cursor, row, ZTString(sql), binds);
-    if (rc == 0)
-        rc = cursor->Fetch(0);
-    int32_t value = 0;
-    if (rc == 0)
-        rc = cursor->GetValue(0, value);
-    cursor->EndSelect();
-    if (rc == 0)
-        count = value;
     // No row at all reads as a count of 0, never as the fetch's end-of-data result.
-    return rc == kEndOfData ? 0 : rc;
+    return ReadFirstValue(cursor, Run(cursor, row, ZTString(sql), binds), count);
 }
 
 int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sql, SqlBinds binds, ZTObjArr &out,
@@ -277,23 +277,17 @@ int32_t SqlLoadKeyNames(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *sq
     if (!cursor)
         return 0;
     KeyNameData record;
-    int32_t rc = Run(cursor, row, ZTString(sql), binds);
-    while (rc == 0) {
+    const int32_t rc = SqlFetchEach(cursor, Run(cursor, row, ZTString(sql), binds), [&](SQLAccess *c) {
         int32_t flag = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, record._nKey);
-        if (rc == 0)
-            rc = cursor->GetValue(1, record._aName);
-        if (rc == 0 && flags)
-            rc = cursor->GetValue(2, flag);
+        int32_t rc = flags ? SqlReadColumns(c, record._nKey, record._aName, flag)
+                           : SqlReadColumns(c, record._nKey, record._aName);
         if (rc == 0)
             rc = out.Add(record);
         if (rc == 0 && flags)
             rc = flags->Add(flag);
-    }
-    cursor->EndSelect();
-    if (rc == kEndOfData)
+        return rc;
+    });
+    if (rc == 0)
         return 0;
     out.Reset(0);
     if (flags)
@@ -309,17 +303,12 @@ int32_t SqlLoadIntColumn(GenericDBMgr &mgr, const ZTDataSet2 &row, const char *s
     if (!cursor)
         return 0;
     const int32_t before = out.GetCount();
-    int32_t rc = Run(cursor, row, ZTString(sql), binds);
-    while (rc == 0) {
+    const int32_t rc = SqlFetchEach(cursor, Run(cursor, row, ZTString(sql), binds), [&](SQLAccess *c) {
         int32_t value = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, value);
-        if (rc == 0)
-            rc = out.Add(value);
-    }
-    cursor->EndSelect();
-    if (rc == kEndOfData)
+        int32_t rc = SqlReadColumns(c, value);
+        return rc ? rc : out.Add(value);
+    });
+    if (rc == 0)
         return 0;
     if (!(flags & SqlFlag::KeepPartial))
         while (out.GetCount() > before)
@@ -616,14 +605,7 @@ int32_t SqlLoadRowsByPairText(GenericDBMgr &mgr, ZTDataSet2 &row, const char *sq
 int32_t SqlLoadFetchedKeys(SQLAccess *cursor, int32_t rc, ZTDataSet2 &found, ZTDataSet2 &row,
                            const std::function<int32_t(const ZTDataSet2 &key, ZTDataSet2 &row)> &load, ZTObjArr &rows) {
     ZTObjArr keys;
-    while (rc == 0) {
-        rc = FetchIntoDataSet(found, cursor);
-        if (rc == 0)
-            rc = keys.Add(found);
-    }
-    cursor->EndSelect();
-    if (rc == kEndOfData)
-        rc = 0;
+    rc = SqlFetchEachInto(cursor, rc, found, [&](SQLAccess *) { return keys.Add(found); });
     return SqlLoadEachKey(rc, keys, row, load, rows);
 }
 
@@ -648,23 +630,17 @@ int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, 
         rc = BindKeyColumns(key, cursor);
     if (rc == 0)
         rc = cursor->Execute(0);
-    if (rc == 0) {
-        int16_t read = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, read);
-        cursor->EndSelect();
-        if (rc == 0)
-            value = read;
-    }
-    return rc == kEndOfData ? 0 : rc;
+    return ReadFirstValue(cursor, rc, value);
 }
 
 int32_t SqlColumnOut::ReadFrom(SQLAccess *cursor, int16_t column) const {
     return m_int ? cursor->GetValue(column, *m_int) : cursor->GetValue(column, *m_short);
 }
 
-int32_t SqlRunStatement(SQLAccess *cursor, const char *sql, SqlBinds binds) {
+namespace {
+
+// A statement compiled as it stands (8-bit or wide text), bound and executed.
+template <class Text> int32_t RunAsItStands(SQLAccess *cursor, const Text &sql, SqlBinds binds) {
     if (!cursor)
         return ZTErr::SQL_DISCON;
     int32_t rc = cursor->Compile(sql);
@@ -673,6 +649,12 @@ int32_t SqlRunStatement(SQLAccess *cursor, const char *sql, SqlBinds binds) {
     if (rc == 0)
         rc = cursor->Execute(0);
     return rc;
+}
+
+} // namespace
+
+int32_t SqlRunStatement(SQLAccess *cursor, const char *sql, SqlBinds binds) {
+    return RunAsItStands(cursor, sql, binds);
 }
 
 int32_t SqlReadFirstRow(SQLAccess *cursor, const char *sql, SqlBinds binds, std::initializer_list<SqlColumnOut> outs) {
@@ -692,30 +674,71 @@ int32_t SqlReadFirstRow(SQLAccess *cursor, const char *sql, SqlBinds binds, std:
     return rc;
 }
 
+// --- the row loop ---
+
+int32_t SqlFetchEach(SQLAccess *cursor, int32_t rc, const SqlRowFn &each) {
+    if (!cursor)
+        return rc;
+    while (rc == 0 && (rc = cursor->Fetch(0)) == 0)
+        rc = each(cursor);
+    cursor->EndSelect();
+    return rc == kEndOfData ? 0 : rc;
+}
+
+int32_t SqlFetchEachInto(SQLAccess *cursor, int32_t rc, ZTDataSet2 &row, const SqlRowFn &each,
+                         const ZTKeyArr *columns) {
+    if (!cursor)
+        return rc;
+    while (rc == 0 && (rc = FetchIntoDataSet(row, cursor, columns)) == 0)
+        if (each)
+            rc = each(cursor);
+    cursor->EndSelect();
+    return rc == kEndOfData ? 0 : rc;
+}
+
+int32_t SqlEachRow(SQLAccess *cursor, const char *sql, SqlBinds binds, const SqlRowFn &each) {
+    return SqlFetchEach(cursor, SqlRunStatement(cursor, sql, binds), each);
+}
+
+int32_t SqlEachRow(SQLAccess *cursor, const ZTWString &sql, SqlBinds binds, const SqlRowFn &each) {
+    return SqlFetchEach(cursor, RunAsItStands(cursor, sql, binds), each);
+}
+
+int32_t SqlEachInt(SQLAccess *cursor, const ZTWString &sql, SqlBinds binds,
+                   const std::function<int32_t(int32_t)> &each) {
+    return SqlEachRow(cursor, sql, binds, [&](SQLAccess *c) {
+        int32_t value = 0;
+        const int32_t rc = SqlReadColumns(c, value);
+        return rc ? rc : each(value);
+    });
+}
+
+int32_t SqlEachRowFor(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
+                      const SqlRowFn &each) {
+    if (!cursor)
+        return ZTErr::SQL_DISCON;
+    return SqlFetchEach(cursor, Run(cursor, row, sql, binds), each);
+}
+
+int32_t SqlEachRowInto(SQLAccess *cursor, ZTDataSet2 &row, const ZTString &sql, SqlBinds binds, const SqlRowFn &each) {
+    if (!cursor)
+        return ZTErr::SQL_DISCON;
+    return SqlFetchEachInto(cursor, Run(cursor, row, sql, binds), row, each);
+}
+
 int32_t SqlLoadKeyValueMap(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
                            ZTKeyValueMap &map) {
     const ZTKeyValueMap empty;
     map.Assign(empty);
     if (!cursor)
         return 0;
-    int32_t rc = CompileForDataSet(row, cursor, sql);
-    if (rc == 0)
-        rc = SqlBindAll(cursor, binds);
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    while (rc == 0) {
+    const int32_t rc = SqlEachRowFor(cursor, row, sql, binds, [&](SQLAccess *c) {
         int32_t key = 0;
         int32_t value = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, key);
-        if (rc == 0)
-            rc = cursor->GetValue(1, value);
-        if (rc == 0)
-            rc = map.Set(key, value);
-    }
-    cursor->EndSelect();
-    if (rc == kEndOfData)
+        int32_t rc = SqlReadColumns(c, key, value);
+        return rc ? rc : map.Set(key, value);
+    });
+    if (rc == 0)
         return 0;
     map.Assign(empty);
     return rc;

@@ -10,13 +10,13 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "db/SQLAccess.h"
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
 
-class SQLAccess;
 class ZTDatum;
 class ZTKeyValueMap;
 class ZTObjArr;
@@ -169,6 +169,69 @@ int32_t SqlLoadFetchedKeys(SQLAccess *cursor, int32_t rc, ZTDataSet2 &found, ZTD
 // appended to rows. The first error ends the run and empties rows.
 int32_t SqlLoadEachKey(int32_t rc, const ZTObjArr &keys, ZTDataSet2 &row,
                        const std::function<int32_t(const ZTDataSet2 &key, ZTDataSet2 &row)> &load, ZTObjArr &rows);
+
+// --- the row loop and the column reader ---
+
+// What a row loop does with the row just fetched; a non-zero result ends the loop and is returned,
+// but kSqlEndOfRows ends it as the end of the rows does, with success.
+constexpr int32_t kSqlEndOfRows = 1;
+using SqlRowFn = std::function<int32_t(SQLAccess *cursor)>;
+
+// The fetch loop after a statement ran (rc its result so far): each row fetched and handed to each
+// while every step gives 0; the select is ended on every path, the end of data is success and any
+// other code is returned as it came. Without a cursor rc comes back unchanged.
+[[nodiscard]] int32_t SqlFetchEach(SQLAccess *cursor, int32_t rc, const SqlRowFn &each);
+// The same with each row first read into row, its columns in order (only those of columns, when given).
+[[nodiscard]] int32_t SqlFetchEachInto(SQLAccess *cursor, int32_t rc, ZTDataSet2 &row, const SqlRowFn &each,
+                                       const ZTKeyArr *columns = nullptr);
+
+// The row loop: the statement compiled as it stands, bound, executed, then SqlFetchEach; the first
+// failing step's code is returned and the select always ended. SQL_DISCON without a cursor.
+[[nodiscard]] int32_t SqlEachRow(SQLAccess *cursor, const char *sql, SqlBinds binds, const SqlRowFn &each);
+[[nodiscard]] int32_t SqlEachRow(SQLAccess *cursor, const ZTWString &sql, SqlBinds binds, const SqlRowFn &each);
+// The same with the statement's placeholders expanded for the table of row.
+[[nodiscard]] int32_t SqlEachRowFor(SQLAccess *cursor, const ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
+                                    const SqlRowFn &each);
+// The same with every result row read into row before each sees it (each may be empty).
+[[nodiscard]] int32_t SqlEachRowInto(SQLAccess *cursor, ZTDataSet2 &row, const ZTString &sql, SqlBinds binds,
+                                     const SqlRowFn &each = {});
+
+// The row loop of a statement compiled as it stands that reads one number: column 0 of each row
+// handed to each as an int32 until it gives non-zero.
+[[nodiscard]] int32_t SqlEachInt(SQLAccess *cursor, const ZTWString &sql, SqlBinds binds,
+                                 const std::function<int32_t(int32_t)> &each);
+
+// Reads the columns of the current row in order into typed targets (whatever the cursor's GetValue
+// reads), each only while the ones before gave 0; a NULL column gives the target's empty value and
+// a target read before a failing one keeps its value.
+class SqlColumnReader {
+public:
+    explicit SqlColumnReader(SQLAccess *cursor, int16_t first = 0) : m_cursor(cursor), m_column(first) {}
+    template <class T> SqlColumnReader &operator()(T &target) {
+        if (m_rc == 0)
+            m_rc = m_cursor->GetValue(m_column, target);
+        ++m_column;
+        return *this;
+    }
+    // Columns the caller reads otherwise, or not at all.
+    SqlColumnReader &Skip(int16_t count = 1) {
+        m_column = static_cast<int16_t>(m_column + count);
+        return *this;
+    }
+    [[nodiscard]] int32_t Result() const { return m_rc; }
+
+private:
+    SQLAccess *m_cursor;
+    int16_t m_column;
+    int32_t m_rc = 0;
+};
+
+// Columns 0, 1, ... of the current row into targets, in order: a ladder in one line.
+template <class... T> [[nodiscard]] int32_t SqlReadColumns(SQLAccess *cursor, T &...targets) {
+    SqlColumnReader reader(cursor);
+    (reader(targets), ...);
+    return reader.Result();
+}
 
 // Columns 0 and 1 of each result row (int32) as key and value into map (a later row with the
 // same key replaces the value); map is emptied first and again on failure.

@@ -16,8 +16,6 @@ namespace {
 
 const SqlVariantScopes *g_scopes = nullptr;
 
-constexpr int32_t kEndOfData = 1;
-
 // The generic statements of the own-row update: plain, version-guarded, version raised only.
 constexpr int16_t kUpdateByKey = 4;
 constexpr int16_t kUpdateGuarded = 8;
@@ -198,16 +196,12 @@ int32_t SqlLoadKeysInScope(SQLAccess *access, const char *head, const char *tabl
         rc = BindAllColumns(key, access);
     if (rc == 0)
         rc = access->Execute(0);
-    while (rc == 0) {
-        rc = access->Fetch(0);
-        if (rc == 0)
-            rc = ReadAllColumns(found, access);
-        if (rc == 0)
-            rc = out.Add(found);
-    }
-    if (rc == kEndOfData)
+    rc = SqlFetchEach(access, rc, [&](SQLAccess *c) {
+        const int32_t rc = ReadAllColumns(found, c);
+        return rc ? rc : out.Add(found);
+    });
+    if (rc == 0)
         return 0;
-    access->EndSelect();
     out.Reset(0);
     return rc;
 }

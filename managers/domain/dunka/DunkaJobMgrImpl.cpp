@@ -34,7 +34,6 @@
 
 namespace {
 
-using dunkasql::ColumnReader;
 using dunkasql::kEndOfData;
 using dunkasql::KeyText;
 
@@ -91,7 +90,7 @@ int32_t RunRows(SQLAccess *cursor, std::string sql, const char *marker, const st
                 const std::function<int32_t(SQLAccess *)> &read) {
     if (*marker)
         SqlReplaceAll(sql, marker, list);
-    return dunkasql::RunRows(cursor, sql, binds, read);
+    return SqlEachRow(cursor, sql.c_str(), binds, read);
 }
 
 // The same once per block of keys.
@@ -149,7 +148,7 @@ int32_t DunkaJobMgrImpl::LoadDocumentJobs(const ktyKeyObj &catalogType, const ZT
         int32_t pagination = 0;
         int32_t kvtValue = 0;
         ZTWString fontName;
-        ColumnReader next(c);
+        SqlColumnReader next(c);
         next(job.aufkeyi);
         next(job.aufbnunamc);
         next(job.auferlbnuc);
@@ -281,11 +280,7 @@ int32_t DunkaJobMgrImpl::LoadAssetStatus(ZTHashTable &entries, const ZTKeyArr &c
     int32_t rc = RunRows(cursor, kPlacedAssets, "%KATLIST%", KeyText(catalogs, 0, catalogs.GetCount()), {},
                          [&](SQLAccess *c) -> int32_t {
                              int32_t document = 0, variant = 0, asset = 0;
-                             int32_t r = c->GetValue(0, document);
-                             if (r == 0)
-                                 r = c->GetValue(1, variant);
-                             if (r == 0)
-                                 r = c->GetValue(2, asset);
+                             int32_t r = SqlReadColumns(c, document, variant, asset);
                              DunkaDocJobInfo *entry = r == 0 ? FindDocumentJob(entries, document, variant) : nullptr;
                              if (!entry)
                                  return r;
@@ -296,9 +291,7 @@ int32_t DunkaJobMgrImpl::LoadAssetStatus(ZTHashTable &entries, const ZTKeyArr &c
     ZTKeyValueMap status;
     auto setStatus = [&](SQLAccess *c, ZTKeyArr *only, ZTKeyArr *seen) -> int32_t {
         int32_t asset = 0, value = 0;
-        int32_t r = c->GetValue(0, asset);
-        if (r == 0)
-            r = c->GetValue(1, value);
+        int32_t r = SqlReadColumns(c, asset, value);
         if (r || (only && only->Find(asset) < 0))
             return r;
         if (seen)
@@ -346,7 +339,7 @@ int32_t DunkaJobMgrImpl::LoadLogoVariantJobs(const ktyKeyObj &catalogType, ZTHas
         int32_t variant = 0, logo = 0;
         int16_t referenceType = 0;
         ZTWString variantName, logoName;
-        ColumnReader next(c);
+        SqlColumnReader next(c);
         next(job.aufkeyi);
         next(job.aufbnunamc);
         next(job.auferlbnuc);

@@ -52,9 +52,7 @@
 
 namespace {
 
-using dunkasql::ColumnReader;
 using dunkasql::kEndOfData;
-using dunkasql::RunRows;
 
 constexpr int32_t kLogosText = 0x50011;
 constexpr int32_t kAssetTypeOfLogoVariant = 2;
@@ -208,19 +206,19 @@ int32_t DunkaLogoMgrImpl::GetOrderUserId(int32_t &id) {
 int32_t DunkaLogoMgrImpl::GetSymbolRootKey(DunkaLogoKeyObj &key) {
     key.Clear();
     int32_t found = 0;
-    const int32_t rc = RunRows(GetSessionSQLAccess(),
-                               "SELECT DISTINCT katfld.parentid FROM katfld, wfs_vlkat WHERE katfld.katid = "
-                               "wfs_vlkat.parentid AND wfs_vlkat.katfldtyp = 3",
-                               {}, [&](SQLAccess *c) -> int32_t {
-                                   int32_t parent = 0;
-                                   const int32_t r = c->GetValue(0, parent);
-                                   if (r)
-                                       return r;
-                                   if (found != 0 && parent != found)
-                                       return VESKNGERR_DUNKA_ROOT_NOT_UNIQUE;
-                                   found = parent;
-                                   return 0;
-                               });
+    const int32_t rc = SqlEachRow(GetSessionSQLAccess(),
+                                  "SELECT DISTINCT katfld.parentid FROM katfld, wfs_vlkat WHERE katfld.katid = "
+                                  "wfs_vlkat.parentid AND wfs_vlkat.katfldtyp = 3",
+                                  {}, [&](SQLAccess *c) -> int32_t {
+                                      int32_t parent = 0;
+                                      const int32_t r = c->GetValue(0, parent);
+                                      if (r)
+                                          return r;
+                                      if (found != 0 && parent != found)
+                                          return VESKNGERR_DUNKA_ROOT_NOT_UNIQUE;
+                                      found = parent;
+                                      return 0;
+                                  });
     if (rc == 0)
         key.nCatID = found;
     return rc;
@@ -250,20 +248,18 @@ int32_t DunkaLogoMgrImpl::AddLogoToCache(int32_t id, const ZTWString &name, cons
 int32_t DunkaLogoMgrImpl::LoadVLFolders(const DunkaLogoKeyObj &parent) {
     ZTKeyArr vls;
     ZTKeyArr folders;
-    int32_t rc = RunRows(GetSessionSQLAccess(),
-                         "SELECT k.vlid, k.parentid FROM wfs_vlkat k, katinf i WHERE k.parentid = i.katid AND "
-                         "i.katvalid = 1",
-                         {}, [&](SQLAccess *c) -> int32_t {
-                             int32_t vl = 0, folder = 0;
-                             int32_t r = c->GetValue(0, vl);
-                             if (r == 0)
-                                 r = c->GetValue(1, folder);
-                             if (r == 0)
-                                 r = vls.Add(vl);
-                             if (r == 0)
-                                 r = folders.Add(folder);
-                             return r;
-                         });
+    int32_t rc = SqlEachRow(GetSessionSQLAccess(),
+                            "SELECT k.vlid, k.parentid FROM wfs_vlkat k, katinf i WHERE k.parentid = i.katid AND "
+                            "i.katvalid = 1",
+                            {}, [&](SQLAccess *c) -> int32_t {
+                                int32_t vl = 0, folder = 0;
+                                int32_t r = SqlReadColumns(c, vl, folder);
+                                if (r == 0)
+                                    r = vls.Add(vl);
+                                if (r == 0)
+                                    r = folders.Add(folder);
+                                return r;
+                            });
     for (int32_t i = 0; i < vls.GetCount() && rc == 0; ++i) {
         const int32_t vl = vls.GetAt(i);
         ZTWString name;
@@ -292,49 +288,48 @@ int32_t DunkaLogoMgrImpl::LoadChildLogos(const DunkaLogoKeyObj &parent) {
     SQLAccess *cursor = GetSessionSQLAccess();
     const SqlBind id = SqlBind::Int(1, parent.nCatID);
     ZTKeyValueMap visibilities;
-    rc = RunRows(cursor,
-                 "SELECT a.katid, a.katvis from katatv a WHERE a.katid in (SELECT DISTINCT f.katid FROM katfld f WHERE "
-                 "f.parentid = :1)",
-                 {id}, [&](SQLAccess *c) -> int32_t {
-                     int32_t logo = 0;
-                     int16_t visibility = 0;
-                     int32_t r = c->GetValue(0, logo);
-                     if (r == 0)
-                         r = c->GetValue(1, visibility);
-                     return r ? r : visibilities.Set(logo, visibility);
-                 });
+    rc = SqlEachRow(
+        cursor,
+        "SELECT a.katid, a.katvis from katatv a WHERE a.katid in (SELECT DISTINCT f.katid FROM katfld f WHERE "
+        "f.parentid = :1)",
+        {id}, [&](SQLAccess *c) -> int32_t {
+            int32_t logo = 0;
+            int16_t visibility = 0;
+            int32_t r = SqlReadColumns(c, logo, visibility);
+            return r ? r : visibilities.Set(logo, visibility);
+        });
     ZTKeyValueMap types;
     if (rc == 0)
-        rc = RunRows(cursor,
-                     "SELECT w.katid, w.vlid FROM wfs_katwtr w WHERE w.katid in (SELECT DISTINCT f.katid FROM katfld "
-                     "f WHERE f.parentid = :1)",
-                     {id}, [&](SQLAccess *c) -> int32_t {
-                         int32_t logo = 0, vl = 0;
-                         int32_t r = c->GetValue(0, logo);
-                         if (r == 0)
-                             r = c->GetValue(1, vl);
-                         if (r)
-                             return r;
-                         const int32_t type = CatalogTypeOfVL(vlRows, vl);
-                         return type != 0 ? types.Set(logo, type) : 0;
-                     });
+        rc =
+            SqlEachRow(cursor,
+                       "SELECT w.katid, w.vlid FROM wfs_katwtr w WHERE w.katid in (SELECT DISTINCT f.katid FROM katfld "
+                       "f WHERE f.parentid = :1)",
+                       {id}, [&](SQLAccess *c) -> int32_t {
+                           int32_t logo = 0, vl = 0;
+                           int32_t r = SqlReadColumns(c, logo, vl);
+                           if (r)
+                               return r;
+                           const int32_t type = CatalogTypeOfVL(vlRows, vl);
+                           return type != 0 ? types.Set(logo, type) : 0;
+                       });
     if (rc == 0)
-        rc = RunRows(cursor,
-                     "SELECT DISTINCT i.katid, i.katdisp, f.parentid FROM katinf i, katfld f WHERE i.katid = f.katid "
-                     "AND i.katvalid = 1 AND f.parentid = :1",
-                     {id}, [&](SQLAccess *c) -> int32_t {
-                         int32_t logo = 0;
-                         ZTWString name;
-                         int32_t r = c->GetValue(0, logo);
-                         if (r == 0)
-                             r = ReadNarrowText(c, 1, name);
-                         if (r)
-                             return r;
-                         int32_t visibility = 0, type = 0;
-                         visibilities.Lookup(logo, visibility);
-                         types.Lookup(logo, type);
-                         return AddLogoToCache(logo, name, parent, visibility, 0, type);
-                     });
+        rc =
+            SqlEachRow(cursor,
+                       "SELECT DISTINCT i.katid, i.katdisp, f.parentid FROM katinf i, katfld f WHERE i.katid = f.katid "
+                       "AND i.katvalid = 1 AND f.parentid = :1",
+                       {id}, [&](SQLAccess *c) -> int32_t {
+                           int32_t logo = 0;
+                           ZTWString name;
+                           int32_t r = c->GetValue(0, logo);
+                           if (r == 0)
+                               r = ReadNarrowText(c, 1, name);
+                           if (r)
+                               return r;
+                           int32_t visibility = 0, type = 0;
+                           visibilities.Lookup(logo, visibility);
+                           types.Lookup(logo, type);
+                           return AddLogoToCache(logo, name, parent, visibility, 0, type);
+                       });
     return rc;
 }
 
@@ -345,37 +340,37 @@ int32_t DunkaLogoMgrImpl::LoadLogoVariants(const DunkaLogoKeyObj &logo) {
         return rc;
     ObjectMgr store(Registry(), DunkaLogoVariant::kStoreId);
     ZTKeyArr toCheck;
-    rc = RunRows(GetSessionSQLAccess(), kLogoVariantsOfLogo, {SqlBind::Int(1, logo.nCatID)},
-                 [&](SQLAccess *c) -> int32_t {
-                     int32_t id = 0, vl = 0, refid = 0;
-                     int16_t visibility = 0, referenceType = 0;
-                     ZTWString name;
-                     ZTString narrowName;
-                     ColumnReader next(c);
-                     next(id)(narrowName)(visibility)(vl)(refid)(referenceType);
-                     int32_t r = next.Result();
-                     if (r)
-                         return r;
-                     name = Widened(narrowName);
-                     const lvaKeyObj key(refid, 0);
-                     if (store.Find(key))
-                         return 0;
-                     lvaData row;
-                     row.lvakeyi = refid;
-                     row.lvalgokeyi = logo.nCatID;
-                     row.lvabezc = name;
-                     auto *variant = new DunkaLogoVariant(Registry(), row, 1, referenceType, visibility,
-                                                          ktyKeyObj(CatalogTypeOfVL(vlRows, vl)));
-                     if (!variant)
-                         return ZTErr::ALLOCERR;
-                     if (referenceType == 2 || referenceType == 3)
-                         r = toCheck.Add(refid);
-                     if (r == 0)
-                         r = store.Add(key, variant);
-                     if (r)
-                         delete variant;
-                     return r;
-                 });
+    rc = SqlEachRow(GetSessionSQLAccess(), kLogoVariantsOfLogo, {SqlBind::Int(1, logo.nCatID)},
+                    [&](SQLAccess *c) -> int32_t {
+                        int32_t id = 0, vl = 0, refid = 0;
+                        int16_t visibility = 0, referenceType = 0;
+                        ZTWString name;
+                        ZTString narrowName;
+                        SqlColumnReader next(c);
+                        next(id)(narrowName)(visibility)(vl)(refid)(referenceType);
+                        int32_t r = next.Result();
+                        if (r)
+                            return r;
+                        name = Widened(narrowName);
+                        const lvaKeyObj key(refid, 0);
+                        if (store.Find(key))
+                            return 0;
+                        lvaData row;
+                        row.lvakeyi = refid;
+                        row.lvalgokeyi = logo.nCatID;
+                        row.lvabezc = name;
+                        auto *variant = new DunkaLogoVariant(Registry(), row, 1, referenceType, visibility,
+                                                             ktyKeyObj(CatalogTypeOfVL(vlRows, vl)));
+                        if (!variant)
+                            return ZTErr::ALLOCERR;
+                        if (referenceType == 2 || referenceType == 3)
+                            r = toCheck.Add(refid);
+                        if (r == 0)
+                            r = store.Add(key, variant);
+                        if (r)
+                            delete variant;
+                        return r;
+                    });
     if (rc)
         return rc;
     // Variants that are rows of lva show the row's thumbnail.
@@ -413,10 +408,10 @@ int32_t DunkaLogoMgrImpl::LoadLogos(const ZTObjArr &logos) {
             ZTWString name;
         };
         std::vector<Found> rows;
-        rc = RunRows(cursor, sql, {}, [&](SQLAccess *c) -> int32_t {
+        rc = SqlEachRow(cursor, sql.c_str(), {}, [&](SQLAccess *c) -> int32_t {
             Found f{0, 0, 0, 0, ZTWString()};
             ZTString narrowName;
-            ColumnReader next(c);
+            SqlColumnReader next(c);
             next(f.id)(narrowName)(f.parent)(f.visibility)(f.vl);
             f.name = Widened(narrowName);
             if (next.Result() == 0)
@@ -443,17 +438,18 @@ int32_t DunkaLogoMgrImpl::SearchLogos(const ktyKeyObj &catalogType, const TextCr
     if (search.mode == TextCriterion::kContains || search.mode == TextCriterion::kBeginsWith)
         pattern.Append(u"%");
     const int32_t vl = ClientDunkaVLMgr(Registry()).GetVLKeyOfCatalogType(catalogType).mvlvlid;
-    const int32_t rc = RunRows(GetSessionSQLAccess(), search.extra ? kSearchWithReferences : kSearchWithoutReferences,
-                               {SqlBind::WText(1, pattern), SqlBind::Int(2, vl)}, [&](SQLAccess *c) -> int32_t {
-                                   int32_t id = 0;
-                                   const int32_t r = c->GetValue(0, id);
-                                   if (r)
-                                       return r;
-                                   for (int32_t i = 0; i < keys.GetCount(); ++i)
-                                       if (SqlFirstKey(keys.GetAt(i)) == id)
-                                           return 0;
-                                   return keys.Add(DunkaLogoKeyObj(id));
-                               });
+    const int32_t rc =
+        SqlEachRow(GetSessionSQLAccess(), search.extra ? kSearchWithReferences : kSearchWithoutReferences,
+                   {SqlBind::WText(1, pattern), SqlBind::Int(2, vl)}, [&](SQLAccess *c) -> int32_t {
+                       int32_t id = 0;
+                       const int32_t r = c->GetValue(0, id);
+                       if (r)
+                           return r;
+                       for (int32_t i = 0; i < keys.GetCount(); ++i)
+                           if (SqlFirstKey(keys.GetAt(i)) == id)
+                               return 0;
+                       return keys.Add(DunkaLogoKeyObj(id));
+                   });
     if (rc)
         keys.Reset(0);
     return rc;
@@ -578,23 +574,21 @@ int32_t DunkaLogoMgrImpl::GetMsfNames(int32_t object, ZTWString &names, LBArray2
     if (object == 0)
         return 0;
     const int32_t rc =
-        RunRows(GetSessionSQLAccess(),
-                "SELECT msfbezc, msfnums FROM msf WHERE msfobjkeyi = :1 AND msfmtys = 1 ORDER BY msfnums",
-                {SqlBind::Int(1, object)}, [&](SQLAccess *c) -> int32_t {
-                    ZTWString name;
-                    int16_t number = 0;
-                    int32_t r = c->GetValue(0, name);
-                    if (r == 0)
-                        r = c->GetValue(1, number);
-                    if (r)
-                        return r;
-                    if (!names.IsEmpty())
-                        names.Append(u" ");
-                    names.Append(u"#");
-                    names.Append(name);
-                    names.Append(u"#");
-                    return list ? list->Add(name, number) : 0;
-                });
+        SqlEachRow(GetSessionSQLAccess(),
+                   "SELECT msfbezc, msfnums FROM msf WHERE msfobjkeyi = :1 AND msfmtys = 1 ORDER BY msfnums",
+                   {SqlBind::Int(1, object)}, [&](SQLAccess *c) -> int32_t {
+                       ZTWString name;
+                       int16_t number = 0;
+                       int32_t r = SqlReadColumns(c, name, number);
+                       if (r)
+                           return r;
+                       if (!names.IsEmpty())
+                           names.Append(u" ");
+                       names.Append(u"#");
+                       names.Append(name);
+                       names.Append(u"#");
+                       return list ? list->Add(name, number) : 0;
+                   });
     if (rc) {
         names = ZTWString();
         if (list)

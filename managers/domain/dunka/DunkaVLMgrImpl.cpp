@@ -319,30 +319,25 @@ int32_t DunkaVLMgrImpl::LoadWtrs(const ktyKeyObj &catalogType, int32_t restrict)
         rc = SqlBind::Int(1, catalogType.ktykeyi).BindTo(cursor);
     if (rc == 0)
         rc = cursor->Execute(0);
-    while (rc == 0 && (rc = cursor->Fetch(0)) == 0) {
+    return SqlFetchEach(cursor, rc, [&](SQLAccess *c) -> int32_t {
         ZTWString name;
         int32_t number = 0;
-        if ((rc = cursor->GetValue(0, name)) != 0 || (rc = cursor->GetValue(1, number)) != 0)
-            break;
+        if (int32_t rc = SqlReadColumns(c, name, number))
+            return rc;
         const DunkaWtrKeyObj key(catalogType, name);
         DunkaWtr *wtr = FindWtr(key);
         if (!wtr) {
             auto *made = new DunkaWtr(Registry(), key, vl);
-            if (!made) {
-                rc = ZTErr::ALLOCERR;
-                break;
-            }
-            if ((rc = store.Add(key, made)) != 0) {
+            if (!made)
+                return ZTErr::ALLOCERR;
+            if (int32_t rc = store.Add(key, made)) {
                 delete made;
-                break;
+                return rc;
             }
             wtr = FindWtr(key);
         }
-        if (wtr)
-            rc = wtr->AddNumber(number);
-    }
-    cursor->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
+        return wtr ? wtr->AddNumber(number) : 0;
+    });
 }
 
 int32_t DunkaVLMgrImpl::LoadCatInfos(const DunkaWtrKeyObj &wtr, int32_t number, int32_t restrict) {
@@ -377,33 +372,27 @@ int32_t DunkaVLMgrImpl::LoadCatInfos(const DunkaWtrKeyObj &wtr, int32_t number, 
         rc = cursor->Execute(0);
     int32_t read = 0;
     ZTKeyArr numbers;
-    while (rc == 0 && (rc = cursor->Fetch(0)) == 0) {
+    rc = SqlFetchEach(cursor, rc, [&](SQLAccess *c) -> int32_t {
         int32_t catalog = 0;
         int32_t rowNumber = number;
         ZTWString importText;
-        int16_t column = 0;
-        rc = cursor->GetValue(column++, catalog);
-        if (rc == 0 && number == 0)
-            rc = cursor->GetValue(column++, rowNumber);
-        if (rc == 0)
-            rc = cursor->GetValue(column, importText);
-        if (rc)
-            break;
+        SqlColumnReader next(c);
+        next(catalog);
+        if (number == 0)
+            next(rowNumber);
+        if (int32_t rc = next(importText).Result())
+            return rc;
         ++read;
         auto *info = new DunkaCatInfo(Registry(), katKeyObj(catalog), wtr, vl, rowNumber, importText);
-        if (!info) {
-            rc = ZTErr::ALLOCERR;
-            break;
-        }
-        if ((rc = store.Add(katKeyObj(catalog), info)) != 0) {
+        if (!info)
+            return ZTErr::ALLOCERR;
+        if (int32_t rc = store.Add(katKeyObj(catalog), info)) {
             delete info;
-            break;
+            return rc;
         }
-        if (number == 0)
-            rc = numbers.AddUnique(rowNumber);
-    }
-    cursor->EndSelect();
-    if (rc != kEndOfData)
+        return number == 0 ? numbers.AddUnique(rowNumber) : 0;
+    });
+    if (rc)
         return rc;
     // The group's numbers follow what the database holds now.
     if (DunkaWtr *found = FindWtr(wtr)) {

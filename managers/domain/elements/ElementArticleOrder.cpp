@@ -29,8 +29,6 @@
 namespace element_article_order {
 
 // The fetch result when no row is left.
-constexpr int32_t kEndOfData = 1;
-
 // A number that a cached assignment takes once the database holds it.
 struct PendingNumber {
     ArticleAssignment *assignment;
@@ -281,30 +279,21 @@ int32_t ElementMgrImpl::MatchArticlesByField(const proKeyObj &first, const proKe
     if (!cursor)
         return ZTErr::SQL_DISCON;
 
-    int32_t rc = cursor->Compile(PairingStatement(name).c_str());
-    if (rc == 0)
-        rc = SqlBindAll(cursor, {SqlBind::Int(1, first.prokeyi), SqlBind::Int(2, second.prokeyi)});
-    if (rc == 0)
-        rc = cursor->Execute(0);
     std::set<int32_t> ambiguous;
-    while (rc == 0) {
-        int32_t a = 0;
-        int32_t b = 0;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, a);
-        if (rc == 0)
-            rc = cursor->GetValue(1, b);
-        if (rc != 0)
-            break;
-        int32_t held = 0;
-        if (a == b || pairs.Lookup(a, held))
-            ambiguous.insert(a);
-        else
-            rc = pairs.Set(a, b);
-    }
-    cursor->EndSelect();
-    if (rc != kEndOfData) {
+    const int32_t rc = SqlEachRow(cursor, PairingStatement(name).c_str(),
+                                  {SqlBind::Int(1, first.prokeyi), SqlBind::Int(2, second.prokeyi)}, [&](SQLAccess *c) {
+                                      int32_t a = 0;
+                                      int32_t b = 0;
+                                      if (int32_t rc = SqlReadColumns(c, a, b))
+                                          return rc;
+                                      int32_t held = 0;
+                                      if (a == b || pairs.Lookup(a, held)) {
+                                          ambiguous.insert(a);
+                                          return 0;
+                                      }
+                                      return pairs.Set(a, b);
+                                  });
+    if (rc) {
         pairs.Assign(empty);
         return rc;
     }

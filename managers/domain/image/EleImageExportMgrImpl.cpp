@@ -11,7 +11,6 @@
 #include "base/io/file/ZTWFileWriter.h"
 #include "base/io/file/ZTWPath.h"
 #include "db/SQLAccess.h"
-#include "managers/domain/image/ImageUsageSql.h"
 #include "managers/sql/SqlIdioms.h"
 
 #include <cctype>
@@ -90,7 +89,7 @@ int32_t EleImageExportMgrImpl::RunCollect(const std::string &sql, ZTKeyArr *out)
     ZTWString text;
     text.AssignFromString(ZTString(sql.c_str()), 0);
     ZTKeyArr &into = out ? *out : m_found;
-    return imageusagesql::ForEachInt(GetSessionSQLAccess(), text, {}, [&](int32_t key) { return into.AddUnique(key); });
+    return SqlEachInt(GetSessionSQLAccess(), text, {}, [&](int32_t key) { return into.AddUnique(key); });
 }
 
 int32_t EleImageExportMgrImpl::RunGroups(const std::string &sql, const ZTKeyArr *keys,

@@ -7,7 +7,6 @@
 #include "datamodel/bldData.h"
 #include "db/SQLAccess.h"
 #include "db/SQLKeyIterator.h"
-#include "managers/domain/image/ImageUsageSql.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/objects/UserRights.h"
 #include "managers/sql/SqlIdioms.h"
@@ -217,7 +216,7 @@ int32_t ImageRightsMgrImpl::QueryImageFlag(int32_t image, const ZTObjArr &types,
     ZTWString sql(u"SELECT 1 FROM bld WHERE ");
     sql += VisibilityCondition(keys, types, hidden, groupKind);
     int32_t flag = 0;
-    const int32_t rc = imageusagesql::ForEachInt(cursor, sql, {SqlBind::WText(1, user)}, [&](int32_t value) {
+    const int32_t rc = SqlEachInt(cursor, sql, {SqlBind::WText(1, user)}, [&](int32_t value) {
         if (value == 1)
             flag = 1;
         return 0;
@@ -252,8 +251,8 @@ int32_t ImageRightsMgrImpl::GetVisibleImages(const ZTKeyArr &images, const ZTObj
         keys += list;
         ZTWString sql(u"SELECT bldkeyi FROM bld WHERE ");
         sql += VisibilityCondition(keys, types, hidden, kSeeGroupKind);
-        const int32_t rc = imageusagesql::ForEachInt(cursor, sql, {SqlBind::WText(1, user)},
-                                                     [&](int32_t key) { return visible.Add(bldKeyObj(key)); });
+        const int32_t rc = SqlEachInt(cursor, sql, {SqlBind::WText(1, user)},
+                                      [&](int32_t key) { return visible.Add(bldKeyObj(key)); });
         // A failure ends the walk.
         if (rc != 0)
             return 0;

@@ -7,7 +7,6 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/staData.h"
 #include "db/SQLAccess.h"
-#include "managers/domain/image/ImageUsageSql.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/sql/SqlIdioms.h"
 
@@ -100,46 +99,26 @@ constexpr const char *kElementStates = "SELECT /*+ Ordered */ DISTINCT wobstakey
                                        "AND wobobjkeyi = prokeyi AND wobtyps = 170 "
                                        "AND ( komkavkeyi = 0 OR komkavkeyi = wobvarkeyi )";
 
-// Column readers: each reads the columns of its query in order, stopping at the first failure.
-class Columns {
-public:
-    explicit Columns(SQLAccess *cursor) : m_cursor(cursor) {}
-    template <class T> Columns &operator>>(T &out) {
-        if (m_rc == 0)
-            m_rc = m_cursor->GetValue(m_column, out);
-        ++m_column;
-        return *this;
-    }
-    int32_t Result() const { return m_rc; }
-
-private:
-    SQLAccess *m_cursor;
-    int16_t m_column = 0;
-    int32_t m_rc = 0;
-};
-
 int32_t ReadComponentUsage(SQLAccess *cursor, ImageUsage &u) {
     u.kind = kComponentKind;
     int16_t placed = 0;
-    Columns c(cursor);
-    c >> u.imageKey >> u.imageName >> u.componentKey >> u.documentKey >> u.catalogVariantKey >> u.componentName >>
-        u.componentType >> placed >> u.componentNumber;
+    const int32_t rc = SqlReadColumns(cursor, u.imageKey, u.imageName, u.componentKey, u.documentKey,
+                                      u.catalogVariantKey, u.componentName, u.componentType, placed, u.componentNumber);
     u.placed = placed;
-    return c.Result();
+    return rc;
 }
 
 int32_t ReadCatalogUsage(SQLAccess *cursor, ImageUsage &u) {
     u.kind = kComponentKind;
     int32_t master = 0;
     int16_t placed = 0;
-    Columns c(cursor);
-    c >> u.imageKey >> u.imageName >> u.catalogKey >> u.catalogSpecial >> u.catalogName >> u.catalogVariantKey >>
-        u.variantName >> u.elementKey >> u.elementName >> u.elementType >> u.firstPage >> u.lastPage >> u.pageNumber >>
-        master >> u.componentKey >> u.componentName >> u.componentType >> placed >> u.documentKey >>
-        u.componentNumber >> u.elementDeleted;
+    const int32_t rc = SqlReadColumns(cursor, u.imageKey, u.imageName, u.catalogKey, u.catalogSpecial, u.catalogName,
+                                      u.catalogVariantKey, u.variantName, u.elementKey, u.elementName, u.elementType,
+                                      u.firstPage, u.lastPage, u.pageNumber, master, u.componentKey, u.componentName,
+                                      u.componentType, placed, u.documentKey, u.componentNumber, u.elementDeleted);
     u.placed = placed;
-    if (c.Result() != 0)
-        return c.Result();
+    if (rc != 0)
+        return rc;
     // Special catalogs are marked in the list: 1 in brackets, 2 in parentheses.
     if (u.catalogSpecial == 1 || u.catalogSpecial == 2) {
         ZTWString marked(u.catalogSpecial == 1 ? u"[" : u"(");
@@ -160,34 +139,28 @@ int32_t ReadPagedUsage(SQLAccess *cursor, ImageUsage &u) {
     int16_t pagpags = 0;
     ZTWString prefix;
     ZTWString suffix;
-    Columns c(cursor);
-    c >> u.imageKey >> u.catalogName >> u.firstPage >> u.pageNumber >> docStart >> placed >> u.componentNumber >>
-        pagpags >> prefix >> suffix >> u.elementDeleted;
+    const int32_t rc = SqlReadColumns(cursor, u.imageKey, u.catalogName, u.firstPage, u.pageNumber, docStart, placed,
+                                      u.componentNumber, pagpags, prefix, suffix, u.elementDeleted);
     u.placed = placed;
-    if (c.Result() == 0)
+    if (rc == 0)
         ImageUsageMgrImpl::FormatPageText(u, pagpags, prefix, suffix, docStart);
-    return c.Result();
+    return rc;
 }
 
 int32_t ReadLogoVariantUsage(SQLAccess *cursor, ImageUsage &u) {
     u.kind = kLogoVariantKind;
-    Columns c(cursor);
-    c >> u.imageKey >> u.imageName >> u.logoKey >> u.logoName >> u.logoVariantKey >> u.logoVariantName;
-    return c.Result();
+    return SqlReadColumns(cursor, u.imageKey, u.imageName, u.logoKey, u.logoName, u.logoVariantKey, u.logoVariantName);
 }
 
 int32_t ReadCompTemplateUsage(SQLAccess *cursor, ImageUsage &u) {
     u.kind = kCompTemplateKind;
-    Columns c(cursor);
-    c >> u.imageKey >> u.imageName >> u.templateKey >> u.templateName >> u.docTemplateKey >> u.docTemplateName;
-    return c.Result();
+    return SqlReadColumns(cursor, u.imageKey, u.imageName, u.templateKey, u.templateName, u.docTemplateKey,
+                          u.docTemplateName);
 }
 
 int32_t ReadDocTemplateUsage(SQLAccess *cursor, ImageUsage &u) {
     u.kind = kDocTemplateKind;
-    Columns c(cursor);
-    c >> u.imageKey >> u.imageName >> u.docTemplateKey >> u.docTemplateName;
-    return c.Result();
+    return SqlReadColumns(cursor, u.imageKey, u.imageName, u.docTemplateKey, u.docTemplateName);
 }
 
 } // namespace image_usage_mgr_impl
@@ -228,20 +201,11 @@ int32_t ImageUsageMgrImpl::RunUsageQuery(const ZTKeyArr &images, const char16_t 
     SQLAccess *cursor = GetSessionSQLAccess();
     if (!cursor)
         return kNoSession;
-    int32_t rc = cursor->Compile(sql);
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    while (rc == 0) {
-        rc = cursor->Fetch(0);
-        if (rc != 0)
-            break;
+    return SqlEachRow(cursor, sql, {}, [&](SQLAccess *c) {
         ImageUsage usage;
-        rc = read(cursor, usage);
-        if (rc == 0)
-            rc = usages.Add(usage);
-    }
-    cursor->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
+        const int32_t rc = read(c, usage);
+        return rc ? rc : usages.Add(usage);
+    });
 }
 
 int32_t ImageUsageMgrImpl::GetComponentUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
@@ -275,9 +239,7 @@ int32_t ImageUsageMgrImpl::FillCatalogPageTexts(ImageUsageArr &usages, int32_t f
         if (rc == 0)
             rc = cursor->Fetch(0);
         if (rc == 0) {
-            Columns c(cursor);
-            c >> pagpags >> prefix >> suffix >> docStart;
-            rc = c.Result();
+            rc = SqlReadColumns(cursor, pagpags, prefix, suffix, docStart);
             // Only a range inside exactly one document of the variant gives a page.
             if (rc == 0 && cursor->Fetch(0) == kEndOfData)
                 FormatPageText(usage, pagpags, prefix, suffix, docStart);
@@ -342,7 +304,7 @@ int32_t ImageUsageMgrImpl::GetUsageWorkflowStates(int32_t image, ZTObjArr &state
     for (const char *sql : {kDocumentStates, kElementStates}) {
         ZTWString text;
         text.AssignFromString(ZTString(sql), 0);
-        const int32_t rc = imageusagesql::ForEachInt(cursor, text, {SqlBind::Int(1, image)}, [&](int32_t status) {
+        const int32_t rc = SqlEachInt(cursor, text, {SqlBind::Int(1, image)}, [&](int32_t status) {
             return states.Add(staKeyObj(static_cast<int16_t>(status)));
         });
         if (rc != 0 || states.GetCount() > before)

@@ -16,29 +16,20 @@
 
 namespace vfs_servlet_mgr_impl {
 
-constexpr int32_t kEndOfData = 1;
-
 std::u16string Units(const ZTWString &text) {
     return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
 }
 
 // Every row of a two-column statement into the map, text of column 1 to key of column 0.
 int32_t LoadMap(SQLAccess *cursor, const char *sql, std::map<std::u16string, int32_t> &map, bool stripScheme) {
-    int32_t rc = SqlRunStatement(cursor, sql, {});
-    while (rc == 0) {
+    return SqlEachRow(cursor, sql, {}, [&](SQLAccess *c) {
         int32_t key = 0;
         ZTWString text;
-        rc = cursor->Fetch(0);
-        if (rc == 0)
-            rc = cursor->GetValue(0, key);
-        if (rc == 0)
-            rc = cursor->GetValue(1, text);
+        const int32_t rc = SqlReadColumns(c, key, text);
         if (rc == 0)
             map[stripScheme ? VFSServletMgrImpl::WithoutScheme(text) : Units(text)] = key;
-    }
-    if (cursor)
-        cursor->EndSelect();
-    return rc == kEndOfData ? 0 : rc;
+        return rc;
+    });
 }
 
 void SetDetail(const ZTWString &detail, int32_t code) {

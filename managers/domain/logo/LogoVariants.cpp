@@ -47,8 +47,6 @@
 
 namespace logo_variants {
 
-constexpr int32_t kEndOfData = 1;
-
 constexpr char kUpdateShared[] = "UPDATE %T SET lvabezc = :2, lvarakkeyi = :3, lvaspes = :4 WHERE lvakeyi = :1";
 constexpr char kMoveVariant[] = "UPDATE %T SET lvalgokeyi = :2 WHERE lvakeyi = :1";
 constexpr char kCountVariants[] = "SELECT COUNT(*) FROM %T WHERE lvalgokeyi = :1";
@@ -265,27 +263,15 @@ int32_t LogoMgrImpl::RepairLogoVariants(const ZTKeyArr &logos) {
     ZTKeyArr owners; // the catalogue type of each, at the same position
     if (rc == 0)
         rc = ForEachInList(logos, kLackingTypes, "<LGOKEYI_CLAUSE>", [&](const ZTString &sql) {
-            int32_t rc = CompileForDataSet(model, access, sql);
-            if (rc == 0)
-                rc = access->Execute(0);
-            while (rc == 0) {
+            return SqlEachRowFor(access, model, sql, {}, [&](SQLAccess *c) {
                 int32_t variant = 0, variantType = 0, catalogType = 0;
-                rc = access->Fetch(0);
-                if (rc == 0)
-                    rc = access->GetValue(0, variant);
-                if (rc == 0)
-                    rc = access->GetValue(1, variantType);
-                if (rc == 0)
-                    rc = access->GetValue(2, catalogType);
+                int32_t rc = SqlReadColumns(c, variant, variantType, catalogType);
                 if (rc == 0)
                     rc = found.Add(lvaKeyObj(variant, variantType));
                 if (rc == 0)
                     rc = owners.Add(catalogType);
-            }
-            if (rc == kEndOfData)
-                return 0;
-            access->EndSelect();
-            return rc;
+                return rc;
+            });
         });
     if (rc != 0 || found.GetCount() == 0 || found.GetCount() != owners.GetCount())
         return rc;

@@ -92,18 +92,11 @@ int32_t ReadKeys(SQLAccess *cursor, const std::string &sql, ZTKeyArr &keys) {
     if (!cursor)
         return ZTErr::SQL_DISCON;
     keys.SetSorted(1);
-    int32_t rc = cursor->Compile(sql.c_str());
-    if (rc == 0)
-        rc = cursor->Execute(0);
-    while (rc == 0 && (rc = cursor->Fetch(0)) == 0) {
+    return SqlEachRow(cursor, sql.c_str(), {}, [&](SQLAccess *c) {
         int32_t key = 0;
-        if ((rc = cursor->GetValue(0, key)) == 0)
-            rc = keys.AddUnique(key);
-    }
-    if (rc == 1)
-        return 0; // the back end closed the select at the end of the rows
-    cursor->EndSelect();
-    return rc;
+        const int32_t rc = SqlReadColumns(c, key);
+        return rc ? rc : keys.AddUnique(key);
+    });
 }
 
 } // namespace doc_template_data_set_copy

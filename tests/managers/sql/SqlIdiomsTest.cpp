@@ -503,3 +503,145 @@ TEST(SqlFillKeyListTest, EveryMarkerGetsTheKeysAndAnOverlongTextIsRefused) {
 }
 
 } // namespace sql_idioms_test
+
+namespace sql_idioms_test {
+
+// What a row loop did: its result, the first column of each row it was handed, and how often the
+// cursor's select was ended.
+struct LoopRun {
+    int32_t rc;
+    std::vector<int32_t> seen;
+    int32_t endSelects;
+};
+
+LoopRun RunLoop(const Reply &reply, int32_t stopAtRow, int32_t stopCode) {
+    RecordingCursor cursor;
+    cursor.Queue(reply);
+    LoopRun run{0, {}, 0};
+    run.rc = SqlEachRow(&cursor, "SELECT a, b FROM t WHERE c = :1", {SqlBind::Int(1, 4)}, [&](SQLAccess *c) {
+        int32_t key = 0;
+        const int32_t rc = SqlReadColumns(c, key);
+        if (rc == 0 && static_cast<int32_t>(run.seen.size()) == stopAtRow)
+            return stopCode;
+        run.seen.push_back(key);
+        return rc;
+    });
+    run.endSelects = cursor.endSelects;
+    EXPECT_EQ(cursor.Texts(), Strings{"SELECT a, b FROM t WHERE c = :1"});
+    return run;
+}
+
+TEST(SqlRowLoopTest, TheFirstFailingStepEndsTheLoopAndTheSelectIsEndedOnEveryPath) {
+    const std::vector<Row> rows = {Row{int64_t(1), int64_t(10)}, Row{int64_t(2), int64_t(20)},
+                                   Row{int64_t(3), int64_t(30)}};
+    struct Case {
+        const char *name;
+        Reply reply;
+        int32_t stopAtRow; // the callback gives stopCode when handed this row
+        int32_t stopCode;
+        int32_t rc;
+        std::vector<int32_t> seen;
+    };
+    const int32_t failure = 0x70099;
+    const std::vector<Case> cases = {
+        {"every row", Reply{rows}, -1, 0, 0, {1, 2, 3}},
+        {"empty result", Reply{}, -1, 0, 0, {}},
+        {"compile fails", Reply{rows, ZTErr::SQL_CMDINVAL}, -1, 0, ZTErr::SQL_CMDINVAL, {}},
+        {"execute fails", Reply{rows, 0, ZTErr::SQL_NOUNIQ}, -1, 0, ZTErr::SQL_NOUNIQ, {}},
+        {"fetch fails in the middle", Reply{rows, 0, 0, 1, ZTErr::SQL_TRUNCATED}, -1, 0, ZTErr::SQL_TRUNCATED, {1}},
+        {"the row's own step fails in the middle", Reply{rows}, 1, failure, failure, {1}},
+        {"the row's own step has seen enough", Reply{rows}, 1, kSqlEndOfRows, 0, {1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoopRun run = RunLoop(c.reply, c.stopAtRow, c.stopCode);
+        EXPECT_EQ(run.rc, c.rc);
+        EXPECT_EQ(run.seen, c.seen);
+        EXPECT_EQ(run.endSelects, 1);
+    }
+}
+
+TEST(SqlRowLoopTest, WithoutACursorNothingRunsAndTheResultSaysSo) {
+    int32_t calls = 0;
+    const auto each = [&](SQLAccess *) { return ++calls, 0; };
+    EXPECT_EQ(SqlEachRow(nullptr, "SELECT 1 FROM t", {}, each), ZTErr::SQL_DISCON);
+    EXPECT_EQ(SqlEachRow(nullptr, ZTWString(u"SELECT 1 FROM t"), {}, each), ZTErr::SQL_DISCON);
+    stbData row;
+    EXPECT_EQ(SqlEachRowFor(nullptr, row, ZTString("SELECT %A FROM %T"), {}, each), ZTErr::SQL_DISCON);
+    EXPECT_EQ(SqlEachRowInto(nullptr, row, ZTString("SELECT %A FROM %T"), {}, each), ZTErr::SQL_DISCON);
+    // The fetch loop alone hands the earlier result back.
+    EXPECT_EQ(SqlFetchEach(nullptr, 0x70042, each), 0x70042);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(SqlRowLoopTest, RowsReadIntoADataSetAreSeenInOrderAndAFailureKeepsWhatCameBefore) {
+    RecordingCursor cursor;
+    Reply reply{{StbRow(1, 10, "a"), StbRow(2, 20, "b"), StbRow(3, 30, "c")}};
+    reply.failAtFetch = 2;
+    reply.fetchError = ZTErr::SQL_TRUNCATED;
+    cursor.Queue(reply);
+    stbData row;
+    ZTObjArr out;
+    const int32_t rc = SqlEachRowInto(&cursor, row, ZTString("SELECT %A FROM %T ORDER BY stbkeyi"), {},
+                                      [&](SQLAccess *) { return out.Add(row); });
+    EXPECT_EQ(rc, ZTErr::SQL_TRUNCATED);
+    EXPECT_EQ(cursor.Texts(), Strings{kSelectAll});
+    ASSERT_EQ(out.GetCount(), 2);
+    EXPECT_EQ(KeyAt(out, 0), 1);
+    EXPECT_EQ(KeyAt(out, 1), 2);
+    EXPECT_EQ(static_cast<const stbData *>(out.GetAt(1))->stbbezc, ZTWString(u"b"));
+    EXPECT_EQ(cursor.endSelects, 1);
+
+    // Without a step of its own the loop only reads the rows; the last one stays in the data set.
+    cursor.Queue(Reply{{StbRow(4, 40, "d"), StbRow(5, 50, "e")}});
+    EXPECT_EQ(SqlEachRowInto(&cursor, row, ZTString("SELECT %A FROM %T ORDER BY stbkeyi"), {}), 0);
+    EXPECT_EQ(row.stbkeyi, 5);
+    EXPECT_EQ(cursor.endSelects, 2);
+}
+
+TEST(SqlColumnReaderTest, ColumnsAreReadInOrderUpToTheFirstFailure) {
+    RecordingCursor cursor;
+    cursor.Queue(Reply{{Row{int64_t(7), std::string("seven"), int64_t(70000), int64_t(3)}}});
+    ASSERT_EQ(SqlRunStatement(&cursor, "SELECT a, b, c, d FROM t", {}), 0);
+    ASSERT_EQ(cursor.Fetch(0), 0);
+
+    int32_t key = 0;
+    ZTWString name;
+    int32_t last = 0;
+    EXPECT_EQ(SqlColumnReader(&cursor)(key)(name).Skip()(last).Result(), 0);
+    EXPECT_EQ(key, 7);
+    EXPECT_EQ(name, ZTWString(u"seven"));
+    EXPECT_EQ(last, 3);
+
+    // Column 2 does not fit a short: the columns before it keep their values, the ones after are
+    // not read at all.
+    int32_t first = -1;
+    int16_t narrow = -1;
+    int32_t after = -1;
+    EXPECT_EQ(SqlReadColumns(&cursor, first, name, narrow, after), ZTErr::SQL_TRUNCATED);
+    EXPECT_EQ(first, 7);
+    EXPECT_EQ(after, -1);
+
+    // A reader may start further on; past the last column is an error.
+    int16_t fourth = 0;
+    EXPECT_EQ(SqlColumnReader(&cursor, 3)(fourth).Result(), 0);
+    EXPECT_EQ(fourth, 3);
+    EXPECT_EQ(SqlColumnReader(&cursor, 4)(fourth).Result(), ZTErr::SQL_OUTIDX);
+    cursor.EndSelect();
+}
+
+TEST(SqlColumnReaderTest, EachIntHandsOverColumnZeroUntilAStepFails) {
+    RecordingCursor cursor;
+    cursor.Queue(Reply{{Row{int64_t(5)}, Row{int64_t(6)}, Row{int64_t(7)}}});
+    ZTKeyArr seen;
+    EXPECT_EQ(SqlEachInt(&cursor, ZTWString(u"SELECT k FROM t WHERE u = :1"), {SqlBind::Int(1, 2)},
+                         [&](int32_t value) { return value == 7 ? ZTErr::HSH_DUPKEY : seen.Add(value); }),
+              ZTErr::HSH_DUPKEY);
+    ASSERT_EQ(seen.GetCount(), 2);
+    EXPECT_EQ(seen.GetAt(1), 6);
+    ASSERT_EQ(cursor.statements.size(), 1u);
+    EXPECT_EQ(cursor.statements[0].binds, Strings{"int 2"});
+    EXPECT_EQ(cursor.endSelects, 1);
+}
+
+} // namespace sql_idioms_test

@@ -13,11 +13,13 @@
 #include "managers/sql/ProbeOhzMgr.h"
 #include "managers/sql/ProbeStbMgr.h"
 #include "managers/sql/ProbeVgbMgr.h"
+#include "managers/sql/SqlIdioms.h"
 #include "tests/managers/support/StandinDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace sql_on_standin_test {
 
@@ -211,6 +213,63 @@ TEST_F(SqlOnStandinTest, InsertFormsThatHandTheDrawnKeyBack) {
     // A failed insert hands out no key.
     EXPECT_EQ(mgr.InsertReturningKey(Stb(drawn, 1, u"twice"), keys), ZTErr::SQL_NOUNIQ);
     EXPECT_EQ(keys.GetCount(), 1);
+}
+
+TEST_F(SqlOnStandinTest, RowLoopReadsNullColumnsAsEmptyStopsAtAFailingRowAndFreesTheCursor) {
+    Sql("INSERT INTO stb VALUES (1, 5, 'one', 7); INSERT INTO stb VALUES (2, 70000, NULL, NULL);"
+        "INSERT INTO stb VALUES (3, 6, 'three', NULL);");
+    struct Read {
+        int32_t key;
+        int32_t number;
+        ZTWString name;
+        int16_t colour;
+    };
+    std::vector<Read> seen;
+    const auto readAll = [&](SQLAccess *c) {
+        Read r{-1, -1, ZTWString(u"unread"), -1};
+        const int32_t rc = SqlReadColumns(c, r.key, r.number, r.name, r.colour);
+        if (rc == 0)
+            seen.push_back(r);
+        return rc;
+    };
+    ASSERT_EQ(SqlEachRow(cursor, "SELECT stbkeyi, stbnumi, stbbezc, stbcoli FROM stb ORDER BY stbkeyi", {}, readAll),
+              0);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[1].key, 2);
+    EXPECT_EQ(seen[1].name, ZTWString());
+    EXPECT_EQ(seen[1].colour, 0);
+    EXPECT_EQ(seen[2].name, ZTWString(u"three"));
+    EXPECT_EQ(seen[2].colour, 0);
+    EXPECT_EQ(seen[0].colour, 7);
+
+    // No row at all is success without a call.
+    seen.clear();
+    EXPECT_EQ(SqlEachRow(cursor, "SELECT stbkeyi, stbnumi, stbbezc, stbcoli FROM stb WHERE stbnumi = :1",
+                         {SqlBind::Int(1, 99)}, readAll),
+              0);
+    EXPECT_TRUE(seen.empty());
+
+    // The number of row 2 does not fit a short: the loop ends with the cursor's code after row 1,
+    // and the cursor is free for the next statement although rows were left unread.
+    std::vector<int32_t> keys;
+    const int32_t rc = SqlEachRow(cursor, "SELECT stbkeyi, stbnumi FROM stb ORDER BY stbkeyi", {}, [&](SQLAccess *c) {
+        int32_t key = 0;
+        int16_t number = 0;
+        const int32_t rc = SqlReadColumns(c, key, number);
+        if (rc == 0)
+            keys.push_back(key);
+        return rc;
+    });
+    EXPECT_NE(rc, 0);
+    EXPECT_EQ(keys, std::vector<int32_t>{1});
+    int32_t count = 0;
+    EXPECT_EQ(
+        SqlEachRow(cursor, "SELECT COUNT(*) FROM stb", {}, [&](SQLAccess *c) { return SqlReadColumns(c, count); }), 0);
+    EXPECT_EQ(count, 3);
+
+    // A statement the database refuses ends the loop with its code before any row.
+    EXPECT_NE(SqlEachRow(cursor, "SELECT nosuchcolumn FROM stb", {}, readAll), 0);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM stb"), 3);
 }
 
 } // namespace sql_on_standin_test
