@@ -1,4 +1,5 @@
 #include "managers/registry/MenuInfo.h"
+#include "managers/registry/MenuItemData.h"
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"

@@ -1,3 +1,4 @@
+#include "managers/registry/SearchIndexCharEntry.h"
 #include "managers/registry/SearchIndexSqlBuilder.h"
 
 #include "datamodel/aflData.h"

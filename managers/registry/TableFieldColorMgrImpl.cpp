@@ -15,6 +15,7 @@
 #include "managers/registry/FieldValueSource.h"
 #include "managers/impl/IObjectMgr.h"
 #include "managers/registry/TableFieldColor.h"
+#include "managers/registry/TableFieldColorSet.h"
 
 #include <memory>
 #include <string>

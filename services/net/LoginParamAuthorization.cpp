@@ -1,6 +1,7 @@
 #include "services/net/LoginParamAuthorization.h"
 
 #include "managers/registry/DBLoginHelper.h"
+#include "managers/registry/LoginAuthorization.h"
 #include "services/net/ZTLoginParamCheck.h"
 
 namespace {

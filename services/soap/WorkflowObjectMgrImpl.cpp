@@ -5,7 +5,9 @@
 #include "managers/objects/ObjectMgr.h"
 #include "managers/registry/ValueSelectors.h"
 #include "managers/registry/WorkflowObject.h"
-#include "services/soap/WorkflowProcedures.h"
+#include "services/soap/InitWorkflowProcedure.h"
+#include "services/soap/SetStatusProcedure.h"
+#include "services/soap/UpdateWorkflowProcedure.h"
 
 WorkflowObject *WorkflowObjectMgrImpl::FindWorkflowObject(int32_t object, int32_t variant, int16_t type) {
     ObjectMgr store(Registry(), kWorkflowObjectStore);

@@ -8,7 +8,6 @@
 #include "datamodel/katData.h"
 #include "datamodel/proData.h"
 #include "managers/domain/SessionTransaction.h"
-#include "managers/domain/components/ComponentArea.h"
 #include "managers/objects/ClientDokMgr.h"
 #include "managers/objects/ClientElementMgr.h"
 #include "managers/objects/ClientKavMgr.h"
@@ -22,6 +21,8 @@
 #include "managers/registry/ValueSelectors.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "services/soap/UpdateRatingsProcedure.h"
+#include "managers/domain/components/ComponentArea.h"
+#include "managers/domain/components/ComponentAreaShare.h"
 
 namespace component_area_mgr {
 

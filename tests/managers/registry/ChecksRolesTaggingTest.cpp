@@ -5,7 +5,10 @@
 #include "datamodel/rolData.h"
 #include "managers/registry/DocumentCheckConfig.h"
 #include "managers/registry/RoleObject.h"
-#include "managers/sql/GtaSettings.h"
+#include "managers/sql/GtaArticleSettings.h"
+#include "managers/sql/GtaArticleSettingsKey.h"
+#include "managers/sql/GtaAttributeList.h"
+#include "managers/sql/GtaAttributeListKey.h"
 
 #include <gtest/gtest.h>
 

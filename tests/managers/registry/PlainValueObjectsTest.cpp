@@ -19,6 +19,7 @@
 #include "managers/registry/ObjectModelFactory.h"
 #include "managers/registry/RasterSize.h"
 #include "managers/registry/TableFieldColor.h"
+#include "managers/registry/TableFieldColorSet.h"
 #include "managers/registry/ThreadingTree.h"
 #include "managers/registry/ValueSelectors.h"
 #include "tests/managers/support/ObjectModelFixture.h"

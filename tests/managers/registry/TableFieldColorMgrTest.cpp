@@ -13,8 +13,9 @@
 #include "managers/registry/FieldValueSource.h"
 #include "managers/impl/IObjectMgr.h"
 #include "managers/registry/ITableFieldColorMgr.h"
-#include "managers/registry/TableFieldColor.h"
 #include "tests/managers/support/RegistryFixture.h"
+#include "managers/registry/TableFieldColor.h"
+#include "managers/registry/TableFieldColorSet.h"
 
 #include <gtest/gtest.h>
 
