@@ -5,6 +5,7 @@ and the SQLite DDL from the schema data in datamodel/schema (syntax: datamodel/s
     datamodel_gen.py --schema DIR --out DIR [--list] [--pending]
 
 --list checks the data and prints the files it would write, one per line, without writing.
+Beside them it writes where-tables.tsv, the index from each class to its data (tools/classindex.py).
 Files whose content is unchanged are left alone, so that an edit rebuilds only what it touches.
 """
 
@@ -13,6 +14,8 @@ import os
 import re
 import shlex
 import sys
+
+import classindex
 
 TYPES = {
     'int16': (1, 'int16_t', 'NUMBER(5)'),
@@ -318,6 +321,7 @@ def load(schema_dir):
             if cls.registered_as:
                 fail(where, '%s is registered twice' % cls.name)
             cls.registered_as = name
+            cls.registered_line = number
             registry.append((name, cls))
     for e in entries:
         for c in e.classes:
@@ -732,6 +736,26 @@ def outputs(entries, registry, lib):
     return files
 
 
+def index_rows(entries, registry, lib, schema_dir):
+    """The index of the classes one run writes: each class and struct at its entry, and the
+    registered names at their line of the registration list."""
+    rows = []
+    for e in entries:
+        if e.kind == 'external' or e.lib != lib:
+            continue
+        data = classindex.data_path(os.path.join(schema_dir, e.source + '.schema'))
+        header, source = 'include/' + e.include, 'src/Tables_%s.cpp' % e.source
+        for c in e.classes:
+            rows.append((c.name, data, e.line, header, source, 'row' if c is e.row else 'key'))
+        if e.kind == 'descriptor':
+            rows.append((e.struct, data, e.line, header, source, 'struct'))
+    if lib == 'datamodel':
+        data = classindex.data_path(os.path.join(schema_dir, 'registry.list'))
+        for name, cls in registry:
+            rows.append((name, data, cls.registered_line, '', 'src/RegistryTable.cpp', 'registration'))
+    return rows
+
+
 def write_if_changed(path, text):
     try:
         with open(path, encoding='utf-8') as f:
@@ -766,6 +790,7 @@ def main():
     for name, make in sorted(files.items()):
         text = make()
         write_if_changed(os.path.join(args.out, name), text if text.endswith('\n') else text + '\n')
+    classindex.write_index(args.out, 'tables', index_rows(entries, registry, args.lib, args.schema))
     if pending:
         print('datamodel_gen: %d registered names have no class yet%s' %
               (len(pending), ': ' + ' '.join(pending) if args.pending else ' (--pending lists them)'))

@@ -9,6 +9,8 @@ datamodel_gen.py, whose reader and error reporting this generator shares.
 PART is classes (the SQL classes), managers (interfaces and implementations), proxies (the
 client proxies of the interfaces), registry (the registration list), objects (the makers of
 the managers on business objects) or domain (the makers of the domain managers). --list checks the data and prints the files the part would write.
+Beside its files each part writes where-<PART>.tsv, the index from each class, interface and
+registration entry to its data line (tools/classindex.py).
 
 --data and --out may be given several times, in pairs: each data folder is checked and written
 to its own output folder on its own, with the schema read once. Then each error line starts
@@ -23,6 +25,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import datamodel_gen as dm  # noqa: E402
+import classindex  # noqa: E402
 
 SchemaError = dm.SchemaError
 fail = dm.fail
@@ -1909,6 +1912,59 @@ def outputs(model, part, data_label, symbol):
     return files
 
 
+def index_rows(model, part, data_dir):
+    """The index of what one part writes, each name at the data line that describes it; it
+    follows outputs() entry for entry."""
+    rows = []
+
+    def place(where):
+        name, line = classindex.split_where(where)
+        return classindex.data_path(os.path.join(data_dir, name)), line
+
+    listed = {e[0]: e[3] for e in model.registry + model.editions}
+
+    def source_of(prefix, source):
+        return 'src/%s_%s.cpp' % (prefix, os.path.splitext(source)[0])
+
+    if part == 'classes':
+        for c in model.classes:
+            rows.append((c.name,) + place(c.where) + ('include/managers/sql/%s.h' % c.name,
+                                                       source_of('SqlClasses', c.source), 'class'))
+    elif part == 'managers':
+        for m in model.managers:
+            hand_written = os.path.exists(os.path.join(SOURCE_ROOT, 'managers', 'impl', m.interface + '.h'))
+            if model.interfaces[m.interface] is m and not hand_written:
+                rows.append((m.interface,) + place(m.where) + ('include/managers/impl/%s.h' % m.interface, '',
+                                                                'interface'))
+            rows.append((m.name,) + place(m.where) + ('include/managers/impl/%s.h' % m.name,
+                                                       source_of('Managers', m.source), 'manager'))
+        for d in model.declared:
+            rows.append((d.name,) + place(d.where) + ('include/managers/impl/%s.h' % d.name, '', 'interface'))
+    elif part == 'proxies':
+        for m in model.managers:
+            if model.interfaces[m.interface] is not m:
+                continue
+            if os.path.exists(os.path.join(SOURCE_ROOT, 'managers', 'impl', m.interface + '.h')):
+                continue
+            rows.append((m.proxy,) + place(m.where) + ('include/managers/proxies/%s.h' % m.proxy,
+                                                        source_of('Proxies', m.source), 'proxy'))
+        for d in [p for d in model.declared for p in proxy_shapes(d)]:
+            rows.append((d.proxy,) + place(d.where) + ('include/managers/proxies/%s.h' % d.proxy,
+                                                        source_of('Proxies', d.source), 'proxy'))
+    elif part == 'objects':
+        if model.registry:
+            for name, _, _, _ in hand_entries(model, UPPER_MANAGER_DIRS):
+                rows.append((name,) + place(listed[name]) + ('', 'src/ObjectManagerMakers.cpp', 'maker'))
+    elif part == 'domain':
+        if model.registry:
+            for name, _, _, _ in hand_entries(model, domain_manager_dirs()):
+                rows.append((name,) + place(listed[name]) + ('', 'src/DomainManagerMakers.cpp', 'maker'))
+    elif part == 'registry':
+        for name, _, _, where in model.registry + [e[:4] for e in model.editions]:
+            rows.append((name,) + place(where) + ('', 'src/RegistrationList.cpp', 'registration'))
+    return rows
+
+
 def generate(args, data_dir, out_dir, prefix=''):
     try:
         model = Model(args.schema, data_dir, args.codes)
@@ -1923,6 +1979,8 @@ def generate(args, data_dir, out_dir, prefix=''):
     for name, make in sorted(files.items()):
         text = make()
         dm.write_if_changed(os.path.join(out_dir, name), text if text.endswith('\n') else text + '\n')
+    if files:
+        classindex.write_index(out_dir, args.part, index_rows(model, args.part, data_dir))
     return 0
 
 

@@ -15,6 +15,7 @@
 #include "managers/config/FieldValueSource.h"
 #include "managers/impl/IObjectMgr.h"
 #include "managers/values/TableFieldColor.h"
+#include "managers/values/TableFieldColorSet.h"
 
 #include <memory>
 #include <string>

@@ -1,3 +1,4 @@
+#include "managers/search/SearchIndexCharEntry.h"
 #include "managers/search/SearchIndexSqlBuilder.h"
 
 #include "datamodel/aflData.h"

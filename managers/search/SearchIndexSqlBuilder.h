@@ -9,17 +9,12 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
+#include "managers/search/SearchIndexCharEntry.h"
 
 #include <cstdint>
 
 class kvtKeyObj;
 class lanKeyObj;
-
-// One character and the text that replaces it.
-struct SearchIndexCharEntry {
-    char16_t character;
-    const char16_t *replacement;
-};
 
 class SearchIndexSqlBuilder {
 public:

@@ -1,4 +1,5 @@
 #include "managers/session/DBLoginHelper.h"
+#include "managers/session/LoginAuthorization.h"
 
 #include "base/core/misc/PwCrypt.h"
 #include "base/core/misc/ZTConfig.h"
@@ -18,12 +19,12 @@
 
 namespace {
 
-constexpr int32_t kBadLogin = 0x70030;       // "Unknown user name or incorrect password."
-constexpr int32_t kNoPermission = 0xF0002;   // "You do not have permission to carry out this function."
-constexpr int32_t kAuthMissing = 0x700C5;    // "Local configuration of authorization service is missing."
-constexpr int32_t kNoPwChange = 0xF0003;     // "The password could not be changed."
-constexpr int32_t kBadPwChars = 0x7001A;     // "Password may not contain special characters or blanks."
-constexpr int32_t kRowGone = 0x7002F;        // "Record to be updated is not available"
+constexpr int32_t kBadLogin = 0x70030;     // "Unknown user name or incorrect password."
+constexpr int32_t kNoPermission = 0xF0002; // "You do not have permission to carry out this function."
+constexpr int32_t kAuthMissing = 0x700C5;  // "Local configuration of authorization service is missing."
+constexpr int32_t kNoPwChange = 0xF0003;   // "The password could not be changed."
+constexpr int32_t kBadPwChars = 0x7001A;   // "Password may not contain special characters or blanks."
+constexpr int32_t kRowGone = 0x7002F;      // "Record to be updated is not available"
 
 LoginAuthorization *g_authorization = nullptr;
 
@@ -160,7 +161,8 @@ void DBLoginHelper::GetConfigurationNames(LBArray2 &out) const {
         m_connectionConfig->GetNames(out);
 }
 
-int32_t DBLoginHelper::Login(const ZTString &user, const ZTString &password, int32_t wideMode, int32_t skipAuthorization) {
+int32_t DBLoginHelper::Login(const ZTString &user, const ZTString &password, int32_t wideMode,
+                             int32_t skipAuthorization) {
     m_userName = user;
     m_password = password;
     if (user.IsEmpty() || password.IsEmpty())
@@ -179,8 +181,9 @@ int32_t DBLoginHelper::Login(const ZTString &user, const ZTString &password, int
     bool serviceChecked = false;
     if (rc == 0 && !skipAuthorization && !m_authUrl.IsEmpty()) {
         ZTString answeredUser, answeredPassword;
-        rc = g_authorization ? g_authorization->CheckLoginParams(m_authUrl, user, password, answeredUser, answeredPassword)
-                             : kBadLogin;
+        rc = g_authorization
+                 ? g_authorization->CheckLoginParams(m_authUrl, user, password, answeredUser, answeredPassword)
+                 : kBadLogin;
         if (rc == 0) {
             serviceChecked = true;
             if (answeredUser.CompareNoCase(user) != 0 || answeredPassword.CompareNoCase(password) != 0) {

@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "managers/session/LoginAuthorization.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,15 +16,6 @@ class SQLAccess;
 class ZTConfig;
 class ZTDatabaseConfig;
 class ZTDb;
-
-// The authorization service at "db-auth-url" (operation "checkLoginParams"): answers the
-// database account for a user and password, or refuses with 0x70030.
-class LoginAuthorization {
-public:
-    virtual ~LoginAuthorization() = default;
-    virtual int32_t CheckLoginParams(const ZTString &url, const ZTString &user, const ZTString &password,
-                                     ZTString &dbUser, ZTString &dbPassword) = 0;
-};
 
 // The service client the login uses; null (the default) refuses every login that needs it.
 void SetLoginAuthorization(LoginAuthorization *service);

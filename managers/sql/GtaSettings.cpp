@@ -1,3 +1,7 @@
+#include "managers/sql/GtaArticleSettings.h"
+#include "managers/sql/GtaArticleSettingsKey.h"
+#include "managers/sql/GtaAttributeList.h"
+#include "managers/sql/GtaAttributeListKey.h"
 #include "managers/sql/GtaSettings.h"
 
 #include "base/core/object/ZTErrors.h"

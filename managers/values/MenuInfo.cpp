@@ -1,4 +1,5 @@
 #include "managers/values/MenuInfo.h"
+#include "managers/values/MenuItemData.h"
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"

@@ -7,38 +7,13 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/mniData.h"
 #include "datamodel/mnuData.h"
+#include "managers/values/MenuItemData.h"
 #include "managers/values/ValueObject.h"
 
 #include <cstddef>
 #include <cstdint>
 
 class LBArray2;
-
-// One entry of a popup menu; its hash is the entry number.
-class MenuItemData : public ZTObject {
-public:
-    static constexpr int32_t kClassId = 4531;
-
-    explicit MenuItemData(const mniData &row) { m_row = row; }
-    MenuItemData(const MenuItemData &other) : ZTObject(other) { m_row = other.m_row; }
-    MenuItemData &operator=(const MenuItemData &other) {
-        if (&other != this)
-            m_row = other.m_row;
-        return *this;
-    }
-
-    static void *operator new(std::size_t size) noexcept { return psys::Alloc(size); }
-    static void operator delete(void *block) noexcept { psys::Free(block); }
-
-    int32_t GetClassId() const override { return kClassId; }
-    int32_t HashValue() const override { return m_row.mninums; }
-    ZTObject *Clone() const override { return new MenuItemData(*this); }
-
-    const mniData &GetRow() const { return m_row; }
-
-private:
-    mniData m_row;
-};
 
 class MenuInfo : public ZTUnknown {
 public:
@@ -48,8 +23,7 @@ public:
     // Row, filter and loaded flag; the entries stay behind, so a copy of a loaded menu reports
     // loaded and lists nothing.
     MenuInfo(const MenuInfo &other)
-        : ZTUnknown(), m_context(other.m_context), m_variantTypeKey(other.m_variantTypeKey),
-          m_loaded(other.m_loaded) {
+        : ZTUnknown(), m_context(other.m_context), m_variantTypeKey(other.m_variantTypeKey), m_loaded(other.m_loaded) {
         m_row = other.m_row;
     }
     MenuInfo &operator=(const MenuInfo &) = delete;

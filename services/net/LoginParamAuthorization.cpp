@@ -1,6 +1,7 @@
 #include "services/net/LoginParamAuthorization.h"
 
 #include "managers/session/DBLoginHelper.h"
+#include "managers/session/LoginAuthorization.h"
 #include "services/net/ZTLoginParamCheck.h"
 
 namespace {

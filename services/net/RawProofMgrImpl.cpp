@@ -25,9 +25,11 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "services/net/ZTSmtp.h"
 #include "services/vfs/FileManager.h"
 #include "platform/sys/Utf8.h"
+#include "services/net/ZTSmtp.h"
+#include "services/net/ZTSmtpAddress.h"
+#include "services/net/ZTSmtpMessage.h"
 
 #include <cstdlib>
 #include <memory>
@@ -319,7 +321,8 @@ int32_t RawProofMgrImpl::BuildMailBody(const ZTObjArr &ordered, std::string &bod
                 break;
             body += crlf;
             body += Text(kDocVariant) + " " + Utf8(layout.dvabezc) + crlf;
-            body += Text(kWorkingPages) + " " + std::to_string(doc->doksnei) + "-" + std::to_string(doc->doksnli) + crlf;
+            body +=
+                Text(kWorkingPages) + " " + std::to_string(doc->doksnei) + "-" + std::to_string(doc->doksnli) + crlf;
         }
         previous = proof.rpddvakeyi;
         std::string variantName = Text(kAllVariants);

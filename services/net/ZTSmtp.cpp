@@ -1,4 +1,8 @@
 #include "services/net/ZTSmtp.h"
+#include "services/net/ZTSmtpAddress.h"
+#include "services/net/ZTSmtpAttachment.h"
+#include "services/net/ZTSmtpMessage.h"
+#include "services/net/ZTSmtpMessageBody.h"
 
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"

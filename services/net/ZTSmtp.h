@@ -7,54 +7,13 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTMemo.h"
 #include "base/net/ZTSocket.h"
+#include "services/net/ZTSmtpAddress.h"
+#include "services/net/ZTSmtpMessage.h"
 
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-struct ZTSmtpAddress {
-    ZTString name;
-    ZTString address;
-};
-
-struct ZTSmtpMessageBody {
-    ZTString contentType;
-    ZTString charset;
-    ZTString contentId;
-    int32_t encoding = 0; // 0 automatic, 1 7bit, 4 base64, other 8bit
-    ZTMemo text;
-    // Copies the text with every line end as CR LF.
-    ZTSmtpMessageBody(const ZTString &type, const ZTString &set, const ZTMemo &memo, int32_t coding);
-};
-
-struct ZTSmtpAttachment {
-    ZTString contentType;
-    ZTString charset;
-    ZTString contentId;
-    int32_t encoding = 0;
-    ZTWString path;
-    ZTWString name;
-    int32_t isInline = 0;
-};
-
-class ZTSmtpMessage {
-public:
-    virtual ~ZTSmtpMessage() = default;
-    ZTSmtpAddress sender;
-    std::vector<ZTSmtpAddress> to;
-    ZTString subject;
-    std::vector<ZTSmtpMessageBody> bodies;
-    std::vector<ZTSmtpAddress> cc;
-    std::vector<ZTSmtpAddress> bcc;
-    std::vector<ZTSmtpAttachment> attachments;
-    std::vector<std::pair<std::string, std::string>> headerFields;
-    int32_t multipartType = 0;
-    ZTString messageId;
-    // When set, a subject or display name with 8-bit characters goes out as RFC 2047 encoded
-    // words of this charset (the texts are in it); otherwise both go as they stand.
-    ZTString headerCharset;
-};
 
 class ZTSmtp {
 public:

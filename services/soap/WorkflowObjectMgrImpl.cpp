@@ -5,6 +5,9 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/ValueSelectors.h"
 #include "managers/values/WorkflowObject.h"
+#include "services/soap/InitWorkflowProcedure.h"
+#include "services/soap/SetStatusProcedure.h"
+#include "services/soap/UpdateWorkflowProcedure.h"
 #include "services/soap/WorkflowProcedures.h"
 
 WorkflowObject *WorkflowObjectMgrImpl::FindWorkflowObject(int32_t object, int32_t variant, int16_t type) {

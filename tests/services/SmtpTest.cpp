@@ -4,6 +4,8 @@
 #include "base/net/ZTSocket.h"
 #include "platform/sys/Settings.h"
 #include "services/net/ZTSmtp.h"
+#include "services/net/ZTSmtpAddress.h"
+#include "services/net/ZTSmtpMessage.h"
 #include "tests/services/ServiceTestText.h"
 #include "tests/services/StandinServer.h"
 #include "tests/services/TestCertificate.h"
@@ -331,7 +333,8 @@ TEST_F(Smtp, QuotedNamesStayOneRecipientAndHeadersCarryTheirCharset) {
     message.to.push_back(to);
     std::string subject;
     for (int i = 0; i < 12; ++i)
-        subject += "Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac ";
+        subject += "Gr\xc3\xb6\xc3\x9f"
+                   "e \xe2\x82\xac ";
     message.subject = ZTString(subject.c_str());
     message.bodies.emplace_back(ZTString("text/plain"), ZTString("utf-8"), ZTMemo(), 0);
     ASSERT_EQ(client.Transmit(message), 0) << log.All();

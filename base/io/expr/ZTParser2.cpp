@@ -1,4 +1,6 @@
 #include "base/io/expr/ZTParser2.h"
+#include "base/io/expr/ZTParser2Function.h"
+#include "base/io/expr/ZTParser2Token.h"
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/SubErrHand.h"
@@ -610,20 +612,6 @@ int32_t ZTParser2FindFunction(const ZTWString &lowerName) {
             return i;
     }
     return -1;
-}
-
-void ZTParser2Token::Reset() {
-    type = 0;
-    error = 0;
-    text.Empty();
-    position = 0;
-    taken = 0;
-}
-
-void ZTParser2Token::PushBack() {
-    position -= taken;
-    taken = 0;
-    text.Empty();
 }
 
 ZTParser2::~ZTParser2() = default;

@@ -3,9 +3,11 @@
 // what ZTExecutor2 runs. Field definitions compile their formula once and run it many times.
 #pragma once
 
+#include "base/core/string/ZTWString.h"
+#include "base/io/expr/ZTParser2Function.h"
+
 #include <cstdint>
 
-#include "base/core/string/ZTWString.h"
 
 class LBArray2;
 
@@ -49,33 +51,11 @@ constexpr int32_t START = 5007;
 constexpr int32_t END = 5008;
 } // namespace ZTTok
 
-// One row of the function table.
-struct ZTParser2Function {
-    const char16_t *name;
-    int32_t code;
-    int32_t args;
-};
-
 // Rows of the function table, the last with an empty name that matches nothing.
 constexpr int32_t ZTPARSER2_FUNCTION_COUNT = 14;
 const ZTParser2Function &ZTParser2FunctionAt(int32_t i);
 // The first row whose name equals the lower-case name (user-locale comparison); -1 when none.
 int32_t ZTParser2FindFunction(const ZTWString &lowerName);
-
-// The token record of one Parse run.
-struct ZTParser2Token {
-    ZTParser2Token() { Reset(); }
-    // Type, error, position and taken count 0; empty text.
-    void Reset();
-    // Puts the last token back so that the next read yields it again; the type stays.
-    void PushBack();
-
-    int32_t type;     // token code, 0 for a character that starts no token
-    int32_t error;    // 0, or the last reported error; reading stops while it is set
-    ZTWString text;   // text of the current token (no length limit)
-    int32_t position; // index of the next source character to read
-    int32_t taken;    // characters the current token took, skipped white space included
-};
 
 class ZTParser2 {
 public:

@@ -22,6 +22,7 @@
 #include "managers/values/ValueSelectors.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "services/soap/UpdateRatingsProcedure.h"
+#include "managers/domain/components/ComponentAreaShare.h"
 
 namespace component_area_mgr {
 

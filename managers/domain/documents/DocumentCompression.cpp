@@ -1,6 +1,7 @@
 #include "managers/domain/documents/DocumentMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "managers/domain/documents/CompressDocumentsProcedure.h"
 #include "managers/domain/documents/DocumentCompressorMgrImpl.h"
 #include "managers/proxies/ClientWebServiceConnectMgr.h"
 

@@ -1,3 +1,4 @@
+#include "managers/domain/documents/CompressDocumentsProcedure.h"
 #include "managers/domain/documents/DocumentCompressorMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"

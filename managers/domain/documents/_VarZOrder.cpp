@@ -1,4 +1,5 @@
 #include "managers/domain/documents/_VarZOrder.h"
+#include "managers/domain/documents/_ZOrderInfo.h"
 
 #include "base/core/object/ZTErrors.h"
 

@@ -7,25 +7,9 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/object/ZTObject.h"
+#include "managers/domain/documents/_ZOrderInfo.h"
 
 #include <cstdint>
-
-// One component in one variant.
-class _ZOrderInfo : public ZTHashObj {
-public:
-    _ZOrderInfo(int32_t componentKey, int32_t order) : key(componentKey), zOrder(order), loadedZOrder(order) {}
-    ~_ZOrderInfo() override = default;
-
-    int32_t Hash() const override { return key; }
-    int64_t Hash64() const override { return key; }
-
-    bool IsChanged() const { return zOrder != loadedZOrder; }
-
-    int32_t key;          // komkeyi
-    int32_t zOrder;       // current
-    int32_t loadedZOrder; // as loaded, never changed
-    int32_t index = 0;    // position in the ordered array, valid below the list's watermark
-};
 
 // Ascending z-order. The ordered array hands its entries over as ZTObject pointers; they are
 // _ZOrderInfo objects all the same.
@@ -104,21 +88,4 @@ private:
     ZTHashTable m_entries; // owns the entries
     _ZOrderArr m_ordered;
     ZTKeyArr m_marked;
-};
-
-// A neighbour candidate of a component being placed, with the variants that vote for it.
-class _PrevNextInfo : public ZTHashObj {
-public:
-    _PrevNextInfo(int32_t componentKey, int32_t order) : key(componentKey), zOrder(order) { variants.SetSorted(1); }
-    ~_PrevNextInfo() override = default;
-
-    int32_t Hash() const override { return key; }
-    int64_t Hash64() const override { return key; }
-
-    int32_t AddVariant(int32_t variant) { return variants.AddUnique(variant); }
-    int32_t GetVoteCount() const { return variants.GetCount(); }
-
-    int32_t key;    // component number of the candidate
-    int32_t zOrder; // its z-order in the reference when the record was made
-    ZTKeyArr variants;
 };

@@ -27,7 +27,6 @@
 #include "db/SQLOutParam.h"
 #include "managers/domain/SessionTransaction.h"
 #include "managers/domain/dunka/DunkaLogoVariant.h"
-#include "managers/domain/dunka/DunkaSelectors.h"
 #include "managers/proxies/ClientBloMgr.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientBvwMgr.h"
@@ -44,6 +43,7 @@
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/domain/dunka/DunkaSql.h"
+#include "managers/domain/dunka/DunkaLogoSelector.h"
 
 #include <functional>
 #include <memory>

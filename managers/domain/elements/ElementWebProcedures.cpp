@@ -1,4 +1,9 @@
+#include "managers/domain/elements/CopyElementProcedure.h"
 #include "managers/domain/elements/ElementWebProcedures.h"
+#include "managers/domain/elements/GetSwitchoutProcedure.h"
+#include "managers/domain/elements/SplitMergeEleProcedure.h"
+#include "managers/domain/elements/SuggestSplitVariantsProcedure.h"
+#include "managers/domain/elements/SyncProrefsProcedure.h"
 
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTDataSet2.h"
@@ -116,22 +121,27 @@ CopyElementProcedure::CopyElementProcedure(ZTUnknown *context, int32_t prokeyi, 
                                            const ZTKeyArr &targetVariants, const int32_t *flags, int32_t copyMode,
                                            int32_t resetWP, int32_t move, int32_t targetDocument,
                                            const ZTKeyArr &elementClearFields)
-    : m_context(context), m_prokeyi(prokeyi), m_prokavkeyi(prokavkeyi), m_targets(targetVariants),
-      m_copyMode(copyMode), m_resetWP(resetWP), m_move(move), m_targetDocument(targetDocument),
-      m_clearFields(elementClearFields) {
+    : m_context(context), m_prokeyi(prokeyi), m_prokavkeyi(prokavkeyi), m_targets(targetVariants), m_copyMode(copyMode),
+      m_resetWP(resetWP), m_move(move), m_targetDocument(targetDocument), m_clearFields(elementClearFields) {
     if (flags)
         std::memcpy(m_flags, flags, sizeof(m_flags));
 }
 
 int32_t CopyElementProcedure::Run() {
-    static const char *const kFlagNames[kFlagCount] = {
-        "allocateNewElementKeys", "copyComponents", "copyArticleAssignments", "copyMissingArticles",
-        "copyPrices",             "completeGroups", "addGroups",              "magicGroupStructure",
-        "deleteSolvanePriceGraphics", "unplaceComponents"};
+    static const char *const kFlagNames[kFlagCount] = {"allocateNewElementKeys",
+                                                       "copyComponents",
+                                                       "copyArticleAssignments",
+                                                       "copyMissingArticles",
+                                                       "copyPrices",
+                                                       "completeGroups",
+                                                       "addGroups",
+                                                       "magicGroupStructure",
+                                                       "deleteSolvanePriceGraphics",
+                                                       "unplaceComponents"};
     m_results.Reset(0);
     ZTSoapClient *raw = nullptr;
-    int32_t rc = elementweb::OpenElementClient(m_context, elementweb::kElementService, VESKNGERR_WS_ELEMENTSNG_CONFIG,
-                                               raw);
+    int32_t rc =
+        elementweb::OpenElementClient(m_context, elementweb::kElementService, VESKNGERR_WS_ELEMENTSNG_CONFIG, raw);
     std::unique_ptr<ZTSoapClient> client(raw);
     if (rc)
         return rc;
@@ -190,8 +200,8 @@ int32_t SyncProrefsProcedure::Run() {
 
 // --- Split and merge ---
 
-SplitMergeEleProcedure::SplitMergeEleProcedure(ZTUnknown *context, const proKeyObj &element,
-                                               const ZTObjArr &variants, int32_t split)
+SplitMergeEleProcedure::SplitMergeEleProcedure(ZTUnknown *context, const proKeyObj &element, const ZTObjArr &variants,
+                                               int32_t split)
     : m_context(context), m_element(element), m_split(split), m_inputError(m_variants.CopyFrom(variants)) {}
 
 int32_t SplitMergeEleProcedure::Run() {
@@ -201,8 +211,8 @@ int32_t SplitMergeEleProcedure::Run() {
     if (m_inputError)
         return m_inputError;
     ZTSoapClient *raw = nullptr;
-    int32_t rc = elementweb::OpenElementClient(m_context, elementweb::kElementService, VESKNGERR_WS_ELEMENTSNG_CONFIG,
-                                               raw);
+    int32_t rc =
+        elementweb::OpenElementClient(m_context, elementweb::kElementService, VESKNGERR_WS_ELEMENTSNG_CONFIG, raw);
     std::unique_ptr<ZTSoapClient> client(raw);
     if (rc)
         return rc;
@@ -276,8 +286,7 @@ SuggestSplitVariantsProcedure::SuggestSplitVariantsProcedure(ZTUnknown *context,
 int32_t SuggestSplitVariantsProcedure::Run() {
     // Like every other call of the element service, the suggestions are asked within the
     // session: the server answers no one it does not know.
-    return elementweb::CallForList(m_context, elementweb::kElementService, VESKNGERR_WS_ELEMENTSNG_CONFIG,
-                                   "suggestSplitVariants",
-                                   {{"documentKey", m_document.dokkeyi}, {"variantKey", m_document.dokkavkeyi}}, 1,
-                                   m_groups);
+    return elementweb::CallForList(
+        m_context, elementweb::kElementService, VESKNGERR_WS_ELEMENTSNG_CONFIG, "suggestSplitVariants",
+        {{"documentKey", m_document.dokkeyi}, {"variantKey", m_document.dokkavkeyi}}, 1, m_groups);
 }

@@ -3,8 +3,13 @@
 // cache; the caller applies what the server answered.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "managers/domain/elements/CopyElementProcedure.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/domain/elements/ElementWebProcedures.h"
+#include "managers/domain/elements/GetSwitchoutProcedure.h"
+#include "managers/domain/elements/SplitMergeEleProcedure.h"
+#include "managers/domain/elements/SuggestSplitVariantsProcedure.h"
+#include "managers/domain/elements/SyncProrefsProcedure.h"
 #include "managers/proxies/ClientWebServiceConnectMgr.h"
 
 int32_t ElementMgrImpl::SyncElementReferences(const dokKeyObj &document, ZTObjArr &rows) {
@@ -68,8 +73,7 @@ int32_t ElementMgrImpl::FetchSplitSuggestions(const dokKeyObj &document, ZTObjAr
     return rc ? rc : groups.CopyFrom(procedure.GetGroups());
 }
 
-int32_t ElementMgrImpl::SuggestSplitVariants(const dokKeyObj &document, const proKeyObj &element,
-                                             ZTObjArr &variants) {
+int32_t ElementMgrImpl::SuggestSplitVariants(const dokKeyObj &document, const proKeyObj &element, ZTObjArr &variants) {
     variants.Reset(0);
     if (document.dokkeyi == 0 || element.prokeyi == 0)
         return 0;

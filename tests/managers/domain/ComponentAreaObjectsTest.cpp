@@ -7,6 +7,7 @@
 #include "base/geometry/ZTPolygon.h"
 #include "base/geometry/ZTRealPolygon.h"
 #include "managers/domain/components/ComponentArea.h"
+#include "managers/domain/components/ComponentAreaShare.h"
 #include "managers/values/ComponentAreaBlob.h"
 #include "platform/sys/Memory.h"
 

@@ -4,6 +4,7 @@
 
 #include "managers/domain/components/ComponentArea.h"
 #include "managers/domain/components/ComponentAreaMgrImpl.h"
+#include "managers/domain/components/ComponentAreaShare.h"
 #include "tests/managers/domain/ComponentSession.h"
 
 #include <gtest/gtest.h>

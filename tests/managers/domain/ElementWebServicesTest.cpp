@@ -9,6 +9,7 @@
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "managers/domain/elements/CopyElementProcedure.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/domain/elements/ElementWebProcedures.h"
 #include "managers/impl/IWebServiceMgr.h"
@@ -75,7 +76,9 @@ ZTKeyArr Keys(std::initializer_list<int32_t> keys) {
 }
 
 // A list holding a row the operation must replace or clear.
-void MakeStale(ZTObjArr &rows) { ASSERT_EQ(rows.Add(proKeyObj(1, 1)), 0); }
+void MakeStale(ZTObjArr &rows) {
+    ASSERT_EQ(rows.Add(proKeyObj(1, 1)), 0);
+}
 
 // The element calls among the server's calls, without the session id's value.
 Lines ElementCalls(const std::vector<std::string> &calls) {
@@ -278,7 +281,8 @@ TEST_F(ElementWebServices, CopyTakesComponentsAndPricesAlongAsAsked) {
             << log.All();
         const std::string target = std::to_string(c.target);
         EXPECT_EQ(Count("SELECT IFNULL(group_concat((komkeyi - 13700303) || '/' || komplas || '/' || komdokkeyi), '') "
-                        "FROM kom WHERE komprokeyi = 13700203 AND komkavkeyi = " + target),
+                        "FROM kom WHERE komprokeyi = 13700203 AND komkavkeyi = " +
+                        target),
                   c.components);
         EXPECT_EQ(Count("SELECT COUNT(*) FROM pez WHERE pezprokeyi = 13700203 AND pezkavkeyi = " + target), c.prices);
         // The answer holds the copied component after the element.
@@ -314,8 +318,7 @@ TEST_F(ElementWebServices, CopyTakesComponentsAndPricesAlongAsAsked) {
 
 TEST_F(ElementWebServices, MoveTakesTheSourceRowAwayAndRefusedCopiesKeepTheCallersRows) {
     ZTObjArr rows;
-    ASSERT_EQ(impl->CopyElementRemote(kChair, kNorth, Keys({kSouth, kEast}), nullptr, 0, 0, 1, 0, rows, ZTKeyArr()),
-              0);
+    ASSERT_EQ(impl->CopyElementRemote(kChair, kNorth, Keys({kSouth, kEast}), nullptr, 0, 0, 1, 0, rows, ZTKeyArr()), 0);
     EXPECT_EQ(Describe(rows), (Lines{"pro 13700202/13700013 Chair", "pro 13700202/13700014 Chair"}));
     EXPECT_EQ(Count("SELECT group_concat(prokavkeyi) FROM (SELECT prokavkeyi FROM pro WHERE prokeyi = 13700202 "
                     "ORDER BY prokavkeyi)"),
@@ -333,8 +336,7 @@ TEST_F(ElementWebServices, MoveTakesTheSourceRowAwayAndRefusedCopiesKeepTheCalle
     for (const Case &c : cases) {
         ZTObjArr kept;
         MakeStale(kept);
-        EXPECT_EQ(impl->CopyElementRemote(kLamp, kBase, c.targets, nullptr, 0, 0, 0, 0, kept, c.clear),
-                  SoapErr::FAULT)
+        EXPECT_EQ(impl->CopyElementRemote(kLamp, kBase, c.targets, nullptr, 0, 0, 0, 0, kept, c.clear), SoapErr::FAULT)
             << c.name;
         EXPECT_EQ(Describe(kept), Lines{"prokey 1/1"}) << c.name;
     }
@@ -356,7 +358,8 @@ TEST_F(ElementWebServices, SplitGivesTheVariantsRowsAnElementOfTheirOwn) {
     const std::string key = std::to_string(split->prokeyi);
     EXPECT_EQ(Describe(created), Lines{"pro " + key + "/13700013 Lamp red"});
     EXPECT_EQ(split->prospli, kLamp);
-    EXPECT_EQ(Describe(changed), (Lines{"aez " + key + "/13700013 art 13700401", "aez " + key + "/13700013 art 13700402"}));
+    EXPECT_EQ(Describe(changed),
+              (Lines{"aez " + key + "/13700013 art 13700401", "aez " + key + "/13700013 art 13700402"}));
     EXPECT_EQ(Describe(deleted), Lines{"prokey 13700201/13700013"});
     EXPECT_EQ(Count("SELECT group_concat(prokavkeyi) FROM (SELECT prokavkeyi FROM pro WHERE prokeyi = 13700201 "
                     "ORDER BY prokavkeyi)"),
@@ -490,8 +493,8 @@ private:
 };
 
 TEST_F(ElementWebServices, AMissingServiceAddressFailsWithItsConfigurationCode) {
-    auto *directory = new PartialDirectory(&services, {elementweb::kDocumentBinaryService,
-                                                       elementweb::kElementService, elementweb::kSwitchOutService});
+    auto *directory = new PartialDirectory(
+        &services, {elementweb::kDocumentBinaryService, elementweb::kElementService, elementweb::kSwitchOutService});
     directory->SetFactory(factory);
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWebServiceMgr::kInterfaceId, directory), 0);
     auto *session = new WebServiceConnectMgrImpl(&services, directory);
@@ -526,9 +529,7 @@ TEST_F(ElementWebServices, AMissingServiceAddressFailsWithItsConfigurationCode) 
         {"alignment", VESKNGERR_WS_DOCUMENTBINARY_CONFIG,
          [mgr](ZTObjArr &rows) { return mgr->SyncElementReferences(dokKeyObj(kDocument, kSouth), rows); }},
         {"switch-outs", VESKNGERR_WS_SWITCHOUT_CONFIG,
-         [mgr](ZTObjArr &rows) {
-             return mgr->GetSwitchout(dokKeyObj(kDocument, kNorth), kavKeyObj(kBase), rows);
-         }},
+         [mgr](ZTObjArr &rows) { return mgr->GetSwitchout(dokKeyObj(kDocument, kNorth), kavKeyObj(kBase), rows); }},
     };
     for (const Case &c : cases) {
         ZTObjArr rows;

@@ -3,7 +3,9 @@
 // the return of loaded z-orders where the neighbours allow.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "managers/domain/documents/_PrevNextInfo.h"
 #include "managers/domain/documents/_VarZOrder.h"
+#include "managers/domain/documents/_ZOrderInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include "managers/proxies/ClientWebServiceConnectMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/WorkflowObject.h"
+#include "services/soap/InitWorkflowProcedure.h"
 #include "services/soap/SpellMgrImpl.h"
 #include "services/soap/SpellResults.h"
 #include "services/soap/WebPreviewMgrImpl.h"
 #include "services/soap/WebServiceConnectMgrImpl.h"
 #include "services/soap/WorkflowObjectMgrImpl.h"
-#include "services/soap/WorkflowProcedures.h"
 #include "tests/managers/domain/WorkflowSession.h"
 
 #include <gtest/gtest.h>

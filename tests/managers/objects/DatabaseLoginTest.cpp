@@ -6,9 +6,10 @@
 #include "base/core/value/ZTDatum.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "db/SQLAccess.h"
-#include "managers/session/DBLoginHelper.h"
 #include "managers/session/DBTransaction.h"
+#include "managers/session/DBLoginHelper.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "managers/session/LoginAuthorization.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,8 @@ TEST_F(DatabaseLoginTest, EveryLoginFormAndEveryRefusalGivesItsCode) {
         {"database account, stored password", "account", "LAYOUT", "Layout-Pass3", 0, 0, "LAYOUT"},
         {"database account, lower-case name found in upper case", "account", "layout", "Layout-Pass3", 0, 0, "LAYOUT"},
         {"database account, mixed-case user as stored", "account", "mixed", "Mixed-Pass5", 0, 0, "mixed"},
-        {"database account, password compared with its case", "account", "LAYOUT", "layout-pass3", 0, kBadLogin, nullptr},
+        {"database account, password compared with its case", "account", "LAYOUT", "layout-pass3", 0, kBadLogin,
+         nullptr},
         {"database account, unknown user", "account", "NOBODY", "Layout-Pass3", 0, kBadLogin, nullptr},
         {"database account, locked user", "account", "LOCKED", "Locked-Pass4", 0, kBadLogin, nullptr},
         {"database account, skip flag still checks the password", "account", "LAYOUT", "any", 1, kBadLogin, nullptr},
@@ -126,8 +128,8 @@ TEST_F(DatabaseLoginTest, UseAuthorizationWithoutServiceRefusesAlsoWithTheSkipFl
         int32_t skip;
         int32_t code;
     };
-    const Case cases[] = {{"y", 0, kAuthMissing}, {"J", 0, kAuthMissing}, {"1", 1, kAuthMissing},
-                          {"n", 0, 0},            {"0", 0, 0},            {"", 0, 0}};
+    const Case cases[] = {
+        {"y", 0, kAuthMissing}, {"J", 0, kAuthMissing}, {"1", 1, kAuthMissing}, {"n", 0, 0}, {"0", 0, 0}, {"", 0, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
         Sql(std::string("UPDATE cnf SET cnfvalc = '") + c.value + "' WHERE cnftagc = 'UseAuthorization'");

@@ -5,6 +5,10 @@
 #include "datamodel/rolData.h"
 #include "managers/config/DocumentCheckConfig.h"
 #include "managers/values/RoleObject.h"
+#include "managers/sql/GtaArticleSettings.h"
+#include "managers/sql/GtaArticleSettingsKey.h"
+#include "managers/sql/GtaAttributeList.h"
+#include "managers/sql/GtaAttributeListKey.h"
 #include "managers/sql/GtaSettings.h"
 
 #include <gtest/gtest.h>

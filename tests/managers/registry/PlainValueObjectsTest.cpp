@@ -19,6 +19,7 @@
 #include "managers/registry/ObjectModelFactory.h"
 #include "managers/values/RasterSize.h"
 #include "managers/values/TableFieldColor.h"
+#include "managers/values/TableFieldColorSet.h"
 #include "managers/values/ThreadingTree.h"
 #include "managers/values/ValueSelectors.h"
 #include "tests/managers/support/ObjectModelFixture.h"

@@ -15,6 +15,7 @@
 #include "managers/config/ITableFieldColorMgr.h"
 #include "managers/values/TableFieldColor.h"
 #include "tests/managers/support/RegistryFixture.h"
+#include "managers/values/TableFieldColorSet.h"
 
 #include <gtest/gtest.h>
 

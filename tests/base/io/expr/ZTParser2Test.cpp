@@ -1,4 +1,5 @@
 #include "base/io/expr/ZTParser2.h"
+#include "base/io/expr/ZTParser2Token.h"
 
 #include <gtest/gtest.h>
 
