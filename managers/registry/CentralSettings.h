@@ -29,8 +29,8 @@ public:
         Type type;
         int32_t initial;
         int32_t fallback;
-        const char *text;      // the text when the key is not set (Text, Choice)
-        const char16_t *wide;  // the same text (WideText)
+        const char *text;     // the text when the key is not set (Text, Choice)
+        const char16_t *wide; // the same text (WideText)
         Range range;
         int32_t low;
         int32_t high;
@@ -39,7 +39,7 @@ public:
         const Choice *choices; // Choice: the texts, compared exactly or ignoring case
         int32_t choiceCount;
         bool noCase;
-        int32_t other;         // Choice: the value of a text that is none of them
+        int32_t other; // Choice: the value of a text that is none of them
     };
 
     struct Value {

@@ -111,8 +111,8 @@ const std::vector<Setting> &Settings() {
         {"Components", "ComponentInheritance", "Y", Int(&IC::GetComponentInheritance), "0", "0", "1", "0"},
         {"Components", "AutoGroupOnOpen", "grp", Wide(&IC::GetAutoGroupOnOpen), "", "", "grp", ""},
         {"Components", "PlaceStaggeredOffset", "10", Int(&IC::GetPlaceStaggeredOffset), "0", "25", "10", "0"},
-        {"Components", "SuppressZOrderRepairOnDocOpen", "Y", Int(&IC::GetSuppressZOrderRepairOnDocOpen), "0", "0",
-         "1", "0"},
+        {"Components", "SuppressZOrderRepairOnDocOpen", "Y", Int(&IC::GetSuppressZOrderRepairOnDocOpen), "0", "0", "1",
+         "0"},
         {"Placement", "Auto", "Y", Int(&IC::GetPlacementAuto), "0", "0", "1", "0"},
         {"Placeholder", "ConcatOrderPrePostfix", "Y", Int(&IC::GetConcatOrderPrePostfix), "0", "0", "1", "0"},
         {"Scoping", "UpdateDoneCatalogs", "Y", DoneCatalogs(), kAny, "0", "1", kAny},
@@ -138,8 +138,7 @@ const std::vector<Setting> &Settings() {
         {"Features", "Autopopulation", "Y", Int(&IC::GetAutopopulation), "0", "0", "1", "0"},
         {"Features", "ElementSplitSuggestion", "Y", Int(&IC::GetElementSplitSuggestion), "0", "0", "1", "0"},
         {"Features", "ChangeHistory", "Y", Int(&IC::GetChangeHistory), "0", "0", "1", "0"},
-        {"ElementCopyFieldSettings", "ClearOnCatalogChange", "a", Wide(&IC::GetClearOnCatalogChange), "", "", "a",
-         ""},
+        {"ElementCopyFieldSettings", "ClearOnCatalogChange", "a", Wide(&IC::GetClearOnCatalogChange), "", "", "a", ""},
         {"ElementCopyFieldSettings", "ClearOnObjectIdChange", "b", Wide(&IC::GetClearOnObjectIdChange), "", "", "b",
          ""},
         {"Articles", "ConditionalFlashArticleField", "price", Flash(0), "", "", "price", "kept"},
@@ -233,10 +232,18 @@ TEST_F(CentralConfigSettingsTest, RangeRulesHoldAtBothEnds) {
         int32_t expected;
     };
     const Case cases[] = {
-        {"JobListMaxEntries", "-5", 100},    {"JobListMaxEntries", "99", 100},      {"JobListMaxEntries", "100", 100},
-        {"JobListMaxEntries", "2000", 2000}, {"JobListMaxEntries", "2001", 2000},   {"Size", "99", 100},
-        {"Size", "100", 100},                {"Size", "100000", 100000},            {"Quality", "-1", 100},
-        {"Quality", "101", 100},             {"Quality", "100", 100},               {"Quality", "1", 1},
+        {"JobListMaxEntries", "-5", 100},
+        {"JobListMaxEntries", "99", 100},
+        {"JobListMaxEntries", "100", 100},
+        {"JobListMaxEntries", "2000", 2000},
+        {"JobListMaxEntries", "2001", 2000},
+        {"Size", "99", 100},
+        {"Size", "100", 100},
+        {"Size", "100000", 100000},
+        {"Quality", "-1", 100},
+        {"Quality", "101", 100},
+        {"Quality", "100", 100},
+        {"Quality", "1", 1},
     };
     CentralConfig typed(&factory);
     for (const Case &c : cases) {

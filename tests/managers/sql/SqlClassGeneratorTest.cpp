@@ -472,8 +472,6 @@ TEST_F(SqlClassGeneratorTest, DeclaredProxyOwnShapes) {
     }
 }
 
-} // namespace sql_class_generator_test
-
 // What a declared proxy empties (detached, or before it forwards), the constants it declares,
 // the proxy itself as the detached answer, and the constructor on the current login's factory.
 TEST_F(SqlClassGeneratorTest, DeclaredProxyEmptiesOutputsAndDeclaresConstants) {
@@ -673,3 +671,5 @@ TEST_F(SqlClassGeneratorTest, ProxiesComposeOperationsFromTheData) {
         EXPECT_EQ(runs[i].errors.rfind("sqlclass_gen: error: " + bad[i].message, 0), 0u) << runs[i].errors;
     }
 }
+
+} // namespace sql_class_generator_test
