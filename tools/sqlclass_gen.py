@@ -287,9 +287,19 @@ class MgrOp:
         self.hand = False
         self.nocache = False
         self.proxy_only = False
+        self.compose = {}  # proxyonly: how the proxy composes it (COMPOSE_WORDS)
 
     def signature(self):
         return tuple(a.signature() for a in self.args)
+
+
+# How a proxy composes an operation from the interface's operations:
+# keys=<op> each=<op> column=<column> as=<key class>: the key list of keys (called with the same
+#   arguments), each key's row read by each (rows that cannot be read and a 0 column are left
+#   out), the column made a key of the class;
+# via=<Proxy>.<op>:<key class> then=<op>: the other proxy's list for the first argument made a key
+#   of the class, handed to then of this proxy; the first failure is the answer.
+COMPOSE_WORDS = ({'keys', 'each', 'column', 'as'}, {'via', 'then'})
 
 
 class Manager:
@@ -329,8 +339,10 @@ UNBUILT['code'] = 'ZTErr::FUNCTION_NOT_IMPLEMENTED'
 
 
 class DeclOp:
-    def __init__(self, result, type_name, name, params, names, const, where, unbound=None):
+    def __init__(self, result, type_name, name, params, names, const, where, unbound=None, clear=(), reset=()):
         self.result = result
+        self.clear = tuple(clear)  # out parameters the detached proxy empties
+        self.reset = tuple(reset)  # out parameters the proxy empties before it forwards
         self.unbound_literal = unbound  # unbound=<literal>: what the proxy answers detached
         self.type_name = type_name
         self.name = name
@@ -381,9 +393,195 @@ class DeclInterface:
         self.forwards = []
         self.includes = []
         self.ops = []
+        self.constants = []     # (name, value): constants the proxy declares
+        self.current = False    # the proxy is also built on the current login's factory
+        self.settings = None    # a SettingsTable: the operations come from its keys
 
     def given_id(self):
         return self.id is None
+
+
+# A catalogue of typed configuration keys (a settings entry): each key's section, name, type,
+# value before the first load, value when the configuration does not set it, range rule and what
+# the detached proxy answers. The interface lists the getters of the keys in slot order beside
+# the operations that the implementation writes by hand.
+SETTING_TYPES = {'flag': 'Flag', 'number': 'Number', 'text': 'Text', 'wtext': 'WideText', 'choice': 'Choice'}
+NUMBER_SETTINGS = ('flag', 'number', 'choice')
+NUMBER_WORD = re.compile(r'^-?[0-9]+$')
+
+
+class SettingKey:
+    def __init__(self, name, section, key, kind, where):
+        self.name = name
+        self.section = section
+        self.key = key
+        self.kind = kind
+        self.where = where
+        self.initial = 0
+        self.fallback = 0        # a number type's value when the key is not set
+        self.text = ''           # a text type's (and a choice's) text when the key is not set
+        self.range = None        # ('Clamp'|'AtLeast'|'AtMost'|'Else', low, high, outside)
+        self.when = None         # the flag that must be set for the key to be read
+        self.map = None
+        self.result = 'int32'
+        self.detached = None     # a number, keep or clear
+
+
+class GetSlot:
+    """A place in the interface's slot order taken by the getter of a key."""
+
+    def __init__(self, name, where):
+        self.name = name
+        self.where = where
+
+
+def parse_range(text, where):
+    m = re.match(r'^(-?[0-9]*)\.\.(-?[0-9]*)$', text)
+    if not m or (not m.group(1) and not m.group(2)):
+        fail(where, 'a range is <low>..<high>, one end may be left out')
+    return (int(m.group(1)) if m.group(1) else None, int(m.group(2)) if m.group(2) else None)
+
+
+class SettingsTable:
+    def __init__(self, values, where):
+        self.values = values  # the generated class that holds the values and the getters
+        self.where = where
+        self.keys = []
+        self.maps = {}        # name -> (nocase, other, [(text, value)], where)
+
+    def add(self, line, d):
+        first = line.tokens[0][1]
+        words = line.tokens[1:]
+        if first == 'get':
+            if len(words) != 1 or words[0][0] != 'word':
+                fail(line.where, 'a get line is: get <key name>')
+            d.ops.append(GetSlot(words[0][1], line.where))
+        elif first == 'map':
+            if not words or words[0][0] != 'word' or not IDENT.match(words[0][1]):
+                fail(line.where, 'a map line is: map <Name> [nocase] other=<n> <text>=<n>...')
+            name = words[0][1]
+            nocase, other, entries = False, None, []
+            for kind, text in words[1:]:
+                if kind != 'word':
+                    fail(line.where, 'a map entry is <text>=<n>')
+                if text == 'nocase':
+                    nocase = True
+                    continue
+                left, _, right = text.partition('=')
+                if not left or not NUMBER_WORD.match(right):
+                    fail(line.where, 'a map entry is <text>=<n>')
+                if left == 'other':
+                    other = int(right)
+                else:
+                    entries.append((left, int(right)))
+            if other is None or not entries:
+                fail(line.where, 'a map needs other=<n> and at least one entry')
+            if name in self.maps:
+                fail(line.where, 'map %s is given twice' % name)
+            self.maps[name] = (nocase, other, entries, line.where)
+        else:
+            if (len(words) < 4 or any(k != 'word' for k, _ in words[:4]) or
+                    words[3][1] not in SETTING_TYPES or not IDENT.match(words[0][1])):
+                fail(line.where, 'a key line is: key <Name> <Section> <Key> <%s> [attributes]' %
+                     '|'.join(SETTING_TYPES))
+            k = SettingKey(words[0][1], words[1][1], words[2][1], words[3][1], line.where)
+            rest = words[4:]
+            if rest and rest[0][0] == 'str':
+                if k.kind in ('flag', 'number'):
+                    fail(line.where, 'a text default goes with text, wtext and choice keys')
+                k.text = rest[0][1]
+                rest = rest[1:]
+            attrs, plain = words_to_attrs(rest, line.where,
+                                          {'initial', 'fallback', 'clamp', 'range', 'else', 'when', 'map', 'result',
+                                           'detached'})
+            if plain:
+                fail(line.where, 'unexpected word "%s"' % plain[0])
+            number = k.kind in NUMBER_SETTINGS
+            for word in ('initial', 'fallback', 'clamp', 'range', 'else', 'result'):
+                if word in attrs and not number:
+                    fail(line.where, '%s= goes with number keys' % word)
+            for word in ('initial', 'fallback', 'else'):
+                if word in attrs and not NUMBER_WORD.match(attrs[word]):
+                    fail(line.where, '%s= takes a decimal number' % word)
+            k.initial = int(attrs.get('initial', '0'))
+            k.fallback = int(attrs.get('fallback', '0'))
+            if 'fallback' in attrs and k.kind == 'choice':
+                fail(line.where, 'a choice key falls back to its text')
+            if 'clamp' in attrs:
+                low, high = parse_range(attrs['clamp'], line.where)
+                k.range = ('Clamp' if low is not None and high is not None else 'AtLeast' if low is not None
+                           else 'AtMost', low or 0, high or 0, 0)
+            if 'range' in attrs:
+                if 'clamp' in attrs or 'else' not in attrs:
+                    fail(line.where, 'range= goes with else= (the value outside), not with clamp=')
+                low, high = parse_range(attrs['range'], line.where)
+                if low is None or high is None:
+                    fail(line.where, 'range= needs both ends')
+                k.range = ('Else', low, high, int(attrs['else']))
+            elif 'else' in attrs:
+                fail(line.where, 'else= goes with range=')
+            if k.range and k.kind != 'number':
+                fail(line.where, 'range rules go with number keys')
+            k.when = attrs.get('when')
+            k.map = attrs.get('map')
+            if (k.map is None) != (k.kind != 'choice'):
+                fail(line.where, 'a choice key, and only it, names its map=')
+            if attrs.get('result', 'int32') not in ('int32', 'int16'):
+                fail(line.where, 'result takes int32 or int16')
+            k.result = attrs.get('result', 'int32')
+            detached = attrs.get('detached', '0' if number else 'keep')
+            if number != bool(NUMBER_WORD.match(detached)) or (not number and detached not in ('keep', 'clear')):
+                fail(line.where, 'detached= takes a number for number keys, keep or clear for texts')
+            k.detached = int(detached) if number else detached
+            self.keys.append(k)
+
+    def index(self, name):
+        for i, k in enumerate(self.keys):
+            if k.name == name:
+                return i
+        return -1
+
+    def finish(self, d):
+        """Checks the catalogue and puts the getters in the interface's slots."""
+        seen = {}
+        for i, k in enumerate(self.keys):
+            if k.name in seen:
+                fail(k.where, 'key %s is also at %s' % (k.name, seen[k.name]))
+            seen[k.name] = k.where
+            if k.when is not None:
+                at = self.index(k.when)
+                if at < 0 or at >= i or self.keys[at].kind != 'flag':
+                    fail(k.where, 'when= names a flag key read before this one')
+            if k.map is not None and k.map not in self.maps:
+                fail(k.where, 'map %s is not given' % k.map)
+        if not self.keys:
+            fail(self.where, 'a settings entry needs its keys')
+        placed = {}
+        ops = []
+        for op in d.ops:
+            if not isinstance(op, GetSlot):
+                ops.append(op)
+                continue
+            at = self.index(op.name)
+            if at < 0:
+                fail(op.where, 'get names no key: %s' % op.name)
+            if op.name in placed:
+                fail(op.where, 'the getter of %s is also at %s' % (op.name, placed[op.name]))
+            placed[op.name] = op.where
+            k = self.keys[at]
+            getter = 'Get' + k.name
+            if k.kind in NUMBER_SETTINGS:
+                result, type_name = ('int', None) if k.result == 'int32' else ('value', 'int16_t')
+                ops.append(DeclOp(result, type_name, getter, '', [], False, op.where, str(k.detached)))
+            else:
+                text_type = 'ZTString' if k.kind == 'text' else 'ZTWString'
+                ops.append(DeclOp('void', None, getter, '%s &out' % text_type, ['out'], False, op.where, None,
+                                  ['out'] if k.detached == 'clear' else []))
+            k.getter = getter
+        d.ops = ops
+        for header in ('base/core/string/ZTString.h', 'base/core/string/ZTWString.h'):
+            if header not in d.includes:
+                d.includes.append(header)
 
 
 # The proxy's members: the context beside the implementation, none (it clones through the
@@ -402,11 +600,19 @@ def parse_decl_op(line):
     result = words[0]
     rest = words[1:]
     unbound = None
-    if rest and rest[-1].startswith('unbound='):
-        unbound = rest[-1][len('unbound='):]
+    clear, reset = [], []
+    while rest and '=' in rest[-1] and '(' not in rest[-1]:
+        word, value = rest[-1].split('=', 1)
         rest = rest[:-1]
-        if result == 'void' or not re.match(r'^-?[0-9]+$', unbound):
-            fail(line.where, 'unbound= takes a decimal number, for an operation with a result')
+        if word == 'unbound':
+            unbound = value
+            # A number, this (the proxy itself) or a constant the interface declares.
+            if result == 'void' or not re.match(r'^(-?[0-9]+|this|k[A-Za-z0-9_]+)$', unbound):
+                fail(line.where, 'unbound= takes a decimal number, this or a constant, for an operation with a result')
+        elif word in ('clear', 'reset'):
+            (clear if word == 'clear' else reset).extend(value.split(','))
+        else:
+            fail(line.where, 'unknown attribute %s= (unbound, clear, reset)' % word)
     type_name = None
     if result in ('ptr', 'value'):
         if not rest or not re.match(r'^[A-Za-z_][A-Za-z0-9_:]*$', rest[0]):
@@ -425,7 +631,8 @@ def parse_decl_op(line):
         fail(line.where, 'an operation line starts with Name(parameters)')
     name, inner = m.group(1), m.group(2).strip()
     # A store's GetCount (not const) counts its objects and stands beside the reference count's.
-    if name in RESERVED_MGR and not (name == 'GetCount' and not const):
+    # The session manager declares the session's cursor itself.
+    if name in RESERVED_MGR and not (name == 'GetCount' and not const) and name != 'GetSessionSQLAccess':
         fail(line.where, '%s is an operation every object has' % name)
     params = []
     names = []
@@ -439,7 +646,52 @@ def parse_decl_op(line):
                 fail(line.where, 'parameter %s occurs twice' % pm.group(2))
             params.append(part)
             names.append(pm.group(2))
-    return DeclOp(result, type_name, name, ', '.join(params), names, const, line.where, unbound)
+    for p in clear + reset:
+        if p not in names:
+            fail(line.where, 'clear= and reset= name parameters of the operation, not %s' % p)
+        if emptying(params[names.index(p)], p) is None:
+            fail(line.where, 'the proxy cannot empty parameter %s of this type' % p)
+    return DeclOp(result, type_name, name, ', '.join(params), names, const, line.where, unbound, clear, reset)
+
+
+# How a proxy empties an out parameter, by its C++ type (blanks left out); a pointer passed by
+# reference becomes null.
+EMPTYING = {
+    'ZTWString&': '{0} = ZTWString();',
+    'ZTString&': '{0} = ZTString();',
+    'ZTObjArr&': '{0}.Reset(0);',
+    'LBArray2&': '{0}.Clear();',
+    'ZTDatum&': '{0}.SetNull();',
+}
+
+
+# The headers of the types a proxy empties.
+EMPTYING_HEADERS = {
+    'ZTWString&': 'base/core/string/ZTWString.h',
+    'ZTString&': 'base/core/string/ZTString.h',
+    'ZTObjArr&': 'base/core/container/ZTObjArr.h',
+    'LBArray2&': 'base/core/container/LBArray2.h',
+    'ZTDatum&': 'base/core/value/ZTDatum.h',
+}
+
+
+def emptied_headers(d):
+    out = set()
+    for op in d.ops:
+        params = dict(zip(op.names, split_params(op.params)))
+        for name in op.clear + op.reset:
+            kind = ''.join(params[name][:len(params[name]) - len(name)].split())
+            if kind in EMPTYING_HEADERS:
+                out.add(EMPTYING_HEADERS[kind])
+    return sorted(out)
+
+
+def emptying(param, name):
+    kind = ''.join(param[:len(param) - len(name)].split())
+    if kind.endswith('*&') and not kind.startswith('const'):
+        return '%s = nullptr;' % name
+    pattern = EMPTYING.get(kind)
+    return pattern.format(name) if pattern else None
 
 
 def parse_statement_segments(line, start):
@@ -474,15 +726,31 @@ def parse_data_file(path, stem, uses, declared=None):
                 base = words[2][1][5:] if len(words) == 3 else None
                 uses.append((words[0][1], words[1][1], base, line.where))
                 continue
-            if first_kind != 'word' or first not in ('class', 'manager', 'interface') or len(line.tokens) < 2:
-                fail(line.where, 'an entry starts with "class <Name>", "manager <Name>" or "interface <Name>"')
+            if first_kind != 'word' or first not in ('class', 'manager', 'interface', 'settings') or len(line.tokens) < 2:
+                fail(line.where, 'an entry starts with "class <Name>", "manager <Name>", "interface <Name>" or '
+                     '"settings <Name>"')
             name = line.tokens[1][1]
             if not IDENT.match(name):
                 fail(line.where, 'bad name "%s"' % name)
+            if first == 'settings':
+                current = DeclInterface(name, line.where, stem)
+                attrs, plain = words_to_attrs(line.tokens[2:], line.where, {'id', 'proxy', 'values'})
+                if plain:
+                    fail(line.where, 'unexpected word "%s"' % plain[0])
+                for required in ('id', 'proxy', 'values'):
+                    if required not in attrs:
+                        fail(line.where, 'a settings entry needs %s=' % required)
+                if not attrs['id'].isdigit() or not IDENT.match(attrs['proxy']) or not IDENT.match(attrs['values']):
+                    fail(line.where, 'id takes the decimal interface id, proxy and values class names')
+                current.id = int(attrs['id'])
+                current.proxy = attrs['proxy']
+                current.settings = SettingsTable(attrs['values'], line.where)
+                declared.append(current)
+                continue
             if first == 'interface':
                 current = DeclInterface(name, line.where, stem)
                 attrs, plain = words_to_attrs(line.tokens[2:], line.where,
-                                              {'id', 'proxy', 'clone', 'members', 'derive', 'unbound'})
+                                              {'id', 'proxy', 'clone', 'members', 'derive', 'unbound', 'current'})
                 if plain:
                     fail(line.where, 'unexpected word "%s"' % plain[0])
                 if 'id' not in attrs or not (attrs['id'].isdigit() or attrs['id'] == 'given'):
@@ -492,6 +760,9 @@ def parse_data_file(path, stem, uses, declared=None):
                     fail(line.where, 'derive takes yes or no, unbound code or zero')
                 current.derive = attrs.get('derive', 'yes') == 'yes'
                 current.unbound_zero = attrs.get('unbound', 'code') == 'zero'
+                if attrs.get('current', 'no') not in ('yes', 'no'):
+                    fail(line.where, 'current takes yes or no')
+                current.current = attrs.get('current', 'no') == 'yes'
                 proxies = attrs.get('proxy', 'Client' + (name[1:] if name.startswith('I') else name)).split(',')
                 for proxy in proxies:
                     if not IDENT.match(proxy):
@@ -571,6 +842,14 @@ def parse_data_file(path, stem, uses, declared=None):
                 if len(line.tokens) != 2 or line.tokens[1][0] != 'str':
                     fail(line.where, 'an include line is: include "<header>"')
                 current.includes.append(line.tokens[1][1])
+            elif first == 'const':
+                words = [t for k, t in line.tokens[1:] if k == 'word']
+                if (len(words) != 2 or len(line.tokens) != 3 or not re.match(r'^k[A-Za-z0-9_]+$', words[0]) or
+                        not re.match(r'^(-?[0-9]+|0x[0-9A-Fa-f]+)$', words[1])):
+                    fail(line.where, 'a const line is: const k<Name> <number>')
+                current.constants.append((words[0], words[1]))
+            elif current.settings is not None and first in ('key', 'map', 'get'):
+                current.settings.add(line, current)
             else:
                 current.ops.append(parse_decl_op(line))
             continue
@@ -601,6 +880,9 @@ def parse_data_file(path, stem, uses, declared=None):
                         op.nocache = True
                     elif text == 'proxyonly':
                         op.proxy_only = True
+                    elif text.split('=', 1)[0] in COMPOSE_WORDS[0] | COMPOSE_WORDS[1] and '=' in text:
+                        word, value = text.split('=', 1)
+                        op.compose[word] = value
                     elif text.startswith('runs='):
                         target = text[5:]
                         if '.' in target:
@@ -611,7 +893,17 @@ def parse_data_file(path, stem, uses, declared=None):
                         fail(line.where, 'unexpected word "%s" (hand, nocache, proxyonly, runs=[Class.]Method)' % text)
                 if op.proxy_only and (op.hand or op.nocache or op.target):
                     fail(line.where, 'a proxyonly operation takes no other word')
+                if op.compose and (not op.proxy_only or set(op.compose) not in COMPOSE_WORDS):
+                    fail(line.where, 'a proxyonly operation is composed by keys= each= column= as= or by via= then=')
                 (current.proxy_ops if op.proxy_only else current.ops).append(op)
+            continue
+        if isinstance(current, Manager) and op is not None and op.proxy_only:
+            # The composition of a proxyonly operation, on the lines below it.
+            for kind, text in line.tokens:
+                word = text.split('=', 1)[0]
+                if kind != 'word' or '=' not in text or word not in COMPOSE_WORDS[0] | COMPOSE_WORDS[1]:
+                    fail(line.where, 'below a proxyonly operation: keys= each= column= as=, or via= then=')
+                op.compose[word] = text.split('=', 1)[1]
             continue
         if not isinstance(current, SqlClass) or op is None:
             fail(line.where, 'statement lines belong below an operation of a class')
@@ -718,6 +1010,9 @@ class Model:
             c, m = parse_data_file(os.path.join(data_dir, f), f, uses, self.declared)
             self.classes.extend(c)
             self.managers.extend(m)
+        for d in self.declared:
+            if d.settings is not None:
+                d.settings.finish(d)
         # Hand-written classes derived from generated ones: the base's columns, their own header.
         self.headers = {}
         for name, header, base, where in uses:
@@ -1062,7 +1357,45 @@ class Model:
                 fail(where, '%s takes (%s)' % (target, ', '.join(GENERIC_CALLS[target])))
             op.call = target
 
+    def check_composed(self, m, op):
+        def own(name, kinds):
+            found = [o for o in m.ops if o.name == name and tuple(a.kind for a in o.args) == kinds]
+            if not found:
+                fail(op.where, '%s has no %s(%s)' % (m.interface, name, ', '.join(kinds)))
+            return found[0]
+        c = op.compose
+        if not c:
+            return  # written by hand in managers/proxies/<Proxy>.cpp
+        if set(c) not in COMPOSE_WORDS:
+            fail(op.where, 'say how the proxy composes %s (keys= each= column= as=, or via= then=)' % op.name)
+        if not op.args or op.args[-1].kind != 'out':
+            fail(op.where, 'a composed operation gives its list in a last out argument')
+        if 'keys' in c:
+            keys = own(c['keys'], tuple(a.kind for a in op.args))
+            if keys.signature() != op.signature():
+                fail(op.where, '%s takes other arguments' % c['keys'])
+            each = own(c['each'], ('key', 'outrow'))
+            row = each.args[1].cls
+            if c['column'] not in [col.name for col in self.columns_of_class(row, op.where)]:
+                fail(op.where, '%s has no column %s' % (row, c['column']))
+            self.entry_of_class(c['as'], op.where)
+            op.each = each
+        else:
+            proxy, _, rest = c['via'].partition('.')
+            name, _, key_class = rest.partition(':')
+            other = next((o for o in self.managers if o.proxy == proxy), None)
+            if other is None or not key_class:
+                fail(op.where, 'via= is <Proxy>.<operation>:<key class> of a manager proxy')
+            target = [o for o in other.ops + other.proxy_ops if o.name == name]
+            if not target or len(op.args) != 2 or [a.kind for a in target[0].args] != ['key', 'out']:
+                fail(op.where, '%s.%s takes (key, out) and the operation (value, out)' % (proxy, name))
+            self.entry_of_class(key_class, op.where)
+            own(c['then'], ('objs', 'out'))
+            op.via = (other, name, key_class)
+
     def check_manager(self, m):
+        for op in m.proxy_ops:
+            self.check_composed(m, op)
         self.check_arg_classes([a for o in m.ops for a in o.args], m.where)
         if m.sql and m.sql not in [c.name for c in self.classes]:
             fail(m.where, 'SQL class %s is not described' % m.sql)
@@ -1528,12 +1861,55 @@ def proxy_header(model, m, note):
         out.append('    int32_t %s(%s) override;' % (op.name, ', '.join(a.cpp() for a in op.args)))
     if m.proxy_ops:
         out.append('')
-        out.append('    // Composed by the proxy from the operations above (managers/proxies/%s.cpp).' % m.proxy)
+        out.append('    // Composed by the proxy from the operations above%s.' % (
+            '' if all(op.compose for op in m.proxy_ops) else ' (managers/proxies/%s.cpp)' % m.proxy))
     for op in m.proxy_ops:
         out.append('    int32_t %s(%s);' % (op.name, ', '.join(a.cpp() for a in op.args)))
     out.append('};')
     out.append('')
     return '\n'.join(out)
+
+
+def composed_headers(model, op):
+    if hasattr(op, 'each'):
+        return [header_of(model, op.each.args[0].cls), header_of(model, op.each.args[1].cls),
+                header_of(model, op.compose['as'])]
+    other, _, key_class = op.via
+    return ['managers/proxies/%s.h' % other.proxy, header_of(model, key_class)]
+
+
+def composed_body(m, op, unbound):
+    out = ['int32_t %s::%s(%s) {' % (m.proxy, op.name, ', '.join(a.cpp() for a in op.args))]
+    result = op.args[-1].name
+    if hasattr(op, 'each'):
+        key, row = op.each.args[0].cls, op.each.args[1].cls
+        column = op.compose['column']
+        out.append('    if (!Impl())')
+        out.append('        return %s;' % unbound)
+        out.append('    ZTObjArr found;')
+        out.append('    const int32_t rc = Impl()->%s(%s);' % (
+            op.compose['keys'], ', '.join([a.name for a in op.args[:-1]] + ['found'])))
+        out.append('    for (int32_t i = 0; i < found.GetCount(); ++i) {')
+        out.append('        %s row;' % row)
+        out.append('        // A row that cannot be read adds nothing: key 0 would widen every query that')
+        out.append('        // takes the list.')
+        out.append('        if (Impl()->%s(*static_cast<const %s *>(found.GetAt(i)), row) != 0 || row.%s == 0)' % (
+            op.each.name, key, column))
+        out.append('            continue;')
+        out.append('        %s.Add(%s(row.%s));' % (result, op.compose['as'], column))
+        out.append('    }')
+        out.append('    return rc;')
+    else:
+        other, name, key_class = op.via
+        out.append('    %s other(Factory());' % other.proxy)
+        out.append('    ZTObjArr between;')
+        out.append('    const int32_t rc = other.%s(%s(%s), between);' % (name, key_class, op.args[0].name))
+        out.append('    const int32_t listed = %s(between, %s);' % (op.compose['then'], result))
+        out.append('    // The second list is the answer: its failure is reported as well as the first.')
+        out.append('    return rc ? rc : listed;')
+    out.append('}')
+    out.append('')
+    return out
 
 
 def proxies_source(model, stem, managers, note, declared=()):
@@ -1542,6 +1918,15 @@ def proxies_source(model, stem, managers, note, declared=()):
         out.append('#include "managers/proxies/%s.h"' % m.proxy)
     for d in declared:
         out.append('#include "managers/proxies/%s.h"' % d.proxy)
+    composed = sorted(set(h for m in managers for op in m.proxy_ops if op.compose
+                          for h in composed_headers(model, op)))
+    if composed:
+        out.append('#include "base/core/container/ZTObjArr.h"')
+    for header in composed:
+        out.append('#include "%s"' % header)
+    if any(d.current for d in declared):
+        out.append('#include "managers/proxies/DataModelAccess.h"')
+        out.append('#include "managers/registry/DataModelFactory.h"')
     out.append('#include "managers/sql/VeskNGErrors.h"')
     out.append('')
     for m in managers:
@@ -1553,18 +1938,39 @@ def proxies_source(model, stem, managers, note, declared=()):
                 op.name, ', '.join(a.name for a in op.args), unbound))
             out.append('}')
             out.append('')
+        for op in m.proxy_ops:
+            if op.compose:
+                out.extend(composed_body(m, op, unbound))
     for d in declared:
         out.extend(section_head(d.proxy, d.clone or d.given_id()))
+        if d.current:
+            out.extend(['%s::%s() : ProxyBase(GetDataModelFactory()) {}' % (d.proxy, d.proxy), ''])
         edition = d.id in model.edition_ids
         for op in d.ops:
             out.append('%s {' % op.head('%s::%s' % (d.proxy, op.name)))
             call = 'Impl()->%s(%s)' % (op.name, ', '.join(op.names))
-            if op.result == 'void':
+            params = dict(zip(op.names, split_params(op.params)))
+            for name in op.reset:
+                out.append('    ' + emptying(params[name], name))
+            empties = [emptying(params[name], name) for name in op.clear]
+            if op.result == 'void' and empties:
+                out.append('    if (Impl()) {')
+                out.append('        %s;' % call)
+                out.append('        return;')
+                out.append('    }')
+                out.extend('    ' + e for e in empties)
+            elif op.result == 'void':
                 out.append('    if (Impl())')
                 out.append('        %s;' % call)
             else:
                 unbound = '0' if d.unbound_zero and op.result == 'code' else op.unbound(edition)
-                out.append('    return Impl() ? %s : %s;' % (call, unbound))
+                if empties:
+                    out.append('    if (Impl())')
+                    out.append('        return %s;' % call)
+                    out.extend('    ' + e for e in empties)
+                    out.append('    return %s;' % unbound)
+                else:
+                    out.append('    return Impl() ? %s : %s;' % (call, unbound))
             out.append('}')
             out.append('')
     return '\n'.join(out)
@@ -1616,6 +2022,8 @@ def proxy_shapes(d):
 
 def declared_proxy_header(model, d, note):
     out = ['// ' + note, '#pragma once', '']
+    for header in emptied_headers(d):
+        out.append('#include "%s"' % header)
     out.append('#include "managers/impl/%s.h"' % d.name)
     out.append('#include "managers/proxies/ProxyFrame.h"')
     out.extend(['', '#include <cstdint>', ''])
@@ -1626,7 +2034,11 @@ def declared_proxy_header(model, d, note):
         where = 'the id it is built with' if d.given_id() else '%d' % d.id
         code = 'is 0' if d.unbound_zero else 'says the manager is not available'
         out.append('// Forwards every operation to the implementation registered under %s;' % where)
-        out.append('// detached, a result code %s, a right is refused, anything else is 0 or empty.' % code)
+        if any(op.unbound_literal is not None or op.clear for op in d.ops):
+            out.append('// detached, an operation answers what its data names, else a result code %s, a right' % code)
+            out.append('// is refused and anything else is 0 or empty.')
+        else:
+            out.append('// detached, a result code %s, a right is refused, anything else is 0 or empty.' % code)
     if not d.derive:
         out.append('// It mirrors the operations of %s without deriving from it.' % d.name)
     if d.given_id():
@@ -1636,7 +2048,12 @@ def declared_proxy_header(model, d, note):
         base = 'ProxyBase<%s, %s%s%s>' % (d.name, d.proxy, members, '' if d.derive else ', ZTUnknown')
     out.append('class %s : public %s {' % (d.proxy, base))
     out.append('public:')
+    for name, value in d.constants:
+        out.append('    static constexpr int32_t %s = %s;' % (name, value))
     out.append('    using %s::%s;' % (base.split('<')[0], base.split('<')[0]))
+    if d.current:
+        out.append('    // On the factory of the current login.')
+        out.append('    %s();' % d.proxy)
     out.append('')
     if not d.clone and not d.given_id():
         out.append('    ZTObject *Clone() const override; // no clone')
@@ -1834,6 +2251,86 @@ def registry_source(model, note, symbol):
     return '\n'.join(out)
 
 
+def settings_values_header(model, d, note):
+    t = d.settings
+    out = ['// ' + note, '#pragma once', '']
+    out.append('#include "managers/impl/%s.h"' % d.name)
+    out.append('#include "managers/config/CentralSettings.h"')
+    out.extend(['', '#include <cstdint>', '', 'class ZTWConfig;', ''])
+    out.append('// The values of the keys of %s, one per row of its catalogue, and their getters; the' % d.name)
+    out.append('// implementation derives from it and writes the other operations.')
+    out.append('class %s : public %s {' % (t.values, d.name))
+    out.append('public:')
+    out.append('    // The keys in catalogue order, the order they are read in.')
+    out.append('    enum class Key : int32_t {')
+    for k in t.keys:
+        out.append('        %s,' % k.name)
+    out.append('    };')
+    out.append('    static constexpr int32_t kKeyCount = %d;' % len(t.keys))
+    out.append('    static const CentralSettings::Def kKeys[kKeyCount];')
+    out.append('')
+    for k in t.keys:
+        if not hasattr(k, 'getter'):
+            continue
+        at = 'm_values[%d]' % t.index(k.name)
+        if k.kind in NUMBER_SETTINGS and k.result == 'int16':
+            out.append('    int16_t %s() override { return static_cast<int16_t>(%s.number); }' % (k.getter, at))
+        elif k.kind in NUMBER_SETTINGS:
+            out.append('    int32_t %s() override { return %s.number; }' % (k.getter, at))
+        else:
+            out.append('    void %s(%s &out) override { out = %s.%s; }' % (
+                k.getter, 'ZTString' if k.kind == 'text' else 'ZTWString', at, 'text' if k.kind == 'text' else 'wide'))
+    out.append('')
+    out.append('protected:')
+    out.append('    %s() { ResetValues(); }' % t.values)
+    out.append('    // Every key back to its value before the first load.')
+    out.append('    void ResetValues() { CentralSettings::Reset(kKeys, kKeyCount, m_values); }')
+    out.append('    // Every key from the configuration, in catalogue order.')
+    out.append('    void ReadValues(ZTWConfig &c) { CentralSettings::Read(c, kKeys, kKeyCount, m_values); }')
+    out.append('    CentralSettings::Value &ValueOf(Key key) { return m_values[static_cast<int32_t>(key)]; }')
+    out.append('    const CentralSettings::Value &ValueOf(Key key) const { return m_values[static_cast<int32_t>(key)]; }')
+    out.append('')
+    out.append('private:')
+    out.append('    CentralSettings::Value m_values[kKeyCount];')
+    out.append('};')
+    out.append('')
+    return '\n'.join(out)
+
+
+def cpp_wide_string(text):
+    return 'u' + cpp_string(text)
+
+
+def settings_values_source(model, d, note):
+    t = d.settings
+    out = ['// ' + note, '']
+    out.append('#include "managers/config/%s.h"' % t.values)
+    out.extend(['', 'namespace {', ''])
+    for name, (nocase, other, entries, _) in sorted(t.maps.items()):
+        out.append('const CentralSettings::Choice k%s%s[] = {' % (t.values, name))
+        for text, value in entries:
+            out.append('    {%s, %d},' % (cpp_string(text), value))
+        out.append('};')
+        out.append('')
+    out.extend(['} // namespace', ''])
+    out.append('const CentralSettings::Def %s::kKeys[%s::kKeyCount] = {' % (t.values, t.values))
+    for k in t.keys:
+        rng = k.range or ('None', 0, 0, 0)
+        when = t.index(k.when) if k.when else -1
+        if k.map:
+            nocase, other, entries, _ = t.maps[k.map]
+            choices = 'k%s%s, %d, %s, %d' % (t.values, k.map, len(entries), 'true' if nocase else 'false', other)
+        else:
+            choices = 'nullptr, 0, false, 0'
+        out.append('    {%s, %s, CentralSettings::Type::%s, %d, %d, %s, %s, CentralSettings::Range::%s, %d, %d, %d, %d, '
+                   '%s},' % (cpp_string(k.section), cpp_string(k.key), SETTING_TYPES[k.kind], k.initial, k.fallback,
+                             cpp_string(k.text), cpp_wide_string(k.text), rng[0], rng[1], rng[2], rng[3], when,
+                             choices))
+    out.append('};')
+    out.append('')
+    return '\n'.join(out)
+
+
 def kind_constant(kind):
     return ''.join(part.capitalize() for part in kind.replace('objectmodel', 'object-model').split('-'))
 
@@ -1909,6 +2406,14 @@ def outputs(model, part, data_label, symbol):
     elif part == 'registry':
         note = HEADER_NOTE.format('%s/managers.list' % data_label)
         files['src/RegistrationList.cpp'] = lambda: registry_source(model, note, symbol)
+    elif part == 'config':
+        for d in model.declared:
+            if d.settings is None:
+                continue
+            note = HEADER_NOTE.format('%s/%s' % (data_label, d.source))
+            files['include/managers/config/%s.h' % d.settings.values] = (
+                lambda d=d, note=note: settings_values_header(model, d, note))
+            files['src/%s.cpp' % d.settings.values] = lambda d=d, note=note: settings_values_source(model, d, note)
     return files
 
 
@@ -1962,6 +2467,11 @@ def index_rows(model, part, data_dir):
     elif part == 'registry':
         for name, _, _, where in model.registry + [e[:4] for e in model.editions]:
             rows.append((name,) + place(where) + ('', 'src/RegistrationList.cpp', 'registration'))
+    elif part == 'config':
+        for d in model.declared:
+            if d.settings is not None:
+                rows.append((d.settings.values,) + place(d.where) + (
+                    'include/managers/config/%s.h' % d.settings.values, 'src/%s.cpp' % d.settings.values, 'settings'))
     return rows
 
 
@@ -1990,7 +2500,7 @@ def main():
     parser.add_argument('--data', required=True, action='append')
     parser.add_argument('--codes', required=True)
     parser.add_argument('--out', required=True, action='append')
-    parser.add_argument('--part', required=True, choices=('classes', 'managers', 'registry', 'proxies', 'objects', 'domain'))
+    parser.add_argument('--part', required=True, choices=('classes', 'managers', 'registry', 'proxies', 'objects', 'domain', 'config'))
     parser.add_argument('--label', default='datamodel/schema/sql', help='the data folder as named in notes')
     parser.add_argument('--list', action='store_true')
     parser.add_argument('--symbol', default='kRegistration', help='name stem of the registration list')

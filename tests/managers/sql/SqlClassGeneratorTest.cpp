@@ -472,4 +472,204 @@ TEST_F(SqlClassGeneratorTest, DeclaredProxyOwnShapes) {
     }
 }
 
+// What a declared proxy empties (detached, or before it forwards), the constants it declares,
+// the proxy itself as the detached answer, and the constructor on the current login's factory.
+TEST_F(SqlClassGeneratorTest, DeclaredProxyEmptiesOutputsAndDeclaresConstants) {
+    const std::string data = "interface ISessMgr  id=4104  proxy=SessMgr  current=yes\n"
+                             "    fwd LBArray2 Thing ZTDatum\n"
+                             "    include \"base/core/string/ZTWString.h\"\n"
+                             "    const kAway 0xF0025\n"
+                             "    code Run(int32_t key)  unbound=kAway\n"
+                             "    void Name(ZTWString &out)  clear=out\n"
+                             "    code When(ZTDatum &out)  reset=out unbound=0\n"
+                             "    code Find(int32_t key, Thing *&found, LBArray2 &names)  reset=found clear=names\n"
+                             "    ptr ISessMgr Helper()  unbound=this\n";
+    auto read = [this](const std::string &file) {
+        std::ifstream in(m_dir + "/out/" + file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    ASSERT_EQ(Generate(data, "", "proxies").status, 0);
+    const std::string text = read("src/Proxies_bad.cpp");
+    for (const char *e : {"SessMgr::SessMgr() : ProxyBase(GetDataModelFactory()) {}",
+                          "return Impl() ? Impl()->Run(key) : kAway;",
+                          "void SessMgr::Name(ZTWString &out) {\n    if (Impl()) {\n        Impl()->Name(out);\n"
+                          "        return;\n    }\n    out = ZTWString();\n}",
+                          "int32_t SessMgr::When(ZTDatum &out) {\n    out.SetNull();\n"
+                          "    return Impl() ? Impl()->When(out) : 0;\n}",
+                          "    found = nullptr;\n    if (Impl())\n        return Impl()->Find(key, found, names);\n"
+                          "    names.Clear();\n    return VESKNGERR_MGR_NOT_AVAILABLE;\n}",
+                          "return Impl() ? Impl()->Helper() : this;"})
+        EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
+    const std::string header = read("include/managers/proxies/SessMgr.h");
+    for (const char *e : {"#include \"base/core/container/LBArray2.h\"", "#include \"base/core/value/ZTDatum.h\"",
+                          "static constexpr int32_t kAway = 0xF0025;", "    SessMgr();"})
+        EXPECT_NE(header.find(e), std::string::npos) << e << "\n" << header;
+
+    struct Bad {
+        const char *name;
+        std::string data;
+        std::string message;
+    };
+    const std::vector<Bad> bad = {
+        {"clear of no parameter", "interface IXMgr  id=4101\n    void Name(ZTWString &out) clear=other\n",
+         "bad.sqldata:2: clear= and reset= name parameters"},
+        {"clear of a type it cannot empty", "interface IXMgr  id=4101\n    void Count(int32_t &n) clear=n\n",
+         "bad.sqldata:2: the proxy cannot empty parameter n"},
+        {"bad constant", "interface IXMgr  id=4101\n    const away 1\n", "bad.sqldata:2: a const line is"},
+        {"unknown attribute", "interface IXMgr  id=4101\n    int Count() empty=1\n",
+         "bad.sqldata:2: unknown attribute empty="},
+    };
+    std::vector<DataSet> sets;
+    for (const Bad &b : bad)
+        sets.push_back({b.data, ""});
+    const std::vector<GeneratorRun> runs = GenerateEach(sets, "proxies");
+    for (size_t i = 0; i < bad.size(); ++i) {
+        SCOPED_TRACE(bad[i].name);
+        EXPECT_NE(runs[i].status, 0);
+        EXPECT_EQ(runs[i].errors.rfind("sqlclass_gen: error: " + bad[i].message, 0), 0u) << runs[i].errors;
+    }
+}
+
+// A catalogue of configuration keys: the getters take their slots among the hand-written
+// operations, the values class holds one row per key in reading order, and the proxy answers
+// what each key names when detached.
+TEST_F(SqlClassGeneratorTest, SettingsGiveInterfaceValuesAndProxy) {
+    const std::string head = "settings IProbeConfig  id=4105  proxy=ProbeConfig  values=ProbeConfigValues\n"
+                             "    code Load()  unbound=0\n"
+                             "    get Size\n"
+                             "    int IsMode(int16_t mode)\n"
+                             "    get Mode\n"
+                             "    get Language\n"
+                             "    map Modes  nocase  other=7  y=1 c=2\n";
+    const std::string keys = "    key Enabled   Main  Enabled   flag    fallback=1\n"
+                             "    key Size      Main  Size      number  initial=100 clamp=100..2000 when=Enabled "
+                             "detached=3\n"
+                             "    key Mode      Dialog  Mode    choice  \"n\" map=Modes result=int16\n"
+                             "    key Language  Text  Language  wtext   \"de_DE\" detached=clear\n";
+    auto read = [this](const std::string &file) {
+        std::ifstream in(m_dir + "/out/" + file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    ASSERT_EQ(Generate(head + keys, "", "managers").status, 0);
+    const std::string interface = read("include/managers/impl/IProbeConfig.h");
+    const size_t load = interface.find("virtual int32_t Load()");
+    const size_t size = interface.find("virtual int32_t GetSize()");
+    const size_t mode = interface.find("virtual int32_t IsMode(int16_t)");
+    const size_t language = interface.find("virtual void GetLanguage(ZTWString &)");
+    ASSERT_NE(language, std::string::npos) << interface;
+    EXPECT_TRUE(load < size && size < mode && mode < interface.find("virtual int16_t GetMode()") &&
+                interface.find("virtual int16_t GetMode()") < language)
+        << interface;
+    EXPECT_EQ(interface.find("GetEnabled"), std::string::npos) << "a key without get line has no getter";
+
+    ASSERT_EQ(Generate(head + keys, "", "config").status, 0);
+    const std::string values = read("src/ProbeConfigValues.cpp");
+    for (const char *e :
+         {"{\"y\", 1},", "{\"Main\", \"Enabled\", CentralSettings::Type::Flag, 0, 1, \"\", u\"\", "
+                         "CentralSettings::Range::None, 0, 0, 0, -1, nullptr, 0, false, 0},",
+          "{\"Main\", \"Size\", CentralSettings::Type::Number, 100, 0, \"\", u\"\", CentralSettings::Range::Clamp, "
+          "100, 2000, 0, 0, nullptr, 0, false, 0},",
+          "CentralSettings::Type::Choice, 0, 0, \"n\", u\"n\", CentralSettings::Range::None, 0, 0, 0, -1, "
+          "kProbeConfigValuesModes, 2, true, 7},"})
+        EXPECT_NE(values.find(e), std::string::npos) << e << "\n" << values;
+    const std::string valuesHeader = read("include/managers/config/ProbeConfigValues.h");
+    EXPECT_NE(valuesHeader.find("int16_t GetMode() override { return static_cast<int16_t>(m_values[2].number); }"),
+              std::string::npos)
+        << valuesHeader;
+
+    ASSERT_EQ(Generate(head + keys, "", "proxies").status, 0);
+    const std::string proxy = read("src/Proxies_bad.cpp");
+    for (const char *e : {"return Impl() ? Impl()->GetSize() : 3;", "    out = ZTWString();"})
+        EXPECT_NE(proxy.find(e), std::string::npos) << e << "\n" << proxy;
+
+    struct Bad {
+        const char *name;
+        std::string data;
+        std::string message;
+    };
+    const std::vector<Bad> bad = {
+        {"getter of no key", head + keys + "    get Colour\n", "bad.sqldata:12: get names no key: Colour"},
+        {"flag read later", head + "    key Size  Main  Size  number  when=Enabled\n    key Enabled  Main  X  flag\n",
+         "bad.sqldata:8: when= names a flag key read before this one"},
+        {"unknown map", head + "    key Mode  Main  Mode  choice  map=Other\n", "bad.sqldata:8: map Other is not given"},
+        {"range without else", head + "    key Size  Main  Size  number  range=0..100\n",
+         "bad.sqldata:8: range= goes with else="},
+        {"clamp of a text", head + "    key Name  Main  Name  wtext  clamp=1..2\n",
+         "bad.sqldata:8: clamp= goes with number keys"},
+        {"key twice", head + keys + "    key Size  Main  Other  number\n", "bad.sqldata:12: key Size is also at"},
+        {"unknown type", head + "    key Size  Main  Size  real\n", "bad.sqldata:8: a key line is"},
+    };
+    std::vector<DataSet> sets;
+    for (const Bad &b : bad)
+        sets.push_back({b.data, ""});
+    const std::vector<GeneratorRun> runs = GenerateEach(sets, "proxies");
+    for (size_t i = 0; i < bad.size(); ++i) {
+        SCOPED_TRACE(bad[i].name);
+        EXPECT_NE(runs[i].status, 0);
+        EXPECT_EQ(runs[i].errors.rfind("sqlclass_gen: error: " + bad[i].message, 0), 0u) << runs[i].errors;
+    }
+}
+
+// Operations a manager proxy composes from the data: key lists mapped through rows, and one
+// proxy's list handed to another's operation.
+TEST_F(SqlClassGeneratorTest, ProxiesComposeOperationsFromTheData) {
+    const std::string table = "class SimpleStbMgr  table=stb\n"
+                              "    LoadByKey(key stbKeyObj key, outrow stbData row) LoadOne\n"
+                              "    LoadKeysByNum(int32 num, out keys) LoadRows\n"
+                              "        sql \"SELECT %A FROM %T WHERE stbnumi = :1\"\n"
+                              "        bind :1 num\n"
+                              "    LoadKeysLike(key stbKeyObj key, out keys) LoadRows\n"
+                              "        sql \"SELECT %A FROM %T WHERE stbnumi = :1\"\n"
+                              "        bind :1 key.stbkeyi\n"
+                              "    LoadByList(objs list, out keys) LoadRowsByList list=list\n"
+                              "        head \"SELECT %A FROM %T WHERE stbkeyi IN \"\n"
+                              "manager StbMgrImpl  interface=IStbMgr  id=4987  sql=SimpleStbMgr  form=cached\n"
+                              "    LoadByKey(key stbKeyObj key, outrow stbData row)\n"
+                              "    LoadKeysByNum(int32 num, out keys)\n"
+                              "    LoadKeysLike(key stbKeyObj key, out keys)\n"
+                              "    LoadByList(objs list, out keys)\n";
+    const std::string composed = "    ColourKeys(key stbKeyObj key, out keys) proxyonly\n"
+                                 "        keys=LoadKeysLike each=LoadByKey column=stbcoli as=stbKeyObj\n"
+                                 "    Again(int32 num, out keys) proxyonly\n"
+                                 "        via=ClientStbMgr.ColourKeys:stbKeyObj then=LoadByList\n";
+    auto read = [this](const std::string &file) {
+        std::ifstream in(m_dir + "/out/" + file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    ASSERT_EQ(Generate(table + composed, "StbMgrImpl 4987 table-cached\n", "proxies").status, 0);
+    const std::string text = read("src/Proxies_bad.cpp");
+    for (const char *e : {"    const int32_t rc = Impl()->LoadKeysLike(key, found);",
+                          "        if (Impl()->LoadByKey(*static_cast<const stbKeyObj *>(found.GetAt(i)), row) != 0 || "
+                          "row.stbcoli == 0)\n            continue;\n        keys.Add(stbKeyObj(row.stbcoli));",
+                          "    ClientStbMgr other(Factory());",
+                          "    const int32_t rc = other.ColourKeys(stbKeyObj(num), between);\n"
+                          "    const int32_t listed = LoadByList(between, keys);",
+                          "    return rc ? rc : listed;"})
+        EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
+
+    struct Bad {
+        const char *name;
+        std::string composed;
+        std::string message;
+    };
+    const std::vector<Bad> bad = {
+        {"unknown column", "    C(int32 num, out keys) proxyonly\n        keys=LoadKeysByNum each=LoadByKey column=x as=stbKeyObj\n",
+         "bad.sqldata:16: stbData has no column x"},
+        {"half a composition", "    C(int32 num, out keys) proxyonly\n        via=ClientStbMgr.LoadKeysByNum:stbKeyObj\n",
+         "bad.sqldata:16: say how the proxy composes C"},
+        {"unknown proxy", "    C(int32 num, out keys) proxyonly\n        via=ClientXMgr.A:stbKeyObj then=LoadByList\n",
+         "bad.sqldata:16: via= is <Proxy>.<operation>:<key class>"},
+        {"stray word", "    C(int32 num, out keys) proxyonly\n        colour=1\n", "bad.sqldata:17: below a proxyonly"},
+    };
+    std::vector<DataSet> sets;
+    for (const Bad &b : bad)
+        sets.push_back({table + b.composed, "StbMgrImpl 4987 table-cached\n"});
+    const std::vector<GeneratorRun> runs = GenerateEach(sets, "proxies");
+    for (size_t i = 0; i < bad.size(); ++i) {
+        SCOPED_TRACE(bad[i].name);
+        EXPECT_NE(runs[i].status, 0);
+        EXPECT_EQ(runs[i].errors.rfind("sqlclass_gen: error: " + bad[i].message, 0), 0u) << runs[i].errors;
+    }
+}
+
 } // namespace sql_class_generator_test
