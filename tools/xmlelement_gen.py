@@ -53,11 +53,21 @@ IDENT = re.compile(r'^[A-Za-z_][A-Za-z0-9_]*$')
 ELEMENT_NAME = re.compile(r'^[A-Za-z_][A-Za-z0-9_.:-]*$')
 PATH = re.compile(r'^[A-Za-z0-9_./-]+\.h$')
 
-# The element base each family derives from and the names of its operations. Only the base
-# library's element objects so far; another format family adds its row here.
+# What differs between families of element classes: the base, its operations, how an element is
+# constructed and how a child's name is matched. Only the base library's element objects so far;
+# another format family (an interchange reader's elements on their own base) adds its row here.
 FAMILIES = {
     'element': {
         'base': 'IZTXmlElement',
+        'start': 'OnStart',
+        'child': 'OnChild',
+        'ctor_head': ('ZTWString name', '{handler} *handler'),
+        'base_init': '{base}(name, handler, {text})',
+        'child_head': ('name', '{handler}'),
+        'name_test': 'name.EqualsText(u"{0}")',
+        'start_def': 'int32_t {0}::OnStart(ZTXmlAttributes &attributes) {{',
+        'child_def': 'int32_t {0}::OnChild(ZTWString{1}, ZTXmlAttributes &{2}) {{',
+        'refuse': 'return {base}::OnChild(name, attributes);',
         'handler_base': 'ZTXmlEleParserHandler',
         'include': 'base/io/xml/IZTXmlElement.h',
         'handler_include': 'base/io/xml/ZTXmlEleParserHandler.h',
@@ -539,11 +549,12 @@ class Table:
                 for arg in child.args:
                     if '@' in arg:
                         self.check_dest(c, arg, child.where)
-            generated = set(generated_ops(c))
+            fam = FAMILIES[self.family]
+            generated = set(generated_ops(fam, c))
             for op in c.hand_ops:
                 if op in generated:
                     fail(c.where, '%s of %s is both hand-written and made from the table' % (op, c.name))
-            if (c.creates or c.adds) and 'OnStart' in c.hand_ops:
+            if (c.creates or c.adds) and fam['start'] in c.hand_ops:
                 fail(c.where, 'a creating or adding element has its start made from the table')
 
     def check_child(self, parent, child):
@@ -563,14 +574,14 @@ class Table:
                 fail(where, '%s has no field %s' % (lst.name, field))
 
 
-def generated_ops(c):
+def generated_ops(fam, c):
     ops = []
     if c.strict:
         ops.append('GetAttrTable')
     if c.attrs or c.creates or c.adds or c.strict or c.result:
-        ops.append('OnStart')
+        ops.append(fam['start'])
     if c.children or c.others == 'skip':
-        ops.append('OnChild')
+        ops.append(fam['child'])
     return ops
 
 
@@ -593,8 +604,9 @@ def handler_arg(table):
     return 'GetHandler()' if table.handler_type == base else 'static_cast<%s *>(GetHandler())' % table.handler_type
 
 
-def constructor_args(c, handler_type):
-    return ', '.join(['ZTWString name', '%s *handler' % handler_type] + [m.parameter() for m in c.params])
+def constructor_args(table, c):
+    head = [h.format(handler=table.handler_type) for h in FAMILIES[table.family]['ctor_head']]
+    return ', '.join(head + [m.parameter() for m in c.params])
 
 
 def getter(m):
@@ -695,9 +707,9 @@ def element_class(table, c):
     out = comment(c.docs)
     out.append('class %s : public %s {' % (c.name, fam['base']))
     out.append('public:')
-    out.append('    %s(%s);' % (c.name, constructor_args(c, table.handler_type)))
+    out.append('    %s(%s);' % (c.name, constructor_args(table, c)))
     for op in fam['ops']:
-        if op in generated_ops(c) or op in c.hand_ops:
+        if op in generated_ops(fam, c) or op in c.hand_ops:
             out.append('    ' + fam['ops'][op])
     out += ['    ' + getter(m) for m in c.params + c.fields if m.getter]
     out += hand_declarations(c, 'public')
@@ -847,22 +859,23 @@ def attr_lines(table, c, a):
 
 def element_source(table, c):
     out = []
+    fam = FAMILIES[table.family]
     inits = ['%s(%s)' % (m.name, m.parameter_name) for m in c.params]
-    args = constructor_args(c, table.handler_type)
-    base = FAMILIES[table.family]['base']
+    args = constructor_args(table, c)
+    base = fam['base']
     first = '%s::%s(%s)' % (c.name, c.name, args)
-    init_list = ', '.join(['%s(name, handler, %d)' % (base, c.text)] + inits)
+    init_list = ', '.join([fam['base_init'].format(base=base, text=c.text)] + inits)
     out.append('%s' % first)
     out.append('    : %s {}' % init_list)
     out.append('')
-    ops = generated_ops(c)
+    ops = generated_ops(fam, c)
     if 'GetAttrTable' in ops:
         out.append('const ZTXmlAttrDesc *%s::GetAttrTable() {' % c.name)
         out.append('    return k%sAttributes;' % c.name)
         out.append('}')
         out.append('')
-    if 'OnStart' in ops:
-        out.append('int32_t %s::OnStart(ZTXmlAttributes &attributes) {' % c.name)
+    if fam['start'] in ops:
+        out.append(fam['start_def'].format(c.name))
         if c.strict:
             out.append('    if (const int32_t rc = CheckAttributes(attributes, GetAttrTable()))')
             out.append('        return rc;')
@@ -884,14 +897,13 @@ def element_source(table, c):
             out.append('    return %s;' % (c.result or '0'))
         out.append('}')
         out.append('')
-    if 'OnChild' in ops:
+    if fam['child'] in ops:
         unused = not c.children and c.others == 'skip'
-        out.append('int32_t %s::OnChild(ZTWString%s, ZTXmlAttributes &%s) {' %
-                   (c.name, '' if unused else ' name', '' if unused else 'attributes'))
+        out.append(fam['child_def'].format(c.name, '' if unused else ' name', '' if unused else 'attributes'))
         for child in c.children:
             indent = '    '
             if child.name != '*':
-                out.append('    if (name.EqualsText(u"%s")) {' % child.name)
+                out.append('    if (%s) {' % fam['name_test'].format(child.name))
                 indent = '        '
             if child.cond:
                 out.append('%sif (!(%s))' % (indent, child.cond))
@@ -899,15 +911,16 @@ def element_source(table, c):
             if child.before:
                 out.append('%sif (const int32_t rc = %s)' % (indent, child.before))
                 out.append('%s    return rc;' % indent)
-            cargs = ', '.join(['name', handler_arg(table)] + [newest(table, c, a) for a in child.args])
+            head = [h.format(handler=handler_arg(table)) for h in fam['child_head']]
+            cargs = ', '.join(head + [newest(table, c, a) for a in child.args])
             out.append('%sauto *child = new (std::nothrow) %s(%s);' % (indent, child.cls, cargs))
             # A child that cannot be made would drop its data without a word: the parse stops instead.
-            out.append('%sreturn child ? child->OnStart(attributes) : ZTErr::ALLOCERR;' % indent)
+            out.append('%sreturn child ? child->%s(attributes) : ZTErr::ALLOCERR;' % (indent, fam['start']))
             if child.name != '*':
                 out.append('    }')
         if not c.children or c.children[-1].name != '*':
             if c.others == 'refuse':
-                out.append('    return %s::OnChild(name, attributes);' % base)
+                out.append('    ' + fam['refuse'].format(base=base))
             else:
                 out.append('    return 0;')
         out.append('}')
