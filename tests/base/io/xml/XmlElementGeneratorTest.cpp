@@ -74,11 +74,11 @@ TEST(XmlElementProbeTest, ChildrenAttributesDefaultsAndGuards) {
     EXPECT_EQ(S(r.target.code), "C1");
     EXPECT_EQ(S(copy), "C1") << "a guarded destination is filled when its pointer is set";
 
-    const Read unguarded = Parse("<probe><note code='C2'/></probe>");
+    const Read unguarded = Parse("<probe kind='special'><note code='C2'/></probe>");
     ASSERT_EQ(unguarded.rc, 0);
     EXPECT_EQ(unguarded.target.count, 7) << "a missing count takes its default";
     EXPECT_EQ(S(unguarded.target.code), "C2");
-    EXPECT_EQ(unguarded.target.special, 0);
+    EXPECT_EQ(unguarded.target.special, 1);
 
     const Read conditional = Parse("<probe count='0'><note code='C3'/></probe>");
     ASSERT_EQ(conditional.rc, 0);
