@@ -8,6 +8,7 @@
 #include "tests/services/VfsFixture.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@ namespace soap_client_test {
 
 const char *const kNs = "http://services.vesk.test/xsd";
 
-std::string S(const ZTString &s) {
-    return std::string(s.GetText(), s.GetLength());
-}
+using testsupport::S;
 
 std::string Scrambled(const char *text) {
     PwCrypt crypt(40);

@@ -11,6 +11,7 @@
 #include "tests/services/StandinServer.h"
 #include "tests/services/VfsFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,7 @@ namespace web_service_registry_test {
 
 const char *const kNs = "http://services.vesk.test/xsd";
 
-std::string S(const ZTString &s) {
-    return std::string(s.GetText(), s.GetLength());
-}
+using testsupport::S;
 
 std::string Scrambled(const char *text) {
     PwCrypt crypt(40);

@@ -9,6 +9,7 @@
 #include "tests/services/VfsFixture.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,7 @@ namespace web_service_test {
 
 const char *const kNs = "http://services.vesk.test/xsd";
 
-std::string S(const ZTString &s) {
-    return std::string(s.GetText(), s.GetLength());
-}
+using testsupport::S;
 
 std::string Scrambled(const char *text) {
     PwCrypt crypt(40);

@@ -16,6 +16,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
 
 #include <gtest/gtest.h>
 
@@ -26,20 +27,11 @@
 
 namespace projects_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using Strings = std::vector<std::string>;
 
 const bnuKeyObj kUser(ZTWString(u"anna"));
-
-std::string KatColumns() {
-    const katData row;
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", kat." : "kat.") + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
 
 std::vector<int32_t> Keys(const ZTObjArr &keys) {
     std::vector<int32_t> out;
@@ -63,7 +55,7 @@ TEST(ProjectsTest, HandWrittenStatementsAndBinds) {
     elements.Add(12);
     elements.Add(13);
     elements.Add(14);
-    const std::string cols = KatColumns();
+    const std::string cols = ColumnList(katData(), "kat");
     const std::vector<Case> cases = {
         {"keys by cluster, any entry",
          [&](SQLAccess *a) { return SimpleKatMgr(a, nullptr).LoadKeysByClt(cltKeyObj(4), saiKeyObj(0), out); },
