@@ -1444,7 +1444,7 @@ def interface_header(model, m, note):
     out.append('    static constexpr int32_t kInterfaceId = %d;' % m.id)
     out.append('')
     for op in m.ops:
-        out.append('    virtual int32_t %s(%s) = 0;' % (op.name, ', '.join(a.cpp() for a in op.args)))
+        out.append('    [[nodiscard]] virtual int32_t %s(%s) = 0;' % (op.name, ', '.join(a.cpp() for a in op.args)))
     out.append('};')
     out.append('')
     return '\n'.join(out)

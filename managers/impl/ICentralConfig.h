@@ -12,7 +12,7 @@ class ICentralConfig : public ZTUnknown {
 public:
     static constexpr int32_t kInterfaceId = 4771;
 
-    virtual int32_t Load() = 0;
+    [[nodiscard]] virtual int32_t Load() = 0;
     // Kept for its slot; always 0.
     virtual int32_t GetReserved() = 0;
     virtual int32_t GetLockAlways() = 0;

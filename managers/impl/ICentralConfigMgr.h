@@ -15,11 +15,11 @@ class ICentralConfigMgr : public ZTUnknown {
 public:
     static constexpr int32_t kInterfaceId = 4772;
 
-    virtual int32_t GetConfigNames(ZTWStrArr &out) = 0;
-    virtual int32_t GetSection(const char *name, ZTWConfig *&out, int32_t cluster) = 0;
-    virtual int32_t GetSection(const ZTWString &name, ZTWConfig *&out, int32_t cluster) = 0;
+    [[nodiscard]] virtual int32_t GetConfigNames(ZTWStrArr &out) = 0;
+    [[nodiscard]] virtual int32_t GetSection(const char *name, ZTWConfig *&out, int32_t cluster) = 0;
+    [[nodiscard]] virtual int32_t GetSection(const ZTWString &name, ZTWConfig *&out, int32_t cluster) = 0;
     virtual void Clear() = 0;
     virtual void SetCluster(int32_t cluster) = 0;
-    virtual int32_t SaveToRows(ZTObjArr &out) = 0;
-    virtual int32_t LoadFromRows(const ZTObjArr &rows) = 0;
+    [[nodiscard]] virtual int32_t SaveToRows(ZTObjArr &out) = 0;
+    [[nodiscard]] virtual int32_t LoadFromRows(const ZTObjArr &rows) = 0;
 };

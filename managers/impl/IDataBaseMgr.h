@@ -29,7 +29,7 @@ public:
     virtual void GetConnectionPassword(ZTWString &out) = 0;
     virtual void GetModuleName(ZTWString &out) = 0;
     virtual void SetModuleName(const ZTWString &name) = 0;
-    virtual int32_t GetServerDateTime(ZTDatum &out) = 0;
+    [[nodiscard]] virtual int32_t GetServerDateTime(ZTDatum &out) = 0;
     virtual void SetDbUrl(const ZTWString &value) = 0;
     virtual void GetDbUrl(ZTWString &out) = 0;
     virtual void SetDbDriver(const ZTWString &value) = 0;
@@ -44,15 +44,16 @@ public:
     virtual void GetConfigurationNames(LBArray2 &out) = 0;
     virtual void GetConfigurationName(ZTWString &out) = 0;
     virtual void SelectConfiguration(const ZTWString &name) = 0;
-    virtual int32_t PrepareLogin(ZTDatabaseConfig *connectionConfig, ZTConfig *iniConfig) = 0;
+    [[nodiscard]] virtual int32_t PrepareLogin(ZTDatabaseConfig *connectionConfig, ZTConfig *iniConfig) = 0;
     virtual IDataBaseMgr *ReleaseLoginHelper() = 0;
-    virtual int32_t Login(const ZTWString &user, const ZTWString &password, int32_t wideMode, int32_t skipAuthorization) = 0;
+    [[nodiscard]] virtual int32_t Login(const ZTWString &user, const ZTWString &password, int32_t wideMode,
+                                        int32_t skipAuthorization) = 0;
     virtual int32_t Logout() = 0;
-    virtual int32_t ChangePassword(const ZTWString &newPassword) = 0;
+    [[nodiscard]] virtual int32_t ChangePassword(const ZTWString &newPassword) = 0;
     virtual DBTransaction *NewTransaction() = 0;
     virtual DBTransaction *BeginTransaction() = 0;
-    virtual int32_t EndTransaction(DBTransaction *guard, int32_t rollback) = 0;
+    [[nodiscard]] virtual int32_t EndTransaction(DBTransaction *guard, int32_t rollback) = 0;
     virtual int32_t CanChangePassword() = 0;
-    virtual int32_t GetConfigurationText(const ZTWString &name, ZTWString &out) = 0;
-    virtual int32_t SetConfigurationText(const ZTWString &name, const ZTWString &text) = 0;
+    [[nodiscard]] virtual int32_t GetConfigurationText(const ZTWString &name, ZTWString &out) = 0;
+    [[nodiscard]] virtual int32_t SetConfigurationText(const ZTWString &name, const ZTWString &text) = 0;
 };

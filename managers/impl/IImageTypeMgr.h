@@ -16,17 +16,17 @@ public:
     static constexpr int32_t kInterfaceId = 4804;
 
     // Rebuilds both tables from the database; the first error, keeping what was loaded.
-    virtual int32_t LoadImageTypes() = 0;
+    [[nodiscard]] virtual int32_t LoadImageTypes() = 0;
     // (btykeyi, name in the language) per image type.
-    virtual int32_t ListImageTypeNamesIn(int32_t language, LBArray2 &out) = 0;
+    [[nodiscard]] virtual int32_t ListImageTypeNamesIn(int32_t language, LBArray2 &out) = 0;
     // (btykeyi, btybezc) per image type.
-    virtual int32_t ListImageTypeNames(LBArray2 &out) = 0;
+    [[nodiscard]] virtual int32_t ListImageTypeNames(LBArray2 &out) = 0;
     // Null and 0xE0062 for a type that is not loaded.
-    virtual int32_t GetImageType(int32_t key, ImageType *&out) = 0;
+    [[nodiscard]] virtual int32_t GetImageType(int32_t key, ImageType *&out) = 0;
     // 1 when the loaded type's btyarcs (btyprts) is 1, else 0.
     virtual int32_t GetArcsFlag(int32_t key) = 0;
     virtual int32_t GetPrtsFlag(int32_t key) = 0;
-    virtual int32_t ListPropertyTypeKeys(ZTKeyArr &out) = 0;
+    [[nodiscard]] virtual int32_t ListPropertyTypeKeys(ZTKeyArr &out) = 0;
     // Null and 0xE007C for a property type that is not loaded.
-    virtual int32_t GetPropertyType(int32_t key, ImagePropertyType *&out) = 0;
+    [[nodiscard]] virtual int32_t GetPropertyType(int32_t key, ImagePropertyType *&out) = 0;
 };

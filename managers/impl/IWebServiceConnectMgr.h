@@ -10,18 +10,18 @@
 class IWebServiceProcedure {
 public:
     virtual ~IWebServiceProcedure() = default;
-    virtual int32_t Run() = 0;
+    [[nodiscard]] virtual int32_t Run() = 0;
 };
 
 class IWebServiceConnectMgr : public ZTUnknown {
 public:
     static constexpr int32_t kInterfaceId = 4853;
 
-    virtual int32_t SetLocale(int32_t language) = 0;
-    virtual int32_t Execute(IWebServiceProcedure &procedure) = 0;
+    [[nodiscard]] virtual int32_t SetLocale(int32_t language) = 0;
+    [[nodiscard]] virtual int32_t Execute(IWebServiceProcedure &procedure) = 0;
     // 0 when there is no session.
     virtual int32_t GetSessionId() = 0;
-    virtual int32_t Login() = 0;
+    [[nodiscard]] virtual int32_t Login() = 0;
     virtual int32_t Logout() = 0;
-    virtual int32_t KeepAlive() = 0;
+    [[nodiscard]] virtual int32_t KeepAlive() = 0;
 };

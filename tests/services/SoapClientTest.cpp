@@ -4,6 +4,7 @@
 #include "platform/sys/Settings.h"
 #include "services/net/ZTLoginParamCheck.h"
 #include "services/soap/ZTSoapClient.h"
+#include "tests/services/ServiceTestText.h"
 #include "tests/services/StandinServer.h"
 #include "tests/services/VfsFixture.h"
 #include "tests/support/ErrorRecorder.h"
@@ -20,12 +21,7 @@ const char *const kNs = "http://services.vesk.test/xsd";
 
 using testsupport::S;
 
-std::string Scrambled(const char *text) {
-    PwCrypt crypt(40);
-    ZTString out;
-    EXPECT_EQ(crypt.Encrypt(ZTString(text), out), 0);
-    return S(out);
-}
+using servicestest::Scrambled;
 
 class Soap : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "services/soap/WebServiceConnectMgrImpl.h"
 #include "services/soap/WebServiceRegistration.h"
 #include "services/soap/ZTSoapClient.h"
+#include "tests/services/ServiceTestText.h"
 #include "tests/services/StandinServer.h"
 #include "tests/services/VfsFixture.h"
 #include "tests/support/TempFolder.h"
@@ -24,12 +25,7 @@ const char *const kNs = "http://services.vesk.test/xsd";
 
 using testsupport::S;
 
-std::string Scrambled(const char *text) {
-    PwCrypt crypt(40);
-    ZTString out;
-    EXPECT_EQ(crypt.Encrypt(ZTString(text), out), 0);
-    return S(out);
-}
+using servicestest::Scrambled;
 
 class LoginData : public IWebServiceLoginData {
 public:

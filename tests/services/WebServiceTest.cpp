@@ -5,6 +5,7 @@
 #include "platform/sys/Settings.h"
 #include "services/soap/WebServiceConnectMgrImpl.h"
 #include "services/soap/ZTSoapClient.h"
+#include "tests/services/ServiceTestText.h"
 #include "tests/services/StandinServer.h"
 #include "tests/services/VfsFixture.h"
 #include "tests/support/ErrorRecorder.h"
@@ -22,12 +23,7 @@ const char *const kNs = "http://services.vesk.test/xsd";
 
 using testsupport::S;
 
-std::string Scrambled(const char *text) {
-    PwCrypt crypt(40);
-    ZTString out;
-    EXPECT_EQ(crypt.Encrypt(ZTString(text), out), 0);
-    return S(out);
-}
+using servicestest::Scrambled;
 
 // The database login and central configuration as the application would hand them over.
 class LoginData : public IWebServiceLoginData {

@@ -19,6 +19,7 @@
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
 #include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,7 @@ using Strings = std::vector<std::string>;
 const bnuKeyObj kUser(ZTWString(u"anna"));
 
 TEST(CatalogueTypesTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(SQLAccess *)> run;
-        std::string sql;
-        Strings binds;
-    };
+    using Case = mgrtest::SingleStatementCase;
     ZTObjArr out;
     const std::string kty = ColumnList(ktyData(), "kty");
     const std::string kvt = ColumnList(kvtData(), "kvt");
@@ -94,13 +90,7 @@ TEST(CatalogueTypesTest, StatementTextsAndBinds) {
          "SELECT " + kav + " FROM kav",
          {}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(&recording), 0);
-        ASSERT_EQ(recording.Texts(), Strings{c.sql});
-        EXPECT_EQ(recording.statements[0].binds, c.binds);
-    }
+    mgrtest::ExpectSingleStatements(cases);
 }
 
 // A zero project type, an empty user, a zero project or a zero variant key read nothing and

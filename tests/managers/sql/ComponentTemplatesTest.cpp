@@ -22,6 +22,7 @@
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
 #include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,7 @@ using mgrtest::RecordingCursor;
 using Strings = std::vector<std::string>;
 
 TEST(ComponentTemplatesTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(SQLAccess *)> run;
-        std::string sql;
-        Strings binds;
-    };
+    using Case = mgrtest::SingleStatementCase;
     ZTObjArr out;
     const std::string kdc = ColumnList(kdcData(), "kdc");
     ZTObjArr components;
@@ -94,13 +90,7 @@ TEST(ComponentTemplatesTest, StatementTextsAndBinds) {
              "= :2",
          {"int 30", "short 160"}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(&recording), 0);
-        ASSERT_EQ(recording.Texts(), Strings{c.sql});
-        EXPECT_EQ(recording.statements[0].binds, c.binds);
-    }
+    mgrtest::ExpectSingleStatements(cases);
 }
 
 // A zero component reads and deletes nothing; a template row without document template is refused.

@@ -17,6 +17,7 @@
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
 #include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +43,7 @@ std::vector<int32_t> Keys(const ZTObjArr &keys) {
 }
 
 TEST(ProjectsTest, HandWrittenStatementsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(SQLAccess *)> run;
-        std::string sql;
-        Strings binds;
-    };
+    using Case = mgrtest::SingleStatementCase;
     ZTObjArr out;
     ZTKeyArr kinds;
     ZTKeyArr flags;
@@ -81,13 +77,7 @@ TEST(ProjectsTest, HandWrittenStatementsAndBinds) {
          "provf10c IS NOT NULL AND prokavkeyi = :2 AND prokeyi IN (12,13,14)",
          {"int 3", "int 8"}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(&recording), 0);
-        ASSERT_EQ(recording.Texts(), Strings{c.sql});
-        EXPECT_EQ(recording.statements[0].binds, c.binds);
-    }
+    mgrtest::ExpectSingleStatements(cases);
 }
 
 // Guards answer 0 with every out array emptied and send nothing; the insert refuses a project
