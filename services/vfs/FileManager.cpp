@@ -602,13 +602,13 @@ int32_t FileManager::DeleteOldFiles(int32_t type, int32_t withProgress, int32_t 
     const std::string folder = VfsLocalPath(m_param.cachePath) + "/" + Std(GetTypeName(type));
     std::error_code ec;
     std::vector<std::pair<fs::file_time_type, fs::path>> files;
-    const std::vector<fs::directory_entry> entries = Entries(folder, ec);
+    const std::vector<fs::directory_entry> found = Entries(folder, ec);
     if (ec) {
         const int32_t rc = ZTErr::FILE_NOTFOUND;
         Log(Fmt("FileManager::DeleteOldFiles error=%s", Message(rc).GetText()));
         return rc;
     }
-    for (const auto &entry : entries)
+    for (const auto &entry : found)
         if (entry.is_regular_file(ec))
             files.emplace_back(entry.last_write_time(ec), entry.path());
     std::sort(files.begin(), files.end());

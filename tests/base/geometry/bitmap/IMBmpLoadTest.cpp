@@ -164,9 +164,9 @@ TEST(IMBmpLoad, FileInformationOfAPreviewAndOfAPhotoshopEps) {
     EXPECT_NEAR(hmm, 400 * 25.4 / 300, 0.01);
 }
 
-// A damaged image header makes the image library throw while the file's bytes are held: the
-// answer is an error, the information is empty and nothing is left allocated (the leak check
-// sees that).
+// A damaged image header: the answer is an error and the information is empty. A truncated one
+// makes the image library throw while the file's bytes are held; nothing is left allocated (the
+// leak check sees that).
 TEST(IMBmpLoad, FileInformationOfADamagedImageIsEmpty) {
     hdrtest::TempFolder tmp;
     const Bytes png = bmtest::Encode(ImageSpec().Size(9, 3));
