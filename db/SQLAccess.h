@@ -77,28 +77,28 @@ public:
     SQLAccess &operator=(const SQLAccess &) = delete;
 
     // Slot 0: the text form of a date for a date bind.
-    virtual int32_t DateToText(ZTString &out, const ZTDatum &date) = 0;
+    [[nodiscard]] virtual int32_t DateToText(ZTString &out, const ZTDatum &date) = 0;
     // Slot 1: the text form of a decimal number; the base keeps the digits.
-    virtual int32_t NumberToText(ZTString &out, const ZTString &number);
+    [[nodiscard]] virtual int32_t NumberToText(ZTString &out, const ZTString &number);
     // Slot 2: a stored date bind for the trace: quoted, or hexadecimal when not printable.
     virtual ZTString &DateBindTraceText(ZTString &out, const ZTString &stored);
     // Slot 3: Compile and Execute, without the operation trace.
-    virtual int32_t ExecuteDirect(const char *sql);
+    [[nodiscard]] virtual int32_t ExecuteDirect(const char *sql);
     virtual ~SQLAccess(); // slot 4
     // Slot 5: another cursor on the same connection.
     virtual SQLAccess *NewCursor() = 0;
     // Slot 6
-    virtual int32_t SetName(const char *name);
+    [[nodiscard]] virtual int32_t SetName(const char *name);
     // Slot 7: converted with ToDbText, then slot 8.
-    virtual int32_t Compile(const ZTWString &sql);
+    [[nodiscard]] virtual int32_t Compile(const ZTWString &sql);
     // Slot 8: prepares the statement, sets the statement kind, resets the binds.
-    virtual int32_t Compile(const char *sql) = 0;
+    [[nodiscard]] virtual int32_t Compile(const char *sql) = 0;
     // Slot 9: prepares a stored-procedure call; positions 0.. become its arguments.
-    virtual int32_t LoadCommand(const char *procedure) = 0;
+    [[nodiscard]] virtual int32_t LoadCommand(const char *procedure) = 0;
     // Slot 10: a non-zero quiet keeps a failure out of the log.
-    virtual int32_t Execute(int32_t quiet = 0) = 0;
+    [[nodiscard]] virtual int32_t Execute(int32_t quiet = 0) = 0;
     // Slot 11: 0 a row is current, 1 no more rows, else an error.
-    virtual int32_t Fetch(int32_t reserved = 0) = 0;
+    [[nodiscard]] virtual int32_t Fetch(int32_t reserved = 0) = 0;
     virtual int16_t GetColumnCount() = 0;                // slot 12
     virtual int32_t GetColumnType(int16_t column) = 0;   // slot 13
     virtual int32_t GetColumnLength(int16_t column) = 0; // slot 14
@@ -106,60 +106,60 @@ public:
     // Slots 16 and 17; the base knows no names.
     virtual ZTString &GetColumnName(ZTString &out, int16_t column);
     virtual ZTWString &GetColumnName(ZTWString &out, int16_t column);
-    virtual int32_t GetValue(int16_t column, ZTNumber &out) = 0; // slot 18
-    virtual int32_t GetValue(int16_t column, ZTMemo &out) = 0;   // slot 19
-    virtual int32_t GetValue(int16_t column, ZTBlob &out) = 0;   // slot 20
-    virtual int32_t GetValue(int16_t column, ZTDatum &out) = 0;  // slot 21
+    [[nodiscard]] virtual int32_t GetValue(int16_t column, ZTNumber &out) = 0; // slot 18
+    [[nodiscard]] virtual int32_t GetValue(int16_t column, ZTMemo &out) = 0;   // slot 19
+    [[nodiscard]] virtual int32_t GetValue(int16_t column, ZTBlob &out) = 0;   // slot 20
+    [[nodiscard]] virtual int32_t GetValue(int16_t column, ZTDatum &out) = 0;  // slot 21
     // Slot 22: the 8-bit value converted to UTF-16.
-    virtual int32_t GetValue(int16_t column, ZTWString &out);
-    virtual int32_t GetValue(int16_t column, ZTString &out) = 0;           // slot 23
-    virtual int32_t GetValue(int16_t column, char *out, int32_t size) = 0; // slot 24
-    virtual int32_t GetValue(int16_t column, double &out) = 0;             // slot 25
-    virtual int32_t GetValue(int16_t column, int32_t &out) = 0;            // slot 26
-    virtual int32_t GetValue(int16_t column, int16_t &out) = 0;            // slot 27
+    [[nodiscard]] virtual int32_t GetValue(int16_t column, ZTWString &out);
+    [[nodiscard]] virtual int32_t GetValue(int16_t column, ZTString &out) = 0;           // slot 23
+    [[nodiscard]] virtual int32_t GetValue(int16_t column, char *out, int32_t size) = 0; // slot 24
+    [[nodiscard]] virtual int32_t GetValue(int16_t column, double &out) = 0;             // slot 25
+    [[nodiscard]] virtual int32_t GetValue(int16_t column, int32_t &out) = 0;            // slot 26
+    [[nodiscard]] virtual int32_t GetValue(int16_t column, int16_t &out) = 0;            // slot 27
     virtual int32_t IsNull(int16_t column);                                // slot 28
     // Slot 29: piecewise read of a long column: the byte count, 0 at the end, -1 on an
     // error (the last error holds the code).
-    virtual int32_t Read(void *buffer, int32_t length);
-    virtual int32_t WriteText(const ZTString &data);         // slot 30
-    virtual int32_t Write(const void *data, int32_t length); // slot 31
+    [[nodiscard]] virtual int32_t Read(void *buffer, int32_t length);
+    [[nodiscard]] virtual int32_t WriteText(const ZTString &data);         // slot 30
+    [[nodiscard]] virtual int32_t Write(const void *data, int32_t length); // slot 31
     virtual int32_t IsDone() = 0;                            // slot 32
-    virtual int32_t BeginWork() = 0;                         // slot 33
-    virtual int32_t Commit() = 0;                            // slot 34
+    [[nodiscard]] virtual int32_t BeginWork() = 0;           // slot 33
+    [[nodiscard]] virtual int32_t Commit() = 0;              // slot 34
     virtual int32_t Rollback() = 0;                          // slot 35
     virtual int32_t EndSelect() = 0;                         // slot 36
     virtual int32_t IsAutoCommit() = 0;                      // slot 37
     virtual int32_t RowsAffected();                          // slot 38: -1 cannot count
     // Slots 39 to 46: user administration through the dialect commands.
-    virtual int32_t AddUser(const char *user, const char *password, int32_t rights);
-    virtual int32_t DelUser(const char *user);
-    virtual int32_t ChangePasswd(const char *newPassword);
-    virtual int32_t ChangePasswd(const char *user, const char *newPassword);
-    virtual int32_t ChangeRechte(const char *user, int32_t rights);
-    virtual int32_t GetCurrentDate(ZTDatum &out);
+    [[nodiscard]] virtual int32_t AddUser(const char *user, const char *password, int32_t rights);
+    [[nodiscard]] virtual int32_t DelUser(const char *user);
+    [[nodiscard]] virtual int32_t ChangePasswd(const char *newPassword);
+    [[nodiscard]] virtual int32_t ChangePasswd(const char *user, const char *newPassword);
+    [[nodiscard]] virtual int32_t ChangeRechte(const char *user, int32_t rights);
+    [[nodiscard]] virtual int32_t GetCurrentDate(ZTDatum &out);
     virtual int32_t IsUserConnected(const char *user);
-    virtual int32_t GetConnectedUsers(ZTStrArr &out);
+    [[nodiscard]] virtual int32_t GetConnectedUsers(ZTStrArr &out);
     // Slot 47: the current binds as text for error contexts; the base has none.
     virtual ZTString &GetBindText(ZTString &out);
 
     // n > 0: n fixed positions; n < 0: positions grow on demand; 0: none.
-    int32_t SetBindCount(int16_t n);
+    [[nodiscard]] int32_t SetBindCount(int16_t n);
     void ClearBinds();
     int16_t GetBindCount() const;
-    int32_t EnsureBind(int16_t position);
+    [[nodiscard]] int32_t EnsureBind(int16_t position);
 
-    int32_t BindShort(int16_t position, int16_t value, int32_t nullIfZero = 0);
-    int32_t BindInt(int16_t position, int32_t value, int32_t nullIfZero = 0);
-    int32_t BindDouble(int16_t position, double value, int32_t nullIfZero = 0);
-    int32_t BindString(int16_t position, const ZTString &value, int32_t nullIfEmpty = 0);
-    int32_t BindWString(int16_t position, const ZTWString &value, int32_t nullIfEmpty = 0);
-    int32_t BindDatum(int16_t position, const ZTDatum &value, int32_t nullIfNull = 0);
+    [[nodiscard]] int32_t BindShort(int16_t position, int16_t value, int32_t nullIfZero = 0);
+    [[nodiscard]] int32_t BindInt(int16_t position, int32_t value, int32_t nullIfZero = 0);
+    [[nodiscard]] int32_t BindDouble(int16_t position, double value, int32_t nullIfZero = 0);
+    [[nodiscard]] int32_t BindString(int16_t position, const ZTString &value, int32_t nullIfEmpty = 0);
+    [[nodiscard]] int32_t BindWString(int16_t position, const ZTWString &value, int32_t nullIfEmpty = 0);
+    [[nodiscard]] int32_t BindDatum(int16_t position, const ZTDatum &value, int32_t nullIfNull = 0);
     // Blobs, memos and output parameters are bound by address and must live until executed.
-    int32_t BindBlob(int16_t position, ZTBlob *value, int32_t nullIfEmpty = 0);
-    int32_t BindMemo(int16_t position, ZTMemo *value, int32_t nullIfEmpty = 0);
-    int32_t BindNumber(int16_t position, const ZTNumber &value, int32_t nullIfEmpty = 0);
-    int32_t BindOutParam(int16_t position, SQLOutParam *target);
-    int32_t BindNull(int16_t position);
+    [[nodiscard]] int32_t BindBlob(int16_t position, ZTBlob *value, int32_t nullIfEmpty = 0);
+    [[nodiscard]] int32_t BindMemo(int16_t position, ZTMemo *value, int32_t nullIfEmpty = 0);
+    [[nodiscard]] int32_t BindNumber(int16_t position, const ZTNumber &value, int32_t nullIfEmpty = 0);
+    [[nodiscard]] int32_t BindOutParam(int16_t position, SQLOutParam *target);
+    [[nodiscard]] int32_t BindNull(int16_t position);
 
     // Each unit in the connection's code page, else code page 1000, else dropped.
     ZTString &ToDbText(ZTString &out, const ZTWString &text) const;

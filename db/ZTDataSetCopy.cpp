@@ -421,7 +421,7 @@ int32_t ZTDataSetCopy::InsertRow(SQLAccess *cursor, ZTDataSet2 &row) {
         // The counter lags behind the keys in the table: later rows get keys above them.
         if (ZTKeyMgr *mgr = GetKeyMgr(cursor)) {
             const ZTString column = row.ColumnName(FindOwnKeyColumn(row));
-            mgr->InitCounter(cursor, TableOf(row), column.GetText());
+            (void)mgr->InitCounter(cursor, TableOf(row), column.GetText()); // a repair: the insert's code stands
         }
     }
     if (rc && m_errHand)

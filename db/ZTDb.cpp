@@ -327,7 +327,7 @@ int32_t ZTDb::LoginLike(const ZTDb &other) {
     if (m_moduleName.IsEmpty())
         SetModule(other.m_moduleName, nullptr);
     if (m_userName.IsEmpty())
-        SetUser(other.m_userName, nullptr);
+        (void)SetUser(other.m_userName, nullptr); // the session procedures are optional: nothing to check
     if (m_lastError == 0) {
         // Copies: Login stores the texts into this object's members.
         ZTString database(other.m_database), user(other.m_user), password(other.m_password), server(other.m_server);
@@ -456,7 +456,7 @@ void ZTDb::CallSessionProcedure(const char *procedure, const ZTWString *wide, co
     if (cursor && cursor->LoadCommand(procedure) == 0) {
         int32_t rc = wide ? cursor->BindWString(0, *wide) : cursor->BindString(0, *narrow);
         if (rc == 0)
-            cursor->Execute(0);
+            (void)cursor->Execute(0); // optional on the server: a failure is only logged
     }
     delete own;
     m_lastError = keptError; // the session procedures are optional on the server

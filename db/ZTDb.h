@@ -89,13 +89,14 @@ public:
 
     virtual ~ZTDb(); // slot 0
     // Slot 1: logs in with the settings and login texts of another connection.
-    virtual int32_t LoginLike(const ZTDb &other);
+    [[nodiscard]] virtual int32_t LoginLike(const ZTDb &other);
     // Slot 2: server may be null.
-    virtual int32_t Login(const char *database, const char *user, const char *password, const char *server) = 0;
+    [[nodiscard]] virtual int32_t Login(const char *database, const char *user, const char *password,
+                                        const char *server) = 0;
     // Slot 3: ends the login and clears the database, user, password and server texts.
     virtual void Logout() = 0;
     // Slot 4: a new unconnected connection of the same kind with the same error handler.
-    virtual int32_t CreateSibling(ZTDb *&out) = 0;
+    [[nodiscard]] virtual int32_t CreateSibling(ZTDb *&out) = 0;
     // Slot 5: a new cursor owned by the caller; null with the last error set on failure.
     virtual SQLAccess *GetCursor() = 0;
     // Slot 6: drops the server connection; the base has none to drop.
@@ -107,7 +108,7 @@ public:
     // Slot 9: one log line: prefix, a blank (after a non-empty prefix), text.
     virtual void Trace(const char *text, const char *prefix);
     // Slot 10: the server's text of its last error; the base has none.
-    virtual int32_t GetErrorText(int32_t nativeCode, ZTString &out);
+    [[nodiscard]] virtual int32_t GetErrorText(int32_t nativeCode, ZTString &out);
     // Slots 11 and 12: texts exchanged in UTF-16.
     virtual int32_t IsWideMode() const;
     virtual void SetWideMode(int32_t on);
@@ -126,7 +127,7 @@ public:
 
     // Tell the server the application user and module (stored procedures zt_setuser and
     // zt_setmodule); the cursor may be null. Errors of the calls are ignored.
-    int32_t SetUser(const ZTWString &name, SQLAccess *cursor);
+    [[nodiscard]] int32_t SetUser(const ZTWString &name, SQLAccess *cursor);
     void SetModule(const ZTString &name, SQLAccess *cursor);
 
     // Objects attached to the connection, owned by whoever registered them; a null object
@@ -146,14 +147,14 @@ public:
     const CmdSequ *GetCommand(int32_t code) const;
     // The text when the command has exactly one row, else empty.
     ZTString &GetCommandText(ZTString &out, int32_t code) const;
-    int32_t LoadDbiCommands(const DbiDataArr &rows);
+    [[nodiscard]] int32_t LoadDbiCommands(const DbiDataArr &rows);
     // Reads PWCrypt from the database-held configuration and the dbi table.
-    int32_t LoadConfiguration(SQLAccess *cursor);
+    [[nodiscard]] int32_t LoadConfiguration(SQLAccess *cursor);
     // The local date and time corrected by the server's clock.
-    int32_t GetCurrentDate(SQLAccess *cursor, ZTDatum &out);
-    int32_t ReadDbiTable(SQLAccess *cursor, DbiDataArr &out);
-    int32_t QueryServerVersion(SQLAccess *cursor, ZTString &name, int16_t *major);
-    static int32_t BuildBuiltInDbi(const char *dbmsName, DbiDataArr &out);
+    [[nodiscard]] int32_t GetCurrentDate(SQLAccess *cursor, ZTDatum &out);
+    [[nodiscard]] int32_t ReadDbiTable(SQLAccess *cursor, DbiDataArr &out);
+    [[nodiscard]] int32_t QueryServerVersion(SQLAccess *cursor, ZTString &name, int16_t *major);
+    [[nodiscard]] static int32_t BuildBuiltInDbi(const char *dbmsName, DbiDataArr &out);
 
     // The process-wide trace level, read at start from the INI file.
     static void SetTraceLevel(uint16_t level);

@@ -22,16 +22,16 @@ public:
     virtual ~ZTKeyMgr();                                                                // slot 0
     virtual int32_t IsTableBased() const;                                               // slot 1
     virtual const char *GetKeyMgrName() const = 0;                                      // slot 2
-    virtual int32_t GetCounter(SQLAccess *cursor, const char *table, int32_t &out) = 0; // slot 3
+    [[nodiscard]] virtual int32_t GetCounter(SQLAccess *cursor, const char *table, int32_t &out) = 0; // slot 3
     // Slot 4: the first of count keys (one when count is null); 0x7004A when the table has
     // no counter yet.
-    virtual int32_t GetNextKey(SQLAccess *cursor, const char *table, int32_t &out, int16_t *count,
-                               const char *keyColumn) = 0;
+    [[nodiscard]] virtual int32_t GetNextKey(SQLAccess *cursor, const char *table, int32_t &out, int16_t *count,
+                                             const char *keyColumn) = 0;
     // Slot 5: the counter set from the largest key in use.
-    virtual int32_t InitCounter(SQLAccess *cursor, const char *table, const char *keyColumn);
-    virtual int32_t SetCounter(SQLAccess *cursor, const char *table, int32_t value) = 0; // slot 6
+    [[nodiscard]] virtual int32_t InitCounter(SQLAccess *cursor, const char *table, const char *keyColumn);
+    [[nodiscard]] virtual int32_t SetCounter(SQLAccess *cursor, const char *table, int32_t value) = 0; // slot 6
     // Slot 7: registers this manager with the connection.
-    virtual int32_t AttachTo(ZTDb *connection);
+    [[nodiscard]] virtual int32_t AttachTo(ZTDb *connection);
 };
 
 // The manager of that name ("svw" or "seq", any case). Without a name it is detected: "seq" on

@@ -746,7 +746,7 @@ int32_t InsertDataSet(ZTDataSet2 &row, SQLAccess *cursor, int32_t generateKey) {
             // The counter lags behind the keys in use: bring it up to the largest one.
             if (ZTKeyMgr *mgr = GetKeyMgr(cursor)) {
                 const ZTString name = row.ColumnName(FindOwnKeyColumn(row));
-                mgr->InitCounter(cursor, TableOf(row), name.GetText());
+                (void)mgr->InitCounter(cursor, TableOf(row), name.GetText()); // a repair: the insert's code stands
             }
         }
         ReportRowError(row, ZTErr::SQL_NOUNIQ);

@@ -1780,7 +1780,7 @@ def interface_header(model, m, note):
     out.append('    static constexpr int32_t kInterfaceId = %d;' % m.id)
     out.append('')
     for op in m.ops:
-        out.append('    virtual int32_t %s(%s) = 0;' % (op.name, ', '.join(a.cpp() for a in op.args)))
+        out.append('    [[nodiscard]] virtual int32_t %s(%s) = 0;' % (op.name, ', '.join(a.cpp() for a in op.args)))
     out.append('};')
     out.append('')
     return '\n'.join(out)
@@ -1999,7 +1999,10 @@ def declared_interface_header(model, d, note):
         named = ', '.join(p[:len(p) - len(n)].rstrip() for p, n in zip(split_params(op.params), op.names))
         head = op.head(op.name).replace('(%s)' % op.params, '(%s)' % named, 1) if op.params else op.head(op.name)
         value = op.unbuilt()
-        out.append('    virtual %s %s' % (head, '{ return %s; }' % value if value else '{}'))
+        # A code that comes with outputs must be looked at.
+        outputs = [q for q in split_params(op.params) if '*' in q or ('&' in q and not q.strip().startswith('const'))]
+        must = '[[nodiscard]] ' if head.startswith('int32_t ') and outputs else ''
+        out.append('    %svirtual %s %s' % (must, head, '{ return %s; }' % value if value else '{}'))
     out.append('};')
     out.append('')
     return '\n'.join(out)

@@ -329,7 +329,7 @@ int32_t Ora9Access::CompileText(const ZTString &text) {
 
 int32_t Ora9Access::Prepare() {
     Reset();
-    SetBindCount(0);
+    (void)SetBindCount(0); // no binds: nothing is allocated, nothing can fail
     m_procedureCall = 0;
     m_stmtKind = ClassifyStatement(m_statement.GetText());
     if (TraceOn(ZTDb::kTraceSql)) {

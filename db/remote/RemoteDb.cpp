@@ -454,10 +454,10 @@ void RemoteDb::RunSessionProcedures() {
     if (cursor) {
         // Failures of these calls are ignored: the session works without them.
         if (!m_userName.IsEmpty() && cursor->LoadCommand("zt_setuser") == 0 && cursor->BindWString(0, m_userName) == 0)
-            cursor->Execute(1);
+            (void)cursor->Execute(1);
         if (!m_moduleName.IsEmpty() && cursor->LoadCommand("zt_setmodule") == 0 &&
             cursor->BindString(0, m_moduleName) == 0)
-            cursor->Execute(1);
+            (void)cursor->Execute(1);
         delete cursor;
     }
     m_loginRunning = 0;

@@ -51,14 +51,15 @@ bool IsInConfiguredRange(IDbvMgr &mgr, const Version &program) {
     if (range.GetLength() == 0)
         return true;
 
+    // Reading a version text cannot fail: a field that is no number reads as none.
     Version lower, upper;
     const int32_t items = range.GetFieldCount(u',');
     for (int32_t i = 0; i < items; ++i) {
         ZTWString item = range.GetField(i, u',');
         if (TakeMarker(item, u"min:"))
-            mgr.ParseVersion(item, lower.parts[0], lower.parts[1], lower.parts[2], lower.parts[3]);
+            (void)mgr.ParseVersion(item, lower.parts[0], lower.parts[1], lower.parts[2], lower.parts[3]);
         if (TakeMarker(item, u"max:"))
-            mgr.ParseVersion(item, upper.parts[0], upper.parts[1], upper.parts[2], upper.parts[3]);
+            (void)mgr.ParseVersion(item, upper.parts[0], upper.parts[1], upper.parts[2], upper.parts[3]);
     }
     // A bound with major 0 is no bound; both bounds are inclusive.
     if (lower.parts[0] != 0 && lower.Value() > program.Value())

@@ -19,7 +19,7 @@ public:
     // The result goes stale only when the criteria or a flag differ from the stored ones.
     virtual void SetCriteria(const ZTSearchParamList &criteria, int32_t excludeDeleted, int32_t matchNothing) = 0;
     // Searches when stale, then hands out copies of the found proKeyObj keys.
-    virtual int32_t GetResult(ZTObjArr &out) = 0;
+    [[nodiscard]] virtual int32_t GetResult(ZTObjArr &out) = 0;
     // The project-variant types the found elements' variants must have (none: any); takes
     // effect with the next search that runs.
     virtual void SetVariantTypes(const ZTKeyArr &types) = 0;

@@ -224,7 +224,7 @@ int32_t DBLoginHelper::Login(const ZTString &user, const ZTString &password, int
         }
     }
     if (rc == 0 && *m_accessSlot)
-        db->SetUser(Wide(m_userName), *m_accessSlot);
+        (void)db->SetUser(Wide(m_userName), *m_accessSlot); // the session procedures are optional
     if (rc != 0 || !*m_accessSlot)
         Disconnect();
     return rc;

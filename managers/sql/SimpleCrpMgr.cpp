@@ -10,7 +10,8 @@ int32_t SimpleCrpMgr::UpdateMark(const crpData &row) {
     if (!access)
         return 0;
     crpData copy(row);
-    access->GetCurrentDate(copy.crprtsd);
+    if (const int32_t rc = access->GetCurrentDate(copy.crprtsd))
+        return rc;
     int32_t changed = 0;
     const int32_t rc =
         SqlExecute(*this, copy,

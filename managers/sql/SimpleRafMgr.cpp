@@ -78,7 +78,7 @@ int32_t SimpleRafMgr::DeleteCascade(const rafKeyObj &key, int32_t withMea) {
     if (rc == 0 && withMea) {
         // The mea rows are an extra of some installations; their delete does not decide.
         if (access->Compile(kDeleteMea) == 0 && access->BindInt(0, key.rafkeyi) == 0)
-            access->Execute(0);
+            (void)access->Execute(0);
     }
     if (rc == 0) {
         ZTSqlExecutor executor;

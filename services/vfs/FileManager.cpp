@@ -116,6 +116,22 @@ ZTString Message(int32_t rc) {
     return text;
 }
 
+// The entries of a folder; `ec` tells only whether it opened. A folder that fails while it is
+// read gives what was read so far, instead of the exception the range form throws.
+std::vector<fs::directory_entry> Entries(const fs::path &folder, std::error_code &ec) {
+    std::vector<fs::directory_entry> out;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return out;
+    std::error_code step;
+    while (it != fs::directory_iterator()) {
+        out.push_back(*it);
+        if (it.increment(step); step)
+            break;
+    }
+    return out;
+}
+
 } // namespace
 
 FileManager::FileManager() {
@@ -335,7 +351,7 @@ int32_t FileManager::Delete(int32_t type, ZTWPath &cachePath) {
     const fs::path folder = fs::path(local).parent_path();
     const bool hasExtension = !Extension(name).empty();
     std::vector<std::string> files;
-    for (const auto &entry : fs::directory_iterator(folder, ec))
+    for (const auto &entry : Entries(folder, ec))
         if (entry.is_regular_file(ec))
             files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
@@ -531,7 +547,7 @@ int32_t FileManager::Del(int32_t key, int32_t type, int32_t version, int32_t inV
         if (fs::remove(folder / name, ec))
             Log(Fmt("Delete %s in cache", (folder / name).c_str()));
     } else {
-        for (const auto &entry : fs::directory_iterator(folder, ec))
+        for (const auto &entry : Entries(folder, ec))
             if (WithoutExtension(entry.path().filename().string()) == name) {
                 const fs::path hit = entry.path();
                 fs::remove(hit, ec);
@@ -586,13 +602,13 @@ int32_t FileManager::DeleteOldFiles(int32_t type, int32_t withProgress, int32_t 
     const std::string folder = VfsLocalPath(m_param.cachePath) + "/" + Std(GetTypeName(type));
     std::error_code ec;
     std::vector<std::pair<fs::file_time_type, fs::path>> files;
-    fs::directory_iterator it(folder, ec);
+    const std::vector<fs::directory_entry> found = Entries(folder, ec);
     if (ec) {
         const int32_t rc = ZTErr::FILE_NOTFOUND;
         Log(Fmt("FileManager::DeleteOldFiles error=%s", Message(rc).GetText()));
         return rc;
     }
-    for (const auto &entry : it)
+    for (const auto &entry : found)
         if (entry.is_regular_file(ec))
             files.emplace_back(entry.last_write_time(ec), entry.path());
     std::sort(files.begin(), files.end());
@@ -656,7 +672,7 @@ int32_t FileManager::DeleteAllVersions(int32_t imageKey) {
         const std::string folder = VfsLocalPath(m_param.cachePath) + "/" + typeName;
         std::error_code ec;
         std::vector<fs::path> doomed;
-        for (const auto &entry : fs::directory_iterator(folder, ec))
+        for (const auto &entry : Entries(folder, ec))
             if (entry.path().filename().string().find(marker) != std::string::npos)
                 doomed.push_back(entry.path());
         for (const fs::path &file : doomed) {
@@ -695,7 +711,7 @@ int32_t FileManager::DeleteOldVersions(int32_t key, int32_t type, int32_t versio
             continue;
         }
         fs::path hit;
-        for (const auto &entry : fs::directory_iterator(folder, ec))
+        for (const auto &entry : Entries(folder, ec))
             if (WithoutExtension(entry.path().filename().string()) == name) {
                 hit = entry.path();
                 break;

@@ -124,10 +124,10 @@ std::string Change(SQLAccess &c, const char *sql, const Binder &bind) {
 
 Binder InsertRow(int32_t key, const char *name) {
     return [key, name](SQLAccess &c) {
-        c.BindInt(0, key);
-        c.BindString(1, ZTString(name));
-        c.BindDouble(2, 1.0);
-        c.BindDatum(3, Date(2020, 2, 29, 12, 0, 0));
+        (void)c.BindInt(0, key);
+        (void)c.BindString(1, ZTString(name));
+        (void)c.BindDouble(2, 1.0);
+        (void)c.BindDatum(3, Date(2020, 2, 29, 12, 0, 0));
     };
 }
 
@@ -175,8 +175,8 @@ const ParityCase kCases[] = {
          const char *sql = "SELECT name FROM parity WHERE k >= :1 AND name LIKE :2 ORDER BY k";
          auto like = [](const char *pattern) {
              return [pattern](SQLAccess &c) {
-                 c.BindInt(0, 2);
-                 c.BindString(1, ZTString(pattern));
+                 (void)c.BindInt(0, 2);
+                 (void)c.BindString(1, ZTString(pattern));
              };
          };
          // LIKE tells upper from lower case on every server.
@@ -189,7 +189,8 @@ const ParityCase kCases[] = {
      [](Context &x) {
          Transcript t;
          t << Query(x.cursor, "SELECT count(*), max(k), sum(amount) FROM parity", "iid");
-         t << Query(x.cursor, "SELECT name FROM parity WHERE k = :1", "s", [](SQLAccess &c) { c.BindInt(0, 99); });
+         t << Query(x.cursor, "SELECT name FROM parity WHERE k = :1", "s",
+                    [](SQLAccess &c) { (void)c.BindInt(0, 99); });
          // A select ended after its first row leaves the cursor free for the next statement.
          t << RunSql(x.cursor, "SELECT k FROM parity ORDER BY k") << Code(x.cursor.Fetch(0))
            << Code(x.cursor.EndSelect()) << Count(x.cursor);
@@ -200,17 +201,17 @@ const ParityCase kCases[] = {
      [](Context &x) {
          Transcript t;
          t << Change(x.cursor, kInsert, [](SQLAccess &c) {
-             c.BindInt(0, 4);
-             c.BindString(1, ZTString("Gr\xFC\xDF"
-                                      "e \x80"));
-             c.BindDouble(2, 1.5);
-             c.BindDatum(3, Date(2025, 2, 28, 8, 30, 0));
+             (void)c.BindInt(0, 4);
+             (void)c.BindString(1, ZTString("Gr\xFC\xDF"
+                                            "e \x80"));
+             (void)c.BindDouble(2, 1.5);
+             (void)c.BindDatum(3, Date(2025, 2, 28, 8, 30, 0));
          });
          t << Change(x.cursor, kInsert, [](SQLAccess &c) {
-             c.BindInt(0, 5);
-             c.BindString(1, ZTString(""), 1);
-             c.BindNull(2);
-             c.BindNull(3);
+             (void)c.BindInt(0, 5);
+             (void)c.BindString(1, ZTString(""), 1);
+             (void)c.BindNull(2);
+             (void)c.BindNull(3);
          });
          t << Query(x.cursor, "SELECT k, name, amount, d FROM parity WHERE k >= 4 ORDER BY k", "isdt");
          return t.Text();
@@ -222,8 +223,8 @@ const ParityCase kCases[] = {
          const char *sql = "UPDATE parity SET amount = amount + :1 WHERE k <= :2";
          auto upTo = [](int32_t key) {
              return [key](SQLAccess &c) {
-                 c.BindDouble(0, 1.0);
-                 c.BindInt(1, key);
+                 (void)c.BindDouble(0, 1.0);
+                 (void)c.BindInt(1, key);
              };
          };
          Transcript t;
@@ -236,7 +237,7 @@ const ParityCase kCases[] = {
      [](Context &x) {
          Transcript t;
          t << Change(x.cursor, "DELETE FROM parity WHERE name LIKE :1",
-                     [](SQLAccess &c) { c.BindString(0, ZTString("%ta")); });
+                     [](SQLAccess &c) { (void)c.BindString(0, ZTString("%ta")); });
          t << Query(x.cursor, "SELECT k FROM parity ORDER BY k", "i");
          return t.Text();
      },
@@ -245,8 +246,8 @@ const ParityCase kCases[] = {
      [](Context &x) {
          Transcript t;
          t << Code(x.cursor.LoadCommand("parity_add"));
-         x.cursor.BindInt(0, 7);
-         x.cursor.BindString(1, ZTString("eta"));
+         (void)x.cursor.BindInt(0, 7);
+         (void)x.cursor.BindString(1, ZTString("eta"));
          t << Code(x.cursor.Execute(0));
          t << Query(x.cursor, "SELECT k, name FROM parity WHERE k > 3", "is");
          return t.Text();
@@ -399,10 +400,10 @@ protected:
         for (const Row &r : rows)
             EXPECT_EQ(RunSql(*c, kInsert,
                              [&](SQLAccess &s) {
-                                 s.BindInt(0, r.k);
-                                 s.BindString(1, ZTString(r.name));
-                                 s.BindDouble(2, r.amount);
-                                 s.BindDatum(3, r.d);
+                                 (void)s.BindInt(0, r.k);
+                                 (void)s.BindString(1, ZTString(r.name));
+                                 (void)s.BindDouble(2, r.amount);
+                                 (void)s.BindDatum(3, r.d);
                              }),
                       "");
         EXPECT_EQ(

@@ -15,6 +15,7 @@
 #include "db/SQLAccess.h"
 #include "db/ZTDb.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/TestText.h"
 
 #include <cstring>
 #include <map>
@@ -24,10 +25,7 @@
 namespace dbtest {
 
 // Collects log lines; every code has the message text "message <hex code>".
-class TestErrHand : public testsupport::ErrorRecorder {
-public:
-    TestErrHand() : ErrorRecorder(Catalogue::HexMessages) {}
-};
+using TestErrHand = testsupport::HexErrorRecorder;
 
 // One result value.
 struct Cell {
@@ -362,9 +360,7 @@ inline SQLAccess *FakeDb::GetCursor() {
     return new FakeCursor(this);
 }
 
-inline std::string S(const ZTString &s) {
-    return std::string(s.GetText(), s.GetLength());
-}
+using testsupport::S;
 
 // Restores the process-wide trace level after a test.
 class TraceLevelScope {

@@ -5,6 +5,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTBinary.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,9 @@
 
 namespace sq_bind_text_test {
 
-ZTWString W(const std::u16string &s) {
-    return ZTWString(s.c_str(), static_cast<int32_t>(s.size()));
-}
+using testsupport::W;
 
-std::u16string U(const ZTWString &s) {
-    return std::u16string(s.GetText(), static_cast<size_t>(s.GetLength()));
-}
+using testsupport::U;
 
 struct Seg {
     std::u16string text;

@@ -99,7 +99,7 @@ TEST(SQLAccessBinds, OutOfMemoryLeavesNoPositions) {
     EXPECT_EQ(cursor.GetBindCount(), 0);
     EXPECT_EQ(cursor.BindInt(0, 1), ZTErr::SQL_BNDOFL);
 
-    cursor.SetBindCount(-1);
+    (void)cursor.SetBindCount(-1);
     {
         psys::ScopedAllocFailure failure(0);
         EXPECT_EQ(cursor.BindInt(0, 1), ZTErr::ALLOCERR);
@@ -110,7 +110,7 @@ TEST(SQLAccessBinds, OutOfMemoryLeavesNoPositions) {
 TEST(SQLAccessBinds, NullRequestsAreHonouredOnlyForZeroOrEmpty) {
     FakeDb db;
     FakeCursor cursor(&db);
-    cursor.SetBindCount(-1);
+    (void)cursor.SetBindCount(-1);
     ZTDatum nullDate, someDate;
     someDate.SetFromTm(124, 2, 5, 10, 30, 0);
     ZTNumber emptyNumber, number;
@@ -162,7 +162,7 @@ TEST(SQLAccessBinds, WideStringsFollowTheConnectionsMode) {
         FakeDb db;
         db.wide = wide;
         FakeCursor cursor(&db);
-        cursor.SetBindCount(2);
+        (void)cursor.SetBindCount(2);
         ASSERT_EQ(cursor.BindWString(0, ZTWString(u"Gr\u00FC\u00DFe \u20AC"), 1), 0);
         ASSERT_EQ(cursor.BindWString(1, ZTWString(), 1), 0);
         const SQLBindRec *rec = cursor.GetBind(0);
@@ -222,11 +222,11 @@ TEST(SQLAccessTexts, ClassifyStatement) {
 TEST(SQLAccessTexts, FormatBindsShowsEachPosition) {
     FakeDb db;
     FakeCursor cursor(&db);
-    cursor.SetBindCount(4);
-    cursor.BindInt(0, 17);
-    cursor.BindInt(1, 0, 1);
-    cursor.BindDouble(2, 2.5);
-    cursor.BindNull(3);
+    (void)cursor.SetBindCount(4);
+    (void)cursor.BindInt(0, 17);
+    (void)cursor.BindInt(1, 0, 1);
+    (void)cursor.BindDouble(2, 2.5);
+    (void)cursor.BindNull(3);
     EXPECT_EQ(Binds(cursor), "17(int32), NULL(int32), 2.5(double), NULL");
 
     struct Case {
@@ -234,30 +234,30 @@ TEST(SQLAccessTexts, FormatBindsShowsEachPosition) {
         std::function<void(SQLAccess &)> bind;
         const char *text;
     } cases[] = {
-        {"double 2", [](SQLAccess &c) { c.BindDouble(0, 2.0); }, "2(double)"},
-        {"double 0.125", [](SQLAccess &c) { c.BindDouble(0, 0.125); }, "0.125(double)"},
-        {"double -40", [](SQLAccess &c) { c.BindDouble(0, -40.0); }, "-40(double)"},
-        {"short", [](SQLAccess &c) { c.BindShort(0, -3); }, "-3(short)"},
-        {"string", [](SQLAccess &c) { c.BindString(0, ZTString("ab")); }, "\"ab\""},
-        {"null string", [](SQLAccess &c) { c.BindString(0, ZTString(), 1); }, "NULL(string)"},
+        {"double 2", [](SQLAccess &c) { (void)c.BindDouble(0, 2.0); }, "2(double)"},
+        {"double 0.125", [](SQLAccess &c) { (void)c.BindDouble(0, 0.125); }, "0.125(double)"},
+        {"double -40", [](SQLAccess &c) { (void)c.BindDouble(0, -40.0); }, "-40(double)"},
+        {"short", [](SQLAccess &c) { (void)c.BindShort(0, -3); }, "-3(short)"},
+        {"string", [](SQLAccess &c) { (void)c.BindString(0, ZTString("ab")); }, "\"ab\""},
+        {"null string", [](SQLAccess &c) { (void)c.BindString(0, ZTString(), 1); }, "NULL(string)"},
         {"date",
          [](SQLAccess &c) {
              ZTDatum d;
              d.SetFromTm(100, 0, 2, 0, 0, 0);
-             c.BindDatum(0, d);
+             (void)c.BindDatum(0, d);
          },
          "\"2000-01-02 00:00:00\"(datetime)"},
         {"number",
          [](SQLAccess &c) {
              ZTNumber n;
              n.SetTextA("-1.5");
-             c.BindNumber(0, n);
+             (void)c.BindNumber(0, n);
          },
          "-1.5(number)"},
         {"undefined", [](SQLAccess &) {}, "undefined"},
     };
     for (const Case &c : cases) {
-        cursor.SetBindCount(1);
+        (void)cursor.SetBindCount(1);
         c.bind(cursor);
         EXPECT_EQ(Binds(cursor), c.text) << c.what;
     }
@@ -266,15 +266,15 @@ TEST(SQLAccessTexts, FormatBindsShowsEachPosition) {
     ZTMemo memo;
     int32_t target = 0;
     SQLOutParam out(SQL_BIND_INT, &target);
-    cursor.SetBindCount(3);
-    cursor.BindBlob(0, &blob);
-    cursor.BindMemo(1, &memo);
-    cursor.BindOutParam(2, &out);
+    (void)cursor.SetBindCount(3);
+    (void)cursor.BindBlob(0, &blob);
+    (void)cursor.BindMemo(1, &memo);
+    (void)cursor.BindOutParam(2, &out);
     EXPECT_EQ(Binds(cursor), "(blob), (memo), <OutParam>(int32)");
 
     db.wide = true;
-    cursor.SetBindCount(1);
-    cursor.BindWString(0, ZTWString(u"\u00C4x"));
+    (void)cursor.SetBindCount(1);
+    (void)cursor.BindWString(0, ZTWString(u"\u00C4x"));
     EXPECT_EQ(Binds(cursor), "L\"\xC4x\"");
 }
 
@@ -283,9 +283,9 @@ TEST(SQLAccessTexts, TraceBindsAndDateTraceText) {
     FakeDb db(&handler);
     FakeCursor cursor(&db);
     cursor.TraceBinds(); // nothing without positions
-    cursor.SetBindCount(2);
-    cursor.BindInt(0, 4);
-    cursor.BindString(1, ZTString("x"));
+    (void)cursor.SetBindCount(2);
+    (void)cursor.BindInt(0, 4);
+    (void)cursor.BindString(1, ZTString("x"));
     cursor.TraceBinds();
     ASSERT_EQ(handler.lines.size(), 1u);
     EXPECT_EQ(handler.lines[0], "Bind: 4(int32), \"x\"");

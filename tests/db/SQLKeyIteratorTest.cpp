@@ -7,6 +7,7 @@
 #include "db/SQLAccess.h"
 #include "db/ZTStmtTemplate.h"
 #include "tests/db/TestRow.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@ namespace sql_key_iterator_test {
 
 using dbtest::TestRow;
 
-std::string S(const ZTString &text) {
-    return std::string(text.GetText(), text.GetLength());
-}
+using testsupport::S;
 
 std::string N(const ZTWString &text) {
     return S(ZTWideToString(text, ZTCodePageMerged));

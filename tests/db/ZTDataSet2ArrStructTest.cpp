@@ -12,6 +12,7 @@
 #include "db/ZTStmtTemplate.h"
 #include "platform/sys/Memory.h"
 #include "tests/db/TestRow.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -117,9 +118,7 @@ public:
 
 namespace zt_data_set2_arr_struct_test {
 
-std::string S(const ZTString &text) {
-    return std::string(text.GetText(), text.GetLength());
-}
+using testsupport::S;
 
 // Makes rows from their class names, as the data model's registry does.
 class TestFactory : public ZTDataSet2Factory {

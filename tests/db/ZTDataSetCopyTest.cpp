@@ -117,9 +117,9 @@ protected:
             int32_t key = 0;
             ZTString name;
             int16_t number = 0;
-            c.GetValue(0, key);
-            c.GetValue(1, name);
-            c.GetValue(2, number);
+            (void)c.GetValue(0, key);
+            (void)c.GetValue(1, name);
+            (void)c.GetValue(2, number);
             out.push_back(std::to_string(key) + "|" + oratest::S(name) + "|" + std::to_string(number));
         }
         c.EndSelect();

@@ -13,6 +13,7 @@
 #include "platform/sys/FileSystem.h"
 #include "tests/db/TestRow.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,7 @@ using dbtest::TestRow;
 
 constexpr int32_t kClassId = 8201;
 
-std::string S(const ZTString &text) {
-    return std::string(text.GetText(), text.GetLength());
-}
+using testsupport::S;
 
 std::string Utf8(const ZTWString &text) {
     return S(ZTWStringToUTF8(text));

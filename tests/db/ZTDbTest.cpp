@@ -373,7 +373,7 @@ TEST(ZTDbLogin, LoginLikeTakesOverSettingsAndLoginTexts) {
     source.SetValueConversion(1, EscapeText, UnescapeText);
     source.SetSecondName(ZTString("host1"));
     source.SetModule(ZTString("Automation"), nullptr);
-    source.SetUser(ZTWString(u"Anna"), nullptr);
+    (void)source.SetUser(ZTWString(u"Anna"), nullptr);
 
     FakeDb copy(nullptr);
     copy.SetModule(ZTString("Own"), nullptr);
@@ -402,14 +402,14 @@ TEST(ZTDbLogin, SessionProceduresRunOnlyWhileConnected) {
     for (bool wide : {false, true}) {
         FakeDb db;
         db.wide = wide;
-        db.SetUser(ZTWString(u"J\u00FCrgen"), nullptr);
+        (void)db.SetUser(ZTWString(u"J\u00FCrgen"), nullptr);
         db.SetModule(ZTString("Layout"), nullptr);
         EXPECT_TRUE(db.executed.empty());
         EXPECT_TRUE(db.GetUserName() == ZTWString(u"J\u00FCrgen"));
 
         db.connected = true;
         db.SetLastError(123);
-        db.SetUser(ZTWString(u"J\u00FCrgen"), nullptr);
+        (void)db.SetUser(ZTWString(u"J\u00FCrgen"), nullptr);
         db.SetModule(ZTString("Layout"), nullptr);
         ASSERT_EQ(db.executed.size(), 2u);
         EXPECT_EQ(db.executed[0].sql, "CALL zt_setuser");

@@ -156,7 +156,7 @@ TEST(ZTDbValue, BindsByType) {
     for (const Case &c : cases) {
         FakeDb db;
         FakeCursor cursor(&db);
-        cursor.SetBindCount(1);
+        (void)cursor.SetBindCount(1);
         TestValue value;
         value.Borrow(c.type, c.data, c.null);
         EXPECT_EQ(value.Bind(0, &cursor), c.rc) << c.what;
@@ -166,7 +166,7 @@ TEST(ZTDbValue, BindsByType) {
 
     FakeDb db;
     FakeCursor cursor(&db);
-    cursor.SetBindCount(2);
+    (void)cursor.SetBindCount(2);
     ZTString abc("abc");
     ZTWString sharp(u"\u00DF");
     TestValue text, wide;

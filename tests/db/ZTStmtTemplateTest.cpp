@@ -81,7 +81,7 @@ public:
 struct KeyFixture {
     KeyFixture() {
         cursor.reset(db.GetCursor());
-        mgr.AttachTo(&db);
+        (void)mgr.AttachTo(&db);
     }
     TestErrHand handler;
     FakeDb db{&handler};

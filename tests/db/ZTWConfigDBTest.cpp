@@ -6,6 +6,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "tests/db/FakeDb.h"
 #include "tests/db/oracle/OracleTestSupport.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,7 @@ const char *const kDelete = "DELETE FROM cnf WHERE cnfnamc = :1 AND cnfsecc = :2
 const char *const kDeleteSection = "DELETE FROM cnf WHERE cnfnamc = :1 AND cnfsecc = :2";
 const char *const kDbi = "SELECT dbicodi, dbiflgi, dbitxtc FROM dbi ORDER BY dbicodi, dbinums";
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
-}
+using testsupport::U;
 
 ZTWString W(const char16_t *text) {
     return ZTWString(text);

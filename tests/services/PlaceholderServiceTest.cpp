@@ -23,7 +23,7 @@
 
 namespace placeholder_service_test {
 
-using servicestest::Text;
+using testsupport::S;
 
 const char *const kNs = "http://placeholders.vesk.test/xsd";
 const char *const kRowSetId = "8650158750002030483895161215936";
@@ -67,7 +67,7 @@ protected:
             client.SetAttachment(ZTString(id.c_str()), *attachment);
         ZTString answer;
         const int32_t rc = client.CallString("evaluate", "evaluateResponse", answer);
-        fault = Text(client.GetFaultValue("faultstring"));
+        fault = S(client.GetFaultValue("faultstring"));
         const ZTWString wide = ZTStringToWide(answer, 0);
         text.assign(wide.GetText(), static_cast<size_t>(wide.GetLength()));
         return rc;

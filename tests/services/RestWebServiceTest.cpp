@@ -9,6 +9,7 @@
 #include "tests/services/VfsFixture.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@
 
 namespace rest_web_service_test {
 
-std::string S(const ZTString &s) {
-    return std::string(s.GetText() ? s.GetText() : "", static_cast<size_t>(s.GetLength()));
-}
+using testsupport::S;
 
 class RestWebServiceTest : public ::testing::Test {
 protected:

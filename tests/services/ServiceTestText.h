@@ -1,9 +1,10 @@
-// Texts the service tests build: the bytes of a string, a scrambled login as clients send it, and
+// Texts the service tests build: a scrambled login as clients send it, and
 // Base64 both ways (without line breaks; decoding skips every other character).
 #pragma once
 
 #include "base/core/misc/PwCrypt.h"
 #include "base/core/string/ZTString.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,12 @@
 
 namespace servicestest {
 
-inline std::string Text(const ZTString &s) {
-    return std::string(s.GetText(), s.GetLength());
-}
-
 // The scrambled form of a user name or password (the cipher key setting must be in place).
 inline std::string Scrambled(const char *text) {
     PwCrypt crypt(40);
     ZTString out;
     EXPECT_EQ(crypt.Encrypt(ZTString(text), out), 0);
-    return Text(out);
+    return testsupport::S(out);
 }
 
 inline const char *const kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

@@ -20,13 +20,13 @@
 namespace soap_attachment_test {
 
 using servicestest::Scrambled;
-using servicestest::Text;
+using testsupport::S;
 
 const char *const kNs = "http://services.vesk.test/xsd";
 const char *const kRowSetId = "8650158750002030483895161215936";
 
 std::string Wide(const ZTWString &text) {
-    return Text(ZTWStringToUTF8(text));
+    return S(ZTWStringToUTF8(text));
 }
 
 TEST(SoapParams, ReplacedValuesKeepTheirPlaceAndTheirCopies) {
@@ -57,7 +57,7 @@ TEST(SoapParams, ReplacedValuesKeepTheirPlaceAndTheirCopies) {
     };
     for (int32_t i = 0; i < 3; ++i) {
         const ZTSoapParam &p = *params.GetParam(i);
-        EXPECT_EQ(Text(p.name), expected[i].name);
+        EXPECT_EQ(S(p.name), expected[i].name);
         EXPECT_EQ(p.type, expected[i].type);
         EXPECT_EQ(p.WireTexts(), expected[i].wire) << expected[i].name;
         EXPECT_EQ(p.TraceText(false), expected[i].trace);
@@ -119,7 +119,7 @@ TEST_F(SoapAttachment, SpellCheckRowsArriveAsTheReplyAttachment) {
     ZTString name;
     ZTBinary bytes;
     client.GetAttachment(name, bytes);
-    EXPECT_NE(Text(name).find(kRowSetId), std::string::npos) << Text(name) << server.Control("soap calls") << log.All();
+    EXPECT_NE(S(name).find(kRowSetId), std::string::npos) << S(name) << server.Control("soap calls") << log.All();
     ASSERT_GT(bytes.GetSize(), 0u);
 
     VeskNGDataSet2Factory factory;
@@ -170,7 +170,7 @@ TEST_F(SoapAttachment, SpellCheckRowsArriveAsTheReplyAttachment) {
     server.Control("soap expire");
     client.AddWString("text", ZTWString(u"Hauss"));
     EXPECT_EQ(client.Call("performSpellcheck"), SoapErr::FAULT);
-    EXPECT_EQ(Text(client.GetFaultValue("faultcode")), "ns1:VWSError_1");
+    EXPECT_EQ(S(client.GetFaultValue("faultcode")), "ns1:VWSError_1");
 
     // The word list is the server's: a word added through the other service is known at once.
     ZTSoapClient words(Endpoint("SpellcheckService"), ZTString(kNs), 0, 15);
@@ -260,8 +260,8 @@ TEST_F(SoapAttachment, LongFaultsAreCutInTheDetailAndContinuedInTheLog) {
     ASSERT_EQ(client.Call("stillAlive"), SoapErr::FAULT);
     // Each value is cut to 65,423 characters and marked.
     const std::string text = std::string(65423, 'f') + "\n...", actor = std::string(65423, 'a') + "\n...";
-    EXPECT_EQ(Text(client.GetFaultValue("faultstring")), text);
-    EXPECT_EQ(Text(client.GetFaultValue("faultactor")), actor);
+    EXPECT_EQ(S(client.GetFaultValue("faultstring")), text);
+    EXPECT_EQ(S(client.GetFaultValue("faultactor")), actor);
 
     // The detail text stops at 65,520 characters, ending in points and the closing quote.
     const std::string detail = log.Detail(SoapErr::FAULT);

@@ -4,10 +4,12 @@
 #include "platform/sys/Settings.h"
 #include "services/net/ZTLoginParamCheck.h"
 #include "services/soap/ZTSoapClient.h"
+#include "tests/services/ServiceTestText.h"
 #include "tests/services/StandinServer.h"
 #include "tests/services/VfsFixture.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +19,9 @@ namespace soap_client_test {
 
 const char *const kNs = "http://services.vesk.test/xsd";
 
-std::string S(const ZTString &s) {
-    return std::string(s.GetText(), s.GetLength());
-}
+using testsupport::S;
 
-std::string Scrambled(const char *text) {
-    PwCrypt crypt(40);
-    ZTString out;
-    EXPECT_EQ(crypt.Encrypt(ZTString(text), out), 0);
-    return S(out);
-}
+using servicestest::Scrambled;
 
 class Soap : public ::testing::Test {
 protected:

@@ -18,7 +18,7 @@
 namespace standin_database_login_test {
 
 using servicestest::Scrambled;
-using servicestest::Text;
+using testsupport::S;
 
 const char *const kNs = "http://services.vesk.test/xsd";
 constexpr int32_t kRefused = 0xF0015;  // VFS error 8
@@ -128,7 +128,7 @@ TEST_F(StandinDatabaseLogin, ConnectionServiceTakesTheScrambledLogin) {
     PwCrypt crypt(40);
     ASSERT_EQ(crypt.Encrypt(ZTString("pass word 7"), stored), 0);
     ASSERT_TRUE(RunSql(db, "INSERT INTO bnu (bnunamc, bnufnac, bnupswc, bnulcks, bnukeyi) VALUES (?1, 'x', ?2, 0, 99)",
-                       {"Ed Blank", Text(stored)}));
+                       {"Ed Blank", S(stored)}));
     EXPECT_GT(Login(Scrambled("Ed Blank"), Scrambled("pass word 7")), 0) << log.All();
     EXPECT_EQ(Login(Scrambled("Ed Blank"), Scrambled("pass word 8")), -SoapErr::FAULT);
 }
@@ -150,7 +150,7 @@ TEST_F(StandinDatabaseLogin, ConfigurationServerDecodesTheQueryAndEscapesTheName
     ASSERT_EQ(crypt.Encrypt(ZTString("pw 7+"), stored), 0);
     const std::string name = "O'NEIL & <CO> \"1\"";
     ASSERT_TRUE(RunSql(db, "INSERT INTO bnu (bnunamc, bnufnac, bnupswc, bnulcks, bnukeyi) VALUES (?1, 'x', ?2, 0, 98)",
-                       {name, Text(stored)}));
+                       {name, S(stored)}));
     const std::string answer = WsList("O%27NEIL+%26+%3cCO%3E+%221%22", "pw+7%2B");
     EXPECT_NE(answer.find(" 200 "), std::string::npos) << answer;
     EXPECT_NE(answer.find("<wslist user=\"O&apos;NEIL &amp; &lt;CO&gt; &quot;1&quot;\" url="), std::string::npos)

@@ -3,6 +3,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/net/ZTHttpClient.h"
 #include "tests/services/VfsFixture.h"
+#include "tests/support/TestText.h"
 
 namespace vfs_client_test {
 
@@ -12,9 +13,7 @@ using servicestest::RandomBytes;
 using servicestest::RecordingNotifier;
 using servicestest::VfsFixture;
 
-std::string S(const ZTString &s) {
-    return std::string(s.GetText(), s.GetLength());
-}
+using testsupport::S;
 
 class VfsClient : public VfsFixture {};
 

@@ -56,7 +56,7 @@ TEST_F(WebServiceFault, OnlyTheExactSessionFaultCodeMeansNotLoggedIn) {
         ASSERT_EQ(server.Control(std::string("soap fault-code=") + c.faultCode), "ok\n");
         const int32_t rc = client.Call("stillAlive");
         ASSERT_EQ(rc, SoapErr::FAULT) << c.faultCode;
-        ASSERT_EQ(servicestest::Text(client.GetFaultValue("faultcode")), c.faultCode);
+        ASSERT_EQ(testsupport::S(client.GetFaultValue("faultcode")), c.faultCode);
         EXPECT_EQ(TranslateWebServiceFault(rc, client), c.expected) << c.faultCode;
     }
 }
@@ -66,7 +66,7 @@ TEST_F(WebServiceFault, OtherResultsPassUnchangedEvenWithASessionFaultAtHand) {
     client.AddInt("sid", 1);
     // The stand-in answers a call without a session with its own session fault.
     ASSERT_EQ(client.Call("stillAlive"), SoapErr::FAULT);
-    ASSERT_EQ(servicestest::Text(client.GetFaultValue("faultcode")), "ns1:VWSError_1");
+    ASSERT_EQ(testsupport::S(client.GetFaultValue("faultcode")), "ns1:VWSError_1");
     for (int32_t rc : {0, 0x70019, 0x700CA, WsErr::NOT_LOGGED_IN, SoapErr::FAULT + 1})
         EXPECT_EQ(TranslateWebServiceFault(rc, client), rc) << std::hex << rc;
 

@@ -8,9 +8,11 @@
 #include "services/soap/WebServiceConnectMgrImpl.h"
 #include "services/soap/WebServiceRegistration.h"
 #include "services/soap/ZTSoapClient.h"
+#include "tests/services/ServiceTestText.h"
 #include "tests/services/StandinServer.h"
 #include "tests/services/VfsFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +23,9 @@ namespace web_service_registry_test {
 
 const char *const kNs = "http://services.vesk.test/xsd";
 
-std::string S(const ZTString &s) {
-    return std::string(s.GetText(), s.GetLength());
-}
+using testsupport::S;
 
-std::string Scrambled(const char *text) {
-    PwCrypt crypt(40);
-    ZTString out;
-    EXPECT_EQ(crypt.Encrypt(ZTString(text), out), 0);
-    return S(out);
-}
+using servicestest::Scrambled;
 
 class LoginData : public IWebServiceLoginData {
 public:

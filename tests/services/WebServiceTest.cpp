@@ -5,10 +5,12 @@
 #include "platform/sys/Settings.h"
 #include "services/soap/WebServiceConnectMgrImpl.h"
 #include "services/soap/ZTSoapClient.h"
+#include "tests/services/ServiceTestText.h"
 #include "tests/services/StandinServer.h"
 #include "tests/services/VfsFixture.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +21,9 @@ namespace web_service_test {
 
 const char *const kNs = "http://services.vesk.test/xsd";
 
-std::string S(const ZTString &s) {
-    return std::string(s.GetText(), s.GetLength());
-}
+using testsupport::S;
 
-std::string Scrambled(const char *text) {
-    PwCrypt crypt(40);
-    ZTString out;
-    EXPECT_EQ(crypt.Encrypt(ZTString(text), out), 0);
-    return S(out);
-}
+using servicestest::Scrambled;
 
 // The database login and central configuration as the application would hand them over.
 class LoginData : public IWebServiceLoginData {

@@ -1,8 +1,9 @@
 // Small helpers the back-end tests share: statements without binds, one-number queries, and
-// cursors owned by the test.
+// connections and cursors owned by the test.
 #pragma once
 
 #include "db/SQLAccess.h"
+#include "db/ZTDb.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,11 @@ struct CursorDeleter {
     void operator()(SQLAccess *cursor) const { delete cursor; }
 };
 using CursorPtr = std::unique_ptr<SQLAccess, CursorDeleter>;
+
+// Connections are deleted after their cursors: the cursors give their handles back.
+struct DbDeleter {
+    void operator()(ZTDb *db) const { delete db; }
+};
 
 // Runs a statement without binds; the result code.
 inline int32_t Exec(SQLAccess &cursor, const char *sql) {

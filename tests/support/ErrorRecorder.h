@@ -40,4 +40,10 @@ private:
     Catalogue m_catalogue;
 };
 
+// The recorder whose message of a code is "message <hex code>".
+class HexErrorRecorder : public ErrorRecorder {
+public:
+    HexErrorRecorder() : ErrorRecorder(Catalogue::HexMessages) {}
+};
+
 } // namespace testsupport

@@ -39,26 +39,28 @@ public:
     // Pixels; 0 and 0 for an empty image. Result 0.
     virtual int32_t GetSize(int32_t &width, int32_t &height) = 0;
     // Fits the image into the box, keeping its aspect ratio, always from the loaded pixels.
-    virtual int32_t Resize(int32_t width, int32_t height) = 0;
+    [[nodiscard]] virtual int32_t Resize(int32_t width, int32_t height) = 0;
     virtual int32_t GetSizeMM(double &width, double &height) = 0;
     virtual int32_t Clear() = 0;
     virtual bool IsValid() = 0;
-    virtual int32_t CopyFrom(IZentBitmap *source) = 0;
-    virtual int32_t LoadMemory(const void *bytes, int32_t length) = 0;
+    [[nodiscard]] virtual int32_t CopyFrom(IZentBitmap *source) = 0;
+    [[nodiscard]] virtual int32_t LoadMemory(const void *bytes, int32_t length) = 0;
     // Length of the image encoded in its current format.
     virtual int32_t GetDataLength() = 0;
-    virtual int32_t GetEncodedSize(int32_t &length, int32_t format, int32_t resolution, int32_t quality) = 0;
+    [[nodiscard]] virtual int32_t GetEncodedSize(int32_t &length, int32_t format, int32_t resolution,
+                                                 int32_t quality) = 0;
     // Encodes into the buffer; `written` is the full encoded length, also when the capacity
     // was too small for it (then at most `capacity` bytes are copied).
-    virtual int32_t Encode(void *buffer, int32_t capacity, int32_t format, int32_t &written, int32_t resolution) = 0;
+    [[nodiscard]] virtual int32_t Encode(void *buffer, int32_t capacity, int32_t format, int32_t &written,
+                                         int32_t resolution) = 0;
     // 8-bit samples, rows top down: R G B, or A R G B with alpha.
-    virtual int32_t GetPixels(ZTBinary &out, bool withAlpha) = 0;
+    [[nodiscard]] virtual int32_t GetPixels(ZTBinary &out, bool withAlpha) = 0;
     virtual bool HasAlpha() = 0;
     // The path is UTF-8 Windows path text.
-    virtual int32_t LoadFile(const char *path, bool allowPhotoshop) = 0;
+    [[nodiscard]] virtual int32_t LoadFile(const char *path, bool allowPhotoshop) = 0;
     virtual int32_t GetBitsPerPixel(int16_t &bitsPerPixel) = 0;
     virtual int32_t GetFormat(int32_t &format) = 0;
-    virtual int32_t SetFormat(int32_t format) = 0;
+    [[nodiscard]] virtual int32_t SetFormat(int32_t format) = 0;
     // Dots per inch.
     virtual int32_t GetResolution(int32_t &x, int32_t &y) = 0;
     virtual int32_t SetResolution(int32_t x, int32_t y) = 0;

@@ -10,6 +10,7 @@
 #include <Magick++.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -52,9 +53,10 @@ int32_t GetImageFileInfo(const char *path, int32_t &width, int32_t &height, int3
         uint8_t *bytes = nullptr;
         int32_t length = 0;
         const int32_t rc = BitmapReadOpenFile(file.file, bytes, length);
+        // Freed on every way out: ImageMagick throws on a damaged header.
+        const std::unique_ptr<uint8_t, void (*)(void *)> held(bytes, psys::Free);
         Magick::Image image;
         read = rc == 0 && BitmapPing(image, bytes, static_cast<std::size_t>(length));
-        psys::Free(bytes);
         if (read) {
             if (image.columns() == 0 || image.rows() == 0)
                 return ZTErr::ALLOCERR;

@@ -16,7 +16,7 @@ class ZTXmlParserHandler;
 
 // Counted: every successful call must be matched by one ZTXmlTerminate. 0, or 0x700B2 with the
 // parser's message as detail text.
-int32_t ZTXmlInitialize();
+[[nodiscard]] int32_t ZTXmlInitialize();
 // Ends one ZTXmlInitialize; does nothing when none is outstanding.
 void ZTXmlTerminate();
 
@@ -35,11 +35,11 @@ public:
     explicit ZTXmlParser(ZTXmlParserHandler *handler) : m_handler(handler) {}
 
     // The path is Windows path text; it reaches the file system through the drive map.
-    int32_t ParseFile(const char16_t *path);
+    [[nodiscard]] int32_t ParseFile(const char16_t *path);
     // The pieces of the memo joined into one block; the encoding comes from the text itself.
-    int32_t ParseMemo(const ZTMemo &memo);
+    [[nodiscard]] int32_t ParseMemo(const ZTMemo &memo);
     // The UTF-16 units of the string in the platform's byte order.
-    int32_t ParseString(ZTWString text);
+    [[nodiscard]] int32_t ParseString(ZTWString text);
 
 private:
     ZTXmlParserHandler *m_handler;

@@ -224,7 +224,7 @@ int32_t CopyDocTemplateMgrImpl::CopyObjects(const vgbKeyObj *source, const vgbKe
     m_targetTemplate = nullptr;
     if (m_tableFormats) {
         if (formatsOpened)
-            m_tableFormats->CloseTemplate(*source);
+            (void)m_tableFormats->CloseTemplate(*source); // clean-up: the copy's own result stands
         m_tableFormats->Release();
         m_tableFormats = nullptr;
     }

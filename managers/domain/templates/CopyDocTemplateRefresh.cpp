@@ -191,7 +191,7 @@ int32_t RefreshCaches(ZTUnknown *context, int32_t target, ITableFormatMgr *forma
         rc = TakeInserted(context, *inserts.GetAt(i));
 
     if (formats)
-        formats->CloseTemplate(vgbKeyObj(target));
+        (void)formats->CloseTemplate(vgbKeyObj(target)); // clean-up: the inserts' result stands
     return rc;
 }
 

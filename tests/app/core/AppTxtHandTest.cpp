@@ -5,6 +5,7 @@
 #include "base/core/string/ZTWString.h"
 #include "platform/sys/ModuleResources.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@
 
 namespace app_txt_hand_test {
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
-}
+using testsupport::U;
 
 std::u16string ById(int32_t id) {
     ZTWString out(u"stale");

@@ -22,10 +22,7 @@ struct ssl_ctx_st;
 namespace nettest {
 
 // Keeps every log line and answers every code with a fixed text.
-class RecordingHandler : public testsupport::ErrorRecorder {
-public:
-    RecordingHandler() : ErrorRecorder(Catalogue::HexMessages) {}
-};
+using RecordingHandler = testsupport::HexErrorRecorder;
 
 // One accepted connection, read with a time-out so that no test can hang.
 class ServerConn {

@@ -156,7 +156,7 @@ TEST_P(ConnectionModeTest, SessionProceduresRunAtLoginAndAfterALostSession) {
     DbPtr db(new Ora9DB(&m_log));
     db->SetWideMode(GetParam());
     db->SetModule(ZTString("Layout"), nullptr);
-    db->SetUser(W(u"J\u00fcrgen"), nullptr);
+    (void)db->SetUser(W(u"J\u00fcrgen"), nullptr);
     ASSERT_EQ(db->Login(m_database.c_str(), "system", "manager", nullptr), 0) << m_log.All();
     CursorPtr c = Cursor(*db);
     CursorPtr other = Cursor(*db);

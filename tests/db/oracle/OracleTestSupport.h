@@ -13,6 +13,7 @@
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/StandinClient.h"
 #include "tests/support/StandinDbTest.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,27 +34,15 @@ struct Standin {
 };
 
 // Keeps every log line; the message of a code is "message <hex code>".
-class LogHandler : public testsupport::ErrorRecorder {
-public:
-    LogHandler() : ErrorRecorder(Catalogue::HexMessages) {}
-};
+using LogHandler = testsupport::HexErrorRecorder;
 
-inline std::string S(const ZTString &text) {
-    return std::string(text.GetText(), text.GetLength());
-}
+using testsupport::S;
 
-inline std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
-}
+using testsupport::U;
 
-inline ZTWString W(const std::u16string &text) {
-    return ZTWString(text.c_str(), static_cast<int32_t>(text.size()));
-}
+using testsupport::W;
 
-// Connections are deleted after their cursors: the cursors give their handles back.
-struct DbDeleter {
-    void operator()(ZTDb *db) const { delete db; }
-};
+using testsupport::DbDeleter;
 using DbPtr = std::unique_ptr<Ora9DB, DbDeleter>;
 using testsupport::Count;
 using testsupport::CursorDeleter;

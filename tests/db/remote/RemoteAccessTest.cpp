@@ -314,7 +314,7 @@ TEST_F(RemoteAccessTest, ServerErrorsMapToResultCodes) {
 
 TEST_F(RemoteAccessTest, SessionProceduresTellTheServerUserAndModule) {
     DbPtr db(new HttpDb(&m_log));
-    db->SetUser(W(u"Erika Muster"), nullptr);
+    (void)db->SetUser(W(u"Erika Muster"), nullptr);
     db->SetModule(ZTString("layout"), nullptr);
     ASSERT_EQ(db->Login("orcl.db", "system", "manager", Url().c_str()), 0) << m_log.All();
     CursorPtr c = Cursor(*db);

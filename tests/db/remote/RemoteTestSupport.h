@@ -19,6 +19,7 @@
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -46,22 +47,13 @@
 namespace remotetest {
 
 // Keeps every log line; the message of a code is "message <hex code>".
-class LogHandler : public testsupport::ErrorRecorder {
-public:
-    LogHandler() : ErrorRecorder(Catalogue::HexMessages) {}
-};
+using LogHandler = testsupport::HexErrorRecorder;
 
-inline std::string S(const ZTString &text) {
-    return std::string(text.GetText(), text.GetLength());
-}
+using testsupport::S;
 
-inline std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
-}
+using testsupport::U;
 
-inline ZTWString W(const std::u16string &text) {
-    return ZTWString(text.c_str(), static_cast<int32_t>(text.size()));
-}
+using testsupport::W;
 
 // --- message bytes ---
 

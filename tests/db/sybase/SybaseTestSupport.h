@@ -16,6 +16,7 @@
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/StandinClient.h"
 #include "tests/support/StandinDbTest.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -36,19 +37,11 @@ struct Standin {
 };
 
 // Keeps every log line; the message of a code is "message <hex code>".
-class LogHandler : public testsupport::ErrorRecorder {
-public:
-    LogHandler() : ErrorRecorder(Catalogue::HexMessages) {}
-};
+using LogHandler = testsupport::HexErrorRecorder;
 
-inline std::string S(const ZTString &text) {
-    return std::string(text.GetText(), text.GetLength());
-}
+using testsupport::S;
 
-// Connections are deleted after their cursors: the cursors give their handles back.
-struct DbDeleter {
-    void operator()(ZTDb *db) const { delete db; }
-};
+using testsupport::DbDeleter;
 using DbPtr = std::unique_ptr<SycDBWin, DbDeleter>;
 using testsupport::Count;
 using testsupport::CursorDeleter;

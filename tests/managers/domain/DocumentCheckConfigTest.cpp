@@ -8,6 +8,7 @@
 #include "managers/domain/checks/DocumentCheckConfigMgrImpl.h"
 #include "managers/config/DocumentCheckConfig.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,7 @@
 
 namespace document_check_config_test {
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
-}
+using testsupport::U;
 
 // The display texts of the two special configurations in German, English and French.
 class Texts : public ZTTextHandler {

@@ -16,6 +16,7 @@
 #include "platform/sys/Settings.h"
 #include "tests/managers/domain/DocumentServices.h"
 #include "tests/managers/objects/DocumentModel.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,7 @@ constexpr int32_t kCatalog = 12500010, kVariant = 12500100;
 constexpr int32_t kCheckedFile = 12500600, kLoneFile = 12500602;
 constexpr int32_t kCheckedDocument = 12501000;
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
-}
+using testsupport::U;
 
 // A log entry as the document check keeps it: the variant file and the finding.
 class Finding : public ZTUnknown {

@@ -14,6 +14,7 @@
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/services/ServicesAt.h"
 #include "tests/services/StandinServer.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,7 @@ const char *const kCipherKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
 
 using servicestest::ServicesAt;
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
-}
+using testsupport::U;
 
 // The installation by the customer name of the central configuration.
 class PlaceholderTexts : public documentmodel::DocumentModel {

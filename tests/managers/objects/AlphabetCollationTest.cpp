@@ -5,6 +5,7 @@
 #include "base/core/container/LBObjArr.h"
 #include "datamodel/kvtData.h"
 #include "managers/objects/AlphabetCollation.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,7 @@
 
 namespace alphabet_collation_test {
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), text.GetText() + text.GetLength());
-}
+using testsupport::U;
 
 // For failure messages: the code units below 128 as they are, others as "?".
 std::string N(const std::u16string &text) {

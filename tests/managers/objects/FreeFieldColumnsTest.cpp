@@ -3,6 +3,7 @@
 #include "datamodel/dokData.h"
 #include "datamodel/dpgData.h"
 #include "managers/objects/FreeFieldColumns.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,7 @@
 
 namespace free_field_columns_test {
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), text.GetText() + text.GetLength());
-}
+using testsupport::U;
 
 // The column names are ASCII.
 std::string A(const ZTWString &text) {

@@ -1,6 +1,7 @@
 // The token table of placeholder texts and cutting texts into literal parts and tokens.
 #include "managers/objects/ZTPlaceholders.h"
 #include "tests/managers/support/ShippedTexts.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,7 @@
 
 namespace placeholder_tokens_test {
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), size_t(text.GetLength()));
-}
+using testsupport::U;
 
 std::vector<std::pair<std::u16string, int32_t>> Parts(const char16_t *text) {
     ZTWStrArr parts;

@@ -30,6 +30,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/LayoutValueObjects.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,7 @@ bool Ours(int32_t key) {
     return key >= 9000000 && key < 9100000;
 }
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), text.GetText() + text.GetLength());
-}
+using testsupport::U;
 
 std::vector<uint8_t> Bytes(const ZTBinary &value) {
     return std::vector<uint8_t>(value.GetData(), value.GetData() + value.GetSize());

@@ -13,6 +13,7 @@
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
 #include "managers/search/SearchIndexSqlBuilder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,7 @@
 
 namespace search_index_sql_builder_test {
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), size_t(text.GetLength()));
-}
+using testsupport::U;
 
 std::string A(const ZTWString &text) {
     const ZTString narrow = ZTWideToString(text, ZTCodePageMerged);

@@ -15,6 +15,7 @@
 #include "managers/config/VariantScopes.h"
 #include "managers/sql/SqlVariantScopes.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,7 @@
 
 namespace variant_scopes_test {
 
-std::string S(const ZTString &text) {
-    return std::string(text.GetText(), text.GetLength());
-}
+using testsupport::S;
 
 std::string S(const ZTWString &text) {
     return S(ZTWideToString(text, 0));

@@ -20,6 +20,8 @@
 #include "managers/sql/SimpleSlwMgr.h"
 #include "managers/sql/SimpleStbMgr.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -29,33 +31,19 @@
 
 namespace asset_tables_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using mgrtest::Row;
 using Strings = std::vector<std::string>;
 
-// The qualified column list that %A gives for a row class.
-std::string Columns(const ZTDataSet2 &row, const char *table) {
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", " : "") + std::string(table) + "." + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
-
 TEST(AssetTablesTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(RecordingCursor &)> run;
-        Strings sql;
-        std::vector<Strings> binds;
-    };
-    const std::string stb = Columns(stbData(), "stb");
-    const std::string slw = Columns(slwData(), "slw");
-    const std::string sbz = Columns(sbzData(), "sbz");
-    const std::string bty = Columns(btyData(), "bty");
-    const std::string bkz = Columns(bkzData(), "bkz");
+    using Case = mgrtest::StatementCase;
+    const std::string stb = ColumnList(stbData(), "stb");
+    const std::string slw = ColumnList(slwData(), "slw");
+    const std::string sbz = ColumnList(sbzData(), "sbz");
+    const std::string bty = ColumnList(btyData(), "bty");
+    const std::string bkz = ColumnList(bkzData(), "bkz");
     const std::string languages = " ( slwlankeyi = :1 OR slwlankeyi = 0 OR slwlankeyi is null )";
     ZTObjArr out;
     ZTKeyArr ints;
@@ -121,14 +109,7 @@ TEST(AssetTablesTest, StatementTextsAndBinds) {
           "obzbnunamc = :1 OR EXISTS ( SELECT 1 FROM baz WHERE bazbnunamc = :1 AND bazagrkeyi = obz.obzagrkeyi ) ) )"},
          {{"text 'ann'"}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(recording), 0);
-        ASSERT_EQ(recording.Texts(), c.sql);
-        for (size_t i = 0; i < c.binds.size(); ++i)
-            EXPECT_EQ(recording.statements[i].binds, c.binds[i]);
-    }
+    mgrtest::ExpectStatements(cases);
 }
 
 // Key loaders that add to the caller's array keep what it held, and empty it when the query

@@ -18,6 +18,8 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -28,32 +30,18 @@
 
 namespace catalogue_types_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using Strings = std::vector<std::string>;
-
-template <class Row> std::string Qualified(const char *table) {
-    const Row row;
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", " : "") + std::string(table) + "." + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
 
 const bnuKeyObj kUser(ZTWString(u"anna"));
 
 TEST(CatalogueTypesTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(SQLAccess *)> run;
-        std::string sql;
-        Strings binds;
-    };
+    using Case = mgrtest::SingleStatementCase;
     ZTObjArr out;
-    const std::string kty = Qualified<ktyData>("kty");
-    const std::string kvt = Qualified<kvtData>("kvt");
-    const std::string kav = Qualified<kavData>("kav");
+    const std::string kty = ColumnList(ktyData(), "kty");
+    const std::string kvt = ColumnList(kvtData(), "kvt");
+    const std::string kav = ColumnList(kavData(), "kav");
     const std::string rights = "obz WHERE ktykeyi = obzobjkeyi AND obztyps = 0 AND obzvarkeyi = 0 AND ( obzbnunamc = "
                                ":1 OR EXISTS ( SELECT 1 FROM baz WHERE bazbnunamc = :1 AND bazagrkeyi = "
                                "obz.obzagrkeyi ) )";
@@ -102,13 +90,7 @@ TEST(CatalogueTypesTest, StatementTextsAndBinds) {
          "SELECT " + kav + " FROM kav",
          {}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(&recording), 0);
-        ASSERT_EQ(recording.Texts(), Strings{c.sql});
-        EXPECT_EQ(recording.statements[0].binds, c.binds);
-    }
+    mgrtest::ExpectSingleStatements(cases);
 }
 
 // A zero project type, an empty user, a zero project or a zero variant key read nothing and

@@ -116,6 +116,16 @@ protected:
 
 // Element 5 changed at 10:00 and 11:00, marked at 10:30: its 11:00 entry; element 6 has no
 // entry after its mark.
+// Without the server's time no mark is renewed: the caller's clock never stands in for it.
+TEST(ChangeHistoryTest, MarkWithoutTheServerTimeIsNotRenewed) {
+    RecordingCursor cursor;
+    cursor.currentDateError = ZTErr::SQL_DISCON;
+    crpData mark;
+    mark.crpobjkeyi = 5;
+    EXPECT_EQ(SimpleCrpMgr(&cursor, nullptr).UpdateMark(mark), ZTErr::SQL_DISCON);
+    EXPECT_TRUE(cursor.statements.empty());
+}
+
 TEST_F(ChangeHistoryDatabaseTest, FirstEntryAfterTheMark) {
     Mark(5, 2, nullptr, 10, 30);
     Mark(6, 2, nullptr, 10, 30);

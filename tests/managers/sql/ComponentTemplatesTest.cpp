@@ -21,6 +21,8 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -30,35 +32,21 @@
 
 namespace component_templates_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using Strings = std::vector<std::string>;
 
-template <class Row> std::string Columns(const char *qualifier) {
-    const Row row;
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", " : "") + std::string(qualifier) + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
-
 TEST(ComponentTemplatesTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(SQLAccess *)> run;
-        std::string sql;
-        Strings binds;
-    };
+    using Case = mgrtest::SingleStatementCase;
     ZTObjArr out;
-    const std::string kdc = Columns<kdcData>("kdc.");
+    const std::string kdc = ColumnList(kdcData(), "kdc");
     ZTObjArr components;
     for (int32_t k : {9, 3, 9})
         components.Add(komKeyObj(k, 7));
     const std::vector<Case> cases = {
         {"kyp LoadByVgb",
          [&](SQLAccess *a) { return SimpleKypMgr(a, nullptr).LoadByVgb(vgbKeyObj(70), out); },
-         "SELECT /*+ INDEX(kyp kyp_i2) */ " + Columns<kypData>("kyp.") + " FROM kyp WHERE kypvgbkeyi = :1",
+         "SELECT /*+ INDEX(kyp kyp_i2) */ " + ColumnList(kypData(), "kyp") + " FROM kyp WHERE kypvgbkeyi = :1",
          {"int 70"}},
         {"kyp DeleteByVgb",
          [&](SQLAccess *a) { return SimpleKypMgr(a, nullptr).DeleteByVgb(vgbKeyObj(70)); },
@@ -71,11 +59,11 @@ TEST(ComponentTemplatesTest, StatementTextsAndBinds) {
          {"int 70"}},
         {"kaz LoadByKomKeys",
          [&](SQLAccess *a) { return SimpleKazMgr(a, nullptr).LoadByKomKeys(components, out); },
-         "SELECT /*+ INDEX(kaz PK_KAZ) */ " + Columns<kazData>("") + " FROM kaz WHERE kazkomkeyi IN ( 3, 9 )",
+         "SELECT /*+ INDEX(kaz PK_KAZ) */ " + ColumnList(kazData()) + " FROM kaz WHERE kazkomkeyi IN ( 3, 9 )",
          {}},
         {"kaz LoadByKom",
          [&](SQLAccess *a) { return SimpleKazMgr(a, nullptr).LoadByKom(komKeyObj(9, 7), out); },
-         "SELECT " + Columns<kazData>("kaz.") + " FROM kaz WHERE kazkomkeyi = :1",
+         "SELECT " + ColumnList(kazData(), "kaz") + " FROM kaz WHERE kazkomkeyi = :1",
          {"int 9"}},
         {"kaz DeleteByKom",
          [&](SQLAccess *a) { return SimpleKazMgr(a, nullptr).DeleteByKom(komKeyObj(9, 7)); },
@@ -102,13 +90,7 @@ TEST(ComponentTemplatesTest, StatementTextsAndBinds) {
              "= :2",
          {"int 30", "short 160"}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(&recording), 0);
-        ASSERT_EQ(recording.Texts(), Strings{c.sql});
-        EXPECT_EQ(recording.statements[0].binds, c.binds);
-    }
+    mgrtest::ExpectSingleStatements(cases);
 }
 
 // A zero component reads and deletes nothing; a template row without document template is refused.

@@ -8,6 +8,8 @@
 #include "managers/sql/SimplePlfMgr.h"
 #include "managers/sql/SimplePvgMgr.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +19,14 @@
 
 namespace field_formats_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using Strings = std::vector<std::string>;
 
-std::string Columns(const ZTDataSet2 &row, const char *table) {
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", " : "") + std::string(table) + "." + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
-
 TEST(FieldFormatsTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(RecordingCursor &)> run;
-        Strings sql;
-        std::vector<Strings> binds;
-    };
-    const std::string pvg = Columns(pvgData(), "pvg");
-    const std::string plf = Columns(plfData(), "plf");
+    using Case = mgrtest::StatementCase;
+    const std::string pvg = ColumnList(pvgData(), "pvg");
+    const std::string plf = ColumnList(plfData(), "plf");
     const std::string own = "SELECT " + plf + " FROM plf WHERE plfmtys = :1 AND plfmaskeyi = :2";
     ZTObjArr out;
     const std::vector<Case> cases = {
@@ -61,14 +50,7 @@ TEST(FieldFormatsTest, StatementTextsAndBinds) {
          [&](RecordingCursor &c) { return SimplePlfMgr(&c, nullptr).LoadByComponentTemplate(kypKeyObj(4, 0), out); },
          {own}, {{"short 3", "int 4"}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(recording), 0);
-        ASSERT_EQ(recording.Texts(), c.sql);
-        for (size_t i = 0; i < c.binds.size(); ++i)
-            EXPECT_EQ(recording.statements[i].binds, c.binds[i]);
-    }
+    mgrtest::ExpectStatements(cases);
 }
 
 } // namespace field_formats_test

@@ -11,6 +11,8 @@
 #include "managers/sql/SimpleDpgMgr.h"
 #include "managers/sql/SimpleJseMgr.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +22,16 @@
 
 namespace pages_and_job_settings_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using mgrtest::Row;
 using Strings = std::vector<std::string>;
 
-std::string Columns(const ZTDataSet2 &row, const char *table) {
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", " : "") + std::string(table) + "." + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
-
 TEST(PagesAndJobSettingsTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(RecordingCursor &)> run;
-        Strings sql;
-        std::vector<Strings> binds;
-    };
-    const std::string dpg = Columns(dpgData(), "dpg");
-    const std::string jse = Columns(jseData(), "jse");
+    using Case = mgrtest::StatementCase;
+    const std::string dpg = ColumnList(dpgData(), "dpg");
+    const std::string jse = ColumnList(jseData(), "jse");
     ZTObjArr out;
     int32_t count = -1;
     ZTKeyArr clusters;
@@ -79,14 +68,7 @@ TEST(PagesAndJobSettingsTest, StatementTextsAndBinds) {
          [&](RecordingCursor &c) { return SimpleJseMgr(&c, nullptr).ExistsTypeAndName(2, ZTWString(u"Print")); },
          {"SELECT COUNT(*) FROM jse WHERE jsetyps = :1 AND jsebezc = :2"}, {{"short 2", "text 'Print'"}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(recording), 0);
-        ASSERT_EQ(recording.Texts(), c.sql);
-        for (size_t i = 0; i < c.binds.size(); ++i)
-            EXPECT_EQ(recording.statements[i].binds, c.binds[i]);
-    }
+    mgrtest::ExpectStatements(cases);
 }
 
 TEST(PagesAndJobSettingsTest, KeysInTheChosenOrder) {

@@ -16,6 +16,8 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -26,20 +28,11 @@
 
 namespace projects_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using Strings = std::vector<std::string>;
 
 const bnuKeyObj kUser(ZTWString(u"anna"));
-
-std::string KatColumns() {
-    const katData row;
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", kat." : "kat.") + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
 
 std::vector<int32_t> Keys(const ZTObjArr &keys) {
     std::vector<int32_t> out;
@@ -50,12 +43,7 @@ std::vector<int32_t> Keys(const ZTObjArr &keys) {
 }
 
 TEST(ProjectsTest, HandWrittenStatementsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(SQLAccess *)> run;
-        std::string sql;
-        Strings binds;
-    };
+    using Case = mgrtest::SingleStatementCase;
     ZTObjArr out;
     ZTKeyArr kinds;
     ZTKeyArr flags;
@@ -63,7 +51,7 @@ TEST(ProjectsTest, HandWrittenStatementsAndBinds) {
     elements.Add(12);
     elements.Add(13);
     elements.Add(14);
-    const std::string cols = KatColumns();
+    const std::string cols = ColumnList(katData(), "kat");
     const std::vector<Case> cases = {
         {"keys by cluster, any entry",
          [&](SQLAccess *a) { return SimpleKatMgr(a, nullptr).LoadKeysByClt(cltKeyObj(4), saiKeyObj(0), out); },
@@ -89,13 +77,7 @@ TEST(ProjectsTest, HandWrittenStatementsAndBinds) {
          "provf10c IS NOT NULL AND prokavkeyi = :2 AND prokeyi IN (12,13,14)",
          {"int 3", "int 8"}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(&recording), 0);
-        ASSERT_EQ(recording.Texts(), Strings{c.sql});
-        EXPECT_EQ(recording.statements[0].binds, c.binds);
-    }
+    mgrtest::ExpectSingleStatements(cases);
 }
 
 // Guards answer 0 with every out array emptied and send nothing; the insert refuses a project

@@ -11,6 +11,8 @@
 #include "managers/sql/SimplePozMgr.h"
 #include "managers/sql/SimplePtyMgr.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -20,30 +22,16 @@
 
 namespace properties_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using Strings = std::vector<std::string>;
 
-std::string Columns(const ZTDataSet2 &row, const char *table) {
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", " : "") + std::string(table ? table : "") + (table ? "." : "") +
-                std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
-
 TEST(PropertiesTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(RecordingCursor &)> run;
-        Strings sql;
-        std::vector<Strings> binds;
-    };
-    const std::string pty = Columns(ptyData(), "pty");
-    const std::string poz = Columns(pozData(), "poz");
-    const std::string pflA = Columns(pflData(), "pfl");
-    const std::string pflI = Columns(pflData(), nullptr);
+    using Case = mgrtest::StatementCase;
+    const std::string pty = ColumnList(ptyData(), "pty");
+    const std::string poz = ColumnList(pozData(), "poz");
+    const std::string pflA = ColumnList(pflData(), "pfl");
+    const std::string pflI = ColumnList(pflData(), nullptr);
     const std::string values = "SELECT /*+ INDEX(pfl pk_pfl) */ " + pflA +
                                " FROM pfl WHERE pflobjkeyi = :1 AND pfltyps = :2 AND pflosckeyi = :3 AND pflptykeyi = :4";
     const std::string articles = "SELECT " + pflI +
@@ -87,14 +75,7 @@ TEST(PropertiesTest, StatementTextsAndBinds) {
          [&](RecordingCursor &c) { return SimplePflMgr(&c, nullptr).LoadArticleValuesOfElements(elements, 7, out); },
          {articles + " AND pflvarkeyi = :2 )"}, {{"short 211", "int 7"}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(recording), 0);
-        ASSERT_EQ(recording.Texts(), c.sql);
-        for (size_t i = 0; i < c.binds.size(); ++i)
-            EXPECT_EQ(recording.statements[i].binds, c.binds[i]);
-    }
+    mgrtest::ExpectStatements(cases);
 }
 
 } // namespace properties_test

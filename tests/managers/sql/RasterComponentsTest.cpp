@@ -12,6 +12,8 @@
 #include "managers/sql/SimpleRkrMgr.h"
 #include "managers/sql/SimpleRozMgr.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -21,29 +23,16 @@
 
 namespace raster_components_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using Strings = std::vector<std::string>;
 
-std::string Columns(const ZTDataSet2 &row, const char *table) {
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", " : "") + std::string(table) + "." + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
-
 TEST(RasterComponentsTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(RecordingCursor &)> run;
-        Strings sql;
-        std::vector<Strings> binds;
-    };
-    const std::string rkp = Columns(rkpData(), "rkp");
-    const std::string rkr = Columns(rkrData(), "rkr");
-    const std::string roz = Columns(rozData(), "roz");
+    using Case = mgrtest::StatementCase;
+    const std::string rkp = ColumnList(rkpData(), "rkp");
+    const std::string rkr = ColumnList(rkrData(), "rkr");
+    const std::string roz = ColumnList(rozData(), "roz");
     ZTObjArr out;
     int32_t count = -1;
     const std::vector<Case> cases = {
@@ -97,14 +86,7 @@ TEST(RasterComponentsTest, StatementTextsAndBinds) {
           ":1 )"},
          {{"int 3", "short 410"}, {"int 3"}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(recording), 0);
-        ASSERT_EQ(recording.Texts(), c.sql);
-        for (size_t i = 0; i < c.binds.size(); ++i)
-            EXPECT_EQ(recording.statements[i].binds, c.binds[i]);
-    }
+    mgrtest::ExpectStatements(cases);
 }
 
 // A failing second delete takes the first back; the count of a failed query is 0.

@@ -10,6 +10,8 @@
 #include "managers/sql/SimpleRbzMgr.h"
 #include "managers/sql/SimpleRfpMgr.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -19,27 +21,14 @@
 
 namespace raster_placements_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using Strings = std::vector<std::string>;
 
-std::string Columns(const ZTDataSet2 &row, const char *table) {
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", " : "") + std::string(table) + "." + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
-
 TEST(RasterPlacementsTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(RecordingCursor &)> run;
-        Strings sql;
-        std::vector<Strings> binds;
-    };
-    const std::string rfp = Columns(rfpData(), "rfp");
-    const std::string rbz = Columns(rbzData(), "rbz");
+    using Case = mgrtest::StatementCase;
+    const std::string rfp = ColumnList(rfpData(), "rfp");
+    const std::string rbz = ColumnList(rbzData(), "rbz");
     ZTObjArr out;
     int32_t count = -1;
     const std::vector<Case> cases = {
@@ -65,14 +54,7 @@ TEST(RasterPlacementsTest, StatementTextsAndBinds) {
          [&](RecordingCursor &c) { return SimpleRbzMgr(&c, nullptr).LoadByCategory(rakKeyObj(5), out); },
          {"SELECT " + rbz + " FROM rbz WHERE rbzrakkeyi = :1"}, {{"int 5"}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(recording), 0);
-        ASSERT_EQ(recording.Texts(), c.sql);
-        for (size_t i = 0; i < c.binds.size(); ++i)
-            EXPECT_EQ(recording.statements[i].binds, c.binds[i]);
-    }
+    mgrtest::ExpectStatements(cases);
 }
 
 } // namespace raster_placements_test

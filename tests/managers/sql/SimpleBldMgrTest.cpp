@@ -11,6 +11,7 @@
 #include "managers/sql/SimpleBldMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +21,11 @@
 
 namespace simple_bld_mgr_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using mgrtest::Row;
 using Strings = std::vector<std::string>;
-
-std::string Columns() {
-    const bldData row;
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", bld." : "bld.") + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
 
 const std::string kLockHead = "SELECT 1 FROM bld WHERE bldkeyi = :1 AND EXISTS ( SELECT /*+ ORDERED */ 1 FROM bvw, kom, "
                               "pro, dok, wob, sta WHERE bld.bldkeyi = bvwbldkeyi AND bvwtyps = 0 AND bvwobjkeyi = "
@@ -46,7 +38,7 @@ TEST(SimpleBldMgrTest, StatementTextsAndBinds) {
         Strings sql;
         std::vector<Strings> binds;
     };
-    const std::string all = Columns();
+    const std::string all = ColumnList(bldData(), "bld");
     ZTObjArr rows;
     ZTKeyArr keys;
     bldData row;

@@ -17,6 +17,7 @@
 #include "datamodel/strData.h"
 #include "managers/sql/SimpleDokMgr.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,22 +28,13 @@
 
 namespace simple_dok_mgr_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using mgrtest::Row;
 using Strings = std::vector<std::string>;
 
-std::string Columns() {
-    const dokData row;
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", dok." : "dok.") + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
-
-const std::string kAllA = Columns();
+const std::string kAllA = ColumnList(dokData(), "dok");
 
 Row DokRow(int64_t key, int64_t variant) {
     Row row(static_cast<size_t>(dokData().ColumnCount()));

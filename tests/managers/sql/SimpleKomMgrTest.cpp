@@ -13,6 +13,7 @@
 #include "managers/sql/SimpleKomMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
 
 #include <gtest/gtest.h>
 
@@ -23,24 +24,14 @@
 
 namespace simple_kom_mgr_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using mgrtest::Row;
 using Strings = std::vector<std::string>;
 
-std::string Columns(bool qualified) {
-    const komData row;
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text +=
-            (i > 0 ? ", " : "") + std::string(qualified ? "kom." : "") + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
-
-const std::string kAllI = Columns(false);
-const std::string kAllA = Columns(true);
+const std::string kAllI = ColumnList(komData());
+const std::string kAllA = ColumnList(komData(), "kom");
 
 Row KomRow(int64_t key, int64_t variant) {
     Row row(static_cast<size_t>(komData().ColumnCount()));

@@ -19,6 +19,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
 
 #include <gtest/gtest.h>
 
@@ -29,21 +30,11 @@
 
 namespace simple_kor_mgr_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using mgrtest::Row;
 using Strings = std::vector<std::string>;
-
-std::string Columns(bool qualified) {
-    const korData row;
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text +=
-            (i > 0 ? ", " : "") + std::string(qualified ? "kor." : "") + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
 
 TEST(SimpleKorMgrTest, StatementTextsAndBinds) {
     struct Case {
@@ -55,8 +46,8 @@ TEST(SimpleKorMgrTest, StatementTextsAndBinds) {
     ZTObjArr out;
     ZTKeyArr elements;
     elements.Add(5);
-    const std::string all = Columns(true);
-    const std::string plain = Columns(false);
+    const std::string all = ColumnList(korData(), "kor");
+    const std::string plain = ColumnList(korData());
     const std::string byList = "SELECT /*+ INDEX(kor kor_i2) */ " + plain +
                                " FROM kor WHERE ( korobjkeyi, kortyps, korvarkeyi, korsdskeyi ) IN ( SELECT /*+ "
                                "INDEX(kom kom_i2) */ komkeyi, 180, komkavkeyi, 0 FROM kom WHERE komprokeyi IN ( 5 )";

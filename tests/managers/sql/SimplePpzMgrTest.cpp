@@ -6,6 +6,7 @@
 #include "datamodel/proData.h"
 #include "managers/sql/SimplePpzMgr.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,9 @@
 
 namespace simple_ppz_mgr_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using Strings = std::vector<std::string>;
-
-std::string Columns() {
-    const ppzData row;
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", ppz." : "ppz.") + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
 
 TEST(SimplePpzMgrTest, StatementTextsAndBinds) {
     struct Case {
@@ -35,7 +27,7 @@ TEST(SimplePpzMgrTest, StatementTextsAndBinds) {
         Strings sql;
         std::vector<Strings> binds;
     };
-    const std::string all = Columns();
+    const std::string all = ColumnList(ppzData(), "ppz");
     ZTObjArr out;
     ZTKeyArr elements;
     elements.Add(5);

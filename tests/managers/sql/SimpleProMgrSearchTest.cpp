@@ -11,6 +11,7 @@
 #include "managers/sql/SimpleProMgr.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +22,11 @@
 
 namespace simple_pro_mgr_search_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using mgrtest::Row;
 using Strings = std::vector<std::string>;
-
-std::string AllColumns() {
-    const proData row;
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", pro." : "pro.") + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
 
 // Without a row for the given third field, the search runs again with the general value "000".
 TEST(SimpleProMgrSearchTest, ReferenceFieldsFallBackToTheGeneralValue) {
@@ -43,7 +35,7 @@ TEST(SimpleProMgrSearchTest, ReferenceFieldsFallBackToTheGeneralValue) {
     ZTObjArr rows;
     ASSERT_EQ(mgr.FindByReferenceFields(ZTWString(u"R7"), ZTWString(u"A1"), kavKeyObj(7), katKeyObj(4), rows), 0);
     const std::string head =
-        "SELECT " + AllColumns() +
+        "SELECT " + ColumnList(proData(), "pro") +
         " FROM pro, kav K1, kav K2 WHERE prokavkeyi = K1.kavkeyi AND K1.kavkvtkeyi = K2.kavkvtkeyi "
         "AND provf4c = :1 AND K2.kavkeyi = :2 AND prokatkeyi = :3";
     ASSERT_EQ(cursor.Texts(),
@@ -53,7 +45,7 @@ TEST(SimpleProMgrSearchTest, ReferenceFieldsFallBackToTheGeneralValue) {
 
     cursor.statements.clear();
     ASSERT_EQ(mgr.FindByReferenceFields(ZTWString(u"R7"), ZTWString(), kavKeyObj(), katKeyObj(), rows), 0);
-    EXPECT_EQ(cursor.Texts(), Strings{"SELECT " + AllColumns() + " FROM pro WHERE provf4c = :1"});
+    EXPECT_EQ(cursor.Texts(), Strings{"SELECT " + ColumnList(proData(), "pro") + " FROM pro WHERE provf4c = :1"});
 }
 
 TEST(SimpleProMgrSearchTest, ReferencingElementStatementByKindAndCatalogueType) {

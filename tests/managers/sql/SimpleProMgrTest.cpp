@@ -17,6 +17,7 @@
 #include "datamodel/shoData.h"
 #include "managers/sql/SimpleProMgr.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
 
 #include <gtest/gtest.h>
 
@@ -26,27 +27,14 @@
 
 namespace simple_pro_mgr_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using mgrtest::Row;
 using Strings = std::vector<std::string>;
 
-// The column list of the row class as "%I" (plain) or "%A" (qualified) expands it.
-std::string Columns(const ZTDataSet2 &row, bool qualified) {
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        if (i > 0)
-            text += ", ";
-        if (qualified)
-            text += std::string(row.TableName()) + ".";
-        const ZTString name = row.ColumnName(i);
-        text += std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
-
-const std::string kAllI = Columns(proData(), false);
-const std::string kAllA = Columns(proData(), true);
+const std::string kAllI = ColumnList(proData());
+const std::string kAllA = ColumnList(proData(), "pro");
 
 ZTObjArr Keys(const std::vector<ZTDataSet2 *> &keys) {
     ZTObjArr out;

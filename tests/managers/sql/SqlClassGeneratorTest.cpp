@@ -1,5 +1,7 @@
 // The SQL-class generator refuses bad data with the file and line of the fault, before any
 // code is written.
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,15 +47,12 @@ protected:
     }
 
     void SetUp() override {
-        char folder[] = "/tmp/vesk-sqlgen-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_dir = folder;
+        m_folder = std::make_unique<testsupport::TempFolder>("vesk-sqlgen");
+        ASSERT_TRUE(m_folder->Ok());
+        m_dir = m_folder->Path();
         std::filesystem::create_directory(m_dir + "/data");
     }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-    }
+    void TearDown() override { m_folder.reset(); }
 
     // Runs the generator without a shell, its error output into `errors`; the exit status
     // (-1 when it could not start).
@@ -126,6 +126,7 @@ protected:
     }
 
     static std::string s_python;
+    std::unique_ptr<testsupport::TempFolder> m_folder;
     std::string m_dir;
 };
 

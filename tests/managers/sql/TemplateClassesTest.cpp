@@ -18,6 +18,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +29,11 @@
 
 namespace template_classes_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using mgrtest::Row;
 using Strings = std::vector<std::string>;
-
-std::string Columns(const ZTDataSet2 &row, const char *prefix) {
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", " : "") + std::string(prefix) + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
 
 std::vector<int32_t> Keys(const ZTObjArr &rows) {
     std::vector<int32_t> out;
@@ -56,7 +49,7 @@ TEST(TemplateClassesTest, StatementTextsAndBinds) {
         Strings sql;
         std::vector<Strings> binds;
     };
-    const std::string all = Columns(vgbData(), "vgb.");
+    const std::string all = ColumnList(vgbData(), "vgb");
     const std::string unassigned = "SELECT vgbkeyi, vgbbezc FROM vgb WHERE vgbktykeyi = :1 AND ";
     const std::string notInHierarchy = " AND NOT EXISTS (SELECT 1 FROM ohz WHERE ohztyps = :3 AND ohzobjkeyi = vgbkeyi)";
     ZTObjArr out;

@@ -17,6 +17,8 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@
 
 namespace template_parts_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using mgrtest::Reply;
 using Strings = std::vector<std::string>;
@@ -37,24 +40,9 @@ ZTKeyArr Range(int32_t from, int32_t count) {
     return keys;
 }
 
-std::string ThnColumns() {
-    const thnData row;
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", thn." : "thn.") + std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
-
 TEST(TemplatePartsTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(RecordingCursor &)> run;
-        Strings sql;
-        std::vector<Strings> binds;
-    };
-    const std::string all = ThnColumns();
+    using Case = mgrtest::StatementCase;
+    const std::string all = ColumnList(thnData(), "thn");
     ZTObjArr out;
     const std::vector<Case> cases = {
         {"LoadByType without lists",
@@ -101,14 +89,7 @@ TEST(TemplatePartsTest, StatementTextsAndBinds) {
           "tcz.tcztf1c, tcz.tcztf2c, tcz.tczlf1i, tcz.tczlf2i FROM tcz WHERE tcztyps = 180 AND tczcobkeyi IN ( 60, 61 ) AND ( tczvarkeyi = :1 OR tczvarkeyi = 0 )"},
          {{"int 7"}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(recording), 0);
-        ASSERT_EQ(recording.Texts(), c.sql);
-        for (size_t i = 0; i < c.binds.size(); ++i)
-            EXPECT_EQ(recording.statements[i].binds, c.binds[i]);
-    }
+    mgrtest::ExpectStatements(cases);
 }
 
 // Every pair of an object list and a variant list runs once: 1,500 and 1,200 keys, four runs.

@@ -10,6 +10,8 @@
 #include "managers/sql/SimpleWfsMgr.h"
 #include "managers/sql/SimpleWobMgr.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/SqlText.h"
+#include "tests/managers/support/StatementCases.h"
 
 #include <gtest/gtest.h>
 
@@ -20,27 +22,13 @@
 
 namespace workflow_test {
 
+using mgrtest::ColumnList;
 using mgrtest::RecordingCursor;
 using Strings = std::vector<std::string>;
 
-std::string Columns(const ZTDataSet2 &row, const char *table) {
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        text += (i > 0 ? ", " : "") + std::string(table ? table : "") + (table ? "." : "") +
-                std::string(name.GetText(), name.GetLength());
-    }
-    return text;
-}
-
 TEST(WorkflowTest, StatementTextsAndBinds) {
-    struct Case {
-        const char *name;
-        std::function<int32_t(RecordingCursor &)> run;
-        Strings sql;
-        std::vector<Strings> binds;
-    };
-    const std::string wob = Columns(wobData(), "wob");
+    using Case = mgrtest::StatementCase;
+    const std::string wob = ColumnList(wobData(), "wob");
     ZTObjArr out;
     wobData row;
     ZTDatumArr earlier;
@@ -78,7 +66,7 @@ TEST(WorkflowTest, StatementTextsAndBinds) {
          {"SELECT " + wob + " FROM wob, auf WHERE aufwobkeyi = wobkeyi AND aufkeyi IN (3,4)"}, {Strings{}}},
         {"LoadByWorkflowObject",
          [&](RecordingCursor &c) { return SimpleWfsMgr(&c, nullptr).LoadByWorkflowObject(wobKeyObj(11), out); },
-         {"SELECT /*+ INDEX(wfs PK_WFS) */ " + Columns(wfsData(), nullptr) + " FROM wfs WHERE wfswobkeyi = :1"},
+         {"SELECT /*+ INDEX(wfs PK_WFS) */ " + ColumnList(wfsData(), nullptr) + " FROM wfs WHERE wfswobkeyi = :1"},
          {{"int 11"}}},
         {"LoadByWorkflowObject of key 0 runs nothing",
          [&](RecordingCursor &c) { return SimpleWfsMgr(&c, nullptr).LoadByWorkflowObject(wobKeyObj(0), out); }, {},
@@ -94,14 +82,7 @@ TEST(WorkflowTest, StatementTextsAndBinds) {
           "S2.staabpkeyi = wobabpkeyi AND S1.stanums <= S2.stanums AND wobkeyi IN ( 11, 12 )"},
          {Strings{}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingCursor recording;
-        EXPECT_EQ(c.run(recording), 0);
-        ASSERT_EQ(recording.Texts(), c.sql);
-        for (size_t i = 0; i < c.binds.size(); ++i)
-            EXPECT_EQ(recording.statements[i].binds, c.binds[i]);
-    }
+    mgrtest::ExpectStatements(cases);
 }
 
 // 450 element keys make statements of 200, 200 and 50 pairs; 201 jobs make two statements.

@@ -70,6 +70,7 @@ public:
     std::vector<std::string> events; // BEGIN, COMMIT, ROLLBACK
     int32_t endSelects = 0;
     bool inTransaction = false;
+    int32_t currentDateError = 0; // what asking for the server's time answers, 0: the local time
 
     // --- the cursor ---
     int32_t DateToText(ZTString &out, const ZTDatum &date) override {
@@ -77,6 +78,9 @@ public:
         return 0;
     }
     SQLAccess *NewCursor() override { return nullptr; }
+    int32_t GetCurrentDate(ZTDatum &out) override {
+        return currentDateError ? currentDateError : SQLAccess::GetCurrentDate(out);
+    }
     int32_t Compile(const char *sql) override {
         if (int32_t rc = Pending())
             return rc;

@@ -6,6 +6,7 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "managers/sql/SqlIdioms.h"
+#include "tests/support/ColumnList.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,20 +15,7 @@
 
 namespace mgrtest {
 
-// The row's columns in column order, joined by ", ", each qualified with table when one is given
-// (what "%A" and "%I" expand to).
-inline std::string ColumnList(const ZTDataSet2 &row, const char *table = nullptr) {
-    std::string text;
-    for (int32_t i = 0; i < row.ColumnCount(); ++i) {
-        const ZTString name = row.ColumnName(i);
-        if (i > 0)
-            text += ", ";
-        if (table)
-            text += std::string(table) + ".";
-        text += std::string(name.GetText(), size_t(name.GetLength()));
-    }
-    return text;
-}
+using testsupport::ColumnList;
 
 // The first key column of every row or key object, sorted: results whose order the database
 // chooses compared as sets.

@@ -32,4 +32,22 @@ inline void ExpectStatements(const std::vector<StatementCase> &cases) {
     }
 }
 
+// The same for operations that send one statement: its text and its binds.
+struct SingleStatementCase {
+    const char *name;
+    std::function<int32_t(SQLAccess *)> run;
+    std::string sql;
+    std::vector<std::string> binds;
+};
+
+inline void ExpectSingleStatements(const std::vector<SingleStatementCase> &cases) {
+    for (const SingleStatementCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCursor cursor;
+        EXPECT_EQ(c.run(&cursor), 0);
+        ASSERT_EQ(cursor.Texts(), std::vector<std::string>{c.sql});
+        EXPECT_EQ(cursor.statements[0].binds, c.binds);
+    }
+}
+
 } // namespace mgrtest

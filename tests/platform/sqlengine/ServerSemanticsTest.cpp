@@ -1,5 +1,6 @@
 #include "platform/sqlengine/Engine.h"
 #include "platform/sqlengine/Session.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <thread>
 
 namespace server_semantics_test {
@@ -16,9 +18,9 @@ using namespace psql;
 class ServerSemanticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/sqlengine-semantics-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        folder_ = std::make_unique<testsupport::TempFolder>("sqlengine-semantics");
+        ASSERT_TRUE(folder_->Ok());
+        dir_ = folder_->Path();
         db_ = dir_ + "/test.db";
         ResetOptions();
         ClearInjectedFailures();
@@ -27,7 +29,7 @@ protected:
     }
     void TearDown() override {
         ResetOptions();
-        std::filesystem::remove_all(dir_);
+        folder_.reset();
     }
 
     std::unique_ptr<Session> Logon() {
@@ -58,6 +60,7 @@ protected:
         return rows.size() == 1 ? rows[0][0].integer : -1;
     }
 
+    std::unique_ptr<testsupport::TempFolder> folder_;
     std::string dir_;
     std::string db_;
 };

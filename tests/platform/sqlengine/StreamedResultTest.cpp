@@ -1,10 +1,12 @@
 #include "platform/sqlengine/Engine.h"
 #include "platform/sqlengine/Session.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <functional>
 
 namespace streamed_result_test {
@@ -17,9 +19,9 @@ constexpr int kRows = 700;
 class StreamedResultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/sqlengine-stream-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        folder_ = std::make_unique<testsupport::TempFolder>("sqlengine-stream");
+        ASSERT_TRUE(folder_->Ok());
+        dir_ = folder_->Path();
         ResetOptions();
         ClearInjectedFailures();
         const std::string db = dir_ + "/test.db";
@@ -45,7 +47,7 @@ protected:
     }
     void TearDown() override {
         session_.reset();
-        std::filesystem::remove_all(dir_);
+        folder_.reset();
     }
 
     std::unique_ptr<Statement> Prepare(const std::string &sql) {
@@ -77,6 +79,7 @@ protected:
         return rows;
     }
 
+    std::unique_ptr<testsupport::TempFolder> folder_;
     std::string dir_;
     std::unique_ptr<Session> session_;
 };

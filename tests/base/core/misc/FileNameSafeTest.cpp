@@ -1,6 +1,7 @@
 // Cleaning a text for use in a file name: every unsafe character becomes one underscore, the
 // rest stays, the length never changes and the argument is left alone.
 #include "base/core/misc/ZTTextCodes.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,7 @@
 
 namespace file_name_safe_test {
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), text.GetText() + text.GetLength());
-}
+using testsupport::U;
 
 TEST(MakeFileNameSafe, ReplacesEachUnsafeCharacterByOneUnderscore) {
     struct Case {

@@ -2,6 +2,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,7 @@
 
 namespace tr_table_test {
 
-std::string S(const ZTString &text) {
-    return std::string(text.GetText(), text.GetLength());
-}
+using testsupport::S;
 
 TEST(TrTable, ARealTranslationIsKeptAndAPlaceholderReplaced) {
     TrTable table(4);

@@ -1,4 +1,5 @@
 #include "base/core/misc/ZTLineWrapper.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,7 @@
 
 namespace zt_line_wrapper_test {
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), size_t(text.GetLength()));
-}
+using testsupport::U;
 
 std::vector<std::u16string> Wrap(const std::u16string &text, int32_t width = 80) {
     ZTLineWrapper wrapper;

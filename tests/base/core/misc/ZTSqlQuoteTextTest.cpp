@@ -1,6 +1,7 @@
 #include "base/core/misc/ZTSqlQuoteText.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,7 @@
 
 namespace zt_sql_quote_text_test {
 
-std::string S(const ZTString &text) {
-    return std::string(text.GetText(), text.GetLength());
-}
+using testsupport::S;
 
 struct QuoteCase {
     const char *in;

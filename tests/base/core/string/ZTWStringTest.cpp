@@ -1,6 +1,7 @@
 #include "base/core/string/ZTWString.h"
 
 #include "platform/sys/Memory.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,7 @@
 
 namespace ztw_string_test {
 
-std::u16string U(const ZTWString &s) {
-    return std::u16string(s.GetText(), static_cast<std::size_t>(s.GetLength()));
-}
+using testsupport::U;
 
 bool OnSharedEmpty(const ZTWString &s) {
     return s.GetBuffer() == ZTWStringEmptyBuffer();

@@ -4,6 +4,7 @@
 #include "base/core/string/ZTString.h"
 #include "platform/sys/Memory.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@
 
 namespace ztw_string_text_test {
 
-std::u16string U(const ZTWString &s) {
-    return std::u16string(s.GetText(), static_cast<std::size_t>(s.GetLength()));
-}
+using testsupport::U;
 
 class ZTWStringLocale : public ::testing::Test {
 protected:

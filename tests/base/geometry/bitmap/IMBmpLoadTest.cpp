@@ -164,6 +164,30 @@ TEST(IMBmpLoad, FileInformationOfAPreviewAndOfAPhotoshopEps) {
     EXPECT_NEAR(hmm, 400 * 25.4 / 300, 0.01);
 }
 
+// A damaged image header: the answer is an error and the information is empty. A truncated one
+// makes the image library throw while the file's bytes are held; nothing is left allocated (the
+// leak check sees that).
+TEST(IMBmpLoad, FileInformationOfADamagedImageIsEmpty) {
+    hdrtest::TempFolder tmp;
+    const Bytes png = bmtest::Encode(ImageSpec().Size(9, 3));
+    ASSERT_GT(png.size(), 33u);
+    Bytes zeroWidth = png; // IHDR's width, its checksum left as it was
+    std::fill(zeroWidth.begin() + 16, zeroWidth.begin() + 20, uint8_t(0));
+    const Bytes truncated(png.begin(), png.begin() + 20);
+    Bytes flipped = png; // the header's checksum
+    flipped[29] ^= 0xFF;
+    for (const auto &[name, bytes] : {std::pair{"zero width", zeroWidth}, std::pair{"truncated", truncated},
+                                       std::pair{"bad checksum", flipped}}) {
+        SCOPED_TRACE(name);
+        const std::string file = tmp.Write("damaged.png", bytes);
+        int32_t w = -1, h = -1, rx = -1, ry = -1;
+        int16_t bits = -1;
+        double wmm = -1, hmm = -1;
+        EXPECT_NE(GetImageFileInfo(bmtest::Utf8Path(file).c_str(), w, h, rx, ry, bits, wmm, hmm, 0, 0), 0);
+        EXPECT_EQ(std::make_tuple(w, h, bits), std::make_tuple(0, 0, int16_t(0)));
+    }
+}
+
 TEST(IMBmpLoad, PdfStreamIsRecognisedAndPutBack) {
     const char pdf[] = "%PDF-1.7";
     ByteStream stream(static_cast<const void *>(pdf), 8);

@@ -4,6 +4,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTCodePage.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,9 @@
 
 namespace ztw_config_test {
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
-}
+using testsupport::U;
 
-std::string S(const ZTString &text) {
-    return std::string(text.GetText(), text.GetLength());
-}
+using testsupport::S;
 
 // The typed layer over a plain map of (section, key) to value; the raw read reports the value's
 // length like the database form does, and records the default it was handed.

@@ -7,6 +7,7 @@
 #include "platform/sys/Settings.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,7 @@ namespace filetest {
 
 class RecordingHandler : public testsupport::ErrorRecorder {};
 
-inline std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
-}
+using testsupport::U;
 
 inline ZTWString W(const std::string &ascii) {
     ZTWString s;

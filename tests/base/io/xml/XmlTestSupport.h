@@ -11,6 +11,7 @@
 #include "platform/sys/FileSystem.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,7 @@ inline std::string U8(const ZTWString &text) {
     const ZTString bytes = ZTWStringToUTF8(text);
     return std::string(bytes.GetText(), bytes.GetLength());
 }
-inline std::string S(const ZTString &text) {
-    return std::string(text.GetText(), text.GetLength());
-}
+using testsupport::S;
 inline ZTWString W(const char *utf8) {
     return ZTWStringFromUTF8(ZTString(utf8));
 }

@@ -3,6 +3,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/TextWriter.h"
 #include "platform/sys/Memory.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,7 @@
 
 namespace ztxml_content_node_test {
 
-std::u16string U(const ZTWString &text) {
-    return std::u16string(text.GetText(), size_t(text.GetLength()));
-}
+using testsupport::U;
 
 std::u16string Text(const ZTXMLContentNode &node) {
     ZTWString out;

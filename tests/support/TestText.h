@@ -1,0 +1,26 @@
+// What tests compare the system's strings as: standard strings of the same bytes or UTF-16 units.
+#pragma once
+
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace testsupport {
+
+// An empty string may have no buffer at all.
+inline std::string S(const ZTString &text) {
+    return text.GetText() ? std::string(text.GetText(), static_cast<size_t>(text.GetLength())) : std::string();
+}
+
+inline std::u16string U(const ZTWString &text) {
+    return text.GetText() ? std::u16string(text.GetText(), static_cast<size_t>(text.GetLength())) : std::u16string();
+}
+
+inline ZTWString W(const std::u16string &text) {
+    return ZTWString(text.c_str(), static_cast<int32_t>(text.size()));
+}
+
+} // namespace testsupport
