@@ -38,6 +38,11 @@
 #include "tests/services/StandinServer.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ScopedSlot.h"
+#include "modules/fields/VeskStartup.h"
+#include "managers/objects/CatalogDocument.h"
+#include "managers/objects/ClientDokMgr.h"
+#include "modules/fields/FieldValueForms.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +98,8 @@ std::string WindowsText(const std::string &local) {
 
 class ApplicationLoginTest : public ::testing::Test {
 protected:
+    // The UI module that shows alerts is still to come: its slot holds the recorder.
+    testsupport::ScopedSlot<IxAlertHook> alertSlot{IxAlertHookSlot, Recording};
     // One server for the suite: its user table is the demo database's, and its authorization
     // service answers the database account for one login.
     static void SetUpTestSuite() {
@@ -128,10 +135,8 @@ protected:
         std::filesystem::copy_file(VESK_DEMO_DB, m_file);
         ASSERT_EQ(texts.LoadTextResources(), 0);
         texts.SetLanguage(AppLanguageEnglish);
-        // Nothing installed before: the application installs the makers itself.
-        for (int32_t layer = 0; layer < kUpperMakerLayers; ++layer)
-            SetUpperManagerMakers(nullptr, 0, layer);
-        IxAlert::SetHook(Recording);
+        // The system as start-up leaves it: every slot filled from the start-up table.
+        VeskStartup();
         g_alerts.clear();
         app = std::make_unique<VeskLayoutAppImpl>();
         ZTDatabaseConfigSection *section = app->GetDatabaseConfig()->AddSection(W("demo"), 0);
@@ -164,7 +169,7 @@ protected:
         SetBlobCompression(0);
         psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
         psys::ClearSettingOverride("AUTH_SERVICE_NAMESPACE");
-        IxAlert::SetHook(nullptr);
+        VeskShutdown();
         oratest::Standin::Get().reset();
         psys::ClearSettingOverride("LIBRARY_PATH");
         m_folder.reset();
@@ -278,6 +283,32 @@ TEST_F(ApplicationLoginTest, TheHeartbeatRewritesTheRecordEveryFiveMinutes) {
     EXPECT_EQ(app->SessionHeartbeat(), 0);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'"), "1");
     psys::ClearWallClockOverride();
+}
+
+// The fields module fills the business objects' formatters at start-up: after a login a
+// document's typed user fields show in their display form, and in their stored form once the
+// slots are cleared again.
+TEST_F(ApplicationLoginTest, TheStartedSystemShowsUserFieldsThroughTheFieldsModule) {
+    ASSERT_EQ(Login(), 0) << log.All();
+    DataModelFactory *factory = app->GetDataModelFactory();
+    ASSERT_NE(factory, nullptr);
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release(); // the registry keeps it
+    dokData row;
+    ASSERT_EQ(ClientDokMgr(factory).LoadByKey(dokKeyObj(8200040, 8200030), row, 0), 0) << log.All();
+    const CatalogDocument shop(model, row);
+    // Budget (an amount stored as "1250") and issue date (stored as "2026-03-01").
+    const std::string amount = S(FormatTypedValueForDisplay(W("1250"), kFieldTypeAmount, 1, 0));
+    EXPECT_NE(amount, "1250");
+    EXPECT_EQ(S(shop.GetUserFieldText(0)), amount);
+    EXPECT_EQ(S(shop.GetUserFieldText(1)), "01.03.2026");
+
+    VeskShutdown();
+    EXPECT_EQ(S(shop.GetUserFieldText(0)), "1250");
+    EXPECT_EQ(S(shop.GetUserFieldText(1)), "2026-03-01");
+    VeskStartup();
+    EXPECT_EQ(S(shop.GetUserFieldText(1)), "01.03.2026");
 }
 
 TEST_F(ApplicationLoginTest, OtherEditionsAddNoEditionManagers) {

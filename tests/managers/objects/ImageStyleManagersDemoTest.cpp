@@ -20,7 +20,6 @@
 #include "managers/objects/ClientStyleMgr.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/LStyle.h"
-#include "managers/objects/ObjectManagerMakers.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -57,7 +56,6 @@ private:
 class ImageStyleManagersDemoTest : public demosession::DemoSession {
 protected:
     void SetUp() override {
-        InstallObjectManagerMakers();
         DemoSession::SetUp();
         if (HasFatalFailure())
             return;

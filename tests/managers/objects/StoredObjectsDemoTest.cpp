@@ -26,7 +26,6 @@
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LStyle.h"
 #include "managers/objects/LinkHLO.h"
-#include "managers/objects/ObjectManagerMakers.h"
 #include "managers/objects/ObjectMgr.h"
 #include "managers/registry/LayoutValueObjects.h"
 #include "tests/managers/objects/DemoSession.h"
@@ -80,7 +79,6 @@ public:
 class StoredObjectsDemoTest : public demosession::DemoSession {
 protected:
     void SetUp() override {
-        InstallObjectManagerMakers();
         DemoSession::SetUp();
         if (HasFatalFailure())
             return;

@@ -15,6 +15,7 @@
 #include "managers/registry/ITableFieldColorMgr.h"
 #include "managers/registry/TableFieldColor.h"
 #include "tests/managers/support/RegistryFixture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,7 @@ std::string S(const ZTWString &text) {
 
 class TableFieldColorMgrTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
+    testsupport::ScopedSlot<FieldValueSourceMaker> makerSlot{FieldValueSourceMakerSlot};
     void SetUp() override {
         RegistryOnRecordingCursor::SetUp();
         if (HasFatalFailure())
@@ -88,11 +90,7 @@ protected:
         ASSERT_NE(config, nullptr);
         g_asked.clear();
         g_value = ZTWString();
-        SetFieldValueSourceMaker(&MakeStandin);
-    }
-    void TearDown() override {
-        SetFieldValueSourceMaker(nullptr);
-        RegistryOnRecordingCursor::TearDown();
+        makerSlot.Fill(&MakeStandin);
     }
 
     // The central configuration "VESK" made of (section, entry, value) rows.
@@ -244,7 +242,7 @@ TEST_F(TableFieldColorMgrTest, DecidingFieldIsReadFromTheTableFieldsObjects) {
     EXPECT_EQ(g_asked[1].column, 3);
 
     // Without an evaluator the deciding field reads empty.
-    SetFieldValueSourceMaker(nullptr);
+    makerSlot.Clear();
     EXPECT_EQ(ColorOf(u'3', u'L', "A"), 0);
 }
 
