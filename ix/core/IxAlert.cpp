@@ -31,7 +31,7 @@ void Log(const ZTWString &text) {
 
 } // namespace ix_alert
 
-constinit ZTHookSlot<IxAlertHook> IxAlertHookSlot("IxAlertHook");
+constinit ZTHookSlot<IxAlertHook> IxAlertHookSlot("IxAlertHookSlot");
 
 IxAlertHook IxAlert::GetHook() {
     return IxAlertHookSlot.Get();

@@ -701,7 +701,7 @@ int32_t SortingProMgrImpl::Search(const ZTSearchParamList &criteria, int32_t exc
     return rc;
 }
 
-constinit ZTHookSlot<ElementSearchServices> ElementSearchServicesSlot("ElementSearchServices");
+constinit ZTHookSlot<ElementSearchServices> ElementSearchServicesSlot("ElementSearchServicesSlot");
 
 const ElementSearchServices &GetElementSearchServices() {
     return ElementSearchServicesSlot.Get();

@@ -16,7 +16,7 @@ constexpr int32_t kUiSetsService = 12;
 
 } // namespace
 
-constinit ZTHookSlot<UiSetServiceCall> UiSetServiceCallSlot("UiSetServiceCall");
+constinit ZTHookSlot<UiSetServiceCall> UiSetServiceCallSlot("UiSetServiceCallSlot");
 
 UiSetServiceCall GetUiSetServiceCall() {
     return UiSetServiceCallSlot.Get();

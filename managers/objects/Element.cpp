@@ -53,7 +53,7 @@ ZTWString Decimal(int32_t value) {
 
 } // namespace
 
-constinit ZTHookSlot<ElementFieldEvaluator> ElementFieldEvaluatorSlot("ElementFieldEvaluator");
+constinit ZTHookSlot<ElementFieldEvaluator> ElementFieldEvaluatorSlot("ElementFieldEvaluatorSlot");
 
 Element::Element(ZTUnknown *context, const proData &row)
     : m_context(context), m_key(row.prokeyi, row.prokavkeyi), m_articles(101), m_properties(101) {

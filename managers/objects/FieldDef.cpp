@@ -83,7 +83,7 @@ mnuKeyObj FieldDef::GetMenuKey() const {
     return mnuKeyObj(m_row.fdfmnukeys);
 }
 
-constinit ZTHookSlot<FieldTextFormatter> FieldTextFormatterSlot("FieldTextFormatter");
+constinit ZTHookSlot<FieldTextFormatter> FieldTextFormatterSlot("FieldTextFormatterSlot");
 
 int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t unused,
                         int32_t raw, int32_t mode) {
@@ -94,7 +94,7 @@ int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef 
     return FieldTextFormatterSlot.Get()(out, stored, definition, unused, raw, mode);
 }
 
-constinit ZTHookSlot<FieldTextParser> FieldTextParserSlot("FieldTextParser");
+constinit ZTHookSlot<FieldTextParser> FieldTextParserSlot("FieldTextParserSlot");
 
 int32_t ParseFieldText(ZTWString &out, const ZTWString &entered, const FieldDef &definition, int32_t unused,
                        int32_t convert, int32_t mode) {
@@ -130,7 +130,7 @@ ZTWString FormatByDefinition(const ZTWString &stored, const FieldDef *definition
     return text;
 }
 
-constinit ZTHookSlot<FieldValueFormatter> FieldValueFormatterSlot("FieldValueFormatter");
+constinit ZTHookSlot<FieldValueFormatter> FieldValueFormatterSlot("FieldValueFormatterSlot");
 
 int32_t FormatFieldValue(ZTWString &out, const ZTWString &stored, int16_t dataType, int32_t unused, int32_t raw) {
     if (!FieldValueFormatterSlot.Get()) {

@@ -1,6 +1,6 @@
 #include "managers/objects/FieldEvaluation.h"
 
-constinit ZTHookSlot<FieldEvaluation> FieldEvaluationSlot("FieldEvaluation");
+constinit ZTHookSlot<FieldEvaluation> FieldEvaluationSlot("FieldEvaluationSlot");
 
 const FieldEvaluation &GetFieldEvaluation() {
     return FieldEvaluationSlot.Get();

@@ -72,7 +72,7 @@ int32_t ReadUser(SQLAccess *cursor, const ZTString &name, bnuData &row) {
 
 } // namespace
 
-constinit ZTHookSlot<LoginAuthorization *> LoginAuthorizationSlot("LoginAuthorization");
+constinit ZTHookSlot<LoginAuthorization *> LoginAuthorizationSlot("LoginAuthorizationSlot");
 
 ZTString DBLoginHelper::ReservedAccount() {
     return ZTString(psys::GetSetting("RESERVED_ACCOUNT", "bexun").c_str());

@@ -19,8 +19,8 @@ DataModelFactory *g_current = nullptr;
 
 } // namespace
 
-constinit ZTHookSlot<UpperManagerMakerList> ObjectManagerMakersSlot("ObjectManagerMakers");
-constinit ZTHookSlot<UpperManagerMakerList> DomainManagerMakersSlot("DomainManagerMakers");
+constinit ZTHookSlot<UpperManagerMakerList> ObjectManagerMakersSlot("ObjectManagerMakersSlot");
+constinit ZTHookSlot<UpperManagerMakerList> DomainManagerMakersSlot("DomainManagerMakersSlot");
 
 ZTUnknown *(*MakerOf(const RegistrationEntry &entry))(ZTUnknown *, ZTObjHashTable *) {
     if (entry.make || !entry.implementation)

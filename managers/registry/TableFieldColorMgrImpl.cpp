@@ -234,7 +234,7 @@ ZTWString FieldValue(FieldValueSource &source, const Document *document, const F
 
 } // namespace
 
-constinit ZTHookSlot<FieldValueSourceMaker> FieldValueSourceMakerSlot("FieldValueSourceMaker");
+constinit ZTHookSlot<FieldValueSourceMaker> FieldValueSourceMakerSlot("FieldValueSourceMakerSlot");
 FieldValueSourceMaker GetFieldValueSourceMaker() {
     return FieldValueSourceMakerSlot.Get();
 }

@@ -83,7 +83,7 @@ int32_t ScopeUpdate(SQLAccess *access, const ZTDataSet2 &copy, const ZTKeyArr &k
 
 } // namespace
 
-constinit ZTHookSlot<const SqlVariantScopes *> SqlVariantScopesSlot("SqlVariantScopes");
+constinit ZTHookSlot<const SqlVariantScopes *> SqlVariantScopesSlot("SqlVariantScopesSlot");
 
 const SqlVariantScopes *GetSqlVariantScopes() {
     return SqlVariantScopesSlot.Get();

@@ -13,7 +13,8 @@ template <class T> class ZTHookSlot {
 public:
     using Value = T;
 
-    // Constant-initialized, so a slot is empty before any constructor of the process runs.
+    // Constant-initialized, so a slot is empty before any constructor of the process runs. The
+    // name is the slot object's own, as the start-up table names it.
     constexpr explicit ZTHookSlot(const char *name) : m_name(name), m_value() {}
     ZTHookSlot(const ZTHookSlot &) = delete;
     ZTHookSlot &operator=(const ZTHookSlot &) = delete;

@@ -1,6 +1,6 @@
 #include "base/core/misc/ZTHostQuery.h"
 
-constinit ZTHookSlot<ZTHostQuery *> ZTHostQuerySlot("ZTHostQuery");
+constinit ZTHookSlot<ZTHostQuery *> ZTHostQuerySlot("ZTHostQuerySlot");
 
 ZTHostQuery::~ZTHostQuery() {
     // A host that goes leaves no dangling implementation behind.

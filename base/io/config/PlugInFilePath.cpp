@@ -19,7 +19,7 @@ int32_t OwnModuleFile(ZTWString &file) {
 
 } // namespace
 
-constinit ZTHookSlot<ZTPlugInFileProvider> PlugInFileProviderSlot("PlugInFileProvider");
+constinit ZTHookSlot<ZTPlugInFileProvider> PlugInFileProviderSlot("PlugInFileProviderSlot");
 
 int32_t GetPlugInFilePath(ZTWPath &path) {
     path.Clear();

@@ -40,14 +40,15 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/ScopedSlot.h"
 #include "modules/fields/VeskStartup.h"
-#include "managers/objects/CatalogDocument.h"
-#include "managers/objects/ClientDokMgr.h"
+#include "managers/objects/ClientFdfMgr.h"
+#include "managers/objects/FieldDef.h"
 #include "modules/fields/FieldValueForms.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -285,30 +286,37 @@ TEST_F(ApplicationLoginTest, TheHeartbeatRewritesTheRecordEveryFiveMinutes) {
     psys::ClearWallClockOverride();
 }
 
-// The fields module fills the business objects' formatters at start-up: after a login a
-// document's typed user fields show in their display form, and in their stored form once the
-// slots are cleared again.
-TEST_F(ApplicationLoginTest, TheStartedSystemShowsUserFieldsThroughTheFieldsModule) {
+// The fields module fills the business objects' formatters at start-up: after a login the shop
+// catalogue type's typed document fields, read through the registry, show in their display
+// form, and in their stored form once the slots are empty again.
+TEST_F(ApplicationLoginTest, TheStartedSystemShowsTypedFieldsThroughTheFieldsModule) {
     ASSERT_EQ(Login(), 0) << log.All();
     DataModelFactory *factory = app->GetDataModelFactory();
     ASSERT_NE(factory, nullptr);
-    ZTUnknown *model = factory->GetManager(4763);
-    ASSERT_NE(model, nullptr);
-    model->Release(); // the registry keeps it
-    dokData row;
-    ASSERT_EQ(ClientDokMgr(factory).LoadByKey(dokKeyObj(8200040, 8200030), row, 0), 0) << log.All();
-    const CatalogDocument shop(model, row);
-    // Budget (an amount stored as "1250") and issue date (stored as "2026-03-01").
+    ZTObjArr rows;
+    ASSERT_EQ(ClientFdfMgr(factory).LoadByObject(8200010, 0, rows), 0) << log.All();
+    std::map<std::string, fdfData> byColumn;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const fdfData *>(rows.GetAt(i));
+        byColumn[S(row->fdffldc)] = *row;
+    }
+    ASSERT_EQ(byColumn.count("dokvf1c"), 1u);
+    ASSERT_EQ(byColumn.count("dokvf2c"), 1u);
+    const FieldDef budget(factory, byColumn["dokvf1c"], 1); // an amount, stored as "1250"
+    const FieldDef issued(factory, byColumn["dokvf2c"], 1); // a date, stored as "2026-03-01"
     const std::string amount = S(FormatTypedValueForDisplay(W("1250"), kFieldTypeAmount, 1, 0));
     EXPECT_NE(amount, "1250");
-    EXPECT_EQ(S(shop.GetUserFieldText(0)), amount);
-    EXPECT_EQ(S(shop.GetUserFieldText(1)), "01.03.2026");
+    EXPECT_EQ(S(FormatFreeField(W("1250"), &budget, 0)), amount);
+    EXPECT_EQ(S(FormatFreeField(W("2026-03-01"), &issued, 0)), "01.03.2026");
+    ZTWString stored;
+    ASSERT_EQ(ParseFieldText(stored, W("1.3.2026"), issued, 0, 1, 2), 0);
+    EXPECT_EQ(S(stored), "2026-03-01");
 
     VeskShutdown();
-    EXPECT_EQ(S(shop.GetUserFieldText(0)), "1250");
-    EXPECT_EQ(S(shop.GetUserFieldText(1)), "2026-03-01");
+    EXPECT_EQ(S(FormatFreeField(W("1250"), &budget, 0)), "1250");
+    EXPECT_EQ(S(FormatFreeField(W("2026-03-01"), &issued, 0)), "2026-03-01");
     VeskStartup();
-    EXPECT_EQ(S(shop.GetUserFieldText(1)), "01.03.2026");
+    EXPECT_EQ(S(FormatFreeField(W("2026-03-01"), &issued, 0)), "01.03.2026");
 }
 
 TEST_F(ApplicationLoginTest, OtherEditionsAddNoEditionManagers) {
