@@ -12,6 +12,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/objects/ObjectManagerMakers.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/fields/VeskStartup.h"
 #include "platform/sys/Settings.h"
 
 #include <sqlite3.h>
@@ -95,8 +96,7 @@ public:
         psys::SetSettingOverride("LIBRARY_PATH", VESK_OCI_DIR);
         ZTDb::SetTraceLevel(0);
         m_config.reset(new (std::nothrow) ZTDatabaseConfig(1));
-        InstallObjectManagerMakers();
-        InstallDomainManagerMakers();
+        VeskStartup();
         ZTDatabaseConfigSection *section = m_config ? m_config->AddSection(W("demo"), 0) : nullptr;
         if (!section)
             return;

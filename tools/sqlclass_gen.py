@@ -2071,12 +2071,12 @@ def declared_proxy_header(model, d, note):
 # kind's constructor takes. The registry library lies above the others and makes their managers.
 HAND_MANAGER_DIRS = ('managers/registry', 'managers/search', 'managers/config', 'managers/session', 'managers/values',
                      'managers/impl')
-# Hand-written managers that work on business objects live above the registry; the library
-# that holds them installs their makers at start-up (InstallObjectManagerMakers), and an entry
-# of the list without a maker takes the installed one of its name.
+# Hand-written managers that work on business objects live above the registry; start-up fills
+# the registry's slot with the makers of the library that holds them (ObjectManagerMakers), and
+# an entry of the list without a maker takes the one of its name from the slots.
 UPPER_MANAGER_DIRS = ('managers/objects',)
 # The domain managers (documents, templates, elements, components ...) lie above those, one
-# subfolder per kind; their library installs its makers the same way (InstallDomainManagerMakers).
+# subfolder per kind; their makers fill a slot of their own the same way (DomainManagerMakers).
 DOMAIN_ROOT = 'managers/domain'
 
 
@@ -2152,9 +2152,10 @@ def hand_makers(entries):
     return out
 
 
-def upper_makers_source(model, note, folders, header, function, layer):
+def upper_makers_source(model, note, folders, header, function):
     """The makers of the registered managers written by hand in one library above the
-    registry, and the function that installs them in the registry."""
+    registry, and the function that gives their list to start-up, which fills the registry's
+    slot with it."""
     out = ['// ' + note, '']
     out.append('#include "%s"' % header)
     out.append('#include "managers/registry/RegistrationList.h"')
@@ -2167,15 +2168,15 @@ def upper_makers_source(model, note, folders, header, function, layer):
     out.extend(hand_makers(upper))
     out.append('} // namespace')
     out.append('')
-    out.append('void %s() {' % function)
+    out.append('UpperManagerMakerList %s() {' % function)
     if upper:
         out.append('    static const UpperManagerMaker makers[] = {')
         for name, _, _, _ in upper:
             out.append('        {%s, &Make%s},' % (cpp_string(name), name))
         out.append('    };')
-        out.append('    SetUpperManagerMakers(makers, %d, %d);' % (len(upper), layer))
+        out.append('    return UpperManagerMakerList{makers, %d};' % len(upper))
     else:
-        out.append('    SetUpperManagerMakers(nullptr, 0, %d);' % layer)
+        out.append('    return UpperManagerMakerList{};')
     out.append('}')
     out.append('')
     return '\n'.join(out)
@@ -2183,12 +2184,12 @@ def upper_makers_source(model, note, folders, header, function, layer):
 
 def object_makers_source(model, note):
     return upper_makers_source(model, note, UPPER_MANAGER_DIRS, 'managers/objects/ObjectManagerMakers.h',
-                               'InstallObjectManagerMakers', 0)
+                               'ObjectManagerMakers')
 
 
 def domain_makers_source(model, note):
     return upper_makers_source(model, note, domain_manager_dirs(), 'managers/domain/DomainManagerMakers.h',
-                               'InstallDomainManagerMakers', 1)
+                               'DomainManagerMakers')
 
 
 def registry_source(model, note, symbol):

@@ -27,12 +27,9 @@
 #include "managers/proxies/DocumentCheckConfigMgr.h"
 #include "managers/proxies/LanguageMgr.h"
 #include "managers/objects/plhData.h"
-#include "managers/domain/DomainManagerMakers.h"
-#include "managers/objects/ObjectManagerMakers.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Clock.h"
-#include "services/net/LoginParamAuthorization.h"
 #include "services/net/RawProofMgrImpl.h"
 #include "services/soap/RestWebService.h"
 #include "services/soap/WebServiceRegistration.h"
@@ -95,11 +92,8 @@ int32_t VeskLayoutAppImpl::SetBusy(int32_t busy) {
 // --- factory and session ---------------------------------------------------------------------
 
 int32_t VeskLayoutAppImpl::CreateDataModelFactory() {
-    // Before the first registry: the managers that work on business objects, and the login's
-    // authorization service.
-    InstallObjectManagerMakers();
-    InstallDomainManagerMakers();
-    InstallLoginParamCheck();
+    // The makers of the managers that work on business objects and the login's authorization
+    // service are in their slots since start-up (VeskStartup).
     m_factory = new DataModelFactory; // null when memory runs out
     if (!m_factory)
         return ZTErr::ALLOCERR;

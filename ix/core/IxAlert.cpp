@@ -5,8 +5,6 @@
 
 namespace ix_alert {
 
-IxAlertHook g_hook = nullptr;
-
 // The buttons an alert of the mask shows, first one first.
 int16_t FirstButton(int16_t buttons) {
     switch (buttons) {
@@ -33,17 +31,15 @@ void Log(const ZTWString &text) {
 
 } // namespace ix_alert
 
-void IxAlert::SetHook(IxAlertHook hook) {
-    ix_alert::g_hook = hook;
-}
+constinit ZTHookSlot<IxAlertHook> IxAlertHookSlot("IxAlertHookSlot");
 
 IxAlertHook IxAlert::GetHook() {
-    return ix_alert::g_hook;
+    return IxAlertHookSlot.Get();
 }
 
 int32_t IxModalAlert(const ZTWString &text, int16_t buttons, int16_t icon, int16_t defaultButton) {
-    if (ix_alert::g_hook)
-        return ix_alert::g_hook(text, ZTWString(), buttons, icon, defaultButton);
+    if (IxAlertHookSlot.Get())
+        return IxAlertHookSlot.Get()(text, ZTWString(), buttons, icon, defaultButton);
     ix_alert::Log(text);
     return ix_alert::Shows(buttons, defaultButton) ? defaultButton : ix_alert::FirstButton(buttons);
 }
@@ -57,8 +53,8 @@ void IxErrorAlert(int32_t code) {
     }
     const ZTWString text = ZTStringToWide(message, 0);
     const ZTWString extra = ZTStringToWide(detail, 0);
-    if (ix_alert::g_hook) {
-        ix_alert::g_hook(text, extra, IxAlertOk, 2, 0);
+    if (IxAlertHookSlot.Get()) {
+        IxAlertHookSlot.Get()(text, extra, IxAlertOk, 2, 0);
         return;
     }
     if (handler)

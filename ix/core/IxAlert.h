@@ -1,8 +1,9 @@
-// Questions and error messages to the user. The application's UI module installs a hook that
+// Questions and error messages to the user. The application's UI module fills the hook slot that
 // shows them; without one they go to the host's alerts, which this headless build does not have
 // yet, so they are written to the error handler's log instead.
 #pragma once
 
+#include "base/core/misc/ZTHookSlot.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
@@ -22,10 +23,11 @@ using IxAlertHook = int32_t (*)(const ZTWString &text, const ZTWString &detail, 
 
 class IxAlert {
 public:
-    // At most one hook, process-wide; null removes it.
-    static void SetHook(IxAlertHook hook);
+    // The filled hook, or null.
     static IxAlertHook GetHook();
 };
+
+extern ZTHookSlot<IxAlertHook> IxAlertHookSlot;
 
 // Through the hook with an empty detail text; without one the text is logged and the default
 // answer given: the first button of the mask unless the default names another of its buttons.

@@ -1,8 +1,9 @@
 // What the table-field colours read of the database objects: the getters of the field
-// evaluator, which lives with the placeholders far above this library and registers a maker
-// for itself when it starts. Without one every deciding field reads as an empty text.
+// evaluator, which lives with the placeholders far above this library and fills the maker slot
+// at start-up. Without one every deciding field reads as an empty text.
 #pragma once
 
+#include "base/core/misc/ZTHookSlot.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
@@ -32,5 +33,5 @@ public:
 // A source made for the document (may be null) over the data-model context; the caller deletes
 // it.
 using FieldValueSourceMaker = FieldValueSource *(*)(ZTUnknown *context, const Document *document);
-void SetFieldValueSourceMaker(FieldValueSourceMaker maker);
+extern ZTHookSlot<FieldValueSourceMaker> FieldValueSourceMakerSlot;
 FieldValueSourceMaker GetFieldValueSourceMaker();

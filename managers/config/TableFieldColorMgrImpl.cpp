@@ -26,8 +26,6 @@ namespace {
 constexpr int32_t kColorManager = 4706;
 constexpr int32_t kColorSetManager = 4707;
 
-FieldValueSourceMaker g_sourceMaker = nullptr;
-
 // One field a rule may name: its object prefix, the row kind of the object, its name and the
 // field code that table fields carry.
 struct FieldRow {
@@ -237,11 +235,9 @@ ZTWString FieldValue(FieldValueSource &source, const Document *document, const F
 
 } // namespace
 
-void SetFieldValueSourceMaker(FieldValueSourceMaker maker) {
-    g_sourceMaker = maker;
-}
+constinit ZTHookSlot<FieldValueSourceMaker> FieldValueSourceMakerSlot("FieldValueSourceMakerSlot");
 FieldValueSourceMaker GetFieldValueSourceMaker() {
-    return g_sourceMaker;
+    return FieldValueSourceMakerSlot.Get();
 }
 
 // --- reading the rules --------------------------------------------------------------------------
@@ -368,7 +364,7 @@ TableFieldColor *TableFieldColorMgrImpl::GetFieldColor(const Document *document,
         key = m_colorAssignments.GetToAt(assigned);
         const std::u16string units = Units(key);
         const FieldRow *deciding = units.size() >= 3 ? FindByName(units.substr(0, 3), units.substr(3)) : nullptr;
-        FieldValueSourceMaker maker = g_sourceMaker;
+        FieldValueSourceMaker maker = FieldValueSourceMakerSlot.Get();
         if (deciding && maker) {
             std::unique_ptr<FieldValueSource> source(maker(Registry(), document));
             if (source)

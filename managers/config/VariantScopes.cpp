@@ -414,6 +414,6 @@ int32_t UpdateInScope(SQLAccess *access, const ZTDataSet2 &row, int32_t scope, i
     return rc;
 }
 
-void InstallVariantScopes() {
-    SetSqlVariantScopes(&g_variantScopes);
+const SqlVariantScopes *RegistryVariantScopes() {
+    return &g_variantScopes;
 }

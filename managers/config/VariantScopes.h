@@ -15,6 +15,7 @@
 #include <cstdint>
 
 class SQLAccess;
+class SqlVariantScopes;
 class ZTDataSet2;
 class ZTKeyArr;
 class ZTWString;
@@ -51,6 +52,5 @@ int32_t UpdateInScope(SQLAccess *access, const ZTDataSet2 &row, int32_t scope, i
                       const ZTKeyArr *set, const ZTKeyArr *keys, const char *extraSet, int32_t changeTest,
                       const ZTKeyArr *excluded);
 
-// Puts these functions behind the SQL classes' scope services; the registry does it when it is
-// made, and tests of SQL classes that run scoped writes without a registry call it themselves.
-void InstallVariantScopes();
+// These functions as the SQL classes' scope services; start-up puts them in SqlVariantScopesSlot.
+const SqlVariantScopes *RegistryVariantScopes();

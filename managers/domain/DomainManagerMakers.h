@@ -1,6 +1,7 @@
 // The registered managers written by hand in this library are made by the registry through the
-// makers installed here. The application calls this once at start-up, before the first login;
-// calling it again changes nothing.
+// makers listed here; start-up fills DomainManagerMakersSlot with them, before the first login.
 #pragma once
 
-void InstallDomainManagerMakers();
+#include "managers/registry/RegistrationList.h"
+
+UpperManagerMakerList DomainManagerMakers();

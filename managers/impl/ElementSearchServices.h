@@ -3,6 +3,7 @@
 // start-up; a missing right answers 0, as a proxy without implementation does.
 #pragma once
 
+#include "base/core/misc/ZTHookSlot.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
@@ -30,5 +31,6 @@ struct ElementSearchServices {
                                      const kvtKeyObj &variantType, int32_t firstMarker, ZTWStrArr &binds) = nullptr;
 };
 
-void SetElementSearchServices(const ElementSearchServices &services);
+// Filled at start-up by the libraries above that answer them; unfilled entries are null.
+extern ZTHookSlot<ElementSearchServices> ElementSearchServicesSlot;
 const ElementSearchServices &GetElementSearchServices();

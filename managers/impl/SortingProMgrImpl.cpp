@@ -691,19 +691,8 @@ int32_t SortingProMgrImpl::Search(const ZTSearchParamList &criteria, int32_t exc
     return rc;
 }
 
-namespace sorting_pro_mgr {
-
-ElementSearchServices &Services() {
-    static ElementSearchServices services;
-    return services;
-}
-
-} // namespace sorting_pro_mgr
-
-void SetElementSearchServices(const ElementSearchServices &services) {
-    sorting_pro_mgr::Services() = services;
-}
+constinit ZTHookSlot<ElementSearchServices> ElementSearchServicesSlot("ElementSearchServicesSlot");
 
 const ElementSearchServices &GetElementSearchServices() {
-    return sorting_pro_mgr::Services();
+    return ElementSearchServicesSlot.Get();
 }

@@ -1,7 +1,8 @@
 // The call of the server's UI-set web service. The SOAP client lies above this library, so
-// the web-service library installs the call when the application registers the web services.
+// the web-service library fills the slot at start-up.
 #pragma once
 
+#include "base/core/misc/ZTHookSlot.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"
@@ -12,6 +13,5 @@
 // hands back the binary part of the reply; the call's code (a transport failure or a fault).
 using UiSetServiceCall = int32_t (*)(const ZTString &url, const ZTWString &user, int16_t type, ZTBinary &reply);
 
-// Null uninstalls it.
-void SetUiSetServiceCall(UiSetServiceCall call);
+extern ZTHookSlot<UiSetServiceCall> UiSetServiceCallSlot;
 UiSetServiceCall GetUiSetServiceCall();

@@ -9,23 +9,17 @@
 #include "managers/impl/IWebServiceMgr.h"
 #include "managers/impl/UiSetServiceCall.h"
 
-#include <atomic>
-
 namespace {
 
 // Number of the UI-set service in the web-service directory.
 constexpr int32_t kUiSetsService = 12;
 
-std::atomic<UiSetServiceCall> g_call{nullptr};
-
 } // namespace
 
-void SetUiSetServiceCall(UiSetServiceCall call) {
-    g_call.store(call);
-}
+constinit ZTHookSlot<UiSetServiceCall> UiSetServiceCallSlot("UiSetServiceCallSlot");
 
 UiSetServiceCall GetUiSetServiceCall() {
-    return g_call.load();
+    return UiSetServiceCallSlot.Get();
 }
 
 int32_t UicMgrImpl::GetForUserAndType(const bnuKeyObj &user, int16_t type, ZTObjArr &rows) {

@@ -44,8 +44,6 @@
 
 namespace {
 
-ElementFieldEvaluator g_fieldEvaluator = nullptr;
-
 constexpr int16_t kLongTextBlobType = 5;
 constexpr int16_t kElementObjectType = 170;
 
@@ -55,9 +53,7 @@ ZTWString Decimal(int32_t value) {
 
 } // namespace
 
-void SetElementFieldEvaluator(ElementFieldEvaluator evaluator) {
-    g_fieldEvaluator = evaluator;
-}
+constinit ZTHookSlot<ElementFieldEvaluator> ElementFieldEvaluatorSlot("ElementFieldEvaluatorSlot");
 
 Element::Element(ZTUnknown *context, const proData &row)
     : m_context(context), m_key(row.prokeyi, row.prokavkeyi), m_articles(101), m_properties(101) {
@@ -560,9 +556,9 @@ int32_t Element::SetLongText(const ZTWString &text) {
 
 int32_t Element::EvaluateField(ZTWString &text, void *source, ZTObject *context, int32_t mode, int32_t field) {
     text = ZTWString();
-    if (!g_fieldEvaluator)
+    if (!ElementFieldEvaluatorSlot.Get())
         return 0;
-    int32_t rc = g_fieldEvaluator(text, source, context, mode, m_key, field);
+    int32_t rc = ElementFieldEvaluatorSlot.Get()(text, source, context, mode, m_key, field);
     if (rc != 0)
         return rc;
     return m_fieldTexts.Keep(field, text, context ? context->HashValue() : 0);

@@ -10,6 +10,7 @@
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTEditState.h"
+#include "base/core/misc/ZTHookSlot.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/etyData.h"
@@ -40,11 +41,11 @@ class komKeyObj;
 class pezData;
 class pflData;
 
-// Evaluates one field of an element for the field-text cache. The fields module installs it at
-// start-up; source and mode are the caller's, context the object the text is evaluated for.
+// Evaluates one field of an element for the field-text cache. The fields module fills the slot
+// at start-up; source and mode are the caller's, context the object the text is evaluated for.
 using ElementFieldEvaluator = int32_t (*)(ZTWString &text, void *source, ZTObject *context, int32_t mode,
                                           const proKeyObj &element, int32_t field);
-void SetElementFieldEvaluator(ElementFieldEvaluator evaluator);
+extern ZTHookSlot<ElementFieldEvaluator> ElementFieldEvaluatorSlot;
 
 class Element : public ZTUnknown {
 public:

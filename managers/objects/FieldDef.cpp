@@ -5,14 +5,6 @@
 #include "base/io/expr/ZTParser2.h"
 #include "managers/objects/BusinessObject.h"
 
-namespace {
-
-FieldTextFormatter g_formatter = nullptr;
-FieldTextParser g_parser = nullptr;
-FieldValueFormatter g_valueFormatter = nullptr;
-
-} // namespace
-
 FieldDef::FieldDef(ZTUnknown *context) : m_context(context) {}
 
 FieldDef::FieldDef(ZTUnknown *context, const fdfKeyObj &key, int32_t nameCopy)
@@ -91,30 +83,26 @@ mnuKeyObj FieldDef::GetMenuKey() const {
     return mnuKeyObj(m_row.fdfmnukeys);
 }
 
-void SetFieldTextFormatter(FieldTextFormatter formatter) {
-    g_formatter = formatter;
-}
+constinit ZTHookSlot<FieldTextFormatter> FieldTextFormatterSlot("FieldTextFormatterSlot");
 
 int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t unused,
                         int32_t raw, int32_t mode) {
-    if (!g_formatter) {
+    if (!FieldTextFormatterSlot.Get()) {
         out = stored;
         return 0;
     }
-    return g_formatter(out, stored, definition, unused, raw, mode);
+    return FieldTextFormatterSlot.Get()(out, stored, definition, unused, raw, mode);
 }
 
-void SetFieldTextParser(FieldTextParser parser) {
-    g_parser = parser;
-}
+constinit ZTHookSlot<FieldTextParser> FieldTextParserSlot("FieldTextParserSlot");
 
 int32_t ParseFieldText(ZTWString &out, const ZTWString &entered, const FieldDef &definition, int32_t unused,
                        int32_t convert, int32_t mode) {
-    if (!g_parser) {
+    if (!FieldTextParserSlot.Get()) {
         out = entered;
         return 0;
     }
-    return g_parser(out, entered, definition, unused, convert, mode);
+    return FieldTextParserSlot.Get()(out, entered, definition, unused, convert, mode);
 }
 
 ZTWString FormatFreeField(const ZTWString &stored, const FieldDef *definition, int32_t raw) {
@@ -142,16 +130,14 @@ ZTWString FormatByDefinition(const ZTWString &stored, const FieldDef *definition
     return text;
 }
 
-void SetFieldValueFormatter(FieldValueFormatter formatter) {
-    g_valueFormatter = formatter;
-}
+constinit ZTHookSlot<FieldValueFormatter> FieldValueFormatterSlot("FieldValueFormatterSlot");
 
 int32_t FormatFieldValue(ZTWString &out, const ZTWString &stored, int16_t dataType, int32_t unused, int32_t raw) {
-    if (!g_valueFormatter) {
+    if (!FieldValueFormatterSlot.Get()) {
         out = stored;
         return 0;
     }
-    return g_valueFormatter(out, stored, dataType, unused, raw);
+    return FieldValueFormatterSlot.Get()(out, stored, dataType, unused, raw);
 }
 
 int32_t FieldDefArr::SetAt(const fdfData &row, int32_t nameCopy, int32_t index, ZTUnknown *context) {

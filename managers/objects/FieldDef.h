@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/misc/ZTHookSlot.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/fdfData.h"
@@ -118,7 +119,7 @@ private:
 // after the definition are the caller's switches, passed on to the formatter.
 using FieldTextFormatter = int32_t (*)(ZTWString &out, const ZTWString &stored, const FieldDef &definition,
                                        int32_t unused, int32_t raw, int32_t mode);
-void SetFieldTextFormatter(FieldTextFormatter formatter);
+extern ZTHookSlot<FieldTextFormatter> FieldTextFormatterSlot;
 // Without a formatter the stored text is shown as it is.
 int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t unused,
                         int32_t raw, int32_t mode);
@@ -127,7 +128,7 @@ int32_t FormatFieldText(ZTWString &out, const ZTWString &stored, const FieldDef 
 // after the definition are the caller's switches, passed on to the converter.
 using FieldTextParser = int32_t (*)(ZTWString &out, const ZTWString &entered, const FieldDef &definition,
                                     int32_t unused, int32_t convert, int32_t mode);
-void SetFieldTextParser(FieldTextParser parser);
+extern ZTHookSlot<FieldTextParser> FieldTextParserSlot;
 // Without a converter the entered text is stored as it is.
 int32_t ParseFieldText(ZTWString &out, const ZTWString &entered, const FieldDef &definition, int32_t unused,
                        int32_t convert, int32_t mode);
@@ -144,9 +145,9 @@ void CompileFieldFormula(const ZTWString &source, LBArray2 &formula);
 // (passing 0, 1 and 0), or as stored without a definition.
 ZTWString FormatByDefinition(const ZTWString &stored, const FieldDef *definition);
 
-// A stored value shown by its data type (decimal amounts, dates); installed by the fields module.
+// A stored value shown by its data type (decimal amounts, dates); filled by the fields module.
 using FieldValueFormatter = int32_t (*)(ZTWString &out, const ZTWString &stored, int16_t dataType, int32_t unused,
                                         int32_t raw);
-void SetFieldValueFormatter(FieldValueFormatter formatter);
+extern ZTHookSlot<FieldValueFormatter> FieldValueFormatterSlot;
 // Without a formatter the stored value is shown as it is.
 int32_t FormatFieldValue(ZTWString &out, const ZTWString &stored, int16_t dataType, int32_t unused, int32_t raw);

@@ -1,15 +1,7 @@
 #include "managers/objects/FieldEvaluation.h"
 
-namespace {
-
-FieldEvaluation g_evaluation;
-
-} // namespace
-
-void SetFieldEvaluation(const FieldEvaluation &evaluation) {
-    g_evaluation = evaluation;
-}
+constinit ZTHookSlot<FieldEvaluation> FieldEvaluationSlot("FieldEvaluationSlot");
 
 const FieldEvaluation &GetFieldEvaluation() {
-    return g_evaluation;
+    return FieldEvaluationSlot.Get();
 }

@@ -1,8 +1,9 @@
 // The evaluation of placeholder fields for the field caches of articles, prices and attribute
-// values. The fields module evaluates (formulas, other objects) and installs its evaluators at
-// start-up; without one a field evaluates to an empty text.
+// values. The fields module evaluates (formulas, other objects) and fills the slot with its
+// evaluators at start-up; without one a field evaluates to an empty text.
 #pragma once
 
+#include "base/core/misc/ZTHookSlot.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
 
@@ -25,5 +26,5 @@ struct FieldEvaluation {
                          const ZTObject &object, const aflKeyObj &key, int32_t field) = nullptr;
 };
 
-void SetFieldEvaluation(const FieldEvaluation &evaluation);
+extern ZTHookSlot<FieldEvaluation> FieldEvaluationSlot;
 const FieldEvaluation &GetFieldEvaluation();

@@ -1,6 +1,8 @@
 // The registered managers written by hand in this library (they work on business objects) are
-// made by the registry through the makers installed here. The application calls this once at
-// start-up, before the first login; calling it again changes nothing.
+// made by the registry through the makers listed here; start-up fills ObjectManagerMakersSlot
+// with them, before the first login.
 #pragma once
 
-void InstallObjectManagerMakers();
+#include "managers/registry/RegistrationList.h"
+
+UpperManagerMakerList ObjectManagerMakers();

@@ -18,36 +18,28 @@
 namespace {
 
 DataModelFactory *g_current = nullptr;
-struct UpperMakerList {
-    const UpperManagerMaker *makers = nullptr;
-    int32_t count = 0;
-};
-UpperMakerList g_upperMakers[kUpperMakerLayers];
 
 } // namespace
 
-void SetUpperManagerMakers(const UpperManagerMaker *makers, int32_t count, int32_t layer) {
-    if (layer < 0 || layer >= kUpperMakerLayers)
-        return;
-    UpperMakerList &list = g_upperMakers[layer];
-    list.makers = count > 0 ? makers : nullptr;
-    list.count = list.makers ? count : 0;
-}
+constinit ZTHookSlot<UpperManagerMakerList> ObjectManagerMakersSlot("ObjectManagerMakersSlot");
+constinit ZTHookSlot<UpperManagerMakerList> DomainManagerMakersSlot("DomainManagerMakersSlot");
 
 ZTUnknown *(*MakerOf(const RegistrationEntry &entry))(ZTUnknown *, ZTObjHashTable *) {
     if (entry.make || !entry.implementation)
         return entry.make;
-    for (const UpperMakerList &list : g_upperMakers)
+    for (const auto *slot : {&ObjectManagerMakersSlot, &DomainManagerMakersSlot}) {
+        const UpperManagerMakerList &list = slot->Get();
+        if (!list.makers)
+            continue;
         for (int32_t i = 0; i < list.count; ++i)
             if (list.makers[i].implementation && std::strcmp(list.makers[i].implementation, entry.implementation) == 0)
                 return list.makers[i].make;
+    }
     return nullptr;
 }
 
 DataModelFactory::DataModelFactory() {
     g_current = this;
-    // The SQL classes reach the variant scopes of this layer through their services.
-    InstallVariantScopes();
 }
 
 DataModelFactory::~DataModelFactory() {
@@ -68,8 +60,6 @@ DataModelFactory *DataModelFactory::GetCurrent() {
 }
 
 int32_t DataModelFactory::CreateManagers(const ZTWString &clientName) {
-    // The element search of this registry finds its words through the search index.
-    InstallSearchIndexSqlBuilder();
     return CreateManagersFrom(kRegistration, kRegistrationCount, clientName);
 }
 

@@ -3,6 +3,8 @@
 // receives.
 #pragma once
 
+#include "base/core/misc/ZTHookSlot.h"
+
 #include <cstdint>
 
 class ZTObjHashTable;
@@ -35,17 +37,21 @@ extern const RegistrationEntry kRegistrationEditions[];
 extern const int32_t kRegistrationEditionsCount;
 
 // A maker of a registered manager written by hand above this library, because it works on
-// business objects: each library above installs its makers at start-up (InstallObjectManagerMakers,
-// managers/objects/ObjectManagerMakers.h; InstallDomainManagerMakers,
-// managers/domain/DomainManagerMakers.h), and an entry of a list without a maker of its own
-// takes the installed maker of its implementation's name.
+// business objects: start-up fills one slot per library above with its makers (ObjectManagerMakers,
+// managers/objects/ObjectManagerMakers.h; DomainManagerMakers, managers/domain/DomainManagerMakers.h),
+// and an entry of a list without a maker of its own takes the slots' maker of its
+// implementation's name.
 struct UpperManagerMaker {
     const char *implementation;
     ZTUnknown *(*make)(ZTUnknown *registry, ZTObjHashTable *cache);
 };
-// One list per library that installs makers: 0 the business objects, 1 the domain managers.
-constexpr int32_t kUpperMakerLayers = 2;
-// Process-wide; the list must outlive every login. Null or 0 clears that layer's list.
-void SetUpperManagerMakers(const UpperManagerMaker *makers, int32_t count, int32_t layer = 0);
-// The entry's own maker, else the installed maker of its name, else null.
+// The list must outlive every login; null or a count of 0 is an empty list.
+struct UpperManagerMakerList {
+    const UpperManagerMaker *makers = nullptr;
+    int32_t count = 0;
+};
+// One slot per library that has makers: the business objects, the domain managers.
+extern ZTHookSlot<UpperManagerMakerList> ObjectManagerMakersSlot;
+extern ZTHookSlot<UpperManagerMakerList> DomainManagerMakersSlot;
+// The entry's own maker, else the slots' maker of its name, else null.
 ZTUnknown *(*MakerOf(const RegistrationEntry &entry))(ZTUnknown *, ZTObjHashTable *);

@@ -229,9 +229,9 @@ ZTWString SearchIndexSqlBuilder::ReplaceChars(const ZTWString &text, const Searc
     return out;
 }
 
-void InstallSearchIndexSqlBuilder() {
-    ElementSearchServices services = GetElementSearchServices();
+ElementSearchServices SearchIndexElementSearchServices() {
+    ElementSearchServices services;
     services.normalizeIndexWord = &Normalize;
     services.buildWordIndexQuery = &WordSources;
-    SetElementSearchServices(services);
+    return services;
 }

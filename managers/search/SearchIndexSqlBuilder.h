@@ -9,6 +9,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
+#include "managers/impl/ElementSearchServices.h"
 #include "managers/search/SearchIndexCharEntry.h"
 
 #include <cstdint>
@@ -42,6 +43,6 @@ public:
     static ZTWString ReplaceChars(const ZTWString &text, const SearchIndexCharEntry *table, int32_t count);
 };
 
-// Fills the element search's word-index entries (normalising and the row source) with this
-// builder; the registry does so when it creates its managers.
-void InstallSearchIndexSqlBuilder();
+// The element search's word-index entries (normalising and the row source) of this builder;
+// start-up puts them in ElementSearchServicesSlot.
+ElementSearchServices SearchIndexElementSearchServices();

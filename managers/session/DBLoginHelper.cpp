@@ -26,7 +26,6 @@ constexpr int32_t kNoPwChange = 0xF0003;   // "The password could not be changed
 constexpr int32_t kBadPwChars = 0x7001A;   // "Password may not contain special characters or blanks."
 constexpr int32_t kRowGone = 0x7002F;      // "Record to be updated is not available"
 
-LoginAuthorization *g_authorization = nullptr;
 
 ZTWString Wide(const ZTString &text) {
     ZTWString out;
@@ -74,9 +73,7 @@ int32_t ReadUser(SQLAccess *cursor, const ZTString &name, bnuData &row) {
 
 } // namespace
 
-void SetLoginAuthorization(LoginAuthorization *service) {
-    g_authorization = service;
-}
+constinit ZTHookSlot<LoginAuthorization *> LoginAuthorizationSlot("LoginAuthorizationSlot");
 
 ZTString DBLoginHelper::ReservedAccount() {
     return ZTString(psys::GetSetting("RESERVED_ACCOUNT", "bexun").c_str());
@@ -181,9 +178,8 @@ int32_t DBLoginHelper::Login(const ZTString &user, const ZTString &password, int
     bool serviceChecked = false;
     if (rc == 0 && !skipAuthorization && !m_authUrl.IsEmpty()) {
         ZTString answeredUser, answeredPassword;
-        rc = g_authorization
-                 ? g_authorization->CheckLoginParams(m_authUrl, user, password, answeredUser, answeredPassword)
-                 : kBadLogin;
+        rc = LoginAuthorizationSlot.Get() ? LoginAuthorizationSlot.Get()->CheckLoginParams(m_authUrl, user, password, answeredUser, answeredPassword)
+                             : kBadLogin;
         if (rc == 0) {
             serviceChecked = true;
             if (answeredUser.CompareNoCase(user) != 0 || answeredPassword.CompareNoCase(password) != 0) {

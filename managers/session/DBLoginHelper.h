@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTHookSlot.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "managers/session/LoginAuthorization.h"
@@ -17,8 +18,9 @@ class ZTConfig;
 class ZTDatabaseConfig;
 class ZTDb;
 
-// The service client the login uses; null (the default) refuses every login that needs it.
-void SetLoginAuthorization(LoginAuthorization *service);
+// The service client the login uses, filled at start-up; unfilled, every login that needs it
+// is refused.
+extern ZTHookSlot<LoginAuthorization *> LoginAuthorizationSlot;
 
 class DBLoginHelper {
 public:

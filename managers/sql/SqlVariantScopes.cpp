@@ -14,7 +14,6 @@
 
 namespace {
 
-const SqlVariantScopes *g_scopes = nullptr;
 
 // The generic statements of the own-row update: plain, version-guarded, version raised only.
 constexpr int16_t kUpdateByKey = 4;
@@ -76,29 +75,27 @@ int32_t ScopeUpdate(SQLAccess *access, const ZTDataSet2 &copy, const ZTKeyArr &k
     if (rc == 0 && entry.scope == 1)
         scopeKeys.RemoveKey(how.variantColumn);
     if (rc == 0)
-        rc = g_scopes->UpdateInScope(access, copy, entry.scope, how.variantColumn, &changed, &columns, &scopeKeys,
-                                     how.extraSet, 0, nullptr);
+        rc = GetSqlVariantScopes()->UpdateInScope(access, copy, entry.scope, how.variantColumn, &changed, &columns,
+                                                  &scopeKeys, how.extraSet, 0, nullptr);
     return rc;
 }
 
 } // namespace
 
-const SqlVariantScopes *GetSqlVariantScopes() {
-    return g_scopes;
-}
+constinit ZTHookSlot<const SqlVariantScopes *> SqlVariantScopesSlot("SqlVariantScopesSlot");
 
-void SetSqlVariantScopes(const SqlVariantScopes *scopes) {
-    g_scopes = scopes;
+const SqlVariantScopes *GetSqlVariantScopes() {
+    return SqlVariantScopesSlot.Get();
 }
 
 int32_t SqlScopeEntries(const ZTObjArr &list, std::vector<SqlScopeEntry> &out) {
     out.clear();
-    if (!g_scopes)
+    if (!GetSqlVariantScopes())
         return ZTErr::SQL_NOTIMPL;
     for (int32_t i = 0; i < list.GetCount(); ++i) {
         SqlScopeEntry entry{0, nullptr};
         if (const ZTObject *object = list.GetAt(i))
-            if (g_scopes->ReadScope(*object, entry.scope, entry.columns) && entry.columns)
+            if (GetSqlVariantScopes()->ReadScope(*object, entry.scope, entry.columns) && entry.columns)
                 out.push_back(entry);
     }
     return 0;
@@ -170,7 +167,7 @@ int32_t SqlLoadKeysInScope(SQLAccess *access, const char *head, const char *tabl
     out.Reset(0);
     if (scope < 1 || scope > 7 || !access)
         return 0;
-    if (!g_scopes)
+    if (!GetSqlVariantScopes())
         return ZTErr::SQL_NOTIMPL;
     ZTString sql(head);
     ZTString condition;
@@ -179,11 +176,11 @@ int32_t SqlLoadKeysInScope(SQLAccess *access, const char *head, const char *tabl
         ZTString column(table);
         column += ".";
         column += variantColumn;
-        rc = g_scopes->BuildActiveVariantCondition(condition, column.GetText());
+        rc = GetSqlVariantScopes()->BuildActiveVariantCondition(condition, column.GetText());
         sql += " AND";
         sql += condition;
     } else {
-        rc = g_scopes->BuildScopedVariantSelect(condition, scope, 2);
+        rc = GetSqlVariantScopes()->BuildScopedVariantSelect(condition, scope, 2);
         sql += " AND ";
         sql += variantColumn;
         sql += " IN ( ";

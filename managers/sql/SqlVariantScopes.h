@@ -4,6 +4,7 @@
 // when the manager registry is made; before that every operation refuses with 0x7003D.
 #pragma once
 
+#include "base/core/misc/ZTHookSlot.h"
 #include "managers/sql/SqlIdioms.h"
 
 #include <cstdint>
@@ -39,9 +40,9 @@ public:
                                   int32_t changeTest, const ZTKeyArr *excluded) const = 0;
 };
 
-// The installed implementation, null before the session layer installed one.
+// The session layer's implementation, filled at start-up; null before.
+extern ZTHookSlot<const SqlVariantScopes *> SqlVariantScopesSlot;
 const SqlVariantScopes *GetSqlVariantScopes();
-void SetSqlVariantScopes(const SqlVariantScopes *scopes);
 
 // Ends the text of a copy insert into the article's rows of a scope: scope 1 appends scope1, any
 // other scope head, the scope's variant select (its variant bound as :bind) and tail; $K$ becomes

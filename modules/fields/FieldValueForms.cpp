@@ -38,26 +38,6 @@ ZTWString Convert(const ZTWString &text, int16_t type, int32_t skipEmpty, int32_
     return text;
 }
 
-// The converters the business objects call: with the convert switch off, the text as it is;
-// on, the display form without an empty amount made 0,00.
-int32_t Display(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t, int32_t convert,
-                int32_t) {
-    out = convert ? FormatFieldValueForDisplay(stored, definition, 1, 0) : stored;
-    return 0;
-}
-
-int32_t Storage(ZTWString &out, const ZTWString &entered, const FieldDef &definition, int32_t, int32_t convert,
-                int32_t) {
-    out = convert ? ConvertFieldValueForStorage(entered, definition, 1, 0) : entered;
-    return 0;
-}
-
-// The attributes pass the same switch: 1 converts.
-int32_t TypedDisplay(ZTWString &out, const ZTWString &stored, int16_t type, int32_t, int32_t convert) {
-    out = convert ? FormatTypedValueForDisplay(stored, type, 1, 0) : stored;
-    return 0;
-}
-
 } // namespace field_value_forms
 
 ZTString GetLocaleDecimalSeparator() {
@@ -105,8 +85,21 @@ ZTWString ConvertFieldValueForStorage(const ZTWString &text, const FieldDef &def
     return ConvertTypedValueForStorage(text, definition.GetData().fdftyps, skipEmpty, keepAmounts);
 }
 
-void InstallFieldValueForms() {
-    SetFieldTextFormatter(field_value_forms::Display);
-    SetFieldTextParser(field_value_forms::Storage);
-    SetFieldValueFormatter(field_value_forms::TypedDisplay);
+// With the convert switch off, the text as it is; on, the display form without an empty amount
+// made 0,00.
+int32_t DisplayFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t, int32_t convert,
+                         int32_t) {
+    out = convert ? FormatFieldValueForDisplay(stored, definition, 1, 0) : stored;
+    return 0;
+}
+
+int32_t StoreFieldText(ZTWString &out, const ZTWString &entered, const FieldDef &definition, int32_t, int32_t convert,
+                       int32_t) {
+    out = convert ? ConvertFieldValueForStorage(entered, definition, 1, 0) : entered;
+    return 0;
+}
+
+int32_t DisplayStoredValue(ZTWString &out, const ZTWString &stored, int16_t type, int32_t, int32_t convert) {
+    out = convert ? FormatTypedValueForDisplay(stored, type, 1, 0) : stored;
+    return 0;
 }

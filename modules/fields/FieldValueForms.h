@@ -1,7 +1,7 @@
 // User fields and attribute values are stored as text whatever their type: amounts (type 6) as
 // whole hundredths without a separator ("1250" for 12,50), dates (type 4) and dates with time
 // (type 5) in ISO form. These convert a value between the stored form and what the user sees in
-// the locale; the business objects reach them through the formatters installed at start-up.
+// the locale; the business objects reach them through the formatter slots filled at start-up.
 #pragma once
 
 #include "base/core/string/ZTString.h"
@@ -35,6 +35,11 @@ ZTWString FormatFieldValueForDisplay(const ZTWString &text, const FieldDef &defi
 ZTWString ConvertFieldValueForStorage(const ZTWString &text, const FieldDef &definition, int32_t skipEmpty,
                                       int32_t keepAmounts);
 
-// Installs the conversions as the business objects' field formatters (FormatFieldText,
-// ParseFieldText, FormatFieldValue). The application calls it once at start-up.
-void InstallFieldValueForms();
+// The business objects' field formatters (FieldTextFormatterSlot, FieldTextParserSlot,
+// FieldValueFormatterSlot), with the switches those pass: with convert 0 the text as it is.
+int32_t DisplayFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t unused,
+                         int32_t convert, int32_t mode);
+int32_t StoreFieldText(ZTWString &out, const ZTWString &entered, const FieldDef &definition, int32_t unused,
+                       int32_t convert, int32_t mode);
+// The attributes pass the same switch: 1 converts.
+int32_t DisplayStoredValue(ZTWString &out, const ZTWString &stored, int16_t type, int32_t unused, int32_t convert);

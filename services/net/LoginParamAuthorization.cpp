@@ -18,7 +18,7 @@ public:
 
 } // namespace
 
-void InstallLoginParamCheck() {
+LoginAuthorization *LoginParamCheck() {
     static LoginParamAuthorization service;
-    SetLoginAuthorization(&service);
+    return &service;
 }

@@ -1,7 +1,9 @@
 // The database login's authorization service ("db-auth-url") over the SOAP client. The login
-// object lives below this library and reaches the service through the client installed here.
+// object lives below this library and reaches the service through LoginAuthorizationSlot, which
+// start-up fills with this.
 #pragma once
 
-// Makes the login use the authorization service's client; the application calls it at
-// start-up, before the first login. Calling it again changes nothing.
-void InstallLoginParamCheck();
+class LoginAuthorization;
+
+// The one client of the process.
+LoginAuthorization *LoginParamCheck();

@@ -36,7 +36,6 @@ constexpr int32_t kObjectModelId = 4763;
 } // namespace
 
 int32_t RegisterWebServiceManagers(DataModelFactory &factory, IWebServiceLoginData *login) {
-    SetUiSetServiceCall(&CallUiSetService);
     auto directory = std::make_unique<WebServiceMgrImpl>(login);
     directory->SetFactory(&factory);
     int32_t rc = factory.RegisterManager(IWebServiceMgr::kInterfaceId, directory.get());

@@ -1,6 +1,6 @@
 // The web-service directory and session live above the manager registry, so the generated
-// registration list leaves them out; the application registers them at login with this, which
-// also gives the UI-set manager its call of the UI-set service.
+// registration list leaves them out; the application registers them at login with this. The
+// UI-set manager's call of the UI-set service (CallUiSetService) is filled in at start-up.
 #pragma once
 
 #include "base/core/string/ZTString.h"

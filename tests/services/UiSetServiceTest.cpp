@@ -14,6 +14,8 @@
 #include "services/soap/ZTSoapClient.h"
 #include "tests/services/ServicesAt.h"
 #include "tests/services/VfsFixture.h"
+#include "tests/support/ScopedSlot.h"
+#include "managers/impl/UiSetServiceCall.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -35,6 +37,8 @@ using servicestest::ServicesAt;
 
 class UiSetService : public servicestest::VfsFixture {
 protected:
+    // The UI-set manager reaches the service through the call start-up fills in.
+    testsupport::ScopedSlot<UiSetServiceCall> callSlot{UiSetServiceCallSlot, CallUiSetService};
     UiSetService() { extraArgs = {"--database", folder.Local("demo.db"), "--soap-ns", kNs}; }
 
     void SetUp() override {

@@ -1,20 +1,13 @@
 #include "base/core/misc/ZTHostQuery.h"
 
-namespace {
-
-ZTHostQuery *g_host = nullptr;
-
-} // namespace
+constinit ZTHookSlot<ZTHostQuery *> ZTHostQuerySlot("ZTHostQuerySlot");
 
 ZTHostQuery::~ZTHostQuery() {
-    if (g_host == this)
-        g_host = nullptr;
-}
-
-void ZTHostQuery::Register(ZTHostQuery *host) {
-    g_host = host;
+    // A host that goes leaves no dangling implementation behind.
+    if (ZTHostQuerySlot.Get() == this)
+        ZTHookSlotAccess::Clear(ZTHostQuerySlot);
 }
 
 ZTHostQuery *ZTHostQuery::Get() {
-    return g_host;
+    return ZTHostQuerySlot.Get();
 }

@@ -1,7 +1,9 @@
 // What the library asks of the host application through its interface query. The host layer
-// registers its implementation at start-up; without one every query answers null, as for an
+// fills ZTHostQuerySlot with its implementation at start-up; without one every query answers null, as for an
 // object that lacks the interface.
 #pragma once
+
+#include "base/core/misc/ZTHookSlot.h"
 
 #include <cstdint>
 
@@ -19,7 +21,8 @@ public:
     // The native window that shows a control view; null when it is not on screen.
     virtual void *GetNativeWindow(void *controlView) = 0;
 
-    // Not owned; null removes it.
-    static void Register(ZTHostQuery *host);
+    // The filled implementation (not owned), or null.
     static ZTHostQuery *Get();
 };
+
+extern ZTHookSlot<ZTHostQuery *> ZTHostQuerySlot;

@@ -9,8 +9,6 @@
 
 namespace {
 
-ZTPlugInFileProvider g_provider = nullptr;
-
 int32_t OwnModuleFile(ZTWString &file) {
     std::u16string text;
     if (!psys::GetOwnModuleFile(text))
@@ -21,14 +19,13 @@ int32_t OwnModuleFile(ZTWString &file) {
 
 } // namespace
 
-void SetPlugInFileProvider(ZTPlugInFileProvider provider) {
-    g_provider = provider;
-}
+constinit ZTHookSlot<ZTPlugInFileProvider> PlugInFileProviderSlot("PlugInFileProviderSlot");
 
 int32_t GetPlugInFilePath(ZTWPath &path) {
     path.Clear();
     ZTWString file;
-    const int32_t err = g_provider ? g_provider(file) : OwnModuleFile(file);
+    const ZTPlugInFileProvider provider = PlugInFileProviderSlot.Get();
+    const int32_t err = provider ? provider(file) : OwnModuleFile(file);
     if (err)
         return err;
     if (file.IsEmpty())

@@ -1,7 +1,9 @@
 // The plug-in module's own file, from which the default settings paths are built. The host
-// layer registers how to ask the host for it at start-up; until then the file of the loaded
+// layer fills the slot that asks the host for it at start-up; until then the file of the loaded
 // module that holds this library is used.
 #pragma once
+
+#include "base/core/misc/ZTHookSlot.h"
 
 #include <cstdint>
 
@@ -11,8 +13,8 @@ class ZTWString;
 // Fills `file` with the module's file as Windows path text; 0 or an error code.
 using ZTPlugInFileProvider = int32_t (*)(ZTWString &file);
 
-// Registers the host's provider; null goes back to the module's own file.
-void SetPlugInFileProvider(ZTPlugInFileProvider provider);
+// The host's provider; unfilled, the module's own file is used.
+extern ZTHookSlot<ZTPlugInFileProvider> PlugInFileProviderSlot;
 
 // Clears the path and sets it to the plug-in module's file (Windows path type); 0, the
 // provider's error, the parse error, or 0x7000D when the file cannot be determined.

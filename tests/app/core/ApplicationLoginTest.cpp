@@ -38,11 +38,17 @@
 #include "tests/services/StandinServer.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ScopedSlot.h"
+#include "modules/fields/VeskStartup.h"
+#include "managers/proxies/ClientFdfMgr.h"
+#include "managers/objects/FieldDef.h"
+#include "modules/fields/FieldValueForms.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +99,8 @@ std::string WindowsText(const std::string &local) {
 
 class ApplicationLoginTest : public ::testing::Test {
 protected:
+    // The UI module that shows alerts is still to come: its slot holds the recorder.
+    testsupport::ScopedSlot<IxAlertHook> alertSlot{IxAlertHookSlot, Recording};
     // One server for the suite: its user table is the demo database's, and its authorization
     // service answers the database account for one login.
     static void SetUpTestSuite() {
@@ -128,10 +136,8 @@ protected:
         std::filesystem::copy_file(VESK_DEMO_DB, m_file);
         ASSERT_EQ(texts.LoadTextResources(), 0);
         texts.SetLanguage(AppLanguageEnglish);
-        // Nothing installed before: the application installs the makers itself.
-        for (int32_t layer = 0; layer < kUpperMakerLayers; ++layer)
-            SetUpperManagerMakers(nullptr, 0, layer);
-        IxAlert::SetHook(Recording);
+        // The system as start-up leaves it: every slot filled from the start-up table.
+        VeskStartup();
         g_alerts.clear();
         app = std::make_unique<VeskLayoutAppImpl>();
         ZTDatabaseConfigSection *section = app->GetDatabaseConfig()->AddSection(W("demo"), 0);
@@ -164,7 +170,7 @@ protected:
         SetBlobCompression(0);
         psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
         psys::ClearSettingOverride("AUTH_SERVICE_NAMESPACE");
-        IxAlert::SetHook(nullptr);
+        VeskShutdown();
         oratest::Standin::Get().reset();
         psys::ClearSettingOverride("LIBRARY_PATH");
         m_folder.reset();
@@ -278,6 +284,39 @@ TEST_F(ApplicationLoginTest, TheHeartbeatRewritesTheRecordEveryFiveMinutes) {
     EXPECT_EQ(app->SessionHeartbeat(), 0);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'"), "1");
     psys::ClearWallClockOverride();
+}
+
+// The fields module fills the business objects' formatters at start-up: after a login the shop
+// catalogue type's typed document fields, read through the registry, show in their display
+// form, and in their stored form once the slots are empty again.
+TEST_F(ApplicationLoginTest, TheStartedSystemShowsTypedFieldsThroughTheFieldsModule) {
+    ASSERT_EQ(Login(), 0) << log.All();
+    DataModelFactory *factory = app->GetDataModelFactory();
+    ASSERT_NE(factory, nullptr);
+    ZTObjArr rows;
+    ASSERT_EQ(ClientFdfMgr(factory).LoadByObject(8200010, 0, rows), 0) << log.All();
+    std::map<std::string, fdfData> byColumn;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const fdfData *>(rows.GetAt(i));
+        byColumn[S(row->fdffldc)] = *row;
+    }
+    ASSERT_EQ(byColumn.count("dokvf1c"), 1u);
+    ASSERT_EQ(byColumn.count("dokvf2c"), 1u);
+    const FieldDef budget(factory, byColumn["dokvf1c"], 1); // an amount, stored as "1250"
+    const FieldDef issued(factory, byColumn["dokvf2c"], 1); // a date, stored as "2026-03-01"
+    const std::string amount = S(FormatTypedValueForDisplay(W("1250"), kFieldTypeAmount, 1, 0));
+    EXPECT_NE(amount, "1250");
+    EXPECT_EQ(S(FormatFreeField(W("1250"), &budget, 0)), amount);
+    EXPECT_EQ(S(FormatFreeField(W("2026-03-01"), &issued, 0)), "01.03.2026");
+    ZTWString stored;
+    ASSERT_EQ(ParseFieldText(stored, W("1.3.2026"), issued, 0, 1, 2), 0);
+    EXPECT_EQ(S(stored), "2026-03-01");
+
+    VeskShutdown();
+    EXPECT_EQ(S(FormatFreeField(W("1250"), &budget, 0)), "1250");
+    EXPECT_EQ(S(FormatFreeField(W("2026-03-01"), &issued, 0)), "2026-03-01");
+    VeskStartup();
+    EXPECT_EQ(S(FormatFreeField(W("2026-03-01"), &issued, 0)), "01.03.2026");
 }
 
 TEST_F(ApplicationLoginTest, OtherEditionsAddNoEditionManagers) {

@@ -2,6 +2,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "ix/core/IxAlert.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,12 @@ int32_t Recording(const ZTWString &text, const ZTWString &detail, int16_t button
 class IxAlertTest : public ::testing::Test {
 protected:
     void SetUp() override { g_shown.clear(); }
-    void TearDown() override { IxAlert::SetHook(nullptr); }
+    testsupport::ScopedSlot<IxAlertHook> hookSlot{IxAlertHookSlot};
     testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
 };
 
 TEST_F(IxAlertTest, TheHookShowsQuestionsAndErrorMessagesWithTheirDetail) {
-    IxAlert::SetHook(Recording);
+    hookSlot.Fill(Recording);
     EXPECT_EQ(IxAlert::GetHook(), &Recording);
     g_answer = IxAlertNo;
     EXPECT_EQ(IxModalAlert(ZTWString(u"Save?"), 12, 1, IxAlertNo), IxAlertNo);

@@ -9,6 +9,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "tests/managers/support/FakeSession.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ using Keys = std::vector<std::pair<int32_t, int32_t>>;
 
 class ElementSearchDatabaseTest : public sqlclasses_db::SqlClassesDatabase {
 protected:
+    testsupport::ScopedSlot<ElementSearchServices> servicesSlot{ElementSearchServicesSlot};
     void SetUp() override {
         sqlclasses_db::SqlClassesDatabase::SetUp();
         if (HasFatalFailure())
@@ -48,7 +50,7 @@ protected:
         AllDocuments() = 1;
         ElementSearchServices services;
         services.mayAccessAllDocumentsGlobal = &AllDocumentsRight;
-        SetElementSearchServices(services);
+        servicesSlot.Fill(services);
         // A project of type 12 with folio version 3, its variant 7, a document on pages 1 to 4
         // with folio 5 and its workflow in status 4, the variant's workflow in status 3.
         Sql("INSERT INTO kat (katkeyi, katktykeyi, katspes, katpavkeyi) VALUES (1, 12, 0, 3)");
@@ -72,7 +74,6 @@ protected:
         Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (1, 7, 10)");
     }
     void TearDown() override {
-        SetElementSearchServices(ElementSearchServices());
         if (mgr)
             mgr->Release();
         factory.ReleaseManagers();

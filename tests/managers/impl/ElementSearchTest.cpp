@@ -15,6 +15,7 @@
 #include "managers/impl/ZTSearchParamList.h"
 #include "tests/managers/impl/ElementSearchCriteria.h"
 #include "tests/managers/support/RegistryFixture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,7 @@ constexpr const char *kInnerHead =
 
 class ElementSearchTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
+    testsupport::ScopedSlot<ElementSearchServices> servicesSlot{ElementSearchServicesSlot};
     void SetUp() override {
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
         user = new UserSession(&cursor);
@@ -87,11 +89,7 @@ protected:
         services.mayAccessAllDocumentsGlobal = &AllDocuments;
         services.normalizeIndexWord = &Normalize;
         services.buildWordIndexQuery = &WordQuery;
-        SetElementSearchServices(services);
-    }
-    void TearDown() override {
-        SetElementSearchServices(ElementSearchServices());
-        RegistryOnRecordingCursor::TearDown();
+        servicesSlot.Fill(services);
     }
 
     // Searches once with the criteria (exclude deleted on) and gives the statement sent.
@@ -352,8 +350,7 @@ TEST_F(ElementSearchTest, FullTextRunsEveryTimeThroughTheWordIndex) {
         << sql;
 
     // Without a word index the words cannot be looked up: no statement instead of every element.
-    ElementSearchServices none;
-    SetElementSearchServices(none);
+    servicesSlot.Clear();
     mgr->SetCriteria(list, 1, 0);
     ZTObjArr out;
     EXPECT_EQ(mgr->GetResult(out), ZTErr::SQL_NOTIMPL);

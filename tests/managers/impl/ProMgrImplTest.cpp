@@ -16,6 +16,7 @@
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/FakeSession.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/RegistrySlots.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ Row ProRow(int64_t key, int64_t variant) {
 
 class ProMgrImplTest : public ::testing::Test {
 protected:
+    mgrtest::RegistrySlots registrySlots;
     void SetUp() override {
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
         session = new FakeSession(&cursor);

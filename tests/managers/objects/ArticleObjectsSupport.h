@@ -20,6 +20,7 @@
 #include "managers/objects/FieldDef.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -64,22 +65,19 @@ inline int32_t Bracketing(ZTWString &out, const ZTWString &stored, const FieldDe
 
 class ArticleSession : public domaindoubles::DomainSession {
 protected:
+    testsupport::ScopedSlot<FieldTextFormatter> formatterSlot{FieldTextFormatterSlot};
     void SetUp() override {
         DomainSession::SetUp();
         if (HasFatalFailure())
             return;
         types = new CatalogTypeMgr(doubles->model);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId, types), 0);
-        SetFieldTextFormatter(Bracketing);
+        formatterSlot.Fill(Bracketing);
         ASSERT_EQ(AddArticleType(kParentType, 0), 0);
         ASSERT_EQ(AddArticleType(kFruitType, kParentType), 0);
         ASSERT_EQ(AddAttributeType(kColour), 0);
         apples = LoadArticle(kApples);
         ASSERT_NE(apples, nullptr);
-    }
-    void TearDown() override {
-        SetFieldTextFormatter(nullptr);
-        DomainSession::TearDown();
     }
 
     // An article type with its field definitions and attribute assignments, cached in 4632.

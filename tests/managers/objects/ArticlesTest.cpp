@@ -7,6 +7,7 @@
 #include "managers/objects/FieldEvaluation.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/ArticleObjectsSupport.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,8 @@ TEST_F(Articles, NamesAndFieldsAreStoredThroughTheManager) {
     EXPECT_EQ(changed, 0);
     EXPECT_TRUE(manager.articleUpdates.empty());
 
-    SetFieldEvaluation({CountingArticleEvaluator, nullptr, nullptr});
+    testsupport::ScopedSlot evaluation(FieldEvaluationSlot,
+                                       FieldEvaluation{CountingArticleEvaluator, nullptr, nullptr});
     g_evaluations = 0;
     apples->EvaluateFieldNoElement(nullptr, nullptr, 1, Article::kNameField);
     EXPECT_EQ(apples->SetName(W("Red apples"), &changed), 0);
@@ -145,7 +147,6 @@ TEST_F(Articles, NamesAndFieldsAreStoredThroughTheManager) {
     }
     EXPECT_EQ(manager.articleUpdates.size(), sent);
     EXPECT_EQ(apples->GetData().artdels, 0);
-    SetFieldEvaluation({});
 }
 
 TEST_F(Articles, FieldTextsAndRelatedRows) {
@@ -225,7 +226,8 @@ TEST_F(Articles, ElementsAreCheckedAgainstTheElementManager) {
 }
 
 TEST_F(Articles, FieldTextsAreKeptPerElement) {
-    SetFieldEvaluation({CountingArticleEvaluator, nullptr, nullptr});
+    testsupport::ScopedSlot evaluation(FieldEvaluationSlot,
+                                       FieldEvaluation{CountingArticleEvaluator, nullptr, nullptr});
     g_evaluations = 0;
     Element *stand = doubles->elements->FindElement(proKeyObj(kStand, kVariant), 0);
     Element *crate = doubles->elements->FindElement(proKeyObj(kCrate, kVariant), 0);
@@ -246,7 +248,6 @@ TEST_F(Articles, FieldTextsAreKeptPerElement) {
     apples->SetData(changed);
     apples->EvaluateField(nullptr, nullptr, crate, 2, 30);
     EXPECT_EQ(g_evaluations, 4);
-    SetFieldEvaluation({});
 }
 
 } // namespace articles_test

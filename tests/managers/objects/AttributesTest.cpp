@@ -8,6 +8,7 @@
 #include "managers/objects/FieldEvaluation.h"
 #include "managers/objects/GenericProperty.h"
 #include "tests/managers/objects/ArticleObjectsSupport.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ aflData ColourRow() {
 using Attributes = ArticleSession;
 
 TEST_F(Attributes, ValueAndFieldsThroughTheAttributeType) {
-    SetFieldValueFormatter(TypedValue);
+    testsupport::ScopedSlot formatter(FieldValueFormatterSlot, TypedValue);
     Attribute colour(doubles->model, ColourRow());
     EXPECT_EQ(S(colour.GetTypeName()), "Colour");
     EXPECT_EQ(colour.GetFieldCount(), 2);
@@ -74,11 +75,11 @@ TEST_F(Attributes, ValueAndFieldsThroughTheAttributeType) {
     EXPECT_EQ(weight.GetFieldCount(), 0);
     EXPECT_TRUE(weight.GetTypeName().IsEmpty());
     EXPECT_EQ(S(weight.GetValueText(0)), "<red|0|1>");
-    SetFieldValueFormatter(nullptr);
 }
 
 TEST_F(Attributes, FieldCacheByLanguage) {
-    SetFieldEvaluation({nullptr, nullptr, CountingAttributeEvaluator});
+    testsupport::ScopedSlot evaluation(FieldEvaluationSlot,
+                                       FieldEvaluation{nullptr, nullptr, CountingAttributeEvaluator});
     g_evaluations = 0;
     Attribute colour(doubles->model, ColourRow());
     const artKeyObj object(kApples, kVariant);
@@ -110,7 +111,6 @@ TEST_F(Attributes, FieldCacheByLanguage) {
     colour.SetData(ColourRow());
     colour.EvaluateField(text, nullptr, object, 0, 0, 9);
     EXPECT_EQ(g_evaluations, 5) << "a new row drops every text";
-    SetFieldEvaluation({});
 }
 
 // The stored value is read again through the attribute manager; a failed read keeps the held one.

@@ -21,6 +21,7 @@
 #include "managers/objects/KtyDocumentScope.h"
 #include "managers/config/ScopeFields.h"
 #include "tests/managers/objects/CatalogTypesSupport.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -76,21 +77,18 @@ public:
 
 class BusinessFieldsTest : public catalogtypes::CatalogTypesSession {
 protected:
+    testsupport::ScopedSlot<FieldTextParser> parserSlot{FieldTextParserSlot};
     void SetUp() override {
         CatalogTypesSession::SetUp();
         if (HasFatalFailure())
             return;
-        SetFieldTextParser(Storing);
+        parserSlot.Fill(Storing);
         documents = new RecordingDocumentMgr(doubles->model);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, documents), 0);
         ClientDokMgr rows(factory);
         dokData row;
         ASSERT_EQ(rows.LoadByKey(dokKeyObj(kShopDocument, kShop), row, 0), 0) << log.All();
         documents->held.push_back(new CatalogDocument(doubles->model, row));
-    }
-    void TearDown() override {
-        SetFieldTextParser(nullptr);
-        CatalogTypesSession::TearDown();
     }
 
     CatalogDocument &Shop() { return *documents->held.front(); }
@@ -134,7 +132,7 @@ TEST_F(BusinessFieldsTest, UserFieldChangesGoToTheDocumentManagerInStoredForm) {
     EXPECT_EQ(S(shop.GetData().dokvf1c), "1250");
 
     // The stored form equal to the column: nothing to store.
-    SetFieldTextParser(nullptr);
+    parserSlot.Clear();
     EXPECT_EQ(shop.SetUserFieldText(3, W("Front page")), 0);
     // No definition in use at the index, or no field at all: nothing is asked.
     EXPECT_EQ(shop.SetUserFieldText(2, W("other")), 0);

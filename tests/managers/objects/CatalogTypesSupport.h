@@ -39,6 +39,7 @@
 #include "managers/objects/FieldDef.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,7 @@ inline int32_t Bracketing(ZTWString &out, const ZTWString &stored, const FieldDe
 
 class CatalogTypesSession : public domaindoubles::DomainSession {
 protected:
+    testsupport::ScopedSlot<FieldTextFormatter> formatterSlot{FieldTextFormatterSlot};
     void SetUp() override {
         DomainSession::SetUp();
         if (HasFatalFailure())
@@ -196,11 +198,7 @@ protected:
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogMgr::kInterfaceId, catalogs), 0);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, ILanguageMgr::kInterfaceId, new LanguageMgr(doubles->model)),
                   0);
-        SetFieldTextFormatter(Bracketing);
-    }
-    void TearDown() override {
-        SetFieldTextFormatter(nullptr);
-        DomainSession::TearDown();
+        formatterSlot.Fill(Bracketing);
     }
 
     CatalogType *Garden() { return types->FindCatalogType(ktyKeyObj(kGarden)); }

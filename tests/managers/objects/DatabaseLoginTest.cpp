@@ -10,6 +10,7 @@
 #include "managers/session/DBLoginHelper.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "managers/session/LoginAuthorization.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +53,10 @@ protected:
         AddConfiguration("direct", BackEnd::Oracle);
         AddConfiguration("account", BackEnd::Oracle, {{"db-user-name", "system"}, {"db-user-password", "manager"}});
         AddConfiguration("service", BackEnd::Oracle, {{"db-auth-url", "https://auth.example/check"}});
-        SetLoginAuthorization(&auth);
-    }
-    void TearDown() override {
-        SetLoginAuthorization(nullptr);
-        DemoSession::TearDown();
     }
     FakeAuthorization auth;
+    // The login's authorization service, as start-up fills it.
+    testsupport::ScopedSlot<LoginAuthorization *> authSlot{LoginAuthorizationSlot, &auth};
 };
 
 TEST_F(DatabaseLoginTest, EveryLoginFormAndEveryRefusalGivesItsCode) {

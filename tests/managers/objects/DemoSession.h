@@ -16,9 +16,11 @@
 #include "tests/db/oracle/OracleTestSupport.h"
 #include "tests/db/remote/RemoteTestSupport.h"
 #include "tests/db/sybase/SybaseTestSupport.h"
+#include "tests/managers/support/RegistrySlots.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/StandinDbTest.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,12 @@ private:
 
 class DemoSession : public ::testing::Test {
 protected:
+    // What start-up fills for the data layer: the registry's services and the makers of the
+    // managers that live with the business objects.
+    mgrtest::RegistrySlots registrySlots;
+    testsupport::ScopedSlot<UpperManagerMakerList> objectMakers{ObjectManagerMakersSlot, ObjectManagerMakers};
+    testsupport::ScopedSlot<UpperManagerMakerList> domainMakers{DomainManagerMakersSlot, DomainManagerMakers};
+
     void SetUp() override {
         oratest::Standin::Get().reset();
         sybtest::Standin::Get().reset();
@@ -113,9 +121,6 @@ protected:
         for (testsupport::StandinClient *standin : {&oratest::Standin::Get(), &sybtest::Standin::Get()})
             testsupport::UseTestDatabaseOptions(*standin);
         config.reset(new (std::nothrow) ZTDatabaseConfig(1));
-        // As the application does at start-up: the managers that live with the business objects.
-        InstallObjectManagerMakers();
-        InstallDomainManagerMakers();
         factory = new DataModelFactory;
         ASSERT_EQ(factory->CreateManagers(ZTWString(u"VESK CS")), 0);
     }

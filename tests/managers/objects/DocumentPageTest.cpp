@@ -14,6 +14,7 @@
 #include "managers/objects/DocumentPage.h"
 #include "managers/objects/FieldDef.h"
 #include "tests/managers/objects/DocumentModel.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,7 @@ int32_t FormatDates(ZTWString &out, const ZTWString &stored, const FieldDef &def
 
 class DocumentPageTest : public documentmodel::DocumentModel {
 protected:
+    testsupport::ScopedSlot<FieldTextFormatter> formatterSlot{FieldTextFormatterSlot};
     void SetUp() override {
         DocumentModel::SetUp();
         types = new CatalogTypeMgr(model);
@@ -85,10 +87,6 @@ protected:
         ClientDpgMgr pages(model);
         ASSERT_EQ(pages.LoadByDocument(dokKeyObj(7800500, 7800100), rows), 0) << log.All();
         ASSERT_EQ(rows.GetCount(), 2);
-    }
-    void TearDown() override {
-        SetFieldTextFormatter(nullptr);
-        DocumentModel::TearDown();
     }
 
     const dpgData &Row(int16_t page) {
@@ -198,7 +196,7 @@ TEST_F(DocumentPageTest, LeftAndRightPagesThroughTheDocumentManager) {
 }
 
 TEST_F(DocumentPageTest, FreeFieldsFormattedByTheCatalogueType) {
-    SetFieldTextFormatter(&FormatDates);
+    formatterSlot.Fill(&FormatDates);
     const DocumentPage cover(model, Row(0));
     const DocumentPage boats(model, Row(1));
 

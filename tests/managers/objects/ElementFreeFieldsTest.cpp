@@ -9,6 +9,7 @@
 #include "managers/objects/ElementType.h"
 #include "managers/objects/FieldDef.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -70,15 +71,12 @@ fdfData Definition(const char *name, int16_t type, int32_t object = 50, int16_t 
 
 class ElementFreeFieldsTest : public domaindoubles::DomainSession {
 protected:
+    testsupport::ScopedSlot<FieldTextFormatter> formatterSlot{FieldTextFormatterSlot};
     void SetUp() override {
         DomainSession::SetUp();
         types = new CatalogTypeMgr(doubles->model);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId, types), 0);
-        SetFieldTextFormatter(Bracketing);
-    }
-    void TearDown() override {
-        SetFieldTextFormatter(nullptr);
-        DomainSession::TearDown();
+        formatterSlot.Fill(Bracketing);
     }
 
     // The roses as a product box with free texts.

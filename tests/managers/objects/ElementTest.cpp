@@ -15,6 +15,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +42,11 @@ int32_t CountingEvaluator(ZTWString &text, void *, ZTObject *context, int32_t, c
 
 class ElementTest : public domaindoubles::DomainSession {
 protected:
+    testsupport::ScopedSlot<ElementFieldEvaluator> evaluatorSlot{ElementFieldEvaluatorSlot};
     void SetUp() override {
         DomainSession::SetUp();
         g_evaluations = 0;
-        SetElementFieldEvaluator(CountingEvaluator);
-    }
-    void TearDown() override {
-        SetElementFieldEvaluator(nullptr);
-        DomainSession::TearDown();
+        evaluatorSlot.Fill(CountingEvaluator);
     }
 
     Element &Roses() {

@@ -57,7 +57,6 @@ private:
 class ImageStyleManagersDemoTest : public demosession::DemoSession {
 protected:
     void SetUp() override {
-        InstallObjectManagerMakers();
         DemoSession::SetUp();
         if (HasFatalFailure())
             return;

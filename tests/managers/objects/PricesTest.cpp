@@ -8,6 +8,7 @@
 #include "managers/objects/Price.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/ArticleObjectsSupport.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +188,7 @@ TEST_F(Prices, FieldStoresGoThroughTheArticleManager) {
     EXPECT_TRUE(manager.priceUpdates.empty()) << "an equal text is not stored";
 
     ZTWString cached;
-    SetFieldEvaluation({nullptr, CountingPriceEvaluator, nullptr});
+    testsupport::ScopedSlot evaluation(FieldEvaluationSlot, FieldEvaluation{nullptr, CountingPriceEvaluator, nullptr});
     P(1).EvaluateField(cached, nullptr, kCrate, 1, 6);
     EXPECT_EQ(P(1).SetFieldText(1, W("piece"), &changed), 0);
     EXPECT_EQ(changed, 1);
@@ -213,11 +214,10 @@ TEST_F(Prices, FieldStoresGoThroughTheArticleManager) {
     }
     EXPECT_EQ(manager.priceUpdates.size(), sent);
     EXPECT_TRUE(P(1).GetData().prsimpc.IsEmpty());
-    SetFieldEvaluation({});
 }
 
 TEST_F(Prices, EvaluatedFieldsAreKeptUntilTheRowChanges) {
-    SetFieldEvaluation({nullptr, CountingPriceEvaluator, nullptr});
+    testsupport::ScopedSlot evaluation(FieldEvaluationSlot, FieldEvaluation{nullptr, CountingPriceEvaluator, nullptr});
     g_evaluations = 0;
     ZTWString text;
     P(2).EvaluateField(text, nullptr, kCrate, 3, 40);
@@ -234,7 +234,6 @@ TEST_F(Prices, EvaluatedFieldsAreKeptUntilTheRowChanges) {
     P(2).SetData(P(2).GetData());
     P(2).EvaluateField(text, nullptr, 7799997, 1, 40);
     EXPECT_EQ(g_evaluations, 3);
-    SetFieldEvaluation({});
 }
 
 TEST_F(Prices, PropertiesOfThePriceOnly) {

@@ -17,6 +17,7 @@
 #include "managers/impl/ZTSearchParamList.h"
 #include "managers/search/SearchIndexSqlBuilder.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -44,15 +45,6 @@ int32_t AllDocuments(ZTUnknown *) {
 
 class SearchIndexDemoTest : public demosession::EditorSession {
 protected:
-    void SetUp() override {
-        EditorSession::SetUp();
-        saved = GetElementSearchServices();
-    }
-    void TearDown() override {
-        SetElementSearchServices(saved);
-        EditorSession::TearDown();
-    }
-
     // The elements (among this file's rows) that the row source yields, or the code of a failure.
     Keys Run(const std::vector<std::u16string> &words, int32_t kinds, int32_t language, int32_t *rc = nullptr) {
         LBArray2 terms;
@@ -102,8 +94,6 @@ protected:
             EXPECT_EQ(code, 1) << S(sql);
         return keys;
     }
-
-    ElementSearchServices saved;
 };
 
 TEST_F(SearchIndexDemoTest, EachKindMapsItsHitsToElements) {
@@ -136,9 +126,9 @@ TEST_F(SearchIndexDemoTest, EachKindMapsItsHitsToElements) {
 
 TEST_F(SearchIndexDemoTest, TheElementSearchFindsByIndexedWordsWithTheWordsBound) {
     ElementSearchServices services = GetElementSearchServices();
-    ASSERT_NE(services.buildWordIndexQuery, nullptr); // the registry installed the builder
+    ASSERT_NE(services.buildWordIndexQuery, nullptr); // start-up filled in the builder
     services.mayAccessAllDocumentsGlobal = &AllDocuments;
-    SetElementSearchServices(services);
+    testsupport::ScopedSlot withRights(ElementSearchServicesSlot, services);
     auto *search = static_cast<ISortingProMgr *>(factory->GetManager(ISortingProMgr::kInterfaceId));
     ASSERT_NE(search, nullptr);
     search->SetLanguage(lanKeyObj(kLanguage));

@@ -79,7 +79,6 @@ public:
 class StoredObjectsDemoTest : public demosession::DemoSession {
 protected:
     void SetUp() override {
-        InstallObjectManagerMakers();
         DemoSession::SetUp();
         if (HasFatalFailure())
             return;

@@ -16,6 +16,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/support/FakeSession.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/RegistrySlots.h"
 
 #include <gtest/gtest.h>
 
@@ -120,8 +121,11 @@ private:
 
 class StyleMgrTest : public ::testing::Test {
 protected:
+    // Filled before the registry is made, as start-up fills them.
+    mgrtest::RegistrySlots registrySlots;
+    testsupport::ScopedSlot<UpperManagerMakerList> objectMakers{ObjectManagerMakersSlot, ObjectManagerMakers};
+
     void SetUp() override {
-        InstallObjectManagerMakers();
         ASSERT_EQ(factory.CreateManagers(ZTWString(u"VESK CS")), 0);
         ASSERT_EQ(mgrtest::InstallSession(factory, new TransactionSession(&cursor)), 0);
         model = factory.GetManager(4763);

@@ -16,6 +16,7 @@
 #include "managers/values/TableFieldColor.h"
 #include "tests/managers/support/RegistryFixture.h"
 #include "managers/values/TableFieldColorSet.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,7 @@ std::string S(const ZTWString &text) {
 
 class TableFieldColorMgrTest : public mgrtest::RegistryOnRecordingCursor {
 protected:
+    testsupport::ScopedSlot<FieldValueSourceMaker> makerSlot{FieldValueSourceMakerSlot};
     void SetUp() override {
         RegistryOnRecordingCursor::SetUp();
         if (HasFatalFailure())
@@ -89,11 +91,7 @@ protected:
         ASSERT_NE(config, nullptr);
         g_asked.clear();
         g_value = ZTWString();
-        SetFieldValueSourceMaker(&MakeStandin);
-    }
-    void TearDown() override {
-        SetFieldValueSourceMaker(nullptr);
-        RegistryOnRecordingCursor::TearDown();
+        makerSlot.Fill(&MakeStandin);
     }
 
     // The central configuration "VESK" made of (section, entry, value) rows.
@@ -245,7 +243,7 @@ TEST_F(TableFieldColorMgrTest, DecidingFieldIsReadFromTheTableFieldsObjects) {
     EXPECT_EQ(g_asked[1].column, 3);
 
     // Without an evaluator the deciding field reads empty.
-    SetFieldValueSourceMaker(nullptr);
+    makerSlot.Clear();
     EXPECT_EQ(ColorOf(u'3', u'L', "A"), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/RegistrationList.h"
 #include "platform/sys/Memory.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,8 @@ template <int32_t Id, int32_t Maker> ZTUnknown *Make(ZTUnknown *, ZTObjHashTable
 
 class UpperMakersTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        for (int32_t layer = 0; layer < kUpperMakerLayers; ++layer)
-            SetUpperManagerMakers(nullptr, 0, layer);
-    }
+    testsupport::ScopedSlot<UpperManagerMakerList> objectMakers{ObjectManagerMakersSlot};
+    testsupport::ScopedSlot<UpperManagerMakerList> domainMakers{DomainManagerMakersSlot};
 
     // Which maker made the manager under the id; 0 when none is registered.
     int32_t MadeBy(DataModelFactory &factory, int32_t id) {
@@ -63,7 +62,7 @@ TEST_F(UpperMakersTest, EntriesWithoutMakerTakeTheInstalledOne) {
         {"MissingMgrImpl", 4842, RegistrationKind::Model, nullptr},
         {"EditionMgrImpl", 4828, RegistrationKind::Model, nullptr, 4},
     };
-    SetUpperManagerMakers(installed, 3);
+    objectMakers.Fill(UpperManagerMakerList{installed, 3});
     DataModelFactory factory;
     ASSERT_EQ(factory.CreateManagersFrom(list, 3), 0);
     EXPECT_EQ(MadeBy(factory, 4829), 2) << "the installed maker";
@@ -76,17 +75,17 @@ TEST_F(UpperMakersTest, EntriesWithoutMakerTakeTheInstalledOne) {
 TEST_F(UpperMakersTest, ClearedMakersLeaveTheEntriesOut) {
     static const UpperManagerMaker installed[] = {{"UpperMgrImpl", &Make<4829, 2>}};
     const RegistrationEntry list[] = {{"UpperMgrImpl", 4829, RegistrationKind::Model, nullptr}};
-    SetUpperManagerMakers(installed, 1);
-    SetUpperManagerMakers(nullptr, 0);
+    objectMakers.Fill(UpperManagerMakerList{installed, 1});
+    objectMakers.Clear();
     DataModelFactory factory;
     ASSERT_EQ(factory.CreateManagersFrom(list, 1), 0);
     EXPECT_EQ(MadeBy(factory, 4829), 0);
 
-    // A count of 0 clears as well, whatever the list.
-    SetUpperManagerMakers(installed, 0);
+    // A count of 0 is an empty list, whatever the list.
+    objectMakers.Fill(UpperManagerMakerList{installed, 0});
     const RegistrationEntry entry{"UpperMgrImpl", 4829, RegistrationKind::Model, nullptr};
     EXPECT_EQ(MakerOf(entry), nullptr);
-    SetUpperManagerMakers(installed, 1);
+    objectMakers.Fill(UpperManagerMakerList{installed, 1});
     EXPECT_EQ(MakerOf(entry), (&Make<4829, 2>));
 }
 
@@ -95,15 +94,13 @@ TEST_F(UpperMakersTest, EachLibraryKeepsItsOwnList) {
     static const UpperManagerMaker domain[] = {{"DomainMgrImpl", &Make<4800, 3>}};
     const RegistrationEntry upper{"UpperMgrImpl", 4829, RegistrationKind::Model, nullptr};
     const RegistrationEntry lower{"DomainMgrImpl", 4800, RegistrationKind::Model, nullptr};
-    SetUpperManagerMakers(objects, 1, 0);
-    SetUpperManagerMakers(domain, 1, 1);
+    objectMakers.Fill(UpperManagerMakerList{objects, 1});
+    domainMakers.Fill(UpperManagerMakerList{domain, 1});
     EXPECT_EQ(MakerOf(upper), (&Make<4829, 2>));
-    EXPECT_EQ(MakerOf(lower), (&Make<4800, 3>)) << "installing the second list kept the first";
-    SetUpperManagerMakers(nullptr, 0, 1);
+    EXPECT_EQ(MakerOf(lower), (&Make<4800, 3>)) << "filling the second slot kept the first";
+    domainMakers.Clear();
     EXPECT_EQ(MakerOf(lower), nullptr);
-    EXPECT_EQ(MakerOf(upper), (&Make<4829, 2>)) << "clearing one library's list leaves the other";
-    SetUpperManagerMakers(domain, 1, kUpperMakerLayers); // no such layer: ignored
-    EXPECT_EQ(MakerOf(lower), nullptr);
+    EXPECT_EQ(MakerOf(upper), (&Make<4829, 2>)) << "clearing one library's slot leaves the other";
 }
 
 } // namespace upper_makers_test

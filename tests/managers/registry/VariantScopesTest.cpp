@@ -15,6 +15,7 @@
 #include "managers/config/VariantScopes.h"
 #include "managers/sql/SqlVariantScopes.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -249,8 +250,10 @@ TEST(ScopedUpdateTest, FailuresOfEachStepAreReturnedAndTheCountStaysZero) {
     EXPECT_NE(UpdateInScope(&cursor, artData(), 2, 1, &count, &badColumn, nullptr, nullptr, 0, nullptr), 0);
 }
 
-TEST(ScopedUpdateTest, TheRegistryInstallsTheServicesTheSqlClassesUse) {
+// The registry's variant scopes as start-up puts them behind the SQL classes.
+TEST(ScopedUpdateTest, TheRegistryProvidesTheServicesTheSqlClassesUse) {
     ScopingSwitch config; // a registry was made
+    testsupport::ScopedSlot slot(SqlVariantScopesSlot, RegistryVariantScopes);
     const SqlVariantScopes *scopes = GetSqlVariantScopes();
     ASSERT_NE(scopes, nullptr);
     int32_t scope = -1;

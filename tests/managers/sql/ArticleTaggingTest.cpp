@@ -17,6 +17,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -197,11 +198,11 @@ TEST_F(ArticleTaggingDatabaseTest, CopiesKeepToProjectsInScopedStates) {
         Put(row);
     }
     SimpleGozMgr mgr(cursor.get(), &cache);
-    SetSqlVariantScopes(nullptr);
+    testsupport::ScopedSlot scopes(SqlVariantScopesSlot);
     EXPECT_EQ(mgr.UpdateAttributeTags(Attribute(7, 31, u"red"), 1), ZTErr::SQL_NOTIMPL);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM goz"), 0);
 
-    InstallVariantScopes();
+    scopes.Fill(RegistryVariantScopes);
     // Variant type 4: variants 7 and 9; variant 10 has it too, in a project of state 2.
     ASSERT_EQ(mgr.UpdateAttributeTags(Attribute(7, 31, u"red"), 3), 0) << m_log.All();
     EXPECT_EQ(Tags(7) + Tags(8) + Tags(9) + Tags(10), "red red ");

@@ -13,7 +13,9 @@
 #include "datamodel/prsData.h"
 #include "managers/config/ScopeFields.h"
 #include "managers/config/VariantScopes.h"
+#include "managers/sql/SqlVariantScopes.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +41,11 @@ inline ScopeFields Fields(int32_t scope, std::initializer_list<int32_t> columns)
 // n0; its type is given below. Catalogue type 5 names catalogue 20 as its reference catalogue.
 class ScopeCataloguesDatabase : public sqlclasses_db::SqlClassesDatabase {
 protected:
+    testsupport::ScopedSlot<const SqlVariantScopes *> scopesSlot{SqlVariantScopesSlot, RegistryVariantScopes};
     void SetUp() override {
         SqlClassesDatabase::SetUp();
         if (HasFatalFailure())
             return;
-        InstallVariantScopes();
         for (auto [type, cluster] : std::vector<std::pair<int32_t, int32_t>>{{1, 100}, {2, 100}, {3, 0}}) {
             kvtData t;
             t.kvtkeyi = type;

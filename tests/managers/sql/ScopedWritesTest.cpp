@@ -12,6 +12,7 @@
 #include "managers/sql/SqlVariantScopes.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ ScopeFields Fields(int32_t scope, std::initializer_list<int32_t> columns) {
 
 class ScopedWritesTest : public ::testing::Test {
 protected:
-    void SetUp() override { InstallVariantScopes(); }
+    testsupport::ScopedSlot<const SqlVariantScopes *> scopesSlot{SqlVariantScopesSlot, RegistryVariantScopes};
     mgrtest::RecordingCursor cursor;
 };
 
@@ -164,7 +165,7 @@ TEST_F(ScopedWritesTest, PropertyValueAndItsCopiesStandOrFallTogether) {
 }
 
 TEST_F(ScopedWritesTest, WithoutTheScopeServicesScopedWritesRefuse) {
-    SetSqlVariantScopes(nullptr);
+    scopesSlot.Clear();
     SimpleProMgr mgr(&cursor, nullptr);
     ZTObjArr scopes;
     scopes.Add(Fields(0, {11}));
@@ -172,7 +173,6 @@ TEST_F(ScopedWritesTest, WithoutTheScopeServicesScopedWritesRefuse) {
     EXPECT_EQ(mgr.UpdateWithScopes(proData(), scopes, 0, count), ZTErr::SQL_NOTIMPL);
     EXPECT_TRUE(cursor.statements.empty());
     EXPECT_EQ(SimpleProMgr(nullptr, nullptr).UpdateWithScopes(proData(), scopes, 0, count), ZTErr::SQL_DISCON);
-    InstallVariantScopes();
 }
 
 } // namespace scoped_writes_test

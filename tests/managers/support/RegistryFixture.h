@@ -7,6 +7,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "tests/managers/support/FakeSession.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/managers/support/RegistrySlots.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,8 @@ protected:
         return m;
     }
 
+    // What start-up fills for the registry's services, filled before the registry is made.
+    RegistrySlots registrySlots;
     RecordingCursor cursor;
     DataModelFactory factory;
     FakeSession *session = nullptr;

@@ -6,6 +6,7 @@
 #include "managers/objects/FieldDef.h"
 #include "modules/fields/FieldValueForms.h"
 #include "tests/base/core/value/ZTDatumTestEnv.h"
+#include "modules/fields/VeskStartup.h"
 
 #include <gtest/gtest.h>
 
@@ -103,10 +104,11 @@ TEST(FieldValueFormsTest, DateTimesComeBackInLocalTime) {
     EXPECT_NE(shown.find("11:00"), std::string::npos) << shown;
 }
 
-// The business objects' formatters, with the switches they pass: convert (1) or not (0).
+// The business objects' formatters as start-up fills them, with the switches they pass:
+// convert (1) or not (0).
 TEST(FieldValueFormsTest, InstalledFormattersConvertOnlyWhenAsked) {
     datumtest::DatumEnv env("de_DE");
-    InstallFieldValueForms();
+    VeskStartup();
     const FieldDef amount = Definition(6);
     ZTWString out;
     EXPECT_EQ(FormatFieldText(out, W("1250"), amount, 0, 1, 2), 0);
@@ -127,9 +129,9 @@ TEST(FieldValueFormsTest, InstalledFormattersConvertOnlyWhenAsked) {
     // A free field of an object through its definition.
     EXPECT_EQ(S(FormatFreeField(W("1250"), &amount, 0)), "12,50");
     EXPECT_EQ(S(FormatFreeField(W("1250"), &amount, 1)), "1250");
-    SetFieldTextFormatter(nullptr);
-    SetFieldTextParser(nullptr);
-    SetFieldValueFormatter(nullptr);
+    VeskShutdown();
+    EXPECT_EQ(FormatFieldText(out, W("1250"), amount, 0, 1, 2), 0);
+    EXPECT_EQ(S(out), "1250") << "shut down, the stored text is shown as it is";
 }
 
 } // namespace field_value_forms_test

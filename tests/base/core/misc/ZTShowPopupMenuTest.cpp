@@ -3,6 +3,7 @@
 #include "base/core/misc/ZTHostQuery.h"
 #include "platform/sys/PopupMenu.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,14 @@ public:
 
 class ZTShowPopupMenuTest : public ::testing::Test {
 protected:
-    void SetUp() override { ZTHostQuery::Register(&host); }
+    void SetUp() override { hostSlot.Fill(&host); }
     void TearDown() override {
-        ZTHostQuery::Register(nullptr);
         psys::SetPopupMenuHook(nullptr);
         psys::ClearSettingOverride("POPUP_MENU_CHOICE");
     }
 
     FakeHost host;
+    testsupport::ScopedSlot<ZTHostQuery *> hostSlot{ZTHostQuerySlot};
     int onScreen = 1;
     int hidden = 0;
     ZTPopupMenuEntry entries[4] = {{ZTWString(u"Open"), 0},
@@ -81,7 +82,7 @@ TEST_F(ZTShowPopupMenuTest, NothingChosenOrNoWindowGivesMinusOne) {
     // No window: no menu is shown at all.
     EXPECT_EQ(ZTShowPopupMenu(&hidden, entries, 4), -1);
     EXPECT_EQ(ZTShowPopupMenu(nullptr, entries, 4), -1);
-    ZTHostQuery::Register(nullptr);
+    hostSlot.Clear();
     EXPECT_EQ(ZTShowPopupMenu(&onScreen, entries, 4), -1);
     EXPECT_EQ(calls, 1);
 }

@@ -9,6 +9,7 @@
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Settings.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,6 @@ protected:
             unsetenv("XDG_CONFIG_HOME");
         psys::ClearSettingOverride("PROGRAM_DATA");
         psys::ClearSettingOverride("DRIVES");
-        SetPlugInFileProvider(nullptr);
         m_tempFolder.reset();
     }
 
@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(IniConfigFileTest, ResolvesRootedAndRelativePaths) {
-    SetPlugInFileProvider(HostPlugIn);
+    testsupport::ScopedSlot provider(PlugInFileProviderSlot, HostPlugIn);
     const struct {
         const char16_t *given;
         int32_t perUser;
@@ -114,7 +114,7 @@ TEST_F(IniConfigFileTest, FailedResolutionLeavesTheOutPathEmpty) {
     EXPECT_EQ(ResolveConfigPath(u"1:\\x.ini", 1, out), ZTErr::FILE_INVALID);
     EXPECT_EQ(out.GetPartCount(), 0);
 
-    SetPlugInFileProvider(NoHost);
+    testsupport::ScopedSlot provider(PlugInFileProviderSlot, NoHost);
     out.SetPath(u"C:\\stale", ZTWPath::PLATFORM_PATH_TYPE);
     EXPECT_EQ(ResolveConfigPath(nullptr, 1, out), ZTErr::FILE_NOTFOUND);
     EXPECT_EQ(out.GetPartCount(), 0);

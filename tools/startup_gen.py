@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Writes the start-up table from its data file (data/startup/hooks.list).
+
+Usage: startup_gen.py --table LIST --root SOURCE_ROOT --out OUTPUT.cpp [--scan FOLDER ...]
+
+The table lists every hook slot (a ZTHookSlot a lower library declares) and what fills it (a
+provider of a library above). The output defines the rows that base/core/misc/ZTStartup.h
+describes, ordered for the walk, as kVeskStartupRows and kVeskStartupRowCount. Refused, with
+file and line: a slot or provider named twice, a slot filled twice, an order used twice, a fill
+of an unlisted slot, a header that does not exist or does not name what the row says, and (with
+--scan) a slot declared in the source tree that the table does not list. The output is written
+only when it changes.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+SLOT_DECLARATION = re.compile(r"^\s*extern\s+ZTHookSlot<.*>\s+(\w+)\s*;", re.MULTILINE)
+NAME = re.compile(r"^[A-Za-z_]\w*$")
+HEADER_SUFFIXES = (".h", ".hpp")
+
+
+class TableError(Exception):
+    pass
+
+
+class Slot:
+    def __init__(self, name, header, line):
+        self.name, self.header, self.line = name, header, line
+
+
+class Fill:
+    def __init__(self, order, slot, provider, library, header, line):
+        self.order, self.slot, self.provider = order, slot, provider
+        self.library, self.header, self.line = library, header, line
+
+
+def read_table(path):
+    slots, fills, errors = {}, [], []
+    with open(path, encoding="utf-8") as table:
+        for number, text in enumerate(table, 1):
+            fields = text.split("#", 1)[0].split()
+            if not fields:
+                continue
+            where = "%s:%d" % (path, number)
+            kind = fields[0]
+            if kind == "slot" and len(fields) == 3:
+                name, header = fields[1:]
+                if not NAME.match(name):
+                    errors.append("%s: slot name %r is no C++ name" % (where, name))
+                elif name in slots:
+                    errors.append("%s: slot %s listed twice (first on line %d)" % (where, name, slots[name].line))
+                else:
+                    slots[name] = Slot(name, header, number)
+            elif kind == "fill" and len(fields) == 6:
+                order, slot, provider, library, header = fields[1:]
+                try:
+                    order = int(order)
+                except ValueError:
+                    errors.append("%s: order %r is no number" % (where, order))
+                    continue
+                if not NAME.match(provider):
+                    errors.append("%s: provider %r is no C++ name" % (where, provider))
+                    continue
+                fills.append(Fill(order, slot, provider, library, header, number))
+            else:
+                errors.append("%s: expected 'slot NAME HEADER' or 'fill ORDER SLOT PROVIDER LIBRARY HEADER'" % where)
+    return slots, fills, errors
+
+
+def declared_slots(text):
+    return set(SLOT_DECLARATION.findall(text))
+
+
+def check(path, root, slots, fills, scan):
+    errors = []
+    filled, orders, providers = {}, {}, {}
+    for fill in fills:
+        where = "%s:%d" % (path, fill.line)
+        if fill.slot not in slots:
+            errors.append("%s: %s is no listed slot" % (where, fill.slot))
+        elif fill.slot in filled:
+            errors.append("%s: slot %s is filled already (line %d)" % (where, fill.slot, filled[fill.slot].line))
+        else:
+            filled[fill.slot] = fill
+        if fill.order in orders:
+            errors.append("%s: order %d is used already (line %d)" % (where, fill.order, orders[fill.order].line))
+        orders.setdefault(fill.order, fill)
+        if fill.provider in providers:
+            errors.append("%s: provider %s is named already (line %d)" % (where, fill.provider,
+                                                                         providers[fill.provider].line))
+        providers.setdefault(fill.provider, fill)
+        # The provider lives in the library the row names.
+        folder = fill.library.replace("_", "/")
+        if not fill.header.startswith(folder + "/"):
+            errors.append("%s: %s is not a header of library %s" % (where, fill.header, fill.library))
+        text = read_header(root, fill.header)
+        if text is None:
+            errors.append("%s: no header %s" % (where, fill.header))
+        elif not re.search(r"\b%s\s*\(" % re.escape(fill.provider), text):
+            errors.append("%s: %s does not declare %s" % (where, fill.header, fill.provider))
+    for slot in slots.values():
+        where = "%s:%d" % (path, slot.line)
+        text = read_header(root, slot.header)
+        if text is None:
+            errors.append("%s: no header %s" % (where, slot.header))
+        elif slot.name not in declared_slots(text):
+            errors.append("%s: %s does not declare slot %s" % (where, slot.header, slot.name))
+    if scan:
+        for folder in scan:
+            for directory, _, names in os.walk(os.path.join(root, folder)):
+                for name in sorted(names):
+                    if not name.endswith(HEADER_SUFFIXES):
+                        continue
+                    full = os.path.join(directory, name)
+                    relative = os.path.relpath(full, root).replace(os.sep, "/")
+                    with open(full, encoding="utf-8", errors="replace") as header:
+                        found = declared_slots(header.read())
+                    for slot in sorted(found):
+                        if slot not in slots:
+                            errors.append("%s: slot %s is not listed in %s" % (relative, slot, path))
+                        elif slots[slot].header != relative:
+                            errors.append("%s: slot %s is listed with header %s" % (relative, slot,
+                                                                                      slots[slot].header))
+    return errors
+
+
+def read_header(root, header):
+    full = os.path.join(root, header)
+    if not os.path.isfile(full):
+        return None
+    with open(full, encoding="utf-8", errors="replace") as text:
+        return text.read()
+
+
+def source(slots, fills, label):
+    rows = sorted(fills, key=lambda fill: fill.order)
+    headers = sorted({slots[fill.slot].header for fill in rows} | {fill.header for fill in rows})
+    out = ["// Generated by tools/startup_gen.py from %s; do not edit." % label, ""]
+    out.append('#include "base/core/misc/ZTHookSlot.h"')
+    out.append('#include "base/core/misc/ZTStartup.h"')
+    out.extend('#include "%s"' % header for header in headers)
+    out.append("")
+    out.append("namespace {")
+    out.append("")
+    for fill in rows:
+        out.append("void VeskStartupFill%s() {" % fill.slot)
+        out.append("    ZTHookSlotAccess::Fill(%s, %s);" % (fill.slot, fill.provider))
+        out.append("}")
+        out.append("void VeskStartupClear%s() {" % fill.slot)
+        out.append("    ZTHookSlotAccess::Clear(%s);" % fill.slot)
+        out.append("}")
+    out.append("")
+    out.append("} // namespace")
+    out.append("")
+    out.append("extern const ZTStartupRow kVeskStartupRows[];")
+    out.append("extern const int32_t kVeskStartupRowCount;")
+    out.append("")
+    out.append("const ZTStartupRow kVeskStartupRows[] = {")
+    for fill in rows:
+        out.append('    {"%s", "%s", "%s", %d, &VeskStartupFill%s, &VeskStartupClear%s},' % (fill.slot, fill.provider, fill.library, fill.order,
+                                                                    fill.slot, fill.slot))
+    if not rows:
+        out.append("    {nullptr, nullptr, nullptr, 0, nullptr, nullptr},")
+    out.append("};")
+    out.append("const int32_t kVeskStartupRowCount = %d;" % len(rows))
+    out.append("")
+    return "\n".join(out)
+
+
+def write_if_changed(path, text):
+    try:
+        with open(path, encoding="utf-8") as old:
+            if old.read() == text:
+                return
+    except OSError:
+        pass
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    with open(path + ".tmp", "w", encoding="utf-8") as new:
+        new.write(text)
+    os.replace(path + ".tmp", path)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--table", required=True)
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--out")
+    parser.add_argument("--scan", nargs="*", default=[])
+    args = parser.parse_args(argv)
+    slots, fills, errors = read_table(args.table)
+    errors += check(args.table, args.root, slots, fills, args.scan)
+    if errors:
+        for error in errors:
+            print(error, file=sys.stderr)
+        return 1
+    if args.out:
+        label = os.path.relpath(args.table, args.root).replace(os.sep, "/")
+        if label.startswith(".."):
+            label = os.path.basename(args.table)
+        write_if_changed(args.out, source(slots, fills, label))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
