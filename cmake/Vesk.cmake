@@ -43,7 +43,9 @@ option(VESK_UNITY "Build targets as unity batches" ON)
 set(VESK_UNITY_BATCH_BYTES 120000 CACHE STRING "Bytes of source per unity batch")
 set(VESK_UNITY_GENERATED_BYTES 5000 CACHE STRING "Bytes counted for a generated source")
 # Test files emit the same GoogleTest and library templates batch after batch: larger batches.
-set(VESK_UNITY_TEST_BATCH_BYTES 200000 CACHE STRING "Bytes of test source per unity batch")
+# Two batches of the document-manager tests compiled as one took a fifth less CPU than apart (the
+# standard and GoogleTest templates they share emitted once), for 1.6 GB of compiler memory.
+set(VESK_UNITY_TEST_BATCH_BYTES 400000 CACHE STRING "Bytes of test source per unity batch")
 function(vesk_unity target)
     if(NOT VESK_UNITY)
         return()
