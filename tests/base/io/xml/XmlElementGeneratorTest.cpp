@@ -250,9 +250,11 @@ TEST_F(XmlElementGeneratorTest, GoodTablesAreWrittenAndBadOnesRefusedWithFileAnd
     EXPECT_NE(source.find("if (GetCurrent() || !name.EqualsText(u\"doc\"))"), std::string::npos) << source;
     EXPECT_NE(source.find("int32_t Item::OnChild(ZTWString, ZTXmlAttributes &) {\n    return 0;\n}"), std::string::npos)
         << source;
-    EXPECT_EQ(Slurp(Set(0) + "/out/Probe.index"), "ProbeHandler\tprobe.xmlelements:2\tinclude/x/Probe.h\n"
-                                                  "Doc\tprobe.xmlelements:5\tinclude/x/Probe.h\n"
-                                                  "Item\tprobe.xmlelements:9\tinclude/x/Probe.h\n");
+    const std::string files = "\tinclude/x/Probe.h\tsrc/ProbeElements.cpp\telement\n";
+    EXPECT_EQ(Slurp(Set(0) + "/out/where-xml-Probe.tsv"),
+              "# name\tdata file\tline\tgenerated header\tgenerated source\tkind\n"
+              "Doc\tprobe.xmlelements\t5" + files + "Item\tprobe.xmlelements\t9" + files +
+              "ProbeHandler\tprobe.xmlelements\t2" + files);
 
     for (size_t i = 0; i < bad.size(); ++i) {
         SCOPED_TRACE(bad[i].name);
