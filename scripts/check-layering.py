@@ -22,6 +22,7 @@ import tempfile
 # Lowest layer first. A path belongs to the longest prefix that matches it.
 LAYERS = [
     "platform",
+    "platform/hostsim",  # the headless host: itself and the platform layer, nothing of the system
     "base/core",
     "base/io",
     "base/geometry",

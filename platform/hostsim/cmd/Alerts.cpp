@@ -1,0 +1,106 @@
+#include "platform/hostsim/cmd/Alerts.h"
+
+#include <memory>
+
+#include "platform/hostsim/runtime/HostRuntime.h"
+
+namespace hostsim {
+
+namespace {
+std::unique_ptr<HostAlerts> &AlertsInstance() {
+    static std::unique_ptr<HostAlerts> instance;
+    return instance;
+}
+} // namespace
+
+HostAlerts &HostAlerts::Get() {
+    auto &instance = AlertsInstance();
+    if (!instance) {
+        instance.reset(new HostAlerts());
+        HostRuntime::Get().OnStop([] { AlertsInstance().reset(); });
+    }
+    return *instance;
+}
+
+std::vector<AlertRecord> HostAlerts::TakeAlerts() {
+    std::vector<AlertRecord> taken;
+    taken.swap(fAlerts);
+    return taken;
+}
+
+int16_t HostAlerts::Show(AlertRecord record) {
+    record.shown = fShow;
+    record.answer = record.defaultButton;
+    if (fShow && !fAnswers.empty()) {
+        record.answer = fAnswers.front();
+        fAnswers.pop_front();
+    }
+    fAlerts.push_back(record);
+    return record.answer;
+}
+
+int32_t HostAlerts::OpenBar(ProgressRecord record) {
+    fBars.push_back(std::move(record));
+    return static_cast<int32_t>(fBars.size()) - 1;
+}
+
+} // namespace hostsim
+
+int16_t CAlert::ModalAlert(const PMString &message, const PMString &button1, const PMString &button2,
+                           const PMString &button3, int16_t defaultButton, int16_t icon) {
+    hostsim::AlertRecord record;
+    record.kind = "modal";
+    record.text = message.GetUTF8String();
+    for (const PMString *b : {&button1, &button2, &button3}) {
+        if (!b->IsEmpty())
+            record.buttons.push_back(b->GetUTF8String());
+    }
+    record.defaultButton = defaultButton;
+    record.icon = icon;
+    return hostsim::HostAlerts::Get().Show(std::move(record));
+}
+
+void CAlert::ErrorAlert(const PMString &message) {
+    hostsim::AlertRecord record;
+    record.kind = "error";
+    record.text = message.GetUTF8String();
+    record.buttons = {"OK"};
+    record.defaultButton = 1;
+    (void)hostsim::HostAlerts::Get().Show(std::move(record));
+}
+
+bool CAlert::GetShowAlerts() {
+    return hostsim::HostAlerts::Get().GetShowAlerts();
+}
+
+void CAlert::SetShowAlerts(bool show) {
+    hostsim::HostAlerts::Get().SetShowAlerts(show);
+}
+
+TaskProgressBar::TaskProgressBar(const PMString &title, int32_t range, int16_t showImmediately, int16_t hostBar,
+                                 const void *controlData, int32_t value) {
+    hostsim::ProgressRecord record;
+    record.title = title.GetUTF8String();
+    record.range = range;
+    record.showImmediately = showImmediately;
+    record.hostBar = hostBar;
+    record.hasControlData = controlData != nullptr;
+    record.value = value;
+    fRecord = hostsim::HostAlerts::Get().OpenBar(std::move(record));
+}
+
+TaskProgressBar::~TaskProgressBar() {
+    hostsim::HostAlerts::Get().Bar(fRecord).open = false;
+}
+
+void TaskProgressBar::DoTask(const PMString &text) {
+    hostsim::HostAlerts::Get().Bar(fRecord).tasks.push_back(text.GetUTF8String());
+}
+
+void TaskProgressBar::SetPosition(int32_t position) {
+    hostsim::HostAlerts::Get().Bar(fRecord).positions.push_back(position);
+}
+
+bool TaskProgressBar::WasCancelled() const {
+    return hostsim::HostAlerts::Get().IsCancelled();
+}

@@ -1,0 +1,66 @@
+// What tests see of alerts and progress bars: every alert shown (or hidden) is recorded and answered
+// from a scripted queue, else with its default button; every progress bar's construction values,
+// tasks and positions are recorded, and a test can make the bars report cancelled.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/sdk/CAlert.h"
+
+namespace hostsim {
+
+struct AlertRecord {
+    std::string kind; // "modal" or "error"
+    std::string text;
+    std::vector<std::string> buttons;
+    int16_t defaultButton = 0;
+    int16_t icon = 0;
+    bool shown = true;
+    int16_t answer = 0;
+};
+
+struct ProgressRecord {
+    std::string title;
+    int32_t range = 0;
+    int16_t showImmediately = 0;
+    int16_t hostBar = 0;
+    bool hasControlData = false;
+    int32_t value = 0;
+    std::vector<std::string> tasks;
+    std::vector<int32_t> positions;
+    bool open = true;
+};
+
+class HostAlerts {
+public:
+    static HostAlerts &Get();
+
+    void QueueAnswer(int16_t button) { fAnswers.push_back(button); }
+    size_t CountQueuedAnswers() const { return fAnswers.size(); }
+    const std::vector<AlertRecord> &Alerts() const { return fAlerts; }
+    std::vector<AlertRecord> TakeAlerts();
+    bool GetShowAlerts() const { return fShow; }
+    void SetShowAlerts(bool show) { fShow = show; }
+
+    const std::vector<ProgressRecord> &Bars() const { return fBars; }
+    void SetCancelled(bool cancelled) { fCancelled = cancelled; }
+    bool IsCancelled() const { return fCancelled; }
+
+    // Used by CAlert and TaskProgressBar.
+    int16_t Show(AlertRecord record);
+    int32_t OpenBar(ProgressRecord record);
+    ProgressRecord &Bar(int32_t index) { return fBars.at(static_cast<size_t>(index)); }
+
+private:
+    HostAlerts() = default;
+
+    std::deque<int16_t> fAnswers;
+    std::vector<AlertRecord> fAlerts;
+    bool fShow = true;
+    std::vector<ProgressRecord> fBars;
+    bool fCancelled = false;
+};
+
+} // namespace hostsim

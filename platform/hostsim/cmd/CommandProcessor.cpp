@@ -1,0 +1,386 @@
+#include "platform/hostsim/cmd/CommandProcessor.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/hostsim/runtime/HostFault.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/StreamUtil.h"
+
+namespace hostsim {
+
+namespace {
+
+std::unique_ptr<CommandProcessor> &ProcessorInstance() {
+    static std::unique_ptr<CommandProcessor> instance;
+    return instance;
+}
+
+// The bytes of one implementation's ReadWrite.
+bool SaveBytes(HostObject &object, PMIID iid, std::vector<uint8_t> &bytes) {
+    std::unique_ptr<IXferBytes> memory(StreamUtil::CreateMemoryBytes());
+    InterfacePtr<IPMStream> out(StreamUtil::CreateMemoryStreamWrite(memory.get()));
+    if (!object.ReadWrite(iid, *out))
+        return false;
+    bytes.clear();
+    memory->Seek(0, IXferBytes::kSeekFromStart);
+    uint8_t chunk[256];
+    for (uint32_t n; (n = memory->Read(chunk, sizeof chunk)) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    return true;
+}
+
+void LoadBytes(HostObject &object, PMIID iid, const std::vector<uint8_t> &bytes) {
+    std::unique_ptr<IXferBytes> memory(StreamUtil::CreateMemoryBytes());
+    memory->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    memory->Seek(0, IXferBytes::kSeekFromStart);
+    InterfacePtr<IPMStream> in(StreamUtil::CreateMemoryStreamRead(memory.get()));
+    (void)object.ReadWrite(iid, *in);
+}
+
+HostObject *ObjectOf(IDataBase *db, UID uid) {
+    // Every database of the host is a HostDataBase.
+    return static_cast<HostDataBase *>(db)->GetObject(uid);
+}
+
+} // namespace
+
+class CommandProcessor::Sequence final : public ICommandSequence {
+public:
+    void SetName(const PMString &name) override { fName = name; }
+    PMString GetName() const override { return fName; }
+
+private:
+    PMString fName;
+};
+
+CommandProcessor &CommandProcessor::Get() {
+    auto &instance = ProcessorInstance();
+    if (!instance) {
+        instance.reset(new CommandProcessor());
+        // Steps, cookies and scheduled commands go before the plug-ins that made them.
+        HostRuntime::Get().OnStop([] { ProcessorInstance().reset(); });
+    }
+    return *instance;
+}
+
+CommandProcessor::~CommandProcessor() {
+    for (Scheduled &s : fScheduled)
+        s.command->Release();
+}
+
+void CommandProcessor::SetError(ErrorCode code, const PMString *text) {
+    fError = code;
+    fErrorText = text ? *text : PMString();
+}
+
+void CommandProcessor::SetClassResult(ClassID commandClass, ErrorCode result) {
+    if (result == kSuccess)
+        fClassResults.erase(commandClass);
+    else
+        fClassResults[commandClass] = result;
+}
+
+void CommandProcessor::OpenStep(const PMString &name, bool undoable) {
+    fOpen = std::make_unique<Step>();
+    fOpen->name = name;
+    fOpen->undoable = undoable;
+}
+
+void CommandProcessor::EndCollecting() {
+    if (!fOpen)
+        return;
+    std::vector<IInvalHandler *> collecting = std::move(fCollecting);
+    fCollecting.clear();
+    for (IInvalHandler *handler : collecting) {
+        std::unique_ptr<IInvalCookie> cookie(handler->EndCollectingInvals());
+        if (!cookie)
+            continue;
+        auto same = std::find_if(fOpen->cookies.begin(), fOpen->cookies.end(),
+                                 [&](const CookieEntry &e) { return e.handler == handler; });
+        if (same != fOpen->cookies.end())
+            same->cookie->Merge(cookie.get());
+        else
+            fOpen->cookies.push_back({handler, std::move(cookie)});
+    }
+}
+
+void CommandProcessor::CloseStep(bool keep) {
+    std::unique_ptr<Step> step = std::move(fOpen);
+    if (!keep || step->aborted) {
+        ApplyUndo(*step);
+        return;
+    }
+    if (!step->undoable || !step->db || (step->snapshots.empty() && step->cookies.empty()))
+        return;
+    History &history = fHistories[step->db];
+    history.redo.clear();
+    history.undo.push_back(std::move(step));
+}
+
+void CommandProcessor::ApplyUndo(Step &step) {
+    for (auto it = step.snapshots.rbegin(); it != step.snapshots.rend(); ++it) {
+        if (HostObject *object = ObjectOf(it->db, it->uid)) {
+            SaveBytes(*object, it->iid, it->after);
+            LoadBytes(*object, it->iid, it->before);
+        }
+    }
+    for (auto it = step.cookies.rbegin(); it != step.cookies.rend(); ++it)
+        it->cookie->Undo();
+    for (auto it = step.cookies.rbegin(); it != step.cookies.rend(); ++it)
+        it->cookie->AfterUndo();
+}
+
+void CommandProcessor::ApplyRedo(Step &step) {
+    for (Snapshot &s : step.snapshots) {
+        if (HostObject *object = ObjectOf(s.db, s.uid))
+            LoadBytes(*object, s.iid, s.after);
+    }
+    for (CookieEntry &e : step.cookies)
+        e.cookie->Redo();
+    for (CookieEntry &e : step.cookies)
+        e.cookie->AfterRedo();
+}
+
+ErrorCode CommandProcessor::Process(ICommand *command) {
+    if (!command) {
+        SetError(kFailure, nullptr);
+        return kFailure;
+    }
+    // Every command interface is implemented by a Command.
+    auto *cmd = static_cast<Command *>(command);
+    const ClassID cls = static_cast<HostObject *>(cmd->GetBoss())->GetClass();
+    if (auto forced = fClassResults.find(cls); forced != fClassResults.end()) {
+        SetError(forced->second, nullptr);
+        return forced->second;
+    }
+    InterfacePtr<ICommand> keep(command, ICommand::kDefaultIID);
+    SetError(kSuccess, nullptr);
+    if (cmd->GetName().IsEmpty())
+        cmd->SetName(cmd->CreateName());
+    cmd->SetUpTarget();
+    const bool top = !fOpen;
+    if (top)
+        OpenStep(cmd->GetName(), cmd->IsUndoable());
+    if (!fOpen->db)
+        fOpen->db = cmd->GetTarget();
+    cmd->Do();
+    const ErrorCode result = fError;
+    if (result == kSuccess)
+        cmd->DoNotify();
+    if (top) {
+        EndCollecting();
+        CloseStep(result == kSuccess);
+        RunScheduled();
+    } else if (fSequenceDepth > 0) {
+        EndCollecting();
+    }
+    SetError(result, result == kSuccess ? nullptr : &fErrorText);
+    return result;
+}
+
+void CommandProcessor::Schedule(ICommand *command, int32_t priority) {
+    if (!command)
+        return;
+    command->AddRef();
+    fScheduled.push_back({priority, fScheduleOrder++, command});
+}
+
+int32_t CommandProcessor::RunScheduled() {
+    if (fRunningScheduled || fOpen)
+        return 0;
+    fRunningScheduled = true;
+    int32_t ran = 0;
+    while (!fScheduled.empty()) {
+        auto next = std::min_element(fScheduled.begin(), fScheduled.end(), [](const Scheduled &a, const Scheduled &b) {
+            return a.priority != b.priority ? a.priority > b.priority : a.order < b.order;
+        });
+        ICommand *command = next->command;
+        fScheduled.erase(next);
+        (void)Process(command);
+        command->Release();
+        ++ran;
+    }
+    fRunningScheduled = false;
+    return ran;
+}
+
+ICommandSequence *CommandProcessor::BeginSequence() {
+    if (!fOpen)
+        OpenStep(PMString(), true);
+    ++fSequenceDepth;
+    fSequences.push_back(std::make_unique<Sequence>());
+    return fSequences.back().get();
+}
+
+ErrorCode CommandProcessor::EndSequence(ICommandSequence *sequence) {
+    auto it = std::find_if(fSequences.begin(), fSequences.end(), [&](const auto &s) { return s.get() == sequence; });
+    if (it == fSequences.end()) {
+        ReportFault("end of a command sequence that is not open");
+        return kFailure;
+    }
+    const bool aborted = fOpen && fOpen->aborted;
+    if (--fSequenceDepth == 0 && fOpen) {
+        if (fOpen->name.IsEmpty())
+            fOpen->name = (*it)->GetName();
+        EndCollecting();
+        CloseStep(true);
+    }
+    fSequences.erase(it);
+    if (fSequenceDepth == 0)
+        RunScheduled();
+    return aborted ? kCancel : fError;
+}
+
+void CommandProcessor::AbortSequence(ICommandSequence *sequence) {
+    if (fOpen && !fOpen->aborted) {
+        EndCollecting();
+        ApplyUndo(*fOpen);
+        // Nothing of the step stays: its snapshots are restored, its cookies gone.
+        fOpen->snapshots.clear();
+        fOpen->cookies.clear();
+        fOpen->aborted = true;
+    }
+    (void)EndSequence(sequence);
+}
+
+bool CommandProcessor::Undo(IDataBase *db) {
+    auto it = fHistories.find(db);
+    if (fOpen || it == fHistories.end() || it->second.undo.empty())
+        return false;
+    std::unique_ptr<Step> step = std::move(it->second.undo.back());
+    it->second.undo.pop_back();
+    ApplyUndo(*step);
+    it->second.redo.push_back(std::move(step));
+    return true;
+}
+
+bool CommandProcessor::Redo(IDataBase *db) {
+    auto it = fHistories.find(db);
+    if (fOpen || it == fHistories.end() || it->second.redo.empty())
+        return false;
+    std::unique_ptr<Step> step = std::move(it->second.redo.back());
+    it->second.redo.pop_back();
+    ApplyRedo(*step);
+    it->second.undo.push_back(std::move(step));
+    return true;
+}
+
+int32_t CommandProcessor::CountUndoSteps(IDataBase *db) const {
+    auto it = fHistories.find(db);
+    return it == fHistories.end() ? 0 : static_cast<int32_t>(it->second.undo.size());
+}
+
+int32_t CommandProcessor::CountRedoSteps(IDataBase *db) const {
+    auto it = fHistories.find(db);
+    return it == fHistories.end() ? 0 : static_cast<int32_t>(it->second.redo.size());
+}
+
+PMString CommandProcessor::GetUndoName(IDataBase *db) const {
+    auto it = fHistories.find(db);
+    return it == fHistories.end() || it->second.undo.empty() ? PMString() : it->second.undo.back()->name;
+}
+
+void CommandProcessor::ForgetDataBase(IDataBase *db) {
+    fHistories.erase(db);
+    fHandlers.erase(db);
+}
+
+bool CommandProcessor::AttachInvalHandler(IDataBase *db, int32_t id, IInvalHandler *handler) {
+    if (!db || !handler)
+        return false;
+    return fHandlers[db].emplace(id, handler).second;
+}
+
+void CommandProcessor::DetachInvalHandler(IDataBase *db, int32_t id) {
+    auto it = fHandlers.find(db);
+    if (it == fHandlers.end())
+        return;
+    auto handler = it->second.find(id);
+    if (handler == it->second.end())
+        return;
+    fCollecting.erase(std::remove(fCollecting.begin(), fCollecting.end(), handler->second), fCollecting.end());
+    it->second.erase(handler);
+}
+
+bool CommandProcessor::StartCollecting(IDataBase *db, IInvalHandler *handler) {
+    if (!fOpen)
+        return false;
+    auto it = fHandlers.find(db);
+    if (it == fHandlers.end() ||
+        std::none_of(it->second.begin(), it->second.end(), [&](const auto &e) { return e.second == handler; }))
+        return false;
+    if (std::find(fCollecting.begin(), fCollecting.end(), handler) == fCollecting.end())
+        fCollecting.push_back(handler);
+    return true;
+}
+
+void CommandProcessor::PreDirty(HostObject *object, PMIID iid) {
+    if (!fOpen || !object || !object->GetDataBase() || iid == kInvalidInterfaceID)
+        return;
+    IDataBase *db = object->GetDataBase();
+    for (const Snapshot &s : fOpen->snapshots) {
+        if (s.db == db && s.uid == object->GetUID() && s.iid == iid)
+            return;
+    }
+    Snapshot snapshot{db, object->GetUID(), iid, {}, {}};
+    if (SaveBytes(*object, iid, snapshot.before))
+        fOpen->snapshots.push_back(std::move(snapshot));
+}
+
+} // namespace hostsim
+
+ICommand *CmdUtils::CreateCommand(ClassID commandClass) {
+    return static_cast<ICommand *>(CreateObject(commandClass, ICommand::kDefaultIID));
+}
+
+ErrorCode CmdUtils::ProcessCommand(ICommand *command) {
+    return hostsim::CommandProcessor::Get().Process(command);
+}
+
+void CmdUtils::ScheduleCommand(ICommand *command, int32_t priority) {
+    hostsim::CommandProcessor::Get().Schedule(command, priority);
+}
+
+ICommandSequence *CmdUtils::BeginAbortableCmdSeq() {
+    return hostsim::CommandProcessor::Get().BeginSequence();
+}
+
+ErrorCode CmdUtils::EndCommandSequence(ICommandSequence *sequence) {
+    return hostsim::CommandProcessor::Get().EndSequence(sequence);
+}
+
+void CmdUtils::AbortCommandSequence(ICommandSequence *sequence) {
+    hostsim::CommandProcessor::Get().AbortSequence(sequence);
+}
+
+ErrorCode ErrorUtils::PMGetGlobalErrorCode() {
+    return hostsim::CommandProcessor::Get().GetError();
+}
+
+void ErrorUtils::PMSetGlobalErrorCode(ErrorCode code, const PMString *text) {
+    hostsim::CommandProcessor::Get().SetError(code, text);
+}
+
+PMString ErrorUtils::PMGetGlobalErrorString() {
+    return hostsim::CommandProcessor::Get().GetErrorText();
+}
+
+bool DBUtils::AttachInvalHandler(IDataBase *db, int32_t handlerId, IInvalHandler *handler) {
+    return hostsim::CommandProcessor::Get().AttachInvalHandler(db, handlerId, handler);
+}
+
+void DBUtils::DetachInvalHandler(IDataBase *db, int32_t handlerId) {
+    hostsim::CommandProcessor::Get().DetachInvalHandler(db, handlerId);
+}
+
+bool DBUtils::StartCollectingInvals(IDataBase *db, IInvalHandler *handler) {
+    return hostsim::CommandProcessor::Get().StartCollecting(db, handler);
+}
+
+void HostPreDirty(IPMUnknown *boss, const IPMUnknown *face) {
+    // Every object the host makes is a HostObject.
+    auto *object = static_cast<hostsim::HostObject *>(boss);
+    hostsim::CommandProcessor::Get().PreDirty(object, object->FindFace(face));
+}

@@ -1,0 +1,122 @@
+// Commands, sequences, the global error and undo and redo per database.
+//
+// A top-level command, or an outermost sequence, is one step. While a step is open:
+//  - PreDirty copies an implementation's persisted bytes (its ReadWrite) into the step, once per
+//    (database, UID, interface);
+//  - DBUtils::StartCollectingInvals makes a handler attached to the database collect for the step.
+// At the end of every top-level command, and of every command directly inside a sequence, each
+// collecting handler's EndCollectingInvals gives a cookie (or null). A second cookie of the same
+// handler in one step is merged into the first (first->Merge(second)), then the emptied second is
+// deleted; the step keeps its cookies in the order their handlers first handed one over.
+// A step whose command failed (non-zero result) or whose sequence was aborted is rolled back at
+// once, in the order of undo, and dropped. A step without snapshots and cookies, of a command that is
+// not undoable, or without a target database leaves no history; its cookies are deleted.
+// Undo: (1) every snapshot restored, last first, its current bytes kept for redo; (2) every cookie's
+//   Undo, last cookie first; (3) every cookie's AfterUndo, last cookie first.
+// Redo: (1) the kept bytes restored, first first; (2) every cookie's Redo, first cookie first;
+//   (3) every cookie's AfterRedo, first cookie first.
+// A new step clears the database's redo history. Scheduled commands run, higher priority first and
+// in scheduling order among equals, after every top-level command and sequence and on idle.
+// Aborting an inner sequence rolls back the whole outermost step; its end then answers kCancel.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/Command.h"
+
+namespace hostsim {
+
+class HostObject;
+
+class CommandProcessor {
+public:
+    static CommandProcessor &Get();
+    ~CommandProcessor();
+
+    ErrorCode Process(ICommand *command);
+    void Schedule(ICommand *command, int32_t priority);
+    // Runs the scheduled commands unless a step is open; answers how many ran.
+    int32_t RunScheduled();
+    ICommandSequence *BeginSequence();
+    ErrorCode EndSequence(ICommandSequence *sequence);
+    void AbortSequence(ICommandSequence *sequence);
+    bool IsStepOpen() const { return fOpen != nullptr; }
+
+    bool Undo(IDataBase *db);
+    bool Redo(IDataBase *db);
+    int32_t CountUndoSteps(IDataBase *db) const;
+    int32_t CountRedoSteps(IDataBase *db) const;
+    // The name of the step the next undo would undo; empty when none.
+    PMString GetUndoName(IDataBase *db) const;
+    // Drops the database's history (it closes).
+    void ForgetDataBase(IDataBase *db);
+
+    // A test's control: commands of the class answer result without running (kCancel: cancelled);
+    // kSuccess takes the control away.
+    void SetClassResult(ClassID commandClass, ErrorCode result);
+
+    ErrorCode GetError() const { return fError; }
+    void SetError(ErrorCode code, const PMString *text);
+    const PMString &GetErrorText() const { return fErrorText; }
+
+    bool AttachInvalHandler(IDataBase *db, int32_t id, IInvalHandler *handler);
+    void DetachInvalHandler(IDataBase *db, int32_t id);
+    bool StartCollecting(IDataBase *db, IInvalHandler *handler);
+    void PreDirty(HostObject *object, PMIID iid);
+
+private:
+    struct Snapshot {
+        IDataBase *db;
+        UID uid;
+        PMIID iid;
+        std::vector<uint8_t> before;
+        std::vector<uint8_t> after;
+    };
+    struct CookieEntry {
+        IInvalHandler *handler;
+        std::unique_ptr<IInvalCookie> cookie;
+    };
+    struct Step {
+        PMString name;
+        IDataBase *db = nullptr;
+        bool undoable = true;
+        bool aborted = false;
+        std::vector<Snapshot> snapshots;
+        std::vector<CookieEntry> cookies;
+    };
+    struct History {
+        std::vector<std::unique_ptr<Step>> undo;
+        std::vector<std::unique_ptr<Step>> redo;
+    };
+    struct Scheduled {
+        int32_t priority;
+        uint64_t order;
+        ICommand *command;
+    };
+    class Sequence;
+
+    CommandProcessor() = default;
+    void OpenStep(const PMString &name, bool undoable);
+    void EndCollecting();
+    void CloseStep(bool keep);
+    void ApplyUndo(Step &step);
+    void ApplyRedo(Step &step);
+
+    std::unique_ptr<Step> fOpen;
+    int32_t fSequenceDepth = 0;
+    std::vector<std::unique_ptr<Sequence>> fSequences;
+    std::vector<IInvalHandler *> fCollecting;
+    std::map<IDataBase *, std::map<int32_t, IInvalHandler *>> fHandlers;
+    std::map<IDataBase *, History> fHistories;
+    std::vector<Scheduled> fScheduled;
+    uint64_t fScheduleOrder = 0;
+    bool fRunningScheduled = false;
+    std::map<ClassID, ErrorCode> fClassResults;
+    ErrorCode fError = kSuccess;
+    PMString fErrorText;
+};
+
+} // namespace hostsim

@@ -1,0 +1,80 @@
+#include "platform/hostsim/runtime/ClassTable.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace hostsim {
+
+namespace {
+bool ReadHexId(const std::string &word, uint32_t &value) {
+    if (word.size() < 3 || word[0] != '0' || (word[1] != 'x' && word[1] != 'X'))
+        return false;
+    try {
+        size_t used = 0;
+        unsigned long v = std::stoul(word.substr(2), &used, 16);
+        if (used != word.size() - 2 || v > 0xFFFFFFFFul)
+            return false;
+        value = static_cast<uint32_t>(v);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+} // namespace
+
+bool ParseClassResource(const std::string &text, std::vector<ClassEdit> &edits, std::string &error) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        line = line.substr(0, line.find('#'));
+        std::istringstream in(line);
+        std::vector<std::string> words;
+        for (std::string w; in >> w;)
+            words.push_back(w);
+        if (words.empty())
+            continue;
+        auto fail = [&](const std::string &why) {
+            error = "class resource line " + std::to_string(number) + ": " + why;
+            return false;
+        };
+        uint32_t a = 0, b = 0;
+        if (words[0] == "class" && words.size() == 3 && ReadHexId(words[1], a) && a != kInvalidClass) {
+            edits.push_back({false, a, words[2], {}});
+        } else if (words[0] == "addin" && words.size() == 2 && ReadHexId(words[1], a)) {
+            edits.push_back({true, a, {}, {}});
+        } else if (words[0] == "interface" && words.size() == 4 && words[2] == "implementation" &&
+                   ReadHexId(words[1], a) && ReadHexId(words[3], b) && a != kInvalidInterfaceID) {
+            if (edits.empty())
+                return fail("an interface before any class");
+            auto &list = edits.back().interfaces;
+            if (std::any_of(list.begin(), list.end(), [&](const auto &e) { return e.first == a; }))
+                return fail("interface given twice");
+            list.emplace_back(a, b);
+        } else {
+            return fail("cannot read \"" + line + "\"");
+        }
+    }
+    return true;
+}
+
+const ClassDef *ClassTable::Find(ClassID cls) const {
+    auto it = fClasses.find(cls);
+    return it == fClasses.end() ? nullptr : &it->second;
+}
+
+void ClassTable::Apply(const ClassEdit &edit, PluginID owner) {
+    ClassDef &def = fClasses[edit.cls];
+    if (!edit.addIn) {
+        def.name = edit.name;
+        def.owner = owner;
+    }
+    for (const auto &entry : edit.interfaces) {
+        auto same = [&](const auto &e) { return e.first == entry.first; };
+        if (std::none_of(def.interfaces.begin(), def.interfaces.end(), same))
+            def.interfaces.push_back(entry);
+    }
+}
+
+} // namespace hostsim

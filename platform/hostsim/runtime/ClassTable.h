@@ -1,0 +1,54 @@
+// The classes the host can make: each class's interfaces and the implementation behind each.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/hostsim/sdk/PMTypes.h"
+
+namespace hostsim {
+
+struct HostClassRow {
+    ClassID cls;
+    const char *name;
+    PMIID iid; // 0 on the row of a class without interfaces
+    ImplementationID impl;
+};
+
+// The host's own classes, from classes.tsv.
+std::vector<HostClassRow> HostClassRows();
+
+struct ClassDef {
+    std::string name;
+    std::vector<std::pair<PMIID, ImplementationID>> interfaces;
+    PluginID owner = 0;
+};
+
+// One edit a class resource asks for: a new class, or interfaces added to an existing one.
+struct ClassEdit {
+    bool addIn = false;
+    ClassID cls = kInvalidClass;
+    std::string name;
+    std::vector<std::pair<PMIID, ImplementationID>> interfaces;
+};
+
+// Reads a class resource: "class ID NAME" starts a new class, "addin ID" adds to an existing one,
+// each followed by "interface IID implementation ID" lines; "#" starts a comment. False with a
+// message naming the line when a line cannot be read or an interface is given twice in one class.
+bool ParseClassResource(const std::string &text, std::vector<ClassEdit> &edits, std::string &error);
+
+class ClassTable {
+public:
+    const ClassDef *Find(ClassID cls) const;
+    bool Contains(ClassID cls) const { return fClasses.count(cls) != 0; }
+    // Applies an edit checked before; an interface added again keeps its first implementation.
+    void Apply(const ClassEdit &edit, PluginID owner);
+    void Clear() { fClasses.clear(); }
+
+private:
+    std::map<ClassID, ClassDef> fClasses;
+};
+
+} // namespace hostsim

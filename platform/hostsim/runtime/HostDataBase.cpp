@@ -1,0 +1,80 @@
+#include "platform/hostsim/runtime/HostDataBase.h"
+
+#include "platform/hostsim/runtime/HostFault.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+
+namespace hostsim {
+
+HostDataBase::HostDataBase(std::string name, ClassID rootClass) : fName(std::move(name)) {
+    fRoot = NewUID(rootClass ? rootClass : kDataBaseRootClass);
+    if (fRoot == kInvalidUID)
+        ReportFault("database " + fName + " has no root: " + fError);
+}
+
+HostDataBase::~HostDataBase() {
+    for (auto it = fObjects.rbegin(); it != fObjects.rend(); ++it) {
+        if (it->second->GetRefCount() > 0)
+            ReportFault("database " + fName + " closes while UID " + std::to_string(it->first) + " holds " +
+                        std::to_string(it->second->GetRefCount()) + " reference(s)");
+        it->second->Destroy();
+    }
+}
+
+HostObject *HostDataBase::GetObject(UID uid) const {
+    auto it = fObjects.find(uid);
+    return it == fObjects.end() ? nullptr : it->second;
+}
+
+ClassID HostDataBase::GetClass(UID uid) const {
+    HostObject *object = GetObject(uid);
+    return object ? object->GetClass() : kInvalidClass;
+}
+
+bool HostDataBase::IsValidUID(UID uid) const {
+    return GetObject(uid) != nullptr;
+}
+
+IPMUnknown *HostDataBase::Instantiate(UID uid, PMIID iid) const {
+    HostObject *object = GetObject(uid);
+    return object ? object->QueryInterface(iid) : nullptr;
+}
+
+UID HostDataBase::NewUID(ClassID cls) {
+    HostRuntime &rt = HostRuntime::Get();
+    HostObject *object = HostObject::Make(cls, this, fNext, rt.Classes(), rt.Implementations(), fError);
+    if (!object)
+        return kInvalidUID;
+    fObjects.emplace(fNext, object);
+    return fNext++;
+}
+
+bool HostDataBase::DeleteUID(UID uid) {
+    auto it = fObjects.find(uid);
+    if (it == fObjects.end() || uid == fRoot)
+        return false;
+    if (it->second->GetRefCount() > 0)
+        ReportFault("UID " + std::to_string(uid) + " of " + fName + " is deleted while referenced");
+    it->second->Destroy();
+    fObjects.erase(it);
+    return true;
+}
+
+UID HostDataBase::NextUID(UID after) const {
+    auto it = fObjects.upper_bound(after);
+    return it == fObjects.end() ? kInvalidUID : it->first;
+}
+
+void HostDataBase::BeginTransaction() {
+    ++fDepth;
+}
+
+void HostDataBase::EndTransaction() {
+    if (fDepth == 0) {
+        ReportFault("database " + fName + ": end of a bracket that never began");
+        return;
+    }
+    if (--fDepth == 0)
+        ++fClosed;
+}
+
+} // namespace hostsim

@@ -1,0 +1,50 @@
+// A database of host objects: UIDs from 1 upwards, never reused, one class per UID, a root object
+// made with the database. Closing it with an object still referenced is a fault of the holder.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/hostsim/runtime/HostObject.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+
+namespace hostsim {
+
+class HostDataBase final : public IDataBase {
+public:
+    // The root gets the class given (the host's plain root class by default).
+    explicit HostDataBase(std::string name, ClassID rootClass = 0);
+    ~HostDataBase();
+    HostDataBase(const HostDataBase &) = delete;
+    HostDataBase &operator=(const HostDataBase &) = delete;
+
+    UID GetRootUID() const override { return fRoot; }
+    ClassID GetClass(UID uid) const override;
+    bool IsValidUID(UID uid) const override;
+    IPMUnknown *Instantiate(UID uid, PMIID iid) const override;
+    UID NewUID(ClassID cls) override;
+    bool DeleteUID(UID uid) override;
+    int32_t CountUIDs() const override { return static_cast<int32_t>(fObjects.size()); }
+    UID NextUID(UID after) const override;
+    void BeginTransaction() override;
+    void EndTransaction() override;
+
+    const std::string &GetName() const { return fName; }
+    HostObject *GetObject(UID uid) const;
+    // How deep the current bracket is, and how many brackets have closed.
+    int32_t GetTransactionDepth() const { return fDepth; }
+    int32_t GetTransactionCount() const { return fClosed; }
+    // The message of the last NewUID that failed.
+    const std::string &GetLastError() const { return fError; }
+
+private:
+    std::string fName;
+    std::map<UID, HostObject *> fObjects;
+    UID fNext = 1;
+    UID fRoot = kInvalidUID;
+    int32_t fDepth = 0;
+    int32_t fClosed = 0;
+    std::string fError;
+};
+
+} // namespace hostsim

@@ -1,0 +1,74 @@
+// A host object (a boss): one object of a class, answering each interface of its class with the
+// implementation the class table names, all sharing one reference count. An object of a database
+// lives until its database deletes it; an object of no database dies when its count falls to 0.
+// A release below zero is a fault of the caller (ReportFault).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/sdk/FactoryRecord.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/IPMStream.h"
+#include "platform/hostsim/sdk/IPMUnknown.h"
+
+namespace hostsim {
+
+class ClassTable;
+class ImplementationTable;
+
+class HostObject final : public IPMUnknown {
+public:
+    // Makes an object of the class with every implementation made in place; null with a message when
+    // the class is unknown or names an implementation the table lacks. The count starts at 0.
+    static HostObject *Make(ClassID cls, IDataBase *db, UID uid, const ClassTable &classes,
+                            const ImplementationTable &impls, std::string &error);
+
+    IPMUnknown *QueryInterface(PMIID iid) const override;
+    void AddRef() const override;
+    void Release() const override;
+
+    ClassID GetClass() const { return fClass; }
+    IDataBase *GetDataBase() const { return fDB; }
+    UID GetUID() const { return fUID; }
+    int32_t GetRefCount() const { return fCount; }
+    bool HasInterface(PMIID iid) const;
+    // The implementation id behind an interface; kInvalidImpl when the object lacks it.
+    ImplementationID GetImplementation(PMIID iid) const;
+
+    // The interface id under which the object answers that implementation face; 0 when none.
+    PMIID FindFace(const IPMUnknown *face) const;
+
+    // Adds the interfaces of a class edit that the object lacks (a plug-in adding to a host class).
+    bool Extend(const std::vector<std::pair<PMIID, ImplementationID>> &interfaces, const ImplementationTable &impls,
+                std::string &error);
+
+    // Streams the persisted data of the implementation behind iid; false when it keeps none.
+    bool ReadWrite(PMIID iid, IPMStream &stream);
+
+    // The maker keeps the object (the session): it outlives a count of 0 until Destroy.
+    void Keep() { fKept = true; }
+    // Destroys the object whatever its count; the owner (database, maker or count) calls it.
+    void Destroy();
+
+private:
+    struct Face {
+        PMIID iid;
+        const FactoryRecord *record;
+        void *place;
+        IPMUnknown *face;
+    };
+    HostObject(ClassID cls, IDataBase *db, UID uid) : fClass(cls), fDB(db), fUID(uid) {}
+    ~HostObject();
+    bool AddFace(PMIID iid, ImplementationID impl, const ImplementationTable &impls, std::string &error);
+
+    ClassID fClass;
+    IDataBase *fDB;
+    UID fUID;
+    mutable int32_t fCount = 0;
+    bool fKept = false;
+    std::vector<Face> fFaces;
+};
+
+} // namespace hostsim

@@ -1,0 +1,283 @@
+#include "platform/hostsim/runtime/HostRuntime.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/hostsim/runtime/HostFault.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/Session.h"
+
+namespace hostsim {
+
+namespace {
+std::string Hex(uint32_t id) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", id);
+    return text;
+}
+
+std::unique_ptr<HostRuntime> &Instance() {
+    static std::unique_ptr<HostRuntime> instance;
+    return instance;
+}
+
+class ObjectModel final : public IObjectModel {
+public:
+    IPMUnknown *CreateObject(ClassID cls, PMIID iid) override {
+        HostRuntime &rt = HostRuntime::Get();
+        std::string error;
+        HostObject *object = HostObject::Make(cls, nullptr, kInvalidUID, rt.Classes(), rt.Implementations(), error);
+        if (!object)
+            return nullptr;
+        IPMUnknown *face = object->QueryInterface(iid);
+        if (!face)
+            object->Destroy();
+        return face;
+    }
+    bool IsClassKnown(ClassID cls) const override { return HostRuntime::Get().Classes().Contains(cls); }
+    PMString GetClassName(ClassID cls) const override {
+        const ClassDef *def = HostRuntime::Get().Classes().Find(cls);
+        return def ? PMString(def->name.c_str()) : PMString();
+    }
+    bool ClassHasInterface(ClassID cls, PMIID iid) const override {
+        const ClassDef *def = HostRuntime::Get().Classes().Find(cls);
+        return def && std::any_of(def->interfaces.begin(), def->interfaces.end(),
+                                  [&](const auto &e) { return e.first == iid; });
+    }
+};
+} // namespace
+
+HostRuntime &HostRuntime::Get() {
+    auto &instance = Instance();
+    if (!instance) {
+        instance.reset(new HostRuntime());
+        instance->Start();
+    }
+    return *instance;
+}
+
+void HostRuntime::Reset() {
+    Instance().reset();
+}
+
+HostRuntime::HostRuntime() = default;
+
+HostRuntime::~HostRuntime() {
+    Stop();
+}
+
+void HostRuntime::Start() {
+    if (const char *setting = std::getenv("VESK_HOSTSIM_UI_LOCALE")) {
+        char *end = nullptr;
+        long id = std::strtol(setting, &end, 10);
+        if (end != setting && *end == 0 && id >= 0 && id <= INT16_MAX)
+            fLocale = PMLocaleId(static_cast<int16_t>(id));
+    }
+    RegisterHostImplementations(fImpls);
+    std::vector<ClassEdit> edits;
+    for (const HostClassRow &row : HostClassRows()) {
+        if (edits.empty() || edits.back().cls != row.cls)
+            edits.push_back({false, row.cls, row.name, {}});
+        if (row.iid != kInvalidInterfaceID)
+            edits.back().interfaces.emplace_back(row.iid, row.impl);
+    }
+    for (const ClassEdit &edit : edits)
+        fClasses.Apply(edit, 0);
+}
+
+void HostRuntime::Stop() {
+    for (auto it = fServices.rbegin(); it != fServices.rend(); ++it) {
+        if (InterfacePtr<IStartupShutdownService> service{*it, hostid::kInterface_7F1001})
+            service->Shutdown();
+    }
+    for (auto it = fServices.rbegin(); it != fServices.rend(); ++it) {
+        if ((*it)->GetRefCount() > 0)
+            ReportFault("a start-up service of class " + Hex((*it)->GetClass()) + " is still referenced at shut-down");
+        (*it)->Destroy();
+    }
+    fServices.clear();
+    for (auto it = fStopHooks.rbegin(); it != fStopHooks.rend(); ++it)
+        (*it)();
+    fStopHooks.clear();
+    if (fSession) {
+        if (fSession->GetRefCount() > 0)
+            ReportFault("the session is still referenced " + std::to_string(fSession->GetRefCount()) +
+                        " time(s) at shut-down");
+        fSession->Destroy();
+        fSession = nullptr;
+    }
+    fSessionDB.reset();
+    fClasses.Clear();
+    fImpls.Clear();
+    for (auto it = fPlugIns.rbegin(); it != fPlugIns.rend(); ++it)
+        dlclose(it->handle);
+    fPlugIns.clear();
+}
+
+void HostRuntime::StartServices(const std::vector<ClassEdit> &edits) {
+    std::vector<HostObject *> started;
+    for (const ClassEdit &edit : edits) {
+        if (edit.addIn)
+            continue;
+        const ClassDef *def = fClasses.Find(edit.cls);
+        bool isService = std::any_of(def->interfaces.begin(), def->interfaces.end(),
+                                     [](const auto &e) { return e.first == hostid::kInterface_7F1001; });
+        if (!isService)
+            continue;
+        std::string error;
+        HostObject *object = HostObject::Make(edit.cls, nullptr, kInvalidUID, fClasses, fImpls, error);
+        if (!object) {
+            ReportFault("start-up service " + Hex(edit.cls) + " cannot be made: " + error);
+            continue;
+        }
+        object->Keep();
+        fServices.push_back(object);
+        started.push_back(object);
+    }
+    for (HostObject *object : started) {
+        if (InterfacePtr<IStartupShutdownService> service{object, hostid::kInterface_7F1001})
+            service->Startup();
+    }
+}
+
+HostObject *HostRuntime::Session() {
+    if (!fSession) {
+        std::string error;
+        fSession = HostObject::Make(kSessionClass, nullptr, kInvalidUID, fClasses, fImpls, error);
+        if (!fSession)
+            ReportFault("the session cannot be made: " + error);
+        else
+            fSession->Keep();
+    }
+    return fSession;
+}
+
+HostDataBase *HostRuntime::SessionDataBase() {
+    if (!fSessionDB)
+        fSessionDB = std::make_unique<HostDataBase>("session");
+    return fSessionDB.get();
+}
+
+const LoadedPlugIn *HostRuntime::FindPlugIn(PluginID id) const {
+    for (const LoadedPlugIn &p : fPlugIns) {
+        if (p.id == id)
+            return &p;
+    }
+    return nullptr;
+}
+
+void HostRuntime::SetPlugInPresent(PluginID id, bool present) {
+    if (present)
+        fPresent.insert(id);
+    else
+        fPresent.erase(id);
+}
+
+bool HostRuntime::IsPlugInPresent(PluginID id) const {
+    return FindPlugIn(id) || fPresent.count(id);
+}
+
+bool HostRuntime::StageFactory(const FactoryRecord &record) {
+    if (!fLoading)
+        return false;
+    fStaged.push_back(record);
+    return true;
+}
+
+bool HostRuntime::LoadPlugIn(const std::string &path, std::string &error) {
+    void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char *why = dlerror();
+        error = "cannot load plug-in " + path + ": " + (why ? why : "unknown reason");
+        return false;
+    }
+    auto refuse = [&](const std::string &why) {
+        fLoading = false;
+        fStaged.clear();
+        dlclose(handle);
+        error = "plug-in " + path + " refused: " + why;
+        return false;
+    };
+    auto entry = reinterpret_cast<GetPlugInFunction>(dlsym(handle, "GetPlugIn"));
+    if (!entry)
+        return refuse("it exports no GetPlugIn entry point");
+    PlugIn *plugIn = entry();
+    if (!plugIn)
+        return refuse("GetPlugIn answered no plug-in object");
+    const PluginID id = plugIn->GetPluginID();
+    if (FindPlugIn(id))
+        return refuse("plug-in id " + Hex(id) + " is loaded already");
+
+    // Stage everything first; the tables change only when all of it holds.
+    fLoading = true;
+    fStaged.clear();
+    plugIn->RegisterImplementations(Session());
+    fLoading = false;
+    std::vector<FactoryRecord> staged = std::move(fStaged);
+    fStaged.clear();
+    std::set<ImplementationID> ids;
+    for (const FactoryRecord &r : staged) {
+        if (r.id == kInvalidImpl || !IsCataloguedImplementation(r.id))
+            return refuse("unknown implementation id " + Hex(r.id) + " (" + (r.name ? r.name : "") + ")");
+        if (fImpls.Contains(r.id) || !ids.insert(r.id).second)
+            return refuse("duplicate implementation id " + Hex(r.id) + " (" + (r.name ? r.name : "") + ")");
+        if (!r.create || !r.destroy || r.size == 0)
+            return refuse("implementation " + Hex(r.id) + " has an incomplete factory record");
+    }
+    std::vector<ClassEdit> edits;
+    std::string parseError;
+    const char *resource = plugIn->GetClassResource();
+    if (!ParseClassResource(resource ? resource : "", edits, parseError))
+        return refuse(parseError);
+    std::set<ClassID> newClasses;
+    for (const ClassEdit &edit : edits) {
+        if (edit.addIn && !fClasses.Contains(edit.cls) && !newClasses.count(edit.cls))
+            return refuse("it adds to class " + Hex(edit.cls) + ", which does not exist");
+        if (!edit.addIn && (fClasses.Contains(edit.cls) || !newClasses.insert(edit.cls).second))
+            return refuse("duplicate class " + Hex(edit.cls));
+        for (const auto &[iid, impl] : edit.interfaces) {
+            if (!fImpls.Contains(impl) && !ids.count(impl))
+                return refuse("class " + Hex(edit.cls) + " names implementation " + Hex(impl) +
+                              ", which nobody registered");
+        }
+    }
+
+    for (const FactoryRecord &r : staged)
+        fImpls.Add(r, id);
+    for (const ClassEdit &edit : edits)
+        fClasses.Apply(edit, id);
+    fPlugIns.push_back({path, id, plugIn, handle});
+    // A live session takes the interfaces the plug-in adds to its class.
+    if (fSession) {
+        std::string extendError;
+        if (!fSession->Extend(fClasses.Find(kSessionClass)->interfaces, fImpls, extendError))
+            ReportFault("the session cannot take the plug-in's interfaces: " + extendError);
+    }
+    StartServices(edits);
+    return true;
+}
+
+} // namespace hostsim
+
+IObjectModel *GetObjectModelInstance() {
+    hostsim::HostRuntime::Get();
+    static hostsim::ObjectModel model;
+    return &model;
+}
+
+IPMUnknown *CreateObject(ClassID cls, PMIID iid) {
+    return GetObjectModelInstance()->CreateObject(cls, iid);
+}
+
+IPMUnknown *GetExecutionContextSession() {
+    return hostsim::HostRuntime::Get().Session();
+}
+
+PMLocaleId WLocaleSetting::GetLocale() {
+    return hostsim::HostRuntime::Get().GetUserInterfaceLocale();
+}

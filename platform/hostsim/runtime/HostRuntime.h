@@ -1,0 +1,103 @@
+// The host's process-wide state: the class and implementation tables, the loaded plug-ins and the
+// session. Single-threaded: everything runs on the thread that drives the host.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/runtime/ClassTable.h"
+#include "platform/hostsim/runtime/HostDataBase.h"
+#include "platform/hostsim/runtime/HostObject.h"
+#include "platform/hostsim/runtime/ImplementationTable.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/PMLocaleId.h"
+#include "platform/hostsim/sdk/PlugIn.h"
+
+namespace hostsim {
+
+inline constexpr ClassID kSessionClass = hostid::kClass_7F0001;
+inline constexpr ClassID kDataBaseRootClass = hostid::kClass_7F0002;
+
+struct LoadedPlugIn {
+    std::string path;
+    PluginID id = 0;
+    PlugIn *plugIn = nullptr;
+    void *handle = nullptr;
+};
+
+class HostRuntime {
+public:
+    static HostRuntime &Get();
+    // Drops the session, the plug-ins and every table, then starts again from the host's own
+    // classes and implementations (each test starts from here).
+    static void Reset();
+
+    ClassTable &Classes() { return fClasses; }
+    ImplementationTable &Implementations() { return fImpls; }
+
+    // The session object, made on first use.
+    HostObject *Session();
+    // The session database (interface 0x7514 of the session answers it).
+    HostDataBase *SessionDataBase();
+
+    // Loads a plug-in shared object: dlopen, its exported GetPlugIn, its factory records through the
+    // session's registry, its class resource. On any error nothing of it stays registered, the
+    // object is closed again and the answer is false with the reason in error.
+    bool LoadPlugIn(const std::string &path, std::string &error);
+    const std::vector<LoadedPlugIn> &PlugIns() const { return fPlugIns; }
+    const LoadedPlugIn *FindPlugIn(PluginID id) const;
+    // Plug-ins the host reports present without loading them (a test's or the profile's list).
+    void SetPlugInPresent(PluginID id, bool present);
+    bool IsPlugInPresent(PluginID id) const;
+
+    // The user-interface locale: VESK_HOSTSIM_UI_LOCALE (a number) at start, else 3; a test sets it.
+    PMLocaleId GetUserInterfaceLocale() const { return fLocale; }
+    void SetUserInterfaceLocale(PMLocaleId locale) { fLocale = locale; }
+
+    // The workspace's refreshes of a document (interface 0x101A of the session).
+    void CountRefresh(IDataBase *document) { ++fRefreshes[document]; }
+    int32_t GetRefreshCount(IDataBase *document) const {
+        auto it = fRefreshes.find(document);
+        return it == fRefreshes.end() ? 0 : it->second;
+    }
+
+    // The start-up services made after each load, in order; their Shutdown runs in reverse order when
+    // the session ends (Reset), before the session goes.
+    size_t CountStartupServices() const { return fServices.size(); }
+
+    // Parts of the host above the runtime (commands, idle) drop their state when the session ends.
+    void OnStop(std::function<void()> stop) { fStopHooks.push_back(std::move(stop)); }
+
+    // The session's registry stages factory records here while a plug-in loads; false outside a load.
+    bool StageFactory(const FactoryRecord &record);
+
+    ~HostRuntime();
+
+private:
+    HostRuntime();
+    void Start();
+    void Stop();
+    void StartServices(const std::vector<ClassEdit> &edits);
+
+    ClassTable fClasses;
+    ImplementationTable fImpls;
+    HostObject *fSession = nullptr;
+    std::unique_ptr<HostDataBase> fSessionDB;
+    std::vector<LoadedPlugIn> fPlugIns;
+    std::set<PluginID> fPresent;
+    bool fLoading = false;
+    std::vector<FactoryRecord> fStaged;
+    PMLocaleId fLocale;
+    std::map<IDataBase *, int32_t> fRefreshes;
+    std::vector<HostObject *> fServices;
+    std::vector<std::function<void()>> fStopHooks;
+};
+
+// The host's own implementations (the session's interfaces), added at every start.
+void RegisterHostImplementations(ImplementationTable &table);
+
+} // namespace hostsim

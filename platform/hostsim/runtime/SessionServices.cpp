@@ -1,0 +1,67 @@
+// The host's implementations on the session: plug-in manager, implementation registry, session database.
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+
+namespace hostsim {
+
+namespace {
+
+class PlugInManager final : public CPMUnknown<IHost10E> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetPlugInFile(uint32_t pluginId, IDFile &file) override {
+        const LoadedPlugIn *p = HostRuntime::Get().FindPlugIn(pluginId);
+        if (!p)
+            return 0;
+        file.SetPath(p->path);
+        return 1;
+    }
+    int32_t IsPlugInPresent(uint32_t pluginId, int32_t &major, int32_t &minor) override {
+        major = minor = 0;
+        return HostRuntime::Get().IsPlugInPresent(pluginId) ? 1 : 0;
+    }
+};
+
+class ImplementationRegistry final : public CPMUnknown<IHost104> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t AddFactory(const FactoryRecord &record) override {
+        return HostRuntime::Get().StageFactory(record) ? kSuccess : kFailure;
+    }
+    int32_t GetCommandClassName(ClassID commandClass, PMString &name) override {
+        const ClassDef *def = HostRuntime::Get().Classes().Find(commandClass);
+        if (!def) {
+            name.clear();
+            return 0;
+        }
+        name = PMString(def->name.c_str());
+        return 1;
+    }
+};
+
+class SessionDataBaseService final : public CPMUnknown<IHost7514> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IDataBase *GetDataBase() override { return HostRuntime::Get().SessionDataBase(); }
+};
+
+class Workspace final : public CPMUnknown<IHost101A> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void RefreshDocument(IDataBase *document) override {
+        if (document)
+            HostRuntime::Get().CountRefresh(document);
+    }
+};
+
+} // namespace
+
+void RegisterHostImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<PlugInManager, IHost10E>(hostid::kImpl_7F0101, "PlugInManager"), 0);
+    table.Add(MakeFactoryRecord<ImplementationRegistry, IHost104>(hostid::kImpl_7F0102, "ImplementationRegistry"), 0);
+    table.Add(MakeFactoryRecord<SessionDataBaseService, IHost7514>(hostid::kImpl_7F0103, "SessionDataBase"), 0);
+    table.Add(MakeFactoryRecord<Workspace, IHost101A>(hostid::kImpl_7F0104, "Workspace"), 0);
+}
+
+} // namespace hostsim

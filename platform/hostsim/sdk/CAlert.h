@@ -1,0 +1,33 @@
+// The host's alert boxes and progress bars.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/hostsim/sdk/PMString.h"
+
+class CAlert {
+public:
+    // Shows the message with up to three buttons (an empty label: no button); answers the pressed
+    // button's position, 1 to 3. While alerts are hidden it answers the default button at once.
+    static int16_t ModalAlert(const PMString &message, const PMString &button1, const PMString &button2,
+                              const PMString &button3, int16_t defaultButton, int16_t icon);
+    static void ErrorAlert(const PMString &message);
+    static bool GetShowAlerts();
+    static void SetShowAlerts(bool show);
+};
+
+class TaskProgressBar {
+public:
+    TaskProgressBar(const PMString &title, int32_t range, int16_t showImmediately, int16_t hostBar,
+                    const void *controlData, int32_t value);
+    ~TaskProgressBar();
+    TaskProgressBar(const TaskProgressBar &) = delete;
+    TaskProgressBar &operator=(const TaskProgressBar &) = delete;
+
+    void DoTask(const PMString &text);
+    void SetPosition(int32_t position);
+    bool WasCancelled() const;
+
+private:
+    int32_t fRecord;
+};

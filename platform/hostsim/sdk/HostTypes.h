@@ -1,0 +1,15 @@
+// The value types every generated interface may use.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/hostsim/sdk/FactoryRecord.h"
+#include "platform/hostsim/sdk/IDFile.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/IPMStream.h"
+#include "platform/hostsim/sdk/IPMUnknown.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/PMTypes.h"
+#include "platform/hostsim/sdk/UIDRef.h"
+#include "platform/hostsim/sdk/IdleTask.h"

@@ -1,0 +1,32 @@
+// A stream of typed values over bytes. Every value is stored big-endian (most significant byte
+// first) whatever the machine: 8-, 16-, 32- and 64-bit integers as themselves, a real as the 64 bits
+// of its IEEE 754 double, a boolean as one byte 0 or 1, a UID as 32 bits, a string as its 32-bit
+// count of UTF-16 units followed by the units, 16 bits each. The same call reads or writes,
+// depending on the stream's direction; nothing is ever dumped as a struct.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/hostsim/sdk/IPMUnknown.h"
+#include "platform/hostsim/sdk/IXferBytes.h"
+#include "platform/hostsim/sdk/PMString.h"
+
+class IPMStream : public IPMUnknown {
+public:
+    virtual bool IsReading() const = 0;
+    virtual bool IsWriting() const = 0;
+    virtual void XferByte(uint8_t &value) = 0;
+    virtual void XferInt16(int16_t &value) = 0;
+    virtual void XferInt32(int32_t &value) = 0;
+    virtual void XferInt64(int64_t &value) = 0;
+    virtual void XferReal(double &value) = 0;
+    virtual void XferBool(bool &value) = 0;
+    virtual void XferString(PMString &value) = 0;
+    virtual void XferReference(UID &value) = 0;
+    virtual void Flush() = 0;
+    // Good until a read runs past the end or the bytes fail; a failed read leaves 0 (or empty).
+    virtual IXferBytes::StreamState GetStreamState() const = 0;
+
+protected:
+    ~IPMStream() = default;
+};

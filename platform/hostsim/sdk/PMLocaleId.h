@@ -1,0 +1,21 @@
+// The host's locale: the user-interface id the system maps to its languages.
+#pragma once
+
+#include <cstdint>
+
+class PMLocaleId {
+public:
+    PMLocaleId() = default;
+    explicit PMLocaleId(int16_t userInterfaceId) : fUserInterfaceId(userInterfaceId) {}
+    int16_t GetUserInterfaceId() const { return fUserInterfaceId; }
+    bool operator==(const PMLocaleId &other) const = default;
+
+private:
+    int16_t fUserInterfaceId = 3;
+};
+
+class WLocaleSetting {
+public:
+    // The session's user-interface locale (a test sets it, else the profile, else 3).
+    static PMLocaleId GetLocale();
+};

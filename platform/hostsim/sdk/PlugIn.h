@@ -1,0 +1,28 @@
+// The object a plug-in's exported GetPlugIn answers. The plug-in owns it; the host never deletes it.
+#pragma once
+
+#include "platform/hostsim/sdk/IDFile.h"
+#include "platform/hostsim/sdk/IPMUnknown.h"
+#include "platform/hostsim/sdk/PMTypes.h"
+
+class PlugIn {
+public:
+    virtual PluginID GetPluginID() const = 0;
+    // Hands every factory record of the plug-in to the session's registry (interface 0x104).
+    virtual void RegisterImplementations(IPMUnknown *session) = 0;
+    // The plug-in's classes, in the host's class-table form ("class", "addin", "interface" lines).
+    virtual const char *GetClassResource() const = 0;
+    // The host's query for the plug-in's own file; non-zero when answered.
+    virtual int32_t GetPlugInFile(IDFile &file) {
+        (void)file;
+        return 0;
+    }
+
+protected:
+    ~PlugIn() = default;
+};
+
+// The entry point every plug-in exports.
+extern "C" {
+using GetPlugInFunction = PlugIn *(*)();
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "platform/hostsim/cmd/Alerts.h"
+#include "platform/hostsim/sdk/CAlert.h"
+#include "tests/support/HostDriver.h"
+
+namespace AlertsTest {
+
+using testsupport::HostDriver;
+
+TEST(HostAlerts, ModalAlertsAreAnsweredFromTheScriptElseWithTheDefault) {
+    HostDriver host;
+    host.AnswerNextAlert(1);
+    EXPECT_EQ(CAlert::ModalAlert(PMString("Disable it?"), PMString("Yes"), PMString("No"), PMString(), 2, 0), 1);
+    EXPECT_EQ(CAlert::ModalAlert(PMString("Again?"), PMString("Yes"), PMString("No"), PMString(), 2, 1), 2);
+    CAlert::ErrorAlert(PMString(u"Fehler \u00e4"));
+    auto shown = host.TakeAlerts();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].kind, "modal");
+    EXPECT_EQ(shown[0].text, "Disable it?");
+    EXPECT_EQ(shown[0].buttons, (std::vector<std::string>{"Yes", "No"}));
+    EXPECT_EQ(shown[0].defaultButton, 2);
+    EXPECT_EQ(shown[0].answer, 1);
+    EXPECT_EQ(shown[1].answer, 2);
+    EXPECT_EQ(shown[1].icon, 1);
+    EXPECT_EQ(shown[2].kind, "error");
+    EXPECT_EQ(shown[2].text, "Fehler \xc3\xa4");
+}
+
+TEST(HostAlerts, HiddenAlertsAnswerTheDefaultAndKeepTheScript) {
+    HostDriver host;
+    auto &alerts = hostsim::HostAlerts::Get();
+    EXPECT_TRUE(CAlert::GetShowAlerts());
+    CAlert::SetShowAlerts(false);
+    alerts.QueueAnswer(3);
+    EXPECT_EQ(CAlert::ModalAlert(PMString("Hidden"), PMString("A"), PMString("B"), PMString("C"), 2, 0), 2);
+    EXPECT_EQ(alerts.CountQueuedAnswers(), 1u);
+    EXPECT_FALSE(alerts.Alerts().at(0).shown);
+    CAlert::SetShowAlerts(true);
+    EXPECT_EQ(CAlert::ModalAlert(PMString("Shown"), PMString("A"), PMString("B"), PMString("C"), 2, 0), 3);
+}
+
+TEST(HostProgress, BarsRecordTheirValuesTasksAndPositionsAndCanBeCancelled) {
+    HostDriver host;
+    auto &alerts = hostsim::HostAlerts::Get();
+    {
+        TaskProgressBar bar(PMString(), 101, 1, 0, nullptr, 0);
+        bar.DoTask(PMString("Loading"));
+        bar.SetPosition(40);
+        EXPECT_FALSE(bar.WasCancelled());
+        alerts.SetCancelled(true);
+        EXPECT_TRUE(bar.WasCancelled());
+        EXPECT_TRUE(alerts.Bars().at(0).open);
+    }
+    const auto &rec = alerts.Bars().at(0);
+    EXPECT_FALSE(rec.open);
+    EXPECT_EQ(rec.range, 101);
+    EXPECT_EQ(rec.showImmediately, 1);
+    EXPECT_EQ(rec.hostBar, 0);
+    EXPECT_FALSE(rec.hasControlData);
+    EXPECT_EQ(rec.tasks, std::vector<std::string>{"Loading"});
+    EXPECT_EQ(rec.positions, std::vector<int32_t>{40});
+}
+
+} // namespace AlertsTest

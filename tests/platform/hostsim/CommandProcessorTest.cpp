@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/cmd/IdlePump.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "tests/support/HostDriver.h"
+
+namespace CommandProcessorTest {
+
+using testsupport::HostDriver;
+
+std::vector<std::string> gLog;
+
+// An interface of the tests' own, under a catalogued id.
+class ITestValue : public IPMUnknown {
+public:
+    enum : PMIID { kDefaultIID = 0xAD021 };
+    virtual void Set(int32_t value) = 0;
+};
+
+// A persistent value on a document object, changed only after PreDirty.
+class Counter final : public CPMUnknown<ITestValue> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(int32_t value) override {
+        PreDirty();
+        fValue = value;
+    }
+    void ReadWrite(IPMStream &stream, ImplementationID) { stream.XferInt32(fValue); }
+    int32_t fValue = 0;
+};
+
+// Sets the counter of its first item to its value; fails with its error when that is set.
+class SetCounterCmd final : public Command {
+public:
+    using Command::Command;
+    void Do() override {
+        gLog.push_back("do " + std::to_string(fValue));
+        InterfacePtr<ITestValue> counter(
+            static_cast<ITestValue *>(GetTarget()->Instantiate(GetItemListReference(0)[0], ITestValue::kDefaultIID)));
+        counter->Set(fValue);
+        if (fHandler)
+            DBUtils::StartCollectingInvals(GetTarget(), fHandler);
+        if (fError)
+            ErrorUtils::PMSetGlobalErrorCode(fError);
+    }
+    PMString CreateName() override { return PMString("Set counter"); }
+    int32_t fValue = 0;
+    ErrorCode fError = kSuccess;
+    IInvalHandler *fHandler = nullptr;
+};
+
+// A cookie that logs its operations with the value it sees in the counter at that moment.
+class LogCookie final : public IInvalCookie {
+public:
+    LogCookie(std::string name, Counter *counter) : fNames{std::move(name)}, fCounter(counter) {}
+    void Merge(IInvalCookie *other) override {
+        auto *o = static_cast<LogCookie *>(other);
+        fNames.insert(fNames.end(), o->fNames.begin(), o->fNames.end());
+        o->fNames.clear();
+    }
+    void Undo() override { Log("undo"); }
+    void AfterUndo() override { Log("after-undo"); }
+    void Redo() override { Log("redo"); }
+    void AfterRedo() override { Log("after-redo"); }
+
+private:
+    void Log(const std::string &what) {
+        std::string names;
+        for (const auto &n : fNames)
+            names += n;
+        gLog.push_back(what + " " + names + " sees " + std::to_string(fCounter->fValue));
+    }
+    std::vector<std::string> fNames;
+    Counter *fCounter;
+};
+
+class LogHandler final : public IInvalHandler {
+public:
+    LogHandler(int32_t id, std::string name) : fId(id), fName(std::move(name)) {}
+    IInvalCookie *EndCollectingInvals() override {
+        if (fEmpty)
+            return nullptr;
+        return new LogCookie(fName + std::to_string(++fSteps), fCounter);
+    }
+    int32_t GetHandlerId() const override { return fId; }
+    int32_t fId;
+    std::string fName;
+    int fSteps = 0;
+    bool fEmpty = false;
+    Counter *fCounter = nullptr;
+};
+
+constexpr ClassID kThingClass = 0xAD00F;
+constexpr ClassID kSetCounterClass = 0xAD029;
+
+class HostCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gLog.clear();
+        auto &rt = host.Host();
+        ASSERT_TRUE(
+            rt.Implementations().Add(MakeFactoryRecord<Counter, ITestValue>(hostid::kImpl_AD043, "Counter"), 0));
+        ASSERT_TRUE(rt.Implementations().Add(
+            MakeFactoryRecord<SetCounterCmd, ICommand>(hostid::kImpl_AD05D, "SetCounterCmd"), 0));
+        rt.Classes().Apply({false, kThingClass, "Thing", {{ITestValue::kDefaultIID, hostid::kImpl_AD043}}}, 0);
+        rt.Classes().Apply(
+            {false, kSetCounterClass, "SetCounterCmd", {{hostid::kInterface_7F1002, hostid::kImpl_AD05D}}}, 0);
+        db = std::make_unique<hostsim::HostDataBase>("doc");
+        uid = db->NewUID(kThingClass);
+        ASSERT_NE(uid, kInvalidUID) << db->GetLastError();
+    }
+    void TearDown() override {
+        hostsim::CommandProcessor::Get().ForgetDataBase(db.get());
+        db.reset();
+    }
+
+    Counter *TheCounter() {
+        InterfacePtr<ITestValue> c(static_cast<ITestValue *>(db->Instantiate(uid, ITestValue::kDefaultIID)));
+        return static_cast<Counter *>(c.get());
+    }
+    int32_t Value() { return TheCounter()->fValue; }
+
+    InterfacePtr<ICommand> MakeSet(int32_t value, ErrorCode error = kSuccess, IInvalHandler *handler = nullptr) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetCounterClass));
+        EXPECT_TRUE(cmd);
+        auto *set = static_cast<SetCounterCmd *>(cmd.get());
+        set->fValue = value;
+        set->fError = error;
+        set->fHandler = handler;
+        UIDList items(db.get());
+        items.Append(uid);
+        cmd->SetItemList(items);
+        return cmd;
+    }
+
+    HostDriver host;
+    std::unique_ptr<hostsim::HostDataBase> db;
+    UID uid = kInvalidUID;
+    hostsim::CommandProcessor &proc = hostsim::CommandProcessor::Get();
+};
+
+TEST_F(HostCommands, ATopLevelCommandIsOneStepUndoneAndRedoneFromSnapshots) {
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(5).get()), kSuccess);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(7).get()), kSuccess);
+    EXPECT_EQ(Value(), 7);
+    EXPECT_EQ(proc.CountUndoSteps(db.get()), 2);
+    EXPECT_EQ(proc.GetUndoName(db.get()).GetUTF8String(), "Set counter");
+    ASSERT_TRUE(host.Undo(db.get()));
+    EXPECT_EQ(Value(), 5);
+    ASSERT_TRUE(host.Undo(db.get()));
+    EXPECT_EQ(Value(), 0);
+    EXPECT_FALSE(proc.Undo(db.get()));
+    ASSERT_TRUE(proc.Redo(db.get()));
+    EXPECT_EQ(Value(), 5);
+    // A new step clears what could be redone.
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(9).get()), kSuccess);
+    EXPECT_EQ(proc.CountRedoSteps(db.get()), 0);
+    EXPECT_FALSE(proc.Redo(db.get()));
+    EXPECT_EQ(Value(), 9);
+}
+
+TEST_F(HostCommands, FailedCancelledAndNotUndoableCommandsLeaveNoStep) {
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(5, -5).get()), -5);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), -5);
+    EXPECT_EQ(Value(), 0) << "a failed command is rolled back";
+    EXPECT_EQ(proc.CountUndoSteps(db.get()), 0);
+
+    proc.SetClassResult(kSetCounterClass, kCancel);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(6).get()), kCancel);
+    proc.SetClassResult(kSetCounterClass, 0x70001);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(6).get()), 0x70001);
+    EXPECT_TRUE(gLog.size() == 1) << "neither forced command ran";
+    proc.SetClassResult(kSetCounterClass, kSuccess);
+
+    auto cmd = MakeSet(8);
+    cmd->SetUndoability(Command::kNotUndoable);
+    EXPECT_EQ(cmd->GetUndoability(), Command::kNotUndoable);
+    EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+    EXPECT_EQ(Value(), 8);
+    EXPECT_EQ(proc.CountUndoSteps(db.get()), 0);
+    EXPECT_EQ(CmdUtils::ProcessCommand(nullptr), kFailure);
+}
+
+TEST_F(HostCommands, ASequenceIsOneStepAndAnAbortRollsItBack) {
+    ICommandSequence *seq = CmdUtils::BeginAbortableCmdSeq();
+    seq->SetName(PMString("Both"));
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(1).get()), kSuccess);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(2).get()), kSuccess);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(seq), kSuccess);
+    EXPECT_EQ(proc.CountUndoSteps(db.get()), 1);
+    ASSERT_TRUE(proc.Undo(db.get()));
+    EXPECT_EQ(Value(), 0);
+    ASSERT_TRUE(proc.Redo(db.get()));
+    EXPECT_EQ(Value(), 2);
+
+    seq = CmdUtils::BeginAbortableCmdSeq();
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(3).get()), kSuccess);
+    ICommandSequence *inner = CmdUtils::BeginAbortableCmdSeq();
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(4).get()), kSuccess);
+    CmdUtils::AbortCommandSequence(inner);
+    EXPECT_EQ(Value(), 2) << "an abort rolls back the whole outermost step";
+    EXPECT_EQ(CmdUtils::EndCommandSequence(seq), kCancel);
+    EXPECT_EQ(Value(), 2);
+    EXPECT_EQ(proc.CountUndoSteps(db.get()), 1);
+    EXPECT_FALSE(proc.IsStepOpen());
+}
+
+// Undo restores the snapshots first, then the cookies' Undo last to first, then their AfterUndo;
+// redo is the mirror. Two handlers, two commands in one sequence: each handler's two cookies merge.
+TEST_F(HostCommands, CookiesRunAfterTheSnapshotsInTheStatedOrder) {
+    LogHandler first(0xAD000, "A"), second(0xAD001, "B");
+    first.fCounter = second.fCounter = TheCounter();
+    ASSERT_TRUE(DBUtils::AttachInvalHandler(db.get(), first.fId, &first));
+    ASSERT_TRUE(DBUtils::AttachInvalHandler(db.get(), second.fId, &second));
+    EXPECT_FALSE(DBUtils::AttachInvalHandler(db.get(), first.fId, &second)) << "the id is taken";
+    EXPECT_FALSE(DBUtils::StartCollectingInvals(db.get(), &first)) << "outside a step";
+
+    ICommandSequence *seq = CmdUtils::BeginAbortableCmdSeq();
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(1, kSuccess, &first).get()), kSuccess);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(2, kSuccess, &second).get()), kSuccess);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(3, kSuccess, &first).get()), kSuccess);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(seq), kSuccess);
+    gLog.clear();
+    ASSERT_TRUE(proc.Undo(db.get()));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"undo B1 sees 0", "undo A1A2 sees 0", "after-undo B1 sees 0",
+                                              "after-undo A1A2 sees 0"}));
+    gLog.clear();
+    ASSERT_TRUE(proc.Redo(db.get()));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"redo A1A2 sees 3", "redo B1 sees 3", "after-redo A1A2 sees 3",
+                                              "after-redo B1 sees 3"}));
+    DBUtils::DetachInvalHandler(db.get(), first.fId);
+    DBUtils::DetachInvalHandler(db.get(), second.fId);
+}
+
+TEST_F(HostCommands, AStepWithANullCookieAndNoChangeLeavesNoHistory) {
+    LogHandler handler(0xAD000, "A");
+    handler.fEmpty = true;
+    ASSERT_TRUE(DBUtils::AttachInvalHandler(db.get(), handler.fId, &handler));
+    // The command's change is marked with PreDirty, so only a step without change and cookie is dropped.
+    ICommandSequence *seq = CmdUtils::BeginAbortableCmdSeq();
+    EXPECT_EQ(CmdUtils::EndCommandSequence(seq), kSuccess);
+    EXPECT_EQ(proc.CountUndoSteps(db.get()), 0);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(4, kSuccess, &handler).get()), kSuccess);
+    EXPECT_EQ(proc.CountUndoSteps(db.get()), 1) << "the snapshot alone makes a step";
+    DBUtils::DetachInvalHandler(db.get(), handler.fId);
+}
+
+TEST_F(HostCommands, ScheduledCommandsRunByPriorityAfterTheTopLevelCommand) {
+    CmdUtils::ScheduleCommand(MakeSet(10).get(), 1);
+    CmdUtils::ScheduleCommand(MakeSet(20).get(), 5);
+    CmdUtils::ScheduleCommand(MakeSet(30).get(), 5);
+    EXPECT_TRUE(gLog.empty());
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(1).get()), kSuccess);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"do 1", "do 20", "do 30", "do 10"}));
+    EXPECT_EQ(Value(), 10);
+    EXPECT_EQ(proc.RunScheduled(), 0);
+}
+
+TEST_F(HostCommands, IdleRunsTheScheduledCommands) {
+    CmdUtils::ScheduleCommand(MakeSet(3).get(), 0);
+    EXPECT_TRUE(gLog.empty());
+    EXPECT_EQ(host.RunIdle(), 0) << "no idle task is installed";
+    EXPECT_EQ(gLog, std::vector<std::string>{"do 3"});
+    EXPECT_EQ(Value(), 3);
+}
+
+TEST_F(HostCommands, TheGlobalErrorKeepsItsText) {
+    PMString text("disk full");
+    ErrorUtils::PMSetGlobalErrorCode(0x70002, &text);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), 0x70002);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorString().GetUTF8String(), "disk full");
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    EXPECT_TRUE(ErrorUtils::PMGetGlobalErrorString().IsEmpty());
+}
+
+} // namespace CommandProcessorTest

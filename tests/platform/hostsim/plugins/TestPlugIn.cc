@@ -1,0 +1,128 @@
+// A small plug-in for the loader tests. TEST_PLUGIN_VARIANT picks how it loads:
+// 0 loads; 1 exports no GetPlugIn; 2 registers one implementation id twice; 3 registers an id the
+// catalogue lacks; 4 has a class naming an implementation nobody registered; 5 registers an id the
+// host has; 6 declares a class the host has.
+#include <cstdlib>
+#include <string>
+
+#include "platform/hostsim/sdk/CIdleTask.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/PMLocaleId.h"
+#include "platform/hostsim/sdk/PlugIn.h"
+#include "platform/hostsim/sdk/Session.h"
+
+namespace {
+
+constexpr PluginID kTestPluginId = 0xAD200;
+
+// The session's idle task: notes each run with the application flags, runs again after 500 ms and
+// keeps the last flags, which it streams.
+class TestIdleService final : public CIdleTask {
+public:
+    using CIdleTask::CIdleTask;
+    uint32_t RunTask(uint32_t appFlags, IdleTimer *) override;
+    const char *TaskName() const override { return "TestIdle"; }
+    void ReadWrite(IPMStream &stream, ImplementationID) { stream.XferInt32(fLastFlags); }
+
+private:
+    int32_t fLastFlags = -1;
+};
+
+class TestServiceData final : public CPMUnknown<IHostAD021> {
+public:
+    using CPMUnknown::CPMUnknown;
+};
+
+// Leaves what it was asked in the process environment, which outlives the plug-in's unloading.
+void Note(const std::string &event) {
+    const char *before = std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS");
+    setenv("HOSTSIM_TEST_PLUGIN_EVENTS", ((before ? before : "") + event + ";").c_str(), 1);
+}
+
+uint32_t TestIdleService::RunTask(uint32_t appFlags, IdleTimer *) {
+    fLastFlags = static_cast<int32_t>(appFlags);
+    Note("run " + std::to_string(appFlags));
+    return 500;
+}
+
+class TestStartupShutdown final : public CPMUnknown<IStartupShutdownService> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Startup() override {
+        Note("startup " + std::to_string(WLocaleSetting::GetLocale().GetUserInterfaceId()));
+        InterfacePtr<IHost7514> sessionDB(GetExecutionContextSession());
+        InterfacePtr<IHost101A> workspace(GetExecutionContextSession());
+        if (sessionDB && workspace)
+            workspace->RefreshDocument(sessionDB->GetDataBase());
+        // As the plug-in's own start-up does: the session's idle task runs from the next idle on.
+        if (InterfacePtr<IIdleTask> idle{GetExecutionContextSession()})
+            idle->InstallTask(0);
+    }
+    void Shutdown() override {
+        if (InterfacePtr<IIdleTask> idle{GetExecutionContextSession()})
+            idle->UninstallTask();
+        Note("shutdown");
+    }
+};
+
+class TestPlugIn final : public PlugIn {
+public:
+    PluginID GetPluginID() const override { return kTestPluginId; }
+    void RegisterImplementations(IPMUnknown *session) override {
+        InterfacePtr<IHost104> registry(session);
+        if (!registry)
+            return;
+        (void)registry->AddFactory(
+            MakeFactoryRecord<TestIdleService, IIdleTask>(hostid::kImpl_AD043, "TestIdleService"));
+        (void)registry->AddFactory(
+            MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_AD059, "TestServiceData"));
+        (void)registry->AddFactory(MakeFactoryRecord<TestStartupShutdown, IStartupShutdownService>(
+            hostid::kImpl_AD044, "TestStartupShutdown"));
+#if TEST_PLUGIN_VARIANT == 2
+        (void)registry->AddFactory(
+            MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_AD043, "TestServiceDataAgain"));
+#elif TEST_PLUGIN_VARIANT == 3
+        (void)registry->AddFactory(MakeFactoryRecord<TestServiceData, IHostAD021>(0xADFFF0, "Uncatalogued"));
+#elif TEST_PLUGIN_VARIANT == 5
+        (void)registry->AddFactory(MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_7F0101, "HostsOwnId"));
+#endif
+    }
+    const char *GetClassResource() const override {
+        return "# the session takes the plug-in's service\n"
+               "addin 0x7F0001\n"
+               "    interface 0xAD008 implementation 0xAD043\n"
+               "class 0xAD00F TestThing\n"
+               "    interface 0xAD021 implementation 0xAD059\n"
+               "    interface 0xAD008 implementation 0xAD043\n"
+               "class 0xAD044 TestStartupShutdown\n"
+               "    interface 0x7F1001 implementation 0xAD044\n"
+#if TEST_PLUGIN_VARIANT == 4
+               "class 0xAD003 Broken\n"
+               "    interface 0xAD021 implementation 0xAD090\n"
+#elif TEST_PLUGIN_VARIANT == 6
+               "class 0x7F0002 NotOurs\n"
+#endif
+            ;
+    }
+    // As the real plug-in object does: the host's plug-in manager knows the file.
+    int32_t GetPlugInFile(IDFile &file) override {
+        InterfacePtr<IHost10E> manager(GetExecutionContextSession());
+        return manager ? manager->GetPlugInFile(kTestPluginId, file) : 0;
+    }
+};
+
+TestPlugIn gPlugIn;
+
+} // namespace
+
+#if TEST_PLUGIN_VARIANT == 1
+extern "C" __attribute__((visibility("default"))) PlugIn *GetPlugInMissing() {
+    return &gPlugIn;
+}
+#else
+extern "C" __attribute__((visibility("default"))) PlugIn *GetPlugIn() {
+    return &gPlugIn;
+}
+#endif
