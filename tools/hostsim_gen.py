@@ -13,6 +13,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import classindex  # noqa: E402
+
 SPACES = ["interface", "class", "implementation", "command", "utility", "signal", "changeclass", "protocol",
           "widget", "action", "service", "tool", "handler"]
 PREFIX = {"interface": "Interface", "class": "Class", "implementation": "Impl", "command": "Command",
@@ -27,9 +30,14 @@ class CatalogueError(Exception):
     pass
 
 
+# The catalogue line of each id, for the class index.
+LINES = {}
+
+
 def read_catalogue(path):
     ids = {}   # (space, id) -> name or None
     ops = {}   # (space, id) -> {slot: declaration or None}
+    LINES.clear()
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.rstrip("\n")
@@ -50,6 +58,7 @@ def read_catalogue(path):
                 if key in ids:
                     raise CatalogueError(f"{path}:{number}: {space} {ident} listed twice")
                 ids[key] = name if name != "-" else None
+                LINES[key] = number
                 continue
             if key not in ids:
                 raise CatalogueError(f"{path}:{number}: operation of {space} {ident} before its id row")
@@ -180,6 +189,10 @@ def main():
     write_if_changed(os.path.join(base, "sdk", "HostIds.h"), gen_ids(ids))
     write_if_changed(os.path.join(base, "sdk", "HostInterfaces.h"), gen_interfaces(ids, ops))
     write_if_changed(os.path.join(base, "runtime", "HostTables.inc"), gen_tables(ids, classes))
+    rows = [(interface_name(space, value, name), classindex.data_path(args.catalogue), LINES[(space, value)],
+             "platform/hostsim/sdk/HostInterfaces.h", "", "interface")
+            for (space, value), name in ids.items() if space in INTERFACE_SPACES]
+    write_if_changed(classindex.index_path(args.out, "hostsim"), classindex.index_text(rows))
     return 0
 
 
