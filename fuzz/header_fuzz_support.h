@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/object/ZTErrors.h"
+#include "base/geometry/PolygonArr.h"
 #include "base/geometry/ZTPolygon.h"
 #include "base/geometry/bitmap/ByteStream.h"
 #include "base/geometry/bitmap/IMBmp.h"

@@ -1,6 +1,7 @@
 #include "db/sybase/SycAccess.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTBlob.h"

@@ -4,6 +4,7 @@
 #include "base/geometry/bitmap/IMBmp.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/geometry/PolygonArr.h"
 #include "base/geometry/ZTPolygon.h"
 #include "base/geometry/bitmap/ByteStream.h"
 #include "base/geometry/bitmap/EpsImageInfo.h"
