@@ -9,6 +9,7 @@
 #include "base/core/value/ZTMemo.h"
 #include "base/core/value/ZTNumber.h"
 #include "db/SQLReader.h"
+#include "db/sybase/HexWriter.h"
 #include "db/sybase/OutBindArr.h"
 #include "db/sybase/SycDB.h"
 #include "db/sybase/SycDBWin.h"

@@ -4,6 +4,7 @@
 #include "base/geometry/bitmap/BitmapSupport.h"
 #include "base/geometry/bitmap/ByteStream.h"
 #include "base/geometry/bitmap/IMBmpImages.h"
+#include "base/geometry/bitmap/IRBList.h"
 #include "base/geometry/bitmap/ImageResource.h"
 #include "base/geometry/bitmap/ZTDrawableBitmap.h"
 #include "platform/sys/BitmapHandle.h"

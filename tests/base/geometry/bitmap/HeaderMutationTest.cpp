@@ -8,6 +8,7 @@
 #include "base/geometry/ZTPolygon.h"
 #include "base/geometry/bitmap/ByteStream.h"
 #include "base/geometry/bitmap/EpsImageInfo.h"
+#include "base/geometry/bitmap/IRBList.h"
 #include "base/geometry/bitmap/ImageResource.h"
 #include "tests/base/geometry/bitmap/HeaderImages.h"
 #include "tests/base/geometry/bitmap/HeaderTestSupport.h"
