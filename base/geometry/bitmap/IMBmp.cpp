@@ -7,6 +7,7 @@
 #include "base/geometry/bitmap/IRBList.h"
 #include "base/geometry/bitmap/ImageResource.h"
 #include "base/geometry/bitmap/ZTDrawableBitmap.h"
+#include "base/geometry/bitmap/ZTDrawableBitmapWin.h"
 #include "platform/sys/BitmapHandle.h"
 #include "platform/sys/Memory.h"
 
