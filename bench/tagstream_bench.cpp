@@ -4,6 +4,8 @@
 // themselves. Prints encode/memcpy and decode/memcpy.
 #include "median_ratio.h"
 
+#include "base/core/stream/PtrReader.h"
+#include "base/core/stream/PtrWriter.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTTagStream.h"
 #include "base/core/stream/ZTWriter.h"

@@ -8,8 +8,6 @@
 
 #include <cstring>
 
-SQBindInf::~SQBindInf() = default;
-
 namespace {
 
 enum class State { Normal, InSingle, InDouble, AfterColon, Escaped };

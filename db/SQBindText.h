@@ -6,26 +6,11 @@
 
 #include "base/core/container/ZTDynArr.h"
 #include "base/core/string/ZTWString.h"
+#include "db/SQBindInf.h"
 
 #include <cstdint>
 
 class ZTDb;
-
-// One piece of text in front of a placeholder.
-struct SQBindSeg {
-    int32_t start = 0;  // offset in the normalised text, in UTF-16 units
-    int32_t length = 0; // in UTF-16 units
-    int32_t number = 0; // the placeholder that follows; 0 for the trailing segment
-};
-
-// The segments in text order.
-class SQBindInf : public ZTDynArr {
-public:
-    SQBindInf() : ZTDynArr(sizeof(SQBindSeg), 0) {}
-    ~SQBindInf() override;
-
-    const SQBindSeg &Seg(int32_t i) const { return *static_cast<const SQBindSeg *>(ItemAt(i)); }
-};
 
 class SQBindText {
 public:

@@ -211,14 +211,6 @@ int32_t BuildRowInListsW(const ZTObjArr &rows, ZTWStrArr &out, int32_t classId) 
 
 // --- key iterator ---------------------------------------------------------------------------
 
-void *SQLKeyIterColumn::operator new(std::size_t size) noexcept {
-    return psys::Alloc(size);
-}
-
-void SQLKeyIterColumn::operator delete(void *block) noexcept {
-    psys::Free(block);
-}
-
 _SQLKeyIterArr::~_SQLKeyIterArr() {
     DeleteColumns();
 }

@@ -7,6 +7,7 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "db/SQLKeyIterColumn.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,18 +35,6 @@ int32_t BuildInConditions(const char *column, const ZTKeyArr &keys, ZTStrArr &ou
 // class has no key). Text values are quoted in both forms.
 int32_t BuildRowInLists(const ZTObjArr &rows, ZTStrArr &out, int32_t classId);
 int32_t BuildRowInListsW(const ZTObjArr &rows, ZTWStrArr &out, int32_t classId);
-
-// One column of a key iterator: its name, its keys in ascending order and the position of
-// its current chunk.
-class SQLKeyIterColumn {
-public:
-    static void *operator new(std::size_t size) noexcept;
-    static void operator delete(void *block) noexcept;
-
-    int32_t position = 0;
-    ZTWString name;
-    ZTKeyArr keys;
-};
 
 // Owns its columns.
 class _SQLKeyIterArr : public ZTPtrArr {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/ZTDynArr2.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
@@ -38,49 +37,4 @@ public:
     ZTWString pattern;
     ZTWString text;
     LBArray2 choices;
-};
-
-// One keyed description.
-struct UserFld2Entry {
-    UserFld2Entry() = default;
-    UserFld2Entry(const UserFld2Entry &other) = default;
-    UserFld2Entry &operator=(const UserFld2Entry &other);
-
-    int32_t key = 0;
-    UserFld2 field;
-};
-
-class _UsrFld2Arr : public ZTDynArr2Of<UserFld2> {};
-
-// One description per free column of a table.
-class UserFld2Arr : public _UsrFld2Arr {
-public:
-    // prefix + n + suffix for n = 1 .. count, as user fields without definition.
-    int32_t CreateNumbered(const ZTWString &prefix, const ZTWString &suffix, int32_t count);
-    // One more than the index of the last defined description; 0 when none is defined.
-    int32_t GetDefinedCount() const;
-};
-
-class USRFArr : public ZTDynArr2Of<UserFld2Entry> {};
-
-// Keyed descriptions for the property edit lists; the array is made on first need.
-class UserField2Array {
-public:
-    UserField2Array() = default;
-    UserField2Array(const UserField2Array &) = delete;
-    UserField2Array &operator=(const UserField2Array &) = delete;
-    virtual ~UserField2Array();
-
-    int32_t Add(const UserFld2 &description, int32_t key);
-    int32_t GetKeyAt(int32_t i) const;
-    // i must be below GetCount().
-    const UserFld2 &GetAt(int32_t i) const;
-    void SetAt(int32_t i, const UserFld2 &description);
-    int32_t SetSize(int32_t n);
-    int32_t GetCount() const;
-
-private:
-    int32_t EnsureArray();
-
-    USRFArr *m_entries = nullptr;
 };

@@ -20,23 +20,6 @@ bool IsListNumber(int32_t number) {
 
 // --- ZTObjArrPtrArr -------------------------------------------------------------------------
 
-ZTObjArrPtrArr::~ZTObjArrPtrArr() {
-    DeleteLists();
-}
-
-void ZTObjArrPtrArr::SetSize(int32_t n) {
-    DeleteLists();
-    ZTPtrArr::SetSize(n);
-}
-
-void ZTObjArrPtrArr::DeleteLists() {
-    for (int32_t i = 0; i < m_count; ++i) {
-        psys::Delete(static_cast<ZTObjArr *>(m_items[i]));
-        m_items[i] = nullptr;
-    }
-    m_count = 0;
-}
-
 // --- ZTDataSet2GenericArrStruct -------------------------------------------------------------
 
 ZTDataSet2GenericArrStruct::ZTDataSet2GenericArrStruct(ZTDataSet2Factory *factory) : m_factory(factory) {}

@@ -6,6 +6,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/value/ZTStruct.h"
+#include "db/ZTObjArrPtrArr.h"
 
 #include <cstdint>
 
@@ -13,19 +14,6 @@ class ZTDataSet2Factory;
 class ZTObjArr;
 class ZTTagReader;
 class ZTTagWriter;
-
-// Owning array of row lists.
-class ZTObjArrPtrArr : public ZTPtrArr {
-public:
-    ~ZTObjArrPtrArr() override;
-    // Deletes the lists, then sizes the block as the base does.
-    void SetSize(int32_t n) override;
-
-    ZTObjArr *GetList(int32_t i) const { return static_cast<ZTObjArr *>(GetAt(i)); }
-
-private:
-    void DeleteLists();
-};
 
 class ZTDataSet2GenericArrStruct : public ZTStruct {
 public:

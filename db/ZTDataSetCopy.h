@@ -8,6 +8,7 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/NonCopyable.h"
+#include "db/ZTColumnOverride.h"
 
 #include <cstdint>
 
@@ -17,13 +18,6 @@ class ZTDataSet2;
 class ZTDbValue;
 class ZTNotify;
 class ZTProgressThrottle;
-
-// A column of the select replaced by an SQL expression; a list ends with a null name. A null
-// or empty expression selects NULL.
-struct ZTColumnOverride {
-    const char *name;
-    const char *expression;
-};
 
 class ZTDataSetCopy : public zentavia::NonCopyable {
 public:

@@ -3,6 +3,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/ZTBufferReader.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTDataSet2.h"

@@ -3,6 +3,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/ZTBufferWriter.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTBinary.h"

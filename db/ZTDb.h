@@ -10,6 +10,9 @@
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "db/CmdSequ.h"
+#include "db/DbiDataArr.h"
+#include "db/ZTDbErrorPair.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,49 +20,6 @@
 class SQLAccess;
 class SubErrHand;
 class ZTDatum;
-
-// One row of the dialect command table dbi.
-struct DbiData {
-    int32_t code = 0;
-    int32_t flags = 0;
-    ZTString text;
-};
-
-// Owns its rows.
-class DbiDataArr : public ZTDynArr2Of<DbiData> {};
-
-// One statement of a dialect command; a row with non-zero flags may fail without stopping
-// the list.
-struct CmdSequItem {
-    int32_t flags = 0;
-    ZTString text;
-};
-
-// The statements of one dialect command code, run in order.
-class CmdSequ : public ZTHashObj {
-public:
-    explicit CmdSequ(int32_t code) : m_code(code) {}
-
-    static void *operator new(std::size_t size) noexcept;
-    static void operator delete(void *block) noexcept;
-    int32_t Hash() const override { return m_code; }
-
-    int32_t GetCode() const { return m_code; }
-    int32_t GetCount() const { return m_items.GetCount(); }
-    const CmdSequItem &GetAt(int32_t i) const { return m_items.GetAt(i); }
-    // 0x70019 when out of memory.
-    int32_t Add(int32_t flags, const ZTString &text);
-
-private:
-    int32_t m_code;
-    ZTDynArr2Of<CmdSequItem> m_items;
-};
-
-// A native error number and the result code it stands for; a list ends with native 0.
-struct ZTDbErrorPair {
-    int32_t native;
-    int32_t code;
-};
 
 // Value conversion between the program's 8-bit texts and the server's.
 using ZTDbConversion = void (*)(ZTString &out, const ZTString &in);

@@ -2,17 +2,12 @@
 // derived class observes and steers the steps through three hooks.
 #pragma once
 
+#include "db/ZTSqlStatement.h"
+
 #include <cstdint>
 
 class SQLAccess;
 class ZTDbValue;
-
-// One statement of a list; a list ends with a record whose sql is null. userData is handed
-// to the hooks unchanged.
-struct ZTSqlStatement {
-    const char *sql;
-    int32_t userData;
-};
 
 class ZTSqlExecutor {
 public:

@@ -4,7 +4,9 @@
 // unchanged.
 #include "base/core/misc/ZTRC4.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/PtrReader.h"
 #include "base/core/stream/RC4Reader.h"
+#include "base/core/stream/StringWriter.h"
 #include "base/core/stream/TextWriter.h"
 #include "base/core/stream/ZTBase64.h"
 #include "base/core/stream/ZTCrc32.h"

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "base/core/object/ZTErrors.h"
+#include "base/geometry/PolygonArr.h"
 #include "base/geometry/ZTPolygon.h"
 #include "base/geometry/bitmap/ByteStream.h"
 #include "base/geometry/bitmap/IMBmp.h"
+#include "base/geometry/bitmap/IRBList.h"
 #include "base/geometry/bitmap/ImageResource.h"
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 // other than success or a format error, and any structure that does not write back to a
 // stable form, is a finding.
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTTagStream.h"
 #include "base/core/stream/ZTWriter.h"

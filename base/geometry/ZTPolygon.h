@@ -6,8 +6,7 @@
 #include "base/core/container/ZTDynArr2.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/geometry/ZTPair.h"
-
-class ZTPairArr : public ZTDynArr2Of<ZTPair> {};
+#include "base/geometry/ZTPairArr.h"
 
 class ZTPolygon : public ZTPairArr {
 public:
@@ -29,24 +28,4 @@ public:
     bool IsClosed() const;
     void Clear();
     int32_t CopyFrom(const ZTPolygon &other);
-};
-
-// Owns its polygons, which are made with psys::New and released with psys::Delete.
-class PolygonArr : public ZTPtrArr {
-public:
-    PolygonArr() = default;
-    ~PolygonArr() override;
-
-    // Deletes every polygon, then resizes the pointer block.
-    void SetSize(int32_t n) override;
-
-    ZTPolygon *GetAt(int32_t i) const { return static_cast<ZTPolygon *>(ZTPtrArr::GetAt(i)); }
-    // The array takes ownership on success only.
-    int32_t Add(ZTPolygon *polygon) { return ZTPtrArr::Add(polygon); }
-    void DeleteAt(int32_t i);
-    // Appends a new copy of each source polygon; copies made before an error stay.
-    int32_t AppendCopies(const PolygonArr &source);
-
-private:
-    void DeletePolygons();
 };

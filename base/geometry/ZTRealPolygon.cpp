@@ -5,6 +5,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/string/ZTString.h"
+#include "base/geometry/PolygonArr.h"
 #include "base/geometry/ZTGeoConstants.h"
 #include "base/geometry/ZTGeoPrimitives.h"
 #include "base/geometry/ZTPolygon.h"

@@ -7,15 +7,13 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/string/ZTString.h"
 #include "db/ZTDb.h"
+#include "db/oracle/Ora9CurArr.h"
 #include "platform/oci/OciApi.h"
 
 #include <cstddef>
 #include <cstdint>
 
 class Ora9Access;
-
-// The connection's cursors in creation order; the list does not own them.
-class Ora9CurArr : public ZTPtrArr {};
 
 class Ora9DB : public ZTDb {
 public:

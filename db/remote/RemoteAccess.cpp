@@ -42,21 +42,6 @@ std::string WireUtf8(const ZTDb &db, const ZTString &text) {
 
 } // namespace
 
-void RemoteColumn::Reset() {
-    isNull = 0;
-    integer = 0;
-    seconds = 0;
-    truncated = 0;
-    if (type == SQL_BIND_NUMBER || type == SQL_BIND_DOUBLE || type == SQL_BIND_FLOAT)
-        text = "0";
-    else
-        text.Empty();
-    memo.Clear();
-    binary.Clear();
-    if (target)
-        target->Clear();
-}
-
 RemoteAccess::RemoteAccess(RemoteDb *connection) : SQLAccess(connection), m_conn(connection) {}
 
 RemoteAccess::~RemoteAccess() {

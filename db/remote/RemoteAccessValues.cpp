@@ -1,5 +1,6 @@
 // Column descriptions and typed values of the remote cursor.
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"

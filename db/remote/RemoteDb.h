@@ -9,11 +9,13 @@
 #include "base/core/object/ZTObject.h"
 #include "base/core/stream/ChunkList.h"
 #include "base/core/stream/ChunkWriter.h"
+#include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTZipStream.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTBinary.h"
 #include "db/ZTDb.h"
+#include "db/remote/RemCurArr.h"
 #include "db/remote/RemoteProtocol.h"
 
 #include <cstddef>
@@ -21,9 +23,6 @@
 
 class RemoteAccess;
 class ZTWriter;
-
-// The cursors handed out; the list does not own them.
-class RemCurArr : public ZTPtrArr {};
 
 // One response of the gateway, read as a stream after the transport removed cipher and
 // compression. An error stored with it is what every read reports.

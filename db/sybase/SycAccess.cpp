@@ -1,6 +1,7 @@
 #include "db/sybase/SycAccess.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTBlob.h"
@@ -8,6 +9,7 @@
 #include "base/core/value/ZTMemo.h"
 #include "base/core/value/ZTNumber.h"
 #include "db/SQLReader.h"
+#include "db/sybase/HexWriter.h"
 #include "db/sybase/OutBindArr.h"
 #include "db/sybase/SycDB.h"
 #include "db/sybase/SycDBWin.h"

@@ -8,15 +8,13 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/string/ZTString.h"
 #include "db/ZTDb.h"
+#include "db/sybase/SycCurArr.h"
 #include "platform/ctlib/CtApi.h"
 
 #include <cstddef>
 #include <cstdint>
 
 class SycAccess;
-
-// The attached cursors; the list does not own them.
-class SycCurArr : public ZTPtrArr {};
 
 class SycDB : public ZTDb {
 public:

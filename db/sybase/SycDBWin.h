@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/core/string/ZTString.h"
+#include "db/sybase/SybaseClientError.h"
 #include "db/sybase/SycDB.h"
 #include "platform/ctlib/CtApi.h"
 
@@ -70,13 +71,6 @@ extern "C" __attribute__((visibility("default"))) CS_RETCODE CliMsgCB(CS_CONTEXT
                                                                       CS_CLIENTMSG *message);
 extern "C" __attribute__((visibility("default"))) CS_RETCODE SrvMsgCB(CS_CONTEXT *context, CS_CONNECTION *connection,
                                                                       CS_SERVERMSG *message);
-
-// The first error the callbacks recorded since it was last cleared; severity 0 means none.
-struct SybaseClientError {
-    int32_t number = 0;
-    int32_t severity = 0;
-    ZTString text; // at most 255 characters
-};
 
 // Keeps the first error only; a number that the Sybase error mappings map to 0 is ignored.
 void RecordClientError(int32_t number, int32_t severity, const char *text);

@@ -10,7 +10,7 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/bftData.h"
 #include "datamodel/btyData.h"
-#include "db/UserFld2.h"
+#include "db/UserFld2Arr.h"
 #include "managers/objects/BusinessObject.h"
 #include "platform/sys/Memory.h"
 

@@ -2,6 +2,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagStream.h"
+#include "base/geometry/PolygonArr.h"
 #include "platform/sys/Memory.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/value/ZTStruct.h"
+#include "base/geometry/PolygonArr.h"
 #include "base/geometry/ZTPolygon.h"
 
 #include <cstdint>

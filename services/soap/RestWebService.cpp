@@ -1,6 +1,7 @@
 #include "services/soap/RestWebService.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/StringWriter.h"
 #include "base/core/stream/TextWriter.h"
 #include "base/core/stream/ZTBase64.h"
 #include "base/core/string/ZTCodePage.h"

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/ZTBufferReader.h"
+#include "base/core/stream/ZTBufferWriter.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTTagStream.h"
 #include "base/core/stream/ZTWriter.h"

@@ -1,6 +1,8 @@
 // Every registered table class through the row-list structures: written rows name their class
 // (first letter upper-cased), and the registry must make each of them again from that name.
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/ZTBufferReader.h"
+#include "base/core/stream/ZTBufferWriter.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "datamodel/VeskNGDataSet2Factory.h"
 #include "db/ZTDataSet2ArrStruct.h"

@@ -1,4 +1,6 @@
 #include "db/UserFld2.h"
+#include "db/UserField2Array.h"
+#include "db/UserFld2Arr.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"

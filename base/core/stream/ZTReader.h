@@ -40,54 +40,6 @@ protected:
     const uint8_t *m_windowEnd = nullptr;
 };
 
-// Reads a memory block it does not own.
-class PtrReader : public ZTReader {
-public:
-    PtrReader(const void *data = nullptr, uint32_t size = 0);
-    void Init(const void *data, uint32_t size);
-
-    int32_t Open() override;
-    int16_t Read(void *dest, int16_t count) override;
-    int32_t ReadByte() override;
-
-    uint32_t GetPosition() const { return static_cast<uint32_t>(m_window - m_data); }
-
-private:
-    // The position is the window's start, so direct takes and reads stay in step.
-    const uint8_t *m_data = nullptr;
-};
-
-// Reads the characters of an 8-bit string it does not own.
-class StringReader : public ZTReader {
-public:
-    explicit StringReader(const ZTString &text);
-
-    int32_t Open() override;
-    int16_t Read(void *dest, int16_t count) override;
-    int32_t ReadByte() override;
-
-private:
-    const ZTString *m_text;
-    uint16_t m_position = 0;
-};
-
-// Reads a byte buffer it does not own.
-class ZTBufferReader : public ZTReader {
-public:
-    explicit ZTBufferReader(const ZTBuffer *buffer = nullptr) : m_buffer(buffer) {}
-    explicit ZTBufferReader(const ZTBuffer &buffer) : m_buffer(&buffer) {}
-
-    // Rewinds; the status is left as it is.
-    int32_t Open() override;
-    int16_t Read(void *dest, int16_t count) override;
-
-    int32_t GetPosition() const { return m_position; }
-
-private:
-    const ZTBuffer *m_buffer;
-    int32_t m_position = 0;
-};
-
 // Delivers at most `limit` bytes of another reader, which it neither opens nor closes.
 class _SubReader : public ZTReader {
 public:

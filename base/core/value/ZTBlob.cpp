@@ -2,6 +2,8 @@
 
 #include "base/core/stream/ChunkList.h"
 #include "base/core/stream/ChunkWriter.h"
+#include "base/core/stream/ZTCheckSumWriter.h"
+#include "base/core/stream/ZTLenWriter.h"
 #include "base/core/stream/ZTWriter.h"
 
 ZTBlob::~ZTBlob() = default;

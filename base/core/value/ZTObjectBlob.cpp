@@ -2,6 +2,8 @@
 
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/PtrReader.h"
+#include "base/core/stream/PtrWriter.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTTagStream.h"
 #include "base/core/stream/ZTWriter.h"

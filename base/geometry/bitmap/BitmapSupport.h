@@ -46,18 +46,6 @@ bool BitmapLocalPath(const char *path, std::string &local);
 // fopen on the local file of the path text; null when it cannot be opened.
 std::FILE *BitmapOpenFile(const char *path, const char *mode);
 
-// Closes a C file when the operation ends.
-struct BitmapFileCloser {
-    std::FILE *file;
-    explicit BitmapFileCloser(std::FILE *f) : file(f) {}
-    BitmapFileCloser(const BitmapFileCloser &) = delete;
-    BitmapFileCloser &operator=(const BitmapFileCloser &) = delete;
-    ~BitmapFileCloser() {
-        if (file)
-            std::fclose(file);
-    }
-};
-
 // Largest file the loaders read into memory (setting IMAGE_MAX_FILE_BYTES).
 int64_t BitmapMaxFileBytes();
 

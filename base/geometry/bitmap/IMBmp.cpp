@@ -4,8 +4,10 @@
 #include "base/geometry/bitmap/BitmapSupport.h"
 #include "base/geometry/bitmap/ByteStream.h"
 #include "base/geometry/bitmap/IMBmpImages.h"
+#include "base/geometry/bitmap/IRBList.h"
 #include "base/geometry/bitmap/ImageResource.h"
 #include "base/geometry/bitmap/ZTDrawableBitmap.h"
+#include "base/geometry/bitmap/ZTDrawableBitmapWin.h"
 #include "platform/sys/BitmapHandle.h"
 #include "platform/sys/Memory.h"
 

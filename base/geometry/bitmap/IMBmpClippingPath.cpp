@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "base/geometry/PolygonArr.h"
 #include "base/geometry/ZTBezier.h"
 #include "base/geometry/ZTPolygon.h"
 #include "base/geometry/bitmap/ImageResource.h"

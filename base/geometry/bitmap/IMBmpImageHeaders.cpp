@@ -7,8 +7,10 @@
 #include <string>
 
 #include "base/core/object/ZTErrors.h"
+#include "base/geometry/bitmap/ByteBlock.h"
 #include "base/geometry/bitmap/ByteStream.h"
 #include "base/geometry/bitmap/ImageResource.h"
+#include "base/geometry/bitmap/MemBlockArr.h"
 #include "base/geometry/bitmap/_HeaderReadSupport.h"
 #include "platform/sys/Memory.h"
 

@@ -14,6 +14,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/geometry/bitmap/BitmapSupport.h"
 #include "base/geometry/bitmap/ByteStream.h"
+#include "base/geometry/bitmap/IRBList.h"
 #include "base/geometry/bitmap/ImageResource.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
+#include "base/geometry/bitmap/BitmapFileCloser.h"
 #include "base/geometry/bitmap/BitmapSupport.h"
 #include "base/geometry/bitmap/ByteStream.h"
 #include "base/geometry/bitmap/EpsImageInfo.h"

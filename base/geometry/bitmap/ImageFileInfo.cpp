@@ -1,6 +1,7 @@
 #include "base/geometry/bitmap/ImageFileInfo.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/geometry/bitmap/BitmapFileCloser.h"
 #include "base/geometry/bitmap/BitmapSupport.h"
 #include "base/geometry/bitmap/ByteStream.h"
 #include "base/geometry/bitmap/EpsImageInfo.h"

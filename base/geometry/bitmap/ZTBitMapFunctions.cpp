@@ -9,6 +9,7 @@
 #include "base/geometry/bitmap/ImageFileInfo.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTDrawableBitmap.h"
+#include "base/geometry/bitmap/ZTDrawableBitmapWin.h"
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/BitmapHandle.h"
 #include "platform/sys/ModuleImageResources.h"

@@ -5,28 +5,10 @@
 
 #include <cstdint>
 
-#include "base/core/container/ZTPtrArr.h"
 #include "base/core/string/ZTWString.h"
-
-// Field rectangle in PDF user space (points, y upward).
-struct ZTPDFRect {
-    int32_t x1 = 0;
-    int32_t y1 = 0;
-    int32_t x2 = 0;
-    int32_t y2 = 0;
-};
-
-// Indexes into the font, size and colour tables.
-struct ZTPDFTextStyle {
-    int32_t font = 4; // "Helv"
-    int32_t size = 0; // automatic
-    int32_t colour = 0;
-};
-
-struct ZTPDFBorder {
-    int32_t colour = 0;
-    int32_t show = 1;
-};
+#include "base/geometry/bitmap/ZTPDFFormFieldPtrArr.h"
+#include "base/geometry/bitmap/ZTPDFRect.h"
+#include "base/geometry/bitmap/ZTPDFTextStyle.h"
 
 // Flag bits of a field (/Ff).
 constexpr int32_t PDFFIELD_READONLY = 1;
@@ -74,38 +56,6 @@ protected:
     ZTPDFTextStyle m_textStyle;
     int32_t m_quadding = 0;
     int32_t m_flags = 0;
-};
-
-// A read-only text field.
-class ZTPDFFormLabel : public ZTPDFFormField {
-public:
-    int32_t WriteType(ZTWString &out) override;
-    int32_t WriteAppearance(ZTWString &out) override;
-    // Labels are always read-only.
-    void SetFlags(int32_t flags) override;
-
-    void Set(int32_t page, const ZTPDFRect &rect, int32_t background, const ZTWString &name, const ZTWString &value,
-             const ZTPDFTextStyle &textStyle, int32_t quadding, int32_t flags);
-};
-
-// A text field the reader fills in, with an optional border.
-class ZTPDFFormEdit : public ZTPDFFormField {
-public:
-    int32_t WriteType(ZTWString &out) override;
-    int32_t WriteAppearance(ZTWString &out) override;
-
-    void Set(int32_t page, const ZTPDFRect &rect, int32_t background, const ZTWString &name, const ZTWString &value,
-             const ZTPDFTextStyle &textStyle, int32_t quadding, int32_t flags, const ZTPDFBorder &border);
-    const ZTPDFBorder &GetBorder() const { return m_border; }
-
-private:
-    ZTPDFBorder m_border;
-};
-
-// The fields of one document; it does not delete them, its owner does.
-class ZTPDFFormFieldPtrArr : public ZTPtrArr {
-public:
-    ZTPDFFormField *GetField(int32_t i) const { return static_cast<ZTPDFFormField *>(GetAt(i)); }
 };
 
 void WritePdfmarkStart(ZTWString &out);

@@ -61,10 +61,6 @@ int32_t NextTabStop(int32_t x, int32_t tab) {
 
 } // namespace
 
-bool PrintFont::IsDifferent(const PrintFont &other) const {
-    return size != other.size || style != other.style || !ZTStringEqual(name, other.name);
-}
-
 ZTPair ZTPairDifference(const ZTPair &a, const ZTPair &b) {
     return ZTPair(static_cast<int32_t>(static_cast<uint32_t>(a.x) - static_cast<uint32_t>(b.x)),
                   static_cast<int32_t>(static_cast<uint32_t>(a.y) - static_cast<uint32_t>(b.y)));

@@ -8,6 +8,8 @@
 #include "base/core/string/ZTString.h"
 #include "base/geometry/ZTPair.h"
 #include "base/geometry/ZTRectangle.h"
+#include "base/geometry/bitmap/DrawDeviceState.h"
+#include "base/geometry/bitmap/PrintFont.h"
 #include "platform/sys/DrawingSurface.h"
 
 class ZTBitMapRef;
@@ -22,31 +24,7 @@ constexpr int32_t DRAWDEVICE_PEN_SOLID = 1;
 constexpr int32_t DRAWDEVICE_PEN_DASHED = 2;
 constexpr int32_t DRAWDEVICE_PEN_DOTTED = 3;
 
-// A font as the printing callers pass it around (by value).
-class PrintFont {
-public:
-    int32_t size = 10; // in the device's unit mode (points while printing)
-    int32_t style = 0; // 0 normal, 1 bold, 2 light
-    ZTString name = "Arial";
-
-    // False only when size, style and name are all equal.
-    bool IsDifferent(const PrintFont &other) const;
-};
-
 ZTPair ZTPairDifference(const ZTPair &a, const ZTPair &b);
-
-// The device-surface part of a device.
-class DrawDeviceState {
-public:
-    psys::DrawingSurface *dc = nullptr; // not owned here (the printer deletes it)
-    bool hasPen = false;                // a pen made by this device is selected
-    bool hasFont = false;               // a font made by this device is selected
-    psys::SurfacePen pen;
-    psys::SurfaceFont font;
-    ZTPair pageSizePixels;
-    ZTPair pageSizeMM;          // 0 until measured
-    psys::SurfaceObjects saved; // the surface's objects at the outermost Begin
-};
 
 class _DrawDevice {
 public:

@@ -5,6 +5,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/geometry/bitmap/ByteStream.h"
+#include "base/geometry/bitmap/IRBList.h"
 #include "base/geometry/bitmap/ImageResource.h"
 #include "platform/sys/Memory.h"
 
@@ -36,10 +37,6 @@ int HexValue(uint8_t c) {
 }
 
 } // namespace
-
-HeaderBytes::~HeaderBytes() {
-    psys::Free(data);
-}
 
 int32_t HeaderReadUpTo(ByteStream &stream, int64_t count, HeaderBytes &out) {
     psys::Free(out.data);

@@ -5,21 +5,10 @@
 #include <cstdint>
 
 #include "base/core/string/ZTWString.h"
+#include "base/geometry/bitmap/HeaderBytes.h"
 
 struct ByteStream;
 class IRBList;
-
-// A block of bytes from psys::Alloc, freed when it goes.
-class HeaderBytes {
-public:
-    HeaderBytes() = default;
-    ~HeaderBytes();
-    HeaderBytes(const HeaderBytes &) = delete;
-    HeaderBytes &operator=(const HeaderBytes &) = delete;
-
-    uint8_t *data = nullptr;
-    int32_t length = 0;
-};
 
 // Reads up to `count` bytes from the stream into out, never allocating more than the bytes
 // that really arrive: a stream that knows its size is asked first, any other one is read in

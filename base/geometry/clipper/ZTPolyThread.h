@@ -67,13 +67,3 @@ public:
     // Merges the successor into this thread, dissolving the junction between them.
     int32_t JoinNext();
 };
-
-// Owns its threads: clearing or destroying the array deletes them.
-class ZTPolyThreadArr : public ZTPtrArr {
-public:
-    ZTPolyThreadArr() = default;
-    ~ZTPolyThreadArr() override;
-    void SetSize(int32_t n) override;
-
-    ZTPolyThread *GetAt(int32_t i) const { return static_cast<ZTPolyThread *>(ZTPtrArr::GetAt(i)); }
-};

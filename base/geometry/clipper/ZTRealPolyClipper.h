@@ -14,7 +14,9 @@
 #include "base/geometry/ZTRealSegment.h"
 #include "base/geometry/clipper/ZTClipEdgeIndex.h"
 #include "base/geometry/clipper/ZTPolyJunction.h"
+#include "base/geometry/clipper/ZTPolyJunctionArr.h"
 #include "base/geometry/clipper/ZTPolyThread.h"
+#include "base/geometry/clipper/ZTPolyThreadArr.h"
 
 class ZTRealContour;
 class ZTRealContourArr;

@@ -15,6 +15,7 @@
 #include "base/geometry/ZTRealContour.h"
 #include "base/geometry/ZTRealPolygon.h"
 #include "base/geometry/clipper/ZTClipperSupport.h"
+#include "base/geometry/clipper/ZTPolyThreadArr.h"
 
 using clipper_detail::Cat;
 using clipper_detail::IsSide;

@@ -13,6 +13,7 @@
 #include "base/geometry/ZTRealContour.h"
 #include "base/geometry/ZTRealPolygon.h"
 #include "base/geometry/clipper/ZTClipperSupport.h"
+#include "base/geometry/clipper/ZTPolyThreadArr.h"
 #include "platform/sys/Memory.h"
 
 int32_t ZTRealPolyClipper::BuildThreads(const ZTRealPolygon &input, int32_t subject, ZTRealPolygon &prepared) {

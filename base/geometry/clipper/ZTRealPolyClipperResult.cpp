@@ -9,6 +9,7 @@
 #include "base/geometry/ZTRealContour.h"
 #include "base/geometry/ZTRealPolygon.h"
 #include "base/geometry/clipper/ZTClipperSupport.h"
+#include "base/geometry/clipper/ZTPolyThreadArr.h"
 #include "platform/sys/Memory.h"
 
 using clipper_detail::IsSide;

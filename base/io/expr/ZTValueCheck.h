@@ -4,16 +4,11 @@
 // checked.
 #pragma once
 
+#include "base/io/expr/ZTAttributeDesc.h"
+
 #include <cstdint>
 
 class ZTWString;
-
-// What the check needs of an attribute's description; the editors fill it from their own
-// attribute or field definition.
-struct ZTAttributeDesc {
-    int32_t kind = 1;
-    int32_t maxLength = 0; // texts (kind 1) are cut to it; a negative length cuts nothing
-};
 
 // 1 when the text is acceptable for the kind, else 0; an empty text always is. out, when
 // given, receives the text, and for dates the date's default text.

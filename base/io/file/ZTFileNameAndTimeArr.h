@@ -5,10 +5,6 @@
 
 #include "base/core/container/ZTDynArr2.h"
 #include "base/core/string/ZTWString.h"
-
-struct ZTFileNameAndTime {
-    ZTWString name;
-    int64_t time = 0;
-};
+#include "base/io/file/ZTFileNameAndTime.h"
 
 class ZTFileNameAndTimeArr : public ZTDynArr2Of<ZTFileNameAndTime> {};

@@ -1,6 +1,7 @@
 #include "base/io/file/ZTFileNameScaner.h"
 
 #include "base/core/container/ZTWStrArr.h"
+#include "base/io/file/ZTDirFileNameScaner.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include "base/core/value/ZTNumber.h"
 #include "base/io/xml/ZTXmlParserHandler.h"
 
-IXMLAttrReader::~IXMLAttrReader() = default;
-
 namespace {
 
 // atoi of the original run time: a value beyond the 32-bit range is held at its bound.

@@ -4,8 +4,6 @@
 #include "base/core/value/ZTNumber.h"
 #include "base/io/xml/ZTXMLWriter.h"
 
-IXMLAttrWriter::~IXMLAttrWriter() = default;
-
 int32_t ZTXMLAttrWriter::Write8(const ZTString &name, const ZTString &text) {
     return m_writer ? m_writer->WriteAttributeA(name, text, true, 0) : 0;
 }

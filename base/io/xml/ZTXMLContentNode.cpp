@@ -2,6 +2,8 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/TextWriter.h"
+#include "base/core/stream/ZTWStringWriter.h"
+#include "base/core/stream/ZTWTextWriter.h"
 #include "base/core/string/ZTCodePage.h"
 #include "platform/sys/Memory.h"
 
@@ -34,10 +36,6 @@ bool Counts(const ZTXMLContentNode *node) {
 } // namespace
 
 // --- items ---
-
-ZTXMLContentItem::~ZTXMLContentItem() {
-    delete m_node;
-}
 
 _ZTXMLContentArr::~_ZTXMLContentArr() {
     DeleteItems();

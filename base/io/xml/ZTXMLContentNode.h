@@ -8,6 +8,7 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "base/io/xml/ZTXMLContentItem.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,21 +16,6 @@
 
 class ZTWTextWriter;
 class ZTXMLContentNode;
-
-// One child of a node: the deep copy made when the child was added, owned.
-class ZTXMLContentItem {
-public:
-    explicit ZTXMLContentItem(ZTXMLContentNode *node) : m_node(node) {}
-    ~ZTXMLContentItem();
-
-    ZTXMLContentItem(const ZTXMLContentItem &) = delete;
-    ZTXMLContentItem &operator=(const ZTXMLContentItem &) = delete;
-
-    const ZTXMLContentNode *GetNode() const { return m_node; }
-
-private:
-    ZTXMLContentNode *m_node;
-};
 
 // Child items, owned: SetSize and the destructor delete them.
 class _ZTXMLContentArr : public ZTPtrArr {

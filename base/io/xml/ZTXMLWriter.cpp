@@ -2,8 +2,6 @@
 
 #include "base/io/xml/ZTXmlEscape.h"
 
-ZTXMLWriterOutputStream::~ZTXMLWriterOutputStream() = default;
-
 int32_t ZTXMLWriter::WriteDeclaration(const ZTString &version) {
     ZTString text("<?xml version=\"");
     text += version;

@@ -4,6 +4,8 @@
 #include "base/geometry/ZTRectangle.h"
 #include "platform/sys/Memory.h"
 
+#include "base/geometry/PolygonArr.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -3,6 +3,7 @@
 #include "base/geometry/ZTRealPolygon.h"
 #include "platform/sys/Memory.h"
 
+#include "base/geometry/PolygonArr.h"
 #include "tests/base/geometry/GeoTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
+#include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/io/file/ZTWPath.h"
 #include "base/net/HttpReader.h"

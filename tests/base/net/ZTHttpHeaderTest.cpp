@@ -1,6 +1,7 @@
 #include "base/net/ZTHttpHeader.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
 
 #include <gtest/gtest.h>

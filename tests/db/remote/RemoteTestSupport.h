@@ -6,6 +6,7 @@
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ChunkList.h"
+#include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"

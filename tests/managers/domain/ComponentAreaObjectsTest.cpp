@@ -4,6 +4,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/geometry/PolygonArr.h"
 #include "base/geometry/ZTPolygon.h"
 #include "base/geometry/ZTRealPolygon.h"
 #include "managers/domain/components/ComponentArea.h"

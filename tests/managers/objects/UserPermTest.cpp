@@ -1,4 +1,6 @@
 // The permission record: set and equality tests, and the tagged stream in both directions.
+#include "base/core/stream/PtrReader.h"
+#include "base/core/stream/PtrWriter.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTTagStream.h"
 #include "base/core/stream/ZTWriter.h"

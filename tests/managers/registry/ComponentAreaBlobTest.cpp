@@ -1,12 +1,15 @@
 // The component area blob: polygons through the tagged stream and the blob reader and writer,
 // short polygons dropped, malformed point sequences refused with what was read before kept.
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/PtrReader.h"
+#include "base/core/stream/PtrWriter.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTTagStream.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/geometry/PolygonArr.h"
 #include "base/geometry/ZTPolygon.h"
 #include "managers/values/ComponentAreaBlob.h"
 #include "platform/sys/Memory.h"

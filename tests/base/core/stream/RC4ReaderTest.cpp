@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/PtrReader.h"
 #include "tests/base/core/stream/TestStreams.h"
 
 namespace rc4_reader_test {

@@ -1,6 +1,9 @@
 #include "base/core/stream/TextWriter.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/StringWriter.h"
+#include "base/core/stream/ZTWStringWriter.h"
+#include "base/core/stream/ZTWTextWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 

@@ -1,6 +1,8 @@
 // Base64 written by the writer in each mode and read back by the reader, with reads of every
 // size, also longer than what is left. Expected texts are Python's base64.b64encode.
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/StringReader.h"
+#include "base/core/stream/StringWriter.h"
 #include "base/core/stream/TextWriter.h"
 #include "base/core/stream/ZTBase64.h"
 #include "base/core/stream/ZTReader.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/StringReader.h"
 #include "base/core/stream/TextWriter.h"
 #include "base/core/stream/ZTReader.h"
 #include "tests/base/core/stream/TestStreams.h"

@@ -1,6 +1,9 @@
 #include "base/core/stream/ZTReader.h"
 
+#include "base/core/stream/PtrReader.h"
+#include "base/core/stream/StringReader.h"
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/ZTBufferReader.h"
 #include "base/core/string/ZTString.h"
 #include "tests/base/core/stream/TestStreams.h"
 

@@ -2,6 +2,8 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/ZTBufferReader.h"
+#include "base/core/stream/ZTBufferWriter.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/string/ZTString.h"

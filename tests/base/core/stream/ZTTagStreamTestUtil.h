@@ -2,6 +2,7 @@
 // that restores the process-wide stream switches.
 #pragma once
 
+#include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTTagStream.h"
 #include "tests/base/core/stream/TestStreams.h"

@@ -1,8 +1,12 @@
 #include "base/core/stream/ZTWriter.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/PtrWriter.h"
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/ZTBufferWriter.h"
+#include "base/core/stream/ZTCheckSumWriter.h"
 #include "base/core/stream/ZTCrc32.h"
+#include "base/core/stream/ZTLenWriter.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/string/ZTString.h"
 #include "platform/sys/Memory.h"

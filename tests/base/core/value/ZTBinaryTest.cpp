@@ -2,6 +2,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/ZTBufferReader.h"
 #include "base/core/stream/ZTCrc32.h"
 #include "base/core/stream/ZTReader.h"
 #include "platform/sys/Memory.h"

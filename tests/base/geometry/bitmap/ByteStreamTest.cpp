@@ -1,6 +1,7 @@
 #include "base/geometry/bitmap/ByteStream.h"
 
 #include "HeaderTestSupport.h"
+#include "base/geometry/bitmap/MemBlockArr.h"
 #include "platform/sys/Memory.h"
 
 #include <gtest/gtest.h>

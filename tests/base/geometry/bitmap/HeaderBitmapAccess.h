@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/geometry/bitmap/IMBmp.h"
+#include "base/geometry/bitmap/IRBList.h"
 #include "base/geometry/bitmap/ImageResource.h"
 
 #include <cstdint>

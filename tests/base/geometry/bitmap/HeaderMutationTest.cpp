@@ -4,9 +4,11 @@
 #include "base/geometry/bitmap/IMBmp.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/geometry/PolygonArr.h"
 #include "base/geometry/ZTPolygon.h"
 #include "base/geometry/bitmap/ByteStream.h"
 #include "base/geometry/bitmap/EpsImageInfo.h"
+#include "base/geometry/bitmap/IRBList.h"
 #include "base/geometry/bitmap/ImageResource.h"
 #include "tests/base/geometry/bitmap/HeaderImages.h"
 #include "tests/base/geometry/bitmap/HeaderTestSupport.h"

@@ -1,5 +1,6 @@
 #include "base/geometry/bitmap/IMBmp.h"
 
+#include "base/geometry/PolygonArr.h"
 #include "base/geometry/ZTPolygon.h"
 #include "base/geometry/bitmap/ByteStream.h"
 #include "base/geometry/bitmap/ImageResource.h"

@@ -2,6 +2,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/geometry/bitmap/ByteStream.h"
+#include "base/geometry/bitmap/IRBList.h"
 #include "base/geometry/bitmap/ImageResource.h"
 #include "tests/base/geometry/bitmap/HeaderBitmapAccess.h"
 #include "tests/base/geometry/bitmap/HeaderImages.h"

@@ -2,6 +2,7 @@
 
 #include "base/geometry/bitmap/ByteStream.h"
 #include "HeaderTestSupport.h"
+#include "base/geometry/bitmap/IRBList.h"
 #include "platform/sys/Memory.h"
 
 #include <gtest/gtest.h>

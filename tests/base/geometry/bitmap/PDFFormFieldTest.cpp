@@ -1,5 +1,9 @@
 #include "base/geometry/bitmap/ZTPDFFormField.h"
 
+#include "base/geometry/bitmap/ZTPDFBorder.h"
+#include "base/geometry/bitmap/ZTPDFFormEdit.h"
+#include "base/geometry/bitmap/ZTPDFFormLabel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "base/geometry/ZTRectangle.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTDrawableBitmapWin.h"
 #include "platform/sys/RecordingDrawingSurface.h"
 #include "tests/base/geometry/bitmap/BitmapTestSupport.h"
 

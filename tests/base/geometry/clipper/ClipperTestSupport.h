@@ -7,6 +7,7 @@
 #include "base/geometry/ZTRealContour.h"
 #include "base/geometry/ZTRealPolygon.h"
 #include "base/geometry/clipper/ZTPolyThread.h"
+#include "base/geometry/clipper/ZTPolyThreadArr.h"
 #include "base/geometry/clipper/ZTRealPolyClipper.h"
 
 #include "tests/base/geometry/GeoTestSupport.h"

@@ -2,6 +2,7 @@
 #include "base/geometry/clipper/ZTRealPolyClipper.h"
 #include "platform/sys/Memory.h"
 
+#include "base/geometry/clipper/ZTPolyThreadArr.h"
 #include "tests/base/geometry/clipper/ClipperTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "base/core/container/ZTItemArg.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/io/file/DoubleArr.h"
+#include "base/io/file/ZTFileDateComparator.h"
 #include "base/io/file/ZTWPath.h"
 #include "tests/base/io/file/FileTestSupport.h"
 

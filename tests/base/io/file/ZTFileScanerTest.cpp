@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/io/file/ZTDirFileNameScaner.h"
 #include "base/io/file/ZTWPath.h"
 #include "tests/base/io/file/FileTestSupport.h"
 

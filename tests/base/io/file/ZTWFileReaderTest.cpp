@@ -2,6 +2,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/ZTBufferWriter.h"
 #include "base/core/stream/ZTWriter.h"
 #include "tests/base/io/file/FileTestSupport.h"
 

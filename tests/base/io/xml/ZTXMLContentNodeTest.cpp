@@ -2,6 +2,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/TextWriter.h"
+#include "base/core/stream/ZTWTextWriter.h"
 #include "platform/sys/Memory.h"
 #include "tests/support/TestText.h"
 

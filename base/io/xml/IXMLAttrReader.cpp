@@ -1,0 +1,3 @@
+#include "base/io/xml/IXMLAttrReader.h"
+
+IXMLAttrReader::~IXMLAttrReader() = default;

@@ -1,0 +1,3 @@
+#include "base/io/xml/IXMLAttrWriter.h"
+
+IXMLAttrWriter::~IXMLAttrWriter() = default;

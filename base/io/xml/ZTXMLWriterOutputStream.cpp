@@ -1,0 +1,3 @@
+#include "base/io/xml/ZTXMLWriterOutputStream.h"
+
+ZTXMLWriterOutputStream::~ZTXMLWriterOutputStream() = default;

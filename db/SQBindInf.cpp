@@ -1,0 +1,3 @@
+#include "db/SQBindInf.h"
+
+SQBindInf::~SQBindInf() = default;
