@@ -27,10 +27,14 @@ Counts CountsOf(const DocStatisticData &s) {
             s.placeholderPercentage};
 }
 
-class DocStatisticMgrTest : public demosession::EditorSession {
+// The counts only read, and the manager keeps nothing between calls: one login serves the suite.
+class DocStatisticMgrTest : public demosession::SharedEditorSession {
 protected:
     DocStatisticMgrImpl *Manager() { return MadeManager<DocStatisticMgrImpl>(DocStatisticMgrImpl::kInterfaceId); }
 };
+
+// Drops a table, so it takes a database of its own.
+class DocStatisticMgrBrokenTest : public demosession::EditorSession {};
 
 struct Case {
     const char *name;
@@ -92,7 +96,7 @@ TEST_F(DocStatisticMgrTest, MissingDocumentLeavesTheRecordAlone) {
     EXPECT_EQ(statistics.placeholderPercentage, 13);
 }
 
-TEST_F(DocStatisticMgrTest, AFailingCountKeepsTheCountsMadeBefore) {
+TEST_F(DocStatisticMgrBrokenTest, AFailingCountKeepsTheCountsMadeBefore) {
     // Without the image table the asset counts fail; the element counts before them stand.
     Sql("DROP TABLE bld");
     DocStatisticData statistics;

@@ -40,16 +40,17 @@ public:
     int32_t treeFlag = 0;
 };
 
-class ImageRightsMgrTest : public demosession::EditorSession {
+// The image rights manager with a fresh rights core double before each test.
+template <class Session> class ImageRightsSession : public Session {
 protected:
     void SetUp() override {
-        EditorSession::SetUp();
-        if (HasFatalFailure())
+        Session::SetUp();
+        if (this->HasFatalFailure())
             return;
-        mgr = MadeManager<ImageRightsMgrImpl>(ImageRightsMgrImpl::kInterfaceId);
+        mgr = this->template MadeManager<ImageRightsMgrImpl>(ImageRightsMgrImpl::kInterfaceId);
         ASSERT_NE(mgr, nullptr);
-        rights = new WordRights(factory);
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IRightsMgr::kInterfaceId, rights), 0);
+        rights = new WordRights(this->factory);
+        ASSERT_EQ(domaindoubles::ReplaceManager(this->factory, IRightsMgr::kInterfaceId, rights), 0);
     }
     // Masks 0 to 2 of the user's record.
     void Masks(uint32_t mask0, uint32_t mask1, uint32_t mask2 = 0) {
@@ -61,6 +62,13 @@ protected:
     ImageRightsMgrImpl *mgr = nullptr;
     WordRights *rights = nullptr;
 };
+
+// The rules only read the images, the manager keeps nothing between calls and each test brings
+// its own rights core: one login serves the suite.
+class ImageRightsMgrTest : public ImageRightsSession<demosession::SharedEditorSession> {};
+
+// Renames a table at its end, so it takes a database of its own.
+class ImageRightsMgrBrokenTest : public ImageRightsSession<demosession::EditorSession> {};
 
 // One rule case: the user's mask 1, the image state and the expected reason (0: allowed).
 struct Case {
@@ -260,7 +268,7 @@ TEST_F(ImageRightsMgrTest, GroupsHiddenFlagsAndTypesDecideVisibility) {
     }
 }
 
-TEST_F(ImageRightsMgrTest, VisibleImagesAcrossListsOfAThousand) {
+TEST_F(ImageRightsMgrBrokenTest, VisibleImagesAcrossListsOfAThousand) {
     ZTKeyArr keys;
     for (int32_t i = 0; i < 1000; ++i)
         keys.Add(20000000 + i);

@@ -38,7 +38,14 @@ const ImageUsage *ByComponent(const ImageUsageArr &usages, int32_t component) {
     return nullptr;
 }
 
-class ImageUsageMgrTest : public demosession::EditorSession {
+// The usages only read, and the manager keeps nothing between calls: one login serves the suite.
+class ImageUsageMgrTest : public demosession::SharedEditorSession {
+protected:
+    ImageUsageMgrImpl *Manager() { return MadeManager<ImageUsageMgrImpl>(ImageUsageMgrImpl::kInterfaceId); }
+};
+
+// Renames a table, so it takes a database of its own.
+class ImageUsageMgrBrokenTest : public demosession::EditorSession {
 protected:
     ImageUsageMgrImpl *Manager() { return MadeManager<ImageUsageMgrImpl>(ImageUsageMgrImpl::kInterfaceId); }
 };
@@ -244,7 +251,7 @@ TEST_F(ImageUsageMgrTest, WorkflowStatesOfDocumentsBeforeThoseOfElements) {
     }
 }
 
-TEST_F(ImageUsageMgrTest, AFailingPageQueryKeepsTheRecordsRead) {
+TEST_F(ImageUsageMgrBrokenTest, AFailingPageQueryKeepsTheRecordsRead) {
     ImageUsageMgrImpl *mgr = Manager();
     ASSERT_NE(mgr, nullptr);
     Sql("ALTER TABLE pag RENAME TO pag_gone");

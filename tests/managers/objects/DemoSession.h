@@ -243,4 +243,61 @@ protected:
     }
 };
 
+// The session of Base (EditorSession, or another fixture whose SetUp logs in), logged in once for
+// a whole suite. Only for suites whose tests cannot see each other: they write nothing to the
+// database, fill no cache of the login's managers that another test reads, and look only at the
+// log lines of their own test (the log is emptied before each). A test that needs more keeps a
+// session of its own.
+template <class Base = EditorSession> class SharedSession : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_session = new Session;
+        s_session->Start();
+        s_ready = !HasFatalFailure() && s_session->LoggedIn();
+    }
+
+    static void TearDownTestSuite() {
+        if (s_session)
+            s_session->Stop();
+        delete s_session;
+        s_session = nullptr;
+        s_ready = false;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(s_ready) << "the suite's login failed";
+        log.ClearLines();
+    }
+
+    ZTUnknown *ObjectModel() { return s_session->ObjectModel(); }
+    template <class Impl> Impl *MadeManager(int32_t id) { return s_session->template MadeManager<Impl>(id); }
+    std::string Text(const std::string &sql) { return s_session->Text(sql); }
+
+    testsupport::ErrorRecorder &log = s_session->log;
+    DataModelFactory *const factory = s_session->factory;
+    const std::string &m_file = s_session->m_file;
+
+private:
+    class Session : public Base {
+    public:
+        void Start() { Base::SetUp(); }
+        void Stop() { Base::TearDown(); }
+        using DemoSession::factory;
+        using DemoSession::LoggedIn;
+        using DemoSession::log;
+        using DemoSession::m_file;
+        using DemoSession::MadeManager;
+        using DemoSession::ObjectModel;
+        using DemoSession::Text;
+
+    private:
+        void TestBody() override {}
+    };
+
+    static inline Session *s_session = nullptr;
+    static inline bool s_ready = false;
+};
+
+using SharedEditorSession = SharedSession<>;
+
 } // namespace demosession

@@ -19,10 +19,13 @@
 
 namespace workflow_status_demo_test {
 
-class WorkflowStatusDemoTest : public demosession::DemoSession {
+// The demo editor logged in after this file's job settings and their assignments were added.
+class WorkflowStatusSession : public demosession::DemoSession {
 protected:
     void SetUp() override {
         DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
         // Job settings of the first status of the plan: two of job type 11, one of type 21. They
         // are this file's own, as other tests read every job setting.
         const char *setting = "INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, "
@@ -33,6 +36,30 @@ protected:
             "INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (8101, 8100101), (8101, 8100102), (8101, 8100103);");
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+    }
+};
+
+// The statuses and settings are only read and no store of the model is filled: one login
+// serves the suite.
+class WorkflowStatusDemoTest : public demosession::SharedSession<WorkflowStatusSession> {
+protected:
+    void SetUp() override {
+        SharedSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        model = ObjectModel();
+        ASSERT_NE(model, nullptr);
+    }
+    ZTUnknown *model = nullptr;
+};
+
+// Adds assignments, so it takes a database of its own.
+class WorkflowStatusWriteTest : public WorkflowStatusSession {
+protected:
+    void SetUp() override {
+        WorkflowStatusSession::SetUp();
+        if (HasFatalFailure())
+            return;
         model = ObjectModel();
         ASSERT_NE(model, nullptr);
     }
@@ -216,7 +243,7 @@ TEST_F(WorkflowStatusDemoTest, JobSettingsOfAStatus) {
 }
 
 // An assignment to a job setting that is gone: the setting is of no job type.
-TEST_F(WorkflowStatusDemoTest, AssignedSettingThatIsGone) {
+TEST_F(WorkflowStatusWriteTest, AssignedSettingThatIsGone) {
     Sql("INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (8104, 8100101);"
         "INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (8104, 8199998);");
     ZTObjArr keys;
