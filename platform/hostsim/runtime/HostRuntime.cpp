@@ -21,6 +21,11 @@ std::string Hex(uint32_t id) {
     return text;
 }
 
+std::vector<HostRuntime::AddImplementations> &Layers() {
+    static std::vector<HostRuntime::AddImplementations> layers;
+    return layers;
+}
+
 std::unique_ptr<HostRuntime> &Instance() {
     static std::unique_ptr<HostRuntime> instance;
     return instance;
@@ -61,7 +66,19 @@ HostRuntime &HostRuntime::Get() {
     return *instance;
 }
 
+void HostRuntime::AddLayer(AddImplementations add) {
+    auto &layers = Layers();
+    if (std::find(layers.begin(), layers.end(), add) != layers.end())
+        return;
+    layers.push_back(add);
+    if (Instance())
+        add(Instance()->fImpls);
+}
+
 void HostRuntime::Reset() {
+    // Stop while the runtime is still the current one: a service's Shutdown reaches the session.
+    if (Instance())
+        Instance()->Stop();
     Instance().reset();
 }
 
@@ -79,6 +96,8 @@ void HostRuntime::Start() {
             fLocale = PMLocaleId(static_cast<int16_t>(id));
     }
     RegisterHostImplementations(fImpls);
+    for (AddImplementations add : Layers())
+        add(fImpls);
     std::vector<ClassEdit> edits;
     for (const HostClassRow &row : HostClassRows()) {
         if (edits.empty() || edits.back().cls != row.cls)
@@ -101,9 +120,13 @@ void HostRuntime::Stop() {
         (*it)->Destroy();
     }
     fServices.clear();
-    for (auto it = fStopHooks.rbegin(); it != fStopHooks.rend(); ++it)
-        (*it)();
-    fStopHooks.clear();
+    // A hook may make a part anew, which registers a hook again: run until none is left.
+    while (!fStopHooks.empty()) {
+        std::vector<std::function<void()>> hooks = std::move(fStopHooks);
+        fStopHooks.clear();
+        for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
+            (*it)();
+    }
     if (fSession) {
         if (fSession->GetRefCount() > 0)
             ReportFault("the session is still referenced " + std::to_string(fSession->GetRefCount()) +
