@@ -23,3 +23,16 @@ int32_t IxNotifyImpl::GetHostBarFlag() {
 int32_t IxNotifyImpl::WasCancelled() {
     return m_notify.WasCancelled();
 }
+
+IxNotifyHost IxNotifyImplRoutines() {
+    IxNotifyHost host;
+    host.create = [](IxNotify *notify) { return new IxNotifyImpl(notify); };
+    host.destroy = [](IxNotifyImpl *impl) { delete impl; };
+    host.show = [](IxNotifyImpl *impl, int32_t delayFlag) { impl->Show(delayFlag); };
+    host.notify = [](IxNotifyImpl *impl, const char *text, int16_t percentage) {
+        return impl->Notify(text, percentage);
+    };
+    host.hide = [](IxNotifyImpl *impl) { impl->Hide(); };
+    host.wasCancelled = [](IxNotifyImpl *impl) { return impl->WasCancelled(); };
+    return host;
+}

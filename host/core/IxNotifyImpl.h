@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "host/core/InNotify.h"
+#include "ix/core/IxNotify.h"
 
 class IxNotifyImpl {
 public:
@@ -23,3 +24,7 @@ public:
 private:
     InNotify m_notify;
 };
+
+// What the framework's notifier asks of its implementation (the start-up table fills
+// IxNotifyHostSlot with it).
+IxNotifyHost IxNotifyImplRoutines();

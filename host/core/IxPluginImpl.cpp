@@ -6,6 +6,7 @@
 #include "host/core/InPlugin.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
+#include "host/core/IxWindowImpl.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -186,7 +187,7 @@ int32_t IxPluginImpl::InitWindows() {
         if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr) {
             impl->CreateControls();
             impl->InitControls();
-            impl->SetDataLanguage(m_dataLanguage);
+            impl->ApplyDataLanguage(m_dataLanguage);
         }
     }
     return 0;
@@ -214,7 +215,7 @@ int32_t IxPluginImpl::SetDataLanguage(int32_t language) {
     for (int32_t i = 0; i < windows->GetCount(); ++i) {
         IxWindow *window = windows->GetAt(i);
         IxWindowImpl *impl = window ? window->GetImpl() : nullptr;
-        if (impl && impl->IsStarted())
+        if (impl && impl->IsShown())
             impl->RefreshControls();
     }
     return 0;
@@ -292,4 +293,29 @@ int32_t IxPluginImpl::LanguageOfLocale(int16_t userInterfaceId) {
     default:
         return 3;
     }
+}
+
+namespace ix_plugin_impl {
+
+IxPluginImpl *Create(int32_t pluginId, IxPlugin *plugin) {
+    return new IxPluginImpl(static_cast<uint32_t>(pluginId), plugin);
+}
+
+void Destroy(IxPluginImpl *impl) {
+    delete impl;
+}
+
+} // namespace ix_plugin_impl
+
+IxPluginHost IxPluginImplRoutines() {
+    IxPluginHost host;
+    host.create = &ix_plugin_impl::Create;
+    host.destroy = &ix_plugin_impl::Destroy;
+    host.getLanguage = [](IxPluginImpl *impl) { return impl->GetLanguage(); };
+    host.getDataLanguage = [](IxPluginImpl *impl) { return impl->GetDataLanguage(); };
+    host.setDataLanguage = [](IxPluginImpl *impl, int32_t language) { return impl->SetDataLanguage(language); };
+    host.getImplementations = [](IxPluginImpl *impl, LBArray2 &out) { impl->GetImplementations(out); };
+    host.isImplEnabled = [](IxPluginImpl *impl, int32_t id) { return impl->IsImplEnabled(id); };
+    host.setImplEnabled = [](IxPluginImpl *impl, int32_t id, int16_t enable) { impl->SetImplEnabled(id, enable); };
+    return host;
 }

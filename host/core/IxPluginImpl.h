@@ -8,6 +8,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "ix/core/IxPlugin.h"
 
 class IxPlugin;
 class InPlugin;
@@ -71,3 +72,7 @@ private:
     LBArray2 m_widgets;
     ZTKeyArr m_disabled;
 };
+
+// What the framework's plug-in object asks of its implementation (the start-up table fills
+// IxPluginHostSlot with it).
+IxPluginHost IxPluginImplRoutines();

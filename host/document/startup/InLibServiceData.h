@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/document/startup/IInLibServiceData.h"
+#include "ix/core/IxSessionData.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 
 #include "ix/core/IxCommandManager.h"
@@ -38,3 +39,8 @@ private:
     IxMarkTextEventManager m_markTextEvents;
     IxLimitEventManager m_limitEvents;
 };
+
+// The framework's access to the session's managers: through the session object's service data
+// 0xAD021 and UI service data 0xAD032; null without session or data (the start-up table fills
+// IxSessionDataSlot with it).
+IxSessionData InLibSessionData();
