@@ -43,6 +43,9 @@ LAYERS = [
     # file server.
     "services",
     "managers/domain",
+    # The framework: handles of host objects, then the records that may carry them, then the rest.
+    "ix/objects",
+    "ix/storage",
     "ix",
     "host",
     "interchange",

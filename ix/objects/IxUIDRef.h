@@ -1,0 +1,73 @@
+// The host-neutral handle of a host object: the document database it lives in and its id
+// there. Modules only ever see these values; the host binding turns them into host references
+// and back.
+#pragma once
+
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+#include <type_traits>
+
+class IxUIDRef {
+public:
+    // The null handle: no database, id 0.
+    IxUIDRef() = default;
+    IxUIDRef(uintptr_t database, int64_t id) : m_database(database), m_id(id) {}
+    IxUIDRef(const IxUIDRef &other) = default;
+    IxUIDRef &operator=(const IxUIDRef &other) = default;
+
+    uintptr_t GetDatabase() const { return m_database; }
+    int64_t GetId() const { return m_id; }
+
+    bool IsNull() const { return m_id == 0 && m_database == 0; }
+    bool IsValid() const { return !IsNull(); }
+    void Clear() {
+        m_database = 0;
+        m_id = 0;
+    }
+
+    // By id (signed), then by database word (unsigned): -1, 0 or 1.
+    int32_t Compare(const IxUIDRef &other) const;
+    bool operator==(const IxUIDRef &other) const { return Compare(other) == 0; }
+    bool operator!=(const IxUIDRef &other) const { return Compare(other) != 0; }
+
+    // Through the record streams (IxReader, IxWriter), which sit a layer above the handles and
+    // therefore reach this code as a template argument. The id as a 64-bit integer, then the
+    // database word sign-extended to 64 bits. The word only means something within the running
+    // host, so a written handle never outlives the process.
+    template <class Reader> [[nodiscard]] int32_t Read(Reader &reader);
+    template <class Writer> [[nodiscard]] int32_t Write(Writer &writer) const;
+
+    // "DocRef: 0x<database>, ID: <id>", for the debug palette.
+    ZTWString ToString() const;
+
+private:
+    uintptr_t m_database = 0;
+    int64_t m_id = 0;
+};
+
+// Lists of handles keep them as raw bytes.
+static_assert(std::is_trivially_copyable_v<IxUIDRef>);
+
+template <class Reader> int32_t IxUIDRef::Read(Reader &reader) {
+    // A handle half read stays null.
+    Clear();
+    int64_t id = 0;
+    int64_t database = 0;
+    int32_t rc = reader.ReadInt64(id);
+    if (rc != 0)
+        return rc;
+    rc = reader.ReadInt64(database);
+    if (rc != 0)
+        return rc;
+    m_id = id;
+    m_database = static_cast<uintptr_t>(database);
+    return 0;
+}
+
+template <class Writer> int32_t IxUIDRef::Write(Writer &writer) const {
+    int32_t rc = writer.WriteInt64(m_id);
+    if (rc != 0)
+        return rc;
+    return writer.WriteInt64(static_cast<int64_t>(static_cast<intptr_t>(m_database)));
+}

@@ -1,0 +1,59 @@
+#include "ix/storage/IxStorageData.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTBufferReader.h"
+#include "base/core/stream/ZTBufferWriter.h"
+#include "ix/storage/IxBufferReader.h"
+#include "ix/storage/IxBufferWriter.h"
+
+bool IxStorageData::IsDefault() const {
+    // A fresh record of the same class has the same type and no bytes.
+    return m_buffer.IsEmpty();
+}
+
+int32_t IxStorageData::ReadMembers(IxReader &) {
+    return 0;
+}
+
+int32_t IxStorageData::WriteMembers(IxWriter &) {
+    return 0;
+}
+
+int32_t IxStorageData::Read() {
+    ZTBufferReader bytes(m_buffer);
+    IxBufferReader reader(bytes);
+    int32_t stored = 0;
+    const int32_t rc = reader.ReadInt(stored);
+    if (rc != 0)
+        return rc;
+    if (stored == m_type)
+        return ReadMembers(reader);
+    if (m_type != 0)
+        return ZTErr::SQL_BLSTRUCT;
+    // A record of unknown kind learns it from the bytes; its members are left to the class
+    // that knows them.
+    m_type = stored;
+    return 0;
+}
+
+int32_t IxStorageData::Write() {
+    ZTBuffer fresh;
+    ZTBufferWriter bytes(fresh);
+    IxBufferWriter writer(bytes);
+    int32_t rc = writer.WriteInt(m_type);
+    if (rc == 0) {
+        writer.ClearWritten();
+        rc = WriteMembers(writer);
+    }
+    if (writer.WasWritten() || m_buffer.IsEmpty())
+        m_buffer = fresh;
+    return rc;
+}
+
+bool IxStorageData::Equals(const IxStorageData &other) const {
+    return m_type == other.m_type && m_buffer == other.m_buffer;
+}
+
+void IxStorageData::ClearBuffer() {
+    m_buffer.Release();
+}
