@@ -1,6 +1,8 @@
 #include "host/core/InCmdRunner.h"
 
 #include "base/core/object/SubErrHand.h"
+#include "base/core/object/ZTErrors.h"
+#include "host/core/InErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxCmdUtils.h"
@@ -9,9 +11,9 @@
 
 namespace in_cmd_runner {
 
-constexpr int32_t kCancelled = 0x70001;
-constexpr int32_t kNoMemory = 0x70019;
-constexpr int32_t kCommandFailed = 0x90005;
+constexpr int32_t kCancelled = ZTErr::CMDCANC;
+constexpr int32_t kNoMemory = ZTErr::ALLOCERR;
+constexpr int32_t kCommandFailed = InErr::COMMAND_FAILED;
 
 ZTString ToNarrow(const PMString &text) {
     return ZTWideToString(ZTWString(text.GrabUTF16Buffer()), ZTCodePageMerged);

@@ -1,7 +1,8 @@
 #include "ix/core/IxCmdSequence.h"
+#include "ix/core/IxTexts.h"
 
 #include "base/core/string/ZTCodePage.h"
-#include "host/core/IxUIDRefToUIDRef.h"
+#include "host/core/InUIDRefConvert.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/Session.h"
@@ -10,8 +11,8 @@
 
 namespace ix_cmd_sequence {
 
-constexpr int32_t kPendingSequence = 0xA0007;
-constexpr int32_t kNoSequence = 0xA0008;
+constexpr int32_t kPendingSequence = IxErr::COMMAND_SEQUENCE_PENDING;
+constexpr int32_t kNoSequence = IxErr::COMMAND_SEQUENCE_FAILED;
 
 int32_t depth = 0;
 uint8_t updateDeferred = 0;
