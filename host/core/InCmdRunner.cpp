@@ -7,6 +7,8 @@
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxCmdUtils.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_cmd_runner {
@@ -94,7 +96,7 @@ ZTString InCmdRunner::GetCommandClassName(ICommand *command) {
         return ZTString();
     InterfacePtr<IHost104> registry(GetExecutionContextSession(), IHost104::kDefaultIID);
     PMString name;
-    if (!registry || registry->GetCommandClassName(::GetClass(command), name) == 0)
+    if (!registry || registry->GetCommandClassName(::GetClass(static_cast<Command *>(command)->GetBoss()), name) == 0)
         return ZTString();
     return in_cmd_runner::ToNarrow(name);
 }

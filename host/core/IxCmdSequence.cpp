@@ -6,6 +6,7 @@
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 
 #include <utility>
 
@@ -34,6 +35,12 @@ ICommandSequence *BeginNamed(const PMString &name) {
     return sequence;
 }
 
+// The front document's database (utility 0x1D03E op 4), null without documents.
+IDataBase *FrontDocument() {
+    InterfacePtr<IUtils1D03E> utils(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    return utils ? utils->GetFrontDocument() : nullptr;
+}
+
 void Close(ICommandSequence *sequence, bool abort) {
     if (sequence) {
         if (abort)
@@ -45,7 +52,7 @@ void Close(ICommandSequence *sequence, bool abort) {
         --depth;
     if (depth == 0 && updateDeferred) {
         updateDeferred = 0;
-        Refresh(InFrontDocument());
+        Refresh(FrontDocument());
     }
 }
 

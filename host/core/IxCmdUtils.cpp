@@ -53,7 +53,7 @@ int32_t IxCmdUtils::ProcessIxCommand(const IxUIDRef &target, IxCommand *command,
     hostCommand->SetName(PMString(std::u16string_view(name.GetText()), PMString::kNoTranslate));
     if (command->IsUndoable() == 0)
         hostCommand->SetUndoability(Command::kNotUndoable);
-    uidData->Set(UIDRef(ref.GetDataBase(), document->GetTargetUID()));
+    uidData->Set(document->GetDocumentRef());
     cmdData->Set(command->GetImpl());
     command->SetUndoState(IxCommand::Processed);
     command->SetNotified(1);
@@ -69,7 +69,7 @@ int32_t IxCmdUtils::ProcessIxCommand(const IxUIDRef &target, IxCommand *command,
     IDataBase *db = ref.GetDataBase();
     if (plain == 0) {
         db->BeginTransaction();
-        bracket->SetSwitch(0);
+        bracket->SetUpdatesOn(0);
     }
     int32_t result;
     {
@@ -83,7 +83,7 @@ int32_t IxCmdUtils::ProcessIxCommand(const IxUIDRef &target, IxCommand *command,
             delete command;
     }
     if (plain == 0) {
-        bracket->SetSwitch(1);
+        bracket->SetUpdatesOn(1);
         db->EndTransaction();
     }
     return result;
