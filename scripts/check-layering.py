@@ -10,6 +10,10 @@ Inside a library whose subject folders are ordered (SUBJECTS), a file of one sub
 files of its own subject, of the subjects before it and of the library's own folder, never of
 a subject after it; a file in the library's own folder includes no subject.
 
+The headless host (platform/hostsim) is a program of its own: nothing outside it includes its
+folders other than sdk/, and of the system only host/, ix/ and interchange/ include sdk/ (tests
+drive the host through their driver and may include it whole).
+
 Usage: scripts/check-layering.py [repository root]; exit status 1 lists every offending line.
        scripts/check-layering.py --self-test: runs the check on small trees that break each rule.
 """
@@ -91,6 +95,11 @@ OUTSIDE = {
 # Folders that hold no sources of their own (build trees, data files).
 IGNORED = {"build", "data", "scripts", "cmake", ".git", ".ci", "doc", "docs"}
 
+# The headless host, its one folder the system may include, and the layers that may include it.
+HOSTSIM = "platform/hostsim"
+HOSTSIM_SDK = "platform/hostsim/sdk"
+HOSTSIM_SDK_USERS = ("host", "ix", "interchange")
+
 # Deliberate exceptions: (including file, included path). Keep this list short and say why.
 ALLOWED = set()
 
@@ -164,6 +173,13 @@ def check_file(root, path, problems):
             theirs = layer_of(target)
             if theirs is None:
                 continue  # a system or third-party header, or not a repository path
+            if theirs == HOSTSIM and own != HOSTSIM:
+                if not target.startswith(HOSTSIM_SDK + "/"):
+                    folder = "/".join(target.split("/")[:3])
+                    problems.append(f"{where} ({folder} is the host's own; outside it only {HOSTSIM_SDK} is included)")
+                elif own not in HOSTSIM_SDK_USERS:
+                    problems.append(f"{where} (only host/, ix/ and interchange/ include {HOSTSIM_SDK})")
+                continue
             if own == "platform" and theirs != "platform":
                 problems.append(f"{where} (the platform layer includes only platform/)")
             elif RANK[theirs] > RANK[own]:
@@ -206,6 +222,21 @@ SELF_TESTS = [
      ["managers/domain/common lies after the library's own folder"]),
     ("subject the order does not name",
      {"managers/domain/stray/E.cpp": []}, ["lies in no subject of managers/domain"]),
+    ("the host's sdk from host, ix and interchange",
+     {"host/core/A.cpp": ["platform/hostsim/sdk/S.h"], "ix/core/B.cpp": ["platform/hostsim/sdk/S.h"],
+      "interchange/aic/C.cpp": ["platform/hostsim/sdk/S.h"],
+      "platform/hostsim/model/M.cpp": ["platform/hostsim/runtime/R.h", "platform/hostsim/sdk/S.h"],
+      "tests/platform/hostsim/T.cpp": ["platform/hostsim/runtime/R.h"],
+      "platform/hostsim/sdk/S.h": [], "platform/hostsim/runtime/R.h": []}, []),
+    ("the host's sdk from a layer that may not use the host",
+     {"base/core/A.cpp": ["platform/hostsim/sdk/S.h"], "platform/sys/P.cpp": ["platform/hostsim/sdk/S.h"],
+      "platform/hostsim/sdk/S.h": []},
+     ["base/core/A.cpp:1: includes platform/hostsim/sdk/S.h (only host/, ix/ and interchange/",
+      "platform/sys/P.cpp:1: includes platform/hostsim/sdk/S.h (only host/, ix/ and interchange/"]),
+    ("the host's own folders from the system",
+     {"host/core/A.cpp": ["platform/hostsim/runtime/R.h"], "ix/core/B.cpp": ["platform/hostsim/model/M.h"],
+      "platform/hostsim/runtime/R.h": [], "platform/hostsim/model/M.h": []},
+     ["platform/hostsim/runtime is the host's own", "platform/hostsim/model is the host's own"]),
     ("include up a layer",
      {"managers/values/V.cpp": ["managers/objects/O.h"], "managers/objects/O.h": []},
      ["managers/objects lies above managers/values"]),

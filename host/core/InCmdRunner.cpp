@@ -1,17 +1,21 @@
 #include "host/core/InCmdRunner.h"
 
 #include "base/core/object/SubErrHand.h"
+#include "base/core/object/ZTErrors.h"
+#include "host/core/InErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxCmdUtils.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_cmd_runner {
 
-constexpr int32_t kCancelled = 0x70001;
-constexpr int32_t kNoMemory = 0x70019;
-constexpr int32_t kCommandFailed = 0x90005;
+constexpr int32_t kCancelled = ZTErr::CMDCANC;
+constexpr int32_t kNoMemory = ZTErr::ALLOCERR;
+constexpr int32_t kCommandFailed = InErr::COMMAND_FAILED;
 
 ZTString ToNarrow(const PMString &text) {
     return ZTWideToString(ZTWString(text.GrabUTF16Buffer()), ZTCodePageMerged);
@@ -92,7 +96,7 @@ ZTString InCmdRunner::GetCommandClassName(ICommand *command) {
         return ZTString();
     InterfacePtr<IHost104> registry(GetExecutionContextSession(), IHost104::kDefaultIID);
     PMString name;
-    if (!registry || registry->GetCommandClassName(::GetClass(command), name) == 0)
+    if (!registry || registry->GetCommandClassName(::GetClass(static_cast<Command *>(command)->GetBoss()), name) == 0)
         return ZTString();
     return in_cmd_runner::ToNarrow(name);
 }

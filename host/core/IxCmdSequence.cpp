@@ -1,17 +1,19 @@
 #include "ix/core/IxCmdSequence.h"
+#include "ix/core/IxTexts.h"
 
 #include "base/core/string/ZTCodePage.h"
-#include "host/core/IxUIDRefToUIDRef.h"
+#include "host/core/InUIDRefConvert.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 
 #include <utility>
 
 namespace ix_cmd_sequence {
 
-constexpr int32_t kPendingSequence = 0xA0007;
-constexpr int32_t kNoSequence = 0xA0008;
+constexpr int32_t kPendingSequence = IxErr::COMMAND_SEQUENCE_PENDING;
+constexpr int32_t kNoSequence = IxErr::COMMAND_SEQUENCE_FAILED;
 
 int32_t depth = 0;
 uint8_t updateDeferred = 0;
@@ -33,6 +35,12 @@ ICommandSequence *BeginNamed(const PMString &name) {
     return sequence;
 }
 
+// The front document's database (utility 0x1D03E op 4), null without documents.
+IDataBase *FrontDocument() {
+    InterfacePtr<IUtils1D03E> utils(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    return utils ? utils->GetFrontDocument() : nullptr;
+}
+
 void Close(ICommandSequence *sequence, bool abort) {
     if (sequence) {
         if (abort)
@@ -44,7 +52,7 @@ void Close(ICommandSequence *sequence, bool abort) {
         --depth;
     if (depth == 0 && updateDeferred) {
         updateDeferred = 0;
-        Refresh(InFrontDocument());
+        Refresh(FrontDocument());
     }
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -41,8 +41,10 @@ public:
 
 private:
     void StartCollecting(IDataBase *db);
+    void DeleteKept();
 
     InInvalCookie *m_cookie = nullptr;
     int16_t m_collecting = 0;
-    std::vector<std::unique_ptr<IxCommand>> m_kept;
+    // Owned; deleted when the step ends.
+    std::vector<IxCommand *> m_kept;
 };

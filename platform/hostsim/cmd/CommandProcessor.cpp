@@ -5,6 +5,7 @@
 
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/runtime/LazyChanges.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/StreamUtil.h"
 
@@ -116,6 +117,7 @@ void CommandProcessor::CloseStep(bool keep) {
         return;
     History &history = fHistories[step->db];
     history.redo.clear();
+    static_cast<HostDataBase *>(step->db)->SetModified(true);
     history.undo.push_back(std::move(step));
 }
 
@@ -203,6 +205,8 @@ int32_t CommandProcessor::RunScheduled() {
         ++ran;
     }
     fRunningScheduled = false;
+    // Observers hear lazily of the model changes once no command runs.
+    LazyChanges::Get().Flush();
     return ran;
 }
 
@@ -253,6 +257,8 @@ bool CommandProcessor::Undo(IDataBase *db) {
     it->second.undo.pop_back();
     ApplyUndo(*step);
     it->second.redo.push_back(std::move(step));
+    static_cast<HostDataBase *>(db)->SetModified(true);
+    LazyChanges::Get().Flush();
     return true;
 }
 
@@ -264,6 +270,8 @@ bool CommandProcessor::Redo(IDataBase *db) {
     it->second.redo.pop_back();
     ApplyRedo(*step);
     it->second.undo.push_back(std::move(step));
+    static_cast<HostDataBase *>(db)->SetModified(true);
+    LazyChanges::Get().Flush();
     return true;
 }
 
@@ -324,6 +332,7 @@ void CommandProcessor::PreDirty(HostObject *object, PMIID iid) {
         if (s.db == db && s.uid == object->GetUID() && s.iid == iid)
             return;
     }
+    static_cast<HostDataBase *>(db)->NotifyDirty(object->GetUID(), iid);
     Snapshot snapshot{db, object->GetUID(), iid, {}, {}};
     if (SaveBytes(*object, iid, snapshot.before))
         fOpen->snapshots.push_back(std::move(snapshot));

@@ -15,6 +15,9 @@
 //   Undo, last cookie first; (3) every cookie's AfterUndo, last cookie first.
 // Redo: (1) the kept bytes restored, first first; (2) every cookie's Redo, first cookie first;
 //   (3) every cookie's AfterRedo, first cookie first.
+// A kept step, an undo and a redo mark the database modified. The lazy model changes of subjects
+// (CSubject::ModelChange) are delivered once no command runs: after the scheduled commands that
+// follow a top-level command or sequence, after an undo or redo, and on idle.
 // A new step clears the database's redo history. Scheduled commands run, higher priority first and
 // in scheduling order among equals, after every top-level command and sequence and on idle.
 // Aborting an inner sequence rolls back the whole outermost step; its end then answers kCancel.
@@ -38,7 +41,8 @@ public:
 
     ErrorCode Process(ICommand *command);
     void Schedule(ICommand *command, int32_t priority);
-    // Runs the scheduled commands unless a step is open; answers how many ran.
+    // Runs the scheduled commands unless a step is open, then delivers the lazy model changes;
+    // answers how many commands ran.
     int32_t RunScheduled();
     ICommandSequence *BeginSequence();
     ErrorCode EndSequence(ICommandSequence *sequence);

@@ -1,5 +1,7 @@
 #include "platform/hostsim/runtime/HostDataBase.h"
 
+#include <algorithm>
+
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 
@@ -45,12 +47,20 @@ UID HostDataBase::NewUID(ClassID cls) {
     if (!object)
         return kInvalidUID;
     fObjects.emplace(fNext, object);
-    return fNext++;
+    const UID uid = fNext++;
+    for (IDatabaseObserver *observer : Observers())
+        observer->NewUID(this, uid, cls);
+    return uid;
 }
 
 bool HostDataBase::DeleteUID(UID uid) {
     auto it = fObjects.find(uid);
     if (it == fObjects.end() || uid == fRoot)
+        return false;
+    for (IDatabaseObserver *observer : Observers())
+        observer->DeleteUID(this, uid);
+    it = fObjects.find(uid);
+    if (it == fObjects.end())
         return false;
     if (it->second->GetRefCount() > 0)
         ReportFault("UID " + std::to_string(uid) + " of " + fName + " is deleted while referenced");
@@ -64,8 +74,40 @@ UID HostDataBase::NextUID(UID after) const {
     return it == fObjects.end() ? kInvalidUID : it->first;
 }
 
+void HostDataBase::AttachObserver(IDatabaseObserver *observer) {
+    if (!observer || std::find(fObservers.begin(), fObservers.end(), observer) != fObservers.end())
+        return;
+    fObservers.push_back(observer);
+    observer->AttachedTo(this);
+}
+
+void HostDataBase::DetachObserver(IDatabaseObserver *observer) {
+    fObservers.erase(std::remove(fObservers.begin(), fObservers.end(), observer), fObservers.end());
+}
+
+std::vector<IDatabaseObserver *> HostDataBase::Observers() const {
+    // A copy: an observer may detach itself while it is told.
+    return fObservers;
+}
+
+void HostDataBase::SetModified(bool modified) {
+    if (fModified == modified)
+        return;
+    fModified = modified;
+    for (IDatabaseObserver *observer : Observers())
+        observer->SetModified(this, modified ? 1 : 0);
+}
+
+void HostDataBase::NotifyDirty(UID uid, PMIID iid) {
+    for (IDatabaseObserver *observer : Observers())
+        observer->SetDirty(this, uid, iid);
+}
+
 void HostDataBase::BeginTransaction() {
-    ++fDepth;
+    if (fDepth++ == 0) {
+        for (IDatabaseObserver *observer : Observers())
+            observer->BeginTransaction(this);
+    }
 }
 
 void HostDataBase::EndTransaction() {
@@ -73,8 +115,11 @@ void HostDataBase::EndTransaction() {
         ReportFault("database " + fName + ": end of a bracket that never began");
         return;
     }
-    if (--fDepth == 0)
+    if (--fDepth == 0) {
         ++fClosed;
+        for (IDatabaseObserver *observer : Observers())
+            observer->EndTransaction(this);
+    }
 }
 
 } // namespace hostsim

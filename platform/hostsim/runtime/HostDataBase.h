@@ -4,9 +4,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/IDatabaseObserver.h"
 
 namespace hostsim {
 
@@ -26,6 +28,8 @@ public:
     bool DeleteUID(UID uid) override;
     int32_t CountUIDs() const override { return static_cast<int32_t>(fObjects.size()); }
     UID NextUID(UID after) const override;
+    void AttachObserver(IDatabaseObserver *observer) override;
+    void DetachObserver(IDatabaseObserver *observer) override;
     void BeginTransaction() override;
     void EndTransaction() override;
 
@@ -34,10 +38,18 @@ public:
     // How deep the current bracket is, and how many brackets have closed.
     int32_t GetTransactionDepth() const { return fDepth; }
     int32_t GetTransactionCount() const { return fClosed; }
+    // Set when a command, undo or redo changed the database; observers hear of each change of it.
+    bool IsModified() const { return fModified; }
+    void SetModified(bool modified);
+    // Tells the observers that an object's data is about to change.
+    void NotifyDirty(UID uid, PMIID iid);
+    int32_t CountObservers() const { return static_cast<int32_t>(fObservers.size()); }
     // The message of the last NewUID that failed.
     const std::string &GetLastError() const { return fError; }
 
 private:
+    std::vector<IDatabaseObserver *> Observers() const;
+
     std::string fName;
     std::map<UID, HostObject *> fObjects;
     UID fNext = 1;
@@ -45,6 +57,8 @@ private:
     int32_t fDepth = 0;
     int32_t fClosed = 0;
     std::string fError;
+    bool fModified = false;
+    std::vector<IDatabaseObserver *> fObservers;
 };
 
 } // namespace hostsim

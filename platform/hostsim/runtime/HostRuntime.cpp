@@ -21,6 +21,11 @@ std::string Hex(uint32_t id) {
     return text;
 }
 
+std::vector<HostRuntime::AddImplementations> &Layers() {
+    static std::vector<HostRuntime::AddImplementations> layers;
+    return layers;
+}
+
 std::unique_ptr<HostRuntime> &Instance() {
     static std::unique_ptr<HostRuntime> instance;
     return instance;
@@ -61,6 +66,15 @@ HostRuntime &HostRuntime::Get() {
     return *instance;
 }
 
+void HostRuntime::AddLayer(AddImplementations add) {
+    auto &layers = Layers();
+    if (std::find(layers.begin(), layers.end(), add) != layers.end())
+        return;
+    layers.push_back(add);
+    if (Instance())
+        add(Instance()->fImpls);
+}
+
 void HostRuntime::Reset() {
     Instance().reset();
 }
@@ -79,6 +93,8 @@ void HostRuntime::Start() {
             fLocale = PMLocaleId(static_cast<int16_t>(id));
     }
     RegisterHostImplementations(fImpls);
+    for (AddImplementations add : Layers())
+        add(fImpls);
     std::vector<ClassEdit> edits;
     for (const HostClassRow &row : HostClassRows()) {
         if (edits.empty() || edits.back().cls != row.cls)

@@ -35,6 +35,9 @@ public:
     // Drops the session, the plug-ins and every table, then starts again from the host's own
     // classes and implementations (each test starts from here).
     static void Reset();
+    // A host library above the runtime adds its implementations at every start from here on.
+    using AddImplementations = void (*)(ImplementationTable &);
+    static void AddLayer(AddImplementations add);
 
     ClassTable &Classes() { return fClasses; }
     ImplementationTable &Implementations() { return fImpls; }
@@ -60,6 +63,7 @@ public:
 
     // The workspace's refreshes of a document (interface 0x101A of the session).
     void CountRefresh(IDataBase *document) { ++fRefreshes[document]; }
+    void ForgetRefreshes(IDataBase *document) { fRefreshes.erase(document); }
     int32_t GetRefreshCount(IDataBase *document) const {
         auto it = fRefreshes.find(document);
         return it == fRefreshes.end() ? 0 : it->second;

@@ -1,6 +1,8 @@
-// The host's implementations on the session: plug-in manager, implementation registry, session database.
+// The host's implementations on the session: plug-in manager, implementation registry, session database,
+// workspace, the application's subject; and the UID-reference data of commands.
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/CSubject.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 namespace hostsim {
@@ -55,6 +57,23 @@ public:
     }
 };
 
+// The plain subject: the application's on the session, and a document's.
+class Subject final : public CSubject {
+public:
+    using CSubject::CSubject;
+};
+
+// A command's UID-reference data.
+class UIDRefData final : public CPMUnknown<IHost1004> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(const UIDRef &ref) override { fRef = ref; }
+    UIDRef GetRef() const override { return fRef; }
+
+private:
+    UIDRef fRef;
+};
+
 } // namespace
 
 void RegisterHostImplementations(ImplementationTable &table) {
@@ -62,6 +81,8 @@ void RegisterHostImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ImplementationRegistry, IHost104>(hostid::kImpl_7F0102, "ImplementationRegistry"), 0);
     table.Add(MakeFactoryRecord<SessionDataBaseService, IHost7514>(hostid::kImpl_7F0103, "SessionDataBase"), 0);
     table.Add(MakeFactoryRecord<Workspace, IHost101A>(hostid::kImpl_7F0104, "Workspace"), 0);
+    table.Add(MakeFactoryRecord<Subject, ISubject>(hostid::kImpl_7F0105, "Subject"), 0);
+    table.Add(MakeFactoryRecord<UIDRefData, IHost1004>(hostid::kImpl_7F0109, "UIDRefData"), 0);
 }
 
 } // namespace hostsim

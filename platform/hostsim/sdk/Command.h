@@ -9,7 +9,8 @@
 
 class Command : public CPMUnknown<ICommand> {
 public:
-    enum Undoability : int32_t { kUndoable = 0, kNotUndoable = 2 };
+    // Operation 12's values: 0 leaves no undo step.
+    enum Undoability : int32_t { kNotUndoable = 0, kUndoable = 1 };
 
     explicit Command(IPMUnknown *boss) : CPMUnknown<ICommand>(boss) {}
     virtual ~Command() = default;

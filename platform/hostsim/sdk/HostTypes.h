@@ -9,6 +9,7 @@
 #include "platform/hostsim/sdk/IPMStream.h"
 #include "platform/hostsim/sdk/IPMUnknown.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/LazyNotificationData.h"
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/PMTypes.h"
 #include "platform/hostsim/sdk/UIDRef.h"

@@ -5,6 +5,8 @@
 #include "platform/hostsim/sdk/PMTypes.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
+class IDatabaseObserver;
+
 class IDataBase {
 public:
     virtual UID GetRootUID() const = 0;          // slot 0
@@ -17,8 +19,9 @@ public:
     virtual int32_t CountUIDs() const = 0;                         // slot 6
     // The UIDs in ascending order, from the first one above after (kInvalidUID: from the start).
     virtual UID NextUID(UID after) const = 0; // slot 7
-    virtual void Reserved8() {}
-    virtual void Reserved9() {}
+    // Registers an observer of the database (once; the database does not hold it) and takes it away.
+    virtual void AttachObserver(IDatabaseObserver *observer) = 0; // slot 8
+    virtual void DetachObserver(IDatabaseObserver *observer) = 0; // slot 9
     virtual void Reserved10() {}
     virtual void Reserved11() {}
     virtual void Reserved12() {}
@@ -40,7 +43,8 @@ public:
     virtual void Reserved28() {}
     virtual void Reserved29() {}
     virtual void Reserved30() {}
-    // Bracket a command's run: everything between them is one change of the database.
+    // Bracket a command's run: everything between them is one change of the database; brackets nest
+    // and observers hear of the outermost one.
     virtual void BeginTransaction() = 0; // slot 31
     virtual void EndTransaction() = 0;   // slot 32
 

@@ -1,0 +1,213 @@
+#include "platform/hostsim/model/HostDocuments.h"
+
+#include <algorithm>
+
+#include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/runtime/HostFault.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+
+namespace hostsim {
+
+namespace {
+
+std::unique_ptr<HostDocuments> &DocumentsInstance() {
+    static std::unique_ptr<HostDocuments> instance;
+    return instance;
+}
+
+HostDataBase *DataBaseOf(IPMUnknown *boss) {
+    // Every database of the host is a HostDataBase, every object a HostObject.
+    return static_cast<HostDataBase *>(static_cast<HostObject *>(boss)->GetDataBase());
+}
+
+class DocumentData final : public CPMUnknown<IHostE02> {
+public:
+    using CPMUnknown::CPMUnknown;
+    PMString GetName() const override {
+        HostDataBase *db = DataBaseOf(GetBoss());
+        return db ? PMString(db->GetName().c_str()) : PMString();
+    }
+    UID GetRootUID() const override {
+        HostDataBase *db = DataBaseOf(GetBoss());
+        return db ? db->GetRootUID() : kInvalidUID;
+    }
+    bool16 IsModified() const override {
+        HostDataBase *db = DataBaseOf(GetBoss());
+        return db && db->IsModified() ? 1 : 0;
+    }
+    bool16 IsRecovered() const override { return fRecovered ? 1 : 0; }
+    UIDRef GetDocumentRef() const override {
+        HostDataBase *db = DataBaseOf(GetBoss());
+        return db ? UIDRef(db, db->GetRootUID()) : UIDRef();
+    }
+    bool fRecovered = false;
+};
+
+class DocumentUpdates final : public CPMUnknown<IHost1012> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetUpdatesOn(bool16 on) override {
+        if (fOn && !on)
+            ++fTurnedOff;
+        fOn = on != 0;
+    }
+    bool fOn = true;
+    int32_t fTurnedOff = 0;
+};
+
+class LayoutUtils final : public CPMUnknown<IUtils1D03E> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IDataBase *GetFrontDocument() override { return HostDocuments::Get().GetFront(); }
+};
+
+template <class Impl> Impl *ImplOf(IDataBase *db, PMIID iid) {
+    if (!db)
+        return nullptr;
+    InterfacePtr<IPMUnknown> face(db->Instantiate(db->GetRootUID(), iid));
+    return static_cast<Impl *>(face.get());
+}
+
+void RegisterModelImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
+    table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
+    table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);
+}
+
+} // namespace
+
+void UseHostModel() {
+    HostRuntime::AddLayer(&RegisterModelImplementations);
+}
+
+HostDocuments &HostDocuments::Get() {
+    auto &instance = DocumentsInstance();
+    if (!instance) {
+        UseHostModel();
+        instance.reset(new HostDocuments());
+        HostRuntime::Get().OnStop([] { DocumentsInstance().reset(); });
+    }
+    return *instance;
+}
+
+HostDocuments::~HostDocuments() {
+    // At shut-down: the other parts of the host may be gone already, so only the databases close.
+    if (fUtilities) {
+        if (fUtilities->GetRefCount() > 0)
+            ReportFault("the host's utilities are still referenced at shut-down");
+        fUtilities->Destroy();
+    }
+    while (!fDocuments.empty())
+        fDocuments.pop_back();
+}
+
+IDataBase *HostDocuments::New(const std::string &name) {
+    auto db = std::make_unique<HostDataBase>(name, kDocumentClass);
+    if (db->GetClass(db->GetRootUID()) != kDocumentClass)
+        return nullptr; // the database reported the fault
+    IDataBase *document = db.get();
+    fDocuments.push_back(std::move(db));
+    fFronted.push_back(document);
+    return document;
+}
+
+HostDataBase *HostDocuments::Find(IDataBase *document) const {
+    for (const auto &db : fDocuments) {
+        if (db.get() == document)
+            return db.get();
+    }
+    return nullptr;
+}
+
+bool HostDocuments::IsOpen(IDataBase *document) const {
+    return document && Find(document);
+}
+
+std::vector<IDataBase *> HostDocuments::GetDocuments() const {
+    std::vector<IDataBase *> documents;
+    for (const auto &db : fDocuments)
+        documents.push_back(db.get());
+    return documents;
+}
+
+bool HostDocuments::Close(IDataBase *document) {
+    if (!IsOpen(document))
+        return false;
+    CommandProcessor::Get().ForgetDataBase(document);
+    HostRuntime::Get().ForgetRefreshes(document);
+    fFronted.erase(std::remove(fFronted.begin(), fFronted.end(), document), fFronted.end());
+    auto it = std::find_if(fDocuments.begin(), fDocuments.end(), [&](const auto &db) { return db.get() == document; });
+    std::unique_ptr<HostDataBase> closing = std::move(*it);
+    fDocuments.erase(it);
+    closing.reset();
+    return true;
+}
+
+bool HostDocuments::SetFront(IDataBase *document) {
+    if (!IsOpen(document))
+        return false;
+    fFronted.erase(std::remove(fFronted.begin(), fFronted.end(), document), fFronted.end());
+    fFronted.push_back(document);
+    return true;
+}
+
+IDataBase *HostDocuments::GetFront() const {
+    return fFronted.empty() ? nullptr : fFronted.back();
+}
+
+bool HostDocuments::SetRecovered(IDataBase *document, bool recovered) {
+    if (!IsOpen(document))
+        return false;
+    ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fRecovered = recovered;
+    return true;
+}
+
+bool HostDocuments::AreUpdatesOn(IDataBase *document) const {
+    auto *updates = IsOpen(document) ? ImplOf<DocumentUpdates>(document, IHost1012::kDefaultIID) : nullptr;
+    return updates && updates->fOn;
+}
+
+int32_t HostDocuments::CountUpdatesOff(IDataBase *document) const {
+    auto *updates = IsOpen(document) ? ImplOf<DocumentUpdates>(document, IHost1012::kDefaultIID) : nullptr;
+    return updates ? updates->fTurnedOff : 0;
+}
+
+IPMUnknown *HostDocuments::QueryUtils(PMIID utilityIID) {
+    if (!fUtilities) {
+        HostRuntime &rt = HostRuntime::Get();
+        std::string error;
+        fUtilities = HostObject::Make(kUtilitiesClass, nullptr, kInvalidUID, rt.Classes(), rt.Implementations(), error);
+        if (!fUtilities) {
+            ReportFault("the host's utilities cannot be made: " + error);
+            return nullptr;
+        }
+        fUtilities->Keep();
+    }
+    return fUtilities->QueryInterface(utilityIID);
+}
+
+bool QuitApplication() {
+    HostRuntime &rt = HostRuntime::Get();
+    CommandProcessor &commands = CommandProcessor::Get();
+    commands.SetError(kSuccess, nullptr);
+    if (InterfacePtr<ISubject> application{rt.Session(), ISubject::kDefaultIID})
+        application->Change(kQuitChange, kApplicationProtocol, nullptr);
+    if (commands.GetError() == kCancel) {
+        commands.SetError(kSuccess, nullptr);
+        return false;
+    }
+    HostDocuments &documents = HostDocuments::Get();
+    for (IDataBase *document : documents.GetDocuments())
+        documents.Close(document);
+    HostRuntime::Reset();
+    return true;
+}
+
+} // namespace hostsim
+
+IPMUnknown *UtilsBoss::QueryUtils(PMIID utilityIID) {
+    return hostsim::HostDocuments::Get().QueryUtils(utilityIID);
+}

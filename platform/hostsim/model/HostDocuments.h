@@ -1,0 +1,65 @@
+// The open documents of the host. A bare document is a database whose root object is of the host's
+// document class: document data 0xE02 (name, root, modified and recovered states, operation 17 the
+// reference a command targets), the screen-update switch 0x1012 and a subject 0x119. The front
+// document is the one fronted last (a new one is fronted); the host's layout utilities answer it.
+// Closing a document drops its undo history; an object of it still referenced is a fault of the holder.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/runtime/HostDataBase.h"
+#include "platform/hostsim/sdk/HostIds.h"
+
+namespace hostsim {
+
+inline constexpr ClassID kDocumentClass = hostid::kClass_7F0003;
+inline constexpr ClassID kUtilitiesClass = hostid::kClass_7F0004;
+// What the application's subject (0x119 on the session) sends when the user quits.
+inline constexpr ClassID kQuitChange = hostid::kChangeClass_133;
+inline constexpr PMIID kApplicationProtocol = hostid::kProtocol_103;
+
+// From here on every start of the host has the implementations of the model.
+void UseHostModel();
+
+class HostDocuments {
+public:
+    static HostDocuments &Get();
+    ~HostDocuments();
+
+    // A new bare document, fronted; null with a fault when the host lacks the document class.
+    IDataBase *New(const std::string &name);
+    // Closes an open document; false when it is not one.
+    bool Close(IDataBase *document);
+    bool IsOpen(IDataBase *document) const;
+    // The open documents in the order they were opened.
+    std::vector<IDataBase *> GetDocuments() const;
+
+    bool SetFront(IDataBase *document);
+    IDataBase *GetFront() const;
+
+    // Marks the document as opened recovered (or not); false when it is not open.
+    bool SetRecovered(IDataBase *document, bool recovered);
+    // The screen-update switch and how often it was turned off.
+    bool AreUpdatesOn(IDataBase *document) const;
+    int32_t CountUpdatesOff(IDataBase *document) const;
+
+    // The utilities object's interface of that id, counted, or null.
+    IPMUnknown *QueryUtils(PMIID utilityIID);
+
+private:
+    HostDocuments() = default;
+    HostDataBase *Find(IDataBase *document) const;
+
+    std::vector<std::unique_ptr<HostDataBase>> fDocuments;
+    std::vector<IDataBase *> fFronted; // the front document last
+    HostObject *fUtilities = nullptr;
+};
+
+// The user quits: the application's subject tells its observers (change 0x133, protocol 0x103); one of
+// them cancels by setting the global error code to 2. Without a cancel every document closes and the
+// session ends (the start-up services' Shutdown runs). Answers whether the host quit.
+bool QuitApplication();
+
+} // namespace hostsim
