@@ -52,6 +52,10 @@ LAYERS = [
     "ix/storage",
     "ix",
     "host",
+    # The host libraries, ordered by what calls what.
+    "host/core",
+    "host/ui",
+    "host/document",
     "interchange",
     "tables",
     "app",

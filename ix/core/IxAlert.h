@@ -1,6 +1,7 @@
 // Questions and error messages to the user. The application's UI module fills the hook slot that
-// shows them; without one they go to the host's alerts, which this headless build does not have
-// yet, so they are written to the error handler's log instead.
+// shows them; without one they go to the host's alerts, which the host library offers through
+// IxHostAlertSlot. Before the host library has filled that one they are written to the error
+// handler's log instead.
 #pragma once
 
 #include "base/core/misc/ZTHookSlot.h"
@@ -29,9 +30,23 @@ public:
 
 extern ZTHookSlot<IxAlertHook> IxAlertHookSlot;
 
-// Through the hook with an empty detail text; without one the text is logged and the default
-// answer given: the first button of the mask unless the default names another of its buttons.
+// The host's alert boxes. A modal alert shows up to three buttons (an empty caption: no button)
+// with the default button's position (1 to 3) and the host's alert kind, and answers the position
+// of the pressed button. The error alert shows a text that is not translated.
+struct IxHostAlert {
+    int16_t (*modalAlert)(const ZTWString &text, const ZTWString &button1, const ZTWString &button2,
+                          const ZTWString &button3, int16_t defaultPosition, int16_t hostKind) = nullptr;
+    void (*errorAlert)(const ZTWString &text) = nullptr;
+};
+
+extern ZTHookSlot<IxHostAlert> IxHostAlertSlot;
+
+// Through the hook with an empty detail text. Without one, the host's modal alert: buttons "OK",
+// "Cancel", "Yes", "No" by mask, No or Cancel as default when asked for, else the first button;
+// icon kinds 0 to 3 become the host's kinds 2, 4, 3, 1, and the host's answer is mapped back to a
+// button bit. Without host alerts the text is logged and the default answer given.
 int32_t IxModalAlert(const ZTWString &text, int16_t buttons, int16_t icon, int16_t defaultButton);
 // The error handler's message and detail text of the code, OK alone, icon kind 2; without an
-// error handler the hook gets two empty texts.
+// error handler the hook gets two empty texts. Without a hook, the error handler's message in the
+// host's error alert (or the log); without an error handler nothing is shown.
 void IxErrorAlert(int32_t code);

@@ -1,0 +1,102 @@
+#include "host/core/InCmdRunner.h"
+
+#include "base/core/object/SubErrHand.h"
+#include "base/core/object/ZTErrors.h"
+#include "host/core/InErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTWString.h"
+#include "ix/core/IxCmdUtils.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/Session.h"
+
+namespace in_cmd_runner {
+
+constexpr int32_t kCancelled = ZTErr::CMDCANC;
+constexpr int32_t kNoMemory = ZTErr::ALLOCERR;
+constexpr int32_t kCommandFailed = InErr::COMMAND_FAILED;
+
+ZTString ToNarrow(const PMString &text) {
+    return ZTWideToString(ZTWString(text.GrabUTF16Buffer()), ZTCodePageMerged);
+}
+
+void LogCommandLine(const char *format, const ZTString &name) {
+    SubErrHand *handler = SubErrHand::GetInstance();
+    if (!handler || !IxCmdUtils::IsCommandLogOn())
+        return;
+    ZTString line;
+    line.Format(format, name.GetText());
+    handler->WriteLogA(line);
+}
+
+int32_t Run(ICommand *command, int32_t failureCode, bool schedule) {
+    const ZTString className = command ? InCmdRunner::GetCommandClassName(command) : ZTString("???");
+    ZTString logText("Command ");
+    logText.Append(className);
+    LogCommandLine("START COMMAND: %s", className);
+    if (ErrorUtils::PMGetGlobalErrorCode() != kSuccess)
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+
+    ErrorCode hostResult = 1;
+    if (command) {
+        if (schedule) {
+            CmdUtils::ScheduleCommand(command, 1);
+            hostResult = kSuccess;
+        } else {
+            hostResult = CmdUtils::ProcessCommand(command);
+        }
+    }
+
+    int32_t result = 0;
+    if (hostResult != kSuccess) {
+        if (hostResult == kCancel) {
+            logText.Append(" cancelled");
+            ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+            result = kCancelled;
+        } else {
+            logText.Append(" failed");
+            result = failureCode != 0 ? failureCode : (command ? kCommandFailed : kNoMemory);
+        }
+    }
+
+    SubErrHand *handler = SubErrHand::GetInstance();
+    if (ErrorUtils::PMGetGlobalErrorCode() != kSuccess && handler) {
+        // The host's own words first, then which command it was.
+        ZTString explanation = ToNarrow(ErrorUtils::PMGetGlobalErrorString());
+        explanation.Append("[");
+        explanation.Append(logText);
+        explanation.Append("]");
+        handler->SetErrorText(explanation, result);
+        ZTString line;
+        handler->GetMessage(result, line, nullptr);
+        line.Append(": ");
+        line.Append(explanation);
+        handler->SetErrorText(line, result);
+        handler->WriteLogA(line);
+        if (!schedule)
+            ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    }
+    LogCommandLine("END COMMAND: %s", className);
+    return result;
+}
+
+} // namespace in_cmd_runner
+
+int32_t InCmdRunner::Process(ICommand *command, int32_t failureCode) {
+    return in_cmd_runner::Run(command, failureCode, false);
+}
+
+int32_t InCmdRunner::Schedule(ICommand *command, int32_t failureCode) {
+    return in_cmd_runner::Run(command, failureCode, true);
+}
+
+ZTString InCmdRunner::GetCommandClassName(ICommand *command) {
+    if (!command)
+        return ZTString();
+    InterfacePtr<IHost104> registry(GetExecutionContextSession(), IHost104::kDefaultIID);
+    PMString name;
+    if (!registry || registry->GetCommandClassName(::GetClass(static_cast<Command *>(command)->GetBoss()), name) == 0)
+        return ZTString();
+    return in_cmd_runner::ToNarrow(name);
+}

@@ -1,0 +1,13 @@
+// The host binding's result codes (text block 9).
+#pragma once
+
+#include <cstdint>
+
+namespace InErr {
+
+constexpr int32_t BLOCK = 9;
+
+// "Command failed."
+constexpr int32_t COMMAND_FAILED = 0x90005;
+
+} // namespace InErr

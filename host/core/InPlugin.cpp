@@ -1,0 +1,35 @@
+#include "host/core/InPlugin.h"
+
+#include "host/core/IxPluginImpl.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/Session.h"
+
+constinit ZTHookSlot<InPlugInResources> InPlugInResourcesSlot("InPlugInResourcesSlot");
+
+InPlugin::InPlugin(IxPluginImpl *impl) : m_impl(impl) {}
+
+InPlugin::~InPlugin() = default;
+
+PluginID InPlugin::GetPluginID() const {
+    return IxPluginImpl::GetPluginId();
+}
+
+void InPlugin::RegisterImplementations(IPMUnknown *session) {
+    if (auto registerAll = InPlugInResourcesSlot.Get().registerImplementations)
+        registerAll(session);
+}
+
+const char *InPlugin::GetClassResource() const {
+    auto resource = InPlugInResourcesSlot.Get().classResource;
+    return resource ? resource() : "";
+}
+
+int32_t InPlugin::GetPlugInFile(IDFile &file) {
+    InterfacePtr<IHost10E> manager(GetExecutionContextSession());
+    return manager ? manager->GetPlugInFile(IxPluginImpl::GetPluginId(), file) : 0;
+}
+
+extern "C" __attribute__((visibility("default"))) PlugIn *GetPlugIn() {
+    return IxPluginImpl::GetHostPlugIn();
+}

@@ -1,0 +1,41 @@
+// The host plug-in object that the exported GetPlugIn answers. What the host asks of the plug-in
+// beyond its own file (the factory records and class definitions of the implementations) comes
+// from the implementation registry above through the start-up table.
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/misc/ZTHookSlot.h"
+#include "platform/hostsim/sdk/PlugIn.h"
+
+class IxPluginImpl;
+
+// What the host needs to load the plug-in's implementations: every factory record handed to the
+// session's registry, and the plug-in's classes in the host's class-resource form.
+struct InPlugInResources {
+    void (*registerImplementations)(IPMUnknown *session) = nullptr;
+    const char *(*classResource)() = nullptr;
+};
+
+extern ZTHookSlot<InPlugInResources> InPlugInResourcesSlot;
+
+class InPlugin : public PlugIn {
+public:
+    explicit InPlugin(IxPluginImpl *impl);
+    virtual ~InPlugin();
+    InPlugin(const InPlugin &) = delete;
+    InPlugin &operator=(const InPlugin &) = delete;
+
+    PluginID GetPluginID() const override;
+    void RegisterImplementations(IPMUnknown *session) override;
+    const char *GetClassResource() const override;
+    // The file the session's plug-in manager knows for the plug-in id.
+    int32_t GetPlugInFile(IDFile &file) override;
+
+    IxPluginImpl *GetImpl() const { return m_impl; }
+
+private:
+    IxPluginImpl *m_impl;
+};
+
+extern "C" PlugIn *GetPlugIn();

@@ -1,0 +1,79 @@
+#include "host/document/observers/InApplicationObserver.h"
+
+#include "host/core/IxPluginImpl.h"
+#include "host/ui/registry/InFactoryRecord.h"
+#include "ix/core/IxEventHostRoutines.h"
+#include "ix/core/IxLayoutEventManager.h"
+#include "ix/core/IxLayoutEventReceiver.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/Session.h"
+
+namespace in_application_observer {
+
+const InFactory<InApplicationObserver, IObserver> gFactory(hostid::kImpl_AD059, "InApplicationObserver");
+
+constexpr PMIID kApplicationProtocol = 0x103;
+constexpr ClassID kQuitChange = 0x133;
+// The host's global error code that cancels the quit.
+constexpr ErrorCode kCancelQuit = 2;
+
+// Every layout receiver may refuse the quit; the first no stops the asking.
+bool MayQuit() {
+    IxLayoutEventManager *layout = IxLayoutEventManager::Get();
+    if (!layout)
+        return true;
+    for (int32_t i = 0; i < layout->GetCount(); ++i) {
+        IxLayoutEventReceiver *receiver = layout->GetAt(i);
+        if (receiver && receiver->MayQuit() == 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace in_application_observer
+
+InApplicationObserver::InApplicationObserver(IPMUnknown *boss) : CObserver(boss, IObserver::kDefaultIID) {}
+
+void InApplicationObserver::AutoAttach() {
+    if (InterfacePtr<ISubject> subject{GetExecutionContextSession(), ISubject::kDefaultIID})
+        subject->AttachObserver(static_cast<IObserver *>(this), in_application_observer::kApplicationProtocol,
+                                GetAttachIID());
+}
+
+void InApplicationObserver::AutoDetach() {
+    if (InterfacePtr<ISubject> subject{GetExecutionContextSession(), ISubject::kDefaultIID})
+        subject->DetachObserver(static_cast<IObserver *>(this), in_application_observer::kApplicationProtocol,
+                                GetAttachIID());
+}
+
+void InApplicationObserver::Update(ClassID theChange, ISubject *, PMIID protocol, void *) {
+    using namespace in_application_observer;
+    if (protocol != kApplicationProtocol || theChange != kQuitChange)
+        return;
+    if (!MayQuit()) {
+        ErrorUtils::PMSetGlobalErrorCode(kCancelQuit);
+        return;
+    }
+    // The queue is empty afterwards: for the front document when there is one, else the messages
+    // without target.
+    if (IxMsgEventManager *messages = IxMsgEventManager::Get()) {
+        IxUIDRef front;
+        auto frontDocument = IxEventHostRoutinesSlot.Get().getFrontDocument;
+        if (frontDocument && frontDocument(front))
+            (void)messages->DeliverQueuedFor(front, nullptr);
+        else
+            (void)messages->DeliverQueued(nullptr);
+    }
+    // The palette states are saved here once the palette manager exists.
+    IxPlugin *plugin = IxPlugin::Get();
+    if (!plugin)
+        return;
+    (void)plugin->SaveModuleStates();
+    if (IxPluginImpl *impl = plugin->GetImpl())
+        (void)impl->PrepareQuit();
+}

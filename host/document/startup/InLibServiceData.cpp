@@ -1,0 +1,54 @@
+#include "host/document/startup/InLibServiceData.h"
+
+#include "host/ui/registry/IInLibUIServiceData.h"
+#include "host/ui/registry/InFactoryRecord.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/Session.h"
+
+namespace in_lib_service_data {
+
+const InFactory<InLibServiceData, IInLibServiceData> gFactory(hostid::kImpl_AD080, "InLibServiceData");
+
+// The manager the getter gives, with the interface released again: the data lives as long as the
+// session object, which the host holds.
+template <class T> T *FromData(T *(IInLibServiceData::*getter)()) {
+    InterfacePtr<IInLibServiceData> data(IInLibServiceData::QueryFromSession());
+    return data ? (data.get()->*getter)() : nullptr;
+}
+
+template <class T> T *FromUIData(T *(IInLibUIServiceData::*getter)()) {
+    InterfacePtr<IInLibUIServiceData> data(IInLibUIServiceData::QueryFromSession());
+    return data ? (data.get()->*getter)() : nullptr;
+}
+
+} // namespace in_lib_service_data
+
+IInLibServiceData *IInLibServiceData::QueryFromSession() {
+    IPMUnknown *session = GetExecutionContextSession();
+    return session ? static_cast<IInLibServiceData *>(session->QueryInterface(kDefaultIID)) : nullptr;
+}
+
+InLibServiceData::InLibServiceData(IPMUnknown *boss) : CPMUnknown<IInLibServiceData>(boss) {}
+
+InLibServiceData::~InLibServiceData() = default;
+
+IxSessionData InLibSessionData() {
+    using namespace in_lib_service_data;
+    IxSessionData data;
+    data.docEventManager = [] { return FromData(&IInLibServiceData::GetDocEventManager); };
+    data.idleEventManager = [] { return FromData(&IInLibServiceData::GetIdleEventManager); };
+    data.layoutEventManager = [] { return FromData(&IInLibServiceData::GetLayoutEventManager); };
+    data.moduleManager = [] { return FromData(&IInLibServiceData::GetModuleManager); };
+    data.msgEventManager = [] { return FromData(&IInLibServiceData::GetMsgEventManager); };
+    data.docCommandManager = [] { return FromData(&IInLibServiceData::GetDocCommandManager); };
+    data.markTextEventManager = [] { return FromData(&IInLibServiceData::GetMarkTextEventManager); };
+    data.limitEventManager = [] { return FromData(&IInLibServiceData::GetLimitEventManager); };
+    data.windowManager = [] { return FromUIData(&IInLibUIServiceData::GetWindowManager); };
+    data.docDragManager = [] { return FromUIData(&IInLibUIServiceData::GetDocDragManager); };
+    data.menuManager = [] { return FromUIData(&IInLibUIServiceData::GetMenuManager); };
+    data.menuEventManager = [] { return FromUIData(&IInLibUIServiceData::GetMenuEventManager); };
+    data.selectEventManager = [] { return FromUIData(&IInLibUIServiceData::GetSelectEventManager); };
+    data.toolEventManager = [] { return FromUIData(&IInLibUIServiceData::GetToolEventManager); };
+    return data;
+}

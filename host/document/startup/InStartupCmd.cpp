@@ -1,0 +1,29 @@
+#include "host/document/startup/InStartupCmd.h"
+
+#include "host/core/IxPluginImpl.h"
+#include "host/ui/registry/InFactoryRecord.h"
+#include "ix/core/IxPlugin.h"
+#include "platform/hostsim/sdk/HostIds.h"
+
+namespace in_startup_cmd {
+
+const InFactory<InStartupCmd, ICommand> gFactory(hostid::kImpl_AD05F, "InStartupCmd");
+
+} // namespace in_startup_cmd
+
+void InStartupCmd::Do() {
+    // The session observer 0xAD013 and the plug-in's database observer (0xAD030 on the session
+    // database's root) are attached here once their classes exist; a missing one is skipped.
+    IxPlugin *plugin = IxPlugin::Get();
+    if (IxPluginImpl *impl = plugin ? plugin->GetImpl() : nullptr)
+        (void)impl->InitVersion();
+}
+
+PMString InStartupCmd::CreateName() {
+    return PMString("0xAD000kStartupCmdKey", PMString::kNoTranslate);
+}
+
+void InStartupCmd::SetUpTarget() {
+    // The host's predefined session target: no document, so the command leaves no undo step.
+    SetTarget(nullptr);
+}

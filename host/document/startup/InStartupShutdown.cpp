@@ -1,0 +1,82 @@
+#include "host/document/startup/InStartupShutdown.h"
+
+#include "host/core/InCmdRunner.h"
+#include "host/core/IxPluginImpl.h"
+#include "host/ui/registry/IInLibUIServiceData.h"
+#include "host/ui/registry/InFactoryRecord.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/core/IxToolEventManager.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMLocaleId.h"
+#include "platform/hostsim/sdk/Session.h"
+
+namespace in_startup_shutdown {
+
+const InFactory<InStartupShutdown, IStartupShutdownService> gFactory(hostid::kImpl_AD044, "InStartupShutdown");
+
+// Every tool receiver declares its tools, in list order, until one fails.
+int32_t DeclareTools() {
+    InterfacePtr<IInLibUIServiceData> ui(IInLibUIServiceData::QueryFromSession());
+    IxToolEventManager *tools = ui ? ui->GetToolEventManager() : nullptr;
+    if (!tools)
+        return 0;
+    for (int32_t i = 0; i < tools->GetCount(); ++i) {
+        IxToolEventReceiver *receiver = tools->GetAt(i);
+        if (!receiver)
+            continue;
+        if (const int32_t err = receiver->RegisterTools())
+            return err;
+    }
+    return 0;
+}
+
+IxPluginImpl *PluginImpl() {
+    IxPlugin *plugin = IxPlugin::Get();
+    return plugin ? plugin->GetImpl() : nullptr;
+}
+
+} // namespace in_startup_shutdown
+
+void InStartupShutdown::Startup() {
+    IxPlugin *plugin = IxPlugin::Get();
+    IxPluginImpl *impl = in_startup_shutdown::PluginImpl();
+    if (!plugin || !impl)
+        return;
+    int32_t err = impl->Start();
+    if (!err)
+        err = impl->StartHook();
+    if (!err) {
+        const int32_t language = IxPluginImpl::LanguageOfLocale(WLocaleSetting::GetLocale().GetUserInterfaceId());
+        err = impl->SetLanguage(language, language);
+    }
+    if (!err)
+        err = impl->InitWindows();
+    if (!err)
+        err = in_startup_shutdown::DeclareTools();
+    if (err) {
+        IxErrorAlert(err);
+        return;
+    }
+    // From here on nothing is checked. The text-limit service and the session observers 0xAD013 and
+    // 0xAD022 are attached by their own classes once they exist.
+    IPMUnknown *session = GetExecutionContextSession();
+    if (InterfacePtr<IIdleTask> idle{session})
+        idle->InstallTask(0);
+    if (InterfacePtr<IObserver> observer{this, IObserver::kDefaultIID})
+        observer->AutoAttach();
+    if (InterfacePtr<ICommand> command{CmdUtils::CreateCommand(hostid::kClass_AD029)})
+        (void)InCmdRunner::Schedule(command.get(), 0);
+    (void)plugin->LoadModuleStates();
+}
+
+void InStartupShutdown::Shutdown() {
+    if (InterfacePtr<IObserver> observer{this, IObserver::kDefaultIID})
+        observer->AutoDetach();
+    if (InterfacePtr<IIdleTask> idle{GetExecutionContextSession()})
+        idle->UninstallTask();
+    if (IxPluginImpl *impl = in_startup_shutdown::PluginImpl())
+        (void)impl->Stop();
+}

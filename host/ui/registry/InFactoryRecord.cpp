@@ -1,0 +1,27 @@
+#include "host/ui/registry/InFactoryRecord.h"
+
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_factory_record {
+
+// Constant-initialised, so records made by any static constructor find it ready.
+constinit const InFactoryRecord *gHead = nullptr;
+
+} // namespace in_factory_record
+
+InFactoryRecord::InFactoryRecord(const FactoryRecord &record) : m_record(record), m_next(in_factory_record::gHead) {
+    in_factory_record::gHead = this;
+}
+
+const InFactoryRecord *InFactoryRecord::GetHead() {
+    return in_factory_record::gHead;
+}
+
+void InFactoryRecord::RegisterAll(IPMUnknown *session) {
+    InterfacePtr<IHost104> registry(session);
+    if (!registry)
+        return;
+    for (const InFactoryRecord *r = in_factory_record::gHead; r; r = r->m_next)
+        (void)registry->AddFactory(r->m_record);
+}

@@ -1,0 +1,22 @@
+#include "host/ui/registry/InLibUIServiceData.h"
+
+#include "host/ui/registry/InFactoryRecord.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/Session.h"
+
+namespace in_lib_ui_service_data {
+
+const InFactory<InLibUIServiceData, IInLibUIServiceData> gFactory(hostid::kImpl_AD098, "InLibUIServiceData");
+
+} // namespace in_lib_ui_service_data
+
+IInLibUIServiceData *IInLibUIServiceData::QueryFromSession() {
+    IPMUnknown *session = GetExecutionContextSession();
+    return session ? static_cast<IInLibUIServiceData *>(session->QueryInterface(kDefaultIID)) : nullptr;
+}
+
+InLibUIServiceData::InLibUIServiceData(IPMUnknown *boss) : CPMUnknown<IInLibUIServiceData>(boss) {}
+
+// The members go in reverse order: the tool event manager deletes its receivers, the window
+// manager its windows; the others only drop their lists.
+InLibUIServiceData::~InLibUIServiceData() = default;

@@ -1,0 +1,3 @@
+#include "ix/core/IxEventHostRoutines.h"
+
+constinit ZTHookSlot<IxEventHostRoutines> IxEventHostRoutinesSlot("IxEventHostRoutinesSlot");

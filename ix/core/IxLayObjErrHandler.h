@@ -1,0 +1,38 @@
+// Collects the names that a document read or placement does not know (fonts, styles, colours),
+// reports each once per kind, and asks whether to go on after an error. It lives beside the
+// plug-in object, which keeps one interactive handler per document.
+#pragma once
+
+#include "base/core/container/ZTWStrArr.h"
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+
+class IxLayObjErrHandler {
+public:
+    // Name kinds 1 to 8: font, character style, paragraph style, colour, table style, object
+    // style, H&J, frame style.
+    static constexpr int32_t KindCount = 8;
+
+    // Interactive: errors are shown to the user; else they are written to the log.
+    explicit IxLayObjErrHandler(int32_t interactive);
+    // Slot 0.
+    virtual ~IxLayObjErrHandler();
+    IxLayObjErrHandler(const IxLayObjErrHandler &) = delete;
+    IxLayObjErrHandler &operator=(const IxLayObjErrHandler &) = delete;
+
+    // Slot 1: forgets every reported name; 0.
+    virtual int32_t Clear();
+    // Slot 2: nothing, 0.
+    virtual int32_t Hook(int32_t a, int32_t b, int32_t c);
+    // Slot 3: reports the name once per kind (kinds 1 to 8; other kinds report nothing).
+    virtual void ReportMissing(int32_t kind, const ZTWString &name);
+    // Slot 4: 0 to go on (the user said Yes), else the code; not interactive: the code.
+    virtual int32_t AskContinue(int32_t code);
+
+    int32_t IsInteractive() const { return m_interactive; }
+
+private:
+    int32_t m_interactive;
+    ZTWStrArr m_reported[KindCount];
+};

@@ -1,0 +1,30 @@
+// The session's text-limit receivers in the order they registered.
+// The receivers still listed when the manager goes are deleted with it, first registered first.
+#pragma once
+
+#include "base/io/file/NonCopyable.h"
+#include "ix/core/IxLimitEventReceiver.h"
+#include "ix/core/IxReceiverArr.h"
+
+#include <cstdint>
+
+class IxLimitEventReceiverArr : public IxReceiverArr<IxLimitEventReceiver> {};
+
+class IxLimitEventManager : public zentavia::NonCopyable {
+public:
+    IxLimitEventManager();
+    ~IxLimitEventManager() override;
+
+    // The session's manager, or null.
+    static IxLimitEventManager *Get();
+
+    int32_t GetCount() const { return m_receivers.GetCount(); }
+    IxLimitEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
+
+    // Called by the receiver base.
+    int32_t Register(IxLimitEventReceiver *receiver);
+    void Unregister(const IxLimitEventReceiver *receiver);
+
+private:
+    IxLimitEventReceiverArr m_receivers;
+};

@@ -1,0 +1,67 @@
+// The session's message receivers (descending priority, equal priorities in the order they
+// registered) and the queue of posted messages: four lists indexed alike, the ids, the payload
+// buffers (owned), the target documents (a null handle for none) and the texts shown while
+// the messages are delivered. The receivers and buffers still there when the manager goes are
+// deleted with it.
+#pragma once
+
+#include "base/core/container/ZTBufPtrArr.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "base/io/file/NonCopyable.h"
+#include "ix/core/IxMsgEventReceiver.h"
+#include "ix/core/IxReceiverArr.h"
+#include "ix/objects/IxUIDRefList.h"
+
+#include <cstdint>
+
+class ZTBuffer;
+class ZTNotify;
+class ZTWString;
+
+class IxMsgEventReceiverArr : public IxReceiverArr<IxMsgEventReceiver> {};
+
+class IxMsgEventManager : public zentavia::NonCopyable {
+public:
+    IxMsgEventManager();
+    ~IxMsgEventManager() override;
+
+    // The session's manager, or null.
+    static IxMsgEventManager *Get();
+
+    int32_t GetCount() const { return m_receivers.GetCount(); }
+    IxMsgEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
+
+    // Called by the receiver base.
+    int32_t Register(IxMsgEventReceiver *receiver);
+    void Unregister(const IxMsgEventReceiver *receiver);
+
+    // Delivers the payload now to the receivers subscribed to the id, in list order, until one
+    // answers non-zero; that answer is returned. The progress, when given, shows the text.
+    [[nodiscard]] int32_t Deliver(int32_t id, const ZTBuffer &payload, ZTNotify *progress, const ZTWString &text);
+
+    // Queues a message; the manager owns the buffer from then on (also when queuing fails).
+    [[nodiscard]] int32_t Enqueue(int32_t id, ZTBuffer *payload, const IxUIDRef &target, const ZTWString &text);
+    // Removes every queued message with the id, deleting its payload.
+    void RemoveQueued(int32_t id);
+    int32_t GetQueuedCount() const { return m_ids.GetCount(); }
+    int32_t GetQueuedId(int32_t i) const { return m_ids.GetAt(i); }
+
+    // Take the whole queue and deliver it; messages posted meanwhile wait for the next delivery.
+    // DeliverQueued delivers the messages without a target and drops the others.
+    [[nodiscard]] int32_t DeliverQueued(ZTNotify *progress);
+    // Delivers the messages without a target and those for the document (or, for message 2, for
+    // a recovered document); messages for a closed document are dropped without a receiver
+    // seeing them. Once a receiver answers non-zero nothing more is delivered: the rest of the
+    // taken queue is dropped and each dropped message is written to the log.
+    [[nodiscard]] int32_t DeliverQueuedFor(const IxUIDRef &doc, ZTNotify *progress);
+
+private:
+    [[nodiscard]] int32_t DeliverTaken(const IxUIDRef *doc, ZTNotify *progress);
+
+    IxMsgEventReceiverArr m_receivers;
+    ZTKeyArr m_ids;
+    ZTBufPtrArr m_buffers;
+    IxUIDRefList m_targets;
+    ZTWStrArr m_texts;
+};

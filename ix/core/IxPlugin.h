@@ -1,0 +1,111 @@
+// The root object of the framework: one exists, made while the plug-in library is loaded (the
+// application object derives from it). Its virtual operations are the hooks through which the
+// host's start, language, quit and stop events reach the application; the host implementation
+// object (IxPluginImpl, made by the host library through IxPluginHostSlot) binds it to the host.
+#pragma once
+
+#include "base/core/container/ZTPtrArr.h"
+#include "base/core/misc/ZTHookSlot.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/file/NonCopyable.h"
+#include "ix/core/IxLayObjErrHandler.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/core/IxPaletteSetConfig.h"
+
+#include <cstdint>
+
+class IxPlugin;
+class IxPluginImpl;
+class LBArray2;
+
+// What the plug-in object asks of its host implementation. The host library fills the slot; an
+// unfilled slot (or a null entry) leaves the plug-in without implementation, and each forwarding
+// operation then answers its default.
+struct IxPluginHost {
+    IxPluginImpl *(*create)(int32_t pluginId, IxPlugin *plugin) = nullptr;
+    void (*destroy)(IxPluginImpl *impl) = nullptr;
+    int32_t (*getLanguage)(IxPluginImpl *impl) = nullptr;
+    int32_t (*getDataLanguage)(IxPluginImpl *impl) = nullptr;
+    int32_t (*setDataLanguage)(IxPluginImpl *impl, int32_t language) = nullptr;
+    // (implementation id, class name) entries; the list is emptied first.
+    void (*getImplementations)(IxPluginImpl *impl, LBArray2 &out) = nullptr;
+    int16_t (*isImplEnabled)(IxPluginImpl *impl, int32_t id) = nullptr;
+    void (*setImplEnabled)(IxPluginImpl *impl, int32_t id, int16_t enable) = nullptr;
+    // The value of the plug-in's slot 12, handed on.
+    void (*takeValue)(IxPluginImpl *impl, int32_t value) = nullptr;
+};
+
+extern ZTHookSlot<IxPluginHost> IxPluginHostSlot;
+
+// One error handler per key object.
+class IxLayObjErrHandlerArr : public ZTPtrArr {
+public:
+    ~IxLayObjErrHandlerArr() override { DeleteHandlers(); }
+    IxLayObjErrHandler *At(int32_t i) const { return static_cast<IxLayObjErrHandler *>(GetAt(i)); }
+    void DeleteHandlers();
+};
+
+class IxPlugin : public zentavia::NonCopyable {
+public:
+    // The plug-in id of this system.
+    static constexpr int32_t PluginId = 0xAD200;
+
+    IxPlugin(int32_t pluginId, const ZTWString &name, const ZTWString &configName);
+    // Slot 0.
+    ~IxPlugin() override;
+
+    // Slots 1 to 14, in this order; the base answers the defaults.
+    virtual int32_t Startup();
+    // Fills the feature table, reads the palette-set file into the configuration and has the host
+    // palettes built from it.
+    virtual int32_t InitVersion();
+    // Writes the configuration back to the palette-set file.
+    virtual int32_t PrepareQuit();
+    virtual int32_t Shutdown();
+    virtual int32_t CreatePalettes();
+    virtual int32_t StartHook();
+    // The three outputs are set to 0.
+    virtual int32_t SetLanguage(int32_t uiLanguage, int32_t dataLanguage, int32_t &out1, int32_t &out2,
+                                int32_t &out3);
+    virtual int32_t LoadModuleStates();
+    virtual int32_t SaveModuleStates();
+    virtual void FillFeatureTable(IxPaletteSetConfig &config);
+    virtual void Hook11(void *arg);
+    // Hands the value to the implementation when there is one.
+    virtual void Hook12(int32_t value);
+    virtual int32_t GetText(int32_t textId, ZTWString &out);
+    virtual int32_t IsInteractive();
+
+    // The global object, or null.
+    static IxPlugin *Get();
+    IxPluginImpl *GetImpl() const { return m_impl; }
+
+    // 2 without implementation.
+    int32_t GetLanguage() const;
+    int32_t GetDataLanguage() const;
+    // 0 without implementation.
+    int32_t SetDataLanguage(int32_t language);
+    void GetImplementations(LBArray2 &out) const;
+    // 0x7FFF without implementation.
+    int16_t IsImplEnabled(int32_t id) const;
+    void SetImplEnabled(int32_t id, int16_t enable);
+
+    // The plug-in id given at construction; 0 once no plug-in object exists.
+    static int32_t GetPluginId();
+    const ZTWString &GetName() const { return m_name; }
+    const ZTWString &GetConfigName() const { return m_configName; }
+    IxPaletteSetConfig &GetPaletteSetConfig() { return m_paletteSet; }
+
+    // The handler of the key object, made at the first request; null for a null key or when none
+    // could be made.
+    IxLayObjErrHandler *GetLayObjErrHandler(const IxUIDRef &key);
+
+private:
+    ZTWString m_name;
+    ZTWString m_configName;
+    IxLayObjErrHandlerArr m_errHandlers;
+    IxUIDRefList m_handlerKeys;
+    IxPaletteSetConfig m_paletteSet;
+    IxPluginImpl *m_impl = nullptr;
+};

@@ -1,0 +1,30 @@
+// The session's selection receivers in the order they registered.
+// The receivers still listed when the manager goes are deleted with it, first registered first.
+#pragma once
+
+#include "base/io/file/NonCopyable.h"
+#include "ix/core/IxSelectEventReceiver.h"
+#include "ix/core/IxReceiverArr.h"
+
+#include <cstdint>
+
+class IxSelectEventReceiverArr : public IxReceiverArr<IxSelectEventReceiver> {};
+
+class IxSelectEventManager : public zentavia::NonCopyable {
+public:
+    IxSelectEventManager();
+    ~IxSelectEventManager() override;
+
+    // The session's manager, or null.
+    static IxSelectEventManager *Get();
+
+    int32_t GetCount() const { return m_receivers.GetCount(); }
+    IxSelectEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
+
+    // Called by the receiver base.
+    int32_t Register(IxSelectEventReceiver *receiver);
+    void Unregister(const IxSelectEventReceiver *receiver);
+
+private:
+    IxSelectEventReceiverArr m_receivers;
+};

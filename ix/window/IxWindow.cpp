@@ -1,0 +1,3 @@
+#include "ix/window/IxWindow.h"
+
+IxWindow::~IxWindow() = default;
