@@ -228,11 +228,15 @@ TEST_F(IxCommandTest, ProcessCommandHandsTheCommandToTheHostPathAndWithoutOneDel
         EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, new Recorded(2), 0), 0);
         EXPECT_EQ(g_handedPlain, 0);
         EXPECT_EQ(g_deleted, 2);
+        // A command that could not be made never reaches the host.
+        g_handedPlain = -1;
+        EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, nullptr), 0x70019);
+        EXPECT_EQ(g_handedPlain, -1);
     }
     testsupport::ScopedSlot<IxProcessCommandFn> none{IxProcessCommandSlot};
     EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, new Recorded(3)), 0x90005);
     EXPECT_EQ(g_deleted, 3);
-    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, nullptr), 0x90005);
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, nullptr), 0x70019);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"1d", "2d"}));
 }
 
