@@ -9,8 +9,7 @@ namespace in_host_alerts {
 
 // The framework's texts reach the host as they are: not translated.
 PMString Untranslated(const ZTWString &text) {
-    return PMString(std::u16string_view(text.GetText(), static_cast<size_t>(text.GetLength())),
-                    PMString::kNoTranslate);
+    return PMString(std::u16string_view(text.GetText(), static_cast<size_t>(text.GetLength())), PMString::kNoTranslate);
 }
 
 } // namespace in_host_alerts

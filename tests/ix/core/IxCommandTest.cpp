@@ -111,12 +111,8 @@ TEST_F(IxCommandTest, UndoToAndRedoFromRunTheCommandsFromTheCookieToTheEndInThei
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {2, true, {"3u", "2u"}},
-        {2, false, {"2r", "3r"}},
-        {1, true, {"3u", "2u", "1u"}},
-        {3, false, {"3r"}},
-        {9, true, {}},
-        {9, false, {}},
+        {2, true, {"3u", "2u"}}, {2, false, {"2r", "3r"}}, {1, true, {"3u", "2u", "1u"}}, {3, false, {"3r"}},
+        {9, true, {}},           {9, false, {}},
     };
     IxCommandManager manager(IxUIDRef{});
     for (int32_t cookie = 1; cookie <= 3; ++cookie)
