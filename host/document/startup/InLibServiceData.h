@@ -7,6 +7,7 @@
 #include "platform/hostsim/sdk/CPMUnknown.h"
 
 #include "ix/core/IxCommandManager.h"
+#include "ix/core/IxDocCommandManager.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxIdleEventManager.h"
 #include "ix/core/IxLayoutEventManager.h"
