@@ -25,7 +25,7 @@ public:
 
     // Appends; no check for duplicates. A failed append leaves the module unregistered.
     void Add(IxModule *module);
-    // Removes the first entry with the module's id; nothing when there is none.
+    // Removes the module's entry; nothing when it is not listed.
     void Remove(IxModule *module);
     // The first module in list order with the id, or null.
     IxModule *FindModule(int32_t moduleId) const;

@@ -1,5 +1,7 @@
-// Alerts through the installed hook, and without one: logged, with the default answer.
+// Alerts through the installed hook; without one through the host's alerts, and without those
+// logged, with the default answer.
 #include "base/core/string/ZTCodePage.h"
+#include "base/core/object/SubErrHand.h"
 #include "ix/core/IxAlert.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSlot.h"
@@ -29,10 +31,35 @@ int32_t Recording(const ZTWString &text, const ZTWString &detail, int16_t button
     return g_answer;
 }
 
+// The host's alert box as the framework calls it, answering from a script.
+struct HostShown {
+    std::string text, b1, b2, b3;
+    int16_t defaultPosition, kind;
+};
+std::vector<HostShown> g_host;
+std::vector<std::string> g_hostErrors;
+int16_t g_hostAnswer = 1;
+
+IxHostAlert HostAlerts() {
+    IxHostAlert host;
+    host.modalAlert = [](const ZTWString &text, const ZTWString &b1, const ZTWString &b2, const ZTWString &b3,
+                         int16_t defaultPosition, int16_t kind) -> int16_t {
+        g_host.push_back({S(text), S(b1), S(b2), S(b3), defaultPosition, kind});
+        return g_hostAnswer;
+    };
+    host.errorAlert = [](const ZTWString &text) { g_hostErrors.push_back(S(text)); };
+    return host;
+}
+
 class IxAlertTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_shown.clear(); }
+    void SetUp() override {
+        g_shown.clear();
+        g_host.clear();
+        g_hostErrors.clear();
+    }
     testsupport::ScopedSlot<IxAlertHook> hookSlot{IxAlertHookSlot};
+    testsupport::ScopedSlot<IxHostAlert> hostSlot{IxHostAlertSlot};
     testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
 };
 
@@ -72,6 +99,72 @@ TEST_F(IxAlertTest, WithoutAHookTheTextIsLoggedAndTheDefaultAnswered) {
     IxErrorAlert(0xF0007);
     EXPECT_EQ(log.Count("message F0007"), 1);
     EXPECT_TRUE(g_shown.empty());
+}
+
+TEST_F(IxAlertTest, WithoutAHookTheHostAlertShowsTheMasksButtonsAndItsAnswerIsMappedBack) {
+    hostSlot.Fill(HostAlerts);
+    struct Case {
+        int16_t buttons, icon, defaultButton;
+        const char *b1, *b2, *b3;
+        int16_t position, kind, hostAnswer, answer;
+    };
+    const Case cases[] = {
+        // Yes/No with No as default; the user presses No.
+        {12, 0, IxAlertNo, "Yes", "No", "", 2, 2, 2, IxAlertNo},
+        {12, 1, 0, "Yes", "No", "", 1, 4, 1, IxAlertYes},
+        {12, 2, IxAlertCancel, "Yes", "No", "", 1, 3, 3, IxAlertNo},
+        {14, 3, IxAlertNo, "Yes", "No", "Cancel", 2, 1, 1, IxAlertYes},
+        {14, 0, IxAlertCancel, "Yes", "No", "Cancel", 3, 2, 3, IxAlertCancel},
+        {14, 0, IxAlertYes, "Yes", "No", "Cancel", 1, 2, 2, IxAlertNo},
+        {3, 0, IxAlertCancel, "OK", "Cancel", "", 2, 2, 2, IxAlertCancel},
+        {3, 0, IxAlertNo, "OK", "Cancel", "", 1, 2, 1, IxAlertOk},
+        // Any other mask shows OK alone and answers OK.
+        {1, 0, 0, "OK", "", "", 1, 2, 1, IxAlertOk},
+        {7, 0, IxAlertCancel, "OK", "", "", 1, 2, 2, IxAlertOk},
+    };
+    for (const Case &c : cases) {
+        g_host.clear();
+        g_hostAnswer = c.hostAnswer;
+        EXPECT_EQ(IxModalAlert(ZTWString(u"Go on?"), c.buttons, c.icon, c.defaultButton), c.answer)
+            << c.buttons << " " << c.defaultButton;
+        ASSERT_EQ(g_host.size(), 1u);
+        EXPECT_EQ(g_host[0].text, "Go on?");
+        EXPECT_EQ(g_host[0].b1, c.b1);
+        EXPECT_EQ(g_host[0].b2, c.b2);
+        EXPECT_EQ(g_host[0].b3, c.b3);
+        EXPECT_EQ(g_host[0].defaultPosition, c.position) << c.buttons << " " << c.defaultButton;
+        EXPECT_EQ(g_host[0].kind, c.kind) << c.icon;
+    }
+    EXPECT_EQ(log.Count("Go on?"), 0);
+}
+
+TEST_F(IxAlertTest, WithoutAHookAnErrorGoesToTheHostsErrorAlertAndTheHookWinsOverTheHost) {
+    hostSlot.Fill(HostAlerts);
+    IxErrorAlert(0xA0002);
+    EXPECT_EQ(g_hostErrors, (std::vector<std::string>{"message A0002"}));
+    EXPECT_EQ(log.Count("message A0002"), 0);
+    hookSlot.Fill(Recording);
+    g_answer = IxAlertYes;
+    EXPECT_EQ(IxModalAlert(ZTWString(u"Sure?"), 12, 0, 0), IxAlertYes);
+    IxErrorAlert(0xA0003);
+    EXPECT_TRUE(g_host.empty());
+    EXPECT_EQ(g_hostErrors.size(), 1u);
+    EXPECT_EQ(g_shown.size(), 2u);
+}
+
+TEST(IxAlertNoHandler, WithoutAnErrorHandlerNoErrorIsShownAndTheHookGetsEmptyTexts) {
+    testsupport::ScopedSlot<IxAlertHook> hookSlot{IxAlertHookSlot};
+    testsupport::ScopedSlot<IxHostAlert> hostSlot{IxHostAlertSlot, HostAlerts};
+    g_hostErrors.clear();
+    g_shown.clear();
+    ASSERT_EQ(SubErrHand::GetInstance(), nullptr);
+    IxErrorAlert(0xA0002);
+    EXPECT_TRUE(g_hostErrors.empty());
+    hookSlot.Fill(Recording);
+    IxErrorAlert(0xA0002);
+    ASSERT_EQ(g_shown.size(), 1u);
+    EXPECT_EQ(g_shown[0].text, "");
+    EXPECT_EQ(g_shown[0].detail, "");
 }
 
 } // namespace ix_alert_test

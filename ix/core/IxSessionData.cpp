@@ -1,0 +1,3 @@
+#include "ix/core/IxSessionData.h"
+
+constinit ZTHookSlot<IxSessionData> IxSessionDataSlot("IxSessionDataSlot");
