@@ -99,7 +99,8 @@ public:
         return IxUIDRef(reinterpret_cast<uintptr_t>(db), static_cast<int64_t>(db->GetRootUID()));
     }
     InDocumentObserver *Observer(IDataBase *db) {
-        InterfacePtr<IObserver> observer(static_cast<IObserver *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD00A)));
+        InterfacePtr<IObserver> observer(
+            static_cast<IObserver *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD00A)));
         return static_cast<InDocumentObserver *>(observer.get());
     }
     int32_t Run(IDataBase *db, IxCommand *command, int16_t plain = 1) {
@@ -116,7 +117,8 @@ private:
     static constexpr PluginID kPluginId = 0xAD200;
 
     void Observe(IDataBase *db, bool attach) {
-        InterfacePtr<IObserver> observer(static_cast<IObserver *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD00A)));
+        InterfacePtr<IObserver> observer(
+            static_cast<IObserver *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD00A)));
         if (!observer)
             return;
         if (attach)

@@ -95,7 +95,8 @@ void InCommandCmd::DoNotify() {
     IDataBase *target = GetTarget();
     if (!target)
         return;
-    InterfacePtr<ISubject> subject(static_cast<ISubject *>(target->Instantiate(target->GetRootUID(), ISubject::kDefaultIID)));
+    InterfacePtr<ISubject> subject(
+        static_cast<ISubject *>(target->Instantiate(target->GetRootUID(), ISubject::kDefaultIID)));
     InterfacePtr<IInCommandCmdData> data(this, IInCommandCmdData::kDefaultIID);
     if (!subject || !data)
         return;

@@ -12,11 +12,8 @@ const InFactory<InDocumentObserver, IObserver> gFactory(hostid::kImpl_AD049, "In
 InDocumentObserver::InDocumentObserver(IPMUnknown *boss) : CObserver(boss, hostid::kInterface_AD00A) {}
 
 InDocumentObserver::~InDocumentObserver() {
-    if (m_invalHandler) {
-        if (m_attachedTo)
-            DBUtils::DetachInvalHandler(m_attachedTo, InInvalHandler::kHandlerId);
-        delete m_invalHandler;
-    }
+    // The observer goes with its document's database, whose handlers the host has dropped by then.
+    delete m_invalHandler;
 }
 
 IDataBase *InDocumentObserver::DocumentDataBase() const {
@@ -27,7 +24,8 @@ IDataBase *InDocumentObserver::DocumentDataBase() const {
 void InDocumentObserver::AutoAttach() {
     CObserver::AutoAttach();
     InterfacePtr<ISubject> subject(this, ISubject::kDefaultIID);
-    if (subject && !subject->IsAttached(static_cast<IObserver *>(this), hostid::kProtocol_2C2A, hostid::kInterface_AD00A))
+    if (subject &&
+        !subject->IsAttached(static_cast<IObserver *>(this), hostid::kProtocol_2C2A, hostid::kInterface_AD00A))
         subject->AttachObserver(static_cast<IObserver *>(this), hostid::kProtocol_2C2A, hostid::kInterface_AD00A);
     if (m_invalHandler)
         return;
@@ -41,7 +39,8 @@ void InDocumentObserver::AutoAttach() {
 void InDocumentObserver::AutoDetach() {
     CObserver::AutoDetach();
     InterfacePtr<ISubject> subject(this, ISubject::kDefaultIID);
-    if (subject && subject->IsAttached(static_cast<IObserver *>(this), hostid::kProtocol_2C2A, hostid::kInterface_AD00A))
+    if (subject &&
+        subject->IsAttached(static_cast<IObserver *>(this), hostid::kProtocol_2C2A, hostid::kInterface_AD00A))
         subject->DetachObserver(static_cast<IObserver *>(this), hostid::kProtocol_2C2A, hostid::kInterface_AD00A);
     if (m_attachedTo)
         DBUtils::DetachInvalHandler(m_attachedTo, InInvalHandler::kHandlerId);

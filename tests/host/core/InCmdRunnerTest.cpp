@@ -23,7 +23,8 @@ TEST(InCmdRunnerTest, ARunCommandAnswersZeroAndIsLoggedByItsClassNameOnlyWhileLo
         ASSERT_TRUE(command);
         EXPECT_EQ(InCmdRunner::GetCommandClassName(command.get()), ZTString("kCommandCmdBoss"));
         EXPECT_EQ(InCmdRunner::Process(command.get(), 0), 0);
-        EXPECT_EQ(host.log.lines, (std::vector<std::string>{"START COMMAND: kCommandCmdBoss", "END COMMAND: kCommandCmdBoss"}));
+        EXPECT_EQ(host.log.lines,
+                  (std::vector<std::string>{"START COMMAND: kCommandCmdBoss", "END COMMAND: kCommandCmdBoss"}));
     }
     host.log.ClearLines();
     CommandLog off(0);

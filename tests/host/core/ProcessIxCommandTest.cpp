@@ -145,3 +145,54 @@ TEST(ProcessIxCommandTest, TheTraceShowsDetailsStartErrorAndEndInOrderAndNothing
 }
 
 } // namespace process_ix_command_test
+
+namespace process_ix_command_test {
+
+// A command that fails the host command it runs in, as a nested host command would.
+class HostFailure : public JournalCommand {
+public:
+    using JournalCommand::JournalCommand;
+    int32_t Do() override {
+        const PMString text("disk full");
+        ErrorUtils::PMSetGlobalErrorCode(5, &text);
+        return JournalCommand::Do();
+    }
+};
+
+TEST(ProcessIxCommandTest, AHostFailureInsideTheRunRollsTheCommandBackAndIsLoggedWithTheHostsText) {
+    CommandHost host;
+    IDataBase *db = host.OpenDocument();
+    EXPECT_EQ(host.Run(db, new HostFailure(host.journal, "Full")), 0x90005);
+    // The host undid the step at once and dropped it with the command.
+    EXPECT_EQ(host.journal, (Journal{"Full.Do", "Full.Undo", "Full.deleted"}));
+    EXPECT_FALSE(host.driver.CanUndo(db));
+    EXPECT_EQ(host.log.lines, std::vector<std::string>{"message 90005: disk full[Command kCommandCmdBoss failed]"});
+    EXPECT_EQ(host.driver.GlobalError(), kSuccess);
+}
+
+TEST(ProcessIxCommandTest, TheHostCommandTellsTheDocumentsSubjectLazilyWhichCommandChangedIt) {
+    CommandHost host;
+    IDataBase *db = host.OpenDocument();
+    struct Watcher : CObserver {
+        using CObserver::CObserver;
+        void LazyUpdate(ISubject *, PMIID protocol, const LazyNotificationData *data) override {
+            auto *list = dynamic_cast<const ListLazyNotificationData *>(data);
+            heard.push_back({protocol, list ? list->GetChangedItems() : std::vector<int64_t>{-1}});
+        }
+        std::vector<std::pair<PMIID, std::vector<int64_t>>> heard;
+    };
+    // Stands in for an object of the document's: the subject neither holds nor counts its observers.
+    Watcher watcher(nullptr, hostid::kInterface_AD00A);
+    InterfacePtr<ISubject> subject(static_cast<ISubject *>(db->Instantiate(db->GetRootUID(), ISubject::kDefaultIID)));
+    ASSERT_TRUE(subject);
+    subject->AttachObserver(&watcher, hostid::kProtocol_AD02B, hostid::kInterface_AD00A);
+    auto *command = new JournalCommand(host.journal, "Keyed");
+    command->SetUndoCookie(42);
+    EXPECT_EQ(host.Run(db, command), 0);
+    subject->DetachObserver(&watcher, hostid::kProtocol_AD02B, hostid::kInterface_AD00A);
+    ASSERT_EQ(watcher.heard.size(), 1u);
+    EXPECT_EQ(watcher.heard[0].first, hostid::kProtocol_AD02B);
+    EXPECT_EQ(watcher.heard[0].second, std::vector<int64_t>{42});
+}
+
+} // namespace process_ix_command_test

@@ -187,3 +187,22 @@ TEST(InInvalUndoTest, UndoFirstReportsWhatTheStepPutInAsGoneThenWhatItDeletedAsB
 }
 
 } // namespace in_inval_undo_test
+
+namespace in_inval_undo_test {
+
+TEST(InInvalUndoTest, ClosingAnObservedDocumentDeletesItsRecordedCommands) {
+    CommandHost host;
+    IDataBase *db = host.driver.OpenDocument("Closing");
+    InterfacePtr<IObserver> observer(
+        static_cast<IObserver *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD00A)));
+    ASSERT_TRUE(observer);
+    observer->AutoAttach();
+    observer.reset();
+    EXPECT_EQ(host.Run(db, new JournalCommand(host.journal, "A")), 0);
+    ASSERT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(host.Run(db, new JournalCommand(host.journal, "B")), 0);
+    host.driver.CloseDocument(db);
+    EXPECT_EQ(host.journal, (Journal{"A.Do", "A.Undo", "B.Do", "A.deleted", "B.deleted"}));
+}
+
+} // namespace in_inval_undo_test
