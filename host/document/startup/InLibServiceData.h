@@ -6,7 +6,6 @@
 #include "ix/core/IxSessionData.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 
-#include "ix/core/IxCommandManager.h"
 #include "ix/core/IxDocCommandManager.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxIdleEventManager.h"

@@ -103,12 +103,17 @@ TEST(InNotifyTest, TheHostBarFlagIsTheNotifiers) {
     notifier.SetHostBarFlag(0);
     ASSERT_NE(notifier.GetImpl(), nullptr);
     EXPECT_EQ(notifier.GetImpl()->GetHostBarFlag(), 0);
-    // Through the framework's notifier: three nested levels show two bars.
+    // Through the framework's notifier: three nested levels show two bars. The first notification
+    // makes the outer bar only; the inner one comes with the next.
     notifier.Begin(0);
     notifier.Begin(0);
     notifier.Begin(0);
     (void)notifier.Notify("deep", 5);
-    EXPECT_EQ(OpenBars().size(), 2u);
+    EXPECT_EQ(OpenBars().size(), 1u);
+    (void)notifier.Notify("deeper", 6);
+    ASSERT_EQ(OpenBars().size(), 2u);
+    EXPECT_EQ(OpenBars()[0]->tasks.back(), "");
+    EXPECT_EQ(OpenBars()[1]->tasks.back(), "deeper");
     for (const auto *bar : OpenBars())
         EXPECT_EQ(bar->hostBar, 0);
     notifier.End();
