@@ -179,7 +179,7 @@ def check_file(root, path, problems):
                 if not target.startswith(HOSTSIM_SDK + "/"):
                     folder = "/".join(target.split("/")[:3])
                     problems.append(f"{where} ({folder} is the host's own; outside it only {HOSTSIM_SDK} is included)")
-                elif own not in HOSTSIM_SDK_USERS:
+                elif own.split("/")[0] not in HOSTSIM_SDK_USERS:
                     problems.append(f"{where} (only host/, ix/ and interchange/ include {HOSTSIM_SDK})")
                 continue
             if own == "platform" and theirs != "platform":

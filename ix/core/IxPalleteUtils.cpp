@@ -80,12 +80,28 @@ int32_t IxPalleteUtils::ReadPaletteSet(const ZTWString &configName, IxPaletteSet
     psys::FileAttributes attributes;
     if (path.GetLength() == 0 || psys::QueryFileAttributes(std::u16string(path.GetText()), attributes) != 0)
         return 0;
-    ix_pallete_utils::Reader reader(set);
+    // Read into a fresh set first, so that a file that cannot be parsed leaves the target as it
+    // was.
+    IxPaletteSetConfig read;
+    ix_pallete_utils::Reader reader(read);
     ZTXmlParser parser(&reader);
-    return parser.ParseFile(path.GetText());
+    const int32_t rc = parser.ParseFile(path.GetText());
+    if (rc != 0)
+        return rc;
+    set.SetId(read.GetId());
+    set.SetName(read.GetName());
+    // The features the file lists replace the modules'; a file that lists none keeps them, so
+    // that a file written without features does not hide every palette that has feature ids.
+    if (read.GetFeatures().GetCount() > 0)
+        (void)set.GetFeatures().CopyFrom(read.GetFeatures());
+    return 0;
 }
 
 int32_t IxPalleteUtils::WritePaletteSet(const ZTWString &configName, const IxPaletteSetConfig &set) {
+    // A fresh set has nothing to keep; a set that only has features is written, or they would be
+    // lost.
+    if (set.GetId() == 0 && set.GetName().GetLength() == 0 && set.GetFeatures().GetCount() == 0)
+        return 0;
     const ZTWString path = GetPaletteSetPath(configName);
     if (path.GetLength() == 0)
         return 0;

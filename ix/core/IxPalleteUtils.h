@@ -10,9 +10,11 @@ class IxPaletteSetConfig;
 
 class IxPalleteUtils {
 public:
-    // Adjusts the set from the file and fills its feature list; a missing file leaves the set.
+    // Takes the set's id and name from the file and its features when the file lists any; a
+    // missing file leaves the set, a file that cannot be parsed too (its error is answered).
     static int32_t ReadPaletteSet(const ZTWString &configName, IxPaletteSetConfig &set);
-    // Writes the set; the folders are not created here.
+    // Writes the set unless it is fresh (no id, no name, no features); the folders are not
+    // created here.
     static int32_t WritePaletteSet(const ZTWString &configName, const IxPaletteSetConfig &set);
     // The file's path for the configuration name.
     static ZTWString GetPaletteSetPath(const ZTWString &configName);

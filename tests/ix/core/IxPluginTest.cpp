@@ -218,19 +218,71 @@ TEST_F(IxPluginTest, InitVersionFillsTheFeaturesAndReadsThePaletteSetThatPrepare
     EXPECT_EQ(set.IsAnyFeatureEnabled(ZTKeyArr()), 0);
 }
 
-TEST_F(IxPluginTest, AMalformedPaletteSetFileIsReportedAndLeavesTheFeatures) {
+TEST_F(IxPluginTest, AMalformedPaletteSetFileIsReportedAndLeavesTheSetAsItWas) {
     PaletteSetFolder folder;
     std::filesystem::create_directories(folder.Folder().Local("zentavia/CS"));
-    folder.Folder().Write("zentavia/CS/Default_Palette_Set.xml", "<uiconfig id=\"3\"><feature id=");
+    folder.Folder().Write("zentavia/CS/Default_Palette_Set.xml",
+                          "<uiconfig id=\"3\" name=\"Read\"><feature id=\"9\"/><feature id=");
     IxPaletteSetConfig set;
     (void)set.GetFeatures().Add(ZTWString(u"Layout"), 7);
     EXPECT_NE(IxPalleteUtils::ReadPaletteSet(ZTWString(u"CS"), set), 0);
-    EXPECT_EQ(set.GetFeatures().GetCount(), 1);
+    EXPECT_EQ(set.GetId(), 0);
+    EXPECT_EQ(set.GetName().GetLength(), 0);
+    ASSERT_EQ(set.GetFeatures().GetCount(), 1);
+    EXPECT_EQ(set.GetFeatures().GetKeyAt(0), 7);
     IxPaletteSetConfig copy(set);
     EXPECT_EQ(copy.GetFeatures().GetKeyAt(0), 7);
     copy.Clear();
     EXPECT_EQ(copy.GetFeatures().GetCount(), 0);
     EXPECT_EQ(copy.GetId(), 0);
+}
+
+TEST_F(IxPluginTest, TheFilesFeaturesReplaceTheModulesOnesAndAFileWithoutAnyKeepsThem) {
+    PaletteSetFolder folder;
+    std::filesystem::create_directories(folder.Folder().Local("zentavia/CS"));
+    struct Case {
+        const char *file;
+        std::vector<int32_t> keys;
+        int32_t id;
+    };
+    const Case cases[] = {
+        // Listed twice, added once; the module's feature 7 is replaced.
+        {"<uiconfig id=\"2\" name=\"\"><feature id=\"12\" name=\"A\"/><feature id=\"12\"/>"
+         "<controls/></uiconfig>",
+         {12},
+         2},
+        // No feature elements: the modules' features stay rather than every feature being off.
+        {"<uiconfig id=\"5\"><controls/></uiconfig>", {7}, 5},
+        // Another root is not interpreted.
+        {"<other id=\"6\"><feature id=\"13\"/></other>", {7}, 0},
+        // Features below another element are not the set's.
+        {"<uiconfig id=\"1\"><controls><feature id=\"14\"/></controls></uiconfig>", {7}, 1},
+    };
+    for (const Case &c : cases) {
+        folder.Folder().Write("zentavia/CS/Default_Palette_Set.xml", c.file);
+        IxPaletteSetConfig set;
+        (void)set.GetFeatures().Add(ZTWString(u"Layout"), 7);
+        EXPECT_EQ(IxPalleteUtils::ReadPaletteSet(ZTWString(u"CS"), set), 0) << c.file;
+        std::vector<int32_t> keys;
+        for (int32_t i = 0; i < set.GetFeatures().GetCount(); ++i)
+            keys.push_back(set.GetFeatures().GetKeyAt(i));
+        EXPECT_EQ(keys, c.keys) << c.file;
+        EXPECT_EQ(set.GetId(), c.id) << c.file;
+    }
+}
+
+TEST_F(IxPluginTest, ASetWithOnlyFeaturesIsWrittenAndAFreshSetIsNot) {
+    PaletteSetFolder folder;
+    std::filesystem::create_directories(folder.Folder().Local("zentavia/CS"));
+    const std::string file = folder.Folder().Local("zentavia/CS/Default_Palette_Set.xml");
+    EXPECT_EQ(IxPalleteUtils::WritePaletteSet(ZTWString(u"CS"), IxPaletteSetConfig()), 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    IxPaletteSetConfig set;
+    (void)set.GetFeatures().Add(ZTWString(u"Layout"), 7);
+    EXPECT_EQ(IxPalleteUtils::WritePaletteSet(ZTWString(u"CS"), set), 0);
+    EXPECT_EQ(folder.Folder().Read("zentavia/CS/Default_Palette_Set.xml"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<uiconfig id=\"0\" name=\"\"><feature id=\"7\" name=\"Layout\"/><controls/></uiconfig>");
 }
 
 } // namespace ix_plugin_test
