@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/core/InCmdRunner.h"
 #include "host/core/IxNotifyImpl.h"
 #include "host/core/IxPluginImpl.h"
 #include "host/core/InUIDRefConvert.h"
@@ -123,7 +124,7 @@ struct Boot {
         ZTHookSlotAccess::Fill(IxNotifyHostSlot, IxNotifyImplRoutines);
         ZTHookSlotAccess::Fill(InPlugInResourcesSlot, InPlugInRegistry);
         ZTHookSlotAccess::Fill(IxSessionDataSlot, InLibSessionData);
-        ZTHookSlotAccess::Fill(IxProcessCommandSlot, &IxCmdUtils::ProcessIxCommand);
+        ZTHookSlotAccess::Fill(IxProcessCommandSlot, IxCmdUtilsHostProcess);
         ZTHookSlotAccess::Fill(IxEventHostRoutinesSlot, InDocEventHostRoutines);
         ZTHookSlotAccess::Fill(IxAlertHookSlot, &ShowInHost);
         plugin = new LifePlugin();
