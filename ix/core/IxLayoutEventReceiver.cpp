@@ -12,42 +12,90 @@ IxLayoutEventReceiver::~IxLayoutEventReceiver() {
         manager->Unregister(this);
 }
 
-
-int32_t IxLayoutEventReceiver::Reserved1(const IxUIDRef &) { return 1; }
-int32_t IxLayoutEventReceiver::MayQuit() { return 1; }
-int32_t IxLayoutEventReceiver::CanRunDocumentCommand(const IxUIDRef &) { return 1; }
-int32_t IxLayoutEventReceiver::CanModifyDocument(const IxUIDRef &) { return 1; }
-int32_t IxLayoutEventReceiver::CanEditTextRange(const IxUIDRef &, const IxUIDRef &, const IxUIDRef &, int32_t, int32_t) { return 1; }
-int32_t IxLayoutEventReceiver::CanModifyItems(const IxUIDRef &) { return 1; }
-int32_t IxLayoutEventReceiver::MayInsertText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t, const ZTWString &, int32_t,
-                                             int32_t, const ZTKeyArr &) {
+int32_t IxLayoutEventReceiver::Reserved1(const IxUIDRef &) {
     return 1;
 }
-int32_t IxLayoutEventReceiver::CanCreateItems(const IxUIDRef &) { return 1; }
-int32_t IxLayoutEventReceiver::CanSelectFrames(const IxUIDRef &, const IxUIDRefList &, const IxUIDRefList &) { return 1; }
-int32_t IxLayoutEventReceiver::CanPasteIntoItem(const IxUIDRef &, const IxUIDRef &) { return 1; }
-int32_t IxLayoutEventReceiver::CanArrangeItems(const IxUIDRef &, const IxUIDRefList &, int32_t) { return 1; }
-int32_t IxLayoutEventReceiver::Reserved12(const IxUIDRef &, int32_t) { return 1; }
-int32_t IxLayoutEventReceiver::CanChangeItemsOfKind(const IxUIDRef &, const IxUIDRefList &, int32_t) { return 1; }
-int32_t IxLayoutEventReceiver::MayDeleteText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t, int32_t) { return 1; }
-int32_t IxLayoutEventReceiver::MayJoinItems(const IxUIDRef &, const IxUIDRefList &) { return 1; }
-int32_t IxLayoutEventReceiver::MayApplyAttributes(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t, int32_t) { return 1; }
-int32_t IxLayoutEventReceiver::CanSelectContent(const IxUIDRef &, const IxUIDRef &) { return 1; }
-int32_t IxLayoutEventReceiver::MayChangeFrame(const IxUIDRef &, const IxUIDRef &) { return 1; }
-int32_t IxLayoutEventReceiver::CanSelectObject(const IxUIDRef &, const IxUIDRef &) { return 1; }
-int32_t IxLayoutEventReceiver::CanChangeItemContent(const IxUIDRef &, const IxUIDRef &) { return 1; }
+int32_t IxLayoutEventReceiver::MayQuit() {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::CanRunDocumentCommand(const IxUIDRef &) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::CanModifyDocument(const IxUIDRef &) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::CanEditTextRange(const IxUIDRef &, const IxUIDRef &, const IxUIDRef &, int32_t,
+                                                int32_t) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::CanModifyItems(const IxUIDRef &) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::MayInsertText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t,
+                                             const ZTWString &, int32_t, int32_t, const ZTKeyArr &) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::CanCreateItems(const IxUIDRef &) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::CanSelectFrames(const IxUIDRef &, const IxUIDRefList &, const IxUIDRefList &) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::CanPasteIntoItem(const IxUIDRef &, const IxUIDRef &) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::CanArrangeItems(const IxUIDRef &, const IxUIDRefList &, int32_t) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::Reserved12(const IxUIDRef &, int32_t) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::CanChangeItemsOfKind(const IxUIDRef &, const IxUIDRefList &, int32_t) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::MayDeleteText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t,
+                                             int32_t) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::MayJoinItems(const IxUIDRef &, const IxUIDRefList &) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::MayApplyAttributes(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t,
+                                                  int32_t) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::CanSelectContent(const IxUIDRef &, const IxUIDRef &) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::MayChangeFrame(const IxUIDRef &, const IxUIDRef &) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::CanSelectObject(const IxUIDRef &, const IxUIDRef &) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::CanChangeItemContent(const IxUIDRef &, const IxUIDRef &) {
+    return 1;
+}
 int32_t IxLayoutEventReceiver::CanChangeTextAt(const IxUIDRef &, const IxUIDRef &, int32_t, int32_t, int32_t, int32_t) {
     return 1;
 }
-int32_t IxLayoutEventReceiver::Reserved22(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t value, int32_t, int32_t,
-                                          int32_t, int32_t &out) {
+int32_t IxLayoutEventReceiver::Reserved22(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t value,
+                                          int32_t, int32_t, int32_t, int32_t &out) {
     out = value;
     return 1;
 }
-int32_t IxLayoutEventReceiver::Reserved23(const IxUIDRef &, int32_t) { return 0; }
-int32_t IxLayoutEventReceiver::Reserved24(const IxUIDRef &, int32_t, int32_t) { return 0; }
-int32_t IxLayoutEventReceiver::CanPasteIntoItemNow(const IxUIDRef &, const IxUIDRef &) { return 1; }
-int32_t IxLayoutEventReceiver::CanArrangeItemsNow(const IxUIDRef &, const IxUIDRefList &, int32_t) { return 1; }
+int32_t IxLayoutEventReceiver::Reserved23(const IxUIDRef &, int32_t) {
+    return 0;
+}
+int32_t IxLayoutEventReceiver::Reserved24(const IxUIDRef &, int32_t, int32_t) {
+    return 0;
+}
+int32_t IxLayoutEventReceiver::CanPasteIntoItemNow(const IxUIDRef &, const IxUIDRef &) {
+    return 1;
+}
+int32_t IxLayoutEventReceiver::CanArrangeItemsNow(const IxUIDRef &, const IxUIDRefList &, int32_t) {
+    return 1;
+}
 
 void IxLayoutEventReceiver::Reserved27(const IxUIDRef &, int32_t) {}
 void IxLayoutEventReceiver::OnPagesChanged(const IxUIDRef &, int32_t, int32_t) {}
@@ -55,7 +103,8 @@ void IxLayoutEventReceiver::OnPutText(const IxUIDRef &, const IxUIDRefList &, co
 void IxLayoutEventReceiver::OnPutIntoDoc(const IxUIDRef &, const IxUIDRefList &) {}
 void IxLayoutEventReceiver::OnDeleteText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t, int32_t) {}
 void IxLayoutEventReceiver::OnDeleteFromDoc(const IxUIDRef &, const IxUIDRefList &) {}
-void IxLayoutEventReceiver::OnBoxCopyIntoContainer(const IxUIDRef &doc, const IxUIDRef &, const IxUIDRefList &items, const IxUIDRefList &) {
+void IxLayoutEventReceiver::OnBoxCopyIntoContainer(const IxUIDRef &doc, const IxUIDRef &, const IxUIDRefList &items,
+                                                   const IxUIDRefList &) {
     OnPutIntoDoc(doc, items);
 }
 void IxLayoutEventReceiver::OnBoxCopy(const IxUIDRefList &, const IxUIDRef &, const IxUIDRefList &, int32_t) {}

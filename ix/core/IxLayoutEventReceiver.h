@@ -24,69 +24,69 @@ public:
     IxLayoutEventReceiver &operator=(const IxLayoutEventReceiver &) = delete;
 
     // Questions; the base allows unless said otherwise.
-    virtual int32_t Reserved1(const IxUIDRef &doc);                                                     // 1
+    virtual int32_t Reserved1(const IxUIDRef &doc); // 1
     // A 0 cancels the quit.
-    virtual int32_t MayQuit();                                                                          // 2
-    virtual int32_t CanRunDocumentCommand(const IxUIDRef &doc);                                         // 3
-    virtual int32_t CanModifyDocument(const IxUIDRef &doc);                                             // 4
-    virtual int32_t CanEditTextRange(const IxUIDRef &doc, const IxUIDRef &first, const IxUIDRef &second,
-                                     int32_t start, int32_t flag);                                      // 5
-    virtual int32_t CanModifyItems(const IxUIDRef &doc);                                                // 6
+    virtual int32_t MayQuit();                                  // 2
+    virtual int32_t CanRunDocumentCommand(const IxUIDRef &doc); // 3
+    virtual int32_t CanModifyDocument(const IxUIDRef &doc);     // 4
+    virtual int32_t CanEditTextRange(const IxUIDRef &doc, const IxUIDRef &first, const IxUIDRef &second, int32_t start,
+                                     int32_t flag);      // 5
+    virtual int32_t CanModifyItems(const IxUIDRef &doc); // 6
     virtual int32_t MayInsertText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
                                   int32_t position, const ZTWString &text, int32_t kind1, int32_t kind2,
-                                  const ZTKeyArr &markKinds);                                           // 7
-    virtual int32_t CanCreateItems(const IxUIDRef &doc);                                                // 8
+                                  const ZTKeyArr &markKinds); // 7
+    virtual int32_t CanCreateItems(const IxUIDRef &doc);      // 8
     virtual int32_t CanSelectFrames(const IxUIDRef &doc, const IxUIDRefList &frames,
                                     const IxUIDRefList &others);                                        // 9
     virtual int32_t CanPasteIntoItem(const IxUIDRef &doc, const IxUIDRef &item);                        // 10
     virtual int32_t CanArrangeItems(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind);      // 11
     virtual int32_t Reserved12(const IxUIDRef &doc, int32_t value);                                     // 12
     virtual int32_t CanChangeItemsOfKind(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind); // 13
-    virtual int32_t MayDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
-                                  int32_t start, int32_t length);                                       // 14
-    virtual int32_t MayJoinItems(const IxUIDRef &doc, const IxUIDRefList &items);                       // 15
+    virtual int32_t MayDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t start,
+                                  int32_t length);                                // 14
+    virtual int32_t MayJoinItems(const IxUIDRef &doc, const IxUIDRefList &items); // 15
     virtual int32_t MayApplyAttributes(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
-                                       int32_t start, int32_t length);                                  // 16
-    virtual int32_t CanSelectContent(const IxUIDRef &doc, const IxUIDRef &item);                        // 17
+                                       int32_t start, int32_t length);           // 16
+    virtual int32_t CanSelectContent(const IxUIDRef &doc, const IxUIDRef &item); // 17
     // Slot 18 rather than 20: both take the document and one handle and allow by default, but the
     // caller of slot 20 may pass an empty handle when no single item is selected, while this
     // question is always asked about one frame.
-    virtual int32_t MayChangeFrame(const IxUIDRef &doc, const IxUIDRef &frame);                         // 18
-    virtual int32_t CanSelectObject(const IxUIDRef &doc, const IxUIDRef &item);                         // 19
+    virtual int32_t MayChangeFrame(const IxUIDRef &doc, const IxUIDRef &frame); // 18
+    virtual int32_t CanSelectObject(const IxUIDRef &doc, const IxUIDRef &item); // 19
     // The item, or an empty handle when no single item is selected.
-    virtual int32_t CanChangeItemContent(const IxUIDRef &doc, const IxUIDRef &item);                    // 20
+    virtual int32_t CanChangeItemContent(const IxUIDRef &doc, const IxUIDRef &item); // 20
     virtual int32_t CanChangeTextAt(const IxUIDRef &item, const IxUIDRef &story, int32_t range1, int32_t range2,
-                                    int32_t range3, int32_t range4);                                    // 21
+                                    int32_t range3, int32_t range4); // 21
     // The base copies value into out.
-    virtual int32_t Reserved22(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
-                               int32_t value, int32_t flag1, int32_t flag2, int32_t flag3, int32_t &out); // 22
-    virtual int32_t Reserved23(const IxUIDRef &doc, int32_t value);                                     // 23, 0
-    virtual int32_t Reserved24(const IxUIDRef &doc, int32_t value1, int32_t value2);                    // 24, 0
-    virtual int32_t CanPasteIntoItemNow(const IxUIDRef &doc, const IxUIDRef &item);                     // 25
-    virtual int32_t CanArrangeItemsNow(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind);   // 26
+    virtual int32_t Reserved22(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t value,
+                               int32_t flag1, int32_t flag2, int32_t flag3, int32_t &out);            // 22
+    virtual int32_t Reserved23(const IxUIDRef &doc, int32_t value);                                   // 23, 0
+    virtual int32_t Reserved24(const IxUIDRef &doc, int32_t value1, int32_t value2);                  // 24, 0
+    virtual int32_t CanPasteIntoItemNow(const IxUIDRef &doc, const IxUIDRef &item);                   // 25
+    virtual int32_t CanArrangeItemsNow(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind); // 26
 
     // Notifications; the base does nothing unless said otherwise.
-    virtual void Reserved27(const IxUIDRef &doc, int32_t value);                                        // 27
-    virtual void OnPagesChanged(const IxUIDRef &doc, int32_t value1, int32_t value2);                   // 28
+    virtual void Reserved27(const IxUIDRef &doc, int32_t value);                      // 27
+    virtual void OnPagesChanged(const IxUIDRef &doc, int32_t value1, int32_t value2); // 28
     virtual void OnPutText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t start,
-                           int32_t length);                                                             // 29
-    virtual void OnPutIntoDoc(const IxUIDRef &doc, const IxUIDRefList &items);                          // 30
-    virtual void OnDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
-                              int32_t start, int32_t length);                                           // 31
-    virtual void OnDeleteFromDoc(const IxUIDRef &doc, const IxUIDRefList &items);                       // 32
+                           int32_t length);                                    // 29
+    virtual void OnPutIntoDoc(const IxUIDRef &doc, const IxUIDRefList &items); // 30
+    virtual void OnDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t start,
+                              int32_t length);                                    // 31
+    virtual void OnDeleteFromDoc(const IxUIDRef &doc, const IxUIDRefList &items); // 32
     // The base tells OnPutIntoDoc with the document and the first list.
     virtual void OnBoxCopyIntoContainer(const IxUIDRef &doc, const IxUIDRef &container, const IxUIDRefList &items,
-                                        const IxUIDRefList &others);                                    // 33
+                                        const IxUIDRefList &others); // 33
     virtual void OnBoxCopy(const IxUIDRefList &sources, const IxUIDRef &doc, const IxUIDRefList &copies,
-                           int32_t value);                                                              // 34
+                           int32_t value); // 34
     // Told after OnPutText for a paste.
-    virtual void OnTextPasted(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
-                              int32_t position, int32_t length);                                        // 35
-    virtual void OnItemsJoined(const IxUIDRef &doc, const IxUIDRefList &items);                         // 36
-    virtual void OnDeleteImageItems(const IxUIDRef &doc, const IxUIDRefList &items);                    // 37
-    virtual void Reserved38(const IxUIDRef &doc, int32_t value1, int32_t value2);                       // 38
-    virtual void Reserved39(const IxUIDRef &doc, int32_t value);                                        // 39
+    virtual void OnTextPasted(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t position,
+                              int32_t length);                                       // 35
+    virtual void OnItemsJoined(const IxUIDRef &doc, const IxUIDRefList &items);      // 36
+    virtual void OnDeleteImageItems(const IxUIDRef &doc, const IxUIDRefList &items); // 37
+    virtual void Reserved38(const IxUIDRef &doc, int32_t value1, int32_t value2);    // 38
+    virtual void Reserved39(const IxUIDRef &doc, int32_t value);                     // 39
     // The image item and the file path may be empty.
     virtual void OnImagePlaced(const IxUIDRef &doc, const IxUIDRef &frame, const IxUIDRef &image,
-                               const ZTWString &path);                                                  // 40
+                               const ZTWString &path); // 40
 };

@@ -16,7 +16,9 @@ IxLimitEventReceiver::~IxLimitEventReceiver() {
         manager->Unregister(this);
 }
 
-int32_t IxLimitEventReceiver::MayEditItem(const IxUIDRef &, const IxUIDRef &) { return 1; }
+int32_t IxLimitEventReceiver::MayEditItem(const IxUIDRef &, const IxUIDRef &) {
+    return 1;
+}
 
 int32_t IxLimitEventReceiver::MayEditItems(int32_t actionId, const IxUIDRefList &objects) {
     const IxEventHostRoutines &host = IxEventHostRoutinesSlot.Get();
@@ -39,9 +41,15 @@ int32_t IxLimitEventReceiver::MayEditItems(int32_t actionId, const IxUIDRefList 
     return result;
 }
 
-int32_t IxLimitEventReceiver::MayEditTextFrame(int32_t, const IxUIDRef &) { return 1; }
-int32_t IxLimitEventReceiver::MayEditGraphicFrame(int32_t, const IxUIDRef &) { return 1; }
-int32_t IxLimitEventReceiver::MayModifyImage(const IxUIDRef &, const IxUIDRef &) { return 1; }
+int32_t IxLimitEventReceiver::MayEditTextFrame(int32_t, const IxUIDRef &) {
+    return 1;
+}
+int32_t IxLimitEventReceiver::MayEditGraphicFrame(int32_t, const IxUIDRef &) {
+    return 1;
+}
+int32_t IxLimitEventReceiver::MayModifyImage(const IxUIDRef &, const IxUIDRef &) {
+    return 1;
+}
 
 int32_t IxLimitEventReceiver::GetImageScaleLimits(int32_t, const IxUIDRef &, double &minimum, double &maximum,
                                                   int32_t &equalScaling) {
@@ -51,16 +59,36 @@ int32_t IxLimitEventReceiver::GetImageScaleLimits(int32_t, const IxUIDRef &, dou
     return 0;
 }
 
-int32_t IxLimitEventReceiver::IsLimitTextOn() { return 0; }
-int32_t IxLimitEventReceiver::IsLimitLanguageOn() { return 0; }
-int32_t IxLimitEventReceiver::IsUserRestricted(const IxUIDRef &) { return 0; }
-int32_t IxLimitEventReceiver::HasFreeEditRight(const IxUIDRef &) { return 0; }
-int32_t IxLimitEventReceiver::IsDatabaseDocument(const IxUIDRef &) { return 0; }
-int32_t IxLimitEventReceiver::IsLimitActive(const IxUIDRef &) { return 0; }
-int32_t IxLimitEventReceiver::Reserved13(const IxUIDRef &) { return 0; }
-int32_t IxLimitEventReceiver::HasLimitDefinition(const IxUIDRef &, const IxUIDRef &) { return 0; }
-int32_t IxLimitEventReceiver::GetForbiddenFaceMask() { return 0; }
-int32_t IxLimitEventReceiver::Reserved16(const IxUIDRef &) { return 0; }
+int32_t IxLimitEventReceiver::IsLimitTextOn() {
+    return 0;
+}
+int32_t IxLimitEventReceiver::IsLimitLanguageOn() {
+    return 0;
+}
+int32_t IxLimitEventReceiver::IsUserRestricted(const IxUIDRef &) {
+    return 0;
+}
+int32_t IxLimitEventReceiver::HasFreeEditRight(const IxUIDRef &) {
+    return 0;
+}
+int32_t IxLimitEventReceiver::IsDatabaseDocument(const IxUIDRef &) {
+    return 0;
+}
+int32_t IxLimitEventReceiver::IsLimitActive(const IxUIDRef &) {
+    return 0;
+}
+int32_t IxLimitEventReceiver::Reserved13(const IxUIDRef &) {
+    return 0;
+}
+int32_t IxLimitEventReceiver::HasLimitDefinition(const IxUIDRef &, const IxUIDRef &) {
+    return 0;
+}
+int32_t IxLimitEventReceiver::GetForbiddenFaceMask() {
+    return 0;
+}
+int32_t IxLimitEventReceiver::Reserved16(const IxUIDRef &) {
+    return 0;
+}
 int32_t IxLimitEventReceiver::IsParagraphStyleAllowed(const IxUIDRef &, const IxUIDRef &, const ZTWString &) {
     return 0;
 }

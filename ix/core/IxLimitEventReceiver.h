@@ -28,16 +28,16 @@ public:
     // Slot 6: the base sets the three outputs to 0 and answers 0.
     virtual int32_t GetImageScaleLimits(int32_t value, const IxUIDRef &item, double &minimum, double &maximum,
                                         int32_t &equalScaling);
-    virtual int32_t IsLimitTextOn();                                             // 7, 0
-    virtual int32_t IsLimitLanguageOn();                                         // 8, 0
-    virtual int32_t IsUserRestricted(const IxUIDRef &doc);                       // 9, 0
-    virtual int32_t HasFreeEditRight(const IxUIDRef &doc);                       // 10, 0
-    virtual int32_t IsDatabaseDocument(const IxUIDRef &doc);                     // 11, 0
-    virtual int32_t IsLimitActive(const IxUIDRef &doc);                          // 12, 0
-    virtual int32_t Reserved13(const IxUIDRef &doc);                             // 13, 0
+    virtual int32_t IsLimitTextOn();                                               // 7, 0
+    virtual int32_t IsLimitLanguageOn();                                           // 8, 0
+    virtual int32_t IsUserRestricted(const IxUIDRef &doc);                         // 9, 0
+    virtual int32_t HasFreeEditRight(const IxUIDRef &doc);                         // 10, 0
+    virtual int32_t IsDatabaseDocument(const IxUIDRef &doc);                       // 11, 0
+    virtual int32_t IsLimitActive(const IxUIDRef &doc);                            // 12, 0
+    virtual int32_t Reserved13(const IxUIDRef &doc);                               // 13, 0
     virtual int32_t HasLimitDefinition(const IxUIDRef &doc, const IxUIDRef &item); // 14, 0
-    virtual int32_t GetForbiddenFaceMask();                                      // 15, 0
-    virtual int32_t Reserved16(const IxUIDRef &doc);                             // 16, 0
+    virtual int32_t GetForbiddenFaceMask();                                        // 15, 0
+    virtual int32_t Reserved16(const IxUIDRef &doc);                               // 16, 0
     virtual int32_t IsParagraphStyleAllowed(const IxUIDRef &doc, const IxUIDRef &item,
                                             const ZTWString &paragraphStyle); // 17, 0
     virtual int32_t IsCharacterStyleAllowed(const IxUIDRef &doc, const IxUIDRef &item, const ZTWString &characterStyle,

@@ -15,7 +15,7 @@ public:
     IxMenuEventReceiver(const IxMenuEventReceiver &) = delete;
     IxMenuEventReceiver &operator=(const IxMenuEventReceiver &) = delete;
 
-    virtual void OnBuildMenus();                // 1
-    virtual void OnUpdateMenuStates();          // 2
+    virtual void OnBuildMenus();                 // 1
+    virtual void OnUpdateMenuStates();           // 2
     virtual void OnMenuAction(int32_t actionId); // 3
 };

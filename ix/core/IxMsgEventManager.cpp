@@ -173,8 +173,7 @@ int32_t IxMsgEventManager::DeliverTaken(const IxUIDRef *doc, ZTNotify *progress)
             const bool open = host.isDocOpen ? host.isDocOpen(target) != 0 : target == *doc;
             if (open) {
                 UpdateProgress(progress, text, i, n);
-                deliver = target == *doc ||
-                          (id == 2 && host.isDocRecovered && host.isDocRecovered(target) != 0);
+                deliver = target == *doc || (id == 2 && host.isDocRecovered && host.isDocRecovered(target) != 0);
             }
         } else if (deliver) {
             UpdateProgress(progress, text, i, n);

@@ -72,7 +72,6 @@ int32_t IxMsgUtils::PostDataMessage(int32_t id, IxStorageData &data, const ZTWSt
     return ix_msg_utils::Post(id, &data, IxUIDRef(), text);
 }
 
-int32_t IxMsgUtils::PostTargetMessage(int32_t id, IxStorageData &data, const IxUIDRef &target,
-                                      const ZTWString &text) {
+int32_t IxMsgUtils::PostTargetMessage(int32_t id, IxStorageData &data, const IxUIDRef &target, const ZTWString &text) {
     return ix_msg_utils::Post(id, &data, target, text);
 }

@@ -18,9 +18,9 @@ public:
     IxSelectEventReceiver &operator=(const IxSelectEventReceiver &) = delete;
 
     virtual void OnFrontDocChanged(const IxUIDRef &previous, const IxUIDRef &current); // 1
-    virtual void OnSelectionChanged(const IxUIDRefList &items);                         // 2
+    virtual void OnSelectionChanged(const IxUIDRefList &items);                        // 2
     // The frame, its story and the selected text range of the frame.
     virtual void OnTextSelectionChanged(const IxUIDRef &frame, const IxUIDRef &story, int32_t start, int32_t end,
-                                        int32_t length); // 3
+                                        int32_t length);             // 3
     virtual void OnTableSelectionChanged(const IxUIDRefList &items); // 4
 };

@@ -76,6 +76,9 @@ void HostRuntime::AddLayer(AddImplementations add) {
 }
 
 void HostRuntime::Reset() {
+    // Stop while the runtime is still the current one: a service's Shutdown reaches the session.
+    if (Instance())
+        Instance()->Stop();
     Instance().reset();
 }
 
@@ -117,9 +120,13 @@ void HostRuntime::Stop() {
         (*it)->Destroy();
     }
     fServices.clear();
-    for (auto it = fStopHooks.rbegin(); it != fStopHooks.rend(); ++it)
-        (*it)();
-    fStopHooks.clear();
+    // A hook may make a part anew, which registers a hook again: run until none is left.
+    while (!fStopHooks.empty()) {
+        std::vector<std::function<void()>> hooks = std::move(fStopHooks);
+        fStopHooks.clear();
+        for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
+            (*it)();
+    }
     if (fSession) {
         if (fSession->GetRefCount() > 0)
             ReportFault("the session is still referenced " + std::to_string(fSession->GetRefCount()) +

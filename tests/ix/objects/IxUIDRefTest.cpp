@@ -62,8 +62,7 @@ TEST(IxUIDRef, OrderedByIdThenByDatabase) {
 TEST(IxUIDRef, TextShowsTheDatabaseAsAPointerAndTheIdInDecimal) {
     EXPECT_EQ(u"DocRef: 0x0000000000000000, ID: 0", U(IxUIDRef().ToString()));
     EXPECT_EQ(u"DocRef: 0x00000000000abc12, ID: -42", U(IxUIDRef(0xABC12, -42).ToString()));
-    EXPECT_EQ(u"DocRef: 0xffffffffffffffff, ID: 9223372036854775807",
-              U(IxUIDRef(~uintptr_t{0}, INT64_MAX).ToString()));
+    EXPECT_EQ(u"DocRef: 0xffffffffffffffff, ID: 9223372036854775807", U(IxUIDRef(~uintptr_t{0}, INT64_MAX).ToString()));
 }
 
 TEST(IxLayObjInfo, DefaultsSettersAndText) {

@@ -339,37 +339,49 @@ TEST(IxBufferStream, AValueCutShortGivesTheStructureErrorAndItsZeroValue) {
         std::function<int32_t(IxReader &)> readAndCheckCleared;
     };
     const std::vector<Short> cases = {
-        {"byte", {}, [](IxReader &r) {
+        {"byte",
+         {},
+         [](IxReader &r) {
              uint8_t v = 9;
              const int32_t rc = r.ReadByte(v);
              EXPECT_EQ(0, v);
              return rc;
          }},
-        {"short", {0x12}, [](IxReader &r) {
+        {"short",
+         {0x12},
+         [](IxReader &r) {
              int16_t v = 9;
              const int32_t rc = r.ReadShort(v);
              EXPECT_EQ(0, v);
              return rc;
          }},
-        {"int", {1, 2, 3}, [](IxReader &r) {
+        {"int",
+         {1, 2, 3},
+         [](IxReader &r) {
              int32_t v = 9;
              const int32_t rc = r.ReadInt(v);
              EXPECT_EQ(0, v);
              return rc;
          }},
-        {"uint64", {1, 2, 3, 4, 5, 6, 7}, [](IxReader &r) {
+        {"uint64",
+         {1, 2, 3, 4, 5, 6, 7},
+         [](IxReader &r) {
              uint64_t v = 9;
              const int32_t rc = r.ReadUInt64(v);
              EXPECT_EQ(0u, v);
              return rc;
          }},
-        {"double", {0, 3, '1', '.'}, [](IxReader &r) {
+        {"double",
+         {0, 3, '1', '.'},
+         [](IxReader &r) {
              double v = 9;
              const int32_t rc = r.ReadDouble(v);
              EXPECT_EQ(0.0, v);
              return rc;
          }},
-        {"number", {0, 2, '1'}, [](IxReader &r) {
+        {"number",
+         {0, 2, '1'},
+         [](IxReader &r) {
              ZTNumber v;
              EXPECT_EQ(0, v.SetPrecisionScale(5, 2));
              EXPECT_EQ(0, v.SetTextA("1.5"));
@@ -379,26 +391,34 @@ TEST(IxBufferStream, AValueCutShortGivesTheStructureErrorAndItsZeroValue) {
              EXPECT_EQ(-1, v.GetScale());
              return rc;
          }},
-        {"string", {0, 4, 'a', 'b', 'c'}, [](IxReader &r) {
+        {"string",
+         {0, 4, 'a', 'b', 'c'},
+         [](IxReader &r) {
              ZTString v("old");
              const int32_t rc = r.ReadString(v);
              EXPECT_EQ("", S(v));
              return rc;
          }},
-        {"datum", {0, 0, 0, 1, 0, 0}, [](IxReader &r) {
+        {"datum",
+         {0, 0, 0, 1, 0, 0},
+         [](IxReader &r) {
              ZTDatum v = Datum(2001, 5, 6, 7, 8, 9);
              const int32_t rc = r.ReadDatum(v);
              EXPECT_TRUE(v.IsNullDateTime());
              return rc;
          }},
-        {"blob length", {0, 0}, [](IxReader &r) {
+        {"blob length",
+         {0, 0},
+         [](IxReader &r) {
              ZTBinary v = Binary({1, 2});
              const int32_t rc = r.ReadBlob(v);
              EXPECT_TRUE(v.IsEmpty());
              return rc;
          }},
         // The id arrives whole, the database word does not: the handle stays null.
-        {"handle", {0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0}, [](IxReader &r) {
+        {"handle",
+         {0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0},
+         [](IxReader &r) {
              IxUIDRef v(0x99, 42);
              const int32_t rc = r.ReadUIDRef(v);
              EXPECT_TRUE(v.IsNull());
@@ -495,6 +515,52 @@ TEST(IxBufferStream, NumbersAreParsedUnderTheTargetsPrecisionAndScale) {
         EXPECT_EQ(1, n.GetScale());
         EXPECT_EQ("12.3", S(n.GetText()));
     }
+}
+
+// A blob whose own form is one byte, whatever length was written in front of it.
+class OneByteBlob : public ZTBlob {
+public:
+    int32_t Clear() override {
+        value = 0;
+        return 0;
+    }
+    int32_t Read(ZTReader &reader) override {
+        const int32_t byte = reader.ReadByte();
+        if (byte < 0)
+            return ZTErr::SQL_BLSTRUCT;
+        value = byte;
+        return 0;
+    }
+    int32_t Write(ZTWriter &writer) override { return writer.WriteByte(static_cast<uint8_t>(value)); }
+    int32_t value = 0;
+};
+
+TEST(IxBufferStream, ABlobThatReadsLessThanItsLengthLeavesTheNextValueInPlace) {
+    const ZTBuffer buffer = Bytes({0, 0, 0, 3, 0x41, 0x42, 0x43, 0, 0, 0, 9});
+    ZTBufferReader source(buffer);
+    IxBufferReader reader(source);
+    OneByteBlob blob;
+    int32_t next = 0;
+    EXPECT_EQ(0, reader.ReadBlob(blob));
+    EXPECT_EQ(0x41, blob.value);
+    EXPECT_EQ(0, reader.ReadInt(next));
+    EXPECT_EQ(9, next);
+
+    // The remainder the blob left is still part of the record: cut short, it is an error.
+    const ZTBuffer cut = Bytes({0, 0, 0, 3, 0x41, 0x42});
+    ZTBufferReader cutSource(cut);
+    IxBufferReader cutReader(cutSource);
+    EXPECT_EQ(ZTErr::SQL_BLSTRUCT, cutReader.ReadBlob(blob));
+}
+
+TEST(IxBufferStream, ADateTheCalendarRefusesIsTheNullDate) {
+    // A day of 86,400 seconds or more is no time of day.
+    const ZTBuffer buffer = Bytes({0, 0, 0, 1, 0, 1, 0x51, 0x80});
+    ZTBufferReader source(buffer);
+    IxBufferReader reader(source);
+    ZTDatum v = Datum(2001, 5, 6, 7, 8, 9);
+    EXPECT_NE(0, reader.ReadDatum(v));
+    EXPECT_TRUE(v.IsNull());
 }
 
 // A stream that fails with an error of its own.

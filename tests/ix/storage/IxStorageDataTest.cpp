@@ -89,13 +89,13 @@ public:
     }
 };
 
-const char *const kSampleHex = "00 00 00 15 "                         // type 21
-                               "FF FF FF FE "                         // count -2
-                               "00 02 6F 6B "                         // name "ok"
-                               "00 00 00 01 00 C4 "                   // title "Ä"
-                               "00 00 00 00 00 00 00 07 "             // handle id 7
-                               "00 00 00 00 00 00 00 09 "             // database 9
-                               "00 00";                               // flag 0
+const char *const kSampleHex = "00 00 00 15 "             // type 21
+                               "FF FF FF FE "             // count -2
+                               "00 02 6F 6B "             // name "ok"
+                               "00 00 00 01 00 C4 "       // title "Ä"
+                               "00 00 00 00 00 00 00 07 " // handle id 7
+                               "00 00 00 00 00 00 00 09 " // database 9
+                               "00 00";                   // flag 0
 
 TEST(IxStorageData, ARecordIsItsTypeFollowedByItsMembers) {
     Sample record;

@@ -18,7 +18,7 @@ TEST(HostPlugInLoader, LoadsThroughGetPlugInAndRegistersItsClasses) {
     HostDriver host;
     const size_t hostImpls = host.Host().Implementations().Size();
     ASSERT_EQ(host.LoadPlugIn(HOSTSIM_PLUGIN_GOOD), "");
-    EXPECT_EQ(host.Host().Implementations().Size(), hostImpls + 3);
+    EXPECT_EQ(host.Host().Implementations().Size(), hostImpls + 4);
     const auto *idle = host.Host().Implementations().Find(hostid::kImpl_AD043);
     ASSERT_NE(idle, nullptr);
     EXPECT_EQ(idle->name, "TestIdleService");
@@ -108,6 +108,29 @@ TEST(HostPlugInLoader, StartupServicesRunAfterTheLoadAndShutdownAtTheEnd) {
     EXPECT_EQ(host.Host().GetRefreshCount(host.Host().SessionDataBase()), 1);
     hostsim::HostRuntime::Reset();
     EXPECT_STREQ(std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS"), "startup 4;run 0;run 16;shutdown;");
+    unsetenv("HOSTSIM_TEST_PLUGIN_EVENTS");
+}
+
+// Quitting asks the plug-in's application observer first: its cancel (global error 2) keeps the
+// session and the documents; without one the documents close and the services shut down.
+TEST(HostSession, QuitAsksTheApplicationObserverFirstAndACancelKeepsTheSession) {
+    setenv("HOSTSIM_TEST_PLUGIN_EVENTS", "", 1);
+    setenv("HOSTSIM_TEST_PLUGIN_VETO", "1", 1);
+    HostDriver host;
+    ASSERT_EQ(host.LoadPlugIn(HOSTSIM_PLUGIN_GOOD), "");
+    IDataBase *document = host.OpenDocument("Catalogue");
+    EXPECT_FALSE(host.Quit());
+    EXPECT_STREQ(std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS"), "startup 3;quit asked;");
+    EXPECT_EQ(host.GlobalError(), kSuccess);
+    EXPECT_EQ(host.FrontDocument(), document);
+    EXPECT_EQ(host.Host().PlugIns().size(), 1u);
+
+    unsetenv("HOSTSIM_TEST_PLUGIN_VETO");
+    EXPECT_TRUE(host.Quit());
+    // Shutdown found the session still there: the idle task was uninstalled before it went.
+    EXPECT_STREQ(std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS"), "startup 3;quit asked;quit asked;shutdown;");
+    EXPECT_EQ(host.FrontDocument(), nullptr);
+    EXPECT_TRUE(host.Host().PlugIns().empty());
     unsetenv("HOSTSIM_TEST_PLUGIN_EVENTS");
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/hostsim/sdk/CIdleTask.h"
+#include "platform/hostsim/sdk/CObserver.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -47,6 +49,28 @@ uint32_t TestIdleService::RunTask(uint32_t appFlags, IdleTimer *) {
     return 500;
 }
 
+// The application observer on the start-up service's object: asked when the user quits, it cancels
+// the quit when HOSTSIM_TEST_PLUGIN_VETO is set.
+class TestApplicationObserver final : public CObserver {
+public:
+    explicit TestApplicationObserver(IPMUnknown *boss) : CObserver(boss, IObserver::kDefaultIID) {}
+    void AutoAttach() override {
+        if (InterfacePtr<ISubject> application{GetExecutionContextSession()})
+            application->AttachObserver(this, hostid::kProtocol_103, GetAttachIID());
+    }
+    void AutoDetach() override {
+        if (InterfacePtr<ISubject> application{GetExecutionContextSession()})
+            application->DetachObserver(this, hostid::kProtocol_103, GetAttachIID());
+    }
+    void Update(ClassID theChange, ISubject *, PMIID protocol, void *) override {
+        if (theChange != hostid::kChangeClass_133 || protocol != hostid::kProtocol_103)
+            return;
+        Note("quit asked");
+        if (std::getenv("HOSTSIM_TEST_PLUGIN_VETO"))
+            ErrorUtils::PMSetGlobalErrorCode(kCancel);
+    }
+};
+
 class TestStartupShutdown final : public CPMUnknown<IStartupShutdownService> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -59,11 +83,17 @@ public:
         // As the plug-in's own start-up does: the session's idle task runs from the next idle on.
         if (InterfacePtr<IIdleTask> idle{GetExecutionContextSession()})
             idle->InstallTask(0);
+        if (InterfacePtr<IObserver> observer{this})
+            observer->AutoAttach();
     }
     void Shutdown() override {
-        if (InterfacePtr<IIdleTask> idle{GetExecutionContextSession()})
+        if (InterfacePtr<IObserver> observer{this})
+            observer->AutoDetach();
+        // The session is still there while services shut down: the task is uninstalled from it.
+        InterfacePtr<IIdleTask> idle{GetExecutionContextSession()};
+        if (idle)
             idle->UninstallTask();
-        Note("shutdown");
+        Note(idle ? "shutdown" : "shutdown without the session's idle task");
     }
 };
 
@@ -80,6 +110,8 @@ public:
             MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_AD059, "TestServiceData"));
         (void)registry->AddFactory(MakeFactoryRecord<TestStartupShutdown, IStartupShutdownService>(
             hostid::kImpl_AD044, "TestStartupShutdown"));
+        (void)registry->AddFactory(MakeFactoryRecord<TestApplicationObserver, IObserver>(
+            hostid::kImpl_AD05C, "TestApplicationObserver"));
 #if TEST_PLUGIN_VARIANT == 2
         (void)registry->AddFactory(
             MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_AD043, "TestServiceDataAgain"));
@@ -98,6 +130,7 @@ public:
                "    interface 0xAD008 implementation 0xAD043\n"
                "class 0xAD044 TestStartupShutdown\n"
                "    interface 0x7F1001 implementation 0xAD044\n"
+               "    interface 0x11A implementation 0xAD05C\n"
 #if TEST_PLUGIN_VARIANT == 4
                "class 0xAD003 Broken\n"
                "    interface 0xAD021 implementation 0xAD090\n"

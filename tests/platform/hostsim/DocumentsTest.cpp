@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+#include "tests/support/HostDriver.h"
+
+namespace DocumentsTest {
+
+using testsupport::HostDriver;
+
+std::vector<std::string> gLog;
+
+IDataBase *FrontByUtility() {
+    InterfacePtr<IUtils1D03E> utils(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(hostid::kUtility_1D03E)));
+    EXPECT_TRUE(utils);
+    return utils ? utils->GetFrontDocument() : nullptr;
+}
+
+InterfacePtr<IHostE02> DocumentData(IDataBase *document) {
+    return InterfacePtr<IHostE02>(
+        static_cast<IHostE02 *>(document->Instantiate(document->GetRootUID(), hostid::kInterface_E02)));
+}
+
+TEST(HostDocuments, ANewDocumentIsFrontedAndTheLayoutUtilitiesAnswerTheFront) {
+    HostDriver host;
+    EXPECT_EQ(FrontByUtility(), nullptr);
+    IDataBase *a = host.OpenDocument("A");
+    IDataBase *b = host.OpenDocument("B");
+    EXPECT_EQ(FrontByUtility(), b);
+    host.FrontDocument(a);
+    EXPECT_EQ(FrontByUtility(), a);
+    // Closing the front document fronts the one fronted before it.
+    IDataBase *c = host.OpenDocument("C");
+    host.FrontDocument(b);
+    host.CloseDocument(b);
+    EXPECT_EQ(FrontByUtility(), c);
+    host.CloseDocument(c);
+    EXPECT_EQ(host.FrontDocument(), a);
+    host.CloseDocument(a);
+    EXPECT_EQ(FrontByUtility(), nullptr);
+}
+
+TEST(HostDocuments, TheDocumentDataAnswersTheTargetReferenceNameAndStates) {
+    HostDriver host;
+    IDataBase *document = host.OpenDocument("Flyer 12");
+    EXPECT_EQ(document->GetClass(document->GetRootUID()), hostsim::kDocumentClass);
+    {
+        auto data = DocumentData(document);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->GetDocumentRef(), UIDRef(document, document->GetRootUID()));
+        EXPECT_EQ(data->GetRootUID(), document->GetRootUID());
+        EXPECT_EQ(data->GetName().GetUTF8String(), "Flyer 12");
+        EXPECT_EQ(data->IsModified(), 0);
+        EXPECT_EQ(data->IsRecovered(), 0);
+        host.MarkRecovered(document);
+        EXPECT_NE(data->IsRecovered(), 0);
+        host.MarkRecovered(document, false);
+        EXPECT_EQ(data->IsRecovered(), 0);
+    }
+    // The switch 0x1012 and the database operations 31 and 32 bracket a run.
+    InterfacePtr<IHost1012> updates(
+        static_cast<IHost1012 *>(document->Instantiate(document->GetRootUID(), hostid::kInterface_1012)));
+    ASSERT_TRUE(updates);
+    EXPECT_TRUE(host.AreUpdatesOn(document));
+    document->BeginTransaction();
+    updates->SetUpdatesOn(0);
+    EXPECT_FALSE(host.AreUpdatesOn(document));
+    updates->SetUpdatesOn(1);
+    document->EndTransaction();
+    EXPECT_TRUE(host.AreUpdatesOn(document));
+    EXPECT_EQ(hostsim::HostDocuments::Get().CountUpdatesOff(document), 1);
+    EXPECT_EQ(static_cast<hostsim::HostDataBase *>(document)->GetTransactionCount(), 1);
+}
+
+TEST(HostDocuments, ClosingADocumentWhoseObjectIsHeldIsAFaultOfTheHolder) {
+    HostDriver host;
+    host.ExpectFaults();
+    IDataBase *document = host.OpenDocument("Held");
+    InterfacePtr<IHostE02> data = DocumentData(document);
+    host.CloseDocument(document);
+    std::vector<std::string> faults = host.TakeFaults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("database Held closes while UID 1 holds 1 reference"), std::string::npos) << faults[0];
+    (void)data.forget(); // its object is gone with the database
+}
+
+// A persistent value on the document's root, changed only after PreDirty.
+class ITestValue : public IPMUnknown {
+public:
+    enum : PMIID { kDefaultIID = 0xAD021 };
+    virtual void Set(int32_t value) = 0;
+};
+
+class Counter final : public CPMUnknown<ITestValue> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(int32_t value) override {
+        PreDirty();
+        fValue = value;
+    }
+    void ReadWrite(IPMStream &stream, ImplementationID) { stream.XferInt32(fValue); }
+    int32_t fValue = 0;
+};
+
+// As a framework command's host command does: the target comes from its UID-reference data 0x1004.
+class SetRootCmd final : public Command {
+public:
+    using Command::Command;
+    void SetUpTarget() override {
+        if (InterfacePtr<IHost1004> ref{this, hostid::kInterface_1004})
+            SetTarget(ref->GetRef().GetDataBase());
+    }
+    void Do() override {
+        IDataBase *db = GetTarget();
+        InterfacePtr<ITestValue> counter(static_cast<ITestValue *>(db->Instantiate(db->GetRootUID(), ITestValue::kDefaultIID)));
+        counter->Set(fValue);
+        if (fHandler)
+            (void)DBUtils::StartCollectingInvals(db, fHandler);
+    }
+    int32_t fValue = 0;
+    IInvalHandler *fHandler = nullptr;
+};
+
+class LogCookie final : public IInvalCookie {
+public:
+    ~LogCookie() override { gLog.push_back("cookie deleted"); }
+    void Merge(IInvalCookie *) override {}
+    void Undo() override { gLog.push_back("cookie undo"); }
+    void AfterUndo() override {}
+    void Redo() override { gLog.push_back("cookie redo"); }
+    void AfterRedo() override {}
+};
+
+class LogHandler final : public IInvalHandler {
+public:
+    IInvalCookie *EndCollectingInvals() override { return new LogCookie; }
+    int32_t GetHandlerId() const override { return 0xAD000; }
+};
+
+constexpr ClassID kSetRootClass = 0xAD028;
+
+TEST(HostDocuments, ACommandMarksItsDocumentModifiedAndClosingDropsTheUndoHistory) {
+    HostDriver host;
+    gLog.clear();
+    auto &rt = host.Host();
+    ASSERT_TRUE(rt.Implementations().Add(MakeFactoryRecord<Counter, ITestValue>(hostid::kImpl_AD043, "Counter"), 0));
+    ASSERT_TRUE(
+        rt.Implementations().Add(MakeFactoryRecord<SetRootCmd, ICommand>(hostid::kImpl_AD05D, "SetRootCmd"), 0));
+    rt.Classes().Apply({true, hostsim::kDocumentClass, "", {{ITestValue::kDefaultIID, hostid::kImpl_AD043}}}, 0);
+    rt.Classes().Apply({false,
+                        kSetRootClass,
+                        "SetRootCmd",
+                        {{ICommand::kDefaultIID, hostid::kImpl_AD05D}, {hostid::kInterface_1004, hostid::kImpl_7F0109}}},
+                       0);
+    IDataBase *document = host.OpenDocument("Catalogue");
+    IDataBase *other = host.OpenDocument("Other");
+    LogHandler handler;
+    ASSERT_TRUE(DBUtils::AttachInvalHandler(document, handler.GetHandlerId(), &handler));
+
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetRootClass));
+    ASSERT_TRUE(cmd);
+    {
+        InterfacePtr<IHost1004> ref(cmd.get(), hostid::kInterface_1004);
+        ASSERT_TRUE(ref);
+        EXPECT_EQ(ref->GetRef(), kInvalidUIDRef);
+        ref->Set(DocumentData(document)->GetDocumentRef());
+    }
+    static_cast<SetRootCmd *>(cmd.get())->fValue = 4;
+    static_cast<SetRootCmd *>(cmd.get())->fHandler = &handler;
+    ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+    EXPECT_EQ(cmd->GetTarget(), document);
+    EXPECT_TRUE(host.IsModified(document));
+    EXPECT_FALSE(host.IsModified(other));
+    EXPECT_NE(DocumentData(document)->IsModified(), 0);
+    ASSERT_TRUE(host.Undo(document));
+    ASSERT_TRUE(host.Redo(document));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"cookie undo", "cookie redo"}));
+
+    InterfacePtr<IHost101A> workspace(host.Session(), hostid::kInterface_101A);
+    workspace->RefreshDocument(document);
+    EXPECT_EQ(host.CountRefreshes(document), 1);
+    DBUtils::DetachInvalHandler(document, handler.GetHandlerId());
+    host.CloseDocument(document);
+    // The step left with the document: its cookie is deleted, nothing is left to undo or redo.
+    EXPECT_EQ(gLog, (std::vector<std::string>{"cookie undo", "cookie redo", "cookie deleted"}));
+    EXPECT_FALSE(host.CanUndo(document));
+    EXPECT_FALSE(host.Undo(document));
+    EXPECT_EQ(host.CountRefreshes(document), 0);
+    EXPECT_EQ(host.FrontDocument(), other);
+}
+
+} // namespace DocumentsTest
