@@ -99,6 +99,8 @@ IGNORED = {"build", "data", "scripts", "cmake", ".git", ".ci", "doc", "docs"}
 HOSTSIM = "platform/hostsim"
 HOSTSIM_SDK = "platform/hostsim/sdk"
 HOSTSIM_SDK_USERS = ("host", "ix", "interchange")
+# The host libraries are layers of their own below host/.
+HOSTSIM_SDK_USERS += ("host/core", "host/ui", "host/document")
 
 # Deliberate exceptions: (including file, included path). Keep this list short and say why.
 ALLOWED = set()
@@ -177,7 +179,7 @@ def check_file(root, path, problems):
                 if not target.startswith(HOSTSIM_SDK + "/"):
                     folder = "/".join(target.split("/")[:3])
                     problems.append(f"{where} ({folder} is the host's own; outside it only {HOSTSIM_SDK} is included)")
-                elif own not in HOSTSIM_SDK_USERS:
+                elif own.split("/")[0] not in HOSTSIM_SDK_USERS:
                     problems.append(f"{where} (only host/, ix/ and interchange/ include {HOSTSIM_SDK})")
                 continue
             if own == "platform" and theirs != "platform":

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/core/string/ZTString.h"
+#include "ix/core/IxCmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 class InCmdRunner {
@@ -18,3 +19,6 @@ public:
     // The host's name of the command's class; empty when the host knows none.
     static ZTString GetCommandClassName(ICommand *command);
 };
+
+// What fills the framework's command slot: IxCmdUtils::ProcessIxCommand.
+IxProcessCommandFn IxCmdUtilsHostProcess();

@@ -6,8 +6,7 @@ InCommandHandover *innermost = nullptr;
 
 } // namespace in_command_handover
 
-InCommandHandover::InCommandHandover(IxCommand *command)
-    : m_command(command), m_outer(in_command_handover::innermost) {
+InCommandHandover::InCommandHandover(IxCommand *command) : m_command(command), m_outer(in_command_handover::innermost) {
     in_command_handover::innermost = this;
 }
 

@@ -88,3 +88,7 @@ int32_t IxCmdUtils::ProcessIxCommand(const IxUIDRef &target, IxCommand *command,
     }
     return result;
 }
+
+IxProcessCommandFn IxCmdUtilsHostProcess() {
+    return &IxCmdUtils::ProcessIxCommand;
+}

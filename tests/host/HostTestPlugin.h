@@ -82,3 +82,35 @@ struct AlertHookRecorder {
 };
 
 } // namespace hosttest
+
+#include "host/document/startup/InLibServiceData.h"
+#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InPlugInRegistry.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+
+namespace hosttest {
+
+// Puts the plug-in's implementations and classes into the host's tables as loading the plug-in
+// does, without a shared object: the session made afterwards carries the plug-in's session data.
+inline bool InstallPlugInClasses(std::string &error) {
+    hostsim::HostRuntime &rt = hostsim::HostRuntime::Get();
+    for (const InFactoryRecord *r = InFactoryRecord::GetHead(); r; r = r->GetNext()) {
+        if (!rt.Implementations().Add(r->GetRecord(), IxPlugin::PluginId)) {
+            error = std::string("implementation refused: ") + r->GetRecord().name;
+            return false;
+        }
+    }
+    std::vector<hostsim::ClassEdit> edits;
+    if (!hostsim::ParseClassResource(InPlugInClassResource(), edits, error))
+        return false;
+    for (const hostsim::ClassEdit &edit : edits)
+        rt.Classes().Apply(edit, IxPlugin::PluginId);
+    return true;
+}
+
+// The slots the session's managers are reached through, as the start-up table fills them.
+struct SessionSlots {
+    testsupport::ScopedSlot<IxSessionData> data{IxSessionDataSlot, InLibSessionData};
+};
+
+} // namespace hosttest
