@@ -99,6 +99,8 @@ IGNORED = {"build", "data", "scripts", "cmake", ".git", ".ci", "doc", "docs"}
 HOSTSIM = "platform/hostsim"
 HOSTSIM_SDK = "platform/hostsim/sdk"
 HOSTSIM_SDK_USERS = ("host", "ix", "interchange")
+# The host libraries are layers of their own below host/.
+HOSTSIM_SDK_USERS += ("host/core", "host/ui", "host/document")
 
 # Deliberate exceptions: (including file, included path). Keep this list short and say why.
 ALLOWED = set()
