@@ -99,9 +99,11 @@ TEST_F(HostLifeTest, AModulesCommandIsUndoneAndRedoneThroughTheHost) {
     auto run = Export<int32_t (*)(IDataBase *, UID)>("LifeTestRunCommand");
     auto setLog = Export<void (*)(int32_t)>("LifeTestSetCommandLog");
     auto log = Export<const char *(*)()>("LifeTestLog");
-    ASSERT_TRUE(run && setLog && log);
+    auto announce = Export<void (*)(IDataBase *, UID)>("LifeTestNewDocument");
+    ASSERT_TRUE(run && setLog && log && announce);
     IDataBase *doc = hostsim::HostDocuments::Get().New("life");
     ASSERT_NE(doc, nullptr);
+    announce(doc, doc->GetRootUID());
 
     setLog(0);
     EXPECT_EQ(run(doc, doc->GetRootUID()), 0);

@@ -2,6 +2,7 @@
 #include "host/ui/registry/InPlugInRegistry.h"
 
 #include "platform/hostsim/runtime/ClassTable.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 
 #include <set>
@@ -30,10 +31,13 @@ TEST(InPlugInRegistryTest, TheClassResourceNamesOnlyRegisteredImplementations) {
     std::set<ImplementationID> ids;
     for (const InFactoryRecord *r = InFactoryRecord::GetHead(); r; r = r->GetNext())
         ids.insert(r->GetRecord().id);
+    // A plug-in class may also name one of the host's own implementations (a command's UID data).
+    hostsim::ImplementationTable host;
+    hostsim::RegisterHostImplementations(host);
     std::set<std::pair<ClassID, PMIID>> interfaces;
     for (const hostsim::ClassEdit &edit : edits) {
         for (const auto &[iid, impl] : edit.interfaces) {
-            EXPECT_TRUE(ids.count(impl)) << std::hex << edit.cls << " " << iid << " " << impl;
+            EXPECT_TRUE(ids.count(impl) || host.Contains(impl)) << std::hex << edit.cls << " " << iid << " " << impl;
             interfaces.insert({edit.cls, iid});
         }
     }
@@ -44,6 +48,10 @@ TEST(InPlugInRegistryTest, TheClassResourceNamesOnlyRegisteredImplementations) {
     // The host's start-up services are the classes with the start-up service interface.
     EXPECT_TRUE(interfaces.count({0xAD1F0, 0x7F1001}));
     EXPECT_TRUE(interfaces.count({0xAD029, 0x7F1002}));
+    // The command that carries a framework command, and the documents' observers.
+    EXPECT_TRUE(interfaces.count({0xAD028, 0x7F1002}));
+    EXPECT_TRUE(interfaces.count({0xAD028, 0xAD014}));
+    EXPECT_TRUE(interfaces.count({0x7F0003, 0xAD00A}));
 }
 
 TEST(InPlugInRegistryTest, TheRegistryProviderGivesBothRoutines) {
