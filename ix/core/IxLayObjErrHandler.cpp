@@ -10,7 +10,7 @@ namespace ix_lay_obj_err_handler {
 
 // The error code of each name kind, 1 to 8.
 constexpr int32_t kKindCodes[IxLayObjErrHandler::KindCount] = {
-    IxErr::MISSING_FONT,    IxErr::MISSING_CHARSTYLE,        IxErr::MISSING_PARASTYLE, IxErr::MISSING_COLOR,
+    IxErr::MISSING_FONT,       IxErr::MISSING_CHARSTYLE,        IxErr::MISSING_PARASTYLE, IxErr::MISSING_COLOR,
     IxErr::MISSING_TABLESTYLE, IxErr::MISSING_OBJECTSTYLESTYLE, IxErr::MISSING_HANDJ,     IxErr::MISSING_FRAMESTYLE,
 };
 

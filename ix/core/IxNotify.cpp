@@ -3,7 +3,7 @@
 constinit ZTHookSlot<IxNotifyHost> IxNotifyHostSlot("IxNotifyHostSlot");
 
 IxNotify::IxNotify() {
-    if (IxNotifyImpl *(*create)(IxNotify *) = IxNotifyHostSlot.Get().create)
+    if (IxNotifyImpl * (*create)(IxNotify *) = IxNotifyHostSlot.Get().create)
         m_impl = create(this);
 }
 

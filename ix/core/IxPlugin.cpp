@@ -23,7 +23,7 @@ IxPlugin::IxPlugin(int32_t pluginId, const ZTWString &name, const ZTWString &con
     : m_name(name), m_configName(configName) {
     ix_plugin::g_plugin = this;
     ix_plugin::g_pluginId = pluginId;
-    if (IxPluginImpl *(*create)(int32_t, IxPlugin *) = IxPluginHostSlot.Get().create)
+    if (IxPluginImpl * (*create)(int32_t, IxPlugin *) = IxPluginHostSlot.Get().create)
         m_impl = create(pluginId, this);
 }
 

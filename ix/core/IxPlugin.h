@@ -66,8 +66,7 @@ public:
     virtual int32_t CreatePalettes();
     virtual int32_t StartHook();
     // The three outputs are set to 0.
-    virtual int32_t SetLanguage(int32_t uiLanguage, int32_t dataLanguage, int32_t &out1, int32_t &out2,
-                                int32_t &out3);
+    virtual int32_t SetLanguage(int32_t uiLanguage, int32_t dataLanguage, int32_t &out1, int32_t &out2, int32_t &out3);
     virtual int32_t LoadModuleStates();
     virtual int32_t SaveModuleStates();
     virtual void FillFeatureTable(IxPaletteSetConfig &config);

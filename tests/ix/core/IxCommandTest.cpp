@@ -111,12 +111,8 @@ TEST_F(IxCommandTest, UndoToAndRedoFromRunTheCommandsFromTheCookieToTheEndInThei
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {2, true, {"3u", "2u"}},
-        {2, false, {"2r", "3r"}},
-        {1, true, {"3u", "2u", "1u"}},
-        {3, false, {"3r"}},
-        {9, true, {}},
-        {9, false, {}},
+        {2, true, {"3u", "2u"}}, {2, false, {"2r", "3r"}}, {1, true, {"3u", "2u", "1u"}}, {3, false, {"3r"}},
+        {9, true, {}},           {9, false, {}},
     };
     IxCommandManager manager(IxUIDRef{});
     for (int32_t cookie = 1; cookie <= 3; ++cookie)
@@ -228,11 +224,15 @@ TEST_F(IxCommandTest, ProcessCommandHandsTheCommandToTheHostPathAndWithoutOneDel
         EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, new Recorded(2), 0), 0);
         EXPECT_EQ(g_handedPlain, 0);
         EXPECT_EQ(g_deleted, 2);
+        // A command that could not be made never reaches the host.
+        g_handedPlain = -1;
+        EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, nullptr), 0x70019);
+        EXPECT_EQ(g_handedPlain, -1);
     }
     testsupport::ScopedSlot<IxProcessCommandFn> none{IxProcessCommandSlot};
     EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, new Recorded(3)), 0x90005);
     EXPECT_EQ(g_deleted, 3);
-    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, nullptr), 0x90005);
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, nullptr), 0x70019);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"1d", "2d"}));
 }
 

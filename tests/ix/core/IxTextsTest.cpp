@@ -34,7 +34,8 @@ protected:
 TEST_F(IxTextsTest, BothBlocksHaveEveryTextInEveryLanguage) {
     const struct {
         int32_t first, last, count;
-    } blocks[] = {{IxMsg::INVALID, IxMsg::ASK_OPENINDESIGNFILECC2015, 70}, {IxErr::INVALID, IxErr::PUTINTODOC_CONTINUE, 47}};
+    } blocks[] = {{IxMsg::INVALID, IxMsg::ASK_OPENINDESIGNFILECC2015, 70},
+                  {IxErr::INVALID, IxErr::PUTINTODOC_CONTINUE, 47}};
     for (const auto &block : blocks) {
         EXPECT_EQ(block.last - block.first + 1, block.count);
         for (int32_t language : {2, 3, 4})
@@ -58,8 +59,9 @@ TEST_F(IxTextsTest, TheCodesAddressTheTextsTheFrameworkQuotes) {
         {IxErr::COMMAND_SEQUENCE_FAILED, u"Error creating command sequence."},
         {IxErr::LOCKED_LAYER, u"A locked layer cannot be modified."},
         {IxErr::MISSING_HANDJ, u"Unknown H&J."},
-        {IxErr::AUTO_RUNAROUND, u"The runaround of the picture box is set to auto image.\r\nThis may change the layout of "
-                                u"text boxes which are overlapped by the picture box!"},
+        {IxErr::AUTO_RUNAROUND,
+         u"The runaround of the picture box is set to auto image.\r\nThis may change the layout of "
+         u"text boxes which are overlapped by the picture box!"},
         {IxErr::PUTINTODOC_CONTINUE, u"An error occured while placing into document:\r\n\"%1\"\r\nContinue?"},
         {IxMsg::INVALID, u"Message is not defined."},
         {IxMsg::OK, u"OK"},
