@@ -3,6 +3,7 @@
 
 #include "platform/hostsim/runtime/ClassTable.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
+#include "tests/support/HostDriver.h"
 
 #include <set>
 
@@ -24,6 +25,7 @@ TEST(InPlugInRegistryTest, EveryRecordIsRegisteredOnceUnderACataloguedId) {
 }
 
 TEST(InPlugInRegistryTest, TheClassResourceNamesOnlyRegisteredImplementations) {
+    testsupport::HostDriver host;
     std::vector<hostsim::ClassEdit> edits;
     std::string error;
     ASSERT_TRUE(hostsim::ParseClassResource(InPlugInClassResource(), edits, error)) << error;
@@ -33,7 +35,9 @@ TEST(InPlugInRegistryTest, TheClassResourceNamesOnlyRegisteredImplementations) {
     std::set<std::pair<ClassID, PMIID>> interfaces;
     for (const hostsim::ClassEdit &edit : edits) {
         for (const auto &[iid, impl] : edit.interfaces) {
-            EXPECT_TRUE(ids.count(impl)) << std::hex << edit.cls << " " << iid << " " << impl;
+            // The plug-in's own, or one the host has (the host's command data).
+            EXPECT_TRUE(ids.count(impl) || host.Host().Implementations().Contains(impl))
+                << std::hex << edit.cls << " " << iid << " " << impl;
             interfaces.insert({edit.cls, iid});
         }
     }
