@@ -153,9 +153,8 @@ TEST(IxPluginImplTest, StartAndStopKeepTheSharedBufferAndAnswerThePluginsResults
 }
 
 TEST(IxPluginImplTest, LocaleIdsMapToLanguages) {
-    const std::pair<int16_t, int32_t> cases[] = {{3, 2},  {4, 4},  {6, 5},  {8, 9},  {9, 10}, {10, 11}, {11, 6},
-                                                 {13, 8}, {5, 3},  {7, 3},  {12, 3}, {14, 3}, {2, 3},   {0, 3},
-                                                 {-1, 3}, {99, 3}};
+    const std::pair<int16_t, int32_t> cases[] = {{3, 2}, {4, 4}, {6, 5},  {8, 9},  {9, 10}, {10, 11}, {11, 6}, {13, 8},
+                                                 {5, 3}, {7, 3}, {12, 3}, {14, 3}, {2, 3},  {0, 3},   {-1, 3}, {99, 3}};
     for (const auto &[locale, language] : cases)
         EXPECT_EQ(IxPluginImpl::LanguageOfLocale(locale), language) << "locale " << locale;
 }
@@ -233,8 +232,8 @@ TEST_F(WindowsTest, InitWindowsStartsEveryWindowWithAnImplementationInListOrder)
     ASSERT_EQ(plugin.SetDataLanguage(5), 0);
     log.clear();
     EXPECT_EQ(plugin.GetImpl()->InitWindows(), 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"1 create", "1 init", "1 language 5", "3 create", "3 init",
-                                             "3 language 5"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"1 create", "1 init", "1 language 5", "3 create", "3 init", "3 language 5"}));
     EXPECT_EQ(plugin.calls.back(), "CreatePalettes");
 }
 

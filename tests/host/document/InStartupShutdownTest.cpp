@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
-        service.reset(static_cast<IStartupShutdownService *>(
-            CreateObject(kStartupBoss, IStartupShutdownService::kDefaultIID)));
+        service.reset(
+            static_cast<IStartupShutdownService *>(CreateObject(kStartupBoss, IStartupShutdownService::kDefaultIID)));
         ASSERT_TRUE(service);
     }
     void TearDown() override { service.reset(); }
@@ -45,7 +45,8 @@ protected:
 
 class RecordingTools : public IxToolEventReceiver {
 public:
-    RecordingTools(std::vector<int> &log, int number, int32_t result) : m_log(log), m_number(number), m_result(result) {}
+    RecordingTools(std::vector<int> &log, int number, int32_t result)
+        : m_log(log), m_number(number), m_result(result) {}
     int32_t RegisterTools() override {
         m_log.push_back(m_number);
         return m_result;
