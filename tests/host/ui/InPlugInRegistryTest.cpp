@@ -2,8 +2,8 @@
 #include "host/ui/registry/InPlugInRegistry.h"
 
 #include "platform/hostsim/runtime/ClassTable.h"
-#include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
+#include "tests/support/HostDriver.h"
 
 #include <set>
 
@@ -25,19 +25,19 @@ TEST(InPlugInRegistryTest, EveryRecordIsRegisteredOnceUnderACataloguedId) {
 }
 
 TEST(InPlugInRegistryTest, TheClassResourceNamesOnlyRegisteredImplementations) {
+    testsupport::HostDriver host;
     std::vector<hostsim::ClassEdit> edits;
     std::string error;
     ASSERT_TRUE(hostsim::ParseClassResource(InPlugInClassResource(), edits, error)) << error;
     std::set<ImplementationID> ids;
     for (const InFactoryRecord *r = InFactoryRecord::GetHead(); r; r = r->GetNext())
         ids.insert(r->GetRecord().id);
-    // A plug-in class may also name one of the host's own implementations (a command's UID data).
-    hostsim::ImplementationTable host;
-    hostsim::RegisterHostImplementations(host);
     std::set<std::pair<ClassID, PMIID>> interfaces;
     for (const hostsim::ClassEdit &edit : edits) {
         for (const auto &[iid, impl] : edit.interfaces) {
-            EXPECT_TRUE(ids.count(impl) || host.Contains(impl)) << std::hex << edit.cls << " " << iid << " " << impl;
+            // The plug-in's own, or one the host has (the host's command data).
+            EXPECT_TRUE(ids.count(impl) || host.Host().Implementations().Contains(impl))
+                << std::hex << edit.cls << " " << iid << " " << impl;
             interfaces.insert({edit.cls, iid});
         }
     }
