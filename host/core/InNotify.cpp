@@ -8,8 +8,7 @@
 namespace in_notify {
 
 PMString ToHost(const ZTWString *text) {
-    return text ? PMString(std::u16string_view(text->GetText(), static_cast<size_t>(text->GetLength())))
-                : PMString();
+    return text ? PMString(std::u16string_view(text->GetText(), static_cast<size_t>(text->GetLength()))) : PMString();
 }
 
 TaskProgressBar *MakeBar(int32_t hostBarFlag, int32_t value) {

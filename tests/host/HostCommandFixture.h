@@ -12,6 +12,7 @@
 #include "host/document/commands/InCommandCmdData.h"
 #include "host/document/commands/InCommandObserver.h"
 #include "host/document/observers/InDocumentObserver.h"
+#include "host/ui/registry/InPlugInRegistry.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxCommand.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
@@ -67,19 +68,15 @@ public:
             MakeFactoryRecord<InDocumentObserver, IObserver>(hostid::kImpl_AD049, "InDocumentObserver"), kPluginId);
         host.Implementations().Add(
             MakeFactoryRecord<InCommandObserver, IObserver>(hostid::kImpl_AD090, "InCommandObserver"), kPluginId);
-        hostsim::ClassEdit command;
-        command.cls = hostid::kClass_AD028;
-        command.name = "kCommandCmdBoss";
-        command.interfaces = {{ICommand::kDefaultIID, hostid::kImpl_AD05D},
-                              {hostid::kInterface_AD014, hostid::kImpl_AD05E},
-                              {hostid::kInterface_1004, hostid::kImpl_7F0109}};
-        host.Classes().Apply(command, kPluginId);
-        hostsim::ClassEdit document;
-        document.addIn = true;
-        document.cls = hostid::kClass_7F0003;
-        document.interfaces = {{hostid::kInterface_AD00A, hostid::kImpl_AD049},
-                               {hostid::kInterface_AD029, hostid::kImpl_AD090}};
-        host.Classes().Apply(document, kPluginId);
+        // The command's class and the documents' observers, as the plug-in's class resource gives them.
+        std::vector<hostsim::ClassEdit> edits;
+        std::string error;
+        EXPECT_TRUE(hostsim::ParseClassResource(InPlugInClassResource(), edits, error)) << error;
+        for (const hostsim::ClassEdit &edit : edits) {
+            if (edit.cls == hostid::kClass_AD028 || edit.cls == hostid::kClass_7F0003)
+                host.Classes().Apply(edit, kPluginId);
+        }
+        EXPECT_TRUE(host.Classes().Contains(hostid::kClass_AD028));
     }
     ~CommandHost() {
         for (IDataBase *db : m_observed)

@@ -20,8 +20,8 @@ int32_t InDocUtils::IsDocRecovered(const IxUIDRef &doc) {
     const UIDRef ref = IxUIDRefToUIDRef(doc);
     if (!ref.GetDataBase())
         return 0;
-    InterfacePtr<IHostE02> document(
-        static_cast<IHostE02 *>(ref.GetDataBase()->Instantiate(ref.GetDataBase()->GetRootUID(), IHostE02::kDefaultIID)));
+    InterfacePtr<IHostE02> document(static_cast<IHostE02 *>(
+        ref.GetDataBase()->Instantiate(ref.GetDataBase()->GetRootUID(), IHostE02::kDefaultIID)));
     return document && document->IsRecovered() ? 1 : 0;
 }
 

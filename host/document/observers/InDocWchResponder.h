@@ -3,11 +3,12 @@
 // signals reach it with the documents' signals.
 #pragma once
 
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/PMTypes.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
 class InDocWchResponder {
 public:
-    // The document signal for the document (its root object).
+    // The document signal (hostid::kSignal_...) for the document (its root object).
     static void Respond(uint32_t signal, const UIDRef &document);
 };

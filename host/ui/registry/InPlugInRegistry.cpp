@@ -15,7 +15,16 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x7F1001 implementation 0xAD044\n"
                                   "    interface 0x11A implementation 0xAD059\n"
                                   "class 0xAD029 InStartupCmdBoss\n"
-                                  "    interface 0x7F1002 implementation 0xAD05F\n";
+                                  "    interface 0x7F1002 implementation 0xAD05F\n"
+                                  // The command that carries a framework command; every document
+                                  // carries the document observer and the command observer.
+                                  "class 0xAD028 InCommandCmdBoss\n"
+                                  "    interface 0x7F1002 implementation 0xAD05D\n"
+                                  "    interface 0xAD014 implementation 0xAD05E\n"
+                                  "    interface 0x1004 implementation 0x7F0109\n"
+                                  "addin 0x7F0003\n"
+                                  "    interface 0xAD00A implementation 0xAD049\n"
+                                  "    interface 0xAD029 implementation 0xAD090\n";
 
 } // namespace in_plugin_registry
 

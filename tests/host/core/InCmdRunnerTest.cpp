@@ -21,10 +21,10 @@ TEST(InCmdRunnerTest, ARunCommandAnswersZeroAndIsLoggedByItsClassNameOnlyWhileLo
         CommandLog on(1);
         InterfacePtr<ICommand> command = EmptyCommand();
         ASSERT_TRUE(command);
-        EXPECT_EQ(InCmdRunner::GetCommandClassName(command.get()), ZTString("kCommandCmdBoss"));
+        EXPECT_EQ(InCmdRunner::GetCommandClassName(command.get()), ZTString("InCommandCmdBoss"));
         EXPECT_EQ(InCmdRunner::Process(command.get(), 0), 0);
         EXPECT_EQ(host.log.lines,
-                  (std::vector<std::string>{"START COMMAND: kCommandCmdBoss", "END COMMAND: kCommandCmdBoss"}));
+                  (std::vector<std::string>{"START COMMAND: InCommandCmdBoss", "END COMMAND: InCommandCmdBoss"}));
     }
     host.log.ClearLines();
     CommandLog off(0);
@@ -56,7 +56,7 @@ TEST(InCmdRunnerTest, AFailedCommandGivesTheFailureCodeOrCommandFailedAndLogsThe
         EXPECT_EQ(InCmdRunner::Process(command.get(), c.failureCode), c.expected);
         // The code's message, then the host's (empty) text with the command in brackets.
         char line[80];
-        std::snprintf(line, sizeof line, "message %x: [Command kCommandCmdBoss failed]", c.expected);
+        std::snprintf(line, sizeof line, "message %x: [Command InCommandCmdBoss failed]", c.expected);
         EXPECT_EQ(host.log.lines, std::vector<std::string>{line});
         EXPECT_EQ(host.log.Detail(c.expected), line);
         EXPECT_EQ(host.driver.GlobalError(), kSuccess);

@@ -46,12 +46,17 @@ TEST(IxCmdSequenceTest, AGlobalSequenceCannotBeginInsideAnOpenSequence) {
 TEST(IxCmdSequenceTest, TheCommandsOfASequenceAreOneStepNamedAfterItAndAnAbortRollsThemBack) {
     CommandHost host;
     IDataBase *db = host.OpenDocument();
-    ICommandSequence *sequence = IxCmdSequence::Begin(ZTWString());
-    EXPECT_EQ(host.Run(db, new JournalCommand(host.journal, "A")), 0);
-    EXPECT_EQ(host.Run(db, new JournalCommand(host.journal, "B")), 0);
-    IxCmdSequence::End(sequence);
-    EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(db), 1);
-    EXPECT_EQ(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF8String(), "?");
+    // A sequence without a name is called "?", whichever way it began.
+    int32_t steps = 0;
+    for (ICommandSequence *(*begin)() :
+         {+[] { return IxCmdSequence::Begin(ZTWString()); }, +[] { return IxCmdSequence::BeginA(nullptr); }}) {
+        ICommandSequence *sequence = begin();
+        EXPECT_EQ(host.Run(db, new JournalCommand(host.journal, "A")), 0);
+        EXPECT_EQ(host.Run(db, new JournalCommand(host.journal, "B")), 0);
+        IxCmdSequence::End(sequence);
+        EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(db), ++steps);
+        EXPECT_EQ(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF8String(), "?");
+    }
 
     host.journal.clear();
     ICommandSequence *aborted = IxCmdSequence::Begin(ZTWString(u"gone"));
@@ -59,7 +64,7 @@ TEST(IxCmdSequenceTest, TheCommandsOfASequenceAreOneStepNamedAfterItAndAnAbortRo
     IxCmdSequence::Abort(aborted);
     EXPECT_EQ(IxCmdSequence::IsOpen(), 0);
     EXPECT_EQ(host.journal, (std::vector<std::string>{"C.Do", "C.Undo", "C.deleted"}));
-    EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(db), 1);
+    EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(db), steps);
 }
 
 } // namespace ix_cmd_sequence_test

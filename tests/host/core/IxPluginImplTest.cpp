@@ -2,6 +2,9 @@
 #include "host/core/IxPluginImpl.h"
 
 #include "base/io/file/ZTWPath.h"
+#include "host/core/IxWindowImpl.h"
+#include "ix/window/IxWindow.h"
+#include "ix/window/IxWindowManager.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
 
@@ -150,9 +153,8 @@ TEST(IxPluginImplTest, StartAndStopKeepTheSharedBufferAndAnswerThePluginsResults
 }
 
 TEST(IxPluginImplTest, LocaleIdsMapToLanguages) {
-    const std::pair<int16_t, int32_t> cases[] = {{3, 2},  {4, 4},  {6, 5},  {8, 9},  {9, 10}, {10, 11}, {11, 6},
-                                                 {13, 8}, {5, 3},  {7, 3},  {12, 3}, {14, 3}, {2, 3},   {0, 3},
-                                                 {-1, 3}, {99, 3}};
+    const std::pair<int16_t, int32_t> cases[] = {{3, 2}, {4, 4}, {6, 5},  {8, 9},  {9, 10}, {10, 11}, {11, 6}, {13, 8},
+                                                 {5, 3}, {7, 3}, {12, 3}, {14, 3}, {2, 3},  {0, 3},   {-1, 3}, {99, 3}};
     for (const auto &[locale, language] : cases)
         EXPECT_EQ(IxPluginImpl::LanguageOfLocale(locale), language) << "locale " << locale;
 }
@@ -171,3 +173,80 @@ TEST(IxPluginImplTest, ThePluginPathIsTheFileTheHostLoadedItFrom) {
 }
 
 } // namespace ix_plugin_impl_test
+
+namespace ix_plugin_impl_windows_test {
+
+using hosttest::RecordingPlugin;
+
+class RecordingImpl : public IxWindowImpl {
+public:
+    RecordingImpl(IxWindow *owner, std::vector<std::string> &log, int32_t shown)
+        : m_owner(owner), m_log(log), m_shown(shown) {}
+    IxWindow *GetOwner() const override { return m_owner; }
+    int32_t IsShown() override { return m_shown; }
+    void CreateControls() override { Note("create"); }
+    void InitControls() override { Note("init"); }
+    void ApplyDataLanguage(int32_t language) override { Note("language " + std::to_string(language)); }
+    void RefreshControls() override { Note("refresh"); }
+
+private:
+    void Note(const std::string &what) { m_log.push_back(std::to_string(m_owner->GetWindowId()) + " " + what); }
+    IxWindow *m_owner;
+    std::vector<std::string> &m_log;
+    int32_t m_shown;
+};
+
+class Window : public IxWindow {
+public:
+    Window(int32_t id, std::vector<std::string> *log, int32_t shown) : IxWindow(id) {
+        if (log)
+            m_impl = std::make_unique<RecordingImpl>(this, *log, shown);
+    }
+    IxWindowImpl *GetImpl() const override { return m_impl.get(); }
+
+private:
+    std::unique_ptr<RecordingImpl> m_impl;
+};
+
+class WindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
+        IxWindowManager *windows = IxWindowManager::Get();
+        ASSERT_NE(windows, nullptr);
+        ASSERT_EQ(windows->AddWindow(new Window(1, &log, 1)), 0);
+        ASSERT_EQ(windows->AddWindow(new Window(2, nullptr, 0)), 0);
+        ASSERT_EQ(windows->AddWindow(new Window(3, &log, 0)), 0);
+    }
+
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    hosttest::SessionSlots sessionSlots;
+    RecordingPlugin plugin;
+    std::vector<std::string> log;
+};
+
+TEST_F(WindowsTest, InitWindowsStartsEveryWindowWithAnImplementationInListOrder) {
+    ASSERT_EQ(plugin.GetImpl()->SetLanguage(4, 4), 0);
+    ASSERT_EQ(plugin.SetDataLanguage(5), 0);
+    log.clear();
+    EXPECT_EQ(plugin.GetImpl()->InitWindows(), 0);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"1 create", "1 init", "1 language 5", "3 create", "3 init", "3 language 5"}));
+    EXPECT_EQ(plugin.calls.back(), "CreatePalettes");
+}
+
+TEST_F(WindowsTest, AFailingPaletteCreationStartsNoWindow) {
+    plugin.results["CreatePalettes"] = 0x70019;
+    EXPECT_EQ(plugin.GetImpl()->InitWindows(), 0x70019);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(WindowsTest, TheDataLanguageRefreshesTheWindowsThatAnswerYes) {
+    EXPECT_EQ(plugin.SetDataLanguage(9), 0);
+    EXPECT_EQ(plugin.GetDataLanguage(), 9);
+    EXPECT_EQ(log, (std::vector<std::string>{"1 refresh"}));
+}
+
+} // namespace ix_plugin_impl_windows_test

@@ -132,9 +132,9 @@ TEST(ProcessIxCommandTest, TheTraceShowsDetailsStartErrorAndEndInOrderAndNothing
         auto *command = new JournalCommand(host.journal, "Fail", -5);
         command->details = "key 42";
         EXPECT_EQ(host.Run(db, command), -5);
-        EXPECT_EQ(host.log.lines, (std::vector<std::string>{"START COMMAND: kCommandCmdBoss", "key 42",
+        EXPECT_EQ(host.log.lines, (std::vector<std::string>{"START COMMAND: InCommandCmdBoss", "key 42",
                                                             "START COMMAND: Fail", "    COMMAND error: -5",
-                                                            "END COMMAND: Fail", "END COMMAND: kCommandCmdBoss"}));
+                                                            "END COMMAND: Fail", "END COMMAND: InCommandCmdBoss"}));
     }
     host.log.ClearLines();
     CommandLog off(0);
@@ -166,7 +166,7 @@ TEST(ProcessIxCommandTest, AHostFailureInsideTheRunRollsTheCommandBackAndIsLogge
     // The host undid the step at once and dropped it with the command.
     EXPECT_EQ(host.journal, (Journal{"Full.Do", "Full.Undo", "Full.deleted"}));
     EXPECT_FALSE(host.driver.CanUndo(db));
-    EXPECT_EQ(host.log.lines, std::vector<std::string>{"message 90005: disk full[Command kCommandCmdBoss failed]"});
+    EXPECT_EQ(host.log.lines, std::vector<std::string>{"message 90005: disk full[Command InCommandCmdBoss failed]"});
     EXPECT_EQ(host.driver.GlobalError(), kSuccess);
 }
 

@@ -6,6 +6,7 @@
 #include "ix/core/IxToolEventManager.h"
 #include "ix/core/IxToolEventReceiver.h"
 #include "platform/hostsim/cmd/IdlePump.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
@@ -24,8 +25,8 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
-        service.reset(static_cast<IStartupShutdownService *>(
-            CreateObject(kStartupBoss, IStartupShutdownService::kDefaultIID)));
+        service.reset(
+            static_cast<IStartupShutdownService *>(CreateObject(kStartupBoss, IStartupShutdownService::kDefaultIID)));
         ASSERT_TRUE(service);
     }
     void TearDown() override { service.reset(); }
@@ -45,7 +46,8 @@ protected:
 
 class RecordingTools : public IxToolEventReceiver {
 public:
-    RecordingTools(std::vector<int> &log, int number, int32_t result) : m_log(log), m_number(number), m_result(result) {}
+    RecordingTools(std::vector<int> &log, int number, int32_t result)
+        : m_log(log), m_number(number), m_result(result) {}
     int32_t RegisterTools() override {
         m_log.push_back(m_number);
         return m_result;
@@ -78,6 +80,15 @@ TEST_F(StartupTest, TheStartStepsRunInOrderAndTheStartupCommandOnTheNextPump) {
     service->Shutdown();
     EXPECT_EQ(CountIdleTasks(), 0u);
     EXPECT_EQ(plugin.calls.back(), "Shutdown");
+}
+
+TEST_F(StartupTest, TheStartupCommandIsNamedForTheHostAndLetsThePluginLoadItsConfiguration) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(0xAD029));
+    ASSERT_TRUE(command);
+    EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), 0);
+    EXPECT_EQ(command->GetName().GetUTF8String(), "0xAD000kStartupCmdKey");
+    EXPECT_FALSE(command->GetName().IsTranslatable());
+    EXPECT_EQ(plugin.calls, (std::vector<std::string>{"InitVersion"}));
 }
 
 TEST_F(StartupTest, AFailingStepStopsTheStartWithOneErrorAlert) {

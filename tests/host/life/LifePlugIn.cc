@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/core/InCmdRunner.h"
+#include "host/core/InHostAlerts.h"
 #include "host/core/IxNotifyImpl.h"
 #include "host/core/IxPluginImpl.h"
 #include "host/core/InUIDRefConvert.h"
@@ -23,7 +24,6 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/storage/IxStorageData.h"
-#include "platform/hostsim/sdk/CAlert.h"
 #include "tests/support/ErrorRecorder.h"
 
 namespace {
@@ -36,15 +36,6 @@ void Note(const std::string &event) {
 bool Fails(const char *hook) {
     const char *failing = std::getenv("LIFE_FAIL");
     return failing && std::string(failing) == hook;
-}
-
-// The application's UI module shows errors in the host's error alert.
-int32_t ShowInHost(const ZTWString &text, const ZTWString &, int16_t buttons, int16_t, int16_t) {
-    if (buttons == IxAlertOk) {
-        std::u16string units(text.GetText(), static_cast<size_t>(text.GetLength()));
-        CAlert::ErrorAlert(PMString(units));
-    }
-    return IxAlertOk;
 }
 
 class LifeLayout : public IxLayoutEventReceiver {
@@ -126,12 +117,12 @@ struct Boot {
         ZTHookSlotAccess::Fill(IxSessionDataSlot, InLibSessionData);
         ZTHookSlotAccess::Fill(IxProcessCommandSlot, IxCmdUtilsHostProcess);
         ZTHookSlotAccess::Fill(IxEventHostRoutinesSlot, InDocEventHostRoutines);
-        ZTHookSlotAccess::Fill(IxAlertHookSlot, &ShowInHost);
+        ZTHookSlotAccess::Fill(IxHostAlertSlot, InHostAlerts);
         plugin = new LifePlugin();
     }
     ~Boot() {
         delete plugin;
-        ZTHookSlotAccess::Clear(IxAlertHookSlot);
+        ZTHookSlotAccess::Clear(IxHostAlertSlot);
         ZTHookSlotAccess::Clear(IxEventHostRoutinesSlot);
         ZTHookSlotAccess::Clear(IxProcessCommandSlot);
         ZTHookSlotAccess::Clear(IxSessionDataSlot);

@@ -10,11 +10,11 @@ namespace in_lib_ui_service_data_test {
 
 // Every manager the framework reaches through the session, as an address.
 std::vector<const void *> AllManagers() {
-    return {IxDocEventManager::Get(),    IxIdleEventManager::Get(),     IxLayoutEventManager::Get(),
-            IxModuleManager::Get(),      IxMsgEventManager::Get(),      IxDocCommandManager::Get(),
-            IxMarkTextEventManager::Get(), IxLimitEventManager::Get(),  IxWindowManager::Get(),
-            IxDocDragManager::Get(),     IxMenuManager::Get(),          IxMenuEventManager::Get(),
-            IxSelectEventManager::Get(), IxToolEventManager::Get()};
+    return {IxDocEventManager::Get(),      IxIdleEventManager::Get(),  IxLayoutEventManager::Get(),
+            IxModuleManager::Get(),        IxMsgEventManager::Get(),   IxDocCommandManager::Get(),
+            IxMarkTextEventManager::Get(), IxLimitEventManager::Get(), IxWindowManager::Get(),
+            IxDocDragManager::Get(),       IxMenuManager::Get(),       IxMenuEventManager::Get(),
+            IxSelectEventManager::Get(),   IxToolEventManager::Get()};
 }
 
 TEST(InLibUIServiceDataTest, BeforeTheHostMadeTheSessionDataEveryManagerIsMissing) {

@@ -3,6 +3,7 @@
 
 #include "platform/hostsim/runtime/ClassTable.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
+#include "tests/support/HostDriver.h"
 
 #include <set>
 
@@ -24,6 +25,7 @@ TEST(InPlugInRegistryTest, EveryRecordIsRegisteredOnceUnderACataloguedId) {
 }
 
 TEST(InPlugInRegistryTest, TheClassResourceNamesOnlyRegisteredImplementations) {
+    testsupport::HostDriver host;
     std::vector<hostsim::ClassEdit> edits;
     std::string error;
     ASSERT_TRUE(hostsim::ParseClassResource(InPlugInClassResource(), edits, error)) << error;
@@ -33,7 +35,9 @@ TEST(InPlugInRegistryTest, TheClassResourceNamesOnlyRegisteredImplementations) {
     std::set<std::pair<ClassID, PMIID>> interfaces;
     for (const hostsim::ClassEdit &edit : edits) {
         for (const auto &[iid, impl] : edit.interfaces) {
-            EXPECT_TRUE(ids.count(impl)) << std::hex << edit.cls << " " << iid << " " << impl;
+            // The plug-in's own, or one the host has (the host's command data).
+            EXPECT_TRUE(ids.count(impl) || host.Host().Implementations().Contains(impl))
+                << std::hex << edit.cls << " " << iid << " " << impl;
             interfaces.insert({edit.cls, iid});
         }
     }
@@ -44,6 +48,10 @@ TEST(InPlugInRegistryTest, TheClassResourceNamesOnlyRegisteredImplementations) {
     // The host's start-up services are the classes with the start-up service interface.
     EXPECT_TRUE(interfaces.count({0xAD1F0, 0x7F1001}));
     EXPECT_TRUE(interfaces.count({0xAD029, 0x7F1002}));
+    // The command that carries a framework command, and the documents' observers.
+    EXPECT_TRUE(interfaces.count({0xAD028, 0x7F1002}));
+    EXPECT_TRUE(interfaces.count({0xAD028, 0xAD014}));
+    EXPECT_TRUE(interfaces.count({0x7F0003, 0xAD00A}));
 }
 
 TEST(InPlugInRegistryTest, TheRegistryProviderGivesBothRoutines) {
