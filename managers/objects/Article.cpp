@@ -22,6 +22,7 @@
 #include "managers/objects/FieldEvaluation.h"
 #include "managers/objects/NumberTexts.h"
 #include "managers/objects/Price.h"
+#include "managers/values/ValueSelectors.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "managers/values/HierarchyAssignSelector.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ValueSelectors.h"
 
 // --- HierarchyTree
 

@@ -8,6 +8,7 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/hirData.h"
 #include "managers/objects/TrackedObject.h"
+#include "managers/values/HashOrderedSelector.h"
 #include "managers/values/ValueSelectors.h"
 
 #include <cstdint>

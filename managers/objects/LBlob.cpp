@@ -2,6 +2,7 @@
 
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "managers/values/ValueSelectors.h"
 
 int32_t LBlob::GetBinary(ZTBinary &out) const {
     out = m_row.bloblob;

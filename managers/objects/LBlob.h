@@ -4,7 +4,7 @@
 
 #include "datamodel/bloData.h"
 #include "managers/objects/TrackedObject.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/HashOrderedSelector.h"
 
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/gkoData.h"
 #include "datamodel/staData.h"
+#include "managers/values/ValueSelectors.h"
 
 #include <cstdlib>
 #include <string>

@@ -6,7 +6,6 @@
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
-#include "managers/values/ValueSelectors.h"
 
 #include <cstdint>
 

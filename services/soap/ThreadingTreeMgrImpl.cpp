@@ -9,6 +9,7 @@
 #include "managers/objects/HierarchyTree.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/ThreadingTree.h"
+#include "managers/values/ThreadingTreeSelector.h"
 #include "managers/values/ValueSelectors.h"
 #include "services/soap/SoapRowSet.h"
 #include "services/soap/WebServiceConnectMgrImpl.h"

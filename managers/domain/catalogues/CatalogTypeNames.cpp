@@ -22,8 +22,16 @@
 #include "managers/objects/ElementType.h"
 #include "managers/objects/Grid.h"
 #include "managers/objects/RasterCategory.h"
+#include "managers/values/ArticleTypeSelector.h"
+#include "managers/values/AttributeTypeSelector.h"
+#include "managers/values/CatalogTypeSelector.h"
+#include "managers/values/CatalogVariantTypeSelector.h"
 #include "managers/values/Cluster.h"
+#include "managers/values/ClusterSelector.h"
+#include "managers/values/ElementTypeSelector.h"
+#include "managers/values/GridSelector.h"
 #include "managers/values/RasterSize.h"
+#include "managers/values/RasterSizeSelector.h"
 #include "managers/values/ValueSelectors.h"
 
 #include <algorithm>

@@ -21,7 +21,7 @@
 #include "managers/proxies/ClientSrfMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/ComponentAreaSelector.h"
 
 #include <cstdarg>
 #include <cstdint>

@@ -25,7 +25,7 @@
 #include "managers/objects/LImageUse.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/ComponentAreaSelector.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <vector>

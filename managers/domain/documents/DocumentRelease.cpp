@@ -25,8 +25,8 @@
 #include "managers/objects/ElementSelector.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/CatalogueObjectSelectors.h"
-#include "managers/values/ValueSelectors.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/WorkflowObjectSelector.h"
 
 namespace document_release {
 

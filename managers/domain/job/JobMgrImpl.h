@@ -8,7 +8,7 @@
 
 #include "managers/impl/IJobMgr.h"
 #include "managers/impl/MgrImplFrame.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/HashOrderedSelector.h"
 
 #include <cstdint>
 

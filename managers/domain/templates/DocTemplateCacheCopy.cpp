@@ -19,6 +19,7 @@
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/DocTemplateDefinition.h"
+#include "managers/values/DocTemplateDefSelector.h"
 #include "managers/values/HierarchyAssignSelector.h"
 #include "managers/objects/HierarchyTree.h"
 #include "managers/objects/LBlob.h"

@@ -21,6 +21,7 @@
 #include "managers/objects/CompTemplateTree.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/values/DocTemplateDefSelector.h"
 #include "managers/values/HierarchyAssignSelector.h"
 #include "managers/objects/HierarchyTree.h"
 #include "managers/objects/LImageUse.h"

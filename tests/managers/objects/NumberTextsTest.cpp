@@ -3,6 +3,7 @@
 #include "datamodel/gkoData.h"
 #include "datamodel/staData.h"
 #include "managers/objects/NumberTexts.h"
+#include "managers/values/ValueSelectors.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,7 @@
 #include "managers/values/CatalogInfo.h"
 #include "managers/values/Cluster.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/values/ClusterSelector.h"
 #include "managers/values/ElementChangeInfo.h"
 #include "managers/values/ObjArrObject.h"
 #include "managers/registry/ObjectMgrImpl.h"
@@ -21,6 +22,7 @@
 #include "managers/values/TableFieldColor.h"
 #include "managers/values/TableFieldColorSet.h"
 #include "managers/values/ThreadingTree.h"
+#include "managers/values/ThreadingTreeSelector.h"
 #include "managers/values/ValueSelectors.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 
