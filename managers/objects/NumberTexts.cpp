@@ -131,10 +131,3 @@ ZTWString DigitsOnly(const ZTWString &text) {
     return digits;
 }
 
-int32_t StatusNumComparator::Compare(const ZTObject *a, const ZTObject *b) const {
-    return int32_t(static_cast<const staData *>(a)->stanums) - int32_t(static_cast<const staData *>(b)->stanums);
-}
-
-int32_t GkoComparator::Compare(const ZTObject *a, const ZTObject *b) const {
-    return ClampedDifference(static_cast<const gkoData *>(a)->gkoordi, static_cast<const gkoData *>(b)->gkoordi);
-}

@@ -17,6 +17,7 @@
 #include "managers/values/AutomatJobSettingSelector.h"
 #include "managers/values/CatalogVariantScopeSelector.h"
 #include "managers/values/ComponentAreaShareSelector.h"
+#include "managers/values/SelectableObject.h"
 #include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObjectSelector.h"
 

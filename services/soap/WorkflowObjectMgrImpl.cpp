@@ -3,6 +3,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "managers/proxies/ClientWebServiceConnectMgr.h"
 #include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObject.h"
 #include "managers/values/WorkflowObjectSelector.h"
 #include "services/soap/InitWorkflowProcedure.h"

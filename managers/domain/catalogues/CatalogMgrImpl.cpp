@@ -22,6 +22,7 @@
 #include "managers/values/CatalogVariantScopeSelector.h"
 #include "managers/values/CatalogVariantSelector.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 
 namespace catalog_mgr_impl {
 

@@ -16,6 +16,7 @@
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/CatalogVariantType.h"
+#include "managers/objects/RasterCategorySelector.h"
 #include "managers/proxies/ClientCluMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
@@ -32,6 +33,7 @@
 #include "managers/values/GridSelector.h"
 #include "managers/values/RasterSize.h"
 #include "managers/values/RasterSizeSelector.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/ValueSelectors.h"
 
 #include <algorithm>

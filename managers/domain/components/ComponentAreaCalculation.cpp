@@ -22,6 +22,7 @@
 #include "managers/objects/Element.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/ComponentAreaSelector.h"
+#include "managers/values/ValueObject.h"
 
 #include <cstdarg>
 #include <cstdint>

@@ -22,6 +22,7 @@
 #include "managers/values/ComponentAreaSelector.h"
 #include "managers/values/ComponentAreaShareSelector.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 #include "services/soap/UpdateRatingsProcedure.h"
 #include "managers/domain/components/ComponentAreaShare.h"
 

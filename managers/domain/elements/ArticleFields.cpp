@@ -16,6 +16,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/AttributeTypeSelector.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 
 #include <utility>
 #include <vector>

@@ -12,12 +12,6 @@
 
 #include <cstdint>
 
-// Matches every cached object, in key order.
-class JobDummySelector : public HashOrderedSelector {
-public:
-    int32_t Match(const ZTObject *) const override { return 1; }
-};
-
 class JobMgrImpl : public MgrImplFactoryOnly<IJobMgr, JobMgrImpl> {
 public:
     // Job status "in work": a user has accepted the job.

@@ -37,6 +37,7 @@
 #include "managers/values/RasterSizeSelector.h"
 #include "managers/values/ThreadingTreeSelector.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
 #include "managers/values/ValueSelectors.h"
 #include "managers/values/WorkflowObjectSelector.h"
 #include "tests/managers/support/ObjectStoreFixture.h"

@@ -1,11 +1,9 @@
-// The export of element texts by the document text service ("DTSDocumentService" below the
-// services address of the central configuration). The element keys travel as the second list of
-// a row set attached to the call; the answer carries nothing that is used.
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTString.h"
-#include "managers/impl/IWebServiceConnectMgr.h"
+#include "managers/impl/IWebServiceProcedure.h"
 
 #include <cstdint>
 

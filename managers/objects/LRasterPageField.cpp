@@ -1,6 +1,7 @@
-#include "managers/objects/LRasterPage.h"
+#include "managers/objects/LRasterPageField.h"
 
 #include "base/core/stream/ZTTagStream.h"
+#include "managers/objects/LRasterPage.h"
 #include "managers/proxies/ObjectMgr.h"
 
 LRasterPage *LRasterPageField::GetRasterPage() const {

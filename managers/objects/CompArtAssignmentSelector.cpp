@@ -1,7 +1,8 @@
-#include "managers/objects/CompArtAssignment.h"
+#include "managers/objects/CompArtAssignmentSelector.h"
 
 #include "base/core/container/ZTSortAlgo.h"
 #include "datamodel/komData.h"
+#include "managers/objects/CompArtAssignment.h"
 
 CompArtAssignmentSelector::CompArtAssignmentSelector(const komKeyObj &component) : componentKey(component.komkeyi) {}
 

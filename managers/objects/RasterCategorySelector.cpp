@@ -1,6 +1,7 @@
-#include "managers/objects/RasterCategory.h"
+#include "managers/objects/RasterCategorySelector.h"
 
 #include "base/core/container/ZTSortAlgo.h"
+#include "managers/objects/RasterCategory.h"
 
 int32_t RasterCategorySelector::Match(const ZTObject *obj) const {
     const auto *category = dynamic_cast<const RasterCategory *>(obj);
