@@ -336,4 +336,3 @@ int32_t CompTemplate::SetAssignments(const ZTObjArr &targets, int32_t variantTyp
     }
     return 0;
 }
-

@@ -34,4 +34,3 @@ void CompTemplateTree::DeleteSubtree(std::set<int32_t> &visited) {
             child->DeleteSubtree(visited);
     m_state.Change(4);
 }
-

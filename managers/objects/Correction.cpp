@@ -61,4 +61,3 @@ int32_t Correction::SetDone(int32_t done) {
         Touch();
     return rc;
 }
-

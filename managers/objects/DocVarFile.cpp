@@ -64,4 +64,3 @@ int32_t DocVarFile::HasComponentMark(const komKeyObj &component) const {
 int32_t DocVarFile::IsResequenced() const {
     return m_data.dvfnlbc.EqualsText(u"RESEQUENCED");
 }
-

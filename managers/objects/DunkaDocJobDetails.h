@@ -9,16 +9,16 @@
 
 // What a document job knows of its document, catalogue and pages.
 struct DunkaDocJobDetails {
-    int32_t documentKey = 0;  // wobobjkeyi
-    int32_t variantKey = 0;   // wobvarkeyi
-    int32_t versionKey = 0;   // dokdvakeyi
+    int32_t documentKey = 0;    // wobobjkeyi
+    int32_t variantKey = 0;     // wobvarkeyi
+    int32_t versionKey = 0;     // dokdvakeyi
     int32_t catalogNumber1 = 0; // katlf1i
-    int32_t catalogKey = 0;   // katkeyi
+    int32_t catalogKey = 0;     // katkeyi
     int32_t catalogNumber2 = 0; // katlf2i
-    ZTWString catalogName;    // katbezc
-    ZTWString variantName;    // kavbezc
-    int32_t firstPage = 0;    // doksnei
-    int32_t lastPage = 0;     // doksnli
+    ZTWString catalogName;      // katbezc
+    ZTWString variantName;      // kavbezc
+    int32_t firstPage = 0;      // doksnei
+    int32_t lastPage = 0;       // doksnli
     int32_t folioFirstPage = 0; // from the catalogue's pagination
     int32_t folioLastPage = 0;
     ZTKeyArr assetKeys;

@@ -54,4 +54,3 @@ ZTWString DunkaDocJobInfo::GetDisplayText() const {
     }
     return text;
 }
-

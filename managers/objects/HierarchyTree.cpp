@@ -64,4 +64,3 @@ void HierarchyTree::SetDeletedBelow(int32_t flag, std::set<const HierarchyTree *
             child->SetDeletedBelow(flag, visited);
     ApplyDeletion(m_state, m_saved, flag);
 }
-

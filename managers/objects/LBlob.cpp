@@ -12,4 +12,3 @@ int32_t LBlob::GetBinary(ZTBinary &out) const {
 int32_t LBlob::ReadObject(ZTBlob &object) const {
     return ReadObjectFromBlob(m_row.bloblob, object);
 }
-

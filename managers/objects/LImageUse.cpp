@@ -25,4 +25,3 @@ void LImageUse::Assign(const bvwKeyObj &key, const bvwData &row, int32_t trackin
     m_tracking = tracking;
     m_state.SetState(state);
 }
-

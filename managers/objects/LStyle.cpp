@@ -44,4 +44,3 @@ void LStyle::MarkChanged(int32_t deleted) {
     m_state.Change(1);
     m_state.Change(deleted ? 4 : 2);
 }
-

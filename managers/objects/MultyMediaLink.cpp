@@ -9,4 +9,3 @@ void MultyMediaLink::SetNumber(int16_t number) {
     m_row.mlknums = number;
     m_state.Change(2);
 }
-

@@ -130,4 +130,3 @@ ZTWString DigitsOnly(const ZTWString &text) {
             digits.AppendChar(text.GetAt(i));
     return digits;
 }
-

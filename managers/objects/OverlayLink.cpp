@@ -14,4 +14,3 @@ void OverlayLink::GetSize(double &width, double &height) const {
     width = FixedToDouble(m_row.lovwidi);
     height = FixedToDouble(m_row.lovheii);
 }
-

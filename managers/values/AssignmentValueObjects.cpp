@@ -1,3 +1,6 @@
+// Assignment rows that the element, article and component managers keep as value objects:
+// sub-elements of elements (ppz, store 4681) and images of elements and articles (boz, store
+// 4680), with their selectors; and the selector of document pages (dpg rows).
 
 #include "datamodel/artData.h"
 #include "datamodel/grdData.h"
@@ -57,4 +60,3 @@ void ImageAssignment::SetDeleted(int32_t deleted) {
         m_state.SetState(m_remembered.GetState());
     }
 }
-

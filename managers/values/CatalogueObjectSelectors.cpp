@@ -1,3 +1,6 @@
+// Selectors over the placeholder templates (pvg) and formats (plf), the logos (lgo) and logo
+// variants (lva), and the statuses of workflow objects (wfs) that the managers keep in their
+// object stores. The logo selectors also filter by name.
 
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/ktyData.h"
@@ -94,4 +97,3 @@ int32_t LLogoSelector::Match(const ZTObject *obj) const {
         return 0;
     return !m_filter.IsOn() || m_filter.Matches(row->lgobezc);
 }
-

@@ -19,4 +19,3 @@ int32_t ChangeLogEventComparator::Compare(const ZTObject *a, const ZTObject *b) 
         return SignOfDifference(x.key, y.key);
     return m_dateFlag ? x.date.Compare(y.date) : 0;
 }
-

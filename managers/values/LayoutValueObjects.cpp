@@ -1,3 +1,8 @@
+// The layout rows of document templates that the raster, template and hierarchy managers keep in
+// their object stores: relations between raster components (rkr), placement rules assigned to
+// masters (roz) and hierarchy assignments (ohz), each made for a read-only or an editing store;
+// and the selectors over them and over the raster objects (element layouts raf, raster pages
+// ras, raster page fields rfp). A key criterion of -1 means any in this group.
 
 #include "base/core/stream/ZTTagStream.h"
 #include "datamodel/rafData.h"

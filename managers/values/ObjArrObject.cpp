@@ -23,4 +23,3 @@ int32_t ObjArrObject::CopyObjectsTo(ZTObjArr &list) const {
 int32_t ObjArrObject::SetObjects(const ZTObjArr &list) {
     return m_objects.CopyFrom(list);
 }
-

@@ -58,4 +58,3 @@ void UserObject::GetStatusRights(int32_t out[kRightsWordCount], const staKeyObj 
         out[4] |= row->rolrc4i;
     }
 }
-

@@ -16,4 +16,3 @@ DunkaVL::~DunkaVL() = default;
 ZTUnknown *DunkaVL::QueryInterface(int32_t id) {
     return QueryValueInterface(*this, kClassId, m_context, id);
 }
-

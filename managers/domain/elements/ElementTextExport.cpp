@@ -1,3 +1,6 @@
+// The export of element texts by the document text service ("DTSDocumentService" below the
+// services address of the central configuration). The element keys travel as the second list of
+// a row set attached to the call; the answer carries nothing that is used.
 
 #include "base/io/config/ZTWConfig.h"
 #include "managers/domain/common/RowSetAttachment.h"

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+// The export of element texts by the document text service ("DTSDocumentService" below the
+// services address of the central configuration). The element keys travel as the second list of
+// a row set attached to the call; the answer carries nothing that is used.
 class ExportTextsProcedure : public IWebServiceProcedure {
 public:
     // url: the service's address; elements: proKeyObj (copied).
