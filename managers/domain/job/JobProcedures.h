@@ -52,6 +52,12 @@ int32_t JobKeys(const ZTObjArr &rows, ZTKeyArr &keys);
 // Appends clones of the rows of list whose class id is classId.
 int32_t CopyRowsOfClass(const ZTObjArr &list, int32_t classId, ZTObjArr &out);
 
+// The three lists of a change-set reply replace the caller's; all empty when a copy fails.
+int32_t TakeLists(const ZTDataSet2ArrStruct &reply, ZTObjArr &created, ZTObjArr &changed, ZTObjArr &deleted);
+
+// Empties the three lists.
+void EmptyLists(ZTObjArr &created, ZTObjArr &changed, ZTObjArr &deleted);
+
 } // namespace jobweb
 
 // --- Searches ---
