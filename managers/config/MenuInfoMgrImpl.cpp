@@ -7,6 +7,7 @@
 #include "datamodel/mnuData.h"
 #include "managers/impl/IMnuMgr.h"
 #include "managers/values/MenuInfo.h"
+#include "managers/values/ValueObject.h"
 
 int32_t MenuInfoMgrImpl::LoadMenus(const kvtKeyObj &variantType) {
     m_menus.Clear();

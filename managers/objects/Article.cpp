@@ -9,9 +9,12 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
+#include "managers/objects/ArtPriceGrp.h"
+#include "managers/objects/ArtPriceGrpArr.h"
 #include "managers/objects/ArticleType.h"
 #include "managers/objects/Attribute.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/objects/NumberTexts.h"
 #include "managers/proxies/ClientArtMgr.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
@@ -20,8 +23,8 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/FieldEvaluation.h"
-#include "managers/objects/NumberTexts.h"
 #include "managers/objects/Price.h"
+#include "managers/values/ValueSelectors.h"
 
 namespace {
 
@@ -32,12 +35,6 @@ constexpr int32_t kFirstFreeColumn = 13; // artvf1c
 int32_t _ArtPrsGrpCompare::Compare(const ZTObject *a, const ZTObject *b) const {
     // A price without value (-1) and the largest value lie further apart than 32 bits hold.
     return ClampedDifference(static_cast<const ArtPriceGrp *>(a)->value, static_cast<const ArtPriceGrp *>(b)->value);
-}
-
-void ArtPriceGrpArr::SetSize(int32_t n) {
-    for (int32_t i = 0; i < GetCount(); ++i)
-        delete GetGroup(i);
-    ZTPtrArr::SetSize(n);
 }
 
 Article::Article(ZTUnknown *context, const artData &row) : m_context(context), m_prices(101) {

@@ -11,6 +11,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/artData.h"
+#include "managers/objects/ArtPriceGrpArr.h"
 #include "managers/objects/FieldTextCache.h"
 #include "platform/sys/Memory.h"
 
@@ -28,36 +29,10 @@ class aflData;
 class proKeyObj;
 class prsData;
 
-// Prices of an article with the same value: the text of the first one met, the value and the
-// sorted price numbers.
-class ArtPriceGrp : public ZTObject {
-public:
-    ArtPriceGrp(const ZTWString &text, int32_t value) : text(text), value(value) { numbers.SetSorted(1); }
-
-    static void *operator new(std::size_t size) noexcept { return psys::Alloc(size); }
-    static void operator delete(void *block) noexcept { psys::Free(block); }
-
-    int32_t GetClassId() const override { return 0; }
-    int32_t HashValue() const override { return value; }
-    ZTObject *Clone() const override { return nullptr; }
-
-    ZTWString text;
-    int32_t value;
-    ZTKeyArr numbers;
-};
-
 // Price groups by value: the difference of the values, held to 32 bits.
 class _ArtPrsGrpCompare : public ZTComparator {
 public:
     int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
-};
-
-// The price groups of an article; setting the size deletes the groups.
-class ArtPriceGrpArr : public ZTPtrArr {
-public:
-    ~ArtPriceGrpArr() override { SetSize(0); }
-    void SetSize(int32_t n) override;
-    ArtPriceGrp *GetGroup(int32_t i) const { return static_cast<ArtPriceGrp *>(GetAt(i)); }
 };
 
 class Article : public ZTUnknown {

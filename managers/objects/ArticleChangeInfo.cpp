@@ -1,5 +1,7 @@
 #include "managers/objects/ArticleChangeInfo.h"
 
+#include "managers/objects/ChangeInfoObject.h"
+
 ArticleChangeInfo::ArticleChangeInfo(const ArticleChangeInfo &other) : ChangeInfoObject(other) {
     m_prices.CopyFrom(other.m_prices);
     m_attributes.CopyFrom(other.m_attributes);

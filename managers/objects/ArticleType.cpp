@@ -7,11 +7,13 @@
 #include "managers/objects/AttributeType.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/CatalogType.h"
+#include "managers/objects/FieldDefArr.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/objects/NumberTexts.h"
 #include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ValueObject.h"
 
 #include <initializer_list>
 

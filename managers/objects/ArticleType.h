@@ -11,6 +11,8 @@
 #include "datamodel/fazData.h"
 #include "datamodel/ktyData.h"
 #include "managers/objects/FieldDef.h"
+#include "managers/objects/FieldDefArr.h"
+#include "managers/values/SelectableObject.h"
 #include "managers/values/ValueObject.h"
 #include "platform/sys/Memory.h"
 

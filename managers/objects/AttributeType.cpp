@@ -4,6 +4,7 @@
 #include "managers/objects/BusinessObject.h"
 #include "managers/proxies/LanguageMgr.h"
 #include "managers/objects/NumberTexts.h"
+#include "managers/values/SelectableObject.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "datamodel/ftyData.h"
 #include "datamodel/mnuData.h"
 #include "managers/objects/FieldDef.h"
+#include "managers/objects/FieldDefArr.h"
+#include "managers/values/SelectableObject.h"
 #include "managers/values/ValueObject.h"
 #include "platform/sys/Memory.h"
 

@@ -1,6 +1,7 @@
 #include "managers/objects/AutomatJobSetting.h"
 
 #include "managers/objects/AutomatJobTexts.h"
+#include "managers/values/SelectableObject.h"
 #include "platform/sys/Memory.h"
 
 AutomatJobSetting::AutomatJobSetting(ZTUnknown *factory, const jseData &row) : m_factory(factory), m_data(row) {

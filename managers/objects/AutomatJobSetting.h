@@ -7,6 +7,7 @@
 #include "managers/objects/BusinessObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/jseData.h"
+#include "managers/values/SelectableObject.h"
 #include "managers/values/ValueObject.h"
 
 #include <cstddef>

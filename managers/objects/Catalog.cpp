@@ -12,6 +12,7 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/objects/DunkaKeyList.h"
 #include "managers/objects/FieldDef.h"
+#include "managers/values/SelectableObject.h"
 
 namespace catalog_object {
 

@@ -5,6 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTObject.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/values/SelectableObject.h"
 #include "managers/values/ValueObject.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"

@@ -15,6 +15,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/proxies/WorkflowObjectMgr.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObject.h"
 #include "platform/sys/Memory.h"
 

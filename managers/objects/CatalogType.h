@@ -10,6 +10,7 @@
 #include "datamodel/ktyData.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/FieldDef.h"
+#include "managers/objects/FieldDefArr.h"
 #include "managers/objects/KtyDocumentScope.h"
 #include "platform/sys/Memory.h"
 

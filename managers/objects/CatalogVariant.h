@@ -9,6 +9,7 @@
 #include "datamodel/kavData.h"
 #include "datamodel/kvtData.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/values/SelectableObject.h"
 #include "managers/values/ValueObject.h"
 #include "platform/sys/Memory.h"
 

@@ -6,6 +6,7 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/kvtData.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/values/SelectableObject.h"
 #include "managers/values/ValueObject.h"
 #include "platform/sys/Memory.h"
 

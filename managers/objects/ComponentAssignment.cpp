@@ -3,6 +3,7 @@
 #include "base/core/container/ZTSortAlgo.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/objects/Element.h"

@@ -4,6 +4,7 @@
 #include "base/core/value/ZTDataSet2.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "managers/objects/CompLayerSelector.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"

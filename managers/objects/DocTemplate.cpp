@@ -9,6 +9,7 @@
 #include "datamodel/lanData.h"
 #include "datamodel/pvgData.h"
 #include "datamodel/tvdData.h"
+#include "managers/objects/CompTemplateSelector.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/objects/CompTemplate.h"

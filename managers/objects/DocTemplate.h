@@ -10,6 +10,7 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/vgbData.h"
 #include "managers/objects/TrackedObject.h"
+#include "managers/values/ValueObject.h"
 
 #include <cstdint>
 

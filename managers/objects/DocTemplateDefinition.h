@@ -3,6 +3,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "datamodel/tvdData.h"
+#include "managers/objects/SetTrackedObject.h"
 #include "managers/objects/TrackedObject.h"
 
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
-#include "managers/objects/BusinessObject.h"
 #include "datamodel/dvfData.h"
+#include "managers/objects/BusinessObject.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -60,18 +60,4 @@ private:
     ZTState m_state;
     int32_t m_loadedVersion;
     ZTObjArr m_marks;
-};
-
-class DocVarFileSelector : public ZTSelector2 {
-public:
-    // 0 for either key: any.
-    DocVarFileSelector(int32_t dvakeyi, int32_t kavkeyi) : m_dvakeyi(dvakeyi), m_kavkeyi(kavkeyi) {}
-
-    int32_t Match(const ZTObject *object) const override;
-    // By file key.
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
-
-private:
-    int32_t m_dvakeyi;
-    int32_t m_kavkeyi;
 };

@@ -6,6 +6,7 @@
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/CatalogVariant.h"
+#include "managers/objects/DocVarFileSelector.h"
 #include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
@@ -20,6 +21,7 @@
 #include "managers/objects/Pagination.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 #include "platform/sys/Memory.h"
 
 namespace {

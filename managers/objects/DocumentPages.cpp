@@ -1,6 +1,10 @@
 // The second half of a document: its per-page texts, the catalogue variants it exists in, the
 // components placed in it and the elements shown, its corrections, and the key sets that the
 // modules and the component manager keep on it.
+#include "managers/objects/ComponentAssignmentSelector.h"
+#include "managers/objects/Correction.h"
+#include "managers/objects/CorrectionSelector.h"
+#include "managers/objects/DocVarFileSelector.h"
 #include "managers/objects/Document.h"
 
 #include "base/core/value/ZTDataSet2.h"
@@ -18,13 +22,13 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientKorMgr.h"
 #include "managers/objects/ComponentAssignment.h"
-#include "managers/objects/Correction.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/LanguageMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "managers/proxies/PaginaMgr.h"
 #include "managers/objects/Pagination.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 
 int32_t Document::GetPaginaValue(int32_t document, int32_t offset, int32_t trace, ZTWString &out) {
     out.Empty();

@@ -1,6 +1,8 @@
 #include "managers/objects/DunkaJobInfo.h"
 
 #include "base/core/misc/ZTTextHandler.h"
+#include "managers/objects/DunkaDocJobInfo.h"
+#include "managers/objects/DunkaLvaJobInfo.h"
 
 #include <string>
 
@@ -13,35 +15,6 @@ const DunkaJobInfo *DunkaJobInfo::From(const ZTObject *object) {
     return id == DunkaDocJobInfo::kClassId || id == DunkaLvaJobInfo::kClassId
                ? static_cast<const DunkaJobInfo *>(object)
                : nullptr;
-}
-
-DunkaDocJobDetails &DunkaDocJobDetails::operator=(const DunkaDocJobDetails &other) {
-    if (&other == this)
-        return *this;
-    documentKey = other.documentKey;
-    variantKey = other.variantKey;
-    versionKey = other.versionKey;
-    catalogNumber1 = other.catalogNumber1;
-    catalogKey = other.catalogKey;
-    catalogNumber2 = other.catalogNumber2;
-    catalogName = other.catalogName;
-    variantName = other.variantName;
-    firstPage = other.firstPage;
-    lastPage = other.lastPage;
-    folioFirstPage = other.folioFirstPage;
-    folioLastPage = other.folioLastPage;
-    assetKeys.AssignKeys(other.assetKeys);
-    workflowStatus = other.workflowStatus;
-    workflowKey = other.workflowKey;
-    documentText1 = other.documentText1;
-    fileEditor = other.fileEditor;
-    fileChangedBy = other.fileChangedBy;
-    fileDate = other.fileDate;
-    templateKey = other.templateKey;
-    fileVersion = other.fileVersion;
-    assetStatusText = other.assetStatusText;
-    font = other.font;
-    return *this;
 }
 
 DunkaDocJobInfo::~DunkaDocJobInfo() = default;
@@ -79,17 +52,5 @@ ZTWString DunkaDocJobInfo::GetDisplayText() const {
             AppendNumber(text, m_details.lastPage);
         }
     }
-    return text;
-}
-
-DunkaLvaJobInfo::~DunkaLvaJobInfo() = default;
-
-ZTWString DunkaLvaJobInfo::GetDisplayText() const {
-    ZTWString text;
-    if (m_logoName.GetLength() > 0) {
-        text = m_logoName;
-        text.Append(u"/");
-    }
-    text.Append(m_variantName);
     return text;
 }

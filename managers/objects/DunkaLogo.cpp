@@ -1,5 +1,6 @@
 #include "managers/objects/DunkaLogo.h"
 
+#include "managers/objects/DunkaLogoKeyObj.h"
 #include "managers/values/InterfaceQuery.h"
 
 namespace dunka_logo {

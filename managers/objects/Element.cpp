@@ -38,6 +38,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/objects/Price.h"
 #include "managers/sql/SqlIdioms.h"
+#include "managers/values/ValueObject.h"
 
 #include <algorithm>
 #include <cstdlib>

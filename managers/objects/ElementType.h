@@ -8,6 +8,8 @@
 #include "datamodel/etyData.h"
 #include "datamodel/ktyData.h"
 #include "managers/objects/FieldDef.h"
+#include "managers/objects/FieldDefArr.h"
+#include "managers/values/SelectableObject.h"
 #include "managers/values/ValueObject.h"
 #include "platform/sys/Memory.h"
 

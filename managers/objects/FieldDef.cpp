@@ -4,6 +4,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/expr/ZTParser2.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/objects/FieldDefArr.h"
 
 FieldDef::FieldDef(ZTUnknown *context) : m_context(context) {}
 

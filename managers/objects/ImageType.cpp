@@ -6,6 +6,7 @@
 #include "datamodel/bfzData.h"
 #include "datamodel/bldData.h"
 #include "datamodel/fdfData.h"
+#include "managers/objects/ImagePropertyType.h"
 #include "managers/proxies/ImageTypeMgr.h"
 #include "managers/proxies/LanguageMgr.h"
 

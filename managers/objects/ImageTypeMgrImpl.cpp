@@ -8,6 +8,7 @@
 #include "datamodel/bfzData.h"
 #include "datamodel/btyData.h"
 #include "datamodel/fdfData.h"
+#include "managers/objects/ImagePropertyType.h"
 #include "managers/proxies/ClientBftMgr.h"
 #include "managers/proxies/ClientBtyMgr.h"
 #include "managers/proxies/ClientFdfMgr.h"

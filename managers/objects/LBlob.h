@@ -4,7 +4,7 @@
 
 #include "datamodel/bloData.h"
 #include "managers/objects/TrackedObject.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/HashOrderedSelector.h"
 
 #include <cstdint>
 
@@ -29,17 +29,4 @@ public:
 
 private:
     int32_t m_editing;
-};
-
-// Blobs of one type (0: any type), deleted ones only when asked for; by owner key.
-class BlobSelector : public HashOrderedSelector {
-public:
-    explicit BlobSelector(int16_t blobType) : m_blobType(blobType) {}
-
-    void SetIncludeDeleted(int32_t flag) { m_includeDeleted = flag; }
-    int32_t Match(const ZTObject *obj) const override;
-
-private:
-    int16_t m_blobType;
-    int32_t m_includeDeleted = 0;
 };

@@ -9,6 +9,7 @@
 #include "datamodel/cltData.h"
 #include "datamodel/lgoData.h"
 #include "managers/objects/TrackedObject.h"
+#include "managers/values/ValueObject.h"
 
 #include <cstdint>
 

@@ -8,6 +8,10 @@
 #include "datamodel/mlkData.h"
 #include "datamodel/proData.h"
 #include "managers/objects/Catalog.h"
+#include "managers/objects/MultyMediaLinkSelector.h"
+#include "managers/objects/OverlayLinkSelector.h"
+#include "managers/objects/RasterCategory.h"
+#include "managers/objects/RasterCategorySelector.h"
 #include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -20,7 +24,6 @@
 #include "managers/objects/MultyMediaLink.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/OverlayLink.h"
-#include "managers/objects/RasterCategory.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
 

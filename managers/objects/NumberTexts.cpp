@@ -3,6 +3,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/gkoData.h"
 #include "datamodel/staData.h"
+#include "managers/values/ValueSelectors.h"
 
 #include <cstdlib>
 #include <string>
@@ -128,12 +129,4 @@ ZTWString DigitsOnly(const ZTWString &text) {
         if (text.GetAt(i) >= u'0' && text.GetAt(i) <= u'9')
             digits.AppendChar(text.GetAt(i));
     return digits;
-}
-
-int32_t StatusNumComparator::Compare(const ZTObject *a, const ZTObject *b) const {
-    return int32_t(static_cast<const staData *>(a)->stanums) - int32_t(static_cast<const staData *>(b)->stanums);
-}
-
-int32_t GkoComparator::Compare(const ZTObject *a, const ZTObject *b) const {
-    return ClampedDifference(static_cast<const gkoData *>(a)->gkoordi, static_cast<const gkoData *>(b)->gkoordi);
 }

@@ -6,7 +6,6 @@
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
-#include "managers/values/ValueSelectors.h"
 
 #include <cstdint>
 
@@ -31,15 +30,3 @@ int32_t ReadDecimalLong(const ZTString &text);
 
 // a - b held to 32 bits (ClampedDifference): the selectors' own, for comparators whose values may
 // lie far apart, where only the sign of the difference orders.
-
-// Rows of table sta by their number: the difference of the two stanums.
-class StatusNumComparator : public ZTComparator {
-public:
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
-};
-
-// Rows of table gko by their order number gkoordi: the difference, held to 32 bits.
-class GkoComparator : public ZTComparator {
-public:
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
-};

@@ -7,6 +7,7 @@
 #include "datamodel/kypData.h"
 #include "datamodel/plfData.h"
 #include "datamodel/vgbData.h"
+#include "managers/objects/SetTrackedObject.h"
 #include "managers/objects/TrackedObject.h"
 
 #include <cstdint>

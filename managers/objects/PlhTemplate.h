@@ -3,6 +3,7 @@
 #pragma once
 
 #include "datamodel/pvgData.h"
+#include "managers/objects/SetTrackedObject.h"
 #include "managers/objects/TrackedObject.h"
 
 #include <cstdint>

@@ -4,6 +4,8 @@
 #include "base/core/stream/ZTTagStream.h"
 #include "datamodel/rafData.h"
 #include "datamodel/vgbData.h"
+#include "managers/objects/RasterComponentSelector.h"
+#include "managers/objects/RasterComponentZOrderSelector.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/objects/StoredBlob.h"
 

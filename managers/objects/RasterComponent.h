@@ -6,6 +6,7 @@
 #pragma once
 
 #include "datamodel/rkpData.h"
+#include "managers/objects/SetTrackedObject.h"
 #include "managers/objects/TrackedObject.h"
 
 #include <cstdint>
@@ -37,38 +38,4 @@ public:
     // The stored content (blob type 8 of the component); fetched into the store once when the
     // first read finds it empty.
     int32_t ReadBlobObject(ZTBlob &object) const;
-};
-
-// Raster components of a template or of one element layout, leaving out deleted ones unless
-// asked for them; ordered by number, then by key.
-class RasterComponentSelector : public ZTSelector2 {
-public:
-    explicit RasterComponentSelector(const rafKeyObj &layout);
-    explicit RasterComponentSelector(const vgbKeyObj &docTemplate);
-
-    void SetIncludeDeleted(int32_t flag) { m_includeDeleted = flag; }
-
-    int32_t Match(const ZTObject *obj) const override;
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
-
-private:
-    int32_t m_template = -1; // -1: any
-    int32_t m_layout = -1;   // -1: any
-    int32_t m_includeDeleted = 0;
-};
-
-// Raster components of one element layout in stacking order (0 stands for any).
-class RasterComponentZOrderSelector : public ZTSelector2 {
-public:
-    explicit RasterComponentZOrderSelector(const rafKeyObj &layout);
-
-    void SetIncludeDeleted(int32_t flag) { m_includeDeleted = flag; }
-
-    int32_t Match(const ZTObject *obj) const override;
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
-
-private:
-    int32_t m_template = 0;
-    int32_t m_layout = 0;
-    int32_t m_includeDeleted = 0;
 };

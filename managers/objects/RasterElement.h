@@ -4,7 +4,9 @@
 #pragma once
 
 #include "datamodel/rafData.h"
+#include "managers/objects/SetTrackedObject.h"
 #include "managers/objects/TrackedObject.h"
+#include "managers/values/ValueObject.h"
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 // The raster objects' ways to their related objects through the raster manager.
 #include "base/core/container/ZTObjArr.h"
 #include "managers/objects/LRasterPage.h"
+#include "managers/objects/LRasterPageField.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/proxies/RasterMgr.h"

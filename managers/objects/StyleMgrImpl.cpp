@@ -7,6 +7,7 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/stlData.h"
 #include "datamodel/vgbData.h"
+#include "managers/objects/StyleSelector.h"
 #include "managers/proxies/ClientCluMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
 #include "managers/proxies/ClientStlMgr.h"

@@ -3,11 +3,12 @@
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/jseData.h"
 #include "datamodel/sjzData.h"
+#include "managers/objects/NumberTexts.h"
+#include "managers/objects/StatusNumComparator.h"
 #include "managers/proxies/ClientJseMgr.h"
 #include "managers/proxies/ClientSjzMgr.h"
 #include "managers/proxies/ClientStaMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
-#include "managers/objects/NumberTexts.h"
 
 bool WorkflowObjectStatus::IsInTime() const {
     DataBaseMgr database(GetContext());

@@ -8,6 +8,7 @@
 #include "datamodel/staData.h"
 #include "datamodel/wfsData.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
 
 #include <cstdint>
 

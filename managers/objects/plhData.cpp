@@ -6,11 +6,12 @@
 #include "managers/objects/ArticleType.h"
 #include "managers/objects/AttributeType.h"
 #include "managers/objects/CatalogType.h"
+#include "managers/objects/ImagePropertyType.h"
+#include "managers/objects/ImageType.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/objects/ElementType.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/GenericPropertyType.h"
-#include "managers/objects/ImageType.h"
 #include "managers/proxies/ImageTypeMgr.h"
 
 namespace plh_data {

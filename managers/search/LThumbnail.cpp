@@ -2,6 +2,8 @@
 
 #include "base/core/value/ZTObjectBlob.h"
 #include "managers/config/CentralConfigImpl.h"
+#include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
 
 namespace lthumbnail {
 

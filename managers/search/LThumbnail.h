@@ -9,6 +9,7 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/thnData.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
 
 #include <cstdint>
 

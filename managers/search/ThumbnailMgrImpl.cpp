@@ -8,6 +8,7 @@
 #include "managers/impl/IObjectMgr.h"
 #include "managers/search/LThumbnail.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 
 namespace thumbnail_mgr {
 

@@ -1,5 +1,7 @@
 #include "managers/selectors/DunkaJobSelector.h"
 
+#include "managers/objects/DunkaDocJobDetails.h"
+#include "managers/objects/DunkaDocJobInfo.h"
 #include "managers/objects/DunkaJobInfo.h"
 
 namespace dunka_job_selector {

@@ -1,4 +1,6 @@
-#include "managers/values/CatalogueObjectSelectors.h"
+// Selectors over the placeholder templates (pvg) and formats (plf), the logos (lgo) and logo
+// variants (lva), and the statuses of workflow objects (wfs) that the managers keep in their
+// object stores. The logo selectors also filter by name.
 
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/ktyData.h"
@@ -11,6 +13,9 @@
 #include "datamodel/vgbData.h"
 #include "datamodel/wfsData.h"
 #include "datamodel/wobData.h"
+#include "managers/values/LLogoSelector.h"
+#include "managers/values/PlhFormatSelector.h"
+#include "managers/values/SelectableObject.h"
 #include "managers/values/ValueObject.h"
 #include "managers/values/ValueSelectors.h"
 
@@ -42,24 +47,6 @@ bool ListHolds(const ZTObjArr *list, const lgoKeyObj &key) {
 
 using namespace catalogue_object_selectors;
 
-// --- PlhTemplateSelector
-
-PlhTemplateSelector::PlhTemplateSelector(const ZTDataSet2 &docTemplate) : m_template(FirstKeyValue(docTemplate)) {}
-
-PlhTemplateSelector::PlhTemplateSelector(const ZTDataSet2 &docTemplate, const kvtKeyObj &variantType)
-    : m_template(FirstKeyValue(docTemplate)), m_variantType(variantType.kvtkeyi) {}
-
-int32_t PlhTemplateSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    return CompareObjectsByHash(a, b);
-}
-
-int32_t PlhTemplateSelector::Match(const ZTObject *obj) const {
-    const pvgData *row = SelectedRowOf<pvgData>(obj);
-    return row && (m_template == -1 || m_template == row->pvgvgbkeyi) &&
-           (m_variantType == -1 || (row->pvgkvtkeyi != 0 && row->pvgkvtkeyi == m_variantType)) &&
-           IsSelectedLive(obj, includeDeleted);
-}
-
 // --- PlhFormatSelector
 
 PlhFormatSelector::PlhFormatSelector(const kypKeyObj &componentTemplate)
@@ -79,24 +66,6 @@ int32_t PlhFormatSelector::Match(const ZTObject *obj) const {
     const int32_t componentTemplate = row->plfmtys == kComponentTemplateMaster ? row->plfmaskeyi : 0;
     return SetAndEqual(m_template, docTemplate) && SetAndEqual(m_componentTemplate, componentTemplate) &&
            IsSelectedLive(obj, includeDeleted);
-}
-
-// --- WorkflowObjectStatusSelector
-
-WorkflowObjectStatusSelector::WorkflowObjectStatusSelector(const wobKeyObj &workflowObject)
-    : m_object(workflowObject.wobkeyi) {}
-
-int32_t WorkflowObjectStatusSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    const wfsData *ra = SelectedRowOf<wfsData>(a);
-    const wfsData *rb = SelectedRowOf<wfsData>(b);
-    if (!ra || !rb || ra->wfsstakeys == rb->wfsstakeys)
-        return 0;
-    return ra->wfsstakeys < rb->wfsstakeys ? -1 : 1;
-}
-
-int32_t WorkflowObjectStatusSelector::Match(const ZTObject *obj) const {
-    const wfsData *row = SelectedRowOf<wfsData>(obj);
-    return row && AnyOrEqual(m_object, row->wfswobkeyi) && (status == 0 || status == row->wfsstakeys);
 }
 
 // --- LLogoSelector
@@ -127,37 +96,4 @@ int32_t LLogoSelector::Match(const ZTObject *obj) const {
     if (!IsSelectedLive(obj, includeDeleted))
         return 0;
     return !m_filter.IsOn() || m_filter.Matches(row->lgobezc);
-}
-
-// --- LogoVariantSelector
-
-LogoVariantSelector::LogoVariantSelector(const ktyKeyObj &catalogType, const lgoKeyObj &logo, const lvaKeyObj &variant,
-                                         const kvtKeyObj &variantType)
-    : m_catalogType(catalogType.ktykeyi), m_logo(logo.lgokeyi), m_variant(variant.lvakeyi),
-      m_variantType(variantType.kvtkeyi) {}
-
-LogoVariantSelector::LogoVariantSelector(const ktyKeyObj &catalogType, const TextCriterion &filter)
-    : m_catalogType(catalogType.ktykeyi), m_filter(filter) {}
-
-int32_t LogoVariantSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    return CompareObjectsByHash(a, b);
-}
-
-int32_t LogoVariantSelector::Match(const ZTObject *obj) const {
-    const lvaData *row = SelectedRowOf<lvaData>(obj);
-    if (!row)
-        return 0;
-    if (m_catalogType != 0) {
-        const auto *selectable = dynamic_cast<const SelectableObject *>(obj);
-        const lgoData *logo = selectable ? SelectedRowOf<lgoData>(selectable->SelectedOwner()) : nullptr;
-        if (!logo || logo->lgoktykeyi != m_catalogType)
-            return 0;
-    }
-    if (!AnyOrEqual(m_logo, row->lvalgokeyi))
-        return 0;
-    if (m_variantType != 0 && row->lvakvtkeyi != 0 && row->lvakvtkeyi != m_variantType)
-        return 0;
-    if (!AnyOrEqual(m_variant, obj->HashValue()) || !IsSelectedLive(obj, includeDeleted))
-        return 0;
-    return !m_filter.IsOn() || m_filter.Matches(row->lvabezc);
 }

@@ -25,28 +25,3 @@ struct ChangeLogEvent {
         return *this;
     }
 };
-
-// Orders by kind, then key, then (with the date flag) date.
-class ChangeLogEventComparator : public ZTComparator {
-public:
-    explicit ChangeLogEventComparator(int32_t dateFlag) : m_dateFlag(dateFlag) {}
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
-
-private:
-    int32_t m_dateFlag;
-};
-
-class _ChangeLogEventArr : public ZTDynArr2Of<ChangeLogEvent> {};
-
-// Without comparator: Add appends.
-class ChangeLogEventArr : public _ChangeLogEventArr {
-public:
-    ChangeLogEventArr() = default;
-    ~ChangeLogEventArr() override = default;
-
-    // Keeps the latest event of a kind and key; a replaced event moves to the end. Null does
-    // nothing. 0x70019 when the array cannot grow (the event is then not recorded).
-    int32_t AddOrUpdate(const ChangeLogEvent *event);
-    // The keys of the events of a kind at or after a date, each once, in array order.
-    void CollectKeys(int32_t kind, const ZTDatum &since, ZTKeyArr &out) const;
-};

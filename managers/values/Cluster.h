@@ -4,6 +4,7 @@
 
 #include "datamodel/cltData.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
 
 class Cluster : public ValueObjectOf<Cluster, 4588, cltKeyObj, cltData> {
 public:

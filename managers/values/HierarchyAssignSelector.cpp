@@ -6,6 +6,7 @@
 #include "datamodel/rafData.h"
 #include "datamodel/rasData.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueSelectors.h"
 
 HierarchyAssignSelector::HierarchyAssignSelector(const rafKeyObj &elementLayout)
     : m_object(elementLayout.rafkeyi), m_type(kElementLayoutAssignment) {}

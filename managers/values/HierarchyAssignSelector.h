@@ -5,6 +5,7 @@
 // Ordered by the assignments' hash values.
 #pragma once
 
+#include "managers/values/HashOrderedSelector.h"
 #include "managers/values/ValueSelectors.h"
 
 #include <cstdint>

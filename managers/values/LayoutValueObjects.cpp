@@ -1,4 +1,8 @@
-#include "managers/values/LayoutValueObjects.h"
+// The layout rows of document templates that the raster, template and hierarchy managers keep in
+// their object stores: relations between raster components (rkr), placement rules assigned to
+// masters (roz) and hierarchy assignments (ohz), each made for a read-only or an editing store;
+// and the selectors over them and over the raster objects (element layouts raf, raster pages
+// ras, raster page fields rfp). A key criterion of -1 means any in this group.
 
 #include "base/core/stream/ZTTagStream.h"
 #include "datamodel/rafData.h"
@@ -6,6 +10,12 @@
 #include "datamodel/rfpData.h"
 #include "datamodel/rkpData.h"
 #include "datamodel/vgbData.h"
+#include "managers/values/PlacementRuleAssignment.h"
+#include "managers/values/RasterComponentRelationSelector.h"
+#include "managers/values/RasterElementSelector.h"
+#include "managers/values/RasterPageFieldSelector.h"
+#include "managers/values/RasterPageSelector.h"
+#include "managers/values/SelectableObject.h"
 #include "managers/values/ValueSelectors.h"
 
 namespace layout_value_objects {
@@ -21,26 +31,6 @@ bool Holds(int32_t criterion, int32_t value) {
 } // namespace layout_value_objects
 
 using namespace layout_value_objects;
-
-// --- RasterComponentRelation
-
-int32_t RasterComponentRelation::CopyRowTo(rkrData &row) const {
-    return row = m_row;
-}
-
-rkrKeyObj *RasterComponentRelation::GetKey() const {
-    auto *key = new rkrKeyObj;
-    if (key)
-        *key = m_key;
-    return key;
-}
-
-void RasterComponentRelation::SetReference(int32_t reference) {
-    if (m_row.rkrrefi == reference)
-        return;
-    m_row.rkrrefi = reference;
-    m_state.Change(2);
-}
 
 // --- PlacementRuleAssignment
 
@@ -74,32 +64,6 @@ int32_t RasterComponentRelationSelector::Match(const ZTObject *obj) const {
         return 0;
     const int32_t state = SelectedStateValue(obj);
     return includeDeleted || (state != kDeleted && state != 0);
-}
-
-// --- RuleAssignmentSelector
-
-RuleAssignmentSelector::RuleAssignmentSelector(const ZTDataSet2 &master, int16_t masterType)
-    : m_master(FirstKeyValue(master)), m_masterType(masterType) {}
-
-int32_t RuleAssignmentSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    const rozData *ra = SelectedRowOf<rozData>(a);
-    const rozData *rb = SelectedRowOf<rozData>(b);
-    if (!ra || !rb)
-        return 0;
-    if (ra->rozmtys != rb->rozmtys)
-        return SignOf(int64_t{ra->rozmtys} - rb->rozmtys);
-    if (ra->rozmaskeyi != rb->rozmaskeyi)
-        return SignOf(int64_t{ra->rozmaskeyi} - rb->rozmaskeyi);
-    return SignOf(int64_t{ra->roznums} - rb->roznums);
-}
-
-int32_t RuleAssignmentSelector::Match(const ZTObject *obj) const {
-    const rozData *row = SelectedRowOf<rozData>(obj);
-    if (!row)
-        return 0;
-    auto holds = [](int32_t criterion, int32_t value) { return criterion == 0 || criterion == value; };
-    return holds(m_master, row->rozmaskeyi) && holds(m_masterType, row->rozmtys) && holds(rule, row->rozprukeyi) &&
-           holds(object, row->rozobjkeyi) && holds(variant, row->rozvarkeyi) && IsSelectedLive(obj, includeDeleted);
 }
 
 // --- RasterElementSelector

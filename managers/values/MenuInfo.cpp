@@ -7,6 +7,7 @@
 #include "managers/impl/IMniMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 
 int32_t MenuInfo::LoadItems() {
     m_items.Clear();

@@ -3,6 +3,7 @@
 
 #include "datamodel/rszData.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
 
 class RasterSize : public ValueObjectOf<RasterSize, 4548, rszKeyObj, rszData> {
 public:

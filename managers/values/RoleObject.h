@@ -4,6 +4,7 @@
 
 #include "datamodel/rolData.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
 
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 
 #include "datamodel/thrData.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
 
 class ThreadingTree : public ValueObjectOf<ThreadingTree, 4591, thrKeyObj, thrData> {
 public:

@@ -14,7 +14,12 @@
 #include "datamodel/tvdData.h"
 #include "datamodel/wobData.h"
 #include "managers/impl/IObjectMgr.h"
+#include "managers/values/AutomatJobSettingSelector.h"
+#include "managers/values/CatalogVariantScopeSelector.h"
+#include "managers/values/ComponentAreaShareSelector.h"
+#include "managers/values/SelectableObject.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/WorkflowObjectSelector.h"
 
 #include <limits>
 
@@ -116,27 +121,6 @@ int32_t ClampedDifference(int32_t a, int32_t b) {
     return static_cast<int32_t>(difference);
 }
 
-// --- ComponentAreaSelector
-
-ComponentAreaSelector::ComponentAreaSelector(int32_t variantKey, int32_t componentKey, int32_t firstPage,
-                                             int32_t lastPage)
-    : m_variantKey(variantKey), m_componentKey(componentKey), m_firstPage(firstPage), m_lastPage(lastPage) {}
-
-int32_t ComponentAreaSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    if (!a || !b)
-        return 0;
-    return ClampedDifference(a->Hash(), b->Hash());
-}
-
-int32_t ComponentAreaSelector::Match(const ZTObject *obj) const {
-    const srfData *row = SelectedRowOf<srfData>(obj);
-    if (!row)
-        return 0;
-    // The area's page range meets the given one; a 0 end leaves that side open.
-    return AnyOrEqual(m_variantKey, row->srfkavkeyi) && AnyOrEqual(m_componentKey, row->srfkomkeyi) &&
-           (m_lastPage == 0 || m_lastPage >= row->srfsnei) && (m_firstPage == 0 || m_firstPage <= row->srfsnli);
-}
-
 // --- ComponentAreaShareSelector
 
 ComponentAreaShareSelector::ComponentAreaShareSelector(int32_t areaKey, int32_t variantKey, int32_t componentKey,
@@ -187,47 +171,6 @@ int32_t WorkflowObjectSelector::Match(const ZTObject *obj) const {
            ShortHolds(m_objectType, row->wobtyps);
 }
 
-// --- ThreadingTreeSelector
-
-ThreadingTreeSelector::ThreadingTreeSelector(const hirKeyObj &hierarchy, int32_t allLevels)
-    : m_hierarchyKey(hierarchy.hirkeyi), m_allLevels(allLevels) {}
-
-ThreadingTreeSelector::ThreadingTreeSelector(const thrKeyObj &parent, int32_t allLevels)
-    : m_parentKey(parent.thrkeyi), m_allLevels(allLevels) {}
-
-int32_t ThreadingTreeSelector::Match(const ZTObject *obj) const {
-    if (!obj || obj->GetClassId() != kThreadingTreeClassId)
-        return 0;
-    const thrData *row = SelectedRowOf<thrData>(obj);
-    if (!row)
-        return 0;
-    if (!AnyOrEqual(m_parentKey, row->thrthrkeyi) || !AnyOrEqual(m_hierarchyKey, row->thrhirkeyi))
-        return 0;
-    return m_allLevels || row->thrthrkeyi == m_parentKey;
-}
-
-// --- DocTemplateDefSelector
-
-DocTemplateDefSelector::DocTemplateDefSelector(int32_t templateKey, int32_t variantTypeKey)
-    : m_templateKey(templateKey), m_variantTypeKey(variantTypeKey) {}
-
-int32_t DocTemplateDefSelector::Match(const ZTObject *obj) const {
-    const tvdData *row = SelectedRowOf<tvdData>(obj);
-    if (!row || (!includeDeleted && IsSelectedDeleted(obj)))
-        return 0;
-    return AnyOrEqual(m_templateKey, row->tvdvgbkeyi) && AnyOrEqual(m_variantTypeKey, row->tvdkvtkeyi);
-}
-
-// --- CatalogVariantSelector
-
-CatalogVariantSelector::CatalogVariantSelector(int32_t catalogKey, int32_t variantTypeKey)
-    : m_catalogKey(catalogKey), m_variantTypeKey(variantTypeKey) {}
-
-int32_t CatalogVariantSelector::Match(const ZTObject *obj) const {
-    const kavData *row = SelectedRowOf<kavData>(obj);
-    return row && AnyOrEqual(m_catalogKey, row->kavkatkeyi) && AnyOrEqual(m_variantTypeKey, row->kavkvtkeyi);
-}
-
 // --- CatalogVariantScopeSelector
 
 CatalogVariantScopeSelector::CatalogVariantScopeSelector(int32_t variantKey, int32_t catalogKey, int32_t variantTypeKey,
@@ -262,64 +205,6 @@ int32_t CatalogVariantScopeSelector::Match(const ZTObject *obj) const {
         return 0;
     return (m_groupKey != 0 && catalog->katsaikeyi == m_groupKey) ||
            (m_clusterKey != 0 && catalog->katcltkeyi == m_clusterKey);
-}
-
-// --- AttributeTypeSelector
-
-AttributeTypeSelector::AttributeTypeSelector(int32_t catalogTypeKey) : m_catalogTypeKey(catalogTypeKey) {}
-
-int32_t AttributeTypeSelector::Compare(const ZTObject *a, const ZTObject *b) const {
-    if (orderColumn == kOrderByName) {
-        const ftyData *ra = SelectedRowOf<ftyData>(a);
-        const ftyData *rb = SelectedRowOf<ftyData>(b);
-        if (!ra || !rb)
-            return 0;
-        return SignOf(ra->ftybezc.Compare(rb->ftybezc));
-    }
-    return CompareObjectsByHash(a, b);
-}
-
-int32_t AttributeTypeSelector::Match(const ZTObject *obj) const {
-    const ftyData *row = SelectedRowOf<ftyData>(obj);
-    if (!row || !AnyOrEqual(m_catalogTypeKey, row->ftyktykeyi))
-        return 0;
-    // Exact units: no case folding.
-    return name.GetLength() == 0 || ZTWStringEqual(name, row->ftybezc);
-}
-
-// --- ArticleTypeSelector
-
-ArticleTypeSelector::ArticleTypeSelector(int32_t catalogTypeKey)
-    : m_catalogTypeKey(catalogTypeKey), m_parentTypeKey(kAnyParent) {}
-
-ArticleTypeSelector::ArticleTypeSelector(int32_t catalogTypeKey, int32_t parentTypeKey)
-    : m_catalogTypeKey(catalogTypeKey), m_parentTypeKey(parentTypeKey) {}
-
-int32_t ArticleTypeSelector::Match(const ZTObject *obj) const {
-    const atyData *row = SelectedRowOf<atyData>(obj);
-    if (!row || !AnyOrEqual(m_catalogTypeKey, row->atyktykeyi))
-        return 0;
-    return m_parentTypeKey == kAnyParent || m_parentTypeKey == row->atyatykeyi;
-}
-
-// --- CatalogVariantTypeSelector
-
-CatalogVariantTypeSelector::CatalogVariantTypeSelector(int32_t catalogTypeKey) : m_catalogTypeKey(catalogTypeKey) {}
-
-CatalogVariantTypeSelector::CatalogVariantTypeSelector(int32_t catalogTypeKey, int32_t clusterKey)
-    : m_catalogTypeKey(catalogTypeKey), m_clusterKey(clusterKey) {}
-
-int32_t CatalogVariantTypeSelector::Match(const ZTObject *obj) const {
-    const kvtData *row = SelectedRowOf<kvtData>(obj);
-    if (!row || !AnyOrEqual(m_catalogTypeKey, row->kvtktykeyi) || !AnyOrEqual(m_clusterKey, row->kvtcltkeyi))
-        return 0;
-    return clusterKeys.GetCount() == 0 || clusterKeys.Find(row->kvtcltkeyi) >= 0;
-}
-
-// --- CatalogTypeSelector
-
-int32_t CatalogTypeSelector::Match(const ZTObject *) const {
-    return 1;
 }
 
 // --- AutomatJobSettingSelector

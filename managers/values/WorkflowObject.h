@@ -4,6 +4,7 @@
 
 #include "datamodel/wobData.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
 
 #include <cstdint>
 

@@ -18,8 +18,11 @@
 #include "managers/proxies/CreateObjectMgr.h"
 #include "managers/proxies/LoadObjectMgr.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/CatalogSelector.h"
+#include "managers/values/CatalogVariantScopeSelector.h"
+#include "managers/values/CatalogVariantSelector.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 
 namespace catalog_mgr_impl {
 

@@ -11,10 +11,11 @@
 #include "datamodel/rasData.h"
 #include "managers/domain/catalogues/HierarchyStores.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/objects/HierarchySelector.h"
 #include "managers/proxies/ClientHirMgr.h"
 #include "managers/values/HierarchyAssignSelector.h"
 #include "managers/objects/HierarchyTree.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
 #include "managers/sql/VeskNGErrors.h"
 
 using namespace hierarchystores;

@@ -9,10 +9,11 @@
 #include "datamodel/ohzData.h"
 #include "db/LongKeyObj.h"
 #include "managers/domain/catalogues/HierarchyStores.h"
+#include "managers/objects/HierarchySelector.h"
 #include "managers/values/HierarchyAssignSelector.h"
 #include "managers/objects/HierarchyTree.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <set>

@@ -11,12 +11,13 @@
 #include "managers/domain/catalogues/HierarchyStores.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/objects/HierarchySelector.h"
 #include "managers/proxies/ClientHirMgr.h"
 #include "managers/proxies/ClientOhzMgr.h"
 #include "managers/values/HierarchyAssignSelector.h"
 #include "managers/objects/HierarchyTree.h"
 #include "managers/proxies/SaveObjectMgr.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
 
 #include <set>
 

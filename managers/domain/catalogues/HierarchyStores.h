@@ -7,7 +7,7 @@
 #include "datamodel/ohzData.h"
 #include "managers/objects/HierarchyTree.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
 
 #include <cstdint>
 #include <tuple>

@@ -8,11 +8,14 @@
 #include "managers/objects/DocTemplateDefinition.h"
 #include "managers/objects/HierarchyTree.h"
 #include "managers/objects/LRasterPage.h"
+#include "managers/objects/LRasterPageField.h"
 #include "managers/objects/PlhFormat.h"
 #include "managers/objects/PlhTemplate.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
+#include "managers/values/PlacementRuleAssignment.h"
+#include "managers/values/RasterComponentRelation.h"
 
 #include <cstdint>
 

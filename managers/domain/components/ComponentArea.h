@@ -6,6 +6,7 @@
 #include "datamodel/spzData.h"
 #include "datamodel/srfData.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
 
 #include <cstdint>
 

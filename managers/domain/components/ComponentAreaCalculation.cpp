@@ -21,7 +21,8 @@
 #include "managers/proxies/ClientSrfMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/ComponentAreaSelector.h"
+#include "managers/values/ValueObject.h"
 
 #include <cstdarg>
 #include <cstdint>

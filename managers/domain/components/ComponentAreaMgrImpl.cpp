@@ -19,8 +19,10 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementSelector.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/ComponentAreaSelector.h"
+#include "managers/values/ComponentAreaShareSelector.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 #include "services/soap/UpdateRatingsProcedure.h"
 #include "managers/domain/components/ComponentAreaShare.h"
 

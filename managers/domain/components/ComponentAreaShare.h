@@ -2,6 +2,7 @@
 
 #include "datamodel/spzData.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
 
 #include <cstdint>
 

@@ -19,6 +19,8 @@
 #include "datamodel/tczData.h"
 #include "datamodel/thnData.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
+#include "managers/objects/LImageUseSelector.h"
 #include "managers/proxies/ClientBloMgr.h"
 #include "managers/proxies/ClientBvwMgr.h"
 #include "managers/proxies/ClientElementMgr.h"

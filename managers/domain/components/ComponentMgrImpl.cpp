@@ -12,6 +12,9 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/thnData.h"
+#include "managers/objects/CompArtAssignmentSelector.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
+#include "managers/objects/LImageUseSelector.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/objects/CompArtAssignment.h"
@@ -25,7 +28,7 @@
 #include "managers/objects/LImageUse.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/ComponentAreaSelector.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <vector>

@@ -33,7 +33,7 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/session/DBTransaction.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/WorkflowObjectSelector.h"
 
 #include <memory>
 

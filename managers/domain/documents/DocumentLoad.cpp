@@ -4,6 +4,7 @@
 // placeholder texts, the edit lock, raster fields, article order, split elements). The load is
 // one transaction: what the collection writes and the lock it takes stay only when the whole
 // load succeeds.
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
@@ -23,7 +24,6 @@
 #include "managers/domain/ProgressLevel.h"
 #include "managers/domain/documents/DocumentRowCollector.h"
 #include "managers/domain/documents/PlaceholderEvaluator.h"
-#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/objects/Catalog.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCatalogMgr.h"

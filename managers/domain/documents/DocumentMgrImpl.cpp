@@ -21,8 +21,9 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/WorkflowObjectStatus.h"
 #include "managers/proxies/WorkflowObjectStatusMgr.h"
-#include "managers/values/AssignmentValueObjects.h"
 #include "managers/sql/SqlIdioms.h"
+#include "managers/values/DocumentPageSelector.h"
+#include "managers/values/ValueObject.h"
 
 namespace document_mgr_impl {
 

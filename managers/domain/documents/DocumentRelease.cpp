@@ -13,6 +13,7 @@
 #include "datamodel/vgbData.h"
 #include "datamodel/wobData.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/objects/DocVarFileSelector.h"
 #include "managers/selectors/CatalogDocumentSelector.h"
 #include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
@@ -24,9 +25,9 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementSelector.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/CatalogueObjectSelectors.h"
-#include "managers/values/ValueSelectors.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/WorkflowObjectSelector.h"
+#include "managers/values/WorkflowObjectStatusSelector.h"
 
 namespace document_release {
 

@@ -1,3 +1,4 @@
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
@@ -12,7 +13,6 @@
 #include "db/ZTDataSet2ArrStruct.h"
 #include "managers/domain/common/RowSetAttachment.h"
 #include "managers/domain/documents/_DocZOrderCheck.h"
-#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientDokMgr.h"
@@ -25,10 +25,11 @@
 #include "managers/proxies/WebServiceMgr.h"
 #include "managers/proxies/WorkflowObjectMgr.h"
 #include "managers/objects/WorkflowObjectStatus.h"
-#include "managers/values/CatalogueObjectSelectors.h"
 #include "managers/session/DBTransaction.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObject.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/WorkflowObjectStatusSelector.h"
 #include "services/soap/WebServiceMgrImpl.h"
 #include "services/soap/ZTSoapClient.h"
 

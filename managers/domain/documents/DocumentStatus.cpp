@@ -11,6 +11,7 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/proxies/WorkflowObjectMgr.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObject.h"
 #include "managers/sql/VeskNGErrors.h"
 

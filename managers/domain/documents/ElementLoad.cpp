@@ -2,6 +2,7 @@
 // element document: the element, its sub-elements and chosen components under a template), and
 // taking such documents out of the object model again. An element document is held in the
 // document store under the element's key record, one reference per load.
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
 
 #include "base/core/container/ZTKeyArr.h"
@@ -15,7 +16,6 @@
 #include "datamodel/rafData.h"
 #include "datamodel/vgbData.h"
 #include "managers/domain/documents/DocumentRowCollector.h"
-#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/objects/Catalog.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCatalogMgr.h"

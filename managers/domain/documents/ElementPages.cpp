@@ -13,6 +13,7 @@
 #include "datamodel/rfaData.h"
 #include "datamodel/rfpData.h"
 #include "managers/objects/CatalogDocument.h"
+#include "managers/objects/LRasterPageField.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/DocumentPage.h"

@@ -1,6 +1,7 @@
 // Saving an element document: the element, its sub-elements when it groups others, what hangs
 // off them and the document's corrections go into one change set, written like a document save
 // (object-save manager, then the cache update).
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
 
 #include "base/core/container/ZTKeyArr.h"
@@ -9,7 +10,6 @@
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/korData.h"
 #include "datamodel/proData.h"
-#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"

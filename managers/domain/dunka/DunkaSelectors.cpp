@@ -1,6 +1,7 @@
 // Selectors of the Dunka edition's stores: VLs by catalogue type, catalogue groups (WTRs) by
 // catalogue type and VL, catalogue infos by group and number, logos by catalogue type and
 // parent. A criterion of 0 or an empty text accepts any value.
+#include "managers/domain/dunka/DunkaCatInfo.h"
 #include "managers/domain/dunka/DunkaCatSelector.h"
 #include "managers/domain/dunka/DunkaLogoSelector.h"
 #include "managers/domain/dunka/DunkaVLSelector.h"
@@ -9,6 +10,7 @@
 #include "managers/domain/dunka/DunkaVL.h"
 #include "managers/objects/DunkaLogo.h"
 #include "managers/objects/DunkaWtr.h"
+#include "managers/objects/DunkaWtrKeyObj.h"
 
 namespace {
 

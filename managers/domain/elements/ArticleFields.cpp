@@ -14,8 +14,9 @@
 #include "managers/proxies/ClientAflMgr.h"
 #include "managers/proxies/ClientFtyMgr.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/AttributeTypeSelector.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 
 #include <utility>
 #include <vector>

@@ -6,8 +6,10 @@
 #include "managers/domain/elements/ArticleMgrImpl.h"
 #include "managers/proxies/ClientBozMgr.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/AssignmentValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ImageAssignSelector.h"
+#include "managers/values/ImageAssignment.h"
+#include "managers/values/ValueObject.h"
 
 #include <memory>
 #include <utility>

@@ -7,8 +7,10 @@
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/prsData.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleChangeInfo.h"
+#include "managers/objects/PriceChangeInfo.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/objects/Attribute.h"
 #include "managers/proxies/ClientCatalogMgr.h"
@@ -17,9 +19,10 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/Price.h"
 #include "managers/proxies/UpdateObjectMgr.h"
-#include "managers/domain/common/ObjectLifecycleIds.h"
-#include "managers/values/AssignmentValueObjects.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/values/ImageAssignSelector.h"
+#include "managers/values/ImageAssignment.h"
+#include "managers/values/ValueObject.h"
 
 namespace article_mgr_impl {
 

@@ -15,6 +15,8 @@
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleChangeInfo.h"
+#include "managers/objects/AttributeChangeInfo.h"
+#include "managers/objects/PriceChangeInfo.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientCrpMgr.h"
 #include "managers/proxies/ClientElementMgr.h"

@@ -8,8 +8,10 @@
 #include "datamodel/bozData.h"
 #include "datamodel/proData.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/AssignmentValueObjects.h"
 #include "managers/sql/SqlIdioms.h"
+#include "managers/values/ImageAssignSelector.h"
+#include "managers/values/ImageAssignment.h"
+#include "managers/values/ValueObject.h"
 
 namespace element_images {
 

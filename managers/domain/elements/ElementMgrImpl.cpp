@@ -17,6 +17,8 @@
 #include "managers/domain/components/ComponentMgrImpl.h"
 #include "managers/domain/elements/ArticleMgrImpl.h"
 #include "managers/objects/Article.h"
+#include "managers/objects/MultyMediaLinkSelector.h"
+#include "managers/objects/OverlayLinkSelector.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientLinkMgr.h"
 #include "managers/objects/ComponentSelector.h"
@@ -26,11 +28,15 @@
 #include "managers/objects/MultyMediaLink.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/OverlayLink.h"
-#include "managers/values/AssignmentValueObjects.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/values/ElementAssignSelector.h"
+#include "managers/values/ElementAssignment.h"
+#include "managers/values/ImageAssignSelector.h"
+#include "managers/values/ImageAssignment.h"
 #include "managers/values/ObjArrObject.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 
 #include <new>
 

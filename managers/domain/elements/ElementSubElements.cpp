@@ -13,10 +13,11 @@
 #include "managers/domain/SessionTransaction.h"
 #include "managers/proxies/ClientPpzMgr.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/AssignmentValueObjects.h"
+#include "managers/values/ElementAssignment.h"
 #include "managers/values/ObjArrObject.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 
 #include <vector>
 

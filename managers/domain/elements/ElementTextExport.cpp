@@ -1,9 +1,12 @@
-#include "managers/domain/elements/ElementTextExport.h"
+// The export of element texts by the document text service ("DTSDocumentService" below the
+// services address of the central configuration). The element keys travel as the second list of
+// a row set attached to the call; the answer carries nothing that is used.
 
 #include "base/io/config/ZTWConfig.h"
 #include "managers/domain/common/RowSetAttachment.h"
 #include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/domain/elements/ElementWebProcedures.h"
+#include "managers/domain/elements/ExportTextsProcedure.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientWebServiceConnectMgr.h"
@@ -19,28 +22,6 @@ namespace {
 constexpr int16_t kTextExportCustomer = 5;
 
 } // namespace
-
-ExportTextsProcedure::ExportTextsProcedure(ZTUnknown *context, const ZTString &url, const ZTObjArr &elements)
-    : m_context(context), m_url(url), m_inputError(m_elements.CopyFrom(elements)) {}
-
-int32_t ExportTextsProcedure::Run() {
-    if (m_inputError)
-        return m_inputError;
-    const int32_t sid = ClientWebServiceConnectMgr(m_context).GetSessionId();
-    if (sid == 0)
-        return ClientWebServiceConnectMgr::kNotLoggedIn;
-    auto client = std::unique_ptr<ZTSoapClient>(
-        new (std::nothrow) ZTSoapClient(m_url, WebServiceMgrImpl::GetServiceNamespace(ZTString(kServiceName)), 1, 15));
-    if (!client)
-        return 0x70019;
-    int32_t rc = client->AddInt("sid", sid);
-    if (rc == 0)
-        rc = client->AddString("attachmentId", ZTString(rowsetattachment::kAttachmentId));
-    // The keys go as the second list.
-    if (rc == 0)
-        rc = rowsetattachment::AttachList(*client, m_elements, 2);
-    return rc ? rc : elementweb::MapElementFault(client->Call("exportTexts"), *client);
-}
 
 int32_t ElementMgrImpl::ExportTexts(const ZTObjArr &elements) {
     if (!CentralConfig(Registry()).IsCustomer(kTextExportCustomer) || elements.GetCount() == 0)

@@ -7,6 +7,8 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/staData.h"
 #include "db/SQLAccess.h"
+#include "managers/objects/ImageUsage.h"
+#include "managers/objects/ImageUsageArr.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/sql/SqlIdioms.h"
 

@@ -1,6 +1,7 @@
 #include "managers/domain/job/AssetSearchMgrImpl.h"
 
 #include "managers/domain/job/JobProcedures.h"
+#include "managers/domain/job/SearchAssetsByUserCriteriumProcedure.h"
 #include "managers/proxies/ClientWebServiceConnectMgr.h"
 
 int32_t AssetSearchMgrImpl::SearchAssets(const ZTObjArr &criteria, int32_t sortItem, int32_t descending,

@@ -20,7 +20,7 @@
 #include "managers/proxies/ClientSjzMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/AutomatJobSettingSelector.h"
 #include "managers/sql/SimpleJseMgr.h"
 #include "managers/sql/SqlIdioms.h"
 

@@ -8,15 +8,9 @@
 
 #include "managers/impl/IJobMgr.h"
 #include "managers/impl/MgrImplFrame.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/HashOrderedSelector.h"
 
 #include <cstdint>
-
-// Matches every cached object, in key order.
-class JobDummySelector : public HashOrderedSelector {
-public:
-    int32_t Match(const ZTObject *) const override { return 1; }
-};
 
 class JobMgrImpl : public MgrImplFactoryOnly<IJobMgr, JobMgrImpl> {
 public:

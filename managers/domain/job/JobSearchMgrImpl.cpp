@@ -1,7 +1,11 @@
 #include "managers/domain/job/JobSearchMgrImpl.h"
 
 #include "datamodel/JobUserCriteriumData.h"
+#include "managers/domain/job/GetFoundJobsProcedure.h"
+#include "managers/domain/job/JobPreloadProcedure.h"
 #include "managers/domain/job/JobProcedures.h"
+#include "managers/domain/job/SearchJobsByFilterProcedure.h"
+#include "managers/domain/job/SearchJobsByUserCriteriumProcedure.h"
 #include "managers/proxies/ClientJobMgr.h"
 #include "managers/proxies/ClientWebServiceConnectMgr.h"
 

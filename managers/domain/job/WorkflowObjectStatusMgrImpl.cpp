@@ -10,8 +10,9 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/proxies/WorkflowObjectMgr.h"
 #include "managers/objects/WorkflowObjectStatus.h"
-#include "managers/values/CatalogueObjectSelectors.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObject.h"
+#include "managers/values/WorkflowObjectStatusSelector.h"
 
 WorkflowObjectStatus *WorkflowObjectStatusMgrImpl::GetWorkflowObjectStatus(int32_t object, int32_t variant,
                                                                            int32_t status, int16_t type) {

@@ -9,6 +9,7 @@
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ValueObject.h"
 
 namespace create_catalog_obj_mgr_impl {
 

@@ -3,6 +3,7 @@
 // it, and files the paginations in their catalogues.
 #pragma once
 
+#include "managers/domain/common/GivenIdInterface.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ICreateObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"

@@ -30,9 +30,10 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/RasterCategory.h"
 #include "managers/values/Cluster.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
 #include "managers/values/RasterSize.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 
 namespace create_catalog_type_obj_mgr_impl {
 

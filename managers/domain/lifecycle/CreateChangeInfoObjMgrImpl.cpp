@@ -12,6 +12,8 @@
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleChangeInfo.h"
 #include "managers/objects/Attribute.h"
+#include "managers/objects/AttributeChangeInfo.h"
+#include "managers/objects/PriceChangeInfo.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/objects/Element.h"

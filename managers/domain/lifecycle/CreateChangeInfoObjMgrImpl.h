@@ -3,6 +3,7 @@
 // article, price and attribute change information (stores 4686 to 4689).
 #pragma once
 
+#include "managers/domain/common/GivenIdInterface.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ICreateObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"

@@ -23,6 +23,7 @@
 #include "datamodel/vgbData.h"
 #include "managers/domain/common/DocTemplateCaches.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/objects/LRasterPageField.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/CompTemplateTree.h"
@@ -38,7 +39,9 @@
 #include "managers/objects/PlhTemplate.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
+#include "managers/values/PlacementRuleAssignment.h"
+#include "managers/values/RasterComponentRelation.h"
 
 namespace create_doc_template_obj_mgr_impl {
 

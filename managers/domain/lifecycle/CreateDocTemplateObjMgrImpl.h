@@ -2,6 +2,7 @@
 // editing or the read-only caches of their kinds (each kind has one of each).
 #pragma once
 
+#include "managers/domain/common/GivenIdInterface.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ICreateObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"

@@ -66,7 +66,9 @@
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/objects/WorkflowObjectStatus.h"
-#include "managers/values/AssignmentValueObjects.h"
+#include "managers/values/ElementAssignment.h"
+#include "managers/values/ImageAssignment.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObject.h"
 #include "managers/sql/VeskNGErrors.h"
 

@@ -5,6 +5,7 @@
 // over.
 #pragma once
 
+#include "managers/domain/common/GivenIdInterface.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ICreateObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"

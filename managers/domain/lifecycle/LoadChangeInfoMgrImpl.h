@@ -3,6 +3,7 @@
 // and attribute value, each after its change-log row, for the change-information creator.
 #pragma once
 
+#include "managers/domain/common/GivenIdInterface.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ILoadObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"

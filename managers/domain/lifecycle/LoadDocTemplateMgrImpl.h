@@ -5,6 +5,7 @@
 // per-variant-type style rows inserted on the way.
 #pragma once
 
+#include "managers/domain/common/GivenIdInterface.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ILoadObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"

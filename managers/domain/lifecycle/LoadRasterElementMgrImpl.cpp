@@ -8,6 +8,8 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/rafData.h"
+#include "managers/objects/CompTemplateSelector.h"
+#include "managers/objects/RasterComponentSelector.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -21,8 +23,8 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
-#include "managers/values/LayoutValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/RasterElementSelector.h"
 
 namespace load_raster_element_mgr_impl {
 

@@ -4,6 +4,7 @@
 // element and component managers; only blobs are fetched, by the blob manager, when missing.
 #pragma once
 
+#include "managers/domain/common/GivenIdInterface.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ILoadObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"

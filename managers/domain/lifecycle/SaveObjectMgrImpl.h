@@ -6,6 +6,7 @@
 // sides changed. Components found gone are handed back in the removals.
 #pragma once
 
+#include "managers/domain/common/GivenIdInterface.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ISaveObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"

@@ -53,6 +53,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/OverlayLink.h"
 #include "managers/objects/Price.h"
+#include "managers/values/SelectableObject.h"
 #include "managers/values/ValueObject.h"
 #include "managers/sql/VeskNGErrors.h"
 

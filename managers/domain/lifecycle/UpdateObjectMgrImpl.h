@@ -3,6 +3,7 @@
 // It is called with the arrays the save got, after the save succeeded; nothing is written.
 #pragma once
 
+#include "managers/domain/common/GivenIdInterface.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ISaveObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"

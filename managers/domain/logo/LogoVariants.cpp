@@ -36,10 +36,10 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/proxies/ThumbnailMgr.h"
 #include "managers/session/DBTransaction.h"
-#include "managers/values/CatalogueObjectSelectors.h"
 #include "managers/sql/GenericDBMgr.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/LogoVariantSelector.h"
 
 #include <functional>
 #include <memory>

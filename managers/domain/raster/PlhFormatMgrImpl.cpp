@@ -7,7 +7,7 @@
 #include "managers/domain/raster/PlhCacheEntries.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/PlhFormat.h"
-#include "managers/values/CatalogueObjectSelectors.h"
+#include "managers/values/PlhFormatSelector.h"
 
 PlhFormat *PlhFormatMgrImpl::GetPlhFormat(const plfKeyObj &key, int32_t edit) {
     return plhcache::FindLive<PlhFormat>(Registry(), key, edit);

@@ -7,7 +7,7 @@
 #include "managers/domain/raster/PlhCacheEntries.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/PlhTemplate.h"
-#include "managers/values/CatalogueObjectSelectors.h"
+#include "managers/values/PlhTemplateSelector.h"
 
 PlhTemplate *PlhTemplateMgrImpl::GetPlhTemplate(const pvgKeyObj &key, int32_t edit, int32_t fallback) {
     if (PlhTemplate *found = plhcache::FindLive<PlhTemplate>(Registry(), key, edit))

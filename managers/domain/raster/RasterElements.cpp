@@ -15,6 +15,7 @@
 #include "datamodel/rkpData.h"
 #include "datamodel/thnData.h"
 #include "managers/domain/raster/RasterStores.h"
+#include "managers/objects/RasterComponentSelector.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientRafMgr.h"
 #include "managers/proxies/ClientRkpMgr.h"
@@ -24,8 +25,10 @@
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/search/LThumbnail.h"
-#include "managers/values/LayoutValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/RasterComponentRelation.h"
+#include "managers/values/RasterComponentRelationSelector.h"
+#include "managers/values/ValueObject.h"
 
 using namespace rasterstores;
 

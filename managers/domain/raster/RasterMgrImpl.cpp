@@ -11,10 +11,16 @@
 #include "datamodel/vgbData.h"
 #include "managers/domain/raster/RasterStores.h"
 #include "managers/objects/LRasterPage.h"
+#include "managers/objects/LRasterPageField.h"
 #include "managers/objects/RasterCategory.h"
+#include "managers/objects/RasterCategorySelector.h"
 #include "managers/objects/RasterComponent.h"
+#include "managers/objects/RasterComponentSelector.h"
 #include "managers/objects/RasterElement.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/RasterComponentRelation.h"
+#include "managers/values/RasterElementSelector.h"
+#include "managers/values/RasterPageFieldSelector.h"
+#include "managers/values/RasterPageSelector.h"
 
 using namespace rasterstores;
 

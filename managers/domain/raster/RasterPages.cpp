@@ -11,6 +11,7 @@
 #include "datamodel/rfpData.h"
 #include "managers/domain/SessionTransaction.h"
 #include "managers/domain/raster/RasterStores.h"
+#include "managers/objects/LRasterPageField.h"
 #include "managers/proxies/ClientDpgMgr.h"
 #include "managers/proxies/ClientGrdMgr.h"
 #include "managers/proxies/ClientRasMgr.h"
@@ -20,9 +21,9 @@
 #include "managers/values/HierarchyAssignSelector.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/objects/LRasterPage.h"
-#include "managers/values/LayoutValueObjects.h"
 #include "managers/sql/SimpleDpgMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/RasterPageFieldSelector.h"
 
 #include <set>
 #include <utility>

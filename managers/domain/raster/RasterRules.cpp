@@ -9,7 +9,10 @@
 #include "datamodel/rozData.h"
 #include "managers/domain/raster/RasterStores.h"
 #include "managers/objects/RasterComponent.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/PlacementRuleAssignment.h"
+#include "managers/values/RasterComponentRelation.h"
+#include "managers/values/RasterComponentRelationSelector.h"
+#include "managers/values/RuleAssignmentSelector.h"
 
 #include <vector>
 

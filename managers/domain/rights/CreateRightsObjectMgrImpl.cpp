@@ -21,7 +21,9 @@
 #include "db/LongKeyObj.h"
 #include "managers/domain/rights/RightsStores.h"
 #include "managers/values/RoleObject.h"
+#include "managers/values/StatusObject.h"
 #include "managers/values/UserObject.h"
+#include "managers/values/ValueObject.h"
 
 namespace create_rights_object_mgr_impl {
 

@@ -4,6 +4,7 @@
 // rights rows of a kind exist at all, everything of that kind is the user's.
 #pragma once
 
+#include "managers/domain/common/GivenIdInterface.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ICreateObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"

@@ -4,6 +4,7 @@
 // of the rights objects relies on.
 #pragma once
 
+#include "managers/domain/common/GivenIdInterface.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ILoadObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"

@@ -27,6 +27,7 @@
 #include "managers/objects/UserRights.h"
 #include "managers/proxies/WorkflowObjectMgr.h"
 #include "managers/values/ObjArrObject.h"
+#include "managers/values/StatusObject.h"
 #include "managers/values/UserObject.h"
 #include "managers/sql/VeskNGErrors.h"
 

@@ -25,6 +25,7 @@
 #include "managers/objects/FieldDef.h"
 #include "managers/config/CentralConfigImpl.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 
 namespace rights_field_checks {
 

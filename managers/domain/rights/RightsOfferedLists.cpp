@@ -30,8 +30,10 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/UserRights.h"
 #include "managers/values/CatalogInfo.h"
+#include "managers/values/LBObjArrObject.h"
 #include "managers/values/ObjArrObject.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 
 #include <set>
 #include <utility>

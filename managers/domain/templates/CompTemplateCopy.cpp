@@ -17,6 +17,7 @@
 #include "datamodel/plfData.h"
 #include "datamodel/thnData.h"
 #include "datamodel/vgbData.h"
+#include "managers/objects/CompTemplateSelector.h"
 #include "managers/proxies/ClientBloMgr.h"
 #include "managers/proxies/ClientBvwMgr.h"
 #include "managers/proxies/ClientKypMgr.h"

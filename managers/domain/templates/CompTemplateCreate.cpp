@@ -12,6 +12,7 @@
 #include "datamodel/thnData.h"
 #include "datamodel/vgbData.h"
 #include "managers/objects/BusinessObject.h"
+#include "managers/objects/CompTemplateSelector.h"
 #include "managers/proxies/ClientBloMgr.h"
 #include "managers/proxies/ClientKypMgr.h"
 #include "managers/proxies/ClientTczMgr.h"

@@ -2,6 +2,7 @@
 // into another, and everything that depends on a template into a new one. Both read first and
 // write last: new keys, re-keying and the save run in one transaction, and the caches follow
 // only what was saved.
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/templates/CopyDocTemplateMgrImpl.h"
 
 #include "base/core/misc/ZTTextHandler.h"
@@ -13,7 +14,6 @@
 #include "datamodel/bvwData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/thnData.h"
-#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/templates/CopyDocTemplateProgress.h"
 #include "managers/impl/ITableFormatMgr.h"
 #include "managers/proxies/ClientBloMgr.h"

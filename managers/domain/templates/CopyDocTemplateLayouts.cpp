@@ -19,6 +19,7 @@
 #include "datamodel/rkpData.h"
 #include "datamodel/rozData.h"
 #include "datamodel/thnData.h"
+#include "managers/objects/LRasterPageField.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/objects/CompTemplate.h"
@@ -31,8 +32,11 @@
 #include "managers/proxies/RasterMgr.h"
 #include "managers/proxies/ThumbnailMgr.h"
 #include "managers/search/LThumbnail.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/PlacementRuleAssignment.h"
+#include "managers/values/RuleAssignmentSelector.h"
+#include "managers/values/ValueObject.h"
 
 namespace copy_doc_template_layouts {
 

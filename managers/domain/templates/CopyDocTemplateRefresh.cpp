@@ -31,13 +31,15 @@
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/objects/LRasterPage.h"
+#include "managers/objects/LRasterPageField.h"
 #include "managers/objects/LStyle.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/PlhFormat.h"
 #include "managers/objects/PlhTemplate.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
+#include "managers/values/PlacementRuleAssignment.h"
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 // Settling the caches after a template's changes were saved: what was saved is unchanged again in
 // the editing caches, and when documents hold the template read-only, their caches get the new
 // rows, the changed rows and the removals too. Each list entry is told by its class id.
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
@@ -24,11 +25,11 @@
 #include "datamodel/thnData.h"
 #include "datamodel/tvdData.h"
 #include "datamodel/vgbData.h"
-#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/templates/TemplateObjectStates.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/CompTemplateTree.h"
 #include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/LRasterPageField.h"
 #include "managers/proxies/CreateObjectMgr.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/DocTemplateDefinition.h"
@@ -43,7 +44,10 @@
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/search/LThumbnail.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
+#include "managers/values/PlacementRuleAssignment.h"
+#include "managers/values/RasterComponentRelation.h"
+#include "managers/values/ValueObject.h"
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // from the database through the template loader and creator, the template's catalogue type and
 // table formats are held while it is loaded, and an editing load prepares the component
 // templates for every variant type and takes the edit lock.
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
@@ -14,7 +15,6 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
 #include "managers/domain/ProgressLevel.h"
-#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ITableFormatMgr.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientCluMgr.h"

@@ -9,7 +9,7 @@
 #include "managers/proxies/ClientVgbMgr.h"
 #include "managers/objects/DocTemplateDefinition.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/ValueSelectors.h"
+#include "managers/values/DocTemplateDefSelector.h"
 
 int32_t DocTemplateMgrImpl::GetTemplateLockUser(const vgbKeyObj &key, ZTWString &user) {
     user = ZTWString();

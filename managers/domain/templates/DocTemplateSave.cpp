@@ -4,13 +4,13 @@
 // write: the save stamps the template row with the saver, which would silently take the lock
 // from its holder. The dependents of removed element layouts go in the same transaction, so that
 // a failed save leaves no layout without its fields and category assignments.
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/rafData.h"
-#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientRafMgr.h"
 #include "managers/proxies/DataBaseMgr.h"

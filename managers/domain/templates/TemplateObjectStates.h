@@ -6,6 +6,7 @@
 
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
+#include "managers/values/SelectableObject.h"
 #include "managers/values/ValueObject.h"
 
 #include <cstdint>

@@ -18,12 +18,14 @@
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleChangeInfo.h"
 #include "managers/objects/Attribute.h"
+#include "managers/objects/PriceChangeInfo.h"
 #include "managers/proxies/ClientAflMgr.h"
 #include "managers/proxies/ClientBozMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/Price.h"
-#include "managers/values/AssignmentValueObjects.h"
+#include "managers/values/ImageAssignment.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

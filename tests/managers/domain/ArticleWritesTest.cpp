@@ -37,6 +37,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/Price.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/domain/ArticleDoubles.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

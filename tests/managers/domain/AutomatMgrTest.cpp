@@ -15,6 +15,7 @@
 #include "managers/objects/AutomatJobSetting.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/ObjectMgr.h"
+#include "managers/values/AutomatJobSettingSelector.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

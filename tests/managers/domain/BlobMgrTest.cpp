@@ -7,6 +7,7 @@
 #include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/bloData.h"
 #include "managers/domain/image/BlobMgrImpl.h"
+#include "managers/objects/BlobSelector.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"

@@ -10,6 +10,7 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/lanData.h"
 #include "datamodel/vgbData.h"
+#include "managers/domain/common/GivenIdInterface.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ICreateObjectMgr.h"
 #include "managers/impl/ILanguageMgr.h"

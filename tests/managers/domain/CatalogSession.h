@@ -16,6 +16,7 @@
 #include "managers/objects/CatalogVariant.h"
 #include "managers/proxies/ClientKtyMgr.h"
 #include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

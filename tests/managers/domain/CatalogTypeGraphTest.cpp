@@ -26,8 +26,8 @@
 #include "managers/objects/ElementType.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/HierarchyTree.h"
-#include "managers/values/LayoutValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/domain/CatalogTypeSupport.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

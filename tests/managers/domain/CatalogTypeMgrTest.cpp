@@ -25,6 +25,7 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/objects/Grid.h"
 #include "managers/values/RasterSize.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/ValueSelectors.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/CatalogTypeSupport.h"

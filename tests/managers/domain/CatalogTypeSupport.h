@@ -5,9 +5,9 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/ktyData.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/lifecycle/CreateCatalogTypeObjMgrImpl.h"
 #include "managers/domain/lifecycle/LoadCatalogTypeMgrImpl.h"
-#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 

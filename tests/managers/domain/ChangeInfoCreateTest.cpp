@@ -11,6 +11,8 @@
 #include "datamodel/prsData.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/objects/ArticleChangeInfo.h"
+#include "managers/objects/AttributeChangeInfo.h"
+#include "managers/objects/PriceChangeInfo.h"
 #include "managers/proxies/CreateObjectMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/ElementChangeInfo.h"

@@ -8,6 +8,8 @@
 #include "managers/domain/elements/ChangeInfoMgrImpl.h"
 #include "managers/impl/ICrpMgr.h"
 #include "managers/objects/ArticleChangeInfo.h"
+#include "managers/objects/AttributeChangeInfo.h"
+#include "managers/objects/PriceChangeInfo.h"
 #include "managers/proxies/ClientChangeInfoMgr.h"
 #include "managers/values/ElementChangeInfo.h"
 #include "tests/managers/domain/ChangeInfoSupport.h"

@@ -5,6 +5,7 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/kypData.h"
 #include "datamodel/tczData.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/proxies/DataBaseMgr.h"

@@ -11,6 +11,8 @@
 #include "datamodel/thiData.h"
 #include "datamodel/vgbData.h"
 #include "managers/domain/templates/CompTemplateMgrImpl.h"
+#include "managers/objects/CompTemplateSelector.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ClientKypMgr.h"
 #include "managers/proxies/ClientTczMgr.h"

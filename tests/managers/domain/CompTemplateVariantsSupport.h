@@ -20,7 +20,7 @@
 #include "managers/objects/DocTemplate.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/PlhFormat.h"
-#include "managers/values/CatalogueObjectSelectors.h"
+#include "managers/values/PlhFormatSelector.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

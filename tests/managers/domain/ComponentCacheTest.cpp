@@ -13,6 +13,7 @@
 #include "datamodel/proData.h"
 #include "datamodel/tczData.h"
 #include "db/ClassKeyObj.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/objects/CompArtAssignment.h"
 #include "managers/objects/CompZOrder.h"

@@ -1,5 +1,9 @@
 // Element layouts and page layouts copied between templates: references re-attached to what is
 // copied along or found by name in the target, the rest reported and left out.
+#include "managers/objects/LRasterPageField.h"
+#include "managers/values/HierarchyAssignment.h"
+#include "managers/values/PlacementRuleAssignment.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/domain/TemplateCopyRowsSupport.h"
 
 #include "base/core/value/ZTBinary.h"

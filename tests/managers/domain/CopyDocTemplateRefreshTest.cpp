@@ -1,5 +1,6 @@
 // The editing caches after a template copy was saved: deleted keys leave them, cached objects
 // take the saved rows, new rows become cached objects.
+#include "managers/values/PlacementRuleAssignment.h"
 #include "tests/managers/domain/TemplateCopyRowsSupport.h"
 
 #include "managers/domain/templates/CopyDocTemplateMgrImpl.h"

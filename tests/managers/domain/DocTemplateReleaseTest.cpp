@@ -19,6 +19,7 @@
 #include "datamodel/tczData.h"
 #include "datamodel/thnData.h"
 #include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/LRasterPageField.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/objects/HierarchyTree.h"
 #include "managers/objects/LImageUse.h"
@@ -29,7 +30,9 @@
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/search/LThumbnail.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
+#include "managers/values/PlacementRuleAssignment.h"
+#include "managers/values/RasterComponentRelation.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"
 
 #include <gtest/gtest.h>

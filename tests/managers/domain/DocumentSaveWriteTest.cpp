@@ -1,9 +1,9 @@
 // Writing a collected change set of a loaded document: the moved last page and the rows are one
 // unit (a failing object save leaves the stored page range as it was), a first page alone is not
 // written, an empty change set writes nothing, and the record save of the document row.
+#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
 #include "managers/domain/lifecycle/IMergeObjectHelper.h"
-#include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/impl/ISaveObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 #include "managers/sql/VeskNGErrors.h"

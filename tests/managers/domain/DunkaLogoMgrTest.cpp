@@ -11,6 +11,7 @@
 #include "managers/domain/dunka/DunkaLogoVariant.h"
 #include "managers/domain/dunka/DunkaVLMgrImpl.h"
 #include "managers/objects/DunkaLogo.h"
+#include "managers/objects/DunkaLogoKeyObj.h"
 #include "managers/values/TextCriterion.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/sql/VeskNGErrors.h"

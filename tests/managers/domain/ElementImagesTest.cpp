@@ -7,7 +7,8 @@
 #include "managers/proxies/ClientBozMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/AssignmentValueObjects.h"
+#include "managers/values/ImageAssignment.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/domain/ElementMgrSession.h"
 
 #include <gtest/gtest.h>

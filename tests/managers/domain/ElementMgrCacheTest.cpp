@@ -23,8 +23,9 @@
 #include "managers/objects/MultyMediaLink.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/OverlayLink.h"
-#include "managers/values/AssignmentValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ImageAssignment.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DocumentModel.h"
 

@@ -15,6 +15,7 @@
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/DocumentPage.h"
 #include "managers/objects/LRasterPage.h"
+#include "managers/objects/LRasterPageField.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/domain/OpenDocuments.h"
 #include "tests/managers/objects/DomainDoubles.h"

@@ -11,8 +11,9 @@
 #include "managers/proxies/ClientPpzMgr.h"
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/AssignmentValueObjects.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ElementAssignment.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/domain/ElementMgrSession.h"
 
 #include <gtest/gtest.h>

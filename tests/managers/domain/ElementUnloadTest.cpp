@@ -47,9 +47,10 @@
 #include "managers/objects/LImageUse.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/OverlayLink.h"
-#include "managers/values/AssignmentValueObjects.h"
+#include "managers/values/ElementAssignment.h"
 #include "managers/values/ObjArrObject.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -23,6 +23,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/ObjArrObject.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/domain/RightsSupport.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

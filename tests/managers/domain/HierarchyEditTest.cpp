@@ -3,8 +3,10 @@
 // before; loads that keep what the stores hold and store nothing when a read fails.
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "managers/objects/HierarchySelector.h"
 #include "managers/values/HierarchyAssignSelector.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/HierarchyAssignment.h"
 #include "tests/managers/domain/HierarchySession.h"
 
 #include <gtest/gtest.h>

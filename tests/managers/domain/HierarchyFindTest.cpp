@@ -3,8 +3,10 @@
 // regard to case, root lists limited to the asked master, and the paths from a root down to a
 // node or a filed object, which end on a loop in the parent keys.
 #include "base/core/container/ZTObjArr.h"
+#include "managers/objects/HierarchySelector.h"
 #include "managers/values/HierarchyAssignSelector.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/HierarchyAssignment.h"
 #include "tests/managers/domain/HierarchySession.h"
 
 #include <gtest/gtest.h>

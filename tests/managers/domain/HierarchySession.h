@@ -15,7 +15,7 @@
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/objects/HierarchyTree.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
 #include "managers/values/ValueSelectors.h"
 #include "tests/managers/objects/DemoSession.h"
 

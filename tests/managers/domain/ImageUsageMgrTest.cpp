@@ -5,8 +5,10 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/staData.h"
 #include "managers/domain/image/ImageUsageMgrImpl.h"
-#include "managers/proxies/ClientImageUsageMgr.h"
+#include "managers/objects/ImageUsage.h"
+#include "managers/objects/ImageUsageArr.h"
 #include "managers/objects/LImageUse.h"
+#include "managers/proxies/ClientImageUsageMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

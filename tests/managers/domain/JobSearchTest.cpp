@@ -11,6 +11,7 @@
 #include "managers/domain/job/AssetSearchMgrImpl.h"
 #include "managers/domain/job/JobProcedures.h"
 #include "managers/domain/job/JobSearchMgrImpl.h"
+#include "managers/domain/job/SearchAssetsByUserCriteriumProcedure.h"
 #include "managers/impl/AssetSearchCriterium.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/JobSession.h"

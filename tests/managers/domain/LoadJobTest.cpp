@@ -5,8 +5,8 @@
 #include "datamodel/afnData.h"
 #include "datamodel/aufData.h"
 #include "datamodel/wobData.h"
-#include "managers/domain/lifecycle/LoadJobMgrImpl.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
+#include "managers/domain/lifecycle/LoadJobMgrImpl.h"
 #include "managers/proxies/LoadObjectMgr.h"
 #include "tests/managers/objects/DemoSession.h"
 

@@ -21,7 +21,8 @@
 #include "managers/objects/HierarchyTree.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/CatalogInfo.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/domain/RightsSupport.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

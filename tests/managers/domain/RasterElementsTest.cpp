@@ -16,8 +16,11 @@
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/search/LThumbnail.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/PlacementRuleAssignment.h"
+#include "managers/values/RasterComponentRelation.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/domain/RasterSession.h"
 
 #include <gtest/gtest.h>

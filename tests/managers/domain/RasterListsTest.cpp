@@ -8,7 +8,6 @@
 #include "managers/objects/LRasterPage.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/RasterElement.h"
-#include "managers/values/LayoutValueObjects.h"
 #include "tests/managers/domain/RasterSession.h"
 
 #include <gtest/gtest.h>

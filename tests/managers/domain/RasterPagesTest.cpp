@@ -11,8 +11,9 @@
 #include "managers/objects/DocumentPage.h"
 #include "managers/objects/Grid.h"
 #include "managers/objects/LRasterPage.h"
+#include "managers/objects/LRasterPageField.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/RasterSession.h"
 

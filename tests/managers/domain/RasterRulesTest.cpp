@@ -6,7 +6,8 @@
 #include "datamodel/rkrData.h"
 #include "datamodel/rozData.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/PlacementRuleAssignment.h"
+#include "managers/values/RasterComponentRelation.h"
 #include "tests/managers/domain/RasterSession.h"
 
 #include <gtest/gtest.h>

@@ -20,8 +20,10 @@
 #include "managers/domain/rights/CreateRightsObjectMgrImpl.h"
 #include "managers/domain/rights/LoadRightsMgrImpl.h"
 #include "managers/values/RoleObject.h"
+#include "managers/values/StatusObject.h"
 #include "managers/values/UserObject.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/domain/RightsSupport.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/ThreadingTree.h"
+#include "managers/values/ValueObject.h"
 #include "services/soap/ThreadingTreeMgrImpl.h"
 #include "tests/managers/domain/WorkflowSession.h"
 

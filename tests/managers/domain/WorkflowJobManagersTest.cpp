@@ -12,6 +12,7 @@
 #include "managers/proxies/ClientMediaJobMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/WorkflowObjectStatus.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObject.h"
 #include "services/soap/WorkflowObjectMgrImpl.h"
 #include "tests/managers/domain/WorkflowSession.h"

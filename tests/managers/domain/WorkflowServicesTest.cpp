@@ -7,6 +7,7 @@
 #include "datamodel/wobData.h"
 #include "managers/proxies/ClientWebServiceConnectMgr.h"
 #include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObject.h"
 #include "services/soap/InitWorkflowProcedure.h"
 #include "services/soap/SpellMgrImpl.h"

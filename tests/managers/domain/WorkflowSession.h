@@ -9,6 +9,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "managers/values/ThreadingTree.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/ValueSelectors.h"
 #include "tests/managers/domain/DocumentServices.h"
 #include "tests/managers/objects/DemoSession.h"

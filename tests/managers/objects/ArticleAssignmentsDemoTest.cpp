@@ -8,6 +8,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "managers/objects/ArticleAssignment.h"
+#include "managers/objects/CompArtAssignmentSelector.h"
 #include "managers/proxies/ClientAezMgr.h"
 #include "managers/proxies/ClientKazMgr.h"
 #include "managers/objects/CompArtAssignment.h"

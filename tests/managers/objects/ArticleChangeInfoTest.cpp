@@ -12,6 +12,8 @@
 #include "db/ClassKeyObj.h"
 #include "managers/impl/IChangeInfoMgr.h"
 #include "managers/objects/ArticleChangeInfo.h"
+#include "managers/objects/AttributeChangeInfo.h"
+#include "managers/objects/PriceChangeInfo.h"
 #include "managers/proxies/ClientChangeInfoMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "platform/sys/Memory.h"

@@ -19,6 +19,7 @@
 #include "managers/proxies/ClientPrsMgr.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/ScopedSlot.h"
 

@@ -38,6 +38,7 @@
 #include "managers/objects/ElementType.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/proxies/ObjectMgr.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/ScopedSlot.h"
 

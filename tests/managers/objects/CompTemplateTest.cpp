@@ -6,6 +6,7 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bvwData.h"
+#include "managers/objects/CompTemplateSelector.h"
 #include "managers/proxies/ClientBvwMgr.h"
 #include "managers/objects/LBlob.h"
 #include "managers/objects/LImageUse.h"

@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/thiData.h"
 #include "datamodel/vgbData.h"
+#include "managers/objects/CompTemplateTreeSelector.h"
 #include "managers/proxies/ClientThiMgr.h"
 #include "managers/objects/CompTemplateTree.h"
 #include "managers/proxies/ObjectMgr.h"

@@ -6,6 +6,7 @@
 #include "datamodel/proData.h"
 #include "datamodel/tczData.h"
 #include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "tests/managers/objects/DemoSession.h"

@@ -4,6 +4,7 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/proData.h"
 #include "datamodel/tczData.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/proxies/ClientTczMgr.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/Element.h"

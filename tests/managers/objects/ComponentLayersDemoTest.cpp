@@ -10,6 +10,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
+#include "managers/objects/CompLayerSelector.h"
 #include "managers/objects/ComponentSelector.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"

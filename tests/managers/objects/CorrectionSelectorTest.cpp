@@ -5,6 +5,7 @@
 #include "datamodel/korData.h"
 #include "datamodel/proData.h"
 #include "managers/objects/Correction.h"
+#include "managers/objects/CorrectionSelector.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "managers/impl/ICorrectionMgr.h"
 #include "managers/impl/DocStatisticData.h"
 #include "managers/impl/IDataBaseMgr.h"
+#include "managers/objects/CorrectionSelector.h"
 #include "managers/proxies/ClientKorMgr.h"
 #include "managers/objects/Correction.h"
 #include "managers/proxies/CorrectionMgr.h"

@@ -5,6 +5,7 @@
 #include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/komData.h"
+#include "managers/objects/DocVarFileSelector.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/proxies/ObjectMgr.h"

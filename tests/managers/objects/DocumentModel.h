@@ -32,6 +32,7 @@
 #include "managers/objects/Pagination.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/impl/IObjectMgr.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

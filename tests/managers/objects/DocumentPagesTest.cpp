@@ -26,6 +26,7 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

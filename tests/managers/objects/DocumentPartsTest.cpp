@@ -5,6 +5,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/vgbData.h"
 #include "managers/objects/DocVarFile.h"
+#include "managers/objects/DocVarFileSelector.h"
 #include "managers/objects/DocumentVariant.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/Pagination.h"
 #include "managers/impl/IWorkflowObjectMgr.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObject.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DocumentModel.h"

@@ -5,6 +5,7 @@
 #include "datamodel/mvlData.h"
 #include "db/ZTTableDesc.h"
 #include "managers/objects/DunkaWtr.h"
+#include "managers/objects/DunkaWtrKeyObj.h"
 
 #include <gtest/gtest.h>
 

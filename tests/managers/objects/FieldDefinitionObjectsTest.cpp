@@ -6,9 +6,11 @@
 #include "datamodel/ftyData.h"
 #include "managers/impl/ILanguageMgr.h"
 #include "managers/objects/AttributeType.h"
+#include "managers/objects/FieldDefArr.h"
 #include "managers/proxies/ClientFdfMgr.h"
 #include "managers/proxies/ClientFtyMgr.h"
 #include "managers/objects/FieldDef.h"
+#include "managers/values/ValueObject.h"
 #include "platform/sys/Memory.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

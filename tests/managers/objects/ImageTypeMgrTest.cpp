@@ -3,6 +3,7 @@
 // flags and lists before and after a load, a reload, and a load that fails half way.
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "managers/objects/ImagePropertyType.h"
 #include "managers/objects/ImageType.h"
 #include "managers/proxies/ImageTypeMgr.h"
 #include "managers/sql/VeskNGErrors.h"

@@ -10,6 +10,7 @@
 #include "datamodel/fdfData.h"
 #include "db/ClassKeyObj.h"
 #include "managers/impl/IImageTypeMgr.h"
+#include "managers/objects/ImagePropertyType.h"
 #include "managers/proxies/ClientBtyMgr.h"
 #include "managers/proxies/ClientFdfMgr.h"
 #include "managers/objects/ImageType.h"

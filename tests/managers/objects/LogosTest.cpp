@@ -14,6 +14,7 @@
 #include "datamodel/llzData.h"
 #include "datamodel/lvaData.h"
 #include "datamodel/thnData.h"
+#include "managers/objects/DunkaLogoKeyObj.h"
 #include "managers/proxies/ClientLgoMgr.h"
 #include "managers/proxies/ClientLlzMgr.h"
 #include "managers/proxies/ClientLvaMgr.h"
@@ -23,10 +24,12 @@
 #include "managers/objects/LLogo.h"
 #include "managers/objects/LLogoVariant.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/CatalogueObjectSelectors.h"
 #include "managers/search/LThumbnail.h"
+#include "managers/values/LLogoSelector.h"
+#include "managers/values/LogoVariantSelector.h"
 #include "managers/values/TextCriterion.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,8 @@
 #include "datamodel/mlkData.h"
 #include "datamodel/proData.h"
 #include "datamodel/rakData.h"
+#include "managers/objects/MultyMediaLinkSelector.h"
+#include "managers/objects/OverlayLinkSelector.h"
 #include "managers/proxies/ClientLovMgr.h"
 #include "managers/proxies/ClientMlkMgr.h"
 #include "managers/proxies/ClientRakMgr.h"

@@ -2,7 +2,10 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/gkoData.h"
 #include "datamodel/staData.h"
+#include "managers/objects/GkoComparator.h"
 #include "managers/objects/NumberTexts.h"
+#include "managers/objects/StatusNumComparator.h"
+#include "managers/values/ValueSelectors.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/PlhFormat.h"
 #include "managers/proxies/PlhFormatMgr.h"
-#include "managers/values/CatalogueObjectSelectors.h"
+#include "managers/values/PlhFormatSelector.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 // stores through the article manager, properties, reloads and the evaluated-field cache.
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/pflData.h"
+#include "managers/objects/ArtPriceGrp.h"
+#include "managers/objects/ArtPriceGrpArr.h"
 #include "managers/proxies/ClientPflMgr.h"
 #include "managers/objects/FieldEvaluation.h"
 #include "managers/objects/GenericProperty.h"

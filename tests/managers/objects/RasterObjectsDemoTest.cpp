@@ -10,6 +10,10 @@
 #include "datamodel/rkpData.h"
 #include "datamodel/vgbData.h"
 #include "managers/impl/IRasterMgr.h"
+#include "managers/objects/LRasterPageField.h"
+#include "managers/objects/RasterCategorySelector.h"
+#include "managers/objects/RasterComponentSelector.h"
+#include "managers/objects/RasterComponentZOrderSelector.h"
 #include "managers/proxies/ClientRafMgr.h"
 #include "managers/proxies/ClientRakMgr.h"
 #include "managers/proxies/ClientRasMgr.h"
@@ -20,6 +24,7 @@
 #include "managers/objects/RasterCategory.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
+#include "managers/values/RasterComponentRelation.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementSelector.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObject.h"
 #include "tests/managers/objects/DocumentModel.h"
 

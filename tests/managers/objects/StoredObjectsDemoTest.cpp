@@ -16,6 +16,8 @@
 #include "datamodel/rasData.h"
 #include "datamodel/stlData.h"
 #include "datamodel/vgbData.h"
+#include "managers/objects/BlobSelector.h"
+#include "managers/objects/StyleSelector.h"
 #include "managers/proxies/ClientBloMgr.h"
 #include "managers/proxies/ClientGkoMgr.h"
 #include "managers/proxies/ClientLnkMgr.h"
@@ -28,7 +30,7 @@
 #include "managers/objects/LinkHLO.h"
 #include "managers/objects/ObjectManagerMakers.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/support/TestText.h"
 

@@ -7,6 +7,7 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/stlData.h"
 #include "datamodel/vgbData.h"
+#include "managers/objects/StyleSelector.h"
 #include "managers/proxies/ClientStyleMgr.h"
 #include "managers/objects/LStyle.h"
 #include "managers/objects/ObjectManagerMakers.h"

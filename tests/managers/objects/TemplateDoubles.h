@@ -36,6 +36,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/PlhTemplate.h"
 #include "managers/registry/ObjectMgrImpl.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/objects/CatalogTypesSupport.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

@@ -12,6 +12,7 @@
 #include "managers/search/LThumbnail.h"
 #include "managers/search/ThumbnailMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <Magick++.h>

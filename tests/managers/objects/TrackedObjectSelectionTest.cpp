@@ -8,8 +8,8 @@
 #include "datamodel/vgbData.h"
 #include "managers/objects/DocumentPage.h"
 #include "managers/objects/PlhTemplate.h"
-#include "managers/values/AssignmentValueObjects.h"
-#include "managers/values/CatalogueObjectSelectors.h"
+#include "managers/values/DocumentPageSelector.h"
+#include "managers/values/PlhTemplateSelector.h"
 #include "tests/managers/support/ObjectStoreFixture.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,12 @@
 #include "datamodel/grdData.h"
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"
-#include "managers/values/AssignmentValueObjects.h"
+#include "managers/values/DocumentPageSelector.h"
+#include "managers/values/ElementAssignSelector.h"
+#include "managers/values/ElementAssignment.h"
+#include "managers/values/ImageAssignSelector.h"
+#include "managers/values/ImageAssignment.h"
+#include "managers/values/ValueObjectOf.h"
 #include "tests/managers/support/ObjectStoreFixture.h"
 
 #include <gtest/gtest.h>

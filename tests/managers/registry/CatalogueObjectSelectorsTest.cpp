@@ -13,9 +13,14 @@
 #include "datamodel/wfsData.h"
 #include "datamodel/wobData.h"
 #include "base/core/string/ZTCodePage.h"
-#include "managers/values/CatalogueObjectSelectors.h"
+#include "managers/values/LLogoSelector.h"
+#include "managers/values/LogoVariantSelector.h"
+#include "managers/values/PlhFormatSelector.h"
+#include "managers/values/PlhTemplateSelector.h"
 #include "managers/values/TextCriterion.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
+#include "managers/values/WorkflowObjectStatusSelector.h"
 #include "tests/managers/support/ObjectStoreFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,8 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/value/ZTDatum.h"
 #include "managers/values/ChangeLogEvent.h"
+#include "managers/values/ChangeLogEventArr.h"
+#include "managers/values/ChangeLogEventComparator.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "managers/sql/GtaAttributeList.h"
 #include "managers/sql/GtaAttributeListKey.h"
 #include "managers/sql/GtaSettings.h"
+#include "managers/values/ValueObject.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,15 @@
 #include "datamodel/rkrData.h"
 #include "datamodel/rozData.h"
 #include "datamodel/vgbData.h"
-#include "managers/values/LayoutValueObjects.h"
+#include "managers/values/HierarchyAssignment.h"
+#include "managers/values/PlacementRuleAssignment.h"
+#include "managers/values/RasterComponentRelation.h"
+#include "managers/values/RasterComponentRelationSelector.h"
+#include "managers/values/RasterElementSelector.h"
+#include "managers/values/RasterPageFieldSelector.h"
+#include "managers/values/RasterPageSelector.h"
+#include "managers/values/RuleAssignmentSelector.h"
+#include "managers/values/ValueObjectOf.h"
 #include "tests/managers/support/ObjectStoreFixture.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,9 @@
 #include "managers/values/CatalogInfo.h"
 #include "managers/values/Cluster.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/values/ClusterSelector.h"
 #include "managers/values/ElementChangeInfo.h"
+#include "managers/values/LBObjArrObject.h"
 #include "managers/values/ObjArrObject.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/ObjectModelFactory.h"
@@ -21,6 +23,8 @@
 #include "managers/values/TableFieldColor.h"
 #include "managers/values/TableFieldColorSet.h"
 #include "managers/values/ThreadingTree.h"
+#include "managers/values/ThreadingTreeSelector.h"
+#include "managers/values/ValueObject.h"
 #include "managers/values/ValueSelectors.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 

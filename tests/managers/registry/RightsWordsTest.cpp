@@ -6,8 +6,10 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/ObjectModelFactory.h"
+#include "managers/values/StatusObject.h"
 #include "managers/values/UserObject.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 
 #include <gtest/gtest.h>

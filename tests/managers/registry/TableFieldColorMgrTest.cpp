@@ -14,6 +14,7 @@
 #include "managers/impl/IObjectMgr.h"
 #include "managers/config/ITableFieldColorMgr.h"
 #include "managers/values/TableFieldColor.h"
+#include "managers/values/ValueObject.h"
 #include "tests/managers/support/RegistryFixture.h"
 #include "managers/values/TableFieldColorSet.h"
 #include "tests/support/ScopedSlot.h"

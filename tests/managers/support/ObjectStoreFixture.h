@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
 #include "managers/values/ValueObject.h"
+#include "managers/values/ValueObjectOf.h"
 #include "tests/managers/support/ObjectModelFixture.h"
 
 #include <gtest/gtest.h>
