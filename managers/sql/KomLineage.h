@@ -2,7 +2,7 @@
 // source, and a component with the one it refers to.
 #pragma once
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/komData.h"
 

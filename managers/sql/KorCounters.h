@@ -2,7 +2,7 @@
 // of open marks and how many there are.
 #pragma once
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "datamodel/dokData.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "managers/values/CatalogueObjectSelectors.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/kypData.h"
