@@ -1,4 +1,6 @@
-#include "datamodel/LogoTreeKeys.h"
+// The two logo-tree node keys share their reversed comparison.
+#include "datamodel/LogoTreeLogoKey.h"
+#include "datamodel/LogoTreeLvaKey.h"
 
 namespace {
 

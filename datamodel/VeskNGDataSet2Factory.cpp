@@ -4,43 +4,6 @@
 #include "datamodel/RegistryTable.h"
 #include "platform/sys/Memory.h"
 
-// --- DBClassData ----------------------------------------------------------------------------
-
-DBClassData::DBClassData(const ZTString &recordName, ZTDataSet2 *recordPrototype)
-    : name(recordName), prototype(recordPrototype) {}
-
-DBClassData::~DBClassData() {
-    delete prototype;
-    prototype = nullptr;
-}
-
-void *DBClassData::operator new(std::size_t size) noexcept {
-    return psys::Alloc(size);
-}
-
-void DBClassData::operator delete(void *block) noexcept {
-    psys::Free(block);
-}
-
-// --- DBClassDataArr -------------------------------------------------------------------------
-
-DBClassDataArr::~DBClassDataArr() {
-    DeleteRecords();
-}
-
-void DBClassDataArr::SetSize(int32_t n) {
-    DeleteRecords();
-    ZTPtrArr::SetSize(n);
-}
-
-void DBClassDataArr::DeleteRecords() {
-    // First registered, first deleted; the pointers themselves go with the block.
-    for (int32_t i = 0; i < m_count; ++i) {
-        delete GetRecord(i);
-        m_items[i] = nullptr;
-    }
-}
-
 // --- VeskNGDataSet2Factory ------------------------------------------------------------------
 
 VeskNGDataSet2Factory::VeskNGDataSet2Factory() {

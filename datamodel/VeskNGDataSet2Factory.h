@@ -6,41 +6,14 @@
 
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/string/ZTString.h"
+#include "datamodel/DBClassData.h"
+#include "datamodel/DBClassDataArr.h"
 #include "db/ZTDataSet2Factory.h"
 
 #include <cstddef>
 #include <cstdint>
 
 class ZTDataSet2;
-
-// One registered class: its name and the prototype, which the record owns.
-class DBClassData {
-public:
-    DBClassData(const ZTString &name, ZTDataSet2 *prototype);
-    ~DBClassData();
-    DBClassData(const DBClassData &) = delete;
-    DBClassData &operator=(const DBClassData &) = delete;
-
-    static void *operator new(std::size_t size) noexcept;
-    static void operator delete(void *block) noexcept;
-
-    ZTString name;
-    ZTDataSet2 *prototype;
-};
-
-// The registered classes in registration order; owns its records. Never sorted.
-class DBClassDataArr : public ZTPtrArr {
-public:
-    DBClassDataArr() : ZTPtrArr(0) {}
-    ~DBClassDataArr() override;
-    // Deletes every record, then sizes the pointer block as the base does.
-    void SetSize(int32_t n) override;
-
-    DBClassData *GetRecord(int32_t i) const { return static_cast<DBClassData *>(GetAt(i)); }
-
-private:
-    void DeleteRecords();
-};
 
 class VeskNGDataSet2Factory : public ZTDataSet2Factory {
 public:

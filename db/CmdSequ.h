@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTString.h"
 #include "db/CmdSequItem.h"

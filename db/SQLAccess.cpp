@@ -134,14 +134,6 @@ private:
 
 } // namespace
 
-void SQLBindRec::Reset() {
-    type = SQL_BIND_UNDEFINED;
-    isNull = 0;
-    text.Empty();
-    wtext.Empty();
-    value.d = 0.0;
-}
-
 SQLAccess::SQLAccess(ZTDb *connection) : m_db(connection) {}
 
 SQLAccess::~SQLAccess() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "base/core/string/ZTWString.h"
 #include "db/UserFld2.h"
 

@@ -2,10 +2,12 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/stream/ZTTagReader.h"
+#include "base/core/stream/ZTTagWriter.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBlob.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "base/core/value/ZTDatum.h"
 #include "db/SQLAccess.h"
 #include "db/ZTDataSet2Factory.h"

@@ -2,7 +2,7 @@
 // key lists, values, small buffers that cut) and the configuration's typed accessors; then one
 // value written into the first section, which must read back as written and leave the other
 // sections where they were.
-#include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ConfigW.h"
 #include "base/core/string/ZTString.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/sys/FileSystem.h"

@@ -5,6 +5,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
+#include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagStream.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/stream/ChunkList.h"

@@ -1845,7 +1845,7 @@ def managers_source(model, stem, managers, note):
 def proxy_header(model, m, note):
     out = ['// ' + note, '#pragma once', '']
     out.append('#include "managers/impl/%s.h"' % m.interface)
-    out.append('#include "managers/proxies/ProxyFrame.h"')
+    out.append('#include "managers/proxies/ProxyBase.h"')
     out.extend(['', '#include <cstdint>', ''])
     if m.id in model.edition_ids:
         out.append('// Forwards every operation to the implementation registered under %d; outside its edition' % m.id)
@@ -2028,7 +2028,7 @@ def declared_proxy_header(model, d, note):
     for header in emptied_headers(d):
         out.append('#include "%s"' % header)
     out.append('#include "managers/impl/%s.h"' % d.name)
-    out.append('#include "managers/proxies/ProxyFrame.h"')
+    out.append('#include "managers/proxies/%s.h"' % ('GivenIdProxyBase' if d.given_id() else 'ProxyBase'))
     out.extend(['', '#include <cstdint>', ''])
     if d.id in model.edition_ids:
         out.append('// Forwards every operation to the implementation registered under %d; outside its edition' % d.id)

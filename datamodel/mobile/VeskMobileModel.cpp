@@ -1,3 +1,4 @@
+// The rows of the mobile-publication model share their column tables and identity.
 #include "datamodel/mobile/VeskMobileModel.h"
 
 #include "base/core/object/ZTErrors.h"

@@ -3,7 +3,7 @@
 // a long value gathered while a row is fetched.
 #pragma once
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "base/core/stream/ChunkList.h"
 #include "base/core/string/ZTString.h"
 #include "platform/oci/OciApi.h"

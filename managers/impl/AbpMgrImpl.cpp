@@ -5,6 +5,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/oczData.h"
 #include "managers/impl/IOczMgr.h"
 #include "managers/sql/SqlIdioms.h"

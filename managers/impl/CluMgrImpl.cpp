@@ -7,6 +7,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "managers/impl/IKtyMgr.h"
 #include "managers/sql/SqlIdioms.h"
 

@@ -7,6 +7,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/aquData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"

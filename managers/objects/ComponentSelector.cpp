@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTSortAlgo.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "managers/objects/CompLayerSelector.h"

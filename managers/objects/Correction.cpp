@@ -1,6 +1,7 @@
 #include "managers/objects/Correction.h"
 
 #include "base/core/container/ZTSortAlgo.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/komData.h"
 #include "managers/proxies/DataBaseMgr.h"
 

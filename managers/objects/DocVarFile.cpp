@@ -1,6 +1,7 @@
 #include "managers/objects/DocVarFile.h"
 
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/komData.h"
 #include "platform/sys/Memory.h"
 

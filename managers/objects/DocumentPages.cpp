@@ -8,6 +8,7 @@
 #include "managers/objects/Document.h"
 
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/artData.h"
 #include "datamodel/komData.h"
 #include "datamodel/korData.h"

@@ -7,6 +7,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTWStringWR.h"
 #include "datamodel/aezData.h"
 #include "datamodel/artData.h"
 #include "datamodel/bloData.h"

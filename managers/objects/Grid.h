@@ -4,7 +4,7 @@
 // flags and back.
 #pragma once
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "datamodel/grdData.h"
 #include "managers/objects/TrackedObject.h"
 

@@ -2,7 +2,7 @@
 // selector, and the image-usage records the image-usage manager gives the pictures browser.
 #pragma once
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/bvwData.h"
 #include "managers/objects/TrackedObject.h"

@@ -5,17 +5,12 @@
 
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
+#include "managers/registry/ObjectManagerEntry.h"
 
 #include <cstddef>
 #include <cstdint>
 
 class ObjectMgrImpl;
-
-struct ObjectManagerEntry {
-    int32_t id;
-    const char16_t *name;
-    int32_t buckets; // 0: the default
-};
 
 extern const ObjectManagerEntry kObjectManagers[];
 extern const int32_t kObjectManagerCount;

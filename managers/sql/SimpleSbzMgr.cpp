@@ -5,6 +5,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/sbzData.h"
 #include "managers/sql/SqlIdioms.h"
 

@@ -126,42 +126,6 @@ int32_t RunChunks(GenericDBMgr &mgr, ZTDataSet2 &row, const char *head, const ZT
 
 // --- binds ---
 
-SqlBind SqlBind::Int(int16_t marker, int32_t value) {
-    SqlBind b(Kind::Int, marker);
-    b.m_int = value;
-    return b;
-}
-
-SqlBind SqlBind::Short(int16_t marker, int16_t value) {
-    SqlBind b(Kind::Short, marker);
-    b.m_int = value;
-    return b;
-}
-
-SqlBind SqlBind::Double(int16_t marker, double value) {
-    SqlBind b(Kind::Double, marker);
-    b.m_double = value;
-    return b;
-}
-
-SqlBind SqlBind::WText(int16_t marker, const ZTWString &value) {
-    SqlBind b(Kind::WText, marker);
-    b.m_ref = &value;
-    return b;
-}
-
-SqlBind SqlBind::Text(int16_t marker, const ZTString &value) {
-    SqlBind b(Kind::Text, marker);
-    b.m_ref = &value;
-    return b;
-}
-
-SqlBind SqlBind::Date(int16_t marker, const ZTDatum &value) {
-    SqlBind b(Kind::Date, marker);
-    b.m_ref = &value;
-    return b;
-}
-
 int32_t SqlBindAll(SQLAccess *cursor, SqlBinds binds) {
     for (const SqlBind &b : binds)
         if (int32_t rc = b.BindTo(cursor))
@@ -174,25 +138,6 @@ void SqlReplaceAll(std::string &text, const std::string &marker, const std::stri
         return;
     for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + by.size()))
         text.replace(at, marker.size(), by);
-}
-
-int32_t SqlBind::BindTo(SQLAccess *cursor) const {
-    const int16_t position = static_cast<int16_t>(m_marker - 1);
-    switch (m_kind) {
-    case Kind::Int:
-        return cursor->BindInt(position, m_int, 0);
-    case Kind::Short:
-        return cursor->BindShort(position, static_cast<int16_t>(m_int), 0);
-    case Kind::Double:
-        return cursor->BindDouble(position, m_double, 0);
-    case Kind::WText:
-        return cursor->BindWString(position, *static_cast<const ZTWString *>(m_ref), 0);
-    case Kind::Text:
-        return cursor->BindString(position, *static_cast<const ZTString *>(m_ref), 0);
-    case Kind::Date:
-        return cursor->BindDatum(position, *static_cast<const ZTDatum *>(m_ref), 0);
-    }
-    return 0;
 }
 
 // --- reading idioms ---
@@ -633,10 +578,6 @@ int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, 
     return ReadFirstValue(cursor, rc, value);
 }
 
-int32_t SqlColumnOut::ReadFrom(SQLAccess *cursor, int16_t column) const {
-    return m_int ? cursor->GetValue(column, *m_int) : cursor->GetValue(column, *m_short);
-}
-
 namespace {
 
 // A statement compiled as it stands (8-bit or wide text), bound and executed.
@@ -761,46 +702,7 @@ bool SqlColumnName(const ZTDataSet2 &row, const ZTWString &field, bool lower, ZT
 
 // --- chains ---
 
-int32_t SqlChainGuard::Visit(int32_t key) {
-    if (m_seen.Find(key) < 0)
-        return m_seen.Add(key);
-    if (SubErrHand *handler = SubErrHand::GetInstance()) {
-        ZTString detail(m_table ? m_table : "");
-        detail.AppendText(" ");
-        detail.Append(ZTStringFromLong(key));
-        handler->SetErrorText(detail, ZTErr::HSH_DUPKEY);
-    }
-    return ZTErr::HSH_DUPKEY;
-}
-
 // --- transactions ---
-
-SqlTransaction::~SqlTransaction() {
-    if (m_begun)
-        m_access->Rollback();
-}
-
-int32_t SqlTransaction::Begin() {
-    if (!m_access)
-        return 0;
-    if (!m_access->IsAutoCommit()) {
-        m_joined = true;
-        return 0;
-    }
-    int32_t rc = m_access->BeginWork();
-    m_begun = rc == 0;
-    return rc;
-}
-
-int32_t SqlTransaction::End(int32_t result) {
-    if (!m_begun)
-        return result;
-    m_begun = false;
-    if (result == 0)
-        return m_access->Commit();
-    m_access->Rollback();
-    return result;
-}
 
 int32_t SqlFetchAll(SQLAccess *cursor, const ZTDataSet2 &prototype, const ZTString &sql, SqlBinds binds,
                     ZTObjArr &out) {

@@ -11,6 +11,11 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "db/SQLAccess.h"
+#include "managers/sql/SqlBind.h"
+#include "managers/sql/SqlChainGuard.h"
+#include "managers/sql/SqlColumnOut.h"
+#include "managers/sql/SqlColumnReader.h"
+#include "managers/sql/SqlTransaction.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,34 +28,6 @@ class ZTObjArr;
 class ZTObject;
 class ZTString;
 class ZTWString;
-
-// One value for the :n marker of an own statement; texts and dates are held by reference and
-// must outlive the call (the arguments of the calling method do).
-class SqlBind {
-public:
-    static SqlBind Int(int16_t marker, int32_t value);
-    static SqlBind Short(int16_t marker, int16_t value);
-    static SqlBind Double(int16_t marker, double value);
-    static SqlBind WText(int16_t marker, const ZTWString &value);
-    static SqlBind Text(int16_t marker, const ZTString &value);
-    static SqlBind Date(int16_t marker, const ZTDatum &value);
-
-    // Binds at position marker - 1, never as NULL.
-    int32_t BindTo(SQLAccess *cursor) const;
-    int16_t Marker() const { return m_marker; }
-
-private:
-    enum class Kind : uint8_t { Int, Short, Double, WText, Text, Date };
-    SqlBind(Kind kind, int16_t marker) : m_kind(kind), m_marker(marker) {}
-
-    Kind m_kind;
-    int16_t m_marker;
-    int32_t m_int = 0;
-    double m_double = 0.0;
-    const void *m_ref = nullptr;
-};
-
-using SqlBinds = std::initializer_list<SqlBind>;
 
 // Each bind in order, up to the first failure.
 int32_t SqlBindAll(SQLAccess *cursor, SqlBinds binds);
@@ -140,18 +117,6 @@ int32_t SqlLoadRowsByKeyList(GenericDBMgr &mgr, ZTDataSet2 &row, const char *hea
 // Column 0 of the row that key selects with sql (its %K the key's columns, bound in order); value
 // keeps its empty value when there is no row, no cursor or an error.
 int32_t SqlReadByKey(SQLAccess *cursor, const ZTDataSet2 &key, const char *sql, int16_t &value);
-// A number column of a result row that SqlReadFirstRow reads: as int32, or as int16.
-class SqlColumnOut {
-public:
-    static SqlColumnOut Int(int32_t &target) { return SqlColumnOut(&target, nullptr); }
-    static SqlColumnOut Short(int16_t &target) { return SqlColumnOut(nullptr, &target); }
-    int32_t ReadFrom(SQLAccess *cursor, int16_t column) const;
-
-private:
-    SqlColumnOut(int32_t *i, int16_t *s) : m_int(i), m_short(s) {}
-    int32_t *m_int;
-    int16_t *m_short;
-};
 // A statement without placeholders compiled as it stands, bound and executed (an UPDATE or
 // DELETE of a hand-written operation); the cache is not touched. SQL_DISCON without a cursor.
 int32_t SqlRunStatement(SQLAccess *cursor, const char *sql, SqlBinds binds);
@@ -200,31 +165,6 @@ using SqlRowFn = std::function<int32_t(SQLAccess *cursor)>;
 // handed to each as an int32 until it gives non-zero.
 [[nodiscard]] int32_t SqlEachInt(SQLAccess *cursor, const ZTWString &sql, SqlBinds binds,
                                  const std::function<int32_t(int32_t)> &each);
-
-// Reads the columns of the current row in order into typed targets (whatever the cursor's GetValue
-// reads), each only while the ones before gave 0; a NULL column gives the target's empty value and
-// a target read before a failing one keeps its value.
-class SqlColumnReader {
-public:
-    explicit SqlColumnReader(SQLAccess *cursor, int16_t first = 0) : m_cursor(cursor), m_column(first) {}
-    template <class T> SqlColumnReader &operator()(T &target) {
-        if (m_rc == 0)
-            m_rc = m_cursor->GetValue(m_column, target);
-        ++m_column;
-        return *this;
-    }
-    // Columns the caller reads otherwise, or not at all.
-    SqlColumnReader &Skip(int16_t count = 1) {
-        m_column = static_cast<int16_t>(m_column + count);
-        return *this;
-    }
-    [[nodiscard]] int32_t Result() const { return m_rc; }
-
-private:
-    SQLAccess *m_cursor;
-    int16_t m_column;
-    int32_t m_rc = 0;
-};
 
 // Columns 0, 1, ... of the current row into targets, in order: a ladder in one line.
 template <class... T> [[nodiscard]] int32_t SqlReadColumns(SQLAccess *cursor, T &...targets) {
@@ -297,39 +237,3 @@ int32_t SqlUpdate(GenericDBMgr &mgr, const ZTDataSet2 &row);
 int32_t SqlDelete(GenericDBMgr &mgr, const ZTDataSet2 &key);
 int32_t SqlNewKey(GenericDBMgr &mgr, ZTDataSet2 &row);
 int32_t SqlDeleteMany(GenericDBMgr &mgr, const ZTObjArr &keys);
-
-// Walks along parent keys (a row's parent, its parent, ...) remember the keys they met: a key met
-// twice means the stored chain is a cycle, and the walk must stop instead of running forever.
-class SqlChainGuard {
-public:
-    explicit SqlChainGuard(const char *table) : m_table(table) { m_seen.SetSorted(1); }
-    // 0 for a key not met before; 0x70020 (with the table and key as detail) for a repeat.
-    int32_t Visit(int32_t key);
-
-private:
-    const char *m_table;
-    ZTKeyArr m_seen;
-};
-
-// The bracket of the operations that must be atomic on their own: a transaction is begun only
-// when none is open, committed when the result is 0 and rolled back otherwise.
-class SqlTransaction {
-public:
-    explicit SqlTransaction(SQLAccess *access) : m_access(access) {}
-    // A bracket left by an early return rolls back what it began.
-    ~SqlTransaction();
-    SqlTransaction(const SqlTransaction &) = delete;
-    SqlTransaction &operator=(const SqlTransaction &) = delete;
-
-    int32_t Begin();
-    // Commit on 0 (its code becomes the result), rollback otherwise (the first code stays).
-    int32_t End(int32_t result);
-    // Begin found a transaction open that someone else ends: what is written here may still be
-    // rolled back after End, so it must not be cached yet.
-    bool JoinedOpen() const { return m_joined; }
-
-private:
-    SQLAccess *m_access;
-    bool m_begun = false;
-    bool m_joined = false;
-};

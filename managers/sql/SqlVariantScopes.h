@@ -6,6 +6,8 @@
 
 #include "base/core/misc/ZTHookSlot.h"
 #include "managers/sql/SqlIdioms.h"
+#include "managers/sql/SqlScopeEntry.h"
+#include "managers/sql/SqlScopedWrite.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,24 +52,8 @@ const SqlVariantScopes *GetSqlVariantScopes();
 int32_t SqlFinishScopeCopyText(std::string text, int32_t scope, int32_t bind, const char *scope1, const char *head,
                                const char *tail, ZTString &filled);
 
-// One scope entry of a caller's list.
-struct SqlScopeEntry {
-    int32_t scope;
-    const ZTKeyArr *columns;
-};
-
 // The scope entries of a list in list order, other objects skipped; 0x7003D without services.
 int32_t SqlScopeEntries(const ZTObjArr &list, std::vector<SqlScopeEntry> &out);
-
-// How a table's scoped update writes its row.
-struct SqlScopedWrite {
-    int32_t dateColumn;    // set to the server's current date in every statement
-    int32_t versionColumn; // -1: no version guard and no version raise
-    int32_t variantColumn; // the column of the catalogue variant
-    int32_t firstKeyScope; // the scope whose statements key on the first key column alone (0: none)
-    int32_t conflictCode;  // no row changed under the version guard
-    const char *extraSet;  // appended to the SET list of the scope statements (may be null)
-};
 
 // The scoped update of a row: the columns of the list's scope-0 entry written in the row's own
 // variant (with the version guard unless withoutVersionGuard; no row changed is an error with the

@@ -3,6 +3,7 @@
 // object stores. The logo selectors also filter by name.
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/kypData.h"

@@ -3,7 +3,7 @@
 // latest event per kind and key.
 #pragma once
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/value/ZTDatum.h"

@@ -1,7 +1,8 @@
 #include "managers/values/ComponentAreaBlob.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/stream/ZTTagReader.h"
+#include "base/core/stream/ZTTagWriter.h"
 #include "base/geometry/PolygonArr.h"
 #include "platform/sys/Memory.h"
 

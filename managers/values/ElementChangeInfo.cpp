@@ -1,6 +1,7 @@
 #include "managers/values/ElementChangeInfo.h"
 
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 
 ElementChangeInfo::ElementChangeInfo(ZTUnknown *context, const proKeyObj &element) : m_context(context) {
     m_key.prokeyi = element.prokeyi;

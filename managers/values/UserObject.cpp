@@ -1,6 +1,7 @@
 #include "managers/values/UserObject.h"
 
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "managers/impl/MgrImplFrame.h"
 #include "managers/impl/IObjectMgr.h"
 #include "managers/values/StatusObject.h"

@@ -3,7 +3,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/StringWriter.h"
 #include "base/core/stream/TextWriter.h"
-#include "base/core/stream/ZTBase64.h"
+#include "base/core/stream/ZTBase64Writer.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "base/net/HttpReader.h"

@@ -14,6 +14,7 @@
 #include "base/net/ZTProxySettings.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Settings.h"
+#include "services/soap/ZTDatabaseConfigHelper.h"
 #include "services/soap/ZTSoapClient.h"
 
 #include <cctype>

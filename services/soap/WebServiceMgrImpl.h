@@ -7,33 +7,13 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "managers/impl/IWebServiceMgr.h"
+#include "services/soap/IWebServiceLoginData.h"
+#include "services/soap/ZTConfigServerAddress.h"
 
 #include <cstdint>
 
 class ZTDatabaseConfig;
 
-// What the directory and the session take from the database login and the central
-// configuration; the application fills it in at login.
-class IWebServiceLoginData {
-public:
-    virtual ~IWebServiceLoginData() = default;
-    virtual ZTWString GetUserName() = 0;
-    virtual ZTWString GetPassword() = 0;
-    virtual ZTWString GetConfigName() = 0;
-    // The services address of the database login, empty when none.
-    virtual ZTString GetServicesURL() = 0;
-    // "VESK" / "ServicesRegistry" / "ServicesURL"; false when the section cannot be opened.
-    virtual bool GetCentralServicesURL(ZTString &out) = 0;
-};
-
-// The parts of a configuration server's address.
-struct ZTConfigServerAddress {
-    int32_t https = 0;
-    ZTString host;
-    uint16_t port = 0;
-    ZTString servletPath;
-    int32_t hasPath = 0; // the address named the path
-};
 void ZTSplitConfigServerAddress(const ZTString &address, ZTConfigServerAddress &out);
 
 class WebServiceMgrImpl : public IWebServiceMgr {
@@ -65,16 +45,4 @@ private:
     ZTUnknown *m_factory = nullptr;
     ZTString m_configServer;
     LBArray m_services;
-};
-
-class ZTDatabaseConfigHelper {
-public:
-    ZTDatabaseConfigHelper(const ZTString &address, int32_t useSystemProxy)
-        : m_address(address), m_useSystemProxy(useSystemProxy) {}
-    // Downloads "vesk-db-config.xml" into the user's folder and reads the configurations.
-    int32_t Load(ZTDatabaseConfig &list);
-
-private:
-    ZTString m_address;
-    int32_t m_useSystemProxy;
 };

@@ -1,7 +1,8 @@
 // The row and key classes that extend generated ones: the documents-list row and the node keys
 // of the variant and logo trees.
 #include "datamodel/ExtendedDokData.h"
-#include "datamodel/LogoTreeKeys.h"
+#include "datamodel/LogoTreeLogoKey.h"
+#include "datamodel/LogoTreeLvaKey.h"
 #include "datamodel/VariantTreeKvtKey.h"
 #include "datamodel/VeskNGDataSet2Factory.h"
 #include "platform/sys/Memory.h"

@@ -2,6 +2,7 @@
 // downloaded copy when the server is away.
 #include "base/io/config/ZTDatabaseConfig.h"
 #include "services/soap/WebServiceMgrImpl.h"
+#include "services/soap/ZTDatabaseConfigHelper.h"
 #include "tests/services/StandinServer.h"
 #include "tests/services/VfsFixture.h"
 #include "tests/support/TempFolder.h"

@@ -3,7 +3,7 @@
 // without linking the library that provides it in the running system.
 #pragma once
 
-#include "base/core/misc/ZTHookSlot.h"
+#include "base/core/misc/ZTHookSlotAccess.h"
 
 #include <utility>
 

@@ -3,17 +3,11 @@
 
 #include <cstdint>
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/LBArr.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "base/core/container/_LBKeyedList.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTString.h"
-
-struct LBArrayEntry {
-    int32_t key = 0;
-    ZTString text;
-};
-
-class LBArr : public ZTDynArr2Of<LBArrayEntry> {};
 
 // Sort kinds of the keyed lists (1 key ascending, 2 descending, 3 text in locale order,
 // 4 the same ignoring case), fixed at construction.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "base/core/container/_LBKeyedList.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"

@@ -3,16 +3,11 @@
 // document's table this way.
 #pragma once
 
+#include "base/core/container/ZTKeyMatch.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/object/ZTObject.h"
 
 #include <cstdint>
-
-struct ZTKeyMatch {
-    int32_t a = 0;
-    int32_t b = 0;
-    double score = 0.0;
-};
 
 // Candidate records, owned: removing them through SetSize or the destructor frees them.
 class _ZTKMatchArr : public ZTPtrArr {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "base/core/string/ZTString.h"
 
 class ZTStrArr : public ZTDynArr2Of<ZTString> {

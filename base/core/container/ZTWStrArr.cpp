@@ -1,10 +1,6 @@
 #include "base/core/container/ZTWStrArr.h"
 
-int32_t ZTWStringArrCompare::Compare(const ZTObject *a, const ZTObject *b) const {
-    const ZTWString *x = ZTItemOf<ZTWString>(a);
-    const ZTWString *y = ZTItemOf<ZTWString>(b);
-    return m_mode == 0 ? x->Compare(*y) : y->Compare(*x);
-}
+#include "base/core/container/ZTWStringArrCompare.h"
 
 int32_t ZTWStrArr::Find(const ZTWString &text) const {
     for (int32_t i = 0; i < m_count; ++i)

@@ -3,7 +3,7 @@
 // header fields of the HTTP client.
 #pragma once
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "base/core/string/ZTString.h"
 
 #include <cstdint>

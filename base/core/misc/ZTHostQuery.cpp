@@ -1,5 +1,7 @@
 #include "base/core/misc/ZTHostQuery.h"
 
+#include "base/core/misc/ZTHookSlotAccess.h"
+
 constinit ZTHookSlot<ZTHostQuery *> ZTHostQuerySlot("ZTHostQuerySlot");
 
 ZTHostQuery::~ZTHostQuery() {

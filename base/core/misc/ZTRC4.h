@@ -4,14 +4,10 @@
 // database reader and the file-server requests.
 #pragma once
 
+#include "base/core/misc/ZTRC4State.h"
+
 #include <cstdint>
 #include <string>
-
-struct ZTRC4State {
-    uint8_t s[256];
-    int32_t i;
-    int32_t j;
-};
 
 // Key schedule over the key bytes; leaves i = 255 and j = 0. 0x70075 for a missing or empty key
 // (the state is then not keyed).

@@ -3,16 +3,9 @@
 // and shutdown clears the slots again in reverse order.
 #pragma once
 
-#include <cstdint>
+#include "base/core/misc/ZTStartupRow.h"
 
-struct ZTStartupRow {
-    const char *slot;     // the slot's name
-    const char *provider; // what fills it
-    const char *library;  // the library that provides it
-    int32_t order;        // rows are walked by ascending order
-    void (*fill)();
-    void (*clear)();
-};
+#include <cstdint>
 
 // Fills every row's slot, in the table's order.
 void ZTWalkStartup(const ZTStartupRow *rows, int32_t count);

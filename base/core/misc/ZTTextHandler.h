@@ -5,19 +5,12 @@
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTTextHandlerEntry.h"
 
 #include <cstdint>
 
 class ZTString;
 class ZTWString;
-
-// One text of the built-in table. Tables are sorted by key, ascending; a key may have one
-// entry per language.
-struct ZTTextHandlerEntry {
-    int32_t key;
-    int32_t language;
-    const char *text;
-};
 
 class ZTTextHandler {
 public:

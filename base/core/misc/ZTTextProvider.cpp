@@ -3,65 +3,6 @@
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 
-// --- ZTTextProviderRecord ---
-
-void *ZTTextProviderRecord::operator new(std::size_t size, const std::nothrow_t &) noexcept {
-    return psys::Alloc(size);
-}
-
-void ZTTextProviderRecord::operator delete(void *block) noexcept {
-    psys::Free(block);
-}
-
-void ZTTextProviderRecord::operator delete(void *block, const std::nothrow_t &) noexcept {
-    psys::Free(block);
-}
-
-// --- ZTTextLanguageProvider ---
-
-void *ZTTextLanguageProvider::operator new(std::size_t size, const std::nothrow_t &) noexcept {
-    return psys::Alloc(size);
-}
-
-void ZTTextLanguageProvider::operator delete(void *block) noexcept {
-    psys::Free(block);
-}
-
-void ZTTextLanguageProvider::operator delete(void *block, const std::nothrow_t &) noexcept {
-    psys::Free(block);
-}
-
-ZTTextProviderRecord *ZTTextLanguageProvider::FindText(int32_t key) const {
-    return static_cast<ZTTextProviderRecord *>(m_texts.Find(key));
-}
-
-int32_t ZTTextLanguageProvider::GetText(int32_t key, ZTWString &out) const {
-    const ZTTextProviderRecord *record = FindText(key);
-    if (!record) {
-        out.Empty();
-        return ZTErr::MS_NOTFOUND;
-    }
-    out = record->GetText();
-    return 0;
-}
-
-int32_t ZTTextLanguageProvider::SetText(int32_t key, const ZTWString &text, const ZTWString &name) {
-    if (ZTTextProviderRecord *record = FindText(key)) {
-        record->Set(text, name);
-        return 0;
-    }
-    auto *record = new (std::nothrow) ZTTextProviderRecord(key, text, name);
-    if (!record)
-        return ZTErr::ALLOCERR;
-    // AddUnique never grows the table: a language keeps its default bucket count.
-    const int32_t err = m_texts.AddUnique(record);
-    if (err)
-        delete record;
-    return err;
-}
-
-// --- ZTTextProvider ---
-
 ZTTextProvider::~ZTTextProvider() = default;
 
 ZTTextLanguageProvider *ZTTextProvider::FindLanguage(int32_t language) {

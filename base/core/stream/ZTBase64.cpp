@@ -1,6 +1,8 @@
 #include "base/core/stream/ZTBase64.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTBase64Reader.h"
+#include "base/core/stream/ZTBase64Writer.h"
 #include "base/core/stream/TextWriter.h"
 
 #include <string>

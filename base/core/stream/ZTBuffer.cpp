@@ -1,4 +1,5 @@
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/ZTBufferPtr.h"
 
 #include "base/core/object/ZTErrors.h"
 

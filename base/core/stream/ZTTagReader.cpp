@@ -1,3 +1,5 @@
+#include "base/core/stream/ZTTagReader.h"
+
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTStreamHelpers.h"

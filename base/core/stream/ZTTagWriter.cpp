@@ -1,3 +1,5 @@
+#include "base/core/stream/ZTTagWriter.h"
+
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/_ZTTagDoubleText.h"
 #include "base/core/stream/ZTTagStream.h"

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/core/string/ZTCodePagePair.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 
@@ -14,12 +15,6 @@ enum : int32_t {
     ZTCodePageCyrillic = 2,
     ZTCodePageTurkish = 3,
     ZTCodePageMerged = 1000,
-};
-
-// One entry of an encode table, sorted by unit.
-struct ZTCodePagePair {
-    char16_t unit;
-    uint8_t byte;
 };
 
 // Bytes below 128 unchanged, others through the code page's decode table.

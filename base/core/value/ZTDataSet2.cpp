@@ -1,5 +1,7 @@
 #include "base/core/value/ZTDataSet2.h"
 
+#include "base/core/value/ZTDataSetKeyComparator.h"
+
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/_CDSKeyInfo.h"

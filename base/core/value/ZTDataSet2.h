@@ -86,9 +86,3 @@ public:
 protected:
     static void *MemberAddress(const void *member) { return const_cast<void *>(member); }
 };
-
-// Orders records by their key columns.
-class ZTDataSetKeyComparator : public ZTComparator {
-public:
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
-};

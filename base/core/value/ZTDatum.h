@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/core/string/ZTString.h"
+#include "base/core/value/ZTDatumSettings.h"
 
 #include <cstdint>
 #include <ctime>
@@ -96,36 +97,6 @@ private:
     int16_t m_year = -100;        // calendar year minus 2000
     uint16_t m_monthDay = 1 << 4; // bits 0-3 month 0-11, bits 4-8 day 1-31, bits 9-15 not part of the value
     uint32_t m_time = 0;          // seconds since midnight
-};
-
-// A daylight-saving change of the date settings.
-struct ZTDatumDstRule {
-    int16_t month;      // 0-11
-    int16_t day;        // positive: a fixed day of the month; -1: relative
-    int16_t weekday;    // relative rules: 0 = Sunday
-    int16_t occurrence; // relative rules: 1-5, 5 = the last such weekday
-    uint32_t time;      // seconds after midnight
-};
-
-// The process-wide date settings of the locale and time zone.
-struct ZTDatumSettings {
-    char longDateFormat[44];
-    char shortDateFormat[44];
-    char longTimeFormat[44];
-    char shortTimeFormat[44];
-    char dateSeparator[12];
-    char timeSeparator[12];
-    char fieldOrder[4]; // "DMY", "MDY" or "YMD"
-    bool twelveHourClock;
-    char morningSuffix[12];
-    char afternoonSuffix[12];
-    char dayAbbrev[7][9]; // Sunday first
-    char monthAbbrev[12][9];
-    int32_t zoneBias;      // seconds; UTC = local standard time + bias
-    int32_t daylightDelta; // seconds added to the bias in daylight-saving time
-    ZTDatumDstRule daylightStart;
-    ZTDatumDstRule daylightEnd;
-    bool loaded;
 };
 
 // Loads the settings from the user's locale and time zone, starting from their initial values.

@@ -5,9 +5,11 @@
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/PtrWriter.h"
 #include "base/core/stream/ZTReader.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/stream/ZTTagReader.h"
+#include "base/core/stream/ZTTagWriter.h"
 #include "base/core/stream/ZTWriter.h"
-#include "base/core/stream/ZTZipStream.h"
+#include "base/core/stream/ZTZipReader.h"
+#include "base/core/stream/ZTZipWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"
@@ -218,52 +220,4 @@ int32_t CompressBlob(const ZTBinary &source, ZTBinary &target) {
         rc = target.SetData(out, static_cast<uint32_t>(used));
     psys::Free(out);
     return rc;
-}
-
-// --- ZTWStringWR ----------------------------------------------------------------------------
-
-ZTWStringWR::ZTWStringWR(ZTWString *target, int32_t codePage) : m_target(target), m_codePage(codePage) {}
-
-ZTWStringWR::~ZTWStringWR() = default;
-
-int32_t ZTWStringWR::Clear() {
-    if (m_target)
-        m_target->Empty();
-    m_status = 0;
-    return m_error = 0;
-}
-
-bool ZTWStringWR::IsEmpty() const {
-    return !m_target || m_target->IsEmpty();
-}
-
-int32_t ZTWStringWR::ReadValues(ZTTagReader &reader) {
-    Clear();
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(id, length);
-        if (rc != 0)
-            break;
-        if (!m_target) {
-            rc = reader.SkipValue();
-        } else if (id == 1) {
-            rc = reader.ReadWString(*m_target);
-        } else if (id == 0) {
-            ZTString text;
-            rc = reader.ReadString(text);
-            if (rc == 0)
-                m_target->AssignFromString(text, m_codePage);
-        } else {
-            reader.SkipValue();
-            rc = ZTErr::SQL_BLSTRUCT;
-        }
-    }
-    m_status = rc == 1 ? 0 : rc;
-    return rc;
-}
-
-int32_t ZTWStringWR::WriteValues(ZTTagWriter &writer) {
-    return m_target ? writer.WriteWString(1, *m_target) : 0;
 }

@@ -2,7 +2,8 @@
 
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/stream/ZTTagReader.h"
+#include "base/core/stream/ZTTagWriter.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/geometry/bitmap/BitmapSupport.h"
 #include "base/geometry/bitmap/IZentBitmap.h"
@@ -215,40 +216,6 @@ int32_t ZTBitMap::GetSize(int32_t &width, int32_t &height) const {
     width = 0;
     height = 0;
     return m_image ? m_image->GetSize(width, height) : 0;
-}
-
-// --- ZTBitMapRef ----------------------------------------------------------------------------
-
-void ZTBitMapRef::Attach(ZTBitMap *bitmap) {
-    m_bitmap = bitmap;
-    if (bitmap)
-        ++bitmap->m_refCount;
-}
-
-void ZTBitMapRef::Release() {
-    if (!m_bitmap)
-        return;
-    if (m_bitmap->m_refCount > 0)
-        --m_bitmap->m_refCount;
-    if (m_bitmap->m_refCount == 0)
-        delete m_bitmap;
-}
-
-IZentBitmap *ZTBitMapRef::GetImage() const {
-    return m_bitmap ? m_bitmap->GetImage() : nullptr;
-}
-
-void ZTBitMapRef::GetSize(int32_t &width, int32_t &height) const {
-    width = 0;
-    height = 0;
-    if (m_bitmap)
-        m_bitmap->GetSize(width, height);
-}
-
-bool ZTBitMapRef::IsEmpty() const {
-    int32_t w = 0, h = 0;
-    GetSize(w, h);
-    return w == 0 || h == 0;
 }
 
 void ReleaseBitMapRefs(ZTPtrArr &refs, int32_t newSize) {

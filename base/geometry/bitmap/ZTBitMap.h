@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/core/value/ZTStruct.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 
 class IZentBitmap;
 class ZTPtrArr;
@@ -66,31 +67,6 @@ private:
     IZentBitmap *m_image; // owned; null only when it could not be made
     int32_t m_refCount;
     int32_t m_streamFormat;
-};
-
-// A counted reference: a plain holder of one bitmap pointer (null allowed).
-class ZTBitMapRef {
-public:
-    ZTBitMapRef() = default;
-    explicit ZTBitMapRef(ZTBitMap *bitmap) : m_bitmap(bitmap) {}
-
-    // Holds the bitmap and counts it. What was held before is not released: callers release
-    // first.
-    void Attach(ZTBitMap *bitmap);
-    // Uncounts the bitmap and deletes it when no reference is left. The pointer stays: callers
-    // clear it (Detach).
-    void Release();
-    // Forgets the pointer without uncounting.
-    void Detach() { m_bitmap = nullptr; }
-
-    ZTBitMap *GetBitMap() const { return m_bitmap; }
-    IZentBitmap *GetImage() const;
-    // 0 and 0 without a bitmap.
-    void GetSize(int32_t &width, int32_t &height) const;
-    bool IsEmpty() const;
-
-private:
-    ZTBitMap *m_bitmap = nullptr;
 };
 
 // Releases, clears and deletes every reference of the array (made with new), then sets its size.

@@ -2,7 +2,7 @@
 
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/PwCrypt.h"
-#include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ConfigW.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"

@@ -2,7 +2,7 @@
 // all their fields and parts.
 #pragma once
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "base/io/file/ZTWPath.h"
 
 // Defined wholly here: the path type lives one library up, so this array must not need an

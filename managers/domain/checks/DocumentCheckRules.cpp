@@ -1,5 +1,6 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/crcData.h"
 #include "datamodel/crmData.h"

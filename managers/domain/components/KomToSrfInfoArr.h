@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "managers/domain/components/KomToSrfInfo.h"
 
 #include <cstdint>

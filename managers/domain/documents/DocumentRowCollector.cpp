@@ -5,6 +5,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dpgData.h"

@@ -5,6 +5,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/bozData.h"
 #include "datamodel/proData.h"
 #include "managers/proxies/ObjectMgr.h"

@@ -7,6 +7,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/kavData.h"
 #include "datamodel/ppzData.h"
 #include "datamodel/proData.h"

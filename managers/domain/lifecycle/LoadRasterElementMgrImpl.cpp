@@ -4,6 +4,7 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/bloData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"

@@ -6,6 +6,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/VeskNGDataSet2Factory.h"
 #include "datamodel/artData.h"

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"

@@ -3,6 +3,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/atyData.h"
 #include "datamodel/bczData.h"
 #include "datamodel/bnuData.h"

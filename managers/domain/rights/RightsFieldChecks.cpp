@@ -7,6 +7,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/artFieldKeyObj.h"

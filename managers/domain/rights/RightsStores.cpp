@@ -2,6 +2,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/ObjArrObject.h"
 #include "managers/sql/VeskNGErrors.h"

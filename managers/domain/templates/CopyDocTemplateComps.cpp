@@ -2,6 +2,7 @@
 // their thumbnails, blobs, image usages and placeholder formats. A variant-independent source
 // may be spread over the target's variant types; copied onto an existing target template, the
 // rows it overwrites are updated and what the copy replaces is deleted.
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "managers/domain/templates/CopyDocTemplateMgrImpl.h"
 #include "managers/domain/templates/CopyDocTemplateRows.h"
 

@@ -10,6 +10,7 @@
 #include "base/core/object/ZTNotify.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bvwData.h"
 #include "datamodel/ktyData.h"

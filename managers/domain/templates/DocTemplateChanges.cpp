@@ -8,6 +8,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bvwData.h"
 #include "datamodel/hirData.h"

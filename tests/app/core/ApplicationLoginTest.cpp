@@ -7,7 +7,7 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/PwCrypt.h"
-#include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTRC4.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTObjectBlob.h"

@@ -5,6 +5,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTWStringWR.h"
 #include "datamodel/bloData.h"
 #include "managers/domain/image/BlobMgrImpl.h"
 #include "managers/objects/BlobSelector.h"

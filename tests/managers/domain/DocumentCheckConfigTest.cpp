@@ -3,7 +3,7 @@
 // listing under the display texts of the current language.
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "managers/domain/checks/DocumentCheckConfigMgrImpl.h"
 #include "managers/config/DocumentCheckConfig.h"

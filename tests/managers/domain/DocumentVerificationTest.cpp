@@ -3,7 +3,7 @@
 // through the caller's log creator, a lost session is logged in again, and nothing is sent for
 // an empty selection or a document that is not loaded.
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ConfigW.h"
 #include "datamodel/dvfData.h"
 #include "db/LongKeyObj.h"
 #include "managers/domain/checks/DocumentCheckConfigMgrImpl.h"

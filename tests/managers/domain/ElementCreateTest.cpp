@@ -3,6 +3,7 @@
 // that shows the element, and nothing left behind when a later variant fails.
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTDataSet2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/etyData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/proData.h"

@@ -4,6 +4,7 @@
 // with the format rows given by a stand-in of the table-format manager.
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/value/ZTWStringWR.h"
 #include "datamodel/KeyNameData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"

@@ -23,7 +23,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/session/DataBaseMgrImpl.h"
-#include "managers/sql/KorCounters.h"
+#include "managers/sql/DocCorrCounterArr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,8 @@
 #include "managers/proxies/ClientKorMgr.h"
 #include "managers/objects/DunkaJobInfo.h"
 #include "managers/selectors/DunkaJobSelector.h"
-#include "managers/sql/KorCounters.h"
+#include "managers/sql/JobDocCorrCounter.h"
+#include "managers/sql/JobDocCorrCounterArr.h"
 #include "tests/managers/objects/DemoSession.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The job search filter in a real INI file: the read rules of its 24 keys, values cut at the
 // reader's limit, writing them back, and the criteria record made from it.
+#include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTConfig.h"
 #include "datamodel/JobUserCriteriumData.h"
 #include "datamodel/aufData.h"

@@ -5,6 +5,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTWStringWR.h"
 #include "datamodel/LinkInfoData.h"
 #include "datamodel/bloData.h"
 #include "datamodel/ftyData.h"

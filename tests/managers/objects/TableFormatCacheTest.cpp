@@ -7,6 +7,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTWStringWR.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/tbfData.h"

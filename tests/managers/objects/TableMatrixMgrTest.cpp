@@ -4,6 +4,7 @@
 #include "base/core/container/LBObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTWStringWR.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/tbmData.h"
 #include "datamodel/vgbData.h"

@@ -6,7 +6,9 @@
 #include "datamodel/dokData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
-#include "managers/sql/KomLineage.h"
+#include "managers/sql/KomPoliInfoArr.h"
+#include "managers/sql/KomPredecessorInfo.h"
+#include "managers/sql/KomPredecessorInfoArr.h"
 #include "managers/sql/SimpleKomMgr.h"
 #include "tests/managers/support/RecordingCursor.h"
 

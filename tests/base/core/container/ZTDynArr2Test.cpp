@@ -1,4 +1,4 @@
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 
 #include <gtest/gtest.h>
 

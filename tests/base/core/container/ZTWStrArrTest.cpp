@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/container/ZTWStringArrCompare.h"
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 #include "platform/sys/Settings.h"

@@ -1,5 +1,6 @@
 #include "base/core/misc/ZTConfig.h"
 
+#include "base/core/misc/ConfigW.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "platform/sys/FileSystem.h"

@@ -4,7 +4,8 @@
 #include "base/core/stream/StringReader.h"
 #include "base/core/stream/StringWriter.h"
 #include "base/core/stream/TextWriter.h"
-#include "base/core/stream/ZTBase64.h"
+#include "base/core/stream/ZTBase64Reader.h"
+#include "base/core/stream/ZTBase64Writer.h"
 #include "base/core/stream/ZTReader.h"
 #include "tests/base/core/stream/TestStreams.h"
 

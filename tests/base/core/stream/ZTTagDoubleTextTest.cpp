@@ -2,7 +2,8 @@
 // library's "%.17e" over many values, round trips, the reader's text conversion against the C
 // library's strtod, and values written with their tag in one write.
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/stream/ZTTagReader.h"
+#include "base/core/stream/ZTTagWriter.h"
 #include "base/core/stream/_ZTTagDoubleText.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"

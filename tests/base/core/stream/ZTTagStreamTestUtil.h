@@ -5,6 +5,7 @@
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTTagStream.h"
+#include "base/core/stream/ZTTagWriter.h"
 #include "tests/base/core/stream/TestStreams.h"
 
 #include <cctype>

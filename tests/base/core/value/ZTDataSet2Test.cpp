@@ -4,6 +4,7 @@
 #include "base/core/container/_CDSKeyInfo.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "platform/sys/Memory.h"
 #include "tests/base/core/value/DescribedRecord.h"

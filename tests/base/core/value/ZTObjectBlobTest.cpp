@@ -1,11 +1,11 @@
 #include "base/core/value/ZTObjectBlob.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagStream.h"
-#include "base/core/stream/ZTZipStream.h"
+#include "base/core/stream/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTWStringWR.h"
 #include "tests/base/core/stream/TestStreams.h"
 #include "tests/base/core/value/TestBlobs.h"
 

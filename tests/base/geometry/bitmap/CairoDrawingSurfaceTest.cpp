@@ -2,6 +2,7 @@
 // font, text through the font's Unicode map), and PNG pages whose pixels are checked.
 #include "base/geometry/bitmap/CairoDrawingSurface.h"
 #include "base/geometry/bitmap/ZTPrintIfc.h"
+#include "base/geometry/bitmap/ZTWinPrintDialog.h"
 #include "base/geometry/bitmap/ZTWinPrinter.h"
 
 #include "base/geometry/bitmap/ZTBitMap.h"

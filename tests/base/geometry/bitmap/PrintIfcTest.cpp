@@ -1,6 +1,7 @@
 // The printer, its dialog and the printing interface, with the dialog answered by a hook that
 // hands out a recording surface.
 #include "base/geometry/bitmap/ZTPrintIfc.h"
+#include "base/geometry/bitmap/ZTWinPrintDialog.h"
 #include "base/geometry/bitmap/ZTWinPrinter.h"
 
 #include "platform/sys/Memory.h"

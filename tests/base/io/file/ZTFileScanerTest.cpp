@@ -1,6 +1,7 @@
 #include "base/io/file/ZTFileNameScaner.h"
 
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/container/ZTWStringArrCompare.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTDirFileNameScaner.h"
 #include "base/io/file/ZTWPath.h"

@@ -1,6 +1,7 @@
 #include "base/io/xml/ZTXMLWriter.h"
 
 #include "XmlTestSupport.h"
+#include "base/io/xml/ZTXmlWStringOutput.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTMemo.h"

@@ -1,4 +1,4 @@
-#include "base/io/xml/ZTXmlWStringWriter.h"
+#include "base/io/xml/_ZTXmlWStringBase.h"
 
 #include "base/core/string/ZTCodePage.h"
 
