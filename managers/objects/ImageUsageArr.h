@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/core/container/ZTDynArr2.h"
+#include "base/core/container/ZTDynArr2Of.h"
 #include "managers/objects/ImageUsage.h"
 
 // Records are constructed, assigned member by member and destroyed by the array's item slots.

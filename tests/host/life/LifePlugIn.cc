@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/core/misc/ZTHookSlotAccess.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostAlerts.h"
 #include "host/core/IxNotifyImpl.h"
