@@ -5,6 +5,7 @@
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/HostIds.h"
+#include "tests/platform/hostsim/TestCounter.h"
 #include "tests/support/HostDriver.h"
 
 namespace CommandProcessorTest {
@@ -13,24 +14,8 @@ using testsupport::HostDriver;
 
 std::vector<std::string> gLog;
 
-// An interface of the tests' own, under a catalogued id.
-class ITestValue : public IPMUnknown {
-public:
-    enum : PMIID { kDefaultIID = 0xAD021 };
-    virtual void Set(int32_t value) = 0;
-};
-
-// A persistent value on a document object, changed only after PreDirty.
-class Counter final : public CPMUnknown<ITestValue> {
-public:
-    using CPMUnknown::CPMUnknown;
-    void Set(int32_t value) override {
-        PreDirty();
-        fValue = value;
-    }
-    void ReadWrite(IPMStream &stream, ImplementationID) { stream.XferInt32(fValue); }
-    int32_t fValue = 0;
-};
+using hostsimtest::Counter;
+using hostsimtest::ITestValue;
 
 // Sets the counter of its first item to its value; fails with its error when that is set.
 class SetCounterCmd final : public Command {

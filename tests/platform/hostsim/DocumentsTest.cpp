@@ -7,6 +7,7 @@
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
+#include "tests/platform/hostsim/TestCounter.h"
 #include "tests/support/HostDriver.h"
 
 namespace DocumentsTest {
@@ -89,23 +90,8 @@ TEST(HostDocuments, ClosingADocumentWhoseObjectIsHeldIsAFaultOfTheHolder) {
     (void)data.forget(); // its object is gone with the database
 }
 
-// A persistent value on the document's root, changed only after PreDirty.
-class ITestValue : public IPMUnknown {
-public:
-    enum : PMIID { kDefaultIID = 0xAD021 };
-    virtual void Set(int32_t value) = 0;
-};
-
-class Counter final : public CPMUnknown<ITestValue> {
-public:
-    using CPMUnknown::CPMUnknown;
-    void Set(int32_t value) override {
-        PreDirty();
-        fValue = value;
-    }
-    void ReadWrite(IPMStream &stream, ImplementationID) { stream.XferInt32(fValue); }
-    int32_t fValue = 0;
-};
+using hostsimtest::Counter;
+using hostsimtest::ITestValue;
 
 // As a framework command's host command does: the target comes from its UID-reference data 0x1004.
 class SetRootCmd final : public Command {

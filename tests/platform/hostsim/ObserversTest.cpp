@@ -9,6 +9,7 @@
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDatabaseObserver.h"
+#include "tests/platform/hostsim/TestCounter.h"
 #include "tests/support/HostDriver.h"
 
 namespace ObserversTest {
@@ -52,23 +53,8 @@ public:
     IObserver *fDetachOther = nullptr;
 };
 
-// A persistent value, changed only after PreDirty.
-class ITestValue : public IPMUnknown {
-public:
-    enum : PMIID { kDefaultIID = 0xAD021 };
-    virtual void Set(int32_t value) = 0;
-};
-
-class Counter final : public CPMUnknown<ITestValue> {
-public:
-    using CPMUnknown::CPMUnknown;
-    void Set(int32_t value) override {
-        PreDirty();
-        fValue = value;
-    }
-    void ReadWrite(IPMStream &stream, ImplementationID) { stream.XferInt32(fValue); }
-    int32_t fValue = 0;
-};
+using hostsimtest::Counter;
+using hostsimtest::ITestValue;
 
 // Sets a counter when told one, then makes its model changes on its target's subject, each with list
 // data.
