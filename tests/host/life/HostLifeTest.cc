@@ -10,9 +10,6 @@
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/model/HostDocuments.h"
-#include "platform/hostsim/sdk/HostIds.h"
-#include "platform/hostsim/sdk/HostInterfaces.h"
-#include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMLocaleId.h"
 #include "tests/support/HostDriver.h"
 
@@ -102,16 +99,12 @@ TEST_F(HostLifeTest, AModulesCommandIsUndoneAndRedoneThroughTheHost) {
     auto run = Export<int32_t (*)(IDataBase *, UID)>("LifeTestRunCommand");
     auto setLog = Export<void (*)(int32_t)>("LifeTestSetCommandLog");
     auto log = Export<const char *(*)()>("LifeTestLog");
-    ASSERT_TRUE(run && setLog && log);
+    auto announce = Export<void (*)(IDataBase *, UID)>("LifeTestNewDocument");
+    ASSERT_TRUE(run && setLog && log && announce);
     IDataBase *doc = hostsim::HostDocuments::Get().New("life");
     ASSERT_NE(doc, nullptr);
-    // The plug-in's document observer watches the document and keeps its undo handler, attached as
-    // the document responder attaches it when a document opens.
-    InterfacePtr<IObserver> observer(
-        static_cast<IObserver *>(doc->Instantiate(doc->GetRootUID(), hostid::kInterface_AD00A)));
-    if (!observer)
-        GTEST_SKIP() << "the plug-in's classes do not yet put the document observer on documents";
-    observer->AutoAttach();
+    // The document responder attaches the plug-in's observers, whose handler keeps the undo records.
+    announce(doc, doc->GetRootUID());
 
     setLog(0);
     EXPECT_EQ(run(doc, doc->GetRootUID()), 0);
@@ -130,8 +123,6 @@ TEST_F(HostLifeTest, AModulesCommandIsUndoneAndRedoneThroughTheHost) {
     EXPECT_NE(lines.find("life details"), std::string::npos) << lines;
     EXPECT_NE(lines.find("END COMMAND: Life step"), std::string::npos) << lines;
     setLog(0);
-    observer->AutoDetach();
-    observer.reset();
 }
 
 TEST_F(HostLifeTest, APostedMessageIsDeliveredOnIdleUnlessItsDocumentClosed) {

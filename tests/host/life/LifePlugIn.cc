@@ -14,6 +14,7 @@
 #include "host/core/IxPluginImpl.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocUtils.h"
+#include "host/document/observers/InDocWchResponder.h"
 #include "host/document/startup/InLibServiceData.h"
 #include "host/ui/registry/InPlugInRegistry.h"
 #include "ix/core/IxAlert.h"
@@ -151,6 +152,12 @@ const char *LifeTestLog() {
 
 void LifeTestSetCommandLog(int32_t on) {
     IxCmdUtils::SetCommandLog(on);
+}
+
+// What the host's new-document signal brings to the plug-in: the document's observers and its
+// command manager (the headless host sends no document signals yet).
+void LifeTestNewDocument(IDataBase *document, UID root) {
+    InDocWchResponder::Respond(hostid::kSignal_E0B, UIDRef(document, root));
 }
 
 // Runs the module's framework command on the document; the framework's result.
