@@ -9,16 +9,10 @@
 #include "ix/objects/IxUIDRef.h"
 
 #include <cstdint>
+#include "ix/core/IxCommandArr.h"
+#include "ix/core/IxCommandManagerArr.h"
 
 class IxCommand;
-
-// Owning list of commands.
-class IxCommandArr : public ZTPtrArr {
-public:
-    ~IxCommandArr() override { DeleteCommands(); }
-    IxCommand *At(int32_t i) const { return static_cast<IxCommand *>(GetAt(i)); }
-    void DeleteCommands();
-};
 
 class IxCommandManager : public zentavia::NonCopyable {
 public:
@@ -53,12 +47,4 @@ private:
     ZTKeyArr m_keys1;
     ZTKeyArr m_keys2;
     int32_t m_word = 0;
-};
-
-// Owning list of the per-document managers.
-class IxCommandManagerArr : public ZTPtrArr {
-public:
-    ~IxCommandManagerArr() override { DeleteManagers(); }
-    IxCommandManager *At(int32_t i) const { return static_cast<IxCommandManager *>(GetAt(i)); }
-    void DeleteManagers();
 };

@@ -7,8 +7,7 @@
 #include "ix/core/IxReceiverArr.h"
 
 #include <cstdint>
-
-class IxDocDragReceiverArr : public IxReceiverArr<IxDocDragReceiver> {};
+#include "ix/core/IxDocDragReceiverArr.h"
 
 class IxDocDragManager : public zentavia::NonCopyable {
 public:

@@ -8,8 +8,7 @@
 #include "ix/core/IxReceiverArr.h"
 
 #include <cstdint>
-
-class IxDocEventReceiverArr : public IxReceiverArr<IxDocEventReceiver> {};
+#include "ix/core/IxDocEventReceiverArr.h"
 
 class IxDocEventManager : public zentavia::NonCopyable {
 public:

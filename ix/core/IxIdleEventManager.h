@@ -8,8 +8,7 @@
 #include "ix/core/IxReceiverArr.h"
 
 #include <cstdint>
-
-class IxIdleEventReceiverArr : public IxReceiverArr<IxIdleEventReceiver> {};
+#include "ix/core/IxIdleEventReceiverArr.h"
 
 class IxIdleEventManager : public zentavia::NonCopyable {
 public:

@@ -8,8 +8,7 @@
 #include "ix/core/IxReceiverArr.h"
 
 #include <cstdint>
-
-class IxLayoutEventReceiverArr : public IxReceiverArr<IxLayoutEventReceiver> {};
+#include "ix/core/IxLayoutEventReceiverArr.h"
 
 class IxLayoutEventManager : public zentavia::NonCopyable {
 public:

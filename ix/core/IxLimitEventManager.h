@@ -7,8 +7,7 @@
 #include "ix/core/IxReceiverArr.h"
 
 #include <cstdint>
-
-class IxLimitEventReceiverArr : public IxReceiverArr<IxLimitEventReceiver> {};
+#include "ix/core/IxLimitEventReceiverArr.h"
 
 class IxLimitEventManager : public zentavia::NonCopyable {
 public:

@@ -8,8 +8,7 @@
 #include "ix/core/IxReceiverArr.h"
 
 #include <cstdint>
-
-class IxMarkTextEventReceiverArr : public IxReceiverArr<IxMarkTextEventReceiver> {};
+#include "ix/core/IxMarkTextEventReceiverArr.h"
 
 class IxMarkTextEventManager : public zentavia::NonCopyable {
 public:

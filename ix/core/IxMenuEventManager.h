@@ -8,8 +8,7 @@
 #include "ix/core/IxReceiverArr.h"
 
 #include <cstdint>
-
-class IxMenuEventReceiverArr : public IxReceiverArr<IxMenuEventReceiver> {};
+#include "ix/core/IxMenuEventReceiverArr.h"
 
 class IxMenuEventManager : public zentavia::NonCopyable {
 public:

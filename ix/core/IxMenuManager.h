@@ -6,12 +6,11 @@
 #include "base/io/file/NonCopyable.h"
 
 #include <cstdint>
+#include "ix/core/IxMenuItemArr.h"
+#include "ix/core/IxMenuArr.h"
 
 class IxMenu;
 class IxMenuItem;
-
-class IxMenuItemArr : public ZTPtrArr {};
-class IxMenuArr : public ZTPtrArr {};
 
 class IxMenuManager : public zentavia::NonCopyable {
 public:

@@ -6,13 +6,9 @@
 #include "base/io/file/NonCopyable.h"
 
 #include <cstdint>
+#include "ix/core/IxModuleArr.h"
 
 class IxModule;
-
-class IxModuleArr : public ZTPtrArr {
-public:
-    IxModule *At(int32_t i) const { return static_cast<IxModule *>(GetAt(i)); }
-};
 
 class IxModuleManager : public zentavia::NonCopyable {
 public:

@@ -14,12 +14,11 @@
 #include "ix/objects/IxUIDRefList.h"
 
 #include <cstdint>
+#include "ix/core/IxMsgEventReceiverArr.h"
 
 class ZTBuffer;
 class ZTNotify;
 class ZTWString;
-
-class IxMsgEventReceiverArr : public IxReceiverArr<IxMsgEventReceiver> {};
 
 class IxMsgEventManager : public zentavia::NonCopyable {
 public:

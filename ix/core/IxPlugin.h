@@ -14,37 +14,14 @@
 #include "ix/core/IxPaletteSetConfig.h"
 
 #include <cstdint>
+#include "ix/core/IxPluginHost.h"
+#include "ix/core/IxLayObjErrHandlerArr.h"
 
 class IxPlugin;
 class IxPluginImpl;
 class LBArray2;
 
-// What the plug-in object asks of its host implementation. The host library fills the slot; an
-// unfilled slot (or a null entry) leaves the plug-in without implementation, and each forwarding
-// operation then answers its default.
-struct IxPluginHost {
-    IxPluginImpl *(*create)(int32_t pluginId, IxPlugin *plugin) = nullptr;
-    void (*destroy)(IxPluginImpl *impl) = nullptr;
-    int32_t (*getLanguage)(IxPluginImpl *impl) = nullptr;
-    int32_t (*getDataLanguage)(IxPluginImpl *impl) = nullptr;
-    int32_t (*setDataLanguage)(IxPluginImpl *impl, int32_t language) = nullptr;
-    // (implementation id, class name) entries; the list is emptied first.
-    void (*getImplementations)(IxPluginImpl *impl, LBArray2 &out) = nullptr;
-    int16_t (*isImplEnabled)(IxPluginImpl *impl, int32_t id) = nullptr;
-    void (*setImplEnabled)(IxPluginImpl *impl, int32_t id, int16_t enable) = nullptr;
-    // The value of the plug-in's slot 12, handed on.
-    void (*takeValue)(IxPluginImpl *impl, int32_t value) = nullptr;
-};
-
 extern ZTHookSlot<IxPluginHost> IxPluginHostSlot;
-
-// One error handler per key object.
-class IxLayObjErrHandlerArr : public ZTPtrArr {
-public:
-    ~IxLayObjErrHandlerArr() override { DeleteHandlers(); }
-    IxLayObjErrHandler *At(int32_t i) const { return static_cast<IxLayObjErrHandler *>(GetAt(i)); }
-    void DeleteHandlers();
-};
 
 class IxPlugin : public zentavia::NonCopyable {
 public:

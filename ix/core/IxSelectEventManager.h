@@ -7,8 +7,7 @@
 #include "ix/core/IxReceiverArr.h"
 
 #include <cstdint>
-
-class IxSelectEventReceiverArr : public IxReceiverArr<IxSelectEventReceiver> {};
+#include "ix/core/IxSelectEventReceiverArr.h"
 
 class IxSelectEventManager : public zentavia::NonCopyable {
 public:

@@ -7,8 +7,7 @@
 #include "ix/core/IxReceiverArr.h"
 
 #include <cstdint>
-
-class IxToolEventReceiverArr : public IxReceiverArr<IxToolEventReceiver> {};
+#include "ix/core/IxToolEventReceiverArr.h"
 
 class IxToolEventManager {
 public:

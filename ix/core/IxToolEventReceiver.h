@@ -7,17 +7,11 @@
 #include "ix/core/IxTool.h"
 
 #include <cstdint>
+#include "ix/core/IxToolArr.h"
 
 class IxBox;
 class IxUIDRef;
 class ZTWString;
-
-// Owns its tools, in the order they were added.
-class IxToolArr : public ZTPtrArr {
-public:
-    ~IxToolArr() override;
-    IxTool *At(int32_t i) const { return i >= 0 && i < GetCount() ? static_cast<IxTool *>(GetAt(i)) : nullptr; }
-};
 
 class IxToolEventReceiver {
 public:

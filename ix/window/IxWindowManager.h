@@ -6,10 +6,9 @@
 
 #include "base/core/container/ZTPtrArr.h"
 #include "base/io/file/NonCopyable.h"
+#include "ix/window/IxWindowArr.h"
 
 class IxWindow;
-
-class IxWindowArr : public ZTPtrArr {};
 
 class IxWindowManager : public zentavia::NonCopyable {
 public:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "managers/domain/common/GivenIdInterface.h"
 #include "managers/domain/lifecycle/IMergeObjectHelper.h"
 #include "managers/impl/ISaveObjectMgr.h"
 #include "managers/impl/MgrImplFrame.h"

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ix/core/IxLayoutEventReceiver.h"
+#include "ix/core/IxReceiverArr.h"
+
+class IxLayoutEventReceiverArr : public IxReceiverArr<IxLayoutEventReceiver> {};

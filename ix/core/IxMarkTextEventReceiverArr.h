@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ix/core/IxMarkTextEventReceiver.h"
+#include "ix/core/IxReceiverArr.h"
+
+class IxMarkTextEventReceiverArr : public IxReceiverArr<IxMarkTextEventReceiver> {};

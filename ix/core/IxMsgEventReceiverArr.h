@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ix/core/IxMsgEventReceiver.h"
+#include "ix/core/IxReceiverArr.h"
+
+class IxMsgEventReceiverArr : public IxReceiverArr<IxMsgEventReceiver> {};

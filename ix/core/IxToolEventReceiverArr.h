@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ix/core/IxReceiverArr.h"
+#include "ix/core/IxToolEventReceiver.h"
+
+class IxToolEventReceiverArr : public IxReceiverArr<IxToolEventReceiver> {};
