@@ -1,6 +1,7 @@
 // What tests compare the system's strings as: standard strings of the same bytes or UTF-16 units.
 #pragma once
 
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 
@@ -13,6 +14,11 @@ namespace testsupport {
 // An empty string may have no buffer at all.
 inline std::string S(const ZTString &text) {
     return text.GetText() ? std::string(text.GetText(), static_cast<size_t>(text.GetLength())) : std::string();
+}
+
+// A wide text as 8-bit text of the system's default code page.
+inline std::string Narrow(const ZTWString &text) {
+    return S(ZTWideToString(text, 0));
 }
 
 inline std::u16string U(const ZTWString &text) {

@@ -1,10 +1,10 @@
 // Alerts through the installed hook; without one through the host's alerts, and without those
 // logged, with the default answer.
-#include "base/core/string/ZTCodePage.h"
 #include "base/core/object/SubErrHand.h"
 #include "ix/core/IxAlert.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,7 @@
 
 namespace ix_alert_test {
 
-std::string S(const ZTWString &text) {
-    const ZTString narrow = ZTWideToString(text, 0);
-    return std::string(narrow.GetText(), size_t(narrow.GetLength()));
-}
+using testsupport::Narrow;
 
 struct Shown {
     std::string text, detail;
@@ -27,7 +24,7 @@ int32_t g_answer = 0;
 
 int32_t Recording(const ZTWString &text, const ZTWString &detail, int16_t buttons, int16_t icon,
                   int16_t defaultButton) {
-    g_shown.push_back({S(text), S(detail), buttons, icon, defaultButton});
+    g_shown.push_back({Narrow(text), Narrow(detail), buttons, icon, defaultButton});
     return g_answer;
 }
 
@@ -44,10 +41,10 @@ IxHostAlert HostAlerts() {
     IxHostAlert host;
     host.modalAlert = [](const ZTWString &text, const ZTWString &b1, const ZTWString &b2, const ZTWString &b3,
                          int16_t defaultPosition, int16_t kind) -> int16_t {
-        g_host.push_back({S(text), S(b1), S(b2), S(b3), defaultPosition, kind});
+        g_host.push_back({Narrow(text), Narrow(b1), Narrow(b2), Narrow(b3), defaultPosition, kind});
         return g_hostAnswer;
     };
-    host.errorAlert = [](const ZTWString &text) { g_hostErrors.push_back(S(text)); };
+    host.errorAlert = [](const ZTWString &text) { g_hostErrors.push_back(Narrow(text)); };
     return host;
 }
 

@@ -1,11 +1,11 @@
 // Missing names are reported once per kind, shown or logged, and the handler asks whether to go
 // on after a placement error.
-#include "base/core/string/ZTCodePage.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxLayObjErrHandler.h"
 #include "ix/core/IxTexts.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,7 @@
 
 namespace ix_lay_obj_err_handler_test {
 
-std::string S(const ZTWString &text) {
-    const ZTString narrow = ZTWideToString(text, 0);
-    return std::string(narrow.GetText(), size_t(narrow.GetLength()));
-}
+using testsupport::Narrow;
 
 struct Shown {
     std::string text, detail;
@@ -28,7 +25,7 @@ int32_t g_answer = IxAlertYes;
 
 int32_t Recording(const ZTWString &text, const ZTWString &detail, int16_t buttons, int16_t icon,
                   int16_t defaultButton) {
-    g_shown.push_back({S(text), S(detail), buttons, icon, defaultButton});
+    g_shown.push_back({Narrow(text), Narrow(detail), buttons, icon, defaultButton});
     return g_answer;
 }
 

@@ -1,7 +1,6 @@
 // Module messages: sent at once or posted into the session's queue and delivered later, to the
 // subscribed receivers by priority until one objects; payloads read through storage readers.
 #include "base/core/stream/ZTBuffer.h"
-#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxEventHostRoutines.h"
 #include "ix/core/IxIdleEventManager.h"
@@ -18,6 +17,7 @@
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +27,7 @@
 
 namespace ix_msg_event_manager_test {
 
-std::string S(const ZTWString &text) {
-    const ZTString narrow = ZTWideToString(text, 0);
-    return std::string(narrow.GetText(), size_t(narrow.GetLength()));
-}
+using testsupport::Narrow;
 
 // A payload of two members.
 class Payload : public IxStorageData {
@@ -76,7 +73,7 @@ public:
         if (reader.GetType() == Payload::kType) {
             Payload payload;
             EXPECT_EQ(reader.Read(payload), 0);
-            call += " " + std::to_string(payload.number) + " " + S(payload.name);
+            call += " " + std::to_string(payload.number) + " " + Narrow(payload.name);
         }
         g_calls.push_back(call);
         if (onMessage)
@@ -273,7 +270,7 @@ TEST_F(IxMsgEventManagerTest, ReadersAndWritersOverAPayload) {
     ASSERT_EQ(reader.Read(first), 0);
     ASSERT_EQ(reader.Read(second), 0);
     EXPECT_EQ(second.number, 12);
-    EXPECT_EQ(S(second.name), "name");
+    EXPECT_EQ(Narrow(second.name), "name");
 
     IxStorageData otherKind(3);
     EXPECT_EQ(reader.Read(otherKind), 0x70035);
