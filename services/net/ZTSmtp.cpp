@@ -342,9 +342,17 @@ void ZTSmtp::ErrorLine(const char *operation, int32_t rc) const {
 }
 
 int32_t ZTSmtp::Fail(const char *operation, int32_t rc) {
-    if (rc)
+    if (rc) {
+        m_lastError = rc;
         ErrorLine(operation, rc);
+    }
     return rc;
+}
+
+int32_t ZTSmtp::RefusePlain(const char *operation) {
+    if (SubErrHand *h = SubErrHand::GetInstance())
+        h->SetErrorText("TLS could not be started and plain transport is not allowed", ZTErr::ZTSMTP_503);
+    return Fail(operation, ZTErr::ZTSMTP_503);
 }
 
 int32_t ZTSmtp::SendRaw(const std::string &bytes) {
@@ -411,9 +419,11 @@ bool ZTSmtp::Connect(const ZTString &host) {
     m_greeted = 0;
     m_extended = 1;
     m_tls = 0;
+    m_lastError = 0;
     int32_t rc = m_socket.SetConnection(0, host, m_port, 100, 0);
     if (rc == 0)
         rc = m_socket.Connect();
+    m_lastError = rc;
     if (rc == 0) {
         const int32_t greeting = ReadReply();
         if (greeting < 0) {
@@ -423,6 +433,7 @@ bool ZTSmtp::Connect(const ZTString &host) {
         if (greeting != 220 && greeting != 250) {
             // A refusal at the door is no session; a closing 221 leaves the socket to Disconnect.
             if (greeting >= 400) {
+                m_lastError = MapReplyCode(greeting);
                 m_socket.Close(1);
                 return false;
             }
@@ -485,10 +496,12 @@ int32_t ZTSmtp::SendHello() {
             reply = SendEhlo();
             if (reply < 0)
                 return Fail("SendHello()", m_lastError);
-        } else if (!m_tls && !m_allowPlain) {
-            return Fail("SendHello()", ZTErr::ZTSMTP_503);
         }
     }
+    // Without EHLO there is no STARTTLS: a client that forbids plain transport stops here,
+    // whichever way TLS did not come about.
+    if (!m_tls && !m_allowPlain)
+        return RefusePlain("SendHello()");
     if (reply != 250 && reply != 220) {
         m_extended = 0;
         reply = SendCommand("HELO " + Std(m_helloDomain) + "\r\n", true);
@@ -656,6 +669,10 @@ int32_t ZTSmtp::Transmit(ZTSmtpMessage &message) {
         return ZTErr::ZTSMTP_NO_SENDER;
     if (message.to.empty() && message.cc.empty())
         return ZTErr::ZTSMTP_NO_RECIPIENT;
+    // A session that never reached TLS (a closing greeting, a failed or no Connect) carries no
+    // mail when plain transport is forbidden.
+    if (!m_tls && !m_allowPlain)
+        return RefusePlain("Transmit()");
     int32_t rc = SendFrom(message);
     if (rc)
         return rc;

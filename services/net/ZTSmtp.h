@@ -40,10 +40,13 @@ public:
     void SetPassword(const ZTString &password) { m_password = password; }
     void SetHelloDomain(const ZTString &domain) { m_helloDomain = domain; }
     // Whether a server that does not offer STARTTLS may still be used for mail without
-    // authentication (on by default); authentication always needs TLS.
+    // authentication (on by default); authentication always needs TLS. When forbidden, a session
+    // that cannot start TLS (EHLO refused, no STARTTLS offered, STARTTLS refused or failed) fails
+    // its Connect and carries no mail.
     void SetAllowPlain(int32_t allow) { m_allowPlain = allow; }
     bool IsGreeted() const { return m_greeted != 0; }
     bool IsTls() const { return m_tls != 0; }
+    // The code of the last failure: a failed Connect's reason.
     int32_t GetLastError() const { return m_lastError; }
 
 private:
@@ -64,6 +67,7 @@ private:
     void TraceLine(const std::string &text) const;
     void ErrorLine(const char *operation, int32_t rc) const;
     int32_t Fail(const char *operation, int32_t rc);
+    int32_t RefusePlain(const char *operation);
 
     ZTSocket m_socket;
     int32_t m_greeted = 0;

@@ -15,10 +15,21 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace smtp_test {
@@ -44,11 +55,12 @@ protected:
                          {"--store", folder.Local("store"), "--smtp-dir", folder.Local("mail"), "--smtp-port-file",
                           folder.Local("smtp.port"), "--tls-cert", folder.Local("cert.pem"), "--tls-key",
                           folder.Local("key.pem"), "--smtp-user", std::string(kMailUser) + ":" + kMailPassword},
-                         {{"VESK_CIPHER_KEY", servicestest::kTestKey}}));
+                         Env()));
         std::ifstream in(folder.Local("smtp.port"));
         ASSERT_TRUE(in >> port);
     }
     void TearDown() override { psys::ClearSettingOverride("TLS_CA_FILE"); }
+    virtual testsupport::Environment Env() const { return {{"VESK_CIPHER_KEY", servicestest::kTestKey}}; }
 
     void Configure(ZTSmtp &client, bool withUser = true) {
         client.SetPort(static_cast<uint16_t>(port));
@@ -59,6 +71,10 @@ protected:
     }
     std::string Mail(int n) { return folder.Read("mail/mail-" + std::to_string(n) + ".eml"); }
     std::string Transcript() { return server.Control("smtp transcript"); }
+    size_t MailCount() {
+        const fs::directory_iterator all(folder.Local("mail"));
+        return static_cast<size_t>(std::distance(fs::begin(all), fs::end(all)));
+    }
 
     testsupport::TempFolder folder{"vesk-smtp"};
     testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
@@ -303,6 +319,58 @@ TEST_F(Smtp, RepliesAreReadWholeAndOldServersGetHelo) {
     EXPECT_EQ(Transcript().find("QUIT"), std::string::npos);
 }
 
+TEST_F(Smtp, PlainForbiddenSendsNothingWhenTlsCannotStart) {
+    const struct {
+        const char *set;
+        int32_t expected; // 0: any failure
+    } cases[] = {
+        {"ehlo=502", ZTErr::ZTSMTP_503},
+        {"starttls=off", ZTErr::ZTSMTP_503},
+        {"starttls=454", 0},
+        {"starttls=break", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.set);
+        server.Control("clear");
+        // The sink would take a mail without login: only the client can keep it back.
+        server.Control(std::string("smtp set auth=off ") + c.set);
+        log.ClearLines();
+        const size_t mails = MailCount();
+        ZTSmtp client;
+        Configure(client, false);
+        client.SetAllowPlain(0);
+        EXPECT_FALSE(client.Connect(ZTString("127.0.0.1"))) << log.All();
+        EXPECT_FALSE(client.IsTls());
+        if (c.expected)
+            EXPECT_EQ(client.GetLastError(), c.expected);
+        else
+            EXPECT_NE(client.GetLastError(), 0);
+        // The caller gets the failure and still holds the mail.
+        EXPECT_NE(client.SendMail(ZTString("ed@x.test"), ZTString("a@x.test"), ZTString(), ZTString("s"), ZTString("t"),
+                                  ZTString("text/plain"), nullptr),
+                  0);
+        client.Disconnect();
+        const std::string transcript = Transcript();
+        for (const char *command : {"C: HELO", "C: MAIL FROM", "C: RCPT TO", "C: DATA"})
+            EXPECT_EQ(transcript.find(command), std::string::npos) << transcript;
+        EXPECT_EQ(log.Count("MAIL FROM"), 0) << log.All();
+        EXPECT_EQ(MailCount(), mails);
+    }
+
+    // A greeting of 221 leaves an open session that was never greeted: no mail goes through it.
+    server.Control("clear");
+    server.Control("smtp set greeting=221");
+    log.ClearLines();
+    ZTSmtp client;
+    Configure(client, false);
+    client.SetAllowPlain(0);
+    EXPECT_TRUE(client.Connect(ZTString("127.0.0.1")));
+    EXPECT_EQ(client.SendMail(ZTString("ed@x.test"), ZTString("a@x.test"), ZTString(), ZTString("s"), ZTString("t"),
+                              ZTString("text/plain"), nullptr),
+              ZTErr::ZTSMTP_503);
+    EXPECT_EQ(log.Count("MAIL FROM"), 0) << log.All();
+}
+
 TEST_F(Smtp, QuotedNamesStayOneRecipientAndHeadersCarryTheirCharset) {
     ZTSmtp client;
     Configure(client);
@@ -371,6 +439,188 @@ TEST_F(Smtp, QuotedNamesStayOneRecipientAndHeadersCarryTheirCharset) {
     }
     EXPECT_GT(words, 1);
     EXPECT_EQ(decoded, subject);
+}
+
+// A client that speaks to the sink byte by byte over a plain socket; every read is guarded, so a
+// sink that never answers or never closes fails the test instead of hanging it.
+class SlowClient {
+public:
+    explicit SlowClient(int port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        timeval guard{10, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~SlowClient() { Close(); }
+    SlowClient(const SlowClient &) = delete;
+    SlowClient &operator=(const SlowClient &) = delete;
+
+    bool Connected() const { return connected_; }
+    void Close() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    bool Send(const std::string &data) {
+        return ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(data.size());
+    }
+    // The next reply line (the last of a multi-line reply); empty when the sink closed or the
+    // guard ran out.
+    std::string Line() {
+        for (;;) {
+            const size_t end = buffer_.find("\r\n");
+            if (end != std::string::npos) {
+                const std::string line = buffer_.substr(0, end);
+                buffer_.erase(0, end + 2);
+                if (line.size() >= 4 && line[3] == '-')
+                    continue;
+                return line;
+            }
+            char block[4096];
+            const ssize_t n = ::recv(fd_, block, sizeof block, 0);
+            if (n <= 0)
+                return std::string();
+            buffer_.append(block, static_cast<size_t>(n));
+        }
+    }
+    // Whether the sink has closed the connection: at once when `wait` is 0, else within the guard.
+    bool SinkClosed(int waitMs) {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, waitMs) <= 0)
+            return false;
+        char block[4096];
+        for (;;) {
+            const ssize_t n = ::recv(fd_, block, sizeof block, MSG_DONTWAIT);
+            if (n > 0)
+                continue;
+            return n == 0 || errno == ECONNRESET;
+        }
+    }
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+    std::string buffer_;
+};
+
+// The sink with short time-outs: 300 ms for a command line, 400 ms for a TLS handshake or the
+// data of a mail.
+class SmtpTimeouts : public Smtp {
+protected:
+    testsupport::Environment Env() const override {
+        testsupport::Environment env = Smtp::Env();
+        env.emplace_back("VESK_STANDIN_SMTP_IDLE_TIMEOUT_MS", "300");
+        env.emplace_back("VESK_STANDIN_SMTP_REQUEST_TIMEOUT_MS", "400");
+        return env;
+    }
+};
+
+class SmtpCap : public Smtp {
+protected:
+    testsupport::Environment Env() const override {
+        testsupport::Environment env = Smtp::Env();
+        env.emplace_back("VESK_STANDIN_SMTP_MAX_CONNECTIONS", "2");
+        return env;
+    }
+};
+
+TEST_F(SmtpTimeouts, SilentSlowAndStallingClientsAreCutOff) {
+    server.Control("smtp set auth=off");
+    const struct {
+        const char *what;
+        std::vector<std::string> dialogue; // lines sent, each answered, before the stall
+        std::string trickle;               // then sent one byte every 50 ms; empty: nothing
+    } cases[] = {
+        {"silent", {}, ""},
+        {"command trickling in",
+         {"EHLO slow.test"},
+         "NOOP NOOP NOOP NOOP NOOP NOOP NOOP NOOP NOOP NOOP NOOP NOOP NOOP"},
+        {"handshake never begun", {"EHLO slow.test", "STARTTLS"}, ""},
+        // The head of a TLS record of 512 bytes, then its bytes one by one.
+        {"handshake trickling in",
+         {"EHLO slow.test", "STARTTLS"},
+         std::string("\x16\x03\x01\x02\x00\x01", 6) + std::string(200, '\0')},
+        {"mail data trickling in",
+         {"EHLO slow.test", "MAIL FROM: <ed@x.test>", "RCPT TO: <a@x.test>", "DATA"},
+         std::string(200, 'x') + "\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SlowClient client(port);
+        ASSERT_TRUE(client.Connected());
+        ASSERT_EQ(client.Line().substr(0, 4), "220 ");
+        for (const std::string &line : c.dialogue) {
+            ASSERT_TRUE(client.Send(line + "\r\n"));
+            EXPECT_FALSE(client.Line().empty()) << line;
+        }
+        bool closed = false;
+        if (c.trickle.empty()) {
+            closed = client.SinkClosed(10000);
+        } else {
+            // Each byte well inside the time for one read, the whole far beyond the limit.
+            for (size_t i = 0; i < c.trickle.size() && !closed; ++i) {
+                closed = !client.Send(c.trickle.substr(i, 1)) || client.SinkClosed(50);
+            }
+        }
+        EXPECT_TRUE(closed);
+    }
+    EXPECT_EQ(MailCount(), 0u);
+}
+
+TEST_F(SmtpCap, ConnectionsBeyondTheCapAreTurnedAway) {
+    SlowClient first(port);
+    SlowClient second(port);
+    for (SlowClient *c : {&first, &second}) {
+        ASSERT_TRUE(c->Connected());
+        ASSERT_EQ(c->Line().substr(0, 4), "220 ");
+    }
+    SlowClient third(port);
+    ASSERT_TRUE(third.Connected());
+    EXPECT_EQ(third.Line().substr(0, 4), "421 ");
+    EXPECT_TRUE(third.SinkClosed(10000));
+
+    // A place freed is a place for the next client, once the sink has seen the close.
+    first.Close();
+    bool served = false;
+    for (int i = 0; i < 200 && !served; ++i) {
+        SlowClient next(port);
+        served = next.Line().substr(0, 4) == "220 ";
+        if (!served)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(served);
+}
+
+TEST_F(Smtp, TranscriptKeepsTheNewestLinesWithinItsBounds) {
+    // 1,500 long commands: more lines and more bytes than the transcript holds.
+    SlowClient client(port);
+    ASSERT_TRUE(client.Connected());
+    ASSERT_EQ(client.Line().substr(0, 4), "220 ");
+    std::string commands;
+    for (int i = 0; i < 1500; ++i)
+        commands += "NOOP " + std::to_string(i) + " " + std::string(2000, 'n') + "\r\n";
+    ASSERT_TRUE(client.Send(commands));
+    for (int i = 0; i < 1500; ++i)
+        ASSERT_FALSE(client.Line().empty()) << i;
+
+    const std::string transcript = Transcript();
+    std::istringstream lines(transcript);
+    size_t count = 0, bytes = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++count;
+        bytes += line.size();
+        EXPECT_LE(line.size(), 600u);
+    }
+    EXPECT_LE(count, 1001u);
+    EXPECT_LE(bytes, 257u * 1024u);
+    // The newest are kept, the oldest went.
+    EXPECT_NE(transcript.find("C: NOOP 1499 nnn"), std::string::npos);
+    EXPECT_NE(transcript.find("S: 500 unknown command\n", transcript.find("C: NOOP 1499 ")), std::string::npos);
+    EXPECT_EQ(transcript.find("C: NOOP 0 "), std::string::npos);
 }
 
 } // namespace smtp_test

@@ -2,12 +2,15 @@
 
 #include "platform/server/standin/StandinHttp.h"
 
+#include <fcntl.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -20,7 +23,12 @@ namespace {
 
 constexpr size_t kMaxLine = 4096;
 constexpr size_t kMaxMail = 32u * 1024u * 1024u;
-constexpr int kIdleMs = 30000;
+// What the transcript keeps: the newest lines, each cut to a length, within a total.
+constexpr size_t kTranscriptLines = 1000;
+constexpr size_t kTranscriptLineBytes = 512;
+constexpr size_t kTranscriptBytes = 256u * 1024u;
+
+using Clock = std::chrono::steady_clock;
 
 std::string Base64Decode(const std::string &text) {
     std::string out;
@@ -50,60 +58,128 @@ std::string Base64Decode(const std::string &text) {
     return out;
 }
 
-// One client: plain until STARTTLS, then under TLS.
+// Waits for the socket until the deadline; false when it passed first.
+bool WaitFor(int fd, short events, Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd p{fd, events, 0};
+        const int n = ::poll(&p, 1, static_cast<int>(std::min<int64_t>(left, 60000)));
+        if (n > 0)
+            return true;
+        if (n < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+// One client: plain until STARTTLS, then under TLS. The socket does not block: every read,
+// write and the handshake end at a deadline, so a client that stalls or trickles (even inside
+// one TLS record) cannot hold the thread.
 class Peer {
 public:
-    explicit Peer(int fd) : fd_(fd) {}
+    explicit Peer(int fd) : fd_(fd) { ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK); }
     ~Peer() {
         if (ssl_) {
-            SSL_shutdown(ssl_);
+            // After a fatal error the session may not be shut down, only freed.
+            if (!fatal_)
+                SSL_shutdown(ssl_);
             SSL_free(ssl_);
         }
         ::close(fd_);
     }
+    Peer(const Peer &) = delete;
+    Peer &operator=(const Peer &) = delete;
+
     bool Tls() const { return ssl_ != nullptr; }
 
-    bool StartTls(SSL_CTX *context) {
+    bool StartTls(SSL_CTX *context, Clock::time_point deadline) {
         ssl_ = SSL_new(context);
         if (!ssl_)
             return false;
         SSL_set_fd(ssl_, fd_);
         buffer_.clear();
-        return SSL_accept(ssl_) == 1;
+        for (;;) {
+            const int rc = SSL_accept(ssl_);
+            if (rc == 1)
+                return true;
+            if (!WaitTls(rc, deadline))
+                return false;
+        }
     }
 
-    // A line without CR LF; false at the end, on a time-out or on an over-long line.
-    bool ReadLine(std::string &line) {
+    // A line without CR LF, complete by the deadline; false at the end, on a time-out or on an
+    // over-long line.
+    bool ReadLine(std::string &line, Clock::time_point deadline) {
         while (!psrv::TakeLine(buffer_, line))
-            if (buffer_.size() > kMaxLine || !Fill())
+            if (buffer_.size() > kMaxLine || !Fill(deadline))
                 return false;
         return true;
     }
 
-    bool Write(const std::string &data) {
-        if (ssl_)
-            return SSL_write(ssl_, data.data(), static_cast<int>(data.size())) == static_cast<int>(data.size());
-        return ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(data.size());
+    bool Write(const std::string &data, Clock::time_point deadline) {
+        size_t done = 0;
+        while (done < data.size()) {
+            if (ssl_) {
+                // A repeated SSL_write after a wait gets the same bytes, as it must.
+                const int n = SSL_write(ssl_, data.data() + done, static_cast<int>(data.size() - done));
+                if (n > 0)
+                    done += static_cast<size_t>(n);
+                else if (!WaitTls(n, deadline))
+                    return false;
+                continue;
+            }
+            const ssize_t n = ::send(fd_, data.data() + done, data.size() - done, MSG_NOSIGNAL);
+            if (n > 0)
+                done += static_cast<size_t>(n);
+            else if (n == 0 || !Retry() || !WaitFor(fd_, POLLOUT, deadline))
+                return false;
+        }
+        return true;
     }
 
 private:
-    bool Fill() {
-        if (!ssl_ || SSL_pending(ssl_) == 0) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, kIdleMs) <= 0)
+    static bool Retry() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
+
+    // After a TLS call that did not finish: waits for what it wants, false on an error or at the
+    // deadline.
+    bool WaitTls(int rc, Clock::time_point deadline) {
+        const int error = SSL_get_error(ssl_, rc);
+        ERR_clear_error();
+        if (error == SSL_ERROR_WANT_READ)
+            return WaitFor(fd_, POLLIN, deadline);
+        if (error == SSL_ERROR_WANT_WRITE)
+            return WaitFor(fd_, POLLOUT, deadline);
+        fatal_ = fatal_ || error == SSL_ERROR_SYSCALL || error == SSL_ERROR_SSL;
+        return false;
+    }
+
+    bool Fill(Clock::time_point deadline) {
+        char block[4096];
+        for (;;) {
+            if (ssl_) {
+                const int n = SSL_read(ssl_, block, sizeof block);
+                if (n > 0) {
+                    buffer_.append(block, static_cast<size_t>(n));
+                    return true;
+                }
+                if (!WaitTls(n, deadline))
+                    return false;
+                continue;
+            }
+            const ssize_t n = ::recv(fd_, block, sizeof block, 0);
+            if (n > 0) {
+                buffer_.append(block, static_cast<size_t>(n));
+                return true;
+            }
+            if (n == 0 || !Retry() || !WaitFor(fd_, POLLIN, deadline))
                 return false;
         }
-        char block[4096];
-        const int n =
-            ssl_ ? SSL_read(ssl_, block, sizeof block) : static_cast<int>(::recv(fd_, block, sizeof block, 0));
-        if (n <= 0)
-            return false;
-        buffer_.append(block, static_cast<size_t>(n));
-        return true;
     }
 
     int fd_;
     SSL *ssl_ = nullptr;
+    bool fatal_ = false;
     std::string buffer_;
 };
 
@@ -126,15 +202,34 @@ SmtpSink::~SmtpSink() {
 }
 
 bool SmtpSink::Start(int32_t &port) {
+    limits_ = psrv::LimitsFromSettings("STANDIN_SMTP");
     const int listener = OpenListener(port);
     if (listener < 0)
         return false;
     std::thread([this, listener]() {
         for (;;) {
             const int fd = ::accept(listener, nullptr, nullptr);
-            if (fd < 0)
+            if (fd < 0) {
+                // Out of descriptors, say: wait for a session to end instead of spinning.
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 continue;
-            std::thread([this, fd]() { Serve(fd); }).detach();
+            }
+            if (active_.fetch_add(1) >= limits_.maxConnections) {
+                active_.fetch_sub(1);
+                // Told at once, as a busy SMTP server does, and not kept.
+                static const char kBusy[] = "421 standin busy, too many connections\r\n";
+                ::send(fd, kBusy, sizeof kBusy - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                ::shutdown(fd, SHUT_WR);
+                char block[4096];
+                while (::recv(fd, block, sizeof block, MSG_DONTWAIT) > 0) {
+                }
+                ::close(fd);
+                continue;
+            }
+            std::thread([this, fd]() {
+                Serve(fd);
+                active_.fetch_sub(1);
+            }).detach();
         }
     }).detach();
     return true;
@@ -166,6 +261,8 @@ bool SmtpSink::Set(const std::string &spec) {
 std::string SmtpSink::Transcript() {
     std::lock_guard<std::mutex> lock(mutex_);
     std::string out;
+    if (dropped_ > 0)
+        out += "(" + std::to_string(dropped_) + " earlier lines dropped)\n";
     for (const std::string &line : transcript_)
         out += line + "\n";
     return out;
@@ -175,17 +272,31 @@ void SmtpSink::Clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     options_.clear();
     transcript_.clear();
+    transcriptBytes_ = 0;
+    dropped_ = 0;
+}
+
+void SmtpSink::Record(const std::string &line) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    transcript_.push_back(line.size() > kTranscriptLineBytes ? line.substr(0, kTranscriptLineBytes) + "..." : line);
+    transcriptBytes_ += transcript_.back().size();
+    while (transcript_.size() > kTranscriptLines || transcriptBytes_ > kTranscriptBytes) {
+        transcriptBytes_ -= transcript_.front().size();
+        transcript_.pop_front();
+        ++dropped_;
+    }
 }
 
 void SmtpSink::Serve(int fd) {
     Peer peer(fd);
-    auto record = [this](const std::string &line) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        transcript_.push_back(line);
-    };
+    auto record = [this](const std::string &line) { Record(line); };
+    // A command line must be whole within the idle time; the handshake, the data of a mail and
+    // every answer within the request time.
+    auto commandDeadline = [this]() { return Clock::now() + limits_.idle; };
+    auto requestDeadline = [this]() { return Clock::now() + limits_.request; };
     auto reply = [&](const std::string &text) {
         record("S: " + text.substr(0, text.size() - 2));
-        return peer.Write(text);
+        return peer.Write(text, requestDeadline());
     };
     const std::string greeting = Option("greeting");
     if (!greeting.empty()) {
@@ -199,7 +310,7 @@ void SmtpSink::Serve(int fd) {
     bool mail530Sent = false;
     int recipients = 0;
     std::string line;
-    while (peer.ReadLine(line)) {
+    while (peer.ReadLine(line, commandDeadline())) {
         std::string upper = line.substr(0, std::min<size_t>(line.size(), 10));
         for (char &c : upper)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -222,11 +333,11 @@ void SmtpSink::Serve(int fd) {
             if (Option("split") == "1") {
                 // The reply in two segments: a client must read it whole.
                 const size_t half = answer.size() / 2;
-                peer.Write(answer.substr(0, half));
+                peer.Write(answer.substr(0, half), requestDeadline());
                 std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                peer.Write(answer.substr(half));
+                peer.Write(answer.substr(half), requestDeadline());
             } else {
-                peer.Write(answer);
+                peer.Write(answer, requestDeadline());
             }
         } else if (upper.rfind("HELO", 0) == 0) {
             reply("250 standin\r\n");
@@ -235,8 +346,18 @@ void SmtpSink::Serve(int fd) {
                 reply("502 no TLS here\r\n");
                 continue;
             }
+            if (Option("starttls") == "454") {
+                reply("454 TLS not available due to temporary reason\r\n");
+                continue;
+            }
             reply("220 go ahead\r\n");
-            if (!peer.StartTls(tls_)) {
+            if (Option("starttls") == "break") {
+                // What follows the go-ahead is no handshake: the client's must fail.
+                record("S: no TLS after all");
+                peer.Write("250 still plain\r\n", requestDeadline());
+                return;
+            }
+            if (!peer.StartTls(tls_, requestDeadline())) {
                 record("S: TLS handshake failed");
                 return;
             }
@@ -254,7 +375,7 @@ void SmtpSink::Serve(int fd) {
             std::string user, password;
             if (initial.empty()) {
                 reply("334 VXNlcm5hbWU6\r\n");
-                if (!peer.ReadLine(initial))
+                if (!peer.ReadLine(initial, commandDeadline()))
                     return;
                 record("C: <user>");
             }
@@ -264,7 +385,7 @@ void SmtpSink::Serve(int fd) {
             }
             user = Base64Decode(initial);
             reply("334 UGFzc3dvcmQ6\r\n");
-            if (!peer.ReadLine(line))
+            if (!peer.ReadLine(line, commandDeadline()))
                 return;
             record("C: <password>");
             if (line == "*") {
@@ -305,7 +426,8 @@ void SmtpSink::Serve(int fd) {
             reply("354 end with <CRLF>.<CRLF>\r\n");
             std::string mail;
             bool complete = false;
-            while (peer.ReadLine(line)) {
+            const Clock::time_point dataDeadline = requestDeadline();
+            while (peer.ReadLine(line, dataDeadline)) {
                 if (line == ".") {
                     complete = true;
                     break;
@@ -317,7 +439,7 @@ void SmtpSink::Serve(int fd) {
                     break;
             }
             if (!complete) {
-                reply("552 message too large\r\n");
+                reply(mail.size() > kMaxMail ? "552 message too large\r\n" : "421 data not complete in time\r\n");
                 return;
             }
             mailOpen = false;
