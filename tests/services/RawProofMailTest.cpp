@@ -277,13 +277,18 @@ TEST_F(RawProofMail, UserMailsCarryTheirCharset) {
 }
 
 TEST_F(RawProofMail, MailGoesOnlyUnderTls) {
-    ASSERT_EQ(server.Control("smtp set starttls=off"), "ok\n");
-    EXPECT_EQ(proofs->SendUserMail(W("RPDOE"), W("secret text")), VESKNGERR_SMTP_NO_CONNECTION);
-    EXPECT_TRUE(NoMail());
-    const std::string transcript = server.Control("smtp transcript");
-    EXPECT_EQ(transcript.find("C: AUTH"), std::string::npos) << transcript;
-    EXPECT_EQ(transcript.find("C: MAIL FROM"), std::string::npos) << transcript;
-    ExpectNoSecretLogged();
+    // However TLS fails to start; with auth=off the sink itself would take the mail in the clear.
+    for (const char *set : {"starttls=off", "ehlo=502 auth=off", "starttls=454 auth=off", "starttls=break auth=off"}) {
+        SCOPED_TRACE(set);
+        server.Control("clear");
+        ASSERT_EQ(server.Control(std::string("smtp set ") + set), "ok\n");
+        EXPECT_EQ(proofs->SendUserMail(W("RPDOE"), W("secret text")), VESKNGERR_SMTP_NO_CONNECTION);
+        EXPECT_TRUE(NoMail());
+        const std::string transcript = server.Control("smtp transcript");
+        EXPECT_EQ(transcript.find("C: AUTH"), std::string::npos) << transcript;
+        EXPECT_EQ(transcript.find("C: MAIL FROM"), std::string::npos) << transcript;
+        ExpectNoSecretLogged();
+    }
 }
 
 TEST_F(RawProofMail, IncompleteSettingsAreReadAgainAtTheNextMail) {
