@@ -487,7 +487,7 @@ public:
             buffer_.append(block, static_cast<size_t>(n));
         }
     }
-    // Whether the sink has closed the connection: at once when `wait` is 0, else within the guard.
+    // Whether the sink has closed the connection within waitMs (what it sent before is read away).
     bool SinkClosed(int waitMs) {
         pollfd p{fd_, POLLIN, 0};
         if (::poll(&p, 1, waitMs) <= 0)
@@ -507,14 +507,14 @@ private:
     std::string buffer_;
 };
 
-// The sink with short time-outs: 300 ms for a command line, 400 ms for a TLS handshake or the
-// data of a mail.
+// The sink with short time-outs: a second for a command line, a TLS handshake or the data of a
+// mail (long enough for a loaded machine to answer, far shorter than the trickles below).
 class SmtpTimeouts : public Smtp {
 protected:
     testsupport::Environment Env() const override {
         testsupport::Environment env = Smtp::Env();
-        env.emplace_back("VESK_STANDIN_SMTP_IDLE_TIMEOUT_MS", "300");
-        env.emplace_back("VESK_STANDIN_SMTP_REQUEST_TIMEOUT_MS", "400");
+        env.emplace_back("VESK_STANDIN_SMTP_IDLE_TIMEOUT_MS", "1000");
+        env.emplace_back("VESK_STANDIN_SMTP_REQUEST_TIMEOUT_MS", "1000");
         return env;
     }
 };
@@ -536,9 +536,7 @@ TEST_F(SmtpTimeouts, SilentSlowAndStallingClientsAreCutOff) {
         std::string trickle;               // then sent one byte every 50 ms; empty: nothing
     } cases[] = {
         {"silent", {}, ""},
-        {"command trickling in",
-         {"EHLO slow.test"},
-         "NOOP NOOP NOOP NOOP NOOP NOOP NOOP NOOP NOOP NOOP NOOP NOOP NOOP"},
+        {"command trickling in", {"EHLO slow.test"}, "NOOP " + std::string(100, 'n')},
         {"handshake never begun", {"EHLO slow.test", "STARTTLS"}, ""},
         // The head of a TLS record of 512 bytes, then its bytes one by one.
         {"handshake trickling in",
@@ -562,9 +560,8 @@ TEST_F(SmtpTimeouts, SilentSlowAndStallingClientsAreCutOff) {
             closed = client.SinkClosed(10000);
         } else {
             // Each byte well inside the time for one read, the whole far beyond the limit.
-            for (size_t i = 0; i < c.trickle.size() && !closed; ++i) {
+            for (size_t i = 0; i < c.trickle.size() && !closed; ++i)
                 closed = !client.Send(c.trickle.substr(i, 1)) || client.SinkClosed(50);
-            }
         }
         EXPECT_TRUE(closed);
     }
