@@ -372,6 +372,7 @@ int32_t ZTSmtp::SendRaw(const std::string &bytes) {
 int32_t ZTSmtp::ReadReply() {
     m_reply.clear();
     std::string pending;
+    size_t total = 0; // the whole reply, however many lines it has
     for (;;) {
         const size_t lf = pending.find('\n');
         if (lf != std::string::npos) {
@@ -388,7 +389,7 @@ int32_t ZTSmtp::ReadReply() {
                 return code;
             continue;
         }
-        if (pending.size() > kMaxReply) {
+        if (total > kMaxReply) {
             m_lastError = ZTErr::ZTNET_ERROR;
             return -1;
         }
@@ -400,6 +401,7 @@ int32_t ZTSmtp::ReadReply() {
             return -1;
         }
         pending.append(block, got);
+        total += got;
     }
 }
 

@@ -319,6 +319,18 @@ TEST_F(Smtp, RepliesAreReadWholeAndOldServersGetHelo) {
     EXPECT_EQ(Transcript().find("QUIT"), std::string::npos);
 }
 
+TEST_F(Smtp, AReplyWithoutEndIsRefused) {
+    // 100,000 lines of EHLO reply, about 2 MB: the client gives up after 64 KiB instead of
+    // taking (and logging) them all.
+    server.Control("smtp set ehlo-lines=100000");
+    ZTSmtp client;
+    Configure(client);
+    EXPECT_FALSE(client.Connect(ZTString("127.0.0.1")));
+    EXPECT_EQ(client.GetLastError(), ZTErr::ZTNET_ERROR);
+    EXPECT_EQ(log.Count("X-FILLER"), 0);
+    EXPECT_LT(log.lines.size(), 20u);
+}
+
 TEST_F(Smtp, PlainForbiddenSendsNothingWhenTlsCannotStart) {
     const struct {
         const char *set;

@@ -328,6 +328,11 @@ void SmtpSink::Serve(int fd) {
             if (!users_.empty() && Option("auth") != "off")
                 answer +=
                     "250-" + (Option("auth-line").empty() ? std::string("AUTH LOGIN") : Option("auth-line")) + "\r\n";
+            // ehlo-lines=N: a reply of N more lines, longer than any a client should take.
+            uint64_t filler = 0;
+            if (psrv::ParseBoundedNumber(Option("ehlo-lines"), 1000000, filler))
+                for (uint64_t i = 0; i < filler; ++i)
+                    answer += "250-X-FILLER " + std::to_string(i) + "\r\n";
             answer += "250 SIZE 33554432\r\n";
             record("S: " + answer.substr(0, answer.size() - 2));
             if (Option("split") == "1") {

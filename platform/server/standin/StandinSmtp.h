@@ -30,7 +30,8 @@ public:
 
     // Control: "set greeting=221 ehlo=502 starttls=off auth-line=AUTH_LOGIN_PLAIN reject=a@b
     // data=451 mail=530 split=1", "transcript", "clear". starttls=454 refuses STARTTLS,
-    // starttls=break answers it with 220 and then plain text instead of a handshake. The
+    // starttls=break answers it with 220 and then plain text instead of a handshake,
+    // ehlo-lines=N adds N lines to the EHLO reply. The
     // transcript keeps the newest 1,000 lines of at most 512 bytes each, 256 KiB in all.
     bool Set(const std::string &spec);
     std::string Transcript();
