@@ -1,6 +1,7 @@
 #include "db/SQLAccess.h"
 
 #include "base/core/container/ZTStrArr.h"
+#include "base/core/misc/ZTSqlQuoteText.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
@@ -87,23 +88,41 @@ bool IsSafeAdminText(const char *text) {
     return true;
 }
 
-ZTString Quoted(const ZTString &password) {
-    if (password.IsEmpty())
-        return ZTString("null");
-    ZTString q("'");
-    q.Append(password);
-    q.AppendChar('\'');
-    return q;
+// A password as a string literal of the dialect commands, or null when empty. The current
+// password never passed the check for special characters (it is the one the login took), so
+// its quotes are doubled by the one quoting function, which also refuses a zero byte.
+int32_t QuotedPassword(const ZTString &password, ZTString &out) {
+    out.Empty();
+    if (password.IsEmpty()) {
+        out = ZTString("null");
+        return 0;
+    }
+    ZTString doubled;
+    if (const int32_t rc = ZTSqlQuoteText(password, 1, doubled))
+        return rc;
+    ZTString literal("'");
+    literal.Append(doubled);
+    literal.AppendChar('\'');
+    // A cut literal would end early.
+    if (literal.GetLength() != doubled.GetLength() + 2)
+        return ZTErr::ALLOCERR;
+    out = literal;
+    return 0;
 }
 
 // Password changes hand the scripts the user, then both passwords as given, then both quoted.
-bool AddPasswordArgs(ZTStrArr &args, const ZTString &user, const ZTString &current, const ZTString &fresh) {
+int32_t AddPasswordArgs(ZTStrArr &args, const ZTString &user, const ZTString &current, const ZTString &fresh) {
+    ZTString quotedCurrent, quotedFresh;
+    if (const int32_t rc = QuotedPassword(current, quotedCurrent))
+        return rc;
+    if (const int32_t rc = QuotedPassword(fresh, quotedFresh))
+        return rc;
     args.Add(user);
     args.Add(current);
     args.Add(fresh);
-    args.Add(Quoted(current));
-    args.Add(Quoted(fresh));
-    return args.GetCount() == 5;
+    args.Add(quotedCurrent);
+    args.Add(quotedFresh);
+    return args.GetCount() == 5 ? 0 : ZTErr::ALLOCERR;
 }
 
 // The trace line of an account operation names the user it is about.
@@ -722,10 +741,13 @@ int32_t SQLAccess::AddUser(const char *user, const char *password, int32_t right
     if (!cmd)
         return m_lastError;
     const ZTString pw = FramedIfAsked(password);
+    ZTString quoted;
+    if (const int32_t rc = QuotedPassword(pw, quoted))
+        return m_lastError = rc;
     ZTStrArr args;
     args.Add(name);
     args.Add(pw);
-    args.Add(Quoted(pw));
+    args.Add(quoted);
     args.Add(m_db->GetDatabase());
     if (args.GetCount() != 4)
         return m_lastError = ZTErr::ALLOCERR;
@@ -763,8 +785,8 @@ int32_t SQLAccess::ChangePasswd(const char *newPassword) {
     const ZTString current = FramedIfAsked(m_db->m_password.GetText());
     const ZTString fresh = FramedIfAsked(newPassword);
     ZTStrArr args;
-    if (!AddPasswordArgs(args, name, current, fresh))
-        return m_lastError = ZTErr::ALLOCERR;
+    if (const int32_t added = AddPasswordArgs(args, name, current, fresh))
+        return m_lastError = added;
     int32_t rc = RunCommand(cmd, args, 1);
     if (rc == 0)
         m_db->m_password = newPassword ? newPassword : "";
@@ -782,8 +804,8 @@ int32_t SQLAccess::ChangePasswd(const char *user, const char *newPassword) {
     const ZTString current = FramedIfAsked(m_db->m_password.GetText());
     const ZTString fresh = FramedIfAsked(newPassword);
     ZTStrArr args;
-    if (!AddPasswordArgs(args, name, current, fresh))
-        return m_lastError = ZTErr::ALLOCERR;
+    if (const int32_t added = AddPasswordArgs(args, name, current, fresh))
+        return m_lastError = added;
     int32_t rc = RunCommand(cmd, args, 1);
     if (rc == 0 && name == AdminUser(m_db->GetUser().GetText()))
         m_db->m_password = newPassword ? newPassword : "";

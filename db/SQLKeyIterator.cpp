@@ -3,6 +3,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTStrArr.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ZTSqlQuoteText.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDataSet2.h"
@@ -26,16 +27,30 @@ int32_t AppendChecked(ZTWString &to, const ZTWString &text) {
     return to.GetLength() == expected ? 0 : ZTErr::ALLOCERR;
 }
 
-ZTString QuoteSqlTextA(const ZTString &text) {
-    ZTString quoted("'");
-    for (uint16_t i = 0; i < text.GetLength(); ++i) {
-        const char ch = static_cast<char>(text.GetAt(i));
-        if (ch == '\'')
-            quoted.AppendChar('\'');
-        quoted.AppendChar(ch);
+// A text key as a literal by the one quoting function: a zero byte, where a driver would end
+// the statement, is refused (0x700A6).
+int32_t QuoteSqlTextA(const ZTString &text, ZTString &out) {
+    ZTString doubled;
+    if (const int32_t rc = ZTSqlQuoteText(text, 1, doubled)) {
+        out.Empty();
+        return rc;
     }
-    quoted.AppendChar('\'');
-    return quoted;
+    out = ZTString("'");
+    return AppendChecked(out, doubled) == 0 ? AppendChecked(out, ZTString("'")) : ZTErr::ALLOCERR;
+}
+
+// The same rule for wide text; a literal the string could not hold whole is an error too.
+int32_t QuoteSqlTextW(const ZTWString &text, ZTWString &out) {
+    int64_t quotes = 0;
+    for (int32_t i = 0; i < text.GetLength(); ++i) {
+        if (text.GetAt(i) == u'\0') {
+            out = ZTWString();
+            return ZTErr::STRINGRW_BADCHARACTER;
+        }
+        quotes += text.GetAt(i) == u'\'' ? 1 : 0;
+    }
+    out = QuoteSqlText(text);
+    return out.GetLength() == text.GetLength() + quotes + 2 ? 0 : ZTErr::ALLOCERR;
 }
 
 bool IsTextType(int32_t type) {
@@ -47,9 +62,13 @@ struct NarrowForm {
     using Text = ZTString;
     using Array = ZTStrArr;
     static Text Lit(const char *s) { return Text(s); }
-    static Text Value(const ZTDataSet2 &row, int32_t column) {
+    static int32_t Value(const ZTDataSet2 &row, int32_t column, Text &out) {
         const Text text = row.GetText(column);
-        return IsTextType(row.ColumnType(column)) ? QuoteSqlTextA(text) : text;
+        if (!IsTextType(row.ColumnType(column))) {
+            out = text;
+            return 0;
+        }
+        return QuoteSqlTextA(text, out);
     }
 };
 
@@ -57,9 +76,13 @@ struct WideForm {
     using Text = ZTWString;
     using Array = ZTWStrArr;
     static Text Lit(const char *s) { return ZTStringToWide(s, ZTCodePageWestern); }
-    static Text Value(const ZTDataSet2 &row, int32_t column) {
+    static int32_t Value(const ZTDataSet2 &row, int32_t column, Text &out) {
         const Text text = row.GetWText(column);
-        return IsTextType(row.ColumnType(column)) ? QuoteSqlText(text) : text;
+        if (!IsTextType(row.ColumnType(column))) {
+            out = text;
+            return 0;
+        }
+        return QuoteSqlTextW(text, out);
     }
 };
 
@@ -111,8 +134,11 @@ template <class Form> int32_t BuildRowInListsT(const ZTObjArr &rows, typename Fo
         for (int32_t k = 0; rc == 0 && k < keyCount; ++k) {
             if (k > 0)
                 rc = AppendChecked(entry, Form::Lit(", "));
+            Text value;
             if (rc == 0)
-                rc = AppendChecked(entry, Form::Value(*row, columns.GetAt(k)));
+                rc = Form::Value(*row, columns.GetAt(k), value);
+            if (rc == 0)
+                rc = AppendChecked(entry, value);
         }
         if (rc == 0 && keyCount > 1)
             rc = AppendChecked(entry, Form::Lit(" )"));

@@ -5,6 +5,8 @@
 
 #include <strings.h>
 
+#include <unordered_map>
+
 namespace {
 
 ZTString FromStd(const std::string &text) {
@@ -130,6 +132,7 @@ int32_t ZTHttpHeader::Read(ZTReader &reader, ZTString *escapedOut) {
     bool firstExpected = true;
     std::string line;
     std::string escaped;
+    std::unordered_map<std::string, size_t> index;
     int32_t rc = 0;
 
     // A line ended: the first line, a field to complete with the next line's first byte, or
@@ -161,7 +164,19 @@ int32_t ZTHttpHeader::Read(ZTReader &reader, ZTString *escapedOut) {
             ++valueStart;
         if (nameEnd == 0)
             return ZTErr::ZTHTTP_INVALHEADER;
-        AddField(FromStd(line.substr(0, nameEnd)), FromStd(line.substr(valueStart)));
+        const ZTString name = FromStd(line.substr(0, nameEnd));
+        const ZTString value = FromStd(line.substr(valueStart));
+        // The adding rule of AddField, with the names looked up in an index: a head of many
+        // fields must not compare each new name with every one before it. Names compare as
+        // Find compares them, up to a zero byte.
+        const auto [at, fresh] = index.emplace(std::string(name.GetText() ? name.GetText() : ""), m_fields.size());
+        if (fresh) {
+            m_fields.push_back(Field{name, value});
+        } else {
+            ZTString &existing = m_fields[at->second].value;
+            if (existing.IsEmpty() || ZTStringEqual(existing, name))
+                existing = value;
+        }
         line.clear();
         return 0;
     };

@@ -424,6 +424,31 @@ TEST(SQLAccessAdmin, PasswordsAreFramedAndQuotedForTheDialect) {
     EXPECT_EQ(g.db.ExecutedSql()[0], "sp_addlogin 'bob', null, 'orcl'");
 }
 
+// The current password is the one the login took: it may hold quotes, which the literal doubles
+// so that they cannot end it.
+TEST(SQLAccessAdmin, TheCurrentPasswordIsQuotedAsALiteral) {
+    struct Case {
+        const char *current;
+        const char *own;   // the statement changing the own password
+        const char *other; // the statement changing anna's
+    };
+    const Case cases[] = {
+        {"ti'ger", "sp_password 'ti''ger', 'new1'", "sp_password 'ti''ger', 'new1', 'anna'"},
+        {"x', 'y', 'sa' --", "sp_password 'x'', ''y'', ''sa'' --', 'new1'",
+         "sp_password 'x'', ''y'', ''sa'' --', 'new1', 'anna'"},
+        {"''", "sp_password '''''', 'new1'", "sp_password '''''', 'new1', 'anna'"},
+        {"", "sp_password null, 'new1'", "sp_password null, 'new1', 'anna'"},
+    };
+    for (const Case &c : cases) {
+        AdminFixture f("Sybase");
+        f.db.SetLoginTexts("orcl", "scott", c.current, nullptr);
+        EXPECT_EQ(f.cursor->ChangePasswd("anna", "new1"), 0) << c.current;
+        EXPECT_EQ(f.cursor->ChangePasswd("new1"), 0) << c.current;
+        EXPECT_EQ(f.db.ExecutedSql(), (std::vector<std::string>{c.other, c.own})) << c.current;
+        EXPECT_EQ(S(f.db.Password()), "new1");
+    }
+}
+
 TEST(SQLAccessAdmin, ChangingAnotherUsersPasswordKeepsTheOwnOne) {
     AdminFixture f;
     EXPECT_EQ(f.cursor->ChangePasswd("anna", "fresh"), 0);

@@ -3,6 +3,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTStrArr.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "db/SQLAccess.h"
 #include "db/ZTStmtTemplate.h"
@@ -162,6 +163,39 @@ TEST(SqlInLists, RowKeysBecomeListsOfValuesOrTuples) {
         EXPECT_EQ(List(narrow), c.lists) << c.what;
         EXPECT_EQ(List(wide), c.lists) << c.what;
     }
+}
+
+// A driver would end the statement at a zero byte inside a literal: such a text key is refused
+// with its own code and no list is left behind.
+TEST(SqlInLists, ATextKeyWithAZeroByteIsRefused) {
+    ZTString narrowText("ab' OR 1=1");
+    narrowText.SetAt('\0', 2);
+    ZTObjArr narrowRows;
+    ASSERT_EQ(narrowRows.AddOwned(Keyless("fine", 1)), 0);
+    TestRow *zero = Keyless("", 2);
+    zero->At(0).str = narrowText;
+    ASSERT_EQ(narrowRows.AddOwned(zero), 0);
+    ZTStrArr narrow;
+    narrow.Add(ZTString("stale"));
+    EXPECT_EQ(BuildRowInLists(narrowRows, narrow, 0), ZTErr::STRINGRW_BADCHARACTER);
+    EXPECT_EQ(narrow.GetCount(), 0);
+
+    ZTWString wideText(u"ab' OR 1=1", 10);
+    wideText.SetAt(u'\0', 2);
+    ZTObjArr wideRows;
+    ASSERT_EQ(wideRows.AddOwned(Pair(1, u"fine")), 0);
+    TestRow *wideZero = Pair(2, u"");
+    wideZero->At(1).wstr = wideText;
+    ASSERT_EQ(wideRows.AddOwned(wideZero), 0);
+    ZTWStrArr wide;
+    wide.Add(ZTWString(u"stale"));
+    EXPECT_EQ(BuildRowInListsW(wideRows, wide, 0), ZTErr::STRINGRW_BADCHARACTER);
+    EXPECT_EQ(wide.GetCount(), 0);
+
+    // The same rows without the zero byte are quoted.
+    zero->At(0).str = ZTString("ab' OR 1=1");
+    EXPECT_EQ(BuildRowInLists(narrowRows, narrow, 0), 0);
+    EXPECT_EQ(List(narrow), std::vector<std::string>{"( ( 'fine', 1 ), ( 'ab'' OR 1=1', 2 ) )"});
 }
 
 TEST(SqlInLists, RowChunksLeaveRoomForEveryKeyColumn) {

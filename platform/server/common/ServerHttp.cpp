@@ -69,7 +69,7 @@ public:
 
     // Reads after this moment fail: a client that sends nothing, or too slowly, loses the connection.
     void SetDeadline(Clock::time_point deadline) { deadline_ = deadline; }
-    bool HasBuffered() const { return !buffer_.empty(); }
+    bool HasBuffered() const { return start_ < buffer_.size(); }
 
     // Ends the sending side and reads what the client still sends, for a short while, so that
     // the close does not reset the connection before the client has read the last answer.
@@ -86,20 +86,34 @@ public:
         }
     }
 
-    // A line up to LF, without CR LF; false at the end of the connection.
+    // A line up to LF, without CR LF; false at the end of the connection. What is read is
+    // passed over, not erased: many short lines (small chunks) must not move the buffer each.
     bool ReadLine(std::string &line) {
         line.clear();
-        while (!psrv::TakeLine(buffer_, line))
-            if (buffer_.size() > kMaxHeadLine || !Fill())
+        size_t searched = start_;
+        for (;;) {
+            const size_t lf = buffer_.find('\n', searched);
+            if (lf != std::string::npos) {
+                line.assign(buffer_, start_, lf - start_);
+                start_ = lf + 1;
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                return true;
+            }
+            if (buffer_.size() - start_ > kMaxHeadLine)
                 return false;
-        return true;
+            // Fill moves the unread rest to the front.
+            searched = buffer_.size() - start_;
+            if (!Fill())
+                return false;
+        }
     }
 
     // What is buffered first, the rest received straight into `out`: a large body is copied once.
     bool ReadBytes(size_t n, std::string &out) {
-        const size_t buffered = std::min(n, buffer_.size());
-        out.append(buffer_, 0, buffered);
-        buffer_.erase(0, buffered);
+        const size_t buffered = std::min(n, buffer_.size() - start_);
+        out.append(buffer_, start_, buffered);
+        start_ += buffered;
         size_t at = out.size();
         const size_t end = at + (n - buffered);
         while (at < end) {
@@ -162,17 +176,21 @@ private:
         return ::recv(fd_, dest, size, 0);
     }
 
+    // Drops what was read before it appends, so the buffer holds at most the unread rest.
     bool Fill() {
         char block[65536];
         const ssize_t n = Receive(block, sizeof block);
         if (n <= 0)
             return false;
+        buffer_.erase(0, start_);
+        start_ = 0;
         buffer_.append(block, static_cast<size_t>(n));
         return true;
     }
 
     int fd_;
     std::string buffer_;
+    size_t start_ = 0; // the first byte of buffer_ not read yet
     Clock::time_point deadline_ = Clock::time_point::max();
 };
 

@@ -36,7 +36,7 @@ Response RestServices::Handle(const Request &r) {
         return Control(r.body.substr(sizeof kControlPrefix - 1));
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        log_.push_back(r.method + " " + r.target);
+        log_.Add(r.method + " " + r.target);
     }
     if (EndsWith(r.Path(), "/rest/configuration/link")) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -64,15 +64,12 @@ Response RestServices::Control(const std::string &command) {
         return Status(200, "OK", "ok\n");
     }
     if (command == "log") {
-        std::string out;
-        for (const std::string &line : log_)
-            out += line + "\n";
-        return Status(200, "OK", out);
+        return Status(200, "OK", log_.Lines());
     }
     if (command == "clear") {
         link_.clear();
         linkUsers_.clear();
-        log_.clear();
+        log_.Clear();
         return Status(200, "OK", "ok\n");
     }
     return Status(400, "Bad Request", "unknown rest command\n");

@@ -2,9 +2,10 @@
 // service runs ("<rest path>/configuration/link") and the check of Basic credentials
 // ("<link path>/link/v1/access/validate"). Tests set the link address and the link users with
 // control commands ("rest link TEXT", "rest user NAME:PASSWORD", "rest clear") and read the
-// requests seen ("rest log").
+// requests seen ("rest log", the latest thousand).
 #pragma once
 
+#include "platform/server/common/RequestLog.h"
 #include "platform/server/standin/StandinHttp.h"
 
 #include <map>
@@ -36,7 +37,7 @@ private:
     std::mutex mutex_;
     std::string link_;
     std::map<std::string, std::string> linkUsers_;
-    std::vector<std::string> log_;
+    psrv::RequestLog log_; // the requests seen, the oldest dropped first
 };
 
 } // namespace pstand

@@ -13,6 +13,7 @@
 #include "platform/server/standin/StandinVerification.h"
 #include "platform/server/standin/StandinWorkflow.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -24,19 +25,42 @@ namespace pstand {
 
 namespace {
 
-std::string Unescape(const std::string &text) {
-    std::string out;
+// The longest entity between "&" and ";" that XML character data can hold: "#x" and six digits.
+constexpr size_t kMaxEntity = 8;
+
+// A character reference's number, digits of the base only; false for none or beyond Unicode.
+bool CharacterCode(const std::string &digits, int base, long &code) {
+    if (digits.empty())
+        return false;
+    code = 0;
+    for (char c : digits) {
+        const int value = HexDigit(c);
+        if (value < 0 || value >= base)
+            return false;
+        code = code * base + value;
+    }
+    return code <= 0x10FFFF;
+}
+
+// Character data back to text in one pass. An entity is at most a few characters long, so the
+// search for its ";" never runs further; an "&" that no known entity follows makes the text
+// unreadable.
+bool Unescape(const std::string &text, std::string &out) {
+    out.clear();
+    out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '&') {
             out += text[i];
             continue;
         }
-        const size_t semi = text.find(';', i);
-        if (semi == std::string::npos) {
-            out += text[i];
-            continue;
-        }
+        const size_t limit = std::min(text.size(), i + 2 + kMaxEntity);
+        size_t semi = i + 1;
+        while (semi < limit && text[semi] != ';')
+            ++semi;
+        if (semi >= limit)
+            return false;
         const std::string entity = text.substr(i + 1, semi - i - 1);
+        long code = 0;
         if (entity == "amp")
             out += '&';
         else if (entity == "lt")
@@ -47,17 +71,16 @@ std::string Unescape(const std::string &text) {
             out += '"';
         else if (entity == "apos")
             out += '\'';
-        else if (!entity.empty() && entity[0] == '#') {
-            const long code = entity.size() > 1 && entity[1] == 'x' ? std::strtol(entity.c_str() + 2, nullptr, 16)
-                                                                    : std::strtol(entity.c_str() + 1, nullptr, 10);
+        else if (entity.rfind("#x", 0) == 0 && CharacterCode(entity.substr(2), 16, code))
             // The texts of this server are Latin-1 or ASCII.
             out += static_cast<char>(code & 0xFF);
-        } else {
-            out += text.substr(i, semi - i + 1);
-        }
+        else if (entity.rfind("#", 0) == 0 && CharacterCode(entity.substr(1), 10, code))
+            out += static_cast<char>(code & 0xFF);
+        else
+            return false;
         i = semi;
     }
-    return out;
+    return true;
 }
 
 std::string Escape(const std::string &text) {
@@ -108,7 +131,10 @@ bool ParseCall(const std::string &xml, std::string &operation,
         const size_t close = xml.find("</" + tag + ">", tagClose);
         if (close == std::string::npos)
             return false;
-        params.emplace_back(LocalName(tag), Unescape(xml.substr(tagClose + 1, close - tagClose - 1)));
+        std::string value;
+        if (!Unescape(xml.substr(tagClose + 1, close - tagClose - 1), value))
+            return false;
+        params.emplace_back(LocalName(tag), std::move(value));
         at = close + tag.size() + 3;
     }
     return true;
@@ -416,12 +442,12 @@ Response SoapServices::Handle(const Request &r) {
     std::string record = service + "." + operation + "(";
     for (size_t i = 0; i < params.size(); ++i) {
         const bool secret = params[i].first == "cryptedPassword" || params[i].first == "item0";
-        record += (i ? "," : "") + params[i].first + "=" + (secret ? std::string("****") : params[i].second);
+        record += (i ? "," : "") + params[i].first + "=" +
+                  (secret ? std::string("****") : psrv::RequestLog::Cut(params[i].second));
     }
     record += ")";
     if (attached)
         record += "[attachment " + std::to_string(attachment.size()) + " bytes]";
-    calls_.push_back(record);
     Response answer;
     auto session = [&](int32_t &sid) {
         sid = std::atoi(Param(params, "sid").c_str());
@@ -488,7 +514,7 @@ Response SoapServices::Handle(const Request &r) {
             spell_.RemoveWord(Param(params, "word"));
         answer = Answer(operation, {});
     } else if (service == "PlaceholderService" && operation == "evaluate" && placeholders_) {
-        answer = Evaluate(params, attached, attachment, attachmentId, calls_.back());
+        answer = Evaluate(params, attached, attachment, attachmentId, record);
     } else if (service == "AdvertisingCircleService" && operation == "getBestFitText" && circles_) {
         answer = BestFitText(params, attached, attachment, attachmentId);
     } else if (service == "DocumentServiceNG" && operation == "saveDocument" && documents_) {
@@ -534,7 +560,7 @@ Response SoapServices::Handle(const Request &r) {
             answer = Answer(operation, {std::to_string(count)});
     } else if (service == "DocSynchronizerService" &&
                (operation == "synchronize" || operation == "synchronizeAndPickup") && tasks_) {
-        answer = Synchronize(operation, params, attached, attachment, attachmentId, calls_.back());
+        answer = Synchronize(operation, params, attached, attachment, attachmentId, record);
     } else if (elements_ && ElementServices::Serves(service, operation)) {
         answer = ElementCall(service, operation, params, attached, attachment, attachmentId);
     } else if (service == "DidezarOziziro" && operation == "updateRatings" && ratings_) {
@@ -574,6 +600,7 @@ Response SoapServices::Handle(const Request &r) {
     faultCode_.clear();
     answer.delayMs = delayMs_;
     delayMs_ = 0;
+    calls_.Add(std::move(record));
     return answer;
 }
 
@@ -621,13 +648,10 @@ std::string SoapServices::Control(const std::string &command) {
         return "ok\n";
     }
     if (command == "soap calls") {
-        std::string out;
-        for (const std::string &call : calls_)
-            out += call + "\n";
-        return out;
+        return calls_.Lines();
     }
     if (command == "soap clear") {
-        calls_.clear();
+        calls_.Clear();
         return "ok\n";
     }
     return "unknown\n";

@@ -7,6 +7,7 @@
 // document synchroniser and the workflow service's status. Every other operation answers a fault.
 #pragma once
 
+#include "platform/server/common/RequestLog.h"
 #include "platform/server/standin/StandinHttp.h"
 #include "platform/server/standin/StandinSpell.h"
 
@@ -174,7 +175,7 @@ private:
     int32_t delayMs_ = 0;
     size_t faultLength_ = 0;
     std::string faultCode_; // the next answer is a fault with this code when not empty
-    std::vector<std::string> calls_;
+    psrv::RequestLog calls_; // "soap calls": the latest thousand, long values cut
 };
 
 } // namespace pstand

@@ -78,6 +78,11 @@ std::vector<Misspelling> SpellChecker::Check(const std::string &utf8) const {
             m.length = units;
             std::vector<std::pair<size_t, std::u32string>> near;
             for (const std::u32string &known : words_) {
+                // The distance is at least the difference of the lengths: a long word costs no
+                // comparison with every short one.
+                const size_t longer = std::max(word.size(), known.size());
+                if (longer - std::min(word.size(), known.size()) > kMaxDistance)
+                    continue;
                 const size_t d = Distance(word, known);
                 if (d <= kMaxDistance)
                     near.emplace_back(d, known);

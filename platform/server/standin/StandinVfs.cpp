@@ -165,8 +165,8 @@ std::string VfsServlet::Folder(const std::string &type, const std::string &id) c
 
 Response VfsServlet::Handle(const Request &r) {
     std::string hex;
-    for (size_t start = 0; start <= r.Query().size();) {
-        const std::string query = r.Query();
+    const std::string query = r.Query();
+    for (size_t start = 0; start <= query.size();) {
         size_t end = query.find('&', start);
         if (end == std::string::npos)
             end = query.size();

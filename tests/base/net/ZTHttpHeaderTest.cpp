@@ -86,6 +86,25 @@ TEST(HttpHeaderTest, MalformedOrTruncatedHeadsFail) {
     }
 }
 
+// A mebibyte of short fields, each of its own name: the adding rule looks each name up without
+// comparing it with every field before it.
+TEST(HttpHeaderTest, AMebibyteOfFieldsIsReadByTheAddingRule) {
+    std::string text = "HTTP/1.1 200 OK\r\n";
+    int32_t names = 0;
+    while (text.size() < (size_t(1) << 20))
+        text += "F" + std::to_string(names++) + ":v\r\n";
+    // Repeats of earlier names: an empty value is replaced, a set one kept.
+    text += "Empty:\r\nF7:later\r\nEmpty:filled\r\nF" + std::to_string(names - 1) + ":later\r\n\r\n";
+    ZTHttpHeader head;
+    ASSERT_EQ(Parse(text, head), 0);
+    ASSERT_EQ(head.GetCount(), names + 1);
+    EXPECT_STREQ(head.GetNameAt(0).GetText(), "F0");
+    EXPECT_STREQ(head.GetValue("F7").GetText(), "v");
+    EXPECT_STREQ(head.GetValue(("F" + std::to_string(names - 1)).c_str()).GetText(), "v");
+    EXPECT_STREQ(head.GetNameAt(names).GetText(), "Empty");
+    EXPECT_STREQ(head.GetValueAt(names).GetText(), "filled");
+}
+
 TEST(HttpHeaderTest, ReadStopsAtTheEndOfTheHead) {
     const std::string text = "HTTP/1.1 200 OK\r\nA: 1\r\n\r\nbody";
     PtrReader reader(text.data(), static_cast<uint32_t>(text.size()));

@@ -141,6 +141,29 @@ TEST_F(SybaseTest, LoginMovesTheServerPasswordToTheFormTheSettingAsksFor) {
     }
 }
 
+// A login whose password holds a quote changes it: the current password travels to sp_password
+// as a literal with the quote doubled, not as statement text.
+TEST_F(SybaseTest, APasswordWithAQuoteIsChangedByItsOwner) {
+    const std::string current = "Start'1x, 'Other9x";
+    {
+        DbPtr admin = Connect();
+        CursorPtr a = Cursor(*admin);
+        ASSERT_EQ(a->ExecuteDirect("sp_addlogin 'editor', 'Start1x', 'proddb'"), 0) << m_log.All();
+        ASSERT_EQ(a->ExecuteDirect("sp_password 'Secret1', 'Start''1x, ''Other9x', 'editor'"), 0) << m_log.All();
+    }
+    {
+        DbPtr editor = Connect("editor", current.c_str());
+        CursorPtr c = Cursor(*editor);
+        EXPECT_EQ(c->ChangePasswd("Fresh2x"), 0) << m_log.All();
+    }
+    DbPtr probe(new SycDBWin(&m_log));
+    EXPECT_EQ(probe->Login("proddb", "editor", "Fresh2x", m_server.c_str()), 0) << m_log.All();
+    DbPtr old(new SycDBWin(&m_log));
+    EXPECT_NE(old->Login("proddb", "editor", current.c_str(), m_server.c_str()), 0);
+    DbPtr other(new SycDBWin(&m_log));
+    EXPECT_NE(other->Login("proddb", "editor", "Other9x", m_server.c_str()), 0);
+}
+
 TEST_F(SybaseTest, CursorsBorrowTheMainHandleOrGetTheirOwn) {
     DbPtr db = Connect();
     auto &s = Standin::Get();

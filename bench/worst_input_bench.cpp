@@ -1,0 +1,183 @@
+// Requests and reply heads of a mebibyte of the worst characters for their readers: the stand-in
+// server's SOAP unescaping, its serving loop on a body of one-byte chunks, the file server's
+// query, and the HTTP client's head reader on a head of many fields. Each is one pass over its
+// input; real time, because the server runs in its own process and the client waits for it.
+#include "base/core/stream/PtrReader.h"
+#include "base/net/ZTHttpHeader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kMiB = size_t(1) << 20;
+constexpr const char *kKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+
+// One stand-in server for the whole run.
+class Server {
+public:
+    static Server &Get() {
+        static Server server;
+        return server;
+    }
+    int32_t Port() const { return m_port; }
+
+    // Sends the request and reads until the server closes; the answer's status line.
+    std::string Send(const std::string &request) const {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(m_port));
+        std::string answer;
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+            ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+            char block[65536];
+            ssize_t n;
+            while ((n = ::recv(fd, block, sizeof block, 0)) > 0)
+                answer.append(block, static_cast<size_t>(n));
+        }
+        ::close(fd);
+        return answer.substr(0, answer.find('\r'));
+    }
+
+    ~Server() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            int status = 0;
+            ::waitpid(m_pid, &status, 0);
+        }
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+private:
+    Server() {
+        char pattern[] = "/tmp/vesk-worst-bench-XXXXXX";
+        if (!::mkdtemp(pattern))
+            return;
+        m_root = pattern;
+        fs::create_directories(m_root + "/store");
+        const std::string portFile = m_root + "/standin.port";
+        std::vector<std::string> args = {VESK_STANDIN, "--port",         "0", "--port-file", portFile,
+                                         "--store",    m_root + "/store"};
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::setenv("VESK_CIPHER_KEY", kKey, 1);
+            std::vector<char *> argv;
+            for (std::string &a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            if (!std::freopen("/dev/null", "w", stdout))
+                ::_exit(126);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        for (int i = 0; i < 500 && m_port <= 0; ++i) {
+            std::ifstream in(portFile);
+            if (!(in >> m_port))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    std::string m_root;
+    pid_t m_pid = -1;
+    int32_t m_port = 0;
+};
+
+std::string Post(const std::string &type, const std::string &body, const std::string &framing = std::string()) {
+    return "POST /VeskWebServices/services/SpellcheckService HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + type +
+           "\r\n" + (framing.empty() ? "Content-Length: " + std::to_string(body.size()) : framing) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+std::string AddWord(const std::string &word) {
+    return "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+           "xmlns:ns=\"urn:t\"><SOAP-ENV:Body><ns:addWord><word>" +
+           word + "</word></ns:addWord></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+void Run(benchmark::State &state, const std::string &request, const char *expected) {
+    Server &server = Server::Get();
+    if (server.Port() <= 0) {
+        state.SkipWithError("the stand-in server did not start");
+        return;
+    }
+    for (auto _ : state) {
+        const std::string status = server.Send(request);
+        if (status.rfind(expected, 0) != 0) {
+            state.SkipWithError(("unexpected answer: " + status).c_str());
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * request.size()));
+}
+
+void BM_SoapAmpersands(benchmark::State &state) {
+    Run(state, Post("text/xml", AddWord(std::string(kMiB, '&'))), "HTTP/1.1 400 ");
+}
+BENCHMARK(BM_SoapAmpersands)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SoapEntities(benchmark::State &state) {
+    std::string word;
+    for (size_t i = 0; i < kMiB / 5; ++i)
+        word += "&amp;";
+    Run(state, Post("text/xml", AddWord(word)), "HTTP/1.1 200 ");
+}
+BENCHMARK(BM_SoapEntities)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OneByteChunks(benchmark::State &state) {
+    const std::string body = AddWord(std::string(kMiB / 6, 'w'));
+    std::string chunked;
+    for (char c : body)
+        chunked += std::string("1\r\n") + c + "\r\n";
+    chunked += "0\r\n\r\n";
+    Run(state, Post("text/xml", chunked, "Transfer-Encoding: chunked"), "HTTP/1.1 200 ");
+}
+BENCHMARK(BM_OneByteChunks)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FileServerSeparators(benchmark::State &state) {
+    Run(state,
+        "GET /servlet/vfs?" + std::string(60000, '&') + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n",
+        "HTTP/1.1 500 ");
+}
+BENCHMARK(BM_FileServerSeparators)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ClientHeadOfManyFields(benchmark::State &state) {
+    std::string text = "HTTP/1.1 200 OK\r\n";
+    for (int32_t n = 0; text.size() < kMiB; ++n)
+        text.append("F").append(std::to_string(n)).append(":v\r\n");
+    text += "\r\n";
+    for (auto _ : state) {
+        PtrReader reader(text.data(), static_cast<uint32_t>(text.size()));
+        ZTHttpHeader head;
+        if (head.Read(reader, nullptr) != 0) {
+            state.SkipWithError("the head was not read");
+            return;
+        }
+        benchmark::DoNotOptimize(head.GetCount());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ClientHeadOfManyFields)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
