@@ -231,8 +231,8 @@ int32_t DunkaVfsHttpAccess::InternalGet(const ZTString &requestPath, int32_t typ
             if (target.GetExtension().GetLength() == 0) {
                 const std::string &temporary = file->TemporaryPath();
                 ZTWPath written(target);
-                written.SetPartText(ZTStringToWide(temporary.substr(temporary.rfind('/') + 1).c_str(), ZTCodePageMerged),
-                                    INT_MAX, 1);
+                written.SetPartText(
+                    ZTStringToWide(temporary.substr(temporary.rfind('/') + 1).c_str(), ZTCodePageMerged), INT_MAX, 1);
                 ZTWString extension;
                 FileTypeExtension(FileTypeDetect(written), extension);
                 if (extension.GetLength() > 0)

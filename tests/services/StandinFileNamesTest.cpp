@@ -75,7 +75,7 @@ TEST_F(StandinFileNames, KeysNameOnlyFoldersInsideTheStore) {
         const char *fields;
         int error;
     } cases[] = {
-        {"cmd=Exist&type=doc&id=7&", 4},        // a key folder that is a link out of the store
+        {"cmd=Exist&type=doc&id=7&", 4}, // a key folder that is a link out of the store
         {"cmd=Get&type=doc&id=7&", 4},
         {"cmd=Lock&lock=yes&type=doc&id=7&", 4},
         {"cmd=Del&type=doc&id=7&", 4},
@@ -127,8 +127,14 @@ TEST_F(StandinFileNames, ImageNamesStayInTheImageFolder) {
     fs::create_symlink(folder.Local("store"), folder.Local("store/dunka/up"));
     EXPECT_EQ(Get("/dunka/pic.png"), "HTTP/1.1 200 OK");
     EXPECT_EQ(Get("/dunka/sub/deep.png"), "HTTP/1.1 200 OK");
-    const std::string names[] = {"../secret.txt", "sub/../../secret.txt", "%2e%2e/secret.txt",
-                                 "/" + folder.Local("outside.txt"), "link.png", "up/secret.txt", "sub", ""};
+    const std::string names[] = {"../secret.txt",
+                                 "sub/../../secret.txt",
+                                 "%2e%2e/secret.txt",
+                                 "/" + folder.Local("outside.txt"),
+                                 "link.png",
+                                 "up/secret.txt",
+                                 "sub",
+                                 ""};
     for (const std::string &name : names) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Get("/dunka/" + name), "HTTP/1.1 404 Not Found");

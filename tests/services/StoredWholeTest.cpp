@@ -33,7 +33,8 @@ std::string Stored(const testsupport::TempFolder &folder, const std::string &typ
     int best = 0;
     for (const auto &entry : fs::directory_iterator(folder.Local("store/" + type + "/" + std::to_string(key)))) {
         const std::string name = entry.path().filename().string();
-        if (name.size() > 1 && name[0] == 'v' && name.find('.') == std::string::npos && std::stoi(name.substr(1)) > best) {
+        if (name.size() > 1 && name[0] == 'v' && name.find('.') == std::string::npos &&
+            std::stoi(name.substr(1)) > best) {
             best = std::stoi(name.substr(1));
             newest = name;
         }

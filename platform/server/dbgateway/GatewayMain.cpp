@@ -6,8 +6,8 @@
 //   vesk_dbgateway --create DATABASE ADMIN PASSWORD
 //
 // Logins name a database inside the database folder (--dbdir, else the setting SQLENGINE_DIR,
-// else the working folder), by its plain file name. With port 0 the system chooses the port; it is printed on stdout and, with --port-file,
-// written to that file. Tests change faults while it runs by posting "inject ...", "clear",
+// else the working folder), by its plain file name. With port 0 the system chooses the port; it is printed on stdout
+// and, with --port-file, written to that file. Tests change faults while it runs by posting "inject ...", "clear",
 // "stats" or "drop-sessions" to /__control.
 //
 // Settings (environment VESK_<NAME>): DBGATEWAY_KEY, the cipher key; DBGATEWAY_IDLE_TIMEOUT_MS

@@ -71,9 +71,20 @@ TEST_F(DatabaseFolderTest, NamesOutsideTheFolderAreRefusedBeforeAnyFileIsOpened)
     const std::string outside = m_temp.Local("outside.db");
     const std::string before = Bytes(outside);
     const std::string names[] = {
-        "../outside.db",  outside,        "sub/deep.db", "./in.db",       "sub/../in.db", "link.db",
-        "dangling.db",    "..",           ".",           "sub",           "in.db/",       "a\\in.db",
-        m_folder + "/in.db", std::string("in.db\0x", 7),
+        "../outside.db",
+        outside,
+        "sub/deep.db",
+        "./in.db",
+        "sub/../in.db",
+        "link.db",
+        "dangling.db",
+        "..",
+        ".",
+        "sub",
+        "in.db/",
+        "a\\in.db",
+        m_folder + "/in.db",
+        std::string("in.db\0x", 7),
     };
     for (const std::string &name : names) {
         SCOPED_TRACE(name);

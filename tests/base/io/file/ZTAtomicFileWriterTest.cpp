@@ -102,8 +102,12 @@ TEST_F(AtomicFileWriter, TemporaryNamesAreRecognised) {
         const char *name;
         bool temporary;
     } cases[] = {
-        {".k12v3.dku.part-a1B2c3", true}, {".x.part-abcdef", true},      {"k12v3.dku", false},
-        {".k12v3.dku.part-abc", false},   {"k12v3.part-abcdef", false}, {".part-abcdef", false},
+        {".k12v3.dku.part-a1B2c3", true},
+        {".x.part-abcdef", true},
+        {"k12v3.dku", false},
+        {".k12v3.dku.part-abc", false},
+        {"k12v3.part-abcdef", false},
+        {".part-abcdef", false},
         {"", false},
     };
     for (const auto &c : cases)
