@@ -199,10 +199,13 @@ std::string PathInsideFolder(const std::string &root, const std::string &relativ
         if (part == "..")
             return std::string();
     std::error_code ec;
-    const fs::path base = fs::canonical(root, ec);
+    const fs::path base = fs::weakly_canonical(root, ec);
     if (ec)
         return std::string();
     const fs::path full = base / name;
+    // A root not made yet holds nothing, so no link either: it is made on the first store.
+    if (!fs::exists(base, ec))
+        return full.string();
     // The deepest existing entry on the way decides: links are followed to where they end.
     fs::path existing = full;
     while (!fs::exists(fs::symlink_status(existing, ec)) && existing != base)
