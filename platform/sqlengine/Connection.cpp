@@ -66,11 +66,6 @@ Error Connection::Open(const std::string &file, const std::string &userName, con
     // Sessions on one file wait a while for each other's write lock before the client reports it.
     sqlite3_busy_timeout(db, static_cast<int>(std::strtol(GetOption("busy_timeout").c_str(), nullptr, 10)));
     InternalScope scope(*this);
-    // Readers and a writer work side by side in write-ahead mode; a file made elsewhere is switched once.
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    const std::string synchronous = GetOption("synchronous");
-    if (!synchronous.empty())
-        sqlite3_exec(db, ("PRAGMA synchronous=" + synchronous).c_str(), nullptr, nullptr, nullptr);
     std::vector<Row> rows;
     Error err = RunInternal("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'zt_users'", {}, &rows);
     if (err.Failed() || rows.empty()) {
@@ -90,6 +85,12 @@ Error Connection::Open(const std::string &file, const std::string &userName, con
             err = Make(ErrorKind::NoSessionPrivilege);
     }
     if (!err.Failed()) {
+        // Only now, with the account checked, may the file change: readers and a writer work side
+        // by side in write-ahead mode, and a file made elsewhere is switched once.
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        const std::string synchronous = GetOption("synchronous");
+        if (!synchronous.empty())
+            sqlite3_exec(db, ("PRAGMA synchronous=" + synchronous).c_str(), nullptr, nullptr, nullptr);
         static constexpr const char *kSetup[] = {
             "PRAGMA case_sensitive_like = ON",
             "PRAGMA foreign_keys = ON",

@@ -5,6 +5,7 @@
 #include "platform/sys/Settings.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -145,17 +146,37 @@ Error RehashPassword(const std::string &database, const std::string &storedName,
 }
 
 std::string ResolveDatabasePath(const std::string &database) {
-    if (database.empty())
+    if (database.empty() || database.find('\0') != std::string::npos)
         return std::string();
-    std::string dir = GetOption("database_dir");
-    std::string path = database;
-    if (!dir.empty() && database[0] != '/')
-        path = dir + (dir.back() == '/' ? "" : "/") + database;
-    // One name per file, so that the session list finds every session of a database.
+    const std::string dir = GetOption("database_dir");
     char resolved[PATH_MAX];
-    if (realpath(path.c_str(), resolved))
-        return resolved;
-    return path;
+    if (dir.empty()) {
+        // No folder: the name is the file, as the clients in the process give it.
+        // One name per file, so that the session list finds every session of a database.
+        return realpath(database.c_str(), resolved) ? std::string(resolved) : database;
+    }
+    // With a folder, a name from a client is one plain name inside it: nothing it says reaches
+    // another folder, and this is decided before any file is opened.
+    if (database == "." || database == ".." || database.find_first_of("/\\") != std::string::npos)
+        return std::string();
+    if (!realpath(dir.c_str(), resolved))
+        return std::string();
+    const std::string folder = resolved;
+    const std::string path = folder + "/" + database;
+    struct stat entry;
+    if (lstat(path.c_str(), &entry) != 0)
+        return path; // missing: a logon finds nothing, a creation makes it here
+    // A symbolic link counts only when it ends inside the folder; a dangling one would make its
+    // target wherever it points.
+    if (!realpath(path.c_str(), resolved))
+        return std::string();
+    const std::string target = resolved;
+    if (stat(target.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode))
+        return std::string();
+    const std::string prefix = folder.back() == '/' ? folder : folder + "/";
+    if (target.size() <= prefix.size() || target.compare(0, prefix.size(), prefix) != 0)
+        return std::string();
+    return target;
 }
 
 bool SetOption(std::string_view name, std::string_view value) {

@@ -24,8 +24,10 @@ Error CreateDatabase(const std::string &database, const std::string &adminUser, 
 Error RehashPassword(const std::string &database, const std::string &storedName, const std::string &password,
                      Dialect dialect);
 
-// The file of a database name: the name itself, or relative names inside the folder of the
-// option "database_dir" (setting SQLENGINE_DIR) when that is set.
+// The file of a database name. Without a folder (option "database_dir", setting SQLENGINE_DIR)
+// the name is the file. With one, the name must be one plain name inside it (no separator, no
+// "." or "..", no symbolic link that ends outside it); any other gives "", which callers answer
+// as an unknown database before opening anything.
 std::string ResolveDatabasePath(const std::string &database);
 
 // Options: "decimal_separator" ("." or ","), "server_version" (e.g. "19.0.0.0.0"),

@@ -1,5 +1,6 @@
 #include "services/soap/WebServiceMgrImpl.h"
 
+#include "base/io/file/ZTAtomicFileWriter.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTMemo.h"
@@ -8,6 +9,7 @@
 #include "base/io/config/ZTDatabaseConfigXMLHandler.h"
 #include "base/io/config/ZTTextProviderXMLHandler.h"
 #include "base/io/config/ZTWebServiceXMLHandler.h"
+#include "base/io/file/ZTAtomicFileWriter.h"
 #include "base/io/file/ZTWPath.h"
 #include "base/net/HttpReader.h"
 #include "base/net/ZTHttpClient.h"
@@ -21,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 namespace {
@@ -236,17 +237,7 @@ int32_t ZTDatabaseConfigHelper::Load(ZTDatabaseConfig &list) {
         // Written beside the file and renamed, so that a broken download never leaves half a file.
         std::error_code ec;
         std::filesystem::create_directories(local, ec);
-        const std::string target = local + "/vesk-db-config.xml";
-        {
-            std::ofstream out(target + ".part", std::ios::binary | std::ios::trunc);
-            out.write(body.data(), static_cast<std::streamsize>(body.size()));
-            downloadFailed = !out;
-        }
-        if (!downloadFailed) {
-            std::filesystem::rename(target + ".part", target, ec);
-            downloadFailed = static_cast<bool>(ec);
-        }
-        std::filesystem::remove(target + ".part", ec);
+        downloadFailed = !ZTAtomicFileWriter::WriteFile(local + "/vesk-db-config.xml", body);
     } else if (fetched != 1) {
         downloadFailed = true;
     }

@@ -3,11 +3,14 @@
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/io/file/ZTAtomicFileWriter.h"
 #include "base/geometry/bitmap/FileType.h"
 #include "base/net/HttpReader.h"
 #include "base/net/ZTHttpClient.h"
 #include "services/vfs/FileManager.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -148,6 +151,7 @@ int32_t DunkaVfsHttpAccess::InternalGet(const ZTString &requestPath, int32_t typ
         }
         bool cancelled = false;
         bool notifierBegun = false;
+        std::unique_ptr<ZTAtomicFileWriter> file;
         final = target;
         rc = http ? http->Request(ZTHttpClient::METHOD_GET, requestPath, 3, nullptr) : ZTErr::ZTNET_CONNBROKEN;
         // An error page is no image, whatever its status.
@@ -167,7 +171,8 @@ int32_t DunkaVfsHttpAccess::InternalGet(const ZTString &requestPath, int32_t typ
                 rc = http->SkipMessage();
             } else {
                 std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[kBlock]);
-                std::FILE *file = nullptr;
+                // The body goes to a new file beside the target, renamed to it only when complete.
+                file = std::make_unique<ZTAtomicFileWriter>(targetLocal);
                 if (!block)
                     rc = ZTErr::ALLOCERR;
                 if (rc == 0 && notifier) {
@@ -185,8 +190,7 @@ int32_t DunkaVfsHttpAccess::InternalGet(const ZTString &requestPath, int32_t typ
                 }
                 if (rc == 0 && !cancelled) {
                     // The reply has no prolog: the data start with the first byte.
-                    file = std::fopen(targetLocal.c_str(), "wb");
-                    if (!file)
+                    if (!file->Open())
                         rc = ZTErr::FILE_NOTFOUND;
                 }
                 HttpReader reader(*http);
@@ -199,8 +203,7 @@ int32_t DunkaVfsHttpAccess::InternalGet(const ZTString &requestPath, int32_t typ
                         inBlock += n;
                     }
                     const int32_t status = reader.GetStatus();
-                    if (inBlock > 0 && std::fwrite(block.get(), 1, static_cast<std::size_t>(inBlock), file) !=
-                                           static_cast<std::size_t>(inBlock))
+                    if (inBlock > 0 && !file->Write(block.get(), static_cast<std::size_t>(inBlock)))
                         rc = ZTErr::FILE_NOTFOUND;
                     total += inBlock;
                     if (rc == 0 && status != 0 && status != 1)
@@ -218,24 +221,28 @@ int32_t DunkaVfsHttpAccess::InternalGet(const ZTString &requestPath, int32_t typ
                 }
                 if (rc != 0 || cancelled)
                     http->Disconnect();
-                if (file && std::fclose(file) != 0 && rc == 0)
-                    rc = ZTErr::FILE_NOTFOUND;
                 if (rc == 0 && !cancelled && contentLength != 0 && total != contentLength)
                     rc = VfsErr::NOT_COMPLETE;
             }
         }
-        if (rc == 0 && !cancelled && target.GetExtension().GetLength() == 0) {
-            // A name without extension gets the one of the detected format.
-            ZTWString extension;
-            FileTypeExtension(FileTypeDetect(target), extension);
-            if (extension.GetLength() > 0) {
-                final.SetExtension(extension);
-                std::error_code ec;
-                std::filesystem::rename(targetLocal, VfsLocalPath(final), ec);
-                if (ec)
-                    rc = ZTErr::FILE_NOTFOUND;
+        if (rc == 0 && !cancelled && file && file->IsOpen()) {
+            // A name without extension gets the one of the detected format, read from the
+            // complete download before it takes its name.
+            if (target.GetExtension().GetLength() == 0) {
+                const std::string &temporary = file->TemporaryPath();
+                ZTWPath written(target);
+                written.SetPartText(
+                    ZTStringToWide(temporary.substr(temporary.rfind('/') + 1).c_str(), ZTCodePageMerged), INT_MAX, 1);
+                ZTWString extension;
+                FileTypeExtension(FileTypeDetect(written), extension);
+                if (extension.GetLength() > 0)
+                    final.SetExtension(extension);
             }
+            if (!file->CommitAs(VfsLocalPath(final)))
+                rc = ZTErr::FILE_NOTFOUND;
         }
+        // An unfinished download is given up: nothing of it stays in the cache.
+        file.reset();
         if (notifierBegun)
             notifier->End();
         if (cancelled && rc == 0)

@@ -4,6 +4,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/core/string/ZTCodePage.h"
+#include "base/io/file/ZTAtomicFileWriter.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
 
 #include <algorithm>
@@ -503,7 +504,9 @@ int32_t FileManager::Put(int32_t key, int32_t type, const ZTWPath &source, int32
             from = cachePath;
         } else {
             Log(Fmt("Copy %s into %s", sourceLocal.c_str(), cacheLocal.c_str()));
-            if (fs::copy_file(sourceLocal, cacheLocal, fs::copy_options::overwrite_existing, ec))
+            // The cache name appears only with the whole copy: an existing file of that name is
+            // taken as copied above, so half a copy must never stand there.
+            if (ZTAtomicFileWriter::CopyFile(sourceLocal, cacheLocal))
                 from = cachePath;
         }
         CountNewFile(type, key);

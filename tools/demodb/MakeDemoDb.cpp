@@ -4,9 +4,12 @@
 //
 //   vesk_make_demodb <database file> <schema.sql> <data folder>
 //
-// An existing file is replaced. Exit code 0 on success; a message on stderr otherwise.
+// An existing file is replaced only by a complete new one: the database is built in a temporary
+// file beside it and renamed into place at the end, so that a build stopped half way leaves the
+// old file (or none), never a half-made one. Exit code 0 on success; a message on stderr otherwise.
 #include "base/core/misc/PwCrypt.h"
 #include "base/core/string/ZTString.h"
+#include "base/io/file/ZTAtomicFileWriter.h"
 #include "platform/sqlengine/Engine.h"
 
 #include <sqlite3.h>
@@ -110,8 +113,22 @@ int main(int argc, char **argv) {
         return 1;
     }
     std::error_code ignored;
-    for (const char *suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(file + suffix, ignored);
+    // The names given here are files, whatever folder the engine's setting names.
+    psql::SetOption("database_dir", "");
+    // Temporary files of builds stopped earlier go first.
+    const std::filesystem::path target = std::filesystem::absolute(file, ignored);
+    const std::string stale = "." + target.filename().string() + ".part-";
+    for (const auto &entry : std::filesystem::directory_iterator(target.parent_path(), ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(stale, 0) == 0 && ZTAtomicFileWriter::IsTemporaryName(name.substr(0, stale.size() + 6)))
+            std::filesystem::remove(entry.path(), ignored);
+    }
+    ZTAtomicFileWriter made(target.string());
+    if (!made.Open()) {
+        std::fprintf(stderr, "cannot make a new file beside %s\n", file.c_str());
+        return 1;
+    }
+    const std::string building = made.TemporaryPath();
 
     // Server accounts: the Oracle dialect keeps names in upper case, the Sybase one as given;
     // both live in the same file.
@@ -119,7 +136,7 @@ int main(int argc, char **argv) {
         if (a.serverAccount != "y")
             continue;
         for (auto dialect : {psql::Dialect::Oracle, psql::Dialect::Sybase}) {
-            const psql::Error e = psql::CreateDatabase(file, a.name, a.password, dialect);
+            const psql::Error e = psql::CreateDatabase(building, a.name, a.password, dialect);
             if (e.Failed()) {
                 std::fprintf(stderr, "cannot create the account %s in %s\n", a.name.c_str(), file.c_str());
                 return 1;
@@ -128,7 +145,7 @@ int main(int argc, char **argv) {
     }
 
     sqlite3 *db = nullptr;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
+    if (sqlite3_open(building.c_str(), &db) != SQLITE_OK) {
         std::fprintf(stderr, "cannot open %s\n", file.c_str());
         return 1;
     }
@@ -160,9 +177,23 @@ int main(int argc, char **argv) {
     for (const auto &script : scripts)
         ok = ok && Exec(db, ReadFile(script.string()), script.string());
     ok = ok && Exec(db, "COMMIT", file);
-    sqlite3_close(db);
+    // The last connection's close folds the write-ahead log into the file and removes it.
+    ok = sqlite3_close(db) == SQLITE_OK && ok;
+    for (const char *suffix : {"-wal", "-shm"})
+        if (std::filesystem::exists(building + suffix, ignored)) {
+            std::fprintf(stderr, "%s%s was left open\n", building.c_str(), suffix);
+            ok = false;
+        }
     if (!ok) {
-        std::filesystem::remove(file, ignored);
+        for (const char *suffix : {"-wal", "-shm"})
+            std::filesystem::remove(building + suffix, ignored);
+        return 1;
+    }
+    // An old log beside the target would be read as the new file's.
+    for (const char *suffix : {"-wal", "-shm"})
+        std::filesystem::remove(file + suffix, ignored);
+    if (!made.Commit()) {
+        std::fprintf(stderr, "cannot put the new database in place of %s\n", file.c_str());
         return 1;
     }
     return 0;

@@ -5,8 +5,9 @@
 //                  [--server-kind TEXT] [--dbdir DIR] [--inject "op=6 sql=INSERT delay=2000"]...
 //   vesk_dbgateway --create DATABASE ADMIN PASSWORD
 //
-// With port 0 the system chooses the port; it is printed on stdout and, with --port-file,
-// written to that file. Tests change faults while it runs by posting "inject ...", "clear",
+// Logins name a database inside the database folder (--dbdir, else the setting SQLENGINE_DIR,
+// else the working folder), by its plain file name. With port 0 the system chooses the port; it is printed on stdout
+// and, with --port-file, written to that file. Tests change faults while it runs by posting "inject ...", "clear",
 // "stats" or "drop-sessions" to /__control.
 //
 // Settings (environment VESK_<NAME>): DBGATEWAY_KEY, the cipher key; DBGATEWAY_IDLE_TIMEOUT_MS
@@ -17,7 +18,10 @@
 #include "platform/server/dbgateway/GatewayService.h"
 #include "platform/sqlengine/Engine.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -112,6 +116,15 @@ int main(int argc, char **argv) {
             options.injections.push_back(injection);
         } else {
             return Usage();
+        }
+    }
+
+    // A peer's database name never names a file by itself: there is always a folder to confine it.
+    if (psql::GetOption("database_dir").empty()) {
+        char here[PATH_MAX];
+        if (!getcwd(here, sizeof here) || !psql::SetOption("database_dir", here)) {
+            std::cerr << "vesk_dbgateway: no database folder\n";
+            return 1;
         }
     }
 

@@ -1,5 +1,9 @@
 #include "platform/server/standin/StandinDunka.h"
 
+#include "platform/server/standin/StandinVfs.h"
+
+#include <filesystem>
+
 #include <fstream>
 #include <sstream>
 
@@ -27,10 +31,12 @@ Response DunkaImages::Handle(const Request &r) const {
     const std::string name = r.Path().substr(kPrefix.size());
     if (name.rfind("error500/", 0) == 0)
         return Page(500, "Internal Server Error", "text/html", "<html><body>internal error</body></html>\n");
-    std::ifstream in;
-    // Only names inside the folder are served.
-    if (!name.empty() && name.find("..") == std::string::npos)
-        in.open(m_store + "/dunka/" + name, std::ios::binary);
+    // Only files inside the folder are served: no "..", no absolute name, no link out of it.
+    const std::string file = name.empty() ? std::string() : PathInsideFolder(m_store + "/dunka", name);
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec))
+        return Page(404, "Not Found", "text/plain", "not found\n");
+    std::ifstream in(file, std::ios::binary);
     if (!in)
         return Page(404, "Not Found", "text/plain", "not found\n");
     std::ostringstream content;

@@ -2,9 +2,14 @@
 
 #include "platform/server/standin/StandinUsers.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -81,24 +86,51 @@ bool ReadFile(const std::string &path, std::string &out) {
     return in.gcount() == size;
 }
 
-// Written under another name first, so that a reader never sees half a file.
+// Written under a new name beside the file first and renamed when complete, so that a reader,
+// or a crash, never leaves half a file under its name; the new name is made, never followed.
 bool WriteFile(const std::string &path, const std::string &data) {
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        if (!out)
-            return false;
+    static std::atomic<uint32_t> counter{0};
+    const std::string temporary =
+        path + ".part-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (size_t done = 0; ok && done < data.size();) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        done += ok ? static_cast<size_t>(n) : 0;
     }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    return !ec;
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (ok)
+        ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
+}
+
+// A query with every value of the password field replaced, wherever the field stands.
+std::string MaskPassword(const std::string &query) {
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = query.find('&', start);
+        const std::string part = query.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        out += part.compare(0, 4, "pwd=") == 0 ? std::string("pwd=***") : part;
+        if (end == std::string::npos)
+            return out;
+        out += '&';
+        start = end + 1;
+    }
 }
 
 // Stores data as the next version of the key's folder.
 bool StoreVersion(const std::string &folder, const std::string &data) {
+    if (folder.empty())
+        return false;
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec)
@@ -159,8 +191,39 @@ Response VfsServlet::Reply(int32_t error, const std::string &info, std::string d
     return answer;
 }
 
+std::string PathInsideFolder(const std::string &root, const std::string &relative) {
+    if (root.empty() || relative.empty() || relative[0] == '/' || relative.find('\0') != std::string::npos)
+        return std::string();
+    const fs::path name = fs::path(relative).lexically_normal();
+    for (const fs::path &part : name)
+        if (part == "..")
+            return std::string();
+    std::error_code ec;
+    const fs::path base = fs::weakly_canonical(root, ec);
+    if (ec)
+        return std::string();
+    const fs::path full = base / name;
+    // A root not made yet holds nothing, so no link either: it is made on the first store.
+    if (!fs::exists(base, ec))
+        return full.string();
+    // The deepest existing entry on the way decides: links are followed to where they end.
+    fs::path existing = full;
+    while (!fs::exists(fs::symlink_status(existing, ec)) && existing != base)
+        existing = existing.parent_path();
+    if (fs::is_symlink(fs::symlink_status(existing, ec)) && !fs::exists(existing, ec))
+        return std::string(); // a dangling link would make its target wherever it points
+    const fs::path real = fs::canonical(existing, ec);
+    if (ec)
+        return std::string();
+    const std::string inside = real.string(), prefix = base.string() + (base.string().back() == '/' ? "" : "/");
+    if (inside != base.string() && inside.compare(0, prefix.size(), prefix) != 0)
+        return std::string();
+    return full.string();
+}
+
+// A key's folder, "" when it would lie outside the store (a link planted in its place).
 std::string VfsServlet::Folder(const std::string &type, const std::string &id) const {
-    return store_ + "/" + type + "/" + id;
+    return PathInsideFolder(store_, type + "/" + id);
 }
 
 Response VfsServlet::Handle(const Request &r) {
@@ -210,11 +273,7 @@ Response VfsServlet::Handle(const Request &r) {
     bool faulted = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        std::string recorded = plain;
-        const size_t pwd = recorded.find("&pwd=");
-        if (pwd != std::string::npos)
-            recorded = recorded.substr(0, pwd) + "&pwd=***";
-        plain_.push_back(r.method + " " + recorded);
+        plain_.push_back(r.method + " " + MaskPassword(plain));
         ++counts_["requests"];
         ++counts_["cmd." + command];
         for (auto it = faults_.begin(); it != faults_.end(); ++it) {
@@ -301,6 +360,8 @@ int32_t VfsServlet::Run(const std::map<std::string, std::string> &fields, const 
     if (!ValidId(field("id")))
         return 3;
     const std::string folder = Folder(type, field("id"));
+    if (folder.empty())
+        return command == "Put" ? 5 : 4;
     const int32_t latest = LatestVersion(folder);
     const std::string lockFile = folder + "/lock";
     std::string holder;
@@ -360,15 +421,16 @@ int32_t VfsServlet::Run(const std::map<std::string, std::string> &fields, const 
     const std::string target = field("target");
     if (export_.empty() || target.empty())
         return 8;
-    const fs::path relative = fs::path(target).lexically_normal();
-    if (relative.is_absolute() || relative.empty() || *relative.begin() == "..")
+    const std::string inside = PathInsideFolder(export_, target);
+    if (inside.empty() || fs::path(target).lexically_normal().filename().empty())
         return 8;
     if (latest == 0 || !ReadFile(folder + "/v" + std::to_string(latest), data))
         return 4;
-    const fs::path destination = fs::path(export_) / relative;
+    const fs::path destination = inside;
     std::error_code ec;
     fs::create_directories(destination.parent_path(), ec);
-    const bool written = !ec && WriteFile(destination.string(), data);
+    // Checked again once the folders exist: none of them may have been a link out meanwhile.
+    const bool written = !ec && PathInsideFolder(export_, target) == inside && WriteFile(destination.string(), data);
     data.clear();
     return written ? 0 : 5;
 }

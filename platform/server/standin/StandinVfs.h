@@ -16,6 +16,11 @@ namespace pstand {
 
 class UserTable;
 
+// The entry `relative` names below the folder `root`, or "" when it would lie outside: an
+// absolute name, a ".." part, or a symbolic link (of the entry or of a folder on the way) that
+// ends outside the root. A missing entry is allowed when its existing parent lies inside.
+std::string PathInsideFolder(const std::string &root, const std::string &relative);
+
 // A scripted fault: applies to the next `count` requests of the command (empty: any command).
 struct VfsFault {
     std::string command;

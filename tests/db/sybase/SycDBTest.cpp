@@ -53,13 +53,16 @@ TEST_F(SybaseTest, RefusedLoginsLeaveNoSession) {
         std::string server;
         int32_t expected;
     };
+    // With a database folder the server's file is named by its plain name inside it.
+    const std::string server = "proddb.db";
     const Case cases[] = {
-        {"wrong password", "proddb", kAdmin, "wrong1x", m_server, ZTErr::SQL_USRPSW},
-        {"unknown login", "proddb", "nobody", kAdminPassword, m_server, ZTErr::SQL_USRPSW},
-        {"login names keep their case", "proddb", "SA", kAdminPassword, m_server, ZTErr::SQL_USRPSW},
+        {"wrong password", "proddb", kAdmin, "wrong1x", server, ZTErr::SQL_USRPSW},
+        {"unknown login", "proddb", "nobody", kAdminPassword, server, ZTErr::SQL_USRPSW},
+        {"login names keep their case", "proddb", "SA", kAdminPassword, server, ZTErr::SQL_USRPSW},
         // Untranslated messages: the server's text goes to the error handler.
-        {"unknown server", "proddb", kAdmin, kAdminPassword, m_dir + "/none.db", ZTErr::ERR_SUBSYS},
-        {"unknown database", "otherdb", kAdmin, kAdminPassword, m_server, ZTErr::ERR_SUBSYS},
+        {"unknown server", "proddb", kAdmin, kAdminPassword, "none.db", ZTErr::ERR_SUBSYS},
+        {"server named by its full path", "proddb", kAdmin, kAdminPassword, m_server, ZTErr::ERR_SUBSYS},
+        {"unknown database", "otherdb", kAdmin, kAdminPassword, server, ZTErr::ERR_SUBSYS},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
