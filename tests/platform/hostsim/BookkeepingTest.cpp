@@ -113,4 +113,32 @@ TEST(HostBookkeeping, AUIDListTransfersAsCountAndReferences) {
     EXPECT_EQ(back.Length(), 2);
 }
 
+TEST(HostBookkeeping, AReadingStreamTellsHowManyBytesAreLeft) {
+    HostDriver host;
+    std::unique_ptr<IXferBytes> bytes(StreamUtil::CreateMemoryBytes());
+    {
+        InterfacePtr<IPMStream> out(StreamUtil::CreateMemoryStreamWrite(bytes.get()));
+        int32_t v = 5;
+        out->XferInt32(v);
+        out->XferInt32(v);
+        int16_t s = 1;
+        out->XferInt16(s);
+        EXPECT_EQ(out->GetBytesLeft(), 0);
+    }
+    bytes->Seek(0, IXferBytes::kSeekFromStart);
+    InterfacePtr<IPMStream> in(StreamUtil::CreateMemoryStreamRead(bytes.get()));
+    EXPECT_EQ(in->GetBytesLeft(), 10);
+    int32_t v = 0;
+    in->XferInt32(v);
+    EXPECT_EQ(in->GetBytesLeft(), 6);
+    in->XferInt32(v);
+    EXPECT_EQ(v, 5); // asking did not move the stream
+    int16_t s = 0;
+    in->XferInt16(s);
+    EXPECT_EQ(in->GetBytesLeft(), 0);
+    EXPECT_EQ(in->GetStreamState(), IXferBytes::kStreamStateGood);
+    in->XferInt16(s);
+    EXPECT_EQ(in->GetBytesLeft(), 0);
+}
+
 } // namespace BookkeepingTest

@@ -99,7 +99,8 @@ TEST(HostDocumentFile, BytesOfImplementationsAndClassesTheHostDoesNotKnowAreWrit
         HostDriver host;
         AddTestStorageClass();
         // A plug-in's value on every frame, unknown to the next session.
-        host.Host().Classes().Apply({true, hostsim::kFrameClass, "", {{hostsimtest::ITestValue::kDefaultIID, kTestValueImpl}}}, 0);
+        host.Host().Classes().Apply(
+            {true, hostsim::kFrameClass, "", {{hostsimtest::ITestValue::kDefaultIID, kTestValueImpl}}}, 0);
         Built built = Build(host, "Plugged");
         frame = built.frame;
         storage = built.storage;
@@ -110,8 +111,8 @@ TEST(HostDocumentFile, BytesOfImplementationsAndClassesTheHostDoesNotKnowAreWrit
         ASSERT_TRUE(host.SaveAs(built.doc, first));
     }
     const std::string unknown = "SELECT o.uid, o.class, i.impl_id, hex(i.data) FROM impls i JOIN objects o USING (uid) "
-                                "WHERE i.impl_id=" + Hex(kTestValueImpl) + " OR o.class=" + Hex(kTestStorageClass) +
-                                " ORDER BY 1, 3";
+                                "WHERE i.impl_id=" +
+                                Hex(kTestValueImpl) + " OR o.class=" + Hex(kTestStorageClass) + " ORDER BY 1, 3";
     const auto kept = QueryRows(first, unknown);
     ASSERT_EQ(kept.size(), 4u); // each frame's value; the storage object's UID data and value
     testsupport::CloseSqlFile();
@@ -166,15 +167,14 @@ TEST_P(DamagedFile, FailsToOpenWithAClearReasonAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     HostDocumentFile, DamagedFile,
-    ::testing::Values(DamageCase{"garbage", nullptr, "this is no database at all, just text", "damaged or not a document"},
+    ::testing::Values(DamageCase{"garbage", nullptr, "this is no database at all, just text",
+                                 "damaged or not a document"},
                       DamageCase{"empty", nullptr, "", "damaged or not a document"},
                       DamageCase{"foreign", "DROP TABLE meta; CREATE TABLE meta(key, value);", nullptr,
                                  "not a document of this host"},
-                      DamageCase{"newer", "UPDATE meta SET value='9' WHERE key='version'", nullptr,
-                                 "format version 9"},
+                      DamageCase{"newer", "UPDATE meta SET value='9' WHERE key='version'", nullptr, "format version 9"},
                       // 8323341 is the hierarchy's implementation, 0x7F010D.
-                      DamageCase{"short", "UPDATE impls SET data=x'0000' WHERE impl_id=8323341", nullptr,
-                                 "runs short"},
+                      DamageCase{"short", "UPDATE impls SET data=x'0000' WHERE impl_id=8323341", nullptr, "runs short"},
                       DamageCase{"stray", "INSERT INTO impls VALUES (999, 1, x'00')", nullptr, "UID 999"},
                       DamageCase{"rootless", "DELETE FROM objects WHERE uid=1", nullptr, "root"}),
     [](const auto &info) { return std::string(info.param.name); });

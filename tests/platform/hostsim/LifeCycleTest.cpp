@@ -58,7 +58,9 @@ public:
         Standard()->SaveAs(doc, file, flags, s, type);
     }
     bool16 CanSaveACopy(const UIDRef &) override { return 1; }
-    void SaveACopy(const UIDRef &, const IDFile *, int32_t, bool16, uint32_t) override { gHandlerCalls.push_back("copy"); }
+    void SaveACopy(const UIDRef &, const IDFile *, int32_t, bool16, uint32_t) override {
+        gHandlerCalls.push_back("copy");
+    }
     bool16 CanRevert(const UIDRef &) override { return 1; }
     void Revert(const UIDRef &, int32_t) override { gHandlerCalls.push_back("revert"); }
     bool16 CanClose(const UIDRef &) override { return 1; }
@@ -84,10 +86,13 @@ class LifeCycle : public ::testing::Test {
 protected:
     void SetUp() override {
         auto &rt = host.Host();
-        rt.Implementations().Add(MakeFactoryRecord<TestProvider, IK2ServiceProvider>(0xAD03D, "TestProvider"), kTestOwner);
+        rt.Implementations().Add(MakeFactoryRecord<TestProvider, IK2ServiceProvider>(0xAD03D, "TestProvider"),
+                                 kTestOwner);
         rt.Implementations().Add(MakeFactoryRecord<TestResponder, IResponder>(0xAD03C, "TestResponder"), kTestOwner);
         rt.Implementations().Add(MakeFactoryRecord<TestHandler, IDocFileHandler>(0xAD03B, "TestHandler"), kTestOwner);
-        rt.Classes().Apply({false, kResponderClass, "Responder",
+        rt.Classes().Apply({false,
+                            kResponderClass,
+                            "Responder",
                             {{IK2ServiceProvider::kDefaultIID, 0xAD03D}, {IResponder::kDefaultIID, 0xAD03C}}},
                            kTestOwner);
         rt.Classes().Apply({false, kHandlerClass, "Handler", {{IDocFileHandler::kDefaultIID, 0xAD03B}}}, kTestOwner);
@@ -124,10 +129,10 @@ TEST_F(LifeCycle, EachStepOfADocumentsLifeSendsItsSignalsInTheDocumentedOrder) {
     EXPECT_TRUE(Take().empty());
     // Closing the front document fronts the other one.
     ASSERT_TRUE(host.Close(a));
-    EXPECT_EQ(Take(), (std::vector<Heard>{{hostid::kSignal_E18, a},
-                                          {hostid::kSignal_E19, a},
-                                          {hostid::kSignal_E1A, a},
-                                          {hostid::kSignal_16302, b}}));
+    EXPECT_EQ(
+        Take(),
+        (std::vector<Heard>{
+            {hostid::kSignal_E18, a}, {hostid::kSignal_E19, a}, {hostid::kSignal_E1A, a}, {hostid::kSignal_16302, b}}));
     IDataBase *opened = host.Open(path);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(Take(), (std::vector<Heard>{{hostid::kSignal_E0D, nullptr},
@@ -194,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(HostDocuments, AskOnClose,
 
 TEST_F(LifeCycle, ClosingTheLastWindowOrTheUtilitysCommandClosesTheDocument) {
     IDataBase *a = host.NewDocument("A");
-    InterfacePtr<IHost16436> windows(static_cast<IHost16436 *>(a->Instantiate(a->GetRootUID(), IHost16436::kDefaultIID)));
+    InterfacePtr<IHost16436> windows(
+        static_cast<IHost16436 *>(a->Instantiate(a->GetRootUID(), IHost16436::kDefaultIID)));
     ASSERT_EQ(windows->GetWindowCount(), 1);
     {
         InterfacePtr<IPMUnknown> window(windows->QueryNthWindow(0));
