@@ -1,5 +1,10 @@
 // Commands, sequences, the global error and undo and redo per database.
 //
+// A command's state (ICommand slot 14) is 1 while its Do runs and 2 once it succeeded, while its
+// DoNotify runs and after. Objects made and deleted while a step is open are part of the step: undo
+// deletes what it made and makes again, under the same UID and with the bytes of every persistent
+// implementation, what it deleted; redo does the reverse.
+//
 // A top-level command, or an outermost sequence, is one step. While a step is open:
 //  - PreDirty copies an implementation's persisted bytes (its ReadWrite) into the step, once per
 //    (database, UID, interface);
@@ -33,6 +38,7 @@
 namespace hostsim {
 
 class HostObject;
+class HostDataBase;
 
 class CommandProcessor {
 public:
@@ -72,12 +78,18 @@ public:
     void PreDirty(HostObject *object, PMIID iid);
 
 private:
+    // One change of a step: an implementation's bytes (kData), or an object made (kMade) or
+    // deleted (kDeleted) with the bytes of every persistent implementation it had.
+    enum Kind { kData, kMade, kDeleted };
     struct Snapshot {
         IDataBase *db;
         UID uid;
         PMIID iid;
         std::vector<uint8_t> before;
         std::vector<uint8_t> after;
+        Kind kind = kData;
+        ClassID cls = kInvalidClass;
+        std::vector<std::pair<PMIID, std::vector<uint8_t>>> faces;
     };
     struct CookieEntry {
         IInvalHandler *handler;
@@ -108,6 +120,10 @@ private:
     void CloseStep(bool keep);
     void ApplyUndo(Step &step);
     void ApplyRedo(Step &step);
+    void RecordLife(HostDataBase *db, UID uid, ClassID cls, bool created);
+    void Unmake(Snapshot &s);
+    void Remake(const Snapshot &s);
+    bool fReplaying = false;
 
     std::unique_ptr<Step> fOpen;
     int32_t fSequenceDepth = 0;

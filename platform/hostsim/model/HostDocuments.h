@@ -5,6 +5,7 @@
 // Closing a document drops its undo history; an object of it still referenced is a fault of the holder.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace hostsim {
 
 inline constexpr ClassID kDocumentClass = hostid::kClass_7F0003;
 inline constexpr ClassID kUtilitiesClass = hostid::kClass_7F0004;
+inline constexpr ClassID kLayoutWindowClass = hostid::kClass_7F0006;
 // What the application's subject (0x119 on the session) sends when the user quits.
 inline constexpr ClassID kQuitChange = hostid::kChangeClass_133;
 inline constexpr PMIID kApplicationProtocol = hostid::kProtocol_103;
@@ -30,6 +32,24 @@ public:
 
     // A new bare document, fronted; null with a fault when the host lacks the document class.
     IDataBase *New(const std::string &name);
+    // Takes an opened database as a document, fronted.
+    IDataBase *Adopt(std::unique_ptr<HostDataBase> db);
+    // Replaces the content of an open document by the database's (revert); its history goes.
+    bool Replace(IDataBase *document, std::unique_ptr<HostDataBase> db);
+    // Closes the document with its signals (0xE19 before, 0xE1A after, then 0x16302 when another
+    // document becomes the front one); false when it is not open.
+    bool CloseWithSignals(IDataBase *document);
+    // The file a document was opened from or saved as; empty when none.
+    void SetFile(IDataBase *document, const std::string &path);
+    std::string GetFile(IDataBase *document) const;
+    IDataBase *FindByFile(const std::string &path) const;
+
+    // The document's layout windows: objects of class 0x7F0006 whose window data names the document.
+    IPMUnknown *AddWindow(IDataBase *document);
+    int32_t CountWindows(IDataBase *document) const;
+    IPMUnknown *GetWindow(IDataBase *document, int32_t index) const;
+    // Closes the window; closing the last window of a document closes the document.
+    bool CloseWindow(IPMUnknown *window);
     // Closes an open document; false when it is not one.
     bool Close(IDataBase *document);
     bool IsOpen(IDataBase *document) const;
@@ -51,8 +71,17 @@ public:
 private:
     HostDocuments() = default;
     HostDataBase *Find(IDataBase *document) const;
+    // Takes the document out of the open ones (history and refreshes forgotten); null when not open.
+    std::unique_ptr<HostDataBase> Detach(IDataBase *document);
 
+    struct Window {
+        IDataBase *document;
+        HostObject *object;
+    };
     std::vector<std::unique_ptr<HostDataBase>> fDocuments;
+    std::map<IDataBase *, std::string> fFiles;
+    std::vector<Window> fWindows;
+    std::vector<HostObject *> fClosedWindows;
     std::vector<IDataBase *> fFronted; // the front document last
     HostObject *fUtilities = nullptr;
 };
