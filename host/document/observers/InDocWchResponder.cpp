@@ -1,13 +1,25 @@
 #include "host/document/observers/InDocWchResponder.h"
 
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InDocData.h"
+#include "host/document/observers/InReceiverLoop.h"
 #include "ix/core/IxCommandManager.h"
 #include "ix/core/IxDocCommandManager.h"
 #include "ix/core/IxDocEventManager.h"
+#include "ix/core/IxDocEventReceiver.h"
+#include "ix/core/IxSelectEventManager.h"
+#include "ix/core/IxSelectEventReceiver.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_doc_wch_responder {
+
+// The plug-in's file-handler class, which takes over every document after new and open.
+constexpr ClassID kPluginFileHandlerClass = hostid::kClass_AD034;
 
 void Observers(const UIDRef &document, bool attach) {
     IDataBase *db = document.GetDataBase();
@@ -31,21 +43,119 @@ void AddCommandManager(const UIDRef &document) {
         (void)managers->AddManager(new IxCommandManager(handle));
 }
 
+// The host routes the document's saves and its close through the plug-in's handler from now on;
+// the class it had is kept in 0xAD01E when the document carries it.
+void SwapFileHandler(const UIDRef &document) {
+    ClassID previous = kInvalidClass;
+    ClassID ignored = kInvalidClass;
+    if (InDocData::GetClassData(document, hostid::kInterface_AD01E, ignored) &&
+        InDocData::GetClassData(document, hostid::kInterface_16C, previous))
+        (void)InDocData::SetClassData(document, hostid::kInterface_AD01E, previous);
+    (void)InDocData::SetClassData(document, hostid::kInterface_16C, kPluginFileHandlerClass);
+}
+
+void TellDocReceivers(uint32_t signal, const IxUIDRef &doc, bool saveAsIsSave) {
+    IxDocEventManager *events = IxDocEventManager::Get();
+    void (IxDocEventReceiver::*operation)(const IxUIDRef &) = nullptr;
+    switch (signal) {
+    case hostid::kSignal_E0C:
+        operation = &IxDocEventReceiver::OnNewDoc;
+        break;
+    case hostid::kSignal_E0F:
+        operation = &IxDocEventReceiver::OnOpenDoc;
+        break;
+    case hostid::kSignal_E11:
+        operation = &IxDocEventReceiver::OnSaveDoc;
+        break;
+    case hostid::kSignal_E13:
+        // The plug-in's full save of an own document is a save as onto its own file.
+        operation = saveAsIsSave ? &IxDocEventReceiver::OnSaveDoc : &IxDocEventReceiver::OnSaveDocAs;
+        break;
+    case hostid::kSignal_E19:
+        operation = &IxDocEventReceiver::OnBeforeCloseDoc;
+        break;
+    case hostid::kSignal_E1A:
+        operation = &IxDocEventReceiver::OnCloseDoc;
+        break;
+    default:
+        return;
+    }
+    InTellReceivers(events, [&](IxDocEventReceiver &receiver) { (receiver.*operation)(doc); });
+}
+
+bool HasOpenDocument(IDataBase *closing) {
+    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    IDataBase *front = layout ? layout->GetFrontDocument() : nullptr;
+    return front && front != closing;
+}
+
+// After the last document closed the selection is empty and there is no front document.
+void LastDocumentClosed() {
+    UIDRef previous;
+    if (!InDocData::GetFrontDocRef(previous))
+        return;
+    IxSelectEventManager *selection = IxSelectEventManager::Get();
+    const IxUIDRef previousHandle = previous.GetDataBase() ? UIDRefToIxUIDRef(previous) : IxUIDRef();
+    IxUIDRefList none;
+    InTellReceivers(selection, [&](IxSelectEventReceiver &receiver) { receiver.OnSelectionChanged(none); });
+    InTellReceivers(selection,
+                    [&](IxSelectEventReceiver &receiver) { receiver.OnFrontDocChanged(previousHandle, IxUIDRef()); });
+    (void)InDocData::SetFrontDocRef(UIDRef());
+}
+
 } // namespace in_doc_wch_responder
 
 void InDocWchResponder::Respond(uint32_t signal, const UIDRef &document) {
     using namespace in_doc_wch_responder;
     IxDocEventManager *events = IxDocEventManager::Get();
-    if (!events || !events->IsEnabled())
+    if (!events || !events->IsEnabled() || !document.GetDataBase())
         return;
+    // An ignored document gets no event and no bookkeeping.
+    if (InDocData::IsFlagSet(document, InDocData::kIgnored))
+        return;
+    const IxUIDRef handle = UIDRefToIxUIDRef(document);
+    const bool saveAsIsSave = InDocData::IsFlagSet(document, hostid::kInterface_AD028);
+
     switch (signal) {
     case hostid::kSignal_E0B:
     case hostid::kSignal_E0E:
         Observers(document, true);
         AddCommandManager(document);
         break;
+    case hostid::kSignal_E0C:
+    case hostid::kSignal_E0F:
+        SwapFileHandler(document);
+        break;
     case hostid::kSignal_E19:
         Observers(document, false);
+        break;
+    default:
+        break;
+    }
+
+    TellDocReceivers(signal, handle, saveAsIsSave);
+
+    switch (signal) {
+    case hostid::kSignal_E0C:
+    case hostid::kSignal_E0E:
+    case hostid::kSignal_E0F:
+        (void)InDocData::SetFlag(document, hostid::kInterface_AD028, false);
+        if (!InDocData::IsModified(document))
+            InDocData::ClearModified(document);
+        break;
+    case hostid::kSignal_E11:
+    case hostid::kSignal_E13: {
+        // Clearing the flags never marks a saved document as changed.
+        const bool modified = InDocData::IsModified(document);
+        (void)InDocData::SetFlag(document, hostid::kInterface_AD028, false);
+        (void)InDocData::SetFlag(document, hostid::kInterface_AD010, false);
+        if (!modified)
+            InDocData::ClearModified(document);
+        break;
+    }
+    case hostid::kSignal_E1A:
+        if (!HasOpenDocument(document.GetDataBase()))
+            LastDocumentClosed();
         break;
     default:
         break;

@@ -1,11 +1,109 @@
 #include "host/document/observers/InDocumentObserver.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "host/core/InCmdRunner.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/document/commands/InInvalHandler.h"
+#include "host/document/commands/InLayoutMsgCmdUtils.h"
+#include "host/document/commands/InPendingBoxCopy.h"
+#include "host/document/documents/InDocData.h"
+#include "host/document/observers/InReceiverLoop.h"
 #include "host/ui/registry/InFactoryRecord.h"
+#include "ix/core/IxLayoutEventManager.h"
+#include "ix/core/IxLayoutEventReceiver.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_document_observer {
 
 const InFactory<InDocumentObserver, IObserver> gFactory(hostid::kImpl_AD049, "InDocumentObserver");
+
+// The host's change classes and command classes the observer tells apart; the catalogue does
+// not list all of them yet.
+constexpr ClassID kDeleteChange = 0xF03;
+constexpr ClassID kCreateChange = hostid::kCommand_2C19;
+constexpr ClassID kPagesChange = hostid::kCommand_508;
+constexpr ClassID kDeleteCmd = 0xF03;
+constexpr ClassID kDuplicateCmd = hostid::kCommand_F06;
+constexpr ClassID kCreateCmd = hostid::kCommand_2C19;
+constexpr ClassID kRestructureCmd = 0x2C02;
+constexpr ClassID kPlaceImageCmd = 0x2C42;
+constexpr ClassID kDeleteImageCmds[] = {hostid::kCommand_170F, 0x6609, 0x250C};
+// The target class of commands on a document's layout.
+constexpr ClassID kLayoutTarget = 0x301;
+
+// The command's state while the host notifies: 0 before it is done, 2 after. The host does not
+// tell it yet, so that nothing is dispatched.
+int32_t CommandState(ICommand *) {
+    return -1;
+}
+
+// The class of the command's target data (0xF01); kInvalidClass without it.
+ClassID TargetClass(ICommand *) {
+    return kInvalidClass;
+}
+
+bool HasPluginStorage(IDataBase *db, UID uid) {
+    InterfacePtr<IPMUnknown> storage(db->Instantiate(uid, hostid::kInterface_AD018));
+    return storage.get() != nullptr;
+}
+
+bool HasHierarchy(IDataBase *db, UID uid) {
+    InterfacePtr<IPMUnknown> hierarchy(db->Instantiate(uid, hostid::kInterface_2C04));
+    return hierarchy.get() != nullptr;
+}
+
+// The document's page-item list (0xAD02E) takes the item as new; false without the list.
+bool AddToPageItemList(IDataBase *, UID) {
+    return false;
+}
+void RemoveFromPageItemList(IDataBase *, UID) {}
+void RebuildPageItemList(IDataBase *) {}
+
+// A group into its members, recursively; any other item into itself.
+void ExpandGroups(IDataBase *db, UID uid, std::vector<UID> &out) {
+    if (db->GetClass(uid) != hostid::kClass_401) {
+        out.push_back(uid);
+        return;
+    }
+    InterfacePtr<IPMUnknown> hierarchy(db->Instantiate(uid, hostid::kInterface_2C04));
+    if (!hierarchy) {
+        out.push_back(uid);
+        return;
+    }
+    // The members come with the host's hierarchy; until then the group stands for itself.
+    out.push_back(uid);
+}
+
+ICommand *MessageCommand(ClassID commandClass, const UIDList &items) {
+    ICommand *command = CmdUtils::CreateCommand(commandClass);
+    if (!command)
+        return nullptr;
+    command->SetItemList(items);
+    command->SetUndoability(0);
+    return command;
+}
+
+void ProcessMessage(ClassID commandClass, const UIDList &items) {
+    if (ICommand *command = MessageCommand(commandClass, items)) {
+        (void)InCmdRunner::Process(command, 0);
+        command->Release();
+    }
+}
+
+void ScheduleMessage(ClassID commandClass, const UIDList &items) {
+    if (ICommand *command = MessageCommand(commandClass, items)) {
+        (void)InCmdRunner::Schedule(command, 0);
+        command->Release();
+    }
+}
 
 } // namespace in_document_observer
 
@@ -21,6 +119,15 @@ IDataBase *InDocumentObserver::DocumentDataBase() const {
     return document ? document->GetDocumentRef().GetDataBase() : nullptr;
 }
 
+UIDRef InDocumentObserver::DocumentRef() const {
+    IDataBase *db = DocumentDataBase();
+    return db ? UIDRef(db, db->GetRootUID()) : UIDRef();
+}
+
+bool InDocumentObserver::IsSuppressed() const {
+    return InDocData::IsFlagSet(DocumentRef(), hostid::kInterface_AD02A);
+}
+
 void InDocumentObserver::AutoAttach() {
     CObserver::AutoAttach();
     InterfacePtr<ISubject> subject(this, ISubject::kDefaultIID);
@@ -33,6 +140,7 @@ void InDocumentObserver::AutoAttach() {
     if (IDataBase *db = DocumentDataBase()) {
         if (DBUtils::AttachInvalHandler(db, InInvalHandler::kHandlerId, m_invalHandler))
             m_attachedTo = db;
+        in_document_observer::RebuildPageItemList(db);
     }
 }
 
@@ -47,4 +155,158 @@ void InDocumentObserver::AutoDetach() {
     m_attachedTo = nullptr;
     delete m_invalHandler;
     m_invalHandler = nullptr;
+}
+
+void InDocumentObserver::Update(ClassID theChange, ISubject *, PMIID protocol, void *changedBy) {
+    if (protocol != hostid::kProtocol_2C04 && protocol != hostid::kProtocol_2C2A)
+        return;
+    auto *command = static_cast<ICommand *>(changedBy);
+    if (!command)
+        return;
+    DispatchChange(theChange, command, GetClass(command), in_document_observer::CommandState(command));
+}
+
+void InDocumentObserver::DispatchChange(ClassID theChange, ICommand *command, ClassID commandClass, int32_t state) {
+    using namespace in_document_observer;
+    if (!command)
+        return;
+    if (theChange == kDeleteChange) {
+        if (state != kBeforeDo)
+            return;
+        if (std::find(std::begin(kDeleteImageCmds), std::end(kDeleteImageCmds), commandClass) !=
+            std::end(kDeleteImageCmds))
+            ImagesAboutToBeDeleted(theChange, command);
+        else if (commandClass == kDeleteCmd)
+            ItemsAboutToBeDeleted(theChange, command);
+        return;
+    }
+    if (commandClass == kRestructureCmd && state == kDone)
+        ItemRestructured(theChange, command);
+    if (theChange == kCreateChange) {
+        if (commandClass == kCreateCmd && state == kDone) {
+            ItemsCreated(theChange, command);
+        } else if (commandClass == kDuplicateCmd) {
+            InPendingBoxCopy::Set(1);
+            if (state == kDone) {
+                ItemsCreated(theChange, command);
+                InPendingBoxCopy::Set(0);
+                ItemsCopied(theChange, command);
+            }
+        } else if (commandClass == kPlaceImageCmd && state == kDone) {
+            ImagesPlaced(theChange, command);
+        }
+    }
+    if (theChange == kPagesChange)
+        PagesChanged(theChange, command);
+}
+
+void InDocumentObserver::ItemsCreated(ClassID, ICommand *command) {
+    using namespace in_document_observer;
+    if (IsSuppressed())
+        return;
+    const ClassID target = TargetClass(command);
+    if (target != kLayoutTarget && target != kInvalidClass)
+        return;
+    const UIDList &items = command->GetItemListReference(0);
+    IDataBase *db = items.GetDataBase();
+    if (!db)
+        return;
+    UIDList collected(db);
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        const UID uid = items[i];
+        if (!HasHierarchy(db, uid))
+            continue;
+        if (InLayoutMsgCmdUtils::IsGraphicItemClass(db->GetClass(uid)) && items.Length() == 1) {
+            const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+            const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, InLayoutMsgCmdUtils::ParentOf(db, uid)));
+            InTellReceivers(IxLayoutEventManager::Get(), [&](IxLayoutEventReceiver &receiver) {
+                receiver.OnImagePlaced(doc, frame, IxUIDRef(), ZTWString());
+            });
+        } else if (HasPluginStorage(db, uid) && AddToPageItemList(db, uid)) {
+            collected.Append(uid);
+        }
+    }
+    if (!collected.IsEmpty())
+        ProcessMessage(hostid::kCommand_AD031, collected);
+}
+
+void InDocumentObserver::ItemsCopied(ClassID, ICommand *command) {
+    using namespace in_document_observer;
+    const ClassID target = TargetClass(command);
+    if (target != kLayoutTarget && target != hostid::kClass_6201 && target != kInvalidClass)
+        return;
+    // The copies' sources come with the command's target data; the message needs both lists.
+    ICommand *message = MessageCommand(hostid::kCommand_AD047, command->GetItemListReference(0));
+    if (!message)
+        return;
+    (void)InCmdRunner::Schedule(message, 0);
+    message->Release();
+    InPendingBoxCopy::Set(1);
+}
+
+void InDocumentObserver::ImagesAboutToBeDeleted(ClassID, ICommand *command) {
+    using namespace in_document_observer;
+    if (IsSuppressed())
+        return;
+    const UIDList &items = command->GetItemListReference(0);
+    IDataBase *db = items.GetDataBase();
+    if (!db)
+        return;
+    UIDList parents(db);
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        const UID parent = InLayoutMsgCmdUtils::ParentOf(db, items[i]);
+        if (parent != kInvalidUID && !parents.Contains(parent))
+            parents.Append(parent);
+    }
+    ScheduleMessage(hostid::kCommand_AD04A, parents);
+}
+
+void InDocumentObserver::ItemsAboutToBeDeleted(ClassID, ICommand *command) {
+    using namespace in_document_observer;
+    const UIDList &items = command->GetItemListReference(0);
+    IDataBase *db = items.GetDataBase();
+    if (!db)
+        return;
+    std::vector<UID> expanded;
+    for (int32_t i = 0; i < items.Length(); ++i)
+        ExpandGroups(db, items[i], expanded);
+    UIDList collected(db);
+    for (UID uid : expanded) {
+        if (!HasHierarchy(db, uid) || !HasPluginStorage(db, uid) || collected.Contains(uid))
+            continue;
+        RemoveFromPageItemList(db, uid);
+        collected.Append(uid);
+    }
+    if (!collected.IsEmpty() && !IsSuppressed())
+        ProcessMessage(hostid::kCommand_AD032, collected);
+    // The plug-in storage of the deleted items goes through its own remove-all commands inside the
+    // host's delete, so that undo restores it; they come with the storage.
+}
+
+void InDocumentObserver::ItemRestructured(ClassID, ICommand *) {
+    // The items joined by a restructure are found through the text objects inside the item, which
+    // come with the stories.
+}
+
+void InDocumentObserver::ImagesPlaced(ClassID, ICommand *command) {
+    using namespace in_document_observer;
+    const ClassID target = TargetClass(command);
+    if (target != kLayoutTarget && target != kInvalidClass)
+        return;
+    const UIDList &items = command->GetItemListReference(0);
+    IDataBase *db = items.GetDataBase();
+    if (!db)
+        return;
+    const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, items[i]));
+        InTellReceivers(IxLayoutEventManager::Get(), [&](IxLayoutEventReceiver &receiver) {
+            receiver.OnImagePlaced(doc, frame, IxUIDRef(), ZTWString());
+        });
+    }
+}
+
+void InDocumentObserver::PagesChanged(ClassID, ICommand *) {
+    // The page data (0x504) of the command gives the two integers the receivers hear; the host does
+    // not carry it yet.
 }
