@@ -3,44 +3,62 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/Session.h"
 
-// The host's generic boolean, class-id and document-reference data are not carried by the host's
-// documents and application yet: the getters answer "absent" and the callers skip their step, as
-// they do for a document without the data.
+namespace in_doc_data {
 
-bool InDocData::GetFlag(const UIDRef &, PMIID, bool &value) {
-    value = false;
-    return false;
+template <class I> I *QueryOnRoot(const UIDRef &doc, PMIID iid) {
+    IDataBase *db = doc.GetDataBase();
+    return db ? static_cast<I *>(db->Instantiate(db->GetRootUID(), iid)) : nullptr;
 }
 
-bool InDocData::SetFlag(const UIDRef &, PMIID, bool) {
-    return false;
+} // namespace in_doc_data
+
+bool InDocData::GetFlag(const UIDRef &doc, PMIID flag, bool &value) {
+    InterfacePtr<IHost1003> data(in_doc_data::QueryOnRoot<IHost1003>(doc, flag));
+    value = data && data->Get();
+    return data.get() != nullptr;
 }
 
-bool InDocData::GetClassData(const UIDRef &, PMIID, ClassID &value) {
-    value = kInvalidClass;
-    return false;
+bool InDocData::SetFlag(const UIDRef &doc, PMIID flag, bool value) {
+    InterfacePtr<IHost1003> data(in_doc_data::QueryOnRoot<IHost1003>(doc, flag));
+    if (data)
+        data->Set(value ? 1 : 0);
+    return data.get() != nullptr;
 }
 
-bool InDocData::SetClassData(const UIDRef &, PMIID, ClassID) {
-    return false;
+bool InDocData::GetClassData(const UIDRef &doc, PMIID iid, ClassID &value) {
+    InterfacePtr<IHost16C> data(in_doc_data::QueryOnRoot<IHost16C>(doc, iid));
+    value = data ? data->Get() : kInvalidClass;
+    return data.get() != nullptr;
+}
+
+bool InDocData::SetClassData(const UIDRef &doc, PMIID iid, ClassID value) {
+    InterfacePtr<IHost16C> data(in_doc_data::QueryOnRoot<IHost16C>(doc, iid));
+    if (data)
+        data->Set(value);
+    return data.get() != nullptr;
 }
 
 bool InDocData::GetFrontDocRef(UIDRef &value) {
-    value = UIDRef();
-    return false;
+    InterfacePtr<IHost1004> data(GetExecutionContextSession(), hostid::kInterface_AD025);
+    value = data ? data->GetRef() : UIDRef();
+    return data.get() != nullptr;
 }
 
-bool InDocData::SetFrontDocRef(const UIDRef &) {
-    return false;
+bool InDocData::SetFrontDocRef(const UIDRef &value) {
+    InterfacePtr<IHost1004> data(GetExecutionContextSession(), hostid::kInterface_AD025);
+    if (data)
+        data->Set(value);
+    return data.get() != nullptr;
 }
 
 bool InDocData::IsModified(const UIDRef &doc) {
-    IDataBase *db = doc.GetDataBase();
-    if (!db)
-        return false;
-    InterfacePtr<IHostE02> document(static_cast<IHostE02 *>(db->Instantiate(db->GetRootUID(), IHostE02::kDefaultIID)));
+    InterfacePtr<IHostE02> document(in_doc_data::QueryOnRoot<IHostE02>(doc, IHostE02::kDefaultIID));
     return document && document->IsModified();
 }
 
-void InDocData::ClearModified(const UIDRef &) {}
+void InDocData::ClearModified(const UIDRef &) {
+    // The host gives no way yet to set the modified state; writing the flags does not change it
+    // either, so that there is nothing to put back.
+}

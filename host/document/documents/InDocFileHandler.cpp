@@ -8,7 +8,15 @@
 #include "ix/core/IxDocEventReceiver.h"
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "host/core/InCmdRunner.h"
+#include "host/ui/registry/InFactoryRecord.h"
 #include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_doc_file_handler {
 
@@ -91,7 +99,7 @@ bool16 InDocFileHandler::CanSaveAs(const UIDRef &doc) {
 }
 
 void InDocFileHandler::SaveAs(const UIDRef &doc, const IDFile *destination, int32_t uiFlags, bool16 asStationery,
-                              int32_t fileType) {
+                              uint32_t fileType) {
     if (!HasStandardHandler())
         return;
     in_doc_file_handler::SaveBracket bracket(doc);
@@ -110,8 +118,8 @@ bool16 InDocFileHandler::CanSaveACopy(const UIDRef &doc) {
     return receivers && standard ? 1 : 0;
 }
 
-void InDocFileHandler::SaveACopy(const UIDRef &doc, const IDFile &destination, int32_t uiFlags, bool16 asStationery,
-                                 int32_t fileType) {
+void InDocFileHandler::SaveACopy(const UIDRef &doc, const IDFile *destination, int32_t uiFlags, bool16 asStationery,
+                                 uint32_t fileType) {
     in_doc_file_handler::SaveBracket bracket(doc);
     const bool standard = HasStandardHandler();
     MarkPluginIgnored(doc);
@@ -134,16 +142,16 @@ bool16 InDocFileHandler::CanClose(const UIDRef &doc) {
     return HasStandardHandler() ? StandardCanClose(doc) : 0;
 }
 
-void InDocFileHandler::GetCopyDefaultName(const UIDRef &doc, PMString &name, bool16 &useSystemDefaultDir) {
+void InDocFileHandler::GetCopyDefaultName(const UIDRef &doc, PMString *name, bool16 &useSystemDefaultDir) {
     useSystemDefaultDir = 0;
     if (HasStandardHandler())
         StandardGetCopyDefaultName(doc, name, useSystemDefaultDir);
 }
 
-int32_t InDocFileHandler::CheckOnClose(const UIDRef &doc, int32_t uiFlags, bool16 allowCancel) {
+int32_t InDocFileHandler::AskOnClose(const UIDRef &doc, int32_t uiFlags, bool16 allowCancel) {
     if (!in_doc_file_handler::ReceiversAgree(doc, &IxDocEventReceiver::MayCloseDoc))
         return kCancelClose;
-    int32_t answer = HasStandardHandler() ? StandardCheckOnClose(doc, uiFlags, allowCancel) : kCloseWithoutSaving;
+    int32_t answer = HasStandardHandler() ? StandardAskOnClose(doc, uiFlags, allowCancel) : kCloseWithoutSaving;
     if (answer == kSaveAndClose && !CanSave(doc))
         answer = kCloseWithoutSaving;
     return answer;
@@ -156,7 +164,7 @@ bool InDocFileHandler::AskAndSaveBeforeClose(const UIDRef &doc, int32_t uiFlags,
     for (int32_t asked = 0; asked < m_closeQuestionLimit; ++asked) {
         int32_t answer;
         if (in_doc_file_handler::ReceiversAgree(doc, &IxDocEventReceiver::MaySaveDoc))
-            answer = CheckOnClose(doc, uiFlags, allowCancel);
+            answer = AskOnClose(doc, uiFlags, allowCancel);
         else
             answer = InDocData::IsModified(doc) && IsOnMasterPage(doc) ? kCancelClose : kCloseWithoutSaving;
 
@@ -202,53 +210,143 @@ void InDocFileHandler::Close(const UIDRef &doc, int32_t uiFlags, bool16 allowCan
     }
 }
 
-// The host's side. Its standard handler, open-file list, layout windows and close utility are not
-// declared by the host yet: without a standard handler, saves do nothing and the can-questions
-// answer no, as for a host that lacks it.
+// The host's side: a fresh standard handler for every call, the application's open-file list, the
+// document's layout windows and the host's document utility.
+
+namespace in_doc_file_handler {
+
+const InFactory<InDocFileHandler, IDocFileHandler> gFactory(hostid::kImpl_AD03B, "InDocFileHandler");
+
+InterfacePtr<IDocFileHandler> Standard() {
+    return InterfacePtr<IDocFileHandler>(
+        static_cast<IDocFileHandler *>(CreateObject(hostid::kClass_E19, IDocFileHandler::kDefaultIID)));
+}
+
+InterfacePtr<IHost16436> Windows(const UIDRef &doc) {
+    IDataBase *db = doc.GetDataBase();
+    return InterfacePtr<IHost16436>(
+        db ? static_cast<IHost16436 *>(db->Instantiate(db->GetRootUID(), IHost16436::kDefaultIID)) : nullptr);
+}
+
+InterfacePtr<IUtils16309> DocumentUtility() {
+    return InterfacePtr<IUtils16309>(static_cast<IUtils16309 *>(UtilsBoss::QueryUtils(IUtils16309::kDefaultIID)));
+}
+
+// The plug-in's id in a document's plug-in list.
+constexpr PluginID kPluginId = 0xAD200;
+
+} // namespace in_doc_file_handler
 
 bool InDocFileHandler::HasStandardHandler() {
+    return in_doc_file_handler::Standard().get() != nullptr;
+}
+bool16 InDocFileHandler::StandardCanSave(const UIDRef &doc) {
+    auto standard = in_doc_file_handler::Standard();
+    return standard ? standard->CanSave(doc) : 0;
+}
+void InDocFileHandler::StandardSave(const UIDRef &doc, int32_t uiFlags) {
+    if (auto standard = in_doc_file_handler::Standard())
+        standard->Save(doc, uiFlags);
+}
+bool16 InDocFileHandler::StandardCanSaveAs(const UIDRef &doc) {
+    auto standard = in_doc_file_handler::Standard();
+    return standard ? standard->CanSaveAs(doc) : 0;
+}
+void InDocFileHandler::StandardSaveAs(const UIDRef &doc, const IDFile *destination, int32_t uiFlags,
+                                      bool16 asStationery, uint32_t fileType) {
+    if (auto standard = in_doc_file_handler::Standard())
+        standard->SaveAs(doc, destination, uiFlags, asStationery, fileType);
+}
+bool16 InDocFileHandler::StandardCanSaveACopy(const UIDRef &doc) {
+    auto standard = in_doc_file_handler::Standard();
+    return standard ? standard->CanSaveACopy(doc) : 0;
+}
+void InDocFileHandler::StandardSaveACopy(const UIDRef &doc, const IDFile *destination, int32_t uiFlags,
+                                         bool16 asStationery, uint32_t fileType) {
+    if (auto standard = in_doc_file_handler::Standard())
+        standard->SaveACopy(doc, destination, uiFlags, asStationery, fileType);
+}
+bool16 InDocFileHandler::StandardCanRevert(const UIDRef &doc) {
+    auto standard = in_doc_file_handler::Standard();
+    return standard ? standard->CanRevert(doc) : 0;
+}
+void InDocFileHandler::StandardRevert(const UIDRef &doc, int32_t uiFlags) {
+    if (auto standard = in_doc_file_handler::Standard())
+        standard->Revert(doc, uiFlags);
+}
+bool16 InDocFileHandler::StandardCanClose(const UIDRef &doc) {
+    auto standard = in_doc_file_handler::Standard();
+    return standard ? standard->CanClose(doc) : 0;
+}
+int32_t InDocFileHandler::StandardAskOnClose(const UIDRef &doc, int32_t uiFlags, bool16 allowCancel) {
+    auto standard = in_doc_file_handler::Standard();
+    return standard ? standard->AskOnClose(doc, uiFlags, allowCancel) : kCloseWithoutSaving;
+}
+void InDocFileHandler::StandardGetCopyDefaultName(const UIDRef &doc, PMString *name, bool16 &useSystemDefaultDir) {
+    if (auto standard = in_doc_file_handler::Standard())
+        standard->GetCopyDefaultName(doc, name, useSystemDefaultDir);
+}
+
+bool InDocFileHandler::FindOpenFile(const UIDRef &doc, IDFile &file) {
+    InterfacePtr<IHostE11> files(GetExecutionContextSession(), IHostE11::kDefaultIID);
+    if (!files)
+        return false;
+    for (int32_t i = 0; i < files->GetFileCount(); ++i) {
+        const IDFile candidate = files->GetNthFile(i);
+        if (files->FindDocument(candidate) == doc) {
+            file = candidate;
+            return true;
+        }
+    }
     return false;
 }
-bool16 InDocFileHandler::StandardCanSave(const UIDRef &) {
-    return 0;
+
+int32_t InDocFileHandler::CountLayoutWindows(const UIDRef &doc) {
+    auto windows = in_doc_file_handler::Windows(doc);
+    return windows ? windows->GetWindowCount() : 0;
 }
-void InDocFileHandler::StandardSave(const UIDRef &, int32_t) {}
-bool16 InDocFileHandler::StandardCanSaveAs(const UIDRef &) {
-    return 0;
+
+void InDocFileHandler::CloseLayoutWindow(const UIDRef &doc, int32_t index) {
+    auto windows = in_doc_file_handler::Windows(doc);
+    InterfacePtr<IPMUnknown> window(windows ? windows->QueryNthWindow(index) : nullptr);
+    if (!window)
+        return;
+    InterfacePtr<ICommand> close(CmdUtils::CreateCommand(hostid::kClass_16444));
+    InterfacePtr<IHost16437> data(close.get(), IHost16437::kDefaultIID);
+    if (!close || !data)
+        return;
+    data->Set(window.get());
+    (void)InCmdRunner::Process(close.get(), 0);
 }
-void InDocFileHandler::StandardSaveAs(const UIDRef &, const IDFile *, int32_t, bool16, int32_t) {}
-bool16 InDocFileHandler::StandardCanSaveACopy(const UIDRef &) {
-    return 0;
+
+void InDocFileHandler::CloseThroughUtility(const UIDRef &doc, int32_t uiFlags) {
+    if (auto utility = in_doc_file_handler::DocumentUtility())
+        utility->CloseDocument(doc, uiFlags);
 }
-void InDocFileHandler::StandardSaveACopy(const UIDRef &, const IDFile &, int32_t, bool16, int32_t) {}
-bool16 InDocFileHandler::StandardCanRevert(const UIDRef &) {
-    return 0;
+
+void InDocFileHandler::ScheduleCloseCommand(const UIDRef &doc, int32_t uiFlags) {
+    auto utility = in_doc_file_handler::DocumentUtility();
+    InterfacePtr<ICommand> close(utility ? utility->CreateCloseCommand(doc, uiFlags) : nullptr);
+    if (close)
+        (void)InCmdRunner::Schedule(close.get(), 0);
 }
-void InDocFileHandler::StandardRevert(const UIDRef &, int32_t) {}
-bool16 InDocFileHandler::StandardCanClose(const UIDRef &) {
-    return 0;
-}
-int32_t InDocFileHandler::StandardCheckOnClose(const UIDRef &, int32_t, bool16) {
-    return kCloseWithoutSaving;
-}
-void InDocFileHandler::StandardGetCopyDefaultName(const UIDRef &, PMString &, bool16 &) {}
-bool InDocFileHandler::FindOpenFile(const UIDRef &, IDFile &) {
-    return false;
-}
-int32_t InDocFileHandler::CountLayoutWindows(const UIDRef &) {
-    return 0;
-}
-void InDocFileHandler::CloseLayoutWindow(const UIDRef &, int32_t) {}
-void InDocFileHandler::CloseThroughUtility(const UIDRef &, int32_t) {}
-void InDocFileHandler::ScheduleCloseCommand(const UIDRef &, int32_t) {}
 
 bool InDocFileHandler::IsRecovered(const UIDRef &doc) {
     return InDocUtils::IsDocRecovered(UIDRefToIxUIDRef(doc)) != 0;
 }
+
 bool InDocFileHandler::IsOnMasterPage(const UIDRef &) {
+    // The host's layout views show no master pages.
     return false;
 }
-void InDocFileHandler::MarkPluginIgnored(const UIDRef &) {}
+
+void InDocFileHandler::MarkPluginIgnored(const UIDRef &doc) {
+    IDataBase *db = doc.GetDataBase();
+    InterfacePtr<IHost150> plugins(
+        db ? static_cast<IHost150 *>(db->Instantiate(db->GetRootUID(), IHost150::kDefaultIID)) : nullptr);
+    if (plugins && !plugins->IsIgnoredWhenMissing(in_doc_file_handler::kPluginId))
+        plugins->SetIgnoredWhenMissing(in_doc_file_handler::kPluginId);
+}
 
 void InDocFileHandler::ShowWarning(const PMString &text) {
     // The host's warning alert: the message and one button.

@@ -15,6 +15,8 @@
 // utility are reached through the protected operations, one per host call.
 #pragma once
 
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDFile.h"
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/PMTypes.h"
@@ -22,7 +24,7 @@
 
 class IxUIDRef;
 
-class InDocFileHandler {
+class InDocFileHandler : public CPMUnknown<IDocFileHandler> {
 public:
     // The answers of ask on close.
     enum CloseAnswer : int32_t { kSaveAndClose = 0, kCloseWithoutSaving = 1, kCancelClose = 2 };
@@ -30,43 +32,44 @@ public:
     static constexpr ErrorCode kCancelError = 2;
     static constexpr int32_t kDefaultCloseQuestionLimit = 3;
 
-    InDocFileHandler() = default;
+    explicit InDocFileHandler(IPMUnknown *boss) : CPMUnknown<IDocFileHandler>(boss) {}
     virtual ~InDocFileHandler() = default;
 
-    bool16 CanSave(const UIDRef &doc);
-    void Save(const UIDRef &doc, int32_t uiFlags);
-    bool16 CanSaveAs(const UIDRef &doc);
-    void SaveAs(const UIDRef &doc, const IDFile *destination, int32_t uiFlags, bool16 asStationery, int32_t fileType);
-    bool16 CanSaveACopy(const UIDRef &doc);
-    void SaveACopy(const UIDRef &doc, const IDFile &destination, int32_t uiFlags, bool16 asStationery,
-                   int32_t fileType);
-    bool16 CanRevert(const UIDRef &doc);
-    void Revert(const UIDRef &doc, int32_t uiFlags);
-    bool16 CanClose(const UIDRef &doc);
-    void Close(const UIDRef &doc, int32_t uiFlags, bool16 allowCancel, int32_t cmdMode);
-    int32_t CheckOnClose(const UIDRef &doc, int32_t uiFlags, bool16 allowCancel);
-    void GetCopyDefaultName(const UIDRef &doc, PMString &name, bool16 &useSystemDefaultDir);
+    bool16 CanSave(const UIDRef &doc) override;
+    void Save(const UIDRef &doc, int32_t uiFlags) override;
+    bool16 CanSaveAs(const UIDRef &doc) override;
+    void SaveAs(const UIDRef &doc, const IDFile *destination, int32_t uiFlags, bool16 asStationery,
+                uint32_t fileType) override;
+    bool16 CanSaveACopy(const UIDRef &doc) override;
+    void SaveACopy(const UIDRef &doc, const IDFile *destination, int32_t uiFlags, bool16 asStationery,
+                   uint32_t fileType) override;
+    bool16 CanRevert(const UIDRef &doc) override;
+    void Revert(const UIDRef &doc, int32_t uiFlags) override;
+    bool16 CanClose(const UIDRef &doc) override;
+    void Close(const UIDRef &doc, int32_t uiFlags, bool16 allowCancel, int32_t cmdMode) override;
+    int32_t AskOnClose(const UIDRef &doc, int32_t uiFlags, bool16 allowCancel) override;
+    void GetCopyDefaultName(const UIDRef &doc, PMString *name, bool16 &useSystemDefaultDir) override;
 
     // How often the save question of a close is asked at most (at least once).
     int32_t GetCloseQuestionLimit() const { return m_closeQuestionLimit; }
     void SetCloseQuestionLimit(int32_t limit) { m_closeQuestionLimit = limit < 1 ? 1 : limit; }
 
 protected:
-    // The host's standard handler (class 0xE19); false when there is none.
+    // The host's standard handler (class 0xE19), made afresh for each call; false when there is none.
     virtual bool HasStandardHandler();
     virtual bool16 StandardCanSave(const UIDRef &doc);
     virtual void StandardSave(const UIDRef &doc, int32_t uiFlags);
     virtual bool16 StandardCanSaveAs(const UIDRef &doc);
     virtual void StandardSaveAs(const UIDRef &doc, const IDFile *destination, int32_t uiFlags, bool16 asStationery,
-                                int32_t fileType);
+                                uint32_t fileType);
     virtual bool16 StandardCanSaveACopy(const UIDRef &doc);
-    virtual void StandardSaveACopy(const UIDRef &doc, const IDFile &destination, int32_t uiFlags, bool16 asStationery,
-                                   int32_t fileType);
+    virtual void StandardSaveACopy(const UIDRef &doc, const IDFile *destination, int32_t uiFlags, bool16 asStationery,
+                                   uint32_t fileType);
     virtual bool16 StandardCanRevert(const UIDRef &doc);
     virtual void StandardRevert(const UIDRef &doc, int32_t uiFlags);
     virtual bool16 StandardCanClose(const UIDRef &doc);
-    virtual int32_t StandardCheckOnClose(const UIDRef &doc, int32_t uiFlags, bool16 allowCancel);
-    virtual void StandardGetCopyDefaultName(const UIDRef &doc, PMString &name, bool16 &useSystemDefaultDir);
+    virtual int32_t StandardAskOnClose(const UIDRef &doc, int32_t uiFlags, bool16 allowCancel);
+    virtual void StandardGetCopyDefaultName(const UIDRef &doc, PMString *name, bool16 &useSystemDefaultDir);
 
     // The file the document is open from, through the application's open-file list (0xE11).
     virtual bool FindOpenFile(const UIDRef &doc, IDFile &file);

@@ -3,6 +3,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/observers/InReceiverLoop.h"
+#include "host/ui/registry/InFactoryRecord.h"
 #include "ix/core/IxCommandManager.h"
 #include "ix/core/IxDocCommandManager.h"
 #include "ix/core/IxDocEventManager.h"
@@ -14,7 +15,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-#include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/hostsim/sdk/Session.h"
 
 namespace in_doc_wch_responder {
 
@@ -83,10 +84,10 @@ void TellDocReceivers(uint32_t signal, const IxUIDRef &doc, bool saveAsIsSave) {
     InTellReceivers(events, [&](IxDocEventReceiver &receiver) { (receiver.*operation)(doc); });
 }
 
-bool HasOpenDocument(IDataBase *closing) {
-    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
-    IDataBase *front = layout ? layout->GetFrontDocument() : nullptr;
-    return front && front != closing;
+// The application's document list has a first entry while any document is open.
+bool HasOpenDocument() {
+    InterfacePtr<IHostE11> documents(GetExecutionContextSession(), IHostE11::kDefaultIID);
+    return documents && documents->GetNthDoc(0) != nullptr;
 }
 
 // After the last document closed the selection is empty and there is no front document.
@@ -103,7 +104,18 @@ void LastDocumentClosed() {
     (void)InDocData::SetFrontDocRef(UIDRef());
 }
 
+const InFactory<InDocWchResponder, IResponder> gFactory(hostid::kImpl_AD03C, "InDocWchResponder");
+
 } // namespace in_doc_wch_responder
+
+void InDocWchResponder::Respond(ISignalMgr *signalMgr) {
+    if (!signalMgr)
+        return;
+    InterfacePtr<IHostE1E> data(signalMgr, IHostE1E::kDefaultIID);
+    if (!data)
+        return;
+    Respond(signalMgr->GetServiceID(), data->GetDocument());
+}
 
 void InDocWchResponder::Respond(uint32_t signal, const UIDRef &document) {
     using namespace in_doc_wch_responder;
@@ -154,7 +166,7 @@ void InDocWchResponder::Respond(uint32_t signal, const UIDRef &document) {
         break;
     }
     case hostid::kSignal_E1A:
-        if (!HasOpenDocument(document.GetDataBase()))
+        if (!HasOpenDocument())
             LastDocumentClosed();
         break;
     default:

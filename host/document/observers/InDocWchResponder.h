@@ -7,12 +7,16 @@
 // bookkeeping never marks a document as modified.
 #pragma once
 
+#include "platform/hostsim/sdk/CResponder.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/PMTypes.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
-class InDocWchResponder {
+class InDocWchResponder : public CResponder {
 public:
+    explicit InDocWchResponder(IPMUnknown *boss) : CResponder(boss) {}
+    // The host's call: the signal's id and its document come from the signal manager.
+    void Respond(ISignalMgr *signalMgr) override;
     // The document signal (hostid::kSignal_...) for the document (its root object).
     static void Respond(uint32_t signal, const UIDRef &document);
 };

@@ -2,27 +2,24 @@
 // order, answered by the document responder.
 #pragma once
 
-#include <vector>
+#include "platform/hostsim/sdk/CResponder.h"
 
-#include "platform/hostsim/sdk/PMString.h"
-#include "platform/hostsim/sdk/PMTypes.h"
-
-class InDocWchServiceProvider {
+class InDocWchServiceProvider : public CServiceProvider {
 public:
-    InDocWchServiceProvider();
+    explicit InDocWchServiceProvider(IPMUnknown *boss);
 
-    PMString GetName() const;
+    void GetName(PMString *name) override;
     // The first id, 0xE0A.
-    uint32_t GetServiceID() const { return m_ids.front(); }
-    bool16 IsDefaultServiceProvider() const { return 0; }
-    int32_t GetInstantiationPolicy() const { return 0; }
-    bool16 HasMultipleIDs() const { return 1; }
+    uint32_t GetServiceID() override { return m_ids.front(); }
+    bool16 IsDefaultServiceProvider() override { return 0; }
+    int32_t GetInstantiationPolicy() override { return 0; }
+    bool16 HasMultipleIDs() const override { return 1; }
     // Appends every id this provider answers.
-    void GetServiceIDs(std::vector<uint32_t> &ids) const;
+    void GetServiceIDs(ServiceIDList &ids) override;
 
     static constexpr uint32_t kFirstSignal = 0xE0A;
     static constexpr uint32_t kLastSignal = 0xE1A;
 
 private:
-    std::vector<uint32_t> m_ids;
+    ServiceIDList m_ids;
 };

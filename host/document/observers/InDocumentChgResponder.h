@@ -3,11 +3,14 @@
 // remembers the new front document.
 #pragma once
 
+#include "platform/hostsim/sdk/CResponder.h"
 #include "platform/hostsim/sdk/PMTypes.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
-class InDocumentChgResponder {
+class InDocumentChgResponder : public CResponder {
 public:
+    explicit InDocumentChgResponder(IPMUnknown *boss) : CResponder(boss) {}
+    void Respond(ISignalMgr *signalMgr) override;
     // Any signal but 0x16302 is ignored.
     static void Respond(uint32_t signal, const UIDRef &document);
 };

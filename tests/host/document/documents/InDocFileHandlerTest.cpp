@@ -13,7 +13,7 @@ using doctest_support::DocReceiver;
 // failures are scripted, and the document has a number of layout windows.
 class ScriptedHandler : public InDocFileHandler {
 public:
-    explicit ScriptedHandler(std::vector<std::string> &journal) : m_journal(journal) {}
+    explicit ScriptedHandler(std::vector<std::string> &journal) : InDocFileHandler(nullptr), m_journal(journal) {}
 
     bool standard = true;
     bool16 standardCan = 1;
@@ -30,17 +30,15 @@ protected:
     bool16 StandardCanSave(const UIDRef &) override { return Note("std.CanSave", standardCan); }
     void StandardSave(const UIDRef &, int32_t) override { SaveWork("std.Save"); }
     bool16 StandardCanSaveAs(const UIDRef &) override { return Note("std.CanSaveAs", standardCan); }
-    void StandardSaveAs(const UIDRef &, const IDFile *file, int32_t, bool16, int32_t) override {
+    void StandardSaveAs(const UIDRef &, const IDFile *file, int32_t, bool16, uint32_t) override {
         SaveWork("std.SaveAs(" + (file ? file->GetPath() : std::string("none")) + ")");
     }
     bool16 StandardCanSaveACopy(const UIDRef &) override { return Note("std.CanSaveACopy", standardCan); }
-    void StandardSaveACopy(const UIDRef &, const IDFile &, int32_t, bool16, int32_t) override {
+    void StandardSaveACopy(const UIDRef &, const IDFile *, int32_t, bool16, uint32_t) override {
         Note("std.SaveACopy", 0);
     }
     bool16 StandardCanRevert(const UIDRef &) override { return Note("std.CanRevert", standardCan); }
-    int32_t StandardCheckOnClose(const UIDRef &, int32_t, bool16) override {
-        return Note("std.CheckOnClose", closeAnswer);
-    }
+    int32_t StandardAskOnClose(const UIDRef &, int32_t, bool16) override { return Note("std.AskOnClose", closeAnswer); }
     bool FindOpenFile(const UIDRef &, IDFile &file) override {
         if (hasFile)
             file = IDFile("/docs/own.vdoc");
@@ -146,22 +144,22 @@ TEST(InDocFileHandlerTest, ADocumentNobodyClaimsGetsTheStandardSaveAndSaveAsIsCo
 
     // A copy asks and tells nobody.
     f.journal.clear();
-    f.handler.SaveACopy(f.doc, target, 1, 0, 0);
+    f.handler.SaveACopy(f.doc, &target, 1, 0, 0);
     EXPECT_EQ(f.journal, (std::vector<std::string>{"std.SaveACopy"}));
 }
 
 TEST(InDocFileHandlerTest, AskOnCloseCancelsOnAVetoAndDoesNotSaveWhatMayNotBeSaved) {
     Fixture f;
     auto *r = new DocReceiver(f.journal, "r", 1);
-    EXPECT_EQ(f.handler.CheckOnClose(f.doc, 1, 1), InDocFileHandler::kSaveAndClose);
+    EXPECT_EQ(f.handler.AskOnClose(f.doc, 1, 1), InDocFileHandler::kSaveAndClose);
     r->answers["MayCloseDoc"] = 0;
-    EXPECT_EQ(f.handler.CheckOnClose(f.doc, 1, 1), InDocFileHandler::kCancelClose);
+    EXPECT_EQ(f.handler.AskOnClose(f.doc, 1, 1), InDocFileHandler::kCancelClose);
     r->answers["MayCloseDoc"] = 1;
     r->answers["MaySaveDoc"] = 0;
-    EXPECT_EQ(f.handler.CheckOnClose(f.doc, 1, 1), InDocFileHandler::kCloseWithoutSaving);
+    EXPECT_EQ(f.handler.AskOnClose(f.doc, 1, 1), InDocFileHandler::kCloseWithoutSaving);
     f.handler.standard = false;
     r->answers["MaySaveDoc"] = 1;
-    EXPECT_EQ(f.handler.CheckOnClose(f.doc, 1, 1), InDocFileHandler::kCloseWithoutSaving);
+    EXPECT_EQ(f.handler.AskOnClose(f.doc, 1, 1), InDocFileHandler::kCloseWithoutSaving);
 }
 
 TEST(InDocFileHandlerTest, CloseSavesBeforeTheLastWindowAndClosesTheWindowsFromTheLast) {
@@ -170,7 +168,7 @@ TEST(InDocFileHandlerTest, CloseSavesBeforeTheLastWindowAndClosesTheWindowsFromT
     f.handler.windows = 3;
     f.handler.Close(f.doc, 1, 1, 1);
     EXPECT_EQ(f.journal, (std::vector<std::string>{"closeWindow2", "closeWindow1", "r.MaySaveDoc", "r.MayCloseDoc",
-                                                   "std.CheckOnClose", "r.MaySaveDoc", "std.CanSave", "r.IsOwnDoc",
+                                                   "std.AskOnClose", "r.MaySaveDoc", "std.CanSave", "r.IsOwnDoc",
                                                    "r.OnBeforeSaveDoc", "std.Save", "closeWindow0"}));
     EXPECT_EQ(f.driver.GlobalError(), 0);
 }
@@ -194,7 +192,7 @@ TEST(InDocFileHandlerTest, CancelAtTheSaveQuestionLeavesTheFirstWindowOpenWithTh
     f.handler.Close(f.doc, 1, 1, 1);
     EXPECT_EQ(f.Count("closeWindow1"), 1u);
     EXPECT_EQ(f.Count("closeWindow0"), 0u);
-    EXPECT_EQ(f.Count("std.CheckOnClose"), 1u);
+    EXPECT_EQ(f.Count("std.AskOnClose"), 1u);
     EXPECT_EQ(f.driver.GlobalError(), InDocFileHandler::kCancelError);
 }
 
@@ -211,8 +209,8 @@ TEST(InDocFileHandlerTest, AVetoWithoutCancelIsAskedABoundedNumberOfTimesAndTheD
         EXPECT_EQ(f.Count("closeWindow1"), 1u);
         EXPECT_EQ(f.driver.GlobalError(), InDocFileHandler::kCancelError);
     }
-    InDocFileHandler plain;
-    EXPECT_EQ(plain.GetCloseQuestionLimit(), InDocFileHandler::kDefaultCloseQuestionLimit);
+    std::vector<std::string> journal;
+    EXPECT_EQ(ScriptedHandler(journal).GetCloseQuestionLimit(), InDocFileHandler::kDefaultCloseQuestionLimit);
 }
 
 TEST(InDocFileHandlerTest, ASaveThatKeepsFailingDuringCloseStopsWithItsErrorAndTheDocumentOpen) {

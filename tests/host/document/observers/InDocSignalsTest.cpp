@@ -90,8 +90,8 @@ TEST(InDocSignalsTest, ADisabledManagerSuppressesEveryEvent) {
 }
 
 TEST(InDocSignalsTest, TheProviderAnswersTheSeventeenDocumentSignalsInAscendingOrder) {
-    InDocWchServiceProvider provider;
-    std::vector<uint32_t> ids{0x1};
+    InDocWchServiceProvider provider(nullptr);
+    ServiceIDList ids{0x1};
     provider.GetServiceIDs(ids);
     ASSERT_EQ(ids.size(), 18u);
     EXPECT_EQ(ids[1], hostid::kSignal_E0A);
@@ -99,7 +99,9 @@ TEST(InDocSignalsTest, TheProviderAnswersTheSeventeenDocumentSignalsInAscendingO
     EXPECT_TRUE(std::is_sorted(ids.begin() + 1, ids.end()));
     EXPECT_EQ(provider.GetServiceID(), hostid::kSignal_E0A);
     EXPECT_TRUE(provider.HasMultipleIDs());
-    EXPECT_EQ(provider.GetName().GetUTF8String(), "InDocWchServiceProvider Responder Service");
+    PMString name;
+    provider.GetName(&name);
+    EXPECT_EQ(name.GetUTF8String(), "InDocWchServiceProvider Responder Service");
 }
 
 } // namespace in_doc_signals_test
