@@ -31,23 +31,46 @@ ClassID InLayoutMsgCmdUtils::HierarchyClass(IDataBase *db, UID uid) {
     return hierarchy ? db->GetClass(uid) : kInvalidClass;
 }
 
-// The hierarchy's parent and children, the command's item-list and range data are not declared by
-// the host yet; without them the callers skip their step.
+namespace in_layout_msg_cmd_utils {
 
-UID InLayoutMsgCmdUtils::ParentOf(IDataBase *, UID) {
-    return kInvalidUID;
+InterfacePtr<IHost2C04> Hierarchy(IDataBase *db, UID uid) {
+    return InterfacePtr<IHost2C04>(
+        db && db->IsValidUID(uid) ? static_cast<IHost2C04 *>(db->Instantiate(uid, IHost2C04::kDefaultIID)) : nullptr);
 }
 
-UID InLayoutMsgCmdUtils::FirstChildOf(IDataBase *, UID) {
-    return kInvalidUID;
+} // namespace in_layout_msg_cmd_utils
+
+UID InLayoutMsgCmdUtils::ParentOf(IDataBase *db, UID uid) {
+    auto hierarchy = in_layout_msg_cmd_utils::Hierarchy(db, uid);
+    return hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
 }
 
-bool InLayoutMsgCmdUtils::GetUIDListData(ICommand *, UIDList &list) {
-    list = UIDList();
-    return false;
+UID InLayoutMsgCmdUtils::FirstChildOf(IDataBase *db, UID uid) {
+    auto hierarchy = in_layout_msg_cmd_utils::Hierarchy(db, uid);
+    UID child = kInvalidUID;
+    if (hierarchy && hierarchy->GetChildCount() > 0)
+        hierarchy->GetChildUID(child, 0);
+    return child;
+}
+
+void InLayoutMsgCmdUtils::GetChildren(IDataBase *db, UID uid, std::vector<UID> &children) {
+    auto hierarchy = in_layout_msg_cmd_utils::Hierarchy(db, uid);
+    for (int32_t i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i) {
+        UID child = kInvalidUID;
+        hierarchy->GetChildUID(child, i);
+        if (child != kInvalidUID)
+            children.push_back(child);
+    }
+}
+
+bool InLayoutMsgCmdUtils::GetUIDListData(ICommand *command, UIDList &list) {
+    InterfacePtr<IHost1006> data(command, IHost1006::kDefaultIID);
+    list = data ? data->GetList() : UIDList();
+    return data.get() != nullptr;
 }
 
 bool InLayoutMsgCmdUtils::GetRangeData(ICommand *, int32_t &first, int32_t &last) {
+    // The range data of text commands comes with the stories.
     first = last = 0;
     return false;
 }

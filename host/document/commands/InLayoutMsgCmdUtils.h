@@ -2,6 +2,8 @@
 // database), framework lists of host items, and the items' classes through their hierarchy.
 #pragma once
 
+#include <vector>
+
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
@@ -22,6 +24,8 @@ public:
     static UID ParentOf(IDataBase *db, UID uid);
     // The first child through its hierarchy; kInvalidUID without one.
     static UID FirstChildOf(IDataBase *db, UID uid);
+    // Appends the children through its hierarchy, in index order.
+    static void GetChildren(IDataBase *db, UID uid, std::vector<UID> &children);
     // The UID list held by the command's item-list data (0x1006); false without it.
     static bool GetUIDListData(ICommand *command, UIDList &list);
     // The first and last index of the command's range data (0x1015); false without it.

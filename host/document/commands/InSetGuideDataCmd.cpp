@@ -2,6 +2,9 @@
 
 #include "host/ui/registry/InFactoryRecord.h"
 #include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_set_guide_data_cmd {
 
@@ -10,8 +13,17 @@ const InFactory<InSetGuideDataCmd, ICommand> gFactory(hostid::kCommand_AD09E, "I
 } // namespace in_set_guide_data_cmd
 
 void InSetGuideDataCmd::Do() {
-    // The value comes from the command's int data and goes onto every guide of the item list that
-    // carries int data; the host does not declare int data yet, so that nothing is written.
+    InterfacePtr<IHost1002> value(this, IHost1002::kDefaultIID);
+    if (!value)
+        return;
+    const UIDList &guides = GetItemListReference(0);
+    IDataBase *db = guides.GetDataBase();
+    for (int32_t i = 0; db && i < guides.Length(); ++i) {
+        InterfacePtr<IHost1002> data(static_cast<IHost1002 *>(db->Instantiate(guides[i], IHost1002::kDefaultIID)));
+        // A guide without int data is skipped.
+        if (data)
+            data->Set(value->Get());
+    }
 }
 
 PMString InSetGuideDataCmd::CreateName() {

@@ -16,6 +16,7 @@
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -39,15 +40,10 @@ constexpr ClassID kDeleteImageCmds[] = {hostid::kCommand_170F, 0x6609, 0x250C};
 // The target class of commands on a document's layout.
 constexpr ClassID kLayoutTarget = 0x301;
 
-// The command's state while the host notifies: 0 before it is done, 2 after. The host does not
-// tell it yet, so that nothing is dispatched.
-int32_t CommandState(ICommand *) {
-    return -1;
-}
-
 // The class of the command's target data (0xF01); kInvalidClass without it.
-ClassID TargetClass(ICommand *) {
-    return kInvalidClass;
+ClassID TargetClass(ICommand *command) {
+    InterfacePtr<IHostF01> target(command, IHostF01::kDefaultIID);
+    return target ? target->GetClass() : kInvalidClass;
 }
 
 bool HasPluginStorage(IDataBase *db, UID uid) {
@@ -73,13 +69,10 @@ void ExpandGroups(IDataBase *db, UID uid, std::vector<UID> &out) {
         out.push_back(uid);
         return;
     }
-    InterfacePtr<IPMUnknown> hierarchy(db->Instantiate(uid, hostid::kInterface_2C04));
-    if (!hierarchy) {
-        out.push_back(uid);
-        return;
-    }
-    // The members come with the host's hierarchy; until then the group stands for itself.
-    out.push_back(uid);
+    std::vector<UID> members;
+    InLayoutMsgCmdUtils::GetChildren(db, uid, members);
+    for (UID member : members)
+        ExpandGroups(db, member, out);
 }
 
 ICommand *MessageCommand(ClassID commandClass, const UIDList &items) {
@@ -163,7 +156,8 @@ void InDocumentObserver::Update(ClassID theChange, ISubject *, PMIID protocol, v
     auto *command = static_cast<ICommand *>(changedBy);
     if (!command)
         return;
-    DispatchChange(theChange, command, GetClass(command), in_document_observer::CommandState(command));
+    DispatchChange(theChange, command, GetClass(static_cast<Command *>(command)->GetBoss()),
+                   command->GetCommandState());
 }
 
 void InDocumentObserver::DispatchChange(ClassID theChange, ICommand *command, ClassID commandClass, int32_t state) {
@@ -306,7 +300,16 @@ void InDocumentObserver::ImagesPlaced(ClassID, ICommand *command) {
     }
 }
 
-void InDocumentObserver::PagesChanged(ClassID, ICommand *) {
-    // The page data (0x504) of the command gives the two integers the receivers hear; the host does
-    // not carry it yet.
+void InDocumentObserver::PagesChanged(ClassID, ICommand *command) {
+    InterfacePtr<IHost504> pages(command, IHost504::kDefaultIID);
+    if (!pages || IsSuppressed())
+        return;
+    const UIDRef docRef = DocumentRef();
+    if (!docRef.GetDataBase())
+        return;
+    const IxUIDRef doc = UIDRefToIxUIDRef(docRef);
+    const int32_t first = pages->GetFirst();
+    const int32_t second = pages->GetSecond();
+    InTellReceivers(IxLayoutEventManager::Get(),
+                    [&](IxLayoutEventReceiver &receiver) { receiver.OnPagesChanged(doc, first, second); });
 }
