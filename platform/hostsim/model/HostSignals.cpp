@@ -6,6 +6,7 @@
 
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/CResponder.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 
@@ -20,6 +21,13 @@ public:
     using CPMUnknown::CPMUnknown;
     uint32_t GetServiceID() const override { return fService; }
     uint32_t fService = 0;
+};
+
+// A provider that names the front-document signal, for a plug-in's responder boss.
+class FrontDocumentServiceProvider final : public CServiceProvider {
+public:
+    using CServiceProvider::CServiceProvider;
+    uint32_t GetServiceID() override { return hostid::kSignal_16302; }
 };
 
 class SignalData final : public CPMUnknown<IHostE1E> {
@@ -100,6 +108,9 @@ int32_t HostSignals::CountResponders(uint32_t signal) {
 void RegisterSignalImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<SignalManager, ISignalMgr>(hostid::kImpl_7F011D, "SignalManager"), 0);
     table.Add(MakeFactoryRecord<SignalData, IHostE1E>(hostid::kImpl_7F011C, "SignalData"), 0);
+    table.Add(MakeFactoryRecord<FrontDocumentServiceProvider, IK2ServiceProvider>(hostid::kImpl_7F0127,
+                                                                                  "FrontDocumentServiceProvider"),
+              0);
 }
 
 } // namespace hostsim
