@@ -15,7 +15,7 @@
 
 namespace in_delete_from_doc_msg_cmd {
 
-const InFactory<InDeleteFromDocMsgCmd, ICommand> gFactory(hostid::kCommand_AD06F, "InDeleteFromDocMsgCmd");
+const InFactory<InDeleteFromDocMsgCmd, ICommand> gFactory(hostid::kImpl_AD06F, "InDeleteFromDocMsgCmd");
 
 } // namespace in_delete_from_doc_msg_cmd
 

@@ -69,10 +69,11 @@ bool InLayoutMsgCmdUtils::GetUIDListData(ICommand *command, UIDList &list) {
     return data.get() != nullptr;
 }
 
-bool InLayoutMsgCmdUtils::GetRangeData(ICommand *, int32_t &first, int32_t &last) {
-    // The range data of text commands comes with the stories.
-    first = last = 0;
-    return false;
+bool InLayoutMsgCmdUtils::GetRangeData(ICommand *command, int32_t &first, int32_t &last) {
+    InterfacePtr<IHost1015> range(command, IHost1015::kDefaultIID);
+    first = range ? range->GetStart() : 0;
+    last = range ? range->GetEnd() : 0;
+    return range.get() != nullptr;
 }
 
 bool InLayoutMsgCmdUtils::IsGraphicItemClass(ClassID cls) {

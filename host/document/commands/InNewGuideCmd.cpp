@@ -9,7 +9,7 @@
 
 namespace in_new_guide_cmd {
 
-const InFactory<InNewGuideCmd, ICommand> gFactory(hostid::kCommand_AD089, "InNewGuideCmd");
+const InFactory<InNewGuideCmd, ICommand> gFactory(hostid::kImpl_AD089, "InNewGuideCmd");
 
 } // namespace in_new_guide_cmd
 

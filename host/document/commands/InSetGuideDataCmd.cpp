@@ -8,7 +8,7 @@
 
 namespace in_set_guide_data_cmd {
 
-const InFactory<InSetGuideDataCmd, ICommand> gFactory(hostid::kCommand_AD09E, "InSetGuideDataCmd");
+const InFactory<InSetGuideDataCmd, ICommand> gFactory(hostid::kImpl_AD09E, "InSetGuideDataCmd");
 
 } // namespace in_set_guide_data_cmd
 

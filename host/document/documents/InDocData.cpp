@@ -58,7 +58,8 @@ bool InDocData::IsModified(const UIDRef &doc) {
     return document && document->IsModified();
 }
 
-void InDocData::ClearModified(const UIDRef &) {
-    // The host gives no way yet to set the modified state; writing the flags does not change it
-    // either, so that there is nothing to put back.
+void InDocData::ClearModified(const UIDRef &doc) {
+    InterfacePtr<IHostE02> document(in_doc_data::QueryOnRoot<IHostE02>(doc, IHostE02::kDefaultIID));
+    if (document && document->IsModified())
+        document->SetModified(0);
 }

@@ -16,7 +16,7 @@ public:
     // The flags' interface ids on the document.
     static constexpr PMIID kSaveInProgress = hostid::kInterface_AD010;
     static constexpr PMIID kSaveAsIsSave = hostid::kInterface_AD028;
-    static constexpr PMIID kIgnored = 0xAD031;
+    static constexpr PMIID kIgnored = hostid::kInterface_AD031;
     static constexpr PMIID kObserverSuppressed = hostid::kInterface_AD02A;
 
     static bool GetFlag(const UIDRef &doc, PMIID flag, bool &value);

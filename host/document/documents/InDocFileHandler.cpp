@@ -61,7 +61,6 @@ private:
 };
 
 constexpr int32_t kInvalidFileTypeInfoID = 0;
-constexpr int16_t kWarningIcon = 2;
 
 } // namespace in_doc_file_handler
 
@@ -349,7 +348,5 @@ void InDocFileHandler::MarkPluginIgnored(const UIDRef &doc) {
 }
 
 void InDocFileHandler::ShowWarning(const PMString &text) {
-    // The host's warning alert: the message and one button.
-    (void)CAlert::ModalAlert(text, PMString("OK", PMString::kNoTranslate), PMString(), PMString(), 1,
-                             in_doc_file_handler::kWarningIcon);
+    CAlert::WarningAlert(text);
 }

@@ -26,19 +26,18 @@ namespace in_document_observer {
 
 const InFactory<InDocumentObserver, IObserver> gFactory(hostid::kImpl_AD049, "InDocumentObserver");
 
-// The host's change classes and command classes the observer tells apart; the catalogue does
-// not list all of them yet.
-constexpr ClassID kDeleteChange = 0xF03;
+// The host's change classes and command classes the observer tells apart.
+constexpr ClassID kDeleteChange = hostid::kChangeClass_F03;
 constexpr ClassID kCreateChange = hostid::kCommand_2C19;
 constexpr ClassID kPagesChange = hostid::kCommand_508;
-constexpr ClassID kDeleteCmd = 0xF03;
+constexpr ClassID kDeleteCmd = hostid::kCommand_F03;
 constexpr ClassID kDuplicateCmd = hostid::kCommand_F06;
 constexpr ClassID kCreateCmd = hostid::kCommand_2C19;
-constexpr ClassID kRestructureCmd = 0x2C02;
-constexpr ClassID kPlaceImageCmd = 0x2C42;
-constexpr ClassID kDeleteImageCmds[] = {hostid::kCommand_170F, 0x6609, 0x250C};
+constexpr ClassID kRestructureCmd = hostid::kCommand_2C02;
+constexpr ClassID kPlaceImageCmd = hostid::kCommand_2C42;
+constexpr ClassID kDeleteImageCmds[] = {hostid::kCommand_170F, hostid::kCommand_6609, hostid::kCommand_250C};
 // The target class of commands on a document's layout.
-constexpr ClassID kLayoutTarget = 0x301;
+constexpr ClassID kLayoutTarget = hostid::kClass_301;
 
 // The class of the command's target data (0xF01); kInvalidClass without it.
 ClassID TargetClass(ICommand *command) {
@@ -221,7 +220,7 @@ void InDocumentObserver::ItemsCreated(ClassID, ICommand *command) {
         }
     }
     if (!collected.IsEmpty())
-        ProcessMessage(hostid::kCommand_AD031, collected);
+        ProcessMessage(hostid::kClass_AD031, collected);
 }
 
 void InDocumentObserver::ItemsCopied(ClassID, ICommand *command) {
@@ -230,7 +229,7 @@ void InDocumentObserver::ItemsCopied(ClassID, ICommand *command) {
     if (target != kLayoutTarget && target != hostid::kClass_6201 && target != kInvalidClass)
         return;
     // The copies' sources come with the command's target data; the message needs both lists.
-    ICommand *message = MessageCommand(hostid::kCommand_AD047, command->GetItemListReference(0));
+    ICommand *message = MessageCommand(hostid::kClass_AD047, command->GetItemListReference(0));
     if (!message)
         return;
     (void)InCmdRunner::Schedule(message, 0);
@@ -252,7 +251,7 @@ void InDocumentObserver::ImagesAboutToBeDeleted(ClassID, ICommand *command) {
         if (parent != kInvalidUID && !parents.Contains(parent))
             parents.Append(parent);
     }
-    ScheduleMessage(hostid::kCommand_AD04A, parents);
+    ScheduleMessage(hostid::kClass_AD04A, parents);
 }
 
 void InDocumentObserver::ItemsAboutToBeDeleted(ClassID, ICommand *command) {
@@ -272,7 +271,7 @@ void InDocumentObserver::ItemsAboutToBeDeleted(ClassID, ICommand *command) {
         collected.Append(uid);
     }
     if (!collected.IsEmpty() && !IsSuppressed())
-        ProcessMessage(hostid::kCommand_AD032, collected);
+        ProcessMessage(hostid::kClass_AD032, collected);
     // The plug-in storage of the deleted items goes through its own remove-all commands inside the
     // host's delete, so that undo restores it; they come with the storage.
 }
