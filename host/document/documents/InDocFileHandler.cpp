@@ -308,6 +308,8 @@ int32_t InDocFileHandler::CountLayoutWindows(const UIDRef &doc) {
 void InDocFileHandler::CloseLayoutWindow(const UIDRef &doc, int32_t index) {
     auto windows = in_doc_file_handler::Windows(doc);
     InterfacePtr<IPMUnknown> window(windows ? windows->QueryNthWindow(index) : nullptr);
+    // Closing the last window closes the document: nothing of it may be held then.
+    windows.reset();
     if (!window)
         return;
     InterfacePtr<ICommand> close(CmdUtils::CreateCommand(hostid::kClass_16444));

@@ -1,5 +1,7 @@
 #include "host/document/observers/InDocWchResponder.h"
 
+#include <set>
+
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/observers/InReceiverLoop.h"
@@ -90,6 +92,31 @@ bool HasOpenDocument() {
     return documents && documents->GetNthDoc(0) != nullptr;
 }
 
+bool IsOpen(IDataBase *db) {
+    InterfacePtr<IHostE11> documents(GetExecutionContextSession(), IHostE11::kDefaultIID);
+    for (int32_t i = 0; documents && i < documents->GetDocCount(); ++i) {
+        if (documents->GetNthDoc(i) == db)
+            return true;
+    }
+    return false;
+}
+
+// After close the document's database is gone: whether the plug-in ignored it is remembered from
+// before close.
+std::set<const IDataBase *> &IgnoredClosing() {
+    static std::set<const IDataBase *> closing;
+    return closing;
+}
+
+bool IsIgnored(uint32_t signal, const UIDRef &document) {
+    if (signal == hostid::kSignal_E1A)
+        return IgnoredClosing().erase(document.GetDataBase()) != 0;
+    const bool ignored = IsOpen(document.GetDataBase()) && InDocData::IsFlagSet(document, InDocData::kIgnored);
+    if (ignored && signal == hostid::kSignal_E19)
+        IgnoredClosing().insert(document.GetDataBase());
+    return ignored;
+}
+
 // After the last document closed the selection is empty and there is no front document.
 void LastDocumentClosed() {
     UIDRef previous;
@@ -123,10 +150,11 @@ void InDocWchResponder::Respond(uint32_t signal, const UIDRef &document) {
     if (!events || !events->IsEnabled() || !document.GetDataBase())
         return;
     // An ignored document gets no event and no bookkeeping.
-    if (InDocData::IsFlagSet(document, InDocData::kIgnored))
+    if (IsIgnored(signal, document))
         return;
     const IxUIDRef handle = UIDRefToIxUIDRef(document);
-    const bool saveAsIsSave = InDocData::IsFlagSet(document, hostid::kInterface_AD028);
+    // After close only the handle is left.
+    const bool saveAsIsSave = signal == hostid::kSignal_E13 && InDocData::IsFlagSet(document, hostid::kInterface_AD028);
 
     switch (signal) {
     case hostid::kSignal_E0B:
