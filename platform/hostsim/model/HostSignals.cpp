@@ -40,6 +40,7 @@ public:
 // The responders of the loaded plug-ins, made again when another plug-in has loaded.
 struct Responders {
     size_t plugIns = 0;
+    size_t classes = 0;
     std::vector<InterfacePtr<IResponder>> objects;
     std::map<uint32_t, std::vector<IResponder *>> bySignal;
 };
@@ -57,13 +58,24 @@ Responders &Current() {
         // Before the plug-ins that made them go.
         rt.OnStop([] { RespondersInstance().reset(); });
     }
-    if (r->plugIns == rt.PlugIns().size())
+    if (r->plugIns == rt.PlugIns().size() && r->classes == rt.Classes().Size())
         return *r;
     r->objects.clear();
     r->bySignal.clear();
     r->plugIns = rt.PlugIns().size();
+    r->classes = rt.Classes().Size();
+    // Plug-ins in load order, then classes of owners that are no loaded plug-in (a test's).
+    std::vector<ClassID> classes;
     for (const LoadedPlugIn &plugIn : rt.PlugIns()) {
-        for (ClassID cls : rt.Classes().ClassesOf(plugIn.id)) {
+        for (ClassID cls : rt.Classes().ClassesOf(plugIn.id))
+            classes.push_back(cls);
+    }
+    for (ClassID cls : rt.Classes().ClassesOf(0)) {
+        if (!rt.FindPlugIn(rt.Classes().Find(cls)->owner))
+            classes.push_back(cls);
+    }
+    {
+        for (ClassID cls : classes) {
             if (!GetObjectModelInstance()->ClassHasInterface(cls, IResponder::kDefaultIID))
                 continue;
             InterfacePtr<IK2ServiceProvider> provider(
