@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/cmd/IdlePump.h"
+#include "platform/hostsim/model/DocumentLife.h"
 #include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/Session.h"
@@ -81,6 +85,70 @@ public:
     // How often the workspace refreshed the document, and the document's screen-update switch.
     int32_t CountRefreshes(IDataBase *document) { return Host().GetRefreshCount(document); }
     bool AreUpdatesOn(IDataBase *document) { return Documents().AreUpdatesOn(document); }
+
+    // Documents with their life cycle: signals to the responders, saves and close through the file
+    // handler the document names. A new one has one layer and a spread of one page.
+    IDataBase *NewDocument(const std::string &name = "Untitled-1") { return hostsim::DocumentLife::New(name); }
+    // Opens a saved document; null with the reason in error.
+    IDataBase *Open(const std::string &path, std::string *error = nullptr) {
+        std::string reason;
+        IDataBase *document = hostsim::DocumentLife::Open(path, reason);
+        if (error)
+            *error = reason;
+        return document;
+    }
+    bool Save(IDataBase *document) { return hostsim::DocumentLife::Save(document); }
+    bool SaveAs(IDataBase *document, const std::string &path) { return hostsim::DocumentLife::SaveAs(document, path); }
+    bool SaveACopy(IDataBase *document, const std::string &path) {
+        return hostsim::DocumentLife::SaveACopy(document, path);
+    }
+    bool Revert(IDataBase *document) { return hostsim::DocumentLife::Revert(document); }
+    // Closes through the file handler; true when the document is closed.
+    bool Close(IDataBase *document, bool allowCancel = true) {
+        return hostsim::DocumentLife::Close(document, allowCancel);
+    }
+    std::string FileOf(IDataBase *document) { return hostsim::DocumentLife::GetFile(document); }
+    bool IsOpen(IDataBase *document) { return Documents().IsOpen(document); }
+
+    // Building a layout in code (each step a host command with its notifications and undo).
+    using Layout = hostsim::HostLayout;
+    std::vector<UID> Spreads(IDataBase *document) { return Layout::GetSpreads(document); }
+    std::vector<UID> Pages(IDataBase *document, UID spread) { return Layout::GetPages(document, spread); }
+    // The first spread layer of the spread at the index: where new items go.
+    UID LayerOf(IDataBase *document, int32_t spreadIndex = 0) {
+        auto spreads = Layout::GetSpreads(document);
+        if (spreadIndex >= static_cast<int32_t>(spreads.size()))
+            return kInvalidUID;
+        auto layers = Layout::GetSpreadLayers(document, spreads[static_cast<size_t>(spreadIndex)]);
+        return layers.empty() ? kInvalidUID : layers.front();
+    }
+    bool AddPages(IDataBase *document, UID spread, int32_t position, int32_t count) {
+        return Layout::ChangePages(document, spread, position, count);
+    }
+    UID AddSpread(IDataBase *document, int32_t pages) { return Layout::AddSpread(document, pages); }
+    // A frame at pasteboard bounds (left, top, right, bottom) under a spread layer or a group.
+    UID Frame(IDataBase *db, UID parent, const PMRect &bounds, int32_t kind = hostsim::kGraphicContent) {
+        return Layout::CreateFrame(db, parent, bounds, kind);
+    }
+    UID TextFrame(IDataBase *db, UID parent, const PMRect &bounds) {
+        return Layout::CreateFrame(db, parent, bounds, hostsim::kTextContent);
+    }
+    UID Group(IDataBase *db, std::initializer_list<UID> items) { return Layout::Group(List(db, items)); }
+    UIDList Ungroup(IDataBase *db, UID group) { return Layout::Ungroup(db, group); }
+    bool Delete(IDataBase *db, std::initializer_list<UID> items) { return Layout::Delete(List(db, items)); }
+    UIDList Duplicate(IDataBase *db, std::initializer_list<UID> items, double dx = 10, double dy = 10) {
+        return Layout::Duplicate(List(db, items), dx, dy);
+    }
+    UID Guide(IDataBase *document, const hostsim::GuideValues &values) { return Layout::NewGuide(document, values); }
+    bool Copy(IDataBase *db, std::initializer_list<UID> items) { return Layout::Copy(List(db, items)); }
+    UIDList Paste(IDataBase *document, UID spreadLayer) { return Layout::Paste(document, spreadLayer); }
+    std::string Dump(IDataBase *document) { return Layout::Dump(document); }
+    static UIDList List(IDataBase *db, std::initializer_list<UID> items) {
+        UIDList list(db);
+        for (UID uid : items)
+            list.Append(uid);
+        return list;
+    }
 
     // The user quits: true when nobody cancelled and the session ended.
     bool Quit() { return hostsim::QuitApplication(); }

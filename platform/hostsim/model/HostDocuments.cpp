@@ -114,6 +114,32 @@ IDataBase *HostDocuments::New(const std::string &name) {
     return document;
 }
 
+IDataBase *HostDocuments::Adopt(std::unique_ptr<HostDataBase> db) {
+    IDataBase *document = db.get();
+    fDocuments.push_back(std::move(db));
+    fFronted.push_back(document);
+    return document;
+}
+
+bool HostDocuments::Replace(IDataBase *, std::unique_ptr<HostDataBase>) { return false; }
+bool HostDocuments::CloseWithSignals(IDataBase *document) { return Close(document); }
+void HostDocuments::SetFile(IDataBase *document, const std::string &path) { fFiles[document] = path; }
+std::string HostDocuments::GetFile(IDataBase *document) const {
+    auto it = fFiles.find(document);
+    return it == fFiles.end() ? std::string() : it->second;
+}
+IDataBase *HostDocuments::FindByFile(const std::string &path) const {
+    for (const auto &[document, file] : fFiles) {
+        if (file == path)
+            return document;
+    }
+    return nullptr;
+}
+IPMUnknown *HostDocuments::AddWindow(IDataBase *) { return nullptr; }
+int32_t HostDocuments::CountWindows(IDataBase *) const { return 0; }
+IPMUnknown *HostDocuments::GetWindow(IDataBase *, int32_t) const { return nullptr; }
+bool HostDocuments::CloseWindow(IPMUnknown *) { return false; }
+
 HostDataBase *HostDocuments::Find(IDataBase *document) const {
     for (const auto &db : fDocuments) {
         if (db.get() == document)

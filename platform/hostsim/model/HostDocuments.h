@@ -5,6 +5,7 @@
 // Closing a document drops its undo history; an object of it still referenced is a fault of the holder.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,24 @@ public:
 
     // A new bare document, fronted; null with a fault when the host lacks the document class.
     IDataBase *New(const std::string &name);
+    // Takes an opened database as a document, fronted.
+    IDataBase *Adopt(std::unique_ptr<HostDataBase> db);
+    // Replaces the content of an open document by the database's (revert); its history goes.
+    bool Replace(IDataBase *document, std::unique_ptr<HostDataBase> db);
+    // Closes the document with its signals (0xE19 before, 0xE1A after, then 0x16302 when another
+    // document becomes the front one); false when it is not open.
+    bool CloseWithSignals(IDataBase *document);
+    // The file a document was opened from or saved as; empty when none.
+    void SetFile(IDataBase *document, const std::string &path);
+    std::string GetFile(IDataBase *document) const;
+    IDataBase *FindByFile(const std::string &path) const;
+
+    // The document's layout windows: objects of class 0x7F0006 whose window data names the document.
+    IPMUnknown *AddWindow(IDataBase *document);
+    int32_t CountWindows(IDataBase *document) const;
+    IPMUnknown *GetWindow(IDataBase *document, int32_t index) const;
+    // Closes the window; closing the last window of a document closes the document.
+    bool CloseWindow(IPMUnknown *window);
     // Closes an open document; false when it is not one.
     bool Close(IDataBase *document);
     bool IsOpen(IDataBase *document) const;
@@ -52,7 +71,13 @@ private:
     HostDocuments() = default;
     HostDataBase *Find(IDataBase *document) const;
 
+    struct Window {
+        IDataBase *document;
+        HostObject *object;
+    };
     std::vector<std::unique_ptr<HostDataBase>> fDocuments;
+    std::map<IDataBase *, std::string> fFiles;
+    std::vector<Window> fWindows;
     std::vector<IDataBase *> fFronted; // the front document last
     HostObject *fUtilities = nullptr;
 };

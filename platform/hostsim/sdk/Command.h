@@ -11,6 +11,8 @@ class Command : public CPMUnknown<ICommand> {
 public:
     // Operation 12's values: 0 leaves no undo step.
     enum Undoability : int32_t { kNotUndoable = 0, kUndoable = 1 };
+    // Operation 14's values.
+    enum State : int32_t { kNotDone = 0, kDoing = 1, kDone = 2 };
 
     explicit Command(IPMUnknown *boss) : CPMUnknown<ICommand>(boss) {}
     virtual ~Command() = default;
@@ -23,6 +25,8 @@ public:
     PMString GetName() const override { return fName; }
     void SetUndoability(int32_t undoability) override { fUndoability = undoability; }
     int32_t GetUndoability() const override { return fUndoability; }
+    int32_t GetCommandState() const override { return fState; }
+    void SetCommandState(int32_t state) override { fState = state; }
     bool IsUndoable() const { return fUndoability != kNotUndoable; }
 
     // What the host calls while processing; Do is the command's work.
@@ -41,4 +45,5 @@ private:
     UIDList fItems;
     PMString fName;
     int32_t fUndoability = kUndoable;
+    int32_t fState = kNotDone;
 };

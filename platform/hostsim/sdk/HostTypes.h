@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/hostsim/sdk/FactoryRecord.h"
 #include "platform/hostsim/sdk/IDFile.h"
@@ -10,7 +11,14 @@
 #include "platform/hostsim/sdk/IPMUnknown.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/LazyNotificationData.h"
+#include "platform/hostsim/sdk/PMMatrix.h"
+#include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/PMTypes.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 #include "platform/hostsim/sdk/IdleTask.h"
+
+// The service ids a service provider names.
+using ServiceIDList = std::vector<uint32_t>;
+// A save without a file type of its own.
+inline constexpr uint32_t kInvalidFileTypeInfoID = 0;

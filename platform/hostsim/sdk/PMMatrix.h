@@ -1,0 +1,43 @@
+// An affine matrix (a b c d tx ty): x' = a x + c y + tx, y' = b x + d y + ty.
+#pragma once
+
+#include <algorithm>
+
+#include "platform/hostsim/sdk/PMRect.h"
+
+class PMMatrix {
+public:
+    PMMatrix() = default;
+    PMMatrix(double a, double b, double c, double d, double tx, double ty)
+        : fA(a), fB(b), fC(c), fD(d), fTx(tx), fTy(ty) {}
+    static PMMatrix Translation(double tx, double ty) { return PMMatrix(1, 0, 0, 1, tx, ty); }
+    double A() const { return fA; }
+    double B() const { return fB; }
+    double C() const { return fC; }
+    double D() const { return fD; }
+    double Tx() const { return fTx; }
+    double Ty() const { return fTy; }
+    void Transform(double &x, double &y) const {
+        const double nx = fA * x + fC * y + fTx;
+        y = fB * x + fD * y + fTy;
+        x = nx;
+    }
+    // This matrix applied first, then other.
+    PMMatrix Then(const PMMatrix &o) const {
+        return PMMatrix(fA * o.fA + fB * o.fC, fA * o.fB + fB * o.fD, fC * o.fA + fD * o.fC, fC * o.fB + fD * o.fD,
+                        fTx * o.fA + fTy * o.fC + o.fTx, fTx * o.fB + fTy * o.fD + o.fTy);
+    }
+    // The enclosing rectangle of the rectangle's corners.
+    PMRect Transform(const PMRect &r) const {
+        double xs[4] = {r.Left(), r.Right(), r.Left(), r.Right()};
+        double ys[4] = {r.Top(), r.Top(), r.Bottom(), r.Bottom()};
+        for (int i = 0; i < 4; ++i)
+            Transform(xs[i], ys[i]);
+        return PMRect(*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
+                      *std::max_element(ys, ys + 4));
+    }
+    bool operator==(const PMMatrix &other) const = default;
+
+private:
+    double fA = 1, fB = 0, fC = 0, fD = 1, fTx = 0, fTy = 0;
+};
