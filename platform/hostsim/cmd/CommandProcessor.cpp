@@ -60,13 +60,60 @@ CommandProcessor &CommandProcessor::Get() {
     auto &instance = ProcessorInstance();
     if (!instance) {
         instance.reset(new CommandProcessor());
+        HostDataBase::SetLifeListener([](HostDataBase *db, UID uid, ClassID cls, bool created) {
+            if (ProcessorInstance())
+                ProcessorInstance()->RecordLife(db, uid, cls, created);
+        });
         // Steps, cookies and scheduled commands go before the plug-ins that made them.
         HostRuntime::Get().OnStop([] { ProcessorInstance().reset(); });
     }
     return *instance;
 }
 
+void CommandProcessor::RecordLife(HostDataBase *db, UID uid, ClassID cls, bool created) {
+    if (!fOpen || fReplaying)
+        return;
+    Snapshot s{db, uid, kInvalidInterfaceID, {}, {}};
+    s.kind = created ? kMade : kDeleted;
+    s.cls = cls;
+    if (!created) {
+        if (HostObject *object = db->GetObject(uid)) {
+            for (PMIID iid : object->GetInterfaces()) {
+                std::vector<uint8_t> bytes;
+                if (SaveBytes(*object, iid, bytes))
+                    s.faces.emplace_back(iid, std::move(bytes));
+            }
+        }
+    }
+    fOpen->snapshots.push_back(std::move(s));
+}
+
+// Undo of a creation, redo of a deletion: the object goes, its bytes kept for the way back.
+void CommandProcessor::Unmake(Snapshot &s) {
+    auto *db = static_cast<HostDataBase *>(s.db);
+    HostObject *object = db->GetObject(s.uid);
+    if (!object)
+        return;
+    s.faces.clear();
+    for (PMIID iid : object->GetInterfaces()) {
+        std::vector<uint8_t> bytes;
+        if (SaveBytes(*object, iid, bytes))
+            s.faces.emplace_back(iid, std::move(bytes));
+    }
+    db->RemoveUID(s.uid);
+}
+
+void CommandProcessor::Remake(const Snapshot &s) {
+    auto *db = static_cast<HostDataBase *>(s.db);
+    if (!db->RestoreUID(s.uid, s.cls, true))
+        return;
+    HostObject *object = db->GetObject(s.uid);
+    for (const auto &[iid, bytes] : s.faces)
+        LoadBytes(*object, iid, bytes);
+}
+
 CommandProcessor::~CommandProcessor() {
+    HostDataBase::SetLifeListener(nullptr);
     for (Scheduled &s : fScheduled)
         s.command->Release();
 }
@@ -122,12 +169,18 @@ void CommandProcessor::CloseStep(bool keep) {
 }
 
 void CommandProcessor::ApplyUndo(Step &step) {
+    fReplaying = true;
     for (auto it = step.snapshots.rbegin(); it != step.snapshots.rend(); ++it) {
-        if (HostObject *object = ObjectOf(it->db, it->uid)) {
+        if (it->kind == kMade) {
+            Unmake(*it);
+        } else if (it->kind == kDeleted) {
+            Remake(*it);
+        } else if (HostObject *object = ObjectOf(it->db, it->uid)) {
             SaveBytes(*object, it->iid, it->after);
             LoadBytes(*object, it->iid, it->before);
         }
     }
+    fReplaying = false;
     for (auto it = step.cookies.rbegin(); it != step.cookies.rend(); ++it)
         it->cookie->Undo();
     for (auto it = step.cookies.rbegin(); it != step.cookies.rend(); ++it)
@@ -135,10 +188,16 @@ void CommandProcessor::ApplyUndo(Step &step) {
 }
 
 void CommandProcessor::ApplyRedo(Step &step) {
+    fReplaying = true;
     for (Snapshot &s : step.snapshots) {
-        if (HostObject *object = ObjectOf(s.db, s.uid))
+        if (s.kind == kMade)
+            Remake(s);
+        else if (s.kind == kDeleted)
+            Unmake(s);
+        else if (HostObject *object = ObjectOf(s.db, s.uid))
             LoadBytes(*object, s.iid, s.after);
     }
+    fReplaying = false;
     for (CookieEntry &e : step.cookies)
         e.cookie->Redo();
     for (CookieEntry &e : step.cookies)

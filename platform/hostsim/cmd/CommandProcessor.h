@@ -33,6 +33,7 @@
 namespace hostsim {
 
 class HostObject;
+class HostDataBase;
 
 class CommandProcessor {
 public:
@@ -72,12 +73,18 @@ public:
     void PreDirty(HostObject *object, PMIID iid);
 
 private:
+    // One change of a step: an implementation's bytes (kData), or an object made (kMade) or
+    // deleted (kDeleted) with the bytes of every persistent implementation it had.
+    enum Kind { kData, kMade, kDeleted };
     struct Snapshot {
         IDataBase *db;
         UID uid;
         PMIID iid;
         std::vector<uint8_t> before;
         std::vector<uint8_t> after;
+        Kind kind = kData;
+        ClassID cls = kInvalidClass;
+        std::vector<std::pair<PMIID, std::vector<uint8_t>>> faces;
     };
     struct CookieEntry {
         IInvalHandler *handler;
@@ -108,6 +115,10 @@ private:
     void CloseStep(bool keep);
     void ApplyUndo(Step &step);
     void ApplyRedo(Step &step);
+    void RecordLife(HostDataBase *db, UID uid, ClassID cls, bool created);
+    void Unmake(Snapshot &s);
+    void Remake(const Snapshot &s);
+    bool fReplaying = false;
 
     std::unique_ptr<Step> fOpen;
     int32_t fSequenceDepth = 0;

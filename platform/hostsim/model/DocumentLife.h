@@ -22,8 +22,9 @@ public:
     static bool SaveAs(IDataBase *document, const std::string &path);
     static bool SaveACopy(IDataBase *document, const std::string &path);
     static bool Revert(IDataBase *document);
-    // The handler's close; answers whether the document is closed.
-    static bool Close(IDataBase *document, bool allowCancel = true, int32_t uiFlags = 1);
+    // The handler's close (command mode 1: the user closes it; 0: a command does); answers whether
+    // the document is closed.
+    static bool Close(IDataBase *document, bool allowCancel = true, int32_t uiFlags = 1, int32_t commandMode = 1);
     // The file the document was opened from or last saved as (empty when none).
     static std::string GetFile(IDataBase *document);
     // The standard handler's save (used by the handler itself): writes to the document's file.

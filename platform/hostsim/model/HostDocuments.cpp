@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/model/HostSignals.h"
+#include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -10,6 +12,10 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace hostsim {
+
+void RegisterLayoutCommand(ImplementationTable &table);
+void RegisterSignalImplementations(ImplementationTable &table);
+void RegisterLifeImplementations(ImplementationTable &table);
 
 namespace {
 
@@ -72,6 +78,10 @@ template <class Impl> Impl *ImplOf(IDataBase *db, PMIID iid) {
 }
 
 void RegisterModelImplementations(ImplementationTable &table) {
+    RegisterLayoutImplementations(table);
+    RegisterLayoutCommand(table);
+    RegisterSignalImplementations(table);
+    RegisterLifeImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);
@@ -95,6 +105,13 @@ HostDocuments &HostDocuments::Get() {
 
 HostDocuments::~HostDocuments() {
     // At shut-down: the other parts of the host may be gone already, so only the databases close.
+    for (const Window &w : fWindows)
+        fClosedWindows.push_back(w.object);
+    for (HostObject *window : fClosedWindows) {
+        if (window->GetRefCount() > 0)
+            ReportFault("a layout window is still referenced at shut-down");
+        window->Destroy();
+    }
     if (fUtilities) {
         if (fUtilities->GetRefCount() > 0)
             ReportFault("the host's utilities are still referenced at shut-down");
@@ -121,13 +138,47 @@ IDataBase *HostDocuments::Adopt(std::unique_ptr<HostDataBase> db) {
     return document;
 }
 
-bool HostDocuments::Replace(IDataBase *, std::unique_ptr<HostDataBase>) { return false; }
-bool HostDocuments::CloseWithSignals(IDataBase *document) { return Close(document); }
-void HostDocuments::SetFile(IDataBase *document, const std::string &path) { fFiles[document] = path; }
+bool HostDocuments::Replace(IDataBase *document, std::unique_ptr<HostDataBase> db) {
+    HostDataBase *open = Find(document);
+    if (!open || !db)
+        return false;
+    CommandProcessor::Get().ForgetDataBase(document);
+    open->SwapContent(*db);
+    open->SetModified(false);
+    db.reset(); // the old content goes
+    return true;
+}
+
+bool HostDocuments::CloseWithSignals(IDataBase *document) {
+    if (!IsOpen(document))
+        return false;
+    const UIDRef ref(document, document->GetRootUID());
+    IDataBase *front = GetFront();
+    HostSignals::Send(hostid::kSignal_E19, ref);
+    for (size_t i = fWindows.size(); i-- > 0;) {
+        if (fWindows[i].document == document) {
+            fClosedWindows.push_back(fWindows[i].object);
+            fWindows.erase(fWindows.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    fFiles.erase(document);
+    Close(document);
+    HostSignals::Send(hostid::kSignal_E1A, ref);
+    if (front == document && GetFront())
+        HostSignals::Send(hostid::kSignal_16302, UIDRef(GetFront(), GetFront()->GetRootUID()));
+    return true;
+}
+
+void HostDocuments::SetFile(IDataBase *document, const std::string &path) {
+    if (IsOpen(document))
+        fFiles[document] = path;
+}
+
 std::string HostDocuments::GetFile(IDataBase *document) const {
     auto it = fFiles.find(document);
     return it == fFiles.end() ? std::string() : it->second;
 }
+
 IDataBase *HostDocuments::FindByFile(const std::string &path) const {
     for (const auto &[document, file] : fFiles) {
         if (file == path)
@@ -135,10 +186,50 @@ IDataBase *HostDocuments::FindByFile(const std::string &path) const {
     }
     return nullptr;
 }
-IPMUnknown *HostDocuments::AddWindow(IDataBase *) { return nullptr; }
-int32_t HostDocuments::CountWindows(IDataBase *) const { return 0; }
-IPMUnknown *HostDocuments::GetWindow(IDataBase *, int32_t) const { return nullptr; }
-bool HostDocuments::CloseWindow(IPMUnknown *) { return false; }
+
+IPMUnknown *HostDocuments::AddWindow(IDataBase *document) {
+    if (!IsOpen(document))
+        return nullptr;
+    HostRuntime &rt = HostRuntime::Get();
+    std::string error;
+    HostObject *window =
+        HostObject::Make(kLayoutWindowClass, nullptr, kInvalidUID, rt.Classes(), rt.Implementations(), error);
+    if (!window) {
+        ReportFault("a layout window cannot be made: " + error);
+        return nullptr;
+    }
+    window->Keep();
+    if (InterfacePtr<IHost16437> data{window, IHost16437::kDefaultIID})
+        data->Set(window);
+    fWindows.push_back({document, window});
+    return window;
+}
+
+int32_t HostDocuments::CountWindows(IDataBase *document) const {
+    return static_cast<int32_t>(
+        std::count_if(fWindows.begin(), fWindows.end(), [&](const Window &w) { return w.document == document; }));
+}
+
+IPMUnknown *HostDocuments::GetWindow(IDataBase *document, int32_t index) const {
+    for (const Window &w : fWindows) {
+        if (w.document == document && index-- == 0)
+            return w.object;
+    }
+    return nullptr;
+}
+
+bool HostDocuments::CloseWindow(IPMUnknown *window) {
+    auto it = std::find_if(fWindows.begin(), fWindows.end(), [&](const Window &w) { return w.object == window; });
+    if (it == fWindows.end())
+        return false;
+    IDataBase *document = it->document;
+    // A window a caller still holds goes at shut-down.
+    fClosedWindows.push_back(it->object);
+    fWindows.erase(it);
+    if (CountWindows(document) == 0)
+        CloseWithSignals(document);
+    return true;
+}
 
 HostDataBase *HostDocuments::Find(IDataBase *document) const {
     for (const auto &db : fDocuments) {
@@ -175,6 +266,12 @@ bool HostDocuments::Close(IDataBase *document) {
 bool HostDocuments::SetFront(IDataBase *document) {
     if (!IsOpen(document))
         return false;
+    if (GetFront() != document) {
+        fFronted.erase(std::remove(fFronted.begin(), fFronted.end(), document), fFronted.end());
+        fFronted.push_back(document);
+        HostSignals::Send(hostid::kSignal_16302, UIDRef(document, document->GetRootUID()));
+        return true;
+    }
     fFronted.erase(std::remove(fFronted.begin(), fFronted.end(), document), fFronted.end());
     fFronted.push_back(document);
     return true;

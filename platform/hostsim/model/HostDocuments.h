@@ -17,6 +17,7 @@ namespace hostsim {
 
 inline constexpr ClassID kDocumentClass = hostid::kClass_7F0003;
 inline constexpr ClassID kUtilitiesClass = hostid::kClass_7F0004;
+inline constexpr ClassID kLayoutWindowClass = hostid::kClass_7F0006;
 // What the application's subject (0x119 on the session) sends when the user quits.
 inline constexpr ClassID kQuitChange = hostid::kChangeClass_133;
 inline constexpr PMIID kApplicationProtocol = hostid::kProtocol_103;
@@ -78,6 +79,7 @@ private:
     std::vector<std::unique_ptr<HostDataBase>> fDocuments;
     std::map<IDataBase *, std::string> fFiles;
     std::vector<Window> fWindows;
+    std::vector<HostObject *> fClosedWindows;
     std::vector<IDataBase *> fFronted; // the front document last
     HostObject *fUtilities = nullptr;
 };

@@ -46,6 +46,15 @@ public:
     // Applies an edit checked before; an interface added again keeps its first implementation.
     void Apply(const ClassEdit &edit, PluginID owner);
     void Clear() { fClasses.clear(); }
+    // The classes a plug-in's resource made, in class-id order.
+    std::vector<ClassID> ClassesOf(PluginID owner) const {
+        std::vector<ClassID> found;
+        for (const auto &[cls, def] : fClasses) {
+            if (def.owner == owner)
+                found.push_back(cls);
+        }
+        return found;
+    }
 
 private:
     std::map<ClassID, ClassDef> fClasses;

@@ -7,6 +7,68 @@
 
 namespace hostsim {
 
+namespace {
+HostDataBase::LifeListener &Listener() {
+    static HostDataBase::LifeListener listener;
+    return listener;
+}
+HostDataBase *&SessionDB() {
+    static HostDataBase *session = nullptr;
+    return session;
+}
+} // namespace
+
+void HostDataBase::SetLifeListener(LifeListener listener) {
+    Listener() = std::move(listener);
+}
+
+void HostDataBase::SetSessionDataBase(HostDataBase *session) {
+    SessionDB() = session;
+}
+
+void HostDataBase::SwapContent(HostDataBase &other) {
+    std::swap(fObjects, other.fObjects);
+    std::swap(fNext, other.fNext);
+    std::swap(fRoot, other.fRoot);
+    std::swap(fKept, other.fKept);
+    for (auto &[uid, object] : fObjects)
+        object->SetDataBase(this);
+    for (auto &[uid, object] : other.fObjects)
+        object->SetDataBase(&other);
+}
+
+bool HostDataBase::RestoreUID(UID uid, ClassID cls, bool notify) {
+    if (uid == kInvalidUID || fObjects.count(uid))
+        return false;
+    HostRuntime &rt = HostRuntime::Get();
+    HostObject *object = HostObject::Make(cls, this, uid, rt.Classes(), rt.Implementations(), fError);
+    if (!object)
+        return false;
+    fObjects.emplace(uid, object);
+    fNext = std::max(fNext, uid + 1);
+    if (notify) {
+        for (IDatabaseObserver *observer : Observers())
+            observer->UndeleteUID(this, uid);
+    }
+    return true;
+}
+
+bool HostDataBase::RemoveUID(UID uid) {
+    auto it = fObjects.find(uid);
+    if (it == fObjects.end() || uid == fRoot)
+        return false;
+    for (IDatabaseObserver *observer : Observers())
+        observer->DeleteUID(this, uid);
+    it = fObjects.find(uid);
+    if (it == fObjects.end())
+        return false;
+    if (it->second->GetRefCount() > 0)
+        ReportFault("UID " + std::to_string(uid) + " of " + fName + " is deleted while referenced");
+    it->second->Destroy();
+    fObjects.erase(it);
+    return true;
+}
+
 HostDataBase::HostDataBase(std::string name, ClassID rootClass) : fName(std::move(name)) {
     fRoot = NewUID(rootClass ? rootClass : kDataBaseRootClass);
     if (fRoot == kInvalidUID)
@@ -48,8 +110,15 @@ UID HostDataBase::NewUID(ClassID cls) {
         return kInvalidUID;
     fObjects.emplace(fNext, object);
     const UID uid = fNext++;
+    if (Listener() && fRoot != kInvalidUID)
+        Listener()(this, uid, cls, true);
     for (IDatabaseObserver *observer : Observers())
         observer->NewUID(this, uid, cls);
+    // An observer of the session database hears every document's new objects.
+    if (HostDataBase *session = SessionDB(); session && session != this && fRoot != kInvalidUID) {
+        for (IDatabaseObserver *observer : session->Observers())
+            observer->NewUID(this, uid, cls);
+    }
     return uid;
 }
 
@@ -57,16 +126,9 @@ bool HostDataBase::DeleteUID(UID uid) {
     auto it = fObjects.find(uid);
     if (it == fObjects.end() || uid == fRoot)
         return false;
-    for (IDatabaseObserver *observer : Observers())
-        observer->DeleteUID(this, uid);
-    it = fObjects.find(uid);
-    if (it == fObjects.end())
-        return false;
-    if (it->second->GetRefCount() > 0)
-        ReportFault("UID " + std::to_string(uid) + " of " + fName + " is deleted while referenced");
-    it->second->Destroy();
-    fObjects.erase(it);
-    return true;
+    if (Listener())
+        Listener()(this, uid, it->second->GetClass(), false);
+    return RemoveUID(uid);
 }
 
 UID HostDataBase::NextUID(UID after) const {

@@ -2,6 +2,8 @@
 // made with the database. Closing it with an object still referenced is a fault of the holder.
 #pragma once
 
+#include <functional>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +46,35 @@ public:
     // Tells the observers that an object's data is about to change.
     void NotifyDirty(UID uid, PMIID iid);
     int32_t CountObservers() const { return static_cast<int32_t>(fObservers.size()); }
+    // Makes an object again under a UID it had (undo of a deletion, redo of a creation, reading a
+    // file); false when the UID is taken or the class cannot be made.
+    bool RestoreUID(UID uid, ClassID cls, bool notify);
+    // Deletes without telling the life listener (undo of a creation).
+    bool RemoveUID(UID uid);
+    UID GetNextUID() const { return fNext; }
+    void SetNextUID(UID next) { fNext = std::max(fNext, next); }
+    // Makes the root of another class (a database read from a file); false when it cannot be made.
+    bool SetRoot(UID root) {
+        if (!GetObject(root))
+            return false;
+        fRoot = root;
+        return true;
+    }
+    // Bytes of implementations (and objects) this host could not read, written back as they came:
+    // uid -> (class, implementation id -> bytes).
+    struct Kept {
+        ClassID cls = kInvalidClass;
+        bool wholeObject = false;
+        std::map<ImplementationID, std::vector<uint8_t>> impls;
+    };
+    std::map<UID, Kept> &KeptBytes() { return fKept; }
+    // Takes the other database's objects and hands it its own (revert); the name and observers stay.
+    void SwapContent(HostDataBase &other);
+    // The listener the command processor sets: told after an object was made and before one goes.
+    using LifeListener = std::function<void(HostDataBase *, UID, ClassID, bool created)>;
+    static void SetLifeListener(LifeListener listener);
+    // The database every document's observers of new objects include (the session's).
+    static void SetSessionDataBase(HostDataBase *session);
     // The message of the last NewUID that failed.
     const std::string &GetLastError() const { return fError; }
 
@@ -59,6 +90,7 @@ private:
     std::string fError;
     bool fModified = false;
     std::vector<IDatabaseObserver *> fObservers;
+    std::map<UID, Kept> fKept;
 };
 
 } // namespace hostsim

@@ -37,6 +37,13 @@ public:
     // The implementation id behind an interface; kInvalidImpl when the object lacks it.
     ImplementationID GetImplementation(PMIID iid) const;
 
+    // Every interface id of the object, in the order made.
+    std::vector<PMIID> GetInterfaces() const {
+        std::vector<PMIID> iids;
+        for (const Face &f : fFaces)
+            iids.push_back(f.iid);
+        return iids;
+    }
     // The interface id under which the object answers that implementation face; 0 when none.
     PMIID FindFace(const IPMUnknown *face) const;
 
@@ -47,6 +54,8 @@ public:
     // Streams the persisted data of the implementation behind iid; false when it keeps none.
     bool ReadWrite(PMIID iid, IPMStream &stream);
 
+    // The database takes over the object (a document reverted to its file).
+    void SetDataBase(IDataBase *db) { fDB = db; }
     // The maker keeps the object (the session): it outlives a count of 0 until Destroy.
     void Keep() { fKept = true; }
     // Destroys the object whatever its count; the owner (database, maker or count) calls it.

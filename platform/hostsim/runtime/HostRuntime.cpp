@@ -134,6 +134,7 @@ void HostRuntime::Stop() {
         fSession->Destroy();
         fSession = nullptr;
     }
+    HostDataBase::SetSessionDataBase(nullptr);
     fSessionDB.reset();
     fClasses.Clear();
     fImpls.Clear();
@@ -181,8 +182,10 @@ HostObject *HostRuntime::Session() {
 }
 
 HostDataBase *HostRuntime::SessionDataBase() {
-    if (!fSessionDB)
+    if (!fSessionDB) {
         fSessionDB = std::make_unique<HostDataBase>("session");
+        HostDataBase::SetSessionDataBase(fSessionDB.get());
+    }
     return fSessionDB.get();
 }
 

@@ -1,0 +1,105 @@
+#include "platform/hostsim/model/HostSignals.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+
+namespace hostsim {
+
+namespace {
+
+inline constexpr ClassID kSignalManagerClass = hostid::kClass_7F0005;
+
+class SignalManager final : public CPMUnknown<ISignalMgr> {
+public:
+    using CPMUnknown::CPMUnknown;
+    uint32_t GetServiceID() const override { return fService; }
+    uint32_t fService = 0;
+};
+
+class SignalData final : public CPMUnknown<IHostE1E> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UIDRef GetDocument() const override { return fDocument; }
+    UIDRef fDocument;
+};
+
+// The responders of the loaded plug-ins, made again when another plug-in has loaded.
+struct Responders {
+    size_t plugIns = 0;
+    std::vector<InterfacePtr<IResponder>> objects;
+    std::map<uint32_t, std::vector<IResponder *>> bySignal;
+};
+
+std::unique_ptr<Responders> &RespondersInstance() {
+    static std::unique_ptr<Responders> instance;
+    return instance;
+}
+
+Responders &Current() {
+    auto &r = RespondersInstance();
+    HostRuntime &rt = HostRuntime::Get();
+    if (!r) {
+        r = std::make_unique<Responders>();
+        // Before the plug-ins that made them go.
+        rt.OnStop([] { RespondersInstance().reset(); });
+    }
+    if (r->plugIns == rt.PlugIns().size())
+        return *r;
+    r->objects.clear();
+    r->bySignal.clear();
+    r->plugIns = rt.PlugIns().size();
+    for (const LoadedPlugIn &plugIn : rt.PlugIns()) {
+        for (ClassID cls : rt.Classes().ClassesOf(plugIn.id)) {
+            if (!GetObjectModelInstance()->ClassHasInterface(cls, IResponder::kDefaultIID))
+                continue;
+            InterfacePtr<IK2ServiceProvider> provider(
+                static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID)));
+            if (!provider)
+                continue;
+            InterfacePtr<IResponder> responder(provider.get(), IResponder::kDefaultIID);
+            ServiceIDList ids;
+            if (provider->HasMultipleIDs())
+                provider->GetServiceIDs(ids);
+            else
+                ids.push_back(provider->GetServiceID());
+            for (uint32_t id : ids)
+                r->bySignal[id].push_back(responder.get());
+            r->objects.push_back(std::move(responder));
+        }
+    }
+    return *r;
+}
+
+} // namespace
+
+void HostSignals::Send(uint32_t signal, const UIDRef &document) {
+    std::vector<IResponder *> responders = Current().bySignal[signal];
+    if (responders.empty())
+        return;
+    InterfacePtr<ISignalMgr> manager(
+        static_cast<ISignalMgr *>(CreateObject(kSignalManagerClass, ISignalMgr::kDefaultIID)));
+    if (!manager)
+        return;
+    static_cast<SignalManager *>(manager.get())->fService = signal;
+    if (InterfacePtr<IHostE1E> data{manager.get(), IHostE1E::kDefaultIID})
+        static_cast<SignalData *>(data.get())->fDocument = document;
+    for (IResponder *responder : responders)
+        responder->Respond(manager.get());
+}
+
+int32_t HostSignals::CountResponders(uint32_t signal) {
+    return static_cast<int32_t>(Current().bySignal[signal].size());
+}
+
+void RegisterSignalImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<SignalManager, ISignalMgr>(hostid::kImpl_7F011D, "SignalManager"), 0);
+    table.Add(MakeFactoryRecord<SignalData, IHostE1E>(hostid::kImpl_7F011C, "SignalData"), 0);
+}
+
+} // namespace hostsim
