@@ -32,7 +32,9 @@ void Expand(const UIDRef &item, UIDList &out, bool recursive) {
         return;
     const int32_t count = hierarchy->GetChildCount();
     for (int32_t i = 0; i < count; ++i) {
-        const UIDRef child(item.GetDataBase(), hierarchy->GetChildUID(i));
+        UID childUID = kInvalidUID;
+        hierarchy->GetChildUID(childUID, i);
+        const UIDRef child(item.GetDataBase(), childUID);
         if (recursive)
             Expand(child, out, true);
         else
@@ -88,6 +90,9 @@ void InLayObjUtils::GetChildItems(const IxUIDRef &item, IxUIDRefList &out) {
     if (!hierarchy)
         return;
     const int32_t count = hierarchy->GetChildCount();
-    for (int32_t i = 0; i < count; ++i)
-        (void)out.Add(UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), hierarchy->GetChildUID(i))));
+    for (int32_t i = 0; i < count; ++i) {
+        UID child = kInvalidUID;
+        hierarchy->GetChildUID(child, i);
+        (void)out.Add(UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), child)));
+    }
 }

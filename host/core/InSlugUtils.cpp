@@ -64,8 +64,12 @@ int32_t InSlugUtils::WriteSlug(const IxUIDRef &item, IxStorageData &slug) {
     InterfacePtr<IInMultyStorageItem> storageItem(in_slug_utils::QueryStorageItem(item));
     if (!storageItem)
         return 0;
-    InterfacePtr<IInMultyStorageData> data(storageItem->QueryStorageData());
-    const int32_t index = in_slug_utils::FindIndex(data.get(), slug.GetType());
+    int32_t index = -1;
+    {
+        // Let go of the records before the command runs: a delete takes the object away.
+        InterfacePtr<IInMultyStorageData> data(storageItem->QueryStorageData());
+        index = in_slug_utils::FindIndex(data.get(), slug.GetType());
+    }
     const bool isDefault = slug.IsDefault();
     ICommand *command = nullptr;
     if (index < 0 && !isDefault)

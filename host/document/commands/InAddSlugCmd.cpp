@@ -36,7 +36,7 @@ void InAddSlugCmd::Do() {
             uids->Append(storage);
         InterfacePtr<IHost133> owner(static_cast<IHost133 *>(db->Instantiate(storage, IHost133::kDefaultIID)));
         if (owner)
-            owner->Set(UIDRef(db, pageItem));
+            owner->Set(pageItem);
         item->SetStorageUID(storage);
         list->Append(storage);
     }

@@ -47,13 +47,16 @@ void InMultyStorageCmd::SetUpTarget() {
     if (!target)
         return;
     // While the plug-in's file handler saves, the records it writes are no step of the user's.
-    InterfacePtr<IHostAD010> saving(
-        static_cast<IHostAD010 *>(target->Instantiate(target->GetRootUID(), IHostAD010::kDefaultIID)));
+    // The document's flag is the host's boolean data bound under the plug-in's id.
+    InterfacePtr<IHost1003> saving(
+        static_cast<IHost1003 *>(target->Instantiate(target->GetRootUID(), hostid::kInterface_AD010)));
     if (saving && saving->Get())
         SetUndoability(kNotUndoable);
 }
 
 void InMultyStorageCmd::Do() {
+    if (GetCommandState() == 2)
+        return;
     Apply();
 }
 

@@ -25,7 +25,7 @@ void InSubItemFromMultyStorageCmd::Do() {
     if (list->IndexOf(storage) < 0)
         return;
     InterfacePtr<IHost133> owner(static_cast<IHost133 *>(db->Instantiate(storage, IHost133::kDefaultIID)));
-    const UID ownerUID = owner ? owner->GetRef().GetUID() : kInvalidUID;
+    const UID ownerUID = owner ? owner->Get() : kInvalidUID;
     if (ownerUID != kInvalidUID && db->IsValidUID(ownerUID)) {
         InterfacePtr<IHost2C0A> uids(static_cast<IHost2C0A *>(db->Instantiate(ownerUID, IHost2C0A::kDefaultIID)));
         if (uids && uids->Contains(storage))

@@ -22,7 +22,7 @@ bool IsOwnStorage(IDataBase *db, UID storage, UID item) {
     if (!db || storage == kInvalidUID || !db->IsValidUID(storage) || db->GetClass(storage) != kStorageClass)
         return false;
     InterfacePtr<IHost133> owner(static_cast<IHost133 *>(db->Instantiate(storage, IHost133::kDefaultIID)));
-    if (!owner || owner->GetRef().GetUID() != item)
+    if (!owner || owner->Get() != item)
         return false;
     InterfacePtr<IInMultyStorageList> list(
         static_cast<IInMultyStorageList *>(db->Instantiate(db->GetRootUID(), IInMultyStorageList::kDefaultIID)));

@@ -43,7 +43,7 @@ UID InMultyStorageList::GetOwner(int32_t index) const {
     if (!db || storage == kInvalidUID)
         return kInvalidUID;
     InterfacePtr<IHost133> owner(static_cast<IHost133 *>(db->Instantiate(storage, IHost133::kDefaultIID)));
-    return owner ? owner->GetRef().GetUID() : kInvalidUID;
+    return owner ? owner->Get() : kInvalidUID;
 }
 
 IInMultyStorageItem *InMultyStorageList::QueryItem(int32_t index) const {

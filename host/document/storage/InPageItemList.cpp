@@ -29,8 +29,21 @@ void ListStorageOnItem(IDataBase *db, UID item) {
 // The items on every page of every spread, spread by spread and page by page (the spread's
 // items-on-page query with flags 0, 1, 1).
 void CollectPageItems(IDataBase *db, UIDList &out) {
-    (void)db;
-    (void)out; // PENDING host spreads
+    InterfacePtr<IHost501> spreads(static_cast<IHost501 *>(db->Instantiate(db->GetRootUID(), IHost501::kDefaultIID)));
+    if (!spreads)
+        return;
+    for (int32_t s = 0; s < spreads->GetSpreadCount(); ++s) {
+        InterfacePtr<IHost502> spread(
+            static_cast<IHost502 *>(db->Instantiate(spreads->GetNthSpreadUID(s), IHost502::kDefaultIID)));
+        if (!spread)
+            continue;
+        for (int32_t p = 0; p < spread->GetNumPages(); ++p) {
+            UIDList items(db);
+            spread->GetItemsOnPage(p, &items, 0, 1, 1);
+            for (int32_t i = 0; i < items.Length(); ++i)
+                out.Append(items.At(i));
+        }
+    }
 }
 
 } // namespace in_page_item_list

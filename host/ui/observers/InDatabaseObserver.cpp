@@ -26,8 +26,9 @@ void InDatabaseObserver::NewUID(IDataBase *db, UID uid, ClassID cls) {
     InterfacePtr<IPMUnknown> hierarchy(db->Instantiate(uid, hostid::kInterface_2C04));
     if (!hierarchy)
         return;
-    InterfacePtr<IHostAD025> pending(
-        static_cast<IHostAD025 *>(db->Instantiate(db->GetRootUID(), IHostAD025::kDefaultIID)));
+    // The document-reference data is the host's, bound under the plug-in's id.
+    InterfacePtr<IHost1004> pending(
+        static_cast<IHost1004 *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD025)));
     if (!pending)
         return;
     const UIDRef source = pending->GetRef();
@@ -38,7 +39,7 @@ void InDatabaseObserver::NewUID(IDataBase *db, UID uid, ClassID cls) {
     if (!owner)
         return;
     // The pending records wait for a copy of their own page item's class.
-    if (sourceDb->GetClass(owner->GetRef().GetUID()) != cls)
+    if (sourceDb->GetClass(owner->Get()) != cls)
         return;
     InterfacePtr<IInMultyStorageData> records(
         static_cast<IInMultyStorageData *>(sourceDb->Instantiate(source.GetUID(), IInMultyStorageData::kDefaultIID)));
