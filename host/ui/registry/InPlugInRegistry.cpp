@@ -63,7 +63,45 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x1002 implementation 0x7F0111\n"
                                   "class 0xAD04B InSetGuideDataCmdBoss\n"
                                   "    interface 0x7F1002 implementation 0xAD09E\n"
-                                  "    interface 0x1002 implementation 0x7F0111\n";
+                                  "    interface 0x1002 implementation 0x7F0111\n"
+                                  // The records on page items: the storage object with its owner and
+                                  // copy hooks, the record commands, the records side of page items,
+                                  // the document's storage and page-item lists, the copy-source record
+                                  // of documents and of the scrap, the database observer.
+                                  "class 0xAD02F InMultyStorageBoss\n"
+                                  "    interface 0xAD017 implementation 0xAD066\n"
+                                  "    interface 0x133 implementation 0x7F0110\n"
+                                  "    interface 0x7F1006 implementation 0xAD092\n"
+                                  "    interface 0x119 implementation 0x7F0105\n"
+                                  "class 0xAD02C InAddSlugCmdBoss\n"
+                                  "    interface 0x7F1002 implementation 0xAD069\n"
+                                  "    interface 0xAD016 implementation 0xAD06C\n"
+                                  "class 0xAD02D InSetSlugCmdBoss\n"
+                                  "    interface 0x7F1002 implementation 0xAD06A\n"
+                                  "    interface 0xAD016 implementation 0xAD06C\n"
+                                  "    interface 0x1002 implementation 0x7F0111\n"
+                                  "class 0xAD02E InDelSlugCmdBoss\n"
+                                  "    interface 0x7F1002 implementation 0xAD06B\n"
+                                  "    interface 0x1002 implementation 0x7F0111\n"
+                                  "class 0xAD030 InDelAllSlugCmdBoss\n"
+                                  "    interface 0x7F1002 implementation 0xAD06D\n"
+                                  "class 0xAD044 InSubItemFromMultyStorageCmdBoss\n"
+                                  "    interface 0x7F1002 implementation 0xAD08B\n"
+                                  "    interface 0x1004 implementation 0x7F0109\n"
+                                  "class 0xAD045 InSetPluginIgnoredCmdBoss\n"
+                                  "    interface 0x7F1002 implementation 0xAD075\n"
+                                  "addin 0x401\n"
+                                  "    interface 0xAD018 implementation 0xAD067\n"
+                                  "addin 0x6201\n"
+                                  "    interface 0xAD018 implementation 0xAD067\n"
+                                  "addin 0x7F0003\n"
+                                  "    interface 0xAD019 implementation 0xAD068\n"
+                                  "    interface 0xAD02E implementation 0xAD091\n"
+                                  "    interface 0xAD025 implementation 0x7F010C\n"
+                                  "addin 0x7F000C\n"
+                                  "    interface 0xAD025 implementation 0x7F010C\n"
+                                  "addin 0x7F0001\n"
+                                  "    interface 0xAD030 implementation 0xAD094\n";
 
 } // namespace in_plugin_registry
 
