@@ -4,7 +4,10 @@
 #include <iterator>
 #include <vector>
 
+#include "host/core/IInMultyStorageItem.h"
+#include "host/core/IInPageItemList.h"
 #include "host/core/InCmdRunner.h"
+#include "host/core/InLayObjUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/commands/InInvalHandler.h"
 #include "host/document/commands/InLayoutMsgCmdUtils.h"
@@ -55,23 +58,34 @@ bool HasHierarchy(IDataBase *db, UID uid) {
     return hierarchy.get() != nullptr;
 }
 
-// The document's page-item list (0xAD02E) takes the item as new; false without the list.
-bool AddToPageItemList(IDataBase *, UID) {
-    return false;
+InterfacePtr<IInPageItemList> PageItemList(IDataBase *db) {
+    return InterfacePtr<IInPageItemList>(
+        db ? static_cast<IInPageItemList *>(db->Instantiate(db->GetRootUID(), IInPageItemList::kDefaultIID)) : nullptr);
 }
-void RemoveFromPageItemList(IDataBase *, UID) {}
-void RebuildPageItemList(IDataBase *) {}
 
-// A group into its members, recursively; any other item into itself.
-void ExpandGroups(IDataBase *db, UID uid, std::vector<UID> &out) {
-    if (db->GetClass(uid) != hostid::kClass_401) {
-        out.push_back(uid);
-        return;
-    }
-    std::vector<UID> members;
-    InLayoutMsgCmdUtils::GetChildren(db, uid, members);
-    for (UID member : members)
-        ExpandGroups(db, member, out);
+// The document's page-item list takes the item as new; false without the list.
+bool AddToPageItemList(IDataBase *db, UID uid) {
+    auto list = PageItemList(db);
+    return list && list->AddItems(UIDList(UIDRef(db, uid)));
+}
+
+void RemoveFromPageItemList(IDataBase *db, UID uid) {
+    if (auto list = PageItemList(db))
+        (void)list->RemoveItems(UIDList(UIDRef(db, uid)));
+}
+
+void RebuildPageItemList(IDataBase *db) {
+    if (auto list = PageItemList(db))
+        list->Rebuild();
+}
+
+// The item's records go by their own command inside the host's delete, so that undo restores them.
+void DeleteStorage(IDataBase *db, UID uid) {
+    InterfacePtr<IInMultyStorageItem> storage(
+        static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
+    InterfacePtr<ICommand> command(storage ? storage->CreateDelAllCmd() : nullptr);
+    if (command)
+        (void)InCmdRunner::Process(command.get(), 0);
 }
 
 ICommand *MessageCommand(ClassID commandClass, const UIDList &items) {
@@ -261,8 +275,12 @@ void InDocumentObserver::ItemsAboutToBeDeleted(ClassID, ICommand *command) {
     if (!db)
         return;
     std::vector<UID> expanded;
-    for (int32_t i = 0; i < items.Length(); ++i)
-        ExpandGroups(db, items[i], expanded);
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        UIDList members(db);
+        InLayObjUtils::ExpandGroups(items.GetRef(i), members, true);
+        for (int32_t m = 0; m < members.Length(); ++m)
+            expanded.push_back(members[m]);
+    }
     UIDList collected(db);
     for (UID uid : expanded) {
         if (!HasHierarchy(db, uid) || !HasPluginStorage(db, uid) || collected.Contains(uid))
@@ -272,8 +290,9 @@ void InDocumentObserver::ItemsAboutToBeDeleted(ClassID, ICommand *command) {
     }
     if (!collected.IsEmpty() && !IsSuppressed())
         ProcessMessage(hostid::kClass_AD032, collected);
-    // The plug-in storage of the deleted items goes through its own remove-all commands inside the
-    // host's delete, so that undo restores it; they come with the storage.
+    // The records of a text frame's owned items go the same way once stories come.
+    for (int32_t i = 0; i < collected.Length(); ++i)
+        DeleteStorage(db, collected[i]);
 }
 
 void InDocumentObserver::ItemRestructured(ClassID, ICommand *) {
