@@ -19,7 +19,10 @@
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxDocEventReceiver.h"
 #include "ix/core/IxLayoutEventReceiver.h"
+#include "host/core/InSlugUtils.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/storage/IxReader.h"
+#include "ix/storage/IxWriter.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -102,6 +105,17 @@ public:
     }
 };
 
+// A module's record on page items: one 32-bit value; 0 is the default, which a write removes.
+class DocsSlug : public IxStorageData {
+public:
+    static constexpr int32_t kType = 20;
+    DocsSlug() : IxStorageData(kType) {}
+    bool IsDefault() const override { return value == 0; }
+    int32_t ReadMembers(IxReader &reader) override { return reader.ReadInt(value); }
+    int32_t WriteMembers(IxWriter &writer) override { return writer.WriteInt(value); }
+    int32_t value = 0;
+};
+
 // The start-up table's rows that this plug-in's libraries fill, then the plug-in object.
 struct Boot {
     Boot() {
@@ -138,5 +152,19 @@ extern "C" {
 // The process-wide box-copy-pending flag.
 int32_t DocsTestBoxCopyPending() {
     return InPendingBoxCopy::Get();
+}
+
+// Writes the module's record with the value on the item through the slug commands (0 removes it);
+// the command path's code.
+int32_t DocsTestWriteSlug(IDataBase *db, UID item, int32_t value) {
+    DocsSlug slug;
+    slug.value = value;
+    return InSlugUtils::WriteSlug(UIDRefToIxUIDRef(UIDRef(db, item)), slug);
+}
+
+// The value of the module's record on the item, -1 when it has none.
+int32_t DocsTestReadSlug(IDataBase *db, UID item) {
+    DocsSlug slug;
+    return InSlugUtils::ReadSlug(UIDRefToIxUIDRef(UIDRef(db, item)), slug) ? slug.value : -1;
 }
 }

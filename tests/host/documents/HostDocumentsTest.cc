@@ -3,6 +3,7 @@
 // through the document responder, the document observer, the message commands and the file
 // handler. The plug-in notes what its receivers heard in DOCS_EVENTS.
 #include <dlfcn.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDatabaseObserver.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
@@ -122,6 +124,145 @@ TEST_F(HostDocumentsTest, AReceiverVetoingTheCloseWithoutCancelLeavesTheDocument
     EXPECT_TRUE(host.IsOpen(db));
     EXPECT_TRUE(host.IsModified(db));
     EXPECT_EQ(host.GlobalError(), 2);
+}
+
+// The first column of every row of the query on the saved file, read through SQLite itself.
+std::vector<std::string> Query(const std::string &path, const char *sql) {
+    std::vector<std::string> rows;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, 0));
+                rows.emplace_back(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+std::string WithoutRoot(const std::string &dump) {
+    const size_t end = dump.find('\n');
+    return end == std::string::npos ? std::string() : dump.substr(end + 1);
+}
+
+std::vector<UID> ChildrenOf(IDataBase *db, UID uid) {
+    std::vector<UID> children;
+    InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(db->Instantiate(uid, IHost2C04::kDefaultIID)));
+    for (int32_t i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i) {
+        UID child = kInvalidUID;
+        hierarchy->GetChildUID(child, i);
+        children.push_back(child);
+    }
+    return children;
+}
+
+TEST_F(HostDocumentsTest, RecordsOnFramesFollowUndoDeletionCopiesAndASavedAndReopenedDocument) {
+    auto write = Export<int32_t (*)(IDataBase *, UID, int32_t)>("DocsTestWriteSlug");
+    auto read = Export<int32_t (*)(IDataBase *, UID)>("DocsTestReadSlug");
+    auto pending = Export<int32_t (*)()>("DocsTestBoxCopyPending");
+    ASSERT_TRUE(write && read && pending);
+    // The plug-in's database observer hears every document's new objects once it is registered
+    // with the session database, as the plug-in's start does.
+    InterfacePtr<IDatabaseObserver> databaseObserver(
+        static_cast<IDatabaseObserver *>(host.Session()->QueryInterface(hostid::kInterface_AD030)));
+    ASSERT_TRUE(databaseObserver);
+    host.Host().SessionDataBase()->AttachObserver(databaseObserver.get());
+    struct Detach {
+        ~Detach() { session->DetachObserver(observer); }
+        IDataBase *session;
+        IDatabaseObserver *observer;
+    } detach{host.Host().SessionDataBase(), databaseObserver.get()};
+
+    // A spread of two pages, a group of two frames and a guide.
+    IDataBase *a = host.NewDocument("A");
+    const UID spread = host.Spreads(a).front();
+    ASSERT_TRUE(host.AddPages(a, spread, 1, 1));
+    ASSERT_EQ(host.Pages(a, spread).size(), 2u);
+    const UID layer = host.LayerOf(a);
+    const UID first = host.Frame(a, layer, PMRect(10, 10, 60, 60));
+    const UID second = host.Frame(a, layer, PMRect(70, 10, 120, 60));
+    const UID group = host.Group(a, {first, second});
+    hostsim::GuideValues guide;
+    guide.owner = host.Pages(a, spread).front();
+    guide.position = 30;
+    ASSERT_NE(host.Guide(a, guide), kInvalidUID);
+    TakeEvents();
+
+    // 1. Records through the slug commands, read back; undo and redo take them away and back.
+    ASSERT_EQ(write(a, first, 4711), 0);
+    EXPECT_EQ(read(a, first), 4711);
+    ASSERT_TRUE(host.Undo(a));
+    EXPECT_EQ(read(a, first), -1);
+    ASSERT_TRUE(host.Redo(a));
+    EXPECT_EQ(read(a, first), 4711);
+    TakeEvents();
+
+    // 2. Deleting the frame: the receivers hear it and its records go; undo brings both back.
+    ASSERT_TRUE(host.Delete(a, {first}));
+    auto events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnDeleteFromDoc A 1"), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(read(a, first), -1);
+    ASSERT_TRUE(host.Undo(a));
+    EXPECT_EQ(read(a, first), 4711);
+    TakeEvents();
+
+    // 3. The group copied into a second document takes the records along; the receivers hear the
+    // box copy once. The copies put into the document are recorded for undo but not reported on
+    // their own: the box copy reports them.
+    IDataBase *b = host.NewDocument("B");
+    TakeEvents();
+    ASSERT_TRUE(host.Copy(a, {group}));
+    const UIDList pasted = host.Paste(b, host.LayerOf(b));
+    host.RunIdle();
+    ASSERT_EQ(pasted.Length(), 1);
+    const std::vector<UID> copies = ChildrenOf(b, pasted[0]);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(read(b, copies[0]), 4711);
+    EXPECT_EQ(read(b, copies[1]), -1);
+    events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnBoxCopy B 1 1"), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(Count(events, "OnPutIntoDoc B 1"), 0u) << ::testing::PrintToString(events);
+    EXPECT_EQ(pending(), 0);
+
+    // 4. Both saved through the file handler, closed and reopened: records, items and modified
+    // states as before.
+    const std::string dumpA = host.Dump(a);
+    const std::string dumpB = host.Dump(b);
+    const std::string pathA = PathOf("a.vdoc");
+    const std::string pathB = PathOf("b.vdoc");
+    ASSERT_TRUE(host.SaveAs(a, pathA));
+    ASSERT_TRUE(host.SaveAs(b, pathB));
+    EXPECT_FALSE(host.IsModified(a));
+    EXPECT_FALSE(host.IsModified(b));
+    ASSERT_TRUE(host.Close(a));
+    ASSERT_TRUE(host.Close(b));
+    std::string error;
+    IDataBase *a2 = host.Open(pathA, &error);
+    ASSERT_NE(a2, nullptr) << error;
+    IDataBase *b2 = host.Open(pathB, &error);
+    ASSERT_NE(b2, nullptr) << error;
+    // The items below the document as before (the document's own data changes with the save).
+    EXPECT_EQ(WithoutRoot(host.Dump(a2)), WithoutRoot(dumpA));
+    EXPECT_EQ(WithoutRoot(host.Dump(b2)), WithoutRoot(dumpB));
+    EXPECT_EQ(read(a2, first), 4711);
+    EXPECT_EQ(read(b2, copies[0]), 4711);
+    EXPECT_FALSE(host.IsModified(a2));
+    EXPECT_FALSE(host.IsModified(b2));
+
+    // The saved files are plain SQLite: the records' storage objects with the record's bytes.
+    for (const std::string &path : {pathA, pathB}) {
+        SCOPED_TRACE(path);
+        EXPECT_GT(Query(path, "SELECT COUNT(*) FROM objects").size(), 0u);
+        const std::vector<std::string> stored = Query(path, "SELECT data FROM impls WHERE impl_id = 0xAD066");
+        ASSERT_FALSE(stored.empty());
+        // The record: its type 20 and the value 4711, big-endian.
+        for (const std::string &bytes : stored)
+            EXPECT_NE(bytes.find(std::string("\0\0\0\x14\0\0\x12\x67", 8)), std::string::npos);
+    }
 }
 
 } // namespace host_documents_test
