@@ -26,6 +26,9 @@ void InNewGuideCmd::Do() {
     hostData->Set(guideData->GetParentLayer(), guideData->IsHorizontal(), guideData->GetPosition(),
                   guideData->GetOwner(), guideData->IsFitToPage(), guideData->GetViewThreshold(),
                   guideData->GetColorIndex());
+    // The host's command works on this command's document.
+    newGuide->SetTarget(GetTarget());
+    newGuide->SetItemList(GetItemListReference(0));
     if (InCmdRunner::Process(newGuide.get(), 0) != 0)
         return;
     InterfacePtr<ICommand> setData(CmdUtils::CreateCommand(hostid::kClass_AD04B));

@@ -239,13 +239,18 @@ void InDocumentObserver::ItemsCreated(ClassID, ICommand *command) {
 
 void InDocumentObserver::ItemsCopied(ClassID, ICommand *command) {
     using namespace in_document_observer;
-    const ClassID target = TargetClass(command);
-    if (target != kLayoutTarget && target != hostid::kClass_6201 && target != kInvalidClass)
+    const ClassID targetClass = TargetClass(command);
+    if (targetClass != kLayoutTarget && targetClass != hostid::kClass_6201 && targetClass != kInvalidClass)
         return;
-    // The copies' sources come with the command's target data; the message needs both lists.
+    // The copies go as the message's item list, their sources (the target data's list) as its
+    // item-list data.
     ICommand *message = MessageCommand(hostid::kClass_AD047, command->GetItemListReference(0));
     if (!message)
         return;
+    InterfacePtr<IHostF01> target(command, IHostF01::kDefaultIID);
+    InterfacePtr<IHost1006> sources(message, IHost1006::kDefaultIID);
+    if (target && sources)
+        sources->Set(target->GetList());
     (void)InCmdRunner::Schedule(message, 0);
     message->Release();
     InPendingBoxCopy::Set(1);

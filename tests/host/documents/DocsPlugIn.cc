@@ -89,6 +89,9 @@ public:
                                 const IxUIDRefList &) override {
         Note("OnBoxCopyIntoContainer " + NameOf(doc) + " " + Items(items));
     }
+    void OnDeleteImageItems(const IxUIDRef &doc, const IxUIDRefList &items) override {
+        Note("OnDeleteImageItems " + NameOf(doc) + " " + Items(items));
+    }
     void OnPagesChanged(const IxUIDRef &doc, int32_t first, int32_t second) override {
         Note("OnPagesChanged " + NameOf(doc) + " " + std::to_string(first) + " " + std::to_string(second));
     }
@@ -152,6 +155,10 @@ extern "C" {
 // The process-wide box-copy-pending flag.
 int32_t DocsTestBoxCopyPending() {
     return InPendingBoxCopy::Get();
+}
+
+void DocsTestSetBoxCopyPending(int32_t pending) {
+    InPendingBoxCopy::Set(pending);
 }
 
 // Writes the module's record with the value on the item through the slug commands (0 removes it);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDatabaseObserver.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -263,6 +264,135 @@ TEST_F(HostDocumentsTest, RecordsOnFramesFollowUndoDeletionCopiesAndASavedAndReo
         for (const std::string &bytes : stored)
             EXPECT_NE(bytes.find(std::string("\0\0\0\x14\0\0\x12\x67", 8)), std::string::npos);
     }
+}
+
+int32_t IntDataOf(IDataBase *db, UID uid) {
+    InterfacePtr<IHost1002> data(static_cast<IHost1002 *>(db->Instantiate(uid, IHost1002::kDefaultIID)));
+    return data ? data->Get() : -1;
+}
+
+// A new-guide command of the plug-in with the seven values for the page and the guide's own value.
+InterfacePtr<ICommand> NewGuideCommand(IDataBase *db, UID layer, UID page, int32_t value) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_AD043));
+    InterfacePtr<IHost3302> values(command.get(), IHost3302::kDefaultIID);
+    InterfacePtr<IHost1002> own(command.get(), IHost1002::kDefaultIID);
+    if (!command || !values || !own)
+        return InterfacePtr<ICommand>();
+    values->Set(layer, 1, 144.0, page, 1, 5.0, 3);
+    own->Set(value);
+    command->SetTarget(db);
+    command->SetItemList(UIDList(db));
+    return command;
+}
+
+// Every guide of the document.
+std::vector<UID> GuidesOf(IDataBase *db) {
+    std::vector<UID> guides;
+    for (UID uid = db->NextUID(kInvalidUID); uid != kInvalidUID; uid = db->NextUID(uid)) {
+        if (db->GetClass(uid) == hostid::kClass_7F000D)
+            guides.push_back(uid);
+    }
+    return guides;
+}
+
+TEST_F(HostDocumentsTest, ANewGuideOfThePluginCarriesItsValueAndAFailedHostGuideGetsNone) {
+    IDataBase *db = host.NewDocument("One");
+    const UID spread = host.Spreads(db).front();
+    const UID page = host.Pages(db, spread).front();
+    const UID layer = host.LayerOf(db);
+
+    InterfacePtr<ICommand> command = NewGuideCommand(db, layer, page, 77);
+    ASSERT_TRUE(command);
+    ASSERT_EQ(CmdUtils::ProcessCommand(command.get()), 0);
+    std::vector<UID> guides = GuidesOf(db);
+    ASSERT_EQ(guides.size(), 1u);
+    EXPECT_EQ(IntDataOf(db, guides[0]), 77);
+    InterfacePtr<IHost3302> made(static_cast<IHost3302 *>(db->Instantiate(guides[0], IHost3302::kDefaultIID)));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetPosition(), 144.0);
+    EXPECT_EQ(made->GetColorIndex(), 3);
+    EXPECT_EQ(made->GetOwner(), page);
+
+    // The host's guide command fails: no guide, no value written anywhere.
+    host.SetCommandClassResult(hostid::kClass_3303, 1);
+    InterfacePtr<ICommand> failing = NewGuideCommand(db, layer, page, 88);
+    ASSERT_TRUE(failing);
+    (void)CmdUtils::ProcessCommand(failing.get());
+    host.SetCommandClassResult(hostid::kClass_3303, 0);
+    guides = GuidesOf(db);
+    ASSERT_EQ(guides.size(), 1u);
+    EXPECT_EQ(IntDataOf(db, guides[0]), 77);
+}
+
+TEST_F(HostDocumentsTest, SettingGuideDataWritesTheValueOnEveryGuideOfTheList) {
+    IDataBase *db = host.NewDocument("One");
+    const UID spread = host.Spreads(db).front();
+    const UID page = host.Pages(db, spread).front();
+    hostsim::GuideValues values;
+    values.owner = page;
+    UIDList guides(db);
+    for (double position : {10.0, 20.0, 30.0}) {
+        values.position = position;
+        guides.Append(host.Guide(db, values));
+    }
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_AD04B));
+    InterfacePtr<IHost1002> value(command.get(), IHost1002::kDefaultIID);
+    ASSERT_TRUE(command && value);
+    value->Set(5);
+    command->SetItemList(guides);
+    ASSERT_EQ(CmdUtils::ProcessCommand(command.get()), 0);
+    for (int32_t i = 0; i < guides.Length(); ++i)
+        EXPECT_EQ(IntDataOf(db, guides[i]), 5);
+}
+
+TEST_F(HostDocumentsTest, TheLayoutMessagesReportWhatTheirPartsSay) {
+    IDataBase *db = host.NewDocument("One");
+    const UID frame = host.Frame(db, host.LayerOf(db), PMRect(10, 10, 60, 60));
+    auto pending = Export<int32_t (*)()>("DocsTestBoxCopyPending");
+    auto setPending = Export<void (*)(int32_t)>("DocsTestSetBoxCopyPending");
+    ASSERT_TRUE(pending && setPending);
+    TakeEvents();
+
+    auto run = [&](ClassID cls, const UIDList &items) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(cls));
+        EXPECT_TRUE(command);
+        if (!command)
+            return;
+        command->SetItemList(items);
+        command->SetUndoability(0);
+        EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), 0);
+    };
+    // A box copy whose first item is gone sends nothing and still clears the pending flag.
+    setPending(1);
+    UIDList gone(db);
+    gone.Append(9999);
+    run(hostid::kClass_AD047, gone);
+    EXPECT_EQ(pending(), 0);
+    // Putting items into the document while a box copy is pending sends nothing.
+    setPending(1);
+    run(hostid::kClass_AD031, host.List(db, {frame}));
+    setPending(0);
+    EXPECT_TRUE(TakeEvents().empty());
+    run(hostid::kClass_AD031, host.List(db, {frame}));
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"OnPutIntoDoc One 1"}));
+    // An empty deletion message does nothing; one of frames reports them.
+    run(hostid::kClass_AD032, UIDList(db));
+    EXPECT_TRUE(TakeEvents().empty());
+    run(hostid::kClass_AD032, host.List(db, {frame}));
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"OnDeleteFromDoc One 1"}));
+    // A frame that still holds its image is not reported as having lost it; an empty one is.
+    run(hostid::kClass_AD04A, host.List(db, {frame}));
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"OnDeleteImageItems One 1"}));
+}
+
+TEST_F(HostDocumentsTest, AddingPagesIsReportedWithThePageData) {
+    IDataBase *db = host.NewDocument("One");
+    TakeEvents();
+    ASSERT_TRUE(host.AddPages(db, host.Spreads(db).front(), 1, 2));
+    // The host notifies before and after its command, and the observer reports page changes in
+    // either state.
+    const auto events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnPagesChanged One 1 2"), 2u) << ::testing::PrintToString(events);
 }
 
 } // namespace host_documents_test
