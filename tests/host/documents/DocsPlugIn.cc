@@ -21,6 +21,7 @@
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "host/core/InSlugUtils.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/core/IxSelectEventReceiver.h"
 #include "ix/storage/IxReader.h"
 #include "ix/storage/IxWriter.h"
 #include "ix/objects/IxUIDRef.h"
@@ -28,6 +29,7 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/Session.h"
 #include "tests/support/ErrorRecorder.h"
 
 namespace {
@@ -43,6 +45,13 @@ std::string NameOf(const IxUIDRef &doc) {
     IDataBase *db = ref.GetDataBase();
     if (!db)
         return "-";
+    // A handle may name a document that has closed.
+    InterfacePtr<IHostE11> documents(GetExecutionContextSession(), IHostE11::kDefaultIID);
+    bool open = false;
+    for (int32_t i = 0; documents && i < documents->GetDocCount(); ++i)
+        open = open || documents->GetNthDoc(i) == db;
+    if (!open)
+        return "closed";
     InterfacePtr<IHostE02> document(static_cast<IHostE02 *>(db->Instantiate(db->GetRootUID(), IHostE02::kDefaultIID)));
     return document ? document->GetName().GetUTF8String() : "?";
 }
@@ -97,6 +106,14 @@ public:
     }
 };
 
+class DocsSelect : public IxSelectEventReceiver {
+public:
+    void OnFrontDocChanged(const IxUIDRef &previous, const IxUIDRef &current) override {
+        Note("OnFrontDocChanged " + NameOf(previous) + " " + NameOf(current));
+    }
+    void OnSelectionChanged(const IxUIDRefList &items) override { Note("OnSelectionChanged " + Items(items)); }
+};
+
 class DocsPlugin : public IxPlugin {
 public:
     DocsPlugin() : IxPlugin(IxPlugin::PluginId, ZTWString(u"VESK CS"), ZTWString(u"CS")) {}
@@ -104,6 +121,7 @@ public:
         // The session's managers own the receivers from here on.
         new DocsReceiver();
         new DocsLayout();
+        new DocsSelect();
         return 0;
     }
 };

@@ -71,7 +71,8 @@ protected:
 TEST_F(HostDocumentsTest, ANewDocumentIsAnnouncedAndTakenOverByThePluginsFileHandler) {
     IDataBase *db = host.NewDocument("One");
     ASSERT_NE(db, nullptr);
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"OnNewDoc One"}));
+    const auto events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnNewDoc One"), 1u) << ::testing::PrintToString(events);
     EXPECT_EQ(FileHandlerClass(db), hostid::kClass_AD034);
     // Announcing a document does not change it.
     EXPECT_FALSE(host.IsModified(db));
@@ -393,6 +394,39 @@ TEST_F(HostDocumentsTest, AddingPagesIsReportedWithThePageData) {
     // either state.
     const auto events = TakeEvents();
     EXPECT_EQ(Count(events, "OnPagesChanged One 1 2"), 2u) << ::testing::PrintToString(events);
+}
+
+TEST_F(HostDocumentsTest, TheFrontDocumentIsFollowedUntilTheLastDocumentCloses) {
+    IDataBase *a = host.NewDocument("A");
+    auto events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnFrontDocChanged - A"), 1u) << ::testing::PrintToString(events);
+    IDataBase *b = host.NewDocument("B");
+    events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnFrontDocChanged A B"), 1u) << ::testing::PrintToString(events);
+
+    // Closing one of two makes the other the front document and sends no change to an empty
+    // front; closing the last one does, with an empty selection.
+    ASSERT_TRUE(host.Close(b));
+    events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnFrontDocChanged closed A"), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(Count(events, "OnFrontDocChanged closed -"), 0u) << ::testing::PrintToString(events);
+    ASSERT_TRUE(host.Close(a));
+    events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnSelectionChanged 0"), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(Count(events, "OnFrontDocChanged closed -"), 1u) << ::testing::PrintToString(events);
+}
+
+TEST_F(HostDocumentsTest, ARecoveredDocumentOnceSavedIsLeftAloneByThePlugin) {
+    IDataBase *db = host.NewDocument("One");
+    host.MarkRecovered(db);
+    ASSERT_TRUE(host.SaveAs(db, PathOf("one.vdoc")));
+    TakeEvents();
+    ASSERT_TRUE(host.Save(db));
+    ASSERT_TRUE(host.Close(db));
+    const auto events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnSaveDoc One"), 0u) << ::testing::PrintToString(events);
+    EXPECT_EQ(Count(events, "OnBeforeCloseDoc One"), 0u) << ::testing::PrintToString(events);
+    EXPECT_EQ(Count(events, "OnCloseDoc"), 0u) << ::testing::PrintToString(events);
 }
 
 } // namespace host_documents_test
