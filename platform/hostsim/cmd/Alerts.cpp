@@ -69,6 +69,15 @@ void CAlert::ErrorAlert(const PMString &message) {
     (void)hostsim::HostAlerts::Get().Show(std::move(record));
 }
 
+void CAlert::WarningAlert(const PMString &message) {
+    hostsim::AlertRecord record;
+    record.kind = "warning";
+    record.text = message.GetUTF8String();
+    record.buttons = {"OK"};
+    record.defaultButton = 1;
+    (void)hostsim::HostAlerts::Get().Show(std::move(record));
+}
+
 bool CAlert::GetShowAlerts() {
     return hostsim::HostAlerts::Get().GetShowAlerts();
 }

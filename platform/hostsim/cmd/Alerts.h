@@ -12,7 +12,7 @@
 namespace hostsim {
 
 struct AlertRecord {
-    std::string kind; // "modal" or "error"
+    std::string kind; // "modal", "error" or "warning"
     std::string text;
     std::vector<std::string> buttons;
     int16_t defaultButton = 0;

@@ -226,8 +226,11 @@ ErrorCode CommandProcessor::Process(ICommand *command) {
         OpenStep(cmd->GetName(), cmd->IsUndoable());
     if (!fOpen->db)
         fOpen->db = cmd->GetTarget();
+    cmd->SetCommandState(Command::kDoing);
     cmd->Do();
     const ErrorCode result = fError;
+    if (result == kSuccess)
+        cmd->SetCommandState(Command::kDone);
     if (result == kSuccess)
         cmd->DoNotify();
     if (top) {

@@ -1,5 +1,10 @@
 // Commands, sequences, the global error and undo and redo per database.
 //
+// A command's state (ICommand slot 14) is 1 while its Do runs and 2 once it succeeded, while its
+// DoNotify runs and after. Objects made and deleted while a step is open are part of the step: undo
+// deletes what it made and makes again, under the same UID and with the bytes of every persistent
+// implementation, what it deleted; redo does the reverse.
+//
 // A top-level command, or an outermost sequence, is one step. While a step is open:
 //  - PreDirty copies an implementation's persisted bytes (its ReadWrite) into the step, once per
 //    (database, UID, interface);

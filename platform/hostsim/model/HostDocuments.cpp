@@ -44,6 +44,10 @@ public:
         HostDataBase *db = DataBaseOf(GetBoss());
         return db && db->IsModified() ? 1 : 0;
     }
+    void SetModified(bool16 modified) override {
+        if (HostDataBase *db = DataBaseOf(GetBoss()))
+            db->SetModified(modified != 0);
+    }
     bool16 IsRecovered() const override { return fRecovered ? 1 : 0; }
     UIDRef GetDocumentRef() const override {
         HostDataBase *db = DataBaseOf(GetBoss());

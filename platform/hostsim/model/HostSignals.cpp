@@ -6,6 +6,7 @@
 
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/CResponder.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 
@@ -22,6 +23,13 @@ public:
     uint32_t fService = 0;
 };
 
+// A provider that names the front-document signal, for a plug-in's responder boss.
+class FrontDocumentServiceProvider final : public CServiceProvider {
+public:
+    using CServiceProvider::CServiceProvider;
+    uint32_t GetServiceID() override { return hostid::kSignal_16302; }
+};
+
 class SignalData final : public CPMUnknown<IHostE1E> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -32,6 +40,7 @@ public:
 // The responders of the loaded plug-ins, made again when another plug-in has loaded.
 struct Responders {
     size_t plugIns = 0;
+    size_t classes = 0;
     std::vector<InterfacePtr<IResponder>> objects;
     std::map<uint32_t, std::vector<IResponder *>> bySignal;
 };
@@ -49,13 +58,24 @@ Responders &Current() {
         // Before the plug-ins that made them go.
         rt.OnStop([] { RespondersInstance().reset(); });
     }
-    if (r->plugIns == rt.PlugIns().size())
+    if (r->plugIns == rt.PlugIns().size() && r->classes == rt.Classes().Size())
         return *r;
     r->objects.clear();
     r->bySignal.clear();
     r->plugIns = rt.PlugIns().size();
+    r->classes = rt.Classes().Size();
+    // Plug-ins in load order, then classes of owners that are no loaded plug-in (a test's).
+    std::vector<ClassID> classes;
     for (const LoadedPlugIn &plugIn : rt.PlugIns()) {
-        for (ClassID cls : rt.Classes().ClassesOf(plugIn.id)) {
+        for (ClassID cls : rt.Classes().ClassesOf(plugIn.id))
+            classes.push_back(cls);
+    }
+    for (ClassID cls : rt.Classes().ClassesOf(0)) {
+        if (!rt.FindPlugIn(rt.Classes().Find(cls)->owner))
+            classes.push_back(cls);
+    }
+    {
+        for (ClassID cls : classes) {
             if (!GetObjectModelInstance()->ClassHasInterface(cls, IResponder::kDefaultIID))
                 continue;
             InterfacePtr<IK2ServiceProvider> provider(
@@ -100,6 +120,9 @@ int32_t HostSignals::CountResponders(uint32_t signal) {
 void RegisterSignalImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<SignalManager, ISignalMgr>(hostid::kImpl_7F011D, "SignalManager"), 0);
     table.Add(MakeFactoryRecord<SignalData, IHostE1E>(hostid::kImpl_7F011C, "SignalData"), 0);
+    table.Add(MakeFactoryRecord<FrontDocumentServiceProvider, IK2ServiceProvider>(hostid::kImpl_7F0127,
+                                                                                  "FrontDocumentServiceProvider"),
+              0);
 }
 
 } // namespace hostsim

@@ -418,6 +418,23 @@ private:
     int32_t fColor = 0;
 };
 
+class RangeData final : public CPMUnknown<IHost1015> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(int32_t first, int32_t last, bool16 lean) override {
+        fFirst = first;
+        fLast = last;
+        fLean = lean;
+    }
+    int32_t GetStart() const override { return fFirst; }
+    int32_t GetEnd() const override { return fLast; }
+    bool16 GetLean() const override { return fLean; }
+
+private:
+    int32_t fFirst = 0, fLast = 0;
+    bool16 fLean = 0;
+};
+
 class WindowData final : public CPMUnknown<IHost16437> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -592,6 +609,7 @@ void RegisterLayoutImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<PageList, IHost52C>(hostid::kImpl_7F0120, "PageList"), 0);
     table.Add(MakeFactoryRecord<LayerList, IHost301>(hostid::kImpl_7F0121, "LayerList"), 0);
     table.Add(MakeFactoryRecord<GuideData, IHost3302>(hostid::kImpl_7F0123, "GuideData"), 0);
+    table.Add(MakeFactoryRecord<RangeData, IHost1015>(hostid::kImpl_7F0128, "RangeData"), 0);
     table.Add(MakeFactoryRecord<ContentKind, IHost16201>(hostid::kImpl_7F0124, "ContentKind"), 0);
 }
 

@@ -46,11 +46,12 @@ public:
     // Applies an edit checked before; an interface added again keeps its first implementation.
     void Apply(const ClassEdit &edit, PluginID owner);
     void Clear() { fClasses.clear(); }
-    // The classes a plug-in's resource made, in class-id order.
+    size_t Size() const { return fClasses.size(); }
+    // The classes a plug-in's resource made (owner 0: every class some plug-in made), in class-id order.
     std::vector<ClassID> ClassesOf(PluginID owner) const {
         std::vector<ClassID> found;
         for (const auto &[cls, def] : fClasses) {
-            if (def.owner == owner)
+            if (owner == 0 ? def.owner != 0 : def.owner == owner)
                 found.push_back(cls);
         }
         return found;

@@ -12,6 +12,8 @@ public:
     static int16_t ModalAlert(const PMString &message, const PMString &button1, const PMString &button2,
                               const PMString &button3, int16_t defaultButton, int16_t icon);
     static void ErrorAlert(const PMString &message);
+    // A warning with one button, recorded as kind "warning".
+    static void WarningAlert(const PMString &message);
     static bool GetShowAlerts();
     static void SetShowAlerts(bool show);
 };

@@ -5,3 +5,10 @@
 #include "platform/hostsim/sdk/PMTypes.h"
 
 ClassID GetClass(const IPMUnknown *boss);
+
+class IDataBase;
+class UIDRef;
+// The object's database and UID (kInvalidUIDRef, null, kInvalidUID for an object of no database).
+UIDRef GetUIDRef(const IPMUnknown *boss);
+IDataBase *GetDataBase(const IPMUnknown *boss);
+UID GetUID(const IPMUnknown *boss);

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/hostsim/sdk/IDatabaseObserver.h"
+#include "tests/platform/hostsim/HostDocsSupport.h"
+#include "tests/support/HostDriver.h"
+
+namespace CopyPasteTest {
+
+using namespace hostdocstest;
+using testsupport::HostDriver;
+
+struct NewObject {
+    IDataBase *db;
+    UID uid;
+    ClassID cls;
+    size_t hooksHeardBefore;
+    bool operator==(const NewObject &) const = default;
+};
+
+// A database observer of the session database: hears every document's new objects.
+class SessionObserver final : public CDatabaseObserver {
+public:
+    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
+    void AddRef() const override {}
+    void Release() const override {}
+    void NewUID(IDataBase *db, UID uid, ClassID cls) override { seen.push_back({db, uid, cls, gHookCalls.size()}); }
+    std::vector<NewObject> seen;
+};
+
+class CopyPaste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AddTestStorageClass();
+        a = host.NewDocument("A");
+        b = host.NewDocument("B");
+        host.Host().SessionDataBase()->AttachObserver(&observer);
+    }
+    void TearDown() override { host.Host().SessionDataBase()->DetachObserver(&observer); }
+
+    HostDriver host;
+    SessionObserver observer;
+    IDataBase *a = nullptr;
+    IDataBase *b = nullptr;
+};
+
+TEST_F(CopyPaste, ThePastedItemBringsItsDependentsWhoseHooksHearOfEachCopyBeforeTheItemIsMade) {
+    const UID frame = host.Frame(a, host.LayerOf(a), PMRect(30, 40, 130, 140));
+    const UID storage = AddStorage(a, frame, 7);
+    ASSERT_TRUE(host.Copy(a, {frame}));
+    IDataBase *scrap = hostsim::HostLayout::GetScrap();
+    ASSERT_EQ(gHookCalls.size(), 1u);
+    EXPECT_EQ(gHookCalls[0].source, storage);
+    EXPECT_EQ(gHookCalls[0].destination, scrap);
+    const UID inScrap = gHookCalls[0].copy;
+    observer.seen.clear();
+
+    RecordingObserver notices(b);
+    const UIDList pasted = host.Paste(b, host.LayerOf(b));
+    ASSERT_EQ(pasted.Length(), 1);
+    const UID copy = pasted.At(0);
+    ASSERT_EQ(gHookCalls.size(), 2u);
+    EXPECT_EQ(gHookCalls[1].source, inScrap);
+    EXPECT_EQ(gHookCalls[1].destination, b);
+    const UID storageCopy = gHookCalls[1].copy;
+    // The dependent is made and its hook told before the page item exists.
+    ASSERT_EQ(observer.seen.size(), 2u);
+    EXPECT_EQ(observer.seen[0], (NewObject{b, storageCopy, kTestStorageClass, 1}));
+    EXPECT_EQ(observer.seen[1], (NewObject{b, copy, hostsim::kFrameClass, 2}));
+
+    // The copy's references name the copies; its data came along; its place on the pasteboard stayed.
+    EXPECT_EQ(OwnerOf(b, storageCopy), copy);
+    EXPECT_EQ(ValueOf(b, storageCopy), 7);
+    EXPECT_EQ(UIDListOf(b, copy), std::vector<UID>{storageCopy});
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(b, copy), PMRect(30, 40, 130, 140));
+    EXPECT_EQ(hostsim::HostLayout::GetParent(b, copy), host.LayerOf(b));
+
+    // Paste is a duplicate (0xF06) of the scrap's items in the destination, one undo step there.
+    ASSERT_EQ(notices.notices.size(), 4u);
+    EXPECT_EQ(notices.notices[3].command, hostid::kClass_F06);
+    EXPECT_EQ(notices.notices[3].change, hostid::kChangeClass_2C19);
+    EXPECT_EQ(notices.notices[3].targetList, HostDriver::List(scrap, {hostsim::HostLayout::GetChildren(
+                                                                         scrap, scrap->GetRootUID())[0]}));
+    ASSERT_TRUE(host.Undo(b));
+    EXPECT_FALSE(b->IsValidUID(copy));
+    EXPECT_FALSE(b->IsValidUID(storageCopy));
+    // The source is untouched.
+    EXPECT_EQ(OwnerOf(a, storage), frame);
+    EXPECT_EQ(UIDListOf(a, frame), std::vector<UID>{storage});
+}
+
+TEST_F(CopyPaste, AGroupIsCopiedWithItsMembersAndCanBePastedTwice) {
+    const UID layer = host.LayerOf(a);
+    const UID f1 = host.Frame(a, layer, PMRect(0, 0, 10, 10));
+    const UID f2 = host.TextFrame(a, layer, PMRect(20, 0, 30, 10));
+    const UID group = host.Group(a, {f1, f2});
+    ASSERT_TRUE(host.Copy(a, {group}));
+    for (int round = 0; round < 2; ++round) {
+        const UIDList pasted = host.Paste(b, host.LayerOf(b));
+        ASSERT_EQ(pasted.Length(), 1);
+        EXPECT_EQ(b->GetClass(pasted.At(0)), hostsim::kGroupClass);
+        auto members = hostsim::HostLayout::GetChildren(b, pasted.At(0));
+        ASSERT_EQ(members.size(), 2u);
+        EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(b, members[1]), PMRect(20, 0, 30, 10));
+        EXPECT_EQ(hostsim::HostLayout::GetChildren(b, members[1]).size(), 1u); // the text content
+    }
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(b, host.LayerOf(b)).size(), 2u);
+}
+
+TEST_F(CopyPaste, DuplicatingWithinADocumentTellsTheHookItsOwnDatabase) {
+    const UID frame = host.Frame(a, host.LayerOf(a), PMRect(0, 0, 10, 10));
+    const UID storage = AddStorage(a, frame, 3);
+    const UIDList copies = host.Duplicate(a, {frame});
+    ASSERT_EQ(copies.Length(), 1);
+    ASSERT_EQ(gHookCalls.size(), 1u);
+    EXPECT_EQ(gHookCalls[0].source, storage);
+    EXPECT_EQ(gHookCalls[0].destination, a);
+    EXPECT_EQ(OwnerOf(a, gHookCalls[0].copy), copies.At(0));
+}
+
+TEST_F(CopyPaste, PastingAnEmptyScrapOrCopyingNothingDoesNothing) {
+    EXPECT_EQ(host.Paste(b, host.LayerOf(b)).Length(), 0);
+    EXPECT_FALSE(host.Copy(a, {}));
+    EXPECT_FALSE(host.CanUndo(b));
+}
+
+} // namespace CopyPasteTest

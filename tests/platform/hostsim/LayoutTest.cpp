@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/platform/hostsim/HostDocsSupport.h"
+#include "tests/support/HostDriver.h"
+
+namespace LayoutTest {
+
+using hostdocstest::Notice;
+using hostdocstest::RecordingObserver;
+using testsupport::HostDriver;
+
+PMRect Bounds(IDataBase *db, UID uid) {
+    return hostsim::HostLayout::GetPasteboardBounds(db, uid);
+}
+
+UIDList ItemsOnPage(IDataBase *db, UID spread, int32_t page, bool16 overlapping, bool16 guides) {
+    UIDList items(db);
+    InterfacePtr<IHost502> s(static_cast<IHost502 *>(db->Instantiate(spread, IHost502::kDefaultIID)));
+    s->GetItemsOnPage(page, &items, 0, overlapping, guides);
+    return items;
+}
+
+TEST(HostLayout, ANewDocumentHasOneLayerAndASpreadOfOnePageAndPagesAddAndUndoAsOneStep) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument("Flyer");
+    ASSERT_NE(doc, nullptr);
+    auto spreads = host.Spreads(doc);
+    ASSERT_EQ(spreads.size(), 1u);
+    ASSERT_EQ(host.Pages(doc, spreads[0]).size(), 1u);
+    EXPECT_NE(host.LayerOf(doc), kInvalidUID);
+    EXPECT_FALSE(host.IsModified(doc));
+    EXPECT_FALSE(host.CanUndo(doc));
+
+    ASSERT_TRUE(host.AddPages(doc, spreads[0], 1, 1));
+    auto pages = host.Pages(doc, spreads[0]);
+    ASSERT_EQ(pages.size(), 2u);
+    // Pages lie side by side; the page list on the root lists them in spread order.
+    EXPECT_EQ(Bounds(doc, pages[1]), PMRect(hostsim::kPageWidth, 0, 2 * hostsim::kPageWidth, hostsim::kPageHeight));
+    EXPECT_EQ(Bounds(doc, spreads[0]), PMRect(0, 0, 2 * hostsim::kPageWidth, hostsim::kPageHeight));
+    InterfacePtr<IHost52C> list(static_cast<IHost52C *>(doc->Instantiate(doc->GetRootUID(), IHost52C::kDefaultIID)));
+    ASSERT_EQ(list->GetPageCount(), 2);
+    UID second = kInvalidUID;
+    list->GetPageUID(second, 1);
+    EXPECT_EQ(second, pages[1]);
+    EXPECT_TRUE(host.IsModified(doc));
+
+    ASSERT_TRUE(host.Undo(doc));
+    EXPECT_EQ(host.Pages(doc, spreads[0]).size(), 1u);
+    EXPECT_FALSE(doc->IsValidUID(pages[1]));
+    ASSERT_TRUE(host.Redo(doc));
+    EXPECT_EQ(host.Pages(doc, spreads[0]), pages);
+    EXPECT_EQ(Bounds(doc, pages[1]).Left(), hostsim::kPageWidth);
+
+    // A second spread lies below the first; undo takes it away as a whole.
+    const UID spread2 = host.AddSpread(doc, 3);
+    ASSERT_NE(spread2, kInvalidUID);
+    EXPECT_EQ(host.Pages(doc, spread2).size(), 3u);
+    EXPECT_GT(Bounds(doc, host.Pages(doc, spread2)[0]).Top(), hostsim::kPageHeight);
+    ASSERT_TRUE(host.Undo(doc));
+    EXPECT_EQ(host.Spreads(doc).size(), 1u);
+    EXPECT_FALSE(doc->IsValidUID(spread2));
+    // Removing pages that are not there fails and changes nothing.
+    EXPECT_FALSE(host.AddPages(doc, spreads[0], 1, -5));
+    EXPECT_EQ(host.GlobalError(), kFailure);
+    EXPECT_EQ(host.Pages(doc, spreads[0]).size(), 2u);
+}
+
+TEST(HostLayout, FramesGroupsAndGuidesKeepTheirPlaceOnThePasteboard) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument();
+    const UID layer = host.LayerOf(doc);
+    const UID a = host.Frame(doc, layer, PMRect(10, 20, 110, 220));
+    const UID b = host.TextFrame(doc, layer, PMRect(200, 20, 300, 120));
+    ASSERT_NE(a, kInvalidUID);
+    ASSERT_NE(b, kInvalidUID);
+    EXPECT_EQ(doc->GetClass(a), hostsim::kFrameClass);
+    EXPECT_EQ(Bounds(doc, a), PMRect(10, 20, 110, 220));
+    // A text frame is a frame holding the text content.
+    auto children = hostsim::HostLayout::GetChildren(doc, b);
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(doc->GetClass(children[0]), hostsim::kTextContentClass);
+    InterfacePtr<IHost16201> kind(static_cast<IHost16201 *>(doc->Instantiate(a, IHost16201::kDefaultIID)));
+    EXPECT_EQ(kind->GetContentKind(), hostsim::kGraphicContent);
+
+    const UID group = host.Group(doc, {a, b});
+    ASSERT_NE(group, kInvalidUID);
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, group), (std::vector<UID>{a, b}));
+    EXPECT_EQ(Bounds(doc, group), PMRect(10, 20, 300, 220));
+    EXPECT_EQ(Bounds(doc, a), PMRect(10, 20, 110, 220));
+    InterfacePtr<IHost2C04> h(static_cast<IHost2C04 *>(doc->Instantiate(a, IHost2C04::kDefaultIID)));
+    EXPECT_EQ(h->GetParentUID(), group);
+    EXPECT_EQ(h->GetSpreadUID(), host.Spreads(doc)[0]);
+    EXPECT_EQ(h->GetRootUID(), doc->GetRootUID());
+
+    // Items on the page: the top-level ones; one lying partly off the page only when overlapping counts.
+    const UID off = host.Frame(doc, layer, PMRect(500, 10, 700, 60));
+    hostsim::GuideValues values;
+    values.owner = host.Pages(doc, host.Spreads(doc)[0])[0];
+    values.position = 72;
+    const UID guide = host.Guide(doc, values);
+    ASSERT_NE(guide, kInvalidUID);
+    const UID spread = host.Spreads(doc)[0];
+    EXPECT_EQ(ItemsOnPage(doc, spread, 0, 0, 0), HostDriver::List(doc, {group}));
+    EXPECT_EQ(ItemsOnPage(doc, spread, 0, 1, 1), HostDriver::List(doc, {group, off, guide}));
+    InterfacePtr<IHost3302> guideData(static_cast<IHost3302 *>(doc->Instantiate(guide, IHost3302::kDefaultIID)));
+    EXPECT_EQ(guideData->GetPosition(), 72);
+    EXPECT_EQ(guideData->GetOwner(), values.owner);
+    EXPECT_EQ(Bounds(doc, guide), PMRect(0, 72, hostsim::kPageWidth, 72));
+
+    const UIDList members = host.Ungroup(doc, group);
+    EXPECT_EQ(members, HostDriver::List(doc, {a, b}));
+    EXPECT_FALSE(doc->IsValidUID(group));
+    EXPECT_EQ(Bounds(doc, b), PMRect(200, 20, 300, 120));
+    ASSERT_TRUE(host.Undo(doc)); // the ungroup
+    EXPECT_TRUE(doc->IsValidUID(group));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, group), (std::vector<UID>{a, b}));
+}
+
+TEST(HostLayout, AGuideWithoutOwnerFailsAndMakesNothing) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument();
+    const int32_t before = doc->CountUIDs();
+    EXPECT_EQ(host.Guide(doc, hostsim::GuideValues{}), kInvalidUID);
+    EXPECT_EQ(host.GlobalError(), kFailure);
+    EXPECT_EQ(doc->CountUIDs(), before);
+    EXPECT_FALSE(host.CanUndo(doc));
+}
+
+// Each editing command notifies on both protocols, in state 0 before and 2 after it ran.
+TEST(HostLayout, EveryEditingCommandNotifiesBeforeAndAfterWithItsChangeClassAndData) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument();
+    const UID layer = host.LayerOf(doc);
+    RecordingObserver observer(doc);
+    auto take = [&] { return std::exchange(observer.notices, {}); };
+    auto expectPair = [&](const std::vector<Notice> &got, ClassID change, ClassID command, const UIDList &before,
+                          const UIDList &after, const UIDList &targetList) {
+        ASSERT_EQ(got.size(), 4u);
+        const PMIID protocols[] = {hostid::kProtocol_2C2A, hostid::kProtocol_2C04};
+        for (size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(got[i].change, change);
+            EXPECT_EQ(got[i].command, command);
+            EXPECT_EQ(got[i].protocol, protocols[i % 2]);
+            EXPECT_EQ(got[i].state, i < 2 ? 0 : 2);
+            EXPECT_EQ(got[i].targetClass, kInvalidClass);
+            EXPECT_EQ(got[i].items, i < 2 ? before : after);
+            EXPECT_EQ(got[i].itemData, got[i].items);
+            EXPECT_EQ(got[i].targetList, targetList);
+        }
+    };
+
+    const UID a = host.Frame(doc, layer, PMRect(10, 10, 50, 50));
+    expectPair(take(), hostid::kChangeClass_2C19, hostid::kClass_2C19, UIDList(doc), HostDriver::List(doc, {a}),
+               HostDriver::List(doc, {layer}));
+    const UID b = host.Frame(doc, layer, PMRect(60, 10, 90, 50));
+    take();
+    const UIDList copies = host.Duplicate(doc, {a}, 5, 5);
+    ASSERT_EQ(copies.Length(), 1);
+    expectPair(take(), hostid::kChangeClass_2C19, hostid::kClass_F06, UIDList(doc), copies,
+               HostDriver::List(doc, {a}));
+    EXPECT_EQ(Bounds(doc, copies.At(0)), PMRect(15, 15, 55, 55));
+    const UID group = host.Group(doc, {a, b});
+    expectPair(take(), hostid::kChangeClass_405, hostid::kClass_405, HostDriver::List(doc, {a, b}),
+               HostDriver::List(doc, {group}), HostDriver::List(doc, {a, b}));
+    ASSERT_TRUE(hostsim::HostLayout::Restructure(doc, group, HostDriver::List(doc, {copies.At(0)})));
+    expectPair(take(), hostid::kChangeClass_2C02, hostid::kClass_2C02, HostDriver::List(doc, {group}),
+               HostDriver::List(doc, {group}), copies);
+    EXPECT_EQ(Bounds(doc, copies.At(0)), PMRect(15, 15, 55, 55));
+    host.Ungroup(doc, group);
+    expectPair(take(), hostid::kChangeClass_404, hostid::kClass_404, HostDriver::List(doc, {group}),
+               HostDriver::List(doc, {a, b, copies.At(0)}), HostDriver::List(doc, {group}));
+    ASSERT_TRUE(host.Delete(doc, {b}));
+    expectPair(take(), hostid::kChangeClass_F03, hostid::kClass_F03, HostDriver::List(doc, {b}),
+               HostDriver::List(doc, {b}), HostDriver::List(doc, {b}));
+    const UID spread = host.Spreads(doc)[0];
+    ASSERT_TRUE(host.AddPages(doc, spread, 1, 2));
+    auto pages = take();
+    expectPair(pages, hostid::kChangeClass_508, hostid::kClass_508, HostDriver::List(doc, {spread}),
+               HostDriver::List(doc, {spread}), HostDriver::List(doc, {spread}));
+    // Undo and redo send no command notifications.
+    ASSERT_TRUE(host.Undo(doc));
+    EXPECT_TRUE(take().empty());
+}
+
+TEST(HostLayout, UndoOfADeleteBringsBackTheItemItsChildrenAndDependentsUnderTheirUIDs) {
+    HostDriver host;
+    hostdocstest::AddTestStorageClass();
+    IDataBase *doc = host.NewDocument();
+    const UID layer = host.LayerOf(doc);
+    const UID text = host.TextFrame(doc, layer, PMRect(10, 10, 200, 100));
+    const UID content = hostsim::HostLayout::GetChildren(doc, text)[0];
+    const UID storage = hostdocstest::AddStorage(doc, text, 41);
+    const std::string before = host.Dump(doc);
+
+    ASSERT_TRUE(host.Delete(doc, {text}));
+    EXPECT_FALSE(doc->IsValidUID(text));
+    EXPECT_FALSE(doc->IsValidUID(content));
+    EXPECT_FALSE(doc->IsValidUID(storage));
+    EXPECT_EQ(hostdocstest::gDeleteCommandsAsked, 1);
+    EXPECT_TRUE(hostsim::HostLayout::GetChildren(doc, layer).empty());
+
+    ASSERT_TRUE(host.Undo(doc));
+    EXPECT_EQ(host.Dump(doc), before);
+    EXPECT_EQ(hostdocstest::ValueOf(doc, storage), 41);
+    EXPECT_EQ(hostdocstest::OwnerOf(doc, storage), text);
+    ASSERT_TRUE(host.Redo(doc));
+    EXPECT_FALSE(doc->IsValidUID(storage));
+    ASSERT_TRUE(host.Undo(doc));
+    EXPECT_EQ(host.Dump(doc), before);
+
+    // Undo of a creation deletes the frame; redo makes it again under the same UID and place.
+    const UID made = host.Frame(doc, layer, PMRect(1, 2, 3, 4));
+    ASSERT_TRUE(host.Undo(doc));
+    EXPECT_FALSE(doc->IsValidUID(made));
+    ASSERT_TRUE(host.Redo(doc));
+    EXPECT_EQ(Bounds(doc, made), PMRect(1, 2, 3, 4));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, layer), (std::vector<UID>{text, made}));
+}
+
+} // namespace LayoutTest
