@@ -24,13 +24,19 @@ protected:
         }
         storage = StorageHost::ItemOf(source, frame)->GetStorageUID();
         ASSERT_NE(storage, kInvalidUID);
-        observer.reset(static_cast<IDatabaseObserver *>(host.driver.Session()->QueryInterface(hostid::kInterface_AD030)));
+        InterfacePtr<IHost7514> workspace(host.driver.Session(), IHost7514::kDefaultIID);
+        IDataBase *sessionDb = workspace ? workspace->GetDataBase() : nullptr;
+        ASSERT_NE(sessionDb, nullptr);
+        observer.reset(static_cast<IDatabaseObserver *>(
+            sessionDb->Instantiate(sessionDb->GetRootUID(), hostid::kInterface_AD030)));
         ASSERT_TRUE(observer);
-        target->AttachObserver(observer.get());
+        // Registered with the session database as at start-up: it hears every document's new objects.
+        sessionDb->AttachObserver(observer.get());
+        session = sessionDb;
     }
     void TearDown() override {
         if (observer)
-            target->DetachObserver(observer.get());
+            session->DetachObserver(observer.get());
     }
     InterfacePtr<IHost1004> Pending(IDataBase *db) {
         return StorageHost::Query<IHost1004>(db, db->GetRootUID(), hostid::kInterface_AD025);
@@ -47,6 +53,7 @@ protected:
     IDataBase *target = nullptr;
     UID frame = kInvalidUID;
     UID storage = kInvalidUID;
+    IDataBase *session = nullptr;
     InterfacePtr<IDatabaseObserver> observer;
 };
 
