@@ -125,8 +125,7 @@ void InMultyStorageData::ReadWrite(IPMStream &stream, ImplementationID) {
                 bytes.push_back(byte);
             }
             auto *buffer = new (std::nothrow) ZTBuffer();
-            if (!buffer || (length > 0 && buffer->SetData(bytes.data(), length) != 0) ||
-                m_buffers.Add(buffer) != 0) {
+            if (!buffer || (length > 0 && buffer->SetData(bytes.data(), length) != 0) || m_buffers.Add(buffer) != 0) {
                 delete buffer;
                 return;
             }

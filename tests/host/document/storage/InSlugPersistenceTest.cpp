@@ -39,9 +39,9 @@ void SetSavedBytes(const std::string &path, UID uid, ImplementationID impl, cons
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     sqlite3_stmt *statement = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE impls SET data = ?3 WHERE uid = ?1 AND impl_id = ?2", -1, &statement,
-                                 nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "UPDATE impls SET data = ?3 WHERE uid = ?1 AND impl_id = ?2", -1, &statement, nullptr),
+        SQLITE_OK);
     sqlite3_bind_int64(statement, 1, uid);
     sqlite3_bind_int64(statement, 2, impl);
     sqlite3_bind_blob(statement, 3, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
