@@ -35,24 +35,12 @@ int32_t AppendCopies(ZTBufPtrArr &to, const ZTBufPtrArr &from) {
     return 0;
 }
 
-// Every byte up to the end of the stream.
-void ReadRest(IPMStream &stream, std::vector<uint8_t> &bytes) {
-    bytes.clear();
-    for (;;) {
-        uint8_t byte = 0;
-        stream.XferByte(byte);
-        if (stream.GetStreamState() != IXferBytes::kStreamStateGood)
-            return;
-        bytes.push_back(byte);
-    }
-}
-
 } // namespace in_multy_storage_data
 
 void InMultyStorageData::MarkChanged() {
     PreDirty();
     m_version = kVersion;
-    m_unread.clear();
+    m_unread.Clear();
 }
 
 void InMultyStorageData::Clear() {
@@ -114,10 +102,10 @@ void InMultyStorageData::ReadWrite(IPMStream &stream, ImplementationID) {
         stream.XferInt16(version);
         m_version = version;
         m_buffers.DeleteBuffers();
-        m_unread.clear();
+        m_unread.Clear();
         if (version != kVersion) {
             // Not ours to understand: kept as read and written back as read.
-            in_multy_storage_data::ReadRest(stream, m_unread);
+            m_unread.Read(stream);
             return;
         }
         int16_t count = 0;
@@ -137,8 +125,7 @@ void InMultyStorageData::ReadWrite(IPMStream &stream, ImplementationID) {
                 bytes.push_back(byte);
             }
             auto *buffer = new (std::nothrow) ZTBuffer();
-            if (!buffer || (length > 0 && buffer->SetData(bytes.data(), length) != 0) ||
-                m_buffers.Add(buffer) != 0) {
+            if (!buffer || (length > 0 && buffer->SetData(bytes.data(), length) != 0) || m_buffers.Add(buffer) != 0) {
                 delete buffer;
                 return;
             }
@@ -148,8 +135,7 @@ void InMultyStorageData::ReadWrite(IPMStream &stream, ImplementationID) {
     int16_t version = m_version;
     stream.XferInt16(version);
     if (m_version != kVersion) {
-        for (uint8_t byte : m_unread)
-            stream.XferByte(byte);
+        m_unread.Write(stream);
         return;
     }
     int16_t count = static_cast<int16_t>(m_buffers.GetCount());

@@ -4,9 +4,8 @@
 // changed, so that an older program never drops what a newer one stored.
 #pragma once
 
-#include <vector>
-
 #include "host/core/IInMultyStorageData.h"
+#include "host/document/storage/InUnreadBytes.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/IPMStream.h"
 
@@ -37,5 +36,5 @@ private:
     int16_t m_version = kVersion;
     ZTBufPtrArr m_buffers;
     // The bytes behind the version of data of another version, as read.
-    std::vector<uint8_t> m_unread;
+    InUnreadBytes m_unread;
 };

@@ -73,7 +73,8 @@ ICommand *InMultyStorageItem::CreateAddCmd(const ZTBuffer &buffer) const {
     ICommand *command = MakeCommand(hostid::kClass_AD02C);
     if (!command)
         return nullptr;
-    InterfacePtr<IInCMBufferData> data(static_cast<IInCMBufferData *>(command->QueryInterface(IInCMBufferData::kDefaultIID)));
+    InterfacePtr<IInCMBufferData> data(
+        static_cast<IInCMBufferData *>(command->QueryInterface(IInCMBufferData::kDefaultIID)));
     if (data)
         data->Set(buffer);
     return command;
@@ -86,7 +87,8 @@ ICommand *InMultyStorageItem::CreateSetCmd(int32_t index, const ZTBuffer &buffer
     InterfacePtr<IHost1002> indexData(static_cast<IHost1002 *>(command->QueryInterface(IHost1002::kDefaultIID)));
     if (indexData)
         indexData->Set(index);
-    InterfacePtr<IInCMBufferData> data(static_cast<IInCMBufferData *>(command->QueryInterface(IInCMBufferData::kDefaultIID)));
+    InterfacePtr<IInCMBufferData> data(
+        static_cast<IInCMBufferData *>(command->QueryInterface(IInCMBufferData::kDefaultIID)));
     if (data)
         data->Set(buffer);
     return command;

@@ -1,7 +1,5 @@
 #include "host/document/storage/InMultyStorageList.h"
 
-#include <algorithm>
-
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "host/ui/registry/InFactoryRecord.h"
@@ -22,7 +20,7 @@ IDataBase *InMultyStorageList::GetDataBase() const {
 void InMultyStorageList::MarkChanged() {
     PreDirty();
     m_version = kVersion;
-    m_unread.clear();
+    m_unread.Clear();
 }
 
 IInMultyStorageData *InMultyStorageList::QueryStorageData(int32_t index) const {
@@ -34,7 +32,7 @@ IInMultyStorageData *InMultyStorageList::QueryStorageData(int32_t index) const {
 }
 
 UID InMultyStorageList::GetAt(int32_t index) const {
-    return index >= 0 && index < GetCount() ? m_uids[static_cast<size_t>(index)] : kInvalidUID;
+    return index >= 0 && index < GetCount() ? m_uids.At(index) : kInvalidUID;
 }
 
 UID InMultyStorageList::GetOwner(int32_t index) const {
@@ -64,19 +62,17 @@ int32_t InMultyStorageList::IndexOfOwner(UID pageItem) const {
 }
 
 int32_t InMultyStorageList::IndexOf(UID storage) const {
-    auto it = std::find(m_uids.begin(), m_uids.end(), storage);
-    return it == m_uids.end() ? -1 : static_cast<int32_t>(it - m_uids.begin());
+    return m_uids.Location(storage);
 }
 
 void InMultyStorageList::Append(UID storage) {
     MarkChanged();
-    m_uids.push_back(storage);
+    m_uids.Append(storage);
 }
 
 void InMultyStorageList::Insert(UID storage, int32_t index) {
     MarkChanged();
-    const size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), m_uids.size());
-    m_uids.insert(m_uids.begin() + static_cast<std::ptrdiff_t>(at), storage);
+    m_uids.Insert(storage, index);
 }
 
 void InMultyStorageList::Remove(UID storage) {
@@ -84,46 +80,29 @@ void InMultyStorageList::Remove(UID storage) {
     if (index < 0)
         return;
     MarkChanged();
-    m_uids.erase(m_uids.begin() + index);
+    m_uids.Remove(index);
 }
 
 void InMultyStorageList::ReadWrite(IPMStream &stream, ImplementationID) {
-    // The UID list in the host's transfer form: a 32-bit count, then each UID.
     if (stream.IsReading()) {
         int16_t version = 0;
         stream.XferInt16(version);
         m_version = version;
-        m_uids.clear();
-        m_unread.clear();
+        m_uids = UIDList(GetDataBase());
+        m_unread.Clear();
         if (version != kVersion) {
-            for (;;) {
-                uint8_t byte = 0;
-                stream.XferByte(byte);
-                if (stream.GetStreamState() != IXferBytes::kStreamStateGood)
-                    break;
-                m_unread.push_back(byte);
-            }
+            // Not ours to understand: kept as read and written back as read.
+            m_unread.Read(stream);
             return;
         }
-        int32_t count = 0;
-        stream.XferInt32(count);
-        for (int32_t i = 0; i < count && stream.GetStreamState() == IXferBytes::kStreamStateGood; ++i) {
-            UID uid = kInvalidUID;
-            stream.XferReference(uid);
-            if (stream.GetStreamState() == IXferBytes::kStreamStateGood)
-                m_uids.push_back(uid);
-        }
+        m_uids.ReadWriteXferObject(stream);
         return;
     }
     int16_t version = m_version;
     stream.XferInt16(version);
     if (m_version != kVersion) {
-        for (uint8_t byte : m_unread)
-            stream.XferByte(byte);
+        m_unread.Write(stream);
         return;
     }
-    int32_t count = GetCount();
-    stream.XferInt32(count);
-    for (UID uid : m_uids)
-        stream.XferReference(uid);
+    m_uids.ReadWriteXferObject(stream);
 }

@@ -3,9 +3,8 @@
 // written back unchanged until it is changed.
 #pragma once
 
-#include <vector>
-
 #include "host/core/IInMultyStorageList.h"
+#include "host/document/storage/InUnreadBytes.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/IPMStream.h"
 #include "platform/hostsim/sdk/UIDRef.h"
@@ -20,7 +19,7 @@ public:
     UID GetAt(int32_t index) const override;
     IInMultyStorageItem *QueryItem(int32_t index) const override;
     UID GetOwner(int32_t index) const override;
-    int32_t GetCount() const override { return static_cast<int32_t>(m_uids.size()); }
+    int32_t GetCount() const override { return m_uids.Length(); }
     int32_t IndexOfOwner(UID pageItem) const override;
     int32_t IndexOf(UID storage) const override;
     void Append(UID storage) override;
@@ -34,6 +33,6 @@ private:
     void MarkChanged();
 
     int16_t m_version = kVersion;
-    std::vector<UID> m_uids;
-    std::vector<uint8_t> m_unread;
+    UIDList m_uids;
+    InUnreadBytes m_unread;
 };

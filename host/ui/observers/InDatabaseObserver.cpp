@@ -35,7 +35,8 @@ void InDatabaseObserver::NewUID(IDataBase *db, UID uid, ClassID cls) {
     IDataBase *sourceDb = source.GetDataBase();
     if (!sourceDb || source.GetUID() == kInvalidUID)
         return;
-    InterfacePtr<IHost133> owner(static_cast<IHost133 *>(sourceDb->Instantiate(source.GetUID(), IHost133::kDefaultIID)));
+    InterfacePtr<IHost133> owner(
+        static_cast<IHost133 *>(sourceDb->Instantiate(source.GetUID(), IHost133::kDefaultIID)));
     if (!owner)
         return;
     // The pending records wait for a copy of their own page item's class.

@@ -24,13 +24,19 @@ protected:
         }
         storage = StorageHost::ItemOf(source, frame)->GetStorageUID();
         ASSERT_NE(storage, kInvalidUID);
-        observer.reset(static_cast<IDatabaseObserver *>(host.driver.Session()->QueryInterface(hostid::kInterface_AD030)));
+        InterfacePtr<IHost7514> workspace(host.driver.Session(), IHost7514::kDefaultIID);
+        IDataBase *sessionDb = workspace ? workspace->GetDataBase() : nullptr;
+        ASSERT_NE(sessionDb, nullptr);
+        observer.reset(static_cast<IDatabaseObserver *>(
+            sessionDb->Instantiate(sessionDb->GetRootUID(), hostid::kInterface_AD030)));
         ASSERT_TRUE(observer);
-        target->AttachObserver(observer.get());
+        // Registered with the session database as at start-up: it hears every document's new objects.
+        sessionDb->AttachObserver(observer.get());
+        session = sessionDb;
     }
     void TearDown() override {
         if (observer)
-            target->DetachObserver(observer.get());
+            session->DetachObserver(observer.get());
     }
     InterfacePtr<IHost1004> Pending(IDataBase *db) {
         return StorageHost::Query<IHost1004>(db, db->GetRootUID(), hostid::kInterface_AD025);
@@ -47,11 +53,15 @@ protected:
     IDataBase *target = nullptr;
     UID frame = kInvalidUID;
     UID storage = kInvalidUID;
+    IDataBase *session = nullptr;
     InterfacePtr<IDatabaseObserver> observer;
 };
 
 TEST_F(InDatabaseObserverTest, TheFirstNewItemOfTheSourcesClassTakesTheRecordsInOrder) {
     CopiedIntoTarget();
+    const int32_t savedLog = IxCmdUtils::IsCommandLogOn();
+    IxCmdUtils::SetCommandLog(1);
+    host.log.ClearLines();
     EXPECT_EQ(Pending(target)->GetRef(), UIDRef(source, storage));
 
     // A group is not of the source's class: the records wait.
@@ -64,6 +74,10 @@ TEST_F(InDatabaseObserverTest, TheFirstNewItemOfTheSourcesClassTakesTheRecordsIn
     EXPECT_EQ(StorageHost::Records(target, copy).size(), 3u);
     EXPECT_NE(StorageHost::ItemOf(target, copy)->GetStorageUID(), kInvalidUID);
     EXPECT_EQ(Pending(target)->GetRef().GetUID(), kInvalidUID);
+    // One logged add command per record.
+    EXPECT_EQ(host.log.LinesWith("START COMMAND: ").size(), 3u);
+    EXPECT_EQ(host.log.LinesWith("END COMMAND: ").size(), 3u);
+    IxCmdUtils::SetCommandLog(savedLog);
 
     // Consumed: the next new frame gets nothing.
     const UID next = StorageHost::Item(target);
@@ -96,10 +110,13 @@ TEST_F(InDatabaseObserverTest, TheDeleteHookNeedsAnOwnerWithRecords) {
     InterfacePtr<IScrapItem> scrap(StorageHost::Query<IScrapItem>(source, storage));
     // The owner's records side exists; the command is the layout message command's, when it is there.
     ICommand *command = scrap->CreateDeleteCommand(nullptr);
-    if (command) {
+    if (GetObjectModelInstance()->IsClassKnown(hostid::kClass_AD032)) {
+        ASSERT_NE(command, nullptr);
         EXPECT_TRUE(command->GetItemListReference(0).IsEmpty());
         EXPECT_EQ(command->GetItemListReference(0).GetDataBase(), source);
         command->Release();
+    } else {
+        EXPECT_EQ(command, nullptr);
     }
     // A storage object that names no owner gives none.
     const UID loose = source->NewUID(hostid::kClass_AD02F);

@@ -61,7 +61,8 @@ TEST_F(InSlugCommandsTest, FirstAddMakesOneStorageObjectOwnedByTheItemAndASecond
     EXPECT_EQ(StorageOf(frame), storage);
     EXPECT_EQ(StorageList(), std::vector<UID>{storage});
     KeySlug one(901, 1), two(901, 2);
-    EXPECT_EQ(StorageHost::Records(db, frame), (std::vector<std::vector<uint8_t>>{ToVector(Bytes(one)), ToVector(Bytes(two))}));
+    EXPECT_EQ(StorageHost::Records(db, frame),
+              (std::vector<std::vector<uint8_t>>{ToVector(Bytes(one)), ToVector(Bytes(two))}));
 }
 
 TEST_F(InSlugCommandsTest, DeletingTheLastRecordTakesTheStorageObjectAway) {
