@@ -13,7 +13,6 @@
 
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
-#include "platform/hostsim/sdk/IDatabaseObserver.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
@@ -76,6 +75,7 @@ TEST_F(HostDocumentsTest, ANewDocumentIsAnnouncedAndTakenOverByThePluginsFileHan
     EXPECT_EQ(FileHandlerClass(db), hostid::kClass_AD034);
     // Announcing a document does not change it.
     EXPECT_FALSE(host.IsModified(db));
+    EXPECT_TRUE(host.Close(db));
 }
 
 TEST_F(HostDocumentsTest, SavingThroughThePluginsHandlerToldTheReceiversAndLeavesTheDocumentUnmodified) {
@@ -167,17 +167,6 @@ TEST_F(HostDocumentsTest, RecordsOnFramesFollowUndoDeletionCopiesAndASavedAndReo
     auto read = Export<int32_t (*)(IDataBase *, UID)>("DocsTestReadSlug");
     auto pending = Export<int32_t (*)()>("DocsTestBoxCopyPending");
     ASSERT_TRUE(write && read && pending);
-    // The plug-in's database observer hears every document's new objects once it is registered
-    // with the session database, as the plug-in's start does.
-    InterfacePtr<IDatabaseObserver> databaseObserver(
-        static_cast<IDatabaseObserver *>(host.Session()->QueryInterface(hostid::kInterface_AD030)));
-    ASSERT_TRUE(databaseObserver);
-    host.Host().SessionDataBase()->AttachObserver(databaseObserver.get());
-    struct Detach {
-        ~Detach() { session->DetachObserver(observer); }
-        IDataBase *session;
-        IDatabaseObserver *observer;
-    } detach{host.Host().SessionDataBase(), databaseObserver.get()};
 
     // A spread of two pages, a group of two frames and a guide.
     IDataBase *a = host.NewDocument("A");
