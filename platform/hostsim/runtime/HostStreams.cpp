@@ -110,6 +110,14 @@ public:
     void XferReference(UID &value) override { Move(value); }
     void Flush() override { fBytes->Flush(); }
     IXferBytes::StreamState GetStreamState() const override { return fState; }
+    int64_t GetBytesLeft() const override {
+        if (!fReading || fState != IXferBytes::kStreamStateGood)
+            return 0;
+        const int64_t at = fBytes->Seek(0, IXferBytes::kSeekFromCurrent);
+        const int64_t end = fBytes->Seek(0, IXferBytes::kSeekFromEnd);
+        fBytes->Seek(at, IXferBytes::kSeekFromStart);
+        return at < 0 || end < at ? 0 : end - at;
+    }
 
 private:
     ~BytesStream() = default;

@@ -32,6 +32,7 @@ public:
     }
     void Flush() override { fInner.Flush(); }
     IXferBytes::StreamState GetStreamState() const override { return fInner.GetStreamState(); }
+    int64_t GetBytesLeft() const override { return fInner.GetBytesLeft(); }
 
 private:
     IPMStream &fInner;

@@ -26,6 +26,9 @@ public:
     virtual void Flush() = 0;
     // Good until a read runs past the end or the bytes fail; a failed read leaves 0 (or empty).
     virtual IXferBytes::StreamState GetStreamState() const = 0;
+    // How many bytes a reading stream still holds (0 on a writing stream or after a failed read), so
+    // that data of another version can keep what it cannot read.
+    virtual int64_t GetBytesLeft() const = 0;
 
 protected:
     ~IPMStream() = default;

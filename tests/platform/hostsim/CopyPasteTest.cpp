@@ -80,8 +80,8 @@ TEST_F(CopyPaste, ThePastedItemBringsItsDependentsWhoseHooksHearOfEachCopyBefore
     ASSERT_EQ(notices.notices.size(), 4u);
     EXPECT_EQ(notices.notices[3].command, hostid::kClass_F06);
     EXPECT_EQ(notices.notices[3].change, hostid::kChangeClass_2C19);
-    EXPECT_EQ(notices.notices[3].targetList, HostDriver::List(scrap, {hostsim::HostLayout::GetChildren(
-                                                                         scrap, scrap->GetRootUID())[0]}));
+    EXPECT_EQ(notices.notices[3].targetList,
+              HostDriver::List(scrap, {hostsim::HostLayout::GetChildren(scrap, scrap->GetRootUID())[0]}));
     ASSERT_TRUE(host.Undo(b));
     EXPECT_FALSE(b->IsValidUID(copy));
     EXPECT_FALSE(b->IsValidUID(storageCopy));

@@ -49,8 +49,14 @@ public:
     void Release() const override {}
     void Update(ClassID change, ISubject *, PMIID protocol, void *changedBy) override {
         auto *cmd = static_cast<Command *>(static_cast<ICommand *>(changedBy));
-        Notice n{change, protocol, GetClass(cmd->GetBoss()), cmd->GetCommandState(), kInvalidClass,
-                 cmd->GetItemListReference(0), {}, {}};
+        Notice n{change,
+                 protocol,
+                 GetClass(cmd->GetBoss()),
+                 cmd->GetCommandState(),
+                 kInvalidClass,
+                 cmd->GetItemListReference(0),
+                 {},
+                 {}};
         if (InterfacePtr<IHostF01> target{cmd->GetBoss(), IHostF01::kDefaultIID}) {
             n.targetClass = target->GetClass();
             n.targetList = target->GetList();

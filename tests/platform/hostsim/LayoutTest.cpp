@@ -160,8 +160,7 @@ TEST(HostLayout, EveryEditingCommandNotifiesBeforeAndAfterWithItsChangeClassAndD
     take();
     const UIDList copies = host.Duplicate(doc, {a}, 5, 5);
     ASSERT_EQ(copies.Length(), 1);
-    expectPair(take(), hostid::kChangeClass_2C19, hostid::kClass_F06, UIDList(doc), copies,
-               HostDriver::List(doc, {a}));
+    expectPair(take(), hostid::kChangeClass_2C19, hostid::kClass_F06, UIDList(doc), copies, HostDriver::List(doc, {a}));
     EXPECT_EQ(Bounds(doc, copies.At(0)), PMRect(15, 15, 55, 55));
     const UID group = host.Group(doc, {a, b});
     expectPair(take(), hostid::kChangeClass_405, hostid::kClass_405, HostDriver::List(doc, {a, b}),
