@@ -2,7 +2,9 @@
 
 void InUnreadBytes::Read(IPMStream &stream) {
     m_bytes.clear();
-    for (;;) {
+    // Exactly what the stream holds: a read past its end would mark the data short.
+    const int64_t left = stream.GetBytesLeft();
+    for (int64_t n = 0; n < left; ++n) {
         uint8_t byte = 0;
         stream.XferByte(byte);
         if (stream.GetStreamState() != IXferBytes::kStreamStateGood)

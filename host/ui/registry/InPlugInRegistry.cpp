@@ -67,7 +67,9 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   // The records on page items: the storage object with its owner and
                                   // copy hooks, the record commands, the records side of page items,
                                   // the document's storage and page-item lists, the copy-source record
-                                  // of documents and of the scrap, the database observer on the session database's root.
+                                  // of documents (the scrap keeps the copied storage objects as they
+                                  // are: a paste takes the records from them), the database observer
+                                  // on the session database's root.
                                   "class 0xAD02F InMultyStorageBoss\n"
                                   "    interface 0xAD017 implementation 0xAD066\n"
                                   "    interface 0x133 implementation 0x7F0110\n"
@@ -97,8 +99,6 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "addin 0x7F0003\n"
                                   "    interface 0xAD019 implementation 0xAD068\n"
                                   "    interface 0xAD02E implementation 0xAD091\n"
-                                  "    interface 0xAD025 implementation 0x7F010C\n"
-                                  "addin 0x7F000C\n"
                                   "    interface 0xAD025 implementation 0x7F010C\n"
                                   "addin 0x7F0002\n"
                                   "    interface 0xAD030 implementation 0xAD094\n";

@@ -135,9 +135,12 @@ TEST_F(InSlugPersistenceTest, RecordsFollowTheirItemsIntoAnotherDocument) {
     ASSERT_TRUE(observer);
     session->AttachObserver(observer.get());
 
+    host.log.ClearLines();
     ASSERT_TRUE(host.driver.Copy(doc, {group}));
     const UIDList pasted = host.driver.Paste(target, host.driver.LayerOf(target));
     ASSERT_EQ(pasted.Length(), 1);
+    // No record command failed on the way, in the scrap or in the target.
+    EXPECT_EQ(host.log.Count("failed"), 0) << host.log.All();
     IxUIDRefList members;
     InLayObjUtils::ExpandItem(StorageHost::Handle(target, pasted.At(0)), members, 1);
     ASSERT_EQ(members.GetCount(), 2);
