@@ -243,13 +243,20 @@ TEST_F(HostDocumentsTest, RecordsOnFramesFollowUndoDeletionCopiesAndASavedAndReo
     EXPECT_EQ(read(b2, copies[0]), 4711);
     EXPECT_FALSE(host.IsModified(a2));
     EXPECT_FALSE(host.IsModified(b2));
+    // The document's own flags come back as they were saved: the observer is not switched off.
+    for (IDataBase *db : {a2, b2}) {
+        InterfacePtr<IHost1003> suppressed(
+            static_cast<IHost1003 *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD02A)));
+        ASSERT_TRUE(suppressed);
+        EXPECT_FALSE(suppressed->Get());
+    }
 
     // The saved files are plain SQLite: the records' storage objects with the record's bytes.
     for (const std::string &path : {pathA, pathB}) {
         SCOPED_TRACE(path);
         EXPECT_GT(Query(path, "SELECT COUNT(*) FROM objects").size(), 0u);
         const std::vector<std::string> stored = Query(path, "SELECT data FROM impls WHERE impl_id = 0xAD066");
-        ASSERT_FALSE(stored.empty());
+        ASSERT_EQ(stored.size(), 1u);
         // The record: its type 20 and the value 4711, big-endian.
         for (const std::string &bytes : stored)
             EXPECT_NE(bytes.find(std::string("\0\0\0\x14\0\0\x12\x67", 8)), std::string::npos);
