@@ -12,6 +12,7 @@
 #include "host/document/commands/InCommandCmdData.h"
 #include "host/document/commands/InCommandObserver.h"
 #include "host/document/observers/InDocumentObserver.h"
+#include "host/ui/registry/InFactoryRecord.h"
 #include "host/ui/registry/InPlugInRegistry.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxCommand.h"
@@ -68,6 +69,11 @@ public:
             MakeFactoryRecord<InDocumentObserver, IObserver>(hostid::kImpl_AD049, "InDocumentObserver"), kPluginId);
         host.Implementations().Add(
             MakeFactoryRecord<InCommandObserver, IObserver>(hostid::kImpl_AD090, "InCommandObserver"), kPluginId);
+        // Every other implementation of the plug-in, so that the document class's additions are there.
+        for (const InFactoryRecord *record = InFactoryRecord::GetHead(); record; record = record->GetNext()) {
+            if (!host.Implementations().Contains(record->GetRecord().id))
+                host.Implementations().Add(record->GetRecord(), kPluginId);
+        }
         // The command's class and the documents' observers, as the plug-in's class resource gives them.
         std::vector<hostsim::ClassEdit> edits;
         std::string error;

@@ -1,11 +1,115 @@
 #include "host/document/observers/InDocumentObserver.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "host/core/IInMultyStorageItem.h"
+#include "host/core/IInPageItemList.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InLayObjUtils.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/document/commands/InInvalHandler.h"
+#include "host/document/commands/InLayoutMsgCmdUtils.h"
+#include "host/document/commands/InPendingBoxCopy.h"
+#include "host/document/documents/InDocData.h"
+#include "host/document/observers/InReceiverLoop.h"
 #include "host/ui/registry/InFactoryRecord.h"
+#include "ix/core/IxLayoutEventManager.h"
+#include "ix/core/IxLayoutEventReceiver.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_document_observer {
 
 const InFactory<InDocumentObserver, IObserver> gFactory(hostid::kImpl_AD049, "InDocumentObserver");
+
+// The host's change classes and command classes the observer tells apart.
+constexpr ClassID kDeleteChange = hostid::kChangeClass_F03;
+constexpr ClassID kCreateChange = hostid::kCommand_2C19;
+constexpr ClassID kPagesChange = hostid::kCommand_508;
+constexpr ClassID kDeleteCmd = hostid::kCommand_F03;
+constexpr ClassID kDuplicateCmd = hostid::kCommand_F06;
+constexpr ClassID kCreateCmd = hostid::kCommand_2C19;
+constexpr ClassID kRestructureCmd = hostid::kCommand_2C02;
+constexpr ClassID kPlaceImageCmd = hostid::kCommand_2C42;
+constexpr ClassID kDeleteImageCmds[] = {hostid::kCommand_170F, hostid::kCommand_6609, hostid::kCommand_250C};
+// The target class of commands on a document's layout.
+constexpr ClassID kLayoutTarget = hostid::kClass_301;
+
+// The class of the command's target data (0xF01); kInvalidClass without it.
+ClassID TargetClass(ICommand *command) {
+    InterfacePtr<IHostF01> target(command, IHostF01::kDefaultIID);
+    return target ? target->GetClass() : kInvalidClass;
+}
+
+bool HasPluginStorage(IDataBase *db, UID uid) {
+    InterfacePtr<IPMUnknown> storage(db->Instantiate(uid, hostid::kInterface_AD018));
+    return storage.get() != nullptr;
+}
+
+bool HasHierarchy(IDataBase *db, UID uid) {
+    InterfacePtr<IPMUnknown> hierarchy(db->Instantiate(uid, hostid::kInterface_2C04));
+    return hierarchy.get() != nullptr;
+}
+
+InterfacePtr<IInPageItemList> PageItemList(IDataBase *db) {
+    return InterfacePtr<IInPageItemList>(
+        db ? static_cast<IInPageItemList *>(db->Instantiate(db->GetRootUID(), IInPageItemList::kDefaultIID)) : nullptr);
+}
+
+// The document's page-item list takes the item as new; false without the list.
+bool AddToPageItemList(IDataBase *db, UID uid) {
+    auto list = PageItemList(db);
+    return list && list->AddItems(UIDList(UIDRef(db, uid)));
+}
+
+void RemoveFromPageItemList(IDataBase *db, UID uid) {
+    if (auto list = PageItemList(db))
+        (void)list->RemoveItems(UIDList(UIDRef(db, uid)));
+}
+
+void RebuildPageItemList(IDataBase *db) {
+    if (auto list = PageItemList(db))
+        list->Rebuild();
+}
+
+// The item's records go by their own command inside the host's delete, so that undo restores them.
+void DeleteStorage(IDataBase *db, UID uid) {
+    InterfacePtr<IInMultyStorageItem> storage(
+        static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
+    InterfacePtr<ICommand> command(storage ? storage->CreateDelAllCmd() : nullptr);
+    if (command)
+        (void)InCmdRunner::Process(command.get(), 0);
+}
+
+ICommand *MessageCommand(ClassID commandClass, const UIDList &items) {
+    ICommand *command = CmdUtils::CreateCommand(commandClass);
+    if (!command)
+        return nullptr;
+    command->SetItemList(items);
+    command->SetUndoability(0);
+    return command;
+}
+
+void ProcessMessage(ClassID commandClass, const UIDList &items) {
+    if (ICommand *command = MessageCommand(commandClass, items)) {
+        (void)InCmdRunner::Process(command, 0);
+        command->Release();
+    }
+}
+
+void ScheduleMessage(ClassID commandClass, const UIDList &items) {
+    if (ICommand *command = MessageCommand(commandClass, items)) {
+        (void)InCmdRunner::Schedule(command, 0);
+        command->Release();
+    }
+}
 
 } // namespace in_document_observer
 
@@ -21,6 +125,15 @@ IDataBase *InDocumentObserver::DocumentDataBase() const {
     return document ? document->GetDocumentRef().GetDataBase() : nullptr;
 }
 
+UIDRef InDocumentObserver::DocumentRef() const {
+    IDataBase *db = DocumentDataBase();
+    return db ? UIDRef(db, db->GetRootUID()) : UIDRef();
+}
+
+bool InDocumentObserver::IsSuppressed() const {
+    return InDocData::IsFlagSet(DocumentRef(), hostid::kInterface_AD02A);
+}
+
 void InDocumentObserver::AutoAttach() {
     CObserver::AutoAttach();
     InterfacePtr<ISubject> subject(this, ISubject::kDefaultIID);
@@ -33,6 +146,7 @@ void InDocumentObserver::AutoAttach() {
     if (IDataBase *db = DocumentDataBase()) {
         if (DBUtils::AttachInvalHandler(db, InInvalHandler::kHandlerId, m_invalHandler))
             m_attachedTo = db;
+        in_document_observer::RebuildPageItemList(db);
     }
 }
 
@@ -47,4 +161,178 @@ void InDocumentObserver::AutoDetach() {
     m_attachedTo = nullptr;
     delete m_invalHandler;
     m_invalHandler = nullptr;
+}
+
+void InDocumentObserver::Update(ClassID theChange, ISubject *, PMIID protocol, void *changedBy) {
+    if (protocol != hostid::kProtocol_2C04 && protocol != hostid::kProtocol_2C2A)
+        return;
+    auto *command = static_cast<ICommand *>(changedBy);
+    if (!command)
+        return;
+    DispatchChange(theChange, command, GetClass(static_cast<Command *>(command)->GetBoss()),
+                   command->GetCommandState());
+}
+
+void InDocumentObserver::DispatchChange(ClassID theChange, ICommand *command, ClassID commandClass, int32_t state) {
+    using namespace in_document_observer;
+    if (!command)
+        return;
+    if (theChange == kDeleteChange) {
+        if (state != kBeforeDo)
+            return;
+        if (std::find(std::begin(kDeleteImageCmds), std::end(kDeleteImageCmds), commandClass) !=
+            std::end(kDeleteImageCmds))
+            ImagesAboutToBeDeleted(theChange, command);
+        else if (commandClass == kDeleteCmd)
+            ItemsAboutToBeDeleted(theChange, command);
+        return;
+    }
+    if (commandClass == kRestructureCmd && state == kDone)
+        ItemRestructured(theChange, command);
+    if (theChange == kCreateChange) {
+        if (commandClass == kCreateCmd && state == kDone) {
+            ItemsCreated(theChange, command);
+        } else if (commandClass == kDuplicateCmd) {
+            InPendingBoxCopy::Set(1);
+            if (state == kDone) {
+                ItemsCreated(theChange, command);
+                InPendingBoxCopy::Set(0);
+                ItemsCopied(theChange, command);
+            }
+        } else if (commandClass == kPlaceImageCmd && state == kDone) {
+            ImagesPlaced(theChange, command);
+        }
+    }
+    if (theChange == kPagesChange)
+        PagesChanged(theChange, command);
+}
+
+void InDocumentObserver::ItemsCreated(ClassID, ICommand *command) {
+    using namespace in_document_observer;
+    if (IsSuppressed())
+        return;
+    const ClassID target = TargetClass(command);
+    if (target != kLayoutTarget && target != kInvalidClass)
+        return;
+    const UIDList &items = command->GetItemListReference(0);
+    IDataBase *db = items.GetDataBase();
+    if (!db)
+        return;
+    UIDList collected(db);
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        const UID uid = items[i];
+        if (!HasHierarchy(db, uid))
+            continue;
+        if (InLayoutMsgCmdUtils::IsGraphicItemClass(db->GetClass(uid)) && items.Length() == 1) {
+            const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+            const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, InLayoutMsgCmdUtils::ParentOf(db, uid)));
+            InTellReceivers(IxLayoutEventManager::Get(), [&](IxLayoutEventReceiver &receiver) {
+                receiver.OnImagePlaced(doc, frame, IxUIDRef(), ZTWString());
+            });
+        } else if (HasPluginStorage(db, uid) && AddToPageItemList(db, uid)) {
+            collected.Append(uid);
+        }
+    }
+    if (!collected.IsEmpty())
+        ProcessMessage(hostid::kClass_AD031, collected);
+}
+
+void InDocumentObserver::ItemsCopied(ClassID, ICommand *command) {
+    using namespace in_document_observer;
+    const ClassID targetClass = TargetClass(command);
+    if (targetClass != kLayoutTarget && targetClass != hostid::kClass_6201 && targetClass != kInvalidClass)
+        return;
+    // The copies go as the message's item list, their sources (the target data's list) as its
+    // item-list data.
+    ICommand *message = MessageCommand(hostid::kClass_AD047, command->GetItemListReference(0));
+    if (!message)
+        return;
+    InterfacePtr<IHostF01> target(command, IHostF01::kDefaultIID);
+    InterfacePtr<IHost1006> sources(message, IHost1006::kDefaultIID);
+    if (target && sources)
+        sources->Set(target->GetList());
+    (void)InCmdRunner::Schedule(message, 0);
+    message->Release();
+    InPendingBoxCopy::Set(1);
+}
+
+void InDocumentObserver::ImagesAboutToBeDeleted(ClassID, ICommand *command) {
+    using namespace in_document_observer;
+    if (IsSuppressed())
+        return;
+    const UIDList &items = command->GetItemListReference(0);
+    IDataBase *db = items.GetDataBase();
+    if (!db)
+        return;
+    UIDList parents(db);
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        const UID parent = InLayoutMsgCmdUtils::ParentOf(db, items[i]);
+        if (parent != kInvalidUID && !parents.Contains(parent))
+            parents.Append(parent);
+    }
+    ScheduleMessage(hostid::kClass_AD04A, parents);
+}
+
+void InDocumentObserver::ItemsAboutToBeDeleted(ClassID, ICommand *command) {
+    using namespace in_document_observer;
+    const UIDList &items = command->GetItemListReference(0);
+    IDataBase *db = items.GetDataBase();
+    if (!db)
+        return;
+    std::vector<UID> expanded;
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        UIDList members(db);
+        InLayObjUtils::ExpandGroups(items.GetRef(i), members, true);
+        for (int32_t m = 0; m < members.Length(); ++m)
+            expanded.push_back(members[m]);
+    }
+    UIDList collected(db);
+    for (UID uid : expanded) {
+        if (!HasHierarchy(db, uid) || !HasPluginStorage(db, uid) || collected.Contains(uid))
+            continue;
+        RemoveFromPageItemList(db, uid);
+        collected.Append(uid);
+    }
+    if (!collected.IsEmpty() && !IsSuppressed())
+        ProcessMessage(hostid::kClass_AD032, collected);
+    // The records of a text frame's owned items go the same way once stories come.
+    for (int32_t i = 0; i < collected.Length(); ++i)
+        DeleteStorage(db, collected[i]);
+}
+
+void InDocumentObserver::ItemRestructured(ClassID, ICommand *) {
+    // The items joined by a restructure are found through the text objects inside the item, which
+    // come with the stories.
+}
+
+void InDocumentObserver::ImagesPlaced(ClassID, ICommand *command) {
+    using namespace in_document_observer;
+    const ClassID target = TargetClass(command);
+    if (target != kLayoutTarget && target != kInvalidClass)
+        return;
+    const UIDList &items = command->GetItemListReference(0);
+    IDataBase *db = items.GetDataBase();
+    if (!db)
+        return;
+    const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, items[i]));
+        InTellReceivers(IxLayoutEventManager::Get(), [&](IxLayoutEventReceiver &receiver) {
+            receiver.OnImagePlaced(doc, frame, IxUIDRef(), ZTWString());
+        });
+    }
+}
+
+void InDocumentObserver::PagesChanged(ClassID, ICommand *command) {
+    InterfacePtr<IHost504> pages(command, IHost504::kDefaultIID);
+    if (!pages || IsSuppressed())
+        return;
+    const UIDRef docRef = DocumentRef();
+    if (!docRef.GetDataBase())
+        return;
+    const IxUIDRef doc = UIDRefToIxUIDRef(docRef);
+    const int32_t first = pages->GetFirst();
+    const int32_t second = pages->GetSecond();
+    InTellReceivers(IxLayoutEventManager::Get(),
+                    [&](IxLayoutEventReceiver &receiver) { receiver.OnPagesChanged(doc, first, second); });
 }

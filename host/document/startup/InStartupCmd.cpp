@@ -4,6 +4,11 @@
 #include "host/ui/registry/InFactoryRecord.h"
 #include "ix/core/IxPlugin.h"
 #include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/IDatabaseObserver.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/Session.h"
 
 namespace in_startup_cmd {
 
@@ -14,6 +19,13 @@ const InFactory<InStartupCmd, ICommand> gFactory(hostid::kImpl_AD05F, "InStartup
 void InStartupCmd::Do() {
     // The session observer 0xAD013 and the plug-in's database observer (0xAD030 on the session
     // database's root) are attached here once their classes exist; a missing one is skipped.
+    InterfacePtr<IHost7514> workspace(GetExecutionContextSession(), IHost7514::kDefaultIID);
+    if (IDataBase *db = workspace ? workspace->GetDataBase() : nullptr) {
+        InterfacePtr<IDatabaseObserver> observer(
+            static_cast<IDatabaseObserver *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD030)));
+        if (observer)
+            db->AttachObserver(observer.get());
+    }
     IxPlugin *plugin = IxPlugin::Get();
     if (IxPluginImpl *impl = plugin ? plugin->GetImpl() : nullptr)
         (void)impl->InitVersion();

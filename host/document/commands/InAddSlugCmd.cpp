@@ -1,0 +1,57 @@
+#include "host/document/commands/InAddSlugCmd.h"
+
+#include "host/core/IInCMBufferData.h"
+#include "host/core/IInMultyStorageData.h"
+#include "host/core/IInMultyStorageItem.h"
+#include "host/core/IInMultyStorageList.h"
+#include "host/ui/registry/InFactoryRecord.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_add_slug_cmd {
+
+const InFactory<InAddSlugCmd, ICommand> gFactory(hostid::kImpl_AD069, "InAddSlugCmd");
+
+} // namespace in_add_slug_cmd
+
+void InAddSlugCmd::Do() {
+    IDataBase *db = GetItemDataBase();
+    InterfacePtr<IInMultyStorageItem> item(QueryItem());
+    InterfacePtr<IInMultyStorageList> list(QueryStorageList());
+    if (!db || !item || !list) {
+        Fail();
+        return;
+    }
+    UID storage = item->GetStorageUID();
+    if (storage == kInvalidUID) {
+        storage = db->NewUID(hostid::kClass_AD02F);
+        if (storage == kInvalidUID) {
+            Fail();
+            return;
+        }
+        const UID pageItem = GetPageItemUID();
+        // The item's UID list names the storage object, so that the host copies it with the item.
+        InterfacePtr<IHost2C0A> uids(static_cast<IHost2C0A *>(db->Instantiate(pageItem, IHost2C0A::kDefaultIID)));
+        if (uids && !uids->Contains(storage))
+            uids->Append(storage);
+        InterfacePtr<IHost133> owner(static_cast<IHost133 *>(db->Instantiate(storage, IHost133::kDefaultIID)));
+        if (owner)
+            owner->Set(pageItem);
+        item->SetStorageUID(storage);
+        list->Append(storage);
+    }
+    InMultyStorageCmd::Do();
+}
+
+void InAddSlugCmd::Apply() {
+    InterfacePtr<IInMultyStorageData> data(QueryStorageData());
+    InterfacePtr<IInCMBufferData> buffer(this, IInCMBufferData::kDefaultIID);
+    if (!data || !buffer)
+        return;
+    if (data->Add(*buffer->Get()) != 0)
+        Fail();
+}
+
+PMString InAddSlugCmd::CreateName() {
+    return PMString("0xAD000kAddSlugCmdKey", PMString::kNoTranslate);
+}

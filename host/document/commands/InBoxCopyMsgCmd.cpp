@@ -1,0 +1,85 @@
+#include "host/document/commands/InBoxCopyMsgCmd.h"
+
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/commands/InLayoutMsgCmdUtils.h"
+#include "host/document/commands/InPendingBoxCopy.h"
+#include "host/document/observers/InReceiverLoop.h"
+#include "host/ui/registry/InFactoryRecord.h"
+#include "ix/core/IxLayoutEventManager.h"
+#include "ix/core/IxLayoutEventReceiver.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+
+namespace in_box_copy_msg_cmd {
+
+const InFactory<InBoxCopyMsgCmd, ICommand> gFactory(hostid::kImpl_AD096, "InBoxCopyMsgCmd");
+
+// Clears the pending flag on every way out.
+struct PendingReset {
+    ~PendingReset() { InPendingBoxCopy::Set(0); }
+};
+
+void AppendFramesAndGroups(const UIDList &items, IxUIDRefList &out) {
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        if (InLayoutMsgCmdUtils::IsFrameOrGroup(items.GetDataBase(), items[i]))
+            (void)out.Add(UIDRefToIxUIDRef(items.GetRef(i)));
+    }
+}
+
+} // namespace in_box_copy_msg_cmd
+
+void InBoxCopyMsgCmd::Do() {
+    using namespace in_box_copy_msg_cmd;
+    PendingReset reset;
+    const UIDList &items = GetItemListReference(0);
+    IDataBase *db = items.GetDataBase();
+    if (items.IsEmpty() || !db || !db->IsValidUID(items[0]))
+        return;
+    UIDList sources;
+    if (!InLayoutMsgCmdUtils::GetUIDListData(this, sources) || sources.IsEmpty())
+        return;
+    IxUIDRefList listA;
+    AppendFramesAndGroups(sources, listA);
+
+    // The copies; a frame copied out of a group whose other members stayed names the group as its
+    // container.
+    IxUIDRefList listB;
+    UID container = kInvalidUID;
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        const UID uid = items[i];
+        if (!InLayoutMsgCmdUtils::IsFrameOrGroup(db, uid))
+            continue;
+        (void)listB.Add(UIDRefToIxUIDRef(items.GetRef(i)));
+        UID climb = uid;
+        for (;;) {
+            const UID parent = InLayoutMsgCmdUtils::ParentOf(db, climb);
+            if (parent == kInvalidUID || db->GetClass(parent) != hostid::kClass_6201)
+                break;
+            if (items.Contains(parent)) {
+                climb = parent;
+                continue;
+            }
+            if (container == kInvalidUID)
+                container = parent;
+            break;
+        }
+    }
+    // A container's image record is dropped through the slug utilities once they exist.
+    if (listB.GetCount() == 0)
+        return;
+    const IxUIDRef doc = InLayoutMsgCmdUtils::DocumentOf(items);
+    if (container != kInvalidUID) {
+        const IxUIDRef containerHandle = UIDRefToIxUIDRef(UIDRef(db, container));
+        InTellReceivers(IxLayoutEventManager::Get(), [&](IxLayoutEventReceiver &receiver) {
+            receiver.OnBoxCopyIntoContainer(doc, containerHandle, listB, listA);
+        });
+    } else {
+        InTellReceivers(IxLayoutEventManager::Get(),
+                        [&](IxLayoutEventReceiver &receiver) { receiver.OnBoxCopy(listA, doc, listB, 0); });
+    }
+}
+
+PMString InBoxCopyMsgCmd::CreateName() {
+    return PMString("0xAD000kInBoxCopyMsgCmdKey", PMString::kNoTranslate);
+}

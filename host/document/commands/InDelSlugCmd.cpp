@@ -1,0 +1,41 @@
+#include "host/document/commands/InDelSlugCmd.h"
+
+#include "host/core/IInMultyStorageData.h"
+#include "host/ui/registry/InFactoryRecord.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_del_slug_cmd {
+
+const InFactory<InDelSlugCmd, ICommand> gFactory(hostid::kImpl_AD06B, "InDelSlugCmd");
+
+} // namespace in_del_slug_cmd
+
+void InDelSlugCmd::Do() {
+    {
+        InterfacePtr<IInMultyStorageData> data(QueryStorageData());
+        if (data && data->GetCount() > 1) {
+            InMultyStorageCmd::Do();
+            return;
+        }
+    }
+    // The last record: the storage object goes with it.
+    m_storage = FindWholeStorage();
+    if (m_storage != kInvalidUID)
+        Apply();
+}
+
+void InDelSlugCmd::Apply() {
+    if (m_storage != kInvalidUID) {
+        RemoveStorageObject(m_storage);
+        return;
+    }
+    InterfacePtr<IInMultyStorageData> data(QueryStorageData());
+    InterfacePtr<IHost1002> index(this, IHost1002::kDefaultIID);
+    if (data && index)
+        data->RemoveAt(index->Get());
+}
+
+PMString InDelSlugCmd::CreateName() {
+    return PMString("0xAD000kDelSlugCmdKey", PMString::kNoTranslate);
+}

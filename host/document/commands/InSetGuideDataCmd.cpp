@@ -1,0 +1,31 @@
+#include "host/document/commands/InSetGuideDataCmd.h"
+
+#include "host/ui/registry/InFactoryRecord.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_set_guide_data_cmd {
+
+const InFactory<InSetGuideDataCmd, ICommand> gFactory(hostid::kImpl_AD09E, "InSetGuideDataCmd");
+
+} // namespace in_set_guide_data_cmd
+
+void InSetGuideDataCmd::Do() {
+    InterfacePtr<IHost1002> value(this, IHost1002::kDefaultIID);
+    if (!value)
+        return;
+    const UIDList &guides = GetItemListReference(0);
+    IDataBase *db = guides.GetDataBase();
+    for (int32_t i = 0; db && i < guides.Length(); ++i) {
+        InterfacePtr<IHost1002> data(static_cast<IHost1002 *>(db->Instantiate(guides[i], IHost1002::kDefaultIID)));
+        // A guide without int data is skipped.
+        if (data)
+            data->Set(value->Get());
+    }
+}
+
+PMString InSetGuideDataCmd::CreateName() {
+    return PMString("0xAD000kInSetGuideDataCmdKey", PMString::kNoTranslate);
+}

@@ -1,0 +1,31 @@
+#include "host/document/commands/InSetPluginIgnoredCmd.h"
+
+#include "host/ui/registry/InFactoryRecord.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_set_plugin_ignored_cmd {
+
+const InFactory<InSetPluginIgnoredCmd, ICommand> gFactory(hostid::kImpl_AD075, "InSetPluginIgnoredCmd");
+
+// The id the plug-in was registered with.
+constexpr PluginID kPluginId = 0xAD200;
+
+} // namespace in_set_plugin_ignored_cmd
+
+void InSetPluginIgnoredCmd::Do() {
+    using in_set_plugin_ignored_cmd::kPluginId;
+    const UIDList &items = GetItemListReference(0);
+    IDataBase *db = items.GetDataBase();
+    if (!db || items.IsEmpty())
+        return;
+    InterfacePtr<IHost150> plugins(static_cast<IHost150 *>(db->Instantiate(items.At(0), IHost150::kDefaultIID)));
+    if (!plugins)
+        return;
+    plugins->SetIgnoredWhenMissing(kPluginId);
+    plugins->AddImplementation(hostid::kImpl_AD068, 0xE01);
+}
+
+PMString InSetPluginIgnoredCmd::CreateName() {
+    return PMString("0xAD000SetPluginIgnored", PMString::kNoTranslate);
+}

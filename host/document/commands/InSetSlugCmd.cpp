@@ -1,0 +1,26 @@
+#include "host/document/commands/InSetSlugCmd.h"
+
+#include "host/core/IInCMBufferData.h"
+#include "host/core/IInMultyStorageData.h"
+#include "host/ui/registry/InFactoryRecord.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_set_slug_cmd {
+
+const InFactory<InSetSlugCmd, ICommand> gFactory(hostid::kImpl_AD06A, "InSetSlugCmd");
+
+} // namespace in_set_slug_cmd
+
+void InSetSlugCmd::Apply() {
+    InterfacePtr<IInMultyStorageData> data(QueryStorageData());
+    InterfacePtr<IHost1002> index(this, IHost1002::kDefaultIID);
+    InterfacePtr<IInCMBufferData> buffer(this, IInCMBufferData::kDefaultIID);
+    if (!data || !index || !buffer)
+        return;
+    data->SetAt(index->Get(), *buffer->Get());
+}
+
+PMString InSetSlugCmd::CreateName() {
+    return PMString("0xAD000kSetSlugCmdKey", PMString::kNoTranslate);
+}

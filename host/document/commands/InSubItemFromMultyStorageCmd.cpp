@@ -1,0 +1,39 @@
+#include "host/document/commands/InSubItemFromMultyStorageCmd.h"
+
+#include "host/core/IInMultyStorageList.h"
+#include "host/ui/registry/InFactoryRecord.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_sub_item_from_multy_storage_cmd {
+
+const InFactory<InSubItemFromMultyStorageCmd, ICommand> gFactory(hostid::kImpl_AD08B, "InSubItemFromMultyStorageCmd");
+
+} // namespace in_sub_item_from_multy_storage_cmd
+
+void InSubItemFromMultyStorageCmd::Do() {
+    const UIDList &items = GetItemListReference(0);
+    IDataBase *db = items.GetDataBase();
+    if (items.IsEmpty() || !db)
+        return;
+    InterfacePtr<IInMultyStorageList> list(
+        static_cast<IInMultyStorageList *>(db->Instantiate(items.At(0), IInMultyStorageList::kDefaultIID)));
+    InterfacePtr<IHost1004> uidData(this, IHost1004::kDefaultIID);
+    if (!list || !uidData)
+        return;
+    const UID storage = uidData->GetRef().GetUID();
+    if (list->IndexOf(storage) < 0)
+        return;
+    InterfacePtr<IHost133> owner(static_cast<IHost133 *>(db->Instantiate(storage, IHost133::kDefaultIID)));
+    const UID ownerUID = owner ? owner->Get() : kInvalidUID;
+    if (ownerUID != kInvalidUID && db->IsValidUID(ownerUID)) {
+        InterfacePtr<IHost2C0A> uids(static_cast<IHost2C0A *>(db->Instantiate(ownerUID, IHost2C0A::kDefaultIID)));
+        if (uids && uids->Contains(storage))
+            uids->Remove(storage);
+    }
+    list->Remove(storage);
+}
+
+PMString InSubItemFromMultyStorageCmd::CreateName() {
+    return PMString("0xAD000kSubItemFromMultyStorageCmdKey", PMString::kNoTranslate);
+}

@@ -1,0 +1,108 @@
+#include "host/document/storage/InMultyStorageList.h"
+
+#include "host/core/IInMultyStorageData.h"
+#include "host/core/IInMultyStorageItem.h"
+#include "host/ui/registry/InFactoryRecord.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_multy_storage_list {
+
+const InFactory<InMultyStorageList, IInMultyStorageList> gFactory(hostid::kImpl_AD068, "InMultyStorageList");
+
+} // namespace in_multy_storage_list
+
+IDataBase *InMultyStorageList::GetDataBase() const {
+    return ::GetDataBase(GetBoss());
+}
+
+void InMultyStorageList::MarkChanged() {
+    PreDirty();
+    m_version = kVersion;
+    m_unread.Clear();
+}
+
+IInMultyStorageData *InMultyStorageList::QueryStorageData(int32_t index) const {
+    IDataBase *db = GetDataBase();
+    const UID storage = GetAt(index);
+    if (!db || storage == kInvalidUID)
+        return nullptr;
+    return static_cast<IInMultyStorageData *>(db->Instantiate(storage, IInMultyStorageData::kDefaultIID));
+}
+
+UID InMultyStorageList::GetAt(int32_t index) const {
+    return index >= 0 && index < GetCount() ? m_uids.At(index) : kInvalidUID;
+}
+
+UID InMultyStorageList::GetOwner(int32_t index) const {
+    IDataBase *db = GetDataBase();
+    const UID storage = GetAt(index);
+    if (!db || storage == kInvalidUID)
+        return kInvalidUID;
+    InterfacePtr<IHost133> owner(static_cast<IHost133 *>(db->Instantiate(storage, IHost133::kDefaultIID)));
+    return owner ? owner->Get() : kInvalidUID;
+}
+
+IInMultyStorageItem *InMultyStorageList::QueryItem(int32_t index) const {
+    IDataBase *db = GetDataBase();
+    const UID owner = GetOwner(index);
+    if (!db || owner == kInvalidUID)
+        return nullptr;
+    return static_cast<IInMultyStorageItem *>(db->Instantiate(owner, IInMultyStorageItem::kDefaultIID));
+}
+
+int32_t InMultyStorageList::IndexOfOwner(UID pageItem) const {
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        const UID owner = GetOwner(i);
+        if (owner != kInvalidUID && owner == pageItem)
+            return i;
+    }
+    return -1;
+}
+
+int32_t InMultyStorageList::IndexOf(UID storage) const {
+    return m_uids.Location(storage);
+}
+
+void InMultyStorageList::Append(UID storage) {
+    MarkChanged();
+    m_uids.Append(storage);
+}
+
+void InMultyStorageList::Insert(UID storage, int32_t index) {
+    MarkChanged();
+    m_uids.Insert(storage, index);
+}
+
+void InMultyStorageList::Remove(UID storage) {
+    const int32_t index = IndexOf(storage);
+    if (index < 0)
+        return;
+    MarkChanged();
+    m_uids.Remove(index);
+}
+
+void InMultyStorageList::ReadWrite(IPMStream &stream, ImplementationID) {
+    if (stream.IsReading()) {
+        int16_t version = 0;
+        stream.XferInt16(version);
+        m_version = version;
+        m_uids = UIDList(GetDataBase());
+        m_unread.Clear();
+        if (version != kVersion) {
+            // Not ours to understand: kept as read and written back as read.
+            m_unread.Read(stream);
+            return;
+        }
+        m_uids.ReadWriteXferObject(stream);
+        return;
+    }
+    int16_t version = m_version;
+    stream.XferInt16(version);
+    if (m_version != kVersion) {
+        m_unread.Write(stream);
+        return;
+    }
+    m_uids.ReadWriteXferObject(stream);
+}

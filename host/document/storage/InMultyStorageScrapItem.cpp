@@ -1,0 +1,41 @@
+#include "host/document/storage/InMultyStorageScrapItem.h"
+
+#include "host/core/IInMultyStorageItem.h"
+#include "host/ui/registry/InFactoryRecord.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_multy_storage_scrap_item {
+
+const InFactory<InMultyStorageScrapItem, IScrapItem> gFactory(hostid::kImpl_AD092, "InMultyStorageScrapItem");
+
+} // namespace in_multy_storage_scrap_item
+
+ICommand *InMultyStorageScrapItem::CreateDeleteCommand(const UIDList *) {
+    InterfacePtr<IHost133> owner(static_cast<IHost133 *>(QueryInterface(IHost133::kDefaultIID)));
+    IDataBase *db = ::GetDataBase(GetBoss());
+    const UID item = owner ? owner->Get() : kInvalidUID;
+    if (!db || item == kInvalidUID)
+        return nullptr;
+    InterfacePtr<IInMultyStorageItem> storageItem(
+        static_cast<IInMultyStorageItem *>(db->Instantiate(item, IInMultyStorageItem::kDefaultIID)));
+    if (!storageItem)
+        return nullptr;
+    ICommand *command = CmdUtils::CreateCommand(hostid::kClass_AD032);
+    if (command)
+        command->SetItemList(UIDList(db));
+    return command;
+}
+
+void InMultyStorageScrapItem::AfterCopy(IDataBase *destination, UID) {
+    const UIDRef source = ::GetUIDRef(GetBoss());
+    if (!destination || destination == source.GetDataBase())
+        return;
+    // The destination's copy-source record: the database observer completes the copy from it.
+    InterfacePtr<IHost1004> pending(
+        static_cast<IHost1004 *>(destination->Instantiate(destination->GetRootUID(), hostid::kInterface_AD025)));
+    if (pending)
+        pending->Set(source);
+}

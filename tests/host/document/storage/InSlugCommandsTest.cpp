@@ -1,0 +1,255 @@
+// The commands that change a page item's records: the storage object they make and take away, the
+// lists that name it, their failures, their undo, and the item's remembered storage object.
+#include <gtest/gtest.h>
+
+#include "tests/host/document/storage/StorageHost.h"
+
+namespace {
+
+using namespace storagetest;
+
+// The classes the plug-in gives its take-out and plug-in-ignored commands.
+constexpr ClassID kSubItemCmdClass = 0xAD044;
+constexpr ClassID kPluginIgnoredCmdClass = 0xAD045;
+
+class InSlugCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = host.Document();
+        ASSERT_NE(db, nullptr);
+        frame = StorageHost::Item(db);
+        ASSERT_NE(frame, kInvalidUID);
+    }
+
+    int32_t Add(UID item, int32_t key) {
+        KeySlug slug(901, key);
+        return StorageHost::Run(StorageHost::ItemOf(db, item)->CreateAddCmd(Bytes(slug)));
+    }
+    UID StorageOf(UID item) { return StorageHost::ItemOf(db, item)->GetStorageUID(); }
+    std::vector<UID> ItemUIDList(UID item) {
+        std::vector<UID> out;
+        InterfacePtr<IHost2C0A> uids(StorageHost::Query<IHost2C0A>(db, item));
+        for (int32_t i = 0; uids && i < uids->Length(); ++i)
+            out.push_back(uids->At(i));
+        return out;
+    }
+    std::vector<UID> StorageList() {
+        std::vector<UID> out;
+        InterfacePtr<IInMultyStorageList> list(StorageHost::ListOf(db));
+        for (int32_t i = 0; list && i < list->GetCount(); ++i)
+            out.push_back(list->GetAt(i));
+        return out;
+    }
+
+    StorageHost host;
+    IDataBase *db = nullptr;
+    UID frame = kInvalidUID;
+};
+
+TEST_F(InSlugCommandsTest, FirstAddMakesOneStorageObjectOwnedByTheItemAndASecondAddAppends) {
+    ASSERT_EQ(Add(frame, 1), 0);
+    const UID storage = StorageOf(frame);
+    ASSERT_NE(storage, kInvalidUID);
+    EXPECT_EQ(db->GetClass(storage), hostid::kClass_AD02F);
+    EXPECT_EQ(StorageList(), std::vector<UID>{storage});
+    EXPECT_EQ(ItemUIDList(frame), std::vector<UID>{storage});
+    InterfacePtr<IHost133> owner(StorageHost::Query<IHost133>(db, storage));
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->Get(), frame);
+
+    ASSERT_EQ(Add(frame, 2), 0);
+    EXPECT_EQ(StorageOf(frame), storage);
+    EXPECT_EQ(StorageList(), std::vector<UID>{storage});
+    KeySlug one(901, 1), two(901, 2);
+    EXPECT_EQ(StorageHost::Records(db, frame),
+              (std::vector<std::vector<uint8_t>>{ToVector(Bytes(one)), ToVector(Bytes(two))}));
+}
+
+TEST_F(InSlugCommandsTest, DeletingTheLastRecordTakesTheStorageObjectAway) {
+    ASSERT_EQ(Add(frame, 1), 0);
+    ASSERT_EQ(Add(frame, 2), 0);
+    const UID storage = StorageOf(frame);
+
+    ASSERT_EQ(StorageHost::Run(StorageHost::ItemOf(db, frame)->CreateDelCmd(0)), 0);
+    KeySlug two(901, 2);
+    EXPECT_EQ(StorageHost::Records(db, frame), std::vector<std::vector<uint8_t>>{ToVector(Bytes(two))});
+    EXPECT_TRUE(db->IsValidUID(storage));
+
+    // The remaining record, whatever index is given.
+    ASSERT_EQ(StorageHost::Run(StorageHost::ItemOf(db, frame)->CreateDelCmd(3)), 0);
+    EXPECT_FALSE(db->IsValidUID(storage));
+    EXPECT_TRUE(StorageList().empty());
+    EXPECT_TRUE(ItemUIDList(frame).empty());
+    EXPECT_EQ(StorageOf(frame), kInvalidUID);
+    EXPECT_EQ(StorageHost::ItemOf(db, frame)->CreateDelAllCmd(), nullptr);
+}
+
+TEST_F(InSlugCommandsTest, DeleteAllTakesEveryRecord) {
+    ASSERT_EQ(Add(frame, 1), 0);
+    ASSERT_EQ(Add(frame, 2), 0);
+    const UID storage = StorageOf(frame);
+    ASSERT_EQ(StorageHost::Run(StorageHost::ItemOf(db, frame)->CreateDelAllCmd()), 0);
+    EXPECT_FALSE(db->IsValidUID(storage));
+    EXPECT_TRUE(StorageList().empty());
+    EXPECT_TRUE(ItemUIDList(frame).empty());
+}
+
+TEST_F(InSlugCommandsTest, CommandsWithoutTheirTargetFail) {
+    const int32_t failed = 0x90005;
+    // Delete and delete-all on an item without records.
+    EXPECT_EQ(StorageHost::Run(StorageHost::ItemOf(db, frame)->CreateDelCmd(0)), failed);
+    ICommand *delAll = CmdUtils::CreateCommand(hostid::kClass_AD030);
+    ASSERT_NE(delAll, nullptr);
+    delAll->SetItemList(UIDList(UIDRef(db, frame)));
+    EXPECT_EQ(StorageHost::Run(delAll), failed);
+
+    // An add for two items makes nothing.
+    const UID other = StorageHost::Item(db);
+    KeySlug slug(901, 5);
+    ICommand *add = StorageHost::ItemOf(db, frame)->CreateAddCmd(Bytes(slug));
+    ASSERT_NE(add, nullptr);
+    UIDList two(db);
+    two.Append(frame);
+    two.Append(other);
+    add->SetItemList(two);
+    EXPECT_EQ(StorageHost::Run(add), failed);
+    EXPECT_TRUE(StorageList().empty());
+    EXPECT_EQ(StorageOf(frame), kInvalidUID);
+    EXPECT_EQ(StorageOf(other), kInvalidUID);
+}
+
+TEST_F(InSlugCommandsTest, SetReplacesTheRecordAtTheIndex) {
+    ASSERT_EQ(Add(frame, 1), 0);
+    ASSERT_EQ(Add(frame, 2), 0);
+    KeySlug changed(901, 7, 3);
+    ASSERT_EQ(StorageHost::Run(StorageHost::ItemOf(db, frame)->CreateSetCmd(1, Bytes(changed))), 0);
+    KeySlug one(901, 1);
+    EXPECT_EQ(StorageHost::Records(db, frame),
+              (std::vector<std::vector<uint8_t>>{ToVector(Bytes(one)), ToVector(Bytes(changed))}));
+}
+
+TEST_F(InSlugCommandsTest, UndoAndRedoOfTheFirstAddTakeTheStorageObjectAwayAndBack) {
+    ASSERT_EQ(Add(frame, 1), 0);
+    const UID storage = StorageOf(frame);
+    KeySlug one(901, 1);
+
+    ASSERT_TRUE(host.driver.Undo(db));
+    EXPECT_TRUE(StorageHost::Records(db, frame).empty());
+    EXPECT_TRUE(StorageList().empty());
+    EXPECT_TRUE(ItemUIDList(frame).empty());
+    // The item remembered the undone object: it must not answer it any more.
+    EXPECT_EQ(StorageOf(frame), kInvalidUID);
+    EXPECT_EQ(StorageHost::ItemOf(db, frame)->CreateDelAllCmd(), nullptr);
+
+    ASSERT_TRUE(host.driver.Redo(db));
+    EXPECT_EQ(StorageOf(frame), storage);
+    EXPECT_EQ(StorageHost::Records(db, frame), std::vector<std::vector<uint8_t>>{ToVector(Bytes(one))});
+}
+
+TEST_F(InSlugCommandsTest, AnAddAfterTheUndoneFirstAddMakesAFreshStorageObject) {
+    ASSERT_EQ(Add(frame, 1), 0);
+    ASSERT_TRUE(host.driver.Undo(db));
+    // With the stale UID trusted, this add would write into a deleted object.
+    ASSERT_EQ(Add(frame, 2), 0);
+    const UID storage = StorageOf(frame);
+    ASSERT_NE(storage, kInvalidUID);
+    EXPECT_TRUE(db->IsValidUID(storage));
+    EXPECT_EQ(StorageList(), std::vector<UID>{storage});
+    KeySlug two(901, 2);
+    EXPECT_EQ(StorageHost::Records(db, frame), std::vector<std::vector<uint8_t>>{ToVector(Bytes(two))});
+}
+
+TEST_F(InSlugCommandsTest, UndoOfTheLastDeleteBringsTheRecordsBack) {
+    ASSERT_EQ(Add(frame, 1), 0);
+    const UID storage = StorageOf(frame);
+    ASSERT_EQ(StorageHost::Run(StorageHost::ItemOf(db, frame)->CreateDelCmd(0)), 0);
+    ASSERT_EQ(StorageOf(frame), kInvalidUID);
+    ASSERT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(StorageOf(frame), storage);
+    EXPECT_EQ(StorageList(), std::vector<UID>{storage});
+    EXPECT_EQ(ItemUIDList(frame), std::vector<UID>{storage});
+    KeySlug one(901, 1);
+    EXPECT_EQ(StorageHost::Records(db, frame), std::vector<std::vector<uint8_t>>{ToVector(Bytes(one))});
+}
+
+TEST_F(InSlugCommandsTest, TheRememberedStorageObjectIsFoundAgainWhenForgottenOrWrong) {
+    ASSERT_EQ(Add(frame, 1), 0);
+    const UID storage = StorageOf(frame);
+    const UID other = StorageHost::Item(db);
+    ASSERT_EQ(Add(other, 2), 0);
+    const UID otherStorage = StorageOf(other);
+
+    InterfacePtr<IInMultyStorageItem> item(StorageHost::ItemOf(db, frame));
+    // Not looked up yet in this session: the delete-all command still finds it.
+    item->SetStorageUID(kInvalidUID);
+    ICommand *delAll = item->CreateDelAllCmd();
+    EXPECT_NE(delAll, nullptr);
+    if (delAll)
+        delAll->Release();
+    // Another item's storage object is not this item's.
+    item->SetStorageUID(otherStorage);
+    EXPECT_EQ(item->GetStorageUID(), storage);
+    item->SetStorageUID(storage + 1000);
+    EXPECT_EQ(item->GetStorageUID(), storage);
+}
+
+TEST_F(InSlugCommandsTest, AnItemWithoutRecordsHasNoStorageObject) {
+    InterfacePtr<IInMultyStorageList> list(StorageHost::ListOf(db));
+    EXPECT_EQ(list->IndexOfOwner(frame), -1);
+    EXPECT_EQ(StorageOf(frame), kInvalidUID);
+    EXPECT_EQ(StorageHost::ItemOf(db, frame)->QueryStorageData(), nullptr);
+}
+
+TEST_F(InSlugCommandsTest, OnADocumentBeingSavedTheCommandsLeaveNoUndoStep) {
+    InterfacePtr<IHost1003> saving(StorageHost::Query<IHost1003>(db, db->GetRootUID(), hostid::kInterface_AD010));
+    ASSERT_TRUE(saving);
+    saving->Set(1);
+    ASSERT_EQ(Add(frame, 1), 0);
+    EXPECT_FALSE(host.driver.CanUndo(db));
+    saving->Set(0);
+    ASSERT_EQ(Add(frame, 2), 0);
+    EXPECT_TRUE(host.driver.CanUndo(db));
+}
+
+TEST_F(InSlugCommandsTest, TakingAStorageObjectOutOfTheListsKeepsTheObject) {
+    ASSERT_EQ(Add(frame, 1), 0);
+    const UID storage = StorageOf(frame);
+    ICommand *command = CmdUtils::CreateCommand(kSubItemCmdClass);
+    ASSERT_NE(command, nullptr);
+    command->SetItemList(UIDList(UIDRef(db, db->GetRootUID())));
+    InterfacePtr<IHost1004> uidData(command, IHost1004::kDefaultIID);
+    ASSERT_TRUE(uidData);
+    uidData->Set(UIDRef(db, storage));
+    ASSERT_EQ(StorageHost::Run(command), 0);
+    EXPECT_TRUE(StorageList().empty());
+    EXPECT_TRUE(ItemUIDList(frame).empty());
+    EXPECT_TRUE(db->IsValidUID(storage));
+}
+
+TEST_F(InSlugCommandsTest, ThePluginIgnoredCommandListsThePluginInTheDocument) {
+    ICommand *command = CmdUtils::CreateCommand(kPluginIgnoredCmdClass);
+    ASSERT_NE(command, nullptr);
+    command->SetItemList(UIDList(UIDRef(db, db->GetRootUID())));
+    ASSERT_EQ(StorageHost::Run(command), 0);
+    InterfacePtr<IHost150> plugins(StorageHost::Query<IHost150>(db, db->GetRootUID()));
+    ASSERT_TRUE(plugins);
+    EXPECT_TRUE(plugins->IsIgnoredWhenMissing(0xAD200));
+}
+
+TEST_F(InSlugCommandsTest, CommandsAreNamedForTheUndoHistory) {
+    const std::vector<std::pair<ClassID, std::u16string>> names = {
+        {hostid::kClass_AD02C, u"0xAD000kAddSlugCmdKey"},
+        {hostid::kClass_AD02D, u"0xAD000kSetSlugCmdKey"},
+        {hostid::kClass_AD02E, u"0xAD000kDelSlugCmdKey"},
+        {hostid::kClass_AD030, u"0xAD000kDelAllSlugCmdKey"},
+        {kSubItemCmdClass, u"0xAD000kSubItemFromMultyStorageCmdKey"},
+        {kPluginIgnoredCmdClass, u"0xAD000SetPluginIgnored"}};
+    for (const auto &[cls, name] : names) {
+        ICommand *command = CmdUtils::CreateCommand(cls);
+        ASSERT_NE(command, nullptr) << std::hex << cls;
+        EXPECT_EQ(static_cast<Command *>(command)->CreateName().GetUTF16(), name) << std::hex << cls;
+        command->Release();
+    }
+}
+
+} // namespace
