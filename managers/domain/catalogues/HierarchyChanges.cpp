@@ -179,7 +179,8 @@ void HierarchyMgrImpl::UndeleteBelow(HierarchyTree *node, uint32_t mark, std::se
         return found == m_deletedBy.end() ? 0u : found->second;
     };
     ForEachChild(Registry(), node->GetKey(), [&](HierarchyTree *child) {
-        if (child->GetState() == hierarchystores::kDeleted && markOf({child->GetKey().hirkeyi, child->GetKey().hirvarkeyi}) == mark)
+        if (child->GetState() == hierarchystores::kDeleted &&
+            markOf({child->GetKey().hirkeyi, child->GetKey().hirvarkeyi}) == mark)
             UndeleteBelow(child, mark, visited);
     });
     node->MarkDeleted(0);

@@ -231,8 +231,8 @@ int32_t ComponentMgrImpl::CreateComponent(const komData &row, const ZTObjArr &va
     NewComponentRows rows;
     int32_t rc = PrepareCreation(row, images, rows);
     if (rc == 0)
-        rc = component_changes::InTransaction(Registry(),
-                           [&] { return InsertComponentRows(row, variants, blob, thumbnail, articles, rows); });
+        rc = component_changes::InTransaction(
+            Registry(), [&] { return InsertComponentRows(row, variants, blob, thumbnail, articles, rows); });
     if (rc == 0)
         rc = PublishComponentRows(rows);
     if (rc == 0)
@@ -259,7 +259,8 @@ int32_t ComponentMgrImpl::ModifyComponent(const komKeyObj &key, const komData &r
             LComponent *sibling = FindComponent(KomAt(variants, i), 0);
             if (!sibling)
                 continue;
-            if (unlinked != sibling->IsKindOneUnlinked() && sibling->GetData().komtyps == component_changes::kLinkedComponent)
+            if (unlinked != sibling->IsKindOneUnlinked() &&
+                sibling->GetData().komtyps == component_changes::kLinkedComponent)
                 sibling->SetLink(0, unlinked ? 0 : 1);
             sibling->SetName(row.kombezc);
         }
@@ -345,8 +346,8 @@ int32_t ComponentMgrImpl::ReplaceComponentRows(const komKeyObj &key, int32_t toG
     ObjectMgr assignments(Registry(), component_changes::kComponentAssignmentStore);
     if (copied.komtyps == component_changes::kGroupComponent || copied.komtyps == component_changes::kLinkedComponent) {
         const bool container = copied.komtyps == component_changes::kGroupComponent;
-        ComponentAssignmentSelector selector(Registry(), container ? key.komkeyi : 0, 0, component_changes::kGroupMemberAssignment,
-                                             container ? 0 : key.komkeyi);
+        ComponentAssignmentSelector selector(Registry(), container ? key.komkeyi : 0, 0,
+                                             component_changes::kGroupMemberAssignment, container ? 0 : key.komkeyi);
         selector.SetIncludeDeleted(1);
         if ((rc = assignments.Select(selector, assignmentKeys, 0)) != 0)
             return rc;

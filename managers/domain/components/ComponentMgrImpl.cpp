@@ -127,7 +127,8 @@ CompZOrder *ComponentMgrImpl::FindComponentZOrder(int32_t komkeyi, int32_t kavke
 }
 
 ComponentAssignment *ComponentMgrImpl::FindComponentAssignment(const komKeyObj &key, int32_t includeDeleted) {
-    ComponentAssignmentSelector selector(Registry(), 0, key.komkavkeyi, component_mgr_impl::kGroupMemberAssignment, key.komkeyi);
+    ComponentAssignmentSelector selector(Registry(), 0, key.komkavkeyi, component_mgr_impl::kGroupMemberAssignment,
+                                         key.komkeyi);
     selector.SetIncludeDeleted(includeDeleted);
     ObjectMgr store(Registry(), component_mgr_impl::kComponentAssignmentStore);
     ZTObjArr keys;
@@ -194,10 +195,11 @@ int32_t ComponentMgrImpl::RegisterComponentObjects(const ZTObjArr &entries) {
             continue;
         const int32_t classId = entry->GetClassId();
         if (classId == bvwData::kClassId) {
-            rc = CacheInStore(Registry(), component_mgr_impl::kImageUseStore, *static_cast<const bvwData *>(entry), imageUses);
+            rc = CacheInStore(Registry(), component_mgr_impl::kImageUseStore, *static_cast<const bvwData *>(entry),
+                              imageUses);
         } else if (classId == kazData::kClassId) {
-            rc = CacheInStore(Registry(), component_mgr_impl::kArticleAssignmentStore, *static_cast<const kazData *>(entry),
-                              articleAssignments);
+            rc = CacheInStore(Registry(), component_mgr_impl::kArticleAssignmentStore,
+                              *static_cast<const kazData *>(entry), articleAssignments);
         } else if (classId == komData::kClassId || classId == komKeyObj::kClassId) {
             komData loaded;
             const komData *row = nullptr;
@@ -374,8 +376,10 @@ int32_t ComponentMgrImpl::UnloadComponent(const komKeyObj &key) {
         articles.includeDeleted = 1;
         DropSelected(Registry(), component_mgr_impl::kArticleAssignmentStore, articles);
     }
-    ObjectMgr(Registry(), component_mgr_impl::kEditingBlobStore).Remove(bloKeyObj(key.komkeyi, component_mgr_impl::kLayoutBlobType, key.komkavkeyi));
-    ObjectMgr(Registry(), component_mgr_impl::kEditingThumbnailStore).Remove(thnKeyObj(key.komkeyi, component_mgr_impl::kThumbnailType, key.komkavkeyi));
+    ObjectMgr(Registry(), component_mgr_impl::kEditingBlobStore)
+        .Remove(bloKeyObj(key.komkeyi, component_mgr_impl::kLayoutBlobType, key.komkavkeyi));
+    ObjectMgr(Registry(), component_mgr_impl::kEditingThumbnailStore)
+        .Remove(thnKeyObj(key.komkeyi, component_mgr_impl::kThumbnailType, key.komkavkeyi));
     ObjectMgr(Registry(), component_mgr_impl::kComponentDocumentStore).Remove(key);
     m_components.Remove(key.komkeyi, key.komkavkeyi);
     return 0;

@@ -53,7 +53,6 @@
 
 namespace {
 
-
 constexpr int32_t kLogosText = 0x50011;
 constexpr int32_t kAssetTypeOfLogoVariant = 2;
 constexpr int16_t kLogoUsage = 2;

@@ -403,7 +403,8 @@ int32_t ElementMgrImpl::UnloadElement(const proKeyObj &key) {
     if (const Element *cached = FindElement(key, 1))
         ForgetArticleUses(*cached);
     DropSubElementAssignments(key);
-    DropLinks<OverlayLink>(Registry(), element_mgr_impl::kOverlayLinkStore, OverlayLinkSelector(element), lastVariant, &OverlayVariant);
+    DropLinks<OverlayLink>(Registry(), element_mgr_impl::kOverlayLinkStore, OverlayLinkSelector(element), lastVariant,
+                           &OverlayVariant);
     const int32_t rc = DropLinks<MultyMediaLink>(Registry(), kMultyMediaLinkStore, MultyMediaLinkSelector(element),
                                                  lastVariant, &MultyMediaVariant);
     UnloadComponentsOf(key, lastVariant);

@@ -107,7 +107,8 @@ int32_t ElementMgrImpl::SelectPinboardElements(const katKeyObj &catalog, const Z
         return rc;
     rc = ClientProMgr(Registry()).LoadPinboardByKat(catalog, variants, field, elements);
     if (rc == 0)
-        rc = CorrectPinboardByCache(ElementSelector(catalog.katkeyi, 0, 0, VariantKeyArray(variants)), column, elements);
+        rc =
+            CorrectPinboardByCache(ElementSelector(catalog.katkeyi, 0, 0, VariantKeyArray(variants)), column, elements);
     if (rc)
         elements.Reset(0);
     return rc;
@@ -153,7 +154,8 @@ int32_t ElementMgrImpl::MarkSplitElements(const katKeyObj &catalog, int32_t firs
                          : stored.LoadSplitIds(catalog, firstPage, lastPage, field, split);
     ZTObjArr cached;
     if (rc == 0)
-        rc = SelectElements(ElementSelector(catalog.katkeyi, firstPage, lastPage, VariantKeyArray(variants)), cached, 0);
+        rc =
+            SelectElements(ElementSelector(catalog.katkeyi, firstPage, lastPage, VariantKeyArray(variants)), cached, 0);
     for (int32_t i = 0; rc == 0 && i < cached.GetCount(); ++i) {
         const auto *key = dynamic_cast<const proKeyObj *>(cached.GetAt(i));
         Element *element = key ? FindElement(*key, 0) : nullptr;

@@ -231,8 +231,8 @@ int32_t ElementMgrImpl::StoreSubElements(const proKeyObj &parent, const ZTKeyArr
                           inVariant.prokavkeyi));
         const ZTObjArr &rows = written[size_t(v)];
         for (int32_t j = 0; j < rows.GetCount(); ++j)
-            if (const int32_t rc =
-                    CacheSubElementAssignment(inVariant, static_cast<const ppzData &>(*rows.GetAt(j)), element_sub_elements::kUnchanged))
+            if (const int32_t rc = CacheSubElementAssignment(inVariant, static_cast<const ppzData &>(*rows.GetAt(j)),
+                                                             element_sub_elements::kUnchanged))
                 return rc;
     }
     return 0;

@@ -130,8 +130,9 @@ int32_t LoadRasterElementMgrImpl::LoadElementComponentRows(const proKeyObj &key,
             rc = order ? rows.Add(order->GetData()) : VESKNGERR_KOM_NOTFOUND;
         }
         if (rc == 0)
-            rc = AddBlob(Registry(), bloKeyObj(row.komkeyi, load_raster_element_mgr_impl::kComponentBlob, row.komkavkeyi), VESKNGERR_KOM_NOTFOUND,
-                         rows);
+            rc = AddBlob(Registry(),
+                         bloKeyObj(row.komkeyi, load_raster_element_mgr_impl::kComponentBlob, row.komkavkeyi),
+                         VESKNGERR_KOM_NOTFOUND, rows);
         // A component without template has none to deliver; a selector on key 0 would take every
         // cached template.
         ZTObjArr templateKeys;
@@ -144,8 +145,10 @@ int32_t LoadRasterElementMgrImpl::LoadElementComponentRows(const proKeyObj &key,
             const kypData &templateRow = compTemplate->GetData();
             rc = load_raster_element_mgr_impl::AddOnce(rows, templateRow);
             if (rc == 0)
-                rc = AddBlob(Registry(), bloKeyObj(templateRow.kypkeyi, load_raster_element_mgr_impl::kTemplateBlob, templateRow.kypkvtkeyi),
-                             VESKNGERR_KYP_NOTFOUND, rows);
+                rc = AddBlob(
+                    Registry(),
+                    bloKeyObj(templateRow.kypkeyi, load_raster_element_mgr_impl::kTemplateBlob, templateRow.kypkvtkeyi),
+                    VESKNGERR_KYP_NOTFOUND, rows);
         }
     }
     return rc;

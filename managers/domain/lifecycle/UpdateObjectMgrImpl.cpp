@@ -360,12 +360,18 @@ int32_t Removal(Run &run, const ZTObject &key) {
         int32_t store;
     };
     static constexpr Store kPlain[] = {
-        {bloKeyObj::kClassId, lifecyclestores::kBlobs},          {bvwKeyObj::kClassId, lifecyclestores::kImageUses},
-        {wfsKeyObj::kClassId, kStatuses},       {wobKeyObj::kClassId, kWorkflowObjects},
-        {dpgKeyObj::kClassId, lifecyclestores::kPages},          {kazKeyObj::kClassId, kComponentArticles},
-        {korKeyObj::kClassId, kCorrections},    {lovKeyObj::kClassId, kOverlayLinks},
-        {mlkKeyObj::kClassId, kMediaLinks},     {ppzKeyObj::kClassId, kSubElements},
-        {thnKeyObj::kClassId, lifecyclestores::kThumbnails},     {bozKeyObj::kClassId, kImageAssignments},
+        {bloKeyObj::kClassId, lifecyclestores::kBlobs},
+        {bvwKeyObj::kClassId, lifecyclestores::kImageUses},
+        {wfsKeyObj::kClassId, kStatuses},
+        {wobKeyObj::kClassId, kWorkflowObjects},
+        {dpgKeyObj::kClassId, lifecyclestores::kPages},
+        {kazKeyObj::kClassId, kComponentArticles},
+        {korKeyObj::kClassId, kCorrections},
+        {lovKeyObj::kClassId, kOverlayLinks},
+        {mlkKeyObj::kClassId, kMediaLinks},
+        {ppzKeyObj::kClassId, kSubElements},
+        {thnKeyObj::kClassId, lifecyclestores::kThumbnails},
+        {bozKeyObj::kClassId, kImageAssignments},
     };
     const int32_t classId = key.GetClassId();
     for (const Store &plain : kPlain)
@@ -463,10 +469,12 @@ int32_t UpdateObjectMgrImpl::SaveObjects(ZTObjArr &newRows, ZTObjArr &changedRow
     MgrRef<IElementMgr> elementRef(Registry());
     MgrRef<IComponentMgr> componentRef(Registry());
     MgrRef<IArticleMgr> articleRef(Registry());
-    update_object_mgr_impl::Run run{Registry(), elementRef ? dynamic_cast<ElementMgrImpl *>(elementRef.operator->()) : nullptr,
-            componentRef ? dynamic_cast<ComponentMgrImpl *>(componentRef.operator->()) : nullptr,
-            articleRef ? dynamic_cast<ArticleMgrImpl *>(articleRef.operator->()) : nullptr,
-            {}};
+    update_object_mgr_impl::Run run{Registry(),
+                                    elementRef ? dynamic_cast<ElementMgrImpl *>(elementRef.operator->()) : nullptr,
+                                    componentRef ? dynamic_cast<ComponentMgrImpl *>(componentRef.operator->())
+                                                 : nullptr,
+                                    articleRef ? dynamic_cast<ArticleMgrImpl *>(articleRef.operator->()) : nullptr,
+                                    {}};
     run.cursor = DataBaseMgr(Registry()).GetSessionSQLAccess();
     run.followed = DBTransaction::Follows(run.cursor);
 

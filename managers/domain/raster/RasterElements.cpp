@@ -62,7 +62,8 @@ int32_t RasterMgrImpl::CreateComponentContent(int32_t component, const ZTObjArr 
     auto *blob = new LBlob(Registry(), row, 1);
     if (!blob)
         return ZTErr::ALLOCERR;
-    return AddNew(Registry(), rasterstores::kEditingBlobs, bloKeyObj(component, RasterComponent::kBlobType, 0), blob, blob->State());
+    return AddNew(Registry(), rasterstores::kEditingBlobs, bloKeyObj(component, RasterComponent::kBlobType, 0), blob,
+                  blob->State());
 }
 
 int32_t RasterMgrImpl::CreateComponentPreview(int32_t component, const ZTPtrArr &previews, int32_t index) {
@@ -183,9 +184,10 @@ int32_t RasterMgrImpl::RebuildRasterElement(const rafKeyObj &key, const rafData 
     int32_t rc = SelectComponentsOfElement(key, old, 1);
     for (int32_t i = 0; rc == 0 && i < old.GetCount(); ++i) {
         const int32_t component = static_cast<const rkpKeyObj *>(old.GetAt(i))->rkpkeyi;
-        MarkDeleted(rasterstores::Held<LBlob>(Registry(), rasterstores::kEditingBlobs, bloKeyObj(component, RasterComponent::kBlobType, 0)));
-        if (auto *thumbnail =
-                rasterstores::Held<LThumbnail>(Registry(), kEditingThumbnails, thnKeyObj(component, kThumbnailType, 0))) {
+        MarkDeleted(rasterstores::Held<LBlob>(Registry(), rasterstores::kEditingBlobs,
+                                              bloKeyObj(component, RasterComponent::kBlobType, 0)));
+        if (auto *thumbnail = rasterstores::Held<LThumbnail>(Registry(), kEditingThumbnails,
+                                                             thnKeyObj(component, kThumbnailType, 0))) {
             thumbnail->GetState().Change(rasterstores::kUnchanged);
             thumbnail->GetState().Change(rasterstores::kDeleted);
         }
@@ -224,7 +226,8 @@ int32_t RasterMgrImpl::DeleteRasterElement(const rafKeyObj &key) {
         return rc;
     layout->SetDeleted(1);
     for (int32_t i = 0; i < components.GetCount(); ++i) {
-        MarkDeleted(rasterstores::Held<RasterComponent>(Registry(), RasterComponent::kEditingStore, *components.GetAt(i)));
+        MarkDeleted(
+            rasterstores::Held<RasterComponent>(Registry(), RasterComponent::kEditingStore, *components.GetAt(i)));
         DeleteRelationsOf(static_cast<const rkpKeyObj *>(components.GetAt(i))->rkpkeyi, false);
     }
     for (int32_t i = 0; i < filings.GetCount() && rc == 0; ++i)
@@ -249,7 +252,8 @@ int32_t RasterMgrImpl::RestoreRasterElement(const rafKeyObj &key) {
         return rc;
     layout->SetDeleted(0);
     for (int32_t i = 0; i < components.GetCount(); ++i) {
-        auto *component = rasterstores::Held<RasterComponent>(Registry(), RasterComponent::kEditingStore, *components.GetAt(i));
+        auto *component =
+            rasterstores::Held<RasterComponent>(Registry(), RasterComponent::kEditingStore, *components.GetAt(i));
         if (component && component->GetState() == rasterstores::kDeleted)
             component->SetDeleted(0);
     }

@@ -186,7 +186,8 @@ int32_t RasterLayoutMgrImpl::CollectElementChanges(const ZTObjArr &elements, Cha
                 rc = AddByState(changes, order->GetState(), order->GetData());
             }
             const auto *blob = dynamic_cast<const LBlob *>(
-                ObjectMgr(Registry(), raster_layout_mgr_impl::kEditingBlobs).Find(bloKeyObj(row.komkeyi, raster_layout_mgr_impl::kComponentBlob, row.komkavkeyi)));
+                ObjectMgr(Registry(), raster_layout_mgr_impl::kEditingBlobs)
+                    .Find(bloKeyObj(row.komkeyi, raster_layout_mgr_impl::kComponentBlob, row.komkavkeyi)));
             if (rc == 0 && blob)
                 rc = AddByState(changes, blob->GetState(), blob->GetData());
         }
@@ -224,7 +225,8 @@ int32_t RasterLayoutMgrImpl::CollectDocumentChanges(const Document *document, Ch
         rc = documents.SelectPagesByPageKey(dpgKeyObj(document->GetDokKeyValue(), 0, int16_t(page - first)), pages);
         for (int32_t i = 0; rc == 0 && i < pages.GetCount(); ++i) {
             const DocumentPage *held = documents.FindDocumentPage(*static_cast<const dpgKeyObj *>(pages.GetAt(i)));
-            if (held && (held->GetState() == raster_layout_mgr_impl::kModified || held->GetState() == raster_layout_mgr_impl::kNew))
+            if (held && (held->GetState() == raster_layout_mgr_impl::kModified ||
+                         held->GetState() == raster_layout_mgr_impl::kNew))
                 rc = AddByState(changes, held->GetState(), held->GetData());
         }
     }
@@ -293,7 +295,8 @@ int32_t RasterLayoutMgrImpl::ApplyServiceChanges(const ZTObjArr &added, const ZT
                 held->SetData(*row);
             } else if (componentMgr.FindComponent(komKeyObj(row->bloobjkeyi, row->blokavkeyi), 1)) {
                 auto *blob = new LBlob(Registry(), *row, 1);
-                rc = AddToStore(Registry(), raster_layout_mgr_impl::kEditingBlobs, key, blob, 1, blob ? &blob->State() : nullptr);
+                rc = AddToStore(Registry(), raster_layout_mgr_impl::kEditingBlobs, key, blob, 1,
+                                blob ? &blob->State() : nullptr);
             } else {
                 rc = VESKNGERR_KOM_NOTFOUND;
             }
@@ -597,7 +600,8 @@ int32_t RasterLayoutMgrImpl::ApplyPlacementRules(const dokKeyObj &document, cons
     }
     ObjectMgr assignments(Registry(), raster_layout_mgr_impl::kComponentAssignments);
     for (auto it = governed.begin(); rc == 0 && it != governed.end(); ++it) {
-        ComponentAssignmentSelector selector(Registry(), it->first, row.dokkavkeyi, raster_layout_mgr_impl::kLinkedComponent, 0);
+        ComponentAssignmentSelector selector(Registry(), it->first, row.dokkavkeyi,
+                                             raster_layout_mgr_impl::kLinkedComponent, 0);
         ZTObjArr keys;
         rc = assignments.Select(selector, keys, 0);
         for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {

@@ -57,7 +57,8 @@ rozKeyObj KeyOf(const rozData &row) {
 // (one deleted before) is taken back instead of a second one.
 int32_t AddAssignment(ZTUnknown *context, const rozData &row) {
     const rozKeyObj key = KeyOf(row);
-    if (auto *held = rasterstores::Held<PlacementRuleAssignment>(context, PlacementRuleAssignment::kEditingStore, key)) {
+    if (auto *held =
+            rasterstores::Held<PlacementRuleAssignment>(context, PlacementRuleAssignment::kEditingStore, key)) {
         if (IsDeleted(held))
             held->SetDeleted(0);
         held->SetNumber(row.roznums);

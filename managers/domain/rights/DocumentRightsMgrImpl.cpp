@@ -87,14 +87,16 @@ int32_t DocumentRightsMgrImpl::MayAccessAllDocuments2(const kavKeyObj &variant, 
 int32_t DocumentRightsMgrImpl::MayCreateDocument(const kavKeyObj &variant) {
     int32_t whole = 0;
     const int32_t result =
-        ClientRightsMgr(Registry()).CheckCatalogVariantRight(variant, document_rights_mgr_impl::kInWork, PermCreateDocument, &whole, nullptr);
+        ClientRightsMgr(Registry())
+            .CheckCatalogVariantRight(variant, document_rights_mgr_impl::kInWork, PermCreateDocument, &whole, nullptr);
     return result && whole ? 1 : 0;
 }
 
 int32_t DocumentRightsMgrImpl::MayApplyEleLayoutForStatuses(const kavKeyObj &variant, const ZTKeyArr &statuses,
                                                             int16_t) {
-    return ClientRightsMgr(Registry()).CheckVariantRightForStatuses(variant, document_rights_mgr_impl::kInWork, statuses, PermApplyEleLayout,
-                                                                    nullptr, nullptr);
+    return ClientRightsMgr(Registry())
+        .CheckVariantRightForStatuses(variant, document_rights_mgr_impl::kInWork, statuses, PermApplyEleLayout, nullptr,
+                                      nullptr);
 }
 
 // ---- documents -------------------------------------------------------------------------------
@@ -144,29 +146,34 @@ int32_t DocumentRightsMgrImpl::IsTranslationBlocked(const dokKeyObj &document, i
 // ---- variant files ---------------------------------------------------------------------------
 
 int32_t DocumentRightsMgrImpl::MayEditDocumentFields(const dvfKeyObj &file, int32_t *out) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermEditDocumentFields, out, nullptr, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermEditDocumentFields, out, nullptr, 0);
 }
 
 int32_t DocumentRightsMgrImpl::MayEditDocumentFields2(const dvfKeyObj &file, int32_t *out) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermDocumentOp10, out, nullptr, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermDocumentOp10, out, nullptr, 0);
 }
 
 int32_t DocumentRightsMgrImpl::MaySaveLocalDoc(const dvfKeyObj &file, int32_t *out) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermSaveLocalDoc, out, nullptr, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermSaveLocalDoc, out, nullptr, 0);
 }
 
 // Judged in the status the document was opened in, not the one it was moved to since.
 int32_t DocumentRightsMgrImpl::MaySaveDvaDocToServer(const dvfKeyObj &file) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermSaveDvaDocToServer, nullptr,
-                                                              nullptr, 1);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermSaveDvaDocToServer, nullptr, nullptr, 1);
 }
 
 int32_t DocumentRightsMgrImpl::StatusAllowsComponentEdit(const dvfKeyObj &file) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermDocumentOp51, nullptr, nullptr, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermDocumentOp51, nullptr, nullptr, 0);
 }
 
 int32_t DocumentRightsMgrImpl::StatusAllowsSave(const dvfKeyObj &file) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermDocumentOp52, nullptr, nullptr, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermDocumentOp52, nullptr, nullptr, 0);
 }
 
 int32_t DocumentRightsMgrImpl::HasStatusPerm1(const dvfKeyObj &file, staKeyObj *status) {

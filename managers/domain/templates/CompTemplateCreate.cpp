@@ -156,7 +156,8 @@ int32_t CompTemplateMgrImpl::CreateCompTemplate(const kypData &row, const ZTObjA
         rc = BuildAssignments(Registry(), made, 0, *targets, text, assignments);
         for (int32_t i = 0; rc == 0 && i < assignments.GetCount(); ++i) {
             auto *object = new ComponentAssignment(Registry(), *static_cast<const tczData *>(assignments.GetAt(i)), 1);
-            rc = object ? AddToStore(Registry(), comp_template_create::kEditingAssignments, object->GetKey(), object, 0) : ZTErr::ALLOCERR;
+            rc = object ? AddToStore(Registry(), comp_template_create::kEditingAssignments, object->GetKey(), object, 0)
+                        : ZTErr::ALLOCERR;
         }
     }
     for (int32_t i = 0; rc == 0 && i < made.GetCount(); ++i)

@@ -79,8 +79,8 @@ int32_t CopyDocTemplateMgrImpl::PrepareLoadedRows(ZTObjArr &rows) {
             auto &r = *static_cast<bloData *>(row);
             if (r.blotyps == copy_doc_template_rekey::kTemplateBlob)
                 r.bloobjkeyi = target;
-            else if (r.blotyps == kCompBlob1 || r.blotyps == kCompBlob6 || r.blotyps == copy_doc_template_rekey::kCategoryBlob ||
-                     r.blotyps == kCompBlob9)
+            else if (r.blotyps == kCompBlob1 || r.blotyps == kCompBlob6 ||
+                     r.blotyps == copy_doc_template_rekey::kCategoryBlob || r.blotyps == kCompBlob9)
                 r.bloobjkeyi = -r.bloobjkeyi;
             break;
         }
@@ -299,7 +299,9 @@ int32_t CopyDocTemplateMgrImpl::RekeyRows(ZTObjArr &rows) {
                 break;
             remember(r);
             const bool ofTemplate = r.blotyps == kCompBlob1 || r.blotyps == kCompBlob6 || r.blotyps == kCompBlob9;
-            const ZTKeyValueMap *map = ofTemplate ? kypMap : r.blotyps == copy_doc_template_rekey::kCategoryBlob ? rkpMap : nullptr;
+            const ZTKeyValueMap *map = ofTemplate                                            ? kypMap
+                                       : r.blotyps == copy_doc_template_rekey::kCategoryBlob ? rkpMap
+                                                                                             : nullptr;
             copied = Resolve(map, r.bloobjkeyi);
             break;
         }

@@ -123,8 +123,8 @@ enum class Rule {
 
 // The common copy of the template's objects of one kind that the selector picks.
 template <class T>
-int32_t CopySelected(ZTUnknown *context, const doctemplatecaches::CachePair &pair, const ZTSelector2 &selector, int32_t direction,
-                     Rule rule, FlagTime flagTime = FlagTime::AfterInsertion) {
+int32_t CopySelected(ZTUnknown *context, const doctemplatecaches::CachePair &pair, const ZTSelector2 &selector,
+                     int32_t direction, Rule rule, FlagTime flagTime = FlagTime::AfterInsertion) {
     Caches caches(context, pair, direction);
     ZTObjArr keys;
     if (const int32_t rc = caches.source.Select(selector, keys, 0))
@@ -207,12 +207,13 @@ int32_t DocTemplateMgrImpl::CopyTemplateBlob(const vgbKeyObj &key, int32_t direc
 
 int32_t DocTemplateMgrImpl::CopyCompTemplateTrees(const vgbKeyObj &key, int32_t direction) {
     const CompTemplateTreeSelector folders(key.vgbkeyi, 0, 0);
-    return CopySelected<CompTemplateTree>(Registry(), doctemplatecaches::kFolders, folders, direction, Rule::StopAtFailure,
-                                          FlagTime::BeforeInsertion);
+    return CopySelected<CompTemplateTree>(Registry(), doctemplatecaches::kFolders, folders, direction,
+                                          Rule::StopAtFailure, FlagTime::BeforeInsertion);
 }
 
 int32_t DocTemplateMgrImpl::CopyTemplatePlhFormats(const vgbKeyObj &key, int32_t direction) {
-    return CopySelected<PlhFormat>(Registry(), doctemplatecaches::kPlhFormats, PlhFormatSelector(key), direction, Rule::LastInsertion);
+    return CopySelected<PlhFormat>(Registry(), doctemplatecaches::kPlhFormats, PlhFormatSelector(key), direction,
+                                   Rule::LastInsertion);
 }
 
 int32_t DocTemplateMgrImpl::CopyCompTemplates(const vgbKeyObj &key, int32_t direction) {
@@ -356,12 +357,13 @@ int32_t DocTemplateMgrImpl::CopyRasterComponents(const vgbKeyObj &key, int32_t d
 }
 
 int32_t DocTemplateMgrImpl::CopyRasterElements(const vgbKeyObj &key, int32_t direction) {
-    return CopySelected<RasterElement>(Registry(), doctemplatecaches::kRasterElements, RasterElementSelector(key), direction,
-                                       Rule::LastInsertion);
+    return CopySelected<RasterElement>(Registry(), doctemplatecaches::kRasterElements, RasterElementSelector(key),
+                                       direction, Rule::LastInsertion);
 }
 
 int32_t DocTemplateMgrImpl::CopyStyles(const vgbKeyObj &key, int32_t direction) {
-    return CopySelected<LStyle>(Registry(), doctemplatecaches::kStyles, StyleSelector(key.vgbkeyi, 0, 0), direction, Rule::LastInsertion);
+    return CopySelected<LStyle>(Registry(), doctemplatecaches::kStyles, StyleSelector(key.vgbkeyi, 0, 0), direction,
+                                Rule::LastInsertion);
 }
 
 int32_t DocTemplateMgrImpl::CopyRasterPages(const vgbKeyObj &key, int32_t direction) {
@@ -379,6 +381,6 @@ int32_t DocTemplateMgrImpl::CopyPlhTemplates(const vgbKeyObj &key, int32_t direc
 }
 
 int32_t DocTemplateMgrImpl::CopyDocTemplateDefinitions(const vgbKeyObj &key, int32_t direction) {
-    return CopySelected<DocTemplateDefinition>(Registry(), doctemplatecaches::kDefinitions, DocTemplateDefSelector(key.vgbkeyi, 0),
-                                               direction, Rule::LastInsertion);
+    return CopySelected<DocTemplateDefinition>(Registry(), doctemplatecaches::kDefinitions,
+                                               DocTemplateDefSelector(key.vgbkeyi, 0), direction, Rule::LastInsertion);
 }

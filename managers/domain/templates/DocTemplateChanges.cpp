@@ -238,9 +238,9 @@ int32_t DocTemplateMgrImpl::CollectChanges(const vgbKeyObj &key, ZTObjArr &inser
         }
 
         if (rc == 0 && compTemplate->GetData().kyptyps == doc_template_changes::kGroupTemplateType) {
-            Selected assignments(
-                context, doc_template_changes::kCompAssignments,
-                ComponentAssignmentSelector(context, compKey.kypkeyi, compKey.kypkvtkeyi, doc_template_changes::kTemplateAssignmentType, 0));
+            Selected assignments(context, doc_template_changes::kCompAssignments,
+                                 ComponentAssignmentSelector(context, compKey.kypkeyi, compKey.kypkvtkeyi,
+                                                             doc_template_changes::kTemplateAssignmentType, 0));
             rc = assignments.Result();
             // The generic and the variant rows select the same assignments: listed once, so
             // that a new one is not inserted twice.
@@ -283,13 +283,15 @@ int32_t DocTemplateMgrImpl::CollectChanges(const vgbKeyObj &key, ZTObjArr &inser
             rc = changes.ByState(node);
             if (rc == 0) {
                 const auto &nodeKey = static_cast<const hirKeyObj &>(hierarchies.KeyAt(i));
-                rc = Selected(context, doc_template_changes::kHierarchyAssignments, HierarchyAssignSelector(nodeKey, 0)).ByState(changes);
+                rc = Selected(context, doc_template_changes::kHierarchyAssignments, HierarchyAssignSelector(nodeKey, 0))
+                         .ByState(changes);
             }
         }
     }
 
     if (rc == 0)
-        rc = Selected(context, doc_template_changes::kDefinitions, DocTemplateDefSelector(key.vgbkeyi, 0)).ByState(changes);
+        rc = Selected(context, doc_template_changes::kDefinitions, DocTemplateDefSelector(key.vgbkeyi, 0))
+                 .ByState(changes);
     if (rc == 0)
         rc = Selected(context, doc_template_changes::kPlhTemplates, PlhTemplateSelector(key)).ByState(changes);
     if (rc == 0)

@@ -162,9 +162,9 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
         if (!Drop(compTemplates, compKey))
             continue;
         if (type == doc_template_release::kGroupTemplateType) {
-            RemoveSelected(compAssignments,
-                           IncludingDeleted(ComponentAssignmentSelector(context, compKey.kypkeyi, compKey.kypkvtkeyi,
-                                                                        doc_template_release::kTemplateAssignmentType, 0)));
+            RemoveSelected(compAssignments, IncludingDeleted(ComponentAssignmentSelector(
+                                                context, compKey.kypkeyi, compKey.kypkvtkeyi,
+                                                doc_template_release::kTemplateAssignmentType, 0)));
         }
         blobs.Remove(bloKeyObj(compKey.kypkeyi, 6, compKey.kypkvtkeyi));
         blobs.Remove(bloKeyObj(compKey.kypkeyi, 1, compKey.kypkvtkeyi));
