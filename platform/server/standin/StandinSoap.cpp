@@ -24,7 +24,7 @@ namespace pstand {
 
 namespace {
 
-std::string Unescape(const std::string &text) {
+std::string UnescapeXml(const std::string &text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '&') {
@@ -108,7 +108,7 @@ bool ParseCall(const std::string &xml, std::string &operation,
         const size_t close = xml.find("</" + tag + ">", tagClose);
         if (close == std::string::npos)
             return false;
-        params.emplace_back(LocalName(tag), Unescape(xml.substr(tagClose + 1, close - tagClose - 1)));
+        params.emplace_back(LocalName(tag), UnescapeXml(xml.substr(tagClose + 1, close - tagClose - 1)));
         at = close + tag.size() + 3;
     }
     return true;
