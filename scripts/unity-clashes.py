@@ -2,8 +2,9 @@
 """Finds the sources of a unity-built target whose file-local names clash with another source of
 the same target, whatever batches they fall into: every source of the target's unity batches is
 parsed in one translation unit (-fsyntax-only), and the sources with errors are set aside and
-the rest parsed again, until they go together. The printed sources belong after ALONE in the
-target's vesk_library call.
+the rest parsed again, until they go together. A file's `using namespace` reaches every file after
+it in a batch, so a clash may show in one order only: the sources are parsed in their order and
+in the reverse one. The printed sources belong after ALONE in the target's vesk_library call.
 
     unity-clashes.py <build dir> <target>...
 """
@@ -50,9 +51,10 @@ def main():
             compiler = args[0]
             flags = [f for f in flags if f != compiler and not f.endswith(".log") and "cost-step" not in f and "ccache" not in f]
         alone = []
+        order = 0
         while True:
             with tempfile.NamedTemporaryFile("w", suffix=".cxx", delete=False) as tu:
-                for s in sources:
+                for s in (sources if order == 0 else sources[::-1]):
                     tu.write(f'#include "{s}"\n')
             run = subprocess.run([compiler, *flags, "-fsyntax-only", "-fmax-errors=0", tu.name],
                                  cwd=batches[0]["directory"], capture_output=True, text=True)
@@ -63,7 +65,10 @@ def main():
                 if m and m.group(1) in sources and m.group(1) not in bad:
                     bad.append(m.group(1))
             if run.returncode == 0:
-                break
+                if order == 1:
+                    break
+                order = 1
+                continue
             if not bad:
                 print(run.stderr[-3000:], file=sys.stderr)
                 status = 1

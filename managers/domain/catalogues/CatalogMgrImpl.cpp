@@ -204,7 +204,7 @@ int32_t CatalogMgrImpl::GetCatalogNamesOfType(const ktyKeyObj &catalogType, LBAr
         names.Clear();
         rc = AddStoredCatalogNames(Registry(), catalogType, names);
     }
-    return FinishNames(rc, names);
+    return catalog_mgr_impl::FinishNames(rc, names);
 }
 
 int32_t CatalogMgrImpl::GetCatalogVariantKeys(const katKeyObj &key, ZTObjArr &keys) {
@@ -242,7 +242,7 @@ int32_t CatalogMgrImpl::ListVariantNames(const katKeyObj &key, const lanKeyObj *
             name = variant->GetData().kavbezc;
         rc = names.Add(name, variant->GetData().kavkeyi);
     }
-    return FinishNames(rc, names);
+    return catalog_mgr_impl::FinishNames(rc, names);
 }
 
 int32_t CatalogMgrImpl::FindCatalogVariantOfType(const katKeyObj &key, const kvtKeyObj &variantType,
@@ -274,7 +274,7 @@ int32_t CatalogMgrImpl::GetPaginationKeys(const katKeyObj &key, ZTKeyArr &keys) 
 int32_t CatalogMgrImpl::GetPaginationNames(const katKeyObj &key, LBArray2 &names) {
     names.Clear();
     const Catalog *catalog = FindCatalog(key);
-    return FinishNames(catalog ? catalog->GetPaginationVariants(names) : 0, names);
+    return catalog_mgr_impl::FinishNames(catalog ? catalog->GetPaginationVariants(names) : 0, names);
 }
 
 int32_t CatalogMgrImpl::GetVariantKeysInScope(const kavKeyObj &variant, const ZTKeyArr &scopes, ZTKeyArr &keys) {

@@ -117,35 +117,35 @@ int32_t HeldOrStored(ZTUnknown *context, const CatalogType *held, const ktyKeyOb
 using namespace catalog_type_mgr_impl;
 
 CatalogType *CatalogTypeMgrImpl::FindCatalogType(const ktyKeyObj &key) {
-    return Held<CatalogType>(Registry(), kCatalogTypes, key);
+    return catalogtypestores::Held<CatalogType>(Registry(), kCatalogTypes, key);
 }
 
 Cluster *CatalogTypeMgrImpl::FindCluster(const cltKeyObj &key) {
-    return Held<Cluster>(Registry(), kClusters, key);
+    return catalogtypestores::Held<Cluster>(Registry(), kClusters, key);
 }
 
 CatalogVariantType *CatalogTypeMgrImpl::FindCatalogVariantType(const kvtKeyObj &key) {
-    return Held<CatalogVariantType>(Registry(), kVariantTypes, key);
+    return catalogtypestores::Held<CatalogVariantType>(Registry(), kVariantTypes, key);
 }
 
 ElementType *CatalogTypeMgrImpl::FindElementType(const etyKeyObj &key) {
-    return Held<ElementType>(Registry(), kElementTypes, key);
+    return catalogtypestores::Held<ElementType>(Registry(), kElementTypes, key);
 }
 
 ArticleType *CatalogTypeMgrImpl::FindArticleType(const atyKeyObj &key) {
-    return Held<ArticleType>(Registry(), kArticleTypes, key);
+    return catalogtypestores::Held<ArticleType>(Registry(), kArticleTypes, key);
 }
 
 AttributeType *CatalogTypeMgrImpl::FindAttributeType(const ftyKeyObj &key) {
-    return Held<AttributeType>(Registry(), kAttributeTypes, key);
+    return catalogtypestores::Held<AttributeType>(Registry(), kAttributeTypes, key);
 }
 
 Grid *CatalogTypeMgrImpl::FindGrid(const grdKeyObj &key) {
-    return Held<Grid>(Registry(), kGrids, key);
+    return catalogtypestores::Held<Grid>(Registry(), kGrids, key);
 }
 
 RasterSize *CatalogTypeMgrImpl::FindRasterSize(const rszKeyObj &key) {
-    return Held<RasterSize>(Registry(), kRasterSizes, key);
+    return catalogtypestores::Held<RasterSize>(Registry(), kRasterSizes, key);
 }
 
 int32_t CatalogTypeMgrImpl::LoadCatalogType(const ktyKeyObj &key, int32_t) {

@@ -163,7 +163,7 @@ void HierarchyMgrImpl::DeleteBelow(HierarchyTree *node, uint32_t mark, std::set<
         return;
     ForEachChild(Registry(), node->GetKey(), [&](HierarchyTree *child) {
         // A node deleted before keeps its own deletion, and so does what lies below it.
-        if (child->GetState() != kDeleted)
+        if (child->GetState() != hierarchystores::kDeleted)
             DeleteBelow(child, mark, visited);
     });
     node->MarkDeleted(1);
@@ -179,7 +179,8 @@ void HierarchyMgrImpl::UndeleteBelow(HierarchyTree *node, uint32_t mark, std::se
         return found == m_deletedBy.end() ? 0u : found->second;
     };
     ForEachChild(Registry(), node->GetKey(), [&](HierarchyTree *child) {
-        if (child->GetState() == kDeleted && markOf({child->GetKey().hirkeyi, child->GetKey().hirvarkeyi}) == mark)
+        if (child->GetState() == hierarchystores::kDeleted &&
+            markOf({child->GetKey().hirkeyi, child->GetKey().hirvarkeyi}) == mark)
             UndeleteBelow(child, mark, visited);
     });
     node->MarkDeleted(0);
@@ -188,7 +189,7 @@ void HierarchyMgrImpl::UndeleteBelow(HierarchyTree *node, uint32_t mark, std::se
 
 int32_t HierarchyMgrImpl::DeleteHierarchy(const hirKeyObj &key) {
     HierarchyTree *node = StoredNode(Registry(), key, 1);
-    if (!node || node->GetState() == kDeleted)
+    if (!node || node->GetState() == hierarchystores::kDeleted)
         return 0;
     std::set<NodeId> visited;
     DeleteBelow(node, ++m_deletions, visited);
@@ -197,7 +198,7 @@ int32_t HierarchyMgrImpl::DeleteHierarchy(const hirKeyObj &key) {
 
 int32_t HierarchyMgrImpl::UndeleteHierarchy(const hirKeyObj &key) {
     HierarchyTree *node = StoredNode(Registry(), key, 1);
-    if (!node || node->GetState() != kDeleted)
+    if (!node || node->GetState() != hierarchystores::kDeleted)
         return 0;
     const auto found = m_deletedBy.find({key.hirkeyi, key.hirvarkeyi});
     std::set<NodeId> visited;

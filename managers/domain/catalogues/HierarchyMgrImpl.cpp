@@ -23,12 +23,12 @@ using namespace hierarchystores;
 
 HierarchyTree *HierarchyMgrImpl::FindHierarchy(const hirKeyObj &key, int32_t edit) {
     HierarchyTree *node = StoredNode(Registry(), key, edit);
-    return node && node->GetState() != kDeleted ? node : nullptr;
+    return node && node->GetState() != hierarchystores::kDeleted ? node : nullptr;
 }
 
 HierarchyAssignment *HierarchyMgrImpl::FindAssignment(const ohzKeyObj &key, int32_t edit) {
     HierarchyAssignment *assignment = StoredAssignment(Registry(), key, edit);
-    return assignment && assignment->GetState().GetState() != kDeleted ? assignment : nullptr;
+    return assignment && assignment->GetState().GetState() != hierarchystores::kDeleted ? assignment : nullptr;
 }
 
 HierarchyAssignment *HierarchyMgrImpl::FindObjectAssignment(int32_t object, int32_t edit, int32_t index) {

@@ -97,15 +97,15 @@ int32_t HierarchyMgrImpl::SaveHierarchies(const HierarchySelector &selector, int
         if (!node)
             continue;
         switch (node->GetState()) {
-        case kModified:
+        case hierarchystores::kModified:
             rc = lists.updates.Add(node->GetData());
             break;
-        case kNew:
+        case hierarchystores::kNew:
             rc = lists.inserts.Add(node->GetData());
             break;
-        case kDeleted:
+        case hierarchystores::kDeleted:
             gone.insert({key.hirkeyi, key.hirvarkeyi});
-            rc = (node->GetStateBeforeDeletion() == kNew ? lists.dropped : lists.removals).Add(key);
+            rc = (node->GetStateBeforeDeletion() == hierarchystores::kNew ? lists.dropped : lists.removals).Add(key);
             break;
         default:
             break;
@@ -145,12 +145,12 @@ int32_t HierarchyMgrImpl::SaveHierarchies(const HierarchySelector &selector, int
             if (!assignment || (onlyUnderGoneNodes && !orphan) || !seen.insert(IdOf(key)).second)
                 continue;
             const int32_t state = assignment->GetState().GetState();
-            const int32_t before = state == kDeleted ? assignment->GetSavedState().GetState() : state;
-            if (state == kDeleted || orphan)
-                result = (before == kNew ? lists.dropped : lists.removals).Add(key);
-            else if (state == kModified)
+            const int32_t before = state == hierarchystores::kDeleted ? assignment->GetSavedState().GetState() : state;
+            if (state == hierarchystores::kDeleted || orphan)
+                result = (before == hierarchystores::kNew ? lists.dropped : lists.removals).Add(key);
+            else if (state == hierarchystores::kModified)
                 result = lists.updates.Add(assignment->GetRow());
-            else if (state == kNew)
+            else if (state == hierarchystores::kNew)
                 result = lists.inserts.Add(assignment->GetRow());
         }
         return result;
@@ -173,10 +173,10 @@ int32_t HierarchyMgrImpl::SaveHierarchies(const HierarchySelector &selector, int
         for (int32_t i = 0; i < written->GetCount(); ++i) {
             if (const auto *row = dynamic_cast<const hirData *>(written->GetAt(i))) {
                 if (HierarchyTree *node = StoredNode(context, hirKeyObj(row->hirkeyi, row->hirvarkeyi), edit))
-                    node->State().SetState(kUnchanged);
+                    node->State().SetState(hierarchystores::kUnchanged);
             } else if (const auto *row = dynamic_cast<const ohzData *>(written->GetAt(i))) {
                 if (HierarchyAssignment *assignment = StoredAssignment(context, AssignmentKeyOf(*row), edit))
-                    assignment->GetState().SetState(kUnchanged);
+                    assignment->GetState().SetState(hierarchystores::kUnchanged);
             }
         }
     }

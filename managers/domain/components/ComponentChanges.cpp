@@ -146,7 +146,7 @@ int32_t ComponentMgrImpl::PrepareCreation(const komData &row, const ZTKeyArr *im
         for (int32_t i = 0; i < images->GetCount(); ++i)
             if ((rc = rows.images.Add(images->GetAt(i))) != 0)
                 return rc;
-    } else if (row.komtyps == kImageComponent && row.komlf1i != 0) {
+    } else if (row.komtyps == component_changes::kImageComponent && row.komlf1i != 0) {
         return rows.images.Add(row.komlf1i);
     }
     return 0;
@@ -164,7 +164,7 @@ int32_t ComponentMgrImpl::InsertComponentRows(const komData &row, const ZTObjArr
     for (int32_t i = 0; rc == 0 && i < rows.keys.GetCount(); ++i) {
         bloData stored;
         stored.bloobjkeyi = KomAt(rows.keys, i).komkeyi;
-        stored.blotyps = kLayoutBlobType;
+        stored.blotyps = component_changes::kLayoutBlobType;
         stored.blokavkeyi = KomAt(rows.keys, i).komkavkeyi;
         stored.bloblob = blob;
         if (blobs.InsertOrUpdate(stored) != 0)
@@ -175,7 +175,7 @@ int32_t ComponentMgrImpl::InsertComponentRows(const komData &row, const ZTObjArr
         for (int32_t i = 0; rc == 0 && i < rows.keys.GetCount(); ++i) {
             thnData stored;
             stored.thnobjkeyi = KomAt(rows.keys, i).komkeyi;
-            stored.thntyps = kThumbnailType;
+            stored.thntyps = component_changes::kThumbnailType;
             stored.thnkavkeyi = KomAt(rows.keys, i).komkavkeyi;
             stored.thnthnb = *thumbnail;
             rc = thumbnails.InsertOrUpdate(stored);
@@ -231,8 +231,8 @@ int32_t ComponentMgrImpl::CreateComponent(const komData &row, const ZTObjArr &va
     NewComponentRows rows;
     int32_t rc = PrepareCreation(row, images, rows);
     if (rc == 0)
-        rc = InTransaction(Registry(),
-                           [&] { return InsertComponentRows(row, variants, blob, thumbnail, articles, rows); });
+        rc = component_changes::InTransaction(
+            Registry(), [&] { return InsertComponentRows(row, variants, blob, thumbnail, articles, rows); });
     if (rc == 0)
         rc = PublishComponentRows(rows);
     if (rc == 0)
@@ -251,7 +251,7 @@ int32_t ComponentMgrImpl::ModifyComponent(const komKeyObj &key, const komData &r
     int32_t rc = 0;
     if (key.komkavkeyi != 0) {
         // Name and unlinked state stay the same over all rows of a local component.
-        const bool unlinked = row.komtyps == kLinkedComponent && row.komlf1i == 0;
+        const bool unlinked = row.komtyps == component_changes::kLinkedComponent && row.komlf1i == 0;
         ZTObjArr variants;
         if ((rc = GetComponentVariants(key.komkeyi, variants)) != 0)
             return rc;
@@ -259,7 +259,8 @@ int32_t ComponentMgrImpl::ModifyComponent(const komKeyObj &key, const komData &r
             LComponent *sibling = FindComponent(KomAt(variants, i), 0);
             if (!sibling)
                 continue;
-            if (unlinked != sibling->IsKindOneUnlinked() && sibling->GetData().komtyps == kLinkedComponent)
+            if (unlinked != sibling->IsKindOneUnlinked() &&
+                sibling->GetData().komtyps == component_changes::kLinkedComponent)
                 sibling->SetLink(0, unlinked ? 0 : 1);
             sibling->SetName(row.kombezc);
         }
@@ -309,7 +310,7 @@ int32_t ComponentMgrImpl::ReplaceComponentRows(const komKeyObj &key, int32_t toG
     // The image keys of the row being replaced.
     ZTKeyArr images;
     {
-        ObjectMgr store(Registry(), kImageUseStore);
+        ObjectMgr store(Registry(), component_changes::kImageUseStore);
         ZTObjArr uses;
         if ((rc = store.Select(LImageUseSelector(key), uses, 0)) != 0)
             return rc;
@@ -342,11 +343,11 @@ int32_t ComponentMgrImpl::ReplaceComponentRows(const komKeyObj &key, int32_t toG
     std::set<TczKey> removed;
     std::map<TczKey, tczData> copies;
     ZTObjArr assignmentKeys;
-    ObjectMgr assignments(Registry(), kComponentAssignmentStore);
-    if (copied.komtyps == kGroupComponent || copied.komtyps == kLinkedComponent) {
-        const bool container = copied.komtyps == kGroupComponent;
-        ComponentAssignmentSelector selector(Registry(), container ? key.komkeyi : 0, 0, kGroupMemberAssignment,
-                                             container ? 0 : key.komkeyi);
+    ObjectMgr assignments(Registry(), component_changes::kComponentAssignmentStore);
+    if (copied.komtyps == component_changes::kGroupComponent || copied.komtyps == component_changes::kLinkedComponent) {
+        const bool container = copied.komtyps == component_changes::kGroupComponent;
+        ComponentAssignmentSelector selector(Registry(), container ? key.komkeyi : 0, 0,
+                                             component_changes::kGroupMemberAssignment, container ? 0 : key.komkeyi);
         selector.SetIncludeDeleted(1);
         if ((rc = assignments.Select(selector, assignmentKeys, 0)) != 0)
             return rc;
@@ -398,16 +399,16 @@ int32_t ComponentMgrImpl::ReplaceComponentRows(const komKeyObj &key, int32_t toG
         return rc;
     for (int32_t i = 0; rc == 0 && i < oldRows.GetCount(); ++i) {
         const komKeyObj &old = KomAt(oldRows, i);
-        rc = blobKeys.Add(bloKeyObj(old.komkeyi, kLayoutBlobType, old.komkavkeyi));
+        rc = blobKeys.Add(bloKeyObj(old.komkeyi, component_changes::kLayoutBlobType, old.komkavkeyi));
         if (rc == 0)
-            rc = thumbnailKeys.Add(thnKeyObj(old.komkeyi, kThumbnailType, old.komkavkeyi));
+            rc = thumbnailKeys.Add(thnKeyObj(old.komkeyi, component_changes::kThumbnailType, old.komkavkeyi));
     }
     for (auto it = removed.begin(); rc == 0 && it != removed.end(); ++it)
         rc = removedKeys.Add(tczKeyObj(std::get<0>(*it), std::get<1>(*it), std::get<2>(*it), std::get<3>(*it)));
     if (rc)
         return rc;
 
-    rc = InTransaction(Registry(), [&] {
+    rc = component_changes::InTransaction(Registry(), [&] {
         int32_t step = ClientKomMgr(Registry()).DeleteMany(oldRows);
         if (step == 0)
             step = ClientTczMgr(Registry()).DeleteMany(removedKeys);
@@ -433,9 +434,9 @@ int32_t ComponentMgrImpl::ReplaceComponentRows(const komKeyObj &key, int32_t toG
     for (int32_t i = 0; i < rows.documents.GetCount(); ++i)
         if (Document *open = documents.FindDocument(static_cast<const dvfKeyObj &>(*rows.documents.GetAt(i))))
             open->RemoveCreatedComponentKeys(oldRows);
-    ObjectMgr uses(Registry(), kImageUseStore);
-    ObjectMgr blobStore(Registry(), kEditingBlobStore);
-    ObjectMgr thumbnailStore(Registry(), kEditingThumbnailStore);
+    ObjectMgr uses(Registry(), component_changes::kImageUseStore);
+    ObjectMgr blobStore(Registry(), component_changes::kEditingBlobStore);
+    ObjectMgr thumbnailStore(Registry(), component_changes::kEditingThumbnailStore);
     for (int32_t i = 0; i < oldRows.GetCount(); ++i) {
         LImageUseSelector ofRow(KomAt(oldRows, i));
         ofRow.includeDeleted = 1;
@@ -458,7 +459,7 @@ int32_t ComponentMgrImpl::ReplaceComponentRows(const komKeyObj &key, int32_t toG
             continue;
         const tczKeyObj assignmentKey(row.tczcobkeyi, row.tcztyps, row.tczvarkeyi, row.tcztobkeyi);
         assignments.Remove(assignmentKey);
-        rc = AddToStore(Registry(), kComponentAssignmentStore, assignmentKey,
+        rc = AddToStore(Registry(), component_changes::kComponentAssignmentStore, assignmentKey,
                         new ComponentAssignment(Registry(), row, 1), member->GetCount());
     }
     return rc;

@@ -147,7 +147,7 @@ int32_t ComponentMgrImpl::FindComponentsToSynchronise(const ZTObjArr &elements, 
         ZTKeyArr targetElement;
         rc = elementKeys.Add(*key);
         ComponentSelector selector(Registry(), elementKeys);
-        selector.SetType(kLinkedComponent);
+        selector.SetType(component_comparisons::kLinkedComponent);
         if (rc == 0)
             rc = SelectComponents(selector, sources, 1, 0);
         if (rc == 0)
@@ -157,7 +157,7 @@ int32_t ComponentMgrImpl::FindComponentsToSynchronise(const ZTObjArr &elements, 
 
         for (int32_t t = 0; rc == 0 && t < targetRows.GetCount(); ++t) {
             const auto &row = static_cast<const komData &>(*targetRows.GetAt(t));
-            if (row.komtyps != kLinkedComponent || row.komrakkeyi == 0 || row.kombezc.IsEmpty())
+            if (row.komtyps != component_comparisons::kLinkedComponent || row.komrakkeyi == 0 || row.kombezc.IsEmpty())
                 continue;
             const bool rowUnlinked = row.komlf1i == 0;
             const LComponent *match = nullptr;

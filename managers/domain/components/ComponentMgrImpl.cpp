@@ -119,7 +119,7 @@ LComponent *ComponentMgrImpl::FindCachedComponent(int32_t komkeyi, int32_t kavke
 
 LComponent *ComponentMgrImpl::FindComponent(const komKeyObj &key, int32_t includeDeleted) {
     LComponent *component = FindCachedComponent(key.komkeyi, key.komkavkeyi);
-    return component && (includeDeleted || component->GetState() != kDeleted) ? component : nullptr;
+    return component && (includeDeleted || component->GetState() != component_mgr_impl::kDeleted) ? component : nullptr;
 }
 
 CompZOrder *ComponentMgrImpl::FindComponentZOrder(int32_t komkeyi, int32_t kavkeyi) {
@@ -127,9 +127,10 @@ CompZOrder *ComponentMgrImpl::FindComponentZOrder(int32_t komkeyi, int32_t kavke
 }
 
 ComponentAssignment *ComponentMgrImpl::FindComponentAssignment(const komKeyObj &key, int32_t includeDeleted) {
-    ComponentAssignmentSelector selector(Registry(), 0, key.komkavkeyi, kGroupMemberAssignment, key.komkeyi);
+    ComponentAssignmentSelector selector(Registry(), 0, key.komkavkeyi, component_mgr_impl::kGroupMemberAssignment,
+                                         key.komkeyi);
     selector.SetIncludeDeleted(includeDeleted);
-    ObjectMgr store(Registry(), kComponentAssignmentStore);
+    ObjectMgr store(Registry(), component_mgr_impl::kComponentAssignmentStore);
     ZTObjArr keys;
     if (store.Select(selector, keys, 0) != 0 || keys.GetCount() == 0)
         return nullptr;
@@ -194,10 +195,11 @@ int32_t ComponentMgrImpl::RegisterComponentObjects(const ZTObjArr &entries) {
             continue;
         const int32_t classId = entry->GetClassId();
         if (classId == bvwData::kClassId) {
-            rc = CacheInStore(Registry(), kImageUseStore, *static_cast<const bvwData *>(entry), imageUses);
+            rc = CacheInStore(Registry(), component_mgr_impl::kImageUseStore, *static_cast<const bvwData *>(entry),
+                              imageUses);
         } else if (classId == kazData::kClassId) {
-            rc = CacheInStore(Registry(), kArticleAssignmentStore, *static_cast<const kazData *>(entry),
-                              articleAssignments);
+            rc = CacheInStore(Registry(), component_mgr_impl::kArticleAssignmentStore,
+                              *static_cast<const kazData *>(entry), articleAssignments);
         } else if (classId == komData::kClassId || classId == komKeyObj::kClassId) {
             komData loaded;
             const komData *row = nullptr;
@@ -222,10 +224,10 @@ int32_t ComponentMgrImpl::RegisterComponentObjects(const ZTObjArr &entries) {
     // Nothing of a failed call stays behind.
     for (const komKeyObj &key : components)
         m_components.Remove(key.komkeyi, key.komkavkeyi);
-    ObjectMgr articles(Registry(), kArticleAssignmentStore);
+    ObjectMgr articles(Registry(), component_mgr_impl::kArticleAssignmentStore);
     for (CompArtAssignment *assignment : articleAssignments)
         articles.Remove(assignment->GetKey());
-    ObjectMgr images(Registry(), kImageUseStore);
+    ObjectMgr images(Registry(), component_mgr_impl::kImageUseStore);
     for (LImageUse *use : imageUses)
         images.Remove(use->GetKey());
     return rc;
@@ -242,7 +244,7 @@ int32_t ComponentMgrImpl::SelectVariantComponentsInto(int32_t kavkeyi, const Com
         return rc;
     if (ordered)
         selected.Sort(&selector);
-    return AppendKeys(selected, keys);
+    return component_mgr_impl::AppendKeys(selected, keys);
 }
 
 int32_t ComponentMgrImpl::SelectElementComponents(const proKeyObj &element, ZTObjArr &keys) {
@@ -273,7 +275,7 @@ int32_t ComponentMgrImpl::SelectComponents(const ComponentSelector &selector, ZT
     if (int32_t rc = m_components.SelectAll(selector, selected, ordered))
         return rc;
     if (!skip)
-        return AppendKeys(selected, keys);
+        return component_mgr_impl::AppendKeys(selected, keys);
     for (int32_t i = 0; i < selected.GetCount(); ++i) {
         const auto *component = static_cast<const LComponent *>(selected.GetAt(i));
         if (IsImageComponentWithoutImage(*component))
@@ -307,7 +309,7 @@ int32_t ComponentMgrImpl::SelectDocumentComponents(const dvfKeyObj &document, ZT
 
 int32_t ComponentMgrImpl::SelectAssignedComponents(const ComponentAssignmentSelector &selector, ZTObjArr &keys) {
     keys.Reset(0);
-    ObjectMgr store(Registry(), kComponentAssignmentStore);
+    ObjectMgr store(Registry(), component_mgr_impl::kComponentAssignmentStore);
     ZTObjArr selected;
     int32_t rc = store.Select(selector, selected, 0);
     for (int32_t i = 0; rc == 0 && i < selected.GetCount(); ++i) {
@@ -367,16 +369,18 @@ int32_t ComponentMgrImpl::UnloadComponent(const komKeyObj &key) {
     DropGroupAssignments(Registry(), key.komkeyi, key.komkavkeyi);
     LImageUseSelector imageUses(key);
     imageUses.includeDeleted = 1;
-    DropSelected(Registry(), kImageUseStore, imageUses);
+    DropSelected(Registry(), component_mgr_impl::kImageUseStore, imageUses);
     DropAreas(Registry(), key.komkeyi, key.komkavkeyi);
     if (lastRow) {
         CompArtAssignmentSelector articles(key);
         articles.includeDeleted = 1;
-        DropSelected(Registry(), kArticleAssignmentStore, articles);
+        DropSelected(Registry(), component_mgr_impl::kArticleAssignmentStore, articles);
     }
-    ObjectMgr(Registry(), kEditingBlobStore).Remove(bloKeyObj(key.komkeyi, kLayoutBlobType, key.komkavkeyi));
-    ObjectMgr(Registry(), kEditingThumbnailStore).Remove(thnKeyObj(key.komkeyi, kThumbnailType, key.komkavkeyi));
-    ObjectMgr(Registry(), kComponentDocumentStore).Remove(key);
+    ObjectMgr(Registry(), component_mgr_impl::kEditingBlobStore)
+        .Remove(bloKeyObj(key.komkeyi, component_mgr_impl::kLayoutBlobType, key.komkavkeyi));
+    ObjectMgr(Registry(), component_mgr_impl::kEditingThumbnailStore)
+        .Remove(thnKeyObj(key.komkeyi, component_mgr_impl::kThumbnailType, key.komkavkeyi));
+    ObjectMgr(Registry(), component_mgr_impl::kComponentDocumentStore).Remove(key);
     m_components.Remove(key.komkeyi, key.komkavkeyi);
     return 0;
 }
@@ -391,7 +395,7 @@ int32_t ComponentMgrImpl::UnloadComponentRow(int32_t komkeyi, int32_t kavkeyi) {
 }
 
 CompArtAssignment *ComponentMgrImpl::FindComponentArticleAssignment(int32_t komkeyi, int32_t artkeyi) {
-    ObjectMgr store(Registry(), kArticleAssignmentStore);
+    ObjectMgr store(Registry(), component_mgr_impl::kArticleAssignmentStore);
     return dynamic_cast<CompArtAssignment *>(store.Find(kazKeyObj(komkeyi, artkeyi, 0)));
 }
 
@@ -399,7 +403,7 @@ int32_t ComponentMgrImpl::GetComponentArticleKeys(const komKeyObj &key, ZTKeyArr
     articles.FreeBlock();
     if (key.komkeyi == 0)
         return 0;
-    ObjectMgr store(Registry(), kArticleAssignmentStore);
+    ObjectMgr store(Registry(), component_mgr_impl::kArticleAssignmentStore);
     ZTObjArr keys;
     if (int32_t rc = store.Select(CompArtAssignmentSelector(key), keys, 1))
         return rc;
@@ -413,7 +417,7 @@ int32_t ComponentMgrImpl::IsComponentElementCached(int32_t komkeyi, int32_t kavk
     const LComponent *component = FindCachedComponent(komkeyi, kavkeyi);
     if (!component)
         component = FindCachedComponent(komkeyi, 0);
-    if (!component || component->GetState() == kDeleted)
+    if (!component || component->GetState() == component_mgr_impl::kDeleted)
         return 0;
     const proKeyObj element(component->GetData().komprokeyi, kavkeyi);
     return ClientElementMgr(Registry()).FindElement(element, 0) ? 1 : 0;

@@ -80,7 +80,7 @@ int32_t ComponentMgrImpl::SetComponentOrder(const proKeyObj &element, const ZTOb
 
 int32_t ComponentMgrImpl::GetComponentDocuments(const komKeyObj &key, ZTObjArr &documents) {
     documents.Reset(0);
-    ObjectMgr store(Registry(), kComponentDocumentStore);
+    ObjectMgr store(Registry(), component_order::kComponentDocumentStore);
     if (const auto *cached = dynamic_cast<const ObjArrObject *>(store.Find(key))) {
         const int32_t rc = cached->CopyObjectsTo(documents);
         if (rc)
@@ -92,7 +92,7 @@ int32_t ComponentMgrImpl::GetComponentDocuments(const komKeyObj &key, ZTObjArr &
     ZTObjArr keys;
     int32_t rc = ClientDokMgr(Registry()).KeysByComponent(key, keys);
     if (rc == 0) {
-        auto *list = new ObjArrObject(Registry(), kDocumentListKind, key);
+        auto *list = new ObjArrObject(Registry(), component_order::kDocumentListKind, key);
         if (!list)
             return ZTErr::ALLOCERR;
         rc = list->SetObjects(keys);

@@ -29,7 +29,7 @@ using namespace correction_mgr_impl;
 
 Correction *CorrectionMgrImpl::GetCorrection(const korKeyObj &key) {
     Correction *found = CachedCorrection(Registry(), key);
-    return found && found->GetState() != kDeleted ? found : nullptr;
+    return found && found->GetState() != correction_mgr_impl::kDeleted ? found : nullptr;
 }
 
 int32_t CorrectionMgrImpl::SelectCorrections(const ZTSelector2 &selector, ZTObjArr &keys, int32_t sort) {

@@ -336,7 +336,8 @@ int32_t DocumentMgrImpl::CollectElementChanges(Document &document, const proKeyO
         rc = AddFound<LBlob>(context, kBlobStore, bloKeyObj(elementKey.prokeyi, kElementBlobType, elementKey.prokavkeyi),
                              newRows, changedRows, true);
     if (rc == 0)
-        rc = AddSelected<OverlayLink>(context, kOverlayLinkStore, overlays, newRows, changedRows, &deletedKeys, true);
+        rc = AddSelected<OverlayLink>(context, documentchanges::kOverlayLinkStore, overlays, newRows, changedRows,
+                                      &deletedKeys, true);
     if (rc == 0)
         rc = AddSelected<MultyMediaLink>(context, kMultimediaStore, multimedia, newRows, changedRows, &deletedKeys,
                                          true);
@@ -451,8 +452,8 @@ int32_t DocumentMgrImpl::CollectComponentChanges(Document &document, const komKe
     if (!readOnly && component->IsKindOneUnlinked()) {
         ComponentAssignmentSelector assignments(context, 0, 0, kComponentAssignmentType, row.komkeyi);
         assignments.SetIncludeDeleted(1);
-        rc = AddSelected<ComponentAssignment>(context, kComponentAssignmentStore, assignments, newRows, changedRows,
-                                              &deletedKeys, true);
+        rc = AddSelected<ComponentAssignment>(context, documentchanges::kComponentAssignmentStore, assignments, newRows,
+                                              changedRows, &deletedKeys, true);
     }
     if (rc == 0)
         rc = AddFound<LBlob>(context, kBlobStore, bloKeyObj(row.komkeyi, kComponentBlobType, row.komkavkeyi),
@@ -463,7 +464,7 @@ int32_t DocumentMgrImpl::CollectComponentChanges(Document &document, const komKe
                                   changedRows, false);
     if (rc == 0 && !readOnly) {
         // A usage row is its key: a new one is written, a changed one has nothing to write.
-        ObjectMgr usages(context, kImageUseStore);
+        ObjectMgr usages(context, documentchanges::kImageUseStore);
         LImageUseSelector selector(componentKey);
         selector.includeDeleted = 1;
         ZTObjArr keys;
@@ -488,8 +489,8 @@ int32_t DocumentMgrImpl::CollectComponentChanges(Document &document, const komKe
     if (rc == 0 && firstOccurrence) {
         CompArtAssignmentSelector articles(componentKey);
         articles.includeDeleted = 1;
-        rc = AddSelected<CompArtAssignment>(context, kArticleAssignmentStore, articles, newRows, changedRows,
-                                            &deletedKeys, false);
+        rc = AddSelected<CompArtAssignment>(context, documentchanges::kArticleAssignmentStore, articles, newRows,
+                                            changedRows, &deletedKeys, false);
     }
     if (rc != 0 || readOnly)
         return rc;

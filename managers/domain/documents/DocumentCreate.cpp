@@ -110,7 +110,7 @@ int32_t DocumentMgrImpl::CreateDocument(const dokData &documentRow, const abpKey
         return 0;
     ZTUnknown *context = Registry();
     dvfKeyObj created;
-    const int32_t rc = InTransaction(context, [&]() -> int32_t {
+    const int32_t rc = document_create::InTransaction(context, [&]() -> int32_t {
         vgbData templateRow;
         int32_t rc = ClientVgbMgr(context).LoadByKey(vgbKeyObj(documentRow.dokvgbkeyi), templateRow);
         int16_t status = 0;
@@ -223,7 +223,7 @@ int32_t DocumentMgrImpl::CreateDocumentVariant(const dokKeyObj &documentKey, con
         return 0;
     ZTUnknown *context = Registry();
     dvfKeyObj created;
-    const int32_t rc = InTransaction(context, [&]() -> int32_t {
+    const int32_t rc = document_create::InTransaction(context, [&]() -> int32_t {
         ClientDokMgr documents(context);
         dokData document;
         int32_t rc = documents.LoadByKey(documentKey, document, 0);

@@ -182,7 +182,7 @@ int32_t DocumentMgrImpl::LoadDocument(const dvfKeyObj &file, const kavKeyObj &ca
     katKeyObj catalog;
     vgbKeyObj docTemplate;
 
-    Progress progress(notifier);
+    document_load::Progress progress(notifier);
     progress.Advance();
 
     int32_t rc = ClientWebServiceConnectMgr(Registry()).KeepAlive();
@@ -247,7 +247,7 @@ int32_t DocumentMgrImpl::LoadDocument(const dvfKeyObj &file, const kavKeyObj &ca
             catalogTaken = rc == 0;
         }
         if (rc == 0) {
-            if (editing && catalogObject && (catalogObject->GetFlags() & kReadOnlyCatalog) != 0) {
+            if (editing && catalogObject && (catalogObject->GetFlags() & document_load::kReadOnlyCatalog) != 0) {
                 editing = 0;
                 readOnly = 1;
             }

@@ -163,7 +163,7 @@ int32_t DocumentMgrImpl::LoadElementDocument(const vgbKeyObj &docTemplate, const
     int32_t restrict = 1;
     if (rc == 0) {
         // A read-only catalogue opens its element documents read-only, as it does its documents.
-        if (catalogObject && (catalogObject->GetFlags() & kReadOnlyCatalog) != 0)
+        if (catalogObject && (catalogObject->GetFlags() & element_load::kReadOnlyCatalog) != 0)
             document->SetReadOnly(1);
         else
             restrict = IsProjectVariantLoadRestricted(catalog);

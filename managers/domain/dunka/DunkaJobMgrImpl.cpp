@@ -38,7 +38,6 @@
 
 namespace {
 
-using dunkasql::kEndOfData;
 using dunkasql::KeyText;
 
 constexpr int32_t kAssetStatusText = 0x5011A;
@@ -106,7 +105,7 @@ int32_t RunBlocks(SQLAccess *cursor, const char *sql, const char *marker, const 
     return rc;
 }
 
-ZTString Narrow(const ZTWString &text) {
+ZTString NarrowCapped(const ZTWString &text) {
     ZTString out = ZTWideToString(text, 0);
     if (out.GetLength() > 1000)
         out = ZTString(std::string(out.GetText(), 1000).c_str());
@@ -188,7 +187,7 @@ int32_t DunkaJobMgrImpl::LoadDocumentJobs(const ktyKeyObj &catalogType, const ZT
         int32_t rc = next.Result();
         if (rc)
             return rc;
-        d.font.name = Narrow(fontName);
+        d.font.name = NarrowCapped(fontName);
         d.font.value = kvtValue;
         auto *entry = new DunkaDocJobInfo(job, d);
         if (!entry)
@@ -443,7 +442,7 @@ int32_t DunkaJobMgrImpl::CloseAssetOrder(const aufKeyObj &job, int32_t logoVaria
     int16_t kind = 0;
     rc = SqlReadFirstRow(cursor, "SELECT pjokeyi, pjootys FROM pjo WHERE pjoaufkeyi = :1",
                          {SqlBind::Int(1, job.aufkeyi)}, {SqlColumnOut::Int(order), SqlColumnOut::Short(kind)});
-    if (rc == kEndOfData || (rc == 0 && order == 0))
+    if (rc == dunkasql::kEndOfData || (rc == 0 && order == 0))
         return 0;
     if (rc)
         return rc;

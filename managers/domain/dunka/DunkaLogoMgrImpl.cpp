@@ -53,8 +53,6 @@
 
 namespace {
 
-using dunkasql::kEndOfData;
-
 constexpr int32_t kLogosText = 0x50011;
 constexpr int32_t kAssetTypeOfLogoVariant = 2;
 constexpr int16_t kLogoUsage = 2;
@@ -198,7 +196,7 @@ int32_t DunkaLogoMgrImpl::GetOrderUserId(int32_t &id) {
         // The login is compared exactly: "_" or "%" in a name must not pick another user's id.
         const int32_t rc = SqlReadFirstRow(cursor, "SELECT qelusrid FROM rt_usrmgt WHERE usrlogin = :1",
                                            {SqlBind::WText(1, user)}, {SqlColumnOut::Int(id)});
-        if (rc != 0 && rc != kEndOfData)
+        if (rc != 0 && rc != dunkasql::kEndOfData)
             return rc;
     }
     return id == 0 ? VESKNGERR_DUNKA_NO_ORDER_USER : 0;
@@ -512,7 +510,7 @@ int32_t DunkaLogoMgrImpl::GetParentLogoKey(const DunkaLogoKeyObj &logo, DunkaLog
     int32_t id = 0;
     const int32_t rc = SqlReadFirstRow(GetSessionSQLAccess(), "SELECT f.parentid FROM katfld f WHERE f.katid = :1",
                                        {SqlBind::Int(1, logo.nCatID)}, {SqlColumnOut::Int(id)});
-    if (rc != 0 && rc != kEndOfData)
+    if (rc != 0 && rc != dunkasql::kEndOfData)
         return rc;
     parent.nCatID = rc == 0 ? id : 0;
     return 0;
@@ -605,7 +603,7 @@ int32_t DunkaLogoMgrImpl::SetReferenceType(const lvaKeyObj &key) {
     int16_t referenceType = -1;
     int32_t rc = SqlReadFirstRow(cursor, "SELECT reftype FROM wfs_imgmgt WHERE glbimgid = :1",
                                  {SqlBind::Int(1, key.lvakeyi)}, {SqlColumnOut::Short(referenceType)});
-    if (rc == kEndOfData)
+    if (rc == dunkasql::kEndOfData)
         return 0;
     if (rc != 0 || referenceType != 3)
         return rc;

@@ -10,6 +10,7 @@
 #include "db/SQLAccess.h"
 #include "managers/domain/dunka/DunkaCatInfo.h"
 #include "managers/domain/dunka/DunkaCatSelector.h"
+#include "managers/domain/dunka/DunkaSql.h"
 #include "managers/domain/dunka/DunkaVL.h"
 #include "managers/domain/dunka/DunkaVLSelector.h"
 #include "managers/domain/dunka/DunkaWtrSelector.h"
@@ -24,8 +25,6 @@
 #include <string>
 
 namespace {
-
-constexpr int32_t kEndOfData = 1;
 
 // Keeps only the catalogues assigned (obz type 2) to the user or to a group the user belongs to.
 std::string Restriction(int16_t marker) {
@@ -241,7 +240,7 @@ int32_t DunkaVLMgrImpl::IsUserRestricted() {
                                  "SELECT COUNT(*) FROM agr, baz, adr WHERE bazagrkeyi = agrkeyi AND bazbnunamc = :1 "
                                  "AND agradrkeyi = adrkeyi AND adrtyps = 2",
                                  {SqlBind::WText(1, user)}, {SqlColumnOut::Int(count)});
-    if (rc != 0 && rc != kEndOfData)
+    if (rc != 0 && rc != dunkasql::kEndOfData)
         return 0;
     if (count > 0)
         return 1;
@@ -249,7 +248,7 @@ int32_t DunkaVLMgrImpl::IsUserRestricted() {
                          "SELECT COUNT(*) FROM obz WHERE obztyps = 2 AND (obzbnunamc = :1 OR (obzagrkeyi <> 0 AND :1 "
                          "IN( SELECT bazbnunamc FROM baz WHERE bazagrkeyi = obzagrkeyi)))",
                          {SqlBind::WText(1, user)}, {SqlColumnOut::Int(count)});
-    return (rc == 0 || rc == kEndOfData) && count > 0 ? 1 : 0;
+    return (rc == 0 || rc == dunkasql::kEndOfData) && count > 0 ? 1 : 0;
 }
 
 int32_t DunkaVLMgrImpl::LoadAll(int32_t restrict) {

@@ -246,7 +246,7 @@ int32_t ElementMgrImpl::CopyComponents(ElementCopy &copy) {
         ZTObjArr blobs;
         ClientBloMgr blobMgr(Registry());
         if (rc == 0 && objects.GetCount() > 0)
-            rc = blobMgr.LoadByObjectsAndVariants(kLayoutBlobType, objects, variants, blobs);
+            rc = blobMgr.LoadByObjectsAndVariants(element_copy::kLayoutBlobType, objects, variants, blobs);
         for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
             const auto &from = static_cast<const komData &>(*rows.GetAt(i));
             const bool variantFree = from.komkavkeyi == 0;
@@ -263,13 +263,15 @@ int32_t ElementMgrImpl::CopyComponents(ElementCopy &copy) {
                 }
             }
             if (!found)
-                rc = Optional(blobMgr.LoadByKey(bloKeyObj(from.komkeyi, kLayoutBlobType, from.komkavkeyi), blob),
-                              VESKNGERR_BLO_NOT_IN_DB);
+                rc = Optional(
+                    blobMgr.LoadByKey(bloKeyObj(from.komkeyi, element_copy::kLayoutBlobType, from.komkavkeyi), blob),
+                    VESKNGERR_BLO_NOT_IN_DB);
             thnData thumbnail;
             if (rc == 0)
-                rc = Optional(ClientThnMgr(Registry())
-                                  .LoadByKey(thnKeyObj(from.komkeyi, kThumbnailType, from.komkavkeyi), thumbnail),
-                              VESKNGERR_THN_NOT_IN_DB);
+                rc = Optional(
+                    ClientThnMgr(Registry())
+                        .LoadByKey(thnKeyObj(from.komkeyi, element_copy::kThumbnailType, from.komkavkeyi), thumbnail),
+                    VESKNGERR_THN_NOT_IN_DB);
             // The component keeps the articles whose assignment the copy kept.
             ZTObjArr assigned;
             ZTKeyArr kept;
@@ -315,7 +317,7 @@ int32_t ElementMgrImpl::CopyComponents(ElementCopy &copy) {
             if (first) {
                 copy.created[from.komkeyi] = newKomkeyi;
                 copy.kinds[from.komkeyi] = from.komtyps;
-                if (from.komtyps == kGroupComponent)
+                if (from.komtyps == element_copy::kGroupComponent)
                     copy.groups.emplace_back(from.komkeyi, from.komkavkeyi);
             }
             if (!copy.mapped && !variantFree) {
@@ -344,7 +346,7 @@ int32_t ElementMgrImpl::CopyComponents(ElementCopy &copy) {
 int32_t ElementMgrImpl::CopyGroupMembership(ElementCopy &copy) {
     MgrRef<IComponentMgr> components(Registry());
     ClientTczMgr links(Registry());
-    ObjectMgr assignments(Registry(), kComponentAssignmentStore);
+    ObjectMgr assignments(Registry(), element_copy::kComponentAssignmentStore);
     int32_t rc = 0;
     for (size_t g = 0; rc == 0 && g < copy.groups.size(); ++g) {
         ZTObjArr rows;
@@ -356,8 +358,8 @@ int32_t ElementMgrImpl::CopyGroupMembership(ElementCopy &copy) {
             const auto group = copy.created.find(from.tczcobkeyi);
             const auto member = copy.created.find(from.tcztobkeyi);
             const int32_t target = copy.TargetOf(from.tczvarkeyi);
-            if (kind == copy.kinds.end() || kind->second != kLinkedComponent || group == copy.created.end() ||
-                member == copy.created.end() || target == 0)
+            if (kind == copy.kinds.end() || kind->second != element_copy::kLinkedComponent ||
+                group == copy.created.end() || member == copy.created.end() || target == 0)
                 continue;
             tczData row(from);
             row.tczcobkeyi = group->second;
@@ -372,8 +374,8 @@ int32_t ElementMgrImpl::CopyGroupMembership(ElementCopy &copy) {
                 continue;
             const tczKeyObj key(row.tczcobkeyi, row.tcztyps, row.tczvarkeyi, row.tcztobkeyi);
             assignments.Remove(key);
-            rc = AddToStore(Registry(), kComponentAssignmentStore, key, new ComponentAssignment(Registry(), row, 1),
-                            cached->GetCount());
+            rc = AddToStore(Registry(), element_copy::kComponentAssignmentStore, key,
+                            new ComponentAssignment(Registry(), row, 1), cached->GetCount());
         }
     }
     return rc;

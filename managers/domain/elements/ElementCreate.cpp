@@ -63,7 +63,7 @@ int32_t DefaultElementType(ZTUnknown *context, proData &row) {
 using namespace element_create;
 
 int32_t ElementMgrImpl::SelectShowingDocuments(const proData &row, ZTObjArr &documents) {
-    ObjectMgr open(Registry(), kDocumentStore);
+    ObjectMgr open(Registry(), element_create::kDocumentStore);
     return open.Select(DocumentSelector(0, 0, 0, row.prokatkeyi, row.prosnei, row.prosnli), documents, 0);
 }
 

@@ -50,7 +50,7 @@ int32_t ElementMgrImpl::GetElementDocuments(const proKeyObj &key, ZTObjArr &docu
     } else {
         ZTObjArr read;
         rc = ClientDokMgr(Registry()).KeysByElement(key, read);
-        auto *list = rc == 0 ? new ObjArrObject(Registry(), kDocumentListKind, key) : nullptr;
+        auto *list = rc == 0 ? new ObjArrObject(Registry(), element_documents::kDocumentListKind, key) : nullptr;
         if (rc == 0 && !list)
             rc = ZTErr::ALLOCERR;
         if (rc == 0)

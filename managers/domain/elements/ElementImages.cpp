@@ -82,7 +82,7 @@ int32_t ElementMgrImpl::InsertImageAssignments(const proKeyObj &key, const bozKe
             delete made;
             return rc;
         }
-        made->GetState().SetState(kNew);
+        made->GetState().SetState(element_images::kNew);
     }
 
     // The anchor and the assignments after it move behind the inserted images.

@@ -128,7 +128,7 @@ int32_t ElementMgrImpl::SelectElements(const ElementSelector &selector, ZTObjArr
     ZTPtrArr selected;
     if (const int32_t rc = m_elements.SelectAll(selector, selected, ordered))
         return rc;
-    return AppendKeys(selected, keys);
+    return element_mgr_impl::AppendKeys(selected, keys);
 }
 
 int32_t ElementMgrImpl::SelectVariantElementsInto(int32_t variant, const ElementSelector &selector, ZTObjArr &keys,
@@ -139,7 +139,7 @@ int32_t ElementMgrImpl::SelectVariantElementsInto(int32_t variant, const Element
     ZTPtrArr selected;
     if (const int32_t rc = m_elements.SelectInGroup(variant, selector, selected, ordered))
         return rc;
-    return AppendKeys(selected, keys);
+    return element_mgr_impl::AppendKeys(selected, keys);
 }
 
 int32_t ElementMgrImpl::SelectCatalogElements(const katKeyObj &catalog, int32_t firstPage, int32_t lastPage,
@@ -157,7 +157,7 @@ int32_t ElementMgrImpl::SelectVariantElements(const kavKeyObj &variant, int32_t 
 
 int32_t ElementMgrImpl::SelectOpenDocumentElements(const dvfKeyObj &document, int32_t variant, ZTObjArr &keys) {
     keys.Reset(0);
-    ObjectMgr documents(Registry(), kDocumentStore);
+    ObjectMgr documents(Registry(), element_mgr_impl::kDocumentStore);
     const auto *open = dynamic_cast<const Document *>(documents.Find(document));
     if (!open)
         return 0;
@@ -199,7 +199,7 @@ int32_t ElementMgrImpl::AddElementKey(const proKeyObj &element, int32_t key) {
 
 int32_t ElementMgrImpl::DeleteElements(const ZTObjArr &keys, int32_t physically) {
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
-        const proKeyObj *key = KeyAt(keys, i);
+        const proKeyObj *key = element_mgr_impl::KeyAt(keys, i);
         if (!key)
             return VESKNGERR_PRO_NOTFOUND;
         if (const int32_t rc = DeleteElement(*key, physically))
@@ -233,7 +233,7 @@ int32_t ElementMgrImpl::UndeleteElement(const proKeyObj &key) {
 int32_t ElementMgrImpl::ToggleElementMark(const ZTObjArr &keys) {
     int32_t mark = -1;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
-        const proKeyObj *key = KeyAt(keys, i);
+        const proKeyObj *key = element_mgr_impl::KeyAt(keys, i);
         Element *element = key ? FindElement(*key, 0) : nullptr;
         if (!element)
             return VESKNGERR_PRO_NOTFOUND;
@@ -261,13 +261,13 @@ int32_t ElementMgrImpl::RegisterElement(const proData &row) {
 }
 
 int32_t ElementMgrImpl::CollectSubElements(const proKeyObj &parent, int32_t includeDeleted, ZTObjArr &keys) {
-    ObjectMgr lists(Registry(), kSubElementStore);
+    ObjectMgr lists(Registry(), element_mgr_impl::kSubElementStore);
     if (auto *kept = dynamic_cast<ObjArrObject *>(lists.Find(parent))) {
         if (const int32_t rc = kept->CopyObjectsTo(keys))
             return rc;
         bool dropped = false;
         for (int32_t i = keys.GetCount() - 1; i >= 0; --i)
-            if (!FindElement(*KeyAt(keys, i), 1)) {
+            if (!FindElement(*element_mgr_impl::KeyAt(keys, i), 1)) {
                 keys.DeleteAt(i);
                 dropped = true;
             }
@@ -309,7 +309,7 @@ int32_t ElementMgrImpl::GetSubElements(const proKeyObj &key, int32_t includeDele
     // The kept list holds deleted sub-elements too.
     if (!includeDeleted)
         for (int32_t i = keys.GetCount() - 1; i >= 0; --i)
-            if (!FindElement(*KeyAt(keys, i), 0))
+            if (!FindElement(*element_mgr_impl::KeyAt(keys, i), 0))
                 keys.DeleteAt(i);
     return 0;
 }
@@ -357,10 +357,10 @@ void ElementMgrImpl::DropSubElementAssignments(const proKeyObj &key) {
     ZTObjArr related;
     GetSubElements(key, 1, related);
     for (int32_t i = 0; i < related.GetCount(); ++i)
-        assignments.Remove(ppzKeyObj(key.prokeyi, KeyAt(related, i)->prokeyi, key.prokavkeyi));
+        assignments.Remove(ppzKeyObj(key.prokeyi, element_mgr_impl::KeyAt(related, i)->prokeyi, key.prokavkeyi));
     GetParentElements(key, related);
     for (int32_t i = 0; i < related.GetCount(); ++i)
-        assignments.Remove(ppzKeyObj(KeyAt(related, i)->prokeyi, key.prokeyi, key.prokavkeyi));
+        assignments.Remove(ppzKeyObj(element_mgr_impl::KeyAt(related, i)->prokeyi, key.prokeyi, key.prokavkeyi));
 }
 
 void ElementMgrImpl::UnloadComponentsOf(const proKeyObj &key, bool lastVariant) {
@@ -403,7 +403,8 @@ int32_t ElementMgrImpl::UnloadElement(const proKeyObj &key) {
     if (const Element *cached = FindElement(key, 1))
         ForgetArticleUses(*cached);
     DropSubElementAssignments(key);
-    DropLinks<OverlayLink>(Registry(), kOverlayLinkStore, OverlayLinkSelector(element), lastVariant, &OverlayVariant);
+    DropLinks<OverlayLink>(Registry(), element_mgr_impl::kOverlayLinkStore, OverlayLinkSelector(element), lastVariant,
+                           &OverlayVariant);
     const int32_t rc = DropLinks<MultyMediaLink>(Registry(), kMultyMediaLinkStore, MultyMediaLinkSelector(element),
                                                  lastVariant, &MultyMediaVariant);
     UnloadComponentsOf(key, lastVariant);

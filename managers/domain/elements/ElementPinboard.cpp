@@ -50,7 +50,7 @@ bool OnPinboard(const proData &row, int32_t column) {
     return first == u'Y' || first == u'J';
 }
 
-ZTKeyArr VariantKeys(const ZTObjArr &variants) {
+ZTKeyArr VariantKeyArray(const ZTObjArr &variants) {
     ZTKeyArr keys;
     for (int32_t i = 0; i < variants.GetCount(); ++i)
         if (const auto *key = dynamic_cast<const ZTDataSet2 *>(variants.GetAt(i)))
@@ -107,7 +107,8 @@ int32_t ElementMgrImpl::SelectPinboardElements(const katKeyObj &catalog, const Z
         return rc;
     rc = ClientProMgr(Registry()).LoadPinboardByKat(catalog, variants, field, elements);
     if (rc == 0)
-        rc = CorrectPinboardByCache(ElementSelector(catalog.katkeyi, 0, 0, VariantKeys(variants)), column, elements);
+        rc =
+            CorrectPinboardByCache(ElementSelector(catalog.katkeyi, 0, 0, VariantKeyArray(variants)), column, elements);
     if (rc)
         elements.Reset(0);
     return rc;
@@ -126,7 +127,7 @@ int32_t ElementMgrImpl::SelectShopPinboardElements(int32_t shokeyi, const ZTObjA
     rc = ClientProMgr(Registry()).LoadPinboardBySho(entry, variants, field, elements);
     // The cached members of the entry: elements of kind 3 whose master key is the entry.
     if (rc == 0)
-        rc = CorrectPinboardByCache(ElementSelector(entry, VariantKeys(variants)), column, elements);
+        rc = CorrectPinboardByCache(ElementSelector(entry, VariantKeyArray(variants)), column, elements);
     if (rc)
         elements.Reset(0);
     return rc;
@@ -153,7 +154,8 @@ int32_t ElementMgrImpl::MarkSplitElements(const katKeyObj &catalog, int32_t firs
                          : stored.LoadSplitIds(catalog, firstPage, lastPage, field, split);
     ZTObjArr cached;
     if (rc == 0)
-        rc = SelectElements(ElementSelector(catalog.katkeyi, firstPage, lastPage, VariantKeys(variants)), cached, 0);
+        rc =
+            SelectElements(ElementSelector(catalog.katkeyi, firstPage, lastPage, VariantKeyArray(variants)), cached, 0);
     for (int32_t i = 0; rc == 0 && i < cached.GetCount(); ++i) {
         const auto *key = dynamic_cast<const proKeyObj *>(cached.GetAt(i));
         Element *element = key ? FindElement(*key, 0) : nullptr;

@@ -118,7 +118,7 @@ int32_t ElementMgrImpl::CacheSubElementAssignment(const proKeyObj &parent, const
     }
 
     const proKeyObj sub(row.ppzsubkeyi, row.ppzkavkeyi);
-    ObjectMgr lists(Registry(), kSubElementStore);
+    ObjectMgr lists(Registry(), element_sub_elements::kSubElementStore);
     if (auto *list = dynamic_cast<ObjArrObject *>(lists.Find(parent))) {
         ZTDataSetKeyComparator byKey;
         return list->GetObjects()->AddIfMissing(sub, &byKey);
@@ -132,7 +132,7 @@ int32_t ElementMgrImpl::CacheSubElementAssignment(const proKeyObj &parent, const
 }
 
 int32_t ElementMgrImpl::AddSubElementAssignment(const proKeyObj &parent, const ppzData &row) {
-    return CacheSubElementAssignment(parent, row, kNew);
+    return CacheSubElementAssignment(parent, row, element_sub_elements::kNew);
 }
 
 void ElementMgrImpl::RemoveSubElements(const proKeyObj &parent, const ZTObjArr &subElements) {
@@ -231,8 +231,8 @@ int32_t ElementMgrImpl::StoreSubElements(const proKeyObj &parent, const ZTKeyArr
                           inVariant.prokavkeyi));
         const ZTObjArr &rows = written[size_t(v)];
         for (int32_t j = 0; j < rows.GetCount(); ++j)
-            if (const int32_t rc =
-                    CacheSubElementAssignment(inVariant, static_cast<const ppzData &>(*rows.GetAt(j)), kUnchanged))
+            if (const int32_t rc = CacheSubElementAssignment(inVariant, static_cast<const ppzData &>(*rows.GetAt(j)),
+                                                             element_sub_elements::kUnchanged))
                 return rc;
     }
     return 0;

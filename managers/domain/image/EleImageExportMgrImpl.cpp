@@ -180,7 +180,7 @@ int32_t EleImageExportMgrImpl::FilterFormats() {
                 rc = cursor->GetValue(0, type);
         }
         cursor->EndSelect();
-        if (rc == kEndOfData) {
+        if (rc == ele_image_export_mgr_impl::kEndOfData) {
             // No row: the type is empty and the asset stays.
             continue;
         }

@@ -243,11 +243,11 @@ int32_t ImageUsageMgrImpl::FillCatalogPageTexts(ImageUsageArr &usages, int32_t f
         if (rc == 0) {
             rc = SqlReadColumns(cursor, pagpags, prefix, suffix, docStart);
             // Only a range inside exactly one document of the variant gives a page.
-            if (rc == 0 && cursor->Fetch(0) == kEndOfData)
+            if (rc == 0 && cursor->Fetch(0) == image_usage_mgr_impl::kEndOfData)
                 FormatPageText(usage, pagpags, prefix, suffix, docStart);
         }
         cursor->EndSelect();
-        if (rc != 0 && rc != kEndOfData)
+        if (rc != 0 && rc != image_usage_mgr_impl::kEndOfData)
             return rc;
     }
     return 0;

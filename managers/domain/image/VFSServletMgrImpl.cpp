@@ -42,7 +42,7 @@ void SetDetail(const ZTWString &detail, int32_t code) {
 using namespace vfs_servlet_mgr_impl;
 
 std::u16string VFSServletMgrImpl::WithoutScheme(const ZTWString &url) {
-    std::u16string text = Units(url);
+    std::u16string text = vfs_servlet_mgr_impl::Units(url);
     if (text.rfind(u"http://", 0) == 0)
         return text.substr(7);
     if (text.rfind(u"https://", 0) == 0)
@@ -88,8 +88,8 @@ int32_t VFSServletMgrImpl::SubmitPrefetchJob(const ZTWString &configuration, con
         SetDetail(detail, VESKNGERR_VFS_SERVLET_URL);
         return VESKNGERR_VFS_SERVLET_URL;
     }
-    const auto servlet = m_servlets.find(Units(url));
-    const auto type = m_fileTypes.find(Units(fileType));
+    const auto servlet = m_servlets.find(vfs_servlet_mgr_impl::Units(url));
+    const auto type = m_fileTypes.find(vfs_servlet_mgr_impl::Units(fileType));
     if (servlet == m_servlets.end() || type == m_fileTypes.end() || key == 0) {
         ZTWString detail(u"Configuration name = ");
         detail += configuration;

@@ -88,7 +88,7 @@ int32_t MediaJobMgrImpl::FindMediaJob(int32_t asset, const ZTWString &instructio
     const int32_t rc = ClientMjbMgr(Registry()).LoadByBld(asset, jobs);
     if (rc)
         return rc;
-    const std::u16string wanted = Units(instructions);
+    const std::u16string wanted = media_job_mgr_impl::Units(instructions);
     const mjbData *found = FirstWithInstructions(jobs, wanted);
     if (!found) {
         int32_t width = 0, height = 0;

@@ -4,6 +4,7 @@
 #include "datamodel/stringstringData.h"
 #include "db/ZTDataSet2ArrStruct.h"
 #include "managers/domain/elements/ElementWebProcedures.h"
+#include "managers/domain/job/JobProcedures.h"
 #include "managers/impl/AssetSearchCriterium.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/VeskNGErrors.h"

@@ -1,6 +1,9 @@
 #include "managers/domain/job/SendJobProcedure.h"
 
 #include "db/ZTDataSet2ArrStruct.h"
+#include "managers/objects/Job.h"
+#include "managers/objects/JobAttachments.h"
+#include "managers/objects/JobRecipients.h"
 #include "services/soap/ZTSoapClient.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "managers/domain/job/StartWorkflowProcedure.h"
 
 #include "db/ZTDataSet2ArrStruct.h"
+#include "managers/domain/job/JobProcedures.h"
 #include "services/soap/ZTSoapClient.h"
 
 #include <memory>

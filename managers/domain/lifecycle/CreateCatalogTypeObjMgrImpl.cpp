@@ -64,7 +64,7 @@ struct Build {
     ZTObjArr keys;
 
     template <class Object> Object *Find(int32_t store, const ZTObject &key) const {
-        return Held<Object>(context, store, key);
+        return catalogtypestores::Held<Object>(context, store, key);
     }
 
     // Finds the key's object in the store, or makes it from the arguments and stores it; then
@@ -111,7 +111,7 @@ int32_t Assignment(Build &build, const ohzData &row) {
     const hirKeyObj node(row.ohzhirkeyi, row.ohztyps == kVariantlessAssignment ? 0 : row.ohzvarkeyi);
     HierarchyAssignment probe(build.context, row, 0);
     if (build.Find<HierarchyTree>(kEditingTrees, node))
-        return build.FindOrCreate<HierarchyAssignment>(kEditingAssignments, probe.GetKey(), row, 1);
+        return build.FindOrCreate<HierarchyAssignment>(catalogtypestores::kEditingAssignments, probe.GetKey(), row, 1);
     if (build.Find<HierarchyTree>(kTrees, node))
         return build.FindOrCreate<HierarchyAssignment>(kAssignments, probe.GetKey(), row, 0);
     return 0;

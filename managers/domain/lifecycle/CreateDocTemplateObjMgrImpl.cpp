@@ -60,7 +60,8 @@ struct Run {
     // Makes the row's object and hands it to its cache under key; references uses counted on
     // it once it is held. false when the row is of another kind.
     template <class Object, class Row, class Key>
-    bool Make(const ZTObject *row, const CachePair &caches, int32_t references, Key key, int32_t &rc) const {
+    bool Make(const ZTObject *row, const doctemplatecaches::CachePair &caches, int32_t references, Key key,
+              int32_t &rc) const {
         const auto *data = dynamic_cast<const Row *>(row);
         if (!data)
             return false;
@@ -77,7 +78,8 @@ struct Run {
         else
             catalogTypes.GetVariantTypeKeys(ktyKeyObj(row.vgbktykeyi), variantTypes);
         auto *made = new DocTemplate(context, row, edit);
-        if (const int32_t rc = AddToStore(context, kTemplates.Of(edit), vgbKeyObj(row.vgbkeyi), made, 1))
+        if (const int32_t rc =
+                AddToStore(context, doctemplatecaches::kTemplates.Of(edit), vgbKeyObj(row.vgbkeyi), made, 1))
             return rc;
         if (const auto *first =
                 variantTypes.GetCount() > 0 ? dynamic_cast<const kvtKeyObj *>(variantTypes.GetAt(0)) : nullptr)
@@ -92,53 +94,60 @@ struct Run {
         if (const auto *assignment = dynamic_cast<const ohzData *>(row)) {
             // An assignment whose hierarchy is not held has nothing to hang on.
             const hirKeyObj tree(assignment->ohzhirkeyi, assignment->ohzvarkeyi);
-            if (!ObjectMgr(context, kHierarchies.Of(edit)).Find(tree))
+            if (!ObjectMgr(context, doctemplatecaches::kHierarchies.Of(edit)).Find(tree))
                 return 0;
         }
         (void)(Make<LBlob, bloData>(
-                   row, kBlobs, 1, [](const bloData &r) { return bloKeyObj(r.bloobjkeyi, r.blotyps, r.blokavkeyi); },
-                   rc) ||
+                   row, doctemplatecaches::kBlobs, 1,
+                   [](const bloData &r) { return bloKeyObj(r.bloobjkeyi, r.blotyps, r.blokavkeyi); }, rc) ||
                Make<HierarchyTree, hirData>(
-                   row, kHierarchies, 0, [](const hirData &r) { return hirKeyObj(r.hirkeyi, r.hirvarkeyi); }, rc) ||
+                   row, doctemplatecaches::kHierarchies, 0,
+                   [](const hirData &r) { return hirKeyObj(r.hirkeyi, r.hirvarkeyi); }, rc) ||
                Make<CompTemplate, kypData>(
-                   row, kCompTemplates, 0, [](const kypData &r) { return kypKeyObj(r.kypkeyi, r.kypkvtkeyi); }, rc) ||
+                   row, doctemplatecaches::kCompTemplates, 0,
+                   [](const kypData &r) { return kypKeyObj(r.kypkeyi, r.kypkvtkeyi); }, rc) ||
                Make<HierarchyAssignment, ohzData>(
-                   row, kHierarchyAssignments, 0,
+                   row, doctemplatecaches::kHierarchyAssignments, 0,
                    [](const ohzData &r) { return ohzKeyObj(r.ohzhirkeyi, r.ohzvarkeyi, r.ohzobjkeyi, r.ohztyps); },
                    rc) ||
                Make<PlhFormat, plfData>(
-                   row, kPlhFormats, 0,
+                   row, doctemplatecaches::kPlhFormats, 0,
                    [](const plfData &r) { return plfKeyObj(r.plfmtys, r.plfmaskeyi, r.plftyps, r.plfftykeyi); }, rc) ||
                Make<PlhTemplate, pvgData>(
-                   row, kPlhTemplates, 0,
+                   row, doctemplatecaches::kPlhTemplates, 0,
                    [](const pvgData &r) { return pvgKeyObj(r.pvgvgbkeyi, r.pvgkvtkeyi, r.pvgfldc); }, rc) ||
                Make<RasterElement, rafData>(
-                   row, kRasterElements, 0, [](const rafData &r) { return rafKeyObj(r.rafkeyi); }, rc) ||
+                   row, doctemplatecaches::kRasterElements, 0, [](const rafData &r) { return rafKeyObj(r.rafkeyi); },
+                   rc) ||
                Make<LRasterPage, rasData>(
                    row, kRasterPages, 0, [](const rasData &r) { return rasKeyObj(r.raskeyi); }, rc) ||
                Make<LRasterPageField, rfpData>(
                    row, kRasterPageFields, 0, [](const rfpData &r) { return rfpKeyObj(r.rfpraskeyi, r.rfprfns); },
                    rc) ||
                Make<RasterComponent, rkpData>(
-                   row, kRasterComponents, 0, [](const rkpData &r) { return rkpKeyObj(r.rkpkeyi); }, rc) ||
+                   row, doctemplatecaches::kRasterComponents, 0, [](const rkpData &r) { return rkpKeyObj(r.rkpkeyi); },
+                   rc) ||
                Make<RasterComponentRelation, rkrData>(
-                   row, kRelations, 0, [](const rkrData &r) { return rkrKeyObj(r.rkrrkpkeyi, r.rkrtyps); }, rc) ||
+                   row, doctemplatecaches::kRelations, 0,
+                   [](const rkrData &r) { return rkrKeyObj(r.rkrrkpkeyi, r.rkrtyps); }, rc) ||
                Make<PlacementRuleAssignment, rozData>(
-                   row, kRuleAssignments, 0,
+                   row, doctemplatecaches::kRuleAssignments, 0,
                    [](const rozData &r) {
                        return rozKeyObj(r.rozmaskeyi, r.rozmtys, r.rozprukeyi, r.rozobjkeyi, r.rozvarkeyi);
                    },
                    rc) ||
                Make<LStyle, stlData>(
-                   row, kStyles, 0, [](const stlData &r) { return stlKeyObj(r.stlkeyi, r.stlkvtkeyi); }, rc) ||
+                   row, doctemplatecaches::kStyles, 0,
+                   [](const stlData &r) { return stlKeyObj(r.stlkeyi, r.stlkvtkeyi); }, rc) ||
                Make<ComponentAssignment, tczData>(
-                   row, kCompAssignments, 0,
+                   row, doctemplatecaches::kCompAssignments, 0,
                    [](const tczData &r) { return tczKeyObj(r.tczcobkeyi, r.tcztyps, r.tczvarkeyi, r.tcztobkeyi); },
                    rc) ||
                Make<CompTemplateTree, thiData>(
-                   row, kFolders, 0, [](const thiData &r) { return thiKeyObj(r.thikeyi); }, rc) ||
+                   row, doctemplatecaches::kFolders, 0, [](const thiData &r) { return thiKeyObj(r.thikeyi); }, rc) ||
                Make<DocTemplateDefinition, tvdData>(
-                   row, kDefinitions, 0, [](const tvdData &r) { return tvdKeyObj(r.tvdvgbkeyi, r.tvdkvtkeyi); }, rc));
+                   row, doctemplatecaches::kDefinitions, 0,
+                   [](const tvdData &r) { return tvdKeyObj(r.tvdvgbkeyi, r.tvdkvtkeyi); }, rc));
         return rc;
     }
 };
@@ -148,7 +157,7 @@ struct Run {
 using namespace create_doc_template_obj_mgr_impl;
 
 int32_t CreateDocTemplateObjMgrImpl::CreateObjects(const ZTObjArr &rows, int32_t option) {
-    const Run run{Registry(), option != 0 ? 1 : 0};
+    const create_doc_template_obj_mgr_impl::Run run{Registry(), option != 0 ? 1 : 0};
     int32_t rc = 0;
     // The templates first: what follows belongs to them.
     for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i)

@@ -121,7 +121,8 @@ int32_t VariantUses(Run &run, int32_t prokeyi, int32_t kavkeyi) {
 int32_t TakeWorkflowStatus(Run &run, CatalogDocument &document) {
     const dokData &row = document.GetData();
     ZTObjArr objects;
-    if (const int32_t rc = ClientWobMgr(run.context).LoadByObjectType(row.dokkeyi, kDocumentWorkflow, objects))
+    if (const int32_t rc =
+            ClientWobMgr(run.context).LoadByObjectType(row.dokkeyi, lifecyclestores::kDocumentWorkflow, objects))
         return rc;
     const wobData *workflow = nullptr;
     for (int32_t i = 0; i < objects.GetCount() && !workflow; ++i) {
@@ -145,7 +146,7 @@ int32_t TakeWorkflowStatus(Run &run, CatalogDocument &document) {
     return 0;
 }
 
-int32_t Document(Run &run, const dokData &row) {
+int32_t CacheDocument(Run &run, const dokData &row) {
     const dokKeyObj key(row.dokkeyi, row.dokkavkeyi);
     ObjectMgr documents(run.context, kCatalogDocuments);
     if (auto *found = dynamic_cast<CatalogDocument *>(documents.Find(key))) {
@@ -227,8 +228,8 @@ int32_t FirstPass(Run &run, const ZTObject &object) {
     ZTUnknown *c = run.context;
     if (const auto *row = dynamic_cast<const tczData *>(&object))
         return FindOrCreate<ComponentAssignment>(
-            c, kComponentAssignments, tczKeyObj(row->tczcobkeyi, row->tcztyps, row->tczvarkeyi, row->tcztobkeyi), 1,
-            *row, 1);
+            c, lifecyclestores::kComponentAssignments,
+            tczKeyObj(row->tczcobkeyi, row->tcztyps, row->tczvarkeyi, row->tcztobkeyi), 1, *row, 1);
     if (const auto *row = dynamic_cast<const prorefData *>(&object)) {
         if (ElementCached(run, row->prokeyi, row->prokavkeyi))
             return run.elements->AddElementKey(proKeyObj(row->prokeyi, row->prokavkeyi), row->refprokeyi);
@@ -239,10 +240,10 @@ int32_t FirstPass(Run &run, const ZTObject &object) {
     if (const auto *row = dynamic_cast<const wobData *>(&object))
         return FindOrCreate<WorkflowObject>(c, kWorkflowObjects, wobKeyObj(row->wobkeyi), 1, *row);
     if (const auto *row = dynamic_cast<const dokData *>(&object))
-        return Document(run, *row);
+        return CacheDocument(run, *row);
     if (const auto *row = dynamic_cast<const dpgData *>(&object))
-        return FindOrCreate<DocumentPage>(c, kPages, dpgKeyObj(row->dpgdokkeyi, row->dpgkavkeyi, row->dpgsnrs), 1,
-                                          *row);
+        return FindOrCreate<DocumentPage>(c, lifecyclestores::kPages,
+                                          dpgKeyObj(row->dpgdokkeyi, row->dpgkavkeyi, row->dpgsnrs), 1, *row);
     if (const auto *row = dynamic_cast<const dvaData *>(&object))
         return FindOrCreate<DocumentVariant>(c, kVariants, dvaKeyObj(row->dvakeyi), 1, *row);
     if (const auto *row = dynamic_cast<const dvfData *>(&object))
@@ -253,7 +254,8 @@ int32_t FirstPass(Run &run, const ZTObject &object) {
         return FindOrCreate<Correction>(c, kCorrections, korKeyObj(row->korkeyi, row->korsdskeyi), 1, *row);
     }
     if (const auto *row = dynamic_cast<const kypData *>(&object))
-        return AddWithoutFind<CompTemplate>(c, kTemplates, kypKeyObj(row->kypkeyi, row->kypkvtkeyi), *row, 0);
+        return AddWithoutFind<CompTemplate>(c, lifecyclestores::kTemplates, kypKeyObj(row->kypkeyi, row->kypkvtkeyi),
+                                            *row, 0);
     if (const auto *row = dynamic_cast<const proData *>(&object)) {
         if (!run.elements)
             return 0;
@@ -265,7 +267,7 @@ int32_t FirstPass(Run &run, const ZTObject &object) {
         return run.elements->RegisterElement(*row);
     }
     if (const auto *row = dynamic_cast<const rafData *>(&object))
-        return AddWithoutFind<RasterElement>(c, kRasterElements, rafKeyObj(row->rafkeyi), *row, 0);
+        return AddWithoutFind<RasterElement>(c, lifecyclestores::kRasterElements, rafKeyObj(row->rafkeyi), *row, 0);
     if (const auto *row = dynamic_cast<const artData *>(&object))
         return run.articles ? run.articles->AddArticle(*row) : 0;
     if (const auto *row = dynamic_cast<const lnkData *>(&object))
@@ -276,7 +278,7 @@ int32_t FirstPass(Run &run, const ZTObject &object) {
 int32_t SecondPass(Run &run, const ZTObject &object) {
     ZTUnknown *c = run.context;
     if (const auto *row = dynamic_cast<const rkpData *>(&object))
-        return AddWithoutFind<RasterComponent>(c, kRasterComponents, rkpKeyObj(row->rkpkeyi), *row, 0);
+        return AddWithoutFind<RasterComponent>(c, lifecyclestores::kRasterComponents, rkpKeyObj(row->rkpkeyi), *row, 0);
     if (const auto *row = dynamic_cast<const bozData *>(&object)) {
         // Only images of objects cached in some variant: elements (type 1) and articles (type 2).
         const bool owner = row->boztyps == 1   ? run.elements && run.elements->IsElementCached(row->bozobjkeyi)
@@ -349,7 +351,7 @@ int32_t ThirdPass(Run &run, const ZTObject &object) {
     if (const auto *row = dynamic_cast<const bloData *>(&object)) {
         const bloKeyObj key(row->bloobjkeyi, row->blotyps, row->blokavkeyi);
         if (row->blotyps == 2)
-            return FindOrCreate<LBlob>(c, kBlobs, key, 1, *row, 1);
+            return FindOrCreate<LBlob>(c, lifecyclestores::kBlobs, key, 1, *row, 1);
         if (row->blotyps == 1 || row->blotyps == 8)
             return FindOrCreate<LBlob>(c, kReadBlobs, key, 1, *row, 1);
         return 0;
@@ -357,8 +359,9 @@ int32_t ThirdPass(Run &run, const ZTObject &object) {
     if (const auto *row = dynamic_cast<const bvwData *>(&object)) {
         if (!run.components || !run.components->FindCachedComponent(row->bvwobjkeyi, row->bvwkavkeyi))
             return 0;
-        return FindOrCreate<LImageUse>(
-            c, kImageUses, bvwKeyObj(row->bvwobjkeyi, row->bvwtyps, row->bvwkavkeyi, row->bvwbldkeyi), 0, *row);
+        return FindOrCreate<LImageUse>(c, lifecyclestores::kImageUses,
+                                       bvwKeyObj(row->bvwobjkeyi, row->bvwtyps, row->bvwkavkeyi, row->bvwbldkeyi), 0,
+                                       *row);
     }
     if (const auto *row = dynamic_cast<const dveData *>(&object)) {
         if (row->dvelvls != 1)
@@ -421,13 +424,14 @@ int32_t CreateDocumentObjectMgrImpl::CreateObjects(const ZTObjArr &rows, int32_t
     MgrRef<IComponentMgr> componentRef(Registry());
     MgrRef<IArticleMgr> articleRef(Registry());
     MgrRef<ILinkMgr> linkRef(Registry());
-    Run run{Registry(),
-            option,
-            elementRef ? dynamic_cast<ElementMgrImpl *>(elementRef.operator->()) : nullptr,
-            componentRef ? dynamic_cast<ComponentMgrImpl *>(componentRef.operator->()) : nullptr,
-            articleRef ? dynamic_cast<ArticleMgrImpl *>(articleRef.operator->()) : nullptr,
-            linkRef ? dynamic_cast<LinkMgrImpl *>(linkRef.operator->()) : nullptr,
-            {}};
+    create_document_object_mgr_impl::Run run{
+        Registry(),
+        option,
+        elementRef ? dynamic_cast<ElementMgrImpl *>(elementRef.operator->()) : nullptr,
+        componentRef ? dynamic_cast<ComponentMgrImpl *>(componentRef.operator->()) : nullptr,
+        articleRef ? dynamic_cast<ArticleMgrImpl *>(articleRef.operator->()) : nullptr,
+        linkRef ? dynamic_cast<LinkMgrImpl *>(linkRef.operator->()) : nullptr,
+        {}};
     int32_t rc = Pass(rows, [&](const ZTObject &row) { return FirstPass(run, row); });
     if (rc == 0)
         rc = Pass(rows, [&](const ZTObject &row) { return SecondPass(run, row); });

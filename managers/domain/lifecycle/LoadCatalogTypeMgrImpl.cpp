@@ -100,7 +100,7 @@ int32_t LoadCatalogTypeMgrImpl::LoadCatalogTypeRows(const ktyKeyObj &key, ZTObjA
         rc = VESKNGERR_KTY_NOT_IN_DB;
     if (rc == 0)
         rc = rows.Add(type);
-    for (const Read &read : GraphReads(Registry(), key)) {
+    for (const load_catalog_type_mgr_impl::Read &read : GraphReads(Registry(), key)) {
         if (rc)
             break;
         ZTObjArr list;

@@ -38,7 +38,7 @@ int32_t LoadChangeInfoMgrImpl::LoadObjects(const ZTObjArr &keys, ZTObjArr &rows)
     if (keys.GetCount() == 0)
         return 0;
     ClientChlMgr history(Registry());
-    for (const Read read : kReads) {
+    for (const load_change_info_mgr_impl::Read read : kReads) {
         ZTObjArr changes, changed;
         int32_t rc = (history.*read)(keys, changes, changed);
         if (rc == 0)

@@ -122,7 +122,7 @@ int32_t LoadDocTemplateMgrImpl::LoadTemplateRows(const vgbKeyObj &key, ZTObjArr 
         rc = 0;
 
     ZTObjArr compTemplates, styles;
-    std::vector<Read> reads = {
+    std::vector<load_doc_template_mgr_impl::Read> reads = {
         [&](ZTObjArr &out) { return ClientTvdMgr(context).LoadByVgb(key, out); },
         [&](ZTObjArr &out) { return ClientThiMgr(context).LoadByVgb(key, out, 1); },
         [&](ZTObjArr &out) {
@@ -138,10 +138,12 @@ int32_t LoadDocTemplateMgrImpl::LoadTemplateRows(const vgbKeyObj &key, ZTObjArr 
     };
     for (const int16_t trees : kTemplateTrees) {
         reads.push_back([&, trees](ZTObjArr &out) {
-            return ClientHirMgr(context).LoadByMaster(key.vgbkeyi, kTemplateMaster, trees, out);
+            return ClientHirMgr(context).LoadByMaster(key.vgbkeyi, load_doc_template_mgr_impl::kTemplateMaster, trees,
+                                                      out);
         });
         reads.push_back([&, trees](ZTObjArr &out) {
-            return ClientOhzMgr(context).LoadByHirMaster(key.vgbkeyi, kTemplateMaster, trees, out);
+            return ClientOhzMgr(context).LoadByHirMaster(key.vgbkeyi, load_doc_template_mgr_impl::kTemplateMaster,
+                                                         trees, out);
         });
     }
     reads.push_back([&](ZTObjArr &out) {
@@ -180,7 +182,9 @@ int32_t LoadDocTemplateMgrImpl::LoadTemplateRows(const vgbKeyObj &key, ZTObjArr 
             DistinctKeys(compTemplates, [](const ZTObject *row) { return static_cast<const kypData *>(row)->kypkeyi; });
         for (size_t i = 0; read == 0 && i < owners.size(); ++i)
             read = ClientPlfMgr(context).LoadByMaster(kComponentTemplateFormats, owners[i], out);
-        return read ? read : ClientPlfMgr(context).LoadByMaster(kTemplateFormats, key.vgbkeyi, out);
+        return read
+                   ? read
+                   : ClientPlfMgr(context).LoadByMaster(load_doc_template_mgr_impl::kTemplateFormats, key.vgbkeyi, out);
     });
 
     for (size_t i = 0; rc == 0 && i < reads.size(); ++i)

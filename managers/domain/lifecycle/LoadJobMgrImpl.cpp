@@ -32,7 +32,7 @@ int32_t LoadJobMgrImpl::LoadObjects(const ZTObjArr &keys, ZTObjArr &rows) {
     if (keys.GetCount() == 0)
         return 0;
     int32_t rc = 0;
-    for (const Read &read : JobReads(Registry())) {
+    for (const load_job_mgr_impl::Read &read : JobReads(Registry())) {
         ZTObjArr list;
         rc = read(keys, list);
         if (rc == 0)

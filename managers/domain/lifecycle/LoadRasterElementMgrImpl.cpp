@@ -75,7 +75,7 @@ int32_t LoadRasterElementMgrImpl::LoadRasterElementRows(const rafKeyObj &key, ZT
     int32_t rc = layouts.Select(RasterElementSelector(key), found, 0);
     for (int32_t i = 0; rc == 0 && i < found.GetCount(); ++i) {
         const auto *layout = dynamic_cast<const RasterElement *>(layouts.Find(*found.GetAt(i)));
-        rc = layout ? AddOnce(rows, layout->GetData()) : VESKNGERR_RAF_NOTFOUND;
+        rc = layout ? load_raster_element_mgr_impl::AddOnce(rows, layout->GetData()) : VESKNGERR_RAF_NOTFOUND;
     }
     if (rc)
         return rc;
@@ -85,7 +85,7 @@ int32_t LoadRasterElementMgrImpl::LoadRasterElementRows(const rafKeyObj &key, ZT
         const auto *assignment = dynamic_cast<const RasterComponent *>(assignments.Find(*found.GetAt(i)));
         if (!assignment)
             return VESKNGERR_RKP_NOTFOUND;
-        rc = AddOnce(rows, assignment->GetData());
+        rc = load_raster_element_mgr_impl::AddOnce(rows, assignment->GetData());
         if (rc == 0)
             rc = AddBlob(Registry(), bloKeyObj(assignment->GetData().rkpkeyi, kAssignmentBlob, 0),
                          VESKNGERR_RKP_NOTFOUND, rows);
@@ -100,7 +100,7 @@ int32_t LoadRasterElementMgrImpl::LoadElementComponentRows(const proKeyObj &key,
     for (int32_t i = 0; rc == 0 && i < found.GetCount(); ++i) {
         const auto *elementKey = dynamic_cast<const proKeyObj *>(found.GetAt(i));
         const Element *element = elementKey ? elementMgr.FindElement(*elementKey, 1) : nullptr;
-        rc = element ? AddOnce(rows, element->GetData()) : VESKNGERR_PRO_NOTFOUND;
+        rc = element ? load_raster_element_mgr_impl::AddOnce(rows, element->GetData()) : VESKNGERR_PRO_NOTFOUND;
     }
     if (rc)
         return rc;
@@ -119,7 +119,7 @@ int32_t LoadRasterElementMgrImpl::LoadElementComponentRows(const proKeyObj &key,
         if (!component)
             return VESKNGERR_KOM_NOTFOUND;
         const komData &row = component->GetData();
-        if ((rc = AddOnce(rows, row)) != 0)
+        if ((rc = load_raster_element_mgr_impl::AddOnce(rows, row)) != 0)
             return rc;
         ZTPtrArr orders;
         if ((rc = componentMgr.GetComponentZOrders(row.komkeyi, row.komkavkeyi, orders)) != 0)
@@ -130,8 +130,9 @@ int32_t LoadRasterElementMgrImpl::LoadElementComponentRows(const proKeyObj &key,
             rc = order ? rows.Add(order->GetData()) : VESKNGERR_KOM_NOTFOUND;
         }
         if (rc == 0)
-            rc = AddBlob(Registry(), bloKeyObj(row.komkeyi, kComponentBlob, row.komkavkeyi), VESKNGERR_KOM_NOTFOUND,
-                         rows);
+            rc = AddBlob(Registry(),
+                         bloKeyObj(row.komkeyi, load_raster_element_mgr_impl::kComponentBlob, row.komkavkeyi),
+                         VESKNGERR_KOM_NOTFOUND, rows);
         // A component without template has none to deliver; a selector on key 0 would take every
         // cached template.
         ZTObjArr templateKeys;
@@ -142,10 +143,12 @@ int32_t LoadRasterElementMgrImpl::LoadElementComponentRows(const proKeyObj &key,
             if (!compTemplate)
                 return VESKNGERR_KYP_NOTFOUND;
             const kypData &templateRow = compTemplate->GetData();
-            rc = AddOnce(rows, templateRow);
+            rc = load_raster_element_mgr_impl::AddOnce(rows, templateRow);
             if (rc == 0)
-                rc = AddBlob(Registry(), bloKeyObj(templateRow.kypkeyi, kTemplateBlob, templateRow.kypkvtkeyi),
-                             VESKNGERR_KYP_NOTFOUND, rows);
+                rc = AddBlob(
+                    Registry(),
+                    bloKeyObj(templateRow.kypkeyi, load_raster_element_mgr_impl::kTemplateBlob, templateRow.kypkvtkeyi),
+                    VESKNGERR_KYP_NOTFOUND, rows);
         }
     }
     return rc;

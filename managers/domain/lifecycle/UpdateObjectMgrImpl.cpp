@@ -123,7 +123,7 @@ template <class Object, class Row> bool TakeRow(ZTUnknown *context, int32_t stor
 
 // A document workflow row gives the cached document its status rights.
 int32_t ApplyDocumentStatus(Run &run, const wobData &row) {
-    if (row.wobtyps != kDocumentWorkflow)
+    if (row.wobtyps != lifecyclestores::kDocumentWorkflow)
         return 0;
     auto *document = dynamic_cast<CatalogDocument *>(
         ObjectMgr(run.context, kCatalogDocuments).Find(dokKeyObj(row.wobobjkeyi, row.wobvarkeyi)));
@@ -244,25 +244,25 @@ int32_t AttributeTakes(Run &run, const aflData &row) {
 int32_t NewRow(Run &run, const ZTObject &object) {
     ZTUnknown *c = run.context;
     if (const auto *row = dynamic_cast<const thnData *>(&object))
-        MarkRow(c, kThumbnails, *row);
+        MarkRow(c, lifecyclestores::kThumbnails, *row);
     else if (const auto *row = dynamic_cast<const bozData *>(&object))
         MarkRow(c, kImageAssignments, *row);
     else if (const auto *row = dynamic_cast<const tczData *>(&object)) {
         if (row->tcztyps == 180)
-            MarkRow(c, kComponentAssignments, *row);
+            MarkRow(c, lifecyclestores::kComponentAssignments, *row);
         else if (row->tcztyps == 320)
             MarkRow(c, kTemplateAssignments, *row);
     } else if (const auto *row = dynamic_cast<const bloData *>(&object))
-        MarkRow(c, kBlobs, *row);
+        MarkRow(c, lifecyclestores::kBlobs, *row);
     else if (const auto *row = dynamic_cast<const bvwData *>(&object))
-        MarkRow(c, kImageUses, *row);
+        MarkRow(c, lifecyclestores::kImageUses, *row);
     else if (const auto *row = dynamic_cast<const wfsData *>(&object))
         MarkRow(c, kStatuses, *row);
     else if (const auto *row = dynamic_cast<const wobData *>(&object)) {
         MarkRow(c, kWorkflowObjects, *row);
         return ApplyDocumentStatus(run, *row);
     } else if (const auto *row = dynamic_cast<const dpgData *>(&object))
-        MarkRow(c, kPages, *row);
+        MarkRow(c, lifecyclestores::kPages, *row);
     else if (const auto *row = dynamic_cast<const gkoData *>(&object))
         ZOrderTakes(run, *row);
     else if (const auto *row = dynamic_cast<const kazData *>(&object))
@@ -286,18 +286,18 @@ int32_t ChangedRow(Run &run, const ZTObject &object) {
     ZTUnknown *c = run.context;
     if (const auto *row = dynamic_cast<const tczData *>(&object)) {
         if (row->tcztyps == 180)
-            TakeRow<ComponentAssignment>(c, kComponentAssignments, *row);
+            TakeRow<ComponentAssignment>(c, lifecyclestores::kComponentAssignments, *row);
         else if (row->tcztyps == 320)
             TakeRow<ComponentAssignment>(c, kTemplateAssignments, *row);
     } else if (const auto *row = dynamic_cast<const bloData *>(&object)) {
         // Only a blob the save took from the database (its component's version jumped) is newer
         // than the cached one; the others were written from the cache.
         if (row->blotyps == 2 && run.jumped.count(row->bloobjkeyi) != 0)
-            TakeRow<LBlob>(c, kBlobs, *row);
+            TakeRow<LBlob>(c, lifecyclestores::kBlobs, *row);
         else
-            MarkRow(c, kBlobs, *row);
+            MarkRow(c, lifecyclestores::kBlobs, *row);
     } else if (const auto *row = dynamic_cast<const bvwData *>(&object))
-        MarkRow(c, kImageUses, *row);
+        MarkRow(c, lifecyclestores::kImageUses, *row);
     else if (const auto *row = dynamic_cast<const wfsData *>(&object))
         MarkRow(c, kStatuses, *row);
     else if (const auto *row = dynamic_cast<const wobData *>(&object)) {
@@ -310,7 +310,7 @@ int32_t ChangedRow(Run &run, const ZTObject &object) {
             MarkUnchanged(document);
         }
     } else if (const auto *row = dynamic_cast<const dpgData *>(&object)) {
-        ZTObject *page = FindIn(c, kPages, *row);
+        ZTObject *page = FindIn(c, lifecyclestores::kPages, *row);
         if (!page)
             return VESKNGERR_DPG_NOTFOUND;
         MarkUnchanged(page);
@@ -339,7 +339,7 @@ int32_t ChangedRow(Run &run, const ZTObject &object) {
             return VESKNGERR_PRO_NOTFOUND;
         element->ApplyStoredRow(*row);
     } else if (const auto *row = dynamic_cast<const thnData *>(&object))
-        MarkRow(c, kThumbnails, *row);
+        MarkRow(c, lifecyclestores::kThumbnails, *row);
     else if (const auto *row = dynamic_cast<const pflData *>(&object))
         return ValueStored(run, *row, true);
     else if (const auto *row = dynamic_cast<const aezData *>(&object))
@@ -360,12 +360,18 @@ int32_t Removal(Run &run, const ZTObject &key) {
         int32_t store;
     };
     static constexpr Store kPlain[] = {
-        {bloKeyObj::kClassId, kBlobs},          {bvwKeyObj::kClassId, kImageUses},
-        {wfsKeyObj::kClassId, kStatuses},       {wobKeyObj::kClassId, kWorkflowObjects},
-        {dpgKeyObj::kClassId, kPages},          {kazKeyObj::kClassId, kComponentArticles},
-        {korKeyObj::kClassId, kCorrections},    {lovKeyObj::kClassId, kOverlayLinks},
-        {mlkKeyObj::kClassId, kMediaLinks},     {ppzKeyObj::kClassId, kSubElements},
-        {thnKeyObj::kClassId, kThumbnails},     {bozKeyObj::kClassId, kImageAssignments},
+        {bloKeyObj::kClassId, lifecyclestores::kBlobs},
+        {bvwKeyObj::kClassId, lifecyclestores::kImageUses},
+        {wfsKeyObj::kClassId, kStatuses},
+        {wobKeyObj::kClassId, kWorkflowObjects},
+        {dpgKeyObj::kClassId, lifecyclestores::kPages},
+        {kazKeyObj::kClassId, kComponentArticles},
+        {korKeyObj::kClassId, kCorrections},
+        {lovKeyObj::kClassId, kOverlayLinks},
+        {mlkKeyObj::kClassId, kMediaLinks},
+        {ppzKeyObj::kClassId, kSubElements},
+        {thnKeyObj::kClassId, lifecyclestores::kThumbnails},
+        {bozKeyObj::kClassId, kImageAssignments},
     };
     const int32_t classId = key.GetClassId();
     for (const Store &plain : kPlain)
@@ -375,7 +381,7 @@ int32_t Removal(Run &run, const ZTObject &key) {
         }
     if (const auto *tcz = dynamic_cast<const tczKeyObj *>(&key)) {
         if (tcz->tcztyps == 180)
-            ObjectMgr(c, kComponentAssignments).Remove(key);
+            ObjectMgr(c, lifecyclestores::kComponentAssignments).Remove(key);
         else if (tcz->tcztyps == 320)
             ObjectMgr(c, kTemplateAssignments).Remove(key);
     } else if (const auto *gko = dynamic_cast<const gkoKeyObj *>(&key)) {
@@ -463,10 +469,12 @@ int32_t UpdateObjectMgrImpl::SaveObjects(ZTObjArr &newRows, ZTObjArr &changedRow
     MgrRef<IElementMgr> elementRef(Registry());
     MgrRef<IComponentMgr> componentRef(Registry());
     MgrRef<IArticleMgr> articleRef(Registry());
-    Run run{Registry(), elementRef ? dynamic_cast<ElementMgrImpl *>(elementRef.operator->()) : nullptr,
-            componentRef ? dynamic_cast<ComponentMgrImpl *>(componentRef.operator->()) : nullptr,
-            articleRef ? dynamic_cast<ArticleMgrImpl *>(articleRef.operator->()) : nullptr,
-            {}};
+    update_object_mgr_impl::Run run{Registry(),
+                                    elementRef ? dynamic_cast<ElementMgrImpl *>(elementRef.operator->()) : nullptr,
+                                    componentRef ? dynamic_cast<ComponentMgrImpl *>(componentRef.operator->())
+                                                 : nullptr,
+                                    articleRef ? dynamic_cast<ArticleMgrImpl *>(articleRef.operator->()) : nullptr,
+                                    {}};
     run.cursor = DataBaseMgr(Registry()).GetSessionSQLAccess();
     run.followed = DBTransaction::Follows(run.cursor);
 

@@ -62,7 +62,8 @@ int32_t RasterMgrImpl::CreateComponentContent(int32_t component, const ZTObjArr 
     auto *blob = new LBlob(Registry(), row, 1);
     if (!blob)
         return ZTErr::ALLOCERR;
-    return AddNew(Registry(), kEditingBlobs, bloKeyObj(component, RasterComponent::kBlobType, 0), blob, blob->State());
+    return AddNew(Registry(), rasterstores::kEditingBlobs, bloKeyObj(component, RasterComponent::kBlobType, 0), blob,
+                  blob->State());
 }
 
 int32_t RasterMgrImpl::CreateComponentPreview(int32_t component, const ZTPtrArr &previews, int32_t index) {
@@ -165,8 +166,8 @@ int32_t RasterMgrImpl::DeleteRelationsOf(int32_t component, bool strict) {
     const int32_t store = RasterComponentRelation::kEditingStore;
     int32_t rc = SelectKeys(Registry(), store, RasterComponentRelationSelector(rkpKeyObj(component)), keys, 0);
     for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
-        if (auto *relation = Held<RasterComponentRelation>(Registry(), store, *keys.GetAt(i)))
-            relation->SetState(kDeleted);
+        if (auto *relation = rasterstores::Held<RasterComponentRelation>(Registry(), store, *keys.GetAt(i)))
+            relation->SetState(rasterstores::kDeleted);
         else if (strict)
             rc = VESKNGERR_RKR_NOTFOUND;
     }
@@ -177,19 +178,20 @@ int32_t RasterMgrImpl::RebuildRasterElement(const rafKeyObj &key, const rafData 
                                             const ZTObjArr &contents, const ZTPtrArr &previews) {
     if (!FitsComponents(components, contents, previews))
         return VESKNGERR_RKP_CONTENTS_INVALID;
-    if (auto *layout = Held<RasterElement>(Registry(), RasterElement::kEditingStore, key))
+    if (auto *layout = rasterstores::Held<RasterElement>(Registry(), RasterElement::kEditingStore, key))
         layout->SetData(row);
     ZTObjArr old;
     int32_t rc = SelectComponentsOfElement(key, old, 1);
     for (int32_t i = 0; rc == 0 && i < old.GetCount(); ++i) {
         const int32_t component = static_cast<const rkpKeyObj *>(old.GetAt(i))->rkpkeyi;
-        MarkDeleted(Held<LBlob>(Registry(), kEditingBlobs, bloKeyObj(component, RasterComponent::kBlobType, 0)));
-        if (auto *thumbnail =
-                Held<LThumbnail>(Registry(), kEditingThumbnails, thnKeyObj(component, kThumbnailType, 0))) {
-            thumbnail->GetState().Change(kUnchanged);
-            thumbnail->GetState().Change(kDeleted);
+        MarkDeleted(rasterstores::Held<LBlob>(Registry(), rasterstores::kEditingBlobs,
+                                              bloKeyObj(component, RasterComponent::kBlobType, 0)));
+        if (auto *thumbnail = rasterstores::Held<LThumbnail>(Registry(), kEditingThumbnails,
+                                                             thnKeyObj(component, kThumbnailType, 0))) {
+            thumbnail->GetState().Change(rasterstores::kUnchanged);
+            thumbnail->GetState().Change(rasterstores::kDeleted);
         }
-        MarkDeleted(Held<RasterComponent>(Registry(), RasterComponent::kEditingStore, *old.GetAt(i)));
+        MarkDeleted(rasterstores::Held<RasterComponent>(Registry(), RasterComponent::kEditingStore, *old.GetAt(i)));
         rc = DeleteRelationsOf(component, true);
     }
     for (int32_t j = 0; rc == 0 && j < components.GetCount(); ++j) {
@@ -224,7 +226,8 @@ int32_t RasterMgrImpl::DeleteRasterElement(const rafKeyObj &key) {
         return rc;
     layout->SetDeleted(1);
     for (int32_t i = 0; i < components.GetCount(); ++i) {
-        MarkDeleted(Held<RasterComponent>(Registry(), RasterComponent::kEditingStore, *components.GetAt(i)));
+        MarkDeleted(
+            rasterstores::Held<RasterComponent>(Registry(), RasterComponent::kEditingStore, *components.GetAt(i)));
         DeleteRelationsOf(static_cast<const rkpKeyObj *>(components.GetAt(i))->rkpkeyi, false);
     }
     for (int32_t i = 0; i < filings.GetCount() && rc == 0; ++i)
@@ -233,8 +236,8 @@ int32_t RasterMgrImpl::DeleteRasterElement(const rafKeyObj &key) {
 }
 
 int32_t RasterMgrImpl::RestoreRasterElement(const rafKeyObj &key) {
-    auto *layout = Held<RasterElement>(Registry(), RasterElement::kEditingStore, key);
-    if (!layout || layout->GetState() != kDeleted)
+    auto *layout = rasterstores::Held<RasterElement>(Registry(), RasterElement::kEditingStore, key);
+    if (!layout || layout->GetState() != rasterstores::kDeleted)
         return VESKNGERR_RAF_NOTFOUND;
     HierarchyAssignSelector filed(key);
     filed.SetIncludeDeleted(1);
@@ -249,8 +252,9 @@ int32_t RasterMgrImpl::RestoreRasterElement(const rafKeyObj &key) {
         return rc;
     layout->SetDeleted(0);
     for (int32_t i = 0; i < components.GetCount(); ++i) {
-        auto *component = Held<RasterComponent>(Registry(), RasterComponent::kEditingStore, *components.GetAt(i));
-        if (component && component->GetState() == kDeleted)
+        auto *component =
+            rasterstores::Held<RasterComponent>(Registry(), RasterComponent::kEditingStore, *components.GetAt(i));
+        if (component && component->GetState() == rasterstores::kDeleted)
             component->SetDeleted(0);
     }
     const ohzKeyObj *last = LastFiling(filings);

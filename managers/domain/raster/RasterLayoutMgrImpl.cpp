@@ -163,13 +163,13 @@ int32_t RasterLayoutMgrImpl::CollectElementChanges(const ZTObjArr &elements, Cha
         if (!element)
             continue;
         const int32_t state = element->GetState();
-        if (state == kDeleted || state == kGone) {
+        if (state == raster_layout_mgr_impl::kDeleted || state == kGone) {
             // A deleted element goes alone.
-            rc = AddOnce(changes.dropped, element->GetData());
+            rc = raster_layout_mgr_impl::AddOnce(changes.dropped, element->GetData());
             continue;
         }
-        if (state == kModified)
-            rc = AddOnce(changes.changed, element->GetData());
+        if (state == raster_layout_mgr_impl::kModified)
+            rc = raster_layout_mgr_impl::AddOnce(changes.changed, element->GetData());
         std::vector<const LComponent *> components;
         if (rc == 0)
             rc = ComponentsOf(Registry(), *key, components);
@@ -177,7 +177,7 @@ int32_t RasterLayoutMgrImpl::CollectElementChanges(const ZTObjArr &elements, Cha
             const LComponent *component = components[c];
             const komData &row = component->GetData();
             rc = AddByState(changes, component->GetState(), row);
-            if (rc || component->GetState() == kDeleted)
+            if (rc || component->GetState() == raster_layout_mgr_impl::kDeleted)
                 continue;
             ZTPtrArr orders;
             rc = componentMgr.GetComponentZOrders(row.komkeyi, 0, orders);
@@ -186,7 +186,8 @@ int32_t RasterLayoutMgrImpl::CollectElementChanges(const ZTObjArr &elements, Cha
                 rc = AddByState(changes, order->GetState(), order->GetData());
             }
             const auto *blob = dynamic_cast<const LBlob *>(
-                ObjectMgr(Registry(), kEditingBlobs).Find(bloKeyObj(row.komkeyi, kComponentBlob, row.komkavkeyi)));
+                ObjectMgr(Registry(), raster_layout_mgr_impl::kEditingBlobs)
+                    .Find(bloKeyObj(row.komkeyi, raster_layout_mgr_impl::kComponentBlob, row.komkavkeyi)));
             if (rc == 0 && blob)
                 rc = AddByState(changes, blob->GetState(), blob->GetData());
         }
@@ -213,8 +214,8 @@ int32_t RasterLayoutMgrImpl::CollectDocumentChanges(const Document *document, Ch
     for (int32_t i = 0; rc == 0 && i < catalogDocuments.GetCount(); ++i) {
         CatalogDocument *held =
             documents.FindCatalogDocument(*static_cast<const dokKeyObj *>(catalogDocuments.GetAt(i)));
-        if (held && held->GetState().GetState() == kModified)
-            rc = AddOnce(changes.changed, held->GetData());
+        if (held && held->GetState().GetState() == raster_layout_mgr_impl::kModified)
+            rc = raster_layout_mgr_impl::AddOnce(changes.changed, held->GetData());
     }
     int32_t first = 0, last = 0;
     document->GetPageRange(first, last);
@@ -224,7 +225,8 @@ int32_t RasterLayoutMgrImpl::CollectDocumentChanges(const Document *document, Ch
         rc = documents.SelectPagesByPageKey(dpgKeyObj(document->GetDokKeyValue(), 0, int16_t(page - first)), pages);
         for (int32_t i = 0; rc == 0 && i < pages.GetCount(); ++i) {
             const DocumentPage *held = documents.FindDocumentPage(*static_cast<const dpgKeyObj *>(pages.GetAt(i)));
-            if (held && (held->GetState() == kModified || held->GetState() == kNew))
+            if (held && (held->GetState() == raster_layout_mgr_impl::kModified ||
+                         held->GetState() == raster_layout_mgr_impl::kNew))
                 rc = AddByState(changes, held->GetState(), held->GetData());
         }
     }
@@ -256,8 +258,8 @@ int32_t RasterLayoutMgrImpl::CollectDocumentChanges(const Document *document, Ch
 int32_t RasterLayoutMgrImpl::ApplyServiceChanges(const ZTObjArr &added, const ZTObjArr &changed,
                                                  const ZTObjArr &dropped) {
     ClientComponentMgr componentMgr(Registry());
-    ObjectMgr blobs(Registry(), kEditingBlobs);
-    ObjectMgr assignments(Registry(), kComponentAssignments);
+    ObjectMgr blobs(Registry(), raster_layout_mgr_impl::kEditingBlobs);
+    ObjectMgr assignments(Registry(), raster_layout_mgr_impl::kComponentAssignments);
     int32_t rc = 0;
     // New rows: components first, so that their blobs and stacking entries find them.
     for (int32_t i = 0; rc == 0 && i < added.GetCount(); ++i) {
@@ -277,7 +279,7 @@ int32_t RasterLayoutMgrImpl::ApplyServiceChanges(const ZTObjArr &added, const ZT
                 rc = VESKNGERR_KOM_NOTFOUND;
             if (made) {
                 made->State().Change(1);
-                made->State().Change(kNew);
+                made->State().Change(raster_layout_mgr_impl::kNew);
             }
         } else {
             rc = VESKNGERR_PRO_NOTFOUND;
@@ -288,12 +290,13 @@ int32_t RasterLayoutMgrImpl::ApplyServiceChanges(const ZTObjArr &added, const ZT
         if (dynamic_cast<const komData *>(entry) || dynamic_cast<const thnData *>(entry))
             continue;
         if (const auto *row = dynamic_cast<const bloData *>(entry)) {
-            const bloKeyObj key(row->bloobjkeyi, kComponentBlob, row->blokavkeyi);
+            const bloKeyObj key(row->bloobjkeyi, raster_layout_mgr_impl::kComponentBlob, row->blokavkeyi);
             if (auto *held = dynamic_cast<LBlob *>(blobs.Find(key))) {
                 held->SetData(*row);
             } else if (componentMgr.FindComponent(komKeyObj(row->bloobjkeyi, row->blokavkeyi), 1)) {
                 auto *blob = new LBlob(Registry(), *row, 1);
-                rc = AddToStore(Registry(), kEditingBlobs, key, blob, 1, blob ? &blob->State() : nullptr);
+                rc = AddToStore(Registry(), raster_layout_mgr_impl::kEditingBlobs, key, blob, 1,
+                                blob ? &blob->State() : nullptr);
             } else {
                 rc = VESKNGERR_KOM_NOTFOUND;
             }
@@ -312,7 +315,7 @@ int32_t RasterLayoutMgrImpl::ApplyServiceChanges(const ZTObjArr &added, const ZT
                                                                                   : VESKNGERR_KOM_NOTFOUND;
             }
         } else if (const auto *row = dynamic_cast<const tczData *>(entry)) {
-            if (row->tcztyps == kLinkedComponent)
+            if (row->tcztyps == raster_layout_mgr_impl::kLinkedComponent)
                 rc = AddAssignment(Registry(), *row);
         } else {
             rc = ZTErr::WEBSERVICE_DATA_ERR;
@@ -322,7 +325,7 @@ int32_t RasterLayoutMgrImpl::ApplyServiceChanges(const ZTObjArr &added, const ZT
     for (int32_t i = 0; rc == 0 && i < changed.GetCount(); ++i) {
         const ZTObject *entry = changed.GetAt(i);
         if (const auto *row = dynamic_cast<const tczData *>(entry)) {
-            if (row->tcztyps != kLinkedComponent)
+            if (row->tcztyps != raster_layout_mgr_impl::kLinkedComponent)
                 continue;
             if (auto *held = dynamic_cast<ComponentAssignment *>(assignments.Find(AssignmentKeyOf(*row)))) {
                 held->SetDeleted(0);
@@ -335,7 +338,7 @@ int32_t RasterLayoutMgrImpl::ApplyServiceChanges(const ZTObjArr &added, const ZT
                     ClientElementMgr(Registry()).FindElement(proKeyObj(row->prokeyi, row->prokavkeyi), 1))
                 rc = element->SetData(*row);
         } else if (const auto *row = dynamic_cast<const bloData *>(entry)) {
-            const bloKeyObj key(row->bloobjkeyi, kComponentBlob, row->blokavkeyi);
+            const bloKeyObj key(row->bloobjkeyi, raster_layout_mgr_impl::kComponentBlob, row->blokavkeyi);
             if (!blobs.Find(key))
                 ClientBlobMgr(Registry()).GetBlob(key, 1, nullptr);
             if (auto *held = dynamic_cast<LBlob *>(blobs.Find(key)))
@@ -356,10 +359,10 @@ int32_t RasterLayoutMgrImpl::ApplyServiceChanges(const ZTObjArr &added, const ZT
     for (int32_t i = 0; rc == 0 && i < dropped.GetCount(); ++i) {
         const ZTObject *entry = dropped.GetAt(i);
         if (const auto *key = dynamic_cast<const tczKeyObj *>(entry)) {
-            if (key->tcztyps == kLinkedComponent)
+            if (key->tcztyps == raster_layout_mgr_impl::kLinkedComponent)
                 assignments.Remove(*key);
         } else if (const auto *row = dynamic_cast<const tczData *>(entry)) {
-            if (row->tcztyps == kLinkedComponent)
+            if (row->tcztyps == raster_layout_mgr_impl::kLinkedComponent)
                 assignments.Remove(AssignmentKeyOf(*row));
         }
     }
@@ -595,9 +598,10 @@ int32_t RasterLayoutMgrImpl::ApplyPlacementRules(const dokKeyObj &document, cons
                 governed.emplace(component->GetData().komkeyi, component->GetData().komkavkeyi);
         }
     }
-    ObjectMgr assignments(Registry(), kComponentAssignments);
+    ObjectMgr assignments(Registry(), raster_layout_mgr_impl::kComponentAssignments);
     for (auto it = governed.begin(); rc == 0 && it != governed.end(); ++it) {
-        ComponentAssignmentSelector selector(Registry(), it->first, row.dokkavkeyi, kLinkedComponent, 0);
+        ComponentAssignmentSelector selector(Registry(), it->first, row.dokkavkeyi,
+                                             raster_layout_mgr_impl::kLinkedComponent, 0);
         ZTObjArr keys;
         rc = assignments.Select(selector, keys, 0);
         for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
@@ -607,7 +611,7 @@ int32_t RasterLayoutMgrImpl::ApplyPlacementRules(const dokKeyObj &document, cons
                 answered = changedRow && AssignmentKeyOf(*changedRow).Compare(*keys.GetAt(i)) == 0;
             }
             if (!answered)
-                rc = AddOnce(answer.dropped, *static_cast<const ZTDataSet2 *>(keys.GetAt(i)));
+                rc = raster_layout_mgr_impl::AddOnce(answer.dropped, *static_cast<const ZTDataSet2 *>(keys.GetAt(i)));
         }
     }
     return rc ? rc : ApplyServiceChanges(answer.added, answer.changed, answer.dropped);

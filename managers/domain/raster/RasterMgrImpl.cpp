@@ -29,7 +29,7 @@ namespace raster_mgr_impl {
 constexpr int32_t kCategoryStore = 4661;
 
 template <class T> T *Live(T *object) {
-    return object && object->GetState() != kDeleted ? object : nullptr;
+    return object && object->GetState() != rasterstores::kDeleted ? object : nullptr;
 }
 
 // (key, name) of each selected object, sorted by name without regard to case; key and name are
@@ -41,9 +41,9 @@ int32_t FillNames(ZTUnknown *context, int32_t store, const ZTSelector2 &selector
     ZTObjArr keys;
     int32_t rc = SelectKeys(context, store, selector, keys, 0);
     for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i)
-        if (const T *object = Held<T>(context, store, *keys.GetAt(i)))
+        if (const T *object = rasterstores::Held<T>(context, store, *keys.GetAt(i)))
             rc = names.Add(object->GetData().*name, object->GetData().*key);
-    return FinishNames(rc, names);
+    return rasterstores::FinishNames(rc, names);
 }
 
 } // namespace raster_mgr_impl
@@ -53,7 +53,7 @@ using namespace raster_mgr_impl;
 // --- categories
 
 RasterCategory *RasterMgrImpl::GetRasterCategory(const rakKeyObj &key) {
-    return Live(Held<RasterCategory>(Registry(), kCategoryStore, key));
+    return Live(rasterstores::Held<RasterCategory>(Registry(), kCategoryStore, key));
 }
 
 int32_t RasterMgrImpl::FillRasterCategoryList(const ktyKeyObj &catalogType, int16_t categoryType, LBArray2 &names) {
@@ -69,7 +69,7 @@ int32_t RasterMgrImpl::SelectRasterCategories(const ZTSelector2 &selector, ZTObj
 // --- element layouts
 
 RasterElement *RasterMgrImpl::GetRasterElement(const rafKeyObj &key, int32_t edit) {
-    return Live(Held<RasterElement>(Registry(), StoreOf<RasterElement>(edit), key));
+    return Live(rasterstores::Held<RasterElement>(Registry(), StoreOf<RasterElement>(edit), key));
 }
 
 int32_t RasterMgrImpl::FillRasterElementList(const vgbKeyObj &docTemplate, LBArray2 &names, int32_t edit) {
@@ -84,11 +84,11 @@ int32_t RasterMgrImpl::SelectRasterElements(const vgbKeyObj &docTemplate, ZTObjA
 // --- raster components
 
 RasterComponent *RasterMgrImpl::GetRasterComponent(const rkpKeyObj &key, int32_t edit) {
-    return Live(Held<RasterComponent>(Registry(), StoreOf<RasterComponent>(edit), key));
+    return Live(rasterstores::Held<RasterComponent>(Registry(), StoreOf<RasterComponent>(edit), key));
 }
 
 RasterComponentRelation *RasterMgrImpl::GetRasterComponentRelation(const rkrKeyObj &key, int32_t edit) {
-    return Live(Held<RasterComponentRelation>(Registry(), StoreOf<RasterComponentRelation>(edit), key));
+    return Live(rasterstores::Held<RasterComponentRelation>(Registry(), StoreOf<RasterComponentRelation>(edit), key));
 }
 
 int32_t RasterMgrImpl::SelectRasterComponents(const ZTSelector2 &selector, ZTObjArr &keys, int32_t edit) {
@@ -102,7 +102,7 @@ int32_t RasterMgrImpl::SelectComponentsOfElement(const rafKeyObj &key, ZTObjArr 
 // --- page layouts and fields
 
 LRasterPage *RasterMgrImpl::GetRasterPage(const rasKeyObj &key, int32_t edit) {
-    return Live(Held<LRasterPage>(Registry(), StoreOf<LRasterPage>(edit), key));
+    return Live(rasterstores::Held<LRasterPage>(Registry(), StoreOf<LRasterPage>(edit), key));
 }
 
 int32_t RasterMgrImpl::SelectPagesOfTemplate(const vgbKeyObj &docTemplate, ZTObjArr &keys, int32_t edit) {
@@ -126,7 +126,7 @@ LRasterPageField *RasterMgrImpl::GetRasterPageField(const rfpKeyObj &key, int32_
 }
 
 LRasterPageField *RasterMgrImpl::FindRasterPageField(const rfpKeyObj &key, int32_t edit, int32_t includeDeleted) {
-    LRasterPageField *field = Held<LRasterPageField>(Registry(), StoreOf<LRasterPageField>(edit), key);
+    LRasterPageField *field = rasterstores::Held<LRasterPageField>(Registry(), StoreOf<LRasterPageField>(edit), key);
     return includeDeleted ? field : Live(field);
 }
 

@@ -41,7 +41,7 @@ using namespace raster_pages;
 int32_t RasterMgrImpl::PutPageField(rfpData &row) {
     const rfpKeyObj key(row.rfpraskeyi, row.rfprfns);
     if (LRasterPageField *field = FindRasterPageField(key, 1, 1)) {
-        if (field->GetState() == kDeleted)
+        if (field->GetState() == rasterstores::kDeleted)
             field->SetDeleted(0);
         field->SetData(row);
         return 0;
@@ -134,8 +134,8 @@ int32_t RasterMgrImpl::DeleteRasterPage(const rasKeyObj &key) {
 }
 
 int32_t RasterMgrImpl::RestoreRasterPage(const rasKeyObj &key) {
-    auto *page = Held<LRasterPage>(Registry(), LRasterPage::kEditingStore, key);
-    if (!page || page->GetState() != kDeleted)
+    auto *page = rasterstores::Held<LRasterPage>(Registry(), LRasterPage::kEditingStore, key);
+    if (!page || page->GetState() != rasterstores::kDeleted)
         return VESKNGERR_RAS_NOTFOUND;
     HierarchyAssignSelector filed(key);
     filed.SetIncludeDeleted(1);
@@ -151,7 +151,7 @@ int32_t RasterMgrImpl::RestoreRasterPage(const rasKeyObj &key) {
     page->SetDeleted(0);
     for (int32_t i = 0; i < fields.GetCount(); ++i) {
         LRasterPageField *field = FindRasterPageField(*static_cast<const rfpKeyObj *>(fields.GetAt(i)), 1, 1);
-        if (field && field->GetState() == kDeleted)
+        if (field && field->GetState() == rasterstores::kDeleted)
             field->SetDeleted(0);
     }
     const ohzKeyObj *last = LastFiling(filings);
@@ -187,7 +187,7 @@ int32_t RasterMgrImpl::UpdateGrid(const grdKeyObj &key, const grdData &row) {
     return RunInSessionTransaction(Registry(), {"grd"}, [&]() -> int32_t {
         if (const int32_t rc = ClientGrdMgr(Registry()).Update(0, row))
             return rc;
-        auto *grid = Held<Grid>(Registry(), Grid::kStore, key);
+        auto *grid = rasterstores::Held<Grid>(Registry(), Grid::kStore, key);
         if (!grid)
             return VESKNGERR_GRD_NOTFOUND;
         // The row is stored already: the held grid takes it unchanged.

@@ -33,14 +33,14 @@ int32_t SelectAssignments(ZTUnknown *context, int32_t store, int32_t component, 
         if (const int32_t rc = SelectKeys(context, store, selector, keys, 1))
             return rc;
         for (int32_t i = 0; i < keys.GetCount(); ++i)
-            if (auto *assignment = Held<PlacementRuleAssignment>(context, store, *keys.GetAt(i)))
+            if (auto *assignment = rasterstores::Held<PlacementRuleAssignment>(context, store, *keys.GetAt(i)))
                 out.push_back(assignment);
     }
     return 0;
 }
 
 bool IsDeleted(PlacementRuleAssignment *assignment) {
-    return assignment->GetState().GetState() == kDeleted;
+    return assignment->GetState().GetState() == rasterstores::kDeleted;
 }
 
 // A placement rule is one per rule; copy-text and asset rules are one per rule and object.
@@ -57,7 +57,8 @@ rozKeyObj KeyOf(const rozData &row) {
 // (one deleted before) is taken back instead of a second one.
 int32_t AddAssignment(ZTUnknown *context, const rozData &row) {
     const rozKeyObj key = KeyOf(row);
-    if (auto *held = Held<PlacementRuleAssignment>(context, PlacementRuleAssignment::kEditingStore, key)) {
+    if (auto *held =
+            rasterstores::Held<PlacementRuleAssignment>(context, PlacementRuleAssignment::kEditingStore, key)) {
         if (IsDeleted(held))
             held->SetDeleted(0);
         held->SetNumber(row.roznums);
@@ -66,7 +67,7 @@ int32_t AddAssignment(ZTUnknown *context, const rozData &row) {
     auto *assignment = new PlacementRuleAssignment(context, row, 1);
     if (!assignment)
         return ZTErr::ALLOCERR;
-    assignment->GetState().Change(kNew);
+    assignment->GetState().Change(rasterstores::kNew);
     return AddToStore(context, PlacementRuleAssignment::kEditingStore, key, assignment, 0);
 }
 
@@ -103,8 +104,8 @@ int32_t RasterMgrImpl::SetRuleAssignments(const rkpKeyObj &key, const ZTKeyArr &
             listed = matchesEntry(assignment->GetRow(), j);
         if (listed && IsDeleted(assignment)) {
             // Listed again: it is written anew.
-            assignment->GetState().SetState(kUnchanged);
-            assignment->GetState().Change(kNew);
+            assignment->GetState().SetState(rasterstores::kUnchanged);
+            assignment->GetState().Change(rasterstores::kNew);
         } else if (!listed && !IsDeleted(assignment)) {
             assignment->SetDeleted(1);
         }
@@ -165,7 +166,7 @@ int32_t RasterMgrImpl::GetComponentRelations(const rkpKeyObj &key, ZTObjArr &row
     ZTObjArr keys;
     int32_t rc = SelectKeys(Registry(), store, selector, keys, 1);
     for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i)
-        if (const auto *relation = Held<RasterComponentRelation>(Registry(), store, *keys.GetAt(i)))
+        if (const auto *relation = rasterstores::Held<RasterComponentRelation>(Registry(), store, *keys.GetAt(i)))
             rc = rows.Add(relation->GetRow());
     if (rc)
         rows.Reset(0);
@@ -189,18 +190,18 @@ int32_t RasterMgrImpl::SetComponentRelations(const rkpKeyObj &key, const ZTObjAr
         return nullptr;
     };
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
-        auto *relation = Held<RasterComponentRelation>(Registry(), store, *keys.GetAt(i));
+        auto *relation = rasterstores::Held<RasterComponentRelation>(Registry(), store, *keys.GetAt(i));
         if (!relation)
             continue;
         const rkrData &row = relation->GetRow();
         if (given(row.rkrrkpkeyi, row.rkrtyps)) {
-            if (relation->GetState() == kDeleted)
-                relation->SetState(kModified);
+            if (relation->GetState() == rasterstores::kDeleted)
+                relation->SetState(rasterstores::kModified);
             else if (relation->GetState() == kNothing)
                 // Made and dropped in this session: wanted again, it is still to be inserted.
-                relation->SetState(kNew);
+                relation->SetState(rasterstores::kNew);
         } else {
-            relation->ChangeState(kDeleted);
+            relation->ChangeState(rasterstores::kDeleted);
         }
     }
     for (int32_t j = 0; j < rows.GetCount() && rc == 0; ++j) {
@@ -208,8 +209,8 @@ int32_t RasterMgrImpl::SetComponentRelations(const rkpKeyObj &key, const ZTObjAr
         if (!wanted)
             continue;
         const rkrKeyObj relationKey(wanted->rkrrkpkeyi, wanted->rkrtyps);
-        if (auto *relation = Held<RasterComponentRelation>(Registry(), store, relationKey)) {
-            if (relation->GetState() != kDeleted)
+        if (auto *relation = rasterstores::Held<RasterComponentRelation>(Registry(), store, relationKey)) {
+            if (relation->GetState() != rasterstores::kDeleted)
                 relation->SetReference(wanted->rkrrefi);
             continue;
         }
@@ -222,7 +223,7 @@ int32_t RasterMgrImpl::SetComponentRelations(const rkpKeyObj &key, const ZTObjAr
         auto *relation = new RasterComponentRelation(Registry(), row, 1);
         if (!relation)
             return ZTErr::ALLOCERR;
-        relation->SetState(kNew);
+        relation->SetState(rasterstores::kNew);
         rc = AddToStore(Registry(), store, relationKey, relation, 0);
     }
     return rc;

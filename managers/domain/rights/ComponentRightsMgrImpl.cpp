@@ -76,7 +76,8 @@ int32_t ComponentRightsMgrImpl::MayUserModifyCompContentOnly() {
 
 #define VESK_COMPONENT_DOCUMENT_RIGHT(name, pred)                                                                      \
     int32_t ComponentRightsMgrImpl::name(const dokKeyObj &document, int32_t *out) {                                    \
-        return ClientRightsMgr(Registry()).CheckDocumentRight(document, kInWork, pred, out, nullptr, 0);               \
+        return ClientRightsMgr(Registry())                                                                             \
+            .CheckDocumentRight(document, component_rights_mgr_impl::kInWork, pred, out, nullptr, 0);                  \
     }
 
 VESK_COMPONENT_DOCUMENT_RIGHT(MayModifyTextContent, PermModifyTextContent)
@@ -106,7 +107,8 @@ int32_t ComponentRightsMgrImpl::MayModifyCompLayoutOfDocs(const ZTObjArr &docume
             continue;
         if (i == 0) {
             int32_t whole = 0;
-            const int32_t held = rights.CheckDocumentRight(*document, kInWork, PermModifyCompLayout, &whole, nullptr, 0);
+            const int32_t held = rights.CheckDocumentRight(*document, component_rights_mgr_impl::kInWork,
+                                                           PermModifyCompLayout, &whole, nullptr, 0);
             if (held && whole == 1) {
                 shortcutCatalog = catalogOf(document->dokkavkeyi);
                 if (shortcutCatalog != 0)
@@ -120,7 +122,8 @@ int32_t ComponentRightsMgrImpl::MayModifyCompLayoutOfDocs(const ZTObjArr &docume
             allowed.Add(*document);
             continue;
         }
-        if (rights.CheckDocumentRight(*document, kInWork, PermModifyCompLayout, nullptr, nullptr, 0))
+        if (rights.CheckDocumentRight(*document, component_rights_mgr_impl::kInWork, PermModifyCompLayout, nullptr,
+                                      nullptr, 0))
             allowed.Add(*document);
     }
     return allowed.GetCount() > 0 ? 1 : 0;
@@ -130,9 +133,13 @@ int32_t ComponentRightsMgrImpl::MayModifyCompLayoutOfDocs(const ZTObjArr &docume
 int32_t ComponentRightsMgrImpl::MayDeleteComponent(const dokKeyObj &document, const komKeyObj &component) {
     ClientRightsMgr rights(Registry());
     const kavKeyObj variant(document.dokkavkeyi);
-    if (!rights.CheckComponentDocumentRight(variant, component, kInWork, PermModifyCompLayout, nullptr, nullptr))
+    if (!rights.CheckComponentDocumentRight(variant, component, component_rights_mgr_impl::kInWork,
+                                            PermModifyCompLayout, nullptr, nullptr))
         return 0;
-    return rights.CheckComponentRight(variant, component, kInWork, PermDeleteComponent, nullptr, nullptr) ? 1 : 0;
+    return rights.CheckComponentRight(variant, component, component_rights_mgr_impl::kInWork, PermDeleteComponent,
+                                      nullptr, nullptr)
+               ? 1
+               : 0;
 }
 
 int32_t ComponentRightsMgrImpl::MayDeleteComponents(int32_t, const ZTObjArr &components, ZTObjArr &deletable) {
@@ -144,9 +151,11 @@ int32_t ComponentRightsMgrImpl::MayDeleteComponents(int32_t, const ZTObjArr &com
         if (!component || std::find(handled.begin(), handled.end(), component->komkeyi) != handled.end())
             continue;
         ZTObjArr denied;
-        if (!rights.GetComponentDeniedDocumentVariants(*component, kInWork, PermModifyCompLayout, denied, nullptr))
+        if (!rights.GetComponentDeniedDocumentVariants(*component, component_rights_mgr_impl::kInWork,
+                                                       PermModifyCompLayout, denied, nullptr))
             RemoveDenied(deletable, *component, denied);
-        if (!rights.GetComponentDeniedVariants(*component, kInWork, PermDeleteComponent, denied, nullptr))
+        if (!rights.GetComponentDeniedVariants(*component, component_rights_mgr_impl::kInWork, PermDeleteComponent,
+                                               denied, nullptr))
             RemoveDenied(deletable, *component, denied);
         handled.push_back(component->komkeyi);
     }

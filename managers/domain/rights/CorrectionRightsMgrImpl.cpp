@@ -16,11 +16,13 @@ constexpr int32_t kInWork = 1;
 using namespace correction_rights_mgr_impl;
 
 int32_t CorrectionRightsMgrImpl::MayCreateCorrection(const proKeyObj &element, int32_t *out) {
-    return ClientRightsMgr(Registry()).CheckElementRight(element, kInWork, PermCreateCorrection, out, nullptr);
+    return ClientRightsMgr(Registry())
+        .CheckElementRight(element, correction_rights_mgr_impl::kInWork, PermCreateCorrection, out, nullptr);
 }
 
 int32_t CorrectionRightsMgrImpl::MayCreateCorrection(const dvfKeyObj &file, int32_t *out) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, kInWork, PermCreateCorrection, out, nullptr, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, correction_rights_mgr_impl::kInWork, PermCreateCorrection, out, nullptr, 0);
 }
 
 int32_t CorrectionRightsMgrImpl::DescribeCorrection(const korKeyObj &correction, int32_t &author, bool &allVariants) {
@@ -61,26 +63,29 @@ int32_t CorrectionRightsMgrImpl::CorrectionCheck(const korKeyObj &correction, in
 int32_t CorrectionRightsMgrImpl::MayModifyCorrection(const proKeyObj &element, const korKeyObj &correction,
                                                      int32_t *out) {
     return CorrectionCheck(correction, out, [&](int32_t *whole, const int32_t *author) {
-        return ClientRightsMgr(Registry()).CheckElementRight(element, kInWork, PermModifyCorrection, whole, author);
+        return ClientRightsMgr(Registry())
+            .CheckElementRight(element, correction_rights_mgr_impl::kInWork, PermModifyCorrection, whole, author);
     });
 }
 
 int32_t CorrectionRightsMgrImpl::MayModifyCorrection(const dvfKeyObj &file, const korKeyObj &correction,
                                                      int32_t *out) {
     return CorrectionCheck(correction, out, [&](int32_t *whole, const int32_t *author) {
-        return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, kInWork, PermModifyCorrection, whole, author,
-                                                                  0);
+        return ClientRightsMgr(Registry())
+            .CheckDocumentFileRight(file, correction_rights_mgr_impl::kInWork, PermModifyCorrection, whole, author, 0);
     });
 }
 
 int32_t CorrectionRightsMgrImpl::MayProcessCorrection(const proKeyObj &element, const korKeyObj &correction) {
     return CorrectionCheck(correction, nullptr, [&](int32_t *whole, const int32_t *author) {
-        return ClientRightsMgr(Registry()).CheckElementRight(element, kInWork, PermCorrectionOp5, whole, author);
+        return ClientRightsMgr(Registry())
+            .CheckElementRight(element, correction_rights_mgr_impl::kInWork, PermCorrectionOp5, whole, author);
     });
 }
 
 int32_t CorrectionRightsMgrImpl::MayProcessCorrection(const dvfKeyObj &file, const korKeyObj &correction) {
     return CorrectionCheck(correction, nullptr, [&](int32_t *whole, const int32_t *author) {
-        return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, kInWork, PermCorrectionOp5, whole, author, 0);
+        return ClientRightsMgr(Registry())
+            .CheckDocumentFileRight(file, correction_rights_mgr_impl::kInWork, PermCorrectionOp5, whole, author, 0);
     });
 }

@@ -225,7 +225,8 @@ using namespace create_rights_object_mgr_impl;
 
 int32_t CreateRightsObjectMgrImpl::CreateObjects(const ZTObjArr &rows, int32_t) {
     Passes passes(Registry());
-    for (auto pass : {FirstPass, SecondPass, ThirdPass})
+    for (auto pass : {create_rights_object_mgr_impl::FirstPass, create_rights_object_mgr_impl::SecondPass,
+                      create_rights_object_mgr_impl::ThirdPass})
         for (int32_t i = 0; i < rows.GetCount(); ++i)
             if (const ZTObject *row = rows.GetAt(i))
                 if (const int32_t rc = pass(passes, *row))

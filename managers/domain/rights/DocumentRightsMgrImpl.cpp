@@ -87,14 +87,16 @@ int32_t DocumentRightsMgrImpl::MayAccessAllDocuments2(const kavKeyObj &variant, 
 int32_t DocumentRightsMgrImpl::MayCreateDocument(const kavKeyObj &variant) {
     int32_t whole = 0;
     const int32_t result =
-        ClientRightsMgr(Registry()).CheckCatalogVariantRight(variant, kInWork, PermCreateDocument, &whole, nullptr);
+        ClientRightsMgr(Registry())
+            .CheckCatalogVariantRight(variant, document_rights_mgr_impl::kInWork, PermCreateDocument, &whole, nullptr);
     return result && whole ? 1 : 0;
 }
 
 int32_t DocumentRightsMgrImpl::MayApplyEleLayoutForStatuses(const kavKeyObj &variant, const ZTKeyArr &statuses,
                                                             int16_t) {
-    return ClientRightsMgr(Registry()).CheckVariantRightForStatuses(variant, kInWork, statuses, PermApplyEleLayout,
-                                                                    nullptr, nullptr);
+    return ClientRightsMgr(Registry())
+        .CheckVariantRightForStatuses(variant, document_rights_mgr_impl::kInWork, statuses, PermApplyEleLayout, nullptr,
+                                      nullptr);
 }
 
 // ---- documents -------------------------------------------------------------------------------
@@ -104,30 +106,30 @@ int32_t DocumentRightsMgrImpl::MayApplyEleLayoutForStatuses(const kavKeyObj &var
         return ClientRightsMgr(Registry()).CheckDocumentRight(document, inWork, pred, out, nullptr, 0);                \
     }
 
-VESK_DOCUMENT_RIGHT(MayDeleteDocument, kInWork, PermDocumentOp6)
-VESK_DOCUMENT_RIGHT(MayChangeDocuments, kInWork, PermDocumentOp7)
+VESK_DOCUMENT_RIGHT(MayDeleteDocument, document_rights_mgr_impl::kInWork, PermDocumentOp6)
+VESK_DOCUMENT_RIGHT(MayChangeDocuments, document_rights_mgr_impl::kInWork, PermDocumentOp7)
 VESK_DOCUMENT_RIGHT(MayUpdatePlaceHolders, kAnyState, PermUpdatePlaceHolders)
 VESK_DOCUMENT_RIGHT(MayRestrictedUpdatePlaceHolders, kAnyState, PermRestrictedUpdatePlaceHolders)
 VESK_DOCUMENT_RIGHT(MayRestrictedUpdatePlaceHolders2, kAnyState, PermRestrictedUpdatePlaceHolders2)
 VESK_DOCUMENT_RIGHT(MayUpdatePlaceHolders2, kAnyState, PermDocumentOp18)
 VESK_DOCUMENT_RIGHT(MayRestrictedUpdatePlaceHolders3, kAnyState, PermDocumentOp53)
-VESK_DOCUMENT_RIGHT(MayModifyTextContent, kInWork, PermModifyTextContent)
-VESK_DOCUMENT_RIGHT(MayModifyImageContent, kInWork, PermModifyImageContent)
-VESK_DOCUMENT_RIGHT(MayModifyAnyContent, kInWork, PermModifyAnyContent)
-VESK_DOCUMENT_RIGHT(MayModifyTextLimits, kInWork, PermComponentOp12)
-VESK_DOCUMENT_RIGHT(MayModifyImageLimits, kInWork, PermComponentOp13)
-VESK_DOCUMENT_RIGHT(MayModifyAnyLimits, kInWork, PermComponentOp14)
-VESK_DOCUMENT_RIGHT(MayModifyTextContentInLayout, kInWork, PermDocumentOp26)
-VESK_DOCUMENT_RIGHT(MayApplyEleLayoutToDocument, kInWork, PermApplyEleLayout)
-VESK_DOCUMENT_RIGHT(MayApplyRasterLayout, kInWork, PermDocumentOp30)
-VESK_DOCUMENT_RIGHT(MayModifyTextCompLayout, kInWork, PermModifyTextCompLayout)
-VESK_DOCUMENT_RIGHT(MayModifyCompLayout, kInWork, PermModifyCompLayout)
-VESK_DOCUMENT_RIGHT(MayUserModifyCompContentOnly, kInWork, PermUserModifyCompContentOnly)
-VESK_DOCUMENT_RIGHT(MayPlaceComponents, kInWork, PermPlaceComponents)
-VESK_DOCUMENT_RIGHT(MaySaveCompLayout, kInWork, PermSaveCompLayout)
-VESK_DOCUMENT_RIGHT(MayOpenDocument, kInWork, PermDocumentOp37)
-VESK_DOCUMENT_RIGHT(MayAccessDocument, kInWork, AccessDocumentTest)
-VESK_DOCUMENT_RIGHT(MayEditDocumentExtras, kInWork, PermDocumentOp39)
+VESK_DOCUMENT_RIGHT(MayModifyTextContent, document_rights_mgr_impl::kInWork, PermModifyTextContent)
+VESK_DOCUMENT_RIGHT(MayModifyImageContent, document_rights_mgr_impl::kInWork, PermModifyImageContent)
+VESK_DOCUMENT_RIGHT(MayModifyAnyContent, document_rights_mgr_impl::kInWork, PermModifyAnyContent)
+VESK_DOCUMENT_RIGHT(MayModifyTextLimits, document_rights_mgr_impl::kInWork, PermComponentOp12)
+VESK_DOCUMENT_RIGHT(MayModifyImageLimits, document_rights_mgr_impl::kInWork, PermComponentOp13)
+VESK_DOCUMENT_RIGHT(MayModifyAnyLimits, document_rights_mgr_impl::kInWork, PermComponentOp14)
+VESK_DOCUMENT_RIGHT(MayModifyTextContentInLayout, document_rights_mgr_impl::kInWork, PermDocumentOp26)
+VESK_DOCUMENT_RIGHT(MayApplyEleLayoutToDocument, document_rights_mgr_impl::kInWork, PermApplyEleLayout)
+VESK_DOCUMENT_RIGHT(MayApplyRasterLayout, document_rights_mgr_impl::kInWork, PermDocumentOp30)
+VESK_DOCUMENT_RIGHT(MayModifyTextCompLayout, document_rights_mgr_impl::kInWork, PermModifyTextCompLayout)
+VESK_DOCUMENT_RIGHT(MayModifyCompLayout, document_rights_mgr_impl::kInWork, PermModifyCompLayout)
+VESK_DOCUMENT_RIGHT(MayUserModifyCompContentOnly, document_rights_mgr_impl::kInWork, PermUserModifyCompContentOnly)
+VESK_DOCUMENT_RIGHT(MayPlaceComponents, document_rights_mgr_impl::kInWork, PermPlaceComponents)
+VESK_DOCUMENT_RIGHT(MaySaveCompLayout, document_rights_mgr_impl::kInWork, PermSaveCompLayout)
+VESK_DOCUMENT_RIGHT(MayOpenDocument, document_rights_mgr_impl::kInWork, PermDocumentOp37)
+VESK_DOCUMENT_RIGHT(MayAccessDocument, document_rights_mgr_impl::kInWork, AccessDocumentTest)
+VESK_DOCUMENT_RIGHT(MayEditDocumentExtras, document_rights_mgr_impl::kInWork, PermDocumentOp39)
 VESK_DOCUMENT_RIGHT(MayModifyLimitsOnly, kAnyState, PermDocumentOp45)
 VESK_DOCUMENT_RIGHT(MayEditIndexElements, kAnyState, PermDocumentOp49)
 
@@ -144,29 +146,34 @@ int32_t DocumentRightsMgrImpl::IsTranslationBlocked(const dokKeyObj &document, i
 // ---- variant files ---------------------------------------------------------------------------
 
 int32_t DocumentRightsMgrImpl::MayEditDocumentFields(const dvfKeyObj &file, int32_t *out) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, kInWork, PermEditDocumentFields, out, nullptr, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermEditDocumentFields, out, nullptr, 0);
 }
 
 int32_t DocumentRightsMgrImpl::MayEditDocumentFields2(const dvfKeyObj &file, int32_t *out) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, kInWork, PermDocumentOp10, out, nullptr, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermDocumentOp10, out, nullptr, 0);
 }
 
 int32_t DocumentRightsMgrImpl::MaySaveLocalDoc(const dvfKeyObj &file, int32_t *out) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, kInWork, PermSaveLocalDoc, out, nullptr, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermSaveLocalDoc, out, nullptr, 0);
 }
 
 // Judged in the status the document was opened in, not the one it was moved to since.
 int32_t DocumentRightsMgrImpl::MaySaveDvaDocToServer(const dvfKeyObj &file) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, kInWork, PermSaveDvaDocToServer, nullptr,
-                                                              nullptr, 1);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermSaveDvaDocToServer, nullptr, nullptr, 1);
 }
 
 int32_t DocumentRightsMgrImpl::StatusAllowsComponentEdit(const dvfKeyObj &file) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, kInWork, PermDocumentOp51, nullptr, nullptr, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermDocumentOp51, nullptr, nullptr, 0);
 }
 
 int32_t DocumentRightsMgrImpl::StatusAllowsSave(const dvfKeyObj &file) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, kInWork, PermDocumentOp52, nullptr, nullptr, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermDocumentOp52, nullptr, nullptr, 0);
 }
 
 int32_t DocumentRightsMgrImpl::HasStatusPerm1(const dvfKeyObj &file, staKeyObj *status) {

@@ -41,23 +41,29 @@ int32_t ElementRightsMgrImpl::MayCreateElement(const dvfKeyObj &file, int32_t *o
         return 0;
     if (ObjectMgr(Registry(), ElementTypeScope::kElementTypeStore).GetCount() == 0)
         return 0;
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, kInWork, PermCreateElement, out, nullptr, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, element_rights_mgr_impl::kInWork, PermCreateElement, out, nullptr, 0);
 }
 
 int32_t ElementRightsMgrImpl::MayEditElement(const dvfKeyObj &file, int32_t privileged, int32_t *out) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, kInWork, PermEditElement, out, &privileged, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, element_rights_mgr_impl::kInWork, PermEditElement, out, &privileged, 0);
 }
 
 // The layout right on the element's documents first, then the delete right on the element.
 int32_t ElementRightsMgrImpl::MayDeleteElementLogically(const proKeyObj &element, int32_t *out) {
     ClientRightsMgr rights(Registry());
-    if (!rights.CheckElementDocumentRight(element, kInWork, PermDeleteElementLogicallyLayout, nullptr, nullptr))
+    if (!rights.CheckElementDocumentRight(element, element_rights_mgr_impl::kInWork, PermDeleteElementLogicallyLayout,
+                                          nullptr, nullptr))
         return 0;
-    return rights.CheckElementRight(element, kInWork, PermDeleteElementLogically, out, nullptr) ? 1 : 0;
+    return rights.CheckElementRight(element, element_rights_mgr_impl::kInWork, PermDeleteElementLogically, out, nullptr)
+               ? 1
+               : 0;
 }
 
 int32_t ElementRightsMgrImpl::MayEditElementData(const proKeyObj &element, int32_t *out) {
-    return ClientRightsMgr(Registry()).CheckElementRight(element, kInWork, PermElementOp4, out, nullptr);
+    return ClientRightsMgr(Registry())
+        .CheckElementRight(element, element_rights_mgr_impl::kInWork, PermElementOp4, out, nullptr);
 }
 
 int32_t ElementRightsMgrImpl::MayApplyEleLayout() {
@@ -65,5 +71,6 @@ int32_t ElementRightsMgrImpl::MayApplyEleLayout() {
 }
 
 int32_t ElementRightsMgrImpl::MayApplyEleLayout(const dvfKeyObj &file, int32_t *out) {
-    return ClientRightsMgr(Registry()).CheckDocumentFileRight(file, kInWork, PermApplyEleLayout, out, nullptr, 0);
+    return ClientRightsMgr(Registry())
+        .CheckDocumentFileRight(file, element_rights_mgr_impl::kInWork, PermApplyEleLayout, out, nullptr, 0);
 }

@@ -119,16 +119,17 @@ int32_t RightsMgrImpl::KeptList(int32_t store, const ZTDataSet2 &key, int32_t ki
 // A document without workflow object has no status; any other failure denies.
 int32_t RightsMgrImpl::GetDocumentWorkflowObjects(const dokKeyObj &document, ZTObjArr &rows) {
     const int32_t dokkeyi = document.dokkeyi;
-    return KeptList(rights::kDokField2DokWob, dokFieldKeyObj(dokkeyi, 0, kAllVariantsScope),
-                    rights::kDocumentWorkflowsKind,
-                    [this, dokkeyi](ZTObjArr &loaded) -> int32_t {
-                        MgrRef<IWobMgr> workflow(Registry());
-                        if (!workflow || dokkeyi == 0)
-                            return int32_t(VESKNGERR_MGR_NOT_AVAILABLE);
-                        const int32_t rc = workflow->LoadByObjectType(dokkeyi, kDocumentWorkflow, loaded);
-                        return rc == VESKNGERR_WOB_NOT_IN_DB ? (loaded.Reset(0), 0) : rc;
-                    },
-                    rows);
+    return KeptList(
+        rights::kDokField2DokWob, dokFieldKeyObj(dokkeyi, 0, rights_document_checks::kAllVariantsScope),
+        rights::kDocumentWorkflowsKind,
+        [this, dokkeyi](ZTObjArr &loaded) -> int32_t {
+            MgrRef<IWobMgr> workflow(Registry());
+            if (!workflow || dokkeyi == 0)
+                return int32_t(VESKNGERR_MGR_NOT_AVAILABLE);
+            const int32_t rc = workflow->LoadByObjectType(dokkeyi, rights_document_checks::kDocumentWorkflow, loaded);
+            return rc == VESKNGERR_WOB_NOT_IN_DB ? (loaded.Reset(0), 0) : rc;
+        },
+        rows);
 }
 
 int32_t RightsMgrImpl::GetDocumentWorkflowObject(const dokKeyObj &document, wobData &row) {
@@ -288,7 +289,8 @@ int32_t RightsMgrImpl::CheckDocumentStatusRight(const dokKeyObj &document, Right
             if (const auto *row = dynamic_cast<const staData *>(rows.GetAt(i)))
                 plan.emplace_back(row->stanums, row->stakeys);
         const int16_t workflow =
-            WorkflowObjectMgr(Registry()).GetStatusKey(document.dokkeyi, document.dokkavkeyi, kDocumentWorkflow);
+            WorkflowObjectMgr(Registry())
+                .GetStatusKey(document.dokkeyi, document.dokkavkeyi, rights_document_checks::kDocumentWorkflow);
         if (held->GetLoadedStatus() != workflow) {
             loaded = held->GetLoadedStatus();
             current = workflow;

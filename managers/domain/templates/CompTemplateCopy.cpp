@@ -128,7 +128,7 @@ int32_t CompTemplateMgrImpl::CopyTemplateRows(const kypKeyObj &source, const ZTW
     }
     // Each new row takes what the source has in the same variant type; nothing when it has none.
     auto variantOf = [&](int32_t i) {
-        return GetCompTemplate(kypKeyObj(source.kypkeyi, KeyAt(keys, i).kypkvtkeyi), 1, 0);
+        return GetCompTemplate(kypKeyObj(source.kypkeyi, comp_template_copy::KeyAt(keys, i).kypkvtkeyi), 1, 0);
     };
 
     ClientBloMgr blobs(Registry());
@@ -139,9 +139,9 @@ int32_t CompTemplateMgrImpl::CopyTemplateRows(const kypKeyObj &source, const ZTW
         bloData blob;
         rc = variant->ReadContentBinary(blob.bloblob);
         if (rc == 0) {
-            blob.bloobjkeyi = KeyAt(keys, i).kypkeyi;
-            blob.blotyps = kLayoutBlob;
-            blob.blokavkeyi = KeyAt(keys, i).kypkvtkeyi;
+            blob.bloobjkeyi = comp_template_copy::KeyAt(keys, i).kypkeyi;
+            blob.blotyps = comp_template_copy::kLayoutBlob;
+            blob.blokavkeyi = comp_template_copy::KeyAt(keys, i).kypkvtkeyi;
             rc = blobs.InsertOrUpdate(blob);
         }
     }
@@ -153,9 +153,9 @@ int32_t CompTemplateMgrImpl::CopyTemplateRows(const kypKeyObj &source, const ZTW
         thnData picture;
         rc = NoThumbnailIsEmpty(variant->ReadThumbnailBlob(picture.thnthnb));
         if (rc == 0 && !picture.thnthnb.IsEmpty()) {
-            picture.thnobjkeyi = KeyAt(keys, i).kypkeyi;
-            picture.thntyps = kThumbnail;
-            picture.thnkavkeyi = KeyAt(keys, i).kypkvtkeyi;
+            picture.thnobjkeyi = comp_template_copy::KeyAt(keys, i).kypkeyi;
+            picture.thntyps = comp_template_copy::kThumbnail;
+            picture.thnkavkeyi = comp_template_copy::KeyAt(keys, i).kypkvtkeyi;
             rc = thumbnails.InsertOrUpdate(picture);
         }
     }
@@ -167,7 +167,7 @@ int32_t CompTemplateMgrImpl::CopyTemplateRows(const kypKeyObj &source, const ZTW
         rc = variant->GetImageKeys(images);
         ZTObjArr one;
         if (rc == 0)
-            rc = one.Add(KeyAt(keys, i));
+            rc = one.Add(comp_template_copy::KeyAt(keys, i));
         if (rc == 0)
             rc = InsertImageUsages(Registry(), one, images);
     }
@@ -181,7 +181,7 @@ int32_t CompTemplateMgrImpl::CopyTemplateRows(const kypKeyObj &source, const ZTW
         ClientPlfMgr rows(Registry());
         for (int32_t f = 0; rc == 0 && f < formats.GetCount(); ++f) {
             plfData format = *static_cast<const plfData *>(formats.GetAt(f));
-            format.plfmaskeyi = KeyAt(keys, i).kypkeyi;
+            format.plfmaskeyi = comp_template_copy::KeyAt(keys, i).kypkeyi;
             rc = rows.InsertNoKey(format);
         }
         break;
@@ -196,12 +196,12 @@ int32_t CompTemplateMgrImpl::CopyCompTemplate(const kypKeyObj &source, const ZTW
     ZTObjArr made;
     int32_t rc = CopyTemplateRows(source, name, variantTypes, made);
     for (int32_t i = 0; rc == 0 && i < made.GetCount(); ++i) {
-        rc = CacheStoredTemplate(KeyAt(made, i), false);
+        rc = CacheStoredTemplate(comp_template_copy::KeyAt(made, i), false);
         if (rc != 0 || i != 0)
             continue;
         // The copied formats are stored already: cached, they start unchanged.
         ZTObjArr formats;
-        rc = ClientPlfMgr(Registry()).LoadByKypTemplate(KeyAt(made, i), formats);
+        rc = ClientPlfMgr(Registry()).LoadByKypTemplate(comp_template_copy::KeyAt(made, i), formats);
         PlhFormatMgr cache(Registry());
         for (int32_t f = 0; rc == 0 && f < formats.GetCount(); ++f) {
             const auto *format = static_cast<const plfData *>(formats.GetAt(f));
@@ -228,7 +228,7 @@ int32_t CompTemplateMgrImpl::CompleteVariantTypes(const vgbKeyObj &docTemplate, 
     // The statement gives one row per variant row of a template: each template is completed once.
     ZTKeyArr handled;
     for (int32_t i = 0; rc == 0 && i < found.GetCount(); ++i) {
-        const kypKeyObj &key = KeyAt(found, i);
+        const kypKeyObj &key = comp_template_copy::KeyAt(found, i);
         if (handled.Find(key.kypkeyi) >= 0)
             continue;
         rc = AddMissingVariantRows(key, variantTypes, preferred);
@@ -250,7 +250,7 @@ int32_t CompTemplateMgrImpl::AddMissingVariantRows(const kypKeyObj &key, const Z
 
     auto hasRow = [&](int32_t variantType) {
         for (int32_t i = 0; i < present.GetCount(); ++i)
-            if (KeyAt(present, i).kypkvtkeyi == variantType)
+            if (comp_template_copy::KeyAt(present, i).kypkvtkeyi == variantType)
                 return true;
         return false;
     };
@@ -266,10 +266,10 @@ int32_t CompTemplateMgrImpl::AddMissingVariantRows(const kypKeyObj &key, const Z
     if (preferred.kvtkeyi != 0 && hasRow(preferred.kvtkeyi)) {
         from = preferred.kvtkeyi;
     } else {
-        from = KeyAt(present, 0).kypkvtkeyi;
+        from = comp_template_copy::KeyAt(present, 0).kypkvtkeyi;
         for (int32_t i = 1; i < present.GetCount(); ++i)
-            if (KeyAt(present, i).kypkvtkeyi < from)
-                from = KeyAt(present, i).kypkvtkeyi;
+            if (comp_template_copy::KeyAt(present, i).kypkvtkeyi < from)
+                from = comp_template_copy::KeyAt(present, i).kypkvtkeyi;
     }
     CompTemplate *source = GetCompTemplate(kypKeyObj(key.kypkeyi, from), 1, 0);
     if (!source)
@@ -294,7 +294,7 @@ int32_t CompTemplateMgrImpl::SplitGenericTemplates(const vgbKeyObj &docTemplate,
     ZTObjArr keys;
     int32_t rc = SelectCompTemplates(CompTemplateSelector(docTemplate.vgbkeyi, 0, 0, 0), keys, 1, 0);
     for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
-        const kypKeyObj &key = KeyAt(keys, i);
+        const kypKeyObj &key = comp_template_copy::KeyAt(keys, i);
         if (key.kypkvtkeyi != 0)
             continue;
         CompTemplate *generic = GetCompTemplate(key, 1, 0);
@@ -312,8 +312,8 @@ int32_t CompTemplateMgrImpl::SplitGenericTemplates(const vgbKeyObj &docTemplate,
             blob.blotyps = kSecondBlob;
             blob.bloblob = parts.second;
             for (int32_t n = 0; rc == 0 && n < made.GetCount(); ++n) {
-                blob.bloobjkeyi = KeyAt(made, n).kypkeyi;
-                blob.blokavkeyi = KeyAt(made, n).kypkvtkeyi;
+                blob.bloobjkeyi = comp_template_copy::KeyAt(made, n).kypkeyi;
+                blob.blokavkeyi = comp_template_copy::KeyAt(made, n).kypkvtkeyi;
                 rc = blobs.InsertOrUpdate(blob);
             }
         }

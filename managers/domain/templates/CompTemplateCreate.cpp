@@ -105,22 +105,22 @@ int32_t CompTemplateMgrImpl::InsertCompTemplateRows(const kypData &row, const ZT
     if (rc == 0) {
         ClientBloMgr blobs(Registry());
         bloData blob;
-        blob.blotyps = kLayoutBlob;
+        blob.blotyps = comp_template_create::kLayoutBlob;
         blob.bloblob = layout;
         for (int32_t i = first; rc == 0 && i < keys.GetCount(); ++i) {
-            blob.bloobjkeyi = KeyAt(keys, i).kypkeyi;
-            blob.blokavkeyi = KeyAt(keys, i).kypkvtkeyi;
+            blob.bloobjkeyi = comp_template_create::KeyAt(keys, i).kypkeyi;
+            blob.blokavkeyi = comp_template_create::KeyAt(keys, i).kypkvtkeyi;
             rc = blobs.InsertOrUpdate(blob);
         }
     }
     if (rc == 0 && thumbnail) {
         ClientThnMgr thumbnails(Registry());
         thnData picture;
-        picture.thntyps = kThumbnail;
+        picture.thntyps = comp_template_create::kThumbnail;
         picture.thnthnb = *thumbnail;
         for (int32_t i = first; rc == 0 && i < keys.GetCount(); ++i) {
-            picture.thnobjkeyi = KeyAt(keys, i).kypkeyi;
-            picture.thnkavkeyi = KeyAt(keys, i).kypkvtkeyi;
+            picture.thnobjkeyi = comp_template_create::KeyAt(keys, i).kypkeyi;
+            picture.thnkavkeyi = comp_template_create::KeyAt(keys, i).kypkvtkeyi;
             rc = thumbnails.InsertOrUpdate(picture);
         }
     }
@@ -150,13 +150,14 @@ int32_t CompTemplateMgrImpl::CreateCompTemplate(const kypData &row, const ZTObjA
 
     // A template object that cannot be made leaves its key out; the rows are stored anyway.
     for (int32_t i = 0; rc == 0 && i < made.GetCount(); ++i)
-        rc = CacheStoredTemplate(KeyAt(made, i), true);
+        rc = CacheStoredTemplate(comp_template_create::KeyAt(made, i), true);
     if (rc == 0 && targets) {
         ZTObjArr assignments;
         rc = BuildAssignments(Registry(), made, 0, *targets, text, assignments);
         for (int32_t i = 0; rc == 0 && i < assignments.GetCount(); ++i) {
             auto *object = new ComponentAssignment(Registry(), *static_cast<const tczData *>(assignments.GetAt(i)), 1);
-            rc = object ? AddToStore(Registry(), kEditingAssignments, object->GetKey(), object, 0) : ZTErr::ALLOCERR;
+            rc = object ? AddToStore(Registry(), comp_template_create::kEditingAssignments, object->GetKey(), object, 0)
+                        : ZTErr::ALLOCERR;
         }
     }
     for (int32_t i = 0; rc == 0 && i < made.GetCount(); ++i)

@@ -218,7 +218,7 @@ int32_t CompTemplateMgrImpl::GetAssignedTemplates(const ZTSelector2 &selector, Z
     ObjectMgr templates(Registry(), TemplateStore(edit));
     for (int32_t i = 0; rc == 0 && i < assignments.GetCount(); ++i) {
         const auto *assignment = dynamic_cast<const tczKeyObj *>(assignments.GetAt(i));
-        if (!assignment || assignment->tcztyps != kTemplateAssignment)
+        if (!assignment || assignment->tcztyps != comp_template_mgr_impl::kTemplateAssignment)
             continue;
         // The target in the assignment's variant type, else its generic row.
         const ZTObject *target = templates.Find(kypKeyObj(assignment->tcztobkeyi, assignment->tczvarkeyi));

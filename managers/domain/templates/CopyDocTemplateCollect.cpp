@@ -103,7 +103,7 @@ int32_t CopyDocTemplateMgrImpl::CollectRows(ZTObjArr &objects, ZTObjArr &inserts
         }
         case plfKeyObj::kClassId: {
             const auto &key = *static_cast<const plfKeyObj *>(object);
-            if (key.plfmtys == kTemplateFormats)
+            if (key.plfmtys == copy_doc_template_collect::kTemplateFormats)
                 rc = CopyPlaceholderFormat(key, inserts, updates);
             break;
         }
@@ -156,7 +156,7 @@ int32_t CopyDocTemplateMgrImpl::TakeTemplateBlob(ZTObjArr &objects, ZTObjArr &in
         if (object->GetClassId() != bloKeyObj::kClassId)
             continue;
         const auto &key = *static_cast<const bloKeyObj *>(object);
-        if (key.blotyps != kTemplateBlob || key.bloobjkeyi != m_sourceKey.vgbkeyi)
+        if (key.blotyps != copy_doc_template_collect::kTemplateBlob || key.bloobjkeyi != m_sourceKey.vgbkeyi)
             continue;
         const int32_t rc = CopyTemplateBlob(key, inserts, updates);
         if (rc == 0)
@@ -218,9 +218,9 @@ int32_t CopyDocTemplateMgrImpl::CopyStyles(const stlKeyObj &key, int32_t targetK
     // Bit 0 of the target's flags: styles of kind 0 per variant type; bit 1: the other kind.
     const int32_t flags = m_targetTemplate ? m_targetTemplate->GetData().vgbflgi : 0;
     const std::vector<int32_t> sourceTypes =
-        key.stlkvtkeyi != 0 ? VariantKeys(m_sourceVariantTypes) : std::vector<int32_t>{0};
+        key.stlkvtkeyi != 0 ? copy_doc_template_collect::VariantKeys(m_sourceVariantTypes) : std::vector<int32_t>{0};
     const std::vector<int32_t> targetTypes =
-        (flags & 3) != 0 ? VariantKeys(m_targetVariantTypes) : std::vector<int32_t>{};
+        (flags & 3) != 0 ? copy_doc_template_collect::VariantKeys(m_targetVariantTypes) : std::vector<int32_t>{};
 
     ClientStyleMgr styles(Registry());
     bool produced = false;
@@ -257,7 +257,7 @@ int32_t CopyDocTemplateMgrImpl::CopyTableFormat(const tbfKeyObj &key, int32_t ta
         return tableFormats.Add(key);
 
     const std::vector<int32_t> types =
-        key.tbfkvtkeyi != 0 ? VariantKeys(m_sourceVariantTypes) : std::vector<int32_t>{0};
+        key.tbfkvtkeyi != 0 ? copy_doc_template_collect::VariantKeys(m_sourceVariantTypes) : std::vector<int32_t>{0};
     ClientTbfMgr rows(Registry());
     const int32_t first = updates.GetCount();
     int32_t rc = 0;

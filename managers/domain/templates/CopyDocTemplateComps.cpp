@@ -254,7 +254,8 @@ int32_t CopyComponentTemplate(CopyScope &scope, const kypKeyObj &key, int32_t n,
     ZTObjArr contents;
     ZTObjArr secondBlobs[2];
     if (rc == 0)
-        rc = ClientThnMgr(scope.context).LoadByTypeObjsKavs(kThumbnail, objects, variants, thumbnails);
+        rc = ClientThnMgr(scope.context)
+                 .LoadByTypeObjsKavs(copy_doc_template_comps::kThumbnail, objects, variants, thumbnails);
     ClientBloMgr blobRows(scope.context);
     if (rc == 0)
         rc = blobRows.LoadByObjectsAndVariants(kContentBlob, objects, variants, contents);
@@ -271,9 +272,10 @@ int32_t CopyComponentTemplate(CopyScope &scope, const kypKeyObj &key, int32_t n,
         const std::vector<int32_t> types = ChosenTypes(copy, w);
         rc = CopyTemplateRows(copy, *source, w, types);
         if (rc == 0)
-            if (const auto *thumbnail = FindLoaded<thnData>(thumbnails, thnKeyObj(key.kypkeyi, kThumbnail, w)))
+            if (const auto *thumbnail =
+                    FindLoaded<thnData>(thumbnails, thnKeyObj(key.kypkeyi, copy_doc_template_comps::kThumbnail, w)))
                 rc = CopyPerType(copy, *thumbnail, w, types, &thnData::thnobjkeyi, &thnData::thnkavkeyi,
-                                 thnKeyObj(n, kThumbnail, 0));
+                                 thnKeyObj(n, copy_doc_template_comps::kThumbnail, 0));
         if (rc == 0)
             if (const auto *content = FindLoaded<bloData>(contents, bloKeyObj(key.kypkeyi, kContentBlob, w)))
                 rc = CopyPerType(copy, *content, w, types, &bloData::bloobjkeyi, &bloData::blokavkeyi,

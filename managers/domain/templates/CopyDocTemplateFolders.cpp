@@ -231,7 +231,8 @@ int32_t CopyHierarchies(CopyScope &scope, ZTObjArr &selection, int16_t kind, ZTO
             continue;
         // Hierarchies of other masters or of the other kind stay for whoever wants them.
         const HierarchyTree *found = nodes.FindHierarchy(*node, 0);
-        if (!found || found->GetData().hirmtys != kTemplateMaster || found->GetData().hirdtys != kind)
+        if (!found || found->GetData().hirmtys != copy_doc_template_folders::kTemplateMaster ||
+            found->GetData().hirdtys != kind)
             continue;
         taken.push_back(i);
     }

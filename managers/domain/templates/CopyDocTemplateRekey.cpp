@@ -77,10 +77,10 @@ int32_t CopyDocTemplateMgrImpl::PrepareLoadedRows(ZTObjArr &rows) {
         switch (row->GetClassId()) {
         case bloData::kClassId: {
             auto &r = *static_cast<bloData *>(row);
-            if (r.blotyps == kTemplateBlob)
+            if (r.blotyps == copy_doc_template_rekey::kTemplateBlob)
                 r.bloobjkeyi = target;
-            else if (r.blotyps == kCompBlob1 || r.blotyps == kCompBlob6 || r.blotyps == kCategoryBlob ||
-                     r.blotyps == kCompBlob9)
+            else if (r.blotyps == kCompBlob1 || r.blotyps == kCompBlob6 ||
+                     r.blotyps == copy_doc_template_rekey::kCategoryBlob || r.blotyps == kCompBlob9)
                 r.bloobjkeyi = -r.bloobjkeyi;
             break;
         }
@@ -88,14 +88,14 @@ int32_t CopyDocTemplateMgrImpl::PrepareLoadedRows(ZTObjArr &rows) {
             auto &r = *static_cast<bvwData *>(row);
             if (r.bvwtyps == kCompUsage)
                 r.bvwobjkeyi = -r.bvwobjkeyi;
-            else if (r.bvwtyps == kTemplateUsage)
+            else if (r.bvwtyps == copy_doc_template_rekey::kTemplateUsage)
                 r.bvwobjkeyi = target;
             break;
         }
         case hirData::kClassId: {
             auto &r = *static_cast<hirData *>(row);
             r.hirkeyi = -r.hirkeyi;
-            if (r.hirmtys == kTemplateMaster)
+            if (r.hirmtys == copy_doc_template_rekey::kTemplateMaster)
                 r.hirmaskeyi = target;
             r.hirhirkeyi = NegateIfSet(r.hirhirkeyi);
             break;
@@ -115,7 +115,7 @@ int32_t CopyDocTemplateMgrImpl::PrepareLoadedRows(ZTObjArr &rows) {
         }
         case plfData::kClassId: {
             auto &r = *static_cast<plfData *>(row);
-            if (r.plfmtys == kTemplateFormats)
+            if (r.plfmtys == copy_doc_template_rekey::kTemplateFormats)
                 r.plfmaskeyi = target;
             else if (r.plfmtys == kCompFormats)
                 r.plfmaskeyi = -r.plfmaskeyi;
@@ -299,7 +299,9 @@ int32_t CopyDocTemplateMgrImpl::RekeyRows(ZTObjArr &rows) {
                 break;
             remember(r);
             const bool ofTemplate = r.blotyps == kCompBlob1 || r.blotyps == kCompBlob6 || r.blotyps == kCompBlob9;
-            const ZTKeyValueMap *map = ofTemplate ? kypMap : r.blotyps == kCategoryBlob ? rkpMap : nullptr;
+            const ZTKeyValueMap *map = ofTemplate                                            ? kypMap
+                                       : r.blotyps == copy_doc_template_rekey::kCategoryBlob ? rkpMap
+                                                                                             : nullptr;
             copied = Resolve(map, r.bloobjkeyi);
             break;
         }

@@ -218,7 +218,8 @@ int32_t DocTemplateMgrImpl::ApplySavedChanges(const vgbKeyObj &key, const ZTObjA
             continue;
         ObjectMgr editing(context, kind->editing);
         // A category assignment brought back after the collection stays.
-        if (kind->onDelete == OnDelete::RemoveIfDeleted && StateOf(editing.Find(*deleted)) != kDeleted)
+        if (kind->onDelete == OnDelete::RemoveIfDeleted &&
+            templatestates::StateOf(editing.Find(*deleted)) != templatestates::kDeleted)
             continue;
         editing.Remove(*deleted);
         if (readOnly && kind->readOnly != kNoCache)

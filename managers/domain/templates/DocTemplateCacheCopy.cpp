@@ -62,17 +62,17 @@ constexpr int16_t kRuleMasterTypes[] = {410, 411, 412};
 constexpr int32_t kNewState = 3;
 
 // Direction 1 reads the read-only caches and fills the editing ones; 0 the other way round.
-int32_t SourceOf(const CachePair &caches, int32_t direction) {
+int32_t SourceOf(const doctemplatecaches::CachePair &caches, int32_t direction) {
     return direction ? caches.readOnly : caches.editing;
 }
 
-int32_t TargetOf(const CachePair &caches, int32_t direction) {
+int32_t TargetOf(const doctemplatecaches::CachePair &caches, int32_t direction) {
     return direction ? caches.editing : caches.readOnly;
 }
 
 // Both caches of a kind for one copy.
 struct Caches {
-    Caches(ZTUnknown *context, const CachePair &pair, int32_t direction)
+    Caches(ZTUnknown *context, const doctemplatecaches::CachePair &pair, int32_t direction)
         : source(context, SourceOf(pair, direction)), target(context, TargetOf(pair, direction)),
           targetId(TargetOf(pair, direction)) {}
 
@@ -123,8 +123,8 @@ enum class Rule {
 
 // The common copy of the template's objects of one kind that the selector picks.
 template <class T>
-int32_t CopySelected(ZTUnknown *context, const CachePair &pair, const ZTSelector2 &selector, int32_t direction,
-                     Rule rule, FlagTime flagTime = FlagTime::AfterInsertion) {
+int32_t CopySelected(ZTUnknown *context, const doctemplatecaches::CachePair &pair, const ZTSelector2 &selector,
+                     int32_t direction, Rule rule, FlagTime flagTime = FlagTime::AfterInsertion) {
     Caches caches(context, pair, direction);
     ZTObjArr keys;
     if (const int32_t rc = caches.source.Select(selector, keys, 0))
@@ -179,7 +179,7 @@ int32_t DocTemplateMgrImpl::CopyTemplateObjects(const vgbKeyObj &key, int32_t di
 }
 
 int32_t DocTemplateMgrImpl::CopyDocTemplate(const vgbKeyObj &key, int32_t direction) {
-    Caches caches(Registry(), kTemplates, direction);
+    Caches caches(Registry(), doctemplatecaches::kTemplates, direction);
     const auto *source = dynamic_cast<const DocTemplate *>(caches.source.Find(key));
     if (!source)
         return VESKNGERR_VGB_NOTFOUND;
@@ -196,7 +196,7 @@ int32_t DocTemplateMgrImpl::CopyDocTemplate(const vgbKeyObj &key, int32_t direct
 }
 
 int32_t DocTemplateMgrImpl::CopyTemplateBlob(const vgbKeyObj &key, int32_t direction) {
-    Caches caches(Registry(), kBlobs, direction);
+    Caches caches(Registry(), doctemplatecaches::kBlobs, direction);
     const bloKeyObj blobKey(key.vgbkeyi, 0, 0);
     // Copied whatever its state: the template's layout settings live in it.
     const auto *source = dynamic_cast<const LBlob *>(caches.source.Find(blobKey));
@@ -207,16 +207,17 @@ int32_t DocTemplateMgrImpl::CopyTemplateBlob(const vgbKeyObj &key, int32_t direc
 
 int32_t DocTemplateMgrImpl::CopyCompTemplateTrees(const vgbKeyObj &key, int32_t direction) {
     const CompTemplateTreeSelector folders(key.vgbkeyi, 0, 0);
-    return CopySelected<CompTemplateTree>(Registry(), kFolders, folders, direction, Rule::StopAtFailure,
-                                          FlagTime::BeforeInsertion);
+    return CopySelected<CompTemplateTree>(Registry(), doctemplatecaches::kFolders, folders, direction,
+                                          Rule::StopAtFailure, FlagTime::BeforeInsertion);
 }
 
 int32_t DocTemplateMgrImpl::CopyTemplatePlhFormats(const vgbKeyObj &key, int32_t direction) {
-    return CopySelected<PlhFormat>(Registry(), kPlhFormats, PlhFormatSelector(key), direction, Rule::LastInsertion);
+    return CopySelected<PlhFormat>(Registry(), doctemplatecaches::kPlhFormats, PlhFormatSelector(key), direction,
+                                   Rule::LastInsertion);
 }
 
 int32_t DocTemplateMgrImpl::CopyCompTemplates(const vgbKeyObj &key, int32_t direction) {
-    Caches caches(Registry(), kCompTemplates, direction);
+    Caches caches(Registry(), doctemplatecaches::kCompTemplates, direction);
     ZTObjArr keys;
     if (const int32_t rc = caches.source.Select(CompTemplateSelector(key.vgbkeyi, 0, 0, 0), keys, 0))
         return rc;
@@ -236,7 +237,7 @@ int32_t DocTemplateMgrImpl::CopyCompTemplates(const vgbKeyObj &key, int32_t dire
 }
 
 int32_t DocTemplateMgrImpl::CopyCompTemplatePlhFormats(int32_t direction, const kypKeyObj &key) {
-    Caches caches(Registry(), kPlhFormats, direction);
+    Caches caches(Registry(), doctemplatecaches::kPlhFormats, direction);
     ZTObjArr keys;
     if (caches.source.Select(PlhFormatSelector(key), keys, 0) != 0)
         return 0;
@@ -261,7 +262,7 @@ int32_t DocTemplateMgrImpl::CopyCompTemplateAssignments(int32_t direction, const
                                                         const CompTemplate &source) {
     if (source.GetData().kyptyps != kAssignmentCompTemplateType)
         return 0;
-    Caches caches(Registry(), kCompAssignments, direction);
+    Caches caches(Registry(), doctemplatecaches::kCompAssignments, direction);
     ComponentAssignmentSelector assignments(Registry(), key.kypkeyi, key.kypkvtkeyi, kCompTemplateAssignment, 0);
     assignments.SetIncludeDeleted(0);
     ZTObjArr keys;
@@ -278,8 +279,8 @@ int32_t DocTemplateMgrImpl::CopyCompTemplateAssignments(int32_t direction, const
 }
 
 int32_t DocTemplateMgrImpl::CopyHierarchies(const vgbKeyObj &key, int32_t direction) {
-    Caches nodes(Registry(), kHierarchies, direction);
-    Caches assignments(Registry(), kHierarchyAssignments, direction);
+    Caches nodes(Registry(), doctemplatecaches::kHierarchies, direction);
+    Caches assignments(Registry(), doctemplatecaches::kHierarchyAssignments, direction);
     ZTObjArr keys;
     if (nodes.source.Select(HierarchySelector(key, 0, 1), keys, 0) != 0)
         return 0;
@@ -304,8 +305,8 @@ int32_t DocTemplateMgrImpl::CopyHierarchies(const vgbKeyObj &key, int32_t direct
 }
 
 int32_t DocTemplateMgrImpl::CopyRasterComponents(const vgbKeyObj &key, int32_t direction) {
-    Caches components(Registry(), kRasterComponents, direction);
-    Caches rules(Registry(), kRuleAssignments, direction);
+    Caches components(Registry(), doctemplatecaches::kRasterComponents, direction);
+    Caches rules(Registry(), doctemplatecaches::kRuleAssignments, direction);
     int32_t result = 0;
     ZTObjArr keys;
     if (components.source.Select(RasterComponentSelector(key), keys, 0) == 0) {
@@ -315,7 +316,7 @@ int32_t DocTemplateMgrImpl::CopyRasterComponents(const vgbKeyObj &key, int32_t d
                 continue;
             result = CopyInto(Registry(), components, *keys.GetAt(i), *component, direction);
             // Placement rules by master type, 410 first.
-            for (const int16_t masterType : kRuleMasterTypes) {
+            for (const int16_t masterType : doc_template_cache_copy::kRuleMasterTypes) {
                 RuleAssignmentSelector ofComponent(component->GetKey(), masterType);
                 ofComponent.includeDeleted = 0;
                 ZTObjArr assigned;
@@ -334,7 +335,7 @@ int32_t DocTemplateMgrImpl::CopyRasterComponents(const vgbKeyObj &key, int32_t d
     if (result != 0)
         return result;
 
-    Caches relations(Registry(), kRelations, direction);
+    Caches relations(Registry(), doctemplatecaches::kRelations, direction);
     RasterComponentRelationSelector anyRelation(key);
     anyRelation.includeDeleted = 1;
     ZTObjArr relationKeys;
@@ -356,12 +357,13 @@ int32_t DocTemplateMgrImpl::CopyRasterComponents(const vgbKeyObj &key, int32_t d
 }
 
 int32_t DocTemplateMgrImpl::CopyRasterElements(const vgbKeyObj &key, int32_t direction) {
-    return CopySelected<RasterElement>(Registry(), kRasterElements, RasterElementSelector(key), direction,
-                                       Rule::LastInsertion);
+    return CopySelected<RasterElement>(Registry(), doctemplatecaches::kRasterElements, RasterElementSelector(key),
+                                       direction, Rule::LastInsertion);
 }
 
 int32_t DocTemplateMgrImpl::CopyStyles(const vgbKeyObj &key, int32_t direction) {
-    return CopySelected<LStyle>(Registry(), kStyles, StyleSelector(key.vgbkeyi, 0, 0), direction, Rule::LastInsertion);
+    return CopySelected<LStyle>(Registry(), doctemplatecaches::kStyles, StyleSelector(key.vgbkeyi, 0, 0), direction,
+                                Rule::LastInsertion);
 }
 
 int32_t DocTemplateMgrImpl::CopyRasterPages(const vgbKeyObj &key, int32_t direction) {
@@ -374,11 +376,11 @@ int32_t DocTemplateMgrImpl::CopyRasterPageFields(const vgbKeyObj &key, int32_t d
 }
 
 int32_t DocTemplateMgrImpl::CopyPlhTemplates(const vgbKeyObj &key, int32_t direction) {
-    return CopySelected<PlhTemplate>(Registry(), kPlhTemplates, PlhTemplateSelector(key), direction,
+    return CopySelected<PlhTemplate>(Registry(), doctemplatecaches::kPlhTemplates, PlhTemplateSelector(key), direction,
                                      Rule::LastInsertion);
 }
 
 int32_t DocTemplateMgrImpl::CopyDocTemplateDefinitions(const vgbKeyObj &key, int32_t direction) {
-    return CopySelected<DocTemplateDefinition>(Registry(), kDefinitions, DocTemplateDefSelector(key.vgbkeyi, 0),
-                                               direction, Rule::LastInsertion);
+    return CopySelected<DocTemplateDefinition>(Registry(), doctemplatecaches::kDefinitions,
+                                               DocTemplateDefSelector(key.vgbkeyi, 0), direction, Rule::LastInsertion);
 }

@@ -93,11 +93,11 @@ public:
     // to the updates, deleted to the deletes. Other states and absent objects add nothing.
     int32_t ByState(const ZTObject *object, Once once = Once::No) {
         switch (StateOf(object)) {
-        case kNew:
+        case templatestates::kNew:
             return Row(m_inserts, object, once);
-        case kModified:
+        case templatestates::kModified:
             return Row(m_updates, object, once);
-        case kDeleted:
+        case templatestates::kDeleted:
             return KeyOf(object, once);
         default:
             return 0;
@@ -107,7 +107,7 @@ public:
     // New and modified only; a deletion is left to the caller.
     int32_t NewOrModified(const ZTObject *object, Once once) {
         const int32_t state = StateOf(object);
-        return state == kNew || state == kModified ? ByState(object, once) : 0;
+        return state == templatestates::kNew || state == templatestates::kModified ? ByState(object, once) : 0;
     }
 
     int32_t Update(const ZTObject *object) { return Row(m_updates, object, Once::No); }
@@ -205,13 +205,13 @@ int32_t DocTemplateMgrImpl::CollectChanges(const vgbKeyObj &key, ZTObjArr &inser
     // The template row goes along whatever its state: the save stamps it.
     int32_t rc = changes.Update(docTemplate);
     if (rc == 0) {
-        const ZTObject *blob = Held(context, kBlobs, bloKeyObj(key.vgbkeyi, 0, 0));
+        const ZTObject *blob = Held(context, doc_template_changes::kBlobs, bloKeyObj(key.vgbkeyi, 0, 0));
         rc = changes.NewOrModified(blob, Once::No);
     }
 
     // Component templates with their assignments, blobs and thumbnail; the keys are kept for
     // the placeholder formats and image usages below.
-    Selected compTemplates(context, kCompTemplates, CompTemplateSelector(key.vgbkeyi, 0, 0, 0));
+    Selected compTemplates(context, doc_template_changes::kCompTemplates, CompTemplateSelector(key.vgbkeyi, 0, 0, 0));
     if (rc == 0)
         rc = compTemplates.Result();
     for (int32_t i = 0; i < compTemplates.Count() && rc == 0; ++i) {
@@ -223,8 +223,8 @@ int32_t DocTemplateMgrImpl::CollectChanges(const vgbKeyObj &key, ZTObjArr &inser
         const thnKeyObj thumbnail(compKey.kypkeyi, kCompThumbnail, compKey.kypkvtkeyi);
         const bloKeyObj blobB(compKey.kypkeyi, kCompBlobB, compKey.kypkvtkeyi);
         const int32_t state = compTemplate->GetState();
-        const bool removed = state == kDeleted;
-        if (state == kModified) {
+        const bool removed = state == templatestates::kDeleted;
+        if (state == templatestates::kModified) {
             rc = changes.Update(compTemplate);
         } else if (removed) {
             // Its blobs and thumbnail go with it, whether they are cached or not.
@@ -237,10 +237,10 @@ int32_t DocTemplateMgrImpl::CollectChanges(const vgbKeyObj &key, ZTObjArr &inser
                 rc = changes.Delete(blobB, Once::No);
         }
 
-        if (rc == 0 && compTemplate->GetData().kyptyps == kGroupTemplateType) {
-            Selected assignments(
-                context, kCompAssignments,
-                ComponentAssignmentSelector(context, compKey.kypkeyi, compKey.kypkvtkeyi, kTemplateAssignmentType, 0));
+        if (rc == 0 && compTemplate->GetData().kyptyps == doc_template_changes::kGroupTemplateType) {
+            Selected assignments(context, doc_template_changes::kCompAssignments,
+                                 ComponentAssignmentSelector(context, compKey.kypkeyi, compKey.kypkvtkeyi,
+                                                             doc_template_changes::kTemplateAssignmentType, 0));
             rc = assignments.Result();
             // The generic and the variant rows select the same assignments: listed once, so
             // that a new one is not inserted twice.
@@ -253,28 +253,28 @@ int32_t DocTemplateMgrImpl::CollectChanges(const vgbKeyObj &key, ZTObjArr &inser
         }
 
         if (rc == 0 && !removed) {
-            rc = changes.NewOrModified(Held(context, kBlobs, blobA), Once::Yes);
+            rc = changes.NewOrModified(Held(context, doc_template_changes::kBlobs, blobA), Once::Yes);
             if (rc == 0)
-                rc = changes.NewOrModified(Held(context, kThumbnails, thumbnail), Once::Yes);
+                rc = changes.NewOrModified(Held(context, doc_template_changes::kThumbnails, thumbnail), Once::Yes);
             if (rc == 0)
-                rc = changes.ByState(Held(context, kBlobs, blobB), Once::Yes);
+                rc = changes.ByState(Held(context, doc_template_changes::kBlobs, blobB), Once::Yes);
         }
     }
 
     // Folders: new ones are written when they are made.
     if (rc == 0) {
-        Selected folders(context, kFolders, CompTemplateTreeSelector(key.vgbkeyi, 0, 0));
+        Selected folders(context, doc_template_changes::kFolders, CompTemplateTreeSelector(key.vgbkeyi, 0, 0));
         rc = folders.Result();
         for (int32_t i = 0; i < folders.Count() && rc == 0; ++i) {
             const ZTObject *folder = folders.At(i);
-            if (StateOf(folder) != kNew)
+            if (StateOf(folder) != templatestates::kNew)
                 rc = changes.ByState(folder);
         }
     }
 
     // Hierarchies of the template, each followed by its assignments.
     if (rc == 0) {
-        Selected hierarchies(context, kHierarchies, HierarchySelector(key, 0, 1));
+        Selected hierarchies(context, doc_template_changes::kHierarchies, HierarchySelector(key, 0, 1));
         rc = hierarchies.Result();
         for (int32_t i = 0; i < hierarchies.Count() && rc == 0; ++i) {
             const ZTObject *node = hierarchies.At(i);
@@ -283,21 +283,23 @@ int32_t DocTemplateMgrImpl::CollectChanges(const vgbKeyObj &key, ZTObjArr &inser
             rc = changes.ByState(node);
             if (rc == 0) {
                 const auto &nodeKey = static_cast<const hirKeyObj &>(hierarchies.KeyAt(i));
-                rc = Selected(context, kHierarchyAssignments, HierarchyAssignSelector(nodeKey, 0)).ByState(changes);
+                rc = Selected(context, doc_template_changes::kHierarchyAssignments, HierarchyAssignSelector(nodeKey, 0))
+                         .ByState(changes);
             }
         }
     }
 
     if (rc == 0)
-        rc = Selected(context, kDefinitions, DocTemplateDefSelector(key.vgbkeyi, 0)).ByState(changes);
+        rc = Selected(context, doc_template_changes::kDefinitions, DocTemplateDefSelector(key.vgbkeyi, 0))
+                 .ByState(changes);
     if (rc == 0)
-        rc = Selected(context, kPlhTemplates, PlhTemplateSelector(key)).ByState(changes);
+        rc = Selected(context, doc_template_changes::kPlhTemplates, PlhTemplateSelector(key)).ByState(changes);
     if (rc == 0)
-        rc = Selected(context, kElementLayouts, RasterElementSelector(key)).ByState(changes);
+        rc = Selected(context, doc_template_changes::kElementLayouts, RasterElementSelector(key)).ByState(changes);
 
     // Category assignments: a deleted one takes its blob, thumbnail and every placement rule
     // along; the others list what changed of them.
-    Selected categories(context, kRasterComponents, RasterComponentSelector(key));
+    Selected categories(context, doc_template_changes::kRasterComponents, RasterComponentSelector(key));
     if (rc == 0)
         rc = categories.Result();
     for (int32_t i = 0; i < categories.Count() && rc == 0; ++i) {
@@ -305,21 +307,21 @@ int32_t DocTemplateMgrImpl::CollectChanges(const vgbKeyObj &key, ZTObjArr &inser
         if (!category)
             continue;
         const auto &categoryKey = static_cast<const rkpKeyObj &>(categories.KeyAt(i));
-        const bloKeyObj blob(categoryKey.rkpkeyi, kCategoryBlob, 0);
-        const thnKeyObj thumbnail(categoryKey.rkpkeyi, kCategoryThumbnail, 0);
+        const bloKeyObj blob(categoryKey.rkpkeyi, doc_template_changes::kCategoryBlob, 0);
+        const thnKeyObj thumbnail(categoryKey.rkpkeyi, doc_template_changes::kCategoryThumbnail, 0);
         const int32_t state = StateOf(category);
         rc = changes.ByState(category);
-        if (rc == 0 && state == kDeleted) {
+        if (rc == 0 && state == templatestates::kDeleted) {
             rc = changes.Delete(blob, Once::No);
             if (rc == 0)
                 rc = changes.Delete(thumbnail, Once::No);
             if (rc == 0)
                 rc = ForEachRule(context, categoryKey,
                                  [&](const ZTObject *rule) { return rule ? changes.KeyOf(rule, Once::No) : 0; });
-        } else if (rc == 0 && state >= kUnchanged && state <= kNew) {
-            rc = changes.NewOrModified(Held(context, kBlobs, blob), Once::Yes);
+        } else if (rc == 0 && state >= templatestates::kUnchanged && state <= templatestates::kNew) {
+            rc = changes.NewOrModified(Held(context, doc_template_changes::kBlobs, blob), Once::Yes);
             if (rc == 0)
-                rc = changes.NewOrModified(Held(context, kThumbnails, thumbnail), Once::Yes);
+                rc = changes.NewOrModified(Held(context, doc_template_changes::kThumbnails, thumbnail), Once::Yes);
             if (rc == 0)
                 rc = ForEachRule(context, categoryKey,
                                  [&](const ZTObject *rule) { return changes.ByState(rule, Once::Yes); });
@@ -329,7 +331,7 @@ int32_t DocTemplateMgrImpl::CollectChanges(const vgbKeyObj &key, ZTObjArr &inser
     // Relations: the selector takes those of every template being edited; only the relations of
     // this template's category assignments are this template's changes.
     if (rc == 0) {
-        Selected relations(context, kRelations, RasterComponentRelationSelector(key));
+        Selected relations(context, doc_template_changes::kRelations, RasterComponentRelationSelector(key));
         rc = relations.Result();
         std::set<int32_t> ours;
         for (int32_t i = 0; i < categories.Count(); ++i)
@@ -341,15 +343,15 @@ int32_t DocTemplateMgrImpl::CollectChanges(const vgbKeyObj &key, ZTObjArr &inser
     }
 
     if (rc == 0)
-        rc = Selected(context, kPages, RasterPageSelector(key)).ByState(changes);
+        rc = Selected(context, doc_template_changes::kPages, RasterPageSelector(key)).ByState(changes);
     if (rc == 0)
         rc = Selected(context, kPageFields, RasterPageFieldSelector(key)).ByState(changes);
     if (rc == 0)
-        rc = Selected(context, kStyles, StyleSelector(key.vgbkeyi, 0, 0)).ByState(changes);
+        rc = Selected(context, doc_template_changes::kStyles, StyleSelector(key.vgbkeyi, 0, 0)).ByState(changes);
 
     // Placeholder formats of the template and of each component template number once.
     if (rc == 0) {
-        ObjectMgr formats(context, kPlhFormats);
+        ObjectMgr formats(context, doc_template_changes::kPlhFormats);
         ZTObjArr formatKeys;
         rc = formats.Select(IncludingDeleted(PlhFormatSelector(key)), formatKeys, 0);
         std::set<int32_t> handled;
@@ -369,7 +371,7 @@ int32_t DocTemplateMgrImpl::CollectChanges(const vgbKeyObj &key, ZTObjArr &inser
     // Image usages of the component templates: a new one is inserted as its four key columns,
     // a removed one deleted; a usage has nothing else to change.
     if (rc == 0) {
-        ObjectMgr usages(context, kImageUsages);
+        ObjectMgr usages(context, doc_template_changes::kImageUsages);
         ZTObjArr usageKeys;
         for (int32_t i = 0; i < compTemplates.Count() && rc == 0; ++i) {
             ZTObjArr more;
@@ -382,9 +384,9 @@ int32_t DocTemplateMgrImpl::CollectChanges(const vgbKeyObj &key, ZTObjArr &inser
             const auto *usage = dynamic_cast<const LImageUse *>(usages.Find(*usageKeys.GetAt(i)));
             if (!usage)
                 continue;
-            if (usage->GetState() == kDeleted) {
+            if (usage->GetState() == templatestates::kDeleted) {
                 rc = changes.KeyOf(usage, Once::Yes);
-            } else if (usage->GetState() == kNew) {
+            } else if (usage->GetState() == templatestates::kNew) {
                 bvwData row;
                 ValueObjectKeyToRow(row, usage->GetKey());
                 rc = changes.Insert(row, Once::Yes);

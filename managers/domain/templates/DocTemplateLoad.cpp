@@ -61,7 +61,7 @@ using namespace doc_template_load;
 
 int32_t DocTemplateMgrImpl::LoadTemplate(const vgbKeyObj &key, int32_t edit, ZTNotify *notifier, DocTemplate **loaded) {
     const int32_t editing = edit ? 1 : 0;
-    Progress progress(notifier);
+    doc_template_load::Progress progress(notifier);
     DocTemplate *found = FindTemplate(key, editing);
     progress.Show(kStart);
 

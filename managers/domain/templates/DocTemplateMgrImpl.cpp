@@ -107,7 +107,7 @@ int32_t DocTemplateMgrImpl::ListTemplates(const ZTObjArr &keys, int32_t general,
     int32_t rc = 0;
     for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i) {
         vgbData row;
-        rc = ReadRow(KeyAt(keys, i), row);
+        rc = ReadRow(doc_template_mgr_impl::KeyAt(keys, i), row);
         if (rc == 0)
             rc = AddListed(names, row, general, label, excludeSpecial, special);
     }
@@ -160,7 +160,7 @@ int32_t DocTemplateMgrImpl::ListCatalogTypeTemplates(const ktyKeyObj &catalogTyp
     }
     for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i) {
         vgbData row;
-        rc = ReadRow(KeyAt(keys, i), row);
+        rc = ReadRow(doc_template_mgr_impl::KeyAt(keys, i), row);
         if (rc)
             break;
         bool visible = !hasClusters || row.vgbcltkeyi == 0;
@@ -181,9 +181,9 @@ int32_t DocTemplateMgrImpl::CreateTemplate(const ktyKeyObj &catalogType, const c
     ZTObjArr keys;
     if (const int32_t rc = ClientVgbMgr(Registry()).Insert(row, keys))
         return rc;
-    if (keys.GetCount() == 0 || KeyAt(keys, 0) == 0)
+    if (keys.GetCount() == 0 || doc_template_mgr_impl::KeyAt(keys, 0) == 0)
         return 0;
-    key = vgbKeyObj(KeyAt(keys, 0));
+    key = vgbKeyObj(doc_template_mgr_impl::KeyAt(keys, 0));
     if (!makeDefault)
         return 0;
     return ClientCatalogTypeMgr(Registry()).SetGeneralTemplate(catalogType, key);

@@ -136,21 +136,21 @@ int32_t DocTemplateMgrImpl::ReleaseTemplate(const vgbKeyObj &key, int32_t edit) 
 
 int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_t taken) {
     ZTUnknown *context = Registry();
-    ObjectMgr templates(context, kTemplates.Of(edit));
+    ObjectMgr templates(context, doc_template_release::kTemplates.Of(edit));
     DocTemplate *found = FindTemplate(key, edit);
     if (!found || !found->DecrementCount(1))
         return 0;
     const int32_t catalogType = found->GetData().vgbktykeyi;
     templates.Remove(key);
 
-    ObjectMgr blobs(context, kBlobs.Of(edit));
-    ObjectMgr thumbnails(context, kThumbnails.Of(edit));
+    ObjectMgr blobs(context, doc_template_release::kBlobs.Of(edit));
+    ObjectMgr thumbnails(context, doc_template_release::kThumbnails.Of(edit));
     blobs.Remove(bloKeyObj(key.vgbkeyi, 0, 0));
 
     // Component templates, with the assignments of group templates and their blobs and
     // thumbnail once they leave.
-    ObjectMgr compTemplates(context, kCompTemplates.Of(edit));
-    ObjectMgr compAssignments(context, kCompAssignments.Of(edit));
+    ObjectMgr compTemplates(context, doc_template_release::kCompTemplates.Of(edit));
+    ObjectMgr compAssignments(context, doc_template_release::kCompAssignments.Of(edit));
     ZTObjArr compKeys;
     int32_t rc = compTemplates.Select(IncludingDeleted(CompTemplateSelector(key.vgbkeyi, 0, 0, 0)), compKeys, 0);
     for (int32_t i = 0; i < compKeys.GetCount(); ++i) {
@@ -161,17 +161,17 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
         const int16_t type = compTemplate->GetData().kyptyps;
         if (!Drop(compTemplates, compKey))
             continue;
-        if (type == kGroupTemplateType) {
-            RemoveSelected(compAssignments,
-                           IncludingDeleted(ComponentAssignmentSelector(context, compKey.kypkeyi, compKey.kypkvtkeyi,
-                                                                        kTemplateAssignmentType, 0)));
+        if (type == doc_template_release::kGroupTemplateType) {
+            RemoveSelected(compAssignments, IncludingDeleted(ComponentAssignmentSelector(
+                                                context, compKey.kypkeyi, compKey.kypkvtkeyi,
+                                                doc_template_release::kTemplateAssignmentType, 0)));
         }
         blobs.Remove(bloKeyObj(compKey.kypkeyi, 6, compKey.kypkvtkeyi));
         blobs.Remove(bloKeyObj(compKey.kypkeyi, 1, compKey.kypkvtkeyi));
         thumbnails.Remove(thnKeyObj(compKey.kypkeyi, 4, compKey.kypkvtkeyi));
     }
 
-    ObjectMgr folders(context, kFolders.Of(edit));
+    ObjectMgr folders(context, doc_template_release::kFolders.Of(edit));
     ZTObjArr folderKeys;
     const int32_t folderRc =
         folders.Select(IncludingDeleted(CompTemplateTreeSelector(key.vgbkeyi, 0, 0)), folderKeys, 0);
@@ -180,14 +180,14 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
     // Category assignments with their placement rules, blob and thumbnail, and the relations of
     // every assignment found.
     ObjectMgr categories(context, kCategoryAssignments.Of(edit));
-    ObjectMgr rules(context, kRuleAssignments.Of(edit));
+    ObjectMgr rules(context, doc_template_release::kRuleAssignments.Of(edit));
     ObjectMgr relations(context, kCategoryRelations.Of(edit));
     ZTObjArr categoryKeys;
     categories.Select(IncludingDeleted(RasterComponentSelector(key)), categoryKeys, 0);
     for (int32_t i = 0; i < categoryKeys.GetCount(); ++i) {
         const auto &categoryKey = *static_cast<const rkpKeyObj *>(categoryKeys.GetAt(i));
         if (Drop(categories, categoryKey)) {
-            for (const int16_t masterType : kRuleMasterTypes) {
+            for (const int16_t masterType : doc_template_release::kRuleMasterTypes) {
                 RemoveSelected(rules, IncludingDeleted(RuleAssignmentSelector(categoryKey, masterType)));
             }
             blobs.Remove(bloKeyObj(categoryKey.rkpkeyi, 8, 0));
@@ -196,12 +196,12 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
         RemoveSelected(relations, IncludingDeleted(RasterComponentRelationSelector(categoryKey)));
     }
 
-    ObjectMgr elementLayouts(context, kElementLayouts.Of(edit));
+    ObjectMgr elementLayouts(context, doc_template_release::kElementLayouts.Of(edit));
     SelectAndDrop(elementLayouts, IncludingDeleted(RasterElementSelector(key)));
 
     // Hierarchies of both detail types, at every level, each after its assignments.
-    ObjectMgr hierarchies(context, kHierarchies.Of(edit));
-    ObjectMgr hierarchyAssignments(context, kHierarchyAssignments.Of(edit));
+    ObjectMgr hierarchies(context, doc_template_release::kHierarchies.Of(edit));
+    ObjectMgr hierarchyAssignments(context, doc_template_release::kHierarchyAssignments.Of(edit));
     ZTObjArr hierarchyKeys;
     hierarchies.Select(IncludingDeleted(HierarchySelector(key, 0, 1)), hierarchyKeys, 0);
     for (int32_t i = 0; i < hierarchyKeys.GetCount(); ++i) {
@@ -210,7 +210,7 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
         Drop(hierarchies, hierarchyKey);
     }
 
-    ObjectMgr styles(context, kStyles.Of(edit));
+    ObjectMgr styles(context, doc_template_release::kStyles.Of(edit));
     SelectAndDrop(styles, IncludingDeleted(StyleSelector(key.vgbkeyi, 0, 0)));
     // The fields before their pages: the field selector finds the template through the page.
     ObjectMgr pageFields(context, kPageLayoutFields.Of(edit));
@@ -220,7 +220,7 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
 
     bool collected = folderRc == 0;
     if (collected) {
-        ObjectMgr formats(context, kPlhFormats.Of(edit));
+        ObjectMgr formats(context, doc_template_release::kPlhFormats.Of(edit));
         ZTObjArr formatKeys;
         int32_t formatRc = formats.Select(IncludingDeleted(PlhFormatSelector(key)), formatKeys, 0);
         if (formatRc == 0)
@@ -230,13 +230,13 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
             DropAll(formats, formatKeys);
     }
 
-    ObjectMgr plhTemplates(context, kPlhTemplates.Of(edit));
+    ObjectMgr plhTemplates(context, doc_template_release::kPlhTemplates.Of(edit));
     SelectAndDrop(plhTemplates, IncludingDeleted(PlhTemplateSelector(key)));
-    ObjectMgr definitions(context, kDefinitions.Of(edit));
+    ObjectMgr definitions(context, doc_template_release::kDefinitions.Of(edit));
     SelectAndDrop(definitions, IncludingDeleted(DocTemplateDefSelector(key.vgbkeyi, 0)));
 
     if (collected) {
-        ObjectMgr usages(context, kImageUsages);
+        ObjectMgr usages(context, doc_template_release::kImageUsages);
         ZTObjArr usageKeys;
         collected = SelectPerCompTemplate<LImageUseSelector>(usages, compKeys, usageKeys) == 0;
         if (collected)
@@ -257,5 +257,5 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
 }
 
 int32_t DocTemplateMgrImpl::GetEditedTemplateCount() {
-    return ObjectMgr(Registry(), kTemplates.editing).GetCount();
+    return ObjectMgr(Registry(), doc_template_release::kTemplates.editing).GetCount();
 }

@@ -13,7 +13,7 @@ namespace pstand {
 namespace {
 
 // A request names a few hundred variants at most; anything that inflates beyond this is not one.
-constexpr size_t kMaxInflated = 1 << 22;
+constexpr size_t kMaxAdvertisingInflated = 1 << 22;
 constexpr int32_t kGroupSeparator = -1;
 
 std::string JoinNames(const std::vector<std::string> &names, const std::string &conjunction) {
@@ -31,7 +31,7 @@ std::string JoinNames(const std::vector<std::string> &names, const std::string &
 bool DecodeVariantKeys(const std::string &attachment, std::vector<int32_t> &keys, std::string &error) {
     keys.clear();
     std::vector<RowSetRow> rows;
-    if (!ReadAttachedRowSet(attachment, kMaxInflated, rows, error))
+    if (!ReadAttachedRowSet(attachment, kMaxAdvertisingInflated, rows, error))
         return false;
     for (const RowSetRow &row : rows) {
         if (row.list != 1)

@@ -15,7 +15,7 @@ namespace pstand {
 namespace {
 
 // A change set of one document stays far below this.
-constexpr size_t kMaxInflated = 64u << 20;
+constexpr size_t kMaxDocumentsInflated = 64u << 20;
 
 struct TableColumn {
     std::string name;
@@ -265,7 +265,7 @@ bool DocumentSaver::Save(int32_t document, int32_t variant, const std::string &a
                          std::string &error) const {
     answer.clear();
     std::vector<RowSetRow> rows;
-    if (!ReadAttachedRowSet(attachment, kMaxInflated, rows, error))
+    if (!ReadAttachedRowSet(attachment, kMaxDocumentsInflated, rows, error))
         return false;
     if (document == 0 || variant == 0) {
         error = "no document";

@@ -20,7 +20,7 @@ namespace pstand {
 namespace {
 
 // A request of a few documents; anything that inflates beyond this is not one.
-constexpr size_t kMaxInflated = 1 << 20;
+constexpr size_t kMaxElementsInflated = 1 << 20;
 
 std::vector<int32_t> Distinct(const std::vector<int32_t> &keys) {
     std::vector<int32_t> out;
@@ -290,7 +290,7 @@ bool ElementServices::SuggestSplits(int32_t document, int32_t variant, std::stri
 bool ElementServices::AlignReferences(const std::string &attachment, std::string &answer, std::string &error) const {
     answer.clear();
     std::vector<RowSetRow> rows;
-    if (!ReadAttachedRowSet(attachment, kMaxInflated, rows, error))
+    if (!ReadAttachedRowSet(attachment, kMaxElementsInflated, rows, error))
         return false;
     std::vector<std::pair<int64_t, int64_t>> documents;
     for (const RowSetRow &row : rows) {

@@ -17,7 +17,7 @@ namespace pstand {
 namespace {
 
 // A request of a few rows; anything that inflates beyond this is not one.
-constexpr size_t kMaxInflated = 1 << 20;
+constexpr size_t kMaxJobsInflated = 1 << 20;
 constexpr int64_t kDocumentType = 150, kImageType = 140, kElementType = 170;
 
 std::string Lower(std::string text) {
@@ -746,7 +746,7 @@ Response SoapServices::JobCall(const std::string &service, const std::string &op
     if (wantsRows) {
         if (!attached || attachmentId != "<" + in.texts[0] + ">")
             return Fault("SOAP-ENV:Client", "no attachment under the id " + in.texts[0]);
-        if (!ReadAttachedRowSet(attachment, kMaxInflated, rows, error))
+        if (!ReadAttachedRowSet(attachment, kMaxJobsInflated, rows, error))
             return Fault("SOAP-ENV:Client", error);
     } else if (attached) {
         return Fault("SOAP-ENV:Client", operation + " takes no attachment");

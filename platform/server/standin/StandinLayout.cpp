@@ -16,7 +16,7 @@ namespace pstand {
 namespace {
 
 // A change set of a few elements; anything that inflates beyond this is not one.
-constexpr size_t kMaxInflated = 8 << 20;
+constexpr size_t kMaxLayoutInflated = 8 << 20;
 
 struct Place {
     int64_t category = 0, x = 0, y = 0, compTemplate = 0, number = 0, rasterComponent = 0;
@@ -43,7 +43,7 @@ bool LayoutServices::Serves(const std::string &service, const std::string &opera
 bool LayoutServices::Lay(const std::vector<Target> &targets, bool addMissing, const std::string &request,
                          std::string &answer, std::string &error) const {
     std::vector<RowSetRow> rows;
-    if (!ReadAttachedRowSet(request, kMaxInflated, rows, error))
+    if (!ReadAttachedRowSet(request, kMaxLayoutInflated, rows, error))
         return false;
     // The element layouts the client set before the call.
     std::map<std::pair<int64_t, int64_t>, int64_t> requested;
@@ -198,7 +198,7 @@ bool LayoutServices::ApplyPageLayout(int32_t document, int32_t variant, bool add
 
 bool LayoutServices::ApplyPlacementRules(const std::string &request, std::string &answer, std::string &error) const {
     std::vector<RowSetRow> rows;
-    if (!ReadAttachedRowSet(request, kMaxInflated, rows, error))
+    if (!ReadAttachedRowSet(request, kMaxLayoutInflated, rows, error))
         return false;
     answer = RowSetWriter().Finish();
     return true;

@@ -12,14 +12,14 @@ namespace pstand {
 namespace {
 
 // A request carries one key; anything that inflates beyond this is not one.
-constexpr size_t kMaxInflated = 1 << 20;
+constexpr size_t kMaxPlaceholdersInflated = 1 << 20;
 
 } // namespace
 
 bool DecodePageKey(const std::string &attachment, PageKey &key, std::string &error) {
     key = PageKey();
     std::string plain;
-    if (!PlainRowSet(attachment, plain, kMaxInflated)) {
+    if (!PlainRowSet(attachment, plain, kMaxPlaceholdersInflated)) {
         error = "the attachment does not inflate";
         return false;
     }

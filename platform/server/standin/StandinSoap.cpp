@@ -45,7 +45,7 @@ bool CharacterCode(const std::string &digits, int base, long &code) {
 // Character data back to text in one pass. An entity is at most a few characters long, so the
 // search for its ";" never runs further; an "&" that no known entity follows makes the text
 // unreadable.
-bool Unescape(const std::string &text, std::string &out) {
+bool UnescapeXml(const std::string &text, std::string &out) {
     out.clear();
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -132,7 +132,7 @@ bool ParseCall(const std::string &xml, std::string &operation,
         if (close == std::string::npos)
             return false;
         std::string value;
-        if (!Unescape(xml.substr(tagClose + 1, close - tagClose - 1), value))
+        if (!UnescapeXml(xml.substr(tagClose + 1, close - tagClose - 1), value))
             return false;
         params.emplace_back(LocalName(tag), std::move(value));
         at = close + tag.size() + 3;

@@ -14,7 +14,7 @@ namespace pstand {
 namespace {
 
 // A request of a few hundred keys; anything that inflates beyond this is not one.
-constexpr size_t kMaxInflated = 8 << 20;
+constexpr size_t kMaxSyncInflated = 8 << 20;
 
 class Database {
 public:
@@ -101,7 +101,7 @@ bool DocumentTasks::Synchronize(const std::string &attachment, std::string &answ
     answer.clear();
     summary.clear();
     std::vector<RowSetRow> rows;
-    if (!ReadAttachedRowSet(attachment, kMaxInflated, rows, error))
+    if (!ReadAttachedRowSet(attachment, kMaxSyncInflated, rows, error))
         return false;
     std::vector<std::pair<int64_t, int64_t>> documents;
     std::vector<int64_t> variants;

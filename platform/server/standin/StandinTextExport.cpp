@@ -18,7 +18,7 @@ namespace pstand {
 namespace {
 
 // A request names a few hundred elements at most; anything that inflates beyond this is not one.
-constexpr size_t kMaxInflated = 1 << 20;
+constexpr size_t kMaxTextExportInflated = 1 << 20;
 
 // The name of each element row, in request order; false when one is missing.
 bool ReadNames(const std::string &file, const std::vector<std::pair<int64_t, int64_t>> &elements,
@@ -62,7 +62,7 @@ bool TextExports::ElementKeys(const std::string &attachment, std::vector<std::pa
                               std::string &error) {
     elements.clear();
     std::vector<RowSetRow> rows;
-    if (!ReadAttachedRowSet(attachment, kMaxInflated, rows, error))
+    if (!ReadAttachedRowSet(attachment, kMaxTextExportInflated, rows, error))
         return false;
     for (const RowSetRow &row : rows) {
         std::string kind = row.className;

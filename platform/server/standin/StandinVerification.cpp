@@ -13,7 +13,7 @@ namespace pstand {
 
 namespace {
 
-std::string Lower(std::string text) {
+std::string LowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
@@ -27,7 +27,7 @@ std::set<std::string> Names(const std::string &list) {
         name.erase(0, name.find_first_not_of(' '));
         name.erase(name.find_last_not_of(' ') + 1);
         if (!name.empty())
-            out.insert(Lower(name));
+            out.insert(LowerCase(name));
         if (comma == std::string::npos)
             return out;
         start = comma + 1;

@@ -15,8 +15,8 @@ namespace pstand {
 
 namespace {
 
-constexpr size_t kMaxInflated = 8 << 20;
-constexpr int32_t kDocumentType = 150;
+constexpr size_t kMaxWorkflowInflated = 8 << 20;
+constexpr int32_t kWorkflowDocumentType = 150;
 
 class WorkflowDb {
 public:
@@ -127,7 +127,7 @@ bool WorkflowServices::UpdateWorkflow(const std::string &attachment, const std::
                                       std::string &error) const {
     updated = 0;
     std::vector<RowSetRow> rows;
-    if (!ReadAttachedRowSet(attachment, kMaxInflated, rows, error))
+    if (!ReadAttachedRowSet(attachment, kMaxWorkflowInflated, rows, error))
         return false;
     WorkflowDb db(file_, true);
     if (!db.Open() || !db.Exec("BEGIN IMMEDIATE")) {
@@ -217,7 +217,7 @@ bool WorkflowServices::FolderDocuments(int32_t requestId, int32_t hierarchy, int
                                 : "SELECT DISTINCT dokkeyi FROM thr, ohz, dok WHERE thrhirkeyi = ?1 AND ohzhirkeyi = "
                                   "thrkeyi AND ohztyps = ?2 AND ohzvarkeyi = ?3 AND dokkeyi = ohzobjkeyi AND "
                                   "dokkavkeyi = ?3 ORDER BY dokkeyi";
-    if (!db.Run(sql, {node != 0 ? node : hierarchy, kDocumentType, variant}, {}, [&](sqlite3_stmt *st) {
+    if (!db.Run(sql, {node != 0 ? node : hierarchy, kWorkflowDocumentType, variant}, {}, [&](sqlite3_stmt *st) {
             rows.BeginRow(1, "DokKeyObj");
             rows.Int("dokkeyi", sqlite3_column_int(st, 0));
             rows.Int("dokkavkeyi", variant);
