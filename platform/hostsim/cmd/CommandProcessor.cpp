@@ -73,7 +73,7 @@ CommandProcessor &CommandProcessor::Get() {
 void CommandProcessor::RecordLife(HostDataBase *db, UID uid, ClassID cls, bool created) {
     if (!fOpen || fReplaying)
         return;
-    Snapshot s{db, uid, kInvalidInterfaceID, {}, {}};
+    Snapshot s{db, uid, kInvalidInterfaceID, {}, {}, kData, kInvalidClass, {}};
     s.kind = created ? kMade : kDeleted;
     s.cls = cls;
     if (!created) {
@@ -395,7 +395,7 @@ void CommandProcessor::PreDirty(HostObject *object, PMIID iid) {
             return;
     }
     static_cast<HostDataBase *>(db)->NotifyDirty(object->GetUID(), iid);
-    Snapshot snapshot{db, object->GetUID(), iid, {}, {}};
+    Snapshot snapshot{db, object->GetUID(), iid, {}, {}, kData, kInvalidClass, {}};
     if (SaveBytes(*object, iid, snapshot.before))
         fOpen->snapshots.push_back(std::move(snapshot));
 }

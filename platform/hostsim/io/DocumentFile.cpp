@@ -39,11 +39,13 @@ bool Exec(Connection &c, const char *sql, std::string &error) {
     return false;
 }
 
-bool InsertImpl(Connection &c, Statement &insert, UID uid, ImplementationID impl, const std::vector<uint8_t> &bytes) {
+bool InsertImpl(Connection &c, Statement &insert, UID uid, HostDataBase::ImplKey key,
+                const std::vector<uint8_t> &bytes) {
     sqlite3_reset(insert.stmt);
     sqlite3_bind_int64(insert.stmt, 1, uid);
-    sqlite3_bind_int64(insert.stmt, 2, impl);
-    sqlite3_bind_blob(insert.stmt, 3, bytes.empty() ? "" : static_cast<const void *>(bytes.data()),
+    sqlite3_bind_int64(insert.stmt, 2, key.first);
+    sqlite3_bind_int64(insert.stmt, 3, key.second);
+    sqlite3_bind_blob(insert.stmt, 4, bytes.empty() ? "" : static_cast<const void *>(bytes.data()),
                       static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
     (void)c;
     return sqlite3_step(insert.stmt) == SQLITE_DONE;
@@ -54,13 +56,13 @@ bool WriteAll(Connection &c, HostDataBase &db, std::string &error) {
               "PRAGMA journal_mode=OFF; BEGIN;"
               "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
               "CREATE TABLE objects(uid INTEGER PRIMARY KEY, class INTEGER NOT NULL);"
-              "CREATE TABLE impls(uid INTEGER NOT NULL, impl_id INTEGER NOT NULL, data BLOB NOT NULL,"
-              " PRIMARY KEY (uid, impl_id));",
+              "CREATE TABLE impls(uid INTEGER NOT NULL, impl_id INTEGER NOT NULL, iid INTEGER NOT NULL,"
+              " data BLOB NOT NULL, PRIMARY KEY (uid, impl_id, iid));",
               error))
         return false;
     Statement meta(c.db, "INSERT INTO meta(key, value) VALUES (?, ?)");
     Statement object(c.db, "INSERT INTO objects(uid, class) VALUES (?, ?)");
-    Statement impl(c.db, "INSERT INTO impls(uid, impl_id, data) VALUES (?, ?, ?)");
+    Statement impl(c.db, "INSERT INTO impls(uid, impl_id, iid, data) VALUES (?, ?, ?, ?)");
     if (!meta || !object || !impl) {
         error = c.Error();
         return false;
@@ -92,15 +94,14 @@ bool WriteAll(Connection &c, HostDataBase &db, std::string &error) {
             error = c.Error();
             return false;
         }
-        std::set<ImplementationID> written;
+        std::set<HostDataBase::ImplKey> written;
         for (PMIID iid : o->GetInterfaces()) {
             std::vector<uint8_t> bytes;
             if (!SaveObjectBytes(*o, iid, bytes))
                 continue;
-            const ImplementationID id = o->GetImplementation(iid);
-            if (!written.insert(id).second)
-                continue;
-            if (!InsertImpl(c, impl, uid, id, bytes)) {
+            const HostDataBase::ImplKey key(o->GetImplementation(iid), iid);
+            written.insert(key);
+            if (!InsertImpl(c, impl, uid, key, bytes)) {
                 error = c.Error();
                 return false;
             }
@@ -243,29 +244,25 @@ std::unique_ptr<HostDataBase> DocumentFile::Read(const std::string &path, std::s
             kept[uid].wholeObject = true;
         }
     }
-    Statement q(c.db, "SELECT uid, impl_id, data FROM impls ORDER BY uid, impl_id");
+    Statement q(c.db, "SELECT uid, impl_id, iid, data FROM impls ORDER BY uid, impl_id, iid");
     int rc = q ? SQLITE_ROW : SQLITE_ERROR;
     while (q && (rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {
         const UID uid = static_cast<UID>(sqlite3_column_int64(q.stmt, 0));
         const ImplementationID id = static_cast<ImplementationID>(sqlite3_column_int64(q.stmt, 1));
-        const auto *data = static_cast<const uint8_t *>(sqlite3_column_blob(q.stmt, 2));
-        std::vector<uint8_t> bytes(data, data + sqlite3_column_bytes(q.stmt, 2));
+        const PMIID iid = static_cast<PMIID>(sqlite3_column_int64(q.stmt, 2));
+        const auto *data = static_cast<const uint8_t *>(sqlite3_column_blob(q.stmt, 3));
+        std::vector<uint8_t> bytes(data, data + sqlite3_column_bytes(q.stmt, 3));
         if (!objects.count(uid)) {
             error = damaged + "data of UID " + std::to_string(uid) + ", which it does not hold";
             return nullptr;
         }
         HostObject *o = db->GetObject(uid);
-        PMIID face = kInvalidInterfaceID;
-        for (PMIID iid : o ? o->GetInterfaces() : std::vector<PMIID>()) {
-            if (o->GetImplementation(iid) == id)
-                face = iid;
-        }
-        if (face == kInvalidInterfaceID) {
+        if (!o || o->GetImplementation(iid) != id) {
             kept[uid].cls = objects[uid];
-            kept[uid].impls[id] = std::move(bytes);
+            kept[uid].impls[{id, iid}] = std::move(bytes);
             continue;
         }
-        if (!LoadObjectBytes(*o, face, bytes)) {
+        if (!LoadObjectBytes(*o, iid, bytes)) {
             error = damaged + "the data of UID " + std::to_string(uid) + " runs short";
             return nullptr;
         }

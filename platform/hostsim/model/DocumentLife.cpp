@@ -210,7 +210,7 @@ IDataBase *DocumentLife::New(const std::string &name) {
 
 IDataBase *DocumentLife::Open(const std::string &path, std::string &error) {
     HostDocuments &documents = HostDocuments::Get();
-    if (IDataBase *open = documents.FindByFile(path)) {
+    if (documents.FindByFile(path)) {
         error = "The document is open already.";
         return nullptr;
     }

@@ -166,8 +166,11 @@ bool HostDocuments::CloseWithSignals(IDataBase *document) {
         }
     }
     fFiles.erase(document);
-    Close(document);
+    // The database goes once the after-close signal is out: it is no open document any more, but a
+    // responder may still look at the reference it is given.
+    std::unique_ptr<HostDataBase> closed = Detach(document);
     HostSignals::Send(hostid::kSignal_E1A, ref);
+    closed.reset();
     if (front == document && GetFront())
         HostSignals::Send(hostid::kSignal_16302, UIDRef(GetFront(), GetFront()->GetRootUID()));
     return true;
@@ -255,16 +258,20 @@ std::vector<IDataBase *> HostDocuments::GetDocuments() const {
 }
 
 bool HostDocuments::Close(IDataBase *document) {
+    std::unique_ptr<HostDataBase> closing = Detach(document);
+    return closing != nullptr;
+}
+
+std::unique_ptr<HostDataBase> HostDocuments::Detach(IDataBase *document) {
     if (!IsOpen(document))
-        return false;
+        return nullptr;
     CommandProcessor::Get().ForgetDataBase(document);
     HostRuntime::Get().ForgetRefreshes(document);
     fFronted.erase(std::remove(fFronted.begin(), fFronted.end(), document), fFronted.end());
     auto it = std::find_if(fDocuments.begin(), fDocuments.end(), [&](const auto &db) { return db.get() == document; });
     std::unique_ptr<HostDataBase> closing = std::move(*it);
     fDocuments.erase(it);
-    closing.reset();
-    return true;
+    return closing;
 }
 
 bool HostDocuments::SetFront(IDataBase *document) {

@@ -71,6 +71,8 @@ public:
 private:
     HostDocuments() = default;
     HostDataBase *Find(IDataBase *document) const;
+    // Takes the document out of the open ones (history and refreshes forgotten); null when not open.
+    std::unique_ptr<HostDataBase> Detach(IDataBase *document);
 
     struct Window {
         IDataBase *document;

@@ -161,13 +161,22 @@ UIDList CopyTrees(IDataBase *src, const std::vector<UID> &roots, IDataBase *dest
             std::vector<uint8_t> bytes;
             if (!SaveObjectBytes(*from, iid, bytes))
                 continue;
-            // What the copy's UID list gained meanwhile (an observer's records) stays.
+            // What the copy's UID list gained meanwhile stays: a plug-in's observer gave the copy
+            // dependents of its own from the source, and they replace the ones the host copied, so
+            // that the copy holds each dependent once.
             std::vector<UID> gained;
             if (iid == IHost2C0A::kDefaultIID)
                 gained = Dependents(dest, copy);
             LoadObjectBytes(*to, iid, bytes, &remap);
             if (!gained.empty()) {
                 InterfacePtr<IHost2C0A> list(static_cast<IHost2C0A *>(dest->Instantiate(copy, iid)));
+                for (UID d : Dependents(src, uid)) {
+                    auto made = remap.find(d);
+                    if (!list || made == remap.end() || !dest->IsValidUID(made->second))
+                        continue;
+                    list->Remove(made->second);
+                    dest->DeleteUID(made->second);
+                }
                 for (UID g : gained) {
                     if (list && !list->Contains(g))
                         list->Append(g);

@@ -11,7 +11,8 @@
 //   save as:     0xE12 before, 0xE13 after
 //   save a copy: 0xE14 before, 0xE15 after
 //   revert:      0xE16 before, 0xE17 after
-//   close:       0xE18 when the file handler closes it, 0xE19 before it goes, 0xE1A after it went
+//   close:       0xE18 when the file handler closes it, 0xE19 before it goes, 0xE1A once it is no
+//                open document any more (its database still answers until the signal is out)
 // 0x16302 goes out when the front document changes (after 0xE0C and 0xE0F, on fronting another, and
 // after 0xE1A when another document becomes the front one).
 #pragma once

@@ -61,11 +61,12 @@ public:
         return true;
     }
     // Bytes of implementations (and objects) this host could not read, written back as they came:
-    // uid -> (class, implementation id -> bytes).
+    // uid -> (class, (implementation id, interface id) -> bytes).
+    using ImplKey = std::pair<ImplementationID, PMIID>;
     struct Kept {
         ClassID cls = kInvalidClass;
         bool wholeObject = false;
-        std::map<ImplementationID, std::vector<uint8_t>> impls;
+        std::map<ImplKey, std::vector<uint8_t>> impls;
     };
     std::map<UID, Kept> &KeptBytes() { return fKept; }
     // Takes the other database's objects and hands it its own (revert); the name and observers stay.

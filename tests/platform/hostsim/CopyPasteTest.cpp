@@ -125,4 +125,47 @@ TEST_F(CopyPaste, PastingAnEmptyScrapOrCopyingNothingDoesNothing) {
     EXPECT_FALSE(host.CanUndo(b));
 }
 
+// Stands in for a plug-in's database observer: when a frame is made in the document while a copy
+// hook has named a source, it gives the frame a dependent of its own with the source's value.
+class RecordsObserver final : public CDatabaseObserver {
+public:
+    explicit RecordsObserver(IDataBase *document) : fDocument(document) {}
+    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
+    void AddRef() const override {}
+    void Release() const override {}
+    void NewUID(IDataBase *db, UID uid, ClassID cls) override {
+        if (db != fDocument || cls != hostsim::kFrameClass || gHookCalls.empty() || gHookCalls.back().destination != db)
+            return;
+        const HookCall &source = gHookCalls.back();
+        made.push_back(AddStorage(db, uid, ValueOf(hostsim::HostLayout::GetScrap(), source.source) + 1));
+    }
+    std::vector<UID> made;
+
+private:
+    IDataBase *fDocument;
+};
+
+TEST_F(CopyPaste, WhenAnObserverGivesThePastedItemItsOwnDependentsTheHostsCopiesGo) {
+    const UID frame = host.Frame(a, host.LayerOf(a), PMRect(0, 0, 10, 10));
+    AddStorage(a, frame, 20);
+    ASSERT_TRUE(host.Copy(a, {frame}));
+    RecordsObserver records(b);
+    b->AttachObserver(&records);
+    const UIDList pasted = host.Paste(b, host.LayerOf(b));
+    b->DetachObserver(&records);
+    ASSERT_EQ(pasted.Length(), 1);
+    ASSERT_EQ(records.made.size(), 1u);
+    const UID hostCopy = gHookCalls.back().copy;
+    EXPECT_EQ(UIDListOf(b, pasted.At(0)), std::vector<UID>{records.made[0]});
+    EXPECT_EQ(ValueOf(b, records.made[0]), 21);
+    EXPECT_FALSE(b->IsValidUID(hostCopy));
+    // Undo takes the observer's dependent away with the paste; redo brings the state after it back.
+    ASSERT_TRUE(host.Undo(b));
+    EXPECT_FALSE(b->IsValidUID(records.made[0]));
+    EXPECT_FALSE(b->IsValidUID(hostCopy));
+    ASSERT_TRUE(host.Redo(b));
+    EXPECT_EQ(UIDListOf(b, pasted.At(0)), std::vector<UID>{records.made[0]});
+    EXPECT_FALSE(b->IsValidUID(hostCopy));
+}
+
 } // namespace CopyPasteTest

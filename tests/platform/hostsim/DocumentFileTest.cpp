@@ -129,6 +129,35 @@ TEST(HostDocumentFile, BytesOfImplementationsAndClassesTheHostDoesNotKnowAreWrit
     testsupport::CloseSqlFile();
 }
 
+// Several interfaces of one object on the same implementation keep their own data in the file.
+TEST(HostDocumentFile, InterfacesSharingAnImplementationKeepTheirOwnBytes) {
+    TempFolder folder("hostdocs");
+    const std::string path = folder.Local("flags.vdoc");
+    auto bind = [](HostDriver &host) {
+        host.Host().Classes().Apply(
+            {true, hostsim::kDocumentClass, "", {{0xAD010, hostid::kImpl_7F010A}, {0xAD02A, hostid::kImpl_7F010A}}}, 0);
+    };
+    auto flag = [](IDataBase *doc, PMIID iid) {
+        InterfacePtr<IHost1003> data(static_cast<IHost1003 *>(doc->Instantiate(doc->GetRootUID(), iid)));
+        return data ? data->Get() : -1;
+    };
+    {
+        HostDriver host;
+        bind(host);
+        IDataBase *doc = host.NewDocument();
+        InterfacePtr<IHost1003> first(static_cast<IHost1003 *>(doc->Instantiate(doc->GetRootUID(), 0xAD010)));
+        first->Set(1);
+        first.reset();
+        ASSERT_TRUE(host.SaveAs(doc, path));
+    }
+    HostDriver host;
+    bind(host);
+    IDataBase *doc = host.Open(path);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(flag(doc, 0xAD010), 1);
+    EXPECT_EQ(flag(doc, 0xAD02A), 0);
+}
+
 struct DamageCase {
     const char *name;
     const char *sql; // run on a good file; null: the file is replaced by bytes
@@ -175,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"newer", "UPDATE meta SET value='9' WHERE key='version'", nullptr, "format version 9"},
                       // 8323341 is the hierarchy's implementation, 0x7F010D.
                       DamageCase{"short", "UPDATE impls SET data=x'0000' WHERE impl_id=8323341", nullptr, "runs short"},
-                      DamageCase{"stray", "INSERT INTO impls VALUES (999, 1, x'00')", nullptr, "UID 999"},
+                      DamageCase{"stray", "INSERT INTO impls VALUES (999, 1, 1, x'00')", nullptr, "UID 999"},
                       DamageCase{"rootless", "DELETE FROM objects WHERE uid=1", nullptr, "root"}),
     [](const auto &info) { return std::string(info.param.name); });
 

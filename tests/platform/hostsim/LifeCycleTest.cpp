@@ -175,8 +175,9 @@ TEST_P(AskOnClose, TheAnswerDecidesWhetherTheDocumentSavesClosesOrStays) {
     const AskCase &c = GetParam();
     IDataBase *doc = host.NewDocument("Doc");
     const std::string path = folder.Local("doc.vdoc");
-    if (c.hasFile)
+    if (c.hasFile) {
         ASSERT_TRUE(host.SaveAs(doc, path));
+    }
     host.Frame(doc, host.LayerOf(doc), PMRect(0, 0, 10, 10));
     host.AnswerNextAlert(c.button);
     EXPECT_EQ(host.Close(doc, c.allowCancel), c.closed);
@@ -185,8 +186,9 @@ TEST_P(AskOnClose, TheAnswerDecidesWhetherTheDocumentSavesClosesOrStays) {
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].buttons.size(), c.allowCancel ? 3u : 2u);
     EXPECT_EQ(host.IsOpen(doc), !c.closed);
-    if (!c.closed)
+    if (!c.closed) {
         EXPECT_TRUE(host.IsModified(doc)); // nothing unsaved is lost
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HostDocuments, AskOnClose,
