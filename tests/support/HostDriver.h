@@ -1,7 +1,10 @@
 // Drives the headless host in a test: a fresh host per driver, host faults (a release below zero,
 // an object held when its database closes) failing the test that caused them unless the test
 // expects them, plug-ins loaded as the host loads them, bare documents opened, fronted, marked
-// recovered and closed, idle on a virtual clock, alerts answered from a script, quitting.
+// recovered and closed, idle on a virtual clock, alerts answered from a script, quitting; documents
+// with their life cycle (new, open, save, save as, save a copy, revert, close through the file
+// handler), layouts built in code (spreads, pages, frames, groups, guides), copy and paste, and a
+// document dumped as text. A saved file is plain SQLite (tests/support/SqliteFile.h reads it).
 #pragma once
 
 #include <gtest/gtest.h>
