@@ -126,3 +126,23 @@ TEST_F(InDatabaseObserverTest, TheDeleteHookNeedsAnOwnerWithRecords) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(InDatabaseObserverStartTest, TheStartUpCommandRegistersTheObserverWithTheSessionDatabase) {
+    storagetest::StorageHost host;
+    InterfacePtr<IHost7514> workspace(host.driver.Session(), IHost7514::kDefaultIID);
+    auto *session = static_cast<hostsim::HostDataBase *>(workspace->GetDataBase());
+    ASSERT_NE(session, nullptr);
+    const int32_t before = session->CountObservers();
+    ICommand *startup = CmdUtils::CreateCommand(hostid::kClass_AD029);
+    ASSERT_NE(startup, nullptr);
+    EXPECT_EQ(storagetest::StorageHost::Run(startup), 0);
+    EXPECT_EQ(session->CountObservers(), before + 1);
+    InterfacePtr<IDatabaseObserver> observer(
+        static_cast<IDatabaseObserver *>(session->Instantiate(session->GetRootUID(), hostid::kInterface_AD030)));
+    ASSERT_TRUE(observer);
+    session->DetachObserver(observer.get());
+}
+
+} // namespace

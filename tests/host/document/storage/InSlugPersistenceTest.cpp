@@ -154,6 +154,15 @@ TEST_F(InSlugPersistenceTest, RecordsFollowTheirItemsIntoAnotherDocument) {
     EXPECT_NE(storageA, kInvalidUID);
     EXPECT_NE(storageB, kInvalidUID);
     EXPECT_NE(storageA, storageB);
+    // Each copy's UID list names its own storage object once, and the target lists both.
+    for (auto [copy, storage] : {std::pair{copyA, storageA}, std::pair{copyB, storageB}}) {
+        InterfacePtr<IHost2C0A> uids(StorageHost::Query<IHost2C0A>(target, copy));
+        ASSERT_TRUE(uids);
+        EXPECT_EQ(uids->Length(), 1);
+        EXPECT_TRUE(uids->Contains(storage));
+    }
+    InterfacePtr<IInMultyStorageList> list(StorageHost::ListOf(target));
+    EXPECT_EQ(list->GetCount(), 2);
     // The source keeps its own.
     EXPECT_EQ(KeyOf(doc, a, 901), 11);
 
