@@ -1,6 +1,7 @@
 #include "host/document/commands/InDeleteImageItemCmd.h"
 
 #include "host/core/InUIDRefConvert.h"
+#include "host/core/InLayoutUtils.h"
 #include "host/document/commands/InLayoutMsgCmdUtils.h"
 #include "host/document/observers/InReceiverLoop.h"
 #include "host/ui/registry/InFactoryRecord.h"
@@ -27,7 +28,7 @@ void InDeleteImageItemCmd::Do() {
         if (!db->IsValidUID(items[i]))
             continue;
         const UID child = InLayoutMsgCmdUtils::FirstChildOf(db, items[i]);
-        if (child == kInvalidUID || !InLayoutMsgCmdUtils::IsGraphicItemClass(db->GetClass(child)))
+        if (child == kInvalidUID || !InLayoutUtils::IsGraphicItemClass(db->GetClass(child)))
             (void)frames.Add(UIDRefToIxUIDRef(items.GetRef(i)));
     }
     if (frames.GetCount() == 0)

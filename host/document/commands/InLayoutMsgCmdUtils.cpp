@@ -75,17 +75,3 @@ bool InLayoutMsgCmdUtils::GetRangeData(ICommand *command, int32_t &first, int32_
     last = range ? range->GetEnd() : 0;
     return range.get() != nullptr;
 }
-
-bool InLayoutMsgCmdUtils::IsGraphicItemClass(ClassID cls) {
-    switch (cls) {
-    case hostid::kClass_1702:
-    case hostid::kClass_660F:
-    case hostid::kClass_6603:
-    case hostid::kClass_6601:
-    case hostid::kClass_6602:
-    case hostid::kClass_2501:
-        return true;
-    default:
-        return false;
-    }
-}

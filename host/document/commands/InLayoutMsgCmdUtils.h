@@ -30,7 +30,4 @@ public:
     static bool GetUIDListData(ICommand *command, UIDList &list);
     // The first and last index of the command's range data (0x1015); false without it.
     static bool GetRangeData(ICommand *command, int32_t &first, int32_t &last);
-    // True when the class is one of the host's graphic item classes (0x1702, 0x660F, 0x6603, 0x6601,
-    // 0x6602, 0x2501).
-    static bool IsGraphicItemClass(ClassID cls);
 };

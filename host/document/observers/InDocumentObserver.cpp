@@ -10,6 +10,7 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/commands/InInvalHandler.h"
+#include "host/core/InLayoutUtils.h"
 #include "host/document/commands/InLayoutMsgCmdUtils.h"
 #include "host/document/commands/InPendingBoxCopy.h"
 #include "host/document/documents/InDocData.h"
@@ -223,7 +224,7 @@ void InDocumentObserver::ItemsCreated(ClassID, ICommand *command) {
         const UID uid = items[i];
         if (!HasHierarchy(db, uid))
             continue;
-        if (InLayoutMsgCmdUtils::IsGraphicItemClass(db->GetClass(uid)) && items.Length() == 1) {
+        if (InLayoutUtils::IsGraphicItemClass(db->GetClass(uid)) && items.Length() == 1) {
             const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
             const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, InLayoutMsgCmdUtils::ParentOf(db, uid)));
             InTellReceivers(IxLayoutEventManager::Get(), [&](IxLayoutEventReceiver &receiver) {
