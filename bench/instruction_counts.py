@@ -23,7 +23,7 @@ def callgrind(args, out, toggle=None):
     command = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out]
     if toggle:
         command.append("--toggle-collect=" + toggle)
-    command += args + ["--benchmark_repetitions=1", "--benchmark_min_time=0.05",
+    command += args + ["--benchmark_repetitions=1", "--benchmark_min_time=0.001",
                        "--benchmark_enable_random_interleaving=false"]
     # Bound at start, so that no call pays for the dynamic linker's lazy binding.
     subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,

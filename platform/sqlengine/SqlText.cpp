@@ -394,17 +394,19 @@ bool FindRowValueInList(const std::vector<Token> &t, size_t b, size_t open, size
 // in front of it lets SQLite search the index instead; the result is the same, NULLs included, as
 // a row can match a tuple only where its first column matches that tuple's first value. Done on
 // the tokens, before either dialect's rewrite, so that every back end on the engine gains it.
-std::vector<Token> IndexedRowValueInLists(const std::vector<Token> &t) {
-    std::vector<Token> out;
+// False, with `out` untouched, when the statement has none.
+bool IndexedRowValueInLists(const std::vector<Token> &t, std::vector<Token> &out) {
+    bool found = false;
     RowValueList list;
     for (size_t i = 0; i < t.size(); ++i) {
         if (!IsSymbol(t[i], "(") || !FindRowValueInList(t, 0, i, t.size(), list)) {
-            if (!out.empty())
+            if (found)
                 out.push_back(t[i]);
             continue;
         }
-        if (out.empty())
+        if (!found)
             out.assign(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i));
+        found = true;
         const auto copy = [&](size_t from, size_t to) {
             out.insert(out.end(), t.begin() + static_cast<std::ptrdiff_t>(from),
                        t.begin() + static_cast<std::ptrdiff_t>(to));
@@ -434,7 +436,7 @@ std::vector<Token> IndexedRowValueInLists(const std::vector<Token> &t) {
         out.push_back({TokenKind::Symbol, ")"});
         i = list.close;
     }
-    return out.empty() ? t : out;
+    return found;
 }
 
 void Rewrite(const std::vector<Token> &t, size_t b, size_t e, RewrittenSql &out) {
@@ -780,7 +782,8 @@ StatementInfo DescribeStatement(std::string_view sql) {
 
 RewrittenSql RewriteDialect(const std::vector<Token> &tokens, Dialect dialect) {
     RewrittenSql out;
-    const std::vector<Token> indexed = IndexedRowValueInLists(tokens);
+    std::vector<Token> indexedTokens;
+    const std::vector<Token> &indexed = IndexedRowValueInLists(tokens, indexedTokens) ? indexedTokens : tokens;
     if (dialect == Dialect::Sybase) {
         RewriteSybase(indexed, out);
         return out;
