@@ -27,6 +27,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -246,12 +247,28 @@ void BM_PlainCopy(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * size);
 }
 
+// One request without a body either way ("Exist"): what each of the requests of a load (one) and
+// a save (four: lock, upload, master, unlock) costs before any byte of the file moves.
+void BM_Request(benchmark::State &state) {
+    Setup &setup = Setup::Get();
+    if (!setup.Ok() || !StoreFirstVersion(1, "x") || !setup.Files().GetAccess()) {
+        state.SkipWithError("no file server");
+        return;
+    }
+    for (auto _ : state)
+        if (setup.Files().GetAccess()->Exist(KeyOf(1), kDocType, 0) != 0) {
+            state.SkipWithError("request failed");
+            break;
+        }
+}
+
 constexpr int64_t kSmall = 100 * 1024;
 constexpr int64_t kLarge = 4 * 1024 * 1024;
 
 BENCHMARK(BM_Load)->Arg(kSmall)->Arg(kLarge)->UseRealTime()->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save)->Arg(kSmall)->Arg(kLarge)->UseRealTime()->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopy)->Arg(kSmall)->Arg(kLarge)->UseRealTime()->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Request)->UseRealTime()->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 // Keeps the median real time of each run by its full name.
 class Reporter : public benchmark::ConsoleReporter {
@@ -259,8 +276,16 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs)
             if (run.aggregate_name == "median")
-                m_medians[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+                m_medians[run.run_name.function_name +
+                          (run.run_name.args.empty() ? std::string() : "/" + run.run_name.args)] =
+                    run.GetAdjustedRealTime();
         benchmark::ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Median real time of a run; negative when it did not run.
+    double Median(const std::string &name) const {
+        const auto it = m_medians.find(name);
+        return it == m_medians.end() ? -1.0 : it->second;
     }
 
     void PrintRatio(const char *label, const std::string &project, const std::string &baseline) const {
@@ -289,6 +314,18 @@ int main(int argc, char **argv) {
     reporter.PrintRatio("load 4 MB", "BM_Load/" + large, "BM_PlainCopy/" + large);
     reporter.PrintRatio("save 100 KB", "BM_Save/" + small, "BM_PlainCopy/" + small);
     reporter.PrintRatio("save 4 MB", "BM_Save/" + large, "BM_PlainCopy/" + large);
+    // The floor the protocol sets: its requests' round trips plus the plain copy of the bytes.
+    const double request = reporter.Median("BM_Request");
+    std::printf("\nOne request without a body: %.1f us\n", request);
+    for (const auto &[label, name, requests, size] :
+         {std::tuple{"load 100 KB", "BM_Load/", 1, small}, std::tuple{"load 4 MB", "BM_Load/", 1, large},
+          std::tuple{"save 100 KB", "BM_Save/", 4, small}, std::tuple{"save 4 MB", "BM_Save/", 4, large}}) {
+        const double took = reporter.Median(name + size), copy = reporter.Median("BM_PlainCopy/" + size);
+        if (request > 0 && took > 0 && copy > 0)
+            std::printf("%s / (%d request%s + plain copy): %.2fx (%.1f us / %.1f us)\n", label, requests,
+                        requests > 1 ? "s" : "", took / (requests * request + copy), took,
+                        requests * request + copy);
+    }
     benchmark::Shutdown();
     return 0;
 }

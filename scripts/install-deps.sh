@@ -14,6 +14,10 @@ PACKAGES=(
     libmagick++-6.q16-dev libcairo2-dev libqpdf-dev libssl-dev fonts-dejavu-core
     openjdk-17-jdk-headless libpdfbox2-java libxerial-sqlite-jdbc-java qpdf
 )
+# With --bench also what the benchmarks' instruction counts use (bench/instruction_counts.py).
+if [ "${1:-}" = "--bench" ]; then
+    PACKAGES+=(valgrind)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

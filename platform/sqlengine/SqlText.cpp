@@ -390,23 +390,53 @@ bool FindRowValueInList(const std::vector<Token> &t, size_t b, size_t open, size
     return true;
 }
 
-void Rewrite(const std::vector<Token> &t, size_t b, size_t e, RewrittenSql &out);
-
 // SQLite reads a row-value IN list by scanning the whole table. The first column's own IN list
 // in front of it lets SQLite search the index instead; the result is the same, NULLs included, as
-// a row can match a tuple only where its first column matches that tuple's first value.
-void RewriteRowValueInList(const std::vector<Token> &t, size_t open, const RowValueList &list, RewrittenSql &out) {
-    out.sql += "( ";
-    Rewrite(t, NextSignificant(t, open + 1), list.firstColumnEnd, out);
-    out.sql += " IN ( ";
-    for (size_t k = 0; k < list.firsts.size(); ++k) {
-        if (k)
-            out.sql += ", ";
-        Rewrite(t, list.firsts[k].first, list.firsts[k].second, out);
+// a row can match a tuple only where its first column matches that tuple's first value. Done on
+// the tokens, before either dialect's rewrite, so that every back end on the engine gains it.
+// False, with `out` untouched, when the statement has none.
+bool IndexedRowValueInLists(const std::vector<Token> &t, std::vector<Token> &out) {
+    bool found = false;
+    RowValueList list;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!IsSymbol(t[i], "(") || !FindRowValueInList(t, 0, i, t.size(), list)) {
+            if (found)
+                out.push_back(t[i]);
+            continue;
+        }
+        if (!found)
+            out.assign(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i));
+        found = true;
+        const auto copy = [&](size_t from, size_t to) {
+            out.insert(out.end(), t.begin() + static_cast<std::ptrdiff_t>(from),
+                       t.begin() + static_cast<std::ptrdiff_t>(to));
+        };
+        out.push_back({TokenKind::Symbol, "("});
+        out.push_back({TokenKind::Space, " "});
+        copy(NextSignificant(t, i + 1), list.firstColumnEnd);
+        out.push_back({TokenKind::Space, " "});
+        out.push_back({TokenKind::Word, "IN"});
+        out.push_back({TokenKind::Space, " "});
+        out.push_back({TokenKind::Symbol, "("});
+        out.push_back({TokenKind::Space, " "});
+        for (size_t k = 0; k < list.firsts.size(); ++k) {
+            if (k) {
+                out.push_back({TokenKind::Symbol, ","});
+                out.push_back({TokenKind::Space, " "});
+            }
+            copy(list.firsts[k].first, list.firsts[k].second);
+        }
+        out.push_back({TokenKind::Space, " "});
+        out.push_back({TokenKind::Symbol, ")"});
+        out.push_back({TokenKind::Space, " "});
+        out.push_back({TokenKind::Word, "AND"});
+        out.push_back({TokenKind::Space, " "});
+        copy(i, list.close + 1);
+        out.push_back({TokenKind::Space, " "});
+        out.push_back({TokenKind::Symbol, ")"});
+        i = list.close;
     }
-    out.sql += " ) AND (";
-    Rewrite(t, open + 1, list.close + 1, out);
-    out.sql += " )";
+    return found;
 }
 
 void Rewrite(const std::vector<Token> &t, size_t b, size_t e, RewrittenSql &out) {
@@ -433,14 +463,6 @@ void Rewrite(const std::vector<Token> &t, size_t b, size_t e, RewrittenSql &out)
                 out.sql += ")";
                 i = close;
                 break;
-            }
-            if (tok.text == "(") {
-                RowValueList list;
-                if (FindRowValueInList(t, b, i, e, list)) {
-                    RewriteRowValueInList(t, i, list, out);
-                    i = list.close;
-                    break;
-                }
             }
             // The server never divides integers as integers.
             out.sql += tok.text == "/" ? "* 1.0 /" : tok.text;
@@ -760,11 +782,13 @@ StatementInfo DescribeStatement(std::string_view sql) {
 
 RewrittenSql RewriteDialect(const std::vector<Token> &tokens, Dialect dialect) {
     RewrittenSql out;
+    std::vector<Token> indexedTokens;
+    const std::vector<Token> &indexed = IndexedRowValueInLists(tokens, indexedTokens) ? indexedTokens : tokens;
     if (dialect == Dialect::Sybase) {
-        RewriteSybase(tokens, out);
+        RewriteSybase(indexed, out);
         return out;
     }
-    const std::vector<Token> rewritten = ConcatChains(tokens);
+    const std::vector<Token> rewritten = ConcatChains(indexed);
     return RewriteOracle(rewritten, out);
 }
 

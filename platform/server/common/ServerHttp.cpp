@@ -6,7 +6,10 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -117,9 +121,14 @@ public:
         size_t at = out.size();
         const size_t end = at + (n - buffered);
         while (at < end) {
-            // Grown as the bytes come, so that an announced length alone takes no memory.
-            if (at == out.size())
-                out.resize(std::min(end, at + (size_t(1) << 20)));
+            // Grown as the bytes come, so that an announced length alone takes no memory; the
+            // room at least doubles each time, so that a large body is not moved again and again.
+            if (at == out.size()) {
+                const size_t want = std::min(end, at + (size_t(1) << 20));
+                if (want > out.capacity())
+                    out.reserve(std::min(end, std::max(want, 2 * out.capacity())));
+                out.resize(want);
+            }
             const ssize_t got = Receive(&out[at], out.size() - at);
             if (got <= 0) {
                 out.resize(at);
@@ -132,8 +141,9 @@ public:
 
     bool Send(const std::string &data) { return Send(data, std::string()); }
 
-    // Both parts in as few calls as the system takes, without joining them first.
-    bool Send(const std::string &head, const std::string &body) {
+    // Both parts in as few calls as the system takes, without joining them first. With `more`
+    // the system holds a short last piece back for what follows.
+    bool Send(const std::string &head, const std::string &body, bool more = false) {
         size_t done = 0;
         const size_t total = head.size() + body.size();
         while (done < total) {
@@ -147,10 +157,21 @@ public:
             msghdr message{};
             message.msg_iov = parts;
             message.msg_iovlen = static_cast<size_t>(count);
-            const ssize_t n = ::sendmsg(fd_, &message, MSG_NOSIGNAL);
+            const ssize_t n = ::sendmsg(fd_, &message, MSG_NOSIGNAL | (more ? MSG_MORE : 0));
             if (n <= 0)
                 return false;
             done += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    // `size` bytes of the open file from its start, straight from the file to the socket.
+    bool SendFile(int file, uint64_t size) {
+        off_t at = 0;
+        while (static_cast<uint64_t>(at) < size) {
+            const ssize_t n = ::sendfile(fd_, file, &at, static_cast<size_t>(std::min<uint64_t>(size - at, 1u << 30)));
+            if (n <= 0)
+                return false;
         }
         return true;
     }
@@ -272,10 +293,11 @@ int ReadRequest(Connection &c, Request &r, const Limits &limits) {
     return 1;
 }
 
-std::string Head(const Response &answer, bool close) {
+// The head and the lead; `fileSize` bytes of a file follow the body.
+std::string Head(const Response &answer, bool close, uint64_t fileSize = 0) {
     std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " + answer.reason + "\r\n";
     head += "Content-Type: " + answer.type + "\r\n";
-    head += "Content-Length: " + std::to_string(answer.lead.size() + answer.body.size()) + "\r\n";
+    head += "Content-Length: " + std::to_string(answer.lead.size() + answer.body.size() + fileSize) + "\r\n";
     for (const auto &[name, value] : answer.headers)
         head += name + ": " + value + "\r\n";
     if (close)
@@ -307,7 +329,13 @@ void ServeConnection(int fd, const Handler &handler, const Limits &limits) {
         const std::string connection = Lower(r.Header("connection"));
         bool close = connection.find("close") != std::string::npos ||
                      (r.version == "HTTP/1.0" && connection.find("keep-alive") == std::string::npos);
-        const Response answer = handler(r);
+        Response answer = handler(r);
+        // A file cut short on purpose goes the ordinary way, as a body read whole.
+        if (!answer.file.empty() && answer.truncateTo > 0) {
+            std::ifstream in(answer.file, std::ios::binary);
+            answer.body.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            answer.file.clear();
+        }
         if (answer.delayMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
         if (answer.drop)
@@ -320,6 +348,22 @@ void ServeConnection(int fd, const Handler &handler, const Limits &limits) {
             bare.body = whole;
             c.Send(Head(bare, true) + whole.substr(0, answer.truncateTo));
             return;
+        }
+        if (!answer.file.empty()) {
+            const int file = ::open(answer.file.c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat info {};
+            if (file < 0 || ::fstat(file, &info) != 0) {
+                if (file >= 0)
+                    ::close(file);
+                c.Send(Head(Plain(500, "Internal Server Error", ""), true));
+                return;
+            }
+            const uint64_t size = static_cast<uint64_t>(info.st_size);
+            const bool sent = c.Send(Head(answer, close, size), answer.body, size > 0) && c.SendFile(file, size);
+            ::close(file);
+            if (!sent || close)
+                return;
+            continue;
         }
         if (!c.Send(Head(answer, close), answer.body) || close)
             return;

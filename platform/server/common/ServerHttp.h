@@ -45,6 +45,9 @@ struct Response {
     // Sent in front of the body as part of it: lets a handler put a small prolog before a large
     // body without moving the body.
     std::string lead;
+    // When set, the bytes of this file follow the body, sent by the system from the file to the
+    // socket without passing through the server's memory.
+    std::string file;
     std::vector<std::pair<std::string, std::string>> headers;
     int32_t delayMs = 0;
     bool drop = false;     // close without an answer

@@ -314,13 +314,16 @@ Response VfsServlet::Handle(const Request &r) {
             answer.truncateTo = std::max<size_t>(1, (answer.lead.size() + answer.body.size()) / 2);
         return answer;
     }
-    std::string info, data;
-    const int32_t error = Run(fields, command, r, info, data);
-    return Reply(error, info, std::move(data));
+    std::string info, data, file;
+    const int32_t error = Run(fields, command, r, info, data, &file);
+    Response answer = Reply(error, info, std::move(data));
+    if (error == 0)
+        answer.file = std::move(file);
+    return answer;
 }
 
 int32_t VfsServlet::Run(const std::map<std::string, std::string> &fields, const std::string &command, const Request &r,
-                        std::string &info, std::string &data) {
+                        std::string &info, std::string &data, std::string *dataFile) {
     auto field = [&](const char *name) {
         const auto it = fields.find(name);
         return it == fields.end() ? std::string() : it->second;
@@ -369,8 +372,11 @@ int32_t VfsServlet::Run(const std::map<std::string, std::string> &fields, const 
 
     if (command == "Get") {
         const std::string file = folder + "/v" + std::to_string(latest);
-        if (latest == 0 || !ReadFile(file, data))
+        std::error_code ec;
+        if (latest == 0 || (dataFile ? !fs::is_regular_file(file, ec) : !ReadFile(file, data)))
             return 4;
+        if (dataFile)
+            *dataFile = file;
         // A file kept coded (BinHex or MacBinary) has its info text beside it.
         if (!ReadFile(file + ".info", info) || info.empty() || info.size() > 64)
             info = "II";

@@ -58,8 +58,9 @@ public:
 
 private:
     Response Reply(int32_t error, const std::string &info, std::string data) const;
+    // With `dataFile`, a stored file to answer with is named there instead of read into `data`.
     int32_t Run(const std::map<std::string, std::string> &fields, const std::string &command, const Request &r,
-                std::string &info, std::string &data);
+                std::string &info, std::string &data, std::string *dataFile = nullptr);
     std::string Folder(const std::string &type, const std::string &id) const;
 
     std::string path_;

@@ -20,8 +20,8 @@ using namespace psql;
 
 using Binds = std::vector<std::pair<std::string, Value>>;
 
-std::string Rewritten(const std::string &sql) {
-    return RewriteDialect(Tokenize(sql), Dialect::Oracle).sql;
+std::string Rewritten(const std::string &sql, Dialect dialect = Dialect::Oracle) {
+    return RewriteDialect(Tokenize(sql), dialect).sql;
 }
 
 TEST(RowValueInList, FirstColumnListGoesInFrontOfLiteralTuples) {
@@ -118,12 +118,12 @@ protected:
     }
 
     // SQLite's plan of the statement as the engine hands it on.
-    std::string PlanOf(const std::string &sql) {
+    std::string PlanOf(const std::string &sql, Dialect dialect = Dialect::Oracle) {
         sqlite3 *db = nullptr;
         std::string plan;
         EXPECT_EQ(sqlite3_open_v2(m_db.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
         sqlite3_stmt *st = nullptr;
-        const std::string text = "EXPLAIN QUERY PLAN " + Rewritten(sql);
+        const std::string text = "EXPLAIN QUERY PLAN " + Rewritten(sql, dialect);
         EXPECT_EQ(sqlite3_prepare_v2(db, text.c_str(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         while (st && sqlite3_step(st) == SQLITE_ROW)
             plan += std::string(reinterpret_cast<const char *>(sqlite3_column_text(st, 3))) + "\n";
@@ -161,9 +161,16 @@ TEST_F(OracleFormsTest, RowValueInListsFindTheSameRowsThroughTheIndex) {
                      {{"1", Value::Int(2)}, {"2", Value::Int(20)}, {"3", Value::Int(4)}}),
               (std::vector<std::string>{"4", "6"}));
 
-    const std::string plan = PlanOf("SELECT c FROM p WHERE (k, v) IN ((1, 10), (2, 20))");
-    EXPECT_NE(plan.find("SEARCH p USING INDEX"), std::string::npos) << plan;
-    EXPECT_EQ(plan.find("SCAN p"), std::string::npos) << plan;
+    // Every back end on the engine: the Oracle client, the gateway (Oracle dialect) and the
+    // Transact-SQL client alike, also inside a subquery.
+    for (const Dialect dialect : {Dialect::Oracle, Dialect::Sybase})
+        for (const char *sql : {"SELECT c FROM p WHERE (k, v) IN ((1, 10), (2, 20))",
+                                "SELECT x FROM (SELECT c AS x FROM p WHERE (p.k, p.v) IN ((1, 10))) ORDER BY x"}) {
+            SCOPED_TRACE(sql);
+            const std::string plan = PlanOf(sql, dialect);
+            EXPECT_NE(plan.find("SEARCH p USING"), std::string::npos) << plan;
+            EXPECT_EQ(plan.find("SCAN p"), std::string::npos) << plan;
+        }
 }
 
 TEST_F(OracleFormsTest, UpdateTakesAnAliasAfterTheTableName) {

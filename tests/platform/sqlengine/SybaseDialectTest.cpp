@@ -35,6 +35,9 @@ TEST(SybaseDialect, Rewrites) {
         {"INSERT INTO t VALUES (0x0A0b, 0x, 0xABC, 10)", "INSERT INTO t VALUES (X'0A0b', X'', X'0ABC', 10)"},
         {"INSERT INTO t VALUES ('', 'a''b', 'k = NULL')", "INSERT INTO t VALUES (' ', 'a''b', 'k = NULL')"},
         {"SELECT 7 / 2, 'C:\\x' FROM t", "SELECT 7 / 2, 'C:\\x' FROM t"},
+        // A row-value IN list gets its first column's list in front, for the index.
+        {"SELECT a FROM t WHERE (k, v) IN ((1, ''), (2, NULL)) AND w = NULL",
+         "SELECT a FROM t WHERE ( k IN ( 1, 2 ) AND (k, v) IN ((1, ' '), (2, NULL)) ) AND w IS NULL"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Rewritten(c.in), c.out) << c.in;
