@@ -1,7 +1,7 @@
 #include "host/document/observers/InDocumentObserver.h"
 
 #include "host/document/commands/InInvalHandler.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 
 namespace in_document_observer {
 
