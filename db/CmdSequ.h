@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/core/container/ZTDynArr2Of.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTHashObj.h"
 #include "base/core/string/ZTString.h"
 #include "db/CmdSequItem.h"
 

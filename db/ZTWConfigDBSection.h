@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/core/container/WTrTable.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTHashObj.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstddef>

@@ -1764,7 +1764,7 @@ def classes_source(model, stem, classes, note):
 
 def interface_header(model, m, note):
     out = ['// ' + note, '#pragma once', '']
-    includes = {'base/core/object/ZTObject.h'}
+    includes = {'base/core/object/ZTUnknown.h'}
     for op in m.ops:
         for a in op.args:
             if a.cls:
@@ -1978,7 +1978,7 @@ def proxies_source(model, stem, managers, note, declared=()):
 
 def declared_interface_header(model, d, note):
     out = ['// ' + note, '#pragma once', '']
-    for inc in ['base/core/object/ZTErrors.h', 'base/core/object/ZTObject.h'] + sorted(set(d.includes)):
+    for inc in ['base/core/object/ZTErrors.h', 'base/core/object/ZTUnknown.h'] + sorted(set(d.includes)):
         out.append('#include "%s"' % inc)
     out.extend(['', '#include <cstdint>', ''])
     for name in sorted(set(d.forwards)):

@@ -14,6 +14,7 @@
 #include "db/oracle/Ora9Column.h"
 #include "db/oracle/Ora9DB.h"
 #include "db/oracle/OracleClient.h"
+#include "db/oracle/_O9FldArr.h"
 #include "platform/sys/Memory.h"
 
 #include <algorithm>

@@ -54,13 +54,3 @@ sb4 OutBindInputCallback(void *context, OCIBind *bind, ub4 iteration, ub4 index,
 sb4 OutBindPieceCallback(void *context, OCIBind *bind, ub4 iteration, ub4 index, void **buffer, ub4 **length,
                          ub1 *piece, void **indicator, ub2 **returnCode);
 
-// A column as the describe step reports it.
-struct _O9Fld {
-    int32_t dataSize = 0;
-    int16_t declaredType = 0;
-    int16_t precision = 0;
-    int8_t scale = 0;
-    ZTString name;
-};
-
-class _O9FldArr : public ZTDynArr2Of<_O9Fld> {};

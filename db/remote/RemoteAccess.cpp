@@ -10,6 +10,7 @@
 #include "db/SQLOutParam.h"
 #include "db/remote/RemoteDb.h"
 #include "db/remote/RemoteProtocol.h"
+#include "db/remote/_RemResponse.h"
 #include "platform/sys/Memory.h"
 
 #include <charconv>

@@ -6,16 +6,10 @@
 #include <cstdint>
 
 #include "base/core/misc/ZTHookSlot.h"
+#include "host/core/InPlugInResources.h"
 #include "platform/hostsim/sdk/PlugIn.h"
 
 class IxPluginImpl;
-
-// What the host needs to load the plug-in's implementations: every factory record handed to the
-// session's registry, and the plug-in's classes in the host's class-resource form.
-struct InPlugInResources {
-    void (*registerImplementations)(IPMUnknown *session) = nullptr;
-    const char *(*classResource)() = nullptr;
-};
 
 extern ZTHookSlot<InPlugInResources> InPlugInResourcesSlot;
 

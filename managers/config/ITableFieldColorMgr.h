@@ -2,7 +2,7 @@
 // central configuration ("TabColorAssignments" and "TabColorDefs" of "VESK").
 #pragma once
 
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "platform/sys/Memory.h"
 

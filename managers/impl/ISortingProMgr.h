@@ -1,7 +1,7 @@
 // The element search behind the element browser: criteria in, element keys out.
 #pragma once
 
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 
 #include <cstdint>
 

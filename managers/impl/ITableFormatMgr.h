@@ -4,7 +4,7 @@
 // the splitting and joining of a format's per-variant-type rows.
 #pragma once
 
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/tbfData.h"
 #include "datamodel/tbmData.h"

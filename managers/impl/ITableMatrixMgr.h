@@ -2,7 +2,7 @@
 // blob objects, and their creation, change and deletion through the tbm table manager.
 #pragma once
 
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 
 #include <cstdint>
 

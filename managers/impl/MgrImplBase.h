@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 // the open session. A manager holds its registry as the ZTUnknown that answers interface ids.
 #pragma once
 
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/impl/MgrImplBase.h"
 #include "managers/impl/MgrImplCached.h"
 #include "managers/impl/MgrImplFactoryOnly.h"

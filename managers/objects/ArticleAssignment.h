@@ -4,6 +4,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "datamodel/aezData.h"
 #include "platform/sys/Memory.h"
 

@@ -7,7 +7,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"

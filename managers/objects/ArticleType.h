@@ -6,6 +6,8 @@
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTSelector2.h"
+#include "base/core/object/ZTUnknown.h"
 #include "datamodel/atyData.h"
 #include "datamodel/ftyData.h"
 #include "datamodel/fazData.h"

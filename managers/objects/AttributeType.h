@@ -4,6 +4,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/ftyData.h"
 #include "datamodel/mnuData.h"

@@ -6,6 +6,7 @@
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "managers/values/InterfaceQuery.h"
 

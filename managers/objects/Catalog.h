@@ -4,6 +4,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/values/SelectableObject.h"
 #include "managers/values/ValueObject.h"

@@ -8,6 +8,7 @@
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/objects/BusinessObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"

@@ -7,6 +7,7 @@
 
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "datamodel/ktyData.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/FieldDef.h"

@@ -3,6 +3,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/value/ZTDatum.h"
 #include "managers/values/ChangeLogEvent.h"
 #include "managers/values/ChangeLogEventArr.h"

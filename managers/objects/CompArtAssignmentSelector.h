@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/core/object/ZTSelector2.h"
 #include "managers/objects/CompArtAssignment.h"
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTSelector2.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/objects/ComponentSelector.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/core/object/ZTSelector2.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/kypData.h"
 #include "managers/objects/TrackedObject.h"

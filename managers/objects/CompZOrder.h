@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "datamodel/gkoData.h"
 #include "platform/sys/Memory.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/core/object/ZTSelector2.h"
 #include "datamodel/tczData.h"
 #include "managers/objects/TrackedObject.h"
 

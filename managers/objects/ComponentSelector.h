@@ -5,6 +5,8 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTSelector2.h"
+#include "base/core/object/ZTUnknown.h"
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTSelector2.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/proData.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "datamodel/ktyData.h"

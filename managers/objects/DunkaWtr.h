@@ -5,6 +5,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "managers/objects/DunkaWtrKeyObj.h"

@@ -12,6 +12,7 @@
 #include "base/core/misc/ZTEditState.h"
 #include "base/core/misc/ZTHookSlot.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/etyData.h"
 #include "datamodel/katData.h"

@@ -5,6 +5,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTSelector2.h"
 
 #include <cstdint>
 

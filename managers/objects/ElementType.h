@@ -5,6 +5,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "datamodel/etyData.h"
 #include "datamodel/ktyData.h"
 #include "managers/objects/FieldDef.h"

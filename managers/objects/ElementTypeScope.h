@@ -6,6 +6,7 @@
 
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "datamodel/etyData.h"
 #include "platform/sys/Memory.h"
 

@@ -7,6 +7,7 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/misc/ZTHookSlot.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/fdfData.h"
 #include "datamodel/mnuData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/core/container/ZTPtrArr.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/fdfData.h"
 #include "managers/objects/FieldDef.h"

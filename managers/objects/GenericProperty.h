@@ -5,6 +5,7 @@
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/misc/ZTEditState.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/pflData.h"
 #include "datamodel/ptyData.h"

@@ -3,6 +3,7 @@
 #include "base/core/container/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/aatData.h"
 #include "datamodel/aufData.h"

@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/afnData.h"
 #include "datamodel/agrData.h"

@@ -5,6 +5,7 @@
 
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>

@@ -9,6 +9,7 @@
 #include "base/core/container/ZTKey64Arr.h"
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"

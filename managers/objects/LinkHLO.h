@@ -5,7 +5,9 @@
 
 #include "base/core/container/ZTHashedHashTable.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTHashObj.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/lnkData.h"
 #include "platform/sys/Memory.h"

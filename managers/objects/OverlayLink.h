@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "datamodel/lovData.h"
 #include "managers/objects/LinkObject.h"
 

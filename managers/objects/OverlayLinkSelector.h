@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTSelector2.h"
 
 #include <cstdint>
 

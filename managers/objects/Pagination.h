@@ -5,6 +5,7 @@
 
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/objects/BusinessObject.h"
 #include "datamodel/pavData.h"
 

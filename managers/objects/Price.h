@@ -4,6 +4,7 @@
 
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "datamodel/pflData.h"
 #include "datamodel/prsData.h"
 #include "datamodel/ptyData.h"

@@ -3,6 +3,7 @@
 // (1) set; the set number chooses where its components are looked up.
 #pragma once
 
+#include "base/core/object/ZTSelector2.h"
 #include "datamodel/rafData.h"
 #include "managers/objects/SetTrackedObject.h"
 #include "managers/objects/TrackedObject.h"

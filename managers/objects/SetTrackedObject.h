@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/objects/TrackedObject.h"
 
 #include <cstdint>

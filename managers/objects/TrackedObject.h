@@ -6,6 +6,7 @@
 
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/values/SelectableObject.h"

@@ -6,6 +6,7 @@
 // one-column data set built in memory, not a row of a table.
 #pragma once
 
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDataSet2.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/proxies/GivenIdSlots.h"
 #include "platform/sys/Memory.h"
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/proxies/ProxySlots.h"
 #include "platform/sys/Memory.h"
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTSelector2.h"
 
 #include <cstdint>
 

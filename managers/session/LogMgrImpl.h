@@ -1,6 +1,7 @@
 // The document-check log entries of the session, in the object model's store 4683.
 #pragma once
 
+#include "base/core/object/ZTSelector2.h"
 #include "managers/impl/MgrImplFrame.h"
 #include "managers/impl/ILogMgr.h"
 

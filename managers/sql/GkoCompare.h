@@ -2,6 +2,7 @@
 // project variant.
 #pragma once
 
+#include "base/core/object/ZTComparator.h"
 #include "base/core/object/ZTObject.h"
 
 #include <cstdint>

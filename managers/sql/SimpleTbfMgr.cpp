@@ -7,6 +7,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTComparator.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/KeyNameData.h"

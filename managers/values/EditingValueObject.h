@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/values/ValueObject.h"
 #include "managers/values/ValueObjectOf.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/core/misc/ZTState.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "datamodel/ppzData.h"
 #include "managers/values/ValueObjectOf.h"
 

@@ -3,7 +3,7 @@
 // factory) answers.
 #pragma once
 
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 
 #include <cstdint>
 

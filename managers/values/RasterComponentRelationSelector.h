@@ -2,6 +2,7 @@
 
 #include "base/core/misc/ZTState.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTSelector2.h"
 #include "datamodel/ohzData.h"
 #include "datamodel/rkrData.h"
 #include "datamodel/rozData.h"

@@ -6,6 +6,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "managers/values/ValueObject.h"
 

@@ -1,5 +1,6 @@
 #include "platform/imageconverter/ConverterService.h"
 
+#include "platform/sys/Dde.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 

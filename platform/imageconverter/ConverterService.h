@@ -13,7 +13,7 @@
 // and decoded by its own coder. The topic "Quit" ends the program.
 #pragma once
 
-#include "platform/sys/Dde.h"
+#include "platform/sys/DdeServiceHandler.h"
 
 #include <cstdint>
 #include <map>

@@ -6,6 +6,8 @@
 // TMPDIR, else /tmp); IMAGECONVERTER_IDLE_SECONDS, the idle time after which the program ends
 // (0, the default: never).
 #include "platform/imageconverter/ConverterService.h"
+#include "platform/sys/Dde.h"
+#include "platform/sys/DdeServer.h"
 #include "platform/sys/Settings.h"
 
 #include <Magick++.h>

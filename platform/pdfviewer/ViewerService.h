@@ -11,7 +11,7 @@
 // nothing and is refused.
 #pragma once
 
-#include "platform/sys/Dde.h"
+#include "platform/sys/DdeServiceHandler.h"
 
 #include <map>
 #include <memory>

@@ -5,6 +5,8 @@
 // Setting PDFVIEWER_IDLE_SECONDS: the idle time after which the program ends (0, the default:
 // never).
 #include "platform/pdfviewer/ViewerService.h"
+#include "platform/sys/Dde.h"
+#include "platform/sys/DdeServer.h"
 #include "platform/sys/Settings.h"
 
 #include <chrono>

@@ -2,6 +2,7 @@
 // Java class com/zentavia/vesk/managers/util/MgrHost.
 #pragma once
 
+#include "services/java/IPDFCreator.h"
 #include "services/java/ZTjniHelper.h"
 
 #include <cstdint>
@@ -9,15 +10,6 @@
 #include <vector>
 
 namespace mgrHost {
-
-class IPDFCreator {
-public:
-    virtual ~IPDFCreator() = default;
-    // Merges the input files in order into the output file; the Java side's error text goes to
-    // errorText (emptied first).
-    virtual int32_t executeMergePdfFiles(const std::vector<std::string> &inputFiles, const std::string &outputFile,
-                                         std::string &errorText) = 0;
-};
 
 class PDFCreatorJNI : public zentavia::ZTjniHelper, public virtual IPDFCreator {
 public:

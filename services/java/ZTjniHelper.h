@@ -4,51 +4,16 @@
 // on the thread that created it.
 #pragma once
 
+#include "services/java/IZTjniConfigurator.h"
+#include "services/java/JniConfig.h"
+#include "services/java/JniStringArray.h"
+
 #include <jni.h>
 
 #include <cstdint>
 #include <string>
 
 namespace zentavia {
-
-// What the virtual machine is started with.
-struct JniConfig {
-    std::string userDir;   // becomes the Java property user.dir
-    std::string classPath; // entries separated by ';'
-    int32_t maxHeap = 0;   // megabytes
-    std::string version;   // of the Java classes; only logged
-};
-
-class IZTjniConfigurator {
-public:
-    virtual ~IZTjniConfigurator() = default;
-    // Fills the caller's record and returns it.
-    virtual JniConfig &GetConfig(JniConfig &config) = 0;
-};
-
-// Owned zero-terminated texts, each a separate allocation.
-class JniStringArray {
-public:
-    JniStringArray() = default;
-    ~JniStringArray() { Clear(); }
-    JniStringArray(const JniStringArray &) = delete;
-    JniStringArray &operator=(const JniStringArray &) = delete;
-
-    // Frees the texts and the table, then makes a table of `count` empty slots.
-    void Reset(int32_t count);
-    // Frees every text and the table; the count becomes 0.
-    void Clear();
-
-    int32_t GetCount() const { return m_count; }
-    // The text at the index; null for an empty slot or an index out of range.
-    const char *Get(int32_t index) const;
-    // Stores an owned copy of the text in the slot (a text there before is freed).
-    void Set(int32_t index, const char *text);
-
-private:
-    char **m_texts = nullptr;
-    int32_t m_count = 0;
-};
 
 class ZTjniHelper {
 public:

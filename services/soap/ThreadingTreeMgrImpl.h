@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTSelector2.h"
 #include "managers/impl/IThreadingTreeMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 

@@ -16,6 +16,7 @@
 #include "tests/services/VfsFixture.h"
 #include "tests/support/ScopedSlot.h"
 #include "managers/impl/UiSetServiceCall.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -26,12 +27,9 @@
 
 namespace ui_set_service_test {
 
-const char *const kNs = "http://uisets.vesk.test/xsd";
+using testsupport::Narrow;
 
-std::string S(const ZTWString &text) {
-    const ZTString narrow = ZTWideToString(text, 0);
-    return std::string(narrow.GetText(), narrow.GetLength());
-}
+const char *const kNs = "http://uisets.vesk.test/xsd";
 
 using servicestest::ServicesAt;
 
@@ -97,7 +95,7 @@ TEST_F(UiSetService, SetsOfTheTypeComeFromTheReplyAttachment) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->uickeyi, 7300601);
-    EXPECT_EQ(S(first->uicbezc), "Layout palettes");
+    EXPECT_EQ(Narrow(first->uicbezc), "Layout palettes");
     EXPECT_EQ(first->uictyps, 2001);
     ZTString day;
     first->uicdlad.Format(day, "%Y-%m-%d");

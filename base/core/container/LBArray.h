@@ -5,7 +5,9 @@
 
 #include "base/core/container/LBArr.h"
 #include "base/core/container/ZTDynArr2Of.h"
+#include "base/core/container/_LBEntryList.h"
 #include "base/core/container/_LBKeyedList.h"
+#include "base/core/object/ZTComparator.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTString.h"
 

@@ -6,6 +6,7 @@
 
 #include "base/core/container/ZTDynArr2Of.h"
 #include "base/core/container/_LBKeyedList.h"
+#include "base/core/object/ZTComparator.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
 

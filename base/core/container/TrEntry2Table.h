@@ -6,15 +6,11 @@
 #include <cstdint>
 
 #include "base/core/container/ZTDynArr2Of.h"
+#include "base/core/container/_TrEntry2.h"
+#include "base/core/container/_TrEntry2Arr.h"
+#include "base/core/object/ZTComparator.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
-
-struct _TrEntry2 {
-    ZTWString from;
-    ZTWString to;
-};
-
-class _TrEntry2Arr : public ZTDynArr2Of<_TrEntry2> {};
 
 // Orders entries by source text in the user's locale order, then by translation.
 class _Tr2FromComp : public ZTComparator {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/core/container/TrEntry2Table.h"
+#include "base/core/container/_TrEntry2Arr.h"
 #include "base/core/string/ZTWString.h"
 
 class _WTrTab : public _TrEntry2Arr {

@@ -6,7 +6,7 @@
 
 #include "base/core/container/ZTItemArg.h"
 #include "base/core/container/_ZTDynArrBase.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTComparator.h"
 
 class ZTDynArr : public _ZTDynArrBase<ZTDynArr> {
 public:

@@ -9,7 +9,7 @@
 
 #include "base/core/container/ZTItemArg.h"
 #include "base/core/container/_ZTDynArrBase.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTComparator.h"
 #include "platform/sys/Memory.h"
 
 class ZTDynArr2 : public _ZTDynArrBase<ZTDynArr2> {

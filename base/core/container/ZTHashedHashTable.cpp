@@ -4,7 +4,8 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/container/_HashedHash.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTHashObj.h"
+#include "base/core/object/ZTSelector2.h"
 #include "platform/sys/Memory.h"
 
 #include <cstddef>

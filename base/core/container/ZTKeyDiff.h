@@ -2,7 +2,7 @@
 
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTHashObj.h"
 
 #include <cstddef>
 #include <cstdint>

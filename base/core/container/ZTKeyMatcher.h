@@ -5,6 +5,7 @@
 
 #include "base/core/container/ZTKeyMatch.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/object/ZTComparator.h"
 #include "base/core/object/ZTObject.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "base/core/container/ZTObjArr.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTComparator.h"
 #include "base/core/object/ZTObject.h"
 
 ZTObjArr::ZTObjArr(int32_t capacity) : m_items(capacity) {}

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "base/core/container/ZTHashTable.h"
+#include "base/core/object/ZTComparator.h"
+#include "base/core/object/ZTHashObj.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTSelector2.h"
 
 #include <cstddef>
 #include <cstdint>

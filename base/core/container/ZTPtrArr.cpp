@@ -3,6 +3,8 @@
 #include "base/core/container/ZTSortAlgo.h"
 #include "base/core/container/_ZTCellBlock.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTComparator.h"
+#include "base/core/object/ZTHashObj.h"
 #include "base/core/object/ZTObject.h"
 #include "platform/sys/Memory.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/core/object/ZTComparator.h"
 #include "base/core/object/ZTObject.h"
 
 #include <cstdint>

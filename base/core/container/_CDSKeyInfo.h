@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTHashObj.h"
 
 #include <cstdint>
 

@@ -12,7 +12,7 @@
 #include "base/core/container/ZTItemArg.h"
 #include "base/core/container/ZTSortAlgo.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTComparator.h"
 
 template <class Arr> class _ZTDynArrBase {
 protected:

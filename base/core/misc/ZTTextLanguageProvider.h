@@ -2,7 +2,7 @@
 
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/misc/ZTTextProviderRecord.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTHashObj.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstddef>

@@ -1,16 +1,9 @@
-// Root classes of the library: hashable objects, comparable and clonable objects,
-// reference-counted interfaces and stateless comparators.
+// Root of comparable and clonable objects.
 #pragma once
 
 #include <cstdint>
 
-class ZTHashObj {
-public:
-    virtual ~ZTHashObj() = default;
-    virtual int32_t Hash() const = 0;
-    // The 32-bit hash widened with its sign.
-    virtual int64_t Hash64() const { return static_cast<int64_t>(Hash()); }
-};
+#include "base/core/object/ZTHashObj.h"
 
 class ZTObject : public ZTHashObj {
 public:
@@ -31,32 +24,4 @@ public:
 
 protected:
     int32_t m_count = 0;
-};
-
-class ZTUnknown : public ZTObject {
-public:
-    virtual ZTUnknown* QueryInterface(int32_t id) = 0;
-    virtual void AddRef() { ++m_count; }
-    virtual int Release() { return DecrementCount(1); }
-
-    // Never deletes: the creator owns the object. The count never goes below 0.
-    int DecrementCount(int32_t n) {
-        m_count -= n;
-        if (m_count < 0)
-            m_count = 0;
-        return m_count == 0 ? 1 : 0;
-    }
-};
-
-class ZTComparator {
-public:
-    virtual ~ZTComparator() = default;
-    virtual int32_t Compare(const ZTObject* a, const ZTObject* b) const = 0;
-};
-
-// A comparator that also tests single objects (used by hash-table selections).
-class ZTSelector2 : public ZTComparator {
-public:
-    // Non-zero when the object is accepted.
-    virtual int32_t Match(const ZTObject* obj) const = 0;
 };

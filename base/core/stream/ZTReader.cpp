@@ -1,6 +1,7 @@
 #include "base/core/stream/ZTReader.h"
 
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/_SubReader.h"
 #include "base/core/string/ZTString.h"
 
 #include <cstring>

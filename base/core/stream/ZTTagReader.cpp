@@ -4,6 +4,7 @@
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTStreamHelpers.h"
 #include "base/core/stream/ZTTagStream.h"
+#include "base/core/stream/_SubReader.h"
 #include "base/core/stream/_ZTTagDoubleText.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTUtf8.h"

@@ -4,6 +4,7 @@
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/ZTStreamHelpers.h"
 #include "base/core/stream/ZTWriter.h"
+#include "base/core/stream/_SubReader.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTBlob.h"
 #include "base/core/value/ZTDatum.h"

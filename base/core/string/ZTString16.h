@@ -5,19 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/core/string/ZTString16Data.h"
+
 class ZTWString;
-
-// Same layout as the wide string's buffer: the units follow the marker, 0-terminated.
-struct ZTString16Data {
-    int32_t length;
-    int32_t capacity;
-    int32_t count;
-    uint16_t marker; // always 32
-    char16_t first;  // first unit (or the terminator)
-
-    char16_t *Units() { return &first; }
-    const char16_t *Units() const { return &first; }
-};
 
 // New buffer with `count` units of `text` (-1: up to the terminator; null text: none) and room
 // for at least `capacity`; the shared empty buffer (counted) for capacity 0 or exhausted memory.

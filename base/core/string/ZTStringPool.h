@@ -6,7 +6,7 @@
 #include <new>
 
 #include "base/core/container/ZTHashTable.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTHashObj.h"
 #include "base/core/string/ZTWString.h"
 
 // A pooled string: shares the buffer of the string it was made from.

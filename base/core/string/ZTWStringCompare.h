@@ -9,6 +9,8 @@
 #include <new>
 
 #include "base/core/container/ZTHashTable.h"
+#include "base/core/object/ZTComparator.h"
+#include "base/core/object/ZTHashObj.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTStringPool.h"
 #include "base/core/string/ZTWString.h"

@@ -7,7 +7,7 @@
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTKeyValueMap.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTHashObj.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 #include "base/core/string/ZTUtf8.h"
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/Dde.h"
+#include "platform/sys/DdeClient.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Registry.h"
 #include "platform/sys/Settings.h"

@@ -27,6 +27,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTMemo.h"
 #include "base/io/xml/_ZTXercesHandler.h"
+#include "base/io/xml/_ZTXercesStop.h"
 #include "base/io/xml/_ZTXmlText.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Memory.h"

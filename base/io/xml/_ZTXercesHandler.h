@@ -11,6 +11,7 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/xml/ZTXmlParserHandler.h"
+#include "base/io/xml/_ZTXercesStop.h"
 
 // The parser's attribute list of the current start tag, not owned.
 class _ZTXercesAttributes : public ZTXmlAttributes {
@@ -31,10 +32,6 @@ private:
 
     const xercesc::Attributes *m_attributes;
 };
-
-// Thrown through the parser once the result is set, so that it stops reading as well; caught
-// at the parse call. Derived from nothing of the parser's, so none of its handlers takes it.
-struct _ZTXercesStop {};
 
 class _ZTXercesHandler : public xercesc::DefaultHandler {
 public:

@@ -1,6 +1,6 @@
 #include "host/document/commands/InCMBufferData.h"
 
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 
 namespace in_cm_buffer_data {
 

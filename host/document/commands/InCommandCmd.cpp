@@ -7,7 +7,7 @@
 #include "host/document/commands/InCommandCmdData.h"
 #include "host/document/commands/InInvalHandler.h"
 #include "host/document/observers/InDocumentObserver.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxCommand.h"
 #include "ix/core/IxCommandImpl.h"

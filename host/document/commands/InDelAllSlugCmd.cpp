@@ -1,6 +1,6 @@
 #include "host/document/commands/InDelAllSlugCmd.h"
 
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_del_all_slug_cmd {

@@ -4,7 +4,7 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/document/commands/InLayoutMsgCmdUtils.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"

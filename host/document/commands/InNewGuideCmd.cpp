@@ -1,7 +1,7 @@
 #include "host/document/commands/InNewGuideCmd.h"
 
 #include "host/core/InCmdRunner.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

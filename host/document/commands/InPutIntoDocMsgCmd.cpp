@@ -5,7 +5,7 @@
 #include "host/document/commands/InPendingBoxCopy.h"
 #include "host/document/observers/InDocumentObserver.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"

@@ -2,7 +2,7 @@
 
 #include "host/core/IInCMBufferData.h"
 #include "host/core/IInMultyStorageData.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 

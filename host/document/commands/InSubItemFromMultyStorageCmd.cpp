@@ -1,7 +1,7 @@
 #include "host/document/commands/InSubItemFromMultyStorageCmd.h"
 
 #include "host/core/IInMultyStorageList.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 

@@ -9,7 +9,7 @@
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "host/core/InCmdRunner.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"

@@ -1,7 +1,7 @@
 #include "host/document/observers/InApplicationObserver.h"
 
 #include "host/core/IxPluginImpl.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxEventHostRoutines.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"

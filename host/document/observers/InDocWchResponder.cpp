@@ -5,7 +5,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxCommandManager.h"
 #include "ix/core/IxDocCommandManager.h"
 #include "ix/core/IxDocEventManager.h"

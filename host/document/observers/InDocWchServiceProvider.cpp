@@ -1,6 +1,6 @@
 #include "host/document/observers/InDocWchServiceProvider.h"
 
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_doc_wch_service_provider {

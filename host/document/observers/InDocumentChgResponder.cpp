@@ -6,7 +6,7 @@
 #include "ix/core/IxSelectEventManager.h"
 #include "ix/core/IxSelectEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

@@ -1,6 +1,6 @@
 #include "host/document/startup/InIdleTask.h"
 
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxIdleEventManager.h"
 #include "platform/hostsim/sdk/HostIds.h"
 

@@ -1,7 +1,7 @@
 #include "host/document/startup/InLibServiceData.h"
 
 #include "host/ui/registry/IInLibUIServiceData.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/Session.h"

@@ -1,7 +1,7 @@
 #include "host/document/startup/InStartupCmd.h"
 
 #include "host/core/IxPluginImpl.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxPlugin.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

@@ -3,7 +3,7 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/IxPluginImpl.h"
 #include "host/ui/registry/IInLibUIServiceData.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxToolEventManager.h"

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "base/core/object/ZTErrors.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 
 namespace in_multy_storage_data {
 

@@ -3,7 +3,7 @@
 #include "host/core/IInCMBufferData.h"
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageList.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

@@ -2,7 +2,7 @@
 
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

@@ -1,7 +1,7 @@
 #include "host/document/storage/InMultyStorageScrapItem.h"
 
 #include "host/core/IInMultyStorageItem.h"
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"

@@ -1,6 +1,6 @@
 #include "host/document/storage/InPersistIntData.h"
 
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 
 namespace in_persist_int_data {
 

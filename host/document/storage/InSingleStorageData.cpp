@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 
 namespace in_single_storage_data {
 

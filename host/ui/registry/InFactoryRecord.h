@@ -26,9 +26,3 @@ private:
     FactoryRecord m_record;
     const InFactoryRecord *m_next;
 };
-
-// The record of implementation Impl of host interface I under id.
-template <class Impl, class I> class InFactory : public InFactoryRecord {
-public:
-    InFactory(ImplementationID id, const char *name) : InFactoryRecord(MakeFactoryRecord<Impl, I>(id, name)) {}
-};

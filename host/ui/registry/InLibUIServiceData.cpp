@@ -1,6 +1,6 @@
 #include "host/ui/registry/InLibUIServiceData.h"
 
-#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/Session.h"
 

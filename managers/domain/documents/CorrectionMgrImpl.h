@@ -3,6 +3,7 @@
 // deleting one only change the cached object, which the document save writes later.
 #pragma once
 
+#include "base/core/object/ZTSelector2.h"
 #include "managers/impl/ICorrectionMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 

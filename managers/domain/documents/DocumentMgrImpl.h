@@ -6,6 +6,7 @@
 // makes it at login and deletes it at logout.
 #pragma once
 
+#include "base/core/object/ZTSelector2.h"
 #include "managers/domain/common/DocumentStores.h"
 #include "managers/impl/IDocumentMgr.h"
 #include "managers/impl/MgrImplFrame.h"

@@ -6,6 +6,8 @@
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/object/ZTComparator.h"
+#include "base/core/object/ZTHashObj.h"
 #include "base/core/object/ZTObject.h"
 #include "managers/domain/documents/_ZOrderInfo.h"
 

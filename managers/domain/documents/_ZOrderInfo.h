@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTHashObj.h"
 
 #include <cstdint>
 

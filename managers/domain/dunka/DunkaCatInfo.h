@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/katData.h"
 #include "datamodel/mvlData.h"

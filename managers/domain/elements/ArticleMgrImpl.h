@@ -6,6 +6,7 @@
 
 #include "base/core/container/ZTHashedHashTable.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTSelector2.h"
 #include "managers/impl/IArticleMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 #include "managers/domain/SessionTransaction.h"

@@ -7,6 +7,8 @@
 
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTSelector2.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/impl/ILinkMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 

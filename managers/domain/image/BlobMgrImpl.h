@@ -5,6 +5,7 @@
 // central configuration asks ("VESK | Admin | BlobCompression").
 #pragma once
 
+#include "base/core/object/ZTSelector2.h"
 #include "managers/impl/IBlobMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 

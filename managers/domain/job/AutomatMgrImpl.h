@@ -5,6 +5,7 @@
 // settings ask for.
 #pragma once
 
+#include "base/core/object/ZTSelector2.h"
 #include "managers/impl/IAutomatMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/domain/job/JobProcedures.h"
 #include "managers/impl/IWebServiceProcedure.h"
 

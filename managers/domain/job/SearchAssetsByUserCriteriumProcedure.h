@@ -2,7 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/impl/IWebServiceProcedure.h"
 
 #include <cstdint>

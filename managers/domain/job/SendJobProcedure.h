@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/domain/job/JobProcedures.h"
 #include "managers/impl/IWebServiceProcedure.h"
 

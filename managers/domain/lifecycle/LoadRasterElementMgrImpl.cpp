@@ -2,7 +2,8 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTPtrArr.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTHashObj.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/bloData.h"

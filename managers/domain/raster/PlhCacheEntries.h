@@ -4,6 +4,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "managers/proxies/ObjectMgr.h"
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 // store of a pair. Grids are written to the database at once.
 #pragma once
 
+#include "base/core/object/ZTSelector2.h"
 #include "managers/impl/IRasterMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 

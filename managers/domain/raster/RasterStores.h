@@ -6,6 +6,8 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTSelector2.h"
+#include "base/core/object/ZTUnknown.h"
 #include "datamodel/ohzData.h"
 #include "managers/objects/BusinessObject.h"
 #include "managers/proxies/ObjectMgr.h"

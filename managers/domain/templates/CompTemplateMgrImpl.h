@@ -5,6 +5,7 @@
 // so. Operations with an edit argument use the editing stores when it is not 0.
 #pragma once
 
+#include "base/core/object/ZTSelector2.h"
 #include "managers/impl/ICompTemplateMgr.h"
 #include "managers/impl/MgrImplFrame.h"
 

@@ -5,6 +5,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTNotify.h"
 #include "managers/domain/ProgressLevel.h"
+#include "base/core/object/ZTComparator.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTString.h"
 

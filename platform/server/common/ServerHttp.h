@@ -3,6 +3,10 @@
 // the client asks.
 #pragma once
 
+#include "platform/server/common/Limits.h"
+#include "platform/server/common/Request.h"
+#include "platform/server/common/Response.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -12,48 +16,8 @@
 
 namespace psrv {
 
-// What one client may hold of a server. Settings <PREFIX>_IDLE_TIMEOUT_MS (no request begun),
-// <PREFIX>_REQUEST_TIMEOUT_MS (one request from its first line to its last byte, and each answer
-// sent) and <PREFIX>_MAX_CONNECTIONS (more are answered 503 and closed).
-struct Limits {
-    std::chrono::milliseconds idle{60000};
-    std::chrono::milliseconds request{30000};
-    int32_t maxConnections = 64;
-};
+// The limits the settings under the prefix give.
 Limits LimitsFromSettings(const std::string &prefix);
-
-struct Request {
-    std::string method;
-    std::string target; // path and query as sent
-    std::string version;
-    std::vector<std::pair<std::string, std::string>> headers; // names in lower case
-    std::string body;
-
-    std::string Path() const { return target.substr(0, target.find('?')); }
-    std::string Query() const {
-        const size_t q = target.find('?');
-        return q == std::string::npos ? std::string() : target.substr(q + 1);
-    }
-    std::string Header(const std::string &lowerName) const;
-};
-
-struct Response {
-    int status = 200;
-    std::string reason = "OK";
-    std::string type = "application/octet-stream";
-    std::string body;
-    // Sent in front of the body as part of it: lets a handler put a small prolog before a large
-    // body without moving the body.
-    std::string lead;
-    // When set, the bytes of this file follow the body, sent by the system from the file to the
-    // socket without passing through the server's memory.
-    std::string file;
-    std::vector<std::pair<std::string, std::string>> headers;
-    int32_t delayMs = 0;
-    bool drop = false;     // close without an answer
-    size_t truncateTo = 0; // when non-zero: announce the whole body, send this many bytes, close
-    bool close = false;    // close after the answer
-};
 
 using Handler = std::function<Response(const Request &)>;
 

@@ -43,6 +43,7 @@
 #include "managers/proxies/ClientFdfMgr.h"
 #include "managers/objects/FieldDef.h"
 #include "modules/fields/FieldValueForms.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -55,13 +56,10 @@
 
 namespace application_login_test {
 
+using testsupport::Narrow;
+
 ZTWString W(const char *text) {
     return ZTStringToWide(ZTString(text), 0);
-}
-
-std::string S(const ZTWString &text) {
-    const ZTString narrow = ZTWideToString(text, 0);
-    return std::string(narrow.GetText(), size_t(narrow.GetLength()));
 }
 
 struct Alert {
@@ -70,7 +68,7 @@ struct Alert {
 std::vector<Alert> g_alerts;
 
 int32_t Recording(const ZTWString &text, const ZTWString &detail, int16_t, int16_t, int16_t) {
-    g_alerts.push_back({S(text), S(detail)});
+    g_alerts.push_back({Narrow(text), Narrow(detail)});
     return IxAlertOk;
 }
 
@@ -94,7 +92,7 @@ std::string Encoded(const char *user, const char *password) {
 std::string WindowsText(const std::string &local) {
     std::u16string text;
     EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
-    return S(ZTWString(text.c_str()));
+    return Narrow(ZTWString(text.c_str()));
 }
 
 class ApplicationLoginTest : public ::testing::Test {
@@ -215,7 +213,7 @@ TEST_F(ApplicationLoginTest, ALoginLeavesEveryManagerAndWritesTheSession) {
     EXPECT_TRUE(g_alerts.empty()) << g_alerts.front().text;
     ASSERT_NE(app->GetDataModelFactory(), nullptr);
     EXPECT_EQ(app->IsLoggedIn(), 1);
-    EXPECT_EQ(S(app->GetLoginUserName()), "EDITOR");
+    EXPECT_EQ(Narrow(app->GetLoginUserName()), "EDITOR");
     // Every edition manager whose implementation exists (the Dunka job, logo and VL managers
     // come with later work); the two table managers at least.
     for (int32_t i = 0; i < kRegistrationEditionsCount; ++i)
@@ -298,25 +296,25 @@ TEST_F(ApplicationLoginTest, TheStartedSystemShowsTypedFieldsThroughTheFieldsMod
     std::map<std::string, fdfData> byColumn;
     for (int32_t i = 0; i < rows.GetCount(); ++i) {
         const auto *row = static_cast<const fdfData *>(rows.GetAt(i));
-        byColumn[S(row->fdffldc)] = *row;
+        byColumn[Narrow(row->fdffldc)] = *row;
     }
     ASSERT_EQ(byColumn.count("dokvf1c"), 1u);
     ASSERT_EQ(byColumn.count("dokvf2c"), 1u);
     const FieldDef budget(factory, byColumn["dokvf1c"], 1); // an amount, stored as "1250"
     const FieldDef issued(factory, byColumn["dokvf2c"], 1); // a date, stored as "2026-03-01"
-    const std::string amount = S(FormatTypedValueForDisplay(W("1250"), kFieldTypeAmount, 1, 0));
+    const std::string amount = Narrow(FormatTypedValueForDisplay(W("1250"), kFieldTypeAmount, 1, 0));
     EXPECT_NE(amount, "1250");
-    EXPECT_EQ(S(FormatFreeField(W("1250"), &budget, 0)), amount);
-    EXPECT_EQ(S(FormatFreeField(W("2026-03-01"), &issued, 0)), "01.03.2026");
+    EXPECT_EQ(Narrow(FormatFreeField(W("1250"), &budget, 0)), amount);
+    EXPECT_EQ(Narrow(FormatFreeField(W("2026-03-01"), &issued, 0)), "01.03.2026");
     ZTWString stored;
     ASSERT_EQ(ParseFieldText(stored, W("1.3.2026"), issued, 0, 1, 2), 0);
-    EXPECT_EQ(S(stored), "2026-03-01");
+    EXPECT_EQ(Narrow(stored), "2026-03-01");
 
     VeskShutdown();
-    EXPECT_EQ(S(FormatFreeField(W("1250"), &budget, 0)), "1250");
-    EXPECT_EQ(S(FormatFreeField(W("2026-03-01"), &issued, 0)), "2026-03-01");
+    EXPECT_EQ(Narrow(FormatFreeField(W("1250"), &budget, 0)), "1250");
+    EXPECT_EQ(Narrow(FormatFreeField(W("2026-03-01"), &issued, 0)), "2026-03-01");
     VeskStartup();
-    EXPECT_EQ(S(FormatFreeField(W("2026-03-01"), &issued, 0)), "01.03.2026");
+    EXPECT_EQ(Narrow(FormatFreeField(W("2026-03-01"), &issued, 0)), "01.03.2026");
 }
 
 TEST_F(ApplicationLoginTest, OtherEditionsAddNoEditionManagers) {
@@ -399,7 +397,7 @@ TEST_F(ApplicationLoginTest, AConfigurationThatDoesNotExistOrWrongCredentialsEnd
 
 TEST_F(ApplicationLoginTest, TheLoginLoadsTheUsersRightsAndAFailedLoadEndsIt) {
     ASSERT_EQ(Login(), 0) << log.All();
-    EXPECT_EQ(S(ClientRightsMgr(app->GetDataModelFactory()).GetUserKey().bnunamc), "EDITOR");
+    EXPECT_EQ(Narrow(ClientRightsMgr(app->GetDataModelFactory()).GetUserKey().bnunamc), "EDITOR");
     ASSERT_EQ(app->Logout(), 0);
 
     // The user's role rows cannot be read: no session is left, and the failure is shown.
@@ -439,7 +437,7 @@ TEST_F(ApplicationLoginTest, TheLoginLoadsChecksAndLanguagesAndMakesTheFileManag
     // The database's languages reached the application's texts.
     const ZTTextLanguageProvider *swiss = texts.GetProvider().FindLanguage(14500001);
     ASSERT_NE(swiss, nullptr);
-    EXPECT_EQ(S(swiss->GetLocale()), "de_CH");
+    EXPECT_EQ(Narrow(swiss->GetLocale()), "de_CH");
     // The file manager on the file server of the connection's "vfs-name", as the login's user.
     FileManager *files = app->GetFileManager();
     ASSERT_NE(files, nullptr);
@@ -455,7 +453,7 @@ TEST_F(ApplicationLoginTest, TheLoginLoadsChecksAndLanguagesAndMakesTheFileManag
     EXPECT_EQ(param.tryLater, 5);
     EXPECT_NE(files->GetAccess(), nullptr);
     EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/files"));
-    EXPECT_EQ(S(*app->GetFileStoreName()), "files");
+    EXPECT_EQ(Narrow(*app->GetFileStoreName()), "files");
     EXPECT_NE(app->GetRestWebService(), nullptr);
 
     ASSERT_EQ(app->Logout(), 0);
@@ -513,7 +511,7 @@ TEST_F(ApplicationLoginTest, TheAuthorizationServiceOnTheServerAnswersTheDatabas
     s_server->TakeSoapCalls();
     app->SetAutomationMode(1);
     ASSERT_EQ(Login("service", kServiceUser, kServicePassword), 0) << log.All();
-    EXPECT_EQ(S(app->GetLoginUserName()), kServiceUser);
+    EXPECT_EQ(Narrow(app->GetLoginUserName()), kServiceUser);
     std::vector<std::string> calls = s_server->TakeSoapCalls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "auth.checkLoginParams(item0=****,item1=false)");
@@ -537,7 +535,7 @@ TEST_F(ApplicationLoginTest, TheLanguageStepBuildsThePlaceholderNameSuffixes) {
     // A price's integer part is named as the whole price with the suffix of its part.
     const plhData whole(nullptr, nullptr, AppLanguageEnglish, uint32_t('2') << 8 | 'A', 0);
     const plhData integer(nullptr, nullptr, AppLanguageEnglish, uint32_t('2') << 8 | 'B', 0);
-    const std::string base = S(whole.GetDescriptionText()), part = S(integer.GetDescriptionText());
+    const std::string base = Narrow(whole.GetDescriptionText()), part = Narrow(integer.GetDescriptionText());
     ASSERT_FALSE(base.empty());
     EXPECT_GT(part.size(), base.size() + 1) << part;
     EXPECT_EQ(part.rfind(base + " ", 0), 0u) << part;

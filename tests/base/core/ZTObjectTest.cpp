@@ -1,4 +1,5 @@
 #include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 
 #include <gtest/gtest.h>
 

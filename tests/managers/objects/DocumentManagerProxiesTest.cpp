@@ -5,6 +5,7 @@
 // all), and passes interface questions on without ever answering with itself.
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTSelector2.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"

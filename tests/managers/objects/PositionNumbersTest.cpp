@@ -4,6 +4,7 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "managers/objects/PositionNumbers.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,7 @@
 
 namespace position_numbers_test {
 
-std::string Narrow(const ZTWString &text) {
-    std::string out;
-    for (int32_t i = 0; i < text.GetLength(); ++i)
-        out.push_back(char(text.GetAt(i)));
-    return out;
-}
+using testsupport::Narrow;
 
 TEST(PositionNumbers, FormattingByClass) {
     struct Case {

@@ -10,6 +10,7 @@
 #include "managers/registry/ObjectModelFactory.h"
 #include "managers/registry/RegistrationList.h"
 #include "platform/sys/Memory.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,9 @@
 
 namespace edition_statistics_test {
 
-constexpr int32_t kEditionIds[] = {4946, 4956, 4826, 4827, 4828};
+using testsupport::Narrow;
 
-std::string Narrow(const ZTWString &text) {
-    return std::string(text.GetText(), text.GetText() + text.GetLength());
-}
+constexpr int32_t kEditionIds[] = {4946, 4956, 4826, 4827, 4828};
 
 // A manager with an id and a count for the statistics counters.
 class CountingMgr : public ZTUnknown {

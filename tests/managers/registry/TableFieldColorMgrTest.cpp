@@ -18,6 +18,7 @@
 #include "tests/managers/support/RegistryFixture.h"
 #include "managers/values/TableFieldColorSet.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@
 #include <vector>
 
 namespace table_field_color_mgr_test {
+
+using testsupport::Narrow;
 
 // What the stand-in evaluator was asked, and the value it answers.
 struct Asked {
@@ -73,10 +76,6 @@ ZTWString W(const char *text) {
     ZTWString out;
     out.AssignFromString(ZTString(text), 0);
     return out;
-}
-
-std::string S(const ZTWString &text) {
-    return std::string(text.GetText(), text.GetText() + text.GetLength());
 }
 
 class TableFieldColorMgrTest : public mgrtest::RegistryOnRecordingCursor {
@@ -138,7 +137,7 @@ protected:
     static std::vector<std::string> Values(const TableFieldColor &color) {
         std::vector<std::string> out;
         for (int32_t i = 0; i < color.GetValues().GetCount(); ++i)
-            out.push_back(S(color.GetValues().GetAt(i)));
+            out.push_back(Narrow(color.GetValues().GetAt(i)));
         return out;
     }
     int32_t ColorOf(char16_t kind, char16_t code, const char *value) {
@@ -179,7 +178,7 @@ TEST_F(TableFieldColorMgrTest, DefinitionsBecomeNumberedColoursInSetsOfTheirFiel
     const TableFieldColor *first = Color(1);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Values(*first), (std::vector<std::string>{"A"}));
-    EXPECT_EQ(S(first->GetColorName()), "X");
+    EXPECT_EQ(Narrow(first->GetColorName()), "X");
     EXPECT_DOUBLE_EQ(first->GetFraction(), 0.5);
     EXPECT_DOUBLE_EQ(first->GetOption(), 2.0);
 

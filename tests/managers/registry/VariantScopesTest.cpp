@@ -25,11 +25,8 @@
 
 namespace variant_scopes_test {
 
+using testsupport::Narrow;
 using testsupport::S;
-
-std::string S(const ZTWString &text) {
-    return S(ZTWideToString(text, 0));
-}
 
 ZTKeyArr Keys(std::initializer_list<int32_t> keys) {
     ZTKeyArr out;
@@ -174,17 +171,17 @@ TEST(ScopedUpdateTest, ChangeTestComparesTheSetColumnsUnlessOneOfThemMayBeNullTe
     const ZTKeyArr keys = Keys({0, 1});
     ZTWString statement;
     ASSERT_EQ(BuildScopedUpdate(row, statement, Keys({2, 4}), keys, nullptr, nullptr, 1, nullptr), 0);
-    EXPECT_EQ(S(statement), "UPDATE art SET artktykeyi = :3, artatykeyi = :4 WHERE artkeyi = :1 AND artkavkeyi = :2 "
+    EXPECT_EQ(Narrow(statement), "UPDATE art SET artktykeyi = :3, artatykeyi = :4 WHERE artkeyi = :1 AND artkavkeyi = :2 "
                             "AND ( artktykeyi <> :3 OR artatykeyi <> :4 )");
     const ZTKeyArr excluded = Keys({2});
     ASSERT_EQ(BuildScopedUpdate(row, statement, Keys({2, 4}), keys, nullptr, nullptr, 1, &excluded), 0);
-    EXPECT_EQ(S(statement).substr(S(statement).find("AND (")), "AND ( artatykeyi <> :4 )");
+    EXPECT_EQ(Narrow(statement).substr(Narrow(statement).find("AND (")), "AND ( artatykeyi <> :4 )");
     // artanrc is a text that may be NULL: no test at all.
     ASSERT_EQ(BuildScopedUpdate(row, statement, Keys({2, 9, 4}), keys, nullptr, nullptr, 1, nullptr), 0);
-    EXPECT_EQ(S(statement), "UPDATE art SET artktykeyi = :3, artanrc = :4, artatykeyi = :5 WHERE artkeyi = :1 AND "
+    EXPECT_EQ(Narrow(statement), "UPDATE art SET artktykeyi = :3, artanrc = :4, artatykeyi = :5 WHERE artkeyi = :1 AND "
                             "artkavkeyi = :2");
     ASSERT_EQ(BuildScopedUpdate(row, statement, Keys({0, 2}), keys, nullptr, nullptr, 0, nullptr), 0);
-    EXPECT_EQ(S(statement), "UPDATE art SET artktykeyi = :3 WHERE artkeyi = :1 AND artkavkeyi = :2");
+    EXPECT_EQ(Narrow(statement), "UPDATE art SET artktykeyi = :3 WHERE artkeyi = :1 AND artkavkeyi = :2");
 }
 
 TEST(ScopedUpdateTest, WorkedExampleBindsKeysFirstThenTheSetColumns) {

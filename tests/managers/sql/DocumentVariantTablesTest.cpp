@@ -26,6 +26,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/sql/SqlClassesDatabase.h"
 #include "tests/managers/support/RecordingCursor.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -35,20 +36,14 @@
 
 namespace document_variant_tables_test {
 
+using testsupport::Narrow;
+
 using mgrtest::RecordingCursor;
 
 std::vector<int32_t> FirstKeys(const ZTObjArr &objects) {
     std::vector<int32_t> out;
     for (int32_t i = 0; i < objects.GetCount(); ++i)
         out.push_back(SqlKeyColumn(objects.GetAt(i), 0));
-    return out;
-}
-
-// ASCII texts of the tests only.
-std::string Narrow(const ZTWString &text) {
-    std::string out;
-    for (int32_t i = 0; i < text.GetLength(); ++i)
-        out.push_back(static_cast<char>(text.GetText()[i]));
     return out;
 }
 

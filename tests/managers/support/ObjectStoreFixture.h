@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTSelector2.h"
 #include "managers/values/ValueObject.h"
 #include "managers/values/ValueObjectOf.h"
 #include "tests/managers/support/ObjectModelFixture.h"

@@ -2,7 +2,7 @@
 // managers' statements land on the cursor.
 #pragma once
 
-#include "base/core/object/ZTObject.h"
+#include "base/core/object/ZTUnknown.h"
 #include "base/core/string/ZTWString.h"
 #include "managers/registry/DataModelFactory.h"
 #include "tests/managers/support/FakeSession.h"

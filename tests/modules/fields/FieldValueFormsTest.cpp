@@ -7,6 +7,7 @@
 #include "modules/fields/FieldValueForms.h"
 #include "tests/base/core/value/ZTDatumTestEnv.h"
 #include "modules/fields/VeskStartup.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,10 @@
 
 namespace field_value_forms_test {
 
+using testsupport::Narrow;
+
 ZTWString W(const char *text) {
     return ZTStringToWide(ZTString(text), 0);
-}
-
-std::string S(const ZTWString &text) {
-    const ZTString narrow = ZTWideToString(text, 0);
-    return std::string(narrow.GetText(), size_t(narrow.GetLength()));
 }
 
 FieldDef Definition(int16_t type) {
@@ -53,9 +51,9 @@ TEST(FieldValueFormsTest, DisplayFormsInAGermanLocale) {
         {"Front page", 1, 0, 0, "Front page"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(S(FormatTypedValueForDisplay(W(c.text), c.type, c.skipEmpty, c.keepAmounts)), c.expected)
+        EXPECT_EQ(Narrow(FormatTypedValueForDisplay(W(c.text), c.type, c.skipEmpty, c.keepAmounts)), c.expected)
             << c.text << " type " << c.type;
-        EXPECT_EQ(S(FormatFieldValueForDisplay(W(c.text), Definition(c.type), c.skipEmpty, c.keepAmounts)), c.expected)
+        EXPECT_EQ(Narrow(FormatFieldValueForDisplay(W(c.text), Definition(c.type), c.skipEmpty, c.keepAmounts)), c.expected)
             << c.text << " type " << c.type;
     }
 }
@@ -76,9 +74,9 @@ TEST(FieldValueFormsTest, StoredFormsInAGermanLocale) {
         {"any text", 3, 1, 0, "any text"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(S(ConvertTypedValueForStorage(W(c.text), c.type, c.skipEmpty, c.keepAmounts)), c.expected)
+        EXPECT_EQ(Narrow(ConvertTypedValueForStorage(W(c.text), c.type, c.skipEmpty, c.keepAmounts)), c.expected)
             << c.text << " type " << c.type;
-        EXPECT_EQ(S(ConvertFieldValueForStorage(W(c.text), Definition(c.type), c.skipEmpty, c.keepAmounts)), c.expected)
+        EXPECT_EQ(Narrow(ConvertFieldValueForStorage(W(c.text), Definition(c.type), c.skipEmpty, c.keepAmounts)), c.expected)
             << c.text << " type " << c.type;
     }
 }
@@ -86,20 +84,20 @@ TEST(FieldValueFormsTest, StoredFormsInAGermanLocale) {
 TEST(FieldValueFormsTest, TheLocalesDecimalSymbolDecides) {
     {
         datumtest::DatumEnv env("en_US");
-        EXPECT_EQ(S(FormatTypedValueForDisplay(W("1999"), 6, 1, 0)), "19.99");
-        EXPECT_EQ(S(ConvertTypedValueForStorage(W("12.5"), 6, 1, 0)), "1250");
+        EXPECT_EQ(Narrow(FormatTypedValueForDisplay(W("1999"), 6, 1, 0)), "19.99");
+        EXPECT_EQ(Narrow(ConvertTypedValueForStorage(W("12.5"), 6, 1, 0)), "1250");
     }
     // Without a readable locale there is no separator: the digits stay together.
     datumtest::DatumEnv env("none");
     EXPECT_EQ(std::string(GetLocaleDecimalSeparator().GetText()), "");
-    EXPECT_EQ(S(FormatTypedValueForDisplay(W("1999"), 6, 1, 0)), "1999");
-    EXPECT_EQ(S(ConvertTypedValueForStorage(W("12"), 6, 1, 0)), "1200");
+    EXPECT_EQ(Narrow(FormatTypedValueForDisplay(W("1999"), 6, 1, 0)), "1999");
+    EXPECT_EQ(Narrow(ConvertTypedValueForStorage(W("12"), 6, 1, 0)), "1200");
 }
 
 TEST(FieldValueFormsTest, DateTimesComeBackInLocalTime) {
     datumtest::DatumEnv env("de_DE");
     const ZTWString stored = ConvertTypedValueForStorage(W("1.3.2026 11:00:00"), 5, 1, 0);
-    const std::string shown = S(FormatDateForDisplay(stored, 5));
+    const std::string shown = Narrow(FormatDateForDisplay(stored, 5));
     EXPECT_NE(shown.find("01.03.2026"), std::string::npos) << shown;
     EXPECT_NE(shown.find("11:00"), std::string::npos) << shown;
 }
@@ -112,26 +110,26 @@ TEST(FieldValueFormsTest, InstalledFormattersConvertOnlyWhenAsked) {
     const FieldDef amount = Definition(6);
     ZTWString out;
     EXPECT_EQ(FormatFieldText(out, W("1250"), amount, 0, 1, 2), 0);
-    EXPECT_EQ(S(out), "12,50");
+    EXPECT_EQ(Narrow(out), "12,50");
     EXPECT_EQ(FormatFieldText(out, W("1250"), amount, 0, 0, 2), 0);
-    EXPECT_EQ(S(out), "1250");
+    EXPECT_EQ(Narrow(out), "1250");
     // A field that holds nothing shows nothing, not 0,00.
     EXPECT_EQ(FormatFieldText(out, W(""), amount, 0, 1, 2), 0);
-    EXPECT_EQ(S(out), "");
+    EXPECT_EQ(Narrow(out), "");
     EXPECT_EQ(ParseFieldText(out, W("12,75"), amount, 0, 1, 2), 0);
-    EXPECT_EQ(S(out), "1275");
+    EXPECT_EQ(Narrow(out), "1275");
     EXPECT_EQ(ParseFieldText(out, W("12,75"), amount, 0, 0, 2), 0);
-    EXPECT_EQ(S(out), "12,75");
+    EXPECT_EQ(Narrow(out), "12,75");
     EXPECT_EQ(FormatFieldValue(out, W("2026-03-01"), 4, 0, 1), 0);
-    EXPECT_EQ(S(out), "01.03.2026");
+    EXPECT_EQ(Narrow(out), "01.03.2026");
     EXPECT_EQ(FormatFieldValue(out, W("2026-03-01"), 4, 0, 0), 0);
-    EXPECT_EQ(S(out), "2026-03-01");
+    EXPECT_EQ(Narrow(out), "2026-03-01");
     // A free field of an object through its definition.
-    EXPECT_EQ(S(FormatFreeField(W("1250"), &amount, 0)), "12,50");
-    EXPECT_EQ(S(FormatFreeField(W("1250"), &amount, 1)), "1250");
+    EXPECT_EQ(Narrow(FormatFreeField(W("1250"), &amount, 0)), "12,50");
+    EXPECT_EQ(Narrow(FormatFreeField(W("1250"), &amount, 1)), "1250");
     VeskShutdown();
     EXPECT_EQ(FormatFieldText(out, W("1250"), amount, 0, 1, 2), 0);
-    EXPECT_EQ(S(out), "1250") << "shut down, the stored text is shown as it is";
+    EXPECT_EQ(Narrow(out), "1250") << "shut down, the stored text is shown as it is";
 }
 
 } // namespace field_value_forms_test

@@ -1,4 +1,7 @@
 #include "platform/sys/Dde.h"
+#include "platform/sys/DdeClient.h"
+#include "platform/sys/DdeServer.h"
+#include "platform/sys/DdeServiceHandler.h"
 
 #include "platform/sys/Settings.h"
 #include "tests/support/TempFolder.h"

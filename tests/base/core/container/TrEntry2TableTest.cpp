@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/core/container/_TrEntry2.h"
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 #include "platform/sys/Settings.h"

@@ -4,6 +4,7 @@
 #include "base/core/stream/StringReader.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTBufferReader.h"
+#include "base/core/stream/_SubReader.h"
 #include "base/core/string/ZTString.h"
 #include "tests/base/core/stream/TestStreams.h"
 

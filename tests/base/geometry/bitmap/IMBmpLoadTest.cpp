@@ -8,6 +8,7 @@
 #include "base/geometry/bitmap/ImageFileInfo.h"
 #include "base/geometry/bitmap/ImageResource.h"
 #include "platform/sys/Dde.h"
+#include "platform/sys/DdeClient.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Registry.h"
 #include "tests/base/geometry/bitmap/BitmapTestSupport.h"

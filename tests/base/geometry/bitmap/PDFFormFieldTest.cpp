@@ -3,6 +3,7 @@
 #include "base/geometry/bitmap/ZTPDFBorder.h"
 #include "base/geometry/bitmap/ZTPDFFormEdit.h"
 #include "base/geometry/bitmap/ZTPDFFormLabel.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,7 @@
 
 namespace pdf_form_field_test {
 
-std::string Narrow(const ZTWString &text) {
-    std::string out;
-    for (int32_t i = 0; i < text.GetLength(); ++i)
-        out += static_cast<char>(text.GetAt(i));
-    return out;
-}
+using testsupport::Narrow;
 
 const std::string kStart = "\n\n%% Start Zent pdfmarks ---------------------------------"
                            "\n\n[ /_objdef {aform} /type /dict /OBJ pdfmark\n"

@@ -5,6 +5,8 @@
 #include "base/io/file/PdfMerge.h"
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/Dde.h"
+#include "platform/sys/DdeServer.h"
+#include "platform/sys/DdeServiceHandler.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Registry.h"
 #include "tests/support/TempFolder.h"

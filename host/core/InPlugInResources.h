@@ -1,0 +1,11 @@
+// What the host loads the plug-in's implementations from.
+#pragma once
+
+#include "platform/hostsim/sdk/IPMUnknown.h"
+
+// What the host needs to load the plug-in's implementations: every factory record handed to the
+// session's registry, and the plug-in's classes in the host's class-resource form.
+struct InPlugInResources {
+    void (*registerImplementations)(IPMUnknown *session) = nullptr;
+    const char *(*classResource)() = nullptr;
+};
