@@ -7,8 +7,6 @@
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/HostIds.h"
-#include "platform/hostsim/sdk/IDataBase.h"
-#include "host/core/InUIDRefConvert.h"
 
 namespace in_delete_text_msg_cmd {
 
@@ -17,26 +15,15 @@ const InFactory<InDeleteTextMsgCmd, ICommand> gFactory(hostid::kImpl_AD070, "InD
 } // namespace in_delete_text_msg_cmd
 
 void InDeleteTextMsgCmd::Do() {
-    const UIDList &items = GetItemListReference(0);
-    IDataBase *db = items.GetDataBase();
-    if (items.IsEmpty() || !db || !db->IsValidUID(items[0]))
+    IxUIDRef doc;
+    IxUIDRefList frames;
+    IxUIDRef story;
+    int32_t start = 0;
+    int32_t length = 0;
+    if (!InLayoutMsgCmdUtils::GetTextChange(this, GetItemListReference(0), doc, frames, story, start, length))
         return;
-    int32_t first = 0;
-    int32_t last = 0;
-    UIDList frames;
-    if (!InLayoutMsgCmdUtils::GetRangeData(this, first, last) || !InLayoutMsgCmdUtils::GetUIDListData(this, frames))
-        return;
-    if (frames.IsEmpty())
-        return;
-    // The range is inclusive.
-    const int32_t start = first;
-    const int32_t length = last - first + 1;
-    const IxUIDRef doc = InLayoutMsgCmdUtils::DocumentOf(items);
-    const IxUIDRef story = UIDRefToIxUIDRef(items.GetRef(0));
-    IxUIDRefList list;
-    InLayoutMsgCmdUtils::AppendAll(frames, list);
     InTellReceivers(IxLayoutEventManager::Get(),
-                    [&](IxLayoutEventReceiver &receiver) { receiver.OnDeleteText(doc, list, story, start, length); });
+                    [&](IxLayoutEventReceiver &receiver) { receiver.OnDeleteText(doc, frames, story, start, length); });
 }
 
 PMString InDeleteTextMsgCmd::CreateName() {

@@ -75,3 +75,22 @@ bool InLayoutMsgCmdUtils::GetRangeData(ICommand *command, int32_t &first, int32_
     last = range ? range->GetEnd() : 0;
     return range.get() != nullptr;
 }
+
+bool InLayoutMsgCmdUtils::GetTextChange(ICommand *command, const UIDList &items, IxUIDRef &doc,
+                                        IxUIDRefList &frames, IxUIDRef &story, int32_t &start, int32_t &length) {
+    IDataBase *db = items.GetDataBase();
+    if (items.IsEmpty() || !db || !db->IsValidUID(items[0]))
+        return false;
+    int32_t first = 0;
+    int32_t last = 0;
+    UIDList frameList;
+    if (!GetRangeData(command, first, last) || !GetUIDListData(command, frameList) || frameList.IsEmpty())
+        return false;
+    // The range is inclusive.
+    start = first;
+    length = last - first + 1;
+    doc = DocumentOf(items);
+    story = UIDRefToIxUIDRef(items.GetRef(0));
+    AppendAll(frameList, frames);
+    return true;
+}

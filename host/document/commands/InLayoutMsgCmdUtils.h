@@ -30,4 +30,9 @@ public:
     static bool GetUIDListData(ICommand *command, UIDList &list);
     // The first and last index of the command's range data (0x1015); false without it.
     static bool GetRangeData(ICommand *command, int32_t &first, int32_t &last);
+    // What a text message command tells: the document, the frames of its item-list data, the story
+    // (the command's first item) and the inclusive range data as start and length. False when the
+    // command lacks any of them or names no live story.
+    static bool GetTextChange(ICommand *command, const UIDList &items, IxUIDRef &doc, IxUIDRefList &frames,
+                              IxUIDRef &story, int32_t &start, int32_t &length);
 };

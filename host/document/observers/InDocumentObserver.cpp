@@ -49,6 +49,14 @@ ClassID TargetClass(ICommand *command) {
     return target ? target->GetClass() : kInvalidClass;
 }
 
+// The database of a layout command's items (target the layout or none); null for other commands.
+IDataBase *LayoutItemsDataBase(ICommand *command) {
+    const ClassID target = TargetClass(command);
+    if (target != kLayoutTarget && target != kInvalidClass)
+        return nullptr;
+    return command->GetItemListReference(0).GetDataBase();
+}
+
 bool HasPluginStorage(IDataBase *db, UID uid) {
     InterfacePtr<IPMUnknown> storage(db->Instantiate(uid, hostid::kInterface_AD018));
     return storage.get() != nullptr;
@@ -212,13 +220,10 @@ void InDocumentObserver::ItemsCreated(ClassID, ICommand *command) {
     using namespace in_document_observer;
     if (IsSuppressed())
         return;
-    const ClassID target = TargetClass(command);
-    if (target != kLayoutTarget && target != kInvalidClass)
-        return;
-    const UIDList &items = command->GetItemListReference(0);
-    IDataBase *db = items.GetDataBase();
+    IDataBase *db = LayoutItemsDataBase(command);
     if (!db)
         return;
+    const UIDList &items = command->GetItemListReference(0);
     UIDList collected(db);
     for (int32_t i = 0; i < items.Length(); ++i) {
         const UID uid = items[i];
@@ -308,13 +313,10 @@ void InDocumentObserver::ItemRestructured(ClassID, ICommand *) {
 
 void InDocumentObserver::ImagesPlaced(ClassID, ICommand *command) {
     using namespace in_document_observer;
-    const ClassID target = TargetClass(command);
-    if (target != kLayoutTarget && target != kInvalidClass)
-        return;
-    const UIDList &items = command->GetItemListReference(0);
-    IDataBase *db = items.GetDataBase();
+    IDataBase *db = LayoutItemsDataBase(command);
     if (!db)
         return;
+    const UIDList &items = command->GetItemListReference(0);
     const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
     for (int32_t i = 0; i < items.Length(); ++i) {
         const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, items[i]));

@@ -6,6 +6,7 @@
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/LazyChanges.h"
+#include "platform/hostsim/runtime/ObjectBytes.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/StreamUtil.h"
 
@@ -16,28 +17,6 @@ namespace {
 std::unique_ptr<CommandProcessor> &ProcessorInstance() {
     static std::unique_ptr<CommandProcessor> instance;
     return instance;
-}
-
-// The bytes of one implementation's ReadWrite.
-bool SaveBytes(HostObject &object, PMIID iid, std::vector<uint8_t> &bytes) {
-    std::unique_ptr<IXferBytes> memory(StreamUtil::CreateMemoryBytes());
-    InterfacePtr<IPMStream> out(StreamUtil::CreateMemoryStreamWrite(memory.get()));
-    if (!object.ReadWrite(iid, *out))
-        return false;
-    bytes.clear();
-    memory->Seek(0, IXferBytes::kSeekFromStart);
-    uint8_t chunk[256];
-    for (uint32_t n; (n = memory->Read(chunk, sizeof chunk)) > 0;)
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    return true;
-}
-
-void LoadBytes(HostObject &object, PMIID iid, const std::vector<uint8_t> &bytes) {
-    std::unique_ptr<IXferBytes> memory(StreamUtil::CreateMemoryBytes());
-    memory->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    memory->Seek(0, IXferBytes::kSeekFromStart);
-    InterfacePtr<IPMStream> in(StreamUtil::CreateMemoryStreamRead(memory.get()));
-    (void)object.ReadWrite(iid, *in);
 }
 
 HostObject *ObjectOf(IDataBase *db, UID uid) {
@@ -80,7 +59,7 @@ void CommandProcessor::RecordLife(HostDataBase *db, UID uid, ClassID cls, bool c
         if (HostObject *object = db->GetObject(uid)) {
             for (PMIID iid : object->GetInterfaces()) {
                 std::vector<uint8_t> bytes;
-                if (SaveBytes(*object, iid, bytes))
+                if (SaveObjectBytes(*object, iid, bytes))
                     s.faces.emplace_back(iid, std::move(bytes));
             }
         }
@@ -97,7 +76,7 @@ void CommandProcessor::Unmake(Snapshot &s) {
     s.faces.clear();
     for (PMIID iid : object->GetInterfaces()) {
         std::vector<uint8_t> bytes;
-        if (SaveBytes(*object, iid, bytes))
+        if (SaveObjectBytes(*object, iid, bytes))
             s.faces.emplace_back(iid, std::move(bytes));
     }
     db->RemoveUID(s.uid);
@@ -109,7 +88,7 @@ void CommandProcessor::Remake(const Snapshot &s) {
         return;
     HostObject *object = db->GetObject(s.uid);
     for (const auto &[iid, bytes] : s.faces)
-        LoadBytes(*object, iid, bytes);
+        (void)LoadObjectBytes(*object, iid, bytes);
 }
 
 CommandProcessor::~CommandProcessor() {
@@ -176,8 +155,8 @@ void CommandProcessor::ApplyUndo(Step &step) {
         } else if (it->kind == kDeleted) {
             Remake(*it);
         } else if (HostObject *object = ObjectOf(it->db, it->uid)) {
-            SaveBytes(*object, it->iid, it->after);
-            LoadBytes(*object, it->iid, it->before);
+            SaveObjectBytes(*object, it->iid, it->after);
+            (void)LoadObjectBytes(*object, it->iid, it->before);
         }
     }
     fReplaying = false;
@@ -195,7 +174,7 @@ void CommandProcessor::ApplyRedo(Step &step) {
         else if (s.kind == kDeleted)
             Unmake(s);
         else if (HostObject *object = ObjectOf(s.db, s.uid))
-            LoadBytes(*object, s.iid, s.after);
+            (void)LoadObjectBytes(*object, s.iid, s.after);
     }
     fReplaying = false;
     for (CookieEntry &e : step.cookies)
@@ -396,7 +375,7 @@ void CommandProcessor::PreDirty(HostObject *object, PMIID iid) {
     }
     static_cast<HostDataBase *>(db)->NotifyDirty(object->GetUID(), iid);
     Snapshot snapshot{db, object->GetUID(), iid, {}, {}, kData, kInvalidClass, {}};
-    if (SaveBytes(*object, iid, snapshot.before))
+    if (SaveObjectBytes(*object, iid, snapshot.before))
         fOpen->snapshots.push_back(std::move(snapshot));
 }
 
