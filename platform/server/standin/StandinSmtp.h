@@ -51,6 +51,7 @@ private:
     size_t transcriptBytes_ = 0;
     size_t dropped_ = 0;
     int32_t mails_ = 0;
+    int32_t parts_ = 0; // names the temporary files of mails still arriving
     psrv::Limits limits_;
     std::atomic<int32_t> active_{0};
 };
