@@ -239,7 +239,7 @@ public:
         Flush();
         if (!failed_ && ::fsync(fd_) != 0)
             failed_ = true;
-        if (::close(fd_) != 0)
+        if (fd_ >= 0 && ::close(fd_) != 0)
             failed_ = true;
         fd_ = -1;
         if (failed_ || std::rename(path_.c_str(), target.c_str()) != 0)
