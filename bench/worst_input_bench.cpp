@@ -1,7 +1,8 @@
 // Requests and reply heads of a mebibyte of the worst characters for their readers: the stand-in
 // server's SOAP unescaping, its serving loop on a body of one-byte chunks, the file server's
 // query, the mail sink on a mail of empty lines, and the HTTP client's head reader on a head of
-// many fields. Each is one pass over its input; real time, because the server runs in its own process and the client waits for it.
+// many fields. Each is one pass over its input; real time, because the server runs in its own
+// process and the client waits for it.
 #include "base/core/stream/PtrReader.h"
 #include "base/net/ZTHttpHeader.h"
 
@@ -79,9 +80,10 @@ private:
         fs::create_directories(m_root + "/mail");
         const std::string portFile = m_root + "/standin.port";
         const std::string smtpPortFile = m_root + "/smtp.port";
-        std::vector<std::string> args = {VESK_STANDIN,     "--port",          "0",          "--port-file",
-                                         portFile,         "--store",         m_root + "/store",
-                                         "--smtp-dir",     m_root + "/mail",  "--smtp-port-file", smtpPortFile};
+        std::vector<std::string> args = {VESK_STANDIN,       "--port",     "0",
+                                         "--port-file",      portFile,     "--store",
+                                         m_root + "/store",  "--smtp-dir", m_root + "/mail",
+                                         "--smtp-port-file", smtpPortFile};
         m_pid = ::fork();
         if (m_pid == 0) {
             ::setenv("VESK_CIPHER_KEY", kKey, 1);
