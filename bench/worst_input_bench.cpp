@@ -1,7 +1,8 @@
 // Requests and reply heads of a mebibyte of the worst characters for their readers: the stand-in
 // server's SOAP unescaping, its serving loop on a body of one-byte chunks, the file server's
-// query, and the HTTP client's head reader on a head of many fields. Each is one pass over its
-// input; real time, because the server runs in its own process and the client waits for it.
+// query, the mail sink on a mail of empty lines, and the HTTP client's head reader on a head of
+// many fields. Each is one pass over its input; real time, because the server runs in its own
+// process and the client waits for it.
 #include "base/core/stream/PtrReader.h"
 #include "base/net/ZTHttpHeader.h"
 
@@ -38,6 +39,7 @@ public:
         return server;
     }
     int32_t Port() const { return m_port; }
+    int32_t SmtpPort() const { return m_smtpPort; }
 
     // Sends the request and reads until the server closes; the answer's status line.
     std::string Send(const std::string &request) const {
@@ -75,9 +77,13 @@ private:
             return;
         m_root = pattern;
         fs::create_directories(m_root + "/store");
+        fs::create_directories(m_root + "/mail");
         const std::string portFile = m_root + "/standin.port";
-        std::vector<std::string> args = {VESK_STANDIN, "--port",         "0", "--port-file", portFile,
-                                         "--store",    m_root + "/store"};
+        const std::string smtpPortFile = m_root + "/smtp.port";
+        std::vector<std::string> args = {VESK_STANDIN,       "--port",     "0",
+                                         "--port-file",      portFile,     "--store",
+                                         m_root + "/store",  "--smtp-dir", m_root + "/mail",
+                                         "--smtp-port-file", smtpPortFile};
         m_pid = ::fork();
         if (m_pid == 0) {
             ::setenv("VESK_CIPHER_KEY", kKey, 1);
@@ -95,11 +101,15 @@ private:
             if (!(in >> m_port))
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        std::ifstream in(smtpPortFile);
+        if (!(in >> m_smtpPort))
+            m_smtpPort = 0;
     }
 
     std::string m_root;
     pid_t m_pid = -1;
     int32_t m_port = 0;
+    int32_t m_smtpPort = 0;
 };
 
 std::string Post(const std::string &type, const std::string &body, const std::string &framing = std::string()) {
@@ -159,6 +169,73 @@ void BM_FileServerSeparators(benchmark::State &state) {
         "HTTP/1.1 500 ");
 }
 BENCHMARK(BM_FileServerSeparators)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One mail to the sink, without TLS or login: the reply to the data, or what went wrong.
+std::string SendMail(int32_t port, const std::string &body) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    std::string buffer, last = "no connection";
+    // The last line of the next reply.
+    auto reply = [&]() {
+        for (;;) {
+            const size_t end = buffer.find("\r\n");
+            if (end != std::string::npos) {
+                last = buffer.substr(0, end);
+                buffer.erase(0, end + 2);
+                if (last.size() < 4 || last[3] != '-')
+                    return last;
+                continue;
+            }
+            char block[4096];
+            const ssize_t n = ::recv(fd, block, sizeof block, 0);
+            if (n <= 0)
+                return last = "closed";
+            buffer.append(block, static_cast<size_t>(n));
+        }
+    };
+    auto send = [&](const std::string &data) {
+        for (size_t done = 0; done < data.size();) {
+            const ssize_t n = ::send(fd, data.data() + done, data.size() - done, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    };
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 && reply().rfind("220 ", 0) == 0) {
+        for (const char *command : {"EHLO bench\r\n", "MAIL FROM: <b@x.test>\r\n", "RCPT TO: <a@x.test>\r\n"})
+            if (!send(command) || reply().rfind("250 ", 0) != 0) {
+                ::close(fd);
+                return last;
+            }
+        if (send("DATA\r\n") && reply().rfind("354 ", 0) == 0 && send(body + ".\r\n"))
+            reply();
+        send("QUIT\r\n");
+    }
+    ::close(fd);
+    return last;
+}
+
+void BM_MailOfEmptyLines(benchmark::State &state) {
+    const std::string body(kMiB, '\n');
+    const int32_t port = Server::Get().SmtpPort();
+    if (port <= 0) {
+        state.SkipWithError("the mail sink did not start");
+        return;
+    }
+    for (auto _ : state) {
+        const std::string answer = SendMail(port, body);
+        if (answer.rfind("250 ", 0) != 0) {
+            state.SkipWithError(("unexpected answer: " + answer).c_str());
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+}
+BENCHMARK(BM_MailOfEmptyLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ClientHeadOfManyFields(benchmark::State &state) {
     std::string text = "HTTP/1.1 200 OK\r\n";

@@ -21,11 +21,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -630,6 +632,94 @@ TEST_F(Smtp, TranscriptKeepsTheNewestLinesWithinItsBounds) {
     EXPECT_NE(transcript.find("C: NOOP 1499 nnn"), std::string::npos);
     EXPECT_NE(transcript.find("S: 500 unknown command\n", transcript.find("C: NOOP 1499 ")), std::string::npos);
     EXPECT_EQ(transcript.find("C: NOOP 0 "), std::string::npos);
+}
+
+// Logs in under TLS and opens a mail to one recipient; true when the sink is ready for its data.
+bool OpenMail(RawSmtp &raw) {
+    return raw.ok && raw.UnderTls() && raw.Say("AUTH LOGIN " + Base64Of(kMailUser)).rfind("334 ", 0) == 0 &&
+           raw.Say(Base64Of(kMailPassword)).rfind("235 ", 0) == 0 &&
+           raw.Say("MAIL FROM: <ed@x.test>").rfind("250 ", 0) == 0 &&
+           raw.Say("RCPT TO: <a@x.test>").rfind("250 ", 0) == 0 && raw.Say("DATA").rfind("354 ", 0) == 0;
+}
+
+bool SendAll(RawSmtp &raw, const std::string &data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        uint32_t sent = 0;
+        const uint32_t chunk = static_cast<uint32_t>(std::min<size_t>(data.size() - done, 65536));
+        if (raw.socket.Send(data.data() + done, chunk, sent) != 0 || sent == 0)
+            return false;
+        done += sent;
+    }
+    return true;
+}
+
+std::vector<std::string> FilesIn(const std::string &dir) {
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(Smtp, AMebibyteOfEmptyLinesIsTakenWhole) {
+    // The shortest lines there are, bare line ends, and as many of them as fit in a mebibyte.
+    const size_t kLines = size_t(1) << 20;
+    RawSmtp raw(port);
+    ASSERT_TRUE(OpenMail(raw)) << log.All();
+    ASSERT_TRUE(SendAll(raw, std::string(kLines, '\n') + ".\r\n"));
+    EXPECT_EQ(raw.Reply(), "250 queued as 1");
+    EXPECT_EQ(raw.Say("QUIT"), "221 bye");
+
+    const std::string mail = Mail(1);
+    ASSERT_EQ(mail.size(), 2 * kLines);
+    EXPECT_EQ(mail.find_first_not_of("\r\n"), std::string::npos);
+    EXPECT_EQ(mail.find("\r\r"), std::string::npos);
+    EXPECT_EQ(FilesIn(folder.Local("mail")), std::vector<std::string>{"mail-1.eml"});
+}
+
+TEST_F(Smtp, AMailThatCannotBeStoredIsRefusedAndLeavesNothing) {
+    // Each case spoils one step of storing: writing the temporary file, renaming it, opening it.
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"disk full", [&] { fs::create_symlink("/dev/full", folder.Local("mail/incoming-1.part")); }},
+        {"name taken by a folder", [&] { fs::create_directories(folder.Local("mail/mail-2.eml/inside")); }},
+        {"folder gone", [&] { fs::remove_all(folder.Local("mail")); }},
+    };
+    std::string body;
+    for (int i = 0; i < 800; ++i)
+        body += std::string(70, 't') + "\n";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        ZTSmtp client;
+        Configure(client);
+        ASSERT_TRUE(client.Connect(ZTString("127.0.0.1"))) << log.All();
+        EXPECT_EQ(client.SendMail(ZTString("ed@x.test"), ZTString("a@x.test"), ZTString(), ZTString("s"),
+                                  ZTString(body.c_str()), ZTString("text/plain"), nullptr),
+                  ZTErr::ZTSMTP_250);
+        client.Disconnect();
+        EXPECT_NE(Transcript().find("S: 451 mail could not be stored"), std::string::npos);
+        if (fs::exists(folder.Local("mail"))) {
+            for (const std::string &name : FilesIn(folder.Local("mail")))
+                EXPECT_EQ(name, "mail-2.eml") << "a mail or a part left behind";
+        }
+    }
+
+    // Once the folder is back, mail is stored again, under a number not used before.
+    fs::create_directories(folder.Local("mail"));
+    ZTSmtp client;
+    Configure(client);
+    ASSERT_TRUE(client.Connect(ZTString("127.0.0.1"))) << log.All();
+    EXPECT_EQ(client.SendMail(ZTString("ed@x.test"), ZTString("a@x.test"), ZTString(), ZTString("s"), ZTString("t"),
+                              ZTString("text/plain"), nullptr),
+              0)
+        << log.All();
+    client.Disconnect();
+    EXPECT_EQ(FilesIn(folder.Local("mail")), std::vector<std::string>{"mail-4.eml"});
+    EXPECT_NE(Mail(4).find("Subject: s\r\n"), std::string::npos);
 }
 
 } // namespace smtp_test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,21 @@ using servicestest::kUser;
 using servicestest::RandomBytes;
 using testsupport::S;
 namespace fs = std::filesystem;
+
+size_t Count(const std::string &text, const std::string &what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+std::vector<std::string> Lines(const std::string &text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
 
 class StandinFileNames : public servicestest::VfsFixture {
 protected:
@@ -139,6 +155,29 @@ TEST_F(StandinFileNames, ImageNamesStayInTheImageFolder) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Get("/dunka/" + name), "HTTP/1.1 404 Not Found");
     }
+}
+
+TEST_F(StandinFileNames, TheRequestRecordStaysBounded) {
+    // Sent a hundred to a connection, one after the other without waiting.
+    const int kSent = 1100, kBatch = 100;
+    server.Control("clear");
+    VeskVfsHttpAccess access(&manager);
+    for (int batch = 0; batch < kSent; batch += kBatch) {
+        std::string requests;
+        for (int i = batch; i < batch + kBatch; ++i) {
+            ZTString query(("cmd=Exist&type=doc&id=" + std::to_string(i) + "&usr=u&pwd=p").c_str());
+            ASSERT_EQ(access.EncipherRequest(query), 0);
+            requests += "GET /servlet/vfs" + S(query) + " HTTP/1.1\r\nHost: localhost\r\n" +
+                        (i == batch + kBatch - 1 ? "Connection: close\r\n" : "") + "\r\n";
+        }
+        // Each is answered (with an error: no such user), and recorded.
+        const std::string answers = server.Raw(requests);
+        ASSERT_EQ(Count(answers, "HTTP/1.1 "), size_t(kBatch));
+    }
+    const std::vector<std::string> seen = Lines(server.Control("vfs plain"));
+    ASSERT_EQ(seen.size(), 1000u);
+    EXPECT_EQ(seen.front(), "GET cmd=Exist&type=doc&id=100&usr=u&pwd=***");
+    EXPECT_EQ(seen.back(), "GET cmd=Exist&type=doc&id=1099&usr=u&pwd=***");
 }
 
 } // namespace standin_file_names_test

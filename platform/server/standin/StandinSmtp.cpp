@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -99,6 +99,7 @@ public:
             return false;
         SSL_set_fd(ssl_, fd_);
         buffer_.clear();
+        start_ = scan_ = 0;
         for (;;) {
             const int rc = SSL_accept(ssl_);
             if (rc == 1)
@@ -110,11 +111,30 @@ public:
 
     // A line without CR LF, complete by the deadline; false at the end, on a time-out or on an
     // over-long line.
+    // Lines are taken from a read offset and the buffer compacted only before it is filled
+    // again, so a body of many short lines costs one pass and not a move per line.
     bool ReadLine(std::string &line, Clock::time_point deadline) {
-        while (!psrv::TakeLine(buffer_, line))
-            if (buffer_.size() > kMaxLine || !Fill(deadline))
+        for (;;) {
+            const size_t lf = buffer_.find('\n', scan_);
+            if (lf != std::string::npos) {
+                line.assign(buffer_, start_, lf - start_);
+                start_ = scan_ = lf + 1;
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                return true;
+            }
+            scan_ = buffer_.size();
+            if (buffer_.size() - start_ > kMaxLine)
                 return false;
-        return true;
+            if (start_ > 0) {
+                // What is left is less than a line: moving it is cheap next to the block read.
+                buffer_.erase(0, start_);
+                scan_ -= start_;
+                start_ = 0;
+            }
+            if (!Fill(deadline))
+                return false;
+        }
     }
 
     bool Write(const std::string &data, Clock::time_point deadline) {
@@ -181,6 +201,76 @@ private:
     SSL *ssl_ = nullptr;
     bool fatal_ = false;
     std::string buffer_;
+    size_t start_ = 0; // where the next line begins
+    size_t scan_ = 0;  // how far the buffer is known to hold no line end
+};
+
+// A mail as it arrives, written to a temporary file in the mail folder and renamed into place
+// when complete: a reader of the folder sees whole mails only. Any error is kept, not thrown,
+// so that the data can still be read to its end and the client told.
+class MailFile {
+public:
+    explicit MailFile(std::string path) : path_(std::move(path)) {
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        failed_ = fd_ < 0;
+    }
+    ~MailFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!kept_)
+            ::unlink(path_.c_str());
+    }
+    MailFile(const MailFile &) = delete;
+    MailFile &operator=(const MailFile &) = delete;
+
+    void Add(const std::string &line) {
+        size_ += line.size() + 2;
+        if (failed_)
+            return;
+        pending_ += line;
+        pending_ += "\r\n";
+        if (pending_.size() >= kBlock)
+            Flush();
+    }
+    size_t Size() const { return size_; }
+
+    // Writes the rest and renames the file to `target`; false when any step failed.
+    bool Keep(const std::string &target) {
+        Flush();
+        if (!failed_ && ::fsync(fd_) != 0)
+            failed_ = true;
+        if (fd_ >= 0 && ::close(fd_) != 0)
+            failed_ = true;
+        fd_ = -1;
+        if (failed_ || std::rename(path_.c_str(), target.c_str()) != 0)
+            return false;
+        kept_ = true;
+        return true;
+    }
+
+private:
+    static constexpr size_t kBlock = 64u * 1024u;
+
+    void Flush() {
+        size_t done = 0;
+        while (!failed_ && done < pending_.size()) {
+            const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+            if (n > 0)
+                done += static_cast<size_t>(n);
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else
+                failed_ = true;
+        }
+        pending_.clear();
+    }
+
+    std::string path_;
+    int fd_ = -1;
+    bool failed_ = false;
+    bool kept_ = false;
+    size_t size_ = 0;
+    std::string pending_;
 };
 
 } // namespace
@@ -429,7 +519,12 @@ void SmtpSink::Serve(int fd) {
                 continue;
             }
             reply("354 end with <CRLF>.<CRLF>\r\n");
-            std::string mail;
+            int32_t part;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                part = ++parts_;
+            }
+            MailFile mail(dir_ + "/incoming-" + std::to_string(part) + ".part");
             bool complete = false;
             const Clock::time_point dataDeadline = requestDeadline();
             while (peer.ReadLine(line, dataDeadline)) {
@@ -439,12 +534,12 @@ void SmtpSink::Serve(int fd) {
                 }
                 if (!line.empty() && line[0] == '.')
                     line.erase(0, 1);
-                mail += line + "\r\n";
-                if (mail.size() > kMaxMail)
+                mail.Add(line);
+                if (mail.Size() > kMaxMail)
                     break;
             }
             if (!complete) {
-                reply(mail.size() > kMaxMail ? "552 message too large\r\n" : "421 data not complete in time\r\n");
+                reply(mail.Size() > kMaxMail ? "552 message too large\r\n" : "421 data not complete in time\r\n");
                 return;
             }
             mailOpen = false;
@@ -457,13 +552,11 @@ void SmtpSink::Serve(int fd) {
                 std::lock_guard<std::mutex> lock(mutex_);
                 number = ++mails_;
             }
-            const std::string file = dir_ + "/mail-" + std::to_string(number) + ".eml";
-            {
-                std::ofstream out(file + ".part", std::ios::binary);
-                out << mail;
-            }
-            std::rename((file + ".part").c_str(), file.c_str());
-            reply("250 queued as " + std::to_string(number) + "\r\n");
+            // A mail that could not be stored is refused, its number left unused.
+            if (mail.Keep(dir_ + "/mail-" + std::to_string(number) + ".eml"))
+                reply("250 queued as " + std::to_string(number) + "\r\n");
+            else
+                reply("451 mail could not be stored\r\n");
         } else if (upper.rfind("QUIT", 0) == 0) {
             reply("221 bye\r\n");
             return;

@@ -1,5 +1,7 @@
 // The mail sink of the stand-in: SMTP with STARTTLS and AUTH LOGIN (only under TLS); each mail
-// is stored as a file, the dialogue kept as a transcript with the credentials masked.
+// is written to a temporary file as it arrives and renamed to "mail-N.eml" when complete (a mail
+// that cannot be stored is answered 451), the dialogue kept as a transcript with the
+// credentials masked.
 #pragma once
 
 #include "platform/server/common/ServerHttp.h"
@@ -51,6 +53,7 @@ private:
     size_t transcriptBytes_ = 0;
     size_t dropped_ = 0;
     int32_t mails_ = 0;
+    int32_t parts_ = 0; // names the temporary files of mails still arriving
     psrv::Limits limits_;
     std::atomic<int32_t> active_{0};
 };

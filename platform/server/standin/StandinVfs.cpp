@@ -273,7 +273,7 @@ Response VfsServlet::Handle(const Request &r) {
     bool faulted = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        plain_.push_back(r.method + " " + MaskPassword(plain));
+        plain_.Add(r.method + " " + MaskPassword(plain));
         ++counts_["requests"];
         ++counts_["cmd." + command];
         for (auto it = faults_.begin(); it != faults_.end(); ++it) {
@@ -486,16 +486,13 @@ void VfsServlet::AddFault(const VfsFault &fault) {
 void VfsServlet::Clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     faults_.clear();
-    plain_.clear();
+    plain_.Clear();
     counts_.clear();
 }
 
 std::string VfsServlet::Plain() {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::string out;
-    for (const std::string &line : plain_)
-        out += line + "\n";
-    return out;
+    return plain_.Lines();
 }
 
 std::string VfsServlet::Stats() {

@@ -4,6 +4,7 @@
 // file is coded ("MM" BinHex, "II" plus "B" and a format MacBinary); "II" when there is none.
 #pragma once
 
+#include "platform/server/common/RequestLog.h"
 #include "platform/server/standin/StandinHttp.h"
 
 #include <cstdint>
@@ -72,7 +73,7 @@ private:
     const UserTable *table_ = nullptr;
     std::mutex mutex_;
     std::vector<VfsFault> faults_;
-    std::vector<std::string> plain_;
+    psrv::RequestLog plain_; // the plain requests, the oldest dropped first
     std::map<std::string, int64_t> counts_;
 };
 
