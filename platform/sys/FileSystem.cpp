@@ -574,7 +574,8 @@ uint32_t MapToLocalPath(const std::u16string &text, std::string &local) {
 
 bool MatchLocalName(const std::vector<std::string> &entries, const std::u16string &name, std::string &found) {
     std::string written;
-    if (EncodeLocalName(name, written) && std::find(entries.begin(), entries.end(), written) != entries.end()) {
+    if (EncodeLocalName(name, written) && written != "." && written != ".." &&
+        std::find(entries.begin(), entries.end(), written) != entries.end()) {
         found = written;
         return true;
     }
