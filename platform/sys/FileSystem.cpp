@@ -572,6 +572,26 @@ uint32_t MapToLocalPath(const std::u16string &text, std::string &local) {
     return MapPath(text, local, true);
 }
 
+bool MatchLocalName(const std::vector<std::string> &entries, const std::u16string &name, std::string &found) {
+    std::string written;
+    if (EncodeLocalName(name, written) && written != "." && written != ".." &&
+        std::find(entries.begin(), entries.end(), written) != entries.end()) {
+        found = written;
+        return true;
+    }
+    const std::u16string wanted = Lowered(name);
+    bool any = false;
+    for (const std::string &candidate : entries) {
+        if (candidate == "." || candidate == "..")
+            continue;
+        if (Lowered(DecodeLocalName(candidate)) == wanted && (!any || candidate < found)) {
+            found = candidate;
+            any = true;
+        }
+    }
+    return any;
+}
+
 bool MapToWindowsPath(const std::string &local, std::u16string &text) {
     const std::vector<DriveMapping> map = GetDriveMap();
     std::vector<std::string> below;

@@ -75,6 +75,10 @@ uint32_t GetUniversalName(const std::u16string &path, std::u16string &out);
 // separators; characters Windows refuses in names give kInvalidName. A component that does not
 // exist with the given case is matched to an entry that differs only in case.
 uint32_t MapToLocalPath(const std::u16string &text, std::string &local);
+// The entry of a folder, given as its local names, that MapToLocalPath reaches for the last name
+// `name`: the name as written when present, else the smallest entry that differs only in case.
+// False when there is none. Lets a caller that lists a folder once look up many names in it.
+bool MatchLocalName(const std::vector<std::string> &entries, const std::u16string &name, std::string &found);
 // The Windows text of an absolute local path, through the drive with the longest matching
 // folder; false when no drive covers it.
 bool MapToWindowsPath(const std::string &local, std::u16string &text);

@@ -6,6 +6,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/file/ZTAtomicFileWriter.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
+#include "platform/sys/FileSystem.h"
 
 #include <algorithm>
 #include <chrono>
@@ -131,6 +132,42 @@ std::vector<fs::directory_entry> Entries(const fs::path &folder, std::error_code
             break;
     }
     return out;
+}
+
+// The names in a cache folder, read once, so that the look-ups of one Get read the folder once
+// instead of once for each name that is not there yet (each such name is a case-insensitive
+// search of the folder).
+struct FolderNames {
+    std::string folder;
+    std::vector<std::string> names;
+    bool listed = false;
+};
+
+FolderNames ListFolder(const std::string &folder) {
+    FolderNames out;
+    out.folder = folder;
+    if (folder.empty())
+        return out;
+    std::error_code ec;
+    for (const auto &entry : Entries(folder, ec))
+        out.names.push_back(entry.path().filename().string());
+    out.listed = !ec;
+    return out;
+}
+
+// The local path of `path`, a file in the listed folder, found as the file system's own look-up
+// finds it; without a listing that look-up itself.
+std::string LocalIn(const FolderNames &listing, const ZTWPath &path) {
+    if (!listing.listed)
+        return VfsLocalPath(path);
+    const ZTWString name = path.GetName();
+    const std::u16string text(name.GetText(), static_cast<size_t>(name.GetLength()));
+    std::string found;
+    if (psys::MatchLocalName(listing.names, text, found))
+        return listing.folder + "/" + found;
+    if (!psys::EncodeLocalName(text, found))
+        return VfsLocalPath(path);
+    return listing.folder + "/" + found;
 }
 
 } // namespace
@@ -337,7 +374,10 @@ void FileManager::AddDetail(int32_t rc, const ZTString &fileName) const {
 }
 
 int32_t FileManager::Delete(int32_t type, ZTWPath &cachePath) {
-    const std::string local = VfsLocalPath(cachePath);
+    return Delete(type, cachePath, VfsLocalPath(cachePath));
+}
+
+int32_t FileManager::Delete(int32_t type, ZTWPath &cachePath, const std::string &local) {
     std::error_code ec;
     if (type == 0 || type == 1)
         return fs::is_regular_file(local, ec) ? 1 : 0;
@@ -373,9 +413,9 @@ int32_t FileManager::Delete(int32_t type, ZTWPath &cachePath) {
     return found;
 }
 
-int32_t FileManager::MakeTransferPath(ZTWPath &cachePath) {
+int32_t FileManager::MakeTransferPath(ZTWPath &cachePath, const std::string &folderLocal) {
     const std::string extension = Extension(Narrow(cachePath.GetName()));
-    const fs::path folder = fs::path(VfsLocalPath(cachePath)).parent_path();
+    const fs::path folder(folderLocal);
     for (int32_t attempt = 0; attempt < 10000; ++attempt) {
         if (m_transferCounter < 0)
             m_transferCounter = 1;
@@ -410,13 +450,21 @@ int32_t FileManager::Get(int32_t key, int32_t type, ZTWPath &pathOut, int32_t ve
     Log(Fmt("FileManager::Get key=%ld, type=%s, vers=%ld", static_cast<long>(key), typeName.GetText(),
             static_cast<long>(version)));
     int32_t used = version;
-    ZTWPath cached = GetCachePath(key, type, version + 1);
-    bool hit = Delete(type, cached) != 0;
+    const ZTWPath folder = GetCacheFolder(type);
+    const std::string folderLocal = VfsLocalPath(folder);
+    // The names of both versions are looked up in one reading of the folder.
+    const FolderNames listing = ListFolder(folderLocal);
+    ZTWPath cached = folder;
+    cached.Append(GetCacheFileNameW(key, type, version + 1));
+    std::string cachedLocal = LocalIn(listing, cached);
+    bool hit = Delete(type, cached, cachedLocal) != 0;
     if (hit) {
         used = version + 1;
     } else {
-        cached = GetCachePath(key, type, version);
-        hit = Delete(type, cached) != 0;
+        cached = folder;
+        cached.Append(GetCacheFileNameW(key, type, version));
+        cachedLocal = LocalIn(listing, cached);
+        hit = Delete(type, cached, cachedLocal) != 0;
     }
     const ZTString fileName = GetCacheFileName(key, type, used);
     int32_t rc = 0;
@@ -439,7 +487,8 @@ int32_t FileManager::Get(int32_t key, int32_t type, ZTWPath &pathOut, int32_t ve
         if (!m_access)
             return ZTErr::ZTNET_CONNBROKEN;
         ZTWPath transfer = cached;
-        rc = MakeTransferPath(transfer);
+        rc = MakeTransferPath(transfer,
+                              folderLocal.empty() ? fs::path(cachedLocal).parent_path().string() : folderLocal);
         if (rc == 0)
             rc = m_access->Get(key, type, transfer, used);
         if (rc == 0) {
@@ -450,7 +499,8 @@ int32_t FileManager::Get(int32_t key, int32_t type, ZTWPath &pathOut, int32_t ve
             if (cached.GetExtension().GetLength() == 0 && gained.GetLength() > 0)
                 final.SetPartText(Wide(Narrow(cached.GetName()) + "." + Narrow(gained)), INT_MAX, 1);
             std::error_code ec;
-            const std::string target = VfsLocalPath(final);
+            // Read anew: another process may have put a copy of any case there meanwhile.
+            const std::string target = LocalIn(ListFolder(folderLocal), final);
             fs::remove(target, ec);
             fs::rename(VfsLocalPath(m_access->GetLastPath()), target, ec);
             if (ec) {

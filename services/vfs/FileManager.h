@@ -84,7 +84,10 @@ protected:
 private:
     static void Protect(ZTKeyArr &list, int32_t key, int32_t add);
     bool IsProtected(int32_t type, int32_t key) const;
-    int32_t MakeTransferPath(ZTWPath &cachePath);
+    // Delete for a cache path whose local form the caller already looked up.
+    int32_t Delete(int32_t type, ZTWPath &cachePath, const std::string &local);
+    // A free transfer name beside cachePath in its local folder `folder`.
+    int32_t MakeTransferPath(ZTWPath &cachePath, const std::string &folder);
     void AddDetail(int32_t rc, const ZTString &fileName) const;
 
     int32_t m_keepFiles = 0;

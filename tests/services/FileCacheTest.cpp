@@ -41,6 +41,32 @@ TEST_F(FileCache, DocumentIsDownloadedOnceThenServedFromTheCache) {
     EXPECT_EQ(CountFiles("doc"), 1u);
 }
 
+// Cache names are matched without regard to case, the newer version first, and what another
+// process puts into the folder between two look-ups is seen by the next.
+TEST_F(FileCache, CachedCopiesOfAnyCaseAreServedWithoutADownload) {
+    ASSERT_EQ(Init(), 0) << log.All();
+    ZTWPath path;
+    int32_t downloaded = 1;
+    folder.Write("cache/doc/K12V3.DKU", "three");
+    ASSERT_EQ(manager.Get(12, 0, path, 3, 0, 0, &downloaded), 0) << log.All();
+    EXPECT_EQ(downloaded, 0);
+    EXPECT_EQ(LocalOf(path), folder.Local("cache/doc/K12V3.DKU"));
+
+    folder.Write("cache/doc/k12V4.dku", "four");
+    ASSERT_EQ(manager.Get(12, 0, path, 3, 0, 0, &downloaded), 0) << log.All();
+    EXPECT_EQ(downloaded, 0);
+    EXPECT_EQ(LocalOf(path), folder.Local("cache/doc/k12V4.dku"));
+    EXPECT_EQ(server.Stat("cmd.Get"), 0);
+
+    // Gone from the cache, it is fetched and stored under the name as written.
+    const std::string bytes = RandomBytes(5000, 3);
+    ASSERT_EQ(manager.Put(13, 0, Source("new.dku", bytes), 1, 0, 1, 0), 0) << log.All();
+    ASSERT_EQ(manager.Get(13, 0, path, 1, 0, 0, &downloaded), 0) << log.All();
+    EXPECT_EQ(downloaded, 1);
+    EXPECT_EQ(folder.Read("cache/doc/k13v1.dku"), bytes);
+    EXPECT_EQ(CountFiles("doc"), 3u);
+}
+
 TEST_F(FileCache, PreviewGetsItsDetectedExtensionAndANewerCachedVersionCounts) {
     ASSERT_EQ(Init(), 0);
     const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + RandomBytes(200, 8);

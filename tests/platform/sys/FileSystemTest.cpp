@@ -244,6 +244,40 @@ TEST_F(FileSystemTest, NamesMatchWithoutRegardToCase) {
     EXPECT_EQ(local, Local("Docs/page.pdf"));
 }
 
+// A name looked up in a listing taken once reaches the entry the look-up on disk reaches.
+TEST_F(FileSystemTest, ListedNamesMatchAsTheLookUpOnDisk) {
+    ASSERT_EQ(mkdir(Local("Cache").c_str(), 0777), 0);
+    const std::vector<std::string> entries = {"Page.PDF", "page.pdf",         "ZETA.txt",
+                                              "Zeta.TXT", "\xc3\x84rger.dku", "k1v1"};
+    for (const std::string &name : entries)
+        WriteFile("Cache/" + name, "x");
+    const struct {
+        std::u16string name;
+        const char *expected; // nullptr: no entry
+    } cases[] = {
+        {u"page.pdf", "page.pdf"}, // as written, although "Page.PDF" sorts first
+        {u"PAGE.PDF", "Page.PDF"}, // the smallest of the names differing in case
+        {u"zeta.txt", "ZETA.txt"}, {u"\u00e4RGER.DKU", "\xc3\x84rger.dku"},
+        {u"K1V1", "k1v1"},         {u"k1v2", nullptr},
+        {u"k1v1.dku", nullptr},    {u".", nullptr},
+    };
+    std::vector<std::string> listed = {".", ".."};
+    for (const std::string &name : entries)
+        listed.push_back(name);
+    for (const auto &c : cases) {
+        const std::string label(c.name.begin(), c.name.end());
+        std::string found;
+        const bool matched = psys::MatchLocalName(listed, c.name, found);
+        ASSERT_EQ(matched, c.expected != nullptr) << label;
+        std::string onDisk;
+        ASSERT_EQ(psys::MapToLocalPath(u"T:\\Cache\\" + c.name, onDisk), 0u) << label;
+        if (matched) {
+            EXPECT_EQ(found, c.expected) << label;
+            EXPECT_EQ(Local("Cache/" + found), onDisk) << label;
+        }
+    }
+}
+
 TEST_F(FileSystemTest, LocalPathsMapBackThroughTheDeepestDrive) {
     const struct {
         std::string local;
