@@ -3,6 +3,7 @@
 // request again, and the faults that tests ask for.
 #pragma once
 
+#include "platform/sqlengine/Column.h"
 #include "platform/sqlengine/Session.h"
 #include "platform/sqlengine/Value.h"
 
