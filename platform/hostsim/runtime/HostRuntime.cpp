@@ -11,6 +11,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/WLocaleSetting.h"
 
 namespace hostsim {
 
