@@ -4,6 +4,7 @@
 #include "ix/core/IxNotify.h"
 #include "platform/hostsim/sdk/CAlert.h"
 #include "base/core/object/ZTTickCount.h"
+#include "platform/hostsim/sdk/TaskProgressBar.h"
 
 namespace in_notify {
 

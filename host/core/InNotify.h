@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/core/container/LBArray2.h"
+#include "platform/hostsim/sdk/TaskProgressBar.h"
 
 class IxNotify;
 class TaskProgressBar;

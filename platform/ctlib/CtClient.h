@@ -2,9 +2,11 @@
 // Internal to the stand-in.
 #pragma once
 
+#include "platform/ctlib/Binding.h"
+#include "platform/ctlib/ContextState.h"
 #include "platform/ctlib/CtContext.h"
+#include "platform/ctlib/Result.h"
 #include "platform/sqlengine/Session.h"
-#include "platform/sqlengine/Value.h"
 
 #include <cstddef>
 #include <memory>
@@ -13,36 +15,6 @@
 #include <vector>
 
 namespace pct {
-
-struct ColumnInfo {
-    std::string name; // in the client's 8-bit character set
-    CS_INT datatype = CS_CHAR_TYPE;
-    CS_INT maxlength = 0;
-    CS_INT scale = 0;
-    CS_INT precision = 0;
-    CS_INT status = 0;
-};
-
-// One result of a sent command, handed out by ct_results in order.
-struct Result {
-    CS_INT type = CS_CMD_SUCCEED;
-    std::vector<ColumnInfo> columns;
-    std::vector<psql::Row> rows;
-    CS_INT rowCount = -1;
-    std::vector<psql::Error> messages; // server messages that come with this result
-};
-
-struct Binding {
-    bool bound = false;
-    CS_DATAFMT format{};
-    CS_VOID *buffer = nullptr;
-    CS_INT *copied = nullptr;
-    CS_SMALLINT *indicator = nullptr;
-};
-
-struct ContextState {
-    std::vector<CS_CONNECTION *> connections;
-};
 
 // Serialises the entry points; the message callbacks run under it.
 std::recursive_mutex &ApiMutex();

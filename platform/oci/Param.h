@@ -3,6 +3,7 @@
 
 #include "platform/oci/Handle.h"
 #include "platform/oci/OciStandin.h"
+#include "platform/sqlengine/Column.h"
 #include "platform/sqlengine/Session.h"
 
 #include <string>

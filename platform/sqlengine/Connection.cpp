@@ -1,6 +1,7 @@
 #include "platform/sqlengine/Connection.h"
 
 #include "platform/sqlengine/Engine.h"
+#include "platform/sqlengine/InternalScope.h"
 #include "platform/sqlengine/PasswordHash.h"
 #include "platform/sqlengine/Statement.h"
 #include "platform/sqlengine/TextCodec.h"

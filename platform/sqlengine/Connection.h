@@ -85,18 +85,6 @@ public:
     std::vector<std::unique_ptr<StoredFunction>> storedFunctions;
 };
 
-// Keeps the authorizer open for the engine's own statements.
-class InternalScope {
-public:
-    explicit InternalScope(Connection &c) : c_(c) { ++c_.internalDepth; }
-    ~InternalScope() { --c_.internalDepth; }
-    InternalScope(const InternalScope &) = delete;
-    InternalScope &operator=(const InternalScope &) = delete;
-
-private:
-    Connection &c_;
-};
-
 // Binds `v` to parameter `index` of `st` (1-based).
 int BindValue(sqlite3_stmt *st, int index, const Value &v);
 // The value of column `i` of the current row of `st`.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/sqlengine/Error.h"
+#include "platform/sqlengine/SessionInfo.h"
 
 #include <cstdint>
 #include <string>
@@ -49,16 +50,6 @@ bool OperationFromName(std::string_view name, Operation &op);
 void InjectFailure(Operation op, ErrorKind kind, int count = 1);
 bool TakeInjectedFailure(Operation op, ErrorKind &kind);
 void ClearInjectedFailures();
-
-struct SessionInfo {
-    int64_t id = 0;
-    std::string database; // the resolved file
-    std::string user;
-    std::string module;
-    std::string clientInfo;
-    std::string host; // the client's host name, where the client library tells it
-    int64_t process = 0;
-};
 
 int64_t RegisterSession(const std::string &database, const std::string &user);
 void UnregisterSession(int64_t id);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "platform/sqlengine/Error.h"
+#include "platform/sqlengine/CellView.h"
+#include "platform/sqlengine/Column.h"
 #include "platform/sqlengine/SqlText.h"
 #include "platform/sqlengine/Value.h"
 

@@ -23,6 +23,7 @@
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/WLocaleSetting.h"
 
 namespace testsupport {
 

@@ -13,6 +13,7 @@
 #include "ix/core/IxCommandImpl.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/LazyNotificationData.h"
+#include "platform/hostsim/sdk/ListLazyNotificationData.h"
 
 namespace in_command_cmd {
 

@@ -12,6 +12,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMLocaleId.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/WLocaleSetting.h"
 
 namespace in_startup_shutdown {
 

@@ -4,6 +4,7 @@
 // the pending source is cleared. So the records follow a page item that the host creates as a copy.
 #pragma once
 
+#include "platform/hostsim/sdk/CDatabaseObserver.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/IDatabaseObserver.h"
 

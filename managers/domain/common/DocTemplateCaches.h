@@ -2,6 +2,7 @@
 // held in a read-only and in an editing cache.
 #pragma once
 
+#include "managers/domain/common/CachePair.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/CompTemplateTree.h"
 #include "managers/objects/DocTemplate.h"
@@ -20,14 +21,6 @@
 #include <cstdint>
 
 namespace doctemplatecaches {
-
-// The read-only and the editing cache of one kind of template object.
-struct CachePair {
-    int32_t readOnly;
-    int32_t editing;
-    // The cache of the mode: editing when the flag is set.
-    int32_t Of(int32_t editingFlag) const { return editingFlag ? editing : readOnly; }
-};
 
 constexpr CachePair kTemplates{DocTemplate::kReadOnlyCache, DocTemplate::kEditingCache};
 constexpr CachePair kBlobs{4654, 4655};

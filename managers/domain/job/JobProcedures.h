@@ -11,6 +11,7 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/staData.h"
 #include "datamodel/zplData.h"
+#include "managers/domain/job/RowReply.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 
 #include <cstdint>
@@ -28,14 +29,6 @@ namespace jobweb {
 // The first steps of every job procedure: the jobs service's address (0xF002C when none), the
 // session id (0xF0025 when none) and a client with "sid" as its first parameter.
 int32_t OpenJobsClient(ZTUnknown *context, std::unique_ptr<ZTSoapClient> &client);
-
-// The reply of a call with rows: the row factory the reply is read through and its lists.
-struct RowReply {
-    RowReply();
-    ~RowReply();
-    std::unique_ptr<VeskNGDataSet2Factory> factory;
-    std::unique_ptr<ZTDataSet2ArrStruct> rows;
-};
 
 // The parameter idParam naming the row-set attachment and the rows as list 2 of that attachment;
 // no rows send an empty id and attach nothing.

@@ -18,7 +18,7 @@
 #include "datamodel/stlData.h"
 #include "datamodel/tbfData.h"
 #include "datamodel/tvdData.h"
-#include "managers/domain/templates/CopyDocTemplateProgress.h"
+#include "managers/domain/templates/RowProgress.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ClientStyleMgr.h"

@@ -15,7 +15,7 @@
 #include "datamodel/bvwData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/thnData.h"
-#include "managers/domain/templates/CopyDocTemplateProgress.h"
+#include "managers/domain/templates/ClassComparator.h"
 #include "managers/impl/ITableFormatMgr.h"
 #include "managers/proxies/ClientBloMgr.h"
 #include "managers/proxies/ClientBvwMgr.h"

@@ -23,7 +23,7 @@
 #include "datamodel/thnData.h"
 #include "datamodel/tvdData.h"
 #include "db/ZTStmtTemplate.h"
-#include "managers/domain/templates/CopyDocTemplateProgress.h"
+#include "managers/domain/templates/RowProgress.h"
 
 #include <memory>
 

@@ -8,6 +8,8 @@
 // template (or shared data), -k stands for the new key of the source row k, 0 for no reference.
 #pragma once
 
+#include "managers/domain/templates/CopyScope.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -35,24 +37,6 @@ constexpr int32_t kRafKeys = 3274;
 // Hierarchy kinds (hirdtys) of the layout groups of a template.
 constexpr int16_t kElementLayoutGroups = 4;
 constexpr int16_t kPageLayoutGroups = 10;
-
-struct CopyScope {
-    ZTUnknown *context = nullptr;
-    int32_t source = 0; // vgbkeyi copied from
-    int32_t target = 0; // vgbkeyi copied into
-    int32_t copyFolders = 0;
-    int32_t copyElementLayoutHierarchies = 0;
-    int32_t copyPageLayoutHierarchies = 0;
-    int32_t spreadOverVariantTypes = 0;
-    // The variant type the target template is worked on in (its definition's), 0 for none.
-    int32_t targetVariantType = 0;
-    const ZTObjArr *sourceVariantTypes = nullptr; // kvtKeyObj; null stands for none
-    const ZTObjArr *targetVariantTypes = nullptr;
-    // Receives a key object for every row left out; must be given.
-    ZTObjArr *notCopied = nullptr;
-    // The map of a key class, made on first use; 0 with a null map for a class without one.
-    std::function<int32_t(int32_t keyClass, ZTKeyValueMap *&map)> keyMap;
-};
 
 // Records a row left out of the copy; without a not-copied list nothing is recorded.
 int32_t ReportNotCopied(CopyScope &scope, const ZTObject &key);

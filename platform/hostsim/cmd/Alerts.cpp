@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/sdk/TaskProgressBar.h"
 
 namespace hostsim {
 

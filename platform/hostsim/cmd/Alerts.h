@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/hostsim/sdk/CAlert.h"
+#include "platform/hostsim/sdk/TaskProgressBar.h"
 
 namespace hostsim {
 

@@ -10,16 +10,6 @@
 
 namespace hostsim {
 
-struct HostClassRow {
-    ClassID cls;
-    const char *name;
-    PMIID iid; // 0 on the row of a class without interfaces
-    ImplementationID impl;
-};
-
-// The host's own classes, from classes.tsv.
-std::vector<HostClassRow> HostClassRows();
-
 struct ClassDef {
     std::string name;
     std::vector<std::pair<PMIID, ImplementationID>> interfaces;

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/hostsim/runtime/HostClassRow.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/WLocaleSetting.h"
 
 namespace hostsim {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/hostsim/runtime/ClassTable.h"
+#include "platform/hostsim/runtime/HostClassRow.h"
 
 namespace hostsim {
 

@@ -1,4 +1,4 @@
-// The host's alert boxes and progress bars.
+// The host's alert boxes.
 #pragma once
 
 #include <cstdint>
@@ -16,20 +16,4 @@ public:
     static void WarningAlert(const PMString &message);
     static bool GetShowAlerts();
     static void SetShowAlerts(bool show);
-};
-
-class TaskProgressBar {
-public:
-    TaskProgressBar(const PMString &title, int32_t range, int16_t showImmediately, int16_t hostBar,
-                    const void *controlData, int32_t value);
-    ~TaskProgressBar();
-    TaskProgressBar(const TaskProgressBar &) = delete;
-    TaskProgressBar &operator=(const TaskProgressBar &) = delete;
-
-    void DoTask(const PMString &text);
-    void SetPosition(int32_t position);
-    bool WasCancelled() const;
-
-private:
-    int32_t fRecord;
 };

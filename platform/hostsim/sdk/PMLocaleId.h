@@ -13,9 +13,3 @@ public:
 private:
     int16_t fUserInterfaceId = 3;
 };
-
-class WLocaleSetting {
-public:
-    // The session's user-interface locale (a test sets it, else the profile, else 3).
-    static PMLocaleId GetLocale();
-};

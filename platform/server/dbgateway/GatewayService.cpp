@@ -1,6 +1,9 @@
 #include "platform/server/dbgateway/GatewayService.h"
 
 #include "platform/server/dbgateway/GatewayWire.h"
+#include "platform/server/dbgateway/StreamCipher.h"
+#include "platform/server/dbgateway/WireReader.h"
+#include "platform/server/dbgateway/WireWriter.h"
 #include "platform/sqlengine/Error.h"
 #include "platform/sqlengine/Formats.h"
 #include "platform/sqlengine/Statement.h"

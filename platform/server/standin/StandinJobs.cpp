@@ -1,8 +1,11 @@
 #include "platform/server/standin/StandinJobs.h"
 
+#include "platform/server/standin/RowSetWriter.h"
+#include "platform/server/standin/SqlStore.h"
 #include "platform/server/standin/StandinParams.h"
+#include "platform/server/standin/StandinRowSet.h"
 #include "platform/server/standin/StandinSoap.h"
-#include "platform/server/standin/StandinStore.h"
+#include "platform/server/standin/StoreStatement.h"
 #include "platform/sqlengine/Engine.h"
 
 #include <algorithm>

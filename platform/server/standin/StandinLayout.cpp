@@ -1,10 +1,12 @@
 #include "platform/server/standin/StandinLayout.h"
 
+#include "platform/server/standin/RowSetWriter.h"
+#include "platform/server/standin/SqlStore.h"
 #include "platform/server/standin/StandinParams.h"
 #include "platform/server/standin/StandinRowSet.h"
 #include "platform/server/standin/StandinSoap.h"
-#include "platform/server/standin/StandinStore.h"
 #include "platform/server/standin/StandinUsers.h"
+#include "platform/server/standin/StoreStatement.h"
 #include "platform/sqlengine/Engine.h"
 
 #include <algorithm>

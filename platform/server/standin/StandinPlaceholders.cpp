@@ -1,6 +1,7 @@
 #include "platform/server/standin/StandinPlaceholders.h"
 
 #include "platform/server/standin/StandinRowSet.h"
+#include "platform/server/standin/TagReader.h"
 #include "platform/sqlengine/Engine.h"
 
 #include <sqlite3.h>

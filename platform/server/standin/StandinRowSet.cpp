@@ -1,5 +1,7 @@
 #include "platform/server/standin/StandinRowSet.h"
 
+#include "platform/server/standin/RowSetWriter.h"
+#include "platform/server/standin/TagReader.h"
 #include "platform/sys/Utf8.h"
 
 #include <zlib.h>

@@ -1,5 +1,6 @@
 #include "platform/server/standin/StandinSpell.h"
 
+#include "platform/server/standin/RowSetWriter.h"
 #include "platform/server/standin/StandinRowSet.h"
 #include "platform/sys/Utf8.h"
 

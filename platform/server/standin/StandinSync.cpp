@@ -1,5 +1,6 @@
 #include "platform/server/standin/StandinSync.h"
 
+#include "platform/server/standin/RowSetWriter.h"
 #include "platform/server/standin/StandinRowSet.h"
 #include "platform/sqlengine/Engine.h"
 

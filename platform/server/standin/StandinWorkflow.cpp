@@ -1,5 +1,6 @@
 #include "platform/server/standin/StandinWorkflow.h"
 
+#include "platform/server/standin/RowSetWriter.h"
 #include "platform/server/standin/StandinParams.h"
 #include "platform/server/standin/StandinRowSet.h"
 #include "platform/server/standin/StandinSoap.h"

@@ -1,6 +1,7 @@
 #include "ix/core/IxCmdUtils.h"
 
 #include "platform/hostsim/runtime/HostDataBase.h"
+#include "platform/hostsim/sdk/ListLazyNotificationData.h"
 #include "tests/host/HostCommandFixture.h"
 
 namespace process_ix_command_test {

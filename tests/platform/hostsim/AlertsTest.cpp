@@ -2,6 +2,7 @@
 
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/sdk/CAlert.h"
+#include "platform/hostsim/sdk/TaskProgressBar.h"
 #include "tests/support/HostDriver.h"
 
 namespace AlertsTest {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/hostsim/sdk/CDatabaseObserver.h"
 #include "platform/hostsim/sdk/IDatabaseObserver.h"
 #include "tests/platform/hostsim/HostDocsSupport.h"
 #include "tests/support/HostDriver.h"

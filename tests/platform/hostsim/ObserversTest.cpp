@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/sdk/CDatabaseObserver.h"
 #include "platform/hostsim/sdk/CObserver.h"
 #include "platform/hostsim/sdk/CSubject.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDatabaseObserver.h"
+#include "platform/hostsim/sdk/ListLazyNotificationData.h"
 #include "tests/platform/hostsim/TestCounter.h"
 #include "tests/support/HostDriver.h"
 

@@ -8,6 +8,7 @@
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/PMLocaleId.h"
 #include "platform/hostsim/sdk/StreamUtil.h"
+#include "platform/hostsim/sdk/WLocaleSetting.h"
 #include "tests/support/HostDriver.h"
 
 namespace PlugInLoaderTest {

@@ -14,6 +14,7 @@
 #include "platform/hostsim/sdk/PMLocaleId.h"
 #include "platform/hostsim/sdk/PlugIn.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/WLocaleSetting.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/sqlengine/Value.h"
+#include "platform/sqlengine/Column.h"
 
 #include "platform/sqlengine/TextCodec.h"
 

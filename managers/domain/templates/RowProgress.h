@@ -1,12 +1,9 @@
-// Progress of the template copy's passes over rows and of the copy as a whole, on the caller's
-// notifier; silent without one.
+// Progress of the template copy's passes over rows, on the caller's notifier; silent without one.
 #pragma once
 
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTNotify.h"
 #include "managers/domain/ProgressLevel.h"
-#include "base/core/object/ZTComparator.h"
-#include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTString.h"
 
 #include <cstdint>
@@ -41,15 +38,6 @@ private:
     ZTNotify *m_notifier;
     int32_t m_count;
     ZTString m_title;
-};
-
-// Orders rows and keys by class id; rows of one class keep no particular order.
-class ClassComparator : public ZTComparator {
-public:
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override {
-        const int32_t x = a->GetClassId(), y = b->GetClassId();
-        return x < y ? -1 : x > y ? 1 : 0;
-    }
 };
 
 } // namespace copy_doc_template_progress

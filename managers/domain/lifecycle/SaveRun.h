@@ -1,0 +1,32 @@
+// The working data of one object-graph save, shared by its passes and row rules.
+#pragma once
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTDatum.h"
+
+class IMergeObjectHelper;
+class SQLAccess;
+class ZTObjHashTable;
+class ZTUnknown;
+
+namespace saveobjects {
+
+struct SaveRun {
+    ZTUnknown *context = nullptr;
+    ZTObjHashTable *rowCache = nullptr; // may be null
+    SQLAccess *access = nullptr;
+    ZTWString user;
+    ZTDatum now;
+    const ZTObjArr *loaded = nullptr;    // elements and components as loaded
+    IMergeObjectHelper *merge = nullptr; // may be null: a conflict is then refused
+    ZTObjArr missing;                    // komKeyObj: components whose row is gone
+    ZTObjArr handled;                    // komKeyObj: components whose layout blob the database gives
+    ZTObjArr blobsToReload;              // bloKeyObj, read back after the pass
+    ZTObjArr orderRows;                  // gkoData, written as one batch after the pass
+    ZTKeyArr conflicts;                  // columns both sides changed, of the last merge
+    ZTObjArr statusChanges;              // wobData: workflow status changes, made after the commit
+};
+
+} // namespace saveobjects
