@@ -59,8 +59,9 @@ TEST(PlaceholderTokens, EveryTokenHasItsShippedDescription) {
         return rc == 0 ? U(text) : u"<missing>";
     };
     for (int32_t number = 0; number < ZTPlaceholders::kTokenCount; ++number) {
-        if (number != 78)
+        if (number != 78) {
             EXPECT_FALSE(described(number) == u"<missing>" || described(number).empty()) << number;
+        }
     }
     const std::pair<int32_t, const char16_t *> known[] = {
         {0, u"Name of project"},         {25, u"Document field 1"},        {34, u"Document field 10"},
