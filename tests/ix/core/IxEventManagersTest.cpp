@@ -130,7 +130,7 @@ TEST_F(IxEventManagersTest, RegisteringTwiceLeavesOneEntryAndTheDestructorRemove
     g_session.doc = &docs;
     g_session.layout = &layouts;
     auto *doc = new DocReceiver("doc", 5);
-    auto *other = new DocReceiver("other", 5);
+    new DocReceiver("other", 5); // registers itself; the manager deletes it
     auto *layout = new IxLayoutEventReceiver();
     EXPECT_EQ(docs.Register(doc), 0);
     EXPECT_EQ(layouts.Register(layout), 0);

@@ -214,8 +214,9 @@ TEST_F(IxMsgEventManagerTest, SendingReachesSubscribersByPriorityAndEachReadsThe
 TEST_F(IxMsgEventManagerTest, MessagesPostedDuringADeliveryWaitForTheNextOne) {
     auto *receiver = new Receiver("r", 1, {1, 2});
     receiver->onMessage = [](int32_t id) {
-        if (id == 1)
+        if (id == 1) {
             EXPECT_EQ(IxMsgUtils::PostMessage(2, 0, ZTWString(u"later")), 0);
+        }
     };
     ASSERT_EQ(IxMsgUtils::PostMessage(1, 0, ZTWString(u"first")), 0);
     EXPECT_EQ(manager.DeliverQueued(nullptr), 0);

@@ -70,8 +70,9 @@ TEST_F(VeskStartupTest, RowsAreWalkedInOrderAndFillEachSlotOnce) {
     for (int32_t i = 0; i < count; ++i) {
         EXPECT_TRUE(slots.insert(rows[i].slot).second) << rows[i].slot;
         EXPECT_TRUE(providers.insert(rows[i].provider).second) << rows[i].provider;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(rows[i - 1].order, rows[i].order) << rows[i].slot;
+        }
     }
     EXPECT_EQ(slots.count(FieldTextFormatterSlot.Name()), 1u);
 }
