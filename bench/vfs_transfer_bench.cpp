@@ -10,6 +10,7 @@
 #include "services/vfs/FileManager.h"
 #include "services/vfs/FileManagerParam.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
+#include "standin_process.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,48 +99,13 @@ public:
     // The server's folder of a key of the document type.
     std::string StoreFolder(int32_t key) const { return m_root + "/store/doc/" + std::to_string(key); }
 
-    ~Setup() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            int status = 0;
-            ::waitpid(m_pid, &status, 0);
-        }
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-
 private:
-    Setup() {
-        char pattern[] = "/tmp/vesk-vfs-bench-XXXXXX";
-        if (!::mkdtemp(pattern))
-            return;
-        m_root = pattern;
-        for (const char *dir : {"store", "export", "cache", "work"})
-            fs::create_directories(m_root + "/" + dir);
+    Setup() : m_process("/tmp/vesk-vfs-bench-XXXXXX", {"store", "export", "cache", "work"}) {
+        m_root = m_process.Root();
         psys::SetSettingOverride("CIPHER_KEY", kKey);
-        const std::string portFile = m_root + "/standin.port";
-        std::vector<std::string> args = {VESK_STANDIN, "--port",   "0",
-                                         "--port-file", portFile,  "--store",
-                                         m_root + "/store", "--export", m_root + "/export",
-                                         "--user",     std::string(kUser) + ":" + kPassword};
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::setenv("VESK_CIPHER_KEY", kKey, 1);
-            std::vector<char *> argv;
-            for (std::string &a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            if (!std::freopen("/dev/null", "w", stdout))
-                ::_exit(126);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        int32_t port = 0;
-        for (int i = 0; i < 500 && port <= 0; ++i) {
-            std::ifstream in(portFile);
-            if (!(in >> port))
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        const int32_t port = m_process.Start(
+            {"--store", m_root + "/store", "--export", m_root + "/export", "--user", std::string(kUser) + ":" + kPassword},
+            kKey);
         if (port <= 0)
             return;
         FileManagerParam param;
@@ -153,8 +119,8 @@ private:
         m_ok = m_files.Initialize(param, nullptr, nullptr) == 0;
     }
 
+    StandinProcess m_process;
     bool m_ok = false;
-    pid_t m_pid = -1;
     std::string m_root;
     FileManager m_files;
 };

@@ -5,6 +5,7 @@
 // process and the client waits for it.
 #include "base/core/stream/PtrReader.h"
 #include "base/net/ZTHttpHeader.h"
+#include "standin_process.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,54 +61,18 @@ public:
         return answer.substr(0, answer.find('\r'));
     }
 
-    ~Server() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            int status = 0;
-            ::waitpid(m_pid, &status, 0);
-        }
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-
 private:
-    Server() {
-        char pattern[] = "/tmp/vesk-worst-bench-XXXXXX";
-        if (!::mkdtemp(pattern))
-            return;
-        m_root = pattern;
-        fs::create_directories(m_root + "/store");
-        fs::create_directories(m_root + "/mail");
-        const std::string portFile = m_root + "/standin.port";
-        const std::string smtpPortFile = m_root + "/smtp.port";
-        std::vector<std::string> args = {VESK_STANDIN,       "--port",     "0",
-                                         "--port-file",      portFile,     "--store",
-                                         m_root + "/store",  "--smtp-dir", m_root + "/mail",
-                                         "--smtp-port-file", smtpPortFile};
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::setenv("VESK_CIPHER_KEY", kKey, 1);
-            std::vector<char *> argv;
-            for (std::string &a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            if (!std::freopen("/dev/null", "w", stdout))
-                ::_exit(126);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        for (int i = 0; i < 500 && m_port <= 0; ++i) {
-            std::ifstream in(portFile);
-            if (!(in >> m_port))
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        std::ifstream in(smtpPortFile);
-        if (!(in >> m_smtpPort))
-            m_smtpPort = 0;
+    Server() : m_process("/tmp/vesk-worst-bench-XXXXXX", {"store", "mail"}) {
+        const std::string &root = m_process.Root();
+        const std::string smtpPortFile = root + "/smtp.port";
+        m_port = m_process.Start({"--store", root + "/store", "--smtp-dir", root + "/mail", "--smtp-port-file",
+                                  smtpPortFile},
+                                 kKey);
+        if (m_port > 0)
+            m_smtpPort = StandinProcess::ReadPort(smtpPortFile);
     }
 
-    std::string m_root;
-    pid_t m_pid = -1;
+    StandinProcess m_process;
     int32_t m_port = 0;
     int32_t m_smtpPort = 0;
 };
