@@ -30,6 +30,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "tests/host/TestPlugInBoot.h"
 #include "tests/support/ErrorRecorder.h"
 
 namespace {
@@ -137,33 +138,7 @@ public:
     int32_t value = 0;
 };
 
-// The start-up table's rows that this plug-in's libraries fill, then the plug-in object.
-struct Boot {
-    Boot() {
-        ZTHookSlotAccess::Fill(IxPluginHostSlot, IxPluginImplRoutines);
-        ZTHookSlotAccess::Fill(IxNotifyHostSlot, IxNotifyImplRoutines);
-        ZTHookSlotAccess::Fill(InPlugInResourcesSlot, InPlugInRegistry);
-        ZTHookSlotAccess::Fill(IxSessionDataSlot, InLibSessionData);
-        ZTHookSlotAccess::Fill(IxProcessCommandSlot, IxCmdUtilsHostProcess);
-        ZTHookSlotAccess::Fill(IxEventHostRoutinesSlot, InDocEventHostRoutines);
-        ZTHookSlotAccess::Fill(IxHostAlertSlot, InHostAlerts);
-        plugin = new DocsPlugin();
-    }
-    ~Boot() {
-        delete plugin;
-        ZTHookSlotAccess::Clear(IxHostAlertSlot);
-        ZTHookSlotAccess::Clear(IxEventHostRoutinesSlot);
-        ZTHookSlotAccess::Clear(IxProcessCommandSlot);
-        ZTHookSlotAccess::Clear(IxSessionDataSlot);
-        ZTHookSlotAccess::Clear(InPlugInResourcesSlot);
-        ZTHookSlotAccess::Clear(IxNotifyHostSlot);
-        ZTHookSlotAccess::Clear(IxPluginHostSlot);
-    }
-    testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
-    DocsPlugin *plugin = nullptr;
-};
-
-Boot gBoot;
+TestPlugInBoot<DocsPlugin> gBoot;
 
 } // namespace
 

@@ -26,6 +26,7 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/storage/IxStorageData.h"
+#include "tests/host/TestPlugInBoot.h"
 #include "tests/support/ErrorRecorder.h"
 
 namespace {
@@ -109,34 +110,7 @@ private:
     }
 };
 
-// The start-up table's rows that this plug-in's libraries fill, then the plug-in object, as the
-// system's dynamic initialisation does.
-struct Boot {
-    Boot() {
-        ZTHookSlotAccess::Fill(IxPluginHostSlot, IxPluginImplRoutines);
-        ZTHookSlotAccess::Fill(IxNotifyHostSlot, IxNotifyImplRoutines);
-        ZTHookSlotAccess::Fill(InPlugInResourcesSlot, InPlugInRegistry);
-        ZTHookSlotAccess::Fill(IxSessionDataSlot, InLibSessionData);
-        ZTHookSlotAccess::Fill(IxProcessCommandSlot, IxCmdUtilsHostProcess);
-        ZTHookSlotAccess::Fill(IxEventHostRoutinesSlot, InDocEventHostRoutines);
-        ZTHookSlotAccess::Fill(IxHostAlertSlot, InHostAlerts);
-        plugin = new LifePlugin();
-    }
-    ~Boot() {
-        delete plugin;
-        ZTHookSlotAccess::Clear(IxHostAlertSlot);
-        ZTHookSlotAccess::Clear(IxEventHostRoutinesSlot);
-        ZTHookSlotAccess::Clear(IxProcessCommandSlot);
-        ZTHookSlotAccess::Clear(IxSessionDataSlot);
-        ZTHookSlotAccess::Clear(InPlugInResourcesSlot);
-        ZTHookSlotAccess::Clear(IxNotifyHostSlot);
-        ZTHookSlotAccess::Clear(IxPluginHostSlot);
-    }
-    testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
-    LifePlugin *plugin = nullptr;
-};
-
-Boot gBoot;
+TestPlugInBoot<LifePlugin> gBoot;
 
 } // namespace
 
