@@ -3,6 +3,7 @@
 // of the folder reach nothing outside. Its request log never shows a password.
 #include "base/core/object/ZTErrors.h"
 #include "tests/services/VfsFixture.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +26,6 @@ size_t Count(const std::string &text, const std::string &what) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
         ++n;
     return n;
-}
-
-std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
 }
 
 class StandinFileNames : public servicestest::VfsFixture {
@@ -174,7 +167,7 @@ TEST_F(StandinFileNames, TheRequestRecordStaysBounded) {
         const std::string answers = server.Raw(requests);
         ASSERT_EQ(Count(answers, "HTTP/1.1 "), size_t(kBatch));
     }
-    const std::vector<std::string> seen = Lines(server.Control("vfs plain"));
+    const std::vector<std::string> seen = testsupport::SplitLines(server.Control("vfs plain"));
     ASSERT_EQ(seen.size(), 1000u);
     EXPECT_EQ(seen.front(), "GET cmd=Exist&type=doc&id=100&usr=u&pwd=***");
     EXPECT_EQ(seen.back(), "GET cmd=Exist&type=doc&id=1099&usr=u&pwd=***");

@@ -3,6 +3,7 @@
 // stay bounded however many and however large the requests are.
 #include "tests/services/StandinServer.h"
 #include "tests/services/VfsFixture.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +32,6 @@ std::string Post(const std::string &path, const std::string &type, const std::st
 
 std::string AddWord(const std::string &word) {
     return Envelope("addWord", "<word>" + word + "</word>");
-}
-
-std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
 }
 
 size_t Count(const std::string &text, const std::string &what) {
@@ -207,7 +200,7 @@ TEST_F(StandinReaders, RequestRecordsStayBounded) {
     ASSERT_EQ(calls.size(), 1000u);
     EXPECT_EQ(calls.front(), "SpellcheckService.addWord(word=w100)");
     EXPECT_EQ(calls.back(), "SpellcheckService.addWord(word=w1099)");
-    const std::vector<std::string> seen = Lines(server.Control("rest log"));
+    const std::vector<std::string> seen = testsupport::SplitLines(server.Control("rest log"));
     ASSERT_EQ(seen.size(), 1000u);
     EXPECT_EQ(seen.front(), "GET /VeskWebServices/rest/configuration/link?n=100");
     EXPECT_EQ(seen.back(), "GET /VeskWebServices/rest/configuration/link?n=1099");
@@ -221,7 +214,7 @@ TEST_F(StandinReaders, RequestRecordsStayBounded) {
     ASSERT_EQ(large.size(), 1u);
     EXPECT_EQ(large[0].rfind("SpellcheckService.addWord(word=xxxx", 0), 0u);
     EXPECT_LT(large[0].size(), 5000u);
-    const std::vector<std::string> long_ = Lines(server.Control("rest log"));
+    const std::vector<std::string> long_ = testsupport::SplitLines(server.Control("rest log"));
     ASSERT_EQ(long_.size(), 1000u);
     EXPECT_EQ(long_.back().rfind("GET " + target.substr(0, 100), 0), 0u);
     EXPECT_LT(long_.back().size(), 5000u);

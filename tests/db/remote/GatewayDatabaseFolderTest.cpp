@@ -1,19 +1,13 @@
 // The gateway opens only databases inside its folder: a login naming anything else is answered
 // like a login to a database that does not exist, before any file is opened or changed.
 #include "tests/db/remote/RemoteTestSupport.h"
+#include "tests/support/FileText.h"
 
 namespace gateway_database_folder_test {
 
 using remotetest::DbPtr;
 using remotetest::GatewayTest;
 namespace fs = std::filesystem;
-
-std::string Bytes(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // The gateway's folder is "dbs" in the test's folder; beside it lies a database it must not touch.
 class GatewayDatabaseFolderTest : public GatewayTest {
@@ -56,7 +50,7 @@ TEST_F(GatewayDatabaseFolderTest, NamesOutsideTheFolderAreAnsweredAsUnknown) {
     ASSERT_NE(badPassword, 0);
     ASSERT_NE(badPassword, unknown);
     ASSERT_EQ(Login("orcl.db", "manager"), 0) << m_log.All();
-    const std::string before = Bytes(m_outside);
+    const std::string before = testsupport::FileBytes(m_outside);
     const std::string names[] = {"../outside.db", m_outside, "sub/deep.db", "link.db", "..", m_dir + "/orcl.db"};
     for (const std::string &name : names) {
         SCOPED_TRACE(name);
@@ -64,7 +58,7 @@ TEST_F(GatewayDatabaseFolderTest, NamesOutsideTheFolderAreAnsweredAsUnknown) {
         EXPECT_EQ(Login(name, "manager"), unknown) << m_log.All();
         EXPECT_EQ(Login(name, "wrong"), unknown) << m_log.All();
     }
-    EXPECT_EQ(Bytes(m_outside), before);
+    EXPECT_EQ(testsupport::FileBytes(m_outside), before);
     EXPECT_FALSE(fs::exists(m_outside + "-wal"));
     EXPECT_FALSE(fs::exists(m_outside + "-shm"));
     EXPECT_EQ(m_gateway.Stat("sessions-opened"), 1);

@@ -3,6 +3,7 @@
 // nothing to a database before its account has been checked.
 #include "platform/sqlengine/Engine.h"
 #include "platform/sqlengine/Session.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,6 @@ namespace database_folder_test {
 using namespace psql;
 namespace fs = std::filesystem;
 
-std::string Bytes(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 // A database with the engine's tables that is left in rollback-journal mode, as a file made
 // by another program would be: a switch to write-ahead mode would show in its header.
 void MakeRollbackDatabase(const std::string &path) {
@@ -40,7 +34,7 @@ void MakeRollbackDatabase(const std::string &path) {
 
 // Byte 18 of the header: 1 for rollback journal, 2 for write-ahead log.
 int JournalMode(const std::string &path) {
-    const std::string header = Bytes(path);
+    const std::string header = testsupport::FileBytes(path);
     return header.size() > 18 ? header[18] : -1;
 }
 
@@ -69,7 +63,7 @@ protected:
 
 TEST_F(DatabaseFolderTest, NamesOutsideTheFolderAreRefusedBeforeAnyFileIsOpened) {
     const std::string outside = m_temp.Local("outside.db");
-    const std::string before = Bytes(outside);
+    const std::string before = testsupport::FileBytes(outside);
     const std::string names[] = {
         "../outside.db",
         outside,
@@ -100,7 +94,7 @@ TEST_F(DatabaseFolderTest, NamesOutsideTheFolderAreRefusedBeforeAnyFileIsOpened)
         EXPECT_TRUE(RehashPassword(name, "SYSTEM", "manager", Dialect::Oracle).Failed());
     }
     // The file outside is as it was: not switched to write-ahead mode, no account added.
-    EXPECT_EQ(Bytes(outside), before);
+    EXPECT_EQ(testsupport::FileBytes(outside), before);
     EXPECT_EQ(JournalMode(outside), 1);
     EXPECT_FALSE(fs::exists(outside + "-wal"));
     EXPECT_FALSE(fs::exists(outside + "-shm"));
@@ -138,7 +132,7 @@ TEST_F(DatabaseFolderTest, RefusedLogonWritesNothing) {
     ASSERT_TRUE(SetOption("database_dir", ""));
     MakeRollbackDatabase(file);
     ASSERT_TRUE(SetOption("database_dir", m_folder));
-    const std::string before = Bytes(file);
+    const std::string before = testsupport::FileBytes(file);
     struct Case {
         const char *user;
         const char *password;
@@ -152,7 +146,7 @@ TEST_F(DatabaseFolderTest, RefusedLogonWritesNothing) {
         EXPECT_EQ(s, nullptr);
         EXPECT_EQ(e.native, c.native);
     }
-    EXPECT_EQ(Bytes(file), before);
+    EXPECT_EQ(testsupport::FileBytes(file), before);
     EXPECT_EQ(JournalMode(file), 1);
     EXPECT_FALSE(fs::exists(file + "-wal"));
     // A logon that succeeds sets the file up for sessions side by side, as before.
