@@ -5,6 +5,7 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IPMUnknown.h"
 #include "platform/hostsim/sdk/UIDRef.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 class IInPageItemList : public IPMUnknown {
 public:

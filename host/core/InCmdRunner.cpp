@@ -7,6 +7,7 @@
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxCmdUtils.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/Session.h"

@@ -8,6 +8,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 class InLayObjUtils {
 public:

@@ -4,6 +4,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "host/core/InUIDRefConvert.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ICommandSequence.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"

@@ -6,6 +6,7 @@
 #include "ix/objects/IxUIDRef.h"
 
 #include <cstdint>
+#include "platform/hostsim/sdk/ICommandSequence.h"
 
 class ICommandSequence;
 

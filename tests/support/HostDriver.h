@@ -24,6 +24,7 @@
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 namespace testsupport {
 

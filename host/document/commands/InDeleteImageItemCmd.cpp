@@ -10,6 +10,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_delete_image_item_cmd {
 

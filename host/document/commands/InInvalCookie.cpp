@@ -3,6 +3,8 @@
 #include "host/document/commands/IInInvalCramp.h"
 #include "host/document/commands/InInvalCommandCramp.h"
 #include "host/document/commands/InInvalUIDListCramp.h"
+#include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/IInvalCookie.h"
 
 InInvalCookie::InInvalCookie() = default;
 

@@ -8,6 +8,8 @@
 
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/UIDRef.h"
+#include "platform/hostsim/sdk/IInvalCookie.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 class IInInvalCramp;
 class IxCommand;

@@ -3,6 +3,9 @@
 #include "host/core/InCommandHandover.h"
 #include "host/document/commands/InInvalCookie.h"
 #include "ix/core/IxCommand.h"
+#include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/IInvalCookie.h"
+#include "platform/hostsim/sdk/DBUtils.h"
 
 InInvalHandler::InInvalHandler() = default;
 

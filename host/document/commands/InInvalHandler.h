@@ -10,6 +10,9 @@
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/UIDRef.h"
+#include "platform/hostsim/sdk/IInvalHandler.h"
+#include "platform/hostsim/sdk/IInvalCookie.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 class InInvalCookie;
 class IxCommand;

@@ -4,6 +4,7 @@
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_inval_uid_list_cramp {
 

@@ -6,6 +6,7 @@
 
 #include "host/document/commands/IInInvalCramp.h"
 #include "platform/hostsim/sdk/UIDRef.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 class InInvalUIDListCramp : public IInInvalCramp {
 public:

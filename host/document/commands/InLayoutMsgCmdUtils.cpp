@@ -6,6 +6,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 IxUIDRef InLayoutMsgCmdUtils::DocumentOf(const UIDList &items) {
     IDataBase *db = items.GetDataBase();

@@ -6,6 +6,7 @@
 
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/UIDRef.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 class IxUIDRefList;
 class IxLayoutEventManager;

@@ -3,6 +3,7 @@
 #include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_set_plugin_ignored_cmd {
 

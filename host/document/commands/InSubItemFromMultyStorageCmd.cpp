@@ -4,6 +4,7 @@
 #include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_sub_item_from_multy_storage_cmd {
 

@@ -8,6 +8,7 @@
 #include "ix/core/IxDocEventReceiver.h"
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "host/core/InCmdRunner.h"
 #include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"

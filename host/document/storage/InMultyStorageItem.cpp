@@ -5,6 +5,7 @@
 #include "host/core/IInMultyStorageList.h"
 #include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

@@ -8,6 +8,7 @@
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/IPMStream.h"
 #include "platform/hostsim/sdk/UIDRef.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 class InMultyStorageList : public CPMUnknown<IInMultyStorageList> {
 public:

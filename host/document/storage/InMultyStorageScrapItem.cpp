@@ -3,6 +3,7 @@
 #include "host/core/IInMultyStorageItem.h"
 #include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

@@ -6,6 +6,7 @@
 
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 class InMultyStorageScrapItem : public CPMUnknown<IScrapItem> {
 public:

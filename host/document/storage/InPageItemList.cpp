@@ -6,6 +6,7 @@
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_page_item_list {
 

@@ -5,6 +5,7 @@
 
 #include "host/core/IInPageItemList.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 class InPageItemList : public CPMUnknown<IInPageItemList> {
 public:

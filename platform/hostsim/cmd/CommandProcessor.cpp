@@ -9,6 +9,11 @@
 #include "platform/hostsim/runtime/ObjectBytes.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/StreamUtil.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/IInvalCookie.h"
+#include "platform/hostsim/sdk/IInvalHandler.h"
+#include "platform/hostsim/sdk/DBUtils.h"
+#include "platform/hostsim/sdk/ICommandSequence.h"
 
 namespace hostsim {
 

@@ -33,6 +33,10 @@
 #include <vector>
 
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ICommandSequence.h"
+#include "platform/hostsim/sdk/DBUtils.h"
+#include "platform/hostsim/sdk/IInvalHandler.h"
+#include "platform/hostsim/sdk/IInvalCookie.h"
 #include "platform/hostsim/sdk/Command.h"
 
 namespace hostsim {

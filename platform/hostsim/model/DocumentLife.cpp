@@ -9,6 +9,8 @@
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 

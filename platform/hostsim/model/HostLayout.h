@@ -19,6 +19,7 @@
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/UIDRef.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 namespace hostsim {
 

@@ -8,6 +8,7 @@
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 namespace hostsim {
 

@@ -10,6 +10,7 @@
 
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 // The host's queue of lazy model changes (the subject's data is taken over or deleted).
 void HostQueueLazyChange(ISubject *subject, PMIID protocol, LazyNotificationData *data);

@@ -6,6 +6,8 @@
 
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 
 class Command : public CPMUnknown<ICommand> {
 public:

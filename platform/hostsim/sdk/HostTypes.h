@@ -15,6 +15,7 @@
 #include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/PMTypes.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 #include "platform/hostsim/sdk/IdleTask.h"
 

@@ -1,6 +1,7 @@
 #include "ix/core/IxCmdSequence.h"
 
 #include "tests/host/HostCommandFixture.h"
+#include "platform/hostsim/sdk/ICommandSequence.h"
 
 namespace ix_cmd_sequence_test {
 

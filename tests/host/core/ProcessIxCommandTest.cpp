@@ -2,6 +2,7 @@
 
 #include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/sdk/ListLazyNotificationData.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "tests/host/HostCommandFixture.h"
 
 namespace process_ix_command_test {

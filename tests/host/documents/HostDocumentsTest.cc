@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/support/HostDriver.h"

@@ -5,6 +5,8 @@
 
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/StreamUtil.h"
+#include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/ICommandSequence.h"
 #include "tests/platform/hostsim/HostDocsSupport.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"

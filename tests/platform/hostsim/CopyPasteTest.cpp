@@ -4,6 +4,7 @@
 
 #include "platform/hostsim/sdk/CDatabaseObserver.h"
 #include "platform/hostsim/sdk/IDatabaseObserver.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "tests/platform/hostsim/HostDocsSupport.h"
 #include "tests/support/HostDriver.h"
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/DBUtils.h"
+#include "platform/hostsim/sdk/IInvalHandler.h"
+#include "platform/hostsim/sdk/IInvalCookie.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"

@@ -3,6 +3,7 @@
 #include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "tests/support/HostDriver.h"
 
 namespace HostDataBaseTest {

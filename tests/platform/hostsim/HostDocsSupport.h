@@ -10,6 +10,7 @@
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "tests/platform/hostsim/TestCounter.h"
 
 namespace hostdocstest {

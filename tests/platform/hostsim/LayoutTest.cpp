@@ -5,6 +5,7 @@
 
 #include "tests/platform/hostsim/HostDocsSupport.h"
 #include "tests/support/HostDriver.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 namespace LayoutTest {
 

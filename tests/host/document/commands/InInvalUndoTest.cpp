@@ -5,6 +5,9 @@
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "tests/host/HostCommandFixture.h"
+#include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/IInvalCookie.h"
+#include "platform/hostsim/sdk/ICommandSequence.h"
 
 namespace in_inval_undo_test {
 

@@ -1,6 +1,7 @@
 #include "host/document/documents/InDocFileHandler.h"
 
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "tests/host/document/DocEventSession.h"
 #include "tests/support/HostDriver.h"
 

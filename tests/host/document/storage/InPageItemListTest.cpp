@@ -4,6 +4,7 @@
 
 #include "host/core/IInPageItemList.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/host/document/storage/StorageHost.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "platform/hostsim/sdk/IDatabaseObserver.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/support/TempFolder.h"
 

@@ -8,6 +8,7 @@
 #include "platform/hostsim/sdk/CIdleTask.h"
 #include "platform/hostsim/sdk/CObserver.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

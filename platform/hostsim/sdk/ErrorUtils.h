@@ -1,0 +1,12 @@
+// The host's global error code and text.
+#pragma once
+
+#include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/PMTypes.h"
+
+class ErrorUtils {
+public:
+    static ErrorCode PMGetGlobalErrorCode();
+    static void PMSetGlobalErrorCode(ErrorCode code, const PMString *text = nullptr);
+    static PMString PMGetGlobalErrorString();
+};
