@@ -102,12 +102,16 @@ function(vesk_position_dependent target)
     endif()
 endfunction()
 
-# vesk_test(<name> DIR <folder below tests/> DEPS <libs...> [SHARDS <n>]): one test
-# executable from every .cpp below tests/<folder>. SHARDS overrides the count taken from the
+# vesk_test(<name> DIR <folder below tests/> DEPS <libs...> [SHARDS <n>] [EXCLUDE <folders...>]):
+# one test executable from every .cpp below tests/<folder>, less those below the EXCLUDE folders
+# (given below tests/), which have executables of their own. SHARDS overrides the count taken from the
 # number of sources, for executables whose tests are slow (stand-in servers and databases).
 function(vesk_test name)
-    cmake_parse_arguments(ARG "" "DIR;SHARDS" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;SHARDS" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${excluded}/")
+    endforeach()
     if(NOT sources)
         return()
     endif()

@@ -52,6 +52,8 @@ LAYERS = [
     "ix/storage",
     "ix",
     "host",
+    # The interchange values and record kinds: plain data, below every host library.
+    "host/values",
     # The host libraries, ordered by what calls what.
     "host/core",
     "host/ui",
@@ -82,6 +84,7 @@ SUBJECTS = {
         "job",
         "lifecycle",
     ],
+    "host/values": ["scheme", "records", "graphics", "text", "layout"],
 }
 
 # Folders outside the layers: (folder, folders it must not include).
