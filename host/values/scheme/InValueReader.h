@@ -1,0 +1,51 @@
+// The member loop that every interchange value reads itself with. The value is cleared
+// first, so that a member the stream leaves out keeps its default; each tag goes to the
+// value's own member reader, and an id the value does not know is skipped. A failed read
+// clears the value again and leaves the code in it. The end marker gives 1, which Read and
+// ReadStruct take as the end: that way a nested value whose data stops before its end marker
+// still counts as cut off.
+#pragma once
+
+#include "base/core/stream/ZTTagReader.h"
+#include "base/core/value/ZTStruct.h"
+
+#include <cstdint>
+
+class InValueReader {
+public:
+    // What a member reader returns for an id of no member of its class.
+    static constexpr int32_t kUnknownMember = -1;
+
+    // Clears the value and its result code.
+    static void Begin(ZTStruct &value);
+    // Tags until the end marker or the first failure: readMember(id) reads the pending
+    // member and returns its reader's result, or kUnknownMember. 1 at the end, else the code.
+    template <class ReadMember> static int32_t Loop(ZTTagReader &reader, ReadMember &&readMember);
+    // Keeps the result code; a failure clears the value.
+    static int32_t Finish(ZTStruct &value, int32_t rc);
+    // Begin, Loop and Finish.
+    template <class ReadMember>
+    static int32_t ReadValues(ZTStruct &value, ZTTagReader &reader, ReadMember &&readMember) {
+        Begin(value);
+        return Finish(value, Loop(reader, readMember));
+    }
+
+    // A member streamed as a byte, zero-extended into a wider field.
+    static int32_t ReadByte(ZTTagReader &reader, int32_t &field);
+    static int32_t ReadByte(ZTTagReader &reader, int16_t &field);
+};
+
+template <class ReadMember> int32_t InValueReader::Loop(ZTTagReader &reader, ReadMember &&readMember) {
+    int32_t rc = 0;
+    while (rc == 0) {
+        int16_t id = 0;
+        uint16_t textLength = 0;
+        rc = reader.ReadTag(id, textLength);
+        if (rc != 0)
+            break;
+        rc = readMember(id);
+        if (rc == kUnknownMember)
+            rc = reader.SkipValue();
+    }
+    return rc;
+}
