@@ -21,6 +21,7 @@
 #include "ix/core/IxStorageXMLAttrWriter.h"
 #include "ix/storage/IxStorageData.h"
 #include "tests/host/values/ValueBytes.h"
+#include "tests/support/TestText.h"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,7 @@ namespace recordtest {
 
 using valuebytes::Bytes;
 using valuebytes::Hex;
+using testsupport::S;
 
 inline std::string Hex(const ZTBuffer &buffer) {
     return Hex(buffer.GetData(), static_cast<size_t>(buffer.GetSize()));
