@@ -174,6 +174,18 @@ def header(label, folder, kind):
     return '\n'.join(out)
 
 
+def stop_at_first(calls):
+    """Statements that make the calls in order and return the first failure's code, else 0."""
+    if len(calls) == 1:
+        return ['    return %s;' % calls[0]]
+    out = ['    int32_t rc = 0;']
+    for call in calls[:-1]:
+        out.append('    if ((rc = %s) != 0)' % call)
+        out.append('        return rc;')
+    out.append('    return %s;' % calls[-1])
+    return out
+
+
 def source(label, folder, kind):
     ms = kind.members
     n = kind.name
@@ -229,11 +241,7 @@ def source(label, folder, kind):
         out.append('    %s = 1;' % ms[0].name)
         out.append('    return 0;')
     else:
-        out.append('    int32_t rc = 0;')
-        for m in stored:
-            out.append('    if ((rc = reader.%s(%s)) != 0)' % (m.read, m.name))
-            out.append('        return rc;')
-        out.append('    return rc;')
+        out += stop_at_first(['reader.%s(%s)' % (m.read, m.name) for m in stored])
     out.append('}')
     out.append('')
     out.append('int32_t %s::WriteMembers(IxWriter &writer) {' % n)
@@ -241,20 +249,12 @@ def source(label, folder, kind):
         out.append('    (void)writer;')
         out.append('    return 0;')
     else:
-        out.append('    int32_t rc = 0;')
-        for m in stored:
-            out.append('    if ((rc = writer.%s(%s)) != 0)' % (m.write, m.name))
-            out.append('        return rc;')
-        out.append('    return rc;')
+        out += stop_at_first(['writer.%s(%s)' % (m.write, m.name) for m in stored])
     out.append('}')
     if kind.has('xml'):
         out.append('')
         out.append('int32_t %s::WriteAttributes(IXMLAttrWriter &target) const {' % n)
-        out.append('    int32_t rc = 0;')
-        for m in stored:
-            out.append('    if ((rc = target.%s("%s", %s)) != 0)' % (m.xml_write, m.name, m.name))
-            out.append('        return rc;')
-        out.append('    return rc;')
+        out += stop_at_first(['target.%s("%s", %s)' % (m.xml_write, m.name, m.name) for m in stored])
         out.append('}')
         out.append('')
         out.append('void %s::ReadAttributes(IXMLAttrReader &source) {' % n)

@@ -3,8 +3,7 @@
 #include "host/values/records/CorrectionRecordIO.h"
 
 CorrectionMark::CorrectionMark(int16_t kortype, int32_t korkey, int32_t objkey, int16_t objtype)
-    : IxStorageData(kStorageType), korversion(1), kortype(kortype), korkey(korkey), objkey(objkey),
-      objtype(objtype) {}
+    : IxStorageData(kStorageType), korversion(1), kortype(kortype), korkey(korkey), objkey(objkey), objtype(objtype) {}
 
 CorrectionMark::CorrectionMark(const CorrectionMark &other)
     : IxStorageData(kStorageType), korversion(other.korversion), kortype(other.kortype), korkey(other.korkey),

@@ -50,7 +50,7 @@ public:
     }
 
     template <class R> static bool Equal(const R &a, const R &b) {
-        return a.korversion == b.korversion && a.kortype == b.kortype && a.korkey == b.korkey &&
-               a.objkey == b.objkey && a.objtype == b.objtype;
+        return a.korversion == b.korversion && a.kortype == b.kortype && a.korkey == b.korkey && a.objkey == b.objkey &&
+               a.objtype == b.objtype;
     }
 };

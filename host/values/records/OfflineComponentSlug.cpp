@@ -31,8 +31,7 @@ int32_t ReadTranslateComponent(IxReader &reader, TranslateComponent &entry) {
 
 int32_t WriteTranslateComponent(IxWriter &writer, const TranslateComponent &entry) {
     int32_t rc = 0;
-    const int32_t pairs =
-        entry.frameNames.GetCount() == entry.frameTexts.GetCount() ? entry.frameNames.GetCount() : 0;
+    const int32_t pairs = entry.frameNames.GetCount() == entry.frameTexts.GetCount() ? entry.frameNames.GetCount() : 0;
     if ((rc = writer.WriteInt(entry.komkey)) != 0 || (rc = writer.WriteInt(entry.kavkey)) != 0 ||
         (rc = writer.WriteShort(entry.komkind)) != 0 || (rc = writer.WriteInt(entry.relkey)) != 0 ||
         (rc = writer.WriteWString(entry.name)) != 0 || (rc = writer.WriteWString(entry.title)) != 0 ||

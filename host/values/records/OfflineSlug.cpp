@@ -85,8 +85,8 @@ int32_t OfflineSlug::ReadMembers(IxReader &reader) {
     if ((rc = reader.ReadShort(offversion)) != 0 || (rc = reader.ReadShort(mayEditText)) != 0 ||
         (rc = reader.ReadShort(mayLayoutComp)) != 0 || (rc = reader.ReadShort(mayDeleteComp)) != 0 ||
         (rc = reader.ReadShort(mayGlobalComp)) != 0 || (rc = ReadOfflineHighlight(reader, placeholderHighlight)) != 0 ||
-        (rc = ReadOfflineHighlight(reader, tableHighlight)) != 0 || (rc = ReadOfflineHighlight(reader, coretextHighlight)) != 0 ||
-        (rc = reader.ReadWString(offpassword)) != 0)
+        (rc = ReadOfflineHighlight(reader, tableHighlight)) != 0 ||
+        (rc = ReadOfflineHighlight(reader, coretextHighlight)) != 0 || (rc = reader.ReadWString(offpassword)) != 0)
         return rc;
     if (offversion >= 1 && (rc = reader.ReadShort(jobType)) != 0)
         return rc;
@@ -118,10 +118,11 @@ int32_t OfflineSlug::WriteMembers(IxWriter &writer) {
     int32_t rc = 0;
     if ((rc = writer.WriteShort(offversion)) != 0 || (rc = writer.WriteShort(mayEditText)) != 0 ||
         (rc = writer.WriteShort(mayLayoutComp)) != 0 || (rc = writer.WriteShort(mayDeleteComp)) != 0 ||
-        (rc = writer.WriteShort(mayGlobalComp)) != 0 || (rc = WriteOfflineHighlight(writer, placeholderHighlight)) != 0 ||
-        (rc = WriteOfflineHighlight(writer, tableHighlight)) != 0 || (rc = WriteOfflineHighlight(writer, coretextHighlight)) != 0 ||
-        (rc = writer.WriteWString(offpassword)) != 0 || (rc = writer.WriteShort(jobType)) != 0 ||
-        (rc = writer.WriteInt(componentKeys.GetCount())) != 0)
+        (rc = writer.WriteShort(mayGlobalComp)) != 0 ||
+        (rc = WriteOfflineHighlight(writer, placeholderHighlight)) != 0 ||
+        (rc = WriteOfflineHighlight(writer, tableHighlight)) != 0 ||
+        (rc = WriteOfflineHighlight(writer, coretextHighlight)) != 0 || (rc = writer.WriteWString(offpassword)) != 0 ||
+        (rc = writer.WriteShort(jobType)) != 0 || (rc = writer.WriteInt(componentKeys.GetCount())) != 0)
         return rc;
     for (int32_t i = 0; i < componentKeys.GetCount(); ++i)
         if ((rc = writer.WriteInt64(componentKeys.GetAt(i))) != 0)

@@ -9,19 +9,54 @@
 namespace {
 
 // Which members follow the two characters, by placeholder type.
-enum class PlhLayout { Unknown, None, Group, Article, ArticlePrice, DocumentPage, Price, ArticleGroup, Attribute,
-                       AttributeArticle, TableFormat, IKey, Table };
+enum class PlhLayout {
+    Unknown,
+    None,
+    Group,
+    Article,
+    ArticlePrice,
+    DocumentPage,
+    Price,
+    ArticleGroup,
+    Attribute,
+    AttributeArticle,
+    TableFormat,
+    IKey,
+    Table
+};
 
 PlhLayout PlhStreamLayout(char type) {
     switch (type) {
-    case '#': case '0': case '1': case '2': case '7': case ':': case ';': case '<': case '@':
-    case 'C': case 'D': case 'E': case 'F': case 'c': case 'd': case 'e': case 'f': case 'I': case 'L':
+    case '#':
+    case '0':
+    case '1':
+    case '2':
+    case '7':
+    case ':':
+    case ';':
+    case '<':
+    case '@':
+    case 'C':
+    case 'D':
+    case 'E':
+    case 'F':
+    case 'c':
+    case 'd':
+    case 'e':
+    case 'f':
+    case 'I':
+    case 'L':
         return PlhLayout::None;
-    case '+': case ',': case '-':
+    case '+':
+    case ',':
+    case '-':
         return PlhLayout::Group;
-    case '3': case '=': case 'l':
+    case '3':
+    case '=':
+    case 'l':
         return PlhLayout::Article;
-    case '4': case '>':
+    case '4':
+    case '>':
         return PlhLayout::ArticlePrice;
     case '6':
         return PlhLayout::DocumentPage;
@@ -29,9 +64,13 @@ PlhLayout PlhStreamLayout(char type) {
         return PlhLayout::Price;
     case '9':
         return PlhLayout::ArticleGroup;
-    case 'A': case 'a': case 'g':
+    case 'A':
+    case 'a':
+    case 'g':
         return PlhLayout::Attribute;
-    case 'B': case 'b': case 'h':
+    case 'B':
+    case 'b':
+    case 'h':
         return PlhLayout::AttributeArticle;
     case 'T':
         return PlhLayout::TableFormat;
@@ -48,7 +87,16 @@ PlhLayout PlhStreamLayout(char type) {
 // The XML form knows neither the table variants nor I, L and i.
 PlhLayout PlhXmlLayout(char type) {
     switch (type) {
-    case ',': case ':': case ';': case '<': case '=': case '>': case '@': case 'I': case 'L': case 'i':
+    case ',':
+    case ':':
+    case ';':
+    case '<':
+    case '=':
+    case '>':
+    case '@':
+    case 'I':
+    case 'L':
+    case 'i':
         return PlhLayout::Unknown;
     default:
         return type >= 'a' && type <= 'h' ? PlhLayout::Unknown : PlhStreamLayout(type);
@@ -99,9 +147,8 @@ PlhMark::~PlhMark() = default;
 bool PlhMark::operator==(const PlhMark &other) const {
     return plhtype == other.plhtype && plhfield == other.plhfield && dokkeyi == other.dokkeyi &&
            artkeyi == other.artkeyi && prsnums == other.prsnums && prsgrp == other.prsgrp && ikey == other.ikey &&
-           ftykeyi == other.ftykeyi && extkey == other.extkey && iextkey == other.iextkey &&
-           pagsnrs == other.pagsnrs && tbfkeyi == other.tbfkeyi && tblsel == other.tblsel &&
-           tblpar == other.tblpar && progrp == other.progrp;
+           ftykeyi == other.ftykeyi && extkey == other.extkey && iextkey == other.iextkey && pagsnrs == other.pagsnrs &&
+           tbfkeyi == other.tbfkeyi && tblsel == other.tblsel && tblpar == other.tblpar && progrp == other.progrp;
 }
 
 void PlhMark::Reset() {
@@ -330,7 +377,12 @@ int32_t PlhMark::ReadAttributes(IXMLAttrReader &source) {
 
 int32_t PlhMark::GetFieldTypeKey() const {
     switch (plhtype) {
-    case 'A': case 'B': case 'a': case 'b': case 'g': case 'h':
+    case 'A':
+    case 'B':
+    case 'a':
+    case 'b':
+    case 'g':
+    case 'h':
         return ftykeyi;
     default:
         break;
@@ -345,20 +397,47 @@ int32_t PlhMark::MakeTableVariant(int32_t flag) {
     const bool digit = PlhFieldIn(plhfield, '0', '9');
     char variant = 0;
     switch (plhtype) {
-    case '0': variant = kt ? ':' : 0; break;
-    case '1': variant = kt ? ';' : 0; break;
-    case '2': variant = kt || digit ? '<' : 0; break;
-    case '3': variant = kt ? '=' : 0; break;
-    case '4': variant = kt || digit ? '>' : 0; break;
-    case '7': variant = kt ? '@' : 0; break;
-    case '+': variant = kt ? ',' : 0; break;
-    case 'A': variant = flag ? 'g' : 'a'; break;
-    case 'B': variant = flag ? 'h' : 'b'; break;
-    case 'C': variant = kt ? 'c' : 0; break;
-    case 'D': variant = kt ? 'd' : 0; break;
-    case 'E': variant = PlhFieldIn(plhfield, 'K', 'O') ? 'e' : 0; break;
-    case 'F': variant = kt ? 'f' : 0; break;
-    default: break;
+    case '0':
+        variant = kt ? ':' : 0;
+        break;
+    case '1':
+        variant = kt ? ';' : 0;
+        break;
+    case '2':
+        variant = kt || digit ? '<' : 0;
+        break;
+    case '3':
+        variant = kt ? '=' : 0;
+        break;
+    case '4':
+        variant = kt || digit ? '>' : 0;
+        break;
+    case '7':
+        variant = kt ? '@' : 0;
+        break;
+    case '+':
+        variant = kt ? ',' : 0;
+        break;
+    case 'A':
+        variant = flag ? 'g' : 'a';
+        break;
+    case 'B':
+        variant = flag ? 'h' : 'b';
+        break;
+    case 'C':
+        variant = kt ? 'c' : 0;
+        break;
+    case 'D':
+        variant = kt ? 'd' : 0;
+        break;
+    case 'E':
+        variant = PlhFieldIn(plhfield, 'K', 'O') ? 'e' : 0;
+        break;
+    case 'F':
+        variant = kt ? 'f' : 0;
+        break;
+    default:
+        break;
     }
     if (variant == 0)
         return 0;

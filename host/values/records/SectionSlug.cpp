@@ -41,8 +41,8 @@ SectionSlug &SectionSlug::operator=(const SectionSlug &other) {
 SectionSlug::~SectionSlug() = default;
 
 bool SectionSlug::operator==(const SectionSlug &other) const {
-    if (secversion != other.secversion || katkey != other.katkey || kavkey != other.kavkey ||
-        vgbkey != other.vgbkey || dokkeys.GetCount() != other.dokkeys.GetCount())
+    if (secversion != other.secversion || katkey != other.katkey || kavkey != other.kavkey || vgbkey != other.vgbkey ||
+        dokkeys.GetCount() != other.dokkeys.GetCount())
         return false;
     for (int32_t i = 0; i < dokkeys.GetCount(); ++i)
         if (other.dokkeys.Find(dokkeys.GetAt(i)) < 0)

@@ -5,8 +5,8 @@
 
 TableMark::TableMark(int32_t selfld, int32_t tbmkeyi, int32_t tbfkeyi, int32_t wrapjoin, int32_t selext,
                      const ZTWString *text, ZTStruct *matrix)
-    : IxStorageData(kStorageType), selfld(selfld), selkey(-1), tbmkeyi(tbmkeyi), tbfkeyi(tbfkeyi),
-      wrapjoin(wrapjoin), selext(selext), matrix(NewTableMatrix()) {
+    : IxStorageData(kStorageType), selfld(selfld), selkey(-1), tbmkeyi(tbmkeyi), tbfkeyi(tbfkeyi), wrapjoin(wrapjoin),
+      selext(selext), matrix(NewTableMatrix()) {
     if (text)
         seltext = *text;
     if (tbmkeyi == -1) {

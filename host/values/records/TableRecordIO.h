@@ -77,8 +77,7 @@ public:
     template <class R> static int32_t WriteAttributes(const R &r, IXMLAttrWriter &target) {
         int32_t rc = 0;
         if ((rc = target.WriteLong("selfld", r.selfld)) != 0 || (rc = target.WriteLong("selkey", r.selkey)) != 0 ||
-            (rc = target.WriteLong("tbmkeyi", r.tbmkeyi)) != 0 ||
-            (rc = target.WriteLong("tbfkeyi", r.tbfkeyi)) != 0 ||
+            (rc = target.WriteLong("tbmkeyi", r.tbmkeyi)) != 0 || (rc = target.WriteLong("tbfkeyi", r.tbfkeyi)) != 0 ||
             (rc = target.WriteLong("wrapjoin", r.wrapjoin)) != 0)
             return rc;
         return 0;

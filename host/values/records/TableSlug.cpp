@@ -3,8 +3,8 @@
 #include "host/values/records/TableMatrixMaker.h"
 #include "host/values/records/TableRecordIO.h"
 
-TableSlug::TableSlug(int32_t selfld, int32_t selkey, int32_t tbmkeyi, int32_t tbfkeyi, int32_t wrapjoin,
-                     int32_t selext, const ZTWString &seltext, ZTStruct *matrix)
+TableSlug::TableSlug(int32_t selfld, int32_t selkey, int32_t tbmkeyi, int32_t tbfkeyi, int32_t wrapjoin, int32_t selext,
+                     const ZTWString &seltext, ZTStruct *matrix)
     : IxStorageData(kStorageType), selfld(selfld), selkey(selkey), tbmkeyi(tbmkeyi), tbfkeyi(tbfkeyi),
       wrapjoin(wrapjoin), selext(selext), seltext(seltext), matrix(NewTableMatrix()) {
     if (matrix && this->matrix)

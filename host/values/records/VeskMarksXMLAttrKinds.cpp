@@ -6,10 +6,14 @@ namespace {
 
 const char *MarkXmlName(int32_t type) {
     switch (type) {
-    case IxMarkType::PlhMark: return "plhmark";
-    case IxMarkType::CorrectionMark: return "kormark";
-    case IxMarkType::TableMark: return "tablemark";
-    default: return nullptr;
+    case IxMarkType::PlhMark:
+        return "plhmark";
+    case IxMarkType::CorrectionMark:
+        return "kormark";
+    case IxMarkType::TableMark:
+        return "tablemark";
+    default:
+        return nullptr;
     }
 }
 

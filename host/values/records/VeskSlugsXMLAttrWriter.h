@@ -13,7 +13,6 @@ public:
 
     bool IsHandled(int32_t type) const override;
     ZTString GetName(int32_t type) const override;
-    [[nodiscard]] int32_t WriteAttributes(const IxStorageReader &source, int32_t type,
-                                          IXMLAttrWriter &target) override;
+    [[nodiscard]] int32_t WriteAttributes(const IxStorageReader &source, int32_t type, IXMLAttrWriter &target) override;
     bool IsPrivate(int32_t type) const override;
 };

@@ -29,9 +29,9 @@
 
 namespace recordtest {
 
+using testsupport::S;
 using valuebytes::Bytes;
 using valuebytes::Hex;
-using testsupport::S;
 
 inline std::string Hex(const ZTBuffer &buffer) {
     return Hex(buffer.GetData(), static_cast<size_t>(buffer.GetSize()));

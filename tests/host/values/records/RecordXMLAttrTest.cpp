@@ -81,11 +81,10 @@ TEST(RecordXMLAttr, TheFamiliesHandleTheirKindsOnly) {
 
 TEST(RecordXMLAttr, KindsAreNamedAsTheFormatsNameThem) {
     const std::vector<std::pair<int32_t, const char *>> slugNames = {
-        {1, "bldslug"},       {2, "nameslug"},      {3, "overflowslug"}, {4, "boxnameslug"},
-        {20, "dokslug"},      {21, "komslug"},      {22, "vgbslug"},     {24, "kypslug"},
-        {25, "lvaslug"},      {26, "korslug"},      {27, "laoinstslug"}, {28, "rkpslug"},
-        {29, "rafslug"},      {30, "imagekeyslug"}, {31, "rafinstslug"}, {32, "plhformatslug"},
-        {34, "tableslug"},    {35, "tempdocslug"},  {36, "briefingslug"}};
+        {1, "bldslug"},        {2, "nameslug"},   {3, "overflowslug"}, {4, "boxnameslug"},   {20, "dokslug"},
+        {21, "komslug"},       {22, "vgbslug"},   {24, "kypslug"},     {25, "lvaslug"},      {26, "korslug"},
+        {27, "laoinstslug"},   {28, "rkpslug"},   {29, "rafslug"},     {30, "imagekeyslug"}, {31, "rafinstslug"},
+        {32, "plhformatslug"}, {34, "tableslug"}, {35, "tempdocslug"}, {36, "briefingslug"}};
     VeskSlugsXMLAttrReader slugs;
     for (const auto &[type, name] : slugNames)
         EXPECT_EQ(S(slugs.GetName(type)), name) << type;
@@ -279,8 +278,8 @@ TEST(RecordXMLAttr, PlaceholderTypesOutsideTheXMLFormFail) {
     (void)MarkElement(variant, &rc);
     EXPECT_EQ(rc, unknown);
 
-    for (const char *xml : {"<e plhtype=\"34\" plhfield=\"K\"/>", "<e plhfield=\"K\"/>", "<e plhtype=\"L\"/>",
-                            "<e plhtype=\"a\"/>"}) {
+    for (const char *xml :
+         {"<e plhtype=\"34\" plhfield=\"K\"/>", "<e plhfield=\"K\"/>", "<e plhtype=\"L\"/>", "<e plhtype=\"a\"/>"}) {
         ZTBuffer stored;
         EXPECT_EQ(ReadMark(IxMarkType::PlhMark, xml, stored), unknown) << xml;
         EXPECT_TRUE(stored.IsEmpty()) << xml;
