@@ -40,12 +40,12 @@ public:
                 return rc;
         }
         if (r.tbmkeyi == -1) {
-            // The matrix travels in the record, not in the database: no table format key then.
-            r.tbfkeyi = -1;
             if (!r.matrix)
                 return ZTErr::ALLOCERR;
             if ((rc = reader.ReadBlob(*r.matrix)) != 0)
                 return rc;
+            // The matrix travels in the record, not in the database: no table format key then.
+            r.tbfkeyi = -1;
         }
         return 0;
     }
