@@ -1,5 +1,5 @@
 // Requests and reply heads of a mebibyte of the worst characters for their readers: the stand-in
-// server's SOAP unescaping, its serving loop on a body of one-byte chunks, the file server's
+// server's SOAP unescaping and MIME parts, its serving loop on a body of one-byte chunks, the file server's
 // query, the mail sink on a mail of empty lines, and the HTTP client's head reader on a head of
 // many fields. Each is one pass over its input; real time, because the server runs in its own
 // process and the client waits for it.
@@ -65,9 +65,8 @@ private:
     Server() : m_process("/tmp/vesk-worst-bench-XXXXXX", {"store", "mail"}) {
         const std::string &root = m_process.Root();
         const std::string smtpPortFile = root + "/smtp.port";
-        m_port = m_process.Start({"--store", root + "/store", "--smtp-dir", root + "/mail", "--smtp-port-file",
-                                  smtpPortFile},
-                                 kKey);
+        m_port = m_process.Start(
+            {"--store", root + "/store", "--smtp-dir", root + "/mail", "--smtp-port-file", smtpPortFile}, kKey);
         if (m_port > 0)
             m_smtpPort = StandinProcess::ReadPort(smtpPortFile);
     }
@@ -117,6 +116,16 @@ void BM_SoapEntities(benchmark::State &state) {
     Run(state, Post("text/xml", AddWord(word)), "HTTP/1.1 200 ");
 }
 BENCHMARK(BM_SoapEntities)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A MIME boundary as long as a head line allows, over a body that nearly holds it at every byte.
+void BM_SoapLongBoundary(benchmark::State &state) {
+    const std::string boundary(60000, '-');
+    std::string body;
+    while (body.size() < kMiB)
+        body += boundary + "x";
+    Run(state, Post("multipart/related; boundary=\"" + boundary + "\"", body), "HTTP/1.1 400 ");
+}
+BENCHMARK(BM_SoapLongBoundary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OneByteChunks(benchmark::State &state) {
     const std::string body = AddWord(std::string(kMiB / 6, 'w'));

@@ -1,5 +1,6 @@
 #include "db/sybase/SycDB.h"
 
+#include "base/core/misc/ZTSqlQuoteText.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "db/sybase/SycAccess.h"
@@ -8,17 +9,17 @@
 
 namespace {
 
-// A password as a string literal.
-ZTString Quoted(const ZTString &text) {
-    ZTString out("'");
-    for (uint16_t i = 0; i < text.GetLength(); ++i) {
-        const char c = static_cast<char>(text.GetAt(i));
-        out.AppendChar(c);
-        if (c == '\'')
-            out.AppendChar('\'');
-    }
+// A password as a string literal, through the one quoting function: quotes doubled, a zero byte
+// refused.
+int32_t Quoted(const ZTString &text, ZTString &out) {
+    ZTString doubled;
+    if (const int32_t rc = ZTSqlQuoteText(text, 1, doubled))
+        return rc;
+    out = ZTString("'");
+    out.Append(doubled);
     out.AppendChar('\'');
-    return out;
+    // A cut literal would end early.
+    return out.GetLength() == doubled.GetLength() + 2 ? 0 : ZTErr::ALLOCERR;
 }
 
 } // namespace
@@ -111,11 +112,17 @@ int32_t SycDB::Login(const char *database, const char *user, const char *passwor
         rc = LoadConfiguration(cursor);
     // Bring the server password into the form the setting asks for.
     if (rc == 0 && m_readPWCrypt && hasFramed && usedFramed != (m_pwCrypt != 0)) {
-        ZTString text("sp_password ");
-        text.Append(Quoted(usedFramed ? framed : m_password));
-        text.Append(", ");
-        text.Append(Quoted(usedFramed ? m_password : framed));
-        rc = cursor->ExecuteDirect(text.GetText());
+        ZTString current, fresh;
+        rc = Quoted(usedFramed ? framed : m_password, current);
+        if (rc == 0)
+            rc = Quoted(usedFramed ? m_password : framed, fresh);
+        if (rc == 0) {
+            ZTString text("sp_password ");
+            text.Append(current);
+            text.Append(", ");
+            text.Append(fresh);
+            rc = cursor->ExecuteDirect(text.GetText());
+        }
     }
     delete cursor;
     if (rc) {

@@ -45,10 +45,19 @@ int32_t InSlugUtils::ReadSlug(const IxUIDRef &item, IxStorageData &slug) {
     const int32_t index = in_slug_utils::FindIndex(data.get(), slug.GetType());
     if (index < 0)
         return 0;
+    // The members as they are, to put back when the record does not decode.
+    ZTBuffer before;
+    const bool kept = slug.Write() == 0;
+    if (kept)
+        before = slug.GetBuffer();
     slug.GetBuffer() = *data->GetAt(index);
     if (slug.Read() != 0) {
         // A record that does not decode is no slug: the caller must not take half-read members
-        // (a key of 0) for the item's identity.
+        // (a key cut short) for the item's identity, so they go back to what they were.
+        if (kept) {
+            slug.GetBuffer() = before;
+            (void)slug.Read();
+        }
         slug.ClearBuffer();
         return 0;
     }

@@ -142,6 +142,35 @@ TEST_F(StandinReaders, AMebibyteOfTheWorstCharactersIsAnswered) {
     EXPECT_NE(answer.find("performSpellcheckResponse"), std::string::npos);
 }
 
+// A MIME boundary is at most 70 characters: the search for the next delimiter costs the
+// boundary's length at every byte of the body, so a longer one makes the request unreadable.
+TEST_F(StandinReaders, MimeBoundariesLongerThanSeventyCharactersAreRefused) {
+    const auto send = [&](const std::string &boundary, const std::string &body) {
+        return Soap("SpellcheckService", body, "multipart/related; boundary=\"" + boundary + "\"");
+    };
+    const auto parts = [](const std::string &boundary) {
+        return "--" + boundary + "\r\nContent-Type: text/xml\r\n\r\n" + AddWord("catalogue") + "\r\n--" + boundary +
+               "--\r\n";
+    };
+    const std::string longest(70, 'b');
+    std::string answer = send(longest, parts(longest));
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200 ", 0), 0u) << answer.substr(0, 400);
+    EXPECT_NE(answer.find("addWordResponse"), std::string::npos);
+
+    const std::string longer(71, 'b');
+    answer = send(longer, parts(longer));
+    EXPECT_EQ(answer.rfind("HTTP/1.1 400 ", 0), 0u) << answer.substr(0, 400);
+    EXPECT_NE(answer.find("SOAP-ENV:Client"), std::string::npos);
+
+    // A boundary as long as a head line allows, over a mebibyte that nearly holds it everywhere.
+    const std::string wide(60000, '-');
+    std::string body;
+    while (body.size() < kMiB)
+        body += wide + "x";
+    answer = send(wide, body);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 400 ", 0), 0u) << answer.substr(0, 400);
+}
+
 // A body in one-byte chunks: the serving loop reads its many short lines without moving its
 // buffer for each.
 TEST_F(StandinReaders, ABodyInOneByteChunksIsRead) {

@@ -11,6 +11,9 @@
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/IDatabaseObserver.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 
@@ -34,6 +37,19 @@ bool MayQuit() {
             return false;
     }
     return true;
+}
+
+// The database observer that the start-up registered with the session database goes back to that
+// database, which stops telling it of new objects once the plug-in is on its way out.
+void HandBackDatabaseObserver() {
+    InterfacePtr<IHost7514> workspace(GetExecutionContextSession(), IHost7514::kDefaultIID);
+    IDataBase *db = workspace ? workspace->GetDataBase() : nullptr;
+    if (!db)
+        return;
+    InterfacePtr<IDatabaseObserver> observer(
+        static_cast<IDatabaseObserver *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD030)));
+    if (observer)
+        db->DetachObserver(observer.get());
 }
 
 } // namespace in_application_observer
@@ -70,6 +86,7 @@ void InApplicationObserver::Update(ClassID theChange, ISubject *, PMIID protocol
         else
             (void)messages->DeliverQueued(nullptr);
     }
+    HandBackDatabaseObserver();
     // The palette states are saved here once the palette manager exists.
     IxPlugin *plugin = IxPlugin::Get();
     if (!plugin)

@@ -27,6 +27,8 @@ namespace {
 
 // The longest entity between "&" and ";" that XML character data can hold: "#x" and six digits.
 constexpr size_t kMaxEntity = 8;
+// The longest MIME boundary (RFC 2046).
+constexpr size_t kMaxBoundary = 70;
 
 // A character reference's number, digits of the base only; false for none or beyond Unicode.
 bool CharacterCode(const std::string &digits, int base, long &code) {
@@ -178,7 +180,9 @@ bool SplitParts(const std::string &type, const std::string &body, std::string &e
     } else {
         boundary = type.substr(at, type.find(';', at) - at);
     }
-    if (boundary.empty())
+    // A boundary is at most 70 characters (RFC 2046); the search for a delimiter costs its length
+    // at every byte of the body, so a longer one is no boundary.
+    if (boundary.empty() || boundary.size() > kMaxBoundary)
         return false;
     const std::string delimiter = "--" + boundary;
     std::vector<std::string> parts, ids;

@@ -6,7 +6,11 @@
 #include "ix/core/IxMsgEventReceiver.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDatabaseObserver.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
@@ -109,6 +113,46 @@ TEST_F(ApplicationObserverTest, AttachedItHearsTheApplicationsQuit) {
     observer->AutoDetach();
     EXPECT_FALSE(application->IsAttached(observer.get(), kApplication, IObserver::kDefaultIID));
     ErrorUtils::PMSetGlobalErrorCode(0);
+}
+
+// Answers the quit question as the test says at the time.
+class Gate : public IxLayoutEventReceiver {
+public:
+    explicit Gate(const int32_t &answer) : m_answer(answer) {}
+    int32_t MayQuit() override { return m_answer; }
+
+private:
+    const int32_t &m_answer;
+};
+
+TEST_F(ApplicationObserverTest, AQuitHandsTheDatabaseObserverBackToTheSessionDatabase) {
+    // Registered with the session database as the start-up command does.
+    InterfacePtr<IHost7514> workspace(GetExecutionContextSession(), IHost7514::kDefaultIID);
+    ASSERT_TRUE(workspace);
+    auto *session = static_cast<hostsim::HostDataBase *>(workspace->GetDataBase());
+    ASSERT_NE(session, nullptr);
+    InterfacePtr<IDatabaseObserver> records(
+        static_cast<IDatabaseObserver *>(session->Instantiate(session->GetRootUID(), hostid::kInterface_AD030)));
+    ASSERT_TRUE(records);
+    const int32_t before = session->CountObservers();
+    session->AttachObserver(records.get());
+    ASSERT_EQ(session->CountObservers(), before + 1);
+
+    int32_t answer = 0;
+    new Gate(answer);
+    // A cancelled quit leaves the plug-in running: its records still follow copies.
+    observer->Update(kQuit, nullptr, kApplication, nullptr);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), 2);
+    EXPECT_EQ(session->CountObservers(), before + 1);
+    ErrorUtils::PMSetGlobalErrorCode(0);
+
+    answer = 1;
+    observer->Update(kQuit, nullptr, kApplication, nullptr);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), 0);
+    EXPECT_EQ(session->CountObservers(), before);
+    // A second quit finds nothing more to hand back.
+    observer->Update(kQuit, nullptr, kApplication, nullptr);
+    EXPECT_EQ(session->CountObservers(), before);
 }
 
 } // namespace in_application_observer_test

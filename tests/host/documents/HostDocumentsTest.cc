@@ -163,6 +163,14 @@ std::vector<UID> ChildrenOf(IDataBase *db, UID uid) {
     return children;
 }
 
+// How many objects of the class the database holds.
+size_t CountOfClass(IDataBase *db, ClassID cls) {
+    size_t n = 0;
+    for (UID uid = db->NextUID(kInvalidUID); uid != kInvalidUID; uid = db->NextUID(uid))
+        n += db->GetClass(uid) == cls ? 1 : 0;
+    return n;
+}
+
 TEST_F(HostDocumentsTest, RecordsOnFramesFollowUndoDeletionCopiesAndASavedAndReopenedDocument) {
     auto write = Export<int32_t (*)(IDataBase *, UID, int32_t)>("DocsTestWriteSlug");
     auto read = Export<int32_t (*)(IDataBase *, UID)>("DocsTestReadSlug");
@@ -194,13 +202,18 @@ TEST_F(HostDocumentsTest, RecordsOnFramesFollowUndoDeletionCopiesAndASavedAndReo
     TakeEvents();
 
     // 2. Deleting the frame: the receivers hear it and its records go; undo brings both back.
+    ASSERT_EQ(CountOfClass(a, hostid::kClass_AD02F), 1u);
     ASSERT_TRUE(host.Delete(a, {first}));
     auto events = TakeEvents();
     EXPECT_EQ(Count(events, "OnDeleteFromDoc A 1"), 1u) << ::testing::PrintToString(events);
     EXPECT_EQ(read(a, first), -1);
+    EXPECT_EQ(CountOfClass(a, hostid::kClass_AD02F), 0u);
     ASSERT_TRUE(host.Undo(a));
     EXPECT_EQ(read(a, first), 4711);
-    TakeEvents();
+    EXPECT_EQ(CountOfClass(a, hostid::kClass_AD02F), 1u);
+    // The undo tells the receivers that the frame is back.
+    events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnPutIntoDoc A 1"), 1u) << ::testing::PrintToString(events);
 
     // 3. The group copied into a second document takes the records along; the receivers hear the
     // box copy once. The copies put into the document are recorded for undo but not reported on
@@ -219,6 +232,17 @@ TEST_F(HostDocumentsTest, RecordsOnFramesFollowUndoDeletionCopiesAndASavedAndReo
     EXPECT_EQ(Count(events, "OnBoxCopy B 1 1"), 1u) << ::testing::PrintToString(events);
     EXPECT_EQ(Count(events, "OnPutIntoDoc B 1"), 0u) << ::testing::PrintToString(events);
     EXPECT_EQ(pending(), 0);
+    // The put into the document was recorded once: undoing the paste reports the copy gone once,
+    // redoing it reports it back once, and the records come back with it.
+    ASSERT_TRUE(host.Undo(b));
+    events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnDeleteFromDoc B 1"), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(CountOfClass(b, hostid::kClass_AD02F), 0u);
+    ASSERT_TRUE(host.Redo(b));
+    events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnPutIntoDoc B 1"), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(read(b, copies[0]), 4711);
+    EXPECT_EQ(CountOfClass(b, hostid::kClass_AD02F), 1u);
 
     // 4. Both saved through the file handler, closed and reopened: records, items and modified
     // states as before.

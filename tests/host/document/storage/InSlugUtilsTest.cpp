@@ -77,6 +77,14 @@ TEST_F(InSlugUtilsTest, ARecordThatDoesNotDecodeIsNotReadAsASlug) {
     EXPECT_EQ(InSlugUtils::FindSlugIndex(item, 901), 0);
     EXPECT_EQ(InSlugUtils::ReadSlug(item, read), 0);
     EXPECT_TRUE(read.GetBuffer().IsEmpty());
+    // The key read before the record ran out is not left behind: the members are as they were.
+    EXPECT_EQ(read.key, 0);
+    EXPECT_EQ(read.flag, 0);
+    KeySlug held(901, 5, 6);
+    EXPECT_EQ(InSlugUtils::GetSlug(item, held), 0);
+    EXPECT_EQ(held.key, 5);
+    EXPECT_EQ(held.flag, 6);
+    EXPECT_TRUE(held.GetBuffer().IsEmpty());
     // A record too short to carry a type is no record of any type.
     AddRaw(frame, {0, 1});
     EXPECT_EQ(InSlugUtils::FindSlugIndex(item, 1), -1);
