@@ -1,0 +1,82 @@
+#include "ix/objects/IxAttributeArr.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/objects/IxAttribute.h"
+
+IxAttributeArr::~IxAttributeArr() {
+    DeleteAttributes();
+}
+
+void IxAttributeArr::SetSize(int32_t n) {
+    DeleteAttributes();
+    ZTPtrArr::SetSize(n);
+}
+
+void IxAttributeArr::DeleteAttributes() {
+    for (int32_t i = 0; i < m_count; ++i) {
+        delete static_cast<IxAttribute *>(m_items[i]);
+        m_items[i] = nullptr;
+    }
+}
+
+int32_t CompareAttributeLists(const IxAttributeArr &list, const IxAttributeArr &other) {
+    for (int32_t i = 0; i < other.GetCount(); ++i) {
+        const IxAttribute *theirs = other.GetAttribute(i);
+        const IxAttribute *ours = FindAttribute(list, theirs->GetId(), theirs->GetType());
+        if (!ours)
+            return -1;
+        if (int32_t rc = ours->Compare(*theirs))
+            return rc;
+    }
+    return 0;
+}
+
+namespace {
+int32_t AppendClone(const IxAttribute &attribute, IxAttributeArr &target) {
+    IxAttribute *copy = attribute.Clone();
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    int32_t rc = target.Add(copy);
+    if (rc != 0)
+        delete copy;
+    return rc;
+}
+} // namespace
+
+int32_t CloneAttributeList(const IxAttributeArr &source, IxAttributeArr &target) {
+    for (int32_t i = 0; i < source.GetCount(); ++i) {
+        if (int32_t rc = AppendClone(*source.GetAttribute(i), target))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t CloneAttributesWithIds(const IxAttributeArr &source, const ZTKeyArr &ids, IxAttributeArr &target) {
+    for (int32_t i = 0; i < source.GetCount(); ++i) {
+        const IxAttribute &attribute = *source.GetAttribute(i);
+        if (ids.Find(attribute.GetId()) < 0)
+            continue;
+        if (int32_t rc = AppendClone(attribute, target))
+            return rc;
+    }
+    return 0;
+}
+
+IxAttribute *FindAttribute(const IxAttributeArr &list, int32_t id, int32_t type) {
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+        IxAttribute *attribute = list.GetAttribute(i);
+        if (attribute->GetId() == id && attribute->GetType() == type)
+            return attribute;
+    }
+    return nullptr;
+}
+
+IxAttribute *FindAttributeById(const IxAttributeArr &list, int32_t id) {
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+        IxAttribute *attribute = list.GetAttribute(i);
+        if (attribute->GetId() == id)
+            return attribute;
+    }
+    return nullptr;
+}

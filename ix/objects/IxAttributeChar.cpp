@@ -1,0 +1,3 @@
+#include "ix/objects/IxAttributeChar.h"
+
+IxAttributeChar::~IxAttributeChar() = default;

@@ -1,0 +1,3 @@
+#include "ix/objects/IxAttributeDouble.h"
+
+IxAttributeDouble::~IxAttributeDouble() = default;

@@ -1,0 +1,3 @@
+#include "ix/objects/IxAttributeLong.h"
+
+IxAttributeLong::~IxAttributeLong() = default;

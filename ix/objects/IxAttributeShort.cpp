@@ -1,0 +1,3 @@
+#include "ix/objects/IxAttributeShort.h"
+
+IxAttributeShort::~IxAttributeShort() = default;
