@@ -2,15 +2,9 @@
 
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
+#include "host/values/graphics/InValueOrder.h"
 #include "host/values/scheme/InValueReader.h"
 #include "host/values/scheme/InValueWriter.h"
-
-namespace {
-enum : int16_t {
-    kColorSpace = 301,
-    kValue = 302,
-};
-} // namespace
 
 InColorData::InColorData() = default;
 
@@ -43,15 +37,12 @@ bool InColorData::IsEmpty() const {
 }
 
 int32_t InColorData::Compare(const InColorData &other) const {
-    if (m_colorSpace != other.m_colorSpace)
-        return m_colorSpace < other.m_colorSpace ? -1 : 1;
+    if (int32_t c = InValueOrder(m_colorSpace, other.m_colorSpace))
+        return c;
     const int32_t n = m_values.GetCount() < other.m_values.GetCount() ? m_values.GetCount() : other.m_values.GetCount();
     for (int32_t i = 0; i < n; ++i) {
-        const double a = m_values.GetAt(i), b = other.m_values.GetAt(i);
-        if (a < b)
-            return -1;
-        if (a > b)
-            return 1;
+        if (int32_t c = InValueOrder(m_values.GetAt(i), other.m_values.GetAt(i)))
+            return c;
     }
     return 0;
 }

@@ -44,6 +44,12 @@ public:
     [[nodiscard]] int32_t SetValues(const DoubleArr &values);
 
 private:
+    // Member ids in the stream.
+    enum : int16_t {
+        kColorSpace = 301,
+        kValue = 302,
+    };
+
     int32_t m_colorSpace = 0;
     DoubleArr m_values;
 };

@@ -3,33 +3,13 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
+#include "host/values/graphics/InValueOrder.h"
 #include "host/values/scheme/InValueReader.h"
 #include "host/values/scheme/InValueWriter.h"
 #include "platform/sys/Memory.h"
 
 namespace {
-enum : int16_t {
-    kGradientType = 301,
-    kLocation = 302,
-    kMidpoint = 303,
-    kColor = 304,
-};
-
-int32_t Order(int32_t a, int32_t b) {
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-// The difference truncated towards zero, kept to its sign so that no difference overflows.
-int32_t TruncatedOrder(double a, double b) {
-    const double d = a - b;
-    if (d >= 1.0)
-        return 1;
-    if (d <= -1.0)
-        return -1;
-    return 0;
-}
-
-int32_t ReadList(ZTTagReader &reader, DoubleArr &list) {
+int32_t InGradientDataReadList(ZTTagReader &reader, DoubleArr &list) {
     double value = 0.0;
     int32_t rc = reader.ReadDouble(value);
     return rc == 0 ? list.Add(value) : rc;
@@ -73,20 +53,20 @@ bool InGradientData::IsEmpty() const {
 }
 
 int32_t InGradientData::Compare(const InGradientData &other) const {
-    if (int32_t c = Order(m_gradientType, other.m_gradientType))
+    if (int32_t c = InValueOrder(m_gradientType, other.m_gradientType))
         return c;
-    if (int32_t c = Order(m_locations.GetCount(), other.m_locations.GetCount()))
+    if (int32_t c = InValueOrder(m_locations.GetCount(), other.m_locations.GetCount()))
         return c;
-    if (int32_t c = Order(m_midpoints.GetCount(), other.m_midpoints.GetCount()))
+    if (int32_t c = InValueOrder(m_midpoints.GetCount(), other.m_midpoints.GetCount()))
         return c;
-    if (int32_t c = Order(m_colors.GetCount(), other.m_colors.GetCount()))
+    if (int32_t c = InValueOrder(m_colors.GetCount(), other.m_colors.GetCount()))
         return c;
     for (int32_t i = 0; i < m_locations.GetCount(); ++i) {
-        if (int32_t c = TruncatedOrder(m_locations.GetAt(i), other.m_locations.GetAt(i)))
+        if (int32_t c = InTruncatedOrder(m_locations.GetAt(i), other.m_locations.GetAt(i)))
             return c;
     }
     for (int32_t i = 0; i < m_midpoints.GetCount(); ++i) {
-        if (int32_t c = TruncatedOrder(m_midpoints.GetAt(i), other.m_midpoints.GetAt(i)))
+        if (int32_t c = InTruncatedOrder(m_midpoints.GetAt(i), other.m_midpoints.GetAt(i)))
             return c;
     }
     for (int32_t i = 0; i < m_colors.GetCount(); ++i) {
@@ -102,9 +82,9 @@ int32_t InGradientData::ReadValues(ZTTagReader &reader) {
         case kGradientType:
             return reader.ReadShort(m_gradientType);
         case kLocation:
-            return ReadList(reader, m_locations);
+            return InGradientDataReadList(reader, m_locations);
         case kMidpoint:
-            return ReadList(reader, m_midpoints);
+            return InGradientDataReadList(reader, m_midpoints);
         case kColor: {
             InColorData *color = psys::New<InColorData>();
             if (!color)

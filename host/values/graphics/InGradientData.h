@@ -42,6 +42,14 @@ public:
     const InColorDataArr &GetColors() const { return m_colors; }
 
 private:
+    // Member ids in the stream.
+    enum : int16_t {
+        kGradientType = 301,
+        kLocation = 302,
+        kMidpoint = 303,
+        kColor = 304,
+    };
+
     int16_t m_gradientType = 0;
     DoubleArr m_locations;
     DoubleArr m_midpoints;

@@ -2,20 +2,9 @@
 
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
+#include "host/values/graphics/InValueOrder.h"
 #include "host/values/scheme/InValueReader.h"
 #include "host/values/scheme/InValueWriter.h"
-
-namespace {
-enum : int16_t {
-    kValue1 = 101,
-    kValue2 = 102,
-    kValue3 = 103,
-};
-
-int32_t Order(double a, double b) {
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-} // namespace
 
 InGradientStop::InGradientStop() = default;
 
@@ -47,11 +36,11 @@ bool InGradientStop::IsEmpty() const {
 }
 
 int32_t InGradientStop::Compare(const InGradientStop &other) const {
-    if (int32_t c = Order(m_stopValue1, other.m_stopValue1))
+    if (int32_t c = InValueOrder(m_stopValue1, other.m_stopValue1))
         return c;
-    if (int32_t c = Order(m_stopValue2, other.m_stopValue2))
+    if (int32_t c = InValueOrder(m_stopValue2, other.m_stopValue2))
         return c;
-    return Order(m_stopValue3, other.m_stopValue3);
+    return InValueOrder(m_stopValue3, other.m_stopValue3);
 }
 
 int32_t InGradientStop::ReadValues(ZTTagReader &reader) {

@@ -31,6 +31,13 @@ public:
     double GetStopValue3() const { return m_stopValue3; }
 
 private:
+    // Member ids in the stream.
+    enum : int16_t {
+        kValue1 = 101,
+        kValue2 = 102,
+        kValue3 = 103,
+    };
+
     double m_stopValue1 = 0.0;
     double m_stopValue2 = 0.0;
     double m_stopValue3 = 0.0;

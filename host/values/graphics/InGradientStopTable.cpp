@@ -7,10 +7,6 @@
 #include "host/values/scheme/InValueWriter.h"
 #include "platform/sys/Memory.h"
 
-namespace {
-constexpr int16_t kStop = 101;
-} // namespace
-
 InGradientStopTable::InGradientStopTable() = default;
 
 InGradientStopTable::InGradientStopTable(const InGradientStopTable &other) : ZTStruct() {

@@ -34,5 +34,8 @@ public:
     const InGradientStop &GetStop(int32_t i) const { return *m_stops.GetAt(i); }
 
 private:
+    // Member id of a stop in the stream.
+    static constexpr int16_t kStop = 101;
+
     InGradientStopArr m_stops;
 };

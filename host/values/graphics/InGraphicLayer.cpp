@@ -5,16 +5,6 @@
 #include "host/values/scheme/InValueReader.h"
 #include "host/values/scheme/InValueWriter.h"
 
-namespace {
-enum : int16_t {
-    kName = 1,
-    kLayerId = 2,
-    kVisibility = 3,
-    kLayerValue1 = 4,
-    kLayerValue2 = 5,
-};
-} // namespace
-
 InGraphicLayer::InGraphicLayer() = default;
 
 InGraphicLayer::InGraphicLayer(const InGraphicLayer &other) : ZTStruct() {

@@ -37,6 +37,15 @@ public:
     void SetLayerValue2(int32_t value) { m_layerValue2 = value; }
 
 private:
+    // Member ids in the stream.
+    enum : int16_t {
+        kName = 1,
+        kLayerId = 2,
+        kVisibility = 3,
+        kLayerValue1 = 4,
+        kLayerValue2 = 5,
+    };
+
     ZTWString m_name;
     int32_t m_layerId = -1;
     int16_t m_visibility = 2;

@@ -5,14 +5,6 @@
 #include "host/values/scheme/InValueReader.h"
 #include "host/values/scheme/InValueWriter.h"
 
-namespace {
-enum : int16_t {
-    kOldName = 1, // a text that older streams carry; nothing reads it
-    kLayerInfoValue = 2,
-    kLayer = 3,
-};
-} // namespace
-
 InGraphicLayerInfo::InGraphicLayerInfo() = default;
 
 InGraphicLayerInfo::InGraphicLayerInfo(const InGraphicLayerInfo &other) : ZTStruct() {

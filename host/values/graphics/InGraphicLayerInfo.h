@@ -34,6 +34,13 @@ public:
     void SetLayerInfoValue(int32_t value) { m_layerInfoValue = value; }
 
 private:
+    // Member ids in the stream.
+    enum : int16_t {
+        kOldName = 1, // a text that older streams carry; nothing reads it
+        kLayerInfoValue = 2,
+        kLayer = 3,
+    };
+
     int32_t m_layerInfoValue = 0;
     InGraphicLayerArr m_layers;
 };

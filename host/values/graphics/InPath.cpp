@@ -13,19 +13,14 @@
 #include <limits>
 
 namespace {
-enum : int16_t {
-    kOpen = 1,
-    kPoint = 2,
-};
+constexpr int32_t kInPathBoundsSteps = 10;
 
-constexpr int32_t kBoundsSteps = 10;
-
-void MapPoint(const InMatrix &matrix, ZTRealPoint &point) {
+void InPathMapPoint(const InMatrix &matrix, ZTRealPoint &point) {
     matrix.TransformPoint(point.x, point.y);
 }
 
-ZTRealPoint BezierAt(double t, const ZTRealPoint &p0, const ZTRealPoint &p1, const ZTRealPoint &p2,
-                     const ZTRealPoint &p3) {
+ZTRealPoint InPathBezierAt(double t, const ZTRealPoint &p0, const ZTRealPoint &p1, const ZTRealPoint &p2,
+                           const ZTRealPoint &p3) {
     return ZTRealPoint(CubicBezier(t, p0.x, p1.x, p2.x, p3.x), CubicBezier(t, p0.y, p1.y, p2.y, p3.y));
 }
 } // namespace
@@ -115,9 +110,9 @@ void InPath::Transform(const InMatrix &matrix) {
         ZTRealPoint anchor = point.GetAnchor();
         ZTRealPoint left = point.GetLeftDirection();
         ZTRealPoint right = point.GetRightDirection();
-        MapPoint(matrix, anchor);
-        MapPoint(matrix, left);
-        MapPoint(matrix, right);
+        InPathMapPoint(matrix, anchor);
+        InPathMapPoint(matrix, left);
+        InPathMapPoint(matrix, right);
         point.SetAnchor(anchor);
         point.SetLeftDirection(left);
         point.SetRightDirection(right);
@@ -147,8 +142,8 @@ int32_t InPath::Polygonize(ZTRealPointArr &points, int32_t steps) const {
         const InPathPoint &to = *m_points.GetAt(next);
         for (int32_t j = 0; j <= steps; ++j) {
             const double t = static_cast<double>(j) / steps;
-            if (int32_t rc = points.Add(
-                    BezierAt(t, from.GetAnchor(), from.GetRightDirection(), to.GetLeftDirection(), to.GetAnchor())))
+            if (int32_t rc = points.Add(InPathBezierAt(t, from.GetAnchor(), from.GetRightDirection(),
+                                                       to.GetLeftDirection(), to.GetAnchor())))
                 return rc;
         }
     }
@@ -158,7 +153,7 @@ int32_t InPath::Polygonize(ZTRealPointArr &points, int32_t steps) const {
 int32_t InPath::GetBounds(ZTRealRect &bounds) const {
     bounds.SetZero();
     ZTRealPointArr points;
-    if (int32_t rc = Polygonize(points, kBoundsSteps))
+    if (int32_t rc = Polygonize(points, kInPathBoundsSteps))
         return rc;
     if (points.GetCount() == 0)
         return 0;

@@ -52,6 +52,12 @@ public:
     [[nodiscard]] int32_t ToPolygon(ZTRealPointArr &points, double tolerance, int32_t steps) const;
 
 private:
+    // Member ids in the stream.
+    enum : int16_t {
+        kOpen = 1,
+        kPoint = 2,
+    };
+
     // Index of the point that ends the segment from i; -1 after the last point of an open path.
     int32_t NextIndex(int32_t i) const;
 

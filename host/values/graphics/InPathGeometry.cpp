@@ -9,17 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-enum : int16_t {
-    kPath = 1,
-    kTransform = 2,
-    kBoundsLeft = 3,
-    kBoundsTop = 4,
-    kBoundsRight = 5,
-    kBoundsBottom = 6,
-};
-} // namespace
-
 InPathGeometry::InPathGeometry() = default;
 
 InPathGeometry::InPathGeometry(const InPathGeometry &other) : ZTStruct() {

@@ -52,6 +52,16 @@ public:
     [[nodiscard]] int32_t GetTransformOffset(ZTRealPoint &point) const;
 
 private:
+    // Member ids in the stream.
+    enum : int16_t {
+        kPath = 1,
+        kTransform = 2,
+        kBoundsLeft = 3,
+        kBoundsTop = 4,
+        kBoundsRight = 5,
+        kBoundsBottom = 6,
+    };
+
     int32_t CopyPaths(InPathArr &paths, const InMatrix *extra) const;
 
     InPathArr m_paths;

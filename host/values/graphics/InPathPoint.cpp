@@ -5,18 +5,6 @@
 #include "host/values/scheme/InValueReader.h"
 #include "host/values/scheme/InValueWriter.h"
 
-namespace {
-enum : int16_t {
-    kAnchorType = 1,
-    kLeftX = 2,
-    kLeftY = 3,
-    kAnchorX = 4,
-    kAnchorY = 5,
-    kRightX = 6,
-    kRightY = 7,
-};
-} // namespace
-
 InPathPoint::InPathPoint() = default;
 
 InPathPoint::InPathPoint(const InPathPoint &other) : ZTStruct() {

@@ -38,6 +38,17 @@ public:
     void SetRightDirection(const ZTRealPoint &point) { m_rightDirection = point; }
 
 private:
+    // Member ids in the stream.
+    enum : int16_t {
+        kAnchorType = 1,
+        kLeftX = 2,
+        kLeftY = 3,
+        kAnchorX = 4,
+        kAnchorY = 5,
+        kRightX = 6,
+        kRightY = 7,
+    };
+
     int16_t m_anchorType = 0;
     ZTRealPoint m_anchor;
     ZTRealPoint m_leftDirection;
