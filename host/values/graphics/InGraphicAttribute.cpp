@@ -3,6 +3,9 @@
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InAttributeDashStroke.h"
+#include "host/values/graphics/InAttributeDashedValues.h"
+#include "host/values/graphics/InAttributeStripeStroke.h"
 #include "host/values/graphics/InAttributeListAccess.h"
 #include "host/values/scheme/InValueReader.h"
 #include "ix/objects/IxAttributeIdName.h"
@@ -308,6 +311,20 @@ bool InGraphicAttribute::GetLineImplementation(ZTWString &name, int32_t *number)
     if (!attribute)
         return false;
     switch (attribute->GetType()) {
+    case IxAttributeType::DashStroke: {
+        const auto *dash = static_cast<const InAttributeDashStroke *>(attribute);
+        name = dash->GetName();
+        if (number)
+            *number = dash->GetNumber();
+        return true;
+    }
+    case IxAttributeType::StripeStroke: {
+        const auto *stripe = static_cast<const InAttributeStripeStroke *>(attribute);
+        name = stripe->GetName();
+        if (number)
+            *number = stripe->GetNumber();
+        return true;
+    }
     case IxAttributeType::IdName: {
         const auto *idName = static_cast<const IxAttributeIdName *>(attribute);
         name = idName->GetName();
@@ -322,6 +339,77 @@ bool InGraphicAttribute::GetLineImplementation(ZTWString &name, int32_t *number)
     default:
         return false;
     }
+}
+
+bool InGraphicAttribute::GetDashStroke(ZTWString &name, int32_t *number, DoubleArr *dashes, int16_t *shortOption,
+                                       int32_t *longOption) const {
+    // A missing definition reads as zeros.
+    name.Empty();
+    if (number)
+        *number = 0;
+    if (dashes)
+        dashes->SetSize(0);
+    if (shortOption)
+        *shortOption = 0;
+    if (longOption)
+        *longOption = 0;
+    const auto *dash =
+        InFindAttributeOfKind<InAttributeDashStroke>(*this, IxAttributeType::DashStroke, kLineImplementation);
+    if (!dash)
+        return false;
+    name = dash->GetName();
+    if (number)
+        *number = dash->GetNumber();
+    if (dashes)
+        (void)dashes->CopyFrom(dash->GetDashes());
+    if (shortOption)
+        *shortOption = dash->GetShortOption();
+    if (longOption)
+        *longOption = dash->GetLongOption();
+    return true;
+}
+
+bool InGraphicAttribute::GetStripeStroke(ZTWString &name, int32_t *number, DoubleArr *stripes,
+                                         DoubleArr *widths) const {
+    name.Empty();
+    if (number)
+        *number = 0;
+    if (stripes)
+        stripes->SetSize(0);
+    if (widths)
+        widths->SetSize(0);
+    const auto *stripe =
+        InFindAttributeOfKind<InAttributeStripeStroke>(*this, IxAttributeType::StripeStroke, kLineImplementation);
+    if (!stripe)
+        return false;
+    name = stripe->GetName();
+    if (number)
+        *number = stripe->GetNumber();
+    if (stripes)
+        (void)stripes->CopyFrom(stripe->GetStripes());
+    if (widths)
+        (void)widths->CopyFrom(stripe->GetWidths());
+    return true;
+}
+
+bool InGraphicAttribute::GetDashedValues(double *value, int16_t *option, DoubleArr *values) const {
+    if (value)
+        *value = 0.0;
+    if (option)
+        *option = 0;
+    if (values)
+        values->SetSize(0);
+    const auto *dashed =
+        InFindAttributeOfKind<InAttributeDashedValues>(*this, IxAttributeType::DashedValues, kDashedValues);
+    if (!dashed)
+        return false;
+    if (value)
+        *value = dashed->GetValue();
+    if (option)
+        *option = dashed->GetOption();
+    if (values)
+        (void)values->CopyFrom(dashed->GetValues());
+    return true;
 }
 
 int32_t InGraphicAttribute::SetLineImplementation(const ZTWString &name, int32_t number) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "base/io/file/DoubleArr.h"
 #include "ix/objects/IxAttributeStorage.h"
 
 #include <cstdint>
@@ -175,8 +176,15 @@ public:
         return SetGradient(kGapColor, name, gradientData);
     }
 
-    // The line style: a name and a number (id and name), or a number alone (long).
+    // The line style: the name and number of a dash or stripe stroke or of an id and name, or
+    // a number alone (long).
     bool GetLineImplementation(ZTWString &name, int32_t *number) const;
+    // The full definition when the line style is a dash or a stripe stroke.
+    bool GetDashStroke(ZTWString &name, int32_t *number, DoubleArr *dashes, int16_t *shortOption,
+                       int32_t *longOption) const;
+    bool GetStripeStroke(ZTWString &name, int32_t *number, DoubleArr *stripes, DoubleArr *widths) const;
+    // The dash values of the stroke.
+    bool GetDashedValues(double *value, int16_t *option, DoubleArr *values) const;
     [[nodiscard]] int32_t SetLineImplementation(const ZTWString &name, int32_t number);
 
 private:
