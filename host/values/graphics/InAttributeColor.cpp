@@ -109,6 +109,6 @@ int32_t InAttributeColor::Compare(const IxAttribute &other) const {
     return InValueOrder(m_colorIndex, color.m_colorIndex);
 }
 
-IxAttribute *InAttributeColorMaker(int32_t id) {
+IxAttribute *MakeInAttributeColor(int32_t id) {
     return new (std::nothrow) InAttributeColor(id);
 }

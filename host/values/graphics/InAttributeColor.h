@@ -61,4 +61,4 @@ private:
 };
 
 // The factory's maker for type 9, filled in at start-up.
-IxAttribute *InAttributeColorMaker(int32_t id);
+IxAttribute *MakeInAttributeColor(int32_t id);

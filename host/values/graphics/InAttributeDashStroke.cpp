@@ -89,6 +89,6 @@ int32_t InAttributeDashStroke::Compare(const IxAttribute &other) const {
     return InValueListOrder(m_dashes, stroke.m_dashes);
 }
 
-IxAttribute *InAttributeDashStrokeMaker(int32_t id) {
+IxAttribute *MakeInAttributeDashStroke(int32_t id) {
     return new (std::nothrow) InAttributeDashStroke(id);
 }

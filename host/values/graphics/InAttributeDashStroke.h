@@ -49,4 +49,4 @@ private:
 };
 
 // The factory's maker for type 15, filled in at start-up.
-IxAttribute *InAttributeDashStrokeMaker(int32_t id);
+IxAttribute *MakeInAttributeDashStroke(int32_t id);

@@ -77,6 +77,6 @@ int32_t InAttributeDashedValues::Compare(const IxAttribute &other) const {
     return InValueListOrder(m_values, dashed.m_values);
 }
 
-IxAttribute *InAttributeDashedValuesMaker(int32_t id) {
+IxAttribute *MakeInAttributeDashedValues(int32_t id) {
     return new (std::nothrow) InAttributeDashedValues(id);
 }

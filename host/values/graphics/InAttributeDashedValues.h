@@ -42,4 +42,4 @@ private:
 };
 
 // The factory's maker for type 18, filled in at start-up.
-IxAttribute *InAttributeDashedValuesMaker(int32_t id);
+IxAttribute *MakeInAttributeDashedValues(int32_t id);

@@ -69,6 +69,6 @@ int32_t InAttributeGradient::Compare(const IxAttribute &other) const {
     return m_gradientData.Compare(gradient.m_gradientData);
 }
 
-IxAttribute *InAttributeGradientMaker(int32_t id) {
+IxAttribute *MakeInAttributeGradient(int32_t id) {
     return new (std::nothrow) InAttributeGradient(id);
 }

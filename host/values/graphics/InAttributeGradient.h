@@ -41,4 +41,4 @@ private:
 };
 
 // The factory's maker for type 11, filled in at start-up.
-IxAttribute *InAttributeGradientMaker(int32_t id);
+IxAttribute *MakeInAttributeGradient(int32_t id);

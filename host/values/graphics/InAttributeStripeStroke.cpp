@@ -82,6 +82,6 @@ int32_t InAttributeStripeStroke::Compare(const IxAttribute &other) const {
     return InValueListOrder(m_widths, stroke.m_widths);
 }
 
-IxAttribute *InAttributeStripeStrokeMaker(int32_t id) {
+IxAttribute *MakeInAttributeStripeStroke(int32_t id) {
     return new (std::nothrow) InAttributeStripeStroke(id);
 }

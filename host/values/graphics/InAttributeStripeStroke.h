@@ -46,4 +46,4 @@ private:
 };
 
 // The factory's maker for type 16, filled in at start-up.
-IxAttribute *InAttributeStripeStrokeMaker(int32_t id);
+IxAttribute *MakeInAttributeStripeStroke(int32_t id);

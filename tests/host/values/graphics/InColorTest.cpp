@@ -5,7 +5,7 @@
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxAttributeStorage.h"
 #include "platform/sys/Memory.h"
-#include "tests/host/values/graphics/GraphicsStreamBytes.h"
+#include "tests/host/values/ValueBytes.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 
 namespace InColorTest {
 
-using namespace GraphicsStreamBytes;
+using namespace valuebytes;
 
 InColorData Color(int32_t space, std::initializer_list<double> values) {
     InColorData color;
@@ -38,15 +38,15 @@ InGradientData Gradient(int16_t type, std::initializer_list<double> locations, s
 }
 
 TEST(InColorTest, ColorAttributeStoredForms) {
-    FullForms full;
+    CompactMode full(0);
     InAttributeColor color(0x6E64);
     EXPECT_TRUE(color.IsEmpty());
     // Only the id: no tint is -1.0, which is not written.
-    EXPECT_EQ("30 01 00 00 6E 64 6F FF", Written(color));
+    EXPECT_EQ("30 01 00 00 6e 64 6f ff", WriteHex(color));
     // A tint of 0.0 is a tint.
     color.SetTint(0.0);
-    const char *zeroTint = "30 01 00 00 6E 64 40 6A 00 02 30 2E 6F FF";
-    EXPECT_EQ(zeroTint, Written(color));
+    const char *zeroTint = "30 01 00 00 6e 64 40 6a 00 02 30 2e 6f ff";
+    EXPECT_EQ(zeroTint, WriteHex(color));
     InAttributeColor back(0);
     ASSERT_EQ(0, ReadHex(back, zeroTint));
     EXPECT_EQ(0x6E64, back.GetId());
@@ -59,10 +59,10 @@ TEST(InColorTest, ColorAttributeStoredForms) {
     full5.SetTint(50);
     full5.SetColorReference(7);
     full5.SetColorIndex(3);
-    const char *bytes = "30 01 00 00 6E 64 90 65 00 00 00 03 00 52 00 65 00 64 "
-                        "60 69 31 2D 00 00 00 05 41 2E 00 02 31 2E 41 2E 00 02 30 2E 41 2E 00 02 30 2E 6F FF "
-                        "40 6A 00 04 35 2E 65 31 30 6B 00 00 00 07 20 6C 00 03 6F FF";
-    EXPECT_EQ(bytes, Written(full5));
+    const char *bytes = "30 01 00 00 6e 64 90 65 00 00 00 03 00 52 00 65 00 64 "
+                        "60 69 31 2d 00 00 00 05 41 2e 00 02 31 2e 41 2e 00 02 30 2e 41 2e 00 02 30 2e 6f ff "
+                        "40 6a 00 04 35 2e 65 31 30 6b 00 00 00 07 20 6c 00 03 6f ff";
+    EXPECT_EQ(bytes, WriteHex(full5));
     ASSERT_EQ(0, ReadHex(back, bytes));
     EXPECT_EQ(0, full5.Compare(back));
     EXPECT_EQ(3, back.GetColorData().GetValueCount());
@@ -77,18 +77,18 @@ TEST(InColorTest, ColorAttributeStoredForms) {
 // Older streams carried the space and the values loose in the attribute.
 TEST(InColorTest, OldColorStreamsGiveTheColorData) {
     InAttributeColor color(0);
-    ASSERT_EQ(0, ReadHex(color, "30 01 00 00 6E 68 30 66 00 00 00 06 30 67 00 00 00 09 "
-                                "40 68 00 02 30 2E 40 68 00 02 30 2E 40 68 00 02 30 2E 40 68 00 04 31 2E 65 32 6F FF"));
+    ASSERT_EQ(0, ReadHex(color, "30 01 00 00 6e 68 30 66 00 00 00 06 30 67 00 00 00 09 "
+                                "40 68 00 02 30 2e 40 68 00 02 30 2e 40 68 00 02 30 2e 40 68 00 04 31 2e 65 32 6f ff"));
     EXPECT_EQ(0x6E68, color.GetId());
     EXPECT_EQ(0, color.GetColorData().Compare(Color(6, {0, 0, 0, 100})));
     EXPECT_EQ(4, color.GetColorData().GetValueCount());
     EXPECT_EQ(InColorData::kSpaceCMYK, color.GetColorData().GetColorSpace());
 
     // Values without a space are left alone; a cut stream clears the attribute.
-    ASSERT_EQ(0, ReadHex(color, "30 01 00 00 6E 68 40 68 00 02 31 2E 6F FF"));
+    ASSERT_EQ(0, ReadHex(color, "30 01 00 00 6e 68 40 68 00 02 31 2e 6f ff"));
     EXPECT_TRUE(color.GetColorData().IsEmpty());
     color.SetName(u"x");
-    EXPECT_EQ(ZTErr::SQL_BLSTRUCT, ReadHex(color, "30 01 00 00 6E 68 90 65 00 00 00 03 00 52"));
+    EXPECT_EQ(ZTErr::SQL_BLSTRUCT, ReadHex(color, "30 01 00 00 6e 68 90 65 00 00 00 03 00 52"));
     EXPECT_TRUE(color.IsEmpty());
 }
 
@@ -131,14 +131,14 @@ TEST(InColorTest, ColorComparisons) {
 }
 
 TEST(InColorTest, GradientStoredFormsAndComparison) {
-    FullForms full;
+    CompactMode full(0);
     InAttributeGradient gradient(0x6E68);
-    EXPECT_EQ("30 01 00 00 6E 68 6F FF", Written(gradient));
+    EXPECT_EQ("30 01 00 00 6e 68 6f ff", WriteHex(gradient));
     gradient.SetName(u"G");
     gradient.SetGradientData(Gradient(InGradientData::kRadial, {0.0}, {}, {Color(6, {})}));
-    const char *bytes = "30 01 00 00 6E 68 90 65 00 00 00 01 00 47 "
-                        "60 66 21 2D 00 02 41 2E 00 02 30 2E 61 30 31 2D 00 00 00 06 6F FF 6F FF 6F FF";
-    EXPECT_EQ(bytes, Written(gradient));
+    const char *bytes = "30 01 00 00 6e 68 90 65 00 00 00 01 00 47 "
+                        "60 66 21 2d 00 02 41 2e 00 02 30 2e 61 30 31 2d 00 00 00 06 6f ff 6f ff 6f ff";
+    EXPECT_EQ(bytes, WriteHex(gradient));
     InAttributeGradient back(0);
     ASSERT_EQ(0, ReadHex(back, bytes));
     EXPECT_EQ(0, gradient.Compare(back));
@@ -170,16 +170,16 @@ TEST(InColorTest, GradientCopyOutOfMemoryIsCleared) {
 }
 
 TEST(InColorTest, GradientStops) {
-    FullForms full;
+    CompactMode full(0);
     InGradientStop zero;
-    EXPECT_EQ("40 65 00 02 30 2E 40 66 00 02 30 2E 40 67 00 02 30 2E 6F FF", Written(zero));
+    EXPECT_EQ("40 65 00 02 30 2e 40 66 00 02 30 2e 40 67 00 02 30 2e 6f ff", WriteHex(zero));
 
     InGradientStopTable table;
     ASSERT_EQ(0, table.AddStop(0, 50, 100));
     ASSERT_EQ(0, table.AddStop(0, 60, 0));
-    const char *bytes = "60 65 40 65 00 02 30 2E 40 66 00 04 35 2E 65 31 40 67 00 04 31 2E 65 32 6F FF "
-                        "60 65 40 65 00 02 30 2E 40 66 00 04 36 2E 65 31 40 67 00 02 30 2E 6F FF 6F FF";
-    EXPECT_EQ(bytes, Written(table));
+    const char *bytes = "60 65 40 65 00 02 30 2e 40 66 00 04 35 2e 65 31 40 67 00 04 31 2e 65 32 6f ff "
+                        "60 65 40 65 00 02 30 2e 40 66 00 04 36 2e 65 31 40 67 00 02 30 2e 6f ff 6f ff";
+    EXPECT_EQ(bytes, WriteHex(table));
     InGradientStopTable back;
     ASSERT_EQ(0, ReadHex(back, bytes));
     EXPECT_EQ(table, back);
@@ -201,8 +201,8 @@ TEST(InColorTest, GradientStops) {
 
 // Filled at start-up, the factory makes colours and gradients, so attribute lists carry them.
 TEST(InColorTest, FactoryMakesColorAndGradientAttributes) {
-    testsupport::ScopedSlot colors(InAttributeColorMakerSlot, InAttributeColorMaker);
-    testsupport::ScopedSlot gradients(InAttributeGradientMakerSlot, InAttributeGradientMaker);
+    testsupport::ScopedSlot colors(InAttributeColorMakerSlot, MakeInAttributeColor);
+    testsupport::ScopedSlot gradients(InAttributeGradientMakerSlot, MakeInAttributeGradient);
     IxAttributeStorage list;
     IxAttribute *made = nullptr;
     ASSERT_EQ(0, list.Create(IxAttributeType::Color, 0x6E68, made));
@@ -213,7 +213,7 @@ TEST(InColorTest, FactoryMakesColorAndGradientAttributes) {
     static_cast<InAttributeGradient *>(made)->SetGradientData(Gradient(1, {0, 100}, {50}, {}));
 
     IxAttributeStorage back;
-    ASSERT_EQ(0, RoundTrip(list, back));
+    ASSERT_EQ(0, ReadHex(back, WriteHex(list)));
     ASSERT_EQ(2, back.GetList().GetCount());
     for (int32_t i = 0; i < 2; ++i)
         EXPECT_EQ(0, list.GetList().GetAttribute(i)->Compare(*back.GetList().GetAttribute(i)));

@@ -6,7 +6,7 @@
 #include "ix/objects/IxAttributeLong.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "platform/sys/Memory.h"
-#include "tests/host/values/graphics/GraphicsStreamBytes.h"
+#include "tests/host/values/ValueBytes.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +15,19 @@
 
 namespace InGraphicAttributeTest {
 
-using namespace GraphicsStreamBytes;
+using namespace valuebytes;
 
 // The factory makes colours and gradients as start-up has it do.
 class GraphicAttributes : public ::testing::Test {
 protected:
-    testsupport::ScopedSlot<IxAttributeMaker> m_colors{InAttributeColorMakerSlot, InAttributeColorMaker};
-    testsupport::ScopedSlot<IxAttributeMaker> m_gradients{InAttributeGradientMakerSlot, InAttributeGradientMaker};
-    FullForms m_full;
+    testsupport::ScopedSlot<IxAttributeMaker> m_colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::ScopedSlot<IxAttributeMaker> m_gradients{InAttributeGradientMakerSlot, MakeInAttributeGradient};
+    CompactMode m_full{0};
 };
 
 // One attribute of an old stream: its kind under 100, then id and value (tag 3) under 101.
 std::string OldLongAttribute(const char *indexHex, const char *valueHex) {
-    return std::string("30 64 00 00 00 04 60 65 30 01 ") + indexHex + " 30 03 " + valueHex + " 6F FF ";
+    return std::string("30 64 00 00 00 04 60 65 30 01 ") + indexHex + " 30 03 " + valueHex + " 6f ff ";
 }
 
 TEST_F(GraphicAttributes, TypedRealAccessors) {
@@ -104,12 +104,12 @@ TEST_F(GraphicAttributes, CornersFallBackToTheGeneralCornerUnlessPerCorner) {
 TEST_F(GraphicAttributes, StoredForm) {
     InGraphicAttribute list;
     EXPECT_TRUE(list.IsEmpty());
-    EXPECT_EQ("20 66 00 01 10 67 00 6F FF", Written(list));
+    EXPECT_EQ("20 66 00 01 10 67 00 6f ff", WriteHex(list));
     ASSERT_EQ(0, list.SetStrokeWeight(0.5));
     list.SetPerCornerOptions(true);
-    const char *bytes = "20 66 00 01 30 64 00 00 00 05 60 65 30 01 00 00 6E 65 40 03 00 05 35 2E 65 2D 31 6F FF "
-                        "10 67 01 6F FF";
-    EXPECT_EQ(bytes, Written(list));
+    const char *bytes = "20 66 00 01 30 64 00 00 00 05 60 65 30 01 00 00 6e 65 40 03 00 05 35 2e 65 2d 31 6f ff "
+                        "10 67 01 6f ff";
+    EXPECT_EQ(bytes, WriteHex(list));
     InGraphicAttribute back;
     ASSERT_EQ(0, ReadHex(back, bytes));
     EXPECT_EQ(list, back);
@@ -121,7 +121,7 @@ TEST_F(GraphicAttributes, OldStreamsMapIndexesToHostIds) {
     InGraphicAttribute list;
     ASSERT_EQ(0, ReadHex(list, OldLongAttribute("00 00 00 19", "00 00 00 05") +
                                    OldLongAttribute("00 00 00 18", "00 00 00 06") +
-                                   OldLongAttribute("00 00 00 17", "00 00 00 07") + "6F FF"));
+                                   OldLongAttribute("00 00 00 17", "00 00 00 07") + "6f ff"));
     ASSERT_EQ(3, list.GetList().GetCount());
     EXPECT_EQ(0x6E72, list.GetList().GetAttribute(0)->GetId());
     EXPECT_EQ(0x6E71, list.GetList().GetAttribute(1)->GetId());
@@ -132,31 +132,31 @@ TEST_F(GraphicAttributes, OldStreamsMapIndexesToHostIds) {
     EXPECT_EQ(5, lineEnd);
 
     // With the version first the ids are taken as they are.
-    ASSERT_EQ(0, ReadHex(list, "20 66 00 01 " + OldLongAttribute("00 00 00 19", "00 00 00 05") + "6F FF"));
+    ASSERT_EQ(0, ReadHex(list, "20 66 00 01 " + OldLongAttribute("00 00 00 19", "00 00 00 05") + "6f ff"));
     EXPECT_EQ(25, list.GetList().GetAttribute(0)->GetId());
 
     InXPGraphicAttribute transparency;
-    ASSERT_EQ(0, ReadHex(transparency, OldLongAttribute("00 00 00 01", "00 00 00 03") + "6F FF"));
+    ASSERT_EQ(0, ReadHex(transparency, OldLongAttribute("00 00 00 01", "00 00 00 03") + "6f ff"));
     ASSERT_EQ(1, transparency.GetList().GetCount());
     EXPECT_EQ(0x10817, transparency.GetList().GetAttribute(0)->GetId());
 }
 
 TEST_F(GraphicAttributes, PerCornerFlagOfStreamsWithoutIt) {
-    const std::string corner = "20 66 00 01 30 64 00 00 00 05 60 65 30 01 00 00 6E 93 40 03 00 02 31 2E 6F FF ";
+    const std::string corner = "20 66 00 01 30 64 00 00 00 05 60 65 30 01 00 00 6e 93 40 03 00 02 31 2e 6f ff ";
     InGraphicAttribute list;
-    ASSERT_EQ(0, ReadHex(list, corner + "6F FF"));
+    ASSERT_EQ(0, ReadHex(list, corner + "6f ff"));
     EXPECT_TRUE(list.GetPerCornerOptions());
-    ASSERT_EQ(0, ReadHex(list, corner + "10 67 00 6F FF"));
+    ASSERT_EQ(0, ReadHex(list, corner + "10 67 00 6f ff"));
     EXPECT_FALSE(list.GetPerCornerOptions());
-    ASSERT_EQ(0, ReadHex(list, "20 66 00 01 " + OldLongAttribute("00 00 6E 6F", "00 00 00 01") + "6F FF"));
+    ASSERT_EQ(0, ReadHex(list, "20 66 00 01 " + OldLongAttribute("00 00 6e 6f", "00 00 00 01") + "6f ff"));
     EXPECT_FALSE(list.GetPerCornerOptions());
 }
 
 TEST_F(GraphicAttributes, UnknownKindsAreSkippedWithTheirAttribute) {
     InGraphicAttribute list;
-    ASSERT_EQ(0, ReadHex(list, "20 66 00 01 " + OldLongAttribute("00 00 6E 6B", "00 00 00 01") +
-                                   "30 64 00 00 00 63 60 65 30 01 00 00 12 34 6F FF " +
-                                   OldLongAttribute("00 00 6E 6C", "00 00 00 02") + "6F FF"));
+    ASSERT_EQ(0, ReadHex(list, "20 66 00 01 " + OldLongAttribute("00 00 6e 6b", "00 00 00 01") +
+                                   "30 64 00 00 00 63 60 65 30 01 00 00 12 34 6f ff " +
+                                   OldLongAttribute("00 00 6e 6c", "00 00 00 02") + "6f ff"));
     ASSERT_EQ(2, list.GetList().GetCount());
     EXPECT_EQ(0x6E6B, list.GetList().GetAttribute(0)->GetId());
     EXPECT_EQ(0x6E6C, list.GetList().GetAttribute(1)->GetId());
@@ -169,12 +169,12 @@ TEST_F(GraphicAttributes, UnknownKindsAreSkippedWithTheirAttribute) {
 // The members older streams carried before the attribute list.
 TEST_F(GraphicAttributes, LegacyMembers) {
     InGraphicAttribute list;
-    ASSERT_EQ(0, ReadHex(list, "40 01 00 04 32 2E 35 2E "             // 1 stroke weight "2.5"
-                               "40 06 00 02 31 2E 40 07 00 02 32 2E " // 6, 7 fill centre
+    ASSERT_EQ(0, ReadHex(list, "40 01 00 04 32 2e 35 2e "             // 1 stroke weight "2.5"
+                               "40 06 00 02 31 2e 40 07 00 02 32 2e " // 6, 7 fill centre
                                "30 16 00 00 00 09 "                   // 22 line style number
                                "30 17 00 00 00 01 "                   // 23 dropped
                                "90 26 00 00 00 02 00 52 00 47 "       // 38 fill colour name
-                               "20 12 00 01 6F FF"));                 // 18 overprint fill
+                               "20 12 00 01 6f ff"));                 // 18 overprint fill
     double weight = 0, x = 0, y = 0;
     EXPECT_TRUE(list.GetStrokeWeight(&weight));
     EXPECT_EQ(2.5, weight);
@@ -226,7 +226,7 @@ TEST_F(GraphicAttributes, ColoursAndGradients) {
     EXPECT_EQ(2, gap->GetColorIndex());
 
     InGraphicAttribute back;
-    ASSERT_EQ(0, RoundTrip(list, back));
+    ASSERT_EQ(0, ReadHex(back, WriteHex(list)));
     EXPECT_EQ(list, back);
 }
 
@@ -256,7 +256,7 @@ TEST_F(GraphicAttributes, CopyAndComparison) {
 
 TEST_F(GraphicAttributes, TransparencyList) {
     InXPGraphicAttribute list;
-    EXPECT_EQ("20 66 00 01 6F FF", Written(list));
+    EXPECT_EQ("20 66 00 01 6f ff", WriteHex(list));
     ASSERT_EQ(0, list.SetLongAttribute(0x10817, 3));
     ASSERT_EQ(0, list.SetDoubleAttribute(0x10816, 75.0));
     ASSERT_EQ(0, list.SetIdNameAttribute(0x10837, u"Black", 5));
@@ -266,7 +266,7 @@ TEST_F(GraphicAttributes, TransparencyList) {
     EXPECT_FALSE(list.GetDoubleAttribute(0x10817, &opacity));
 
     InXPGraphicAttribute back;
-    ASSERT_EQ(0, RoundTrip(list, back));
+    ASSERT_EQ(0, ReadHex(back, WriteHex(list)));
     EXPECT_EQ(list, back);
     InXPGraphicAttribute copy(list);
     EXPECT_EQ(list, copy);

@@ -1,13 +1,14 @@
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagStream.h"
 #include "host/values/graphics/InImageItem.h"
-#include "tests/host/values/graphics/GraphicsStreamBytes.h"
+#include "tests/host/values/ValueBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace InImageItemTest {
 
-using namespace GraphicsStreamBytes;
+using namespace valuebytes;
 
 // Puts the process-wide default version back for the next test.
 class DefaultVersion {
@@ -58,27 +59,27 @@ InImageItem FullItem() {
 }
 
 TEST(InImageItemTest, DefaultItemWritesOnlyTheVersion) {
-    FullForms full;
+    CompactMode full(0);
     InImageItem item;
     EXPECT_TRUE(item.IsEmpty());
-    EXPECT_EQ("20 0F 00 02 6F FF", Written(item));
+    EXPECT_EQ("20 0f 00 02 6f ff", WriteHex(item));
     InImageItem back;
     back.SetFilePath(ZTString("x"));
-    ASSERT_EQ(0, ReadHex(back, "20 0F 00 02 6F FF"));
+    ASSERT_EQ(0, ReadHex(back, "20 0f 00 02 6f ff"));
     EXPECT_EQ(item, back);
 }
 
 TEST(InImageItemTest, StoredForm) {
-    FullForms full;
+    CompactMode full(0);
     InImageItem item;
     item.SetFilePath(ZTString("a.tif"));
     item.SetBounds(ZTRealRect(3, 0, 0, 0));
     item.GetClipSettings().SetUnset();
     item.SetBoundsRelative(true);
     item.SetObjectStyleName(u"S");
-    const char *bytes = "50 01 00 05 61 2E 74 69 66 40 03 00 02 33 2E 60 07 24 B1 FF FF 6F FF "
-                        "20 0E 00 01 20 0F 00 02 90 11 00 00 00 01 00 53 6F FF";
-    EXPECT_EQ(bytes, Written(item));
+    const char *bytes = "50 01 00 05 61 2e 74 69 66 40 03 00 02 33 2e 60 07 24 b1 ff ff 6f ff "
+                        "20 0e 00 01 20 0f 00 02 90 11 00 00 00 01 00 53 6f ff";
+    EXPECT_EQ(bytes, WriteHex(item));
     InImageItem back;
     ASSERT_EQ(0, ReadHex(back, bytes));
     EXPECT_EQ(item, back);
@@ -89,7 +90,7 @@ TEST(InImageItemTest, StoredForm) {
 TEST(InImageItemTest, EveryMemberRoundTrips) {
     InImageItem item = FullItem();
     InImageItem back;
-    ASSERT_EQ(0, RoundTrip(item, back));
+    ASSERT_EQ(0, ReadHex(back, WriteHex(item)));
     EXPECT_EQ(item, back);
     EXPECT_EQ(1, back.GetClipPath().GetPathCount());
     EXPECT_EQ(9, back.GetGraphicLayers().GetLayer(0).GetLayerId());
@@ -118,32 +119,29 @@ TEST(InImageItemTest, EveryMemberRoundTrips) {
 // Stores written with the compact switch on (short forms of zeros, small numbers and texts)
 // read back the same.
 TEST(InImageItemTest, CompactFormsRoundTrip) {
-    const int32_t saved = ZTTagStreamGetCompactMode();
-    ZTTagStreamSetCompactMode(1);
     InImageItem item = FullItem();
-    StringWriter compact;
-    const int32_t rc = item.Write(compact);
-    ZTTagStreamSetCompactMode(saved);
-    ASSERT_EQ(0, rc);
+    std::string compact;
+    {
+        CompactMode on;
+        compact = WriteHex(item);
+    }
     InImageItem back;
-    ASSERT_EQ(0, ReadHex(back, Hex(compact.bytes)));
+    ASSERT_EQ(0, ReadHex(back, compact));
     EXPECT_EQ(item, back);
-    FullForms fullForms;
-    StringWriter full;
-    ASSERT_EQ(0, item.Write(full));
-    EXPECT_LT(compact.bytes.size(), full.bytes.size());
+    CompactMode off(0);
+    EXPECT_LT(compact.size(), WriteHex(item).size());
 }
 
 TEST(InImageItemTest, DefaultVersionIsProcessWide) {
-    FullForms full;
+    CompactMode full(0);
     {
         DefaultVersion version(1);
         InImageItem item;
         EXPECT_EQ(1, item.GetVersion());
-        EXPECT_EQ("20 0F 00 01 6F FF", Written(item));
+        EXPECT_EQ("20 0f 00 01 6f ff", WriteHex(item));
         // A stream without the version reads as the default of the moment.
         InImageItem back;
-        ASSERT_EQ(0, ReadHex(back, "6F FF"));
+        ASSERT_EQ(0, ReadHex(back, "6f ff"));
         EXPECT_EQ(1, back.GetVersion());
         // An item made before keeps its version.
         InImageItem::SetDefaultVersion(0);

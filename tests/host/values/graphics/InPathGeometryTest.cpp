@@ -2,13 +2,13 @@
 #include "host/values/graphics/InGraphicLayerInfo.h"
 #include "host/values/graphics/InPathGeometry.h"
 #include "host/values/scheme/InMatrix.h"
-#include "tests/host/values/graphics/GraphicsStreamBytes.h"
+#include "tests/host/values/ValueBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace InPathGeometryTest {
 
-using namespace GraphicsStreamBytes;
+using namespace valuebytes;
 
 InPath Rectangle(double left, double top, double right, double bottom) {
     InPath path;
@@ -38,10 +38,10 @@ void ExpectNear(const ZTRealRect &expected, const ZTRealRect &actual) {
 }
 
 TEST(InPathGeometryTest, StoredForms) {
-    FullForms full;
+    CompactMode full(0);
     InPathGeometry geometry;
     EXPECT_TRUE(geometry.IsEmpty());
-    EXPECT_EQ("6F FF", Written(geometry));
+    EXPECT_EQ("6f ff", WriteHex(geometry));
 
     // Paths first, then the transform, then the bounds that are not 0.0.
     InPath path;
@@ -55,10 +55,10 @@ TEST(InPathGeometryTest, StoredForms) {
     transform.SetXScale(2.0);
     geometry.SetTransform(transform);
     geometry.SetBoundsRect(ZTRealRect(0, 1, 2, 0));
-    const char *bytes = "60 01 60 02 20 01 00 00 40 04 00 02 31 2E 40 05 00 02 32 2E 6F FF 6F FF "
-                        "60 02 40 03 00 02 32 2E 6F FF "
-                        "40 04 00 02 31 2E 40 05 00 02 32 2E 6F FF";
-    EXPECT_EQ(bytes, Written(geometry));
+    const char *bytes = "60 01 60 02 20 01 00 00 40 04 00 02 31 2e 40 05 00 02 32 2e 6f ff 6f ff "
+                        "60 02 40 03 00 02 32 2e 6f ff "
+                        "40 04 00 02 31 2e 40 05 00 02 32 2e 6f ff";
+    EXPECT_EQ(bytes, WriteHex(geometry));
     InPathGeometry back;
     ASSERT_EQ(0, ReadHex(back, bytes));
     EXPECT_EQ(geometry, back);
@@ -142,7 +142,7 @@ TEST(InPathGeometryTest, TransformOffset) {
 TEST(InPathGeometryTest, CutPathInsideGeometryClearsIt) {
     InPathGeometry geometry;
     geometry.SetBoundsRect(ZTRealRect(1, 1, 1, 1));
-    EXPECT_EQ(ZTErr::SQL_BLSTRUCT, ReadHex(geometry, "40 03 00 02 31 2E 60 01 60 02 20 01 00 00"));
+    EXPECT_EQ(ZTErr::SQL_BLSTRUCT, ReadHex(geometry, "40 03 00 02 31 2e 60 01 60 02 20 01 00 00"));
     EXPECT_TRUE(geometry.IsEmpty());
 }
 
@@ -155,17 +155,17 @@ InGraphicLayer Layer(const char16_t *name, int32_t id, int16_t visibility) {
 }
 
 TEST(InPathGeometryTest, GraphicLayerStoredForms) {
-    FullForms full;
+    CompactMode full(0);
     struct Case {
         InGraphicLayer layer;
         const char *bytes;
     } cases[] = {
-        {InGraphicLayer(), "6F FF"},
-        {Layer(u"AB", -1, 2), "90 01 00 00 00 02 00 41 00 42 6F FF"},
-        {Layer(u"", 7, 0), "30 02 00 00 00 07 20 03 00 00 6F FF"},
+        {InGraphicLayer(), "6f ff"},
+        {Layer(u"AB", -1, 2), "90 01 00 00 00 02 00 41 00 42 6f ff"},
+        {Layer(u"", 7, 0), "30 02 00 00 00 07 20 03 00 00 6f ff"},
     };
     for (Case &c : cases) {
-        EXPECT_EQ(c.bytes, Written(c.layer));
+        EXPECT_EQ(c.bytes, WriteHex(c.layer));
         InGraphicLayer back = Layer(u"x", 3, 1);
         ASSERT_EQ(0, ReadHex(back, c.bytes));
         EXPECT_EQ(c.layer, back);
@@ -173,7 +173,7 @@ TEST(InPathGeometryTest, GraphicLayerStoredForms) {
     InGraphicLayer values;
     values.SetLayerValue1(0);
     values.SetLayerValue2(-1);
-    EXPECT_EQ("30 04 00 00 00 00 30 05 FF FF FF FF 6F FF", Written(values));
+    EXPECT_EQ("30 04 00 00 00 00 30 05 ff ff ff ff 6f ff", WriteHex(values));
 }
 
 // The host's layer id is identity: it stays out of the checksum but not out of comparison.
@@ -182,7 +182,7 @@ TEST(InPathGeometryTest, LayerIdStaysOutOfTheChecksum) {
     InGraphicLayer b = Layer(u"Background", 8, 2);
     EXPECT_NE(a, b);
     EXPECT_EQ(a.GetChecksum(), b.GetChecksum());
-    EXPECT_NE(Written(a), Written(b));
+    EXPECT_NE(WriteHex(a), WriteHex(b));
 
     // Also when the layers sit inside a list whose checksum is taken.
     InGraphicLayerInfo listA, listB;
@@ -191,27 +191,27 @@ TEST(InPathGeometryTest, LayerIdStaysOutOfTheChecksum) {
     EXPECT_NE(listA, listB);
     EXPECT_EQ(listA.GetChecksum(), listB.GetChecksum());
     // The checksum pass ends with the checksum: the next write has the id again.
-    EXPECT_NE(Written(listA), Written(listB));
+    EXPECT_NE(WriteHex(listA), WriteHex(listB));
 
     InGraphicLayer hidden = Layer(u"Background", 7, 1);
     EXPECT_NE(a.GetChecksum(), hidden.GetChecksum());
 }
 
 TEST(InPathGeometryTest, GraphicLayerInfoReadsOldStreams) {
-    FullForms full;
+    CompactMode full(0);
     InGraphicLayerInfo info;
     info.SetLayerInfoValue(3);
     ASSERT_EQ(0, info.AddLayer(Layer(u"A", 1, 2)));
     ASSERT_EQ(0, info.AddLayer(Layer(u"B", -1, 0)));
     const char *bytes = "30 02 00 00 00 03 "
-                        "60 03 90 01 00 00 00 01 00 41 30 02 00 00 00 01 6F FF "
-                        "60 03 90 01 00 00 00 01 00 42 20 03 00 00 6F FF 6F FF";
-    EXPECT_EQ(bytes, Written(info));
+                        "60 03 90 01 00 00 00 01 00 41 30 02 00 00 00 01 6f ff "
+                        "60 03 90 01 00 00 00 01 00 42 20 03 00 00 6f ff 6f ff";
+    EXPECT_EQ(bytes, WriteHex(info));
     InGraphicLayerInfo back;
     ASSERT_EQ(0, ReadHex(back, bytes));
     EXPECT_EQ(info, back);
     // Older streams begin with a text that is read and dropped.
-    ASSERT_EQ(0, ReadHex(back, std::string("50 01 00 03 6F 6C 64 ") + bytes));
+    ASSERT_EQ(0, ReadHex(back, std::string("50 01 00 03 6f 6c 64 ") + bytes));
     EXPECT_EQ(info, back);
 
     InGraphicLayerInfo swapped;

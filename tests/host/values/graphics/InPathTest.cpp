@@ -3,7 +3,7 @@
 #include "host/values/graphics/InPath.h"
 #include "host/values/scheme/InMatrix.h"
 #include "platform/sys/Memory.h"
-#include "tests/host/values/graphics/GraphicsStreamBytes.h"
+#include "tests/host/values/ValueBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace InPathTest {
 
-using namespace GraphicsStreamBytes;
+using namespace valuebytes;
 
 InPathPoint Point(int16_t type, ZTRealPoint anchor, ZTRealPoint left, ZTRealPoint right) {
     InPathPoint point;
@@ -51,20 +51,20 @@ struct PointCase {
 
 // A direction point goes out only when it differs from the anchor, with both coordinates.
 TEST(InPathTest, PathPointStoredForms) {
-    FullForms full;
+    CompactMode full(0);
     const PointCase cases[] = {
         {"default point still writes type and anchor", InPathPoint(),
-         "20 01 00 00 40 04 00 02 30 2E 40 05 00 02 30 2E 6F FF"},
+         "20 01 00 00 40 04 00 02 30 2e 40 05 00 02 30 2e 6f ff"},
         {"left differs in x only", Point(2, {1, 2}, {3, 2}, {1, 2}),
-         "20 01 00 02 40 04 00 02 31 2E 40 05 00 02 32 2E 40 02 00 02 33 2E 40 03 00 02 32 2E 6F FF"},
+         "20 01 00 02 40 04 00 02 31 2e 40 05 00 02 32 2e 40 02 00 02 33 2e 40 03 00 02 32 2e 6f ff"},
         {"right differs in y only", Point(1, {1, 2}, {1, 2}, {1, 5}),
-         "20 01 00 01 40 04 00 02 31 2E 40 05 00 02 32 2E 40 06 00 02 31 2E 40 07 00 02 35 2E 6F FF"},
+         "20 01 00 01 40 04 00 02 31 2e 40 05 00 02 32 2e 40 06 00 02 31 2e 40 07 00 02 35 2e 6f ff"},
         {"tens", Point(0, {10, 20}, {10, 20}, {10, 20}),
-         "20 01 00 00 40 04 00 04 31 2E 65 31 40 05 00 04 32 2E 65 31 6F FF"},
+         "20 01 00 00 40 04 00 04 31 2e 65 31 40 05 00 04 32 2e 65 31 6f ff"},
     };
     for (const PointCase &c : cases) {
         InPathPoint point = c.point;
-        EXPECT_EQ(c.bytes, Written(point)) << c.name;
+        EXPECT_EQ(c.bytes, WriteHex(point)) << c.name;
         InPathPoint back = Point(7, {9, 9}, {8, 8}, {7, 7});
         EXPECT_EQ(0, ReadHex(back, c.bytes)) << c.name;
         EXPECT_EQ(c.point, back) << c.name;
@@ -75,26 +75,26 @@ TEST(InPathTest, PathPointStoredForms) {
 // whichever order they come.
 TEST(InPathTest, PathPointDirectionsFollowTheAnchor) {
     InPathPoint point;
-    ASSERT_EQ(0, ReadHex(point, "20 01 00 02 40 04 00 02 31 2E 40 05 00 02 32 2E 6F FF"));
+    ASSERT_EQ(0, ReadHex(point, "20 01 00 02 40 04 00 02 31 2e 40 05 00 02 32 2e 6f ff"));
     EXPECT_EQ(ZTRealPoint(1, 2), point.GetLeftDirection());
     EXPECT_EQ(ZTRealPoint(1, 2), point.GetRightDirection());
 
-    ASSERT_EQ(0, ReadHex(point, "40 02 00 02 33 2E 40 04 00 02 31 2E 40 05 00 02 32 2E 6F FF"));
+    ASSERT_EQ(0, ReadHex(point, "40 02 00 02 33 2e 40 04 00 02 31 2e 40 05 00 02 32 2e 6f ff"));
     EXPECT_EQ(ZTRealPoint(3, 2), point.GetLeftDirection());
     EXPECT_EQ(ZTRealPoint(1, 2), point.GetRightDirection());
     EXPECT_EQ(0, point.GetAnchorType());
 }
 
 TEST(InPathTest, PathStoredForms) {
-    FullForms full;
+    CompactMode full(0);
     InPath open = MakePath({Corner(1, 2)}, true);
-    const std::string openBytes = "20 01 00 01 60 02 20 01 00 02 40 04 00 02 31 2E 40 05 00 02 32 2E 6F FF 6F FF";
-    EXPECT_EQ(openBytes, Written(open));
+    const std::string openBytes = "20 01 00 01 60 02 20 01 00 02 40 04 00 02 31 2e 40 05 00 02 32 2e 6f ff 6f ff";
+    EXPECT_EQ(openBytes, WriteHex(open));
     // A default point is a point of the path all the same.
     InPath closed = MakePath({InPathPoint()}, false);
-    EXPECT_EQ("60 02 20 01 00 00 40 04 00 02 30 2E 40 05 00 02 30 2E 6F FF 6F FF", Written(closed));
+    EXPECT_EQ("60 02 20 01 00 00 40 04 00 02 30 2e 40 05 00 02 30 2e 6f ff 6f ff", WriteHex(closed));
     InPath empty;
-    EXPECT_EQ("6F FF", Written(empty));
+    EXPECT_EQ("6f ff", WriteHex(empty));
     EXPECT_TRUE(empty.IsEmpty());
 
     InPath back;

@@ -3,7 +3,7 @@
 #include "host/values/graphics/InAttributeStripeStroke.h"
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "ix/objects/IxAttributeMakers.h"
-#include "tests/host/values/graphics/GraphicsStreamBytes.h"
+#include "tests/host/values/ValueBytes.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 
 namespace InStrokeAttributeTest {
 
-using namespace GraphicsStreamBytes;
+using namespace valuebytes;
 
 void Fill(DoubleArr &list, std::initializer_list<double> values) {
     list.SetSize(0);
@@ -22,21 +22,21 @@ void Fill(DoubleArr &list, std::initializer_list<double> values) {
 }
 
 TEST(InStrokeAttributeTest, DashStrokeStoredForms) {
-    FullForms full;
+    CompactMode full(0);
     InAttributeDashStroke dash(0x6E6E);
     EXPECT_TRUE(dash.IsEmpty());
     // An empty pattern and only a stroke type id.
     dash.SetNumber(4);
-    EXPECT_EQ("30 01 00 00 6E 6E 39 01 00 00 00 04 6F FF", Written(dash));
+    EXPECT_EQ("30 01 00 00 6e 6e 39 01 00 00 00 04 6f ff", WriteHex(dash));
     EXPECT_FALSE(dash.IsEmpty());
 
     dash.SetName(u"D");
     Fill(dash.GetDashes(), {3, 1});
     dash.SetShortOption(1);
     dash.SetLongOption(2);
-    const char *bytes = "30 01 00 00 6E 6E 98 FD 00 00 00 01 00 44 48 FE 00 02 33 2E 48 FE 00 02 31 2E "
-                        "28 FF 00 01 39 00 00 00 00 02 39 01 00 00 00 04 6F FF";
-    EXPECT_EQ(bytes, Written(dash));
+    const char *bytes = "30 01 00 00 6e 6e 98 fd 00 00 00 01 00 44 48 fe 00 02 33 2e 48 fe 00 02 31 2e "
+                        "28 ff 00 01 39 00 00 00 00 02 39 01 00 00 00 04 6f ff";
+    EXPECT_EQ(bytes, WriteHex(dash));
     InAttributeDashStroke back;
     ASSERT_EQ(0, ReadHex(back, bytes));
     EXPECT_EQ(0, dash.Compare(back));
@@ -52,15 +52,15 @@ TEST(InStrokeAttributeTest, DashStrokeStoredForms) {
 }
 
 TEST(InStrokeAttributeTest, StripeStrokeAndDashedValues) {
-    FullForms full;
+    CompactMode full(0);
     InAttributeStripeStroke stripe(0x6E6E);
     stripe.SetName(u"S");
     Fill(stripe.GetStripes(), {0, 50});
     Fill(stripe.GetWidths(), {100});
     stripe.SetNumber(7);
-    const char *bytes = "30 01 00 00 6E 6E 99 61 00 00 00 01 00 53 49 62 00 02 30 2E 49 62 00 04 35 2E 65 31 "
-                        "49 63 00 04 31 2E 65 32 39 64 00 00 00 07 6F FF";
-    EXPECT_EQ(bytes, Written(stripe));
+    const char *bytes = "30 01 00 00 6e 6e 99 61 00 00 00 01 00 53 49 62 00 02 30 2e 49 62 00 04 35 2e 65 31 "
+                        "49 63 00 04 31 2e 65 32 39 64 00 00 00 07 6f ff";
+    EXPECT_EQ(bytes, WriteHex(stripe));
     InAttributeStripeStroke back;
     ASSERT_EQ(0, ReadHex(back, bytes));
     EXPECT_EQ(0, stripe.Compare(back));
@@ -83,16 +83,16 @@ TEST(InStrokeAttributeTest, StripeStrokeAndDashedValues) {
     dashed.SetOption(1);
     Fill(dashed.GetValues(), {4, 2});
     InAttributeDashedValues dashedBack;
-    ASSERT_EQ(0, RoundTrip(dashed, dashedBack));
+    ASSERT_EQ(0, ReadHex(dashedBack, WriteHex(dashed)));
     EXPECT_EQ(0, dashed.Compare(dashedBack));
     EXPECT_EQ(2.5, dashedBack.GetValue());
 }
 
 // The list keeps line styles through its stored form and answers for them.
 TEST(InStrokeAttributeTest, GraphicAttributeLineStyles) {
-    testsupport::ScopedSlot dashes(InAttributeDashStrokeMakerSlot, InAttributeDashStrokeMaker);
-    testsupport::ScopedSlot stripes(InAttributeStripeStrokeMakerSlot, InAttributeStripeStrokeMaker);
-    testsupport::ScopedSlot dashed(InAttributeDashedValuesMakerSlot, InAttributeDashedValuesMaker);
+    testsupport::ScopedSlot dashes(InAttributeDashStrokeMakerSlot, MakeInAttributeDashStroke);
+    testsupport::ScopedSlot stripes(InAttributeStripeStrokeMakerSlot, MakeInAttributeStripeStroke);
+    testsupport::ScopedSlot dashed(InAttributeDashedValuesMakerSlot, MakeInAttributeDashedValues);
     InGraphicAttribute list;
     IxAttribute *made = nullptr;
     ASSERT_EQ(0, list.Create(IxAttributeType::DashStroke, 0x6E6E, made));
@@ -104,7 +104,7 @@ TEST(InStrokeAttributeTest, GraphicAttributeLineStyles) {
     static_cast<InAttributeDashedValues *>(made)->SetOption(3);
 
     InGraphicAttribute back;
-    ASSERT_EQ(0, RoundTrip(list, back));
+    ASSERT_EQ(0, ReadHex(back, WriteHex(list)));
     EXPECT_EQ(list, back);
     ZTWString name;
     int32_t number = 0;
@@ -137,7 +137,7 @@ TEST(InStrokeAttributeTest, GraphicAttributeLineStyles) {
 
     // Old streams give the dashed values under index 40.
     InGraphicAttribute old;
-    ASSERT_EQ(0, ReadHex(old, "30 64 00 00 00 12 60 65 30 01 00 00 00 28 29 C6 00 02 6F FF 6F FF"));
+    ASSERT_EQ(0, ReadHex(old, "30 64 00 00 00 12 60 65 30 01 00 00 00 28 29 c6 00 02 6f ff 6f ff"));
     EXPECT_TRUE(old.GetDashedValues(nullptr, &option, nullptr));
     EXPECT_EQ(2, option);
 }
