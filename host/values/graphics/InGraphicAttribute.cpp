@@ -53,7 +53,7 @@ constexpr int16_t kInGraphicPerCornerMember = 103;
 
 InGraphicAttribute::InGraphicAttribute() = default;
 
-InGraphicAttribute::InGraphicAttribute(const InGraphicAttribute &other) : IxAttributeStorage() {
+InGraphicAttribute::InGraphicAttribute(const InGraphicAttribute &other) : InAttributeList() {
     *this = other;
 }
 
@@ -160,59 +160,6 @@ int32_t InGraphicAttribute::WriteValues(ZTTagWriter &writer) {
     if (rc == 0)
         rc = writer.WriteByte(kInGraphicPerCornerMember, static_cast<uint8_t>(m_perCornerOptions & 0xFF));
     return m_error = rc;
-}
-
-// --- generic accessors ---------------------------------------------------------------------
-
-int32_t InGraphicAttribute::SetShortAttribute(int32_t id, int16_t value) {
-    (void)SetRowShort(id, value);
-    return 0;
-}
-
-int32_t InGraphicAttribute::SetLongAttribute(int32_t id, int32_t value) {
-    (void)SetRowLong(id, value);
-    return 0;
-}
-
-int32_t InGraphicAttribute::SetDoubleAttribute(int32_t id, double value) {
-    (void)SetRowReal(id, value);
-    return 0;
-}
-
-int32_t InGraphicAttribute::SetPointAttribute(int32_t id, double x, double y) {
-    (void)SetRowPoint(id, x, y);
-    return 0;
-}
-
-int32_t InGraphicAttribute::SetIdNameAttribute(int32_t id, const ZTWString &name, int32_t number) {
-    (void)SetRowIdName(id, name, number);
-    return 0;
-}
-
-bool InGraphicAttribute::GetDoubleAttribute(int32_t id, double *out) const {
-    return GetRowReal(id, out);
-}
-
-int32_t InGraphicAttribute::SetColorAttribute(int32_t id, const ZTWString &name, const InColorData &colorData) {
-    (void)SetColor(id, name, &colorData, nullptr, nullptr);
-    return 0;
-}
-
-int32_t InGraphicAttribute::SetColorAttribute(int32_t id, const ZTWString &name, double tint) {
-    (void)SetColor(id, name, nullptr, &tint, nullptr);
-    return 0;
-}
-
-int32_t InGraphicAttribute::SetColorAttribute(int32_t id, const ZTWString &name, const InColorData &colorData,
-                                              double tint, int32_t colorReference, int16_t colorIndex) {
-    (void)InSetColorAttribute(*this, id, name, &colorData, &tint, &colorReference, &colorIndex);
-    return 0;
-}
-
-int32_t InGraphicAttribute::SetGradientAttribute(int32_t id, const ZTWString &name,
-                                                 const InGradientData &gradientData) {
-    (void)SetGradient(id, name, gradientData);
-    return 0;
 }
 
 // --- rows ----------------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/DoubleArr.h"
-#include "ix/objects/IxAttributeStorage.h"
+#include "host/values/graphics/InAttributeList.h"
 
 #include <cstdint>
 
@@ -17,7 +17,7 @@ class InGradientData;
 class ZTTagReader;
 class ZTTagWriter;
 
-class InGraphicAttribute : public IxAttributeStorage {
+class InGraphicAttribute : public InAttributeList {
 public:
     // Host attribute ids of the rows with accessors of their own.
     static constexpr int32_t kStrokeColor = 0x6E64;
@@ -45,22 +45,6 @@ public:
     // The attributes in order; the per-corner flag is not compared.
     bool operator==(const InGraphicAttribute &other) const;
     bool operator!=(const InGraphicAttribute &other) const { return !(*this == other); }
-
-    // Generic accessors. The setters find the attribute or make one of their kind and store
-    // the value; an attribute of the id with another kind is left alone. They return 0.
-    IxAttribute *FindAttribute(int32_t id) const { return Find(id); }
-    int32_t SetShortAttribute(int32_t id, int16_t value);
-    int32_t SetLongAttribute(int32_t id, int32_t value);
-    int32_t SetDoubleAttribute(int32_t id, double value);
-    int32_t SetPointAttribute(int32_t id, double x, double y);
-    int32_t SetIdNameAttribute(int32_t id, const ZTWString &name, int32_t number);
-    // 0.0 when missing or not a real; true when there is one.
-    bool GetDoubleAttribute(int32_t id, double *out) const;
-    int32_t SetColorAttribute(int32_t id, const ZTWString &name, const InColorData &colorData);
-    int32_t SetColorAttribute(int32_t id, const ZTWString &name, double tint);
-    int32_t SetColorAttribute(int32_t id, const ZTWString &name, const InColorData &colorData, double tint,
-                              int32_t colorReference, int16_t colorIndex);
-    int32_t SetGradientAttribute(int32_t id, const ZTWString &name, const InGradientData &gradientData);
 
     // Typed accessors: the getter zeroes *out (when given), stores the value of an attribute
     // of the row's kind and says whether there is one; the setter makes the attribute when it
