@@ -93,31 +93,37 @@ bool InAttributeListsEqual(const IxAttributeArr &a, const IxAttributeArr &b) {
     return true;
 }
 
-bool InGetRealAttribute(const IxAttributeStorage &list, int32_t id, double *out) {
+namespace {
+// The scalar attributes' value, of the attribute class A of the kind.
+template <class A, class V>
+bool InGetScalarAttribute(const IxAttributeStorage &list, int32_t kind, int32_t id, V *out) {
     if (out)
-        *out = 0.0;
-    const auto *attribute = InFindAttributeOfKind<IxAttributeDouble>(list, IxAttributeType::Double, id);
+        *out = V();
+    const auto *attribute = InFindAttributeOfKind<A>(list, kind, id);
     if (attribute && out)
         *out = attribute->GetValue();
     return attribute != nullptr;
+}
+
+template <class A, class V> int32_t InSetScalarAttribute(IxAttributeStorage &list, int32_t kind, int32_t id, V value) {
+    A *attribute = nullptr;
+    const int32_t rc = InFindOrCreateAttribute(list, kind, id, attribute);
+    if (attribute)
+        attribute->SetValue(value);
+    return rc;
+}
+} // namespace
+
+bool InGetRealAttribute(const IxAttributeStorage &list, int32_t id, double *out) {
+    return InGetScalarAttribute<IxAttributeDouble>(list, IxAttributeType::Double, id, out);
 }
 
 bool InGetShortAttribute(const IxAttributeStorage &list, int32_t id, int16_t *out) {
-    if (out)
-        *out = 0;
-    const auto *attribute = InFindAttributeOfKind<IxAttributeShort>(list, IxAttributeType::Short, id);
-    if (attribute && out)
-        *out = attribute->GetValue();
-    return attribute != nullptr;
+    return InGetScalarAttribute<IxAttributeShort>(list, IxAttributeType::Short, id, out);
 }
 
 bool InGetLongAttribute(const IxAttributeStorage &list, int32_t id, int32_t *out) {
-    if (out)
-        *out = 0;
-    const auto *attribute = InFindAttributeOfKind<IxAttributeLong>(list, IxAttributeType::Long, id);
-    if (attribute && out)
-        *out = attribute->GetValue();
-    return attribute != nullptr;
+    return InGetScalarAttribute<IxAttributeLong>(list, IxAttributeType::Long, id, out);
 }
 
 bool InGetPointAttribute(const IxAttributeStorage &list, int32_t id, double *x, double *y) {
@@ -136,27 +142,15 @@ bool InGetPointAttribute(const IxAttributeStorage &list, int32_t id, double *x, 
 }
 
 int32_t InSetRealAttribute(IxAttributeStorage &list, int32_t id, double value) {
-    IxAttributeDouble *attribute = nullptr;
-    const int32_t rc = InFindOrCreateAttribute(list, IxAttributeType::Double, id, attribute);
-    if (attribute)
-        attribute->SetValue(value);
-    return rc;
+    return InSetScalarAttribute<IxAttributeDouble>(list, IxAttributeType::Double, id, value);
 }
 
 int32_t InSetShortAttribute(IxAttributeStorage &list, int32_t id, int16_t value) {
-    IxAttributeShort *attribute = nullptr;
-    const int32_t rc = InFindOrCreateAttribute(list, IxAttributeType::Short, id, attribute);
-    if (attribute)
-        attribute->SetValue(value);
-    return rc;
+    return InSetScalarAttribute<IxAttributeShort>(list, IxAttributeType::Short, id, value);
 }
 
 int32_t InSetLongAttribute(IxAttributeStorage &list, int32_t id, int32_t value) {
-    IxAttributeLong *attribute = nullptr;
-    const int32_t rc = InFindOrCreateAttribute(list, IxAttributeType::Long, id, attribute);
-    if (attribute)
-        attribute->SetValue(value);
-    return rc;
+    return InSetScalarAttribute<IxAttributeLong>(list, IxAttributeType::Long, id, value);
 }
 
 int32_t InSetPointAttribute(IxAttributeStorage &list, int32_t id, double x, double y) {
