@@ -166,6 +166,19 @@ TEST_F(GraphicAttributes, UnknownKindsAreSkippedWithTheirAttribute) {
     EXPECT_TRUE(list.IsEmpty());
 }
 
+// An attribute that is made but cannot be appended ends the read: the list is left empty.
+TEST_F(GraphicAttributes, NoRoomForAnAttributeEmptiesTheList) {
+    InGraphicAttribute list;
+    ASSERT_EQ(0, list.SetStrokeWeight(1.0));
+    {
+        // The attribute is the one allocation that succeeds; the list cannot grow.
+        psys::ScopedAllocFailure fail(1);
+        EXPECT_EQ(ZTErr::ALLOCERR,
+                  ReadHex(list, "20 66 00 01 " + OldLongAttribute("00 00 6e 6b", "00 00 00 01") + "6f ff"));
+    }
+    EXPECT_TRUE(list.IsEmpty());
+}
+
 // The members older streams carried before the attribute list.
 TEST_F(GraphicAttributes, LegacyMembers) {
     InGraphicAttribute list;
