@@ -11,6 +11,7 @@ constexpr int32_t VESKNGERR_VGB_NOT_IN_DB = 0xE0035;
 constexpr int32_t VESKNGERR_AUF_NOT_IN_DB = 0xE0009; // "Job could not be found in the database."
 constexpr int32_t VESKNGERR_DOK_NOT_IN_DB = 0xE000F; // "Document could not be found in the database."
 // Documents and their variants as the object model holds them.
+constexpr int32_t VESKNGERR_PLH_STRUCT = 0xE0002;   // "Unknown placeholder structure (programming error)."
 constexpr int32_t VESKNGERR_PZH_EMPTY = 0xE0003;    // "There is no text available for the placeholder."
 constexpr int32_t VESKNGERR_DOK_NOTFOUND = 0xE003D; // "Document could not be found."
 constexpr int32_t VESKNGERR_VGB_NOTFOUND = 0xE005F; // "Document template could not be found."

@@ -4,15 +4,13 @@
 #include "datamodel/ftyData.h"
 #include "db/UserFld2.h"
 
+#include "tests/support/TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace user_field_from_field_definition_test {
-
-std::u16string Str(const ZTWString &s) {
-    return std::u16string(s.GetText(), s.GetLength());
-}
 
 fdfData Definition(const char16_t *column, int16_t type) {
     fdfData row;
@@ -41,17 +39,17 @@ TEST(UserFieldFromFieldDefinitionTest, FreeColumnsKeepTheirDisplayName) {
         UserFld2 entry;
         entry.choices.Add(ZTWString(u"stale"), 1);
         UserFieldFromFieldDefinition(Definition(c.column, 4), entry);
-        EXPECT_EQ(Str(entry.name), c.column);
+        EXPECT_EQ(testsupport::U(entry.name), c.column);
         EXPECT_EQ(entry.isUserField, c.free ? 1 : 0);
         EXPECT_EQ(entry.width, 40);
-        EXPECT_EQ(Str(entry.label), c.free ? u"Shown name" : u"");
+        EXPECT_EQ(testsupport::U(entry.label), c.free ? u"Shown name" : u"");
         EXPECT_EQ(entry.menuKey, c.free ? 9 : 0);
         EXPECT_EQ(entry.type, 4);
         EXPECT_EQ(entry.length, 30);
         EXPECT_EQ(entry.flags, 6);
         EXPECT_EQ(entry.scope, 3);
-        EXPECT_EQ(Str(entry.pattern), u"0.00");
-        EXPECT_EQ(Str(entry.text), u"preset");
+        EXPECT_EQ(testsupport::U(entry.pattern), u"0.00");
+        EXPECT_EQ(testsupport::U(entry.text), u"preset");
         EXPECT_EQ(entry.choices.GetCount(), 0);
     }
 }
@@ -60,7 +58,7 @@ TEST(UserFieldFromFieldDefinitionTest, TypeZeroLeavesOnlyTheIdentity) {
     UserFld2 entry;
     UserFieldFromFieldDefinition(Definition(u"dokvf1c", 4), entry);
     UserFieldFromFieldDefinition(Definition(u"dokvf2c", 0), entry);
-    EXPECT_EQ(Str(entry.name), u"dokvf2c");
+    EXPECT_EQ(testsupport::U(entry.name), u"dokvf2c");
     EXPECT_EQ(entry.isUserField, 1);
     EXPECT_EQ(entry.width, 40);
     EXPECT_TRUE(entry.label.IsEmpty() && entry.pattern.IsEmpty() && entry.text.IsEmpty());
@@ -79,16 +77,16 @@ TEST(UserFieldFromFieldDefinitionTest, FieldTypeDescribesTheAttributeValueColumn
     row.ftyppdc = u"help";
     UserFld2 entry(ZTWString(u"other"), 0, 20);
     UserFieldFromFieldType(row, entry);
-    EXPECT_EQ(Str(entry.name), u"aflfldc");
+    EXPECT_EQ(testsupport::U(entry.name), u"aflfldc");
     EXPECT_EQ(entry.isUserField, 1);
     EXPECT_EQ(entry.width, 80);
-    EXPECT_EQ(Str(entry.label), u"Colour");
+    EXPECT_EQ(testsupport::U(entry.label), u"Colour");
     EXPECT_EQ(entry.menuKey, 4);
     EXPECT_EQ(entry.type, 2);
     EXPECT_EQ(entry.length, 80);
     EXPECT_EQ(entry.scope, 5);
-    EXPECT_EQ(Str(entry.text), u"help");
-    EXPECT_EQ(Str(row.ftybezc), u"Colour");
+    EXPECT_EQ(testsupport::U(entry.text), u"help");
+    EXPECT_EQ(testsupport::U(row.ftybezc), u"Colour");
 }
 
 } // namespace user_field_from_field_definition_test

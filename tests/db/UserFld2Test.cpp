@@ -5,15 +5,13 @@
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 
+#include "tests/support/TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace user_fld2_test {
-
-std::u16string Str(const ZTWString &s) {
-    return std::u16string(s.GetText(), s.GetLength());
-}
 
 UserFld2 Defined(const char16_t *name, int32_t isUserField) {
     UserFld2 f(ZTWString(name), isUserField, 40);
@@ -29,14 +27,14 @@ TEST(UserFld2Test, FreshRecordsAndDefinitions) {
     EXPECT_EQ(fresh.type, 0);
 
     UserFld2 user = Defined(u"dokvf1c", 1);
-    EXPECT_EQ(Str(user.label), u"Label");
+    EXPECT_EQ(testsupport::U(user.label), u"Label");
     EXPECT_EQ(user.menuKey, 7);
     EXPECT_EQ(user.type, 3);
     EXPECT_EQ(user.length, 12);
     EXPECT_EQ(user.flags, 0x21);
     EXPECT_EQ(user.scope, 2);
-    EXPECT_EQ(Str(user.pattern), u"##");
-    EXPECT_EQ(Str(user.text), u"long text");
+    EXPECT_EQ(testsupport::U(user.pattern), u"##");
+    EXPECT_EQ(testsupport::U(user.text), u"long text");
 
     // A plain column never keeps a label or a menu key, even when one is passed.
     UserFld2 plain = Defined(u"dokbenc", 0);
@@ -59,7 +57,7 @@ TEST(UserFld2Test, TypeZeroResetsAllButTheIdentity) {
             f.SetPlainDefinition(0, 9, 9, 9, ZTWString(u"p"), ZTWString(u"t"));
         else
             f.SetDefinition(ZTWString(u"x"), 0, 9, 9, 9, 9, ZTWString(u"p"), ZTWString(u"t"));
-        EXPECT_EQ(Str(f.name), u"katvf2c");
+        EXPECT_EQ(testsupport::U(f.name), u"katvf2c");
         EXPECT_EQ(f.isUserField, 1);
         EXPECT_EQ(f.width, 40);
         EXPECT_TRUE(f.label.IsEmpty() && f.pattern.IsEmpty() && f.text.IsEmpty());
@@ -79,13 +77,13 @@ TEST(UserFld2Test, AssignCopiesEveryFieldAndFreshensAnUnnamedIdentity) {
     source.choices.Add(ZTWString(u"two"), 2);
     UserFld2 target;
     target.Assign(source);
-    EXPECT_EQ(Str(target.name), u"bldvf3c");
+    EXPECT_EQ(testsupport::U(target.name), u"bldvf3c");
     EXPECT_EQ(target.isUserField, 0);
     EXPECT_EQ(target.width, 40);
     EXPECT_EQ(target.type, 3);
     ASSERT_EQ(target.choices.GetCount(), 2);
     EXPECT_EQ(target.choices.GetKeyAt(1), 2);
-    EXPECT_EQ(Str(*target.choices.GetTextAt(1)), u"two");
+    EXPECT_EQ(testsupport::U(*target.choices.GetTextAt(1)), u"two");
     // The copy owns its choices.
     source.choices.Clear();
     EXPECT_EQ(target.choices.GetCount(), 2);
@@ -106,8 +104,8 @@ TEST(UserFld2Test, NumberedArraysAndDefinedCount) {
     UserFld2Arr arr;
     EXPECT_EQ(arr.CreateNumbered(ZTWString(u"bldvf"), ZTWString(u"c"), 5), 0);
     ASSERT_EQ(arr.GetCount(), 5);
-    EXPECT_EQ(Str(arr[0].name), u"bldvf1c");
-    EXPECT_EQ(Str(arr[4].name), u"bldvf5c");
+    EXPECT_EQ(testsupport::U(arr[0].name), u"bldvf1c");
+    EXPECT_EQ(testsupport::U(arr[4].name), u"bldvf5c");
     EXPECT_EQ(arr[2].isUserField, 1);
     EXPECT_EQ(arr[2].width, 20);
     EXPECT_EQ(arr.GetDefinedCount(), 0);
@@ -133,10 +131,10 @@ TEST(UserFld2Test, KeyedHolderCreatesItsArrayOnDemand) {
     EXPECT_EQ(holder.GetKeyAt(1), 12);
     EXPECT_EQ(holder.GetKeyAt(2), 0);
     EXPECT_EQ(holder.GetKeyAt(-1), 0);
-    EXPECT_EQ(Str(holder.GetAt(1).name), u"aflvf2c");
+    EXPECT_EQ(testsupport::U(holder.GetAt(1).name), u"aflvf2c");
 
     holder.SetAt(0, UserFld2(ZTWString(u"other"), 0, 80));
-    EXPECT_EQ(Str(holder.GetAt(0).name), u"other");
+    EXPECT_EQ(testsupport::U(holder.GetAt(0).name), u"other");
     EXPECT_EQ(holder.GetKeyAt(0), 11);
 
     UserField2Array failing;

@@ -16,9 +16,9 @@ inline std::string S(const ZTString &text) {
     return text.GetText() ? std::string(text.GetText(), static_cast<size_t>(text.GetLength())) : std::string();
 }
 
-// A wide text as 8-bit text of the system's default code page.
-inline std::string Narrow(const ZTWString &text) {
-    return S(ZTWideToString(text, 0));
+// A wide text as 8-bit text of a code page, by default the system's.
+inline std::string Narrow(const ZTWString &text, int32_t codePage = 0) {
+    return S(ZTWideToString(text, codePage));
 }
 
 inline std::u16string U(const ZTWString &text) {

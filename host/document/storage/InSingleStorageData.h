@@ -1,10 +1,9 @@
-// One record buffer on a host object: in memory only (InSingleStorageData) or saved with the
-// document (InSingleStorageDataPersist: a 16-bit version, a 32-bit length and the bytes).
+// One record buffer on a host object, in memory only; InSingleStorageDataPersist saves it with the
+// document.
 #pragma once
 
 #include "host/core/IInSingleStorageData.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
-#include "platform/hostsim/sdk/IPMStream.h"
 
 class InSingleStorageData : public CPMUnknown<IInSingleStorageData> {
 public:
@@ -19,14 +18,4 @@ protected:
     virtual void MarkChanged() {}
 
     ZTBuffer m_buffer;
-};
-
-class InSingleStorageDataPersist : public InSingleStorageData {
-public:
-    using InSingleStorageData::InSingleStorageData;
-
-    void ReadWrite(IPMStream &stream, ImplementationID implId);
-
-protected:
-    void MarkChanged() override { PreDirty(); }
 };

@@ -22,6 +22,7 @@
 #include "tests/support/StandinDbTest.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -51,8 +52,7 @@ inline ZTWString W(const char *text) {
 }
 
 inline std::string S(const ZTWString &text) {
-    const ZTString narrow = ZTWideToString(text, 0);
-    return std::string(narrow.GetText(), size_t(narrow.GetLength()));
+    return testsupport::Narrow(text);
 }
 
 using testsupport::QueryRows;
@@ -283,8 +283,8 @@ private:
         void Start() { Base::SetUp(); }
         void Stop() { Base::TearDown(); }
         using DemoSession::factory;
-        using DemoSession::LoggedIn;
         using DemoSession::log;
+        using DemoSession::LoggedIn;
         using DemoSession::m_file;
         using DemoSession::MadeManager;
         using DemoSession::ObjectModel;

@@ -25,8 +25,7 @@ namespace search_index_sql_builder_test {
 using testsupport::U;
 
 std::string A(const ZTWString &text) {
-    const ZTString narrow = ZTWideToString(text, ZTCodePageMerged);
-    return std::string(narrow.GetText(), size_t(narrow.GetLength()));
+    return testsupport::Narrow(text, ZTCodePageMerged);
 }
 
 // The search words as the element search hands them over.

@@ -11,6 +11,8 @@
 #include "managers/search/XmlVeskMobile.h"
 #include "platform/sys/FileSystem.h"
 
+#include "tests/support/TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,8 +24,7 @@
 namespace xml_vesk_mobile_test {
 
 std::string A(const ZTWString &text) {
-    const ZTString narrow = ZTWideToString(text, ZTCodePageMerged);
-    return std::string(narrow.GetText(), size_t(narrow.GetLength()));
+    return testsupport::Narrow(text, ZTCodePageMerged);
 }
 
 // The descriptor, as the mobile module makes it: it creates the two lists of this reader.

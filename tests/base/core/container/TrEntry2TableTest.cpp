@@ -1,5 +1,7 @@
 #include "base/core/container/TrEntry2Table.h"
 
+#include "tests/support/TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,14 +15,10 @@
 
 namespace tr_entry2_table_test {
 
-std::u16string S(const ZTWString &s) {
-    return std::u16string(s.GetText(), static_cast<std::size_t>(s.GetLength()));
-}
-
 std::vector<std::pair<std::u16string, std::u16string>> Pairs(const TrEntry2Table &t) {
     std::vector<std::pair<std::u16string, std::u16string>> v;
     for (int32_t i = 0; i < t.GetCount(); ++i)
-        v.emplace_back(S(t.GetFromAt(i)), S(t.GetToAt(i)));
+        v.emplace_back(testsupport::U(t.GetFromAt(i)), testsupport::U(t.GetToAt(i)));
     return v;
 }
 
@@ -46,7 +44,7 @@ TEST_F(TrEntry2TableTest, SecondSetKeepsARealTranslation) {
         ASSERT_EQ(t.Set(u"A", c.first), 0);
         ASSERT_EQ(t.Set(u"A", c.second), 0);
         EXPECT_EQ(t.GetCount(), 1);
-        EXPECT_EQ(S(t.GetToAt(0)), c.expected) << "first " << std::string(c.first, c.first + 1);
+        EXPECT_EQ(testsupport::U(t.GetToAt(0)), c.expected) << "first " << std::string(c.first, c.first + 1);
     }
 }
 
@@ -62,7 +60,7 @@ TEST_F(TrEntry2TableTest, FindFromIsExact) {
     EXPECT_EQ(t.FindFrom(u"Names"), -1);
 
     t.SetToAt(0, u"overwritten");
-    EXPECT_EQ(S(t.GetToAt(0)), u"overwritten");
+    EXPECT_EQ(testsupport::U(t.GetToAt(0)), u"overwritten");
 }
 
 TEST_F(TrEntry2TableTest, SortOrdersBySourceOnce) {
@@ -110,7 +108,7 @@ TEST_F(TrEntry2TableTest, ClearResetAndRemove) {
     EXPECT_EQ(LBArrayRemoveAt(t, 0), 0);
 
     ASSERT_EQ(t.Set(u"k", u"v"), 0); // the array comes back on demand
-    EXPECT_EQ(S(t.GetToAt(0)), u"v");
+    EXPECT_EQ(testsupport::U(t.GetToAt(0)), u"v");
 }
 
 TEST_F(TrEntry2TableTest, ExhaustedMemoryIsReported) {

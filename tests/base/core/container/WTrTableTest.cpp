@@ -1,5 +1,7 @@
 #include "base/core/container/WTrTable.h"
 
+#include "tests/support/TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,15 +12,11 @@
 
 namespace w_tr_table_test {
 
-std::u16string S(const ZTWString &s) {
-    return std::u16string(s.GetText(), static_cast<std::size_t>(s.GetLength()));
-}
-
 std::vector<std::u16string> Flat(const WTrTable &t) {
     std::vector<std::u16string> v;
     for (int32_t i = 0; i < t.GetCount(); ++i) {
-        v.push_back(S(t.GetFromAt(i)));
-        v.push_back(S(t.GetToAt(i)));
+        v.push_back(testsupport::U(t.GetFromAt(i)));
+        v.push_back(testsupport::U(t.GetToAt(i)));
     }
     return v;
 }
@@ -27,18 +25,18 @@ TEST(WTrTable, SetKeepsTheFirstValueAndSetToAtReplacesIt) {
     WTrTable t;
     ASSERT_EQ(t.Set(u"Host", u"a"), 0);
     ASSERT_EQ(t.Set(u"Host", u"b"), 0);
-    EXPECT_EQ(S(t.Translate(u"Host")), u"a");
+    EXPECT_EQ(testsupport::U(t.Translate(u"Host")), u"a");
     const int32_t i = t.FindFrom(u"Host");
     ASSERT_EQ(i, 0);
     t.SetToAt(i, u"b");
-    EXPECT_EQ(S(t.Translate(u"Host")), u"b");
+    EXPECT_EQ(testsupport::U(t.Translate(u"Host")), u"b");
 }
 
 TEST(WTrTable, TranslateIsExact) {
     WTrTable t(2);
     ASSERT_EQ(t.Set(u"Host", u"db1"), 0);
     ASSERT_EQ(t.Set(u"Port", u"1521"), 0);
-    EXPECT_EQ(S(t.Translate(u"Port")), u"1521");
+    EXPECT_EQ(testsupport::U(t.Translate(u"Port")), u"1521");
     EXPECT_TRUE(t.Translate(u"host").IsEmpty());
     EXPECT_TRUE(t.Translate(u"Hos").IsEmpty());
     EXPECT_TRUE(t.Translate(u"").IsEmpty());
@@ -54,7 +52,7 @@ TEST(WTrTable, CopyFromCopiesInOrderAndStaysIndependent) {
     EXPECT_EQ(Flat(copy), (std::vector<std::u16string>{u"z", u"z!", u"a", u"a!", u"m", u"m!"}));
 
     source.SetToAt(0, u"changed");
-    EXPECT_EQ(S(copy.Translate(u"z")), u"z!");
+    EXPECT_EQ(testsupport::U(copy.Translate(u"z")), u"z!");
     EXPECT_EQ(copy.CopyFrom(copy), 0);
     EXPECT_EQ(copy.GetCount(), 3);
 }
@@ -78,7 +76,7 @@ TEST(WTrTable, CopyFromEmptyOrClearedTables) {
     WTrTable source;
     ASSERT_EQ(source.Set(u"a", u"1"), 0);
     ASSERT_EQ(target.CopyFrom(source), 0);
-    EXPECT_EQ(S(target.Translate(u"a")), u"1");
+    EXPECT_EQ(testsupport::U(target.Translate(u"a")), u"1");
 }
 
 TEST(WTrTable, CopyFromReportsExhaustedMemory) {

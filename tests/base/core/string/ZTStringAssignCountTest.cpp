@@ -2,15 +2,13 @@
 // value must come out exactly as with a fresh one.
 #include "base/core/string/ZTString.h"
 
+#include "tests/support/TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace ztstring_assign_count_test {
-
-std::string Text(const ZTString &s) {
-    return std::string(s.GetText(), s.GetLength());
-}
 
 TEST(ZTStringAssignCount, ReusedBufferGivesTheSameValue) {
     struct Case {
@@ -30,7 +28,7 @@ TEST(ZTStringAssignCount, ReusedBufferGivesTheSameValue) {
         SCOPED_TRACE(c.before + std::string(" <- ") + c.expected);
         ZTString s(c.before);
         s.AssignCount(c.text, c.count);
-        EXPECT_EQ(Text(s), c.expected);
+        EXPECT_EQ(testsupport::S(s), c.expected);
         EXPECT_EQ(s.GetText()[s.GetLength()], '\0');
     }
 }
@@ -39,17 +37,17 @@ TEST(ZTStringAssignCount, SharedBufferIsNotWrittenThrough) {
     ZTString a("hello world");
     ZTString b(a);
     a.AssignCount("xy", 2);
-    EXPECT_EQ(Text(a), "xy");
-    EXPECT_EQ(Text(b), "hello world");
+    EXPECT_EQ(testsupport::S(a), "xy");
+    EXPECT_EQ(testsupport::S(b), "hello world");
     EXPECT_FALSE(a.SharesBufferWith(b));
 }
 
 TEST(ZTStringAssignCount, TextFromItsOwnBuffer) {
     ZTString s("hello world");
     s.AssignCount(s.GetText() + 6, 5);
-    EXPECT_EQ(Text(s), "world");
+    EXPECT_EQ(testsupport::S(s), "world");
     s.AssignCount(s.GetText(), 3);
-    EXPECT_EQ(Text(s), "wor");
+    EXPECT_EQ(testsupport::S(s), "wor");
 }
 
 } // namespace ztstring_assign_count_test

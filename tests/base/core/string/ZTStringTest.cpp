@@ -3,16 +3,14 @@
 #include "platform/sys/Memory.h"
 #include "platform/sys/Settings.h"
 
+#include "tests/support/TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 namespace zt_string_test {
-
-std::string Str(const ZTString &s) {
-    return std::string(s.GetText(), s.GetLength());
-}
 
 TEST(ZTStringBuffer, BlockSizeRoundsToSixteenAndCapsBelow64K) {
     struct Case {
@@ -43,14 +41,14 @@ TEST(ZTStringBuffer, BlockSizeRoundsToSixteenAndCapsBelow64K) {
 
 TEST(ZTStringBuffer, CountedTextStopsAtEmbeddedZero) {
     const char text[] = {'a', 'b', 0, 'd', 'e'};
-    EXPECT_EQ(Str(ZTString(text, 5)), "ab");
-    EXPECT_EQ(Str(ZTString("abcdef", 3)), "abc");
-    EXPECT_EQ(Str(ZTString("abcdef", ZTString::npos)), "abcdef");
+    EXPECT_EQ(testsupport::S(ZTString(text, 5)), "ab");
+    EXPECT_EQ(testsupport::S(ZTString("abcdef", 3)), "abc");
+    EXPECT_EQ(testsupport::S(ZTString("abcdef", ZTString::npos)), "abcdef");
     EXPECT_TRUE(ZTString(static_cast<const char *>(nullptr)).IsOnSharedEmpty());
     const uint8_t pascal[] = {3, 'x', 'y', 'z', 'w'};
     ZTString p;
     p.AssignPascal(pascal);
-    EXPECT_EQ(Str(p), "xyz");
+    EXPECT_EQ(testsupport::S(p), "xyz");
 }
 
 TEST(ZTStringBuffer, CopiesShareUntilTheFirstChange) {
@@ -80,8 +78,8 @@ TEST(ZTStringBuffer, CopiesShareUntilTheFirstChange) {
         ZTString copy(original);
         EXPECT_TRUE(copy.SharesBufferWith(original));
         c.change(copy);
-        EXPECT_EQ(Str(copy), c.expected);
-        EXPECT_EQ(Str(original), "abcdef");
+        EXPECT_EQ(testsupport::S(copy), c.expected);
+        EXPECT_EQ(testsupport::S(original), "abcdef");
         EXPECT_FALSE(copy.SharesBufferWith(original));
     }
 }
@@ -112,7 +110,7 @@ TEST(ZTStringEdit, OperationsOnAbcdef) {
         SCOPED_TRACE(c.name);
         ZTString s("abcdef");
         c.change(s);
-        EXPECT_EQ(Str(s), c.expected);
+        EXPECT_EQ(testsupport::S(s), c.expected);
         EXPECT_EQ(s.GetText()[s.GetLength()], 0);
     }
 }
@@ -123,26 +121,26 @@ TEST(ZTStringEdit, TrimReverseAndExtract) {
     EXPECT_TRUE(s.IsOnSharedEmpty());
     ZTString t("  a ");
     t.TrimLeft(' ');
-    EXPECT_EQ(Str(t), "a ");
+    EXPECT_EQ(testsupport::S(t), "a ");
     ZTString odd("abc"), one("a");
     odd.Reverse();
     one.Reverse();
-    EXPECT_EQ(Str(odd), "cba");
-    EXPECT_EQ(Str(one), "a");
+    EXPECT_EQ(testsupport::S(odd), "cba");
+    EXPECT_EQ(testsupport::S(one), "a");
 
     ZTString e("abcdef");
-    EXPECT_EQ(Str(e.Extract(1, 2)), "bc");
-    EXPECT_EQ(Str(e), "adef");
+    EXPECT_EQ(testsupport::S(e.Extract(1, 2)), "bc");
+    EXPECT_EQ(testsupport::S(e), "adef");
     ZTString m("abcdef");
-    EXPECT_EQ(Str(m.Mid(2, 100)), "cdef");
-    EXPECT_EQ(Str(m.Mid(2)), "cdef");
+    EXPECT_EQ(testsupport::S(m.Mid(2, 100)), "cdef");
+    EXPECT_EQ(testsupport::S(m.Mid(2)), "cdef");
     EXPECT_TRUE(m.Mid(6, 1).IsEmpty());
 }
 
 TEST(ZTStringEdit, ReplaceLineBreaksAndReplace) {
     ZTString s("a\r\nb\n\rc\r\rd");
     s.ReplaceLineBreaks("X");
-    EXPECT_EQ(Str(s), "aXbXcXXd");
+    EXPECT_EQ(testsupport::S(s), "aXbXcXXd");
     ZTString plain("abc");
     const ZTString before(plain);
     plain.ReplaceLineBreaks("X");
@@ -168,7 +166,7 @@ TEST(ZTStringEdit, ReplaceLineBreaksAndReplace) {
         SCOPED_TRACE(std::string(c.text) + "/" + c.find);
         ZTString t(c.text);
         t.Replace(c.find, ZTString(c.with), c.all, c.start, c.end);
-        EXPECT_EQ(Str(t), c.expected);
+        EXPECT_EQ(testsupport::S(t), c.expected);
     }
 }
 
@@ -193,9 +191,9 @@ TEST(ZTStringSearch, FindAndFields) {
     EXPECT_EQ(ZTString("a").GetFieldCount(';'), 1);
     const ZTString f("a;;b");
     EXPECT_EQ(f.GetFieldCount(';'), 3);
-    EXPECT_EQ(Str(f.GetField(0, ';')), "a");
+    EXPECT_EQ(testsupport::S(f.GetField(0, ';')), "a");
     EXPECT_TRUE(f.GetField(1, ';').IsEmpty());
-    EXPECT_EQ(Str(f.GetField(2, ';')), "b");
+    EXPECT_EQ(testsupport::S(f.GetField(2, ';')), "b");
     EXPECT_TRUE(f.GetField(5, ';').IsEmpty());
     EXPECT_TRUE(ZTString("a;").GetField(1, ';').IsEmpty());
 }
@@ -268,15 +266,15 @@ TEST(ZTStringCase, CasingFollowsTheWesternPage) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.lower);
-        EXPECT_EQ(Str(ZTString(c.lower).Upper()), c.upper);
-        EXPECT_EQ(Str(ZTString(c.upper).Lower()), c.lower);
+        EXPECT_EQ(testsupport::S(ZTString(c.lower).Upper()), c.upper);
+        EXPECT_EQ(testsupport::S(ZTString(c.upper).Lower()), c.lower);
     }
     // Letters whose other case the page lacks stay as they are.
-    EXPECT_EQ(Str(ZTString("\xDF\xB5").Upper()), "\xDF\xB5"); // sharp s, micro sign
+    EXPECT_EQ(testsupport::S(ZTString("\xDF\xB5").Upper()), "\xDF\xB5"); // sharp s, micro sign
     const ZTString original("abc");
     const ZTString up = original.Upper();
-    EXPECT_EQ(Str(original), "abc");
-    EXPECT_EQ(Str(up), "ABC");
+    EXPECT_EQ(testsupport::S(original), "abc");
+    EXPECT_EQ(testsupport::S(up), "ABC");
 }
 
 TEST(ZTStringCompare, EqualityIsByteExact) {
@@ -293,7 +291,7 @@ TEST(ZTStringCompare, EqualityIsByteExact) {
 TEST(ZTStringFormat, FormatAndNumberHelpers) {
     ZTString s;
     s.Format("%d-%s-%05.1f", 42, "ab", 2.375);
-    EXPECT_EQ(Str(s), "42-ab-002.4");
+    EXPECT_EQ(testsupport::S(s), "42-ab-002.4");
 
     const std::string big(9000, 'x');
     s.Format("%s", big.c_str());
@@ -314,14 +312,14 @@ TEST(ZTStringFormat, FormatAndNumberHelpers) {
         {ZTStringFromDouble(2.346, "%.2f"), "2.35"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(Str(c.value), c.expected);
+        EXPECT_EQ(testsupport::S(c.value), c.expected);
 }
 
 TEST(ZTStringHelpers, ConcatAndHash) {
-    EXPECT_EQ(Str(ZTStringConcat(ZTString("ab"), ZTString("cd"))), "abcd");
-    EXPECT_EQ(Str(ZTStringConcatText(ZTString("ab"), "cd")), "abcd");
-    EXPECT_EQ(Str(ZTStringConcatTextFirst("ab", ZTString("cd"))), "abcd");
-    EXPECT_EQ(Str(ZTStringConcat(ZTString(), ZTString())), "");
+    EXPECT_EQ(testsupport::S(ZTStringConcat(ZTString("ab"), ZTString("cd"))), "abcd");
+    EXPECT_EQ(testsupport::S(ZTStringConcatText(ZTString("ab"), "cd")), "abcd");
+    EXPECT_EQ(testsupport::S(ZTStringConcatTextFirst("ab", ZTString("cd"))), "abcd");
+    EXPECT_EQ(testsupport::S(ZTStringConcat(ZTString(), ZTString())), "");
 
     EXPECT_EQ(ZTStringHash(ZTString("abcde")), 1591);
     EXPECT_EQ(ZTStringHash(ZTString()), 1);
@@ -368,7 +366,7 @@ TEST(ZTStringMemory, FailedAllocationLeavesStringsEmpty) {
         EXPECT_TRUE(other.IsEmpty());
         EXPECT_EQ(b.Compare("a"), -2); // no room to decode: reported as a failure
     }
-    EXPECT_EQ(Str(shared), "abc");
+    EXPECT_EQ(testsupport::S(shared), "abc");
 }
 
 } // namespace zt_string_test

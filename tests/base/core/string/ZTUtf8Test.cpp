@@ -1,5 +1,7 @@
 #include "base/core/string/ZTUtf8.h"
 
+#include "tests/support/TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,12 +9,6 @@
 
 namespace zt_utf8_test {
 
-std::u16string U16(const ZTWString &s) {
-    return std::u16string(s.GetText(), s.GetLength());
-}
-std::string Bytes(const ZTString &s) {
-    return std::string(s.GetText(), s.GetLength());
-}
 ZTString Utf8(const std::string &bytes) {
     return ZTString(bytes.c_str(), static_cast<uint16_t>(bytes.size()));
 }
@@ -42,14 +38,14 @@ TEST(ZTUtf8, EncodesUnitsAndPairs) {
     for (const Case &c : cases) {
         const ZTWString wide(c.units.c_str(), static_cast<int32_t>(c.units.size()));
         const ZTString utf8 = ZTWStringToUTF8(wide);
-        EXPECT_EQ(Bytes(utf8), c.bytes) << c.bytes;
+        EXPECT_EQ(testsupport::S(utf8), c.bytes) << c.bytes;
         EXPECT_EQ(ZTUTF8Length(wide), static_cast<int32_t>(c.bytes.size())) << c.bytes;
     }
     ZTString out;
     ZTAppendUTF8(0, out);
     ZTAppendUTF8(0x20AC, out);
     ZTAppendUTF8(0xD83D, out);
-    EXPECT_EQ(Bytes(out), "\xE2\x82\xAC\xED\xA0\xBD");
+    EXPECT_EQ(testsupport::S(out), "\xE2\x82\xAC\xED\xA0\xBD");
 }
 
 TEST(ZTUtf8, DecodesAndDropsMalformedBytes) {
@@ -114,7 +110,7 @@ TEST(ZTUtf8, DecodesAndDropsMalformedBytes) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(U16(ZTWStringFromUTF8(Utf8(c.bytes))), c.units);
+        EXPECT_EQ(testsupport::U(ZTWStringFromUTF8(Utf8(c.bytes))), c.units);
         _UTF8Reader reader(Utf8(c.bytes));
         EXPECT_EQ(reader.Count(), static_cast<int32_t>(c.units.size()));
     }
@@ -171,7 +167,7 @@ TEST(ZTUtf8, EveryCharacterRoundTrips) {
         const ZTWString wide(p.c_str(), static_cast<int32_t>(p.size()));
         const ZTString utf8 = ZTWStringToUTF8(wide);
         ASSERT_EQ(utf8.GetLength(), ZTUTF8Length(wide));
-        EXPECT_EQ(U16(ZTWStringFromUTF8(utf8)), p);
+        EXPECT_EQ(testsupport::U(ZTWStringFromUTF8(utf8)), p);
     }
 }
 
@@ -198,13 +194,13 @@ TEST(ZTUtf8, CodePageConversions) {
         {"x\xF0\x9F\x98\x80", 0, "x??", false}, // one question mark per UTF-16 unit
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(Bytes(ZTUTF8ToCodePage(Utf8(c.utf8), c.page)), c.bytes) << c.utf8;
+        EXPECT_EQ(testsupport::S(ZTUTF8ToCodePage(Utf8(c.utf8), c.page)), c.bytes) << c.utf8;
         if (c.readsBack) {
-            EXPECT_EQ(Bytes(ZTCodePageToUTF8(Utf8(c.bytes), c.page)), c.utf8) << c.utf8;
+            EXPECT_EQ(testsupport::S(ZTCodePageToUTF8(Utf8(c.bytes), c.page)), c.utf8) << c.utf8;
         }
     }
-    EXPECT_EQ(Bytes(ZTCodePageToUTF8(ZTString("\x81\xFF"), 3)), "\xE2\x88\x9E\xC3\xBF");
-    EXPECT_EQ(Bytes(ZTCodePageToUTF8(ZTString("\xC6"), 1000)), "\xC3\x86");
+    EXPECT_EQ(testsupport::S(ZTCodePageToUTF8(ZTString("\x81\xFF"), 3)), "\xE2\x88\x9E\xC3\xBF");
+    EXPECT_EQ(testsupport::S(ZTCodePageToUTF8(ZTString("\xC6"), 1000)), "\xC3\x86");
 }
 
 } // namespace zt_utf8_test

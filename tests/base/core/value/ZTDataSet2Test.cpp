@@ -10,6 +10,8 @@
 #include "tests/base/core/value/DescribedRecord.h"
 #include "tests/base/core/value/ZTDatumTestEnv.h"
 
+#include "tests/support/TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,10 +43,6 @@ ZTKeyArr KeyArr(const std::vector<int32_t> &keys) {
 
 int Sign(int32_t v) {
     return v < 0 ? -1 : (v > 0 ? 1 : 0);
-}
-
-std::u16string Wide(const ZTWString &text) {
-    return std::u16string(text.GetText(), size_t(text.GetLength()));
 }
 
 class DataSet2Test : public ::testing::Test {
@@ -129,7 +127,7 @@ TEST_F(DataSet2Test, SetFromTextOnOtherColumns) {
     EXPECT_EQ(r.SetFromText(kText8, "xyz"), 0);
     EXPECT_STREQ(r.At(kText8).str.GetText(), "xyz");
     EXPECT_EQ(r.SetFromText(kText, "gr\xFC\xDF"), 0);
-    EXPECT_EQ(Wide(r.At(kText).wstr), u"gr\u00FC\u00DF") << "8-bit text is read as Western";
+    EXPECT_EQ(testsupport::U(r.At(kText).wstr), u"gr\u00FC\u00DF") << "8-bit text is read as Western";
     EXPECT_EQ(r.SetFromText(kDateOnly, "06.04.2025"), 0);
     EXPECT_EQ(r.At(kDateOnly).date.Compare(Date(2025, 4, 6)), 0);
 
@@ -178,10 +176,10 @@ TEST_F(DataSet2Test, GetTextAndGetWTextByType) {
     };
     for (const auto &c : cases) {
         EXPECT_EQ(std::string(r.GetText(c.column).GetText()), c.text) << c.column;
-        EXPECT_EQ(Wide(r.GetWText(c.column)), c.wide) << c.column;
+        EXPECT_EQ(testsupport::U(r.GetWText(c.column)), c.wide) << c.column;
     }
     r.At(kText8).str = "\xE4";
-    EXPECT_EQ(Wide(r.GetWText(kText8)), u"\u00E4") << "8-bit text is read back as Western";
+    EXPECT_EQ(testsupport::U(r.GetWText(kText8)), u"\u00E4") << "8-bit text is read back as Western";
 
     r.Clear();
     for (MixedColumn column : {kDateOnly, kTimeOnly, kDateTime}) {
@@ -214,7 +212,7 @@ TEST_F(DataSet2Test, SetValueConvertsWideText) {
     EXPECT_EQ(r.SetValue(kReal, u"-0.5"), 0);
     EXPECT_EQ(r.At(kReal).d, -0.5);
     EXPECT_EQ(r.SetValue(kText, u"mixed \u4E2D"), 0);
-    EXPECT_EQ(Wide(r.At(kText).wstr), u"mixed \u4E2D") << "wide text is assigned as it is";
+    EXPECT_EQ(testsupport::U(r.At(kText).wstr), u"mixed \u4E2D") << "wide text is assigned as it is";
     EXPECT_EQ(r.calls, 0) << "number and wide columns do not go through the 8-bit slot";
 
     EXPECT_EQ(r.SetValue(kText8, u"a\u20AC"), 0);

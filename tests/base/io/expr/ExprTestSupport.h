@@ -13,6 +13,7 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/TestText.h"
 
 namespace exprtest {
 
@@ -20,7 +21,7 @@ using Token = std::pair<int32_t, std::u16string>;
 using Tokens = std::vector<Token>;
 
 inline std::u16string Str(const ZTWString &text) {
-    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
+    return testsupport::U(text);
 }
 
 inline Tokens TokensOf(const LBArray2 &list) {

@@ -1,0 +1,17 @@
+// Writes the marks that have an XML form (placeholder, correction and table marks) as named
+// attributes of an interchange element.
+#pragma once
+
+#include "ix/core/IxStorageXMLAttrWriter.h"
+
+#include <cstdint>
+
+class VeskMarksXMLAttrWriter : public IxStorageXMLAttrWriter {
+public:
+    VeskMarksXMLAttrWriter() = default;
+    ~VeskMarksXMLAttrWriter() override;
+
+    bool IsHandled(int32_t type) const override;
+    ZTString GetName(int32_t type) const override;
+    [[nodiscard]] int32_t WriteAttributes(const IxStorageReader &source, int32_t type, IXMLAttrWriter &target) override;
+};

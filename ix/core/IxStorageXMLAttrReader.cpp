@@ -1,0 +1,3 @@
+#include "ix/core/IxStorageXMLAttrReader.h"
+
+IxStorageXMLAttrReader::~IxStorageXMLAttrReader() = default;

@@ -1,0 +1,7 @@
+#include "ix/core/IxStorageXMLAttrWriter.h"
+
+IxStorageXMLAttrWriter::~IxStorageXMLAttrWriter() = default;
+
+bool IxStorageXMLAttrWriter::IsPrivate(int32_t) const {
+    return false;
+}

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""The record kind generator writes one class per kind with an index for tools/where, and
+refuses bad tables with the file and line of the fault, writing nothing.
+
+    records_gen_test.py
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+GENERATOR = os.path.join(SOURCE_ROOT, 'tools', 'records_gen.py')
+
+GOOD = """folder host/values/records
+kind ProbeSlug 20 xml : A probe.
+    int32 key : the key
+    wtext name
+kind ProbeMark 1 assignbase
+    flag present
+"""
+
+# (what is wrong, table, line named in the message)
+BAD = [
+    ('a member before the first kind', 'folder f\n    int32 key\n', 2),
+    ('an unknown member type', 'folder f\nkind A 20\n    long key\n', 3),
+    ('a class given twice', 'folder f\nkind A 20\n    int32 a\nkind A 21\n    int32 b\n', 4),
+    ('a storage type given twice', 'folder f\nkind A 20\n    int32 a\nkind B 20\n    int32 b\n', 4),
+    ('an unknown option', 'folder f\nkind A 20 fast\n    int32 a\n', 2),
+    ('a member given twice', 'folder f\nkind A 20\n    int32 a\n    int16 a\n', 4),
+    ('a flag beside other members', 'folder f\nkind A 20\n    flag a\n    int32 b\n', 2),
+    ('a kind without members', 'folder f\nkind A 20\nkind B 21\n    int32 b\n', 2),
+    ('no storage type', 'folder f\nkind A x\n    int32 a\n', 2),
+]
+
+
+def run(table_text, out):
+    table = os.path.join(out, 'Probe.records')
+    with open(table, 'w', encoding='utf-8') as f:
+        f.write(table_text)
+    return subprocess.run([sys.executable, GENERATOR, '--table', table, '--out', os.path.join(out, 'gen')],
+                          capture_output=True, text=True), table
+
+
+def main():
+    failures = []
+    with tempfile.TemporaryDirectory() as tmp:
+        done, _ = run(GOOD, tmp)
+        if done.returncode != 0:
+            failures.append('the good table failed: ' + done.stderr)
+        gen = os.path.join(tmp, 'gen')
+        for rel in ('include/host/values/records/ProbeSlug.h', 'src/ProbeSlug.cpp',
+                    'include/host/values/records/ProbeMark.h', 'src/ProbeMark.cpp', 'where-records-Probe.tsv'):
+            if not os.path.isfile(os.path.join(gen, rel)):
+                failures.append('not written: ' + rel)
+        if not failures:
+            with open(os.path.join(gen, 'src', 'ProbeSlug.cpp'), encoding='utf-8') as f:
+                text = f.read()
+            for expected in ('target.WriteLong("key", key)', 'return reader.ReadWString(name);',
+                             'IxStorageData(kStorageType)'):
+                if expected not in text:
+                    failures.append('ProbeSlug.cpp lacks %r' % expected)
+            with open(os.path.join(gen, 'src', 'ProbeMark.cpp'), encoding='utf-8') as f:
+                text = f.read()
+            for expected in ('present = 1;', 'IxStorageData::operator=(other);'):
+                if expected not in text:
+                    failures.append('ProbeMark.cpp lacks %r' % expected)
+            with open(os.path.join(gen, 'where-records-Probe.tsv'), encoding='utf-8') as f:
+                index = f.read()
+            if '\nProbeSlug\t' not in index or '\t2\t' not in index:
+                failures.append('the index does not place ProbeSlug at line 2:\n' + index)
+    for what, table_text, line in BAD:
+        with tempfile.TemporaryDirectory() as tmp:
+            done, table = run(table_text, tmp)
+            if done.returncode == 0:
+                failures.append('accepted %s' % what)
+            elif ':%d:' % line not in done.stderr:
+                failures.append('%s: the message does not name line %d: %s' % (what, line, done.stderr.strip()))
+            if os.path.exists(os.path.join(tmp, 'gen')):
+                failures.append('%s: files were written' % what)
+    for failure in failures:
+        print('FAIL: ' + failure)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
