@@ -5,10 +5,12 @@
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeDashStroke.h"
 #include "host/values/graphics/InAttributeDashedValues.h"
-#include "host/values/graphics/InAttributeStripeStroke.h"
+#include "host/values/graphics/InAttributeGradient.h"
 #include "host/values/graphics/InAttributeListAccess.h"
+#include "host/values/graphics/InAttributeStripeStroke.h"
 #include "host/values/scheme/InValueReader.h"
 #include "ix/objects/IxAttributeIdName.h"
+#include "ix/objects/IxAttributeLong.h"
 
 #include <iterator>
 
