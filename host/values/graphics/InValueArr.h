@@ -1,0 +1,39 @@
+// Owning list of interchange values of one class: the list deletes its elements when it is
+// emptied or destroyed. The typed lists of paths, points, layers, colours and stops only fix
+// the element class.
+#pragma once
+
+#include "base/core/container/ZTPtrArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "platform/sys/Memory.h"
+
+#include <cstdint>
+
+template <class T> class InValueArr : public ZTPtrArr {
+public:
+    InValueArr() = default;
+    ~InValueArr() override { DeleteAll(); }
+
+    // Unchecked: callers pass 0 <= i < count.
+    T *GetAt(int32_t i) const { return static_cast<T *>(ZTPtrArr::GetAt(i)); }
+    // Takes ownership on success only.
+    int32_t Add(T *element) { return ZTPtrArr::Add(element); }
+    // Appends a copy; 0x70019 and no change when the copy cannot be made.
+    int32_t AddCopy(const T &element) {
+        T *copy = psys::New<T>(element);
+        if (!copy)
+            return ZTErr::ALLOCERR;
+        int32_t rc = Add(copy);
+        if (rc != 0)
+            psys::Delete(copy);
+        return rc;
+    }
+    void DeleteAt(int32_t i) { psys::Delete(static_cast<T *>(RemoveAt(i))); }
+    // Deletes every element, then empties the list.
+    void DeleteAll(int32_t n = 0) {
+        for (int32_t i = 0; i < GetCount(); ++i)
+            psys::Delete(GetAt(i));
+        ZTPtrArr::SetSize(n);
+    }
+    void SetSize(int32_t n) override { DeleteAll(n); }
+};
