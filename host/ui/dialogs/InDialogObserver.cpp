@@ -68,7 +68,7 @@ bool IsTextField(IxControl *control) {
 
 } // namespace in_dialog_observer
 
-using namespace in_dialog_observer;
+namespace obs = in_dialog_observer;
 
 InDialogObserver::InDialogObserver(IPMUnknown *boss) : CObserver(boss, IObserver::kDefaultIID) {}
 
@@ -89,8 +89,8 @@ void InDialogObserver::DetachFromWidget(int32_t widgetId, PMIID protocol, IPanel
 }
 
 void InDialogObserver::AutoAttach() {
-    Binding bound;
-    if (!Bind(this, bound))
+    obs::Binding bound;
+    if (!obs::Bind(this, bound))
         return;
     bound.impl->SetHostObject(bound.provider.get());
     CObserver::AutoAttach();
@@ -105,13 +105,13 @@ void InDialogObserver::AutoAttach() {
             controller->SetInitialized(1);
         }
         if (bound.window->GetWindowKind() == 1) {
-            InterfacePtr<IWindow> dialog = QueryDialogWindow(this);
+            InterfacePtr<IWindow> dialog = obs::QueryDialogWindow(this);
             if (InterfacePtr<ISubject> subject(dialog.get(), ISubject::kDefaultIID); subject)
-                subject->AttachObserver(static_cast<IObserver *>(this), kWindowProtocol, IObserver::kDefaultIID);
+                subject->AttachObserver(static_cast<IObserver *>(this), obs::kWindowProtocol, IObserver::kDefaultIID);
         }
     }
-    AttachToWidget(kOk, kButtonProtocol, panel.get());
-    AttachToWidget(kCancel, kButtonProtocol, panel.get());
+    AttachToWidget(obs::kOk, obs::kButtonProtocol, panel.get());
+    AttachToWidget(obs::kCancel, obs::kButtonProtocol, panel.get());
     bound.impl->InitTitle();
 
     int32_t focusWidget = 0;
@@ -129,20 +129,20 @@ void InDialogObserver::AutoAttach() {
         for (int32_t k = 0; k < impl->GetListenerCount(); ++k)
             AttachToWidget(impl->GetListenerWidget(k), impl->GetListenerInterface(k), panel.get());
         if (!textFieldSeen)
-            textFieldSeen = IsTextField(control);
+            textFieldSeen = obs::IsTextField(control);
     }
 
     if (focusWidget) {
         panel->SetKeyboardFocus(focusWidget);
     } else if (textFieldSeen) {
-        if (InterfacePtr<IWindow> dialog = QueryDialogWindow(this); dialog) {
+        if (InterfacePtr<IWindow> dialog = obs::QueryDialogWindow(this); dialog) {
             InterfacePtr<IPanelSwitcher> switcher(this, IPanelSwitcher::kDefaultIID);
             if (!switcher || switcher->CountPages() == 0)
                 dialog->Focus(1);
         }
     }
 
-    if (GetClass(this) == kPalettePanelClass) {
+    if (GetClass(this) == obs::kPalettePanelClass) {
         if (InterfacePtr<IControlView> view(this, IControlView::kDefaultIID); view) {
             const PMRect frame = view->GetFrame();
             const auto width = static_cast<int32_t>(frame.Width());
@@ -168,28 +168,28 @@ void InDialogObserver::Update(ClassID theChange, ISubject *theSubject, PMIID pro
 
     InterfacePtr<IPanelSwitcher> switcher(this, IPanelSwitcher::kDefaultIID);
     if (switcher && w == static_cast<int32_t>(switcher->GetSelectorWidgetID()) &&
-        (theChange == kSelectorChanged || theChange == kSelectorClicked)) {
+        (theChange == obs::kSelectorChanged || theChange == obs::kSelectorClicked)) {
         InterfacePtr<IPanelControlData> panel(this, IPanelControlData::kDefaultIID);
         IControlView *selector = panel ? panel->FindWidget(switcher->GetSelectorWidgetID(), 9999) : nullptr;
         if (InterfacePtr<ITabSelection> tabs(selector, ITabSelection::kDefaultIID); tabs)
             switcher->SwitchToPage(tabs->GetSelectedIndex(), 1);
     }
 
-    if (protocol == kListProtocol && theChange == kEditingEnded) {
+    if (protocol == obs::kListProtocol && theChange == obs::kEditingEnded) {
         InterfacePtr<IWidgetParent> parent(this, IWidgetParent::kDefaultIID);
-        InterfacePtr<IPMUnknown> titled(parent ? parent->QueryParentFor(kWindowProtocol) : nullptr);
+        InterfacePtr<IPMUnknown> titled(parent ? parent->QueryParentFor(obs::kWindowProtocol) : nullptr);
         InterfacePtr<IFocusHandler> focus(titled.get(), IFocusHandler::kDefaultIID);
         InterfacePtr<IPMUnknown> handler(this, 0x108);
         if (focus && handler)
             focus->SetEventHandler(handler.get(), 1);
-    } else if (protocol == kWindowProtocol && theChange == kWindowResized) {
+    } else if (protocol == obs::kWindowProtocol && theChange == obs::kWindowResized) {
         FitPageToWindow(theSubject);
-    } else if (theChange == kSwitchPage) {
+    } else if (theChange == obs::kSwitchPage) {
         SwitchPages();
     }
 
-    Binding bound;
-    if (!Bind(this, bound))
+    obs::Binding bound;
+    if (!obs::Bind(this, bound))
         return;
     const IxDispatchParam param(w, static_cast<int32_t>(protocol), static_cast<int32_t>(theChange));
     const IxControlManager &controls = bound.window->GetControlManager();
@@ -206,7 +206,7 @@ void InDialogObserver::Update(ClassID theChange, ISubject *theSubject, PMIID pro
     }
     // A change no control took: the window hears of it, unless it is one of the buttons or the
     // dialog window's own that were handled above.
-    if (w != kOk && w != kCancel && protocol != kWindowProtocol)
+    if (w != obs::kOk && w != obs::kCancel && protocol != obs::kWindowProtocol)
         bound.impl->OnControlEvent(w, static_cast<int32_t>(theChange));
 }
 
@@ -215,12 +215,12 @@ void InDialogObserver::ButtonHook(ClassID theChange, ISubject *theSubject, PMIID
     InterfacePtr<IControlView> subjectView(theSubject, IControlView::kDefaultIID);
     if (!subjectView)
         return;
-    InterfacePtr<IWindow> dialog = QueryDialogWindow(this);
+    InterfacePtr<IWindow> dialog = obs::QueryDialogWindow(this);
     InterfacePtr<IDialogController> controller(this, IDialogController::kDefaultIID);
     const auto w = static_cast<int32_t>(subjectView->GetWidgetID());
-    if (theChange == kPressed && protocol == kButtonProtocol && (w == kOk || w == kCancel)) {
-        Binding bound;
-        if (w == kCancel) {
+    if (theChange == obs::kPressed && protocol == obs::kButtonProtocol && (w == obs::kOk || w == obs::kCancel)) {
+        obs::Binding bound;
+        if (w == obs::kCancel) {
             InterfacePtr<IButtonState> state(theSubject, IButtonState::kDefaultIID);
             if (state && state->GetState() > 1) {
                 if (controller)
@@ -228,18 +228,18 @@ void InDialogObserver::ButtonHook(ClassID theChange, ISubject *theSubject, PMIID
                 return;
             }
         }
-        if (!Bind(this, bound))
+        if (!obs::Bind(this, bound))
             return;
         bound.impl->SetResult(w);
-        if (w == kOk)
+        if (w == obs::kOk)
             bound.impl->OnOk();
         else
             bound.impl->OnCancel();
-    } else if (theChange == kCloseBox) {
+    } else if (theChange == obs::kCloseBox) {
         if (dialog && dialog->CanClose()) {
             // Looked up again and asked again, as the host may have changed its mind; exactly the
             // references taken here are given back.
-            InterfacePtr<IWindow> again = QueryDialogWindow(this);
+            InterfacePtr<IWindow> again = obs::QueryDialogWindow(this);
             if (again && again->CanClose())
                 again->Close();
         }
@@ -275,7 +275,7 @@ void InDialogObserver::FitPageToWindow(ISubject *windowSubject) {
     IControlView *selector = areaPanel->FindWidget(switcher->GetSelectorWidgetID(), 9999);
     if (!selector)
         return;
-    ownView->Resize(PageSize(selector->GetFrame()), 0);
+    ownView->Resize(obs::PageSize(selector->GetFrame()), 0);
 }
 
 void InDialogObserver::SwitchPages() {
@@ -288,7 +288,7 @@ void InDialogObserver::SwitchPages() {
     PMPoint size;
     int32_t selected = -1;
     if (selector) {
-        size = PageSize(selector->GetFrame());
+        size = obs::PageSize(selector->GetFrame());
         if (InterfacePtr<ITabSelection> tabs(selector, ITabSelection::kDefaultIID); tabs)
             selected = tabs->GetSelectedIndex();
     }
@@ -309,15 +309,15 @@ void InDialogObserver::SwitchPages() {
 }
 
 void InDialogObserver::AutoDetach() {
-    Binding bound;
-    if (!Bind(this, bound))
+    obs::Binding bound;
+    if (!obs::Bind(this, bound))
         return;
     CObserver::AutoDetach();
     InterfacePtr<IPanelControlData> panel(this, IPanelControlData::kDefaultIID);
     if (!panel)
         return;
     const ClassID boss = GetClass(this);
-    if (boss == kPalettePanelClass || boss == kSecondPanelClass)
+    if (boss == obs::kPalettePanelClass || boss == obs::kSecondPanelClass)
         bound.impl->OnDeactivate();
     const IxControlManager &controls = bound.window->GetControlManager();
     for (int32_t i = 0; i < controls.GetCount(); ++i) {
@@ -330,14 +330,14 @@ void InDialogObserver::AutoDetach() {
         impl->Detach();
         impl->SetAttached(0);
     }
-    DetachFromWidget(kOk, kButtonProtocol, panel.get());
-    DetachFromWidget(kCancel, kButtonProtocol, panel.get());
+    DetachFromWidget(obs::kOk, obs::kButtonProtocol, panel.get());
+    DetachFromWidget(obs::kCancel, obs::kButtonProtocol, panel.get());
     if (m_attachedToDialog) {
         m_attachedToDialog = 0;
         if (bound.window->GetWindowKind() == 1) {
-            InterfacePtr<IWindow> dialog = QueryDialogWindow(this);
+            InterfacePtr<IWindow> dialog = obs::QueryDialogWindow(this);
             if (InterfacePtr<ISubject> subject(dialog.get(), ISubject::kDefaultIID); subject)
-                subject->DetachObserver(static_cast<IObserver *>(this), kWindowProtocol, IObserver::kDefaultIID);
+                subject->DetachObserver(static_cast<IObserver *>(this), obs::kWindowProtocol, IObserver::kDefaultIID);
         }
         if (InterfacePtr<IDialogController> controller(this, IDialogController::kDefaultIID); controller) {
             controller->DialogClosing();
