@@ -198,13 +198,17 @@ private:
 
 class Window : public IxWindow {
 public:
-    Window(int32_t id, std::vector<std::string> *log, int32_t shown) : IxWindow(id) {
+    Window(int32_t id, std::vector<std::string> *log, int32_t shown) : IxWindow(-1, -1), m_id(id) {
         if (log)
             m_impl = std::make_unique<RecordingImpl>(this, *log, shown);
     }
     IxWindowImpl *GetImpl() const override { return m_impl.get(); }
+    int32_t GetWindowId() override { return m_id; }
+    int32_t GetWindowKind() override { return 2; }
+    int32_t IsShown() override { return 0; }
 
 private:
+    int32_t m_id;
     std::unique_ptr<RecordingImpl> m_impl;
 };
 

@@ -1,6 +1,7 @@
 #include "ix/window/IxControl.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
@@ -88,8 +89,8 @@ IxControlHost FakeRoutines() {
 class Window : public IxWindow {
 public:
     Window() : IxWindow(-1, -1) {}
-    int32_t GetWindowKind() const override { return 1; }
-    int32_t IsShown() const override { return 0; }
+    int32_t GetWindowKind() override { return 1; }
+    int32_t IsShown() override { return 0; }
 };
 
 class IxControlTest : public ::testing::Test {
