@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class IPMUnknown;
 class IxWindow;
 
 class IxWindowImpl {
@@ -23,4 +24,11 @@ public:
     virtual void ApplyDataLanguage(int32_t language) { (void)language; }
     // Refreshes every control of the owner.
     virtual void RefreshControls() {}
+
+    // The host object of the window's panel (its window data provider); null while detached.
+    IPMUnknown *GetHostObject() const { return m_hostObject; }
+    void SetHostObject(IPMUnknown *hostObject) { m_hostObject = hostObject; }
+
+private:
+    IPMUnknown *m_hostObject = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "host/ui/controls/IxDispatchParam.h"
 #include "host/ui/controls/InWidgetIds.h"
 #include "ix/window/IxButton.h"
-#include "platform/hostsim/sdk/IControlView.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 
 int32_t IxButtonImpl::Attach() {
     AddListener(kInButtonProtocol);

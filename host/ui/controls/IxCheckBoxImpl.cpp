@@ -3,8 +3,15 @@
 #include "host/ui/controls/InWidgetIds.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "ix/window/IxCheckBox.h"
-#include "platform/hostsim/sdk/IControlView.h"
-#include "platform/hostsim/sdk/ITriStateControlData.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+
+namespace {
+
+// The host's check states.
+constexpr int32_t kStateChecked = 2;
+constexpr int32_t kStateUnchecked = 0;
+
+} // namespace
 
 int32_t IxCheckBoxImpl::Attach() {
     AddListener(kInTriStateProtocol);
@@ -25,7 +32,7 @@ void IxCheckBoxImpl::PushChecked() {
     InterfacePtr<IControlView> widget = GetWidget();
     InterfacePtr<ITriStateControlData> state(widget.get(), ITriStateControlData::kDefaultIID);
     if (state)
-        state->SetState(m_checked ? ITriStateControlData::kSelected : ITriStateControlData::kUnselected, 1, 0);
+        state->SetState(m_checked ? kStateChecked : kStateUnchecked, 1, 0);
 }
 
 void IxCheckBoxImpl::SetChecked(int32_t checked) {

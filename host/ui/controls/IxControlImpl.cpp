@@ -6,10 +6,7 @@
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxWindow.h"
-#include "platform/hostsim/sdk/IControlView.h"
-#include "platform/hostsim/sdk/IPanelControlData.h"
-#include "platform/hostsim/sdk/ITextControlData.h"
-#include "platform/hostsim/sdk/ITipTextData.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/PMString.h"
 
 namespace {
@@ -18,6 +15,12 @@ namespace {
 constexpr int32_t kFindDepth = 9999;
 
 } // namespace
+
+InterfacePtr<IControlView> IxControlImpl::Counted(IControlView *widget) {
+    if (widget)
+        widget->AddRef();
+    return InterfacePtr<IControlView>(widget);
+}
 
 IxControlImpl::~IxControlImpl() = default;
 
@@ -41,7 +44,7 @@ InterfacePtr<IPanelControlData> IxControlImpl::GetPanel() const {
 
 InterfacePtr<IControlView> IxControlImpl::FindWidget(int32_t widgetId) const {
     InterfacePtr<IPanelControlData> panel = GetPanel();
-    return panel ? panel->FindWidget(widgetId, kFindDepth) : InterfacePtr<IControlView>();
+    return Counted(panel ? panel->FindWidget(widgetId, kFindDepth) : nullptr);
 }
 
 InterfacePtr<IControlView> IxControlImpl::GetWidget() const { return FindWidget(GetWidgetId()); }
@@ -175,7 +178,7 @@ void IxControlImpl::SetFocus() {
     if (!window || !widget || window->GetWindowKind() == 3)
         return;
     if (InterfacePtr<IPanelControlData> panel = GetPanel())
-        panel->SetFocus(GetWidgetId());
+        panel->SetKeyboardFocus(GetWidgetId());
 }
 
 void IxControlImpl::NotifyWindow(int32_t widgetId, int32_t event) const {
@@ -230,6 +233,6 @@ void IxControlImpl::TextFromId(ZTWString &text, int32_t &textSet, bool atInit, b
 }
 
 void IxControlImpl::SetWidgetTip(const IPMUnknown *widget, const ZTWString &text) {
-    if (InterfacePtr<ITipTextData> tip = InterfacePtr<ITipTextData>(widget, ITipTextData::kDefaultIID))
-        tip->SetString(ToHostString(text));
+    if (InterfacePtr<IStringData> tip = InterfacePtr<IStringData>(widget, IStringData::kDefaultIID))
+        tip->Set(ToHostString(text));
 }

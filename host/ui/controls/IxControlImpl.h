@@ -77,6 +77,8 @@ protected:
     InterfacePtr<IPanelControlData> GetPanel() const;
     // A widget of the window's panel by id, 9999 levels deep, or null.
     InterfacePtr<IControlView> FindWidget(int32_t widgetId) const;
+    // A counted hold on a widget the host hands out without a count (a panel's child).
+    static InterfacePtr<IControlView> Counted(IControlView *widget);
     // The owning control's widget id.
     int32_t GetWidgetId() const;
     // Reports the event to the owning window when there is one.

@@ -3,8 +3,7 @@
 #include "host/ui/controls/InWidgetIds.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "ix/window/IxEdit.h"
-#include "platform/hostsim/sdk/IControlView.h"
-#include "platform/hostsim/sdk/ITextControlSelection.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 
 int32_t IxEditImpl::Attach() {
     AddListener(kInTextDataProtocol);
@@ -17,11 +16,11 @@ IxControl *IxEditImpl::GetControl() const { return m_control; }
 void IxEditImpl::Init() {
     IxControlImpl::Init();
     InterfacePtr<IControlView> widget = GetWidget();
-    InterfacePtr<ITextControlSelection> attributes(widget.get(), ITextControlSelection::kDefaultIID);
+    InterfacePtr<IEditAttributes> attributes(widget.get(), IEditAttributes::kDefaultIID);
     if (m_maxPending)
         PushMaxLength();
     else
-        m_maxLength = attributes ? attributes->GetMaxChars() : -1;
+        m_maxLength = attributes ? attributes->GetMaxNumChars() : -1;
     if (m_textPending)
         PushText();
     else if (widget)
@@ -29,7 +28,7 @@ void IxEditImpl::Init() {
     if (m_editablePending)
         PushEditable();
     else
-        m_editable = attributes ? (attributes->IsReadOnly() ? 0 : 1) : 1;
+        m_editable = attributes ? (attributes->GetReadOnly() ? 0 : 1) : 1;
 }
 
 void IxEditImpl::PushText() {
@@ -45,20 +44,20 @@ void IxEditImpl::PushText() {
 
 void IxEditImpl::PushMaxLength() {
     InterfacePtr<IControlView> widget = GetWidget();
-    InterfacePtr<ITextControlSelection> attributes(widget.get(), ITextControlSelection::kDefaultIID);
+    InterfacePtr<IEditAttributes> attributes(widget.get(), IEditAttributes::kDefaultIID);
     if (!attributes)
         return;
-    attributes->SetMaxChars(m_maxLength);
+    attributes->SetMaxNumChars(m_maxLength);
     m_maxPending = 0;
 }
 
 void IxEditImpl::PushEditable() {
     InterfacePtr<IControlView> widget = GetWidget();
-    InterfacePtr<ITextControlSelection> attributes(widget.get(), ITextControlSelection::kDefaultIID);
+    InterfacePtr<IEditAttributes> attributes(widget.get(), IEditAttributes::kDefaultIID);
     if (!attributes)
         return;
     attributes->SetReadOnly(m_editable ? 0 : 1);
-    attributes->SetSecondFlag(static_cast<bool16>(m_editable));
+    attributes->SetKeyEntry(static_cast<bool16>(m_editable));
     m_editablePending = 0;
 }
 
@@ -92,16 +91,16 @@ void IxEditImpl::SetEditable(int32_t editable) {
 void IxEditImpl::SetMode(int16_t mode) {
     m_mode = mode;
     InterfacePtr<IControlView> widget = GetWidget();
-    if (InterfacePtr<ITextControlSelection> attributes =
-            InterfacePtr<ITextControlSelection>(widget.get(), ITextControlSelection::kDefaultIID))
-        attributes->SetSecondFlag(1);
+    if (InterfacePtr<IEditAttributes> attributes =
+            InterfacePtr<IEditAttributes>(widget.get(), IEditAttributes::kDefaultIID))
+        attributes->SetKeyEntry(1);
 }
 
 void IxEditImpl::SelectAll() {
     InterfacePtr<IControlView> widget = GetWidget();
-    if (InterfacePtr<ITextControlSelection> attributes =
-            InterfacePtr<ITextControlSelection>(widget.get(), ITextControlSelection::kDefaultIID))
-        attributes->Select(0, -1);
+    if (InterfacePtr<IEditAttributes> attributes =
+            InterfacePtr<IEditAttributes>(widget.get(), IEditAttributes::kDefaultIID))
+        attributes->SelectRange(0, -1);
 }
 
 void IxEditImpl::Filter() {

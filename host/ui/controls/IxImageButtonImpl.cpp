@@ -3,7 +3,7 @@
 #include "host/ui/controls/InWidgetIds.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "ix/window/IxImageButton.h"
-#include "platform/hostsim/sdk/IControlView.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 
 IxImageButtonImpl::IxImageButtonImpl(IxImageButton *control) : m_control(control) { SetSpacing(1); }
 

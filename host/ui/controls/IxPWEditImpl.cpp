@@ -1,11 +1,9 @@
 #include "host/ui/controls/IxPWEditImpl.h"
 
-#include "host/core/IxWindowImpl.h"
 #include "host/ui/controls/InWidgetIds.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "ix/window/IxPWEdit.h"
-#include "ix/window/IxWindow.h"
-#include "platform/hostsim/sdk/IControlView.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 
 int32_t IxPWEditImpl::Attach() {
     AddListener(kInTextDataProtocol);
@@ -28,9 +26,6 @@ int32_t IxPWEditImpl::HandleChange(const IxDispatchParam &param) {
         return 0;
     if (InterfacePtr<IControlView> widget = GetWidget())
         GetWidgetText(widget.get(), m_text);
-    // The password field reports through the window's implementation.
-    IxWindow *window = GetWindow();
-    if (IxWindowImpl *windowImpl = window ? window->GetImpl() : nullptr)
-        windowImpl->OnControlEvent(GetWidgetId(), 1);
+    NotifyWindow(GetWidgetId(), 1);
     return 1;
 }

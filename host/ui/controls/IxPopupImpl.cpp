@@ -6,15 +6,15 @@
 #include "host/ui/controls/InWidgetIds.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "ix/window/IxPopup.h"
-#include "platform/hostsim/sdk/IControlView.h"
-#include "platform/hostsim/sdk/IDropDownListController.h"
-#include "platform/hostsim/sdk/IStringListControlData.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 
 namespace {
 
 const char16_t kSeparator[] = u":-";
 // Box-drawing horizontal line: a separator is shown as one and a half times the longest entry.
 constexpr char16_t kLineUnit = u'\u2500';
+// The string list's position for appending.
+constexpr int32_t kAtEnd = -2;
 
 } // namespace
 
@@ -49,9 +49,9 @@ void IxPopupImpl::PushList() {
         ZTWString text = *m_items.GetTextAt(i);
         if (IsSeparator(i))
             text.Fill(longest * 3 / 2, kLineUnit);
-        list->AddString(ToHostString(text), IStringListControlData::kEnd, 1, 1);
+        list->AddString(ToHostString(text), kAtEnd, 1, 1);
     }
-    InterfacePtr<IDropDownListController> selection(widget.get(), IDropDownListController::kDefaultIID);
+    InterfacePtr<IListSelection> selection(widget.get(), IListSelection::kDefaultIID);
     if (!selection)
         return;
     if (m_selected == -1 || m_selected >= count)
@@ -89,8 +89,8 @@ void IxPopupImpl::SetSelectedIndex(int32_t index) {
     if (!IsAttached())
         return;
     InterfacePtr<IControlView> widget = GetWidget();
-    if (InterfacePtr<IDropDownListController> selection =
-            InterfacePtr<IDropDownListController>(widget.get(), IDropDownListController::kDefaultIID))
+    if (InterfacePtr<IListSelection> selection =
+            InterfacePtr<IListSelection>(widget.get(), IListSelection::kDefaultIID))
         selection->Select(m_selected, 1, 0);
 }
 
@@ -98,7 +98,7 @@ int32_t IxPopupImpl::HandleChange(const IxDispatchParam &param) {
     if (param.GetInterfaceId() != kInStringListProtocol || param.GetChangeId() != kInPopupChanged)
         return 0;
     InterfacePtr<IControlView> widget = GetWidget();
-    InterfacePtr<IDropDownListController> selection(widget.get(), IDropDownListController::kDefaultIID);
+    InterfacePtr<IListSelection> selection(widget.get(), IListSelection::kDefaultIID);
     if (!selection)
         return 0;
     int32_t i = selection->GetSelected();

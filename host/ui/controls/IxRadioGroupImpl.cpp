@@ -4,11 +4,8 @@
 #include "host/ui/controls/InWidgetIds.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "ix/window/IxRadioGroup.h"
-#include "platform/hostsim/sdk/IControlView.h"
-#include "platform/hostsim/sdk/IPanelControlData.h"
-#include "platform/hostsim/sdk/IRadioGroupData.h"
-#include "platform/hostsim/sdk/IStringMeasure.h"
-#include "platform/hostsim/sdk/ITriStateControlData.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/StringUtils.h"
 
 int32_t IxRadioGroupImpl::Attach() {
     for (int32_t i = 0; i < m_buttons.GetCount(); ++i)
@@ -34,7 +31,7 @@ void IxRadioGroupImpl::PushTexts() {
     int32_t titleTextId = m_control ? m_control->GetTextId() : -1;
     if (titleTextId != -1 && m_buttons.Find(groupId) < 0) {
         InterfacePtr<IControlView> group = GetWidget();
-        InterfacePtr<IRadioGroupData> groupData(group.get(), IRadioGroupData::kDefaultIID);
+        InterfacePtr<IGroupData> groupData(group.get(), IGroupData::kDefaultIID);
         InterfacePtr<IControlView> title = groupData ? FindWidget(groupData->GetTitleWidgetID())
                                                      : InterfacePtr<IControlView>();
         if (title) {
@@ -42,7 +39,7 @@ void IxRadioGroupImpl::PushTexts() {
             SetWidgetText(title.get(), text, 1, 0, 1);
             // The title widget is as wide as its text in the group title's font.
             if (!text.IsEmpty()) {
-                double width = HostMeasureString(ToHostString(text), "Arial", 14, 0);
+                double width = StringUtils::MeasureString(ToHostString(text), PMString("Arial"), 14, 0);
                 PMRect frame = title->GetFrame();
                 title->SetFrame(PMRect(frame.Left(), frame.Top(), frame.Left() + width, frame.Bottom()), 1);
             }

@@ -7,11 +7,7 @@
 #include "ix/window/IxRider.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
-#include "platform/hostsim/sdk/IControlView.h"
-#include "platform/hostsim/sdk/IPanelControlData.h"
-#include "platform/hostsim/sdk/IPanelSwitcher.h"
-#include "platform/hostsim/sdk/ITabSelection.h"
-#include "platform/hostsim/sdk/ITextControlData.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/PMString.h"
 
 namespace {
@@ -58,8 +54,8 @@ int32_t IxRiderImpl::RefreshPages() {
         return kResourceNotAvailable;
     InterfacePtr<IControlView> rider = GetWidget();
     InterfacePtr<ITabSelection> tabs(rider.get(), ITabSelection::kDefaultIID);
-    InterfacePtr<IPanelControlData> container = switcher->QueryContainer();
-    InterfacePtr<IControlView> containerView(container.get(), IControlView::kDefaultIID);
+    IPanelControlData *container = switcher->GetContainer();
+    InterfacePtr<IControlView> containerView(container, IControlView::kDefaultIID);
     if (!rider || !tabs || !containerView)
         return kResourceNotAvailable;
     PMRect f = rider->GetFrame();
@@ -74,7 +70,8 @@ int32_t IxRiderImpl::RefreshPages() {
         if (!pageWindow)
             continue;
         IxWindowImpl *pageImpl = pageWindow->GetImpl();
-        InterfacePtr<IControlView> page = pageImpl ? pageImpl->GetPanelView() : InterfacePtr<IControlView>();
+        IPMUnknown *pageHost = pageImpl ? pageImpl->GetHostObject() : nullptr;
+        InterfacePtr<IControlView> page(pageHost, IControlView::kDefaultIID);
         if (!page)
             break;
         PMString title;
@@ -89,7 +86,7 @@ int32_t IxRiderImpl::RefreshPages() {
         if (i == m_current) {
             int32_t shown = tabs->GetSelectedIndex();
             if (shown != m_current) {
-                if (InterfacePtr<IControlView> other = container->GetWidget(shown))
+                if (InterfacePtr<IControlView> other = Counted(container->GetWidget(shown)))
                     other->Hide();
             }
             page->Show(1);
@@ -134,16 +131,16 @@ void IxRiderImpl::ShowTab(int32_t tabId) {
         return;
     InterfacePtr<IControlView> selector = FindWidget(switcher->GetSelectorWidgetID());
     InterfacePtr<ITabSelection> tabs(selector.get(), ITabSelection::kDefaultIID);
-    InterfacePtr<IPanelControlData> container = switcher->QueryContainer();
+    IPanelControlData *container = switcher->GetContainer();
     if (!tabs || !container)
         return;
     int32_t shown = tabs->GetSelectedIndex();
     if (shown != m_current) {
-        if (InterfacePtr<IControlView> other = container->GetWidget(shown))
+        if (InterfacePtr<IControlView> other = Counted(container->GetWidget(shown)))
             other->Hide();
     }
     tabs->Select(m_current, 1, 1);
-    if (InterfacePtr<IControlView> page = container->GetWidget(m_current))
+    if (InterfacePtr<IControlView> page = Counted(container->GetWidget(m_current)))
         page->Show(1);
 }
 

@@ -3,8 +3,7 @@
 #include "host/ui/controls/InWidgetIds.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "ix/window/IxSplitBar.h"
-#include "platform/hostsim/sdk/IControlView.h"
-#include "platform/hostsim/sdk/ISplitterData.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 
 int32_t IxSplitBarImpl::Attach() {
     AddListener(kInCounterProtocol);
@@ -24,7 +23,7 @@ void IxSplitBarImpl::PushRange() {
     InterfacePtr<ISplitterData> data(widget.get(), ISplitterData::kDefaultIID);
     if (!data)
         return;
-    data->SetMargins(PMPoint(m_first, m_second));
+    data->SetPoint(PMPoint(m_first, m_second));
     m_pending = 0;
 }
 

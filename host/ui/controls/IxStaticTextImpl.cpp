@@ -1,8 +1,7 @@
 #include "host/ui/controls/IxStaticTextImpl.h"
 
 #include "ix/window/IxStaticText.h"
-#include "platform/hostsim/sdk/IControlView.h"
-#include "platform/hostsim/sdk/IStaticTextAttributes.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 
 namespace {
 
