@@ -23,18 +23,20 @@ struct Widgets {
 };
 Widgets *gWidgets = nullptr;
 
-IxWindowHost FrameHost() {
-    IxWindowHost host;
-    host.getWidgetFrame = [](IxWindowImpl *, int32_t id, int32_t &l, int32_t &t, int32_t &r, int32_t &b) -> int32_t {
-        auto it = gWidgets->frames.find(id);
+// Each control is its own implementation here: the host routines find the widget by its id.
+int32_t WidgetOf(IxControlImpl *impl) { return reinterpret_cast<IxControl *>(impl)->GetWidgetId(); }
+
+IxControlHost FrameHost() {
+    IxControlHost host;
+    host.getFrame = [](IxControlImpl *impl, int32_t &l, int32_t &t, int32_t &r, int32_t &b) {
+        auto it = gWidgets->frames.find(WidgetOf(impl));
         if (it == gWidgets->frames.end())
-            return 0;
+            return;
         l = it->second.left, t = it->second.top, r = it->second.right, b = it->second.bottom;
-        return 1;
     };
-    host.setWidgetFrame = [](IxWindowImpl *, int32_t id, int32_t l, int32_t t, int32_t r, int32_t b) {
-        gWidgets->frames[id] = Frame{l, t, r, b};
-        gWidgets->set.push_back(id);
+    host.setFrame = [](IxControlImpl *impl, int32_t l, int32_t t, int32_t r, int32_t b) {
+        gWidgets->frames[WidgetOf(impl)] = Frame{l, t, r, b};
+        gWidgets->set.push_back(WidgetOf(impl));
     };
     return host;
 }
@@ -55,7 +57,9 @@ public:
         if (m_deleted)
             m_deleted->push_back(GetWidgetId());
     }
-    IxControlImpl *GetImpl() const override { return reinterpret_cast<IxControlImpl *>(0x20); }
+    IxControlImpl *GetImpl() const override {
+        return reinterpret_cast<IxControlImpl *>(const_cast<IxControl *>(static_cast<const IxControl *>(this)));
+    }
     int32_t GetControlType() const override { return 1; }
 
 private:
@@ -68,7 +72,7 @@ protected:
     void TearDown() override { gWidgets = nullptr; }
 
     Widgets widgets;
-    testsupport::ScopedSlot<IxWindowHost> slot{IxWindowHostSlot, FrameHost};
+    testsupport::ScopedSlot<IxControlHost> slot{IxControlHostSlot, FrameHost};
     Window window;
 };
 
