@@ -25,12 +25,6 @@ struct IxWindowHost {
     void (*getSize)(IxWindowImpl *impl, int32_t &width, int32_t &height) = nullptr;
     void (*setSize)(IxWindowImpl *impl, int32_t width, int32_t height) = nullptr;
     int32_t (*findControlAt)(IxWindowImpl *impl, double x, double y) = nullptr;
-    // The frame of a widget of the window's tree (left, top, right, bottom, truncated); non-zero
-    // when the widget was found.
-    int32_t (*getWidgetFrame)(IxWindowImpl *impl, int32_t widgetId, int32_t &left, int32_t &top, int32_t &right,
-                              int32_t &bottom) = nullptr;
-    void (*setWidgetFrame)(IxWindowImpl *impl, int32_t widgetId, int32_t left, int32_t top, int32_t right,
-                           int32_t bottom) = nullptr;
 
     // Dialog implementations (made by createDialog).
     int32_t (*doModal)(IxWindowImpl *impl) = nullptr;

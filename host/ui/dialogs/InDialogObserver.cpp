@@ -4,6 +4,8 @@
 #include "host/ui/controls/IxControlImpl.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "base/io/config/ZTWConfig.h"
 #include "host/ui/registry/InFactory.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxWindow.h"
@@ -130,6 +132,12 @@ void InDialogObserver::AutoAttach() {
             AttachToWidget(impl->GetListenerWidget(k), impl->GetListenerInterface(k), panel.get());
         if (!textFieldSeen)
             textFieldSeen = obs::IsTextField(control);
+    }
+
+    const ZTWString className = bound.window->GetClassName();
+    if (ZTWConfig *config = className.IsEmpty() ? nullptr : InUIConfig::Get()) {
+        (void)config->SetSection(className);
+        bound.impl->LoadSettings(*config);
     }
 
     if (focusWidget) {
@@ -316,6 +324,11 @@ void InDialogObserver::AutoDetach() {
     InterfacePtr<IPanelControlData> panel(this, IPanelControlData::kDefaultIID);
     if (!panel)
         return;
+    const ZTWString className = bound.window->GetClassName();
+    if (ZTWConfig *config = className.IsEmpty() ? nullptr : InUIConfig::Get()) {
+        (void)config->SetSection(className);
+        bound.impl->SaveSettings(*config);
+    }
     const ClassID boss = GetClass(this);
     if (boss == obs::kPalettePanelClass || boss == obs::kSecondPanelClass)
         bound.impl->OnDeactivate();

@@ -22,8 +22,8 @@ constexpr double kArrowWidth = 20;
 constexpr double kGap = 2;
 
 // A new part of the class, set up and handed to the panel, which keeps it.
-void AddPart(IPanelControlData &panel, ClassID cls, WidgetID id, const PMRect &frame, RsrcID resource,
-             int32_t binding, PluginID resourcePlugin) {
+void AddPart(IPanelControlData &panel, ClassID cls, WidgetID id, const PMRect &frame, RsrcID resource, int32_t binding,
+             PluginID resourcePlugin) {
     InterfacePtr<IControlView> part(static_cast<IControlView *>(CreateObject(cls, IControlView::kDefaultIID)));
     if (!part)
         return;
