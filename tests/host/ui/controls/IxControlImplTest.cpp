@@ -36,7 +36,9 @@ public:
     }
 };
 
-int32_t Redraws(IControlView *widget) { return static_cast<CControlView *>(widget)->CountRedraws(); }
+int32_t Redraws(IControlView *widget) {
+    return static_cast<CControlView *>(widget)->CountRedraws();
+}
 
 class ControlImplTest : public ::testing::Test {
 protected:

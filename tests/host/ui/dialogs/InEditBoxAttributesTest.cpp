@@ -69,8 +69,8 @@ protected:
         std::string error;
         ASSERT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
         hostsim::HostRuntime &rt = host.Host();
-        ASSERT_TRUE(rt.Implementations().Add(MakeFactoryRecord<Companion, IEditBoxAttributes>(kCompanionImpl, "Companion"),
-                                             IxPlugin::PluginId));
+        ASSERT_TRUE(rt.Implementations().Add(
+            MakeFactoryRecord<Companion, IEditBoxAttributes>(kCompanionImpl, "Companion"), IxPlugin::PluginId));
         ASSERT_TRUE(rt.Implementations().Add(MakeFactoryRecord<TipText, IStringData>(kTipTextImpl, "TipText"),
                                              IxPlugin::PluginId));
         std::vector<hostsim::ClassEdit> edits;

@@ -105,7 +105,8 @@ TEST_F(PopupButtonTest, AFieldChangeGoesOnUnchangedAndCopiesNothing) {
 }
 
 TEST_F(PopupButtonTest, APartOutsideAPanelPassesNothingOn) {
-    InterfacePtr<IControlView> loose(static_cast<IControlView *>(CreateObject(hostid::kClass_AD023, IControlView::kDefaultIID)));
+    InterfacePtr<IControlView> loose(
+        static_cast<IControlView *>(CreateObject(hostid::kClass_AD023, IControlView::kDefaultIID)));
     ASSERT_TRUE(loose);
     SetText(loose.get(), u"Blue");
     InterfacePtr<ISubject>(loose.get(), ISubject::kDefaultIID)->Change(0x775, 0x637, nullptr);
