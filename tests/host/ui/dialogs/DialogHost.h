@@ -8,6 +8,7 @@
 
 #include "host/ui/controls/IxControlImplRoutines.h"
 #include "host/ui/dialogs/IxDialogImpl.h"
+#include "ix/window/IxControl.h"
 #include "ix/window/IxDialog.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

@@ -115,7 +115,6 @@ protected:
     Config config;
     testsupport::ScopedSlot<InUIConfigHook> configSlot{InUIConfigSlot, &TestConfig};
 };
-};
 
 TEST_F(InDialogObserverTest, OkReachesTheWindowBeforeAnyControlSeesThePress) {
     Dialog dialog;
