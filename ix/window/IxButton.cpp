@@ -2,9 +2,12 @@
 
 #include "base/core/string/ZTWString.h"
 
-IxButton::IxButton(IxWindow *window, int32_t widgetId, int32_t textId) : IxControl(window, widgetId, textId, -1), m_impl(CreateImpl(this, kIxButton)) {}
+IxButton::IxButton(IxWindow *window, int32_t widgetId, int32_t textId)
+    : IxControl(window, widgetId, textId, -1), m_impl(CreateImpl(this, kIxButton)) {}
 
-IxButton::~IxButton() { DestroyImpl(m_impl); }
+IxButton::~IxButton() {
+    DestroyImpl(m_impl);
+}
 
 void IxButton::GetText(ZTWString &out) const {
     out.Empty();

@@ -8,9 +8,12 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 
-IxEdit::IxEdit(IxWindow *window, int32_t widgetId, int32_t) : IxControl(window, widgetId, -1, -1), m_impl(CreateImpl(this, kIxEdit)) {}
+IxEdit::IxEdit(IxWindow *window, int32_t widgetId, int32_t)
+    : IxControl(window, widgetId, -1, -1), m_impl(CreateImpl(this, kIxEdit)) {}
 
-IxEdit::~IxEdit() { DestroyImpl(m_impl); }
+IxEdit::~IxEdit() {
+    DestroyImpl(m_impl);
+}
 
 namespace {
 

@@ -2,9 +2,12 @@
 
 #include "base/core/string/ZTWString.h"
 
-IxPWEdit::IxPWEdit(IxWindow *dialog, int32_t widgetId) : IxControl(dialog, widgetId, -1, -1), m_impl(CreateImpl(this, kIxPWEdit)) {}
+IxPWEdit::IxPWEdit(IxWindow *dialog, int32_t widgetId)
+    : IxControl(dialog, widgetId, -1, -1), m_impl(CreateImpl(this, kIxPWEdit)) {}
 
-IxPWEdit::~IxPWEdit() { DestroyImpl(m_impl); }
+IxPWEdit::~IxPWEdit() {
+    DestroyImpl(m_impl);
+}
 
 void IxPWEdit::GetText(ZTWString &out) const {
     out.Empty();

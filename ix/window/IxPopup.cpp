@@ -1,8 +1,11 @@
 #include "ix/window/IxPopup.h"
 
-IxPopup::IxPopup(IxWindow *window, int32_t widgetId) : IxControl(window, widgetId, -1, -1), m_impl(CreateImpl(this, kIxPopup)) {}
+IxPopup::IxPopup(IxWindow *window, int32_t widgetId)
+    : IxControl(window, widgetId, -1, -1), m_impl(CreateImpl(this, kIxPopup)) {}
 
-IxPopup::~IxPopup() { DestroyImpl(m_impl); }
+IxPopup::~IxPopup() {
+    DestroyImpl(m_impl);
+}
 
 void IxPopup::SetItems(const LBArray2 &items, int32_t index) {
     if (m_impl && Host().setItems)
@@ -18,7 +21,9 @@ int32_t IxPopup::GetSelectedIndex() const {
     return m_impl && Host().getSelectedIndex ? Host().getSelectedIndex(m_impl) : -1;
 }
 
-int32_t IxPopup::GetCount() const { return m_impl && Host().getCount ? Host().getCount(m_impl) : 0; }
+int32_t IxPopup::GetCount() const {
+    return m_impl && Host().getCount ? Host().getCount(m_impl) : 0;
+}
 
 void IxPopup::Clear() {
     if (m_impl && Host().clearItems)

@@ -1,8 +1,11 @@
 #include "ix/window/IxRadioGroup.h"
 
-IxRadioGroup::IxRadioGroup(IxWindow *window, int32_t widgetId, int32_t textId) : IxControl(window, widgetId, textId, -1), m_impl(CreateImpl(this, kIxRadioGroup)) {}
+IxRadioGroup::IxRadioGroup(IxWindow *window, int32_t widgetId, int32_t textId)
+    : IxControl(window, widgetId, textId, -1), m_impl(CreateImpl(this, kIxRadioGroup)) {}
 
-IxRadioGroup::~IxRadioGroup() { DestroyImpl(m_impl); }
+IxRadioGroup::~IxRadioGroup() {
+    DestroyImpl(m_impl);
+}
 
 void IxRadioGroup::AddButton(int32_t widgetId, int32_t textId) {
     if (m_impl && Host().addButton)
@@ -14,7 +17,9 @@ void IxRadioGroup::SetSelected(int32_t widgetId) {
         Host().setSelected(m_impl, widgetId);
 }
 
-int32_t IxRadioGroup::GetSelected() const { return m_impl && Host().getSelected ? Host().getSelected(m_impl) : 0; }
+int32_t IxRadioGroup::GetSelected() const {
+    return m_impl && Host().getSelected ? Host().getSelected(m_impl) : 0;
+}
 
 int32_t IxRadioGroup::IsSelected(int32_t widgetId) const {
     return m_impl && Host().isSelected ? Host().isSelected(m_impl, widgetId) : 0;

@@ -2,9 +2,12 @@
 
 #include "base/core/string/ZTWString.h"
 
-IxStaticText::IxStaticText(IxWindow *window, int32_t widgetId, int32_t textId) : IxControl(window, widgetId, textId, -1), m_impl(CreateImpl(this, kIxStaticText)) {}
+IxStaticText::IxStaticText(IxWindow *window, int32_t widgetId, int32_t textId)
+    : IxControl(window, widgetId, textId, -1), m_impl(CreateImpl(this, kIxStaticText)) {}
 
-IxStaticText::~IxStaticText() { DestroyImpl(m_impl); }
+IxStaticText::~IxStaticText() {
+    DestroyImpl(m_impl);
+}
 
 void IxStaticText::SetText(const ZTWString &text) {
     SetTextIdField(-1);

@@ -15,11 +15,17 @@ void IxButtonImpl::Init() {
     TextFromId(m_text, m_textSet, true);
 }
 
-void IxButtonImpl::RefreshTexts() { TextFromId(m_text, m_textSet, false); }
+void IxButtonImpl::RefreshTexts() {
+    TextFromId(m_text, m_textSet, false);
+}
 
-IxControl *IxButtonImpl::GetControl() const { return m_control; }
+IxControl *IxButtonImpl::GetControl() const {
+    return m_control;
+}
 
-void IxButtonImpl::GetText(ZTWString &out) const { out = m_text; }
+void IxButtonImpl::GetText(ZTWString &out) const {
+    out = m_text;
+}
 
 void IxButtonImpl::SetText(const ZTWString &text) {
     m_text = text;

@@ -24,9 +24,13 @@ void IxCheckBoxImpl::Init() {
     PushChecked();
 }
 
-void IxCheckBoxImpl::RefreshTexts() { TextFromId(m_label, m_labelSet, false); }
+void IxCheckBoxImpl::RefreshTexts() {
+    TextFromId(m_label, m_labelSet, false);
+}
 
-IxControl *IxCheckBoxImpl::GetControl() const { return m_control; }
+IxControl *IxCheckBoxImpl::GetControl() const {
+    return m_control;
+}
 
 void IxCheckBoxImpl::PushChecked() {
     InterfacePtr<IControlView> widget = GetWidget();

@@ -47,7 +47,9 @@ InterfacePtr<IControlView> IxControlImpl::FindWidget(int32_t widgetId) const {
     return Counted(panel ? panel->FindWidget(widgetId, kFindDepth) : nullptr);
 }
 
-InterfacePtr<IControlView> IxControlImpl::GetWidget() const { return FindWidget(GetWidgetId()); }
+InterfacePtr<IControlView> IxControlImpl::GetWidget() const {
+    return FindWidget(GetWidgetId());
+}
 
 void IxControlImpl::AddListener(int32_t interfaceId, int32_t widgetId) {
     if (widgetId == 0)
@@ -63,9 +65,13 @@ void IxControlImpl::AddListener(int32_t interfaceId, int32_t widgetId) {
         m_listenIds.RemoveAt(m_listenIds.GetCount() - 1);
 }
 
-int32_t IxControlImpl::OwnsWidget(int32_t widgetId) const { return m_listenWidgets.Find(widgetId) >= 0 ? 1 : 0; }
+int32_t IxControlImpl::OwnsWidget(int32_t widgetId) const {
+    return m_listenWidgets.Find(widgetId) >= 0 ? 1 : 0;
+}
 
-int32_t IxControlImpl::HandleChange(const IxDispatchParam &) { return 0; }
+int32_t IxControlImpl::HandleChange(const IxDispatchParam &) {
+    return 0;
+}
 
 void IxControlImpl::Init() {
     if (m_enablePending) {

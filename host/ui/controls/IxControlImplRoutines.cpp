@@ -55,7 +55,9 @@ IxControlImpl *Create(IxControl *control, int32_t kind) {
 }
 
 // The implementation as its concrete class, or null when it is another kind.
-template <class Impl> Impl *As(IxControlImpl *impl) { return dynamic_cast<Impl *>(impl); }
+template <class Impl> Impl *As(IxControlImpl *impl) {
+    return dynamic_cast<Impl *>(impl);
+}
 
 void GetText(IxControlImpl *impl, ZTWString &out) {
     if (auto *button = As<IxButtonImpl>(impl))
@@ -90,7 +92,9 @@ IxControlHost IxControlImplRoutines() {
     h.create = Create;
     h.destroy = [](IxControlImpl *impl) { delete impl; };
     h.attach = [](IxControlImpl *impl) { return impl->Attach(); };
-    h.getFrame = [](IxControlImpl *impl, int32_t &l, int32_t &t, int32_t &r, int32_t &b) { impl->GetFrame(l, t, r, b); };
+    h.getFrame = [](IxControlImpl *impl, int32_t &l, int32_t &t, int32_t &r, int32_t &b) {
+        impl->GetFrame(l, t, r, b);
+    };
     h.moveTo = [](IxControlImpl *impl, int32_t x, int32_t y) { impl->MoveTo(x, y); };
     h.setSize = [](IxControlImpl *impl, int32_t w, int32_t hgt) { impl->SetSize(w, hgt); };
     h.setFrame = [](IxControlImpl *impl, int32_t l, int32_t t, int32_t r, int32_t b) { impl->SetFrame(l, t, r, b); };

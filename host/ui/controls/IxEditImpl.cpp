@@ -11,7 +11,9 @@ int32_t IxEditImpl::Attach() {
     return 0;
 }
 
-IxControl *IxEditImpl::GetControl() const { return m_control; }
+IxControl *IxEditImpl::GetControl() const {
+    return m_control;
+}
 
 void IxEditImpl::Init() {
     IxControlImpl::Init();

@@ -5,14 +5,18 @@
 #include "ix/window/IxImageButton.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
-IxImageButtonImpl::IxImageButtonImpl(IxImageButton *control) : m_control(control) { SetSpacing(1); }
+IxImageButtonImpl::IxImageButtonImpl(IxImageButton *control) : m_control(control) {
+    SetSpacing(1);
+}
 
 int32_t IxImageButtonImpl::Attach() {
     AddListener(kInTriStateProtocol);
     return 0;
 }
 
-IxControl *IxImageButtonImpl::GetControl() const { return m_control; }
+IxControl *IxImageButtonImpl::GetControl() const {
+    return m_control;
+}
 
 void IxImageButtonImpl::Init() {
     IxControlImpl::Init();
@@ -21,7 +25,9 @@ void IxImageButtonImpl::Init() {
         PushPicture();
 }
 
-void IxImageButtonImpl::RefreshTexts() { TextFromId(m_tip, m_tipSet, false, true); }
+void IxImageButtonImpl::RefreshTexts() {
+    TextFromId(m_tip, m_tipSet, false, true);
+}
 
 void IxImageButtonImpl::PushPicture() {
     InterfacePtr<IControlView> widget = GetWidget();

@@ -10,7 +10,9 @@ int32_t IxPWEditImpl::Attach() {
     return 0;
 }
 
-IxControl *IxPWEditImpl::GetControl() const { return m_control; }
+IxControl *IxPWEditImpl::GetControl() const {
+    return m_control;
+}
 
 void IxPWEditImpl::SetText(const ZTWString &text) {
     m_text = text;

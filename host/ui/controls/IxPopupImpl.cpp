@@ -23,7 +23,9 @@ int32_t IxPopupImpl::Attach() {
     return 0;
 }
 
-IxControl *IxPopupImpl::GetControl() const { return m_control; }
+IxControl *IxPopupImpl::GetControl() const {
+    return m_control;
+}
 
 void IxPopupImpl::Init() {
     IxControlImpl::Init();

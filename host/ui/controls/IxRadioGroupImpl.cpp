@@ -13,7 +13,9 @@ int32_t IxRadioGroupImpl::Attach() {
     return 0;
 }
 
-IxControl *IxRadioGroupImpl::GetControl() const { return m_control; }
+IxControl *IxRadioGroupImpl::GetControl() const {
+    return m_control;
+}
 
 void IxRadioGroupImpl::Init() {
     IxControlImpl::Init();
@@ -22,7 +24,9 @@ void IxRadioGroupImpl::Init() {
     PushSelection();
 }
 
-void IxRadioGroupImpl::RefreshTexts() { PushTexts(); }
+void IxRadioGroupImpl::RefreshTexts() {
+    PushTexts();
+}
 
 void IxRadioGroupImpl::PushTexts() {
     if (!GetPanel())
@@ -32,8 +36,8 @@ void IxRadioGroupImpl::PushTexts() {
     if (titleTextId != -1 && m_buttons.Find(groupId) < 0) {
         InterfacePtr<IControlView> group = GetWidget();
         InterfacePtr<IGroupData> groupData(group.get(), IGroupData::kDefaultIID);
-        InterfacePtr<IControlView> title = groupData ? FindWidget(groupData->GetTitleWidgetID())
-                                                     : InterfacePtr<IControlView>();
+        InterfacePtr<IControlView> title =
+            groupData ? FindWidget(groupData->GetTitleWidgetID()) : InterfacePtr<IControlView>();
         if (title) {
             ZTWString text = TextOfId(titleTextId);
             SetWidgetText(title.get(), text, 1, 0, 1);

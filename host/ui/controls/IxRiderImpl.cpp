@@ -23,7 +23,9 @@ constexpr int32_t kBindAllEdges = 15;
 
 } // namespace
 
-IxControl *IxRiderImpl::GetControl() const { return m_control; }
+IxControl *IxRiderImpl::GetControl() const {
+    return m_control;
+}
 
 int32_t IxRiderImpl::Attach() {
     if (!GetWindow() || !GetPanel() || !GetWidget())
@@ -79,7 +81,8 @@ int32_t IxRiderImpl::RefreshPages() {
             title = ToHostString(TextOfId(pageWindow->GetTitleTextId()));
         if (title.IsEmpty()) {
             // The panel's own text from its resource, which the host translates.
-            if (InterfacePtr<ITextControlData> text = InterfacePtr<ITextControlData>(page.get(), ITextControlData::kDefaultIID))
+            if (InterfacePtr<ITextControlData> text =
+                    InterfacePtr<ITextControlData>(page.get(), ITextControlData::kDefaultIID))
                 title = PMString(text->GetString().GetUTF16(), PMString::kTranslateDuringCall);
         }
         switcher->AddPage(page.get(), title, -1, 1);
@@ -114,7 +117,9 @@ void IxRiderImpl::SelectTab(int32_t tabId) {
         m_current = index;
 }
 
-int32_t IxRiderImpl::GetCurrentTab() const { return m_current == -1 ? 0 : m_tabs.GetKeyAt(m_current); }
+int32_t IxRiderImpl::GetCurrentTab() const {
+    return m_current == -1 ? 0 : m_tabs.GetKeyAt(m_current);
+}
 
 void IxRiderImpl::GetTabs(LBArray2 &out) const {
     if (out.CopyFrom(m_tabs) != 0)

@@ -10,7 +10,9 @@ int32_t IxSplitBarImpl::Attach() {
     return 0;
 }
 
-IxControl *IxSplitBarImpl::GetControl() const { return m_control; }
+IxControl *IxSplitBarImpl::GetControl() const {
+    return m_control;
+}
 
 void IxSplitBarImpl::Init() {
     IxControlImpl::Init();

@@ -11,7 +11,9 @@ constexpr int16_t kOtherAlignmentFlags = 7;
 
 } // namespace
 
-IxControl *IxStaticTextImpl::GetControl() const { return m_control; }
+IxControl *IxStaticTextImpl::GetControl() const {
+    return m_control;
+}
 
 void IxStaticTextImpl::Init() {
     IxControlImpl::Init();
@@ -22,7 +24,9 @@ void IxStaticTextImpl::Init() {
         attributes->SetAlignment(m_alignment == 1 || m_alignment == 2 ? kOtherAlignmentFlags : kDefaultAlignmentFlags);
 }
 
-void IxStaticTextImpl::RefreshTexts() { TextFromId(m_text, m_textSet, false); }
+void IxStaticTextImpl::RefreshTexts() {
+    TextFromId(m_text, m_textSet, false);
+}
 
 void IxStaticTextImpl::SetText(const ZTWString &text) {
     m_text = text;

@@ -14,7 +14,11 @@ constexpr PMIID kCompanionIID = hostid::kInterface_AD026;
 } // namespace in_edit_box_attributes
 
 InterfacePtr<IEditBoxAttributes> InEditBoxAttributes::Companion() const {
-    return InterfacePtr<IEditBoxAttributes>(this, in_edit_box_attributes::kCompanionIID);
+    InterfacePtr<IEditBoxAttributes> companion(this, in_edit_box_attributes::kCompanionIID);
+    // A boss that names this record as its own companion would pass every call back to it.
+    if (companion.get() == static_cast<const IEditBoxAttributes *>(this))
+        companion.reset();
+    return companion;
 }
 
 void InEditBoxAttributes::SetFirstFlag(bool16 value) {

@@ -42,7 +42,9 @@ struct FakeHost {
 
 FakeHost *g_host = nullptr;
 
-FakeImpl *F(IxControlImpl *impl) { return reinterpret_cast<FakeImpl *>(impl); }
+FakeImpl *F(IxControlImpl *impl) {
+    return reinterpret_cast<FakeImpl *>(impl);
+}
 
 IxControlHost FakeRoutines() {
     IxControlHost h;
@@ -213,7 +215,7 @@ TEST_F(IxControlTest, EditNumbersTakeTheLeadingNumberWithACommaAsPoint) {
         double asDouble;
     };
     const Case cases[] = {
-        {u"1,5", 1, 1.5},  {u"1,234,5", 1, 1.234}, {u"12abc", 12, 12.0}, {u"abc", 0, 0.0},  {u"", 0, 0.0},
+        {u"1,5", 1, 1.5},  {u"1,234,5", 1, 1.234}, {u"12abc", 12, 12.0}, {u"abc", 0, 0.0},    {u"", 0, 0.0},
         {u"  42", 42, 42}, {u"-3,75", -3, -3.75},  {u"+7", 7, 7.0},      {u"2.5e1", 2, 25.0},
     };
     Window window;
