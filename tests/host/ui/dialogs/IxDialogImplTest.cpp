@@ -301,6 +301,8 @@ TEST_F(IxDialogImplTest, DeletingADialogDeletesItsSubPanelsAndTakesItOffTheList)
     EXPECT_FALSE(other);
     ASSERT_EQ(windows->GetCount(), 1);
     EXPECT_EQ(windows->GetAt(0), stranger);
+    windows->RemoveWindow(stranger);
+    delete stranger;
 }
 
 } // namespace ix_dialog_impl_test
