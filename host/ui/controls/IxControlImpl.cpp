@@ -215,8 +215,8 @@ void IxControlImpl::GetWidgetText(const IPMUnknown *widget, ZTWString &out) {
     InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
     if (!data)
         return;
-    const std::u16string &units = data->GetString().GetUTF16();
-    out = ZTWString(units.c_str(), static_cast<int32_t>(units.size()));
+    const PMString text = data->GetString();
+    out = ZTWString(text.GetUTF16().c_str(), text.CharCount());
 }
 
 void IxControlImpl::TextFromId(ZTWString &text, int32_t &textSet, bool atInit, bool asTip) {
