@@ -1,5 +1,5 @@
-// A dialog whose host panel is built in code from the headless host's widgets, with the control
-// and window slots filled as start-up fills them. Controls are set up as the window's host
+// A dialog whose host panel is an open window's panel, its widgets added in code from the headless
+// host's widget classes, with the control and window slots filled as start-up fills them. Controls are set up as the window's host
 // observer does it (Init, then attached); a widget change is handed to the control the way the
 // observer dispatches it.
 #pragma once
@@ -52,7 +52,13 @@ public:
     ControlsHost() {
         std::string error;
         EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
-        panel = MakeWidget(kDialogPanel, 1, PMRect(0, 0, 400, 300));
+        // A bare dialog window of the host's own panel class: nothing of the plug-in observes it.
+        host.AddViewResource(IxPlugin::PluginId, "view 30001\ndialog 1 frame 0 0 400 300\n");
+        window = host.OpenDialog(IxPlugin::PluginId, 30001);
+        EXPECT_NE(window, nullptr) << ::testing::PrintToString(host.UIErrors());
+        if (window) {
+            panel = Counted(window->GetDialogPanel());
+        }
         dialog = new Dialog();
         if (dialog->GetImpl())
             dialog->GetImpl()->SetHostObject(panel.get());
@@ -61,10 +67,17 @@ public:
         if (dialog && dialog->GetImpl())
             dialog->GetImpl()->SetHostObject(nullptr);
         delete dialog;
+        if (window && window->IsOpen())
+            window->Close();
     }
     ControlsHost(const ControlsHost &) = delete;
     ControlsHost &operator=(const ControlsHost &) = delete;
 
+    static InterfacePtr<IControlView> Counted(IControlView *view) {
+        if (view)
+            view->AddRef();
+        return InterfacePtr<IControlView>(view);
+    }
     static InterfacePtr<IControlView> MakeWidget(ClassID cls, WidgetID id, const PMRect &frame) {
         InterfacePtr<IControlView> view(static_cast<IControlView *>(CreateObject(cls, IControlView::kDefaultIID)));
         if (view)
@@ -109,6 +122,7 @@ public:
     hosttest::SessionSlots session;
     testsupport::ScopedSlot<IxControlHost> controls{IxControlHostSlot, IxControlImplRoutines};
     testsupport::ScopedSlot<IxWindowHost> windows{IxWindowHostSlot, IxWindowImplRoutines};
+    IWindow *window = nullptr;
     InterfacePtr<IControlView> panel;
     Dialog *dialog = nullptr;
 };

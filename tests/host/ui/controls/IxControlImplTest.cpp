@@ -17,6 +17,7 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
 #include "platform/hostsim/sdk/CControlView.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "tests/host/ui/controls/ControlsHost.h"
 
 namespace ix_control_impl_test {
@@ -219,6 +220,7 @@ TEST_F(ControlImplTest, RadioGroupSelectionTitleAndMovesFollowItsButtons) {
     IControlView *a = ui.Add(controlshost::kRadioButton, 51, PMRect(20, 30, 120, 50));
     IControlView *b = ui.Add(controlshost::kRadioButton, 52, PMRect(20, 60, 120, 80));
     ASSERT_TRUE(group && title && a && b);
+    hostsim::ui::SetTitleWidget(group, 59);
     auto *radio = new IxRadioGroup(ui.dialog, 50, 0x20010);
     radio->AddButton(51, 0x20011);
     radio->AddButton(52, -1);
@@ -320,8 +322,9 @@ TEST_F(ControlImplTest, PictureButtonSplitBarAndTheirPendingValues) {
 TEST_F(ControlImplTest, TheTabControlPutsItsPagesIntoTheSwitcherAndFollowsTheUser) {
     IControlView *selector = ui.Add(controlshost::kTabSelector, 80, PMRect(0, 0, 300, 200));
     ASSERT_NE(selector, nullptr);
-    InterfacePtr<IControlView> first = ControlsHost::MakeWidget(controlshost::kPanel, 81, PMRect(0, 0, 10, 10));
-    InterfacePtr<IControlView> second = ControlsHost::MakeWidget(controlshost::kPanel, 82, PMRect(0, 0, 10, 10));
+    // A page panel's widget id is its window's id.
+    InterfacePtr<IControlView> first = ControlsHost::MakeWidget(controlshost::kPanel, 0xAD7F1, PMRect(0, 0, 10, 10));
+    InterfacePtr<IControlView> second = ControlsHost::MakeWidget(controlshost::kPanel, 0xAD7F2, PMRect(0, 0, 10, 10));
     ASSERT_TRUE(first && second);
     ControlsHost::Face<ITextControlData>(first.get())->SetString(PMString(u"First"), 0, 0, 0);
     // The pages are windows of their own, found by the tab ids.
