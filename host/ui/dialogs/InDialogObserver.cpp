@@ -150,7 +150,7 @@ void InDialogObserver::AutoAttach() {
         }
     }
 
-    if (GetClass(this) == obs::kPalettePanelClass) {
+    if (GetClass(GetBoss()) == obs::kPalettePanelClass) {
         if (InterfacePtr<IControlView> view(this, IControlView::kDefaultIID); view) {
             const PMRect frame = view->GetFrame();
             const auto width = static_cast<int32_t>(frame.Width());
@@ -329,7 +329,7 @@ void InDialogObserver::AutoDetach() {
         (void)config->SetSection(className);
         bound.impl->SaveSettings(*config);
     }
-    const ClassID boss = GetClass(this);
+    const ClassID boss = GetClass(GetBoss());
     if (boss == obs::kPalettePanelClass || boss == obs::kSecondPanelClass)
         bound.impl->OnDeactivate();
     const IxControlManager &controls = bound.window->GetControlManager();

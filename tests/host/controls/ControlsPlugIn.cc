@@ -198,6 +198,12 @@ public:
         if (widgetId == kApply)
             rider->ShowTab(rider->GetCurrentTab() == kPageOne ? kPageTwo : kPageOne);
     }
+    void GetSizeLimits() override {
+        m_minWidth = 200;
+        m_minHeight = 150;
+        m_maxWidth = 800;
+        m_maxHeight = 600;
+    }
     void OnResize(int32_t width, int32_t height) override {
         Note("resize " + std::to_string(width) + " " + std::to_string(height));
     }
