@@ -1,4 +1,4 @@
-// A modal dialog of a plug-in on the headless host: made from its view resource through an Ix
+// A modal dialog of a plug-in on the headless host: made from the plug-in's view resource through an Ix
 // dialog with every simple control kind and a tab control over two sub-panels, driven by the
 // test's script of user actions, resized, and closed with OK or Cancel.
 #include <dlfcn.h>
@@ -13,28 +13,6 @@
 namespace host_controls_test {
 
 using namespace controlsids;
-
-constexpr const char kViews[] = "view 20101\n"
-                                "dialog 0xAD7A0 class 0xAD0F0 frame 0 0 400 300 text \"All controls\"\n"
-                                "  button 0x602 frame 300 270 380 290 text \"OK\"\n"
-                                "  button 0x603 frame 200 270 280 290 text \"Cancel\"\n"
-                                "  button 0xAD7A1 frame 300 240 380 260 text \"Apply\"\n"
-                                "  checkbox 0xAD7A2 frame 10 10 150 30\n"
-                                "  edit 0xAD7A3 frame 10 40 390 60\n"
-                                "  edit 0xAD7A4 frame 10 70 150 90\n"
-                                "  statictext 0xAD7A5 frame 160 70 250 90\n"
-                                "  radiogroup 0xAD7A6 frame 10 100 200 160 title 0xAD7A7\n"
-                                "  statictext 0xAD7A7 frame 15 95 60 105\n"
-                                "  radiobutton 0xAD7A8 frame 15 120 110 136\n"
-                                "  radiobutton 0xAD7A9 frame 15 140 110 156 text \"Dark\"\n"
-                                "  popup 0xAD7AA frame 210 100 311 120\n"
-                                "  imagebutton 0xAD7AB frame 210 130 230 150\n"
-                                "  splitbar 0xAD7AC frame 0 165 400 169\n"
-                                "  tabs 0xAD7AD frame 10 175 290 235\n"
-                                "view 20102\n"
-                                "panel 0xAD7B1 frame 0 0 100 100 text \"First\"\n"
-                                "view 20103\n"
-                                "panel 0xAD7B2 frame 0 0 100 100\n";
 
 template <class F> F Export(const char *name) {
     void *handle = dlopen(HOST_CONTROLS_PLUGIN, RTLD_NOW | RTLD_NOLOAD);
@@ -63,7 +41,6 @@ class HostControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host.Host().SetUserInterfaceLocale(PMLocaleId(4));
-        host.AddViewResource(kPlugInId, kViews);
         ASSERT_EQ(host.LoadPlugIn(HOST_CONTROLS_PLUGIN), "");
         run = Export<int32_t (*)(int32_t *)>("ControlsTestRun");
         takeReport = Export<const char *(*)()>("ControlsTestTakeReport");
