@@ -198,10 +198,15 @@ int32_t IxDialogImpl::DoModal() {
     InterfacePtr<IPanelControlData> panelData(panel, IPanelControlData::kDefaultIID);
     if (!panelData)
         return ix_dialog_impl::kStartFailed;
-    if (const int32_t err = CreateAndInit())
+    // A dialog that is not opened keeps no pointer into the panel the host deletes later.
+    if (const int32_t err = CreateAndInit()) {
+        SetHostObject(nullptr);
         return err;
-    if (m_closing)
+    }
+    if (m_closing) {
+        SetHostObject(nullptr);
         return 0;
+    }
     dialog->Open(0);
     dialog->WaitForDialog(0);
     return 0;

@@ -130,6 +130,9 @@ TEST_F(IxDialogImplTest, EndingTheDialogWhileItsControlsAreMadeKeepsItClosed) {
     EXPECT_FALSE(ran);
     EXPECT_EQ(dialog.calls, (std::vector<std::string>{"create"}));
     EXPECT_EQ(dialog.GetResult(), 0);
+    // Made on the host, never opened, and the dialog holds nothing of it.
+    EXPECT_EQ(hostsim::HostUI::Get().GetDialogs().size(), 1u);
+    EXPECT_EQ(dialog.GetImpl()->GetHostObject(), nullptr);
     hostsim::HostUI::Get().TakeDialogStep();
 }
 
@@ -301,6 +304,8 @@ TEST_F(IxDialogImplTest, DeletingADialogDeletesItsSubPanelsAndTakesItOffTheList)
     EXPECT_FALSE(other);
     ASSERT_EQ(windows->GetCount(), 1);
     EXPECT_EQ(windows->GetAt(0), stranger);
+    windows->RemoveWindow(stranger);
+    delete stranger;
 }
 
 } // namespace ix_dialog_impl_test
