@@ -123,6 +123,11 @@ public:
         (void)registry->AddFactory(MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_7F0101, "HostsOwnId"));
 #endif
     }
+    const char *GetViewResource() const override {
+        return "view 20050\n"
+               "dialog 0xAD100 frame 0 0 200 100 text \"Test\"\n"
+               "  button 0x602 frame 100 70 180 90 text \"OK\"\n";
+    }
     const char *GetClassResource() const override {
         return "# the session takes the plug-in's service\n"
                "addin 0x7F0001\n"
