@@ -31,6 +31,7 @@
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/ui/HostUI.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 
 namespace testsupport {
 
@@ -250,6 +251,10 @@ public:
     }
     void CancelChooser(hostsim::ChooserAnswer::Kind kind) { UI().QueueChooserAnswer({kind, false, {}}); }
     const std::vector<hostsim::ChooserRequest> &ChooserRequests() { return UI().GetChooserRequests(); }
+    // A drag's data object for a drag source to write into; it gives no item of the refused flavour.
+    InterfacePtr<IDragDataObject> NewDrag(uint16_t refusedFlavor = 0) {
+        return InterfacePtr<IDragDataObject>(hostsim::ui::MakeDrag(refusedFlavor));
+    }
     // The installation folder the host reports ("" for none).
     void SetAppFolder(const std::string &folder) { UI().SetAppFolder(folder); }
 

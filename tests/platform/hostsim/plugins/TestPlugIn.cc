@@ -112,8 +112,8 @@ public:
             MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_AD059, "TestServiceData"));
         (void)registry->AddFactory(MakeFactoryRecord<TestStartupShutdown, IStartupShutdownService>(
             hostid::kImpl_AD044, "TestStartupShutdown"));
-        (void)registry->AddFactory(MakeFactoryRecord<TestApplicationObserver, IObserver>(
-            hostid::kImpl_AD05C, "TestApplicationObserver"));
+        (void)registry->AddFactory(
+            MakeFactoryRecord<TestApplicationObserver, IObserver>(hostid::kImpl_AD05C, "TestApplicationObserver"));
 #if TEST_PLUGIN_VARIANT == 2
         (void)registry->AddFactory(
             MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_AD043, "TestServiceDataAgain"));
