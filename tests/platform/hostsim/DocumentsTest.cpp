@@ -106,8 +106,7 @@ public:
     }
     void Do() override {
         IDataBase *db = GetTarget();
-        InterfacePtr<ITestValue> counter(
-            static_cast<ITestValue *>(db->Instantiate(db->GetRootUID(), ITestValue::kDefaultIID)));
+        InterfacePtr<ITestValue> counter(static_cast<ITestValue *>(db->Instantiate(db->GetRootUID(), ITestValue::kDefaultIID)));
         counter->Set(fValue);
         if (fHandler)
             (void)DBUtils::StartCollectingInvals(db, fHandler);
@@ -142,12 +141,11 @@ TEST(HostDocuments, ACommandMarksItsDocumentModifiedAndClosingDropsTheUndoHistor
     ASSERT_TRUE(
         rt.Implementations().Add(MakeFactoryRecord<SetRootCmd, ICommand>(hostid::kImpl_AD05D, "SetRootCmd"), 0));
     rt.Classes().Apply({true, hostsim::kDocumentClass, "", {{ITestValue::kDefaultIID, hostid::kImpl_AD043}}}, 0);
-    rt.Classes().Apply(
-        {false,
-         kSetRootClass,
-         "SetRootCmd",
-         {{ICommand::kDefaultIID, hostid::kImpl_AD05D}, {hostid::kInterface_1004, hostid::kImpl_7F0109}}},
-        0);
+    rt.Classes().Apply({false,
+                        kSetRootClass,
+                        "SetRootCmd",
+                        {{ICommand::kDefaultIID, hostid::kImpl_AD05D}, {hostid::kInterface_1004, hostid::kImpl_7F0109}}},
+                       0);
     IDataBase *document = host.OpenDocument("Catalogue");
     IDataBase *other = host.OpenDocument("Other");
     LogHandler handler;

@@ -73,8 +73,7 @@ public:
     }
     void DoNotify() override {
         IDataBase *db = GetTarget();
-        InterfacePtr<ISubject> subject(
-            static_cast<ISubject *>(db->Instantiate(db->GetRootUID(), ISubject::kDefaultIID)));
+        InterfacePtr<ISubject> subject(static_cast<ISubject *>(db->Instantiate(db->GetRootUID(), ISubject::kDefaultIID)));
         for (const auto &items : fChanges) {
             if (!subject)
                 break;
@@ -97,18 +96,17 @@ protected:
     void SetUp() override {
         gLog.clear();
         auto &rt = host.Host();
-        ASSERT_TRUE(
-            rt.Implementations().Add(MakeFactoryRecord<LogObserver, IObserver>(hostid::kImpl_AD05C, "LogObserver"), 0));
+        ASSERT_TRUE(rt.Implementations().Add(
+            MakeFactoryRecord<LogObserver, IObserver>(hostid::kImpl_AD05C, "LogObserver"), 0));
         ASSERT_TRUE(
             rt.Implementations().Add(MakeFactoryRecord<ModelCmd, ICommand>(hostid::kImpl_AD05D, "ModelCmd"), 0));
         ASSERT_TRUE(
             rt.Implementations().Add(MakeFactoryRecord<Counter, ITestValue>(hostid::kImpl_AD043, "Counter"), 0));
-        rt.Classes().Apply(
-            {false,
-             kWatcherClass,
-             "Watcher",
-             {{IObserver::kDefaultIID, hostid::kImpl_AD05C}, {ITestValue::kDefaultIID, hostid::kImpl_AD043}}},
-            0);
+        rt.Classes().Apply({false,
+                            kWatcherClass,
+                            "Watcher",
+                            {{IObserver::kDefaultIID, hostid::kImpl_AD05C}, {ITestValue::kDefaultIID, hostid::kImpl_AD043}}},
+                           0);
         rt.Classes().Apply({false, kModelCmdClass, "ModelCmd", {{ICommand::kDefaultIID, hostid::kImpl_AD05D}}}, 0);
     }
 
@@ -181,8 +179,7 @@ TEST_F(HostObservers, AnObserverDetachedDuringAChangeIsNotToldOfIt) {
 // the top-level command and its scheduled commands are over.
 TEST_F(HostObservers, ModelChangesAreToldAtOnceAndLazilyMergedAfterTheCommand) {
     IDataBase *document = host.OpenDocument();
-    InterfacePtr<ISubject> subject(
-        static_cast<ISubject *>(document->Instantiate(document->GetRootUID(), ISubject::kDefaultIID)));
+    InterfacePtr<ISubject> subject(static_cast<ISubject *>(document->Instantiate(document->GetRootUID(), ISubject::kDefaultIID)));
     ASSERT_TRUE(subject);
     auto a = Watcher("a", subject.get());
     auto b = Watcher("b", subject.get());
@@ -276,9 +273,9 @@ TEST_F(HostObservers, DatabaseObserversHearOfObjectsOutermostBracketsAndTheModif
     hostsim::CommandProcessor::Get().ForgetDataBase(db);
     EXPECT_TRUE(db->DeleteUID(uid));
     const std::string id = std::to_string(uid);
-    EXPECT_EQ(gLog,
-              (std::vector<std::string>{"attached", "new " + id + " 1", "begin", "end", "do", "dirty " + id, "notified",
-                                        "modified 1", "do", "dirty " + id, "notified", "delete " + id}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"attached", "new " + id + " 1", "begin", "end", "do", "dirty " + id,
+                                              "notified", "modified 1", "do", "dirty " + id, "notified",
+                                              "delete " + id}));
     db->DetachObserver(&observer);
     gLog.clear();
     (void)db->NewUID(kWatcherClass);
