@@ -48,6 +48,11 @@ public:
         });
     }
     ~HostDriver() {
+        // A script step or chooser answer nobody took means the dialog the test meant never ran.
+        if (hostsim::HostUI *ui = hostsim::HostUI::Find()) {
+            EXPECT_EQ(ui->CountDialogSteps(), 0u) << "dialog script steps left unused";
+            EXPECT_EQ(ui->CountChooserAnswers(), 0u) << "chooser answers left unused";
+        }
         // Shut-down runs under this driver's handler: an object still held fails the test.
         hostsim::HostRuntime::Reset();
         hostsim::SetFaultHandler(fPrevious);
@@ -209,6 +214,8 @@ public:
     bool ResizeDialog(double width, double height) { return hostsim::user::Resize(FrontDialog(), width, height); }
     bool PressCloseBox() { return hostsim::user::PressCloseBox(FrontDialog()); }
     bool PressDefault() { return hostsim::user::PressDefault(FrontDialog()); }
+    // Whether the front dialog's window answers that it may close.
+    void SetDialogCanClose(bool canClose) { hostsim::ui::SetCanClose(FrontDialog(), canClose); }
 
     // The same as the script of the next modal run: each step runs in order with the front dialog
     // while a modal dialog waits; a modal dialog still open when the script has run out is a fault.

@@ -54,6 +54,8 @@ IDragDataObject *MakeDrag(uint16_t refusedFlavor);
 // The window's side of its widgets: observers attached while it is open.
 void AttachObservers(IPMUnknown *window, const IPMUnknown *tree);
 void DetachObservers(IPMUnknown *window, const IPMUnknown *tree);
+// Whether the window answers that it may close (1 unless a test says otherwise).
+void SetCanClose(IPMUnknown *window, bool canClose);
 // Keyboard focus of the window.
 void SetFocus(IPMUnknown *window, WidgetID id);
 WidgetID GetFocus(const IPMUnknown *window);
