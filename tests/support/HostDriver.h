@@ -31,6 +31,7 @@
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/ui/HostUI.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 
 namespace testsupport {
 
@@ -47,6 +48,11 @@ public:
         });
     }
     ~HostDriver() {
+        // A script step or chooser answer nobody took means the dialog the test meant never ran.
+        if (hostsim::HostUI *ui = hostsim::HostUI::Find()) {
+            EXPECT_EQ(ui->CountDialogSteps(), 0u) << "dialog script steps left unused";
+            EXPECT_EQ(ui->CountChooserAnswers(), 0u) << "chooser answers left unused";
+        }
         // Shut-down runs under this driver's handler: an object still held fails the test.
         hostsim::HostRuntime::Reset();
         hostsim::SetFaultHandler(fPrevious);
@@ -208,6 +214,8 @@ public:
     bool ResizeDialog(double width, double height) { return hostsim::user::Resize(FrontDialog(), width, height); }
     bool PressCloseBox() { return hostsim::user::PressCloseBox(FrontDialog()); }
     bool PressDefault() { return hostsim::user::PressDefault(FrontDialog()); }
+    // Whether the front dialog's window answers that it may close.
+    void SetDialogCanClose(bool canClose) { hostsim::ui::SetCanClose(FrontDialog(), canClose); }
 
     // The same as the script of the next modal run: each step runs in order with the front dialog
     // while a modal dialog waits; a modal dialog still open when the script has run out is a fault.
@@ -250,6 +258,10 @@ public:
     }
     void CancelChooser(hostsim::ChooserAnswer::Kind kind) { UI().QueueChooserAnswer({kind, false, {}}); }
     const std::vector<hostsim::ChooserRequest> &ChooserRequests() { return UI().GetChooserRequests(); }
+    // A drag's data object for a drag source to write into; it gives no item of the refused flavour.
+    InterfacePtr<IDragDataObject> NewDrag(uint16_t refusedFlavor = 0) {
+        return InterfacePtr<IDragDataObject>(hostsim::ui::MakeDrag(refusedFlavor));
+    }
     // The installation folder the host reports ("" for none).
     void SetAppFolder(const std::string &folder) { UI().SetAppFolder(folder); }
 

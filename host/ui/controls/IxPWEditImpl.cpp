@@ -14,8 +14,17 @@ IxControl *IxPWEditImpl::GetControl() const {
     return m_control;
 }
 
+void IxPWEditImpl::Init() {
+    IxControlImpl::Init();
+    if (!m_textSet)
+        return;
+    if (InterfacePtr<IControlView> widget = GetWidget())
+        SetWidgetText(widget.get(), m_text, 1, 0, 1);
+}
+
 void IxPWEditImpl::SetText(const ZTWString &text) {
     m_text = text;
+    m_textSet = 1;
     if (!IsAttached())
         return;
     if (InterfacePtr<IControlView> widget = GetWidget())

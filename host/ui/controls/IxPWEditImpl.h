@@ -11,6 +11,8 @@ public:
     explicit IxPWEditImpl(IxPWEdit *control) : m_control(control) {}
 
     int32_t Attach() override;
+    // Shows a password set before the widget existed, as every control shows its stored values.
+    void Init() override;
     int32_t HandleChange(const IxDispatchParam &param) override;
     IxControl *GetControl() const override;
 
@@ -22,4 +24,5 @@ public:
 private:
     IxPWEdit *m_control;
     ZTWString m_text;
+    int32_t m_textSet = 0;
 };

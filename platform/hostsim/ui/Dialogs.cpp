@@ -251,6 +251,11 @@ void DetachObservers(IPMUnknown *window, const IPMUnknown *tree) {
     }
 }
 
+void SetCanClose(IPMUnknown *window, bool canClose) {
+    if (Window *w = WindowImpl(window))
+        w->canClose = canClose;
+}
+
 void SetFocus(IPMUnknown *window, WidgetID id) {
     if (Window *w = WindowImpl(window))
         w->focus = id;

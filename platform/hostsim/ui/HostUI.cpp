@@ -64,6 +64,10 @@ HostUI &HostUI::Get() {
     return *instance;
 }
 
+HostUI *HostUI::Find() {
+    return Instance().get();
+}
+
 HostUI::~HostUI() {
     // Open dialogs close first, so that the plug-in's observers detach while everything is there.
     for (auto it = fDialogs.rbegin(); it != fDialogs.rend(); ++it) {

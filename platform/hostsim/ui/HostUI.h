@@ -46,6 +46,8 @@ struct ChooserRequest {
 class HostUI {
 public:
     static HostUI &Get();
+    // The state of the session, null when nothing made it yet.
+    static HostUI *Find();
 
     // View resources: a plug-in's text as loaded, or one a test adds for a plug-in id.
     void AddViewResource(PluginID plugIn, const std::string &text);
@@ -80,6 +82,7 @@ public:
     void QueueChooserAnswer(ChooserAnswer answer) { fAnswers.push_back(std::move(answer)); }
     ChooserAnswer TakeChooserAnswer(const ChooserRequest &request);
     const std::vector<ChooserRequest> &GetChooserRequests() const { return fRequests; }
+    size_t CountChooserAnswers() const { return fAnswers.size(); }
 
     // The installation folder FileUtils::GetAppInstallationFolder reports ("" for none; unset: the
     // setting VESK_HOSTSIM_APP_FOLDER).

@@ -103,7 +103,11 @@ bool SelectTab(IWindow *window, WidgetID widget, int32_t index) {
                     ui::HexId(static_cast<uint32_t>(widget)));
         return false;
     }
-    tabs->Select(index, 1, 1);
+    // A click on the current tab changes nothing but says so.
+    if (tabs->GetSelectedIndex() == index)
+        ui::SendChange(view, 0x76C, 0x630);
+    else
+        tabs->Select(index, 1, 1);
     return true;
 }
 

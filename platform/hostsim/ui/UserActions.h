@@ -19,7 +19,8 @@ bool PressDefault(IWindow *window);
 bool Type(IWindow *window, WidgetID widget, const std::u16string &text);
 // Chooses a pop-up entry: 0x775 (protocol 0x637).
 bool Choose(IWindow *window, WidgetID widget, int32_t index);
-// Clicks a tab: 0x76B (protocol 0x630), then 0x785 (protocol 0x604).
+// Clicks a tab: 0x76B (protocol 0x630), then 0x785 (protocol 0x604); on the current tab only 0x76C
+// (protocol 0x630).
 bool SelectTab(IWindow *window, WidgetID widget, int32_t index);
 // Drags a split bar: 0x76A (protocol 0x60E).
 bool MoveSplitBar(IWindow *window, WidgetID widget);

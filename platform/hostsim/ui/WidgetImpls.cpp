@@ -529,6 +529,19 @@ std::string KindOf(const IPMUnknown *object) {
     return p ? p->kind : std::string();
 }
 
+IDragDataObject *MakeDrag(uint16_t refusedFlavor) {
+    std::string error;
+    HostObject *drag = HostObject::Make(hostid::kClass_7F002D, nullptr, kInvalidUID, HostRuntime::Get().Classes(),
+                                        HostRuntime::Get().Implementations(), error);
+    if (!drag) {
+        ReportFault("a drag cannot be made: " + error);
+        return nullptr;
+    }
+    auto *data = static_cast<IDragDataObject *>(drag->QueryInterface(IDragDataObject::kDefaultIID));
+    static_cast<DragDataObject *>(data)->refused = refusedFlavor;
+    return data;
+}
+
 void SetTitleWidget(IPMUnknown *object, WidgetID title) {
     InterfacePtr<IGroupData> group(object, IGroupData::kDefaultIID);
     if (auto *g = dynamic_cast<GroupData *>(group.get()))

@@ -47,9 +47,15 @@ void SetTitleWidget(IPMUnknown *object, WidgetID title);
 void AddTab(IPMUnknown *selector, const PMString &title, int32_t position);
 void RemoveTab(IPMUnknown *selector, int32_t index);
 
+// A new drag's data (interfaces 0x7F0601 and 0x7F0602), counted; it gives no item of the refused
+// flavour (0: it refuses none).
+IDragDataObject *MakeDrag(uint16_t refusedFlavor);
+
 // The window's side of its widgets: observers attached while it is open.
 void AttachObservers(IPMUnknown *window, const IPMUnknown *tree);
 void DetachObservers(IPMUnknown *window, const IPMUnknown *tree);
+// Whether the window answers that it may close (1 unless a test says otherwise).
+void SetCanClose(IPMUnknown *window, bool canClose);
 // Keyboard focus of the window.
 void SetFocus(IPMUnknown *window, WidgetID id);
 WidgetID GetFocus(const IPMUnknown *window);

@@ -34,6 +34,29 @@ namespace {
 
 using namespace controlsids;
 
+// The dialog and its two pages, as the host reads view resources.
+constexpr const char kViews[] = "view 20101\n"
+                                "dialog 0xAD7A0 class 0xAD0F0 frame 0 0 400 300 text \"All controls\"\n"
+                                "  button 0x602 frame 300 270 380 290 text \"OK\"\n"
+                                "  button 0x603 frame 200 270 280 290 text \"Cancel\"\n"
+                                "  button 0xAD7A1 frame 300 240 380 260 text \"Apply\"\n"
+                                "  checkbox 0xAD7A2 frame 10 10 150 30\n"
+                                "  edit 0xAD7A3 frame 10 40 390 60\n"
+                                "  edit 0xAD7A4 frame 10 70 150 90\n"
+                                "  statictext 0xAD7A5 frame 160 70 250 90\n"
+                                "  radiogroup 0xAD7A6 frame 10 100 200 160 title 0xAD7A7\n"
+                                "  statictext 0xAD7A7 frame 15 95 60 105\n"
+                                "  radiobutton 0xAD7A8 frame 15 120 110 136\n"
+                                "  radiobutton 0xAD7A9 frame 15 140 110 156 text \"Dark\"\n"
+                                "  popup 0xAD7AA frame 210 100 311 120\n"
+                                "  imagebutton 0xAD7AB frame 210 130 230 150\n"
+                                "  splitbar 0xAD7AC frame 0 165 400 169\n"
+                                "  tabs 0xAD7AD frame 10 175 290 235\n"
+                                "view 20102\n"
+                                "panel 0xAD7B1 frame 0 0 100 100 text \"First\"\n"
+                                "view 20103\n"
+                                "panel 0xAD7B2 frame 0 0 100 100\n";
+
 std::string g_report;
 
 void Note(const std::string &line) {
@@ -198,6 +221,12 @@ public:
         if (widgetId == kApply)
             rider->ShowTab(rider->GetCurrentTab() == kPageOne ? kPageTwo : kPageOne);
     }
+    void GetSizeLimits() override {
+        m_minWidth = 200;
+        m_minHeight = 150;
+        m_maxWidth = 800;
+        m_maxHeight = 600;
+    }
     void OnResize(int32_t width, int32_t height) override {
         Note("resize " + std::to_string(width) + " " + std::to_string(height));
     }
@@ -311,6 +340,17 @@ struct WindowSlots {
 
 WindowSlots gWindowSlots;
 TestPlugInBoot<ControlsPlugin> gBoot;
+
+// The plug-in's resources: the system's implementations and classes, and the dialog's views.
+struct ViewResources {
+    ViewResources() {
+        InPlugInResources resources = InPlugInRegistry();
+        resources.viewResource = [] { return kViews; };
+        ZTHookSlotAccess::Fill(InPlugInResourcesSlot, resources);
+    }
+};
+
+ViewResources gViews;
 
 } // namespace
 

@@ -1,4 +1,4 @@
-// A modal dialog of a plug-in on the headless host: made from its view resource through an Ix
+// A modal dialog of a plug-in on the headless host: made from the plug-in's view resource through an Ix
 // dialog with every simple control kind and a tab control over two sub-panels, driven by the
 // test's script of user actions, resized, and closed with OK or Cancel.
 #include <dlfcn.h>
@@ -13,28 +13,6 @@
 namespace host_controls_test {
 
 using namespace controlsids;
-
-constexpr const char kViews[] = "view 20101\n"
-                                "dialog 0xAD7A0 class 0xAD0F0 frame 0 0 400 300 text \"All controls\"\n"
-                                "  button 0x602 frame 300 270 380 290 text \"OK\"\n"
-                                "  button 0x603 frame 200 270 280 290 text \"Cancel\"\n"
-                                "  button 0xAD7A1 frame 300 240 380 260 text \"Apply\"\n"
-                                "  checkbox 0xAD7A2 frame 10 10 150 30\n"
-                                "  edit 0xAD7A3 frame 10 40 390 60\n"
-                                "  edit 0xAD7A4 frame 10 70 150 90\n"
-                                "  statictext 0xAD7A5 frame 160 70 250 90\n"
-                                "  radiogroup 0xAD7A6 frame 10 100 200 160 title 0xAD7A7\n"
-                                "  statictext 0xAD7A7 frame 15 95 60 105\n"
-                                "  radiobutton 0xAD7A8 frame 15 120 110 136\n"
-                                "  radiobutton 0xAD7A9 frame 15 140 110 156 text \"Dark\"\n"
-                                "  popup 0xAD7AA frame 210 100 311 120\n"
-                                "  imagebutton 0xAD7AB frame 210 130 230 150\n"
-                                "  splitbar 0xAD7AC frame 0 165 400 169\n"
-                                "  tabs 0xAD7AD frame 10 175 290 235\n"
-                                "view 20102\n"
-                                "panel 0xAD7B1 frame 0 0 100 100 text \"First\"\n"
-                                "view 20103\n"
-                                "panel 0xAD7B2 frame 0 0 100 100\n";
 
 template <class F> F Export(const char *name) {
     void *handle = dlopen(HOST_CONTROLS_PLUGIN, RTLD_NOW | RTLD_NOLOAD);
@@ -63,7 +41,6 @@ class HostControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host.Host().SetUserInterfaceLocale(PMLocaleId(4));
-        host.AddViewResource(kPlugInId, kViews);
         ASSERT_EQ(host.LoadPlugIn(HOST_CONTROLS_PLUGIN), "");
         run = Export<int32_t (*)(int32_t *)>("ControlsTestRun");
         takeReport = Export<const char *(*)()>("ControlsTestTakeReport");
@@ -149,11 +126,19 @@ TEST_F(HostControlsTest, TheUserSetsEveryControlSwitchesPagesResizesAndPressesOk
     EXPECT_EQ(separatorShown, std::u16string(7, u'\u2500'));
     EXPECT_EQ(afterTabs.substr(afterTabs.find("tab=")), "tab=0xAD7B2/2 shown=2");
 
-    // The controls' events in the order the user acted.
+    // The controls' events in the order the user acted. Showing the dialog reports its size. The
+    // number field's filter shows the filtered text again, and the host's echo of that (0x774),
+    // which no control takes, reaches the window as a widget event of its own; typing ends with
+    // 0x78B (event 1). The password reports both changes as 1. The apply button's page switch
+    // is reported by the tab control too. The split bar's move is reported and, as no control
+    // keeps it, reaches the window again (0x76A). The window hears of one point less than the
+    // panel's width.
     const std::vector<std::string> events(report.begin(), std::find(report.begin(), report.end(), "ok"));
-    std::vector<std::string> expected = {"event 0xAD7A3 2", "event 0xAD7A3 1", "event 0xAD7A4 1", "event 0xAD7A2 1",
-                                         "event 0xAD7A8 1", "event 0xAD7AA 1", "event 0xAD7AD 1", "event 0xAD7A1 1",
-                                         "event 0xAD7AB 1", "event 0xAD7AC 1", "resize 501 321"};
+    std::vector<std::string> expected = {
+        "resize 400 300",  "event 0xAD7A3 1908", "event 0xAD7A3 2",    "event 0xAD7A3 1",
+        "event 0xAD7A4 1", "event 0xAD7A4 1",    "event 0xAD7A2 1",    "event 0xAD7A8 1",
+        "event 0xAD7AA 1", "event 0xAD7AD 1",    "event 0xAD7A1 1",    "event 0xAD7AD 1",
+        "event 0xAD7AB 1", "event 0xAD7AC 1",    "event 0xAD7AC 1898", "resize 500 321"};
     EXPECT_EQ(events, expected);
 
     // What the dialog read on OK.
@@ -162,13 +147,15 @@ TEST_F(HostControlsTest, TheUserSetsEveryControlSwitchesPagesResizesAndPressesOk
                          "picture=20130 tab=0xAD7B1/2 shown=1"))
         << ::testing::PrintToString(report);
 
-    // The frames before and after the resize from 400 x 300 to 501 x 321: apply keeps its size at the
-    // bottom right, the number stretches, the popup (width 101) is centred with truncating division,
-    // the picture follows the bottom, the split bar stretches and is centred down, the tabs grow.
-    EXPECT_EQ(framesBefore, "0xAD7A1=300,240,380,260 0xAD7A3=10,40,390,60 0xAD7AA=210,100,311,120 "
-                            "0xAD7AB=210,130,230,150 0xAD7AC=0,165,400,169 0xAD7AD=10,175,290,235");
-    EXPECT_EQ(framesAfter, "0xAD7A1=401,261,481,281 0xAD7A3=10,40,491,60 0xAD7AA=200,100,301,120 "
-                           "0xAD7AB=210,151,230,171 0xAD7AC=0,158,501,162 0xAD7AD=10,175,391,256");
+    // The frames once shown (400 x 300: the centred controls are centred, 400 / 2 - 101 / 2 = 150
+    // and 300 / 2 - 4 / 2 = 148) and after the resize to 500 x 321: apply keeps its size at the
+    // bottom right, the number stretches, the popup (width 101) is centred with truncating division
+    // (250 - 50), the picture follows the bottom, the split bar stretches and is centred down
+    // (160 - 2), the tabs grow.
+    EXPECT_EQ(framesBefore, "0xAD7A1=300,240,380,260 0xAD7A3=10,40,390,60 0xAD7AA=150,100,251,120 "
+                            "0xAD7AB=210,130,230,150 0xAD7AC=0,148,400,152 0xAD7AD=10,175,290,235");
+    EXPECT_EQ(framesAfter, "0xAD7A1=400,261,480,281 0xAD7A3=10,40,490,60 0xAD7AA=200,100,301,120 "
+                           "0xAD7AB=210,151,230,171 0xAD7AC=0,158,500,162 0xAD7AD=10,175,390,256");
 }
 
 TEST_F(HostControlsTest, CancelLeavesTheValuesUnreadAndTheLogShowsTheUsersChanges) {
@@ -183,7 +170,9 @@ TEST_F(HostControlsTest, CancelLeavesTheValuesUnreadAndTheLogShowsTheUsersChange
     EXPECT_FALSE(Reported("ok"));
     EXPECT_EQ(ChangesOf(log, kNumber), (std::vector<std::string>{"774/603", "78B/603"}));
     EXPECT_EQ(ChangesOf(log, kCheck), (std::vector<std::string>{"767/62B"}));
-    EXPECT_EQ(report, (std::vector<std::string>{"event 0xAD7A3 2", "event 0xAD7A3 1", "event 0xAD7A2 1", "cancel"}));
+    const std::vector<std::string> events(report.begin(), std::find(report.begin(), report.end(), "cancel") + 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"resize 400 300", "event 0xAD7A3 2", "event 0xAD7A3 1",
+                                                "event 0xAD7A2 1", "cancel"}));
 }
 
 TEST_F(HostControlsTest, TheDialogOpensAgainAfterItClosed) {

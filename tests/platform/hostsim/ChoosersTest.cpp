@@ -101,4 +101,21 @@ TEST(Choosers, TheInstallationFolderIsTheTestsOrNone) {
     EXPECT_EQ(folder.GetPath(), "/opt/host");
 }
 
+TEST(Choosers, ADragGivesItemsOfTheFlavoursItTakesAndKeepsItsFlavourList) {
+    HostDriver d;
+    auto drag = d.NewDrag(0x5851);
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->NewItem(0x5851), nullptr);
+    InterfacePtr<IPMUnknown> item(drag->NewItem(0x5850));
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(drag->AddItem(item.get()));
+    EXPECT_EQ(drag->CountItems(), 1);
+    IDragFlavorList *flavours = drag->GetFlavorList(1);
+    ASSERT_NE(flavours, nullptr);
+    flavours->AddFlavor(0x5850, 0);
+    flavours->AddFlavor(0x5850, 0);
+    EXPECT_EQ(flavours->CountFlavors(), 1);
+    EXPECT_EQ(flavours->GetFlavor(0), 0x5850);
+}
+
 } // namespace ChoosersTest

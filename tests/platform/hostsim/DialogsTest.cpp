@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -137,6 +138,8 @@ TEST(Dialogs, TheWindowAnswersItsTitleDefaultButtonTypeAndFocus) {
     EXPECT_EQ(panel->GetKeyboardFocus(), 0xAD101);
     panel->SetKeyboardFocus(0x7777);
     EXPECT_EQ(panel->GetKeyboardFocus(), 0xAD101) << "an unknown widget takes no focus";
+    host.driver.SetDialogCanClose(false);
+    EXPECT_FALSE(window->CanClose());
     ASSERT_TRUE(host.driver.PressDefault());
     EXPECT_EQ(host.driver.TakeNotifications().back(), (hostsim::Notification{0x603, 0x768, 0x602}));
     window->Close();
@@ -181,6 +184,21 @@ TEST(Dialogs, APanelMadeFromAResourceBelongsToNoParentUntilTaken) {
                            IControlView::kDefaultIID),
               nullptr);
     EXPECT_NE(host.driver.UIErrors().back().find("'VIEW'"), std::string::npos);
+}
+
+TEST(Dialogs, AScriptStepOrChooserAnswerNobodyTookFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            testsupport::HostDriver d;
+            d.ScriptClick(0x602);
+        },
+        "dialog script steps left unused");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            testsupport::HostDriver d;
+            d.AnswerFolderChooser("/x");
+        },
+        "chooser answers left unused");
 }
 
 } // namespace DialogsTest

@@ -95,7 +95,9 @@ TEST(Widgets, EveryUserActionSendsItsChangesAtOnce) {
          {{0xAD108, 0x768, 0x62B}}},
         {"picture button", [](auto &d) { return d.Click(0xAD10C); }, {{0xAD10C, 0x768, 0x62B}}},
         {"typing", [](auto &d) { return d.Type(0xAD102, u"ab"); }, {{0xAD102, 0x774, 0x603}, {0xAD102, 0x78B, 0x603}}},
-        {"tab", [](auto &d) { return d.SelectTab(0xAD10A, 1); }, {{0xAD10A, 0x76B, 0x630}, {0xAD10A, 0x785, 0x604}}},
+        {"tab, then the current tab again",
+         [](auto &d) { return d.SelectTab(0xAD10A, 1) && d.SelectTab(0xAD10A, 1); },
+         {{0xAD10A, 0x76B, 0x630}, {0xAD10A, 0x785, 0x604}, {0xAD10A, 0x76C, 0x630}}},
         {"split bar", [](auto &d) { return d.MoveSplitBar(0xAD10B); }, {{0xAD10B, 0x76A, 0x60E}}},
         {"pop-up entry",
          [](auto &d) {

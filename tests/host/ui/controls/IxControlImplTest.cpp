@@ -111,6 +111,26 @@ TEST_F(ControlImplTest, FocusMovesToTheWidgetInADialog) {
     EXPECT_EQ(panel->GetKeyboardFocus(), 14);
 }
 
+// A dialog that answers the window kind of a sub-panel.
+class SubPanel : public controlshost::Dialog {
+public:
+    SubPanel() : controlshost::Dialog(0xAD7F4) {}
+    int32_t GetWindowKind() override { return 3; }
+};
+
+TEST_F(ControlImplTest, InAWindowOfKindThreeFocusIsOnlyAWish) {
+    ASSERT_NE(ui.Add(controlshost::kEdit, 15, PMRect(0, 0, 50, 20)), nullptr);
+    SubPanel panelWindow;
+    panelWindow.GetImpl()->SetHostObject(ui.panel.get());
+    auto *edit = new IxEdit(&panelWindow, 15, 0);
+    ControlsHost::Connect(edit);
+    edit->SetFocus();
+    EXPECT_EQ(edit->GetImpl()->HasFocusWish(), 1);
+    InterfacePtr<IPanelControlData> panel(ui.panel.get(), IPanelControlData::kDefaultIID);
+    EXPECT_NE(panel->GetKeyboardFocus(), 15);
+    panelWindow.GetImpl()->SetHostObject(nullptr);
+}
+
 TEST_F(ControlImplTest, AnEditShowsAtMostItsLimitButKeepsTheWholeTextAndLineBreaksAsCrLf) {
     IControlView *widget = ui.Add(controlshost::kEdit, 20, PMRect(0, 0, 100, 20));
     ASSERT_NE(widget, nullptr);
