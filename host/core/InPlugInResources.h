@@ -8,4 +8,6 @@
 struct InPlugInResources {
     void (*registerImplementations)(IPMUnknown *session) = nullptr;
     const char *(*classResource)() = nullptr;
+    // The plug-in's dialogs and panels in the host's view-resource form; none when null.
+    const char *(*viewResource)() = nullptr;
 };

@@ -25,6 +25,11 @@ const char *InPlugin::GetClassResource() const {
     return resource ? resource() : "";
 }
 
+const char *InPlugin::GetViewResource() const {
+    auto resource = InPlugInResourcesSlot.Get().viewResource;
+    return resource ? resource() : nullptr;
+}
+
 int32_t InPlugin::GetPlugInFile(IDFile &file) {
     InterfacePtr<IHost10E> manager(GetExecutionContextSession());
     return manager ? manager->GetPlugInFile(IxPluginImpl::GetPluginId(), file) : 0;

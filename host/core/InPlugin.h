@@ -23,6 +23,7 @@ public:
     PluginID GetPluginID() const override;
     void RegisterImplementations(IPMUnknown *session) override;
     const char *GetClassResource() const override;
+    const char *GetViewResource() const override;
     // The file the session's plug-in manager knows for the plug-in id.
     int32_t GetPlugInFile(IDFile &file) override;
 

@@ -25,6 +25,8 @@ public:
     IxWindow *FindWindow(int32_t windowId) const;
     int32_t GetCount() const { return m_windows.GetCount(); }
     IxWindow *GetAt(int32_t i) const { return static_cast<IxWindow *>(m_windows.GetAt(i)); }
+    // Takes the window at the index off the list (null for an index outside it).
+    IxWindow *RemoveAt(int32_t i) { return static_cast<IxWindow *>(m_windows.RemoveAt(i)); }
 
 private:
     IxWindowArr m_windows;

@@ -5,10 +5,14 @@
 // with their life cycle (new, open, save, save as, save a copy, revert, close through the file
 // handler), layouts built in code (spreads, pages, frames, groups, guides), copy and paste, and a
 // document dumped as text. A saved file is plain SQLite (tests/support/SqliteFile.h reads it).
+// Widgets and dialogs: view resources added for a plug-in id, dialogs opened from them, the user's
+// actions on the front dialog (now, or as the script of the next modal run), the notification log,
+// translations, chooser answers and the installation folder.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -25,13 +29,16 @@
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
 #include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/ui/HostUI.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 
 namespace testsupport {
 
 class HostDriver {
 public:
     HostDriver() {
-        hostsim::UseHostModel();
+        hostsim::UseHostUI();
         hostsim::HostRuntime::Reset();
         fPrevious = hostsim::SetFaultHandler([this](const std::string &text) {
             if (fExpectFaults)
@@ -41,6 +48,11 @@ public:
         });
     }
     ~HostDriver() {
+        // A script step or chooser answer nobody took means the dialog the test meant never ran.
+        if (hostsim::HostUI *ui = hostsim::HostUI::Find()) {
+            EXPECT_EQ(ui->CountDialogSteps(), 0u) << "dialog script steps left unused";
+            EXPECT_EQ(ui->CountChooserAnswers(), 0u) << "chooser answers left unused";
+        }
         // Shut-down runs under this driver's handler: an object still held fails the test.
         hostsim::HostRuntime::Reset();
         hostsim::SetFaultHandler(fPrevious);
@@ -167,6 +179,91 @@ public:
         hostsim::CommandProcessor::Get().SetClassResult(commandClass, result);
     }
     ErrorCode GlobalError() { return hostsim::CommandProcessor::Get().GetError(); }
+
+    // Widgets and dialogs. A plug-in's view resources come with it when it loads; a test may add
+    // them for a plug-in id (platform/hostsim/ui/ViewResource.h gives the form).
+    hostsim::HostUI &UI() { return hostsim::HostUI::Get(); }
+    void AddViewResource(PluginID plugIn, const std::string &text) { UI().AddViewResource(plugIn, text); }
+    // Makes the dialog of the view resource through the dialog manager and opens it without a modal
+    // run; null when it cannot be made (UIErrors says why).
+    IWindow *OpenDialog(PluginID plugIn, RsrcID id) {
+        InterfacePtr<IDialogMgr> manager(Session(), IDialogMgr::kDefaultIID);
+        IWindow *window =
+            manager
+                ? manager->CreateNewDialog(RsrcSpec(WLocaleSetting::GetLocale(), plugIn, kViewRsrcType, id), 1, 0, 0)
+                : nullptr;
+        if (window)
+            window->Open(kInvalidWidgetID);
+        return window;
+    }
+    // The last opened dialog that is still open; null when none.
+    IWindow *FrontDialog() { return UI().GetFrontDialog(); }
+    const std::vector<std::string> &UIErrors() { return UI().GetErrors(); }
+    // A widget of the front dialog (not counted); null when none.
+    IControlView *Widget(WidgetID id) { return hostsim::user::Find(FrontDialog(), id); }
+    template <class I> InterfacePtr<I> WidgetAs(WidgetID id) { return InterfacePtr<I>(Widget(id), I::kDefaultIID); }
+    // What the user sees of a widget's text.
+    std::u16string ShownText(WidgetID id) { return hostsim::user::ShownText(FrontDialog(), id); }
+
+    // The user's actions on the front dialog, now.
+    bool Click(WidgetID id) { return hostsim::user::Click(FrontDialog(), id); }
+    bool Type(WidgetID id, const std::u16string &text) { return hostsim::user::Type(FrontDialog(), id, text); }
+    bool Choose(WidgetID id, int32_t index) { return hostsim::user::Choose(FrontDialog(), id, index); }
+    bool SelectTab(WidgetID id, int32_t index) { return hostsim::user::SelectTab(FrontDialog(), id, index); }
+    bool MoveSplitBar(WidgetID id) { return hostsim::user::MoveSplitBar(FrontDialog(), id); }
+    bool ResizeDialog(double width, double height) { return hostsim::user::Resize(FrontDialog(), width, height); }
+    bool PressCloseBox() { return hostsim::user::PressCloseBox(FrontDialog()); }
+    bool PressDefault() { return hostsim::user::PressDefault(FrontDialog()); }
+    // Whether the front dialog's window answers that it may close.
+    void SetDialogCanClose(bool canClose) { hostsim::ui::SetCanClose(FrontDialog(), canClose); }
+
+    // The same as the script of the next modal run: each step runs in order with the front dialog
+    // while a modal dialog waits; a modal dialog still open when the script has run out is a fault.
+    void ScriptClick(WidgetID id) {
+        UI().QueueDialogStep([id](IWindow *w) { hostsim::user::Click(w, id); });
+    }
+    void ScriptType(WidgetID id, std::u16string text) {
+        UI().QueueDialogStep([id, text](IWindow *w) { hostsim::user::Type(w, id, text); });
+    }
+    void ScriptChoose(WidgetID id, int32_t index) {
+        UI().QueueDialogStep([id, index](IWindow *w) { hostsim::user::Choose(w, id, index); });
+    }
+    void ScriptSelectTab(WidgetID id, int32_t index) {
+        UI().QueueDialogStep([id, index](IWindow *w) { hostsim::user::SelectTab(w, id, index); });
+    }
+    void ScriptResize(double width, double height) {
+        UI().QueueDialogStep([width, height](IWindow *w) { hostsim::user::Resize(w, width, height); });
+    }
+    void ScriptCloseBox() {
+        UI().QueueDialogStep([](IWindow *w) { hostsim::user::PressCloseBox(w); });
+    }
+    // A step of the test's own: read or check the open dialog in the middle of the run.
+    void ScriptDo(std::function<void(IWindow *)> step) { UI().QueueDialogStep(std::move(step)); }
+    size_t CountScriptSteps() { return UI().CountDialogSteps(); }
+
+    // Every widget change since the last call (widget, change, protocol), in order.
+    std::vector<hostsim::Notification> TakeNotifications() { return UI().TakeLog(); }
+    void AddTranslation(const std::u16string &key, const std::u16string &text) { UI().AddTranslation(key, text); }
+
+    // The choosers' next answers, in order: a folder, the files of an open-file dialog, the file of
+    // a save-file dialog, or a cancel of that kind.
+    void AnswerFolderChooser(const std::string &folder) {
+        UI().QueueChooserAnswer({hostsim::ChooserAnswer::kFolder, true, {folder}});
+    }
+    void AnswerOpenFile(std::vector<std::string> files) {
+        UI().QueueChooserAnswer({hostsim::ChooserAnswer::kOpenFile, true, std::move(files)});
+    }
+    void AnswerSaveFile(const std::string &file) {
+        UI().QueueChooserAnswer({hostsim::ChooserAnswer::kSaveFile, true, {file}});
+    }
+    void CancelChooser(hostsim::ChooserAnswer::Kind kind) { UI().QueueChooserAnswer({kind, false, {}}); }
+    const std::vector<hostsim::ChooserRequest> &ChooserRequests() { return UI().GetChooserRequests(); }
+    // A drag's data object for a drag source to write into; it gives no item of the refused flavour.
+    InterfacePtr<IDragDataObject> NewDrag(uint16_t refusedFlavor = 0) {
+        return InterfacePtr<IDragDataObject>(hostsim::ui::MakeDrag(refusedFlavor));
+    }
+    // The installation folder the host reports ("" for none).
+    void SetAppFolder(const std::string &folder) { UI().SetAppFolder(folder); }
 
     // From here on faults are recorded for TakeFaults instead of failing the test.
     void ExpectFaults() { fExpectFaults = true; }

@@ -13,6 +13,19 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0xAD008 implementation 0xAD043\n"
                                   // The front document last reported, on the application.
                                   "    interface 0xAD025 implementation 0x7F010C\n"
+                                  // The top panel of the plug-in's dialogs: the host's panel
+                                  // pieces with the plug-in's view, controller, observer and
+                                  // window data provider.
+                                  "class 0xAD0F0 InDialogPanelBoss\n"
+                                  "    interface 0x601 implementation 0xAD004\n"
+                                  "    interface 0x607 implementation 0x7F0142\n"
+                                  "    interface 0x60B implementation 0x7F0143\n"
+                                  "    interface 0x119 implementation 0x7F0144\n"
+                                  "    interface 0x603 implementation 0x7F0145\n"
+                                  "    interface 0x62A implementation 0xAD001\n"
+                                  "    interface 0x62C implementation 0x7F0150\n"
+                                  "    interface 0xAD000 implementation 0xAD000\n"
+                                  "    interface 0x11A implementation 0xAD002\n"
                                   "class 0xAD1F0 InStartupShutdownBoss\n"
                                   "    interface 0x7F1001 implementation 0xAD044\n"
                                   "    interface 0x11A implementation 0xAD059\n"
@@ -101,7 +114,29 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0xAD02E implementation 0xAD091\n"
                                   "    interface 0xAD025 implementation 0x7F010C\n"
                                   "addin 0x7F0002\n"
-                                  "    interface 0xAD030 implementation 0xAD094\n";
+                                  "    interface 0xAD030 implementation 0xAD094\n"
+                                  // The pop-up button: its panel builds the field and the arrow
+                                  // button, whose subjects pass their changes on to the panel's.
+                                  "class 0xAD024 InPopupButtonBoss\n"
+                                  "    interface 0x601 implementation 0xAD050\n"
+                                  "    interface 0x607 implementation 0x7F0142\n"
+                                  "    interface 0x60B implementation 0x7F0143\n"
+                                  "    interface 0x119 implementation 0x7F0144\n"
+                                  "class 0xAD022 InPopupButtonFieldBoss\n"
+                                  "    interface 0x601 implementation 0x7F0140\n"
+                                  "    interface 0x60B implementation 0x7F0143\n"
+                                  "    interface 0x119 implementation 0xAD051\n"
+                                  "    interface 0x603 implementation 0x7F0145\n"
+                                  "class 0xAD023 InPopupButtonArrowBoss\n"
+                                  "    interface 0x601 implementation 0x7F0140\n"
+                                  "    interface 0x60B implementation 0x7F0143\n"
+                                  "    interface 0x119 implementation 0xAD051\n"
+                                  "    interface 0x603 implementation 0x7F0145\n"
+                                  // The settings record of edit boxes and the tip of picture buttons.
+                                  "addin 0x7F0027\n"
+                                  "    interface 0x7F0603 implementation 0xAD08A\n"
+                                  "addin 0x7F002A\n"
+                                  "    interface 0x7F0604 implementation 0xAD074\n";
 
 } // namespace in_plugin_registry
 

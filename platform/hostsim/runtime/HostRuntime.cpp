@@ -28,6 +28,11 @@ std::vector<HostRuntime::AddImplementations> &Layers() {
     return layers;
 }
 
+std::vector<HostRuntime::AddClasses> &ClassLayers() {
+    static std::vector<HostRuntime::AddClasses> layers;
+    return layers;
+}
+
 std::unique_ptr<HostRuntime> &Instance() {
     static std::unique_ptr<HostRuntime> instance;
     return instance;
@@ -77,6 +82,25 @@ void HostRuntime::AddLayer(AddImplementations add) {
         add(Instance()->fImpls);
 }
 
+void HostRuntime::AddClassLayer(AddClasses add) {
+    auto &layers = ClassLayers();
+    if (std::find(layers.begin(), layers.end(), add) != layers.end())
+        return;
+    layers.push_back(add);
+    if (Instance()) {
+        add(Instance()->fClasses);
+        Instance()->ExtendSession();
+    }
+}
+
+void HostRuntime::ExtendSession() {
+    if (!fSession)
+        return;
+    std::string error;
+    if (!fSession->Extend(fClasses.Find(kSessionClass)->interfaces, fImpls, error))
+        ReportFault("the session cannot take the interfaces added to its class: " + error);
+}
+
 void HostRuntime::Reset() {
     // Stop while the runtime is still the current one: a service's Shutdown reaches the session.
     if (Instance())
@@ -109,6 +133,8 @@ void HostRuntime::Start() {
     }
     for (const ClassEdit &edit : edits)
         fClasses.Apply(edit, 0);
+    for (AddClasses add : ClassLayers())
+        add(fClasses);
 }
 
 void HostRuntime::Stop() {
@@ -279,13 +305,10 @@ bool HostRuntime::LoadPlugIn(const std::string &path, std::string &error) {
         fImpls.Add(r, id);
     for (const ClassEdit &edit : edits)
         fClasses.Apply(edit, id);
-    fPlugIns.push_back({path, id, plugIn, handle});
+    const char *views = plugIn->GetViewResource();
+    fPlugIns.push_back({path, id, plugIn, handle, views ? std::string(views) : std::string()});
     // A live session takes the interfaces the plug-in adds to its class.
-    if (fSession) {
-        std::string extendError;
-        if (!fSession->Extend(fClasses.Find(kSessionClass)->interfaces, fImpls, extendError))
-            ReportFault("the session cannot take the plug-in's interfaces: " + extendError);
-    }
+    ExtendSession();
     StartServices(edits);
     return true;
 }

@@ -27,6 +27,8 @@ struct LoadedPlugIn {
     PluginID id = 0;
     PlugIn *plugIn = nullptr;
     void *handle = nullptr;
+    // The plug-in's view resources as it gave them (the widgets' layer reads them).
+    std::string viewResource;
 };
 
 class HostRuntime {
@@ -38,6 +40,9 @@ public:
     // A host library above the runtime adds its implementations at every start from here on.
     using AddImplementations = void (*)(ImplementationTable &);
     static void AddLayer(AddImplementations add);
+    // Such a library adds to the host's classes at every start, after the class table is filled.
+    using AddClasses = void (*)(ClassTable &);
+    static void AddClassLayer(AddClasses add);
 
     ClassTable &Classes() { return fClasses; }
     ImplementationTable &Implementations() { return fImpls; }
@@ -86,6 +91,8 @@ private:
     void Start();
     void Stop();
     void StartServices(const std::vector<ClassEdit> &edits);
+    // A live session takes the interfaces its class gained.
+    void ExtendSession();
 
     ClassTable fClasses;
     ImplementationTable fImpls;

@@ -5,6 +5,7 @@
 #include "platform/hostsim/sdk/IPMUnknown.h"
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/PMTypes.h"
+#include "platform/hostsim/sdk/RsrcSpec.h"
 
 class IObjectModel {
 public:
@@ -24,3 +25,9 @@ protected:
 IObjectModel *GetObjectModelInstance();
 // The same as GetObjectModelInstance()->CreateObject.
 IPMUnknown *CreateObject(ClassID cls, PMIID iid);
+// A new widget tree made from the plug-in's view resource that the spec names (a 'VIEW' of the plug-in,
+// found for the spec's locale, else for every locale), as its interface iid (counted), belonging to
+// no database and to no parent until a panel takes it; null with the reason in the headless widgets'
+// errors (platform/hostsim/ui) when the resource is missing, cannot be read or names an unknown kind or
+// class. The database is kept for the widgets' owner; the widgets do not live in it.
+IPMUnknown *CreateObject(IDataBase *db, const RsrcSpec &spec, PMIID iid);

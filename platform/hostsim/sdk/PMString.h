@@ -29,6 +29,9 @@ public:
     bool IsTranslatable() const { return fState == kTranslateDuringCall; }
     // UTF-8 form, for logs and test output.
     std::string GetUTF8String() const;
+    // A translatable text becomes its translation in the host's table (none: it stays); the result
+    // is not translatable. The headless widgets' library defines it.
+    void Translate();
 
     bool operator==(const PMString &other) const { return fText == other.fText; }
 

@@ -10,11 +10,15 @@ using PluginID = uint32_t;
 using UID = uint32_t;
 using ErrorCode = int32_t;
 using bool16 = int16_t;
+using WidgetID = int32_t;
+using RsrcID = int32_t;
 
 inline constexpr UID kInvalidUID = 0;
 inline constexpr PMIID kInvalidInterfaceID = 0;
 inline constexpr ClassID kInvalidClass = 0;
 inline constexpr ImplementationID kInvalidImpl = 0;
+inline constexpr WidgetID kInvalidWidgetID = 0;
+inline constexpr PluginID kInvalidPlugin = 0;
 
 inline constexpr ErrorCode kSuccess = 0;
 inline constexpr ErrorCode kFailure = 1;

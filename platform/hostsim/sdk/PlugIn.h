@@ -12,6 +12,9 @@ public:
     virtual void RegisterImplementations(IPMUnknown *session) = 0;
     // The plug-in's classes, in the host's class-table form ("class", "addin", "interface" lines).
     virtual const char *GetClassResource() const = 0;
+    // The plug-in's view resources in the host's view-resource form (platform/hostsim/ui/ViewResource.h);
+    // null when it has none.
+    virtual const char *GetViewResource() const { return nullptr; }
     // The host's query for the plug-in's own file; non-zero when answered.
     virtual int32_t GetPlugInFile(IDFile &file) {
         (void)file;

@@ -188,6 +188,26 @@ public:
     void InitControls() override { Note("init"); }
     void ApplyDataLanguage(int32_t language) override { Note("language " + std::to_string(language)); }
     void RefreshControls() override { Note("refresh"); }
+    // The hooks these tests do not reach.
+    void OnControlEvent(int32_t, int32_t) override {}
+    void OnOk() override {}
+    void OnCancel() override {}
+    void GetSizeLimits() override {}
+    void OnResize(int32_t, int32_t) override {}
+    void UpdateControls() override {}
+    void OnActivate() override {}
+    void OnDeactivate() override {}
+    int32_t GetActionState(int32_t) override { return 0; }
+    void DoAction(int32_t, int32_t) override {}
+    int32_t CanAcceptDrag(const ZTRealPoint &, IxStorageReader &) override { return 0; }
+    int32_t DragOver(const ZTRealPoint &, IxStorageReader &, int32_t &) override { return 0; }
+    void Drop(const ZTRealPoint &, IxStorageReader &) override {}
+    int32_t GetDragData(int32_t, IxStorageWriter &) override { return 0; }
+    void DragLeave(IxStorageReader &) override {}
+    void LoadSettings(ZTWConfig &) override {}
+    void SaveSettings(ZTWConfig &) override {}
+    void SetTitle(const ZTWString &) override {}
+    ZTWString GetTitle() override { return ZTWString(); }
 
 private:
     void Note(const std::string &what) { m_log.push_back(std::to_string(m_owner->GetWindowId()) + " " + what); }
@@ -198,13 +218,17 @@ private:
 
 class Window : public IxWindow {
 public:
-    Window(int32_t id, std::vector<std::string> *log, int32_t shown) : IxWindow(id) {
+    Window(int32_t id, std::vector<std::string> *log, int32_t shown) : IxWindow(-1, -1), m_id(id) {
         if (log)
             m_impl = std::make_unique<RecordingImpl>(this, *log, shown);
     }
     IxWindowImpl *GetImpl() const override { return m_impl.get(); }
+    int32_t GetWindowId() override { return m_id; }
+    int32_t GetWindowKind() override { return 2; }
+    int32_t IsShown() override { return 0; }
 
 private:
+    int32_t m_id;
     std::unique_ptr<RecordingImpl> m_impl;
 };
 

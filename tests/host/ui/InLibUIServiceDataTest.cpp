@@ -61,10 +61,14 @@ private:
 
 class Window : public IxWindow {
 public:
-    Window(int32_t id, bool &gone) : IxWindow(id), m_gone(gone) {}
+    Window(int32_t id, bool &gone) : IxWindow(-1, -1), m_id(id), m_gone(gone) {}
     ~Window() override { m_gone = true; }
+    int32_t GetWindowId() override { return m_id; }
+    int32_t GetWindowKind() override { return 2; }
+    int32_t IsShown() override { return 0; }
 
 private:
+    int32_t m_id;
     bool &m_gone;
 };
 

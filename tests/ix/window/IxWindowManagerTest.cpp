@@ -10,10 +10,14 @@ namespace ix_window_manager_test {
 
 class Window : public IxWindow {
 public:
-    Window(int32_t id, std::vector<int32_t> &deleted) : IxWindow(id), m_deleted(deleted) {}
+    Window(int32_t id, std::vector<int32_t> &deleted) : IxWindow(-1, -1), m_id(id), m_deleted(deleted) {}
     ~Window() override { m_deleted.push_back(GetWindowId()); }
+    int32_t GetWindowId() override { return m_id; }
+    int32_t GetWindowKind() override { return 2; }
+    int32_t IsShown() override { return 0; }
 
 private:
+    int32_t m_id;
     std::vector<int32_t> &m_deleted;
 };
 

@@ -53,6 +53,17 @@ TEST(HostPlugInLoader, LoadsThroughGetPlugInAndRegistersItsClasses) {
     EXPECT_NE(registry->AddFactory(*&idle->record), 0);
 }
 
+TEST(HostPlugInLoader, APlugInsViewResourcesMakeItsDialogs) {
+    HostDriver host;
+    ASSERT_EQ(host.LoadPlugIn(HOSTSIM_PLUGIN_GOOD), "");
+    IWindow *window = host.OpenDialog(0xAD200, 20050);
+    ASSERT_NE(window, nullptr) << (host.UIErrors().empty() ? "" : host.UIErrors().back());
+    ASSERT_NE(host.Widget(0x602), nullptr);
+    EXPECT_EQ(host.ShownText(0x602), u"OK");
+    window->Close();
+    EXPECT_EQ(host.OpenDialog(0xAD201, 20050), nullptr) << "another plug-in id has no such resource";
+}
+
 TEST(HostPlugInLoader, PersistentImplementationsStreamTheirData) {
     HostDriver host;
     ASSERT_EQ(host.LoadPlugIn(HOSTSIM_PLUGIN_GOOD), "");

@@ -112,8 +112,8 @@ public:
             MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_AD059, "TestServiceData"));
         (void)registry->AddFactory(MakeFactoryRecord<TestStartupShutdown, IStartupShutdownService>(
             hostid::kImpl_AD044, "TestStartupShutdown"));
-        (void)registry->AddFactory(MakeFactoryRecord<TestApplicationObserver, IObserver>(
-            hostid::kImpl_AD05C, "TestApplicationObserver"));
+        (void)registry->AddFactory(
+            MakeFactoryRecord<TestApplicationObserver, IObserver>(hostid::kImpl_AD05C, "TestApplicationObserver"));
 #if TEST_PLUGIN_VARIANT == 2
         (void)registry->AddFactory(
             MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_AD043, "TestServiceDataAgain"));
@@ -122,6 +122,11 @@ public:
 #elif TEST_PLUGIN_VARIANT == 5
         (void)registry->AddFactory(MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_7F0101, "HostsOwnId"));
 #endif
+    }
+    const char *GetViewResource() const override {
+        return "view 20050\n"
+               "dialog 0xAD100 frame 0 0 200 100 text \"Test\"\n"
+               "  button 0x602 frame 100 70 180 90 text \"OK\"\n";
     }
     const char *GetClassResource() const override {
         return "# the session takes the plug-in's service\n"

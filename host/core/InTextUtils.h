@@ -1,0 +1,12 @@
+// The framework's wide text and the host's text, unit for unit.
+#pragma once
+
+#include "base/core/string/ZTWString.h"
+#include "platform/hostsim/sdk/PMString.h"
+
+class InTextUtils {
+public:
+    // The same units as a host string; the host may translate it unless it is marked otherwise.
+    static PMString ToPMString(const ZTWString &text);
+    static ZTWString ToWString(const PMString &text);
+};

@@ -1,0 +1,14 @@
+// The host's pop-up menu that list and tree controls show at the mouse position.
+#pragma once
+
+#include <cstdint>
+
+class IxControl;
+class LBArray2;
+
+class InUIUtils {
+public:
+    // Entries: key bit 0 disabled, bit 1 separator; the text shown. The index of the chosen
+    // entry, -1 for none or without the control's window and widget.
+    static int32_t ShowPopupMenu(IxControl *control, const LBArray2 &entries);
+};

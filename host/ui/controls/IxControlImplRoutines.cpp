@@ -1,0 +1,226 @@
+#include "host/ui/controls/IxControlImplRoutines.h"
+
+#include <new>
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/string/ZTWString.h"
+#include "host/ui/controls/IxButtonImpl.h"
+#include "host/ui/controls/IxCheckBoxImpl.h"
+#include "host/ui/controls/IxEditImpl.h"
+#include "host/ui/controls/IxImageButtonImpl.h"
+#include "host/ui/controls/IxPWEditImpl.h"
+#include "host/ui/controls/IxPopupImpl.h"
+#include "host/ui/controls/IxRadioGroupImpl.h"
+#include "host/ui/controls/IxRiderImpl.h"
+#include "host/ui/controls/IxSplitBarImpl.h"
+#include "host/ui/controls/IxStaticTextImpl.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxEdit.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxPWEdit.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxRadioGroup.h"
+#include "ix/window/IxRider.h"
+#include "ix/window/IxSplitBar.h"
+#include "ix/window/IxStaticText.h"
+
+namespace {
+
+IxControlImpl *Create(IxControl *control, int32_t kind) {
+    switch (kind) {
+    case kIxButton:
+        return new (std::nothrow) IxButtonImpl(static_cast<IxButton *>(control));
+    case kIxCheckBox:
+        return new (std::nothrow) IxCheckBoxImpl(static_cast<IxCheckBox *>(control));
+    case kIxEdit:
+        return new (std::nothrow) IxEditImpl(static_cast<IxEdit *>(control));
+    case kIxPWEdit:
+        return new (std::nothrow) IxPWEditImpl(static_cast<IxPWEdit *>(control));
+    case kIxStaticText:
+        return new (std::nothrow) IxStaticTextImpl(static_cast<IxStaticText *>(control));
+    case kIxRadioGroup:
+        return new (std::nothrow) IxRadioGroupImpl(static_cast<IxRadioGroup *>(control));
+    case kIxPopup:
+        return new (std::nothrow) IxPopupImpl(static_cast<IxPopup *>(control));
+    case kIxRider:
+        return new (std::nothrow) IxRiderImpl(static_cast<IxRider *>(control));
+    case kIxImageButton:
+        return new (std::nothrow) IxImageButtonImpl(static_cast<IxImageButton *>(control));
+    case kIxSplitBar:
+        return new (std::nothrow) IxSplitBarImpl(static_cast<IxSplitBar *>(control));
+    default:
+        return nullptr;
+    }
+}
+
+// The implementation as its concrete class, or null when it is another kind.
+template <class Impl> Impl *As(IxControlImpl *impl) {
+    return dynamic_cast<Impl *>(impl);
+}
+
+void GetText(IxControlImpl *impl, ZTWString &out) {
+    if (auto *button = As<IxButtonImpl>(impl))
+        button->GetText(out);
+    else if (auto *check = As<IxCheckBoxImpl>(impl))
+        check->GetText(out);
+    else if (auto *edit = As<IxEditImpl>(impl))
+        edit->GetText(out);
+    else if (auto *password = As<IxPWEditImpl>(impl))
+        password->GetText(out);
+    else if (auto *label = As<IxStaticTextImpl>(impl))
+        label->GetText(out);
+}
+
+void SetText(IxControlImpl *impl, const ZTWString &text) {
+    if (auto *button = As<IxButtonImpl>(impl))
+        button->SetText(text);
+    else if (auto *check = As<IxCheckBoxImpl>(impl))
+        check->SetText(text);
+    else if (auto *edit = As<IxEditImpl>(impl))
+        edit->SetText(text);
+    else if (auto *password = As<IxPWEditImpl>(impl))
+        password->SetText(text);
+    else if (auto *label = As<IxStaticTextImpl>(impl))
+        label->SetText(text);
+}
+
+} // namespace
+
+IxControlHost IxControlImplRoutines() {
+    IxControlHost h;
+    h.create = Create;
+    h.destroy = [](IxControlImpl *impl) { delete impl; };
+    h.attach = [](IxControlImpl *impl) { return impl->Attach(); };
+    h.getFrame = [](IxControlImpl *impl, int32_t &l, int32_t &t, int32_t &r, int32_t &b) {
+        impl->GetFrame(l, t, r, b);
+    };
+    h.moveTo = [](IxControlImpl *impl, int32_t x, int32_t y) { impl->MoveTo(x, y); };
+    h.setSize = [](IxControlImpl *impl, int32_t w, int32_t hgt) { impl->SetSize(w, hgt); };
+    h.setFrame = [](IxControlImpl *impl, int32_t l, int32_t t, int32_t r, int32_t b) { impl->SetFrame(l, t, r, b); };
+    h.setEnabled = [](IxControlImpl *impl, int32_t v) { impl->SetEnabled(v); };
+    h.setVisible = [](IxControlImpl *impl, int32_t v) { impl->SetVisible(v); };
+    h.isEnabled = [](IxControlImpl *impl) { return impl->IsEnabled(); };
+    h.isVisible = [](IxControlImpl *impl) { return impl->IsVisible(); };
+    h.invalidate = [](IxControlImpl *impl) { impl->Invalidate(); };
+    h.setFocus = [](IxControlImpl *impl) { impl->SetFocus(); };
+    h.getText = GetText;
+    h.setText = SetText;
+    h.isChecked = [](IxControlImpl *impl) {
+        auto *check = As<IxCheckBoxImpl>(impl);
+        return check ? check->IsChecked() : 0;
+    };
+    h.setChecked = [](IxControlImpl *impl, int32_t v) {
+        if (auto *check = As<IxCheckBoxImpl>(impl))
+            check->SetChecked(v);
+    };
+    h.setMaxLength = [](IxControlImpl *impl, int32_t v) {
+        if (auto *edit = As<IxEditImpl>(impl))
+            edit->SetMaxLength(v);
+    };
+    h.setEditable = [](IxControlImpl *impl, int32_t v) {
+        if (auto *edit = As<IxEditImpl>(impl))
+            edit->SetEditable(v);
+    };
+    h.setMode = [](IxControlImpl *impl, int16_t v) {
+        if (auto *edit = As<IxEditImpl>(impl))
+            edit->SetMode(v);
+    };
+    h.selectAll = [](IxControlImpl *impl) {
+        if (auto *edit = As<IxEditImpl>(impl))
+            edit->SelectAll();
+    };
+    h.setAlignment = [](IxControlImpl *impl, int32_t v) {
+        if (auto *label = As<IxStaticTextImpl>(impl))
+            label->SetAlignment(v);
+    };
+    h.addButton = [](IxControlImpl *impl, int32_t id, int32_t textId) {
+        if (auto *group = As<IxRadioGroupImpl>(impl))
+            group->AddButton(id, textId);
+    };
+    h.setSelected = [](IxControlImpl *impl, int32_t id) {
+        if (auto *group = As<IxRadioGroupImpl>(impl))
+            group->SetSelected(id);
+    };
+    h.getSelected = [](IxControlImpl *impl) {
+        auto *group = As<IxRadioGroupImpl>(impl);
+        return group ? group->GetSelected() : 0;
+    };
+    h.isSelected = [](IxControlImpl *impl, int32_t id) {
+        auto *group = As<IxRadioGroupImpl>(impl);
+        return group ? group->IsSelected(id) : 0;
+    };
+    h.enableButton = [](IxControlImpl *impl, int32_t id, int32_t v) {
+        if (auto *group = As<IxRadioGroupImpl>(impl))
+            group->EnableButton(id, v);
+    };
+    h.isButtonEnabled = [](IxControlImpl *impl, int32_t id) {
+        auto *group = As<IxRadioGroupImpl>(impl);
+        return group ? group->IsButtonEnabled(id) : 0;
+    };
+    h.enableAll = [](IxControlImpl *impl, int32_t v) {
+        if (auto *group = As<IxRadioGroupImpl>(impl))
+            group->EnableAll(v);
+    };
+    h.setItems = [](IxControlImpl *impl, const LBArray2 &items, int32_t index) {
+        if (auto *popup = As<IxPopupImpl>(impl))
+            popup->SetItems(items, index);
+    };
+    h.setSelectedIndex = [](IxControlImpl *impl, int32_t index) {
+        if (auto *popup = As<IxPopupImpl>(impl))
+            popup->SetSelectedIndex(index);
+    };
+    h.getSelectedIndex = [](IxControlImpl *impl) {
+        auto *popup = As<IxPopupImpl>(impl);
+        return popup ? popup->GetSelectedIndex() : -1;
+    };
+    h.getCount = [](IxControlImpl *impl) {
+        auto *popup = As<IxPopupImpl>(impl);
+        return popup ? popup->GetCount() : 0;
+    };
+    h.clearItems = [](IxControlImpl *impl) {
+        if (auto *popup = As<IxPopupImpl>(impl))
+            popup->Clear();
+    };
+    h.addTab = [](IxControlImpl *impl, int32_t id) {
+        auto *rider = As<IxRiderImpl>(impl);
+        return rider ? rider->AddTab(id) : 0;
+    };
+    h.selectTab = [](IxControlImpl *impl, int32_t id) {
+        if (auto *rider = As<IxRiderImpl>(impl))
+            rider->SelectTab(id);
+    };
+    h.showTab = [](IxControlImpl *impl, int32_t id) {
+        if (auto *rider = As<IxRiderImpl>(impl))
+            rider->ShowTab(id);
+    };
+    h.getCurrentTab = [](IxControlImpl *impl) {
+        auto *rider = As<IxRiderImpl>(impl);
+        return rider ? rider->GetCurrentTab() : 0;
+    };
+    h.getTabCount = [](IxControlImpl *impl) {
+        auto *rider = As<IxRiderImpl>(impl);
+        return rider ? rider->GetTabCount() : 0;
+    };
+    h.isTabSelected = [](IxControlImpl *impl, int32_t id) {
+        auto *rider = As<IxRiderImpl>(impl);
+        return rider ? rider->IsTabSelected(id) : 0;
+    };
+    h.setValue = [](IxControlImpl *impl, int32_t v) {
+        if (auto *picture = As<IxImageButtonImpl>(impl))
+            picture->SetValue(v);
+    };
+    h.getValue = [](IxControlImpl *impl) {
+        auto *picture = As<IxImageButtonImpl>(impl);
+        return picture ? picture->GetValue() : 0;
+    };
+    h.setTextId = [](IxControlImpl *impl, int32_t id) {
+        if (auto *picture = As<IxImageButtonImpl>(impl))
+            picture->SetTextId(id);
+    };
+    h.setRange = [](IxControlImpl *impl, int32_t a, int32_t b) {
+        if (auto *bar = As<IxSplitBarImpl>(impl))
+            bar->SetRange(a, b);
+    };
+    return h;
+}

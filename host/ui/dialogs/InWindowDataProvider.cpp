@@ -1,0 +1,68 @@
+#include "host/ui/dialogs/InWindowDataProvider.h"
+
+#include "base/core/stream/ZTBuffer.h"
+#include "host/core/IxPluginImpl.h"
+#include "host/core/IxWindowImpl.h"
+#include "host/ui/registry/InFactory.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/window/IxWindow.h"
+#include "ix/window/IxWindowManager.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_window_data_provider {
+
+const InFactory<InWindowDataProvider, IInWindowDataProvider> gFactory(hostid::kImpl_AD000, "InWindowDataProvider");
+
+} // namespace in_window_data_provider
+
+InWindowDataProvider::InWindowDataProvider(IPMUnknown *boss) : CPMUnknown<IInWindowDataProvider>(boss) {
+    m_dragCursor.cursorId = 372;
+}
+
+InWindowDataProvider::~InWindowDataProvider() = default;
+
+IxWindow *InWindowDataProvider::GetIxWindow() const {
+    IxWindowManager *windows = IxWindowManager::Get();
+    if (!windows)
+        return nullptr;
+    InterfacePtr<IControlView> view(this, IControlView::kDefaultIID);
+    if (!view)
+        return nullptr;
+    return windows->FindWindow(static_cast<int32_t>(view->GetWidgetID()));
+}
+
+int32_t InWindowDataProvider::CanStartDrag(int32_t controlId) {
+    IxWindow *window = GetIxWindow();
+    IxWindowImpl *impl = window ? window->GetImpl() : nullptr;
+    if (!impl)
+        return 0;
+    // The window answers by writing its payload; a scratch buffer keeps the transfer buffer as it is.
+    ZTBuffer scratch;
+    IxStorageWriter writer(&scratch);
+    return impl->GetDragData(controlId, writer) ? 1 : 0;
+}
+
+int32_t InWindowDataProvider::WriteDragData(int32_t controlId, IDragDataObject *dragData) {
+    IxStorageWriter writer(IxPluginImpl::GetSharedBuffer());
+    if (IxWindow *window = GetIxWindow()) {
+        if (IxWindowImpl *impl = window->GetImpl())
+            (void)impl->GetDragData(controlId, writer);
+    }
+    if (!dragData)
+        return 0;
+    InterfacePtr<IPMUnknown> item(dragData->NewItem(kDragFlavor));
+    if (!item)
+        return 0;
+    if (!dragData->AddItem(item.get()))
+        return 0;
+    if (IDragFlavorList *flavors = dragData->GetFlavorList(1))
+        flavors->AddFlavor(kDragFlavor, 0);
+    return 1;
+}
+
+void InWindowDataProvider::SetDragCursor(const CursorSpec &cursor) {
+    if (&cursor != &m_dragCursor)
+        m_dragCursor = cursor;
+}

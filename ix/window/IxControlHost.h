@@ -1,0 +1,72 @@
+// What a control asks of its host implementation. The host library fills the slot with the
+// routines of its implementation classes; an unfilled slot (or a null entry) leaves a control
+// without implementation, and each forwarding operation then does nothing or answers its default.
+#pragma once
+
+#include <cstdint>
+
+class IxControl;
+class IxControlImpl;
+class LBArray2;
+class ZTWString;
+
+struct IxControlHost {
+    // Makes the implementation of a control of that kind (IxControl::GetControlType); null when
+    // it cannot be made.
+    IxControlImpl *(*create)(IxControl *control, int32_t kind) = nullptr;
+    void (*destroy)(IxControlImpl *impl) = nullptr;
+
+    // Every control.
+    int32_t (*attach)(IxControlImpl *impl) = nullptr;
+    void (*getFrame)(IxControlImpl *impl, int32_t &left, int32_t &top, int32_t &right, int32_t &bottom) = nullptr;
+    void (*moveTo)(IxControlImpl *impl, int32_t x, int32_t y) = nullptr;
+    void (*setSize)(IxControlImpl *impl, int32_t width, int32_t height) = nullptr;
+    void (*setFrame)(IxControlImpl *impl, int32_t left, int32_t top, int32_t right, int32_t bottom) = nullptr;
+    void (*setEnabled)(IxControlImpl *impl, int32_t enabled) = nullptr;
+    void (*setVisible)(IxControlImpl *impl, int32_t visible) = nullptr;
+    int32_t (*isEnabled)(IxControlImpl *impl) = nullptr;
+    int32_t (*isVisible)(IxControlImpl *impl) = nullptr;
+    void (*invalidate)(IxControlImpl *impl) = nullptr;
+    void (*setFocus)(IxControlImpl *impl) = nullptr;
+
+    // The text of a button, check box label, edit, password edit or static text.
+    void (*getText)(IxControlImpl *impl, ZTWString &out) = nullptr;
+    void (*setText)(IxControlImpl *impl, const ZTWString &text) = nullptr;
+
+    int32_t (*isChecked)(IxControlImpl *impl) = nullptr;
+    void (*setChecked)(IxControlImpl *impl, int32_t checked) = nullptr;
+
+    void (*setMaxLength)(IxControlImpl *impl, int32_t maxLength) = nullptr;
+    void (*setEditable)(IxControlImpl *impl, int32_t editable) = nullptr;
+    void (*setMode)(IxControlImpl *impl, int16_t mode) = nullptr;
+    void (*selectAll)(IxControlImpl *impl) = nullptr;
+
+    void (*setAlignment)(IxControlImpl *impl, int32_t alignment) = nullptr;
+
+    void (*addButton)(IxControlImpl *impl, int32_t widgetId, int32_t textId) = nullptr;
+    void (*setSelected)(IxControlImpl *impl, int32_t widgetId) = nullptr;
+    int32_t (*getSelected)(IxControlImpl *impl) = nullptr;
+    int32_t (*isSelected)(IxControlImpl *impl, int32_t widgetId) = nullptr;
+    void (*enableButton)(IxControlImpl *impl, int32_t widgetId, int32_t enable) = nullptr;
+    int32_t (*isButtonEnabled)(IxControlImpl *impl, int32_t widgetId) = nullptr;
+    void (*enableAll)(IxControlImpl *impl, int32_t enable) = nullptr;
+
+    void (*setItems)(IxControlImpl *impl, const LBArray2 &items, int32_t index) = nullptr;
+    void (*setSelectedIndex)(IxControlImpl *impl, int32_t index) = nullptr;
+    int32_t (*getSelectedIndex)(IxControlImpl *impl) = nullptr;
+    int32_t (*getCount)(IxControlImpl *impl) = nullptr;
+    void (*clearItems)(IxControlImpl *impl) = nullptr;
+
+    int32_t (*addTab)(IxControlImpl *impl, int32_t tabId) = nullptr;
+    void (*selectTab)(IxControlImpl *impl, int32_t tabId) = nullptr;
+    void (*showTab)(IxControlImpl *impl, int32_t tabId) = nullptr;
+    int32_t (*getCurrentTab)(IxControlImpl *impl) = nullptr;
+    int32_t (*getTabCount)(IxControlImpl *impl) = nullptr;
+    int32_t (*isTabSelected)(IxControlImpl *impl, int32_t tabId) = nullptr;
+
+    void (*setValue)(IxControlImpl *impl, int32_t value) = nullptr;
+    int32_t (*getValue)(IxControlImpl *impl) = nullptr;
+    void (*setTextId)(IxControlImpl *impl, int32_t textId) = nullptr;
+
+    void (*setRange)(IxControlImpl *impl, int32_t first, int32_t second) = nullptr;
+};

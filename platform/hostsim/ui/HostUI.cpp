@@ -1,0 +1,149 @@
+#include "platform/hostsim/ui/HostUI.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/hostsim/runtime/HostFault.h"
+#include "platform/hostsim/runtime/HostObject.h"
+#include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/ui/WidgetTree.h"
+
+namespace hostsim {
+
+namespace {
+
+std::unique_ptr<HostUI> &Instance() {
+    static std::unique_ptr<HostUI> instance;
+    return instance;
+}
+
+void RegisterUIImplementations(ImplementationTable &table) {
+    RegisterWidgetImplementations(table);
+    RegisterDialogImplementations(table);
+    RegisterChooserImplementations(table);
+}
+
+// The session is also the application: it carries the dialog manager.
+void AddUIClasses(ClassTable &classes) {
+    ClassEdit edit;
+    edit.addIn = true;
+    edit.cls = kSessionClass;
+    edit.interfaces.emplace_back(hostid::kInterface_11C, hostid::kImpl_7F0155);
+    classes.Apply(edit, 0);
+}
+
+const char *KindName(ChooserAnswer::Kind kind) {
+    switch (kind) {
+    case ChooserAnswer::kFolder:
+        return "folder chooser";
+    case ChooserAnswer::kOpenFile:
+        return "open-file dialog";
+    case ChooserAnswer::kSaveFile:
+        return "save-file dialog";
+    }
+    return "chooser";
+}
+
+} // namespace
+
+void UseHostUI() {
+    UseHostModel();
+    HostRuntime::AddLayer(&RegisterUIImplementations);
+    HostRuntime::AddClassLayer(&AddUIClasses);
+}
+
+HostUI &HostUI::Get() {
+    auto &instance = Instance();
+    if (!instance) {
+        UseHostUI();
+        instance.reset(new HostUI());
+        HostRuntime::Get().OnStop([] { Instance().reset(); });
+    }
+    return *instance;
+}
+
+HostUI *HostUI::Find() {
+    return Instance().get();
+}
+
+HostUI::~HostUI() {
+    // Open dialogs close first, so that the plug-in's observers detach while everything is there.
+    for (auto it = fDialogs.rbegin(); it != fDialogs.rend(); ++it) {
+        InterfacePtr<IWindow> window(*it, IWindow::kDefaultIID);
+        if (window && window->IsOpen())
+            window->Close();
+    }
+    for (auto it = fDialogs.rbegin(); it != fDialogs.rend(); ++it) {
+        if ((*it)->GetRefCount() > 0)
+            ReportFault("a dialog window is still referenced " + std::to_string((*it)->GetRefCount()) +
+                        " time(s) when the session ends");
+        (*it)->Destroy();
+    }
+}
+
+void HostUI::AddViewResource(PluginID plugIn, const std::string &text) {
+    std::string error;
+    if (!fViews[plugIn].Parse(text, error))
+        fViewErrors[plugIn] = error;
+}
+
+const ViewResource *HostUI::FindView(PluginID plugIn, RsrcID id, int16_t locale, std::string &error) {
+    if (!fViews.count(plugIn)) {
+        const LoadedPlugIn *loaded = HostRuntime::Get().FindPlugIn(plugIn);
+        if (loaded && !loaded->viewResource.empty())
+            AddViewResource(plugIn, loaded->viewResource);
+    }
+    auto bad = fViewErrors.find(plugIn);
+    if (bad != fViewErrors.end()) {
+        error = "the view resources of plug-in " + ui::HexId(plugIn) + " cannot be read: " + bad->second;
+        return nullptr;
+    }
+    auto it = fViews.find(plugIn);
+    const ViewResource *view = it == fViews.end() ? nullptr : it->second.Find(id, locale);
+    if (!view)
+        error = "plug-in " + ui::HexId(plugIn) + " has no view resource " + std::to_string(id) + " for locale " +
+                std::to_string(locale);
+    return view;
+}
+
+HostUI::DialogStep HostUI::TakeDialogStep() {
+    DialogStep step = std::move(fScript.front());
+    fScript.pop_front();
+    return step;
+}
+
+ChooserAnswer HostUI::TakeChooserAnswer(const ChooserRequest &request) {
+    fRequests.push_back(request);
+    if (fAnswers.empty()) {
+        ReportFault(std::string("the test's chooser queue has no answer for a ") + KindName(request.kind));
+        return {request.kind, false, {}};
+    }
+    ChooserAnswer answer = std::move(fAnswers.front());
+    fAnswers.pop_front();
+    if (answer.kind != request.kind) {
+        ReportFault(std::string("the test's next chooser answer is for a ") + KindName(answer.kind) + ", not a " +
+                    KindName(request.kind));
+        return {request.kind, false, {}};
+    }
+    return answer;
+}
+
+std::string HostUI::GetAppFolder() const {
+    if (fAppFolderSet)
+        return fAppFolder;
+    const char *setting = std::getenv("VESK_HOSTSIM_APP_FOLDER");
+    return setting ? setting : "";
+}
+
+IWindow *HostUI::GetFrontDialog() const {
+    for (auto it = fDialogs.rbegin(); it != fDialogs.rend(); ++it) {
+        InterfacePtr<IWindow> window(*it, IWindow::kDefaultIID);
+        if (window && window->IsOpen())
+            return window.get();
+    }
+    return nullptr;
+}
+
+} // namespace hostsim

@@ -1,0 +1,158 @@
+#include "platform/hostsim/ui/UserActions.h"
+
+#include <cstdio>
+
+#include "platform/hostsim/runtime/HostFault.h"
+#include "platform/hostsim/ui/HostUI.h"
+#include "platform/hostsim/ui/WidgetTree.h"
+
+namespace hostsim::user {
+
+namespace {
+
+// The widget the user can reach, else a fault naming why.
+IControlView *Reach(IWindow *window, WidgetID widget, const char *what) {
+    IControlView *view = Find(window, widget);
+    std::string why;
+    if (!window || !window->IsOpen())
+        why = "no dialog is open";
+    else if (!view)
+        why = "the dialog has no such widget";
+    else if (!view->IsVisible(1))
+        why = "the widget is hidden";
+    else if (!view->IsEnabled())
+        why = "the widget is disabled";
+    if (why.empty())
+        return view;
+    ReportFault(std::string("the test cannot ") + what + " widget " + ui::HexId(static_cast<uint32_t>(widget)) + ": " +
+                why);
+    return nullptr;
+}
+
+} // namespace
+
+IControlView *Find(IWindow *window, WidgetID widget) {
+    return window ? ui::FindInTree(window->GetDialogPanel(), widget) : nullptr;
+}
+
+bool Click(IWindow *window, WidgetID widget) {
+    IControlView *view = Reach(window, widget, "click");
+    if (!view)
+        return false;
+    const std::string kind = ui::KindOf(view);
+    InterfacePtr<ITriStateControlData> state(view, ITriStateControlData::kDefaultIID);
+    if (kind == "button") {
+        ui::SendChange(view, 0x768, 0x602);
+    } else if (kind == "checkbox" && state) {
+        state->SetState(state->IsSelected() ? 0 : 2, 1, 1);
+    } else if (kind == "radiobutton" && state) {
+        state->Select(1, 1);
+    } else if (kind == "imagebutton") {
+        ui::SendChange(view, 0x768, 0x62B);
+    } else {
+        ReportFault("the test cannot click widget " + ui::HexId(static_cast<uint32_t>(widget)) + " of kind \"" + kind +
+                    "\"");
+        return false;
+    }
+    return true;
+}
+
+bool PressDefault(IWindow *window) {
+    return window && Click(window, window->GetDefaultButton(0x602));
+}
+
+bool Type(IWindow *window, WidgetID widget, const std::u16string &text) {
+    IControlView *view = Reach(window, widget, "type into");
+    if (!view)
+        return false;
+    InterfacePtr<ITextControlData> data(view, ITextControlData::kDefaultIID);
+    InterfacePtr<IEditAttributes> edit(view, IEditAttributes::kDefaultIID);
+    if (!data || !edit || edit->GetReadOnly()) {
+        ReportFault("the test cannot type into widget " + ui::HexId(static_cast<uint32_t>(widget)) +
+                    (edit && edit->GetReadOnly() ? ": it is read-only" : ": it is no edit"));
+        return false;
+    }
+    // What the user types is never a key to translate.
+    data->SetString(PMString(text, PMString::kNoTranslate), 1, 1, 1);
+    ui::SendChange(view, 0x78B, 0x603);
+    return true;
+}
+
+bool Choose(IWindow *window, WidgetID widget, int32_t index) {
+    IControlView *view = Reach(window, widget, "choose in");
+    InterfacePtr<IListSelection> selection(view, IListSelection::kDefaultIID);
+    InterfacePtr<IStringListControlData> list(view, IStringListControlData::kDefaultIID);
+    if (!view)
+        return false;
+    if (!selection || !list || index < 0 || index >= list->Length()) {
+        ReportFault("the test cannot choose entry " + std::to_string(index) + " of widget " +
+                    ui::HexId(static_cast<uint32_t>(widget)));
+        return false;
+    }
+    selection->Select(index, 1, 1);
+    return true;
+}
+
+bool SelectTab(IWindow *window, WidgetID widget, int32_t index) {
+    IControlView *view = Reach(window, widget, "click a tab of");
+    InterfacePtr<ITabSelection> tabs(view, ITabSelection::kDefaultIID);
+    if (!view)
+        return false;
+    if (!tabs || index < 0 || index >= tabs->CountTabs()) {
+        ReportFault("the test cannot click tab " + std::to_string(index) + " of widget " +
+                    ui::HexId(static_cast<uint32_t>(widget)));
+        return false;
+    }
+    // A click on the current tab changes nothing but says so.
+    if (tabs->GetSelectedIndex() == index)
+        ui::SendChange(view, 0x76C, 0x630);
+    else
+        tabs->Select(index, 1, 1);
+    return true;
+}
+
+bool MoveSplitBar(IWindow *window, WidgetID widget) {
+    IControlView *view = Reach(window, widget, "drag");
+    if (!view)
+        return false;
+    if (ui::KindOf(view) != "splitbar") {
+        ReportFault("the test cannot drag widget " + ui::HexId(static_cast<uint32_t>(widget)) + ": it is no split bar");
+        return false;
+    }
+    ui::SendChange(view, 0x76A, 0x60E);
+    return true;
+}
+
+bool Resize(IWindow *window, double width, double height) {
+    IControlView *panel = window && window->IsOpen() ? window->GetDialogPanel() : nullptr;
+    if (!panel) {
+        ReportFault("the test cannot resize a dialog that is not open");
+        return false;
+    }
+    const PMPoint size = panel->ConstrainDimensions(PMPoint(width, height));
+    if (InterfacePtr<IControlView> view{window, IControlView::kDefaultIID})
+        view->Resize(size, 1);
+    panel->Resize(size, 1);
+    ui::SendChange(window, 0x11B, 0x112);
+    return true;
+}
+
+bool PressCloseBox(IWindow *window) {
+    if (!window || !window->IsOpen()) {
+        ReportFault("the test cannot click the close box of a dialog that is not open");
+        return false;
+    }
+    ui::SendChange(window, 0x119, 0x112);
+    return true;
+}
+
+std::u16string ShownText(IWindow *window, WidgetID widget) {
+    InterfacePtr<ITextControlData> data(Find(window, widget), ITextControlData::kDefaultIID);
+    if (!data)
+        return {};
+    PMString text = data->GetString();
+    text.Translate();
+    return text.GetUTF16();
+}
+
+} // namespace hostsim::user

@@ -1,0 +1,38 @@
+// What the user does to an open dialog, as a test's script asks: each action goes through the
+// widget's interfaces and subject as a real click or keystroke would, so that the change reaches the
+// notification log and the observers at once. An action on a widget the user could not reach
+// (missing, hidden, disabled, read-only, of another kind) is a fault of the test and does nothing.
+#pragma once
+
+#include <string>
+
+#include "platform/hostsim/sdk/HostInterfaces.h"
+
+namespace hostsim::user {
+
+// Buttons send 0x768 (protocol 0x602); check boxes toggle, radio buttons select and picture buttons
+// send 0x768 (protocol 0x62B).
+bool Click(IWindow *window, WidgetID widget);
+// The window's default button (the standard OK button 0x602 while none was set).
+bool PressDefault(IWindow *window);
+// Replaces an edit's text as typed: 0x774 (protocol 0x603), then 0x78B when the typing ends.
+bool Type(IWindow *window, WidgetID widget, const std::u16string &text);
+// Chooses a pop-up entry: 0x775 (protocol 0x637).
+bool Choose(IWindow *window, WidgetID widget, int32_t index);
+// Clicks a tab: 0x76B (protocol 0x630), then 0x785 (protocol 0x604); on the current tab only 0x76C
+// (protocol 0x630).
+bool SelectTab(IWindow *window, WidgetID widget, int32_t index);
+// Drags a split bar: 0x76A (protocol 0x60E).
+bool MoveSplitBar(IWindow *window, WidgetID widget);
+// Drags the window's size: the panel constrains it, the window and the panel resize, then 0x11B
+// (protocol 0x112) on the window.
+bool Resize(IWindow *window, double width, double height);
+// Clicks the window's close box: 0x119 (protocol 0x112) on the window.
+bool PressCloseBox(IWindow *window);
+
+// What the user sees of a widget's text: a translatable text as its translation.
+std::u16string ShownText(IWindow *window, WidgetID widget);
+// The widget in the window (not counted), null when none.
+IControlView *Find(IWindow *window, WidgetID widget);
+
+} // namespace hostsim::user
