@@ -1,7 +1,7 @@
 // A dialog whose host panel is an open window's panel, its widgets added in code from the headless
-// host's widget classes, with the control and window slots filled as start-up fills them. Controls are set up as the window's host
-// observer does it (Init, then attached); a widget change is handed to the control the way the
-// observer dispatches it.
+// host's widget classes, with the control and window slots filled as start-up fills them. Controls are set up as the
+// window's host observer does it (Init, then attached); a widget change is handed to the control the way the observer
+// dispatches it.
 #pragma once
 
 #include <gtest/gtest.h>

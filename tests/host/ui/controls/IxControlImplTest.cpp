@@ -17,6 +17,7 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
 #include "platform/hostsim/sdk/CControlView.h"
+#include "platform/hostsim/sdk/CObserver.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "tests/host/ui/controls/ControlsHost.h"
 
@@ -149,6 +150,50 @@ TEST_F(ControlImplTest, AnEditShowsAtMostItsLimitButKeepsTheWholeTextAndLineBrea
     EXPECT_TRUE(text == ZTWString(u"a\rb\rc"));
     edit->SetEditable(0);
     EXPECT_EQ(ControlsHost::Face<IEditAttributes>(widget)->GetReadOnly(), 1);
+}
+
+// Hands every text change of a widget to a control at once, as the window's observer does.
+class Echo : public CObserver {
+public:
+    Echo(IPMUnknown *home, IxControl *control, int32_t widgetId)
+        : CObserver(home), m_control(control), m_widgetId(widgetId) {}
+    void Update(ClassID change, ISubject *, PMIID protocol, void *) override {
+        handled.push_back(ControlsHost::Dispatch(m_control, m_widgetId, static_cast<int32_t>(protocol),
+                                                 static_cast<int32_t>(change)));
+    }
+    std::vector<int32_t> handled;
+
+private:
+    IxControl *m_control;
+    int32_t m_widgetId;
+};
+
+class Bare : public IPMUnknown {
+public:
+    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
+    void AddRef() const override {}
+    void Release() const override {}
+};
+
+TEST_F(ControlImplTest, TheHostsEchoOfAShownTextLeavesTheWholeTextAndIsNoUserChange) {
+    IControlView *widget = ui.Add(controlshost::kEdit, 23, PMRect(0, 0, 100, 20));
+    ASSERT_NE(widget, nullptr);
+    auto *edit = new IxEdit(ui.dialog, 23, 0);
+    edit->SetMaxLength(5);
+    ControlsHost::Connect(edit);
+    Bare home;
+    Echo echo(&home, edit, 23);
+    InterfacePtr<ISubject> subject(widget, ISubject::kDefaultIID);
+    subject->AttachObserver(&echo, kInTextDataProtocol, IObserver::kDefaultIID);
+    edit->SetText(u"abcdefg");
+    subject->DetachObserver(&echo, kInTextDataProtocol, IObserver::kDefaultIID);
+    // The text is shown with notify: the host echoes it, and the edit leaves it to others.
+    EXPECT_EQ(echo.handled, (std::vector<int32_t>{0}));
+    EXPECT_EQ(ControlsHost::Text(widget), "abcde");
+    ZTWString text;
+    edit->GetText(text);
+    EXPECT_TRUE(text == ZTWString(u"abcdefg"));
+    EXPECT_TRUE(ui.dialog->events.empty());
 }
 
 TEST_F(ControlImplTest, ADigitsOnlyEditFiltersTypedTextSelectsItAndReportsTheChange) {
