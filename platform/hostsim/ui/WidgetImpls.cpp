@@ -336,25 +336,18 @@ public:
         fSelector = selectorId;
         if (fContainer)
             return;
-        // The container sits in the selector (below its tab strip), else in the panel.
-        IPMUnknown *home = ui::FindInTree(GetBoss(), selectorId);
+        // The pages' area fills the selector (else the panel), the container sits in the area: a
+        // page's fourth parent is the panel that switches it.
+        IControlView *home = ui::FindInTree(GetBoss(), selectorId);
         InterfacePtr<IPanelControlData> homePanel(home, IPanelControlData::kDefaultIID);
-        if (!homePanel)
+        if (!homePanel) {
+            home = nullptr;
             homePanel = InterfacePtr<IPanelControlData>(GetBoss(), IPanelControlData::kDefaultIID);
-        std::string error;
-        HostObject *container = ui::MakeWidget(hostid::kClass_7F0021, "panel", error);
-        if (!container || !homePanel) {
-            if (container)
-                container->Destroy();
-            ReportFault("the page switcher cannot make its page container: " + error);
-            return;
         }
-        InterfacePtr<IControlView> view(container, IControlView::kDefaultIID);
-        view->Init(containerId, PMRect(), 0);
-        homePanel->AddWidget(view.get(), -1, 0);
-        fContainer = view.get();
-        view.reset();
-        container->Release(); // its parent holds it
+        const PMRect f = home ? home->GetFrame() : PMRect();
+        IControlView *area = AddPanel(homePanel.get(), pageBase, PMRect(0, 0, f.Width(), f.Height()));
+        InterfacePtr<IPanelControlData> areaPanel(area, IPanelControlData::kDefaultIID);
+        fContainer = AddPanel(areaPanel.get(), containerId, PMRect());
     }
     IPanelControlData *GetContainer() const override {
         InterfacePtr<IPanelControlData> panel(fContainer, IPanelControlData::kDefaultIID);
@@ -425,6 +418,23 @@ public:
     }
 
 private:
+    // A new panel in the parent, held by the parent; null (a fault) when it cannot be made.
+    static IControlView *AddPanel(IPanelControlData *parent, WidgetID id, const PMRect &frame) {
+        std::string error;
+        HostObject *panel = parent ? ui::MakeWidget(hostid::kClass_7F0021, "panel", error) : nullptr;
+        if (!panel) {
+            ReportFault("the page switcher cannot make its pages' panels: " + error);
+            return nullptr;
+        }
+        InterfacePtr<IControlView> view(panel, IControlView::kDefaultIID);
+        view->Init(id, frame, 0);
+        parent->AddWidget(view.get(), -1, 0);
+        IControlView *held = view.get();
+        view.reset();
+        panel->Release(); // its parent holds it
+        return held;
+    }
+
     PluginID fPlugIn = kInvalidPlugin;
     WidgetID fSelector = kInvalidWidgetID;
     WidgetID fPageBase = kInvalidWidgetID;

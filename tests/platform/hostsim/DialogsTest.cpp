@@ -48,6 +48,30 @@ TEST(Dialogs, AModalRunPlaysTheScriptAndReturnsWhenTheDialogCloses) {
     EXPECT_FALSE(text) << "a closed dialog is no front dialog";
 }
 
+TEST(Dialogs, AModalDialogOpenedByAStepTakesTheStepsUntilItCloses) {
+    Host host;
+    auto &d = host.driver;
+    IWindow *outer = host.NewDialog();
+    ASSERT_NE(outer, nullptr);
+    IWindow *inner = nullptr;
+    d.ScriptDo([&](IWindow *) {
+        inner = host.NewDialog();
+        ASSERT_NE(inner, nullptr);
+        inner->Open(0);
+        inner->WaitForDialog(0);
+    });
+    d.ScriptDo([&](IWindow *front) { EXPECT_EQ(front, inner); });
+    d.ScriptClick(0x602);
+    d.ScriptDo([&](IWindow *front) { EXPECT_EQ(front, outer) << "the inner dialog has closed"; });
+    d.ScriptClick(0x602);
+    outer->Open(0);
+    outer->WaitForDialog(0);
+    EXPECT_FALSE(outer->IsOpen());
+    ASSERT_NE(inner, nullptr);
+    EXPECT_FALSE(inner->IsOpen());
+    EXPECT_EQ(d.CountScriptSteps(), 0u);
+}
+
 TEST(Dialogs, ADialogStillOpenAfterItsScriptIsAFaultAndCloses) {
     Host host;
     host.driver.ExpectFaults();

@@ -212,7 +212,11 @@ TEST(Widgets, ThePageSwitcherHoldsPagesUnderTheSelector) {
     ASSERT_NE(container, nullptr);
     InterfacePtr<IControlView> containerView(container, IControlView::kDefaultIID);
     EXPECT_EQ(containerView->GetWidgetID(), 0x608);
-    EXPECT_EQ(hostsim::ui::WidgetIdOf(hostsim::ui::ParentOf(containerView.get())), 0xAD10A);
+    IPMUnknown *area = hostsim::ui::ParentOf(containerView.get());
+    EXPECT_EQ(hostsim::ui::WidgetIdOf(area), 0x623);
+    EXPECT_EQ(hostsim::ui::WidgetIdOf(hostsim::ui::ParentOf(area)), 0xAD10A);
+    InterfacePtr<IControlView> areaView(area, IControlView::kDefaultIID);
+    EXPECT_EQ(areaView->GetFrame(), PMRect(0, 0, 190, 50)) << "the selector's size";
     InterfacePtr<IControlView> page(static_cast<IControlView *>(
         CreateObject(nullptr, RsrcSpec(WLocaleSetting::GetLocale(), hostuitest::kPlugIn, kViewRsrcType, 20002),
                      IControlView::kDefaultIID)));
@@ -226,6 +230,10 @@ TEST(Widgets, ThePageSwitcherHoldsPagesUnderTheSelector) {
     ASSERT_EQ(tabs->CountTabs(), 3);
     EXPECT_EQ(tabs->GetTabTitle(2).GetUTF16(), u"Page");
     ASSERT_NE(d.Widget(0xAD4DB), nullptr) << "the page's widgets are in the dialog";
+    IPMUnknown *up = page.get();
+    for (int i = 0; i < 4; ++i)
+        up = hostsim::ui::ParentOf(up);
+    EXPECT_EQ(up, hostsim::ui::ParentOf(d.Widget(0xAD10A))) << "a page's fourth parent switches it";
     EXPECT_EQ(d.Widget(0xAD4DB)->GetBBox(), PMRect(10, 210, 60, 230));
     switcher->SwitchToPage(0, 1);
     EXPECT_EQ(switcher->GetCurrentPage(), 0);
