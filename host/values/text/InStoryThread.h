@@ -170,6 +170,13 @@ public:
     [[nodiscard]] int32_t InsertText(int32_t position, const ZTWString &text);
     // Count units from the position; -1 up to the end, 0 nothing. The range is trusted.
     [[nodiscard]] int32_t DeleteText(int32_t position, int32_t count);
+    // The other thread's text and runs at the end; a paragraph that this thread leaves open
+    // continues with the other's first paragraph and its paragraph formatting. 0xA0004 when a
+    // mark left open at the end meets a mark of the same kind in the other thread.
+    [[nodiscard]] int32_t AppendThread(const InStoryThread &other);
+    // Before the unit at the position; with no string run there it appends. 0xA0004 when a
+    // mark open across the position meets a mark of the same kind in the other thread.
+    [[nodiscard]] int32_t InsertThread(int32_t position, const InStoryThread &other);
 
     int32_t start = 0;
     int32_t length = 0;
