@@ -413,10 +413,13 @@ int32_t InStoryThread::ApplyCharStyle(int32_t position, int32_t count, const ZTW
 
 int32_t InStoryThread::ApplyParaStyle(int32_t position, int32_t count, const ZTWString &styleName) {
     using namespace InStoryThreadFormat;
-    if (count <= 0)
+    // Clamped to the text before widening, so that a range outside the text stays outside.
+    const int32_t s = position < 0 ? 0 : position;
+    const int32_t e = position + count - 1 < length - 1 ? position + count - 1 : length - 1;
+    if (count <= 0 || e < s)
         return 0;
-    const int32_t first = GetParagraphStart(position);
-    const int32_t last = GetParagraphEnd(position + count - 1);
+    const int32_t first = GetParagraphStart(s);
+    const int32_t last = GetParagraphEnd(e);
     return ForRuns(*this, kParaStyle, first, last - first + 1, [&](InTextRunStyle &run) -> int32_t {
         if (!ZTWStringEqual(run.paraStyle.name, styleName)) {
             run.paraStyle.Clear();
