@@ -267,6 +267,8 @@ int32_t InStoryThread::AppendThread(const InStoryThread &other) {
         if (markRuns.GetAt(i)->end > lastUnit && SharesMarkKind(*markRuns.GetAt(i), other))
             return IxErr::MARKOVERLAP;
     InStoryThread copy(other);
+    // Taken before the string runs move out of the copy.
+    const int32_t firstEnd = copy.GetParagraphEnd(0);
     const int32_t offset = stringRuns.GetCount() > 0 ? stringRuns.GetAt(stringRuns.GetCount() - 1)->end + 1 : 0;
     int32_t at = offset;
     while (copy.stringRuns.GetCount() > 0) {
@@ -279,7 +281,6 @@ int32_t InStoryThread::AppendThread(const InStoryThread &other) {
             psys::Delete(run);
     }
     const bool boundary = offset == 0 || IsParagraphEnd(offset - 1);
-    const int32_t firstEnd = copy.GetParagraphEnd(0);
     const int32_t firstLength = firstEnd + 1;
     for (StyleKind kind : {kParaStyle, kParaAttr}) {
         InTextRunStyleArr &runs = GetStyleRuns(kind);
