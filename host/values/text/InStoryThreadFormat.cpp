@@ -6,6 +6,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/text/InAttributeFont.h"
+#include "ix/objects/IxAttributeChar.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeLong.h"
@@ -85,6 +86,8 @@ int32_t NumberOf(const IxAttribute *attribute) {
     if (auto *value = dynamic_cast<const IxAttributeShort *>(attribute))
         return value->GetValue();
     if (auto *value = dynamic_cast<const IxAttributeLong *>(attribute))
+        return value->GetValue();
+    if (auto *value = dynamic_cast<const IxAttributeChar *>(attribute))
         return value->GetValue();
     if (auto *value = dynamic_cast<const IxAttributeDouble *>(attribute))
         return static_cast<int32_t>(value->GetValue());

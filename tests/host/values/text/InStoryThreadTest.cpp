@@ -266,4 +266,21 @@ TEST_F(InStoryThreadTest, SetCharAtChangesOnlyTheRunItWritesTo) {
     EXPECT_EQ(piece.Compare(u"abc"), 0);
 }
 
+TEST_F(InStoryThreadTest, NoMemoryForARunIsReported) {
+    InStoryThread thread = Text(u"abc");
+    const std::string bytes = WriteHex(thread);
+    const ZTWString more(u"def");
+    {
+        psys::ScopedAllocFailure noMemory(0);
+        EXPECT_EQ(thread.AppendText(more), ZTErr::ALLOCERR);
+    }
+    EXPECT_EQ(thread, Text(u"abc")) << "a failed append changes nothing";
+    InStoryThread back = Text(u"xyz");
+    {
+        psys::ScopedAllocFailure noMemory(0);
+        EXPECT_EQ(ReadHex(back, bytes), ZTErr::ALLOCERR);
+    }
+    EXPECT_TRUE(back.IsEmpty());
+}
+
 } // namespace in_story_thread_test
