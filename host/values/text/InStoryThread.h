@@ -21,6 +21,7 @@
 #include <cstdint>
 
 class IxAttribute;
+class ZTKeyArr;
 class ZTTagReader;
 class ZTTagWriter;
 
@@ -109,12 +110,73 @@ public:
     // The carriage return that ends the paragraph, or start + length - 1.
     int32_t GetParagraphEnd(int32_t position) const;
 
+    // Formatting. Setters take the range (position, count), return 0 or 0x70019, and end
+    // with RemoveEmptyRuns. A count of 0 or less does nothing; the range is clamped to the
+    // text. A font name is the family, optionally "#" and the face.
+    [[nodiscard]] int32_t SetFont(int32_t position, int32_t count, const ZTWString &fontName);
+    [[nodiscard]] int32_t SetFontFace(int32_t position, int32_t count, const ZTWString &face);
+    [[nodiscard]] int32_t SetPointSize(int32_t position, int32_t count, double size);
+    // A bit set in keep leaves that part as it is.
+    [[nodiscard]] int32_t SetTypeStyle(int32_t position, int32_t count, int16_t flags, int16_t keep);
+    [[nodiscard]] int32_t SetColor(int32_t position, int32_t count, const ZTWString &colorName);
+    [[nodiscard]] int32_t SetColorTint(int32_t position, int32_t count, double tint);
+    [[nodiscard]] int32_t SetHorizontalScale(int32_t position, int32_t count, double scale);
+    [[nodiscard]] int32_t SetVerticalScale(int32_t position, int32_t count, double scale);
+    [[nodiscard]] int32_t SetTracking(int32_t position, int32_t count, double tracking);
+    [[nodiscard]] int32_t SetBaselineShift(int32_t position, int32_t count, double shift);
+    [[nodiscard]] int32_t ApplyCharStyle(int32_t position, int32_t count, const ZTWString &styleName);
+    // The range is widened to whole paragraphs.
+    [[nodiscard]] int32_t ApplyParaStyle(int32_t position, int32_t count, const ZTWString &styleName);
+    [[nodiscard]] int32_t SetParaAlignment(int32_t position, int32_t count, int16_t alignment);
+
+    // Getters at a position. The start and length outs get the range over which the value
+    // holds (neighbouring runs with an equal value joined), or -1 and 0 when none applies.
+    ZTWString GetFontName(int32_t position, int32_t *startOut = nullptr, int32_t *lengthOut = nullptr) const;
+    ZTWString GetFontFace(int32_t position, int32_t *startOut = nullptr, int32_t *lengthOut = nullptr) const;
+    // The reals give kNoValue when nothing applies.
+    double GetPointSize(int32_t position, int32_t *startOut = nullptr, int32_t *lengthOut = nullptr) const;
+    // From the effective attributes; the range is the position alone.
+    int16_t GetTypeStyle(int32_t position, int32_t *startOut = nullptr, int32_t *lengthOut = nullptr) const;
+    ZTWString GetColorName(int32_t position, int32_t *startOut = nullptr, int32_t *lengthOut = nullptr) const;
+    double GetColorTint(int32_t position, int32_t *startOut = nullptr, int32_t *lengthOut = nullptr) const;
+    double GetHorizontalScale(int32_t position, int32_t *startOut = nullptr, int32_t *lengthOut = nullptr) const;
+    double GetVerticalScale(int32_t position, int32_t *startOut = nullptr, int32_t *lengthOut = nullptr) const;
+    double GetTracking(int32_t position, int32_t *startOut = nullptr, int32_t *lengthOut = nullptr) const;
+    double GetBaselineShift(int32_t position, int32_t *startOut = nullptr, int32_t *lengthOut = nullptr) const;
+    ZTWString GetCharStyleName(int32_t position, int32_t *startOut = nullptr, int32_t *lengthOut = nullptr) const;
+    // The single run that carries the name.
+    ZTWString GetParaStyleName(int32_t position, int32_t *startOut = nullptr, int32_t *lengthOut = nullptr) const;
+    // The first paragraph style name from the run index on; with skip, "[No paragraph style]"
+    // is passed over too.
+    ZTWString GetNextParaStyleName(int32_t runIndex, int32_t skip, int32_t *startOut = nullptr,
+                                   int32_t *lengthOut = nullptr) const;
+    int32_t GetCharStyleRunCount() const { return charStyleRuns.GetCount(); }
+
+    // The attribute that applies at the position: the local one, else the character style's,
+    // else the paragraph style's. The flag is 0 for a local attribute, 1 otherwise.
+    IxAttribute *GetEffectiveCharAttribute(int32_t position, int32_t id, int32_t *flag = nullptr) const;
+    IxAttribute *GetEffectiveParaAttribute(int32_t position, int32_t id, int32_t *flag = nullptr) const;
+
+    // Splits the runs of the array so that the range is covered by whole runs where runs
+    // exist, and lists the indexes of the runs inside it. 0 or 0x70019.
+    [[nodiscard]] int32_t PrepareStyleRuns(StyleKind kind, int32_t position, int32_t count, ZTKeyArr &indexes);
+
+    // What the real getters give when nothing applies.
+    static constexpr double kNoValue = -2147483648.0;
+
     // Text editing: every run follows the text. 0, or 0x70019 when a run cannot be made.
     [[nodiscard]] int32_t AppendText(const ZTWString &text);
     // Before the unit at the position; with no string run there it appends.
     [[nodiscard]] int32_t InsertText(int32_t position, const ZTWString &text);
     // Count units from the position; -1 up to the end, 0 nothing. The range is trusted.
     [[nodiscard]] int32_t DeleteText(int32_t position, int32_t count);
+    // The other thread's text and runs at the end; a paragraph that this thread leaves open
+    // continues with the other's first paragraph and its paragraph formatting. 0xA0004 when a
+    // mark left open at the end meets a mark of the same kind in the other thread.
+    [[nodiscard]] int32_t AppendThread(const InStoryThread &other);
+    // Before the unit at the position; with no string run there it appends. 0xA0004 when a
+    // mark open across the position meets a mark of the same kind in the other thread.
+    [[nodiscard]] int32_t InsertThread(int32_t position, const InStoryThread &other);
 
     int32_t start = 0;
     int32_t length = 0;

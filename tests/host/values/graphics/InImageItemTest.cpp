@@ -1,4 +1,5 @@
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTTagStream.h"
 #include "host/values/graphics/InImageItem.h"
 #include "tests/host/values/graphics/GraphicsStreamBytes.h"
 
@@ -112,6 +113,25 @@ TEST(InImageItemTest, EveryMemberRoundTrips) {
     other.GetGraphicLayers().GetLayer(0).SetLayerId(10);
     EXPECT_NE(item, other);
     EXPECT_EQ(item.GetChecksum(), other.GetChecksum());
+}
+
+// Stores written with the compact switch on (short forms of zeros, small numbers and texts)
+// read back the same.
+TEST(InImageItemTest, CompactFormsRoundTrip) {
+    const int32_t saved = ZTTagStreamGetCompactMode();
+    ZTTagStreamSetCompactMode(1);
+    InImageItem item = FullItem();
+    StringWriter compact;
+    const int32_t rc = item.Write(compact);
+    ZTTagStreamSetCompactMode(saved);
+    ASSERT_EQ(0, rc);
+    InImageItem back;
+    ASSERT_EQ(0, ReadHex(back, Hex(compact.bytes)));
+    EXPECT_EQ(item, back);
+    FullForms fullForms;
+    StringWriter full;
+    ASSERT_EQ(0, item.Write(full));
+    EXPECT_LT(compact.bytes.size(), full.bytes.size());
 }
 
 TEST(InImageItemTest, DefaultVersionIsProcessWide) {
