@@ -1,22 +1,31 @@
-// The base of every object that can stand inline in a story: layout objects, tables,
-// footnotes, text variables and binary objects. An inline run writes and reads the object
-// through its value (GetData) as a nested structure.
+// An object that stands in a story at one character, the placeholder: a layout object, a
+// table, a text variable, a footnote or a block of bytes. The inline run that holds it writes
+// and reads its value (GetData) as a nested member.
 #pragma once
 
 #include <cstdint>
 
 class ZTStruct;
 
+// Inline kinds, as inline runs store them.
+namespace IxInlineObjType {
+constexpr int16_t LayObj = 1;
+constexpr int16_t Table = 2;
+constexpr int16_t Binary = 3;
+constexpr int16_t TextVariable = 4;
+constexpr int16_t Footnote = 5;
+} // namespace IxInlineObjType
+
 class IIxInlineObj {
 public:
     // Slot 0.
-    virtual ~IIxInlineObj() = default;
+    virtual ~IIxInlineObj();
     // Slot 1: back to a freshly made value; 0.
     virtual int32_t Clear() = 0;
-    // Slot 2: 1 when the value equals a freshly made one.
-    virtual int32_t IsEmpty() = 0;
-    // Slot 3: the contained value object (host or XPress-style value).
+    // Slot 2: the value equals a freshly made one.
+    virtual bool IsEmpty() const = 0;
+    // Slot 3: the value object the object keeps; null when it keeps none.
     virtual ZTStruct *GetData() = 0;
-    // Slot 4: 1 host, 2 XPress-style, 0 for objects without kind (binary objects).
-    virtual int32_t GetLibType() = 0;
+    // Slot 4: 1 host, 2 XPress-style, 0 no library (the binary object).
+    virtual int32_t GetLibType() const = 0;
 };

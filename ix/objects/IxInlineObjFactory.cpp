@@ -3,60 +3,61 @@
 #include "base/core/object/ZTErrors.h"
 #include "ix/objects/IIxInlineObj.h"
 
-ZTHookSlot<IxInlineObjMaker> IxHostInlineObjSlot("IxHostInlineObjSlot");
-ZTHookSlot<IxInlineObjMaker> IxXPressInlineObjSlot("IxXPressInlineObjSlot");
-ZTHookSlot<IxInlineObjMaker> IxBinaryInlineObjSlot("IxBinaryInlineObjSlot");
+ZTHookSlot<IxInlineObjFactory::Routines> IxLayObjInImplInlineSlot("IxLayObjInImplInlineSlot");
+ZTHookSlot<IxInlineObjFactory::Routines> IxTabObjInImplInlineSlot("IxTabObjInImplInlineSlot");
+ZTHookSlot<IxInlineObjFactory::Routines> IxTextVariableImplInlineSlot("IxTextVariableImplInlineSlot");
+ZTHookSlot<IxInlineObjFactory::Routines> InFootnoteInlineSlot("InFootnoteInlineSlot");
+ZTHookSlot<IxInlineObjFactory::Routines> IxLayObjXpImplInlineSlot("IxLayObjXpImplInlineSlot");
+ZTHookSlot<IxInlineObjFactory::Routines> IxTabObjXpImplInlineSlot("IxTabObjXpImplInlineSlot");
+ZTHookSlot<IxInlineObjFactory::Routines> IxBinaryObjInlineSlot("IxBinaryObjInlineSlot");
 
-namespace {
-
-const IxInlineObjMaker *MakerOf(int32_t libKind) {
-    const ZTHookSlot<IxInlineObjMaker> *slot = libKind == 1   ? &IxHostInlineObjSlot
-                                               : libKind == 2 ? &IxXPressInlineObjSlot
-                                               : libKind == 0 ? &IxBinaryInlineObjSlot
-                                                              : nullptr;
-    return slot ? &slot->Get() : nullptr;
-}
-
-// Only these pairs stand for objects; anything else makes nothing, whatever a model offers.
-bool IsKnownPair(int32_t libKind, int16_t inlineKind) {
-    switch (libKind) {
-    case 0:
-        return inlineKind == 3;
+const ZTHookSlot<IxInlineObjFactory::Routines> *IxInlineObjFactory::SlotOf(int32_t libType, int16_t type) {
+    switch (libType) {
     case 1:
-        return inlineKind == 1 || inlineKind == 2 || inlineKind == 4 || inlineKind == 5;
+        switch (type) {
+        case IxInlineObjType::LayObj:
+            return &IxLayObjInImplInlineSlot;
+        case IxInlineObjType::Table:
+            return &IxTabObjInImplInlineSlot;
+        case IxInlineObjType::TextVariable:
+            return &IxTextVariableImplInlineSlot;
+        case IxInlineObjType::Footnote:
+            return &InFootnoteInlineSlot;
+        default:
+            return nullptr;
+        }
     case 2:
-        return inlineKind == 1 || inlineKind == 2;
+        if (type == IxInlineObjType::LayObj)
+            return &IxLayObjXpImplInlineSlot;
+        if (type == IxInlineObjType::Table)
+            return &IxTabObjXpImplInlineSlot;
+        return nullptr;
+    case 0:
+        return type == IxInlineObjType::Binary ? &IxBinaryObjInlineSlot : nullptr;
     default:
-        return false;
+        return nullptr;
     }
 }
 
-} // namespace
-
-int32_t IxInlineObjFactory::Create(int32_t libKind, int16_t inlineKind, IIxInlineObj *&out) {
+int32_t IxInlineObjFactory::Create(int32_t libType, int16_t type, IIxInlineObj *&out) {
     out = nullptr;
-    const IxInlineObjMaker *maker = MakerOf(libKind);
-    if (IsKnownPair(libKind, inlineKind) && maker && maker->create)
-        out = maker->create(inlineKind);
+    const ZTHookSlot<Routines> *slot = SlotOf(libType, type);
+    if (slot && slot->Get().create)
+        out = slot->Get().create();
     return out ? 0 : ZTErr::ALLOCERR;
 }
 
-IIxInlineObj *IxInlineObjFactory::Copy(int16_t inlineKind, IIxInlineObj &source) {
-    const int32_t libKind = source.GetLibType();
-    const IxInlineObjMaker *maker = MakerOf(libKind);
-    if (!IsKnownPair(libKind, inlineKind) || !maker || !maker->copy)
-        return nullptr;
-    return maker->copy(inlineKind, source);
+int32_t IxInlineObjFactory::Copy(int16_t type, const IIxInlineObj *source, IIxInlineObj *&out) {
+    out = nullptr;
+    const ZTHookSlot<Routines> *slot = SlotOf(source ? source->GetLibType() : 0, type);
+    if (source && slot && slot->Get().copy)
+        out = slot->Get().copy(*source);
+    return out ? 0 : ZTErr::ALLOCERR;
 }
 
-int32_t IxInlineObjFactory::Compare(int16_t inlineKind, IIxInlineObj *a, IIxInlineObj *b) {
-    if (!a || !b)
-        return 0;
-    const int32_t libKind = a->GetLibType();
-    if (libKind != b->GetLibType())
-        return 0;
-    if (a == b)
-        return 1;
-    const IxInlineObjMaker *maker = MakerOf(libKind);
-    return maker && maker->equal ? maker->equal(inlineKind, *a, *b) : 0;
+bool IxInlineObjFactory::Compare(int16_t type, const IIxInlineObj *a, const IIxInlineObj *b) {
+    if (!a || !b || a->GetLibType() != b->GetLibType())
+        return false;
+    const ZTHookSlot<Routines> *slot = SlotOf(a->GetLibType(), type);
+    return slot && slot->Get().equals && slot->Get().equals(*a, *b);
 }

@@ -1,7 +1,6 @@
-// Makes, copies and compares the objects that stand inline in stories without knowing their
-// classes: the model of each library kind fills one slot at start-up (1 host, 2 XPress-style,
-// 0 the binary object). Inline kinds: 1 layout object, 2 table, 3 binary object, 4 text
-// variable, 5 footnote.
+// Makes, copies and compares inline objects by library kind and inline kind without knowing
+// their classes: each class lives in a layout model above the framework and comes in through
+// a start-up slot of its own. A pair whose slot is not filled makes nothing.
 #pragma once
 
 #include "base/core/misc/ZTHookSlot.h"
@@ -10,26 +9,32 @@
 
 class IIxInlineObj;
 
-struct IxInlineObjMaker {
-    // A new empty object of the inline kind, made with new (std::nothrow); null for a kind the
-    // model does not make or when memory fails.
-    IIxInlineObj *(*create)(int16_t inlineKind) = nullptr;
-    // A new object of the source's class copied from it; null when that fails.
-    IIxInlineObj *(*copy)(int16_t inlineKind, IIxInlineObj &source) = nullptr;
-    // 1 when the two objects (both of the model's kind) are equal by their class.
-    int32_t (*equal)(int16_t inlineKind, IIxInlineObj &a, IIxInlineObj &b) = nullptr;
-};
-
-extern ZTHookSlot<IxInlineObjMaker> IxHostInlineObjSlot;   // library kind 1
-extern ZTHookSlot<IxInlineObjMaker> IxXPressInlineObjSlot; // library kind 2
-extern ZTHookSlot<IxInlineObjMaker> IxBinaryInlineObjSlot; // library kind 0, inline kind 3
-
 class IxInlineObjFactory {
 public:
-    // The object for the pair; 0x70019 when the pair makes nothing (out is null then).
-    [[nodiscard]] static int32_t Create(int32_t libKind, int16_t inlineKind, IIxInlineObj *&out);
-    // A copy made by the model of the object's own kind; null when there is none.
-    static IIxInlineObj *Copy(int16_t inlineKind, IIxInlineObj &source);
-    // 1 when both exist, have one kind and are equal by their class.
-    static int32_t Compare(int16_t inlineKind, IIxInlineObj *a, IIxInlineObj *b);
+    // What a model gives for one class. Objects are made with new (std::nothrow) and released
+    // with delete by the run that holds them; each maker returns null when memory fails.
+    struct Routines {
+        IIxInlineObj *(*create)() = nullptr;
+        IIxInlineObj *(*copy)(const IIxInlineObj &source) = nullptr;
+        // Both are of the class.
+        bool (*equals)(const IIxInlineObj &a, const IIxInlineObj &b) = nullptr;
+    };
+
+    // A new empty object for the pair; 0x70019 with out null for an unknown pair or no memory.
+    [[nodiscard]] static int32_t Create(int32_t libType, int16_t type, IIxInlineObj *&out);
+    // A copy of source made by the class of its own library kind; the same failures.
+    [[nodiscard]] static int32_t Copy(int16_t type, const IIxInlineObj *source, IIxInlineObj *&out);
+    // Both exist, have the same library kind and are equal by their class.
+    static bool Compare(int16_t type, const IIxInlineObj *a, const IIxInlineObj *b);
+
+    // The slot of the pair, null when no class serves it.
+    static const ZTHookSlot<Routines> *SlotOf(int32_t libType, int16_t type);
 };
+
+extern ZTHookSlot<IxInlineObjFactory::Routines> IxLayObjInImplInlineSlot;     // host, kind 1
+extern ZTHookSlot<IxInlineObjFactory::Routines> IxTabObjInImplInlineSlot;     // host, kind 2
+extern ZTHookSlot<IxInlineObjFactory::Routines> IxTextVariableImplInlineSlot; // host, kind 4
+extern ZTHookSlot<IxInlineObjFactory::Routines> InFootnoteInlineSlot;         // host, kind 5
+extern ZTHookSlot<IxInlineObjFactory::Routines> IxLayObjXpImplInlineSlot;     // XPress-style, kind 1
+extern ZTHookSlot<IxInlineObjFactory::Routines> IxTabObjXpImplInlineSlot;     // XPress-style, kind 2
+extern ZTHookSlot<IxInlineObjFactory::Routines> IxBinaryObjInlineSlot;        // no library, kind 3

@@ -6,49 +6,35 @@
 #include "ix/objects/IIxInlineObj.h"
 #include "ix/objects/IxInlineObjFactory.h"
 
-IxTextRunInline::IxTextRunInline(int32_t libKind, int32_t first, int32_t last, char16_t placeholder)
-    : first(first), last(last), placeholder(placeholder), m_libKind(libKind) {}
-
-IxTextRunInline::IxTextRunInline(const IxTextRunInline &other) : ZTStruct(), m_libKind(other.m_libKind) {
-    CopyFrom(other);
+namespace IxTextRunInlineStream {
+enum : uint16_t { kStart = 401, kEnd = 402, kObject = 403, kType = 404, kPlaceholder = 405 };
 }
 
-IxTextRunInline &IxTextRunInline::operator=(const IxTextRunInline &other) {
-    if (this != &other)
-        CopyFrom(other);
-    return *this;
+IxTextRunInline::IxTextRunInline(const IxTextRunInline &other)
+    : ZTStruct(), hostKind(other.hostKind), start(0), end(0), placeholder(0) {
+    *this = other;
 }
 
 IxTextRunInline::~IxTextRunInline() {
     delete m_object;
 }
 
-void IxTextRunInline::CopyFrom(const IxTextRunInline &other) {
-    m_libKind = other.m_libKind;
-    first = other.first;
-    last = other.last;
+IxTextRunInline &IxTextRunInline::operator=(const IxTextRunInline &other) {
+    if (this == &other)
+        return *this;
+    hostKind = other.hostKind;
+    start = other.start;
+    end = other.end;
     placeholder = other.placeholder;
-    SetInlineObj(0, nullptr);
-    if (other.m_object) {
-        if (IIxInlineObj *copy = IxInlineObjFactory::Copy(other.m_inlineKind, *other.m_object))
-            SetInlineObj(other.m_inlineKind, copy);
+    delete m_object;
+    m_object = nullptr;
+    type = 0;
+    IIxInlineObj *copy = nullptr;
+    if (other.m_object && IxInlineObjFactory::Copy(other.type, other.m_object, copy) == 0) {
+        m_object = copy;
+        type = other.type;
     }
-}
-
-void IxTextRunInline::SetInlineObj(int16_t kind, IIxInlineObj *object) {
-    if (object != m_object)
-        delete m_object;
-    m_object = object;
-    m_inlineKind = kind;
-}
-
-int32_t IxTextRunInline::IsEqual(const IxTextRunInline &other) const {
-    if (m_libKind != other.m_libKind || first != other.first || last != other.last ||
-        m_inlineKind != other.m_inlineKind || placeholder != other.placeholder)
-        return 0;
-    if (m_inlineKind == 0)
-        return 1;
-    return IxInlineObjFactory::Compare(m_inlineKind, m_object, other.m_object);
+    return *this;
 }
 
 int32_t IxTextRunInline::Clear() {
@@ -56,76 +42,90 @@ int32_t IxTextRunInline::Clear() {
     return m_error = 0;
 }
 
-int32_t IxTextRunInline::IsDefault() const {
-    return m_inlineKind == 0 && !m_object ? 1 : 0;
+bool IxTextRunInline::IsEmpty() const {
+    return type == 0 && !m_object;
+}
+
+bool IxTextRunInline::IsEqual(const IxTextRunInline &other) const {
+    if (hostKind != other.hostKind || start != other.start || end != other.end || type != other.type ||
+        placeholder != other.placeholder)
+        return false;
+    return type == 0 || IxInlineObjFactory::Compare(type, m_object, other.m_object);
+}
+
+void IxTextRunInline::SetInlineObj(int16_t inlineType, IIxInlineObj *object) {
+    if (object != m_object)
+        delete m_object;
+    m_object = object;
+    type = inlineType;
+}
+
+IIxInlineObj *IxTextRunInline::TakeInlineObj() {
+    IIxInlineObj *object = m_object;
+    m_object = nullptr;
+    type = 0;
+    return object;
 }
 
 int32_t IxTextRunInline::ReadValues(ZTTagReader &reader) {
-    Clear();
-    // A value under 403 without a kind before it is a layout object.
-    int16_t kind = 1;
+    using namespace IxTextRunInlineStream;
+    SetInlineObj(0, nullptr);
+    int16_t pendingType = IxInlineObjType::LayObj;
     int32_t rc = 0;
     while (rc == 0) {
-        int16_t tag = 0;
+        int16_t id = 0;
         uint16_t textLength = 0;
-        rc = reader.ReadTag(tag, textLength);
+        rc = reader.ReadTag(id, textLength);
         if (rc != 0)
             break;
-        switch (tag) {
-        case 401:
-            rc = reader.ReadLong(first);
+        switch (id) {
+        case kStart:
+            rc = reader.ReadLong(start);
             break;
-        case 402:
-            rc = reader.ReadLong(last);
+        case kEnd:
+            rc = reader.ReadLong(end);
             break;
-        case 404:
-            rc = reader.ReadShort(kind);
+        case kType:
+            rc = reader.ReadShort(pendingType);
             break;
-        case 403: {
+        case kObject: {
             IIxInlineObj *object = nullptr;
-            rc = IxInlineObjFactory::Create(m_libKind, kind, object);
-            ZTStruct *value = object ? object->GetData() : nullptr;
-            if (rc == 0 && !value) {
-                delete object;
-                rc = ZTErr::ALLOCERR;
-            }
-            if (rc != 0) {
-                (void)reader.SkipValue();
+            rc = IxInlineObjFactory::Create(hostKind, pendingType, object);
+            if (rc != 0)
                 break;
-            }
-            SetInlineObj(kind, object);
-            rc = reader.ReadStruct(*value);
+            SetInlineObj(pendingType, object);
+            ZTStruct *data = object->GetData();
+            rc = data ? reader.ReadStruct(*data) : reader.SkipValue();
             break;
         }
-        case 405: {
-            int16_t unit = 0;
-            rc = reader.ReadShort(unit);
-            placeholder = static_cast<char16_t>(static_cast<uint16_t>(unit));
+        case kPlaceholder:
+            rc = reader.ReadShort(placeholder);
             break;
-        }
         default:
-            (void)reader.SkipValue();
             rc = ZTErr::SQL_BLSTRUCT;
             break;
         }
     }
-    if (rc != 1)
-        Clear();
-    m_error = rc == 1 ? 0 : rc;
+    if (rc != 1) {
+        SetInlineObj(0, nullptr);
+        m_error = rc;
+    }
     return rc;
 }
 
 int32_t IxTextRunInline::WriteValues(ZTTagWriter &writer) {
-    int32_t rc = writer.WriteLong(401, first);
+    using namespace IxTextRunInlineStream;
+    int32_t rc = writer.WriteLong(kStart, start);
     if (rc == 0)
-        rc = writer.WriteLong(402, last);
+        rc = writer.WriteLong(kEnd, end);
     if (rc == 0)
-        rc = writer.WriteShort(404, m_inlineKind);
+        rc = writer.WriteShort(kType, type);
     if (rc == 0 && m_object) {
-        if (ZTStruct *value = m_object->GetData())
-            rc = writer.WriteStruct(403, *value);
+        ZTStruct *data = m_object->GetData();
+        if (data)
+            rc = writer.WriteStruct(kObject, *data);
     }
     if (rc == 0)
-        rc = writer.WriteShort(405, static_cast<int16_t>(placeholder));
+        rc = writer.WriteShort(kPlaceholder, placeholder);
     return m_error = rc;
 }

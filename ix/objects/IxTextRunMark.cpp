@@ -5,32 +5,28 @@
 #include "base/core/stream/ZTTagWriter.h"
 #include "ix/objects/IxAttribute.h"
 
-IxTextRunMark::IxTextRunMark(int32_t first, int32_t last) : first(first), last(last) {}
-
-IxTextRunMark::IxTextRunMark(const IxTextRunMark &other) : ZTStruct(), first(other.first), last(other.last) {
-    (void)CloneAttributeList(other.attributes, attributes);
+namespace IxTextRunMarkStream {
+enum : uint16_t { kStart = 301, kEnd = 302, kType = 303, kAttribute = 304 };
 }
 
-IxTextRunMark &IxTextRunMark::operator=(const IxTextRunMark &other) {
-    if (this != &other) {
-        first = other.first;
-        last = other.last;
-        attributes.SetSize(0);
-        (void)CloneAttributeList(other.attributes, attributes);
-    }
-    return *this;
+IxTextRunMark::IxTextRunMark(const IxTextRunMark &other) : ZTStruct(), start(0), end(0) {
+    *this = other;
 }
 
 IxTextRunMark::~IxTextRunMark() = default;
 
-int32_t IxTextRunMark::IsEqual(const IxTextRunMark &other) const {
-    if (first != other.first || last != other.last || attributes.GetCount() != other.attributes.GetCount())
-        return 0;
-    for (int32_t i = 0; i < attributes.GetCount(); ++i) {
-        if (attributes.GetAttribute(i)->Compare(*other.attributes.GetAttribute(i)) != 0)
-            return 0;
+IxTextRunMark &IxTextRunMark::operator=(const IxTextRunMark &other) {
+    if (this == &other)
+        return *this;
+    start = other.start;
+    end = other.end;
+    attributes.SetSize(0);
+    for (int32_t i = 0; i < other.attributes.GetCount(); ++i) {
+        IxAttribute *copy = other.GetAttribute(i)->Clone();
+        if (copy && attributes.Add(copy) != 0)
+            delete copy;
     }
-    return 1;
+    return *this;
 }
 
 int32_t IxTextRunMark::Clear() {
@@ -38,12 +34,34 @@ int32_t IxTextRunMark::Clear() {
     return m_error = 0;
 }
 
-int32_t IxTextRunMark::IsDefault() const {
-    return attributes.GetCount() == 0 ? 1 : 0;
+bool IxTextRunMark::IsEmpty() const {
+    return attributes.GetCount() == 0;
 }
 
-IxAttribute *IxTextRunMark::GetAttribute(int32_t index) const {
-    return index >= 0 && index < attributes.GetCount() ? attributes.GetAttribute(index) : nullptr;
+bool IxTextRunMark::IsEqual(const IxTextRunMark &other) const {
+    if (start != other.start || end != other.end || attributes.GetCount() != other.attributes.GetCount())
+        return false;
+    for (int32_t i = 0; i < attributes.GetCount(); ++i)
+        if (GetAttribute(i)->Compare(*other.GetAttribute(i)) != 0)
+            return false;
+    return true;
+}
+
+IxAttribute *IxTextRunMark::FindAttribute(int32_t id, int32_t *index) const {
+    for (int32_t i = 0; i < attributes.GetCount(); ++i) {
+        if (GetAttribute(i)->GetId() == id) {
+            if (index)
+                *index = i;
+            return GetAttribute(i);
+        }
+    }
+    if (index)
+        *index = -1;
+    return nullptr;
+}
+
+int32_t IxTextRunMark::AddAttribute(IxAttribute *attribute) {
+    return attributes.Add(attribute);
 }
 
 void IxTextRunMark::RemoveAttribute(int32_t index) {
@@ -51,65 +69,71 @@ void IxTextRunMark::RemoveAttribute(int32_t index) {
         delete static_cast<IxAttribute *>(attributes.RemoveAt(index));
 }
 
-int32_t IxTextRunMark::AddAttribute(IxAttribute *attribute) {
-    if (!attribute)
-        return ZTErr::ALLOCERR;
-    const int32_t rc = attributes.Add(attribute);
-    if (rc != 0)
-        delete attribute;
-    return rc;
-}
-
 int32_t IxTextRunMark::ReadValues(ZTTagReader &reader) {
-    Clear();
-    // The attribute of the last 303, waiting for its values under 304.
+    using namespace IxTextRunMarkStream;
+    attributes.SetSize(0);
     IxAttribute *pending = nullptr;
     int32_t rc = 0;
     while (rc == 0) {
-        int16_t tag = 0;
+        int16_t id = 0;
         uint16_t textLength = 0;
-        rc = reader.ReadTag(tag, textLength);
+        rc = reader.ReadTag(id, textLength);
         if (rc != 0)
             break;
-        if (tag == 301) {
-            rc = reader.ReadLong(first);
-        } else if (tag == 302) {
-            rc = reader.ReadLong(last);
-        } else if (tag == 303) {
+        switch (id) {
+        case kStart:
+            rc = reader.ReadLong(start);
+            break;
+        case kEnd:
+            rc = reader.ReadLong(end);
+            break;
+        case kType: {
+            pending = nullptr;
             int32_t type = 0;
             rc = reader.ReadLong(type);
+            IxAttribute *attribute = nullptr;
+            if (rc == 0)
+                rc = IxAttribute::CreateAttribute(type, 0, attribute);
             if (rc == 0) {
-                IxAttribute *made = nullptr;
-                rc = IxAttribute::CreateAttribute(type, 0, made);
-                if (rc == 0)
-                    rc = AddAttribute(made);
-                pending = rc == 0 ? made : nullptr;
+                rc = attributes.Add(attribute);
+                if (rc != 0)
+                    delete attribute;
+                else
+                    pending = attribute;
             }
-        } else if (tag == 304 && pending) {
+            break;
+        }
+        case kAttribute:
+            // A value without its type before it has nothing to go into.
+            if (!pending) {
+                rc = reader.SkipValue();
+                break;
+            }
             rc = reader.ReadStruct(*pending);
-            if (rc == 1)
-                rc = 0;
             pending = nullptr;
-        } else {
-            (void)reader.SkipValue();
+            break;
+        default:
             rc = ZTErr::SQL_BLSTRUCT;
+            break;
         }
     }
-    if (rc != 1)
-        Clear();
-    m_error = rc == 1 ? 0 : rc;
+    if (rc != 1) {
+        attributes.SetSize(0);
+        m_error = rc;
+    }
     return rc;
 }
 
 int32_t IxTextRunMark::WriteValues(ZTTagWriter &writer) {
-    int32_t rc = writer.WriteLong(301, first);
+    using namespace IxTextRunMarkStream;
+    int32_t rc = writer.WriteLong(kStart, start);
     if (rc == 0)
-        rc = writer.WriteLong(302, last);
-    for (int32_t i = 0; rc == 0 && i < attributes.GetCount(); ++i) {
-        IxAttribute *attribute = attributes.GetAttribute(i);
-        rc = writer.WriteLong(303, attribute->GetType());
+        rc = writer.WriteLong(kEnd, end);
+    for (int32_t i = 0; i < attributes.GetCount() && rc == 0; ++i) {
+        IxAttribute *attribute = GetAttribute(i);
+        rc = writer.WriteLong(kType, attribute->GetType());
         if (rc == 0)
-            rc = writer.WriteStruct(304, *attribute);
+            rc = writer.WriteStruct(kAttribute, *attribute);
     }
     return m_error = rc;
 }

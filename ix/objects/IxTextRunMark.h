@@ -1,7 +1,5 @@
-// A mark on a story: a range (first and last character, both included) and attributes. Stored
-// data travels as a byte-buffer attribute whose id is StorageIdBase plus the data's type; one
-// mark may carry the data of several types. The stored form writes per attribute its type and
-// then its values as a nested structure.
+// Text marks over the closed range start .. end: one attribute per mark, an attribute buffer
+// whose id is 0xAD1A0 plus the mark's storage type and whose bytes are its stored record.
 #pragma once
 
 #include "base/core/value/ZTStruct.h"
@@ -15,35 +13,37 @@ class ZTTagWriter;
 
 class IxTextRunMark : public ZTStruct {
 public:
-    static constexpr int32_t StorageIdBase = 0xAD1A0;
-
-    IxTextRunMark(int32_t first = 0, int32_t last = -1);
-    // Attributes are cloned; one that cannot be cloned is left out.
+    explicit IxTextRunMark(int32_t first = 0, int32_t last = 0) : start(first), end(last) {}
+    // Clones every attribute; one that cannot be cloned is left out.
     IxTextRunMark(const IxTextRunMark &other);
-    IxTextRunMark &operator=(const IxTextRunMark &other);
     ~IxTextRunMark() override;
+    IxTextRunMark &operator=(const IxTextRunMark &other);
 
-    // Same range, same number of attributes, each equal to the one at its index.
-    int32_t IsEqual(const IxTextRunMark &other) const;
-    bool operator==(const IxTextRunMark &other) const { return IsEqual(other) != 0; }
-
-    // Slot 1: deletes the attributes; the range stays.
+    // Slot 1: deletes the marks; the range stays.
     int32_t Clear() override;
-    // Slot 2: no attributes.
-    virtual int32_t IsDefault() const;
+    // Slot 2: no marks.
+    bool IsEmpty() const override;
+    // Tags 301 start, 302 end; 303 an attribute's type (made with id 0), 304 that attribute;
+    // any other tag is 0x70035.
     int32_t ReadValues(ZTTagReader &reader) override;
     int32_t WriteValues(ZTTagWriter &writer) override;
 
-    int32_t GetLength() const { return last - first + 1; }
-    int32_t GetAttributeCount() const { return attributes.GetCount(); }
-    // Null outside the list.
-    IxAttribute *GetAttribute(int32_t index) const;
-    // Deletes it; nothing outside the list.
-    void RemoveAttribute(int32_t index);
-    // Takes the attribute over; 0x70019 when the list cannot grow (the attribute is deleted).
-    [[nodiscard]] int32_t AddAttribute(IxAttribute *attribute);
+    // Same range, same number of marks, marks pairwise equal by their Compare.
+    bool IsEqual(const IxTextRunMark &other) const;
+    bool operator==(const IxTextRunMark &other) const { return IsEqual(other); }
+    bool operator!=(const IxTextRunMark &other) const { return !IsEqual(other); }
 
-    int32_t first;
-    int32_t last;
+    int32_t GetAttributeCount() const { return attributes.GetCount(); }
+    // No range check: 0 <= index < count.
+    IxAttribute *GetAttribute(int32_t index) const { return attributes.GetAttribute(index); }
+    // The first mark with the attribute id, and its index (-1 when none).
+    IxAttribute *FindAttribute(int32_t id, int32_t *index = nullptr) const;
+    // Takes the attribute on success only.
+    [[nodiscard]] int32_t AddAttribute(IxAttribute *attribute);
+    // Deletes the mark at the index; nothing outside the list.
+    void RemoveAttribute(int32_t index);
+
+    int32_t start;
+    int32_t end;
     IxAttributeArr attributes;
 };

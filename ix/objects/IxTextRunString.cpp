@@ -4,24 +4,21 @@
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 
-IxTextRunString::IxTextRunString(int32_t first, int32_t last) : first(first), last(last) {}
+namespace IxTextRunStringStream {
+enum : uint16_t { kStart = 101, kEnd = 102, kText = 103 };
+}
 
-IxTextRunString::IxTextRunString(const IxTextRunString &other)
-    : ZTStruct(), first(other.first), last(other.last), text(other.text) {}
-
-IxTextRunString &IxTextRunString::operator=(const IxTextRunString &other) {
-    if (this != &other) {
-        first = other.first;
-        last = other.last;
-        text = other.text;
-    }
-    return *this;
+IxTextRunString::IxTextRunString(const IxTextRunString &other) : ZTStruct(), start(other.start), end(other.end) {
+    text = other.text;
 }
 
 IxTextRunString::~IxTextRunString() = default;
 
-bool IxTextRunString::operator==(const IxTextRunString &other) const {
-    return first == other.first && last == other.last && text.Compare(other.text) == 0;
+IxTextRunString &IxTextRunString::operator=(const IxTextRunString &other) {
+    start = other.start;
+    end = other.end;
+    text = other.text;
+    return *this;
 }
 
 int32_t IxTextRunString::Clear() {
@@ -29,41 +26,49 @@ int32_t IxTextRunString::Clear() {
     return m_error = 0;
 }
 
-int32_t IxTextRunString::IsDefault() const {
-    return text.IsEmpty() ? 1 : 0;
+bool IxTextRunString::IsEmpty() const {
+    return text.IsEmpty();
+}
+
+bool IxTextRunString::operator==(const IxTextRunString &other) const {
+    return start == other.start && end == other.end && ZTWStringEqual(text, other.text);
 }
 
 int32_t IxTextRunString::ReadValues(ZTTagReader &reader) {
-    Clear();
+    using namespace IxTextRunStringStream;
     int32_t rc = 0;
     while (rc == 0) {
-        int16_t tag = 0;
+        int16_t id = 0;
         uint16_t textLength = 0;
-        rc = reader.ReadTag(tag, textLength);
+        rc = reader.ReadTag(id, textLength);
         if (rc != 0)
             break;
-        if (tag == 101)
-            rc = reader.ReadLong(first);
-        else if (tag == 102)
-            rc = reader.ReadLong(last);
-        else if (tag == 103)
+        switch (id) {
+        case kStart:
+            rc = reader.ReadLong(start);
+            break;
+        case kEnd:
+            rc = reader.ReadLong(end);
+            break;
+        case kText:
             rc = reader.ReadWString(text);
-        else {
-            (void)reader.SkipValue();
+            break;
+        default:
             rc = ZTErr::SQL_BLSTRUCT;
+            break;
         }
     }
     if (rc != 1)
-        Clear();
-    m_error = rc == 1 ? 0 : rc;
+        m_error = rc;
     return rc;
 }
 
 int32_t IxTextRunString::WriteValues(ZTTagWriter &writer) {
-    int32_t rc = writer.WriteLong(101, first);
+    using namespace IxTextRunStringStream;
+    int32_t rc = writer.WriteLong(kStart, start);
     if (rc == 0)
-        rc = writer.WriteLong(102, last);
+        rc = writer.WriteLong(kEnd, end);
     if (rc == 0)
-        rc = writer.WriteWString(103, text);
+        rc = writer.WriteWString(kText, text);
     return m_error = rc;
 }

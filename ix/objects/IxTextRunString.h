@@ -1,5 +1,5 @@
-// A stretch of a story's text: first and last character (both included) and the text.
-// The stored form writes all three members; an unknown member is malformed.
+// A stretch of story text over the closed range start .. end (UTF-16 units). The caller keeps
+// the range in step with the text.
 #pragma once
 
 #include "base/core/string/ZTWString.h"
@@ -12,28 +12,30 @@ class ZTTagWriter;
 
 class IxTextRunString : public ZTStruct {
 public:
-    IxTextRunString(int32_t first = 0, int32_t last = -1);
+    explicit IxTextRunString(int32_t first = 0, int32_t last = 0) : start(first), end(last) {}
     IxTextRunString(const IxTextRunString &other);
-    IxTextRunString &operator=(const IxTextRunString &other);
     ~IxTextRunString() override;
+    IxTextRunString &operator=(const IxTextRunString &other);
+
+    // Slot 1: empties the text; the range stays.
+    int32_t Clear() override;
+    // Slot 2: no text.
+    bool IsEmpty() const override;
+    // Tags 101 start, 102 end, 103 text; any other tag is 0x70035.
+    int32_t ReadValues(ZTTagReader &reader) override;
+    // All three tags, always.
+    int32_t WriteValues(ZTTagWriter &writer) override;
 
     bool operator==(const IxTextRunString &other) const;
     bool operator!=(const IxTextRunString &other) const { return !(*this == other); }
 
-    // Slot 1: empties the text; first and last stay.
-    int32_t Clear() override;
-    // Slot 2: equal to a run with the same first and last and no text.
-    virtual int32_t IsDefault() const;
-    int32_t ReadValues(ZTTagReader &reader) override;
-    int32_t WriteValues(ZTTagWriter &writer) override;
-
-    int32_t GetLength() const { return last - first + 1; }
-    // These change only the text; the caller keeps first and last in step.
+    int32_t GetLength() const { return end - start + 1; }
     void SetText(const ZTWString &value) { text = value; }
     void AppendText(const ZTWString &value) { text.Append(value); }
+    // Beyond the end it appends.
     void InsertText(int32_t position, const ZTWString &value) { text.Insert(value, position); }
 
-    int32_t first;
-    int32_t last;
+    int32_t start;
+    int32_t end;
     ZTWString text;
 };

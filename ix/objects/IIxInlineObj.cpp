@@ -1,0 +1,3 @@
+#include "ix/objects/IIxInlineObj.h"
+
+IIxInlineObj::~IIxInlineObj() = default;
