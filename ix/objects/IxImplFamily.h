@@ -20,7 +20,7 @@ template <class I> struct IxImplFamily {
 // The slot of the kind (1 host, 2 XPress-style), null for every other kind.
 template <class I>
 const ZTHookSlot<IxImplFamily<I>> *IxImplSlotOf(int32_t kind, const ZTHookSlot<IxImplFamily<I>> &host,
-                                               const ZTHookSlot<IxImplFamily<I>> &xpress) {
+                                                const ZTHookSlot<IxImplFamily<I>> &xpress) {
     return kind == 1 ? &host : kind == 2 ? &xpress : nullptr;
 }
 

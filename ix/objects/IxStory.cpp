@@ -184,7 +184,7 @@ int32_t IxStory::Delete(int32_t start, int32_t length) {
 }
 
 #define IX_STORY_GETTER(Type, Name, NoValue)                                                                           \
-    Type IxStory::Name(int32_t position, int32_t *start, int32_t *length) const {                                     \
+    Type IxStory::Name(int32_t position, int32_t *start, int32_t *length) const {                                      \
         if (m_impl)                                                                                                    \
             return m_impl->Name(position, start, length);                                                              \
         NoStretch(start, length);                                                                                      \

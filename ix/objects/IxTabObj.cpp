@@ -181,8 +181,8 @@ int32_t IxTabObj::GetMergedRows(int32_t row, ZTKeyArr &rows) const {
     return m_impl ? m_impl->GetMergedRows(row, rows) : 0;
 }
 
-int32_t IxTabObj::GetCellSpan(int32_t column, int32_t row, int32_t &firstColumn, int32_t &firstRow,
-                              int32_t &lastColumn, int32_t &lastRow) const {
+int32_t IxTabObj::GetCellSpan(int32_t column, int32_t row, int32_t &firstColumn, int32_t &firstRow, int32_t &lastColumn,
+                              int32_t &lastRow) const {
     return m_impl ? m_impl->GetCellSpan(column, row, firstColumn, firstRow, lastColumn, lastRow) : 0;
 }
 
