@@ -1,6 +1,6 @@
 #include "host/values/text/InFootnote.h"
 
-#include "platform/sys/Memory.h"
+#include <new>
 
 InFootnote::InFootnote() : value(*this) {}
 
@@ -33,9 +33,9 @@ bool InFootnote::IsEmpty() const {
 
 IxInlineObjFactory::Routines InFootnoteInlineRoutines() {
     IxInlineObjFactory::Routines routines;
-    routines.create = []() -> IIxInlineObj * { return psys::New<InFootnote>(); };
+    routines.create = []() -> IIxInlineObj * { return new (std::nothrow) InFootnote(); };
     routines.copy = [](const IIxInlineObj &source) -> IIxInlineObj * {
-        return psys::New<InFootnote>(static_cast<const InFootnote &>(source));
+        return new (std::nothrow) InFootnote(static_cast<const InFootnote &>(source));
     };
     routines.equals = [](const IIxInlineObj &a, const IIxInlineObj &b) {
         return static_cast<const InFootnote &>(a) == static_cast<const InFootnote &>(b);

@@ -5,12 +5,25 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "host/values/text/InTableAttributes.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IIxStory.h"
+#include "ix/objects/IxStory.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/storage/IxStorageData.h"
 #include "platform/sys/Memory.h"
 
 #include <new>
+
+namespace IxTabObjInImplStory {
+// The thread behind a story handle of the host kind; null for another kind or none.
+InStoryThread *ThreadOf(const IxStory &story) {
+    IIxStory *impl = story.GetImpl();
+    if (!impl || impl->GetLibType() != 1)
+        return nullptr;
+    return &static_cast<IxStoryInImpl *>(impl)->GetStory().GetThread();
+}
+} // namespace IxTabObjInImplStory
 
 namespace IxTabObjInImplGrid {
 // Puts the elements of one axis into a new order: position i gets the element that was at
@@ -126,14 +139,14 @@ bool IxTabObjInImpl::operator==(const IxTabObjInImpl &other) const {
 }
 
 IxTabObjInImpl *IxTabObjInImpl::New() {
-    return psys::New<IxTabObjInImpl>();
+    return new (std::nothrow) IxTabObjInImpl();
 }
 
 IxInlineObjFactory::Routines IxTabObjInImplInlineRoutines() {
     IxInlineObjFactory::Routines routines;
     routines.create = []() -> IIxInlineObj * { return IxTabObjInImpl::New(); };
     routines.copy = [](const IIxInlineObj &source) -> IIxInlineObj * {
-        return psys::New<IxTabObjInImpl>(static_cast<const IxTabObjInImpl &>(source));
+        return new (std::nothrow) IxTabObjInImpl(static_cast<const IxTabObjInImpl &>(source));
     };
     routines.equals = [](const IIxInlineObj &a, const IIxInlineObj &b) {
         return static_cast<const IxTabObjInImpl &>(a) == static_cast<const IxTabObjInImpl &>(b);
@@ -866,15 +879,40 @@ int32_t IxTabObjInImpl::CopyCompacted(IxTabObjInImpl &source) {
 }
 
 int32_t IxTabObjInImpl::GetCellStory(int32_t column, int32_t row, IxStory &story) {
-    (void)column;
-    (void)row;
-    (void)story;
+    InStoryThread *thread = IxTabObjInImplStory::ThreadOf(story);
+    const InTableCell *cell = GetCellAt(column, row);
+    if (thread && cell && GetCellType(column, row) == 1)
+        *thread = cell->thread;
     return 0;
 }
 
 int32_t IxTabObjInImpl::SetCellStory(int32_t column, int32_t row, const IxStory &story) {
-    (void)column;
-    (void)row;
-    (void)story;
+    const InStoryThread *thread = IxTabObjInImplStory::ThreadOf(story);
+    InTableCell *cell = GetCellAt(column, row);
+    if (thread && cell && GetCellType(column, row) == 1)
+        cell->thread = *thread;
     return 0;
+}
+
+namespace IxTabObjInImplFamilyRoutines {
+IIxTabObj *Create() {
+    return IxTabObjInImpl::New();
+}
+
+int32_t Assign(IIxTabObj &target, const IIxTabObj &source) {
+    static_cast<IxTabObjInImpl &>(target) = static_cast<const IxTabObjInImpl &>(source);
+    return 0;
+}
+
+int32_t Differ(const IIxTabObj &a, const IIxTabObj &b) {
+    return static_cast<const IxTabObjInImpl &>(a) != static_cast<const IxTabObjInImpl &>(b) ? 1 : 0;
+}
+} // namespace IxTabObjInImplFamilyRoutines
+
+IxImplFamily<IIxTabObj> IxTabObjInImplFamily() {
+    IxImplFamily<IIxTabObj> family;
+    family.create = IxTabObjInImplFamilyRoutines::Create;
+    family.assign = IxTabObjInImplFamilyRoutines::Assign;
+    family.differ = IxTabObjInImplFamilyRoutines::Differ;
+    return family;
 }

@@ -17,6 +17,7 @@
 #include "host/values/text/IxTabObjInStruct.h"
 #include "ix/objects/IIxTabObj.h"
 #include "ix/objects/IxAttributeArr.h"
+#include "ix/objects/IxImplFamily.h"
 #include "ix/objects/IxInlineObjFactory.h"
 
 #include <cstdint>
@@ -102,7 +103,8 @@ public:
     InTableCell *GetCell(int32_t index) const;
     InTableCell *GetCellAt(int32_t column, int32_t row) const;
     int32_t GetCellIndex(int32_t column, int32_t row) const { return column + row * columns.GetCount(); }
-    // The cell's text; 0, and nothing outside the grid.
+    // The cell's text; 0, and nothing outside the grid. The slots above do the same through a
+    // story handle of the host kind and leave one of another kind alone.
     int32_t GetCellThread(int32_t column, int32_t row, InStoryThread &thread) const;
     [[nodiscard]] int32_t SetCellThread(int32_t column, int32_t row, const InStoryThread &thread);
 
@@ -160,3 +162,6 @@ private:
 
 // What start-up gives the inline-object factory for host tables (inline kind 2).
 IxInlineObjFactory::Routines IxTabObjInImplInlineRoutines();
+// What start-up gives the table handle for the host kind: empty tables, and copy and
+// comparison by the table value.
+IxImplFamily<IIxTabObj> IxTabObjInImplFamily();

@@ -1,6 +1,6 @@
 #include "host/values/text/IxTextVariableImpl.h"
 
-#include "platform/sys/Memory.h"
+#include <new>
 
 IxTextVariableImpl::IxTextVariableImpl() : value(*this) {}
 
@@ -33,9 +33,9 @@ bool IxTextVariableImpl::IsEmpty() const {
 
 IxInlineObjFactory::Routines IxTextVariableImplInlineRoutines() {
     IxInlineObjFactory::Routines routines;
-    routines.create = []() -> IIxInlineObj * { return psys::New<IxTextVariableImpl>(); };
+    routines.create = []() -> IIxInlineObj * { return new (std::nothrow) IxTextVariableImpl(); };
     routines.copy = [](const IIxInlineObj &source) -> IIxInlineObj * {
-        return psys::New<IxTextVariableImpl>(static_cast<const IxTextVariableImpl &>(source));
+        return new (std::nothrow) IxTextVariableImpl(static_cast<const IxTextVariableImpl &>(source));
     };
     routines.equals = [](const IIxInlineObj &a, const IIxInlineObj &b) {
         return static_cast<const IxTextVariableImpl &>(a) == static_cast<const IxTextVariableImpl &>(b);

@@ -7,7 +7,10 @@
 #include "host/values/graphics/InColorData.h"
 #include "host/values/text/InTableAttributes.h"
 #include "ix/objects/IxAttributeLong.h"
+#include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTabObj.h"
 #include "ix/storage/IxBoxNameSlug.h"
 #include "ix/storage/IxNameSlug.h"
 #include "tests/host/values/ValueBytes.h"
@@ -366,6 +369,34 @@ TEST(IxTabObjInImplTest, AttributeSettersChangeInPlace) {
     // Another class under the id is left alone.
     ASSERT_EQ(table.SetRealAttribute(0xB620, 1.5), 0);
     EXPECT_EQ(table.FindAttribute(0xB620)->GetType(), IxAttributeType::Long);
+}
+
+TEST(IxTabObjInImplTest, HandlesReachTheCellTextThroughHostStories) {
+    testsupport::ScopedSlot stories(IxStoryHostSlot, IxStoryInImplFamily);
+    testsupport::ScopedSlot tables(IxTabObjHostSlot, IxTabObjInImplFamily);
+    IxTabObj table(1);
+    ASSERT_NE(table.GetImpl(), nullptr);
+    ASSERT_EQ(table.Create(2, 1, 0.0, 0.0), 0);
+    EXPECT_EQ(table.GetWidth(), 40.0);
+    IxStory story(1);
+    ASSERT_EQ(story.AppendText(ZTWString(u"cell")), 0);
+    ASSERT_EQ(table.SetCellStory(1, 0, story), 0);
+    const auto *impl = static_cast<const IxTabObjInImpl *>(table.GetImpl());
+    EXPECT_EQ(TextOf(impl->GetCellAt(1, 0)), u"cell");
+
+    IxStory back(1);
+    ASSERT_EQ(table.GetCellStory(1, 0, back), 0);
+    EXPECT_EQ(back.GetText(), ZTWString(u"cell"));
+    // Outside the grid, and with a story of no host kind, nothing moves.
+    EXPECT_EQ(table.SetCellStory(2, 0, story), 0);
+    IxStory none(2);
+    EXPECT_EQ(table.GetCellStory(1, 0, none), 0);
+    EXPECT_EQ(none.GetText(), ZTWString());
+
+    IxTabObj copy(table);
+    EXPECT_FALSE(copy != table);
+    ASSERT_EQ(copy.SetColumnWidth(0, 5.0), 0);
+    EXPECT_TRUE(copy != table);
 }
 
 // A table as a document keeps it: merged cells with text, attributes and slugs.
