@@ -244,6 +244,12 @@ TEST(InStoryThreadFormatTest, ParagraphStylesCoverWholeParagraphs) {
     EXPECT_EQ(count, 4);
     EXPECT_EQ(thread.GetParaStyleName(0).Compare(u"One"), 0);
     EXPECT_EQ(thread.GetNextParaStyleName(1, 0).Compare(u"Head"), 0);
+    ASSERT_EQ(thread.ApplyParaStyle(0, 1, InTextStyle::GetNoParagraphStyleName()), 0);
+    EXPECT_EQ(thread.GetNextParaStyleName(0, 0).Compare(InTextStyle::GetNoParagraphStyleName()), 0);
+    EXPECT_EQ(thread.GetNextParaStyleName(0, 1, &first, &count).Compare(u"Head"), 0);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(thread.GetNextParaStyleName(3, 1, &first, &count).GetLength(), 0);
+    EXPECT_EQ(first, -1);
 
     // Alignment is not widened.
     ASSERT_EQ(thread.SetParaAlignment(4, 1, 2), 0);
