@@ -1,5 +1,8 @@
 #include "host/values/text/IxStoryInImpl.h"
 
+#include "host/values/text/IxTabObjInImpl.h"
+#include "ix/objects/IxTabObj.h"
+
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTBufferWriter.h"
@@ -262,6 +265,60 @@ TEST_F(IxStoryInImplTest, TheStoredFormIsTheHostMarkerAndTheStory) {
     // A cut stream leaves the story cleared.
     EXPECT_NE(ReadHex(*back.GetData(), hex.substr(0, hex.size() - 9)), 0);
     EXPECT_EQ(back.IsEmpty(), 1);
+}
+
+// The table handle with the host tables behind it, as start-up leaves it.
+class IxTabObjHandleTest : public IxStoryInImplTest {
+protected:
+    testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> m_tables{IxTabObjHostSlot, IxTabObjInImplFamily};
+};
+
+TEST_F(IxTabObjHandleTest, ATableHandleOfTheCurrentKindAnswersThroughTheHostTable) {
+    IxTabObj table;
+    ASSERT_NE(table.GetImpl(), nullptr);
+    EXPECT_EQ(table.GetLibType(), 1);
+    EXPECT_EQ(table.IsEmpty(), 1);
+    EXPECT_EQ(table.Create(3, 2, 0.0, 0.0), 0);
+    EXPECT_EQ(table.GetColumnCount(), 3);
+    EXPECT_EQ(table.GetRowCount(), 2);
+    EXPECT_EQ(table.GetWidth(), 60.0);
+    EXPECT_EQ(table.GetHeight(), 40.0);
+    EXPECT_EQ(table.IsEmpty(), 0);
+
+    // A plain cell is its own extent.
+    int32_t fc = -1, fr = -1, lc = -1, lr = -1;
+    EXPECT_EQ(table.GetCellSpan(2, 1, fc, fr, lc, lr), 0);
+    EXPECT_EQ(fc, 2);
+    EXPECT_EQ(lr, 1);
+    // Merging 2 x 2 and inserting a column inside widens the area to three columns.
+    EXPECT_EQ(table.MergeCells(0, 0, 2, 2), 0);
+    EXPECT_EQ(table.InsertColumn(1, 0.0), 0);
+    EXPECT_EQ(table.GetCellSpan(1, 1, fc, fr, lc, lr), 1);
+    EXPECT_EQ(fc, 0);
+    EXPECT_EQ(fr, 0);
+    EXPECT_EQ(lc, 2);
+    EXPECT_EQ(lr, 1);
+    EXPECT_EQ(table.IsCellFree(2, 0), 0);
+    EXPECT_EQ(table.UnmergeCell(1, 1), 0);
+    EXPECT_EQ(table.IsCellFree(2, 0), 1);
+
+    IxTabObj copy;
+    copy = table;
+    EXPECT_EQ(copy != table, 0);
+    EXPECT_EQ(copy.GetColumnCount(), 4);
+}
+
+TEST_F(IxTabObjHandleTest, ATableHandleOfAnUnknownKindHasNoImplementation) {
+    for (int32_t kind : {0, 2, 3}) {
+        IxTabObj table(kind);
+        EXPECT_EQ(table.GetImpl(), nullptr) << kind;
+        EXPECT_EQ(table.Create(3, 2, 0.0, 0.0), 0);
+        EXPECT_EQ(table.GetColumnCount(), 0);
+        EXPECT_EQ(table.IsEmpty(), 1);
+        // A story of the host kind is not handed to it.
+        IxStory story = Story(u"cell");
+        EXPECT_EQ(table.SetCellStory(0, 0, story), 0);
+    }
 }
 
 } // namespace ix_story_in_impl_test
