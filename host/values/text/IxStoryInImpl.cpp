@@ -183,69 +183,85 @@ int32_t IxStoryInImpl::SetAlignment(int32_t start, int32_t length, int16_t align
     return m_story.GetThread().SetParaAlignment(start, length, alignment);
 }
 
-// The thread's inline objects and marks are not there yet: nothing to find, nothing added.
 int32_t IxStoryInImpl::CountInlineLayObjs() {
-    return 0;
+    return m_story.GetThread().GetLayObjCount();
 }
 
-int32_t IxStoryInImpl::GetInlineLayObjPos(int32_t) {
-    return -1;
+int32_t IxStoryInImpl::GetInlineLayObjPos(int32_t index) {
+    return m_story.GetThread().GetLayObjPosition(index);
 }
 
-int32_t IxStoryInImpl::GetInlineLayObj(int32_t, IxLayObj &) {
-    return 0;
+int32_t IxStoryInImpl::GetInlineLayObj(int32_t index, IxLayObj &layObj) {
+    return m_story.GetThread().GetLayObj(index, layObj);
 }
 
-int32_t IxStoryInImpl::SetInlineLayObj(int32_t, const IxLayObj &) {
-    return 0;
+int32_t IxStoryInImpl::SetInlineLayObj(int32_t index, const IxLayObj &layObj) {
+    return m_story.GetThread().SetLayObj(index, layObj);
 }
 
-int32_t IxStoryInImpl::AppendTable(const IxTabObj &) {
-    return 0;
+int32_t IxStoryInImpl::AppendTable(const IxTabObj &table) {
+    return m_story.GetThread().AppendTabObj(table);
 }
 
-int32_t IxStoryInImpl::AppendLayObj(const IxLayObj &) {
-    return 0;
+int32_t IxStoryInImpl::AppendLayObj(const IxLayObj &layObj) {
+    return m_story.GetThread().AppendLayObj(layObj);
 }
 
-int32_t IxStoryInImpl::InsertTable(int32_t, const IxTabObj &) {
-    return 0;
+int32_t IxStoryInImpl::InsertTable(int32_t position, const IxTabObj &table) {
+    return m_story.GetThread().InsertTabObj(position, table);
 }
 
-int32_t IxStoryInImpl::InsertLayObj(int32_t, const IxLayObj &) {
-    return 0;
+int32_t IxStoryInImpl::InsertLayObj(int32_t position, const IxLayObj &layObj) {
+    return m_story.GetThread().InsertLayObj(position, layObj);
 }
 
 int32_t IxStoryInImpl::CountInlineTables() {
-    return 0;
+    return m_story.GetThread().GetTabObjCount();
 }
 
-int32_t IxStoryInImpl::GetInlineTablePos(int32_t) {
-    return -1;
+int32_t IxStoryInImpl::GetInlineTablePos(int32_t index) {
+    return m_story.GetThread().GetTabObjPosition(index);
 }
 
-int32_t IxStoryInImpl::GetInlineTable(int32_t, IxTabObj &) {
-    return 0;
+int32_t IxStoryInImpl::GetInlineTable(int32_t index, IxTabObj &table) {
+    return m_story.GetThread().GetTabObj(index, table);
 }
 
-int32_t IxStoryInImpl::SetInlineTable(int32_t, const IxTabObj &) {
-    return 0;
+int32_t IxStoryInImpl::SetInlineTable(int32_t index, const IxTabObj &table) {
+    return m_story.GetThread().SetTabObj(index, table);
 }
 
-int32_t IxStoryInImpl::FindNextMark(int32_t, int32_t &, int32_t &, IxStorageData &) {
-    return 0;
+namespace {
+
+// A search that finds nothing leaves the caller's range as it was.
+template <class Find> int32_t KeepRangeOnMiss(int32_t &start, int32_t &length, Find &&find) {
+    int32_t foundStart = start, foundLength = length;
+    if (!find(foundStart, foundLength))
+        return 0;
+    start = foundStart;
+    length = foundLength;
+    return 1;
 }
 
-int32_t IxStoryInImpl::FindPrevMark(int32_t, int32_t &, int32_t &, IxStorageData &) {
-    return 0;
+} // namespace
+
+int32_t IxStoryInImpl::FindNextMark(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) {
+    return KeepRangeOnMiss(
+        start, length, [&](int32_t &s, int32_t &l) { return m_story.GetThread().FindFirstMark(position, s, l, data); });
 }
 
-int32_t IxStoryInImpl::FindMarkAt(int32_t, int32_t &, int32_t &, IxStorageData &) {
-    return 0;
+int32_t IxStoryInImpl::FindPrevMark(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) {
+    return KeepRangeOnMiss(
+        start, length, [&](int32_t &s, int32_t &l) { return m_story.GetThread().FindLastMark(position, s, l, data); });
 }
 
-int32_t IxStoryInImpl::SetMark(int32_t, int32_t, IxStorageData &) {
-    return 0;
+int32_t IxStoryInImpl::FindMarkAt(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) {
+    return KeepRangeOnMiss(start, length,
+                           [&](int32_t &s, int32_t &l) { return m_story.GetThread().GetMarkAt(position, s, l, data); });
+}
+
+int32_t IxStoryInImpl::SetMark(int32_t start, int32_t length, IxStorageData &data) {
+    return m_story.GetThread().SetMark(start, length, data);
 }
 
 int32_t IxStoryInImpl::GetFrames(IxUIDRefList &frames) {

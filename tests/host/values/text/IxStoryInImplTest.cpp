@@ -8,8 +8,11 @@
 #include "base/core/stream/ZTBufferWriter.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxInlineObjFactory.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxNameSlug.h"
+#include "ix/storage/IxOverflowSlug.h"
 #include "tests/host/values/ValueBytes.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -271,6 +274,8 @@ TEST_F(IxStoryInImplTest, TheStoredFormIsTheHostMarkerAndTheStory) {
 class IxTabObjHandleTest : public IxStoryInImplTest {
 protected:
     testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> m_tables{IxTabObjHostSlot, IxTabObjInImplFamily};
+    testsupport::ScopedSlot<IxInlineObjFactory::Routines> m_inlineTables{IxTabObjInImplInlineSlot,
+                                                                         IxTabObjInImplInlineRoutines};
 };
 
 TEST_F(IxTabObjHandleTest, ATableHandleOfTheCurrentKindAnswersThroughTheHostTable) {
@@ -319,6 +324,74 @@ TEST_F(IxTabObjHandleTest, ATableHandleOfAnUnknownKindHasNoImplementation) {
         IxStory story = Story(u"cell");
         EXPECT_EQ(table.SetCellStory(0, 0, story), 0);
     }
+}
+
+TEST_F(IxTabObjHandleTest, AStoryCarriesTablesOnPlaceholdersOfTheirOwn) {
+    IxStory story = Story(u"ab");
+    IxTabObj table;
+    ASSERT_EQ(table.Create(2, 1, 0.0, 0.0), 0);
+    EXPECT_EQ(story.AppendTable(table), 0);
+    EXPECT_EQ(story.InsertTable(0, table), 0);
+    EXPECT_EQ(Utf8(story.GetText()), "#ab#");
+    EXPECT_EQ(story.CountInlineTables(), 2);
+    EXPECT_EQ(story.CountInlineLayObjs(), 0);
+    EXPECT_EQ(story.GetInlineTablePos(0), 0);
+    EXPECT_EQ(story.GetInlineTablePos(1), 3);
+    EXPECT_EQ(story.GetInlineTablePos(2), -1);
+
+    IxTabObj out;
+    EXPECT_EQ(story.GetInlineTable(1, out), 0);
+    EXPECT_EQ(out != table, 0);
+    ASSERT_EQ(table.InsertRow(0, 0.0), 0);
+    EXPECT_EQ(story.SetInlineTable(1, table), 0);
+    EXPECT_EQ(story.GetInlineTable(1, out), 0);
+    EXPECT_EQ(out.GetRowCount(), 2);
+
+    // The table travels with the story it stands in.
+    IxStory copy;
+    copy = story;
+    EXPECT_EQ(copy != story, 0);
+    IxStory longer = Story(u"x");
+    EXPECT_EQ(longer.AppendStory(story), 0);
+    EXPECT_EQ(longer.CountInlineTables(), 2);
+    EXPECT_EQ(longer.GetInlineTablePos(1), 4);
+
+    // A table handle without implementation is not taken.
+    EXPECT_EQ(story.AppendTable(IxTabObj(0)), 0);
+    EXPECT_EQ(story.GetLength(), 4);
+}
+
+TEST_F(IxStoryInImplTest, MarksCarryStoredDataOnTheirRange) {
+    IxStory story = Story(u"0123456789");
+    IxNameSlug name(ZTWString(u"article 17"));
+    EXPECT_EQ(story.SetMark(2, 3, name), 0);
+
+    IxNameSlug found;
+    int32_t start = -5, length = -5;
+    EXPECT_EQ(story.FindMarkAt(3, start, length, found), 1);
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(length, 3);
+    EXPECT_EQ(Utf8(found.GetName()), "article 17");
+    start = length = -5;
+    EXPECT_EQ(story.FindNextMark(0, start, length, found), 1);
+    EXPECT_EQ(start, 2);
+    // Backwards too, a mark counts when it ends at or after the position.
+    start = length = -5;
+    EXPECT_EQ(story.FindPrevMark(1, start, length, found), 1);
+    EXPECT_EQ(length, 3);
+
+    // Nothing found: the range given stays as it was.
+    start = length = 77;
+    EXPECT_EQ(story.FindMarkAt(6, start, length, found), 0);
+    EXPECT_EQ(start, 77);
+    EXPECT_EQ(length, 77);
+    IxOverflowSlug other;
+    EXPECT_EQ(story.FindNextMark(0, start, length, other), 0);
+    EXPECT_EQ(start, 77);
+    EXPECT_EQ(length, 77);
+    EXPECT_EQ(story.FindNextMark(6, start, length, found), 0);
+    EXPECT_EQ(story.FindPrevMark(9, start, length, found), 0);
+    EXPECT_EQ(length, 77);
 }
 
 } // namespace ix_story_in_impl_test
