@@ -340,7 +340,8 @@ int32_t IxTabObjInImpl::InsertRowAt(int32_t row, double height) {
         }
         // The new cell in front of an anchor becomes the anchor, so that the area keeps its
         // text at its top-left corner.
-        InTableCell *old = row < rowCount ? cells.GetAt(index + 1) : nullptr;
+        // The old row now starts behind the c + 1 new cells.
+        InTableCell *old = row < rowCount ? cells.GetAt(index + 1 + c) : nullptr;
         if (old && old->HasSpan()) {
             cell->columnSpan = old->columnSpan;
             cell->rowSpan = old->rowSpan + 1;

@@ -212,6 +212,19 @@ TEST(IxTabObjInImplTest, InsertingInFrontOfAnAnchorMovesTheAnchorUp) {
     EXPECT_EQ(TextOf(table.GetCellAt(2, 1)), u"2,0");
     EXPECT_EQ(table.GetRowHeight(0), 15.0);
 
+    // An anchor further right moves up the same way.
+    IxTabObjInImpl right;
+    ASSERT_EQ(right.Create(3, 2, 20.0, 20.0), 0);
+    Label(right);
+    ASSERT_EQ(right.MergeCells(1, 0, 2, 2), 0);
+    ASSERT_EQ(right.InsertRowAt(0, 0.0), 0);
+    EXPECT_EQ(right.GetCellAt(1, 0)->rowSpan, 3);
+    EXPECT_EQ(right.GetCellAt(1, 0)->columnSpan, 2);
+    EXPECT_EQ(TextOf(right.GetCellAt(1, 0)), u"1,0");
+    EXPECT_FALSE(right.GetCellAt(1, 1)->HasSpan());
+    EXPECT_EQ(TextOf(right.GetCellAt(0, 1)), u"0,0");
+    EXPECT_FALSE(right.GetCellAt(0, 0)->HasSpan());
+
     // At the end: a body row of the default height.
     table.rows.GetAt(3)->rowKind = 2;
     ASSERT_EQ(table.InsertRowAt(99, 0.0), 0);
