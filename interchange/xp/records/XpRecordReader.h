@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+class IxAttribute;
+
 class XpRecordReader {
 public:
     // What a member reader returns for a tag of no member of its record.
@@ -35,10 +37,25 @@ public:
         return rc;
     }
 
+    // The three steps of ReadMembers, for a record that starts reading from other values than
+    // its defaults: reset; the loop (1 at the end marker); a failure resets again.
+    static void Begin(ZTStruct &record) { InValueReader::Begin(record); }
+    template <class ReadTag> static int32_t Loop(ZTTagReader &reader, ReadTag &&readTag) {
+        return InValueReader::Loop(reader, readTag);
+    }
+    static int32_t Finish(ZTStruct &record, int32_t rc) { return InValueReader::Finish(record, rc); }
+
     // Older forms: a byte sign-extended into a wider member.
     static int32_t ReadSignedByte(ZTTagReader &reader, int32_t &field);
+    // A 16-bit member without sign (characters, keys, flags), streamed as a short.
+    static int32_t ReadUShort(ZTTagReader &reader, uint16_t &field);
     // A byte into a byte member (0 or 1 flags and small codes).
     static int32_t ReadByte(ZTTagReader &reader, uint8_t &field) { return reader.ReadByteValue(field); }
+
+    // A new attribute of a stored kind, through the attribute factory: 0x70035 for a kind that
+    // no library makes (the record is damaged or foreign, memory is not the problem), 0x70019
+    // when memory fails; out is null then.
+    static int32_t MakeAttribute(int32_t kind, IxAttribute *&out);
 
     // A nested record read into a new element of the owning array: the element is made with
     // psys::New and appended before it is read, so a failure leaves it in the array for the
