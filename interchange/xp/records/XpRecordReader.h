@@ -14,8 +14,6 @@
 
 #include <cstdint>
 
-class IxAttribute;
-
 class XpRecordReader {
 public:
     // What a member reader returns for a tag of no member of its record.
@@ -51,11 +49,6 @@ public:
     static int32_t ReadUShort(ZTTagReader &reader, uint16_t &field);
     // A byte into a byte member (0 or 1 flags and small codes).
     static int32_t ReadByte(ZTTagReader &reader, uint8_t &field) { return reader.ReadByteValue(field); }
-
-    // A new attribute of a stored kind, through the attribute factory: 0x70035 for a kind that
-    // no library makes (the record is damaged or foreign, memory is not the problem), 0x70019
-    // when memory fails; out is null then.
-    static int32_t MakeAttribute(int32_t kind, IxAttribute *&out);
 
     // A nested record read into a new element of the owning array: the element is made with
     // psys::New and appended before it is read, so a failure leaves it in the array for the

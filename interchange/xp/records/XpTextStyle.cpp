@@ -2,6 +2,7 @@
 
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
+#include "interchange/xp/attributes/XpAttributeKinds.h"
 #include "interchange/xp/records/XpRecordReader.h"
 #include "interchange/xp/records/XpRecordWriter.h"
 #include "ix/objects/IxAttribute.h"
@@ -169,7 +170,7 @@ int32_t XpTextStyle::ReadValues(ZTTagReader &reader) {
         int32_t rc = reader.ReadLong(kind);
         IxAttribute *attribute = nullptr;
         if (rc == 0)
-            rc = XpRecordReader::MakeAttribute(kind, attribute);
+            rc = XpCreateStoredAttribute(kind, attribute);
         if (rc != 0)
             return rc;
         rc = list.Add(attribute);

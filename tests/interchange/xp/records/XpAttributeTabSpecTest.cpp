@@ -1,0 +1,78 @@
+#include "interchange/xp/records/XpAttributeTabSpec.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "interchange/xp/records/XpAttributeColor.h"
+#include "interchange/xp/records/XpTextStyle.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "tests/interchange/xp/XpRecordBytes.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace xp_attribute_tab_spec_test {
+
+using xprecordbytes::ReadHex;
+using xprecordbytes::WriteHex;
+
+TEST(XpAttributeTabSpecTest, HoldsTheStopsNestedUnderItsId) {
+    XpAttributeTabSpec tabs(54);
+    EXPECT_EQ(tabs.GetType(), IxAttributeType::XpTabSpec);
+    EXPECT_TRUE(tabs.IsEmpty());
+    EXPECT_EQ(WriteHex(tabs), "30 01 00 00 00 36 60 65 6f ff 6f ff");
+    ASSERT_EQ(tabs.GetTabSpec().AddTab(XpTabAttrib(1, 0, 0, 0, 0)), 0);
+    EXPECT_FALSE(tabs.IsEmpty());
+    XpAttributeTabSpec back;
+    ASSERT_EQ(ReadHex(back, WriteHex(tabs)), 0);
+    EXPECT_EQ(back.GetId(), 54);
+    EXPECT_EQ(back.Compare(tabs), 0);
+    std::unique_ptr<IxAttribute> clone(tabs.Clone());
+    ASSERT_TRUE(clone);
+    EXPECT_EQ(clone->Compare(tabs), 0);
+    ASSERT_EQ(static_cast<XpAttributeTabSpec &>(*clone).GetTabSpec().AddTab(XpTabAttrib()), 0);
+    EXPECT_NE(clone->Compare(tabs), 0);
+    EXPECT_NE(XpAttributeTabSpec(53).Compare(XpAttributeTabSpec(54)), 0);
+    EXPECT_EQ(tabs.Clear(), 0);
+    EXPECT_TRUE(tabs.IsEmpty());
+    EXPECT_EQ(tabs.GetId(), 54);
+}
+
+TEST(XpAttributeTabSpecTest, AColourAttributeHoldsItsDefinitionAndADamagedOneClears) {
+    XpAttributeColor color(3);
+    EXPECT_EQ(color.GetType(), IxAttributeType::XpColor);
+    color.GetColor().SetName(u"C");
+    XpAttributeColor back;
+    ASSERT_EQ(ReadHex(back, WriteHex(color)), 0);
+    EXPECT_EQ(back.GetId(), 3);
+    EXPECT_EQ(back.GetColor().GetName(), ZTWString(u"C"));
+    // the definition's model comes as a text
+    EXPECT_EQ(ReadHex(back, "30 01 00 00 00 03 60 65 51 2d 00 01 41 6f ff 6f ff"), ZTErr::SQL_BLSTRUCT);
+    EXPECT_TRUE(back.IsEmpty());
+    std::unique_ptr<IxAttribute> clone(color.Clone());
+    ASSERT_TRUE(clone);
+    EXPECT_EQ(clone->Compare(color), 0);
+    EXPECT_NE(clone->Compare(XpAttributeTabSpec(3)), 0);
+}
+
+TEST(XpAttributeTabSpecTest, AStyleReadsStoredTabsOnceTheMakerIsInPlace) {
+    XpTextStyle style;
+    auto *tabs = new (std::nothrow) XpAttributeTabSpec(XpTextStyle::kParaTabs);
+    ASSERT_EQ(tabs->GetTabSpec().AddTab(XpTabAttrib(2, 0, 0, 0, 36)), 0);
+    ASSERT_EQ(style.AddParaAttr(tabs), 0);
+    const std::string hex = WriteHex(style);
+    {
+        testsupport::ScopedSlot slot(XpAttributeTabSpecMakerSlot, &MakeXpAttributeTabSpec);
+        XpTextStyle back;
+        ASSERT_EQ(ReadHex(back, hex), 0);
+        EXPECT_TRUE(back.Equals(style));
+    }
+    // without the maker the kind is unknown: a foreign record, not a lack of memory
+    testsupport::ScopedSlot empty(XpAttributeTabSpecMakerSlot);
+    XpTextStyle back;
+    EXPECT_EQ(ReadHex(back, hex), ZTErr::SQL_BLSTRUCT);
+    EXPECT_TRUE(back.IsEmpty());
+}
+
+} // namespace xp_attribute_tab_spec_test
