@@ -2,9 +2,11 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
+#include "interchange/xp/records/XpColorDataArr.h"
 #include "interchange/xp/records/XpMatrix.h"
 #include "interchange/xp/records/XpRecordArr.h"
 #include "interchange/xp/records/XpTabAttrib.h"
+#include "interchange/xp/records/XpTextStyleArr.h"
 #include "tests/interchange/xp/XpRecordBytes.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,17 @@ TEST(XpRecordArrTest, CopiesOwnsAndDeletesItsRecords) {
     XpRecordArr<XpMatrix> matrices;
     ASSERT_EQ(matrices.AddCopy(XpMatrix(2)), 0);
     EXPECT_EQ(matrices.GetItem(0)->GetA(), 2.0);
+    // the deep records copy whole: names, attribute lists, storages
+    XpTextStyle style;
+    style.SetName(u"S");
+    XpTextStyleArr styles;
+    ASSERT_EQ(styles.AddCopy(style), 0);
+    EXPECT_TRUE(styles.GetItem(0)->Equals(style));
+    XpColorData color;
+    ASSERT_EQ(color.GetFirstStorage().SetLong(101, 1), 0);
+    XpColorDataArr colors;
+    ASSERT_EQ(colors.AddCopy(color), 0);
+    EXPECT_TRUE(colors.GetItem(0)->Equals(color));
 }
 
 } // namespace xp_record_writer_test
