@@ -2,11 +2,11 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
-#include "interchange/xp/records/XpColorDataArr.h"
+#include "interchange/xp/styles/XpColorDataArr.h"
 #include "interchange/xp/records/XpMatrix.h"
 #include "interchange/xp/records/XpRecordArr.h"
 #include "interchange/xp/records/XpTabAttrib.h"
-#include "interchange/xp/records/XpTextStyleArr.h"
+#include "interchange/xp/styles/XpTextStyleArr.h"
 #include "tests/interchange/xp/XpRecordBytes.h"
 
 #include <gtest/gtest.h>

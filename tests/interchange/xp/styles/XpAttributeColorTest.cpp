@@ -1,8 +1,8 @@
-#include "interchange/xp/records/XpAttributeTabSpec.h"
+#include "interchange/xp/attributes/XpAttributeTabSpec.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "interchange/xp/records/XpAttributeColor.h"
-#include "interchange/xp/records/XpTextStyle.h"
+#include "interchange/xp/styles/XpAttributeColor.h"
+#include "interchange/xp/styles/XpTextStyle.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "tests/interchange/xp/XpRecordBytes.h"
 #include "tests/support/ScopedSlot.h"

@@ -3,6 +3,6 @@
 #pragma once
 
 #include "base/core/container/ZTDynArr2Of.h"
-#include "interchange/xp/records/XpColorItem.h"
+#include "interchange/xp/styles/XpColorItem.h"
 
 class XpColorTrappingArr : public ZTDynArr2Of<XpColorItem> {};

@@ -1,4 +1,4 @@
-#include "interchange/xp/records/XpTextStyle.h"
+#include "interchange/xp/styles/XpTextStyle.h"
 
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"

@@ -1,4 +1,4 @@
-#include "interchange/xp/records/XpColorData.h"
+#include "interchange/xp/styles/XpColorData.h"
 
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"

@@ -1,4 +1,4 @@
-#include "interchange/xp/records/XpTextStyle.h"
+#include "interchange/xp/styles/XpTextStyle.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "ix/objects/IxAttributeDouble.h"

@@ -1,4 +1,4 @@
-#include "interchange/xp/records/XpAttributeColor.h"
+#include "interchange/xp/styles/XpAttributeColor.h"
 
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"

@@ -1,15 +1,15 @@
-// The tab stops of a paragraph as an attribute (kind 13), the value of the paragraph tabs.
+// A colour definition as an attribute (kind 19): what a colour handle of the XPress-style side holds.
 #pragma once
 
-#include "interchange/xp/records/XpTabSpec.h"
+#include "interchange/xp/styles/XpColorData.h"
 #include "ix/objects/IxAttribute.h"
 
 #include <cstdint>
 
-class XpAttributeTabSpec : public IxAttribute {
+class XpAttributeColor : public IxAttribute {
 public:
-    explicit XpAttributeTabSpec(int32_t id = 0);
-    ~XpAttributeTabSpec() override;
+    explicit XpAttributeColor(int32_t id = 0);
+    ~XpAttributeColor() override;
 
     int32_t Clear() override;
     bool IsEmpty() const override;
@@ -20,14 +20,14 @@ public:
     // The ids, then the kinds, then the contents.
     int32_t Compare(const IxAttribute &other) const override;
 
-    XpTabSpec &GetTabSpec() { return m_tabs; }
-    const XpTabSpec &GetTabSpec() const { return m_tabs; }
+    XpColorData &GetColor() { return m_color; }
+    const XpColorData &GetColor() const { return m_color; }
 
 private:
     enum : uint16_t { kTagContent = 101 };
 
-    XpTabSpec m_tabs;
+    XpColorData m_color;
 };
 
-// The factory's maker for kind 13, filled in at start-up.
-IxAttribute *MakeXpAttributeTabSpec(int32_t id);
+// The factory's maker for kind 19, filled in at start-up.
+IxAttribute *MakeXpAttributeColor(int32_t id);

@@ -2,6 +2,6 @@
 #pragma once
 
 #include "interchange/xp/records/XpRecordArr.h"
-#include "interchange/xp/records/XpTextStyle.h"
+#include "interchange/xp/styles/XpTextStyle.h"
 
 class XpTextStyleArr : public XpRecordArr<XpTextStyle> {};

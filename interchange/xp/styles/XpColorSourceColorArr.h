@@ -2,6 +2,6 @@
 #pragma once
 
 #include "base/core/container/ZTDynArr2Of.h"
-#include "interchange/xp/records/XpColorItem.h"
+#include "interchange/xp/styles/XpColorItem.h"
 
 class XpColorSourceColorArr : public ZTDynArr2Of<XpColorItem> {};

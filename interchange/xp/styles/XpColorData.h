@@ -7,8 +7,8 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTStruct.h"
 #include "interchange/xp/attributes/XpAttributeStorage.h"
-#include "interchange/xp/records/XpColorSourceColorArr.h"
-#include "interchange/xp/records/XpColorTrappingArr.h"
+#include "interchange/xp/styles/XpColorSourceColorArr.h"
+#include "interchange/xp/styles/XpColorTrappingArr.h"
 
 #include <cstdint>
 
