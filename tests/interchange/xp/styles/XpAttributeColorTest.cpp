@@ -1,7 +1,7 @@
-#include "interchange/xp/attributes/XpAttributeTabSpec.h"
+#include "interchange/xp/styles/XpAttributeColor.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "interchange/xp/styles/XpAttributeColor.h"
+#include "interchange/xp/attributes/XpAttributeTabSpec.h"
 #include "interchange/xp/styles/XpTextStyle.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "tests/interchange/xp/XpRecordBytes.h"
@@ -12,34 +12,12 @@
 #include <memory>
 #include <string>
 
-namespace xp_attribute_tab_spec_test {
+namespace xp_attribute_color_test {
 
 using xprecordbytes::ReadHex;
 using xprecordbytes::WriteHex;
 
-TEST(XpAttributeTabSpecTest, HoldsTheStopsNestedUnderItsId) {
-    XpAttributeTabSpec tabs(54);
-    EXPECT_EQ(tabs.GetType(), IxAttributeType::XpTabSpec);
-    EXPECT_TRUE(tabs.IsEmpty());
-    EXPECT_EQ(WriteHex(tabs), "30 01 00 00 00 36 60 65 6f ff 6f ff");
-    ASSERT_EQ(tabs.GetTabSpec().AddTab(XpTabAttrib(1, 0, 0, 0, 0)), 0);
-    EXPECT_FALSE(tabs.IsEmpty());
-    XpAttributeTabSpec back;
-    ASSERT_EQ(ReadHex(back, WriteHex(tabs)), 0);
-    EXPECT_EQ(back.GetId(), 54);
-    EXPECT_EQ(back.Compare(tabs), 0);
-    std::unique_ptr<IxAttribute> clone(tabs.Clone());
-    ASSERT_TRUE(clone);
-    EXPECT_EQ(clone->Compare(tabs), 0);
-    ASSERT_EQ(static_cast<XpAttributeTabSpec &>(*clone).GetTabSpec().AddTab(XpTabAttrib()), 0);
-    EXPECT_NE(clone->Compare(tabs), 0);
-    EXPECT_NE(XpAttributeTabSpec(53).Compare(XpAttributeTabSpec(54)), 0);
-    EXPECT_EQ(tabs.Clear(), 0);
-    EXPECT_TRUE(tabs.IsEmpty());
-    EXPECT_EQ(tabs.GetId(), 54);
-}
-
-TEST(XpAttributeTabSpecTest, AColourAttributeHoldsItsDefinitionAndADamagedOneClears) {
+TEST(XpAttributeColorTest, AColourAttributeHoldsItsDefinitionAndADamagedOneClears) {
     XpAttributeColor color(3);
     EXPECT_EQ(color.GetType(), IxAttributeType::XpColor);
     color.GetColor().SetName(u"C");
@@ -56,7 +34,7 @@ TEST(XpAttributeTabSpecTest, AColourAttributeHoldsItsDefinitionAndADamagedOneCle
     EXPECT_NE(clone->Compare(XpAttributeTabSpec(3)), 0);
 }
 
-TEST(XpAttributeTabSpecTest, AStyleReadsStoredTabsOnceTheMakerIsInPlace) {
+TEST(XpAttributeColorTest, AStyleReadsStoredTabsOnceTheMakerIsInPlace) {
     XpTextStyle style;
     auto *tabs = new (std::nothrow) XpAttributeTabSpec(XpTextStyle::kParaTabs);
     ASSERT_EQ(tabs->GetTabSpec().AddTab(XpTabAttrib(2, 0, 0, 0, 36)), 0);
@@ -75,4 +53,4 @@ TEST(XpAttributeTabSpecTest, AStyleReadsStoredTabsOnceTheMakerIsInPlace) {
     EXPECT_TRUE(back.IsEmpty());
 }
 
-} // namespace xp_attribute_tab_spec_test
+} // namespace xp_attribute_color_test
