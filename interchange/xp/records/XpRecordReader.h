@@ -35,8 +35,18 @@ public:
         return rc;
     }
 
+    // The three steps of ReadMembers, for a record that starts reading from other values than
+    // its defaults: reset; the loop (1 at the end marker); a failure resets again.
+    static void Begin(ZTStruct &record) { InValueReader::Begin(record); }
+    template <class ReadTag> static int32_t Loop(ZTTagReader &reader, ReadTag &&readTag) {
+        return InValueReader::Loop(reader, readTag);
+    }
+    static int32_t Finish(ZTStruct &record, int32_t rc) { return InValueReader::Finish(record, rc); }
+
     // Older forms: a byte sign-extended into a wider member.
     static int32_t ReadSignedByte(ZTTagReader &reader, int32_t &field);
+    // A 16-bit member without sign (characters, keys, flags), streamed as a short.
+    static int32_t ReadUShort(ZTTagReader &reader, uint16_t &field);
     // A byte into a byte member (0 or 1 flags and small codes).
     static int32_t ReadByte(ZTTagReader &reader, uint8_t &field) { return reader.ReadByteValue(field); }
 

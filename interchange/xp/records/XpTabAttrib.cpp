@@ -83,15 +83,9 @@ int32_t XpTabAttrib::ReadValues(ZTTagReader &reader) {
         case kTagAlignOnChar:
             return reader.ReadLong(m_alignOnChar);
         case kTagFirstLeader:
-            rc = reader.ReadShort(value);
-            if (rc == 0)
-                m_firstLeader = static_cast<uint16_t>(value);
-            return rc;
+            return XpRecordReader::ReadUShort(reader, m_firstLeader);
         case kTagSecondLeader:
-            rc = reader.ReadShort(value);
-            if (rc == 0)
-                m_secondLeader = static_cast<uint16_t>(value);
-            return rc;
+            return XpRecordReader::ReadUShort(reader, m_secondLeader);
         default:
             return XpRecordReader::kUnknownTag;
         }

@@ -33,7 +33,7 @@ int32_t XpTabSpec::Compare(const XpTabSpec &other) const {
     if (count != other.m_tabs.GetCount())
         return count - other.m_tabs.GetCount();
     for (int32_t i = 0; i < count; ++i) {
-        if (int32_t d = other.m_tabs.GetItem(i)->Compare(*m_tabs.GetItem(i)))
+        if (int32_t d = m_tabs.GetItem(i)->Compare(*other.m_tabs.GetItem(i)))
             return d;
     }
     return 0;
