@@ -1,9 +1,40 @@
 #include "interchange/xp/names/XpBoxNames.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "interchange/xp/boxes/XpBox.h"
 #include "interchange/xp/names/_XpBoxNameInfoArr.h"
 #include "interchange/xp/tables/XpTable.h"
 #include "ix/objects/IxUIDRefList.h"
+
+namespace xp_box_names {
+
+// Appends the names of the box and its members of the kind.
+int32_t AddBoxNames(XpBox &box, _XpBoxNameInfoArr &list, int32_t kind) {
+    IxUIDRefList refs;
+    int32_t rc = box.CollectBoxRefs(refs, kind);
+    for (int32_t i = 0; rc == 0 && i < refs.GetCount(); ++i) {
+        const IxUIDRef &ref = *refs.GetAt(i);
+        ZTWString name;
+        if (ref == box.GetRef()) {
+            name = box.GetBoxName();
+        } else if (const XpBox *member = box.FindMember(ref)) {
+            name = member->GetBoxName();
+        }
+        if (!name.IsEmpty())
+            rc = list.AddName(name, ref);
+    }
+    return rc;
+}
+
+} // namespace xp_box_names
+
+int32_t CollectBoxNames(XpBox &box, _XpBoxNameInfoArr &list, int32_t kind) {
+    list.SetSize(0);
+    const int32_t rc = xp_box_names::AddBoxNames(box, list, kind);
+    if (rc != 0)
+        list.SetSize(0);
+    return rc;
+}
 
 int32_t CollectCellNames(const XpTable &table, _XpBoxNameInfoArr &list, int32_t kind) {
     IxUIDRefList refs;

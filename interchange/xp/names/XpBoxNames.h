@@ -7,8 +7,13 @@
 
 #include <cstdint>
 
+class XpBox;
 class XpTable;
 class _XpBoxNameInfoArr;
+
+// Empties the list, then enters the names of the box and its member boxes (at any depth) of the
+// kind, in the order of XpBox::CollectBoxRefs. On an error the list is left empty.
+[[nodiscard]] int32_t CollectBoxNames(XpBox &box, _XpBoxNameInfoArr &list, int32_t kind);
 
 // Appends the slug names of the table's cells of the kind. 0 or the first error.
 [[nodiscard]] int32_t CollectCellNames(const XpTable &table, _XpBoxNameInfoArr &list, int32_t kind);

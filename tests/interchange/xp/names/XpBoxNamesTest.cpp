@@ -1,6 +1,7 @@
 #include "interchange/xp/names/XpBoxNames.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "interchange/xp/boxes/XpBox.h"
 #include "interchange/xp/names/XpBoxNameInfoArr.h"
 #include "interchange/xp/tables/XpTable.h"
 #include "ix/storage/IxBoxNameSlug.h"
@@ -90,6 +91,27 @@ TEST(XpBoxNamesTest, SlugNamesOnlyForNamedCellsAndLookUpIsCaseSensitive) {
     ASSERT_NE(list.FindByName(ZTWString(u"Photo")), nullptr);
     EXPECT_EQ(list.FindByName(ZTWString(u"Photo"))->ref.GetId(), 3);
     EXPECT_EQ(list.FindByName(ZTWString(u"photo")), nullptr);
+}
+
+TEST(XpBoxNamesTest, BoxNamesOfTheBoxAndItsMembersOfTheKind) {
+    XpBox box;
+    box.SetRef(IxUIDRef(0, 10));
+    box.SetContent(XpBox::kContentText);
+    ASSERT_EQ(box.SetBoxName(ZTWString(u"Headline")), 0);
+    XpBox picture;
+    picture.SetRef(IxUIDRef(0, 11));
+    picture.SetContent(XpBox::kContentImage);
+    ASSERT_EQ(box.AddMember(picture), 0);
+    XpBoxNameInfoArr list;
+    ASSERT_EQ(list.AddName(ZTWString(u"stale"), IxUIDRef(0, 1)), 0);
+    ASSERT_EQ(CollectBoxNames(box, list, -1), 0);
+    EXPECT_EQ(Entries(list), "Headline=10");
+    // Named, the member is entered after the box; kind 2 takes the member alone.
+    ASSERT_EQ(box.GetMembers().GetItem(0)->SetBoxName(ZTWString(u"Logo")), 0);
+    ASSERT_EQ(CollectBoxNames(box, list, -1), 0);
+    EXPECT_EQ(Entries(list), "Headline=10; Logo=11");
+    ASSERT_EQ(CollectBoxNames(box, list, 2), 0);
+    EXPECT_EQ(Entries(list), "Logo=11");
 }
 
 TEST(XpBoxNamesTest, FormatGeneratedNameByKind) {
