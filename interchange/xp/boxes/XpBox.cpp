@@ -32,6 +32,7 @@ enum : uint16_t {
     kTagGeometry = 11,
     kTagRunaround = 12,
     kTagClipping = 13,
+    kTagTable = 14,
     kTagMember = 15,
     kTagSlugSize = 16,
     kTagSlug = 17,
@@ -97,6 +98,8 @@ int32_t XpBox::Assign(const XpBox &other) {
     if (!m_geometry.IsEqual(other.m_geometry) || !m_runaround.IsEqual(other.m_runaround) ||
         !m_clipping.IsEqual(other.m_clipping))
         rc = ZTErr::ALLOCERR;
+    if (const int32_t table = m_table.Assign(other.m_table); table != 0 && rc == 0)
+        rc = table;
 
     m_members.SetSize(0);
     DeleteSlugs();
@@ -147,7 +150,8 @@ bool XpBox::IsEqual(const XpBox &other) const {
         m_slugs.GetCount() != other.m_slugs.GetCount())
         return false;
     if (!m_attributes.IsEqual(other.m_attributes) || !m_geometry.IsEqual(other.m_geometry) ||
-        !m_runaround.IsEqual(other.m_runaround) || !m_clipping.IsEqual(other.m_clipping))
+        !m_runaround.IsEqual(other.m_runaround) || !m_clipping.IsEqual(other.m_clipping) ||
+        !m_table.IsEqual(other.m_table))
         return false;
     for (int32_t i = 0; i < m_members.GetCount(); ++i) {
         if (!m_members.GetItem(i)->IsEqual(*other.m_members.GetItem(i)))
@@ -175,6 +179,7 @@ int32_t XpBox::Clear() {
     m_clipping.Clear();
     m_members.SetSize(0);
     DeleteSlugs();
+    m_table.Clear();
     return m_error = 0;
 }
 
@@ -221,6 +226,8 @@ int32_t XpBox::ReadValues(ZTTagReader &reader) {
             return reader.ReadStruct(m_runaround);
         case kTagClipping:
             return reader.ReadStruct(m_clipping);
+        case kTagTable:
+            return reader.ReadStruct(m_table);
         case kTagMember:
             return XpRecordReader::ReadItem<XpBox>(reader, m_members);
         case kTagSlugSize:
@@ -271,6 +278,7 @@ int32_t XpBox::WriteValues(ZTTagWriter &writer) {
     out.Struct(kTagGeometry, m_geometry, !m_geometry.IsEmpty());
     out.Struct(kTagRunaround, m_runaround, !m_runaround.IsEmpty());
     out.Struct(kTagClipping, m_clipping, !m_clipping.IsEmpty());
+    out.Struct(kTagTable, m_table, !m_table.IsEmpty());
     for (int32_t i = 0; i < m_members.GetCount(); ++i)
         out.Struct(kTagMember, *m_members.GetItem(i));
     for (int32_t i = 0; i < m_slugs.GetCount(); ++i) {
@@ -514,6 +522,8 @@ int32_t XpBox::SetSlug(IxStorageData &data) {
 bool XpBox::GetSlugOf(const IxUIDRef &ref, IxStorageData &data) const {
     if (ref == m_ref)
         return GetSlug(data);
+    if (HasTable() && m_table.GetCellSlug(ref, data))
+        return true;
     for (int32_t i = 0; i < m_members.GetCount(); ++i) {
         if (m_members.GetItem(i)->GetSlugOf(ref, data))
             return true;
@@ -526,6 +536,13 @@ int32_t XpBox::SetSlugOf(const IxUIDRef &ref, IxStorageData &data, bool &found) 
     if (ref == m_ref) {
         found = true;
         return SetSlug(data);
+    }
+    if (HasTable()) {
+        int32_t inCell = 0;
+        const int32_t rc = m_table.SetCellSlug(ref, data, inCell);
+        found = inCell != 0;
+        if (rc != 0 || found)
+            return rc;
     }
     for (int32_t i = 0; i < m_members.GetCount(); ++i) {
         const int32_t rc = m_members.GetItem(i)->SetSlugOf(ref, data, found);
@@ -561,6 +578,11 @@ XpBox *XpBox::FindMember(const IxUIDRef &ref) {
 XpBox *XpBox::FindOwner(const IxUIDRef &ref) {
     if (ref == m_ref)
         return this;
+    if (HasTable()) {
+        IxUIDRefList refs;
+        if (CollectRefs(refs) == 0 && refs.Find(ref) >= 0)
+            return this;
+    }
     for (int32_t i = 0; i < m_members.GetCount(); ++i) {
         if (XpBox *owner = m_members.GetItem(i)->FindOwner(ref))
             return owner;
@@ -577,6 +599,12 @@ int32_t XpBox::AppendCollectedRefs(IxUIDRefList &refs) const {
     int32_t rc = refs.Add(m_ref);
     for (int32_t i = 0; rc == 0 && i < m_members.GetCount(); ++i)
         rc = m_members.GetItem(i)->AppendCollectedRefs(refs);
+    if (rc == 0 && HasTable()) {
+        IxUIDRefList cells;
+        rc = m_table.CollectAllCellRefs(cells);
+        if (rc == 0)
+            rc = refs.Append(cells);
+    }
     return rc;
 }
 
@@ -590,6 +618,8 @@ bool XpBox::IsOfKind(int32_t kind) const {
         return IsImageBox();
     case kGroupBox:
         return IsGroup();
+    case kTableBox:
+        return HasTable();
     default:
         return false;
     }
@@ -609,12 +639,18 @@ int32_t XpBox::AppendBoxRefs(IxUIDRefList &refs, int32_t kind) const {
 
 int32_t XpBox::CollectRefsIn(const IxUIDRefList &wanted, IxUIDRefList &refs) const {
     int32_t rc = wanted.Find(m_ref) >= 0 ? refs.Add(m_ref) : 0;
+    if (rc == 0 && HasTable())
+        rc = m_table.CollectCellRefsIn(wanted, refs);
     for (int32_t i = 0; rc == 0 && i < m_members.GetCount(); ++i)
         rc = m_members.GetItem(i)->CollectRefsIn(wanted, refs);
     return rc;
 }
 
 int32_t XpBox::MergeFrom(const XpBox &source, int32_t flags) {
+    if (source.HasTable()) {
+        if (const int32_t rc = m_table.MergeFrom(source.m_table, flags))
+            return rc;
+    }
     if ((flags & 4) != 0) {
         if (const int32_t rc = m_attributes.MergeFrom(source.m_attributes, kXpBoxMergeExcluded, flags))
             return rc;

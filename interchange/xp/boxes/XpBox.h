@@ -1,6 +1,6 @@
 // One page item of the XPress-style model: a text box, an image box, a line, a group or a table
 // box, with its outline, runaround and clipping geometries, its typed attributes, its member
-// boxes and its slugs (each the written bytes of one stored record, at most one per storage
+// boxes, the table of a table box and its slugs (each the written bytes of one stored record, at most one per storage
 // type). The ref is a 64-bit number in the UID word and the word after it; it is left out of
 // the checksum and of the comparison, so that two copies of one layout compare equal.
 #pragma once
@@ -11,6 +11,7 @@
 #include "interchange/xp/attributes/XpAttributeStorage.h"
 #include "interchange/xp/boxes/XpBoxArr.h"
 #include "interchange/xp/boxes/XpPathGeometry.h"
+#include "interchange/xp/tables/XpTable.h"
 #include "ix/objects/IxUIDRef.h"
 
 #include <cstdint>
@@ -46,10 +47,11 @@ public:
     ~XpBox() override;
 
     // Every member, the ref included. A member box or slug that cannot be copied ends the
-    // copying of both lists and gives 0x70019; the attributes and geometries are still copied.
+    // copying of both lists and gives 0x70019; the attributes, geometries and table are still
+    // copied, and a part of them that cannot be copied gives 0x70019 too.
     [[nodiscard]] int32_t Assign(const XpBox &other);
-    // Everything but the ref: the values, the attributes, the geometries, then each member box
-    // and each slug's bytes.
+    // Everything but the ref: the values, the attributes, the geometries, the table, then each
+    // member box and each slug's bytes.
     bool IsEqual(const XpBox &other) const;
 
     int32_t Clear() override;
@@ -82,6 +84,8 @@ public:
     XpBoxArr &GetMembers() { return m_members; }
     const XpBoxArr &GetMembers() const { return m_members; }
     const ZTBufPtrArr &GetSlugs() const { return m_slugs; }
+    XpTable &GetTable() { return m_table; }
+    const XpTable &GetTable() const { return m_table; }
 
     // Appends a copy of the box as a member: 0x70019 when it cannot be copied whole.
     [[nodiscard]] int32_t AddMember(const XpBox &member);
@@ -89,6 +93,7 @@ public:
     bool IsTextBox() const { return m_content == kContentText; }
     bool IsImageBox() const { return m_content == kContentImage; }
     bool IsGroup() const { return m_members.GetCount() > 0; }
+    bool HasTable() const { return !m_table.IsEmpty(); }
     bool IsRectangular() const { return m_shape >= 5 && m_shape <= 8; }
 
     // A new plain box on the rectangle moved to the origin: shape selector 1 a rectangle, 2 an
@@ -133,7 +138,8 @@ public:
     // Writes the data; a default record removes the slug of its type, else it replaces or
     // appends one. 0, the record's write error, or 0x70019.
     [[nodiscard]] int32_t SetSlug(IxStorageData &data);
-    // GetSlug and SetSlug on the box with the ref: this box or a member at any depth.
+    // GetSlug and SetSlug on the box or cell with the ref: this box, a cell of its table, or a
+    // member at any depth.
     bool GetSlugOf(const IxUIDRef &ref, IxStorageData &data) const;
     [[nodiscard]] int32_t SetSlugOf(const IxUIDRef &ref, IxStorageData &data, bool &found);
     // The name of the box-name slug; an empty name removes the slug.
@@ -142,17 +148,20 @@ public:
 
     // The member with the ref at any depth (depth first, each before its own members), or null.
     XpBox *FindMember(const IxUIDRef &ref);
-    // This box when the ref is its own, else the first member whose FindOwner succeeds, or null.
+    // This box when the ref is its own or, for a table box, among its refs; else the first
+    // member whose FindOwner succeeds, or null.
     XpBox *FindOwner(const IxUIDRef &ref);
-    // Empties the list, then its own ref and the refs of every member in order.
+    // Empties the list, then its own ref, the refs of every member in order and those of the
+    // table's cells in cell order.
     [[nodiscard]] int32_t CollectRefs(IxUIDRefList &refs) const;
     // Empties the list, then the refs of this box and its members of the kind.
     [[nodiscard]] int32_t CollectBoxRefs(IxUIDRefList &refs, int32_t kind) const;
-    // Appends the refs of this box and its members that are in the list.
+    // Appends the refs of this box, its table's cells and its members that are in the list.
     [[nodiscard]] int32_t CollectRefsIn(const IxUIDRefList &wanted, IxUIDRefList &refs) const;
 
-    // Takes over the content of a box of the same structure: with flag 4 the attributes that
-    // are no geometry (the picture ones only with flag 2), then the slugs. 0 or the first error.
+    // Takes over the content of a box of the same structure: the table's cell content, with
+    // flag 4 the attributes that are no geometry (the picture ones only with flag 2), then the
+    // slugs. 0 or the first error (the slugs stay then).
     [[nodiscard]] int32_t MergeFrom(const XpBox &source, int32_t flags);
 
 private:
@@ -178,4 +187,5 @@ private:
     XpPathGeometry m_clipping;
     XpBoxArr m_members;
     ZTBufPtrArr m_slugs;
+    XpTable m_table;
 };

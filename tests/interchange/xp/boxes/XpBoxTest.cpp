@@ -8,6 +8,7 @@
 #include "interchange/xp/attributes/XpAttributeIds.h"
 #include "interchange/xp/boxes/XpBox.h"
 #include "interchange/xp/boxes/XpPathGeometry.h"
+#include "interchange/xp/tables/XpTableCell.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBoxNameSlug.h"
 #include "ix/storage/IxNameSlug.h"
@@ -412,6 +413,58 @@ TEST(XpBoxTest, ACopyHoldsEverythingAndReportsWhatItCouldNotCopy) {
     EXPECT_EQ(0, target.GetMembers().GetCount());
     EXPECT_EQ(0, target.Assign(plain));
     EXPECT_TRUE(target.IsEqual(plain));
+}
+
+TEST(XpBoxTest, ATableBoxCarriesItsCellsInRefsSlugsCopiesAndMerges) {
+    XpBox box = RectBox(0.0, 0.0, 100.0, 40.0, XpBox::kContentText);
+    box.SetRef(Ref(1));
+    EXPECT_FALSE(box.HasTable());
+    ASSERT_EQ(0, box.GetTable().Init(2, 1, 50.0, 40.0));
+    ASSERT_TRUE(box.HasTable());
+    box.GetTable().GetCellAt(0, 0)->SetRef(Ref(11));
+    box.GetTable().GetCellAt(1, 0)->SetRef(Ref(12));
+
+    IxUIDRefList refs;
+    ASSERT_EQ(0, box.CollectRefs(refs));
+    EXPECT_EQ((std::vector<int64_t>{1, 11, 12}), Numbers(refs));
+    ASSERT_EQ(0, box.CollectBoxRefs(refs, XpBox::kTableBox));
+    EXPECT_EQ((std::vector<int64_t>{1}), Numbers(refs));
+    IxUIDRefList wanted;
+    ASSERT_EQ(0, wanted.Add(Ref(12)));
+    refs.SetSize(0);
+    ASSERT_EQ(0, box.CollectRefsIn(wanted, refs));
+    EXPECT_EQ((std::vector<int64_t>{12}), Numbers(refs));
+    EXPECT_EQ(&box, box.FindOwner(Ref(12)));
+
+    bool found = false;
+    IxBoxNameSlug cellName(W(u"Price"), 0);
+    ASSERT_EQ(0, box.SetSlugOf(Ref(12), cellName, found));
+    EXPECT_TRUE(found);
+    IxBoxNameSlug back;
+    ASSERT_TRUE(box.GetSlugOf(Ref(12), back));
+    EXPECT_EQ(u"Price", U(back.GetName()));
+    EXPECT_EQ(-1, box.FindSlug(IxBoxNameSlug().GetType()));
+
+    // The table travels in the stored form and in a copy.
+    XpBox read;
+    xp_stream_bytes::ExpectRoundTrip(box, read);
+    EXPECT_TRUE(read.IsEqual(box));
+    XpBox copy(box);
+    EXPECT_EQ(0, copy.GetError());
+    EXPECT_TRUE(copy.IsEqual(box));
+    copy.GetTable().Clear();
+    EXPECT_FALSE(copy.IsEqual(box));
+
+    // A merge from a box whose table has another structure fails in the table step and keeps
+    // the slugs.
+    XpBox other = RectBox(0.0, 0.0, 100.0, 40.0, XpBox::kContentText);
+    ASSERT_EQ(0, other.GetTable().Init(3, 1, 30.0, 40.0));
+    ASSERT_EQ(0, other.SetBoxName(W(u"Other")));
+    ASSERT_EQ(0, box.SetBoxName(W(u"Mine")));
+    EXPECT_NE(0, box.MergeFrom(other, 4));
+    EXPECT_EQ(u"Mine", U(box.GetBoxName()));
+    ASSERT_EQ(0, box.MergeFrom(read, 4));
+    EXPECT_EQ(u"", U(box.GetBoxName()));
 }
 
 } // namespace xp_box_test
