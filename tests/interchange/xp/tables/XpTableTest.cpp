@@ -435,6 +435,13 @@ TEST(XpTableTest, MergeFromCopiesCellContentOfTheSameStructure) {
     target.GetCellAt(1, 1)->GetAttributes().GetName(XpTableCell::kFullPathId, path);
     EXPECT_EQ(path, ZTWString(u"a.tif"));
     EXPECT_EQ(target.GetCellAt(1, 1)->GetId(), 4);
+
+    // A source short of cells (a damaged stored table) is refused before any cell is copied.
+    IxBoxNameSlug other(ZTWString(u"Other"), 1);
+    ASSERT_EQ(source.GetCellAt(0, 0)->SetSlug(other), 0);
+    source.GetCells().DeleteItemAt(3);
+    EXPECT_EQ(target.MergeFrom(source, 4), ZTErr::SQL_BLSTRUCT);
+    EXPECT_TRUE(target.GetCellAt(0, 0)->GetBoxName().IsEmpty());
 }
 
 TEST(XpTableTest, MergeFromATableOfAnotherStructureChangesNoCell) {
