@@ -36,6 +36,19 @@ int32_t CollectBoxNames(XpBox &box, _XpBoxNameInfoArr &list, int32_t kind) {
     return rc;
 }
 
+int32_t CollectBoxAndCellNames(XpBox &box, _XpBoxNameInfoArr &list, bool generated, int32_t kind) {
+    list.SetSize(0);
+    int32_t rc = 0;
+    if (box.HasTable())
+        rc = generated ? CollectGeneratedCellNames(box.GetTable(), list, kind)
+                       : CollectCellNames(box.GetTable(), list, kind);
+    if (rc == 0)
+        rc = xp_box_names::AddBoxNames(box, list, kind);
+    if (rc != 0)
+        list.SetSize(0);
+    return rc;
+}
+
 int32_t CollectCellNames(const XpTable &table, _XpBoxNameInfoArr &list, int32_t kind) {
     IxUIDRefList refs;
     int32_t rc = table.CollectCellRefs(refs, kind);

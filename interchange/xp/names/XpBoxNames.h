@@ -15,6 +15,9 @@ class _XpBoxNameInfoArr;
 // kind, in the order of XpBox::CollectBoxRefs. On an error the list is left empty.
 [[nodiscard]] int32_t CollectBoxNames(XpBox &box, _XpBoxNameInfoArr &list, int32_t kind);
 
+// As CollectBoxNames, with the cells of the box's table first: their generated names when
+// generated is set, else their slug names.
+[[nodiscard]] int32_t CollectBoxAndCellNames(XpBox &box, _XpBoxNameInfoArr &list, bool generated, int32_t kind);
 // Appends the slug names of the table's cells of the kind. 0 or the first error.
 [[nodiscard]] int32_t CollectCellNames(const XpTable &table, _XpBoxNameInfoArr &list, int32_t kind);
 // Appends one generated name per grid position whose cell is of the kind, column by column:

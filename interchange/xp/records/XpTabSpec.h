@@ -25,8 +25,8 @@ public:
 
     // A stop whose copy cannot be made is left out.
     XpTabSpec &Assign(const XpTabSpec &other);
-    // The difference of the numbers of stops, then the first differing stop; only 0 means
-    // something.
+    // The difference of the numbers of stops, then the first differing stop (this one's
+    // against the other's, so that the sign means the same throughout).
     int32_t Compare(const XpTabSpec &other) const;
     bool Equals(const XpTabSpec &other) const { return Compare(other) == 0; }
 

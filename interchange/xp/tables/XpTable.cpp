@@ -19,6 +19,7 @@
 
 #include "platform/sys/Memory.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -88,6 +89,16 @@ int32_t ReadPosition(IxLayoutPositionArr &list, ZTTagReader &reader) {
         return rc;
     }
     return reader.ReadStruct(*position);
+}
+
+// One more row or column of a span; a stored span at the limit stays there.
+int32_t Grown(int32_t span) {
+    return span < INT32_MAX ? span + 1 : span;
+}
+
+// One less; the span of an area that loses a line.
+int32_t Shrunk(int32_t span) {
+    return span > INT32_MIN ? span - 1 : span;
 }
 
 } // namespace xp_table
@@ -289,14 +300,14 @@ int32_t XpTable::DeleteRow(int32_t row) {
     for (int32_t c = 0; c < columns; ++c)
         for (int32_t k = 0; k < row; ++k)
             if (XpTableCell *cell = GetCellAt(c, k); cell && int64_t(k) + cell->GetHeight() > row)
-                cell->SetHeight(cell->GetHeight() - 1);
+                cell->SetHeight(xp_table::Shrunk(cell->GetHeight()));
     // An area starting in the row continues from the cell below.
     for (int32_t c = columns - 1; c >= 0; --c) {
         XpTableCell *cell = GetCellAt(c, row);
         XpTableCell *below = GetCellAt(c, row + 1);
         if (cell && below && cell->GetHeight() >= 2) {
             below->SetWidth(cell->GetWidth());
-            below->SetHeight(cell->GetHeight() - 1);
+            below->SetHeight(xp_table::Shrunk(cell->GetHeight()));
         }
     }
     for (int32_t c = columns - 1; c >= 0; --c)
@@ -321,7 +332,7 @@ int32_t XpTable::InsertRow(int32_t row, double height) {
     for (int32_t c = 0; c < columns; ++c)
         for (int32_t k = 0; k < row; ++k)
             if (XpTableCell *cell = GetCellAt(c, k); cell && int64_t(k) + cell->GetHeight() > row)
-                cell->SetHeight(cell->GetHeight() + 1);
+                cell->SetHeight(xp_table::Grown(cell->GetHeight()));
     // The cells of the row before anything moves: an origin there passes its area up.
     std::vector<XpTableCell *> old;
     try {
@@ -337,7 +348,7 @@ int32_t XpTable::InsertRow(int32_t row, double height) {
         XpTableCell *origin = old[static_cast<std::size_t>(c)];
         if (origin && origin->IsMergeOrigin()) {
             cell->SetWidth(origin->GetWidth());
-            cell->SetHeight(origin->GetHeight() + 1);
+            cell->SetHeight(xp_table::Grown(origin->GetHeight()));
         }
         const int32_t rc = m_cells.InsertRecord(static_cast<int32_t>(CellIndex(c, row)), cell);
         if (rc != 0)
@@ -362,13 +373,13 @@ int32_t XpTable::DeleteColumn(int32_t column) {
     for (int32_t r = 0; r < rows; ++r)
         for (int32_t k = 0; k < column; ++k)
             if (XpTableCell *cell = GetCellAt(k, r); cell && int64_t(k) + cell->GetWidth() > column)
-                cell->SetWidth(cell->GetWidth() - 1);
+                cell->SetWidth(xp_table::Shrunk(cell->GetWidth()));
     for (int32_t r = rows - 1; r >= 0; --r) {
         XpTableCell *cell = GetCellAt(column, r);
         XpTableCell *right = GetCellAt(column + 1, r);
         if (cell && right && cell->GetWidth() >= 2) {
             right->SetHeight(cell->GetHeight());
-            right->SetWidth(cell->GetWidth() - 1);
+            right->SetWidth(xp_table::Shrunk(cell->GetWidth()));
         }
     }
     for (int32_t r = rows - 1; r >= 0; --r)
@@ -393,7 +404,7 @@ int32_t XpTable::InsertColumn(int32_t column, double width) {
     for (int32_t r = 0; r < rows; ++r)
         for (int32_t k = 0; k < column; ++k)
             if (XpTableCell *cell = GetCellAt(k, r); cell && int64_t(k) + cell->GetWidth() > column)
-                cell->SetWidth(cell->GetWidth() + 1);
+                cell->SetWidth(xp_table::Grown(cell->GetWidth()));
     // From the last row up, so that the indexes of the rows above stay those of the old grid.
     for (int32_t r = rows - 1; r >= 0; --r) {
         const int64_t index = int64_t(column) + int64_t(r) * columns;
@@ -402,7 +413,7 @@ int32_t XpTable::InsertColumn(int32_t column, double width) {
         if (!cell)
             return ZTErr::ALLOCERR;
         if (origin && origin->IsMergeOrigin()) {
-            cell->SetWidth(origin->GetWidth() + 1);
+            cell->SetWidth(xp_table::Grown(origin->GetWidth()));
             cell->SetHeight(origin->GetHeight());
         }
         const int32_t rc = m_cells.InsertRecord(static_cast<int32_t>(index), cell);
@@ -539,8 +550,11 @@ bool XpTable::FindMerge(int32_t column, int32_t row, int32_t &originColumn, int3
                 row < int64_t(j) + cell->GetHeight()) {
                 originColumn = i;
                 originRow = j;
-                lastColumn = i + cell->GetWidth() - 1;
-                lastRow = j + cell->GetHeight() - 1;
+                // A stored span may reach past the table: the area ends at its edge.
+                lastColumn = static_cast<int32_t>(
+                    std::min<int64_t>(int64_t(i) + cell->GetWidth() - 1, std::max(GetColumnCount() - 1, column)));
+                lastRow = static_cast<int32_t>(
+                    std::min<int64_t>(int64_t(j) + cell->GetHeight() - 1, std::max(GetRowCount() - 1, row)));
                 return true;
             }
         }

@@ -114,6 +114,34 @@ TEST(XpBoxNamesTest, BoxNamesOfTheBoxAndItsMembersOfTheKind) {
     EXPECT_EQ(Entries(list), "Logo=11");
 }
 
+TEST(XpBoxNamesTest, CellsOfTheBoxTableComeBeforeTheBox) {
+    XpBox box;
+    box.SetRef(IxUIDRef(0, 10));
+    ASSERT_EQ(box.SetBoxName(ZTWString(u"Grid")), 0);
+    Build(box.GetTable(), 2, 1);
+    IxBoxNameSlug price(ZTWString(u"Price"), 1);
+    ASSERT_EQ(box.GetTable().GetCellAt(1, 0)->SetSlug(price), 0);
+    const struct {
+        bool generated;
+        int32_t kind;
+        std::string entries;
+    } cases[] = {
+        {true, 1, "Text 0 0 1 1=1; Text 1 0 1 1=2"},
+        {true, -1, "Box 0 0 1 1=1; Box 1 0 1 1=2; Grid=10"},
+        {false, -1, "Price=2; Grid=10"},
+    };
+    for (const auto &c : cases) {
+        XpBoxNameInfoArr list;
+        ASSERT_EQ(CollectBoxAndCellNames(box, list, c.generated, c.kind), 0);
+        EXPECT_EQ(Entries(list), c.entries) << c.kind;
+    }
+    // A table short of cells: the list is left empty.
+    box.GetTable().GetCells().DeleteItemAt(1);
+    XpBoxNameInfoArr list;
+    EXPECT_EQ(CollectBoxAndCellNames(box, list, true, -1), ZTErr::SQL_BLSTRUCT);
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
 TEST(XpBoxNamesTest, FormatGeneratedNameByKind) {
     const struct {
         int32_t kind;

@@ -88,6 +88,10 @@ TEST(XpTableRowColGridTest, ResetsGiveTheDefaultsAndADamagedStreamLeavesThem) {
     XpTableRow damaged(5.0, 1);
     EXPECT_EQ(ReadHex(damaged, "10 02 04 30 01 00 00 00 05 6f ff"), ZTErr::SQL_BLSTRUCT);
     EXPECT_TRUE(damaged.IsEmpty());
+    // A grid line whose nested attributes are cut off reads as its defaults.
+    XpTableGrid cut(4.0);
+    EXPECT_EQ(ReadHex(cut, Dbl(1, "5.") + " 60 02"), ZTErr::SQL_BLSTRUCT);
+    EXPECT_TRUE(cut.IsEmpty());
     // An unknown tag between known ones is skipped.
     XpTableCol skipped;
     EXPECT_EQ(ReadHex(skipped, "30 07 00 00 00 09 10 02 01 6f ff"), 0);

@@ -251,6 +251,28 @@ TEST_F(XpTableMergedTest, MergeRulesAndTheMergedGroups) {
     EXPECT_EQ(Keys(keys), "0 1 2");
 }
 
+TEST(XpTableTest, AStoredSpanBeyondTheTableEndsAtItsEdge) {
+    XpTable table;
+    Build(table, 3, 2);
+    table.GetCellAt(1, 0)->SetWidth(INT_MAX);
+    table.GetCellAt(1, 0)->SetHeight(INT_MAX);
+    int32_t oc = 0, orow = 0, lc = 0, lr = 0;
+    EXPECT_TRUE(table.FindMerge(2, 1, oc, orow, lc, lr));
+    EXPECT_EQ(std::to_string(oc) + std::to_string(orow) + std::to_string(lc) + std::to_string(lr), "1021");
+    ZTKeyArr keys;
+    EXPECT_TRUE(table.GetMergedColumns(2, keys));
+    EXPECT_EQ(Keys(keys), "1 2");
+    EXPECT_FALSE(table.IsFree(2, 1));
+    EXPECT_FALSE(table.CanMoveColumn(2, 0) && table.CanMoveColumn(1, 2));
+    // Editing keeps the spans at their limit instead of overflowing them.
+    ASSERT_EQ(table.InsertRow(1, 0), 0);
+    ASSERT_EQ(table.InsertColumn(2, 0), 0);
+    EXPECT_EQ(table.GetCellAt(1, 0)->GetWidth(), INT_MAX);
+    EXPECT_EQ(table.GetCellAt(1, 0)->GetHeight(), INT_MAX);
+    ASSERT_EQ(table.DeleteRow(0), 0);
+    EXPECT_EQ(table.GetCellAt(1, 0)->GetHeight(), INT_MAX - 1);
+}
+
 TEST_F(XpTableMergedTest, UnmergeDissolvesOnlyTheAreaThatCoversTheCell) {
     ASSERT_EQ(table.Merge(0, 2, 3, 1), 0);
     ASSERT_EQ(Spans(table), "2x2 . 1x1|. . 1x1|3x1 . .");
@@ -413,6 +435,13 @@ TEST(XpTableTest, MergeFromCopiesCellContentOfTheSameStructure) {
     target.GetCellAt(1, 1)->GetAttributes().GetName(XpTableCell::kFullPathId, path);
     EXPECT_EQ(path, ZTWString(u"a.tif"));
     EXPECT_EQ(target.GetCellAt(1, 1)->GetId(), 4);
+
+    // A source short of cells (a damaged stored table) is refused before any cell is copied.
+    IxBoxNameSlug other(ZTWString(u"Other"), 1);
+    ASSERT_EQ(source.GetCellAt(0, 0)->SetSlug(other), 0);
+    source.GetCells().DeleteItemAt(3);
+    EXPECT_EQ(target.MergeFrom(source, 4), ZTErr::SQL_BLSTRUCT);
+    EXPECT_TRUE(target.GetCellAt(0, 0)->GetBoxName().IsEmpty());
 }
 
 TEST(XpTableTest, MergeFromATableOfAnotherStructureChangesNoCell) {
