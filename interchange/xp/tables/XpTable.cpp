@@ -10,7 +10,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
-#include "host/core/IxLayoutPosition.h"
+#include "ix/objects/IxLayoutPosition.h"
 #include "interchange/xp/texts/XpTexts.h"
 #include "ix/core/IxTexts.h"
 #include "ix/objects/IxUIDRef.h"

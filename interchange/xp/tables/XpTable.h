@@ -7,7 +7,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/value/ZTStruct.h"
-#include "host/core/IxLayoutPositionArr.h"
+#include "ix/objects/IxLayoutPositionArr.h"
 #include "interchange/xp/attributes/XpAttributeStorage.h"
 #include "interchange/xp/tables/XpTableCellArr.h"
 #include "interchange/xp/tables/XpTableColArr.h"
