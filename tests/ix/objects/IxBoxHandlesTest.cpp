@@ -144,6 +144,19 @@ TEST_F(IxBoxHandlesTest, BoxHandsItsOperationsOn) {
     EXPECT_EQ(1.0, sy);
     EXPECT_EQ(55.0, ox);
     EXPECT_EQ(10.0, oy);
+
+    // Without the image's own size or a given one it counts as 100 x 100; its own size, once
+    // known, goes before the given one.
+    ASSERT_EQ(0, box.FitContent(IxFitMode::CenterNatural, 0, 0));
+    box.GetImageOffset(ox, oy);
+    EXPECT_EQ(55.0, ox);
+    EXPECT_EQ(10.0, oy);
+    boxdouble::Of<1>(box.GetImpl()).ownWidth = 50;
+    boxdouble::Of<1>(box.GetImpl()).ownHeight = 20;
+    ASSERT_EQ(0, box.FitContent(IxFitMode::CenterNatural, 0, 0));
+    box.GetImageOffset(ox, oy);
+    EXPECT_EQ(80.0, ox);
+    EXPECT_EQ(50.0, oy);
 }
 
 struct FitCase {
