@@ -1,5 +1,4 @@
-// The implementation behind a colour handle: one colour or gradient of a layout model. Each
-// model's library provides one (its library type tells which).
+// The implementation interface behind a colour handle: one colour or gradient value.
 #pragma once
 
 #include "base/core/string/ZTWString.h"
@@ -8,19 +7,14 @@
 
 class IIxColor {
 public:
-    // Slot 0: deletes the contained colour value.
+    // Slot 0: deletes the contained value.
     virtual ~IIxColor() = default;
-    // Slot 1: clears the contained value; 0 without one.
+    // Slot 1: 0 without value.
     virtual int32_t Clear() = 0;
-    // Slot 2: true without a value, else the value's own emptiness.
-    virtual bool IsEmpty() const = 0;
-    // Slot 3: IxHostKind::Host or IxHostKind::XPress.
+    // Slot 2: 1 without value.
+    virtual int32_t IsEmpty() const = 0;
+    // Slot 3.
     virtual int32_t GetLibType() const = 0;
-    // Slot 4: the colour's name; empty without one.
-    virtual ZTWString GetName() const = 0;
-
-protected:
-    IIxColor() = default;
-    IIxColor(const IIxColor &) = default;
-    IIxColor &operator=(const IIxColor &) = default;
+    // Slot 4: the name of a contained colour or gradient, else empty.
+    virtual ZTWString GetName() = 0;
 };

@@ -16,7 +16,7 @@ int32_t IxColorXpImpl::Clear() {
     return m_color ? m_color->Clear() : 0;
 }
 
-bool IxColorXpImpl::IsEmpty() const {
+int32_t IxColorXpImpl::IsEmpty() const {
     return m_color ? m_color->IsEmpty() : true;
 }
 
@@ -24,7 +24,7 @@ int32_t IxColorXpImpl::GetLibType() const {
     return IxHostKind::XPress;
 }
 
-ZTWString IxColorXpImpl::GetName() const {
+ZTWString IxColorXpImpl::GetName() {
     return m_color ? m_color->GetColor().GetName() : ZTWString();
 }
 
@@ -50,4 +50,32 @@ void IxColorXpImpl::SetColor(XpAttributeColor *color) {
 
 IxColorXpImpl *CreateIxColorXpImpl() {
     return new (std::nothrow) IxColorXpImpl();
+}
+
+namespace ix_color_xp_impl {
+
+IIxColor *CreateColorImpl() {
+    return CreateIxColorXpImpl();
+}
+
+int32_t AssignColorImpl(IIxColor &target, const IIxColor &source) {
+    return static_cast<IxColorXpImpl &>(target).Assign(static_cast<const IxColorXpImpl &>(source));
+}
+
+int32_t DifferColorImpl(const IIxColor &a, const IIxColor &b) {
+    const XpAttributeColor *first = static_cast<const IxColorXpImpl &>(a).GetColor();
+    const XpAttributeColor *second = static_cast<const IxColorXpImpl &>(b).GetColor();
+    if (!first || !second)
+        return first != second ? 1 : 0;
+    return first->Compare(*second) != 0 ? 1 : 0;
+}
+
+} // namespace ix_color_xp_impl
+
+IxImplFamily<IIxColor> IxColorXpImplFamily() {
+    IxImplFamily<IIxColor> family;
+    family.create = ix_color_xp_impl::CreateColorImpl;
+    family.assign = ix_color_xp_impl::AssignColorImpl;
+    family.differ = ix_color_xp_impl::DifferColorImpl;
+    return family;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ix/objects/IIxColor.h"
+#include "ix/objects/IxImplFamily.h"
 
 #include <cstdint>
 
@@ -16,10 +17,10 @@ public:
     ~IxColorXpImpl() override;
 
     int32_t Clear() override;
-    bool IsEmpty() const override;
+    int32_t IsEmpty() const override;
     int32_t GetLibType() const override;
     // The name of the held colour definition.
-    ZTWString GetName() const override;
+    ZTWString GetName() override;
 
     // Holds a clone of the other's attribute (nothing when it holds none). 0x70019 when the
     // clone cannot be made; nothing is held then.
@@ -34,3 +35,6 @@ private:
 
 // A new implementation holding nothing; null when memory runs out.
 IxColorXpImpl *CreateIxColorXpImpl();
+
+// What start-up puts behind colour handles of the XPress-style kind.
+IxImplFamily<IIxColor> IxColorXpImplFamily();

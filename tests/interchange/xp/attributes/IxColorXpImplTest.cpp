@@ -3,7 +3,9 @@
 #include "base/core/object/ZTErrors.h"
 #include "interchange/xp/attributes/IxColorXpImpl.h"
 #include "interchange/xp/styles/XpAttributeColor.h"
+#include "ix/objects/IxColor.h"
 #include "ix/objects/IxHostKind.h"
+#include "tests/support/ScopedSlot.h"
 #include "platform/sys/Memory.h"
 #include "tests/support/TestText.h"
 
@@ -58,6 +60,28 @@ TEST(IxColorXpImplTest, AssignHoldsACloneAndReportsOneThatCannotBeMade) {
         EXPECT_EQ(ZTErr::ALLOCERR, copy.Assign(source));
     }
     EXPECT_EQ(nullptr, copy.GetColor());
+}
+
+// With the model's family in its slot, an XPress-style colour handle holds this implementation;
+// copies clone the colour and compare by it.
+TEST(IxColorXpImplTest, ColourHandlesOfTheXPressKindHoldIt) {
+    {
+        IxColor none(IxHostKind::XPress);
+        EXPECT_EQ(none.GetImpl(), nullptr);
+    }
+    testsupport::ScopedSlot<IxImplFamily<IIxColor>> family{IxColorXPressSlot, IxColorXpImplFamily()};
+    IxColor color(IxHostKind::XPress);
+    auto *impl = dynamic_cast<IxColorXpImpl *>(color.GetImpl());
+    ASSERT_NE(impl, nullptr);
+    impl->SetColor(Named(u"Blau"));
+    EXPECT_EQ(U(color.GetName()), u"Blau");
+
+    IxColor copy(color);
+    ASSERT_NE(copy.GetImpl(), color.GetImpl());
+    EXPECT_EQ(U(copy.GetName()), u"Blau");
+    EXPECT_EQ(copy != color, 0);
+    dynamic_cast<IxColorXpImpl *>(copy.GetImpl())->SetColor(Named(u"Rot"));
+    EXPECT_NE(copy != color, 0);
 }
 
 } // namespace ix_color_xp_impl_test

@@ -1,6 +1,6 @@
 #include "interchange/xp/tables/XpTable.h"
 
-#include "host/core/IxLayoutPosition.h"
+#include "ix/objects/IxLayoutPosition.h"
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
