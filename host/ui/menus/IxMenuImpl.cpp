@@ -61,3 +61,7 @@ int32_t IxMenuImpl::AllocateMenuId() {
 void IxMenuImpl::ReleaseMenuId(int32_t id) {
     (void)FreeMenuIds().Add(id);
 }
+
+int32_t IxMenuImpl::GetFreeMenuIdCount() {
+    return FreeMenuIds().GetCount();
+}

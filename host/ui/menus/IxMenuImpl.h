@@ -32,6 +32,8 @@ public:
 
     [[nodiscard]] static int32_t AllocateMenuId();
     static void ReleaseMenuId(int32_t id);
+    // How many given-back ids wait to be handed out again.
+    static int32_t GetFreeMenuIdCount();
 
 private:
     IxMenu *m_owner;
