@@ -128,16 +128,6 @@ int32_t EnsureChain(Pass &pass, const IxMenu &menu) {
     return 0;
 }
 
-ZTWString HostShortcut(const ZTWString &text) {
-    ZTWString shortcut = text;
-    if (WLocaleSetting::GetLocale().GetUserInterfaceId() == kGermanUserInterface) {
-        shortcut.Replace(u"Ctrl", u"Strg", 1);
-        shortcut.Replace(u"Cmd", u"Befehl", 1);
-        shortcut.Replace(u"Opt", u"Wahl", 1);
-    }
-    return shortcut;
-}
-
 void Register(Pass &pass, const IxMenuItemArr &shown) {
     for (int32_t i = 0; i < shown.GetCount() && pass.n < InDynamicMenu::kMaxItems; ++i) {
         IxMenuItem *item = static_cast<IxMenuItem *>(shown.GetAt(i));
@@ -150,7 +140,7 @@ void Register(Pass &pass, const IxMenuItemArr &shown) {
         }
         const ActionID id = InDynamicMenu::kItemActionBase + static_cast<uint32_t>(pass.n);
         impl->SetActionId(static_cast<int32_t>(id));
-        const ZTWString shortcut = HostShortcut(impl->GetShortcut());
+        const ZTWString shortcut = InDynamicMenu::HostShortcutText(impl->GetShortcut());
         // A failed submenu leaves the item in the menu above; the other items still go in.
         if (const IxMenu *menu = pass.items.FindMenuByPath(path))
             (void)EnsureChain(pass, *menu);
@@ -168,6 +158,16 @@ void Register(Pass &pass, const IxMenuItemArr &shown) {
 }
 
 } // namespace in_dynamic_menu
+
+ZTWString InDynamicMenu::HostShortcutText(const ZTWString &text) {
+    ZTWString shortcut = text;
+    if (WLocaleSetting::GetLocale().GetUserInterfaceId() == in_dynamic_menu::kGermanUserInterface) {
+        shortcut.Replace(u"Ctrl", u"Strg", 1);
+        shortcut.Replace(u"Cmd", u"Befehl", 1);
+        shortcut.Replace(u"Opt", u"Wahl", 1);
+    }
+    return shortcut;
+}
 
 void InDynamicMenu::Rebuild() {
     using namespace in_dynamic_menu;

@@ -4,6 +4,8 @@
 // one menu entry per item, one per nested submenu, and the items' shortcuts.
 #pragma once
 
+#include "base/core/string/ZTWString.h"
+
 #include <cstdint>
 
 class InDynamicMenu {
@@ -14,6 +16,10 @@ public:
     static constexpr uint32_t kSubmenuActionBase = 0xAD100;
     static constexpr int32_t kMaxSubmenus = 256;
     static constexpr uint32_t kActionComponentClass = 0xAD005;
+
+    // The shortcut text as the host reads it: on the German user interface (id 3) every "Ctrl",
+    // then every "Cmd", then every "Opt" becomes "Strg", "Befehl", "Wahl"; elsewhere unchanged.
+    static ZTWString HostShortcutText(const ZTWString &text);
 
     // Missing host objects or a missing menu manager end it quietly.
     static void Rebuild();
