@@ -29,6 +29,11 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   // The action component of the framework's menu items.
                                   "class 0xAD005 InActionComponentBoss\n"
                                   "    interface 0xD201 implementation 0xAD006\n"
+                                  // The class of the palettes' flyout actions: its component
+                                  // hands them to the host's flyout-menu dispatch.
+                                  "class 0xAD04C InContextMenuActionComponentBoss\n"
+                                  "    interface 0xD201 implementation 0xAD0B6\n"
+                                  "    interface 0x171 implementation 0x7F0167\n"
                                   "class 0xAD1F0 InStartupShutdownBoss\n"
                                   "    interface 0x7F1001 implementation 0xAD044\n"
                                   "    interface 0x11A implementation 0xAD059\n"
