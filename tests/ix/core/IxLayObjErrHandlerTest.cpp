@@ -93,6 +93,13 @@ TEST_F(IxLayObjErrHandlerTest, AskContinueShowsTheErrorInTheQuestionAndGoesOnOnY
     EXPECT_EQ(handler.Hook(1, 2, 3), 0);
 }
 
+TEST_F(IxLayObjErrHandlerTest, ALongNameIsHandedOnCutTo1000Characters) {
+    IxLayObjErrHandler handler(1);
+    handler.ReportMissing(2, testsupport::W(std::u16string(1200, u'x')));
+    ASSERT_EQ(g_shown.size(), 1u);
+    EXPECT_EQ(g_shown[0].detail, std::string(1000, 'x'));
+}
+
 TEST(IxLayObjErrHandlerAlone, WithoutAnErrorHandlerNothingIsReportedAndTheCodeComesBack) {
     testsupport::ScopedSlot<IxAlertHook> hook{IxAlertHookSlot, Recording};
     g_shown.clear();
