@@ -52,8 +52,9 @@ protected:
         choose = Export<void (*)(int32_t, int32_t)>("PalettesTestChooseEntry");
         setTitle = Export<void (*)(int32_t, const char16_t *)>("PalettesTestSetTitle");
         set = Export<const char *(*)()>("PalettesTestSet");
+        takeSizes = Export<const char *(*)()>("PalettesTestTakeSizes");
         ASSERT_TRUE(takeReport && initVersion && prepareQuit && show && hide && isShown && flyout && choose &&
-                    setTitle && set);
+                    setTitle && set && takeSizes);
     }
     void WriteFile(const std::string &text) { std::ofstream(file, std::ios::binary) << text; }
 
@@ -70,6 +71,7 @@ protected:
     void (*choose)(int32_t, int32_t) = nullptr;
     void (*setTitle)(int32_t, const char16_t *) = nullptr;
     const char *(*set)() = nullptr;
+    const char *(*takeSizes)() = nullptr;
 };
 
 // The user's file as the plug-in wrote it: the image button hidden, the pictures palette hidden.
@@ -164,6 +166,29 @@ TEST_F(HostPalettesTest, TheSetWrittenBackIsTheFileItWasReadFromAndAFileWithoutF
     (void)initVersion();
     EXPECT_EQ(std::string(set()), "10:1/1 20:1/1 11:1/1 12:1/1 13:0/0 ");
     EXPECT_EQ(ReadText(file), broken);
+}
+
+TEST_F(HostPalettesTest, APanelIsKeptInsideItsPalettesLimitsAndTheSizesReachThePalette) {
+    Load();
+    // Only a palette with limits that leave room is resizable.
+    EXPECT_FALSE(host.ResizePanel(kPictures, 250, 400));
+    (void)takeSizes();
+    // A resize is reported one point larger each way; shown at that size, the size itself.
+    ASSERT_TRUE(host.ResizePanel(kElements, 250, 400));
+    EXPECT_EQ(std::string(takeSizes()), "0xAD4E1 251 401\n");
+    hide(kElements);
+    show(kElements);
+    // The panel view reports it, then the window observer as it attaches.
+    EXPECT_EQ(std::string(takeSizes()), "0xAD4E1 250 400\n0xAD4E1 250 400\n");
+    // The same size again does nothing at all; a size outside the limits is brought inside.
+    ASSERT_TRUE(host.ResizePanel(kElements, 250, 400));
+    EXPECT_EQ(std::string(takeSizes()), "");
+    ASSERT_TRUE(host.ResizePanel(kElements, 500, 50));
+    EXPECT_EQ(std::string(takeSizes()), "0xAD4E1 401 101\n");
+    // The palette services run again make nothing new: every palette has its panel.
+    const std::string panels = host.DumpPanels();
+    host.InitPalettes();
+    EXPECT_EQ(host.DumpPanels(), panels);
 }
 
 TEST_F(HostPalettesTest, ATitleIsThePanelsTextAndTheLabelOfItsPalette) {

@@ -36,6 +36,8 @@ constexpr const char kViews[] = "view 20201\n"
                                 "panel 0xAD4E3 class 0xAD003 frame 0 0 200 300 text \"Debug\"\n";
 
 std::string g_report;
+// The sizes the palettes heard of, apart from the rest.
+std::string g_sizes;
 
 void Note(const std::string &line) {
     g_report += line;
@@ -60,6 +62,17 @@ public:
             auto *place = new IxImageButton(this, kPlaceButton, 5, 20);
             place->SetValue(7);
         }
+    }
+    // The elements palette may be sized between 100 by 100 and 400 by 600.
+    void GetSizeLimits() override {
+        if (GetWindowId() != kElements)
+            return;
+        m_minWidth = m_minHeight = 100;
+        m_maxWidth = 400;
+        m_maxHeight = 600;
+    }
+    void OnResize(int32_t width, int32_t height) override {
+        g_sizes += Hex(GetWindowId()) + " " + std::to_string(width) + " " + std::to_string(height) + "\n";
     }
     void OnActivate() override { Note("activate " + Hex(GetWindowId())); }
     void OnDeactivate() override { Note("deactivate " + Hex(GetWindowId())); }
@@ -140,6 +153,13 @@ const char *PalettesTestTakeReport() {
     static std::string taken;
     taken = std::move(g_report);
     g_report.clear();
+    return taken.c_str();
+}
+
+const char *PalettesTestTakeSizes() {
+    static std::string taken;
+    taken = std::move(g_sizes);
+    g_sizes.clear();
     return taken.c_str();
 }
 
