@@ -39,6 +39,8 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x603 implementation 0x7F0145\n"
                                   "    interface 0xAD000 implementation 0xAD000\n"
                                   "    interface 0x11A implementation 0xAD002\n"
+                                  // The flyout entries the host's dispatch hands to the panel.
+                                  "    interface 0xD201 implementation 0xAD0B3\n"
                                   // The palette services that make the palettes' panels.
                                   "class 0xAD0F3 InPaletteServiceBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD055\n"

@@ -144,6 +144,10 @@ TEST_F(HostPalettesTest, TheFlyoutMenuBecomesDynamicActionsWhoseIdsComeBackWhenI
     choose(kComponents, 3);
     choose(kComponents, -1);
     EXPECT_EQ(std::string(takeReport()), "item 0 104\n");
+
+    // Chosen by the user, an entry's host action reaches the palette the same way.
+    ASSERT_TRUE(host.PerformAction(0x14ED00));
+    EXPECT_EQ(std::string(takeReport()), "item 0 101\n");
 }
 
 TEST_F(HostPalettesTest, TheSetWrittenBackIsTheFileItWasReadFromAndAFileWithoutFeaturesKeepsTheModules) {
