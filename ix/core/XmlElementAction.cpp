@@ -12,7 +12,9 @@ XmlElementAction::XmlElementAction(ZTXmlEleParserHandler *handler, IxControlConf
 int32_t XmlElementAction::OnStart(ZTXmlAttributes &attributes) {
     if (!m_actions || !m_apply)
         return 0;
-    if (IxControlConfig *action = m_actions->Find(XmlElementConfig::ReadNumber(attributes, "id")))
+    // An action that is not available itself keeps its built flag too.
+    IxControlConfig *action = m_actions->Find(XmlElementConfig::ReadNumber(attributes, "id"));
+    if (action && action->GetAvailable())
         action->SetVisible(static_cast<int16_t>(XmlElementConfig::ReadNumber(attributes, "visible")));
     return 0;
 }
