@@ -1,5 +1,6 @@
 #include "ix/core/IxMenuManager.h"
 
+#include "ix/core/IxMenu.h"
 #include "ix/core/IxSessionData.h"
 
 IxMenuManager::IxMenuManager() = default;
@@ -23,6 +24,13 @@ void IxMenuManager::RemoveMenu(const IxMenu *menu) {
     const int32_t i = m_menus.IndexOf(menu);
     if (i >= 0)
         m_menus.RemoveAt(i);
+}
+
+IxMenu *IxMenuManager::FindMenuByPath(const ZTWString &path) const {
+    for (int32_t i = 0; i < m_menus.GetCount(); ++i)
+        if (GetMenuAt(i)->GetPath() == path)
+            return GetMenuAt(i);
+    return nullptr;
 }
 
 IxMenuItem *IxMenuManager::GetMenuItemAt(int32_t i) const {

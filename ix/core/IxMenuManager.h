@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/string/ZTWString.h"
 #include "base/io/file/NonCopyable.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
     IxMenu *GetMenuAt(int32_t i) const;
     int32_t AddMenu(IxMenu *menu);
     void RemoveMenu(const IxMenu *menu);
+    // The first menu in list order whose path (IxMenu::GetPath) equals the path; null for none.
+    IxMenu *FindMenuByPath(const ZTWString &path) const;
 
     int32_t GetMenuItemCount() const { return m_items.GetCount(); }
     IxMenuItem *GetMenuItemAt(int32_t i) const;

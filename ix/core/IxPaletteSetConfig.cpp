@@ -1,6 +1,10 @@
 #include "ix/core/IxPaletteSetConfig.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxPaletteConfig.h"
+
+#include <new>
 
 IxPaletteSetConfig::IxPaletteSetConfig(const IxPaletteSetConfig &other) {
     *this = other;
@@ -11,10 +15,58 @@ IxPaletteSetConfig &IxPaletteSetConfig::operator=(const IxPaletteSetConfig &othe
         return *this;
     m_name = other.m_name;
     m_id = other.m_id;
+    m_palettes.DeleteEntries();
+    for (int32_t i = 0; i < other.m_palettes.GetCount(); ++i) {
+        auto *palette = new (std::nothrow) IxPaletteConfig(*other.m_palettes.Get(i));
+        if (!palette || AddPalette(palette) != 0) {
+            delete palette;
+            break;
+        }
+    }
     (void)m_features.CopyFrom(other.m_features);
     if (m_features.GetCount() > 1)
         (void)m_features.SetSortKind(2);
     return *this;
+}
+
+int32_t IxPaletteSetConfig::Equals(const IxPaletteSetConfig &other) const {
+    if (m_name.Compare(other.m_name) != 0 || m_id != other.m_id || m_palettes.GetCount() != other.m_palettes.GetCount())
+        return 0;
+    for (int32_t i = 0; i < m_palettes.GetCount(); ++i)
+        if (!m_palettes.Get(i)->Equals(*other.m_palettes.Get(i)))
+            return 0;
+    return 1;
+}
+
+int32_t IxPaletteSetConfig::IsDefault() const {
+    return Equals(IxPaletteSetConfig());
+}
+
+int16_t IxPaletteSetConfig::IsPaletteVisible(int32_t id) const {
+    const IxPaletteConfig *palette = m_palettes.Find(id);
+    return palette ? palette->GetVisible() : 1;
+}
+
+int32_t IxPaletteSetConfig::SetPaletteVisible(int32_t id, int16_t visible) {
+    IxPaletteConfig *palette = m_palettes.Find(id);
+    if (!palette) {
+        palette = new (std::nothrow) IxPaletteConfig(ZTWString(), -1, id, 1, 1);
+        if (!palette)
+            return ZTErr::ALLOCERR;
+        if (AddPalette(palette) != 0) {
+            delete palette;
+            return ZTErr::ALLOCERR;
+        }
+    }
+    palette->SetVisible(visible);
+    return 0;
+}
+
+int32_t IxPaletteSetConfig::AddPalette(IxPaletteConfig *palette) {
+    if (const int32_t rc = m_palettes.Add(palette))
+        return rc;
+    palette->SetOwner(this);
+    return 0;
 }
 
 int32_t IxPaletteSetConfig::IsAnyFeatureEnabled(const ZTKeyArr &featureIds) const {

@@ -1,32 +1,52 @@
-// The palette set of the session: which features of the plug-in are enabled, with the set's id
-// and name. The plug-in object holds it; it is read from the user's palette-set file while the
-// plug-in starts and written back when it quits. Palettes, views and actions join it with the
-// windows that build them.
+// The palette set of the session: which palettes, list views and actions are shown and which
+// features of the plug-in are enabled. The plug-in object holds it; it is read from the user's
+// palette-set file while the plug-in starts and written back when it quits. Palettes, views and
+// actions are entries the live windows made; the file only adjusts them.
 #pragma once
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "ix/core/IxPaletteConfigArr.h"
 
 #include <cstdint>
 
+class IxPaletteConfig;
 class ZTKeyArr;
 
 class IxPaletteSetConfig {
 public:
     IxPaletteSetConfig() = default;
     IxPaletteSetConfig(const IxPaletteSetConfig &other);
-    // Copies everything; a feature list of more than one entry is sorted by key afterwards.
+    // Copies everything, the features included (sorted by key afterwards when more than one);
+    // the copied palettes point at this set.
     IxPaletteSetConfig &operator=(const IxPaletteSetConfig &other);
     virtual ~IxPaletteSetConfig() = default;
+
+    // Name (case-sensitive), id and the palettes pairwise in list order; features are not
+    // compared.
+    int32_t Equals(const IxPaletteSetConfig &other) const;
+    int32_t Differs(const IxPaletteSetConfig &other) const { return Equals(other) ? 0 : 1; }
+    // Equal to a fresh set: empty name, id 0, no palettes.
+    int32_t IsDefault() const;
 
     const ZTWString &GetName() const { return m_name; }
     void SetName(const ZTWString &name) { m_name = name; }
     int32_t GetId() const { return m_id; }
     void SetId(int32_t id) { m_id = id; }
+    IxPaletteConfigArr &GetPalettes() { return m_palettes; }
+    const IxPaletteConfigArr &GetPalettes() const { return m_palettes; }
     // Key = feature id, text = feature name.
     LBArray2 &GetFeatures() { return m_features; }
     const LBArray2 &GetFeatures() const { return m_features; }
 
+    IxPaletteConfig *FindPalette(int32_t id) const { return m_palettes.Find(id); }
+    // The palette's visible flag; 1 when no palette has the id.
+    int16_t IsPaletteVisible(int32_t id) const;
+    // Makes the palette entry when it is missing; 0x70019 when that fails.
+    [[nodiscard]] int32_t SetPaletteVisible(int32_t id, int16_t visible);
+    // Takes the palette (owned from then on) and points it at this set; the list's error
+    // otherwise (the caller keeps the palette then).
+    [[nodiscard]] int32_t AddPalette(IxPaletteConfig *palette);
     // 1 when one of the ids is a key of the feature list; 0 for an empty array.
     int32_t IsAnyFeatureEnabled(const ZTKeyArr &featureIds) const;
     // Assigns a fresh set.
@@ -35,5 +55,6 @@ public:
 private:
     ZTWString m_name;
     int32_t m_id = 0;
+    IxPaletteConfigArr m_palettes;
     LBArray2 m_features;
 };

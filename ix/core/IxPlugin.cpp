@@ -1,12 +1,13 @@
 #include "ix/core/IxPlugin.h"
 
 #include "base/core/container/LBArray2.h"
-#include "ix/core/IxPalleteUtils.h"
+#include "ix/core/IxPaletteSetFile.h"
 #include "ix/objects/IxHostKind.h"
 
 #include <new>
 
 constinit ZTHookSlot<IxPluginHost> IxPluginHostSlot("IxPluginHostSlot");
+constinit ZTHookSlot<IxPaletteSetFile> IxPaletteSetFileSlot("IxPaletteSetFileSlot");
 
 namespace ix_plugin {
 
@@ -51,12 +52,14 @@ int32_t IxPlugin::Startup() {
 int32_t IxPlugin::InitVersion() {
     FillFeatureTable(m_paletteSet);
     // A missing or unreadable file leaves the configuration as the modules built it.
-    (void)IxPalleteUtils::ReadPaletteSet(m_configName, m_paletteSet);
+    if (IxPaletteSetFileSlot.Get().read)
+        (void)IxPaletteSetFileSlot.Get().read(m_configName, m_paletteSet);
     return 0;
 }
 
 int32_t IxPlugin::PrepareQuit() {
-    (void)IxPalleteUtils::WritePaletteSet(m_configName, m_paletteSet);
+    if (IxPaletteSetFileSlot.Get().write)
+        (void)IxPaletteSetFileSlot.Get().write(m_configName, m_paletteSet);
     return 0;
 }
 

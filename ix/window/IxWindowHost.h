@@ -8,6 +8,7 @@
 #include "base/core/string/ZTWString.h"
 
 class IxDialog;
+class IxPallete;
 class IxWindowImpl;
 
 struct IxWindowHost {
@@ -32,4 +33,14 @@ struct IxWindowHost {
     int32_t (*getWindowId)(IxWindowImpl *impl) = nullptr;
     int32_t (*getResourceId)(IxWindowImpl *impl) = nullptr;
     void (*setDefaultButton)(IxWindowImpl *impl, int32_t widgetId) = nullptr;
+
+    // Palettes and sub-panels: the implementation made for (owner, window id, view resource id,
+    // parent window id), and the operations that reach only implementations it made.
+    IxWindowImpl *(*createPallete)(IxPallete *owner, int32_t windowId, int32_t resourceId,
+                                   int32_t parentWindowId) = nullptr;
+    int32_t (*palleteWindowId)(IxWindowImpl *impl) = nullptr;
+    int32_t (*palleteParentWindowId)(IxWindowImpl *impl) = nullptr;
+    int32_t (*palleteResourceId)(IxWindowImpl *impl) = nullptr;
+    void (*showPanel)(IxWindowImpl *impl) = nullptr;
+    void (*hidePanel)(IxWindowImpl *impl) = nullptr;
 };

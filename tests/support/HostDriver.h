@@ -7,12 +7,17 @@
 // document dumped as text. A saved file is plain SQLite (tests/support/SqliteFile.h reads it).
 // Widgets and dialogs: view resources added for a plug-in id, dialogs opened from them, the user's
 // actions on the front dialog (now, or as the script of the next modal run), the notification log,
-// translations, chooser answers and the installation folder.
+// translations, chooser answers and the installation folder. Palettes, actions and menus: panels
+// with their shown state and tab groups, the palette services run, actions performed, their states
+// updated, shortcuts pressed, menus listed with their entries, the modal state, and the folder of
+// the palette-set file.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -29,6 +34,8 @@
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
 #include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/ui/HostActions.h"
+#include "platform/hostsim/ui/HostPanels.h"
 #include "platform/hostsim/ui/HostUI.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -56,6 +63,12 @@ public:
         // Shut-down runs under this driver's handler: an object still held fails the test.
         hostsim::HostRuntime::Reset();
         hostsim::SetFaultHandler(fPrevious);
+        if (fConfigHome) {
+            if (fConfigHome->empty())
+                unsetenv("XDG_CONFIG_HOME");
+            else
+                setenv("XDG_CONFIG_HOME", fConfigHome->c_str(), 1);
+        }
     }
     HostDriver(const HostDriver &) = delete;
     HostDriver &operator=(const HostDriver &) = delete;
@@ -265,6 +278,64 @@ public:
     // The installation folder the host reports ("" for none).
     void SetAppFolder(const std::string &folder) { UI().SetAppFolder(folder); }
 
+    // Palettes: the panels the palette services registered, with their shown state and tab groups.
+    hostsim::HostPanels &Panels() { return hostsim::HostPanels::Get(); }
+    // Runs the palette services again (the host runs them after every load).
+    void InitPalettes() { Panels().InitPalettes(); }
+    // One line a panel: widget id, shown or hidden, tab group and label, flyout menu, context name.
+    std::string DumpPanels() { return Panels().DumpPanels(); }
+    bool IsPanelShown(WidgetID id) {
+        const hostsim::HostPanel *panel = Panels().FindPanel(id);
+        return panel && panel->shown;
+    }
+    // The panel of the widget id (not counted), null when none is registered.
+    IControlView *Panel(WidgetID id) {
+        const hostsim::HostPanel *panel = Panels().FindPanel(id);
+        return panel ? panel->view : nullptr;
+    }
+    void ShowPanel(WidgetID id, bool activate = true) { Panels().Show(id, activate); }
+    void HidePanel(WidgetID id) { Panels().Hide(id); }
+    // The user drags a panel's size; false when it is not registered or not resizable.
+    bool ResizePanel(WidgetID id, double width, double height) { return Panels().Resize(id, width, height); }
+
+    // Actions, menus and shortcuts.
+    hostsim::HostActions &Actions() { return hostsim::HostActions::Get(); }
+    // Performs the action as the user's choice does (filters, then its component); false when the
+    // action is unknown or has no component.
+    bool PerformAction(ActionID id, IControlView *widget = nullptr) { return Actions().Perform(id, widget); }
+    void UpdateActionStates() { Actions().UpdateActionStates(); }
+    int16_t ActionState(ActionID id) { return Actions().GetState(id); }
+    bool IsActionRegistered(ActionID id) { return Actions().FindAction(id) != nullptr; }
+    std::u16string ActionName(ActionID id) {
+        const hostsim::HostAction *action = Actions().FindAction(id);
+        return action ? action->name.GetUTF16() : std::u16string();
+    }
+    // Presses the shortcut ("Ctrl+Alt+O") in "DefaultContext"; the action performed, 0 when none.
+    ActionID PressShortcut(std::u16string_view text) { return Actions().PressShortcut(text); }
+    // The shortcuts bound to the action, as English texts.
+    std::vector<std::u16string> ShortcutsOf(ActionID id) {
+        std::vector<std::u16string> texts;
+        for (const hostsim::HostShortcut &s : Actions().GetShortcutsOf(id))
+            texts.push_back(hostsim::FormatShortcutText(s.key, s.modifiers));
+        return texts;
+    }
+    // Every menu with its entries (platform/hostsim/ui/HostActions.h gives the form).
+    std::string DumpMenus() { return Actions().DumpMenus(); }
+    std::vector<hostsim::MenuLine> Menu(const std::u16string &path) { return Actions().GetMenu(path); }
+    // The modal state the dialog manager reports, as when a modal dialog is up.
+    void SetModal(bool modal) { Actions().SetModal(modal); }
+
+    // The palette-set file's folder: XDG_CONFIG_HOME points at the folder for this driver's life.
+    // Answers the file's path there (the folders are not made).
+    std::string UseConfigFolder(const std::string &folder) {
+        if (!fConfigHome) {
+            const char *old = std::getenv("XDG_CONFIG_HOME");
+            fConfigHome = old ? old : "";
+        }
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        return folder + "/zentavia/CS/Default_Palette_Set.xml";
+    }
+
     // From here on faults are recorded for TakeFaults instead of failing the test.
     void ExpectFaults() { fExpectFaults = true; }
     std::vector<std::string> TakeFaults() { return std::exchange(fFaults, {}); }
@@ -276,6 +347,7 @@ private:
     bool fExpectFaults = false;
     bool fVirtualClock = false;
     std::vector<std::string> fFaults;
+    std::optional<std::string> fConfigHome;
 };
 
 } // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/ui/controls/IxControlImpl.h"
+#include "host/ui/dialogs/IxPalleteImpl.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxDialog.h"
@@ -295,5 +296,6 @@ IxWindowHost IxWindowImplRoutines() {
     host.setDefaultButton = [](IxWindowImpl *impl, int32_t id) {
         static_cast<IxDialogImpl *>(impl)->SetDefaultButton(id);
     };
+    AddPalleteImplRoutines(host);
     return host;
 }

@@ -26,6 +26,40 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x62C implementation 0x7F0150\n"
                                   "    interface 0xAD000 implementation 0xAD000\n"
                                   "    interface 0x11A implementation 0xAD002\n"
+                                  // The action component of the framework's menu items, with
+                                  // the dynamic menu that registers their actions.
+                                  "class 0xAD005 InActionComponentBoss\n"
+                                  "    interface 0xD201 implementation 0xAD006\n"
+                                  "    interface 0x7F0616 implementation 0xAD007\n"
+                                  // The top panel of the plug-in's palettes: as the dialogs'
+                                  // panel, with the palette panel view and no dialog controller.
+                                  "class 0xAD003 InPalettePanelBoss\n"
+                                  "    interface 0x601 implementation 0xAD003\n"
+                                  "    interface 0x607 implementation 0x7F0142\n"
+                                  "    interface 0x60B implementation 0x7F0143\n"
+                                  "    interface 0x119 implementation 0x7F0144\n"
+                                  "    interface 0x603 implementation 0x7F0145\n"
+                                  "    interface 0xAD000 implementation 0xAD000\n"
+                                  "    interface 0x11A implementation 0xAD002\n"
+                                  // The flyout entries the host's dispatch hands to the panel.
+                                  "    interface 0xD201 implementation 0xAD0B3\n"
+                                  // The palette services that make the palettes' panels.
+                                  "class 0xAD0F3 InPaletteServiceBoss\n"
+                                  "    interface 0x7F1003 implementation 0xAD055\n"
+                                  "    interface 0x7F0615 implementation 0xAD056\n"
+                                  // The class of the palettes' flyout actions: its component
+                                  // hands them to the host's flyout-menu dispatch.
+                                  "class 0xAD04C InContextMenuActionComponentBoss\n"
+                                  "    interface 0xD201 implementation 0xAD0B6\n"
+                                  "    interface 0x171 implementation 0x7F0167\n"
+                                  // The export component that takes over the host's export
+                                  // action, and the two action filters, the export one last.
+                                  "class 0xAD050 InExportActionComponentBoss\n"
+                                  "    interface 0xD201 implementation 0xAD0B8\n"
+                                  "class 0xAD0F1 InActionFilterBoss\n"
+                                  "    interface 0x7F0614 implementation 0xAD057\n"
+                                  "class 0xAD0F2 InExportActionFilterBoss\n"
+                                  "    interface 0x7F0614 implementation 0xAD0B7\n"
                                   "class 0xAD1F0 InStartupShutdownBoss\n"
                                   "    interface 0x7F1001 implementation 0xAD044\n"
                                   "    interface 0x11A implementation 0xAD059\n"

@@ -65,6 +65,8 @@ const ClassDef *ClassTable::Find(ClassID cls) const {
 }
 
 void ClassTable::Apply(const ClassEdit &edit, PluginID owner) {
+    if (!fClasses.count(edit.cls))
+        fOrder.push_back(edit.cls);
     ClassDef &def = fClasses[edit.cls];
     if (!edit.addIn) {
         def.name = edit.name;

@@ -35,7 +35,10 @@ public:
     bool Contains(ClassID cls) const { return fClasses.count(cls) != 0; }
     // Applies an edit checked before; an interface added again keeps its first implementation.
     void Apply(const ClassEdit &edit, PluginID owner);
-    void Clear() { fClasses.clear(); }
+    void Clear() {
+        fClasses.clear();
+        fOrder.clear();
+    }
     size_t Size() const { return fClasses.size(); }
     // The classes a plug-in's resource made (owner 0: every class some plug-in made), in class-id order.
     std::vector<ClassID> ClassesOf(PluginID owner) const {
@@ -47,8 +50,12 @@ public:
         return found;
     }
 
+    // Every class in the order it was first made: the host's, then each plug-in's in resource order.
+    const std::vector<ClassID> &InOrder() const { return fOrder; }
+
 private:
     std::map<ClassID, ClassDef> fClasses;
+    std::vector<ClassID> fOrder;
 };
 
 } // namespace hostsim

@@ -33,6 +33,11 @@ std::vector<HostRuntime::AddClasses> &ClassLayers() {
     return layers;
 }
 
+std::vector<HostRuntime::AfterLoad> &AfterLoads() {
+    static std::vector<HostRuntime::AfterLoad> hooks;
+    return hooks;
+}
+
 std::unique_ptr<HostRuntime> &Instance() {
     static std::unique_ptr<HostRuntime> instance;
     return instance;
@@ -91,6 +96,12 @@ void HostRuntime::AddClassLayer(AddClasses add) {
         add(Instance()->fClasses);
         Instance()->ExtendSession();
     }
+}
+
+void HostRuntime::AddAfterLoad(AfterLoad after) {
+    auto &hooks = AfterLoads();
+    if (std::find(hooks.begin(), hooks.end(), after) == hooks.end())
+        hooks.push_back(after);
 }
 
 void HostRuntime::ExtendSession() {
@@ -310,6 +321,8 @@ bool HostRuntime::LoadPlugIn(const std::string &path, std::string &error) {
     // A live session takes the interfaces the plug-in adds to its class.
     ExtendSession();
     StartServices(edits);
+    for (AfterLoad after : AfterLoads())
+        after();
     return true;
 }
 

@@ -44,6 +44,10 @@ public:
     using AddClasses = void (*)(ClassTable &);
     static void AddClassLayer(AddClasses add);
 
+    // A library above the runtime runs this after each plug-in loaded and its start-up services ran.
+    using AfterLoad = void (*)();
+    static void AddAfterLoad(AfterLoad after);
+
     ClassTable &Classes() { return fClasses; }
     ImplementationTable &Implementations() { return fImpls; }
 

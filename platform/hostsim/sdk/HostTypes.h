@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "platform/hostsim/sdk/FactoryRecord.h"
+#include "platform/hostsim/sdk/IActionStateList.h"
 #include "platform/hostsim/sdk/IDFile.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/IPMStream.h"
 #include "platform/hostsim/sdk/IPMUnknown.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/LazyNotificationData.h"
+#include "platform/hostsim/sdk/PaletteRef.h"
 #include "platform/hostsim/sdk/PMMatrix.h"
 #include "platform/hostsim/sdk/PMPoint.h"
 #include "platform/hostsim/sdk/PMRect.h"
@@ -19,6 +21,7 @@
 #include "platform/hostsim/sdk/RsrcSpec.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
+#include "platform/hostsim/sdk/VirtualKey.h"
 #include "platform/hostsim/sdk/IdleTask.h"
 
 // The service ids a service provider names.

@@ -12,6 +12,7 @@ using ErrorCode = int32_t;
 using bool16 = int16_t;
 using WidgetID = int32_t;
 using RsrcID = int32_t;
+using ActionID = uint32_t;
 
 inline constexpr UID kInvalidUID = 0;
 inline constexpr PMIID kInvalidInterfaceID = 0;
@@ -19,6 +20,7 @@ inline constexpr ClassID kInvalidClass = 0;
 inline constexpr ImplementationID kInvalidImpl = 0;
 inline constexpr WidgetID kInvalidWidgetID = 0;
 inline constexpr PluginID kInvalidPlugin = 0;
+inline constexpr ActionID kInvalidActionID = 0;
 
 inline constexpr ErrorCode kSuccess = 0;
 inline constexpr ErrorCode kFailure = 1;

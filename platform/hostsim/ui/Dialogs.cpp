@@ -79,6 +79,7 @@ public:
     }
     void WaitForDialog(int32_t) override {
         HostUI &ui = HostUI::Get();
+        ui.BeginModalRun();
         while (fOpen) {
             if (!ui.HasDialogStep()) {
                 ReportFault("a modal dialog (panel " +
@@ -91,6 +92,7 @@ public:
             IWindow *front = ui.GetFrontDialog();
             step(front ? front : this);
         }
+        ui.EndModalRun();
     }
     bool16 IsOpen() const override { return fOpen ? 1 : 0; }
     ~Window() {
@@ -165,6 +167,7 @@ public:
         WindowImpl(window)->type = dialogType;
         return w.get(); // the dialog manager keeps the window
     }
+    bool16 IsModal() const override { return HostUI::Get().IsModal() ? 1 : 0; }
 };
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/ui/HostActions.h"
+#include "platform/hostsim/ui/HostPanels.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 
 namespace hostsim {
@@ -23,6 +25,8 @@ void RegisterUIImplementations(ImplementationTable &table) {
     RegisterWidgetImplementations(table);
     RegisterDialogImplementations(table);
     RegisterChooserImplementations(table);
+    RegisterActionImplementations(table);
+    RegisterPanelImplementations(table);
 }
 
 // The session is also the application: it carries the dialog manager.
@@ -32,6 +36,12 @@ void AddUIClasses(ClassTable &classes) {
     edit.cls = kSessionClass;
     edit.interfaces.emplace_back(hostid::kInterface_11C, hostid::kImpl_7F0155);
     classes.Apply(edit, 0);
+    AddActionClasses(classes);
+}
+
+// Palettes that exist once a plug-in started get their panels from its palette services.
+void InitPalettesAfterLoad() {
+    HostPanels::Get().InitPalettes();
 }
 
 const char *KindName(ChooserAnswer::Kind kind) {
@@ -52,6 +62,7 @@ void UseHostUI() {
     UseHostModel();
     HostRuntime::AddLayer(&RegisterUIImplementations);
     HostRuntime::AddClassLayer(&AddUIClasses);
+    HostRuntime::AddAfterLoad(&InitPalettesAfterLoad);
 }
 
 HostUI &HostUI::Get() {

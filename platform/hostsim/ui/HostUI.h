@@ -97,6 +97,12 @@ public:
     const std::vector<HostObject *> &GetDialogs() const { return fDialogs; }
     IWindow *GetFrontDialog() const;
 
+    // The modal state the dialog manager reports: while a modal run waits, or while the test sets it.
+    void SetModal(bool modal) { fModalSet = modal; }
+    bool IsModal() const { return fModalSet || fModalRuns > 0; }
+    void BeginModalRun() { ++fModalRuns; }
+    void EndModalRun() { --fModalRuns; }
+
     ~HostUI();
 
 private:
@@ -113,6 +119,8 @@ private:
     std::string fAppFolder;
     bool fAppFolderSet = false;
     std::vector<HostObject *> fDialogs;
+    bool fModalSet = false;
+    int32_t fModalRuns = 0;
 };
 
 } // namespace hostsim

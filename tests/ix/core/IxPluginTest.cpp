@@ -1,18 +1,15 @@
 // The plug-in object: its global, the defaults of its hooks, what it forwards to its host
-// implementation, the error handler per key object and the palette set it reads and writes.
+// implementation, the error handler per key object and when it reads and writes its palette set.
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
-#include "ix/core/IxPalleteUtils.h"
+#include "ix/core/IxPaletteSetFile.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxStory.h"
 #include "tests/support/ScopedSlot.h"
-#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -164,138 +161,44 @@ TEST_F(IxPluginTest, OneErrorHandlerPerKeyObjectMadeAtTheFirstRequest) {
     EXPECT_EQ(plugin.GetLayObjErrHandler(IxUIDRef(0x1000, 10)), first);
 }
 
-// The roaming application-data folder of the test, as the environment names it.
-class PaletteSetFolder {
-public:
-    PaletteSetFolder() {
-        const char *old = std::getenv("XDG_CONFIG_HOME");
-        m_had = old != nullptr;
-        if (old)
-            m_old = old;
-        setenv("XDG_CONFIG_HOME", m_folder.Path().c_str(), 1);
-    }
-    ~PaletteSetFolder() {
-        if (m_had)
-            setenv("XDG_CONFIG_HOME", m_old.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-    }
-    const testsupport::TempFolder &Folder() const { return m_folder; }
-
-private:
-    testsupport::TempFolder m_folder;
-    bool m_had = false;
-    std::string m_old;
-};
-
 class FeaturePlugin : public IxPlugin {
 public:
     FeaturePlugin() : IxPlugin(IxPlugin::PluginId, ZTWString(u"VESK CS"), ZTWString(u"CS")) {}
     void FillFeatureTable(IxPaletteSetConfig &config) override {
-        ++filled;
+        g_fileLog.push_back("fill");
         (void)config.GetFeatures().Add(ZTWString(u"Layout"), 7);
     }
-    int filled = 0;
+    static std::vector<std::string> g_fileLog;
 };
+std::vector<std::string> FeaturePlugin::g_fileLog;
 
-TEST_F(IxPluginTest, InitVersionFillsTheFeaturesAndReadsThePaletteSetThatPrepareQuitWrote) {
+TEST_F(IxPluginTest, InitVersionReadsThePaletteSetAfterTheFeaturesAndPrepareQuitWritesIt) {
     testsupport::ScopedSlot<IxPluginHost> slot{IxPluginHostSlot};
-    PaletteSetFolder folder;
-    std::filesystem::create_directories(folder.Folder().Local("zentavia/CS"));
-    {
-        FeaturePlugin plugin;
-        // No file yet: the set stays as the feature table made it.
-        EXPECT_EQ(plugin.InitVersion(), 0);
-        EXPECT_EQ(plugin.filled, 1);
-        IxPaletteSetConfig &set = plugin.GetPaletteSetConfig();
-        ASSERT_EQ(set.GetFeatures().GetCount(), 1);
+    FeaturePlugin::g_fileLog.clear();
+    IxPaletteSetFile file;
+    file.read = [](const ZTWString &name, IxPaletteSetConfig &set) -> int32_t {
+        // The modules' features are there when the file is read.
+        FeaturePlugin::g_fileLog.push_back("read " + std::to_string(name.GetLength()) + " " +
+                                           std::to_string(set.GetFeatures().GetCount()));
         set.SetId(4);
-        set.SetName(ZTWString(u"Mine & <yours>"));
-        (void)set.GetFeatures().Add(ZTWString(u""), 12);
-        EXPECT_EQ(plugin.PrepareQuit(), 0);
-    }
-    const std::string written = folder.Folder().Read("zentavia/CS/Default_Palette_Set.xml");
-    EXPECT_EQ(written, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<uiconfig id=\"4\" name=\"Mine &amp; &lt;yours&gt;\"><feature id=\"7\" name=\"Layout\"/>"
-                       "<feature id=\"12\"/><controls/></uiconfig>");
-    FeaturePlugin again;
-    EXPECT_EQ(again.InitVersion(), 0);
-    const IxPaletteSetConfig &set = again.GetPaletteSetConfig();
-    EXPECT_EQ(set.GetId(), 4);
-    EXPECT_EQ(set.GetName(), ZTWString(u"Mine & <yours>"));
-    // The module's feature is not doubled by the file's entry of the same key.
-    ASSERT_EQ(set.GetFeatures().GetCount(), 2);
-    ZTKeyArr wanted;
-    wanted.Add(12);
-    EXPECT_EQ(set.IsAnyFeatureEnabled(wanted), 1);
-    EXPECT_EQ(set.IsAnyFeatureEnabled(ZTKeyArr()), 0);
-}
-
-TEST_F(IxPluginTest, AMalformedPaletteSetFileIsReportedAndLeavesTheSetAsItWas) {
-    PaletteSetFolder folder;
-    std::filesystem::create_directories(folder.Folder().Local("zentavia/CS"));
-    folder.Folder().Write("zentavia/CS/Default_Palette_Set.xml",
-                          "<uiconfig id=\"3\" name=\"Read\"><feature id=\"9\"/><feature id=");
-    IxPaletteSetConfig set;
-    (void)set.GetFeatures().Add(ZTWString(u"Layout"), 7);
-    EXPECT_NE(IxPalleteUtils::ReadPaletteSet(ZTWString(u"CS"), set), 0);
-    EXPECT_EQ(set.GetId(), 0);
-    EXPECT_EQ(set.GetName().GetLength(), 0);
-    ASSERT_EQ(set.GetFeatures().GetCount(), 1);
-    EXPECT_EQ(set.GetFeatures().GetKeyAt(0), 7);
-    IxPaletteSetConfig copy(set);
-    EXPECT_EQ(copy.GetFeatures().GetKeyAt(0), 7);
-    copy.Clear();
-    EXPECT_EQ(copy.GetFeatures().GetCount(), 0);
-    EXPECT_EQ(copy.GetId(), 0);
-}
-
-TEST_F(IxPluginTest, TheFilesFeaturesReplaceTheModulesOnesAndAFileWithoutAnyKeepsThem) {
-    PaletteSetFolder folder;
-    std::filesystem::create_directories(folder.Folder().Local("zentavia/CS"));
-    struct Case {
-        const char *file;
-        std::vector<int32_t> keys;
-        int32_t id;
+        return 0x700B4;
     };
-    const Case cases[] = {
-        // Listed twice, added once; the module's feature 7 is replaced.
-        {"<uiconfig id=\"2\" name=\"\"><feature id=\"12\" name=\"A\"/><feature id=\"12\"/>"
-         "<controls/></uiconfig>",
-         {12},
-         2},
-        // No feature elements: the modules' features stay rather than every feature being off.
-        {"<uiconfig id=\"5\"><controls/></uiconfig>", {7}, 5},
-        // Another root is not interpreted.
-        {"<other id=\"6\"><feature id=\"13\"/></other>", {7}, 0},
-        // Features below another element are not the set's.
-        {"<uiconfig id=\"1\"><controls><feature id=\"14\"/></controls></uiconfig>", {7}, 1},
+    file.write = [](const ZTWString &, const IxPaletteSetConfig &set) -> int32_t {
+        FeaturePlugin::g_fileLog.push_back("write " + std::to_string(set.GetId()));
+        return 0;
     };
-    for (const Case &c : cases) {
-        folder.Folder().Write("zentavia/CS/Default_Palette_Set.xml", c.file);
-        IxPaletteSetConfig set;
-        (void)set.GetFeatures().Add(ZTWString(u"Layout"), 7);
-        EXPECT_EQ(IxPalleteUtils::ReadPaletteSet(ZTWString(u"CS"), set), 0) << c.file;
-        std::vector<int32_t> keys;
-        for (int32_t i = 0; i < set.GetFeatures().GetCount(); ++i)
-            keys.push_back(set.GetFeatures().GetKeyAt(i));
-        EXPECT_EQ(keys, c.keys) << c.file;
-        EXPECT_EQ(set.GetId(), c.id) << c.file;
-    }
-}
-
-TEST_F(IxPluginTest, ASetWithOnlyFeaturesIsWrittenAndAFreshSetIsNot) {
-    PaletteSetFolder folder;
-    std::filesystem::create_directories(folder.Folder().Local("zentavia/CS"));
-    const std::string file = folder.Folder().Local("zentavia/CS/Default_Palette_Set.xml");
-    EXPECT_EQ(IxPalleteUtils::WritePaletteSet(ZTWString(u"CS"), IxPaletteSetConfig()), 0);
-    EXPECT_FALSE(std::filesystem::exists(file));
-    IxPaletteSetConfig set;
-    (void)set.GetFeatures().Add(ZTWString(u"Layout"), 7);
-    EXPECT_EQ(IxPalleteUtils::WritePaletteSet(ZTWString(u"CS"), set), 0);
-    EXPECT_EQ(folder.Folder().Read("zentavia/CS/Default_Palette_Set.xml"),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<uiconfig id=\"0\" name=\"\"><feature id=\"7\" name=\"Layout\"/><controls/></uiconfig>");
+    testsupport::ScopedSlot<IxPaletteSetFile> files{IxPaletteSetFileSlot, file};
+    FeaturePlugin plugin;
+    EXPECT_EQ(plugin.InitVersion(), 0);
+    EXPECT_EQ(plugin.PrepareQuit(), 0);
+    EXPECT_EQ(FeaturePlugin::g_fileLog, (std::vector<std::string>{"fill", "read 2 1", "write 4"}));
+    // Without the file's routines the set stays as the modules made it.
+    files.Clear();
+    FeaturePlugin alone;
+    EXPECT_EQ(alone.InitVersion(), 0);
+    EXPECT_EQ(alone.PrepareQuit(), 0);
+    EXPECT_EQ(alone.GetPaletteSetConfig().GetFeatures().GetCount(), 1);
+    EXPECT_EQ(alone.GetPaletteSetConfig().GetId(), 0);
 }
 
 } // namespace ix_plugin_test

@@ -1,0 +1,31 @@
+#include "host/ui/actions/InContextActionComponent.h"
+
+#include "host/core/IxWindowImpl.h"
+#include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "host/ui/registry/InFactory.h"
+#include "ix/window/IxWindow.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_context_action_component {
+
+const InFactory<InContextActionComponent, IActionComponent> gFactory(hostid::kImpl_AD0B3, "InContextActionComponent");
+
+} // namespace in_context_action_component
+
+InContextActionComponent::InContextActionComponent(IPMUnknown *boss) : CPMUnknown<IActionComponent>(boss) {}
+
+InContextActionComponent::~InContextActionComponent() = default;
+
+void InContextActionComponent::PerformAction(IPMUnknown *, ActionID actionId, const PMPoint &, IControlView *widget) {
+    if (!widget)
+        return;
+    InterfacePtr<IInWindowDataProvider> provider(widget, IInWindowDataProvider::kDefaultIID);
+    IxWindow *window = provider ? provider->GetIxWindow() : nullptr;
+    IxWindowImpl *impl = window ? window->GetImpl() : nullptr;
+    if (!impl)
+        return;
+    const int32_t index = impl->GetActionIds().Find(static_cast<int32_t>(actionId));
+    if (index >= 0)
+        impl->OnMenuIndex(0, index);
+}

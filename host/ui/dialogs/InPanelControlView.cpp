@@ -1,0 +1,142 @@
+#include "host/ui/dialogs/InPanelControlView.h"
+
+#include "host/core/IxWindowImpl.h"
+#include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "host/ui/registry/InFactory.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/window/IxWindow.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PaletteRefUtils.h"
+#include "platform/hostsim/sdk/Session.h"
+
+#include <cmath>
+
+namespace in_panel_control_view {
+
+const InFactory<InPanelControlView, IControlView> gFactory(hostid::kImpl_AD003, "InPanelControlView");
+
+// The host's state bit in which the view does not resize.
+constexpr uint32_t kNoResizeFlag = 1u << 6;
+
+IxWindow *WindowOf(const IPMUnknown *boss) {
+    InterfacePtr<IInWindowDataProvider> provider(boss, IInWindowDataProvider::kDefaultIID);
+    return provider ? provider->GetIxWindow() : nullptr;
+}
+
+// Stored first when none is, then the resize, then stored.
+void Report(IxWindowImpl *impl, int32_t width, int32_t height) {
+    int32_t lastWidth = 0, lastHeight = 0;
+    impl->GetLastSize(lastWidth, lastHeight);
+    if (lastWidth == 0 && lastHeight == 0)
+        impl->SetLastSize(width, height);
+    impl->OnResize(width, height);
+    impl->SetLastSize(width, height);
+}
+
+// A set maximum wins over a set minimum; 0 is no limit.
+double Limit(double value, int32_t minimum, int32_t maximum) {
+    if (maximum != 0 && value > maximum + 1e-8)
+        return maximum;
+    if (minimum != 0 && value < minimum - 1e-8)
+        return minimum;
+    return value;
+}
+
+// Whether the plug-in's palette set lets the palette be shown.
+bool Allowed(IxWindow *window) {
+    if (window->GetWindowKind() != 2)
+        return true;
+    IxPlugin *plugin = IxPlugin::Get();
+    if (!plugin)
+        return true;
+    const IxPaletteSetConfig &set = plugin->GetPaletteSetConfig();
+    if (set.IsDefault())
+        return true;
+    bool allowed = true;
+    if (window->GetConfigId() != -1)
+        allowed = set.IsPaletteVisible(window->GetConfigId()) != 0;
+    if (allowed && window->GetFeatureIds().GetCount() > 0)
+        allowed = set.IsAnyFeatureEnabled(window->GetFeatureIds()) != 0;
+    return allowed;
+}
+
+} // namespace in_panel_control_view
+
+InPanelControlView::~InPanelControlView() = default;
+
+void InPanelControlView::Resize(const PMPoint &dimensions, bool16 invalidate) {
+    const PMRect frame = GetFrame();
+    if ((GetViewFlags() & in_panel_control_view::kNoResizeFlag) != 0 ||
+        (std::fabs(dimensions.X() - frame.Width()) < 1e-8 && std::fabs(dimensions.Y() - frame.Height()) < 1e-8))
+        return;
+    PalettePanelView::Resize(dimensions, invalidate);
+    try {
+        IxWindow *window = in_panel_control_view::WindowOf(this);
+        if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr)
+            in_panel_control_view::Report(impl, static_cast<int32_t>(dimensions.X()) + 1,
+                                          static_cast<int32_t>(dimensions.Y()) + 1);
+    } catch (...) {
+    }
+}
+
+PMPoint InPanelControlView::ConstrainDimensions(const PMPoint &dimensions) const {
+    PMPoint result = dimensions;
+    try {
+        IxWindow *window = in_panel_control_view::WindowOf(this);
+        if (!window)
+            return result;
+        if (IxWindowImpl *impl = window->GetImpl())
+            impl->GetSizeLimits();
+        else
+            window->GetSizeLimits();
+        int32_t minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+        window->GetLimits(minWidth, minHeight, maxWidth, maxHeight);
+        result.X(in_panel_control_view::Limit(result.X(), minWidth, maxWidth));
+        result.Y(in_panel_control_view::Limit(result.Y(), minHeight, maxHeight));
+    } catch (...) {
+    }
+    return result;
+}
+
+void InPanelControlView::WindowShown() {
+    PalettePanelView::WindowShown();
+    try {
+        IxWindow *window = in_panel_control_view::WindowOf(this);
+        if (!window)
+            return;
+        const PMRect frame = GetFrame();
+        IxWindowImpl *impl = window->GetImpl();
+        if (impl && in_panel_control_view::Allowed(window)) {
+            in_panel_control_view::Report(impl, static_cast<int32_t>(frame.Width()),
+                                          static_cast<int32_t>(frame.Height()));
+            impl->OnActivate();
+            return;
+        }
+        // Not allowed: the panel goes into a floating palette of its own and is hidden there, and
+        // the window never hears it was shown.
+        const int32_t panelId = window->GetWindowId();
+        InterfacePtr<ISession> session(GetExecutionContextSession(), ISession::kDefaultIID);
+        InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+        InterfacePtr<IPanelMgr> panels(application ? application->QueryPanelMgr() : nullptr);
+        if (!panels)
+            return;
+        const PaletteRef palette =
+            PaletteRefUtils::NewTabGroupPalette(PaletteRefUtils::NewFloatingTabGroupContainerPalette());
+        if (palette.IsValid())
+            panels->MovePanel(palette, this);
+        panels->HidePanel(panelId);
+    } catch (...) {
+    }
+}
+
+void InPanelControlView::WindowHidden() {
+    try {
+        IxWindow *window = in_panel_control_view::WindowOf(this);
+        if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr)
+            impl->OnDeactivate();
+    } catch (...) {
+    }
+    PalettePanelView::WindowHidden();
+}

@@ -1,0 +1,67 @@
+#include "host/ui/menus/IxMenuImpl.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "ix/core/IxMenu.h"
+#include "ix/core/IxPlugin.h"
+
+namespace {
+
+// The process-wide pool: numbers handed out so far and the ids given back, oldest first.
+int32_t g_menuIdCounter = 0;
+
+ZTKeyArr &FreeMenuIds() {
+    static ZTKeyArr ids;
+    return ids;
+}
+
+} // namespace
+
+IxMenuImpl::IxMenuImpl(IxMenu *owner) : m_owner(owner), m_menuId(AllocateMenuId()) {}
+
+IxMenuImpl::~IxMenuImpl() {
+    m_name = ZTWString();
+    m_parentPath = ZTWString();
+    ReleaseMenuId(m_menuId);
+}
+
+void IxMenuImpl::SetName(const ZTWString &name) {
+    m_name = name;
+    m_parentPath = ZTWString(u"Main");
+}
+
+void IxMenuImpl::SetParent(const ZTWString &name, IxMenu *parent) {
+    m_name = name;
+    m_parentPath = parent ? parent->GetPath() : ZTWString();
+}
+
+ZTWString IxMenuImpl::GetPath() const {
+    if (m_parentPath.IsEmpty())
+        return m_name;
+    ZTWString path = m_parentPath;
+    path += ZTWString(u":");
+    path += m_name;
+    return path;
+}
+
+void IxMenuImpl::Clear() {
+    m_name = ZTWString();
+    m_parentPath = ZTWString();
+}
+
+int32_t IxMenuImpl::AllocateMenuId() {
+    ZTKeyArr &free = FreeMenuIds();
+    if (free.GetCount() > 0) {
+        const int32_t id = free.GetAt(0);
+        free.RemoveAt(0);
+        return id;
+    }
+    return IxPlugin::GetPluginId() + 1 + g_menuIdCounter++;
+}
+
+void IxMenuImpl::ReleaseMenuId(int32_t id) {
+    (void)FreeMenuIds().Add(id);
+}
+
+int32_t IxMenuImpl::GetFreeMenuIdCount() {
+    return FreeMenuIds().GetCount();
+}

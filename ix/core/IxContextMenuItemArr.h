@@ -1,0 +1,5 @@
+#pragma once
+
+#include "base/core/container/ZTPtrArr.h"
+
+class IxContextMenuItemArr : public ZTPtrArr {};

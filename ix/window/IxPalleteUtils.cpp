@@ -1,0 +1,174 @@
+#include "ix/window/IxPalleteUtils.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/xml/ZTUTF8XMLFileWriter.h"
+#include "base/io/xml/ZTXMLWriter.h"
+#include "ix/core/IxControlConfig.h"
+#include "ix/core/IxPaletteConfig.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxPaletteSetConfigReadDriver.h"
+#include "ix/core/IxPaletteSetConfigXMLHandler.h"
+#include "ix/core/IxPaletteSetConfigXMLWriteDriver.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/window/IxControl.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxWindow.h"
+#include "ix/window/IxWindowManager.h"
+#include "platform/sys/FileSystem.h"
+
+#include <new>
+#include <string>
+
+namespace ix_pallete_utils {
+
+// The text of the id without the "&" that marks a mnemonic in host titles.
+ZTWString TextWithoutAmpersands(int32_t textId) {
+    ZTWString text;
+    if (IxPlugin *plugin = IxPlugin::Get())
+        (void)plugin->GetText(textId, text);
+    text.Replace(u"&", u"", 1);
+    return text;
+}
+
+int16_t Available(const IxPaletteSetConfig &set, const ZTKeyArr &featureIds) {
+    return featureIds.GetCount() > 0 && !set.IsAnyFeatureEnabled(featureIds) ? 0 : 1;
+}
+
+int32_t AddControls(IxWindow *window, IxPaletteConfig &palette, const IxPaletteSetConfig &set) {
+    const IxControlManager &controls = window->GetControlManager();
+    for (int32_t i = 0; i < controls.GetCount(); ++i) {
+        IxControl *control = controls.GetAt(i);
+        // List views join with the list box; the other kinds are not part of the set.
+        if (!control || control->GetControlType() != kIxImageButton || control->GetViewId() == -1)
+            continue;
+        const int16_t available = Available(set, control->GetActionIds());
+        auto *button = static_cast<IxImageButton *>(control);
+        auto *entry =
+            new (std::nothrow) IxControlConfig(TextWithoutAmpersands(control->GetTextId()), button->GetValue(),
+                                               control->GetViewId(), available, available);
+        if (!entry)
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = palette.GetControls().Add(entry)) {
+            delete entry;
+            return rc;
+        }
+    }
+    return 0;
+}
+
+bool FileExists(const ZTWString &path) {
+    psys::FileAttributes attributes;
+    return path.GetLength() > 0 && psys::QueryFileAttributes(std::u16string(path.GetText()), attributes) == 0;
+}
+
+} // namespace ix_pallete_utils
+
+int32_t IxPalleteUtils::FillPaletteSetConfig(IxPaletteSetConfig &set) {
+    IxWindowManager *windows = IxWindowManager::Get();
+    if (!windows)
+        return 0;
+    for (int32_t i = 0; i < windows->GetCount(); ++i) {
+        IxWindow *window = windows->GetAt(i);
+        if (!window || window->GetConfigId() == -1 || window->GetTitleTextId() == -1)
+            continue;
+        const int16_t available = ix_pallete_utils::Available(set, window->GetFeatureIds());
+        auto *palette = new (std::nothrow)
+            IxPaletteConfig(ix_pallete_utils::TextWithoutAmpersands(window->GetTitleTextId()),
+                            window->GetParentWindowId(), window->GetConfigId(), available, available);
+        if (!palette)
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = set.AddPalette(palette)) {
+            delete palette;
+            return rc;
+        }
+        if (const int32_t rc = ix_pallete_utils::AddControls(window, *palette, set)) {
+            delete static_cast<IxPaletteConfig *>(set.GetPalettes().RemoveAt(set.GetPalettes().GetCount() - 1));
+            return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t IxPalleteUtils::ReadPaletteSet(const ZTWString &configName, IxPaletteSetConfig &set) {
+    const ZTWString path = GetPaletteSetPath(configName);
+    // Entries are built afresh each time, so a second read does not list a window twice.
+    set.GetPalettes().DeleteEntries();
+    if (!ix_pallete_utils::FileExists(path))
+        return FillPaletteSetConfig(set);
+    // Pass 1 only takes the file's features, so that availability follows them before the
+    // file's visibility is applied.
+    IxPaletteSetConfig first;
+    int32_t rc = FillPaletteSetConfig(first);
+    if (rc == 0) {
+        IxPaletteSetConfigXMLHandler handler(first);
+        rc = handler.ParseFile(path);
+    }
+    if (rc != 0) {
+        // A file that cannot be read leaves the set as the windows and the modules build it.
+        (void)FillPaletteSetConfig(set);
+        return rc;
+    }
+    // A file without features keeps the modules' ones: an empty list would hide every palette,
+    // button and entry that has a feature id.
+    if (first.GetFeatures().GetCount() > 0)
+        (void)set.GetFeatures().CopyFrom(first.GetFeatures());
+    rc = FillPaletteSetConfig(set);
+    if (rc != 0)
+        return rc;
+    IxPaletteSetConfigXMLHandler handler(set);
+    return handler.ParseFile(path);
+}
+
+int32_t IxPalleteUtils::WritePaletteSet(const ZTWString &configName, const IxPaletteSetConfig &set) {
+    // A set that only has features is written too, or they would be lost.
+    if (set.IsDefault() && set.GetFeatures().GetCount() == 0)
+        return 0;
+    const ZTWString path = GetPaletteSetPath(configName);
+    if (path.GetLength() == 0)
+        return 0;
+    ZTUTF8XMLFileWriter file(path, true);
+    ZTXMLWriter writer(&file);
+    IxPaletteSetConfigXMLWriteDriver xml(&writer);
+    IxPaletteSetConfigReadDriver walk(&xml);
+    return walk.Run(set, 1);
+}
+
+int32_t IxPalleteUtils::ApplyConfigToControls(IxWindow *window, const IxPaletteConfig &config,
+                                              const ZTKeyArr &widgetIds) {
+    if (!window)
+        return 0;
+    for (int32_t i = 0; i < widgetIds.GetCount(); ++i) {
+        IxControl *control = window->GetControlManager().FindControl(widgetIds.GetAt(i));
+        if (!control)
+            continue;
+        int32_t enable = 1;
+        if (control->GetViewId() != -1) {
+            enable = config.IsControlVisible(control->GetViewId());
+            if (enable && control->GetActionIds().GetCount() > 0)
+                enable = config.IsAnyFeatureEnabled(control->GetActionIds());
+        }
+        control->Enable(enable ? 1 : 0);
+    }
+    return 0;
+}
+
+ZTWString IxPalleteUtils::GetPaletteSetPath(const ZTWString &configName) {
+    std::u16string folder;
+    if (!psys::GetKnownFolder(psys::KnownFolder::RoamingAppData, folder))
+        return ZTWString();
+    ZTWString path(folder.c_str());
+    if (path.GetLength() > 0 && path.GetText()[path.GetLength() - 1] != u'\\')
+        path.AppendChar(u'\\');
+    path.Append(u"zentavia\\");
+    path.Append(configName);
+    path.Append(u"\\Default_Palette_Set.xml");
+    return path;
+}
+
+IxPaletteSetFile IxPalleteUtilsFileRoutines() {
+    IxPaletteSetFile file;
+    file.read = &IxPalleteUtils::ReadPaletteSet;
+    file.write = &IxPalleteUtils::WritePaletteSet;
+    return file;
+}

@@ -1,0 +1,205 @@
+// Palettes of a plug-in on the headless host: their panels made by the palette services in tab
+// groups, the palette-set file read into the plug-in's set and written back, palettes shown and
+// hidden, a palette the set does not allow hidden in a floating palette of its own, and the flyout
+// menu registered as dynamic host actions whose ids come back to the pool.
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/host/palettes/PalettesIds.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
+
+namespace host_palettes_test {
+
+using namespace palettesids;
+
+template <class F> F Export(const char *name) {
+    void *handle = dlopen(HOST_PALETTES_PLUGIN, RTLD_NOW | RTLD_NOLOAD);
+    if (!handle)
+        return nullptr;
+    auto f = reinterpret_cast<F>(dlsym(handle, name));
+    dlclose(handle);
+    return f;
+}
+
+std::string ReadText(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class HostPalettesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        file = host.UseConfigFolder(folder.Path());
+        std::filesystem::create_directories(folder.Path() + "/zentavia/CS");
+    }
+    void Load() {
+        ASSERT_EQ(host.LoadPlugIn(HOST_PALETTES_PLUGIN), "");
+        takeReport = Export<const char *(*)()>("PalettesTestTakeReport");
+        initVersion = Export<int32_t (*)()>("PalettesTestInitVersion");
+        prepareQuit = Export<int32_t (*)()>("PalettesTestPrepareQuit");
+        show = Export<void (*)(int32_t)>("PalettesTestShow");
+        hide = Export<void (*)(int32_t)>("PalettesTestHide");
+        isShown = Export<int32_t (*)(int32_t)>("PalettesTestIsShown");
+        flyout = Export<const char *(*)(int32_t)>("PalettesTestFlyout");
+        choose = Export<void (*)(int32_t, int32_t)>("PalettesTestChooseEntry");
+        setTitle = Export<void (*)(int32_t, const char16_t *)>("PalettesTestSetTitle");
+        set = Export<const char *(*)()>("PalettesTestSet");
+        takeSizes = Export<const char *(*)()>("PalettesTestTakeSizes");
+        ASSERT_TRUE(takeReport && initVersion && prepareQuit && show && hide && isShown && flyout && choose &&
+                    setTitle && set && takeSizes);
+    }
+    void WriteFile(const std::string &text) { std::ofstream(file, std::ios::binary) << text; }
+
+    testsupport::TempFolder folder;
+    testsupport::HostDriver host;
+    std::string file;
+    const char *(*takeReport)() = nullptr;
+    int32_t (*initVersion)() = nullptr;
+    int32_t (*prepareQuit)() = nullptr;
+    void (*show)(int32_t) = nullptr;
+    void (*hide)(int32_t) = nullptr;
+    int32_t (*isShown)(int32_t) = nullptr;
+    const char *(*flyout)(int32_t) = nullptr;
+    void (*choose)(int32_t, int32_t) = nullptr;
+    void (*setTitle)(int32_t, const char16_t *) = nullptr;
+    const char *(*set)() = nullptr;
+    const char *(*takeSizes)() = nullptr;
+};
+
+// The user's file as the plug-in wrote it: the image button hidden, the pictures palette hidden.
+constexpr const char kFile[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<uiconfig id=\"2\" name=\"Mine\"><feature id=\"7\" name=\"Layout\"/><controls>"
+    "<view id=\"10\" name=\"Components\" visible=\"1\"><action id=\"20\" name=\"Place\" visible=\"0\"/></view>"
+    "<view id=\"11\" name=\"Elements\" visible=\"1\"/><view id=\"12\" name=\"Pictures\" visible=\"0\"/>"
+    "</controls></uiconfig>";
+
+TEST_F(HostPalettesTest, PalettesGetPanelsInTabGroupsAndTheSetDecidesWhichMayBeShown) {
+    WriteFile(kFile);
+    Load();
+    // One tab group per group key, each shown; the flyout menu is built at the first activation.
+    EXPECT_EQ(host.DumpPanels(), "0xAD4E0 shown group 2 \"Elements\" flyout \"PaletteContextMenu709856\" context "
+                                 "\"PaletteContextMenu709856\"\n"
+                                 "0xAD4E1 shown group 2 \"Elements\" context \"PaletteContextMenu709857\"\n"
+                                 "0xAD4E2 shown group 4 \"Pictures\" context \"PaletteContextMenu709858\"\n"
+                                 "0xAD4E3 shown group 6 \"Debug\" context \"PaletteContextMenu709859\"\n");
+    EXPECT_EQ(std::string(takeReport()), "activate 0xAD4E0\nactivate 0xAD4E1\nactivate 0xAD4E2\nactivate 0xAD4E3\n");
+    // The set: built from the palettes, the file's flags on the available entries; the debug
+    // palette's feature is not enabled.
+    ASSERT_EQ(initVersion(), 0);
+    EXPECT_EQ(std::string(set()), "10:1/1 20:0/1 11:1/1 12:0/1 13:0/0 ");
+
+    // An allowed palette hides and shows again, and its window hears both.
+    hide(kElements);
+    EXPECT_EQ(isShown(kElements), 0);
+    show(kElements);
+    EXPECT_EQ(isShown(kElements), 1);
+    EXPECT_EQ(std::string(takeReport()), "deactivate 0xAD4E1\nactivate 0xAD4E1\n");
+
+    // Palettes the set does not allow (hidden by the file, or their feature off) are moved into a
+    // floating palette of their own and hidden; their windows never hear they were shown.
+    for (int32_t id : {kPictures, kDebug}) {
+        hide(id);
+        (void)takeReport();
+        show(id);
+        EXPECT_EQ(isShown(id), 0) << id;
+        EXPECT_EQ(std::string(takeReport()), "") << id;
+    }
+    const std::string panels = host.DumpPanels();
+    EXPECT_NE(panels.find("0xAD4E2 hidden group 8 "), std::string::npos) << panels;
+    EXPECT_NE(panels.find("0xAD4E3 hidden group 10 "), std::string::npos) << panels;
+    // The others stay where they were.
+    EXPECT_NE(panels.find("0xAD4E1 shown group 2 "), std::string::npos) << panels;
+}
+
+TEST_F(HostPalettesTest, TheFlyoutMenuBecomesDynamicActionsWhoseIdsComeBackWhenItIsRebuilt) {
+    Load();
+    // The entry whose feature is off is left out; ids and entries stay aligned.
+    EXPECT_EQ(std::string(flyout(kComponents)), "0x14ED00:101 0x14ED01:102 0x14ED02:104 ");
+    EXPECT_EQ(host.DumpMenus(), "PaletteContextMenu709856\n  0x14ED00 Refresh\n  0x14ED01 Delete\n  0x14ED02 Info\n");
+    EXPECT_EQ(host.ActionName(0x14ED00), u"Refresh");
+    // A palette without a menu gets no flyout path and no actions.
+    EXPECT_EQ(std::string(flyout(kElements)), "");
+    EXPECT_EQ(host.DumpPanels().find("flyout \"PaletteContextMenu709857\""), std::string::npos);
+
+    // Showing again rebuilds the menu at the next activation: the old ids go back to the pool
+    // first, so the same ids are taken again and nothing is registered twice.
+    hide(kComponents);
+    show(kComponents);
+    EXPECT_EQ(std::string(flyout(kComponents)), "0x14ED00:101 0x14ED01:102 0x14ED02:104 ");
+    EXPECT_EQ(host.DumpMenus(), "PaletteContextMenu709856\n  0x14ED00 Refresh\n  0x14ED01 Delete\n  0x14ED02 Info\n");
+    EXPECT_FALSE(host.IsActionRegistered(0x14ED03));
+
+    // The chosen entry's position reaches the palette as its item id; one outside does nothing.
+    (void)takeReport();
+    choose(kComponents, 2);
+    choose(kComponents, 3);
+    choose(kComponents, -1);
+    EXPECT_EQ(std::string(takeReport()), "item 0 104\n");
+
+    // Chosen by the user, an entry's host action reaches the palette the same way.
+    ASSERT_TRUE(host.PerformAction(0x14ED00));
+    EXPECT_EQ(std::string(takeReport()), "item 0 101\n");
+}
+
+TEST_F(HostPalettesTest, TheSetWrittenBackIsTheFileItWasReadFromAndAFileWithoutFeaturesKeepsTheModules) {
+    WriteFile(kFile);
+    Load();
+    ASSERT_EQ(initVersion(), 0);
+    ASSERT_EQ(prepareQuit(), 0);
+    // The unavailable debug palette is not written.
+    EXPECT_EQ(ReadText(file), kFile);
+
+    WriteFile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<uiconfig id=\"3\" name=\"\"><controls>"
+              "<view id=\"10\" visible=\"0\"/></controls></uiconfig>");
+    ASSERT_EQ(initVersion(), 0);
+    // The components palette keeps its module's feature 7 and takes the file's flag.
+    EXPECT_EQ(std::string(set()), "10:0/1 20:1/1 11:1/1 12:1/1 13:0/0 ");
+
+    // A malformed file leaves the set as the palettes build it and is not written over at once.
+    const std::string broken = "<uiconfig id=\"4\"><controls><view id=";
+    WriteFile(broken);
+    (void)initVersion();
+    EXPECT_EQ(std::string(set()), "10:1/1 20:1/1 11:1/1 12:1/1 13:0/0 ");
+    EXPECT_EQ(ReadText(file), broken);
+}
+
+TEST_F(HostPalettesTest, APanelIsKeptInsideItsPalettesLimitsAndTheSizesReachThePalette) {
+    Load();
+    // Only a palette with limits that leave room is resizable.
+    EXPECT_FALSE(host.ResizePanel(kPictures, 250, 400));
+    (void)takeSizes();
+    // A resize is reported one point larger each way; shown at that size, the size itself.
+    ASSERT_TRUE(host.ResizePanel(kElements, 250, 400));
+    EXPECT_EQ(std::string(takeSizes()), "0xAD4E1 251 401\n");
+    hide(kElements);
+    show(kElements);
+    // The panel view reports it, then the window observer as it attaches.
+    EXPECT_EQ(std::string(takeSizes()), "0xAD4E1 250 400\n0xAD4E1 250 400\n");
+    // The same size again does nothing at all; a size outside the limits is brought inside.
+    ASSERT_TRUE(host.ResizePanel(kElements, 250, 400));
+    EXPECT_EQ(std::string(takeSizes()), "");
+    ASSERT_TRUE(host.ResizePanel(kElements, 500, 50));
+    EXPECT_EQ(std::string(takeSizes()), "0xAD4E1 401 101\n");
+    // The palette services run again make nothing new: every palette has its panel.
+    const std::string panels = host.DumpPanels();
+    host.InitPalettes();
+    EXPECT_EQ(host.DumpPanels(), panels);
+}
+
+TEST_F(HostPalettesTest, ATitleIsThePanelsTextAndTheLabelOfItsPalette) {
+    Load();
+    setTitle(kPictures, u"Bilder & Grafik");
+    EXPECT_NE(host.DumpPanels().find("0xAD4E2 shown group 4 \"Bilder & Grafik\""), std::string::npos)
+        << host.DumpPanels();
+}
+
+} // namespace host_palettes_test

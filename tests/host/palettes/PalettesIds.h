@@ -1,0 +1,25 @@
+// The ids of the palette tests' plug-in: its palettes, their views, widgets, texts and menu items.
+#pragma once
+
+#include <cstdint>
+
+namespace palettesids {
+
+constexpr int32_t kComponents = 0xAD4E0;
+constexpr int32_t kElements = 0xAD4E1;
+constexpr int32_t kPictures = 0xAD4E2;
+constexpr int32_t kDebug = 0xAD4E3;
+constexpr int32_t kPlaceButton = 0xAD4F0;
+
+constexpr int32_t kComponentsView = 20201;
+constexpr int32_t kElementsView = 20202;
+constexpr int32_t kPicturesView = 20203;
+constexpr int32_t kDebugView = 20204;
+
+// Flyout items of the components palette; 103 needs feature 99, which no module enables.
+constexpr int32_t kRefresh = 101;
+constexpr int32_t kDelete = 102;
+constexpr int32_t kExport = 103;
+constexpr int32_t kInfo = 104;
+
+} // namespace palettesids

@@ -1,0 +1,230 @@
+// The test plug-in of the palette tests: four palettes of two modules' kinds in three tab groups,
+// the components palette with a flyout menu and an image button in the palette set, and the
+// palette-set file read and written through the framework. The tests load it into the headless
+// host and drive it through the exported functions below; the palettes report what they saw.
+#include <cstdio>
+#include <string>
+
+#include "base/core/misc/ZTHookSlotAccess.h"
+#include "host/ui/controls/IxControlImplRoutines.h"
+#include "host/ui/dialogs/IxDialogImpl.h"
+#include "host/ui/dialogs/IxPalleteImpl.h"
+#include "ix/core/IxContextMenu.h"
+#include "ix/core/IxControlConfig.h"
+#include "ix/core/IxPaletteConfig.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxPaletteSetFile.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxPallete.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "ix/window/IxWindowManager.h"
+#include "tests/host/TestPlugInBoot.h"
+#include "tests/host/palettes/PalettesIds.h"
+
+namespace {
+
+using namespace palettesids;
+
+constexpr const char kViews[] = "view 20201\n"
+                                "panel 0xAD4E0 class 0xAD003 frame 0 0 200 300 text \"Components\"\n"
+                                "  imagebutton 0xAD4F0 frame 10 10 30 30\n"
+                                "view 20202\n"
+                                "panel 0xAD4E1 class 0xAD003 frame 0 0 200 300 text \"Elements\"\n"
+                                "view 20203\n"
+                                "panel 0xAD4E2 class 0xAD003 frame 0 0 200 300 text \"Pictures\"\n"
+                                "view 20204\n"
+                                "panel 0xAD4E3 class 0xAD003 frame 0 0 200 300 text \"Debug\"\n";
+
+std::string g_report;
+// The sizes the palettes heard of, apart from the rest.
+std::string g_sizes;
+
+void Note(const std::string &line) {
+    g_report += line;
+    g_report += '\n';
+}
+
+std::string Hex(int32_t value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%X", static_cast<unsigned>(value));
+    return buffer;
+}
+
+class Palette : public IxPallete {
+public:
+    Palette(int32_t id, int32_t view, int32_t group, int32_t title, int32_t config, int32_t feature)
+        : IxPallete(id, view, group, 2, title, config) {
+        if (feature)
+            (void)m_featureIds.Add(feature);
+    }
+    void CreateControls() override {
+        if (GetWindowId() == kComponents) {
+            auto *place = new IxImageButton(this, kPlaceButton, 5, 20);
+            place->SetValue(7);
+        }
+    }
+    // The elements palette may be sized between 100 by 100 and 400 by 600.
+    void GetSizeLimits() override {
+        if (GetWindowId() != kElements)
+            return;
+        m_minWidth = m_minHeight = 100;
+        m_maxWidth = 400;
+        m_maxHeight = 600;
+    }
+    void OnResize(int32_t width, int32_t height) override {
+        g_sizes += Hex(GetWindowId()) + " " + std::to_string(width) + " " + std::to_string(height) + "\n";
+    }
+    void OnActivate() override { Note("activate " + Hex(GetWindowId())); }
+    void OnDeactivate() override { Note("deactivate " + Hex(GetWindowId())); }
+    int32_t BuildContextMenu(int32_t, IxContextMenu &menu) override {
+        if (GetWindowId() != kComponents)
+            return 0;
+        (void)menu.AddItem(ZTWString(u"Refresh"), kRefresh, 1);
+        (void)menu.AddItem(ZTWString(u"Delete"), kDelete, 0);
+        (void)menu.AddItemWithFeature(ZTWString(u"Export"), kExport, 1, 99);
+        (void)menu.AddItem(ZTWString(u"Info"), kInfo, 1);
+        return 1;
+    }
+    void OnContextMenuItem(int32_t widgetId, int32_t itemId) override {
+        Note("item " + std::to_string(widgetId) + " " + std::to_string(itemId));
+    }
+};
+
+class PalettesPlugin : public IxPlugin {
+public:
+    PalettesPlugin() : IxPlugin(IxPlugin::PluginId, ZTWString(u"VESK CS"), ZTWString(u"CS")) {}
+    int32_t CreatePalettes() override {
+        // Two modules' palettes: components and elements share a tab group, the pictures palette
+        // and the debug palette (whose feature no module enables) have one each.
+        new Palette(kComponents, kComponentsView, 0, 1, 10, 7);
+        new Palette(kElements, kElementsView, 0, 2, 11, 0);
+        new Palette(kPictures, kPicturesView, 1, 3, 12, 0);
+        new Palette(kDebug, kDebugView, 2, 4, 13, 99);
+        return 0;
+    }
+    void FillFeatureTable(IxPaletteSetConfig &config) override {
+        (void)config.GetFeatures().Add(ZTWString(u"Layout"), 7);
+    }
+    int32_t GetText(int32_t textId, ZTWString &out) override {
+        static const char16_t *const texts[] = {u"", u"&Components", u"Elements", u"Pictures", u"Debug", u"Place"};
+        out = textId >= 0 && textId <= 5 ? ZTWString(texts[textId]) : ZTWString();
+        return 0;
+    }
+};
+
+// The rows of the start-up table the palettes need beyond the test plug-ins' common ones.
+struct WindowSlots {
+    WindowSlots() {
+        ZTHookSlotAccess::Fill(IxWindowHostSlot, IxWindowImplRoutines);
+        ZTHookSlotAccess::Fill(IxControlHostSlot, IxControlImplRoutines);
+        ZTHookSlotAccess::Fill(IxPaletteSetFileSlot, IxPalleteUtilsFileRoutines);
+    }
+    ~WindowSlots() {
+        ZTHookSlotAccess::Clear(IxPaletteSetFileSlot);
+        ZTHookSlotAccess::Clear(IxControlHostSlot);
+        ZTHookSlotAccess::Clear(IxWindowHostSlot);
+    }
+};
+
+WindowSlots gWindowSlots;
+TestPlugInBoot<PalettesPlugin> gBoot;
+
+struct ViewResources {
+    ViewResources() {
+        InPlugInResources resources = InPlugInRegistry();
+        resources.viewResource = [] { return kViews; };
+        ZTHookSlotAccess::Fill(InPlugInResourcesSlot, resources);
+    }
+};
+
+ViewResources gViews;
+
+IxPallete *Find(int32_t id) {
+    IxWindowManager *windows = IxWindowManager::Get();
+    return windows ? static_cast<IxPallete *>(windows->FindWindow(id)) : nullptr;
+}
+
+} // namespace
+
+extern "C" {
+
+// What the palettes reported so far, each line ended by a newline; the report starts afresh.
+const char *PalettesTestTakeReport() {
+    static std::string taken;
+    taken = std::move(g_report);
+    g_report.clear();
+    return taken.c_str();
+}
+
+const char *PalettesTestTakeSizes() {
+    static std::string taken;
+    taken = std::move(g_sizes);
+    g_sizes.clear();
+    return taken.c_str();
+}
+
+int32_t PalettesTestInitVersion() {
+    return gBoot.plugin->InitVersion();
+}
+
+int32_t PalettesTestPrepareQuit() {
+    return gBoot.plugin->PrepareQuit();
+}
+
+// The palette's own show, hide and shown state.
+void PalettesTestShow(int32_t id) {
+    if (IxPallete *palette = Find(id))
+        palette->ShowPanel();
+}
+void PalettesTestHide(int32_t id) {
+    if (IxPallete *palette = Find(id))
+        palette->HidePanel();
+}
+int32_t PalettesTestIsShown(int32_t id) {
+    IxPallete *palette = Find(id);
+    return palette ? palette->IsShown() : -1;
+}
+
+// The flyout menu as last built: "action:item" for each entry.
+const char *PalettesTestFlyout(int32_t id) {
+    static std::string text;
+    text.clear();
+    IxPallete *palette = Find(id);
+    auto *impl = palette ? static_cast<IxPalleteImpl *>(palette->GetImpl()) : nullptr;
+    if (!impl)
+        return "none";
+    for (int32_t i = 0; i < impl->GetActionIds().GetCount(); ++i)
+        text += Hex(impl->GetActionIds().GetAt(i)) + ":" + std::to_string(impl->GetMenuItemIds().GetAt(i)) + " ";
+    return text.c_str();
+}
+
+// The host reports the chosen entry's position, as a flyout action does.
+void PalettesTestChooseEntry(int32_t id, int32_t index) {
+    if (IxPallete *palette = Find(id); palette && palette->GetImpl())
+        palette->GetImpl()->OnMenuIndex(0, index);
+}
+
+void PalettesTestSetTitle(int32_t id, const char16_t *title) {
+    if (IxPallete *palette = Find(id))
+        palette->SetTitle(ZTWString(title));
+}
+
+// The palette set as the plug-in holds it: "id:visible/available" of palettes and their actions.
+const char *PalettesTestSet() {
+    static std::string text;
+    text.clear();
+    const IxPaletteSetConfig &set = gBoot.plugin->GetPaletteSetConfig();
+    for (int32_t p = 0; p < set.GetPalettes().GetCount(); ++p) {
+        const IxPaletteConfig *palette = set.GetPalettes().Get(p);
+        text += std::to_string(palette->GetId()) + ":" + std::to_string(palette->GetVisible()) + "/" +
+                std::to_string(palette->GetAvailable()) + " ";
+        for (int32_t c = 0; c < palette->GetControls().GetCount(); ++c) {
+            const IxControlConfig *control = palette->GetControls().Get(c);
+            text += std::to_string(control->GetId()) + ":" + std::to_string(control->GetVisible()) + "/" +
+                    std::to_string(control->GetAvailable()) + " ";
+        }
+    }
+    return text.c_str();
+}
+
+} // extern "C"
