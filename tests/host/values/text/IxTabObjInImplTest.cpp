@@ -428,7 +428,7 @@ protected:
         ASSERT_EQ(table.SetSlug(slug), 0);
     }
 
-    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, InAttributeColorMaker};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
     IxTabObjInImpl table;
 };
 
