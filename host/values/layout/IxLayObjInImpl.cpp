@@ -488,8 +488,7 @@ int32_t IxLayObjInImpl::GetBoxNames(InBoxNameInfoArr &names, int32_t kind) const
     return 0;
 }
 
-int32_t IxLayObjInImpl::FindByBoxName(const ZTWString &name, IxUIDRef &ref, int32_t &storyIndex,
-                                      int32_t kind) const {
+int32_t IxLayObjInImpl::FindByBoxName(const ZTWString &name, IxUIDRef &ref, int32_t &storyIndex, int32_t kind) const {
     storyIndex = -1;
     ref.Clear();
     InBoxNameInfoArr entries;

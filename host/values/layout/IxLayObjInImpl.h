@@ -105,8 +105,7 @@ public:
     [[nodiscard]] int32_t GetBoxNames(InBoxNameInfoArr &names, int32_t kind) const;
     // The first item of the kind with the name, and for a text frame the first story it shows
     // (-1 when none).
-    [[nodiscard]] int32_t FindByBoxName(const ZTWString &name, IxUIDRef &ref, int32_t &storyIndex,
-                                        int32_t kind) const;
+    [[nodiscard]] int32_t FindByBoxName(const ZTWString &name, IxUIDRef &ref, int32_t &storyIndex, int32_t kind) const;
 
     // Items by value.
     InPageItem *FindItem(const IxUIDRef &ref) const;

@@ -33,9 +33,7 @@ void ExpectRect(const ZTRealRect &got, const ZTRealRect &want) {
 // The administrator's switch for one scope.
 class UndefBoxIsImage {
 public:
-    explicit UndefBoxIsImage(int32_t on) : m_saved(IxLayObj::GetUndefBoxIsImage()) {
-        IxLayObj::SetUndefBoxIsImage(on);
-    }
+    explicit UndefBoxIsImage(int32_t on) : m_saved(IxLayObj::GetUndefBoxIsImage()) { IxLayObj::SetUndefBoxIsImage(on); }
     ~UndefBoxIsImage() { IxLayObj::SetUndefBoxIsImage(m_saved); }
 
 private:

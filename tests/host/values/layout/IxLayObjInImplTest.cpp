@@ -58,8 +58,7 @@ TEST(IxLayObjInImplTest, StreamsItsMarkerThenItemsStoriesAnchoringAndStyles) {
              ASSERT_EQ(lay.pageItems.AddCopy(item), 0);
          },
          std::string(kMarker) + " 60 01 30 02 00 00 00 05 20 12 00 01 6f ff 6f ff"},
-        {"anchoring settings",
-         [](IxLayObjInImpl &lay) { lay.anchoredData.settings[0] = 1; },
+        {"anchoring settings", [](IxLayObjInImpl &lay) { lay.anchoredData.settings[0] = 1; },
          std::string(kMarker) + " 60 03 21 2d 00 01 6f ff 6f ff"},
         {"two items in order",
          [](IxLayObjInImpl &lay) {
