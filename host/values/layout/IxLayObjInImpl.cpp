@@ -7,6 +7,7 @@
 #include "host/values/layout/InBoxNameInfoArr.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/core/IxTexts.h"
+#include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
@@ -43,6 +44,14 @@ InStory *StoryOf(const IxStory &story) {
     if (!impl || impl->GetLibType() != 1)
         return nullptr;
     return &static_cast<IxStoryInImpl *>(impl)->GetStory();
+}
+
+// The page item behind a box handle of the host kind; null for another kind, none, or a box
+// whose value is not a page item.
+InPageItem *ItemOf(const IxBox &box) {
+    if (box.GetLibType() != 1)
+        return nullptr;
+    return dynamic_cast<InPageItem *>(box.GetData());
 }
 
 const IxLayObjInImpl *LayObjOf(const IxLayObj &other) {
@@ -350,28 +359,45 @@ int32_t IxLayObjInImpl::SetSlugOnStoryFrames(int32_t storyIndex, IxStorageData &
 
 // Boxes.
 
-int32_t IxLayObjInImpl::AddFrame(const IxBox &, const IxStory &) {
+int32_t IxLayObjInImpl::AddFrame(const IxBox &box, const IxStory &story) {
+    const InPageItem *item = IxLayObjInImplParts::ItemOf(box);
+    const InStory *value = IxLayObjInImplParts::StoryOf(story);
+    return item && value ? AddItemWithStory(*item, *value) : 0;
+}
+
+int32_t IxLayObjInImpl::AddBox(const IxBox &box) {
+    const InPageItem *item = IxLayObjInImplParts::ItemOf(box);
+    return item ? AddItem(*item) : 0;
+}
+
+int32_t IxLayObjInImpl::GetPageItem(const IxUIDRef &item, IxBox &box) {
+    const InPageItem *found = FindItem(item);
+    InPageItem *target = IxLayObjInImplParts::ItemOf(box);
+    if (found && target)
+        *target = *found;
     return 0;
 }
 
-int32_t IxLayObjInImpl::AddBox(const IxBox &) {
+int32_t IxLayObjInImpl::GetPageItemAt(int32_t index, IxBox &box) {
+    IxUIDRefList refs;
+    if (int32_t rc = GetItemRefs(refs, InPageItem::kAllItems))
+        return rc;
+    return index >= 0 && index < refs.GetCount() ? GetPageItem(*refs.GetAt(index), box) : 0;
+}
+
+int32_t IxLayObjInImpl::SetPageItem(const IxUIDRef &item, const IxBox &box) {
+    InPageItem *found = FindItem(item);
+    const InPageItem *source = IxLayObjInImplParts::ItemOf(box);
+    if (found && source && found != source)
+        *found = *source;
     return 0;
 }
 
-int32_t IxLayObjInImpl::GetPageItem(const IxUIDRef &, IxBox &) {
-    return 0;
-}
-
-int32_t IxLayObjInImpl::GetPageItemAt(int32_t, IxBox &) {
-    return 0;
-}
-
-int32_t IxLayObjInImpl::SetPageItem(const IxUIDRef &, const IxBox &) {
-    return 0;
-}
-
-int32_t IxLayObjInImpl::SetPageItemAt(int32_t, const IxBox &) {
-    return 0;
+int32_t IxLayObjInImpl::SetPageItemAt(int32_t index, const IxBox &box) {
+    IxUIDRefList refs;
+    if (int32_t rc = GetItemRefs(refs, InPageItem::kAllItems))
+        return rc;
+    return index >= 0 && index < refs.GetCount() ? SetPageItem(*refs.GetAt(index), box) : 0;
 }
 
 int32_t IxLayObjInImpl::AddTableFrame(const IxTabObj &table) {

@@ -69,8 +69,8 @@ public:
     // Not in the host model: 0, the table stays as it is.
     int32_t GetTableOfFrame(int32_t, IxTabObj &) override { return 0; }
     int32_t SetTableOfFrame(int32_t, const IxTabObj &) override { return 0; }
-    // Boxes reach this object through the box handle's host implementation, which holds the
-    // page item; until that implementation is there these do nothing.
+    // A box of the host kind holds its page item as its value; boxes of another kind, and
+    // references or positions that name no item, change nothing (0).
     int32_t AddFrame(const IxBox &box, const IxStory &story) override;
     int32_t AddBox(const IxBox &box) override;
     // A text frame as large as the table at the top-left of the bounds, with a story that

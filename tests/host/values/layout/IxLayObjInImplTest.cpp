@@ -15,6 +15,8 @@
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxBoxNameSlug.h"
 #include "tests/host/values/ValueBytes.h"
+#include "ix/objects/IxBox.h"
+#include "tests/host/values/layout/PageItemBoxDouble.h"
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -404,6 +406,49 @@ TEST(IxLayObjInImplTest, ATableGetsAFrameOfItsSizeAtTheCornerOfTheBounds) {
     ASSERT_EQ(lay.GetStoryCount(), 1);
     EXPECT_EQ(lay.stories.GetAt(0)->GetThread().GetTabObjCount(), 1);
     EXPECT_EQ(lay.FindStoryOfItem(frame.ref), 0);
+}
+
+TEST_F(IxLayObjInImplStoreTest, BoxesCarryPageItemsInAndOut) {
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, pageitemboxdouble::Family};
+    auto itemOf = [](IxBox &box) -> InPageItem & { return static_cast<pageitemboxdouble::Box *>(box.GetImpl())->item; };
+    IxBox box(1);
+    ASSERT_NE(box.GetImpl(), nullptr);
+    ASSERT_EQ(lay.GetPageItem(IxUIDRef(0, 14), box), 0);
+    EXPECT_TRUE(itemOf(box) == *lay.FindItem(IxUIDRef(0, 14)));
+    ASSERT_EQ(lay.GetPageItemAt(1, box), 0);
+    EXPECT_EQ(itemOf(box).ref, IxUIDRef(0, 11));
+    // Out of range or unknown: the box stays as it is.
+    ASSERT_EQ(lay.GetPageItemAt(6, box), 0);
+    ASSERT_EQ(lay.GetPageItem(IxUIDRef(0, 99), box), 0);
+    EXPECT_EQ(itemOf(box).ref, IxUIDRef(0, 11));
+
+    // The box's item goes over the found one whole, its reference included.
+    ASSERT_EQ(lay.GetPageItemAt(5, box), 0);
+    itemOf(box).layer = ZTWString(u"Neu");
+    ASSERT_EQ(lay.SetPageItemAt(5, box), 0);
+    EXPECT_EQ(lay.FindItem(IxUIDRef(0, 15))->layer.Compare(ZTWString(u"Neu")), 0);
+    ASSERT_EQ(lay.GetPageItem(IxUIDRef(0, 10), box), 0);
+    itemOf(box).page = 9;
+    ASSERT_EQ(lay.SetPageItem(IxUIDRef(0, 10), box), 0);
+    EXPECT_EQ(lay.pageItems.GetAt(0)->page, 9);
+
+    const int32_t before = lay.pageItems.GetCount();
+    ASSERT_EQ(lay.AddBox(box), 0);
+    ASSERT_EQ(lay.pageItems.GetCount(), before + 1);
+    EXPECT_EQ(lay.pageItems.GetAt(before)->ref, IxUIDRef(0, 1));
+    IxStory story(1);
+    ASSERT_EQ(story.AppendText(ZTWString(u"Zusatz")), 0);
+    itemOf(box) = TextFrame(0, 0);
+    ASSERT_EQ(lay.AddFrame(box, story), 0);
+    ASSERT_EQ(lay.GetStoryCount(), 2);
+    const InPageItem &added = *lay.pageItems.GetAt(before + 1);
+    EXPECT_EQ(added.ref, IxUIDRef(0, 2));
+    EXPECT_EQ(lay.FindStoryOfItem(added.ref), 1);
+    EXPECT_EQ(TextOf(*lay.stories.GetAt(1)), u"Zusatz");
+    // A box of another kind is left out.
+    IxBox other(2);
+    EXPECT_EQ(lay.AddBox(other), 0);
+    EXPECT_EQ(lay.pageItems.GetCount(), before + 2);
 }
 
 } // namespace ix_lay_obj_in_impl_test
