@@ -130,6 +130,9 @@ protected:
         ASSERT_EQ(value.frames.Add(IxUIDRef(0, 102)), 0);
         ASSERT_EQ(lay.stories.AddCopy(value), 0);
 
+        lay.anchoredData.settings[2] = 3;
+        lay.anchoredData.offsetY = -4.5;
+
         InObjectStyle style;
         style.name = ZTWString(u"Bild");
         ASSERT_EQ(lay.objectStyles.AddCopy(style), 0);
@@ -153,6 +156,10 @@ TEST_F(IxLayObjInImplStoreTest, TheStoredLayoutReadsBackEqualAndWritesTheSameByt
     ASSERT_EQ(back.stories.GetAt(0)->GetThread().GetLayObj(0, inner), 0);
     EXPECT_EQ(static_cast<IxLayObjInImpl *>(inner.GetImpl())->anchoredData.offsetX, 2.0);
     EXPECT_EQ(back.GetName(IxUIDRef(0, 12)).Compare(ZTWString(u"Text")), 0);
+    EXPECT_TRUE(back.anchoredData == lay.anchoredData);
+    EXPECT_EQ(back.objectStyles.GetCount(), 1);
+    EXPECT_EQ(back.pageItems.GetAt(0)->standOff.mode, 2);
+    EXPECT_FALSE(back.IsEmpty());
     // A change anywhere makes them differ.
     back.pageItems.GetAt(3)->members.GetAt(1)->page = 2;
     EXPECT_TRUE(back != lay);
