@@ -271,9 +271,9 @@ public:
     // Drawing and events. A window of the widget class (a palette's or a panel's), shown, at its
     // place on the screen (never at the corner: the host moves one there away), known to the update
     // pass and the event driver; the driver holds it until it ends. Not counted.
-    IPMUnknown *NewWindow(const PMRect &screenFrame, ClassID cls = hostid::kClass_7F0021) {
+    IPMUnknown *NewWindow(const PMRect &screenFrame, ClassID cls = hostid::kClass_7F0034) {
         std::string error;
-        hostsim::HostObject *window = hostsim::ui::MakeWidget(cls, "panel", error);
+        hostsim::HostObject *window = hostsim::ui::MakeWidget(cls, "window", error);
         EXPECT_NE(window, nullptr) << error;
         if (!window)
             return nullptr;
@@ -314,17 +314,8 @@ public:
     }
     // Objects of the class made from now on lack the interface (the "missing interface" paths).
     void DropInterface(ClassID cls, PMIID iid) {
-        const hostsim::ClassDef *def = Host().Classes().Find(cls);
-        ASSERT_NE(def, nullptr) << "class " << hostsim::ui::HexId(cls);
-        hostsim::ClassEdit edit;
-        edit.cls = cls;
-        edit.name = def->name;
-        for (const auto &face : def->interfaces) {
-            if (face.first != iid)
-                edit.interfaces.push_back(face);
-        }
-        const PluginID owner = def->owner;
-        Host().Classes().Apply(edit, owner);
+        EXPECT_TRUE(Host().Classes().DropInterface(cls, iid))
+            << "class " << hostsim::ui::HexId(cls) << " lacks " << hostsim::ui::HexId(iid);
     }
 
     // From here on faults are recorded for TakeFaults instead of failing the test.

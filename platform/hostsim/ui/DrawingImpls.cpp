@@ -11,6 +11,7 @@
 #include "platform/hostsim/sdk/CControlView.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/IGraphicsContext.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -401,6 +402,14 @@ int32_t CountDragEnds(const IPMUnknown *bar) {
 }
 
 } // namespace ui
+
+} // namespace hostsim
+
+IPMUnknown *CreateObject(IDataBase *, ClassID cls, PMIID iid) {
+    return CreateObject(cls, iid);
+}
+
+namespace hostsim {
 
 void RegisterDrawingImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<EventHandlerStack, IEventHandlerStack>(hostid::kImpl_7F0170, "EventHandlerStack"), 0);

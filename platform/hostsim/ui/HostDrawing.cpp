@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
 #include "platform/hostsim/sdk/CControlView.h"
@@ -377,8 +378,9 @@ void HostDrawing::AddWindow(IPMUnknown *window) {
         if (f.Left() == 0 && f.Top() == 0)
             view->SetFrame(PMRect(120, 80, 120 + f.Width(), 80 + f.Height()), 0);
     }
+    InterfacePtr<IControlView> view(window, IControlView::kDefaultIID);
     fWindows.push_back(window);
-    fStates.push_back(WindowState{window, std::make_unique<RecordingPort>()});
+    fStates.push_back(WindowState{window, view.get(), std::make_unique<RecordingPort>()});
 }
 
 void HostDrawing::RemoveWindow(IPMUnknown *window) {
@@ -387,11 +389,22 @@ void HostDrawing::RemoveWindow(IPMUnknown *window) {
 }
 
 HostDrawing::WindowState *HostDrawing::Find(const IPMUnknown *window) {
-    for (WindowState &s : fStates) {
-        if (s.window == window)
+    return const_cast<WindowState *>(std::as_const(*this).Find(window));
+}
+
+const HostDrawing::WindowState *HostDrawing::Find(const IPMUnknown *window) const {
+    if (!window)
+        return nullptr;
+    for (const WindowState &s : fStates) {
+        if (s.window == window || s.view == window)
             return &s;
     }
     return nullptr;
+}
+
+IPMUnknown *HostDrawing::WindowFor(const IPMUnknown *object) const {
+    const WindowState *s = Find(TopOf(object));
+    return s ? s->window : nullptr;
 }
 
 RecordingPort *HostDrawing::GetWindowPort(const IPMUnknown *window) {
@@ -400,11 +413,8 @@ RecordingPort *HostDrawing::GetWindowPort(const IPMUnknown *window) {
 }
 
 bool HostDrawing::IsDirty(const IPMUnknown *window) const {
-    for (const WindowState &s : fStates) {
-        if (s.window == window)
-            return s.dirty;
-    }
-    return false;
+    const WindowState *s = Find(window);
+    return s && s->dirty;
 }
 
 void HostDrawing::Invalidate(const IControlView *view, const PMRect &rect) {
@@ -432,7 +442,7 @@ void HostDrawing::Invalidate(const IControlView *view, const PMRect &rect) {
 }
 
 void HostDrawing::DrawWidget(IControlView *view, const SysRect &regionBox) {
-    IPMUnknown *window = TopOf(view);
+    IPMUnknown *window = WindowFor(view);
     InterfacePtr<IPMUnknown> viewPort(MakeWindowViewPort(window, GetWindowPort(window)));
     InterfacePtr<IViewPort> face(viewPort.get(), IViewPort::kDefaultIID);
     if (!face)
@@ -469,7 +479,8 @@ bool16 HostDrawing::SendEvent(IEvent &event) {
     if (stack && stack->GetTop()) {
         handler = stack->GetTop();
     } else {
-        for (auto w = fWindows.rbegin(); w != fWindows.rend() && !hit; ++w) {
+        // The frontmost window under the point takes it, whether or not a widget of it handles it.
+        for (auto w = fWindows.rbegin(); w != fWindows.rend(); ++w) {
             InterfacePtr<IControlView> windowView(*w, IControlView::kDefaultIID);
             if (!windowView || !windowView->IsVisible(0))
                 continue;
@@ -488,6 +499,7 @@ bool16 HostDrawing::SendEvent(IEvent &event) {
                     break;
                 }
             }
+            break;
         }
         handler = hit.get();
     }
@@ -547,11 +559,7 @@ SysWindow FindSysWindow(const IPMUnknown *widget, SysDC dc) {
         return dc->window;
     if (!widget)
         return nullptr;
-    auto *p = const_cast<IPMUnknown *>(widget);
-    while (IPMUnknown *parent = hostsim::ui::ParentOf(p))
-        p = parent;
-    const auto &windows = HostDrawing::Get().GetWindows();
-    return std::find(windows.begin(), windows.end(), p) != windows.end() ? p : nullptr;
+    return HostDrawing::Get().WindowFor(widget);
 }
 
 SysDC GetDC(SysWindow window) {

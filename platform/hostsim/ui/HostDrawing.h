@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -136,6 +137,8 @@ public:
     void AddWindow(IPMUnknown *window);
     void RemoveWindow(IPMUnknown *window);
     const std::vector<IPMUnknown *> &GetWindows() const { return fWindows; }
+    // The known window whose tree holds the object (an object or any interface of it); null when none.
+    IPMUnknown *WindowFor(const IPMUnknown *object) const;
     // The recording of everything drawn into the window (its device); null for an unknown window.
     RecordingPort *GetWindowPort(const IPMUnknown *window);
 
@@ -175,11 +178,13 @@ private:
     HostDrawing() = default;
     struct WindowState {
         IPMUnknown *window;
+        const IPMUnknown *view; // the window's control view
         std::unique_ptr<RecordingPort> port;
         bool dirty = false;
         SysRect dirtyBox;
     };
     WindowState *Find(const IPMUnknown *window);
+    const WindowState *Find(const IPMUnknown *window) const;
 
     std::vector<IPMUnknown *> fWindows;
     std::vector<WindowState> fStates;
