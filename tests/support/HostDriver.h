@@ -7,7 +7,9 @@
 // document dumped as text. A saved file is plain SQLite (tests/support/SqliteFile.h reads it).
 // Widgets and dialogs: view resources added for a plug-in id, dialogs opened from them, the user's
 // actions on the front dialog (now, or as the script of the next modal run), the notification log,
-// translations, chooser answers and the installation folder.
+// translations, chooser answers and the installation folder. Drawing and events: windows at their
+// screen places, the recording of what was drawn into each, the update pass, mouse and key events at
+// global points, classes that drop an interface.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -282,6 +284,15 @@ public:
         Drawing().AddWindow(window);
         fWindows.push_back(window);
         return window;
+    }
+    // The front dialog's window, known to the update pass and the event driver from now on (moved
+    // away from the screen's corner); null without a dialog.
+    IPMUnknown *UseDialogWindow() {
+        const auto &dialogs = UI().GetDialogs();
+        if (dialogs.empty())
+            return nullptr;
+        Drawing().AddWindow(dialogs.back());
+        return dialogs.back();
     }
     hostsim::ui::HostDrawing &Drawing() { return hostsim::ui::HostDrawing::Get(); }
     // Everything drawn into the window so far (the update pass's and the blits' records), taken.

@@ -33,9 +33,14 @@ public:
         return box;
     }
     void SetFrame(const PMRect &frame, bool16 invalidate) override {
+        const PMRect old = fFrame;
         fFrame = frame;
-        if (invalidate)
+        if (invalidate) {
+            // Where it was and where it is now.
             ++fRedraws;
+            HostInvalidate(this, old);
+            HostInvalidate(this, frame);
+        }
     }
     void MoveTo(const PMPoint &where, bool16 invalidate) override {
         SetFrame(PMRect(where.X(), where.Y(), where.X() + fFrame.Width(), where.Y() + fFrame.Height()), invalidate);

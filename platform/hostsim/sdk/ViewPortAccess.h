@@ -46,21 +46,3 @@ private:
     bool fOwnsDC = false;
     T *fFace = nullptr;
 };
-
-// Holds a viewport acquired while it lives.
-class AcquireViewPort {
-public:
-    explicit AcquireViewPort(IViewPort *viewPort) : fViewPort(viewPort) {
-        if (fViewPort)
-            fViewPort->AcquirePort();
-    }
-    AcquireViewPort(const AcquireViewPort &) = delete;
-    AcquireViewPort &operator=(const AcquireViewPort &) = delete;
-    ~AcquireViewPort() {
-        if (fViewPort)
-            fViewPort->ReleasePort();
-    }
-
-private:
-    IViewPort *fViewPort;
-};

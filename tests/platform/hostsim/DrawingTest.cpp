@@ -11,6 +11,7 @@
 #include "platform/hostsim/sdk/PanelView.h"
 #include "platform/hostsim/sdk/StringUtils.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/hostsim/sdk/AcquireViewPort.h"
 #include "platform/hostsim/sdk/ViewPortAccess.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
