@@ -62,10 +62,13 @@ public:
     }
     void Enable(bool16 enable, bool16 invalidate) override {
         fEnabled = enable != 0;
-        if (invalidate)
+        if (invalidate) {
             ++fRedraws;
+            HostInvalidate(this, fFrame);
+        }
     }
     bool16 IsEnabled() const override { return fEnabled ? 1 : 0; }
+    void Disable(bool16 invalidate) override { Enable(0, invalidate); }
     void SetFrameBinding(int32_t binding) override { fBinding = binding; }
     int32_t GetFrameBinding() const override { return fBinding; }
     void Invalidate() override {

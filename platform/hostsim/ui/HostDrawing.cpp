@@ -230,7 +230,16 @@ bool16 HostDrawing::SendEvent(IEvent &event) {
 
 using hostsim::ui::HostDrawing;
 
-void HostDrawWidget(const IControlView *view, IViewPort *viewPort, SysRgn) {
+void HostDrawWidget(const IControlView *view, IViewPort *viewPort, SysRgn region) {
+    // A widget with children (a dialog's window) draws them, as a panel does.
+    if (InterfacePtr<IPanelControlData> panel{view, IPanelControlData::kDefaultIID}) {
+        for (int32_t i = 0; i < panel->Length(); ++i) {
+            IControlView *child = panel->GetWidget(i);
+            if (child && child->IsVisible(0))
+                child->Draw(viewPort, region);
+        }
+        return;
+    }
     IGraphicsPort *port = hostsim::ui::PortBehind(viewPort);
     if (!port)
         return;

@@ -13,6 +13,7 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/hostsim/sdk/AcquireViewPort.h"
 #include "platform/hostsim/sdk/ViewPortAccess.h"
+#include "tests/platform/hostsim/HostUITestSupport.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
 
@@ -209,6 +210,26 @@ TEST(DrawingTest, OffscreenDrawingBecomesOneBlitOfItsNestedRecordingClippedToThe
     EXPECT_EQ(view->value, 2) << "a number per offscreen object";
 }
 
+TEST(DrawingTest, ADialogWindowIsDrawnAndMovedAwayFromTheCorner) {
+    hostuitest::Host host;
+    ASSERT_NE(host.driver.OpenDialog(hostuitest::kPlugIn, hostuitest::kDialogView), nullptr);
+    IPMUnknown *window = host.driver.UseDialogWindow();
+    ASSERT_NE(window, nullptr);
+    InterfacePtr<IControlView> view(window, IControlView::kDefaultIID);
+    EXPECT_EQ(view->GetFrame().Left(), 120);
+    IControlView *check = host.driver.Widget(0xAD101);
+    check->Enable(0, 1);
+    EXPECT_EQ(host.driver.RunUpdatePass(), 1);
+    std::vector<std::string> drawn;
+    for (const DrawOp &op : host.driver.TakeDrawing(window))
+        drawn.push_back(op.ToString());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "widget " + std::to_string(0xAD101) + " 10 10 100 26"), drawn.end())
+        << testing::PrintToString(drawn);
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "widget " + std::to_string(0xAD10D) + " 55 160 150 180"),
+              drawn.end())
+        << "a hidden button is not drawn";
+}
+
 TEST(DrawingTest, RecordingKeepsEveryOperationWithItsArguments) {
     hostsim::ui::RecordingPort port;
     IGraphicsPort &p = port;
@@ -296,6 +317,12 @@ TEST(EventsTest, AnEventGoesToTheTopmostVisibleHandlerUnderTheGlobalPointInWindo
         EXPECT_EQ(f.host.Drawing().fAcquired, 0) << "the viewport is given back";
     }
     EXPECT_EQ(GetGlobalMousePosition().h, 50);
+
+    // A widget in no known window gets no viewport.
+    std::string error;
+    InterfacePtr<IPMUnknown> loose(hostsim::ui::MakeWidget(kHandlerWidget, "loose", error));
+    ViewPortAccess<IViewPort> none(loose.get(), IViewPort::kDefaultIID, nullptr, 0x1607);
+    EXPECT_FALSE(none);
 }
 
 TEST(EventsTest, TheTopOfTheEventHandlerStackTakesEveryEventUntilRemoved) {
@@ -377,6 +404,15 @@ TEST(WidgetsTest, WidgetsByClassCarryTheirSettingsAndADroppedInterfaceIsMissing)
     attributes->SetAlignment(5);
     style->SetStyle(0x101);
     EXPECT_EQ(style->GetStyle(), 0x101);
+
+    f.host.Drawing().TakeInvalidations();
+    text->Disable(1);
+    EXPECT_FALSE(text->IsEnabled());
+    text->MoveTo(PMPoint(5, 5), 1);
+    EXPECT_EQ(f.host.Drawing().TakeInvalidations(),
+              (std::vector<hostsim::ui::Invalidation>{
+                  {0xAD950, PMRect()}, {0xAD950, PMRect()}, {0xAD950, PMRect(5, 5, 5, 5)}}))
+        << "disabled, then moved from where it was to where it is";
 
     f.host.DropInterface(hostid::kClass_614, ICounterControlData::kDefaultIID);
     IControlView *bar = f.Add(w, hostid::kClass_614, 0xAD951, PMRect());
