@@ -414,6 +414,16 @@ TEST(WidgetsTest, WidgetsByClassCarryTheirSettingsAndADroppedInterfaceIsMissing)
                   {0xAD950, PMRect()}, {0xAD950, PMRect()}, {0xAD950, PMRect(5, 5, 5, 5)}}))
         << "disabled, then moved from where it was to where it is";
 
+    // A panel class of a plug-in may carry the host's boolean.
+    f.host.Host().Classes().Apply({true, hostid::kClass_7F0021, "", {{hostid::kInterface_1003, hostid::kImpl_7F010A}}},
+                                  0);
+    IControlView *panel = f.Add(w, hostid::kClass_7F0021, 0xAD952, PMRect());
+    InterfacePtr<IHost1003> flag(panel, hostid::kInterface_1003);
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->Get(), 0);
+    flag->Set(1);
+    EXPECT_EQ(flag->Get(), 1);
+
     f.host.DropInterface(hostid::kClass_614, ICounterControlData::kDefaultIID);
     IControlView *bar = f.Add(w, hostid::kClass_614, 0xAD951, PMRect());
     EXPECT_FALSE(InterfacePtr<ICounterControlData>(bar, ICounterControlData::kDefaultIID));
