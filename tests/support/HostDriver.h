@@ -272,7 +272,8 @@ public:
 
     // Drawing and events. A window of the widget class (a palette's or a panel's), shown, at its
     // place on the screen (never at the corner: the host moves one there away), known to the update
-    // pass and the event driver; the driver holds it until it ends. Not counted.
+    // pass and the event driver; the driver holds it until it ends (a test that resets the host
+    // itself makes none). Not counted.
     IPMUnknown *NewWindow(const PMRect &screenFrame, ClassID cls = hostid::kClass_7F0034) {
         std::string error;
         hostsim::HostObject *window = hostsim::ui::MakeWidget(cls, "window", error);
