@@ -39,6 +39,17 @@ bool Inside(const PMRect &r, double x, double y) {
     return x >= r.Left() && x < r.Right() && y >= r.Top() && y < r.Bottom();
 }
 
+// The tree in drawing order: a widget, then its children and theirs, each later sibling after the
+// earlier one's whole subtree (the last one is on top).
+void InDrawingOrder(IControlView *view, std::vector<IControlView *> &out) {
+    out.push_back(view);
+    InterfacePtr<IPanelControlData> panel(view, IPanelControlData::kDefaultIID);
+    for (int32_t i = 0; panel && i < panel->Length(); ++i) {
+        if (IControlView *child = panel->GetWidget(i))
+            InDrawingOrder(child, out);
+    }
+}
+
 SysRect Union(const SysRect &a, const SysRect &b) {
     if (a.right <= a.left || a.bottom <= a.top)
         return b;
@@ -185,7 +196,8 @@ bool16 HostDrawing::SendEvent(IEvent &event) {
             if (!Inside(f, where.h, where.v))
                 continue;
             const double x = where.h - f.Left(), y = where.v - f.Top();
-            std::vector<IControlView *> tree = TreeOf(*w);
+            std::vector<IControlView *> tree;
+            InDrawingOrder(windowView.get(), tree);
             for (auto v = tree.rbegin(); v != tree.rend(); ++v) {
                 const bool isWindow = *v == windowView.get();
                 if (!(*v)->IsVisible(1) || (!isWindow && !Inside((*v)->GetBBox(), x, y)))

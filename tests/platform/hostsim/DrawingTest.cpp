@@ -289,6 +289,10 @@ TEST(EventsTest, AnEventGoesToTheTopmostVisibleHandlerUnderTheGlobalPointInWindo
     f.Add(back, kHandlerWidget, 0xAD912, PMRect(20, 20, 40, 40))->Hide();
     IControlView *panel = f.Add(front, hostid::kClass_7F0021, 0xAD913, PMRect(10, 10, 100, 100));
     f.Add(panel, kHandlerWidget, 0xAD914, PMRect(5, 5, 50, 50));
+    // A later sibling lies over an earlier one's children.
+    IControlView *under = f.Add(back, hostid::kClass_7F0021, 0xAD915, PMRect(100, 100, 200, 200));
+    f.Add(under, kHandlerWidget, 0xAD916, PMRect(0, 0, 50, 50));
+    f.Add(back, kHandlerWidget, 0xAD917, PMRect(120, 120, 180, 180));
 
     struct Case {
         SysPoint at;
