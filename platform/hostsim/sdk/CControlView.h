@@ -6,6 +6,11 @@
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
+// The host's side of drawing (platform/hostsim/ui): a plain widget's own picture on the viewport's
+// port, and the invalidation log with the window's dirty mark.
+void HostDrawWidget(const IControlView *view, IViewPort *viewPort, SysRgn updateRgn);
+void HostInvalidate(const IControlView *view, const PMRect &rect);
+
 class CControlView : public CPMUnknown<IControlView> {
 public:
     using CPMUnknown<IControlView>::CPMUnknown;
@@ -28,9 +33,14 @@ public:
         return box;
     }
     void SetFrame(const PMRect &frame, bool16 invalidate) override {
+        const PMRect old = fFrame;
         fFrame = frame;
-        if (invalidate)
+        if (invalidate) {
+            // Where it was and where it is now.
             ++fRedraws;
+            HostInvalidate(this, old);
+            HostInvalidate(this, frame);
+        }
     }
     void MoveTo(const PMPoint &where, bool16 invalidate) override {
         SetFrame(PMRect(where.X(), where.Y(), where.X() + fFrame.Width(), where.Y() + fFrame.Height()), invalidate);
@@ -52,13 +62,19 @@ public:
     }
     void Enable(bool16 enable, bool16 invalidate) override {
         fEnabled = enable != 0;
-        if (invalidate)
+        if (invalidate) {
             ++fRedraws;
+            HostInvalidate(this, fFrame);
+        }
     }
     bool16 IsEnabled() const override { return fEnabled ? 1 : 0; }
+    void Disable(bool16 invalidate) override { Enable(0, invalidate); }
     void SetFrameBinding(int32_t binding) override { fBinding = binding; }
     int32_t GetFrameBinding() const override { return fBinding; }
-    void Invalidate() override { ++fRedraws; }
+    void Invalidate() override {
+        ++fRedraws;
+        HostInvalidate(this, fFrame);
+    }
     void SetRsrcID(RsrcID rsrcId) override { fRsrcId = rsrcId; }
     RsrcID GetRsrcID() const override { return fRsrcId; }
     void SetRsrcPluginID(PluginID pluginId) override { fRsrcPlugin = pluginId; }
@@ -69,6 +85,11 @@ public:
     void DoPostCreate() override {}
     void WindowShown() override {}
     void WindowHidden() override {}
+    void Draw(IViewPort *viewPort, SysRgn updateRgn) override { HostDrawWidget(this, viewPort, updateRgn); }
+    void Invalidate(const PMRect &rect) override {
+        ++fRedraws;
+        HostInvalidate(this, rect);
+    }
     virtual ~CControlView() = default;
 
     // How often the widget was asked to redraw (tests read it).

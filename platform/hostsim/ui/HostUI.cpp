@@ -11,6 +11,7 @@
 #include "platform/hostsim/ui/HostActions.h"
 #include "platform/hostsim/ui/HostPanels.h"
 #include "platform/hostsim/ui/WidgetTree.h"
+#include "platform/hostsim/ui/HostDrawing.h"
 
 namespace hostsim {
 
@@ -63,6 +64,8 @@ void UseHostUI() {
     HostRuntime::AddLayer(&RegisterUIImplementations);
     HostRuntime::AddClassLayer(&AddUIClasses);
     HostRuntime::AddAfterLoad(&InitPalettesAfterLoad);
+    HostRuntime::AddLayer(&RegisterDrawingImplementations);
+    HostRuntime::AddClassLayer(&AddDrawingClasses);
 }
 
 HostUI &HostUI::Get() {

@@ -1,0 +1,320 @@
+#include "platform/hostsim/ui/HostDrawing.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
+#include "platform/hostsim/sdk/CControlView.h"
+#include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/StringUtils.h"
+#include "platform/hostsim/sdk/ViewPortAccess.h"
+#include "platform/hostsim/ui/WidgetTree.h"
+
+namespace hostsim::ui {
+
+// Light greys and blues of a plain interface: 9 the control border, 10 the status frame, 15 the
+// background, 16 the selection, 12 and 17 the texts.
+const InterfaceColor kInterfaceColors[kInterfaceColorCount] = {
+    {0.75, 0.75, 0.75}, {0.50, 0.50, 0.50}, {0.25, 0.25, 0.25}, {0.90, 0.90, 0.90}, {1.00, 1.00, 1.00},
+    {0.00, 0.00, 0.00}, {0.80, 0.80, 0.80}, {0.60, 0.60, 0.60}, {0.40, 0.40, 0.40}, {0.30, 0.30, 0.30},
+    {0.55, 0.55, 0.55}, {0.20, 0.20, 0.60}, {0.00, 0.00, 0.00}, {0.70, 0.70, 0.70}, {0.85, 0.85, 0.85},
+    {0.95, 0.95, 0.95}, {0.20, 0.40, 0.80}, {1.00, 1.00, 1.00}};
+
+namespace {
+
+std::unique_ptr<HostDrawing> &Instance() {
+    static std::unique_ptr<HostDrawing> instance;
+    return instance;
+}
+
+IPMUnknown *TopOf(const IPMUnknown *object) {
+    auto *p = const_cast<IPMUnknown *>(object);
+    while (IPMUnknown *parent = ParentOf(p))
+        p = parent;
+    return p;
+}
+
+bool Inside(const PMRect &r, double x, double y) {
+    return x >= r.Left() && x < r.Right() && y >= r.Top() && y < r.Bottom();
+}
+
+// The tree in drawing order: a widget, then its children and theirs, each later sibling after the
+// earlier one's whole subtree (the last one is on top).
+void InDrawingOrder(IControlView *view, std::vector<IControlView *> &out) {
+    out.push_back(view);
+    InterfacePtr<IPanelControlData> panel(view, IPanelControlData::kDefaultIID);
+    for (int32_t i = 0; panel && i < panel->Length(); ++i) {
+        if (IControlView *child = panel->GetWidget(i))
+            InDrawingOrder(child, out);
+    }
+}
+
+SysRect Union(const SysRect &a, const SysRect &b) {
+    if (a.right <= a.left || a.bottom <= a.top)
+        return b;
+    return SysRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                   std::max(a.bottom, b.bottom)};
+}
+
+} // namespace
+
+HostDrawing &HostDrawing::Get() {
+    auto &instance = Instance();
+    if (!instance)
+        instance.reset(new HostDrawing());
+    return *instance;
+}
+
+void HostDrawing::Reset() {
+    Instance().reset();
+}
+
+HostDrawing::~HostDrawing() = default;
+
+bool HostDrawing::HasFont(const std::u16string &name) const {
+    return name == u"Tahoma" || std::find(fFonts.begin(), fFonts.end(), name) != fFonts.end();
+}
+
+void HostDrawing::AddWindow(IPMUnknown *window) {
+    if (!window || Find(window))
+        return;
+    // A window at the screen's corner moves away from it, so that a missing conversion from global
+    // to window coordinates shows.
+    if (InterfacePtr<IControlView> view{window, IControlView::kDefaultIID}) {
+        const PMRect f = view->GetFrame();
+        if (f.Left() == 0 && f.Top() == 0)
+            view->SetFrame(PMRect(120, 80, 120 + f.Width(), 80 + f.Height()), 0);
+    }
+    InterfacePtr<IControlView> view(window, IControlView::kDefaultIID);
+    fWindows.push_back(window);
+    fStates.push_back(WindowState{window, view.get(), std::make_unique<RecordingPort>()});
+}
+
+void HostDrawing::RemoveWindow(IPMUnknown *window) {
+    std::erase(fWindows, window);
+    std::erase_if(fStates, [&](const WindowState &s) { return s.window == window; });
+}
+
+HostDrawing::WindowState *HostDrawing::Find(const IPMUnknown *window) {
+    return const_cast<WindowState *>(std::as_const(*this).Find(window));
+}
+
+const HostDrawing::WindowState *HostDrawing::Find(const IPMUnknown *window) const {
+    if (!window)
+        return nullptr;
+    for (const WindowState &s : fStates) {
+        if (s.window == window || s.view == window)
+            return &s;
+    }
+    return nullptr;
+}
+
+IPMUnknown *HostDrawing::WindowFor(const IPMUnknown *object) const {
+    const WindowState *s = Find(TopOf(object));
+    return s ? s->window : nullptr;
+}
+
+RecordingPort *HostDrawing::GetWindowPort(const IPMUnknown *window) {
+    WindowState *s = Find(window);
+    return s ? s->port.get() : nullptr;
+}
+
+bool HostDrawing::IsDirty(const IPMUnknown *window) const {
+    const WindowState *s = Find(window);
+    return s && s->dirty;
+}
+
+void HostDrawing::Invalidate(const IControlView *view, const PMRect &rect) {
+    fInvalidations.push_back({view->GetWidgetID(), rect});
+    WindowState *s = Find(TopOf(view));
+    if (!s)
+        return;
+    // The rectangle is in the parent's coordinates; the window's own in the screen's.
+    double dx = 0, dy = 0;
+    IPMUnknown *parent = ParentOf(view);
+    if (!parent) {
+        const PMRect f = view->GetFrame();
+        dx = -f.Left();
+        dy = -f.Top();
+    } else if (ParentOf(parent)) {
+        InterfacePtr<IControlView> parentView(parent, IControlView::kDefaultIID);
+        if (parentView) {
+            dx = parentView->GetBBox().Left();
+            dy = parentView->GetBBox().Top();
+        }
+    }
+    s->dirty = true;
+    s->dirtyBox =
+        Union(s->dirtyBox, ToSys(PMRect(rect.Left() + dx, rect.Top() + dy, rect.Right() + dx, rect.Bottom() + dy)));
+}
+
+void HostDrawing::DrawWidget(IControlView *view, const SysRect &regionBox) {
+    IPMUnknown *window = WindowFor(view);
+    InterfacePtr<IPMUnknown> viewPort(MakeWindowViewPort(window, GetWindowPort(window)));
+    InterfacePtr<IViewPort> face(viewPort.get(), IViewPort::kDefaultIID);
+    if (!face)
+        return;
+    SysRegion region{regionBox};
+    view->Draw(face.get(), &region);
+}
+
+int32_t HostDrawing::RunUpdatePass() {
+    int32_t drawn = 0;
+    for (IPMUnknown *window : std::vector<IPMUnknown *>(fWindows)) {
+        WindowState *s = Find(window);
+        if (!s || !s->dirty)
+            continue;
+        const SysRect box = s->dirtyBox;
+        s->dirty = false;
+        s->dirtyBox = SysRect{};
+        InterfacePtr<IControlView> view(window, IControlView::kDefaultIID);
+        if (!view || !view->IsVisible(0))
+            continue;
+        DrawWidget(view.get(), box);
+        ++drawn;
+    }
+    return drawn;
+}
+
+bool16 HostDrawing::SendEvent(IEvent &event) {
+    const SysPoint where = event.GlobalWhere();
+    fMouse = where;
+    fLastTarget = 0;
+    IEventHandler *handler = nullptr;
+    InterfacePtr<IEventHandlerStack> stack(GetExecutionContextSession(), IEventHandlerStack::kDefaultIID);
+    InterfacePtr<IEventHandler> hit;
+    if (stack && stack->GetTop()) {
+        handler = stack->GetTop();
+    } else {
+        // The frontmost window under the point takes it, whether or not a widget of it handles it.
+        for (auto w = fWindows.rbegin(); w != fWindows.rend(); ++w) {
+            InterfacePtr<IControlView> windowView(*w, IControlView::kDefaultIID);
+            if (!windowView || !windowView->IsVisible(0))
+                continue;
+            const PMRect f = windowView->GetFrame();
+            if (!Inside(f, where.h, where.v))
+                continue;
+            const double x = where.h - f.Left(), y = where.v - f.Top();
+            std::vector<IControlView *> tree;
+            InDrawingOrder(windowView.get(), tree);
+            for (auto v = tree.rbegin(); v != tree.rend(); ++v) {
+                const bool isWindow = *v == windowView.get();
+                if (!(*v)->IsVisible(1) || (!isWindow && !Inside((*v)->GetBBox(), x, y)))
+                    continue;
+                InterfacePtr<IEventHandler> h(*v, IEventHandler::kDefaultIID);
+                if (h) {
+                    hit = std::move(h);
+                    break;
+                }
+            }
+            break;
+        }
+        handler = hit.get();
+    }
+    if (!handler)
+        return 0;
+    fLastTarget = WidgetIdOf(handler);
+    switch (event.GetType()) {
+    case IEvent::kLButtonDn:
+        return handler->LButtonDn(&event);
+    case IEvent::kLButtonUp:
+        return handler->LButtonUp(&event);
+    case IEvent::kRButtonDn:
+        return handler->RButtonDn(&event);
+    case IEvent::kRButtonUp:
+        return handler->RButtonUp(&event);
+    case IEvent::kDoubleClick:
+        return handler->ButtonDblClk(&event);
+    case IEvent::kMouseDrag:
+        return handler->MouseDrag(&event);
+    case IEvent::kMouseWheel:
+        return handler->MouseWheel(&event);
+    case IEvent::kKeyDown:
+        return handler->KeyDown(&event);
+    case IEvent::kKeyUp:
+        return handler->KeyUp(&event);
+    }
+    return 0;
+}
+
+} // namespace hostsim::ui
+
+using hostsim::ui::HostDrawing;
+
+void HostDrawWidget(const IControlView *view, IViewPort *viewPort, SysRgn region) {
+    // A widget with children (a dialog's window) draws them, as a panel does.
+    if (InterfacePtr<IPanelControlData> panel{view, IPanelControlData::kDefaultIID}) {
+        for (int32_t i = 0; i < panel->Length(); ++i) {
+            IControlView *child = panel->GetWidget(i);
+            if (child && child->IsVisible(0))
+                child->Draw(viewPort, region);
+        }
+        return;
+    }
+    IGraphicsPort *port = hostsim::ui::PortBehind(viewPort);
+    if (!port)
+        return;
+    const PMRect box = view->GetBBox();
+    // What a plain widget draws is the host's: on a recording one record of its id and box.
+    if (auto *rec = dynamic_cast<hostsim::ui::RecordingPort *>(port)) {
+        rec->Add({"widget", {double(view->GetWidgetID()), box.Left(), box.Top(), box.Right(), box.Bottom()}});
+        return;
+    }
+    port->gsave();
+    port->setrgbcolor(0.5, 0.5, 0.5);
+    port->rectstroke(box);
+    port->grestore();
+}
+
+void HostInvalidate(const IControlView *view, const PMRect &rect) {
+    if (view)
+        HostDrawing::Get().Invalidate(view, rect);
+}
+
+SysWindow FindSysWindow(const IPMUnknown *widget, SysDC dc) {
+    if (dc)
+        return dc->window;
+    if (!widget)
+        return nullptr;
+    return HostDrawing::Get().WindowFor(widget);
+}
+
+SysDC GetDC(SysWindow window) {
+    return new SysDCRecord{window};
+}
+
+void ReleaseDC(SysWindow, SysDC dc) {
+    delete dc;
+}
+
+SysPoint GetGlobalMousePosition() {
+    return HostDrawing::Get().GetMousePosition();
+}
+
+namespace {
+
+double UnitsWidth(const PMString &text, const InterfaceFontInfo &font) {
+    return text.CharCount() * (font.IsBold() ? StringUtils::kInterfaceBoldUnitWidth : StringUtils::kInterfaceUnitWidth);
+}
+
+} // namespace
+
+PMPoint StringUtils::PMMeasureString(IGraphicsContext *, const PMString &text, const InterfaceFontInfo &font, int32_t) {
+    return PMPoint(UnitsWidth(text, font), kInterfaceLineHeight);
+}
+
+PMString StringUtils::PMEllipsizeString(IGraphicsContext *, double width, const PMString &text,
+                                        const InterfaceFontInfo &font, bool16 &shortened, int32_t) {
+    shortened = 0;
+    if (UnitsWidth(text, font) <= width + 1e-8)
+        return text;
+    shortened = 1;
+    const std::u16string &all = text.GetUTF16();
+    for (size_t keep = all.size(); keep-- > 0;) {
+        PMString candidate(all.substr(0, keep) + u"...", PMString::kNoTranslate);
+        if (keep > 0 && UnitsWidth(candidate, font) <= width + 1e-8)
+            return candidate;
+    }
+    return PMString(u"...", PMString::kNoTranslate);
+}
