@@ -319,6 +319,9 @@ public:
             texts.push_back(hostsim::FormatShortcutText(s.key, s.modifiers));
         return texts;
     }
+    // The host asks the plug-ins' dynamic menus to rebuild (it never does so on its own); answers
+    // how many it asked.
+    int32_t RebuildMenus() { return Actions().RebuildMenus(); }
     // Every menu with its entries (platform/hostsim/ui/HostActions.h gives the form).
     std::string DumpMenus() { return Actions().DumpMenus(); }
     std::vector<hostsim::MenuLine> Menu(const std::u16string &path) { return Actions().GetMenu(path); }

@@ -429,6 +429,18 @@ ActionID HostActions::PressShortcut(std::u16string_view text, const std::u16stri
     return action;
 }
 
+int32_t HostActions::RebuildMenus() {
+    int32_t asked = 0;
+    for (ClassID cls : ClassesAnswering(IDynamicMenu::kDefaultIID)) {
+        InterfacePtr<IDynamicMenu> menu(static_cast<IDynamicMenu *>(CreateObject(cls, IDynamicMenu::kDefaultIID)));
+        if (!menu)
+            continue;
+        menu->RebuildMenu(0, 0);
+        ++asked;
+    }
+    return asked;
+}
+
 namespace {
 
 class SessionFace final : public CPMUnknown<ISession> {

@@ -103,6 +103,9 @@ public:
     // Presses the shortcut (an English text) in the context: performs the action bound to it;
     // answers that action, kInvalidActionID when none is bound or the text cannot be read.
     ActionID PressShortcut(std::u16string_view text, const std::u16string &context = u"DefaultContext");
+    // The host asks every dynamic menu (a class answering IDynamicMenu, in the order the classes
+    // were registered) to rebuild; this host asks only when the test does. Answers how many it asked.
+    int32_t RebuildMenus();
 
     ~HostActions() = default;
 

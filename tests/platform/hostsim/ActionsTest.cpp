@@ -68,6 +68,23 @@ public:
     }
 };
 
+// A dynamic menu that puts one entry into the host's menus at every rebuild.
+class DynamicMenu final : public CPMUnknown<IDynamicMenu> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void RebuildMenu(int32_t, int32_t) override {
+        Log().push_back("rebuild");
+        InterfacePtr<ISession> session(GetExecutionContextSession(), ISession::kDefaultIID);
+        InterfacePtr<IApplication> app(session->QueryApplication());
+        InterfacePtr<IActionManager> actions(app->QueryActionManager());
+        InterfacePtr<IMenuManager> menus(actions.get(), IMenuManager::kDefaultIID);
+        menus->RemoveMenuItems(0x121200);
+        actions->AddAction(kMenuClass, 0x121200, PMString("Open"), PMString("VESK Other"), 0, 1, kInvalidInterfaceID,
+                           0);
+        menus->AddMenuItem(0x121200, PMString("Main:&Module"), 0.0, 0, 0);
+    }
+};
+
 struct Host {
     Host() {
         Log().clear();
@@ -77,6 +94,7 @@ struct Host {
         rt.Implementations().Add(MakeFactoryRecord<FirstFilter, IActionFilter>(hostid::kImpl_AD057, "First"), kPlugIn);
         rt.Implementations().Add(MakeFactoryRecord<SecondFilter, IActionFilter>(hostid::kImpl_AD0B7, "Second"),
                                  kPlugIn);
+        rt.Implementations().Add(MakeFactoryRecord<DynamicMenu, IDynamicMenu>(hostid::kImpl_AD007, "Dynamic"), kPlugIn);
         rt.Classes().Apply({false, kMenuClass, "Menus", {{IActionComponent::kDefaultIID, hostid::kImpl_AD006}}},
                            kPlugIn);
         rt.Classes().Apply({false, kOtherClass, "Other", {{IActionComponent::kDefaultIID, hostid::kImpl_AD006}}},
@@ -265,6 +283,18 @@ TEST(Actions, TheStateUpdateAsksEachComponentClassForItsOwnActions) {
     EXPECT_EQ(d.ActionState(0x121201), kDisabled_Unselected);
     EXPECT_EQ(d.ActionState(0x121203), kDisabled_Unselected);
     EXPECT_EQ(d.ActionState(0x121299), kDisabled_Unselected) << "an unknown action is not enabled";
+}
+
+TEST(Actions, TheHostAsksEachDynamicMenuToRebuildWhenTheTestDoes) {
+    Host host;
+    auto &d = host.driver;
+    EXPECT_EQ(d.RebuildMenus(), 0);
+    hostsim::HostRuntime::Get().Classes().Apply(
+        {true, kMenuClass, "", {{IDynamicMenu::kDefaultIID, hostid::kImpl_AD007}}}, kPlugIn);
+    EXPECT_EQ(d.RebuildMenus(), 1);
+    EXPECT_EQ(d.RebuildMenus(), 1);
+    EXPECT_EQ(Log(), (Strings{"rebuild", "rebuild"}));
+    EXPECT_EQ(d.DumpMenus(), "Main:&Module\n  0x121200 Open\n");
 }
 
 TEST(Actions, TheDialogManagerReportsTheModalStateTheTestSets) {

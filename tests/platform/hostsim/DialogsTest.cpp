@@ -27,9 +27,12 @@ TEST(Dialogs, AModalRunPlaysTheScriptAndReturnsWhenTheDialogCloses) {
     d.ScriptType(0xAD102, u"1234567");
     d.ScriptClick(0xAD101);
     std::u16string seen;
+    int16_t modal = -1;
     d.ScriptDo([&](IWindow *front) {
         EXPECT_EQ(front, window);
         seen = hostsim::user::ShownText(front, 0xAD102);
+        InterfacePtr<IDialogMgr> dialogs(d.Session(), IDialogMgr::kDefaultIID);
+        modal = dialogs->IsModal();
     });
     d.ScriptClick(0x602);
     window->Open(kInvalidWidgetID);
@@ -38,6 +41,9 @@ TEST(Dialogs, AModalRunPlaysTheScriptAndReturnsWhenTheDialogCloses) {
     EXPECT_FALSE(window->IsOpen());
     EXPECT_EQ(d.CountScriptSteps(), 0u);
     EXPECT_EQ(seen, u"12345") << "the edit keeps its first five characters";
+    EXPECT_EQ(modal, 1) << "the dialog manager reports the modal state while the run waits";
+    InterfacePtr<IDialogMgr> dialogs(d.Session(), IDialogMgr::kDefaultIID);
+    EXPECT_EQ(dialogs->IsModal(), 0);
     EXPECT_EQ(Log(), (Strings{"shown", "attach 0xAD100", "initialise session", "update 0xAD102 0x774 0x603",
                               "update 0xAD102 0x78B 0x603", "update 0xAD101 0x768 0x62B", "update 0x602 0x768 0x602",
                               "hidden", "detach 0xAD100"}));

@@ -19,7 +19,7 @@ TEST(HostPlugInLoader, LoadsThroughGetPlugInAndRegistersItsClasses) {
     HostDriver host;
     const size_t hostImpls = host.Host().Implementations().Size();
     ASSERT_EQ(host.LoadPlugIn(HOSTSIM_PLUGIN_GOOD), "");
-    EXPECT_EQ(host.Host().Implementations().Size(), hostImpls + 4);
+    EXPECT_EQ(host.Host().Implementations().Size(), hostImpls + 6);
     const auto *idle = host.Host().Implementations().Find(hostid::kImpl_AD043);
     ASSERT_NE(idle, nullptr);
     EXPECT_EQ(idle->name, "TestIdleService");
@@ -106,7 +106,8 @@ TEST(HostPlugInLoader, StartupServicesRunAfterTheLoadAndShutdownAtTheEnd) {
     HostDriver host;
     host.Host().SetUserInterfaceLocale(PMLocaleId(4));
     ASSERT_EQ(host.LoadPlugIn(HOSTSIM_PLUGIN_GOOD), "");
-    EXPECT_STREQ(std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS"), "startup 4;");
+    // The palette service made the palettes' panels once the start-up service ran.
+    EXPECT_STREQ(std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS"), "startup 4;palettes;");
     // The start installed the session's idle task: it runs on the next idle, then every 500 ms.
     EXPECT_EQ(hostsim::IdlePump::Get().CountTasks(), 1u);
     EXPECT_EQ(host.RunIdle(), 1);
@@ -114,12 +115,12 @@ TEST(HostPlugInLoader, StartupServicesRunAfterTheLoadAndShutdownAtTheEnd) {
     EXPECT_EQ(host.RunIdle(499), 0);
     hostsim::IdlePump::Get().SetApplicationFlags(kAppFlagBusy);
     EXPECT_EQ(host.RunIdle(1), 1);
-    EXPECT_STREQ(std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS"), "startup 4;run 0;run 16;");
+    EXPECT_STREQ(std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS"), "startup 4;palettes;run 0;run 16;");
     EXPECT_EQ(host.Host().CountStartupServices(), 1u);
     // The service refreshed the session database through the workspace interface 0x101A.
     EXPECT_EQ(host.Host().GetRefreshCount(host.Host().SessionDataBase()), 1);
     hostsim::HostRuntime::Reset();
-    EXPECT_STREQ(std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS"), "startup 4;run 0;run 16;shutdown;");
+    EXPECT_STREQ(std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS"), "startup 4;palettes;run 0;run 16;shutdown;");
     unsetenv("HOSTSIM_TEST_PLUGIN_EVENTS");
 }
 
@@ -132,7 +133,7 @@ TEST(HostSession, QuitAsksTheApplicationObserverFirstAndACancelKeepsTheSession) 
     ASSERT_EQ(host.LoadPlugIn(HOSTSIM_PLUGIN_GOOD), "");
     IDataBase *document = host.OpenDocument("Catalogue");
     EXPECT_FALSE(host.Quit());
-    EXPECT_STREQ(std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS"), "startup 3;quit asked;");
+    EXPECT_STREQ(std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS"), "startup 3;palettes;quit asked;");
     EXPECT_EQ(host.GlobalError(), kSuccess);
     EXPECT_EQ(host.FrontDocument(), document);
     EXPECT_EQ(host.Host().PlugIns().size(), 1u);
@@ -140,7 +141,7 @@ TEST(HostSession, QuitAsksTheApplicationObserverFirstAndACancelKeepsTheSession) 
     unsetenv("HOSTSIM_TEST_PLUGIN_VETO");
     EXPECT_TRUE(host.Quit());
     // Shutdown found the session still there: the idle task was uninstalled before it went.
-    EXPECT_STREQ(std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS"), "startup 3;quit asked;quit asked;shutdown;");
+    EXPECT_STREQ(std::getenv("HOSTSIM_TEST_PLUGIN_EVENTS"), "startup 3;palettes;quit asked;quit asked;shutdown;");
     EXPECT_EQ(host.FrontDocument(), nullptr);
     EXPECT_TRUE(host.Host().PlugIns().empty());
     unsetenv("HOSTSIM_TEST_PLUGIN_EVENTS");

@@ -99,6 +99,25 @@ public:
     }
 };
 
+// The palette service: the host asks it for the palettes' panels once the start-up services ran.
+class TestPaletteProvider final : public CPMUnknown<IK2ServiceProvider> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void GetName(PMString *name) override { *name = PMString("TestPalettes"); }
+    uint32_t GetServiceID() override { return hostid::kService_2202; }
+    bool16 IsDefaultServiceProvider() override { return 0; }
+    int32_t GetInstantiationPolicy() override { return 0; }
+    bool16 HasMultipleIDs() const override { return 0; }
+    void GetServiceIDs(ServiceIDList &ids) override { ids.push_back(hostid::kService_2202); }
+    int32_t GetThreadingPolicy() const override { return 0; }
+};
+
+class TestPaletteService final : public CPMUnknown<IPaletteMgrService> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void InitPalettes() override { Note("palettes"); }
+};
+
 class TestPlugIn final : public PlugIn {
 public:
     PluginID GetPluginID() const override { return kTestPluginId; }
@@ -114,6 +133,10 @@ public:
             hostid::kImpl_AD044, "TestStartupShutdown"));
         (void)registry->AddFactory(
             MakeFactoryRecord<TestApplicationObserver, IObserver>(hostid::kImpl_AD05C, "TestApplicationObserver"));
+        (void)registry->AddFactory(
+            MakeFactoryRecord<TestPaletteProvider, IK2ServiceProvider>(hostid::kImpl_AD055, "TestPaletteProvider"));
+        (void)registry->AddFactory(
+            MakeFactoryRecord<TestPaletteService, IPaletteMgrService>(hostid::kImpl_AD056, "TestPaletteService"));
 #if TEST_PLUGIN_VARIANT == 2
         (void)registry->AddFactory(
             MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_AD043, "TestServiceDataAgain"));
@@ -138,6 +161,9 @@ public:
                "class 0xAD044 TestStartupShutdown\n"
                "    interface 0x7F1001 implementation 0xAD044\n"
                "    interface 0x11A implementation 0xAD05C\n"
+               "class 0xAD01F TestPalettes\n"
+               "    interface 0x7F1003 implementation 0xAD055\n"
+               "    interface 0x7F0615 implementation 0xAD056\n"
 #if TEST_PLUGIN_VARIANT == 4
                "class 0xAD003 Broken\n"
                "    interface 0xAD021 implementation 0xAD090\n"
