@@ -15,9 +15,13 @@
 #include "ix/core/IxMenuManager.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPlugin.h"
+#include "host/ui/registry/InFactory.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
 
 namespace in_dynamic_menu {
+
+const InFactory<InDynamicMenu, IDynamicMenu> gFactory(hostid::kImpl_AD007, "InDynamicMenu");
 
 constexpr int16_t kGermanUserInterface = 3;
 constexpr int32_t kItemEnabling = 1;
@@ -158,6 +162,14 @@ void Register(Pass &pass, const IxMenuItemArr &shown) {
 }
 
 } // namespace in_dynamic_menu
+
+InDynamicMenu::InDynamicMenu(IPMUnknown *boss) : CPMUnknown<IDynamicMenu>(boss) {}
+
+InDynamicMenu::~InDynamicMenu() = default;
+
+void InDynamicMenu::RebuildMenu(int32_t, int32_t) {
+    Rebuild();
+}
 
 ZTWString InDynamicMenu::HostShortcutText(const ZTWString &text) {
     ZTWString shortcut = text;

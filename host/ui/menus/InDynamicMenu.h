@@ -5,11 +5,19 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 
 #include <cstdint>
 
-class InDynamicMenu {
+class InDynamicMenu : public CPMUnknown<IDynamicMenu> {
 public:
+    explicit InDynamicMenu(IPMUnknown *boss);
+
+    // The host's two values are not used.
+    void RebuildMenu(int32_t arg1, int32_t arg2) override;
+    ~InDynamicMenu();
+
     // Action ids of the shown items and of the created submenus, and their limits.
     static constexpr uint32_t kItemActionBase = 0x121200;
     static constexpr int32_t kMaxItems = 1024;

@@ -26,9 +26,11 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x62C implementation 0x7F0150\n"
                                   "    interface 0xAD000 implementation 0xAD000\n"
                                   "    interface 0x11A implementation 0xAD002\n"
-                                  // The action component of the framework's menu items.
+                                  // The action component of the framework's menu items, with
+                                  // the dynamic menu that registers their actions.
                                   "class 0xAD005 InActionComponentBoss\n"
                                   "    interface 0xD201 implementation 0xAD006\n"
+                                  "    interface 0x7F0616 implementation 0xAD007\n"
                                   // The top panel of the plug-in's palettes: as the dialogs'
                                   // panel, with the palette panel view and no dialog controller.
                                   "class 0xAD003 InPalettePanelBoss\n"

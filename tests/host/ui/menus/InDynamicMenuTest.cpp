@@ -9,6 +9,8 @@
 #include "ix/core/IxMenuEventReceiver.h"
 #include "ix/core/IxMenuItem.h"
 #include "ix/core/IxPaletteSetConfig.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
@@ -160,6 +162,13 @@ TEST_F(InDynamicMenuTest, ARebuildRegistersTheShownItemsSubmenusAndShortcutsOfEv
     EXPECT_TRUE(host.ShortcutsOf(0x121206).empty());
     EXPECT_EQ(host.PressShortcut(u"Ctrl+S"), kInvalidActionID);
     EXPECT_EQ(vesk->Item(3).GetImpl()->GetActionId(), 0x121202);
+}
+
+TEST_F(InDynamicMenuTest, TheHostRebuildsThroughTheDynamicMenuOfTheMenuActionsClass) {
+    InterfacePtr<IDynamicMenu> menu(static_cast<IDynamicMenu *>(::CreateObject(0xAD005, IDynamicMenu::kDefaultIID)));
+    ASSERT_TRUE(menu);
+    menu->RebuildMenu(0, 0);
+    EXPECT_EQ(host.DumpMenus(), kMenus);
 }
 
 TEST_F(InDynamicMenuTest, ASecondRebuildClearsWhatTheFirstRegisteredAndGivesTheSameMenus) {
