@@ -155,6 +155,7 @@ void IxPluginImpl::GetPluginPath(ZTWPath &path) {
 int32_t IxPluginImpl::Start() {
     if (!ix_plugin_impl::gSharedBuffer)
         ix_plugin_impl::gSharedBuffer = new ZTBuffer();
+    IxPlugin::SetHostType(GetHostType());
     return m_plugin ? m_plugin->Startup() : 0;
 }
 

@@ -25,7 +25,11 @@ public:
     // The file the host loaded the plug-in from; cleared when the host does not know it.
     virtual void GetPluginPath(ZTWPath &path);
 
-    // The start and stop steps; each answers the plug-in's result (0 without plug-in).
+    // The layout model this host implementation works with: the host's own (1).
+    int32_t GetHostType() const { return 1; }
+
+    // The start and stop steps; each answers the plug-in's result (0 without plug-in). Start
+    // first makes the host kind the process-wide one, before the application makes handles.
     int32_t Start();
     int32_t StartHook();
     int32_t SetLanguage(int32_t interfaceLanguage, int32_t dataLanguage);

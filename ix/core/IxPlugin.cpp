@@ -2,6 +2,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "ix/core/IxPaletteSetFile.h"
+#include "ix/objects/IxHostKind.h"
 
 #include <new>
 
@@ -144,6 +145,15 @@ void IxPlugin::SetImplEnabled(int32_t id, int16_t enable) {
 
 int32_t IxPlugin::GetPluginId() {
     return ix_plugin::g_pluginId;
+}
+
+// The value lives with the handles, which read it below this library.
+int32_t IxPlugin::GetHostType() {
+    return IxHostKind::GetCurrent();
+}
+
+void IxPlugin::SetHostType(int32_t kind) {
+    IxHostKind::SetCurrent(kind);
 }
 
 IxLayObjErrHandler *IxPlugin::GetLayObjErrHandler(const IxUIDRef &key) {

@@ -21,6 +21,9 @@
 #include <cstdint>
 
 class IxAttribute;
+class IxLayObj;
+class IxStorageData;
+class IxTabObj;
 class ZTKeyArr;
 class ZTTagReader;
 class ZTTagWriter;
@@ -177,6 +180,38 @@ public:
     // Before the unit at the position; with no string run there it appends. 0xA0004 when a
     // mark open across the position meets a mark of the same kind in the other thread.
     [[nodiscard]] int32_t InsertThread(int32_t position, const InStoryThread &other);
+
+    // Text marks: each mark run carries at most one mark per storage type, as an attribute
+    // buffer of id 0xAD1A0 + type holding the stored record. The finders load data from the
+    // first qualifying run (FindLastMark: the last) and give its start and length; false and 0
+    // when none qualifies or the record does not read.
+    bool FindFirstMark(int32_t position, int32_t &markStart, int32_t &markLength, IxStorageData &data) const;
+    bool FindLastMark(int32_t position, int32_t &markStart, int32_t &markLength, IxStorageData &data) const;
+    bool GetMarkAt(int32_t position, int32_t &markStart, int32_t &markLength, IxStorageData &data) const;
+    // Sets data's mark on the range, or removes it when data is default. 0, 0xA0004 when a
+    // mark of the type overlaps otherwise, 0x70019, or the record's write error.
+    [[nodiscard]] int32_t SetMark(int32_t markStart, int32_t markLength, IxStorageData &data);
+    // The index of the mark run of exactly [first, last], else where one would go.
+    int32_t FindMarkRunIndex(int32_t first, int32_t last, bool *found = nullptr) const;
+
+    // Anchored layout objects (inline kind 1) and tables (2), counted from 0 in run order.
+    // Getters copy into the handle's implementation (cleared first, left cleared when there is
+    // no such object); setters change the object when there is one; append and insert put a
+    // copy on a placeholder of its own. Positions are -1 for a missing object.
+    int32_t GetLayObjCount() const;
+    int32_t GetTabObjCount() const;
+    int32_t GetLayObjPosition(int32_t index) const;
+    int32_t GetTabObjPosition(int32_t index) const;
+    int32_t GetLayObj(int32_t index, IxLayObj &handle) const;
+    int32_t GetTabObj(int32_t index, IxTabObj &handle) const;
+    int32_t SetLayObj(int32_t index, const IxLayObj &handle);
+    int32_t SetTabObj(int32_t index, const IxTabObj &handle);
+    [[nodiscard]] int32_t AppendLayObj(const IxLayObj &handle);
+    [[nodiscard]] int32_t AppendTabObj(const IxTabObj &handle);
+    [[nodiscard]] int32_t InsertLayObj(int32_t position, const IxLayObj &handle);
+    [[nodiscard]] int32_t InsertTabObj(int32_t position, const IxTabObj &handle);
+    // The run of the index-th object of the inline kind, or null.
+    IxTextRunInline *GetInlineRunOfType(int16_t type, int32_t index) const;
 
     int32_t start = 0;
     int32_t length = 0;

@@ -152,6 +152,17 @@ TEST(IxPluginImplTest, StartAndStopKeepTheSharedBufferAndAnswerThePluginsResults
     EXPECT_EQ(plugin.calls, (std::vector<std::string>{"Startup", "Shutdown"}));
 }
 
+TEST(IxPluginImplTest, StartMakesTheHostKindTheProcessWideOneBeforeTheApplicationStarts) {
+    HostSlots slots;
+    RecordingPlugin plugin;
+    const int32_t saved = IxPlugin::GetHostType();
+    IxPlugin::SetHostType(0);
+    EXPECT_EQ(plugin.GetImpl()->Start(), 0);
+    EXPECT_EQ(IxPlugin::GetHostType(), 1);
+    EXPECT_EQ(plugin.GetImpl()->Stop(), 0);
+    IxPlugin::SetHostType(saved);
+}
+
 TEST(IxPluginImplTest, LocaleIdsMapToLanguages) {
     const std::pair<int16_t, int32_t> cases[] = {{3, 2}, {4, 4}, {6, 5},  {8, 9},  {9, 10}, {10, 11}, {11, 6}, {13, 8},
                                                  {5, 3}, {7, 3}, {12, 3}, {14, 3}, {2, 3},  {0, 3},   {-1, 3}, {99, 3}};

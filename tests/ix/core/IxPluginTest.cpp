@@ -4,6 +4,8 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "ix/core/IxPaletteSetFile.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxStory.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,17 @@ TEST_F(IxPluginTest, WithoutImplementationTheForwardingOperationsAnswerTheirDefa
     plugin.GetImplementations(implementations);
     EXPECT_EQ(implementations.GetCount(), 1);
     plugin.Hook12(5);
+}
+
+TEST(IxPluginHostTypeTest, ThePluginAnswersTheKindThatNewHandlesGet) {
+    const int32_t saved = IxPlugin::GetHostType();
+    IxPlugin::SetHostType(2);
+    EXPECT_EQ(IxPlugin::GetHostType(), 2);
+    EXPECT_EQ(IxHostKind::GetCurrent(), 2);
+    // No XPress-style model here: a story made now has no implementation.
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> none(IxStoryXPressSlot);
+    EXPECT_EQ(IxStory().GetImpl(), nullptr);
+    IxPlugin::SetHostType(saved);
 }
 
 TEST_F(IxPluginTest, TheHooksAnswerTheirDefaults) {

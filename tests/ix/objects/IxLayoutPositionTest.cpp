@@ -3,8 +3,8 @@
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTBufferReader.h"
 #include "base/core/stream/ZTBufferWriter.h"
-#include "host/core/IxLayoutPosition.h"
-#include "host/core/IxLayoutPositionArr.h"
+#include "ix/objects/IxLayoutPosition.h"
+#include "ix/objects/IxLayoutPositionArr.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "host/core/IxLayoutPositionArr.h"
+#include "ix/objects/IxLayoutPositionArr.h"
 
-#include "host/core/IxLayoutPosition.h"
+#include "ix/objects/IxLayoutPosition.h"
 
 IxLayoutPositionArr::~IxLayoutPositionArr() {
     DeletePositions();

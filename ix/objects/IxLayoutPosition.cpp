@@ -1,4 +1,4 @@
-#include "host/core/IxLayoutPosition.h"
+#include "ix/objects/IxLayoutPosition.h"
 
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"

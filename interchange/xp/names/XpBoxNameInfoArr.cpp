@@ -1,0 +1,3 @@
+#include "interchange/xp/names/XpBoxNameInfoArr.h"
+
+XpBoxNameInfoArr::~XpBoxNameInfoArr() = default;

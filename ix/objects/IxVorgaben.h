@@ -1,0 +1,60 @@
+// The handle of a document's defaults outside the host document: page geometry, layers, table
+// and cell styles. It owns one implementation of the current host kind or of a given kind, made
+// by the layout model of that kind (IxVorgabenHostSlot, IxVorgabenXPressSlot); without
+// implementation every operation answers 0 or null, lists come back empty, and IsEmpty gives 1.
+#pragma once
+
+#include "base/core/misc/ZTHookSlot.h"
+#include "ix/objects/IIxVorgaben.h"
+#include "ix/objects/IxImplFamily.h"
+
+#include <cstdint>
+
+class LBArray2;
+class ZTRealRect;
+class ZTStruct;
+
+extern ZTHookSlot<IxImplFamily<IIxVorgaben>> IxVorgabenHostSlot;   // kind 1
+extern ZTHookSlot<IxImplFamily<IIxVorgaben>> IxVorgabenXPressSlot; // kind 2
+
+class IxVorgaben {
+public:
+    // The current host kind.
+    IxVorgaben();
+    explicit IxVorgaben(int32_t kind);
+    IxVorgaben(const IxVorgaben &other);
+    IxVorgaben &operator=(const IxVorgaben &other);
+    // Slot 0.
+    virtual ~IxVorgaben();
+    // Slot 1.
+    virtual int32_t SetLibType(int32_t kind);
+    // Slot 2.
+    virtual int32_t Clear();
+    // Slot 3.
+    virtual int32_t GetLibType() const;
+
+    int32_t operator!=(const IxVorgaben &other) const;
+    IIxVorgaben *GetImpl() const { return m_impl; }
+
+    int32_t IsEmpty() const;
+    ZTStruct *GetData() const;
+    double GetPageWidth() const;
+    double GetPageHeight() const;
+    void GetGuideRect(ZTRealRect &rect, int32_t &value) const;
+    void SetGuideRect(const ZTRealRect &rect, int32_t value);
+    int32_t GetLayerCount() const;
+    ZTStruct *GetLayer(int32_t index) const;
+    // The defaults own the layer from now on; without implementation it is deleted.
+    int32_t AddLayer(ZTStruct *layer);
+    int32_t RemoveLayer(int32_t index);
+    // The lists are emptied first.
+    int32_t GetLayerNames(LBArray2 &names) const;
+    int32_t GetTableStyleNames(LBArray2 &names) const;
+    int32_t GetCellStyleNames(LBArray2 &names) const;
+    // Only between defaults of one kind; else 0.
+    int32_t MergeTableStyles(const IxVorgaben &other, const LBArray2 &names);
+    int32_t MergeCellStyles(const IxVorgaben &other, const LBArray2 &names);
+
+private:
+    IIxVorgaben *m_impl = nullptr;
+};

@@ -1,0 +1,62 @@
+#include "ix/objects/RuRarTypeStruct.h"
+
+#include "base/core/stream/PtrReader.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/ZTTagReader.h"
+#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/string/ZTString.h"
+
+namespace {
+constexpr int16_t kLibraryTag = 4094;
+} // namespace
+
+int32_t RuRarTypeStruct::Clear() {
+    libType = 0;
+    return m_error = 0;
+}
+
+int32_t RuRarTypeStruct::ReadValues(ZTTagReader &reader) {
+    Clear();
+    int32_t rc = 0;
+    while (rc == 0) {
+        int16_t tag = 0;
+        uint16_t textLength = 0;
+        rc = reader.ReadTag(tag, textLength);
+        if (rc != 0)
+            break;
+        if (tag != kLibraryTag) {
+            rc = reader.SkipValue();
+            continue;
+        }
+        ZTString text;
+        rc = reader.ReadString(text);
+        if (rc == 0) {
+            libType = text.Compare("INDESIGN") == 0 ? 1 : text.Compare("XPRESS") == 0 ? 2 : 0;
+            // The kind is all this record is after.
+            rc = 1;
+        }
+    }
+    if (rc != 1)
+        Clear();
+    m_error = rc == 1 ? 0 : rc;
+    return rc;
+}
+
+int32_t RuRarTypeStruct::WriteValues(ZTTagWriter &writer) {
+    int32_t rc = 0;
+    if (libType == 1)
+        rc = writer.WriteChars(kLibraryTag, "INDESIGN", 0);
+    else if (libType == 2)
+        rc = writer.WriteChars(kLibraryTag, "XPRESS", 0);
+    return m_error = rc;
+}
+
+int32_t GetStoredLibType(const ZTBuffer &blob) {
+    if (blob.IsEmpty())
+        return 0;
+    PtrReader reader(blob.GetData(), static_cast<uint32_t>(blob.GetSize()));
+    reader.Open();
+    RuRarTypeStruct record;
+    (void)record.Read(reader);
+    return record.libType;
+}

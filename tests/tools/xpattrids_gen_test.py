@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""The attribute-id generator writes the constants, the sorted lookup rows and an index for
+tools/where, and refuses bad tables with the file and line of the fault, writing nothing.
+
+    xpattrids_gen_test.py
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+GENERATOR = os.path.join(SOURCE_ROOT, 'tools', 'xpattrids_gen.py')
+
+GOOD = """# a probe
+owner char XpCharAttr : character ids
+    3 double csize
+    1 idname cfont nameonly : font name
+owner box XpBoxAttr : box ids
+    32 double runaroundoutset attr=left
+    1030 char variedinset name=VariedinsetCopy
+"""
+
+# (what is wrong, table, line named in the message)
+BAD = [
+    ('an id before the first owner', '    1 char a\n', 1),
+    ('an unknown owner', 'owner page XpPageAttr : x\n', 1),
+    ('an owner given twice', 'owner char A : x\n    1 char a\nowner char B : y\n', 3),
+    ('an unknown kind', 'owner char A : x\n    1 bool a\n', 2),
+    ('an id given twice', 'owner char A : x\n    1 char a\n    1 short b\n', 3),
+    ('a constant given twice', 'owner char A : x\n    1 char a\n    2 short a\n', 3),
+    ('nameonly on a number', 'owner char A : x\n    1 char a nameonly\n', 2),
+    ('no element and no name', 'owner color A : x\n    101 double -\n', 2),
+    ('an unknown option', 'owner char A : x\n    1 char a fast\n', 2),
+]
+
+
+def run(table_text, out):
+    table = os.path.join(out, 'Probe.table')
+    with open(table, 'w', encoding='utf-8') as f:
+        f.write(table_text)
+    return subprocess.run([sys.executable, GENERATOR, '--table', table, '--out', os.path.join(out, 'gen')],
+                          capture_output=True, text=True), table
+
+
+def read(path):
+    with open(path, encoding='utf-8') as f:
+        return f.read()
+
+
+def main():
+    failures = []
+    with tempfile.TemporaryDirectory() as tmp:
+        done, _ = run(GOOD, tmp)
+        if done.returncode != 0:
+            failures.append('the good table failed: ' + done.stderr)
+        gen = os.path.join(tmp, 'gen')
+        header = os.path.join(gen, 'include', 'interchange', 'xp', 'attributes', 'XpAttributeIds.h')
+        source = os.path.join(gen, 'src', 'XpAttributeIds.cpp')
+        index = os.path.join(gen, 'where-xpattrids.tsv')
+        for path in (header, source, index):
+            if not os.path.isfile(path):
+                failures.append('not written: ' + path)
+        if not failures:
+            text = read(header)
+            for expected in ('constexpr int32_t Csize = 3;', 'constexpr int32_t RunaroundoutsetLeft = 32;',
+                             'constexpr int32_t VariedinsetCopy = 1030;', 'constexpr int32_t Box = 3;'):
+                if expected not in text:
+                    failures.append('the header lacks %r' % expected)
+            text = read(source)
+            # Rows sorted by id within their owner, whatever the table's order.
+            first = text.find('{1, 1, IxAttributeType::IdName, true, "cfont", "", "Cfont"}')
+            second = text.find('{1, 3, IxAttributeType::Double, false, "csize", "", "Csize"}')
+            if first < 0 or second < 0 or first > second:
+                failures.append('the character rows are missing or unsorted:\n' + text)
+            if '{3, 32, IxAttributeType::Double, false, "runaroundoutset", "left", "RunaroundoutsetLeft"}' not in text:
+                failures.append('the compound box row is missing:\n' + text)
+            if '\nXpAttributeIdInfo\t' not in read(index):
+                failures.append('the index does not place XpAttributeIdInfo')
+    for what, table_text, line in BAD:
+        with tempfile.TemporaryDirectory() as tmp:
+            done, table = run(table_text, tmp)
+            if done.returncode == 0:
+                failures.append('accepted %s' % what)
+            elif ':%d:' % line not in done.stderr:
+                failures.append('%s: the message does not name line %d: %s' % (what, line, done.stderr.strip()))
+            if os.path.exists(os.path.join(tmp, 'gen')):
+                failures.append('%s: files were written' % what)
+    for failure in failures:
+        print('FAIL: ' + failure)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
