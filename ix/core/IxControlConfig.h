@@ -3,17 +3,25 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTStruct.h"
 
 #include <cstdint>
 
-class IxControlConfig {
+class IxControlConfig : public ZTStruct {
 public:
     // Empty name, value -1, visible 1, available 1.
     explicit IxControlConfig(int32_t id);
     IxControlConfig(const ZTWString &name, int32_t value, int32_t id, int16_t visible, int16_t available);
-    IxControlConfig(const IxControlConfig &other) = default;
-    IxControlConfig &operator=(const IxControlConfig &other) = default;
-    virtual ~IxControlConfig() = default;
+    IxControlConfig(const IxControlConfig &other);
+    IxControlConfig &operator=(const IxControlConfig &other);
+    ~IxControlConfig() override = default;
+
+    // The tagged form of the value stream (the names and the available flags are not part of it);
+    // a read error clears the value.
+    int32_t Clear() override;
+    bool IsEmpty() const override;
+    int32_t ReadValues(ZTTagReader &reader) override;
+    int32_t WriteValues(ZTTagWriter &writer) override;
 
     // Name, value, visible, available and id.
     int32_t Equals(const IxControlConfig &other) const;

@@ -1,11 +1,28 @@
 #include "ix/core/IxPaletteConfig.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTTagReader.h"
+#include "base/core/stream/ZTTagWriter.h"
 #include "ix/core/IxControlConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxViewConfig.h"
 
 #include <new>
+
+namespace ix_palette_config {
+
+template <class Entry, class Add> int32_t ReadEntry(ZTTagReader &reader, Entry *entry, Add add) {
+    if (!entry)
+        return ZTErr::ALLOCERR;
+    int32_t rc = reader.ReadStruct(*entry);
+    if (rc == 0)
+        rc = add(entry);
+    if (rc != 0)
+        delete entry;
+    return rc;
+}
+
+} // namespace ix_palette_config
 
 IxPaletteConfig::IxPaletteConfig(const ZTWString &name, int32_t parentWindowId, int32_t id, int16_t visible,
                                  int16_t available)
@@ -33,6 +50,60 @@ IxPaletteConfig &IxPaletteConfig::operator=(const IxPaletteConfig &other) {
         }
     }
     return *this;
+}
+
+int32_t IxPaletteConfig::Clear() {
+    m_name.Empty();
+    m_parentWindowId = -1;
+    m_id = 0;
+    m_visible = 1;
+    m_available = 1;
+    m_controls.DeleteEntries();
+    m_views.DeleteEntries();
+    return m_error = 0;
+}
+
+bool IxPaletteConfig::IsEmpty() const {
+    return Equals(IxPaletteConfig()) != 0;
+}
+
+int32_t IxPaletteConfig::ReadValues(ZTTagReader &reader) {
+    Clear();
+    int32_t rc = 0;
+    for (;;) {
+        int16_t tag = 0;
+        uint16_t length = 0;
+        if ((rc = reader.ReadTag(tag, length)) != 0)
+            break;
+        if (tag == 1)
+            rc = reader.ReadLong(m_id);
+        else if (tag == 2)
+            rc = reader.ReadShort(m_visible);
+        else if (tag == 3)
+            rc = ix_palette_config::ReadEntry(reader, new (std::nothrow) IxControlConfig(0),
+                                              [this](IxControlConfig *c) { return m_controls.Add(c); });
+        else if (tag == 4)
+            rc = ix_palette_config::ReadEntry(reader, new (std::nothrow) IxViewConfig(),
+                                              [this](IxViewConfig *v) { return AddView(v); });
+        else
+            rc = reader.SkipValue();
+        if (rc != 0)
+            break;
+    }
+    if (rc != 1)
+        Clear();
+    return rc;
+}
+
+int32_t IxPaletteConfig::WriteValues(ZTTagWriter &writer) {
+    int32_t rc = writer.WriteShort(2, m_visible);
+    if (rc == 0)
+        rc = writer.WriteLong(1, m_id);
+    for (int32_t i = 0; rc == 0 && i < m_controls.GetCount(); ++i)
+        rc = writer.WriteStruct(3, *m_controls.Get(i));
+    for (int32_t i = 0; rc == 0 && i < m_views.GetCount(); ++i)
+        rc = writer.WriteStruct(4, *m_views.Get(i));
+    return rc;
 }
 
 int32_t IxPaletteConfig::Equals(const IxPaletteConfig &other) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTStruct.h"
 #include "ix/core/IxControlConfigArr.h"
 #include "ix/core/IxViewConfigArr.h"
 
@@ -13,14 +14,21 @@ class IxPaletteSetConfig;
 class IxViewConfig;
 class ZTKeyArr;
 
-class IxPaletteConfig {
+class IxPaletteConfig : public ZTStruct {
 public:
     IxPaletteConfig() = default;
     IxPaletteConfig(const ZTWString &name, int32_t parentWindowId, int32_t id, int16_t visible, int16_t available);
     // Copies everything; the copied views point at the copy. The owner is not copied.
     IxPaletteConfig(const IxPaletteConfig &other);
     IxPaletteConfig &operator=(const IxPaletteConfig &other);
-    virtual ~IxPaletteConfig() = default;
+    ~IxPaletteConfig() override = default;
+
+    // The tagged form of the value stream (the names and the available flags are not part of it);
+    // a read error clears the value.
+    int32_t Clear() override;
+    bool IsEmpty() const override;
+    int32_t ReadValues(ZTTagReader &reader) override;
+    int32_t WriteValues(ZTTagWriter &writer) override;
 
     // Name, parent window id, visible, available, id, then controls and views pairwise.
     int32_t Equals(const IxPaletteConfig &other) const;

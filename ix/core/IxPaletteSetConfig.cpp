@@ -2,6 +2,8 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTTagReader.h"
+#include "base/core/stream/ZTTagWriter.h"
 #include "ix/core/IxPaletteConfig.h"
 
 #include <new>
@@ -76,6 +78,53 @@ int32_t IxPaletteSetConfig::IsAnyFeatureEnabled(const ZTKeyArr &featureIds) cons
     return 0;
 }
 
-void IxPaletteSetConfig::Clear() {
+int32_t IxPaletteSetConfig::Clear() {
     *this = IxPaletteSetConfig();
+    return m_error = 0;
+}
+
+bool IxPaletteSetConfig::IsEmpty() const {
+    return IsDefault() != 0;
+}
+
+int32_t IxPaletteSetConfig::ReadValues(ZTTagReader &reader) {
+    // The features are not part of this form and stay.
+    m_name.Empty();
+    m_id = 0;
+    m_palettes.DeleteEntries();
+    int32_t rc = 0;
+    for (;;) {
+        int16_t tag = 0;
+        uint16_t length = 0;
+        if ((rc = reader.ReadTag(tag, length)) != 0)
+            break;
+        if (tag == 1) {
+            rc = reader.ReadWString(m_name);
+        } else if (tag == 2) {
+            rc = reader.ReadLong(m_id);
+        } else if (tag == 3) {
+            auto *palette = new (std::nothrow) IxPaletteConfig();
+            rc = palette ? reader.ReadStruct(*palette) : ZTErr::ALLOCERR;
+            if (rc == 0)
+                rc = AddPalette(palette);
+            if (rc != 0)
+                delete palette;
+        } else {
+            rc = reader.SkipValue();
+        }
+        if (rc != 0)
+            break;
+    }
+    if (rc != 1)
+        Clear();
+    return rc;
+}
+
+int32_t IxPaletteSetConfig::WriteValues(ZTTagWriter &writer) {
+    int32_t rc = writer.WriteWString(1, m_name);
+    if (rc == 0)
+        rc = writer.WriteLong(2, m_id);
+    for (int32_t i = 0; rc == 0 && i < m_palettes.GetCount(); ++i)
+        rc = writer.WriteStruct(3, *m_palettes.Get(i));
+    return rc;
 }

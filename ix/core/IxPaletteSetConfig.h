@@ -6,6 +6,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTStruct.h"
 #include "ix/core/IxPaletteConfigArr.h"
 
 #include <cstdint>
@@ -13,14 +14,20 @@
 class IxPaletteConfig;
 class ZTKeyArr;
 
-class IxPaletteSetConfig {
+class IxPaletteSetConfig : public ZTStruct {
 public:
     IxPaletteSetConfig() = default;
     IxPaletteSetConfig(const IxPaletteSetConfig &other);
     // Copies everything, the features included (sorted by key afterwards when more than one);
     // the copied palettes point at this set.
     IxPaletteSetConfig &operator=(const IxPaletteSetConfig &other);
-    virtual ~IxPaletteSetConfig() = default;
+    ~IxPaletteSetConfig() override = default;
+
+    // The tagged form of the value stream (the names and the available flags are not part of it);
+    // a read error clears the value.
+    bool IsEmpty() const override;
+    int32_t ReadValues(ZTTagReader &reader) override;
+    int32_t WriteValues(ZTTagWriter &writer) override;
 
     // Name (case-sensitive), id and the palettes pairwise in list order; features are not
     // compared.
@@ -50,7 +57,7 @@ public:
     // 1 when one of the ids is a key of the feature list; 0 for an empty array.
     int32_t IsAnyFeatureEnabled(const ZTKeyArr &featureIds) const;
     // Assigns a fresh set.
-    void Clear();
+    int32_t Clear() override;
 
 private:
     ZTWString m_name;

@@ -1,9 +1,26 @@
 #include "ix/core/IxViewConfig.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTTagReader.h"
+#include "base/core/stream/ZTTagWriter.h"
 #include "ix/core/IxControlConfig.h"
 
 #include <new>
+
+namespace ix_view_config {
+
+template <class Entry, class Add> int32_t ReadEntry(ZTTagReader &reader, Entry *entry, Add add) {
+    if (!entry)
+        return ZTErr::ALLOCERR;
+    int32_t rc = reader.ReadStruct(*entry);
+    if (rc == 0)
+        rc = add(entry);
+    if (rc != 0)
+        delete entry;
+    return rc;
+}
+
+} // namespace ix_view_config
 
 IxViewConfig::IxViewConfig(const ZTWString &name, int32_t id, int16_t visible, int16_t available)
     : m_name(name), m_id(id), m_visible(visible), m_available(available) {}
@@ -21,6 +38,53 @@ IxViewConfig &IxViewConfig::operator=(const IxViewConfig &other) {
     m_available = other.m_available;
     (void)m_actions.CopyEntries(other.m_actions);
     return *this;
+}
+
+int32_t IxViewConfig::Clear() {
+    m_name.Empty();
+    m_id = 0;
+    m_visible = 1;
+    m_available = 1;
+    m_actions.DeleteEntries();
+    return m_error = 0;
+}
+
+bool IxViewConfig::IsEmpty() const {
+    return Equals(IxViewConfig()) != 0;
+}
+
+int32_t IxViewConfig::ReadValues(ZTTagReader &reader) {
+    Clear();
+    int32_t rc = 0;
+    for (;;) {
+        int16_t tag = 0;
+        uint16_t length = 0;
+        if ((rc = reader.ReadTag(tag, length)) != 0)
+            break;
+        if (tag == 1)
+            rc = reader.ReadLong(m_id);
+        else if (tag == 2)
+            rc = reader.ReadShort(m_visible);
+        else if (tag == 3)
+            rc = ix_view_config::ReadEntry(reader, new (std::nothrow) IxControlConfig(0),
+                                           [this](IxControlConfig *a) { return m_actions.Add(a); });
+        else
+            rc = reader.SkipValue();
+        if (rc != 0)
+            break;
+    }
+    if (rc != 1)
+        Clear();
+    return rc;
+}
+
+int32_t IxViewConfig::WriteValues(ZTTagWriter &writer) {
+    int32_t rc = writer.WriteShort(2, m_visible);
+    if (rc == 0)
+        rc = writer.WriteLong(1, m_id);
+    for (int32_t i = 0; rc == 0 && i < m_actions.GetCount(); ++i)
+        rc = writer.WriteStruct(3, *m_actions.Get(i));
+    return rc;
 }
 
 int32_t IxViewConfig::Equals(const IxViewConfig &other) const {

@@ -2,20 +2,28 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTStruct.h"
 #include "ix/core/IxControlConfigArr.h"
 
 #include <cstdint>
 
 class IxPaletteConfig;
 
-class IxViewConfig {
+class IxViewConfig : public ZTStruct {
 public:
     IxViewConfig() = default;
     IxViewConfig(const ZTWString &name, int32_t id, int16_t visible, int16_t available);
     // Copies everything; the copied actions are the copy's own. The owner is not copied.
     IxViewConfig(const IxViewConfig &other);
     IxViewConfig &operator=(const IxViewConfig &other);
-    virtual ~IxViewConfig() = default;
+    ~IxViewConfig() override = default;
+
+    // The tagged form of the value stream (the names and the available flags are not part of it);
+    // a read error clears the value.
+    int32_t Clear() override;
+    bool IsEmpty() const override;
+    int32_t ReadValues(ZTTagReader &reader) override;
+    int32_t WriteValues(ZTTagWriter &writer) override;
 
     // Name, visible, available, id and the actions pairwise.
     int32_t Equals(const IxViewConfig &other) const;

@@ -1,7 +1,10 @@
 #include "ix/window/IxPalleteUtils.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTString.h"
 #include "base/io/xml/ZTUTF8XMLFileWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "ix/core/IxControlConfig.h"
@@ -105,6 +108,15 @@ int32_t IxPalleteUtils::ReadPaletteSet(const ZTWString &configName, IxPaletteSet
         rc = handler.ParseFile(path);
     }
     if (rc != 0) {
+        // The user hears of the file through the log; it is left as it is until the next save.
+        if (SubErrHand *handler = SubErrHand::GetInstance()) {
+            handler->SetErrorText(ZTWideToString(path, 0), rc);
+            ZTString message;
+            (void)handler->GetMessage(rc, message, nullptr);
+            message.Append(": ");
+            message.Append(ZTWideToString(path, 0));
+            (void)handler->WriteLogA(message);
+        }
         // A file that cannot be read leaves the set as the windows and the modules build it.
         (void)FillPaletteSetConfig(set);
         return rc;

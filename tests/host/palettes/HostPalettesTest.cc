@@ -189,7 +189,10 @@ TEST_F(HostPalettesTest, APanelIsKeptInsideItsPalettesLimitsAndTheSizesReachTheP
     EXPECT_EQ(std::string(takeSizes()), "");
     ASSERT_TRUE(host.ResizePanel(kElements, 500, 50));
     EXPECT_EQ(std::string(takeSizes()), "0xAD4E1 401 101\n");
-    // The palette services run again make nothing new: every palette has its panel.
+    // The palette services run again make nothing new: a group whose first panel cannot be made
+    // (no view resource) stays without panels, the others have theirs.
+    EXPECT_EQ(host.Panel(kNoView), nullptr);
+    EXPECT_EQ(host.Panel(kAfterNoView), nullptr);
     const std::string panels = host.DumpPanels();
     host.InitPalettes();
     EXPECT_EQ(host.DumpPanels(), panels);

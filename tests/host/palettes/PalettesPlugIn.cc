@@ -100,6 +100,8 @@ public:
         new Palette(kElements, kElementsView, 0, 2, 11, 0);
         new Palette(kPictures, kPicturesView, 1, 3, 12, 0);
         new Palette(kDebug, kDebugView, 2, 4, 13, 99);
+        new Palette(kNoView, 20299, 3, -1, -1, 0);
+        new Palette(kAfterNoView, kElementsView, 3, -1, -1, 0);
         return 0;
     }
     void FillFeatureTable(IxPaletteSetConfig &config) override {

@@ -3,6 +3,9 @@
 #include "ix/core/IxPaletteSetConfig.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/ZTBufferReader.h"
+#include "base/core/stream/ZTBufferWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/io/xml/ZTUTF8XMLStringWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
@@ -274,6 +277,40 @@ TEST(IxPaletteSetConfigTest, TheRootGivesIdAndNameAndEachFeatureKeyIsAddedOnce) 
     IxPaletteSetConfig broken;
     IxPaletteSetConfigXMLHandler again(broken);
     EXPECT_NE(again.ParseText(ZTWString(u"<uiconfig id=\"5\"><feature id=")), 0);
+}
+
+TEST(IxPaletteSetConfigTest, TheTaggedFormCarriesIdsAndVisibilityButNoNamesOrAvailability) {
+    IxPaletteSetConfig set = BuiltSet();
+    set.SetId(6);
+    set.SetName(ZTWString(u"Mine"));
+    set.FindPalette(10)->FindView(30)->GetActions().Get(0)->SetVisible(0);
+    ZTBuffer buffer;
+    ZTBufferWriter writer(buffer);
+    ASSERT_EQ(set.Write(writer), 0);
+
+    IxPaletteSetConfig read;
+    (void)read.GetFeatures().Add(ZTWString(u"Layout"), 7);
+    ZTBufferReader reader(buffer);
+    ASSERT_EQ(reader.Open(), 0);
+    ASSERT_EQ(read.Read(reader), 0);
+    EXPECT_EQ(read.GetId(), 6);
+    EXPECT_EQ(read.GetName(), ZTWString(u"Mine"));
+    EXPECT_EQ(Flags(read), Flags(set));
+    ASSERT_EQ(read.GetPalettes().GetCount(), 3);
+    // The unavailable palette reads back as available and without its name; features stay.
+    EXPECT_EQ(read.FindPalette(11)->GetAvailable(), 1);
+    EXPECT_EQ(read.FindPalette(10)->GetName().GetLength(), 0);
+    EXPECT_EQ(read.FindPalette(10)->GetViews().Get(0)->GetOwner(), read.FindPalette(10));
+    EXPECT_EQ(read.GetFeatures().GetCount(), 1);
+
+    // A cut value is an error and leaves the set cleared.
+    ZTBuffer cut = buffer;
+    ASSERT_EQ(cut.SetSize(buffer.GetSize() - 6), 0);
+    ZTBufferReader cutReader(cut);
+    ASSERT_EQ(cutReader.Open(), 0);
+    EXPECT_NE(read.Read(cutReader), 0);
+    EXPECT_EQ(read.IsDefault(), 1);
+    EXPECT_EQ(read.IsEmpty(), true);
 }
 
 } // namespace ix_palette_set_config_test

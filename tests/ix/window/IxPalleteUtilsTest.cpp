@@ -12,6 +12,7 @@
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
@@ -249,7 +250,10 @@ TEST_F(IxPalleteUtilsTest, AMalformedFileIsReportedGivesTheBuiltSetAndIsLeftAsIt
     const std::string broken = "<uiconfig id=\"3\" name=\"Read\"><feature id=\"9\"/><feature id=";
     WriteFile(broken);
     IxPaletteSetConfig set = ModulesSet();
+    testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
     EXPECT_NE(IxPalleteUtils::ReadPaletteSet(ZTWString(u"CS"), set), 0);
+    // The log names the file.
+    EXPECT_EQ(log.Count("Default_Palette_Set.xml"), 1) << log.Count("message");
     EXPECT_EQ(set.GetId(), 0);
     ASSERT_EQ(set.GetFeatures().GetCount(), 1);
     EXPECT_EQ(set.GetFeatures().GetKeyAt(0), 7);
