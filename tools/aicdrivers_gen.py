@@ -290,9 +290,8 @@ def elements_header(rows, table):
         kinds = {r['kind'] for r in rs}
         if kinds & {'tint', 'color', 'gradient'}:
             out.append('class %s : public %s {\npublic:\n    %s(InXMLHandler *context, IInStoryDriver *driver)\n'
-                       '        : %s(context), m_driver(driver) {}\n    ZTString GetName() override { return "%s"; }\n'
-                       '    [[nodiscard]] int32_t End() override;\n\nprivate:\n    IInStoryDriver *m_driver;\n};\n\n'
-                       % (c, COLOUR_BASE, c, COLOUR_BASE, el))
+                       '        : %s(context, driver) {}\n    ZTString GetName() override { return "%s"; }\n'
+                       '    [[nodiscard]] int32_t End() override;\n};\n\n' % (c, COLOUR_BASE, c, COLOUR_BASE, el))
         else:
             out.append('class %s : public IXMLElement {\npublic:\n    %s(InXMLHandler *context, IInStoryDriver *driver)\n'
                        '        : IXMLElement(context), m_driver(driver) {}\n    ZTString GetName() override { return "%s"; }\n'
@@ -312,7 +311,8 @@ def elements_source(rows, table):
            '#include "interchange/aic/story/InXMLCFace.h"\n#include "interchange/aic/story/InXMLCFont.h"\n'
            '#include "interchange/aic/story/InXMLCSpecG.h"\n#include "interchange/aic/story/InXMLEndAttr.h"\n'
            '#include "interchange/aic/story/InXMLEndMark.h"\n#include "interchange/aic/story/InXMLPTabR.h"\n'
-           '#include "interchange/aic/story/InXMLStartMark.h"\n#include "interchange/aic/story/InXMLValueRead.h"\n\n']
+           '#include "interchange/aic/story/InXMLStartMark.h"\n#include "interchange/aic/story/InXMLStory.h"\n'
+           '#include "interchange/aic/story/InXMLValueRead.h"\n\n']
     classes = element_classes(rows)
     for c, el, rs in classes:
         if c in HAND_ELEMENTS:

@@ -1,5 +1,6 @@
 #include "interchange/aic/story/InXMLStoryWriteDriver.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "base/io/xml/ZTXMLAttrWriter.h"
 #include "base/io/xml/ZTXmlHex.h"
 #include "ix/core/IxStorageReader.h"
@@ -7,8 +8,6 @@
 #include "ix/objects/IxHexNumbers.h"
 
 namespace {
-
-constexpr int32_t InXMLStoryNoMemory = 0x70019;
 
 ZTString HexReal(double value) {
     ZTString text;
@@ -93,7 +92,7 @@ int32_t InXMLStoryWriteDriver::ChooseWriter(const char *element, int32_t carry, 
     if (m_openingWriter && carry > 0 && !m_textSeen) {
         const ZTString name(element);
         if (m_openElements.AddItem(&name) != 0)
-            return InXMLStoryNoMemory;
+            return ZTErr::ALLOCERR;
         target = m_openingWriter;
     }
     return 0;
@@ -262,30 +261,31 @@ int32_t InXMLStoryWriteDriver::WriteGradientElement(const char *element, const Z
         return r;
     if (target != m_writer)
         return WriteTintReference(*target, element, name);
+    // Every stop needs its colour: a value short of colours is refused before anything is
+    // written, rather than read past the list.
+    if (gradient.GetColors().GetCount() < gradient.GetLocations().GetCount())
+        return ZTErr::DAT_INVAL;
     if ((r = target->StartElement(ZTString(element))) != 0 || (r = target->StartElement(ZTString("aic:gradient"))) != 0)
         return r;
     (void)AddWide(*target, "name", name);
     if (gradient.GetGradientType() == 1 || gradient.GetGradientType() == 2)
         (void)AddValue(*target, "type", ZTString(gradient.GetGradientType() == 1 ? "lin" : "rad"));
     const int32_t stops = gradient.GetLocations().GetCount();
-    for (int32_t i = 0; i < stops; ++i) {
-        // A gradient short of stop colours is written without the stops it cannot colour.
-        const InColorData *color = i < gradient.GetColors().GetCount() ? gradient.GetColors().GetAt(i) : nullptr;
-        if (!color)
-            break;
+    for (int32_t i = 0; i < stops && r == 0; ++i) {
         if ((r = target->StartElement(ZTString("aic:stp"))) != 0)
-            return r;
+            break;
         (void)AddValue(*target, "loc", HexReal(gradient.GetLocations().GetAt(i)));
-        if ((r = WriteColorValue(*target, nullptr, *color)) != 0 || (r = target->EndElement()) != 0)
-            return r;
+        if ((r = WriteColorValue(*target, nullptr, *gradient.GetColors().GetAt(i))) != 0 ||
+            (r = target->EndElement()) != 0)
+            break;
         if (i < gradient.GetMidpoints().GetCount()) {
             if ((r = target->StartElement(ZTString("aic:mid"))) != 0)
-                return r;
+                break;
             (void)AddValue(*target, "loc", HexReal(gradient.GetMidpoints().GetAt(i)));
-            if ((r = target->EndElement()) != 0)
-                return r;
+            r = target->EndElement();
         }
     }
+    // A failed stop ends the sequence; the gradient and the attribute element are still closed.
     if ((r = target->EndElement()) != 0)
         return r;
     return target->EndElement();
@@ -302,7 +302,7 @@ int32_t InXMLStoryWriteDriver::WriteTintReference(ZTXMLWriter &writer, const cha
 }
 
 int32_t InXMLStoryWriteDriver::WriteTabStops(const char *element, const InTabStopArr &tabs) {
-    if (!m_writer)
+    if (!m_writer || tabs.GetCount() == 0)
         return 0;
     int32_t r = m_writer->StartElement(ZTString(element));
     if (r)
@@ -319,8 +319,7 @@ int32_t InXMLStoryWriteDriver::WriteTabStops(const char *element, const InTabSto
         (void)AddValue(*m_writer, "tbpos", HexReal(tab.position));
         r = m_writer->EndElement();
     }
-    if (r)
-        return r;
+    // The list is closed whatever happened to its stops.
     return m_writer->EndElement();
 }
 
