@@ -66,7 +66,7 @@ std::string InRecordText::Keys(const ZTKeyArr &keys) {
 
 std::string InRecordText::Mark(const IxStorageData &mark) {
     static const char digits[] = "0123456789abcdef";
-    std::string out = "mark(" + Int(mark.GetType()) + " [";
+    std::string out = "mark([";
     const ZTBuffer &bytes = mark.GetBuffer();
     for (int32_t i = 0; i < bytes.GetSize(); ++i) {
         if (i)

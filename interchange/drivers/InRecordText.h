@@ -23,6 +23,7 @@ public:
     static std::string Gradient(const InGradientData &gradient);
     static std::string Tabs(const InTabStopArr &tabs);
     static std::string Keys(const ZTKeyArr &keys);
-    // The type and the bytes in hex.
+    // The stored bytes in hex; they begin with the type, so a record read back with type 0 (to be
+    // learned from its bytes) records the same.
     static std::string Mark(const IxStorageData &mark);
 };

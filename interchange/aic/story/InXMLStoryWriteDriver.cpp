@@ -326,8 +326,9 @@ int32_t InXMLStoryWriteDriver::WriteTabStops(const char *element, const InTabSto
 int32_t InXMLStoryWriteDriver::BeginDocument(int32_t flag) {
     if (!flag || !m_writer)
         return 0;
+    // The declaration ends with its line feed.
     int32_t r = m_writer->WriteDeclaration(ZTString("1.0"));
-    if (r || (r = m_writer->NewLine()) != 0)
+    if (r)
         return r;
     if ((r = m_writer->StartElement(ZTString("aic:document"))) != 0)
         return r;
@@ -417,7 +418,11 @@ int32_t InXMLStoryWriteDriver::SetFrameidlist(const ZTKeyArr &ids) {
 int32_t InXMLStoryWriteDriver::WriteMarkElement(const char *element, const IxStorageData &mark) {
     if (!m_writer)
         return 0;
-    const int32_t type = mark.GetType();
+    // A record read back from aic text has type 0 until it is loaded; its stored bytes begin
+    // with the real type, which is what travels.
+    int32_t type = mark.GetType();
+    if (type == 0)
+        type = IxStorageReader(&mark.GetBuffer()).GetType();
     if (m_markConverter && m_markConverter->IsPrivate(type))
         return 0;
     int32_t r = m_writer->StartElement(ZTString(element));
