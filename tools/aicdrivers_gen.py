@@ -413,7 +413,9 @@ def main():
                                                                    'IN_STORY_DRIVER_OVERRIDES'))
             write(os.path.join(a.out, files[-2]), recording_header(table))
             write(os.path.join(a.out, files[-1]), recording_source(rows, table))
-            index.append(('InRecordingStoryDriver', table, 1, files[-2], files[-1], 'class'))
+            # The recording driver comes from the rows of the interface it records.
+            story = [r for r in rows if r['iface'] == 'IInStoryDriver'][0]
+            index.append(('InRecordingStoryDriver', table, story['line'], files[-2], files[-1], 'class'))
         elif a.part == 'aic':
             write(os.path.join(a.out, files[0]), writer_source(rows, table))
         else:
