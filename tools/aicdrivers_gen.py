@@ -336,8 +336,10 @@ def elements_source(rows, table):
                '                              IxStorageXMLAttrReader *markConverter, IXMLElement *&element) {\n'
                '    element = nullptr;\n    const char *n = name.GetText();\n')
     dispatch = [x for x in classes if x[0] not in ('InXMLStory', 'InXMLFrameIDList')]
-    # "aic:endattr" stands between the character and the paragraph elements.
-    first_para = next(i for i, x in enumerate(dispatch) if x[2][0]['slot'] >= 173)
+    # "aic:endattr" stands between the character and the paragraph elements; a paragraph element
+    # is one none of whose operations is ever carried.
+    first_para = next((i for i, x in enumerate(dispatch) if x[2] and all(r['carry'] == '0' for r in x[2])),
+                      len(dispatch))
     dispatch.insert(first_para, ('InXMLEndAttr', 'aic:endattr', []))
     for c, el, rs in dispatch:
         extra = ', markConverter' if c in ('InXMLStartMark', 'InXMLEndMark') else ''
