@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The driver generator writes the interfaces in slot order, the writer's and reader's operations
 and the element dispatch from the operation table, and refuses bad tables with the file and line
-of the fault, writing nothing. The project's own table holds the story driver's 321 slots.
+of the fault, writing nothing. The project's own table holds the four interfaces' slots.
 
     aicdrivers_gen_test.py
 """
@@ -92,6 +92,17 @@ def main():
                 316: 'EndMark', 320: 'ReleaseLayObjDriver'}
     if len(story) != 321:
         faults.append('the story driver has %d slots, not 321' % len(story))
+    for iface, count, checks in (('IInTableDriver', 285, {3: 'BeginTable', 149: 'BeginRowAttr', 232: 'SetTcgfill',
+                                                           282: 'SetSlug', 284: 'ReleaseStoryDriver'}),
+                                 ('IInLayObjDriver', 15, {9: 'GetPageItemDriver', 14: 'ReleaseStoryDriver'}),
+                                 ('IInPageItemDriver', 94, {3: 'BeginPageItem', 44: 'SetPistrokecolor',
+                                                            91: 'SetSlug', 93: 'ReleasePageItemDriver'})):
+        slots = {int(r[1]): r[2] for r in rows if r[0] == iface}
+        if len(slots) != count:
+            faults.append('%s has %d slots, not %d' % (iface, len(slots), count))
+        for slot, name in checks.items():
+            if slots.get(slot) != name:
+                faults.append('%s slot %d is %s, not %s' % (iface, slot, slots.get(slot), name))
     for slot, name in expected.items():
         if story.get(slot) != name:
             faults.append('slot %d is %s, not %s' % (slot, story.get(slot), name))
