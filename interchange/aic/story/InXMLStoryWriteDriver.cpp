@@ -391,7 +391,23 @@ int32_t InXMLStoryWriteDriver::AddText(const ZTWString &text) {
             run.AppendChar(0x2029);
             break;
         default:
-            run.AppendChar(unit);
+            // Characters XML cannot carry would make the whole text unreadable.
+            if (unit == 0xFFFE || unit == 0xFFFF) {
+                run.AppendChar(u'?');
+            } else if (unit >= 0xD800 && unit < 0xDC00) {
+                const char16_t next = text.GetAt(i + 1);
+                if (next >= 0xDC00 && next < 0xE000) {
+                    run.AppendChar(unit);
+                    run.AppendChar(next);
+                    ++i;
+                } else {
+                    run.AppendChar(u'?');
+                }
+            } else if (unit >= 0xDC00 && unit < 0xE000) {
+                run.AppendChar(u'?');
+            } else {
+                run.AppendChar(unit);
+            }
         }
     }
     WriteRun(run, result);

@@ -87,6 +87,9 @@ TEST(InXMLStoryWriteDriver, TextCarriesControlsAsInstructionsAndLineEndsAsSepara
         {u"x\ry\n", u"x\u2029y\u2028"},
         {u"\u0004", u"?"},
         {u"\u0003\u0008\u0012\u0013", u"<?ACE 3?><?ACE 8?><?ACE 18?><?ACE 19?>"},
+        {std::u16string(u"a\uFFFEb\uFFFF") + char16_t(0xDC00) + u"c" + char16_t(0xD800) + char16_t(0xD83D) +
+             char16_t(0xDE00),
+         std::u16string(u"a?b??c?") + char16_t(0xD83D) + char16_t(0xDE00)},
     };
     for (const auto &c : cases) {
         StoryText story;
