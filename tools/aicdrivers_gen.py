@@ -220,6 +220,75 @@ def recording_source(rows, table):
     return ''.join(out)
 
 
+# One sample argument list per kind, made from the slot so that every call differs.
+SAMPLES = {
+    'real': lambda n: '%d.5' % n,
+    'int': lambda n: '-%d' % (n * 1000 + 7),
+    'short': lambda n: 'static_cast<int16_t>(%d)' % (n * 211 - 32768),
+    'name': lambda n: 'ZTWString(u"n%d & <x>")' % n,
+    'lang': lambda n: 'ZTWString(u"l%d")' % n,
+    'font2': lambda n: 'ZTWString(u"f%d"), ZTWString(u"face")' % n,
+    'font': lambda n: 'ZTWString(u"f%d")' % n,
+    'face': lambda n: 'ZTWString(u"face%d"), %d, %d' % (n, n % 2, n),
+    'specg': lambda n: '%d, ZTWString(u"g\\"%d")' % (n, n),
+    'tint': lambda n: 'ZTWString(u"t%d"), %d.25' % (n, n),
+    'color': lambda n: 'ZTWString(u"c%d"), samples.color' % n,
+    'gradient': lambda n: 'ZTWString(u"g%d"), samples.gradient' % n,
+    'tabs': lambda n: 'samples.tabs',
+    'mark': lambda n: 'samples.mark',
+    'marktype': lambda n: '%d' % n,
+    'clear': lambda n: '',
+}
+
+
+def sample_header(table):
+    return HEADER_NOTE % table + '''// Calls every attribute, text and mark operation of a story driver once, in slot order, each with
+// its own value: the widest story a test can hand to a writer and compare after reading it back.
+#pragma once
+
+#include <cstdint>
+
+#include "interchange/drivers/IInStoryDriver.h"
+
+class InStoryCallSample {
+public:
+    // BeginDocument (flag), every operation but the frame list and the nested drivers, then
+    // EndDocument (flag); the first failure is returned.
+    [[nodiscard]] static int32_t CallEach(IInStoryDriver &driver, int32_t flag);
+};
+'''
+
+
+def sample_source(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/drivers/InStoryCallSample.h"\n\n'
+           '#include "platform/sys/Memory.h"\n\n'
+           'namespace {\n\nstruct InStoryCallSampleValues {\n    InColorData color;\n    InGradientData gradient;\n'
+           '    InTabStopArr tabs;\n    IxStorageData mark{1};\n\n    int32_t Make() {\n'
+           '        color.SetColorSpace(6);\n'
+           '        if (color.AddValue(0.1) || color.AddValue(1.0) || gradient.GetLocations().Add(0.0) ||\n'
+           '            gradient.GetLocations().Add(100.0) || gradient.GetMidpoints().Add(25.0) ||\n'
+           '            gradient.GetColors().AddCopy(color) || gradient.GetColors().AddCopy(InColorData()))\n'
+           '            return 0x70019;\n'
+           '        gradient.SetGradientType(1);\n'
+           '        InTabStop *tab = psys::New<InTabStop>();\n        if (!tab)\n            return 0x70019;\n'
+           '        tab->leader = ZTWString(u"..");\n        tab->position = 36.0;\n        tab->alignment = 3;\n'
+           '        tab->alignOnChar = 44;\n        if (tabs.Add(tab)) {\n            psys::Delete(tab);\n'
+           '            return 0x70019;\n        }\n'
+           '        if (mark.GetBuffer().SetSize(5))\n            return 0x70019;\n'
+           '        const uint8_t bytes[] = {0, 0, 0, 1, 0x5A};\n        for (int32_t i = 0; i < 5; ++i)\n'
+           '            mark.GetBuffer().GetData()[i] = bytes[i];\n        return 0;\n    }\n};\n\n'
+           '} // namespace\n\n'
+           'int32_t InStoryCallSample::CallEach(IInStoryDriver &driver, int32_t flag) {\n'
+           '    InStoryCallSampleValues samples;\n    int32_t r = samples.Make();\n'
+           '    if (r || (r = driver.BeginDocument(flag)) != 0)\n        return r;\n']
+    for r in ops(rows, 'IInStoryDriver'):
+        if r['kind'] not in SAMPLES:
+            continue
+        out.append('    if ((r = driver.%s(%s)) != 0)\n        return r;\n' % (r['op'], SAMPLES[r['kind']](r['slot'])))
+    out.append('    return driver.EndDocument(flag);\n}\n')
+    return ''.join(out)
+
+
 def end_name(element):
     return element[len('aic:'):]
 
@@ -388,7 +457,8 @@ def outputs(part):
         files = []
         for iface in INTERFACES:
             files += [('include/interchange/drivers/%s.h' % iface), ('src/%s.cpp' % iface)]
-        files += ['include/interchange/drivers/IInStoryDriverOverrides.h',
+        files += ['include/interchange/drivers/InStoryCallSample.h', 'src/InStoryCallSample.cpp',
+                  'include/interchange/drivers/IInStoryDriverOverrides.h',
                   'include/interchange/drivers/InRecordingStoryDriver.h', 'src/InRecordingStoryDriver.cpp']
         return files
     if part == 'aic':
@@ -445,6 +515,9 @@ def main():
             # The recording driver comes from the rows of the interface it records.
             story = [r for r in rows if r['iface'] == 'IInStoryDriver'][0]
             index.append(('InRecordingStoryDriver', table, story['line'], files[-2], files[-1], 'class'))
+            write(os.path.join(a.out, files[-5]), sample_header(table))
+            write(os.path.join(a.out, files[-4]), sample_source(rows, table))
+            index.append(('InStoryCallSample', table, story['line'], files[-5], files[-4], 'class'))
         elif a.part == 'aic':
             write(os.path.join(a.out, files[0]), writer_source(rows, table))
         else:

@@ -10,6 +10,7 @@
 #include "host/values/records/VeskMarksXMLAttrWriter.h"
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
 #include "interchange/drivers/InRecordingStoryDriver.h"
+#include "interchange/drivers/InStoryCallSample.h"
 #include "platform/sys/Memory.h"
 
 namespace inxml_story_round_trip_test {
@@ -123,6 +124,28 @@ TEST(InXMLStoryRoundTrip, AStoryDocumentReadsBackIntoTheSameCallsAndBytes) {
     InXMLStoryReadDriver copier(&again, nullptr, &markReader);
     ASSERT_EQ(copier.ReadText(W(text)), 0);
     EXPECT_EQ(second.Text(), text);
+}
+
+// Every attribute, text and mark operation with its own value: each element the writer writes is
+// read back into its own operation with the same value.
+TEST(InXMLStoryRoundTrip, EveryOperationReadsBackIntoItself) {
+    InRecordingStoryDriver expected;
+    ASSERT_EQ(InStoryCallSample::CallEach(expected, 1), 0);
+    EXPECT_GT(expected.GetLines().size(), 300u);
+
+    TextOut first;
+    InXMLStoryWriteDriver writer(&first.writer);
+    ASSERT_EQ(InStoryCallSample::CallEach(writer, 1), 0);
+    InRecordingStoryDriver recorded;
+    InXMLStoryReadDriver reader(&recorded);
+    ASSERT_EQ(reader.ReadText(W(first.Text())), 0);
+    EXPECT_EQ(JoinedText(recorded), expected.GetText());
+
+    TextOut second;
+    InXMLStoryWriteDriver again(&second.writer);
+    InXMLStoryReadDriver copier(&again);
+    ASSERT_EQ(copier.ReadText(W(first.Text())), 0);
+    EXPECT_EQ(second.Text(), first.Text());
 }
 
 // The opening and closing fragments wrapped around new text read back as that text in the
