@@ -91,7 +91,7 @@ private:
 
 // Steps shared by every entry point once the platform is up: reader, security settings,
 // adapter, parse, and the translation of exceptions into result codes.
-int32_t _ZTXmlParseSource(ZTXmlParserHandler *handler, const xercesc::InputSource &source) {
+int32_t _ZTXmlParseSource(ZTXmlParserHandler *handler, const xercesc::InputSource &source, bool namespaces) {
     int32_t r = 0;
     ZTString errorText;
     bool hasErrorText = false;
@@ -106,6 +106,7 @@ int32_t _ZTXmlParseSource(ZTXmlParserHandler *handler, const xercesc::InputSourc
         // Documents may come from a server: nothing outside the document itself is read.
         reader->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
         reader->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+        reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, namespaces);
         reader->setProperty(xercesc::XMLUni::fgXercesSecurityManager, &security);
         reader->setContentHandler(&adapter);
         reader->setErrorHandler(&adapter);
@@ -145,7 +146,7 @@ namespace {
 
 // Parses bytes in place; the encoding is named only when the caller knows it.
 int32_t ZTXmlParseBufferImpl(ZTXmlParserHandler *handler, const uint8_t *bytes, uint32_t count,
-                             const char16_t *encoding) {
+                             const char16_t *encoding, bool namespaces) {
     int32_t r = ZTXmlInitialize();
     if (r)
         return r;
@@ -154,7 +155,7 @@ int32_t ZTXmlParseBufferImpl(ZTXmlParserHandler *handler, const uint8_t *bytes, 
         source.setCopyBufToStream(false);
         if (encoding)
             source.setEncoding(encoding);
-        r = _ZTXmlParseSource(handler, source);
+        r = _ZTXmlParseSource(handler, source, namespaces);
     } catch (...) {
         r = ZTErr::ALLOCERR;
     }
@@ -206,7 +207,7 @@ int32_t ZTXmlParser::ParseFile(const char16_t *path) {
         local.clear();
     try {
         _ZTXmlFileSource source(systemId.c_str(), local);
-        r = _ZTXmlParseSource(m_handler, source);
+        r = _ZTXmlParseSource(m_handler, source, m_namespaces);
     } catch (...) {
         r = ZTErr::ALLOCERR;
     }
@@ -229,7 +230,7 @@ int32_t ZTXmlParser::ParseMemo(const ZTMemo &memo) {
         offset += n;
     }
     block[offset] = 0;
-    const int32_t r = ZTXmlParseBufferImpl(m_handler, block, offset, nullptr);
+    const int32_t r = ZTXmlParseBufferImpl(m_handler, block, offset, nullptr, m_namespaces);
     psys::Free(block);
     return r;
 }
@@ -239,7 +240,7 @@ int32_t ZTXmlParser::ParseString(ZTWString text) {
     // a fragment without a declaration parses too.
     const char16_t *encoding = std::endian::native == std::endian::little ? u"UTF-16LE" : u"UTF-16BE";
     return ZTXmlParseBufferImpl(m_handler, reinterpret_cast<const uint8_t *>(text.GetText()),
-                                static_cast<uint32_t>(text.GetLength()) * 2u, encoding);
+                                static_cast<uint32_t>(text.GetLength()) * 2u, encoding, m_namespaces);
 }
 
 int32_t ZTXmlStrLen(const char16_t *s) {

@@ -40,9 +40,14 @@ public:
     [[nodiscard]] int32_t ParseMemo(const ZTMemo &memo);
     // The UTF-16 units of the string in the platform's byte order.
     [[nodiscard]] int32_t ParseString(ZTWString text);
+    // With namespace processing off (it is on by default) a prefix needs no declaration, and
+    // names arrive as written: formats that match their prefixed names literally read documents
+    // whose namespace declaration is empty or missing.
+    void SetNamespaceProcessing(bool on) { m_namespaces = on; }
 
 private:
     ZTXmlParserHandler *m_handler;
+    bool m_namespaces = true;
 };
 
 // Units before the terminator; 0 for null.

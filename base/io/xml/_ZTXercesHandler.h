@@ -88,4 +88,4 @@ private:
 };
 
 // The parse behind every entry point, over any input source; the parser platform must be up.
-int32_t _ZTXmlParseSource(ZTXmlParserHandler *handler, const xercesc::InputSource &source);
+int32_t _ZTXmlParseSource(ZTXmlParserHandler *handler, const xercesc::InputSource &source, bool namespaces = true);

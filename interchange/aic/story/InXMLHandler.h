@@ -1,0 +1,44 @@
+// The parsing context of the aic readers: it keeps the stack of element objects and hands each
+// parser event to the innermost one. The story, table and layout-object contexts add the root.
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/xml/ZTXmlParserHandler.h"
+
+class IXMLElement;
+class IxStorageXMLAttrReader;
+
+class InXMLHandler : public ZTXmlParserHandler {
+public:
+    InXMLHandler() = default;
+    // Deletes the elements still open, innermost first, without their End.
+    ~InXMLHandler() override;
+    InXMLHandler(const InXMLHandler &) = delete;
+    InXMLHandler &operator=(const InXMLHandler &) = delete;
+
+    int32_t StartElement(ZTString name, ZTXmlAttributes &attributes) override;
+    int32_t EndElement(ZTString name) override;
+    int32_t ProcessingInstruction(ZTString target, ZTString data) override;
+    int32_t Characters(ZTWString text) override;
+    // The message is kept as the error text; the parse goes on.
+    int32_t Error(ZTWString message) override;
+    int32_t FatalError(ZTWString message) override;
+
+    virtual IxStorageXMLAttrReader *GetSlugConverter() = 0;
+    virtual IxStorageXMLAttrReader *GetMarkConverter() = 0;
+
+    IXMLElement *GetCurrent() const { return m_current; }
+    void SetCurrent(IXMLElement *element) { m_current = element; }
+    ZTWString GetErrorText() const { return m_errorText; }
+
+protected:
+    // The start tag of a possible root, met while no element is open; the base creates nothing.
+    virtual int32_t StartRoot(const ZTString &name, ZTXmlAttributes &attributes);
+
+private:
+    IXMLElement *m_current = nullptr;
+    ZTWString m_errorText;
+};

@@ -1,0 +1,57 @@
+#include "interchange/aic/story/InXMLStoryReadDriver.h"
+
+#include "base/core/object/SubErrHand.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/io/xml/ZTXmlParser.h"
+#include "interchange/aic/story/InXMLStoryHandler.h"
+
+InXMLStoryReadDriver::InXMLStoryReadDriver(IInStoryDriver *target, IxStorageXMLAttrReader *slugConverter,
+                                           IxStorageXMLAttrReader *markConverter)
+    : m_target(target), m_slugConverter(slugConverter), m_markConverter(markConverter) {}
+
+InXMLStoryReadDriver::~InXMLStoryReadDriver() = default;
+
+int32_t InXMLStoryReadDriver::ReadFile(const ZTWString &path) {
+    return Read(path, true);
+}
+
+int32_t InXMLStoryReadDriver::ReadText(const ZTWString &text) {
+    return Read(text, false);
+}
+
+int32_t InXMLStoryReadDriver::Read(const ZTWString &source, bool file) {
+    InXMLStoryHandler handler(this, m_slugConverter, m_markConverter, 1);
+    ZTXmlParser parser(&handler);
+    // The readers match "aic:" names literally and never look at the namespace: a document whose
+    // "xmlns:aic" is empty or missing reads like any other.
+    parser.SetNamespaceProcessing(false);
+    int32_t r = file ? parser.ParseFile(source.GetText()) : parser.ParseString(source);
+    const ZTWString error = handler.GetErrorText();
+    if (!error.IsEmpty()) {
+        if (r == 0)
+            r = ZTErr::XML_ERR;
+        if (SubErrHand *errors = SubErrHand::GetInstance())
+            errors->SetErrorText(ZTWideToString(error, ZTCodePageMerged), r);
+    }
+    return r;
+}
+
+// Inline tables and layout objects have no aic reader yet: the story hands out no nested driver.
+int32_t InXMLStoryReadDriver::GetTableDriver(IInTableDriver *&driver) {
+    driver = nullptr;
+    return 0;
+}
+
+int32_t InXMLStoryReadDriver::ReleaseTableDriver() {
+    return 0;
+}
+
+int32_t InXMLStoryReadDriver::GetLayObjDriver(IInLayObjDriver *&driver) {
+    driver = nullptr;
+    return 0;
+}
+
+int32_t InXMLStoryReadDriver::ReleaseLayObjDriver() {
+    return 0;
+}

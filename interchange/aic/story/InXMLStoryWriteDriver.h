@@ -1,0 +1,76 @@
+// The story driver that writes aic story text: every operation becomes one element, text run or
+// processing instruction, in call order, through an XML writer that belongs to the caller. In
+// the two-writer mode it captures only the carried formatting: the set elements before the
+// story's first text into the opening writer, their ends after it into the closing writer.
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/container/ZTStrArr.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/xml/ZTXMLWriter.h"
+#include "base/io/xml/ZTXmlEscape.h"
+#include "interchange/drivers/IInStoryDriverOverrides.h"
+
+class IxStorageXMLAttrWriter;
+
+// Carry value of an element that never takes part in the two-writer rule.
+constexpr int32_t InXMLStoryMainOnly = -1;
+
+class InXMLStoryWriteDriver : public IInStoryDriver {
+public:
+    InXMLStoryWriteDriver(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter = nullptr,
+                          IxStorageXMLAttrWriter *markConverter = nullptr);
+    // Two-writer mode: no main writer and no converters.
+    InXMLStoryWriteDriver(ZTXMLWriter *openingWriter, ZTXMLWriter *closingWriter);
+    ~InXMLStoryWriteDriver() override;
+    InXMLStoryWriteDriver(const InXMLStoryWriteDriver &) = delete;
+    InXMLStoryWriteDriver &operator=(const InXMLStoryWriteDriver &) = delete;
+
+    IN_STORY_DRIVER_OVERRIDES
+
+    // Subclasses write single elements through these.
+    [[nodiscard]] virtual int32_t WriteTintElement(const char *element, const ZTWString &name, double tint,
+                                                   int32_t carry);
+    [[nodiscard]] virtual int32_t WriteColorElement(const char *element, const ZTWString &name,
+                                                    const InColorData &color, int32_t carry);
+    [[nodiscard]] virtual int32_t WriteGradientElement(const char *element, const ZTWString &name,
+                                                       const InGradientData &gradient, int32_t carry);
+    [[nodiscard]] virtual int32_t WriteRealElement(const char *element, const char *attribute, double value,
+                                                   int32_t carry);
+    [[nodiscard]] virtual int32_t WriteIntElement(const char *element, const char *attribute, int32_t value,
+                                                  int32_t carry);
+    [[nodiscard]] virtual int32_t WriteShortElement(const char *element, const char *attribute, uint32_t value,
+                                                    int32_t carry);
+    [[nodiscard]] virtual int32_t WriteEndAttr(const char *endName, int32_t carry);
+
+    // The story writer's text of a real: "%e" shortened before a positive exponent ("1.20e+1").
+    static ZTString RealText(double value);
+
+    // Written into "xmlns:aic"; the caller sets it before BeginDocument.
+    ZTWString m_namespace;
+
+private:
+    // The writer the element goes to, by the two-writer rule; null writes nothing. 0 or 0x70019.
+    int32_t ChooseWriter(const char *element, int32_t carry, ZTXMLWriter *&target);
+    int32_t WriteValueElement(const char *element, const char *attribute, const ZTString &text, int32_t carry);
+    int32_t WriteTextElement(const char *element, const char *attribute, const ZTWString &text, int32_t carry);
+    int32_t WriteFontElement(const ZTWString &font, const ZTWString *face);
+    int32_t WriteFaceElement(const ZTWString &face, int32_t flag, int32_t axes);
+    int32_t WriteSpecGlyphElement(int32_t id, const ZTWString &name);
+    int32_t WriteTabStops(const char *element, const InTabStopArr &tabs);
+    int32_t WriteTintReference(ZTXMLWriter &writer, const char *element, const ZTWString &name);
+    int32_t WriteColorValue(ZTXMLWriter &writer, const ZTWString *name, const InColorData &color);
+    int32_t WriteMarkElement(const char *element, const IxStorageData &mark);
+    int32_t WriteRun(ZTWString &run, int32_t &result);
+
+    ZTWString m_documentName;
+    ZTXMLWriter *m_writer = nullptr;
+    ZTXMLWriter *m_openingWriter = nullptr;
+    ZTXMLWriter *m_closingWriter = nullptr;
+    IxStorageXMLAttrWriter *m_slugConverter = nullptr;
+    IxStorageXMLAttrWriter *m_markConverter = nullptr;
+    int32_t m_textSeen = 0;
+    ZTStrArr m_openElements;
+};

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""The driver generator writes the interfaces in slot order, the writer's and reader's operations
+and the element dispatch from the operation table, and refuses bad tables with the file and line
+of the fault, writing nothing. The project's own table holds the four interfaces' slots.
+
+    aicdrivers_gen_test.py
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+GENERATOR = os.path.join(SOURCE_ROOT, 'tools', 'aicdrivers_gen.py')
+TABLE = os.path.join(SOURCE_ROOT, 'interchange', 'drivers', 'InDriverOps.table')
+
+OTHERS = ('IInTableDriver\t0\t~IInTableDriver\t-\tdestructor\t-\t-\n'
+          'IInLayObjDriver\t0\t~IInLayObjDriver\t-\tdestructor\t-\t-\n'
+          'IInPageItemDriver\t0\t~IInPageItemDriver\t-\tdestructor\t-\t-\n')
+GOOD = ('# a probe\n'
+        'IInStoryDriver\t0\t~IInStoryDriver\t-\tdestructor\t-\t-\n'
+        'IInStoryDriver\t1\tSetCsize\taic:csize\treal\tInXMLCSize\t1\n'
+        'IInStoryDriver\t2\tClearCsize\taic:csize\tclear\tInXMLCSize\t1\n'
+        'IInStoryDriver\t3\tSetPspacea\taic:pspacea\treal\tInXMLPSpaceA\t0\n') + OTHERS
+
+# (what is wrong, table, line named in the message or None for a whole-table fault)
+BAD = [
+    ('a missing field', 'IInStoryDriver\t0\t~IInStoryDriver\t-\tdestructor\t-\n' + OTHERS, 1),
+    ('an unknown interface', 'IInBoxDriver\t0\t~IInBoxDriver\t-\tdestructor\t-\t-\n' + OTHERS, 1),
+    ('an unknown kind', GOOD.replace('\treal\tInXMLCSize', '\tbool\tInXMLCSize'), 3),
+    ('a bad carry', GOOD.replace('InXMLPSpaceA\t0', 'InXMLPSpaceA\tyes'), 5),
+    ('a slot gap', GOOD.replace('\t3\tSetPspacea', '\t4\tSetPspacea'), None),
+    ('no destructor first', GOOD.replace('IInStoryDriver\t0\t~IInStoryDriver\t-\tdestructor\t-\t-\n', ''), None),
+]
+
+
+def run(table_text, out, part):
+    table = os.path.join(out, 'Probe.table')
+    with open(table, 'w', encoding='utf-8') as f:
+        f.write(table_text)
+    return subprocess.run([sys.executable, GENERATOR, '--table', table, '--part', part, '--out',
+                           os.path.join(out, 'gen')], capture_output=True, text=True), table
+
+
+def read(path):
+    with open(path, encoding='utf-8') as f:
+        return f.read()
+
+
+def main():
+    faults = []
+    with tempfile.TemporaryDirectory() as out:
+        for part in ('drivers', 'aic', 'aicread'):
+            result, _ = run(GOOD, out, part)
+            if result.returncode != 0:
+                faults.append('%s: good table refused: %s' % (part, result.stderr))
+        gen = os.path.join(out, 'gen')
+        iface = read(os.path.join(gen, 'include/interchange/drivers/IInStoryDriver.h'))
+        order = re.findall(r'virtual int32_t (\w+)\(', iface)
+        if order != ['SetCsize', 'ClearCsize', 'SetPspacea']:
+            faults.append('interface operations out of slot order: %s' % order)
+        writer = read(os.path.join(gen, 'src/InXMLStoryWriteDriverOps.cpp'))
+        for expected in ('WriteRealElement("aic:csize", "val", value, 1)', 'WriteEndAttr("csize", 1)',
+                         'WriteRealElement("aic:pspacea", "val", value, 0)'):
+            if expected not in writer:
+                faults.append('writer lacks %s' % expected)
+        elements = read(os.path.join(gen, 'src/InXMLStoryElements.cpp'))
+        if 'm_driver->SetCsize(InXMLReadReal(attributes, "val"))' not in elements:
+            faults.append('element InXMLCSize does not read its value')
+        if elements.find('"aic:csize"') > elements.find('"aic:endattr"') or \
+                elements.find('"aic:endattr"') > elements.find('"aic:pspacea"'):
+            faults.append('"aic:endattr" is not dispatched between the character and paragraph elements')
+        index = read(os.path.join(gen, 'where-aicdrivers-aicread.tsv'))
+        if not re.search(r'^InXMLCSize\t\S+Probe.table\t3\t', index, re.M):
+            faults.append('index does not place InXMLCSize at its row:\n' + index)
+    for what, text, line in BAD:
+        with tempfile.TemporaryDirectory() as out:
+            result, table = run(text, out, 'drivers')
+            if result.returncode == 0:
+                faults.append('%s: accepted' % what)
+            elif line is not None and ('%s:%d:' % (table, line)) not in result.stderr:
+                faults.append('%s: message does not name line %d: %s' % (what, line, result.stderr))
+            if os.path.exists(os.path.join(out, 'gen')):
+                faults.append('%s: wrote output' % what)
+    # The project's table: the story driver's slots and names as the interface gives them.
+    rows = [l.split('\t') for l in read(TABLE).splitlines() if l and not l.startswith('#')]
+    story = {int(r[1]): r[2] for r in rows if r[0] == 'IInStoryDriver'}
+    expected = {0: '~IInStoryDriver', 3: 'AddText', 6: 'SetCfont', 7: 'SetCfont', 8: 'ClearCfont', 11: 'SetCclr',
+                14: 'ClearCclr', 15: 'SetCsize', 77: 'SetNtype', 83: 'SetCclrtint', 172: 'ClearTcuwo',
+                173: 'SetPautolp', 285: 'SetPtabr', 312: 'ClearTprbst', 313: 'SetFrameidlist', 315: 'EndMark',
+                316: 'EndMark', 320: 'ReleaseLayObjDriver'}
+    if len(story) != 321:
+        faults.append('the story driver has %d slots, not 321' % len(story))
+    for iface, count, checks in (('IInTableDriver', 285, {3: 'BeginTable', 149: 'BeginRowAttr', 232: 'SetTcgfill',
+                                                           282: 'SetSlug', 284: 'ReleaseStoryDriver'}),
+                                 ('IInLayObjDriver', 15, {9: 'GetPageItemDriver', 14: 'ReleaseStoryDriver'}),
+                                 ('IInPageItemDriver', 94, {3: 'BeginPageItem', 44: 'SetPistrokecolor',
+                                                            91: 'SetSlug', 93: 'ReleasePageItemDriver'})):
+        slots = {int(r[1]): r[2] for r in rows if r[0] == iface}
+        if len(slots) != count:
+            faults.append('%s has %d slots, not %d' % (iface, len(slots), count))
+        for slot, name in checks.items():
+            if slots.get(slot) != name:
+                faults.append('%s slot %d is %s, not %s' % (iface, slot, slots.get(slot), name))
+    for slot, name in expected.items():
+        if story.get(slot) != name:
+            faults.append('slot %d is %s, not %s' % (slot, story.get(slot), name))
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,535 @@
+#!/usr/bin/env python3
+"""Writes the interchange driver interfaces and what follows them from one operation table.
+
+    tools/aicdrivers_gen.py --table FILE --part drivers|aic|aicread --out DIR [--list]
+
+The table (interchange/drivers/InDriverOps.table) lists every virtual operation of the driver
+interfaces in slot order: interface, slot, operation, aic element, value kind, reader element
+class and carry flag. Part "drivers" writes the interfaces and the recording story driver into
+DIR/include/interchange/drivers/ (sources in DIR/src); part "aic" writes the story writer's and
+the story reader's generated operations and the story's element classes with their dispatch into
+DIR/include/interchange/aic/story/ and DIR/src. Each part writes its index for tools/where
+(where-aicdrivers-<part>.tsv). --list prints the files it would write, one a line. Bad data stops
+it with file and line.
+"""
+
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import classindex  # noqa: E402
+
+INTERFACES = ('IInStoryDriver', 'IInTableDriver', 'IInLayObjDriver', 'IInPageItemDriver')
+
+# Value kind: (parameters, recording of the arguments).
+KINDS = {
+    'destructor': (None, None),
+    'flag': ('int32_t flag', ['Int(flag)']),
+    'text': ('const ZTWString &text', ['Text(text)']),
+    'name': ('const ZTWString &name', ['Text(name)']),
+    'lang': ('const ZTWString &lang', ['Text(lang)']),
+    'font2': ('const ZTWString &font, const ZTWString &face', ['Text(font)', 'Text(face)']),
+    'font': ('const ZTWString &font', ['Text(font)']),
+    'face': ('const ZTWString &face, int32_t flag, int32_t axes', ['Text(face)', 'Int(flag)', 'Int(axes)']),
+    'specg': ('int32_t id, const ZTWString &name', ['Int(id)', 'Text(name)']),
+    'real': ('double value', ['Real(value)']),
+    'int': ('int32_t value', ['Int(value)']),
+    'short': ('int16_t value', ['Int(value)']),
+    'tint': ('const ZTWString &name, double tint', ['Text(name)', 'Real(tint)']),
+    'color': ('const ZTWString &name, const InColorData &color', ['Text(name)', 'Color(color)']),
+    'gradient': ('const ZTWString &name, const InGradientData &gradient', ['Text(name)', 'Gradient(gradient)']),
+    'tabs': ('const InTabStopArr &tabs', ['Tabs(tabs)']),
+    'keys': ('const ZTKeyArr &ids', ['Keys(ids)']),
+    'mark': ('const IxStorageData &mark', ['Mark(mark)']),
+    'marktype': ('int32_t type', ['Int(type)']),
+    'gettable': ('IInTableDriver *&driver', []),
+    'getlayobj': ('IInLayObjDriver *&driver', []),
+    'release': ('', []),
+    'clear': ('', []),
+    'none': ('', []),
+    # Table and page-item forms.
+    'tbegin': ('int32_t columns, int32_t bodyRows, int32_t headerRows, int32_t footerRows', None),
+    'index': ('int32_t index', None),
+    'cell': ('int32_t left, int32_t top, int32_t width, int32_t height', None),
+    'getstory': ('IInStoryDriver *&driver', None),
+    'getpageitem': ('IInPageItemDriver *&driver', None),
+    'gradgeom': ('const ZTRealPoint &start, double value1, double value2, double value3, double value4', None),
+    'byname': ('const ZTWString &name', None),
+    'pibegin': ('int32_t id, int16_t type, int32_t page, const ZTWString &layer', None),
+    'pathgeom': ('const InPathGeometry &geometry', None),
+    'textframe': ('int32_t id, int32_t flom, double minflo, int32_t vjust, double maxvjustps, int16_t iwrap', None),
+    'columns': ('int32_t count, double gutterWidth, int32_t fixed, double fixedWidth', None),
+    'textinset': ('double inset, const ZTRealRect &insets', None),
+    'imageitem': ('const ZTString &name, const ZTRealRect &bounds', None),
+    'matrix': ('const InMatrix &matrix', None),
+    'clipsettings': ('int16_t type, double tolerance, double inset, int32_t threshold, int32_t invert, '
+                     'int32_t highres, int32_t allowHoles, int32_t restrictToFrame, int16_t alphaIndex, '
+                     'int16_t embPathIndex', None),
+    'standoff': ('int16_t mode, int16_t form, const ZTRealRect &offsets', None),
+    'point': ('const ZTRealPoint &point', None),
+    'nameint': ('const ZTWString &name, int32_t value', None),
+}
+CARRY = ('0', '1', 'main', '-')
+# The operations the story writer and reader implement by hand.
+HAND_WRITER = {'flag', 'text', 'keys', 'mark', 'marktype', 'gettable', 'getlayobj', 'release', 'destructor'}
+HAND_READER = {'gettable', 'getlayobj', 'release', 'destructor'}
+
+
+class TableError(Exception):
+    pass
+
+
+def read_table(path):
+    rows = []
+    with open(path, encoding='utf-8') as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip('\n')
+            if not line or line.startswith('#'):
+                continue
+            where = '%s:%d' % (path, number)
+            fields = line.split('\t')
+            if len(fields) != 7:
+                raise TableError('%s: expected 7 tab-separated fields' % where)
+            iface, slot, op, element, kind, cls, carry = fields
+            if iface not in INTERFACES:
+                raise TableError('%s: unknown interface %r' % (where, iface))
+            if kind not in KINDS:
+                raise TableError('%s: unknown value kind %r' % (where, kind))
+            if carry not in CARRY:
+                raise TableError('%s: bad carry %r' % (where, carry))
+            if not slot.isdigit():
+                raise TableError('%s: bad slot %r' % (where, slot))
+            rows.append(dict(iface=iface, slot=int(slot), op=op, element=None if element == '-' else element,
+                             kind=kind, cls=None if cls == '-' else cls, carry=carry, line=number))
+    for iface in INTERFACES:
+        slots = [r['slot'] for r in rows if r['iface'] == iface]
+        if slots != list(range(len(slots))):
+            raise TableError('%s: the slots of %s do not run 0, 1, 2, ... in order' % (path, iface))
+        if not slots or [r for r in rows if r['iface'] == iface][0]['kind'] != 'destructor':
+            raise TableError('%s: slot 0 of %s must be its destructor' % (path, iface))
+    return rows
+
+
+def ops(rows, iface):
+    return [r for r in rows if r['iface'] == iface and r['kind'] != 'destructor']
+
+
+def params(r):
+    return KINDS[r['kind']][0]
+
+
+def decl(r, tail):
+    return '    [[nodiscard]] virtual int32_t %s(%s)%s;' % (r['op'], params(r), tail)
+
+
+def args_of(r):
+    p = params(r)
+    if not p:
+        return ''
+    return ', '.join(part.split()[-1].lstrip('&*') for part in p.split(', '))
+
+
+HEADER_NOTE = '// Generated by tools/aicdrivers_gen.py from %s; do not edit.\n'
+
+
+def interface_header(rows, iface, table):
+    out = [HEADER_NOTE % table, '#pragma once\n\n#include <cstdint>\n\n']
+    out.append('#include "base/core/container/ZTKeyArr.h"\n#include "base/core/misc/ZTRealPoint.h"\n'
+               '#include "base/core/misc/ZTRealRect.h"\n#include "base/core/string/ZTString.h"\n'
+               '#include "base/core/string/ZTWString.h"\n#include "host/values/graphics/InColorData.h"\n'
+               '#include "host/values/graphics/InGradientData.h"\n#include "host/values/graphics/InPathGeometry.h"\n'
+               '#include "host/values/scheme/InMatrix.h"\n#include "host/values/text/InTabStopArr.h"\n'
+               '#include "ix/storage/IxStorageData.h"\n\n')
+    for other in INTERFACES:
+        if other != iface:
+            out.append('class %s;\n' % other)
+    out.append('\n// One operation a slot, in the order of the operation table; every operation returns 0 or an\n'
+               '// error code, and the callee never takes over an argument.\nclass %s {\npublic:\n' % iface)
+    out.append('    virtual ~%s();\n' % iface)
+    for r in ops(rows, iface):
+        out.append('    [[nodiscard]] virtual int32_t %s(%s) = 0;\n' % (r['op'], params(r)))
+    out.append('};\n')
+    return ''.join(out)
+
+
+def interface_source(iface):
+    return HEADER_NOTE % 'the operation table' + '#include "interchange/drivers/%s.h"\n\n%s::~%s() = default;\n' % (
+        iface, iface, iface)
+
+
+def overrides_header(rows, iface, table, macro):
+    lines = [decl(r, ' override') for r in ops(rows, iface)]
+    body = ' \\\n'.join(lines)
+    return (HEADER_NOTE % table + '// The overrides of every operation of %s, for the classes that implement them all.\n'
+            '#pragma once\n\n#include "interchange/drivers/%s.h"\n\n#define %s \\\n%s\n' % (iface, iface, macro, body))
+
+
+def recording_header(table):
+    return HEADER_NOTE % table + '''// A story driver that records each call as one canonical line ("SetCsize 12"), for tests that
+// compare what two paths drive; a result can be planted to make one operation fail.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "interchange/drivers/IInStoryDriverOverrides.h"
+
+class InRecordingStoryDriver : public IInStoryDriver {
+public:
+    ~InRecordingStoryDriver() override;
+    IN_STORY_DRIVER_OVERRIDES
+
+    // Every line recorded so far, one a call.
+    const std::vector<std::string> &GetLines() const { return m_lines; }
+    std::string GetText() const;
+    // The call whose operation name is op returns code (the call is still recorded).
+    void FailOn(const std::string &op, int32_t code) {
+        m_failOp = op;
+        m_failCode = code;
+    }
+
+private:
+    int32_t Record(std::string line);
+
+    std::vector<std::string> m_lines;
+    std::string m_failOp;
+    int32_t m_failCode = 0;
+};
+'''
+
+
+def recording_source(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/drivers/InRecordingStoryDriver.h"\n\n'
+           '#include "interchange/drivers/InRecordText.h"\n\n'
+           'InRecordingStoryDriver::~InRecordingStoryDriver() = default;\n\n'
+           'std::string InRecordingStoryDriver::GetText() const {\n    std::string text;\n'
+           '    for (const std::string &line : m_lines)\n        text += line + "\\n";\n    return text;\n}\n\n'
+           'int32_t InRecordingStoryDriver::Record(std::string line) {\n'
+           '    const bool fail = !m_failOp.empty() && line.compare(0, line.find(\' \'), m_failOp) == 0;\n'
+           '    m_lines.push_back(std::move(line));\n    return fail ? m_failCode : 0;\n}\n\n']
+    for r in ops(rows, 'IInStoryDriver'):
+        if KINDS[r['kind']][1] is None:
+            raise TableError('%s:%d: the recording story driver cannot record kind %s' % (table, r['line'], r['kind']))
+        parts = ['std::string("%s")' % r['op']] + ['" " + InRecordText::%s' % a for a in KINDS[r['kind']][1]]
+        body = '    return Record(%s);\n' % ' + '.join(parts) if len(parts) > 1 else \
+            '    return Record("%s");\n' % r['op']
+        if r['kind'] in ('gettable', 'getlayobj'):
+            body = '    driver = nullptr;\n' + body
+        out.append('int32_t InRecordingStoryDriver::%s(%s) {\n%s}\n\n' % (r['op'], params(r), body))
+    return ''.join(out)
+
+
+# One sample argument list per kind, made from the slot so that every call differs.
+SAMPLES = {
+    'real': lambda n: '%d.5' % n,
+    'int': lambda n: '-%d' % (n * 1000 + 7),
+    'short': lambda n: 'static_cast<int16_t>(%d)' % (n * 211 - 32768),
+    'name': lambda n: 'ZTWString(u"n%d & <x>")' % n,
+    'lang': lambda n: 'ZTWString(u"l%d")' % n,
+    'font2': lambda n: 'ZTWString(u"f%d"), ZTWString(u"face")' % n,
+    'font': lambda n: 'ZTWString(u"f%d")' % n,
+    'face': lambda n: 'ZTWString(u"face%d"), %d, %d' % (n, n % 2, n),
+    'specg': lambda n: '%d, ZTWString(u"g\\"%d")' % (n, n),
+    'tint': lambda n: 'ZTWString(u"t%d"), %d.25' % (n, n),
+    'color': lambda n: 'ZTWString(u"c%d"), color' % n,
+    'gradient': lambda n: 'ZTWString(u"g%d"), gradient' % n,
+    'tabs': lambda n: 'tabs',
+    'mark': lambda n: 'mark',
+    'marktype': lambda n: '%d' % n,
+    'clear': lambda n: '',
+}
+
+
+def sample_header(table):
+    return HEADER_NOTE % table + '''// Calls every attribute, text and mark operation of a story driver once, in slot order, each with
+// its own value: the widest story a test can hand to a writer and compare after reading it back.
+#pragma once
+
+#include <cstdint>
+
+#include "interchange/drivers/IInStoryDriver.h"
+
+class InStoryCallSample {
+public:
+    // BeginDocument (flag), every operation but the frame list and the nested drivers, then
+    // EndDocument (flag); the first failure is returned.
+    [[nodiscard]] static int32_t CallEach(IInStoryDriver &driver, int32_t flag);
+};
+'''
+
+
+def sample_source(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/drivers/InStoryCallSample.h"\n\n'
+           '#include "platform/sys/Memory.h"\n\n'
+           'int32_t InStoryCallSample::CallEach(IInStoryDriver &driver, int32_t flag) {\n'
+           '    InColorData color;\n    InGradientData gradient;\n    InTabStopArr tabs;\n    IxStorageData mark(1);\n'
+           '    color.SetColorSpace(6);\n'
+           '    if (color.AddValue(0.1) || color.AddValue(1.0) || gradient.GetLocations().Add(0.0) ||\n'
+           '        gradient.GetLocations().Add(100.0) || gradient.GetMidpoints().Add(25.0) ||\n'
+           '        gradient.GetColors().AddCopy(color) || gradient.GetColors().AddCopy(InColorData()) ||\n'
+           '        mark.GetBuffer().SetSize(5))\n'
+           '        return 0x70019;\n'
+           '    gradient.SetGradientType(1);\n'
+           '    const uint8_t bytes[] = {0, 0, 0, 1, 0x5A};\n    for (int32_t i = 0; i < 5; ++i)\n'
+           '        mark.GetBuffer().GetData()[i] = bytes[i];\n'
+           '    InTabStop *tab = psys::New<InTabStop>();\n    if (!tab)\n        return 0x70019;\n'
+           '    tab->leader = ZTWString(u"..");\n    tab->position = 36.0;\n    tab->alignment = 3;\n'
+           '    tab->alignOnChar = 44;\n    if (tabs.Add(tab)) {\n        psys::Delete(tab);\n'
+           '        return 0x70019;\n    }\n'
+           '    int32_t r = driver.BeginDocument(flag);\n    if (r)\n        return r;\n']
+    for r in ops(rows, 'IInStoryDriver'):
+        if r['kind'] not in SAMPLES:
+            continue
+        out.append('    if ((r = driver.%s(%s)) != 0)\n        return r;\n' % (r['op'], SAMPLES[r['kind']](r['slot'])))
+    out.append('    return driver.EndDocument(flag);\n}\n')
+    return ''.join(out)
+
+
+def end_name(element):
+    return element[len('aic:'):]
+
+
+def writer_source(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/aic/story/InXMLStoryWriteDriver.h"\n\n']
+    for r in ops(rows, 'IInStoryDriver'):
+        k = r['kind']
+        if k in HAND_WRITER:
+            continue
+        el, carry = r['element'], ('0' if r['carry'] == '0' else '1')
+        if k == 'clear':
+            call = 'WriteEndAttr("%s", %s)' % (end_name(el), carry)
+        elif k == 'real':
+            call = 'WriteRealElement("%s", "val", value, %s)' % (el, carry)
+        elif k == 'int':
+            call = 'WriteIntElement("%s", "val", value, %s)' % (el, carry)
+        elif k == 'short':
+            call = 'WriteShortElement("%s", "val", static_cast<uint16_t>(value), %s)' % (el, carry)
+        elif k == 'name':
+            call = 'WriteTextElement("%s", "name", name, %s)' % (el, 'InXMLStoryMainOnly' if r['carry'] == 'main'
+                                                                 else carry)
+        elif k == 'lang':
+            call = 'WriteTextElement("%s", "lang", lang, %s)' % (el, carry)
+        elif k == 'font2':
+            call = 'WriteFontElement(font, &face)'
+        elif k == 'font':
+            call = 'WriteFontElement(font, nullptr)'
+        elif k == 'face':
+            call = 'WriteFaceElement(face, flag, axes)'
+        elif k == 'specg':
+            call = 'WriteSpecGlyphElement(id, name)'
+        elif k == 'tint':
+            call = 'WriteTintElement("%s", name, tint, %s)' % (el, carry)
+        elif k == 'color':
+            call = 'WriteColorElement("%s", name, color, %s)' % (el, carry)
+        elif k == 'gradient':
+            call = 'WriteGradientElement("%s", name, gradient, %s)' % (el, carry)
+        elif k == 'tabs':
+            call = 'WriteTabStops("%s", tabs)' % el
+        else:
+            raise TableError('%s:%d: the story writer has no form for kind %s' % (table, r['line'], k))
+        out.append('int32_t InXMLStoryWriteDriver::%s(%s) {\n    return %s;\n}\n\n' % (r['op'], params(r), call))
+    return ''.join(out)
+
+
+def reader_source(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/aic/story/InXMLStoryReadDriver.h"\n\n']
+    for r in ops(rows, 'IInStoryDriver'):
+        if r['kind'] in HAND_READER:
+            continue
+        out.append('int32_t InXMLStoryReadDriver::%s(%s) {\n    return m_target ? m_target->%s(%s) : 0;\n}\n\n' % (
+            r['op'], params(r), r['op'], args_of(r)))
+    return ''.join(out)
+
+
+# The story's child elements that this generator writes whole: one value read, one call.
+READS = {
+    'real': 'InXMLReadReal(attributes, "val")',
+    'int': 'InXMLReadInt(attributes, "val")',
+    'short': 'static_cast<int16_t>(InXMLReadInt(attributes, "val"))',
+    'name': 'InXMLReadText(attributes, "name")',
+    'lang': 'InXMLReadText(attributes, "lang")',
+}
+# Element classes written by hand (their own files); the dispatch still creates them.
+HAND_ELEMENTS = {'InXMLStory', 'InXMLCFont', 'InXMLCFace', 'InXMLCSpecG', 'InXMLPTabR', 'InXMLFrameIDList',
+                 'InXMLStartMark', 'InXMLEndMark'}
+COLOUR_BASE = 'InXMLElementStoryColor'
+
+
+def element_classes(rows):
+    """(class, element, rows of the class) in table order, one per element."""
+    seen = {}
+    order = []
+    for r in ops(rows, 'IInStoryDriver'):
+        c = r['cls']
+        if not c or not r['element']:
+            continue
+        if c not in seen:
+            seen[c] = (c, r['element'], [])
+            order.append(c)
+        seen[c][2].append(r)
+    return [seen[c] for c in order]
+
+
+def elements_header(rows, table):
+    out = [HEADER_NOTE % table, '// The story\'s attribute elements: each reads its values at its start tag (or, for a colour,\n'
+           '// from its nested value at its end tag) and calls its operation on the target driver.\n'
+           '#pragma once\n\n#include <cstdint>\n\n#include "base/core/string/ZTString.h"\n'
+           '#include "interchange/aic/story/IXMLElement.h"\n#include "interchange/aic/story/InXMLElementStoryColor.h"\n'
+           '#include "interchange/drivers/IInStoryDriver.h"\n\nclass IxStorageXMLAttrReader;\n\n']
+    for c, el, rs in element_classes(rows):
+        if c in HAND_ELEMENTS:
+            continue
+        kinds = {r['kind'] for r in rs}
+        if kinds & {'tint', 'color', 'gradient'}:
+            out.append('class %s : public %s {\npublic:\n    %s(InXMLHandler *context, IInStoryDriver *driver)\n'
+                       '        : %s(context, driver) {}\n    ZTString GetName() override { return "%s"; }\n'
+                       '    [[nodiscard]] int32_t End() override;\n};\n\n' % (c, COLOUR_BASE, c, COLOUR_BASE, el))
+        else:
+            out.append('class %s : public IXMLElement {\npublic:\n    %s(InXMLHandler *context, IInStoryDriver *driver)\n'
+                       '        : IXMLElement(context), m_driver(driver) {}\n    ZTString GetName() override { return "%s"; }\n'
+                       '    [[nodiscard]] int32_t Start(ZTXmlAttributes &attributes) override;\n\nprivate:\n'
+                       '    IInStoryDriver *m_driver;\n};\n\n' % (c, c, el))
+    out.append('// The element object of a child of "aic:story" (and of every element that reads like it), created\n'
+               '// on the context; null for a name it does not know. The result is that of creating it (0x70019).\n'
+               'int32_t InXMLStoryCreateChild(const ZTString &name, InXMLHandler *context, IInStoryDriver *driver,\n'
+               '                              IxStorageXMLAttrReader *markConverter, IXMLElement *&element);\n'
+               '// The end operation named by the "val" of "aic:endattr"; 0 when no attribute has that name.\n'
+               'int32_t InXMLStoryCallEnd(IInStoryDriver &driver, const ZTString &name, bool &known);\n')
+    return ''.join(out)
+
+
+def elements_source(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/aic/story/InXMLStoryElements.h"\n\n#include <new>\n\n'
+           '#include "interchange/aic/story/InXMLCFace.h"\n#include "interchange/aic/story/InXMLCFont.h"\n'
+           '#include "interchange/aic/story/InXMLCSpecG.h"\n#include "interchange/aic/story/InXMLEndAttr.h"\n'
+           '#include "interchange/aic/story/InXMLEndMark.h"\n#include "interchange/aic/story/InXMLPTabR.h"\n'
+           '#include "interchange/aic/story/InXMLStartMark.h"\n#include "interchange/aic/story/InXMLStory.h"\n'
+           '#include "interchange/aic/story/InXMLValueRead.h"\n\n']
+    classes = element_classes(rows)
+    for c, el, rs in classes:
+        if c in HAND_ELEMENTS:
+            continue
+        sets = [r for r in rs if r['kind'] != 'clear']
+        kinds = [r['kind'] for r in sets]
+        if 'tint' in kinds:
+            by = {r['kind']: r['op'] for r in sets}
+            out.append('int32_t %s::End() {\n    if (!m_driver)\n        return 0;\n    switch (GetValueKind()) {\n'
+                       '    case InXMLColorValueKind::Tint:\n        return m_driver->%s(GetValueName(), GetTint());\n'
+                       '    case InXMLColorValueKind::Color:\n        return m_driver->%s(GetValueName(), GetColor());\n'
+                       '    case InXMLColorValueKind::Gradient:\n        return m_driver->%s(GetValueName(), GetGradient());\n'
+                       '    default:\n        return 0;\n    }\n}\n\n' % (c, by['tint'], by['color'], by['gradient']))
+            continue
+        if len(sets) != 1 or sets[0]['kind'] not in READS:
+            raise TableError('%s:%d: no generated reading for element %s' % (table, rs[0]['line'], el))
+        s = sets[0]
+        out.append('int32_t %s::Start(ZTXmlAttributes &attributes) {\n    return m_driver ? m_driver->%s(%s) : 0;\n}\n\n'
+                   % (c, s['op'], READS[s['kind']]))
+    out.append('int32_t InXMLStoryCreateChild(const ZTString &name, InXMLHandler *context, IInStoryDriver *driver,\n'
+               '                              IxStorageXMLAttrReader *markConverter, IXMLElement *&element) {\n'
+               '    element = nullptr;\n    const char *n = name.GetText();\n')
+    dispatch = [x for x in classes if x[0] not in ('InXMLStory', 'InXMLFrameIDList')]
+    # "aic:endattr" stands between the character and the paragraph elements; a paragraph element
+    # is one none of whose operations is ever carried.
+    first_para = next((i for i, x in enumerate(dispatch) if x[2] and all(r['carry'] == '0' for r in x[2])),
+                      len(dispatch))
+    dispatch.insert(first_para, ('InXMLEndAttr', 'aic:endattr', []))
+    for c, el, rs in dispatch:
+        extra = ', markConverter' if c in ('InXMLStartMark', 'InXMLEndMark') else ''
+        out.append('    if (std::strcmp(n, "%s") == 0)\n        element = new (std::nothrow) %s(context, driver%s);\n'
+                   '    else ' % (el, c, extra))
+    out.append('\n        return 0;\n    return element ? 0 : 0x70019;\n}\n\n')
+    out.append('int32_t InXMLStoryCallEnd(IInStoryDriver &driver, const ZTString &name, bool &known) {\n'
+               '    known = true;\n    const char *n = name.GetText();\n')
+    for c, el, rs in classes:
+        for r in rs:
+            if r['kind'] == 'clear':
+                out.append('    if (std::strcmp(n, "%s") == 0)\n        return driver.%s();\n' % (end_name(el), r['op']))
+    out.append('    known = false;\n    return 0;\n}\n')
+    return ''.join(out).replace('#include <new>\n', '#include <cstring>\n#include <new>\n')
+
+
+def outputs(part):
+    if part == 'drivers':
+        files = []
+        for iface in INTERFACES:
+            files += [('include/interchange/drivers/%s.h' % iface), ('src/%s.cpp' % iface)]
+        files += ['include/interchange/drivers/InStoryCallSample.h', 'src/InStoryCallSample.cpp',
+                  'include/interchange/drivers/IInStoryDriverOverrides.h',
+                  'include/interchange/drivers/InRecordingStoryDriver.h', 'src/InRecordingStoryDriver.cpp']
+        return files
+    if part == 'aic':
+        return ['src/InXMLStoryWriteDriverOps.cpp']
+    return ['include/interchange/aic/story/InXMLStoryElements.h', 'src/InXMLStoryElements.cpp',
+            'src/InXMLStoryReadDriverOps.cpp']
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    try:
+        with open(path, encoding='utf-8') as f:
+            if f.read() == text:
+                return
+    except FileNotFoundError:
+        pass
+    with open(path + '.tmp', 'w', encoding='utf-8') as f:
+        f.write(text)
+    os.replace(path + '.tmp', path)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--table', required=True)
+    ap.add_argument('--part', required=True, choices=('drivers', 'aic', 'aicread'))
+    ap.add_argument('--out', required=True)
+    ap.add_argument('--list', action='store_true')
+    a = ap.parse_args()
+    try:
+        rows = read_table(a.table)
+    except (TableError, OSError) as e:
+        print(e, file=sys.stderr)
+        return 1
+    files = outputs(a.part)
+    if a.list:
+        for f in files:
+            print(os.path.join(a.out, f))
+        print(classindex.index_path(a.out, 'aicdrivers-' + a.part))
+        return 0
+    table = classindex.data_path(a.table)
+    index = []
+    try:
+        if a.part == 'drivers':
+            for iface in INTERFACES:
+                h = 'include/interchange/drivers/%s.h' % iface
+                write(os.path.join(a.out, h), interface_header(rows, iface, table))
+                write(os.path.join(a.out, 'src/%s.cpp' % iface), interface_source(iface))
+                first = [r for r in rows if r['iface'] == iface][0]
+                index.append((iface, table, first['line'], h, 'src/%s.cpp' % iface, 'interface'))
+            write(os.path.join(a.out, files[-3]), overrides_header(rows, 'IInStoryDriver', table,
+                                                                   'IN_STORY_DRIVER_OVERRIDES'))
+            write(os.path.join(a.out, files[-2]), recording_header(table))
+            write(os.path.join(a.out, files[-1]), recording_source(rows, table))
+            # The recording driver comes from the rows of the interface it records.
+            story = [r for r in rows if r['iface'] == 'IInStoryDriver'][0]
+            index.append(('InRecordingStoryDriver', table, story['line'], files[-2], files[-1], 'class'))
+            write(os.path.join(a.out, files[-5]), sample_header(table))
+            write(os.path.join(a.out, files[-4]), sample_source(rows, table))
+            index.append(('InStoryCallSample', table, story['line'], files[-5], files[-4], 'class'))
+        elif a.part == 'aic':
+            write(os.path.join(a.out, files[0]), writer_source(rows, table))
+        else:
+            write(os.path.join(a.out, files[0]), elements_header(rows, table))
+            write(os.path.join(a.out, files[1]), elements_source(rows, table))
+            write(os.path.join(a.out, files[2]), reader_source(rows, table))
+            for c, el, rs in element_classes(rows):
+                if c not in HAND_ELEMENTS:
+                    index.append((c, table, rs[0]['line'], files[0], files[1], 'class'))
+    except TableError as e:
+        print(e, file=sys.stderr)
+        return 1
+    classindex.write_index(a.out, 'aicdrivers-' + a.part, index)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
