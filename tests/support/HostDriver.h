@@ -30,6 +30,7 @@
 #include "platform/hostsim/sdk/WLocaleSetting.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/ui/HostUI.h"
+#include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 
@@ -38,6 +39,7 @@ namespace testsupport {
 class HostDriver {
 public:
     HostDriver() {
+        hostsim::ui::HostDrawing::Reset();
         hostsim::UseHostUI();
         hostsim::HostRuntime::Reset();
         fPrevious = hostsim::SetFaultHandler([this](const std::string &text) {
@@ -54,6 +56,7 @@ public:
             EXPECT_EQ(ui->CountChooserAnswers(), 0u) << "chooser answers left unused";
         }
         // Shut-down runs under this driver's handler: an object still held fails the test.
+        ForgetWindows();
         hostsim::HostRuntime::Reset();
         hostsim::SetFaultHandler(fPrevious);
     }
@@ -265,17 +268,89 @@ public:
     // The installation folder the host reports ("" for none).
     void SetAppFolder(const std::string &folder) { UI().SetAppFolder(folder); }
 
+    // Drawing and events. A window of the widget class (a palette's or a panel's), shown, at its
+    // place on the screen (never at the corner: the host moves one there away), known to the update
+    // pass and the event driver; the driver holds it until it ends. Not counted.
+    IPMUnknown *NewWindow(const PMRect &screenFrame, ClassID cls = hostid::kClass_7F0021) {
+        std::string error;
+        hostsim::HostObject *window = hostsim::ui::MakeWidget(cls, "panel", error);
+        EXPECT_NE(window, nullptr) << error;
+        if (!window)
+            return nullptr;
+        InterfacePtr<IControlView> view(window, IControlView::kDefaultIID);
+        view->Init(kInvalidWidgetID, screenFrame, 0);
+        Drawing().AddWindow(window);
+        fWindows.push_back(window);
+        return window;
+    }
+    hostsim::ui::HostDrawing &Drawing() { return hostsim::ui::HostDrawing::Get(); }
+    // Everything drawn into the window so far (the update pass's and the blits' records), taken.
+    std::vector<hostsim::ui::DrawOp> TakeDrawing(const IPMUnknown *window) {
+        hostsim::ui::RecordingPort *port = Drawing().GetWindowPort(window);
+        return port ? port->TakeOps() : std::vector<hostsim::ui::DrawOp>{};
+    }
+    int32_t RunUpdatePass() { return Drawing().RunUpdatePass(); }
+    // Mouse and keys at global points; modifiers IEvent::kShift (0x10), kControl (0x20), kAlt (0x40).
+    // Each answers the handler's answer (0 when no handler took the event).
+    bool16 Press(SysPoint at, int32_t modifiers = 0) { return Send(IEvent::kLButtonDn, at, modifiers); }
+    bool16 Release(SysPoint at, int32_t modifiers = 0) { return Send(IEvent::kLButtonUp, at, modifiers); }
+    bool16 Drag(SysPoint at, int32_t modifiers = 0) { return Send(IEvent::kMouseDrag, at, modifiers); }
+    bool16 DoubleClick(SysPoint at, int32_t modifiers = 0) { return Send(IEvent::kDoubleClick, at, modifiers); }
+    // Right button down, then up; answers the down's answer.
+    bool16 RightClick(SysPoint at, int32_t modifiers = 0) {
+        const bool16 r = Send(IEvent::kRButtonDn, at, modifiers);
+        Send(IEvent::kRButtonUp, at, modifiers);
+        return r;
+    }
+    bool16 Wheel(SysPoint at, int32_t delta, bool doNotDivide = false, int32_t modifiers = 0) {
+        IEvent e(IEvent::kMouseWheel, at, modifiers);
+        e.SetWheel(delta, doNotDivide);
+        return Drawing().SendEvent(e);
+    }
+    bool16 Key(SysPoint at, char16_t c, int32_t modifiers = 0) {
+        IEvent e(IEvent::kKeyDown, at, modifiers);
+        e.SetChar(c);
+        return Drawing().SendEvent(e);
+    }
+    // Objects of the class made from now on lack the interface (the "missing interface" paths).
+    void DropInterface(ClassID cls, PMIID iid) {
+        const hostsim::ClassDef *def = Host().Classes().Find(cls);
+        ASSERT_NE(def, nullptr) << "class " << hostsim::ui::HexId(cls);
+        hostsim::ClassEdit edit;
+        edit.cls = cls;
+        edit.name = def->name;
+        for (const auto &face : def->interfaces) {
+            if (face.first != iid)
+                edit.interfaces.push_back(face);
+        }
+        const PluginID owner = def->owner;
+        Host().Classes().Apply(edit, owner);
+    }
+
     // From here on faults are recorded for TakeFaults instead of failing the test.
     void ExpectFaults() { fExpectFaults = true; }
     std::vector<std::string> TakeFaults() { return std::exchange(fFaults, {}); }
 
 private:
     hostsim::HostDocuments &Documents() { return hostsim::HostDocuments::Get(); }
+    bool16 Send(IEvent::EventType type, SysPoint at, int32_t modifiers) {
+        IEvent e(type, at, modifiers);
+        return Drawing().SendEvent(e);
+    }
+    void ForgetWindows() {
+        for (auto it = fWindows.rbegin(); it != fWindows.rend(); ++it) {
+            Drawing().RemoveWindow(*it);
+            (*it)->Release();
+        }
+        fWindows.clear();
+        hostsim::ui::HostDrawing::Reset();
+    }
 
     hostsim::FaultHandler fPrevious;
     bool fExpectFaults = false;
     bool fVirtualClock = false;
     std::vector<std::string> fFaults;
+    std::vector<hostsim::HostObject *> fWindows;
 };
 
 } // namespace testsupport

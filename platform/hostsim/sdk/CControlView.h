@@ -6,6 +6,11 @@
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
+// The host's side of drawing (platform/hostsim/ui): a plain widget's own picture on the viewport's
+// port, and the invalidation log with the window's dirty mark.
+void HostDrawWidget(const IControlView *view, IViewPort *viewPort, SysRgn updateRgn);
+void HostInvalidate(const IControlView *view, const PMRect &rect);
+
 class CControlView : public CPMUnknown<IControlView> {
 public:
     using CPMUnknown<IControlView>::CPMUnknown;
@@ -58,7 +63,10 @@ public:
     bool16 IsEnabled() const override { return fEnabled ? 1 : 0; }
     void SetFrameBinding(int32_t binding) override { fBinding = binding; }
     int32_t GetFrameBinding() const override { return fBinding; }
-    void Invalidate() override { ++fRedraws; }
+    void Invalidate() override {
+        ++fRedraws;
+        HostInvalidate(this, fFrame);
+    }
     void SetRsrcID(RsrcID rsrcId) override { fRsrcId = rsrcId; }
     RsrcID GetRsrcID() const override { return fRsrcId; }
     void SetRsrcPluginID(PluginID pluginId) override { fRsrcPlugin = pluginId; }
@@ -69,6 +77,11 @@ public:
     void DoPostCreate() override {}
     void WindowShown() override {}
     void WindowHidden() override {}
+    void Draw(IViewPort *viewPort, SysRgn updateRgn) override { HostDrawWidget(this, viewPort, updateRgn); }
+    void Invalidate(const PMRect &rect) override {
+        ++fRedraws;
+        HostInvalidate(this, rect);
+    }
     virtual ~CControlView() = default;
 
     // How often the widget was asked to redraw (tests read it).

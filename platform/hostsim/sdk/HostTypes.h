@@ -20,6 +20,7 @@
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 #include "platform/hostsim/sdk/IdleTask.h"
+#include "platform/hostsim/sdk/HostDrawingTypes.h"
 
 // The service ids a service provider names.
 using ServiceIDList = std::vector<uint32_t>;

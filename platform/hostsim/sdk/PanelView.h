@@ -1,5 +1,5 @@
-// The base of a panel's control view: a control view that passes the window's shown and hidden to
-// its children (0x607) in order.
+// The base of a panel's control view: a control view that passes the window's shown and hidden and
+// the draw pass to its children (0x607) in order.
 #pragma once
 
 #include "platform/hostsim/sdk/CControlView.h"
@@ -13,6 +13,13 @@ public:
     }
     void WindowHidden() override {
         ForChildren([](IControlView *child) { child->WindowHidden(); });
+    }
+    // The visible children in order; a panel has no picture of its own.
+    void Draw(IViewPort *viewPort, SysRgn updateRgn) override {
+        ForChildren([&](IControlView *child) {
+            if (child->IsVisible(0))
+                child->Draw(viewPort, updateRgn);
+        });
     }
     virtual ~PanelView() = default;
 

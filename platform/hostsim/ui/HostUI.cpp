@@ -9,6 +9,7 @@
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/ui/WidgetTree.h"
+#include "platform/hostsim/ui/HostDrawing.h"
 
 namespace hostsim {
 
@@ -52,6 +53,8 @@ void UseHostUI() {
     UseHostModel();
     HostRuntime::AddLayer(&RegisterUIImplementations);
     HostRuntime::AddClassLayer(&AddUIClasses);
+    HostRuntime::AddLayer(&RegisterDrawingImplementations);
+    HostRuntime::AddClassLayer(&AddDrawingClasses);
 }
 
 HostUI &HostUI::Get() {
