@@ -7,7 +7,9 @@
 // document dumped as text. A saved file is plain SQLite (tests/support/SqliteFile.h reads it).
 // Widgets and dialogs: view resources added for a plug-in id, dialogs opened from them, the user's
 // actions on the front dialog (now, or as the script of the next modal run), the notification log,
-// translations, chooser answers and the installation folder.
+// translations, chooser answers and the installation folder. Drawing and events: windows at their
+// screen places, the recording of what was drawn into each, the update pass, mouse and key events at
+// global points, classes that drop an interface.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -270,10 +272,11 @@ public:
 
     // Drawing and events. A window of the widget class (a palette's or a panel's), shown, at its
     // place on the screen (never at the corner: the host moves one there away), known to the update
-    // pass and the event driver; the driver holds it until it ends. Not counted.
-    IPMUnknown *NewWindow(const PMRect &screenFrame, ClassID cls = hostid::kClass_7F0021) {
+    // pass and the event driver; the driver holds it until it ends (a test that resets the host
+    // itself makes none). Not counted.
+    IPMUnknown *NewWindow(const PMRect &screenFrame, ClassID cls = hostid::kClass_7F0034) {
         std::string error;
-        hostsim::HostObject *window = hostsim::ui::MakeWidget(cls, "panel", error);
+        hostsim::HostObject *window = hostsim::ui::MakeWidget(cls, "window", error);
         EXPECT_NE(window, nullptr) << error;
         if (!window)
             return nullptr;
@@ -282,6 +285,15 @@ public:
         Drawing().AddWindow(window);
         fWindows.push_back(window);
         return window;
+    }
+    // The front dialog's window, known to the update pass and the event driver from now on (moved
+    // away from the screen's corner); null without a dialog.
+    IPMUnknown *UseDialogWindow() {
+        const auto &dialogs = UI().GetDialogs();
+        if (dialogs.empty())
+            return nullptr;
+        Drawing().AddWindow(dialogs.back());
+        return dialogs.back();
     }
     hostsim::ui::HostDrawing &Drawing() { return hostsim::ui::HostDrawing::Get(); }
     // Everything drawn into the window so far (the update pass's and the blits' records), taken.
@@ -314,17 +326,8 @@ public:
     }
     // Objects of the class made from now on lack the interface (the "missing interface" paths).
     void DropInterface(ClassID cls, PMIID iid) {
-        const hostsim::ClassDef *def = Host().Classes().Find(cls);
-        ASSERT_NE(def, nullptr) << "class " << hostsim::ui::HexId(cls);
-        hostsim::ClassEdit edit;
-        edit.cls = cls;
-        edit.name = def->name;
-        for (const auto &face : def->interfaces) {
-            if (face.first != iid)
-                edit.interfaces.push_back(face);
-        }
-        const PluginID owner = def->owner;
-        Host().Classes().Apply(edit, owner);
+        EXPECT_TRUE(Host().Classes().DropInterface(cls, iid))
+            << "class " << hostsim::ui::HexId(cls) << " lacks " << hostsim::ui::HexId(iid);
     }
 
     // From here on faults are recorded for TakeFaults instead of failing the test.

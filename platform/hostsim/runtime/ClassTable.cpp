@@ -77,4 +77,10 @@ void ClassTable::Apply(const ClassEdit &edit, PluginID owner) {
     }
 }
 
+bool ClassTable::DropInterface(ClassID cls, PMIID iid) {
+    auto it = fClasses.find(cls);
+    return it != fClasses.end() &&
+           std::erase_if(it->second.interfaces, [&](const auto &e) { return e.first == iid; }) > 0;
+}
+
 } // namespace hostsim

@@ -36,6 +36,8 @@ public:
     // Applies an edit checked before; an interface added again keeps its first implementation.
     void Apply(const ClassEdit &edit, PluginID owner);
     void Clear() { fClasses.clear(); }
+    // Objects of the class made from now on lack the interface; false when the class lacks it.
+    bool DropInterface(ClassID cls, PMIID iid);
     size_t Size() const { return fClasses.size(); }
     // The classes a plug-in's resource made (owner 0: every class some plug-in made), in class-id order.
     std::vector<ClassID> ClassesOf(PluginID owner) const {

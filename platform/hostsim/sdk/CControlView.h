@@ -33,9 +33,14 @@ public:
         return box;
     }
     void SetFrame(const PMRect &frame, bool16 invalidate) override {
+        const PMRect old = fFrame;
         fFrame = frame;
-        if (invalidate)
+        if (invalidate) {
+            // Where it was and where it is now.
             ++fRedraws;
+            HostInvalidate(this, old);
+            HostInvalidate(this, frame);
+        }
     }
     void MoveTo(const PMPoint &where, bool16 invalidate) override {
         SetFrame(PMRect(where.X(), where.Y(), where.X() + fFrame.Width(), where.Y() + fFrame.Height()), invalidate);
@@ -57,10 +62,13 @@ public:
     }
     void Enable(bool16 enable, bool16 invalidate) override {
         fEnabled = enable != 0;
-        if (invalidate)
+        if (invalidate) {
             ++fRedraws;
+            HostInvalidate(this, fFrame);
+        }
     }
     bool16 IsEnabled() const override { return fEnabled ? 1 : 0; }
+    void Disable(bool16 invalidate) override { Enable(0, invalidate); }
     void SetFrameBinding(int32_t binding) override { fBinding = binding; }
     int32_t GetFrameBinding() const override { return fBinding; }
     void Invalidate() override {

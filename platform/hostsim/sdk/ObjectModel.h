@@ -25,6 +25,9 @@ protected:
 IObjectModel *GetObjectModelInstance();
 // The same as GetObjectModelInstance()->CreateObject.
 IPMUnknown *CreateObject(ClassID cls, PMIID iid);
+// A new object of the class in the database's side (widgets of a panel: they do not live in it), as
+// its interface iid (counted); null when the class is unknown or lacks the interface.
+IPMUnknown *CreateObject(IDataBase *db, ClassID cls, PMIID iid);
 // A new widget tree made from the plug-in's view resource that the spec names (a 'VIEW' of the plug-in,
 // found for the spec's locale, else for every locale), as its interface iid (counted), belonging to
 // no database and to no parent until a panel takes it; null with the reason in the headless widgets'

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/hostsim/sdk/PMPoint.h"
+
 class PMRect {
 public:
     PMRect() = default;
@@ -17,6 +19,10 @@ public:
     bool IsEmpty() const { return fRight <= fLeft || fBottom <= fTop; }
     bool Contains(const PMRect &other) const {
         return other.fLeft >= fLeft && other.fRight <= fRight && other.fTop >= fTop && other.fBottom <= fBottom;
+    }
+    // Left and top edges inside, right and bottom outside.
+    bool PointIn(const PMPoint &p) const {
+        return p.X() >= fLeft && p.X() < fRight && p.Y() >= fTop && p.Y() < fBottom;
     }
     bool Intersects(const PMRect &other) const {
         return std::max(fLeft, other.fLeft) < std::min(fRight, other.fRight) &&

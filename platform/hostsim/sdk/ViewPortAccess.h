@@ -1,8 +1,10 @@
 // A window viewport for a widget outside a draw pass: the widget's system window, a device context
 // (the window's own when none is given, returned at the end) and the viewport the session's window
-// viewport service (0x16D1) makes, held as the wanted interface.
+// viewport service (0x16D1) makes, held as the wanted interface. It is acquired (AcquireViewPort)
+// while a caller converts through it.
 #pragma once
 
+#include "platform/hostsim/sdk/AcquireViewPort.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/Session.h"
 
@@ -45,22 +47,4 @@ private:
     SysDC fDC = nullptr;
     bool fOwnsDC = false;
     T *fFace = nullptr;
-};
-
-// Holds a viewport acquired while it lives.
-class AcquireViewPort {
-public:
-    explicit AcquireViewPort(IViewPort *viewPort) : fViewPort(viewPort) {
-        if (fViewPort)
-            fViewPort->AcquirePort();
-    }
-    AcquireViewPort(const AcquireViewPort &) = delete;
-    AcquireViewPort &operator=(const AcquireViewPort &) = delete;
-    ~AcquireViewPort() {
-        if (fViewPort)
-            fViewPort->ReleasePort();
-    }
-
-private:
-    IViewPort *fViewPort;
 };

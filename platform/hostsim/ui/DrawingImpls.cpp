@@ -11,6 +11,7 @@
 #include "platform/hostsim/sdk/CControlView.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/IGraphicsContext.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -402,6 +403,14 @@ int32_t CountDragEnds(const IPMUnknown *bar) {
 
 } // namespace ui
 
+} // namespace hostsim
+
+IPMUnknown *CreateObject(IDataBase *, ClassID cls, PMIID iid) {
+    return CreateObject(cls, iid);
+}
+
+namespace hostsim {
+
 void RegisterDrawingImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<EventHandlerStack, IEventHandlerStack>(hostid::kImpl_7F0170, "EventHandlerStack"), 0);
     table.Add(MakeFactoryRecord<OffscreenService, IOffscreenService>(hostid::kImpl_7F0171, "OffscreenService"), 0);
@@ -428,6 +437,8 @@ void RegisterDrawingImplementations(ImplementationTable &table) {
 
 // The session is also the application: it carries the event-handler stack and the drawing services.
 void AddDrawingClasses(ClassTable &classes) {
+    // A new start: no window, log or font of the session before stays.
+    ui::HostDrawing::Reset();
     ClassEdit session;
     session.addIn = true;
     session.cls = kSessionClass;

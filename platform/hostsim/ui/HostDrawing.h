@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
-
-typedef struct _cairo cairo_t;
-typedef struct _cairo_surface cairo_surface_t;
+#include "platform/hostsim/ui/CairoPort.h"
+#include "platform/hostsim/ui/RecordingPort.h"
 
 namespace hostsim::ui {
 
@@ -22,104 +22,6 @@ struct InterfaceColor {
 };
 inline constexpr int32_t kInterfaceColorCount = 18;
 extern const InterfaceColor kInterfaceColors[kInterfaceColorCount];
-
-// One operation on a port, with its arguments: the port's own operation names (newpath, moveto, ...)
-// and the host's records "transform", "drawflag", "erase", "dim", "blit" and "widget".
-struct DrawOp {
-    std::string name;
-    std::vector<double> values;
-    std::u16string text;        // show: the characters; selectfont: the font's name
-    std::vector<DrawOp> nested; // blit: what the offscreen recording held
-    // drawimage: the image record's width, height, bytes per pixel and colour space (values holds
-    // the matrix a b c d tx ty)
-    int32_t width = 0, height = 0, bytesPerPixel = 0, colorSpace = 0;
-    // The text form tests compare: "moveto 10 20", "show 4 5 \"ab\"", "blit [...]".
-    std::string ToString() const;
-};
-
-// A port that records every operation; not a host object (its device handle is itself).
-class RecordingPort final : public IGraphicsPort {
-public:
-    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
-    void AddRef() const override {}
-    void Release() const override {}
-    void newpath() override;
-    void moveto(const double &x, const double &y) override;
-    void lineto(const double &x, const double &y) override;
-    void curveto(const double &x1, const double &y1, const double &x2, const double &y2, const double &x3,
-                 const double &y3) override;
-    void closepath() override;
-    void gsave() override;
-    void grestore() override;
-    void setlinewidth(const double &width) override;
-    void setdash(int32_t count, const float *lengths, float phase) override;
-    void setrgbcolor(const double &red, const double &green, const double &blue) override;
-    void fill() override;
-    void stroke() override;
-    void drawimage(const AGMImageRecord *image, const PMMatrix &matrix, int32_t flags) override;
-    void show(const double &x, const double &y, int32_t count, const char16_t *text, int32_t a, int32_t b,
-              int32_t c) override;
-    void selectfont(IPMFont *font, const double &size) override;
-    void rectfill(const PMRect &rect) override;
-    void rectstroke(const PMRect &rect) override;
-
-    void Add(DrawOp op) { fOps.push_back(std::move(op)); }
-    const std::vector<DrawOp> &GetOps() const { return fOps; }
-    std::vector<DrawOp> TakeOps() { return std::exchange(fOps, {}); }
-    void Clear() { fOps.clear(); }
-    // One line per operation.
-    std::string ToText() const;
-
-private:
-    std::vector<DrawOp> fOps;
-};
-
-// A port on a cairo image surface (ARGB, white at first), for pixels.
-class CairoPort final : public IGraphicsPort {
-public:
-    CairoPort(int32_t width, int32_t height);
-    ~CairoPort();
-    CairoPort(const CairoPort &) = delete;
-    CairoPort &operator=(const CairoPort &) = delete;
-    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
-    void AddRef() const override {}
-    void Release() const override {}
-    void newpath() override;
-    void moveto(const double &x, const double &y) override;
-    void lineto(const double &x, const double &y) override;
-    void curveto(const double &x1, const double &y1, const double &x2, const double &y2, const double &x3,
-                 const double &y3) override;
-    void closepath() override;
-    void gsave() override;
-    void grestore() override;
-    void setlinewidth(const double &width) override;
-    void setdash(int32_t count, const float *lengths, float phase) override;
-    void setrgbcolor(const double &red, const double &green, const double &blue) override;
-    void fill() override;
-    void stroke() override;
-    void drawimage(const AGMImageRecord *image, const PMMatrix &matrix, int32_t flags) override;
-    void show(const double &x, const double &y, int32_t count, const char16_t *text, int32_t a, int32_t b,
-              int32_t c) override;
-    void selectfont(IPMFont *font, const double &size) override;
-    void rectfill(const PMRect &rect) override;
-    void rectstroke(const PMRect &rect) override;
-
-    // A veil of white of that opacity (the disabled look).
-    void Dim(const PMRect &rect, double amount);
-    // The pixel's red, green, blue (0 to 255) and alpha, packed 0xAARRGGBB.
-    uint32_t GetPixel(int32_t x, int32_t y);
-    bool WritePNG(const std::string &path);
-
-private:
-    cairo_surface_t *fSurface;
-    cairo_t *fCairo;
-};
-
-// Replays recorded operations into a port (a blit replays what it holds); images without their
-// pixels are drawn as grey boxes.
-void Replay(const std::vector<DrawOp> &ops, IGraphicsPort &port);
-// Replays a recording into a PNG of that size, for people to look at.
-bool WriteRecordingPNG(const std::vector<DrawOp> &ops, int32_t width, int32_t height, const std::string &path);
 
 struct Invalidation {
     WidgetID widget;
@@ -136,6 +38,8 @@ public:
     void AddWindow(IPMUnknown *window);
     void RemoveWindow(IPMUnknown *window);
     const std::vector<IPMUnknown *> &GetWindows() const { return fWindows; }
+    // The known window whose tree holds the object (an object or any interface of it); null when none.
+    IPMUnknown *WindowFor(const IPMUnknown *object) const;
     // The recording of everything drawn into the window (its device); null for an unknown window.
     RecordingPort *GetWindowPort(const IPMUnknown *window);
 
@@ -175,11 +79,13 @@ private:
     HostDrawing() = default;
     struct WindowState {
         IPMUnknown *window;
+        const IPMUnknown *view; // the window's control view
         std::unique_ptr<RecordingPort> port;
         bool dirty = false;
         SysRect dirtyBox;
     };
     WindowState *Find(const IPMUnknown *window);
+    const WindowState *Find(const IPMUnknown *window) const;
 
     std::vector<IPMUnknown *> fWindows;
     std::vector<WindowState> fStates;

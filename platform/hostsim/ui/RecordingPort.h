@@ -1,0 +1,63 @@
+// The port that records every operation with its arguments, what tests assert on.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/hostsim/sdk/HostInterfaces.h"
+
+namespace hostsim::ui {
+
+// One operation on a port, with its arguments: the port's own operation names (newpath, moveto, ...)
+// and the host's records "transform", "drawflag", "erase", "dim", "blit" and "widget".
+struct DrawOp {
+    std::string name;
+    std::vector<double> values;
+    std::u16string text;        // show: the characters; selectfont: the font's name
+    std::vector<DrawOp> nested; // blit: what the offscreen recording held
+    // drawimage: the image record's width, height, bytes per pixel and colour space (values holds
+    // the matrix a b c d tx ty)
+    int32_t width = 0, height = 0, bytesPerPixel = 0, colorSpace = 0;
+    // The text form tests compare: "moveto 10 20", "show 4 5 \"ab\"", "blit [...]".
+    std::string ToString() const;
+};
+
+// A port that records every operation; not a host object (its device handle is itself).
+class RecordingPort final : public IGraphicsPort {
+public:
+    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
+    void AddRef() const override {}
+    void Release() const override {}
+    void newpath() override;
+    void moveto(const double &x, const double &y) override;
+    void lineto(const double &x, const double &y) override;
+    void curveto(const double &x1, const double &y1, const double &x2, const double &y2, const double &x3,
+                 const double &y3) override;
+    void closepath() override;
+    void gsave() override;
+    void grestore() override;
+    void setlinewidth(const double &width) override;
+    void setdash(int32_t count, const float *lengths, float phase) override;
+    void setrgbcolor(const double &red, const double &green, const double &blue) override;
+    void fill() override;
+    void stroke() override;
+    void drawimage(const AGMImageRecord *image, const PMMatrix &matrix, int32_t flags) override;
+    void show(const double &x, const double &y, int32_t count, const char16_t *text, int32_t a, int32_t b,
+              int32_t c) override;
+    void selectfont(IPMFont *font, const double &size) override;
+    void rectfill(const PMRect &rect) override;
+    void rectstroke(const PMRect &rect) override;
+
+    void Add(DrawOp op) { fOps.push_back(std::move(op)); }
+    const std::vector<DrawOp> &GetOps() const { return fOps; }
+    std::vector<DrawOp> TakeOps() { return std::exchange(fOps, {}); }
+    void Clear() { fOps.clear(); }
+    // One line per operation.
+    std::string ToText() const;
+
+private:
+    std::vector<DrawOp> fOps;
+};
+
+} // namespace hostsim::ui
