@@ -80,10 +80,31 @@ public:
     double GetScrollX() override { return scrollX; }
     double GetScrollY() override { return scrollY; }
     double GetScrollBarSize() override { return 15.0; }
-    void DrawCell(InCustomGraphicsPort &, int32_t row, int32_t column, const PMRect &cell,
+    void DrawCell(InCustomGraphicsPort &port, int32_t row, int32_t column, const PMRect &cell,
                   const PMRect &visible) override {
         log.push_back("cell " + std::to_string(row) + " " + std::to_string(column) + " " + Rect(cell) + " / " +
                       Rect(visible));
+        if (paint)
+            Paint(port, row, column, cell);
+    }
+    // What a list draws in a cell: a striped row, a mark, the sort marker in the header.
+    void Paint(InCustomGraphicsPort &port, int32_t row, int32_t column, const PMRect &cell) {
+        InRGBColor text;
+        InCustomGraphicsPort::GetUIColor(3, text);
+        if (row % 2 == 1)
+            port.FillRect(InRGBColor{0.9, 0.95, 1.0}, cell);
+        // Shapes, not text: the cairo replay's text leaves font caches behind.
+        const PMRect mark(cell.Left() + 2, cell.Top() + 2, cell.Left() + 10, cell.Top() + 10);
+        if (column == 0)
+            port.DrawOval(text, InRGBColor{1, 0.8, 0.2}, mark);
+        else if (column == 1)
+            port.DrawTriangle(text, InRGBColor{0.2, 0.7, 0.3}, mark, row % 4);
+        else
+            port.DrawDiamond(text, InRGBColor{0.8, 0.3, 0.3}, mark);
+        if (row < headerRows && column == 0)
+            port.DrawSortMarker(text, cell, 1);
+        if (row == 1 && column == 1)
+            port.FrameRect(text, cell, 1, 2);
     }
     void DrawColumnBackground(InCustomGraphicsPort &, int32_t column, const PMRect &rect) override {
         log.push_back("background " + std::to_string(column) + " " + Rect(rect));
@@ -118,6 +139,8 @@ public:
     int32_t feedback = 0;
     // Below 0: the interface's own line; else logged and answered.
     int32_t gridAnswer = 0;
+    // Cells draw what a list draws, not only their log line.
+    bool paint = false;
     std::vector<std::string> log;
 };
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
+#include "platform/hostsim/ui/CairoPort.h"
+#include "tests/support/TempFolder.h"
 #include "tests/host/ui/custom/CustomControlHost.h"
 
 namespace in_custom_ctrl_area_view_test {
@@ -203,6 +205,19 @@ TEST_F(AreaPassTest, AHiddenAreaDrawsNothing) {
     EXPECT_TRUE(Pass().empty());
     // The panel still tells the provider its frame; nothing is drawn.
     EXPECT_EQ(grid->log, (Lines{"layout 10 20 110 80"}));
+}
+
+TEST_F(AreaPassTest, ThePassReplaysIntoAPictureForPeopleToLookAt) {
+    grid->widths = {45, 45, 45};
+    grid->heights = {14, 14, 14, 14};
+    grid->headerRows = 1;
+    grid->paint = true;
+    const std::vector<DrawOp> ops = control.Draw();
+    testsupport::TempFolder folder("custom-control");
+    ASSERT_TRUE(folder.Ok());
+    const std::string png = folder.Local("control.png");
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 400, 300, png));
+    EXPECT_EQ(folder.Read("control.png").compare(0, 4, "\x89PNG"), 0);
 }
 
 } // namespace in_custom_ctrl_area_view_test
