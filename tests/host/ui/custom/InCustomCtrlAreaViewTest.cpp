@@ -207,6 +207,14 @@ TEST_F(AreaPassTest, AHiddenAreaDrawsNothing) {
     EXPECT_EQ(grid->log, (Lines{"layout 10 20 110 80"}));
 }
 
+TEST(AreaWithoutProviderTest, DrawsNothingAtAll) {
+    CustomControlHost control;
+    control.host.DropInterface(customcontrolhost::kAreaClass, IInCustomCtrlDataProvider::kDefaultIID);
+    control.Build(PMRect(10, 20, 110, 80));
+    for (const DrawOp &op : control.Draw())
+        EXPECT_NE(op.name, "blit");
+}
+
 TEST_F(AreaPassTest, ThePassReplaysIntoAPictureForPeopleToLookAt) {
     grid->widths = {45, 45, 45};
     grid->heights = {14, 14, 14, 14};

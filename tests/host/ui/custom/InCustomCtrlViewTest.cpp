@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ui/custom/IInCreateData.h"
 #include "tests/host/ui/custom/CustomControlHost.h"
 
 namespace in_custom_ctrl_view_test {
@@ -84,6 +85,38 @@ TEST_F(CustomViewTest, WithoutTheStatusFrameTheStatusTextIsStillRedrawn) {
     const Lines ops = Draw();
     EXPECT_EQ(std::count(ops.begin(), ops.end(), "moveto 10 64"), 0);
     EXPECT_EQ(std::count(ops.begin(), ops.end(), "widget 708620 10 20 10 20"), 2);
+}
+
+// The create data of a panel: counts how often it was asked to build the widgets.
+class CountingCreateData : public CPMUnknown<IInCreateData> {
+public:
+    using CPMUnknown<IInCreateData>::CPMUnknown;
+    int32_t CreateWidgets() override {
+        ++calls;
+        return 0;
+    }
+    static inline int32_t calls = 0;
+};
+
+TEST(CustomViewCreateTest, PostCreateBuildsTheWidgetsThroughTheCreateData) {
+    CustomControlHost control;
+    hostsim::HostRuntime &rt = hostsim::HostRuntime::Get();
+    ASSERT_TRUE(rt.Implementations().Add(
+        MakeFactoryRecord<CountingCreateData, IInCreateData>(0xAD7E4, "CountingCreateData"), IxPlugin::PluginId));
+    hostsim::ClassEdit edit;
+    edit.addIn = true;
+    edit.cls = customcontrolhost::kPanelClass;
+    edit.interfaces = {{IInCreateData::kDefaultIID, 0xAD7E4}};
+    rt.Classes().Apply(edit, IxPlugin::PluginId);
+    CountingCreateData::calls = 0;
+    control.Build(PMRect(10, 20, 110, 80));
+    control.panel->DoPostCreate();
+    EXPECT_EQ(CountingCreateData::calls, 1);
+    // The stored size starts again: the next draw tells the provider the frame.
+    control.Draw();
+    control.panel->DoPostCreate();
+    control.Draw();
+    EXPECT_EQ(control.AreaProvider()->Of("layout").size(), 2u);
 }
 
 } // namespace in_custom_ctrl_view_test
