@@ -117,6 +117,10 @@ public:
     }
     int32_t HasFeedback() override { return feedback; }
     void DrawFeedback(InCustomGraphicsPort &, const PMRect &area) override { log.push_back("feedback " + Rect(area)); }
+    int32_t HasChildControls() override { return childControls; }
+    void DrawChildControls(IViewPort *, SysRgn region) override {
+        log.push_back("children " + std::to_string(region ? region->box.right : -1));
+    }
     void Relayout() override { log.push_back("relayout"); }
     void Layout(const PMRect &frame) override { log.push_back("layout " + Rect(frame)); }
 
@@ -137,6 +141,7 @@ public:
     double scrollX = 0, scrollY = 0;
     int32_t attached = 0;
     int32_t feedback = 0;
+    int32_t childControls = 0;
     // Below 0: the interface's own line; else logged and answered.
     int32_t gridAnswer = 0;
     // Cells draw what a list draws, not only their log line.

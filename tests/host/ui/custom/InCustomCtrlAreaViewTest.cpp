@@ -200,6 +200,15 @@ TEST_F(AreaPassTest, AConcreteProviderWithoutBorderGetsNone) {
     EXPECT_EQ(Lines(ops.end() - 2, ops.end()), (Lines{"stroke", "grestore"}));
 }
 
+TEST_F(AreaPassTest, ChildControlsAreDrawnAfterThePictureWithThePassRegion) {
+    grid->childControls = 1;
+    control.Draw(SysRect{0, 0, 77, 77});
+    // The panel hears of its frame after its children drew.
+    ASSERT_GE(grid->log.size(), 2u);
+    EXPECT_EQ(grid->log[grid->log.size() - 2], "children 77");
+    EXPECT_EQ(grid->Of("children").size(), 1u);
+}
+
 TEST_F(AreaPassTest, AHiddenAreaDrawsNothing) {
     control.area->Hide();
     EXPECT_TRUE(Pass().empty());
