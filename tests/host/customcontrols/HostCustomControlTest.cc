@@ -1,6 +1,5 @@
 // A custom control of a plug-in on the headless host: the plug-in's dialog with a control panel and
 // its drawing area, made from the plug-in's view resource, drawn by the host's update pass.
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <string>
@@ -23,10 +22,6 @@ Lines Texts(const std::vector<DrawOp> &ops) {
 class HostCustomControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The plug-in stays mapped after the host unloads it: what its libraries' statics still
-        // hold then is not reported as lost.
-        static void *const kept = dlopen(HOST_CUSTOM_PLUGIN, RTLD_NOW | RTLD_NODELETE);
-        ASSERT_NE(kept, nullptr) << dlerror();
         ASSERT_EQ(host.LoadPlugIn(HOST_CUSTOM_PLUGIN), "");
         window = host.OpenDialog(0xAD200, 20201);
         ASSERT_NE(window, nullptr) << ::testing::PrintToString(host.UIErrors());
