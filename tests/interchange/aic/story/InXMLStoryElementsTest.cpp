@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AicStoryTestSupport.h"
+#include "base/io/xml/ZTXmlWStringOutput.h"
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
 #include "interchange/drivers/InRecordingStoryDriver.h"
 #include "platform/sys/Memory.h"
@@ -381,6 +382,66 @@ TEST(InXMLStoryElements, TabStopsInOrderWithTheirLeaders) {
               (Lines{"BeginDocument 1", "SetPtabr tabs([\"-.\" 36 1 0 -1] [\"\" 0 3 44 7] [\"\\u0009\" -12 0 0 0])",
                      "ClearPtabr", "SetPtabr tabs([\"\" 12.375 0 0 0] [\"\" 12.375 0 0 0] [\"\" 0 0 0 0])",
                      "EndDocument 1"}));
+}
+
+// An output that refuses the nth write of one 8-bit text (an element or attribute name).
+class RefusingOutput : public ZTXmlWStringOutput {
+public:
+    RefusingOutput(const char *text, int nth) : m_text(text), m_nth(nth) {}
+    int32_t WriteString(const ZTString &text) override {
+        if (std::string(text.GetText()) == m_text && --m_nth == 0)
+            return 0x70077;
+        return ZTXmlWStringOutput::WriteString(text);
+    }
+    std::u16string Text() {
+        ZTWString text;
+        GetText(text, false);
+        return testsupport::U(text);
+    }
+
+private:
+    std::string m_text;
+    int m_nth;
+};
+
+// A refused element start is the operation's result and nothing else of it is written; a
+// refused attribute is not, and the element is still closed.
+TEST(InXMLStoryElements, AWriterFailureOnTheElementIsReturnedOneOnAnAttributeIsNot) {
+    {
+        RefusingOutput output("aic:csize", 1);
+        ZTXMLWriter writer(&output);
+        InXMLStoryWriteDriver driver(&writer);
+        EXPECT_EQ(driver.SetCsize(12.0), 0x70077);
+        EXPECT_EQ(output.Text(), u"<");
+    }
+    {
+        RefusingOutput output("aic:endattr", 1);
+        ZTXMLWriter writer(&output);
+        InXMLStoryWriteDriver driver(&writer);
+        EXPECT_EQ(driver.ClearPautolp(), 0x70077);
+        EXPECT_EQ(driver.ClearPautolp(), 0);
+        EXPECT_EQ(output.Text(), u"<<aic:endattr val=\"pautolp\"/>");
+    }
+    {
+        RefusingOutput output("name", 1);
+        ZTXMLWriter writer(&output);
+        InXMLStoryWriteDriver driver(&writer);
+        EXPECT_EQ(driver.SetCstyle(W(u"Em")), 0);
+        EXPECT_EQ(output.Text(), u"<aic:cstyle />");
+    }
+    // A stop that cannot be started ends the list, which is still closed.
+    {
+        RefusingOutput output("aic:tbstp", 2);
+        ZTXMLWriter writer(&output);
+        InXMLStoryWriteDriver driver(&writer);
+        InTabStopArr tabs;
+        for (double at : {1.0, 2.0, 3.0})
+            ASSERT_EQ(tabs.Add(Stop(u"", at, 0, 0, 0)), 0);
+        (void)driver.SetPtabr(tabs);
+        EXPECT_EQ(output.Text(),
+                  u"<aic:ptabr><aic:tbstp tbalign=\"0\" tbatoc=\"0\" tbidef=\"0\" tbldr=\"\" tbnldr=\"0\" "
+                  u"tbpos=\"3ff00000 0\"/><</aic:ptabr>");
+    }
 }
 
 } // namespace inxml_story_elements_test
