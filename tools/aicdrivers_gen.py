@@ -232,10 +232,10 @@ SAMPLES = {
     'face': lambda n: 'ZTWString(u"face%d"), %d, %d' % (n, n % 2, n),
     'specg': lambda n: '%d, ZTWString(u"g\\"%d")' % (n, n),
     'tint': lambda n: 'ZTWString(u"t%d"), %d.25' % (n, n),
-    'color': lambda n: 'ZTWString(u"c%d"), samples.color' % n,
-    'gradient': lambda n: 'ZTWString(u"g%d"), samples.gradient' % n,
-    'tabs': lambda n: 'samples.tabs',
-    'mark': lambda n: 'samples.mark',
+    'color': lambda n: 'ZTWString(u"c%d"), color' % n,
+    'gradient': lambda n: 'ZTWString(u"g%d"), gradient' % n,
+    'tabs': lambda n: 'tabs',
+    'mark': lambda n: 'mark',
     'marktype': lambda n: '%d' % n,
     'clear': lambda n: '',
 }
@@ -262,25 +262,22 @@ public:
 def sample_source(rows, table):
     out = [HEADER_NOTE % table, '#include "interchange/drivers/InStoryCallSample.h"\n\n'
            '#include "platform/sys/Memory.h"\n\n'
-           'namespace {\n\nstruct InStoryCallSampleValues {\n    InColorData color;\n    InGradientData gradient;\n'
-           '    InTabStopArr tabs;\n    IxStorageData mark{1};\n\n    int32_t Make() {\n'
-           '        color.SetColorSpace(6);\n'
-           '        if (color.AddValue(0.1) || color.AddValue(1.0) || gradient.GetLocations().Add(0.0) ||\n'
-           '            gradient.GetLocations().Add(100.0) || gradient.GetMidpoints().Add(25.0) ||\n'
-           '            gradient.GetColors().AddCopy(color) || gradient.GetColors().AddCopy(InColorData()))\n'
-           '            return 0x70019;\n'
-           '        gradient.SetGradientType(1);\n'
-           '        InTabStop *tab = psys::New<InTabStop>();\n        if (!tab)\n            return 0x70019;\n'
-           '        tab->leader = ZTWString(u"..");\n        tab->position = 36.0;\n        tab->alignment = 3;\n'
-           '        tab->alignOnChar = 44;\n        if (tabs.Add(tab)) {\n            psys::Delete(tab);\n'
-           '            return 0x70019;\n        }\n'
-           '        if (mark.GetBuffer().SetSize(5))\n            return 0x70019;\n'
-           '        const uint8_t bytes[] = {0, 0, 0, 1, 0x5A};\n        for (int32_t i = 0; i < 5; ++i)\n'
-           '            mark.GetBuffer().GetData()[i] = bytes[i];\n        return 0;\n    }\n};\n\n'
-           '} // namespace\n\n'
            'int32_t InStoryCallSample::CallEach(IInStoryDriver &driver, int32_t flag) {\n'
-           '    InStoryCallSampleValues samples;\n    int32_t r = samples.Make();\n'
-           '    if (r || (r = driver.BeginDocument(flag)) != 0)\n        return r;\n']
+           '    InColorData color;\n    InGradientData gradient;\n    InTabStopArr tabs;\n    IxStorageData mark(1);\n'
+           '    color.SetColorSpace(6);\n'
+           '    if (color.AddValue(0.1) || color.AddValue(1.0) || gradient.GetLocations().Add(0.0) ||\n'
+           '        gradient.GetLocations().Add(100.0) || gradient.GetMidpoints().Add(25.0) ||\n'
+           '        gradient.GetColors().AddCopy(color) || gradient.GetColors().AddCopy(InColorData()) ||\n'
+           '        mark.GetBuffer().SetSize(5))\n'
+           '        return 0x70019;\n'
+           '    gradient.SetGradientType(1);\n'
+           '    const uint8_t bytes[] = {0, 0, 0, 1, 0x5A};\n    for (int32_t i = 0; i < 5; ++i)\n'
+           '        mark.GetBuffer().GetData()[i] = bytes[i];\n'
+           '    InTabStop *tab = psys::New<InTabStop>();\n    if (!tab)\n        return 0x70019;\n'
+           '    tab->leader = ZTWString(u"..");\n    tab->position = 36.0;\n    tab->alignment = 3;\n'
+           '    tab->alignOnChar = 44;\n    if (tabs.Add(tab)) {\n        psys::Delete(tab);\n'
+           '        return 0x70019;\n    }\n'
+           '    int32_t r = driver.BeginDocument(flag);\n    if (r)\n        return r;\n']
     for r in ops(rows, 'IInStoryDriver'):
         if r['kind'] not in SAMPLES:
             continue
