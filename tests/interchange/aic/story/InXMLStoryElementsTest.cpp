@@ -273,6 +273,40 @@ TEST(InXMLStoryElements, OnlyCarriedAttributesReachTheFragments) {
     }
 }
 
+// Each colour element takes its value in all three forms and hands each to its own operation;
+// a second writer writes the same bytes.
+TEST(InXMLStoryElements, EachColourElementTakesItsThreeForms) {
+    const std::u16string values[] = {
+        u"<aic:tint name=\"T\"/>",
+        u"<aic:color name=\"C\" cspace=\"rgb\" type=\"process\" vals=\"3fe00000 0,0 0,3ff00000 0\"/>",
+        u"<aic:gradient name=\"G\" type=\"rad\"><aic:stp loc=\"0 0\"><aic:color type=\"process\"/></aic:stp>"
+        u"<aic:mid loc=\"40490000 0\"/><aic:stp loc=\"40590000 0\"><aic:color cspace=\"cmyk\" type=\"process\" "
+        u"vals=\"0 0\"/></aic:stp></aic:gradient>"};
+    const char *const args[] = {" \"T\" -1", " \"C\" color(5 0.5 0 1)",
+                                " \"G\" gradient(2 stops 0 100 mid 50 color(0) color(6 0))"};
+    int colours = 0;
+    for (const Row &row : kRows) {
+        if (std::u16string(row.element).find(u"<aic:tint") == std::u16string::npos)
+            continue;
+        ++colours;
+        const std::string op = OpName("Set", row.name);
+        const std::u16string tag = u"aic:" + std::u16string(row.name);
+        for (int form = 0; form < 3; ++form) {
+            const std::u16string text = kOpen + u"<" + tag + u">" + values[form] + u"</" + tag + u">" + kClose;
+            InRecordingStoryDriver target;
+            InXMLStoryReadDriver reader(&target);
+            ASSERT_EQ(reader.ReadText(W(text)), 0) << op;
+            EXPECT_EQ(target.GetLines(), (Lines{"BeginDocument 1", op + args[form], "EndDocument 1"}));
+            TextOut out;
+            InXMLStoryWriteDriver writer(&out.writer);
+            InXMLStoryReadDriver copier(&writer);
+            ASSERT_EQ(copier.ReadText(W(text)), 0) << op;
+            EXPECT_EQ(out.Text(), text) << op;
+        }
+    }
+    EXPECT_EQ(colours, 10);
+}
+
 // Without a target every element is read and nothing fails.
 TEST(InXMLStoryElements, WithoutATargetEveryElementReadsAsSuccess) {
     std::u16string body;
