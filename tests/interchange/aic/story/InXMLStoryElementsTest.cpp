@@ -270,6 +270,14 @@ TEST(InXMLStoryElements, OnlyCarriedAttributesReachTheFragments) {
         const bool carried = row.group == Carried;
         EXPECT_EQ(opening.Text(), carried ? std::u16string(row.element) : u"") << row.call;
         EXPECT_EQ(closing.Text(), carried && row.hasEnd ? EndAttr(row.name) : u"") << row.call;
+
+        // Set after the text, nothing is carried, so neither the set nor its end is written.
+        TextOut lateOpening, lateClosing;
+        InXMLStoryWriteDriver late(&lateOpening.writer, &lateClosing.writer);
+        InXMLStoryReadDriver lateReader(&late);
+        ASSERT_EQ(lateReader.ReadText(W(kOpen + u"x" + Body(row) + kClose)), 0) << row.call;
+        EXPECT_EQ(lateOpening.Text(), u"") << row.call;
+        EXPECT_EQ(lateClosing.Text(), u"") << row.call;
     }
 }
 
