@@ -285,10 +285,11 @@ int32_t InXMLStoryWriteDriver::WriteGradientElement(const char *element, const Z
             r = target->EndElement();
         }
     }
-    // A failed stop ends the sequence; the gradient and the attribute element are still closed.
-    if ((r = target->EndElement()) != 0)
-        return r;
-    return target->EndElement();
+    // A failed stop ends the sequence; the gradient and the attribute element are still closed,
+    // and the stop's failure is what the caller hears.
+    const int32_t gradientClosed = target->EndElement();
+    const int32_t elementClosed = target->EndElement();
+    return r ? r : gradientClosed ? gradientClosed : elementClosed;
 }
 
 int32_t InXMLStoryWriteDriver::WriteTintReference(ZTXMLWriter &writer, const char *element, const ZTWString &name) {
@@ -319,8 +320,9 @@ int32_t InXMLStoryWriteDriver::WriteTabStops(const char *element, const InTabSto
         (void)AddValue(*m_writer, "tbpos", HexReal(tab.position));
         r = m_writer->EndElement();
     }
-    // The list is closed whatever happened to its stops.
-    return m_writer->EndElement();
+    // The list is closed whatever happened to its stops; a failed stop is what the caller hears.
+    const int32_t closed = m_writer->EndElement();
+    return r ? r : closed;
 }
 
 int32_t InXMLStoryWriteDriver::BeginDocument(int32_t flag) {

@@ -471,7 +471,8 @@ TEST(InXMLStoryElements, AWriterFailureOnTheElementIsReturnedOneOnAnAttributeIsN
         EXPECT_EQ(driver.SetCstyle(W(u"Em")), 0);
         EXPECT_EQ(output.Text(), u"<aic:cstyle />");
     }
-    // A stop that cannot be started ends the list, which is still closed.
+    // A stop that cannot be started ends the list, which is still closed, and its failure is the
+    // operation's result.
     {
         RefusingOutput output("aic:tbstp", 2);
         ZTXMLWriter writer(&output);
@@ -479,7 +480,7 @@ TEST(InXMLStoryElements, AWriterFailureOnTheElementIsReturnedOneOnAnAttributeIsN
         InTabStopArr tabs;
         for (double at : {1.0, 2.0, 3.0})
             ASSERT_EQ(tabs.Add(Stop(u"", at, 0, 0, 0)), 0);
-        (void)driver.SetPtabr(tabs);
+        EXPECT_EQ(driver.SetPtabr(tabs), 0x70077);
         EXPECT_EQ(output.Text(),
                   u"<aic:ptabr><aic:tbstp tbalign=\"0\" tbatoc=\"0\" tbidef=\"0\" tbldr=\"\" tbnldr=\"0\" "
                   u"tbpos=\"3ff00000 0\"/><</aic:ptabr>");
