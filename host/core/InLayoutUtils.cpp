@@ -1,6 +1,94 @@
 #include "host/core/InLayoutUtils.h"
 
+#include "host/core/InPageUtils.h"
+#include "host/core/InUIDRefConvert.h"
 #include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/TransformUtils.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+
+namespace in_layout_utils {
+
+constexpr int32_t kOutOfMemory = 0x70019;
+constexpr int32_t kUnknownError = 0x90002;
+
+template <class Face> Face *Query(const UIDRef &ref) {
+    IDataBase *db = ref.GetDataBase();
+    if (!db || !db->IsValidUID(ref.GetUID()))
+        return nullptr;
+    return static_cast<Face *>(db->Instantiate(ref.GetUID(), Face::kDefaultIID));
+}
+
+template <class Face> Face *Query(const IxUIDRef &handle) {
+    return Query<Face>(IxUIDRefToUIDRef(handle));
+}
+
+ZTRealRect ToReal(const PMRect &r) {
+    return ZTRealRect(r.Left(), r.Top(), r.Right(), r.Bottom());
+}
+
+// The spread's bounds as GetSpreadBounds finds them; false without geometry or page list.
+bool SpreadBounds(const UIDRef &spread, PMRect &bounds) {
+    InterfacePtr<IHost16C8> geometry(Query<IHost16C8>(spread));
+    InterfacePtr<IHost502> pages(Query<IHost502>(spread));
+    if (!geometry || !pages)
+        return false;
+    InterfacePtr<IUtils2C5A> utils(static_cast<IUtils2C5A *>(UtilsBoss::QueryUtils(IUtils2C5A::kDefaultIID)));
+    if (!utils)
+        return false;
+    utils->GetItemBounds(bounds, spread, 0, PMMatrix());
+    return true;
+}
+
+// Finds the page as both lookups do; nearest picks one for a point beside or between pages.
+int32_t FindPage(const IxUIDRef &document, const ZTRealPoint &point, IxLayObjInfo &position, bool nearest) {
+    const UIDRef doc = IxUIDRefToUIDRef(document);
+    IDataBase *db = doc.GetDataBase();
+    InterfacePtr<IHost501> spreads(Query<IHost501>(doc));
+    if (!spreads)
+        return kUnknownError;
+    UID chosen = kInvalidUID;
+    const PMPoint p(point.x, point.y);
+    for (int32_t i = 0; i < spreads->GetSpreadCount(); ++i) {
+        PMRect bounds;
+        if (!SpreadBounds(UIDRef(db, spreads->GetNthSpreadUID(i)), bounds))
+            break;
+        if (bounds.PointIn(p)) {
+            chosen = spreads->GetNthSpreadUID(i);
+            break;
+        }
+    }
+    if (chosen == kInvalidUID)
+        chosen = spreads->GetNthSpreadUID(0);
+    InterfacePtr<IHost502> pages(Query<IHost502>(UIDRef(db, chosen)));
+    if (!pages)
+        return kUnknownError;
+    const int32_t count = pages->GetNumPages();
+    UID page = kInvalidUID;
+    for (int32_t i = count - 1; i >= 0 && page == kInvalidUID; --i) {
+        const UID uid = pages->GetNthPageUID(i);
+        ZTRealRect b;
+        if (InLayoutUtils::GetItemBounds(UIDRefToIxUIDRef(UIDRef(db, uid)), b) != 0)
+            continue;
+        if (!nearest) {
+            if (IsPointInRect(point, b))
+                page = uid;
+        } else if ((point.x >= b.left && point.x <= b.right) || (i == count - 1 && point.x > b.right) ||
+                   (i == 0 && point.x < b.left)) {
+            page = uid;
+        }
+    }
+    if (page == kInvalidUID) {
+        if (!nearest)
+            return 0;
+        page = pages->GetNthPageUID(0);
+    }
+    return InPageUtils::GetPagePosition(UIDRefToIxUIDRef(UIDRef(db, page)), position);
+}
+
+} // namespace in_layout_utils
 
 bool InLayoutUtils::IsGraphicItemClass(ClassID cls) {
     switch (cls) {
@@ -14,4 +102,75 @@ bool InLayoutUtils::IsGraphicItemClass(ClassID cls) {
     default:
         return false;
     }
+}
+
+int32_t InLayoutUtils::PasteboardRectToInner(ZTRealRect &rect, const IxUIDRef &item) {
+    InterfacePtr<IHost16C8> geometry(in_layout_utils::Query<IHost16C8>(item));
+    if (!geometry)
+        return in_layout_utils::kOutOfMemory;
+    PMRect r(rect.left, rect.top, rect.right, rect.bottom);
+    TransformPasteboardRectToInner(geometry.get(), &r);
+    rect = in_layout_utils::ToReal(r);
+    return 0;
+}
+
+int32_t InLayoutUtils::PasteboardPointToInner(ZTRealPoint &point, const IxUIDRef &item) {
+    InterfacePtr<IHost16C8> geometry(in_layout_utils::Query<IHost16C8>(item));
+    if (!geometry)
+        return in_layout_utils::kOutOfMemory;
+    PMPoint p(point.x, point.y);
+    TransformPasteboardPointToInner(geometry.get(), &p);
+    point = ZTRealPoint(p.X(), p.Y());
+    return 0;
+}
+
+int32_t InLayoutUtils::GetItemBounds(const IxUIDRef &item, ZTRealRect &bounds) {
+    InterfacePtr<IHost16C8> geometry(in_layout_utils::Query<IHost16C8>(item));
+    if (!geometry)
+        return in_layout_utils::kUnknownError;
+    PMRect r = geometry->GetInnerBounds();
+    TransformInnerRectToPasteboard(geometry.get(), &r);
+    bounds = in_layout_utils::ToReal(r);
+    return 0;
+}
+
+int32_t InLayoutUtils::GetItemOrigin(const IxUIDRef &item, ZTRealPoint &origin) {
+    ZTRealRect bounds;
+    const int32_t rc = GetItemBounds(item, bounds);
+    origin = rc == 0 ? ZTRealPoint(bounds.left, bounds.top) : ZTRealPoint(0, 0);
+    return rc;
+}
+
+int32_t InLayoutUtils::GetSpreadBounds(const IxUIDRef &spread, ZTRealRect &bounds) {
+    PMRect r;
+    if (!in_layout_utils::SpreadBounds(IxUIDRefToUIDRef(spread), r))
+        return in_layout_utils::kUnknownError;
+    bounds = in_layout_utils::ToReal(r);
+    return 0;
+}
+
+int32_t InLayoutUtils::GetItemBoundsUnderMatrix(const IxUIDRef &item, ZTRealRect &bounds) {
+    ZTRealRect result;
+    InterfacePtr<IHost16C8> geometry(in_layout_utils::Query<IHost16C8>(item));
+    if (geometry)
+        result = in_layout_utils::ToReal(geometry->GetBBoxUnder(InnerToPasteboardMatrix(geometry.get())));
+    bounds = result;
+    return 0;
+}
+
+int32_t InLayoutUtils::GetNearestPageAtPoint(const IxUIDRef &document, const ZTRealPoint &point,
+                                             IxLayObjInfo &position) {
+    return in_layout_utils::FindPage(document, point, position, true);
+}
+
+int32_t InLayoutUtils::GetPageAtPoint(const IxUIDRef &document, const ZTRealPoint &point, IxLayObjInfo &position) {
+    return in_layout_utils::FindPage(document, point, position, false);
+}
+
+int32_t IsPointInRect(const ZTRealPoint &point, const ZTRealRect &rect) {
+    return point.x >= rect.left && point.x <= rect.right && point.y >= rect.top && point.y <= rect.bottom ? 1 : 0;
+}
+
+double DegreesToRadians(double degrees) {
+    return degrees / 180.0 * 3.141592653589793;
 }

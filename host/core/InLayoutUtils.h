@@ -1,7 +1,13 @@
-// Page-item classes on the host. Only what the document observers and the image commands need
-// so far.
+// Page items on the host: the graphic item classes, conversions between the pasteboard and an
+// item's own coordinates, item bounds and the page at a point.
 #pragma once
 
+#include <cstdint>
+
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
 class InLayoutUtils {
@@ -9,4 +15,28 @@ public:
     // True when the class is one of the host's graphic item classes (0x1702, 0x660F, 0x6603, 0x6601,
     // 0x6602, 0x2501).
     static bool IsGraphicItemClass(ClassID cls);
+
+    // Pasteboard to the item's inner coordinates, in place; 0x70019 without geometry (unchanged).
+    [[nodiscard]] static int32_t PasteboardRectToInner(ZTRealRect &rect, const IxUIDRef &item);
+    [[nodiscard]] static int32_t PasteboardPointToInner(ZTRealPoint &point, const IxUIDRef &item);
+    // The item's inner bounding box on the pasteboard; 0x90002 without geometry (unchanged).
+    [[nodiscard]] static int32_t GetItemBounds(const IxUIDRef &item, ZTRealRect &bounds);
+    // The top-left corner of GetItemBounds, (0, 0) when that fails; its result.
+    [[nodiscard]] static int32_t GetItemOrigin(const IxUIDRef &item, ZTRealPoint &origin);
+    // The spread's bounds from the geometry utility; 0x90002 without geometry or page list.
+    [[nodiscard]] static int32_t GetSpreadBounds(const IxUIDRef &spread, ZTRealRect &bounds);
+    // The bounding box under the item's inner-to-pasteboard matrix; zeros without geometry.
+    static int32_t GetItemBoundsUnderMatrix(const IxUIDRef &item, ZTRealRect &bounds);
+    // The page of the spread under the point (the first spread when none is), the nearest page
+    // of it by x; its position through InPageUtils::GetPagePosition. 0x90002 without spreads.
+    [[nodiscard]] static int32_t GetNearestPageAtPoint(const IxUIDRef &document, const ZTRealPoint &point,
+                                                       IxLayObjInfo &position);
+    // The same, but only a page whose bounds hold the point; 0 and the position unchanged when
+    // no page does.
+    [[nodiscard]] static int32_t GetPageAtPoint(const IxUIDRef &document, const ZTRealPoint &point,
+                                                IxLayObjInfo &position);
 };
+
+// 1 when left <= x <= right and top <= y <= bottom (the edges count as inside), else 0.
+int32_t IsPointInRect(const ZTRealPoint &point, const ZTRealRect &rect);
+double DegreesToRadians(double degrees);

@@ -587,7 +587,22 @@ void AppendLayer(IDataBase *db, UID layer) {
         list->Append(layer);
 }
 
+namespace {
+
+// The geometry utility: item bounds on the pasteboard, under a further matrix.
+class GeometryUtils final : public CPMUnknown<IUtils2C5A> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void GetItemBounds(PMRect &bounds, const UIDRef &item, int32_t, const PMMatrix &matrix) const override {
+        auto *g = ImplAt<Geometry>(item.GetDataBase(), item.GetUID(), IHost16C8::kDefaultIID);
+        bounds = g ? g->GetBBoxUnder(g->GetInnerToPasteboardMatrix().Then(matrix)) : PMRect();
+    }
+};
+
+} // namespace
+
 void RegisterLayoutImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<GeometryUtils, IUtils2C5A>(hostid::kImpl_7F0661, "GeometryUtils"), 0);
     table.Add(MakeFactoryRecord<BoolData, IHost1003>(hostid::kImpl_7F010A, "BoolData"), 0);
     table.Add(MakeFactoryRecord<ClassIDData, IHost16C>(hostid::kImpl_7F010B, "ClassIDData"), 0);
     table.Add(MakeFactoryRecord<DocumentRefData, IHost1004>(hostid::kImpl_7F010C, "DocumentRefData"), 0);

@@ -40,6 +40,7 @@ public:
     PMRect GetInnerBounds() const override { return fBounds; }
     PMMatrix GetInnerToPasteboardMatrix() const override;
     PMRect GetPasteboardBounds() const override { return GetInnerToPasteboardMatrix().Transform(fBounds); }
+    PMRect GetBBoxUnder(const PMMatrix &matrix) const override { return matrix.Transform(fBounds); }
     void ReadWrite(IPMStream &stream, ImplementationID);
     void Set(const PMRect &bounds, const PMMatrix &toParent);
     const PMMatrix &ToParent() const { return fToParent; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/hostsim/sdk/PMRect.h"
 
@@ -11,6 +12,24 @@ public:
     PMMatrix(double a, double b, double c, double d, double tx, double ty)
         : fA(a), fB(b), fC(c), fD(d), fTx(tx), fTy(ty) {}
     static PMMatrix Translation(double tx, double ty) { return PMMatrix(1, 0, 0, 1, tx, ty); }
+    static PMMatrix Scale(double sx, double sy) { return PMMatrix(sx, 0, 0, sy, 0, 0); }
+    // Degrees, clockwise on the pasteboard (y grows downwards).
+    static PMMatrix Rotation(double degrees) {
+        const double r = degrees * 3.141592653589793 / 180.0;
+        return PMMatrix(std::cos(r), std::sin(r), -std::sin(r), std::cos(r), 0, 0);
+    }
+    // x moves by tan(angle) times y.
+    static PMMatrix Skew(double degrees) {
+        return PMMatrix(1, 0, std::tan(degrees * 3.141592653589793 / 180.0), 1, 0, 0);
+    }
+    // The identity for a matrix that cannot be inverted.
+    PMMatrix Inverse() const {
+        const double det = fA * fD - fB * fC;
+        if (det == 0)
+            return PMMatrix();
+        const double a = fD / det, b = -fB / det, c = -fC / det, d = fA / det;
+        return PMMatrix(a, b, c, d, -(fTx * a + fTy * c), -(fTx * b + fTy * d));
+    }
     double A() const { return fA; }
     double B() const { return fB; }
     double C() const { return fC; }

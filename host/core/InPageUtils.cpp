@@ -1,0 +1,53 @@
+#include "host/core/InPageUtils.h"
+
+#include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace {
+
+constexpr int32_t kUnknownError = 0x90002;
+
+template <class Face> Face *Query(IDataBase *db, UID uid) {
+    if (!db || !db->IsValidUID(uid))
+        return nullptr;
+    return static_cast<Face *>(db->Instantiate(uid, Face::kDefaultIID));
+}
+
+} // namespace
+
+int32_t InPageUtils::GetPagePosition(const IxUIDRef &pageHandle, IxLayObjInfo &info) {
+    const UIDRef page = IxUIDRefToUIDRef(pageHandle);
+    IDataBase *db = page.GetDataBase();
+    InterfacePtr<IHost2C04> hierarchy(Query<IHost2C04>(db, page.GetUID()));
+    if (!hierarchy)
+        return kUnknownError;
+    const UID spread = hierarchy->GetParentUID();
+    InterfacePtr<IHost502> spreadPages(Query<IHost502>(db, spread));
+    InterfacePtr<IHost52C> documentPages(Query<IHost52C>(db, db->GetRootUID()));
+    if (!spreadPages || !documentPages)
+        return kUnknownError;
+    int32_t inSpread = -1;
+    for (int32_t i = 0; i < spreadPages->GetNumPages(); ++i) {
+        if (spreadPages->GetNthPageUID(i) == page.GetUID())
+            inSpread = i;
+    }
+    int32_t inDocument = -1;
+    for (int32_t i = 0; i < documentPages->GetPageCount(); ++i) {
+        UID uid = kInvalidUID;
+        documentPages->GetPageUID(uid, i);
+        if (uid == page.GetUID())
+            inDocument = i;
+    }
+    if (inSpread < 0 || inDocument < 0)
+        return kUnknownError;
+    info.SetSpread(UIDRefToIxUIDRef(UIDRef(db, spread)));
+    info.SetPage(pageHandle);
+    info.SetPageIndex(inSpread);
+    info.SetPageNum(inDocument + 1);
+    // The host has no sections: numbering starts at 1.
+    info.SetSecPgNum(1);
+    info.SetPagePos(static_cast<int16_t>(inSpread + 1));
+    return 0;
+}

@@ -1,0 +1,15 @@
+// Pages on the host: where a page stands in its spread and in the document.
+#pragma once
+
+#include <cstdint>
+
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxUIDRef.h"
+
+class InPageUtils {
+public:
+    // Fills spread, page, the page's index within its spread, its page number (document index + 1),
+    // the first page number and the position code (index within the spread + 1; the host keeps no
+    // page sides). 0x90002 without hierarchy, spread or document page list, record unchanged.
+    [[nodiscard]] static int32_t GetPagePosition(const IxUIDRef &page, IxLayObjInfo &info);
+};
