@@ -47,3 +47,7 @@ int32_t InXMLHandler::FatalError(ZTWString message) {
     m_errorText = message;
     return 0;
 }
+
+int32_t InXMLHandler::StartTable(IInTableDriver *, ZTXmlAttributes &) {
+    return 0;
+}

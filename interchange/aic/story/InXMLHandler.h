@@ -9,6 +9,7 @@
 #include "base/io/xml/ZTXmlParserHandler.h"
 
 class IXMLElement;
+class IInTableDriver;
 class IxStorageXMLAttrReader;
 
 class InXMLHandler : public ZTXmlParserHandler {
@@ -29,6 +30,8 @@ public:
 
     virtual IxStorageXMLAttrReader *GetSlugConverter() = 0;
     virtual IxStorageXMLAttrReader *GetMarkConverter() = 0;
+    // An "aic:table" child of the document, for a context that reads tables; the base skips it.
+    [[nodiscard]] virtual int32_t StartTable(IInTableDriver *driver, ZTXmlAttributes &attributes);
 
     IXMLElement *GetCurrent() const { return m_current; }
     void SetCurrent(IXMLElement *element) { m_current = element; }

@@ -48,6 +48,9 @@ public:
     // The story writer's text of a real: "%e" shortened before a positive exponent ("1.20e+1").
     static ZTString RealText(double value);
 
+    // One mark element ("aic:beginmark", or a table's "aic:slug") through the mark converter.
+    [[nodiscard]] int32_t WriteMarkElement(const char *element, const IxStorageData &mark);
+
     // Written into "xmlns:aic"; the caller sets it before BeginDocument.
     ZTWString m_namespace;
 
@@ -62,7 +65,6 @@ private:
     int32_t WriteTabStops(const char *element, const InTabStopArr &tabs);
     int32_t WriteTintReference(ZTXMLWriter &writer, const char *element, const ZTWString &name);
     int32_t WriteColorValue(ZTXMLWriter &writer, const ZTWString *name, const InColorData &color);
-    int32_t WriteMarkElement(const char *element, const IxStorageData &mark);
     int32_t WriteRun(ZTWString &run, int32_t &result);
 
     ZTWString m_documentName;
