@@ -194,12 +194,15 @@ public:
     }
     // Lines go to sink instead (a table driver's record of its cell stories); null: own lines.
     void SetSink(std::vector<std::string> *sink) { m_sink = sink; }
+    // GetTableDriver hands out this table driver (not owned); null: none.
+    void SetTableDriver(IInTableDriver *table) { m_table = table; }
 
 private:
     int32_t Record(std::string line);
 
     std::vector<std::string> m_lines;
     std::vector<std::string> *m_sink = nullptr;
+    IInTableDriver *m_table = nullptr;
     std::string m_failOp;
     int32_t m_failCode = 0;
 };
@@ -221,7 +224,9 @@ def recording_source(rows, table):
         parts = ['std::string("%s")' % r['op']] + ['" " + InRecordText::%s' % a for a in KINDS[r['kind']][1]]
         body = '    return Record(%s);\n' % ' + '.join(parts) if len(parts) > 1 else \
             '    return Record("%s");\n' % r['op']
-        if r['kind'] in ('gettable', 'getlayobj'):
+        if r['kind'] == 'gettable':
+            body = '    driver = m_table;\n' + body
+        elif r['kind'] == 'getlayobj':
             body = '    driver = nullptr;\n' + body
         out.append('int32_t InRecordingStoryDriver::%s(%s) {\n%s}\n\n' % (r['op'], params(r), body))
     return ''.join(out)

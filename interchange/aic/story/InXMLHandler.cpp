@@ -51,3 +51,10 @@ int32_t InXMLHandler::FatalError(ZTWString message) {
 int32_t InXMLHandler::StartTable(IInTableDriver *, ZTXmlAttributes &) {
     return 0;
 }
+
+int32_t InXMLHandler::StartInlineTable(IInStoryDriver *story, ZTXmlAttributes &attributes) {
+    if (!m_inlineTableMaker)
+        return 0;
+    IXMLElement *table = m_inlineTableMaker(this, story);
+    return table ? table->Start(attributes) : 0x70019;
+}

@@ -15,6 +15,12 @@
 
 class IxStorageXMLAttrWriter;
 
+// Makes the writer of an inline table on the story's XML writer (null when it cannot). The table
+// writer provides it, so that the story itself needs no table code; without one a story hands out
+// no table writer and its inline tables are skipped.
+using InXMLTableWriterMaker = IInTableDriver *(*)(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
+                                                  IxStorageXMLAttrWriter *markConverter);
+
 // Carry value of an element that never takes part in the two-writer rule.
 constexpr int32_t InXMLStoryMainOnly = -1;
 
@@ -51,6 +57,8 @@ public:
     // One mark element ("aic:beginmark", or a table's "aic:slug") through the mark converter.
     [[nodiscard]] int32_t WriteMarkElement(const char *element, const IxStorageData &mark);
 
+    void SetTableWriterMaker(InXMLTableWriterMaker maker) { m_tableWriterMaker = maker; }
+
     // Written into "xmlns:aic"; the caller sets it before BeginDocument.
     ZTWString m_namespace;
 
@@ -75,4 +83,6 @@ private:
     IxStorageXMLAttrWriter *m_markConverter = nullptr;
     int32_t m_textSeen = 0;
     ZTStrArr m_openElements;
+    InXMLTableWriterMaker m_tableWriterMaker = nullptr;
+    IInTableDriver *m_tableWriter = nullptr;
 };

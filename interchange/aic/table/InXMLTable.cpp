@@ -10,7 +10,17 @@
 #include "interchange/aic/table/InXMLTR.h"
 #include "interchange/aic/table/InXMLTableAttr.h"
 
+IXMLElement *InXMLTable::MakeInline(InXMLHandler *context, IInStoryDriver *story) {
+    return new (std::nothrow) InXMLTable(context, story);
+}
+
 int32_t InXMLTable::Start(ZTXmlAttributes &attributes) {
+    if (m_story) {
+        // No table driver: the table is skipped, and not released either.
+        const int32_t r = m_story->GetTableDriver(m_driver);
+        if (r)
+            return r;
+    }
     if (!m_driver)
         return 0;
     return m_driver->BeginTable(InXMLReadInt(attributes, "cols"), InXMLReadInt(attributes, "rows"),
@@ -37,5 +47,11 @@ int32_t InXMLTable::CreateChild(const ZTString &name, ZTXmlAttributes &attribute
 }
 
 int32_t InXMLTable::End() {
-    return m_driver ? m_driver->EndTable() : 0;
+    if (!m_driver)
+        return 0;
+    const int32_t r = m_driver->EndTable();
+    if (!m_story)
+        return r;
+    const int32_t released = m_story->ReleaseTableDriver();
+    return r ? r : released;
 }

@@ -8,7 +8,10 @@
 
 InXMLTableHandler::InXMLTableHandler(InXMLTableReadDriver *reader, IxStorageXMLAttrReader *slugConverter,
                                      IxStorageXMLAttrReader *markConverter, int32_t documentFlag)
-    : m_reader(reader), m_slugConverter(slugConverter), m_markConverter(markConverter), m_documentFlag(documentFlag) {}
+    : m_reader(reader), m_slugConverter(slugConverter), m_markConverter(markConverter), m_documentFlag(documentFlag) {
+    // A table inside a cell's story reads like any inline table.
+    SetInlineTableMaker(&InXMLTable::MakeInline);
+}
 
 int32_t InXMLTableHandler::StartRoot(const ZTString &name, ZTXmlAttributes &attributes) {
     if (name != ZTString("aic:document"))

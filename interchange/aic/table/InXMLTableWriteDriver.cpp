@@ -14,6 +14,11 @@ InXMLTableWriteDriver::~InXMLTableWriteDriver() {
     delete m_cellStory;
 }
 
+IInTableDriver *InXMLTableWriteDriver::MakeInline(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
+                                                  IxStorageXMLAttrWriter *markConverter) {
+    return new (std::nothrow) InXMLTableWriteDriver(writer, slugConverter, markConverter);
+}
+
 ZTString InXMLTableWriteDriver::RealText(double value) {
     ZTString text;
     text.Format("%e", value);
@@ -75,6 +80,9 @@ int32_t InXMLTableWriteDriver::SetSlug(const IxStorageData &mark) {
 int32_t InXMLTableWriteDriver::GetStoryDriver(IInStoryDriver *&driver) {
     if (!m_cellStory)
         m_cellStory = new (std::nothrow) InXMLStoryWriteDriver(m_writer, m_slugConverter, m_markConverter);
+    // A table inside a cell is written like the outer one.
+    if (m_cellStory)
+        m_cellStory->SetTableWriterMaker(&InXMLTableWriteDriver::MakeInline);
     driver = m_cellStory;
     return m_cellStory ? 0 : ZTErr::ALLOCERR;
 }

@@ -38,6 +38,10 @@ public:
     [[nodiscard]] virtual int32_t WriteShortElement(const char *element, const char *attribute, int16_t value,
                                                     int32_t close);
 
+    // The maker that lets a story write its inline tables (InXMLStoryWriteDriver::SetTableWriterMaker).
+    static IInTableDriver *MakeInline(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
+                                      IxStorageXMLAttrWriter *markConverter);
+
     // "%e" with a three-digit exponent, never shortened ("1.200000e+001").
     static ZTString RealText(double value);
 

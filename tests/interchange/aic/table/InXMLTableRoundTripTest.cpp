@@ -7,8 +7,11 @@
 
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
+#include "interchange/aic/story/InXMLStoryReadDriver.h"
+#include "interchange/aic/table/InXMLTable.h"
 #include "interchange/aic/table/InXMLTableReadDriver.h"
 #include "interchange/aic/table/InXMLTableWriteDriver.h"
+#include "interchange/drivers/InRecordingStoryDriver.h"
 #include "interchange/drivers/InRecordingTableDriver.h"
 #include "tests/support/TestText.h"
 
@@ -286,6 +289,60 @@ TEST(InXMLTableRoundTrip, TableOfHeaderRowsOnlyAndNoDocument) {
     ASSERT_EQ(out.driver.EndDocument(0), 0);
     EXPECT_EQ(out.Text(), u"<aic:table cols=\"1\" rows=\"0\" heads=\"2\" feet=\"0\"><aic:tableattr/><aic:rattr/>"
                           u"<aic:cattr/></aic:table>");
+}
+
+// A story writes its inline table in place through a table writer, and the story reader reads it
+// back into the story target's table driver, between the text around it.
+TEST(InXMLTableRoundTrip, InlineTableInAStoryReadsBackInPlace) {
+    ZTXmlWStringOutput output;
+    ZTXMLWriter writer(&output);
+    InXMLStoryWriteDriver story(&writer);
+    story.SetTableWriterMaker(&InXMLTableWriteDriver::MakeInline);
+    ASSERT_EQ(story.BeginDocument(1), 0);
+    ASSERT_EQ(story.AddText(W(u"before")), 0);
+    IInTableDriver *table = nullptr;
+    ASSERT_EQ(story.GetTableDriver(table), 0);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->BeginDocument(0), 0);
+    ASSERT_EQ(table->BeginTable(1, 1, 0, 0), 0);
+    ASSERT_EQ(table->BeginCellRow(0), 0);
+    ASSERT_EQ(table->BeginCell(0, 0, 1, 1), 0);
+    CellStory(*table, u"in");
+    ASSERT_EQ(table->EndCell(), 0);
+    ASSERT_EQ(table->EndCellRow(), 0);
+    ASSERT_EQ(table->EndTable(), 0);
+    ASSERT_EQ(table->EndDocument(0), 0);
+    ASSERT_EQ(story.ReleaseTableDriver(), 0);
+    ASSERT_EQ(story.AddText(W(u"after")), 0);
+    ASSERT_EQ(story.EndDocument(1), 0);
+    ZTWString written;
+    output.GetText(written, false);
+    const std::u16string text = testsupport::U(written);
+    EXPECT_NE(text.find(u">before<aic:table cols=\"1\" rows=\"1\" heads=\"0\" feet=\"0\"><aic:tr num=\"0\">"
+                        u"<aic:td l=\"0\" t=\"0\" w=\"1\" h=\"1\"><aic:csize val=\"9\"/>in</aic:td></aic:tr>"
+                        u"</aic:table>after</aic:story>"),
+              std::u16string::npos)
+        << testsupport::Narrow(written);
+
+    InRecordingStoryDriver storyTarget;
+    InRecordingTableDriver tableTarget;
+    storyTarget.SetTableDriver(&tableTarget);
+    InXMLStoryReadDriver reader(&storyTarget);
+    reader.SetInlineTableMaker(&InXMLTable::MakeInline);
+    ASSERT_EQ(reader.ReadText(written), 0);
+    EXPECT_EQ(storyTarget.GetText(), "BeginDocument 1\nAddText \"before\"\nGetTableDriver\nReleaseTableDriver\n"
+                                     "AddText \"after\"\nEndDocument 1\n");
+    EXPECT_EQ(tableTarget.GetText(), "BeginTable 1 1 0 0\nBeginCellRow 0\nBeginCell 0 0 1 1\nGetStoryDriver\n"
+                                     "BeginDocument 0\nSetCsize 9\nAddText \"in\"\nEndDocument 0\n"
+                                     "ReleaseStoryDriver\nEndCell\nEndCellRow\nEndTable\n");
+
+    // A story target without a table driver skips the table whole and never releases one.
+    InRecordingStoryDriver tableless;
+    InXMLStoryReadDriver skipping(&tableless);
+    skipping.SetInlineTableMaker(&InXMLTable::MakeInline);
+    ASSERT_EQ(skipping.ReadText(written), 0);
+    EXPECT_EQ(tableless.GetText(), "BeginDocument 1\nAddText \"before\"\nGetTableDriver\nAddText \"after\"\n"
+                                   "EndDocument 1\n");
 }
 
 } // namespace inxml_table_round_trip_test
