@@ -4,7 +4,10 @@
 #include <string>
 
 #include "base/core/string/ZTString.h"
+#include "base/io/xml/ZTXMLContentNode.h"
 #include "base/io/xml/ZTXmlEscape.h"
+#include "interchange/aic/text/AicFragments.h"
+#include "ix/core/IxStorageReader.h"
 
 namespace {
 
@@ -207,4 +210,23 @@ ZTWString AicCharText(char16_t character) {
 
 ZTWString AicEndRuleAboveText() {
     return Wide("<aic:endattr val=\"praclr\"/><aic:endattr val=\"praoff\"/><aic:endattr val=\"prulea\"/>");
+}
+
+ZTWString AicBeginMarkText(const IxStorageData &mark) {
+    ZTXMLContentNode node;
+    ZTWString text;
+    if (BeginMarkFragment(node, mark) != 0 || node.WriteTo(text) != 0)
+        text.Empty();
+    return text;
+}
+
+ZTWString AicEndMarkText(const IxStorageData &mark) {
+    int32_t type = mark.GetType();
+    if (type == 0)
+        type = IxStorageReader(&mark.GetBuffer()).GetType();
+    ZTXMLContentNode node;
+    ZTWString text;
+    if (EndMarkFragment(node, type) != 0 || node.WriteTo(text) != 0)
+        text.Empty();
+    return text;
 }

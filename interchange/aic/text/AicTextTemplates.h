@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/core/string/ZTWString.h"
+#include "ix/storage/IxStorageData.h"
 
 ZTWString AicStoryBegin();
 ZTWString AicStoryEnd();
@@ -30,3 +31,6 @@ ZTWString AicCellEnd();
 ZTWString AicCharText(char16_t character);
 // The ends of the paragraph rule above: colour, offset and the rule itself.
 ZTWString AicEndRuleAboveText();
+// The "aic:beginmark" and "aic:endmark" of a text mark; empty when the element cannot be built.
+ZTWString AicBeginMarkText(const IxStorageData &mark);
+ZTWString AicEndMarkText(const IxStorageData &mark);

@@ -136,4 +136,15 @@ TEST(AicTextTemplates, StoryEnvelopeAndRuleEnds) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 5) << lines;
 }
 
+TEST(AicTextTemplates, MarkTextsReadBackAroundTheirText) {
+    IxStorageData mark(1);
+    ASSERT_EQ(mark.GetBuffer().SetSize(5), 0);
+    const uint8_t bytes[] = {0, 0, 0, 1, 0x5A};
+    for (int i = 0; i < 5; ++i)
+        mark.GetBuffer().GetData()[i] = bytes[i];
+    EXPECT_EQ(U(AicEndMarkText(mark)), u"<aic:endmark type=\"1\"/>");
+    EXPECT_EQ(ReadStory(U(AicBeginMarkText(mark)) + u"x" + U(AicEndMarkText(mark))),
+              "BeginDocument 1\nBeginMark mark([00 00 00 01 5a])\nAddText \"x\"\nEndMark 1\nEndDocument 1\n");
+}
+
 } // namespace aic_text_templates_test
