@@ -13,6 +13,7 @@
 #include "interchange/aic/table/InXMLTableWriteDriver.h"
 #include "interchange/drivers/InRecordingStoryDriver.h"
 #include "interchange/drivers/InRecordingTableDriver.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
 namespace inxml_table_round_trip_test {
@@ -182,6 +183,25 @@ TEST(InXMLTableRoundTrip, ReadsBackIntoTheSameCallsAndBytes) {
     InXMLTableReadDriver reader(&second.driver);
     ASSERT_EQ(reader.ReadText(W(first)), 0);
     EXPECT_EQ(second.Text(), first);
+}
+
+// A table document in a UTF-8 file reads like its text; a broken file fails the read.
+TEST(InXMLTableRoundTrip, ReadsAFile) {
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    const std::string good = folder.Write(
+        "t.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<aic:document name=\"IxTable\"><aic:table cols=\"3\">"
+                 "<aic:tableattr><aic:tablestyle name=\"\xC3\xA4\"/></aic:tableattr></aic:table></aic:document>");
+    InRecordingTableDriver target;
+    InXMLTableReadDriver reader(&target);
+    ASSERT_EQ(reader.ReadFile(W(std::u16string(good.begin(), good.end()))), 0);
+    EXPECT_EQ(target.GetText(), "BeginDocument 1\nBeginTable 3 0 0 0\nBeginTableAttr\nSetTablestyle \"\\u00e4\"\n"
+                                "EndTableAttr\nEndTable\nEndDocument 1\n");
+
+    const std::string broken = folder.Write("b.xml", "<aic:document><aic:table></aic:document>");
+    InRecordingTableDriver none;
+    InXMLTableReadDriver brokenReader(&none);
+    EXPECT_NE(brokenReader.ReadFile(W(std::u16string(broken.begin(), broken.end()))), 0);
 }
 
 TEST(InXMLTableRoundTrip, WritesTheStructureAndValuesAsHandChecked) {
