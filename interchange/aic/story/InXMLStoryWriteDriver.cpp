@@ -71,6 +71,10 @@ InXMLStoryWriteDriver::~InXMLStoryWriteDriver() {
     delete m_tableWriter;
 }
 
+ZTWString InXMLStoryWriteDriver::AttributeValue(const ZTWString &value) {
+    return AttributeText(value);
+}
+
 ZTString InXMLStoryWriteDriver::RealText(double value) {
     ZTString text;
     text.Format("%e", value);

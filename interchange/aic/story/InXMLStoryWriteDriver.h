@@ -51,6 +51,10 @@ public:
                                                     int32_t carry);
     [[nodiscard]] virtual int32_t WriteEndAttr(const char *endName, int32_t carry);
 
+    // An attribute value as the aic writers write it: escaped, tab, line feed and carriage return
+    // as references, characters XML cannot carry as "?".
+    static ZTWString AttributeValue(const ZTWString &value);
+
     // The story writer's text of a real: "%e" shortened before a positive exponent ("1.20e+1").
     static ZTString RealText(double value);
 

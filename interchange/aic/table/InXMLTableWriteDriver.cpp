@@ -3,7 +3,6 @@
 #include <new>
 
 #include "base/core/object/ZTErrors.h"
-#include "base/io/xml/ZTXmlEscape.h"
 
 InXMLTableWriteDriver::InXMLTableWriteDriver(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
                                              IxStorageXMLAttrWriter *markConverter)
@@ -35,10 +34,10 @@ int32_t InXMLTableWriteDriver::BeginDocument(int32_t flag) {
     int32_t r = m_writer->WriteDeclaration(ZTString("1.0"));
     if (r || (r = m_writer->StartElement(ZTString("aic:document"))) != 0)
         return r;
-    (void)m_writer->WriteAttribute(ZTString("name"), ZTXmlEscapeWString(m_documentName), false);
+    (void)m_writer->WriteAttribute(ZTString("name"), InXMLStoryWriteDriver::AttributeValue(m_documentName), false);
     (void)m_writer->WriteAttributeA(ZTString("ver"), ZTString("3.0"), true, 0);
     (void)m_writer->WriteAttributeA(ZTString("page"), ZTString("0"), true, 0);
-    (void)m_writer->WriteAttribute(ZTString("xmlns:aic"), ZTXmlEscapeWString(m_namespace), false);
+    (void)m_writer->WriteAttribute(ZTString("xmlns:aic"), InXMLStoryWriteDriver::AttributeValue(m_namespace), false);
     return 0;
 }
 
@@ -143,7 +142,7 @@ int32_t InXMLTableWriteDriver::WriteNameElement(const char *element, const ZTWSt
     const int32_t r = m_writer->StartElement(ZTString(element));
     if (r)
         return r;
-    (void)m_writer->WriteAttribute(ZTString("name"), ZTXmlEscapeWString(name), false);
+    (void)m_writer->WriteAttribute(ZTString("name"), InXMLStoryWriteDriver::AttributeValue(name), false);
     return m_writer->EndElement();
 }
 

@@ -102,7 +102,8 @@ void Walk(IInTableDriver &d) {
     ASSERT_EQ(d.EndColumnAttr(), 0);
     ASSERT_EQ(d.BeginCellRow(0), 0);
     ASSERT_EQ(d.BeginCell(0, 0, 2, 1), 0);
-    ASSERT_EQ(d.SetCellstyle(W(u"Head")), 0);
+    // A tab in a name survives the attribute value normalisation of the parser.
+    ASSERT_EQ(d.SetCellstyle(W(u"Head\tline")), 0);
     ASSERT_EQ(d.SetTcbi(4.0), 0);
     ASSERT_EQ(d.SetTcgfill(ZTRealPoint(1.0, -2.0), 0.0, 1.0, 0.5, 90.0), 0);
     CellStory(d, u"Title");
@@ -176,8 +177,9 @@ TEST(InXMLTableRoundTrip, ReadsBackIntoTheSameCallsAndBytes) {
     (void)Recorded(first, read);
     EXPECT_EQ(Canonical(read.GetLines()), Canonical(direct.GetLines()));
     // The mark of a moved cell story: the first cell's lines as the reader drives them.
-    EXPECT_NE(read.GetText().find("BeginCell 0 0 2 1\nGetStoryDriver\nBeginDocument 0\nSetCellstyle \"Head\"\n"),
-              std::string::npos);
+    EXPECT_NE(
+        read.GetText().find("BeginCell 0 0 2 1\nGetStoryDriver\nBeginDocument 0\nSetCellstyle \"Head\\u0009line\"\n"),
+        std::string::npos);
 
     TableText second;
     InXMLTableReadDriver reader(&second.driver);
@@ -216,7 +218,7 @@ TEST(InXMLTableRoundTrip, WritesTheStructureAndValuesAsHandChecked) {
           u"<aic:rattr><aic:row num=\"0\"><aic:trwheight val=\"1.632031e+001\"/>",
           u"<aic:cattr><aic:col num=\"0\"><aic:tclwidth val=\"1.000000e+002\"/>"
           u"<aic:tmaxrscl val=\"5.000000e-001\"/></aic:col>",
-          u"<aic:tr num=\"0\"><aic:td l=\"0\" t=\"0\" w=\"2\" h=\"1\"><aic:cellstyle name=\"Head\"/>"
+          u"<aic:tr num=\"0\"><aic:td l=\"0\" t=\"0\" w=\"2\" h=\"1\"><aic:cellstyle name=\"Head&#9;line\"/>"
           u"<aic:tcbi val=\"4.000000e+000\"/><aic:tcgfill val=\"1.000000e+000;-2.000000e+000;0.000000e+000;"
           u"1.000000e+000;5.000000e-001;9.000000e+001\"/><aic:csize val=\"9\"/>Title</aic:td></aic:tr>",
           u"<aic:td l=\"1\" t=\"1\" w=\"1\" h=\"1\"><aic:tctype val=\"1\"/><aic:tcfop val=\"-2\"/><aic:csize "

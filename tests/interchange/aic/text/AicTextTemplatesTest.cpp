@@ -98,6 +98,15 @@ TEST(AicTextTemplates, EveryMarkerOnceAndUnfilledMarkersReadAsZero) {
         ASSERT_NE(at, std::u16string::npos);
         EXPECT_EQ(text.find(marker, at + 1), std::u16string::npos);
     }
+    // The 185 default attribute elements, each colour holding one colour value.
+    const std::u16string table = U(AicTableBegin());
+    size_t elements = 0;
+    size_t colours = 0;
+    for (size_t at = 0; (at = table.find(u"<aic:", at)) != std::u16string::npos; ++at)
+        ++(table.compare(at, 10, u"<aic:color") == 0 ? colours : elements);
+    EXPECT_EQ(elements - 2, 185u); // less "aic:table" and "aic:tableattr"
+    EXPECT_EQ(colours, 31u);
+
     InRecordingTableDriver target;
     InXMLTableReadDriver reader(&target);
     ASSERT_EQ(reader.ReadText(W(U(AicTableDocBegin()) + U(AicTableBegin()) + U(AicTableEnd()) + U(AicTableDocEnd()))),
