@@ -2,6 +2,7 @@
 // writer, into the same bytes; the reader's structure rules and its mended faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,27 @@ TEST(InXMLTableRoundTrip, FailingCellStoryStopsTheParse) {
         const std::string lines = Recorded(text, target, 0x70042);
         EXPECT_EQ(lines.find("BeginCellRow 1"), std::string::npos) << op;
         EXPECT_NE(lines.find(std::string(op)), std::string::npos) << op;
+    }
+}
+
+// A failing table operation, at a start tag or an end tag, is the read's result and (but for a
+// failing release, after which the cell is still ended) its last call.
+TEST(InXMLTableRoundTrip, FailingTableOperationStopsTheParse) {
+    const std::u16string text = Written();
+    const struct {
+        const char *op;
+        const char *last;
+    } cases[] = {{"BeginRowAttr", "BeginRowAttr"},     {"SetTrowsclr", "SetTrowsclr"},    {"SetTcbi", "SetTcbi"},
+                 {"GetStoryDriver", "GetStoryDriver"}, {"ReleaseStoryDriver", "EndCell"}, {"EndCell", "EndCell"},
+                 {"EndDocument", "EndDocument"}};
+    for (const auto &c : cases) {
+        InRecordingTableDriver target;
+        target.FailOn(c.op, 0x70043);
+        (void)Recorded(text, target, 0x70043);
+        EXPECT_EQ(target.GetLines().back().rfind(c.last, 0), 0u) << c.op << ": " << target.GetLines().back();
+        EXPECT_EQ(std::count(target.GetLines().begin(), target.GetLines().end(), "BeginCell 1 1 1 1"),
+                  std::string(c.op) == "EndDocument" ? 1 : 0)
+            << c.op;
     }
 }
 
