@@ -5,10 +5,11 @@
 
 The table (interchange/drivers/InDriverOps.table) lists every virtual operation of the driver
 interfaces in slot order: interface, slot, operation, aic element, value kind, reader element
-class and carry flag. Part "drivers" writes the interfaces and the recording story driver into
-DIR/include/interchange/drivers/ (sources in DIR/src); part "aic" writes the story writer's and
-the story reader's generated operations and the story's element classes with their dispatch into
-DIR/include/interchange/aic/story/ and DIR/src. Each part writes its index for tools/where
+class and carry flag. Part "drivers" writes the interfaces and the recording story and table
+drivers into DIR/include/interchange/drivers/ (sources in DIR/src); part "aic" the story and table
+writers' generated operations; part "aicread" the story and table readers' generated operations
+and element classes with the dispatch of each element group, into DIR/include/interchange/aic/
+story/ and table/ and DIR/src. Each part writes its index for tools/where
 (where-aicdrivers-<part>.tsv). --list prints the files it would write, one a line. Bad data stops
 it with file and line.
 """
@@ -49,12 +50,15 @@ KINDS = {
     'clear': ('', []),
     'none': ('', []),
     # Table and page-item forms.
-    'tbegin': ('int32_t columns, int32_t bodyRows, int32_t headerRows, int32_t footerRows', None),
-    'index': ('int32_t index', None),
-    'cell': ('int32_t left, int32_t top, int32_t width, int32_t height', None),
-    'getstory': ('IInStoryDriver *&driver', None),
+    'tbegin': ('int32_t columns, int32_t bodyRows, int32_t headerRows, int32_t footerRows',
+               ['Int(columns)', 'Int(bodyRows)', 'Int(headerRows)', 'Int(footerRows)']),
+    'index': ('int32_t index', ['Int(index)']),
+    'cell': ('int32_t left, int32_t top, int32_t width, int32_t height',
+             ['Int(left)', 'Int(top)', 'Int(width)', 'Int(height)']),
+    'getstory': ('IInStoryDriver *&driver', []),
     'getpageitem': ('IInPageItemDriver *&driver', None),
-    'gradgeom': ('const ZTRealPoint &start, double value1, double value2, double value3, double value4', None),
+    'gradgeom': ('const ZTRealPoint &start, double value1, double value2, double value3, double value4',
+                 ['Real(start.x)', 'Real(start.y)', 'Real(value1)', 'Real(value2)', 'Real(value3)', 'Real(value4)']),
     'byname': ('const ZTWString &name', None),
     'pibegin': ('int32_t id, int16_t type, int32_t page, const ZTWString &layer', None),
     'pathgeom': ('const InPathGeometry &geometry', None),
@@ -188,11 +192,17 @@ public:
         m_failOp = op;
         m_failCode = code;
     }
+    // Lines go to sink instead (a table driver's record of its cell stories); null: own lines.
+    void SetSink(std::vector<std::string> *sink) { m_sink = sink; }
+    // GetTableDriver hands out this table driver (not owned); null: none.
+    void SetTableDriver(IInTableDriver *table) { m_table = table; }
 
 private:
     int32_t Record(std::string line);
 
     std::vector<std::string> m_lines;
+    std::vector<std::string> *m_sink = nullptr;
+    IInTableDriver *m_table = nullptr;
     std::string m_failOp;
     int32_t m_failCode = 0;
 };
@@ -207,14 +217,16 @@ def recording_source(rows, table):
            '    for (const std::string &line : m_lines)\n        text += line + "\\n";\n    return text;\n}\n\n'
            'int32_t InRecordingStoryDriver::Record(std::string line) {\n'
            '    const bool fail = !m_failOp.empty() && line.compare(0, line.find(\' \'), m_failOp) == 0;\n'
-           '    m_lines.push_back(std::move(line));\n    return fail ? m_failCode : 0;\n}\n\n']
+           '    (m_sink ? *m_sink : m_lines).push_back(std::move(line));\n    return fail ? m_failCode : 0;\n}\n\n']
     for r in ops(rows, 'IInStoryDriver'):
         if KINDS[r['kind']][1] is None:
             raise TableError('%s:%d: the recording story driver cannot record kind %s' % (table, r['line'], r['kind']))
         parts = ['std::string("%s")' % r['op']] + ['" " + InRecordText::%s' % a for a in KINDS[r['kind']][1]]
         body = '    return Record(%s);\n' % ' + '.join(parts) if len(parts) > 1 else \
             '    return Record("%s");\n' % r['op']
-        if r['kind'] in ('gettable', 'getlayobj'):
+        if r['kind'] == 'gettable':
+            body = '    driver = m_table;\n' + body
+        elif r['kind'] == 'getlayobj':
             body = '    driver = nullptr;\n' + body
         out.append('int32_t InRecordingStoryDriver::%s(%s) {\n%s}\n\n' % (r['op'], params(r), body))
     return ''.join(out)
@@ -449,19 +461,256 @@ def elements_source(rows, table):
     return ''.join(out).replace('#include <new>\n', '#include <cstring>\n#include <new>\n')
 
 
+# ---- The table driver: recording driver, writer operations, reader operations and elements.
+
+def table_scopes(rows):
+    """Each attribute row of the table driver with the element it is read inside: "table"
+    ("aic:tableattr"), "row", "column" or "cell"; the structure rows get None."""
+    scope = None
+    out = []
+    for r in ops(rows, 'IInTableDriver'):
+        op = r['op']
+        if op in ('EndTableAttr',):
+            scope = 'table'
+        elif op in ('BeginRowAttr', 'BeginColumnAttr', 'BeginCellRow'):
+            scope = None
+        elif op == 'EndRow':
+            scope = 'row'
+        elif op == 'EndColumn':
+            scope = 'column'
+        elif op == 'SetCellstyle':
+            scope = 'cell'
+        s = scope
+        if op == 'SetTablestyle':
+            s = 'table'
+        if r['kind'] in ('none', 'index', 'getstory') or not r['element']:
+            s = None
+        out.append((r, s))
+    return out
+
+
+# Elements read at a second place besides their own group: the column scale twin is also kept on
+# the table, and is written inside "aic:tableattr" then.
+TABLE_ALSO = {'table': ['aic:tmaxrscl']}
+TABLE_HAND_WRITER_OPS = {'BeginDocument', 'EndDocument', 'BeginTable', 'BeginCell', 'SetSlug', 'GetStoryDriver',
+                         'ReleaseStoryDriver'}
+TABLE_HAND_READER_OPS = {'GetStoryDriver', 'ReleaseStoryDriver'}
+TABLE_READS = {
+    'real': 'InXMLReadReal(attributes, "val")',
+    'int': 'InXMLReadInt(attributes, "val")',
+    'short': 'static_cast<int16_t>(InXMLReadInt(attributes, "val"))',
+    'name': 'InXMLReadText(attributes, "name")',
+}
+
+
+def table_recording_header(table):
+    return HEADER_NOTE % table + '''// A table driver that records each call as one canonical line ("SetTrwheight 12"); the story
+// driver it hands out for a cell records into the same lines. A result can be planted to make one
+// operation fail.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "interchange/drivers/IInTableDriverOverrides.h"
+#include "interchange/drivers/InRecordingStoryDriver.h"
+
+class InRecordingTableDriver : public IInTableDriver {
+public:
+    InRecordingTableDriver() { m_story.SetSink(&m_lines); }
+    ~InRecordingTableDriver() override;
+    IN_TABLE_DRIVER_OVERRIDES
+
+    const std::vector<std::string> &GetLines() const { return m_lines; }
+    std::string GetText() const;
+    void FailOn(const std::string &op, int32_t code) {
+        m_failOp = op;
+        m_failCode = code;
+    }
+    // The cell story driver, to plant a failure in a cell's story.
+    InRecordingStoryDriver &GetStory() { return m_story; }
+    // GetStoryDriver hands out no story driver.
+    void SetStoryless(bool storyless) { m_storyless = storyless; }
+
+private:
+    int32_t Record(std::string line);
+
+    std::vector<std::string> m_lines;
+    InRecordingStoryDriver m_story;
+    bool m_storyless = false;
+    std::string m_failOp;
+    int32_t m_failCode = 0;
+};
+'''
+
+
+def table_recording_source(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/drivers/InRecordingTableDriver.h"\n\n'
+           '#include "interchange/drivers/InRecordText.h"\n\n'
+           'InRecordingTableDriver::~InRecordingTableDriver() = default;\n\n'
+           'std::string InRecordingTableDriver::GetText() const {\n    std::string text;\n'
+           '    for (const std::string &line : m_lines)\n        text += line + "\\n";\n    return text;\n}\n\n'
+           'int32_t InRecordingTableDriver::Record(std::string line) {\n'
+           '    const bool fail = !m_failOp.empty() && line.compare(0, line.find(\' \'), m_failOp) == 0;\n'
+           '    m_lines.push_back(std::move(line));\n    return fail ? m_failCode : 0;\n}\n\n']
+    for r in ops(rows, 'IInTableDriver'):
+        rec = KINDS[r['kind']][1]
+        if rec is None:
+            raise TableError('%s:%d: the recording table driver cannot record kind %s' % (table, r['line'], r['kind']))
+        parts = ['std::string("%s")' % r['op']] + ['" " + InRecordText::%s' % a for a in rec]
+        body = '    return Record(%s);\n' % ' + '.join(parts) if len(parts) > 1 else \
+            '    return Record("%s");\n' % r['op']
+        if r['kind'] == 'getstory':
+            body = '    driver = m_storyless ? nullptr : &m_story;\n' + body
+        out.append('int32_t InRecordingTableDriver::%s(%s) {\n%s}\n\n' % (r['op'], params(r), body))
+    return ''.join(out)
+
+
+def table_writer_source(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/aic/table/InXMLTableWriteDriver.h"\n\n']
+    for r in ops(rows, 'IInTableDriver'):
+        k, el, op = r['kind'], r['element'], r['op']
+        if op in TABLE_HAND_WRITER_OPS:
+            continue
+        if k == 'none':
+            call = 'OpenElement("%s")' % el if el else 'CloseElement()'
+        elif k == 'index':
+            call = 'WriteIntElement("%s", "num", index, 0)' % el
+        elif k == 'real':
+            call = 'WriteRealElement("%s", "val", value, 1)' % el
+        elif k == 'int':
+            call = 'WriteIntElement("%s", "val", value, 1)' % el
+        elif k == 'short':
+            call = 'WriteShortElement("%s", "val", value, 1)' % el
+        elif k == 'name':
+            call = 'WriteNameElement("%s", name)' % el
+        elif k == 'tint':
+            call = 'WriteTintElement("%s", name, tint)' % el
+        elif k == 'color':
+            call = 'WriteColorElement("%s", name, color)' % el
+        elif k == 'gradient':
+            call = 'WriteGradientElement("%s", name, gradient)' % el
+        elif k == 'gradgeom':
+            call = 'WriteGradientGeometry("%s", start, value1, value2, value3, value4)' % el
+        else:
+            raise TableError('%s:%d: the table writer has no form for kind %s' % (table, r['line'], k))
+        if not el and k != 'none':
+            raise TableError('%s:%d: %s has no element name' % (table, r['line'], op))
+        out.append('int32_t InXMLTableWriteDriver::%s(%s) {\n    return %s;\n}\n\n' % (op, params(r), call))
+    return ''.join(out)
+
+
+def table_reader_source(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/aic/table/InXMLTableReadDriver.h"\n\n']
+    for r in ops(rows, 'IInTableDriver'):
+        if r['op'] in TABLE_HAND_READER_OPS:
+            continue
+        out.append('int32_t InXMLTableReadDriver::%s(%s) {\n    return m_target ? m_target->%s(%s) : 0;\n}\n\n' % (
+            r['op'], params(r), r['op'], args_of(r)))
+    return ''.join(out)
+
+
+def table_element_classes(rows, table='the operation table'):
+    """(class, element, rows, scope) of every attribute element, in table order."""
+    seen = {}
+    order = []
+    for r, s in table_scopes(rows):
+        if not s:
+            continue
+        if not r['cls']:
+            raise TableError('%s:%d: attribute %s has no reader class' % (table, r['line'], r['op']))
+        if r['cls'] not in seen:
+            seen[r['cls']] = (r['cls'], r['element'], [], s)
+            order.append(r['cls'])
+        seen[r['cls']][2].append(r)
+    return [seen[c] for c in order]
+
+
+def table_elements_header(rows, table):
+    out = [HEADER_NOTE % table, '// The attribute elements of tables, rows, columns and cells: each reads its value at its start\n'
+           '// tag (a colour from its nested value at its end tag) and calls its operation on the table driver.\n'
+           '#pragma once\n\n#include <cstdint>\n\n#include "base/core/string/ZTString.h"\n'
+           '#include "interchange/aic/story/IXMLElement.h"\n#include "interchange/aic/table/InXMLElementTableColor.h"\n'
+           '#include "interchange/drivers/IInTableDriver.h"\n\n']
+    for c, el, rs, s in table_element_classes(rows, table):
+        if any(r['kind'] == 'tint' for r in rs):
+            out.append('class %s : public InXMLElementTableColor {\npublic:\n    %s(InXMLHandler *context, IInTableDriver *driver)\n'
+                       '        : InXMLElementTableColor(context, driver) {}\n    ZTString GetName() override { return "%s"; }\n'
+                       '    [[nodiscard]] int32_t End() override;\n};\n\n' % (c, c, el))
+        else:
+            out.append('class %s : public IXMLElement {\npublic:\n    %s(InXMLHandler *context, IInTableDriver *driver)\n'
+                       '        : IXMLElement(context), m_driver(driver) {}\n    ZTString GetName() override { return "%s"; }\n'
+                       '    [[nodiscard]] int32_t Start(ZTXmlAttributes &attributes) override;\n\nprivate:\n'
+                       '    IInTableDriver *m_driver;\n};\n\n' % (c, c, el))
+    for scope, fn in (('table', 'InXMLTableAttrCreateChild'), ('row', 'InXMLRowCreateChild'),
+                      ('column', 'InXMLColCreateChild'), ('cell', 'InXMLCellCreateChild')):
+        out.append('// The attribute element of a child of "aic:%s"; null for a name it does not know. 0 or 0x70019.\n'
+                   'int32_t %s(const ZTString &name, InXMLHandler *context, IInTableDriver *driver,\n'
+                   '    IXMLElement *&element);\n' % ({'table': 'tableattr', 'row': 'row', 'column': 'col',
+                                                       'cell': 'td'}[scope], fn))
+    return ''.join(out)
+
+
+def table_elements_source(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/aic/table/InXMLTableElements.h"\n\n#include <cstring>\n#include <new>\n\n'
+           '#include "interchange/aic/story/InXMLValueRead.h"\n#include "interchange/aic/table/InXMLTableValueRead.h"\n\n']
+    classes = table_element_classes(rows, table)
+    for c, el, rs, s in classes:
+        kinds = [r['kind'] for r in rs]
+        if 'tint' in kinds:
+            by = {r['kind']: r['op'] for r in rs}
+            out.append('int32_t %s::End() {\n    if (!m_driver)\n        return 0;\n    switch (GetValueKind()) {\n'
+                       '    case InXMLColorValueKind::Tint:\n        return m_driver->%s(GetValueName(), GetTint());\n'
+                       '    case InXMLColorValueKind::Color:\n        return m_driver->%s(GetValueName(), GetColor());\n'
+                       '    case InXMLColorValueKind::Gradient:\n        return m_driver->%s(GetValueName(), GetGradient());\n'
+                       '    default:\n        return 0;\n    }\n}\n\n' % (c, by['tint'], by['color'], by['gradient']))
+            continue
+        if len(rs) != 1:
+            raise TableError('%s:%d: no generated reading for element %s' % (table, rs[0]['line'], el))
+        r = rs[0]
+        if r['kind'] == 'gradgeom':
+            out.append('int32_t %s::Start(ZTXmlAttributes &attributes) {\n    if (!m_driver)\n        return 0;\n'
+                       '    ZTRealPoint start(0.0, 0.0);\n    double values[4] = {0.0, 0.0, 0.0, 0.0};\n'
+                       '    if (!InXMLReadGradientGeometry(attributes, start, values))\n        return 0;\n'
+                       '    return m_driver->%s(start, values[0], values[1], values[2], values[3]);\n}\n\n' % (c, r['op']))
+            continue
+        if r['kind'] not in TABLE_READS:
+            raise TableError('%s:%d: no generated reading for kind %s' % (table, r['line'], r['kind']))
+        out.append('int32_t %s::Start(ZTXmlAttributes &attributes) {\n    return m_driver ? m_driver->%s(%s) : 0;\n}\n\n'
+                   % (c, r['op'], TABLE_READS[r['kind']]))
+    by_element = {el: c for c, el, rs, s in classes}
+    for scope, fn in (('table', 'InXMLTableAttrCreateChild'), ('row', 'InXMLRowCreateChild'),
+                      ('column', 'InXMLColCreateChild'), ('cell', 'InXMLCellCreateChild')):
+        names = [(el, c) for c, el, rs, s in classes if s == scope]
+        names += [(el, by_element[el]) for el in TABLE_ALSO.get(scope, []) if el in by_element]
+        out.append('int32_t %s(const ZTString &name, InXMLHandler *context, IInTableDriver *driver,\n'
+                   '    IXMLElement *&element) {\n    element = nullptr;\n    const char *n = name.GetText();\n' % fn)
+        for el, c in names:
+            out.append('    if (std::strcmp(n, "%s") == 0)\n        element = new (std::nothrow) %s(context, driver);\n'
+                       '    else ' % (el, c))
+        out.append('\n        return 0;\n    return element ? 0 : 0x70019;\n}\n\n')
+    return ''.join(out)
+
+
 def outputs(part):
     if part == 'drivers':
-        files = []
+        files = []  # the story's files end the list before the table's
         for iface in INTERFACES:
             files += [('include/interchange/drivers/%s.h' % iface), ('src/%s.cpp' % iface)]
         files += ['include/interchange/drivers/InStoryCallSample.h', 'src/InStoryCallSample.cpp',
                   'include/interchange/drivers/IInStoryDriverOverrides.h',
                   'include/interchange/drivers/InRecordingStoryDriver.h', 'src/InRecordingStoryDriver.cpp']
-        return files
+        return files + TABLE_DRIVER_FILES
     if part == 'aic':
-        return ['src/InXMLStoryWriteDriverOps.cpp']
+        return ['src/InXMLStoryWriteDriverOps.cpp', 'src/InXMLTableWriteDriverOps.cpp']
     return ['include/interchange/aic/story/InXMLStoryElements.h', 'src/InXMLStoryElements.cpp',
-            'src/InXMLStoryReadDriverOps.cpp']
+            'src/InXMLStoryReadDriverOps.cpp'] + TABLE_READ_FILES
+
+
+TABLE_DRIVER_FILES = ['include/interchange/drivers/IInTableDriverOverrides.h',
+                      'include/interchange/drivers/InRecordingTableDriver.h', 'src/InRecordingTableDriver.cpp']
+TABLE_READ_FILES = ['include/interchange/aic/table/InXMLTableElements.h', 'src/InXMLTableElements.cpp',
+                    'src/InXMLTableReadDriverOps.cpp']
 
 
 def write(path, text):
@@ -499,6 +748,13 @@ def main():
     index = []
     try:
         if a.part == 'drivers':
+            files = files[:-len(TABLE_DRIVER_FILES)]
+            t = TABLE_DRIVER_FILES
+            write(os.path.join(a.out, t[0]), overrides_header(rows, 'IInTableDriver', table, 'IN_TABLE_DRIVER_OVERRIDES'))
+            write(os.path.join(a.out, t[1]), table_recording_header(table))
+            write(os.path.join(a.out, t[2]), table_recording_source(rows, table))
+            first_table = [r for r in rows if r['iface'] == 'IInTableDriver'][0]
+            index.append(('InRecordingTableDriver', table, first_table['line'], t[1], t[2], 'class'))
             for iface in INTERFACES:
                 h = 'include/interchange/drivers/%s.h' % iface
                 write(os.path.join(a.out, h), interface_header(rows, iface, table))
@@ -517,6 +773,7 @@ def main():
             index.append(('InStoryCallSample', table, story['line'], files[-5], files[-4], 'class'))
         elif a.part == 'aic':
             write(os.path.join(a.out, files[0]), writer_source(rows, table))
+            write(os.path.join(a.out, files[1]), table_writer_source(rows, table))
         else:
             write(os.path.join(a.out, files[0]), elements_header(rows, table))
             write(os.path.join(a.out, files[1]), elements_source(rows, table))
@@ -524,6 +781,12 @@ def main():
             for c, el, rs in element_classes(rows):
                 if c not in HAND_ELEMENTS:
                     index.append((c, table, rs[0]['line'], files[0], files[1], 'class'))
+            t = TABLE_READ_FILES
+            write(os.path.join(a.out, t[0]), table_elements_header(rows, table))
+            write(os.path.join(a.out, t[1]), table_elements_source(rows, table))
+            write(os.path.join(a.out, t[2]), table_reader_source(rows, table))
+            for c, el, rs, s in table_element_classes(rows):
+                index.append((c, table, rs[0]['line'], t[0], t[1], 'class'))
     except TableError as e:
         print(e, file=sys.stderr)
         return 1

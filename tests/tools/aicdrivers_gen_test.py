@@ -15,19 +15,26 @@ SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__
 GENERATOR = os.path.join(SOURCE_ROOT, 'tools', 'aicdrivers_gen.py')
 TABLE = os.path.join(SOURCE_ROOT, 'interchange', 'drivers', 'InDriverOps.table')
 
-OTHERS = ('IInTableDriver\t0\t~IInTableDriver\t-\tdestructor\t-\t-\n'
-          'IInLayObjDriver\t0\t~IInLayObjDriver\t-\tdestructor\t-\t-\n'
+TABLE_ROWS = ('IInTableDriver\t0\t~IInTableDriver\t-\tdestructor\t-\t-\n'
+              'IInTableDriver\t1\tBeginTableAttr\taic:tableattr\tnone\tInXMLTableAttr\t-\n'
+              'IInTableDriver\t2\tEndTableAttr\t-\tnone\tInXMLTableAttr\t-\n'
+              'IInTableDriver\t3\tSetTaspace\taic:taspace\treal\tInXMLTASpace\tmain\n'
+              'IInTableDriver\t4\tBeginRow\taic:row\tindex\tInXMLRow\t-\n'
+              'IInTableDriver\t5\tEndRow\t-\tnone\tInXMLRow\t-\n'
+              'IInTableDriver\t6\tSetTrwheight\taic:trwheight\treal\tInXMLTRWHeight\tmain\n'
+              'IInTableDriver\t7\tSetTrsgo\taic:trsgo\tshort\tInXMLTRSGo\tmain\n')
+OTHERS = ('IInLayObjDriver\t0\t~IInLayObjDriver\t-\tdestructor\t-\t-\n'
           'IInPageItemDriver\t0\t~IInPageItemDriver\t-\tdestructor\t-\t-\n')
 GOOD = ('# a probe\n'
         'IInStoryDriver\t0\t~IInStoryDriver\t-\tdestructor\t-\t-\n'
         'IInStoryDriver\t1\tSetCsize\taic:csize\treal\tInXMLCSize\t1\n'
         'IInStoryDriver\t2\tClearCsize\taic:csize\tclear\tInXMLCSize\t1\n'
-        'IInStoryDriver\t3\tSetPspacea\taic:pspacea\treal\tInXMLPSpaceA\t0\n') + OTHERS
+        'IInStoryDriver\t3\tSetPspacea\taic:pspacea\treal\tInXMLPSpaceA\t0\n') + TABLE_ROWS + OTHERS
 
 # (what is wrong, table, line named in the message or None for a whole-table fault)
 BAD = [
-    ('a missing field', 'IInStoryDriver\t0\t~IInStoryDriver\t-\tdestructor\t-\n' + OTHERS, 1),
-    ('an unknown interface', 'IInBoxDriver\t0\t~IInBoxDriver\t-\tdestructor\t-\t-\n' + OTHERS, 1),
+    ('a missing field', 'IInStoryDriver\t0\t~IInStoryDriver\t-\tdestructor\t-\n' + TABLE_ROWS + OTHERS, 1),
+    ('an unknown interface', 'IInBoxDriver\t0\t~IInBoxDriver\t-\tdestructor\t-\t-\n' + TABLE_ROWS + OTHERS, 1),
     ('an unknown kind', GOOD.replace('\treal\tInXMLCSize', '\tbool\tInXMLCSize'), 3),
     ('a bad carry', GOOD.replace('InXMLPSpaceA\t0', 'InXMLPSpaceA\tyes'), 5),
     ('a slot gap', GOOD.replace('\t3\tSetPspacea', '\t4\tSetPspacea'), None),
@@ -71,6 +78,25 @@ def main():
         if elements.find('"aic:csize"') > elements.find('"aic:endattr"') or \
                 elements.find('"aic:endattr"') > elements.find('"aic:pspacea"'):
             faults.append('"aic:endattr" is not dispatched between the character and paragraph elements')
+        # The table: each attribute is read inside the group its row stands in, and written whole.
+        twriter = read(os.path.join(gen, 'src/InXMLTableWriteDriverOps.cpp'))
+        for expected in ('OpenElement("aic:tableattr")', 'WriteRealElement("aic:taspace", "val", value, 1)',
+                         'WriteIntElement("aic:row", "num", index, 0)', 'WriteShortElement("aic:trsgo", "val", value, 1)',
+                         'EndRow() {\n    return CloseElement();'):
+            if expected not in twriter:
+                faults.append('table writer lacks %s' % expected)
+        telements = read(os.path.join(gen, 'src/InXMLTableElements.cpp'))
+        attr = telements[telements.find('int32_t InXMLTableAttrCreateChild'):telements.find('int32_t InXMLRowCreateChild')]
+        row = telements[telements.find('int32_t InXMLRowCreateChild'):telements.find('int32_t InXMLColCreateChild')]
+        if '"aic:taspace"' not in attr or '"aic:trwheight"' in attr:
+            faults.append('"aic:tableattr" does not read exactly its own attributes:\n' + attr)
+        if '"aic:trwheight"' not in row or '"aic:trsgo"' not in row or '"aic:taspace"' in row:
+            faults.append('"aic:row" does not read exactly its own attributes:\n' + row)
+        if 'm_driver->SetTrsgo(static_cast<int16_t>(InXMLReadInt(attributes, "val")))' not in telements:
+            faults.append('element InXMLTRSGo does not read its value')
+        trec = read(os.path.join(gen, 'src/InRecordingTableDriver.cpp'))
+        if 'Record(std::string("BeginRow") + " " + InRecordText::Int(index))' not in trec:
+            faults.append('the recording table driver does not record BeginRow with its index')
         index = read(os.path.join(gen, 'where-aicdrivers-aicread.tsv'))
         if not re.search(r'^InXMLCSize\t\S+Probe.table\t3\t', index, re.M):
             faults.append('index does not place InXMLCSize at its row:\n' + index)
@@ -103,6 +129,28 @@ def main():
         for slot, name in checks.items():
             if slots.get(slot) != name:
                 faults.append('%s slot %d is %s, not %s' % (iface, slot, slots.get(slot), name))
+    # The table's second column stroke pattern has names of its own, apart from the first's.
+    table_elements = {int(r[1]): r[3] for r in rows if r[0] == 'IInTableDriver'}
+    for slot, element in {37: 'aic:tclspfw', 40: 'aic:tclspsclr', 43: 'aic:tclspsop', 44: 'aic:tclspst',
+                          45: 'aic:tclspsty', 46: 'aic:tclspsw', 189: 'aic:tmaxrscl'}.items():
+        if table_elements.get(slot) != element:
+            faults.append('table slot %d writes %s, not %s' % (slot, table_elements.get(slot), element))
+    with tempfile.TemporaryDirectory() as out:
+        for part in ('drivers', 'aic', 'aicread'):
+            result = subprocess.run([sys.executable, GENERATOR, '--table', TABLE, '--part', part, '--out', out],
+                                    capture_output=True, text=True)
+            if result.returncode != 0:
+                faults.append('the project table is refused (%s): %s' % (part, result.stderr))
+        if not faults:
+            telements = read(os.path.join(out, 'src/InXMLTableElements.cpp'))
+            attr = telements[telements.find('int32_t InXMLTableAttrCreateChild'):
+                             telements.find('int32_t InXMLRowCreateChild')]
+            col = telements[telements.find('int32_t InXMLColCreateChild'):telements.find('int32_t InXMLCellCreateChild')]
+            # The column scale twin comes back from both places it is written to.
+            if '"aic:tmaxrscl"' not in attr or '"aic:tmaxrscl"' not in col:
+                faults.append('"aic:tmaxrscl" is not read inside "aic:tableattr" and "aic:col"')
+            if 'm_driver->SetTmaxrscl(InXMLReadReal(attributes, "val"))' not in telements:
+                faults.append('"aic:tmaxrscl" does not call SetTmaxrscl with a real')
     for slot, name in expected.items():
         if story.get(slot) != name:
             faults.append('slot %d is %s, not %s' % (slot, story.get(slot), name))

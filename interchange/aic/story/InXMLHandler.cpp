@@ -47,3 +47,14 @@ int32_t InXMLHandler::FatalError(ZTWString message) {
     m_errorText = message;
     return 0;
 }
+
+int32_t InXMLHandler::StartTable(IInTableDriver *, ZTXmlAttributes &) {
+    return 0;
+}
+
+int32_t InXMLHandler::StartInlineTable(IInStoryDriver *story, ZTXmlAttributes &attributes) {
+    if (!m_inlineTableMaker)
+        return 0;
+    IXMLElement *table = m_inlineTableMaker(this, story);
+    return table ? table->Start(attributes) : 0x70019;
+}

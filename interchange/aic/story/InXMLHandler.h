@@ -9,7 +9,15 @@
 #include "base/io/xml/ZTXmlParserHandler.h"
 
 class IXMLElement;
+class IInTableDriver;
 class IxStorageXMLAttrReader;
+
+class IInStoryDriver;
+class InXMLHandler;
+
+// Makes the element of an inline "aic:table" read into a story driver (null when it cannot); the
+// table reader provides it, so that the story reader itself needs no table code.
+using InXMLInlineTableMaker = IXMLElement *(*)(InXMLHandler *context, IInStoryDriver *story);
 
 class InXMLHandler : public ZTXmlParserHandler {
 public:
@@ -29,6 +37,11 @@ public:
 
     virtual IxStorageXMLAttrReader *GetSlugConverter() = 0;
     virtual IxStorageXMLAttrReader *GetMarkConverter() = 0;
+    // An "aic:table" child of the document, for a context that reads tables; the base skips it.
+    [[nodiscard]] virtual int32_t StartTable(IInTableDriver *driver, ZTXmlAttributes &attributes);
+    // An "aic:table" inside a story: read through the inline maker when there is one, else skipped.
+    [[nodiscard]] virtual int32_t StartInlineTable(IInStoryDriver *story, ZTXmlAttributes &attributes);
+    void SetInlineTableMaker(InXMLInlineTableMaker maker) { m_inlineTableMaker = maker; }
 
     IXMLElement *GetCurrent() const { return m_current; }
     void SetCurrent(IXMLElement *element) { m_current = element; }
@@ -41,4 +54,5 @@ protected:
 private:
     IXMLElement *m_current = nullptr;
     ZTWString m_errorText;
+    InXMLInlineTableMaker m_inlineTableMaker = nullptr;
 };

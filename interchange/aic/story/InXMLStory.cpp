@@ -18,6 +18,8 @@ int32_t InXMLStory::End() {
 }
 
 int32_t InXMLStory::CreateChild(const ZTString &name, ZTXmlAttributes &attributes) {
+    if (name == ZTString("aic:table"))
+        return m_driver ? m_context->StartInlineTable(m_driver, attributes) : 0;
     IXMLElement *child = nullptr;
     const int32_t r = InXMLStoryCreateChild(name, m_context, m_driver, m_context->GetMarkConverter(), child);
     if (r || !child)

@@ -2,14 +2,29 @@
 
 #include <new>
 
+#include "interchange/aic/story/InXMLHandler.h"
 #include "interchange/aic/story/InXMLStory.h"
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
+#include "interchange/drivers/IInTableDriver.h"
 
 InXMLStoryDocument::InXMLStoryDocument(InXMLHandler *context, InXMLStoryReadDriver *storyReader, int32_t documentFlag)
     : IXMLElement(context), m_storyReader(storyReader), m_documentFlag(documentFlag) {}
 
+InXMLStoryDocument::InXMLStoryDocument(InXMLHandler *context, IInTableDriver *tableReader)
+    : IXMLElement(context), m_storyReader(nullptr), m_documentFlag(1), m_tableReader(tableReader) {}
+
 int32_t InXMLStoryDocument::CreateChild(const ZTString &name, ZTXmlAttributes &attributes) {
+    if (name == ZTString("aic:table") && m_tableReader)
+        return m_context->StartTable(m_tableReader, attributes);
     if (name == ZTString("aic:story") && m_storyReader)
         return InXMLStartChild(new (std::nothrow) InXMLStory(m_context, m_storyReader, m_documentFlag), attributes);
     return 0;
+}
+
+int32_t InXMLStoryDocument::Start(ZTXmlAttributes &) {
+    return m_tableReader ? m_tableReader->BeginDocument(1) : 0;
+}
+
+int32_t InXMLStoryDocument::End() {
+    return m_tableReader ? m_tableReader->EndDocument(1) : 0;
 }

@@ -6,16 +6,24 @@
 
 #include "interchange/aic/story/IXMLElement.h"
 
+class IInTableDriver;
 class InXMLStoryReadDriver;
 
 class InXMLStoryDocument : public IXMLElement {
 public:
     InXMLStoryDocument(InXMLHandler *context, InXMLStoryReadDriver *storyReader, int32_t documentFlag);
+    // A table document: its "aic:table" children drive the table reader.
+    InXMLStoryDocument(InXMLHandler *context, IInTableDriver *tableReader);
 
     ZTString GetName() override { return ZTString("aic:document"); }
+    // A table document brackets its tables with BeginDocument (1) and EndDocument (1) on the table
+    // reader, so that a target that starts afresh there (or writes the envelope) sees them.
+    [[nodiscard]] int32_t Start(ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t End() override;
     [[nodiscard]] int32_t CreateChild(const ZTString &name, ZTXmlAttributes &attributes) override;
 
 private:
     InXMLStoryReadDriver *m_storyReader;
     int32_t m_documentFlag;
+    IInTableDriver *m_tableReader = nullptr;
 };

@@ -22,6 +22,7 @@ int32_t InXMLStoryReadDriver::ReadText(const ZTWString &text) {
 
 int32_t InXMLStoryReadDriver::Read(const ZTWString &source, bool file) {
     InXMLStoryHandler handler(this, m_slugConverter, m_markConverter, 1);
+    handler.SetInlineTableMaker(m_inlineTableMaker);
     ZTXmlParser parser(&handler);
     // The readers match "aic:" names literally and never look at the namespace: a document whose
     // "xmlns:aic" is empty or missing reads like any other.
@@ -37,16 +38,17 @@ int32_t InXMLStoryReadDriver::Read(const ZTWString &source, bool file) {
     return r;
 }
 
-// Inline tables and layout objects have no aic reader yet: the story hands out no nested driver.
+// An inline table's elements drive the target's own table driver.
 int32_t InXMLStoryReadDriver::GetTableDriver(IInTableDriver *&driver) {
     driver = nullptr;
-    return 0;
+    return m_target ? m_target->GetTableDriver(driver) : 0;
 }
 
 int32_t InXMLStoryReadDriver::ReleaseTableDriver() {
-    return 0;
+    return m_target ? m_target->ReleaseTableDriver() : 0;
 }
 
+// Layout objects have no aic reader yet: the story hands out no nested driver.
 int32_t InXMLStoryReadDriver::GetLayObjDriver(IInLayObjDriver *&driver) {
     driver = nullptr;
     return 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/core/string/ZTWString.h"
+#include "interchange/aic/story/InXMLHandler.h"
 #include "interchange/drivers/IInStoryDriverOverrides.h"
 
 class IxStorageXMLAttrReader;
@@ -23,6 +24,8 @@ public:
     // target, the parser's result, or 0x700B1 when the parser reported an error.
     [[nodiscard]] int32_t ReadFile(const ZTWString &path);
     [[nodiscard]] int32_t ReadText(const ZTWString &text);
+    // Lets the story read its inline tables (the table reader's InXMLTable::MakeInline).
+    void SetInlineTableMaker(InXMLInlineTableMaker maker) { m_inlineTableMaker = maker; }
 
 private:
     int32_t Read(const ZTWString &source, bool file);
@@ -30,4 +33,5 @@ private:
     IInStoryDriver *m_target;
     IxStorageXMLAttrReader *m_slugConverter;
     IxStorageXMLAttrReader *m_markConverter;
+    InXMLInlineTableMaker m_inlineTableMaker = nullptr;
 };

@@ -67,7 +67,13 @@ InXMLStoryWriteDriver::InXMLStoryWriteDriver(ZTXMLWriter *writer, IxStorageXMLAt
 InXMLStoryWriteDriver::InXMLStoryWriteDriver(ZTXMLWriter *openingWriter, ZTXMLWriter *closingWriter)
     : m_documentName(u"IxStory"), m_openingWriter(openingWriter), m_closingWriter(closingWriter) {}
 
-InXMLStoryWriteDriver::~InXMLStoryWriteDriver() = default;
+InXMLStoryWriteDriver::~InXMLStoryWriteDriver() {
+    delete m_tableWriter;
+}
+
+ZTWString InXMLStoryWriteDriver::AttributeValue(const ZTWString &value) {
+    return AttributeText(value);
+}
 
 ZTString InXMLStoryWriteDriver::RealText(double value) {
     ZTString text;
@@ -477,16 +483,26 @@ int32_t InXMLStoryWriteDriver::EndMark(int32_t type) {
     return m_writer->EndElement();
 }
 
-// Inline tables and layout objects have no aic writer yet: no nested driver is handed out, and
-// the caller skips the object.
-int32_t InXMLStoryWriteDriver::GetTableDriver(IInTableDriver *&) {
-    return 0;
+// An inline table is written in place by a table writer on the same XML writer; without a maker
+// (or in the two-writer mode) none is handed out and the caller skips the table.
+int32_t InXMLStoryWriteDriver::GetTableDriver(IInTableDriver *&driver) {
+    driver = nullptr;
+    if (!m_tableWriterMaker || !m_writer)
+        return 0;
+    if (!m_tableWriter)
+        m_tableWriter = m_tableWriterMaker(m_writer, m_slugConverter, m_markConverter);
+    driver = m_tableWriter;
+    return m_tableWriter ? 0 : ZTErr::ALLOCERR;
 }
 
 int32_t InXMLStoryWriteDriver::ReleaseTableDriver() {
+    delete m_tableWriter;
+    m_tableWriter = nullptr;
     return 0;
 }
 
+// Layout objects have no aic writer yet: no nested driver is handed out, and the caller skips
+// the object.
 int32_t InXMLStoryWriteDriver::GetLayObjDriver(IInLayObjDriver *&) {
     return 0;
 }

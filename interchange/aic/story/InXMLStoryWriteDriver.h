@@ -15,6 +15,12 @@
 
 class IxStorageXMLAttrWriter;
 
+// Makes the writer of an inline table on the story's XML writer (null when it cannot). The table
+// writer provides it, so that the story itself needs no table code; without one a story hands out
+// no table writer and its inline tables are skipped.
+using InXMLTableWriterMaker = IInTableDriver *(*)(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
+                                                  IxStorageXMLAttrWriter *markConverter);
+
 // Carry value of an element that never takes part in the two-writer rule.
 constexpr int32_t InXMLStoryMainOnly = -1;
 
@@ -45,8 +51,17 @@ public:
                                                     int32_t carry);
     [[nodiscard]] virtual int32_t WriteEndAttr(const char *endName, int32_t carry);
 
+    // An attribute value as the aic writers write it: escaped, tab, line feed and carriage return
+    // as references, characters XML cannot carry as "?".
+    static ZTWString AttributeValue(const ZTWString &value);
+
     // The story writer's text of a real: "%e" shortened before a positive exponent ("1.20e+1").
     static ZTString RealText(double value);
+
+    // One mark element ("aic:beginmark", or a table's "aic:slug") through the mark converter.
+    [[nodiscard]] int32_t WriteMarkElement(const char *element, const IxStorageData &mark);
+
+    void SetTableWriterMaker(InXMLTableWriterMaker maker) { m_tableWriterMaker = maker; }
 
     // Written into "xmlns:aic"; the caller sets it before BeginDocument.
     ZTWString m_namespace;
@@ -62,7 +77,6 @@ private:
     int32_t WriteTabStops(const char *element, const InTabStopArr &tabs);
     int32_t WriteTintReference(ZTXMLWriter &writer, const char *element, const ZTWString &name);
     int32_t WriteColorValue(ZTXMLWriter &writer, const ZTWString *name, const InColorData &color);
-    int32_t WriteMarkElement(const char *element, const IxStorageData &mark);
     int32_t WriteRun(ZTWString &run, int32_t &result);
 
     ZTWString m_documentName;
@@ -73,4 +87,6 @@ private:
     IxStorageXMLAttrWriter *m_markConverter = nullptr;
     int32_t m_textSeen = 0;
     ZTStrArr m_openElements;
+    InXMLTableWriterMaker m_tableWriterMaker = nullptr;
+    IInTableDriver *m_tableWriter = nullptr;
 };

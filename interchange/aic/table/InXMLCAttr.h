@@ -1,0 +1,21 @@
+// "aic:cattr": brackets the columns' attributes; its begin is called too, so that a
+// target that writes the group stays balanced.
+#pragma once
+
+#include <cstdint>
+
+#include "interchange/aic/story/IXMLElement.h"
+#include "interchange/drivers/IInTableDriver.h"
+
+class InXMLCAttr : public IXMLElement {
+public:
+    InXMLCAttr(InXMLHandler *context, IInTableDriver *driver) : IXMLElement(context), m_driver(driver) {}
+
+    ZTString GetName() override { return ZTString("aic:cattr"); }
+    [[nodiscard]] int32_t Start(ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t CreateChild(const ZTString &name, ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t End() override;
+
+private:
+    IInTableDriver *m_driver;
+};

@@ -1,0 +1,20 @@
+// "aic:tr": the cells that start in one row.
+#pragma once
+
+#include <cstdint>
+
+#include "interchange/aic/story/IXMLElement.h"
+#include "interchange/drivers/IInTableDriver.h"
+
+class InXMLTR : public IXMLElement {
+public:
+    InXMLTR(InXMLHandler *context, IInTableDriver *driver) : IXMLElement(context), m_driver(driver) {}
+
+    ZTString GetName() override { return ZTString("aic:tr"); }
+    [[nodiscard]] int32_t Start(ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t CreateChild(const ZTString &name, ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t End() override;
+
+private:
+    IInTableDriver *m_driver;
+};
