@@ -33,7 +33,7 @@ int32_t InCustomCtrlCreateData::CreateWidgets() {
     if (!parentPanel || !panel || !view)
         return 0;
     const PMRect f = view->GetFrame();
-    IDataBase *db = GetDataBase(this);
+    IDataBase *db = GetDataBase(GetBoss());
     bool failed = false;
 
     if (!parentPanel->FindWidget(kEditorPanel, kDepth)) {
