@@ -131,6 +131,18 @@ TEST_F(GridTest, CellsPastTheFrameReachTheProviderCutAndHiddenOnesTakeNoSpace) {
                                        "cell 2 0 10 45 80 70 / 10 45 80 70", "cell 2 2 80 45 110 70 / 80 45 110 70"}));
 }
 
+TEST_F(GridTest, AGridScrolledPastItsOnlyColumnDrawsNoCellsAndNoColumnLines) {
+    // Nothing overlaps the body: no column is first and last visible, so no cell has a place.
+    grid->widths = {30};
+    grid->heights = {20, 20};
+    grid->scrollX = 50;
+    DrawContent();
+    EXPECT_TRUE(grid->Of("cell").empty());
+    EXPECT_TRUE(grid->Of("background").empty());
+    // The rows still get their lines; there is no column line.
+    EXPECT_EQ(grid->Of("line"), (Lines{"line 10 40 109 40", "line 10 60 109 60"}));
+}
+
 TEST_F(GridTest, FeedbackComesAfterTheGridAndADisabledParentDimsLast) {
     grid->widths = {50};
     grid->heights = {20};

@@ -1,0 +1,110 @@
+// The test plug-in of the custom-control drawing tests: the framework and host libraries with one
+// dialog that holds a custom control panel and its drawing area, over a grid provider of the
+// plug-in's own (three columns of 50 under a header row, three rows of 20). The tests load it into
+// the headless host, open the dialog and read what the update pass drew into the window.
+#include <string>
+
+#include "host/ui/custom/IInCustomCtrlDataProvider.h"
+#include "host/ui/custom/InCustomGraphicsPort.h"
+#include "host/ui/registry/InFactory.h"
+#include "host/ui/registry/InPlugInRegistry.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "tests/host/TestPlugInBoot.h"
+
+namespace {
+
+constexpr const char kViews[] = "view 20201\n"
+                                "dialog 0xAD7E5 frame 0 0 300 200 text \"Custom\"\n"
+                                "  panel 0xAD7E3 class 0xAD7E1 frame 10 20 160 120\n"
+                                "    panel 0xAD003 class 0xAD7E2 frame 0 0 150 100\n";
+
+// The control's panel carries the grid as its concrete provider; the drawing area's provider is
+// the same grid, linked to the panel's.
+constexpr const char kClasses[] = "class 0xAD7E1 TestCustomPanel\n"
+                                  "    interface 0x601 implementation 0xAD02B\n"
+                                  "    interface 0x607 implementation 0x7F0142\n"
+                                  "    interface 0x60B implementation 0x7F0143\n"
+                                  "    interface 0x119 implementation 0x7F0144\n"
+                                  "    interface 0x1003 implementation 0x7F010A\n"
+                                  "    interface 0xAD002 implementation 0xAD7E0\n"
+                                  "class 0xAD7E2 TestCustomArea\n"
+                                  "    interface 0x601 implementation 0xAD02C\n"
+                                  "    interface 0x60B implementation 0x7F0143\n"
+                                  "    interface 0x119 implementation 0x7F0144\n"
+                                  "    interface 0xAD001 implementation 0xAD7E0\n";
+
+class GridProvider : public CPMUnknown<IInCustomCtrlDataProvider> {
+public:
+    explicit GridProvider(IPMUnknown *boss) : CPMUnknown<IInCustomCtrlDataProvider>(boss) {
+        SetProviderLink(0xAD002);
+        SetDrawBorder(1);
+    }
+    int32_t GetRowCount() override { return 4; }
+    int32_t GetColumnCount() override { return 3; }
+    int32_t IsAttached() override { return 1; }
+    void SetAttached(int32_t) override {}
+    double GetColumnsWidth(int32_t first, int32_t last) override { return 50.0 * (last - first + 1); }
+    double GetRowsHeight(int32_t first, int32_t last) override { return 20.0 * (last - first + 1); }
+    double GetRowHeight(int32_t) override { return 20.0; }
+    double GetColumnWidth(int32_t) override { return 50.0; }
+    int32_t GetScrollRows(int32_t &first, int32_t &bound) override {
+        first = 1;
+        bound = 4;
+        return 0;
+    }
+    int32_t GetScrollColumns(int32_t &first, int32_t &bound) override {
+        first = 0;
+        bound = 3;
+        return 0;
+    }
+    double GetScrollX() override { return 0; }
+    double GetScrollY() override { return 0; }
+    double GetScrollBarSize() override { return 15.0; }
+    // The header's titles in bold with the sort marker on the first column; the rows striped.
+    void DrawCell(InCustomGraphicsPort &port, int32_t row, int32_t column, const PMRect &cell,
+                  const PMRect &) override {
+        InRGBColor text;
+        InCustomGraphicsPort::GetUIColor(3, text);
+        if (row == 2)
+            port.FillRect(InRGBColor{0.9, 0.95, 1.0}, cell);
+        const char16_t name[] = {char16_t(row == 0 ? u'H' : u'R'), char16_t(u'0' + row), char16_t(u'0' + column), 0};
+        port.DrawText(text, cell, ZTWString(name), 1, 0, row == 0 ? 1 : 0, 0);
+        if (row == 0 && column == 0)
+            port.DrawSortMarker(text, cell, 1);
+    }
+    void DrawColumnBackground(InCustomGraphicsPort &, int32_t, const PMRect &) override {}
+    // The line the interface draws is enough.
+    int32_t DrawGridLine(InCustomGraphicsPort &, const PMPoint &, const PMPoint &) override { return 0; }
+    int32_t HasFeedback() override { return 0; }
+    void DrawFeedback(InCustomGraphicsPort &, const PMRect &) override {}
+    void Relayout() override {}
+    void Layout(const PMRect &) override {}
+};
+
+const InFactory<GridProvider, IInCustomCtrlDataProvider> gGridFactory(0xAD7E0, "TestGridProvider");
+
+class CustomPlugin : public IxPlugin {
+public:
+    CustomPlugin() : IxPlugin(IxPlugin::PluginId, ZTWString(u"VESK CS"), ZTWString(u"CS")) {}
+};
+
+TestPlugInBoot<CustomPlugin> gBoot;
+
+const char *Classes() {
+    static const std::string all = std::string(InPlugInClassResource()) + kClasses;
+    return all.c_str();
+}
+
+// The plug-in's resources: the system's implementations and classes, the test's classes and view.
+struct Resources {
+    Resources() {
+        InPlugInResources resources = InPlugInRegistry();
+        resources.classResource = &Classes;
+        resources.viewResource = [] { return kViews; };
+        ZTHookSlotAccess::Fill(InPlugInResourcesSlot, resources);
+    }
+};
+
+Resources gResources;
+
+} // namespace
