@@ -221,3 +221,15 @@ TEST(InCustomCtrlDataProviderTest, CreateDataMakesOnlyTheMissingWidgets) {
 }
 
 } // namespace in_custom_ctrl_data_provider_test
+
+namespace in_custom_ctrl_data_provider_test {
+
+TEST(InCustomCtrlDataProviderTest, CreateDataWithoutTheEditingPanelResourceStillMakesTheRest) {
+    Host f;
+    f.BuildControl(PMRect(10, 20, 210, 140), false);
+    EXPECT_EQ(f.createResult, 0x70019) << "\"Insufficient RAM.\"";
+    for (WidgetID id : {kAreaId, kHorizontalBar, kVerticalBar, kStatusText})
+        EXPECT_NE(f.Find(id), nullptr) << id;
+}
+
+} // namespace in_custom_ctrl_data_provider_test
