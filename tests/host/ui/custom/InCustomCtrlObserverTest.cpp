@@ -86,3 +86,33 @@ TEST(InCustomCtrlObserverTest, DetachingDropsATrackedPress) {
 }
 
 } // namespace in_custom_ctrl_observer_test
+
+namespace in_custom_ctrl_observer_test {
+
+TEST(InCustomCtrlObserverTest, ScrollingWithABarRedrawsTheGridInTheNextUpdatePass) {
+    Fixture x;
+    x.observer->AutoAttach();
+    OfferProvider &grid = *x.f.Concrete();
+    x.f.area->Invalidate();
+    (void)x.f.host.RunUpdatePass();
+    (void)x.f.host.TakeDrawing(x.f.window);
+    const std::vector<std::string> unscrolled = grid.Of("cell");
+    ASSERT_FALSE(unscrolled.empty());
+    grid.log.clear();
+
+    grid.scrollY = 20; // what a list box reads from its bar
+    x.SetValue(kVerticalBar, 1);
+    EXPECT_GT(x.f.host.RunUpdatePass(), 0);
+    EXPECT_FALSE(x.f.host.TakeDrawing(x.f.window).empty());
+    const std::vector<std::string> cells = grid.Of("cell");
+    ASSERT_FALSE(cells.empty());
+    EXPECT_NE(cells, unscrolled) << "drawn at the new offset";
+
+    grid.log.clear();
+    InterfacePtr<ISubject> subject(x.f.Find(kVerticalBar), ISubject::kDefaultIID);
+    x.observer->Update(0x76A, subject.get(), 0x60E, nullptr);
+    EXPECT_EQ(x.f.host.RunUpdatePass(), 0) << "the value did not change: nothing to draw";
+    EXPECT_TRUE(grid.Of("cell").empty());
+}
+
+} // namespace in_custom_ctrl_observer_test
