@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/hostsim/sdk/HostDrawingTypes.h"
 #include "platform/hostsim/sdk/HostTypes.h"
@@ -12,6 +13,7 @@
 #include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/PMTypes.h"
 
+class IControlView;
 class IEvent;
 class IViewPort;
 class InCustomGraphicsPort;
@@ -69,6 +71,21 @@ public:
     virtual void Relayout() = 0;
     virtual void Layout(const PMRect &frame) = 0;
     virtual int32_t HasStatusText() { return 0; }
+    // Hit tests in window coordinates; a point past every row gives the provider's row bound.
+    virtual int32_t RowFromPoint(const PMPoint &point, int32_t &row, PMRect &rect);
+    virtual int32_t CellFromPoint(const PMPoint &point, int32_t &row, int32_t &column, PMRect &rect);
+
+    // Geometry and redrawing that concrete providers call on themselves (the drawing area of the
+    // own panel); nothing happens without panel or area, and redrawing only while attached.
+    int32_t GetRowExtent(int32_t row, int32_t unused, double &top, double &height);
+    int32_t GetCellRect(int32_t row, int32_t column, int32_t unusedA, int32_t unusedB, PMRect &rect);
+    void InvalidateRows(int32_t first, int32_t count);
+    void InvalidateRowList(const std::vector<int32_t> &rows);
+    void InvalidateColumns(int32_t first, int32_t count);
+    void InvalidateCell(int32_t row, int32_t column, int32_t unused, int32_t span);
+    void InvalidateArea();
+    void SetScrollBarRange(IControlView *bar, int32_t total, int32_t visible);
+    int32_t CountFittingRows(const PMRect &rect);
 
     // The concrete provider of the control: the parent object's interface under the provider link;
     // null without parent link, parent or link. Not counted: valid while the panel lives.
