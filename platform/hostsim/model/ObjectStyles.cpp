@@ -1,5 +1,6 @@
 #include "platform/hostsim/model/ObjectStyles.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/hostsim/model/LayoutData.h"
@@ -53,6 +54,45 @@ public:
 class StyleMark final : public CPMUnknown<IHost1B904> {
 public:
     using CPMUnknown::CPMUnknown;
+    UID GetBasedOnUID() const override { return fBasedOn; }
+    void SetBasedOnUID(UID uid) override { fBasedOn = uid; }
+    PMString GetName() const override;
+    void SetShortcut(int32_t keyCode, int16_t modifiers) override {
+        fKeyCode = keyCode;
+        fModifiers = modifiers;
+    }
+    void GetShortcut(VirtualKey &key, int16_t &modifiers) const override {
+        key = VirtualKey(fKeyCode);
+        modifiers = fModifiers;
+    }
+    UID fBasedOn = kInvalidUID;
+    int32_t fKeyCode = 0;
+    int16_t fModifiers = 0;
+};
+
+class StyleSetting final : public CPMUnknown<IHost1B91C> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetNewStyleSetting(int16_t value) override { fValue = value; }
+    int16_t GetNewStyleSetting() const override { return fValue; }
+    int16_t fValue = 0;
+};
+
+class StyleCategories final : public CPMUnknown<IHost1B90F> {
+public:
+    using CPMUnknown::CPMUnknown;
+    std::vector<ClassID> GetEnabledCategories() const override { return fIds; }
+    void EnableCategory(ClassID category) override {
+        if (!IsCategoryEnabled(category))
+            fIds.push_back(category);
+    }
+    void DisableCategory(ClassID category) override {
+        fIds.erase(std::remove(fIds.begin(), fIds.end(), category), fIds.end());
+    }
+    bool16 IsCategoryEnabled(ClassID category) const override {
+        return std::find(fIds.begin(), fIds.end(), category) != fIds.end() ? 1 : 0;
+    }
+    std::vector<ClassID> fIds;
 };
 
 class Workspace final : public CPMUnknown<IHost2201> {
@@ -74,6 +114,14 @@ void StyleName::GetName(PMString &name, bool16) const {
         up = uh->fParent;
     }
     name.SetString(path);
+}
+
+PMString StyleMark::GetName() const {
+    auto *self = static_cast<HostObject *>(GetBoss());
+    PMString name;
+    if (auto *n = ImplAt<StyleName>(self->GetDataBase(), self->GetUID(), IHostCA0B::kDefaultIID))
+        n->GetName(name, 0);
+    return name;
 }
 
 std::u16string NameOf(IDataBase *db, UID uid) {
@@ -191,6 +239,11 @@ void RegisterObjectStyleImplementations(ImplementationTable &table) {
     table.Add(
         MakeFactoryRecord<object_styles::StyleHierarchy, IHost7F1040>(hostid::kImpl_7F0672, "ObjectStyleHierarchy"), 0);
     table.Add(MakeFactoryRecord<object_styles::StyleName, IHostCA0B>(hostid::kImpl_7F0673, "ObjectStyleName"), 0);
+    table.Add(MakeFactoryRecord<object_styles::StyleSetting, IHost1B91C>(hostid::kImpl_7F0675, "ObjectStyleSetting"),
+              0);
+    table.Add(
+        MakeFactoryRecord<object_styles::StyleCategories, IHost1B90F>(hostid::kImpl_7F0676, "ObjectStyleCategories"),
+        0);
     table.Add(MakeFactoryRecord<object_styles::StyleMark, IHost1B904>(hostid::kImpl_7F0674, "ObjectStyleMark"), 0);
 }
 
