@@ -7,6 +7,7 @@
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IPMStream.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/UIDList.h"
@@ -18,6 +19,20 @@ namespace object_styles {
 constexpr ClassID kStyleGroupClass = hostid::kClass_7F0040;
 constexpr ClassID kStyleClass = hostid::kClass_7F0041;
 constexpr char16_t kPathSeparator = 0xE00B;
+
+// A count read from a file is bounded by what the stream still holds.
+void XferStyleUIDs(IPMStream &s, std::vector<UID> &uids) {
+    int32_t n = static_cast<int32_t>(uids.size());
+    s.XferInt32(n);
+    if (s.IsReading()) {
+        const int64_t room = s.GetBytesLeft() / 4;
+        uids.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, room)), kInvalidUID);
+    }
+    for (UID &u : uids)
+        s.XferReference(u);
+    if (s.IsReading())
+        uids.erase(std::remove(uids.begin(), uids.end(), kInvalidUID), uids.end());
+}
 
 IDataBase *StyleDataBaseOf(IPMUnknown *boss) {
     return static_cast<HostObject *>(boss)->GetDataBase();
@@ -39,6 +54,10 @@ public:
                 h->CollectDescendants(list, iid);
         }
     }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReference(fParent);
+        XferStyleUIDs(s, fChildren);
+    }
     std::vector<UID> fChildren;
     UID fParent = kInvalidUID;
 };
@@ -48,6 +67,11 @@ class StyleName final : public CPMUnknown<IHostCA0B> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetName(PMString &name, bool16) const override;
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        PMString text(fName);
+        s.XferString(text);
+        fName = text.GetUTF16();
+    }
     std::u16string fName;
 };
 
@@ -55,11 +79,20 @@ class StyleMark final : public CPMUnknown<IHost1B904> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetBasedOnUID() const override { return fBasedOn; }
-    void SetBasedOnUID(UID uid) override { fBasedOn = uid; }
+    void SetBasedOnUID(UID uid) override {
+        PreDirty();
+        fBasedOn = uid;
+    }
     PMString GetName() const override;
     void SetShortcut(int32_t keyCode, int16_t modifiers) override {
+        PreDirty();
         fKeyCode = keyCode;
         fModifiers = modifiers;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReference(fBasedOn);
+        s.XferInt32(fKeyCode);
+        s.XferInt16(fModifiers);
     }
     void GetShortcut(VirtualKey &key, int16_t &modifiers) const override {
         key = VirtualKey(fKeyCode);
@@ -73,7 +106,11 @@ public:
 class StyleSetting final : public CPMUnknown<IHost1B91C> {
 public:
     using CPMUnknown::CPMUnknown;
-    void SetNewStyleSetting(int16_t value) override { fValue = value; }
+    void SetNewStyleSetting(int16_t value) override {
+        PreDirty();
+        fValue = value;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferInt16(fValue); }
     int16_t GetNewStyleSetting() const override { return fValue; }
     int16_t fValue = 0;
 };
@@ -83,14 +120,30 @@ public:
     using CPMUnknown::CPMUnknown;
     std::vector<ClassID> GetEnabledCategories() const override { return fIds; }
     void EnableCategory(ClassID category) override {
-        if (!IsCategoryEnabled(category))
-            fIds.push_back(category);
+        if (IsCategoryEnabled(category))
+            return;
+        PreDirty();
+        fIds.push_back(category);
     }
     void DisableCategory(ClassID category) override {
+        if (!IsCategoryEnabled(category))
+            return;
+        PreDirty();
         fIds.erase(std::remove(fIds.begin(), fIds.end(), category), fIds.end());
     }
     bool16 IsCategoryEnabled(ClassID category) const override {
         return std::find(fIds.begin(), fIds.end(), category) != fIds.end() ? 1 : 0;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        int32_t n = static_cast<int32_t>(fIds.size());
+        s.XferInt32(n);
+        if (s.IsReading())
+            fIds.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), 0);
+        for (ClassID &id : fIds) {
+            int32_t v = static_cast<int32_t>(id);
+            s.XferInt32(v);
+            id = static_cast<ClassID>(v);
+        }
     }
     std::vector<ClassID> fIds;
 };
@@ -136,10 +189,15 @@ UID AddChild(IDataBase *db, UID parent, ClassID cls, const std::u16string &name)
     const UID uid = db->NewUID(cls);
     if (uid == kInvalidUID)
         return kInvalidUID;
-    if (auto *n = ImplAt<StyleName>(db, uid, IHostCA0B::kDefaultIID))
+    if (auto *n = ImplAt<StyleName>(db, uid, IHostCA0B::kDefaultIID)) {
+        n->PreDirty();
         n->fName = name;
-    if (auto *child = ImplAt<StyleHierarchy>(db, uid, IHost7F1040::kDefaultIID))
+    }
+    if (auto *child = ImplAt<StyleHierarchy>(db, uid, IHost7F1040::kDefaultIID)) {
+        child->PreDirty();
         child->fParent = parent;
+    }
+    h->PreDirty();
     h->fChildren.push_back(uid);
     return uid;
 }
@@ -190,6 +248,7 @@ private:
         if (fRoot != kInvalidUID)
             return;
         IDataBase *db = StyleDataBaseOf(GetBoss());
+        // The built-in styles are part of every document, not an edit of it.
         fRoot = db->NewUID(kStyleGroupClass);
         if (fRoot == kInvalidUID)
             return;
@@ -197,6 +256,14 @@ private:
         AddChild(db, fRoot, kStyleClass, u"[Basic Graphics Frame]");
         AddChild(db, fRoot, kStyleClass, u"[Basic Text Frame]");
     }
+
+public:
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReference(fRoot);
+        s.XferReference(fNone);
+    }
+
+private:
     mutable UID fRoot = kInvalidUID;
     mutable UID fNone = kInvalidUID;
 };
@@ -229,6 +296,7 @@ bool ObjectStyles::Rename(IDataBase *document, UID item, const std::u16string &n
     auto *n = document ? ImplAt<object_styles::StyleName>(document, item, IHostCA0B::kDefaultIID) : nullptr;
     if (!n)
         return false;
+    n->PreDirty();
     n->fName = name;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
 
 namespace ObjectStylesTest {
 
@@ -111,6 +112,42 @@ TEST(ObjectStylesTest, StylesKeepBasedOnShortcutSettingAndCategories) {
     EXPECT_EQ(categories->GetEnabledCategories(), (std::vector<ClassID>{0x10, 0x20}));
     EXPECT_TRUE(categories->IsCategoryEnabled(0x20));
     EXPECT_FALSE(categories->IsCategoryEnabled(0x30));
+}
+
+TEST(ObjectStylesTest, StylesComeBackFromTheSavedDocument) {
+    HostDriver host;
+    testsupport::TempFolder folder("hoststyles");
+    IDataBase *db = host.NewDocument("Styles");
+    const UID g = Styles::AddGroup(db, Styles::RootGroup(db), u"G");
+    const UID s = Styles::AddStyle(db, g, u"S");
+    At<IHost1B904>(db, s)->SetBasedOnUID(Styles::NoneStyle(db));
+    At<IHost1B904>(db, s)->SetShortcut('Q', 5);
+    At<IHost1B91C>(db, s)->SetNewStyleSetting(-2);
+    At<IHost1B90F>(db, s)->EnableCategory(0x1B93E);
+    const std::string path = folder.Local("styles.vdoc");
+    ASSERT_TRUE(host.SaveAs(db, path));
+    ASSERT_TRUE(host.Close(db));
+
+    std::string error;
+    IDataBase *back = host.Open(path, &error);
+    ASSERT_TRUE(back) << error;
+    auto table = At<IHost1B924>(back, back->GetRootUID());
+    UID found = kInvalidUID;
+    table->FindByPath(found, PMString(std::u16string(u"G\uE00BS")), 0);
+    ASSERT_NE(found, kInvalidUID);
+    EXPECT_EQ(NameOf(back, found), u"G\uE00BS");
+    auto style = At<IHost1B904>(back, found);
+    EXPECT_EQ(style->GetBasedOnUID(), table->GetNoneStyleUID());
+    EXPECT_EQ(NameOf(back, table->GetNoneStyleUID()), u"[None]");
+    VirtualKey key;
+    int16_t modifiers = 0;
+    style->GetShortcut(key, modifiers);
+    EXPECT_EQ(key.GetKeyCode(), 'Q');
+    EXPECT_EQ(modifiers, 5);
+    EXPECT_EQ(At<IHost1B91C>(back, found)->GetNewStyleSetting(), -2);
+    EXPECT_EQ(At<IHost1B90F>(back, found)->GetEnabledCategories(), (std::vector<ClassID>{0x1B93E}));
+    InterfacePtr<IHost7F1040> root(table->QueryRootGroup());
+    EXPECT_EQ(root->GetChildCount(), 4); // no second set of built-in styles
 }
 
 } // namespace ObjectStylesTest
