@@ -31,6 +31,7 @@
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostSignals.h"
+#include "platform/hostsim/model/ObjectStyles.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/Session.h"

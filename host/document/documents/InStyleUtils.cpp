@@ -1,6 +1,14 @@
 #include "host/document/documents/InStyleUtils.h"
 
+#include <string_view>
+
+#include "host/core/InTextUtils.h"
 #include "ix/core/IxPlugin.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_style_utils {
 
@@ -39,6 +47,29 @@ int32_t InterfaceLanguage() {
     return plugin ? plugin->GetLanguage() : 2;
 }
 
+template <class Face> Face *Query(IDataBase *db, UID uid) {
+    return db && uid != kInvalidUID ? static_cast<Face *>(db->Instantiate(uid, Face::kDefaultIID)) : nullptr;
+}
+
+// The object-style table of the database's document: its root names the workspace, which holds it.
+IHost1B924 *QueryStyleTable(IDataBase *db) {
+    if (!db)
+        return nullptr;
+    InterfacePtr<IHostE02> document(Query<IHostE02>(db, db->GetRootUID()));
+    if (!document)
+        return nullptr;
+    const UIDRef workspace = document->GetDocumentRef();
+    IDataBase *wdb = workspace.GetDataBase();
+    InterfacePtr<IHost2201> prefs(Query<IHost2201>(wdb, workspace.GetUID()));
+    if (!prefs)
+        return nullptr;
+    return Query<IHost1B924>(wdb, workspace.GetUID());
+}
+
+bool SameUnits(const ZTWString &a, const std::u16string &b) {
+    return std::u16string_view(a.GetText(), static_cast<size_t>(a.GetLength())) == b;
+}
+
 } // namespace in_style_utils
 
 int32_t InStyleUtils::MapBuiltInObjectStyleName(const ZTWString &name, int32_t toInterfaceLanguage, ZTWString &result) {
@@ -54,4 +85,63 @@ int32_t InStyleUtils::MapBuiltInObjectStyleName(const ZTWString &name, int32_t t
         }
     }
     return 0;
+}
+
+void InStyleUtils::GetObjectStyleName(ZTWString &name, const UIDRef &style) {
+    name = ZTWString();
+    if (style.GetUID() == kInvalidUID)
+        return;
+    InterfacePtr<IHost1B924> table(in_style_utils::QueryStyleTable(style.GetDataBase()));
+    if (!table)
+        return;
+    if (style.GetUID() == table->GetNoneStyleUID()) {
+        name = ZTWString(u"[None]");
+        return;
+    }
+    InterfacePtr<IHostCA0B> named(in_style_utils::Query<IHostCA0B>(style.GetDataBase(), style.GetUID()));
+    if (!named)
+        return;
+    PMString text;
+    named->GetName(text, 0);
+    name = InTextUtils::ToWString(text);
+}
+
+UID InStyleUtils::FindObjectStyle(const UIDRef &document, const ZTWString &name) {
+    IDataBase *db = document.GetDataBase();
+    InterfacePtr<IHost1B924> table(in_style_utils::QueryStyleTable(db));
+    if (!table)
+        return kInvalidUID;
+    InterfacePtr<IHost7F1040> root(table->QueryRootGroup());
+    if (!root)
+        return kInvalidUID;
+    if (name.CompareNoCase(u"[None]") == 0)
+        return table->GetNoneStyleUID();
+    const ZTWString hostName = InTextUtils::UnescapeText(name);
+    UID found = kInvalidUID;
+    table->FindByPath(found, InTextUtils::ToPMString(hostName), 0);
+    if (found != kInvalidUID || !IsBracketedName(hostName))
+        return found;
+    // A built-in style may carry its interface-language name in this document.
+    ZTWString local;
+    const int32_t mapped = MapBuiltInObjectStyleName(hostName, 1, local);
+    UIDList styles(db);
+    root->CollectDescendants(styles, IHost1B904::kDefaultIID);
+    UID remembered = kInvalidUID;
+    for (int32_t i = 0; i < styles.Length(); ++i) {
+        InterfacePtr<IHostCA0B> named(in_style_utils::Query<IHostCA0B>(db, styles[i]));
+        if (!named)
+            continue;
+        PMString text;
+        named->GetName(text, 1);
+        if (in_style_utils::SameUnits(hostName, text.GetUTF16()))
+            return styles[i];
+        if (mapped && in_style_utils::SameUnits(local, text.GetUTF16()))
+            remembered = styles[i];
+    }
+    return remembered;
+}
+
+bool InStyleUtils::IsBracketedName(const ZTWString &name) {
+    const int32_t n = name.GetLength();
+    return n > 0 && name.GetAt(0) == u'[' && name.GetAt(n - 1) == u']';
 }

@@ -74,6 +74,28 @@ TEST_F(IxFileUtilsImplTest, TheApplicationFolderIsEmptyWhenTheHostReportsNone) {
     EXPECT_EQ(Text(path), "C:\\opt\\host");
 }
 
+TEST(InTextUtilsTest, StylePathsEscapeAndUnescape) {
+    struct Case {
+        const char16_t *host;
+        const char16_t *escaped;
+    };
+    const Case cases[] = {
+        {u"G\uE00BS", u"G\\S"},     {u"A\\B", u"A\\\\B"},
+        {u"\\\uE00Bx", u"\\\\\\x"}, // a literal backslash before a separator
+        {u"plain", u"plain"},       {u"", u""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        EXPECT_EQ(InTextUtils::EscapeText(c.host).Compare(c.escaped), 0);
+        EXPECT_EQ(InTextUtils::UnescapeText(c.escaped).Compare(c.host), 0);
+    }
+    // A separator just before a literal backslash does not come back: the escaped form cannot tell.
+    EXPECT_EQ(InTextUtils::UnescapeText(InTextUtils::EscapeText(u"\uE00B\\")).Compare(u"\\\uE00B"), 0);
+    // A trailing single backslash still separates; three make a literal one and a separator.
+    EXPECT_EQ(InTextUtils::UnescapeText(u"G\\").Compare(u"G\uE00B"), 0);
+    EXPECT_EQ(InTextUtils::UnescapeText(u"a\\\\\\b").Compare(u"a\\\uE00Bb"), 0);
+}
+
 TEST(InTextUtilsTest, TextsConvertUnitForUnit) {
     EXPECT_TRUE(InTextUtils::ToWString(PMString()).IsEmpty());
     EXPECT_TRUE(InTextUtils::ToPMString(ZTWString()).IsEmpty());

@@ -41,4 +41,92 @@ TEST(InStyleUtilsTest, BuiltInObjectStyleNamesMapBetweenEnglishAndTheInterfaceLa
     }
 }
 
+// A document with the host's built-in styles, a group "G" holding "S" and "G2" (holding "T"), and a
+// top-level style whose own name holds a backslash.
+struct StyleDocument {
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    hosttest::RecordingPlugin plugin;
+    IDataBase *db = host.OpenDocument("Styles");
+    UID root = hostsim::ObjectStyles::RootGroup(db);
+    UID none = hostsim::ObjectStyles::NoneStyle(db);
+    UID group = hostsim::ObjectStyles::AddGroup(db, root, u"G");
+    UID inGroup = hostsim::ObjectStyles::AddStyle(db, group, u"S");
+    UID inner = hostsim::ObjectStyles::AddGroup(db, group, u"G2");
+    UID deep = hostsim::ObjectStyles::AddStyle(db, inner, u"T");
+    UID slashed = hostsim::ObjectStyles::AddStyle(db, root, u"A\\B");
+    UID Find(const char16_t *name) const { return InStyleUtils::FindObjectStyle(UIDRef(db, db->GetRootUID()), name); }
+    ZTWString Name(UID uid) const {
+        ZTWString name(u"stale");
+        InStyleUtils::GetObjectStyleName(name, UIDRef(db, uid));
+        return name;
+    }
+};
+
+TEST(InStyleUtilsTest, ObjectStylesAreFoundByTheirEscapedPath) {
+    StyleDocument doc;
+    ASSERT_NE(doc.deep, kInvalidUID);
+    ASSERT_EQ(doc.plugin.GetImpl()->SetLanguage(3, 3), 0);
+    struct Case {
+        const char16_t *name;
+        UID expected;
+    };
+    const Case cases[] = {
+        {u"[None]", doc.none},     {u"[nONE]", doc.none}, // the none style ignores case
+        {u"G\\S", doc.inGroup},                           // one backslash: a group part
+        {u"G\\G2\\T", doc.deep},                          // nested groups
+        {u"A\\\\B", doc.slashed},                         // two backslashes: one in the name
+        {u"A\\B", kInvalidUID},                           // group "A" does not exist
+        {u"S", kInvalidUID},                              // a grouped style is not found by its own name
+        {u"g\\s", kInvalidUID},                           // paths match unit for unit
+        {u"Missing", kInvalidUID}, {u"[Missing]", kInvalidUID}, {u"", kInvalidUID},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        EXPECT_EQ(doc.Find(c.name), c.expected);
+    }
+    // Any object of the document names it; an object without a document finds nothing.
+    EXPECT_EQ(InStyleUtils::FindObjectStyle(UIDRef(doc.db, doc.inGroup), u"G\\S"), doc.inGroup);
+    EXPECT_EQ(InStyleUtils::FindObjectStyle(UIDRef(), u"[None]"), kInvalidUID);
+}
+
+TEST(InStyleUtilsTest, BuiltInStylesAreFoundByTheirInterfaceLanguageName) {
+    StyleDocument doc;
+    const UID basicText = doc.Find(u"[Basic Text Frame]");
+    ASSERT_NE(basicText, kInvalidUID);
+    // The document's built-in style carries its German name.
+    ASSERT_TRUE(hostsim::ObjectStyles::Rename(doc.db, basicText, u"[Einfacher Textrahmen]"));
+    ASSERT_EQ(doc.plugin.GetImpl()->SetLanguage(2, 2), 0);
+    EXPECT_EQ(doc.Find(u"[Basic Text Frame]"), basicText);
+    EXPECT_EQ(doc.Find(u"[basic text frame]"), basicText); // the map ignores case
+    EXPECT_EQ(doc.Find(u"[Einfacher Textrahmen]"), basicText);
+    // In French the English name maps elsewhere; without a row, nothing maps at all.
+    ASSERT_EQ(doc.plugin.GetImpl()->SetLanguage(4, 4), 0);
+    EXPECT_EQ(doc.Find(u"[Basic Text Frame]"), kInvalidUID);
+    ASSERT_EQ(doc.plugin.GetImpl()->SetLanguage(3, 3), 0);
+    EXPECT_EQ(doc.Find(u"[Basic Text Frame]"), kInvalidUID);
+    // An exact host name wins over a mapped one, wherever it stands in the list.
+    ASSERT_EQ(doc.plugin.GetImpl()->SetLanguage(2, 2), 0);
+    const UID english = hostsim::ObjectStyles::AddStyle(doc.db, doc.group, u"[Basic Text Frame]");
+    EXPECT_EQ(doc.Find(u"[Basic Text Frame]"), basicText); // the top-level one is not this path
+    EXPECT_EQ(doc.Find(u"G\\[Basic Text Frame]"), english);
+}
+
+TEST(InStyleUtilsTest, ObjectStyleNamesAreHostPaths) {
+    StyleDocument doc;
+    for (int32_t language : {2, 3, 4, 8, 9, 10, 11}) {
+        ASSERT_EQ(doc.plugin.GetImpl()->SetLanguage(language, language), 0);
+        EXPECT_EQ(doc.Name(doc.none).Compare(u"[None]"), 0) << "language " << language;
+    }
+    EXPECT_EQ(doc.Name(doc.inGroup).Compare(u"G\uE00BS"), 0);
+    EXPECT_EQ(doc.Name(doc.deep).Compare(u"G\uE00BG2\uE00BT"), 0);
+    EXPECT_EQ(doc.Name(doc.slashed).Compare(u"A\\B"), 0);
+    EXPECT_TRUE(doc.Name(kInvalidUID).IsEmpty());
+    // An object that bears no name, and a database that is no document, give the empty name.
+    EXPECT_TRUE(doc.Name(doc.db->GetRootUID()).IsEmpty());
+    ZTWString name(u"stale");
+    InStyleUtils::GetObjectStyleName(name, UIDRef(nullptr, doc.inGroup));
+    EXPECT_TRUE(name.IsEmpty());
+}
+
 } // namespace in_style_utils_test

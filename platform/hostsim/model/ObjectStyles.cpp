@@ -1,0 +1,318 @@
+#include "platform/hostsim/model/ObjectStyles.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/runtime/ImplementationTable.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IPMStream.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/UIDList.h"
+
+namespace hostsim {
+
+namespace object_styles {
+
+constexpr ClassID kStyleGroupClass = hostid::kClass_7F0040;
+constexpr ClassID kStyleClass = hostid::kClass_7F0041;
+constexpr char16_t kPathSeparator = 0xE00B;
+
+// A count read from a file is bounded by what the stream still holds.
+void XferStyleUIDs(IPMStream &s, std::vector<UID> &uids) {
+    int32_t n = static_cast<int32_t>(uids.size());
+    s.XferInt32(n);
+    if (s.IsReading()) {
+        const int64_t room = s.GetBytesLeft() / 4;
+        uids.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, room)), kInvalidUID);
+    }
+    for (UID &u : uids)
+        s.XferReference(u);
+    if (s.IsReading())
+        uids.erase(std::remove(uids.begin(), uids.end(), kInvalidUID), uids.end());
+}
+
+IDataBase *StyleDataBaseOf(IPMUnknown *boss) {
+    return static_cast<HostObject *>(boss)->GetDataBase();
+}
+
+class StyleHierarchy final : public CPMUnknown<IHost7F1040> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetChildUID(int32_t index) const override {
+        return index >= 0 && index < GetChildCount() ? fChildren[static_cast<size_t>(index)] : kInvalidUID;
+    }
+    int32_t GetChildCount() const override { return static_cast<int32_t>(fChildren.size()); }
+    void CollectDescendants(UIDList &list, PMIID iid) const override {
+        IDataBase *db = StyleDataBaseOf(GetBoss());
+        for (UID child : fChildren) {
+            if (InterfacePtr<IPMUnknown> face(db->Instantiate(child, iid)); face)
+                list.Append(child);
+            if (auto *h = ImplAt<StyleHierarchy>(db, child, IHost7F1040::kDefaultIID))
+                h->CollectDescendants(list, iid);
+        }
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReference(fParent);
+        XferStyleUIDs(s, fChildren);
+    }
+    std::vector<UID> fChildren;
+    UID fParent = kInvalidUID;
+};
+
+// The name getter gives the path from the root group, the parts joined by U+E00B.
+class StyleName final : public CPMUnknown<IHostCA0B> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void GetName(PMString &name, bool16) const override;
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        PMString text(fName);
+        s.XferString(text);
+        fName = text.GetUTF16();
+    }
+    std::u16string fName;
+};
+
+class StyleMark final : public CPMUnknown<IHost1B904> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetBasedOnUID() const override { return fBasedOn; }
+    void SetBasedOnUID(UID uid) override {
+        PreDirty();
+        fBasedOn = uid;
+    }
+    PMString GetName() const override;
+    void SetShortcut(int32_t keyCode, int16_t modifiers) override {
+        PreDirty();
+        fKeyCode = keyCode;
+        fModifiers = modifiers;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReference(fBasedOn);
+        s.XferInt32(fKeyCode);
+        s.XferInt16(fModifiers);
+    }
+    void GetShortcut(VirtualKey &key, int16_t &modifiers) const override {
+        key = VirtualKey(fKeyCode);
+        modifiers = fModifiers;
+    }
+    UID fBasedOn = kInvalidUID;
+    int32_t fKeyCode = 0;
+    int16_t fModifiers = 0;
+};
+
+class StyleSetting final : public CPMUnknown<IHost1B91C> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetNewStyleSetting(int16_t value) override {
+        PreDirty();
+        fValue = value;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferInt16(fValue); }
+    int16_t GetNewStyleSetting() const override { return fValue; }
+    int16_t fValue = 0;
+};
+
+class StyleCategories final : public CPMUnknown<IHost1B90F> {
+public:
+    using CPMUnknown::CPMUnknown;
+    std::vector<ClassID> GetEnabledCategories() const override { return fIds; }
+    void EnableCategory(ClassID category) override {
+        if (IsCategoryEnabled(category))
+            return;
+        PreDirty();
+        fIds.push_back(category);
+    }
+    void DisableCategory(ClassID category) override {
+        if (!IsCategoryEnabled(category))
+            return;
+        PreDirty();
+        fIds.erase(std::remove(fIds.begin(), fIds.end(), category), fIds.end());
+    }
+    bool16 IsCategoryEnabled(ClassID category) const override {
+        return std::find(fIds.begin(), fIds.end(), category) != fIds.end() ? 1 : 0;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        int32_t n = static_cast<int32_t>(fIds.size());
+        s.XferInt32(n);
+        if (s.IsReading())
+            fIds.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), 0);
+        for (ClassID &id : fIds) {
+            int32_t v = static_cast<int32_t>(id);
+            s.XferInt32(v);
+            id = static_cast<ClassID>(v);
+        }
+    }
+    std::vector<ClassID> fIds;
+};
+
+class Workspace final : public CPMUnknown<IHost2201> {
+public:
+    using CPMUnknown::CPMUnknown;
+};
+
+void StyleName::GetName(PMString &name, bool16) const {
+    auto *self = static_cast<HostObject *>(GetBoss());
+    IDataBase *db = self->GetDataBase();
+    std::u16string path = fName;
+    auto *h = ImplAt<StyleHierarchy>(db, self->GetUID(), IHost7F1040::kDefaultIID);
+    for (UID up = h ? h->fParent : kInvalidUID; up != kInvalidUID;) {
+        auto *uh = ImplAt<StyleHierarchy>(db, up, IHost7F1040::kDefaultIID);
+        auto *un = ImplAt<StyleName>(db, up, IHostCA0B::kDefaultIID);
+        if (!uh || !un || uh->fParent == kInvalidUID)
+            break; // the root group has no name of its own
+        path = un->fName + kPathSeparator + path;
+        up = uh->fParent;
+    }
+    name.SetString(path);
+}
+
+PMString StyleMark::GetName() const {
+    auto *self = static_cast<HostObject *>(GetBoss());
+    PMString name;
+    if (auto *n = ImplAt<StyleName>(self->GetDataBase(), self->GetUID(), IHostCA0B::kDefaultIID))
+        n->GetName(name, 0);
+    return name;
+}
+
+std::u16string NameOf(IDataBase *db, UID uid) {
+    auto *n = ImplAt<StyleName>(db, uid, IHostCA0B::kDefaultIID);
+    return n ? n->fName : std::u16string();
+}
+
+UID AddChild(IDataBase *db, UID parent, ClassID cls, const std::u16string &name) {
+    auto *h = ImplAt<StyleHierarchy>(db, parent, IHost7F1040::kDefaultIID);
+    if (!h || db->GetClass(parent) != kStyleGroupClass)
+        return kInvalidUID;
+    const UID uid = db->NewUID(cls);
+    if (uid == kInvalidUID)
+        return kInvalidUID;
+    if (auto *n = ImplAt<StyleName>(db, uid, IHostCA0B::kDefaultIID)) {
+        n->PreDirty();
+        n->fName = name;
+    }
+    if (auto *child = ImplAt<StyleHierarchy>(db, uid, IHost7F1040::kDefaultIID)) {
+        child->PreDirty();
+        child->fParent = parent;
+    }
+    h->PreDirty();
+    h->fChildren.push_back(uid);
+    return uid;
+}
+
+class StyleTable final : public CPMUnknown<IHost1B924> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IHost7F1040 *QueryRootGroup() const override {
+        SetUp();
+        return static_cast<IHost7F1040 *>(StyleDataBaseOf(GetBoss())->Instantiate(fRoot, IHost7F1040::kDefaultIID));
+    }
+    UID GetNoneStyleUID() const override {
+        SetUp();
+        return fNone;
+    }
+    void FindByPath(UID &uid, const PMString &path, int32_t) const override {
+        SetUp();
+        uid = kInvalidUID;
+        IDataBase *db = StyleDataBaseOf(GetBoss());
+        const std::u16string &text = path.GetUTF16();
+        if (text.empty())
+            return;
+        UID at = fRoot;
+        size_t start = 0;
+        while (at != kInvalidUID) {
+            const size_t end = text.find(kPathSeparator, start);
+            const std::u16string part = text.substr(start, end == std::u16string::npos ? end : end - start);
+            auto *h = ImplAt<StyleHierarchy>(db, at, IHost7F1040::kDefaultIID);
+            UID next = kInvalidUID;
+            for (size_t i = 0; h && i < h->fChildren.size() && next == kInvalidUID; ++i)
+                if (NameOf(db, h->fChildren[i]) == part)
+                    next = h->fChildren[i];
+            at = next;
+            if (end == std::u16string::npos)
+                break;
+            start = end + 1;
+        }
+        uid = at;
+    }
+
+    UID Root() const {
+        SetUp();
+        return fRoot;
+    }
+
+private:
+    void SetUp() const {
+        if (fRoot != kInvalidUID)
+            return;
+        IDataBase *db = StyleDataBaseOf(GetBoss());
+        // The built-in styles are part of every document, not an edit of it.
+        fRoot = db->NewUID(kStyleGroupClass);
+        if (fRoot == kInvalidUID)
+            return;
+        fNone = AddChild(db, fRoot, kStyleClass, u"[None]");
+        AddChild(db, fRoot, kStyleClass, u"[Basic Graphics Frame]");
+        AddChild(db, fRoot, kStyleClass, u"[Basic Text Frame]");
+    }
+
+public:
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReference(fRoot);
+        s.XferReference(fNone);
+    }
+
+private:
+    mutable UID fRoot = kInvalidUID;
+    mutable UID fNone = kInvalidUID;
+};
+
+StyleTable *TableOf(IDataBase *document) {
+    return document ? ImplAt<StyleTable>(document, document->GetRootUID(), IHost1B924::kDefaultIID) : nullptr;
+}
+
+} // namespace object_styles
+
+UID ObjectStyles::RootGroup(IDataBase *document) {
+    object_styles::StyleTable *table = object_styles::TableOf(document);
+    return table ? table->Root() : kInvalidUID;
+}
+
+UID ObjectStyles::NoneStyle(IDataBase *document) {
+    object_styles::StyleTable *table = object_styles::TableOf(document);
+    return table ? table->GetNoneStyleUID() : kInvalidUID;
+}
+
+UID ObjectStyles::AddGroup(IDataBase *document, UID parent, const std::u16string &name) {
+    return document ? object_styles::AddChild(document, parent, object_styles::kStyleGroupClass, name) : kInvalidUID;
+}
+
+UID ObjectStyles::AddStyle(IDataBase *document, UID parent, const std::u16string &name) {
+    return document ? object_styles::AddChild(document, parent, object_styles::kStyleClass, name) : kInvalidUID;
+}
+
+bool ObjectStyles::Rename(IDataBase *document, UID item, const std::u16string &name) {
+    auto *n = document ? ImplAt<object_styles::StyleName>(document, item, IHostCA0B::kDefaultIID) : nullptr;
+    if (!n)
+        return false;
+    n->PreDirty();
+    n->fName = name;
+    return true;
+}
+
+void RegisterObjectStyleImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<object_styles::Workspace, IHost2201>(hostid::kImpl_7F0670, "Workspace2201"), 0);
+    table.Add(MakeFactoryRecord<object_styles::StyleTable, IHost1B924>(hostid::kImpl_7F0671, "ObjectStyleTable"), 0);
+    table.Add(
+        MakeFactoryRecord<object_styles::StyleHierarchy, IHost7F1040>(hostid::kImpl_7F0672, "ObjectStyleHierarchy"), 0);
+    table.Add(MakeFactoryRecord<object_styles::StyleName, IHostCA0B>(hostid::kImpl_7F0673, "ObjectStyleName"), 0);
+    table.Add(MakeFactoryRecord<object_styles::StyleSetting, IHost1B91C>(hostid::kImpl_7F0675, "ObjectStyleSetting"),
+              0);
+    table.Add(
+        MakeFactoryRecord<object_styles::StyleCategories, IHost1B90F>(hostid::kImpl_7F0676, "ObjectStyleCategories"),
+        0);
+    table.Add(MakeFactoryRecord<object_styles::StyleMark, IHost1B904>(hostid::kImpl_7F0674, "ObjectStyleMark"), 0);
+}
+
+} // namespace hostsim

@@ -1,0 +1,24 @@
+// The document's object styles: a tree of named groups and styles below the workspace's style table.
+#pragma once
+
+#include <string>
+
+#include "platform/hostsim/runtime/HostDataBase.h"
+
+namespace hostsim {
+
+class ObjectStyles {
+public:
+    // The root group and the none style; made on first use with the two basic frame styles.
+    static UID RootGroup(IDataBase *document);
+    static UID NoneStyle(IDataBase *document);
+    // A new group or style as the last child of the parent (a group or the root); kInvalidUID when the
+    // parent is no group of the document.
+    static UID AddGroup(IDataBase *document, UID parent, const std::u16string &name);
+    static UID AddStyle(IDataBase *document, UID parent, const std::u16string &name);
+    static bool Rename(IDataBase *document, UID item, const std::u16string &name);
+};
+
+void RegisterObjectStyleImplementations(ImplementationTable &table);
+
+} // namespace hostsim

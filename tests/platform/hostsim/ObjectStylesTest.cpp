@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
+
+namespace ObjectStylesTest {
+
+using testsupport::HostDriver;
+using Styles = hostsim::ObjectStyles;
+
+template <class Face> InterfacePtr<Face> At(IDataBase *db, UID uid) {
+    return InterfacePtr<Face>(static_cast<Face *>(db->Instantiate(uid, Face::kDefaultIID)));
+}
+
+std::u16string NameOf(IDataBase *db, UID uid) {
+    PMString name;
+    if (auto named = At<IHostCA0B>(db, uid))
+        named->GetName(name, 0);
+    return name.GetUTF16();
+}
+
+TEST(ObjectStylesTest, TheWorkspaceTableHoldsATreeOfGroupsAndStyles) {
+    HostDriver host;
+    IDataBase *db = host.OpenDocument("Styles");
+    auto table = At<IHost1B924>(db, db->GetRootUID());
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(At<IHost2201>(db, db->GetRootUID()));
+    // The document names itself as its workspace.
+    EXPECT_EQ(At<IHostE02>(db, db->GetRootUID())->GetDocumentRef(), UIDRef(db, db->GetRootUID()));
+
+    InterfacePtr<IHost7F1040> root(table->QueryRootGroup());
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->GetChildCount(), 3); // the none style and the two basic frame styles
+    EXPECT_EQ(root->GetChildUID(0), table->GetNoneStyleUID());
+    EXPECT_EQ(NameOf(db, root->GetChildUID(0)), u"[None]");
+    EXPECT_EQ(NameOf(db, root->GetChildUID(1)), u"[Basic Graphics Frame]");
+    EXPECT_EQ(NameOf(db, root->GetChildUID(2)), u"[Basic Text Frame]");
+    EXPECT_EQ(root->GetChildUID(3), kInvalidUID);
+    EXPECT_EQ(root->GetChildUID(-1), kInvalidUID);
+
+    const UID rootUID = Styles::RootGroup(db);
+    const UID g = Styles::AddGroup(db, rootUID, u"G");
+    const UID s = Styles::AddStyle(db, g, u"S");
+    const UID inner = Styles::AddGroup(db, g, u"H");
+    const UID t = Styles::AddStyle(db, inner, u"T");
+    EXPECT_EQ(Styles::AddStyle(db, s, u"under a style"), kInvalidUID);
+    EXPECT_EQ(NameOf(db, t), u"G\uE00BH\uE00BT");
+    EXPECT_EQ(NameOf(db, g), u"G");
+    EXPECT_EQ(At<IHost1B904>(db, t)->GetName().GetUTF16(), u"G\uE00BH\uE00BT");
+    EXPECT_FALSE(At<IHost1B904>(db, g)); // a group is no style
+
+    struct Case {
+        std::u16string path;
+        UID expected;
+    };
+    const Case cases[] = {
+        {u"G\uE00BH\uE00BT", t}, {u"G\uE00BS", s},          {u"G", g},          {u"G\uE00BH", inner},
+        {u"S", kInvalidUID},     {u"G\uE00B", kInvalidUID}, {u"", kInvalidUID}, {u"G\uE00BX\uE00BT", kInvalidUID},
+    };
+    for (const Case &c : cases) {
+        UID found = 12345;
+        table->FindByPath(found, PMString(c.path), 0);
+        EXPECT_EQ(found, c.expected) << (&c - cases);
+    }
+
+    // Depth first, in child order; only the objects with the interface asked for.
+    UIDList styles(db);
+    root->CollectDescendants(styles, IHost1B904::kDefaultIID);
+    std::vector<UID> got;
+    for (int32_t i = 0; i < styles.Length(); ++i)
+        got.push_back(styles[i]);
+    EXPECT_EQ(got, (std::vector<UID>{root->GetChildUID(0), root->GetChildUID(1), root->GetChildUID(2), s, t}));
+}
+
+TEST(ObjectStylesTest, StylesKeepBasedOnShortcutSettingAndCategories) {
+    HostDriver host;
+    IDataBase *db = host.OpenDocument("Styles");
+    const UID a = Styles::AddStyle(db, Styles::RootGroup(db), u"A");
+    auto style = At<IHost1B904>(db, a);
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->GetBasedOnUID(), kInvalidUID);
+    style->SetBasedOnUID(Styles::NoneStyle(db));
+    EXPECT_EQ(style->GetBasedOnUID(), Styles::NoneStyle(db));
+    style->SetShortcut('K', 3);
+    VirtualKey key;
+    int16_t modifiers = 0;
+    style->GetShortcut(key, modifiers);
+    EXPECT_EQ(key.GetKeyCode(), 'K');
+    EXPECT_EQ(key.GetChar(), u'K');
+    EXPECT_EQ(modifiers, 3);
+
+    // The workspace's setting and each style's are their own.
+    auto workspaceSetting = At<IHost1B91C>(db, db->GetRootUID());
+    auto styleSetting = At<IHost1B91C>(db, a);
+    ASSERT_TRUE(workspaceSetting && styleSetting);
+    workspaceSetting->SetNewStyleSetting(7);
+    EXPECT_EQ(workspaceSetting->GetNewStyleSetting(), 7);
+    EXPECT_EQ(styleSetting->GetNewStyleSetting(), 0);
+
+    auto categories = At<IHost1B90F>(db, a);
+    ASSERT_TRUE(categories);
+    categories->EnableCategory(0x10);
+    categories->EnableCategory(0x30);
+    categories->EnableCategory(0x10); // once only
+    categories->EnableCategory(0x20);
+    categories->DisableCategory(0x30);
+    categories->DisableCategory(0x99); // not enabled: nothing
+    EXPECT_EQ(categories->GetEnabledCategories(), (std::vector<ClassID>{0x10, 0x20}));
+    EXPECT_TRUE(categories->IsCategoryEnabled(0x20));
+    EXPECT_FALSE(categories->IsCategoryEnabled(0x30));
+}
+
+TEST(ObjectStylesTest, StylesComeBackFromTheSavedDocument) {
+    HostDriver host;
+    testsupport::TempFolder folder("hoststyles");
+    IDataBase *db = host.NewDocument("Styles");
+    const UID g = Styles::AddGroup(db, Styles::RootGroup(db), u"G");
+    const UID s = Styles::AddStyle(db, g, u"S");
+    At<IHost1B904>(db, s)->SetBasedOnUID(Styles::NoneStyle(db));
+    At<IHost1B904>(db, s)->SetShortcut('Q', 5);
+    At<IHost1B91C>(db, s)->SetNewStyleSetting(-2);
+    At<IHost1B90F>(db, s)->EnableCategory(0x1B93E);
+    const std::string path = folder.Local("styles.vdoc");
+    ASSERT_TRUE(host.SaveAs(db, path));
+    ASSERT_TRUE(host.Close(db));
+
+    std::string error;
+    IDataBase *back = host.Open(path, &error);
+    ASSERT_TRUE(back) << error;
+    auto table = At<IHost1B924>(back, back->GetRootUID());
+    UID found = kInvalidUID;
+    table->FindByPath(found, PMString(std::u16string(u"G\uE00BS")), 0);
+    ASSERT_NE(found, kInvalidUID);
+    EXPECT_EQ(NameOf(back, found), u"G\uE00BS");
+    auto style = At<IHost1B904>(back, found);
+    EXPECT_EQ(style->GetBasedOnUID(), table->GetNoneStyleUID());
+    EXPECT_EQ(NameOf(back, table->GetNoneStyleUID()), u"[None]");
+    VirtualKey key;
+    int16_t modifiers = 0;
+    style->GetShortcut(key, modifiers);
+    EXPECT_EQ(key.GetKeyCode(), 'Q');
+    EXPECT_EQ(modifiers, 5);
+    EXPECT_EQ(At<IHost1B91C>(back, found)->GetNewStyleSetting(), -2);
+    EXPECT_EQ(At<IHost1B90F>(back, found)->GetEnabledCategories(), (std::vector<ClassID>{0x1B93E}));
+    InterfacePtr<IHost7F1040> root(table->QueryRootGroup());
+    EXPECT_EQ(root->GetChildCount(), 4); // no second set of built-in styles
+}
+
+} // namespace ObjectStylesTest
