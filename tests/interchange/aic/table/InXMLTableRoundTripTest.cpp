@@ -8,12 +8,16 @@
 
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
+#include "host/values/records/OfflineSlug.h"
+#include "host/values/records/VeskSlugsXMLAttrReader.h"
+#include "host/values/records/VeskSlugsXMLAttrWriter.h"
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
 #include "interchange/aic/table/InXMLTable.h"
 #include "interchange/aic/table/InXMLTableReadDriver.h"
 #include "interchange/aic/table/InXMLTableWriteDriver.h"
 #include "interchange/drivers/InRecordingStoryDriver.h"
 #include "interchange/drivers/InRecordingTableDriver.h"
+#include "ix/storage/IxNameSlug.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -48,8 +52,9 @@ void CellStory(IInTableDriver &d, const char16_t *text) {
     if (story) {
         ASSERT_EQ(story->BeginDocument(0), 0);
         ASSERT_EQ(story->SetCsize(9.0), 0);
-        if (*text)
+        if (*text) {
             ASSERT_EQ(story->AddText(W(text)), 0);
+        }
         ASSERT_EQ(story->EndDocument(0), 0);
     }
     ASSERT_EQ(d.ReleaseStoryDriver(), 0);
@@ -387,6 +392,52 @@ TEST(InXMLTableRoundTrip, InlineTableInAStoryReadsBackInPlace) {
     ASSERT_EQ(skipping.ReadText(written), 0);
     EXPECT_EQ(tableless.GetText(), "BeginDocument 1\nAddText \"before\"\nGetTableDriver\nAddText \"after\"\n"
                                    "EndDocument 1\n");
+}
+
+// The system's own slug converters on a table: a name slug travels as its attributes and reads
+// back into the same record; the offline slug, whose record holds a password, is not written.
+TEST(InXMLTableRoundTrip, SlugsTravelThroughTheSystemsSlugConverters) {
+    IxNameSlug name(W(u"Box & <1>"));
+    ASSERT_EQ(name.Write(), 0);
+    OfflineSlug offline;
+    ASSERT_EQ(offline.Write(), 0);
+    auto walk = [&](IInTableDriver &d) {
+        ASSERT_EQ(d.BeginDocument(1), 0);
+        ASSERT_EQ(d.BeginTable(1, 1, 1, 0), 0);
+        ASSERT_EQ(d.SetSlug(name), 0);
+        ASSERT_EQ(d.SetSlug(offline), 0);
+        ASSERT_EQ(d.BeginCellRow(0), 0);
+        ASSERT_EQ(d.BeginCell(0, 0, 1, 1), 0);
+        CellStory(d, u"x");
+        ASSERT_EQ(d.EndCell(), 0);
+        ASSERT_EQ(d.EndCellRow(), 0);
+        ASSERT_EQ(d.EndTable(), 0);
+        ASSERT_EQ(d.EndDocument(1), 0);
+    };
+    VeskSlugsXMLAttrWriter slugWriter;
+    ZTXmlWStringOutput output;
+    ZTXMLWriter writer(&output);
+    {
+        InXMLTableWriteDriver driver(&writer, &slugWriter);
+        walk(driver);
+    }
+    ZTWString written;
+    output.GetText(written, false);
+    const std::u16string text = testsupport::U(written);
+    EXPECT_NE(text.find(u"<aic:slug type=\"2\" name=\"Box &amp; &lt;1&gt;\""), std::u16string::npos) << text.size();
+    EXPECT_EQ(text.find(u"type=\"39\""), std::u16string::npos);
+
+    VeskSlugsXMLAttrReader slugReader;
+    InRecordingTableDriver read;
+    InXMLTableReadDriver reader(&read, &slugReader);
+    ASSERT_EQ(reader.ReadText(written), 0);
+    InRecordingTableDriver direct;
+    ASSERT_EQ(direct.SetSlug(name), 0);
+    std::vector<std::string> slugs;
+    for (const std::string &line : read.GetLines())
+        if (line.rfind("SetSlug", 0) == 0)
+            slugs.push_back(line);
+    EXPECT_EQ(slugs, direct.GetLines());
 }
 
 } // namespace inxml_table_round_trip_test
