@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+class IIxInlineObj;
 class IxLayObj;
 class IxStorageData;
 class IxTabObj;
@@ -213,7 +214,7 @@ public:
 
 private:
     IxTextRunInline *FindInlineOfKind(int16_t kind, int32_t n) const;
-    int32_t AddInlineObject(bool insert, int32_t position, int16_t kind, const class IIxInlineObj *object);
+    int32_t AddInlineObject(bool insert, int32_t position, int16_t kind, const IIxInlineObj *object);
 
     int32_t m_start = 0;
     int32_t m_length = 0;

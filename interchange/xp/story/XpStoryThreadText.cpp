@@ -191,24 +191,29 @@ int32_t XpStoryThread::InsertText(int32_t q, const ZTWString &text) {
     XpTextRunAttribute *cover = FindCharAttrRunAt(q, &ci);
     if (cover) {
         if (OpenFace(*cover)) {
+            // The new text gets the run's formatting with the face closed; the covering run is
+            // split around it so that the list stays free of overlaps.
+            if (cover->GetStart() < q) {
+                XpTextRunAttribute *head = psys::New<XpTextRunAttribute>(*cover);
+                if (!head)
+                    return ZTErr::ALLOCERR;
+                head->SetEnd(q - 1);
+                if (m_charAttrs.InsertAt(ci, head) != 0) {
+                    psys::Delete(head);
+                    return ZTErr::ALLOCERR;
+                }
+                ++ci;
+                cover->SetStart(q);
+            }
             XpTextRunAttribute *copy = ClosedFaceCopy(*cover, q, q + n - 1);
             if (!copy)
                 return ZTErr::ALLOCERR;
-            // The copy goes behind a covering run that goes on after q, before one that ends at q.
-            const bool before = cover->GetEnd() == q;
-            const int32_t at = before ? ci : ci + 1;
-            if (m_charAttrs.InsertAt(at, copy) != 0) {
+            if (m_charAttrs.InsertAt(ci, copy) != 0) {
                 psys::Delete(copy);
                 return ZTErr::ALLOCERR;
             }
-            if (before) {
-                Move(*cover, n);
-                ++ci;
-            } else {
-                // The copy itself is moved with the runs behind the covering one.
-                copy->SetStart(q - n);
-                copy->SetEnd(q - 1);
-            }
+            ++ci;
+            Move(*cover, n);
         } else {
             cover->SetEnd(cover->GetEnd() + n);
         }

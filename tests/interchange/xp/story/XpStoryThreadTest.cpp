@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 namespace xp_story_thread_test {
 
 XpTextRunAttribute *AttrRun(int32_t s, int32_t e, int32_t id = 3, double value = 12.0) {
@@ -175,6 +179,34 @@ TEST(XpStoryThreadTest, AppendTextAfterOpenFaceStartsClosedRun) {
     EXPECT_EQ(2, added->GetStart());
     EXPECT_EQ(3, added->GetEnd());
     EXPECT_EQ(1, static_cast<IxAttributeShort *>(added->GetList().GetAttribute(0))->GetValue());
+}
+
+TEST(XpStoryThreadTest, InsertTextIntoOpenFaceRunSplitsIt) {
+    struct Case {
+        int32_t position;
+        std::vector<std::array<int32_t, 3>> runs; // start, end, face
+    } cases[] = {
+        {2, {{0, 1, 0x81}, {2, 3, 1}, {4, 7, 0x81}}},
+        {0, {{0, 1, 1}, {2, 7, 0x81}}},
+        {5, {{0, 4, 0x81}, {5, 6, 1}, {7, 7, 0x81}}},
+    };
+    for (const Case &c : cases) {
+        XpStoryThread t;
+        ASSERT_EQ(0, t.AppendText(W(u"abcdef")));
+        auto *run = psys::New<XpTextRunAttribute>(0, 5);
+        auto *face = psys::New<IxAttributeShort>(2);
+        face->SetValue(0x81);
+        ASSERT_EQ(0, run->GetList().Add(face));
+        ASSERT_EQ(0, t.AddCharAttrRun(run));
+        ASSERT_EQ(0, t.InsertText(c.position, W(u"XY")));
+        std::vector<std::array<int32_t, 3>> runs;
+        for (int32_t i = 0; i < t.GetCharAttrRuns().GetCount(); ++i) {
+            const XpTextRunAttribute *r = t.GetCharAttrRuns().GetItem(i);
+            runs.push_back({r->GetStart(), r->GetEnd(),
+                            static_cast<IxAttributeShort *>(r->GetList().GetAttribute(0))->GetValue()});
+        }
+        EXPECT_EQ(c.runs, runs) << c.position;
+    }
 }
 
 TEST(XpStoryThreadTest, InsertTextMovesMarksButGrowsHiddenText) {
