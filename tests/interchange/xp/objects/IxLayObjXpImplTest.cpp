@@ -11,6 +11,8 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
 #include "tests/interchange/xp/XpStreamBytes.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +167,9 @@ TEST_F(IxLayObjXpImplTest, ContentCopyPairsStoriesByBoxName) {
 }
 
 TEST_F(IxLayObjXpImplTest, AMismatchChangesNothing) {
+    testsupport::ErrorRecorder errors;
+    shippedtexts::ShippedMessages texts(3, 30010);
+    ASSERT_EQ(texts.loaded, 0);
     IxLayObjXpImpl source;
     Build(source, "New title\r", "New body\r");
     AddBox(source, 9, 2, ZTRealRect(0, 0, 5, 5), 1, nullptr); // a second image box
@@ -176,6 +181,7 @@ TEST_F(IxLayObjXpImplTest, AMismatchChangesNothing) {
     EXPECT_EQ(0, match);
     EXPECT_EQ(IxErr::LAYDONTMATCH, target.CopyContentFrom(source, 7));
     EXPECT_TRUE(target.IsEqual(before)) << "the stories were not copied before the image boxes failed";
+    EXPECT_EQ(errors.Detail(IxErr::LAYDONTMATCH), "Number of image boxes differs between source and target.");
 
     // A cell story the target lacks names the cell's place.
     IxLayObjXpImpl cells;
@@ -189,6 +195,8 @@ TEST_F(IxLayObjXpImplTest, AMismatchChangesNothing) {
     Build(plain, "a\r", "b\r");
     psys::Delete(static_cast<XpBox *>(plain.GetBoxes().RemoveAt(2)));
     EXPECT_EQ(IxErr::LAYDONTMATCH, plain.CopyContentFrom(cells, 7));
+    EXPECT_EQ(errors.Detail(IxErr::LAYDONTMATCH),
+              "Text chain for table cell not found in target: column 0, row 0, comb. columns: 1, comb. rows: 1");
     ASSERT_EQ(0, plain.CheckContentMatch(cells, 7, match));
     EXPECT_EQ(0, match);
 }
