@@ -769,8 +769,8 @@ int32_t IxLayObjXpImpl::CopyStoriesFrom(const IxLayObj &other, int32_t flags) {
 }
 
 int32_t IxLayObjXpImpl::TakeContentFrom(const IxLayObj &other, int32_t a, int32_t b) {
-    // The match flag goes back through the second argument's slot: the caller reads it from
-    // CheckContentMatch directly on the model.
+    // The slot has no out argument: the match flag (1 or 0) is the answer, an error of a step
+    // is passed on; CheckContentMatch gives the same on the model.
     (void)b;
     const IxLayObjXpImpl *source = ix_lay_obj_xp_impl::XpImplOf(other);
     if (!source)

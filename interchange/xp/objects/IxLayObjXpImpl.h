@@ -70,7 +70,7 @@ public:
     int32_t SetSlug(const IxUIDRef &item, IxStorageData &data) override;
     ZTWString GetName(const IxUIDRef &item) override;
     int32_t SetName(const IxUIDRef &item, const ZTWString &name) override;
-    // Slot 34: answers whether the content copy would find every pair; match 1 or 0.
+    // Slot 34: whether the content copy would find every pair: 1 or 0, or the error of a step.
     int32_t TakeContentFrom(const IxLayObj &other, int32_t a, int32_t b) override;
 
     // The content copy on the model, with the match check first.
