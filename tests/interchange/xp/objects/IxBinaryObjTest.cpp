@@ -75,8 +75,9 @@ TEST_F(IxBinaryObjTest, ReadingStoredForms) {
                 ASSERT_EQ(0, writer.WriteLong(1, 5));
             } else {
                 ASSERT_EQ(0, writer.WriteLong(1, c.order == 3 ? 9 : 5));
-                if (c.order == 2)
+                if (c.order == 2) {
                     ASSERT_EQ(0, writer.WriteLong(7, 1));
+                }
                 ASSERT_EQ(0, writer.WriteBytes(2, "hello", 5));
             }
             ASSERT_EQ(0, writer.WriteEnd());

@@ -47,8 +47,9 @@ XpBox *AddBox(IxLayObjXpImpl &lay, int64_t id, int32_t content, const ZTRealRect
     box->Move(ZTRealPoint(rect.left, rect.top), 0);
     box->SetRef(IxUIDRef(0, id));
     box->SetPage(page);
-    if (name)
+    if (name) {
         EXPECT_EQ(0, box->SetBoxName(W(name)));
+    }
     EXPECT_EQ(0, lay.GetBoxes().Add(box));
     return box;
 }

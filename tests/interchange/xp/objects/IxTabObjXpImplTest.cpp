@@ -192,6 +192,21 @@ TEST_F(IxTabObjXpImplTest, StoredFormRoundTrips) {
     SetText(*copy.FindCellStory(0, 0), "changed");
     EXPECT_FALSE(copy.IsEqual(table));
     EXPECT_FALSE(IxInlineObjFactory::Compare(IxInlineObjType::Table, &copy, &table));
+    // A slug size beyond the stored bytes is a broken record: nothing is allocated, the object
+    // is cleared.
+    ZTBuffer broken;
+    {
+        ZTBufferWriter out(broken);
+        ZTTagWriter writer(out);
+        ASSERT_EQ(0, writer.WriteLong(IxTabObjXpStruct::kTagSlugSize, 0x7FFFFFFF));
+        ASSERT_EQ(0, writer.WriteBytes(IxTabObjXpStruct::kTagSlug, "abc", 3));
+        ASSERT_EQ(0, writer.WriteEnd());
+    }
+    ZTBufferReader in(broken);
+    IxTabObjXpImpl refused(table);
+    EXPECT_EQ(ZTErr::SQL_BLSTRUCT, refused.GetData()->Read(in));
+    EXPECT_TRUE(refused.IsEmpty());
+
     IIxInlineObj *made = nullptr;
     ASSERT_EQ(0, IxInlineObjFactory::Copy(IxInlineObjType::Table, &table, made));
     EXPECT_TRUE(IxInlineObjFactory::Compare(IxInlineObjType::Table, made, &table));
