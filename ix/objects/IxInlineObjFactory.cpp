@@ -42,16 +42,19 @@ const ZTHookSlot<IxInlineObjFactory::Routines> *IxInlineObjFactory::SlotOf(int32
 int32_t IxInlineObjFactory::Create(int32_t libType, int16_t type, IIxInlineObj *&out) {
     out = nullptr;
     const ZTHookSlot<Routines> *slot = SlotOf(libType, type);
-    if (slot && slot->Get().create)
-        out = slot->Get().create();
+    // A pair no class serves is a malformed record, not a lack of memory.
+    if (!slot || !slot->Get().create)
+        return ZTErr::SQL_BLSTRUCT;
+    out = slot->Get().create();
     return out ? 0 : ZTErr::ALLOCERR;
 }
 
 int32_t IxInlineObjFactory::Copy(int16_t type, const IIxInlineObj *source, IIxInlineObj *&out) {
     out = nullptr;
     const ZTHookSlot<Routines> *slot = SlotOf(source ? source->GetLibType() : 0, type);
-    if (source && slot && slot->Get().copy)
-        out = slot->Get().copy(*source);
+    if (!source || !slot || !slot->Get().copy)
+        return ZTErr::SQL_BLSTRUCT;
+    out = slot->Get().copy(*source);
     return out ? 0 : ZTErr::ALLOCERR;
 }
 

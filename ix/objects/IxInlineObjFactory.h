@@ -20,9 +20,11 @@ public:
         bool (*equals)(const IIxInlineObj &a, const IIxInlineObj &b) = nullptr;
     };
 
-    // A new empty object for the pair; 0x70019 with out null for an unknown pair or no memory.
+    // A new empty object for the pair; out null and 0x70035 for a pair no class serves, 0x70019
+    // when memory fails.
     [[nodiscard]] static int32_t Create(int32_t libType, int16_t type, IIxInlineObj *&out);
-    // A copy of source made by the class of its own library kind; the same failures.
+    // A copy of source made by the class of its own library kind; the same failures (0x70035
+    // also without source).
     [[nodiscard]] static int32_t Copy(int16_t type, const IIxInlineObj *source, IIxInlineObj *&out);
     // Both exist, have the same library kind and are equal by their class.
     static bool Compare(int16_t type, const IIxInlineObj *a, const IIxInlineObj *b);

@@ -124,11 +124,11 @@ TEST_F(IxTextRunInlineTest, APairNoClassServesFailsTheRead) {
     IxTextRunInline run(2, 0, 0, IxTextRunInline::kPlaceholder);
     run.SetInlineObj(IxInlineObjType::TextVariable, new InlineObj(1));
     IxTextRunInline back(2);
-    EXPECT_EQ(ReadHex(back, WriteHex(run)), ZTErr::ALLOCERR);
+    EXPECT_EQ(ReadHex(back, WriteHex(run)), ZTErr::SQL_BLSTRUCT);
     EXPECT_EQ(back.GetInlineObj(), nullptr);
 
     IIxInlineObj *made = nullptr;
-    EXPECT_EQ(IxInlineObjFactory::Create(2, IxInlineObjType::Binary, made), ZTErr::ALLOCERR);
+    EXPECT_EQ(IxInlineObjFactory::Create(2, IxInlineObjType::Binary, made), ZTErr::SQL_BLSTRUCT);
     EXPECT_EQ(made, nullptr);
     EXPECT_EQ(IxInlineObjFactory::Create(1, IxInlineObjType::Table, made), 0);
     ASSERT_NE(made, nullptr);
