@@ -29,7 +29,7 @@ public:
     bool IsEmpty() const override;
     // Tags 401 start, 402 end, 404 the inline kind of a following 403 (1 when none came),
     // 403 the object, made for the run's library kind, 405 placeholder; any other tag is
-    // 0x70035, and a kind pair nothing can make 0x70019.
+    // 0x70035, and so is a kind pair nothing can make.
     int32_t ReadValues(ZTTagReader &reader) override;
     // 401, 402, 404, 403 (only with an object), 405.
     int32_t WriteValues(ZTTagWriter &writer) override;
