@@ -5,6 +5,7 @@
 #include "interchange/aic/table/InXMLTableWriteDriver.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/objects/IxHexNumbers.h"
+#include "platform/sys/Memory.h"
 
 namespace {
 
@@ -302,6 +303,29 @@ int32_t SetPTabRFragment(ZTXMLContentNode &node, const InTabStopArr &tabs) {
             (r = AicFragmentValue(stop, "tbnldr", ZTStringFromInt(tab.leader.GetLength()))) != 0 ||
             (r = AicFragmentValue(stop, "tbpos", AicFragmentHex(tab.position))) != 0 || (r = node.AddChild(stop)) != 0)
             return r;
+    }
+    return 0;
+}
+
+int32_t FieldTabsToTabStops(const IxTextTabArr &definitions, InTabStopArr &tabs, int32_t cumulative) {
+    tabs.DeleteAll();
+    double sum = 0.0;
+    for (int32_t i = 0; i < definitions.GetCount(); ++i) {
+        const IxTextTabulator &definition = definitions[i];
+        sum += definition.position;
+        InTabStop *tab = psys::New<InTabStop>();
+        if (!tab)
+            return ZTErr::ALLOCERR;
+        tab->alignment =
+            definition.alignment >= 1 && definition.alignment <= 3 ? static_cast<int16_t>(definition.alignment) : 0;
+        tab->leader = definition.leader;
+        tab->alignOnChar = definition.alignChar;
+        tab->tbidef = 0;
+        tab->position = cumulative ? sum : definition.position;
+        if (tabs.Add(tab) != 0) {
+            psys::Delete(tab);
+            return ZTErr::ALLOCERR;
+        }
     }
     return 0;
 }

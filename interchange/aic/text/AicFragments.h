@@ -70,6 +70,10 @@
 [[nodiscard]] int32_t SetPRaRightIFragment(ZTXMLContentNode &node, double value);
 [[nodiscard]] int32_t SetPTabRFragment(ZTXMLContentNode &node, const InTabStopArr &tabs);
 
+// The tab definitions of a field format as tab stops: the kind gives the alignment (1, 2 or 3,
+// else 0), the further code is 0; with cumulative set each position is the running sum of the
+// positions so far. 0 or 0x70019.
+[[nodiscard]] int32_t FieldTabsToTabStops(const IxTextTabArr &definitions, InTabStopArr &tabs, int32_t cumulative);
 // The tab stops as stored tabulators; with relative set every position after the first is taken
 // from the previous stop. Stops at the first failing append.
 [[nodiscard]] int32_t TabStopsToTabulators(const InTabStopArr &tabs, IxTextTabArr &tabulators, int32_t relative);

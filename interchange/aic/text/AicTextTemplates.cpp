@@ -212,6 +212,17 @@ ZTWString AicEndRuleAboveText() {
     return Wide("<aic:endattr val=\"praclr\"/><aic:endattr val=\"praoff\"/><aic:endattr val=\"prulea\"/>");
 }
 
+ZTWString AicTabStopsText(const IxTextTabArr &definitions, int32_t cumulative) {
+    ZTWString text;
+    InTabStopArr tabs;
+    if (FieldTabsToTabStops(definitions, tabs, cumulative) != 0 || tabs.GetCount() == 0)
+        return text;
+    ZTXMLContentNode node;
+    if (SetPTabRFragment(node, tabs) != 0 || node.WriteTo(text) != 0)
+        text.Empty();
+    return text;
+}
+
 ZTWString AicBeginMarkText(const IxStorageData &mark) {
     ZTXMLContentNode node;
     ZTWString text;

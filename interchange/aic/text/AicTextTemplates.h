@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/core/string/ZTWString.h"
+#include "ix/objects/IxTextTabArr.h"
 #include "ix/storage/IxStorageData.h"
 
 ZTWString AicStoryBegin();
@@ -31,6 +32,9 @@ ZTWString AicCellEnd();
 ZTWString AicCharText(char16_t character);
 // The ends of the paragraph rule above: colour, offset and the rule itself.
 ZTWString AicEndRuleAboveText();
+// The tab definitions of a field format as one "aic:ptabr"; with cumulative set the positions
+// add up. Empty without definitions, or when the element cannot be built.
+ZTWString AicTabStopsText(const IxTextTabArr &definitions, int32_t cumulative);
 // The "aic:beginmark" and "aic:endmark" of a text mark; empty when the element cannot be built.
 ZTWString AicBeginMarkText(const IxStorageData &mark);
 ZTWString AicEndMarkText(const IxStorageData &mark);

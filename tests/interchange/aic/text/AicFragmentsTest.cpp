@@ -107,4 +107,51 @@ TEST(AicFragments, TabStopsAsElementAndAsTabulators) {
     EXPECT_EQ(tabulators[2].position, 35.0);
 }
 
+IxTextTabulator Definition(uint16_t kind, double position, const char16_t *text, uint16_t alignChar) {
+    IxTextTabulator definition;
+    // The stored flag is no part of a field's tab definition and must not reach the stop.
+    definition.Set(kind, alignChar, W(text), position, 9);
+    return definition;
+}
+
+TEST(AicFragments, FieldTabsBecomeTabStops) {
+    IxTextTabArr definitions;
+    ASSERT_EQ(definitions.Add(Definition(3, 10.0, u"..", u'.')), 0);
+    ASSERT_EQ(definitions.Add(Definition(4, 20.0, u"", 0xFFFF)), 0);
+    ASSERT_EQ(definitions.Add(Definition(1, 5.0, u"-", 44)), 0);
+    const struct {
+        int32_t cumulative;
+        double positions[3];
+    } cases[] = {{0, {10.0, 20.0, 5.0}}, {1, {10.0, 30.0, 35.0}}};
+    for (const auto &c : cases) {
+        InTabStopArr tabs;
+        ASSERT_EQ(tabs.Add(Tab(u"old", 99.0, 2)), 0); // emptied first
+        ASSERT_EQ(FieldTabsToTabStops(definitions, tabs, c.cumulative), 0);
+        ASSERT_EQ(tabs.GetCount(), 3);
+        for (int32_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(tabs.GetAt(i)->position, c.positions[i]) << c.cumulative << " " << i;
+            EXPECT_EQ(tabs.GetAt(i)->tbidef, 0);
+        }
+        EXPECT_EQ(tabs.GetAt(0)->alignment, 3);
+        EXPECT_EQ(tabs.GetAt(1)->alignment, 0); // an unknown kind aligns left
+        EXPECT_EQ(tabs.GetAt(2)->alignment, 1);
+        EXPECT_EQ(U(tabs.GetAt(0)->leader), u"..");
+        EXPECT_EQ(U(tabs.GetAt(1)->leader), u"");
+        EXPECT_EQ(tabs.GetAt(0)->alignOnChar, u'.');
+        EXPECT_EQ(tabs.GetAt(1)->alignOnChar, 0xFFFF); // a character code, not a negative number
+    }
+
+    // Summed positions taken back relative give the definitions' positions again.
+    InTabStopArr tabs;
+    ASSERT_EQ(FieldTabsToTabStops(definitions, tabs, 1), 0);
+    IxTextTabArr back;
+    ASSERT_EQ(TabStopsToTabulators(tabs, back, 1), 0);
+    ASSERT_EQ(back.GetCount(), 3);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(back[i].position, definitions[i].position);
+
+    ASSERT_EQ(FieldTabsToTabStops(IxTextTabArr(), tabs, 1), 0);
+    EXPECT_EQ(tabs.GetCount(), 0);
+}
+
 } // namespace aic_fragments_test

@@ -156,4 +156,25 @@ TEST(AicTextTemplates, MarkTextsReadBackAroundTheirText) {
               "BeginDocument 1\nBeginMark mark([00 00 00 01 5a])\nAddText \"x\"\nEndMark 1\nEndDocument 1\n");
 }
 
+TEST(AicTextTemplates, TabStopsTextOfFieldTabs) {
+    IxTextTabArr definitions;
+    EXPECT_EQ(U(AicTabStopsText(definitions, 1)), u""); // no empty "aic:ptabr"
+
+    IxTextTabulator first;
+    first.Set(3, u'.', W(u"&."), 10.0, 0);
+    IxTextTabulator second;
+    second.Set(7, 44, ZTWString(), 20.0, 0);
+    ASSERT_EQ(definitions.Add(first), 0);
+    ASSERT_EQ(definitions.Add(second), 0);
+    // 10.0 is 0x4024000000000000, 30.0 is 0x403e000000000000.
+    const std::u16string text = U(AicTabStopsText(definitions, 1));
+    EXPECT_EQ(text, u"<aic:ptabr>\n"
+                    u"<aic:tbstp tbalign=\"3\" tbatoc=\"46\" tbidef=\"0\" tbldr=\"&amp;.\" tbnldr=\"2\" "
+                    u"tbpos=\"40240000 0\"/>\n"
+                    u"<aic:tbstp tbalign=\"0\" tbatoc=\"44\" tbidef=\"0\" tbldr=\"\" tbnldr=\"0\" "
+                    u"tbpos=\"403e0000 0\"/>\n"
+                    u"</aic:ptabr>");
+    EXPECT_EQ(ReadStory(text), "BeginDocument 1\nSetPtabr tabs([\"&.\" 10 3 46 0] [\"\" 30 0 44 0])\nEndDocument 1\n");
+}
+
 } // namespace aic_text_templates_test
