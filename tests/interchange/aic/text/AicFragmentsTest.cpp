@@ -154,4 +154,30 @@ TEST(AicFragments, FieldTabsBecomeTabStops) {
     EXPECT_EQ(tabs.GetCount(), 0);
 }
 
+TEST(AicFragments, FieldTabsOutOfMemoryReportAndLeakNothing) {
+    IxTextTabArr definitions;
+    for (double position : {10.0, 20.0, 5.0})
+        ASSERT_EQ(definitions.Add(Definition(1, position, u"x", 44)), 0);
+    bool failed = false;
+    bool passed = false;
+    for (long ok = 0; ok < 40 && !passed; ++ok) {
+        InTabStopArr tabs;
+        int32_t r = 0;
+        {
+            psys::ScopedAllocFailure failing(ok);
+            r = FieldTabsToTabStops(definitions, tabs, 1);
+        }
+        if (r == 0) {
+            passed = true;
+            EXPECT_EQ(tabs.GetCount(), 3);
+        } else {
+            failed = true;
+            EXPECT_EQ(r, 0x70019) << ok;
+            EXPECT_LT(tabs.GetCount(), 3) << ok;
+        }
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(passed);
+}
+
 } // namespace aic_fragments_test

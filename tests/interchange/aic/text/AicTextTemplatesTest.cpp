@@ -10,6 +10,7 @@
 #include "interchange/aic/text/AicTextTemplates.h"
 #include "interchange/drivers/InRecordingStoryDriver.h"
 #include "interchange/drivers/InRecordingTableDriver.h"
+#include "platform/sys/Memory.h"
 #include "tests/support/TestText.h"
 
 namespace aic_text_templates_test {
@@ -174,6 +175,10 @@ TEST(AicTextTemplates, TabStopsTextOfFieldTabs) {
                     u"<aic:tbstp tbalign=\"0\" tbatoc=\"44\" tbidef=\"0\" tbldr=\"\" tbnldr=\"0\" "
                     u"tbpos=\"403e0000 0\"/>\n"
                     u"</aic:ptabr>");
+    {
+        psys::ScopedAllocFailure failing(0);
+        EXPECT_TRUE(AicTabStopsText(definitions, 1).IsEmpty());
+    }
     EXPECT_EQ(ReadStory(text), "BeginDocument 1\nSetPtabr tabs([\"&.\" 10 3 46 0] [\"\" 30 0 44 0])\nEndDocument 1\n");
 }
 
