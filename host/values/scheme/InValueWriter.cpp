@@ -5,6 +5,7 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTStruct.h"
+#include "ix/objects/IxAttributeArr.h"
 #include "ix/objects/IxUIDRef.h"
 
 void InValueWriter::Byte(uint16_t id, int32_t value, bool when) {
@@ -59,4 +60,10 @@ void InValueWriter::Ref(uint16_t id, const IxUIDRef &ref) {
 
 bool InValueWriter::IsChecksumPass() const {
     return m_writer.GetChecksumPass() != 0;
+}
+
+int32_t InValueWriter::AttributeList(uint16_t typeId, uint16_t attributeId, const IxAttributeArr &list) {
+    if (m_rc == 0)
+        m_rc = WriteAttributeList(m_writer, typeId, attributeId, list);
+    return m_rc;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class IxAttributeArr;
 class IxUIDRef;
 class ZTRealRect;
 class ZTString;
@@ -36,6 +37,9 @@ public:
     // which host object the value came from, so references stay out of it.
     void Uid(uint16_t id, int32_t uid);
     void Ref(uint16_t id, const IxUIDRef &ref);
+    // Each attribute of list as its type under typeId, then its data under attributeId; an
+    // empty one too, its id is part of the list. 0, or the first failure.
+    int32_t AttributeList(uint16_t typeId, uint16_t attributeId, const IxAttributeArr &list);
 
     bool IsChecksumPass() const;
     // 0, or the first failure.
