@@ -1,7 +1,13 @@
 #include "host/values/scheme/InValueReader.h"
 
+#include "base/core/container/ZTBufPtrArr2.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTBuffer.h"
+
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeArr.h"
+
+#include <new>
 
 void InValueReader::Begin(ZTStruct &value) {
     value.SetError(0);
@@ -51,4 +57,21 @@ int32_t InValueReader::AddStoredAttribute(ZTTagReader &reader, IxAttributeArr &l
     }
     pending = attribute;
     return 0;
+}
+
+int32_t InValueReader::AddSlug(ZTTagReader &reader, ZTBufPtrArr2 &slugs) {
+    const uint32_t n = reader.GetBinaryLength();
+    if (n == 0 || n > 0x7FFFFFFFu)
+        return reader.SkipValue();
+    ZTBuffer *buffer = new (std::nothrow) ZTBuffer();
+    if (!buffer || buffer->SetSize(int32_t(n)) != 0) {
+        delete buffer;
+        return ZTErr::ALLOCERR;
+    }
+    int32_t got = reader.ReadBytes(buffer->GetData(), n);
+    if (got == 0)
+        got = slugs.Add(buffer);
+    if (got != 0)
+        delete buffer;
+    return got;
 }

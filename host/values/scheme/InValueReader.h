@@ -13,6 +13,7 @@
 
 class IxAttribute;
 class IxAttributeArr;
+class ZTBufPtrArr2;
 
 class InValueReader {
 public:
@@ -39,6 +40,8 @@ public:
     // An attribute list streamed as type/attribute pairs: reads the type, makes an attribute
     // of it and appends it to list; it is then the pending one, whose data comes next.
     static int32_t AddStoredAttribute(ZTTagReader &reader, IxAttributeArr &list, IxAttribute *&pending);
+    // A slug streamed as bytes, appended to slugs; an empty or oversized one is skipped.
+    static int32_t AddSlug(ZTTagReader &reader, ZTBufPtrArr2 &slugs);
 };
 
 template <class ReadMember> int32_t InValueReader::Loop(ZTTagReader &reader, ReadMember &&readMember) {

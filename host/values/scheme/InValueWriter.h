@@ -7,6 +7,7 @@
 
 class IxAttributeArr;
 class IxUIDRef;
+class ZTBufPtrArr2;
 class ZTRealRect;
 class ZTString;
 class ZTStruct;
@@ -40,6 +41,8 @@ public:
     // Each attribute of list as its type under typeId, then its data under attributeId; an
     // empty one too, its id is part of the list. 0, or the first failure.
     int32_t AttributeList(uint16_t typeId, uint16_t attributeId, const IxAttributeArr &list);
+    // Each slug that is not empty as bytes under id. 0, or the first failure.
+    int32_t Slugs(uint16_t id, const ZTBufPtrArr2 &slugs);
 
     bool IsChecksumPass() const;
     // 0, or the first failure.
