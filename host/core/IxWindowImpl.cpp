@@ -75,3 +75,18 @@ int32_t IxWindowImpl::FindControlAt(double x, double y) const {
     }
     return 0;
 }
+
+void IxWindowImpl::ReportResize(int32_t width, int32_t height) {
+    if (m_lastWidth == 0 && m_lastHeight == 0)
+        SetLastSize(width, height);
+    OnResize(width, height);
+    SetLastSize(width, height);
+}
+
+double IxWindowImpl::LimitExtent(double value, int32_t minimum, int32_t maximum) {
+    if (maximum != 0 && value > maximum + 1e-8)
+        return maximum;
+    if (minimum != 0 && value < minimum - 1e-8)
+        return minimum;
+    return value;
+}

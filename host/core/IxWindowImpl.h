@@ -89,6 +89,12 @@ public:
     void SetSize(int32_t width, int32_t height);
     // The first visible direct child whose frame (each edge widened by 1e-8) holds the point.
     int32_t FindControlAt(double x, double y) const;
+    // A resize the host view reports: the size is recorded first when none is, then OnResize,
+    // then the new size is recorded.
+    void ReportResize(int32_t width, int32_t height);
+    // One extent against the window's size limits: a set maximum wins over a set minimum; 0 is
+    // no limit.
+    static double LimitExtent(double value, int32_t minimum, int32_t maximum);
 
 protected:
     // The shared part of OnResize: relayout against the recorded size, then the owner's hook.

@@ -9,21 +9,6 @@
 
 #include <new>
 
-namespace ix_palette_config {
-
-template <class Entry, class Add> int32_t ReadEntry(ZTTagReader &reader, Entry *entry, Add add) {
-    if (!entry)
-        return ZTErr::ALLOCERR;
-    int32_t rc = reader.ReadStruct(*entry);
-    if (rc == 0)
-        rc = add(entry);
-    if (rc != 0)
-        delete entry;
-    return rc;
-}
-
-} // namespace ix_palette_config
-
 IxPaletteConfig::IxPaletteConfig(const ZTWString &name, int32_t parentWindowId, int32_t id, int16_t visible,
                                  int16_t available)
     : m_name(name), m_parentWindowId(parentWindowId), m_id(id), m_visible(visible), m_available(available) {}
@@ -80,11 +65,11 @@ int32_t IxPaletteConfig::ReadValues(ZTTagReader &reader) {
         else if (tag == 2)
             rc = reader.ReadShort(m_visible);
         else if (tag == 3)
-            rc = ix_palette_config::ReadEntry(reader, new (std::nothrow) IxControlConfig(0),
-                                              [this](IxControlConfig *c) { return m_controls.Add(c); });
+            rc = reader.ReadNewStruct(new (std::nothrow) IxControlConfig(0),
+                                      [this](IxControlConfig *c) { return m_controls.Add(c); });
         else if (tag == 4)
-            rc = ix_palette_config::ReadEntry(reader, new (std::nothrow) IxViewConfig(),
-                                              [this](IxViewConfig *v) { return AddView(v); });
+            rc =
+                reader.ReadNewStruct(new (std::nothrow) IxViewConfig(), [this](IxViewConfig *v) { return AddView(v); });
         else
             rc = reader.SkipValue();
         if (rc != 0)

@@ -103,12 +103,8 @@ int32_t IxPaletteSetConfig::ReadValues(ZTTagReader &reader) {
         } else if (tag == 2) {
             rc = reader.ReadLong(m_id);
         } else if (tag == 3) {
-            auto *palette = new (std::nothrow) IxPaletteConfig();
-            rc = palette ? reader.ReadStruct(*palette) : ZTErr::ALLOCERR;
-            if (rc == 0)
-                rc = AddPalette(palette);
-            if (rc != 0)
-                delete palette;
+            rc = reader.ReadNewStruct(new (std::nothrow) IxPaletteConfig(),
+                                      [this](IxPaletteConfig *palette) { return AddPalette(palette); });
         } else {
             rc = reader.SkipValue();
         }

@@ -7,21 +7,6 @@
 
 #include <new>
 
-namespace ix_view_config {
-
-template <class Entry, class Add> int32_t ReadEntry(ZTTagReader &reader, Entry *entry, Add add) {
-    if (!entry)
-        return ZTErr::ALLOCERR;
-    int32_t rc = reader.ReadStruct(*entry);
-    if (rc == 0)
-        rc = add(entry);
-    if (rc != 0)
-        delete entry;
-    return rc;
-}
-
-} // namespace ix_view_config
-
 IxViewConfig::IxViewConfig(const ZTWString &name, int32_t id, int16_t visible, int16_t available)
     : m_name(name), m_id(id), m_visible(visible), m_available(available) {}
 
@@ -66,8 +51,8 @@ int32_t IxViewConfig::ReadValues(ZTTagReader &reader) {
         else if (tag == 2)
             rc = reader.ReadShort(m_visible);
         else if (tag == 3)
-            rc = ix_view_config::ReadEntry(reader, new (std::nothrow) IxControlConfig(0),
-                                           [this](IxControlConfig *a) { return m_actions.Add(a); });
+            rc = reader.ReadNewStruct(new (std::nothrow) IxControlConfig(0),
+                                      [this](IxControlConfig *a) { return m_actions.Add(a); });
         else
             rc = reader.SkipValue();
         if (rc != 0)

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTTagWriter.h"
 #include "ix/objects/IxAttribute.h"
 
 IxAttributeArr::~IxAttributeArr() {
@@ -72,11 +73,49 @@ IxAttribute *FindAttribute(const IxAttributeArr &list, int32_t id, int32_t type)
     return nullptr;
 }
 
-IxAttribute *FindAttributeById(const IxAttributeArr &list, int32_t id) {
+IxAttribute *FindAttributeById(const IxAttributeArr &list, int32_t id, int32_t *index) {
     for (int32_t i = 0; i < list.GetCount(); ++i) {
         IxAttribute *attribute = list.GetAttribute(i);
-        if (attribute->GetId() == id)
+        if (attribute->GetId() == id) {
+            if (index)
+                *index = i;
             return attribute;
+        }
     }
+    if (index)
+        *index = -1;
     return nullptr;
+}
+
+void AppendAttributeClones(const IxAttributeArr &source, IxAttributeArr &target) {
+    for (int32_t i = 0; i < source.GetCount(); ++i) {
+        IxAttribute *copy = source.GetAttribute(i)->Clone();
+        if (copy && target.Add(copy) != 0)
+            delete copy;
+    }
+}
+
+bool SameAttributesInOrder(const IxAttributeArr &list, const IxAttributeArr &other) {
+    if (list.GetCount() != other.GetCount())
+        return false;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        if (list.GetAttribute(i)->Compare(*other.GetAttribute(i)) != 0)
+            return false;
+    return true;
+}
+
+void DeleteAttributeAt(IxAttributeArr &list, int32_t index) {
+    if (index >= 0 && index < list.GetCount())
+        delete static_cast<IxAttribute *>(list.RemoveAt(index));
+}
+
+int32_t WriteAttributeList(ZTTagWriter &writer, uint16_t typeId, uint16_t dataId, const IxAttributeArr &list) {
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < list.GetCount(); ++i) {
+        IxAttribute &attribute = *list.GetAttribute(i);
+        rc = writer.WriteLong(typeId, attribute.GetType());
+        if (rc == 0)
+            rc = writer.WriteStruct(dataId, attribute);
+    }
+    return rc;
 }

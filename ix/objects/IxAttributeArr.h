@@ -8,6 +8,7 @@
 
 class IxAttribute;
 class ZTKeyArr;
+class ZTTagWriter;
 
 class IxAttributeArr : public ZTPtrArr {
 public:
@@ -34,5 +35,15 @@ int32_t CompareAttributeLists(const IxAttributeArr &list, const IxAttributeArr &
 [[nodiscard]] int32_t CloneAttributesWithIds(const IxAttributeArr &source, const ZTKeyArr &ids, IxAttributeArr &target);
 // The first attribute with the id and type, or null.
 IxAttribute *FindAttribute(const IxAttributeArr &list, int32_t id, int32_t type);
-// The first attribute with the id, or null.
-IxAttribute *FindAttributeById(const IxAttributeArr &list, int32_t id);
+// The first attribute with the id, or null; index, when given, gets its place or -1.
+IxAttribute *FindAttributeById(const IxAttributeArr &list, int32_t id, int32_t *index = nullptr);
+// Appends a clone of every attribute of source; one that cannot be made is left out.
+void AppendAttributeClones(const IxAttributeArr &source, IxAttributeArr &target);
+// Same count, and each attribute compares equal with the one at its place in other.
+bool SameAttributesInOrder(const IxAttributeArr &list, const IxAttributeArr &other);
+// Deletes the attribute at index; an index out of range does nothing.
+void DeleteAttributeAt(IxAttributeArr &list, int32_t index);
+// Each attribute as its type (a long under typeId), then its data under dataId; the first
+// failure stops it. 0, or that failure.
+[[nodiscard]] int32_t WriteAttributeList(ZTTagWriter &writer, uint16_t typeId, uint16_t dataId,
+                                         const IxAttributeArr &list);

@@ -57,12 +57,8 @@ int32_t IxAttributeStorage::ReadValues(ZTTagReader &reader) {
 
 int32_t IxAttributeStorage::WriteValues(ZTTagWriter &writer) {
     int32_t rc = writer.WriteShort(102, kVersion);
-    for (int32_t i = 0; rc == 0 && i < m_list.GetCount(); ++i) {
-        IxAttribute &attribute = *m_list.GetAttribute(i);
-        rc = writer.WriteLong(100, attribute.GetType());
-        if (rc == 0)
-            rc = writer.WriteStruct(101, attribute);
-    }
+    if (rc == 0)
+        rc = WriteAttributeList(writer, 100, 101, m_list);
     return rc;
 }
 

@@ -21,11 +21,7 @@ IxTextRunMark &IxTextRunMark::operator=(const IxTextRunMark &other) {
     start = other.start;
     end = other.end;
     attributes.SetSize(0);
-    for (int32_t i = 0; i < other.attributes.GetCount(); ++i) {
-        IxAttribute *copy = other.GetAttribute(i)->Clone();
-        if (copy && attributes.Add(copy) != 0)
-            delete copy;
-    }
+    AppendAttributeClones(other.attributes, attributes);
     return *this;
 }
 
@@ -65,8 +61,7 @@ int32_t IxTextRunMark::AddAttribute(IxAttribute *attribute) {
 }
 
 void IxTextRunMark::RemoveAttribute(int32_t index) {
-    if (index >= 0 && index < attributes.GetCount())
-        delete static_cast<IxAttribute *>(attributes.RemoveAt(index));
+    DeleteAttributeAt(attributes, index);
 }
 
 int32_t IxTextRunMark::ReadValues(ZTTagReader &reader) {

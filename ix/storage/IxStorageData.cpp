@@ -1,10 +1,13 @@
 #include "ix/storage/IxStorageData.h"
 
+#include "base/core/container/ZTBufPtrArr2.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBufferReader.h"
 #include "base/core/stream/ZTBufferWriter.h"
 #include "ix/storage/IxBufferReader.h"
 #include "ix/storage/IxBufferWriter.h"
+
+#include <new>
 
 bool IxStorageData::IsDefault() const {
     // A fresh record of the same class has the same type and no bytes.
@@ -56,4 +59,45 @@ bool IxStorageData::Equals(const IxStorageData &other) const {
 
 void IxStorageData::ClearBuffer() {
     m_buffer.Release();
+}
+
+int32_t IxStorageData::FindSlug(const ZTBufPtrArr2 &slugs, int32_t storageType) {
+    for (int32_t i = 0; i < slugs.GetCount(); ++i) {
+        IxStorageData probe;
+        probe.GetBuffer().Assign(*slugs.GetBuffer(i));
+        if (probe.Read() == 0 && probe.GetType() == storageType)
+            return i;
+    }
+    return -1;
+}
+
+bool IxStorageData::ReadFromSlugs(const ZTBufPtrArr2 &slugs) {
+    const int32_t index = FindSlug(slugs, GetType());
+    if (index < 0)
+        return false;
+    GetBuffer().Assign(*slugs.GetBuffer(index));
+    return Read() == 0;
+}
+
+int32_t IxStorageData::WriteToSlugs(ZTBufPtrArr2 &slugs) {
+    if (int32_t rc = Write())
+        return rc;
+    const int32_t index = FindSlug(slugs, GetType());
+    if (IsDefault()) {
+        if (index >= 0)
+            slugs.DeleteAt(index);
+        return 0;
+    }
+    if (index >= 0) {
+        slugs.GetBuffer(index)->Assign(GetBuffer());
+        return 0;
+    }
+    ZTBuffer *buffer = new (std::nothrow) ZTBuffer(GetBuffer());
+    if (!buffer)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = slugs.Add(buffer)) {
+        delete buffer;
+        return rc;
+    }
+    return 0;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class IxReader;
+class ZTBufPtrArr2;
 class IxWriter;
 
 class IxStorageData {
@@ -42,6 +43,15 @@ public:
     bool Equals(const IxStorageData &other) const;
     // Empties the buffer; type and members stay.
     void ClearBuffer();
+
+    // A slug list holds the written bytes of at most one record of each storage type.
+    // The index of the slug of the storage type, or -1.
+    static int32_t FindSlug(const ZTBufPtrArr2 &slugs, int32_t storageType);
+    // Reads this record from the slug of its type; false when there is none or it does not read.
+    bool ReadFromSlugs(const ZTBufPtrArr2 &slugs);
+    // Writes this record into the slug list: a default record takes the slug of its type out,
+    // any other replaces it or is added.
+    [[nodiscard]] int32_t WriteToSlugs(ZTBufPtrArr2 &slugs);
 
 protected:
     int32_t m_type = 0;

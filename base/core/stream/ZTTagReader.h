@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagStream.h"
 
 #include <cstdint>
@@ -51,6 +52,18 @@ public:
     // The nested members up to their end marker, with the reader's version switched to the
     // structure's; the zero value clears the structure.
     int32_t ReadStruct(ZTStruct &value);
+    // A structure made for the pending value (null, as from a failed new: 0x70019) is read
+    // and handed to take(made), which owns it on 0; a failed read or take deletes it.
+    template <class Value, class Take> int32_t ReadNewStruct(Value *made, Take &&take) {
+        if (!made)
+            return ZTErr::ALLOCERR;
+        int32_t rc = ReadStruct(*made);
+        if (rc == 0)
+            rc = take(made);
+        if (rc != 0)
+            delete made;
+        return rc;
+    }
     // Consumes the pending value of any type, a nested structure with all it holds.
     int32_t SkipValue();
 

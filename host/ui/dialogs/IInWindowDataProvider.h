@@ -6,6 +6,7 @@
 
 #include "platform/hostsim/sdk/CursorSpec.h"
 #include "platform/hostsim/sdk/IPMUnknown.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 
 class IDragDataObject;
 class IxWindow;
@@ -24,4 +25,10 @@ public:
     virtual CursorSpec GetDragCursor() const = 0;
     virtual void SetDragCursor(const CursorSpec &cursor) = 0;
     virtual ~IInWindowDataProvider() = default;
+
+    // The window of the widget's data provider, or null.
+    static IxWindow *WindowOf(const IPMUnknown *widget) {
+        InterfacePtr<IInWindowDataProvider> provider(widget, kDefaultIID);
+        return provider ? provider->GetIxWindow() : nullptr;
+    }
 };

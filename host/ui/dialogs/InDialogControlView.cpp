@@ -11,30 +11,6 @@ namespace in_dialog_control_view {
 
 const InFactory<InDialogControlView, IControlView> gFactory(hostid::kImpl_AD004, "InDialogControlView");
 
-IxWindow *WindowOf(const IPMUnknown *boss) {
-    InterfacePtr<IInWindowDataProvider> provider(boss, IInWindowDataProvider::kDefaultIID);
-    return provider ? provider->GetIxWindow() : nullptr;
-}
-
-// The size the window hears of: stored first when none is, then the resize, then stored.
-void Report(IxWindowImpl *impl, int32_t width, int32_t height) {
-    int32_t lastWidth = 0, lastHeight = 0;
-    impl->GetLastSize(lastWidth, lastHeight);
-    if (lastWidth == 0 && lastHeight == 0)
-        impl->SetLastSize(width, height);
-    impl->OnResize(width, height);
-    impl->SetLastSize(width, height);
-}
-
-// One limit on one extent: a set maximum wins over a set minimum.
-double Limit(double value, int32_t minimum, int32_t maximum) {
-    if (maximum != 0 && value > maximum + 1e-8)
-        return maximum;
-    if (minimum != 0 && value < minimum - 1e-8)
-        return minimum;
-    return value;
-}
-
 } // namespace in_dialog_control_view
 
 InDialogControlView::~InDialogControlView() = default;
@@ -42,11 +18,10 @@ InDialogControlView::~InDialogControlView() = default;
 void InDialogControlView::Resize(const PMPoint &dimensions, bool16 invalidate) {
     PanelView::Resize(dimensions, invalidate);
     try {
-        IxWindow *window = in_dialog_control_view::WindowOf(this);
+        IxWindow *window = IInWindowDataProvider::WindowOf(this);
         if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr) {
             // The window hears of a width one less than the panel's.
-            in_dialog_control_view::Report(impl, static_cast<int32_t>(dimensions.X()) - 1,
-                                           static_cast<int32_t>(dimensions.Y()));
+            impl->ReportResize(static_cast<int32_t>(dimensions.X()) - 1, static_cast<int32_t>(dimensions.Y()));
         }
     } catch (...) {
     }
@@ -55,7 +30,7 @@ void InDialogControlView::Resize(const PMPoint &dimensions, bool16 invalidate) {
 PMPoint InDialogControlView::ConstrainDimensions(const PMPoint &dimensions) const {
     PMPoint result = dimensions;
     try {
-        IxWindow *window = in_dialog_control_view::WindowOf(this);
+        IxWindow *window = IInWindowDataProvider::WindowOf(this);
         if (!window)
             return result;
         if (IxWindowImpl *impl = window->GetImpl())
@@ -74,8 +49,8 @@ PMPoint InDialogControlView::ConstrainDimensions(const PMPoint &dimensions) cons
             maxWidth = static_cast<int32_t>(frame.Width());
             maxHeight = static_cast<int32_t>(frame.Height());
         }
-        result.X(in_dialog_control_view::Limit(result.X(), minWidth, maxWidth));
-        result.Y(in_dialog_control_view::Limit(result.Y(), minHeight, maxHeight));
+        result.X(IxWindowImpl::LimitExtent(result.X(), minWidth, maxWidth));
+        result.Y(IxWindowImpl::LimitExtent(result.Y(), minHeight, maxHeight));
     } catch (...) {
     }
     return result;
@@ -90,8 +65,7 @@ void InDialogControlView::WindowShown() {
         const PMRect frame = GetFrame();
         IxWindow *window = provider->GetIxWindow();
         if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr) {
-            in_dialog_control_view::Report(impl, static_cast<int32_t>(frame.Width()),
-                                           static_cast<int32_t>(frame.Height()));
+            impl->ReportResize(static_cast<int32_t>(frame.Width()), static_cast<int32_t>(frame.Height()));
             impl->OnActivate();
         }
     } catch (...) {
@@ -100,7 +74,7 @@ void InDialogControlView::WindowShown() {
 
 void InDialogControlView::WindowHidden() {
     try {
-        IxWindow *window = in_dialog_control_view::WindowOf(this);
+        IxWindow *window = IInWindowDataProvider::WindowOf(this);
         if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr)
             impl->OnDeactivate();
     } catch (...) {

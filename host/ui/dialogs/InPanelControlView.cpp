@@ -20,30 +20,6 @@ const InFactory<InPanelControlView, IControlView> gFactory(hostid::kImpl_AD003, 
 // The host's state bit in which the view does not resize.
 constexpr uint32_t kNoResizeFlag = 1u << 6;
 
-IxWindow *WindowOf(const IPMUnknown *boss) {
-    InterfacePtr<IInWindowDataProvider> provider(boss, IInWindowDataProvider::kDefaultIID);
-    return provider ? provider->GetIxWindow() : nullptr;
-}
-
-// Stored first when none is, then the resize, then stored.
-void Report(IxWindowImpl *impl, int32_t width, int32_t height) {
-    int32_t lastWidth = 0, lastHeight = 0;
-    impl->GetLastSize(lastWidth, lastHeight);
-    if (lastWidth == 0 && lastHeight == 0)
-        impl->SetLastSize(width, height);
-    impl->OnResize(width, height);
-    impl->SetLastSize(width, height);
-}
-
-// A set maximum wins over a set minimum; 0 is no limit.
-double Limit(double value, int32_t minimum, int32_t maximum) {
-    if (maximum != 0 && value > maximum + 1e-8)
-        return maximum;
-    if (minimum != 0 && value < minimum - 1e-8)
-        return minimum;
-    return value;
-}
-
 // Whether the plug-in's palette set lets the palette be shown.
 bool Allowed(IxWindow *window) {
     if (window->GetWindowKind() != 2)
@@ -73,10 +49,9 @@ void InPanelControlView::Resize(const PMPoint &dimensions, bool16 invalidate) {
         return;
     PalettePanelView::Resize(dimensions, invalidate);
     try {
-        IxWindow *window = in_panel_control_view::WindowOf(this);
+        IxWindow *window = IInWindowDataProvider::WindowOf(this);
         if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr)
-            in_panel_control_view::Report(impl, static_cast<int32_t>(dimensions.X()) + 1,
-                                          static_cast<int32_t>(dimensions.Y()) + 1);
+            impl->ReportResize(static_cast<int32_t>(dimensions.X()) + 1, static_cast<int32_t>(dimensions.Y()) + 1);
     } catch (...) {
     }
 }
@@ -84,7 +59,7 @@ void InPanelControlView::Resize(const PMPoint &dimensions, bool16 invalidate) {
 PMPoint InPanelControlView::ConstrainDimensions(const PMPoint &dimensions) const {
     PMPoint result = dimensions;
     try {
-        IxWindow *window = in_panel_control_view::WindowOf(this);
+        IxWindow *window = IInWindowDataProvider::WindowOf(this);
         if (!window)
             return result;
         if (IxWindowImpl *impl = window->GetImpl())
@@ -93,8 +68,8 @@ PMPoint InPanelControlView::ConstrainDimensions(const PMPoint &dimensions) const
             window->GetSizeLimits();
         int32_t minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
         window->GetLimits(minWidth, minHeight, maxWidth, maxHeight);
-        result.X(in_panel_control_view::Limit(result.X(), minWidth, maxWidth));
-        result.Y(in_panel_control_view::Limit(result.Y(), minHeight, maxHeight));
+        result.X(IxWindowImpl::LimitExtent(result.X(), minWidth, maxWidth));
+        result.Y(IxWindowImpl::LimitExtent(result.Y(), minHeight, maxHeight));
     } catch (...) {
     }
     return result;
@@ -103,14 +78,13 @@ PMPoint InPanelControlView::ConstrainDimensions(const PMPoint &dimensions) const
 void InPanelControlView::WindowShown() {
     PalettePanelView::WindowShown();
     try {
-        IxWindow *window = in_panel_control_view::WindowOf(this);
+        IxWindow *window = IInWindowDataProvider::WindowOf(this);
         if (!window)
             return;
         const PMRect frame = GetFrame();
         IxWindowImpl *impl = window->GetImpl();
         if (impl && in_panel_control_view::Allowed(window)) {
-            in_panel_control_view::Report(impl, static_cast<int32_t>(frame.Width()),
-                                          static_cast<int32_t>(frame.Height()));
+            impl->ReportResize(static_cast<int32_t>(frame.Width()), static_cast<int32_t>(frame.Height()));
             impl->OnActivate();
             return;
         }
@@ -133,7 +107,7 @@ void InPanelControlView::WindowShown() {
 
 void InPanelControlView::WindowHidden() {
     try {
-        IxWindow *window = in_panel_control_view::WindowOf(this);
+        IxWindow *window = IInWindowDataProvider::WindowOf(this);
         if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr)
             impl->OnDeactivate();
     } catch (...) {

@@ -207,22 +207,8 @@ int32_t InPageItem::ReadValues(ZTTagReader &reader) {
             return reader.ReadLong(page);
         case kLayer:
             return reader.ReadWString(layer);
-        case kSlug: {
-            const uint32_t n = reader.GetBinaryLength();
-            if (n == 0 || n > 0x7FFFFFFFu)
-                return reader.SkipValue();
-            ZTBuffer *buffer = new (std::nothrow) ZTBuffer();
-            if (!buffer || buffer->SetSize(int32_t(n)) != 0) {
-                delete buffer;
-                return ZTErr::ALLOCERR;
-            }
-            int32_t got = reader.ReadBytes(buffer->GetData(), n);
-            if (got == 0)
-                got = slugs.Add(buffer);
-            if (got != 0)
-                delete buffer;
-            return got;
-        }
+        case kSlug:
+            return InValueReader::AddSlug(reader, slugs);
         case kTransparency:
             return reader.ReadStruct(transparencyAttributes);
         case kStandOff:
@@ -269,11 +255,9 @@ int32_t InPageItem::WriteValues(ZTTagWriter &writer) {
         if (int32_t rc = out.GetResult())
             return m_error = rc;
     }
-    for (int32_t i = 0; i < slugs.GetCount(); ++i) {
-        const ZTBuffer *slug = slugs.GetBuffer(i);
-        if (slug->IsEmpty())
-            continue;
-        if (int32_t rc = writer.WriteBytes(kSlug, slug->GetData(), uint32_t(slug->GetSize())))
+    {
+        InValueWriter out(writer);
+        if (int32_t rc = out.Slugs(kSlug, slugs))
             return m_error = rc;
     }
     {
@@ -623,44 +607,15 @@ ZTWString InPageItem::GetLayerName() const {
 }
 
 int32_t InPageItem::FindSlug(int32_t storageType) const {
-    for (int32_t i = 0; i < slugs.GetCount(); ++i) {
-        IxStorageData probe;
-        probe.GetBuffer().Assign(*slugs.GetBuffer(i));
-        if (probe.Read() == 0 && probe.GetType() == storageType)
-            return i;
-    }
-    return -1;
+    return IxStorageData::FindSlug(slugs, storageType);
 }
 
 bool InPageItem::GetSlug(IxStorageData &data) const {
-    const int32_t index = FindSlug(data.GetType());
-    if (index < 0)
-        return false;
-    data.GetBuffer().Assign(*slugs.GetBuffer(index));
-    return data.Read() == 0;
+    return data.ReadFromSlugs(slugs);
 }
 
 int32_t InPageItem::SetSlug(IxStorageData &data) {
-    if (int32_t rc = data.Write())
-        return rc;
-    const int32_t index = FindSlug(data.GetType());
-    if (data.IsDefault()) {
-        if (index >= 0)
-            slugs.DeleteAt(index);
-        return 0;
-    }
-    if (index >= 0) {
-        slugs.GetBuffer(index)->Assign(data.GetBuffer());
-        return 0;
-    }
-    ZTBuffer *buffer = new (std::nothrow) ZTBuffer(data.GetBuffer());
-    if (!buffer)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = slugs.Add(buffer)) {
-        delete buffer;
-        return rc;
-    }
-    return 0;
+    return data.WriteToSlugs(slugs);
 }
 
 ZTBuffer *InPageItem::GetSlugAt(int32_t index) const {

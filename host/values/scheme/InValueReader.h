@@ -11,6 +11,10 @@
 
 #include <cstdint>
 
+class IxAttribute;
+class IxAttributeArr;
+class ZTBufPtrArr2;
+
 class InValueReader {
 public:
     // What a member reader returns for an id of no member of its class.
@@ -33,6 +37,11 @@ public:
     // A member streamed as a byte, zero-extended into a wider field.
     static int32_t ReadByte(ZTTagReader &reader, int32_t &field);
     static int32_t ReadByte(ZTTagReader &reader, int16_t &field);
+    // An attribute list streamed as type/attribute pairs: reads the type, makes an attribute
+    // of it and appends it to list; it is then the pending one, whose data comes next.
+    static int32_t AddStoredAttribute(ZTTagReader &reader, IxAttributeArr &list, IxAttribute *&pending);
+    // A slug streamed as bytes, appended to slugs; an empty or oversized one is skipped.
+    static int32_t AddSlug(ZTTagReader &reader, ZTBufPtrArr2 &slugs);
 };
 
 template <class ReadMember> int32_t InValueReader::Loop(ZTTagReader &reader, ReadMember &&readMember) {

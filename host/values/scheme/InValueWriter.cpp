@@ -1,10 +1,12 @@
 #include "host/values/scheme/InValueWriter.h"
 
+#include "base/core/container/ZTBufPtrArr2.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTStruct.h"
+#include "ix/objects/IxAttributeArr.h"
 #include "ix/objects/IxUIDRef.h"
 
 void InValueWriter::Byte(uint16_t id, int32_t value, bool when) {
@@ -59,4 +61,19 @@ void InValueWriter::Ref(uint16_t id, const IxUIDRef &ref) {
 
 bool InValueWriter::IsChecksumPass() const {
     return m_writer.GetChecksumPass() != 0;
+}
+
+int32_t InValueWriter::AttributeList(uint16_t typeId, uint16_t attributeId, const IxAttributeArr &list) {
+    if (m_rc == 0)
+        m_rc = WriteAttributeList(m_writer, typeId, attributeId, list);
+    return m_rc;
+}
+
+int32_t InValueWriter::Slugs(uint16_t id, const ZTBufPtrArr2 &slugs) {
+    for (int32_t i = 0; m_rc == 0 && i < slugs.GetCount(); ++i) {
+        const ZTBuffer *slug = slugs.GetBuffer(i);
+        if (!slug->IsEmpty())
+            m_rc = m_writer.WriteBytes(id, slug->GetData(), uint32_t(slug->GetSize()));
+    }
+    return m_rc;
 }

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+class IxAttributeArr;
 class IxUIDRef;
+class ZTBufPtrArr2;
 class ZTRealRect;
 class ZTString;
 class ZTStruct;
@@ -36,6 +38,11 @@ public:
     // which host object the value came from, so references stay out of it.
     void Uid(uint16_t id, int32_t uid);
     void Ref(uint16_t id, const IxUIDRef &ref);
+    // Each attribute of list as its type under typeId, then its data under attributeId; an
+    // empty one too, its id is part of the list. 0, or the first failure.
+    int32_t AttributeList(uint16_t typeId, uint16_t attributeId, const IxAttributeArr &list);
+    // Each slug that is not empty as bytes under id. 0, or the first failure.
+    int32_t Slugs(uint16_t id, const ZTBufPtrArr2 &slugs);
 
     bool IsChecksumPass() const;
     // 0, or the first failure.

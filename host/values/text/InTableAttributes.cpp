@@ -73,32 +73,15 @@ int32_t InTableAttributes::Copy(IxAttributeArr &to, const IxAttributeArr &from) 
     if (&to == &from)
         return 0;
     to.SetSize(0);
-    for (int32_t i = 0; i < from.GetCount(); ++i) {
-        IxAttribute *clone = from.GetAttribute(i)->Clone();
-        if (!clone)
-            return ZTErr::ALLOCERR;
-        if (int32_t rc = to.Add(clone)) {
-            delete clone;
-            return rc;
-        }
-    }
-    return 0;
+    return CloneAttributeList(from, to);
 }
 
 bool InTableAttributes::Equal(const IxAttributeArr &a, const IxAttributeArr &b) {
-    if (a.GetCount() != b.GetCount())
-        return false;
-    for (int32_t i = 0; i < a.GetCount(); ++i)
-        if (a.GetAttribute(i)->Compare(*b.GetAttribute(i)) != 0)
-            return false;
-    return true;
+    return SameAttributesInOrder(a, b);
 }
 
 IxAttribute *InTableAttributes::Find(const IxAttributeArr &list, int32_t id) {
-    for (int32_t i = 0; i < list.GetCount(); ++i)
-        if (list.GetAttribute(i)->GetId() == id)
-            return list.GetAttribute(i);
-    return nullptr;
+    return FindAttributeById(list, id);
 }
 
 int32_t InTableAttributes::SetShort(IxAttributeArr &list, int32_t id, int16_t value) {

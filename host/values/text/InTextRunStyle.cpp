@@ -5,6 +5,7 @@
 #include "host/values/scheme/InValueReader.h"
 #include "host/values/scheme/InValueWriter.h"
 #include "ix/objects/IxAttribute.h"
+#include "ix/objects/IxAttributeArr.h"
 
 namespace InTextRunStyleStream {
 enum : uint16_t {
@@ -18,70 +19,6 @@ enum : uint16_t {
     kParaAttribute = 208
 };
 
-IxAttribute *FindIn(const IxAttributeArr &list, int32_t id, int32_t *index) {
-    for (int32_t i = 0; i < list.GetCount(); ++i) {
-        if (list.GetAttribute(i)->GetId() == id) {
-            if (index)
-                *index = i;
-            return list.GetAttribute(i);
-        }
-    }
-    if (index)
-        *index = -1;
-    return nullptr;
-}
-
-bool SameAttributes(const IxAttributeArr &a, const IxAttributeArr &b) {
-    for (int32_t i = 0; i < a.GetCount(); ++i)
-        if (a.GetAttribute(i)->Compare(*b.GetAttribute(i)) != 0)
-            return false;
-    return true;
-}
-
-void CloneInto(const IxAttributeArr &source, IxAttributeArr &target) {
-    for (int32_t i = 0; i < source.GetCount(); ++i) {
-        IxAttribute *copy = source.GetAttribute(i)->Clone();
-        if (copy && target.Add(copy) != 0)
-            delete copy;
-    }
-}
-
-void DeleteIn(IxAttributeArr &list, int32_t index) {
-    if (index >= 0 && index < list.GetCount())
-        delete static_cast<IxAttribute *>(list.RemoveAt(index));
-}
-
-int32_t WriteList(InValueWriter &out, uint16_t typeId, uint16_t attributeId, const IxAttributeArr &list) {
-    for (int32_t i = 0; i < list.GetCount() && out.GetResult() == 0; ++i) {
-        IxAttribute *attribute = list.GetAttribute(i);
-        out.Long(typeId, attribute->GetType(), true);
-        if (out.GetResult() != 0)
-            break;
-        const int32_t rc = out.GetWriter().WriteStruct(attributeId, *attribute);
-        if (rc != 0)
-            return rc;
-    }
-    return out.GetResult();
-}
-
-// Makes an attribute of the stored type and appends it; it is the pending one.
-int32_t AddStored(ZTTagReader &reader, IxAttributeArr &list, IxAttribute *&pending) {
-    pending = nullptr;
-    int32_t type = 0;
-    int32_t rc = reader.ReadLong(type);
-    IxAttribute *attribute = nullptr;
-    if (rc == 0)
-        rc = IxAttribute::CreateAttribute(type, attribute);
-    if (rc != 0)
-        return rc;
-    rc = list.Add(attribute);
-    if (rc != 0) {
-        delete attribute;
-        return rc;
-    }
-    pending = attribute;
-    return 0;
-}
 } // namespace InTextRunStyleStream
 
 InTextRunStyle::InTextRunStyle(const InTextRunStyle &other) : ZTStruct(), start(0), end(0) {
@@ -99,8 +36,8 @@ InTextRunStyle &InTextRunStyle::operator=(const InTextRunStyle &other) {
     paraStyle = other.paraStyle;
     charAttributes.SetSize(0);
     paraAttributes.SetSize(0);
-    InTextRunStyleStream::CloneInto(other.charAttributes, charAttributes);
-    InTextRunStyleStream::CloneInto(other.paraAttributes, paraAttributes);
+    AppendAttributeClones(other.charAttributes, charAttributes);
+    AppendAttributeClones(other.paraAttributes, paraAttributes);
     return *this;
 }
 
@@ -125,24 +62,24 @@ bool InTextRunStyle::operator==(const InTextRunStyle &other) const {
     using namespace InTextRunStyleStream;
     return start == other.start && end == other.end && charAttributes.GetCount() == other.charAttributes.GetCount() &&
            paraAttributes.GetCount() == other.paraAttributes.GetCount() && charStyle == other.charStyle &&
-           paraStyle == other.paraStyle && SameAttributes(charAttributes, other.charAttributes) &&
-           SameAttributes(paraAttributes, other.paraAttributes);
+           paraStyle == other.paraStyle && SameAttributesInOrder(charAttributes, other.charAttributes) &&
+           SameAttributesInOrder(paraAttributes, other.paraAttributes);
 }
 
 IxAttribute *InTextRunStyle::FindCharAttribute(int32_t id, int32_t *index) const {
-    return InTextRunStyleStream::FindIn(charAttributes, id, index);
+    return FindAttributeById(charAttributes, id, index);
 }
 
 IxAttribute *InTextRunStyle::FindParaAttribute(int32_t id, int32_t *index) const {
-    return InTextRunStyleStream::FindIn(paraAttributes, id, index);
+    return FindAttributeById(paraAttributes, id, index);
 }
 
 void InTextRunStyle::DeleteCharAttributeAt(int32_t index) {
-    InTextRunStyleStream::DeleteIn(charAttributes, index);
+    DeleteAttributeAt(charAttributes, index);
 }
 
 void InTextRunStyle::DeleteParaAttributeAt(int32_t index) {
-    InTextRunStyleStream::DeleteIn(paraAttributes, index);
+    DeleteAttributeAt(paraAttributes, index);
 }
 
 int32_t InTextRunStyle::ReadValues(ZTTagReader &reader) {
@@ -159,9 +96,9 @@ int32_t InTextRunStyle::ReadValues(ZTTagReader &reader) {
         case kParaStyle:
             return reader.ReadStruct(paraStyle);
         case kCharType:
-            return AddStored(reader, charAttributes, pending);
+            return InValueReader::AddStoredAttribute(reader, charAttributes, pending);
         case kParaType:
-            return AddStored(reader, paraAttributes, pending);
+            return InValueReader::AddStoredAttribute(reader, paraAttributes, pending);
         case kCharAttribute:
         case kParaAttribute: {
             if (!pending)
@@ -185,8 +122,8 @@ int32_t InTextRunStyle::WriteValues(ZTTagWriter &writer) {
     out.Struct(kParaStyle, paraStyle);
     int32_t rc = out.GetResult();
     if (rc == 0)
-        rc = WriteList(out, kCharType, kCharAttribute, charAttributes);
+        rc = out.AttributeList(kCharType, kCharAttribute, charAttributes);
     if (rc == 0)
-        rc = WriteList(out, kParaType, kParaAttribute, paraAttributes);
+        rc = out.AttributeList(kParaType, kParaAttribute, paraAttributes);
     return m_error = rc;
 }

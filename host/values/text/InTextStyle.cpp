@@ -6,6 +6,7 @@
 #include "host/values/scheme/InValueReader.h"
 #include "host/values/scheme/InValueWriter.h"
 #include "ix/objects/IxAttribute.h"
+#include "ix/objects/IxAttributeArr.h"
 #include "ix/objects/IxAttributeDouble.h"
 
 namespace InTextStyleStream {
@@ -32,19 +33,6 @@ constexpr int32_t kHorizontalScale = 0x1B06;
 constexpr int32_t kTracking = 0x1B0B;
 constexpr int32_t kLeading = 0x1B1B;
 
-IxAttribute *FindIn(const IxAttributeArr &list, int32_t id, int32_t *index) {
-    for (int32_t i = 0; i < list.GetCount(); ++i) {
-        if (list.GetAttribute(i)->GetId() == id) {
-            if (index)
-                *index = i;
-            return list.GetAttribute(i);
-        }
-    }
-    if (index)
-        *index = -1;
-    return nullptr;
-}
-
 // The value of a real attribute; 0.0 for none or one of another type.
 double RealOf(const IxAttribute *attribute) {
     if (!attribute || attribute->GetType() != IxAttributeType::Double)
@@ -57,36 +45,6 @@ void SetReal(IxAttribute *attribute, double value) {
         static_cast<IxAttributeDouble *>(attribute)->SetValue(value);
 }
 
-int32_t WriteList(InValueWriter &out, uint16_t typeId, uint16_t attributeId, const IxAttributeArr &list) {
-    for (int32_t i = 0; i < list.GetCount() && out.GetResult() == 0; ++i) {
-        IxAttribute *attribute = list.GetAttribute(i);
-        out.Long(typeId, attribute->GetType(), true);
-        if (out.GetResult() != 0)
-            break;
-        // Every attribute goes out, an empty one too: its id is part of the style.
-        const int32_t rc = out.GetWriter().WriteStruct(attributeId, *attribute);
-        if (rc != 0)
-            return rc;
-    }
-    return out.GetResult();
-}
-
-bool SameAttributes(const IxAttributeArr &a, const IxAttributeArr &b) {
-    if (a.GetCount() != b.GetCount())
-        return false;
-    for (int32_t i = 0; i < a.GetCount(); ++i)
-        if (a.GetAttribute(i)->Compare(*b.GetAttribute(i)) != 0)
-            return false;
-    return true;
-}
-
-void CloneInto(const IxAttributeArr &source, IxAttributeArr &target) {
-    for (int32_t i = 0; i < source.GetCount(); ++i) {
-        IxAttribute *copy = source.GetAttribute(i)->Clone();
-        if (copy && target.Add(copy) != 0)
-            delete copy;
-    }
-}
 } // namespace InTextStyleStream
 
 InTextStyle::InTextStyle() = default;
@@ -114,8 +72,8 @@ InTextStyle &InTextStyle::operator=(const InTextStyle &other) {
     shortcutModifiers = other.shortcutModifiers;
     charAttributes.SetSize(0);
     paraAttributes.SetSize(0);
-    InTextStyleStream::CloneInto(other.charAttributes, charAttributes);
-    InTextStyleStream::CloneInto(other.paraAttributes, paraAttributes);
+    AppendAttributeClones(other.charAttributes, charAttributes);
+    AppendAttributeClones(other.paraAttributes, paraAttributes);
     return *this;
 }
 
@@ -133,27 +91,8 @@ bool InTextStyle::operator==(const InTextStyle &other) const {
            ZTWStringEqual(nextStyleName, other.nextStyleName) && ZTWStringEqual(charStyleName, other.charStyleName) &&
            isParagraphStyle == other.isParagraphStyle && shortcutKey == other.shortcutKey &&
            shortcutModifiers == other.shortcutModifiers &&
-           InTextStyleStream::SameAttributes(charAttributes, other.charAttributes) &&
-           InTextStyleStream::SameAttributes(paraAttributes, other.paraAttributes);
-}
-
-int32_t InTextStyle::AddStoredAttribute(ZTTagReader &reader, IxAttributeArr &list, IxAttribute *&pending) {
-    pending = nullptr;
-    int32_t type = 0;
-    int32_t rc = reader.ReadLong(type);
-    if (rc != 0)
-        return rc;
-    IxAttribute *attribute = nullptr;
-    rc = IxAttribute::CreateAttribute(type, attribute);
-    if (rc != 0)
-        return rc;
-    rc = list.Add(attribute);
-    if (rc != 0) {
-        delete attribute;
-        return rc;
-    }
-    pending = attribute;
-    return 0;
+           SameAttributesInOrder(charAttributes, other.charAttributes) &&
+           SameAttributesInOrder(paraAttributes, other.paraAttributes);
 }
 
 int32_t InTextStyle::ReadValues(ZTTagReader &reader) {
@@ -174,9 +113,9 @@ int32_t InTextStyle::ReadValues(ZTTagReader &reader) {
         case kNextUid:
             return reader.ReadLong(nextStyleUid);
         case kCharType:
-            return AddStoredAttribute(reader, charAttributes, pending);
+            return InValueReader::AddStoredAttribute(reader, charAttributes, pending);
         case kParaType:
-            return AddStoredAttribute(reader, paraAttributes, pending);
+            return InValueReader::AddStoredAttribute(reader, paraAttributes, pending);
         case kCharAttribute:
         case kParaAttribute: {
             if (!pending)
@@ -214,9 +153,9 @@ int32_t InTextStyle::WriteValues(ZTTagWriter &writer) {
     out.Uid(kNextUid, nextStyleUid);
     int32_t rc = out.GetResult();
     if (rc == 0)
-        rc = WriteList(out, kCharType, kCharAttribute, charAttributes);
+        rc = out.AttributeList(kCharType, kCharAttribute, charAttributes);
     if (rc == 0)
-        rc = WriteList(out, kParaType, kParaAttribute, paraAttributes);
+        rc = out.AttributeList(kParaType, kParaAttribute, paraAttributes);
     if (rc != 0)
         return m_error = rc;
     out.Short(kIsParagraph, isParagraphStyle, isParagraphStyle != 0);
@@ -229,11 +168,11 @@ int32_t InTextStyle::WriteValues(ZTTagWriter &writer) {
 }
 
 IxAttribute *InTextStyle::FindCharAttribute(int32_t id, int32_t *index) const {
-    return InTextStyleStream::FindIn(charAttributes, id, index);
+    return FindAttributeById(charAttributes, id, index);
 }
 
 IxAttribute *InTextStyle::FindParaAttribute(int32_t id, int32_t *index) const {
-    return InTextStyleStream::FindIn(paraAttributes, id, index);
+    return FindAttributeById(paraAttributes, id, index);
 }
 
 IxAttribute *InTextStyle::FindAttribute(int32_t id) const {
@@ -242,8 +181,7 @@ IxAttribute *InTextStyle::FindAttribute(int32_t id) const {
 }
 
 void InTextStyle::RemoveParaAttributeAt(int32_t index) {
-    if (index >= 0 && index < paraAttributes.GetCount())
-        delete static_cast<IxAttribute *>(paraAttributes.RemoveAt(index));
+    DeleteAttributeAt(paraAttributes, index);
 }
 
 double InTextStyle::GetPointSize() const {

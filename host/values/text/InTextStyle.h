@@ -75,6 +75,4 @@ public:
 
 private:
     void SetRealAttribute(int32_t id, double value);
-    // Makes an attribute of the stored type and appends it; it is the pending one.
-    int32_t AddStoredAttribute(ZTTagReader &reader, IxAttributeArr &list, IxAttribute *&pending);
 };

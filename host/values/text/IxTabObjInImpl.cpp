@@ -650,44 +650,15 @@ int32_t IxTabObjInImpl::MoveRow(int32_t from, int32_t to, int32_t &newIndex) {
 }
 
 int32_t IxTabObjInImpl::FindSlug(int32_t storageType) const {
-    for (int32_t i = 0; i < slugs.GetCount(); ++i) {
-        IxStorageData probe;
-        probe.GetBuffer().Assign(*slugs.GetBuffer(i));
-        if (probe.Read() == 0 && probe.GetType() == storageType)
-            return i;
-    }
-    return -1;
+    return IxStorageData::FindSlug(slugs, storageType);
 }
 
 int32_t IxTabObjInImpl::GetSlug(IxStorageData &data) {
-    const int32_t index = FindSlug(data.GetType());
-    if (index < 0)
-        return 0;
-    data.GetBuffer().Assign(*slugs.GetBuffer(index));
-    return data.Read() == 0;
+    return data.ReadFromSlugs(slugs);
 }
 
 int32_t IxTabObjInImpl::SetSlug(IxStorageData &data) {
-    if (int32_t rc = data.Write())
-        return rc;
-    const int32_t index = FindSlug(data.GetType());
-    if (data.IsDefault()) {
-        if (index >= 0)
-            slugs.DeleteAt(index);
-        return 0;
-    }
-    if (index >= 0) {
-        slugs.GetBuffer(index)->Assign(data.GetBuffer());
-        return 0;
-    }
-    ZTBuffer *buffer = new (std::nothrow) ZTBuffer(data.GetBuffer());
-    if (!buffer)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = slugs.Add(buffer)) {
-        delete buffer;
-        return rc;
-    }
-    return 0;
+    return data.WriteToSlugs(slugs);
 }
 
 ZTBuffer *IxTabObjInImpl::GetSlugAt(int32_t index) const {

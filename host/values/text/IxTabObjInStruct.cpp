@@ -6,6 +6,7 @@
 #include "base/core/stream/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
 #include "host/values/scheme/InValueReader.h"
+#include "host/values/scheme/InValueWriter.h"
 #include "host/values/text/InTableAttributes.h"
 #include "host/values/text/IxTabObjInImpl.h"
 #include "platform/sys/Memory.h"
@@ -61,22 +62,8 @@ int32_t IxTabObjInStruct::ReadValues(ZTTagReader &reader) {
             return attrs.ReadKind(reader);
         case kAttr:
             return attrs.ReadAttribute(reader);
-        case kSlug: {
-            const uint32_t n = reader.GetBinaryLength();
-            if (n == 0 || n > 0x7FFFFFFFu)
-                return reader.SkipValue();
-            ZTBuffer *buffer = new (std::nothrow) ZTBuffer();
-            if (!buffer || buffer->SetSize(int32_t(n)) != 0) {
-                delete buffer;
-                return ZTErr::ALLOCERR;
-            }
-            int32_t got = reader.ReadBytes(buffer->GetData(), n);
-            if (got == 0)
-                got = table.slugs.Add(buffer);
-            if (got != 0)
-                delete buffer;
-            return got;
-        }
+        case kSlug:
+            return InValueReader::AddSlug(reader, table.slugs);
         default:
             return InValueReader::kUnknownMember;
         }
@@ -100,10 +87,9 @@ int32_t IxTabObjInStruct::WriteValues(ZTTagWriter &writer) {
         rc = writer.WriteStruct(kCell, *table.cells.GetAt(i));
     if (rc == 0)
         rc = InTableAttributes::Write(table.attributes, writer, kAttrKind, kAttr);
-    for (int32_t i = 0; rc == 0 && i < table.slugs.GetCount(); ++i) {
-        const ZTBuffer *slug = table.slugs.GetBuffer(i);
-        if (!slug->IsEmpty())
-            rc = writer.WriteBytes(kSlug, slug->GetData(), uint32_t(slug->GetSize()));
+    if (rc == 0) {
+        InValueWriter out(writer);
+        rc = out.Slugs(kSlug, table.slugs);
     }
     return m_error = rc;
 }

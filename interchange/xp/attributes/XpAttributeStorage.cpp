@@ -41,11 +41,7 @@ void XpAttributeStorage::Assign(const XpAttributeStorage &other) {
     if (&other == this)
         return;
     m_list.SetSize(0);
-    for (int32_t i = 0; i < other.m_list.GetCount(); ++i) {
-        IxAttribute *copy = other.m_list.GetAttribute(i)->Clone();
-        if (copy && m_list.Add(copy) != 0)
-            delete copy;
-    }
+    AppendAttributeClones(other.m_list, m_list);
 }
 
 int32_t XpAttributeStorage::Clear() {
@@ -94,14 +90,7 @@ int32_t XpAttributeStorage::ReadValues(ZTTagReader &reader) {
 }
 
 int32_t XpAttributeStorage::WriteValues(ZTTagWriter &writer) {
-    int32_t rc = 0;
-    for (int32_t i = 0; rc == 0 && i < m_list.GetCount(); ++i) {
-        IxAttribute &attribute = *m_list.GetAttribute(i);
-        rc = writer.WriteLong(100, attribute.GetType());
-        if (rc == 0)
-            rc = writer.WriteStruct(101, attribute);
-    }
-    return rc;
+    return WriteAttributeList(writer, 100, 101, m_list);
 }
 
 bool XpAttributeStorage::IsEqual(const XpAttributeStorage &other) const {

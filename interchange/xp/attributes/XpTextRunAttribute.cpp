@@ -25,11 +25,7 @@ void XpTextRunAttribute::Assign(const XpTextRunAttribute &other) {
     m_start = other.m_start;
     m_end = other.m_end;
     m_list.SetSize(0);
-    for (int32_t i = 0; i < other.m_list.GetCount(); ++i) {
-        IxAttribute *copy = other.m_list.GetAttribute(i)->Clone();
-        if (copy && m_list.Add(copy) != 0)
-            delete copy;
-    }
+    AppendAttributeClones(other.m_list, m_list);
 }
 
 int32_t XpTextRunAttribute::Clear() {
@@ -84,21 +80,11 @@ int32_t XpTextRunAttribute::WriteValues(ZTTagWriter &writer) {
     int32_t rc = writer.WriteLong(201, m_start);
     if (rc == 0)
         rc = writer.WriteLong(202, m_end);
-    for (int32_t i = 0; rc == 0 && i < m_list.GetCount(); ++i) {
-        IxAttribute &attribute = *m_list.GetAttribute(i);
-        rc = writer.WriteLong(203, attribute.GetType());
-        if (rc == 0)
-            rc = writer.WriteStruct(204, attribute);
-    }
+    if (rc == 0)
+        rc = WriteAttributeList(writer, 203, 204, m_list);
     return rc;
 }
 
 bool XpTextRunAttribute::IsEqual(const XpTextRunAttribute &other) const {
-    if (m_start != other.m_start || m_end != other.m_end || m_list.GetCount() != other.m_list.GetCount())
-        return false;
-    for (int32_t i = 0; i < m_list.GetCount(); ++i) {
-        if (m_list.GetAttribute(i)->Compare(*other.m_list.GetAttribute(i)) != 0)
-            return false;
-    }
-    return true;
+    return m_start == other.m_start && m_end == other.m_end && SameAttributesInOrder(m_list, other.m_list);
 }

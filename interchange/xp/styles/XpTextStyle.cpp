@@ -6,22 +6,10 @@
 #include "interchange/xp/records/XpRecordReader.h"
 #include "interchange/xp/records/XpRecordWriter.h"
 #include "ix/objects/IxAttribute.h"
+#include "ix/objects/IxAttributeArr.h"
 #include "ix/objects/IxAttributeDouble.h"
 
 namespace {
-
-IxAttribute *FindIn(const IxAttributeArr &list, int32_t id, int32_t *index) {
-    for (int32_t i = 0; i < list.GetCount(); ++i) {
-        if (list.GetAttribute(i)->GetId() == id) {
-            if (index)
-                *index = i;
-            return list.GetAttribute(i);
-        }
-    }
-    if (index)
-        *index = -1;
-    return nullptr;
-}
 
 // A stored style can hold any kind under any id: only a double attribute has a double value.
 IxAttributeDouble *AsDouble(IxAttribute *attribute) {
@@ -32,22 +20,6 @@ IxAttributeDouble *AsDouble(IxAttribute *attribute) {
 double DoubleValue(IxAttribute *attribute) {
     const IxAttributeDouble *value = AsDouble(attribute);
     return value ? value->GetValue() : 0.0;
-}
-
-void CloneInto(const IxAttributeArr &source, IxAttributeArr &target) {
-    for (int32_t i = 0; i < source.GetCount(); ++i) {
-        IxAttribute *copy = source.GetAttribute(i)->Clone();
-        if (copy && target.Add(copy) != 0)
-            delete copy;
-    }
-}
-
-bool SameAttributes(const IxAttributeArr &a, const IxAttributeArr &b) {
-    for (int32_t i = 0; i < a.GetCount(); ++i) {
-        if (a.GetAttribute(i)->Compare(*b.GetAttribute(i)) != 0)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -76,8 +48,8 @@ XpTextStyle &XpTextStyle::Assign(const XpTextStyle &other) {
     m_paraFlag = other.m_paraFlag;
     m_charAttrs.SetSize(0);
     m_paraAttrs.SetSize(0);
-    CloneInto(other.m_charAttrs, m_charAttrs);
-    CloneInto(other.m_paraAttrs, m_paraAttrs);
+    AppendAttributeClones(other.m_charAttrs, m_charAttrs);
+    AppendAttributeClones(other.m_paraAttrs, m_paraAttrs);
     return *this;
 }
 
@@ -108,16 +80,17 @@ bool XpTextStyle::Equals(const XpTextStyle &other) const {
            m_charStyleName == other.m_charStyleName && m_charStyleId == other.m_charStyleId &&
            m_charAttrs.GetCount() == other.m_charAttrs.GetCount() &&
            m_paraAttrs.GetCount() == other.m_paraAttrs.GetCount() && m_paraFlag == other.m_paraFlag &&
-           m_key == other.m_key && m_modifiers == other.m_modifiers && SameAttributes(m_charAttrs, other.m_charAttrs) &&
-           SameAttributes(m_paraAttrs, other.m_paraAttrs);
+           m_key == other.m_key && m_modifiers == other.m_modifiers &&
+           SameAttributesInOrder(m_charAttrs, other.m_charAttrs) &&
+           SameAttributesInOrder(m_paraAttrs, other.m_paraAttrs);
 }
 
 IxAttribute *XpTextStyle::FindCharAttr(int32_t id, int32_t *index) const {
-    return FindIn(m_charAttrs, id, index);
+    return FindAttributeById(m_charAttrs, id, index);
 }
 
 IxAttribute *XpTextStyle::FindParaAttr(int32_t id, int32_t *index) const {
-    return FindIn(m_paraAttrs, id, index);
+    return FindAttributeById(m_paraAttrs, id, index);
 }
 
 IxAttribute *XpTextStyle::FindAttr(int32_t id) const {
