@@ -19,6 +19,17 @@ int32_t DifferStoryImpl(const IIxStory &a, const IIxStory &b) {
     return static_cast<const IxStoryXpImpl &>(a).IsEqual(static_cast<const IxStoryXpImpl &>(b)) ? 0 : 1;
 }
 
+// A search that finds nothing leaves the caller's range as it was, as the host model does.
+template <class Find> int32_t KeepRangeOnMiss(int32_t &start, int32_t &length, Find &&find) {
+    int32_t foundStart = start;
+    int32_t foundLength = length;
+    if (!find(foundStart, foundLength))
+        return 0;
+    start = foundStart;
+    length = foundLength;
+    return 1;
+}
+
 } // namespace ix_story_xp_impl
 
 IxStoryXpImpl::IxStoryXpImpl() : m_value(*this) {}
@@ -93,15 +104,18 @@ int32_t IxStoryXpImpl::SetInlineTable(int32_t index, const IxTabObj &table) {
 }
 
 int32_t IxStoryXpImpl::FindNextMark(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) {
-    return m_story.FindFirstMark(position, start, length, data) ? 1 : 0;
+    return ix_story_xp_impl::KeepRangeOnMiss(
+        start, length, [&](int32_t &s, int32_t &l) { return m_story.FindFirstMark(position, s, l, data); });
 }
 
 int32_t IxStoryXpImpl::FindPrevMark(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) {
-    return m_story.FindLastMark(position, start, length, data) ? 1 : 0;
+    return ix_story_xp_impl::KeepRangeOnMiss(
+        start, length, [&](int32_t &s, int32_t &l) { return m_story.FindLastMark(position, s, l, data); });
 }
 
 int32_t IxStoryXpImpl::FindMarkAt(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) {
-    return m_story.GetMarkAt(position, start, length, data) ? 1 : 0;
+    return ix_story_xp_impl::KeepRangeOnMiss(
+        start, length, [&](int32_t &s, int32_t &l) { return m_story.GetMarkAt(position, s, l, data); });
 }
 
 int32_t IxStoryXpImpl::SetMark(int32_t start, int32_t length, IxStorageData &data) {

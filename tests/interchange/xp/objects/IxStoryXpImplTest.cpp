@@ -3,6 +3,7 @@
 #include "interchange/xp/story/XpStory.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxStorageData.h"
 #include "tests/interchange/xp/XpStreamBytes.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -99,6 +100,44 @@ TEST_F(IxStoryXpImplTest, EmptinessIgnoresFramesAndCopyKeepsThem) {
     EXPECT_EQ(1, story.IsEmpty());
     ASSERT_EQ(0, story.GetFrames(frames));
     EXPECT_EQ(0, frames.GetCount());
+}
+
+// A stored mark: its type big-endian, then one member byte.
+IxStorageData MarkData(int32_t type, uint8_t member) {
+    IxStorageData data(type);
+    const uint8_t bytes[] = {0, 0, 0, static_cast<uint8_t>(type), member};
+    EXPECT_EQ(0, data.GetBuffer().Write(bytes, 0, 5));
+    return data;
+}
+
+TEST_F(IxStoryXpImplTest, MarksAreFoundAndAMissKeepsTheRange) {
+    IxStory story(2);
+    ASSERT_EQ(0, story.AppendText(W("0123456789abcdefghij")));
+    IxStorageData mark = MarkData(3, 0x11);
+    ASSERT_EQ(0, story.SetMark(4, 3, mark));
+
+    IxStorageData out = MarkData(3, 0);
+    int32_t start = -5;
+    int32_t length = -6;
+    EXPECT_EQ(1, story.FindNextMark(0, start, length, out));
+    EXPECT_EQ(4, start);
+    EXPECT_EQ(3, length);
+    start = -5;
+    length = -6;
+    EXPECT_EQ(1, story.FindMarkAt(5, start, length, out));
+    EXPECT_EQ(4, start);
+    // The last mark that still reaches the position.
+    start = -5;
+    EXPECT_EQ(1, story.FindPrevMark(2, start, length, out));
+    EXPECT_EQ(4, start);
+
+    start = -5;
+    length = -6;
+    EXPECT_EQ(0, story.FindNextMark(10, start, length, out));
+    EXPECT_EQ(0, story.FindMarkAt(12, start, length, out));
+    EXPECT_EQ(0, story.FindPrevMark(15, start, length, out));
+    EXPECT_EQ(-5, start) << "a miss leaves the caller's range";
+    EXPECT_EQ(-6, length);
 }
 
 TEST_F(IxStoryXpImplTest, StoredFormNamesTheModelAndRoundTrips) {
