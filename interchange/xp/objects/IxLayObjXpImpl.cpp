@@ -11,11 +11,14 @@
 #include "interchange/xp/boxes/XpBox.h"
 #include "interchange/xp/names/XpBoxNameInfoArr.h"
 #include "interchange/xp/names/XpBoxNames.h"
+#include "interchange/xp/objects/IxBoxXpImpl.h"
+#include "interchange/xp/objects/IxStoryXpImpl.h"
 #include "interchange/xp/objects/IxTabObjXpImpl.h"
 #include "interchange/xp/styles/XpColorData.h"
 #include "interchange/xp/tables/XpTableCell.h"
 #include "interchange/xp/texts/XpTexts.h"
 #include "ix/core/IxTexts.h"
+#include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
@@ -231,6 +234,101 @@ IxUIDRef IxLayObjXpImpl::NewRef() const {
     return ix_lay_obj_xp_impl::FreeRef(used);
 }
 
+int32_t IxLayObjXpImpl::AddFrame(const IxBox &box, const IxStory &story) {
+    const IxBoxXpImpl *boxImpl = IxBoxXpImpl::Of(box);
+    const IxStoryXpImpl *storyImpl = IxStoryXpImpl::Of(story);
+    if (!boxImpl || !storyImpl)
+        return 0;
+    XpBox *copy = psys::New<XpBox>();
+    XpStory *text = psys::New<XpStory>();
+    int32_t rc = copy && text ? 0 : ZTErr::ALLOCERR;
+    if (rc == 0)
+        rc = copy->Assign(boxImpl->GetBox());
+    if (rc == 0)
+        rc = text->Assign(storyImpl->GetStory());
+    if (rc == 0) {
+        copy->SetRef(NewBoxRef());
+        copy->SetOrder(m_boxes.GetCount());
+        text->GetFrames().SetSize(0);
+        rc = text->GetFrames().Add(copy->GetRef());
+    }
+    if (rc == 0) {
+        rc = m_stories.Add(text);
+        if (rc == 0)
+            text = nullptr;
+    }
+    if (rc == 0) {
+        // A failed append leaves the story: it names a ref no box holds, which is harmless.
+        rc = m_boxes.Add(copy);
+        if (rc == 0)
+            copy = nullptr;
+    }
+    psys::Delete(copy);
+    psys::Delete(text);
+    return rc;
+}
+
+int32_t IxLayObjXpImpl::AddBox(const IxBox &box) {
+    const IxBoxXpImpl *impl = IxBoxXpImpl::Of(box);
+    if (!impl)
+        return 0;
+    XpBox *copy = psys::New<XpBox>();
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    int32_t rc = copy->Assign(impl->GetBox());
+    if (rc == 0) {
+        copy->SetRef(NewRef());
+        copy->SetOrder(m_boxes.GetCount());
+        rc = m_boxes.Add(copy);
+    }
+    if (rc != 0)
+        psys::Delete(copy);
+    return rc;
+}
+
+int32_t IxLayObjXpImpl::GetPageItem(const IxUIDRef &item, IxBox &box) {
+    IxBoxXpImpl *target = IxBoxXpImpl::Of(box);
+    const XpBox *found = FindBox(item);
+    return target && found ? target->GetBox().Assign(*found) : 0;
+}
+
+int32_t IxLayObjXpImpl::GetPageItemAt(int32_t index, IxBox &box) {
+    IxUIDRefList refs;
+    const int32_t rc = RefsOfKind(refs, -1);
+    if (rc != 0)
+        return rc;
+    return index >= 0 && index < refs.GetCount() ? GetPageItem(*refs.GetAt(index), box) : 0;
+}
+
+int32_t IxLayObjXpImpl::SetPageItem(const IxUIDRef &item, const IxBox &box) {
+    const IxBoxXpImpl *source = IxBoxXpImpl::Of(box);
+    XpBox *target = FindBox(item);
+    if (!source || !target)
+        return 0;
+    const bool wasText = target->GetContent() == XpBox::kContentText;
+    IxUIDRefList held;
+    int32_t rc = wasText ? target->CollectRefs(held) : 0;
+    if (rc != 0)
+        return rc;
+    const IxUIDRef ref = target->GetRef();
+    rc = target->Assign(source->GetBox());
+    target->SetRef(ref);
+    if (wasText && target->GetContent() != XpBox::kContentText) {
+        // The text it showed has no frame here any more; the box is a new item.
+        DropStoryRefs(held);
+        target->SetRef(NewRef());
+    }
+    return rc;
+}
+
+int32_t IxLayObjXpImpl::SetPageItemAt(int32_t index, const IxBox &box) {
+    IxUIDRefList refs;
+    const int32_t rc = RefsOfKind(refs, -1);
+    if (rc != 0)
+        return rc;
+    return index >= 0 && index < refs.GetCount() ? SetPageItem(*refs.GetAt(index), box) : 0;
+}
+
 int32_t IxLayObjXpImpl::GetPageItemRefs(IxUIDRefList &items, int32_t itemKind) {
     return RefsOfKind(items, itemKind);
 }
@@ -346,8 +444,19 @@ int32_t IxLayObjXpImpl::IsTableStory(int32_t storyIndex) {
     return 0;
 }
 
-int32_t IxLayObjXpImpl::GetStory(int32_t, IxStory &story) {
-    return story.Clear();
+int32_t IxLayObjXpImpl::GetStory(int32_t storyIndex, IxStory &story) {
+    (void)story.Clear();
+    IxStoryXpImpl *target = IxStoryXpImpl::Of(story);
+    if (!target || storyIndex < 0 || storyIndex >= m_stories.GetCount())
+        return 0;
+    return target->GetStory().Assign(*m_stories.GetItem(storyIndex));
+}
+
+int32_t IxLayObjXpImpl::SetStory(int32_t storyIndex, const IxStory &story) {
+    const IxStoryXpImpl *source = IxStoryXpImpl::Of(story);
+    if (!source || storyIndex < 0 || storyIndex >= m_stories.GetCount())
+        return 0;
+    return m_stories.GetItem(storyIndex)->GetThread().Assign(source->GetStory().GetThread());
 }
 
 int32_t IxLayObjXpImpl::GetStoryFrames(int32_t storyIndex, IxUIDRefList &frames) {

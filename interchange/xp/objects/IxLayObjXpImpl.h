@@ -48,22 +48,23 @@ public:
     int32_t CountTableFrames() override { return CountPageItems(4); }
     int32_t CollectSlugIds(ZTKeyArr &ids) override;
     int32_t IsTableStory(int32_t storyIndex) override;
-    // The story and box handles of this model carry no XPress-style implementation yet: the
-    // handle operations below only empty an out handle.
+    // Story and box handles of another kind are passed over: nothing is copied (0).
     int32_t GetStory(int32_t storyIndex, IxStory &story) override;
-    int32_t SetStory(int32_t, const IxStory &) override { return 0; }
+    // The thread only; the story's frames stay.
+    int32_t SetStory(int32_t storyIndex, const IxStory &story) override;
     int32_t GetStoryFrames(int32_t storyIndex, IxUIDRefList &frames) override;
     int32_t SetSlugOnStoryFrames(int32_t storyIndex, IxStorageData &data) override;
     int32_t GetTableOfFrame(int32_t frameIndex, IxTabObj &table) override;
     int32_t SetTableOfFrame(int32_t frameIndex, const IxTabObj &table) override;
-    int32_t AddFrame(const IxBox &, const IxStory &) override { return 0; }
-    int32_t AddBox(const IxBox &) override { return 0; }
+    int32_t AddFrame(const IxBox &box, const IxStory &story) override;
+    int32_t AddBox(const IxBox &box) override;
     int32_t AddTableFrame(const IxTabObj &table) override;
     int32_t CountPageItems(int32_t itemKind) override;
-    int32_t GetPageItem(const IxUIDRef &, IxBox &) override { return 0; }
-    int32_t GetPageItemAt(int32_t, IxBox &) override { return 0; }
-    int32_t SetPageItem(const IxUIDRef &, const IxBox &) override { return 0; }
-    int32_t SetPageItemAt(int32_t, const IxBox &) override { return 0; }
+    int32_t GetPageItem(const IxUIDRef &item, IxBox &box) override;
+    int32_t GetPageItemAt(int32_t index, IxBox &box) override;
+    // The item keeps its ref; a text box that becomes another kind leaves its stories.
+    int32_t SetPageItem(const IxUIDRef &item, const IxBox &box) override;
+    int32_t SetPageItemAt(int32_t index, const IxBox &box) override;
     int32_t GetPageItemRefs(IxUIDRefList &items, int32_t itemKind) override;
     int32_t GetSlug(const IxUIDRef &item, IxStorageData &data) override;
     int32_t SetSlugOnAll(IxStorageData &data) override;

@@ -1,6 +1,7 @@
 #include "interchange/xp/objects/IxTabObjXpImpl.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "interchange/xp/objects/IxStoryXpImpl.h"
 #include "interchange/xp/story/XpStory.h"
 #include "interchange/xp/tables/XpTableCell.h"
 #include "ix/objects/IxStory.h"
@@ -311,16 +312,36 @@ int32_t IxTabObjXpImpl::InsertColumnAt(int32_t column, double width) {
 }
 
 int32_t IxTabObjXpImpl::GetCellStory(int32_t column, int32_t row, IxStory &story) {
-    // The XPress-style story handle's implementation carries the text; without it the
-    // handle is only emptied.
-    (void)column;
-    (void)row;
-    story.Clear();
-    return 0;
+    (void)story.Clear();
+    const XpTableCell *cell = m_table.GetCellAt(column, row);
+    const XpStory *own = cell && cell->IsTextCell() ? FindCellStory(column, row) : nullptr;
+    IxStoryXpImpl *target = IxStoryXpImpl::Of(story);
+    if (!own || !target)
+        return 0;
+    // Only the text: the cell's frame list means nothing outside this table.
+    return target->GetStory().GetThread().Assign(own->GetThread());
 }
 
-int32_t IxTabObjXpImpl::SetCellStory(int32_t, int32_t, const IxStory &) {
-    return 0;
+int32_t IxTabObjXpImpl::SetCellStory(int32_t column, int32_t row, const IxStory &story) {
+    const XpTableCell *cell = m_table.GetCellAt(column, row);
+    const IxStoryXpImpl *source = IxStoryXpImpl::Of(story);
+    if (!cell || !cell->IsTextCell() || !source)
+        return 0;
+    if (XpStory *own = FindCellStory(column, row))
+        return own->GetThread().Assign(source->GetStory().GetThread());
+    XpStory *copy = psys::New<XpStory>();
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    int32_t rc = copy->Assign(source->GetStory());
+    if (rc == 0) {
+        copy->GetFrames().SetSize(0);
+        rc = copy->GetFrames().Add(cell->GetRef());
+    }
+    if (rc == 0)
+        rc = m_stories.Add(copy);
+    if (rc != 0)
+        psys::Delete(copy);
+    return rc;
 }
 
 int32_t IxTabObjXpImpl::GetMergedColumns(int32_t column, ZTKeyArr &columns) {
