@@ -85,7 +85,13 @@ public:
         return 0;
     }
     double GetScrollX() override { return 0; }
-    double GetScrollY() override { return 0; }
+    // A row per step of the vertical bar, when the panel has one.
+    double GetScrollY() override {
+        InterfacePtr<IPanelControlData> children(this, IPanelControlData::kDefaultIID);
+        InterfacePtr<ICounterControlData> bar(children ? children->FindWidget(0xAD002, 9999) : nullptr,
+                                              ICounterControlData::kDefaultIID);
+        return bar ? 20.0 * bar->GetValue() : 0;
+    }
     double GetScrollBarSize() override { return 15.0; }
     // The header's titles in bold with the sort marker on the first column; the rows striped.
     void DrawCell(InCustomGraphicsPort &port, int32_t row, int32_t column, const PMRect &cell,
@@ -98,11 +104,19 @@ public:
         port.DrawText(text, cell, ZTWString(name), 1, 0, row == 0 ? 1 : 0, 0);
         if (row == 0 && column == 0)
             port.DrawSortMarker(text, cell, 1);
+        if (row == 1 && column == 1)
+            port.FrameRect(text, cell, 1, 2);
     }
     // Offers are logged and declined, so that every part is offered in turn.
     int16_t OnLButtonDown(IEvent *, int32_t row, int32_t column, const PMRect &r, const PMPoint &,
                           int32_t part) override {
         Offered("down", row, column, r, part);
+        // A press on a cell of the last row starts a gesture.
+        return part == 6 && row == 3 ? 1 : 0;
+    }
+    int16_t OnLButtonUp(IEvent *, int32_t row, int32_t column, const PMRect &r, const PMPoint &,
+                        int32_t part) override {
+        Offered("up", row, column, r, part);
         return 0;
     }
     int16_t OnMouseDrag(IEvent *, int32_t row, int32_t column, const PMRect &r, const PMPoint &,

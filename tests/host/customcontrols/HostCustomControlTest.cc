@@ -113,8 +113,6 @@ protected:
         ASSERT_TRUE(create);
         created = create->CreateWidgets();
         area = Child(0xAD003);
-        for (ClassID c : {ClassID(0xAD00E), ClassID(0x614), ClassID(0x681)}) { IPMUnknown *o = CreateObject(c, IControlView::kDefaultIID); std::printf("class %x %p\n", unsigned(c), (void*)o); if (o) o->Release(); }
-        std::printf("created %d errors %s\n", created, ::testing::PrintToString(host.UIErrors()).c_str());
         ASSERT_NE(area, nullptr);
         // What a concrete provider does when it takes over: link the area's generic provider.
         // The provider's type lives in the plug-in, which links it.
@@ -162,36 +160,204 @@ TEST_F(PaletteCustomControlTest, TheCreateDataLaysOutTheSystemsWidgets) {
         EXPECT_NEAR(f.Right(), c.frame.Right(), 1e-8) << c.id;
         EXPECT_NEAR(f.Bottom(), c.frame.Bottom(), 1e-8) << c.id;
     }
+    InterfacePtr<IPanelControlData> children(panel, IPanelControlData::kDefaultIID);
+    std::vector<WidgetID> ids;
+    for (int32_t k = 0; k < children->Length(); ++k)
+        ids.push_back(children->GetWidget(k)->GetWidgetID());
+    EXPECT_EQ(ids, (std::vector<WidgetID>{0xAD003, 0xAD001, 0xAD002, 0xAD00C}));
+    // The in-place editing panel went to the panel's parent.
+    InterfacePtr<IPanelControlData> top(window, IPanelControlData::kDefaultIID);
+    EXPECT_NE(top->FindWidget(0xAD005, 9999), nullptr);
     InterfacePtr<IInCreateData> create(panel, IInCreateData::kDefaultIID);
     EXPECT_EQ(create->CreateWidgets(), 0) << "nothing left to make";
 }
 
-TEST_F(PaletteCustomControlTest, ProbeDrawing) {
+// The records of a drawing without its text: the cairo replay's text leaves font caches behind.
+std::vector<DrawOp> Shapes(const std::vector<DrawOp> &ops) {
+    std::vector<DrawOp> out;
+    for (const DrawOp &op : ops) {
+        if (op.name == "show" || op.name == "selectfont")
+            continue;
+        out.push_back(op);
+        out.back().nested = Shapes(op.nested);
+    }
+    return out;
+}
+
+// The area's offscreen recording and the rest of what the panel drew into the window.
+struct Drawn {
+    Lines area;
+    Lines rest;
+};
+
+Drawn Split(const std::vector<DrawOp> &ops) {
+    Drawn out;
+    for (const DrawOp &op : ops) {
+        if (op.name == "blit") {
+            EXPECT_TRUE(out.area.empty()) << "one blit";
+            out.area = Texts(op.nested);
+        } else {
+            out.rest.push_back(op.ToString());
+        }
+    }
+    return out;
+}
+
+TEST_F(PaletteCustomControlTest, TheGridIsDrawnOffscreenAtItsPlaceInThePalette) {
     host.Drawing().DrawWidget(panel, SysRect{});
     const std::vector<DrawOp> all = host.TakeDrawing(window);
-    for (const std::string &l : Texts(all))
-        std::printf("OP %s\n", l.c_str());
-    for (const DrawOp &op : all)
-        for (const std::string &l : Texts(op.nested))
-            std::printf("NESTED %s\n", l.c_str());
+    const Drawn drawn = Split(all);
+    const Lines &ops = drawn.area;
+    ASSERT_FALSE(ops.empty());
+    const auto at = [&](const std::string &line) { return std::find(ops.begin(), ops.end(), line); };
+    // The whole area erased first, at the area's place in the window: window origin plus panel
+    // (10, 20) plus area (10, 20).
+    EXPECT_EQ(ops.front(), "erase 708611 20 40 180 160");
+    // The body first: the striped row, the dashed frame of cell (1, 1) with its dash reset.
+    auto frame = at("setdash 1 2 0");
+    ASSERT_NE(frame, ops.end()) << ::testing::PrintToString(ops);
+    EXPECT_EQ(Lines(frame, frame + 5),
+              (Lines{"setdash 1 2 0", "setlinewidth 1", "rectstroke 70 60 120 80", "setlinewidth 1", "setdash 0 0"}));
+    EXPECT_NE(at("rectfill 20 80 70 100"), ops.end());
+    // Then the header band erased and its bold titles, the sort marker right after the first.
+    auto header = at("erase 708611 20 40 180 60");
+    auto title = at("show 20 60 3 1 0 0 \"H00\"");
+    ASSERT_NE(header, ops.end());
+    ASSERT_NE(title, ops.end());
+    EXPECT_LT(at("show 120 120 3 1 0 0 \"R32\""), header) << "the body before the header";
+    EXPECT_EQ(Lines(header + 1, title + 8),
+              (Lines{"selectfont 2 10 \"Tahoma\"", "show 20 60 3 1 0 0 \"H00\"", "selectfont 0 10 \"Tahoma\"",
+                     "newpath", "moveto 60 49", "lineto 68 49", "lineto 64 45", "lineto 60 49", "fill"}));
+    EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const std::string &l) { return l.rfind("show ", 0) == 0; }), 12);
+    // A colour is set only when it changes.
+    std::string colour;
+    for (const std::string &l : ops) {
+        if (l.rfind("setrgbcolor ", 0) != 0)
+            continue;
+        EXPECT_NE(l, colour) << "set twice in a row";
+        colour = l;
+    }
+    // The grid's line colour (its lines left to the provider, which draws none), then the border.
+    const auto &c = hostsim::ui::kInterfaceColors[9];
+    const std::string border = DrawOp{"setrgbcolor", {c.red, c.green, c.blue}, {}, {}}.ToString();
+    ASSERT_GE(ops.size(), 14u);
+    EXPECT_EQ(Lines(ops.end() - 14, ops.end()),
+              (Lines{"erase 708611 20 40 20 160", "setrgbcolor 0.75 0.75 0.75", "stroke", border, "moveto 20 40",
+                     "lineto 180 40", "moveto 20 160", "lineto 20 40", "moveto 179 40", "lineto 179 159",
+                     "moveto 20 159", "lineto 179 159", "stroke", "grestore"}));
+    EXPECT_EQ(at("dim 20 40 180 160 0.5"), ops.end());
+    // The bars and the status text, drawn by the host after the area; the panel draws the status
+    // text once more over its status frame.
+    EXPECT_EQ(drawn.rest, (Lines{"widget 708609 20 150 170 160", "widget 708610 170 40 180 150",
+                                 "widget 708620 10 20 10 20", "widget 708620 10 20 10 20"}));
+
+    // The replay for people to look at.
     testsupport::TempFolder folder;
     const std::string png = folder.Path() + "/control.png";
-    EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(all, 400, 300, png));
+    EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(Shapes(all), 400, 300, png));
     std::ifstream in(png, std::ios::binary);
     char head[8] = {};
     in.read(head, 8);
     EXPECT_EQ(std::string(head + 1, 3), "PNG");
 }
 
-TEST_F(PaletteCustomControlTest, ProbeEvents) {
-    // The area's origin on the screen: window 100,50 + panel 10,20 + area 10,20.
-    (void)host.Press(At(120 + 25, 90 + 30));
-    std::printf("PRESS\n%s", Offers().c_str());
-    (void)host.Drag(At(120 + 75, 90 + 30));
-    std::printf("DRAG\n%s", Offers().c_str());
-    (void)host.Release(At(120 + 75, 90 + 30));
-    (void)host.Wheel(At(120 + 50, 90 + 10), -120);
-    std::printf("WHEEL\n%s", Offers().c_str());
+TEST_F(PaletteCustomControlTest, ADisabledPanelDimsTheWholeGridAfterItsContent) {
+    panel->Disable(0);
+    host.Drawing().DrawWidget(panel, SysRect{});
+    const Lines ops = Split(host.TakeDrawing(window)).area;
+    auto dim = std::find(ops.begin(), ops.end(), "dim 20 40 180 160 0.5");
+    ASSERT_NE(dim, ops.end()) << ::testing::PrintToString(ops);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), *dim), 1);
+    // After the grid's lines, before the area's own border.
+    EXPECT_EQ(*(dim - 1), "setrgbcolor 0.75 0.75 0.75");
+    EXPECT_EQ(ops.end() - dim, 13);
+}
+
+TEST_F(PaletteCustomControlTest, PressesAndWheelTurnsAreOfferedPartByPart) {
+    // Window points are screen points less (100, 50).
+    struct Case {
+        const char *what;
+        SysPoint at;
+        bool wheel;
+        const char *offers;
+    };
+    const Case cases[] = {
+        // Inside body cell (1, 0): its column strip, its row strip, the cell twice, the body, the end.
+        {"cell", At(145, 120), false,
+         "down 3 -1 0 22 42 68 158\ndown 1 1 -1 22 62 178 78\ndown 6 1 0 22 62 68 78\ndown 7 1 0 22 62 68 78\n"
+         "down 7 -1 -1 20 60 180 160\ndown 0 -1 -1 20 60 180 160\n"},
+        // On the border right of column 0 in the header row: the border names column 1.
+        {"border", At(170, 100), true,
+         "wheel 4 -1 1 68 40 72 160\nwheel 1 0 -1 22 42 178 58\nwheel 7 -1 -1 20 60 180 160\n"
+         "wheel 0 -1 -1 20 60 180 160\n"},
+        // Below the last row: a column strip, no row, no cell.
+        {"below", At(195, 180), false,
+         "down 3 -1 1 72 42 118 158\ndown 7 -1 -1 20 60 180 160\ndown 0 -1 -1 20 60 180 160\n"},
+        // On the border below row 1: it names row 2.
+        {"row border", At(145, 130), false,
+         "down 3 -1 0 22 42 68 158\ndown 2 2 -1 20 78 180 82\ndown 7 -1 -1 20 60 180 160\n"
+         "down 0 -1 -1 20 60 180 160\n"},
+        // Outside the control: no handler hears it.
+        {"outside", At(300, 200), true, ""},
+    };
+    for (const Case &c : cases) {
+        const bool16 taken = c.wheel ? host.Wheel(c.at, -120) : host.Press(c.at);
+        EXPECT_EQ(taken, 0) << c.what << ": the provider declines";
+        EXPECT_EQ(Offers(), c.offers) << c.what;
+        (void)host.Release(c.at);
+        (void)Offers();
+    }
+}
+
+TEST_F(PaletteCustomControlTest, ATakenPressFollowsTheDragOutsideUntilTheRelease) {
+    // Cell (3, 1) takes the press: nothing after the cell is offered.
+    EXPECT_NE(host.Press(At(195, 160)), 0);
+    EXPECT_EQ(Offers(), "down 3 -1 1 72 42 118 158\ndown 1 3 -1 22 102 178 118\ndown 6 3 1 72 102 118 118\n");
+    // Far outside the control the drag still comes, as the whole event only.
+    (void)host.Drag(At(300, 300));
+    EXPECT_EQ(Offers(), "drag 0 -1 -1 20 60 180 160\n");
+    (void)host.Release(At(300, 300));
+    EXPECT_EQ(Offers(), "up 0 -1 -1 20 60 180 160\n");
+    (void)host.Drag(At(195, 160));
+    EXPECT_EQ(Offers(), "") << "the gesture ended with the release";
+}
+
+TEST_F(PaletteCustomControlTest, TheVerticalBarScrollsTheRowsAndRedrawsOnlyOnAChange) {
+    InterfacePtr<IObserver> observer(panel, IObserver::kDefaultIID);
+    ASSERT_TRUE(observer);
+    observer->AutoAttach();
+    (void)host.Drawing().TakeInvalidations();
+    InterfacePtr<ICounterControlData> bar(Child(0xAD002), ICounterControlData::kDefaultIID);
+    ASSERT_TRUE(bar);
+    bar->SetMaximum(3);
+    const auto areaRedraws = [&] {
+        int32_t n = 0;
+        for (const hostsim::ui::Invalidation &i : host.Drawing().TakeInvalidations()) {
+            if (i.widget == 0xAD003) {
+                ++n;
+                EXPECT_NEAR(i.rect.Left(), 10, 1e-8);
+                EXPECT_NEAR(i.rect.Top(), 20, 1e-8);
+                EXPECT_NEAR(i.rect.Right(), 170, 1e-8);
+                EXPECT_NEAR(i.rect.Bottom(), 140, 1e-8);
+            }
+        }
+        return n;
+    };
+    bar->SetValue(1, 1, 1);
+    EXPECT_EQ(areaRedraws(), 1);
+    bar->SetValue(1, 1, 1);
+    EXPECT_EQ(areaRedraws(), 0) << "the same value";
+    bar->SetValue(2, 1, 1);
+    EXPECT_EQ(areaRedraws(), 1);
+    // Two rows up: row 3 right under the header, the header where it was.
+    // The update pass draws the window the area made dirty.
+    EXPECT_EQ(host.RunUpdatePass(), 1);
+    const Lines ops = Split(host.TakeDrawing(window)).area;
+    const auto has = [&](const std::string &l) { return std::find(ops.begin(), ops.end(), l) != ops.end(); };
+    EXPECT_TRUE(has("show 20 80 3 1 0 0 \"R30\""));
+    EXPECT_TRUE(has("show 20 60 3 1 0 0 \"H00\""));
+    EXPECT_FALSE(has("show 20 80 3 1 0 0 \"R10\""));
+    EXPECT_FALSE(has("show 20 60 3 1 0 0 \"R10\""));
 }
 
 } // namespace host_custom_control_test
