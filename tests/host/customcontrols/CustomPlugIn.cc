@@ -10,7 +10,9 @@
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/registry/InFactory.h"
 #include "host/ui/registry/InPlugInRegistry.h"
+#include "platform/hostsim/sdk/CObserver.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/host/TestPlugInBoot.h"
 
 namespace {
@@ -48,7 +50,23 @@ constexpr const char kClasses[] = "class 0xAD7E1 TestCustomPanel\n"
                                   "    interface 0x1003 implementation 0x7F010A\n"
                                   "    interface 0x11A implementation 0xAD028\n"
                                   "    interface 0xAD00E implementation 0xAD052\n"
-                                  "    interface 0xAD002 implementation 0xAD7E0\n";
+                                  "    interface 0xAD002 implementation 0xAD7E0\n"
+                                  // A split bar with the system's handler, in a parent of its own,
+                                  // and a watcher of the bar's changes.
+                                  "class 0xAD7E6 TestSplitBar\n"
+                                  "    interface 0x601 implementation 0x7F0140\n"
+                                  "    interface 0x60B implementation 0x7F0143\n"
+                                  "    interface 0x119 implementation 0x7F0144\n"
+                                  "    interface 0x1016 implementation 0x7F014E\n"
+                                  "    interface 0x8002 implementation 0xAD7E7\n"
+                                  "    interface 0x108 implementation 0xAD073\n"
+                                  "class 0xAD7E8 TestSplitParent\n"
+                                  "    interface 0x601 implementation 0x7F0141\n"
+                                  "    interface 0x607 implementation 0x7F0142\n"
+                                  "    interface 0x60B implementation 0x7F0143\n"
+                                  "    interface 0x119 implementation 0x7F0144\n"
+                                  "class 0xAD7E9 TestSplitWatcher\n"
+                                  "    interface 0x11A implementation 0xAD7EA\n";
 
 // Every mouse offer the grid heard, for the test to take.
 std::string gOffers;
@@ -139,6 +157,28 @@ public:
 };
 
 const InFactory<GridProvider, IInCustomCtrlDataProvider> gGridFactory(0xAD7E0, "TestGridProvider");
+
+// What the split bar reports, into the same log as the offers.
+class SplitNotify : public CPMUnknown<ISplitterNotify> {
+public:
+    using CPMUnknown<ISplitterNotify>::CPMUnknown;
+    void Notify() override { gOffers += "notify\n"; }
+};
+
+const InFactory<SplitNotify, ISplitterNotify> gNotifyFactory(0xAD7E7, "SplitNotify");
+
+class SplitWatcher : public CObserver {
+public:
+    explicit SplitWatcher(IPMUnknown *boss) : CObserver(boss) {}
+    void Update(ClassID change, ISubject *, PMIID protocol, void *) override {
+        char line[64];
+        std::snprintf(line, sizeof line, "changed 0x%X 0x%X\n", static_cast<unsigned>(change),
+                      static_cast<unsigned>(protocol));
+        gOffers += line;
+    }
+};
+
+const InFactory<SplitWatcher, IObserver> gWatcherFactory(0xAD7EA, "SplitWatcher");
 
 class CustomPlugin : public IxPlugin {
 public:

@@ -210,8 +210,7 @@ TEST_F(PaletteCustomControlTest, TheGridIsDrawnOffscreenAtItsPlaceInThePalette) 
     const Lines &ops = drawn.area;
     ASSERT_FALSE(ops.empty());
     const auto at = [&](const std::string &line) { return std::find(ops.begin(), ops.end(), line); };
-    // The whole area erased first, at the area's place in the window: window origin plus panel
-    // (10, 20) plus area (10, 20).
+    // The whole area erased first, in window coordinates: the panel's (10, 20) plus the area's.
     EXPECT_EQ(ops.front(), "erase 708611 20 40 180 160");
     // The body first: the striped row, the dashed frame of cell (1, 1) with its dash reset.
     auto frame = at("setdash 1 2 0");
@@ -358,6 +357,49 @@ TEST_F(PaletteCustomControlTest, TheVerticalBarScrollsTheRowsAndRedrawsOnlyOnACh
     EXPECT_TRUE(has("show 20 60 3 1 0 0 \"H00\""));
     EXPECT_FALSE(has("show 20 80 3 1 0 0 \"R10\""));
     EXPECT_FALSE(has("show 20 60 3 1 0 0 \"R10\""));
+}
+
+// A split bar beside the control in the same palette window: a parent (180, 0, 400, 300) in the
+// window, the bar at (100, 0, 104, 300) in it with margins 20 and 30.
+TEST_F(PaletteCustomControlTest, ASplitBarBesideItDragsWithinItsMargins) {
+    InterfacePtr<IPanelControlData> top(window, IPanelControlData::kDefaultIID);
+    InterfacePtr<IControlView> parent(static_cast<IControlView *>(CreateObject(0xAD7E8, IControlView::kDefaultIID)));
+    InterfacePtr<IControlView> bar(static_cast<IControlView *>(CreateObject(0xAD7E6, IControlView::kDefaultIID)));
+    InterfacePtr<IObserver> watcher(static_cast<IObserver *>(CreateObject(0xAD7E9, IObserver::kDefaultIID)));
+    ASSERT_TRUE(parent && bar && watcher);
+    parent->Init(0xAD7EB, PMRect(180, 0, 400, 300), 0);
+    top->AddWidget(parent.get(), -1, 0);
+    bar->Init(0xAD7EC, PMRect(100, 0, 104, 300), 0);
+    InterfacePtr<IPanelControlData>(parent.get(), IPanelControlData::kDefaultIID)->AddWidget(bar.get(), -1, 0);
+    InterfacePtr<ISplitterData> margins(bar.get(), ISplitterData::kDefaultIID);
+    ASSERT_TRUE(margins);
+    margins->SetPoint(PMPoint(20, 30));
+    InterfacePtr<ISubject> subject(bar.get(), ISubject::kDefaultIID);
+    subject->AttachObserver(watcher.get(), 0x60E, IObserver::kDefaultIID);
+
+    struct Step {
+        SysPoint at;
+        double left;
+        const char *heard;
+    };
+    // Screen x = 100 (window) + 180 (parent) + x in the parent.
+    (void)host.Press(At(382, 100));
+    EXPECT_EQ(Offers(), "");
+    const Step steps[] = {
+        {At(432, 200), 150, "changed 0x76A 0x60E\n"}, // 50 to the right, the vertical movement ignored
+        {At(900, 100), 186, "changed 0x76A 0x60E\n"}, // its right side stops at 220 - 30
+        {At(950, 100), 186, ""},                      // nothing moves, nothing is reported
+        {At(0, 100), 20, "changed 0x76A 0x60E\n"},    // the leading margin
+    };
+    for (const Step &s : steps) {
+        (void)host.Drag(s.at);
+        EXPECT_NEAR(bar->GetFrame().Left(), s.left, 1e-8) << s.at.h;
+        EXPECT_NEAR(bar->GetFrame().Right(), s.left + 4, 1e-8) << s.at.h;
+        EXPECT_EQ(Offers(), s.heard) << s.at.h;
+    }
+    (void)host.Release(At(0, 100));
+    EXPECT_EQ(Offers(), "notify\n") << "released where the bar already is";
+    subject->DetachObserver(watcher.get(), 0x60E, IObserver::kDefaultIID);
 }
 
 } // namespace host_custom_control_test
