@@ -88,7 +88,7 @@ TEST_F(HostCustomControlTest, ThePlugInsGridIsDrawnOffscreenAndFramed) {
               3);
     // The border around the area, its right and bottom sides one unit inside.
     const auto &c = hostsim::ui::kInterfaceColors[9];
-    const std::string borderColor = DrawOp{"setrgbcolor", {c.red, c.green, c.blue}}.ToString();
+    const std::string borderColor = DrawOp{"setrgbcolor", {c.red, c.green, c.blue}, {}, {}}.ToString();
     ASSERT_GE(ops.size(), 11u);
     EXPECT_EQ(Lines(ops.end() - 11, ops.end()),
               (Lines{borderColor, "moveto 10 20", "lineto 160 20", "moveto 10 120", "lineto 10 20", "moveto 159 20",
