@@ -1,7 +1,9 @@
 // The test plug-in of the custom-control drawing tests: the framework and host libraries with one
 // dialog that holds a custom control panel and its drawing area, over a grid provider of the
-// plug-in's own (three columns of 50 under a header row, three rows of 20). The tests load it into
-// the headless host, open the dialog and read what the update pass drew into the window.
+// plug-in's own (three columns of 50 under a header row, three rows of 20); a list-like panel class
+// whose create data makes the system's drawing area, bars and status text; a split bar class. The
+// grid logs the mouse offers it declines, the bar what it reports; the tests take the log through
+// an exported function.
 #include <cstdio>
 #include <string>
 #include <utility>

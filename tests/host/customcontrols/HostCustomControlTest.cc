@@ -1,5 +1,7 @@
 // A custom control of a plug-in on the headless host: the plug-in's dialog with a control panel and
-// its drawing area, made from the plug-in's view resource, drawn by the host's update pass.
+// its drawing area, made from the plug-in's view resource, drawn by the host's update pass; and a
+// list-like control whose widgets the system's create data makes, in a palette window, driven by
+// the event driver, with a split bar beside it.
 
 #include <dlfcn.h>
 
