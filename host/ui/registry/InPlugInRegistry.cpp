@@ -166,6 +166,15 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x60B implementation 0x7F0143\n"
                                   "    interface 0x119 implementation 0xAD051\n"
                                   "    interface 0x603 implementation 0x7F0145\n"
+                                  // The drawing area every custom control panel makes for itself:
+                                  // the double-buffered view, the event handler and the generic
+                                  // provider that forwards to the panel's concrete one.
+                                  "class 0xAD00E InCustomCtrlAreaBoss\n"
+                                  "    interface 0x601 implementation 0xAD02C\n"
+                                  "    interface 0x60B implementation 0x7F0143\n"
+                                  "    interface 0x119 implementation 0x7F0144\n"
+                                  "    interface 0x108 implementation 0xAD029\n"
+                                  "    interface 0xAD001 implementation 0xAD02A\n"
                                   // The settings record of edit boxes and the tip of picture buttons.
                                   "addin 0x7F0027\n"
                                   "    interface 0x7F0603 implementation 0xAD08A\n"
