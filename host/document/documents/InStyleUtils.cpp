@@ -66,6 +66,8 @@ IHost1B924 *QueryStyleTable(IDataBase *db) {
     return Query<IHost1B924>(wdb, workspace.GetUID());
 }
 
+constexpr int32_t kMissingHostObject = 0x90002;
+
 bool SameUnits(const ZTWString &a, const std::u16string &b) {
     return std::u16string_view(a.GetText(), static_cast<size_t>(a.GetLength())) == b;
 }
@@ -144,4 +146,37 @@ UID InStyleUtils::FindObjectStyle(const UIDRef &document, const ZTWString &name)
 bool InStyleUtils::IsBracketedName(const ZTWString &name) {
     const int32_t n = name.GetLength();
     return n > 0 && name.GetAt(0) == u'[' && name.GetAt(n - 1) == u']';
+}
+
+void InStyleUtils::WriteObjectStyleCategories(IPMUnknown *style, const InObjectStyle &value) {
+    if (!style)
+        return;
+    InterfacePtr<IHost1B90F> categories(style);
+    if (!categories)
+        return;
+    ZTKeyArr kept;
+    for (const ClassID id : categories->GetEnabledCategories()) {
+        if (!value.HasCategory(static_cast<int32_t>(id)))
+            categories->DisableCategory(id);
+        else if (kept.Add(static_cast<int32_t>(id)) != 0)
+            return; // without room to remember it, enabling it again below would be a guess
+    }
+    kept.SetSorted(1);
+    for (int32_t i = 0; i < value.GetCategoryCount(); ++i) {
+        const int32_t id = value.GetCategoryAt(i);
+        if (kept.Find(id) < 0)
+            categories->EnableCategory(static_cast<ClassID>(id));
+    }
+}
+
+int32_t InStyleUtils::ReadObjectStyleCategories(IPMUnknown *style, InObjectStyle &value) {
+    if (!style)
+        return in_style_utils::kMissingHostObject;
+    InterfacePtr<IHost1B90F> categories(style);
+    if (!categories)
+        return in_style_utils::kMissingHostObject;
+    for (const ClassID id : categories->GetEnabledCategories())
+        if (const int32_t err = value.AddCategory(static_cast<int32_t>(id)); err != 0)
+            return err;
+    return 0;
 }

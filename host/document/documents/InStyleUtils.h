@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "base/core/string/ZTWString.h"
+#include "host/values/layout/InObjectStyle.h"
+#include "platform/hostsim/sdk/IPMUnknown.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
 class InStyleUtils {
@@ -18,4 +20,11 @@ public:
     static UID FindObjectStyle(const UIDRef &document, const ZTWString &name);
     // Not empty, begins with "[" and ends with "]".
     static bool IsBracketedName(const ZTWString &name);
+    // Brings the style's enabled categories to the value's: host ids the value lacks are
+    // disabled, the value's ids the host lacks enabled, the rest left as they are. Nothing
+    // without the style's category list.
+    static void WriteObjectStyleCategories(IPMUnknown *style, const InObjectStyle &value);
+    // Appends the style's enabled categories, in the host's order, to the value's; 0x90002
+    // without the style's category list, so that a read stopped here does not look complete.
+    [[nodiscard]] static int32_t ReadObjectStyleCategories(IPMUnknown *style, InObjectStyle &value);
 };

@@ -1,6 +1,12 @@
 #include "host/document/documents/InStyleUtils.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "host/core/IxPluginImpl.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
 
@@ -127,6 +133,89 @@ TEST(InStyleUtilsTest, ObjectStyleNamesAreHostPaths) {
     ZTWString name(u"stale");
     InStyleUtils::GetObjectStyleName(name, UIDRef(nullptr, doc.inGroup));
     EXPECT_TRUE(name.IsEmpty());
+}
+
+// The enabled categories of a style as the host lists them.
+std::vector<ClassID> Enabled(IDataBase *db, UID style) {
+    InterfacePtr<IHost1B90F> categories(static_cast<IHost1B90F *>(db->Instantiate(style, IHost1B90F::kDefaultIID)));
+    return categories ? categories->GetEnabledCategories() : std::vector<ClassID>{0xBAD};
+}
+
+void Enable(IDataBase *db, UID style, std::initializer_list<ClassID> ids) {
+    InterfacePtr<IHost1B90F> categories(static_cast<IHost1B90F *>(db->Instantiate(style, IHost1B90F::kDefaultIID)));
+    ASSERT_TRUE(categories);
+    for (ClassID id : ids)
+        categories->EnableCategory(id);
+}
+
+TEST(InStyleUtilsTest, WritingCategoriesDisablesWhatTheValueLacksAndEnablesWhatTheHostLacks) {
+    StyleDocument doc;
+    struct Case {
+        std::initializer_list<ClassID> host;
+        std::initializer_list<int32_t> value;
+        std::vector<ClassID> after;
+    };
+    const Case cases[] = {
+        {{0x37C8, 0x1B93E}, {0x1B93E, 0x1B940}, {0x1B93E, 0x1B940}},       // one kept, one gone, one new
+        {{0x1B940, 0xCA2F, 0x37C8}, {0x37C8, 0x1B940}, {0x1B940, 0x37C8}}, // kept ones keep their place
+        {{0xCA2F}, {}, {}},
+        {{}, {0x37C9, 0x1B93F}, {0x37C9, 0x1B93F}}, // enabled in the value's order
+        {{0x37C9, 0x1B93F}, {0x1B93F, 0x37C9}, {0x37C9, 0x1B93F}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        const UID style = hostsim::ObjectStyles::AddStyle(doc.db, doc.root, u"Cat");
+        Enable(doc.db, style, c.host);
+        InObjectStyle value;
+        for (int32_t id : c.value)
+            ASSERT_EQ(value.AddCategory(id), 0);
+        InterfacePtr<IPMUnknown> object(doc.db->Instantiate(style, IHost1B904::kDefaultIID));
+        ASSERT_TRUE(object);
+        InStyleUtils::WriteObjectStyleCategories(object.get(), value);
+        EXPECT_EQ(Enabled(doc.db, style), c.after);
+    }
+}
+
+TEST(InStyleUtilsTest, CategoriesReadBackInTheHostsOrderAfterWhatTheValueHeld) {
+    StyleDocument doc;
+    Enable(doc.db, doc.inGroup, {0x1B940, 0x37C8, 0x1B93E});
+    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IHost1B904::kDefaultIID));
+    ASSERT_TRUE(object);
+    InObjectStyle value;
+    ASSERT_EQ(value.AddCategory(0xCA2F), 0);
+    ASSERT_EQ(InStyleUtils::ReadObjectStyleCategories(object.get(), value), 0);
+    ASSERT_EQ(value.GetCategoryCount(), 4);
+    const int32_t expected[] = {0xCA2F, 0x1B940, 0x37C8, 0x1B93E};
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(value.GetCategoryAt(i), expected[i]) << i;
+
+    // Written into another style and read again, the set survives.
+    const UID copy = hostsim::ObjectStyles::AddStyle(doc.db, doc.root, u"Copy");
+    Enable(doc.db, copy, {0x37C9});
+    InterfacePtr<IPMUnknown> target(doc.db->Instantiate(copy, IHost1B904::kDefaultIID));
+    ASSERT_TRUE(target);
+    InStyleUtils::WriteObjectStyleCategories(target.get(), value);
+    InObjectStyle again;
+    ASSERT_EQ(InStyleUtils::ReadObjectStyleCategories(target.get(), again), 0);
+    ASSERT_EQ(again.GetCategoryCount(), 4);
+    for (int32_t id : expected)
+        EXPECT_TRUE(again.HasCategory(id)) << id;
+}
+
+TEST(InStyleUtilsTest, CategoriesOfAnObjectWithoutCategoryListAreAnErrorNotAnEmptySet) {
+    StyleDocument doc;
+    // A style group bears no categories of its own.
+    InterfacePtr<IPMUnknown> group(doc.db->Instantiate(doc.group, IHostCA0B::kDefaultIID));
+    ASSERT_TRUE(group);
+    InObjectStyle value;
+    ASSERT_EQ(value.AddCategory(0x37C8), 0);
+    EXPECT_EQ(InStyleUtils::ReadObjectStyleCategories(group.get(), value), 0x90002);
+    EXPECT_EQ(InStyleUtils::ReadObjectStyleCategories(nullptr, value), 0x90002);
+    EXPECT_EQ(value.GetCategoryCount(), 1);
+    InStyleUtils::WriteObjectStyleCategories(group.get(), value); // nothing to write into, no harm
+    InStyleUtils::WriteObjectStyleCategories(nullptr, value);
+    InterfacePtr<IHost1B90F> none(static_cast<IHost1B90F *>(doc.db->Instantiate(doc.group, IHost1B90F::kDefaultIID)));
+    EXPECT_FALSE(none);
 }
 
 } // namespace in_style_utils_test
