@@ -67,6 +67,7 @@ IHost1B924 *QueryStyleTable(IDataBase *db) {
 }
 
 constexpr int32_t kMissingHostObject = 0x90002;
+constexpr int32_t kStoryOptionsCategory = 0x1B940;
 
 bool SameUnits(const ZTWString &a, const std::u16string &b) {
     return std::u16string_view(a.GetText(), static_cast<size_t>(a.GetLength())) == b;
@@ -179,4 +180,30 @@ int32_t InStyleUtils::ReadObjectStyleCategories(IPMUnknown *style, InObjectStyle
         if (const int32_t err = value.AddCategory(static_cast<int32_t>(id)); err != 0)
             return err;
     return 0;
+}
+
+void InStyleUtils::WriteObjectStyleStoryOptions(IPMUnknown *style, const InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kStoryOptionsCategory) || value.storyOptions.IsEmpty())
+        return;
+    InterfacePtr<IHost2BF> options(style);
+    if (!options)
+        return;
+    const InObjectStylesStoryOptions &v = value.storyOptions;
+    options->SetStoryOption1(v.storyOption1);
+    options->SetStoryOption2(v.storyOption2);
+    options->SetStoryOption3(v.storyOption3);
+    options->SetStoryOption4(v.storyOption4);
+}
+
+void InStyleUtils::ReadObjectStyleStoryOptions(IPMUnknown *style, InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kStoryOptionsCategory))
+        return;
+    InterfacePtr<IHost2BF> options(style);
+    if (!options)
+        return;
+    InObjectStylesStoryOptions &v = value.storyOptions;
+    v.storyOption1 = options->GetStoryOption1();
+    options->GetStoryOption2(v.storyOption2);
+    options->GetStoryOption3(v.storyOption3);
+    v.storyOption4 = options->GetStoryOption4();
 }

@@ -27,4 +27,8 @@ public:
     // Appends the style's enabled categories, in the host's order, to the value's; 0x90002
     // without the style's category list, so that a read stopped here does not look complete.
     [[nodiscard]] static int32_t ReadObjectStyleCategories(IPMUnknown *style, InObjectStyle &value);
+    // The story options, only when the value's categories enable them and the style has them;
+    // options that are all defaults are not written.
+    static void WriteObjectStyleStoryOptions(IPMUnknown *style, const InObjectStyle &value);
+    static void ReadObjectStyleStoryOptions(IPMUnknown *style, InObjectStyle &value);
 };

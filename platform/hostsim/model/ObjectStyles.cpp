@@ -148,6 +148,41 @@ public:
     std::vector<ClassID> fIds;
 };
 
+class StyleStoryOptions final : public CPMUnknown<IHost2BF> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetStoryOption1(int16_t value) override {
+        PreDirty();
+        fOption1 = value;
+    }
+    int16_t GetStoryOption1() const override { return fOption1; }
+    void GetStoryOption2(int32_t &value) const override { value = fOption2; }
+    void SetStoryOption2(int32_t value) override {
+        PreDirty();
+        fOption2 = value;
+    }
+    void GetStoryOption3(double &value) const override { value = fOption3; }
+    void SetStoryOption3(double value) override {
+        PreDirty();
+        fOption3 = value;
+    }
+    int16_t GetStoryOption4() const override { return fOption4; }
+    void SetStoryOption4(int16_t value) override {
+        PreDirty();
+        fOption4 = value;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferInt16(fOption1);
+        s.XferInt32(fOption2);
+        s.XferReal(fOption3);
+        s.XferInt16(fOption4);
+    }
+    int16_t fOption1 = 0;
+    int32_t fOption2 = 0;
+    double fOption3 = 0.0;
+    int16_t fOption4 = 0;
+};
+
 class Workspace final : public CPMUnknown<IHost2201> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -311,6 +346,9 @@ void RegisterObjectStyleImplementations(ImplementationTable &table) {
               0);
     table.Add(
         MakeFactoryRecord<object_styles::StyleCategories, IHost1B90F>(hostid::kImpl_7F0676, "ObjectStyleCategories"),
+        0);
+    table.Add(
+        MakeFactoryRecord<object_styles::StyleStoryOptions, IHost2BF>(hostid::kImpl_7F0677, "ObjectStyleStoryOptions"),
         0);
     table.Add(MakeFactoryRecord<object_styles::StyleMark, IHost1B904>(hostid::kImpl_7F0674, "ObjectStyleMark"), 0);
 }

@@ -218,4 +218,63 @@ TEST(InStyleUtilsTest, CategoriesOfAnObjectWithoutCategoryListAreAnErrorNotAnEmp
     EXPECT_FALSE(none);
 }
 
+InObjectStylesStoryOptions StoryOptionsOf(IDataBase *db, UID style) {
+    InObjectStylesStoryOptions got;
+    InterfacePtr<IHost2BF> options(static_cast<IHost2BF *>(db->Instantiate(style, IHost2BF::kDefaultIID)));
+    if (!options) {
+        got.storyOption1 = -1;
+        return got;
+    }
+    got.storyOption1 = options->GetStoryOption1();
+    options->GetStoryOption2(got.storyOption2);
+    options->GetStoryOption3(got.storyOption3);
+    got.storyOption4 = options->GetStoryOption4();
+    return got;
+}
+
+TEST(InStyleUtilsTest, StoryOptionsTravelOnlyWhenTheirCategoryIsEnabled) {
+    StyleDocument doc;
+    InObjectStyle value;
+    value.storyOptions.storyOption1 = 2;
+    value.storyOptions.storyOption2 = 0x12345678;
+    value.storyOptions.storyOption3 = 12.75;
+    value.storyOptions.storyOption4 = -3;
+    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IHost1B904::kDefaultIID));
+    ASSERT_TRUE(object);
+
+    // Filled options without their category leave the style's as they were.
+    InStyleUtils::WriteObjectStyleStoryOptions(object.get(), value);
+    EXPECT_EQ(StoryOptionsOf(doc.db, doc.inGroup), InObjectStylesStoryOptions());
+
+    ASSERT_EQ(value.AddCategory(0x1B940), 0);
+    InStyleUtils::WriteObjectStyleStoryOptions(object.get(), value);
+    EXPECT_EQ(StoryOptionsOf(doc.db, doc.inGroup), value.storyOptions);
+
+    // Options at their defaults are not written over what the style holds.
+    InObjectStyle defaults;
+    ASSERT_EQ(defaults.AddCategory(0x1B940), 0);
+    InStyleUtils::WriteObjectStyleStoryOptions(object.get(), defaults);
+    EXPECT_EQ(StoryOptionsOf(doc.db, doc.inGroup), value.storyOptions);
+
+    // Reading fills the value only when its categories name the group.
+    InObjectStyle read;
+    InStyleUtils::ReadObjectStyleStoryOptions(object.get(), read);
+    EXPECT_TRUE(read.storyOptions.IsEmpty());
+    ASSERT_EQ(InStyleUtils::ReadObjectStyleCategories(object.get(), read), 0);
+    EXPECT_FALSE(read.HasCategory(0x1B940)); // the style's own categories were never written here
+    ASSERT_EQ(read.AddCategory(0x1B940), 0);
+    InStyleUtils::ReadObjectStyleStoryOptions(object.get(), read);
+    EXPECT_EQ(read.storyOptions, value.storyOptions);
+
+    // A group has no story options: nothing is written or read, and nothing breaks.
+    InterfacePtr<IPMUnknown> group(doc.db->Instantiate(doc.group, IHostCA0B::kDefaultIID));
+    ASSERT_TRUE(group);
+    InStyleUtils::WriteObjectStyleStoryOptions(group.get(), value);
+    InObjectStyle fromGroup;
+    ASSERT_EQ(fromGroup.AddCategory(0x1B940), 0);
+    InStyleUtils::ReadObjectStyleStoryOptions(group.get(), fromGroup);
+    EXPECT_TRUE(fromGroup.storyOptions.IsEmpty());
+    EXPECT_EQ(StoryOptionsOf(doc.db, doc.group).storyOption1, -1);
+}
+
 } // namespace in_style_utils_test
