@@ -7,6 +7,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMPoint.h"
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
@@ -68,6 +69,8 @@ IHost1B924 *QueryStyleTable(IDataBase *db) {
 
 constexpr int32_t kMissingHostObject = 0x90002;
 constexpr int32_t kStoryOptionsCategory = 0x1B940;
+constexpr int32_t kAnchoredOptionsCategory = 0xCA2F;
+constexpr int32_t kContourOptionsCategory = 0x37C9;
 
 bool SameUnits(const ZTWString &a, const std::u16string &b) {
     return std::u16string_view(a.GetText(), static_cast<size_t>(a.GetLength())) == b;
@@ -206,4 +209,80 @@ void InStyleUtils::ReadObjectStyleStoryOptions(IPMUnknown *style, InObjectStyle 
     options->GetStoryOption2(v.storyOption2);
     options->GetStoryOption3(v.storyOption3);
     v.storyOption4 = options->GetStoryOption4();
+}
+
+void InStyleUtils::WriteObjectStyleAnchoredOptions(IPMUnknown *style, const InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kAnchoredOptionsCategory) || value.anchoredObject.IsEmpty())
+        return;
+    InterfacePtr<IHost23B> options(style);
+    if (!options)
+        return;
+    const InAnchoredObjectData &v = value.anchoredObject;
+    options->SetAnchorOption1(v.settings[0]);
+    options->SetAnchorOption2(v.settings[1]);
+    options->SetAnchorOption3(v.settings[2]);
+    options->SetAnchorOption4(v.settings[3]);
+    options->SetAnchorOption5(v.settings[4]);
+    options->SetAnchorOption6(v.settings[5]);
+    options->SetAnchorOption7(v.settings[6]);
+    options->SetAnchorOption8(v.settings[7]);
+    options->SetAnchorOffsetX(v.offsetX);
+    options->SetAnchorOffsetY(v.offsetY);
+    options->SetAnchorReal(v.realSetting);
+    options->SetAnchorOption9(v.lastSettings[0]);
+    options->SetAnchorOption10(v.lastSettings[1]);
+}
+
+void InStyleUtils::ReadObjectStyleAnchoredOptions(IPMUnknown *style, InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kAnchoredOptionsCategory))
+        return;
+    InterfacePtr<IHost23B> options(style);
+    if (!options)
+        return;
+    InAnchoredObjectData &v = value.anchoredObject;
+    v.settings[0] = options->GetAnchorOption1();
+    v.settings[1] = options->GetAnchorOption2();
+    v.settings[2] = options->GetAnchorOption3();
+    v.settings[3] = options->GetAnchorOption4();
+    v.settings[4] = options->GetAnchorOption5();
+    v.settings[5] = options->GetAnchorOption6();
+    v.settings[6] = options->GetAnchorOption7();
+    v.settings[7] = options->GetAnchorOption8();
+    const PMPoint offset = options->GetAnchorOffset();
+    v.offsetX = offset.X();
+    v.offsetY = offset.Y();
+    options->GetAnchorReal(v.realSetting);
+    v.lastSettings[0] = options->GetAnchorOption9();
+    v.lastSettings[1] = options->GetAnchorOption10();
+}
+
+void InStyleUtils::WriteObjectStyleContourOptions(IPMUnknown *style, const InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kContourOptionsCategory) || value.contourWrap.IsEmpty())
+        return;
+    InterfacePtr<IHost370F> options(style);
+    if (!options)
+        return;
+    const InStandOffContourWrapSettings &v = value.contourWrap;
+    options->SetContourType(v.contourType);
+    options->SetContourValue(v.contourValue);
+    // The host keeps the two flags in a byte each.
+    options->SetContourFlag1(static_cast<uint8_t>(v.contourOption1));
+    options->SetContourFlag2(static_cast<uint8_t>(v.contourOption2));
+    options->SetContourOption5(v.alphaIndex);
+    options->SetContourOption6(v.pathIndex);
+}
+
+void InStyleUtils::ReadObjectStyleContourOptions(IPMUnknown *style, InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kContourOptionsCategory))
+        return;
+    InterfacePtr<IHost370F> options(style);
+    if (!options)
+        return;
+    InStandOffContourWrapSettings &v = value.contourWrap;
+    v.contourType = options->GetContourType();
+    options->GetContourValue(v.contourValue);
+    v.contourOption1 = options->GetContourFlag1();
+    v.contourOption2 = options->GetContourFlag2();
+    v.alphaIndex = options->GetContourOption5();
+    v.pathIndex = options->GetContourOption6();
 }

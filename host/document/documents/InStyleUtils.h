@@ -31,4 +31,9 @@ public:
     // options that are all defaults are not written.
     static void WriteObjectStyleStoryOptions(IPMUnknown *style, const InObjectStyle &value);
     static void ReadObjectStyleStoryOptions(IPMUnknown *style, InObjectStyle &value);
+    // The anchored object and contour options, on the same terms as the story options.
+    static void WriteObjectStyleAnchoredOptions(IPMUnknown *style, const InObjectStyle &value);
+    static void ReadObjectStyleAnchoredOptions(IPMUnknown *style, InObjectStyle &value);
+    static void WriteObjectStyleContourOptions(IPMUnknown *style, const InObjectStyle &value);
+    static void ReadObjectStyleContourOptions(IPMUnknown *style, InObjectStyle &value);
 };

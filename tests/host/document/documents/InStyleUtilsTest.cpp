@@ -277,4 +277,80 @@ TEST(InStyleUtilsTest, StoryOptionsTravelOnlyWhenTheirCategoryIsEnabled) {
     EXPECT_EQ(StoryOptionsOf(doc.db, doc.group).storyOption1, -1);
 }
 
+// Fills every member of the two groups with values other than their defaults.
+InObjectStyle FilledAnchoredAndContour() {
+    InObjectStyle value;
+    for (int32_t i = 0; i < InAnchoredObjectData::kSettingCount; ++i)
+        value.anchoredObject.settings[i] = static_cast<int16_t>(10 + i);
+    value.anchoredObject.offsetX = 1.5;
+    value.anchoredObject.offsetY = -2.25;
+    value.anchoredObject.realSetting = 7.125;
+    value.anchoredObject.lastSettings[0] = 31;
+    value.anchoredObject.lastSettings[1] = -32;
+    value.contourWrap.contourType = 3;
+    value.contourWrap.contourValue = 4.5;
+    value.contourWrap.contourOption1 = 1;
+    value.contourWrap.contourOption2 = 1;
+    value.contourWrap.alphaIndex = 2;
+    value.contourWrap.pathIndex = 0;
+    return value;
+}
+
+InObjectStyle ReadBoth(IPMUnknown *style) {
+    InObjectStyle read;
+    EXPECT_EQ(read.AddCategory(0xCA2F), 0);
+    EXPECT_EQ(read.AddCategory(0x37C9), 0);
+    InStyleUtils::ReadObjectStyleAnchoredOptions(style, read);
+    InStyleUtils::ReadObjectStyleContourOptions(style, read);
+    return read;
+}
+
+TEST(InStyleUtilsTest, AnchoredAndContourOptionsTravelMemberForMemberUnderTheirCategories) {
+    StyleDocument doc;
+    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IHost1B904::kDefaultIID));
+    ASSERT_TRUE(object);
+    InObjectStyle value = FilledAnchoredAndContour();
+
+    // A new style reads back defaults; without the categories nothing is written.
+    EXPECT_TRUE(ReadBoth(object.get()).anchoredObject.IsEmpty());
+    EXPECT_TRUE(ReadBoth(object.get()).contourWrap.IsEmpty());
+    InStyleUtils::WriteObjectStyleAnchoredOptions(object.get(), value);
+    InStyleUtils::WriteObjectStyleContourOptions(object.get(), value);
+    EXPECT_TRUE(ReadBoth(object.get()).anchoredObject.IsEmpty());
+
+    // Each group follows its own category.
+    ASSERT_EQ(value.AddCategory(0x37C9), 0);
+    InStyleUtils::WriteObjectStyleAnchoredOptions(object.get(), value);
+    InStyleUtils::WriteObjectStyleContourOptions(object.get(), value);
+    InObjectStyle read = ReadBoth(object.get());
+    EXPECT_TRUE(read.anchoredObject.IsEmpty());
+    EXPECT_EQ(read.contourWrap, value.contourWrap);
+
+    ASSERT_EQ(value.AddCategory(0xCA2F), 0);
+    InStyleUtils::WriteObjectStyleAnchoredOptions(object.get(), value);
+    read = ReadBoth(object.get());
+    EXPECT_EQ(read.anchoredObject, value.anchoredObject);
+    EXPECT_EQ(read.contourWrap, value.contourWrap);
+
+    // Defaults leave what the style holds; reading without the categories leaves the value.
+    InObjectStyle defaults;
+    ASSERT_EQ(defaults.AddCategory(0xCA2F), 0);
+    ASSERT_EQ(defaults.AddCategory(0x37C9), 0);
+    InStyleUtils::WriteObjectStyleAnchoredOptions(object.get(), defaults);
+    InStyleUtils::WriteObjectStyleContourOptions(object.get(), defaults);
+    EXPECT_EQ(ReadBoth(object.get()).anchoredObject, value.anchoredObject);
+    InObjectStyle untouched;
+    InStyleUtils::ReadObjectStyleAnchoredOptions(object.get(), untouched);
+    InStyleUtils::ReadObjectStyleContourOptions(object.get(), untouched);
+    EXPECT_TRUE(untouched.anchoredObject.IsEmpty());
+    EXPECT_TRUE(untouched.contourWrap.IsEmpty());
+
+    // A group bears neither: nothing is read from it.
+    InterfacePtr<IPMUnknown> group(doc.db->Instantiate(doc.group, IHostCA0B::kDefaultIID));
+    ASSERT_TRUE(group);
+    InStyleUtils::WriteObjectStyleContourOptions(group.get(), value);
+    EXPECT_TRUE(ReadBoth(group.get()).contourWrap.IsEmpty());
+    EXPECT_TRUE(ReadBoth(nullptr).anchoredObject.IsEmpty());
+}
+
 } // namespace in_style_utils_test
