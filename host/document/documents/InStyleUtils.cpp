@@ -71,6 +71,15 @@ constexpr int32_t kMissingHostObject = 0x90002;
 constexpr int32_t kStoryOptionsCategory = 0x1B940;
 constexpr int32_t kAnchoredOptionsCategory = 0xCA2F;
 constexpr int32_t kContourOptionsCategory = 0x37C9;
+constexpr int32_t kTextWrapCategory = 0x37C8;
+// The host numbers the wrap margins left, top, right, bottom; the value keeps top, left, bottom,
+// right. The value's margin k is the host's margin kHostWrapMargin[k].
+constexpr int32_t kHostWrapMargin[4] = {1, 0, 3, 2};
+
+double *WrapMargin(ZTRealRect &r, int32_t k) {
+    double *sides[4] = {&r.top, &r.left, &r.bottom, &r.right};
+    return sides[k];
+}
 
 bool SameUnits(const ZTWString &a, const std::u16string &b) {
     return std::u16string_view(a.GetText(), static_cast<size_t>(a.GetLength())) == b;
@@ -285,4 +294,35 @@ void InStyleUtils::ReadObjectStyleContourOptions(IPMUnknown *style, InObjectStyl
     v.contourOption2 = options->GetContourFlag2();
     v.alphaIndex = options->GetContourOption5();
     v.pathIndex = options->GetContourOption6();
+}
+
+void InStyleUtils::WriteObjectStyleTextWrap(IPMUnknown *style, const InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kTextWrapCategory) || value.standOff.IsEmpty())
+        return;
+    InterfacePtr<IHost3703> wrap(style);
+    if (!wrap)
+        return;
+    const InStandOff &v = value.standOff;
+    wrap->SetWrapOption1(v.mode, 0);
+    wrap->SetWrapOption2(v.form);
+    wrap->SetWrapOption3(v.wrapOption1);
+    wrap->SetWrapOption4(v.wrapOption2);
+    ZTRealRect offsets = v.offsets;
+    for (int32_t k = 0; k < 4; ++k)
+        wrap->SetWrapMargin(in_style_utils::kHostWrapMargin[k], *in_style_utils::WrapMargin(offsets, k));
+}
+
+void InStyleUtils::ReadObjectStyleTextWrap(IPMUnknown *style, InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kTextWrapCategory))
+        return;
+    InterfacePtr<IHost3703> wrap(style);
+    if (!wrap)
+        return;
+    InStandOff &v = value.standOff;
+    v.mode = wrap->GetWrapOption1();
+    v.form = wrap->GetWrapOption2();
+    v.wrapOption1 = wrap->GetWrapOption3();
+    v.wrapOption2 = wrap->GetWrapOption4();
+    for (int32_t k = 0; k < 4; ++k)
+        wrap->GetWrapMargin(*in_style_utils::WrapMargin(v.offsets, k), in_style_utils::kHostWrapMargin[k], 0);
 }

@@ -34,6 +34,8 @@ public:
     // The anchored object and contour options, on the same terms as the story options.
     static void WriteObjectStyleAnchoredOptions(IPMUnknown *style, const InObjectStyle &value);
     static void ReadObjectStyleAnchoredOptions(IPMUnknown *style, InObjectStyle &value);
+    static void WriteObjectStyleTextWrap(IPMUnknown *style, const InObjectStyle &value);
+    static void ReadObjectStyleTextWrap(IPMUnknown *style, InObjectStyle &value);
     static void WriteObjectStyleContourOptions(IPMUnknown *style, const InObjectStyle &value);
     static void ReadObjectStyleContourOptions(IPMUnknown *style, InObjectStyle &value);
 };

@@ -269,6 +269,40 @@ private:
     int16_t fOption6 = -1;
 };
 
+class StyleTextWrap final : public CPMUnknown<IHost3703> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int16_t GetWrapOption1() const override { return fOptions[0]; }
+    void SetWrapOption1(int16_t value, int32_t) override { Set(fOptions[0], value); }
+    int16_t GetWrapOption2() const override { return fOptions[1]; }
+    void SetWrapOption2(int16_t value) override { Set(fOptions[1], value); }
+    void SetWrapMargin(int32_t index, double value) override {
+        if (index >= 0 && index < 4)
+            Set(fMargins[index], value);
+    }
+    void GetWrapMargin(double &value, int32_t index, int32_t) const override {
+        value = index >= 0 && index < 4 ? fMargins[index] : 0.0;
+    }
+    int16_t GetWrapOption4() const override { return fOptions[3]; }
+    void SetWrapOption4(int16_t value) override { Set(fOptions[3], value); }
+    int16_t GetWrapOption3() const override { return fOptions[2]; }
+    void SetWrapOption3(int16_t value) override { Set(fOptions[2], value); }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        for (int16_t &option : fOptions)
+            s.XferInt16(option);
+        for (double &margin : fMargins)
+            s.XferReal(margin);
+    }
+
+private:
+    template <class T> void Set(T &field, T value) {
+        PreDirty();
+        field = value;
+    }
+    int16_t fOptions[4] = {};
+    double fMargins[4] = {};
+};
+
 class Workspace final : public CPMUnknown<IHost2201> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -441,6 +475,8 @@ void RegisterObjectStyleImplementations(ImplementationTable &table) {
               0);
     table.Add(MakeFactoryRecord<object_styles::StyleContourOptions, IHost370F>(hostid::kImpl_7F0679,
                                                                                "ObjectStyleContourOptions"),
+              0);
+    table.Add(MakeFactoryRecord<object_styles::StyleTextWrap, IHost3703>(hostid::kImpl_7F067A, "ObjectStyleTextWrap"),
               0);
     table.Add(MakeFactoryRecord<object_styles::StyleMark, IHost1B904>(hostid::kImpl_7F0674, "ObjectStyleMark"), 0);
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "base/core/misc/ZTRealRect.h"
 #include "host/core/IxPluginImpl.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -351,6 +352,49 @@ TEST(InStyleUtilsTest, AnchoredAndContourOptionsTravelMemberForMemberUnderTheirC
     InStyleUtils::WriteObjectStyleContourOptions(group.get(), value);
     EXPECT_TRUE(ReadBoth(group.get()).contourWrap.IsEmpty());
     EXPECT_TRUE(ReadBoth(nullptr).anchoredObject.IsEmpty());
+}
+
+TEST(InStyleUtilsTest, TextWrapMarginsTravelInTheHostsSideOrder) {
+    StyleDocument doc;
+    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IHost1B904::kDefaultIID));
+    ASSERT_TRUE(object);
+    InObjectStyle value;
+    value.standOff.mode = 2;
+    value.standOff.form = 1;
+    value.standOff.wrapOption1 = 5;
+    value.standOff.wrapOption2 = 6;
+    value.standOff.offsets = ZTRealRect(1.0, 2.0, 3.0, 4.0);     // left, top, right, bottom
+    InStyleUtils::WriteObjectStyleTextWrap(object.get(), value); // no category: nothing
+    InterfacePtr<IHost3703> wrap(static_cast<IHost3703 *>(doc.db->Instantiate(doc.inGroup, IHost3703::kDefaultIID)));
+    ASSERT_TRUE(wrap);
+    EXPECT_EQ(wrap->GetWrapOption1(), 0);
+
+    ASSERT_EQ(value.AddCategory(0x37C8), 0);
+    InStyleUtils::WriteObjectStyleTextWrap(object.get(), value);
+    EXPECT_EQ(wrap->GetWrapOption1(), 2);
+    EXPECT_EQ(wrap->GetWrapOption2(), 1);
+    EXPECT_EQ(wrap->GetWrapOption3(), 5); // slot 12 carries the third option
+    EXPECT_EQ(wrap->GetWrapOption4(), 6);
+    const double hostSides[4] = {1.0, 2.0, 3.0, 4.0}; // the host's left, top, right, bottom
+    for (int32_t i = 0; i < 4; ++i) {
+        double margin = -1.0;
+        wrap->GetWrapMargin(margin, i, 0);
+        EXPECT_EQ(margin, hostSides[i]) << i;
+    }
+
+    InObjectStyle read;
+    ASSERT_EQ(read.AddCategory(0x37C8), 0);
+    InStyleUtils::ReadObjectStyleTextWrap(object.get(), read);
+    EXPECT_EQ(read.standOff, value.standOff);
+    EXPECT_EQ(read.standOff.offsets.top, 2.0);
+    EXPECT_EQ(read.standOff.offsets.left, 1.0);
+
+    // A wrap that is not set is not written over the style's.
+    InObjectStyle unset;
+    ASSERT_EQ(unset.AddCategory(0x37C8), 0);
+    ASSERT_TRUE(unset.standOff.IsEmpty());
+    InStyleUtils::WriteObjectStyleTextWrap(object.get(), unset);
+    EXPECT_EQ(wrap->GetWrapOption1(), 2);
 }
 
 } // namespace in_style_utils_test
