@@ -7,6 +7,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMPoint.h"
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
@@ -64,6 +65,20 @@ IHost1B924 *QueryStyleTable(IDataBase *db) {
     if (!prefs)
         return nullptr;
     return Query<IHost1B924>(wdb, workspace.GetUID());
+}
+
+constexpr int32_t kMissingHostObject = 0x90002;
+constexpr int32_t kStoryOptionsCategory = 0x1B940;
+constexpr int32_t kAnchoredOptionsCategory = 0xCA2F;
+constexpr int32_t kContourOptionsCategory = 0x37C9;
+constexpr int32_t kTextWrapCategory = 0x37C8;
+// The host numbers the wrap margins left, top, right, bottom; the value keeps top, left, bottom,
+// right. The value's margin k is the host's margin kHostWrapMargin[k].
+constexpr int32_t kHostWrapMargin[4] = {1, 0, 3, 2};
+
+double *WrapMargin(ZTRealRect &r, int32_t k) {
+    double *sides[4] = {&r.top, &r.left, &r.bottom, &r.right};
+    return sides[k];
 }
 
 bool SameUnits(const ZTWString &a, const std::u16string &b) {
@@ -144,4 +159,170 @@ UID InStyleUtils::FindObjectStyle(const UIDRef &document, const ZTWString &name)
 bool InStyleUtils::IsBracketedName(const ZTWString &name) {
     const int32_t n = name.GetLength();
     return n > 0 && name.GetAt(0) == u'[' && name.GetAt(n - 1) == u']';
+}
+
+void InStyleUtils::WriteObjectStyleCategories(IPMUnknown *style, const InObjectStyle &value) {
+    if (!style)
+        return;
+    InterfacePtr<IHost1B90F> categories(style);
+    if (!categories)
+        return;
+    ZTKeyArr kept;
+    for (const ClassID id : categories->GetEnabledCategories()) {
+        if (!value.HasCategory(static_cast<int32_t>(id)))
+            categories->DisableCategory(id);
+        else if (kept.Add(static_cast<int32_t>(id)) != 0)
+            return; // without room to remember it, enabling it again below would be a guess
+    }
+    kept.SetSorted(1);
+    for (int32_t i = 0; i < value.GetCategoryCount(); ++i) {
+        const int32_t id = value.GetCategoryAt(i);
+        if (kept.Find(id) < 0)
+            categories->EnableCategory(static_cast<ClassID>(id));
+    }
+}
+
+int32_t InStyleUtils::ReadObjectStyleCategories(IPMUnknown *style, InObjectStyle &value) {
+    if (!style)
+        return in_style_utils::kMissingHostObject;
+    InterfacePtr<IHost1B90F> categories(style);
+    if (!categories)
+        return in_style_utils::kMissingHostObject;
+    for (const ClassID id : categories->GetEnabledCategories())
+        if (const int32_t err = value.AddCategory(static_cast<int32_t>(id)); err != 0)
+            return err;
+    return 0;
+}
+
+void InStyleUtils::WriteObjectStyleStoryOptions(IPMUnknown *style, const InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kStoryOptionsCategory) || value.storyOptions.IsEmpty())
+        return;
+    InterfacePtr<IHost2BF> options(style);
+    if (!options)
+        return;
+    const InObjectStylesStoryOptions &v = value.storyOptions;
+    options->SetStoryOption1(v.storyOption1);
+    options->SetStoryOption2(v.storyOption2);
+    options->SetStoryOption3(v.storyOption3);
+    options->SetStoryOption4(v.storyOption4);
+}
+
+void InStyleUtils::ReadObjectStyleStoryOptions(IPMUnknown *style, InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kStoryOptionsCategory))
+        return;
+    InterfacePtr<IHost2BF> options(style);
+    if (!options)
+        return;
+    InObjectStylesStoryOptions &v = value.storyOptions;
+    v.storyOption1 = options->GetStoryOption1();
+    options->GetStoryOption2(v.storyOption2);
+    options->GetStoryOption3(v.storyOption3);
+    v.storyOption4 = options->GetStoryOption4();
+}
+
+void InStyleUtils::WriteObjectStyleAnchoredOptions(IPMUnknown *style, const InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kAnchoredOptionsCategory) || value.anchoredObject.IsEmpty())
+        return;
+    InterfacePtr<IHost23B> options(style);
+    if (!options)
+        return;
+    const InAnchoredObjectData &v = value.anchoredObject;
+    options->SetAnchorOption1(v.settings[0]);
+    options->SetAnchorOption2(v.settings[1]);
+    options->SetAnchorOption3(v.settings[2]);
+    options->SetAnchorOption4(v.settings[3]);
+    options->SetAnchorOption5(v.settings[4]);
+    options->SetAnchorOption6(v.settings[5]);
+    options->SetAnchorOption7(v.settings[6]);
+    options->SetAnchorOption8(v.settings[7]);
+    options->SetAnchorOffsetX(v.offsetX);
+    options->SetAnchorOffsetY(v.offsetY);
+    options->SetAnchorReal(v.realSetting);
+    options->SetAnchorOption9(v.lastSettings[0]);
+    options->SetAnchorOption10(v.lastSettings[1]);
+}
+
+void InStyleUtils::ReadObjectStyleAnchoredOptions(IPMUnknown *style, InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kAnchoredOptionsCategory))
+        return;
+    InterfacePtr<IHost23B> options(style);
+    if (!options)
+        return;
+    InAnchoredObjectData &v = value.anchoredObject;
+    v.settings[0] = options->GetAnchorOption1();
+    v.settings[1] = options->GetAnchorOption2();
+    v.settings[2] = options->GetAnchorOption3();
+    v.settings[3] = options->GetAnchorOption4();
+    v.settings[4] = options->GetAnchorOption5();
+    v.settings[5] = options->GetAnchorOption6();
+    v.settings[6] = options->GetAnchorOption7();
+    v.settings[7] = options->GetAnchorOption8();
+    const PMPoint offset = options->GetAnchorOffset();
+    v.offsetX = offset.X();
+    v.offsetY = offset.Y();
+    options->GetAnchorReal(v.realSetting);
+    v.lastSettings[0] = options->GetAnchorOption9();
+    v.lastSettings[1] = options->GetAnchorOption10();
+}
+
+void InStyleUtils::WriteObjectStyleContourOptions(IPMUnknown *style, const InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kContourOptionsCategory) || value.contourWrap.IsEmpty())
+        return;
+    InterfacePtr<IHost370F> options(style);
+    if (!options)
+        return;
+    const InStandOffContourWrapSettings &v = value.contourWrap;
+    options->SetContourType(v.contourType);
+    options->SetContourValue(v.contourValue);
+    // The host keeps the two flags in a byte each.
+    options->SetContourFlag1(static_cast<uint8_t>(v.contourOption1));
+    options->SetContourFlag2(static_cast<uint8_t>(v.contourOption2));
+    options->SetContourOption5(v.alphaIndex);
+    options->SetContourOption6(v.pathIndex);
+}
+
+void InStyleUtils::ReadObjectStyleContourOptions(IPMUnknown *style, InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kContourOptionsCategory))
+        return;
+    InterfacePtr<IHost370F> options(style);
+    if (!options)
+        return;
+    InStandOffContourWrapSettings &v = value.contourWrap;
+    v.contourType = options->GetContourType();
+    options->GetContourValue(v.contourValue);
+    v.contourOption1 = options->GetContourFlag1();
+    v.contourOption2 = options->GetContourFlag2();
+    v.alphaIndex = options->GetContourOption5();
+    v.pathIndex = options->GetContourOption6();
+}
+
+void InStyleUtils::WriteObjectStyleTextWrap(IPMUnknown *style, const InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kTextWrapCategory) || value.standOff.IsEmpty())
+        return;
+    InterfacePtr<IHost3703> wrap(style);
+    if (!wrap)
+        return;
+    const InStandOff &v = value.standOff;
+    wrap->SetWrapOption1(v.mode, 0);
+    wrap->SetWrapOption2(v.form);
+    wrap->SetWrapOption3(v.wrapOption1);
+    wrap->SetWrapOption4(v.wrapOption2);
+    ZTRealRect offsets = v.offsets;
+    for (int32_t k = 0; k < 4; ++k)
+        wrap->SetWrapMargin(in_style_utils::kHostWrapMargin[k], *in_style_utils::WrapMargin(offsets, k));
+}
+
+void InStyleUtils::ReadObjectStyleTextWrap(IPMUnknown *style, InObjectStyle &value) {
+    if (!style || !value.HasCategory(in_style_utils::kTextWrapCategory))
+        return;
+    InterfacePtr<IHost3703> wrap(style);
+    if (!wrap)
+        return;
+    InStandOff &v = value.standOff;
+    v.mode = wrap->GetWrapOption1();
+    v.form = wrap->GetWrapOption2();
+    v.wrapOption1 = wrap->GetWrapOption3();
+    v.wrapOption2 = wrap->GetWrapOption4();
+    for (int32_t k = 0; k < 4; ++k)
+        wrap->GetWrapMargin(*in_style_utils::WrapMargin(v.offsets, k), in_style_utils::kHostWrapMargin[k], 0);
 }

@@ -9,6 +9,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IPMStream.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMPoint.h"
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
@@ -146,6 +147,160 @@ public:
         }
     }
     std::vector<ClassID> fIds;
+};
+
+class StyleStoryOptions final : public CPMUnknown<IHost2BF> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetStoryOption1(int16_t value) override {
+        PreDirty();
+        fOption1 = value;
+    }
+    int16_t GetStoryOption1() const override { return fOption1; }
+    void GetStoryOption2(int32_t &value) const override { value = fOption2; }
+    void SetStoryOption2(int32_t value) override {
+        PreDirty();
+        fOption2 = value;
+    }
+    void GetStoryOption3(double &value) const override { value = fOption3; }
+    void SetStoryOption3(double value) override {
+        PreDirty();
+        fOption3 = value;
+    }
+    int16_t GetStoryOption4() const override { return fOption4; }
+    void SetStoryOption4(int16_t value) override {
+        PreDirty();
+        fOption4 = value;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferInt16(fOption1);
+        s.XferInt32(fOption2);
+        s.XferReal(fOption3);
+        s.XferInt16(fOption4);
+    }
+    int16_t fOption1 = 0;
+    int32_t fOption2 = 0;
+    double fOption3 = 0.0;
+    int16_t fOption4 = 0;
+};
+
+class StyleAnchoredOptions final : public CPMUnknown<IHost23B> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetAnchorOption1(int16_t value) override { Set(fOptions[0], value); }
+    int16_t GetAnchorOption1() const override { return fOptions[0]; }
+    void SetAnchorOption2(int16_t value) override { Set(fOptions[1], value); }
+    int16_t GetAnchorOption2() const override { return fOptions[1]; }
+    void SetAnchorOption3(int16_t value) override { Set(fOptions[2], value); }
+    int16_t GetAnchorOption3() const override { return fOptions[2]; }
+    void SetAnchorOption4(int16_t value) override { Set(fOptions[3], value); }
+    int16_t GetAnchorOption4() const override { return fOptions[3]; }
+    void SetAnchorOption5(int16_t value) override { Set(fOptions[4], value); }
+    int16_t GetAnchorOption5() const override { return fOptions[4]; }
+    void SetAnchorOption6(int16_t value) override { Set(fOptions[5], value); }
+    int16_t GetAnchorOption6() const override { return fOptions[5]; }
+    void SetAnchorOption7(int16_t value) override { Set(fOptions[6], value); }
+    int16_t GetAnchorOption7() const override { return fOptions[6]; }
+    void SetAnchorOption8(int16_t value) override { Set(fOptions[7], value); }
+    int16_t GetAnchorOption8() const override { return fOptions[7]; }
+    void SetAnchorOption9(int16_t value) override { Set(fOptions[8], value); }
+    int16_t GetAnchorOption9() const override { return fOptions[8]; }
+    void SetAnchorOption10(int16_t value) override { Set(fOptions[9], value); }
+    int16_t GetAnchorOption10() const override { return fOptions[9]; }
+    void SetAnchorOffsetX(double value) override { Set(fOffsetX, value); }
+    void SetAnchorOffsetY(double value) override { Set(fOffsetY, value); }
+    PMPoint GetAnchorOffset() const override { return PMPoint(fOffsetX, fOffsetY); }
+    void SetAnchorReal(double value) override { Set(fReal, value); }
+    void GetAnchorReal(double &value) const override { value = fReal; }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        for (int16_t &option : fOptions)
+            s.XferInt16(option);
+        s.XferReal(fOffsetX);
+        s.XferReal(fOffsetY);
+        s.XferReal(fReal);
+    }
+
+private:
+    template <class T> void Set(T &field, T value) {
+        PreDirty();
+        field = value;
+    }
+    int16_t fOptions[10] = {};
+    double fOffsetX = 0.0;
+    double fOffsetY = 0.0;
+    double fReal = 0.0;
+};
+
+class StyleContourOptions final : public CPMUnknown<IHost370F> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int16_t GetContourType() const override { return fType; }
+    void GetContourValue(double &value) const override { value = fValue; }
+    uint8_t GetContourFlag1() const override { return fFlag1; }
+    uint8_t GetContourFlag2() const override { return fFlag2; }
+    void SetContourType(int16_t value) override { Set(fType, value); }
+    void SetContourValue(double value) override { Set(fValue, value); }
+    void SetContourFlag1(uint8_t value) override { Set(fFlag1, value); }
+    void SetContourFlag2(uint8_t value) override { Set(fFlag2, value); }
+    void SetContourOption5(int16_t value) override { Set(fOption5, value); }
+    int16_t GetContourOption5() const override { return fOption5; }
+    void SetContourOption6(int16_t value) override { Set(fOption6, value); }
+    int16_t GetContourOption6() const override { return fOption6; }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferInt16(fType);
+        s.XferReal(fValue);
+        s.XferByte(fFlag1);
+        s.XferByte(fFlag2);
+        s.XferInt16(fOption5);
+        s.XferInt16(fOption6);
+    }
+
+private:
+    template <class T> void Set(T &field, T value) {
+        PreDirty();
+        field = value;
+    }
+    int16_t fType = 0;
+    double fValue = 0.0;
+    uint8_t fFlag1 = 0;
+    uint8_t fFlag2 = 0;
+    // No alpha channel or clipping path chosen.
+    int16_t fOption5 = -1;
+    int16_t fOption6 = -1;
+};
+
+class StyleTextWrap final : public CPMUnknown<IHost3703> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int16_t GetWrapOption1() const override { return fOptions[0]; }
+    void SetWrapOption1(int16_t value, int32_t) override { Set(fOptions[0], value); }
+    int16_t GetWrapOption2() const override { return fOptions[1]; }
+    void SetWrapOption2(int16_t value) override { Set(fOptions[1], value); }
+    void SetWrapMargin(int32_t index, double value) override {
+        if (index >= 0 && index < 4)
+            Set(fMargins[index], value);
+    }
+    void GetWrapMargin(double &value, int32_t index, int32_t) const override {
+        value = index >= 0 && index < 4 ? fMargins[index] : 0.0;
+    }
+    int16_t GetWrapOption4() const override { return fOptions[3]; }
+    void SetWrapOption4(int16_t value) override { Set(fOptions[3], value); }
+    int16_t GetWrapOption3() const override { return fOptions[2]; }
+    void SetWrapOption3(int16_t value) override { Set(fOptions[2], value); }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        for (int16_t &option : fOptions)
+            s.XferInt16(option);
+        for (double &margin : fMargins)
+            s.XferReal(margin);
+    }
+
+private:
+    template <class T> void Set(T &field, T value) {
+        PreDirty();
+        field = value;
+    }
+    int16_t fOptions[4] = {};
+    double fMargins[4] = {};
 };
 
 class Workspace final : public CPMUnknown<IHost2201> {
@@ -312,6 +467,17 @@ void RegisterObjectStyleImplementations(ImplementationTable &table) {
     table.Add(
         MakeFactoryRecord<object_styles::StyleCategories, IHost1B90F>(hostid::kImpl_7F0676, "ObjectStyleCategories"),
         0);
+    table.Add(
+        MakeFactoryRecord<object_styles::StyleStoryOptions, IHost2BF>(hostid::kImpl_7F0677, "ObjectStyleStoryOptions"),
+        0);
+    table.Add(MakeFactoryRecord<object_styles::StyleAnchoredOptions, IHost23B>(hostid::kImpl_7F0678,
+                                                                               "ObjectStyleAnchoredOptions"),
+              0);
+    table.Add(MakeFactoryRecord<object_styles::StyleContourOptions, IHost370F>(hostid::kImpl_7F0679,
+                                                                               "ObjectStyleContourOptions"),
+              0);
+    table.Add(MakeFactoryRecord<object_styles::StyleTextWrap, IHost3703>(hostid::kImpl_7F067A, "ObjectStyleTextWrap"),
+              0);
     table.Add(MakeFactoryRecord<object_styles::StyleMark, IHost1B904>(hostid::kImpl_7F0674, "ObjectStyleMark"), 0);
 }
 

@@ -1,6 +1,13 @@
 #include "host/document/documents/InStyleUtils.h"
 
+#include <initializer_list>
+#include <vector>
+
+#include "base/core/misc/ZTRealRect.h"
 #include "host/core/IxPluginImpl.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
 
@@ -127,6 +134,267 @@ TEST(InStyleUtilsTest, ObjectStyleNamesAreHostPaths) {
     ZTWString name(u"stale");
     InStyleUtils::GetObjectStyleName(name, UIDRef(nullptr, doc.inGroup));
     EXPECT_TRUE(name.IsEmpty());
+}
+
+// The enabled categories of a style as the host lists them.
+std::vector<ClassID> Enabled(IDataBase *db, UID style) {
+    InterfacePtr<IHost1B90F> categories(static_cast<IHost1B90F *>(db->Instantiate(style, IHost1B90F::kDefaultIID)));
+    return categories ? categories->GetEnabledCategories() : std::vector<ClassID>{0xBAD};
+}
+
+void Enable(IDataBase *db, UID style, std::initializer_list<ClassID> ids) {
+    InterfacePtr<IHost1B90F> categories(static_cast<IHost1B90F *>(db->Instantiate(style, IHost1B90F::kDefaultIID)));
+    ASSERT_TRUE(categories);
+    for (ClassID id : ids)
+        categories->EnableCategory(id);
+}
+
+TEST(InStyleUtilsTest, WritingCategoriesDisablesWhatTheValueLacksAndEnablesWhatTheHostLacks) {
+    StyleDocument doc;
+    struct Case {
+        std::initializer_list<ClassID> host;
+        std::initializer_list<int32_t> value;
+        std::vector<ClassID> after;
+    };
+    const Case cases[] = {
+        {{0x37C8, 0x1B93E}, {0x1B93E, 0x1B940}, {0x1B93E, 0x1B940}},       // one kept, one gone, one new
+        {{0x1B940, 0xCA2F, 0x37C8}, {0x37C8, 0x1B940}, {0x1B940, 0x37C8}}, // kept ones keep their place
+        {{0xCA2F}, {}, {}},
+        {{}, {0x37C9, 0x1B93F}, {0x37C9, 0x1B93F}}, // enabled in the value's order
+        {{0x37C9, 0x1B93F}, {0x1B93F, 0x37C9}, {0x37C9, 0x1B93F}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        const UID style = hostsim::ObjectStyles::AddStyle(doc.db, doc.root, u"Cat");
+        Enable(doc.db, style, c.host);
+        InObjectStyle value;
+        for (int32_t id : c.value)
+            ASSERT_EQ(value.AddCategory(id), 0);
+        InterfacePtr<IPMUnknown> object(doc.db->Instantiate(style, IHost1B904::kDefaultIID));
+        ASSERT_TRUE(object);
+        InStyleUtils::WriteObjectStyleCategories(object.get(), value);
+        EXPECT_EQ(Enabled(doc.db, style), c.after);
+    }
+}
+
+TEST(InStyleUtilsTest, CategoriesReadBackInTheHostsOrderAfterWhatTheValueHeld) {
+    StyleDocument doc;
+    Enable(doc.db, doc.inGroup, {0x1B940, 0x37C8, 0x1B93E});
+    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IHost1B904::kDefaultIID));
+    ASSERT_TRUE(object);
+    InObjectStyle value;
+    ASSERT_EQ(value.AddCategory(0xCA2F), 0);
+    ASSERT_EQ(InStyleUtils::ReadObjectStyleCategories(object.get(), value), 0);
+    ASSERT_EQ(value.GetCategoryCount(), 4);
+    const int32_t expected[] = {0xCA2F, 0x1B940, 0x37C8, 0x1B93E};
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(value.GetCategoryAt(i), expected[i]) << i;
+
+    // Written into another style and read again, the set survives.
+    const UID copy = hostsim::ObjectStyles::AddStyle(doc.db, doc.root, u"Copy");
+    Enable(doc.db, copy, {0x37C9});
+    InterfacePtr<IPMUnknown> target(doc.db->Instantiate(copy, IHost1B904::kDefaultIID));
+    ASSERT_TRUE(target);
+    InStyleUtils::WriteObjectStyleCategories(target.get(), value);
+    InObjectStyle again;
+    ASSERT_EQ(InStyleUtils::ReadObjectStyleCategories(target.get(), again), 0);
+    ASSERT_EQ(again.GetCategoryCount(), 4);
+    for (int32_t id : expected)
+        EXPECT_TRUE(again.HasCategory(id)) << id;
+}
+
+TEST(InStyleUtilsTest, CategoriesOfAnObjectWithoutCategoryListAreAnErrorNotAnEmptySet) {
+    StyleDocument doc;
+    // A style group bears no categories of its own.
+    InterfacePtr<IPMUnknown> group(doc.db->Instantiate(doc.group, IHostCA0B::kDefaultIID));
+    ASSERT_TRUE(group);
+    InObjectStyle value;
+    ASSERT_EQ(value.AddCategory(0x37C8), 0);
+    EXPECT_EQ(InStyleUtils::ReadObjectStyleCategories(group.get(), value), 0x90002);
+    EXPECT_EQ(InStyleUtils::ReadObjectStyleCategories(nullptr, value), 0x90002);
+    EXPECT_EQ(value.GetCategoryCount(), 1);
+    InStyleUtils::WriteObjectStyleCategories(group.get(), value); // nothing to write into, no harm
+    InStyleUtils::WriteObjectStyleCategories(nullptr, value);
+    InterfacePtr<IHost1B90F> none(static_cast<IHost1B90F *>(doc.db->Instantiate(doc.group, IHost1B90F::kDefaultIID)));
+    EXPECT_FALSE(none);
+}
+
+InObjectStylesStoryOptions StoryOptionsOf(IDataBase *db, UID style) {
+    InObjectStylesStoryOptions got;
+    InterfacePtr<IHost2BF> options(static_cast<IHost2BF *>(db->Instantiate(style, IHost2BF::kDefaultIID)));
+    if (!options) {
+        got.storyOption1 = -1;
+        return got;
+    }
+    got.storyOption1 = options->GetStoryOption1();
+    options->GetStoryOption2(got.storyOption2);
+    options->GetStoryOption3(got.storyOption3);
+    got.storyOption4 = options->GetStoryOption4();
+    return got;
+}
+
+TEST(InStyleUtilsTest, StoryOptionsTravelOnlyWhenTheirCategoryIsEnabled) {
+    StyleDocument doc;
+    InObjectStyle value;
+    value.storyOptions.storyOption1 = 2;
+    value.storyOptions.storyOption2 = 0x12345678;
+    value.storyOptions.storyOption3 = 12.75;
+    value.storyOptions.storyOption4 = -3;
+    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IHost1B904::kDefaultIID));
+    ASSERT_TRUE(object);
+
+    // Filled options without their category leave the style's as they were.
+    InStyleUtils::WriteObjectStyleStoryOptions(object.get(), value);
+    EXPECT_EQ(StoryOptionsOf(doc.db, doc.inGroup), InObjectStylesStoryOptions());
+
+    ASSERT_EQ(value.AddCategory(0x1B940), 0);
+    InStyleUtils::WriteObjectStyleStoryOptions(object.get(), value);
+    EXPECT_EQ(StoryOptionsOf(doc.db, doc.inGroup), value.storyOptions);
+
+    // Options at their defaults are not written over what the style holds.
+    InObjectStyle defaults;
+    ASSERT_EQ(defaults.AddCategory(0x1B940), 0);
+    InStyleUtils::WriteObjectStyleStoryOptions(object.get(), defaults);
+    EXPECT_EQ(StoryOptionsOf(doc.db, doc.inGroup), value.storyOptions);
+
+    // Reading fills the value only when its categories name the group.
+    InObjectStyle read;
+    InStyleUtils::ReadObjectStyleStoryOptions(object.get(), read);
+    EXPECT_TRUE(read.storyOptions.IsEmpty());
+    ASSERT_EQ(InStyleUtils::ReadObjectStyleCategories(object.get(), read), 0);
+    EXPECT_FALSE(read.HasCategory(0x1B940)); // the style's own categories were never written here
+    ASSERT_EQ(read.AddCategory(0x1B940), 0);
+    InStyleUtils::ReadObjectStyleStoryOptions(object.get(), read);
+    EXPECT_EQ(read.storyOptions, value.storyOptions);
+
+    // A group has no story options: nothing is written or read, and nothing breaks.
+    InterfacePtr<IPMUnknown> group(doc.db->Instantiate(doc.group, IHostCA0B::kDefaultIID));
+    ASSERT_TRUE(group);
+    InStyleUtils::WriteObjectStyleStoryOptions(group.get(), value);
+    InObjectStyle fromGroup;
+    ASSERT_EQ(fromGroup.AddCategory(0x1B940), 0);
+    InStyleUtils::ReadObjectStyleStoryOptions(group.get(), fromGroup);
+    EXPECT_TRUE(fromGroup.storyOptions.IsEmpty());
+    EXPECT_EQ(StoryOptionsOf(doc.db, doc.group).storyOption1, -1);
+}
+
+// Fills every member of the two groups with values other than their defaults.
+InObjectStyle FilledAnchoredAndContour() {
+    InObjectStyle value;
+    for (int32_t i = 0; i < InAnchoredObjectData::kSettingCount; ++i)
+        value.anchoredObject.settings[i] = static_cast<int16_t>(10 + i);
+    value.anchoredObject.offsetX = 1.5;
+    value.anchoredObject.offsetY = -2.25;
+    value.anchoredObject.realSetting = 7.125;
+    value.anchoredObject.lastSettings[0] = 31;
+    value.anchoredObject.lastSettings[1] = -32;
+    value.contourWrap.contourType = 3;
+    value.contourWrap.contourValue = 4.5;
+    value.contourWrap.contourOption1 = 1;
+    value.contourWrap.contourOption2 = 1;
+    value.contourWrap.alphaIndex = 2;
+    value.contourWrap.pathIndex = 0;
+    return value;
+}
+
+InObjectStyle ReadBoth(IPMUnknown *style) {
+    InObjectStyle read;
+    EXPECT_EQ(read.AddCategory(0xCA2F), 0);
+    EXPECT_EQ(read.AddCategory(0x37C9), 0);
+    InStyleUtils::ReadObjectStyleAnchoredOptions(style, read);
+    InStyleUtils::ReadObjectStyleContourOptions(style, read);
+    return read;
+}
+
+TEST(InStyleUtilsTest, AnchoredAndContourOptionsTravelMemberForMemberUnderTheirCategories) {
+    StyleDocument doc;
+    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IHost1B904::kDefaultIID));
+    ASSERT_TRUE(object);
+    InObjectStyle value = FilledAnchoredAndContour();
+
+    // A new style reads back defaults; without the categories nothing is written.
+    EXPECT_TRUE(ReadBoth(object.get()).anchoredObject.IsEmpty());
+    EXPECT_TRUE(ReadBoth(object.get()).contourWrap.IsEmpty());
+    InStyleUtils::WriteObjectStyleAnchoredOptions(object.get(), value);
+    InStyleUtils::WriteObjectStyleContourOptions(object.get(), value);
+    EXPECT_TRUE(ReadBoth(object.get()).anchoredObject.IsEmpty());
+
+    // Each group follows its own category.
+    ASSERT_EQ(value.AddCategory(0x37C9), 0);
+    InStyleUtils::WriteObjectStyleAnchoredOptions(object.get(), value);
+    InStyleUtils::WriteObjectStyleContourOptions(object.get(), value);
+    InObjectStyle read = ReadBoth(object.get());
+    EXPECT_TRUE(read.anchoredObject.IsEmpty());
+    EXPECT_EQ(read.contourWrap, value.contourWrap);
+
+    ASSERT_EQ(value.AddCategory(0xCA2F), 0);
+    InStyleUtils::WriteObjectStyleAnchoredOptions(object.get(), value);
+    read = ReadBoth(object.get());
+    EXPECT_EQ(read.anchoredObject, value.anchoredObject);
+    EXPECT_EQ(read.contourWrap, value.contourWrap);
+
+    // Defaults leave what the style holds; reading without the categories leaves the value.
+    InObjectStyle defaults;
+    ASSERT_EQ(defaults.AddCategory(0xCA2F), 0);
+    ASSERT_EQ(defaults.AddCategory(0x37C9), 0);
+    InStyleUtils::WriteObjectStyleAnchoredOptions(object.get(), defaults);
+    InStyleUtils::WriteObjectStyleContourOptions(object.get(), defaults);
+    EXPECT_EQ(ReadBoth(object.get()).anchoredObject, value.anchoredObject);
+    InObjectStyle untouched;
+    InStyleUtils::ReadObjectStyleAnchoredOptions(object.get(), untouched);
+    InStyleUtils::ReadObjectStyleContourOptions(object.get(), untouched);
+    EXPECT_TRUE(untouched.anchoredObject.IsEmpty());
+    EXPECT_TRUE(untouched.contourWrap.IsEmpty());
+
+    // A group bears neither: nothing is read from it.
+    InterfacePtr<IPMUnknown> group(doc.db->Instantiate(doc.group, IHostCA0B::kDefaultIID));
+    ASSERT_TRUE(group);
+    InStyleUtils::WriteObjectStyleContourOptions(group.get(), value);
+    EXPECT_TRUE(ReadBoth(group.get()).contourWrap.IsEmpty());
+    EXPECT_TRUE(ReadBoth(nullptr).anchoredObject.IsEmpty());
+}
+
+TEST(InStyleUtilsTest, TextWrapMarginsTravelInTheHostsSideOrder) {
+    StyleDocument doc;
+    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IHost1B904::kDefaultIID));
+    ASSERT_TRUE(object);
+    InObjectStyle value;
+    value.standOff.mode = 2;
+    value.standOff.form = 1;
+    value.standOff.wrapOption1 = 5;
+    value.standOff.wrapOption2 = 6;
+    value.standOff.offsets = ZTRealRect(1.0, 2.0, 3.0, 4.0);     // left, top, right, bottom
+    InStyleUtils::WriteObjectStyleTextWrap(object.get(), value); // no category: nothing
+    InterfacePtr<IHost3703> wrap(static_cast<IHost3703 *>(doc.db->Instantiate(doc.inGroup, IHost3703::kDefaultIID)));
+    ASSERT_TRUE(wrap);
+    EXPECT_EQ(wrap->GetWrapOption1(), 0);
+
+    ASSERT_EQ(value.AddCategory(0x37C8), 0);
+    InStyleUtils::WriteObjectStyleTextWrap(object.get(), value);
+    EXPECT_EQ(wrap->GetWrapOption1(), 2);
+    EXPECT_EQ(wrap->GetWrapOption2(), 1);
+    EXPECT_EQ(wrap->GetWrapOption3(), 5); // slot 12 carries the third option
+    EXPECT_EQ(wrap->GetWrapOption4(), 6);
+    const double hostSides[4] = {1.0, 2.0, 3.0, 4.0}; // the host's left, top, right, bottom
+    for (int32_t i = 0; i < 4; ++i) {
+        double margin = -1.0;
+        wrap->GetWrapMargin(margin, i, 0);
+        EXPECT_EQ(margin, hostSides[i]) << i;
+    }
+
+    InObjectStyle read;
+    ASSERT_EQ(read.AddCategory(0x37C8), 0);
+    InStyleUtils::ReadObjectStyleTextWrap(object.get(), read);
+    EXPECT_EQ(read.standOff, value.standOff);
+    EXPECT_EQ(read.standOff.offsets.top, 2.0);
+    EXPECT_EQ(read.standOff.offsets.left, 1.0);
+
+    // A wrap that is not set is not written over the style's.
+    InObjectStyle unset;
+    ASSERT_EQ(unset.AddCategory(0x37C8), 0);
+    ASSERT_TRUE(unset.standOff.IsEmpty());
+    InStyleUtils::WriteObjectStyleTextWrap(object.get(), unset);
+    EXPECT_EQ(wrap->GetWrapOption1(), 2);
 }
 
 } // namespace in_style_utils_test
