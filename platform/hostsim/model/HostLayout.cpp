@@ -38,14 +38,6 @@ Geometry *GeometryOf(IDataBase *db, UID uid) {
     return ImplAt<Geometry>(db, uid, IHost16C8::kDefaultIID);
 }
 
-PMMatrix Inverse(const PMMatrix &m) {
-    const double det = m.A() * m.D() - m.B() * m.C();
-    if (det == 0)
-        return PMMatrix();
-    const double a = m.D() / det, b = -m.B() / det, c = -m.C() / det, d = m.A() / det;
-    return PMMatrix(a, b, c, d, -(m.Tx() * a + m.Ty() * c), -(m.Tx() * b + m.Ty() * d));
-}
-
 // The matrix from an object's coordinates to the pasteboard; identity for one without geometry.
 PMMatrix ToPasteboard(IDataBase *db, UID uid) {
     if (Geometry *g = GeometryOf(db, uid))
@@ -318,7 +310,7 @@ private:
         }
         Attach(db, fParent, frame);
         const PMMatrix parentMatrix = ToPasteboard(db, fParent);
-        const PMMatrix toParent = PMMatrix::Translation(fBounds.Left(), fBounds.Top()).Then(Inverse(parentMatrix));
+        const PMMatrix toParent = PMMatrix::Translation(fBounds.Left(), fBounds.Top()).Then(parentMatrix.Inverse());
         GeometryOf(db, frame)->Set(PMRect(0, 0, fBounds.Width(), fBounds.Height()), toParent);
         SetContentKind(db, frame, fKind);
         if (fKind == kTextContent) {
@@ -361,7 +353,7 @@ private:
             return;
         }
         const UID parent = items.At(0);
-        const PMMatrix inverse = Inverse(ToPasteboard(db, parent));
+        const PMMatrix inverse = ToPasteboard(db, parent).Inverse();
         for (UID uid : fSourceItems) {
             const PMMatrix keep = ToPasteboard(db, uid);
             Detach(db, uid);
@@ -396,7 +388,7 @@ private:
             Attach(db, group, items.At(i));
         }
         Attach(db, parent, group, index);
-        const PMMatrix inverse = Inverse(ToPasteboard(db, parent));
+        const PMMatrix inverse = ToPasteboard(db, parent).Inverse();
         GeometryOf(db, group)->Set(inverse.Transform(all), PMMatrix());
         UIDList result(db);
         result.Append(group);
@@ -490,7 +482,7 @@ private:
         const double p = values->GetPosition();
         const PMRect line =
             values->IsHorizontal() ? PMRect(span.Left(), p, span.Right(), p) : PMRect(p, span.Top(), p, span.Bottom());
-        GeometryOf(db, guide)->Set(line, Inverse(ToPasteboard(db, layer)));
+        GeometryOf(db, guide)->Set(line, ToPasteboard(db, layer).Inverse());
         if (InterfacePtr<IHost3302> data{static_cast<IHost3302 *>(db->Instantiate(guide, IHost3302::kDefaultIID))})
             data->Set(layer, values->IsHorizontal(), values->GetPosition(), values->GetOwner(), values->IsFitToPage(),
                       values->GetViewThreshold(), values->GetColorIndex());
@@ -749,7 +741,7 @@ UIDList HostLayout::Paste(IDataBase *document, UID spreadLayer) {
     lc->fSource = scrap;
     for (int32_t i = 0; i < originals.Length(); ++i)
         lc->fSourceItems.push_back(originals.At(i));
-    const PMMatrix inverse = Inverse(ToPasteboard(document, spreadLayer));
+    const PMMatrix inverse = ToPasteboard(document, spreadLayer).Inverse();
     lc->fRootMatrix = [scrap, inverse](UID src) {
         Geometry *g = GeometryOf(scrap, src);
         return (g ? g->ToParent() : PMMatrix()).Then(inverse);
