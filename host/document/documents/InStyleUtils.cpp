@@ -14,7 +14,6 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
-#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/sys/Memory.h"
@@ -120,6 +119,32 @@ InAttributeList &ListOf(InObjectStyle &value, int32_t k) {
     return *lists[k];
 }
 constexpr PMIID kAttributeLists[3] = {IHost1B90D::kDefaultIID, IHost1B90E::kDefaultIID, IHost1B923::kDefaultIID};
+
+bool IsAttributeList(PMIID iid) {
+    return iid == kAttributeLists[0] || iid == kAttributeLists[1] || iid == kAttributeLists[2];
+}
+
+// The three list interfaces have the same operations under different ids.
+struct AttributeListFace {
+    IPMUnknown *face;
+    PMIID iid;
+    template <class F> auto Call(F &&f) const {
+        if (iid == IHost1B90E::kDefaultIID)
+            return f(static_cast<IHost1B90E *>(face));
+        if (iid == IHost1B923::kDefaultIID)
+            return f(static_cast<IHost1B923 *>(face));
+        return f(static_cast<IHost1B90D *>(face));
+    }
+    void RemoveAllAttributes() const {
+        Call([](auto *l) { l->RemoveAllAttributes(); });
+    }
+    void AddAttribute(IPMUnknown *attribute, ClassID cls) const {
+        Call([&](auto *l) { l->AddAttribute(attribute, cls); });
+    }
+    const AttributeBossList &GetAttributes() const {
+        return *Call([](auto *l) { return &l->GetAttributes(); });
+    }
+};
 
 template <class Face> Face *QueryFace(IPMUnknown *object) {
     return object ? static_cast<Face *>(object->QueryInterface(Face::kDefaultIID)) : nullptr;
@@ -384,14 +409,13 @@ void InStyleUtils::ReadObjectStyleTextWrap(IPMUnknown *style, InObjectStyle &val
 
 void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, const InAttributeList &value) {
     using namespace in_style_utils;
-    if (!style)
+    if (!style || !IsAttributeList(list))
         return;
     InterfacePtr<IPMUnknown> face(style->QueryInterface(list));
     if (!face)
         return;
-    // The three list interfaces share their operations; the first one's declaration serves all.
-    auto *attributes = static_cast<IHost1B90D *>(face.get());
-    attributes->RemoveAllAttributes();
+    in_style_utils::AttributeListFace attributes{face.get(), list};
+    attributes.RemoveAllAttributes();
     const IxAttributeArr &items = value.GetList();
     for (int32_t i = 0; i < items.GetCount(); ++i) {
         const IxAttribute *a = items.GetAttribute(i);
@@ -402,63 +426,63 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
         switch (a->GetType()) {
         case IxAttributeType::Short: {
             const int16_t v = static_cast<const IxAttributeShort *>(a)->GetValue();
-            InterfacePtr<IHost1B901> object(static_cast<IHost1B901 *>(::CreateObject(cls, 0x1B901)));
+            InterfacePtr<IHost1B901> object(static_cast<IHost1B901 *>(::CreateObject(cls, IHost1B901::kDefaultIID)));
             if (!object)
                 break;
             // A class answering both short interfaces is added once under each.
             if (InterfacePtr<IHost6E0F> first{QueryFace<IHost6E0F>(object.get())}) {
                 first->SetShort(v);
-                attributes->AddAttribute(first.get(), cls);
+                attributes.AddAttribute(first.get(), cls);
             }
             if (InterfacePtr<IHost6E10> second{QueryFace<IHost6E10>(object.get())}) {
                 second->SetShort(v);
-                attributes->AddAttribute(second.get(), cls);
+                attributes.AddAttribute(second.get(), cls);
             }
             break;
         }
         case IxAttributeType::Long: {
             const int32_t v = static_cast<const IxAttributeLong *>(a)->GetValue();
             if (HoldsClassId(c)) {
-                InterfacePtr<IHost6E0E> object(static_cast<IHost6E0E *>(::CreateObject(cls, 0x6E0E)));
+                InterfacePtr<IHost6E0E> object(static_cast<IHost6E0E *>(::CreateObject(cls, IHost6E0E::kDefaultIID)));
                 if (object) {
                     object->SetClassValue(static_cast<ClassID>(v));
-                    attributes->AddAttribute(object.get(), cls);
+                    attributes.AddAttribute(object.get(), cls);
                 }
             } else {
-                InterfacePtr<IHost6E11> object(static_cast<IHost6E11 *>(::CreateObject(cls, 0x6E11)));
+                InterfacePtr<IHost6E11> object(static_cast<IHost6E11 *>(::CreateObject(cls, IHost6E11::kDefaultIID)));
                 if (object) {
                     object->SetLong(v);
-                    attributes->AddAttribute(object.get(), cls);
+                    attributes.AddAttribute(object.get(), cls);
                 }
             }
             break;
         }
         case IxAttributeType::Double: {
-            InterfacePtr<IHost6E12> object(static_cast<IHost6E12 *>(::CreateObject(cls, 0x6E12)));
+            InterfacePtr<IHost6E12> object(static_cast<IHost6E12 *>(::CreateObject(cls, IHost6E12::kDefaultIID)));
             if (object) {
                 object->SetReal(static_cast<const IxAttributeDouble *>(a)->GetValue());
-                attributes->AddAttribute(object.get(), cls);
+                attributes.AddAttribute(object.get(), cls);
             }
             break;
         }
         case IxAttributeType::Point: {
-            InterfacePtr<IHost6E1A> object(static_cast<IHost6E1A *>(::CreateObject(cls, 0x6E1A)));
+            InterfacePtr<IHost6E1A> object(static_cast<IHost6E1A *>(::CreateObject(cls, IHost6E1A::kDefaultIID)));
             if (object) {
                 const auto *p = static_cast<const IxAttributePoint *>(a);
                 object->SetPoint(PMPoint(p->GetX(), p->GetY()));
-                attributes->AddAttribute(object.get(), cls);
+                attributes.AddAttribute(object.get(), cls);
             }
             break;
         }
         case IxAttributeType::DashedValues: {
-            InterfacePtr<IHost5A02> object(static_cast<IHost5A02 *>(::CreateObject(cls, 0x5A02)));
+            InterfacePtr<IHost5A02> object(static_cast<IHost5A02 *>(::CreateObject(cls, IHost5A02::kDefaultIID)));
             if (object) {
                 const auto *d = static_cast<const InAttributeDashedValues *>(a);
                 object->SetDashReal(d->GetValue());
                 object->SetDashNumber(d->GetOption());
                 for (int32_t k = 0; k < d->GetValues().GetCount(); ++k)
                     object->AppendDash(d->GetValues().GetAt(k));
-                attributes->AddAttribute(object.get(), cls);
+                attributes.AddAttribute(object.get(), cls);
             }
             break;
         }
@@ -471,12 +495,12 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
 
 int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, InAttributeList &value) {
     using namespace in_style_utils;
-    if (!style)
+    if (!style || !IsAttributeList(list))
         return kMissingHostObject;
     InterfacePtr<IPMUnknown> face(style->QueryInterface(list));
     if (!face)
         return kMissingHostObject;
-    const AttributeBossList &bosses = static_cast<IHost1B90D *>(face.get())->GetAttributes();
+    const AttributeBossList &bosses = AttributeListFace{face.get(), list}.GetAttributes();
     for (int32_t i = 0; i < bosses.CountBosses(); ++i) {
         const int32_t c = static_cast<int32_t>(bosses.GetClassN(i));
         // The first value interface the attribute answers decides its kind.
@@ -706,7 +730,7 @@ int32_t InStyleUtils::PutObjectStyleIntoDoc(const UIDRef &workspace, const InObj
             return rc;
     }
 
-    InterfacePtr<IHost101> object(static_cast<IHost101 *>(::CreateObject(0x1B916, 0x101)));
+    InterfacePtr<IHost101> object(static_cast<IHost101 *>(::CreateObject(hostid::kClass_1B916, IHost101::kDefaultIID)));
     if (!object)
         return kMissingHostObject;
     InterfacePtr<IUtils1B90A> filler(static_cast<IUtils1B90A *>(UtilsBoss::QueryUtils(0x1B90A)));
@@ -731,6 +755,10 @@ int32_t InStyleUtils::PutObjectStyleIntoDoc(const UIDRef &workspace, const InObj
         mark->SetBasedOnUID(basedOn);
         mark->SetShortcut(keyCode, modifiers);
         maker->ReplaceStyle(object.get(), mark.get(), prefs.get(), currentName, 0, 1);
+        // The replaced style takes the value's new-style setting too; without it the style would
+        // never read back equal and every later put would replace it again.
+        if (InterfacePtr<IHost1B91C> setting{QueryFace<IHost1B91C>(mark.get())})
+            setting->SetNewStyleSetting(style.paragraphStyleOption);
         return 0;
     }
     // The built-in styles are the host's; a document without one does not get it.
@@ -759,7 +787,7 @@ int32_t InStyleUtils::PutStyleGroupArr(const UIDRef &workspace, const InStyleGro
     InterfacePtr<IHost7F1040> root(table ? table->QueryRootGroup() : nullptr);
     if (!root)
         return kMissingHostObject;
-    const UIDRef rootRef = ::GetUIDRef(root.get());
+    const UIDRef rootRef = root->GetGroupRef();
     for (int32_t i = 0; i < groups.GetCount(); ++i)
         if (const int32_t rc = PutStyleGroups(workspace, rootRef, IHost1B924::kDefaultIID, *groups.GetAt(i)); rc != 0)
             return rc;

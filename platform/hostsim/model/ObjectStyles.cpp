@@ -46,6 +46,10 @@ IDataBase *StyleDataBaseOf(IPMUnknown *boss) {
 class StyleHierarchy final : public CPMUnknown<IHost7F1040> {
 public:
     using CPMUnknown::CPMUnknown;
+    UIDRef GetGroupRef() const override {
+        auto *self = static_cast<HostObject *>(GetBoss());
+        return UIDRef(self->GetDataBase(), self->GetUID());
+    }
     UID GetChildUID(int32_t index) const override {
         return index >= 0 && index < GetChildCount() ? fChildren[static_cast<size_t>(index)] : kInvalidUID;
     }
