@@ -86,6 +86,9 @@ constexpr int32_t kStoryOptionsCategory = 0x1B940;
 constexpr int32_t kAnchoredOptionsCategory = 0xCA2F;
 constexpr int32_t kContourOptionsCategory = 0x37C9;
 constexpr int32_t kTextWrapCategory = 0x37C8;
+constexpr int32_t kTextFrameCategory = 0x1B93E;
+// The state query's answer that picks the first of a member's two setters.
+constexpr int32_t kStateSet = 2;
 // The host numbers the wrap margins left, top, right, bottom; the value keeps top, left, bottom,
 // right. The value's margin k is the host's margin kHostWrapMargin[k].
 constexpr int32_t kHostWrapMargin[4] = {1, 0, 3, 2};
@@ -547,6 +550,7 @@ int32_t InStyleUtils::ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db,
     InObjectStyle &lists = const_cast<InObjectStyle &>(value);
     for (int32_t k = 0; k < 3; ++k)
         WriteObjectStyleAttributes(style, kAttributeLists[k], ListOf(lists, k));
+    WriteObjectStyleTextFrame(style, db, value);
     WriteObjectStyleAnchoredOptions(style, value);
     WriteObjectStyleTextWrap(style, value);
     WriteObjectStyleContourOptions(style, value);
@@ -582,6 +586,7 @@ int32_t InStyleUtils::ReadObjectStyle(const UIDRef &style, InObjectStyle &value)
     for (int32_t k = 0; k < 3; ++k)
         if (const int32_t rc = ReadObjectStyleAttributes(mark.get(), kAttributeLists[k], ListOf(value, k)); rc != 0)
             return rc;
+    ReadObjectStyleTextFrame(mark.get(), db, value);
     ReadObjectStyleAnchoredOptions(mark.get(), value);
     ReadObjectStyleTextWrap(mark.get(), value);
     ReadObjectStyleContourOptions(mark.get(), value);
@@ -900,4 +905,156 @@ int32_t InStyleUtils::PutStyleGroups(const UIDRef &owner, const UIDRef &parent, 
         if (const int32_t rc = PutStyleGroups(owner, UIDRef(db, found), kind, *group.subGroups.GetAt(i)); rc != 0)
             return rc;
     return 0;
+}
+
+void InStyleUtils::WriteObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, const InObjectStyle &value) {
+    using namespace in_style_utils;
+    if (!style || !value.HasCategory(kTextFrameCategory) || value.textFrame.IsEmpty())
+        return;
+    InterfacePtr<IHost2A8> options(style);
+    if (!options)
+        return;
+    const InTextFrame &v = value.textFrame;
+    // The host is asked every state before anything is set.
+    const int32_t columnCount = options->GetColumnCountState();
+    const int32_t fixed = options->GetFixedColumnState();
+    const int32_t gutter = options->GetGutterState();
+    const int32_t justification = options->GetVerticalJustificationState();
+    const int32_t spacing = options->GetMaxSpacingState();
+    const int32_t firstLine = options->GetFirstLineMethodState();
+    const int32_t minOffset = options->GetMinFirstLineOffsetState();
+    const int32_t ignoreWrap = options->GetIgnoreWrapState();
+    const int32_t inset = options->GetInsetState(0);
+    const int32_t grid1 = options->GetGridOption1State();
+    const int32_t grid2 = options->GetGridOption2State();
+    const int32_t gridReal1 = options->GetGridReal1State();
+    const int32_t gridReal2 = options->GetGridReal2State();
+    const int32_t gridColor = options->GetGridColorState();
+
+    if (firstLine == kStateSet)
+        options->SetFirstLineMethod(v.firstLineOffsetMethod);
+    else
+        options->DefineFirstLineMethod(v.firstLineOffsetMethod);
+    if (minOffset == kStateSet)
+        options->SetMinFirstLineOffset(v.minFirstLineOffset);
+    else
+        options->DefineMinFirstLineOffset(v.minFirstLineOffset);
+    if (justification == kStateSet)
+        options->SetVerticalJustification(v.verticalJustification);
+    else
+        options->DefineVerticalJustification(v.verticalJustification);
+    if (spacing == kStateSet)
+        options->SetMaxSpacing(v.maxVerticalJustificationSpacing);
+    else
+        options->DefineMaxSpacing(v.maxVerticalJustificationSpacing);
+    if (ignoreWrap == kStateSet)
+        options->SetIgnoreWrap(v.ignoreTextWrap);
+    else
+        options->DefineIgnoreWrap(v.ignoreTextWrap);
+    if (columnCount == kStateSet)
+        options->SetColumnCount(v.columns.columnCount);
+    else
+        options->DefineColumnCount(v.columns.columnCount);
+    if (gutter == kStateSet)
+        options->SetGutter(v.columns.gutterWidth);
+    else
+        options->DefineGutter(v.columns.gutterWidth);
+    // The fixed width and the fixed flag share one state.
+    if (fixed == kStateSet) {
+        options->SetFixedWidth(v.columns.columnWidth);
+        options->SetFixedColumn(v.columns.fixedColumnWidth);
+    } else {
+        options->DefineFixedWidth(v.columns.columnWidth);
+        options->DefineFixedColumn(v.columns.fixedColumnWidth);
+    }
+    const ZTRealRect &sides = v.inset.sides;
+    if (inset == kStateSet) {
+        options->SetInset(PMRect(sides.left, sides.top, sides.right, sides.bottom));
+    } else {
+        options->DefineInsetLeft(sides.left);
+        options->DefineInsetTop(sides.top);
+        options->DefineInsetRight(sides.right);
+        options->DefineInsetBottom(sides.bottom);
+    }
+
+    const InBaselineFrameGridData &grid = v.baselineGrid;
+    if (grid.IsEmpty())
+        return;
+    if (grid1 == kStateSet)
+        options->SetGridOption1(grid.useCustomGrid);
+    else
+        options->DefineGridOption1(grid.useCustomGrid);
+    if (gridReal1 == kStateSet)
+        options->SetGridReal1(grid.startOffset);
+    else
+        options->DefineGridReal1(grid.startOffset);
+    if (grid2 == kStateSet)
+        options->SetGridOption2(grid.offsetReference);
+    else
+        options->DefineGridOption2(grid.offsetReference);
+    if (gridReal2 == kStateSet)
+        options->SetGridReal2(grid.increment);
+    else
+        options->DefineGridReal2(grid.increment);
+    InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(0x16106)));
+    if (!colors)
+        return;
+    // The colour at index 1 unless one of the interface colours bears the name.
+    int32_t index = 1;
+    const PMString wanted = InTextUtils::ToPMString(grid.colorName);
+    for (int32_t i = 0; i < colors->CountColors(); ++i) {
+        PMString name;
+        colors->GetColorName(name, i);
+        if (name == wanted) {
+            index = i;
+            break;
+        }
+    }
+    UIDRef color;
+    colors->GetColorRef(color, index, db);
+    if (!color.GetDataBase())
+        return;
+    if (gridColor == kStateSet)
+        options->SetGridColor(color.GetUID());
+    else
+        options->DefineGridColor(color.GetUID());
+}
+
+void InStyleUtils::ReadObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, InObjectStyle &value) {
+    using namespace in_style_utils;
+    if (!style || !value.HasCategory(kTextFrameCategory))
+        return;
+    InterfacePtr<IHost2A8> options(style);
+    if (!options)
+        return;
+    InTextFrame &v = value.textFrame;
+    v.firstLineOffsetMethod = options->GetFirstLineMethod();
+    options->GetMinFirstLineOffset(v.minFirstLineOffset);
+    v.verticalJustification = options->GetVerticalJustification();
+    options->GetMaxSpacing(v.maxVerticalJustificationSpacing);
+    v.ignoreTextWrap = options->GetIgnoreWrap();
+    v.columns.columnCount = options->GetColumnCount();
+    options->GetGutter(v.columns.gutterWidth);
+    options->GetFixedWidth(v.columns.columnWidth);
+    v.columns.fixedColumnWidth = options->GetFixedColumn();
+    const PMRect inset = options->GetInset();
+    v.inset.sides.top = inset.Top();
+    v.inset.sides.left = inset.Left();
+    v.inset.sides.bottom = inset.Bottom();
+    v.inset.sides.right = inset.Right();
+    InBaselineFrameGridData &grid = v.baselineGrid;
+    grid.useCustomGrid = options->GetGridOption1();
+    options->GetGridReal1(grid.startOffset);
+    grid.offsetReference = options->GetGridOption2();
+    options->GetGridReal2(grid.increment);
+    const UID color = options->GetGridColor();
+    InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(0x16106)));
+    if (color == kInvalidUID || !colors)
+        return;
+    const int32_t index = colors->GetColorIndex(color, db);
+    if (index == -1)
+        return;
+    PMString name;
+    colors->GetColorName(name, index);
+    grid.colorName = InTextUtils::ToWString(name);
 }

@@ -49,6 +49,11 @@ public:
     static void ReadObjectStyleTextWrap(IPMUnknown *style, InObjectStyle &value);
     static void WriteObjectStyleContourOptions(IPMUnknown *style, const InObjectStyle &value);
     static void ReadObjectStyleContourOptions(IPMUnknown *style, InObjectStyle &value);
+    // The text frame options: each member through the setter its state query chooses; the
+    // baseline grid only when it holds more than defaults, its colour by name among the
+    // interface colours of the document's database.
+    static void WriteObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, const InObjectStyle &value);
+    static void ReadObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, InObjectStyle &value);
 
     // One attribute list of the style (0x1B90D, 0x1B90E or 0x1B923) from the value's list: the
     // host's attributes removed, then one attribute object per short, long, real, point and dash

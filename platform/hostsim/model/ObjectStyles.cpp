@@ -5,6 +5,7 @@
 
 #include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/StyleTextFrame.h"
 #include "platform/hostsim/runtime/ObjectBytes.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -434,7 +435,8 @@ private:
 // The settings a style carries; copying a style copies these and nothing of its place or name.
 constexpr PMIID kSettingFaces[] = {IHost1B91C::kDefaultIID, IHost1B90F::kDefaultIID, IHost2BF::kDefaultIID,
                                    IHost23B::kDefaultIID,   IHost370F::kDefaultIID,  IHost3703::kDefaultIID,
-                                   IHost1B90D::kDefaultIID, IHost1B90E::kDefaultIID, IHost1B923::kDefaultIID};
+                                   IHost1B90D::kDefaultIID, IHost1B90E::kDefaultIID, IHost1B923::kDefaultIID,
+                                   IHost2A8::kDefaultIID};
 
 void CopySettings(HostObject &from, HostObject &to) {
     for (const PMIID iid : kSettingFaces) {
@@ -608,6 +610,7 @@ bool ObjectStyles::Rename(IDataBase *document, UID item, const std::u16string &n
 
 void RegisterObjectStyleImplementations(ImplementationTable &table) {
     RegisterGraphicAttributeImplementations(table);
+    RegisterStyleTextFrameImplementations(table);
     table.Add(MakeFactoryRecord<object_styles::Workspace, IHost2201>(hostid::kImpl_7F0670, "Workspace2201"), 0);
     table.Add(MakeFactoryRecord<object_styles::StyleTable, IHost1B924>(hostid::kImpl_7F0671, "ObjectStyleTable"), 0);
     table.Add(

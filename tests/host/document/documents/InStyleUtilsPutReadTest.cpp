@@ -9,6 +9,8 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/PMRect.h"
 #include "platform/sys/Memory.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
@@ -19,6 +21,7 @@ namespace in_style_utils_put_read_test {
 constexpr int32_t kMissing = 0x90002;
 constexpr int32_t kStoryCategory = 0x1B940;
 constexpr int32_t kWrapCategory = 0x37C8;
+constexpr int32_t kTextFrameCategory = 0x1B93E;
 
 template <class Face> InterfacePtr<Face> At(IDataBase *db, UID uid) {
     return InterfacePtr<Face>(static_cast<Face *>(db->Instantiate(uid, Face::kDefaultIID)));
@@ -53,6 +56,14 @@ InObjectStyle *MakeStyle(const char16_t *name, const char16_t *basedOn, int16_t 
         (void)d->GetValues().Add(6.0);
         (void)d->GetValues().Add(2.0);
     }
+    (void)s->AddCategory(kTextFrameCategory);
+    s->textFrame.columns.columnCount = 2;
+    s->textFrame.columns.gutterWidth = 6 + seed;
+    s->textFrame.inset.sides = ZTRealRect(1, 2, 3, 4);
+    s->textFrame.verticalJustification = 3;
+    s->textFrame.baselineGrid.useCustomGrid = 1;
+    s->textFrame.baselineGrid.increment = 14;
+    s->textFrame.baselineGrid.colorName = u"Red";
     s->paragraphStyleOption = seed;
     return s;
 }
@@ -217,6 +228,65 @@ TEST(InStyleUtilsPutReadTest, AttributesBecomeHostObjectsOfTheirKind) {
     double kept = 0;
     EXPECT_TRUE(value.transparencyAttributes.GetDoubleAttribute(0x6E65, &kept));
     EXPECT_EQ(kept, 9.0);
+}
+
+TEST(InStyleUtilsPutReadTest, TextFrameMembersTakeTheSetterTheirStateChooses) {
+    StyleDoc doc;
+    auto fresh = [] {
+        return InterfacePtr<IHost2A8>(static_cast<IHost2A8 *>(
+            GetObjectModelInstance()->CreateObject(hostid::kClass_1B916, IHost2A8::kDefaultIID)));
+    };
+    InObjectStyle value;
+    ASSERT_EQ(value.AddCategory(kTextFrameCategory), 0);
+    value.textFrame.columns.columnCount = 3;
+    value.textFrame.columns.gutterWidth = 9;
+    value.textFrame.inset.sides = ZTRealRect(1, 2, 3, 4); // left, top, right, bottom
+    value.textFrame.baselineGrid.increment = 12;
+    value.textFrame.baselineGrid.colorName = u"No such colour";
+
+    // Nothing set yet: each member is defined by its second setter, which the host marks.
+    auto options = fresh();
+    ASSERT_TRUE(options);
+    InStyleUtils::WriteObjectStyleTextFrame(options.get(), doc.db, value);
+    EXPECT_EQ(options->GetColumnCount(), 3);
+    EXPECT_EQ(options->GetColumnCountState(), 2);
+    EXPECT_EQ(options->GetGutterState(), 2);
+    EXPECT_EQ(options->GetFixedColumnState(), 2);
+    EXPECT_EQ(options->GetInsetState(0), 2); // four single calls
+    EXPECT_EQ(options->GetInset(), PMRect(1, 2, 3, 4));
+    EXPECT_EQ(options->GetGridReal2State(), 2);
+    // A colour name no interface colour bears gives the colour at index 1.
+    InObjectStyle back;
+    ASSERT_EQ(back.AddCategory(kTextFrameCategory), 0);
+    InStyleUtils::ReadObjectStyleTextFrame(options.get(), doc.db, back);
+    EXPECT_EQ(back.textFrame.baselineGrid.colorName.Compare(u"Light Blue"), 0);
+    EXPECT_EQ(back.textFrame.columns.columnCount, 3);
+    EXPECT_EQ(back.textFrame.inset.sides, ZTRealRect(1, 2, 3, 4));
+
+    // Once set, the first setter replaces the value: the insets in one rectangle.
+    value.textFrame.inset.sides = ZTRealRect(5, 6, 7, 8);
+    value.textFrame.baselineGrid.colorName = u"Red";
+    InStyleUtils::WriteObjectStyleTextFrame(options.get(), doc.db, value);
+    EXPECT_EQ(options->GetInset(), PMRect(5, 6, 7, 8));
+    InStyleUtils::ReadObjectStyleTextFrame(options.get(), doc.db, back);
+    EXPECT_EQ(back.textFrame.baselineGrid.colorName.Compare(u"Red"), 0);
+
+    // Without the category the options stay as the host has them, however the value is filled.
+    auto untouched = fresh();
+    InObjectStyle lacking = value;
+    InObjectStyle empty;
+    lacking.Clear();
+    lacking.textFrame = value.textFrame;
+    InStyleUtils::WriteObjectStyleTextFrame(untouched.get(), doc.db, lacking);
+    EXPECT_EQ(untouched->GetColumnCount(), 0);
+    EXPECT_EQ(untouched->GetColumnCountState(), 0);
+    // A grid of defaults is not written.
+    ASSERT_EQ(empty.AddCategory(kTextFrameCategory), 0);
+    empty.textFrame.columns.columnCount = 1;
+    InStyleUtils::WriteObjectStyleTextFrame(untouched.get(), doc.db, empty);
+    EXPECT_EQ(untouched->GetColumnCountState(), 2);
+    EXPECT_EQ(untouched->GetGridColorState(), 0);
+    EXPECT_EQ(untouched->GetGridColor(), kInvalidUID);
 }
 
 TEST(InStyleUtilsPutReadTest, MissingHostObjectsAreErrorsNotWrittenOrCompleteStyles) {
