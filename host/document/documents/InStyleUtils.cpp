@@ -3,6 +3,9 @@
 #include <string_view>
 
 #include "host/core/InCmdRunner.h"
+#include "host/document/documents/InDocUtils.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InColorData.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/graphics/InAttributeDashedValues.h"
@@ -166,6 +169,31 @@ bool IsStyle(IDataBase *db, UID uid) {
         return true;
     InterfacePtr<IPMUnknown> text(db && uid != kInvalidUID ? db->Instantiate(uid, 0x218) : nullptr);
     return static_cast<bool>(text);
+}
+
+// A swatch of the document as the attribute of class c: by name only for the none swatch, else
+// with its colour; a gradient swatch is not read here.
+int32_t ReadSwatchAttribute(InAttributeList &value, int32_t c, IDataBase *db, UID swatch) {
+    if (swatch == kInvalidUID)
+        return 0;
+    InterfacePtr<IUtils16108> utils(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(0x16108)));
+    if (!utils)
+        return 0;
+    PMString hostName;
+    utils->GetSwatchName(hostName, db, swatch);
+    const ZTWString name = InDocUtils::TranslateSwatchName(InTextUtils::ToWString(hostName), 1);
+    if (swatch == utils->GetNoneSwatch(db))
+        return value.SetIdNameAttribute(c, name, 0);
+    InterfacePtr<IHost1F01> color(Query<IHost1F01>(db, swatch));
+    if (!color)
+        return 0;
+    InColorData data;
+    double tint = InAttributeColor::kNoTint;
+    int32_t tintProperty = 0;
+    int16_t model = -1;
+    if (const int32_t rc = InDocUtils::ReadSwatchColor(UIDRef(db, swatch), data, tint, tintProperty, model); rc != 0)
+        return rc;
+    return value.SetColorAttribute(c, name, data, tint, tintProperty, model);
 }
 
 } // namespace in_style_utils
@@ -410,7 +438,8 @@ void InStyleUtils::ReadObjectStyleTextWrap(IPMUnknown *style, InObjectStyle &val
         wrap->GetWrapMargin(*in_style_utils::WrapMargin(v.offsets, k), in_style_utils::kHostWrapMargin[k], 0);
 }
 
-void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, const InAttributeList &value) {
+void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, const InAttributeList &value,
+                                              IDataBase *db, IHost2201 *workspace, IxLayObjErrHandler *colourOptions) {
     using namespace in_style_utils;
     if (!style || !IsAttributeList(list))
         return;
@@ -489,14 +518,32 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
             }
             break;
         }
+        case IxAttributeType::IdName:
+        case IxAttributeType::Color:
+        case IxAttributeType::Gradient: {
+            // A stroke type is found by its name among the document's stroke styles, which
+            // this host does not keep.
+            if (a->GetType() == IxAttributeType::IdName && c == InGraphicAttribute::kLineImplementation)
+                break;
+            UID swatch = kInvalidUID;
+            InDocUtils::GetSwatchAttribute(swatch, *a, db, workspace, 0, 0, nullptr, colourOptions);
+            if (swatch == kInvalidUID)
+                break;
+            InterfacePtr<IHost133> object(static_cast<IHost133 *>(::CreateObject(cls, IHost133::kDefaultIID)));
+            if (object) {
+                object->Set(swatch);
+                attributes.AddAttribute(object.get(), cls);
+            }
+            break;
+        }
         default:
-            // Swatch, stroke-type and the other kinds reach no style here.
+            // The other kinds reach no style here.
             break;
         }
     }
 }
 
-int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, InAttributeList &value) {
+int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, InAttributeList &value, IDataBase *db) {
     using namespace in_style_utils;
     if (!style || !IsAttributeList(list))
         return kMissingHostObject;
@@ -535,13 +582,16 @@ int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, I
             for (int32_t k = 0; k < d->CountDashes(); ++k)
                 if (const int32_t rc = dashes->GetValues().Add(d->GetDash(k)); rc != 0)
                     return rc;
+        } else if (InterfacePtr<IHost133> u{static_cast<IHost133 *>(bosses.QueryBossN(i, IHost133::kDefaultIID))}) {
+            if (const int32_t rc = ReadSwatchAttribute(value, c, db, u->Get()); rc != 0)
+                return rc;
         }
     }
     return 0;
 }
 
-int32_t InStyleUtils::ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db, IHost2201 *,
-                                               const InObjectStyle &value, IxLayObjErrHandler *) {
+int32_t InStyleUtils::ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db, IHost2201 *workspace,
+                                               const InObjectStyle &value, IxLayObjErrHandler *colourOptions) {
     using namespace in_style_utils;
     InterfacePtr<IHostE02> document(db ? Query<IHostE02>(db, db->GetRootUID()) : nullptr);
     if (!document)
@@ -549,7 +599,7 @@ int32_t InStyleUtils::ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db,
     WriteObjectStyleCategories(style, value);
     InObjectStyle &lists = const_cast<InObjectStyle &>(value);
     for (int32_t k = 0; k < 3; ++k)
-        WriteObjectStyleAttributes(style, kAttributeLists[k], ListOf(lists, k));
+        WriteObjectStyleAttributes(style, kAttributeLists[k], ListOf(lists, k), db, workspace, colourOptions);
     WriteObjectStyleTextFrame(style, db, value);
     WriteObjectStyleAnchoredOptions(style, value);
     WriteObjectStyleTextWrap(style, value);
@@ -584,7 +634,7 @@ int32_t InStyleUtils::ReadObjectStyle(const UIDRef &style, InObjectStyle &value)
     if (const int32_t rc = ReadObjectStyleCategories(mark.get(), value); rc != 0)
         return rc;
     for (int32_t k = 0; k < 3; ++k)
-        if (const int32_t rc = ReadObjectStyleAttributes(mark.get(), kAttributeLists[k], ListOf(value, k)); rc != 0)
+        if (const int32_t rc = ReadObjectStyleAttributes(mark.get(), kAttributeLists[k], ListOf(value, k), db); rc != 0)
             return rc;
     ReadObjectStyleTextFrame(mark.get(), db, value);
     ReadObjectStyleAnchoredOptions(mark.get(), value);

@@ -56,11 +56,15 @@ public:
     static void ReadObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, InObjectStyle &value);
 
     // One attribute list of the style (0x1B90D, 0x1B90E or 0x1B923) from the value's list: the
-    // host's attributes removed, then one attribute object per short, long, real, point and dash
-    // attribute. Nothing without the list.
-    static void WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, const InAttributeList &value);
+    // host's attributes removed, then one attribute object per short, long, real, point, dash
+    // and colour attribute (a colour only when the document has its swatch). Nothing without
+    // the list.
+    static void WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, const InAttributeList &value, IDataBase *db,
+                                           IHost2201 *workspace, IxLayObjErrHandler *colourOptions);
     // Adds the host's attributes to the value's list; 0x90002 without the list.
-    [[nodiscard]] static int32_t ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, InAttributeList &value);
+    // Swatches are named in the database's document.
+    [[nodiscard]] static int32_t ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, InAttributeList &value,
+                                                           IDataBase *db);
     // Writes the whole value into a style object: categories, the three attribute lists, the option
     // groups. Nothing when the database holds no document.
     [[nodiscard]] static int32_t ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db, IHost2201 *workspace,

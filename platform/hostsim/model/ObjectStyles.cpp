@@ -6,6 +6,7 @@
 #include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/StyleTextFrame.h"
+#include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/runtime/ObjectBytes.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -611,6 +612,7 @@ bool ObjectStyles::Rename(IDataBase *document, UID item, const std::u16string &n
 void RegisterObjectStyleImplementations(ImplementationTable &table) {
     RegisterGraphicAttributeImplementations(table);
     RegisterStyleTextFrameImplementations(table);
+    RegisterSwatchImplementations(table);
     table.Add(MakeFactoryRecord<object_styles::Workspace, IHost2201>(hostid::kImpl_7F0670, "Workspace2201"), 0);
     table.Add(MakeFactoryRecord<object_styles::StyleTable, IHost1B924>(hostid::kImpl_7F0671, "ObjectStyleTable"), 0);
     table.Add(

@@ -1,0 +1,217 @@
+#include "platform/hostsim/model/Swatches.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/runtime/HostObject.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IPMStream.h"
+#include "platform/hostsim/sdk/PMString.h"
+
+namespace hostsim {
+
+namespace swatches {
+
+constexpr ClassID kSwatchClass = hostid::kClass_7F00B1;
+// The built-in swatches in list order, by their English names.
+constexpr const char16_t *kBuiltIns[] = {u"None", u"Paper", u"Black", u"Registration"};
+
+class SwatchName final : public CPMUnknown<IHost7F10B1> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        PMString text(fName);
+        s.XferString(text);
+        fName = text.GetUTF16();
+    }
+    std::u16string fName;
+};
+
+class SwatchColor final : public CPMUnknown<IHost1F01> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetColorSpace() const override { return fSpace; }
+    std::vector<double> GetComponents() const override { return fComponents; }
+    void SetColor(int32_t space, const std::vector<double> &components) override {
+        PreDirty();
+        fSpace = space;
+        fComponents = components;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferInt32(fSpace);
+        int32_t n = static_cast<int32_t>(fComponents.size());
+        s.XferInt32(n);
+        if (s.IsReading())
+            fComponents.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8)), 0.0);
+        for (double &c : fComponents)
+            s.XferReal(c);
+    }
+    // Paper and the built-ins are white process RGB until set.
+    int32_t fSpace = 5;
+    std::vector<double> fComponents{1.0, 1.0, 1.0};
+};
+
+class SwatchTint final : public CPMUnknown<IHost1F0E> {
+public:
+    using CPMUnknown::CPMUnknown;
+    double GetTintValue() const override { return -1.0; }
+    int32_t GetTintProperty() const override { return 0; }
+};
+
+class SwatchModel final : public CPMUnknown<IHost1F04> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int16_t GetColorModel() const override { return fModel; }
+    void SetColorModel(int16_t model) override {
+        PreDirty();
+        fModel = model;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferInt16(fModel); }
+    int16_t fModel = 0;
+};
+
+std::u16string NameOf(IDataBase *db, UID uid) {
+    auto *n = ImplAt<SwatchName>(db, uid, IHost7F10B1::kDefaultIID);
+    return n && db->GetClass(uid) == kSwatchClass ? n->fName : std::u16string();
+}
+
+UID MakeSwatch(IDataBase *db, const std::u16string &name) {
+    const UID uid = db->NewUID(kSwatchClass);
+    if (auto *n = ImplAt<SwatchName>(db, uid, IHost7F10B1::kDefaultIID)) {
+        n->PreDirty();
+        n->fName = name;
+    }
+    return uid;
+}
+
+class SwatchList final : public CPMUnknown<IHost7F10B2> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID FindSwatch(const PMString &name) const override {
+        for (const UID uid : All())
+            if (NameOf(DataBase(), uid) == name.GetUTF16())
+                return uid;
+        return kInvalidUID;
+    }
+    int32_t GetSwatchPosition(UID swatch) const override {
+        const std::vector<UID> &all = All();
+        const auto at = std::find(all.begin(), all.end(), swatch);
+        return swatch == kInvalidUID || at == all.end() ? -1 : static_cast<int32_t>(at - all.begin());
+    }
+    UID GetPaperSwatch() const override { return All()[1]; }
+    UID GetRegistrationSwatch() const override { return All()[3]; }
+    UID None() const { return All()[0]; }
+    UID Black() const { return All()[2]; }
+    UID Add(const std::u16string &name) {
+        All();
+        const UID uid = MakeSwatch(DataBase(), name);
+        PreDirty();
+        fSwatches.push_back(uid);
+        return uid;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        int32_t n = static_cast<int32_t>(fSwatches.size());
+        s.XferInt32(n);
+        if (s.IsReading())
+            fSwatches.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), kInvalidUID);
+        for (UID &u : fSwatches)
+            s.XferReference(u);
+    }
+
+private:
+    IDataBase *DataBase() const { return static_cast<HostObject *>(GetBoss())->GetDataBase(); }
+    // The built-in swatches are part of every document, not an edit of it.
+    const std::vector<UID> &All() const {
+        if (fSwatches.size() < std::size(kBuiltIns)) {
+            fSwatches.clear();
+            for (const char16_t *name : kBuiltIns)
+                fSwatches.push_back(MakeSwatch(DataBase(), name));
+            if (auto *black = ImplAt<SwatchColor>(DataBase(), fSwatches[2], IHost1F01::kDefaultIID))
+                black->fComponents = {0.0, 0.0, 0.0};
+        }
+        return fSwatches;
+    }
+    mutable std::vector<UID> fSwatches;
+};
+
+SwatchList *ListOf(IDataBase *db) {
+    return db ? ImplAt<SwatchList>(db, db->GetRootUID(), IHost7F10B2::kDefaultIID) : nullptr;
+}
+
+class SwatchUtils final : public CPMUnknown<IUtils16108> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetNoneSwatch(IDataBase *db) const override {
+        SwatchList *list = ListOf(db);
+        return list ? list->None() : kInvalidUID;
+    }
+    UID GetBlackSwatch(IDataBase *db) const override {
+        SwatchList *list = ListOf(db);
+        return list ? list->Black() : kInvalidUID;
+    }
+    void GetSwatchName(PMString &name, IDataBase *db, UID swatch) const override {
+        name.SetString(db && swatch != kInvalidUID ? NameOf(db, swatch) : std::u16string());
+    }
+};
+
+// The UID a colour attribute names; a reference, so a copy into another document maps it.
+class AttributeUID final : public CPMUnknown<IHost133> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(UID uid) override {
+        PreDirty();
+        fUID = uid;
+    }
+    UID Get() const override { return fUID; }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferReference(fUID); }
+    UID fUID = kInvalidUID;
+};
+
+} // namespace swatches
+
+UID Swatches::AddColor(IDataBase *document, const std::u16string &name, int32_t space,
+                       const std::vector<double> &components) {
+    swatches::SwatchList *list = swatches::ListOf(document);
+    if (!list)
+        return kInvalidUID;
+    const UID uid = list->Add(name);
+    if (auto *color = ImplAt<swatches::SwatchColor>(document, uid, IHost1F01::kDefaultIID))
+        color->SetColor(space, components);
+    return uid;
+}
+
+UID Swatches::BuiltIn(IDataBase *document, const std::u16string &englishName) {
+    swatches::SwatchList *list = swatches::ListOf(document);
+    for (size_t i = 0; list && i < std::size(swatches::kBuiltIns); ++i) {
+        if (englishName == swatches::kBuiltIns[i]) {
+            const UID all[] = {list->None(), list->GetPaperSwatch(), list->Black(), list->GetRegistrationSwatch()};
+            return all[i];
+        }
+    }
+    return kInvalidUID;
+}
+
+bool Swatches::Rename(IDataBase *document, UID swatch, const std::u16string &name) {
+    auto *n = document ? ImplAt<swatches::SwatchName>(document, swatch, IHost7F10B1::kDefaultIID) : nullptr;
+    if (!n || document->GetClass(swatch) != swatches::kSwatchClass)
+        return false;
+    n->PreDirty();
+    n->fName = name;
+    return true;
+}
+
+void RegisterSwatchImplementations(ImplementationTable &table) {
+    using namespace swatches;
+    table.Add(MakeFactoryRecord<SwatchName, IHost7F10B1>(hostid::kImpl_7F06C4, "SwatchName"), 0);
+    table.Add(MakeFactoryRecord<SwatchColor, IHost1F01>(hostid::kImpl_7F06C5, "SwatchColor"), 0);
+    table.Add(MakeFactoryRecord<SwatchTint, IHost1F0E>(hostid::kImpl_7F06C6, "SwatchTint"), 0);
+    table.Add(MakeFactoryRecord<SwatchModel, IHost1F04>(hostid::kImpl_7F06C7, "SwatchModel"), 0);
+    table.Add(MakeFactoryRecord<SwatchList, IHost7F10B2>(hostid::kImpl_7F06C8, "SwatchList"), 0);
+    table.Add(MakeFactoryRecord<SwatchUtils, IUtils16108>(hostid::kImpl_7F06C9, "SwatchUtils"), 0);
+    table.Add(MakeFactoryRecord<AttributeUID, IHost133>(hostid::kImpl_7F06CA, "AttributeUID"), 0);
+}
+
+} // namespace hostsim
