@@ -1,7 +1,11 @@
 #include "host/document/documents/InStyleUtils.h"
 
 #include "host/core/InUIDRefConvert.h"
+#include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeDashedValues.h"
+#include "host/values/graphics/InColorData.h"
+#include "ix/objects/IxAttributeIdName.h"
+#include "platform/hostsim/model/Swatches.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -287,6 +291,59 @@ TEST(InStyleUtilsPutReadTest, TextFrameMembersTakeTheSetterTheirStateChooses) {
     EXPECT_EQ(untouched->GetColumnCountState(), 2);
     EXPECT_EQ(untouched->GetGridColorState(), 0);
     EXPECT_EQ(untouched->GetGridColor(), kInvalidUID);
+}
+
+TEST(InStyleUtilsPutReadTest, ColoursTravelAsTheDocumentsSwatches) {
+    StyleDoc doc;
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    const UID red = hostsim::Swatches::AddColor(doc.db, u"Red", 5, {1.0, 0.0, 0.0});
+    ASSERT_NE(red, kInvalidUID);
+    InObjectStyleArr styles;
+    InObjectStyle *style = MakeStyle(u"Coloured", u"[None]", 1);
+    ASSERT_EQ(styles.Add(style), 0);
+    InColorData rgb;
+    rgb.SetColorSpace(5);
+    for (const double v : {1.0, 0.0, 0.0})
+        ASSERT_EQ(rgb.AddValue(v), 0);
+    ASSERT_EQ(style->graphicAttributes.SetColorAttribute(0x6E68, u"Red", rgb, -1.0, 0, 0), 0); // fill
+    ASSERT_EQ(style->graphicAttributes.SetIdNameAttribute(0x6E64, u"None", 0), 0);             // stroke
+    ASSERT_EQ(style->graphicAttributes.SetColorAttribute(0x6E89, u"Teal", rgb), 0);            // gap: unknown
+    ASSERT_EQ(InStyleUtils::PutObjectStylesIntoDoc(doc.workspace, styles, 1, nullptr), 0);
+
+    // The gap colour has no swatch and is left out; the others name theirs.
+    const UID coloured = doc.Find(u"Coloured");
+    const AttributeBossList &bosses = At<IHost1B90D>(doc.db, coloured)->GetAttributes();
+    UID fill = kInvalidUID;
+    int32_t swatches = 0;
+    for (int32_t i = 0; i < bosses.CountBosses(); ++i) {
+        InterfacePtr<IHost133> uid(static_cast<IHost133 *>(bosses.QueryBossN(i, IHost133::kDefaultIID)));
+        swatches += uid ? 1 : 0;
+        if (uid && bosses.GetClassN(i) == 0x6E68)
+            fill = uid->Get();
+    }
+    EXPECT_EQ(swatches, 2);
+    EXPECT_EQ(fill, red);
+
+    InObjectStyle back;
+    ASSERT_EQ(InStyleUtils::ReadObjectStyle(UIDRef(doc.db, coloured), back), 0);
+    const auto *readFill = static_cast<const InAttributeColor *>(back.graphicAttributes.FindAttribute(0x6E68));
+    ASSERT_NE(readFill, nullptr);
+    ASSERT_EQ(readFill->GetType(), IxAttributeType::Color);
+    EXPECT_EQ(readFill->Compare(*style->graphicAttributes.FindAttribute(0x6E68)), 0);
+    const IxAttribute *readStroke = back.graphicAttributes.FindAttribute(0x6E64);
+    ASSERT_NE(readStroke, nullptr);
+    ASSERT_EQ(readStroke->GetType(), IxAttributeType::IdName);
+    EXPECT_EQ(static_cast<const IxAttributeIdName *>(readStroke)->GetName().Compare(u"None"), 0);
+    EXPECT_EQ(back.graphicAttributes.FindAttribute(0x6E89), nullptr);
+
+    // In a German document the local name of a built-in swatch reads back in English.
+    ASSERT_TRUE(hostsim::Swatches::Rename(doc.db, hostsim::Swatches::BuiltIn(doc.db, u"None"), u"Ohne"));
+    ASSERT_EQ(doc.plugin.GetImpl()->SetLanguage(2, 2), 0);
+    InObjectStyle german;
+    ASSERT_EQ(InStyleUtils::ReadObjectStyle(UIDRef(doc.db, coloured), german), 0);
+    const IxAttribute *germanStroke = german.graphicAttributes.FindAttribute(0x6E64);
+    ASSERT_NE(germanStroke, nullptr);
+    EXPECT_EQ(static_cast<const IxAttributeIdName *>(germanStroke)->GetName().Compare(u"None"), 0);
 }
 
 TEST(InStyleUtilsPutReadTest, MissingHostObjectsAreErrorsNotWrittenOrCompleteStyles) {
