@@ -181,6 +181,26 @@ UID InDocUtils::GetSwatchAttribute(UID &out, const IxAttribute &attribute, IData
     return out;
 }
 
+int32_t InDocUtils::GetStrokeType(IDataBase *db, const ZTWString &name, UID &uid, ClassID &cls, int32_t) {
+    InterfacePtr<IUtils5A04> utils(static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(IUtils5A04::kDefaultIID)));
+    InterfacePtr<IHost5A04> list(utils && db ? utils->QueryStrokeTypeList(db) : nullptr);
+    if (!list)
+        return 0;
+    const PMString wanted = InTextUtils::ToPMString(name);
+    for (int32_t i = 0; i < list->CountStrokeTypes(); ++i) {
+        ClassID entryClass = kInvalidClass;
+        UID entryUID = kInvalidUID;
+        list->GetStrokeTypeEntry(i, entryClass, entryUID);
+        InterfacePtr<IPMUnknown> type(utils->QueryStrokeType(list.get(), entryClass, entryUID));
+        if (type && utils->GetStrokeTypeName(type.get(), 0) == wanted) {
+            uid = entryUID;
+            cls = entryClass;
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int32_t InDocUtils::ReadSwatchColor(const UIDRef &swatch, InColorData &data, double &tint, int32_t &tintProperty,
                                     int16_t &model) {
     data.Clear();

@@ -39,6 +39,9 @@ public:
     static UID GetSwatchAttribute(UID &out, const IxAttribute &attribute, IDataBase *db, IHost2201 *target,
                                   int32_t visibleOnly, int32_t update, IxLayObjReplaceHandler *names,
                                   IxLayObjErrHandler *errors);
+    // The stroke type of that name among the document's stroke types: non-zero with its UID and
+    // class, else 0 (both out values left as they were).
+    static int32_t GetStrokeType(IDataBase *db, const ZTWString &name, UID &uid, ClassID &cls, int32_t flag);
     // A flat colour swatch's colour: cleared first; only a swatch with colour, tint and model is
     // read. 0.
     [[nodiscard]] static int32_t ReadSwatchColor(const UIDRef &swatch, InColorData &data, double &tint,

@@ -11,12 +11,14 @@
 #include "host/values/graphics/InAttributeDashedValues.h"
 #include "host/values/graphics/InAttributeList.h"
 #include "ix/objects/IxAttributeDouble.h"
+#include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeLong.h"
 #include "ix/objects/IxAttributePoint.h"
 #include "ix/objects/IxAttributeShort.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/sys/Memory.h"
@@ -111,6 +113,7 @@ constexpr int32_t kNoMemory = 0x70019;
 // Long attributes of these classes hold a class id (a corner or line implementation).
 constexpr int32_t kClassValueAttributes[] = {0x6E6F, 0x6E71, 0x6E72, 0x6E8F, 0x6E90, 0x6E91};
 constexpr int32_t kDashPatternClass = 0x5A35;
+constexpr ClassID kDefinedStrokeClass = 0x5A42;
 
 bool HoldsClassId(int32_t cls) {
     for (const int32_t c : kClassValueAttributes)
@@ -169,6 +172,23 @@ bool IsStyle(IDataBase *db, UID uid) {
         return true;
     InterfacePtr<IPMUnknown> text(db && uid != kInvalidUID ? db->Instantiate(uid, 0x218) : nullptr);
     return static_cast<bool>(text);
+}
+
+// The stroke type an attribute object names, by its class id and name.
+int32_t ReadStrokeTypeAttribute(InAttributeList &value, int32_t c, IDataBase *db, IHost6E0E *attribute) {
+    ClassID typeClass = attribute->GetClassValue();
+    InterfacePtr<IHost133> which(QueryFace<IHost133>(attribute));
+    const UID uid = which ? which->Get() : kInvalidUID;
+    InterfacePtr<IUtils5A04> utils(static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(0x5A04)));
+    InterfacePtr<IHost5A04> list(utils ? utils->QueryStrokeTypeList(db) : nullptr);
+    InterfacePtr<IPMUnknown> type(list ? utils->QueryStrokeType(list.get(), typeClass, uid) : nullptr);
+    if (!type)
+        return 0;
+    const PMString name = utils->GetStrokeTypeName(type.get(), 0);
+    // A stroke type the document defines is listed under a class of its own.
+    if (typeClass == kDefinedStrokeClass)
+        typeClass = ::GetClass(type.get());
+    return value.SetIdNameAttribute(c, InTextUtils::ToWString(name), static_cast<int32_t>(typeClass));
 }
 
 // A swatch of the document as the attribute of class c: by name only for the none swatch, else
@@ -521,10 +541,20 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
         case IxAttributeType::IdName:
         case IxAttributeType::Color:
         case IxAttributeType::Gradient: {
-            // A stroke type is found by its name among the document's stroke styles, which
-            // this host does not keep.
-            if (a->GetType() == IxAttributeType::IdName && c == InGraphicAttribute::kLineImplementation)
+            if (a->GetType() == IxAttributeType::IdName && c == InGraphicAttribute::kLineImplementation) {
+                // A stroke type by its name among the document's stroke types.
+                UID type = kInvalidUID;
+                ClassID typeClass = kInvalidClass;
+                if (!InDocUtils::GetStrokeType(db, static_cast<const IxAttributeIdName *>(a)->GetName(), type,
+                                               typeClass, 1))
+                    break;
+                InterfacePtr<IUtils16D9> strokes(static_cast<IUtils16D9 *>(UtilsBoss::QueryUtils(0x16D9)));
+                InterfacePtr<IPMUnknown> object(strokes ? strokes->CreateStrokeTypeAttribute(typeClass, type)
+                                                        : nullptr);
+                if (object)
+                    attributes.AddAttribute(object.get(), cls);
                 break;
+            }
             UID swatch = kInvalidUID;
             InDocUtils::GetSwatchAttribute(swatch, *a, db, workspace, 0, 0, nullptr, colourOptions);
             if (swatch == kInvalidUID)
@@ -561,9 +591,10 @@ int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, I
         } else if (InterfacePtr<IHost6E11> l{static_cast<IHost6E11 *>(bosses.QueryBossN(i, IHost6E11::kDefaultIID))}) {
             (void)value.SetLongAttribute(c, l->GetLong());
         } else if (InterfacePtr<IHost6E0E> k{static_cast<IHost6E0E *>(bosses.QueryBossN(i, IHost6E0E::kDefaultIID))}) {
-            // A stroke type travels by its name, which this host keeps no list of.
             if (c != InGraphicAttribute::kLineImplementation)
                 (void)value.SetLongAttribute(c, static_cast<int32_t>(k->GetClassValue()));
+            else if (const int32_t rc = ReadStrokeTypeAttribute(value, c, db, k.get()); rc != 0)
+                return rc;
         } else if (InterfacePtr<IHost6E12> r{static_cast<IHost6E12 *>(bosses.QueryBossN(i, IHost6E12::kDefaultIID))}) {
             (void)value.SetDoubleAttribute(c, r->GetReal());
         } else if (InterfacePtr<IHost6E1A> p{static_cast<IHost6E1A *>(bosses.QueryBossN(i, IHost6E1A::kDefaultIID))}) {

@@ -1,6 +1,7 @@
 #include "platform/hostsim/model/Swatches.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/hostsim/model/LayoutData.h"
@@ -9,6 +10,8 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IPMStream.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/PMString.h"
 
 namespace hostsim {
@@ -170,6 +173,97 @@ public:
     UID fUID = kInvalidUID;
 };
 
+// Stroke types: "Solid" is the host's own, "Dashed" one the document defines.
+constexpr ClassID kSolidStroke = hostid::kClass_7F00B2;
+constexpr ClassID kDashedStroke = hostid::kClass_7F00B3;
+constexpr ClassID kDefinedStroke = 0x5A42;
+
+class StrokeTypeList final : public CPMUnknown<IHost5A04> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t CountStrokeTypes() const override { return static_cast<int32_t>(All().size()); }
+    void GetStrokeTypeEntry(int32_t index, ClassID &cls, UID &uid) const override {
+        cls = kInvalidClass;
+        uid = kInvalidUID;
+        if (index < 0 || index >= CountStrokeTypes())
+            return;
+        uid = All()[static_cast<size_t>(index)];
+        cls = DataBase()->GetClass(uid) == kSolidStroke ? kSolidStroke : kDefinedStroke;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        int32_t n = static_cast<int32_t>(fTypes.size());
+        s.XferInt32(n);
+        if (s.IsReading())
+            fTypes.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), kInvalidUID);
+        for (UID &u : fTypes)
+            s.XferReference(u);
+    }
+    IDataBase *DataBase() const { return static_cast<HostObject *>(GetBoss())->GetDataBase(); }
+    const std::vector<UID> &All() const {
+        if (fTypes.empty()) {
+            IDataBase *db = DataBase();
+            for (const auto &[cls, name] : {std::pair{kSolidStroke, u"Solid"}, std::pair{kDashedStroke, u"Dashed"}}) {
+                const UID uid = db->NewUID(cls);
+                if (auto *n = ImplAt<SwatchName>(db, uid, IHost7F10B1::kDefaultIID))
+                    n->fName = name;
+                fTypes.push_back(uid);
+            }
+        }
+        return fTypes;
+    }
+    mutable std::vector<UID> fTypes;
+};
+
+class StrokeTypeUtils final : public CPMUnknown<IUtils5A04> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IHost5A04 *QueryStrokeTypeList(IDataBase *db) const override {
+        return db ? static_cast<IHost5A04 *>(db->Instantiate(db->GetRootUID(), IHost5A04::kDefaultIID)) : nullptr;
+    }
+    IPMUnknown *QueryStrokeType(IHost5A04 *list, ClassID cls, UID uid) const override {
+        if (!list)
+            return nullptr;
+        auto *types = static_cast<StrokeTypeList *>(list);
+        for (int32_t i = 0; i < types->CountStrokeTypes(); ++i) {
+            ClassID c = kInvalidClass;
+            UID u = kInvalidUID;
+            types->GetStrokeTypeEntry(i, c, u);
+            if (c != cls || u != uid)
+                continue;
+            InterfacePtr<IPMUnknown> face(types->DataBase()->Instantiate(u, IHost7F10B1::kDefaultIID));
+            if (!face)
+                return nullptr;
+            // The object itself, counted: its class is what callers ask of it.
+            auto *object = static_cast<HostObject *>(static_cast<SwatchName *>(face.get())->GetBoss());
+            object->AddRef();
+            return object;
+        }
+        return nullptr;
+    }
+    PMString GetStrokeTypeName(IPMUnknown *strokeType, int32_t) const override {
+        InterfacePtr<IPMUnknown> face(strokeType ? strokeType->QueryInterface(IHost7F10B1::kDefaultIID) : nullptr);
+        return face ? PMString(static_cast<SwatchName *>(face.get())->fName) : PMString();
+    }
+};
+
+class StrokeAttributeUtils final : public CPMUnknown<IUtils16D9> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IPMUnknown *CreateStrokeTypeAttribute(ClassID cls, UID uid) const override {
+        if (cls != kSolidStroke && cls != kDefinedStroke && cls != kDashedStroke)
+            return nullptr;
+        InterfacePtr<IHost6E0E> type(
+            static_cast<IHost6E0E *>(GetObjectModelInstance()->CreateObject(0x6E6E, IHost6E0E::kDefaultIID)));
+        InterfacePtr<IHost133> which(type ? static_cast<IHost133 *>(type->QueryInterface(IHost133::kDefaultIID))
+                                          : nullptr);
+        if (!which)
+            return nullptr;
+        type->SetClassValue(cls);
+        which->Set(uid);
+        return type->QueryInterface(IHost1B901::kDefaultIID);
+    }
+};
+
 } // namespace swatches
 
 UID Swatches::AddColor(IDataBase *document, const std::u16string &name, int32_t space,
@@ -212,6 +306,9 @@ void RegisterSwatchImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<SwatchList, IHost7F10B2>(hostid::kImpl_7F06C8, "SwatchList"), 0);
     table.Add(MakeFactoryRecord<SwatchUtils, IUtils16108>(hostid::kImpl_7F06C9, "SwatchUtils"), 0);
     table.Add(MakeFactoryRecord<AttributeUID, IHost133>(hostid::kImpl_7F06CA, "AttributeUID"), 0);
+    table.Add(MakeFactoryRecord<StrokeTypeList, IHost5A04>(hostid::kImpl_7F06CB, "StrokeTypeList"), 0);
+    table.Add(MakeFactoryRecord<StrokeTypeUtils, IUtils5A04>(hostid::kImpl_7F06CC, "StrokeTypeUtils"), 0);
+    table.Add(MakeFactoryRecord<StrokeAttributeUtils, IUtils16D9>(hostid::kImpl_7F06CD, "StrokeAttributeUtils"), 0);
 }
 
 } // namespace hostsim

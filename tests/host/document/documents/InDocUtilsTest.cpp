@@ -6,6 +6,7 @@
 #include "ix/core/IxLayObjReplaceHandler.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
@@ -120,6 +121,23 @@ TEST(InDocUtilsTest, AColourSwatchReadsItsSpaceComponentsTintAndModel) {
     ASSERT_EQ(InDocUtils::ReadSwatchColor(UIDRef(doc.db, doc.db->GetRootUID()), data, tint, property, model), 0);
     EXPECT_EQ(data.GetValueCount(), 0);
     EXPECT_EQ(tint, 7);
+}
+
+TEST(InDocUtilsTest, StrokeTypesAreFoundByName) {
+    SwatchDoc doc;
+    UID uid = 77;
+    ClassID cls = 88;
+    ASSERT_NE(InDocUtils::GetStrokeType(doc.db, u"Solid", uid, cls, 0), 0);
+    EXPECT_EQ(cls, hostid::kClass_7F00B2);
+    EXPECT_NE(uid, kInvalidUID);
+    ASSERT_NE(InDocUtils::GetStrokeType(doc.db, u"Dashed", uid, cls, 0), 0);
+    EXPECT_EQ(cls, 0x5A42u); // a stroke type the document defines
+    uid = 77;
+    cls = 88;
+    EXPECT_EQ(InDocUtils::GetStrokeType(doc.db, u"solid", uid, cls, 0), 0);
+    EXPECT_EQ(InDocUtils::GetStrokeType(nullptr, u"Solid", uid, cls, 0), 0);
+    EXPECT_EQ(uid, 77u);
+    EXPECT_EQ(cls, 88u);
 }
 
 } // namespace in_doc_utils_test

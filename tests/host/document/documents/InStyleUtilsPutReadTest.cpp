@@ -346,6 +346,39 @@ TEST(InStyleUtilsPutReadTest, ColoursTravelAsTheDocumentsSwatches) {
     EXPECT_EQ(static_cast<const IxAttributeIdName *>(germanStroke)->GetName().Compare(u"None"), 0);
 }
 
+TEST(InStyleUtilsPutReadTest, StrokeTypesTravelByName) {
+    StyleDoc doc;
+    struct Case {
+        const char16_t *name;
+        bool kept;
+        int32_t classId; // what reading gives as the attribute's number
+    };
+    const Case cases[] = {
+        {u"Solid", true, static_cast<int32_t>(hostid::kClass_7F00B2)},
+        {u"Dashed", true, static_cast<int32_t>(hostid::kClass_7F00B3)}, // listed as 0x5A42, read as its own class
+        {u"Wavy", false, 0},                                            // no such stroke type: left out
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        InObjectStyleArr styles;
+        const ZTWString name = ZTWString(u"Stroke ") + ZTWString(c.name);
+        InObjectStyle *style = MakeStyle(name.GetText(), u"[None]", 1);
+        ASSERT_EQ(styles.Add(style), 0);
+        ASSERT_EQ(style->graphicAttributes.SetIdNameAttribute(0x6E6E, c.name, 0), 0);
+        ASSERT_EQ(InStyleUtils::PutObjectStylesIntoDoc(doc.workspace, styles, 1, nullptr), 0);
+        InObjectStyle back;
+        ASSERT_EQ(InStyleUtils::ReadObjectStyle(UIDRef(doc.db, doc.Find(name.GetText())), back), 0);
+        const IxAttribute *type = back.graphicAttributes.FindAttribute(0x6E6E);
+        ASSERT_EQ(type != nullptr, c.kept);
+        if (!type)
+            continue;
+        ASSERT_EQ(type->GetType(), IxAttributeType::IdName);
+        const auto *idName = static_cast<const IxAttributeIdName *>(type);
+        EXPECT_EQ(idName->GetName().Compare(c.name), 0);
+        EXPECT_EQ(idName->GetNumber(), c.classId);
+    }
+}
+
 TEST(InStyleUtilsPutReadTest, MissingHostObjectsAreErrorsNotWrittenOrCompleteStyles) {
     StyleDoc doc;
     InObjectStyleArr styles;
