@@ -11,6 +11,9 @@
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeGradient.h"
 #include "host/values/graphics/InColorData.h"
+#include "host/values/graphics/InColorDataArr.h"
+#include "host/values/graphics/InGradientData.h"
+#include "platform/sys/Memory.h"
 #include "ix/core/IxLayObjReplaceHandler.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/objects/IxAttribute.h"
@@ -179,6 +182,41 @@ UID InDocUtils::GetSwatchAttribute(UID &out, const IxAttribute &attribute, IData
         break;
     }
     return out;
+}
+
+int32_t InDocUtils::ReadSwatchGradient(const UIDRef &swatch, InGradientData &data) {
+    data.Clear();
+    IDataBase *db = swatch.GetDataBase();
+    InterfacePtr<IHost5501> gradient(
+        db && swatch.GetUID() != kInvalidUID
+            ? static_cast<IHost5501 *>(db->Instantiate(swatch.GetUID(), IHost5501::kDefaultIID))
+            : nullptr);
+    if (!gradient)
+        return 0;
+    data.SetGradientType(gradient->GetGradientType());
+    const int32_t stops = gradient->CountStops();
+    for (int32_t i = 0; i < stops; ++i) {
+        if (data.GetLocations().Add(gradient->GetStopLocation(i)) != 0 ||
+            data.GetMidpoints().Add(gradient->GetStopMidpoint(i)) != 0)
+            return 0x70019;
+    }
+    for (int32_t i = 0; i < stops; ++i) {
+        InColorData *color = psys::New<InColorData>();
+        if (!color)
+            return 0x70019;
+        color->SetColorSpace(gradient->GetStopColorSpace(i));
+        int32_t rc = 0;
+        for (const double component : gradient->GetStopComponents(i))
+            if (rc == 0)
+                rc = color->AddValue(component);
+        if (rc == 0)
+            rc = data.GetColors().Add(color);
+        if (rc != 0) {
+            psys::Delete(color);
+            return 0x70019;
+        }
+    }
+    return 0;
 }
 
 int32_t InDocUtils::GetStrokeType(IDataBase *db, const ZTWString &name, UID &uid, ClassID &cls, int32_t) {

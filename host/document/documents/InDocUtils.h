@@ -12,6 +12,7 @@
 class IDataBase;
 class IHost2201;
 class InColorData;
+class InGradientData;
 class IxAttribute;
 class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
@@ -39,6 +40,9 @@ public:
     static UID GetSwatchAttribute(UID &out, const IxAttribute &attribute, IDataBase *db, IHost2201 *target,
                                   int32_t visibleOnly, int32_t update, IxLayObjReplaceHandler *names,
                                   IxLayObjErrHandler *errors);
+    // A gradient swatch's type and stops: cleared first, empty for a swatch without gradient;
+    // 0x70019 when a stop colour cannot be made (the later ones are skipped).
+    [[nodiscard]] static int32_t ReadSwatchGradient(const UIDRef &swatch, InGradientData &data);
     // The stroke type of that name among the document's stroke types: non-zero with its UID and
     // class, else 0 (both out values left as they were).
     static int32_t GetStrokeType(IDataBase *db, const ZTWString &name, UID &uid, ClassID &cls, int32_t flag);

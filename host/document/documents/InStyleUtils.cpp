@@ -6,6 +6,7 @@
 #include "host/document/documents/InDocUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InColorData.h"
+#include "host/values/graphics/InGradientData.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/graphics/InAttributeDashedValues.h"
@@ -192,7 +193,7 @@ int32_t ReadStrokeTypeAttribute(InAttributeList &value, int32_t c, IDataBase *db
 }
 
 // A swatch of the document as the attribute of class c: by name only for the none swatch, else
-// with its colour; a gradient swatch is not read here.
+// with its colour or gradient.
 int32_t ReadSwatchAttribute(InAttributeList &value, int32_t c, IDataBase *db, UID swatch) {
     if (swatch == kInvalidUID)
         return 0;
@@ -205,8 +206,15 @@ int32_t ReadSwatchAttribute(InAttributeList &value, int32_t c, IDataBase *db, UI
     if (swatch == utils->GetNoneSwatch(db))
         return value.SetIdNameAttribute(c, name, 0);
     InterfacePtr<IHost1F01> color(Query<IHost1F01>(db, swatch));
-    if (!color)
-        return 0;
+    if (!color) {
+        InterfacePtr<IHost5501> gradient(Query<IHost5501>(db, swatch));
+        if (!gradient)
+            return 0;
+        InGradientData data;
+        if (const int32_t rc = InDocUtils::ReadSwatchGradient(UIDRef(db, swatch), data); rc != 0)
+            return rc;
+        return value.SetGradientAttribute(c, name, data);
+    }
     InColorData data;
     double tint = InAttributeColor::kNoTint;
     int32_t tintProperty = 0;

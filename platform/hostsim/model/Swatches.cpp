@@ -19,6 +19,7 @@ namespace hostsim {
 namespace swatches {
 
 constexpr ClassID kSwatchClass = hostid::kClass_7F00B1;
+constexpr ClassID kGradientClass = hostid::kClass_7F00B4;
 // The built-in swatches in list order, by their English names.
 constexpr const char16_t *kBuiltIns[] = {u"None", u"Paper", u"Black", u"Registration"};
 
@@ -78,11 +79,12 @@ public:
 
 std::u16string NameOf(IDataBase *db, UID uid) {
     auto *n = ImplAt<SwatchName>(db, uid, IHost7F10B1::kDefaultIID);
-    return n && db->GetClass(uid) == kSwatchClass ? n->fName : std::u16string();
+    const ClassID cls = db->GetClass(uid);
+    return n && (cls == kSwatchClass || cls == kGradientClass) ? n->fName : std::u16string();
 }
 
-UID MakeSwatch(IDataBase *db, const std::u16string &name) {
-    const UID uid = db->NewUID(kSwatchClass);
+UID MakeSwatch(IDataBase *db, const std::u16string &name, ClassID cls = kSwatchClass) {
+    const UID uid = db->NewUID(cls);
     if (auto *n = ImplAt<SwatchName>(db, uid, IHost7F10B1::kDefaultIID)) {
         n->PreDirty();
         n->fName = name;
@@ -108,9 +110,9 @@ public:
     UID GetRegistrationSwatch() const override { return All()[3]; }
     UID None() const { return All()[0]; }
     UID Black() const { return All()[2]; }
-    UID Add(const std::u16string &name) {
+    UID Add(const std::u16string &name, ClassID cls = kSwatchClass) {
         All();
-        const UID uid = MakeSwatch(DataBase(), name);
+        const UID uid = MakeSwatch(DataBase(), name, cls);
         PreDirty();
         fSwatches.push_back(uid);
         return uid;
@@ -171,6 +173,43 @@ public:
     UID Get() const override { return fUID; }
     void ReadWrite(IPMStream &s, ImplementationID) { s.XferReference(fUID); }
     UID fUID = kInvalidUID;
+};
+
+class SwatchGradient final : public CPMUnknown<IHost5501> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int16_t GetGradientType() const override { return fType; }
+    int32_t CountStops() const override { return static_cast<int32_t>(fStops.size()); }
+    double GetStopLocation(int32_t i) const override { return InRange(i) ? At(i).location : 0.0; }
+    double GetStopMidpoint(int32_t i) const override { return InRange(i) ? At(i).midpoint : 0.0; }
+    int32_t GetStopColorSpace(int32_t i) const override { return InRange(i) ? At(i).space : 0; }
+    std::vector<double> GetStopComponents(int32_t i) const override {
+        return InRange(i) ? At(i).components : std::vector<double>();
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferInt16(fType);
+        int32_t n = CountStops();
+        s.XferInt32(n);
+        if (s.IsReading())
+            fStops.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 24)), Swatches::Stop());
+        for (Swatches::Stop &stop : fStops) {
+            s.XferReal(stop.location);
+            s.XferReal(stop.midpoint);
+            s.XferInt32(stop.space);
+            int32_t k = static_cast<int32_t>(stop.components.size());
+            s.XferInt32(k);
+            if (s.IsReading())
+                stop.components.assign(static_cast<size_t>(std::clamp<int64_t>(k, 0, s.GetBytesLeft() / 8)), 0.0);
+            for (double &c : stop.components)
+                s.XferReal(c);
+        }
+    }
+    int16_t fType = 1;
+    std::vector<Swatches::Stop> fStops;
+
+private:
+    bool InRange(int32_t i) const { return i >= 0 && i < CountStops(); }
+    const Swatches::Stop &At(int32_t i) const { return fStops[static_cast<size_t>(i)]; }
 };
 
 // Stroke types: "Solid" is the host's own, "Dashed" one the document defines.
@@ -277,6 +316,20 @@ UID Swatches::AddColor(IDataBase *document, const std::u16string &name, int32_t 
     return uid;
 }
 
+UID Swatches::AddGradient(IDataBase *document, const std::u16string &name, int16_t type,
+                          const std::vector<Stop> &stops) {
+    swatches::SwatchList *list = swatches::ListOf(document);
+    if (!list)
+        return kInvalidUID;
+    const UID uid = list->Add(name, swatches::kGradientClass);
+    if (auto *g = ImplAt<swatches::SwatchGradient>(document, uid, IHost5501::kDefaultIID)) {
+        g->PreDirty();
+        g->fType = type;
+        g->fStops = stops;
+    }
+    return uid;
+}
+
 UID Swatches::BuiltIn(IDataBase *document, const std::u16string &englishName) {
     swatches::SwatchList *list = swatches::ListOf(document);
     for (size_t i = 0; list && i < std::size(swatches::kBuiltIns); ++i) {
@@ -306,6 +359,7 @@ void RegisterSwatchImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<SwatchList, IHost7F10B2>(hostid::kImpl_7F06C8, "SwatchList"), 0);
     table.Add(MakeFactoryRecord<SwatchUtils, IUtils16108>(hostid::kImpl_7F06C9, "SwatchUtils"), 0);
     table.Add(MakeFactoryRecord<AttributeUID, IHost133>(hostid::kImpl_7F06CA, "AttributeUID"), 0);
+    table.Add(MakeFactoryRecord<SwatchGradient, IHost5501>(hostid::kImpl_7F06CE, "SwatchGradient"), 0);
     table.Add(MakeFactoryRecord<StrokeTypeList, IHost5A04>(hostid::kImpl_7F06CB, "StrokeTypeList"), 0);
     table.Add(MakeFactoryRecord<StrokeTypeUtils, IUtils5A04>(hostid::kImpl_7F06CC, "StrokeTypeUtils"), 0);
     table.Add(MakeFactoryRecord<StrokeAttributeUtils, IUtils16D9>(hostid::kImpl_7F06CD, "StrokeAttributeUtils"), 0);

@@ -3,6 +3,8 @@
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeGradient.h"
 #include "host/values/graphics/InColorData.h"
+#include "host/values/graphics/InColorDataArr.h"
+#include "host/values/graphics/InGradientData.h"
 #include "ix/core/IxLayObjReplaceHandler.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "platform/hostsim/model/Swatches.h"
@@ -121,6 +123,29 @@ TEST(InDocUtilsTest, AColourSwatchReadsItsSpaceComponentsTintAndModel) {
     ASSERT_EQ(InDocUtils::ReadSwatchColor(UIDRef(doc.db, doc.db->GetRootUID()), data, tint, property, model), 0);
     EXPECT_EQ(data.GetValueCount(), 0);
     EXPECT_EQ(tint, 7);
+}
+
+TEST(InDocUtilsTest, AGradientSwatchReadsItsTypeStopsAndStopColours) {
+    SwatchDoc doc;
+    const UID rainbow =
+        Swatches::AddGradient(doc.db, u"Rainbow", 2, {{0, 50, 5, {1, 0, 0}}, {100, 40, 6, {0, 0, 1, 0}}});
+    InGradientData data;
+    ASSERT_EQ(data.GetLocations().Add(9.0), 0); // cleared first
+    ASSERT_EQ(InDocUtils::ReadSwatchGradient(UIDRef(doc.db, rainbow), data), 0);
+    EXPECT_EQ(data.GetGradientType(), 2);
+    ASSERT_EQ(data.GetLocations().GetCount(), 2);
+    EXPECT_EQ(data.GetLocations().GetAt(1), 100.0);
+    EXPECT_EQ(data.GetMidpoints().GetAt(1), 40.0);
+    ASSERT_EQ(data.GetColors().GetCount(), 2);
+    EXPECT_EQ(data.GetColors().GetAt(1)->GetColorSpace(), 6);
+    EXPECT_EQ(data.GetColors().GetAt(1)->GetValueCount(), 4);
+    // A colour swatch has no gradient: the data stays empty.
+    ASSERT_EQ(InDocUtils::ReadSwatchGradient(UIDRef(doc.db, doc.red), data), 0);
+    EXPECT_TRUE(data.IsEmpty());
+    // A gradient attribute finds its swatch by name.
+    InAttributeGradient gradient(0x6E68);
+    gradient.SetName(u"Rainbow");
+    EXPECT_EQ(doc.Resolve(gradient), rainbow);
 }
 
 TEST(InDocUtilsTest, StrokeTypesAreFoundByName) {

@@ -3,6 +3,9 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeDashedValues.h"
+#include "host/values/graphics/InAttributeGradient.h"
+#include "host/values/graphics/InGradientData.h"
+#include "host/document/documents/InDocUtils.h"
 #include "host/values/graphics/InColorData.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "platform/hostsim/model/Swatches.h"
@@ -335,6 +338,22 @@ TEST(InStyleUtilsPutReadTest, ColoursTravelAsTheDocumentsSwatches) {
     ASSERT_EQ(readStroke->GetType(), IxAttributeType::IdName);
     EXPECT_EQ(static_cast<const IxAttributeIdName *>(readStroke)->GetName().Compare(u"None"), 0);
     EXPECT_EQ(back.graphicAttributes.FindAttribute(0x6E89), nullptr);
+
+    // A gradient names its swatch and reads back with the swatch's stops.
+    testsupport::ScopedSlot<IxAttributeMaker> gradients{InAttributeGradientMakerSlot, MakeInAttributeGradient};
+    const UID rainbow =
+        hostsim::Swatches::AddGradient(doc.db, u"Rainbow", 1, {{0, 50, 5, {1, 0, 0}}, {100, 50, 5, {0, 0, 1}}});
+    InGradientData stops;
+    ASSERT_EQ(InDocUtils::ReadSwatchGradient(UIDRef(doc.db, rainbow), stops), 0);
+    ASSERT_EQ(style->extraAttributes.SetGradientAttribute(0x6E68, u"Rainbow", stops), 0);
+    ASSERT_EQ(InStyleUtils::PutObjectStylesIntoDoc(doc.workspace, styles, 1, nullptr), 0);
+    InObjectStyle withGradient;
+    ASSERT_EQ(InStyleUtils::ReadObjectStyle(UIDRef(doc.db, coloured), withGradient), 0);
+    const IxAttribute *readGradient = withGradient.extraAttributes.FindAttribute(0x6E68);
+    ASSERT_NE(readGradient, nullptr);
+    ASSERT_EQ(readGradient->GetType(), IxAttributeType::Gradient);
+    EXPECT_EQ(readGradient->Compare(*style->extraAttributes.FindAttribute(0x6E68)), 0);
+    EXPECT_TRUE(withGradient.extraAttributes == style->extraAttributes);
 
     // In a German document the local name of a built-in swatch reads back in English.
     ASSERT_TRUE(hostsim::Swatches::Rename(doc.db, hostsim::Swatches::BuiltIn(doc.db, u"None"), u"Ohne"));
