@@ -398,6 +398,37 @@ TEST(InStyleUtilsPutReadTest, StrokeTypesTravelByName) {
     }
 }
 
+TEST(InStyleUtilsPutReadTest, BuiltInStylesAreReplacedUnderTheirInterfaceLanguageNames) {
+    StyleDoc doc;
+    struct Case {
+        int32_t language;
+        const char16_t *local;
+    };
+    const Case cases[] = {
+        {2, u"[Einfacher Textrahmen]"}, {4, u"[Bloc de texte standard]"},           {8, u"[Perustekstikehys]"},
+        {9, u"[Enkel textram]"},        {10, u"[Grundl\u00E6ggende...tekstramme]"}, {11, u"[Basistekstkader]"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "language " << c.language);
+        IDataBase *db = doc.host.OpenDocument("Local");
+        const UIDRef workspace(db, db->GetRootUID());
+        const UID basic = InStyleUtils::FindObjectStyle(workspace, u"[Basic Text Frame]");
+        ASSERT_NE(basic, kInvalidUID);
+        ASSERT_TRUE(hostsim::ObjectStyles::Rename(db, basic, c.local));
+        ASSERT_EQ(doc.plugin.GetImpl()->SetLanguage(c.language, c.language), 0);
+        InObjectStyleArr styles;
+        ASSERT_EQ(styles.Add(MakeStyle(u"[Basic Text Frame]", u"[None]", 5)), 0);
+        ASSERT_EQ(InStyleUtils::PutObjectStylesIntoDoc(workspace, styles, 1, nullptr), 0);
+        InObjectStyle back;
+        ASSERT_EQ(InStyleUtils::ReadObjectStyle(UIDRef(db, basic), back), 0);
+        EXPECT_EQ(back.storyOptions.storyOption1, 5);
+        EXPECT_EQ(back.name.Compare(c.local), 0); // the host keeps its own name
+        InObjectStyleArr all;
+        ASSERT_EQ(InStyleUtils::ReadDocumentObjectStyles(workspace, all), 0);
+        EXPECT_EQ(all.GetCount(), 2); // replaced, not created beside it
+        ASSERT_TRUE(doc.host.Close(db));
+    }
+}
+
 TEST(InStyleUtilsPutReadTest, MissingHostObjectsAreErrorsNotWrittenOrCompleteStyles) {
     StyleDoc doc;
     InObjectStyleArr styles;
