@@ -24,6 +24,7 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/sys/Memory.h"
 #include "ix/core/IxPlugin.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -126,6 +127,10 @@ bool HoldsClassId(int32_t cls) {
 // The attribute list interfaces in the order a style's lists are written and read.
 InAttributeList &ListOf(InObjectStyle &value, int32_t k) {
     InAttributeList *lists[3] = {&value.graphicAttributes, &value.transparencyAttributes, &value.extraAttributes};
+    return *lists[k];
+}
+const InAttributeList &ListOf(const InObjectStyle &value, int32_t k) {
+    const InAttributeList *lists[3] = {&value.graphicAttributes, &value.transparencyAttributes, &value.extraAttributes};
     return *lists[k];
 }
 constexpr PMIID kAttributeLists[3] = {IHost1B90D::kDefaultIID, IHost1B90E::kDefaultIID, IHost1B923::kDefaultIID};
@@ -636,9 +641,8 @@ int32_t InStyleUtils::ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db,
     if (!document)
         return 0;
     WriteObjectStyleCategories(style, value);
-    InObjectStyle &lists = const_cast<InObjectStyle &>(value);
     for (int32_t k = 0; k < 3; ++k)
-        WriteObjectStyleAttributes(style, kAttributeLists[k], ListOf(lists, k), db, workspace, colourOptions);
+        WriteObjectStyleAttributes(style, kAttributeLists[k], ListOf(value, k), db, workspace, colourOptions);
     WriteObjectStyleTextFrame(style, db, value);
     WriteObjectStyleAnchoredOptions(style, value);
     WriteObjectStyleTextWrap(style, value);

@@ -13,6 +13,7 @@
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
