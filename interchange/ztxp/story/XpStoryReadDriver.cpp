@@ -130,8 +130,11 @@ int32_t XpStoryReadDriver::GetTabObjDriver(IXpTabObjDriver *&driver) {
         return 0;
     delete m_tabObjWalker;
     m_tabObjWalker = XpNewTabObjWalker(nested);
-    if (!m_tabObjWalker)
+    if (!m_tabObjWalker) {
+        // The target handed its driver out: it gets it back, since no one will use it.
+        (void)m_target->ReleaseTabObjDriver();
         return ZTErr::ALLOCERR;
+    }
     driver = m_tabObjWalker;
     return 0;
 }
@@ -154,8 +157,11 @@ int32_t XpStoryReadDriver::GetLayObjDriver(IXpLayObjDriver *&driver) {
         return 0;
     delete m_layObjWalker;
     m_layObjWalker = XpNewLayObjWalker(nested);
-    if (!m_layObjWalker)
+    if (!m_layObjWalker) {
+        // The target handed its driver out: it gets it back, since no one will use it.
+        (void)m_target->ReleaseLayObjDriver();
         return ZTErr::ALLOCERR;
+    }
     driver = m_layObjWalker;
     return 0;
 }

@@ -68,8 +68,11 @@ int32_t XpXMLStoryReadDriver::GetTabObjDriver(IXpTabObjDriver *&driver) {
         return 0;
     delete m_tabObjReader;
     m_tabObjReader = XpNewTabObjXMLReader(nested);
-    if (!m_tabObjReader)
+    if (!m_tabObjReader) {
+        // The target handed its driver out: it gets it back, since no one will use it.
+        (void)m_target->ReleaseTabObjDriver();
         return ZTErr::ALLOCERR;
+    }
     driver = m_tabObjReader;
     return 0;
 }
@@ -92,8 +95,11 @@ int32_t XpXMLStoryReadDriver::GetLayObjDriver(IXpLayObjDriver *&driver) {
         return 0;
     delete m_layObjReader;
     m_layObjReader = XpNewLayObjXMLReader(nested);
-    if (!m_layObjReader)
+    if (!m_layObjReader) {
+        // The target handed its driver out: it gets it back, since no one will use it.
+        (void)m_target->ReleaseLayObjDriver();
         return ZTErr::ALLOCERR;
+    }
     driver = m_layObjReader;
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "interchange/xp/attributes/XpAttributeStorage.h"
 #include "interchange/xp/attributes/XpTextRunAttribute.h"
 #include "interchange/xp/objects/IxBinaryObj.h"
+#include "interchange/xp/objects/IxLayObjXpImpl.h"
+#include "interchange/ztxp/drivers/IXpLayObjDriver.h"
 #include "interchange/xp/story/XpStory.h"
 #include "interchange/xp/story/XpStoryThread.h"
 #include "interchange/xp/styles/XpTextStyle.h"
@@ -222,6 +224,59 @@ TEST(XpStoryReadDriver, ACharacterSetBecomesAFragmentPair) {
     EXPECT_EQ(walker.ReadCharAttributeSet(set), 0);
     EXPECT_EQ(begin.Str(), "<ztxp:cfont name=\"Times\"/><ztxp:csize val=\"12.000000\"/>");
     EXPECT_EQ(end.Str(), "<ztxp:endattr val=\"cfont\"/><ztxp:endattr val=\"csize\"/>");
+}
+
+} // namespace XpStoryReadDriverTest
+
+namespace XpStoryReadDriverTest {
+
+// A layout-object driver that takes every call.
+class NullLayObj : public IXpLayObjDriver {
+public:
+    int32_t BeginDocument(int32_t) override { return 0; }
+    int32_t EndDocument(int32_t) override { return 0; }
+    int32_t BeginLayObj() override { return 0; }
+    int32_t EndLayObj() override { return 0; }
+    int32_t BeginStory() override { return 0; }
+    int32_t EndStory() override { return 0; }
+    int32_t BeginBoxList() override { return 0; }
+    int32_t EndBoxList() override { return 0; }
+    int32_t GetBoxDriver(IXpBoxDriver *&driver) override {
+        driver = nullptr;
+        return 0;
+    }
+    int32_t ReleaseBoxDriver() override { return 0; }
+    int32_t BeginColorDataList() override { return 0; }
+    int32_t EndColorDataList() override { return 0; }
+    int32_t GetColorDataDriver(IXpColorDataDriver *&driver) override {
+        driver = nullptr;
+        return 0;
+    }
+    int32_t ReleaseColorDataDriver() override { return 0; }
+    int32_t BeginStoryList() override { return 0; }
+    int32_t EndStoryList() override { return 0; }
+    int32_t GetStoryDriver(IXpStoryDriver *&driver) override {
+        driver = nullptr;
+        return 0;
+    }
+    int32_t ReleaseStoryDriver() override { return 0; }
+};
+
+// A nested driver the target handed out is always handed back, also when the walk cannot use it
+// (in this build no layout-object walker can be made).
+TEST(XpStoryReadDriver, ANestedDriverHandedOutIsReleasedEvenWhenTheWalkFails) {
+    XpStoryThread t;
+    Text(t, u"ab");
+    auto *lay = psys::New<IxTextRunInline>(2, 1, 1, static_cast<int16_t>(35));
+    lay->SetInlineObj(1, new (std::nothrow) IxLayObjXpImpl());
+    ASSERT_EQ(t.GetInlineRuns().Add(lay), 0);
+    XpRecordingStoryDriver target;
+    NullLayObj nested;
+    target.layObjDriver = &nested;
+    XpStoryReadDriver walker(&target, 1);
+    EXPECT_EQ(walker.ReadStoryThread(t), ZTErr::ALLOCERR);
+    EXPECT_EQ(target.Joined(), "BeginDocument(1)|WriteText(\"a\")|GetLayObjDriver()|ReleaseLayObjDriver()|"
+                               "EndDocument(1)");
 }
 
 } // namespace XpStoryReadDriverTest
