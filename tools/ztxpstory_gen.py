@@ -84,6 +84,12 @@ FILES = {
 }
 
 
+# (name, kind, part, line) of the "generate" lines.
+GENERATED = []
+# The generated file of each name: the header's index in its part's file list.
+HEADER_OF = {'IXpStoryDriver': 0, 'XpStoryDriverForwarder': 2, 'XpStoryAttrRow': 6, 'XpRecordingStoryDriver': 0}
+
+
 class TableError(Exception):
     pass
 
@@ -118,6 +124,11 @@ def read_table(path, model):
                 continue
             where = '%s:%d' % (label, number)
             fields = text.split()
+            if fields[0] == 'generate':
+                if len(fields) != 4 or fields[3] not in FILES:
+                    raise TableError('%s: expected "generate NAME KIND PART"' % where)
+                GENERATED.append((fields[1], fields[2], fields[3], number))
+                continue
             if len(fields) != 12:
                 raise TableError('%s: expected 12 columns, found %d' % (where, len(fields)))
             r = Row()
@@ -504,14 +515,13 @@ def main():
         if args.list:
             print('\n'.join(files + [index]))
             return 0
+        if sorted(g[0] for g in GENERATED) != sorted(HEADER_OF):
+            raise TableError('%s: the generate lines must name %s' % (args.table, ', '.join(sorted(HEADER_OF))))
         if args.part == 'ztxp':
             texts = [interface_text(rows), overrides_text(rows), forwarder_h(rows), forwarder_cpp(rows),
                      writer_cpp(rows), builder_cpp(rows), rows_h(), rows_cpp(rows)]
-            entries = [('IXpStoryDriver', 0, 'interface'), ('XpStoryDriverForwarder', 2, 'class'),
-                       ('XpStoryAttrRow', 6, 'struct')]
         else:
             texts = [recording_h(), recording_cpp(rows)]
-            entries = [('XpRecordingStoryDriver', 0, 'class')]
     except TableError as e:
         print(e, file=sys.stderr)
         return 1
@@ -519,9 +529,14 @@ def main():
         write_if_changed(f, t)
     label = classindex.data_path(args.table)
     rel = FILES[args.part]
-    classindex.write_index(args.out, 'ztxpstory-' + args.part,
-                           [(n, label, 1, rel[i], rel[i + 1] if rel[i + 1].endswith('.cpp') else '', k)
-                            for n, i, k in entries])
+    entries = []
+    for name, kind, part, line in GENERATED:
+        if part != args.part:
+            continue
+        i = HEADER_OF[name]
+        source = rel[i + 1] if i + 1 < len(rel) and rel[i + 1].endswith('.cpp') else ''
+        entries.append((name, label, line, rel[i], source, kind))
+    classindex.write_index(args.out, 'ztxpstory-' + args.part, entries)
     return 0
 
 
