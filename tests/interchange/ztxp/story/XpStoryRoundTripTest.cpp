@@ -382,3 +382,53 @@ TEST(XpStoryRoundTrip, ACharacterSetComesBackFromItsFragmentPair) {
 }
 
 } // namespace XpStoryRoundTripTest
+
+#include "host/values/records/TableMark.h"
+#include "host/values/records/VeskMarksXMLAttrReader.h"
+#include "host/values/records/VeskMarksXMLAttrWriter.h"
+
+namespace XpStoryRoundTripTest {
+
+// The host's own mark translators carry a table mark in its typed element and back.
+TEST(XpStoryRoundTrip, ATableMarkTravelsInTheHostsMarkElement) {
+    XpStory built;
+    {
+        XpStoryWriteDriver b;
+        b.SetStory(&built);
+        // The typed element carries the keys of the mark, not its selection text.
+        TableMark mark(3, 7, 9, 1);
+        IxStorageData record = ztxptest::Written(mark);
+        ASSERT_EQ(b.BeginDocument(1), 0);
+        ASSERT_EQ(b.WriteText(ZTWString(u"x")), 0);
+        ASSERT_EQ(b.BeginMark(record), 0);
+        ASSERT_EQ(b.WriteText(ZTWString(u"table")), 0);
+        ASSERT_EQ(b.EndMarkOfType(TableMark::kStorageType), 0);
+        ASSERT_EQ(b.EndDocument(1), 0);
+    }
+    ZTXmlWStringWriter output;
+    ZTXMLWriter writer(&output);
+    VeskMarksXMLAttrWriter marksOut;
+    XpXMLStoryWriteDriver xml(&writer, nullptr, &marksOut);
+    XpStoryReadDriver walker(&xml, 1);
+    ASSERT_EQ(walker.ReadStoryThread(built.GetThread()), 0);
+    const ZTWString text = TextOf(output);
+    EXPECT_GE(text.Find(u"<ztxp:beginmark type=\"4\"><tablemark "), 0) << testsupport::Narrow(text, 65001);
+    XpStory read;
+    XpStoryWriteDriver builder;
+    builder.SetStory(&read);
+    VeskMarksXMLAttrReader marksIn;
+    XpXMLStoryReadDriver reader(&builder, nullptr, &marksIn);
+    ASSERT_EQ(reader.ReadString(text), 0);
+    ExpectSame(built, read, 0);
+    TableMark back;
+    int32_t start = 0;
+    int32_t length = 0;
+    ASSERT_TRUE(read.GetMarkAt(2, start, length, back));
+    EXPECT_EQ(start, 1);
+    EXPECT_EQ(length, 5);
+    EXPECT_EQ(back.selfld, 3);
+    EXPECT_EQ(back.tbmkeyi, 7);
+    EXPECT_EQ(back.tbfkeyi, 9);
+}
+
+} // namespace XpStoryRoundTripTest
