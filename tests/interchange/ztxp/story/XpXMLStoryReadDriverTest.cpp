@@ -199,3 +199,47 @@ TEST(XpXMLStoryReadDriver, WithoutATargetTheDocumentIsStillChecked) {
 }
 
 } // namespace XpXMLStoryReadDriverTest
+
+namespace XpXMLStoryReadDriverTest {
+
+// A failing target ends the read with its code: no later element reaches it, not even the
+// story's end.
+TEST(XpXMLStoryReadDriver, AFailingTargetStopsTheRead) {
+    XpRecordingStoryDriver target;
+    target.failAt = 3;
+    target.failCode = 0x12345;
+    XpXMLStoryReadDriver reader(&target, nullptr, nullptr);
+    EXPECT_EQ(reader.ReadString(XpXMLStoryReadDriver::WrapContent(
+                  ZTWString(u"<ztxp:csize val=\"1\"/><ztxp:ckern val=\"2\"/>ab<ztxp:endattr val=\"csize\"/>"))),
+              0x12345);
+    EXPECT_EQ(target.Joined(), "BeginDocument(1)|BeginCharSize(1.000000)|BeginCharKern(2.000000)");
+}
+
+} // namespace XpXMLStoryReadDriverTest
+
+namespace XpXMLStoryReadDriverTest {
+
+TEST(XpXMLStoryReadDriver, ANestedDriverComesOnlyFromTheTarget) {
+    XpRecordingStoryDriver target;
+    XpXMLStoryReadDriver reader(&target, nullptr, nullptr);
+    IXpTabObjDriver *nested = reinterpret_cast<IXpTabObjDriver *>(1);
+    EXPECT_EQ(reader.GetTabObjDriver(nested), 0);
+    EXPECT_EQ(nested, nullptr);
+    target.failAt = 2;
+    target.failCode = 0x4711;
+    EXPECT_EQ(reader.GetTabObjDriver(nested), 0x4711);
+    EXPECT_EQ(nested, nullptr);
+    EXPECT_EQ(target.Joined(), "GetTabObjDriver()|GetTabObjDriver()");
+    XpXMLStoryReadDriver alone(nullptr, nullptr, nullptr);
+    EXPECT_EQ(alone.GetTabObjDriver(nested), 0);
+    EXPECT_EQ(alone.ReleaseTabObjDriver(), 0);
+}
+
+TEST(XpXMLStoryReadDriver, AFileThatIsNotThereFailsTheRead) {
+    XpRecordingStoryDriver target;
+    XpXMLStoryReadDriver reader(&target, nullptr, nullptr);
+    EXPECT_NE(reader.ReadFile(ZTWString(u"C:\\no\\such\\ztxp-story.xml")), 0);
+    EXPECT_EQ(target.Joined(), "");
+}
+
+} // namespace XpXMLStoryReadDriverTest
