@@ -4,16 +4,26 @@
 
 #include "DriversTestSupport.h"
 
+#include "base/io/xml/ZTXMLWriter.h"
+#include "base/io/xml/ZTXmlWStringOutput.h"
 #include "host/values/text/InStory.h"
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/InTabStop.h"
 #include "host/values/text/InTextRunStyle.h"
 #include "host/values/text/IxTabObjInImpl.h"
 #include "interchange/drivers/InRecordingStoryDriver.h"
+#include "interchange/aic/story/InXMLStoryReadDriver.h"
+#include "interchange/aic/story/InXMLStoryWriteDriver.h"
+#include "interchange/aic/table/InXMLTable.h"
+#include "interchange/aic/table/InXMLTableWriteDriver.h"
+#include "interchange/drivers/InNullStoryDriver.h"
 #include "interchange/drivers/InRecordText.h"
+#include "interchange/drivers/InStoryCallSample.h"
+#include "interchange/drivers/InStoryDriverForwarder.h"
 #include "interchange/drivers/InRecordingTableDriver.h"
 #include "interchange/drivers/InStoryReadDriver.h"
 #include "interchange/drivers/InStoryWriteDriver.h"
+#include "interchange/drivers/InTableWriteDriver.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeStorage.h"
@@ -194,6 +204,52 @@ TEST_F(InStoryDrivers, AStoryStreamBuildsAThreadThatReadsBackIntoTheSameStream) 
     EXPECT_TRUE(SameRuns(copy.markRuns, thread.markRuns)) << "markRuns";
     EXPECT_TRUE(SameRuns(copy.inlineRuns, thread.inlineRuns)) << "inlineRuns";
     EXPECT_TRUE(copy == thread);
+}
+
+// The thread through aic text: the aic writer's text reads back into an equal thread.
+TEST_F(InStoryDrivers, AStoryThroughAicTextBuildsBackIntoAnEqualThread) {
+    InStoryThread thread;
+    InStoryWriteDriver writer;
+    writer.AttachStoryThread(&thread);
+    DriveStory(writer);
+
+    ZTXmlWStringOutput output;
+    ZTXMLWriter xml(&output);
+    InXMLStoryWriteDriver aic(&xml);
+    aic.SetTableWriterMaker(&InXMLTableWriteDriver::MakeInline);
+    InStoryReadDriver reader(&aic, 1);
+    ASSERT_EQ(reader.ReadThread(thread), 0);
+    ZTWString text;
+    output.GetText(text, false);
+
+    InStoryThread copy;
+    InStoryWriteDriver rebuild;
+    rebuild.AttachStoryThread(&copy);
+    InXMLStoryReadDriver parser(&rebuild);
+    parser.SetInlineTableMaker(&InXMLTable::MakeInline);
+    ASSERT_EQ(parser.ReadText(text), 0) << testsupport::Narrow(text);
+    EXPECT_TRUE(copy == thread) << testsupport::Narrow(text);
+}
+
+// The generated forwarding base passes every operation on unchanged, and answers 0 alone.
+TEST_F(InStoryDrivers, TheForwardingBasePassesEveryOperationOn) {
+    InRecordingStoryDriver direct;
+    ASSERT_EQ(InStoryCallSample::CallEach(direct, 1), 0);
+    InRecordingStoryDriver target;
+    InStoryDriverForwarder forwarder(&target);
+    ASSERT_EQ(InStoryCallSample::CallEach(forwarder, 1), 0);
+    EXPECT_EQ(target.GetText(), direct.GetText());
+    target.FailOn("SetCkern", 0x70035);
+    EXPECT_EQ(InStoryCallSample::CallEach(forwarder, 1), 0x70035);
+
+    InStoryDriverForwarder alone;
+    EXPECT_EQ(InStoryCallSample::CallEach(alone, 1), 0);
+    InNullStoryDriver none;
+    EXPECT_EQ(InStoryCallSample::CallEach(none, 1), 0);
+    InTableWriteDriver dummy;
+    IInTableDriver *table = &dummy;
+    EXPECT_EQ(alone.GetTableDriver(table), 0);
+    EXPECT_EQ(table, nullptr);
 }
 
 // Marks of one range are stored in the order they ended, and sent back ending in the reverse
