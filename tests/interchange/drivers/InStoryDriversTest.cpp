@@ -271,6 +271,34 @@ TEST_F(InStoryDrivers, MarksOfOneRangeEndInTheReverseOrderOfTheirBeginning) {
                                       "\nAddText \"wor\"\nEndMark 1\nEndMark 2\nEndDocument 0\n");
 }
 
+// Equal styles of adjacent paragraphs are sent once; an attribute run after a gap is cleared
+// and set again whole.
+TEST_F(InStoryDrivers, AdjacentEqualStylesAreSentOnceAndAGapClearsTheAttributes) {
+    InStoryThread thread;
+    thread.length = 6;
+    auto *text = psys::New<IxTextRunString>(0, 5);
+    text->SetText(W(u"abcdef"));
+    ASSERT_EQ(thread.AddStringRun(text), 0);
+    for (auto [first, last] : {std::pair{0, 2}, std::pair{3, 5}}) {
+        auto *style = psys::New<InTextRunStyle>(first, last);
+        style->paraStyle.name = W(u"A");
+        ASSERT_EQ(thread.AddStyleRun(InStoryThread::kParaStyle, style), 0);
+    }
+    for (auto [first, last] : {std::pair{0, 1}, std::pair{4, 5}}) {
+        auto *run = psys::New<InTextRunStyle>(first, last);
+        auto *size = new (std::nothrow) IxAttributeDouble(0x1B03);
+        size->SetValue(9.0);
+        ASSERT_EQ(run->AddCharAttribute(size), 0);
+        ASSERT_EQ(thread.AddStyleRun(InStoryThread::kCharAttr, run), 0);
+    }
+    InRecordingStoryDriver recorded;
+    InStoryReadDriver reader(&recorded, 0);
+    ASSERT_EQ(reader.ReadThread(thread), 0);
+    EXPECT_EQ(recorded.GetText(),
+              "BeginDocument 0\nSetPstyle \"A\"\nSetCsize 9\nAddText \"ab\"\nClearCsize\n"
+              "AddText \"c\"\nAddText \"d\"\nSetCsize 9\nAddText \"ef\"\nClearCsize\nEndDocument 0\n");
+}
+
 TEST_F(InStoryDrivers, AnEmptyStorySendsOnlyItsBrackets) {
     InStoryThread thread;
     InStoryWriteDriver writer;
