@@ -9,7 +9,9 @@ class and carry flag. Part "drivers" writes the interfaces and the recording sto
 drivers into DIR/include/interchange/drivers/ (sources in DIR/src); part "aic" the story and table
 writers' generated operations; part "aicread" the story and table readers' generated operations
 and element classes with the dispatch of each element group, into DIR/include/interchange/aic/
-story/ and table/ and DIR/src. Each part writes its index for tools/where
+story/ and table/ and DIR/src; part "host" the forwarding bases of the read drivers, the null
+drivers, the recording page-item and layout-object drivers, and the host writers' operations and
+readers' attribute dispatch from the host columns. Each part writes its index for tools/where
 (where-aicdrivers-<part>.tsv). --list prints the files it would write, one a line. Bad data stops
 it with file and line.
 """
@@ -835,9 +837,7 @@ def null_source(rows, iface, table):
         if r['kind'] in GETTERS:
             out.append('int32_t %s::%s(%s) {\n    driver = nullptr;\n    return 0;\n}\n\n' % (c, r['op'], p))
         else:
-            unnamed = ', '.join(' '.join(x.split()[:-1]) + ' /*%s*/' % x.split()[-1].lstrip('&*') +
-                                ('' if not x.split()[-1].startswith('&') else '') for x in p.split(', ')) if p else ''
-            # keep the reference marks on the type
+            # The parameters without their names: a null driver reads none of them.
             unnamed = ', '.join(x[:len(x) - len(x.split()[-1].lstrip('&*'))].rstrip() for x in p.split(', ')) if p else ''
             out.append('int32_t %s::%s(%s) {\n    return 0;\n}\n\n' % (c, r['op'], unnamed))
     return ''.join(out)
