@@ -85,6 +85,7 @@ SUBJECTS = {
         "lifecycle",
     ],
     "host/values": ["scheme", "records", "graphics", "text", "layout"],
+    "tables": ["data", "matrix", "builder"],
 }
 
 # Folders outside the layers: (folder, folders it must not include).
