@@ -14,7 +14,10 @@
 
 #include <cstdint>
 
+class TMRow3;
+class TREle3;
 class TableBuilder3;
+class _TMRowArr3;
 class TableData3;
 class TableMatrix3;
 
@@ -65,6 +68,11 @@ public:
     static bool CursorsAtStart(const _TBDIterArr3 &cursors, int32_t first);
     static bool CursorsAtEnd(const _TBDIterArr3 &cursors, int32_t first);
     static int32_t AdvanceCursors(_TBDIterArr3 &cursors);
+
+    // Cells and the logical table.
+    [[nodiscard]] int32_t GetCell(int32_t row, int32_t column, TREle3 &cell, bool byColumnField);
+    [[nodiscard]] int32_t FillRowCells(int32_t row, TMRow3 &target, int32_t &count);
+    [[nodiscard]] int32_t FillRows(_TMRowArr3 &table);
 
     TableBuilder3 *Builder;
     TableData3 *Data = nullptr;
