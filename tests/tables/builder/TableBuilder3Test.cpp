@@ -256,4 +256,53 @@ TEST_F(Builder, CellsOfThePreviewAndOfRowsBeyondTheTable) {
     delete rows;
 }
 
+TEST(TableBuilder3, SubTablesThatDoNotLineUpCutTheMatrix) {
+    // Column band A holds two details under X, band B one: the group rows of Y do not line up.
+    MemTableData data({{1, u"column"}, {2, u"row"}, {3, u"detail"}}, {{1, {{1, u"A"}, {2, u"X"}, {3, u"p"}}},
+                                                                      {2, {{1, u"A"}, {2, u"X"}, {3, u"q"}}},
+                                                                      {3, {{1, u"A"}, {2, u"Y"}, {3, u"r"}}},
+                                                                      {4, {{1, u"B"}, {2, u"X"}, {3, u"s"}}},
+                                                                      {5, {{1, u"B"}, {2, u"Y"}, {3, u"t"}}}});
+    TableBuilder3 builder;
+    ASSERT_EQ(builder.SetData(&data), 0);
+    TableMatrix3 matrix;
+    AddCriterion(matrix, {1, 0, 0}, {});
+    AddCriterion(matrix, {2, 0, V | E | _FieldEntry3::SubTable}, {});
+    AddCriterion(matrix, {3, 0, V | Show}, {});
+    ASSERT_EQ(matrix.SetBodyFieldIds(Keys({0})), 0);
+    EXPECT_EQ(builder.ApplyMatrix(matrix, true, true), TableErr::INHOMOGENEOUS);
+    EXPECT_EQ(builder.ApplyMatrix(matrix, false, true), TableErr::INHOMOGENEOUS);
+    EXPECT_EQ(builder.GetMatrix().GetCriterionCount(), 2);
+    EXPECT_TRUE(builder.GetRoot()->IsHomogeneous());
+    EXPECT_EQ(builder.GetMatrix().GetBodyFieldCount(), 1);
+    // Without the inner criterion the same sub tables line up.
+    TableMatrix3 fitting;
+    AddCriterion(fitting, {1, 0, 0}, {});
+    AddCriterion(fitting, {2, 0, V | E | _FieldEntry3::SubTable}, {});
+    EXPECT_EQ(builder.ApplyMatrix(fitting, true, true), 0);
+    EXPECT_TRUE(builder.GetRoot()->HasSubTables);
+}
+
+TEST_F(Builder, KeepsWhatAMatrixAsksWhenTheDataAllowsIt) {
+    // A descending sort by the group field itself stays and reverses the groups.
+    TableMatrix3 matrix;
+    AddCriterion(matrix, {1, -1, V | Show}, {});
+    ASSERT_EQ(matrix.SetBodyFieldIds(Keys({ListFieldOf(3)})), 0);
+    Built b = Apply(builder, matrix, true);
+    ASSERT_EQ(b.rc, 0);
+    EXPECT_EQ(builder.GetMatrix().GetCriterion(0).SortKey, -1);
+    EXPECT_EQ(Texts(*b.table)[0][0], "C");
+    // Without criteria no body field is kept.
+    TableMatrix3 bodyOnly;
+    ASSERT_EQ(bodyOnly.SetBodyFieldIds(Keys({3})), 0);
+    Built none = Apply(builder, bodyOnly, true);
+    EXPECT_EQ(none.rc, 0);
+    EXPECT_EQ(builder.GetMatrix().GetBodyFieldCount(), 0);
+    EXPECT_EQ(none.table->GetCount(), 0);
+    // The automatic update switch travels with the working matrix.
+    matrix.AutoUpdate = 1;
+    ASSERT_EQ(builder.ApplyMatrix(matrix, false, true), 0);
+    EXPECT_EQ(builder.GetMatrix().AutoUpdate, 1);
+}
+
 } // namespace TableBuilder3Test
