@@ -225,7 +225,8 @@ int32_t TableBuilder3::ApplyMatrix(const TableMatrix3 &source, bool strict, bool
     for (uint16_t i = 0; rc == 0 && i < source.GetCriterionCount(); ++i) {
         const _TabCrit3 &src = *source.GetCriterionAt(i);
         const int32_t g = src.Crit.FieldId;
-        if (!HasName(g) || !IsGroupFieldAllowed(i, g)) {
+        // A cleared criterion (field 0) groups by nothing: a stored matrix may hold one.
+        if (g <= 0 || !HasName(g) || !IsGroupFieldAllowed(i, g)) {
             (void)misfit();
             break;
         }

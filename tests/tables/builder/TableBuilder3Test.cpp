@@ -299,6 +299,14 @@ TEST_F(Builder, KeepsWhatAMatrixAsksWhenTheDataAllowsIt) {
     EXPECT_EQ(none.rc, 0);
     EXPECT_EQ(builder.GetMatrix().GetBodyFieldCount(), 0);
     EXPECT_EQ(none.table->GetCount(), 0);
+    // A cleared criterion, as a stored matrix may carry one, is a misfit like any other.
+    TableMatrix3 cleared;
+    ASSERT_EQ(cleared.SetCriterion(0, {1, 0, V | Show}), 0);
+    cleared.GetCriterion(0) = _FieldEntry3{};
+    ASSERT_EQ(cleared.SetBodyFieldIds(Keys({ListFieldOf(3)})), 0);
+    EXPECT_EQ(builder.ApplyMatrix(cleared, true, true), TableErr::MATRIX_NOTFIT);
+    EXPECT_EQ(builder.ApplyMatrix(cleared, false, true), TableErr::MATRIX_NOTFIT);
+    EXPECT_EQ(builder.GetMatrix().GetCriterionCount(), 0);
     // The automatic update switch travels with the working matrix.
     matrix.AutoUpdate = 1;
     ASSERT_EQ(builder.ApplyMatrix(matrix, false, true), 0);
