@@ -256,6 +256,28 @@ TEST_F(Builder, CellsOfThePreviewAndOfRowsBeyondTheTable) {
     delete rows;
 }
 
+TEST_F(Builder, CrossesRowGroupsWithColumnGroupsUnderHeaderRows) {
+    TableMatrix3 matrix;
+    AddCriterion(matrix, {1, 0, 0}, {4, -1});
+    AddCriterion(matrix, {2, 0, V | Show}, {});
+    ASSERT_EQ(matrix.SetBodyFieldIds(Keys({3})), 0);
+    Built b = Apply(builder, matrix, true);
+    ASSERT_EQ(b.rc, 0);
+    EXPECT_EQ(Texts(*b.table),
+              (std::vector<std::vector<std::string>>{
+                  {"", "nA", "nB", "nC"}, {"L", "", "22", ""}, {"M", "11", "21", ""}, {"S", "10", "20", "30"}}));
+    // A body cell without a value shows the empty value text in the table text.
+    EXPECT_EQ(Texts(*b.table, true)[1][1], "-");
+    const TMRow3 &header = *b.table->GetRow(0);
+    EXPECT_EQ(header.Kind, 0);
+    EXPECT_EQ(header.BodyRow, 0);
+    EXPECT_EQ(header.GetCell(2)->ColumnGroupKey, 200);
+    EXPECT_EQ(header.GetCell(2)->LineId, MakeLineId(1, 1, 0));
+    EXPECT_EQ(b.table->GetRow(1)->Kind, 1);
+    EXPECT_EQ(b.table->ColumnTreeTopCount, 3);
+    EXPECT_EQ(b.table->GetRow(3)->GetCell(3)->ColumnGroupKey, 300);
+}
+
 TEST(TableBuilder3, SubTablesThatDoNotLineUpCutTheMatrix) {
     // Column band A holds two details under X, band B one: the group rows of Y do not line up.
     MemTableData data({{1, u"column"}, {2, u"row"}, {3, u"detail"}}, {{1, {{1, u"A"}, {2, u"X"}, {3, u"p"}}},
