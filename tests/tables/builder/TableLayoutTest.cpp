@@ -274,6 +274,54 @@ TEST_F(Layout, DependentFieldsAndVariationFollowTheGroups) {
     EXPECT_EQ(candidates.GetAt(0), 4);
 }
 
+TEST(TableRecords, CursorsAndLookupsStayInRange) {
+    TBDIter3 single;
+    EXPECT_TRUE(single.AtLast());
+    EXPECT_FALSE(single.AtEnd());
+    EXPECT_TRUE(single.Advance());
+    EXPECT_FALSE(single.AtLast());
+    single.Clear();
+    EXPECT_EQ(single.Position, 0);
+    EXPECT_EQ(single.Running, 1);
+    TBGroupNode3 node(0);
+    ASSERT_EQ(node.Keys.Add(4), 0);
+    ASSERT_EQ(node.Keys.Add(7), 0);
+    ASSERT_EQ(node.MakeLists(2), 0);
+    TBDIter3 cursor;
+    cursor.Node = &node;
+    EXPECT_FALSE(cursor.AtLast());
+    EXPECT_FALSE(cursor.Advance());
+    EXPECT_TRUE(cursor.AtLast());
+    TBCRef3 ref;
+    ref.Set(cursor);
+    EXPECT_EQ(ref.Key, 7);
+    EXPECT_EQ(ref.Records, &node.Lists[1]);
+    ref.SetPosition(cursor);
+    EXPECT_EQ(ref.Key, 0);
+    EXPECT_EQ(ref.Position, 1);
+    TBDInfo3 info;
+    ASSERT_EQ(info.Reset(3), 0);
+    EXPECT_EQ(info.Refs.GetCount(), 3);
+    EXPECT_EQ(info.GroupRowLevel, -1);
+    info.SetRef(cursor);
+    TBDInfo3 copy;
+    ASSERT_EQ(copy.Assign(info), 0);
+    EXPECT_EQ(copy.Refs[0].Key, 7);
+    MemTableData data = memtable::SampleData();
+    TableBuilder3 builder;
+    ASSERT_EQ(builder.SetData(&data), 0);
+    EXPECT_EQ(builder.GetColumnFieldId(5), 0);
+    EXPECT_EQ(builder.GetRoot()->GetInfo(0, true), nullptr);
+    // A table without trees has one band holding every record.
+    ZTKeyArr records;
+    EXPECT_EQ(builder.GetRoot()->GetLeafCount(nullptr), 1);
+    ASSERT_EQ(builder.GetRoot()->GetLeafRecords(nullptr, 0, records), 0);
+    EXPECT_EQ(records.GetCount(), 6);
+    builder.GetRoot()->Reset();
+    builder.GetRoot()->Reset();
+    EXPECT_FALSE(builder.GetRoot()->HasSubTables);
+}
+
 TEST(TableBuilder3, BindingFetchesTheTextsOnceAndNamesTheBuildersOwnFields) {
     MemTableData data = memtable::SampleData();
     TableBuilder3 builder;
