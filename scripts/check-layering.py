@@ -59,6 +59,8 @@ LAYERS = [
     "host/ui",
     "host/document",
     "interchange",
+    # The ztxp format reads and builds the XPress-style model below it.
+    "interchange/ztxp",
     "tables",
     "app",
     "modules",
@@ -85,6 +87,7 @@ SUBJECTS = {
         "lifecycle",
     ],
     "host/values": ["scheme", "records", "graphics", "text", "layout"],
+    "interchange/ztxp": ["drivers", "frame", "story"],
     "tables": ["data", "matrix", "builder"],
 }
 
