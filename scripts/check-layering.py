@@ -88,6 +88,7 @@ SUBJECTS = {
     ],
     "host/values": ["scheme", "records", "graphics", "text", "layout"],
     "interchange/ztxp": ["drivers", "frame", "story"],
+    "tables": ["data", "matrix", "builder"],
 }
 
 # Folders outside the layers: (folder, folders it must not include).
