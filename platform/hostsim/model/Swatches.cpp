@@ -343,7 +343,8 @@ UID Swatches::BuiltIn(IDataBase *document, const std::u16string &englishName) {
 
 bool Swatches::Rename(IDataBase *document, UID swatch, const std::u16string &name) {
     auto *n = document ? ImplAt<swatches::SwatchName>(document, swatch, IHost7F10B1::kDefaultIID) : nullptr;
-    if (!n || document->GetClass(swatch) != swatches::kSwatchClass)
+    const ClassID cls = n ? document->GetClass(swatch) : kInvalidClass;
+    if (cls != swatches::kSwatchClass && cls != swatches::kGradientClass)
         return false;
     n->PreDirty();
     n->fName = name;

@@ -192,6 +192,18 @@ TEST(InStyleUtilsPutReadTest, CyclesOfBasesEndAndBuiltInNamesAreNeverCreated) {
     EXPECT_EQ(At<IHost1B904>(doc.db, y)->GetBasedOnUID(), hostsim::ObjectStyles::NoneStyle(doc.db));
     EXPECT_EQ(At<IHost1B904>(doc.db, doc.Find(u"Self"))->GetBasedOnUID(), hostsim::ObjectStyles::NoneStyle(doc.db));
     EXPECT_EQ(doc.Find(u"[Missing Frame]"), kInvalidUID);
+
+    // A backslash in a style's own name travels doubled and comes back so.
+    InObjectStyleArr slashed;
+    ASSERT_EQ(slashed.Add(MakeStyle(u"G\\A\\\\B", u"[None]", 5)), 0);
+    ASSERT_EQ(InStyleUtils::PutObjectStylesIntoDoc(doc.workspace, slashed, 1, nullptr), 0);
+    const UID inG = doc.Find(u"G\\A\\\\B");
+    ASSERT_NE(inG, kInvalidUID);
+    InObjectStyle back;
+    ASSERT_EQ(InStyleUtils::ReadObjectStyle(UIDRef(doc.db, inG), back), 0);
+    EXPECT_EQ(back.name.Compare(u"G\\A\\\\B"), 0);
+    PMString own = At<IHost1B904>(doc.db, inG)->GetName();
+    EXPECT_EQ(own.GetUTF16(), u"G\uE00BA\\B");
 }
 
 TEST(InStyleUtilsPutReadTest, AttributesBecomeHostObjectsOfTheirKind) {
