@@ -246,11 +246,14 @@ int32_t VeskVfsHttpAccess::EncipherRequest(ZTString &request) {
     rc = ZTRC4Transform(state, reinterpret_cast<const uint8_t *>(request.GetText()), request.GetLength(), buffer);
     if (rc)
         return rc;
+    // Two digits per byte from a table: a formatted print per byte cost more than the request.
+    static const char kDigits[] = "0123456789abcdef";
     std::string url = Std(m_servletPath) + "?p=";
-    char hex[3];
+    const size_t start = url.size();
+    url.resize(start + 2 * static_cast<size_t>(request.GetLength()));
     for (int32_t k = 0; k < request.GetLength(); ++k) {
-        std::snprintf(hex, sizeof hex, "%02x", buffer[k]);
-        url += hex;
+        url[start + 2 * static_cast<size_t>(k)] = kDigits[buffer[k] >> 4];
+        url[start + 2 * static_cast<size_t>(k) + 1] = kDigits[buffer[k] & 0x0F];
     }
     std::memset(buffer, 0, sizeof buffer);
     request = ZTString(url.c_str());

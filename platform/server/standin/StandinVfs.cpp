@@ -87,7 +87,9 @@ bool ReadFile(const std::string &path, std::string &out) {
 }
 
 // Written under a new name beside the file first and renamed when complete, so that a reader,
-// or a crash, never leaves half a file under its name; the new name is made, never followed.
+// or a crashed server, never finds half a file under its name; the new name is made, never
+// followed. Not flushed to the disk: a test peer's store need not outlive a power cut, and a
+// flush per lock, version and master mark cost a save milliseconds.
 bool WriteFile(const std::string &path, const std::string &data) {
     static std::atomic<uint32_t> counter{0};
     const std::string temporary =
@@ -103,7 +105,6 @@ bool WriteFile(const std::string &path, const std::string &data) {
         ok = n > 0;
         done += ok ? static_cast<size_t>(n) : 0;
     }
-    ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     if (ok)
         ok = std::rename(temporary.c_str(), path.c_str()) == 0;
