@@ -1353,18 +1353,21 @@ int32_t InStyleUtils::PutTextStyle(const UIDRef &document, const InTextStyle &st
     const ZTWString nextName = InTextUtils::UnescapeText(style.nextStyleName);
     if (nextName.GetLength() > 0 && !ZTWStringEqual(nextName, own))
         next = FindTextStyle(db, style.nextStyleName, paragraph, 0);
+    {
+        InStyleGroupArr chain;
+        if (ParseStyleGroupPath(own, chain) == 0) {
+            if (const int32_t rc = PutTextStyleGroupArr(workspaceRef, paragraph, chain); rc != 0) {
+                result = rc;
+                return finish();
+            }
+        }
+    }
     ZTWString groupPath;
     const ZTWString ownName = SplitStylePath(style.name, groupPath);
     UID group = kInvalidUID;
-    if (groupPath.GetLength() > 0) {
+    if (groupPath.GetLength() > 0)
         group = static_cast<IHostCA0C *>(table.get())
                     ->FindByName(InTextUtils::ToPMString(InTextUtils::UnescapeText(groupPath)), 0);
-        // Paragraph style groups are not made by this host layer yet.
-        if (group == kInvalidUID) {
-            result = kParagraphStyleNotPut;
-            return finish();
-        }
-    }
     InterfacePtr<IUtilsCA15> maker(static_cast<IUtilsCA15 *>(UtilsBoss::QueryUtils(0xCA15)));
     if (!maker) {
         result = kParagraphStyleNotPut;
@@ -1378,6 +1381,26 @@ int32_t InStyleUtils::PutTextStyle(const UIDRef &document, const InTextStyle &st
         result = kParagraphStyleNotPut;
     uid = created;
     return finish();
+}
+
+int32_t InStyleUtils::PutTextStyleGroupArr(const UIDRef &workspace, int32_t paragraph, const InStyleGroupArr &groups) {
+    using namespace in_style_utils;
+    IDataBase *db = workspace.GetDataBase();
+    InterfacePtr<IHost7F1040> root;
+    if (paragraph) {
+        if (InterfacePtr<IHostCA0C> table{Query<IHostCA0C>(db, workspace.GetUID())})
+            root = InterfacePtr<IHost7F1040>(table->QueryRootNode());
+    } else if (InterfacePtr<IHostCA0D> table{Query<IHostCA0D>(db, workspace.GetUID())}) {
+        root = InterfacePtr<IHost7F1040>(table->QueryRootNode());
+    }
+    if (!root)
+        return 0;
+    const UIDRef rootRef = root->GetGroupRef();
+    const PMIID kind = paragraph ? IHostCA0C::kDefaultIID : IHostCA0D::kDefaultIID;
+    for (int32_t i = 0; i < groups.GetCount(); ++i)
+        if (const int32_t rc = PutStyleGroups(workspace, rootRef, kind, *groups.GetAt(i)); rc != 0)
+            return rc;
+    return 0;
 }
 
 int32_t InStyleUtils::ReadTextStyle(const UIDRef &style, InTextStyle &value, int32_t details) {

@@ -125,6 +125,9 @@ public:
     // existing style is kept as it is also with update set; character styles are not created.
     [[nodiscard]] static int32_t PutTextStyle(const UIDRef &document, const InTextStyle &style, int32_t paragraph,
                                               int32_t update, IxLayObjErrHandler *context, UIDRef &out);
+    // Each group, with its sub-groups, below the root of the paragraph or character style tree.
+    [[nodiscard]] static int32_t PutTextStyleGroupArr(const UIDRef &workspace, int32_t paragraph,
+                                                      const InStyleGroupArr &groups);
     // Name, UID, kind and shortcut; with details also the based-on, next and linked styles down the
     // based-on chain. The value is not cleared first. Text attributes are not read here.
     [[nodiscard]] static int32_t ReadTextStyle(const UIDRef &style, InTextStyle &value, int32_t details);

@@ -524,9 +524,11 @@ public:
         auto *n = static_cast<StyleGroupName *>(name.get());
         auto *p = static_cast<StyleGroupPlace *>(place.get());
         IDataBase *db = p->fParent.GetDataBase();
-        // Only object style groups live in this host's style tree.
-        if (!db || p->fKind != IHost1B924::kDefaultIID) {
-            StyleFail("no object style tree for the group");
+        // Object, paragraph and character styles have trees of groups on this host.
+        const bool known = p->fKind == IHost1B924::kDefaultIID || p->fKind == IHostCA0C::kDefaultIID ||
+                           p->fKind == IHostCA0D::kDefaultIID;
+        if (!db || !known) {
+            StyleFail("no style tree of that kind for the group");
             return;
         }
         const UID group = AddChild(db, p->fParent.GetUID(), kStyleGroupClass, n->fName);

@@ -64,24 +64,20 @@ TEST(InStyleUtilsParagraphStyleTest, AnObjectStylesParagraphStyleIsCreatedPutAnd
     ParagraphDoc doc;
     InObjectStyleArr styles;
     ASSERT_EQ(styles.Add(MakeStyle(u"Caption", u"G\\Body", u"[No paragraph style]")), 0);
-    // Groups of paragraph styles are not made here: the put stops with the style's error.
-    EXPECT_EQ(InStyleUtils::PutObjectStylesIntoDoc(doc.workspace, styles, 1, nullptr), kNotPut);
-    EXPECT_EQ(doc.Object(u"Caption"), kInvalidUID);
-    EXPECT_EQ(doc.ParagraphCount(), 2);
-
-    styles.GetAt(0)->paragraphStyle.name = u"Body";
     ASSERT_EQ(InStyleUtils::PutObjectStylesIntoDoc(doc.workspace, styles, 1, nullptr), 0);
     const UID caption = doc.Object(u"Caption");
-    const UID body = doc.Paragraph(u"Body");
+    const UID body = doc.Paragraph(u"G\\Body");
     ASSERT_NE(caption, kInvalidUID);
-    ASSERT_NE(body, kInvalidUID); // missing, so created
+    ASSERT_NE(body, kInvalidUID); // missing, so created, inside its group
+    EXPECT_EQ(doc.Paragraph(u"Body"), kInvalidUID);
+    EXPECT_EQ(doc.ParagraphCount(), 3); // the root and basic styles and the group
     EXPECT_EQ(doc.ParagraphOf(doc.db, caption), body);
     EXPECT_EQ(At<IHost218>(doc.db, body)->GetBasedOnUID(), hostsim::ParagraphStyles::RootStyle(doc.db));
 
     InObjectStyle back;
     ASSERT_EQ(InStyleUtils::ReadObjectStyle(UIDRef(doc.db, caption), back), 0);
     EXPECT_TRUE(back == *styles.GetAt(0));
-    EXPECT_EQ(back.paragraphStyle.name.Compare(u"Body"), 0);
+    EXPECT_EQ(back.paragraphStyle.name.Compare(u"G\\Body"), 0);
     EXPECT_EQ(back.paragraphStyle.baseStyleName.Compare(u"[No paragraph style]"), 0);
     EXPECT_EQ(back.paragraphStyle.nameUid, static_cast<int32_t>(body));
     EXPECT_EQ(back.paragraphStyle.isParagraphStyle, 1);
@@ -91,7 +87,7 @@ TEST(InStyleUtilsParagraphStyleTest, AnObjectStylesParagraphStyleIsCreatedPutAnd
         InObjectStyleArr again;
         ASSERT_EQ(again.Add(psys::New<InObjectStyle>(back)), 0);
         ASSERT_EQ(InStyleUtils::PutObjectStylesIntoDoc(doc.workspace, again, overwrite, nullptr), 0);
-        EXPECT_EQ(doc.ParagraphCount(), 3) << overwrite;
+        EXPECT_EQ(doc.ParagraphCount(), 3) << overwrite; // no second group or style
         EXPECT_EQ(doc.ParagraphOf(doc.db, caption), body) << overwrite;
     }
 
@@ -102,7 +98,7 @@ TEST(InStyleUtilsParagraphStyleTest, AnObjectStylesParagraphStyleIsCreatedPutAnd
     ASSERT_EQ(InStyleUtils::PutObjectStylesIntoDoc(UIDRef(second, second->GetRootUID()), copy, 0, nullptr), 0);
     const UID there = InStyleUtils::FindObjectStyle(UIDRef(second, second->GetRootUID()), u"Caption");
     ASSERT_NE(there, kInvalidUID);
-    const UID bodyThere = InStyleUtils::FindTextStyle(second, u"Body", 1, 0);
+    const UID bodyThere = InStyleUtils::FindTextStyle(second, u"G\\Body", 1, 0);
     ASSERT_NE(bodyThere, kInvalidUID);
     EXPECT_EQ(doc.ParagraphOf(second, there), bodyThere);
     InObjectStyle third;
@@ -182,8 +178,8 @@ TEST(InStyleUtilsParagraphStyleTest, AFailingParagraphStyleEndsTheWriteAfterTheE
     InterfacePtr<IHost101> object(static_cast<IHost101 *>(::CreateObject(hostid::kClass_1B916, IHost101::kDefaultIID)));
     ASSERT_TRUE(object);
     InterfacePtr<IHost2201> prefs(At<IHost2201>(doc.db, doc.db->GetRootUID()));
-    // A paragraph style inside a group the document lacks cannot be put.
-    InObjectStyle value = Value(u"Failing", u"Nowhere\\Body");
+    // A paragraph style path without an own name cannot be put.
+    InObjectStyle value = Value(u"Failing", u"G\\");
     EXPECT_EQ(InStyleUtils::ApplyObjectStyleSettings(object.get(), doc.db, prefs.get(), value, nullptr), kNotPut);
     InterfacePtr<IHost2BF> story(static_cast<IHost2BF *>(object->QueryInterface(IHost2BF::kDefaultIID)));
     EXPECT_EQ(story->GetStoryOption1(), 4);
@@ -229,6 +225,96 @@ TEST(InStyleUtilsParagraphStyleTest, MissingHostObjectsOfTheParagraphStyleAreErr
     InTextStyle text;
     EXPECT_EQ(InStyleUtils::ReadTextStyle(UIDRef(), text, 1), 0);
     EXPECT_TRUE(text.IsEmpty());
+}
+
+TEST(InStyleUtilsParagraphStyleTest, TextStylesArePutOnlyWhereThereIsSomethingToCreate) {
+    ParagraphDoc doc;
+    const UIDRef document(doc.db, doc.db->GetRootUID());
+    struct Case {
+        const char16_t *name;
+        const char16_t *basedOn;
+        bool created;
+    };
+    const Case cases[] = {
+        {u"Plain", u"", false},            // no base and no attributes: nothing to make
+        {u"[Special]", u"Body", false},    // special styles are the host's
+        {u"G1\\G2\\Deep", u"Body", true},  // its groups are made on the way
+        {u"Back\\\\Slash", u"Body", true}, // a literal backslash is part of the own name
+    };
+    InTextStyle body;
+    body.name = u"Body";
+    body.baseStyleName = u"[Basic Paragraph]";
+    body.nextStyleName = u"Body"; // its own name: no next style
+    body.shortcutKey = 'B';
+    UIDRef out(doc.db, kInvalidUID);
+    ASSERT_EQ(InStyleUtils::PutTextStyle(document, body, 1, 0, nullptr, out), 0);
+    const UID bodyUID = out.GetUID();
+    ASSERT_EQ(bodyUID, doc.Paragraph(u"Body"));
+    EXPECT_EQ(At<IHost218>(doc.db, bodyUID)->GetBasedOnUID(), hostsim::ParagraphStyles::BasicStyle(doc.db));
+    EXPECT_EQ(At<IHost218>(doc.db, bodyUID)->GetNextStyleUID(), kInvalidUID);
+    // Found again, not made twice, also with update.
+    for (const int32_t update : {0, 1}) {
+        ASSERT_EQ(InStyleUtils::PutTextStyle(document, body, 1, update, nullptr, out), 0);
+        EXPECT_EQ(out.GetUID(), bodyUID);
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        InTextStyle style;
+        style.name = c.name;
+        style.baseStyleName = c.basedOn;
+        ASSERT_EQ(InStyleUtils::PutTextStyle(document, style, 1, 0, nullptr, out), 0);
+        EXPECT_EQ(out.GetUID() != kInvalidUID, c.created);
+        EXPECT_EQ(doc.Paragraph(c.name), out.GetUID());
+        if (!c.created)
+            continue;
+        EXPECT_EQ(At<IHost218>(doc.db, out.GetUID())->GetBasedOnUID(), bodyUID);
+        InTextStyle back;
+        ASSERT_EQ(InStyleUtils::ReadTextStyle(out, back, 0), 0);
+        EXPECT_EQ(back.name.Compare(c.name), 0);
+    }
+    EXPECT_EQ(doc.Paragraph(u"G1\\Deep"), kInvalidUID);
+    EXPECT_NE(doc.Paragraph(u"G1\\G2"), kInvalidUID); // the group, found as a path
+}
+
+TEST(InStyleUtilsParagraphStyleTest, ReadingAStyleTakesWhatItLacksFromItsBasedOnChain) {
+    ParagraphDoc doc;
+    const UIDRef document(doc.db, doc.db->GetRootUID());
+    UIDRef out(doc.db, kInvalidUID);
+    InTextStyle style;
+    style.baseStyleName = u"[No paragraph style]";
+    style.name = u"Next";
+    ASSERT_EQ(InStyleUtils::PutTextStyle(document, style, 1, 0, nullptr, out), 0);
+    style.name = u"Base";
+    style.nextStyleName = u"Next";
+    ASSERT_EQ(InStyleUtils::PutTextStyle(document, style, 1, 0, nullptr, out), 0);
+    const UID base = out.GetUID();
+    style.name = u"Child";
+    style.baseStyleName = u"Base";
+    style.nextStyleName = u"";
+    style.shortcutKey = 'C';
+    style.shortcutModifiers = 4;
+    ASSERT_EQ(InStyleUtils::PutTextStyle(document, style, 1, 0, nullptr, out), 0);
+    const UID child = out.GetUID();
+    ASSERT_NE(child, kInvalidUID);
+
+    InTextStyle read;
+    read.nextStyleName = u"kept";
+    read.baseStyleName = u"kept";
+    ASSERT_EQ(InStyleUtils::ReadTextStyle(out, read, 0), 0);
+    EXPECT_EQ(read.name.Compare(u"Child"), 0);
+    EXPECT_EQ(read.nameUid, static_cast<int32_t>(child));
+    EXPECT_EQ(read.shortcutKey, 'C');
+    EXPECT_EQ(read.shortcutModifiers, 4);
+    EXPECT_EQ(read.isParagraphStyle, 1);
+    EXPECT_EQ(read.nextStyleName.Compare(u"kept"), 0); // without details the references stay
+    EXPECT_EQ(read.baseStyleName.Compare(u"kept"), 0);
+
+    ASSERT_EQ(InStyleUtils::ReadTextStyle(out, read, 1), 0);
+    EXPECT_EQ(read.name.Compare(u"Child"), 0); // its own name, not its base's
+    EXPECT_EQ(read.baseStyleName.Compare(u"Base"), 0);
+    EXPECT_EQ(read.baseStyleUid, static_cast<int32_t>(base));
+    EXPECT_EQ(read.nextStyleName.Compare(u"Next"), 0); // from the base, which has one
+    EXPECT_EQ(read.charStyleName.GetLength(), 0);
 }
 
 } // namespace in_style_utils_paragraph_style_test
