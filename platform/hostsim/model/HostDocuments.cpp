@@ -16,8 +16,8 @@ namespace hostsim {
 void RegisterLayoutCommand(ImplementationTable &table);
 void RegisterSignalImplementations(ImplementationTable &table);
 void RegisterLifeImplementations(ImplementationTable &table);
-void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterParagraphStyleImplementations(ImplementationTable &table);
+void RegisterObjectStyleImplementations(ImplementationTable &table);
 
 namespace {
 
@@ -88,8 +88,8 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterLayoutCommand(table);
     RegisterSignalImplementations(table);
     RegisterLifeImplementations(table);
-    RegisterObjectStyleImplementations(table);
     RegisterParagraphStyleImplementations(table);
+    RegisterObjectStyleImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);
