@@ -16,6 +16,7 @@ namespace hostsim {
 void RegisterLayoutCommand(ImplementationTable &table);
 void RegisterSignalImplementations(ImplementationTable &table);
 void RegisterLifeImplementations(ImplementationTable &table);
+void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 
 namespace {
@@ -87,6 +88,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterLayoutCommand(table);
     RegisterSignalImplementations(table);
     RegisterLifeImplementations(table);
+    RegisterParagraphStyleImplementations(table);
     RegisterObjectStyleImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
