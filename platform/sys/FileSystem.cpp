@@ -14,6 +14,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -241,25 +243,29 @@ bool FindNoCase(const std::string &folder, const std::u16string &name, std::stri
 }
 
 // The drive map of the current setting text, parsed again only when that text changes: a path
-// is mapped many times per file operation and the setting rarely changes. One per thread, so
-// that no lock is taken and no other thread's change moves a map in use.
-const std::vector<DriveMapping> &CurrentDriveMap() {
-    thread_local std::string text;
-    thread_local std::vector<DriveMapping> map;
-    thread_local bool parsed = false;
+// is mapped many times per file operation and the setting rarely changes. A caller holds its own
+// reference, so that another thread's change never moves a map in use. Not thread-local: a
+// thread-local with a destructor keeps a plug-in that links this code from ever unloading.
+std::shared_ptr<const std::vector<DriveMapping>> CurrentDriveMap() {
+    static std::mutex lock;
+    static std::string text;
+    static std::shared_ptr<const std::vector<DriveMapping>> map;
     std::string now = GetSetting("DRIVES", "C:=/");
-    if (!parsed || now != text) {
-        if (!ParseDriveMap(now, map))
-            ParseDriveMap("C:=/", map);
+    std::lock_guard<std::mutex> guard(lock);
+    if (!map || now != text) {
+        auto parsed = std::make_shared<std::vector<DriveMapping>>();
+        if (!ParseDriveMap(now, *parsed))
+            ParseDriveMap("C:=/", *parsed);
+        map = std::move(parsed);
         text = std::move(now);
-        parsed = true;
     }
     return map;
 }
 
 // Maps Windows text to a local path; with resolveLast false the last name stays as written.
 uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLast) {
-    const std::vector<DriveMapping> &map = CurrentDriveMap();
+    const std::shared_ptr<const std::vector<DriveMapping>> held = CurrentDriveMap();
+    const std::vector<DriveMapping> &map = *held;
     ParsedPath parsed;
     if (uint32_t rc = ParseWindowsText(text, map, parsed))
         return rc;
@@ -548,7 +554,7 @@ bool ParseDriveMap(const std::string &text, std::vector<DriveMapping> &out) {
 }
 
 std::vector<DriveMapping> GetDriveMap() {
-    return CurrentDriveMap();
+    return *CurrentDriveMap();
 }
 
 uint32_t LogicalDriveMask() {
