@@ -502,7 +502,7 @@ def recording_cpp(rows):
             continue
         if name == 'ReleaseBoxDriver':
             out += ['    m_member.reset();']
-        parts = ['"%s"' % name] + [canon(t, n) for t, n in ps]
+        parts = ['std::string("%s")' % name] + [canon(t, n) for t, n in ps]
         out += ['    return Record(%s);' % ' + " " + '.join(parts), '}', '']
     return '\n'.join(out)
 
