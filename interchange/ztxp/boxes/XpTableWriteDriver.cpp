@@ -7,18 +7,21 @@
 #include "interchange/xp/tables/XpTableGrid.h"
 #include "interchange/xp/tables/XpTableRow.h"
 #include "interchange/ztxp/boxes/XpBoxWriteDriver.h"
+#include "interchange/ztxp/frame/XpXMLLimit.h"
 #include "ix/storage/IxStorageData.h"
 
 #include <new>
 
 namespace XpTableWriteDriverLocal {
 
-int64_t g_maxCells = XpTableWriteDriver::kDefaultMaxCells;
+int64_t g_maxCells = 0;
 
 } // namespace XpTableWriteDriverLocal
 
 int64_t XpTableWriteDriver::GetMaxCells() {
-    return XpTableWriteDriverLocal::g_maxCells;
+    if (XpTableWriteDriverLocal::g_maxCells > 0)
+        return XpTableWriteDriverLocal::g_maxCells;
+    return XpXMLLimit("ZTXP_MAX_TABLE_CELLS", kDefaultMaxCells);
 }
 
 void XpTableWriteDriver::SetMaxCells(int64_t cells) {
@@ -35,6 +38,7 @@ void XpTableWriteDriver::SetTarget(XpTable *table) {
     m_col = nullptr;
     m_cell = nullptr;
     m_grid = nullptr;
+    m_inCell = false;
 }
 
 int32_t XpTableWriteDriver::BeginDocument(int32_t) {
@@ -138,6 +142,7 @@ int32_t XpTableWriteDriver::BeginCell(int64_t id, int32_t left, int32_t top, int
     // Only a position inside the table selects a cell; GetCellAt checks both coordinates, so a
     // column past the last does not land in the next row.
     m_cell = m_table ? m_table->GetCellAt(left, top) : nullptr;
+    m_inCell = true;
     if (!m_cell)
         return 0;
     m_cell->SetId(id);
@@ -149,6 +154,7 @@ int32_t XpTableWriteDriver::BeginCell(int64_t id, int32_t left, int32_t top, int
 
 int32_t XpTableWriteDriver::EndCell() {
     m_cell = nullptr;
+    m_inCell = false;
     return 0;
 }
 
@@ -242,8 +248,8 @@ int32_t XpTableWriteDriver::GetBoxDriver(IXpBoxDriver *&driver) {
     XpAttributeStorage *storage = nullptr;
     if (m_grid)
         storage = &m_grid->GetAttributes();
-    else if (m_cell)
-        storage = &m_cell->GetAttributes();
+    else if (m_inCell)
+        storage = m_cell ? &m_cell->GetAttributes() : nullptr;
     else if (m_table)
         storage = &m_table->GetAttributes();
     m_box->SetTargetBox(nullptr);

@@ -28,8 +28,10 @@ public:
         return m_table;
     }
 
-    // The most cells a table may be given (columns times rows); a larger or negative size is
-    // refused with 0x70035, so that a hostile file cannot make the table allocate without bound.
+    // The most cells a table may be given (columns times rows): the setting
+    // "ZTXP_MAX_TABLE_CELLS", default 100,000. A larger or negative size is refused with 0x70035,
+    // so that a hostile file cannot make the table allocate without bound. SetMaxCells with a
+    // positive count takes precedence over the setting (0: none).
     static int64_t GetMaxCells();
     static void SetMaxCells(int64_t cells);
     static constexpr int64_t kDefaultMaxCells = 100000;
@@ -41,4 +43,7 @@ private:
     XpTableCol *m_col = nullptr;
     XpTableCell *m_cell = nullptr;
     XpTableGrid *m_grid = nullptr;
+    // Between BeginCell and EndCell, also when BeginCell selected no cell: the attributes of a
+    // cell outside the table then go nowhere, not into the table's own.
+    bool m_inCell = false;
 };

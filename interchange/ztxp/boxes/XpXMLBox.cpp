@@ -8,20 +8,25 @@
 #include "interchange/ztxp/drivers/IXpBoxDriver.h"
 #include "interchange/ztxp/drivers/IXpLayObjDriver.h"
 #include "interchange/ztxp/frame/XpXMLSlug.h"
+#include "interchange/ztxp/frame/XpXMLLimit.h"
 #include "interchange/ztxp/frame/XpXMLStartTag.h"
 #include "interchange/ztxp/boxes/XpXMLTable.h"
 
+#include <climits>
 #include <cstring>
 #include <new>
 
 namespace XpXMLBoxLocal {
 
-int32_t g_maxDepth = XpXMLBox::kDefaultMaxDepth;
+int32_t g_maxDepth = 0;
 
 } // namespace XpXMLBoxLocal
 
 int32_t XpXMLBox::GetMaxDepth() {
-    return XpXMLBoxLocal::g_maxDepth;
+    if (XpXMLBoxLocal::g_maxDepth > 0)
+        return XpXMLBoxLocal::g_maxDepth;
+    const int64_t depth = XpXMLLimit("ZTXP_MAX_BOX_DEPTH", kDefaultMaxDepth);
+    return depth > INT32_MAX ? INT32_MAX : static_cast<int32_t>(depth);
 }
 
 void XpXMLBox::SetMaxDepth(int32_t depth) {

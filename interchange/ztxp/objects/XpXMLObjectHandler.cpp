@@ -17,6 +17,14 @@ int32_t XpXMLObjectHandler::StartElement(ZTWString name, ZTXmlAttributes &attrib
     return document ? document->OnStart(attributes) : ZTErr::ALLOCERR;
 }
 
+int32_t XpXMLObjectHandler::Characters(ZTWString text) {
+    return GetCurrent() ? XpXMLHandler::Characters(text) : 0;
+}
+
+int32_t XpXMLObjectHandler::ProcessingInstruction(ZTWString target, ZTWString data) {
+    return GetCurrent() ? XpXMLHandler::ProcessingInstruction(target, data) : 0;
+}
+
 int32_t XpXMLObjectHandler::Parse(const ZTWString &source, bool file) {
     ZTXmlParser parser(this);
     // Names are matched as written, prefix and all; the namespace declaration is not looked at.

@@ -12,8 +12,13 @@ public:
     XpXMLObjectHandler(IxStorageXMLAttrReader *slugReader, IxStorageXMLAttrReader *markReader, int32_t documentFlag)
         : m_slugReader(slugReader), m_markReader(markReader), m_documentFlag(documentFlag) {}
 
+    using XpXMLHandler::Characters;
+    using XpXMLHandler::ProcessingInstruction;
     using XpXMLHandler::StartElement;
     int32_t StartElement(ZTWString name, ZTXmlAttributes &attributes) override;
+    // Outside "ztxp:document" (in a passed-over element) content is passed over too.
+    int32_t Characters(ZTWString text) override;
+    int32_t ProcessingInstruction(ZTWString target, ZTWString data) override;
     IxStorageXMLAttrReader *GetMarkAttrReader() override { return m_markReader; }
     IxStorageXMLAttrReader *GetSlugAttrReader() override { return m_slugReader; }
     const ZTWString &GetRootName() const { return m_rootName; }
