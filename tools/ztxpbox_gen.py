@@ -558,7 +558,7 @@ def main():
         if part != args.part:
             continue
         i = HEADER_OF[name]
-        source = rel[i + 1] if i + 1 < len(rel) and rel[i + 1].endswith('.cpp') else ''
+        source = rel[i + 1] if kind != 'interface' and i + 1 < len(rel) and rel[i + 1].endswith('.cpp') else ''
         entries.append((name, label, line, rel[i], source, kind))
     classindex.write_index(args.out, 'ztxpbox-' + args.part, entries)
     return 0
