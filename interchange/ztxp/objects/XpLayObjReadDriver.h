@@ -3,7 +3,7 @@
 // call on to it.
 #pragma once
 
-#include "interchange/ztxp/objects/XpLayObjDriverForwarder.h"
+#include "interchange/ztxp/drivers/XpLayObjDriverForwarder.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // stories) into the calls of a target table-object driver, and passes every call on to it.
 #pragma once
 
-#include "interchange/ztxp/objects/XpTabObjDriverForwarder.h"
+#include "interchange/ztxp/drivers/XpTabObjDriverForwarder.h"
 
 #include <cstdint>
 

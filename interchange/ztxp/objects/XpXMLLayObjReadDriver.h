@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
-#include "interchange/ztxp/objects/XpLayObjDriverForwarder.h"
+#include "interchange/ztxp/drivers/XpLayObjDriverForwarder.h"
 
 #include <cstdint>
 

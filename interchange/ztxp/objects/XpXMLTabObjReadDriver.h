@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
-#include "interchange/ztxp/objects/XpTabObjDriverForwarder.h"
+#include "interchange/ztxp/drivers/XpTabObjDriverForwarder.h"
 
 #include <cstdint>
 
