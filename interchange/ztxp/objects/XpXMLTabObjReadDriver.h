@@ -1,6 +1,6 @@
 // The table-object XML reader: parses a ztxp document (a file or UTF-16 text) holding a table
 // object and passes the calls on to a target table-object driver, wrapping the target's table and
-// story drivers in readers of their own. It issues no BeginDocument and EndDocument, so that
+// story drivers in readers of their own. It makes no BeginDocument and EndDocument call, so that
 // reading adds to what the target holds.
 #pragma once
 
