@@ -87,7 +87,7 @@ SUBJECTS = {
         "lifecycle",
     ],
     "host/values": ["scheme", "records", "graphics", "text", "layout"],
-    "interchange/ztxp": ["drivers", "frame", "story"],
+    "interchange/ztxp": ["drivers", "frame", "story", "colors", "boxes", "objects"],
     "tables": ["data", "matrix", "builder"],
 }
 

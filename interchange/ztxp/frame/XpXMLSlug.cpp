@@ -4,7 +4,9 @@
 #include "base/io/xml/ZTXMLAttrReader.h"
 #include "base/io/xml/ZTXmlAttrRead.h"
 #include "base/io/xml/ZTXmlAttributes.h"
+#include "interchange/ztxp/drivers/IXpBoxDriver.h"
 #include "interchange/ztxp/drivers/IXpTabObjDriver.h"
+#include "interchange/ztxp/drivers/IXpTableDriver.h"
 #include "interchange/ztxp/frame/XpXMLHandler.h"
 #include "interchange/ztxp/frame/XpXMLStorageAttr.h"
 #include "ix/core/IxStorageWriter.h"
@@ -16,13 +18,23 @@
 XpXMLSlug::XpXMLSlug(const ZTWString &name, ZTXmlEleParserHandler *handler, IXpTabObjDriver *tabObj)
     : IZTXmlElement(name, handler, 0), m_tabObj(tabObj) {}
 
+XpXMLSlug::XpXMLSlug(const ZTWString &name, ZTXmlEleParserHandler *handler, IXpBoxDriver *box)
+    : IZTXmlElement(name, handler, 0), m_box(box) {}
+
+XpXMLSlug::XpXMLSlug(const ZTWString &name, ZTXmlEleParserHandler *handler, IXpTableDriver *table)
+    : IZTXmlElement(name, handler, 0), m_table(table) {}
+
 int32_t XpXMLSlug::OnStart(ZTXmlAttributes &attributes) {
     m_type = ZTXmlAttrDecimal(attributes, "type");
     return 0;
 }
 
 int32_t XpXMLSlug::Deliver(IxStorageData &slug) {
-    return m_tabObj ? m_tabObj->AddSlug(slug) : 0;
+    if (m_tabObj)
+        return m_tabObj->AddSlug(slug);
+    if (m_box)
+        return m_box->AddSlug(slug);
+    return m_table ? m_table->AddSlug(slug) : 0;
 }
 
 int32_t XpXMLSlug::OnChild(ZTWString name, ZTXmlAttributes &attributes) {

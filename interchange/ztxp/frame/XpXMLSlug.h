@@ -7,12 +7,17 @@
 
 #include <cstdint>
 
+class IXpBoxDriver;
 class IXpTabObjDriver;
+class IXpTableDriver;
 class IxStorageData;
 
 class XpXMLSlug : public IZTXmlElement {
 public:
     XpXMLSlug(const ZTWString &name, ZTXmlEleParserHandler *handler, IXpTabObjDriver *tabObj);
+    // A slug of a box, and of the current cell of a table.
+    XpXMLSlug(const ZTWString &name, ZTXmlEleParserHandler *handler, IXpBoxDriver *box);
+    XpXMLSlug(const ZTWString &name, ZTXmlEleParserHandler *handler, IXpTableDriver *table);
 
     // "type" as atoi reads it; other attributes are not looked at.
     int32_t OnStart(ZTXmlAttributes &attributes) override;
@@ -26,6 +31,8 @@ protected:
     virtual int32_t Deliver(IxStorageData &slug);
 
 private:
-    IXpTabObjDriver *m_tabObj;
+    IXpTabObjDriver *m_tabObj = nullptr;
+    IXpBoxDriver *m_box = nullptr;
+    IXpTableDriver *m_table = nullptr;
     int32_t m_type = 0;
 };

@@ -230,12 +230,13 @@ TEST(XpStoryReadDriver, ACharacterSetBecomesAFragmentPair) {
 
 namespace XpStoryReadDriverTest {
 
-// A layout-object driver that takes every call.
+// A layout-object driver that takes every call; BeginLayObj answers beginResult.
 class NullLayObj : public IXpLayObjDriver {
 public:
+    int32_t beginResult = 0;
     int32_t BeginDocument(int32_t) override { return 0; }
     int32_t EndDocument(int32_t) override { return 0; }
-    int32_t BeginLayObj() override { return 0; }
+    int32_t BeginLayObj() override { return beginResult; }
     int32_t EndLayObj() override { return 0; }
     int32_t BeginStory() override { return 0; }
     int32_t EndStory() override { return 0; }
@@ -262,21 +263,31 @@ public:
     int32_t ReleaseStoryDriver() override { return 0; }
 };
 
-// A nested driver the target handed out is always handed back, also when the walk cannot use it
-// (in this build no layout-object walker can be made).
+// A nested driver the target handed out is always handed back, also when the walk of the inline
+// object fails; a walk that succeeds goes on with the text after the object.
 TEST(XpStoryReadDriver, ANestedDriverHandedOutIsReleasedEvenWhenTheWalkFails) {
     XpStoryThread t;
     Text(t, u"ab");
     auto *lay = psys::New<IxTextRunInline>(2, 1, 1, static_cast<int16_t>(35));
     lay->SetInlineObj(1, new (std::nothrow) IxLayObjXpImpl());
     ASSERT_EQ(t.GetInlineRuns().Add(lay), 0);
+    {
+        XpRecordingStoryDriver target;
+        NullLayObj nested;
+        nested.beginResult = ZTErr::SQL_BLSTRUCT;
+        target.layObjDriver = &nested;
+        XpStoryReadDriver walker(&target, 1);
+        EXPECT_EQ(walker.ReadStoryThread(t), ZTErr::SQL_BLSTRUCT);
+        EXPECT_EQ(target.Joined(), "BeginDocument(1)|WriteText(\"a\")|GetLayObjDriver()|ReleaseLayObjDriver()|"
+                                   "EndDocument(1)");
+    }
     XpRecordingStoryDriver target;
     NullLayObj nested;
     target.layObjDriver = &nested;
     XpStoryReadDriver walker(&target, 1);
-    EXPECT_EQ(walker.ReadStoryThread(t), ZTErr::ALLOCERR);
+    EXPECT_EQ(walker.ReadStoryThread(t), 0);
     EXPECT_EQ(target.Joined(), "BeginDocument(1)|WriteText(\"a\")|GetLayObjDriver()|ReleaseLayObjDriver()|"
-                               "EndDocument(1)");
+                               "WriteText(\"b\")|EndDocument(1)");
 }
 
 } // namespace XpStoryReadDriverTest

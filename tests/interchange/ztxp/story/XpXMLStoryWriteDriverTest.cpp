@@ -159,10 +159,11 @@ TEST(XpXMLStoryWriteDriver, WriterErrorsStopTheOperation) {
     // Nothing is open: the end of the style definition has nothing to end.
     EXPECT_EQ(w.EndCharStyleDef(ZTWString()), ZTXMLWriterBadEndTag);
     EXPECT_EQ(w.EndDocument(1), ZTXMLWriterBadEndTag);
-    // Without an object side no nested writer is made.
-    IXpTabObjDriver *nested = reinterpret_cast<IXpTabObjDriver *>(1);
-    EXPECT_EQ(w.GetTabObjDriver(nested), ZTErr::ALLOCERR);
-    EXPECT_EQ(nested, nullptr);
+    // The nested table-object writer goes to the same stream; fragments have none.
+    IXpTabObjDriver *nested = nullptr;
+    EXPECT_EQ(w.GetTabObjDriver(nested), 0);
+    EXPECT_NE(nested, nullptr);
+    EXPECT_EQ(w.ReleaseTabObjDriver(), 0);
     XpXMLStoryWriteDriver fragments(&out.writer, &out.writer);
     EXPECT_EQ(fragments.GetTabObjDriver(nested), 0);
     EXPECT_EQ(nested, nullptr);

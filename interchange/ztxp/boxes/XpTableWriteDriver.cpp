@@ -1,0 +1,265 @@
+#include "interchange/ztxp/boxes/XpTableWriteDriver.h"
+
+#include "interchange/xp/attributes/XpAttributeStorage.h"
+#include "interchange/xp/tables/XpTable.h"
+#include "interchange/xp/tables/XpTableCell.h"
+#include "interchange/xp/tables/XpTableCol.h"
+#include "interchange/xp/tables/XpTableGrid.h"
+#include "interchange/xp/tables/XpTableRow.h"
+#include "interchange/ztxp/boxes/XpBoxWriteDriver.h"
+#include "interchange/ztxp/frame/XpXMLLimit.h"
+#include "ix/storage/IxStorageData.h"
+
+#include <new>
+
+namespace XpTableWriteDriverLocal {
+
+int64_t g_maxCells = 0;
+
+} // namespace XpTableWriteDriverLocal
+
+int64_t XpTableWriteDriver::GetMaxCells() {
+    if (XpTableWriteDriverLocal::g_maxCells > 0)
+        return XpTableWriteDriverLocal::g_maxCells;
+    return XpXMLLimit("ZTXP_MAX_TABLE_CELLS", kDefaultMaxCells);
+}
+
+void XpTableWriteDriver::SetMaxCells(int64_t cells) {
+    XpTableWriteDriverLocal::g_maxCells = cells;
+}
+
+XpTableWriteDriver::~XpTableWriteDriver() {
+    delete m_box;
+}
+
+void XpTableWriteDriver::SetTarget(XpTable *table) {
+    m_table = table;
+    m_row = nullptr;
+    m_col = nullptr;
+    m_cell = nullptr;
+    m_grid = nullptr;
+    m_inCell = false;
+}
+
+int32_t XpTableWriteDriver::BeginDocument(int32_t) {
+    if (m_table) {
+        SetTarget(m_table);
+        (void)m_table->Clear();
+    }
+    return 0;
+}
+
+int32_t XpTableWriteDriver::EndDocument(int32_t) {
+    return 0;
+}
+
+int32_t XpTableWriteDriver::BeginTable(int32_t cols, int32_t rows, const ZTRealPoint &point, uint8_t tabOrder,
+                                       uint8_t suppressOutput, uint8_t maintainGeometry) {
+    if (!m_table)
+        return 0;
+    SetTarget(m_table);
+    if (cols < 0 || rows < 0 || static_cast<int64_t>(cols) * rows > GetMaxCells()) {
+        (void)m_table->Clear();
+        return 0x70035;
+    }
+    if (int32_t rc = m_table->Init(cols, rows, 20.0, 20.0)) {
+        (void)m_table->Clear();
+        return rc;
+    }
+    m_table->SetPosition(point.x, point.y);
+    m_table->SetTabOrder(tabOrder);
+    m_table->SetSuppressOutput(suppressOutput);
+    m_table->SetMaintainGeometry(maintainGeometry);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::EndTable() {
+    return 0;
+}
+
+int32_t XpTableWriteDriver::BeginTableAttr() {
+    return 0;
+}
+
+int32_t XpTableWriteDriver::EndTableAttr() {
+    return 0;
+}
+
+int32_t XpTableWriteDriver::BeginRow(int32_t index) {
+    if (m_table && index >= 0 && index < m_table->GetRowCount())
+        m_row = m_table->GetRow(index);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::EndRow() {
+    m_row = nullptr;
+    return 0;
+}
+
+int32_t XpTableWriteDriver::SetRowHeight(double height) {
+    if (m_row)
+        (void)m_row->SetHeight(height);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::SetRowType(uint8_t type) {
+    if (m_row)
+        m_row->SetType(type);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::SetRowAutoFit(uint8_t autoFit) {
+    if (m_row)
+        m_row->SetAutoFit(autoFit);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::BeginCol(int32_t index) {
+    if (m_table && index >= 0 && index < m_table->GetColumnCount())
+        m_col = m_table->GetColumn(index);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::EndCol() {
+    m_col = nullptr;
+    return 0;
+}
+
+int32_t XpTableWriteDriver::SetColWidth(double width) {
+    if (m_col)
+        (void)m_col->SetWidth(width);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::SetColAutoFit(uint8_t autoFit) {
+    if (m_col)
+        m_col->SetAutoFit(autoFit);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::BeginCell(int64_t id, int32_t left, int32_t top, int32_t width, int32_t height,
+                                      int16_t type) {
+    // Only a position inside the table selects a cell; GetCellAt checks both coordinates, so a
+    // column past the last does not land in the next row.
+    m_cell = m_table ? m_table->GetCellAt(left, top) : nullptr;
+    m_inCell = true;
+    if (!m_cell)
+        return 0;
+    m_cell->SetId(id);
+    m_cell->SetWidth(width);
+    m_cell->SetHeight(height);
+    m_cell->SetType(type);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::EndCell() {
+    m_cell = nullptr;
+    m_inCell = false;
+    return 0;
+}
+
+int32_t XpTableWriteDriver::BeginCellAttr() {
+    return 0;
+}
+
+int32_t XpTableWriteDriver::EndCellAttr() {
+    return 0;
+}
+
+int32_t XpTableWriteDriver::AddSlug(IxStorageData &slug) {
+    if (!m_cell)
+        return 0;
+    IxStorageData copy(slug.GetType());
+    copy.GetBuffer().Assign(slug.GetBuffer());
+    if (int32_t rc = copy.Read())
+        return rc;
+    return m_cell->SetSlug(copy);
+}
+
+int32_t XpTableWriteDriver::BeginGrid(int32_t index, uint8_t kind) {
+    if (!m_table || kind > 1)
+        return 0;
+    XpTableGridArr &grids = kind == 0 ? m_table->GetRowGrids() : m_table->GetColumnGrids();
+    if (index >= 0 && index < grids.GetCount())
+        m_grid = grids.GetItem(index);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::EndGrid() {
+    m_grid = nullptr;
+    return 0;
+}
+
+int32_t XpTableWriteDriver::SetGridWidth(double width) {
+    if (m_grid)
+        (void)m_grid->SetWidth(width);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::SetGridShade(double shade) {
+    if (m_grid)
+        (void)m_grid->GetAttributes().SetDouble(2, shade);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::SetGridOpacity(double opacity) {
+    if (m_grid)
+        (void)m_grid->GetAttributes().SetDouble(3, opacity);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::SetGridGapShade(double shade) {
+    if (m_grid)
+        (void)m_grid->GetAttributes().SetDouble(4, shade);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::SetGridGapOpacity(double opacity) {
+    if (m_grid)
+        (void)m_grid->GetAttributes().SetDouble(5, opacity);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::SetGridStyle(const ZTWString &name) {
+    if (m_grid)
+        (void)m_grid->GetAttributes().SetIdName(6, 0, name);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::SetGridColor(const ZTWString &name) {
+    if (m_grid)
+        (void)m_grid->GetAttributes().SetIdName(7, 0, name);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::SetGridGapColor(const ZTWString &name) {
+    if (m_grid)
+        (void)m_grid->GetAttributes().SetIdName(8, 0, name);
+    return 0;
+}
+
+int32_t XpTableWriteDriver::GetBoxDriver(IXpBoxDriver *&driver) {
+    driver = nullptr;
+    if (!m_box) {
+        m_box = new (std::nothrow) XpBoxWriteDriver();
+        if (!m_box)
+            return 0x70019;
+    }
+    XpAttributeStorage *storage = nullptr;
+    if (m_grid)
+        storage = &m_grid->GetAttributes();
+    else if (m_inCell)
+        storage = m_cell ? &m_cell->GetAttributes() : nullptr;
+    else if (m_table)
+        storage = &m_table->GetAttributes();
+    m_box->SetTargetBox(nullptr);
+    m_box->SetStorage(storage);
+    driver = m_box;
+    return 0;
+}
+
+int32_t XpTableWriteDriver::ReleaseBoxDriver() {
+    delete m_box;
+    m_box = nullptr;
+    return 0;
+}

@@ -1,0 +1,109 @@
+#include "interchange/ztxp/boxes/XpXMLBox.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/io/xml/ZTXmlAttrRead.h"
+#include "interchange/ztxp/boxes/XpBoxPropRows.h"
+#include "interchange/ztxp/boxes/XpXMLPathGeometry.h"
+#include "interchange/ztxp/drivers/IXpBoxDriver.h"
+#include "interchange/ztxp/drivers/IXpLayObjDriver.h"
+#include "interchange/ztxp/frame/XpXMLSlug.h"
+#include "interchange/ztxp/frame/XpXMLLimit.h"
+#include "interchange/ztxp/frame/XpXMLStartTag.h"
+#include "interchange/ztxp/boxes/XpXMLTable.h"
+
+#include <climits>
+#include <cstring>
+#include <new>
+
+namespace XpXMLBoxLocal {
+
+int32_t g_maxDepth = 0;
+
+} // namespace XpXMLBoxLocal
+
+int32_t XpXMLBox::GetMaxDepth() {
+    if (XpXMLBoxLocal::g_maxDepth > 0)
+        return XpXMLBoxLocal::g_maxDepth;
+    const int64_t depth = XpXMLLimit("ZTXP_MAX_BOX_DEPTH", kDefaultMaxDepth);
+    return depth > INT32_MAX ? INT32_MAX : static_cast<int32_t>(depth);
+}
+
+void XpXMLBox::SetMaxDepth(int32_t depth) {
+    XpXMLBoxLocal::g_maxDepth = depth;
+}
+
+XpXMLBox::XpXMLBox(const ZTWString &name, ZTXmlEleParserHandler *handler, IXpLayObjDriver *parent)
+    : IZTXmlElement(name, handler, 0), m_parentLayObj(parent) {}
+
+XpXMLBox::XpXMLBox(const ZTWString &name, ZTXmlEleParserHandler *handler, IXpBoxDriver *parent)
+    : IZTXmlElement(name, handler, 0), m_parentBox(parent) {}
+
+XpXMLBox::XpXMLBox(const ZTWString &name, ZTXmlEleParserHandler *handler, IXpTableDriver *parent)
+    : IZTXmlElement(name, handler, 0), m_parentTable(parent) {}
+
+int32_t XpXMLBox::OnStart(ZTXmlAttributes &attributes) {
+    int32_t depth = 1;
+    for (IZTXmlElement *up = GetParent(); up; up = up->GetParent())
+        if (dynamic_cast<XpXMLBox *>(up))
+            ++depth;
+    if (depth > GetMaxDepth())
+        return ZTErr::XML_SYNTAX;
+    int32_t rc = 0;
+    if (m_parentLayObj)
+        rc = m_parentLayObj->GetBoxDriver(m_driver);
+    else if (m_parentBox)
+        rc = m_parentBox->GetBoxDriver(m_driver);
+    if (rc) {
+        m_driver = nullptr;
+        return rc;
+    }
+    if (!m_driver)
+        return 0;
+    return m_driver->BeginBox(
+        XpXMLTagInt64(attributes, "id"), static_cast<uint8_t>(XpXMLTagLong(attributes, "content")),
+        static_cast<uint8_t>(XpXMLTagLong(attributes, "shape")), XpXMLTagDouble(attributes, "angle"),
+        XpXMLTagDouble(attributes, "skew"), XpXMLTagLong(attributes, "page"), XpXMLTagLong(attributes, "order"),
+        ZTXmlAttrText(attributes, "layer"));
+}
+
+int32_t XpXMLBox::OnChild(ZTWString name, ZTXmlAttributes &attributes) {
+    if (!m_driver)
+        return 0;
+    const ZTString narrow = ZTWideToString(name, ZTCodePageMerged);
+    const char *text = narrow.GetText();
+    ZTXmlEleParserHandler *handler = GetHandler();
+    IZTXmlElement *child = nullptr;
+    if (const XpBoxPropRow *row = XpFindBoxPropRow(narrow)) {
+        IZTXmlElement *value = row->make(name, handler);
+        if (!value)
+            return 0;
+        if (int32_t rc = value->OnStart(attributes))
+            return rc;
+        return row->deliver(*m_driver, *value);
+    }
+    if (std::strcmp(text, "ztxp:box") == 0)
+        child = new (std::nothrow) XpXMLBox(name, handler, m_driver);
+    else if (std::strcmp(text, "ztxp:pathgeometry") == 0 || std::strcmp(text, "ztxp:runaround") == 0 ||
+             std::strcmp(text, "ztxp:cliping") == 0)
+        child = new (std::nothrow) XpXMLPathGeometry(name, handler, m_driver);
+    else if (std::strcmp(text, "ztxp:table") == 0)
+        child = new (std::nothrow) XpXMLTable(name, handler, m_driver);
+    else if (std::strcmp(text, "ztxp:slug") == 0)
+        child = new (std::nothrow) XpXMLSlug(name, handler, m_driver);
+    return child ? child->OnStart(attributes) : 0;
+}
+
+int32_t XpXMLBox::OnEnd() {
+    (void)IZTXmlElement::OnEnd();
+    if (!m_driver)
+        return 0;
+    const int32_t ended = m_driver->EndBox();
+    int32_t released = 0;
+    if (m_parentLayObj)
+        released = m_parentLayObj->ReleaseBoxDriver();
+    else if (m_parentBox)
+        released = m_parentBox->ReleaseBoxDriver();
+    m_driver = nullptr;
+    return ended ? ended : released;
+}

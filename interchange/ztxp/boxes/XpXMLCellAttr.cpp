@@ -1,0 +1,23 @@
+#include "interchange/ztxp/boxes/XpXMLCellAttr.h"
+
+#include "interchange/ztxp/drivers/IXpTableDriver.h"
+
+int32_t XpXMLCellAttr::OnStart(ZTXmlAttributes &) {
+    if (!m_parentTable)
+        return 0;
+    if (int32_t rc = m_parentTable->BeginCellAttr())
+        return rc;
+    if (int32_t rc = m_parentTable->GetBoxDriver(m_driver)) {
+        m_driver = nullptr;
+        return rc;
+    }
+    return 0;
+}
+
+int32_t XpXMLCellAttr::OnEnd() {
+    if (!m_driver)
+        return 0;
+    (void)m_parentTable->ReleaseBoxDriver();
+    m_driver = nullptr;
+    return m_parentTable->EndCellAttr();
+}

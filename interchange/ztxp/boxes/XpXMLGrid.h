@@ -1,0 +1,20 @@
+// "ztxp:grid": BeginGrid with its number and kind, its attribute children, EndGrid.
+#pragma once
+
+#include "base/io/xml/IZTXmlElement.h"
+
+#include <cstdint>
+
+class IXpTableDriver;
+
+class XpXMLGrid : public IZTXmlElement {
+public:
+    XpXMLGrid(const ZTWString &name, ZTXmlEleParserHandler *handler, IXpTableDriver *driver)
+        : IZTXmlElement(name, handler, 0), m_driver(driver) {}
+    int32_t OnStart(ZTXmlAttributes &attributes) override;
+    int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
+    int32_t OnEnd() override;
+
+private:
+    IXpTableDriver *m_driver;
+};

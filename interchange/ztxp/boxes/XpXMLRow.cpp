@@ -1,0 +1,32 @@
+#include "interchange/ztxp/boxes/XpXMLRow.h"
+
+#include "interchange/ztxp/drivers/IXpTableDriver.h"
+#include "interchange/ztxp/frame/XpXMLCharAttr.h"
+#include "interchange/ztxp/frame/XpXMLDoubleAttr.h"
+#include "interchange/ztxp/frame/XpXMLStartTag.h"
+#include "interchange/ztxp/frame/XpXMLValueChild.h"
+
+int32_t XpXMLRow::OnStart(ZTXmlAttributes &attributes) {
+    return m_driver ? m_driver->BeginRow(XpXMLTagLong(attributes, "num")) : 0;
+}
+
+int32_t XpXMLRow::OnChild(ZTWString name, ZTXmlAttributes &attributes) {
+    if (!m_driver)
+        return 0;
+    int32_t rc = 0;
+    if (name == ZTWString(u"ztxp:height")) {
+        if (auto *value = XpXMLStartValueChild<XpXMLDoubleAttr>(name, GetHandler(), attributes, rc))
+            return m_driver->SetRowHeight(value->GetValue());
+    } else if (name == ZTWString(u"ztxp:type")) {
+        if (auto *value = XpXMLStartValueChild<XpXMLCharAttr>(name, GetHandler(), attributes, rc))
+            return m_driver->SetRowType(static_cast<uint8_t>(value->GetValue()));
+    } else if (name == ZTWString(u"ztxp:autofit")) {
+        if (auto *value = XpXMLStartValueChild<XpXMLCharAttr>(name, GetHandler(), attributes, rc))
+            return m_driver->SetRowAutoFit(static_cast<uint8_t>(value->GetValue()));
+    }
+    return rc;
+}
+
+int32_t XpXMLRow::OnEnd() {
+    return m_driver ? m_driver->EndRow() : 0;
+}

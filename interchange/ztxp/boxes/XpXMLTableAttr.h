@@ -1,0 +1,14 @@
+// "ztxp:tableattr": the table's box attributes, read by the box element's property children and
+// sent to the box driver the table driver hands out.
+#pragma once
+
+#include "interchange/ztxp/boxes/XpXMLBox.h"
+
+#include <cstdint>
+
+class XpXMLTableAttr : public XpXMLBox {
+public:
+    using XpXMLBox::XpXMLBox;
+    int32_t OnStart(ZTXmlAttributes &attributes) override;
+    int32_t OnEnd() override;
+};

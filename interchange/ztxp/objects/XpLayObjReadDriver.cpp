@@ -1,0 +1,107 @@
+#include "interchange/ztxp/objects/XpLayObjReadDriver.h"
+
+#include "interchange/xp/boxes/XpBox.h"
+#include "interchange/xp/objects/IxLayObjXpImpl.h"
+#include "interchange/xp/objects/XpStoryArr.h"
+#include "interchange/ztxp/boxes/XpBoxReadDriver.h"
+#include "interchange/ztxp/objects/XpObjectStoryWalk.h"
+#include "interchange/ztxp/story/XpStoryReadDriver.h"
+
+#include <new>
+
+XpLayObjReadDriver::XpLayObjReadDriver(IXpLayObjDriver *target, int32_t documentFlag)
+    : XpLayObjDriverForwarder(target), m_documentFlag(documentFlag) {}
+
+XpLayObjReadDriver::~XpLayObjReadDriver() {
+    delete m_box;
+    delete m_story;
+}
+
+int32_t XpLayObjReadDriver::GetBoxDriver(IXpBoxDriver *&driver) {
+    driver = nullptr;
+    if (!m_target)
+        return 0;
+    IXpBoxDriver *nested = nullptr;
+    if (int32_t rc = m_target->GetBoxDriver(nested))
+        return rc;
+    if (!nested)
+        return 0;
+    delete m_box;
+    m_box = new (std::nothrow) XpBoxReadDriver(nested, 0);
+    driver = m_box;
+    return m_box ? 0 : 0x70019;
+}
+
+int32_t XpLayObjReadDriver::ReleaseBoxDriver() {
+    const int32_t rc = m_target ? m_target->ReleaseBoxDriver() : 0;
+    delete m_box;
+    m_box = nullptr;
+    return rc;
+}
+
+int32_t XpLayObjReadDriver::GetColorDataDriver(IXpColorDataDriver *&driver) {
+    driver = nullptr;
+    return 0;
+}
+
+int32_t XpLayObjReadDriver::ReleaseColorDataDriver() {
+    return 0;
+}
+
+int32_t XpLayObjReadDriver::GetStoryDriver(IXpStoryDriver *&driver) {
+    driver = nullptr;
+    if (!m_target)
+        return 0;
+    IXpStoryDriver *nested = nullptr;
+    if (int32_t rc = m_target->GetStoryDriver(nested))
+        return rc;
+    if (!nested)
+        return 0;
+    delete m_story;
+    m_story = new (std::nothrow) XpStoryReadDriver(nested, 0);
+    driver = m_story;
+    return m_story ? 0 : 0x70019;
+}
+
+int32_t XpLayObjReadDriver::ReleaseStoryDriver() {
+    const int32_t rc = m_target ? m_target->ReleaseStoryDriver() : 0;
+    delete m_story;
+    m_story = nullptr;
+    return rc;
+}
+
+int32_t XpLayObjReadDriver::ReadLayObj(const IxLayObjXpImpl &object) {
+    const int32_t rc = BeginDocument(m_documentFlag);
+    const int32_t walked = rc ? rc : Walk(object);
+    const int32_t end = EndDocument(m_documentFlag);
+    return walked ? walked : end;
+}
+
+int32_t XpLayObjReadDriver::Walk(const IxLayObjXpImpl &object) {
+    if (int32_t rc = BeginLayObj())
+        return rc;
+    const XpBoxArr &boxes = object.GetBoxes();
+    if (boxes.GetCount() > 0) {
+        if (int32_t rc = BeginBoxList())
+            return rc;
+        for (int32_t i = 0; i < boxes.GetCount(); ++i) {
+            IXpBoxDriver *box = nullptr;
+            if (int32_t rc = GetBoxDriver(box))
+                return rc;
+            if (!box)
+                continue;
+            const int32_t walked = m_box->ReadBox(*boxes.GetItem(i));
+            const int32_t released = ReleaseBoxDriver();
+            if (walked)
+                return walked;
+            if (released)
+                return released;
+        }
+        if (int32_t rc = EndBoxList())
+            return rc;
+    }
+    if (object.GetStories().GetCount() > 0)
+        if (int32_t rc = XpWalkObjectStories(*this, object.GetStories(), m_story))
+            return rc;
+    return EndLayObj();
+}
