@@ -2,7 +2,8 @@
 -- with placeholder templates (prefix, suffix, and a separator for variant type 0 only), element
 -- and article types (cutlery under a parent type) with two attribute types; a dinner set of
 -- three articles with two prices each (the spoon has no article type) and a tea set made of
--- three sub-elements of one article each; two table matrices follow in a file of their own.
+-- three sub-elements of one article each, with a few user fields; two table matrices follow in a
+-- file of their own.
 INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (16500001, 0, 0, 0, 0, 'Tableware', '');
 INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (16500031, 16500001, 0, 0, 'Tableware region');
 INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (16500050, 16500001, 0, 'Tableware template', 1, '', 0);
@@ -21,18 +22,23 @@ INSERT INTO fty (ftykeyi, ftyktykeyi, ftyfcakeyi, ftymnukeys, ftyucakeyi, ftyfty
 INSERT INTO fty (ftykeyi, ftyktykeyi, ftyfcakeyi, ftymnukeys, ftyucakeyi, ftyftykeyi, ftybezc, ftytyps, ftyflgi, ftylens, ftyscos, ftyfg1s, ftyfg2s) VALUES (16500062, 16500001, 0, 0, 0, 0, 'Share', 1, 0, 40, 0, 0, 0);
 INSERT INTO faz (fazatykeyi, fazftykeyi, fazmnikeyi, fazmans, faznums, fazfg1s, fazfg2s, fazfg3s, fazfg4s, fazfg5s, fazflgi) VALUES (16500041, 16500061, 0, 0, 1, 0, 0, 0, 0, 0, 0);
 INSERT INTO faz (fazatykeyi, fazftykeyi, fazmnikeyi, fazmans, faznums, fazfg1s, fazfg2s, fazfg3s, fazfg4s, fazfg5s, fazflgi) VALUES (16500042, 16500062, 0, 0, 2, 0, 0, 0, 0, 0, 0);
+-- A pattern field of the element type, a steel field of cutlery and a packing price field that
+-- cutlery takes from its parent type.
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (16500021, 2, 'provf1c', 0, 'Pattern', 1, 0, 40, 0, '', '', '');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (16500042, 1, 'artvf1c', 0, 'Steel', 1, 0, 40, 0, '', '', '');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (16500041, 1, 'prsvf1c', 0, 'Packing', 1, 0, 40, 0, '', '', '');
 -- The dinner set: position 28 of letter type, flash price the fork's second price.
-INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, provnrs, prosnei, prosnli, propnrs, proptys, pronums, protyps, proartkeyi, proprsnums) VALUES (16500101, 16500011, 16500010, 16500021, 'Dinner set', 1, 1, 1, 28, 1, 1, 0, 16500202, 2);
-INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artbezc, artanrc, artbnrc, artvnrs) VALUES (16500201, 16500011, 16500001, 16500042, 'Knife', 'K-1', '1001', 1);
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, provnrs, prosnei, prosnli, propnrs, proptys, pronums, protyps, proartkeyi, proprsnums, provf1c) VALUES (16500101, 16500011, 16500010, 16500021, 'Dinner set', 1, 1, 1, 28, 1, 1, 0, 16500202, 2, 'Willow');
+INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artbezc, artanrc, artbnrc, artvnrs, artvf1c) VALUES (16500201, 16500011, 16500001, 16500042, 'Knife', 'K-1', '1001', 1, 'Inox');
 INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artbezc, artanrc, artbnrc, artvnrs) VALUES (16500202, 16500011, 16500001, 16500042, 'Fork', 'F-1', '1002', 1);
 INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artbezc, artanrc, artbnrc, artvnrs) VALUES (16500203, 16500011, 16500001, 0, 'Spoon', 'S-1', '1003', 1);
 INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbprc, aezbpoc, aezimpc) VALUES (16500101, 16500011, 16500201, 0, 1, 'DS-', '/a', '');
 INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbprc, aezbpoc, aezimpc) VALUES (16500101, 16500011, 16500202, 0, 2, '', '', '');
 INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbprc, aezbpoc, aezimpc) VALUES (16500101, 16500011, 16500203, 0, 3, '', '', '');
-INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) VALUES (16500201, 16500011, 1, 0, '1299');
+INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c) VALUES (16500201, 16500011, 1, 0, '1299', 'gift box');
 INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) VALUES (16500201, 16500011, 2, 0, '1499');
 INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) VALUES (16500202, 16500011, 1, 0, '5');
-INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) VALUES (16500202, 16500011, 2, 0, '1299');
+INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c) VALUES (16500202, 16500011, 2, 0, '1299', 'bag');
 INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) VALUES (16500203, 16500011, 1, 0, '899');
 INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) VALUES (16500203, 16500011, 2, 0, '899');
 INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums) VALUES (16500201, 16500011, 16500061, 'Size 9', 1);

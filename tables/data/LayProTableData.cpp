@@ -51,10 +51,13 @@ void AddOnce(ZTKeyArr &keys, int32_t key) {
         (void)keys.Add(key);
 }
 
+// An empty field is no value another article has: it would only leave a stray separator.
 ZTWString Joined(const ZTWStrArr &texts) {
     ZTWString out;
     for (int32_t i = 0; i < texts.GetCount(); ++i) {
-        if (i > 0)
+        if (texts.GetAt(i).GetLength() == 0)
+            continue;
+        if (out.GetLength() > 0)
             out += ZTWString(u", ");
         out += texts.GetAt(i);
     }

@@ -164,6 +164,18 @@ TEST_F(LayProTableDataTest, LoadsThePlainElementOneRecordPerArticleAndPrice) {
     EXPECT_EQ(data->HasPrices, 1);
     EXPECT_EQ(data->SeveralPrices, 1);
     EXPECT_EQ(data->GroupElement, 0);
+    // User fields by their types' definitions: the element's, cutlery's own article field and
+    // the price field cutlery takes from its parent type.
+    ASSERT_EQ(FieldNamed("Pattern"), 3);
+    ASSERT_EQ(FieldNamed("Steel"), 204);
+    ASSERT_EQ(FieldNamed("Packing"), 302);
+    EXPECT_EQ(Column(3)[4], "Willow");
+    EXPECT_EQ(Column(204), (std::vector<std::string>{"Inox", "Inox", "", "", "", ""}));
+    EXPECT_EQ(Column(302), (std::vector<std::string>{"gift box", "", "", "bag", "", ""}));
+    // The packings the other articles have and this one lacks; empty ones are no packing.
+    EXPECT_EQ(U8(data->GetFieldName(ProTableData3::MissingValues)), "missing (Packing)");
+    EXPECT_EQ(Column(ProTableData3::MissingValues),
+              (std::vector<std::string>{"bag", "bag", "gift box", "gift box", "gift box, bag", "gift box, bag"}));
     // The article type's attribute types, its parent's first.
     ZTKeyArr types;
     ASSERT_EQ(data->GetAttributeTypeKeys(kCutlery, types), 0);
