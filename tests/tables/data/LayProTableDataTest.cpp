@@ -320,6 +320,24 @@ TEST_F(LayProTableDataTest, StoredMatricesMakeTheLogicalTablesOfTheElements) {
     EXPECT_EQ(knife.FirstLineId, MakeLineId(1, 1, 1));
     EXPECT_EQ(knife.GetCell(0)->LineId, MakeLineId(1, 1, 1));
     EXPECT_EQ(knife.GetCell(2)->BodyCell, 1);
+    // The choice lists offer the fields of the loaded element under their database names.
+    auto entries = [](const LBArray2 &list) {
+        std::map<int32_t, std::string> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out[list.GetKeyAt(i)] = U8(*list.GetTextAt(i));
+        return out;
+    };
+    LBArray2 choices;
+    ASSERT_EQ(builder.GetBodyFieldChoices(choices), 0);
+    std::map<int32_t, std::string> body = entries(choices);
+    EXPECT_EQ(body[ProTableData3::RetailPrice], "Retail price");
+    EXPECT_EQ(body[ProTableData3::Attribute + kSize], "Size");
+    EXPECT_EQ(body[302], "Packing");
+    EXPECT_EQ(body.count(ProTableData3::PriceNumber), 0u);
+    ASSERT_EQ(builder.GetGroupFieldChoices(0, choices), 0);
+    std::map<int32_t, std::string> group = entries(choices);
+    EXPECT_EQ(group[ProTableData3::PriceNumber], "Price number");
+    EXPECT_EQ(group[ProTableData3::Attribute + kShare], "Share");
     // The marks lead back to the fields and name the records' article and price.
     PlhMarkArr marks;
     ASSERT_EQ(knife.GetCell(2)->GetMarks(marks), 0);
