@@ -2,11 +2,10 @@
 // elements come into the managers' caches as an element document loads them, then the data
 // source reads them into records; the stored matrices make logical tables of them.
 #include "base/core/container/ZTWStrArr.h"
-#include "base/core/value/ZTBinary.h"
-#include "base/core/value/ZTObjectBlob.h"
+#include "datamodel/ktyData.h"
 #include "datamodel/tbmData.h"
+#include "managers/impl/ITableMatrixMgr.h"
 #include "managers/objects/Document.h"
-#include "managers/proxies/ClientTbmMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "tables/builder/TMRow3.h"
 #include "tables/builder/TREle3.h"
@@ -93,10 +92,14 @@ protected:
                 return names.GetKeyAt(i);
         return 0;
     }
+    // A matrix of the catalogue type through the table matrix manager the login made.
     void ReadStoredMatrix(int32_t key, TableMatrix3 &matrix) {
-        tbmData row;
-        ASSERT_EQ(ClientTbmMgr(factory).LoadByKey(tbmKeyObj(key), row), 0);
-        ASSERT_EQ(ReadObjectFromBlob(row.tbmtbmb, matrix), 0);
+        ZTUnknown *made = factory->GetManager(ITableMatrixMgr::kInterfaceId);
+        ASSERT_NE(made, nullptr);
+        made->Release(); // the registry keeps it
+        auto *matrices = static_cast<ITableMatrixMgr *>(made);
+        ASSERT_EQ(matrices->LoadProjectType(ktyKeyObj(kCatalogType)), 0) << log.All();
+        ASSERT_EQ(matrices->GetMatrix(tbmKeyObj(key), matrix), 0) << log.All();
     }
 
     testsupport::ScopedSlot<PositionNumberTextMaker> positions{PositionNumberTextSlot, RecordedPositionNumber};
