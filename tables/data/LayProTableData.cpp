@@ -46,9 +46,8 @@ constinit ZTHookSlot<PositionNumberTextMaker> PositionNumberTextSlot("PositionNu
 
 namespace lay_pro_table_data {
 
-void AddOnce(ZTKeyArr &keys, int32_t key) {
-    if (keys.Find(key) < 0)
-        (void)keys.Add(key);
+int32_t AddOnce(ZTKeyArr &keys, int32_t key) {
+    return keys.Find(key) < 0 ? keys.Add(key) : 0;
 }
 
 // An empty field is no value another article has: it would only leave a stray separator.
@@ -169,7 +168,8 @@ int32_t LayProTableData::Loader::SubElement(int32_t index, Element &element) {
         Intern(field);
     Intern(values.flashPrice);
     Intern(values.positionNumber);
-    AddOnce(elementTypes, row.proetykeyi);
+    if ((rc = AddOnce(elementTypes, row.proetykeyi)) != 0)
+        return rc;
 
     if (articles.GetCount() == 0) {
         m_withoutArticles = true;
@@ -201,7 +201,8 @@ int32_t LayProTableData::Loader::SubElement(int32_t index, Element &element) {
         own.orderNumber += suffix;
         for (int32_t k = 0; k < 10; ++k)
             own.fields[k] = article->GetFieldText(k, 0);
-        AddOnce(articleTypes, data.artatykeyi);
+        if (rc == 0)
+            rc = AddOnce(articleTypes, data.artatykeyi);
 
         ZTKeyArr numbers;
         ArtPriceGrpArr groups;
