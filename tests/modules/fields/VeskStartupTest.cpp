@@ -10,9 +10,11 @@
 #include "managers/config/VariantScopes.h"
 #include "managers/sql/SqlVariantScopes.h"
 #include "modules/fields/FieldValueForms.h"
+#include "modules/fields/PositionNumberText.h"
 #include "modules/fields/VeskStartup.h"
 #include "services/net/LoginParamAuthorization.h"
 #include "services/soap/WebServiceRegistration.h"
+#include "tables/data/LayProTableData.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
@@ -52,6 +54,7 @@ TEST_F(VeskStartupTest, FillsEverySlotOfTheTableAndShutdownEmptiesThem) {
     EXPECT_EQ(GetUiSetServiceCall(), &CallUiSetService);
     EXPECT_GT(ObjectManagerMakersSlot.Get().count, 0);
     EXPECT_GT(DomainManagerMakersSlot.Get().count, 0);
+    EXPECT_EQ(PositionNumberTextSlot.Get(), &PositionNumberText);
 
     VeskShutdown();
     EXPECT_FALSE(FieldTextFormatterSlot.IsFilled());
