@@ -99,7 +99,9 @@ int16_t InListBoxDataProvider::OnLButtonDown(IEvent *e, int32_t row, int32_t col
         return 0;
     }
     if (part == 1) {
-        if (keys.alt && rowDrag && IsRowSelected(row)) {
+        // The header row is selected after a sort; it never moves, and Alt on it sets the second
+        // sort key.
+        if (keys.alt && rowDrag && IsRowSelected(row) && !(HasHeader() && row == 0)) {
             m_pressedRow = m_trackedRow = row;
             m_gesture = 1;
             m_feedbackKind = 1;
