@@ -8,6 +8,8 @@
 class IxControl;
 class IxControlImpl;
 class LBArray2;
+class MCDataBas2;
+class ZTKeyArr;
 class ZTWString;
 
 struct IxControlHost {
@@ -69,4 +71,23 @@ struct IxControlHost {
     void (*setTextId)(IxControlImpl *impl, int32_t textId) = nullptr;
 
     void (*setRange)(IxControlImpl *impl, int32_t first, int32_t second) = nullptr;
+
+    // List boxes: rows are model rows unless raw is set.
+    void (*setListData)(IxControlImpl *impl, MCDataBas2 *model) = nullptr;
+    MCDataBas2 *(*getListData)(IxControlImpl *impl) = nullptr;
+    int32_t (*getSelectedCount)(IxControlImpl *impl) = nullptr;
+    int32_t (*getSelectedRowAt)(IxControlImpl *impl, int32_t index) = nullptr;
+    void (*getSelectedRows)(IxControlImpl *impl, ZTKeyArr &rows) = nullptr;
+    int32_t (*getCurrentCell)(IxControlImpl *impl, int32_t &row, int32_t &column) = nullptr;
+    void (*selectRow)(IxControlImpl *impl, int32_t row, int32_t select) = nullptr;
+    void (*setSelectedRows)(IxControlImpl *impl, const ZTKeyArr &rows) = nullptr;
+    void (*selectAllRows)(IxControlImpl *impl, int32_t select) = nullptr;
+    int32_t (*getRowAtPoint)(IxControlImpl *impl, double x, double y, int32_t raw) = nullptr;
+    int32_t (*getDropRow)(IxControlImpl *impl) = nullptr;
+    void (*setDropRow)(IxControlImpl *impl, int32_t row, int16_t on) = nullptr;
+    void (*setSelectable)(IxControlImpl *impl, int32_t flag) = nullptr;
+    void (*setClearOnEmptyClick)(IxControlImpl *impl, int32_t flag) = nullptr;
+    void (*setRowHeight)(IxControlImpl *impl, int32_t points) = nullptr;
+    int32_t (*getFirstRowHeight)(IxControlImpl *impl) = nullptr;
+    void (*setDisplayParams)(IxControlImpl *impl, int32_t singular, int32_t plural) = nullptr;
 };
