@@ -40,6 +40,7 @@
 #include "platform/hostsim/ui/HostActions.h"
 #include "platform/hostsim/ui/HostPanels.h"
 #include "platform/hostsim/ui/HostUI.h"
+#include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -399,6 +400,10 @@ public:
         e.SetChar(c);
         return Drawing().SendEvent(e);
     }
+    // The cursor shown now, whether a modal cursor holds it, and every cursor id shown since the last look.
+    int32_t CursorId() { return hostsim::ui::HostCursor::Get().GetCurrent().cursorId; }
+    bool IsCursorModal() { return hostsim::ui::HostCursor::Get().IsModal(); }
+    std::vector<int32_t> TakeCursors() { return hostsim::ui::HostCursor::Get().TakeHistory(); }
     // Objects of the class made from now on lack the interface (the "missing interface" paths).
     void DropInterface(ClassID cls, PMIID iid) {
         EXPECT_TRUE(Host().Classes().DropInterface(cls, iid))

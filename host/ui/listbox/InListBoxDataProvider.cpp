@@ -61,6 +61,7 @@ InListBoxDataProvider::~InListBoxDataProvider() {
     if (m_listControl && m_model)
         m_model->SetListControl(nullptr);
     delete m_listControl;
+    delete m_modalCursor;
 }
 
 int32_t InListBoxDataProvider::HasHeader() {

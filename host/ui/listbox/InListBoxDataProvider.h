@@ -12,6 +12,7 @@
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/CursorSpec.h"
 
+class AcquireModalCursor;
 class IControlView;
 class InListBox;
 
@@ -101,7 +102,7 @@ public:
 
     // The gesture cursor the list box holds now (resource -2 while none).
     const CursorSpec &GetGestureCursor() const { return m_gestureCursor; }
-    int32_t IsTracking() const { return m_tracking; }
+    int32_t IsTracking() const { return m_modalCursor ? 1 : 0; }
 
 private:
     int32_t HasHeader();
@@ -147,8 +148,8 @@ private:
     double m_feedbackY = 0;
     int32_t m_attached = 0;
     int32_t m_moved = 0;
-    // The host holds the gesture's cursor while this is set.
-    int32_t m_tracking = 0;
+    // Holds the gesture's cursor; owned.
+    AcquireModalCursor *m_modalCursor = nullptr;
     CursorSpec m_gestureCursor;
     ZTWString m_valueBefore;
     int32_t m_choiceBefore = -1;

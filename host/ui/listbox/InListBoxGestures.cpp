@@ -7,7 +7,10 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCDataBas2.h"
 #include "host/ui/listbox/InListBoxDataProvider.h"
+#include "platform/hostsim/sdk/AcquireModalCursor.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
@@ -45,20 +48,41 @@ void InListBoxDataProvider::RedrawRange(int32_t a, int32_t b, int32_t rows) {
 }
 
 void InListBoxDataProvider::BeginTracking(int32_t cursor) {
-    m_tracking = 1;
-    m_gestureCursor = CursorSpec{};
-    m_gestureCursor.cursorId = cursor;
-    m_gestureCursor.pluginId = kCursorPlugIn;
-    RefreshTrackingCursor();
+    delete m_modalCursor;
+    m_modalCursor = nullptr;
+    CursorSpec spec;
+    spec.cursorId = cursor;
+    spec.pluginId = kCursorPlugIn;
+    InterfacePtr<IHost106> service(GetExecutionContextSession(), IHost106::kDefaultIID);
+    if (service) {
+        m_modalCursor = new AcquireModalCursor(service.get(), 3);
+        InterfacePtr<IUtils16404> utils(static_cast<IUtils16404 *>(UtilsBoss::QueryUtils(IUtils16404::kDefaultIID)));
+        if (utils)
+            utils->SetCursor(spec);
+        m_modalCursor->ChangeCursor(spec);
+    }
+    m_gestureCursor = spec;
 }
 
 void InListBoxDataProvider::EndTracking() {
-    m_tracking = 0;
-    m_gestureCursor = CursorSpec{};
-    m_gestureCursor.cursorId = -2;
+    if (!m_modalCursor)
+        return;
+    delete m_modalCursor;
+    m_modalCursor = nullptr;
+    InterfacePtr<IUtils16404> utils(static_cast<IUtils16404 *>(UtilsBoss::QueryUtils(IUtils16404::kDefaultIID)));
+    if (utils)
+        utils->SetDefaultCursor();
 }
 
-void InListBoxDataProvider::RefreshTrackingCursor() {}
+// Redraws during the gesture would leave the cursor to the host; it is set again.
+void InListBoxDataProvider::RefreshTrackingCursor() {
+    if (!m_modalCursor)
+        return;
+    InterfacePtr<IUtils16404> utils(static_cast<IUtils16404 *>(UtilsBoss::QueryUtils(IUtils16404::kDefaultIID)));
+    if (utils)
+        utils->SetCursor(m_gestureCursor);
+    m_modalCursor->ChangeCursor(m_gestureCursor);
+}
 
 void InListBoxDataProvider::EndGesture() {
     EndTracking();
@@ -309,7 +333,7 @@ int16_t InListBoxDataProvider::OnLButtonUp(IEvent *e, int32_t row, int32_t col, 
     if (!m_model || m_gesture == 0)
         return 0;
     MCDataBas2 &model = *m_model;
-    if (part == 0 && m_tracking) {
+    if (part == 0 && m_modalCursor) {
         EndGesture();
         return 1;
     }

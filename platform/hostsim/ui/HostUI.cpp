@@ -1,5 +1,7 @@
 #include "platform/hostsim/ui/HostUI.h"
 
+#include "platform/hostsim/ui/HostCursor.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -66,6 +68,8 @@ void UseHostUI() {
     HostRuntime::AddAfterLoad(&InitPalettesAfterLoad);
     HostRuntime::AddLayer(&RegisterDrawingImplementations);
     HostRuntime::AddClassLayer(&AddDrawingClasses);
+    HostRuntime::AddLayer(&RegisterCursorImplementations);
+    HostRuntime::AddClassLayer(&AddCursorClasses);
 }
 
 HostUI &HostUI::Get() {

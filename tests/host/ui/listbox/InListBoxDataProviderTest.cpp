@@ -122,6 +122,7 @@ TEST(InListBoxDataProviderTest, AHeaderDraggedOntoAnotherColumnMovesIt) {
     ListBoxHost f;
     f.Build();
     (void)f.host.Press(ListBoxHost::Cell(0, 0));
+    EXPECT_EQ(f.host.CursorId(), 370) << "a movable header";
     (void)f.host.Drag(ListBoxHost::Cell(0, 1));
     (void)f.host.Drag(ListBoxHost::Cell(0, 2));
     (void)f.host.Release(ListBoxHost::Cell(0, 2));
@@ -132,6 +133,7 @@ TEST(InListBoxDataProviderTest, AHeaderDraggedOntoAnotherColumnMovesIt) {
     // A leading column does not move.
     f.model.columns[0].flags |= MCDataBas2::kColumnLeading;
     (void)f.host.Press(ListBoxHost::Cell(0, 0));
+    EXPECT_EQ(f.host.CursorId(), 371) << "a header that stays";
     (void)f.host.Drag(ListBoxHost::Cell(0, 1));
     (void)f.host.Release(ListBoxHost::Cell(0, 1));
     EXPECT_EQ(f.model.GetColumnIdAt(0), 20);
@@ -147,13 +149,27 @@ TEST(InListBoxDataProviderTest, ABorderDragResizesTheColumnLeftOfItDownToTen) {
     };
     for (const Case &c : {Case{80, 80}, Case{5, 10}}) {
         f.model.columns[0].width = 50;
+        (void)f.host.TakeCursors();
         (void)f.host.Press(ListBoxHost::At(50, 30));
         EXPECT_EQ(f.Provider()->HasFeedback(), 1);
+        EXPECT_EQ(f.host.CursorId(), 396) << "the resize cursor, held";
+        EXPECT_TRUE(f.host.IsCursorModal());
         (void)f.host.Drag(ListBoxHost::At(70, 30));
         (void)f.host.Release(ListBoxHost::At(c.to, 30));
         EXPECT_EQ(f.model.columns[0].width, c.width) << c.to;
         EXPECT_EQ(f.Provider()->HasFeedback(), 0);
+        EXPECT_EQ(f.host.CursorId(), 0) << "the arrow again";
+        EXPECT_FALSE(f.host.IsCursorModal());
+        const std::vector<int32_t> shown = f.host.TakeCursors();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), 396);
+        EXPECT_EQ(shown.back(), 0);
     }
+    // A release outside the control ends the gesture without a width.
+    (void)f.host.Press(ListBoxHost::At(50, 30));
+    (void)f.host.Release(SysPoint{20, 20});
+    EXPECT_EQ(f.model.columns[0].width, 10);
+    EXPECT_EQ(f.host.CursorId(), 0);
     // A fixed-width column and the border right of the last column start nothing.
     f.model.columns[0].flags |= MCDataBas2::kColumnFixedWidth;
     (void)f.host.Press(ListBoxHost::At(50, 30));
