@@ -404,6 +404,12 @@ public:
     int32_t CursorId() { return hostsim::ui::HostCursor::Get().GetCurrent().cursorId; }
     bool IsCursorModal() { return hostsim::ui::HostCursor::Get().IsModal(); }
     std::vector<int32_t> TakeCursors() { return hostsim::ui::HostCursor::Get().TakeHistory(); }
+    // A named key (platform/hostsim/sdk/VirtualKey.h) pressed over the point.
+    bool16 PressKey(SysPoint at, int32_t keyCode, int32_t modifiers = 0) {
+        IEvent e(IEvent::kKeyDown, at, modifiers);
+        e.SetVirtualKey(keyCode);
+        return Drawing().SendEvent(e);
+    }
     // Objects of the class made from now on lack the interface (the "missing interface" paths).
     void DropInterface(ClassID cls, PMIID iid) {
         EXPECT_TRUE(Host().Classes().DropInterface(cls, iid))

@@ -14,14 +14,14 @@ constexpr WidgetID kEditBox = 0xAD006;
 constexpr WidgetID kDropDown = 0xAD007;
 constexpr WidgetID kCheckBox = 0xAD008;
 constexpr WidgetID kButton = 0xAD009;
-constexpr WidgetID kVerticalBar = 0xAD002;
+constexpr WidgetID kEditorVerticalBar = 0xAD002;
 
 // The model's check texts: "1" on, empty off.
 ZTWString CheckText(int32_t on) {
     return on ? ZTWString(u"1") : ZTWString();
 }
 
-IControlView *Editor(IControlView *panel, WidgetID id) {
+IControlView *EditorIn(IControlView *panel, WidgetID id) {
     InterfacePtr<IPanelControlData> children(panel, IPanelControlData::kDefaultIID);
     return children ? children->FindWidget(id, 9999) : nullptr;
 }
@@ -42,7 +42,7 @@ WidgetID EditorOf(int32_t kind) {
     }
 }
 
-void SetText(IControlView *editor, const ZTWString &text) {
+void SetEditorText(IControlView *editor, const ZTWString &text) {
     InterfacePtr<ITextControlData> data(editor, ITextControlData::kDefaultIID);
     if (!data)
         return;
@@ -51,7 +51,7 @@ void SetText(IControlView *editor, const ZTWString &text) {
     data->SetString(host, 1, 0, 1);
 }
 
-ZTWString GetText(IControlView *editor) {
+ZTWString GetEditorText(IControlView *editor) {
     InterfacePtr<ITextControlData> data(editor, ITextControlData::kDefaultIID);
     return data ? InTextUtils::ToWString(data->GetString()) : ZTWString();
 }
@@ -91,7 +91,7 @@ int32_t ModelChoice(MCDataBas2 &model, int32_t id, int32_t key) {
 
 void HideEditors(IControlView *panel) {
     for (WidgetID id : {kEditBox, kDropDown, kCheckBox, kButton}) {
-        if (IControlView *editor = Editor(panel, id)) {
+        if (IControlView *editor = EditorIn(panel, id)) {
             editor->Hide();
             editor->Disable(0);
         }
@@ -167,7 +167,7 @@ void InListBoxDataProvider::BeginCellEditing(IEvent *, int32_t row, int32_t col,
             last = false;
     const PMRect frame = own->GetFrame();
     if (last) {
-        IControlView *bar = FindChild(kVerticalBar);
+        IControlView *bar = FindChild(kEditorVerticalBar);
         const double right = frame.Width() - (bar && bar->IsVisible(0) ? GetScrollBarSize() : 0.0);
         rect = PMRect(rect.Left(), rect.Top(), right, rect.Bottom());
     }
@@ -179,17 +179,17 @@ void InListBoxDataProvider::BeginCellEditing(IEvent *, int32_t row, int32_t col,
     panel->Show(1);
     panel->Enable(1, 1);
     const PMRect inner(0, 0, rect.Width(), rect.Height());
-    IControlView *editor = Editor(panel, EditorOf(kind));
+    IControlView *editor = EditorIn(panel, EditorOf(kind));
     if (!editor)
         return;
     editor->SetFrame(inner, 1);
     editor->Enable(1, 1);
     switch (kind) {
     case 5:
-        SetText(editor, text);
+        SetEditorText(editor, text);
         break;
     case 2:
-        SetText(editor, text);
+        SetEditorText(editor, text);
         SetCheck(editor, check);
         break;
     case 3: {
@@ -207,7 +207,7 @@ void InListBoxDataProvider::BeginCellEditing(IEvent *, int32_t row, int32_t col,
         break;
     }
     default: {
-        SetText(editor, text);
+        SetEditorText(editor, text);
         InterfacePtr<IEditAttributes> attributes(editor, IEditAttributes::kDefaultIID);
         if (attributes) {
             if (limit >= 0)
@@ -240,13 +240,13 @@ int32_t InListBoxDataProvider::ApplyEditorValue(int32_t row, int32_t col, MCData
         model->OnCellButton(id, key);
         break;
     case 2: {
-        const ZTWString text = CheckText(GetCheck(Editor(panel, kCheckBox)));
+        const ZTWString text = CheckText(GetCheck(EditorIn(panel, kCheckBox)));
         if (MCDataBas2::IsCheckText(text) != MCDataBas2::IsCheckText(model->GetCellText(id, key)))
             result = model->SetCellText(id, key, text);
         break;
     }
     case 3: {
-        const int32_t index = GetChoice(Editor(panel, kDropDown));
+        const int32_t index = GetChoice(EditorIn(panel, kDropDown));
         if (index != ModelChoice(*model, id, key))
             result = model->SetCellChoice(id, key, index);
         (void)EndCellEditing(0);
@@ -273,7 +273,7 @@ int32_t InListBoxDataProvider::CloseCellEditor(int32_t row, int32_t col, MCDataB
         return 0;
     m_editorShown = 0;
     int32_t result = 0;
-    IControlView *editor = Editor(panel, EditorOf(kind));
+    IControlView *editor = EditorIn(panel, EditorOf(kind));
     switch (kind) {
     case 2:
         if (revert) {
@@ -289,15 +289,15 @@ int32_t InListBoxDataProvider::CloseCellEditor(int32_t row, int32_t col, MCDataB
             if (model->GetCellText(id, key).Compare(m_valueBefore) != 0)
                 result = model->SetCellText(id, key, m_valueBefore);
             const ZTWString now = model->GetCellText(id, key);
-            if (now.Compare(GetText(editor)) != 0)
-                SetText(editor, m_valueBefore);
+            if (now.Compare(GetEditorText(editor)) != 0)
+                SetEditorText(editor, m_valueBefore);
         } else {
-            const ZTWString typed = GetText(editor);
+            const ZTWString typed = GetEditorText(editor);
             if (typed.Compare(model->GetCellText(id, key)) != 0)
                 result = model->SetCellText(id, key, typed);
             const ZTWString now = model->GetCellText(id, key);
             if (now.Compare(typed) != 0)
-                SetText(editor, now);
+                SetEditorText(editor, now);
         }
         break;
     case 3:
@@ -341,7 +341,7 @@ void InListBoxDataProvider::DrawChildControls(IViewPort *viewPort, SysRgn update
         return;
     IControlView *panel = FindEditorPanel();
     for (WidgetID id : {kButton, kCheckBox, kEditBox, kDropDown}) {
-        IControlView *editor = Editor(panel, id);
+        IControlView *editor = EditorIn(panel, id);
         if (editor && editor->IsVisible(0))
             editor->Draw(viewPort, updateRgn);
     }

@@ -20,9 +20,9 @@ constexpr PluginID kCursorPlugIn = 0x16401;
 constexpr int32_t kResizeCursor = 396;
 constexpr int32_t kMoveCursor = 370;
 constexpr int32_t kFixedCursor = 371;
-constexpr double kTolerance = 1e-8;
+constexpr double kGestureTolerance = 1e-8;
 
-struct Keys {
+struct GestureKeys {
     bool shift = false;
     bool control = false;
     bool alt = false;
@@ -30,9 +30,9 @@ struct Keys {
 };
 
 // The event's modifier keys; the alternative values of each key are taken too.
-Keys KeysOf(const IEvent *e) {
+GestureKeys GestureKeysOf(const IEvent *e) {
     const int32_t m = e ? e->GetModifiers() : 0;
-    return Keys{(m & (16 | 1)) != 0, (m & (32 | 8)) != 0, (m & (64 | 4)) != 0};
+    return GestureKeys{(m & (16 | 1)) != 0, (m & (32 | 8)) != 0, (m & (64 | 4)) != 0};
 }
 
 } // namespace in_list_box_gestures
@@ -101,7 +101,7 @@ int16_t InListBoxDataProvider::OnLButtonDown(IEvent *e, int32_t row, int32_t col
     if (!m_model)
         return 0;
     MCDataBas2 &model = *m_model;
-    const Keys keys = KeysOf(e);
+    const GestureKeys keys = GestureKeysOf(e);
     const int32_t multi = model.GetCellClickOption(), rowDrag = model.CanMoveRows(),
                   headerClicks = model.HeaderAcceptsClicks();
     m_pressedColumn = m_trackedColumn = m_pressedRow = m_trackedRow = -1;
@@ -214,9 +214,9 @@ int16_t InListBoxDataProvider::OnLButtonDown(IEvent *e, int32_t row, int32_t col
 
 int16_t InListBoxDataProvider::AutoscrollHorizontally(const PMRect &r, const PMPoint &p) {
     double delta = 0;
-    if (p.X() > r.Right() - 20 + kTolerance)
+    if (p.X() > r.Right() - 20 + kGestureTolerance)
         delta = 20;
-    else if (p.X() < r.Left() + 20 - kTolerance)
+    else if (p.X() < r.Left() + 20 - kGestureTolerance)
         delta = -20;
     if (delta != 0) {
         double moved = 0;
@@ -231,9 +231,9 @@ int16_t InListBoxDataProvider::AutoscrollHorizontally(const PMRect &r, const PMP
 
 int16_t InListBoxDataProvider::AutoscrollVertically(const PMRect &r, const PMPoint &p) {
     double delta = 0;
-    if (p.Y() > r.Bottom() - 20 + kTolerance)
+    if (p.Y() > r.Bottom() - 20 + kGestureTolerance)
         delta = 1;
-    else if (p.Y() < r.Top() + 20 - kTolerance)
+    else if (p.Y() < r.Top() + 20 - kGestureTolerance)
         delta = -1;
     if (delta != 0) {
         double moved = 0;
@@ -341,7 +341,7 @@ int16_t InListBoxDataProvider::OnLButtonUp(IEvent *e, int32_t row, int32_t col, 
         const int32_t flags = model.GetColumnFlags(model.GetColumnIdAt(m_pressedColumn));
         if (col == m_pressedColumn) {
             if (HasHeader() && !(flags & MCDataBas2::kColumnNotSortable))
-                SortByHeader(col, KeysOf(e).alt);
+                SortByHeader(col, GestureKeysOf(e).alt);
         } else if (!(flags & MCDataBas2::kColumnLeading)) {
             (void)model.MoveColumn(m_pressedColumn, col);
             Notify(kColumnMoved);

@@ -11,29 +11,30 @@
 
 namespace in_list_box_layout {
 
-constexpr WidgetID kListArea = 0xAD003;
-constexpr WidgetID kVerticalBar = 0xAD002;
-constexpr WidgetID kHorizontalBar = 0xAD001;
-constexpr WidgetID kCountText = 0xAD00C;
-constexpr WidgetID kCornerWidget = 0x60F;
-constexpr double kTolerance = 1e-8;
+constexpr WidgetID kLayoutArea = 0xAD003;
+constexpr WidgetID kLayoutVerticalBar = 0xAD002;
+constexpr WidgetID kLayoutHorizontalBar = 0xAD001;
+constexpr WidgetID kLayoutCountText = 0xAD00C;
+constexpr WidgetID kLayoutCorner = 0x60F;
+constexpr double kLayoutTolerance = 1e-8;
 
-bool Same(const PMRect &a, const PMRect &b) {
-    return std::fabs(a.Left() - b.Left()) <= kTolerance && std::fabs(a.Top() - b.Top()) <= kTolerance &&
-           std::fabs(a.Right() - b.Right()) <= kTolerance && std::fabs(a.Bottom() - b.Bottom()) <= kTolerance;
+bool SameRect(const PMRect &a, const PMRect &b) {
+    return std::fabs(a.Left() - b.Left()) <= kLayoutTolerance && std::fabs(a.Top() - b.Top()) <= kLayoutTolerance &&
+           std::fabs(a.Right() - b.Right()) <= kLayoutTolerance &&
+           std::fabs(a.Bottom() - b.Bottom()) <= kLayoutTolerance;
 }
 
-bool Near(double a, double b) {
-    return std::fabs(a - b) <= kTolerance || std::fabs(std::fabs(a - b) - 1) <= kTolerance;
+bool NearEdge(double a, double b) {
+    return std::fabs(a - b) <= kLayoutTolerance || std::fabs(std::fabs(a - b) - 1) <= kLayoutTolerance;
 }
 
-void Place(IControlView *child, const PMRect &rect) {
-    if (child && !Same(child->GetFrame(), rect))
+void PlaceChild(IControlView *child, const PMRect &rect) {
+    if (child && !SameRect(child->GetFrame(), rect))
         child->SetFrame(rect, 1);
 }
 
 // The bar's value limited to its range.
-int32_t Clamp(ICounterControlData &bar, int32_t value) {
+int32_t ClampToBar(ICounterControlData &bar, int32_t value) {
     if (value > bar.GetMaximum())
         value = bar.GetMaximum();
     if (value < bar.GetMinimum())
@@ -65,10 +66,10 @@ void InListBoxDataProvider::Layout(const PMRect &frame) {
     IPMUnknown *parent = link ? link->GetParent() : nullptr;
     InterfacePtr<IPanelControlData> parentPanel(parent, IPanelControlData::kDefaultIID);
     InterfacePtr<IControlView> own(this, IControlView::kDefaultIID);
-    if (IControlView *mark = parentPanel ? parentPanel->FindWidget(kCornerWidget, 9999) : nullptr) {
+    if (IControlView *mark = parentPanel ? parentPanel->FindWidget(kLayoutCorner, 9999) : nullptr) {
         if (own) {
             const PMRect a = own->GetFrame(), b = mark->GetFrame();
-            corner = Near(a.Right(), b.Right()) && Near(a.Bottom(), b.Bottom());
+            corner = NearEdge(a.Right(), b.Right()) && NearEdge(a.Bottom(), b.Bottom());
         }
     } else if (parent) {
         InterfacePtr<IWidgetParent> up(parent, IWidgetParent::kDefaultIID);
@@ -80,11 +81,11 @@ void InListBoxDataProvider::Layout(const PMRect &frame) {
     if (frameMark)
         frameMark->Set(corner ? 0 : 1);
 
-    const bool wide = w - s - kTolerance > 100;
-    IControlView *area = panel->FindWidget(kListArea, 9999);
-    IControlView *vertical = panel->FindWidget(kVerticalBar, 9999);
-    IControlView *horizontal = panel->FindWidget(kHorizontalBar, 9999);
-    IControlView *count = panel->FindWidget(kCountText, 9999);
+    const bool wide = w - s - kLayoutTolerance > 100;
+    IControlView *area = panel->FindWidget(kLayoutArea, 9999);
+    IControlView *vertical = panel->FindWidget(kLayoutVerticalBar, 9999);
+    IControlView *horizontal = panel->FindWidget(kLayoutHorizontalBar, 9999);
+    IControlView *count = panel->FindWidget(kLayoutCountText, 9999);
     const PMRect areaRect(0, 0, w - s, h - s);
     const PMRect countRect(4, h - s + 1, wide ? 96 : 4, h - 1);
 
@@ -93,17 +94,17 @@ void InListBoxDataProvider::Layout(const PMRect &frame) {
     SetScrollBarRange(vertical, rows, fitting);
     SetScrollBarRange(horizontal, int32_t(contentWidth), int32_t(w - s));
 
-    Place(area, areaRect);
-    Place(vertical, PMRect(w - s, 0, w, h - s));
-    Place(horizontal, PMRect(wide ? 100 : 0, h - s, w - s, h));
+    PlaceChild(area, areaRect);
+    PlaceChild(vertical, PMRect(w - s, 0, w, h - s));
+    PlaceChild(horizontal, PMRect(wide ? 100 : 0, h - s, w - s, h));
     if (count) {
-        const bool empty = countRect.Width() <= kTolerance;
+        const bool empty = countRect.Width() <= kLayoutTolerance;
         if (empty && count->IsVisible(0))
             count->Hide();
         else if (!empty && !count->IsVisible(0))
             count->Show(1);
         if (!empty)
-            Place(count, countRect);
+            PlaceChild(count, countRect);
     }
 }
 
@@ -117,12 +118,12 @@ void InListBoxDataProvider::Relayout() {
 }
 
 double InListBoxDataProvider::GetScrollX() {
-    InterfacePtr<ICounterControlData> bar(FindBar(kHorizontalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutHorizontalBar), ICounterControlData::kDefaultIID);
     return bar ? double(bar->GetValue()) : 0.0;
 }
 
 double InListBoxDataProvider::GetScrollY() {
-    InterfacePtr<ICounterControlData> bar(FindBar(kVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutVerticalBar), ICounterControlData::kDefaultIID);
     if (!bar)
         return 0.0;
     const int32_t v = bar->GetValue();
@@ -133,7 +134,7 @@ double InListBoxDataProvider::GetScrollY() {
 
 void InListBoxDataProvider::ScrollRowsIntoView(int32_t fromIn, int32_t toIn, int32_t controlRows) {
     const int32_t from = ToControl(fromIn, controlRows), to = ToControl(toIn, controlRows);
-    InterfacePtr<ICounterControlData> bar(FindBar(kVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutVerticalBar), ICounterControlData::kDefaultIID);
     InterfacePtr<IControlView> own(this, IControlView::kDefaultIID);
     if (!bar || !own)
         return;
@@ -148,19 +149,19 @@ void InListBoxDataProvider::ScrollRowsIntoView(int32_t fromIn, int32_t toIn, int
 }
 
 void InListBoxDataProvider::SetHorizontalScrollPosition(int32_t value) {
-    InterfacePtr<ICounterControlData> bar(FindBar(kHorizontalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutHorizontalBar), ICounterControlData::kDefaultIID);
     if (!bar)
         return;
-    value = Clamp(*bar, value);
+    value = ClampToBar(*bar, value);
     if (value != bar->GetValue())
         bar->SetValue(value, 1, 1);
 }
 
 void InListBoxDataProvider::SetVerticalScrollPosition(int32_t row) {
-    InterfacePtr<ICounterControlData> bar(FindBar(kVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutVerticalBar), ICounterControlData::kDefaultIID);
     if (!bar)
         return;
-    row = Clamp(*bar, row);
+    row = ClampToBar(*bar, row);
     if (row != bar->GetValue())
         bar->SetValue(row, 1, 1);
 }
@@ -172,7 +173,7 @@ void ScrollBy(ICounterControlData *bar, double delta, double &moved) {
     if (!bar)
         return;
     const int32_t current = bar->GetValue();
-    const int32_t next = Clamp(*bar, int32_t(std::trunc(delta)) + current);
+    const int32_t next = ClampToBar(*bar, int32_t(std::trunc(delta)) + current);
     if (next != current) {
         bar->SetValue(next, 1, 1);
         moved = double(current - next);
@@ -182,19 +183,19 @@ void ScrollBy(ICounterControlData *bar, double delta, double &moved) {
 } // namespace in_list_box_layout
 
 void InListBoxDataProvider::ScrollHorizontallyBy(double delta, double &moved) {
-    InterfacePtr<ICounterControlData> bar(FindBar(kHorizontalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutHorizontalBar), ICounterControlData::kDefaultIID);
     ScrollBy(bar.get(), delta, moved);
 }
 
 void InListBoxDataProvider::ScrollVerticallyBy(double delta, double &moved) {
-    InterfacePtr<ICounterControlData> bar(FindBar(kVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutVerticalBar), ICounterControlData::kDefaultIID);
     ScrollBy(bar.get(), delta, moved);
 }
 
 void InListBoxDataProvider::UpdateRowCountText() {
     if (!m_model)
         return;
-    InterfacePtr<ITextControlData> text(FindChild(kCountText), ITextControlData::kDefaultIID);
+    InterfacePtr<ITextControlData> text(FindChild(kLayoutCountText), ITextControlData::kDefaultIID);
     if (!text)
         return;
     const int32_t n = m_model->GetRowCount();

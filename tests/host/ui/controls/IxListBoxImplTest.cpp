@@ -30,12 +30,6 @@ Rows RowsOf(const IxListBox &list) {
 class IxListBoxImplTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hostsim::ClassEdit cls;
-        cls.cls = listboxhost::kListBoxClass;
-        cls.name = "TestListBox";
-        cls.interfaces = {{0x601, 0xAD02B},   {0x607, 0x7F0142},  {0x60B, 0x7F0143}, {0x119, 0x7F0144},
-                          {0x1003, 0x7F010A}, {0xAD002, 0xAD014}, {0x11A, 0xAD028},  {0xAD00E, 0xAD052}};
-        hostsim::HostRuntime::Get().Classes().Apply(cls, IxPlugin::PluginId);
         // The editor panel beside the list, which the create data would make otherwise.
         ASSERT_NE(f.Add(kPanel, 0xAD005, PMRect(0, 0, 0, 0)), nullptr);
         widget = f.Add(listboxhost::kListBoxClass, kList, PMRect(10, 20, 210, 180));

@@ -24,7 +24,9 @@
 
 namespace listboxhost {
 
-constexpr ClassID kListBoxClass = 0xAD7F5;
+// The plug-in's list box, editor panel and editor classes.
+constexpr ClassID kListBoxClass = 0xAD001;
+constexpr ClassID kEditorPanelClass = 0xAD04B;
 constexpr WidgetID kListBoxId = 0xAD7F6;
 constexpr WidgetID kAreaId = 0xAD003;
 constexpr WidgetID kVerticalBar = 0xAD002;
@@ -207,26 +209,24 @@ public:
     ListBoxHost() {
         std::string error;
         EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
-        hostsim::ClassEdit panelClass;
-        panelClass.cls = kListBoxClass;
-        panelClass.name = "TestListBox";
-        panelClass.interfaces = {{0x601, 0xAD02B},   {0x607, 0x7F0142},  {0x60B, 0x7F0143}, {0x119, 0x7F0144},
-                                 {0x1003, 0x7F010A}, {0xAD002, 0xAD014}, {0x11A, 0xAD028},  {0xAD00E, 0xAD052}};
-        hostsim::HostRuntime::Get().Classes().Apply(panelClass, IxPlugin::PluginId);
     }
 
     void Build(const PMRect &frame = PMRect(10, 20, 210, 180)) {
         window = host.NewWindow(PMRect(100, 50, 500, 350), 0x7F0020);
         ASSERT_NE(window, nullptr);
-        editorPanel = Add(window, 0x7F0021, kEditorPanel, PMRect(0, 0, 0, 0));
-        ASSERT_NE(editorPanel, nullptr);
-        Add(editorPanel, 0x7F0027, kEditBox, PMRect(0, 0, 0, 0));
-        Add(editorPanel, 0x7F0029, kDropDown, PMRect(0, 0, 0, 0));
-        Add(editorPanel, 0x7F0024, kCheckBox, PMRect(0, 0, 0, 0));
-        Add(editorPanel, 0x7F0023, kButton, PMRect(0, 0, 0, 0));
-        editorPanel->Hide();
         panel = Add(window, kListBoxClass, kListBoxId, frame);
         ASSERT_NE(panel, nullptr);
+        // The editor panel over the list box, as its create data puts it into the parent.
+        editorPanel = Add(window, kEditorPanelClass, kEditorPanel, PMRect(0, 0, 0, 0));
+        ASSERT_NE(editorPanel, nullptr);
+        Add(editorPanel, 0xAD04A, kEditBox, PMRect(0, 0, 0, 0));
+        Add(editorPanel, 0xAD01B, kDropDown, PMRect(0, 0, 0, 0));
+        Add(editorPanel, 0xAD01D, kCheckBox, PMRect(0, 0, 0, 0));
+        Add(editorPanel, 0x7F0023, kButton, PMRect(0, 0, 0, 0));
+        editorPanel->Hide();
+        InterfacePtr<IObserver> editors(editorPanel, IObserver::kDefaultIID);
+        ASSERT_TRUE(editors);
+        editors->AutoAttach();
         InterfacePtr<IInCreateData> create(panel, IInCreateData::kDefaultIID);
         ASSERT_TRUE(create);
         ASSERT_EQ(create->CreateWidgets(), 0);
