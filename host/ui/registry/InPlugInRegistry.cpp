@@ -26,6 +26,7 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x62C implementation 0x7F0150\n"
                                   "    interface 0xAD000 implementation 0xAD000\n"
                                   "    interface 0x11A implementation 0xAD002\n"
+                                  "    interface 0x7F0606 implementation 0xAD040\n"
                                   // The action component of the framework's menu items, with
                                   // the dynamic menu that registers their actions.
                                   "class 0xAD005 InActionComponentBoss\n"
@@ -41,6 +42,7 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x603 implementation 0x7F0145\n"
                                   "    interface 0xAD000 implementation 0xAD000\n"
                                   "    interface 0x11A implementation 0xAD002\n"
+                                  "    interface 0x7F0606 implementation 0xAD040\n"
                                   // The flyout entries the host's dispatch hands to the panel.
                                   "    interface 0xD201 implementation 0xAD0B3\n"
                                   // The palette services that make the palettes' panels.
@@ -175,6 +177,7 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x119 implementation 0x7F0144\n"
                                   "    interface 0x108 implementation 0xAD029\n"
                                   "    interface 0xAD001 implementation 0xAD02A\n"
+                                  "    interface 0x7F0605 implementation 0xAD02D\n"
                                   // The list box: the custom control panel with the list box's
                                   // provider; its editor panel and the in-place editors, whose
                                   // classes tell the editors' keys apart.
@@ -215,6 +218,9 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x603 implementation 0x7F0145\n"
                                   "    interface 0x62B implementation 0x7F0147\n"
                                   "    interface 0x108 implementation 0xAD04A\n"
+                                  // The plug-in's flavour over a document's layout view.
+                                  "addin 0x7F0035\n"
+                                  "    interface 0x7F0607 implementation 0xAD03E\n"
                                   // The settings record of edit boxes and the tip of picture buttons.
                                   "addin 0x7F0027\n"
                                   "    interface 0x7F0603 implementation 0xAD08A\n"

@@ -56,11 +56,18 @@ public:
     void SetDefaultCursor() override { ui::HostCursor::Get().Show(CursorSpec{}); }
 };
 
+class DragCursorService final : public CPMUnknown<IHost7501> {
+public:
+    using CPMUnknown<IHost7501>::CPMUnknown;
+    void SetCursor(const CursorSpec &cursor) override { ui::HostCursor::Get().Show(cursor); }
+};
+
 } // namespace
 
 void RegisterCursorImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<CursorService, IHost106>(hostid::kImpl_7F0181, "CursorService"), 0);
     table.Add(MakeFactoryRecord<CursorUtils, IUtils16404>(hostid::kImpl_7F0182, "CursorUtils"), 0);
+    table.Add(MakeFactoryRecord<DragCursorService, IHost7501>(hostid::kImpl_7F0184, "DragCursorService"), 0);
 }
 
 // The session carries the cursor service, the utilities object the cursor utilities.
@@ -69,7 +76,7 @@ void AddCursorClasses(ClassTable &classes) {
     ClassEdit session;
     session.addIn = true;
     session.cls = hostid::kClass_7F0001;
-    session.interfaces = {{hostid::kInterface_106, hostid::kImpl_7F0181}};
+    session.interfaces = {{hostid::kInterface_106, hostid::kImpl_7F0181}, {hostid::kInterface_7501, hostid::kImpl_7F0184}};
     classes.Apply(session, 0);
     ClassEdit utils;
     utils.addIn = true;
