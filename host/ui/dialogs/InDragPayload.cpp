@@ -40,4 +40,6 @@ void InDragPayload::End() {
         buffer->Release();
 }
 
-ZTBuffer *InDragPayload::GetBuffer() { return IxPluginImpl::GetSharedBuffer(); }
+ZTBuffer *InDragPayload::GetBuffer() {
+    return IxPluginImpl::GetSharedBuffer();
+}

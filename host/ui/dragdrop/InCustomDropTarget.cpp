@@ -61,7 +61,9 @@ DragDrop::TargetResponse InCustomDropTarget::CouldAcceptTypes(IDataObjectIterato
     return DragDrop::kWontAcceptTargetResponse;
 }
 
-void InCustomDropTarget::DoDragEnter() { ShowDragCursor(kTargetEnterCursor); }
+void InCustomDropTarget::DoDragEnter() {
+    ShowDragCursor(kTargetEnterCursor);
+}
 
 void InCustomDropTarget::DoDragWithin(const PMPoint &point) {
     IxWindow *window = Window();

@@ -14,7 +14,7 @@
 namespace in_custom_flavor_helper {
 
 const InFactory<InCustomFlavorHelper, IDragDropTargetFlavorHelper> gFactory(hostid::kImpl_AD03E,
-                                                                              "InCustomFlavorHelper");
+                                                                            "InCustomFlavorHelper");
 
 constexpr int32_t kHelperNeutralCursor = 372;
 
@@ -104,14 +104,16 @@ bool16 InCustomFlavorHelper::Prepare(IPMUnknown *target, IDragDropController *co
     return 1;
 }
 
-PMRect InCustomFlavorHelper::GetOutlineBounds() { return PMRect(0, 0, m_size.x, m_size.y); }
+PMRect InCustomFlavorHelper::GetOutlineBounds() {
+    return PMRect(0, 0, m_size.x, m_size.y);
+}
 
 void InCustomFlavorHelper::Track(IPMUnknown *target, const PMPoint &point) {
     if (!HelperHasView(target) || !m_sizeKnown)
         return;
     const PMRect bounds = GetOutlineBounds();
-    m_outline = PMRect(point.X() - bounds.Width() / 2, point.Y() - bounds.Height() / 2,
-                       point.X() + bounds.Width() / 2, point.Y() + bounds.Height() / 2);
+    m_outline = PMRect(point.X() - bounds.Width() / 2, point.Y() - bounds.Height() / 2, point.X() + bounds.Width() / 2,
+                       point.Y() + bounds.Height() / 2);
     m_snapped = 0;
     m_current = ZTRealPoint(point.X(), point.Y());
     if (std::fabs(m_size.x) >= 1e-8 && std::fabs(m_size.y) >= 1e-8)

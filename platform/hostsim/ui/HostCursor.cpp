@@ -76,7 +76,8 @@ void AddCursorClasses(ClassTable &classes) {
     ClassEdit session;
     session.addIn = true;
     session.cls = hostid::kClass_7F0001;
-    session.interfaces = {{hostid::kInterface_106, hostid::kImpl_7F0181}, {hostid::kInterface_7501, hostid::kImpl_7F0184}};
+    session.interfaces = {{hostid::kInterface_106, hostid::kImpl_7F0181},
+                          {hostid::kInterface_7501, hostid::kImpl_7F0184}};
     classes.Apply(session, 0);
     ClassEdit utils;
     utils.addIn = true;
