@@ -25,7 +25,7 @@ using Log = std::vector<std::string>;
 constexpr const char kViews[] = "view 20001\n"
                                 "dialog 0xAD100 class 0xAD0F0 frame 0 0 400 300\n"
                                 "  panel 0xAD7F6 class 0xAD001 frame 10 20 210 180\n"
-                                "  panel 0xAD005 class 0xAD04B frame 0 0 0 0\n"
+                                "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
                                 "  button 0x602 frame 300 260 380 290 text \"OK\"\n";
 
 std::string At(const char *what, const ZTRealPoint &p) {

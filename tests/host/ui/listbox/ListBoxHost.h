@@ -26,7 +26,7 @@ namespace listboxhost {
 
 // The plug-in's list box, editor panel and editor classes.
 constexpr ClassID kListBoxClass = 0xAD001;
-constexpr ClassID kEditorPanelClass = 0xAD04B;
+constexpr ClassID kEditorPanelClass = 0xAD0F4;
 constexpr WidgetID kListBoxId = 0xAD7F6;
 constexpr WidgetID kAreaId = 0xAD003;
 constexpr WidgetID kVerticalBar = 0xAD002;
@@ -219,7 +219,7 @@ public:
         // The editor panel over the list box, as its create data puts it into the parent.
         editorPanel = Add(window, kEditorPanelClass, kEditorPanel, PMRect(0, 0, 0, 0));
         ASSERT_NE(editorPanel, nullptr);
-        Add(editorPanel, 0xAD04A, kEditBox, PMRect(0, 0, 0, 0));
+        Add(editorPanel, 0xAD0F5, kEditBox, PMRect(0, 0, 0, 0));
         Add(editorPanel, 0xAD01B, kDropDown, PMRect(0, 0, 0, 0));
         Add(editorPanel, 0xAD01D, kCheckBox, PMRect(0, 0, 0, 0));
         Add(editorPanel, 0x7F0023, kButton, PMRect(0, 0, 0, 0));
