@@ -9,6 +9,8 @@ class IxControl;
 class IxControlImpl;
 class LBArray2;
 class MCDataBas2;
+class ZTImageListData;
+class ZTTreeLB2Controller;
 class ZTKeyArr;
 class ZTWString;
 
@@ -90,4 +92,24 @@ struct IxControlHost {
     void (*setRowHeight)(IxControlImpl *impl, int32_t points) = nullptr;
     int32_t (*getFirstRowHeight)(IxControlImpl *impl) = nullptr;
     void (*setDisplayParams)(IxControlImpl *impl, int32_t singular, int32_t plural) = nullptr;
+
+    // Trees: nodes are the controller's keys; options 1 to 6.
+    void (*setTreeController)(IxControlImpl *impl, ZTTreeLB2Controller *controller) = nullptr;
+    void (*getSelectedNodes)(IxControlImpl *impl, ZTKeyArr &keys) = nullptr;
+    void (*setSelectedNodes)(IxControlImpl *impl, const ZTKeyArr &keys) = nullptr;
+    int32_t (*getNodeAtPoint)(IxControlImpl *impl, double x, double y) = nullptr;
+    int32_t (*getDropNode)(IxControlImpl *impl) = nullptr;
+    void (*setDropNode)(IxControlImpl *impl, int32_t key) = nullptr;
+    void (*setTreeOption)(IxControlImpl *impl, int32_t option, int32_t flag) = nullptr;
+
+    // Image lists: items in the data source's order.
+    void (*setImageData)(IxControlImpl *impl, ZTImageListData *data) = nullptr;
+    ZTImageListData *(*getImageData)(IxControlImpl *impl) = nullptr;
+    int32_t (*getSelectedItemCount)(IxControlImpl *impl) = nullptr;
+    int32_t (*getSelectedItemAt)(IxControlImpl *impl, int32_t index) = nullptr;
+    void (*selectAllItems)(IxControlImpl *impl, int32_t select) = nullptr;
+    int32_t (*getItemAtPoint)(IxControlImpl *impl, double x, double y) = nullptr;
+    int32_t (*getDropItem)(IxControlImpl *impl) = nullptr;
+    int16_t (*getDropMark)(IxControlImpl *impl) = nullptr;
+    void (*setDropItem)(IxControlImpl *impl, int32_t item, int16_t on) = nullptr;
 };
