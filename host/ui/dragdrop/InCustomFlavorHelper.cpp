@@ -9,6 +9,8 @@
 #include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxStorageReader.h"
 #include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/UIDRef.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_custom_flavor_helper {
@@ -17,6 +19,17 @@ const InFactory<InCustomFlavorHelper, IDragDropTargetFlavorHelper> gFactory(host
                                                                             "InCustomFlavorHelper");
 
 constexpr int32_t kHelperNeutralCursor = 372;
+
+// The snap service of the spread the layout view shows; null without one.
+InterfacePtr<IHost50B> SnapServiceOf(const IPMUnknown *target) {
+    InterfacePtr<IHost1D00C> layout(target, IHost1D00C::kDefaultIID);
+    const UIDRef spread = layout ? layout->GetCurrentSpread() : UIDRef();
+    IDataBase *db = spread.GetDataBase();
+    if (!db || !db->IsValidUID(spread.GetUID()))
+        return InterfacePtr<IHost50B>();
+    InterfacePtr<IHost502> pages(static_cast<IHost502 *>(db->Instantiate(spread.GetUID(), IHost502::kDefaultIID)));
+    return InterfacePtr<IHost50B>(pages.get(), IHost50B::kDefaultIID);
+}
 
 bool HelperHasView(const IPMUnknown *target) {
     InterfacePtr<IControlView> view(target, IControlView::kDefaultIID);
@@ -97,8 +110,15 @@ bool16 InCustomFlavorHelper::CheckCursor() {
 }
 
 bool16 InCustomFlavorHelper::Prepare(IPMUnknown *target, IDragDropController *controller) {
-    if (!HelperHasView(target))
+    InterfacePtr<IHost1D00C> layout(target, IHost1D00C::kDefaultIID);
+    InterfacePtr<IControlView> view(target, IControlView::kDefaultIID);
+    if (!view || !layout)
         return 0;
+    if (InterfacePtr<IHost50B> snap = SnapServiceOf(target)) {
+        snap->PrepareForView(view.get());
+        snap->SetSnapLevel(1);
+        snap->PrepareSnapTo(view.get(), 127);
+    }
     m_current = in_drag_point::MousePoint(controller, target);
     m_outline = GetOutlineBounds();
     return 1;
@@ -114,8 +134,13 @@ void InCustomFlavorHelper::Track(IPMUnknown *target, const PMPoint &point) {
     const PMRect bounds = GetOutlineBounds();
     m_outline = PMRect(point.X() - bounds.Width() / 2, point.Y() - bounds.Height() / 2, point.X() + bounds.Width() / 2,
                        point.Y() + bounds.Height() / 2);
+    PMPoint p = point;
     m_snapped = 0;
-    m_current = ZTRealPoint(point.X(), point.Y());
+    InterfacePtr<IControlView> view(target, IControlView::kDefaultIID);
+    InterfacePtr<IHost50B> snap = SnapServiceOf(target);
+    if (snap && snap->IsSnappingOn())
+        m_snapped = snap->SnapPoint(view.get(), p, m_outline, 3);
+    m_current = ZTRealPoint(p.X(), p.Y());
     if (std::fabs(m_size.x) >= 1e-8 && std::fabs(m_size.y) >= 1e-8)
         DrawOutline(0);
 }

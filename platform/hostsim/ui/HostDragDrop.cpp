@@ -1,6 +1,10 @@
 #include "platform/hostsim/ui/HostDragDrop.h"
 
-#include <atomic>
+#include <cmath>
+
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
@@ -90,7 +94,44 @@ PMPoint DragPointInView(IControlView *target, SysPoint inWindow) {
     return PMPoint(inWindow.h - box.Left(), inWindow.v - box.Top());
 }
 
+double gSnapStep = 0;
+
+class LayoutViewData final : public CPMUnknown<IHost1D00C> {
+public:
+    using CPMUnknown<IHost1D00C>::CPMUnknown;
+    UIDRef GetCurrentSpread() const override { return spread; }
+    UIDRef spread;
+};
+
+class SnapService final : public CPMUnknown<IHost50B> {
+public:
+    using CPMUnknown<IHost50B>::CPMUnknown;
+    void PrepareForView(IControlView *) override {}
+    void SetSnapLevel(int32_t) override {}
+    void PrepareSnapTo(IControlView *, int32_t) override {}
+    bool16 IsSnappingOn() const override { return gSnapStep > 0 ? 1 : 0; }
+    int32_t SnapPoint(IControlView *, PMPoint &point, const PMRect &, int32_t) override {
+        if (gSnapStep <= 0)
+            return 0;
+        const PMPoint snapped(std::round(point.X() / gSnapStep) * gSnapStep,
+                              std::round(point.Y() / gSnapStep) * gSnapStep);
+        const int32_t moved = snapped.X() != point.X() || snapped.Y() != point.Y() ? 1 : 0;
+        point = snapped;
+        return moved;
+    }
+};
+
 } // namespace
+
+void ShowSpread(IControlView *layoutView, const UIDRef &spread) {
+    InterfacePtr<IHost1D00C> data(layoutView, IHost1D00C::kDefaultIID);
+    if (auto *d = dynamic_cast<LayoutViewData *>(data.get()))
+        d->spread = spread;
+}
+
+void SetSnapGrid(double step) {
+    gSnapStep = step;
+}
 
 DragOutcome RunDrag(const DragPlan &plan) {
     DragOutcome out;
@@ -178,3 +219,22 @@ DragOutcome RunDrag(const DragPlan &plan) {
 }
 
 } // namespace hostsim::ui
+
+namespace hostsim {
+
+void RegisterDragImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<ui::LayoutViewData, IHost1D00C>(hostid::kImpl_7F0185, "LayoutViewData"), 0);
+    table.Add(MakeFactoryRecord<ui::SnapService, IHost50B>(hostid::kImpl_7F0186, "SnapService"), 0);
+}
+
+// Spreads snap to the grid a test sets.
+void AddDragClasses(ClassTable &classes) {
+    ui::SetSnapGrid(0);
+    ClassEdit spread;
+    spread.addIn = true;
+    spread.cls = hostid::kClass_7F0007;
+    spread.interfaces = {{hostid::kInterface_50B, hostid::kImpl_7F0186}};
+    classes.Apply(spread, 0);
+}
+
+} // namespace hostsim

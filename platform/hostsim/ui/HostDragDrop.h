@@ -40,4 +40,18 @@ struct DragPlan {
 
 DragOutcome RunDrag(const DragPlan &plan);
 
+// The spread a layout view shows (its 0x1D00C), and the grid the spreads' snap services snap
+// points to: a step of 0 turns snapping off (the start).
+void ShowSpread(IControlView *layoutView, const UIDRef &spread);
+void SetSnapGrid(double step);
+
 } // namespace hostsim::ui
+
+namespace hostsim {
+
+class ImplementationTable;
+class ClassTable;
+void RegisterDragImplementations(ImplementationTable &table);
+void AddDragClasses(ClassTable &classes);
+
+} // namespace hostsim

@@ -1,6 +1,7 @@
 #include "platform/hostsim/ui/HostUI.h"
 
 #include "platform/hostsim/ui/HostCursor.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +71,8 @@ void UseHostUI() {
     HostRuntime::AddClassLayer(&AddDrawingClasses);
     HostRuntime::AddLayer(&RegisterCursorImplementations);
     HostRuntime::AddClassLayer(&AddCursorClasses);
+    HostRuntime::AddLayer(&RegisterDragImplementations);
+    HostRuntime::AddClassLayer(&AddDragClasses);
 }
 
 HostUI &HostUI::Get() {

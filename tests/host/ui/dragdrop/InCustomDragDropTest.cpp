@@ -94,6 +94,7 @@ protected:
         ASSERT_TRUE(view);
         view->Init(0x7F35, PMRect(0, 0, 400, 400), 0);
         InterfacePtr<IPanelControlData>(page, IPanelControlData::kDefaultIID)->AddWidget(view.get(), -1, 0);
+        layoutView = view.get();
     }
     void TearDown() override { (void)host.plugin.GetImpl()->Stop(); }
 
@@ -130,6 +131,7 @@ protected:
     dialoghost::DialogHost host;
     Dialog dialog;
     IPMUnknown *page = nullptr;
+    IControlView *layoutView = nullptr;
     IControlView *area = nullptr;
     SysPoint origin{};
     Log log;
@@ -147,6 +149,22 @@ TEST_F(InCustomDragDropTest, ARowOnAPageGoesToTheFirstReceiverThatTakesIt) {
     // Asked once for the size on entering, the drop at the last point in the view's coordinates.
     EXPECT_EQ(log, (Log{"first size", "first drop 150 160"}));
     EXPECT_TRUE(IxPluginImpl::GetSharedBuffer()->IsEmpty()) << "the drop ends the payload";
+}
+
+TEST_F(InCustomDragDropTest, TheDropGoesToTheSnappedPointOfTheLastMove) {
+    new Receiver("first", log, ZTRealPoint(40, 20));
+    IDataBase *document = host.host.OpenDocument();
+    ASSERT_NE(document, nullptr);
+    std::vector<UID> spreads = host.host.Spreads(document);
+    if (spreads.empty())
+        spreads.push_back(host.host.AddSpread(document, 1));
+    ASSERT_NE(spreads.front(), kInvalidUID);
+    hostsim::ui::ShowSpread(layoutView, UIDRef(document, spreads.front()));
+    hostsim::ui::SetSnapGrid(25);
+    InDialog([&](IWindow *) { EXPECT_TRUE(DragTo({SysPoint{700, 200}, SysPoint{760, 262}}).dropped); });
+    // The mouse at (160, 162) in the view; the grid of 25 takes it to (150, 150).
+    EXPECT_EQ(log, (Log{"first size", "first drop 150 150"}));
+    hostsim::ui::SetSnapGrid(0);
 }
 
 TEST_F(InCustomDragDropTest, OverThePageTheSourceShowsTheReceiversCursor) {
