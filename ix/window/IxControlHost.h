@@ -8,8 +8,12 @@
 class IxControl;
 class IxControlImpl;
 class LBArray2;
+class IxPrimitive;
 class MCDataBas2;
+class ZTBitMapRef;
 class ZTImageListData;
+class ZTRealPoint;
+class ZTRealRect;
 class ZTTreeLB2Controller;
 class ZTKeyArr;
 class ZTWString;
@@ -112,4 +116,25 @@ struct IxControlHost {
     int32_t (*getDropItem)(IxControlImpl *impl) = nullptr;
     int16_t (*getDropMark)(IxControlImpl *impl) = nullptr;
     void (*setDropItem)(IxControlImpl *impl, int32_t item, int16_t on) = nullptr;
+
+    // Image views: regions by index; the view values are 0 zoom, 1 rotation, 2 mirror flags,
+    // 3 frame shown. setRegion leaves what it is given as null as it is.
+    void (*setImageId)(IxControlImpl *impl, int32_t resourceId) = nullptr;
+    void (*setImage)(IxControlImpl *impl, const ZTBitMapRef &bitmap) = nullptr;
+    void (*setViewMode)(IxControlImpl *impl, int16_t mode) = nullptr;
+    void (*addRegion)(IxControlImpl *impl, const ZTRealRect &rect, const ZTRealPoint &proportions,
+                      int32_t key) = nullptr;
+    ZTRealRect (*getRegionRect)(IxControlImpl *impl, int32_t index) = nullptr;
+    void (*setRegion)(IxControlImpl *impl, int32_t index, const ZTRealRect *rect, const ZTRealPoint *proportions,
+                      int32_t key) = nullptr;
+    void (*removeRegion)(IxControlImpl *impl, int32_t index) = nullptr;
+    int32_t (*getRegionCount)(IxControlImpl *impl) = nullptr;
+    int32_t (*getCurrentRegion)(IxControlImpl *impl) = nullptr;
+    void (*setCurrentRegion)(IxControlImpl *impl, int32_t index) = nullptr;
+    double (*getViewValue)(IxControlImpl *impl, int32_t which) = nullptr;
+    void (*setViewValue)(IxControlImpl *impl, int32_t which, double value) = nullptr;
+
+    // Primitive views: the host keeps a copy of each primitive.
+    int32_t (*addPrimitive)(IxControlImpl *impl, const IxPrimitive *primitive) = nullptr;
+    void (*clearPrimitives)(IxControlImpl *impl) = nullptr;
 };

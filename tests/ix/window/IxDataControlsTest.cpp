@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/geometry/ZTRealPointArr.h"
+#include "base/geometry/ZTRealRectArr.h"
 #include "ix/window/IxControlHost.h"
 #include "ix/window/IxImageList.h"
+#include "ix/window/IxImageView.h"
 #include "ix/window/IxListBox.h"
+#include "ix/window/IxPrimitiveView.h"
 #include "ix/window/IxRgbArr.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "ix/window/IxWindow.h"
 #include "tests/support/ScopedSlot.h"
 
+class IxPrimitive;
 class MCDataBas2;
 class ZTImageListData;
 class ZTTreeLB2Controller;
@@ -31,6 +36,15 @@ struct Record {
     int32_t drop = -1;
     int16_t mark = 0;
     int32_t options[7] = {0, 1, 1, 1, 0, 1, 1};
+    struct Region {
+        ZTRealRect rect;
+        ZTRealPoint proportions;
+        int32_t key;
+    };
+    std::vector<Region> regions;
+    int32_t current = -1;
+    double values[4] = {100, 0, 0, 1};
+    std::vector<const IxPrimitive *> primitives;
 };
 
 bool gMake = true;
@@ -79,6 +93,34 @@ IxControlHost Routines() {
     };
     h.getDropItem = [](IxControlImpl *impl) { return R(impl)->drop; };
     h.getDropMark = [](IxControlImpl *impl) { return R(impl)->mark; };
+    h.addRegion = [](IxControlImpl *impl, const ZTRealRect &rect, const ZTRealPoint &p, int32_t key) {
+        R(impl)->regions.push_back({rect, p, key});
+    };
+    h.getRegionRect = [](IxControlImpl *impl, int32_t i) { return R(impl)->regions.at(size_t(i)).rect; };
+    h.setRegion = [](IxControlImpl *impl, int32_t i, const ZTRealRect *rect, const ZTRealPoint *p, int32_t key) {
+        Record::Region &r = R(impl)->regions.at(size_t(i));
+        if (rect)
+            r.rect = *rect;
+        if (p) {
+            r.proportions = *p;
+            r.key = key;
+        }
+    };
+    h.removeRegion = [](IxControlImpl *impl, int32_t i) {
+        R(impl)->regions.erase(R(impl)->regions.begin() + i);
+        if (R(impl)->current == i)
+            R(impl)->current = -1;
+    };
+    h.getRegionCount = [](IxControlImpl *impl) { return int32_t(R(impl)->regions.size()); };
+    h.getCurrentRegion = [](IxControlImpl *impl) { return R(impl)->current; };
+    h.setCurrentRegion = [](IxControlImpl *impl, int32_t i) { R(impl)->current = i; };
+    h.getViewValue = [](IxControlImpl *impl, int32_t which) { return R(impl)->values[which]; };
+    h.setViewValue = [](IxControlImpl *impl, int32_t which, double v) { R(impl)->values[which] = v; };
+    h.addPrimitive = [](IxControlImpl *impl, const IxPrimitive *p) {
+        R(impl)->primitives.push_back(p);
+        return 0;
+    };
+    h.clearPrimitives = [](IxControlImpl *impl) { R(impl)->primitives.clear(); };
     return h;
 }
 
@@ -186,6 +228,63 @@ TEST_F(IxDataControlsTest, TheImageListsDataAndDropMark) {
     images->SetDropItem(4, 1);
     EXPECT_EQ(images->GetDropItem(), 4);
     EXPECT_EQ(images->GetDropMark(), 1);
+}
+
+TEST_F(IxDataControlsTest, RegionsFitTheirProportionsFromTheTopLeftCorner) {
+    struct Case {
+        ZTRealRect rect;
+        ZTRealPoint proportions;
+        ZTRealRect fitted;
+    };
+    // Rectangles as (left, top, right, bottom).
+    const Case cases[] = {
+        {ZTRealRect(0, 0, 50, 100), ZTRealPoint(1, 1), ZTRealRect(0, 0, 50, 50)},
+        {ZTRealRect(0, 0, 100, 50), ZTRealPoint(2, 1), ZTRealRect(0, 0, 100, 50)},
+        {ZTRealRect(10, 20, 110, 60), ZTRealPoint(1, 2), ZTRealRect(10, 20, 30, 60)},
+        {ZTRealRect(0, 0, 40, 30), ZTRealPoint(0, 0), ZTRealRect(0, 0, 40, 30)},
+    };
+    auto *view = new IxImageView(&window, 4);
+    EXPECT_EQ(view->GetControlType(), 7);
+    for (const Case &c : cases) {
+        ZTRealRect r = c.rect;
+        IxImageView::FitToProportions(r, c.proportions);
+        EXPECT_EQ(r, c.fitted) << c.rect.right << " " << c.rect.bottom;
+        view->AddRegion(c.rect);
+        const int32_t last = int32_t(R(view->GetImpl())->regions.size()) - 1;
+        view->SetRegionAspect(last, c.proportions, 7);
+        EXPECT_EQ(view->GetRegionRect(last), c.fitted);
+        EXPECT_EQ(R(view->GetImpl())->regions.back().key, 7);
+    }
+    // Replacing all regions fits each and clears the current one.
+    view->SetCurrentRegion(1);
+    EXPECT_EQ(view->GetCurrentRegion(), 1);
+    view->SetCurrentRegion(4);
+    EXPECT_EQ(view->GetCurrentRegion(), 1) << "an index equal to the count is ignored";
+    ZTRealRectArr rects;
+    (void)rects.Add(ZTRealRect(0, 0, 50, 100));
+    ZTRealPointArr proportions;
+    (void)proportions.Add(ZTRealPoint(1, 1));
+    ZTKeyArr keys;
+    (void)keys.Add(42);
+    view->SetRegions(rects, proportions, keys);
+    ASSERT_EQ(R(view->GetImpl())->regions.size(), 1u);
+    EXPECT_EQ(view->GetRegionRect(0), ZTRealRect(0, 0, 50, 50));
+    EXPECT_EQ(R(view->GetImpl())->regions[0].key, 42);
+    EXPECT_EQ(view->GetCurrentRegion(), -1);
+    view->SetZoom(150);
+    view->SetMirror(3);
+    EXPECT_DOUBLE_EQ(view->GetZoom(), 150);
+    EXPECT_EQ(view->GetMirror(), 3);
+}
+
+TEST_F(IxDataControlsTest, APrimitiveViewHandsItsPrimitivesToTheHost) {
+    auto *view = new IxPrimitiveView(&window, 5);
+    EXPECT_EQ(view->GetControlType(), 11);
+    const auto *p = reinterpret_cast<const IxPrimitive *>(0x3000);
+    EXPECT_EQ(view->AddPrimitive(p), 0);
+    EXPECT_EQ(R(view->GetImpl())->primitives.size(), 1u);
+    view->Clear();
+    EXPECT_TRUE(R(view->GetImpl())->primitives.empty());
 }
 
 TEST(IxRgbTest, ComponentsKeepSixteenBitsAndWhiteIsExact) {
