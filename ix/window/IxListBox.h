@@ -5,14 +5,11 @@
 
 #include <cstdint>
 
-#include "base/core/container/ZTPtrArr.h"
+#include "base/core/list/MCDataBas2Arr.h"
 #include "ix/window/IxControl.h"
 
 class MCDataBas2;
 class ZTKeyArr;
-
-// Every list model ever shown by a list box, each once, in first-use order; not owned.
-class MCDataBas2Arr : public ZTPtrArr {};
 
 class IxListBox : public IxControl {
 public:
@@ -48,5 +45,6 @@ public:
 
 private:
     IxControlImpl *m_impl;
+    // Every model ever shown, each once, in first-use order.
     MCDataBas2Arr m_listViews;
 };

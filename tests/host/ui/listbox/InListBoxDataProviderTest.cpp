@@ -2,6 +2,7 @@
 // sorting, column moves and resizes, Alt-drags of rows, the bars and the row-count text.
 #include <gtest/gtest.h>
 
+#include "platform/hostsim/ui/HostDragDrop.h"
 #include "tests/host/ui/listbox/ListBoxHost.h"
 
 namespace in_list_box_data_provider_test {
@@ -240,6 +241,16 @@ TEST(InListBoxDataProviderTest, RowsScrollIntoViewAndTheWheelScrollsWholeRows) {
     (void)f.host.Wheel(ListBoxHost::Cell(1, 0), -2, true);
     EXPECT_EQ(bar->GetValue(), 2);
     EXPECT_DOUBLE_EQ(f.Provider()->GetScrollY(), 40.0);
+}
+
+TEST(InListBoxDataProviderTest, AListOutsideAFrameworkWindowStartsNoDrag) {
+    ListBoxHost f;
+    f.Build();
+    hostsim::ui::DragPlan plan;
+    plan.source = f.Find(kAreaId);
+    plan.from = ListBoxHost::Cell(2, 0);
+    plan.moves = {ListBoxHost::Cell(4, 0)};
+    EXPECT_FALSE(hostsim::ui::RunDrag(plan).started) << "no window data provider above the list";
 }
 
 } // namespace in_list_box_data_provider_test
