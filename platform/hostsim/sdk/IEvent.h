@@ -2,12 +2,11 @@
 // modifier bits, wheel turn, key.
 #pragma once
 
-#include "platform/hostsim/sdk/VirtualKey.h"
-
 #include <cstdint>
 
 #include "platform/hostsim/sdk/HostDrawingTypes.h"
 #include "platform/hostsim/sdk/PMTypes.h"
+#include "platform/hostsim/sdk/VirtualKey.h"
 
 class IEvent {
 public:
