@@ -22,6 +22,7 @@
 #include <optional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/hostsim/cmd/Alerts.h"
@@ -41,6 +42,7 @@
 #include "platform/hostsim/ui/HostPanels.h"
 #include "platform/hostsim/ui/HostUI.h"
 #include "platform/hostsim/ui/HostCursor.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -404,6 +406,17 @@ public:
     int32_t CursorId() { return hostsim::ui::HostCursor::Get().GetCurrent().cursorId; }
     bool IsCursorModal() { return hostsim::ui::HostCursor::Get().IsModal(); }
     std::vector<int32_t> TakeCursors() { return hostsim::ui::HostCursor::Get().TakeHistory(); }
+    // A drag from the widget's drag source, pressed at `from`, over the moves (global points) to
+    // the last one, where it drops or is cancelled (platform/hostsim/ui/HostDragDrop.h).
+    hostsim::ui::DragOutcome DragAndDrop(IControlView *source, SysPoint from, std::vector<SysPoint> moves,
+                                         bool drop = true) {
+        hostsim::ui::DragPlan plan;
+        plan.source = source;
+        plan.from = from;
+        plan.moves = std::move(moves);
+        plan.drop = drop;
+        return hostsim::ui::RunDrag(plan);
+    }
     // A named key (platform/hostsim/sdk/VirtualKey.h) pressed over the point.
     bool16 PressKey(SysPoint at, int32_t keyCode, int32_t modifiers = 0) {
         IEvent e(IEvent::kKeyDown, at, modifiers);

@@ -120,12 +120,7 @@ protected:
     // A dialog point on the screen.
     SysPoint InWindow(int32_t x, int32_t y) const { return SysPoint{origin.h + x, origin.v + y}; }
     hostsim::ui::DragOutcome DragTo(std::vector<SysPoint> moves, bool drop = true) {
-        hostsim::ui::DragPlan plan;
-        plan.source = area;
-        plan.from = InWindow(50, 60);
-        plan.moves = std::move(moves);
-        plan.drop = drop;
-        return hostsim::ui::RunDrag(plan);
+        return host.host.DragAndDrop(area, InWindow(50, 60), std::move(moves), drop);
     }
 
     dialoghost::DialogHost host;
