@@ -240,9 +240,26 @@ bool FindNoCase(const std::string &folder, const std::u16string &name, std::stri
     return any;
 }
 
+// The drive map of the current setting text, parsed again only when that text changes: a path
+// is mapped many times per file operation and the setting rarely changes. One per thread, so
+// that no lock is taken and no other thread's change moves a map in use.
+const std::vector<DriveMapping> &CurrentDriveMap() {
+    thread_local std::string text;
+    thread_local std::vector<DriveMapping> map;
+    thread_local bool parsed = false;
+    std::string now = GetSetting("DRIVES", "C:=/");
+    if (!parsed || now != text) {
+        if (!ParseDriveMap(now, map))
+            ParseDriveMap("C:=/", map);
+        text = std::move(now);
+        parsed = true;
+    }
+    return map;
+}
+
 // Maps Windows text to a local path; with resolveLast false the last name stays as written.
 uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLast) {
-    const std::vector<DriveMapping> map = GetDriveMap();
+    const std::vector<DriveMapping> &map = CurrentDriveMap();
     ParsedPath parsed;
     if (uint32_t rc = ParseWindowsText(text, map, parsed))
         return rc;
@@ -255,14 +272,22 @@ uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLas
             return fserr::kNameTooLong;
         names.push_back(name);
     }
+    // Usually the path exists as written: one look-up, and the folders on the way are not
+    // spelt out one by one.
+    std::string whole = parsed.drive->root;
+    for (const std::string &name : names) {
+        if (whole.size() != 1 || whole[0] != '/')
+            whole += '/';
+        whole += name;
+    }
+    struct stat st;
+    if (lstat(whole.c_str(), &st) == 0) {
+        local = std::move(whole);
+        return 0;
+    }
     std::vector<std::string> prefixes(1, parsed.drive->root);
     for (const std::string &name : names)
         prefixes.push_back(JoinLocal(prefixes.back(), name));
-    struct stat st;
-    if (lstat(prefixes.back().c_str(), &st) == 0) {
-        local = prefixes.back();
-        return 0;
-    }
     // Windows names ignore case: a missing name is looked for among its folder's entries. The
     // longest prefix that exists as written is found first (usually the folder, one lookup),
     // so that only the names below it are searched.
@@ -523,10 +548,7 @@ bool ParseDriveMap(const std::string &text, std::vector<DriveMapping> &out) {
 }
 
 std::vector<DriveMapping> GetDriveMap() {
-    std::vector<DriveMapping> map;
-    if (!ParseDriveMap(GetSetting("DRIVES", "C:=/"), map))
-        ParseDriveMap("C:=/", map);
-    return map;
+    return CurrentDriveMap();
 }
 
 uint32_t LogicalDriveMask() {
