@@ -8,6 +8,14 @@
 class IxControl;
 class IxControlImpl;
 class LBArray2;
+class IxPrimitive;
+class MCDataBas2;
+class ZTBitMapRef;
+class ZTImageListData;
+class ZTRealPoint;
+class ZTRealRect;
+class ZTTreeLB2Controller;
+class ZTKeyArr;
 class ZTWString;
 
 struct IxControlHost {
@@ -69,4 +77,64 @@ struct IxControlHost {
     void (*setTextId)(IxControlImpl *impl, int32_t textId) = nullptr;
 
     void (*setRange)(IxControlImpl *impl, int32_t first, int32_t second) = nullptr;
+
+    // List boxes: rows are model rows unless raw is set.
+    void (*setListData)(IxControlImpl *impl, MCDataBas2 *model) = nullptr;
+    MCDataBas2 *(*getListData)(IxControlImpl *impl) = nullptr;
+    int32_t (*getSelectedCount)(IxControlImpl *impl) = nullptr;
+    int32_t (*getSelectedRowAt)(IxControlImpl *impl, int32_t index) = nullptr;
+    void (*getSelectedRows)(IxControlImpl *impl, ZTKeyArr &rows) = nullptr;
+    int32_t (*getCurrentCell)(IxControlImpl *impl, int32_t &row, int32_t &column) = nullptr;
+    void (*selectRow)(IxControlImpl *impl, int32_t row, int32_t select) = nullptr;
+    void (*setSelectedRows)(IxControlImpl *impl, const ZTKeyArr &rows) = nullptr;
+    void (*selectAllRows)(IxControlImpl *impl, int32_t select) = nullptr;
+    int32_t (*getRowAtPoint)(IxControlImpl *impl, double x, double y, int32_t raw) = nullptr;
+    int32_t (*getDropRow)(IxControlImpl *impl) = nullptr;
+    void (*setDropRow)(IxControlImpl *impl, int32_t row, int16_t on) = nullptr;
+    void (*setSelectable)(IxControlImpl *impl, int32_t flag) = nullptr;
+    void (*setClearOnEmptyClick)(IxControlImpl *impl, int32_t flag) = nullptr;
+    void (*setRowHeight)(IxControlImpl *impl, int32_t points) = nullptr;
+    int32_t (*getFirstRowHeight)(IxControlImpl *impl) = nullptr;
+    void (*setDisplayParams)(IxControlImpl *impl, int32_t singular, int32_t plural) = nullptr;
+
+    // Trees: nodes are the controller's keys; options 1 to 6.
+    void (*setTreeController)(IxControlImpl *impl, ZTTreeLB2Controller *controller) = nullptr;
+    void (*getSelectedNodes)(IxControlImpl *impl, ZTKeyArr &keys) = nullptr;
+    void (*setSelectedNodes)(IxControlImpl *impl, const ZTKeyArr &keys) = nullptr;
+    int32_t (*getNodeAtPoint)(IxControlImpl *impl, double x, double y) = nullptr;
+    int32_t (*getDropNode)(IxControlImpl *impl) = nullptr;
+    void (*setDropNode)(IxControlImpl *impl, int32_t key) = nullptr;
+    void (*setTreeOption)(IxControlImpl *impl, int32_t option, int32_t flag) = nullptr;
+
+    // Image lists: items in the data source's order.
+    void (*setImageData)(IxControlImpl *impl, ZTImageListData *data) = nullptr;
+    ZTImageListData *(*getImageData)(IxControlImpl *impl) = nullptr;
+    int32_t (*getSelectedItemCount)(IxControlImpl *impl) = nullptr;
+    int32_t (*getSelectedItemAt)(IxControlImpl *impl, int32_t index) = nullptr;
+    void (*selectAllItems)(IxControlImpl *impl, int32_t select) = nullptr;
+    int32_t (*getItemAtPoint)(IxControlImpl *impl, double x, double y) = nullptr;
+    int32_t (*getDropItem)(IxControlImpl *impl) = nullptr;
+    int16_t (*getDropMark)(IxControlImpl *impl) = nullptr;
+    void (*setDropItem)(IxControlImpl *impl, int32_t item, int16_t on) = nullptr;
+
+    // Image views: regions by index; the view values are 0 zoom, 1 rotation, 2 mirror flags,
+    // 3 frame shown. setRegion leaves what it is given as null as it is.
+    void (*setImageId)(IxControlImpl *impl, int32_t resourceId) = nullptr;
+    void (*setImage)(IxControlImpl *impl, const ZTBitMapRef &bitmap) = nullptr;
+    void (*setViewMode)(IxControlImpl *impl, int16_t mode) = nullptr;
+    void (*addRegion)(IxControlImpl *impl, const ZTRealRect &rect, const ZTRealPoint &proportions,
+                      int32_t key) = nullptr;
+    ZTRealRect (*getRegionRect)(IxControlImpl *impl, int32_t index) = nullptr;
+    void (*setRegion)(IxControlImpl *impl, int32_t index, const ZTRealRect *rect, const ZTRealPoint *proportions,
+                      int32_t key) = nullptr;
+    void (*removeRegion)(IxControlImpl *impl, int32_t index) = nullptr;
+    int32_t (*getRegionCount)(IxControlImpl *impl) = nullptr;
+    int32_t (*getCurrentRegion)(IxControlImpl *impl) = nullptr;
+    void (*setCurrentRegion)(IxControlImpl *impl, int32_t index) = nullptr;
+    double (*getViewValue)(IxControlImpl *impl, int32_t which) = nullptr;
+    void (*setViewValue)(IxControlImpl *impl, int32_t which, double value) = nullptr;
+
+    // Primitive views: the host keeps a copy of each primitive.
+    int32_t (*addPrimitive)(IxControlImpl *impl, const IxPrimitive *primitive) = nullptr;
+    void (*clearPrimitives)(IxControlImpl *impl) = nullptr;
 };

@@ -22,6 +22,7 @@
 #include <optional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/hostsim/cmd/Alerts.h"
@@ -40,6 +41,8 @@
 #include "platform/hostsim/ui/HostActions.h"
 #include "platform/hostsim/ui/HostPanels.h"
 #include "platform/hostsim/ui/HostUI.h"
+#include "platform/hostsim/ui/HostCursor.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -397,6 +400,27 @@ public:
     bool16 Key(SysPoint at, char16_t c, int32_t modifiers = 0) {
         IEvent e(IEvent::kKeyDown, at, modifiers);
         e.SetChar(c);
+        return Drawing().SendEvent(e);
+    }
+    // The cursor shown now, whether a modal cursor holds it, and every cursor id shown since the last look.
+    int32_t CursorId() { return hostsim::ui::HostCursor::Get().GetCurrent().cursorId; }
+    bool IsCursorModal() { return hostsim::ui::HostCursor::Get().IsModal(); }
+    std::vector<int32_t> TakeCursors() { return hostsim::ui::HostCursor::Get().TakeHistory(); }
+    // A drag from the widget's drag source, pressed at `from`, over the moves (global points) to
+    // the last one, where it drops or is cancelled (platform/hostsim/ui/HostDragDrop.h).
+    hostsim::ui::DragOutcome DragAndDrop(IControlView *source, SysPoint from, std::vector<SysPoint> moves,
+                                         bool drop = true) {
+        hostsim::ui::DragPlan plan;
+        plan.source = source;
+        plan.from = from;
+        plan.moves = std::move(moves);
+        plan.drop = drop;
+        return hostsim::ui::RunDrag(plan);
+    }
+    // A named key (platform/hostsim/sdk/VirtualKey.h) pressed over the point.
+    bool16 PressKey(SysPoint at, int32_t keyCode, int32_t modifiers = 0) {
+        IEvent e(IEvent::kKeyDown, at, modifiers);
+        e.SetVirtualKey(keyCode);
         return Drawing().SendEvent(e);
     }
     // Objects of the class made from now on lack the interface (the "missing interface" paths).

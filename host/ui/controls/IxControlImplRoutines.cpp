@@ -8,6 +8,7 @@
 #include "host/ui/controls/IxCheckBoxImpl.h"
 #include "host/ui/controls/IxEditImpl.h"
 #include "host/ui/controls/IxImageButtonImpl.h"
+#include "host/ui/controls/IxListBoxImpl.h"
 #include "host/ui/controls/IxPWEditImpl.h"
 #include "host/ui/controls/IxPopupImpl.h"
 #include "host/ui/controls/IxRadioGroupImpl.h"
@@ -18,6 +19,7 @@
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxImageButton.h"
+#include "ix/window/IxListBox.h"
 #include "ix/window/IxPWEdit.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxRadioGroup.h"
@@ -49,6 +51,8 @@ IxControlImpl *Create(IxControl *control, int32_t kind) {
         return new (std::nothrow) IxImageButtonImpl(static_cast<IxImageButton *>(control));
     case kIxSplitBar:
         return new (std::nothrow) IxSplitBarImpl(static_cast<IxSplitBar *>(control));
+    case kIxListBox:
+        return new (std::nothrow) IxListBoxImpl(static_cast<IxListBox *>(control));
     default:
         return nullptr;
     }
@@ -83,6 +87,78 @@ void SetText(IxControlImpl *impl, const ZTWString &text) {
         password->SetText(text);
     else if (auto *label = As<IxStaticTextImpl>(impl))
         label->SetText(text);
+}
+
+// The list box's forwarding, each to the implementation when it is a list box's.
+void ListBoxRoutines(IxControlHost &h) {
+    h.setListData = [](IxControlImpl *impl, MCDataBas2 *model) {
+        if (auto *list = As<IxListBoxImpl>(impl))
+            list->SetListData(model);
+    };
+    h.getListData = [](IxControlImpl *impl) -> MCDataBas2 * {
+        auto *list = As<IxListBoxImpl>(impl);
+        return list ? list->GetListData() : nullptr;
+    };
+    h.getSelectedCount = [](IxControlImpl *impl) {
+        auto *list = As<IxListBoxImpl>(impl);
+        return list ? list->GetSelectedCount() : 0;
+    };
+    h.getSelectedRowAt = [](IxControlImpl *impl, int32_t index) {
+        auto *list = As<IxListBoxImpl>(impl);
+        return list ? list->GetSelectedRowAt(index) : -1;
+    };
+    h.getSelectedRows = [](IxControlImpl *impl, ZTKeyArr &rows) {
+        if (auto *list = As<IxListBoxImpl>(impl))
+            list->GetSelectedRows(rows);
+    };
+    h.getCurrentCell = [](IxControlImpl *impl, int32_t &row, int32_t &column) {
+        auto *list = As<IxListBoxImpl>(impl);
+        return list ? list->GetCurrentCell(row, column) : 0;
+    };
+    h.selectRow = [](IxControlImpl *impl, int32_t row, int32_t select) {
+        if (auto *list = As<IxListBoxImpl>(impl))
+            list->SelectRow(row, select);
+    };
+    h.setSelectedRows = [](IxControlImpl *impl, const ZTKeyArr &rows) {
+        if (auto *list = As<IxListBoxImpl>(impl))
+            list->SetSelectedRows(rows);
+    };
+    h.selectAllRows = [](IxControlImpl *impl, int32_t select) {
+        if (auto *list = As<IxListBoxImpl>(impl))
+            list->SelectAll(select);
+    };
+    h.getRowAtPoint = [](IxControlImpl *impl, double x, double y, int32_t raw) {
+        auto *list = As<IxListBoxImpl>(impl);
+        return list ? list->GetRowAtPoint(x, y, raw) : -1;
+    };
+    h.getDropRow = [](IxControlImpl *impl) {
+        auto *list = As<IxListBoxImpl>(impl);
+        return list ? list->GetDropRow() : -1;
+    };
+    h.setDropRow = [](IxControlImpl *impl, int32_t row, int16_t on) {
+        if (auto *list = As<IxListBoxImpl>(impl))
+            list->SetDropRow(row, on);
+    };
+    h.setSelectable = [](IxControlImpl *impl, int32_t flag) {
+        if (auto *list = As<IxListBoxImpl>(impl))
+            list->SetSelectable(flag);
+    };
+    h.setClearOnEmptyClick = [](IxControlImpl *impl, int32_t flag) {
+        if (auto *list = As<IxListBoxImpl>(impl))
+            list->SetClearOnEmptyClick(flag);
+    };
+    h.setRowHeight = [](IxControlImpl *impl, int32_t points) {
+        if (auto *list = As<IxListBoxImpl>(impl))
+            list->SetRowHeight(points);
+    };
+    h.getFirstRowHeight = [](IxControlImpl *impl) {
+        auto *list = As<IxListBoxImpl>(impl);
+        return list ? list->GetFirstRowHeight() : 0;
+    };
+    h.setDisplayParams = [](IxControlImpl *impl, int32_t singular, int32_t plural) {
+        if (auto *list = As<IxListBoxImpl>(impl))
+            list->SetDisplayParams(singular, plural);
+    };
 }
 
 } // namespace
@@ -222,5 +298,6 @@ IxControlHost IxControlImplRoutines() {
         if (auto *bar = As<IxSplitBarImpl>(impl))
             bar->SetRange(a, b);
     };
+    ListBoxRoutines(h);
     return h;
 }

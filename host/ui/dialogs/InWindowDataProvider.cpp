@@ -3,6 +3,7 @@
 #include "base/core/stream/ZTBuffer.h"
 #include "host/core/IxPluginImpl.h"
 #include "host/core/IxWindowImpl.h"
+#include "host/ui/dialogs/InDragPayload.h"
 #include "host/ui/registry/InFactory.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/window/IxWindow.h"
@@ -57,6 +58,7 @@ int32_t InWindowDataProvider::WriteDragData(int32_t controlId, IDragDataObject *
         return 0;
     if (!dragData->AddItem(item.get()))
         return 0;
+    InDragPayload::Begin(dragData);
     if (IDragFlavorList *flavors = dragData->GetFlavorList(1))
         flavors->AddFlavor(kDragFlavor, 0);
     return 1;

@@ -25,6 +25,8 @@
 #include "platform/hostsim/sdk/VirtualKey.h"
 #include "platform/hostsim/sdk/IdleTask.h"
 #include "platform/hostsim/sdk/HostDrawingTypes.h"
+#include "platform/hostsim/sdk/CursorSpec.h"
+#include "platform/hostsim/sdk/DragDrop.h"
 
 // The service ids a service provider names.
 using ServiceIDList = std::vector<uint32_t>;

@@ -6,6 +6,7 @@
 
 #include "platform/hostsim/sdk/HostDrawingTypes.h"
 #include "platform/hostsim/sdk/PMTypes.h"
+#include "platform/hostsim/sdk/VirtualKey.h"
 
 class IEvent {
 public:
@@ -42,6 +43,9 @@ public:
     // Key events: the UTF-16 unit.
     char16_t GetChar() const { return fChar; }
     void SetChar(char16_t c) { fChar = c; }
+    // Key events: the key pressed (a character key's character or a named key of VirtualKey.h).
+    VirtualKey GetVirtualKey() const { return VirtualKey(fKey ? fKey : fChar); }
+    void SetVirtualKey(int32_t keyCode) { fKey = keyCode; }
 
 private:
     EventType fType;
@@ -50,6 +54,7 @@ private:
     int32_t fWheelDelta = 0;
     bool fDoNotDivide = false;
     char16_t fChar = 0;
+    int32_t fKey = 0;
 };
 
 // Where the mouse is, globally: the position of the last event the host sent (the cursor query).

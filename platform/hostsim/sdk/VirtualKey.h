@@ -35,6 +35,8 @@ inline constexpr int32_t kVirtualKeyRight = 0x110B;
 inline constexpr int32_t kVirtualKeyPageUp = 0x110C;
 inline constexpr int32_t kVirtualKeyPageDown = 0x110D;
 inline constexpr int32_t kVirtualKeyInsert = 0x110E;
+// The main keyboard's Return, apart from the keypad's Enter.
+inline constexpr int32_t kVirtualKeyReturn = 0x110F;
 
 // Modifier bits of a shortcut (16 bits).
 inline constexpr int16_t kShortcutShift = 0x1;

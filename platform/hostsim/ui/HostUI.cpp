@@ -1,5 +1,8 @@
 #include "platform/hostsim/ui/HostUI.h"
 
+#include "platform/hostsim/ui/HostCursor.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -66,6 +69,10 @@ void UseHostUI() {
     HostRuntime::AddAfterLoad(&InitPalettesAfterLoad);
     HostRuntime::AddLayer(&RegisterDrawingImplementations);
     HostRuntime::AddClassLayer(&AddDrawingClasses);
+    HostRuntime::AddLayer(&RegisterCursorImplementations);
+    HostRuntime::AddClassLayer(&AddCursorClasses);
+    HostRuntime::AddLayer(&RegisterDragImplementations);
+    HostRuntime::AddClassLayer(&AddDragClasses);
 }
 
 HostUI &HostUI::Get() {

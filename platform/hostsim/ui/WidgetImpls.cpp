@@ -1,5 +1,6 @@
 // The host's implementations of the headless widgets' interfaces.
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 #include "platform/hostsim/runtime/HostFault.h"
@@ -515,12 +516,18 @@ public:
         return list.get();
     }
     int32_t CountItems() const override { return static_cast<int32_t>(fItems.size()); }
+    void SetItemTag(uint16_t flavorType, int64_t tag) override { fTags[flavorType] = tag; }
+    int64_t GetItemTag(uint16_t flavorType) const override {
+        auto it = fTags.find(flavorType);
+        return it == fTags.end() ? 0 : it->second;
+    }
 
     // A flavour the drag refuses (a test sets it); 0: none.
     uint16_t refused = 0;
 
 private:
     std::vector<IPMUnknown *> fItems;
+    std::map<uint16_t, int64_t> fTags;
 };
 
 } // namespace

@@ -72,8 +72,11 @@ public:
     }
     IDragFlavorList *GetFlavorList(bool16) override { return &list; }
     int32_t CountItems() const override { return items; }
+    void SetItemTag(uint16_t, int64_t value) override { tag = value; }
+    int64_t GetItemTag(uint16_t) const override { return tag; }
 
     std::vector<uint16_t> requested;
+    int64_t tag = 0;
     Item item;
     FlavorList list;
     int32_t items = 0;

@@ -1,0 +1,43 @@
+#include "base/core/list/MCDataBas2.h"
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/list/MCListBas2.h"
+
+void MCDataBas2::ResetContent() {
+    if (m_listControl)
+        m_listControl->Reload();
+}
+
+int32_t MCDataBas2::GetCellEditor(int32_t columnId, int32_t rowKey, int32_t &editFlags, int32_t &limit) {
+    editFlags = IsCellEditable(columnId, rowKey);
+    limit = -1;
+    return 0;
+}
+
+int32_t MCDataBas2::GetCellChoices(int32_t, int32_t, LBArray2 &choices, int32_t &current) {
+    while (choices.GetCount() > 0)
+        (void)choices.RemoveAt(choices.GetCount() - 1);
+    current = -1;
+    return 0;
+}
+
+int32_t MCDataBas2::IsCheckText(const ZTWString &text) {
+    if (text.IsEmpty())
+        return 0;
+    const char16_t c = text.GetAt(0);
+    return c == u'n' || c == u'N' || c == u'0' || c == u'-' || c == u' ' ? 0 : 1;
+}
+
+int32_t MCDataBas2::GetCellCheck(int32_t columnId, int32_t rowKey, int32_t &state) {
+    state = IsCheckText(GetCellText(columnId, rowKey));
+    return 0;
+}
+
+int32_t MCDataBas2::SetCellCheck(int32_t columnId, int32_t rowKey, int32_t state) {
+    return SetCellText(columnId, rowKey, state ? ZTWString(u"1") : ZTWString());
+}
+
+void MCDataBas2::RedrawView() {
+    if (m_listControl)
+        m_listControl->Redraw();
+}

@@ -1,0 +1,240 @@
+#include "platform/hostsim/ui/HostDragDrop.h"
+
+#include <cmath>
+
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostIds.h"
+
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IEvent.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/ui/HostCursor.h"
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/WidgetTree.h"
+
+namespace hostsim::ui {
+
+namespace {
+
+bool DragInside(const PMRect &r, double x, double y) {
+    return x >= r.Left() && x < r.Right() && y >= r.Top() && y < r.Bottom();
+}
+
+void DragWalk(IControlView *view, std::vector<IControlView *> &out) {
+    out.push_back(view);
+    InterfacePtr<IPanelControlData> panel(view, IPanelControlData::kDefaultIID);
+    for (int32_t i = 0; panel && i < panel->Length(); ++i) {
+        if (IControlView *child = panel->GetWidget(i))
+            DragWalk(child, out);
+    }
+}
+
+// The drag as the targets see it: where the mouse is (in its window) and what the drag carries.
+class Controller final : public IDragDropController, public IDataObjectIterator {
+public:
+    IPMUnknown *QueryInterface(PMIID iid) const override {
+        if (iid == IDragDropController::kDefaultIID)
+            return const_cast<IDragDropController *>(static_cast<const IDragDropController *>(this));
+        if (iid == IDataObjectIterator::kDefaultIID)
+            return const_cast<IDataObjectIterator *>(static_cast<const IDataObjectIterator *>(this));
+        return nullptr;
+    }
+    // Lives on the stack of the drag: counts are not kept.
+    void AddRef() const override {}
+    void Release() const override {}
+    SysPoint GetDragMouseLocation() const override { return where; }
+    IDragDataObject *GetDragData() const override { return data; }
+    DataExchangeResponse FlavorExistsWithPriorityInAllObjects(uint16_t flavor) const override {
+        IDragFlavorList *flavors = data ? data->GetFlavorList(0) : nullptr;
+        for (int32_t i = 0; flavors && i < flavors->CountFlavors(); ++i)
+            if (flavors->GetFlavor(i) == flavor)
+                return DataExchangeResponse(1, flavor, 0, 0);
+        return DataExchangeResponse();
+    }
+
+    SysPoint where{};
+    IDragDataObject *data = nullptr;
+};
+
+// The widget under the global point that answers the interface: the innermost shown one, else
+// the nearest parent of it that answers; the point in its window.
+IControlView *DragTargetAt(SysPoint global, PMIID iid, SysPoint &inWindow) {
+    const std::vector<IPMUnknown *> &windows = HostDrawing::Get().GetWindows();
+    for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
+        InterfacePtr<IControlView> window(*w, IControlView::kDefaultIID);
+        if (!window || !window->IsVisible(0) || !DragInside(window->GetFrame(), global.h, global.v))
+            continue;
+        const PMRect f = window->GetFrame();
+        inWindow = SysPoint{int32_t(global.h - f.Left()), int32_t(global.v - f.Top())};
+        std::vector<IControlView *> tree;
+        DragWalk(window.get(), tree);
+        for (auto v = tree.rbegin(); v != tree.rend(); ++v) {
+            if (*v == window.get() || !(*v)->IsVisible(1) || !DragInside((*v)->GetBBox(), inWindow.h, inWindow.v))
+                continue;
+            for (IPMUnknown *up = *v; up;) {
+                InterfacePtr<IPMUnknown> face(up->QueryInterface(iid));
+                if (face) {
+                    InterfacePtr<IControlView> view(up, IControlView::kDefaultIID);
+                    return view.get();
+                }
+                InterfacePtr<IWidgetParent> link(up, IWidgetParent::kDefaultIID);
+                up = link ? link->GetParent() : nullptr;
+            }
+            return nullptr;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// A point in the target's own coordinates (a layout view's are the pasteboard's).
+PMPoint DragPointInView(IControlView *target, SysPoint inWindow) {
+    const PMRect box = target->GetBBox();
+    return PMPoint(inWindow.h - box.Left(), inWindow.v - box.Top());
+}
+
+double gSnapStep = 0;
+
+class LayoutViewData final : public CPMUnknown<IHost1D00C> {
+public:
+    using CPMUnknown<IHost1D00C>::CPMUnknown;
+    UIDRef GetCurrentSpread() const override { return spread; }
+    UIDRef spread;
+};
+
+class SnapService final : public CPMUnknown<IHost50B> {
+public:
+    using CPMUnknown<IHost50B>::CPMUnknown;
+    void PrepareForView(IControlView *) override {}
+    void SetSnapLevel(int32_t) override {}
+    void PrepareSnapTo(IControlView *, int32_t) override {}
+    bool16 IsSnappingOn() const override { return gSnapStep > 0 ? 1 : 0; }
+    int32_t SnapPoint(IControlView *, PMPoint &point, const PMRect &, int32_t) override {
+        if (gSnapStep <= 0)
+            return 0;
+        const PMPoint snapped(std::round(point.X() / gSnapStep) * gSnapStep,
+                              std::round(point.Y() / gSnapStep) * gSnapStep);
+        const int32_t moved = snapped.X() != point.X() || snapped.Y() != point.Y() ? 1 : 0;
+        point = snapped;
+        return moved;
+    }
+};
+
+} // namespace
+
+void ShowSpread(IControlView *layoutView, const UIDRef &spread) {
+    InterfacePtr<IHost1D00C> data(layoutView, IHost1D00C::kDefaultIID);
+    if (auto *d = dynamic_cast<LayoutViewData *>(data.get()))
+        d->spread = spread;
+}
+
+void SetSnapGrid(double step) {
+    gSnapStep = step;
+}
+
+DragOutcome RunDrag(const DragPlan &plan) {
+    DragOutcome out;
+    InterfacePtr<IDragDropSource> source(plan.source, IDragDropSource::kDefaultIID);
+    if (!source)
+        return out;
+    IEvent press(IEvent::kLButtonDn, plan.from);
+    if (!source->CanStartDrag(&press))
+        return out;
+    InterfacePtr<IDragDataObject> made(plan.data ? nullptr : MakeDrag(0));
+    IDragDataObject *data = plan.data ? plan.data : made.get();
+    if (!data || (!plan.skipWrite && !source->WriteDragData(data)))
+        return out;
+    out.started = true;
+
+    Controller controller;
+    controller.data = data;
+    IControlView *target = nullptr;
+    bool helper = false, accepted = false;
+    DragDrop::TargetResponse response;
+    const auto leave = [&] {
+        if (target && accepted) {
+            if (helper) {
+                InterfacePtr<IDragDropTargetFlavorHelper> h(target, IDragDropTargetFlavorHelper::kDefaultIID);
+                h->EraseOutline(0);
+            } else {
+                InterfacePtr<IDragDropTarget> t(target, IDragDropTarget::kDefaultIID);
+                t->DoDragLeave();
+            }
+        }
+        target = nullptr;
+        accepted = false;
+        response = DragDrop::TargetResponse();
+    };
+    for (const SysPoint &at : plan.moves) {
+        SysPoint inWindow{};
+        IControlView *windowTarget = DragTargetAt(at, IDragDropTarget::kDefaultIID, inWindow);
+        IControlView *pageTarget = DragTargetAt(at, IDragDropTargetFlavorHelper::kDefaultIID, inWindow);
+        IControlView *now = pageTarget ? pageTarget : windowTarget;
+        controller.where = inWindow;
+        if (now != target) {
+            leave();
+            target = now;
+            helper = now && now == pageTarget;
+            if (helper) {
+                InterfacePtr<IDragDropTargetFlavorHelper> h(target, IDragDropTargetFlavorHelper::kDefaultIID);
+                response = h->CouldAcceptTypes(target, &controller, source.get(), &controller);
+                accepted = response.Accepts() && h->Prepare(target, &controller);
+            } else if (target) {
+                InterfacePtr<IDragDropTarget> t(target, IDragDropTarget::kDefaultIID);
+                response = t->CouldAcceptTypes(&controller, source.get(), &controller);
+                accepted = response.Accepts();
+                if (accepted)
+                    t->DoDragEnter();
+            }
+        }
+        if (target && accepted) {
+            if (helper) {
+                InterfacePtr<IDragDropTargetFlavorHelper> h(target, IDragDropTargetFlavorHelper::kDefaultIID);
+                h->Track(target, DragPointInView(target, inWindow));
+                (void)h->CheckCursor();
+            } else {
+                InterfacePtr<IDragDropTarget> t(target, IDragDropTarget::kDefaultIID);
+                t->DoDragWithin(DragPointInView(target, inWindow));
+            }
+        }
+        // The source shows its cursor unless the window under the mouse gave one.
+        if (!(target && accepted && !helper && response.WillProvideCursor()))
+            HostCursor::Get().Show(source->GetDragCursor(response, 0));
+    }
+    out.accepted = target && accepted;
+    if (!plan.drop || !out.accepted) {
+        leave();
+        return out;
+    }
+    if (helper) {
+        InterfacePtr<IDragDropTargetFlavorHelper> h(target, IDragDropTargetFlavorHelper::kDefaultIID);
+        (void)h->Drop(target, &controller, plan.commandType);
+    } else {
+        InterfacePtr<IDragDropTarget> t(target, IDragDropTarget::kDefaultIID);
+        (void)t->ProcessDragDropCommand(&controller, plan.commandType);
+    }
+    out.dropped = true;
+    return out;
+}
+
+} // namespace hostsim::ui
+
+namespace hostsim {
+
+void RegisterDragImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<ui::LayoutViewData, IHost1D00C>(hostid::kImpl_7F0185, "LayoutViewData"), 0);
+    table.Add(MakeFactoryRecord<ui::SnapService, IHost50B>(hostid::kImpl_7F0186, "SnapService"), 0);
+}
+
+// Spreads snap to the grid a test sets.
+void AddDragClasses(ClassTable &classes) {
+    ui::SetSnapGrid(0);
+    ClassEdit spread;
+    spread.addIn = true;
+    spread.cls = hostid::kClass_7F0007;
+    spread.interfaces = {{hostid::kInterface_50B, hostid::kImpl_7F0186}};
+    classes.Apply(spread, 0);
+}
+
+} // namespace hostsim

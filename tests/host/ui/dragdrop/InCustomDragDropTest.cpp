@@ -1,0 +1,219 @@
+// Rows of a list box dragged on the headless host: onto a document's layout view, where the first
+// receiver that takes the payload is asked its size and gets the drop, and onto the plug-in's
+// window; drags without the plug-in's flavour or with a stale payload are refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/core/misc/ZTRealPoint.h"
+#include "host/core/IxPluginImpl.h"
+#include "host/ui/custom/IInCreateData.h"
+#include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "ix/core/IxDocDragReceiver.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/storage/IxStorageData.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/WidgetTree.h"
+#include "tests/host/ui/dialogs/DialogHost.h"
+
+namespace in_custom_drag_drop_test {
+
+using Log = std::vector<std::string>;
+
+constexpr const char kViews[] = "view 20001\n"
+                                "dialog 0xAD100 class 0xAD0F0 frame 0 0 400 300\n"
+                                "  panel 0xAD7F6 class 0xAD001 frame 10 20 210 180\n"
+                                "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
+                                "  button 0x602 frame 300 260 380 290 text \"OK\"\n";
+
+std::string At(const char *what, const ZTRealPoint &p) {
+    return std::string(what) + " " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y));
+}
+
+// A dialog whose list box drags a record of type 27 and which takes drops below y 200.
+class Dialog : public IxDialog {
+public:
+    Dialog() : IxDialog(0xAD100, 20001, -1, 0) {}
+    int32_t GetDragData(int32_t source, IxStorageWriter &data) override {
+        if (source != 0xAD7F6)
+            return 0;
+        IxStorageData record(27);
+        return data.Write(record) == 0 ? 1 : 0;
+    }
+    int32_t CanAcceptDrag(const ZTRealPoint &point, IxStorageReader &data) override {
+        log.push_back(At("accept?", point) + " type " + std::to_string(data.GetType()));
+        return 1;
+    }
+    int32_t DragOver(const ZTRealPoint &point, IxStorageReader &, int32_t &cursor) override {
+        cursor = 380;
+        return point.y > 200 ? 1 : 0;
+    }
+    void Drop(const ZTRealPoint &point, IxStorageReader &data) override {
+        log.push_back(At("drop", point) + " type " + std::to_string(data.GetType()));
+    }
+    void DragLeave(IxStorageReader &) override { log.push_back("leave"); }
+    Log log;
+};
+
+// A document receiver that takes records of type 27 and reports a size when asked.
+class Receiver : public IxDocDragReceiver {
+public:
+    Receiver(const char *name, Log &log, ZTRealPoint size) : m_name(name), m_log(log), m_size(size) {}
+    int32_t CanAccept(const ZTRealPoint &, IxStorageReader &reader) override { return reader.GetType() == 27; }
+    int32_t CanDropAt(const ZTRealPoint &, IxStorageReader &reader, int32_t &cursor) override {
+        cursor = 390;
+        return reader.GetType() == 27;
+    }
+    int32_t OnDrop(const ZTRealPoint &point, IxStorageReader &) override {
+        m_log.push_back(At((m_name + " drop").c_str(), point));
+        return 0;
+    }
+    int32_t GetDropSize(IxStorageReader &, ZTRealPoint &size) override {
+        m_log.push_back(m_name + " size");
+        size = m_size;
+        return 1;
+    }
+
+private:
+    std::string m_name;
+    Log &m_log;
+    ZTRealPoint m_size;
+};
+
+class InCustomDragDropTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.AddViews(kViews);
+        ASSERT_EQ(host.plugin.GetImpl()->Start(), 0);
+        // The document's layout view, in a window of its own at (600, 100) on the screen.
+        page = host.host.NewWindow(PMRect(600, 100, 1000, 500));
+        ASSERT_NE(page, nullptr);
+        InterfacePtr<IControlView> view(static_cast<IControlView *>(CreateObject(0x7F0035, IControlView::kDefaultIID)));
+        ASSERT_TRUE(view);
+        view->Init(0x7F35, PMRect(0, 0, 400, 400), 0);
+        InterfacePtr<IPanelControlData>(page, IPanelControlData::kDefaultIID)->AddWidget(view.get(), -1, 0);
+        layoutView = view.get();
+    }
+    void TearDown() override { (void)host.plugin.GetImpl()->Stop(); }
+
+    // Runs the body in the open dialog with its list box made, then closes it.
+    template <class Body> void InDialog(Body body) {
+        host.Step([&](IWindow *window) {
+            IControlView *list = dialoghost::Widget(window, 0xAD7F6);
+            ASSERT_NE(list, nullptr);
+            InterfacePtr<IInCreateData> create(list, IInCreateData::kDefaultIID);
+            ASSERT_TRUE(create && create->CreateWidgets() == 0);
+            IPMUnknown *shown = host.host.UseDialogWindow();
+            ASSERT_NE(shown, nullptr);
+            const PMRect frame = InterfacePtr<IControlView>(shown, IControlView::kDefaultIID)->GetFrame();
+            origin = SysPoint{int32_t(frame.Left()), int32_t(frame.Top())};
+            InterfacePtr<IPanelControlData> children(list, IPanelControlData::kDefaultIID);
+            area = children->FindWidget(0xAD003, 9999);
+            ASSERT_NE(area, nullptr);
+            body(window);
+            dialoghost::Click(window, 0x602);
+        });
+        EXPECT_EQ(dialog.DoModal(), 0);
+    }
+    // A dialog point on the screen.
+    SysPoint InWindow(int32_t x, int32_t y) const { return SysPoint{origin.h + x, origin.v + y}; }
+    hostsim::ui::DragOutcome DragTo(std::vector<SysPoint> moves, bool drop = true) {
+        return host.host.DragAndDrop(area, InWindow(50, 60), std::move(moves), drop);
+    }
+
+    dialoghost::DialogHost host;
+    Dialog dialog;
+    IPMUnknown *page = nullptr;
+    IControlView *layoutView = nullptr;
+    IControlView *area = nullptr;
+    SysPoint origin{};
+    Log log;
+};
+
+TEST_F(InCustomDragDropTest, ARowOnAPageGoesToTheFirstReceiverThatTakesIt) {
+    new Receiver("first", log, ZTRealPoint(40, 20));
+    new Receiver("second", log, ZTRealPoint(10, 10));
+    InDialog([&](IWindow *) {
+        const hostsim::ui::DragOutcome done = DragTo({SysPoint{700, 200}, SysPoint{750, 260}});
+        EXPECT_TRUE(done.started);
+        EXPECT_TRUE(done.accepted);
+        EXPECT_TRUE(done.dropped);
+    });
+    // Asked once for the size on entering, the drop at the last point in the view's coordinates.
+    EXPECT_EQ(log, (Log{"first size", "first drop 150 160"}));
+    EXPECT_TRUE(IxPluginImpl::GetSharedBuffer()->IsEmpty()) << "the drop ends the payload";
+}
+
+TEST_F(InCustomDragDropTest, TheDropGoesToTheSnappedPointOfTheLastMove) {
+    new Receiver("first", log, ZTRealPoint(40, 20));
+    IDataBase *document = host.host.OpenDocument();
+    ASSERT_NE(document, nullptr);
+    std::vector<UID> spreads = host.host.Spreads(document);
+    if (spreads.empty())
+        spreads.push_back(host.host.AddSpread(document, 1));
+    ASSERT_NE(spreads.front(), kInvalidUID);
+    hostsim::ui::ShowSpread(layoutView, UIDRef(document, spreads.front()));
+    hostsim::ui::SetSnapGrid(25);
+    InDialog([&](IWindow *) { EXPECT_TRUE(DragTo({SysPoint{700, 200}, SysPoint{760, 262}}).dropped); });
+    // The mouse at (160, 162) in the view; the grid of 25 takes it to (150, 150).
+    EXPECT_EQ(log, (Log{"first size", "first drop 150 150"}));
+    hostsim::ui::SetSnapGrid(0);
+}
+
+TEST_F(InCustomDragDropTest, OverThePageTheSourceShowsTheReceiversCursor) {
+    new Receiver("first", log, ZTRealPoint(40, 20));
+    InDialog([&](IWindow *window) {
+        (void)host.host.TakeCursors();
+        (void)DragTo({SysPoint{700, 200}}, false);
+        InterfacePtr<IInWindowDataProvider> provider(window->GetDialogPanel(), IInWindowDataProvider::kDefaultIID);
+        EXPECT_EQ(provider->GetDragCursor().cursorId, 390);
+        EXPECT_EQ(host.host.TakeCursors(), (std::vector<int32_t>{390}));
+    });
+    EXPECT_EQ(log, (Log{"first size"})) << "cancelled: nothing dropped";
+}
+
+TEST_F(InCustomDragDropTest, DragsWithoutTheFlavourOrWithAStalePayloadAreRefused) {
+    new Receiver("first", log, ZTRealPoint(40, 20));
+    InDialog([&](IWindow *) {
+        // A drag of someone else's: no flavour of the plug-in.
+        InterfacePtr<IDragDataObject> foreign(hostsim::ui::MakeDrag(0));
+        hostsim::ui::DragPlan plan;
+        plan.source = area;
+        plan.from = InWindow(50, 60);
+        plan.moves = {SysPoint{700, 200}};
+        plan.data = foreign.get();
+        plan.skipWrite = true;
+        EXPECT_FALSE(hostsim::ui::RunDrag(plan).accepted);
+        // The flavour without this process's payload id: a drag of another instance.
+        foreign->GetFlavorList(1)->AddFlavor(0x5850, 0);
+        EXPECT_FALSE(hostsim::ui::RunDrag(plan).accepted);
+        // A real drag, dropped; its data used again finds no payload.
+        InterfacePtr<IDragDataObject> used(hostsim::ui::MakeDrag(0));
+        plan.data = used.get();
+        plan.skipWrite = false;
+        EXPECT_TRUE(hostsim::ui::RunDrag(plan).dropped);
+        plan.skipWrite = true;
+        EXPECT_FALSE(hostsim::ui::RunDrag(plan).accepted) << "the payload ended with its drop";
+    });
+    EXPECT_EQ(log, (Log{"first size", "first drop 100 100"}));
+}
+
+TEST_F(InCustomDragDropTest, TheDialogTakesARowWithItsCursorsAndItsDrop) {
+    InDialog([&](IWindow *) {
+        (void)host.host.TakeCursors();
+        // Over the dialog's panel: above y 200 the dialog refuses the point, below it takes it.
+        const hostsim::ui::DragOutcome done = DragTo({InWindow(300, 100), InWindow(300, 250)});
+        EXPECT_TRUE(done.dropped);
+        EXPECT_EQ(host.host.TakeCursors(), (std::vector<int32_t>{370, 372, 380}));
+    });
+    EXPECT_EQ(dialog.log, (Log{"accept? 300 100 type 27", "drop 300 250 type 27"}));
+}
+
+TEST_F(InCustomDragDropTest, ACancelledDragLeavesTheDialog) {
+    InDialog([&](IWindow *) { (void)DragTo({InWindow(300, 100)}, false); });
+    EXPECT_EQ(dialog.log, (Log{"accept? 300 100 type 27", "leave"}));
+}
+
+} // namespace in_custom_drag_drop_test
