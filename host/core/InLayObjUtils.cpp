@@ -97,3 +97,18 @@ void InLayObjUtils::GetChildItems(const IxUIDRef &item, IxUIDRefList &out) {
         (void)out.Add(UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), child)));
     }
 }
+
+UIDRef InLayObjUtils::GetParentGroup(const UIDRef &item) {
+    InterfacePtr<IHost2C04> hierarchy(in_lay_obj_utils::QueryHierarchy(item));
+    const UID parent = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+    const UIDRef ref(item.GetDataBase(), parent);
+    return parent != kInvalidUID && in_lay_obj_utils::IsGroupRef(ref) ? ref : UIDRef(nullptr, kInvalidUID);
+}
+
+UIDRef InLayObjUtils::GetOutermostGroup(const UIDRef &item) {
+    UIDRef current = item;
+    for (UIDRef parent = GetParentGroup(current); parent.GetDataBase() && parent.GetUID() != kInvalidUID;
+         parent = GetParentGroup(current))
+        current = parent;
+    return current;
+}

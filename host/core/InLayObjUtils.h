@@ -23,6 +23,10 @@ public:
     static void ExpandItem(const IxUIDRef &item, IxUIDRefList &out, int32_t option);
     // ExpandItem of every item of the list, concatenated in order.
     static void ExpandItems(const IxUIDRefList &items, IxUIDRefList &out, int32_t option);
+    // The item's hierarchy parent when that is a group, else (null, kInvalidUID).
+    static UIDRef GetParentGroup(const UIDRef &item);
+    // The outermost group that holds the item, or the item itself.
+    static UIDRef GetOutermostGroup(const UIDRef &item);
     // The item's hierarchy children as handles; the list is emptied first.
     static void GetChildItems(const IxUIDRef &item, IxUIDRefList &out);
 };

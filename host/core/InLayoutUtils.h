@@ -12,9 +12,14 @@
 
 class InLayoutUtils {
 public:
-    // True when the class is one of the host's graphic item classes (0x1702, 0x660F, 0x6603, 0x6601,
-    // 0x6602, 0x2501).
-    static bool IsGraphicItemClass(ClassID cls);
+    // 1 when the class is one of the host's graphic content classes (0x1702, 0x660F, 0x6603, 0x6601,
+    // 0x6602, 0x2501), else 0.
+    static int32_t IsGraphicClass(ClassID cls);
+    // 1 for a frame with a child of a graphic content class, or a childless frame (0x6201) whose
+    // content kind (0x16201) is graphic (1 or 2); else 0.
+    static int32_t IsGraphicFrame(const UIDRef &item);
+    // 1 when the item's first child is a text frame's content (0x263), else 0.
+    static int32_t IsTextFrame(const UIDRef &item);
 
     // Pasteboard to the item's inner coordinates, in place; 0x70019 without geometry (unchanged).
     [[nodiscard]] static int32_t PasteboardRectToInner(ZTRealRect &rect, const IxUIDRef &item);

@@ -1,9 +1,11 @@
 #include "host/document/documents/InDocUtils.h"
 
+#include "host/core/InHostInterface.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 int32_t InDocUtils::GetFrontDocument(IxUIDRef &doc) {
@@ -23,6 +25,13 @@ int32_t InDocUtils::IsDocRecovered(const IxUIDRef &doc) {
     InterfacePtr<IHostE02> document(static_cast<IHostE02 *>(
         ref.GetDataBase()->Instantiate(ref.GetDataBase()->GetRootUID(), IHostE02::kDefaultIID)));
     return document && document->IsRecovered() ? 1 : 0;
+}
+
+int32_t InDocUtils::IsSessionDatabase(const IDataBase *db) {
+    InterfacePtr<IHost7514> session(
+        static_cast<IHost7514 *>(QueryHostInterface(GetExecutionContextSession(), IHost7514::kDefaultIID)));
+    IDataBase *own = session ? session->GetDataBase() : nullptr;
+    return own && own == db ? 1 : 0;
 }
 
 IxEventHostRoutines InDocEventHostRoutines() {

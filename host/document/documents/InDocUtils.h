@@ -6,6 +6,7 @@
 
 #include "ix/core/IxEventHostRoutines.h"
 
+class IDataBase;
 class IxUIDRef;
 
 class InDocUtils {
@@ -14,6 +15,8 @@ public:
     static int32_t GetFrontDocument(IxUIDRef &doc);
     // The document's recovered flag (document interface 0xE02); 0 without document.
     static int32_t IsDocRecovered(const IxUIDRef &doc);
+    // 1 when the database is the session's own (session interface 0x7514), else 0.
+    static int32_t IsSessionDatabase(const IDataBase *db);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

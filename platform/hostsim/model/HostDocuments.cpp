@@ -17,6 +17,7 @@ void RegisterLayoutCommand(ImplementationTable &table);
 void RegisterSignalImplementations(ImplementationTable &table);
 void RegisterLifeImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
+void RegisterTextImplementations(ImplementationTable &table);
 
 namespace {
 
@@ -88,6 +89,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterSignalImplementations(table);
     RegisterLifeImplementations(table);
     RegisterObjectStyleImplementations(table);
+    RegisterTextImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);

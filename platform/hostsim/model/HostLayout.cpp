@@ -7,6 +7,7 @@
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ObjectBytes.h"
@@ -317,6 +318,8 @@ private:
             const UID text = db->NewUID(kTextContentClass);
             if (text != kInvalidUID)
                 Attach(db, frame, text);
+            if (text != kInvalidUID)
+                HostText::SetUpTextContent(db, text);
         }
         UIDList items(db);
         items.Append(frame);
@@ -812,6 +815,7 @@ std::string HostLayout::Dump(IDataBase *document) {
     // Objects outside the hierarchy (document layers, plug-in objects) follow in UID order.
     for (UID uid = document->NextUID(kInvalidUID); uid != kInvalidUID; uid = document->NextUID(uid))
         DumpObject(document, uid, 0, out, seen);
+    out += HostText::Dump(document);
     return out;
 }
 

@@ -24,6 +24,7 @@
 #include "platform/hostsim/sdk/VirtualKey.h"
 #include "platform/hostsim/sdk/IdleTask.h"
 #include "platform/hostsim/sdk/HostDrawingTypes.h"
+#include "platform/hostsim/sdk/TextTypes.h"
 
 // The service ids a service provider names.
 using ServiceIDList = std::vector<uint32_t>;
