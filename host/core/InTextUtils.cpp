@@ -603,6 +603,9 @@ int32_t InTextUtils::GetTextBounds(const IxUIDRef &story, int32_t start, int32_t
             if (beyond(rs))
                 break;
             const int32_t n = run->CountChars();
+            // A run wholly before the range (the line holds start further on) adds nothing.
+            if (count > 0 && rs + n <= start)
+                continue;
             double w = run->GetWidth();
             HostInterfacePtr<IHost24E> glyphs(QueryHostInterface(run.Get(), IHost24E::kDefaultIID));
             if (!glyphs)

@@ -883,6 +883,8 @@ public:
     }
     void SetUpTarget() override {
         if (GetClass(GetBoss()) == hostid::kClass_23D) {
+            // A workspace preference is no change of the document: it leaves no undo step.
+            SetUndoability(kNotUndoable);
             InterfacePtr<IHost1004> target(GetBoss(), IHost1004::kDefaultIID);
             if (target && !GetTarget())
                 SetTarget(target->GetRef().GetDataBase());
