@@ -125,6 +125,15 @@ int32_t InLayoutUtils::IsGraphicFrame(const UIDRef &item) {
     return kind == 1 || kind == 2 ? 1 : 0;
 }
 
+int32_t InLayoutUtils::ProcessItemList(const UIDList &items) {
+    InterfacePtr<IUtils2C71> utility(static_cast<IUtils2C71 *>(UtilsBoss::QueryUtils(IUtils2C71::kDefaultIID)));
+    if (utility) {
+        const UIDList copy(items);
+        utility->ProcessItemList(copy);
+    }
+    return 0;
+}
+
 int32_t InLayoutUtils::IsTextFrame(const UIDRef &item) {
     IDataBase *db = item.GetDataBase();
     InterfacePtr<IHost2C04> hierarchy(

@@ -8,6 +8,7 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
 class InLayoutUtils {
@@ -20,6 +21,8 @@ public:
     static int32_t IsGraphicFrame(const UIDRef &item);
     // 1 when the item's first child is a text frame's content (0x263), else 0.
     static int32_t IsTextFrame(const UIDRef &item);
+    // Hands a copy of the items to the host's item-list utility (0x2C71, which deletes them). 0.
+    static int32_t ProcessItemList(const UIDList &items);
 
     // Pasteboard to the item's inner coordinates, in place; 0x70019 without geometry (unchanged).
     [[nodiscard]] static int32_t PasteboardRectToInner(ZTRealRect &rect, const IxUIDRef &item);

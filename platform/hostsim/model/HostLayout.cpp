@@ -215,6 +215,9 @@ void DeleteTree(IDataBase *db, UID uid) {
 
 } // namespace
 
+// The heap list a group command's data holds; null without one.
+const UIDList *GroupItemsOf(IHost401 *data);
+
 // The host's layout commands: one implementation, what it does chosen by its class.
 class LayoutCommand final : public Command {
 public:
@@ -260,6 +263,13 @@ public:
         }
     }
     void DoNotify() override { Notify(); }
+    // The items of a group may come as its data (0x401) instead of its item list.
+    void SetUpTarget() override {
+        InterfacePtr<IHost401> data(GetBoss(), IHost401::kDefaultIID);
+        if (data && GetItemListReference(0).IsEmpty() && GroupItemsOf(data.get()))
+            SetItemList(*GroupItemsOf(data.get()));
+        Command::SetUpTarget();
+    }
     PMString CreateName() override {
         PMString name;
         InterfacePtr<IHost104> registry(GetExecutionContextSessionObject(), IHost104::kDefaultIID);

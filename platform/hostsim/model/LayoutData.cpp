@@ -1,6 +1,7 @@
 #include "platform/hostsim/model/LayoutData.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "platform/hostsim/model/HostDocuments.h"
@@ -489,7 +490,26 @@ private:
     }
 };
 
+// The items of a group command, given as a heap list the command owns.
+class GroupItemsData final : public CPMUnknown<IHost401> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetItems(UIDList *items) override { fItems.reset(items); }
+    std::unique_ptr<UIDList> fItems;
+};
+
+// The item-list utility: deletes the items it is handed.
+class ItemListUtils final : public CPMUnknown<IUtils2C71> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void ProcessItemList(const UIDList &items) override { (void)HostLayout::Delete(items); }
+};
+
 } // namespace
+
+const UIDList *GroupItemsOf(IHost401 *data) {
+    return data ? static_cast<GroupItemsData *>(data)->fItems.get() : nullptr;
+}
 
 IDataBase *Hierarchy::DB() const {
     return DataBaseOfBoss(GetBoss());
@@ -627,6 +647,8 @@ void RegisterLayoutImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<GuideData, IHost3302>(hostid::kImpl_7F0123, "GuideData"), 0);
     table.Add(MakeFactoryRecord<RangeData, IHost1015>(hostid::kImpl_7F0128, "RangeData"), 0);
     table.Add(MakeFactoryRecord<ContentKind, IHost16201>(hostid::kImpl_7F0124, "ContentKind"), 0);
+    table.Add(MakeFactoryRecord<GroupItemsData, IHost401>(hostid::kImpl_7F0738, "GroupItemsData"), 0);
+    table.Add(MakeFactoryRecord<ItemListUtils, IUtils2C71>(hostid::kImpl_7F0739, "ItemListUtils"), 0);
 }
 
 } // namespace hostsim
