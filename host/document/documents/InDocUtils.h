@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "base/core/string/ZTWString.h"
 #include "ix/core/IxEventHostRoutines.h"
 
 class IDataBase;
@@ -17,6 +18,26 @@ public:
     static int32_t IsDocRecovered(const IxUIDRef &doc);
     // 1 when the database is the session's own (session interface 0x7514), else 0.
     static int32_t IsSessionDatabase(const IDataBase *db);
+
+    // A document argument that is null means the front document; without either, the getters
+    // answer 0 or empty and the others do nothing.
+    // The document's active layer's name; empty without document data or active layer.
+    static void GetActiveLayerName(ZTWString &name, const IxUIDRef &doc);
+    // Closes the document by command 0xE0A; the command's result.
+    [[nodiscard]] static int32_t CloseDocument(const IxUIDRef &doc);
+    // 1 and the spread, or the page, the front layout view shows; 0 and an empty handle without.
+    static int32_t GetCurrentSpread(IxUIDRef &spread);
+    static int32_t GetCurrentPage(IxUIDRef &page);
+    // Brings the page into the front view (command 0x53A); 1 when the command succeeded, else 0.
+    static int32_t ShowPage(const IxUIDRef &page);
+    static int32_t IsFrontDocDirty(const IxUIDRef &doc);
+    // Marks the document modified (flag non-zero) or clears its modified state, in one undo sequence.
+    static void SetFrontDocDirty(const IxUIDRef &doc, int16_t flag);
+    // Hands the document to the host's document utility (0x832 operation 26).
+    static void ApplyDocUtility(const IxUIDRef &doc);
+    static int32_t GetSpreadCount(const IxUIDRef &doc);
+    // The first non-zero answer of the document utility's item test for the front view's items; 0.
+    static int32_t TestFrontItems(const IxUIDRef &ignored);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

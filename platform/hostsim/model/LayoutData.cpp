@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/hostsim/model/HostDocuments.h"
@@ -12,6 +13,8 @@
 #include "platform/hostsim/sdk/UIDList.h"
 
 namespace hostsim {
+
+void SetShowPageGeometry(IPMUnknown *command, IHost16C8 *geometry);
 
 namespace {
 
@@ -94,6 +97,7 @@ public:
     using CPMUnknown::CPMUnknown;
     void Set(const UIDRef &ref) override { fRef = ref; }
     UIDRef GetRef() const override { return fRef; }
+    void SetGeometry(IHost16C8 *geometry) override { SetShowPageGeometry(GetBoss(), geometry); }
 
 private:
     UIDRef fRef;
@@ -602,9 +606,13 @@ void AppendSpread(IDataBase *db, UID spread) {
         list->Insert(spread);
 }
 
+void NameLayer(IDataBase *db, UID layer, const PMString &name);
+
 void AppendLayer(IDataBase *db, UID layer) {
-    if (auto *list = ImplAt<LayerList>(db, db->GetRootUID(), IHost301::kDefaultIID))
+    if (auto *list = ImplAt<LayerList>(db, db->GetRootUID(), IHost301::kDefaultIID)) {
         list->Append(layer);
+        NameLayer(db, layer, PMString(("Layer " + std::to_string(list->GetLayerCount())).c_str()));
+    }
 }
 
 namespace {
