@@ -1,9 +1,13 @@
 #include "host/core/InLayObjUtils.h"
 
+#include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InSpreadUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -254,4 +258,47 @@ int32_t InLayObjUtils::CollectNestedFrames(const UIDRef &item, UIDList &frames) 
         }
     }
     return 0;
+}
+
+void InLayObjUtils::GetOwnerSpread(IxUIDRef &spread, const IxUIDRef &item) {
+    InSpreadUtils::GetSpreadOfItem(spread, item);
+}
+
+int32_t InLayObjUtils::FindSpreadLayer(const IxUIDRef &spread, const ZTWString &name, IxUIDRef *layer) {
+    if (layer)
+        layer->Clear();
+    const UIDRef ref = IxUIDRefToUIDRef(spread);
+    IDataBase *db = ref.GetDataBase();
+    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    HostInterfacePtr<IHost502> data(InstantiateInterface(ref, IHost502::kDefaultIID));
+    HostInterfacePtr<IHost301> layers(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost301::kDefaultIID)
+                                         : nullptr);
+    if (!hierarchy || !document || !data || !layers)
+        return 0;
+    const UID found = layers->FindLayerByName(InTextUtils::ToPMString(name));
+    if (found == kInvalidUID)
+        return 0;
+    HostInterfacePtr<IHost302> documentLayer(db, found);
+    if (!documentLayer)
+        return 0;
+    HostInterfacePtr<IHost2C04> spreadLayer(data->QueryLayer(documentLayer.Get(), nullptr, 0));
+    if (!spreadLayer)
+        return 0;
+    if (layer)
+        *layer = UIDRefToIxUIDRef(GetUIDRef(spreadLayer.Get()));
+    return 1;
+}
+
+int32_t InLayObjUtils::GetDocLayerOfSpreadLayer(const UIDRef &spreadLayer, UIDRef *documentLayer) {
+    if (documentLayer)
+        *documentLayer = UIDRef(nullptr, kInvalidUID);
+    HostInterfacePtr<IHost305> data(InstantiateInterface(spreadLayer, IHost305::kDefaultIID));
+    const UID layer = data ? data->GetDocLayerUID() : kInvalidUID;
+    if (layer == kInvalidUID)
+        return 0;
+    if (documentLayer)
+        *documentLayer = UIDRef(spreadLayer.GetDataBase(), layer);
+    return 1;
 }

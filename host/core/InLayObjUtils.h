@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/core/string/ZTWString.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
@@ -31,6 +32,13 @@ public:
     [[nodiscard]] static int32_t UngroupItem(const UIDRef &item, UIDList *members);
     // 1 with the parent in the output (may be null) when the item's parent is a frame (0x6201).
     static int32_t GetParentFrame(const UIDRef &item, UIDRef *parent);
+    // The spread or master spread that holds the item (as InSpreadUtils::GetSpreadOfItem).
+    static void GetOwnerSpread(IxUIDRef &spread, const IxUIDRef &item);
+    // 1 and the spread's layer for the document layer of that name (the output may be null); 0
+    // and a null handle when the document has no such layer or the spread none for it.
+    static int32_t FindSpreadLayer(const IxUIDRef &spread, const ZTWString &name, IxUIDRef *layer);
+    // 1 and the document layer a spread layer belongs to; 0 and (null, kInvalidUID) otherwise.
+    static int32_t GetDocLayerOfSpreadLayer(const UIDRef &spreadLayer, UIDRef *documentLayer);
     // The frames nested in the item, depth first, through text contents and containers. 0.
     static int32_t CollectNestedFrames(const UIDRef &item, UIDList &frames);
     // Empties the list, then: the item alone, or for a group its children in index order, each

@@ -2,6 +2,7 @@
 
 #include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -123,6 +124,22 @@ int32_t InLayoutUtils::IsGraphicFrame(const UIDRef &item) {
         static_cast<IHost16201 *>(db->Instantiate(item.GetUID(), IHost16201::kDefaultIID)));
     const int32_t kind = content ? content->GetContentKind() : 0;
     return kind == 1 || kind == 2 ? 1 : 0;
+}
+
+int32_t InLayoutUtils::GetFrontSpread(UIDRef *spread) {
+    if (spread)
+        *spread = UIDRef(nullptr, kInvalidUID);
+    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<IHost7F073A> view(layout ? layout->QueryFrontViewData() : nullptr);
+    layout.reset();
+    InterfacePtr<IPMUnknown> shown(view ? view->QueryShownSpreadObject(0) : nullptr);
+    InterfacePtr<IUtils2C3B> spreads(static_cast<IUtils2C3B *>(UtilsBoss::QueryUtils(IUtils2C3B::kDefaultIID)));
+    InterfacePtr<IHost2C04> object(spreads && shown ? spreads->QueryViewSpread(shown.get()) : nullptr);
+    if (!object)
+        return 0;
+    if (spread)
+        *spread = GetUIDRef(object.get());
+    return 1;
 }
 
 int32_t InLayoutUtils::ProcessItemList(const UIDList &items) {

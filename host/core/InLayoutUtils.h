@@ -21,6 +21,9 @@ public:
     static int32_t IsGraphicFrame(const UIDRef &item);
     // 1 when the item's first child is a text frame's content (0x263), else 0.
     static int32_t IsTextFrame(const UIDRef &item);
+    // 1 and the spread the front layout view shows (the output may be null); 0 and (null,
+    // kInvalidUID) without a front view or a shown spread.
+    static int32_t GetFrontSpread(UIDRef *spread);
     // Hands a copy of the items to the host's item-list utility (0x2C71, which deletes them). 0.
     static int32_t ProcessItemList(const UIDList &items);
 

@@ -25,6 +25,7 @@ struct ViewsState {
     std::map<std::pair<IDataBase *, UID>, int16_t> refused;
     std::vector<UID> shownPages;
     int32_t utilityCalls = 0;
+    std::map<std::pair<IDataBase *, UID>, int16_t> spreadLayerFlags;
 };
 
 ViewsState &Views() {
@@ -106,14 +107,47 @@ class LayerName final : public CPMUnknown<IHost302> {
 public:
     explicit LayerName(IPMUnknown *boss) : CPMUnknown(boss) { fName = PMString("Layer"); }
     PMString GetName() const override { return fName; }
-    void ReadWrite(IPMStream &s, ImplementationID) { s.XferString(fName); }
+    bool16 IsShown() const override { return fShown ? 1 : 0; }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferString(fName);
+        s.XferBool(fShown);
+    }
     void Set(const PMString &name) {
         PreDirty();
         fName = name;
     }
+    void SetShown(bool shown) {
+        PreDirty();
+        fShown = shown;
+    }
 
 private:
     PMString fName;
+    bool fShown = true;
+};
+
+// The document layer at the same index as the spread layer among its spread's layers.
+class SpreadLayerData final : public CPMUnknown<IHost305> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetDocLayerUID() const override {
+        IDataBase *db = DBOfBoss(GetBoss());
+        const UID self = static_cast<const HostObject *>(GetBoss())->GetUID();
+        const auto layers = HostLayout::GetSpreadLayers(db, HostLayout::GetParent(db, self));
+        InterfacePtr<IHost301> list(static_cast<IHost301 *>(db->Instantiate(db->GetRootUID(), IHost301::kDefaultIID)));
+        for (size_t i = 0; list && i < layers.size(); ++i) {
+            if (layers[i] != self)
+                continue;
+            InterfacePtr<IPMUnknown> layer(list->QueryLayer(static_cast<int32_t>(i)));
+            return layer ? GetUID(layer.get()) : kInvalidUID;
+        }
+        return kInvalidUID;
+    }
+    int16_t GetLayerFlag() const override {
+        const auto key = std::make_pair(DBOfBoss(GetBoss()), static_cast<const HostObject *>(GetBoss())->GetUID());
+        auto it = Views().spreadLayerFlags.find(key);
+        return it != Views().spreadLayerFlags.end() ? it->second : 0;
+    }
 };
 
 class DocumentUtility final : public CPMUnknown<IUtils832> {
@@ -166,6 +200,28 @@ public:
 
 } // namespace
 
+PMString LayerNameOf(IDataBase *db, UID layer) {
+    auto *face = ImplAt<LayerName>(db, layer, IHost302::kDefaultIID);
+    return face ? face->GetName() : PMString();
+}
+
+IHost2C04 *QuerySpreadLayerOf(IPMUnknown *spread, IPMUnknown *documentLayer, int32_t *flag, int32_t) {
+    if (flag)
+        *flag = 0;
+    IDataBase *db = DBOfBoss(spread);
+    if (!documentLayer || GetDataBase(documentLayer) != db)
+        return nullptr;
+    const UID wanted = GetUID(documentLayer);
+    InterfacePtr<IHost301> list(static_cast<IHost301 *>(db->Instantiate(db->GetRootUID(), IHost301::kDefaultIID)));
+    const auto layers = HostLayout::GetSpreadLayers(db, static_cast<const HostObject *>(spread)->GetUID());
+    for (int32_t i = 0; list && i < list->GetLayerCount() && i < static_cast<int32_t>(layers.size()); ++i) {
+        InterfacePtr<IPMUnknown> layer(list->QueryLayer(i));
+        if (layer && GetUID(layer.get()) == wanted)
+            return static_cast<IHost2C04 *>(db->Instantiate(layers[static_cast<size_t>(i)], IHost2C04::kDefaultIID));
+    }
+    return nullptr;
+}
+
 void NameLayer(IDataBase *db, UID layer, const PMString &name) {
     if (auto *face = ImplAt<LayerName>(db, layer, IHost302::kDefaultIID))
         face->Set(name);
@@ -205,6 +261,17 @@ bool HostViews::Show(IDataBase *document, UID page) {
     return true;
 }
 
+void HostViews::SetSpreadLayerFlag(IDataBase *db, UID spreadLayer, int16_t flag) {
+    Views().spreadLayerFlags[{db, spreadLayer}] = flag;
+}
+
+bool HostViews::SetLayerShown(IDataBase *db, UID layer, bool shown) {
+    auto *face = ImplAt<LayerName>(db, layer, IHost302::kDefaultIID);
+    if (face)
+        face->SetShown(shown);
+    return face != nullptr;
+}
+
 void HostViews::SetActiveLayer(IDataBase *document, UID layer) {
     Views().activeLayer[document] = layer;
 }
@@ -238,6 +305,7 @@ void RegisterViewImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<DocumentUtility, IUtils832>(hostid::kImpl_7F073E, "DocumentUtility"), 0);
     table.Add(MakeFactoryRecord<ShowPageCommand, ICommand>(hostid::kImpl_7F073F, "ShowPageCommand"), 0);
     table.Add(MakeFactoryRecord<ShowPageData, IHost1005>(hostid::kImpl_7F0740, "ShowPageData"), 0);
+    table.Add(MakeFactoryRecord<SpreadLayerData, IHost305>(hostid::kImpl_7F0741, "SpreadLayerData"), 0);
 }
 
 } // namespace hostsim

@@ -20,6 +20,10 @@ public:
     static bool GetShown(IDataBase *document, UID &spread, UID &page);
     static bool Show(IDataBase *document, UID page);
     static void SetActiveLayer(IDataBase *document, UID layer);
+    // The flag of a document layer the walk of a spread's items reads (shown at first), and the
+    // spread layer's own flag (0 at first; non-zero leaves it out).
+    static bool SetLayerShown(IDataBase *db, UID layer, bool shown);
+    static void SetSpreadLayerFlag(IDataBase *db, UID spreadLayer, int16_t flag);
     static void SetFrontItems(const UIDList &items);
     static void SetRefused(IDataBase *db, UID uid, int16_t answer);
     // The pages the show-page command showed, in order, and how often 0x832 slot 26 ran.

@@ -15,6 +15,8 @@
 namespace hostsim {
 
 void SetShowPageGeometry(IPMUnknown *command, IHost16C8 *geometry);
+IHost2C04 *QuerySpreadLayerOf(IPMUnknown *spread, IPMUnknown *documentLayer, int32_t *flag, int32_t guideLayer);
+PMString LayerNameOf(IDataBase *db, UID layer);
 
 namespace {
 
@@ -171,6 +173,25 @@ class SpreadData final : public CPMUnknown<IHost502> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetNumPages() const override { return static_cast<int32_t>(Pages().size()); }
+    IHost2C04 *QueryLayer(IPMUnknown *documentLayer, int32_t *flag, int32_t guideLayer) const override {
+        return QuerySpreadLayerOf(GetBoss(), documentLayer, flag, guideLayer);
+    }
+    int32_t GetPageIndex(UID page) const override {
+        auto pages = Pages();
+        auto it = std::find(pages.begin(), pages.end(), page);
+        return it == pages.end() ? -1 : static_cast<int32_t>(it - pages.begin());
+    }
+    void GetPagesBounds(PMRect &bounds, int32_t) const override {
+        bounds = PMRect();
+        bool first = true;
+        for (UID page : Pages()) {
+            const PMRect r = HostLayout::GetPasteboardBounds(DataBaseOfBoss(GetBoss()), page);
+            bounds = first ? r
+                           : PMRect(std::min(bounds.Left(), r.Left()), std::min(bounds.Top(), r.Top()),
+                                    std::max(bounds.Right(), r.Right()), std::max(bounds.Bottom(), r.Bottom()));
+            first = false;
+        }
+    }
     UID GetNthPageUID(int32_t index) const override {
         auto pages = Pages();
         return index >= 0 && index < static_cast<int32_t>(pages.size()) ? pages[static_cast<size_t>(index)]
@@ -226,6 +247,10 @@ public:
     using CPMUnknown::CPMUnknown;
     int32_t GetSpreadCount() const override { return static_cast<int32_t>(fUIDs.size()); }
     UID GetNthSpreadUID(int32_t index) const override { return Nth(index); }
+    int32_t GetSpreadIndex(UID spread) const override {
+        auto it = std::find(fUIDs.begin(), fUIDs.end(), spread);
+        return it == fUIDs.end() ? -1 : static_cast<int32_t>(it - fUIDs.begin());
+    }
     void ReadWrite(IPMStream &s, ImplementationID) { XferUIDs(s, fUIDs); }
     void Insert(UID spread) {
         PreDirty();
@@ -260,6 +285,13 @@ public:
     IPMUnknown *QueryLayer(int32_t index) const override {
         const UID uid = Nth(index);
         return uid == kInvalidUID ? nullptr : DataBaseOfBoss(GetBoss())->Instantiate(uid, IHost1003::kDefaultIID);
+    }
+    UID FindLayerByName(const PMString &name) const override {
+        for (UID layer : fUIDs) {
+            if (LayerNameOf(DataBaseOfBoss(GetBoss()), layer) == name)
+                return layer;
+        }
+        return kInvalidUID;
     }
     void ReadWrite(IPMStream &s, ImplementationID) { XferUIDs(s, fUIDs); }
     void Append(UID layer) {
