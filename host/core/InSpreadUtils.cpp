@@ -2,10 +2,15 @@
 
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InErrors.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_spread_utils {
 
@@ -177,4 +182,59 @@ int32_t InSpreadUtils::GetPagesBounds(const IxUIDRef &spread, double bounds[4]) 
     bounds[2] = r.Bottom();
     bounds[3] = r.Right();
     return 0;
+}
+
+int32_t InSpreadUtils::GetSpreadOrMasterIndex(const IxUIDRef &item) {
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    IDataBase *db = ref.GetDataBase();
+    HostInterfacePtr<IHost501> list = in_spread_utils::SpreadList(db);
+    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IHost1401> masters(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost1401::kDefaultIID)
+                                           : nullptr);
+    if (!list || !hierarchy || !masters)
+        return -1;
+    const UID spread = hierarchy->GetSpreadUID();
+    const int32_t index = list->GetSpreadIndex(spread);
+    if (index >= 0)
+        return index;
+    const int32_t master = masters->GetMasterSpreadIndex(spread);
+    return master >= 0 ? master : -1;
+}
+
+int32_t InSpreadUtils::GetMasterSpreads(const IxUIDRef &object, IxUIDRefList &masters) {
+    const UIDRef ref = IxUIDRefToUIDRef(object);
+    HostInterfacePtr<IHost1401> list(InstantiateInterface(ref, IHost1401::kDefaultIID));
+    const int32_t count = list ? list->GetMasterSpreadCount() : 0;
+    for (int32_t i = 0; i < count; ++i)
+        (void)masters.Add(UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), list->GetNthMasterSpreadUID(i))));
+    return 0;
+}
+
+int32_t InSpreadUtils::GetMasterName(const IxUIDRef &master, ZTWString &name) {
+    name = ZTWString();
+    HostInterfacePtr<IHost1402> data(InstantiateInterface(IxUIDRefToUIDRef(master), IHost1402::kDefaultIID));
+    if (data)
+        name = InTextUtils::ToWString(data->GetName());
+    return 0;
+}
+
+int32_t InSpreadUtils::DeleteMasterSpreads(const IxUIDRef &document) {
+    const UIDRef ref = IxUIDRefToUIDRef(document);
+    IDataBase *db = ref.GetDataBase();
+    HostInterfacePtr<IHostE02> data(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID) : nullptr);
+    if (!data)
+        return 0;
+    UIDList unused(db);
+    {
+        HostInterfacePtr<IUtils1413> utility(UtilsBoss::QueryUtils(IUtils1413::kDefaultIID));
+        if (utility)
+            utility->GetUnusedMasters(data.Get(), unused);
+    }
+    if (unused.IsEmpty())
+        return 0;
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_1405));
+    if (!cmd)
+        return InErr::COMMAND_FAILED;
+    cmd->SetItemList(unused);
+    return InCmdRunner::Process(cmd.Get(), 0);
 }

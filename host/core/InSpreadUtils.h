@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "base/core/string/ZTWString.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/UIDList.h"
@@ -34,6 +35,17 @@ public:
     static void GetSpreadPage(IxUIDRef &page, const IxUIDRef &spread, int32_t index);
     // The page's index within its spread, -1 when it has none.
     static int32_t GetPageIndexInSpread(const IxUIDRef &page);
+    // The index of the item's spread in the spread list, else that of its master spread in the
+    // master list, else -1 (the two kinds share the numbers).
+    static int32_t GetSpreadOrMasterIndex(const IxUIDRef &item);
+    // Adds the object's master spreads (a document's, in order) to the list, which keeps what it
+    // held. 0.
+    static int32_t GetMasterSpreads(const IxUIDRef &object, IxUIDRefList &masters);
+    // The master spread's name; empty without one. 0.
+    static int32_t GetMasterName(const IxUIDRef &master, ZTWString &name);
+    // Deletes the master spreads the host's master utility lists for the document (those no page
+    // uses) by command; the command's result, 0 when none is listed.
+    [[nodiscard]] static int32_t DeleteMasterSpreads(const IxUIDRef &document);
     // The pages' bounds on the pasteboard: top, left, bottom, right; zeros without spread data. 0.
     static int32_t GetPagesBounds(const IxUIDRef &spread, double bounds[4]);
 };

@@ -1,6 +1,8 @@
 #include "platform/hostsim/model/HostViews.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "platform/hostsim/model/HostDocuments.h"
@@ -198,6 +200,157 @@ public:
     IDataBase *fPageDB = nullptr;
 };
 
+class MasterList final : public CPMUnknown<IHost1401> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetNthMasterSpreadUID(int32_t index) const override {
+        auto live = Live();
+        return index >= 0 && index < static_cast<int32_t>(live.size()) ? live[static_cast<size_t>(index)] : kInvalidUID;
+    }
+    int32_t GetMasterSpreadCount() const override { return static_cast<int32_t>(Live().size()); }
+    int32_t GetMasterSpreadIndex(UID master) const override {
+        auto live = Live();
+        auto it = std::find(live.begin(), live.end(), master);
+        return it == live.end() ? -1 : static_cast<int32_t>(it - live.begin());
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        int32_t n = static_cast<int32_t>(fMasters.size());
+        s.XferInt32(n);
+        if (s.IsReading())
+            fMasters.assign(static_cast<size_t>(std::clamp(n, 0, 1 << 16)), kInvalidUID);
+        for (UID &u : fMasters)
+            s.XferReference(u);
+    }
+    void Append(UID master) {
+        PreDirty();
+        fMasters.push_back(master);
+    }
+    std::vector<UID> Live() const {
+        std::vector<UID> live;
+        for (UID u : fMasters) {
+            if (DBOfBoss(GetBoss())->IsValidUID(u))
+                live.push_back(u);
+        }
+        return live;
+    }
+
+private:
+    std::vector<UID> fMasters;
+};
+
+class MasterName final : public CPMUnknown<IHost1402> {
+public:
+    using CPMUnknown::CPMUnknown;
+    PMString GetName() const override { return fName; }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferString(fName); }
+    void Set(const PMString &name) {
+        PreDirty();
+        fName = name;
+    }
+
+private:
+    PMString fName;
+};
+
+class AppliedMaster final : public CPMUnknown<IHost1407> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetMasterUID() const override { return fMaster; }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferReference(fMaster); }
+    void Set(UID master) {
+        PreDirty();
+        fMaster = master;
+    }
+
+private:
+    UID fMaster = kInvalidUID;
+};
+
+MasterList *MastersOf(IDataBase *db) {
+    return db ? ImplAt<MasterList>(db, db->GetRootUID(), IHost1401::kDefaultIID) : nullptr;
+}
+
+class MasterUtils final : public CPMUnknown<IUtils1413> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void GetUnusedMasters(IHostE02 *document, UIDList &masters) const override {
+        IDataBase *db = document ? GetDataBase(document) : nullptr;
+        masters = UIDList(db);
+        MasterList *list = MastersOf(db);
+        if (!list)
+            return;
+        std::vector<UID> used;
+        for (UID spread : HostLayout::GetSpreads(db)) {
+            for (UID page : HostLayout::GetPages(db, spread)) {
+                if (auto *applied = ImplAt<AppliedMaster>(db, page, IHost1407::kDefaultIID))
+                    used.push_back(applied->GetMasterUID());
+            }
+        }
+        for (UID master : list->Live()) {
+            if (std::find(used.begin(), used.end(), master) == used.end())
+                masters.Append(master);
+        }
+    }
+};
+
+class ApplyMasterData final : public CPMUnknown<IHost533> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(IDataBase *db, UID master, int32_t) override {
+        fDB = db;
+        fMaster = master;
+    }
+    IDataBase *fDB = nullptr;
+    UID fMaster = kInvalidUID;
+};
+
+// 0x1405 deletes the master spreads of its item list; 0x140D applies its data's master to the pages.
+class MasterCommand final : public Command {
+public:
+    explicit MasterCommand(IPMUnknown *boss) : Command(boss) {}
+    void Do() override {
+        const UIDList &items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        MasterList *list = MastersOf(db);
+        if (!list) {
+            Fail("master commands work on a document's items");
+            return;
+        }
+        if (GetClass(GetBoss()) == hostid::kClass_1405) {
+            for (int32_t i = 0; i < items.Length(); ++i) {
+                if (list->GetMasterSpreadIndex(items.At(i)) < 0) {
+                    Fail("not a master spread");
+                    return;
+                }
+            }
+            for (int32_t i = 0; i < items.Length(); ++i)
+                DeleteTree(db, items.At(i));
+            return;
+        }
+        InterfacePtr<IHost533> data(GetBoss(), IHost533::kDefaultIID);
+        auto *apply = static_cast<ApplyMasterData *>(data.get());
+        if (!apply || apply->fDB != db || list->GetMasterSpreadIndex(apply->fMaster) < 0) {
+            Fail("apply takes a master spread of the pages' document");
+            return;
+        }
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            if (auto *applied = ImplAt<AppliedMaster>(db, items.At(i), IHost1407::kDefaultIID))
+                applied->Set(apply->fMaster);
+        }
+    }
+
+private:
+    static void Fail(const char *text) {
+        PMString message(text);
+        ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
+    }
+    static void DeleteTree(IDataBase *db, UID uid) {
+        for (UID child : HostLayout::GetChildren(db, uid))
+            DeleteTree(db, child);
+        db->DeleteUID(uid);
+    }
+};
+
 } // namespace
 
 PMString LayerNameOf(IDataBase *db, UID layer) {
@@ -261,6 +414,35 @@ bool HostViews::Show(IDataBase *document, UID page) {
     return true;
 }
 
+UID HostViews::AddMasterSpread(IDataBase *document, const std::u16string &name, int32_t pages) {
+    MasterList *list = MastersOf(document);
+    if (!list || pages < 1)
+        return kInvalidUID;
+    const UID master = document->NewUID(kSpreadClass);
+    if (master == kInvalidUID)
+        return kInvalidUID;
+    list->Append(master);
+    if (auto *named = ImplAt<MasterName>(document, master, IHost1402::kDefaultIID))
+        named->Set(PMString(name));
+    Hierarchy *h = ImplAt<Hierarchy>(document, master, IHost2C04::kDefaultIID);
+    auto attach = [&](UID child) {
+        if (auto *ch = ImplAt<Hierarchy>(document, child, IHost2C04::kDefaultIID))
+            ch->SetParent(master);
+        h->InsertChild(child, -1);
+    };
+    InterfacePtr<IHost301> layers(
+        static_cast<IHost301 *>(document->Instantiate(document->GetRootUID(), IHost301::kDefaultIID)));
+    for (int32_t i = 0; layers && i < layers->GetLayerCount(); ++i)
+        attach(document->NewUID(kSpreadLayerClass));
+    for (int32_t i = 0; i < pages; ++i) {
+        const UID page = document->NewUID(kPageClass);
+        attach(page);
+        if (auto *g = ImplAt<Geometry>(document, page, IHost16C8::kDefaultIID))
+            g->Set(PMRect(0, 0, kPageWidth, kPageHeight), PMMatrix::Translation(i * kPageWidth, 0));
+    }
+    return master;
+}
+
 void HostViews::SetSpreadLayerFlag(IDataBase *db, UID spreadLayer, int16_t flag) {
     Views().spreadLayerFlags[{db, spreadLayer}] = flag;
 }
@@ -306,6 +488,12 @@ void RegisterViewImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ShowPageCommand, ICommand>(hostid::kImpl_7F073F, "ShowPageCommand"), 0);
     table.Add(MakeFactoryRecord<ShowPageData, IHost1005>(hostid::kImpl_7F0740, "ShowPageData"), 0);
     table.Add(MakeFactoryRecord<SpreadLayerData, IHost305>(hostid::kImpl_7F0741, "SpreadLayerData"), 0);
+    table.Add(MakeFactoryRecord<MasterList, IHost1401>(hostid::kImpl_7F0742, "MasterList"), 0);
+    table.Add(MakeFactoryRecord<MasterName, IHost1402>(hostid::kImpl_7F0743, "MasterName"), 0);
+    table.Add(MakeFactoryRecord<AppliedMaster, IHost1407>(hostid::kImpl_7F0744, "AppliedMaster"), 0);
+    table.Add(MakeFactoryRecord<MasterUtils, IUtils1413>(hostid::kImpl_7F0745, "MasterUtils"), 0);
+    table.Add(MakeFactoryRecord<MasterCommand, ICommand>(hostid::kImpl_7F0746, "MasterCommand"), 0);
+    table.Add(MakeFactoryRecord<ApplyMasterData, IHost533>(hostid::kImpl_7F0747, "ApplyMasterData"), 0);
 }
 
 } // namespace hostsim

@@ -5,6 +5,7 @@
 // the show-page command and the document utility.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -20,6 +21,9 @@ public:
     static bool GetShown(IDataBase *document, UID &spread, UID &page);
     static bool Show(IDataBase *document, UID page);
     static void SetActiveLayer(IDataBase *document, UID layer);
+    // A master spread of that name with the pages (and a spread layer per document layer), last in
+    // the document's master list; kInvalidUID when it cannot be made.
+    static UID AddMasterSpread(IDataBase *document, const std::u16string &name, int32_t pages);
     // The flag of a document layer the walk of a spread's items reads (shown at first), and the
     // spread layer's own flag (0 at first; non-zero leaves it out).
     static bool SetLayerShown(IDataBase *db, UID layer, bool shown);

@@ -4,6 +4,7 @@
 
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
+#include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "platform/hostsim/model/HostViews.h"
 #include "tests/support/HostDriver.h"
@@ -146,6 +147,61 @@ TEST_F(InSpreadUtilsTest, TheFrontSpreadIsTheOneTheFrontViewShows) {
     host.CloseDocument(doc);
     EXPECT_EQ(InLayoutUtils::GetFrontSpread(&spread), 0);
     EXPECT_EQ(spread, UIDRef(nullptr, kInvalidUID));
+}
+
+TEST_F(InSpreadUtilsTest, MasterSpreadsAreListedNamedAppliedAndTheUnusedOnesDeleted) {
+    const UID masterA = hostsim::HostViews::AddMasterSpread(doc, u"A-Master", 1);
+    const UID masterB = hostsim::HostViews::AddMasterSpread(doc, u"B-Master", 2);
+    ASSERT_NE(masterB, kInvalidUID);
+    IxUIDRefList masters;
+    ASSERT_EQ(InSpreadUtils::GetMasterSpreads(Handle(doc->GetRootUID()), masters), 0);
+    ASSERT_EQ(InSpreadUtils::GetMasterSpreads(Handle(doc->GetRootUID()), masters), 0);
+    // Not emptied first: every master twice.
+    ASSERT_EQ(masters.GetCount(), 4);
+    EXPECT_EQ(*masters.GetAt(1), Handle(masterB));
+    EXPECT_EQ(*masters.GetAt(3), Handle(masterB));
+    ZTWString name(u"x");
+    EXPECT_EQ(InSpreadUtils::GetMasterName(Handle(masterB), name), 0);
+    EXPECT_EQ(name, ZTWString(u"B-Master"));
+
+    // An item on the master spread at index 1 has no spread index but a master index.
+    const UID onMaster = host.Frame(doc, Layout::GetChildren(doc, masterB)[0], PMRect(10, 10, 20, 20));
+    EXPECT_EQ(InSpreadUtils::GetSpreadIndexOfItem(Handle(onMaster)), -1);
+    EXPECT_EQ(InSpreadUtils::GetSpreadOrMasterIndex(Handle(onMaster)), 1);
+    EXPECT_EQ(InSpreadUtils::GetSpreadOrMasterIndex(Handle(host.Pages(doc, spreads[1])[0])), 1);
+
+    const UID page = host.Pages(doc, spreads[0])[0];
+    IxUIDRef master(1, 1);
+    InPageUtils::GetMasterOfPage(master, Handle(page));
+    EXPECT_TRUE(master.IsNull());
+    EXPECT_EQ(InPageUtils::ApplyMasterToPages(Handle(doc->GetRootUID()), Handle(masterA)), 0);
+    for (UID spread : spreads) {
+        for (UID p : host.Pages(doc, spread)) {
+            InPageUtils::GetMasterOfPage(master, Handle(p));
+            EXPECT_EQ(master, Handle(masterA));
+        }
+    }
+    // The unused master goes, the applied one stays; then nothing is left to delete.
+    EXPECT_EQ(InSpreadUtils::DeleteMasterSpreads(Handle(doc->GetRootUID())), 0);
+    EXPECT_TRUE(doc->IsValidUID(masterA));
+    EXPECT_FALSE(doc->IsValidUID(masterB));
+    EXPECT_FALSE(doc->IsValidUID(onMaster));
+    host.SetCommandClassResult(hostid::kClass_1405, kFailure);
+    EXPECT_EQ(InSpreadUtils::DeleteMasterSpreads(Handle(doc->GetRootUID())), 0);
+    host.SetCommandClassResult(hostid::kClass_140D, kFailure);
+    EXPECT_EQ(InPageUtils::ApplyMasterToPages(Handle(doc->GetRootUID()), Handle(masterA)), 0x90005);
+    ASSERT_TRUE(host.Undo(doc));
+    EXPECT_TRUE(doc->IsValidUID(masterB));
+}
+
+TEST_F(InSpreadUtilsTest, ThePageInfoOfASpreadsPageIsItsPosition) {
+    IxLayObjInfo info;
+    ASSERT_EQ(InPageUtils::GetSpreadPageInfo(Handle(spreads[1]), 1, info), 0);
+    IxLayObjInfo direct;
+    ASSERT_EQ(InPageUtils::GetPagePosition(Handle(host.Pages(doc, spreads[1])[1]), direct), 0);
+    EXPECT_EQ(info.GetPage(), direct.GetPage());
+    EXPECT_EQ(info.GetPage(), Handle(host.Pages(doc, spreads[1])[1]));
+    EXPECT_NE(InPageUtils::GetSpreadPageInfo(Handle(spreads[1]), 5, info), 0);
 }
 
 } // namespace in_spread_utils_test
