@@ -1,12 +1,12 @@
 // The text of a document: stories, their threads, owned items, the frames they run through and the
 // composer that lays their text out.
 //
-// A story (class 0x7F0720) holds UTF-16 text made of threads, each ending in a terminator (a
+// A story (kStoryClass) holds UTF-16 text made of threads, each ending in a terminator (a
 // carriage return); the primary thread comes first and its terminator is the end-of-story
 // character, further threads (table cells, footnotes) follow it. Positions count UTF-16 units. A
-// text frame is a frame (0x6201) whose child of class 0x263 carries the story (0xCA12), its column
-// count and gutter (0x256) and one child of class 0x7F0721 per column: the story's frame list is
-// the columns of its frames in thread order.
+// text frame is a frame (0x6201) whose text content child (0x263) carries the story (0xCA12), its
+// column count and gutter (0x256) and one child of kTextColumnClass per column: the story's frame
+// list is the columns of its frames in thread order.
 //
 // The composer is greedy and uses fixed metrics: every character is kCharWidth wide except the
 // line-ending ones (carriage return, line feed, the soft hyphen), every line kLeading high, the
