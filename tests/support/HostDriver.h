@@ -187,7 +187,9 @@ public:
         return hostsim::HostText::SetPrimaryText(db, story, text);
     }
     std::u16string StoryText(IDataBase *db, UID story) { return hostsim::HostText::GetText(db, story); }
-    bool ThreadFrames(IDataBase *db, UID previous, UID next) { return hostsim::HostText::ThreadFrames(db, previous, next); }
+    bool ThreadFrames(IDataBase *db, UID previous, UID next) {
+        return hostsim::HostText::ThreadFrames(db, previous, next);
+    }
     // The object no longer answers the interface, so that a caller's branch for a missing one runs.
     bool StripInterface(IDataBase *db, UID uid, PMIID iid) {
         hostsim::HostObject *object = db ? static_cast<hostsim::HostDataBase *>(db)->GetObject(uid) : nullptr;
