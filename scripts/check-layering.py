@@ -59,6 +59,8 @@ LAYERS = [
     "host/ui",
     "host/document",
     "interchange",
+    # The ztxp format reads and builds the XPress-style model below it.
+    "interchange/ztxp",
     "tables",
     "app",
     "modules",
@@ -85,6 +87,8 @@ SUBJECTS = {
         "lifecycle",
     ],
     "host/values": ["scheme", "records", "graphics", "text", "layout"],
+    "interchange/ztxp": ["drivers", "frame", "story"],
+    "tables": ["data", "matrix", "builder"],
 }
 
 # Folders outside the layers: (folder, folders it must not include).

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the interchange driver interfaces and what follows them from one operation table.
 
-    tools/aicdrivers_gen.py --table FILE --part drivers|aic|aicread --out DIR [--list]
+    tools/aicdrivers_gen.py --table FILE --part drivers|aic|aicread|host --out DIR [--list]
 
 The table (interchange/drivers/InDriverOps.table) lists every virtual operation of the driver
 interfaces in slot order: interface, slot, operation, aic element, value kind, reader element
@@ -9,7 +9,9 @@ class and carry flag. Part "drivers" writes the interfaces and the recording sto
 drivers into DIR/include/interchange/drivers/ (sources in DIR/src); part "aic" the story and table
 writers' generated operations; part "aicread" the story and table readers' generated operations
 and element classes with the dispatch of each element group, into DIR/include/interchange/aic/
-story/ and table/ and DIR/src. Each part writes its index for tools/where
+story/ and table/ and DIR/src; part "host" the forwarding bases of the read drivers, the null
+drivers, the recording page-item and layout-object drivers, and the host writers' operations and
+readers' attribute dispatch from the host columns. Each part writes its index for tools/where
 (where-aicdrivers-<part>.tsv). --list prints the files it would write, one a line. Bad data stops
 it with file and line.
 """
@@ -56,25 +58,40 @@ KINDS = {
     'cell': ('int32_t left, int32_t top, int32_t width, int32_t height',
              ['Int(left)', 'Int(top)', 'Int(width)', 'Int(height)']),
     'getstory': ('IInStoryDriver *&driver', []),
-    'getpageitem': ('IInPageItemDriver *&driver', None),
+    'getpageitem': ('IInPageItemDriver *&driver', []),
     'gradgeom': ('const ZTRealPoint &start, double value1, double value2, double value3, double value4',
                  ['Real(start.x)', 'Real(start.y)', 'Real(value1)', 'Real(value2)', 'Real(value3)', 'Real(value4)']),
-    'byname': ('const ZTWString &name', None),
-    'pibegin': ('int32_t id, int16_t type, int32_t page, const ZTWString &layer', None),
-    'pathgeom': ('const InPathGeometry &geometry', None),
-    'textframe': ('int32_t id, int32_t flom, double minflo, int32_t vjust, double maxvjustps, int16_t iwrap', None),
-    'columns': ('int32_t count, double gutterWidth, int32_t fixed, double fixedWidth', None),
-    'textinset': ('double inset, const ZTRealRect &insets', None),
-    'imageitem': ('const ZTString &name, const ZTRealRect &bounds', None),
-    'matrix': ('const InMatrix &matrix', None),
+    'byname': ('const ZTWString &name', ['Text(name)']),
+    'pibegin': ('int32_t id, int16_t type, int32_t page, const ZTWString &layer',
+                ['Int(id)', 'Int(type)', 'Int(page)', 'Text(layer)']),
+    'pathgeom': ('const InPathGeometry &geometry', ['Path(geometry)']),
+    'textframe': ('int32_t id, int32_t flom, double minflo, int32_t vjust, double maxvjustps, int16_t iwrap',
+                  ['Int(id)', 'Int(flom)', 'Real(minflo)', 'Int(vjust)', 'Real(maxvjustps)', 'Int(iwrap)']),
+    'columns': ('int32_t count, double gutterWidth, int32_t fixed, double fixedWidth',
+                ['Int(count)', 'Real(gutterWidth)', 'Int(fixed)', 'Real(fixedWidth)']),
+    'textinset': ('double inset, const ZTRealRect &insets', ['Real(inset)', 'Rect(insets)']),
+    'imageitem': ('const ZTString &name, const ZTRealRect &bounds', ['Text8(name)', 'Rect(bounds)']),
+    'matrix': ('const InMatrix &matrix', ['Matrix(matrix)']),
     'clipsettings': ('int16_t type, double tolerance, double inset, int32_t threshold, int32_t invert, '
                      'int32_t highres, int32_t allowHoles, int32_t restrictToFrame, int16_t alphaIndex, '
-                     'int16_t embPathIndex', None),
-    'standoff': ('int16_t mode, int16_t form, const ZTRealRect &offsets', None),
-    'point': ('const ZTRealPoint &point', None),
-    'nameint': ('const ZTWString &name, int32_t value', None),
+                     'int16_t embPathIndex',
+                     ['Int(type)', 'Real(tolerance)', 'Real(inset)', 'Int(threshold)', 'Int(invert)', 'Int(highres)',
+                      'Int(allowHoles)', 'Int(restrictToFrame)', 'Int(alphaIndex)', 'Int(embPathIndex)']),
+    'standoff': ('int16_t mode, int16_t form, const ZTRealRect &offsets', ['Int(mode)', 'Int(form)', 'Rect(offsets)']),
+    'point': ('const ZTRealPoint &point', ['Real(point.x)', 'Real(point.y)']),
+    'nameint': ('const ZTWString &name, int32_t value', ['Text(name)', 'Int(value)']),
 }
 CARRY = ('0', '1', 'main', '-')
+# The attribute kind a host reader and writer keep a value in ("clear": the Clear of the story
+# attribute of the same host class; "hand": a row written by hand, see the table's notes).
+IXKINDS = {'short': 'IxAttributeType::Short', 'long': 'IxAttributeType::Long', 'double': 'IxAttributeType::Double',
+           'idname': 'IxAttributeType::IdName', 'font': 'IxAttributeType::Font', 'color': 'IxAttributeType::Color',
+           'gradient': 'IxAttributeType::Gradient', 'tabs': 'IxAttributeType::Tabs',
+           'tablegrad': 'IxAttributeType::TableGradient', 'point': 'IxAttributeType::Point',
+           'clear': None, 'hand': None, '-': None}
+# Where the host writers keep an attribute of each interface.
+STORES = {'IInStoryDriver': ('char', 'para', '-'), 'IInTableDriver': ('table', 'row', 'column', 'cell', '-'),
+          'IInPageItemDriver': ('graphic', 'effects', 'image', '-'), 'IInLayObjDriver': ('-',)}
 # The operations the story writer and reader implement by hand.
 HAND_WRITER = {'flag', 'text', 'keys', 'mark', 'marktype', 'gettable', 'getlayobj', 'release', 'destructor'}
 HAND_READER = {'gettable', 'getlayobj', 'release', 'destructor'}
@@ -93,9 +110,19 @@ def read_table(path):
                 continue
             where = '%s:%d' % (path, number)
             fields = line.split('\t')
-            if len(fields) != 7:
-                raise TableError('%s: expected 7 tab-separated fields' % where)
-            iface, slot, op, element, kind, cls, carry = fields
+            if len(fields) != 10:
+                raise TableError('%s: expected 10 tab-separated fields' % where)
+            iface, slot, op, element, kind, cls, carry, host, ixkind, store = fields
+            if ixkind not in IXKINDS:
+                raise TableError('%s: unknown attribute kind %r' % (where, ixkind))
+            if store not in STORES.get(iface, ('-',)):
+                raise TableError('%s: %s keeps no attributes in %r' % (where, iface, store))
+            if (host == '-') != (ixkind == '-'):
+                raise TableError('%s: a host class and an attribute kind go together' % where)
+            try:
+                host = None if host == '-' else int(host, 16)
+            except ValueError:
+                raise TableError('%s: bad host class %r' % (where, host))
             if iface not in INTERFACES:
                 raise TableError('%s: unknown interface %r' % (where, iface))
             if kind not in KINDS:
@@ -105,7 +132,8 @@ def read_table(path):
             if not slot.isdigit():
                 raise TableError('%s: bad slot %r' % (where, slot))
             rows.append(dict(iface=iface, slot=int(slot), op=op, element=None if element == '-' else element,
-                             kind=kind, cls=None if cls == '-' else cls, carry=carry, line=number))
+                             kind=kind, cls=None if cls == '-' else cls, carry=carry, line=number,
+                             host=host, ixkind=ixkind, store=store))
     for iface in INTERFACES:
         slots = [r['slot'] for r in rows if r['iface'] == iface]
         if slots != list(range(len(slots))):
@@ -196,6 +224,8 @@ public:
     void SetSink(std::vector<std::string> *sink) { m_sink = sink; }
     // GetTableDriver hands out this table driver (not owned); null: none.
     void SetTableDriver(IInTableDriver *table) { m_table = table; }
+    // GetLayObjDriver hands out this layout-object driver (not owned); null: none.
+    void SetLayObjDriver(IInLayObjDriver *layObj) { m_layObj = layObj; }
 
 private:
     int32_t Record(std::string line);
@@ -203,6 +233,7 @@ private:
     std::vector<std::string> m_lines;
     std::vector<std::string> *m_sink = nullptr;
     IInTableDriver *m_table = nullptr;
+    IInLayObjDriver *m_layObj = nullptr;
     std::string m_failOp;
     int32_t m_failCode = 0;
 };
@@ -227,7 +258,7 @@ def recording_source(rows, table):
         if r['kind'] == 'gettable':
             body = '    driver = m_table;\n' + body
         elif r['kind'] == 'getlayobj':
-            body = '    driver = nullptr;\n' + body
+            body = '    driver = m_layObj;\n' + body
         out.append('int32_t InRecordingStoryDriver::%s(%s) {\n%s}\n\n' % (r['op'], params(r), body))
     return ''.join(out)
 
@@ -692,6 +723,463 @@ def table_elements_source(rows, table):
     return ''.join(out)
 
 
+# ---- Part "host": what the host readers and writers of the interchange values take from the table.
+
+SHORT = {'IInStoryDriver': 'Story', 'IInTableDriver': 'Table', 'IInPageItemDriver': 'PageItem',
+         'IInLayObjDriver': 'LayObj'}
+MACRO = {'IInStoryDriver': 'IN_STORY_DRIVER_OVERRIDES', 'IInTableDriver': 'IN_TABLE_DRIVER_OVERRIDES',
+         'IInPageItemDriver': 'IN_PAGE_ITEM_DRIVER_OVERRIDES', 'IInLayObjDriver': 'IN_LAY_OBJ_DRIVER_OVERRIDES'}
+GETTERS = ('gettable', 'getlayobj', 'getstory', 'getpageitem')
+# Rows the writers do by hand (the table's notes): the font pair, the side effects of the row
+# height and column width, the stroke type and the shadow colour by name.
+TABLE_WRITER_HAND = {'SetTrwheight', 'SetTclwidth'}
+# Host classes the host table reader never sends.
+TABLE_READER_SKIPS = {0xB6DB}
+LEVEL = {'char': 'kCharLevel', 'para': 'kParaLevel'}
+OBJECT = {'table': 'kTableObject', 'row': 'kRowObject', 'column': 'kColumnObject', 'cell': 'kCellObject'}
+STORE = {'graphic': 'kGraphicStore', 'effects': 'kEffectsStore', 'image': 'kImageStore'}
+ATTR_CLASS = {'short': 'IxAttributeShort', 'long': 'IxAttributeLong', 'double': 'IxAttributeDouble',
+              'idname': 'IxAttributeIdName', 'font': 'InAttributeFont', 'tabs': 'InAttributeTabs',
+              'tablegrad': 'InAttributeTableGradient', 'point': 'IxAttributePoint'}
+ATTR_HEADERS = ('host/values/graphics/InAttributeList.h', 'ix/objects/IxAttributeShort.h', 'ix/objects/IxAttributeLong.h', 'ix/objects/IxAttributeDouble.h',
+                'ix/objects/IxAttributeIdName.h', 'ix/objects/IxAttributePoint.h',
+                'host/values/text/InAttributeFont.h', 'host/values/text/InAttributeTabs.h',
+                'host/values/graphics/InAttributeTableGradient.h', 'host/values/graphics/InAttributeColor.h',
+                'host/values/graphics/InAttributeGradient.h')
+# The arguments a reader takes from an attribute of the kind for an operation of the value kind.
+READ_ARGS = {
+    ('short', 'short'): 'a.GetValue()', ('long', 'int'): 'a.GetValue()', ('double', 'real'): 'a.GetValue()',
+    ('idname', 'lang'): 'a.GetName()', ('idname', 'font'): 'a.GetName()', ('idname', 'specg'): 'a.GetNumber(), a.GetName()',
+    ('font', 'face'): 'a.GetFontName(), a.GetExtraValue(), a.GetValueCount()', ('tabs', 'tabs'): 'a.GetStops()',
+    ('tablegrad', 'gradgeom'): 'a.GetPoint(), a.GetValue1(), a.GetValue2(), a.GetValue3(), a.GetValue4()',
+    ('point', 'point'): 'ZTRealPoint(a.GetX(), a.GetY())',
+}
+
+
+def attribute_rows(rows, iface):
+    return [r for r in ops(rows, iface) if r['host'] is not None]
+
+
+def host_groups(rows, iface):
+    """(host class, store, set rows, clear row) per host class, in table order."""
+    seen, order = {}, []
+    for r in attribute_rows(rows, iface):
+        key = (r['store'], r['host']) if iface == 'IInPageItemDriver' else r['host']
+        g = seen.get(key)
+        if g is None:
+            g = seen[key] = [r['host'], r['store'], [], None]
+            order.append(key)
+        elif g[1] != r['store']:
+            raise TableError('line %d: host class 0x%X kept in two places' % (r['line'], r['host']))
+        if r['ixkind'] == 'clear' or (r['op'].startswith('Clear') and r['kind'] == 'clear'):
+            g[3] = r
+        else:
+            g[2].append(r)
+    return [seen[h] for h in order]
+
+
+def forwarder_header(rows, iface, table):
+    c = 'In%sDriverForwarder' % SHORT[iface]
+    return HEADER_NOTE % table + '''// The base of a read driver: every operation goes on to the target unchanged, 0 when there is
+// none (a nested-driver request then hands out none). A reader overrides what it does itself.
+#pragma once
+
+#include "interchange/drivers/%sOverrides.h"
+
+class %s : public %s {
+public:
+    explicit %s(%s *target = nullptr) : m_target(target) {}
+    ~%s() override;
+    %s
+
+    %s *GetTarget() const { return m_target; }
+
+protected:
+    // Not owned.
+    %s *m_target;
+};
+''' % (iface, c, iface, c, iface, c, MACRO[iface], iface, iface)
+
+
+def forwarder_source(rows, iface, table):
+    c = 'In%sDriverForwarder' % SHORT[iface]
+    out = [HEADER_NOTE % table, '#include "interchange/drivers/%s.h"\n\n%s::~%s() = default;\n\n' % (c, c, c)]
+    for r in ops(rows, iface):
+        if r['kind'] in GETTERS:
+            body = '    if (!m_target) {\n        driver = nullptr;\n        return 0;\n    }\n    return m_target->%s(driver);\n' % r['op']
+        else:
+            body = '    return m_target ? m_target->%s(%s) : 0;\n' % (r['op'], args_of(r))
+        out.append('int32_t %s::%s(%s) {\n%s}\n\n' % (c, r['op'], params(r), body))
+    return ''.join(out)
+
+
+def null_header(iface, table):
+    c = 'InNull%sDriver' % SHORT[iface]
+    return HEADER_NOTE % table + '''// A driver that takes every call and keeps nothing: each operation returns 0 and a nested-driver
+// request hands out none.
+#pragma once
+
+#include "interchange/drivers/%sOverrides.h"
+
+class %s : public %s {
+public:
+    ~%s() override;
+    %s
+};
+''' % (iface, c, iface, c, MACRO[iface])
+
+
+def null_source(rows, iface, table):
+    c = 'InNull%sDriver' % SHORT[iface]
+    out = [HEADER_NOTE % table, '#include "interchange/drivers/%s.h"\n\n%s::~%s() = default;\n\n' % (c, c, c)]
+    for r in ops(rows, iface):
+        p = params(r)
+        if r['kind'] in GETTERS:
+            out.append('int32_t %s::%s(%s) {\n    driver = nullptr;\n    return 0;\n}\n\n' % (c, r['op'], p))
+        else:
+            # The parameters without their names: a null driver reads none of them.
+            unnamed = ', '.join(x[:len(x) - len(x.split()[-1].lstrip('&*'))].rstrip() for x in p.split(', ')) if p else ''
+            out.append('int32_t %s::%s(%s) {\n    return 0;\n}\n\n' % (c, r['op'], unnamed))
+    return ''.join(out)
+
+
+def pi_recording_header(table):
+    return HEADER_NOTE % table + '''// Page-item and layout-object drivers that record each call as one canonical line
+// ("BeginPageItem 7 1 0 \\"Layer 1\\""); the nested drivers they hand out record into the same lines.
+// A result can be planted to make one operation fail.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "interchange/drivers/IInPageItemDriverOverrides.h"
+
+class InRecordingPageItemDriver : public IInPageItemDriver {
+public:
+    ~InRecordingPageItemDriver() override;
+    IN_PAGE_ITEM_DRIVER_OVERRIDES
+
+    const std::vector<std::string> &GetLines() const { return m_lines; }
+    std::string GetText() const;
+    void FailOn(const std::string &op, int32_t code) {
+        m_failOp = op;
+        m_failCode = code;
+    }
+    void SetSink(std::vector<std::string> *sink) { m_sink = sink; }
+    // GetPageItemDriver hands out no member driver.
+    void SetMemberless(bool memberless) { m_memberless = memberless; }
+
+private:
+    int32_t Record(std::string line);
+
+    std::vector<std::string> m_lines;
+    std::vector<std::string> *m_sink = nullptr;
+    std::unique_ptr<InRecordingPageItemDriver> m_member;
+    bool m_memberless = false;
+    std::string m_failOp;
+    int32_t m_failCode = 0;
+};
+'''
+
+
+def lo_recording_header(table):
+    return HEADER_NOTE % table + '''// A layout-object driver that records each call as one canonical line; its page items and
+// stories go to recording drivers that write into the same lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "interchange/drivers/IInLayObjDriverOverrides.h"
+#include "interchange/drivers/InRecordingPageItemDriver.h"
+#include "interchange/drivers/InRecordingStoryDriver.h"
+
+class InRecordingLayObjDriver : public IInLayObjDriver {
+public:
+    InRecordingLayObjDriver() {
+        m_pageItem.SetSink(&m_lines);
+        m_story.SetSink(&m_lines);
+    }
+    ~InRecordingLayObjDriver() override;
+    IN_LAY_OBJ_DRIVER_OVERRIDES
+
+    const std::vector<std::string> &GetLines() const { return m_lines; }
+    std::string GetText() const;
+    void FailOn(const std::string &op, int32_t code) {
+        m_failOp = op;
+        m_failCode = code;
+    }
+    InRecordingPageItemDriver &GetPageItem() { return m_pageItem; }
+    InRecordingStoryDriver &GetStory() { return m_story; }
+    // The nested requests hand out no driver.
+    void SetNoPageItems(bool none) { m_noPageItems = none; }
+    void SetNoStories(bool none) { m_noStories = none; }
+
+private:
+    int32_t Record(std::string line);
+
+    std::vector<std::string> m_lines;
+    InRecordingPageItemDriver m_pageItem;
+    InRecordingStoryDriver m_story;
+    bool m_noPageItems = false;
+    bool m_noStories = false;
+    std::string m_failOp;
+    int32_t m_failCode = 0;
+};
+'''
+
+
+def generic_recording_source(rows, iface, cls, table, sinks, getter_bodies):
+    out = [HEADER_NOTE % table, '#include "interchange/drivers/%s.h"\n\n#include "interchange/drivers/InRecordText.h"\n\n'
+           '#include <new>\n\n%s::~%s() = default;\n\n' % (cls, cls, cls),
+           'std::string %s::GetText() const {\n    std::string text;\n'
+           '    for (const std::string &line : m_lines)\n        text += line + "\\n";\n    return text;\n}\n\n' % cls,
+           'int32_t %s::Record(std::string line) {\n'
+           '    const bool fail = !m_failOp.empty() && line.compare(0, line.find(\' \'), m_failOp) == 0;\n'
+           '    %s.push_back(std::move(line));\n    return fail ? m_failCode : 0;\n}\n\n' % (cls, sinks)]
+    for r in ops(rows, iface):
+        rec = KINDS[r['kind']][1]
+        if rec is None:
+            raise TableError('%s:%d: the recording driver cannot record kind %s' % (table, r['line'], r['kind']))
+        parts = ['std::string("%s")' % r['op']] + ['" " + InRecordText::%s' % a for a in rec]
+        body = '    return Record(%s);\n' % ' + '.join(parts) if len(parts) > 1 else '    return Record("%s");\n' % r['op']
+        if r['kind'] in getter_bodies:
+            body = getter_bodies[r['kind']] + body
+        out.append('int32_t %s::%s(%s) {\n%s}\n\n' % (cls, r['op'], params(r), body))
+    return ''.join(out)
+
+
+def story_writer_ops(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/drivers/InStoryWriteDriver.h"\n\n']
+    for r in attribute_rows(rows, 'IInStoryDriver'):
+        if r['ixkind'] == 'hand':
+            continue
+        lv, h, k = LEVEL[r['store']], '0x%X' % r['host'], r['kind']
+        call = {
+            'real': 'SetDoubleAttr(%s, %s, value)', 'int': 'SetLongAttr(%s, %s, value)',
+            'short': 'SetShortAttr(%s, %s, value)', 'tint': 'SetTintAttr(%s, %s, name, tint)',
+            'color': 'SetColorAttr(%s, %s, name, color)', 'gradient': 'SetGradientAttr(%s, %s, name, gradient)',
+            'lang': 'SetIdNameAttr(%s, %s, 0, lang)', 'font': 'SetIdNameAttr(%s, %s, 0, font)',
+            'specg': 'SetIdNameAttr(%s, %s, id, name)', 'face': 'SetFontAttr(%s, %s, face, flag)',
+            'tabs': 'SetTabsAttr(%s, %s, tabs)', 'clear': 'ClearAttr(%s, %s)'}.get(k)
+        if not call:
+            raise TableError('%s:%d: the story writer has no form for kind %s' % (table, r['line'], k))
+        if k == 'face':
+            out.append('int32_t InStoryWriteDriver::%s(%s) {\n    (void)axes;\n    return %s;\n}\n\n' % (
+                r['op'], params(r), call % (lv, h)))
+        else:
+            out.append('int32_t InStoryWriteDriver::%s(%s) {\n    return %s;\n}\n\n' % (r['op'], params(r), call % (lv, h)))
+    return ''.join(out)
+
+
+def color_dispatch(indent, rs, set_expr='true', form4=False):
+    """The colour forms of a reader: a colour with a tint >= 0 by tint (page items: tint != -1),
+    else by its definition (page items: or by name when that is empty), a gradient by its
+    definition."""
+    by = {r['kind']: r['op'] for r in rs}
+    i = indent
+    s = ['%sif (attribute.GetType() == IxAttributeType::Color) {\n' % i,
+         '%s    const auto &c = static_cast<const InAttributeColor &>(attribute);\n' % i]
+    if form4:
+        s += ['%s    if (c.GetTint() != InAttributeColor::kNoTint)\n%s        return %s(c.GetName(), c.GetTint());\n' % (i, i, by['tint']),
+              '%s    if (!c.GetColorData().IsEmpty())\n%s        return %s(c.GetName(), c.GetColorData());\n' % (i, i, by['color']),
+              '%s    return %s(c.GetName());\n%s}\n' % (i, by['byname'], i)]
+    else:
+        s += ['%s    return c.GetTint() >= 0.0 ? %s(c.GetName(), c.GetTint()) : %s(c.GetName(), c.GetColorData());\n%s}\n' % (
+            i, by['tint'], by['color'], i)]
+    s += ['%sif (attribute.GetType() == IxAttributeType::Gradient) {\n' % i,
+          '%s    const auto &g = static_cast<const InAttributeGradient &>(attribute);\n' % i,
+          '%s    return %s(g.GetName(), g.GetGradientData());\n%s}\n%sreturn 0;\n' % (i, by['gradient'], i, i)]
+    return ''.join(s)
+
+
+def scalar_dispatch(indent, r, table):
+    k = r['ixkind']
+    args = READ_ARGS.get((k, r['kind']))
+    if not args:
+        raise TableError('%s:%d: no reading of kind %s for %s' % (table, r['line'], k, r['kind']))
+    return ('%sif (attribute.GetType() != %s)\n%s    return 0;\n%s{\n%s    const auto &a = static_cast<const %s &>(attribute);\n'
+            '%s    return %s(%s);\n%s}\n' % (indent, IXKINDS[k], indent, indent, indent, ATTR_CLASS[k], indent, r['op'], args, indent))
+
+
+def includes():
+    return ''.join('#include "%s"\n' % h for h in ATTR_HEADERS)
+
+
+def story_reader_ops(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/drivers/InStoryReadDriver.h"\n\n', includes(), '\n',
+           'int32_t InStoryReadDriver::SendAttribute(const IxAttribute &attribute, int32_t level, bool set) {\n'
+           '    switch (attribute.GetId()) {\n']
+    for host, store, sets, clear in host_groups(rows, 'IInStoryDriver'):
+        sets = [r for r in sets if r['ixkind'] != 'hand']
+        out.append('    case 0x%X:\n        if (level != %s)\n            return 0;\n' % (host, LEVEL[store]))
+        if any(r['kind'] == 'tint' for r in sets):
+            out.append('        if (!set)\n            return attribute.GetType() == IxAttributeType::Color ||\n'
+                       '                           attribute.GetType() == IxAttributeType::Gradient\n'
+                       '                       ? %s()\n                       : 0;\n' % clear['op'])
+            out.append(color_dispatch('        ', sets))
+            continue
+        if len(sets) != 1 or clear is None:
+            raise TableError('%s:%d: host class 0x%X needs one Set and one Clear' % (table, sets[0]['line'], host))
+        r = sets[0]
+        out.append('        if (attribute.GetType() != %s)\n            return 0;\n        if (!set)\n            return %s();\n'
+                   % (IXKINDS[r['ixkind']], clear['op']))
+        out.append(scalar_dispatch('        ', r, table).replace('        if (attribute.GetType() != %s)\n            return 0;\n' % IXKINDS[r['ixkind']], ''))
+    out.append('    default:\n        return 0;\n    }\n}\n')
+    return ''.join(out)
+
+
+def table_writer_ops(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/drivers/InTableWriteDriver.h"\n\n']
+    for r in attribute_rows(rows, 'IInTableDriver'):
+        if r['op'] in TABLE_WRITER_HAND or r['ixkind'] == 'hand':
+            continue
+        ob, h, k = OBJECT[r['store']], '0x%X' % r['host'], r['kind']
+        call = {'real': 'StoreReal(%s, %s, value)', 'int': 'StoreLong(%s, %s, value)',
+                'short': 'StoreShort(%s, %s, value)', 'tint': 'StoreTint(%s, %s, name, tint)',
+                'color': 'StoreColor(%s, %s, name, color)', 'gradient': 'StoreGradient(%s, %s, name, gradient)',
+                'gradgeom': 'StoreTableGradient(%s, %s, start, value1, value2, value3, value4)'}.get(k)
+        if not call:
+            raise TableError('%s:%d: the table writer has no form for kind %s' % (table, r['line'], k))
+        out.append('int32_t InTableWriteDriver::%s(%s) {\n    return %s;\n}\n\n' % (r['op'], params(r), call % (ob, h)))
+    return ''.join(out)
+
+
+def table_reader_ops(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/drivers/InTableReadDriver.h"\n\n', includes(), '\n',
+           'int32_t InTableReadDriver::SendAttribute(const IxAttribute &attribute) {\n    switch (attribute.GetId()) {\n']
+    for host, store, sets, clear in host_groups(rows, 'IInTableDriver'):
+        if host in TABLE_READER_SKIPS:
+            continue
+        out.append('    case 0x%X: {\n' % host)
+        if any(r['kind'] == 'tint' for r in sets):
+            out.append(color_dispatch('        ', sets))
+        else:
+            if len(sets) != 1:
+                raise TableError('%s:%d: host class 0x%X has %d operations' % (table, sets[0]['line'], host, len(sets)))
+            out.append(scalar_dispatch('        ', sets[0], table))
+        out.append('    }\n')
+    out.append('    default:\n        return 0;\n    }\n}\n')
+    return ''.join(out)
+
+
+def pageitem_writer_ops(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/drivers/InPageItemWriteDriver.h"\n\n']
+    for r in attribute_rows(rows, 'IInPageItemDriver'):
+        if r['ixkind'] == 'hand':
+            continue
+        st, h, k = STORE[r['store']], '0x%X' % r['host'], r['kind']
+        call = {'real': 'SetReal(%s, %s, value)', 'int': 'SetLong(%s, %s, value)', 'short': 'SetShort(%s, %s, value)',
+                'point': 'SetPoint(%s, %s, point)', 'tint': 'SetTintForm(%s, %s, name, tint)',
+                'color': 'SetColorForm(%s, %s, name, color)', 'gradient': 'SetGradientForm(%s, %s, name, gradient)',
+                'byname': 'SetNameForm(%s, %s, name)'}.get(k)
+        if not call:
+            raise TableError('%s:%d: the page-item writer has no form for kind %s' % (table, r['line'], k))
+        out.append('int32_t InPageItemWriteDriver::%s(%s) {\n    return %s;\n}\n\n' % (r['op'], params(r), call % (st, h)))
+    return ''.join(out)
+
+
+def pageitem_reader_ops(rows, table):
+    groups = host_groups(rows, 'IInPageItemDriver')
+    out = [HEADER_NOTE % table, '#include "interchange/drivers/InPageItemReadDriver.h"\n\n', includes(), '\n']
+
+    def send(host, sets):
+        colour = any(r['kind'] == 'tint' for r in sets)
+        if colour:
+            body = color_dispatch('    ', sets, form4=any(r['kind'] == 'byname' for r in sets))
+        elif sets[0]['ixkind'] == 'hand':
+            body = '    return SendLineImpl(attribute);\n'
+        else:
+            body = scalar_dispatch('    ', sets[0], table)
+        return body
+
+    # One sending routine per stored attribute, by storage and host class.
+    for host, store, sets, clear in groups:
+        out.append('int32_t InPageItemReadDriver::Send%s%X(const IxAttribute &attribute) {\n%s}\n\n' % (
+            store.capitalize(), host, send(host, sets)))
+    graphic = [g for g in groups if g[1] == 'graphic']
+    first = [g for g in graphic if not any(r['kind'] == 'tint' for r in g[2]) and g[2][0]['slot'] <= 43]
+    colours = [g for g in graphic if any(r['kind'] == 'tint' for r in g[2])]
+    rest = [g for g in graphic if g not in first and g not in colours]
+    out.append('int32_t InPageItemReadDriver::SendGraphicAttributes(const InAttributeList &storage) {\n'
+               '    const IxAttribute *attribute = nullptr;\n    int32_t rc = 0;\n')
+    for host, store, sets, clear in first + colours + rest:
+        out.append('    if ((attribute = storage.FindAttribute(0x%X)) != nullptr && (rc = SendGraphic%X(*attribute)) != 0)\n'
+                   '        return rc;\n' % (host, host))
+    out.append('    return 0;\n}\n\n')
+    out.append('int32_t InPageItemReadDriver::SendImageAttributes(const InAttributeList &storage) {\n'
+               '    const IxAttribute *attribute = nullptr;\n    int32_t rc = 0;\n')
+    for host, store, sets, clear in [g for g in groups if g[1] == 'image']:
+        out.append('    if ((attribute = storage.FindAttribute(0x%X)) != nullptr && (rc = SendImage%X(*attribute)) != 0)\n'
+                   '        return rc;\n' % (host, host))
+    out.append('    return 0;\n}\n\n')
+    out.append('int32_t InPageItemReadDriver::SendEffectAttribute(const IxAttribute &attribute) {\n    switch (attribute.GetId()) {\n')
+    for host, store, sets, clear in [g for g in groups if g[1] == 'effects']:
+        out.append('    case 0x%X:\n        return SendEffects%X(attribute);\n' % (host, host))
+    out.append('    default:\n        return 0;\n    }\n}\n')
+    return ''.join(out)
+
+
+def pageitem_reader_decls(rows, table):
+    out = [HEADER_NOTE % table, '// The sending routines of the host page-item reader, one per stored attribute.\n'
+           '#define IN_PAGE_ITEM_READ_SENDERS \\\n']
+    lines = ['    [[nodiscard]] int32_t Send%s%X(const IxAttribute &attribute);' % (store.capitalize(), host)
+             for host, store, sets, clear in host_groups(rows, 'IInPageItemDriver')]
+    return ''.join(out) + ' \\\n'.join(lines) + '\n'
+
+
+HOST_FILES = []
+for _i in INTERFACES:
+    _s = SHORT[_i]
+    HOST_FILES += ['include/interchange/drivers/In%sDriverForwarder.h' % _s, 'src/In%sDriverForwarder.cpp' % _s,
+                   'include/interchange/drivers/InNull%sDriver.h' % _s, 'src/InNull%sDriver.cpp' % _s]
+HOST_FILES += ['include/interchange/drivers/IInPageItemDriverOverrides.h',
+               'include/interchange/drivers/IInLayObjDriverOverrides.h',
+               'include/interchange/drivers/InRecordingPageItemDriver.h', 'src/InRecordingPageItemDriver.cpp',
+               'include/interchange/drivers/InRecordingLayObjDriver.h', 'src/InRecordingLayObjDriver.cpp',
+               'include/interchange/drivers/InPageItemReadSenders.h',
+               'src/InStoryWriteDriverOps.cpp', 'src/InStoryReadDriverOps.cpp', 'src/InTableWriteDriverOps.cpp',
+               'src/InTableReadDriverOps.cpp', 'src/InPageItemWriteDriverOps.cpp', 'src/InPageItemReadDriverOps.cpp']
+
+
+def write_host(rows, out_dir, table, index):
+    w = lambda f, t: write(os.path.join(out_dir, f), t)
+    for iface in INTERFACES:
+        s = SHORT[iface]
+        first = [r for r in rows if r['iface'] == iface][0]
+        for cls, h, c in (('In%sDriverForwarder' % s, forwarder_header(rows, iface, table), forwarder_source(rows, iface, table)),
+                          ('InNull%sDriver' % s, null_header(iface, table), null_source(rows, iface, table))):
+            w('include/interchange/drivers/%s.h' % cls, h)
+            w('src/%s.cpp' % cls, c)
+            index.append((cls, table, first['line'], 'include/interchange/drivers/%s.h' % cls, 'src/%s.cpp' % cls, 'class'))
+    w('include/interchange/drivers/IInPageItemDriverOverrides.h',
+      overrides_header(rows, 'IInPageItemDriver', table, 'IN_PAGE_ITEM_DRIVER_OVERRIDES'))
+    w('include/interchange/drivers/IInLayObjDriverOverrides.h',
+      overrides_header(rows, 'IInLayObjDriver', table, 'IN_LAY_OBJ_DRIVER_OVERRIDES'))
+    w('include/interchange/drivers/InRecordingPageItemDriver.h', pi_recording_header(table))
+    w('src/InRecordingPageItemDriver.cpp', generic_recording_source(
+        rows, 'IInPageItemDriver', 'InRecordingPageItemDriver', table, '(m_sink ? *m_sink : m_lines)',
+        {'getpageitem': '    driver = nullptr;\n    if (!m_memberless) {\n'
+                        '        if (!m_member && (m_member.reset(new (std::nothrow) InRecordingPageItemDriver), m_member))\n'
+                        '            m_member->SetSink(m_sink ? m_sink : &m_lines);\n        driver = m_member.get();\n    }\n'}))
+    w('include/interchange/drivers/InRecordingLayObjDriver.h', lo_recording_header(table))
+    w('src/InRecordingLayObjDriver.cpp', generic_recording_source(
+        rows, 'IInLayObjDriver', 'InRecordingLayObjDriver', table, 'm_lines',
+        {'getpageitem': '    driver = m_noPageItems ? nullptr : &m_pageItem;\n',
+         'getstory': '    driver = m_noStories ? nullptr : &m_story;\n'}))
+    for iface, cls in (('IInPageItemDriver', 'InRecordingPageItemDriver'), ('IInLayObjDriver', 'InRecordingLayObjDriver')):
+        first = [r for r in rows if r['iface'] == iface][0]
+        index.append((cls, table, first['line'], 'include/interchange/drivers/%s.h' % cls, 'src/%s.cpp' % cls, 'class'))
+    w('include/interchange/drivers/InPageItemReadSenders.h', pageitem_reader_decls(rows, table))
+    w('src/InStoryWriteDriverOps.cpp', story_writer_ops(rows, table))
+    w('src/InStoryReadDriverOps.cpp', story_reader_ops(rows, table))
+    w('src/InTableWriteDriverOps.cpp', table_writer_ops(rows, table))
+    w('src/InTableReadDriverOps.cpp', table_reader_ops(rows, table))
+    w('src/InPageItemWriteDriverOps.cpp', pageitem_writer_ops(rows, table))
+    w('src/InPageItemReadDriverOps.cpp', pageitem_reader_ops(rows, table))
+
+
 def outputs(part):
     if part == 'drivers':
         files = []  # the story's files end the list before the table's
@@ -701,6 +1189,8 @@ def outputs(part):
                   'include/interchange/drivers/IInStoryDriverOverrides.h',
                   'include/interchange/drivers/InRecordingStoryDriver.h', 'src/InRecordingStoryDriver.cpp']
         return files + TABLE_DRIVER_FILES
+    if part == 'host':
+        return list(HOST_FILES)
     if part == 'aic':
         return ['src/InXMLStoryWriteDriverOps.cpp', 'src/InXMLTableWriteDriverOps.cpp']
     return ['include/interchange/aic/story/InXMLStoryElements.h', 'src/InXMLStoryElements.cpp',
@@ -729,7 +1219,7 @@ def write(path, text):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--table', required=True)
-    ap.add_argument('--part', required=True, choices=('drivers', 'aic', 'aicread'))
+    ap.add_argument('--part', required=True, choices=('drivers', 'aic', 'aicread', 'host'))
     ap.add_argument('--out', required=True)
     ap.add_argument('--list', action='store_true')
     a = ap.parse_args()
@@ -771,6 +1261,8 @@ def main():
             write(os.path.join(a.out, files[-5]), sample_header(table))
             write(os.path.join(a.out, files[-4]), sample_source(rows, table))
             index.append(('InStoryCallSample', table, story['line'], files[-5], files[-4], 'class'))
+        elif a.part == 'host':
+            write_host(rows, a.out, table, index)
         elif a.part == 'aic':
             write(os.path.join(a.out, files[0]), writer_source(rows, table))
             write(os.path.join(a.out, files[1]), table_writer_source(rows, table))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -30,6 +31,35 @@ public:
     // Pasteboard to the item's inner coordinates, in place; 0x70019 without geometry (unchanged).
     [[nodiscard]] static int32_t PasteboardRectToInner(ZTRealRect &rect, const IxUIDRef &item);
     [[nodiscard]] static int32_t PasteboardPointToInner(ZTRealPoint &point, const IxUIDRef &item);
+    // The same for the handle of a carrier built on one, or held as the given member.
+    template <class Carrier>
+    requires(std::is_base_of_v<IxUIDRef, Carrier> && !std::is_same_v<Carrier, IxUIDRef>) [[nodiscard]] static int32_t
+        PasteboardRectToInner(ZTRealRect &rect, const Carrier &carrier) {
+        IxUIDRef item;
+        IxUIDRef::CopyTo(carrier, item);
+        return PasteboardRectToInner(rect, item);
+    }
+    template <class Carrier>
+    requires(std::is_base_of_v<IxUIDRef, Carrier> && !std::is_same_v<Carrier, IxUIDRef>) [[nodiscard]] static int32_t
+        PasteboardPointToInner(ZTRealPoint &point, const Carrier &carrier) {
+        IxUIDRef item;
+        IxUIDRef::CopyTo(carrier, item);
+        return PasteboardPointToInner(point, item);
+    }
+    template <class Carrier>
+    [[nodiscard]] static int32_t PasteboardRectToInner(ZTRealRect &rect, const Carrier &carrier,
+                                                       IxUIDRef Carrier::*member) {
+        IxUIDRef item;
+        IxUIDRef::CopyMemberTo(carrier, member, item);
+        return PasteboardRectToInner(rect, item);
+    }
+    template <class Carrier>
+    [[nodiscard]] static int32_t PasteboardPointToInner(ZTRealPoint &point, const Carrier &carrier,
+                                                        IxUIDRef Carrier::*member) {
+        IxUIDRef item;
+        IxUIDRef::CopyMemberTo(carrier, member, item);
+        return PasteboardPointToInner(point, item);
+    }
     // The item's inner bounding box on the pasteboard; 0x90002 without geometry (unchanged).
     [[nodiscard]] static int32_t GetItemBounds(const IxUIDRef &item, ZTRealRect &bounds);
     // The top-left corner of GetItemBounds, (0, 0) when that fails; its result.

@@ -1,5 +1,8 @@
 #include "interchange/drivers/InRecordText.h"
 
+#include "host/values/graphics/InPath.h"
+#include "host/values/graphics/InPathPoint.h"
+
 #include <charconv>
 
 std::string InRecordText::Int(int32_t value) {
@@ -75,4 +78,38 @@ std::string InRecordText::Mark(const IxStorageData &mark) {
         out += digits[bytes.GetData()[i] & 0xF];
     }
     return out + "])";
+}
+
+std::string InRecordText::Text8(const ZTString &text) {
+    std::u16string units;
+    for (int32_t i = 0; i < text.GetLength(); ++i)
+        units += static_cast<char16_t>(static_cast<unsigned char>(text.GetText()[i]));
+    return Text(ZTWString(units.c_str()));
+}
+
+std::string InRecordText::Rect(const ZTRealRect &rect) {
+    return "rect(" + Real(rect.left) + " " + Real(rect.top) + " " + Real(rect.right) + " " + Real(rect.bottom) + ")";
+}
+
+std::string InRecordText::Matrix(const InMatrix &matrix) {
+    return "matrix(" + Real(matrix.GetRotationAngle()) + " " + Real(matrix.GetSkewAngle()) + " " +
+           Real(matrix.GetXScale()) + " " + Real(matrix.GetYScale()) + " " + Real(matrix.GetXTranslation()) + " " +
+           Real(matrix.GetYTranslation()) + ")";
+}
+
+std::string InRecordText::Path(const InPathGeometry &geometry) {
+    std::string out = "paths(";
+    for (int32_t i = 0; i < geometry.GetPathCount(); ++i) {
+        const InPath &path = geometry.GetPath(i);
+        out += (i ? " [" : "[") + std::string(path.IsOpen() ? "open" : "closed");
+        for (int32_t j = 0; j < path.GetPointCount(); ++j) {
+            const InPathPoint &point = path.GetPoint(j);
+            out += " (" + Int(point.GetAnchorType()) + " " + Real(point.GetLeftDirection().x) + " " +
+                   Real(point.GetLeftDirection().y) + " " + Real(point.GetAnchor().x) + " " +
+                   Real(point.GetAnchor().y) + " " + Real(point.GetRightDirection().x) + " " +
+                   Real(point.GetRightDirection().y) + ")";
+        }
+        out += "]";
+    }
+    return out + " " + Matrix(geometry.GetTransform()) + ")";
 }

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "host/values/graphics/InColorData.h"
 #include "host/values/graphics/InGradientData.h"
+#include "host/values/graphics/InPathGeometry.h"
+#include "host/values/scheme/InMatrix.h"
 #include "host/values/text/InTabStopArr.h"
 #include "ix/storage/IxStorageData.h"
 
@@ -26,4 +30,11 @@ public:
     // The stored bytes in hex; they begin with the type, so a record read back with type 0 (to be
     // learned from its bytes) records the same.
     static std::string Mark(const IxStorageData &mark);
+    // An 8-bit text, escaped like a wide one.
+    static std::string Text8(const ZTString &text);
+    // left top right bottom.
+    static std::string Rect(const ZTRealRect &rect);
+    static std::string Matrix(const InMatrix &matrix);
+    // Each path with its open flag and its points (anchor type, left, anchor, right).
+    static std::string Path(const InPathGeometry &geometry);
 };

@@ -29,53 +29,6 @@ void Log(const ZTWString &text) {
         handler->WriteLog(text);
 }
 
-// The host's modal alert: captions by mask, the default's position, the host's alert kind, and
-// the pressed position mapped back to a button bit.
-int32_t HostModal(const IxHostAlert &host, const ZTWString &text, int16_t buttons, int16_t icon,
-                  int16_t defaultButton) {
-    ZTWString captions[3];
-    int16_t position = 1;
-    switch (buttons) {
-    case IxAlertOk | IxAlertCancel:
-        captions[0] = u"OK";
-        captions[1] = u"Cancel";
-        if (defaultButton == IxAlertCancel)
-            position = 2;
-        break;
-    case IxAlertYes | IxAlertNo:
-        captions[0] = u"Yes";
-        captions[1] = u"No";
-        if (defaultButton == IxAlertNo)
-            position = 2;
-        break;
-    case IxAlertYes | IxAlertNo | IxAlertCancel:
-        captions[0] = u"Yes";
-        captions[1] = u"No";
-        captions[2] = u"Cancel";
-        if (defaultButton == IxAlertNo)
-            position = 2;
-        else if (defaultButton == IxAlertCancel)
-            position = 3;
-        break;
-    default:
-        captions[0] = u"OK";
-        break;
-    }
-    static constexpr int16_t kHostKinds[4] = {2, 4, 3, 1};
-    const int16_t kind = icon >= 0 && icon < 4 ? kHostKinds[icon] : kHostKinds[0];
-    const int16_t pressed = host.modalAlert(text, captions[0], captions[1], captions[2], position, kind);
-    switch (buttons) {
-    case IxAlertYes | IxAlertNo | IxAlertCancel:
-        return pressed == 1 ? IxAlertYes : pressed == 2 ? IxAlertNo : IxAlertCancel;
-    case IxAlertYes | IxAlertNo:
-        return pressed == 1 ? IxAlertYes : IxAlertNo;
-    case IxAlertOk | IxAlertCancel:
-        return pressed == 1 ? IxAlertOk : IxAlertCancel;
-    default:
-        return IxAlertOk;
-    }
-}
-
 } // namespace ix_alert
 
 constinit ZTHookSlot<IxAlertHook> IxAlertHookSlot("IxAlertHookSlot");
@@ -89,14 +42,19 @@ int32_t IxModalAlert(const ZTWString &text, int16_t buttons, int16_t icon, int16
     if (IxAlertHookSlot.Get())
         return IxAlertHookSlot.Get()(text, ZTWString(), buttons, icon, defaultButton);
     if (IxHostAlertSlot.Get().modalAlert)
-        return ix_alert::HostModal(IxHostAlertSlot.Get(), text, buttons, icon, defaultButton);
+        return IxHostAlertSlot.Get().modalAlert(text, buttons, icon, defaultButton);
     ix_alert::Log(text);
     return ix_alert::Shows(buttons, defaultButton) ? defaultButton : ix_alert::FirstButton(buttons);
 }
 
 void IxErrorAlert(int32_t code) {
-    ZTString message, detail;
     SubErrHand *handler = SubErrHand::GetInstance();
+    // The host's error alert builds its message itself.
+    if (!IxAlertHookSlot.Get() && IxHostAlertSlot.Get().errorAlert) {
+        IxHostAlertSlot.Get().errorAlert(code);
+        return;
+    }
+    ZTString message, detail;
     if (handler) {
         handler->GetMessage(code, message, nullptr);
         handler->GetErrorText(code, detail);
@@ -107,10 +65,6 @@ void IxErrorAlert(int32_t code) {
         IxAlertHookSlot.Get()(text, extra, IxAlertOk, 2, 0);
         return;
     }
-    if (!handler)
-        return;
-    if (IxHostAlertSlot.Get().errorAlert)
-        IxHostAlertSlot.Get().errorAlert(text);
-    else
+    if (handler)
         ix_alert::Log(text);
 }

@@ -33,12 +33,11 @@ extern ZTHookSlot<IxAlertHook> IxAlertHookSlot;
 
 extern ZTHookSlot<IxHostAlert> IxHostAlertSlot;
 
-// Through the hook with an empty detail text. Without one, the host's modal alert: buttons "OK",
-// "Cancel", "Yes", "No" by mask, No or Cancel as default when asked for, else the first button;
-// icon kinds 0 to 3 become the host's kinds 2, 4, 3, 1, and the host's answer is mapped back to a
-// button bit. Without host alerts the text is logged and the default answer given.
+// Through the hook with an empty detail text. Without one, the host's modal alert (InModalAlert
+// of the host library). Without host alerts the text is logged and the default answer given.
 int32_t IxModalAlert(const ZTWString &text, int16_t buttons, int16_t icon, int16_t defaultButton);
 // The error handler's message and detail text of the code, OK alone, icon kind 2; without an
-// error handler the hook gets two empty texts. Without a hook, the error handler's message in the
-// host's error alert (or the log); without an error handler nothing is shown.
+// error handler the hook gets two empty texts. Without a hook, the host's error alert
+// (InErrorAlert of the host library), or else the error handler's log; without an error handler
+// nothing is shown.
 void IxErrorAlert(int32_t code);

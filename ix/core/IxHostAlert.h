@@ -4,11 +4,10 @@
 
 #include "base/core/string/ZTWString.h"
 
-// The host's alert boxes. A modal alert shows up to three buttons (an empty caption: no button)
-// with the default button's position (1 to 3) and the host's alert kind, and answers the position
-// of the pressed button. The error alert shows a text that is not translated.
+// The host's alert boxes. The modal alert takes the framework's button set (a sum of the
+// button codes), the alert kind 0 to 3 and the default button, and answers the code of the
+// pressed button; the error alert shows the message of an error code.
 struct IxHostAlert {
-    int16_t (*modalAlert)(const ZTWString &text, const ZTWString &button1, const ZTWString &button2,
-                          const ZTWString &button3, int16_t defaultPosition, int16_t hostKind) = nullptr;
-    void (*errorAlert)(const ZTWString &text) = nullptr;
+    int32_t (*modalAlert)(const ZTWString &text, int16_t buttons, int16_t kind, int16_t defaultButton) = nullptr;
+    void (*errorAlert)(int32_t code) = nullptr;
 };

@@ -41,6 +41,17 @@ public:
     // "DocRef: 0x<database>, ID: <id>", for the debug palette.
     ZTWString ToString() const;
 
+    // The handle out of a carrier: one built on a handle (CopyTo), or one that holds it as a
+    // member (CopyMemberTo). The carrier's type says where the handle is, so nothing is guessed
+    // from the object's bytes.
+    template <class Carrier>
+    requires std::is_base_of_v<IxUIDRef, Carrier>
+    static void CopyTo(const Carrier &carrier, IxUIDRef &out) { out = static_cast<const IxUIDRef &>(carrier); }
+    template <class Carrier>
+    static void CopyMemberTo(const Carrier &carrier, IxUIDRef Carrier::*member, IxUIDRef &out) {
+        out = carrier.*member;
+    }
+
 private:
     uintptr_t m_database = 0;
     int64_t m_id = 0;

@@ -15,30 +15,36 @@ SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__
 GENERATOR = os.path.join(SOURCE_ROOT, 'tools', 'aicdrivers_gen.py')
 TABLE = os.path.join(SOURCE_ROOT, 'interchange', 'drivers', 'InDriverOps.table')
 
-TABLE_ROWS = ('IInTableDriver\t0\t~IInTableDriver\t-\tdestructor\t-\t-\n'
-              'IInTableDriver\t1\tBeginTableAttr\taic:tableattr\tnone\tInXMLTableAttr\t-\n'
-              'IInTableDriver\t2\tEndTableAttr\t-\tnone\tInXMLTableAttr\t-\n'
-              'IInTableDriver\t3\tSetTaspace\taic:taspace\treal\tInXMLTASpace\tmain\n'
-              'IInTableDriver\t4\tBeginRow\taic:row\tindex\tInXMLRow\t-\n'
-              'IInTableDriver\t5\tEndRow\t-\tnone\tInXMLRow\t-\n'
-              'IInTableDriver\t6\tSetTrwheight\taic:trwheight\treal\tInXMLTRWHeight\tmain\n'
-              'IInTableDriver\t7\tSetTrsgo\taic:trsgo\tshort\tInXMLTRSGo\tmain\n')
-OTHERS = ('IInLayObjDriver\t0\t~IInLayObjDriver\t-\tdestructor\t-\t-\n'
-          'IInPageItemDriver\t0\t~IInPageItemDriver\t-\tdestructor\t-\t-\n')
+TABLE_ROWS = ('IInTableDriver\t0\t~IInTableDriver\t-\tdestructor\t-\t-\t-\t-\t-\n'
+              'IInTableDriver\t1\tBeginTableAttr\taic:tableattr\tnone\tInXMLTableAttr\t-\t-\t-\t-\n'
+              'IInTableDriver\t2\tEndTableAttr\t-\tnone\tInXMLTableAttr\t-\t-\t-\t-\n'
+              'IInTableDriver\t3\tSetTaspace\taic:taspace\treal\tInXMLTASpace\tmain\t0xB663\tdouble\ttable\n'
+              'IInTableDriver\t4\tBeginRow\taic:row\tindex\tInXMLRow\t-\t-\t-\t-\n'
+              'IInTableDriver\t5\tEndRow\t-\tnone\tInXMLRow\t-\t-\t-\t-\n'
+              'IInTableDriver\t6\tSetTrwheight\taic:trwheight\treal\tInXMLTRWHeight\tmain\t0xB60C\tdouble\trow\n'
+              'IInTableDriver\t7\tSetTrsgo\taic:trsgo\tshort\tInXMLTRSGo\tmain\t0x10438\tshort\trow\n')
+OTHERS = ('IInLayObjDriver\t0\t~IInLayObjDriver\t-\tdestructor\t-\t-\t-\t-\t-\n'
+          'IInPageItemDriver\t0\t~IInPageItemDriver\t-\tdestructor\t-\t-\t-\t-\t-\n')
 GOOD = ('# a probe\n'
-        'IInStoryDriver\t0\t~IInStoryDriver\t-\tdestructor\t-\t-\n'
-        'IInStoryDriver\t1\tSetCsize\taic:csize\treal\tInXMLCSize\t1\n'
-        'IInStoryDriver\t2\tClearCsize\taic:csize\tclear\tInXMLCSize\t1\n'
-        'IInStoryDriver\t3\tSetPspacea\taic:pspacea\treal\tInXMLPSpaceA\t0\n') + TABLE_ROWS + OTHERS
+        'IInStoryDriver\t0\t~IInStoryDriver\t-\tdestructor\t-\t-\t-\t-\t-\n'
+        'IInStoryDriver\t1\tSetCsize\taic:csize\treal\tInXMLCSize\t1\t0x1B03\tdouble\tchar\n'
+        'IInStoryDriver\t2\tClearCsize\taic:csize\tclear\tInXMLCSize\t1\t0x1B03\tclear\tchar\n'
+        'IInStoryDriver\t3\tSetPspacea\taic:pspacea\treal\tInXMLPSpaceA\t0\t0x1B27\tdouble\tpara\n'
+        'IInStoryDriver\t4\tClearPspacea\taic:pspacea\tclear\tInXMLPSpaceA\t0\t0x1B27\tclear\tpara\n') + TABLE_ROWS + OTHERS
 
 # (what is wrong, table, line named in the message or None for a whole-table fault)
 BAD = [
-    ('a missing field', 'IInStoryDriver\t0\t~IInStoryDriver\t-\tdestructor\t-\n' + TABLE_ROWS + OTHERS, 1),
-    ('an unknown interface', 'IInBoxDriver\t0\t~IInBoxDriver\t-\tdestructor\t-\t-\n' + TABLE_ROWS + OTHERS, 1),
+    ('a missing field', 'IInStoryDriver\t0\t~IInStoryDriver\t-\tdestructor\t-\t-\t-\t-\n' + TABLE_ROWS + OTHERS, 1),
+    ('an unknown interface', 'IInBoxDriver\t0\t~IInBoxDriver\t-\tdestructor\t-\t-\t-\t-\t-\n' + TABLE_ROWS + OTHERS, 1),
+    ('an unknown attribute kind', GOOD.replace('0x1B27\tdouble', '0x1B27\tfloat'), 5),
+    ('a story attribute kept on a table', GOOD.replace('0x1B27\tdouble\tpara', '0x1B27\tdouble\trow'), 5),
+    ('a host class without a kind', GOOD.replace('0x1B27\tdouble', '0x1B27\t-'), 5),
+    ('a bad host class', GOOD.replace('0x1B27', '0xZZ'), 5),
     ('an unknown kind', GOOD.replace('\treal\tInXMLCSize', '\tbool\tInXMLCSize'), 3),
     ('a bad carry', GOOD.replace('InXMLPSpaceA\t0', 'InXMLPSpaceA\tyes'), 5),
     ('a slot gap', GOOD.replace('\t3\tSetPspacea', '\t4\tSetPspacea'), None),
-    ('no destructor first', GOOD.replace('IInStoryDriver\t0\t~IInStoryDriver\t-\tdestructor\t-\t-\n', ''), None),
+    ('no destructor first', GOOD.replace('IInStoryDriver\t0\t~IInStoryDriver\t-\tdestructor\t-\t-\t-\t-\t-\n', ''),
+     None),
 ]
 
 
@@ -58,14 +64,14 @@ def read(path):
 def main():
     faults = []
     with tempfile.TemporaryDirectory() as out:
-        for part in ('drivers', 'aic', 'aicread'):
+        for part in ('drivers', 'aic', 'aicread', 'host'):
             result, _ = run(GOOD, out, part)
             if result.returncode != 0:
                 faults.append('%s: good table refused: %s' % (part, result.stderr))
         gen = os.path.join(out, 'gen')
         iface = read(os.path.join(gen, 'include/interchange/drivers/IInStoryDriver.h'))
         order = re.findall(r'virtual int32_t (\w+)\(', iface)
-        if order != ['SetCsize', 'ClearCsize', 'SetPspacea']:
+        if order != ['SetCsize', 'ClearCsize', 'SetPspacea', 'ClearPspacea']:
             faults.append('interface operations out of slot order: %s' % order)
         writer = read(os.path.join(gen, 'src/InXMLStoryWriteDriverOps.cpp'))
         for expected in ('WriteRealElement("aic:csize", "val", value, 1)', 'WriteEndAttr("csize", 1)',
@@ -97,6 +103,24 @@ def main():
         trec = read(os.path.join(gen, 'src/InRecordingTableDriver.cpp'))
         if 'Record(std::string("BeginRow") + " " + InRecordText::Int(index))' not in trec:
             faults.append('the recording table driver does not record BeginRow with its index')
+        # The host writers keep each value under its class, the readers dispatch the class back, the
+        # row height stays with its hand-written body, and the read drivers forward.
+        hwriter = read(os.path.join(gen, 'src/InStoryWriteDriverOps.cpp'))
+        for expected in ('SetDoubleAttr(kCharLevel, 0x1B03, value)', 'ClearAttr(kCharLevel, 0x1B03)',
+                         'SetDoubleAttr(kParaLevel, 0x1B27, value)'):
+            if expected not in hwriter:
+                faults.append('host story writer lacks %s' % expected)
+        hreader = read(os.path.join(gen, 'src/InStoryReadDriverOps.cpp'))
+        case = hreader[hreader.find('case 0x1B03:'):hreader.find('case 0x1B27:')]
+        if 'level != kCharLevel' not in case or 'return ClearCsize();' not in case or \
+                'SetCsize(a.GetValue())' not in case or 'IxAttributeType::Double' not in case:
+            faults.append('host story reader does not dispatch 0x1B03:\n' + case)
+        htwriter = read(os.path.join(gen, 'src/InTableWriteDriverOps.cpp'))
+        if 'StoreShort(kRowObject, 0x10438, value)' not in htwriter or 'SetTrwheight' in htwriter:
+            faults.append('host table writer maps its rows wrongly:\n' + htwriter)
+        forward = read(os.path.join(gen, 'src/InStoryDriverForwarder.cpp'))
+        if 'return m_target ? m_target->SetCsize(value) : 0;' not in forward:
+            faults.append('the story forwarder does not pass SetCsize on')
         index = read(os.path.join(gen, 'where-aicdrivers-aicread.tsv'))
         if not re.search(r'^InXMLCSize\t\S+Probe.table\t3\t', index, re.M):
             faults.append('index does not place InXMLCSize at its row:\n' + index)
@@ -136,7 +160,7 @@ def main():
         if table_elements.get(slot) != element:
             faults.append('table slot %d writes %s, not %s' % (slot, table_elements.get(slot), element))
     with tempfile.TemporaryDirectory() as out:
-        for part in ('drivers', 'aic', 'aicread'):
+        for part in ('drivers', 'aic', 'aicread', 'host'):
             result = subprocess.run([sys.executable, GENERATOR, '--table', TABLE, '--part', part, '--out', out],
                                     capture_output=True, text=True)
             if result.returncode != 0:

@@ -4,15 +4,86 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InErrors.h"
 #include "host/core/InHostInterface.h"
-#include "host/core/InTextUtils.h"
-#include "host/core/InUIDRefConvert.h"
-#include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/Session.h"
+#include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-#include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
+
+#include "host/core/InTextUtils.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InAttributeGradient.h"
+#include "host/values/graphics/InColorData.h"
+#include "host/values/graphics/InColorDataArr.h"
+#include "host/values/graphics/InGradientData.h"
+#include "platform/sys/Memory.h"
+#include "ix/core/IxLayObjReplaceHandler.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/objects/IxAttribute.h"
+#include "ix/objects/IxAttributeIdName.h"
+
+namespace in_doc_utils {
+
+struct SwatchName {
+    const char16_t *english;
+    int32_t language;
+    const char16_t *local;
+};
+
+// The built-in swatches' local names, by interface language.
+constexpr SwatchName kSwatchNames[] = {
+    {u"None", 2, u"Ohne"},
+    {u"Black", 2, u"Schwarz"},
+    {u"Registration", 2, u"Passermarken"},
+    {u"Paper", 2, u"Papier"},
+    {u"None", 4, u"Sans"},
+    {u"Black", 4, u"Noir"},
+    {u"Registration", 4, u"Rep\u00E9rage"},
+    {u"Paper", 4, u"Papier"},
+    {u"None", 8, u"[Ei mit\u00E4\u00E4n]"},
+    {u"Black", 8, u"Musta"},
+    {u"Registration", 8, u"Rekister\u00F6innit"},
+    {u"Paper", 8, u"Paperi"},
+    {u"None", 10, u"Ingen"},
+    {u"Black", 10, u"Sort"},
+    {u"Registration", 10, u"Registrering"},
+    {u"Paper", 10, u"Papir"},
+    {u"None", 11, u"Geen"},
+    {u"Black", 11, u"Zwart"},
+    {u"Registration", 11, u"Registratie"},
+    {u"Paper", 11, u"Papier"},
+    {u"None", 9, u"Inget"},
+    {u"Black", 9, u"Svart"},
+    {u"Registration", 9, u"Passm\u00E4rke"},
+    {u"Paper", 9, u"Papper"},
+};
+
+ZTWString Lower(const ZTWString &text) {
+    ZTWString copy(text);
+    copy.MakeLower();
+    return copy;
+}
+
+IUtils16108 *QuerySwatchUtils() {
+    return static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID));
+}
+
+IHost7F10B2 *QuerySwatchList(IDataBase *db) {
+    return db ? static_cast<IHost7F10B2 *>(db->Instantiate(db->GetRootUID(), IHost7F10B2::kDefaultIID)) : nullptr;
+}
+
+ZTWString Replaced(const ZTWString &name, IxLayObjReplaceHandler *names) {
+    ZTWString replacement;
+    if (names && names->GetReplacement(IxLayObjReplaceHandler::ColorKind, name, replacement) == 1)
+        return replacement;
+    return name;
+}
+
+} // namespace in_doc_utils
 
 int32_t InDocUtils::GetFrontDocument(IxUIDRef &doc) {
     doc = IxUIDRef();
@@ -31,6 +102,170 @@ int32_t InDocUtils::IsDocRecovered(const IxUIDRef &doc) {
     InterfacePtr<IHostE02> document(static_cast<IHostE02 *>(
         ref.GetDataBase()->Instantiate(ref.GetDataBase()->GetRootUID(), IHostE02::kDefaultIID)));
     return document && document->IsRecovered() ? 1 : 0;
+}
+
+ZTWString InDocUtils::TranslateSwatchName(const ZTWString &name, int32_t toEnglish) {
+    const IxPlugin *plugin = IxPlugin::Get();
+    const int32_t language = plugin ? plugin->GetLanguage() : 2;
+    const ZTWString lower = in_doc_utils::Lower(name);
+    for (const in_doc_utils::SwatchName &row : in_doc_utils::kSwatchNames) {
+        if (row.language != language)
+            continue;
+        const char16_t *from = toEnglish ? row.local : row.english;
+        if (in_doc_utils::Lower(ZTWString(from)).Compare(lower) == 0)
+            return ZTWString(toEnglish ? row.english : row.local);
+    }
+    return name;
+}
+
+UID InDocUtils::FindSwatchByName(IDataBase *db, const ZTWString &name, int32_t visibleOnly) {
+    InterfacePtr<IHost7F10B2> list(in_doc_utils::QuerySwatchList(db));
+    if (!list)
+        return kInvalidUID;
+    const UID found = list->FindSwatch(InTextUtils::ToPMString(name));
+    if (found != kInvalidUID && visibleOnly && list->GetSwatchPosition(found) < 0)
+        return kInvalidUID;
+    return found;
+}
+
+UID InDocUtils::FindColorSwatch(IDataBase *db, const ZTWString &name, double tint, int32_t visibleOnly) {
+    InterfacePtr<IHost7F10B2> list(in_doc_utils::QuerySwatchList(db));
+    InterfacePtr<IUtils16108> utils(in_doc_utils::QuerySwatchUtils());
+    if (!list || !utils)
+        return kInvalidUID;
+    UID found = kInvalidUID;
+    if (name.Compare(u"None") == 0)
+        found = utils->GetNoneSwatch(db);
+    else if (name.Compare(u"Black") == 0)
+        found = utils->GetBlackSwatch(db);
+    else if (name.Compare(u"Paper") == 0)
+        found = list->GetPaperSwatch();
+    else if (name.Compare(u"Registration") == 0)
+        found = list->GetRegistrationSwatch();
+    else
+        found = FindSwatchByName(db, name, visibleOnly);
+    // A tint is a swatch of its own, which this document keeps none of.
+    return found != kInvalidUID && tint >= 0 ? kInvalidUID : found;
+}
+
+UID InDocUtils::GetSwatchAttribute(UID &out, const IxAttribute &attribute, IDataBase *db, IHost2201 *,
+                                   int32_t visibleOnly, int32_t, IxLayObjReplaceHandler *names, IxLayObjErrHandler *) {
+    using namespace in_doc_utils;
+    out = kInvalidUID;
+    InterfacePtr<IUtils16108> utils(QuerySwatchUtils());
+    InterfacePtr<IHost7F10B2> list(QuerySwatchList(db));
+    if (!utils || !list)
+        return out;
+    switch (attribute.GetType()) {
+    case IxAttributeType::IdName: {
+        const ZTWString &name = static_cast<const IxAttributeIdName &>(attribute).GetName();
+        out = FindSwatchByName(db, TranslateSwatchName(Replaced(name, names), 0), visibleOnly);
+        if (out == kInvalidUID)
+            out = utils->GetNoneSwatch(db);
+        break;
+    }
+    case IxAttributeType::Color: {
+        const auto &color = static_cast<const InAttributeColor &>(attribute);
+        const ZTWString &own = color.GetName();
+        const double tint = color.GetTint();
+        if (own.Compare(u"None") == 0)
+            out = utils->GetNoneSwatch(db);
+        else if (own.Compare(u"Black") == 0 && tint < 0)
+            out = utils->GetBlackSwatch(db);
+        else if (own.Compare(u"Paper") == 0 && tint < 0)
+            out = list->GetPaperSwatch();
+        else if (own.Compare(u"Registration") == 0 && tint < 0)
+            out = list->GetRegistrationSwatch();
+        else
+            out = FindColorSwatch(db, TranslateSwatchName(Replaced(own, names), 0), tint, visibleOnly);
+        break;
+    }
+    case IxAttributeType::Gradient: {
+        const ZTWString &name = static_cast<const InAttributeGradient &>(attribute).GetName();
+        out = FindSwatchByName(db, TranslateSwatchName(Replaced(name, names), 0), visibleOnly);
+        break;
+    }
+    default:
+        break;
+    }
+    return out;
+}
+
+int32_t InDocUtils::ReadSwatchGradient(const UIDRef &swatch, InGradientData &data) {
+    data.Clear();
+    IDataBase *db = swatch.GetDataBase();
+    InterfacePtr<IHost5501> gradient(
+        db && swatch.GetUID() != kInvalidUID
+            ? static_cast<IHost5501 *>(db->Instantiate(swatch.GetUID(), IHost5501::kDefaultIID))
+            : nullptr);
+    if (!gradient)
+        return 0;
+    data.SetGradientType(gradient->GetGradientType());
+    const int32_t stops = gradient->CountStops();
+    for (int32_t i = 0; i < stops; ++i) {
+        if (data.GetLocations().Add(gradient->GetStopLocation(i)) != 0 ||
+            data.GetMidpoints().Add(gradient->GetStopMidpoint(i)) != 0)
+            return 0x70019;
+    }
+    for (int32_t i = 0; i < stops; ++i) {
+        InColorData *color = psys::New<InColorData>();
+        if (!color)
+            return 0x70019;
+        color->SetColorSpace(gradient->GetStopColorSpace(i));
+        int32_t rc = 0;
+        for (const double component : gradient->GetStopComponents(i))
+            if (rc == 0)
+                rc = color->AddValue(component);
+        if (rc == 0)
+            rc = data.GetColors().Add(color);
+        if (rc != 0) {
+            psys::Delete(color);
+            return 0x70019;
+        }
+    }
+    return 0;
+}
+
+int32_t InDocUtils::GetStrokeType(IDataBase *db, const ZTWString &name, UID &uid, ClassID &cls, int32_t) {
+    InterfacePtr<IUtils5A04> utils(static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(IUtils5A04::kDefaultIID)));
+    InterfacePtr<IHost5A04> list(utils && db ? utils->QueryStrokeTypeList(db) : nullptr);
+    if (!list)
+        return 0;
+    const PMString wanted = InTextUtils::ToPMString(name);
+    for (int32_t i = 0; i < list->CountStrokeTypes(); ++i) {
+        ClassID entryClass = kInvalidClass;
+        UID entryUID = kInvalidUID;
+        list->GetStrokeTypeEntry(i, entryClass, entryUID);
+        InterfacePtr<IPMUnknown> type(utils->QueryStrokeType(list.get(), entryClass, entryUID));
+        if (type && utils->GetStrokeTypeName(type.get(), 0) == wanted) {
+            uid = entryUID;
+            cls = entryClass;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t InDocUtils::ReadSwatchColor(const UIDRef &swatch, InColorData &data, double &tint, int32_t &tintProperty,
+                                    int16_t &model) {
+    data.Clear();
+    IDataBase *db = swatch.GetDataBase();
+    if (!db || swatch.GetUID() == kInvalidUID)
+        return 0;
+    InterfacePtr<IHost1F01> color(static_cast<IHost1F01 *>(db->Instantiate(swatch.GetUID(), IHost1F01::kDefaultIID)));
+    InterfacePtr<IHost1F0E> tints(static_cast<IHost1F0E *>(db->Instantiate(swatch.GetUID(), IHost1F0E::kDefaultIID)));
+    InterfacePtr<IHost1F04> models(static_cast<IHost1F04 *>(db->Instantiate(swatch.GetUID(), IHost1F04::kDefaultIID)));
+    if (!color || !tints || !models)
+        return 0;
+    tint = tints->GetTintValue();
+    tintProperty = tints->GetTintProperty();
+    model = models->GetColorModel();
+    // Without tint swatches a swatch is its own base.
+    data.SetColorSpace(color->GetColorSpace());
+    for (const double component : color->GetComponents())
+        if (const int32_t rc = data.AddValue(component); rc != 0)
+            return rc;
+    return 0;
 }
 
 int32_t InDocUtils::IsSessionDatabase(const IDataBase *db) {

@@ -6,8 +6,16 @@
 
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxEventHostRoutines.h"
+#include "platform/hostsim/sdk/PMTypes.h"
+#include "platform/hostsim/sdk/UIDRef.h"
 
 class IDataBase;
+class IHost2201;
+class InColorData;
+class InGradientData;
+class IxAttribute;
+class IxLayObjErrHandler;
+class IxLayObjReplaceHandler;
 class IxUIDRef;
 
 class InDocUtils {
@@ -38,6 +46,32 @@ public:
     static int32_t GetSpreadCount(const IxUIDRef &doc);
     // The first non-zero answer of the document utility's item test for the front view's items; 0.
     static int32_t TestFrontItems(const IxUIDRef &ignored);
+
+    // Swatches by name. The four built-in swatches have English names in the interchange and
+    // local ones in the interface language; toEnglish turns a local name into English, else
+    // the reverse, ignoring case; other names pass unchanged.
+    static ZTWString TranslateSwatchName(const ZTWString &name, int32_t toEnglish);
+    // The swatch of that name in the document's list; with visibleOnly only one the list places.
+    static UID FindSwatchByName(IDataBase *db, const ZTWString &name, int32_t visibleOnly);
+    // The special swatches by their exact English names, others by name; a tint of 0 or more
+    // asks for the tint swatch of the one found, which this host does not keep (kInvalidUID).
+    static UID FindColorSwatch(IDataBase *db, const ZTWString &name, double tint, int32_t visibleOnly);
+    // The document's swatch for a name-only, colour or gradient attribute, found by name (names
+    // pass the replacement handler first). A missing name-only swatch is the None swatch; a
+    // missing colour or gradient is not made here, so it gives kInvalidUID.
+    static UID GetSwatchAttribute(UID &out, const IxAttribute &attribute, IDataBase *db, IHost2201 *target,
+                                  int32_t visibleOnly, int32_t update, IxLayObjReplaceHandler *names,
+                                  IxLayObjErrHandler *errors);
+    // A gradient swatch's type and stops: cleared first, empty for a swatch without gradient;
+    // 0x70019 when a stop colour cannot be made (the later ones are skipped).
+    [[nodiscard]] static int32_t ReadSwatchGradient(const UIDRef &swatch, InGradientData &data);
+    // The stroke type of that name among the document's stroke types: non-zero with its UID and
+    // class, else 0 (both out values left as they were).
+    static int32_t GetStrokeType(IDataBase *db, const ZTWString &name, UID &uid, ClassID &cls, int32_t flag);
+    // A flat colour swatch's colour: cleared first; only a swatch with colour, tint and model is
+    // read. 0.
+    [[nodiscard]] static int32_t ReadSwatchColor(const UIDRef &swatch, InColorData &data, double &tint,
+                                                 int32_t &tintProperty, int16_t &model);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

@@ -2,8 +2,29 @@
 
 #include <string_view>
 
+#include "host/core/InCmdRunner.h"
+#include "host/document/documents/InDocUtils.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InColorData.h"
+#include "host/values/graphics/InGradientData.h"
 #include "host/core/InTextUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/values/graphics/InAttributeDashedValues.h"
+#include "host/values/graphics/InAttributeList.h"
+#include "ix/objects/IxAttributeDouble.h"
+#include "ix/objects/IxAttributeIdName.h"
+#include "ix/objects/IxAttributeLong.h"
+#include "ix/objects/IxAttributePoint.h"
+#include "ix/objects/IxAttributeShort.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/sys/Memory.h"
 #include "ix/core/IxPlugin.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -72,6 +93,9 @@ constexpr int32_t kStoryOptionsCategory = 0x1B940;
 constexpr int32_t kAnchoredOptionsCategory = 0xCA2F;
 constexpr int32_t kContourOptionsCategory = 0x37C9;
 constexpr int32_t kTextWrapCategory = 0x37C8;
+constexpr int32_t kTextFrameCategory = 0x1B93E;
+// The state query's answer that picks the first of a member's two setters.
+constexpr int32_t kStateSet = 2;
 // The host numbers the wrap margins left, top, right, bottom; the value keeps top, left, bottom,
 // right. The value's margin k is the host's margin kHostWrapMargin[k].
 constexpr int32_t kHostWrapMargin[4] = {1, 0, 3, 2};
@@ -83,6 +107,126 @@ double *WrapMargin(ZTRealRect &r, int32_t k) {
 
 bool SameUnits(const ZTWString &a, const std::u16string &b) {
     return std::u16string_view(a.GetText(), static_cast<size_t>(a.GetLength())) == b;
+}
+
+constexpr char16_t kPathSeparator = 0xE00B;
+constexpr int32_t kNoMemory = 0x70019;
+
+// Long attributes of these classes hold a class id (a corner or line implementation).
+constexpr int32_t kClassValueAttributes[] = {0x6E6F, 0x6E71, 0x6E72, 0x6E8F, 0x6E90, 0x6E91};
+constexpr int32_t kDashPatternClass = 0x5A35;
+constexpr ClassID kDefinedStrokeClass = 0x5A42;
+
+bool HoldsClassId(int32_t cls) {
+    for (const int32_t c : kClassValueAttributes)
+        if (c == cls)
+            return true;
+    return false;
+}
+
+// The attribute list interfaces in the order a style's lists are written and read.
+InAttributeList &ListOf(InObjectStyle &value, int32_t k) {
+    InAttributeList *lists[3] = {&value.graphicAttributes, &value.transparencyAttributes, &value.extraAttributes};
+    return *lists[k];
+}
+const InAttributeList &ListOf(const InObjectStyle &value, int32_t k) {
+    const InAttributeList *lists[3] = {&value.graphicAttributes, &value.transparencyAttributes, &value.extraAttributes};
+    return *lists[k];
+}
+constexpr PMIID kAttributeLists[3] = {IHost1B90D::kDefaultIID, IHost1B90E::kDefaultIID, IHost1B923::kDefaultIID};
+
+bool IsAttributeList(PMIID iid) {
+    return iid == kAttributeLists[0] || iid == kAttributeLists[1] || iid == kAttributeLists[2];
+}
+
+// The three list interfaces have the same operations under different ids.
+struct AttributeListFace {
+    IPMUnknown *face;
+    PMIID iid;
+    template <class F> auto Call(F &&f) const {
+        if (iid == IHost1B90E::kDefaultIID)
+            return f(static_cast<IHost1B90E *>(face));
+        if (iid == IHost1B923::kDefaultIID)
+            return f(static_cast<IHost1B923 *>(face));
+        return f(static_cast<IHost1B90D *>(face));
+    }
+    void RemoveAllAttributes() const {
+        Call([](auto *l) { l->RemoveAllAttributes(); });
+    }
+    void AddAttribute(IPMUnknown *attribute, ClassID cls) const {
+        Call([&](auto *l) { l->AddAttribute(attribute, cls); });
+    }
+    const AttributeBossList &GetAttributes() const {
+        return *Call([](auto *l) { return &l->GetAttributes(); });
+    }
+};
+
+template <class Face> Face *QueryFace(IPMUnknown *object) {
+    return object ? static_cast<Face *>(object->QueryInterface(Face::kDefaultIID)) : nullptr;
+}
+
+// The last part of a host-form path: the host names groups and styles by their whole path.
+ZTWString OwnName(const PMString &path) {
+    const ZTWString text = InTextUtils::ToWString(path);
+    const int32_t at = text.FindLastChar(kPathSeparator);
+    return at < 0 ? text : text.Mid(at + 1);
+}
+
+bool IsStyle(IDataBase *db, UID uid) {
+    InterfacePtr<IHost1B904> style(Query<IHost1B904>(db, uid));
+    if (style)
+        return true;
+    InterfacePtr<IPMUnknown> text(db && uid != kInvalidUID ? db->Instantiate(uid, 0x218) : nullptr);
+    return static_cast<bool>(text);
+}
+
+// The stroke type an attribute object names, by its class id and name.
+int32_t ReadStrokeTypeAttribute(InAttributeList &value, int32_t c, IDataBase *db, IHost6E0E *attribute) {
+    ClassID typeClass = attribute->GetClassValue();
+    InterfacePtr<IHost133> which(QueryFace<IHost133>(attribute));
+    const UID uid = which ? which->Get() : kInvalidUID;
+    InterfacePtr<IUtils5A04> utils(static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(0x5A04)));
+    InterfacePtr<IHost5A04> list(utils ? utils->QueryStrokeTypeList(db) : nullptr);
+    InterfacePtr<IPMUnknown> type(list ? utils->QueryStrokeType(list.get(), typeClass, uid) : nullptr);
+    if (!type)
+        return 0;
+    const PMString name = utils->GetStrokeTypeName(type.get(), 0);
+    // A stroke type the document defines is listed under a class of its own.
+    if (typeClass == kDefinedStrokeClass)
+        typeClass = ::GetClass(type.get());
+    return value.SetIdNameAttribute(c, InTextUtils::ToWString(name), static_cast<int32_t>(typeClass));
+}
+
+// A swatch of the document as the attribute of class c: by name only for the none swatch, else
+// with its colour or gradient.
+int32_t ReadSwatchAttribute(InAttributeList &value, int32_t c, IDataBase *db, UID swatch) {
+    if (swatch == kInvalidUID)
+        return 0;
+    InterfacePtr<IUtils16108> utils(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(0x16108)));
+    if (!utils)
+        return 0;
+    PMString hostName;
+    utils->GetSwatchName(hostName, db, swatch);
+    const ZTWString name = InDocUtils::TranslateSwatchName(InTextUtils::ToWString(hostName), 1);
+    if (swatch == utils->GetNoneSwatch(db))
+        return value.SetIdNameAttribute(c, name, 0);
+    InterfacePtr<IHost1F01> color(Query<IHost1F01>(db, swatch));
+    if (!color) {
+        InterfacePtr<IHost5501> gradient(Query<IHost5501>(db, swatch));
+        if (!gradient)
+            return 0;
+        InGradientData data;
+        if (const int32_t rc = InDocUtils::ReadSwatchGradient(UIDRef(db, swatch), data); rc != 0)
+            return rc;
+        return value.SetGradientAttribute(c, name, data);
+    }
+    InColorData data;
+    double tint = InAttributeColor::kNoTint;
+    int32_t tintProperty = 0;
+    int16_t model = -1;
+    if (const int32_t rc = InDocUtils::ReadSwatchColor(UIDRef(db, swatch), data, tint, tintProperty, model); rc != 0)
+        return rc;
+    return value.SetColorAttribute(c, name, data, tint, tintProperty, model);
 }
 
 } // namespace in_style_utils
@@ -325,4 +469,685 @@ void InStyleUtils::ReadObjectStyleTextWrap(IPMUnknown *style, InObjectStyle &val
     v.wrapOption2 = wrap->GetWrapOption4();
     for (int32_t k = 0; k < 4; ++k)
         wrap->GetWrapMargin(*in_style_utils::WrapMargin(v.offsets, k), in_style_utils::kHostWrapMargin[k], 0);
+}
+
+void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, const InAttributeList &value,
+                                              IDataBase *db, IHost2201 *workspace, IxLayObjErrHandler *colourOptions) {
+    using namespace in_style_utils;
+    if (!style || !IsAttributeList(list))
+        return;
+    InterfacePtr<IPMUnknown> face(style->QueryInterface(list));
+    if (!face)
+        return;
+    in_style_utils::AttributeListFace attributes{face.get(), list};
+    attributes.RemoveAllAttributes();
+    const IxAttributeArr &items = value.GetList();
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxAttribute *a = items.GetAttribute(i);
+        if (!a)
+            continue;
+        const int32_t c = a->GetId();
+        const ClassID cls = static_cast<ClassID>(c);
+        switch (a->GetType()) {
+        case IxAttributeType::Short: {
+            const int16_t v = static_cast<const IxAttributeShort *>(a)->GetValue();
+            InterfacePtr<IHost1B901> object(static_cast<IHost1B901 *>(::CreateObject(cls, IHost1B901::kDefaultIID)));
+            if (!object)
+                break;
+            // A class answering both short interfaces is added once under each.
+            if (InterfacePtr<IHost6E0F> first{QueryFace<IHost6E0F>(object.get())}) {
+                first->SetShort(v);
+                attributes.AddAttribute(first.get(), cls);
+            }
+            if (InterfacePtr<IHost6E10> second{QueryFace<IHost6E10>(object.get())}) {
+                second->SetShort(v);
+                attributes.AddAttribute(second.get(), cls);
+            }
+            break;
+        }
+        case IxAttributeType::Long: {
+            const int32_t v = static_cast<const IxAttributeLong *>(a)->GetValue();
+            if (HoldsClassId(c)) {
+                InterfacePtr<IHost6E0E> object(static_cast<IHost6E0E *>(::CreateObject(cls, IHost6E0E::kDefaultIID)));
+                if (object) {
+                    object->SetClassValue(static_cast<ClassID>(v));
+                    attributes.AddAttribute(object.get(), cls);
+                }
+            } else {
+                InterfacePtr<IHost6E11> object(static_cast<IHost6E11 *>(::CreateObject(cls, IHost6E11::kDefaultIID)));
+                if (object) {
+                    object->SetLong(v);
+                    attributes.AddAttribute(object.get(), cls);
+                }
+            }
+            break;
+        }
+        case IxAttributeType::Double: {
+            InterfacePtr<IHost6E12> object(static_cast<IHost6E12 *>(::CreateObject(cls, IHost6E12::kDefaultIID)));
+            if (object) {
+                object->SetReal(static_cast<const IxAttributeDouble *>(a)->GetValue());
+                attributes.AddAttribute(object.get(), cls);
+            }
+            break;
+        }
+        case IxAttributeType::Point: {
+            InterfacePtr<IHost6E1A> object(static_cast<IHost6E1A *>(::CreateObject(cls, IHost6E1A::kDefaultIID)));
+            if (object) {
+                const auto *p = static_cast<const IxAttributePoint *>(a);
+                object->SetPoint(PMPoint(p->GetX(), p->GetY()));
+                attributes.AddAttribute(object.get(), cls);
+            }
+            break;
+        }
+        case IxAttributeType::DashedValues: {
+            InterfacePtr<IHost5A02> object(static_cast<IHost5A02 *>(::CreateObject(cls, IHost5A02::kDefaultIID)));
+            if (object) {
+                const auto *d = static_cast<const InAttributeDashedValues *>(a);
+                object->SetDashReal(d->GetValue());
+                object->SetDashNumber(d->GetOption());
+                for (int32_t k = 0; k < d->GetValues().GetCount(); ++k)
+                    object->AppendDash(d->GetValues().GetAt(k));
+                attributes.AddAttribute(object.get(), cls);
+            }
+            break;
+        }
+        case IxAttributeType::IdName:
+        case IxAttributeType::Color:
+        case IxAttributeType::Gradient: {
+            if (a->GetType() == IxAttributeType::IdName && c == InGraphicAttribute::kLineImplementation) {
+                // A stroke type by its name among the document's stroke types.
+                UID type = kInvalidUID;
+                ClassID typeClass = kInvalidClass;
+                if (!InDocUtils::GetStrokeType(db, static_cast<const IxAttributeIdName *>(a)->GetName(), type,
+                                               typeClass, 1))
+                    break;
+                InterfacePtr<IUtils16D9> strokes(static_cast<IUtils16D9 *>(UtilsBoss::QueryUtils(0x16D9)));
+                InterfacePtr<IPMUnknown> object(strokes ? strokes->CreateStrokeTypeAttribute(typeClass, type)
+                                                        : nullptr);
+                if (object)
+                    attributes.AddAttribute(object.get(), cls);
+                break;
+            }
+            UID swatch = kInvalidUID;
+            InDocUtils::GetSwatchAttribute(swatch, *a, db, workspace, 0, 0, nullptr, colourOptions);
+            if (swatch == kInvalidUID)
+                break;
+            InterfacePtr<IHost133> object(static_cast<IHost133 *>(::CreateObject(cls, IHost133::kDefaultIID)));
+            if (object) {
+                object->Set(swatch);
+                attributes.AddAttribute(object.get(), cls);
+            }
+            break;
+        }
+        default:
+            // The other kinds reach no style here.
+            break;
+        }
+    }
+}
+
+int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, InAttributeList &value, IDataBase *db) {
+    using namespace in_style_utils;
+    if (!style || !IsAttributeList(list))
+        return kMissingHostObject;
+    InterfacePtr<IPMUnknown> face(style->QueryInterface(list));
+    if (!face)
+        return kMissingHostObject;
+    const AttributeBossList &bosses = AttributeListFace{face.get(), list}.GetAttributes();
+    for (int32_t i = 0; i < bosses.CountBosses(); ++i) {
+        const int32_t c = static_cast<int32_t>(bosses.GetClassN(i));
+        // The first value interface the attribute answers decides its kind.
+        if (InterfacePtr<IHost6E0F> v{static_cast<IHost6E0F *>(bosses.QueryBossN(i, IHost6E0F::kDefaultIID))}) {
+            (void)value.SetShortAttribute(c, v->GetShort());
+        } else if (InterfacePtr<IHost6E10> v2{static_cast<IHost6E10 *>(bosses.QueryBossN(i, IHost6E10::kDefaultIID))}) {
+            (void)value.SetShortAttribute(c, v2->GetShort());
+        } else if (InterfacePtr<IHost6E11> l{static_cast<IHost6E11 *>(bosses.QueryBossN(i, IHost6E11::kDefaultIID))}) {
+            (void)value.SetLongAttribute(c, l->GetLong());
+        } else if (InterfacePtr<IHost6E0E> k{static_cast<IHost6E0E *>(bosses.QueryBossN(i, IHost6E0E::kDefaultIID))}) {
+            if (c != InGraphicAttribute::kLineImplementation)
+                (void)value.SetLongAttribute(c, static_cast<int32_t>(k->GetClassValue()));
+            else if (const int32_t rc = ReadStrokeTypeAttribute(value, c, db, k.get()); rc != 0)
+                return rc;
+        } else if (InterfacePtr<IHost6E12> r{static_cast<IHost6E12 *>(bosses.QueryBossN(i, IHost6E12::kDefaultIID))}) {
+            (void)value.SetDoubleAttribute(c, r->GetReal());
+        } else if (InterfacePtr<IHost6E1A> p{static_cast<IHost6E1A *>(bosses.QueryBossN(i, IHost6E1A::kDefaultIID))}) {
+            const PMPoint point = p->GetPoint();
+            (void)value.SetPointAttribute(c, point.X(), point.Y());
+        } else if (InterfacePtr<IHost5A02> d{static_cast<IHost5A02 *>(bosses.QueryBossN(i, IHost5A02::kDefaultIID))}) {
+            IxAttribute *found = nullptr;
+            if (const int32_t rc = value.FindOrCreate(IxAttributeType::DashedValues, kDashPatternClass, found); rc != 0)
+                return rc;
+            if (found->GetType() != IxAttributeType::DashedValues)
+                continue;
+            auto *dashes = static_cast<InAttributeDashedValues *>(found);
+            dashes->SetValue(static_cast<float>(d->GetDashReal()));
+            dashes->SetOption(d->GetDashNumber());
+            dashes->GetValues().SetSize(0);
+            for (int32_t k = 0; k < d->CountDashes(); ++k)
+                if (const int32_t rc = dashes->GetValues().Add(d->GetDash(k)); rc != 0)
+                    return rc;
+        } else if (InterfacePtr<IHost133> u{static_cast<IHost133 *>(bosses.QueryBossN(i, IHost133::kDefaultIID))}) {
+            if (const int32_t rc = ReadSwatchAttribute(value, c, db, u->Get()); rc != 0)
+                return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t InStyleUtils::ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db, IHost2201 *workspace,
+                                               const InObjectStyle &value, IxLayObjErrHandler *colourOptions) {
+    using namespace in_style_utils;
+    InterfacePtr<IHostE02> document(db ? Query<IHostE02>(db, db->GetRootUID()) : nullptr);
+    if (!document)
+        return 0;
+    WriteObjectStyleCategories(style, value);
+    for (int32_t k = 0; k < 3; ++k)
+        WriteObjectStyleAttributes(style, kAttributeLists[k], ListOf(value, k), db, workspace, colourOptions);
+    WriteObjectStyleTextFrame(style, db, value);
+    WriteObjectStyleAnchoredOptions(style, value);
+    WriteObjectStyleTextWrap(style, value);
+    WriteObjectStyleContourOptions(style, value);
+    WriteObjectStyleStoryOptions(style, value);
+    return 0;
+}
+
+int32_t InStyleUtils::ReadObjectStyle(const UIDRef &style, InObjectStyle &value) {
+    using namespace in_style_utils;
+    IDataBase *db = style.GetDataBase();
+    InterfacePtr<IHost1B924> table(QueryStyleTable(db));
+    InterfacePtr<IHost1B904> mark(Query<IHost1B904>(db, style.GetUID()));
+    InterfacePtr<IHostCA0B> named(mark ? QueryFace<IHostCA0B>(mark.get()) : nullptr);
+    if (!table || !mark || !named)
+        return kMissingHostObject;
+    const UID basedOn = mark->GetBasedOnUID();
+    VirtualKey key;
+    int16_t modifiers = 0;
+    mark->GetShortcut(key, modifiers);
+    ZTWString name;
+    GetObjectStyleName(name, style);
+    ZTWString basedOnName;
+    GetObjectStyleName(basedOnName, UIDRef(db, basedOn));
+    value.name = InTextUtils::EscapeText(name);
+    value.styleUID = static_cast<int32_t>(style.GetUID());
+    value.basedOnName = InTextUtils::EscapeText(basedOnName);
+    value.basedOnUID = static_cast<int32_t>(basedOn);
+    value.shortcutKeyCode = static_cast<int16_t>(key.GetKeyCode());
+    value.shortcutChar = static_cast<uint8_t>(key.GetChar());
+    value.shortcutModifiers = modifiers;
+    if (const int32_t rc = ReadObjectStyleCategories(mark.get(), value); rc != 0)
+        return rc;
+    for (int32_t k = 0; k < 3; ++k)
+        if (const int32_t rc = ReadObjectStyleAttributes(mark.get(), kAttributeLists[k], ListOf(value, k), db); rc != 0)
+            return rc;
+    ReadObjectStyleTextFrame(mark.get(), db, value);
+    ReadObjectStyleAnchoredOptions(mark.get(), value);
+    ReadObjectStyleTextWrap(mark.get(), value);
+    ReadObjectStyleContourOptions(mark.get(), value);
+    ReadObjectStyleStoryOptions(mark.get(), value);
+    if (InterfacePtr<IHost1B91C> setting{QueryFace<IHost1B91C>(mark.get())})
+        value.paragraphStyleOption = setting->GetNewStyleSetting();
+    return 0;
+}
+
+namespace in_style_utils {
+
+// Appends a new value read from the style; the array keeps it whatever the read gives.
+int32_t ReadInto(const UIDRef &style, InObjectStyleArr &values) {
+    InObjectStyle *value = psys::New<InObjectStyle>();
+    if (!value)
+        return kNoMemory;
+    if (const int32_t rc = values.Add(value); rc != 0) {
+        psys::Delete(value);
+        return rc;
+    }
+    return InStyleUtils::ReadObjectStyle(style, *value);
+}
+
+} // namespace in_style_utils
+
+int32_t InStyleUtils::ReadObjectStyles(const IxUIDRefList &styles, InObjectStyleArr &values) {
+    values.DeleteAll();
+    for (int32_t i = 0; i < styles.GetCount(); ++i) {
+        const IxUIDRef *handle = styles.GetAt(i);
+        if (!handle || handle->IsNull())
+            continue;
+        if (const int32_t rc = in_style_utils::ReadInto(IxUIDRefToUIDRef(*handle), values); rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+int32_t InStyleUtils::ReadDocumentObjectStyles(const UIDRef &workspace, InObjectStyleArr &values) {
+    using namespace in_style_utils;
+    values.DeleteAll();
+    IDataBase *db = workspace.GetDataBase();
+    InterfacePtr<IHost1B924> table(Query<IHost1B924>(db, workspace.GetUID()));
+    if (!table)
+        return kMissingHostObject;
+    const UID none = table->GetNoneStyleUID();
+    InterfacePtr<IHost7F1040> root(table->QueryRootGroup());
+    if (!root)
+        return kMissingHostObject;
+    UIDList styles(db);
+    root->CollectDescendants(styles, IHost1B904::kDefaultIID);
+    for (int32_t i = 0; i < styles.Length(); ++i) {
+        if (styles[i] == none)
+            continue;
+        if (InterfacePtr<IHost1B904> mark{Query<IHost1B904>(db, styles[i])}; !mark)
+            continue;
+        if (const int32_t rc = ReadInto(UIDRef(db, styles[i]), values); rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+int32_t InStyleUtils::ReadObjectStyleGroups(const UIDRef &workspace, InStyleGroup &root) {
+    using namespace in_style_utils;
+    IDataBase *db = workspace.GetDataBase();
+    InterfacePtr<IHost1B924> table(Query<IHost1B924>(db, workspace.GetUID()));
+    InterfacePtr<IHost7F1040> group(table ? table->QueryRootGroup() : nullptr);
+    if (!group)
+        return kMissingHostObject;
+    for (int32_t i = 0; i < group->GetChildCount(); ++i) {
+        const UID child = group->GetChildUID(i);
+        if (InterfacePtr<IHost1B904> mark{Query<IHost1B904>(db, child)})
+            continue;
+        InStyleGroup *value = psys::New<InStyleGroup>();
+        if (!value)
+            return kNoMemory;
+        if (const int32_t rc = root.subGroups.Add(value); rc != 0) {
+            psys::Delete(value);
+            return rc;
+        }
+        if (const int32_t rc = ReadStyleGroups(UIDRef(db, child), *value); rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+int32_t InStyleUtils::PutObjectStylesIntoDoc(const UIDRef &workspace, const InObjectStyleArr &styles, int32_t overwrite,
+                                             IxLayObjErrHandler *colourOptions) {
+    ZTKeyArr done;
+    for (int32_t i = 0; i < styles.GetCount(); ++i) {
+        if (done.Find(i) >= 0)
+            continue;
+        if (const int32_t rc = done.Add(i); rc != 0)
+            return rc;
+        if (const int32_t rc = PutObjectStyleWithBase(workspace, styles, i, done, overwrite, colourOptions); rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+int32_t InStyleUtils::PutObjectStyleWithBase(const UIDRef &workspace, const InObjectStyleArr &styles, int32_t index,
+                                             ZTKeyArr &done, int32_t overwrite, IxLayObjErrHandler *colourOptions) {
+    const InObjectStyle &style = *styles.GetAt(index);
+    const int32_t base = FindObjectStyleIndex(styles, style.basedOnName);
+    // Each index enters the done-set once, so a style based on itself or a cycle ends.
+    if (base >= 0 && done.Find(base) < 0) {
+        if (const int32_t rc = done.Add(base); rc != 0)
+            return rc;
+        if (const int32_t rc = PutObjectStyleWithBase(workspace, styles, base, done, overwrite, colourOptions); rc != 0)
+            return rc;
+    }
+    return PutObjectStyleIntoDoc(workspace, style, overwrite, colourOptions);
+}
+
+int32_t InStyleUtils::FindObjectStyleIndex(const InObjectStyleArr &styles, const ZTWString &name) {
+    for (int32_t i = 0; i < styles.GetCount(); ++i)
+        if (ZTWStringEqual(styles.GetAt(i)->name, name))
+            return i;
+    return -1;
+}
+
+int32_t InStyleUtils::PutObjectStyleIntoDoc(const UIDRef &workspace, const InObjectStyle &style, int32_t overwrite,
+                                            IxLayObjErrHandler *colourOptions) {
+    using namespace in_style_utils;
+    IDataBase *db = workspace.GetDataBase();
+    InterfacePtr<IHostE02> document(db ? Query<IHostE02>(db, db->GetRootUID()) : nullptr);
+    InterfacePtr<IHost2201> prefs(Query<IHost2201>(db, workspace.GetUID()));
+    InterfacePtr<IHost1B924> table(Query<IHost1B924>(db, workspace.GetUID()));
+    InterfacePtr<IHost7F1040> root(table ? table->QueryRootGroup() : nullptr);
+    if (!document || !prefs || !table || !root)
+        return kMissingHostObject;
+    const ZTWString hostName = InTextUtils::UnescapeText(style.name);
+    const int32_t keyCode = style.shortcutKeyCode;
+    const int16_t modifiers = style.shortcutModifiers;
+
+    UID basedOn = kInvalidUID;
+    if (style.basedOnName.GetLength() > 0 && !ZTWStringEqual(style.basedOnName, style.name))
+        basedOn = FindObjectStyle(workspace, style.basedOnName);
+    if (basedOn == kInvalidUID)
+        basedOn = table->GetNoneStyleUID();
+
+    {
+        InStyleGroupArr chain;
+        if (const int32_t rc = ParseStyleGroupPath(hostName, chain); rc != 0)
+            return rc;
+        if (const int32_t rc = PutStyleGroupArr(workspace, chain); rc != 0)
+            return rc;
+    }
+
+    InterfacePtr<IHost101> object(static_cast<IHost101 *>(::CreateObject(hostid::kClass_1B916, IHost101::kDefaultIID)));
+    if (!object)
+        return kMissingHostObject;
+    InterfacePtr<IUtils1B90A> filler(static_cast<IUtils1B90A *>(UtilsBoss::QueryUtils(0x1B90A)));
+    InterfacePtr<IUtils1B90C> maker(static_cast<IUtils1B90C *>(UtilsBoss::QueryUtils(0x1B90C)));
+    if (!filler || !maker)
+        return kMissingHostObject;
+
+    const UID existing = FindObjectStyle(workspace, style.name);
+    if (existing != kInvalidUID) {
+        if (!overwrite)
+            return 0;
+        InObjectStyle current;
+        if (ReadObjectStyle(UIDRef(db, existing), current) == 0 && current == style)
+            return 0;
+        filler->CopyStyleSettings(UIDRef(db, existing), object.get(), kInvalidUID);
+        if (const int32_t rc = ApplyObjectStyleSettings(object.get(), db, prefs.get(), style, colourOptions); rc != 0)
+            return rc;
+        InterfacePtr<IHost1B904> mark(Query<IHost1B904>(db, existing));
+        if (!mark)
+            return kMissingHostObject;
+        const PMString currentName = mark->GetName();
+        mark->SetBasedOnUID(basedOn);
+        mark->SetShortcut(keyCode, modifiers);
+        maker->ReplaceStyle(object.get(), mark.get(), prefs.get(), currentName, 0, 1);
+        // The replaced style takes the value's new-style setting too; without it the style would
+        // never read back equal and every later put would replace it again.
+        if (InterfacePtr<IHost1B91C> setting{QueryFace<IHost1B91C>(mark.get())})
+            setting->SetNewStyleSetting(style.paragraphStyleOption);
+        return 0;
+    }
+    // The built-in styles are the host's; a document without one does not get it.
+    if (IsBracketedName(hostName))
+        return 0;
+    filler->CopyStyleSettings(UIDRef(db, basedOn), object.get(), kInvalidUID);
+    if (const int32_t rc = ApplyObjectStyleSettings(object.get(), db, prefs.get(), style, colourOptions); rc != 0)
+        return rc;
+    if (InterfacePtr<IHost1B91C> setting{Query<IHost1B91C>(db, workspace.GetUID())})
+        setting->SetNewStyleSetting(style.paragraphStyleOption);
+    ZTWString groupPath;
+    const ZTWString ownName = SplitStylePath(style.name, groupPath);
+    UID group = kInvalidUID;
+    if (groupPath.GetLength() > 0)
+        table->FindByPath(group, InTextUtils::ToPMString(InTextUtils::UnescapeText(groupPath)), 0);
+    const uint64_t reserved = 0;
+    maker->CreateStyle(object.get(), prefs.get(), InTextUtils::ToPMString(ownName), basedOn, reserved, keyCode,
+                       modifiers, group, -1);
+    return 0;
+}
+
+int32_t InStyleUtils::PutStyleGroupArr(const UIDRef &workspace, const InStyleGroupArr &groups) {
+    using namespace in_style_utils;
+    IDataBase *db = workspace.GetDataBase();
+    InterfacePtr<IHost1B924> table(Query<IHost1B924>(db, workspace.GetUID()));
+    InterfacePtr<IHost7F1040> root(table ? table->QueryRootGroup() : nullptr);
+    if (!root)
+        return kMissingHostObject;
+    const UIDRef rootRef = root->GetGroupRef();
+    for (int32_t i = 0; i < groups.GetCount(); ++i)
+        if (const int32_t rc = PutStyleGroups(workspace, rootRef, IHost1B924::kDefaultIID, *groups.GetAt(i)); rc != 0)
+            return rc;
+    return 0;
+}
+
+int32_t InStyleUtils::PutObjectStyleGroups(const UIDRef &workspace, const InStyleGroup &root) {
+    return PutStyleGroupArr(workspace, root.subGroups);
+}
+
+ZTWString InStyleUtils::SplitStylePath(const ZTWString &path, ZTWString &groupPath) {
+    const ZTWString text = InTextUtils::UnescapeText(path);
+    const int32_t at = text.FindLastChar(in_style_utils::kPathSeparator);
+    if (at < 0) {
+        groupPath = ZTWString();
+        return text;
+    }
+    groupPath = InTextUtils::EscapeText(text.Mid(0, at));
+    return text.Mid(at + 1);
+}
+
+int32_t InStyleUtils::ParseStyleGroupPath(const ZTWString &path, InStyleGroupArr &groups) {
+    const int32_t at = path.FindChar(in_style_utils::kPathSeparator);
+    if (at < 0)
+        return 0;
+    InStyleGroup *group = psys::New<InStyleGroup>();
+    int32_t rc = group ? 0 : in_style_utils::kNoMemory;
+    if (rc == 0) {
+        group->name = path.Mid(0, at);
+        rc = groups.Add(group);
+        if (rc != 0)
+            psys::Delete(group);
+    }
+    if (rc == 0)
+        rc = ParseStyleGroupPath(path.Mid(at + 1), group->subGroups);
+    if (rc != 0)
+        groups.DeleteAll();
+    return rc;
+}
+
+int32_t InStyleUtils::ReadStyleGroups(const UIDRef &group, InStyleGroup &value) {
+    using namespace in_style_utils;
+    IDataBase *db = group.GetDataBase();
+    InterfacePtr<IHostCA0B> named(Query<IHostCA0B>(db, group.GetUID()));
+    if (!named)
+        return 0;
+    PMString name;
+    named->GetName(name, 0);
+    value.name = OwnName(name);
+    InterfacePtr<IHost7F1040> children(QueryFace<IHost7F1040>(named.get()));
+    for (int32_t i = 0; children && i < children->GetChildCount(); ++i) {
+        const UID child = children->GetChildUID(i);
+        if (IsStyle(db, child))
+            continue;
+        InStyleGroup *sub = psys::New<InStyleGroup>();
+        if (!sub)
+            return kNoMemory;
+        if (const int32_t rc = value.subGroups.Add(sub); rc != 0) {
+            psys::Delete(sub);
+            return rc;
+        }
+        if (const int32_t rc = ReadStyleGroups(UIDRef(db, child), *sub); rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+int32_t InStyleUtils::PutStyleGroups(const UIDRef &owner, const UIDRef &parent, PMIID kind, const InStyleGroup &group) {
+    using namespace in_style_utils;
+    IDataBase *db = parent.GetDataBase();
+    InterfacePtr<IHostCA0B> named(Query<IHostCA0B>(db, parent.GetUID()));
+    // The children of a group are on its place in the style tree.
+    InterfacePtr<IHost7F1040> children(named ? QueryFace<IHost7F1040>(named.get()) : nullptr);
+    if (!named || !children)
+        return 0;
+    const int32_t n = children->GetChildCount();
+    UID found = kInvalidUID;
+    for (int32_t i = 0; i < n && found == kInvalidUID; ++i) {
+        const UID child = children->GetChildUID(i);
+        InterfacePtr<IHostCA0B> childName(Query<IHostCA0B>(db, child));
+        if (!childName || IsStyle(db, child))
+            continue;
+        PMString text;
+        childName->GetName(text, 0);
+        if (ZTWStringEqual(OwnName(text), group.name))
+            found = child;
+    }
+    if (found == kInvalidUID) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(0xCA8D));
+        InterfacePtr<IHostCA0E> nameData(command ? QueryFace<IHostCA0E>(command.get()) : nullptr);
+        InterfacePtr<IHostCA0F> placeData(command ? QueryFace<IHostCA0F>(command.get()) : nullptr);
+        if (!command || !nameData || !placeData)
+            return 0;
+        nameData->SetGroupName(InTextUtils::ToPMString(group.name));
+        placeData->SetParentGroup(parent);
+        placeData->SetStyleKind(kind);
+        placeData->SetOwner(owner);
+        placeData->SetIndex(n);
+        command->SetItemList(UIDList(parent));
+        if (const int32_t rc = InCmdRunner::Process(command.get(), 0); rc != 0)
+            return rc;
+        if (children->GetChildCount() > n)
+            found = children->GetChildUID(n);
+        else if (!command->GetItemListReference(0).IsEmpty())
+            found = command->GetItemListReference(0)[0];
+    }
+    if (found == kInvalidUID)
+        return 0;
+    for (int32_t i = 0; i < group.subGroups.GetCount(); ++i)
+        if (const int32_t rc = PutStyleGroups(owner, UIDRef(db, found), kind, *group.subGroups.GetAt(i)); rc != 0)
+            return rc;
+    return 0;
+}
+
+void InStyleUtils::WriteObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, const InObjectStyle &value) {
+    using namespace in_style_utils;
+    if (!style || !value.HasCategory(kTextFrameCategory) || value.textFrame.IsEmpty())
+        return;
+    InterfacePtr<IHost2A8> options(style);
+    if (!options)
+        return;
+    const InTextFrame &v = value.textFrame;
+    // The host is asked every state before anything is set.
+    const int32_t columnCount = options->GetColumnCountState();
+    const int32_t fixed = options->GetFixedColumnState();
+    const int32_t gutter = options->GetGutterState();
+    const int32_t justification = options->GetVerticalJustificationState();
+    const int32_t spacing = options->GetMaxSpacingState();
+    const int32_t firstLine = options->GetFirstLineMethodState();
+    const int32_t minOffset = options->GetMinFirstLineOffsetState();
+    const int32_t ignoreWrap = options->GetIgnoreWrapState();
+    const int32_t inset = options->GetInsetState(0);
+    const int32_t grid1 = options->GetGridOption1State();
+    const int32_t grid2 = options->GetGridOption2State();
+    const int32_t gridReal1 = options->GetGridReal1State();
+    const int32_t gridReal2 = options->GetGridReal2State();
+    const int32_t gridColor = options->GetGridColorState();
+
+    if (firstLine == kStateSet)
+        options->SetFirstLineMethod(v.firstLineOffsetMethod);
+    else
+        options->DefineFirstLineMethod(v.firstLineOffsetMethod);
+    if (minOffset == kStateSet)
+        options->SetMinFirstLineOffset(v.minFirstLineOffset);
+    else
+        options->DefineMinFirstLineOffset(v.minFirstLineOffset);
+    if (justification == kStateSet)
+        options->SetVerticalJustification(v.verticalJustification);
+    else
+        options->DefineVerticalJustification(v.verticalJustification);
+    if (spacing == kStateSet)
+        options->SetMaxSpacing(v.maxVerticalJustificationSpacing);
+    else
+        options->DefineMaxSpacing(v.maxVerticalJustificationSpacing);
+    if (ignoreWrap == kStateSet)
+        options->SetIgnoreWrap(v.ignoreTextWrap);
+    else
+        options->DefineIgnoreWrap(v.ignoreTextWrap);
+    if (columnCount == kStateSet)
+        options->SetColumnCount(v.columns.columnCount);
+    else
+        options->DefineColumnCount(v.columns.columnCount);
+    if (gutter == kStateSet)
+        options->SetGutter(v.columns.gutterWidth);
+    else
+        options->DefineGutter(v.columns.gutterWidth);
+    // The fixed width and the fixed flag share one state.
+    if (fixed == kStateSet) {
+        options->SetFixedWidth(v.columns.columnWidth);
+        options->SetFixedColumn(v.columns.fixedColumnWidth);
+    } else {
+        options->DefineFixedWidth(v.columns.columnWidth);
+        options->DefineFixedColumn(v.columns.fixedColumnWidth);
+    }
+    const ZTRealRect &sides = v.inset.sides;
+    if (inset == kStateSet) {
+        options->SetInset(PMRect(sides.left, sides.top, sides.right, sides.bottom));
+    } else {
+        options->DefineInsetLeft(sides.left);
+        options->DefineInsetTop(sides.top);
+        options->DefineInsetRight(sides.right);
+        options->DefineInsetBottom(sides.bottom);
+    }
+
+    const InBaselineFrameGridData &grid = v.baselineGrid;
+    if (grid.IsEmpty())
+        return;
+    if (grid1 == kStateSet)
+        options->SetGridOption1(grid.useCustomGrid);
+    else
+        options->DefineGridOption1(grid.useCustomGrid);
+    if (gridReal1 == kStateSet)
+        options->SetGridReal1(grid.startOffset);
+    else
+        options->DefineGridReal1(grid.startOffset);
+    if (grid2 == kStateSet)
+        options->SetGridOption2(grid.offsetReference);
+    else
+        options->DefineGridOption2(grid.offsetReference);
+    if (gridReal2 == kStateSet)
+        options->SetGridReal2(grid.increment);
+    else
+        options->DefineGridReal2(grid.increment);
+    InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(0x16106)));
+    if (!colors)
+        return;
+    // The colour at index 1 unless one of the interface colours bears the name.
+    int32_t index = 1;
+    const PMString wanted = InTextUtils::ToPMString(grid.colorName);
+    for (int32_t i = 0; i < colors->CountColors(); ++i) {
+        PMString name;
+        colors->GetColorName(name, i);
+        if (name == wanted) {
+            index = i;
+            break;
+        }
+    }
+    UIDRef color;
+    colors->GetColorRef(color, index, db);
+    if (!color.GetDataBase())
+        return;
+    if (gridColor == kStateSet)
+        options->SetGridColor(color.GetUID());
+    else
+        options->DefineGridColor(color.GetUID());
+}
+
+void InStyleUtils::ReadObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, InObjectStyle &value) {
+    using namespace in_style_utils;
+    if (!style || !value.HasCategory(kTextFrameCategory))
+        return;
+    InterfacePtr<IHost2A8> options(style);
+    if (!options)
+        return;
+    InTextFrame &v = value.textFrame;
+    v.firstLineOffsetMethod = options->GetFirstLineMethod();
+    options->GetMinFirstLineOffset(v.minFirstLineOffset);
+    v.verticalJustification = options->GetVerticalJustification();
+    options->GetMaxSpacing(v.maxVerticalJustificationSpacing);
+    v.ignoreTextWrap = options->GetIgnoreWrap();
+    v.columns.columnCount = options->GetColumnCount();
+    options->GetGutter(v.columns.gutterWidth);
+    options->GetFixedWidth(v.columns.columnWidth);
+    v.columns.fixedColumnWidth = options->GetFixedColumn();
+    const PMRect inset = options->GetInset();
+    v.inset.sides.top = inset.Top();
+    v.inset.sides.left = inset.Left();
+    v.inset.sides.bottom = inset.Bottom();
+    v.inset.sides.right = inset.Right();
+    InBaselineFrameGridData &grid = v.baselineGrid;
+    grid.useCustomGrid = options->GetGridOption1();
+    options->GetGridReal1(grid.startOffset);
+    grid.offsetReference = options->GetGridOption2();
+    options->GetGridReal2(grid.increment);
+    const UID color = options->GetGridColor();
+    InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(0x16106)));
+    if (color == kInvalidUID || !colors)
+        return;
+    const int32_t index = colors->GetColorIndex(color, db);
+    if (index == -1)
+        return;
+    PMString name;
+    colors->GetColorName(name, index);
+    grid.colorName = InTextUtils::ToWString(name);
 }

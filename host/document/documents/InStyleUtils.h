@@ -5,8 +5,19 @@
 
 #include "base/core/string/ZTWString.h"
 #include "host/values/layout/InObjectStyle.h"
+#include "host/values/layout/InObjectStyleArr.h"
+#include "host/values/layout/InStyleGroup.h"
+#include "host/values/layout/InStyleGroupArr.h"
 #include "platform/hostsim/sdk/IPMUnknown.h"
+#include "platform/hostsim/sdk/PMTypes.h"
 #include "platform/hostsim/sdk/UIDRef.h"
+
+class IDataBase;
+class IHost2201;
+class InAttributeList;
+class IxLayObjErrHandler;
+class IxUIDRefList;
+class ZTKeyArr;
 
 class InStyleUtils {
 public:
@@ -38,4 +49,61 @@ public:
     static void ReadObjectStyleTextWrap(IPMUnknown *style, InObjectStyle &value);
     static void WriteObjectStyleContourOptions(IPMUnknown *style, const InObjectStyle &value);
     static void ReadObjectStyleContourOptions(IPMUnknown *style, InObjectStyle &value);
+    // The text frame options: each member through the setter its state query chooses; the
+    // baseline grid only when it holds more than defaults, its colour by name among the
+    // interface colours of the document's database.
+    static void WriteObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, const InObjectStyle &value);
+    static void ReadObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, InObjectStyle &value);
+
+    // One attribute list of the style (0x1B90D, 0x1B90E or 0x1B923) from the value's list: the
+    // host's attributes removed, then one attribute object per short, long, real, point, dash
+    // and colour attribute (a colour only when the document has its swatch). Nothing without
+    // the list.
+    static void WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, const InAttributeList &value, IDataBase *db,
+                                           IHost2201 *workspace, IxLayObjErrHandler *colourOptions);
+    // Adds the host's attributes to the value's list; 0x90002 without the list.
+    // Swatches are named in the database's document.
+    [[nodiscard]] static int32_t ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, InAttributeList &value,
+                                                           IDataBase *db);
+    // Writes the whole value into a style object: categories, the three attribute lists, the option
+    // groups. Nothing when the database holds no document.
+    [[nodiscard]] static int32_t ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db, IHost2201 *workspace,
+                                                          const InObjectStyle &value,
+                                                          IxLayObjErrHandler *colourOptions);
+
+    // Reading styles into values; 0x90002 when a host object the read needs is missing.
+    [[nodiscard]] static int32_t ReadObjectStyle(const UIDRef &style, InObjectStyle &value);
+    [[nodiscard]] static int32_t ReadObjectStyles(const IxUIDRefList &styles, InObjectStyleArr &values);
+    // Every style of the workspace's document but the none style, in the host's order.
+    [[nodiscard]] static int32_t ReadDocumentObjectStyles(const UIDRef &workspace, InObjectStyleArr &values);
+    // The groups below the root group into the root value's sub-groups.
+    [[nodiscard]] static int32_t ReadObjectStyleGroups(const UIDRef &workspace, InStyleGroup &root);
+
+    // Makes the document's styles match the values: missing styles are created on their based-on
+    // styles (those first), existing ones replaced only with overwrite set. 0x90002 when a host
+    // object is missing, so a skipped style does not look written.
+    [[nodiscard]] static int32_t PutObjectStylesIntoDoc(const UIDRef &workspace, const InObjectStyleArr &styles,
+                                                        int32_t overwrite, IxLayObjErrHandler *colourOptions);
+    [[nodiscard]] static int32_t PutObjectStyleWithBase(const UIDRef &workspace, const InObjectStyleArr &styles,
+                                                        int32_t index, ZTKeyArr &done, int32_t overwrite,
+                                                        IxLayObjErrHandler *colourOptions);
+    // The first value of that name (same units), -1 when none.
+    static int32_t FindObjectStyleIndex(const InObjectStyleArr &styles, const ZTWString &name);
+    [[nodiscard]] static int32_t PutObjectStyleIntoDoc(const UIDRef &workspace, const InObjectStyle &style,
+                                                       int32_t overwrite, IxLayObjErrHandler *colourOptions);
+    // Each group, with its sub-groups, below the root object style group.
+    [[nodiscard]] static int32_t PutStyleGroupArr(const UIDRef &workspace, const InStyleGroupArr &groups);
+    [[nodiscard]] static int32_t PutObjectStyleGroups(const UIDRef &workspace, const InStyleGroup &root);
+
+    // Style paths: the own name (unescaped) of an escaped path, its group path escaped again into
+    // groupPath (empty without a group).
+    static ZTWString SplitStylePath(const ZTWString &path, ZTWString &groupPath);
+    // Appends a chain of groups for the group parts of an unescaped path (the last part names the
+    // style and makes none); on an error the array is emptied.
+    [[nodiscard]] static int32_t ParseStyleGroupPath(const ZTWString &path, InStyleGroupArr &groups);
+    // The host group's name and, recursively, its child groups (styles skipped).
+    [[nodiscard]] static int32_t ReadStyleGroups(const UIDRef &group, InStyleGroup &value);
+    // Makes the group and its sub-groups exist below the parent group, creating what is missing.
+    [[nodiscard]] static int32_t PutStyleGroups(const UIDRef &owner, const UIDRef &parent, PMIID kind,
+                                                const InStyleGroup &group);
 };

@@ -434,23 +434,7 @@ int32_t InPageItem::AppendFramePairs(const IxUIDRefList &frames, IxUIDRefList &f
 }
 
 int32_t InPageItem::GetBoxNames(InBoxNameInfoArr &entries, int32_t kind) const {
-    entries.SetSize(0);
-    IxUIDRefList refs;
-    int32_t rc = CollectRefs(refs, kind);
-    for (int32_t i = 0; rc == 0 && i < refs.GetCount(); ++i) {
-        const IxUIDRef &each = *refs.GetAt(i);
-        const InPageItem *item = ref == each ? this : FindMember(each);
-        InBoxNameInfo entry;
-        if (item)
-            entry.name = item->GetBoxName();
-        if (entry.name.IsEmpty())
-            continue;
-        entry.ref = each;
-        rc = entries.Add(entry);
-    }
-    if (rc != 0)
-        entries.SetSize(0);
-    return rc;
+    return CollectBoxNames(*this, entries, kind);
 }
 
 int32_t InPageItem::GetPaths(InPathArr &paths) const {

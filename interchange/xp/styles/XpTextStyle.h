@@ -34,6 +34,8 @@ public:
     XpTextStyle &Assign(const XpTextStyle &other);
     bool Equals(const XpTextStyle &other) const;
 
+    const IxAttributeArr &GetCharAttrs() const { return m_charAttrs; }
+    const IxAttributeArr &GetParaAttrs() const { return m_paraAttrs; }
     int32_t GetCharAttrCount() const { return m_charAttrs.GetCount(); }
     int32_t GetParaAttrCount() const { return m_paraAttrs.GetCount(); }
     // No range check: callers pass 0 <= i < count.

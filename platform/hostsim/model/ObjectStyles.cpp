@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/StyleTextFrame.h"
+#include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/runtime/ObjectBytes.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IPMStream.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -42,6 +48,10 @@ IDataBase *StyleDataBaseOf(IPMUnknown *boss) {
 class StyleHierarchy final : public CPMUnknown<IHost7F1040> {
 public:
     using CPMUnknown::CPMUnknown;
+    UIDRef GetGroupRef() const override {
+        auto *self = static_cast<HostObject *>(GetBoss());
+        return UIDRef(self->GetDataBase(), self->GetUID());
+    }
     UID GetChildUID(int32_t index) const override {
         return index >= 0 && index < GetChildCount() ? fChildren[static_cast<size_t>(index)] : kInvalidUID;
     }
@@ -423,11 +433,154 @@ private:
     mutable UID fNone = kInvalidUID;
 };
 
+// The settings a style carries; copying a style copies these and nothing of its place or name.
+constexpr PMIID kSettingFaces[] = {IHost1B91C::kDefaultIID, IHost1B90F::kDefaultIID, IHost2BF::kDefaultIID,
+                                   IHost23B::kDefaultIID,   IHost370F::kDefaultIID,  IHost3703::kDefaultIID,
+                                   IHost1B90D::kDefaultIID, IHost1B90E::kDefaultIID, IHost1B923::kDefaultIID,
+                                   IHost2A8::kDefaultIID};
+
+void CopySettings(HostObject &from, HostObject &to) {
+    for (const PMIID iid : kSettingFaces) {
+        if (!from.HasInterface(iid) || !to.HasInterface(iid))
+            continue;
+        std::vector<uint8_t> bytes;
+        if (!SaveObjectBytes(from, iid, bytes))
+            continue;
+        if (InterfacePtr<IPMUnknown> face{to.QueryInterface(iid)})
+            HostPreDirty(&to, face.get());
+        LoadObjectBytes(to, iid, bytes);
+    }
+}
+
+// A style object of no document: the settings of a style before it becomes one or is merged into one.
+class StyleObject final : public CPMUnknown<IHost101> {
+public:
+    using CPMUnknown::CPMUnknown;
+};
+
+HostObject *ObjectOf(IPMUnknown *styleObject) {
+    if (!styleObject)
+        return nullptr;
+    InterfacePtr<IHost101> face(static_cast<IHost101 *>(styleObject->QueryInterface(IHost101::kDefaultIID)));
+    return face ? static_cast<HostObject *>(static_cast<StyleObject *>(face.get())->GetBoss()) : nullptr;
+}
+
+class StyleFiller final : public CPMUnknown<IUtils1B90A> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void CopyStyleSettings(const UIDRef &source, IPMUnknown *styleObject, UID) const override {
+        HostObject *to = ObjectOf(styleObject);
+        IDataBase *db = source.GetDataBase();
+        if (!to || !db || db->GetClass(source.GetUID()) != kStyleClass)
+            return;
+        InterfacePtr<IHost1B904> mark(
+            static_cast<IHost1B904 *>(db->Instantiate(source.GetUID(), IHost1B904::kDefaultIID)));
+        if (mark)
+            CopySettings(*static_cast<HostObject *>(static_cast<StyleMark *>(mark.get())->GetBoss()), *to);
+    }
+};
+
+class StyleMaker final : public CPMUnknown<IUtils1B90C> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID CreateStyle(IPMUnknown *styleObject, IHost2201 *workspace, const PMString &name, UID basedOn, const uint64_t &,
+                    int32_t keyCode, int16_t modifiers, UID group, int32_t) const override;
+    void ReplaceStyle(IPMUnknown *styleObject, IHost1B904 *style, IHost2201 *, const PMString &, int32_t,
+                      int32_t) const override {
+        HostObject *from = ObjectOf(styleObject);
+        if (from && style)
+            CopySettings(*from, *static_cast<HostObject *>(static_cast<StyleMark *>(style)->GetBoss()));
+    }
+};
+
+// Creates a style group: the name from 0xCA0E, the place from 0xCA0F; the new group in the item list.
+class StyleGroupName final : public CPMUnknown<IHostCA0E> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetGroupName(const PMString &name) override { fName = name.GetUTF16(); }
+    std::u16string fName;
+};
+
+class StyleGroupPlace final : public CPMUnknown<IHostCA0F> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetParentGroup(const UIDRef &parent) override { fParent = parent; }
+    void SetStyleKind(PMIID kind) override { fKind = kind; }
+    void SetOwner(const UIDRef &owner) override { fOwner = owner; }
+    void SetIndex(int32_t index) override { fIndex = index; }
+    UIDRef fParent;
+    PMIID fKind = 0;
+    UIDRef fOwner;
+    int32_t fIndex = -1;
+};
+
+void StyleFail(const char *text) {
+    PMString message(text);
+    ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
+}
+
+class StyleGroupCommand final : public Command {
+public:
+    explicit StyleGroupCommand(IPMUnknown *boss) : Command(boss) {}
+    void Do() override {
+        InterfacePtr<IHostCA0E> name(GetBoss(), IHostCA0E::kDefaultIID);
+        InterfacePtr<IHostCA0F> place(GetBoss(), IHostCA0F::kDefaultIID);
+        if (!name || !place) {
+            StyleFail("a style group needs its name and place");
+            return;
+        }
+        auto *n = static_cast<StyleGroupName *>(name.get());
+        auto *p = static_cast<StyleGroupPlace *>(place.get());
+        IDataBase *db = p->fParent.GetDataBase();
+        // Only object style groups live in this host's style tree.
+        if (!db || p->fKind != IHost1B924::kDefaultIID) {
+            StyleFail("no object style tree for the group");
+            return;
+        }
+        const UID group = AddChild(db, p->fParent.GetUID(), kStyleGroupClass, n->fName);
+        if (group == kInvalidUID) {
+            StyleFail("the parent is no style group");
+            return;
+        }
+        UIDList made(db);
+        made.Append(group);
+        SetItemList(made);
+    }
+};
+
 StyleTable *TableOf(IDataBase *document) {
     return document ? ImplAt<StyleTable>(document, document->GetRootUID(), IHost1B924::kDefaultIID) : nullptr;
 }
 
 } // namespace object_styles
+
+UID object_styles::StyleMaker::CreateStyle(IPMUnknown *styleObject, IHost2201 *workspace, const PMString &name,
+                                           UID basedOn, const uint64_t &, int32_t keyCode, int16_t modifiers, UID group,
+                                           int32_t) const {
+    HostObject *from = ObjectOf(styleObject);
+    if (!from || !workspace)
+        return kInvalidUID;
+    auto *space = static_cast<HostObject *>(static_cast<Workspace *>(workspace)->GetBoss());
+    IDataBase *db = space->GetDataBase();
+    StyleTable *table = TableOf(db);
+    if (!table)
+        return kInvalidUID;
+    const UID parent = group != kInvalidUID ? group : table->Root();
+    const UID style = AddChild(db, parent, kStyleClass, name.GetUTF16());
+    if (style == kInvalidUID)
+        return kInvalidUID;
+    auto *object = static_cast<HostObject *>(
+        static_cast<StyleMark *>(ImplAt<StyleMark>(db, style, IHost1B904::kDefaultIID))->GetBoss());
+    CopySettings(*from, *object);
+    StyleMark *mark = ImplAt<StyleMark>(db, style, IHost1B904::kDefaultIID);
+    mark->SetBasedOnUID(basedOn);
+    mark->SetShortcut(keyCode, modifiers);
+    // A new style takes the setting the workspace holds for new styles.
+    auto *setting = ImplAt<StyleSetting>(db, style, IHost1B91C::kDefaultIID);
+    if (auto *wanted = ImplAt<StyleSetting>(db, space->GetUID(), IHost1B91C::kDefaultIID); setting && wanted)
+        setting->SetNewStyleSetting(wanted->GetNewStyleSetting());
+    return style;
+}
 
 UID ObjectStyles::RootGroup(IDataBase *document) {
     object_styles::StyleTable *table = object_styles::TableOf(document);
@@ -457,6 +610,9 @@ bool ObjectStyles::Rename(IDataBase *document, UID item, const std::u16string &n
 }
 
 void RegisterObjectStyleImplementations(ImplementationTable &table) {
+    RegisterGraphicAttributeImplementations(table);
+    RegisterStyleTextFrameImplementations(table);
+    RegisterSwatchImplementations(table);
     table.Add(MakeFactoryRecord<object_styles::Workspace, IHost2201>(hostid::kImpl_7F0670, "Workspace2201"), 0);
     table.Add(MakeFactoryRecord<object_styles::StyleTable, IHost1B924>(hostid::kImpl_7F0671, "ObjectStyleTable"), 0);
     table.Add(
@@ -479,6 +635,13 @@ void RegisterObjectStyleImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<object_styles::StyleTextWrap, IHost3703>(hostid::kImpl_7F067A, "ObjectStyleTextWrap"),
               0);
     table.Add(MakeFactoryRecord<object_styles::StyleMark, IHost1B904>(hostid::kImpl_7F0674, "ObjectStyleMark"), 0);
+    table.Add(MakeFactoryRecord<object_styles::StyleObject, IHost101>(hostid::kImpl_7F06B0, "ObjectStyleObject"), 0);
+    table.Add(MakeFactoryRecord<object_styles::StyleFiller, IUtils1B90A>(hostid::kImpl_7F06B1, "ObjectStyleFiller"), 0);
+    table.Add(MakeFactoryRecord<object_styles::StyleMaker, IUtils1B90C>(hostid::kImpl_7F06B2, "ObjectStyleMaker"), 0);
+    table.Add(MakeFactoryRecord<object_styles::StyleGroupCommand, ICommand>(hostid::kImpl_7F06B3, "StyleGroupCommand"),
+              0);
+    table.Add(MakeFactoryRecord<object_styles::StyleGroupName, IHostCA0E>(hostid::kImpl_7F06B4, "StyleGroupName"), 0);
+    table.Add(MakeFactoryRecord<object_styles::StyleGroupPlace, IHostCA0F>(hostid::kImpl_7F06B5, "StyleGroupPlace"), 0);
 }
 
 } // namespace hostsim

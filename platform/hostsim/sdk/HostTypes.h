@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/FactoryRecord.h"
 #include "platform/hostsim/sdk/IActionStateList.h"
 #include "platform/hostsim/sdk/IDFile.h"

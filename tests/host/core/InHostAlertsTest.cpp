@@ -46,6 +46,43 @@ TEST_F(InHostAlertsTest, AYesNoQuestionWithNoAsDefaultShowsYesAndNoAndAnswersNo)
     EXPECT_EQ(shown[2].icon, 2);
 }
 
+// The labels by set, the default's position, the icon by kind and the pressed position mapped
+// back to a code, against the host's scripted alerts.
+TEST_F(InHostAlertsTest, EachSetShowsItsLabelsAndMapsThePositionBack) {
+    struct Case {
+        int16_t buttons, kind, defaultButton;
+        std::vector<std::string> labels;
+        int16_t position, icon, pressed;
+        int32_t answer;
+    };
+    const Case cases[] = {
+        {12, 0, 0, {"Yes", "No"}, 1, 2, 1, IxAlertYes},
+        {12, 0, 0, {"Yes", "No"}, 1, 2, 2, IxAlertNo},
+        {12, 2, IxAlertCancel, {"Yes", "No"}, 1, 3, 3, IxAlertNo},
+        {14, 3, IxAlertNo, {"Yes", "No", "Cancel"}, 2, 1, 1, IxAlertYes},
+        {14, 0, IxAlertCancel, {"Yes", "No", "Cancel"}, 3, 2, 3, IxAlertCancel},
+        {14, 1, IxAlertYes, {"Yes", "No", "Cancel"}, 1, 4, 2, IxAlertNo},
+        {3, 3, IxAlertCancel, {"OK", "Cancel"}, 2, 1, 2, IxAlertCancel},
+        {3, 0, IxAlertNo, {"OK", "Cancel"}, 1, 2, 1, IxAlertOk},
+        // Any other set shows OK alone and answers OK whatever is pressed; a kind out of range
+        // has no icon.
+        {1, 7, 0, {"OK"}, 1, 0, 2, IxAlertOk},
+        {7, -1, IxAlertCancel, {"OK"}, 1, 0, 3, IxAlertOk},
+    };
+    for (const Case &c : cases) {
+        (void)host.TakeAlerts();
+        host.AnswerNextAlert(c.pressed);
+        EXPECT_EQ(InModalAlert(ZTWString(u"Go on?"), c.buttons, c.kind, c.defaultButton), c.answer)
+            << c.buttons << " " << c.pressed;
+        const std::vector<hostsim::AlertRecord> shown = host.TakeAlerts();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Go on?");
+        EXPECT_EQ(shown[0].buttons, c.labels) << c.buttons;
+        EXPECT_EQ(shown[0].defaultButton, c.position) << c.buttons << " " << c.defaultButton;
+        EXPECT_EQ(shown[0].icon, c.icon) << c.kind;
+    }
+}
+
 TEST_F(InHostAlertsTest, AnErrorShowsTheErrorHandlersMessageInTheHostsErrorAlert) {
     testsupport::HexErrorRecorder log;
     (void)host.TakeAlerts();
@@ -55,6 +92,28 @@ TEST_F(InHostAlertsTest, AnErrorShowsTheErrorHandlersMessageInTheHostsErrorAlert
     EXPECT_EQ(shown[0].kind, "error");
     EXPECT_EQ(shown[0].text, "message 70019");
     EXPECT_EQ(log.Count("message 70019"), 0);
+}
+
+// A handler that cannot build the message of one code.
+class FailingMessages : public testsupport::HexErrorRecorder {
+public:
+    int32_t GetMessage(int32_t code, ZTString &out, ZTString *detail) override {
+        if (code == 0xA0001)
+            return 0xA0099;
+        return HexErrorRecorder::GetMessage(code, out, detail);
+    }
+};
+
+TEST_F(InHostAlertsTest, AMessageThatCannotBeBuiltShowsTheMessageOfThatFailure) {
+    (void)host.TakeAlerts();
+    InErrorAlert(0xA0001);
+    EXPECT_TRUE(host.TakeAlerts().empty());
+    FailingMessages log;
+    InErrorAlert(0xA0001);
+    const std::vector<hostsim::AlertRecord> shown = host.TakeAlerts();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, "error");
+    EXPECT_EQ(shown[0].text, "message A0099");
 }
 
 } // namespace in_host_alerts_test

@@ -85,6 +85,51 @@ TEST_F(InLayoutUtilsTest, ConversionsFollowARotatedItemOnALowerSpread) {
     ExpectRect(rect, 0, 0, 100, 50);
 }
 
+// A carrier built on the handle, and one that holds it among other members.
+struct PlacedItem : IxUIDRef {
+    PlacedItem(const IxUIDRef &item, int32_t tag) : IxUIDRef(item), tag(tag) {}
+    int32_t tag;
+};
+struct DropTarget {
+    int32_t kind = 0;
+    IxUIDRef spare;
+    IxUIDRef item;
+};
+
+TEST_F(InLayoutUtilsTest, CarriersConvertThroughTheHandleTheyHold) {
+    const UID frame = host.Frame(doc, host.LayerOf(doc, 0), PMRect(10, 10, 20, 20));
+    ASSERT_NE(frame, kInvalidUID);
+    GeometryOf(frame)->Set(PMRect(0, 0, 100, 50), PMMatrix::Rotation(90).Then(PMMatrix::Translation(200, 100)));
+    const PlacedItem placed(Handle(frame), 7);
+    DropTarget drop;
+    drop.spare = Document(); // a handle without geometry beside the one that counts
+    drop.item = Handle(frame);
+
+    IxUIDRef copied;
+    IxUIDRef::CopyTo(placed, copied);
+    EXPECT_EQ(copied, Handle(frame));
+    IxUIDRef::CopyMemberTo(drop, &DropTarget::spare, copied);
+    EXPECT_EQ(copied, Document());
+
+    ZTRealPoint point(190, 130);
+    ASSERT_EQ(InLayoutUtils::PasteboardPointToInner(point, placed), 0);
+    EXPECT_NEAR(point.x, 30, 1e-9);
+    EXPECT_NEAR(point.y, 10, 1e-9);
+    ZTRealRect rect(150, 100, 200, 200);
+    ASSERT_EQ(InLayoutUtils::PasteboardRectToInner(rect, drop, &DropTarget::item), 0);
+    ExpectRect(rect, 0, 0, 100, 50);
+    ZTRealPoint second(190, 130);
+    ASSERT_EQ(InLayoutUtils::PasteboardPointToInner(second, drop, &DropTarget::item), 0);
+    EXPECT_EQ(second, point);
+    ZTRealRect viaBase(150, 100, 200, 200);
+    ASSERT_EQ(InLayoutUtils::PasteboardRectToInner(viaBase, placed), 0);
+    EXPECT_EQ(viaBase, rect);
+    // The member named is the one converted: the document has no geometry.
+    ZTRealRect kept(1, 2, 3, 4);
+    EXPECT_EQ(InLayoutUtils::PasteboardRectToInner(kept, drop, &DropTarget::spare), 0x70019);
+    EXPECT_EQ(kept, ZTRealRect(1, 2, 3, 4));
+}
+
 TEST_F(InLayoutUtilsTest, ObjectsWithoutGeometryGiveTheErrorAndKeepOrZeroTheOutput) {
     for (const IxUIDRef &item : {Document(), IxUIDRef(), Handle(999999)}) {
         ZTRealRect rect(1, 2, 3, 4);

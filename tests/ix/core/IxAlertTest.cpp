@@ -28,23 +28,29 @@ int32_t Recording(const ZTWString &text, const ZTWString &detail, int16_t button
     return g_answer;
 }
 
-// The host's alert box as the framework calls it, answering from a script.
+// The host's alert boxes as the framework calls them, answering from a script; the error alert
+// shows the error handler's message of the code.
 struct HostShown {
-    std::string text, b1, b2, b3;
-    int16_t defaultPosition, kind;
+    std::string text;
+    int16_t buttons, kind, defaultButton;
 };
 std::vector<HostShown> g_host;
 std::vector<std::string> g_hostErrors;
-int16_t g_hostAnswer = 1;
+int32_t g_hostAnswer = 1;
 
 IxHostAlert HostAlerts() {
     IxHostAlert host;
-    host.modalAlert = [](const ZTWString &text, const ZTWString &b1, const ZTWString &b2, const ZTWString &b3,
-                         int16_t defaultPosition, int16_t kind) -> int16_t {
-        g_host.push_back({Narrow(text), Narrow(b1), Narrow(b2), Narrow(b3), defaultPosition, kind});
+    host.modalAlert = [](const ZTWString &text, int16_t buttons, int16_t kind, int16_t defaultButton) -> int32_t {
+        g_host.push_back({Narrow(text), buttons, kind, defaultButton});
         return g_hostAnswer;
     };
-    host.errorAlert = [](const ZTWString &text) { g_hostErrors.push_back(Narrow(text)); };
+    host.errorAlert = [](int32_t code) {
+        ZTString message;
+        if (SubErrHand *handler = SubErrHand::GetInstance()) {
+            (void)handler->GetMessage(code, message, nullptr);
+            g_hostErrors.push_back(message.GetText());
+        }
+    };
     return host;
 }
 
@@ -98,40 +104,16 @@ TEST_F(IxAlertTest, WithoutAHookTheTextIsLoggedAndTheDefaultAnswered) {
     EXPECT_TRUE(g_shown.empty());
 }
 
-TEST_F(IxAlertTest, WithoutAHookTheHostAlertShowsTheMasksButtonsAndItsAnswerIsMappedBack) {
+// The host's alert boxes choose the labels and map the answer (their own tests say how).
+TEST_F(IxAlertTest, WithoutAHookTheHostAlertGetsTheQuestionAndGivesTheAnswer) {
     hostSlot.Fill(HostAlerts);
-    struct Case {
-        int16_t buttons, icon, defaultButton;
-        const char *b1, *b2, *b3;
-        int16_t position, kind, hostAnswer, answer;
-    };
-    const Case cases[] = {
-        // Yes/No with No as default; the user presses No.
-        {12, 0, IxAlertNo, "Yes", "No", "", 2, 2, 2, IxAlertNo},
-        {12, 1, 0, "Yes", "No", "", 1, 4, 1, IxAlertYes},
-        {12, 2, IxAlertCancel, "Yes", "No", "", 1, 3, 3, IxAlertNo},
-        {14, 3, IxAlertNo, "Yes", "No", "Cancel", 2, 1, 1, IxAlertYes},
-        {14, 0, IxAlertCancel, "Yes", "No", "Cancel", 3, 2, 3, IxAlertCancel},
-        {14, 0, IxAlertYes, "Yes", "No", "Cancel", 1, 2, 2, IxAlertNo},
-        {3, 0, IxAlertCancel, "OK", "Cancel", "", 2, 2, 2, IxAlertCancel},
-        {3, 0, IxAlertNo, "OK", "Cancel", "", 1, 2, 1, IxAlertOk},
-        // Any other mask shows OK alone and answers OK.
-        {1, 0, 0, "OK", "", "", 1, 2, 1, IxAlertOk},
-        {7, 0, IxAlertCancel, "OK", "", "", 1, 2, 2, IxAlertOk},
-    };
-    for (const Case &c : cases) {
-        g_host.clear();
-        g_hostAnswer = c.hostAnswer;
-        EXPECT_EQ(IxModalAlert(ZTWString(u"Go on?"), c.buttons, c.icon, c.defaultButton), c.answer)
-            << c.buttons << " " << c.defaultButton;
-        ASSERT_EQ(g_host.size(), 1u);
-        EXPECT_EQ(g_host[0].text, "Go on?");
-        EXPECT_EQ(g_host[0].b1, c.b1);
-        EXPECT_EQ(g_host[0].b2, c.b2);
-        EXPECT_EQ(g_host[0].b3, c.b3);
-        EXPECT_EQ(g_host[0].defaultPosition, c.position) << c.buttons << " " << c.defaultButton;
-        EXPECT_EQ(g_host[0].kind, c.kind) << c.icon;
-    }
+    g_hostAnswer = IxAlertNo;
+    EXPECT_EQ(IxModalAlert(ZTWString(u"Go on?"), 14, 3, IxAlertCancel), IxAlertNo);
+    ASSERT_EQ(g_host.size(), 1u);
+    EXPECT_EQ(g_host[0].text, "Go on?");
+    EXPECT_EQ(g_host[0].buttons, 14);
+    EXPECT_EQ(g_host[0].kind, 3);
+    EXPECT_EQ(g_host[0].defaultButton, IxAlertCancel);
     EXPECT_EQ(log.Count("Go on?"), 0);
 }
 

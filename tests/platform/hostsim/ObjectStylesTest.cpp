@@ -4,6 +4,7 @@
 
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
 
@@ -148,6 +149,60 @@ TEST(ObjectStylesTest, StylesComeBackFromTheSavedDocument) {
     EXPECT_EQ(At<IHost1B90F>(back, found)->GetEnabledCategories(), (std::vector<ClassID>{0x1B93E}));
     InterfacePtr<IHost7F1040> root(table->QueryRootGroup());
     EXPECT_EQ(root->GetChildCount(), 4); // no second set of built-in styles
+}
+
+TEST(ObjectStylesTest, AttributeListsAndTextFrameOptionsComeBackFromTheSavedDocument) {
+    HostDriver host;
+    testsupport::TempFolder folder("hoststyleattrs");
+    IDataBase *db = host.NewDocument("Attrs");
+    const UID s = Styles::AddStyle(db, Styles::RootGroup(db), u"S");
+    {
+        auto list = At<IHost1B90D>(db, s);
+        ASSERT_TRUE(list);
+        InterfacePtr<IHost6E12> weight(
+            static_cast<IHost6E12 *>(GetObjectModelInstance()->CreateObject(0x6E65, IHost6E12::kDefaultIID)));
+        ASSERT_TRUE(weight);
+        weight->SetReal(2.5);
+        list->AddAttribute(weight.get(), 0x6E65);
+        InterfacePtr<IHost5A02> dashes(
+            static_cast<IHost5A02 *>(GetObjectModelInstance()->CreateObject(0x5A35, IHost5A02::kDefaultIID)));
+        ASSERT_TRUE(dashes);
+        dashes->SetDashNumber(4);
+        dashes->AppendDash(3.0);
+        dashes->AppendDash(1.0);
+        list->AddAttribute(dashes.get(), 0x5A35);
+    }
+    // A class the host has no attribute of is made by nobody.
+    EXPECT_EQ(GetObjectModelInstance()->CreateObject(0x6E65, IHost6E11::kDefaultIID), nullptr);
+    At<IHost2A8>(db, s)->DefineGutter(7.5);
+    const std::string path = folder.Local("attrs.vdoc");
+    ASSERT_TRUE(host.SaveAs(db, path));
+    ASSERT_TRUE(host.Close(db));
+
+    std::string error;
+    IDataBase *back = host.Open(path, &error);
+    ASSERT_TRUE(back) << error;
+    UID found = kInvalidUID;
+    At<IHost1B924>(back, back->GetRootUID())->FindByPath(found, PMString(std::u16string(u"S")), 0);
+    ASSERT_NE(found, kInvalidUID);
+    const AttributeBossList &bosses = At<IHost1B90D>(back, found)->GetAttributes();
+    ASSERT_EQ(bosses.CountBosses(), 2);
+    EXPECT_EQ(bosses.GetClassN(0), 0x6E65u);
+    InterfacePtr<IHost6E12> weight(static_cast<IHost6E12 *>(bosses.QueryBossN(0, IHost6E12::kDefaultIID)));
+    ASSERT_TRUE(weight);
+    EXPECT_EQ(weight->GetReal(), 2.5);
+    InterfacePtr<IHost5A02> dashes(static_cast<IHost5A02 *>(bosses.QueryBossN(1, IHost5A02::kDefaultIID)));
+    ASSERT_TRUE(dashes);
+    EXPECT_EQ(dashes->GetDashNumber(), 4);
+    ASSERT_EQ(dashes->CountDashes(), 2);
+    EXPECT_EQ(dashes->GetDash(1), 1.0);
+    EXPECT_EQ(dashes->GetDash(2), 0.0);
+    EXPECT_EQ(bosses.QueryBossN(2, IHost6E12::kDefaultIID), nullptr);
+    double gutter = 0;
+    At<IHost2A8>(back, found)->GetGutter(gutter);
+    EXPECT_EQ(gutter, 7.5);
+    EXPECT_EQ(At<IHost2A8>(back, found)->GetGutterState(), 2);
+    EXPECT_EQ(At<IHost2A8>(back, found)->GetColumnCountState(), 0);
 }
 
 } // namespace ObjectStylesTest

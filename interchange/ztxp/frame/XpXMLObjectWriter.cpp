@@ -1,0 +1,61 @@
+#include "interchange/ztxp/frame/XpXMLObjectWriter.h"
+
+#include "base/core/string/ZTString.h"
+#include "base/io/xml/ZTXMLAttrWriter.h"
+#include "base/io/xml/ZTXMLWriter.h"
+#include "base/io/xml/ZTXmlHex.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageXMLAttrWriter.h"
+#include "ix/storage/IxStorageData.h"
+
+int32_t XpXMLObjectWriter::WriteBeginDocument(int32_t documentFlag) {
+    if (!documentFlag || !m_writer)
+        return 0;
+    if (int32_t rc = m_writer->WriteDeclaration(ZTString("1.0")))
+        return rc;
+    if (int32_t rc = m_writer->StartElement(ZTString("ztxp:document")))
+        return rc;
+    (void)m_writer->WriteAttributeA(ZTString("ver"), ZTString("1.0"), false, 0);
+    (void)m_writer->WriteAttributeA(ZTString("xmlns:ztxp"), ZTString("*"), false, 0);
+    return 0;
+}
+
+int32_t XpXMLObjectWriter::WriteEndDocument(int32_t documentFlag) {
+    if (!documentFlag || !m_writer)
+        return 0;
+    if (int32_t rc = m_writer->EndElement(ZTString("ztxp:document")))
+        return rc;
+    return m_writer->Close();
+}
+
+int32_t XpXMLObjectWriter::WriteSlug(const IxStorageData &slug) {
+    if (!m_writer)
+        return 0;
+    const int32_t type = slug.GetType() ? slug.GetType() : IxStorageReader(&slug.GetBuffer()).GetType();
+    if (m_slugWriter && m_slugWriter->IsPrivate(type))
+        return 0;
+    ZTString typeText;
+    typeText.Format("%d", static_cast<int>(type));
+    ZTBuffer bytes(slug.GetBuffer());
+    if (int32_t rc = m_writer->StartElement(ZTString("ztxp:slug")))
+        return rc;
+    (void)m_writer->WriteAttributeA(ZTString("type"), typeText, false, 0);
+    if (m_slugWriter && m_slugWriter->IsHandled(type)) {
+        const ZTString element = m_slugWriter->GetName(type);
+        if (int32_t rc = m_writer->StartElement(element))
+            return rc;
+        IxStorageReader source(&bytes);
+        ZTXMLAttrWriter target(m_writer);
+        if (int32_t rc = m_slugWriter->WriteAttributes(source, type, target))
+            return rc;
+        if (int32_t rc = m_writer->EndElement(element))
+            return rc;
+        return m_writer->EndElement();
+    }
+    if (int32_t rc = m_writer->StartElement(ZTString("ztxp:genericslug")))
+        return rc;
+    (void)m_writer->WriteAttribute(ZTString("data"), ZTXmlHexEncode(bytes), true);
+    if (int32_t rc = m_writer->EndElement())
+        return rc;
+    return m_writer->EndElement();
+}

@@ -1,0 +1,225 @@
+#include "platform/hostsim/model/GraphicAttributes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/hostsim/runtime/HostObject.h"
+#include "platform/hostsim/runtime/ObjectBytes.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IPMStream.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+
+namespace hostsim {
+
+namespace graphic_attributes {
+
+class AttributeObject final : public CPMUnknown<IHost1B901> {
+public:
+    using CPMUnknown::CPMUnknown;
+};
+
+HostObject *ObjectOf(const IPMUnknown *attribute) {
+    if (!attribute)
+        return nullptr;
+    InterfacePtr<IHost1B901> face(static_cast<IHost1B901 *>(attribute->QueryInterface(IHost1B901::kDefaultIID)));
+    return face ? static_cast<HostObject *>(static_cast<AttributeObject *>(face.get())->GetBoss()) : nullptr;
+}
+
+template <class Face> class ShortValue final : public CPMUnknown<Face> {
+public:
+    using CPMUnknown<Face>::CPMUnknown;
+    int16_t GetShort() const override { return fValue; }
+    void SetShort(int16_t value) override {
+        this->PreDirty();
+        fValue = value;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferInt16(fValue); }
+    int16_t fValue = 0;
+};
+
+class LongValue final : public CPMUnknown<IHost6E11> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetLong() const override { return fValue; }
+    void SetLong(int32_t value) override {
+        PreDirty();
+        fValue = value;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferInt32(fValue); }
+    int32_t fValue = 0;
+};
+
+class ClassValue final : public CPMUnknown<IHost6E0E> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetClassValue(ClassID value) override {
+        PreDirty();
+        fValue = value;
+    }
+    ClassID GetClassValue() const override { return fValue; }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        int32_t v = static_cast<int32_t>(fValue);
+        s.XferInt32(v);
+        fValue = static_cast<ClassID>(v);
+    }
+    ClassID fValue = kInvalidClass;
+};
+
+class RealValue final : public CPMUnknown<IHost6E12> {
+public:
+    using CPMUnknown::CPMUnknown;
+    double GetReal() const override { return fValue; }
+    void SetReal(double value) override {
+        PreDirty();
+        fValue = value;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferReal(fValue); }
+    double fValue = 0.0;
+};
+
+class PointValue final : public CPMUnknown<IHost6E1A> {
+public:
+    using CPMUnknown::CPMUnknown;
+    PMPoint GetPoint() const override { return PMPoint(fX, fY); }
+    void SetPoint(const PMPoint &value) override {
+        PreDirty();
+        fX = value.X();
+        fY = value.Y();
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReal(fX);
+        s.XferReal(fY);
+    }
+    double fX = 0.0;
+    double fY = 0.0;
+};
+
+class DashValues final : public CPMUnknown<IHost5A02> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void AppendDash(double value) override {
+        PreDirty();
+        fDashes.push_back(value);
+    }
+    double GetDash(int32_t index) const override {
+        return index >= 0 && index < CountDashes() ? fDashes[static_cast<size_t>(index)] : 0.0;
+    }
+    int32_t CountDashes() const override { return static_cast<int32_t>(fDashes.size()); }
+    double GetDashReal() const override { return fReal; }
+    void SetDashReal(double value) override {
+        PreDirty();
+        fReal = value;
+    }
+    void SetDashNumber(int16_t value) override {
+        PreDirty();
+        fNumber = value;
+    }
+    int16_t GetDashNumber() const override { return fNumber; }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReal(fReal);
+        s.XferInt16(fNumber);
+        int32_t n = CountDashes();
+        s.XferInt32(n);
+        if (s.IsReading())
+            fDashes.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8)), 0.0);
+        for (double &d : fDashes)
+            s.XferReal(d);
+    }
+    double fReal = 0.0;
+    int16_t fNumber = 0;
+    std::vector<double> fDashes;
+};
+
+// An attribute travels as its class and the bytes of each of its value interfaces.
+void XferAttribute(IPMStream &s, AttributeBossList &list, int32_t index) {
+    int32_t cls = 0;
+    std::vector<PMIID> iids;
+    HostObject *object = nullptr;
+    if (!s.IsReading()) {
+        cls = static_cast<int32_t>(list.GetClassN(index));
+        InterfacePtr<IPMUnknown> face(list.QueryBossN(index, IHost1B901::kDefaultIID));
+        object = ObjectOf(face.get());
+        if (object)
+            iids = object->GetInterfaces();
+    }
+    s.XferInt32(cls);
+    int32_t faces = static_cast<int32_t>(iids.size());
+    s.XferInt32(faces);
+    if (s.IsReading()) {
+        faces = static_cast<int32_t>(std::clamp<int64_t>(faces, 0, s.GetBytesLeft() / 8));
+        iids.assign(static_cast<size_t>(faces), 0);
+    }
+    InterfacePtr<IPMUnknown> made;
+    if (s.IsReading()) {
+        made = InterfacePtr<IPMUnknown>(
+            GetObjectModelInstance()->CreateObject(static_cast<ClassID>(cls), IHost1B901::kDefaultIID));
+        object = ObjectOf(made.get());
+    }
+    for (PMIID &iid : iids) {
+        int32_t id = static_cast<int32_t>(iid);
+        s.XferInt32(id);
+        iid = static_cast<PMIID>(id);
+        std::vector<uint8_t> bytes;
+        if (!s.IsReading() && object)
+            SaveObjectBytes(*object, iid, bytes);
+        int32_t length = static_cast<int32_t>(bytes.size());
+        s.XferInt32(length);
+        if (s.IsReading())
+            bytes.assign(static_cast<size_t>(std::clamp<int64_t>(length, 0, s.GetBytesLeft())), 0);
+        for (uint8_t &b : bytes)
+            s.XferByte(b);
+        if (s.IsReading() && object && object->HasInterface(iid))
+            LoadObjectBytes(*object, iid, bytes);
+    }
+    // An attribute of a class this host does not know is dropped.
+    if (s.IsReading() && made)
+        list.ApplyAttribute(static_cast<ClassID>(cls), made.get());
+}
+
+template <class Face> class StyleAttributes final : public CPMUnknown<Face> {
+public:
+    using CPMUnknown<Face>::CPMUnknown;
+    void AddAttribute(IPMUnknown *attribute, ClassID cls) override {
+        if (!attribute)
+            return;
+        this->PreDirty();
+        fList.ApplyAttribute(cls, attribute);
+    }
+    void RemoveAllAttributes() override {
+        this->PreDirty();
+        fList.ClearAll();
+    }
+    const AttributeBossList &GetAttributes() const override { return fList; }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        int32_t n = fList.CountBosses();
+        s.XferInt32(n);
+        if (s.IsReading()) {
+            fList.ClearAll();
+            n = static_cast<int32_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8));
+        }
+        for (int32_t i = 0; i < n; ++i)
+            XferAttribute(s, fList, i);
+    }
+    AttributeBossList fList;
+};
+
+} // namespace graphic_attributes
+
+void RegisterGraphicAttributeImplementations(ImplementationTable &table) {
+    using namespace graphic_attributes;
+    table.Add(MakeFactoryRecord<AttributeObject, IHost1B901>(hostid::kImpl_7F06B6, "GraphicAttribute"), 0);
+    table.Add(MakeFactoryRecord<ShortValue<IHost6E0F>, IHost6E0F>(hostid::kImpl_7F06B7, "AttributeShort"), 0);
+    table.Add(MakeFactoryRecord<ShortValue<IHost6E10>, IHost6E10>(hostid::kImpl_7F06B8, "AttributeShort2"), 0);
+    table.Add(MakeFactoryRecord<LongValue, IHost6E11>(hostid::kImpl_7F06B9, "AttributeLong"), 0);
+    table.Add(MakeFactoryRecord<ClassValue, IHost6E0E>(hostid::kImpl_7F06BA, "AttributeClass"), 0);
+    table.Add(MakeFactoryRecord<RealValue, IHost6E12>(hostid::kImpl_7F06BB, "AttributeReal"), 0);
+    table.Add(MakeFactoryRecord<PointValue, IHost6E1A>(hostid::kImpl_7F06BC, "AttributePoint"), 0);
+    table.Add(MakeFactoryRecord<DashValues, IHost5A02>(hostid::kImpl_7F06BD, "AttributeDashes"), 0);
+    table.Add(MakeFactoryRecord<StyleAttributes<IHost1B90D>, IHost1B90D>(hostid::kImpl_7F06BE, "StyleAttributes1"), 0);
+    table.Add(MakeFactoryRecord<StyleAttributes<IHost1B90E>, IHost1B90E>(hostid::kImpl_7F06BF, "StyleAttributes2"), 0);
+    table.Add(MakeFactoryRecord<StyleAttributes<IHost1B923>, IHost1B923>(hostid::kImpl_7F06C0, "StyleAttributes3"), 0);
+}
+
+} // namespace hostsim

@@ -1,0 +1,363 @@
+// The host page-item and layout-object writers fill their values from the streams, and the
+// readers send the values back as the same streams.
+#include <gtest/gtest.h>
+
+#include "DriversTestSupport.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InPath.h"
+#include "host/values/graphics/InPathPoint.h"
+#include "host/values/layout/InPageItem.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/InStory.h"
+#include "host/values/text/InStoryThread.h"
+#include "interchange/drivers/InLayObjReadDriver.h"
+#include "interchange/drivers/InLayObjWriteDriver.h"
+#include "interchange/drivers/InNullLayObjDriver.h"
+#include "interchange/drivers/InNullPageItemDriver.h"
+#include "interchange/drivers/InPageItemReadDriver.h"
+#include "interchange/drivers/InPageItemWriteDriver.h"
+#include "interchange/drivers/InRecordingLayObjDriver.h"
+#include "interchange/drivers/InRecordText.h"
+#include "interchange/drivers/InRecordingPageItemDriver.h"
+#include "interchange/drivers/InStoryReadDriver.h"
+#include "interchange/drivers/InStoryWriteDriver.h"
+#include "ix/objects/IxAttributeIdName.h"
+#include "platform/sys/Memory.h"
+#include "tests/support/TestText.h"
+
+namespace in_page_item_drivers_test {
+
+using testsupport::W;
+
+class InPageItemDrivers : public driverstest::HostInlineObjects {};
+
+InColorData Color() {
+    InColorData color;
+    color.SetColorSpace(6);
+    EXPECT_EQ(color.AddValue(0.75), 0);
+    return color;
+}
+
+InGradientData Gradient() {
+    InGradientData gradient;
+    gradient.SetGradientType(1);
+    EXPECT_EQ(gradient.GetLocations().Add(50.0), 0);
+    EXPECT_EQ(gradient.GetColors().AddCopy(Color()), 0);
+    return gradient;
+}
+
+InPathGeometry Square(double size) {
+    InPath path;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{size, 0.0}, std::pair{size, size}}) {
+        InPathPoint point;
+        point.SetAnchor(ZTRealPoint(x, y));
+        point.SetLeftDirection(ZTRealPoint(x, y));
+        point.SetRightDirection(ZTRealPoint(x, y));
+        EXPECT_EQ(path.AddPoint(point), 0);
+    }
+    InPathGeometry geometry;
+    EXPECT_EQ(geometry.AddPath(path), 0);
+    return geometry;
+}
+
+IxStorageData Slug(int32_t type) {
+    IxStorageData slug(type);
+    EXPECT_EQ(slug.GetBuffer().SetSize(6), 0);
+    const uint8_t bytes[] = {0, 0, 0, static_cast<uint8_t>(type), 1, 2};
+    for (int i = 0; i < 6; ++i)
+        slug.GetBuffer().GetData()[i] = bytes[i];
+    return slug;
+}
+
+void TextFrame(IInPageItemDriver &d) {
+    ASSERT_EQ(d.BeginDocument(0), 0);
+    ASSERT_EQ(d.BeginPageItem(11, 1, 2, W(u"Text")), 0);
+    ASSERT_EQ(d.SetPathgeometry(Square(50.0)), 0);
+    ASSERT_EQ(d.SetObjectstyle(W(u"Frame")), 0);
+    ASSERT_EQ(d.BeginTextFrame(12, 1, 3.5, 2, 8.0, 1), 0);
+    ASSERT_EQ(d.SetCollumns(2, 10.0, 1, 90.0), 0);
+    ASSERT_EQ(d.SetTextinset(2.0, ZTRealRect(1.0, 2.0, 3.0, 4.0)), 0);
+    ASSERT_EQ(d.EndTextFrame(), 0);
+    ASSERT_EQ(d.SetSlug(Slug(1)), 0);
+    ASSERT_EQ(d.SetSlug(Slug(4)), 0);
+    ASSERT_EQ(d.BeginPageItemAttr(), 0);
+    ASSERT_EQ(d.SetPistrokeweight(0.5), 0);
+    ASSERT_EQ(d.EndPageItemAttr(), 0);
+    ASSERT_EQ(d.EndPageItem(), 0);
+    ASSERT_EQ(d.EndDocument(0), 0);
+}
+
+void ImageFrame(IInPageItemDriver &d) {
+    InMatrix matrix;
+    matrix.SetXScale(0.5);
+    matrix.SetXTranslation(7.0);
+    ASSERT_EQ(d.BeginDocument(0), 0);
+    ASSERT_EQ(d.BeginPageItem(21, 2, 1, ZTWString()), 0);
+    ASSERT_EQ(d.BeginImageItem(ZTString("pic.tif"), ZTRealRect(0.0, 0.0, 30.0, 40.0)), 0);
+    ASSERT_EQ(d.SetMatrix(matrix), 0);
+    ASSERT_EQ(d.SetImageclippath(Square(10.0)), 0);
+    ASSERT_EQ(d.SetImageclipsettings(2, 1.5, 0.5, 30, 1, 0, 1, 0, -1, 3), 0);
+    ASSERT_EQ(d.SetPipiccolor(W(u"Cyan"), Color()), 0);
+    ASSERT_EQ(d.SetPipictint(60.0), 0);
+    ASSERT_EQ(d.EndImageItem(), 0);
+    ASSERT_EQ(d.BeginStandOff(1, 2, ZTRealRect(1.0, 1.0, 1.0, 1.0)), 0);
+    ASSERT_EQ(d.SetStandoffpath(Square(12.0)), 0);
+    ASSERT_EQ(d.EndStandOff(), 0);
+    ASSERT_EQ(d.BeginPageItemAttr(), 0);
+    ASSERT_EQ(d.EndPageItemAttr(), 0);
+    ASSERT_EQ(d.EndPageItem(), 0);
+    ASSERT_EQ(d.EndDocument(0), 0);
+}
+
+// A group on the layer "Main" of its text frame and image frame, with graphic attributes of
+// every kind, colours in their four forms and effects.
+void Group(IInPageItemDriver &d, int32_t flag) {
+    ASSERT_EQ(d.BeginDocument(flag), 0);
+    ASSERT_EQ(d.BeginPageItem(5, 3, 1, W(u"Main")), 0);
+    ASSERT_EQ(d.BeginPageItemAttr(), 0);
+    ASSERT_EQ(d.SetPistrokeweight(2.0), 0);
+    ASSERT_EQ(d.SetPigradientfillgradcenter(ZTRealPoint(3.0, 4.0)), 0);
+    ASSERT_EQ(d.SetPioverprintfill(1), 0);
+    ASSERT_EQ(d.SetPilinecap(2), 0);
+    ASSERT_EQ(d.SetPilineimpl(W(u"Dashed"), 5), 0);
+    ASSERT_EQ(d.SetPicornerimpl(3), 0);
+    ASSERT_EQ(d.SetPistrokecolor(W(u"Fade"), Gradient()), 0);
+    ASSERT_EQ(d.SetPifillcolor(W(u"Red"), 50.0), 0);
+    ASSERT_EQ(d.SetPigapcolor(W(u"Paper")), 0);
+    ASSERT_EQ(d.SetPifilltint(50.0), 0);
+    ASSERT_EQ(d.SetPistrokealign(1), 0);
+    ASSERT_EQ(d.SetPiopacity(80.0), 0);
+    ASSERT_EQ(d.SetPiblendmode(4), 0);
+    ASSERT_EQ(d.SetPishadowcolor(W(u"Shade"), Gradient()), 0);
+    ASSERT_EQ(d.SetPiknockout(1), 0);
+    ASSERT_EQ(d.EndPageItemAttr(), 0);
+    for (auto member : {&TextFrame, &ImageFrame}) {
+        IInPageItemDriver *nested = nullptr;
+        ASSERT_EQ(d.GetPageItemDriver(nested), 0);
+        ASSERT_NE(nested, nullptr);
+        member(*nested);
+        ASSERT_EQ(d.ReleasePageItemDriver(), 0);
+    }
+    ASSERT_EQ(d.EndPageItem(), 0);
+    ASSERT_EQ(d.EndDocument(flag), 0);
+}
+
+TEST_F(InPageItemDrivers, AGroupStreamFillsAnItemThatReadsBackIntoTheSameStream) {
+    InPageItem item;
+    InPageItemWriteDriver writer;
+    writer.SetTarget(&item);
+    Group(writer, 1);
+    ASSERT_EQ(item.members.GetCount(), 2);
+    EXPECT_EQ(item.contentType, -1);
+    EXPECT_EQ(item.members.GetAt(0)->contentType, 2);
+    EXPECT_EQ(item.members.GetAt(1)->contentType, 1);
+    EXPECT_EQ(item.members.GetAt(0)->textFrame.columns.columnCount, 2);
+    EXPECT_EQ(item.members.GetAt(1)->imageItem.GetFilePath(), ZTString("pic.tif"));
+    // The tint form of a graphic colour leaves an empty definition.
+    const auto *fill = static_cast<const InAttributeColor *>(item.attributes.FindAttribute(0x6E68));
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->GetTint(), 50.0);
+    EXPECT_TRUE(fill->GetColorData().IsEmpty());
+
+    InRecordingPageItemDriver expected;
+    Group(expected, 1);
+    InRecordingPageItemDriver recorded;
+    InPageItemReadDriver reader(&recorded, 1);
+    ASSERT_EQ(reader.ReadPageItem(item), 0);
+    EXPECT_EQ(recorded.GetText(), expected.GetText());
+    EXPECT_NE(recorded.GetText().find("SetPilineimpl \"Dashed\" 5\nSetPicornerimpl 3\nSetPistrokecolor \"Fade\""),
+              std::string::npos);
+    EXPECT_EQ(recorded.GetLines().size(), 56u);
+
+    InPageItem copy;
+    InPageItemWriteDriver rebuild;
+    rebuild.SetTarget(&copy);
+    InPageItemReadDriver copier(&rebuild, 1);
+    ASSERT_EQ(copier.ReadPageItem(item), 0);
+    EXPECT_TRUE(copy == item);
+}
+
+TEST_F(InPageItemDrivers, AShadowColourByNameIsKeptButNotSentBack) {
+    InPageItem item;
+    InPageItemWriteDriver writer;
+    writer.SetTarget(&item);
+    ASSERT_EQ(writer.BeginPageItem(3, 0, 0, W(u"L")), 0);
+    ASSERT_EQ(writer.SetPishadowcolor(W(u"Black")), 0);
+    ASSERT_EQ(writer.SetPishadowopacity(75.0), 0);
+    const IxAttribute *shadow = item.transparencyAttributes.FindAttribute(0x10837);
+    ASSERT_NE(shadow, nullptr);
+    ASSERT_EQ(shadow->GetType(), IxAttributeType::IdName);
+    EXPECT_EQ(static_cast<const IxAttributeIdName *>(shadow)->GetName(), W(u"Black"));
+    // A colour form for a shadow kept by name changes nothing.
+    ASSERT_EQ(writer.SetPishadowcolor(W(u"Red"), 40.0), 0);
+    EXPECT_EQ(item.transparencyAttributes.FindAttribute(0x10837)->GetType(), IxAttributeType::IdName);
+
+    InRecordingPageItemDriver recorded;
+    InPageItemReadDriver reader(&recorded, 1);
+    ASSERT_EQ(reader.ReadPageItem(item), 0);
+    EXPECT_EQ(recorded.GetText(), "BeginDocument 1\nBeginPageItem 3 0 0 \"L\"\nBeginPageItemAttr\n"
+                                  "SetPishadowopacity 75\nEndPageItemAttr\nEndPageItem\nEndDocument 1\n");
+}
+
+TEST_F(InPageItemDrivers, TheNameFormKeepsAGradientAndAFailureEndsTheWalk) {
+    InPageItem item;
+    InPageItemWriteDriver writer;
+    writer.SetTarget(&item);
+    ASSERT_EQ(writer.SetPistrokecolor(W(u"Fade"), Gradient()), 0);
+    ASSERT_EQ(writer.SetPistrokecolor(W(u"Renamed")), 0);
+    ASSERT_EQ(writer.SetPistrokecolor(W(u"Red"), 20.0), 0);
+    ASSERT_EQ(writer.SetPiopacity(30.0), 0);
+    ASSERT_EQ(writer.SetPiblendmode(2), 0);
+    InRecordingPageItemDriver recorded;
+    InPageItemReadDriver reader(&recorded, 1);
+    ASSERT_EQ(reader.ReadPageItem(item), 0);
+    EXPECT_NE(recorded.GetText().find("SetPistrokecolor \"Renamed\" " + InRecordText::Gradient(Gradient())),
+              std::string::npos)
+        << recorded.GetText();
+
+    InRecordingPageItemDriver failing;
+    failing.FailOn("SetPiopacity", 0x70019);
+    InPageItemReadDriver stopped(&failing, 1);
+    EXPECT_EQ(stopped.ReadPageItem(item), 0x70019);
+    EXPECT_EQ(failing.GetLines().back(), "EndDocument 1");
+    EXPECT_EQ(failing.GetText().find("EndPageItemAttr"), std::string::npos);
+}
+
+TEST_F(InPageItemDrivers, AnAttributeTheStorageCannotAddReportsTheFailure) {
+    InPageItem item;
+    InPageItemWriteDriver writer;
+    writer.SetTarget(&item);
+    int32_t rc = 0;
+    {
+        psys::ScopedAllocFailure failure(0);
+        rc = writer.SetPistrokeweight(1.0);
+    }
+    EXPECT_EQ(rc, 0x70019);
+    EXPECT_EQ(item.attributes.FindAttribute(0x6E65), nullptr);
+}
+
+TEST_F(InPageItemDrivers, AMemberWithoutCallsIsNotAddedAndAPlainItemSendsItsFrame) {
+    InPageItem item;
+    InPageItemWriteDriver writer;
+    writer.SetTarget(&item);
+    IInPageItemDriver *nested = nullptr;
+    ASSERT_EQ(writer.GetPageItemDriver(nested), 0);
+    ASSERT_EQ(writer.ReleasePageItemDriver(), 0);
+    EXPECT_EQ(item.members.GetCount(), 0);
+
+    InRecordingPageItemDriver recorded;
+    InPageItemReadDriver reader(&recorded, 1);
+    ASSERT_EQ(reader.ReadPageItem(item), 0);
+    EXPECT_EQ(recorded.GetText(), "BeginDocument 1\nBeginPageItem 0 0 0 \"\"\nBeginPageItemAttr\nEndPageItemAttr\n"
+                                  "EndPageItem\nEndDocument 1\n");
+}
+
+// Two page items and a story with an inline layout object.
+void DriveLayObj(IInLayObjDriver &d) {
+    ASSERT_EQ(d.BeginDocument(1), 0);
+    ASSERT_EQ(d.BeginLayObj(), 0);
+    ASSERT_EQ(d.BeginPageItemList(), 0);
+    for (auto item : {&TextFrame, &ImageFrame}) {
+        IInPageItemDriver *nested = nullptr;
+        ASSERT_EQ(d.GetPageItemDriver(nested), 0);
+        ASSERT_NE(nested, nullptr);
+        item(*nested);
+        ASSERT_EQ(d.ReleasePageItemDriver(), 0);
+    }
+    ASSERT_EQ(d.EndPageItemList(), 0);
+    ASSERT_EQ(d.BeginStoryList(), 0);
+    IInStoryDriver *story = nullptr;
+    ASSERT_EQ(d.GetStoryDriver(story), 0);
+    ASSERT_NE(story, nullptr);
+    ASSERT_EQ(d.BeginStory(), 0);
+    ZTKeyArr frames;
+    ASSERT_EQ(frames.Add(12), 0);
+    ASSERT_EQ(story->BeginDocument(0), 0);
+    ASSERT_EQ(story->SetFrameidlist(frames), 0);
+    ASSERT_EQ(story->AddText(W(u"Caption")), 0);
+    ASSERT_EQ(story->EndDocument(0), 0);
+    ASSERT_EQ(d.ReleaseStoryDriver(), 0);
+    ASSERT_EQ(d.EndStory(), 0);
+    ASSERT_EQ(d.EndStoryList(), 0);
+    ASSERT_EQ(d.EndLayObj(), 0);
+    ASSERT_EQ(d.EndDocument(1), 0);
+}
+
+TEST_F(InPageItemDrivers, ALayoutObjectStreamFillsAValueThatReadsBackIntoTheSameStream) {
+    IxLayObjInImpl layObj;
+    InLayObjWriteDriver writer;
+    writer.SetTarget(&layObj);
+    DriveLayObj(writer);
+    ASSERT_EQ(layObj.pageItems.GetCount(), 2);
+    ASSERT_EQ(layObj.stories.GetCount(), 1);
+    EXPECT_EQ(layObj.stories.GetAt(0)->frames.GetCount(), 1);
+
+    InRecordingLayObjDriver expected;
+    DriveLayObj(expected);
+    InRecordingLayObjDriver recorded;
+    InLayObjReadDriver reader(&recorded, 1);
+    ASSERT_EQ(reader.ReadLayObj(layObj), 0);
+    EXPECT_EQ(recorded.GetText(), expected.GetText());
+
+    IxLayObjInImpl copy;
+    InLayObjWriteDriver rebuild;
+    rebuild.SetTarget(&copy);
+    InLayObjReadDriver copier(&rebuild, 1);
+    ASSERT_EQ(copier.ReadLayObj(layObj), 0);
+    EXPECT_TRUE(copy == layObj);
+    // BeginDocument empties a target that holds items.
+    ASSERT_EQ(rebuild.BeginDocument(1), 0);
+    EXPECT_EQ(copy.pageItems.GetCount(), 0);
+
+    // A target that hands out no nested drivers gets the frame of the object alone.
+    InRecordingLayObjDriver bare;
+    bare.SetNoPageItems(true);
+    bare.SetNoStories(true);
+    InLayObjReadDriver skipping(&bare, 1);
+    ASSERT_EQ(skipping.ReadLayObj(layObj), 0);
+    EXPECT_EQ(bare.GetText(),
+              "BeginDocument 1\nBeginLayObj\nBeginPageItemList\nGetPageItemDriver\nGetPageItemDriver\n"
+              "EndPageItemList\nBeginStoryList\nGetStoryDriver\nEndStoryList\nEndLayObj\nEndDocument 1\n");
+}
+
+TEST_F(InPageItemDrivers, ALayoutObjectInlineInAStoryTravelsWithIt) {
+    InStoryThread thread;
+    InStoryWriteDriver writer;
+    writer.AttachStoryThread(&thread);
+    ASSERT_EQ(writer.BeginDocument(1), 0);
+    ASSERT_EQ(writer.AddText(W(u"a")), 0);
+    IInLayObjDriver *nested = nullptr;
+    ASSERT_EQ(writer.GetLayObjDriver(nested), 0);
+    ASSERT_NE(nested, nullptr);
+    DriveLayObj(*nested);
+    ASSERT_EQ(writer.ReleaseLayObjDriver(), 0);
+    ASSERT_EQ(writer.AddText(W(u"#")), 0);
+    ASSERT_EQ(writer.EndDocument(1), 0);
+    ASSERT_EQ(thread.GetInlineRunCount(), 1);
+    EXPECT_EQ(thread.GetInlineRunAt(0)->type, 1);
+
+    InStoryThread copy;
+    InStoryWriteDriver rebuild;
+    rebuild.AttachStoryThread(&copy);
+    InStoryReadDriver reader(&rebuild, 1);
+    ASSERT_EQ(reader.ReadThread(thread), 0);
+    EXPECT_TRUE(copy == thread);
+}
+
+TEST_F(InPageItemDrivers, TheNullDriversTakeEverythingAndHandOutNothing) {
+    InNullLayObjDriver none;
+    InNullPageItemDriver nothing;
+    IInPageItemDriver *item = &nothing;
+    EXPECT_EQ(none.GetPageItemDriver(item), 0);
+    EXPECT_EQ(item, nullptr);
+    InLayObjReadDriver reader(&none, 1);
+    IxLayObjInImpl layObj;
+    InLayObjWriteDriver writer;
+    writer.SetTarget(&layObj);
+    DriveLayObj(writer);
+    EXPECT_EQ(reader.ReadLayObj(layObj), 0);
+    InPageItemReadDriver items(&nothing, 1);
+    EXPECT_EQ(items.ReadPageItem(*layObj.pageItems.GetAt(0)), 0);
+}
+
+} // namespace in_page_item_drivers_test
