@@ -864,6 +864,8 @@ public:
     explicit TextCommand(IPMUnknown *boss) : Command(boss) {}
 
     void Do() override {
+        if (HostText::CommandProbe())
+            HostText::CommandProbe()(GetClass(GetBoss()));
         switch (GetClass(GetBoss())) {
         case hostid::kClass_21A:
             DoInsert();
@@ -1106,6 +1108,11 @@ std::vector<ComposedLineData> HostText::GetLines(IDataBase *db, UID story) {
 std::vector<bool> &HostText::InsertPreferences() {
     static std::vector<bool> preferences;
     return preferences;
+}
+
+std::function<void(ClassID)> &HostText::CommandProbe() {
+    static std::function<void(ClassID)> probe;
+    return probe;
 }
 
 std::vector<int32_t> &HostText::TextUpdateCalls() {

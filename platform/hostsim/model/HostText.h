@@ -21,6 +21,7 @@
 // of the frames of its item list. A command that cannot do what it was given fails.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,9 @@ public:
     // What the tests look at: the workspace preference each insert command ran with, and the calls
     // of the document text update (3 and 8 in call order).
     static std::vector<bool> &InsertPreferences();
+    // Called as each text command starts its work, so that a test sees the state it runs in;
+    // empty for none.
+    static std::function<void(ClassID)> &CommandProbe();
     static std::vector<int32_t> &TextUpdateCalls();
 
     // The stories of the document as text, one a line: UID, frames and text (control characters

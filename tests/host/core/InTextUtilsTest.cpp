@@ -22,8 +22,35 @@ std::u16string Read(const IxUIDRef &story, int32_t start, int32_t count) {
 class InTextUtilsStoryTest : public testing::Test {
 protected:
     void SetUp() override { HostText::InsertPreferences().clear(); }
+    void TearDown() override { HostText::CommandProbe() = nullptr; }
+    // Each text command notes the flags it runs with: "class:pre-processing/ignore".
+    void Probe() {
+        HostText::CommandProbe() = [this](ClassID cls) {
+            seen.push_back(std::to_string(cls) + ":" + std::to_string(t.PreProcessing()) + "/" +
+                           std::to_string(t.IgnoreFlag()));
+        };
+    }
     TextDoc t;
+    std::vector<std::string> seen;
 };
+
+TEST_F(InTextUtilsStoryTest, EveryTextChangeRunsWithBothFlagsRaisedAndRestoresThem) {
+    ASSERT_TRUE(t.driver.SetStoryText(t.doc, t.story, u"abcdef"));
+    t.SetPreProcessing(0);
+    t.SetIgnoreFlag(0);
+    Probe();
+    ASSERT_EQ(InTextUtils::InsertText(t.Story(), 1, ZTWString(u"x")), 0);
+    ASSERT_EQ(InTextUtils::DeleteText(t.Story(), 1, 1, nullptr), 0);
+    ASSERT_EQ(InTextUtils::ClearStoryText(t.Story(), nullptr, 0), 0);
+    const std::string insert = std::to_string(hostid::kClass_21A);
+    const std::string remove = std::to_string(hostid::kClass_217);
+    const std::string preference = std::to_string(hostid::kClass_23D);
+    // The preference goes back on after the scope closed: the ignore flag is restored by then.
+    EXPECT_EQ(seen, (std::vector<std::string>{preference + ":1/1", insert + ":1/1", preference + ":1/0",
+                                              remove + ":1/1", remove + ":1/1"}));
+    EXPECT_EQ(t.PreProcessing(), 0);
+    EXPECT_EQ(t.IgnoreFlag(), 0);
+}
 
 TEST_F(InTextUtilsStoryTest, StoryTextIsAssembledFromSmallChunksAndNeverReachesTheEndOfStory) {
     const std::u16string words = TextDoc::Words(5); // 24 characters
