@@ -117,4 +117,13 @@ TEST_F(InDocViewUtilsTest, ClosingRunsTheCloseCommandAndReturnsItsResult) {
     EXPECT_FALSE(host.IsOpen(doc));
 }
 
+TEST_F(InDocViewUtilsTest, OnlyTheSessionsOwnDatabaseIsTheSessionDatabase) {
+    IDataBase *doc = host.NewDocument("own");
+    InterfacePtr<IHost7514> session(host.Session(), IHost7514::kDefaultIID);
+    ASSERT_TRUE(session && session->GetDataBase());
+    EXPECT_EQ(InDocUtils::IsSessionDatabase(session->GetDataBase()), 1);
+    EXPECT_EQ(InDocUtils::IsSessionDatabase(doc), 0);
+    EXPECT_EQ(InDocUtils::IsSessionDatabase(nullptr), 0);
+}
+
 } // namespace in_doc_view_utils_test
