@@ -351,6 +351,33 @@ private:
     }
 };
 
+// The session stands for the application; its current object is the front layout window.
+class SessionApplication final : public CPMUnknown<IHost7F0749> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IPMUnknown *QueryApplication() const override {
+        GetBoss()->AddRef();
+        return GetBoss();
+    }
+};
+
+class CurrentObject final : public CPMUnknown<IHost10B> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IPMUnknown *QueryCurrentObject() const override {
+        IDataBase *front = HostDocuments::Get().GetFront();
+        IPMUnknown *window = front ? HostDocuments::Get().GetWindow(front, 0) : nullptr;
+        if (window)
+            window->AddRef();
+        return window;
+    }
+};
+
+class FrontObjectMark final : public CPMUnknown<IHost638> {
+public:
+    using CPMUnknown::CPMUnknown;
+};
+
 } // namespace
 
 PMString LayerNameOf(IDataBase *db, UID layer) {
@@ -488,6 +515,9 @@ void RegisterViewImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ShowPageCommand, ICommand>(hostid::kImpl_7F073F, "ShowPageCommand"), 0);
     table.Add(MakeFactoryRecord<ShowPageData, IHost1005>(hostid::kImpl_7F0740, "ShowPageData"), 0);
     table.Add(MakeFactoryRecord<SpreadLayerData, IHost305>(hostid::kImpl_7F0741, "SpreadLayerData"), 0);
+    table.Add(MakeFactoryRecord<SessionApplication, IHost7F0749>(hostid::kImpl_7F0748, "SessionApplication"), 0);
+    table.Add(MakeFactoryRecord<CurrentObject, IHost10B>(hostid::kImpl_7F0749, "CurrentObject"), 0);
+    table.Add(MakeFactoryRecord<FrontObjectMark, IHost638>(hostid::kImpl_7F074A, "FrontObjectMark"), 0);
     table.Add(MakeFactoryRecord<MasterList, IHost1401>(hostid::kImpl_7F0742, "MasterList"), 0);
     table.Add(MakeFactoryRecord<MasterName, IHost1402>(hostid::kImpl_7F0743, "MasterName"), 0);
     table.Add(MakeFactoryRecord<AppliedMaster, IHost1407>(hostid::kImpl_7F0744, "AppliedMaster"), 0);
