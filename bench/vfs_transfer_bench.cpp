@@ -2,7 +2,8 @@
 // loopback, against a plain read and write of the same bytes. A load is a download into the
 // cache (the cached copy is removed between runs); a save stores a new version of a file the
 // server already has (lock, upload, master, unlock). Real time, because the server runs in its
-// own process and the client mostly waits for it; the ratios are printed at the end.
+// own process and the client mostly waits for it; the ratios are printed at the end, with the
+// floors that the protocol's round trips and a bare loopback connection set on this machine.
 #include "base/io/file/ZTWPath.h"
 #include "base/core/string/ZTWString.h"
 #include "platform/sys/FileSystem.h"
@@ -14,17 +15,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -103,9 +110,9 @@ private:
     Setup() : m_process("/tmp/vesk-vfs-bench-XXXXXX", {"store", "export", "cache", "work"}) {
         m_root = m_process.Root();
         psys::SetSettingOverride("CIPHER_KEY", kKey);
-        const int32_t port = m_process.Start(
-            {"--store", m_root + "/store", "--export", m_root + "/export", "--user", std::string(kUser) + ":" + kPassword},
-            kKey);
+        const int32_t port = m_process.Start({"--store", m_root + "/store", "--export", m_root + "/export", "--user",
+                                              std::string(kUser) + ":" + kPassword},
+                                             kKey);
         if (port <= 0)
             return;
         FileManagerParam param;
@@ -213,6 +220,136 @@ void BM_PlainCopy(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * size);
 }
 
+// The floor of any transfer through a socket on this machine: the bytes read from one file with
+// read(), sent over a loopback TCP connection (opened once, as the client keeps its own) to a
+// thread that writes them to a new file with write() as they arrive, and answers one byte once
+// that file is closed.
+class LoopbackSink {
+public:
+    static LoopbackSink &Get() {
+        static LoopbackSink sink;
+        return sink;
+    }
+    bool Ok() const { return m_client >= 0; }
+
+    bool Copy(const std::string &from, const std::string &to, std::string &buffer) {
+        const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in < 0)
+            return false;
+        size_t got = 0;
+        for (;;) {
+            const ssize_t n = ::read(in, buffer.data() + got, buffer.size() - got);
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+        ::close(in);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_target = to;
+        }
+        const uint64_t size = got;
+        if (!SendAll(&size, sizeof size) || !SendAll(buffer.data(), got))
+            return false;
+        char answer = 0;
+        return ::recv(m_client, &answer, 1, MSG_WAITALL) == 1 && answer == 1;
+    }
+
+private:
+    LoopbackSink() {
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+            ::listen(listener, 1) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (client < 0 || ::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+            return;
+        const int server = ::accept(listener, nullptr, nullptr);
+        ::close(listener);
+        if (server < 0)
+            return;
+        const int on = 1;
+        ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        ::setsockopt(server, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        m_client = client;
+        std::thread([this, server] { Receive(server); }).detach();
+    }
+
+    bool SendAll(const void *data, size_t size) {
+        for (size_t done = 0; done < size;) {
+            const ssize_t n = ::send(m_client, static_cast<const char *>(data) + done, size - done, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    // Each block is written as it arrives, so that receiving and writing overlap.
+    void Receive(int fd) {
+        std::string block(256 * 1024, '\0');
+        for (;;) {
+            uint64_t size = 0;
+            if (::recv(fd, &size, sizeof size, MSG_WAITALL) != static_cast<ssize_t>(sizeof size))
+                return;
+            std::string target;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                target = m_target;
+            }
+            const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            bool ok = out >= 0;
+            for (uint64_t left = size; left > 0;) {
+                const ssize_t n =
+                    ::recv(fd, block.data(), static_cast<size_t>(std::min<uint64_t>(left, block.size())), 0);
+                if (n <= 0)
+                    return;
+                left -= static_cast<uint64_t>(n);
+                for (ssize_t put = 0; ok && put < n;) {
+                    const ssize_t w = ::write(out, block.data() + put, static_cast<size_t>(n - put));
+                    ok = w > 0;
+                    put += ok ? w : 0;
+                }
+            }
+            const char answer = out >= 0 && ::close(out) == 0 && ok ? 1 : 0;
+            if (::send(fd, &answer, 1, MSG_NOSIGNAL) != 1)
+                return;
+        }
+    }
+
+    int m_client = -1;
+    std::mutex m_mutex;
+    std::string m_target;
+};
+
+void BM_LoopbackCopy(benchmark::State &state) {
+    Setup &setup = Setup::Get();
+    LoopbackSink &sink = LoopbackSink::Get();
+    const int64_t size = state.range(0);
+    const std::string from = setup.Root() + "/work/loop" + std::to_string(size);
+    const std::string to = from + ".copy";
+    WriteWhole(from, RandomBytes(static_cast<size_t>(size)));
+    std::string buffer(static_cast<size_t>(size), '\0');
+    if (!sink.Ok()) {
+        state.SkipWithError("no loopback connection");
+        return;
+    }
+    for (auto _ : state) {
+        if (!sink.Copy(from, to, buffer)) {
+            state.SkipWithError("copy failed");
+            break;
+        }
+        state.PauseTiming();
+        ::unlink(to.c_str());
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+
 // One request without a body either way ("Exist"): what each of the requests of a load (one) and
 // a save (four: lock, upload, master, unlock) costs before any byte of the file moves.
 void BM_Request(benchmark::State &state) {
@@ -234,6 +371,7 @@ constexpr int64_t kLarge = 4 * 1024 * 1024;
 BENCHMARK(BM_Load)->Arg(kSmall)->Arg(kLarge)->UseRealTime()->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save)->Arg(kSmall)->Arg(kLarge)->UseRealTime()->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopy)->Arg(kSmall)->Arg(kLarge)->UseRealTime()->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoopbackCopy)->Arg(kSmall)->Arg(kLarge)->UseRealTime()->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Request)->UseRealTime()->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 // Keeps the median real time of each run by its full name.
@@ -289,8 +427,21 @@ int main(int argc, char **argv) {
         const double took = reporter.Median(name + size), copy = reporter.Median("BM_PlainCopy/" + size);
         if (request > 0 && took > 0 && copy > 0)
             std::printf("%s / (%d request%s + plain copy): %.2fx (%.1f us / %.1f us)\n", label, requests,
-                        requests > 1 ? "s" : "", took / (requests * request + copy), took,
-                        requests * request + copy);
+                        requests > 1 ? "s" : "", took / (requests * request + copy), took, requests * request + copy);
+    }
+    // The floor a socket sets on this machine: the same bytes through one loopback connection
+    // between a file read and a file write, without any protocol.
+    std::printf("\nAgainst the same bytes read, sent over one loopback connection and written (median):\n");
+    reporter.PrintRatio("loopback copy 100 KB / plain copy", "BM_LoopbackCopy/" + small, "BM_PlainCopy/" + small);
+    reporter.PrintRatio("loopback copy 4 MB / plain copy", "BM_LoopbackCopy/" + large, "BM_PlainCopy/" + large);
+    for (const auto &[label, name, requests, size] :
+         {std::tuple{"load 100 KB", "BM_Load/", 1, small}, std::tuple{"load 4 MB", "BM_Load/", 1, large},
+          std::tuple{"save 100 KB", "BM_Save/", 4, small}, std::tuple{"save 4 MB", "BM_Save/", 4, large}}) {
+        const double took = reporter.Median(name + size), loop = reporter.Median("BM_LoopbackCopy/" + size);
+        if (request > 0 && took > 0 && loop > 0)
+            std::printf("%s / (%d request%s + loopback copy): %.2fx (%.1f us / %.1f us)\n", label, requests - 1,
+                        requests - 1 == 1 ? "" : "s", took / ((requests - 1) * request + loop), took,
+                        (requests - 1) * request + loop);
     }
     benchmark::Shutdown();
     return 0;

@@ -101,6 +101,9 @@ else
     echo "Load average at the start: $LOAD_START, at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
     echo "Clean run with -j$JOBS on $(nproc) cores (ccache $([ "$KEEP_CCACHE" = 1 ] && echo on || echo off)):"
 fi
+# The compiler matters as much as the load: clang's sanitized build costs a third of g++'s.
+echo "Compiler: $(cat "$BUILD_DIR"/CMakeFiles/*/CMakeCXXCompiler.cmake 2>/dev/null |
+    sed -n 's/^set(CMAKE_CXX_COMPILER\(_ID\|_VERSION\)\? "\(.*\)")$/\2/p' | tr '\n' ' ')"
 report run build
 report run tests
 total run

@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build ccache lld time pkg-config python3
+    clang-14 libclang-rt-14-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libicu-dev zlib1g-dev libsqlite3-dev tzdata
     libxerces-c-dev

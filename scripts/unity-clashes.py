@@ -56,7 +56,8 @@ def main():
             with tempfile.NamedTemporaryFile("w", suffix=".cxx", delete=False) as tu:
                 for s in (sources if order == 0 else sources[::-1]):
                     tu.write(f'#include "{s}"\n')
-            run = subprocess.run([compiler, *flags, "-fsyntax-only", "-fmax-errors=0", tu.name],
+            no_limit = "-ferror-limit=0" if "clang" in os.path.basename(compiler) else "-fmax-errors=0"
+            run = subprocess.run([compiler, *flags, "-fsyntax-only", no_limit, tu.name],
                                  cwd=batches[0]["directory"], capture_output=True, text=True)
             os.unlink(tu.name)
             bad = []

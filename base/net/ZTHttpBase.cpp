@@ -55,6 +55,12 @@ ZTHttpBase::~ZTHttpBase() {
 
 // --- Tracing -----------------------------------------------------------------------------
 
+int32_t ZTHttpBase::EffectiveTrace() const {
+    if (!SubErrHand::GetInstance())
+        return 0;
+    return m_traceFlags == -1 ? gHttpTraceMask : m_traceFlags;
+}
+
 void ZTHttpBase::Trace(int32_t bit, const ZTString &text) const {
     if ((EffectiveTrace() & bit) == 0)
         return;
@@ -510,7 +516,12 @@ int32_t ZTHttpBase::FlushBlock(uint32_t room) {
         WriteChunkFrame(m_sendLength);
         total = m_sizeDigits + 2u + m_sendLength + 2u;
     }
+    // A block of a body of known length that more bytes must follow is sent as such: a file
+    // sent in small blocks then leaves in full segments. The block that completes the body is
+    // sent plainly and pushes out what was held.
+    Io().SetMoreFollows(!m_chunkedSending && m_bytesSent < m_announcedLength);
     int32_t rc = SocketSend(m_sendBuffer, total);
+    Io().SetMoreFollows(false);
     m_sendLength = 0;
     if (rc != 0)
         return rc;

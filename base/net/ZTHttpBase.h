@@ -91,7 +91,8 @@ protected:
     int32_t AbortBody();
     int32_t SocketSend(const void *data, uint32_t size);
 
-    int32_t EffectiveTrace() const { return m_traceFlags == -1 ? gHttpTraceMask : m_traceFlags; }
+    // The trace bits in force; none without a log to take the lines, so that no text is made for nothing.
+    int32_t EffectiveTrace() const;
     void Trace(int32_t bit, const ZTString &text) const;
     void TraceText(int32_t bit, const char *text) const;
     void TraceError(const char *operation, int32_t code) const;

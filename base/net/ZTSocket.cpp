@@ -733,7 +733,7 @@ int32_t ZTSocket::Send(const void *data, uint32_t size, uint32_t &sentOut) {
                 code = savedErrno != 0 ? CodeOfErrno(savedErrno) : ZTErr::ZTNET_CONNBROKEN;
             return CloseOnLoss(TlsError("Send", code));
         }
-        ssize_t r = ::send(m_socket, bytes + sentOut, piece, MSG_NOSIGNAL);
+        ssize_t r = ::send(m_socket, bytes + sentOut, piece, MSG_NOSIGNAL | (m_moreFollows ? MSG_MORE : 0));
         if (r > 0) {
             sentOut += static_cast<uint32_t>(r);
             continue;

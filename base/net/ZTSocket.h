@@ -49,6 +49,10 @@ public:
     int32_t IsTls() const { return m_useTls; }
     // The descriptor of the connection (plain or under TLS), -1 when closed.
     int GetNativeHandle() const;
+    // While set, plain sends tell the system that more bytes follow at once, so that many small
+    // sends travel as full segments and wake the peer once per segment instead of once per call.
+    // The send after the last one of a message must come with it cleared.
+    void SetMoreFollows(bool more) { m_moreFollows = more; }
     uint32_t GetSendBlock() const { return m_sendBlock; }
     uint32_t GetReceiveBlock() const { return m_receiveBlock; }
 
@@ -72,6 +76,7 @@ private:
     uint32_t m_sendBlock = 0;
     uint32_t m_receiveBlock = 0;
     int32_t m_useTls = 0;
+    bool m_moreFollows = false;
     ssl_st *m_ssl = nullptr; // borrowed from m_bio
     bio_st *m_bio = nullptr; // TLS filter over the socket; owns the descriptor
 };

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -240,9 +242,30 @@ bool FindNoCase(const std::string &folder, const std::u16string &name, std::stri
     return any;
 }
 
+// The drive map of the current setting text, parsed again only when that text changes: a path
+// is mapped many times per file operation and the setting rarely changes. A caller holds its own
+// reference, so that another thread's change never moves a map in use. Not thread-local: a
+// thread-local with a destructor keeps a plug-in that links this code from ever unloading.
+std::shared_ptr<const std::vector<DriveMapping>> CurrentDriveMap() {
+    static std::mutex lock;
+    static std::string text;
+    static std::shared_ptr<const std::vector<DriveMapping>> map;
+    std::string now = GetSetting("DRIVES", "C:=/");
+    std::lock_guard<std::mutex> guard(lock);
+    if (!map || now != text) {
+        auto parsed = std::make_shared<std::vector<DriveMapping>>();
+        if (!ParseDriveMap(now, *parsed))
+            ParseDriveMap("C:=/", *parsed);
+        map = std::move(parsed);
+        text = std::move(now);
+    }
+    return map;
+}
+
 // Maps Windows text to a local path; with resolveLast false the last name stays as written.
 uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLast) {
-    const std::vector<DriveMapping> map = GetDriveMap();
+    const std::shared_ptr<const std::vector<DriveMapping>> held = CurrentDriveMap();
+    const std::vector<DriveMapping> &map = *held;
     ParsedPath parsed;
     if (uint32_t rc = ParseWindowsText(text, map, parsed))
         return rc;
@@ -255,14 +278,22 @@ uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLas
             return fserr::kNameTooLong;
         names.push_back(name);
     }
+    // Usually the path exists as written: one look-up, and the folders on the way are not
+    // spelt out one by one.
+    std::string whole = parsed.drive->root;
+    for (const std::string &name : names) {
+        if (whole.size() != 1 || whole[0] != '/')
+            whole += '/';
+        whole += name;
+    }
+    struct stat st;
+    if (lstat(whole.c_str(), &st) == 0) {
+        local = std::move(whole);
+        return 0;
+    }
     std::vector<std::string> prefixes(1, parsed.drive->root);
     for (const std::string &name : names)
         prefixes.push_back(JoinLocal(prefixes.back(), name));
-    struct stat st;
-    if (lstat(prefixes.back().c_str(), &st) == 0) {
-        local = prefixes.back();
-        return 0;
-    }
     // Windows names ignore case: a missing name is looked for among its folder's entries. The
     // longest prefix that exists as written is found first (usually the folder, one lookup),
     // so that only the names below it are searched.
@@ -523,10 +554,7 @@ bool ParseDriveMap(const std::string &text, std::vector<DriveMapping> &out) {
 }
 
 std::vector<DriveMapping> GetDriveMap() {
-    std::vector<DriveMapping> map;
-    if (!ParseDriveMap(GetSetting("DRIVES", "C:=/"), map))
-        ParseDriveMap("C:=/", map);
-    return map;
+    return *CurrentDriveMap();
 }
 
 uint32_t LogicalDriveMask() {

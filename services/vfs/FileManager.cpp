@@ -293,12 +293,19 @@ ZTWString FileManager::GetCacheFileNameW(int32_t key, int32_t type, int32_t vers
 }
 
 ZTWPath FileManager::GetCacheFolder(int32_t type) const {
+    std::string local;
+    return CacheFolder(type, local);
+}
+
+ZTWPath FileManager::CacheFolder(int32_t type, std::string &local) const {
     ZTWPath folder(m_param.cachePath);
     folder.Append(GetTypeNameW(type));
-    const std::string local = VfsLocalPath(folder);
+    local = VfsLocalPath(folder);
     std::error_code ec;
-    if (local.empty() || (!fs::is_directory(local, ec) && !fs::create_directory(local, ec)))
+    if (local.empty() || (!fs::is_directory(local, ec) && !fs::create_directory(local, ec))) {
+        local = VfsLocalPath(m_param.cachePath);
         return m_param.cachePath;
+    }
     return folder;
 }
 
@@ -413,7 +420,8 @@ int32_t FileManager::Delete(int32_t type, ZTWPath &cachePath, const std::string 
     return found;
 }
 
-int32_t FileManager::MakeTransferPath(ZTWPath &cachePath, const std::string &folderLocal) {
+int32_t FileManager::MakeTransferPath(ZTWPath &cachePath, const std::string &folderLocal,
+                                      const std::vector<std::string> *listing, std::string *localOut) {
     const std::string extension = Extension(Narrow(cachePath.GetName()));
     const fs::path folder(folderLocal);
     for (int32_t attempt = 0; attempt < 10000; ++attempt) {
@@ -424,6 +432,11 @@ int32_t FileManager::MakeTransferPath(ZTWPath &cachePath, const std::string &fol
             name += "." + extension;
         std::error_code ec;
         const fs::path candidate = folder / name;
+        std::string found;
+        // A name that the folder holds in another case would be looked up as that file: skipped,
+        // so that the transfer file is the name as written and needs no look-up of its own.
+        if (listing && psys::MatchLocalName(*listing, Wide(name).GetText(), found) && found != name)
+            continue;
         if (fs::exists(candidate, ec)) {
             // A transfer file older than two hours is left over from an earlier run.
             const auto age = fs::file_time_type::clock::now() - fs::last_write_time(candidate, ec);
@@ -431,6 +444,8 @@ int32_t FileManager::MakeTransferPath(ZTWPath &cachePath, const std::string &fol
                 continue;
         }
         cachePath.SetPartText(Wide(name), INT_MAX, 1);
+        if (localOut)
+            *localOut = candidate.string();
         return 0;
     }
     return ZTErr::FILE_BUSY;
@@ -450,8 +465,8 @@ int32_t FileManager::Get(int32_t key, int32_t type, ZTWPath &pathOut, int32_t ve
     Log(Fmt("FileManager::Get key=%ld, type=%s, vers=%ld", static_cast<long>(key), typeName.GetText(),
             static_cast<long>(version)));
     int32_t used = version;
-    const ZTWPath folder = GetCacheFolder(type);
-    const std::string folderLocal = VfsLocalPath(folder);
+    std::string folderLocal;
+    const ZTWPath folder = CacheFolder(type, folderLocal);
     // The names of both versions are looked up in one reading of the folder.
     const FolderNames listing = ListFolder(folderLocal);
     ZTWPath cached = folder;
@@ -487,8 +502,12 @@ int32_t FileManager::Get(int32_t key, int32_t type, ZTWPath &pathOut, int32_t ve
         if (!m_access)
             return ZTErr::ZTNET_CONNBROKEN;
         ZTWPath transfer = cached;
-        rc = MakeTransferPath(transfer,
-                              folderLocal.empty() ? fs::path(cachedLocal).parent_path().string() : folderLocal);
+        std::string transferLocal;
+        rc =
+            MakeTransferPath(transfer, folderLocal.empty() ? fs::path(cachedLocal).parent_path().string() : folderLocal,
+                             listing.listed ? &listing.names : nullptr, listing.listed ? &transferLocal : nullptr);
+        if (rc == 0 && !transferLocal.empty())
+            m_access->SetTargetLocal(transfer, transferLocal);
         if (rc == 0)
             rc = m_access->Get(key, type, transfer, used);
         if (rc == 0) {
@@ -502,7 +521,8 @@ int32_t FileManager::Get(int32_t key, int32_t type, ZTWPath &pathOut, int32_t ve
             // Read anew: another process may have put a copy of any case there meanwhile.
             const std::string target = LocalIn(ListFolder(folderLocal), final);
             fs::remove(target, ec);
-            fs::rename(VfsLocalPath(m_access->GetLastPath()), target, ec);
+            const std::string &fetched = m_access->GetLastLocalPath();
+            fs::rename(fetched.empty() ? VfsLocalPath(m_access->GetLastPath()) : fetched, target, ec);
             if (ec) {
                 rc = ZTErr::FILE_NOTFOUND;
             } else {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class SubErrHand;
 class VeskVfsHttpAccess;
@@ -86,8 +87,12 @@ private:
     bool IsProtected(int32_t type, int32_t key) const;
     // Delete for a cache path whose local form the caller already looked up.
     int32_t Delete(int32_t type, ZTWPath &cachePath, const std::string &local);
-    // A free transfer name beside cachePath in its local folder `folder`.
-    int32_t MakeTransferPath(ZTWPath &cachePath, const std::string &folder);
+    // A free transfer name beside cachePath in its local folder `folder`. With the folder's
+    // listing, names it holds in another case are passed over and the local path is given.
+    int32_t MakeTransferPath(ZTWPath &cachePath, const std::string &folder,
+                             const std::vector<std::string> *listing = nullptr, std::string *localOut = nullptr);
+    // GetCacheFolder with the local path of the folder it returns.
+    ZTWPath CacheFolder(int32_t type, std::string &local) const;
     void AddDetail(int32_t rc, const ZTString &fileName) const;
 
     int32_t m_keepFiles = 0;

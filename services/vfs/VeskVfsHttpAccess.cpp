@@ -246,11 +246,14 @@ int32_t VeskVfsHttpAccess::EncipherRequest(ZTString &request) {
     rc = ZTRC4Transform(state, reinterpret_cast<const uint8_t *>(request.GetText()), request.GetLength(), buffer);
     if (rc)
         return rc;
+    // Two digits per byte from a table: a formatted print per byte cost more than the request.
+    static const char kDigits[] = "0123456789abcdef";
     std::string url = Std(m_servletPath) + "?p=";
-    char hex[3];
+    const size_t start = url.size();
+    url.resize(start + 2 * static_cast<size_t>(request.GetLength()));
     for (int32_t k = 0; k < request.GetLength(); ++k) {
-        std::snprintf(hex, sizeof hex, "%02x", buffer[k]);
-        url += hex;
+        url[start + 2 * static_cast<size_t>(k)] = kDigits[buffer[k] >> 4];
+        url[start + 2 * static_cast<size_t>(k) + 1] = kDigits[buffer[k] & 0x0F];
     }
     std::memset(buffer, 0, sizeof buffer);
     request = ZTString(url.c_str());
@@ -621,6 +624,15 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
     bool notifierPrepared = false;
     bool cancelled = false;
     int32_t codedType = 0;
+    // A target its caller has looked up already needs no look-up of its own; the hint holds
+    // for this one Get only.
+    std::string targetLocal;
+    if (!m_hintLocal.empty() && target.GetPathText(ZTWPath::PLATFORM_PATH_TYPE) == m_hintTarget)
+        targetLocal = m_hintLocal;
+    m_hintTarget = ZTWString();
+    m_hintLocal.clear();
+    m_lastLocal.clear();
+    std::string finalLocal;
     ZTWPath working(target);
     int32_t tries = 1;
     int32_t rc = 0;
@@ -701,7 +713,7 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
                         codedType = GetCodedType(info);
                         if (codedType == 1)
                             working.SetExtension(ZTWString(u"hqx"));
-                        workingLocal = VfsLocalPath(working);
+                        workingLocal = codedType != 1 && !targetLocal.empty() ? targetLocal : VfsLocalPath(working);
                         if (codedType == 2) {
                             macBinary.reset(new ZTWMacBinaryWriter(working));
                             if (macBinary->Open() != 0)
@@ -786,6 +798,7 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
             rc = VfsErr::NOT_COMPLETE;
         }
         ZTWPath final(target);
+        finalLocal = workingLocal;
         if (rc == 0 && !cancelled && m_trace) {
             static const char *const kCoded[] = {"NOT coded", "HQX coded", "MacBinary coded"};
             ZTString line;
@@ -801,6 +814,7 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
                 line.Format("VeskVfsHttpAccess::Get Start Decode %s to %s", workingLocal.c_str(), decoded.c_str());
                 Trace(line);
             }
+            finalLocal = decoded;
             if (!cancelled)
                 rc = DecodeBinHex(workingLocal, decoded);
             Trace(ZTString("VeskVfsHttpAccess::Get End Decode"));
@@ -819,13 +833,15 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
                 FileTypeExtension(format, extension);
                 if (extension.GetLength() > 0) {
                     final.SetExtension(extension);
+                    finalLocal = VfsLocalPath(final);
                     std::error_code ec;
-                    std::filesystem::rename(VfsLocalPath(target), VfsLocalPath(final), ec);
+                    std::filesystem::rename(VfsLocalPath(target), finalLocal, ec);
                     if (ec)
                         rc = ZTErr::FILE_NOTFOUND;
                 }
             }
             m_lastPath = final;
+            m_lastLocal = rc == 0 ? finalLocal : std::string();
         }
         if (cancelled && rc == 0)
             rc = ZTErr::CMDCANC;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
 #include "services/vfs/FileManagerParam.h"
 #include "services/vfs/VfsHttpAccess.h"
 
@@ -71,6 +73,15 @@ public:
     const ZTString &GetServletPath() const { return m_servletPath; }
     // Where the last successful Get left the file (it may have gained an extension).
     const ZTWPath &GetLastPath() const { return m_lastPath; }
+    // The local form of GetLastPath(); empty when the last Get did not find it on its way.
+    const std::string &GetLastLocalPath() const { return m_lastLocal; }
+    // The local path of the next Get's target when the caller has found it already (a transfer
+    // file it named in a folder it has just read): only a Get of that very target takes it, and
+    // only once, so that no other path is ever written to a stale place.
+    void SetTargetLocal(const ZTWPath &target, const std::string &local) {
+        m_hintTarget = target.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+        m_hintLocal = local;
+    }
 
 protected:
     // The configured file server as Initialize reads it from the settings.
@@ -89,7 +100,10 @@ protected:
     FileManager *GetOwner() const { return m_owner; }
     ZTNotify *GetNotifier() const { return m_notifier; }
     bool IsTracing() const { return m_trace != 0; }
-    void SetLastPath(const ZTWPath &path) { m_lastPath = path; }
+    void SetLastPath(const ZTWPath &path) {
+        m_lastPath = path;
+        m_lastLocal.clear();
+    }
     void Trace(const ZTString &line) const;
 
 private:
@@ -111,4 +125,7 @@ private:
     ZTHttpClient *m_http = nullptr;
     FileManager *m_owner;
     ZTWPath m_lastPath;
+    std::string m_lastLocal;
+    ZTWString m_hintTarget;
+    std::string m_hintLocal;
 };

@@ -109,6 +109,32 @@ TEST_F(StandinFileNames, KeysNameOnlyFoldersInsideTheStore) {
     EXPECT_FALSE(fs::exists(folder.Local("store/cor/8")));
 }
 
+// The store's real folder is looked up once and kept while the store is the same folder: a
+// store replaced while the server runs (here by a link to another folder) counts from the next
+// request on, with links inside it judged against where it now leads.
+TEST_F(StandinFileNames, AStoreReplacedWhileRunningIsTheStoreThatCounts) {
+    ASSERT_EQ(Init(), 0) << log.All();
+    fs::create_directories(folder.Local("store/doc/5"));
+    folder.Write("store/doc/5/v1", "old");
+    EXPECT_EQ(Send("cmd=Exist&type=doc&id=5&" + Login()), 0);
+    EXPECT_EQ(Send("cmd=Exist&type=doc&id=9&" + Login()), 4);
+
+    fs::create_directories(folder.Local("elsewhere/doc/real9"));
+    folder.Write("elsewhere/doc/real9/v1", "nine");
+    fs::create_symlink(folder.Local("elsewhere/doc/real9"), folder.Local("elsewhere/doc/9"));
+    fs::rename(folder.Local("store"), folder.Local("store-old"));
+    fs::create_symlink(folder.Local("elsewhere"), folder.Local("store"));
+    EXPECT_EQ(Send("cmd=Exist&type=doc&id=5&" + Login()), 4);
+    EXPECT_EQ(Send("cmd=Exist&type=doc&id=9&" + Login()), 0);
+
+    // And back: the old store, where a link to the other folder leads out.
+    fs::remove(folder.Local("store"));
+    fs::rename(folder.Local("store-old"), folder.Local("store"));
+    fs::create_symlink(folder.Local("elsewhere/doc/real9"), folder.Local("store/doc/9"));
+    EXPECT_EQ(Send("cmd=Exist&type=doc&id=5&" + Login()), 0);
+    EXPECT_EQ(Send("cmd=Exist&type=doc&id=9&" + Login()), 4);
+}
+
 TEST_F(StandinFileNames, ExportTargetsStayInTheExportFolder) {
     ASSERT_EQ(Init(), 0) << log.All();
     VeskVfsHttpAccess &access = *manager.GetAccess();

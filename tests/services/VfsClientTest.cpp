@@ -189,6 +189,50 @@ TEST_F(VfsClient, DownloadOfACompleteFileAndItsFailures) {
     }
 }
 
+// A file of some mebibytes goes up and comes back whole: an upload sent in held-back blocks,
+// for which the server makes room as it comes, and a download received in large blocks.
+TEST_F(VfsClient, FilesOfSomeMebibytesGoUpAndComeBackWhole) {
+    ASSERT_EQ(Init(), 0);
+    VeskVfsHttpAccess &access = *manager.GetAccess();
+    for (const size_t size : {size_t(3) << 20, (size_t(3) << 20) + 12345}) {
+        const std::string bytes = RandomBytes(size, static_cast<uint32_t>(size));
+        ASSERT_EQ(access.Put(33, 7, Source("big.bin", bytes), 1), 0) << log.All();
+        const ZTWPath target = servicestest::PathOf(folder.Local("big-back.bin"));
+        ASSERT_EQ(access.Get(33, 7, target, 1), 0) << log.All();
+        EXPECT_TRUE(folder.Read("big-back.bin") == bytes) << size;
+    }
+}
+
+// A target's local path given by the caller is taken by the one Get of that very target, and
+// the last local path tells where the file went; any other Get looks its target up itself.
+TEST_F(VfsClient, GivenTargetPathServesOnlyTheNextGetOfThatTarget) {
+    ASSERT_EQ(Init(), 0);
+    VeskVfsHttpAccess &access = *manager.GetAccess();
+    const std::string bytes = RandomBytes(5000, 9);
+    ASSERT_EQ(access.Put(31, 7, Source("aux.bin", bytes), 1), 0);
+    const ZTWPath target = servicestest::PathOf(folder.Local("target.bin"));
+    const ZTWPath other = servicestest::PathOf(folder.Local("other.bin"));
+    const std::string given = folder.Local("given.bin");
+
+    access.SetTargetLocal(target, given);
+    ASSERT_EQ(access.Get(31, 7, other, 1), 0) << log.All();
+    EXPECT_EQ(folder.Read("other.bin"), bytes);
+    EXPECT_EQ(access.GetLastLocalPath(), folder.Local("other.bin"));
+    // The hint went with that Get, although it was for another target.
+    ASSERT_EQ(access.Get(31, 7, target, 1), 0) << log.All();
+    EXPECT_EQ(folder.Read("target.bin"), bytes);
+    EXPECT_FALSE(std::filesystem::exists(given));
+
+    access.SetTargetLocal(target, given);
+    ASSERT_EQ(access.Get(31, 7, target, 1), 0) << log.All();
+    EXPECT_EQ(folder.Read("given.bin"), bytes);
+    EXPECT_EQ(access.GetLastLocalPath(), given);
+
+    // A failed Get leaves no last local path.
+    EXPECT_EQ(access.Get(32, 7, target, 1), VfsErr::FILE_NOT_FOUND);
+    EXPECT_EQ(access.GetLastLocalPath(), "");
+}
+
 TEST_F(VfsClient, TryLaterShowsProgressAndGivesUpWithoutIt) {
     ASSERT_EQ(Init(), 0);
     VeskVfsHttpAccess &access = *manager.GetAccess();

@@ -1,11 +1,8 @@
 // Small PDF files for the merge tests: written by hand, read back with qpdf (an executable that
-// includes this links libqpdf).
+// includes this links tests_pdf).
 #pragma once
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-
-#include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -42,14 +39,6 @@ inline void WritePdf(const std::string &path, const std::vector<int> &widths) {
 }
 
 // The page widths of a PDF file, in page order (written as integers or reals).
-inline std::vector<int> PageWidths(const std::string &path) {
-    QPDF pdf;
-    pdf.processFile(path.c_str());
-    std::vector<int> widths;
-    for (auto &page : QPDFPageDocumentHelper(pdf).getAllPages())
-        widths.push_back(static_cast<int>(
-            std::lround(page.getObjectHandle().getKey("/MediaBox").getArrayItem(2).getNumericValue())));
-    return widths;
-}
+std::vector<int> PageWidths(const std::string &path);
 
 } // namespace testsupport

@@ -11,6 +11,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/graphics/InAttributeDashedValues.h"
 #include "host/values/graphics/InAttributeList.h"
+#include "host/values/text/InTextStyle.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeLong.h"
@@ -648,7 +649,7 @@ int32_t InStyleUtils::ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db,
     WriteObjectStyleTextWrap(style, value);
     WriteObjectStyleContourOptions(style, value);
     WriteObjectStyleStoryOptions(style, value);
-    return 0;
+    return WriteObjectStyleParagraphStyle(style, db, value, colourOptions);
 }
 
 int32_t InStyleUtils::ReadObjectStyle(const UIDRef &style, InObjectStyle &value) {
@@ -684,6 +685,8 @@ int32_t InStyleUtils::ReadObjectStyle(const UIDRef &style, InObjectStyle &value)
     ReadObjectStyleTextWrap(mark.get(), value);
     ReadObjectStyleContourOptions(mark.get(), value);
     ReadObjectStyleStoryOptions(mark.get(), value);
+    if (const int32_t rc = ReadObjectStyleParagraphStyle(mark.get(), db, value); rc != 0)
+        return rc;
     if (InterfacePtr<IHost1B91C> setting{QueryFace<IHost1B91C>(mark.get())})
         value.paragraphStyleOption = setting->GetNewStyleSetting();
     return 0;
@@ -1150,4 +1153,335 @@ void InStyleUtils::ReadObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, In
     PMString name;
     colors->GetColorName(name, index);
     grid.colorName = InTextUtils::ToWString(name);
+}
+
+namespace in_style_utils {
+
+// The names the host shows for its special text styles, by interface language.
+constexpr InStyleUtils::SpecialStyleName kParagraphSpecialNames[] = {
+    {2, u"[No paragraph style]", u"[Kein Absatzformat]"},
+    {2, u"[No paragraph style]", u"[Ohne]"},
+    {2, u"[No Paragraph Style]", u"[Ohne]"},
+    {2, u"[Basic Paragraph]", u"[Einfacher Absatz]"},
+    {2, u"[None]", u"[Ohne]"},
+    {3, u"[No paragraph style]", u"[No Paragraph Style]"},
+    {3, u"[No paragraph style]", u"[None]"},
+    {4, u"[No paragraph style]", u"[Sans]"},
+    {4, u"[No paragraph style]", u"[Aucun style]"},
+    {4, u"[Basic Paragraph]", u"[Paragraphe standard]"},
+    {8, u"[No paragraph style]", u"[Ei mit\u00E4\u00E4n]"},
+    {8, u"[No paragraph style]", u"[Ei kappaletyyli\u00E4]"},
+    {8, u"[Basic Paragraph]", u"[Peruskappale]"},
+    {10, u"[No paragraph style]", u"[Ingen]"},
+    {10, u"[No paragraph style]", u"[Intet afsnitsformat]"},
+    {10, u"[Basic Paragraph]", u"[Grundl\u00E6ggende afsnit]"},
+    {11, u"[No paragraph style]", u"[Geen]"},
+    {11, u"[No paragraph style]", u"[Geen alineastijl]"},
+    {11, u"[Basic Paragraph]", u"[Basisalinea]"},
+    {9, u"[No paragraph style]", u"[Inget]"},
+    {9, u"[No paragraph style]", u"[Inget styckeformat]"},
+    {9, u"[Basic Paragraph]", u"[Allm\u00E4nt styckeformat]"},
+    {0, nullptr, nullptr},
+};
+constexpr InStyleUtils::SpecialStyleName kCharacterSpecialNames[] = {
+    {2, u"[No character style]", u"[Kein Zeichenformat]"},
+    {2, u"[No character style]", u"[Ohne]"},
+    {2, u"[No Character Style]", u"[Ohne]"},
+    {2, u"[None]", u"[Ohne]"},
+    {3, u"[No character style]", u"[No Character Style]"},
+    {3, u"[No character style]", u"[None]"},
+    {4, u"[No character style]", u"[Sans]"},
+    {4, u"[No character style]", u"[Aucun style]"},
+    {8, u"[No character style]", u"[Ei mit\u00E4\u00E4n]"},
+    {10, u"[No character style]", u"[Ingen]"},
+    {11, u"[No character style]", u"[Geen]"},
+    {9, u"[No character style]", u"[Inget]"},
+    {0, nullptr, nullptr},
+};
+
+constexpr int32_t kParagraphStyleCategory = 0x1B93F;
+constexpr int32_t kParagraphStyleNotPut = 0x90012;
+constexpr int32_t kCharacterStyleNotPut = 0x90013;
+
+// The paragraph or character style table of the database's document; null when a step is missing.
+IPMUnknown *QueryTextStyleTable(IDataBase *db, PMIID styleTable) {
+    if (!db)
+        return nullptr;
+    InterfacePtr<IHostE02> document(Query<IHostE02>(db, db->GetRootUID()));
+    if (!document)
+        return nullptr;
+    const UIDRef workspace = document->GetDocumentRef();
+    IDataBase *wdb = workspace.GetDataBase();
+    InterfacePtr<IHost2201> prefs(Query<IHost2201>(wdb, workspace.GetUID()));
+    if (!prefs || !wdb)
+        return nullptr;
+    return static_cast<IPMUnknown *>(wdb->Instantiate(workspace.GetUID(), styleTable));
+}
+
+bool HasStyleInfo(IDataBase *db, UID uid) {
+    InterfacePtr<IHost218> info(Query<IHost218>(db, uid));
+    return info.get() != nullptr;
+}
+
+} // namespace in_style_utils
+
+bool InStyleUtils::TranslateSpecialName(const ZTWString &name, const SpecialStyleName *table, ZTWString &localName) {
+    if (!table)
+        return false;
+    const int32_t language = in_style_utils::InterfaceLanguage();
+    for (const SpecialStyleName *row = table; row->interchangeName; ++row) {
+        if (row->language == language && name.Compare(row->interchangeName) == 0) {
+            localName = ZTWString(row->localName);
+            return true;
+        }
+    }
+    return false;
+}
+
+ZTWString InStyleUtils::GetStyleName(const UIDRef &style, int32_t display) {
+    if (style.GetUID() == kInvalidUID)
+        return ZTWString();
+    InterfacePtr<IHostCA0B> named(in_style_utils::Query<IHostCA0B>(style.GetDataBase(), style.GetUID()));
+    if (!named)
+        return ZTWString();
+    PMString text;
+    named->GetName(text, display != 0 ? 1 : 0);
+    return InTextUtils::ToWString(text);
+}
+
+namespace in_style_utils {
+
+template <class Table>
+UID FindInTable(IDataBase *db, Table *kinds, const ZTWString &name, int32_t rootFallback,
+                const InStyleUtils::SpecialStyleName *table) {
+    const ZTWString hostName = InTextUtils::UnescapeText(name);
+    UID result = kinds->FindByName(InTextUtils::ToPMString(hostName), 0);
+    if (result == kInvalidUID && InStyleUtils::IsBracketedName(hostName)) {
+        if (hostName.CompareN(u"[No", 3) == 0)
+            result = kinds->GetRootStyleUID();
+        InterfacePtr<IHost7F1040> root(kinds->QueryRootNode());
+        if (!root)
+            return result;
+        ZTWString local;
+        const bool translated = InStyleUtils::TranslateSpecialName(hostName, table, local);
+        UIDList styles(db);
+        root->CollectDescendants(styles, IHost218::kDefaultIID);
+        for (int32_t i = 0; i < styles.Length(); ++i) {
+            InterfacePtr<IHostCA0B> named(Query<IHostCA0B>(db, styles[i]));
+            if (!named)
+                continue;
+            PMString text;
+            named->GetName(text, 1);
+            if (SameUnits(hostName, text.GetUTF16()))
+                return styles[i];
+            // Among local-name matches the last one wins; an exact match ends the search.
+            if (translated && SameUnits(local, text.GetUTF16()))
+                result = styles[i];
+        }
+    }
+    if (result == kInvalidUID && rootFallback)
+        result = kinds->GetRootStyleUID();
+    return result;
+}
+
+} // namespace in_style_utils
+
+UID InStyleUtils::FindStyleByName(IDataBase *db, const ZTWString &name, PMIID styleTable, int32_t rootFallback,
+                                  const SpecialStyleName *table) {
+    using namespace in_style_utils;
+    InterfacePtr<IPMUnknown> face(QueryTextStyleTable(db, styleTable));
+    if (!face)
+        return kInvalidUID;
+    if (styleTable == IHostCA0C::kDefaultIID)
+        return FindInTable(db, static_cast<IHostCA0C *>(face.get()), name, rootFallback, table);
+    if (styleTable == IHostCA0D::kDefaultIID)
+        return FindInTable(db, static_cast<IHostCA0D *>(face.get()), name, rootFallback, table);
+    return kInvalidUID;
+}
+
+UID InStyleUtils::FindTextStyle(IDataBase *db, const ZTWString &name, int32_t paragraph, int32_t rootFallback) {
+    using namespace in_style_utils;
+    if (!paragraph)
+        return FindStyleByName(db, name, IHostCA0D::kDefaultIID, rootFallback, kCharacterSpecialNames);
+    // The host stores the basic paragraph style under its own name.
+    const bool basic = SameUnits(name, u"[Basic Paragraph]");
+    return FindStyleByName(db, basic ? ZTWString(u"NormalParagraphStyle") : name, IHostCA0C::kDefaultIID, rootFallback,
+                           kParagraphSpecialNames);
+}
+
+int32_t InStyleUtils::PutTextStyle(const UIDRef &document, const InTextStyle &style, int32_t paragraph, int32_t update,
+                                   IxLayObjErrHandler *, UIDRef &out) {
+    using namespace in_style_utils;
+    int32_t result = 0;
+    UID uid = kInvalidUID;
+    const auto finish = [&]() {
+        out = UIDRef(out.GetDataBase(), result != 0 ? kInvalidUID : uid);
+        return result;
+    };
+    if (style.IsParagraphStyle())
+        paragraph = 1;
+    IDataBase *db = document.GetDataBase();
+    InterfacePtr<IPMUnknown> table(
+        QueryTextStyleTable(db, paragraph ? IHostCA0C::kDefaultIID : IHostCA0D::kDefaultIID));
+    InterfacePtr<IHostE02> doc(db ? Query<IHostE02>(db, db->GetRootUID()) : nullptr);
+    if (!table || !doc)
+        return finish();
+    const UIDRef workspaceRef = doc->GetDocumentRef();
+    InterfacePtr<IHost2201> workspace(Query<IHost2201>(workspaceRef.GetDataBase(), workspaceRef.GetUID()));
+    if (!workspace)
+        return finish();
+    uid = FindTextStyle(db, style.name, paragraph, 0);
+    const ZTWString own = InTextUtils::UnescapeText(style.name);
+    // Bringing an existing style up to date is not done by this host layer yet: it is kept.
+    (void)update;
+    if (uid != kInvalidUID)
+        return finish();
+    if (IsBracketedName(own))
+        return finish(); // special styles are the host's
+    const ZTWString basedOnName = InTextUtils::UnescapeText(style.baseStyleName);
+    if (basedOnName.GetLength() == 0 && style.GetCharAttributeCount() == 0 &&
+        (!paragraph || style.GetParaAttributeCount() == 0))
+        return finish();
+    if (!paragraph) {
+        result = kCharacterStyleNotPut; // the host layer creates paragraph styles only
+        return finish();
+    }
+    UID basedOn = kInvalidUID;
+    if (basedOnName.GetLength() > 0 && !ZTWStringEqual(basedOnName, own))
+        basedOn = FindTextStyle(db, style.baseStyleName, paragraph, 1);
+    UID next = kInvalidUID;
+    const ZTWString nextName = InTextUtils::UnescapeText(style.nextStyleName);
+    if (nextName.GetLength() > 0 && !ZTWStringEqual(nextName, own))
+        next = FindTextStyle(db, style.nextStyleName, paragraph, 0);
+    {
+        InStyleGroupArr chain;
+        if (ParseStyleGroupPath(own, chain) == 0) {
+            if (const int32_t rc = PutTextStyleGroupArr(workspaceRef, paragraph, chain); rc != 0) {
+                result = rc;
+                return finish();
+            }
+        }
+    }
+    ZTWString groupPath;
+    const ZTWString ownName = SplitStylePath(style.name, groupPath);
+    UID group = kInvalidUID;
+    if (groupPath.GetLength() > 0)
+        group = static_cast<IHostCA0C *>(table.get())
+                    ->FindByName(InTextUtils::ToPMString(InTextUtils::UnescapeText(groupPath)), 0);
+    InterfacePtr<IUtilsCA15> maker(static_cast<IUtilsCA15 *>(UtilsBoss::QueryUtils(0xCA15)));
+    if (!maker) {
+        result = kParagraphStyleNotPut;
+        return finish();
+    }
+    // Text attributes travel once their converters are in; the list is handed over empty.
+    const AttributeBossList attributes;
+    UID created = kInvalidUID;
+    if (maker->CreateParagraphStyle(&attributes, workspace.get(), InTextUtils::ToPMString(ownName), basedOn, next, 0, 0,
+                                    style.shortcutKey, style.shortcutModifiers, group, created, -1) != 0)
+        result = kParagraphStyleNotPut;
+    uid = created;
+    return finish();
+}
+
+int32_t InStyleUtils::PutTextStyleGroupArr(const UIDRef &workspace, int32_t paragraph, const InStyleGroupArr &groups) {
+    using namespace in_style_utils;
+    IDataBase *db = workspace.GetDataBase();
+    InterfacePtr<IHost7F1040> root;
+    if (paragraph) {
+        if (InterfacePtr<IHostCA0C> table{Query<IHostCA0C>(db, workspace.GetUID())})
+            root = InterfacePtr<IHost7F1040>(table->QueryRootNode());
+    } else if (InterfacePtr<IHostCA0D> table{Query<IHostCA0D>(db, workspace.GetUID())}) {
+        root = InterfacePtr<IHost7F1040>(table->QueryRootNode());
+    }
+    if (!root)
+        return 0;
+    const UIDRef rootRef = root->GetGroupRef();
+    const PMIID kind = paragraph ? IHostCA0C::kDefaultIID : IHostCA0D::kDefaultIID;
+    for (int32_t i = 0; i < groups.GetCount(); ++i)
+        if (const int32_t rc = PutStyleGroups(workspace, rootRef, kind, *groups.GetAt(i)); rc != 0)
+            return rc;
+    return 0;
+}
+
+int32_t InStyleUtils::ReadTextStyle(const UIDRef &style, InTextStyle &value, int32_t details) {
+    using namespace in_style_utils;
+    IDataBase *db = style.GetDataBase();
+    InterfacePtr<IHost218> info(Query<IHost218>(db, style.GetUID()));
+    if (!info)
+        return 0;
+    InterfacePtr<IPMUnknown> paragraphs(QueryTextStyleTable(db, IHostCA0C::kDefaultIID));
+    InterfacePtr<IPMUnknown> characters(QueryTextStyleTable(db, IHostCA0D::kDefaultIID));
+    if (!paragraphs || !characters)
+        return 0;
+    int32_t result = 0;
+    if (details) {
+        InterfacePtr<IHost21B> attributes(Query<IHost21B>(db, style.GetUID()));
+        if (!attributes)
+            return 0;
+        const UID basedOn = info->GetBasedOnUID();
+        const UID next = info->GetNextStyleUID();
+        const UID linked = info->GetLinkedStyleUID();
+        if (HasStyleInfo(db, basedOn)) {
+            result = ReadTextStyle(UIDRef(db, basedOn), value, 1);
+            value.baseStyleName = InTextUtils::EscapeText(GetStyleName(UIDRef(db, basedOn), 0));
+            value.baseStyleUid = static_cast<int32_t>(basedOn);
+        }
+        if (HasStyleInfo(db, next)) {
+            value.nextStyleName = InTextUtils::EscapeText(GetStyleName(UIDRef(db, next), 0));
+            value.nextStyleUid = static_cast<int32_t>(next);
+        }
+        if (HasStyleInfo(db, linked)) {
+            value.charStyleName = InTextUtils::EscapeText(GetStyleName(UIDRef(db, linked), 0));
+            value.charStyleUid = static_cast<int32_t>(linked);
+        }
+    }
+    value.name = InTextUtils::EscapeText(GetStyleName(style, 0));
+    value.nameUid = static_cast<int32_t>(style.GetUID());
+    VirtualKey key;
+    int16_t modifiers = 0;
+    info->GetShortcut(key, modifiers);
+    value.shortcutKey = static_cast<int16_t>(key.GetKeyCode());
+    value.shortcutChar = static_cast<uint8_t>(key.GetChar());
+    value.shortcutModifiers = modifiers;
+    if (info->GetStyleKind() == 1)
+        value.isParagraphStyle = 1;
+    return result;
+}
+
+int32_t InStyleUtils::WriteObjectStyleParagraphStyle(IPMUnknown *style, IDataBase *db, const InObjectStyle &value,
+                                                     IxLayObjErrHandler *colourOptions) {
+    using namespace in_style_utils;
+    if (!style || !value.HasCategory(kParagraphStyleCategory) || value.paragraphStyle.IsEmpty())
+        return 0;
+    InterfacePtr<IHost1B918> slot(QueryFace<IHost1B918>(style));
+    if (!slot)
+        return 0;
+    if (InterfacePtr<IPMUnknown> table{QueryTextStyleTable(db, IHostCA0C::kDefaultIID)}; !table)
+        return kMissingHostObject;
+    UIDRef found(db, kInvalidUID);
+    if (const int32_t rc = PutTextStyle(UIDRef(db, db->GetRootUID()), value.paragraphStyle, 1, 0, colourOptions, found);
+        rc != 0)
+        return rc;
+    if (slot->GetParagraphStyleUID() != found.GetUID())
+        slot->SetParagraphStyleUID(found.GetUID());
+    return 0;
+}
+
+int32_t InStyleUtils::ReadObjectStyleParagraphStyle(IPMUnknown *style, IDataBase *db, InObjectStyle &value) {
+    using namespace in_style_utils;
+    if (!style || !value.HasCategory(kParagraphStyleCategory))
+        return 0;
+    InterfacePtr<IHost1B918> slot(QueryFace<IHost1B918>(style));
+    if (!slot)
+        return 0;
+    const UID uid = slot->GetParagraphStyleUID();
+    if (uid == kInvalidUID)
+        return 0;
+    if (const int32_t rc = ReadTextStyle(UIDRef(db, uid), value.paragraphStyle, 1); rc != 0)
+        return rc;
+    // The reader answers 0 also when it could not reach the style; it names the style it read.
+    if (value.paragraphStyle.nameUid != static_cast<int32_t>(uid))
+        return kMissingHostObject;
+    value.paragraphStyle.isParagraphStyle = 1;
+    return 0;
 }

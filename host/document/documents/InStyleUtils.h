@@ -17,6 +17,7 @@ class IHost2201;
 class InAttributeList;
 class IxLayObjErrHandler;
 class IxUIDRefList;
+class InTextStyle;
 class ZTKeyArr;
 
 class InStyleUtils {
@@ -54,6 +55,14 @@ public:
     // interface colours of the document's database.
     static void WriteObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, const InObjectStyle &value);
     static void ReadObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, InObjectStyle &value);
+
+    // The paragraph style: found or created in the document, and set on the style when it differs.
+    // 0x90002 without the document's paragraph style table, so a skipped style does not look written.
+    [[nodiscard]] static int32_t WriteObjectStyleParagraphStyle(IPMUnknown *style, IDataBase *db,
+                                                                const InObjectStyle &value,
+                                                                IxLayObjErrHandler *colourOptions);
+    // 0x90002 when the style names a paragraph style that cannot be read.
+    [[nodiscard]] static int32_t ReadObjectStyleParagraphStyle(IPMUnknown *style, IDataBase *db, InObjectStyle &value);
 
     // One attribute list of the style (0x1B90D, 0x1B90E or 0x1B923) from the value's list: the
     // host's attributes removed, then one attribute object per short, long, real, point, dash
@@ -94,6 +103,34 @@ public:
     // Each group, with its sub-groups, below the root object style group.
     [[nodiscard]] static int32_t PutStyleGroupArr(const UIDRef &workspace, const InStyleGroupArr &groups);
     [[nodiscard]] static int32_t PutObjectStyleGroups(const UIDRef &workspace, const InStyleGroup &root);
+
+    // Text styles by name. A row of a special-name table: the interchange name of a special style,
+    // the name the host shows for it in one interface language.
+    struct SpecialStyleName {
+        int32_t language;
+        const char16_t *interchangeName;
+        const char16_t *localName;
+    };
+    // The local name of the first row of the current interface language for the name; false when none.
+    static bool TranslateSpecialName(const ZTWString &name, const SpecialStyleName *table, ZTWString &localName);
+    // The style's name as stored (display 0) or as the host shows it (display 1); empty without one.
+    static ZTWString GetStyleName(const UIDRef &style, int32_t display);
+    // The style of the escaped name in the style table; kInvalidUID when none (the root style with
+    // rootFallback). table may be null.
+    static UID FindStyleByName(IDataBase *db, const ZTWString &name, PMIID styleTable, int32_t rootFallback,
+                               const SpecialStyleName *table);
+    static UID FindTextStyle(IDataBase *db, const ZTWString &name, int32_t paragraph, int32_t rootFallback);
+    // Finds the style the value names or creates it; its UID into out (kInvalidUID on an error or
+    // when there is nothing to create). Styles are created without their text attributes, and an
+    // existing style is kept as it is also with update set; character styles are not created.
+    [[nodiscard]] static int32_t PutTextStyle(const UIDRef &document, const InTextStyle &style, int32_t paragraph,
+                                              int32_t update, IxLayObjErrHandler *context, UIDRef &out);
+    // Each group, with its sub-groups, below the root of the paragraph or character style tree.
+    [[nodiscard]] static int32_t PutTextStyleGroupArr(const UIDRef &workspace, int32_t paragraph,
+                                                      const InStyleGroupArr &groups);
+    // Name, UID, kind and shortcut; with details also the based-on, next and linked styles down the
+    // based-on chain. The value is not cleared first. Text attributes are not read here.
+    [[nodiscard]] static int32_t ReadTextStyle(const UIDRef &style, InTextStyle &value, int32_t details);
 
     // Style paths: the own name (unescaped) of an escaped path, its group path escaped again into
     // groupPath (empty without a group).

@@ -1,6 +1,7 @@
 #include "host/document/storage/InPersistIntData.h"
 
 #include "host/ui/registry/InFactory.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_persist_int_data {
 

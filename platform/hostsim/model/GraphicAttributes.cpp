@@ -192,20 +192,22 @@ public:
         fList.ClearAll();
     }
     const AttributeBossList &GetAttributes() const override { return fList; }
-    void ReadWrite(IPMStream &s, ImplementationID) {
-        int32_t n = fList.CountBosses();
-        s.XferInt32(n);
-        if (s.IsReading()) {
-            fList.ClearAll();
-            n = static_cast<int32_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8));
-        }
-        for (int32_t i = 0; i < n; ++i)
-            XferAttribute(s, fList, i);
-    }
+    void ReadWrite(IPMStream &s, ImplementationID) { XferAttributeList(s, fList); }
     AttributeBossList fList;
 };
 
 } // namespace graphic_attributes
+
+void XferAttributeList(IPMStream &s, AttributeBossList &list) {
+    int32_t n = list.CountBosses();
+    s.XferInt32(n);
+    if (s.IsReading()) {
+        list.ClearAll();
+        n = static_cast<int32_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8));
+    }
+    for (int32_t i = 0; i < n; ++i)
+        graphic_attributes::XferAttribute(s, list, i);
+}
 
 void RegisterGraphicAttributeImplementations(ImplementationTable &table) {
     using namespace graphic_attributes;

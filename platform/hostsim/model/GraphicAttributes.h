@@ -4,8 +4,13 @@
 
 #include "platform/hostsim/runtime/ImplementationTable.h"
 
+class AttributeBossList;
+class IPMStream;
+
 namespace hostsim {
 
 void RegisterGraphicAttributeImplementations(ImplementationTable &table);
+// A list of attribute objects as the saved form holds it: each one's class and value bytes.
+void XferAttributeList(IPMStream &s, AttributeBossList &list);
 
 } // namespace hostsim

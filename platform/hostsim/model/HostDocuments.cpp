@@ -16,6 +16,7 @@ namespace hostsim {
 void RegisterLayoutCommand(ImplementationTable &table);
 void RegisterSignalImplementations(ImplementationTable &table);
 void RegisterLifeImplementations(ImplementationTable &table);
+void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
 void RegisterViewImplementations(ImplementationTable &table);
@@ -94,6 +95,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterLayoutCommand(table);
     RegisterSignalImplementations(table);
     RegisterLifeImplementations(table);
+    RegisterParagraphStyleImplementations(table);
     RegisterObjectStyleImplementations(table);
     RegisterTextImplementations(table);
     RegisterViewImplementations(table);

@@ -313,6 +313,18 @@ private:
     double fMargins[4] = {};
 };
 
+class StyleParagraphStyle final : public CPMUnknown<IHost1B918> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetParagraphStyleUID(UID uid) override {
+        PreDirty();
+        fStyle = uid;
+    }
+    UID GetParagraphStyleUID() const override { return fStyle; }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferReference(fStyle); }
+    UID fStyle = kInvalidUID;
+};
+
 class Workspace final : public CPMUnknown<IHost2201> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -380,27 +392,7 @@ public:
     }
     void FindByPath(UID &uid, const PMString &path, int32_t) const override {
         SetUp();
-        uid = kInvalidUID;
-        IDataBase *db = StyleDataBaseOf(GetBoss());
-        const std::u16string &text = path.GetUTF16();
-        if (text.empty())
-            return;
-        UID at = fRoot;
-        size_t start = 0;
-        while (at != kInvalidUID) {
-            const size_t end = text.find(kPathSeparator, start);
-            const std::u16string part = text.substr(start, end == std::u16string::npos ? end : end - start);
-            auto *h = ImplAt<StyleHierarchy>(db, at, IHost7F1040::kDefaultIID);
-            UID next = kInvalidUID;
-            for (size_t i = 0; h && i < h->fChildren.size() && next == kInvalidUID; ++i)
-                if (NameOf(db, h->fChildren[i]) == part)
-                    next = h->fChildren[i];
-            at = next;
-            if (end == std::u16string::npos)
-                break;
-            start = end + 1;
-        }
-        uid = at;
+        uid = ObjectStyles::FindByPath(StyleDataBaseOf(GetBoss()), fRoot, path.GetUTF16());
     }
 
     UID Root() const {
@@ -434,10 +426,10 @@ private:
 };
 
 // The settings a style carries; copying a style copies these and nothing of its place or name.
-constexpr PMIID kSettingFaces[] = {IHost1B91C::kDefaultIID, IHost1B90F::kDefaultIID, IHost2BF::kDefaultIID,
-                                   IHost23B::kDefaultIID,   IHost370F::kDefaultIID,  IHost3703::kDefaultIID,
-                                   IHost1B90D::kDefaultIID, IHost1B90E::kDefaultIID, IHost1B923::kDefaultIID,
-                                   IHost2A8::kDefaultIID};
+constexpr PMIID kSettingFaces[] = {IHost1B918::kDefaultIID, IHost1B91C::kDefaultIID, IHost1B90F::kDefaultIID,
+                                   IHost2BF::kDefaultIID,   IHost23B::kDefaultIID,   IHost370F::kDefaultIID,
+                                   IHost3703::kDefaultIID,  IHost1B90D::kDefaultIID, IHost1B90E::kDefaultIID,
+                                   IHost1B923::kDefaultIID, IHost2A8::kDefaultIID};
 
 void CopySettings(HostObject &from, HostObject &to) {
     for (const PMIID iid : kSettingFaces) {
@@ -532,9 +524,11 @@ public:
         auto *n = static_cast<StyleGroupName *>(name.get());
         auto *p = static_cast<StyleGroupPlace *>(place.get());
         IDataBase *db = p->fParent.GetDataBase();
-        // Only object style groups live in this host's style tree.
-        if (!db || p->fKind != IHost1B924::kDefaultIID) {
-            StyleFail("no object style tree for the group");
+        // Object, paragraph and character styles have trees of groups on this host.
+        const bool known = p->fKind == IHost1B924::kDefaultIID || p->fKind == IHostCA0C::kDefaultIID ||
+                           p->fKind == IHostCA0D::kDefaultIID;
+        if (!db || !known) {
+            StyleFail("no style tree of that kind for the group");
             return;
         }
         const UID group = AddChild(db, p->fParent.GetUID(), kStyleGroupClass, n->fName);
@@ -609,10 +603,43 @@ bool ObjectStyles::Rename(IDataBase *document, UID item, const std::u16string &n
     return true;
 }
 
+UID ObjectStyles::AddItem(IDataBase *document, UID parent, ClassID cls, const std::u16string &name) {
+    return document ? object_styles::AddChild(document, parent, cls, name) : kInvalidUID;
+}
+
+ClassID ObjectStyles::GroupClass() {
+    return object_styles::kStyleGroupClass;
+}
+
+UID ObjectStyles::FindByPath(IDataBase *db, UID root, const std::u16string &text) {
+    using namespace object_styles;
+    if (!db || text.empty())
+        return kInvalidUID;
+    UID at = root;
+    size_t start = 0;
+    while (at != kInvalidUID) {
+        const size_t end = text.find(kPathSeparator, start);
+        const std::u16string part = text.substr(start, end == std::u16string::npos ? end : end - start);
+        auto *h = ImplAt<StyleHierarchy>(db, at, IHost7F1040::kDefaultIID);
+        UID next = kInvalidUID;
+        for (size_t i = 0; h && i < h->fChildren.size() && next == kInvalidUID; ++i)
+            if (NameOf(db, h->fChildren[i]) == part)
+                next = h->fChildren[i];
+        at = next;
+        if (end == std::u16string::npos)
+            break;
+        start = end + 1;
+    }
+    return at;
+}
+
 void RegisterObjectStyleImplementations(ImplementationTable &table) {
     RegisterGraphicAttributeImplementations(table);
     RegisterStyleTextFrameImplementations(table);
     RegisterSwatchImplementations(table);
+    table.Add(MakeFactoryRecord<object_styles::StyleParagraphStyle, IHost1B918>(hostid::kImpl_7F06D4,
+                                                                                "ObjectStyleParagraphStyle"),
+              0);
     table.Add(MakeFactoryRecord<object_styles::Workspace, IHost2201>(hostid::kImpl_7F0670, "Workspace2201"), 0);
     table.Add(MakeFactoryRecord<object_styles::StyleTable, IHost1B924>(hostid::kImpl_7F0671, "ObjectStyleTable"), 0);
     table.Add(

@@ -17,6 +17,11 @@ public:
     static UID AddGroup(IDataBase *document, UID parent, const std::u16string &name);
     static UID AddStyle(IDataBase *document, UID parent, const std::u16string &name);
     static bool Rename(IDataBase *document, UID item, const std::u16string &name);
+    // The style trees of other kinds use the same groups and names: a new object of the class below
+    // a group, and the item whose names from the group down, joined by U+E00B, equal the path.
+    static UID AddItem(IDataBase *document, UID parent, ClassID cls, const std::u16string &name);
+    static UID FindByPath(IDataBase *document, UID root, const std::u16string &path);
+    static ClassID GroupClass();
 };
 
 void RegisterObjectStyleImplementations(ImplementationTable &table);

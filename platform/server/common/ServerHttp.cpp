@@ -121,12 +121,13 @@ public:
         size_t at = out.size();
         const size_t end = at + (n - buffered);
         while (at < end) {
-            // Grown as the bytes come, so that an announced length alone takes no memory; the
-            // room at least doubles each time, so that a large body is not moved again and again.
+            // Grown as the bytes come, so that an announced length alone takes no memory; once a
+            // mebibyte has come, the whole announced rest is made room for, so that a large body
+            // is moved once at most.
             if (at == out.size()) {
                 const size_t want = std::min(end, at + (size_t(1) << 20));
                 if (want > out.capacity())
-                    out.reserve(std::min(end, std::max(want, 2 * out.capacity())));
+                    out.reserve(at >= (size_t(1) << 20) ? end : std::min(end, std::max(want, 2 * out.capacity())));
                 out.resize(want);
             }
             const ssize_t got = Receive(&out[at], out.size() - at);

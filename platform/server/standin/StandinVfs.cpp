@@ -2,6 +2,7 @@
 
 #include "platform/server/standin/StandinUsers.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +13,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -58,36 +60,50 @@ std::string Unescape(const std::string &text) {
     return out;
 }
 
-// Versions are files "v<n>" in the key's folder; the highest is the current file.
+// Versions are files "v<n>" in the key's folder; the highest is the current file. Read with
+// the plain directory calls: every request asks, and the stream form costs twice the calls.
 int32_t LatestVersion(const std::string &folder) {
     int32_t best = 0;
-    std::error_code ec;
-    for (const auto &entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
         uint64_t n = 0;
-        if (name.size() > 1 && name[0] == 'v' && ParseBoundedNumber(name.substr(1), 1000000000ull, n))
+        if (name[0] == 'v' && name[1] != '\0' && ParseBoundedNumber(name + 1, 1000000000ull, n))
             best = std::max(best, static_cast<int32_t>(n));
     }
+    ::closedir(dir);
     return best;
 }
 
 // Read in one piece into a string of the file's size.
 bool ReadFile(const std::string &path, std::string &out) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return false;
-    out.clear();
-    out.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(out.data(), size);
-    return in.gcount() == size;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok) {
+        out.clear();
+        out.resize(static_cast<size_t>(info.st_size));
+        size_t done = 0;
+        while (ok && done < out.size()) {
+            const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n > 0;
+            done += ok ? static_cast<size_t>(n) : 0;
+        }
+    }
+    ::close(fd);
+    return ok;
 }
 
 // Written under a new name beside the file first and renamed when complete, so that a reader,
-// or a crash, never leaves half a file under its name; the new name is made, never followed.
+// or a crashed server, never finds half a file under its name; the new name is made, never
+// followed. Not flushed to the disk: a test peer's store need not outlive a power cut, and a
+// flush per lock, version and master mark cost a save milliseconds.
 bool WriteFile(const std::string &path, const std::string &data) {
     static std::atomic<uint32_t> counter{0};
     const std::string temporary =
@@ -103,7 +119,6 @@ bool WriteFile(const std::string &path, const std::string &data) {
         ok = n > 0;
         done += ok ? static_cast<size_t>(n) : 0;
     }
-    ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     if (ok)
         ok = std::rename(temporary.c_str(), path.c_str()) == 0;
@@ -191,6 +206,34 @@ Response VfsServlet::Reply(int32_t error, const std::string &info, std::string d
     return answer;
 }
 
+namespace {
+
+// The real form of a root folder, found once and kept while the root is the same folder (same
+// device and node): every request asks, and finding it costs a look-up per name on its way.
+// A root not made yet is looked up each time and not kept.
+fs::path RealRoot(const std::string &root, std::error_code &ec) {
+    struct stat info {};
+    if (::stat(root.c_str(), &info) != 0)
+        return fs::weakly_canonical(root, ec);
+    struct Known {
+        dev_t device;
+        ino_t node;
+        fs::path real;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Known> known;
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto it = known.find(root);
+    if (it != known.end() && it->second.device == info.st_dev && it->second.node == info.st_ino)
+        return it->second.real;
+    fs::path real = fs::weakly_canonical(root, ec);
+    if (!ec)
+        known[root] = Known{info.st_dev, info.st_ino, real};
+    return real;
+}
+
+} // namespace
+
 std::string PathInsideFolder(const std::string &root, const std::string &relative) {
     if (root.empty() || relative.empty() || relative[0] == '/' || relative.find('\0') != std::string::npos)
         return std::string();
@@ -199,13 +242,34 @@ std::string PathInsideFolder(const std::string &root, const std::string &relativ
         if (part == "..")
             return std::string();
     std::error_code ec;
-    const fs::path base = fs::weakly_canonical(root, ec);
+    const fs::path base = RealRoot(root, ec);
     if (ec)
         return std::string();
     const fs::path full = base / name;
     // A root not made yet holds nothing, so no link either: it is made on the first store.
     if (!fs::exists(base, ec))
         return full.string();
+    // Below the real root, names that are no links lead where they say: the path is inside when
+    // none on the way is a link, up to the first that does not exist (nothing lies below it).
+    // Only a link on the way needs the full look-up below.
+    {
+        std::string at = base.string();
+        bool link = false;
+        for (const fs::path &part : name) {
+            if (at.empty() || at.back() != '/')
+                at += '/';
+            at += part.string();
+            struct stat info {};
+            if (::lstat(at.c_str(), &info) != 0)
+                break;
+            if (S_ISLNK(info.st_mode)) {
+                link = true;
+                break;
+            }
+        }
+        if (!link)
+            return full.string();
+    }
     // The deepest existing entry on the way decides: links are followed to where they end.
     fs::path existing = full;
     while (!fs::exists(fs::symlink_status(existing, ec)) && existing != base)

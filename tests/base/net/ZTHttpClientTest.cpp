@@ -322,6 +322,34 @@ TEST_F(HttpClientTest, KnownLengthPostStagesTheHeadWithTheFirstBlock) {
     EXPECT_EQ(notify.values[1], 50);
 }
 
+// Blocks before the last go out as "more follows"; a body that ends exactly where a block ends
+// must still leave at once with that block, not after the system's 200 ms hold of held-back
+// bytes. The head travels in the first block, so the body sizes that end blocks exactly are
+// found from the head's size. The fastest of a few rounds keeps a busy machine from deciding.
+TEST_F(HttpClientTest, KnownLengthBodyLeavesWholeWithItsLastBlock) {
+    HttpServer server([](const ServerRequest &) { return Response(200, "OK", "stored"); });
+    Use(server.Port());
+    auto post = [&](const std::string &data) {
+        PtrReader source(data.data(), static_cast<uint32_t>(data.size()));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(
+            client.Request(POST, "/upload", 0, nullptr, &source, static_cast<uint32_t>(data.size()), nullptr, "", 8192),
+            0);
+        EXPECT_EQ(ReadBody(client), "stored");
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    post(Pattern(10000)); // a five-digit length, as below
+    const size_t head = server.Requests().back().head.size();
+    for (const size_t size : {2 * 8192 - head, 3 * 8192 - head, 3 * 8192 - head + 100}) {
+        const std::string data = Pattern(size);
+        double fastest = 1e9;
+        for (int round = 0; round < 3; ++round)
+            fastest = std::min(fastest, post(data));
+        EXPECT_LT(fastest, 150.0) << size;
+        EXPECT_EQ(server.Requests().back().body, data);
+    }
+}
+
 TEST_F(HttpClientTest, UnknownLengthPostIsChunkedInFixedWidthFrames) {
     HttpServer server([](const ServerRequest &) { return Response(200, "OK", ""); });
     Use(server.Port());
@@ -674,7 +702,6 @@ TEST_F(HttpClientTest, PlainProxyGetsTheAbsoluteFormRequestLine) {
     client.SetConnection(1, "origin.example", 0, "", 0, 5);
     EXPECT_EQ(client.GetPort(), 443);
 }
-
 
 TEST_F(HttpClientTest, ABodyCutShortKeepsTheBytesThatArrivedAndReportsTheBreak) {
     // The server announces more than it sends and closes; the reads ask for more than is left,

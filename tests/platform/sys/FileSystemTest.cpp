@@ -244,6 +244,36 @@ TEST_F(FileSystemTest, NamesMatchWithoutRegardToCase) {
     EXPECT_EQ(local, Local("Docs/page.pdf"));
 }
 
+// The drive map is read again when its setting changes, and every mapping looks at the disk:
+// a name created, renamed or removed after one mapping is seen by the next.
+TEST_F(FileSystemTest, MappingSeesNewDrivesAndNamesAtOnce) {
+    ASSERT_EQ(mkdir(Local("Cache").c_str(), 0777), 0);
+    std::string local;
+    auto map = [&](const std::u16string &text) {
+        local.clear();
+        EXPECT_EQ(psys::MapToLocalPath(text, local), 0u);
+        return local;
+    };
+    EXPECT_EQ(map(u"T:\\cache\\K1V1.dku"), Local("Cache/K1V1.dku"));
+    WriteFile("Cache/k1v1.dku", "x");
+    EXPECT_EQ(map(u"T:\\cache\\K1V1.dku"), Local("Cache/k1v1.dku"));
+    WriteFile("Cache/K1V1.dku", "y");
+    EXPECT_EQ(map(u"T:\\cache\\K1V1.dku"), Local("Cache/K1V1.dku"));
+    ASSERT_EQ(rename(Local("Cache/K1V1.dku").c_str(), Local("Cache/moved.dku").c_str()), 0);
+    EXPECT_EQ(map(u"T:\\cache\\K1V1.dku"), Local("Cache/k1v1.dku"));
+    EXPECT_EQ(map(u"T:\\Cache\\MOVED.DKU"), Local("Cache/moved.dku"));
+    ASSERT_EQ(unlink(Local("Cache/k1v1.dku").c_str()), 0);
+    EXPECT_EQ(map(u"T:\\cache\\K1V1.dku"), Local("Cache/K1V1.dku"));
+
+    psys::SetSettingOverride("DRIVES", "C:=/;T:=" + root + "/Cache");
+    EXPECT_EQ(map(u"T:\\moved.dku"), Local("Cache/moved.dku"));
+    ASSERT_EQ(psys::GetDriveMap().size(), 2u);
+    EXPECT_EQ(psys::GetDriveMap()[1].root, root + "/Cache");
+    psys::SetSettingOverride("DRIVES", "garbage");
+    EXPECT_EQ(map(u"C:\\tmp"), "/tmp");
+    EXPECT_NE(psys::MapToLocalPath(u"T:\\moved.dku", local), 0u);
+}
+
 // A name looked up in a listing taken once reaches the entry the look-up on disk reaches.
 TEST_F(FileSystemTest, ListedNamesMatchAsTheLookUpOnDisk) {
     ASSERT_EQ(mkdir(Local("Cache").c_str(), 0777), 0);

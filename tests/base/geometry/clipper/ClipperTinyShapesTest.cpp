@@ -108,8 +108,10 @@ TEST(ClipperTinyShapesTest, ResultsStayPlausibleBelowTheSnappingDistance) {
             const double r = place.size / 2;
             const int na = rnd.Int(3, 16), nb = rnd.Int(3, 16);
             const Pts pa = StarOutline(rnd, place.x, place.y, r * 0.3, r, na);
-            const Pts pb = StarOutline(rnd, place.x + (rnd.Unit() - 0.5) * r * 1.5, place.y + (rnd.Unit() - 0.5) * r * 1.5,
-                                       r * 0.3, r, nb);
+            // Drawn one by one: the order of a call's arguments differs between compilers.
+            const double dy = (rnd.Unit() - 0.5) * r * 1.5;
+            const double dx = (rnd.Unit() - 0.5) * r * 1.5;
+            const Pts pb = StarOutline(rnd, place.x + dx, place.y + dy, r * 0.3, r, nb);
             ZTRealPolygon a = geotest::MakePolygon({pa});
             ZTRealPolygon b = geotest::MakePolygon({pb});
             if (a.MarkSimple(true, nullptr) != 0 || a.nSimple != 1 || b.MarkSimple(true, nullptr) != 0 ||

@@ -1,0 +1,23 @@
+// The document's paragraph styles: a tree of named styles below the workspace's paragraph style table.
+#pragma once
+
+#include <string>
+
+#include "platform/hostsim/runtime/HostDataBase.h"
+
+namespace hostsim {
+
+class ParagraphStyles {
+public:
+    // The root node, the root style "[No paragraph style]" and the basic paragraph style, made on
+    // first use.
+    static UID RootNode(IDataBase *document);
+    static UID RootStyle(IDataBase *document);
+    static UID BasicStyle(IDataBase *document);
+    // A new style based on the root style, the last child of the parent (a group or the root node).
+    static UID AddStyle(IDataBase *document, UID parent, const std::u16string &name);
+};
+
+void RegisterParagraphStyleImplementations(ImplementationTable &table);
+
+} // namespace hostsim
