@@ -1,6 +1,13 @@
 #include "host/core/InLayObjUtils.h"
 
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InSpreadUtils.h"
+#include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -54,7 +61,7 @@ int32_t InLayObjUtils::IsGroup(const IxUIDRef &item) {
     return in_lay_obj_utils::IsGroupRef(IxUIDRefToUIDRef(item)) ? 1 : 0;
 }
 
-int32_t InLayObjUtils::IsTable(const IxUIDRef &item) {
+int32_t InLayObjUtils::IsTableObject(const IxUIDRef &item) {
     const UIDRef ref = IxUIDRefToUIDRef(item);
     IDataBase *db = ref.GetDataBase();
     if (!db || !db->IsValidUID(ref.GetUID()) || db->GetClass(ref.GetUID()) != in_lay_obj_utils::kTableClass)
@@ -96,4 +103,202 @@ void InLayObjUtils::GetChildItems(const IxUIDRef &item, IxUIDRefList &out) {
         hierarchy->GetChildUID(child, i);
         (void)out.Add(UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), child)));
     }
+}
+
+UIDRef InLayObjUtils::GetParentGroup(const UIDRef &item) {
+    InterfacePtr<IHost2C04> hierarchy(in_lay_obj_utils::QueryHierarchy(item));
+    const UID parent = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+    const UIDRef ref(item.GetDataBase(), parent);
+    return parent != kInvalidUID && in_lay_obj_utils::IsGroupRef(ref) ? ref : UIDRef(nullptr, kInvalidUID);
+}
+
+UIDRef InLayObjUtils::GetOutermostGroup(const UIDRef &item) {
+    UIDRef current = item;
+    for (UIDRef parent = GetParentGroup(current); parent.GetDataBase() && parent.GetUID() != kInvalidUID;
+         parent = GetParentGroup(current))
+        current = parent;
+    return current;
+}
+
+int32_t InLayObjUtils::HasPathText(const UIDRef &item) {
+    IDataBase *db = item.GetDataBase();
+    InterfacePtr<IPMUnknown> path(db ? db->Instantiate(item.GetUID(), hostid::kInterface_B30B) : nullptr);
+    return path ? 1 : 0;
+}
+
+namespace in_lay_obj_utils {
+
+// Walks the owned items of every story of the item's document; the first story whose owned item
+// holds the item as its only child ends it with its story and position.
+bool FindOwner(const UIDRef &item, UIDRef &story, int32_t &position) {
+    IDataBase *db = item.GetDataBase();
+    if (!db)
+        return false;
+    InterfacePtr<IHost238> stories(static_cast<IHost238 *>(db->Instantiate(db->GetRootUID(), IHost238::kDefaultIID)));
+    const int32_t count = stories ? stories->GetStoryCount() : 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const UIDRef ref = stories->GetNthStory(i);
+        InterfacePtr<IHost202> model(ref.GetDataBase()
+                                         ? static_cast<IHost202 *>(db->Instantiate(ref.GetUID(), IHost202::kDefaultIID))
+                                         : nullptr);
+        if (!model)
+            continue;
+        InterfacePtr<IHost215> owned(
+            static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)));
+        if (!owned)
+            continue;
+        OwnedItemList records;
+        owned->GetOwnedItems(0, model->TotalLength(), records);
+        for (const OwnedItemInfo &record : records) {
+            InterfacePtr<IHost2C04> anchor(QueryHierarchy(UIDRef(db, record.uid)));
+            if (!anchor || anchor->GetChildCount() != 1)
+                continue;
+            UID child = kInvalidUID;
+            anchor->GetChildUID(child, 0);
+            if (child == item.GetUID()) {
+                story = ref;
+                position = record.position;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace in_lay_obj_utils
+
+int32_t InLayObjUtils::IsInlineItem(const UIDRef &item) {
+    UIDRef story;
+    int32_t position = 0;
+    return in_lay_obj_utils::FindOwner(item, story, position) ? 1 : 0;
+}
+
+UIDRef InLayObjUtils::GetInlineFrame(const UIDRef &item, int32_t *position) {
+    UIDRef story;
+    int32_t at = 0;
+    if (!in_lay_obj_utils::FindOwner(item, story, at))
+        return UIDRef(nullptr, kInvalidUID);
+    UIDList frames;
+    InTextUtils::CollectStoryFrames(story, frames);
+    if (frames.IsEmpty())
+        return UIDRef(nullptr, kInvalidUID);
+    if (position)
+        *position = at;
+    return frames.GetRef(0);
+}
+
+int32_t InLayObjUtils::GroupItems(const UIDList &items, UIDRef *group) {
+    if (group)
+        *group = UIDRef(nullptr, kInvalidUID);
+    if (items.IsEmpty())
+        return 0;
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_405));
+    if (!cmd)
+        return 0;
+    InterfacePtr<IHost401> data(cmd.get(), IHost401::kDefaultIID);
+    if (!data)
+        return 0;
+    data->SetItems(new UIDList(items));
+    const int32_t rc = InCmdRunner::Process(cmd.get(), 0);
+    if (rc == 0 && group && !cmd->GetItemListReference(0).IsEmpty())
+        *group = cmd->GetItemListReference(0).GetRef(0);
+    return rc;
+}
+
+int32_t InLayObjUtils::UngroupItem(const UIDRef &item, UIDList *members) {
+    if (members)
+        *members = UIDList(item.GetDataBase());
+    UIDList expanded;
+    ExpandGroups(item, expanded, false);
+    if (expanded.Length() <= 1) {
+        if (members)
+            members->Append(item.GetUID());
+        return 0;
+    }
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_404));
+    if (!cmd)
+        return InErr::COMMAND_FAILED;
+    cmd->SetItemList(UIDList(item));
+    const int32_t rc = InCmdRunner::Process(cmd.get(), 0);
+    if (rc == 0 && members)
+        *members = expanded;
+    return rc;
+}
+
+int32_t InLayObjUtils::GetParentFrame(const UIDRef &item, UIDRef *parent) {
+    if (parent)
+        *parent = UIDRef(nullptr, kInvalidUID);
+    IDataBase *db = item.GetDataBase();
+    if (!db)
+        return 0;
+    InterfacePtr<IHost2C04> hierarchy(in_lay_obj_utils::QueryHierarchy(item));
+    const UID up = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+    if (up == kInvalidUID || db->GetClass(up) != hostid::kClass_6201)
+        return 0;
+    if (parent)
+        *parent = UIDRef(db, up);
+    return 1;
+}
+
+int32_t InLayObjUtils::CollectNestedFrames(const UIDRef &item, UIDList &frames) {
+    IDataBase *db = item.GetDataBase();
+    InterfacePtr<IHost2C04> hierarchy(in_lay_obj_utils::QueryHierarchy(item));
+    const int32_t count = hierarchy ? hierarchy->GetChildCount() : 0;
+    for (int32_t i = 0; i < count; ++i) {
+        UID child = kInvalidUID;
+        hierarchy->GetChildUID(child, i);
+        if (child == kInvalidUID)
+            continue;
+        const ClassID cls = db->GetClass(child);
+        if (cls == hostid::kClass_6201) {
+            frames.Append(child);
+            (void)CollectNestedFrames(UIDRef(db, child), frames);
+        } else if (cls == hostid::kClass_263 || cls == hostid::kClass_227) {
+            (void)CollectNestedFrames(UIDRef(db, child), frames);
+        }
+    }
+    return 0;
+}
+
+void InLayObjUtils::GetOwnerSpread(IxUIDRef &spread, const IxUIDRef &item) {
+    InSpreadUtils::GetSpreadOfItem(spread, item);
+}
+
+int32_t InLayObjUtils::FindSpreadLayer(const IxUIDRef &spread, const ZTWString &name, IxUIDRef *layer) {
+    if (layer)
+        layer->Clear();
+    const UIDRef ref = IxUIDRefToUIDRef(spread);
+    IDataBase *db = ref.GetDataBase();
+    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    HostInterfacePtr<IHost502> data(InstantiateInterface(ref, IHost502::kDefaultIID));
+    HostInterfacePtr<IHost301> layers(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost301::kDefaultIID)
+                                         : nullptr);
+    if (!hierarchy || !document || !data || !layers)
+        return 0;
+    const UID found = layers->FindLayerByName(InTextUtils::ToPMString(name));
+    if (found == kInvalidUID)
+        return 0;
+    HostInterfacePtr<IHost302> documentLayer(db, found);
+    if (!documentLayer)
+        return 0;
+    HostInterfacePtr<IHost2C04> spreadLayer(data->QueryLayer(documentLayer.Get(), nullptr, 0));
+    if (!spreadLayer)
+        return 0;
+    if (layer)
+        *layer = UIDRefToIxUIDRef(GetUIDRef(spreadLayer.Get()));
+    return 1;
+}
+
+int32_t InLayObjUtils::GetDocLayerOfSpreadLayer(const UIDRef &spreadLayer, UIDRef *documentLayer) {
+    if (documentLayer)
+        *documentLayer = UIDRef(nullptr, kInvalidUID);
+    HostInterfacePtr<IHost305> data(InstantiateInterface(spreadLayer, IHost305::kDefaultIID));
+    const UID layer = data ? data->GetDocLayerUID() : kInvalidUID;
+    if (layer == kInvalidUID)
+        return 0;
+    if (documentLayer)
+        *documentLayer = UIDRef(spreadLayer.GetDataBase(), layer);
+    return 1;
 }

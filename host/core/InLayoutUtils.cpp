@@ -2,6 +2,7 @@
 
 #include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -90,7 +91,7 @@ int32_t FindPage(const IxUIDRef &document, const ZTRealPoint &point, IxLayObjInf
 
 } // namespace in_layout_utils
 
-bool InLayoutUtils::IsGraphicItemClass(ClassID cls) {
+int32_t InLayoutUtils::IsGraphicClass(ClassID cls) {
     switch (cls) {
     case hostid::kClass_1702:
     case hostid::kClass_660F:
@@ -98,10 +99,67 @@ bool InLayoutUtils::IsGraphicItemClass(ClassID cls) {
     case hostid::kClass_6601:
     case hostid::kClass_6602:
     case hostid::kClass_2501:
-        return true;
+        return 1;
     default:
-        return false;
+        return 0;
     }
+}
+
+int32_t InLayoutUtils::IsGraphicFrame(const UIDRef &item) {
+    InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(
+        item.GetDataBase() ? item.GetDataBase()->Instantiate(item.GetUID(), IHost2C04::kDefaultIID) : nullptr));
+    if (!hierarchy)
+        return 0;
+    IDataBase *db = item.GetDataBase();
+    const int32_t count = hierarchy->GetChildCount();
+    for (int32_t i = 0; i < count; ++i) {
+        UID child = kInvalidUID;
+        hierarchy->GetChildUID(child, i);
+        if (child != kInvalidUID && IsGraphicClass(db->GetClass(child)))
+            return 1;
+    }
+    if (count > 0 || db->GetClass(item.GetUID()) != hostid::kClass_6201)
+        return 0;
+    InterfacePtr<IHost16201> content(
+        static_cast<IHost16201 *>(db->Instantiate(item.GetUID(), IHost16201::kDefaultIID)));
+    const int32_t kind = content ? content->GetContentKind() : 0;
+    return kind == 1 || kind == 2 ? 1 : 0;
+}
+
+int32_t InLayoutUtils::GetFrontSpread(UIDRef *spread) {
+    if (spread)
+        *spread = UIDRef(nullptr, kInvalidUID);
+    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<IHost7F073A> view(layout ? layout->QueryFrontViewData() : nullptr);
+    layout.reset();
+    InterfacePtr<IPMUnknown> shown(view ? view->QueryShownSpreadObject(0) : nullptr);
+    InterfacePtr<IUtils2C3B> spreads(static_cast<IUtils2C3B *>(UtilsBoss::QueryUtils(IUtils2C3B::kDefaultIID)));
+    InterfacePtr<IHost2C04> object(spreads && shown ? spreads->QueryViewSpread(shown.get()) : nullptr);
+    if (!object)
+        return 0;
+    if (spread)
+        *spread = GetUIDRef(object.get());
+    return 1;
+}
+
+int32_t InLayoutUtils::ProcessItemList(const UIDList &items) {
+    InterfacePtr<IUtils2C71> utility(static_cast<IUtils2C71 *>(UtilsBoss::QueryUtils(IUtils2C71::kDefaultIID)));
+    if (utility) {
+        const UIDList copy(items);
+        utility->ProcessItemList(copy);
+    }
+    return 0;
+}
+
+int32_t InLayoutUtils::IsTextFrame(const UIDRef &item) {
+    IDataBase *db = item.GetDataBase();
+    InterfacePtr<IHost2C04> hierarchy(
+        static_cast<IHost2C04 *>(db ? db->Instantiate(item.GetUID(), IHost2C04::kDefaultIID) : nullptr));
+    if (!hierarchy || hierarchy->GetChildCount() < 1)
+        return 0;
+    UID child = kInvalidUID;
+    hierarchy->GetChildUID(child, 0);
+    return child != kInvalidUID && db->GetClass(child) == hostid::kClass_263 ? 1 : 0;
 }
 
 int32_t InLayoutUtils::PasteboardRectToInner(ZTRealRect &rect, const IxUIDRef &item) {

@@ -9,13 +9,24 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
 class InLayoutUtils {
 public:
-    // True when the class is one of the host's graphic item classes (0x1702, 0x660F, 0x6603, 0x6601,
-    // 0x6602, 0x2501).
-    static bool IsGraphicItemClass(ClassID cls);
+    // 1 when the class is one of the host's graphic content classes (0x1702, 0x660F, 0x6603, 0x6601,
+    // 0x6602, 0x2501), else 0.
+    static int32_t IsGraphicClass(ClassID cls);
+    // 1 for a frame with a child of a graphic content class, or a childless frame (0x6201) whose
+    // content kind (0x16201) is graphic (1 or 2); else 0.
+    static int32_t IsGraphicFrame(const UIDRef &item);
+    // 1 when the item's first child is a text frame's content (0x263), else 0.
+    static int32_t IsTextFrame(const UIDRef &item);
+    // 1 and the spread the front layout view shows (the output may be null); 0 and (null,
+    // kInvalidUID) without a front view or a shown spread.
+    static int32_t GetFrontSpread(UIDRef *spread);
+    // Hands a copy of the items to the host's item-list utility (0x2C71, which deletes them). 0.
+    static int32_t ProcessItemList(const UIDList &items);
 
     // Pasteboard to the item's inner coordinates, in place; 0x70019 without geometry (unchanged).
     [[nodiscard]] static int32_t PasteboardRectToInner(ZTRealRect &rect, const IxUIDRef &item);

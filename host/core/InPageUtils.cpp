@@ -1,6 +1,13 @@
 #include "host/core/InPageUtils.h"
 
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InErrors.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InSpreadUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -50,4 +57,40 @@ int32_t InPageUtils::GetPagePosition(const IxUIDRef &pageHandle, IxLayObjInfo &i
     info.SetSecPgNum(1);
     info.SetPagePos(static_cast<int16_t>(inSpread + 1));
     return 0;
+}
+
+int32_t InPageUtils::GetSpreadPageInfo(const IxUIDRef &spread, int32_t index, IxLayObjInfo &info) {
+    IxUIDRef page;
+    InSpreadUtils::GetSpreadPage(page, spread, index);
+    return GetPagePosition(page, info);
+}
+
+void InPageUtils::GetMasterOfPage(IxUIDRef &master, const IxUIDRef &page) {
+    master.Clear();
+    const UIDRef ref = IxUIDRefToUIDRef(page);
+    HostInterfacePtr<IHost1407> applied(InstantiateInterface(ref, IHost1407::kDefaultIID));
+    const UID uid = applied ? applied->GetMasterUID() : kInvalidUID;
+    if (uid != kInvalidUID)
+        master = UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), uid));
+}
+
+int32_t InPageUtils::ApplyMasterToPages(const IxUIDRef &document, const IxUIDRef &master) {
+    IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
+    const UIDRef masterRef = IxUIDRefToUIDRef(master);
+    UIDList pages(db);
+    HostInterfacePtr<IHost52C> list(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost52C::kDefaultIID) : nullptr);
+    for (int32_t i = 0; list && i < list->GetPageCount(); ++i) {
+        UID page = kInvalidUID;
+        list->GetPageUID(page, i);
+        pages.Append(page);
+    }
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_140D));
+    if (!cmd)
+        return InErr::COMMAND_FAILED;
+    HostInterfacePtr<IHost533> data(QueryHostInterface(cmd.Get(), IHost533::kDefaultIID));
+    if (!data)
+        return 0;
+    cmd->SetItemList(pages);
+    data->Set(masterRef.GetDataBase(), masterRef.GetUID(), 0);
+    return InCmdRunner::Process(cmd.Get(), 0);
 }

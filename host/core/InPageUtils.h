@@ -12,4 +12,10 @@ public:
     // the first page number and the position code (index within the spread + 1; the host keeps no
     // page sides). 0x90002 without hierarchy, spread or document page list, record unchanged.
     [[nodiscard]] static int32_t GetPagePosition(const IxUIDRef &page, IxLayObjInfo &info);
+    // GetPagePosition of the spread's page at the index.
+    [[nodiscard]] static int32_t GetSpreadPageInfo(const IxUIDRef &spread, int32_t index, IxLayObjInfo &info);
+    // The master spread applied to the page; a null handle for none.
+    static void GetMasterOfPage(IxUIDRef &master, const IxUIDRef &page);
+    // Applies the master spread to every page of the document by command; the command's result.
+    [[nodiscard]] static int32_t ApplyMasterToPages(const IxUIDRef &document, const IxUIDRef &master);
 };

@@ -104,7 +104,7 @@ int32_t InSlugUtils::GetSlug(const IxUIDRef &item, IxStorageData &slug) {
 }
 
 int32_t InSlugUtils::GetTableSlug(const IxUIDRef &item, IxStorageData &slug) {
-    return InLayObjUtils::IsTable(item) ? ReadSlug(item, slug) : 0;
+    return InLayObjUtils::IsTableObject(item) ? ReadSlug(item, slug) : 0;
 }
 
 int32_t InSlugUtils::SetSlug(const IxUIDRef &item, IxStorageData &slug) {
@@ -112,7 +112,7 @@ int32_t InSlugUtils::SetSlug(const IxUIDRef &item, IxStorageData &slug) {
 }
 
 int32_t InSlugUtils::SetTableSlug(const IxUIDRef &item, IxStorageData &slug) {
-    return InLayObjUtils::IsTable(item) ? WriteSlug(item, slug) : 0;
+    return InLayObjUtils::IsTableObject(item) ? WriteSlug(item, slug) : 0;
 }
 
 int32_t InSlugUtils::SetSlugOnItems(const IxUIDRef &item, IxStorageData &slug) {

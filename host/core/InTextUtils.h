@@ -1,8 +1,18 @@
-// The framework's wide text and the host's text, unit for unit.
+// Story text on the host: the framework's wide text and the host's, the story a frame shows, reading,
+// inserting, deleting and clearing story text, overset and columns of text frames, the bounds of a
+// text range, the frames of a story and the stories of a page item. Positions are 32-bit indices
+// into a story; the story's final end-of-story character is never part of a range read or deleted.
 #pragma once
 
+#include <cstdint>
+
+#include "base/core/misc/ZTRealRect.h"
 #include "base/core/string/ZTWString.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/UIDRef.h"
 
 class InTextUtils {
 public:
@@ -13,4 +23,62 @@ public:
     // backslash there and doubles a literal one.
     static ZTWString EscapeText(const ZTWString &text);
     static ZTWString UnescapeText(const ZTWString &text);
+
+    // Overset and columns of a text frame. The overflow state is 1 with the index of the first
+    // character beyond the story's last frame, else 0 with -1 (the index may be null).
+    static int32_t GetOverflowState(const IxUIDRef &frame, int32_t *firstOverset);
+    // 1 for an item that is not a text frame or lacks the interfaces.
+    static int32_t GetColumnCount(const IxUIDRef &frame);
+    // The column command's result; 0 and nothing done for an item that is not a text frame.
+    [[nodiscard]] static int32_t SetColumnCount(const IxUIDRef &frame, int32_t count);
+    [[nodiscard]] static int32_t SetColumnGutter(const IxUIDRef &frame, double width);
+
+    // The story a text frame shows, the range of the story's first frame and the text length (the
+    // story without its end-of-story character); cleared outputs when there is none. Result 0.
+    static int32_t GetStoryOfFrame(const IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end,
+                                   int32_t &textLength);
+    // The same for the item that carries a page item's text (0xB301); 1 when a story was found.
+    static int32_t GetStoryOfFrameEx(const IxUIDRef &item, IxUIDRef &story, int32_t &start, int32_t &end,
+                                     int32_t &textLength);
+    // Up to count code units from start, never the end-of-story character; empty without text.
+    static int32_t GetStoryText(const IxUIDRef &story, int32_t start, int32_t count, ZTWString &text);
+    // Copies the range unchanged.
+    static int32_t AdjustTextRange(const IxUIDRef &story, int32_t start, int32_t length, int32_t &outStart,
+                                   int32_t &outLength);
+    // Stepping one character back or forward: 1 and (position, rest of the text) when there is one.
+    static int32_t GetPrevPosition(const IxUIDRef &story, int32_t position, int32_t &outStart, int32_t &outLength);
+    static int32_t GetNextPosition(const IxUIDRef &story, int32_t position, int32_t &outStart, int32_t &outLength);
+    // 1 for a forced line break (10) and a soft hyphen (173).
+    static int32_t IsBreakChar(const IxUIDRef &story, char16_t c);
+    // The primary thread's length without its end character; 0 without text model. The frame is
+    // not used.
+    static int32_t GetStoryLength(const IxUIDRef &frame, const IxUIDRef &story);
+    // The range the host reports around a position.
+    static int32_t GetRangeAtPosition(const IxUIDRef &story, int32_t position, int32_t &outStart, int32_t &outLength);
+
+    // Text changes run as host commands with the document's pre-processing flag raised and text
+    // limits ignored, both restored afterwards. Each answers the first command failure (0x90005
+    // when a command cannot be made); a missing story interface changes nothing and answers 0.
+    [[nodiscard]] static int32_t InsertText(const IxUIDRef &story, int32_t position, const ZTWString &text);
+    // The deleted count (may be null) is 0 unless the delete command ran and succeeded.
+    [[nodiscard]] static int32_t DeleteText(const IxUIDRef &story, int32_t start, int32_t count, int32_t *deleted);
+    // The whole primary thread but its last character; the two further arguments are not used.
+    [[nodiscard]] static int32_t ClearStoryText(const IxUIDRef &story, const void *colorNames, int32_t colorMode);
+    // The document brings its text up to date in one undo step. 0.
+    static int32_t RunDocumentTextUpdate(const IxUIDRef &document);
+
+    // The pasteboard rectangle of the composed text of the range; zeros when nothing of it is
+    // composed. 0.
+    static int32_t GetTextBounds(const IxUIDRef &story, int32_t start, int32_t count, ZTRealRect &bounds);
+
+    // The page items that show the story, each once, in the order of its frame list; frames nested
+    // in other page items are left out.
+    static void CollectStoryFrames(const UIDRef &story, UIDList &frames);
+    static void GetStoryFrames(const IxUIDRef &story, IxUIDRefList &frames);
+    // The first of them; a cleared handle when none.
+    static void GetFirstStoryFrame(const IxUIDRef &story, IxUIDRef &frame);
+    // The hierarchy parents of the story's frame-list entries, each once.
+    static void GetStoryFrameParents(const UIDRef &story, IxUIDRefList &parents);
+    // The stories shown in the item, its descendants and its related item, each once, depth first.
+    static void CollectItemStories(const UIDRef &item, UIDList &stories);
 };

@@ -32,6 +32,7 @@
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostSignals.h"
+#include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/model/ObjectStyles.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
@@ -182,6 +183,21 @@ public:
     bool Copy(IDataBase *db, std::initializer_list<UID> items) { return Layout::Copy(List(db, items)); }
     UIDList Paste(IDataBase *document, UID spreadLayer) { return Layout::Paste(document, spreadLayer); }
     std::string Dump(IDataBase *document) { return Layout::Dump(document); }
+    // Stories: a text frame's story, its primary text set (the end-of-story character added), the
+    // whole text read back, and a frame threaded after another (the second one's story goes).
+    UID StoryOf(IDataBase *db, UID frame) { return hostsim::HostText::StoryOfFrame(db, frame); }
+    bool SetStoryText(IDataBase *db, UID story, const std::u16string &text) {
+        return hostsim::HostText::SetPrimaryText(db, story, text);
+    }
+    std::u16string StoryText(IDataBase *db, UID story) { return hostsim::HostText::GetText(db, story); }
+    bool ThreadFrames(IDataBase *db, UID previous, UID next) {
+        return hostsim::HostText::ThreadFrames(db, previous, next);
+    }
+    // The object no longer answers the interface, so that a caller's branch for a missing one runs.
+    bool StripInterface(IDataBase *db, UID uid, PMIID iid) {
+        hostsim::HostObject *object = db ? static_cast<hostsim::HostDataBase *>(db)->GetObject(uid) : nullptr;
+        return object && object->Strip(iid);
+    }
     static UIDList List(IDataBase *db, std::initializer_list<UID> items) {
         UIDList list(db);
         for (UID uid : items)

@@ -29,7 +29,7 @@ void InDeleteImageItemCmd::Do() {
         if (!db->IsValidUID(items[i]))
             continue;
         const UID child = InLayoutMsgCmdUtils::FirstChildOf(db, items[i]);
-        if (child == kInvalidUID || !InLayoutUtils::IsGraphicItemClass(db->GetClass(child)))
+        if (child == kInvalidUID || !InLayoutUtils::IsGraphicClass(db->GetClass(child)))
             (void)frames.Add(UIDRefToIxUIDRef(items.GetRef(i)));
     }
     if (frames.GetCount() == 0)

@@ -24,6 +24,28 @@ public:
     static int32_t GetFrontDocument(IxUIDRef &doc);
     // The document's recovered flag (document interface 0xE02); 0 without document.
     static int32_t IsDocRecovered(const IxUIDRef &doc);
+    // 1 when the database is the session's own (session interface 0x7514), else 0.
+    static int32_t IsSessionDatabase(const IDataBase *db);
+
+    // A document argument that is null means the front document; without either, the getters
+    // answer 0 or empty and the others do nothing.
+    // The document's active layer's name; empty without document data or active layer.
+    static void GetActiveLayerName(ZTWString &name, const IxUIDRef &doc);
+    // Closes the document by command 0xE0A; the command's result.
+    [[nodiscard]] static int32_t CloseDocument(const IxUIDRef &doc);
+    // 1 and the spread, or the page, the front layout view shows; 0 and an empty handle without.
+    static int32_t GetCurrentSpread(IxUIDRef &spread);
+    static int32_t GetCurrentPage(IxUIDRef &page);
+    // Brings the page into the front view (command 0x53A); 1 when the command succeeded, else 0.
+    static int32_t ShowPage(const IxUIDRef &page);
+    static int32_t IsFrontDocDirty(const IxUIDRef &doc);
+    // Marks the document modified (flag non-zero) or clears its modified state, in one undo sequence.
+    static void SetFrontDocDirty(const IxUIDRef &doc, int16_t flag);
+    // Hands the document to the host's document utility (0x832 operation 26).
+    static void ApplyDocUtility(const IxUIDRef &doc);
+    static int32_t GetSpreadCount(const IxUIDRef &doc);
+    // The first non-zero answer of the document utility's item test for the front view's items; 0.
+    static int32_t TestFrontItems(const IxUIDRef &ignored);
 
     // Swatches by name. The four built-in swatches have English names in the interchange and
     // local ones in the interface language; toEnglish turns a local name into English, else

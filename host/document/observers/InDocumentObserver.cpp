@@ -231,7 +231,7 @@ void InDocumentObserver::ItemsCreated(ClassID, ICommand *command) {
         const UID uid = items[i];
         if (!HasHierarchy(db, uid))
             continue;
-        if (InLayoutUtils::IsGraphicItemClass(db->GetClass(uid)) && items.Length() == 1) {
+        if (InLayoutUtils::IsGraphicClass(db->GetClass(uid)) && items.Length() == 1) {
             const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
             const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, InLayoutMsgCmdUtils::ParentOf(db, uid)));
             InTellReceivers(IxLayoutEventManager::Get(), [&](IxLayoutEventReceiver &receiver) {

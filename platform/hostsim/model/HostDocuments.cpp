@@ -18,6 +18,10 @@ void RegisterSignalImplementations(ImplementationTable &table);
 void RegisterLifeImplementations(ImplementationTable &table);
 void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
+void RegisterTextImplementations(ImplementationTable &table);
+void RegisterViewImplementations(ImplementationTable &table);
+IHost7F073A *QueryFrontViewData();
+void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
 namespace {
 
@@ -74,6 +78,9 @@ class LayoutUtils final : public CPMUnknown<IUtils1D03E> {
 public:
     using CPMUnknown::CPMUnknown;
     IDataBase *GetFrontDocument() override { return HostDocuments::Get().GetFront(); }
+    IPMUnknown *QueryFrontItemSource() const override { return QueryFrontViewData(); }
+    IHost7F073A *QueryFrontViewData() const override { return hostsim::QueryFrontViewData(); }
+    void GetItemList(UIDList &items, IPMUnknown *source) const override { GetFrontItemList(items, source); }
 };
 
 template <class Impl> Impl *ImplOf(IDataBase *db, PMIID iid) {
@@ -90,6 +97,8 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterLifeImplementations(table);
     RegisterParagraphStyleImplementations(table);
     RegisterObjectStyleImplementations(table);
+    RegisterTextImplementations(table);
+    RegisterViewImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);

@@ -7,6 +7,7 @@
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ObjectBytes.h"
@@ -214,6 +215,9 @@ void DeleteTree(IDataBase *db, UID uid) {
 
 } // namespace
 
+// The heap list a group command's data holds; null without one.
+const UIDList *GroupItemsOf(IHost401 *data);
+
 // The host's layout commands: one implementation, what it does chosen by its class.
 class LayoutCommand final : public Command {
 public:
@@ -259,6 +263,13 @@ public:
         }
     }
     void DoNotify() override { Notify(); }
+    // The items of a group may come as its data (0x401) instead of its item list.
+    void SetUpTarget() override {
+        InterfacePtr<IHost401> data(GetBoss(), IHost401::kDefaultIID);
+        if (data && GetItemListReference(0).IsEmpty() && GroupItemsOf(data.get()))
+            SetItemList(*GroupItemsOf(data.get()));
+        Command::SetUpTarget();
+    }
     PMString CreateName() override {
         PMString name;
         InterfacePtr<IHost104> registry(GetExecutionContextSessionObject(), IHost104::kDefaultIID);
@@ -317,6 +328,8 @@ private:
             const UID text = db->NewUID(kTextContentClass);
             if (text != kInvalidUID)
                 Attach(db, frame, text);
+            if (text != kInvalidUID)
+                HostText::SetUpTextContent(db, text);
         }
         UIDList items(db);
         items.Append(frame);
@@ -812,6 +825,7 @@ std::string HostLayout::Dump(IDataBase *document) {
     // Objects outside the hierarchy (document layers, plug-in objects) follow in UID order.
     for (UID uid = document->NextUID(kInvalidUID); uid != kInvalidUID; uid = document->NextUID(uid))
         DumpObject(document, uid, 0, out, seen);
+    out += HostText::Dump(document);
     return out;
 }
 

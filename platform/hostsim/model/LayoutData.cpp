@@ -1,6 +1,8 @@
 #include "platform/hostsim/model/LayoutData.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/hostsim/model/HostDocuments.h"
@@ -11,6 +13,10 @@
 #include "platform/hostsim/sdk/UIDList.h"
 
 namespace hostsim {
+
+void SetShowPageGeometry(IPMUnknown *command, IHost16C8 *geometry);
+IHost2C04 *QuerySpreadLayerOf(IPMUnknown *spread, IPMUnknown *documentLayer, int32_t *flag, int32_t guideLayer);
+PMString LayerNameOf(IDataBase *db, UID layer);
 
 namespace {
 
@@ -93,6 +99,7 @@ public:
     using CPMUnknown::CPMUnknown;
     void Set(const UIDRef &ref) override { fRef = ref; }
     UIDRef GetRef() const override { return fRef; }
+    void SetGeometry(IHost16C8 *geometry) override { SetShowPageGeometry(GetBoss(), geometry); }
 
 private:
     UIDRef fRef;
@@ -166,6 +173,25 @@ class SpreadData final : public CPMUnknown<IHost502> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetNumPages() const override { return static_cast<int32_t>(Pages().size()); }
+    IHost2C04 *QueryLayer(IPMUnknown *documentLayer, int32_t *flag, int32_t guideLayer) const override {
+        return QuerySpreadLayerOf(GetBoss(), documentLayer, flag, guideLayer);
+    }
+    int32_t GetPageIndex(UID page) const override {
+        auto pages = Pages();
+        auto it = std::find(pages.begin(), pages.end(), page);
+        return it == pages.end() ? -1 : static_cast<int32_t>(it - pages.begin());
+    }
+    void GetPagesBounds(PMRect &bounds, int32_t) const override {
+        bounds = PMRect();
+        bool first = true;
+        for (UID page : Pages()) {
+            const PMRect r = HostLayout::GetPasteboardBounds(DataBaseOfBoss(GetBoss()), page);
+            bounds = first ? r
+                           : PMRect(std::min(bounds.Left(), r.Left()), std::min(bounds.Top(), r.Top()),
+                                    std::max(bounds.Right(), r.Right()), std::max(bounds.Bottom(), r.Bottom()));
+            first = false;
+        }
+    }
     UID GetNthPageUID(int32_t index) const override {
         auto pages = Pages();
         return index >= 0 && index < static_cast<int32_t>(pages.size()) ? pages[static_cast<size_t>(index)]
@@ -221,6 +247,10 @@ public:
     using CPMUnknown::CPMUnknown;
     int32_t GetSpreadCount() const override { return static_cast<int32_t>(fUIDs.size()); }
     UID GetNthSpreadUID(int32_t index) const override { return Nth(index); }
+    int32_t GetSpreadIndex(UID spread) const override {
+        auto it = std::find(fUIDs.begin(), fUIDs.end(), spread);
+        return it == fUIDs.end() ? -1 : static_cast<int32_t>(it - fUIDs.begin());
+    }
     void ReadWrite(IPMStream &s, ImplementationID) { XferUIDs(s, fUIDs); }
     void Insert(UID spread) {
         PreDirty();
@@ -255,6 +285,13 @@ public:
     IPMUnknown *QueryLayer(int32_t index) const override {
         const UID uid = Nth(index);
         return uid == kInvalidUID ? nullptr : DataBaseOfBoss(GetBoss())->Instantiate(uid, IHost1003::kDefaultIID);
+    }
+    UID FindLayerByName(const PMString &name) const override {
+        for (UID layer : fUIDs) {
+            if (LayerNameOf(DataBaseOfBoss(GetBoss()), layer) == name)
+                return layer;
+        }
+        return kInvalidUID;
     }
     void ReadWrite(IPMStream &s, ImplementationID) { XferUIDs(s, fUIDs); }
     void Append(UID layer) {
@@ -489,7 +526,26 @@ private:
     }
 };
 
+// The items of a group command, given as a heap list the command owns.
+class GroupItemsData final : public CPMUnknown<IHost401> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetItems(UIDList *items) override { fItems.reset(items); }
+    std::unique_ptr<UIDList> fItems;
+};
+
+// The item-list utility: deletes the items it is handed.
+class ItemListUtils final : public CPMUnknown<IUtils2C71> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void ProcessItemList(const UIDList &items) override { (void)HostLayout::Delete(items); }
+};
+
 } // namespace
+
+const UIDList *GroupItemsOf(IHost401 *data) {
+    return data ? static_cast<GroupItemsData *>(data)->fItems.get() : nullptr;
+}
 
 IDataBase *Hierarchy::DB() const {
     return DataBaseOfBoss(GetBoss());
@@ -582,9 +638,13 @@ void AppendSpread(IDataBase *db, UID spread) {
         list->Insert(spread);
 }
 
+void NameLayer(IDataBase *db, UID layer, const PMString &name);
+
 void AppendLayer(IDataBase *db, UID layer) {
-    if (auto *list = ImplAt<LayerList>(db, db->GetRootUID(), IHost301::kDefaultIID))
+    if (auto *list = ImplAt<LayerList>(db, db->GetRootUID(), IHost301::kDefaultIID)) {
         list->Append(layer);
+        NameLayer(db, layer, PMString(("Layer " + std::to_string(list->GetLayerCount())).c_str()));
+    }
 }
 
 namespace {
@@ -627,6 +687,8 @@ void RegisterLayoutImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<GuideData, IHost3302>(hostid::kImpl_7F0123, "GuideData"), 0);
     table.Add(MakeFactoryRecord<RangeData, IHost1015>(hostid::kImpl_7F0128, "RangeData"), 0);
     table.Add(MakeFactoryRecord<ContentKind, IHost16201>(hostid::kImpl_7F0124, "ContentKind"), 0);
+    table.Add(MakeFactoryRecord<GroupItemsData, IHost401>(hostid::kImpl_7F0738, "GroupItemsData"), 0);
+    table.Add(MakeFactoryRecord<ItemListUtils, IUtils2C71>(hostid::kImpl_7F0739, "ItemListUtils"), 0);
 }
 
 } // namespace hostsim

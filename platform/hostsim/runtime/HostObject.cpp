@@ -1,5 +1,7 @@
 #include "platform/hostsim/runtime/HostObject.h"
 
+#include "platform/hostsim/sdk/HostIds.h"
+
 #include <cstdio>
 #include <new>
 
@@ -63,8 +65,13 @@ HostObject::~HostObject() {
 }
 
 IPMUnknown *HostObject::QueryInterface(PMIID iid) const {
+    // Any interface leads back to its object: the SDK's functions on an object take either.
+    if (iid == hostid::kInterface_7F07FF) {
+        AddRef();
+        return const_cast<HostObject *>(this);
+    }
     for (const Face &f : fFaces) {
-        if (f.iid == iid) {
+        if (f.iid == iid && !f.stripped) {
             AddRef();
             return f.face;
         }
@@ -86,13 +93,23 @@ void HostObject::Release() const {
         delete this;
 }
 
+bool HostObject::Strip(PMIID iid) {
+    for (Face &f : fFaces) {
+        if (f.iid == iid && !f.stripped) {
+            f.stripped = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool HostObject::HasInterface(PMIID iid) const {
     return GetImplementation(iid) != kInvalidImpl;
 }
 
 ImplementationID HostObject::GetImplementation(PMIID iid) const {
     for (const Face &f : fFaces) {
-        if (f.iid == iid)
+        if (f.iid == iid && !f.stripped)
             return f.record->id;
     }
     return kInvalidImpl;

@@ -54,6 +54,10 @@ public:
     // Streams the persisted data of the implementation behind iid; false when it keeps none.
     bool ReadWrite(PMIID iid, IPMStream &stream);
 
+    // The object no longer answers the interface (a test's way to reach a caller's branch for a
+    // missing interface); false when it had none.
+    bool Strip(PMIID iid);
+
     // The database takes over the object (a document reverted to its file).
     void SetDataBase(IDataBase *db) { fDB = db; }
     // The maker keeps the object (the session): it outlives a count of 0 until Destroy.
@@ -67,6 +71,7 @@ private:
         const FactoryRecord *record;
         void *place;
         IPMUnknown *face;
+        bool stripped = false;
     };
     HostObject(ClassID cls, IDataBase *db, UID uid) : fClass(cls), fDB(db), fUID(uid) {}
     ~HostObject();

@@ -69,6 +69,8 @@ public:
     using CPMUnknown::CPMUnknown;
     void Set(const UIDRef &ref) override { fRef = ref; }
     UIDRef GetRef() const override { return fRef; }
+    // Only the show-page command takes a page.
+    void SetGeometry(IHost16C8 *) override {}
 
 private:
     UIDRef fRef;

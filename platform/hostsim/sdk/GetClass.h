@@ -1,4 +1,4 @@
-// The class of a host object, given the object itself (the boss a CPMUnknown's GetBoss answers).
+// The class, database and UID of a host object, given the object or any of its interfaces.
 #pragma once
 
 #include "platform/hostsim/sdk/IPMUnknown.h"

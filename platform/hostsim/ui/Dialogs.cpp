@@ -58,6 +58,12 @@ public:
         InterfacePtr<IPanelControlData> panel(GetBoss(), IPanelControlData::kDefaultIID);
         return panel ? panel->GetWidget(0) : nullptr;
     }
+    IPMUnknown *QueryContextView() const override {
+        IControlView *panel = GetDialogPanel();
+        if (panel)
+            panel->AddRef();
+        return panel;
+    }
     void Open(WidgetID focusWidget) override {
         if (fOpen || fClosed)
             return;
@@ -130,6 +136,12 @@ Window *WindowImpl(const IPMUnknown *window) {
 class DialogManager final : public CPMUnknown<IDialogMgr> {
 public:
     using CPMUnknown<IDialogMgr>::CPMUnknown;
+    IPMUnknown *QueryCurrentContext() const override {
+        IWindow *front = HostUI::Get().GetFrontDialog();
+        if (front)
+            front->AddRef();
+        return front;
+    }
     IWindow *CreateNewDialog(const RsrcSpec &spec, int32_t dialogType, int32_t, int32_t) override {
         HostUI &ui = HostUI::Get();
         std::string error;

@@ -1,0 +1,1179 @@
+#include "platform/hostsim/model/HostText.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/runtime/ImplementationTable.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+
+namespace hostsim {
+
+namespace {
+
+IDataBase *DBOf(const IPMUnknown *boss) {
+    return static_cast<const HostObject *>(boss)->GetDataBase();
+}
+UID UIDOf(const IPMUnknown *boss) {
+    return static_cast<const HostObject *>(boss)->GetUID();
+}
+
+void TextFail(const char *text) {
+    PMString message(text);
+    ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
+}
+
+void XferUIDList(IPMStream &s, std::vector<UID> &uids) {
+    int32_t n = static_cast<int32_t>(uids.size());
+    s.XferInt32(n);
+    if (s.IsReading())
+        uids.assign(static_cast<size_t>(std::clamp(n, 0, 1 << 20)), kInvalidUID);
+    for (UID &u : uids)
+        s.XferReference(u);
+}
+
+bool IsLineEnd(char16_t c) {
+    return c == u'\r' || c == u'\n';
+}
+bool IsWhite(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+double WidthOf(char16_t c) {
+    return IsLineEnd(c) || c == 0xAD ? 0.0 : kCharWidth;
+}
+
+class StoryText;
+StoryText *StoryAt(IDataBase *db, UID story);
+
+// The data of a text frame's content (0x263): its story and options.
+class TextFrameData final : public CPMUnknown<IHostCA12> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IHost202 *QueryTextModel() const override {
+        IDataBase *db = DBOf(GetBoss());
+        return fStory != kInvalidUID ? static_cast<IHost202 *>(db->Instantiate(fStory, IHost202::kDefaultIID))
+                                     : nullptr;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReference(fStory);
+        s.XferInt32(fColumns);
+        s.XferReal(fGutter);
+        s.XferReal(fInset);
+    }
+    void SetStory(UID story) {
+        PreDirty();
+        fStory = story;
+    }
+    void SetColumns(int32_t columns, double gutter) {
+        PreDirty();
+        fColumns = columns;
+        fGutter = gutter;
+    }
+    void SetInset(double inset) {
+        PreDirty();
+        fInset = inset;
+    }
+    UID fStory = kInvalidUID;
+    int32_t fColumns = 1;
+    double fGutter = 12.0;
+    double fInset = 0.0;
+};
+
+TextFrameData *FrameDataAt(IDataBase *db, UID content) {
+    return ImplAt<TextFrameData>(db, content, IHostCA12::kDefaultIID);
+}
+
+// The story's text and what the composer made of it.
+class StoryText final : public CPMUnknown<IHost202> {
+public:
+    using CPMUnknown::CPMUnknown;
+
+    IPMUnknown *QueryFrameList() const override { return GetBoss()->QueryInterface(IHost7F0721::kDefaultIID); }
+    IPMUnknown *QueryStrand(ClassID strandClass, PMIID iid) const override;
+    int32_t TotalLength() const override { return static_cast<int32_t>(fText.size()); }
+    int32_t GetPrimaryStoryThreadSpan() const override { return fThreads.empty() ? 0 : fThreads.front(); }
+    IHost7F0723 *QueryFrameAt(int32_t position, int32_t, int32_t) const override {
+        for (const ColumnSpan &c : Spans()) {
+            if (position >= c.start && position < c.start + c.span)
+                return static_cast<IHost7F0723 *>(DBOf(GetBoss())->Instantiate(c.column, IHost7F0723::kDefaultIID));
+        }
+        return nullptr;
+    }
+    void GetThreadRange(int32_t position, int32_t &start, int32_t &length) const override {
+        start = 0;
+        length = 0;
+        int32_t s = 0;
+        for (int32_t n : fThreads) {
+            if (position >= s && position < s + n) {
+                start = s;
+                length = n;
+                return;
+            }
+            s += n;
+        }
+    }
+
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        PMString text{std::u16string_view(fText)};
+        s.XferString(text);
+        int32_t n = static_cast<int32_t>(fThreads.size());
+        s.XferInt32(n);
+        if (s.IsReading())
+            fThreads.assign(static_cast<size_t>(std::clamp(n, 0, 1 << 20)), 0);
+        for (int32_t &t : fThreads)
+            s.XferInt32(t);
+        XferUIDList(s, fFrames);
+        n = static_cast<int32_t>(fOwned.size());
+        s.XferInt32(n);
+        if (s.IsReading())
+            fOwned.assign(static_cast<size_t>(std::clamp(n, 0, 1 << 20)), OwnedItemInfo());
+        for (OwnedItemInfo &o : fOwned) {
+            s.XferInt32(o.position);
+            s.XferReference(o.uid);
+            int32_t cls = static_cast<int32_t>(o.cls);
+            s.XferInt32(cls);
+            o.cls = static_cast<ClassID>(cls);
+        }
+        if (s.IsReading()) {
+            fText = text.GetUTF16();
+            Damage();
+        }
+    }
+
+    // The edits; each marks the data dirty first.
+    void SetPrimary(const std::u16string &text) {
+        PreDirty();
+        const int32_t old = GetPrimaryStoryThreadSpan();
+        fText.replace(0, static_cast<size_t>(old), text + kThreadTerminator);
+        if (fThreads.empty())
+            fThreads.push_back(0);
+        fThreads.front() = static_cast<int32_t>(text.size()) + 1;
+        Damage();
+    }
+    void AddThread(const std::u16string &text) {
+        PreDirty();
+        fText += text + kThreadTerminator;
+        fThreads.push_back(static_cast<int32_t>(text.size()) + 1);
+        Damage();
+    }
+    bool Insert(int32_t position, const std::u16string &text) {
+        int32_t s = 0, n = 0;
+        GetThreadRange(position, s, n);
+        if (n == 0 || text.empty())
+            return false;
+        PreDirty();
+        fText.insert(static_cast<size_t>(position), text);
+        for (size_t i = 0, at = 0; i < fThreads.size(); at += static_cast<size_t>(fThreads[i]), ++i) {
+            if (static_cast<int32_t>(at) == s) {
+                fThreads[i] += static_cast<int32_t>(text.size());
+                break;
+            }
+        }
+        for (OwnedItemInfo &o : fOwned) {
+            if (o.position >= position)
+                o.position += static_cast<int32_t>(text.size());
+        }
+        Damage();
+        return true;
+    }
+    // The range of one thread, its terminator kept; the owned items of the range go.
+    bool Delete(int32_t start, int32_t end) {
+        int32_t s = 0, n = 0;
+        GetThreadRange(start, s, n);
+        if (n == 0 || end < start || end > s + n)
+            return false;
+        end = std::min(end, s + n - 1);
+        if (end == start)
+            return true;
+        PreDirty();
+        const int32_t count = end - start;
+        fText.erase(static_cast<size_t>(start), static_cast<size_t>(count));
+        for (size_t i = 0, at = 0; i < fThreads.size(); at += static_cast<size_t>(fThreads[i]), ++i) {
+            if (static_cast<int32_t>(at) == s) {
+                fThreads[i] -= count;
+                break;
+            }
+        }
+        std::vector<UID> gone;
+        std::vector<OwnedItemInfo> kept;
+        for (const OwnedItemInfo &o : fOwned) {
+            if (o.position >= start && o.position < end) {
+                gone.push_back(o.uid);
+                continue;
+            }
+            OwnedItemInfo moved = o;
+            if (moved.position >= end)
+                moved.position -= count;
+            kept.push_back(moved);
+        }
+        fOwned = kept;
+        IDataBase *db = DBOf(GetBoss());
+        for (UID uid : gone) {
+            if (db->IsValidUID(uid))
+                db->DeleteUID(uid);
+        }
+        Damage();
+        return true;
+    }
+    void SetFrames(const std::vector<UID> &frames) {
+        PreDirty();
+        fFrames = frames;
+        Damage();
+    }
+    void AddOwned(const OwnedItemInfo &item) {
+        PreDirty();
+        auto at = std::find_if(fOwned.begin(), fOwned.end(),
+                               [&](const OwnedItemInfo &o) { return o.position > item.position; });
+        fOwned.insert(at, item);
+    }
+
+    const std::u16string &Text() const { return fText; }
+    const std::vector<int32_t> &Threads() const { return fThreads; }
+    const OwnedItemList &Owned() const { return fOwned; }
+    // The frames' content objects that still exist, in thread order.
+    std::vector<UID> Frames() const {
+        std::vector<UID> live;
+        IDataBase *db = DBOf(GetBoss());
+        for (UID f : fFrames) {
+            if (db->IsValidUID(f) && db->GetClass(f) == kTextContentClass)
+                live.push_back(f);
+        }
+        return live;
+    }
+    // Every column of the frames, in thread order.
+    std::vector<UID> Columns() const {
+        std::vector<UID> columns;
+        IDataBase *db = DBOf(GetBoss());
+        for (UID f : Frames()) {
+            for (UID c : HostLayout::GetChildren(db, f)) {
+                if (db->GetClass(c) == kTextColumnClass)
+                    columns.push_back(c);
+            }
+        }
+        return columns;
+    }
+
+    // The composition, made again after every change of the text or the frames.
+    const std::vector<ColumnSpan> &Spans() const {
+        Compose();
+        return fSpans;
+    }
+    const std::vector<ComposedLineData> &Lines() const {
+        Compose();
+        return fLines;
+    }
+    void Damage() const {
+        fComposed = false;
+        fDamaged = true;
+    }
+    // Layout of the frames changed (columns, geometry): compose again when next asked.
+    void Relayout() const { fComposed = false; }
+    bool IsDamaged() const { return fDamaged; }
+    void Recomposed() const {
+        Compose();
+        fDamaged = false;
+    }
+
+private:
+    void Compose() const;
+
+    std::u16string fText = std::u16string(1, kThreadTerminator);
+    std::vector<int32_t> fThreads{1};
+    std::vector<UID> fFrames;
+    OwnedItemList fOwned;
+    mutable bool fComposed = false;
+    mutable bool fDamaged = true;
+    mutable std::vector<ColumnSpan> fSpans;
+    mutable std::vector<ComposedLineData> fLines;
+};
+
+StoryText *StoryAt(IDataBase *db, UID story) {
+    return db && story != kInvalidUID ? ImplAt<StoryText>(db, story, IHost202::kDefaultIID) : nullptr;
+}
+
+void StoryText::Compose() const {
+    if (fComposed)
+        return;
+    fComposed = true;
+    fSpans.clear();
+    fLines.clear();
+    IDataBase *db = DBOf(GetBoss());
+    const int32_t end = GetPrimaryStoryThreadSpan();
+    int32_t p = 0;
+    for (UID content : Frames()) {
+        const TextFrameData *data = FrameDataAt(db, content);
+        const UID frame = HostLayout::GetParent(db, content);
+        Geometry *g = ImplAt<Geometry>(db, frame, IHost16C8::kDefaultIID);
+        const PMRect box = g ? g->GetInnerBounds() : PMRect();
+        const double inset = data ? data->fInset : 0.0;
+        const int32_t columns = std::max(data ? data->fColumns : 1, 1);
+        const double gutter = data ? data->fGutter : 0.0;
+        const double width = (box.Width() - 2 * inset - (columns - 1) * gutter) / columns;
+        const int32_t lineCount = static_cast<int32_t>((box.Height() - 2 * inset) / kLeading + 1e-9);
+        int32_t index = 0;
+        for (UID column : HostLayout::GetChildren(db, content)) {
+            if (db->GetClass(column) != kTextColumnClass)
+                continue;
+            const double left = box.Left() + inset + index++ * (width + gutter);
+            ColumnSpan span{column, p, 0};
+            for (int32_t line = 0; line < lineCount && p < end && width > 0; ++line) {
+                ComposedLineData l;
+                l.column = column;
+                l.frame = frame;
+                l.start = p;
+                l.baseline = box.Top() + inset + (line + 1) * kLeading;
+                double x = 0;
+                while (p < end) {
+                    // The next word with its trailing white space and a line end after it.
+                    int32_t q = p;
+                    double ink = 0;
+                    while (q < end && !IsWhite(fText[static_cast<size_t>(q)]) &&
+                           !IsLineEnd(fText[static_cast<size_t>(q)]))
+                        ink += WidthOf(fText[static_cast<size_t>(q++)]);
+                    if (x + ink > width + 1e-9) {
+                        if (x > 0)
+                            break;
+                        // A word wider than the column: as much of it as fits, one character at least.
+                        q = p;
+                        ink = 0;
+                        while (q < end && (q == p || ink + WidthOf(fText[static_cast<size_t>(q)]) <= width + 1e-9))
+                            ink += WidthOf(fText[static_cast<size_t>(q++)]);
+                    } else {
+                        while (q < end && IsWhite(fText[static_cast<size_t>(q)]))
+                            ++q;
+                    }
+                    bool lineEnd = false;
+                    if (q < end && IsLineEnd(fText[static_cast<size_t>(q)]) &&
+                        (q == p || !IsLineEnd(fText[static_cast<size_t>(q - 1)]))) {
+                        ++q;
+                        lineEnd = true;
+                    }
+                    ComposedRunData run;
+                    run.start = p;
+                    run.count = q - p;
+                    run.left = left + x;
+                    for (int32_t i = p; i < q; ++i) {
+                        run.widths.push_back(WidthOf(fText[static_cast<size_t>(i)]));
+                        x += run.widths.back();
+                    }
+                    l.runs.push_back(run);
+                    p = q;
+                    if (lineEnd || q == run.start)
+                        break;
+                }
+                l.count = p - l.start;
+                fLines.push_back(l);
+            }
+            span.span = p - span.start;
+            fSpans.push_back(span);
+        }
+    }
+}
+
+// The frame list on the story: its columns.
+class FrameList final : public CPMUnknown<IHost7F0721> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetFrameCount() const override { return Story() ? static_cast<int32_t>(Story()->Columns().size()) : 0; }
+    IHost7F0723 *QueryNthFrame(int32_t index) const override {
+        if (!Story())
+            return nullptr;
+        auto columns = Story()->Columns();
+        if (index < 0 || index >= static_cast<int32_t>(columns.size()))
+            return nullptr;
+        return static_cast<IHost7F0723 *>(
+            DBOf(GetBoss())->Instantiate(columns[static_cast<size_t>(index)], IHost7F0723::kDefaultIID));
+    }
+    int32_t GetFirstDamagedFrameIndex() const override {
+        return !Story() || Story()->IsDamaged() ? 0 : GetFrameCount();
+    }
+
+private:
+    StoryText *Story() const { return StoryAt(DBOf(GetBoss()), UIDOf(GetBoss())); }
+};
+
+class Recomposer final : public CPMUnknown<IHost241> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Recompose() override {
+        if (StoryText *story = Story())
+            story->Recomposed();
+    }
+    void RecomposeThruTextIndex(int32_t) override { Recompose(); }
+
+private:
+    StoryText *Story() const { return StoryAt(DBOf(GetBoss()), UIDOf(GetBoss())); }
+};
+
+// The story of a column: its parent's (the 0x263 content's) story.
+StoryText *StoryOfColumn(IDataBase *db, UID column) {
+    const TextFrameData *data = FrameDataAt(db, HostLayout::GetParent(db, column));
+    return data ? StoryAt(db, data->fStory) : nullptr;
+}
+
+class ColumnFrame final : public CPMUnknown<IHost7F0723> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IHost202 *QueryTextModel() const override {
+        StoryText *story = StoryOfColumn(DBOf(GetBoss()), UIDOf(GetBoss()));
+        if (!story)
+            return nullptr;
+        story->AddRef();
+        return story;
+    }
+    int32_t GetTextSpan() const override { return Span().span; }
+    int32_t GetTextStart() const override { return Span().start; }
+
+private:
+    ColumnSpan Span() const {
+        if (StoryText *story = StoryOfColumn(DBOf(GetBoss()), UIDOf(GetBoss()))) {
+            for (const ColumnSpan &c : story->Spans()) {
+                if (c.column == UIDOf(GetBoss()))
+                    return c;
+            }
+        }
+        return ColumnSpan();
+    }
+};
+
+// The range list: one entry per frame, each the range entry of the frame's content.
+class RangeList final : public CPMUnknown<IHost205> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetEntryCount() const override { return Story() ? static_cast<int32_t>(Story()->Frames().size()) : 0; }
+    IHost7F0728 *QueryEntry(int32_t index) const override {
+        if (!Story())
+            return nullptr;
+        auto frames = Story()->Frames();
+        if (index < 0 || index >= static_cast<int32_t>(frames.size()))
+            return nullptr;
+        return static_cast<IHost7F0728 *>(
+            DBOf(GetBoss())->Instantiate(frames[static_cast<size_t>(index)], IHost7F0728::kDefaultIID));
+    }
+
+private:
+    StoryText *Story() const { return StoryAt(DBOf(GetBoss()), UIDOf(GetBoss())); }
+};
+
+class RangeEntry final : public CPMUnknown<IHost7F0728> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetStart(int32_t) const override {
+        auto spans = Spans();
+        return spans.empty() ? 0 : spans.front().start;
+    }
+    int32_t GetEnd() const override {
+        auto spans = Spans();
+        return spans.empty() ? 0 : spans.back().start + spans.back().span;
+    }
+
+private:
+    std::vector<ColumnSpan> Spans() const {
+        IDataBase *db = DBOf(GetBoss());
+        std::vector<ColumnSpan> mine;
+        const TextFrameData *data = FrameDataAt(db, UIDOf(GetBoss()));
+        StoryText *story = data ? StoryAt(db, data->fStory) : nullptr;
+        if (!story)
+            return mine;
+        auto children = HostLayout::GetChildren(db, UIDOf(GetBoss()));
+        for (const ColumnSpan &c : story->Spans()) {
+            if (std::find(children.begin(), children.end(), c.column) != children.end())
+                mine.push_back(c);
+        }
+        return mine;
+    }
+};
+
+class RangeAt final : public CPMUnknown<IHost233> {
+public:
+    using CPMUnknown::CPMUnknown;
+    ::RangeData GetRangeAt(int32_t position, bool16, bool16, int32_t) const override {
+        StoryText *story = StoryAt(DBOf(GetBoss()), UIDOf(GetBoss()));
+        if (!story)
+            return ::RangeData(position, position);
+        const std::u16string &t = story->Text();
+        const int32_t n = static_cast<int32_t>(t.size());
+        if (position < 0 || position >= n)
+            return ::RangeData(position, position);
+        auto inWord = [&](int32_t i) {
+            const char16_t c = t[static_cast<size_t>(i)];
+            return !IsWhite(c) && !IsLineEnd(c);
+        };
+        int32_t s = position, e = position;
+        while (s > 0 && inWord(s - 1) && inWord(position))
+            --s;
+        while (e < n && inWord(e))
+            ++e;
+        return ::RangeData(s, e);
+    }
+};
+
+// No tables come with the text model yet: the count is 0.
+class StoryTables final : public CPMUnknown<IHostB62D> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetTableCount() const override { return 0; }
+    void GetTableUID(UID &uid, int32_t) const override { uid = kInvalidUID; }
+};
+
+class ColumnData final : public CPMUnknown<IHost256> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetColumnCount() const override {
+        const TextFrameData *data = FrameDataAt(DBOf(GetBoss()), UIDOf(GetBoss()));
+        return data ? data->fColumns : 1;
+    }
+};
+
+class ContentStory final : public CPMUnknown<IHostCA13> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IHost202 *QueryStory() const override {
+        const TextFrameData *data = FrameDataAt(DBOf(GetBoss()), UIDOf(GetBoss()));
+        return data && data->fStory != kInvalidUID
+                   ? static_cast<IHost202 *>(DBOf(GetBoss())->Instantiate(data->fStory, IHost202::kDefaultIID))
+                   : nullptr;
+    }
+};
+
+// A buffer of units a chunk holds: counted on its own, gone with its last release.
+class ChunkBuffer final : public ITextBuffer {
+public:
+    explicit ChunkBuffer(std::u16string units) : fUnits(std::move(units)) {
+        for (size_t i = 0; i < fUnits.size(); ++i) {
+            ++fChars;
+            if (fUnits[i] >= 0xD800 && fUnits[i] <= 0xDBFF && i + 1 < fUnits.size() && fUnits[i + 1] >= 0xDC00 &&
+                fUnits[i + 1] <= 0xDFFF)
+                ++i;
+        }
+    }
+    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
+    void AddRef() const override { ++fCount; }
+    void Release() const override {
+        if (--fCount == 0)
+            delete this;
+    }
+    const char16_t *GetUnits() const override { return fUnits.c_str(); }
+    int32_t CountChars() const override { return fChars; }
+    int32_t CountUnits() const override { return static_cast<int32_t>(fUnits.size()); }
+    void ReleaseBuffer() const override { Release(); }
+
+private:
+    ~ChunkBuffer() = default;
+    std::u16string fUnits;
+    int32_t fChars = 0;
+    mutable int32_t fCount = 1;
+};
+
+// Serves a story's text in strand runs of 8 units (one more where a run would split a pair).
+class ChunkReader final : public CPMUnknown<IHost209> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void FetchChunk(TextChunk &chunk, int32_t position, int32_t &length, int32_t &spare) const override {
+        chunk.Reset();
+        length = 0;
+        spare = 0;
+        const int32_t n = static_cast<int32_t>(fText.size());
+        if (position < 0 || position >= n)
+            return;
+        int32_t runStart = 0, runEnd = 0;
+        while (true) {
+            runEnd = std::min(runStart + 8, n);
+            if (runEnd < n && fText[static_cast<size_t>(runEnd - 1)] >= 0xD800 &&
+                fText[static_cast<size_t>(runEnd - 1)] <= 0xDBFF)
+                ++runEnd;
+            if (position < runEnd)
+                break;
+            runStart = runEnd;
+        }
+        const std::u16string run = fText.substr(static_cast<size_t>(runStart), static_cast<size_t>(runEnd - runStart));
+        int32_t chars = 0;
+        for (int32_t u = 0; u < position - runStart; ++u, ++chars) {
+            if (run[static_cast<size_t>(u)] >= 0xD800 && run[static_cast<size_t>(u)] <= 0xDBFF)
+                ++u;
+        }
+        chunk.Set(new ChunkBuffer(run), chars);
+        length = runEnd - position;
+    }
+    std::u16string fText;
+};
+
+class OwnedItemStrand final : public CPMUnknown<IHost215> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void GetOwnedItems(int32_t start, int32_t length, OwnedItemList &items) const override {
+        items.clear();
+        for (const OwnedItemInfo &o : fItems) {
+            if (o.position >= start && o.position < start + length)
+                items.push_back(o);
+        }
+    }
+    OwnedItemList fItems;
+};
+
+class ComposedRun final : public CPMUnknown<IHost7F0727> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t CountChars() const override { return fRun.count; }
+    int32_t GetTextStart() const override { return fRun.start; }
+    double GetWidth() const override {
+        double w = 0;
+        for (double x : fRun.widths)
+            w += x;
+        return w;
+    }
+    void GetTransform(PMMatrix &matrix) const override {
+        matrix = PMMatrix::Translation(fRun.left, fBaseline).Then(fToPasteboard);
+    }
+    ComposedRunData fRun;
+    double fBaseline = 0;
+    PMMatrix fToPasteboard;
+};
+
+class GlyphWidths final : public CPMUnknown<IHost24E> {
+public:
+    using CPMUnknown::CPMUnknown;
+    double GetGlyphWidth(int32_t index) const override {
+        auto *run =
+            static_cast<ComposedRun *>(static_cast<IHost7F0727 *>(GetBoss()->QueryInterface(IHost7F0727::kDefaultIID)));
+        if (!run)
+            return 0;
+        const double w = index >= 0 && index < static_cast<int32_t>(run->fRun.widths.size())
+                             ? run->fRun.widths[static_cast<size_t>(index)]
+                             : 0.0;
+        run->Release();
+        return w;
+    }
+};
+
+class ComposedLine final : public CPMUnknown<IHost7F0726> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void GetParcelKey(ParcelKey &key) const override { key = ParcelKey(fLine.column); }
+    IHost7F0727 *QueryRun(int32_t index) const override {
+        if (index < 0 || index >= CountRuns())
+            return nullptr;
+        auto *face = static_cast<IHost7F0727 *>(CreateObject(hostid::kClass_7F0725, IHost7F0727::kDefaultIID));
+        if (!face)
+            return nullptr;
+        auto *run = static_cast<ComposedRun *>(face);
+        run->fRun = fLine.runs[static_cast<size_t>(index)];
+        run->fBaseline = fLine.baseline;
+        run->fToPasteboard = fToPasteboard;
+        return face;
+    }
+    int32_t CountRuns() const override { return static_cast<int32_t>(fLine.runs.size()); }
+    int32_t GetTextStart(int32_t) const override { return fLine.start; }
+    double GetXOrigin() const override { return 0.0; }
+    double GetHeight() const override { return kLeading; }
+    bool16 IsSkipped() const override { return 0; }
+    ComposedLineData fLine;
+    PMMatrix fToPasteboard;
+};
+
+class LineIterator final : public CPMUnknown<IHost7F0725> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IHost7F0726 *QueryLineContaining(int32_t position, int32_t) override {
+        fNext = fLines.size();
+        for (size_t i = 0; i < fLines.size(); ++i) {
+            if (position >= fLines[i].start && position < fLines[i].start + fLines[i].count) {
+                fNext = i;
+                break;
+            }
+        }
+        return Take();
+    }
+    IHost7F0726 *QueryNextLine() override { return Take(); }
+    std::vector<ComposedLineData> fLines;
+    IDataBase *fDB = nullptr;
+
+private:
+    IHost7F0726 *Take() {
+        if (fNext >= fLines.size())
+            return nullptr;
+        auto *face = static_cast<IHost7F0726 *>(CreateObject(hostid::kClass_7F0724, IHost7F0726::kDefaultIID));
+        if (!face)
+            return nullptr;
+        auto *line = static_cast<ComposedLine *>(face);
+        line->fLine = fLines[fNext++];
+        if (Geometry *g = ImplAt<Geometry>(fDB, line->fLine.frame, IHost16C8::kDefaultIID))
+            line->fToPasteboard = g->GetInnerToPasteboardMatrix();
+        return face;
+    }
+    size_t fNext = 0;
+};
+
+class LineSource final : public CPMUnknown<IHost247> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IHost7F0725 *QueryLineIterator(int32_t) const override {
+        auto *face = static_cast<IHost7F0725 *>(CreateObject(hostid::kClass_7F0723, IHost7F0725::kDefaultIID));
+        if (!face)
+            return nullptr;
+        auto *it = static_cast<LineIterator *>(face);
+        it->fLines = fLines;
+        it->fDB = fDB;
+        return face;
+    }
+    std::vector<ComposedLineData> fLines;
+    IDataBase *fDB = nullptr;
+};
+
+IPMUnknown *StoryText::QueryStrand(ClassID strandClass, PMIID iid) const {
+    if (strandClass == hostid::kClass_234 && iid == IHost209::kDefaultIID) {
+        auto *face = static_cast<IHost209 *>(CreateObject(strandClass, iid));
+        if (face)
+            static_cast<ChunkReader *>(face)->fText = fText;
+        return face;
+    }
+    if (strandClass == hostid::kClass_228 && iid == IHost247::kDefaultIID) {
+        auto *face = static_cast<IHost247 *>(CreateObject(strandClass, iid));
+        if (face) {
+            static_cast<LineSource *>(face)->fLines = Lines();
+            static_cast<LineSource *>(face)->fDB = DBOf(GetBoss());
+        }
+        return face;
+    }
+    if (strandClass == hostid::kClass_208 && iid == IHost215::kDefaultIID) {
+        auto *face = static_cast<IHost215 *>(CreateObject(strandClass, iid));
+        if (face)
+            static_cast<OwnedItemStrand *>(face)->fItems = fOwned;
+        return face;
+    }
+    return nullptr;
+}
+
+// The document's stories.
+class StoryList final : public CPMUnknown<IHost238> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetStoryCount() const override { return static_cast<int32_t>(Live().size()); }
+    UIDRef GetNthStory(int32_t index) const override {
+        auto live = Live();
+        return index >= 0 && index < static_cast<int32_t>(live.size())
+                   ? UIDRef(DBOf(GetBoss()), live[static_cast<size_t>(index)])
+                   : kInvalidUIDRef;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { XferUIDList(s, fStories); }
+    void Append(UID story) {
+        PreDirty();
+        fStories.push_back(story);
+    }
+    std::vector<UID> Live() const {
+        std::vector<UID> live;
+        for (UID u : fStories) {
+            if (DBOf(GetBoss())->IsValidUID(u) && DBOf(GetBoss())->GetClass(u) == kStoryClass)
+                live.push_back(u);
+        }
+        return live;
+    }
+
+private:
+    std::vector<UID> fStories;
+};
+
+StoryList *StoryListOf(IDataBase *db) {
+    return db ? ImplAt<StoryList>(db, db->GetRootUID(), IHost238::kDefaultIID) : nullptr;
+}
+
+class TextPreference final : public CPMUnknown<IHost244> {
+public:
+    using CPMUnknown::CPMUnknown;
+    bool16 GetPreference() const override { return fOn ? 1 : 0; }
+    void Set(bool on) {
+        PreDirty();
+        fOn = on;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferBool(fOn); }
+
+private:
+    bool fOn = true;
+};
+
+class TextUpdate final : public CPMUnknown<IHost253> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetUpdateFlag(int32_t) override { HostText::TextUpdateCalls().push_back(3); }
+    void UpdateText() override {
+        HostText::TextUpdateCalls().push_back(8);
+        IDataBase *db = DBOf(GetBoss());
+        for (UID story : HostText::GetStories(db)) {
+            if (StoryText *s = StoryAt(db, story))
+                s->Recomposed();
+        }
+    }
+};
+
+class InsertTextData final : public CPMUnknown<IHost236> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetText(const WideStringConstPtr &text) override { fText = text; }
+    WideStringConstPtr fText;
+};
+
+class ColumnCommandData final : public CPMUnknown<IHost2F0> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetColumnCount(int32_t count) override { fCount = count; }
+    void SetGutter(double width) override { fGutter = width; }
+    std::optional<int32_t> fCount;
+    std::optional<double> fGutter;
+};
+
+// Makes the content's column objects match its count (inside the caller's step).
+bool MatchColumns(IDataBase *db, UID content) {
+    const TextFrameData *data = FrameDataAt(db, content);
+    Hierarchy *h = ImplAt<Hierarchy>(db, content, IHost2C04::kDefaultIID);
+    if (!data || !h)
+        return false;
+    std::vector<UID> columns;
+    for (UID c : h->Children()) {
+        if (db->GetClass(c) == kTextColumnClass)
+            columns.push_back(c);
+    }
+    while (static_cast<int32_t>(columns.size()) < data->fColumns) {
+        const UID c = db->NewUID(kTextColumnClass);
+        if (c == kInvalidUID)
+            return false;
+        if (Hierarchy *ch = ImplAt<Hierarchy>(db, c, IHost2C04::kDefaultIID))
+            ch->SetParent(content);
+        h->InsertChild(c, -1);
+        columns.push_back(c);
+    }
+    while (static_cast<int32_t>(columns.size()) > data->fColumns) {
+        h->RemoveChild(columns.back());
+        db->DeleteUID(columns.back());
+        columns.pop_back();
+    }
+    if (StoryText *story = StoryAt(db, data->fStory))
+        story->Relayout();
+    return true;
+}
+
+class TextCommand final : public Command {
+public:
+    explicit TextCommand(IPMUnknown *boss) : Command(boss) {}
+
+    void Do() override {
+        if (HostText::CommandProbe())
+            HostText::CommandProbe()(GetClass(GetBoss()));
+        switch (GetClass(GetBoss())) {
+        case hostid::kClass_21A:
+            DoInsert();
+            break;
+        case hostid::kClass_217:
+            DoDelete();
+            break;
+        case hostid::kClass_23D:
+            DoPreference();
+            break;
+        case hostid::kClass_267:
+            DoColumns();
+            break;
+        default:
+            TextFail("unknown text command");
+        }
+    }
+    void SetUpTarget() override {
+        if (GetClass(GetBoss()) == hostid::kClass_23D) {
+            // A workspace preference is no change of the document: it leaves no undo step.
+            SetUndoability(kNotUndoable);
+            InterfacePtr<IHost1004> target(GetBoss(), IHost1004::kDefaultIID);
+            if (target && !GetTarget())
+                SetTarget(target->GetRef().GetDataBase());
+        }
+        Command::SetUpTarget();
+    }
+
+private:
+    StoryText *Story() {
+        const UIDList &items = GetItemListReference(0);
+        if (items.Length() != 1 || !items.GetDataBase() || items.GetDataBase()->GetClass(items.At(0)) != kStoryClass)
+            return nullptr;
+        return StoryAt(items.GetDataBase(), items.At(0));
+    }
+    void DoInsert() {
+        StoryText *story = Story();
+        InterfacePtr<IHost1015> range(GetBoss(), IHost1015::kDefaultIID);
+        InterfacePtr<IHost236> text(GetBoss(), IHost236::kDefaultIID);
+        const auto *data = static_cast<const InsertTextData *>(text.get());
+        if (!story || !range || !data || !data->fText) {
+            TextFail("insert takes one story, a range and a text");
+            return;
+        }
+        IDataBase *db = GetItemListReference(0).GetDataBase();
+        InterfacePtr<IHost244> preference(
+            static_cast<IHost244 *>(db->Instantiate(db->GetRootUID(), IHost244::kDefaultIID)));
+        HostText::InsertPreferences().push_back(preference && preference->GetPreference());
+        if (!story->Insert(range->GetStart(), data->fText->GetUTF16()))
+            TextFail("no text to insert at that position");
+    }
+    void DoDelete() {
+        StoryText *story = Story();
+        InterfacePtr<IHost1015> range(GetBoss(), IHost1015::kDefaultIID);
+        if (!story || !range || !story->Delete(range->GetStart(), range->GetEnd()))
+            TextFail("delete takes one story and a range within one thread");
+    }
+    void DoPreference() {
+        InterfacePtr<IHost1004> target(GetBoss(), IHost1004::kDefaultIID);
+        InterfacePtr<IHost1003> value(GetBoss(), IHost1003::kDefaultIID);
+        const UIDRef ref = target ? target->GetRef() : UIDRef();
+        auto *preference = ImplAt<TextPreference>(ref.GetDataBase(), ref.GetUID(), IHost244::kDefaultIID);
+        if (!preference || !value) {
+            TextFail("the target has no text preference");
+            return;
+        }
+        preference->Set(value->Get() != 0);
+    }
+    void DoColumns() {
+        const UIDList &items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        InterfacePtr<IHost2F0> data(GetBoss(), IHost2F0::kDefaultIID);
+        const auto *values = static_cast<const ColumnCommandData *>(data.get());
+        if (!db || items.IsEmpty() || !values || (values->fCount && *values->fCount < 1) ||
+            (values->fGutter && *values->fGutter < 0)) {
+            TextFail("columns take text frames, a count of at least 1 and a gutter of at least 0");
+            return;
+        }
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            const UID content = HostText::ContentOfFrame(db, items.At(i));
+            TextFrameData *frame = FrameDataAt(db, content);
+            if (!frame) {
+                TextFail("not a text frame");
+                return;
+            }
+            frame->SetColumns(values->fCount.value_or(frame->fColumns), values->fGutter.value_or(frame->fGutter));
+            if (!MatchColumns(db, content)) {
+                TextFail("the columns cannot be made");
+                return;
+            }
+        }
+    }
+};
+
+} // namespace
+
+void HostText::SetUpTextContent(IDataBase *db, UID content) {
+    TextFrameData *data = FrameDataAt(db, content);
+    if (!data)
+        return;
+    const UID story = db->NewUID(kStoryClass);
+    StoryText *text = StoryAt(db, story);
+    if (!text)
+        return;
+    data->SetStory(story);
+    text->SetFrames({content});
+    if (StoryList *list = StoryListOf(db))
+        list->Append(story);
+    MatchColumns(db, content);
+}
+
+std::vector<UID> HostText::GetStories(IDataBase *document) {
+    StoryList *list = StoryListOf(document);
+    return list ? list->Live() : std::vector<UID>();
+}
+
+UID HostText::ContentOfFrame(IDataBase *db, UID frame) {
+    if (!db || !db->IsValidUID(frame))
+        return kInvalidUID;
+    if (db->GetClass(frame) == kTextContentClass)
+        return frame;
+    for (UID child : HostLayout::GetChildren(db, frame)) {
+        if (db->GetClass(child) == kTextContentClass)
+            return child;
+    }
+    return kInvalidUID;
+}
+
+UID HostText::StoryOfFrame(IDataBase *db, UID frame) {
+    const TextFrameData *data = FrameDataAt(db, ContentOfFrame(db, frame));
+    return data ? data->fStory : kInvalidUID;
+}
+
+std::u16string HostText::GetText(IDataBase *db, UID story) {
+    StoryText *s = StoryAt(db, story);
+    return s ? s->Text() : std::u16string();
+}
+
+std::vector<std::pair<int32_t, int32_t>> HostText::GetThreads(IDataBase *db, UID story) {
+    std::vector<std::pair<int32_t, int32_t>> threads;
+    if (StoryText *s = StoryAt(db, story)) {
+        int32_t at = 0;
+        for (int32_t n : s->Threads()) {
+            threads.emplace_back(at, n);
+            at += n;
+        }
+    }
+    return threads;
+}
+
+bool HostText::SetPrimaryText(IDataBase *db, UID story, const std::u16string &text) {
+    StoryText *s = StoryAt(db, story);
+    if (!s)
+        return false;
+    s->SetPrimary(text);
+    return true;
+}
+
+bool HostText::AddThread(IDataBase *db, UID story, const std::u16string &text) {
+    StoryText *s = StoryAt(db, story);
+    if (!s)
+        return false;
+    s->AddThread(text);
+    return true;
+}
+
+UID HostText::AddOwnedItem(IDataBase *db, UID story, int32_t position, ClassID cls) {
+    StoryText *s = StoryAt(db, story);
+    if (!s || position < 0 || position >= s->TotalLength())
+        return kInvalidUID;
+    const UID item = db->NewUID(cls);
+    if (item != kInvalidUID)
+        s->AddOwned(OwnedItemInfo{position, item, cls});
+    return item;
+}
+
+bool HostText::ThreadFrames(IDataBase *db, UID previousFrame, UID nextFrame) {
+    const UID first = ContentOfFrame(db, previousFrame);
+    const UID second = ContentOfFrame(db, nextFrame);
+    TextFrameData *secondData = FrameDataAt(db, second);
+    StoryText *story = StoryAt(db, StoryOfFrame(db, first));
+    StoryText *old = secondData ? StoryAt(db, secondData->fStory) : nullptr;
+    if (!story || !old || old == story || old->TotalLength() != 1)
+        return false;
+    const UID oldStory = secondData->fStory;
+    std::vector<UID> frames = story->Frames();
+    frames.insert(std::find(frames.begin(), frames.end(), first) + 1, second);
+    story->SetFrames(frames);
+    secondData->SetStory(UIDOf(story->GetBoss()));
+    db->DeleteUID(oldStory);
+    return true;
+}
+
+bool HostText::SetColumns(IDataBase *db, UID frame, int32_t count, double gutter) {
+    const UID content = ContentOfFrame(db, frame);
+    TextFrameData *data = FrameDataAt(db, content);
+    if (!data || count < 1)
+        return false;
+    data->SetColumns(count, gutter);
+    return MatchColumns(db, content);
+}
+
+bool HostText::SetInset(IDataBase *db, UID frame, double inset) {
+    const UID content = ContentOfFrame(db, frame);
+    TextFrameData *data = FrameDataAt(db, content);
+    if (!data)
+        return false;
+    data->SetInset(inset);
+    if (StoryText *story = StoryAt(db, data->fStory))
+        story->Relayout();
+    return true;
+}
+
+int32_t HostText::GetColumnCount(IDataBase *db, UID frame) {
+    const TextFrameData *data = FrameDataAt(db, ContentOfFrame(db, frame));
+    return data ? data->fColumns : 0;
+}
+
+double HostText::GetGutter(IDataBase *db, UID frame) {
+    const TextFrameData *data = FrameDataAt(db, ContentOfFrame(db, frame));
+    return data ? data->fGutter : 0.0;
+}
+
+std::vector<ColumnSpan> HostText::GetColumnSpans(IDataBase *db, UID story) {
+    StoryText *s = StoryAt(db, story);
+    if (!s)
+        return {};
+    s->Relayout();
+    return s->Spans();
+}
+
+std::vector<ComposedLineData> HostText::GetLines(IDataBase *db, UID story) {
+    StoryText *s = StoryAt(db, story);
+    if (!s)
+        return {};
+    s->Relayout();
+    return s->Lines();
+}
+
+std::vector<bool> &HostText::InsertPreferences() {
+    static std::vector<bool> preferences;
+    return preferences;
+}
+
+std::function<void(ClassID)> &HostText::CommandProbe() {
+    static std::function<void(ClassID)> probe;
+    return probe;
+}
+
+std::vector<int32_t> &HostText::TextUpdateCalls() {
+    static std::vector<int32_t> calls;
+    return calls;
+}
+
+std::string HostText::Dump(IDataBase *document) {
+    std::string out;
+    char buf[64];
+    for (UID story : GetStories(document)) {
+        StoryText *s = StoryAt(document, story);
+        std::snprintf(buf, sizeof(buf), "story %u frames", static_cast<unsigned>(story));
+        out += buf;
+        for (UID f : s->Frames()) {
+            std::snprintf(buf, sizeof(buf), " %u", static_cast<unsigned>(HostLayout::GetParent(document, f)));
+            out += buf;
+        }
+        out += " text \"";
+        for (char16_t c : s->Text()) {
+            if (c == u'\r')
+                out += "\\r";
+            else if (c == u'\n')
+                out += "\\n";
+            else if (c >= 0x20 && c < 0x7F)
+                out += static_cast<char>(c);
+            else {
+                std::snprintf(buf, sizeof(buf), "\\x%04X", static_cast<unsigned>(c));
+                out += buf;
+            }
+        }
+        out += "\"\n";
+    }
+    return out;
+}
+
+void RegisterTextImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<StoryText, IHost202>(hostid::kImpl_7F0720, "StoryText"), 0);
+    table.Add(MakeFactoryRecord<RangeList, IHost205>(hostid::kImpl_7F0721, "RangeList"), 0);
+    table.Add(MakeFactoryRecord<RangeAt, IHost233>(hostid::kImpl_7F0722, "RangeAt"), 0);
+    table.Add(MakeFactoryRecord<StoryTables, IHostB62D>(hostid::kImpl_7F0723, "StoryTables"), 0);
+    table.Add(MakeFactoryRecord<FrameList, IHost7F0721>(hostid::kImpl_7F0724, "FrameList"), 0);
+    table.Add(MakeFactoryRecord<Recomposer, IHost241>(hostid::kImpl_7F0725, "Recomposer"), 0);
+    table.Add(MakeFactoryRecord<ColumnFrame, IHost7F0723>(hostid::kImpl_7F0726, "ColumnFrame"), 0);
+    table.Add(MakeFactoryRecord<TextFrameData, IHostCA12>(hostid::kImpl_7F0727, "TextFrameData"), 0);
+    table.Add(MakeFactoryRecord<ColumnData, IHost256>(hostid::kImpl_7F0728, "ColumnData"), 0);
+    table.Add(MakeFactoryRecord<ContentStory, IHostCA13>(hostid::kImpl_7F0729, "ContentStory"), 0);
+    table.Add(MakeFactoryRecord<RangeEntry, IHost7F0728>(hostid::kImpl_7F072A, "RangeEntry"), 0);
+    table.Add(MakeFactoryRecord<ChunkReader, IHost209>(hostid::kImpl_7F072B, "ChunkReader"), 0);
+    table.Add(MakeFactoryRecord<LineSource, IHost247>(hostid::kImpl_7F072C, "LineSource"), 0);
+    table.Add(MakeFactoryRecord<LineIterator, IHost7F0725>(hostid::kImpl_7F072D, "LineIterator"), 0);
+    table.Add(MakeFactoryRecord<ComposedLine, IHost7F0726>(hostid::kImpl_7F072E, "ComposedLine"), 0);
+    table.Add(MakeFactoryRecord<ComposedRun, IHost7F0727>(hostid::kImpl_7F072F, "ComposedRun"), 0);
+    table.Add(MakeFactoryRecord<GlyphWidths, IHost24E>(hostid::kImpl_7F0730, "GlyphWidths"), 0);
+    table.Add(MakeFactoryRecord<TextCommand, ICommand>(hostid::kImpl_7F0731, "TextCommand"), 0);
+    table.Add(MakeFactoryRecord<InsertTextData, IHost236>(hostid::kImpl_7F0732, "InsertTextData"), 0);
+    table.Add(MakeFactoryRecord<ColumnCommandData, IHost2F0>(hostid::kImpl_7F0733, "ColumnCommandData"), 0);
+    table.Add(MakeFactoryRecord<TextPreference, IHost244>(hostid::kImpl_7F0734, "TextPreference"), 0);
+    table.Add(MakeFactoryRecord<TextUpdate, IHost253>(hostid::kImpl_7F0735, "TextUpdate"), 0);
+    table.Add(MakeFactoryRecord<StoryList, IHost238>(hostid::kImpl_7F0736, "StoryList"), 0);
+    table.Add(MakeFactoryRecord<OwnedItemStrand, IHost215>(hostid::kImpl_7F0737, "OwnedItemStrand"), 0);
+}
+
+} // namespace hostsim
