@@ -13,6 +13,7 @@
 #include "ix/core/IxDocDragReceiver.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "ix/storage/IxStorageData.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/WidgetTree.h"
