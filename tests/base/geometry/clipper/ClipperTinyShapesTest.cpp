@@ -5,6 +5,7 @@
 #include "base/geometry/ZTPolygonOps.h"
 #include "base/geometry/ZTRealContour.h"
 #include "base/geometry/ZTRealPolygon.h"
+#include "base/geometry/clipper/ZTRealPolyClipper.h"
 
 #include "tests/base/geometry/GeoTestSupport.h"
 #include "tools/polygon_oracle/PolygonOracle.h"
@@ -158,8 +159,9 @@ struct Pinned {
 
 TEST(ClipperTinyShapesTest, PinnedShapesStayPlausible) {
     const Pinned cases[] = {
-        // Snapping broke the graph: the traced intersection (1.76e-4) was larger than the smaller
-        // input (9.5e-5) and than the union (2.6e-5).
+        // A's short thread along B's outline was misread, and the agreement of both passes at
+        // the junctions then turned A's long thread, plainly outside B, inside: intersection
+        // and union came out swapped (1.76e-4 and 2.6e-5).
         {"union smaller than the intersection",
          {{3.0045238797358298, -2.0021639669429754},
           {3.001915855935136, -2.0039402095034617},
@@ -192,6 +194,26 @@ TEST(ClipperTinyShapesTest, PinnedShapesStayPlausible) {
     for (const Pinned &c : cases) {
         EXPECT_TRUE(CheckPlausible(c.a, c.b, c.size, c.name)) << c.name << ": an input is not simple";
         EXPECT_TRUE(CheckPlausible(c.b, c.a, c.size, std::string(c.name) + ", swapped")) << c.name;
+        // Not only plausible: the graph itself must give the result, not the fallback for a
+        // broken one, and the areas must follow the exact overlay within the snapping's change.
+        ZTRealPolygon a = geotest::MakePolygon({c.a}), b = geotest::MakePolygon({c.b});
+        ASSERT_EQ(a.MarkSimple(true, nullptr), 0);
+        ASSERT_EQ(b.MarkSimple(true, nullptr), 0);
+        geotest::TraceSink sink;
+        ZTRealPolyClipper clipper;
+        clipper.pTrace = &sink;
+        ZTRealPolygon sect, unite, diff;
+        ASSERT_EQ(clipper.SectUnionDiff(a, b, &sect, &unite, &diff, 0, nullptr), 0) << c.name;
+        for (const std::string &line : sink.lines)
+            EXPECT_EQ(line.find("result dropped"), std::string::npos) << c.name << ": " << line;
+        for (ZTRealPolygon *result : {&sect, &unite, &diff})
+            ASSERT_EQ(result->MarkSimple(true, nullptr), 0) << c.name;
+        const cliporacle::Areas exact = cliporacle::BooleanAreas({c.a, {}}, {c.b, {}});
+        // Well below the general slack: an empty intersection would pass that.
+        const double slack = 0.001 * c.size;
+        EXPECT_NEAR(AreaOf(sect), exact.sect, slack) << c.name;
+        EXPECT_NEAR(AreaOf(unite), exact.unite, slack) << c.name;
+        EXPECT_NEAR(AreaOf(diff), exact.diff, slack) << c.name;
     }
 }
 
