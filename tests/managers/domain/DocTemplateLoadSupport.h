@@ -142,7 +142,7 @@ public:
                 made->AddRef();
                 ZTObjArr types;
                 MgrRef<ICatalogTypeMgr> catalogTypes(m_context);
-                // A failed look-up fails the load, as the loader's would.
+                // A failed look-up fails the load instead of leaving the template without its variant type.
                 rc = vgb->vgbcltkeyi != 0 ? catalogTypes->GetVariantTypeKeysOfCluster(cltKeyObj(vgb->vgbcltkeyi), types)
                                           : catalogTypes->GetVariantTypeKeys(ktyKeyObj(vgb->vgbktykeyi), types);
                 if (rc == 0 && types.GetCount() > 0)
