@@ -22,6 +22,7 @@
 #include "ix/window/IxPrimitiveText.h"
 #include "ix/window/IxPrimitiveTriangle.h"
 #include "platform/hostsim/ui/RecordingPort.h"
+#include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 
 namespace ix_primitive_impl_test {
@@ -65,6 +66,8 @@ protected:
         p.SetBackColor(kBack);
     }
 
+    // The interface font comes from the host's session.
+    testsupport::HostDriver host;
     testsupport::ScopedSlot<IxPrimitiveHost> slot{IxPrimitiveHostSlot, IxPrimitiveImplRoutines};
 };
 
