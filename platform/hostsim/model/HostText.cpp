@@ -1149,7 +1149,20 @@ std::string HostText::Dump(IDataBase *document) {
     return out;
 }
 
+// An inline anchor's interfaces carry no state: the anchored item is the anchor's child 0.
+class InlineOwnedItem final : public CPMUnknown<IOwnedItem> {
+public:
+    using CPMUnknown::CPMUnknown;
+};
+
+class InlineData final : public CPMUnknown<IHost254> {
+public:
+    using CPMUnknown::CPMUnknown;
+};
+
 void RegisterTextImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<InlineOwnedItem, IOwnedItem>(hostid::kImpl_7F07D0, "InlineOwnedItem"), 0);
+    table.Add(MakeFactoryRecord<InlineData, IHost254>(hostid::kImpl_7F07D1, "InlineData"), 0);
     table.Add(MakeFactoryRecord<StoryText, IHost202>(hostid::kImpl_7F0720, "StoryText"), 0);
     table.Add(MakeFactoryRecord<RangeList, IHost205>(hostid::kImpl_7F0721, "RangeList"), 0);
     table.Add(MakeFactoryRecord<RangeAt, IHost233>(hostid::kImpl_7F0722, "RangeAt"), 0);

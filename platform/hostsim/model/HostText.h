@@ -36,6 +36,8 @@ class ImplementationTable;
 
 inline constexpr ClassID kStoryClass = hostid::kClass_7F0720;
 inline constexpr ClassID kTextColumnClass = hostid::kClass_7F0721;
+// An owned item that anchors a page item (its child 0) in the text.
+inline constexpr ClassID kInlineAnchorClass = hostid::kClass_7F00D0;
 inline constexpr char16_t kThreadTerminator = u'\r';
 inline constexpr double kCharWidth = 6.0;
 inline constexpr double kLeading = 12.0;

@@ -109,6 +109,54 @@ TEST_F(InLayObjUtilsTest, AnItemAnchoredInTextIsInlineAndLeadsToItsStorysFirstFr
     EXPECT_EQ(InLayObjUtils::IsInlineItem(UIDRef()), 0);
 }
 
+TEST_F(InLayObjUtilsTest, InlineItemsAreTheItemsAnchoredInARangeOfTheStory) {
+    ASSERT_TRUE(t.driver.SetStoryText(t.doc, t.story, u"abcdefghij"));
+    const auto anchorAt = [&](int32_t position, UID item, ClassID cls = hostsim::kInlineAnchorClass) {
+        const UID anchor = hostsim::HostText::AddOwnedItem(t.doc, t.story, position, cls);
+        ASSERT_NE(anchor, kInvalidUID);
+        ASSERT_TRUE(hostsim::HostLayout::Restructure(t.doc, anchor, testsupport::HostDriver::List(t.doc, {item})));
+    };
+    const UID g1 = Frame(0), g2 = Frame(30), q = Frame(60), r = Frame(90), plain = Frame(120);
+    const UID p = t.driver.Group(t.doc, {g1, g2});
+    anchorAt(2, p);
+    anchorAt(5, q);
+    // An owned item without the inline interfaces is no inline item.
+    anchorAt(7, plain, hostid::kClass_401);
+    anchorAt(9, r);
+
+    struct Case {
+        int32_t first, last, expand;
+        std::vector<UID> items;
+    };
+    for (const Case &c : std::vector<Case>{{0, -1, 0, {p, q, r}},
+                                           {3, -1, 0, {q, r}},
+                                           {0, 100, 0, {p, q, r}},
+                                           {0, 4, 0, {p}},
+                                           {6, 8, 0, {}},
+                                           {0, -1, 1, {g1, g2, q, r}}}) {
+        IxUIDRefList out;
+        ASSERT_EQ(out.Add(t.Handle(plain)), 0);
+        EXPECT_EQ(InLayObjUtils::GetInlineItems(t.Story(), c.first, c.last, out, c.expand), c.items.empty() ? 0 : 1)
+            << c.first << ".." << c.last;
+        std::vector<UID> got;
+        for (int32_t i = 0; i < out.GetCount(); ++i)
+            got.push_back(IxUIDRefToUIDRef(*out.GetAt(i)).GetUID());
+        EXPECT_EQ(got, c.items) << c.first << ".." << c.last;
+    }
+    IxUIDRefList out;
+    EXPECT_EQ(InLayObjUtils::GetInlineItems(t.Handle(t.frameA), 0, -1, out, 0), 0);
+
+    EXPECT_EQ(InLayObjUtils::IsInline(t.Handle(q)), 1);
+    IxUIDRef frame;
+    int32_t position = -1;
+    InLayObjUtils::GetAnchorFrame(frame, t.Handle(q), position);
+    EXPECT_EQ(frame, t.Handle(t.frameA));
+    EXPECT_EQ(position, 5);
+    InLayObjUtils::GetAnchorFrame(frame, t.Handle(g1), position);
+    EXPECT_TRUE(frame.IsNull());
+    EXPECT_EQ(position, 5);
+}
+
 TEST_F(InLayObjUtilsTest, TheItemListGoesToTheHostsUtility) {
     const UID a = Frame(0), b = Frame(30);
     EXPECT_EQ(InLayoutUtils::ProcessItemList(testsupport::HostDriver::List(t.doc, {a})), 0);
