@@ -408,4 +408,78 @@ TEST_F(InTextUtilsStoryTest, TheDocumentTextUpdateCallsThreeThenEightInOneStep) 
     EXPECT_EQ(HostText::TextUpdateCalls().size(), 2u);
 }
 
+// Frame A (one column) runs into frame B (two columns); further frames are added per test.
+class InTextUtilsThreadTest : public testing::Test {
+protected:
+    UID NewTextFrame(double top) { return t.driver.TextFrame(t.doc, t.layer, PMRect(300, top, 360, top + 24)); }
+    IxUIDRef Next(UID frame) {
+        IxUIDRef next;
+        InTextUtils::GetNextFrame(next, t.Handle(frame));
+        return next;
+    }
+    IxUIDRef Previous(UID frame) {
+        IxUIDRef previous;
+        InTextUtils::GetPreviousFrame(previous, t.Handle(frame));
+        return previous;
+    }
+    TextDoc t;
+};
+
+TEST_F(InTextUtilsThreadTest, FramesAreWalkedThroughTheColumnsOfTheThread) {
+    const UID c = NewTextFrame(300);
+    ASSERT_TRUE(t.driver.ThreadFrames(t.doc, t.frameB, c));
+    // B's two columns lie between A and C.
+    EXPECT_TRUE(Previous(t.frameA).IsNull());
+    EXPECT_EQ(Next(t.frameA), t.Handle(t.frameB));
+    EXPECT_EQ(Previous(t.frameB), t.Handle(t.frameA));
+    EXPECT_EQ(Next(t.frameB), t.Handle(c));
+    EXPECT_EQ(Previous(c), t.Handle(t.frameB));
+    EXPECT_TRUE(Next(c).IsNull());
+
+    const UID graphic = t.driver.Frame(t.doc, t.layer, PMRect(0, 500, 20, 520));
+    EXPECT_TRUE(Next(graphic).IsNull());
+    EXPECT_TRUE(Previous(graphic).IsNull());
+    EXPECT_EQ(InTextUtils::GetThreadUID(UIDRef(t.doc, graphic)), kInvalidUID);
+    EXPECT_EQ(InTextUtils::GetThreadUID(UIDRef(t.doc, t.frameA)), hostsim::HostText::ContentOfFrame(t.doc, t.frameA));
+    EXPECT_TRUE(Next(kInvalidUID).IsNull());
+}
+
+TEST_F(InTextUtilsThreadTest, LinkingPutsTheSecondFrameAfterTheFirstAndUndoes) {
+    const UID c = NewTextFrame(300);
+    const UID graphic = t.driver.Frame(t.doc, t.layer, PMRect(0, 500, 20, 520));
+    EXPECT_EQ(InTextUtils::LinkFrames(t.Handle(t.frameB), t.Handle(graphic)), 0);
+    EXPECT_EQ(InTextUtils::LinkFrames(t.Handle(graphic), t.Handle(c)), 0);
+    EXPECT_TRUE(Next(t.frameB).IsNull());
+
+    ASSERT_EQ(InTextUtils::LinkFrames(t.Handle(t.frameB), t.Handle(c)), 0);
+    EXPECT_EQ(Next(t.frameB), t.Handle(c));
+    EXPECT_EQ(t.driver.StoryOf(t.doc, c), t.story);
+    ASSERT_TRUE(t.driver.Undo(t.doc));
+    EXPECT_TRUE(Next(t.frameB).IsNull());
+    EXPECT_NE(t.driver.StoryOf(t.doc, c), t.story);
+
+    // The host refuses a second frame with text of its own; its code comes back.
+    const UID full = NewTextFrame(400);
+    ASSERT_TRUE(t.driver.SetStoryText(t.doc, t.driver.StoryOf(t.doc, full), u"own"));
+    EXPECT_NE(InTextUtils::LinkFrames(t.Handle(t.frameB), t.Handle(full)), 0);
+    EXPECT_TRUE(Next(t.frameB).IsNull());
+}
+
+TEST_F(InTextUtilsThreadTest, UnlinkingBreaksTheThreadAfterTheFrameAndTheLastFrameIsLeftAlone) {
+    ASSERT_TRUE(t.driver.SetStoryText(t.doc, t.story, TextDoc::Words(13)));
+    EXPECT_EQ(InTextUtils::UnlinkFrame(t.Handle(t.frameB)), 0);
+    EXPECT_EQ(Previous(t.frameB), t.Handle(t.frameA));
+
+    ASSERT_EQ(InTextUtils::UnlinkFrame(t.Handle(t.frameA)), 0);
+    EXPECT_TRUE(Next(t.frameA).IsNull());
+    EXPECT_TRUE(Previous(t.frameB).IsNull());
+    EXPECT_EQ(t.driver.StoryOf(t.doc, t.frameA), t.story);
+    EXPECT_EQ(t.Text(), TextDoc::Words(13) + u"\r");
+    const UID split = t.driver.StoryOf(t.doc, t.frameB);
+    EXPECT_NE(split, t.story);
+    EXPECT_EQ(t.driver.StoryText(t.doc, split), u"\r");
+    ASSERT_TRUE(t.driver.Undo(t.doc));
+    EXPECT_EQ(Next(t.frameA), t.Handle(t.frameB));
+}
+
 } // namespace in_text_utils_test
