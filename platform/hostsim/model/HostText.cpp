@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
@@ -967,14 +968,21 @@ private:
     }
     void DoLink() {
         const UIDList &items = GetItemListReference(0);
-        if (items.Length() != 2 || !HostText::ThreadFrames(items.GetDataBase(), items.At(0), items.At(1)))
+        if (items.Length() != 2 || !HostText::ThreadFrames(items.GetDataBase(), items.At(0), items.At(1))) {
             TextFail("linking takes two text frames, the second with an empty story of its own");
+            return;
+        }
+        SendLinkSignal(items.GetDataBase());
     }
     void DoUnlink() {
         const UIDList &items = GetItemListReference(0);
-        if (items.Length() != 1 || !HostText::UnthreadAfter(items.GetDataBase(), items.At(0)))
+        if (items.Length() != 1 || !HostText::UnthreadAfter(items.GetDataBase(), items.At(0))) {
             TextFail("unlinking takes the thread object of a frame that has a next frame");
+            return;
+        }
+        SendLinkSignal(items.GetDataBase());
     }
+    static void SendLinkSignal(IDataBase *db) { HostSignals::Send(hostid::kSignal_21C, UIDRef(db, db->GetRootUID())); }
     void DoColumns() {
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
