@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/runtime/ImplementationTable.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "tests/host/TextDocFixture.h"
 
@@ -480,6 +483,41 @@ TEST_F(InTextUtilsThreadTest, UnlinkingBreaksTheThreadAfterTheFrameAndTheLastFra
     EXPECT_EQ(t.driver.StoryText(t.doc, split), u"\r");
     ASSERT_TRUE(t.driver.Undo(t.doc));
     EXPECT_EQ(Next(t.frameA), t.Handle(t.frameB));
+}
+
+// Text on a path: its thread's item names the page item whose path carries the text.
+UID gPathItem = kInvalidUID;
+class PathTextDouble final : public CPMUnknown<IHostB30B> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetPathItemUID() const override { return gPathItem; }
+};
+
+TEST_F(InTextUtilsThreadTest, AColumnBelongsToItsFirstAncestorWithAThreadOrToThePathItCarries) {
+    constexpr ClassID kPathTextClass = 0xAD0F1;
+    constexpr PluginID kOwner = 0xAD201;
+    auto &rt = t.driver.Host();
+    rt.Implementations().Add(MakeFactoryRecord<PathTextDouble, IHostB30B>(0xAD0F2, "PathTextDouble"), kOwner);
+    rt.Classes().Apply({false,
+                        kPathTextClass,
+                        "PathText",
+                        {{IHost2C04::kDefaultIID, hostid::kImpl_7F010D},
+                         {IHost16C8::kDefaultIID, hostid::kImpl_7F010E},
+                         {IHost16CD::kDefaultIID, hostid::kImpl_7F07D2},
+                         {IHostB30B::kDefaultIID, 0xAD0F2}}},
+                       kOwner);
+    gPathItem = t.driver.Frame(t.doc, t.layer, PMRect(0, 500, 20, 520));
+    const UID onPath = t.doc->NewUID(kPathTextClass);
+    ASSERT_TRUE(hostsim::HostLayout::Restructure(t.doc, t.layer, testsupport::HostDriver::List(t.doc, {onPath})));
+    const UID column = t.doc->NewUID(hostsim::kTextColumnClass);
+    ASSERT_TRUE(hostsim::HostLayout::Restructure(t.doc, onPath, testsupport::HostDriver::List(t.doc, {column})));
+    EXPECT_EQ(InTextUtils::GetFrameOfColumn(UIDRef(t.doc, column)), UIDRef(t.doc, gPathItem));
+
+    const UID columnA = hostsim::HostLayout::GetChildren(t.doc, hostsim::HostText::ContentOfFrame(t.doc, t.frameA))[0];
+    EXPECT_EQ(InTextUtils::GetFrameOfColumn(UIDRef(t.doc, columnA)), UIDRef(t.doc, t.frameA));
+    // Nothing above a frame on a layer has a thread.
+    EXPECT_EQ(InTextUtils::GetFrameOfColumn(UIDRef(t.doc, t.frameA)), UIDRef(nullptr, kInvalidUID));
+    gPathItem = kInvalidUID;
 }
 
 } // namespace in_text_utils_test
