@@ -6,6 +6,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringWriter.h"
+#include "host/values/records/TableMark.h"
 #include "interchange/xp/objects/IxLayObjXpImpl.h"
 #include "interchange/xp/objects/IxStoryXpImpl.h"
 #include "interchange/xp/objects/IxTabObjXpImpl.h"
@@ -21,8 +22,11 @@
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxStorageData.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/interchange/ztxp/ZtxpObjectGenerator.h"
+#include "tests/interchange/ztxp/ZtxpTestSupport.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
@@ -161,7 +165,11 @@ TEST_F(XpXMLInterchangeTest, AFormattingPairTakenFromAStoryWrapsNewText) {
     for (const auto &c : cases) {
         IxStory target(2);
         ASSERT_EQ(0, target.AppendText(ZTWString(c.text)));
+        ASSERT_EQ(0, IxStoryXpImpl::Of(target)->GetStory().AddFrame(5));
         ASSERT_EQ(0, StoryFromXMLParts(prefix, suffix, target)) << c.what;
+        IxUIDRefList frames;
+        ASSERT_EQ(0, target.GetFrames(frames));
+        EXPECT_EQ(0, frames.GetCount()) << "the story is made anew: " << c.what;
         EXPECT_EQ(std::u16string(c.text), testsupport::U(target.GetText())) << c.what;
         const XpStoryThread &thread = ThreadOf(target);
         EXPECT_EQ(0, thread.GetMarkRunCount()) << c.what;
@@ -223,6 +231,37 @@ TEST_F(XpXMLInterchangeTest, AttributesGoToAPairAndBack) {
     EXPECT_EQ(0, styled.GetList().GetCount());
     ASSERT_EQ(0, TextToXMLParts(nullptr, prefix, suffix));
     EXPECT_TRUE(prefix.IsEmpty() && suffix.IsEmpty());
+}
+
+// The mark option picks the system's mark translator: the mark travels in its typed element and
+// comes back; without the option it travels as its bytes.
+TEST_F(XpXMLInterchangeTest, TheMarkOptionWritesAndReadsMarksAsTypedElements) {
+    IxStory built(2);
+    {
+        XpStoryWriteDriver b;
+        b.SetStory(&IxStoryXpImpl::Of(built)->GetStory());
+        TableMark mark(3, 7, 9, 1);
+        IxStorageData record = ztxptest::Written(mark);
+        ASSERT_EQ(0, b.BeginDocument(1));
+        ASSERT_EQ(0, b.WriteText(ZTWString(u"x")));
+        ASSERT_EQ(0, b.BeginMark(record));
+        ASSERT_EQ(0, b.WriteText(ZTWString(u"table")));
+        ASSERT_EQ(0, b.EndMarkOfType(TableMark::kStorageType));
+        ASSERT_EQ(0, b.EndDocument(1));
+    }
+    for (int32_t marks : {0, 1}) {
+        ZTWString text;
+        ASSERT_EQ(0, StoryToXMLText(built, text, 0, marks, 0)) << marks;
+        EXPECT_EQ(marks == 1, text.Find(u"<tablemark ") >= 0) << marks << testsupport::Narrow(text, 65001);
+        IxStory back(2);
+        ASSERT_EQ(0, StoryFromXMLText(text, back, 0, marks, 0)) << marks;
+        EXPECT_EQ(0, back != built) << marks;
+        int32_t start = -1;
+        int32_t length = 0;
+        IxStorageData data(TableMark::kStorageType);
+        ASSERT_EQ(1, back.FindMarkAt(2, start, length, data)) << marks;
+        EXPECT_EQ(1, start) << marks;
+    }
 }
 
 TEST_F(XpXMLInterchangeTest, HandlesOfAnotherKindAreLeftAlone) {
