@@ -1,181 +1,247 @@
 #include "host/ui/imageview/InImageViewDataProvider.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "base/core/object/ZTErrors.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "host/ui/registry/InFactory.h"
+#include "platform/hostsim/sdk/AcquireModalCursor.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_image_view_data_provider {
 
-constexpr double kPi = 3.141592653589793;
+const InFactory<InImageViewDataProvider, IInImageViewDataProvider> gFactory(hostid::kImpl_AD016,
+                                                                            "InImageViewDataProvider");
 
-bool Within(double lo, double value, double hi) {
-    return lo <= value + InImageViewDataProvider::kTolerance && value <= hi + InImageViewDataProvider::kTolerance;
+constexpr WidgetID kArea = 0xAD003;
+constexpr int32_t kDepth = 9999;
+constexpr double kRadians = 3.141592653589793 / 180.0;
+
+// Whole degrees clockwise for the bitmap. The angle comes into [0, 360) first: cut straight to an
+// unsigned number a negative angle would turn the picture the wrong way round.
+int32_t BitmapDegrees(double angle) {
+    double a = std::fmod(angle, 360.0);
+    if (a < 0)
+        a += 360.0;
+    return static_cast<int32_t>(static_cast<uint16_t>(std::trunc(a)));
 }
 
 } // namespace in_image_view_data_provider
 
-PMPoint InImageViewDataProvider::RotatePoint(const PMPoint &p, double angle, const PMPoint &place, const PMPoint &ref) {
-    if (angle == 0.0)
-        return p;
-    const double dx = p.X() - ref.X();
-    const double up = ref.Y() - p.Y();
-    const double r = std::sqrt(dx * dx + up * up);
-    // Clockwise from straight up.
-    double a0 = 0.0;
-    if (r != 0.0) {
-        // Rounding can take the quotient a hair past 1, where acos has no value.
-        a0 = std::acos(std::clamp(up / r, -1.0, 1.0)) * 180.0 / in_image_view_data_provider::kPi;
-        if (dx < 0)
-            a0 = 360.0 - a0;
-    }
-    double a = a0 + angle;
-    while (a > 360.0)
-        a -= 360.0;
-    while (a < 0.0)
-        a += 360.0;
-    const double rad = a * in_image_view_data_provider::kPi / 180.0;
-    return PMPoint(place.X() + r * std::sin(rad), place.Y() - r * std::cos(rad));
+InImageViewDataProvider::InImageViewDataProvider(IPMUnknown *boss) : CPMUnknown<IInImageViewDataProvider>(boss) {}
+
+InImageViewDataProvider::~InImageViewDataProvider() {
+    m_displayed.Release();
+    m_displayed.Detach();
+    m_source.Release();
+    m_source.Detach();
 }
 
-PMRect InImageViewDataProvider::RotateRectCentre(const PMRect &rect, double angle, const PMPoint &place,
-                                                 const PMPoint &ref) {
-    if (angle == 0.0)
-        return rect;
-    const double w = rect.Width();
-    const double h = rect.Height();
-    const PMPoint c = RotatePoint(PMPoint(rect.Left() + w / 2, rect.Top() + h / 2), angle, place, ref);
-    return PMRect(c.X() - w / 2, c.Y() - h / 2, c.X() + w / 2, c.Y() + h / 2);
+IControlView *InImageViewDataProvider::FindChild(WidgetID id) {
+    InterfacePtr<IPanelControlData> panel(this, IPanelControlData::kDefaultIID);
+    return panel ? panel->FindWidget(id, in_image_view_data_provider::kDepth) : nullptr;
 }
 
-PMRect InImageViewDataProvider::GetImageRect(const PMRect &frame) {
-    if (m_fit == 0 && m_zoom != 0.0) {
-        const double w = m_zoom * m_dispWidth / 100;
-        const double h = m_zoom * m_dispHeight / 100;
-        const double left = frame.Left() + (frame.Width() - w) / 2;
-        const double top = frame.Top() + (frame.Height() - h) / 2;
-        return PMRect(left, top, left + w, top + h);
-    }
-    const double rx = std::fabs(frame.Width()) < kTolerance ? 1.0 : m_dispWidth / frame.Width();
-    const double ry = std::fabs(frame.Height()) < kTolerance ? 1.0 : m_dispHeight / frame.Height();
-    // The stored zoom is the one the fit shows (100 per displayed pixel a view unit), so that
-    // GetZoom and the zoom marquee start from what the user sees.
-    if (ry + kTolerance < rx) {
-        const double height = m_dispHeight / rx;
-        const double top = frame.Top() + (frame.Height() - height) / 2;
-        m_zoom = 100.0 / rx;
-        return PMRect(frame.Left(), top, frame.Right(), top + height);
-    }
-    if (ry - kTolerance > rx) {
-        const double width = m_dispWidth / ry;
-        const double left = frame.Left() + (frame.Width() - width) / 2;
-        m_zoom = 100.0 / ry;
-        return PMRect(left, frame.Top(), left + width, frame.Bottom());
-    }
-    return frame;
+int32_t InImageViewDataProvider::GetScrollRows(int32_t &first, int32_t &bound) {
+    first = 0;
+    bound = 0;
+    return 0;
 }
 
-void InImageViewDataProvider::GetImageScale(const PMRect &frame, double &sx, double &sy) {
-    const PMRect r = GetImageRect(frame);
-    sx = std::fabs(m_dispWidth) < kTolerance ? 1.0 : (r.Right() - r.Left()) / m_dispWidth;
-    sy = std::fabs(m_dispHeight) < kTolerance ? 1.0 : (r.Bottom() - r.Top()) / m_dispHeight;
+int32_t InImageViewDataProvider::GetScrollColumns(int32_t &first, int32_t &bound) {
+    first = 0;
+    bound = 0;
+    return 0;
 }
 
-PMPoint InImageViewDataProvider::AdjustPressPoint(const PMRect &frame, const PMPoint &p) const {
-    if (m_fit != 0)
-        return p;
-    const double dx = (frame.Width() - m_zoom * m_dispWidth / 100) / 2;
-    const double dy = (frame.Height() - m_zoom * m_dispHeight / 100) / 2;
-    PMPoint out = p;
-    if (dx < -kTolerance)
-        out.X(out.X() + dx);
-    if (dy < -kTolerance)
-        out.Y(out.Y() + dy);
+int32_t InImageViewDataProvider::GetAreaState() {
+    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(in_image_view_data_provider::kArea),
+                                                 IInCustomCtrlDataProvider::kDefaultIID);
+    return area ? area->GetAreaState() : 1;
+}
+
+void InImageViewDataProvider::SetAreaState(int32_t state) {
+    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(in_image_view_data_provider::kArea),
+                                                 IInCustomCtrlDataProvider::kDefaultIID);
+    if (area)
+        area->SetAreaState(state);
+}
+
+void InImageViewDataProvider::RebuildDisplayed(int16_t flags, double angle) {
+    auto *bitmap = new ZTBitMap;
+    if (!bitmap)
+        return;
+    (void)BitmapCopyFromRef(&m_source, bitmap);
+    m_displayed.Release();
+    m_displayed.Detach();
+    m_displayed.Attach(bitmap);
+    if (flags & kImageMirrorHorizontal)
+        (void)BitmapMirror(&m_displayed, 0);
+    if (flags & kImageMirrorVertical)
+        (void)BitmapMirror(&m_displayed, 1);
+    if (angle != 0.0) {
+        if (const int32_t degrees = in_image_view_data_provider::BitmapDegrees(angle))
+            (void)BitmapRotate(&m_displayed, degrees, 0);
+    }
+}
+
+void InImageViewDataProvider::ReadDisplayedSize() {
+    int32_t w = 0, h = 0;
+    if (!m_displayed.IsEmpty())
+        m_displayed.GetSize(w, h);
+    m_dispWidth = w;
+    m_dispHeight = h;
+}
+
+void InImageViewDataProvider::PlaceHandle() {
+    const double a = m_rotationAngle * in_image_view_data_provider::kRadians;
+    m_handle = PMPoint(m_pivot.X() + std::sin(a) * m_handleRadius, m_pivot.Y() - std::cos(a) * m_handleRadius);
+}
+
+void InImageViewDataProvider::Reset(bool onlyWhenEmpty) {
+    if (!onlyWhenEmpty || m_displayed.IsEmpty()) {
+        m_contentHeight = m_contentWidth = 0.0;
+        m_dispHeight = m_dispWidth = 0.0;
+        m_srcHeight = m_srcWidth = 0.0;
+        m_mode = kImageViewModeNone;
+        m_selected = -1;
+        m_dragState = 0;
+        m_zoom = 0.0;
+        m_fit = 1;
+        m_rotationAngle = m_appliedAngle = 0.0;
+        m_handleRadius = 100.0;
+        m_handle = m_pivot = PMPoint();
+        m_mirror = 0;
+        m_currentProportions = ZTRealPoint();
+        m_currentKey = 0;
+    }
+    ReleaseModalCursor();
+}
+
+ZTBitMapRef &InImageViewDataProvider::GetDisplayedBitmap(ZTBitMapRef &out) {
+    out.Attach(m_displayed.GetBitMap());
     return out;
 }
 
-PMPoint InImageViewDataProvider::MirrorPoint(const PMPoint &p) const {
-    PMPoint out = p;
-    if (m_mirror & kImageMirrorHorizontal)
-        out.X(m_srcWidth - p.X());
-    if (m_mirror & kImageMirrorVertical)
-        out.Y(m_srcHeight - p.Y());
-    return out;
-}
-
-ZTRealRect InImageViewDataProvider::MirrorRect(const ZTRealRect &r) const {
-    ZTRealRect out = r;
-    if (m_mirror & kImageMirrorHorizontal) {
-        out.left = m_srcWidth - r.right;
-        out.right = m_srcWidth - r.left;
+void InImageViewDataProvider::SetImage(const ZTBitMapRef &bitmap) {
+    Reset(false);
+    if (&bitmap != &m_source) {
+        // Counted before the old one goes, in case both are the same bitmap.
+        ZTBitMap *incoming = bitmap.GetBitMap();
+        ZTBitMapRef old = m_source;
+        m_source.Detach();
+        m_source.Attach(incoming);
+        old.Release();
     }
-    if (m_mirror & kImageMirrorVertical) {
-        out.top = m_srcHeight - r.bottom;
-        out.bottom = m_srcHeight - r.top;
+    RebuildDisplayed(0, 0.0);
+    ReadDisplayedSize();
+    int32_t w = 0, h = 0;
+    if (!m_source.IsEmpty())
+        m_source.GetSize(w, h);
+    m_srcWidth = w;
+    m_srcHeight = h;
+    m_pivot = PMPoint(m_dispWidth / 2, m_dispHeight / 2);
+    PlaceHandle();
+
+    InterfacePtr<IControlView> own(this, IControlView::kDefaultIID);
+    if (IControlView *area = FindChild(in_image_view_data_provider::kArea); area && own) {
+        InterfacePtr<IInCustomCtrlDataProvider> link(area, IInCustomCtrlDataProvider::kDefaultIID);
+        if (link)
+            link->SetProviderLink(m_displayed.IsEmpty() ? kInvalidInterfaceID : IInImageViewDataProvider::kDefaultIID);
+        own->Invalidate();
     }
-    return out;
+    Relayout();
 }
 
-PMPoint InImageViewDataProvider::MirroredSourceToView(const PMRect &imageRect, double sx, double sy,
-                                                      const PMPoint &p) const {
-    const PMPoint d = RotatePoint(p, m_appliedAngle, DisplayedCentre(), SourceCentre());
-    return PMPoint(imageRect.Left() + d.X() * sx, imageRect.Top() + d.Y() * sy);
-}
-
-PMPoint InImageViewDataProvider::ViewToMirroredSource(const PMRect &imageRect, double sx, double sy,
-                                                      const PMPoint &v) const {
-    const PMPoint d((v.X() - imageRect.Left()) / sx, (v.Y() - imageRect.Top()) / sy);
-    return RotatePoint(d, -m_appliedAngle, SourceCentre(), DisplayedCentre());
-}
-
-PMRect InImageViewDataProvider::FrameToViewRect(const PMRect &imageRect, double sx, double sy, const ZTRealRect &frame,
-                                                PMPoint &centre) const {
-    const double w = frame.right - frame.left;
-    const double h = frame.bottom - frame.top;
-    centre = MirroredSourceToView(imageRect, sx, sy, MirrorPoint(PMPoint(frame.left + w / 2, frame.top + h / 2)));
-    return PMRect(centre.X() - (w / 2) * sx, centre.Y() - (h / 2) * sy, centre.X() + (w / 2) * sx,
-                  centre.Y() + (h / 2) * sy);
-}
-
-int32_t InImageViewDataProvider::HitTestFrame(const PMRect &imageRect, double sx, double sy, const ZTRealRect &frame,
-                                              const ZTRealPoint &proportions, int32_t key, const PMPoint &point,
-                                              int32_t &handle) const {
-    handle = 0;
-    if (frame.right - frame.left == 0.0 || frame.bottom - frame.top == 0.0)
-        return 0;
-    PMPoint c;
-    const PMRect r = FrameToViewRect(imageRect, sx, sy, frame, c);
-    int32_t hit = in_image_view_data_provider::Within(r.Left(), point.X(), r.Right()) &&
-                          in_image_view_data_provider::Within(r.Top(), point.Y(), r.Bottom())
-                      ? 1
-                      : 0;
-    if (key == 0) {
-        struct Handle {
-            double x, y;
-            int32_t edges;
-            bool middle;
-        };
-        const Handle handles[] = {
-            {r.Left(), r.Top(), kFrameEdgeLeft | kFrameEdgeTop, false},
-            {r.Right(), r.Top(), kFrameEdgeTop | kFrameEdgeRight, false},
-            {r.Right(), r.Bottom(), kFrameEdgeRight | kFrameEdgeBottom, false},
-            {r.Left(), r.Bottom(), kFrameEdgeLeft | kFrameEdgeBottom, false},
-            {r.Left(), c.Y(), kFrameEdgeLeft, true},
-            {c.X(), r.Top(), kFrameEdgeTop, true},
-            {r.Right(), c.Y(), kFrameEdgeRight, true},
-            {c.X(), r.Bottom(), kFrameEdgeBottom, true},
-        };
-        // Middle handles only where the proportions are free.
-        const bool free = proportions.x == 0.0 || proportions.y == 0.0;
-        for (const Handle &h : handles) {
-            if (h.middle && !free)
-                break;
-            if (in_image_view_data_provider::Within(h.x - kHandleReach, point.X(), h.x + kHandleReach) &&
-                in_image_view_data_provider::Within(h.y - kHandleReach, point.Y(), h.y + kHandleReach)) {
-                handle = h.edges;
-                break;
-            }
-        }
+void InImageViewDataProvider::SetMode(int16_t mode) {
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    if ((mode == kImageViewModeDrawFrames || mode == kImageViewModeEditFrames) && m_selected >= 0 &&
+        m_selected < m_frames.GetCount()) {
+        const ZTRealRect &f = m_frames[m_selected];
+        m_currentFrame = PMRect(f.left, f.top, f.right, f.bottom);
+    } else if (mode == kImageViewModeRotate) {
+        PlaceHandle();
+    } else {
+        m_currentFrame = PMRect();
     }
-    if (handle != 0)
-        hit = 1;
-    return hit;
+    InvalidateArea();
+}
+
+ZTRealRect InImageViewDataProvider::GetCurrentFrame() {
+    return ZTRealRect(m_currentFrame.Left(), m_currentFrame.Top(), m_currentFrame.Right(), m_currentFrame.Bottom());
+}
+
+int32_t InImageViewDataProvider::GetFrames(ZTRealRectArr &out) {
+    return out.CopyFrom(m_frames);
+}
+
+int32_t InImageViewDataProvider::SetFrames(const ZTRealRectArr &frames, const ZTRealPointArr &proportions,
+                                           const ZTKeyArr &keys) {
+    // Every frame reads its proportions and key at its own index.
+    if (proportions.GetCount() != frames.GetCount() || keys.GetCount() != frames.GetCount())
+        return ZTErr::DAT_INVAL;
+    int32_t err = m_frames.CopyFrom(frames);
+    if (!err)
+        err = m_proportions.CopyFrom(proportions);
+    if (!err)
+        err = m_keys.CopyFrom(keys);
+    if (err) {
+        // Never left half copied: the arrays stay parallel.
+        m_frames.SetSize(0);
+        m_proportions.SetSize(0);
+        (void)m_keys.CopyFrom(ZTKeyArr());
+    }
+    m_currentFrame = PMRect();
+    m_selected = -1;
+    InvalidateArea();
+    return err;
+}
+
+void InImageViewDataProvider::SelectFrame(int32_t index) {
+    // -1 deselects; any other index must name a frame, or the arrays would be read outside.
+    if (index == m_selected || index < -1 || index >= m_frames.GetCount())
+        return;
+    if ((m_mode == kImageViewModeDrawFrames || m_mode == kImageViewModeEditFrames) && index >= 0) {
+        const ZTRealRect &f = m_frames[index];
+        m_currentFrame = PMRect(f.left, f.top, f.right, f.bottom);
+        m_currentProportions = m_proportions[index];
+        m_currentKey = m_keys.GetAt(index);
+    }
+    m_selected = index;
+    InvalidateArea();
+}
+
+void InImageViewDataProvider::SetZoom(double percent) {
+    const double x = std::clamp(percent, 0.0, 1000.0);
+    if (x != m_zoom || m_fit != 0) {
+        m_zoom = x;
+        m_fit = x == 0.0 ? 1 : 0;
+        Relayout();
+    }
+}
+
+void InImageViewDataProvider::SetRotation(double degrees) {
+    if (degrees == m_rotationAngle)
+        return;
+    RebuildDisplayed(m_mirror, degrees);
+    ReadDisplayedSize();
+    m_rotationAngle = m_appliedAngle = degrees;
+    PlaceHandle();
+    Relayout();
+}
+
+void InImageViewDataProvider::SetMirror(int16_t flags) {
+    if (flags == m_mirror)
+        return;
+    RebuildDisplayed(flags, m_rotationAngle);
+    m_mirror = flags;
+    InvalidateArea();
+}
+
+void InImageViewDataProvider::ReleaseModalCursor() {
+    m_modalCursor.reset();
 }

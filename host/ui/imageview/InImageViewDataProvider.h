@@ -4,24 +4,87 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "base/geometry/ZTRealPointArr.h"
+#include "base/geometry/ZTRealRectArr.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "host/ui/imageview/IInImageViewDataProvider.h"
 #include "host/ui/imageview/InImageViewTypes.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/PMPoint.h"
 #include "platform/hostsim/sdk/PMRect.h"
 
-class InImageViewDataProvider {
+class AcquireModalCursor;
+class ICounterControlData;
+class IControlView;
+
+class InImageViewDataProvider : public CPMUnknown<IInImageViewDataProvider> {
 public:
     static constexpr double kTolerance = 1e-8;
     // Half the side of a frame handle's square, view units.
     static constexpr double kHandleReach = 4.0;
 
-    InImageViewDataProvider() = default;
+    explicit InImageViewDataProvider(IPMUnknown *boss);
+    ~InImageViewDataProvider() override;
 
-    double GetZoom() const { return m_zoom; }
-    double GetRotation() const { return m_rotationAngle; }
-    int16_t GetMirror() const { return m_mirror; }
+    int32_t GetRowCount() override { return 1; }
+    int32_t GetColumnCount() override { return 1; }
+    int32_t IsAttached() override { return m_attached; }
+    void SetAttached(int32_t flag) override { m_attached = flag; }
+    double GetColumnsWidth(int32_t, int32_t) override { return m_contentWidth; }
+    double GetRowsHeight(int32_t, int32_t) override { return m_contentHeight; }
+    double GetRowHeight(int32_t) override { return m_contentHeight; }
+    double GetColumnWidth(int32_t) override { return m_contentWidth; }
+    int32_t GetScrollRows(int32_t &first, int32_t &bound) override;
+    int32_t GetScrollColumns(int32_t &first, int32_t &bound) override;
+    double GetScrollX() override;
+    double GetScrollY() override;
+    double GetScrollBarSize() override { return 15.0; }
+    // Kept by the drawing area's provider; 1 when it has none.
+    int32_t GetAreaState() override;
+    void SetAreaState(int32_t state) override;
+    void DrawCell(InCustomGraphicsPort &port, int32_t row, int32_t column, const PMRect &cell,
+                  const PMRect &visible) override;
+    void DrawColumnBackground(InCustomGraphicsPort &, int32_t, const PMRect &) override {}
+    int32_t HasFeedback() override { return 0; }
+    void DrawFeedback(InCustomGraphicsPort &, const PMRect &) override {}
+    void Relayout() override;
+    void Layout(const PMRect &frame) override;
+
+    void Reset(bool onlyWhenEmpty) override;
+    ZTBitMapRef &GetDisplayedBitmap(ZTBitMapRef &out) override;
+    void SetImage(const ZTBitMapRef &bitmap) override;
+    void SetMode(int16_t mode) override;
+    ZTRealRect GetCurrentFrame() override;
+    [[nodiscard]] int32_t GetFrames(ZTRealRectArr &out) override;
+    [[nodiscard]] int32_t SetFrames(const ZTRealRectArr &frames, const ZTRealPointArr &proportions,
+                                    const ZTKeyArr &keys) override;
+    int32_t GetSelectedFrame() override { return m_selected; }
+    void SelectFrame(int32_t index) override;
+    double GetZoom() override { return m_zoom; }
+    void SetZoom(double percent) override;
+    double GetRotation() override { return m_rotationAngle; }
+    void SetRotation(double degrees) override;
+    int16_t GetMirror() override { return m_mirror; }
+    void SetMirror(int16_t flags) override;
+
+    // The bars' values, limited to their ranges; a bar that is missing does nothing.
+    virtual void SetHorizontalScrollPosition(int32_t value);
+    // Moves by the whole part of delta; the distance moved, old minus new, or 0.
+    virtual double ScrollHorizontallyBy(double delta);
+    virtual void SetVerticalScrollPosition(int32_t value);
+    virtual double ScrollVerticallyBy(double delta);
+
+    // Held for a zoom gesture; releasing gives the previous cursor back.
+    void ReleaseModalCursor();
+
+    int16_t GetMode() const { return m_mode; }
+    PMPoint GetPivot() const { return m_pivot; }
+    PMPoint GetHandle() const { return m_handle; }
 
     // Turns p about ref clockwise by angle degrees and expresses the result about place. An angle
     // of exactly 0 gives p itself, not moved to place.
@@ -55,16 +118,43 @@ public:
 private:
     friend struct InImageViewDataProviderProbe;
 
+    IControlView *FindChild(WidgetID id);
+    // A fresh copy of the source, mirrored by flags and turned by angle.
+    void RebuildDisplayed(int16_t flags, double angle);
+    void ReadDisplayedSize();
+    void PlaceHandle();
+    void SetBarPosition(WidgetID bar, int32_t value);
+    double ScrollBarBy(WidgetID bar, double delta);
+
     PMPoint SourceCentre() const { return PMPoint(m_srcWidth / 2, m_srcHeight / 2); }
     PMPoint DisplayedCentre() const { return PMPoint(m_dispWidth / 2, m_dispHeight / 2); }
 
+    ZTBitMapRef m_displayed;
+    ZTBitMapRef m_source;
     double m_dispHeight = 0.0;
     double m_dispWidth = 0.0;
     double m_srcHeight = 0.0;
     double m_srcWidth = 0.0;
+    double m_contentHeight = 0.0;
+    double m_contentWidth = 0.0;
+    int32_t m_attached = 0;
+    int16_t m_mode = kImageViewModeNone;
+    PMRect m_currentFrame;
+    ZTRealPoint m_currentProportions;
+    int32_t m_currentKey = 0;
+    ZTRealRectArr m_frames;
+    ZTRealPointArr m_proportions;
+    ZTKeyArr m_keys;
+    int32_t m_selected = -1;
+    int16_t m_dragState = 0;
+    PMPoint m_lastPoint;
     double m_zoom = 0.0;
     int32_t m_fit = 1;
     double m_rotationAngle = 0.0;
     double m_appliedAngle = 0.0;
+    double m_handleRadius = 100.0;
+    PMPoint m_pivot;
+    PMPoint m_handle;
     int16_t m_mirror = 0;
+    std::unique_ptr<AcquireModalCursor> m_modalCursor;
 };

@@ -1,229 +1,272 @@
-// The image view's geometry: turning points about the picture's centres, where the fitted or zoomed
-// picture lies in the cell, the mapping between source pixels and view units under mirroring and
-// rotation, and the hit test of crop frames and their handles.
+// The image view's provider on a bare object (no panel): the picture and its displayed copy made
+// with Magick++, the zoom, rotation and mirror setters, the frames and their selection, and what
+// the cell draws in each mode.
 #include <gtest/gtest.h>
 
+#include <Magick++.h>
+
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "base/core/object/ZTErrors.h"
+#include "base/geometry/bitmap/IZentBitmap.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/imageview/InImageViewDataProvider.h"
-
-// Sets the sizes and view state that the picture's setters would leave behind.
-struct InImageViewDataProviderProbe {
-    static void Set(InImageViewDataProvider &p, double srcW, double srcH, double dispW, double dispH) {
-        p.m_srcWidth = srcW;
-        p.m_srcHeight = srcH;
-        p.m_dispWidth = dispW;
-        p.m_dispHeight = dispH;
-    }
-    static void Zoom(InImageViewDataProvider &p, double zoom, int32_t fit) {
-        p.m_zoom = zoom;
-        p.m_fit = fit;
-    }
-    static void Turn(InImageViewDataProvider &p, double angle, int16_t mirror) {
-        p.m_appliedAngle = angle;
-        p.m_rotationAngle = angle;
-        p.m_mirror = mirror;
-    }
-};
+#include "platform/hostsim/ui/RecordingPort.h"
 
 namespace in_image_view_data_provider_test {
 
-using Probe = InImageViewDataProviderProbe;
+class Bare : public IPMUnknown {
+public:
+    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
+    void AddRef() const override {}
+    void Release() const override {}
+};
 
-void ExpectNear(const PMPoint &got, double x, double y) {
-    EXPECT_NEAR(got.X(), x, 1e-9);
-    EXPECT_NEAR(got.Y(), y, 1e-9);
+// A picture of one colour, written by Magick++ as PNG and read through the bitmap layer.
+ZTBitMap *Picture(int width, int height) {
+    Magick::InitializeMagick(nullptr);
+    MagickCore::SetMagickResourceLimit(MagickCore::ThreadResource, 1);
+    Magick::Image image(Magick::Geometry(width, height), Magick::Color("red"));
+    image.magick("PNG");
+    Magick::Blob png;
+    image.write(&png);
+    auto *bitmap = new ZTBitMap;
+    if (bitmap && bitmap->LoadMemory(png.data(), static_cast<int32_t>(png.length())) != 0) {
+        delete bitmap;
+        return nullptr;
+    }
+    return bitmap;
 }
 
-void ExpectNear(const PMRect &got, double l, double t, double r, double b) {
-    EXPECT_NEAR(got.Left(), l, 1e-9);
-    EXPECT_NEAR(got.Top(), t, 1e-9);
-    EXPECT_NEAR(got.Right(), r, 1e-9);
-    EXPECT_NEAR(got.Bottom(), b, 1e-9);
+struct Ref {
+    explicit Ref(ZTBitMap *bitmap) { ref.Attach(bitmap); }
+    ~Ref() {
+        ref.Release();
+        ref.Detach();
+    }
+    ZTBitMapRef ref;
+};
+
+class ImageViewProviderTest : public ::testing::Test {
+protected:
+    void Show(int w, int h) {
+        Ref picture(Picture(w, h));
+        ASSERT_FALSE(picture.ref.IsEmpty());
+        provider.SetImage(picture.ref);
+    }
+    void DisplayedSize(int32_t &w, int32_t &h) {
+        ZTBitMapRef shown;
+        provider.GetDisplayedBitmap(shown);
+        shown.GetSize(w, h);
+        shown.Release();
+        shown.Detach();
+    }
+    std::vector<std::string> DrawInto(const PMRect &cell) {
+        hostsim::ui::RecordingPort recording;
+        InCustomGraphicsPort port;
+        port.m_port = &recording;
+        provider.DrawCell(port, 0, 0, cell, cell);
+        std::vector<std::string> out;
+        for (const auto &op : recording.TakeOps())
+            out.push_back(op.ToString());
+        return out;
+    }
+    static void Rects(ZTRealRectArr &out, std::initializer_list<ZTRealRect> list) {
+        for (const ZTRealRect &r : list)
+            EXPECT_EQ(out.Add(r), 0);
+    }
+
+    Bare boss;
+    InImageViewDataProvider provider{&boss};
+};
+
+TEST_F(ImageViewProviderTest, StartsFittedAndEmpty) {
+    EXPECT_EQ(provider.GetZoom(), 0.0);
+    EXPECT_EQ(provider.GetSelectedFrame(), -1);
+    EXPECT_EQ(provider.GetMode(), kImageViewModeNone);
+    EXPECT_EQ(provider.GetRowCount(), 1);
+    EXPECT_EQ(provider.GetColumnCount(), 1);
+    EXPECT_EQ(provider.GetScrollBarSize(), 15.0);
+    EXPECT_EQ(provider.GetScrollX(), 0.0) << "no bars";
+    EXPECT_EQ(provider.ScrollHorizontallyBy(3), 0.0);
+    EXPECT_EQ(provider.GetAreaState(), 1);
+    // The handle starts 100 above the pivot.
+    Show(300, 200);
+    EXPECT_EQ(provider.GetPivot(), PMPoint(150, 100));
+    EXPECT_NEAR(provider.GetHandle().X(), 150, 1e-9);
+    EXPECT_NEAR(provider.GetHandle().Y(), 0, 1e-9);
+    int32_t w = 0, h = 0;
+    DisplayedSize(w, h);
+    EXPECT_EQ(w, 300);
+    EXPECT_EQ(h, 200);
 }
 
-TEST(InImageViewDataProviderTest, RotatePointTurnsClockwiseAndWrapsTheAngle) {
-    const PMPoint ref(10, 10);
-    const PMPoint place(100, 200);
-    // Angle 0 leaves the point where it is, not re-expressed about place.
-    EXPECT_EQ(InImageViewDataProvider::RotatePoint(PMPoint(3, 4), 0.0, place, ref), PMPoint(3, 4));
-    // The reference itself lands on place for any other angle.
-    for (double angle : {1.0, 90.0, -45.0, 720.5})
-        ExpectNear(InImageViewDataProvider::RotatePoint(ref, angle, place, ref), 100, 200);
+TEST_F(ImageViewProviderTest, ZoomIsClampedAndZeroFits) {
+    provider.SetZoom(1500);
+    EXPECT_EQ(provider.GetZoom(), 1000);
+    provider.SetZoom(-5);
+    EXPECT_EQ(provider.GetZoom(), 0);
+    // Fitted, a picture wider than the cell keeps the zoom the fit shows.
+    Show(1000, 500);
+    (void)DrawInto(PMRect(0, 0, 500, 500));
+    EXPECT_NEAR(provider.GetZoom(), 50, 1e-9);
+    // The same value again still leaves fit mode: a fit into a smaller cell no longer stores its
+    // zoom.
+    provider.SetZoom(50);
+    (void)DrawInto(PMRect(0, 0, 100, 100));
+    EXPECT_EQ(provider.GetZoom(), 50);
+    provider.SetZoom(0);
+    (void)DrawInto(PMRect(0, 0, 100, 100));
+    EXPECT_NEAR(provider.GetZoom(), 10, 1e-9) << "back to fitting";
+}
 
-    // A point 10 above ref, turned; y grows downwards, so clockwise goes up, right, down, left.
-    struct Case {
-        double angle, x, y;
-    } const cases[] = {
-        {90, 110, 200},
-        {180, 100, 210},
-        {270, 90, 200},
-        {360, 100, 190},
-        {370, 100 + 10 * std::sin(10 * M_PI / 180), 200 - 10 * std::cos(10 * M_PI / 180)},
-        {-90, 90, 200},
-        {-350, 100 + 10 * std::sin(10 * M_PI / 180), 200 - 10 * std::cos(10 * M_PI / 180)},
-        {-720, 100, 190},
+TEST_F(ImageViewProviderTest, RotationTurnsTheBitmapByWholeDegreesIntoTheRightDirection) {
+    Show(300, 200);
+    provider.SetRotation(90.7);
+    int32_t w = 0, h = 0;
+    DisplayedSize(w, h);
+    EXPECT_EQ(w, 200);
+    EXPECT_EQ(h, 300);
+    EXPECT_EQ(provider.GetRotation(), 90.7);
+    // The handle follows the whole angle about the pivot, which stays.
+    EXPECT_EQ(provider.GetPivot(), PMPoint(150, 100));
+    EXPECT_NEAR(provider.GetHandle().X(), 150 + 100 * std::sin(90.7 * M_PI / 180), 1e-9);
+
+    // -10 turns the picture as 350 does, not by the 6 degrees of an unsigned cut.
+    provider.SetRotation(-10);
+    DisplayedSize(w, h);
+    Ref expected(Picture(300, 200));
+    ASSERT_EQ(BitmapRotate(&expected.ref, 350, 0), 0);
+    int32_t ew = 0, eh = 0;
+    expected.ref.GetSize(ew, eh);
+    EXPECT_EQ(w, ew);
+    EXPECT_EQ(h, eh);
+    Ref wrong(Picture(300, 200));
+    ASSERT_EQ(BitmapRotate(&wrong.ref, 6, 0), 0);
+    wrong.ref.GetSize(ew, eh);
+    EXPECT_NE(w, ew);
+
+    // A new picture starts upright again.
+    Show(300, 200);
+    EXPECT_EQ(provider.GetRotation(), 0);
+}
+
+TEST_F(ImageViewProviderTest, MirrorRebuildsOnlyOnAChange) {
+    Show(30, 20);
+    ZTBitMapRef before;
+    provider.GetDisplayedBitmap(before);
+    provider.SetMirror(0);
+    ZTBitMapRef same;
+    provider.GetDisplayedBitmap(same);
+    EXPECT_EQ(same.GetBitMap(), before.GetBitMap()) << "the current flags change nothing";
+    provider.SetMirror(kImageMirrorHorizontal | kImageMirrorVertical);
+    EXPECT_EQ(provider.GetMirror(), 3);
+    ZTBitMapRef after;
+    provider.GetDisplayedBitmap(after);
+    EXPECT_NE(after.GetBitMap(), before.GetBitMap());
+    int32_t w = 0, h = 0;
+    after.GetSize(w, h);
+    EXPECT_EQ(w, 30);
+    EXPECT_EQ(h, 20);
+    for (ZTBitMapRef *r : {&before, &same, &after}) {
+        r->Release();
+        r->Detach();
+    }
+}
+
+TEST_F(ImageViewProviderTest, FramesRunInParallelAndSelectOnlyWhatExists) {
+    ZTRealRectArr frames;
+    Rects(frames, {ZTRealRect(10, 20, 110, 70), ZTRealRect(0, 0, 50, 50)});
+    ZTRealPointArr proportions;
+    ASSERT_EQ(proportions.Add(ZTRealPoint(4, 3)), 0);
+    ASSERT_EQ(proportions.Add(ZTRealPoint(0, 0)), 0);
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(77), 0);
+    ASSERT_EQ(keys.Add(0), 0);
+
+    // Arrays of unequal length are refused and the frames kept.
+    ZTKeyArr oneKey;
+    ASSERT_EQ(oneKey.Add(5), 0);
+    EXPECT_EQ(provider.SetFrames(frames, proportions, oneKey), ZTErr::DAT_INVAL);
+    ZTRealRectArr out;
+    ASSERT_EQ(provider.GetFrames(out), 0);
+    EXPECT_EQ(out.GetCount(), 0);
+
+    ASSERT_EQ(provider.SetFrames(frames, proportions, keys), 0);
+    ASSERT_EQ(provider.GetFrames(out), 0);
+    ASSERT_EQ(out.GetCount(), 2);
+    EXPECT_EQ(out[1], ZTRealRect(0, 0, 50, 50));
+
+    provider.SetMode(kImageViewModeEditFrames);
+    for (int32_t bad : {2, -2, -100}) {
+        provider.SelectFrame(bad);
+        EXPECT_EQ(provider.GetSelectedFrame(), -1) << bad;
+    }
+    provider.SelectFrame(0);
+    EXPECT_EQ(provider.GetSelectedFrame(), 0);
+    EXPECT_EQ(provider.GetCurrentFrame(), ZTRealRect(10, 20, 110, 70));
+    provider.SelectFrame(-1);
+    EXPECT_EQ(provider.GetSelectedFrame(), -1) << "-1 deselects";
+
+    // Entering a frame mode takes the selected frame as the current one; other modes clear it.
+    provider.SelectFrame(1);
+    provider.SetMode(kImageViewModeZoom);
+    EXPECT_TRUE(provider.GetCurrentFrame().IsZero());
+    provider.SetMode(kImageViewModeDrawFrames);
+    EXPECT_EQ(provider.GetCurrentFrame(), ZTRealRect(0, 0, 50, 50));
+    // New frames drop the selection and the current frame.
+    ASSERT_EQ(provider.SetFrames(frames, proportions, keys), 0);
+    EXPECT_EQ(provider.GetSelectedFrame(), -1);
+    EXPECT_TRUE(provider.GetCurrentFrame().IsZero());
+}
+
+TEST_F(ImageViewProviderTest, FramesDrawDashedOnceAndTheSelectedSolidWithItsHandles) {
+    Show(100, 100);
+    // Two equal frames, one of no width, and the selected one.
+    ZTRealRectArr frames;
+    Rects(frames, {ZTRealRect(10, 10, 30, 30), ZTRealRect(10, 10, 30, 30), ZTRealRect(40, 40, 40, 60),
+                   ZTRealRect(50, 50, 90, 70)});
+    ZTRealPointArr proportions;
+    ZTKeyArr keys;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(proportions.Add(ZTRealPoint(1, 1)), 0);
+        ASSERT_EQ(keys.Add(0), 0);
+    }
+    ASSERT_EQ(provider.SetFrames(frames, proportions, keys), 0);
+    provider.SetMode(kImageViewModeEditFrames);
+    provider.SelectFrame(3);
+    // A 200 x 200 cell shows the 100 x 100 picture at scale 2.
+    const std::vector<std::string> ops = DrawInto(PMRect(0, 0, 200, 200));
+    auto count = [&](const std::string &prefix) {
+        int n = 0;
+        for (const std::string &op : ops)
+            n += op.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.angle);
-        ExpectNear(InImageViewDataProvider::RotatePoint(PMPoint(10, 0), c.angle, place, ref), c.x, c.y);
-    }
-    // A point left of ref starts at 270 degrees: a quarter turn on brings it straight up.
-    ExpectNear(InImageViewDataProvider::RotatePoint(PMPoint(0, 10), 90, place, ref), 100, 190);
+    // One dashed frame, the selected frame, and its four corners (fixed proportions: no middles).
+    EXPECT_EQ(count("rectstroke"), 1 + 1 + 4);
+    std::string all;
+    for (const std::string &op : ops)
+        all += op + "\n";
+    EXPECT_NE(all.find("rectstroke 20 20 60 60"), std::string::npos) << all;
+    EXPECT_NE(all.find("rectstroke 100 100 180 140"), std::string::npos) << all;
+    EXPECT_NE(all.find("rectstroke 96 96 104 104"), std::string::npos) << all;
 }
 
-TEST(InImageViewDataProviderTest, RotateRectCentreMovesOnlyTheCentre) {
-    const PMRect r(0, 0, 40, 20); // centre (20, 10)
-    EXPECT_EQ(InImageViewDataProvider::RotateRectCentre(r, 0.0, PMPoint(500, 500), PMPoint(20, 40)), r);
-    // The centre is 30 above ref; a quarter turn puts it 30 right of place, size unchanged.
-    ExpectNear(InImageViewDataProvider::RotateRectCentre(r, 90, PMPoint(100, 100), PMPoint(20, 40)), 110, 90, 150, 110);
-}
-
-TEST(InImageViewDataProviderTest, FitKeepsProportionsAndTouchesTheLimitingAxis) {
-    InImageViewDataProvider p;
-    Probe::Set(p, 2000, 1000, 2000, 1000);
-    const PMRect frame(10, 20, 510, 520);
-    ExpectNear(p.GetImageRect(frame), 10, 145, 510, 395);
-    double sx = 0, sy = 0;
-    p.GetImageScale(frame, sx, sy);
-    EXPECT_NEAR(sx, 0.25, 1e-12);
-    EXPECT_NEAR(sy, 0.25, 1e-12);
-    // The zoom kept is the one shown.
-    EXPECT_NEAR(p.GetZoom(), 25.0, 1e-12);
-
-    // Height limits; a small picture is enlarged to fit as well.
-    Probe::Set(p, 50, 100, 50, 100);
-    ExpectNear(p.GetImageRect(frame), 135, 20, 385, 520);
-    EXPECT_NEAR(p.GetZoom(), 500.0, 1e-9);
-
-    // Same proportions as the frame: the frame itself, zoom left alone.
-    Probe::Set(p, 1000, 1000, 1000, 1000);
-    Probe::Zoom(p, 77, 1);
-    EXPECT_EQ(p.GetImageRect(frame), frame);
-    EXPECT_EQ(p.GetZoom(), 77);
-
-    // Zoom 0 fits even with the fit flag off.
-    Probe::Set(p, 2000, 1000, 2000, 1000);
-    Probe::Zoom(p, 0, 0);
-    ExpectNear(p.GetImageRect(frame), 10, 145, 510, 395);
-
-    // A frame without extent counts as ratio 1 on that axis.
-    Probe::Set(p, 0, 0, 0, 0);
-    Probe::Zoom(p, 0, 1);
-    p.GetImageScale(PMRect(0, 0, 0, 0), sx, sy);
-    EXPECT_EQ(sx, 1.0);
-    EXPECT_EQ(sy, 1.0);
-}
-
-TEST(InImageViewDataProviderTest, ZoomCentresThePictureAndShiftsPressesWhenLarger) {
-    InImageViewDataProvider p;
-    Probe::Set(p, 100, 100, 100, 100);
-    Probe::Zoom(p, 200, 0);
-    const PMRect frame(0, 0, 500, 500);
-    ExpectNear(p.GetImageRect(frame), 150, 150, 350, 350);
-    double sx = 0, sy = 0;
-    p.GetImageScale(frame, sx, sy);
-    EXPECT_NEAR(sx, 2.0, 1e-12);
-    EXPECT_NEAR(sy, 2.0, 1e-12);
-    EXPECT_EQ(p.AdjustPressPoint(frame, PMPoint(7, 9)), PMPoint(7, 9));
-    EXPECT_EQ(p.GetZoom(), 200);
-
-    // 1000 wide in 500: drawn from -250, presses follow; the height still fits.
-    Probe::Set(p, 100, 40, 100, 40);
-    Probe::Zoom(p, 1000, 0);
-    ExpectNear(p.GetImageRect(frame), -250, 50, 750, 450);
-    ExpectNear(p.AdjustPressPoint(frame, PMPoint(7, 9)), -243, 9);
-
-    // Fit mode never moves the press.
-    Probe::Zoom(p, 1000, 1);
-    EXPECT_EQ(p.AdjustPressPoint(frame, PMPoint(7, 9)), PMPoint(7, 9));
-}
-
-TEST(InImageViewDataProviderTest, FramesFollowMirrorAndRotationButStayAxisParallel) {
-    InImageViewDataProvider p;
-    const PMRect image(100, 50, 400, 250);  // 300 x 200 at scale 1
-    const ZTRealRect frame(20, 10, 80, 50); // left, top, right, bottom; centre (50, 30)
-    PMPoint c;
-
-    // No turn, no mirror: the source rectangle scaled and moved.
-    Probe::Set(p, 300, 200, 300, 200);
-    ExpectNear(p.FrameToViewRect(image, 2, 0.5, frame, c), 140, 55, 260, 75);
-    ExpectNear(c, 200, 65);
-
-    // Mirrored both ways the centre moves to (250, 170); size stays.
-    Probe::Turn(p, 0, kImageMirrorHorizontal | kImageMirrorVertical);
-    ExpectNear(p.FrameToViewRect(image, 1, 1, frame, c), 320, 200, 380, 240);
-    const ZTRealRect mirrored = p.MirrorRect(frame);
-    EXPECT_EQ(mirrored, ZTRealRect(220, 150, 280, 190));
-
-    // A quarter turn: displayed bitmap 200 x 300; a point 50 below the top centre goes 50 in
-    // from the right edge.
-    Probe::Set(p, 300, 200, 200, 300);
-    Probe::Turn(p, 90, 0);
-    const PMRect turned(0, 0, 200, 300);
-    ExpectNear(p.MirroredSourceToView(turned, 1, 1, PMPoint(150, 50)), 150, 150);
-    // The top-left source corner becomes the top-right displayed corner.
-    ExpectNear(p.MirroredSourceToView(turned, 1, 1, PMPoint(0, 0)), 200, 0);
-    ExpectNear(p.FrameToViewRect(turned, 1, 1, frame, c), 140, 30, 200, 70);
-
-    // The press handler's inverse mapping undoes the forward one, for odd angles too.
-    Probe::Turn(p, 33.5, kImageMirrorHorizontal);
-    for (const PMPoint &q : {PMPoint(0, 0), PMPoint(123, 45), PMPoint(300, 200)}) {
-        const PMPoint v = p.MirroredSourceToView(image, 0.75, 1.25, q);
-        ExpectNear(p.ViewToMirroredSource(image, 0.75, 1.25, v), q.X(), q.Y());
-    }
-}
-
-TEST(InImageViewDataProviderTest, HitTestFindsTheFrameAndTheHandleFirstInOrder) {
-    InImageViewDataProvider p;
-    Probe::Set(p, 300, 200, 300, 200);
-    const PMRect image(0, 0, 300, 200);
-    const ZTRealRect frame(100, 50, 200, 150); // view rectangle the same at scale 1
-    const ZTRealPoint free(0, 0);
-    const ZTRealPoint fixed(4, 3);
-
-    struct Case {
-        const char *what;
-        ZTRealPoint proportions;
-        int32_t key;
-        PMPoint point;
-        int32_t hit, handle;
-    } const cases[] = {
-        {"inside", free, 0, {150, 100}, 1, 0},
-        {"on the edge", free, 0, {120, 150}, 1, 0},
-        {"outside", free, 0, {250, 100}, 0, 0},
-        {"4 left of the left edge, level with the top", free, 0, {96, 50}, 1, 3},
-        {"just beyond the handle", free, 0, {95.9, 50}, 0, 0},
-        {"top right", free, 0, {203, 47}, 1, 6},
-        {"bottom right", free, 0, {200, 150}, 1, 12},
-        {"bottom left", free, 0, {97, 153}, 1, 9},
-        {"left middle", free, 0, {98, 100}, 1, 1},
-        {"top middle", free, 0, {150, 46}, 1, 2},
-        {"right middle", free, 0, {204, 100}, 1, 4},
-        {"bottom middle", free, 0, {150, 154}, 1, 8},
-        {"one proportion free still has middles", ZTRealPoint(4, 0), 0, {98, 100}, 1, 1},
-        {"fixed proportions: corners only", fixed, 0, {96, 50}, 1, 3},
-        {"fixed proportions: no middle outside", fixed, 0, {97, 100}, 0, 0},
-        {"fixed proportions: middle inside is a plain hit", fixed, 0, {102, 100}, 1, 0},
-        {"keyed frame: no handle outside", free, 7, {97, 50}, 0, 0},
-        {"keyed frame: corner inside is a plain hit", free, 7, {100, 50}, 1, 0},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        int32_t handle = -1;
-        EXPECT_EQ(p.HitTestFrame(image, 1, 1, frame, c.proportions, c.key, c.point, handle), c.hit);
-        EXPECT_EQ(handle, c.handle);
-    }
-
-    // A frame without width or height is never hit, not even on its corner.
-    int32_t handle = -1;
-    EXPECT_EQ(p.HitTestFrame(image, 1, 1, ZTRealRect(100, 50, 100, 150), free, 0, PMPoint(100, 50), handle), 0);
-    EXPECT_EQ(handle, 0);
-
-    // Handles keep their 4 view units at any scale: at scale 2 the frame is (200, 100)-(400, 300).
-    EXPECT_EQ(p.HitTestFrame(image, 2, 2, frame, free, 0, PMPoint(196, 100), handle), 1);
-    EXPECT_EQ(handle, 3);
-    EXPECT_EQ(p.HitTestFrame(image, 2, 2, frame, free, 0, PMPoint(195, 100), handle), 0);
+TEST_F(ImageViewProviderTest, RotateModeDrawsHandlePivotAndTheLineBetween) {
+    Show(100, 100);
+    provider.SetMode(kImageViewModeRotate);
+    const std::vector<std::string> ops = DrawInto(PMRect(0, 0, 100, 100));
+    std::string all;
+    for (const std::string &op : ops)
+        all += op + "\n";
+    // Pivot in the middle, handle 100 above it.
+    EXPECT_NE(all.find("rectfill 46 46 54 54"), std::string::npos) << all;
+    EXPECT_NE(all.find("rectstroke 46 -54 54 -46"), std::string::npos) << all;
+    EXPECT_NE(all.find("lineto 50 50"), std::string::npos) << all;
 }
 
 } // namespace in_image_view_data_provider_test
