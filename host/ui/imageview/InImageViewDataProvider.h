@@ -44,6 +44,13 @@ public:
     double GetScrollX() override;
     double GetScrollY() override;
     double GetScrollBarSize() override { return 15.0; }
+    // The mouse tools of the frame and rotate modes.
+    int16_t OnLButtonDown(IEvent *e, int32_t row, int32_t column, const PMRect &frame, const PMPoint &point,
+                          int32_t part) override;
+    int16_t OnLButtonUp(IEvent *e, int32_t row, int32_t column, const PMRect &frame, const PMPoint &point,
+                        int32_t part) override;
+    int16_t OnMouseDrag(IEvent *e, int32_t row, int32_t column, const PMRect &frame, const PMPoint &point,
+                        int32_t part) override;
     // Kept by the drawing area's provider; 1 when it has none.
     int32_t GetAreaState() override;
     void SetAreaState(int32_t state) override;
@@ -83,6 +90,7 @@ public:
     void ReleaseModalCursor();
 
     int16_t GetMode() const { return m_mode; }
+    int16_t GetDragState() const { return m_dragState; }
     PMPoint GetPivot() const { return m_pivot; }
     PMPoint GetHandle() const { return m_handle; }
 
@@ -124,6 +132,12 @@ private:
     void ReadDisplayedSize();
     void PlaceHandle();
     void SetBarPosition(WidgetID bar, int32_t value);
+    void Notify(ClassID change);
+    void PressFrames(const PMRect &frame, const PMPoint &point);
+    void PressRotate(const PMRect &frame, const PMPoint &point);
+    void TrackFrames(const PMRect &frame, const PMPoint &point);
+    void ReleaseFrames();
+    void ReleaseRotate();
     double ScrollBarBy(WidgetID bar, double delta);
 
     PMPoint SourceCentre() const { return PMPoint(m_srcWidth / 2, m_srcHeight / 2); }
