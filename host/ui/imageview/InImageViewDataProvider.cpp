@@ -9,6 +9,7 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/Session.h"
 
 namespace in_image_view_data_provider {
 
@@ -240,6 +241,15 @@ void InImageViewDataProvider::SetMirror(int16_t flags) {
     RebuildDisplayed(flags, m_rotationAngle);
     m_mirror = flags;
     InvalidateArea();
+}
+
+void InImageViewDataProvider::SetModalCursor(const CursorSpec &cursor) {
+    ReleaseModalCursor();
+    InterfacePtr<IHost106> service(GetExecutionContextSession(), IHost106::kDefaultIID);
+    if (!service)
+        return;
+    m_modalCursor = std::make_unique<AcquireModalCursor>(service.get(), 3);
+    m_modalCursor->ChangeCursor(cursor);
 }
 
 void InImageViewDataProvider::ReleaseModalCursor() {

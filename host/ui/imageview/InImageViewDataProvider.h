@@ -15,6 +15,7 @@
 #include "host/ui/imageview/IInImageViewDataProvider.h"
 #include "host/ui/imageview/InImageViewTypes.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/CursorSpec.h"
 #include "platform/hostsim/sdk/PMPoint.h"
 #include "platform/hostsim/sdk/PMRect.h"
 
@@ -87,6 +88,7 @@ public:
     virtual double ScrollVerticallyBy(double delta);
 
     // Held for a zoom gesture; releasing gives the previous cursor back.
+    void SetModalCursor(const CursorSpec &cursor);
     void ReleaseModalCursor();
 
     int16_t GetMode() const { return m_mode; }
@@ -138,6 +140,8 @@ private:
     void TrackFrames(const PMRect &frame, const PMPoint &point);
     void ReleaseFrames();
     void ReleaseRotate();
+    void PressZoom(const PMRect &frame, const PMPoint &point, bool zoomOut);
+    void ReleaseZoom(const PMRect &frame, bool zoomOut);
     double ScrollBarBy(WidgetID bar, double delta);
 
     PMPoint SourceCentre() const { return PMPoint(m_srcWidth / 2, m_srcHeight / 2); }

@@ -4,6 +4,7 @@
 
 #include "host/ui/imageview/InImageViewDataProvider.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_image_view_mouse_tools {
@@ -13,6 +14,20 @@ constexpr int16_t kDragRotationHandle = 3;
 constexpr ClassID kImageViewFrameChangedMsg = 0xAD00F;
 constexpr ClassID kImageViewSelectionChangedMsg = 0xAD010;
 constexpr ClassID kImageViewRotationChangedMsg = 0xAD011;
+constexpr ClassID kImageViewZoomChangedMsg = 0xAD012;
+constexpr int16_t kDragZoomMarquee = 12;
+
+CursorSpec ZoomCursor(bool zoomOut) {
+    CursorSpec spec;
+    spec.pluginId = 0x16401;
+    spec.cursorId = zoomOut ? 292 : 291;
+    return spec;
+}
+
+// Option/Alt zooms out; the event carries the modifier keys of the moment.
+bool ZoomOut(const IEvent *e) {
+    return e && (e->GetModifiers() & IEvent::kAlt) != 0;
+}
 constexpr double kDegrees = 180.0 / 3.141592653589793;
 
 bool FrameMode(int16_t mode) {
@@ -40,7 +55,7 @@ void InImageViewDataProvider::Notify(ClassID change) {
         subject->Change(change, IInImageViewDataProvider::kDefaultIID, nullptr);
 }
 
-int16_t InImageViewDataProvider::OnLButtonDown(IEvent *, int32_t, int32_t, const PMRect &frame, const PMPoint &point,
+int16_t InImageViewDataProvider::OnLButtonDown(IEvent *e, int32_t, int32_t, const PMRect &frame, const PMPoint &point,
                                                int32_t part) {
     if (part != in_image_view_mouse_tools::kPartCell)
         return 0;
@@ -48,14 +63,18 @@ int16_t InImageViewDataProvider::OnLButtonDown(IEvent *, int32_t, int32_t, const
         PressFrames(frame, point);
     else if (m_mode == kImageViewModeRotate)
         PressRotate(frame, point);
+    else if (m_mode == kImageViewModeZoom)
+        PressZoom(frame, point, in_image_view_mouse_tools::ZoomOut(e));
     else
         return 0;
     return 1;
 }
 
-int16_t InImageViewDataProvider::OnMouseDrag(IEvent *, int32_t, int32_t, const PMRect &frame, const PMPoint &point,
+int16_t InImageViewDataProvider::OnMouseDrag(IEvent *e, int32_t, int32_t, const PMRect &frame, const PMPoint &point,
                                              int32_t) {
     using namespace in_image_view_mouse_tools;
+    if (m_mode == kImageViewModeZoom)
+        SetModalCursor(ZoomCursor(ZoomOut(e)));
     if (!Moved(point, m_lastPoint))
         return 0;
     if (FrameMode(m_mode)) {
@@ -72,15 +91,26 @@ int16_t InImageViewDataProvider::OnMouseDrag(IEvent *, int32_t, int32_t, const P
         }
         m_lastPoint = point;
         InvalidateArea();
+    } else if (m_mode == kImageViewModeZoom) {
+        double sx = 1, sy = 1;
+        GetImageScale(frame, sx, sy);
+        m_currentFrame = PMRect(m_currentFrame.Left(), m_currentFrame.Top(),
+                                m_currentFrame.Right() + (point.X() - m_lastPoint.X()) / sx,
+                                m_currentFrame.Bottom() + (point.Y() - m_lastPoint.Y()) / sy);
+        m_lastPoint = point;
+        InvalidateArea();
     }
     return 0;
 }
 
-int16_t InImageViewDataProvider::OnLButtonUp(IEvent *, int32_t, int32_t, const PMRect &, const PMPoint &, int32_t) {
+int16_t InImageViewDataProvider::OnLButtonUp(IEvent *e, int32_t, int32_t, const PMRect &frame, const PMPoint &,
+                                             int32_t) {
     if (in_image_view_mouse_tools::FrameMode(m_mode))
         ReleaseFrames();
     else if (m_mode == kImageViewModeRotate)
         ReleaseRotate();
+    else if (m_mode == kImageViewModeZoom)
+        ReleaseZoom(frame, in_image_view_mouse_tools::ZoomOut(e));
     else
         return 0;
     return 1;
@@ -303,4 +333,56 @@ void InImageViewDataProvider::ReleaseRotate() {
     PlaceHandle();
     Notify(in_image_view_mouse_tools::kImageViewRotationChangedMsg);
     Relayout();
+}
+
+void InImageViewDataProvider::PressZoom(const PMRect &frame, const PMPoint &point, bool zoomOut) {
+    SetModalCursor(in_image_view_mouse_tools::ZoomCursor(zoomOut));
+    double sx = 1, sy = 1;
+    GetImageScale(frame, sx, sy);
+    const PMRect image = GetImageRect(frame);
+    const PMPoint p = AdjustPressPoint(frame, point);
+    const double x = (p.X() - image.Left()) / sx, y = (p.Y() - image.Top()) / sy;
+    m_currentFrame = PMRect(x, y, x, y);
+    m_lastPoint = point;
+    m_dragState = in_image_view_mouse_tools::kDragZoomMarquee;
+}
+
+void InImageViewDataProvider::ReleaseZoom(const PMRect &frame, bool zoomOut) {
+    ReleaseModalCursor();
+    double zoom = 0.0;
+    const PMRect &m = m_currentFrame;
+    if (std::fabs(m.Width()) >= kTolerance && std::fabs(m.Height()) >= kTolerance) {
+        InterfacePtr<IControlView> own(this, IControlView::kDefaultIID);
+        if (own) {
+            const PMRect f = own->GetFrame();
+            const double hr = zoomOut ? m.Height() / f.Height() : f.Height() / m.Height();
+            const double wr = zoomOut ? m.Width() / f.Width() : f.Width() / m.Width();
+            zoom = (hr - kTolerance > wr ? wr : hr) * m_zoom;
+        }
+    } else {
+        if (m_fit != 0 || m_zoom == 0.0) {
+            const PMRect image = GetImageRect(frame);
+            const double hs = m_dispHeight != 0.0 ? image.Height() / m_dispHeight : 1.0;
+            const double ws = m_dispWidth != 0.0 ? image.Width() / m_dispWidth : 1.0;
+            m_zoom = hs + kTolerance < ws ? 100 * ws : 100 * hs;
+        }
+        zoom = zoomOut ? m_zoom / 1.25 : m_zoom * 1.25;
+    }
+    if (zoom < -kTolerance)
+        zoom = 0.0;
+    if (zoom > 1000 + kTolerance)
+        zoom = 1000;
+    m_fit = 0;
+    m_dragState = 0;
+    m_currentFrame = PMRect();
+    if (std::fabs(zoom - m_zoom) >= kTolerance) {
+        m_zoom = zoom;
+        Notify(in_image_view_mouse_tools::kImageViewZoomChangedMsg);
+        const double oldWidth = m_contentWidth, oldHeight = m_contentHeight;
+        Relayout();
+        (void)ScrollHorizontallyBy((m_contentWidth - oldWidth) / 2);
+        (void)ScrollVerticallyBy((m_contentHeight - oldHeight) / 2);
+    } else {
+        InvalidateArea();
+    }
 }

@@ -10,6 +10,7 @@
 #include "host/ui/imageview/InImageViewDataProvider.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
@@ -140,6 +141,24 @@ TEST_F(ImageViewLayoutTest, AFittedPictureHidesBothBars) {
     EXPECT_EQ(area->GetFrame(), PMRect(0, 0, 600, 400));
     EXPECT_DOUBLE_EQ(provider->GetColumnWidth(0), 600);
     EXPECT_DOUBLE_EQ(provider->GetRowHeight(0), 400);
+}
+
+TEST_F(ImageViewLayoutTest, AMarqueeAQuarterOfTheViewZoomsByFour) {
+    Show(1000, 800);
+    provider->SetZoom(100);
+    provider->SetMode(kImageViewModeZoom);
+    const PMRect cell(0, 0, 600, 400);
+    for (bool out : {false, true}) {
+        SCOPED_TRACE(out);
+        provider->SetZoom(100);
+        IEvent e(IEvent::kLButtonDn, SysPoint{}, out ? IEvent::kAlt : 0);
+        ASSERT_EQ(provider->OnLButtonDown(&e, 0, 0, cell, PMPoint(300, 200), 6), 1);
+        // 150 x 100 displayed pixels against the 600 x 400 control.
+        (void)provider->OnMouseDrag(&e, 0, 0, cell, PMPoint(450, 300), 0);
+        (void)provider->OnLButtonUp(&e, 0, 0, cell, PMPoint(450, 300), 6);
+        EXPECT_NEAR(provider->GetZoom(), out ? 25 : 400, 1e-9);
+        EXPECT_TRUE(provider->GetCurrentFrame().IsZero());
+    }
 }
 
 } // namespace in_image_view_layout_test

@@ -9,6 +9,7 @@
 
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "host/ui/imageview/InImageViewDataProvider.h"
+#include "platform/hostsim/sdk/IEvent.h"
 
 namespace in_image_view_mouse_tools_test {
 
@@ -236,6 +237,29 @@ TEST_F(ImageViewToolsTest, TheHandleTurnsThePictureOnlyAtRelease) {
     EXPECT_EQ(provider.GetPivot(), PMPoint(20, 30));
     EXPECT_NEAR(provider.GetHandle().Y(), -70, 1e-9);
     EXPECT_EQ(provider.GetDragState(), 0);
+}
+
+TEST_F(ImageViewToolsTest, AZoomClickStartsFromTheFittedScale) {
+    Show(200, 200);
+    cell = PMRect(0, 0, 100, 100); // shown at 0.5
+    provider.SetMode(kImageViewModeZoom);
+    IEvent plain(IEvent::kLButtonDn, SysPoint{}, 0);
+    IEvent alt(IEvent::kLButtonDn, SysPoint{}, IEvent::kAlt);
+    ASSERT_EQ(provider.OnLButtonDown(&plain, 0, 0, cell, PMPoint(50, 50), 6), 1);
+    EXPECT_EQ(provider.GetDragState(), 12);
+    EXPECT_EQ(provider.OnLButtonUp(&plain, 0, 0, cell, PMPoint(50, 50), 6), 1);
+    EXPECT_NEAR(provider.GetZoom(), 62.5, 1e-9);
+    EXPECT_EQ(provider.GetDragState(), 0);
+
+    provider.SetZoom(0);
+    (void)provider.OnLButtonDown(&alt, 0, 0, cell, PMPoint(50, 50), 6);
+    (void)provider.OnLButtonUp(&alt, 0, 0, cell, PMPoint(50, 50), 6);
+    EXPECT_NEAR(provider.GetZoom(), 40, 1e-9);
+
+    provider.SetZoom(900);
+    (void)provider.OnLButtonDown(&plain, 0, 0, cell, PMPoint(50, 50), 6);
+    (void)provider.OnLButtonUp(&plain, 0, 0, cell, PMPoint(50, 50), 6);
+    EXPECT_EQ(provider.GetZoom(), 1000) << "at most 1000";
 }
 
 } // namespace in_image_view_mouse_tools_test
