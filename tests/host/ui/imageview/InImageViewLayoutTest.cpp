@@ -5,6 +5,7 @@
 #include <Magick++.h>
 
 #include <string>
+#include <vector>
 
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "host/ui/imageview/InImageViewDataProvider.h"
@@ -46,7 +47,8 @@ protected:
         hostsim::ClassEdit panelClass;
         panelClass.cls = kViewPanelClass;
         panelClass.name = "TestImageViewPanel";
-        panelClass.interfaces = {{0x601, 0xAD02B}, {0x607, 0x7F0142}, {0x60B, 0x7F0143}, {0xAD004, 0xAD016}};
+        panelClass.interfaces = {
+            {0x601, 0xAD02B}, {0x607, 0x7F0142}, {0x60B, 0x7F0143}, {0x119, 0x7F0144}, {0xAD004, 0xAD016}};
         rt.Classes().Apply(panelClass, IxPlugin::PluginId);
         hostsim::ClassEdit areaClass;
         areaClass.cls = kViewAreaClass;
@@ -159,6 +161,61 @@ TEST_F(ImageViewLayoutTest, AMarqueeAQuarterOfTheViewZoomsByFour) {
         EXPECT_NEAR(provider->GetZoom(), out ? 25 : 400, 1e-9);
         EXPECT_TRUE(provider->GetCurrentFrame().IsZero());
     }
+}
+
+// The changes the provider reports, in order.
+std::vector<ClassID> Changes(std::vector<hostsim::Notification> log) {
+    std::vector<ClassID> out;
+    for (const hostsim::Notification &n : log) {
+        if (n.protocol == IInImageViewDataProvider::kDefaultIID)
+            out.push_back(n.change);
+    }
+    return out;
+}
+
+TEST_F(ImageViewLayoutTest, UserChangesAreReportedOnceAndSettersReportNothing) {
+    Show(600, 400); // fitted at scale 1 into the 600 x 400 control
+    ZTRealRectArr frames;
+    ZTRealPointArr proportions;
+    ZTKeyArr keys;
+    ASSERT_EQ(frames.Add(ZTRealRect(0, 0, 0, 0)), 0);
+    ASSERT_EQ(proportions.Add(ZTRealPoint(0, 0)), 0);
+    ASSERT_EQ(keys.Add(0), 0);
+    ASSERT_EQ(provider->SetFrames(frames, proportions, keys), 0);
+    provider->SetMode(kImageViewModeDrawFrames);
+    provider->SelectFrame(0);
+    provider->SetRotation(0.5);
+    provider->SetRotation(0);
+    provider->SetZoom(0);
+    EXPECT_TRUE(Changes(host.TakeNotifications()).empty());
+
+    const PMRect cell(0, 0, 600, 400);
+    auto gesture = [&](PMPoint from, PMPoint to) {
+        (void)provider->OnLButtonDown(nullptr, 0, 0, cell, from, 6);
+        (void)provider->OnMouseDrag(nullptr, 0, 0, cell, to, 0);
+        (void)provider->OnLButtonUp(nullptr, 0, 0, cell, to, 6);
+    };
+    // A rubber band for the selected empty frame, dragged up and to the left.
+    gesture(PMPoint(200, 200), PMPoint(100, 150));
+    EXPECT_EQ(Changes(host.TakeNotifications()), std::vector<ClassID>{0xAD00F});
+    ZTRealRectArr out;
+    ASSERT_EQ(provider->GetFrames(out), 0);
+    EXPECT_EQ(out[0], ZTRealRect(100, 150, 200, 200));
+    // Pressed and released in place: nothing changed, nothing reported.
+    gesture(PMPoint(150, 170), PMPoint(150, 170));
+    EXPECT_TRUE(Changes(host.TakeNotifications()).empty());
+    // A press on empty space deselects.
+    gesture(PMPoint(500, 50), PMPoint(500, 50));
+    EXPECT_EQ(Changes(host.TakeNotifications()), std::vector<ClassID>{0xAD010});
+
+    provider->SetMode(kImageViewModeRotate);
+    gesture(PMPoint(300, 100), PMPoint(400, 200)); // the handle, 100 above the pivot, to its right
+    EXPECT_EQ(Changes(host.TakeNotifications()), std::vector<ClassID>{0xAD011});
+    EXPECT_NEAR(provider->GetRotation(), 90, 1e-9);
+
+    provider->SetMode(kImageViewModeZoom);
+    gesture(PMPoint(300, 200), PMPoint(300, 200));
+    EXPECT_EQ(Changes(host.TakeNotifications()), std::vector<ClassID>{0xAD012});
 }
 
 } // namespace in_image_view_layout_test
