@@ -18,6 +18,7 @@ function(aicdrivers_generate target part)
         OUTPUT ${outputs}
         COMMAND ${Python3_EXECUTABLE} ${command}
         DEPENDS ${AICDRIVERS_TABLE} ${generator} ${CMAKE_SOURCE_DIR}/tools/classindex.py
+            ${CMAKE_SOURCE_DIR}/tools/genfiles.py
         COMMENT "Generating the ${part} part of the driver operation table"
         VERBATIM)
     set(sources ${outputs})

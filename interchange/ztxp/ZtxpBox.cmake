@@ -20,6 +20,7 @@ function(ztxpbox_generate target part)
         OUTPUT ${outputs}
         COMMAND ${Python3_EXECUTABLE} ${command}
         DEPENDS ${ZTXPBOX_TABLE} ${ZTXPBOX_COLORS} ${ZTXPBOX_IDS} ${generator} ${CMAKE_SOURCE_DIR}/tools/classindex.py
+            ${CMAKE_SOURCE_DIR}/tools/genfiles.py
         COMMENT "Generating the ${part} part of the box property tables"
         VERBATIM)
     set(sources ${outputs})

@@ -17,6 +17,7 @@ function(ztxpforward_generate target header name)
         OUTPUT ${outputs}
         COMMAND ${Python3_EXECUTABLE} ${command}
         DEPENDS ${header} ${generator} ${CMAKE_SOURCE_DIR}/tools/classindex.py
+            ${CMAKE_SOURCE_DIR}/tools/genfiles.py
         COMMENT "Generating ${name}"
         VERBATIM)
     set(sources ${outputs})

@@ -19,6 +19,7 @@ function(ztxpstory_generate target part)
         OUTPUT ${outputs}
         COMMAND ${Python3_EXECUTABLE} ${command}
         DEPENDS ${ZTXPSTORY_TABLE} ${ZTXPSTORY_IDS} ${generator} ${CMAKE_SOURCE_DIR}/tools/classindex.py
+            ${CMAKE_SOURCE_DIR}/tools/genfiles.py
         COMMENT "Generating the ${part} part of the story attribute table"
         VERBATIM)
     set(sources ${outputs})
