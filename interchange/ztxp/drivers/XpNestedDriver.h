@@ -1,6 +1,7 @@
 // The nested drivers a pass-through driver hands out: each Get wraps the driver its target hands
-// out, so that the calls on it pass through a wrapper of the same kind. The wrapper of an earlier
-// Get goes first, so a driver holds at most one of each kind; the target's own driver is not owned.
+// out, so that the calls on it pass through a wrapper of the same kind. A new wrapper replaces the
+// one of an earlier Get (which stays while no new one is made), so a driver holds at most one of
+// each kind; the target's own driver is not owned.
 #pragma once
 
 #include <cstdint>
@@ -12,20 +13,18 @@
 template <class Wrapper, class Nested, class Target, class Owner, class... Args>
 int32_t XpWrapNestedDriver(Wrapper *&held, Nested *&driver, Target *target, int32_t (Owner::*get)(Nested *&),
                            const Args &...args) {
-    delete held;
-    held = nullptr;
     driver = nullptr;
     if (!target)
         return 0;
     Nested *nested = nullptr;
-    int32_t rc = (target->*get)(nested);
-    if (rc == 0 && nested) {
-        held = new (std::nothrow) Wrapper(nested, args...);
-        if (!held)
-            rc = 0x70019;
-    }
+    if (int32_t rc = (target->*get)(nested))
+        return rc;
+    if (!nested)
+        return 0;
+    delete held;
+    held = new (std::nothrow) Wrapper(nested, args...);
     driver = held;
-    return rc;
+    return held ? 0 : 0x70019;
 }
 
 // Passes the release on to the target, then drops the wrapper whatever the target returned.
