@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <new>
 
-// Wraps what (target->*get) hands out in a new Wrapper(nested, args...), held in held and handed
-// out in driver. No target, or a target that hands out none, gives no driver; the target's error,
-// or 0x70019 when the wrapper cannot be made.
-template <class Wrapper, class Nested, class Target, class Owner, class... Args>
-int32_t XpWrapNestedDriver(Wrapper *&held, Nested *&driver, Target *target, int32_t (Owner::*get)(Nested *&),
-                           const Args &...args) {
+// Wraps what (target->*get) hands out in make(nested) (a new driver, null when it cannot be made),
+// held in held and handed out in driver. No target, or a target that hands out none, gives no
+// driver; the target's error, or 0x70019 when no wrapper could be made (then a giveBack other than
+// null hands the target's driver back to it, since no one will use it).
+template <class Held, class Nested, class Target, class Owner, class Make>
+int32_t XpMakeNestedDriver(Held *&held, Nested *&driver, Target *target, int32_t (Owner::*get)(Nested *&),
+                           int32_t (Owner::*giveBack)(), Make make) {
     driver = nullptr;
     if (!target)
         return 0;
@@ -22,9 +23,22 @@ int32_t XpWrapNestedDriver(Wrapper *&held, Nested *&driver, Target *target, int3
     if (!nested)
         return 0;
     delete held;
-    held = new (std::nothrow) Wrapper(nested, args...);
+    held = make(nested);
+    if (!held) {
+        if (giveBack)
+            (void)(target->*giveBack)();
+        return 0x70019;
+    }
     driver = held;
-    return held ? 0 : 0x70019;
+    return 0;
+}
+
+// The same with a new Wrapper(nested, args...); a failure leaves the target's driver with it.
+template <class Wrapper, class Nested, class Target, class Owner, class... Args>
+int32_t XpWrapNestedDriver(Wrapper *&held, Nested *&driver, Target *target, int32_t (Owner::*get)(Nested *&),
+                           const Args &...args) {
+    return XpMakeNestedDriver(held, driver, target, get, static_cast<int32_t (Owner::*)()>(nullptr),
+                              [&](Nested *nested) { return new (std::nothrow) Wrapper(nested, args...); });
 }
 
 // Passes the release on to the target, then drops the wrapper whatever the target returned.

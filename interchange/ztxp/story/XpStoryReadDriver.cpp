@@ -12,6 +12,7 @@
 #include "interchange/xp/styles/XpTextStyle.h"
 #include "interchange/ztxp/drivers/IXpLayObjDriver.h"
 #include "interchange/ztxp/drivers/IXpTabObjDriver.h"
+#include "interchange/ztxp/drivers/XpNestedDriver.h"
 #include "interchange/ztxp/story/XpStoryAttrRows.h"
 #include "interchange/ztxp/story/XpStoryInlinePlayers.h"
 #include "ix/objects/IxAttributeBuffer.h"
@@ -120,57 +121,21 @@ XpStoryReadDriver::~XpStoryReadDriver() {
 }
 
 int32_t XpStoryReadDriver::GetTabObjDriver(IXpTabObjDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpTabObjDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetTabObjDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    delete m_tabObjWalker;
-    m_tabObjWalker = XpNewTabObjWalker(nested);
-    if (!m_tabObjWalker) {
-        // The target handed its driver out: it gets it back, since no one will use it.
-        (void)m_target->ReleaseTabObjDriver();
-        return ZTErr::ALLOCERR;
-    }
-    driver = m_tabObjWalker;
-    return 0;
+    return XpMakeNestedDriver(m_tabObjWalker, driver, m_target, &IXpStoryDriver::GetTabObjDriver,
+                              &IXpStoryDriver::ReleaseTabObjDriver, XpNewTabObjWalker);
 }
 
 int32_t XpStoryReadDriver::ReleaseTabObjDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseTabObjDriver() : 0;
-    delete m_tabObjWalker;
-    m_tabObjWalker = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_tabObjWalker, m_target, &IXpStoryDriver::ReleaseTabObjDriver);
 }
 
 int32_t XpStoryReadDriver::GetLayObjDriver(IXpLayObjDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpLayObjDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetLayObjDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    delete m_layObjWalker;
-    m_layObjWalker = XpNewLayObjWalker(nested);
-    if (!m_layObjWalker) {
-        // The target handed its driver out: it gets it back, since no one will use it.
-        (void)m_target->ReleaseLayObjDriver();
-        return ZTErr::ALLOCERR;
-    }
-    driver = m_layObjWalker;
-    return 0;
+    return XpMakeNestedDriver(m_layObjWalker, driver, m_target, &IXpStoryDriver::GetLayObjDriver,
+                              &IXpStoryDriver::ReleaseLayObjDriver, XpNewLayObjWalker);
 }
 
 int32_t XpStoryReadDriver::ReleaseLayObjDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseLayObjDriver() : 0;
-    delete m_layObjWalker;
-    m_layObjWalker = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_layObjWalker, m_target, &IXpStoryDriver::ReleaseLayObjDriver);
 }
 
 int32_t XpStoryReadDriver::BeginByHand(const XpStoryAttrRow &row, const IxAttribute &met, const Lookup &lookup) {
