@@ -20,6 +20,18 @@ int32_t XpXMLObjectWriter::WriteBeginDocument(int32_t documentFlag) {
     return 0;
 }
 
+int32_t XpXMLObjectWriter::WriteStart(const char *element) {
+    return m_writer ? m_writer->StartElement(ZTString(element)) : 0;
+}
+
+int32_t XpXMLObjectWriter::WriteEnd() {
+    return m_writer ? m_writer->EndElement() : 0;
+}
+
+int32_t XpXMLObjectWriter::WriteEnd(const char *element) {
+    return m_writer ? m_writer->EndElement(ZTString(element)) : 0;
+}
+
 int32_t XpXMLObjectWriter::WriteEndDocument(int32_t documentFlag) {
     if (!documentFlag || !m_writer)
         return 0;
