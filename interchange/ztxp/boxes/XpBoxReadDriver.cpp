@@ -63,36 +63,20 @@ int32_t XpBoxReadDriver::WalkBox(const XpBox &box) {
         if (int32_t rc = AddSlug(slug))
             return rc;
     }
-    if (!box.GetTable().IsEmpty()) {
-        IXpTableDriver *table = nullptr;
-        if (int32_t rc = GetTableDriver(table))
+    if (!box.GetTable().IsEmpty())
+        if (int32_t rc =
+                XpWalkNestedDriver(*this, &XpBoxReadDriver::GetTableDriver, &XpBoxReadDriver::ReleaseTableDriver,
+                                   m_table, [&](XpTableReadDriver &table) { return table.ReadTable(box.GetTable()); }))
             return rc;
-        if (table) {
-            const int32_t walked = m_table->ReadTable(box.GetTable());
-            const int32_t released = ReleaseTableDriver();
-            if (walked)
-                return walked;
-            if (released)
-                return released;
-        }
-    }
     if (box.GetAttributes().GetList().GetCount() > 0)
         if (int32_t rc = WalkAttributes(box.GetAttributes().GetList()))
             return rc;
     const XpBoxArr &members = box.GetMembers();
-    for (int32_t i = 0; i < members.GetCount(); ++i) {
-        IXpBoxDriver *member = nullptr;
-        if (int32_t rc = GetBoxDriver(member))
+    for (int32_t i = 0; i < members.GetCount(); ++i)
+        if (int32_t rc =
+                XpWalkNestedDriver(*this, &XpBoxReadDriver::GetBoxDriver, &XpBoxReadDriver::ReleaseBoxDriver, m_member,
+                                   [&](XpBoxReadDriver &member) { return member.ReadBox(*members.GetItem(i)); }))
             return rc;
-        if (!member)
-            continue;
-        const int32_t walked = m_member->ReadBox(*members.GetItem(i));
-        const int32_t released = ReleaseBoxDriver();
-        if (walked)
-            return walked;
-        if (released)
-            return released;
-    }
     return EndBox();
 }
 

@@ -37,14 +37,8 @@ int32_t XpTableReadDriver::ReadTable(const XpTable &table) {
 }
 
 int32_t XpTableReadDriver::WalkStorage(const XpAttributeStorage &storage) {
-    IXpBoxDriver *box = nullptr;
-    if (int32_t rc = GetBoxDriver(box))
-        return rc;
-    if (!box)
-        return 0;
-    const int32_t walked = m_box->ReadAttributes(storage.GetList());
-    const int32_t released = ReleaseBoxDriver();
-    return walked ? walked : released;
+    return XpWalkNestedDriver(*this, &XpTableReadDriver::GetBoxDriver, &XpTableReadDriver::ReleaseBoxDriver, m_box,
+                              [&](XpBoxReadDriver &box) { return box.ReadAttributes(storage.GetList()); });
 }
 
 int32_t XpTableReadDriver::WalkGrid(const XpAttributeStorage &storage) {

@@ -49,3 +49,19 @@ int32_t XpReleaseNestedDriver(Wrapper *&held, Target *target, int32_t (Owner::*r
     held = nullptr;
     return rc;
 }
+
+// One nested object walked through the driver owner hands out: (owner.*get) hands it out (none:
+// nothing is walked), read(*held) walks the wrapper, (owner.*release) takes it back whatever the
+// walk returned. The first error.
+template <class Owner, class Nested, class Held, class Read>
+int32_t XpWalkNestedDriver(Owner &owner, int32_t (Owner::*get)(Nested *&), int32_t (Owner::*release)(), Held *&held,
+                           Read read) {
+    Nested *nested = nullptr;
+    if (int32_t rc = (owner.*get)(nested))
+        return rc;
+    if (!nested)
+        return 0;
+    const int32_t walked = read(*held);
+    const int32_t released = (owner.*release)();
+    return walked ? walked : released;
+}

@@ -55,19 +55,11 @@ int32_t XpLayObjReadDriver::Walk(const IxLayObjXpImpl &object) {
     if (boxes.GetCount() > 0) {
         if (int32_t rc = BeginBoxList())
             return rc;
-        for (int32_t i = 0; i < boxes.GetCount(); ++i) {
-            IXpBoxDriver *box = nullptr;
-            if (int32_t rc = GetBoxDriver(box))
+        for (int32_t i = 0; i < boxes.GetCount(); ++i)
+            if (int32_t rc =
+                    XpWalkNestedDriver(*this, &XpLayObjReadDriver::GetBoxDriver, &XpLayObjReadDriver::ReleaseBoxDriver,
+                                       m_box, [&](XpBoxReadDriver &box) { return box.ReadBox(*boxes.GetItem(i)); }))
                 return rc;
-            if (!box)
-                continue;
-            const int32_t walked = m_box->ReadBox(*boxes.GetItem(i));
-            const int32_t released = ReleaseBoxDriver();
-            if (walked)
-                return walked;
-            if (released)
-                return released;
-        }
         if (int32_t rc = EndBoxList())
             return rc;
     }

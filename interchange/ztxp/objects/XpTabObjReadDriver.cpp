@@ -43,19 +43,11 @@ int32_t XpTabObjReadDriver::ReadTabObj(const IxTabObjXpImpl &object) {
 int32_t XpTabObjReadDriver::Walk(const IxTabObjXpImpl &object) {
     if (int32_t rc = BeginTabObj())
         return rc;
-    if (!object.GetTable().IsEmpty()) {
-        IXpTableDriver *table = nullptr;
-        if (int32_t rc = GetTableDriver(table))
+    if (!object.GetTable().IsEmpty())
+        if (int32_t rc = XpWalkNestedDriver(
+                *this, &XpTabObjReadDriver::GetTableDriver, &XpTabObjReadDriver::ReleaseTableDriver, m_table,
+                [&](XpTableReadDriver &table) { return table.ReadTable(object.GetTable()); }))
             return rc;
-        if (table) {
-            const int32_t walked = m_table->ReadTable(object.GetTable());
-            const int32_t released = ReleaseTableDriver();
-            if (walked)
-                return walked;
-            if (released)
-                return released;
-        }
-    }
     const ZTBufPtrArr2 &slugs = object.GetSlugs();
     for (int32_t i = 0; i < slugs.GetCount(); ++i) {
         IxStorageData slug(0);
