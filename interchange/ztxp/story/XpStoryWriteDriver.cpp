@@ -197,7 +197,7 @@ int32_t XpStoryWriteDriver::AddToTemplate(Template which, IxAttribute *attribute
     return 0;
 }
 
-int32_t XpStoryWriteDriver::AddCharAttribute(IxAttribute *attribute) {
+int32_t XpStoryWriteDriver::AddAttribute(Template which, IxAttribute *attribute) {
     if (!attribute)
         return ZTErr::ALLOCERR;
     if (!m_thread) {
@@ -205,28 +205,21 @@ int32_t XpStoryWriteDriver::AddCharAttribute(IxAttribute *attribute) {
         return 0;
     }
     if (m_openStyle) {
-        const int32_t rc = m_openStyle->AddCharAttr(attribute);
+        const int32_t rc =
+            which == kCharAttr ? m_openStyle->AddCharAttr(attribute) : m_openStyle->AddParaAttr(attribute);
         if (rc)
             delete attribute;
         return rc;
     }
-    return AddToTemplate(kCharAttr, attribute);
+    return AddToTemplate(which, attribute);
+}
+
+int32_t XpStoryWriteDriver::AddCharAttribute(IxAttribute *attribute) {
+    return AddAttribute(kCharAttr, attribute);
 }
 
 int32_t XpStoryWriteDriver::AddParaAttribute(IxAttribute *attribute) {
-    if (!attribute)
-        return ZTErr::ALLOCERR;
-    if (!m_thread) {
-        delete attribute;
-        return 0;
-    }
-    if (m_openStyle) {
-        const int32_t rc = m_openStyle->AddParaAttr(attribute);
-        if (rc)
-            delete attribute;
-        return rc;
-    }
-    return AddToTemplate(kParaAttr, attribute);
+    return AddAttribute(kParaAttr, attribute);
 }
 
 int32_t XpStoryWriteDriver::EndInTemplate(Template which, int32_t id) {

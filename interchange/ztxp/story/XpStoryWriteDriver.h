@@ -54,6 +54,8 @@ private:
     enum Template { kParaStyle, kCharStyle, kParaAttr, kCharAttr, kTemplates };
 
     int32_t Position() const;
+    // AddCharAttribute (which kCharAttr) or AddParaAttribute (kParaAttr).
+    int32_t AddAttribute(Template which, IxAttribute *attribute);
     int32_t AddToTemplate(Template which, IxAttribute *attribute);
     int32_t EndInTemplate(Template which, int32_t id);
     // Sets the name of the style id (55 or 20) in its template.
