@@ -110,6 +110,25 @@ template <class R> int32_t XpWalkEndOf(const R &r) {
     return r.end;
 }
 
+// Calls call(row, attribute) once for each row of the owner that the attributes of list meet, in
+// list order, passing over an attribute the neighbour list holds unchanged; the first error.
+template <class Call>
+int32_t XpWalkRows(int32_t owner, const IxAttributeArr &list, const IxAttributeArr *neighbour, Call call) {
+    std::vector<const XpStoryAttrRow *> done;
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+        const IxAttribute &a = *list.GetAttribute(i);
+        if (XpWalkSame(a, neighbour))
+            continue;
+        const XpStoryAttrRow *row = XpFindStoryAttrRowById(owner, a.GetId());
+        if (!row || std::find(done.begin(), done.end(), row) != done.end())
+            continue;
+        done.push_back(row);
+        if (int32_t rc = call(*row, a))
+            return rc;
+    }
+    return 0;
+}
+
 } // namespace
 
 XpStoryReadDriver::XpStoryReadDriver(IXpStoryDriver *target, int32_t documentFlag)
@@ -210,36 +229,14 @@ int32_t XpStoryReadDriver::BeginByHand(const XpStoryAttrRow &row, const IxAttrib
 
 int32_t XpStoryReadDriver::BeginAttributes(int32_t owner, const IxAttributeArr &list, const IxAttributeArr *before,
                                            const Lookup &lookup) {
-    std::vector<const XpStoryAttrRow *> done;
-    for (int32_t i = 0; i < list.GetCount(); ++i) {
-        const IxAttribute &a = *list.GetAttribute(i);
-        if (XpWalkSame(a, before))
-            continue;
-        const XpStoryAttrRow *row = XpFindStoryAttrRowById(owner, a.GetId());
-        if (!row || std::find(done.begin(), done.end(), row) != done.end())
-            continue;
-        done.push_back(row);
-        const int32_t rc = row->walkBegin ? row->walkBegin(*this, a) : BeginByHand(*row, a, lookup);
-        if (rc)
-            return rc;
-    }
-    return 0;
+    return XpWalkRows(owner, list, before, [&](const XpStoryAttrRow &row, const IxAttribute &a) {
+        return row.walkBegin ? row.walkBegin(*this, a) : BeginByHand(row, a, lookup);
+    });
 }
 
 int32_t XpStoryReadDriver::EndAttributes(int32_t owner, const IxAttributeArr &list, const IxAttributeArr *after) {
-    std::vector<const XpStoryAttrRow *> done;
-    for (int32_t i = 0; i < list.GetCount(); ++i) {
-        const IxAttribute &a = *list.GetAttribute(i);
-        if (XpWalkSame(a, after))
-            continue;
-        const XpStoryAttrRow *row = XpFindStoryAttrRowById(owner, a.GetId());
-        if (!row || std::find(done.begin(), done.end(), row) != done.end())
-            continue;
-        done.push_back(row);
-        if (int32_t rc = row->end(*this))
-            return rc;
-    }
-    return 0;
+    return XpWalkRows(owner, list, after,
+                      [&](const XpStoryAttrRow &row, const IxAttribute &) { return row.end(*this); });
 }
 
 int32_t XpStoryReadDriver::WalkStyleDefs(const XpStoryThread &thread) {
