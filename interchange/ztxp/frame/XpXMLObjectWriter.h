@@ -7,6 +7,7 @@
 #include <new>
 
 class IxStorageData;
+class ZTBuffer;
 class IxStorageXMLAttrWriter;
 class ZTXMLWriter;
 
@@ -25,6 +26,10 @@ public:
     // "ztxp:slug" with "type" and one child: the translator's element for the type, or
     // "ztxp:genericslug" with the record's bytes. A type the translator keeps private is left out.
     int32_t WriteSlug(const IxStorageData &slug);
+    // The translator's element for a record of the type, with the attributes the translator makes
+    // of the record's bytes (a slug's or a mark's); 0 or the first error.
+    static int32_t WriteTranslated(ZTXMLWriter &writer, IxStorageXMLAttrWriter &translator, ZTBuffer &bytes,
+                                   int32_t type);
     // A start tag, the end tag of the innermost open element, or that end tag checked against the
     // name; 0 without a writer.
     int32_t WriteStart(const char *element);
