@@ -1,5 +1,8 @@
 #include "host/document/documents/InDocUtils.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InErrors.h"
@@ -21,6 +24,7 @@
 #include "host/values/graphics/InColorDataArr.h"
 #include "host/values/graphics/InGradientData.h"
 #include "platform/sys/Memory.h"
+#include "ix/core/IxLayObjErrHandler.h"
 #include "ix/core/IxLayObjReplaceHandler.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/objects/IxAttribute.h"
@@ -144,27 +148,29 @@ UID InDocUtils::FindColorSwatch(IDataBase *db, const ZTWString &name, double tin
         found = list->GetRegistrationSwatch();
     else
         found = FindSwatchByName(db, name, visibleOnly);
-    // A tint is a swatch of its own, which this document keeps none of.
-    return found != kInvalidUID && tint >= 0 ? kInvalidUID : found;
+    if (found != kInvalidUID && tint >= 0)
+        return utils->GetTintSwatch(UIDRef(db, found), tint);
+    return found;
 }
 
-UID InDocUtils::GetSwatchAttribute(UID &out, const IxAttribute &attribute, IDataBase *db, IHost2201 *,
-                                   int32_t visibleOnly, int32_t, IxLayObjReplaceHandler *names, IxLayObjErrHandler *) {
+UID InDocUtils::GetSwatchAttribute(UID &out, const IxAttribute &attribute, IDataBase *db, IHost2201 *target,
+                                   int32_t visibleOnly, int32_t update, IxLayObjReplaceHandler *names,
+                                   IxLayObjErrHandler *errors) {
     using namespace in_doc_utils;
     out = kInvalidUID;
     InterfacePtr<IUtils16108> utils(QuerySwatchUtils());
     InterfacePtr<IHost7F10B2> list(QuerySwatchList(db));
     if (!utils || !list)
         return out;
-    switch (attribute.GetType()) {
-    case IxAttributeType::IdName: {
+    const int32_t kind = attribute.GetType();
+    if (kind == IxAttributeType::IdName) {
         const ZTWString &name = static_cast<const IxAttributeIdName &>(attribute).GetName();
         out = FindSwatchByName(db, TranslateSwatchName(Replaced(name, names), 0), visibleOnly);
         if (out == kInvalidUID)
             out = utils->GetNoneSwatch(db);
-        break;
+        return out;
     }
-    case IxAttributeType::Color: {
+    if (kind == IxAttributeType::Color) {
         const auto &color = static_cast<const InAttributeColor &>(attribute);
         const ZTWString &own = color.GetName();
         const double tint = color.GetTint();
@@ -178,17 +184,102 @@ UID InDocUtils::GetSwatchAttribute(UID &out, const IxAttribute &attribute, IData
             out = list->GetRegistrationSwatch();
         else
             out = FindColorSwatch(db, TranslateSwatchName(Replaced(own, names), 0), tint, visibleOnly);
-        break;
-    }
-    case IxAttributeType::Gradient: {
+    } else if (kind == IxAttributeType::Gradient) {
         const ZTWString &name = static_cast<const InAttributeGradient &>(attribute).GetName();
         out = FindSwatchByName(db, TranslateSwatchName(Replaced(name, names), 0), visibleOnly);
-        break;
+    } else {
+        return out;
     }
-    default:
-        break;
+    if (out == kInvalidUID) {
+        const int32_t policy = errors ? errors->GetMissingSwatchPolicy() : -1;
+        if (policy == 0)
+            out = utils->GetNoneSwatch(db);
+        else if (policy == 1)
+            out = utils->GetBlackSwatch(db);
+        else if (policy == -1 && kind == IxAttributeType::Color)
+            out = CreateColorSwatchFor(target, db, static_cast<const InAttributeColor &>(attribute));
+        else if (policy == -1)
+            out = CreateGradientSwatch(target, db, static_cast<const InAttributeGradient &>(attribute));
+        return out;
+    }
+    if (update && utils->CheckSwatchUpdate(UIDRef(db, out)) == 0) {
+        // The caller gets the found swatch whether or not the change took.
+        if (kind == IxAttributeType::Color)
+            (void)UpdateColorSwatch(UIDRef(db, out), static_cast<const InAttributeColor &>(attribute));
+        else
+            (void)UpdateGradientSwatch(UIDRef(db, out), target, static_cast<const InAttributeGradient &>(attribute));
     }
     return out;
+}
+
+int32_t InDocUtils::ReadSwatch(const UIDRef &swatch, IxAttribute *&attribute, int32_t classId) {
+    using namespace in_doc_utils;
+    attribute = nullptr;
+    IDataBase *db = swatch.GetDataBase();
+    InterfacePtr<IUtils16108> utils(QuerySwatchUtils());
+    InterfacePtr<IHost7F10B2> list(QuerySwatchList(db));
+    if (!db || swatch.GetUID() == kInvalidUID || !utils)
+        return 0;
+    PMString hostName;
+    utils->GetSwatchName(hostName, db, swatch.GetUID());
+    const ZTWString name = TranslateSwatchName(InTextUtils::ToWString(hostName), 1);
+    const UID uid = swatch.GetUID();
+    // The marks that are no colours of their own travel by name alone.
+    if (uid == utils->GetNoneSwatch(db) || uid == utils->GetBlackSwatch(db) ||
+        (list && uid == list->GetRegistrationSwatch())) {
+        auto *mark = psys::New<InAttributeColor>(classId);
+        if (!mark)
+            return 0x70019;
+        mark->SetName(name);
+        attribute = mark;
+        return 0;
+    }
+    InterfacePtr<IHost1F01> color(static_cast<IHost1F01 *>(db->Instantiate(uid, IHost1F01::kDefaultIID)));
+    if (color) {
+        auto *made = psys::New<InAttributeColor>(classId);
+        if (!made)
+            return 0x70019;
+        made->SetName(name);
+        InterfacePtr<IHost1F04> models(static_cast<IHost1F04 *>(db->Instantiate(uid, IHost1F04::kDefaultIID)));
+        if (models)
+            made->SetColorIndex(models->GetColorModel());
+        const UID baseUID = utils->GetBaseSwatch(db, uid);
+        InterfacePtr<IHost1F01> base(baseUID != kInvalidUID
+                                         ? static_cast<IHost1F01 *>(db->Instantiate(baseUID, IHost1F01::kDefaultIID))
+                                         : nullptr);
+        IHost1F01 *from = base ? base.get() : color.get();
+        InColorData data;
+        data.SetColorSpace(from->GetColorSpace());
+        for (const double component : from->GetComponents()) {
+            if (data.AddValue(component) != 0) {
+                psys::Delete(made);
+                return 0x70019;
+            }
+        }
+        made->SetColorData(data);
+        InterfacePtr<IHost1F0E> tints(static_cast<IHost1F0E *>(color->QueryInterface(IHost1F0E::kDefaultIID)));
+        if (tints) {
+            made->SetColorReference(tints->GetTintProperty());
+            made->SetTint(tints->GetTintValue());
+        }
+        attribute = made;
+        return 0;
+    }
+    InterfacePtr<IHost5501> gradient(static_cast<IHost5501 *>(db->Instantiate(uid, IHost5501::kDefaultIID)));
+    if (!gradient)
+        return 0;
+    auto *made = psys::New<InAttributeGradient>(classId);
+    if (!made)
+        return 0x70019;
+    made->SetName(name);
+    InGradientData data;
+    if (const int32_t rc = ReadSwatchGradient(swatch, data); rc != 0) {
+        psys::Delete(made);
+        return rc;
+    }
+    made->SetGradientData(data);
+    attribute = made;
+    return 0;
 }
 
 int32_t InDocUtils::ReadSwatchGradient(const UIDRef &swatch, InGradientData &data) {
@@ -257,15 +348,185 @@ int32_t InDocUtils::ReadSwatchColor(const UIDRef &swatch, InColorData &data, dou
     InterfacePtr<IHost1F04> models(static_cast<IHost1F04 *>(db->Instantiate(swatch.GetUID(), IHost1F04::kDefaultIID)));
     if (!color || !tints || !models)
         return 0;
+    InterfacePtr<IUtils16108> utils(in_doc_utils::QuerySwatchUtils());
+    const UID baseUID = utils ? utils->GetBaseSwatch(db, swatch.GetUID()) : kInvalidUID;
+    InterfacePtr<IHost1F01> base(
+        baseUID != kInvalidUID ? static_cast<IHost1F01 *>(db->Instantiate(baseUID, IHost1F01::kDefaultIID)) : nullptr);
+    if (baseUID != kInvalidUID && !base)
+        return 0;
+    IHost1F01 *from = base ? base.get() : color.get();
+    data.SetColorSpace(from->GetColorSpace());
+    for (const double component : from->GetComponents())
+        if (const int32_t rc = data.AddValue(component); rc != 0)
+            return rc;
     tint = tints->GetTintValue();
     tintProperty = tints->GetTintProperty();
     model = models->GetColorModel();
-    // Without tint swatches a swatch is its own base.
-    data.SetColorSpace(color->GetColorSpace());
-    for (const double component : color->GetComponents())
-        if (const int32_t rc = data.AddValue(component); rc != 0)
-            return rc;
     return 0;
+}
+
+UID InDocUtils::CreateColorSwatch(IHost2201 *target, const ZTWString &name, const InColorData &data, int16_t model) {
+    InterfacePtr<IUtils16108> utils(in_doc_utils::QuerySwatchUtils());
+    if (!utils || !target)
+        return kInvalidUID;
+    const PMString host = InTextUtils::ToPMString(name);
+    const int32_t space = data.GetColorSpace();
+    const int32_t count = space == 6 ? 4 : 3;
+    if ((space != 5 && space != 6 && space != 7) || data.GetValueCount() < count)
+        return kInvalidUID;
+    const auto v = [&data](int32_t i) { return data.GetValue(i); };
+    if (model == -1)
+        model = 0;
+    if (model == 0)
+        return space == 5   ? utils->CreateProcessRGB(target, host, v(0), v(1), v(2))
+               : space == 6 ? utils->CreateProcessCMYK(target, host, v(0), v(1), v(2), v(3))
+                            : utils->CreateProcessLab(target, host, v(0), v(1), v(2));
+    if (model == 1)
+        return space == 5   ? utils->CreateSpotRGB(target, host, v(0), v(1), v(2))
+               : space == 6 ? utils->CreateSpotCMYK(target, host, v(0), v(1), v(2), v(3))
+                            : utils->CreateSpotLab(target, host, v(0), v(1), v(2));
+    return kInvalidUID;
+}
+
+UID InDocUtils::CreateColorSwatchFor(IHost2201 *target, IDataBase *db, const InAttributeColor &color) {
+    InterfacePtr<IUtils16108> utils(in_doc_utils::QuerySwatchUtils());
+    if (!utils)
+        return kInvalidUID;
+    UID swatch = FindSwatchByName(db, color.GetName(), 0);
+    if (swatch == kInvalidUID)
+        swatch = CreateColorSwatch(target, color.GetName(), color.GetColorData(), color.GetColorIndex());
+    if (swatch != kInvalidUID && color.GetTint() >= 0)
+        return utils->CreateTintSwatch(UIDRef(db, swatch), color.GetTint());
+    return swatch;
+}
+
+namespace in_doc_utils {
+
+// Sets type, stops, stop colours, locations and midpoints; false when a stop colour can be
+// neither found nor made, which leaves the later stops unset.
+bool FillGradient(IHost5501 *gradient, IHost2201 *target, IDataBase *db, IHost7F10B2 *list,
+                  const InGradientData &data) {
+    const int32_t n = std::min(data.GetLocations().GetCount(), data.GetColors().GetCount());
+    gradient->SetGradientType(data.GetGradientType());
+    gradient->SetStopCount(n);
+    for (int32_t i = 0; i < n; ++i) {
+        const InColorData *stop = data.GetColors().GetAt(i);
+        if (!stop)
+            return false;
+        std::vector<double> components;
+        for (int32_t k = 0; k < stop->GetValueCount(); ++k)
+            components.push_back(stop->GetValue(k));
+        UID swatch = list->FindColorSwatch(stop->GetColorSpace(), components);
+        if (swatch == kInvalidUID)
+            swatch = InDocUtils::CreateColorSwatch(target, ZTWString(), *stop, 0);
+        if (swatch == kInvalidUID)
+            return false;
+        gradient->SetStopColor(i, UIDRef(db, swatch));
+        gradient->SetStopLocation(i, data.GetLocations().GetAt(i));
+        // A short midpoint list leaves the stop's midpoint halfway.
+        gradient->SetStopMidpoint(i, i < data.GetMidpoints().GetCount() ? data.GetMidpoints().GetAt(i) : 50.0);
+    }
+    return n > 0;
+}
+
+} // namespace in_doc_utils
+
+UID InDocUtils::CreateGradientSwatch(IHost2201 *target, IDataBase *db, const InAttributeGradient &gradient) {
+    using namespace in_doc_utils;
+    InterfacePtr<IHost7F10B2> list(QuerySwatchList(db));
+    InterfacePtr<IUtils16108> utils(QuerySwatchUtils());
+    InterfacePtr<IUtils16DA> objects(static_cast<IUtils16DA *>(UtilsBoss::QueryUtils(IUtils16DA::kDefaultIID)));
+    if (!list || !utils || !objects)
+        return kInvalidUID;
+    InterfacePtr<IHost5501> prepared(
+        static_cast<IHost5501 *>(objects->CreateObject(hostid::kClass_5503, IHost5501::kDefaultIID)));
+    InterfacePtr<IHost7F10B1> named(
+        prepared ? static_cast<IHost7F10B1 *>(prepared->QueryInterface(IHost7F10B1::kDefaultIID)) : nullptr);
+    if (!prepared || !named)
+        return kInvalidUID;
+    named->SetSwatchName(InTextUtils::ToPMString(gradient.GetName()));
+    named->SetSecondProperty(1);
+    if (!FillGradient(prepared.get(), target, db, list.get(), gradient.GetGradientData()))
+        return kInvalidUID;
+    return utils->CreateGradientSwatch(target, hostid::kClass_5503, prepared.get());
+}
+
+int32_t InDocUtils::UpdateColorSwatch(const UIDRef &swatch, const InAttributeColor &color) {
+    IDataBase *db = swatch.GetDataBase();
+    InterfacePtr<IHost1F01> own(db && swatch.GetUID() != kInvalidUID
+                                    ? static_cast<IHost1F01 *>(db->Instantiate(swatch.GetUID(), IHost1F01::kDefaultIID))
+                                    : nullptr);
+    InterfacePtr<IHost7F10B2> list(in_doc_utils::QuerySwatchList(db));
+    if (!own || !list)
+        return 0;
+    InColorData current;
+    double tint = InAttributeColor::kNoTint;
+    int32_t property = 0;
+    int16_t model = -1;
+    if (const int32_t rc = ReadSwatchColor(swatch, current, tint, property, model); rc != 0)
+        return rc;
+    const int16_t wantedModel = color.GetColorIndex();
+    if (current == color.GetColorData() && tint == color.GetTint() && property == color.GetColorReference() &&
+        (model == wantedModel || wantedModel == -1))
+        return 0;
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_1F0E));
+    HostInterfacePtr<IHost1F01> newColor(QueryHostInterface(cmd.Get(), IHost1F01::kDefaultIID));
+    HostInterfacePtr<IHost1F0E> newTint(QueryHostInterface(cmd.Get(), IHost1F0E::kDefaultIID));
+    HostInterfacePtr<IHost1004> target(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
+    HostInterfacePtr<IHost1F0C> toggle(QueryHostInterface(cmd.Get(), IHost1F0C::kDefaultIID));
+    HostInterfacePtr<IHost1F04> newModel(QueryHostInterface(cmd.Get(), IHost1F04::kDefaultIID));
+    if (!cmd || !newColor || !newTint || !target || !toggle || !newModel)
+        return 0;
+    toggle->Set(1);
+    target->Set(UIDRef(db, db->GetRootUID()));
+    std::vector<double> components;
+    for (int32_t i = 0; i < color.GetColorData().GetValueCount(); ++i)
+        components.push_back(color.GetColorData().GetValue(i));
+    newColor->SetColor(color.GetColorData().GetColorSpace(), components);
+    newTint->SetTintValue(color.GetTint());
+    newTint->SetTintProperty(color.GetColorReference());
+    if (wantedModel != -1)
+        newModel->SetColorModel(wantedModel);
+    cmd->SetItemList(UIDList(swatch));
+    return InCmdRunner::Process(cmd.Get(), 0);
+}
+
+int32_t InDocUtils::UpdateGradientSwatch(const UIDRef &swatch, IHost2201 *target, const InAttributeGradient &gradient) {
+    IDataBase *db = swatch.GetDataBase();
+    InterfacePtr<IHost5501> own(db && swatch.GetUID() != kInvalidUID
+                                    ? static_cast<IHost5501 *>(db->Instantiate(swatch.GetUID(), IHost5501::kDefaultIID))
+                                    : nullptr);
+    InterfacePtr<IHost14C> options(
+        own ? static_cast<IHost14C *>(db->Instantiate(swatch.GetUID(), IHost14C::kDefaultIID)) : nullptr);
+    if (!own || !options)
+        return 0;
+    InGradientData current;
+    if (const int32_t rc = ReadSwatchGradient(swatch, current); rc != 0)
+        return rc;
+    if (current == gradient.GetGradientData())
+        return 0;
+    InterfacePtr<IHost7F10B2> list(in_doc_utils::QuerySwatchList(db));
+    if (!list)
+        return 0;
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_5508));
+    HostInterfacePtr<IHost5501> data(QueryHostInterface(cmd.Get(), IHost5501::kDefaultIID));
+    HostInterfacePtr<IHost1004> item(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
+    HostInterfacePtr<IHost14C> newOptions(QueryHostInterface(cmd.Get(), IHost14C::kDefaultIID));
+    if (!cmd || !data || !item || !newOptions)
+        return 0;
+    item->Set(swatch);
+    int16_t first = 0, second = 0, fifth = 0;
+    int32_t third = 0, fourth = 0;
+    options->GetGradientOptions(first, second, third, fourth, fifth);
+    newOptions->SetGradientOptions(first, second, third, fourth, fifth);
+    // A stop colour that can be neither found nor made would leave the swatch with stops of
+    // no colour: nothing is changed and the failure is the caller's.
+    if (!in_doc_utils::FillGradient(data.Get(), target, db, list.get(), gradient.GetGradientData()) &&
+        gradient.GetGradientData().GetLocations().GetCount() > 0 &&
+        gradient.GetGradientData().GetColors().GetCount() > 0)
+        return InErr::COMMAND_FAILED;
+    cmd->SetItemList(UIDList(swatch));
+    return InCmdRunner::Process(cmd.Get(), 0);
 }
 
 int32_t InDocUtils::IsSessionDatabase(const IDataBase *db) {

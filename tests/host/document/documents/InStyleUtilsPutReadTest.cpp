@@ -326,7 +326,7 @@ TEST(InStyleUtilsPutReadTest, ColoursTravelAsTheDocumentsSwatches) {
     ASSERT_EQ(style->graphicAttributes.SetColorAttribute(0x6E89, u"Teal", rgb), 0);            // gap: unknown
     ASSERT_EQ(InStyleUtils::PutObjectStylesIntoDoc(doc.workspace, styles, 1, nullptr), 0);
 
-    // The gap colour has no swatch and is left out; the others name theirs.
+    // The gap colour has no swatch: one is made under its name; the others name theirs.
     const UID coloured = doc.Find(u"Coloured");
     const AttributeBossList &bosses = At<IHost1B90D>(doc.db, coloured)->GetAttributes();
     UID fill = kInvalidUID;
@@ -337,8 +337,9 @@ TEST(InStyleUtilsPutReadTest, ColoursTravelAsTheDocumentsSwatches) {
         if (uid && bosses.GetClassN(i) == 0x6E68)
             fill = uid->Get();
     }
-    EXPECT_EQ(swatches, 2);
+    EXPECT_EQ(swatches, 3);
     EXPECT_EQ(fill, red);
+    EXPECT_NE(InDocUtils::FindSwatchByName(doc.db, u"Teal", 1), kInvalidUID);
 
     InObjectStyle back;
     ASSERT_EQ(InStyleUtils::ReadObjectStyle(UIDRef(doc.db, coloured), back), 0);
@@ -350,7 +351,10 @@ TEST(InStyleUtilsPutReadTest, ColoursTravelAsTheDocumentsSwatches) {
     ASSERT_NE(readStroke, nullptr);
     ASSERT_EQ(readStroke->GetType(), IxAttributeType::IdName);
     EXPECT_EQ(static_cast<const IxAttributeIdName *>(readStroke)->GetName().Compare(u"None"), 0);
-    EXPECT_EQ(back.graphicAttributes.FindAttribute(0x6E89), nullptr);
+    const auto *readGap = static_cast<const InAttributeColor *>(back.graphicAttributes.FindAttribute(0x6E89));
+    ASSERT_NE(readGap, nullptr);
+    EXPECT_EQ(readGap->GetName().Compare(u"Teal"), 0);
+    EXPECT_EQ(readGap->GetColorData(), rgb);
 
     // A gradient names its swatch and reads back with the swatch's stops.
     testsupport::ScopedSlot<IxAttributeMaker> gradients{InAttributeGradientMakerSlot, MakeInAttributeGradient};
