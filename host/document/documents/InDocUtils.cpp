@@ -19,7 +19,9 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InAttributeDashStroke.h"
 #include "host/values/graphics/InAttributeGradient.h"
+#include "host/values/graphics/InAttributeStripeStroke.h"
 #include "host/values/graphics/InColorData.h"
 #include "host/values/graphics/InColorDataArr.h"
 #include "host/values/graphics/InGradientData.h"
@@ -317,22 +319,286 @@ int32_t InDocUtils::ReadSwatchGradient(const UIDRef &swatch, InGradientData &dat
     return 0;
 }
 
-int32_t InDocUtils::GetStrokeType(IDataBase *db, const ZTWString &name, UID &uid, ClassID &cls, int32_t) {
-    InterfacePtr<IUtils5A04> utils(static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(IUtils5A04::kDefaultIID)));
-    InterfacePtr<IHost5A04> list(utils && db ? utils->QueryStrokeTypeList(db) : nullptr);
+namespace in_doc_utils {
+
+IUtils5A04 *QueryStrokeUtils() {
+    return static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(IUtils5A04::kDefaultIID));
+}
+
+bool IsDashClass(ClassID cls) {
+    return cls == hostid::kClass_5A43 || cls == hostid::kClass_5A5C;
+}
+
+// The style's root and class; null for no style.
+IPMUnknown *QueryStyleRoot(const UIDRef &style, ClassID &cls) {
+    IDataBase *db = style.GetDataBase();
+    IPMUnknown *root =
+        db && style.GetUID() != kInvalidUID ? db->Instantiate(style.GetUID(), IHost1624::kDefaultIID) : nullptr;
+    cls = root ? GetClass(root) : kInvalidClass;
+    return root;
+}
+
+std::vector<double> Values(const DoubleArr &values) {
+    std::vector<double> out;
+    for (int32_t i = 0; i < values.GetCount(); ++i)
+        out.push_back(values.GetAt(i));
+    return out;
+}
+
+} // namespace in_doc_utils
+
+int32_t InDocUtils::GetStrokeType(IDataBase *db, const ZTWString &name, UID &uid, ClassID &cls, int32_t fallback) {
+    uid = kInvalidUID;
+    cls = kInvalidClass;
+    InterfacePtr<IUtils5A04> utils(db ? in_doc_utils::QueryStrokeUtils() : nullptr);
+    InterfacePtr<IHost5A04> list(utils ? utils->QueryStrokeTypeList(db) : nullptr);
     if (!list)
         return 0;
-    const PMString wanted = InTextUtils::ToPMString(name);
-    for (int32_t i = 0; i < list->CountStrokeTypes(); ++i) {
-        ClassID entryClass = kInvalidClass;
-        UID entryUID = kInvalidUID;
-        list->GetStrokeTypeEntry(i, entryClass, entryUID);
-        InterfacePtr<IPMUnknown> type(utils->QueryStrokeType(list.get(), entryClass, entryUID));
-        if (type && utils->GetStrokeTypeName(type.get(), 0) == wanted) {
-            uid = entryUID;
-            cls = entryClass;
-            return 1;
+    PMString wanted = InTextUtils::ToPMString(name);
+    wanted.SetTranslatable(false);
+    int32_t index = utils->FindStrokeType(list.get(), wanted, 0);
+    if (index < 0)
+        index = utils->FindStrokeType(list.get(), wanted, 1);
+    if (index < 0 && fallback)
+        index = utils->FindStrokeType(list.get(), PMString(u"Solid", PMString::kNoTranslate), 0);
+    if (index >= 0)
+        list->GetStrokeTypeEntry(index, cls, uid);
+    return cls != kInvalidClass ? 1 : 0;
+}
+
+int32_t InDocUtils::ReadDashStrokeStyle(const UIDRef &style, ZTWString &name, ClassID &cls, DoubleArr &dashes,
+                                        int16_t &shortSetting, int32_t &longSetting) {
+    name = ZTWString();
+    cls = kInvalidClass;
+    dashes.SetSize(0);
+    shortSetting = 0;
+    longSetting = 0;
+    ClassID own = kInvalidClass;
+    InterfacePtr<IPMUnknown> root(in_doc_utils::QueryStyleRoot(style, own));
+    if (!root || !in_doc_utils::IsDashClass(own))
+        return 0;
+    InterfacePtr<IHost5A09> dash(static_cast<IHost5A09 *>(root->QueryInterface(IHost5A09::kDefaultIID)));
+    InterfacePtr<IUtils5A04> utils(in_doc_utils::QueryStrokeUtils());
+    if (!dash || !utils)
+        return 0;
+    name = InTextUtils::ToWString(utils->GetStrokeTypeName(root.get(), 0));
+    cls = own;
+    shortSetting = dash->GetDashShortSetting();
+    longSetting = dash->GetDashLongSetting();
+    for (int32_t i = 0; i < dash->CountDashValues(); ++i)
+        if (const int32_t rc = dashes.Add(dash->GetDashValue(i)); rc != 0)
+            return rc;
+    return 0;
+}
+
+int32_t InDocUtils::ReadStripeStrokeStyle(const UIDRef &style, ZTWString &name, ClassID &cls, DoubleArr &first,
+                                          DoubleArr &second) {
+    name = ZTWString();
+    cls = kInvalidClass;
+    first.SetSize(0);
+    second.SetSize(0);
+    ClassID own = kInvalidClass;
+    InterfacePtr<IPMUnknown> root(in_doc_utils::QueryStyleRoot(style, own));
+    if (!root || own != hostid::kClass_B016)
+        return 0;
+    InterfacePtr<IHostB001> stripes(static_cast<IHostB001 *>(root->QueryInterface(IHostB001::kDefaultIID)));
+    InterfacePtr<IUtils5A04> utils(in_doc_utils::QueryStrokeUtils());
+    if (!stripes || !utils)
+        return 0;
+    name = InTextUtils::ToWString(utils->GetStrokeTypeName(root.get(), 0));
+    cls = own;
+    for (int32_t i = 0; i < stripes->CountStripes(); ++i) {
+        double a = 0, b = 0;
+        stripes->GetStripe(i, a, b);
+        if (const int32_t rc = first.Add(a); rc != 0)
+            return rc;
+        if (const int32_t rc = second.Add(b); rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+int32_t InDocUtils::ReadStrokeStyleAttribute(const UIDRef &style, IxAttribute *&attribute) {
+    attribute = nullptr;
+    ClassID cls = kInvalidClass;
+    InterfacePtr<IPMUnknown> root(in_doc_utils::QueryStyleRoot(style, cls));
+    if (!root)
+        return 0;
+    ZTWString name;
+    ClassID read = kInvalidClass;
+    if (in_doc_utils::IsDashClass(cls)) {
+        auto *made = psys::New<InAttributeDashStroke>(static_cast<int32_t>(cls));
+        if (!made)
+            return 0x70019;
+        int16_t shortSetting = 0;
+        int32_t longSetting = 0;
+        if (const int32_t rc = ReadDashStrokeStyle(style, name, read, made->GetDashes(), shortSetting, longSetting);
+            rc != 0) {
+            psys::Delete(made);
+            return rc;
         }
+        made->SetName(name);
+        made->SetNumber(static_cast<int32_t>(cls));
+        made->SetShortOption(shortSetting);
+        made->SetLongOption(longSetting);
+        attribute = made;
+    } else if (cls == hostid::kClass_B016) {
+        auto *made = psys::New<InAttributeStripeStroke>(static_cast<int32_t>(cls));
+        if (!made)
+            return 0x70019;
+        if (const int32_t rc = ReadStripeStrokeStyle(style, name, read, made->GetStripes(), made->GetWidths());
+            rc != 0) {
+            psys::Delete(made);
+            return rc;
+        }
+        made->SetName(name);
+        made->SetNumber(static_cast<int32_t>(cls));
+        attribute = made;
+    }
+    return 0;
+}
+
+namespace in_doc_utils {
+
+// Runs a command of that class on one item; the command's code, or a failure when it cannot be made
+// or lacks its data.
+template <class Fill> int32_t RunOn(ClassID cls, const UIDList &items, Fill fill, UIDList *after = nullptr) {
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+    if (!cmd || !fill(cmd.Get()))
+        return InErr::COMMAND_FAILED;
+    cmd->SetItemList(items);
+    const int32_t rc = InCmdRunner::Process(cmd.Get(), 0);
+    if (after)
+        *after = cmd->GetItemListReference(0);
+    return rc;
+}
+
+// Finds the style by name or makes and names it; a found one is brought in line on update.
+// The made style is dropped again when its naming fails.
+template <class Change, class Create>
+int32_t PutStyle(UID &out, const ZTWString &name, ClassID strokeClass, const IxAttribute &wanted,
+                 const UIDRef &document, int32_t update, ClassID changeClass, Change change, ClassID createClass,
+                 Create create) {
+    out = kInvalidUID;
+    IDataBase *db = document.GetDataBase();
+    if (!db)
+        return 0;
+    UID found = kInvalidUID;
+    ClassID foundClass = kInvalidClass;
+    if (InDocUtils::GetStrokeType(db, name, found, foundClass, 0)) {
+        if (foundClass != strokeClass)
+            return 0;
+        out = found;
+        if (!update)
+            return 0;
+        IxAttribute *current = nullptr;
+        if (const int32_t rc = InDocUtils::ReadStrokeStyleAttribute(UIDRef(db, found), current); rc != 0)
+            return rc;
+        const bool same = current && current->Compare(wanted) == 0;
+        psys::Delete(current);
+        return same ? 0 : RunOn(changeClass, UIDList(UIDRef(db, found)), change);
+    }
+    UIDList made;
+    if (const int32_t rc = RunOn(
+            createClass, UIDList(UIDRef(db, db->GetRootUID())), [&](ICommand *cmd) { return create(cmd, foundClass); },
+            &made);
+        rc != 0 || made.Length() == 0)
+        return rc != 0 ? rc : InErr::COMMAND_FAILED;
+    const UIDList style(UIDRef(db, made.At(0)));
+    int32_t rc = RunOn(hostid::kClass_5A49, style, [&name](ICommand *cmd) {
+        HostInterfacePtr<IStringData> text(QueryHostInterface(cmd, IStringData::kDefaultIID));
+        PMString fixed = InTextUtils::ToPMString(name);
+        fixed.SetTranslatable(false);
+        if (text)
+            text->Set(fixed);
+        return text.Get() != nullptr;
+    });
+    if (rc == 0)
+        rc = RunOn(hostid::kClass_5A44, style, [](ICommand *) { return true; });
+    if (rc != 0) {
+        // The unnamed style is gone after the clean-up: nothing to hand back.
+        (void)RunOn(hostid::kClass_5A45, style, [](ICommand *) { return true; });
+        return rc;
+    }
+    out = made.At(0);
+    return 0;
+}
+
+} // namespace in_doc_utils
+
+int32_t InDocUtils::PutDashStrokeStyle(UID &out, const ZTWString &name, ClassID strokeClass, const DoubleArr &dashes,
+                                       int16_t shortSetting, int32_t longSetting, const UIDRef &document,
+                                       int32_t update) {
+    out = kInvalidUID;
+    if (!in_doc_utils::IsDashClass(strokeClass))
+        return 0;
+    InAttributeDashStroke wanted(static_cast<int32_t>(strokeClass));
+    wanted.SetName(name);
+    wanted.SetNumber(static_cast<int32_t>(strokeClass));
+    wanted.SetShortOption(shortSetting);
+    wanted.SetLongOption(longSetting);
+    for (int32_t i = 0; i < dashes.GetCount(); ++i)
+        if (wanted.GetDashes().Add(dashes.GetAt(i)) != 0)
+            return 0x70019;
+    const std::vector<double> values = in_doc_utils::Values(dashes);
+    const auto change = [&values](ICommand *cmd) {
+        HostInterfacePtr<IHost5A09> dash(QueryHostInterface(cmd, IHost5A09::kDefaultIID));
+        if (dash)
+            dash->SetDashValues(values);
+        return dash.Get() != nullptr;
+    };
+    const auto create = [&](ICommand *cmd, ClassID looked) {
+        HostInterfacePtr<IHost5A09> dash(QueryHostInterface(cmd, IHost5A09::kDefaultIID));
+        HostInterfacePtr<IHost16C> cls(QueryHostInterface(cmd, IHost16C::kDefaultIID));
+        if (!dash || !cls)
+            return false;
+        dash->SetDashSettings(shortSetting, longSetting);
+        dash->SetDashValues(values);
+        cls->Set(looked);
+        return true;
+    };
+    return in_doc_utils::PutStyle(out, name, strokeClass, wanted, document, update, hostid::kClass_5A47, change,
+                                  hostid::kClass_5A53, create);
+}
+
+int32_t InDocUtils::PutStripeStrokeStyle(UID &out, const ZTWString &name, ClassID strokeClass, const DoubleArr &first,
+                                         const DoubleArr &second, const UIDRef &document, int32_t update) {
+    out = kInvalidUID;
+    if (strokeClass != hostid::kClass_B016)
+        return 0;
+    InAttributeStripeStroke wanted(static_cast<int32_t>(strokeClass));
+    wanted.SetName(name);
+    wanted.SetNumber(static_cast<int32_t>(strokeClass));
+    for (int32_t i = 0; i < first.GetCount(); ++i)
+        if (wanted.GetStripes().Add(first.GetAt(i)) != 0 ||
+            wanted.GetWidths().Add(i < second.GetCount() ? second.GetAt(i) : 0.0) != 0)
+            return 0x70019;
+    // As many stripes as the first list has values; a short second list gives 0.
+    const auto stripes = [&](ICommand *cmd) {
+        HostInterfacePtr<IHostB006> data(QueryHostInterface(cmd, IHostB006::kDefaultIID));
+        if (!data)
+            return false;
+        data->SetStripeCount(first.GetCount());
+        for (int32_t i = 0; i < first.GetCount(); ++i)
+            data->SetStripe(i, first.GetAt(i), i < second.GetCount() ? second.GetAt(i) : 0.0);
+        return true;
+    };
+    return in_doc_utils::PutStyle(out, name, strokeClass, wanted, document, update, hostid::kClass_B018, stripes,
+                                  hostid::kClass_B01C, [&](ICommand *cmd, ClassID) { return stripes(cmd); });
+}
+
+int32_t InDocUtils::PutStrokeStyle(UID &out, const IxAttribute &attribute, const UIDRef &document, int32_t update) {
+    out = kInvalidUID;
+    const auto cls = static_cast<ClassID>(attribute.GetId());
+    if (attribute.GetType() == IxAttributeType::DashStroke && in_doc_utils::IsDashClass(cls)) {
+        const auto &dash = static_cast<const InAttributeDashStroke &>(attribute);
+        return PutDashStrokeStyle(out, dash.GetName(), cls, dash.GetDashes(), dash.GetShortOption(),
+                                  dash.GetLongOption(), document, update);
+    }
+    if (attribute.GetType() == IxAttributeType::StripeStroke && cls == hostid::kClass_B016) {
+        const auto &stripe = static_cast<const InAttributeStripeStroke &>(attribute);
+        return PutStripeStrokeStyle(out, stripe.GetName(), cls, stripe.GetStripes(), stripe.GetWidths(), document,
+                                    update);
     }
     return 0;
 }

@@ -497,7 +497,19 @@ public:
         if (index < 0 || index >= CountStrokeTypes())
             return;
         uid = All()[static_cast<size_t>(index)];
-        cls = DataBase()->GetClass(uid) == kSolidStroke ? kSolidStroke : kDefinedStroke;
+        // The styles a document defines by pattern answer their own classes.
+        const ClassID own = DataBase()->GetClass(uid);
+        cls = own == kSolidStroke ? kSolidStroke : own == kDashedStroke ? kDefinedStroke : own;
+    }
+    void Add(UID uid) {
+        All();
+        PreDirty();
+        fTypes.push_back(uid);
+    }
+    void Remove(UID uid) {
+        All();
+        PreDirty();
+        fTypes.erase(std::remove(fTypes.begin(), fTypes.end(), uid), fTypes.end());
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = static_cast<int32_t>(fTypes.size());
@@ -549,9 +561,213 @@ public:
         }
         return nullptr;
     }
+    int32_t FindStrokeType(IHost5A04 *list, const PMString &name, int32_t match) const override {
+        auto *types = static_cast<StrokeTypeList *>(list);
+        for (int32_t i = 0; types && i < types->CountStrokeTypes(); ++i) {
+            ClassID c = kInvalidClass;
+            UID u = kInvalidUID;
+            types->GetStrokeTypeEntry(i, c, u);
+            auto *n = ImplAt<SwatchName>(types->DataBase(), u, IHost7F10B1::kDefaultIID);
+            if (n && (match == 0 ? n->fName == name.GetUTF16() : Folded(n->fName) == Folded(name.GetUTF16())))
+                return i;
+        }
+        return -1;
+    }
+    static std::u16string Folded(std::u16string text) {
+        for (char16_t &c : text)
+            if (c >= u'A' && c <= u'Z')
+                c = static_cast<char16_t>(c - u'A' + u'a');
+        return text;
+    }
     PMString GetStrokeTypeName(IPMUnknown *strokeType, int32_t) const override {
         InterfacePtr<IPMUnknown> face(strokeType ? strokeType->QueryInterface(IHost7F10B1::kDefaultIID) : nullptr);
         return face ? PMString(static_cast<SwatchName *>(face.get())->fName) : PMString();
+    }
+};
+
+class DashData final : public CPMUnknown<IHost5A09> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int16_t GetDashShortSetting() const override { return fShort; }
+    int32_t GetDashLongSetting() const override { return fLong; }
+    int32_t CountDashValues() const override { return static_cast<int32_t>(fValues.size()); }
+    double GetDashValue(int32_t i) const override {
+        return i >= 0 && i < CountDashValues() ? fValues[static_cast<size_t>(i)] : 0.0;
+    }
+    void SetDashSettings(int16_t shortSetting, int32_t longSetting) override {
+        PreDirty();
+        fShort = shortSetting;
+        fLong = longSetting;
+    }
+    void SetDashValues(const std::vector<double> &values) override {
+        PreDirty();
+        fValues = values;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferInt16(fShort);
+        s.XferInt32(fLong);
+        int32_t n = CountDashValues();
+        s.XferInt32(n);
+        if (s.IsReading())
+            fValues.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8)), 0.0);
+        for (double &v : fValues)
+            s.XferReal(v);
+    }
+    int16_t fShort = 0;
+    int32_t fLong = 0;
+    std::vector<double> fValues;
+};
+
+using Stripes = std::vector<std::pair<double, double>>;
+
+void XferStripes(IPMStream &s, Stripes &stripes) {
+    int32_t n = static_cast<int32_t>(stripes.size());
+    s.XferInt32(n);
+    if (s.IsReading())
+        stripes.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 16)), {0.0, 0.0});
+    for (auto &[first, second] : stripes) {
+        s.XferReal(first);
+        s.XferReal(second);
+    }
+}
+
+class StripeData final : public CPMUnknown<IHostB001> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t CountStripes() const override { return static_cast<int32_t>(fStripes.size()); }
+    void GetStripe(int32_t i, double &first, double &second) const override {
+        const bool in = i >= 0 && i < CountStripes();
+        first = in ? fStripes[static_cast<size_t>(i)].first : 0.0;
+        second = in ? fStripes[static_cast<size_t>(i)].second : 0.0;
+    }
+    void Set(const Stripes &stripes) {
+        PreDirty();
+        fStripes = stripes;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { XferStripes(s, fStripes); }
+    Stripes fStripes;
+};
+
+class StripeCommandData final : public CPMUnknown<IHostB006> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetStripeCount(int32_t count) override { fStripes.resize(static_cast<size_t>(std::max(count, 0))); }
+    void SetStripe(int32_t i, double first, double second) override {
+        if (i >= 0 && i < static_cast<int32_t>(fStripes.size()))
+            fStripes[static_cast<size_t>(i)] = {first, second};
+    }
+    Stripes fStripes;
+};
+
+class StrokeStyleClassData final : public CPMUnknown<IHost16C> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(ClassID cls) override { fClass = cls; }
+    ClassID Get() const override { return fClass; }
+    ClassID fClass = kInvalidClass;
+};
+
+class StrokeStyleRoot final : public CPMUnknown<IHost1624> {
+public:
+    using CPMUnknown::CPMUnknown;
+};
+
+class StrokeStyleNameData final : public CPMUnknown<IStringData> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(const PMString &text) override { fText = text; }
+    PMString GetString() const override { return fText; }
+    PMString fText;
+};
+
+// Creates, changes, names and cleans up the stroke styles a document defines by pattern.
+class StrokeStyleCommand final : public Command {
+public:
+    explicit StrokeStyleCommand(IPMUnknown *boss) : Command(boss) {}
+    void Do() override {
+        const UIDList &items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        auto *list = db ? ImplAt<StrokeTypeList>(db, db->GetRootUID(), IHost5A04::kDefaultIID) : nullptr;
+        if (!list || items.Length() == 0) {
+            SwatchFail("no stroke style to work on");
+            return;
+        }
+        const UID item = items.At(0);
+        const ClassID cls = GetClass(GetBoss());
+        const bool done = cls == hostid::kClass_5A53   ? Create(db, list, true)
+                          : cls == hostid::kClass_B01C ? Create(db, list, false)
+                          : cls == hostid::kClass_5A47 ? ChangeDashes(db, item)
+                          : cls == hostid::kClass_B018 ? ChangeStripes(db, item)
+                          : cls == hostid::kClass_5A49 ? Name(db, list, item)
+                          : cls == hostid::kClass_5A45 ? (list->Remove(item), true)
+                                                       : true;
+        if (!done)
+            SwatchFail("the stroke style command failed");
+    }
+
+private:
+    template <class T> T *Data(PMIID iid) {
+        InterfacePtr<IPMUnknown> face(GetBoss(), iid);
+        return static_cast<T *>(face.get());
+    }
+    bool Create(IDataBase *db, StrokeTypeList *list, bool dashed) {
+        ClassID cls = hostid::kClass_B016;
+        if (dashed) {
+            InterfacePtr<IHost16C> wanted(GetBoss(), IHost16C::kDefaultIID);
+            // Without a class the host makes its usual dash style.
+            cls = wanted && wanted->Get() != kInvalidClass ? wanted->Get() : hostid::kClass_5A43;
+            if (cls != hostid::kClass_5A43 && cls != hostid::kClass_5A5C)
+                return false;
+        }
+        const UID uid = db->NewUID(cls);
+        if (dashed) {
+            auto *from = Data<DashData>(IHost5A09::kDefaultIID);
+            auto *to = ImplAt<DashData>(db, uid, IHost5A09::kDefaultIID);
+            if (!from || !to)
+                return false;
+            to->SetDashSettings(from->fShort, from->fLong);
+            to->SetDashValues(from->fValues);
+        } else {
+            auto *from = Data<StripeCommandData>(IHostB006::kDefaultIID);
+            auto *to = ImplAt<StripeData>(db, uid, IHostB001::kDefaultIID);
+            if (!from || !to)
+                return false;
+            to->Set(from->fStripes);
+        }
+        list->Add(uid);
+        UIDList made(db);
+        made.Append(uid);
+        SetItemList(made);
+        return true;
+    }
+    bool ChangeDashes(IDataBase *db, UID item) {
+        auto *from = Data<DashData>(IHost5A09::kDefaultIID);
+        auto *to = ImplAt<DashData>(db, item, IHost5A09::kDefaultIID);
+        if (!from || !to)
+            return false;
+        to->SetDashValues(from->fValues);
+        return true;
+    }
+    bool ChangeStripes(IDataBase *db, UID item) {
+        auto *from = Data<StripeCommandData>(IHostB006::kDefaultIID);
+        auto *to = ImplAt<StripeData>(db, item, IHostB001::kDefaultIID);
+        if (!from || !to)
+            return false;
+        to->Set(from->fStripes);
+        return true;
+    }
+    bool Name(IDataBase *db, StrokeTypeList *list, UID item) {
+        InterfacePtr<IStringData> text(GetBoss(), IStringData::kDefaultIID);
+        auto *name = ImplAt<SwatchName>(db, item, IHost7F10B1::kDefaultIID);
+        if (!text || !name || text->GetString().GetUTF16().empty())
+            return false;
+        const std::u16string wanted = StrokeTypeUtils::Folded(text->GetString().GetUTF16());
+        for (const UID other : list->All())
+            if (auto *n = ImplAt<SwatchName>(db, other, IHost7F10B1::kDefaultIID);
+                other != item && n && StrokeTypeUtils::Folded(n->fName) == wanted)
+                return false;
+        name->SetSwatchName(text->GetString());
+        return true;
     }
 };
 
@@ -635,6 +851,13 @@ void RegisterSwatchImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<SwatchChangeCommand, ICommand>(hostid::kImpl_7F0A41, "SwatchChangeCommand"), 0);
     table.Add(MakeFactoryRecord<SwatchSwitch, IHost1F0C>(hostid::kImpl_7F0A42, "SwatchSwitch"), 0);
     table.Add(MakeFactoryRecord<GradientOptions, IHost14C>(hostid::kImpl_7F0A43, "GradientOptions"), 0);
+    table.Add(MakeFactoryRecord<StrokeStyleCommand, ICommand>(hostid::kImpl_7F0A44, "StrokeStyleCommand"), 0);
+    table.Add(MakeFactoryRecord<DashData, IHost5A09>(hostid::kImpl_7F0A45, "DashData"), 0);
+    table.Add(MakeFactoryRecord<StripeData, IHostB001>(hostid::kImpl_7F0A46, "StripeData"), 0);
+    table.Add(MakeFactoryRecord<StripeCommandData, IHostB006>(hostid::kImpl_7F0A47, "StripeCommandData"), 0);
+    table.Add(MakeFactoryRecord<StrokeStyleClassData, IHost16C>(hostid::kImpl_7F0A4A, "StrokeStyleClassData"), 0);
+    table.Add(MakeFactoryRecord<StrokeStyleRoot, IHost1624>(hostid::kImpl_7F0A48, "StrokeStyleRoot"), 0);
+    table.Add(MakeFactoryRecord<StrokeStyleNameData, IStringData>(hostid::kImpl_7F0A49, "StrokeStyleNameData"), 0);
     table.Add(MakeFactoryRecord<StrokeTypeList, IHost5A04>(hostid::kImpl_7F06CB, "StrokeTypeList"), 0);
     table.Add(MakeFactoryRecord<StrokeTypeUtils, IUtils5A04>(hostid::kImpl_7F06CC, "StrokeTypeUtils"), 0);
     table.Add(MakeFactoryRecord<StrokeAttributeUtils, IUtils16D9>(hostid::kImpl_7F06CD, "StrokeAttributeUtils"), 0);

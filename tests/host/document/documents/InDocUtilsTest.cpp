@@ -2,9 +2,12 @@
 
 #include <initializer_list>
 #include <memory>
+#include <tuple>
+#include <vector>
 #include <utility>
 
 #include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InAttributeDashStroke.h"
 #include "host/values/graphics/InAttributeGradient.h"
 #include "host/values/graphics/InColorData.h"
 #include "host/values/graphics/InColorDataArr.h"
@@ -15,6 +18,8 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/sys/Memory.h"
 #include "ix/objects/IxAttributeIdName.h"
+#include "base/io/file/DoubleArr.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -164,12 +169,20 @@ TEST(InDocUtilsTest, StrokeTypesAreFoundByName) {
     EXPECT_NE(uid, kInvalidUID);
     ASSERT_NE(InDocUtils::GetStrokeType(doc.db, u"Dashed", uid, cls, 0), 0);
     EXPECT_EQ(cls, 0x5A42u); // a stroke type the document defines
+    const UID dashed = uid;
+    // An exact name first, then one that differs in case; the fallback finds "Solid".
+    ASSERT_NE(InDocUtils::GetStrokeType(doc.db, u"dASHED", uid, cls, 0), 0);
+    EXPECT_EQ(uid, dashed);
     uid = 77;
     cls = 88;
-    EXPECT_EQ(InDocUtils::GetStrokeType(doc.db, u"solid", uid, cls, 0), 0);
-    EXPECT_EQ(InDocUtils::GetStrokeType(nullptr, u"Solid", uid, cls, 0), 0);
-    EXPECT_EQ(uid, 77u);
-    EXPECT_EQ(cls, 88u);
+    EXPECT_EQ(InDocUtils::GetStrokeType(doc.db, u"Wavy", uid, cls, 0), 0);
+    EXPECT_EQ(uid, kInvalidUID);
+    EXPECT_EQ(cls, kInvalidClass);
+    ASSERT_NE(InDocUtils::GetStrokeType(doc.db, u"Wavy", uid, cls, 1), 0);
+    EXPECT_EQ(cls, hostid::kClass_7F00B2);
+    uid = 77;
+    EXPECT_EQ(InDocUtils::GetStrokeType(nullptr, u"Solid", uid, cls, 1), 0);
+    EXPECT_EQ(uid, kInvalidUID);
 }
 
 InColorData Rgb(int32_t space, std::initializer_list<double> values) {
@@ -413,6 +426,148 @@ TEST(InDocUtilsTest, AGradientUpdateWithAStopColourItCannotHaveChangesNothing) {
     EXPECT_NE(InDocUtils::UpdateGradientSwatch(UIDRef(doc.db, fade), Target(doc.db), *broken), 0);
     ASSERT_EQ(InDocUtils::ReadSwatchGradient(UIDRef(doc.db, fade), back), 0);
     EXPECT_EQ(back, changed->GetGradientData());
+}
+
+// A list of reals written in place where a DoubleArr is asked for.
+struct Values {
+    Values(std::initializer_list<double> values) {
+        for (const double v : values)
+            EXPECT_EQ(array.Add(v), 0);
+    }
+    operator const DoubleArr &() const { return array; }
+    DoubleArr array;
+};
+
+int32_t CountStrokeTypes(IDataBase *db) {
+    InterfacePtr<IHost5A04> list(static_cast<IHost5A04 *>(db->Instantiate(db->GetRootUID(), IHost5A04::kDefaultIID)));
+    return list ? list->CountStrokeTypes() : -1;
+}
+
+TEST(InDocUtilsTest, DashStylesAreMadeOnceAndChangedOnlyInTheirPattern) {
+    SwatchDoc doc;
+    const UIDRef document(doc.db, doc.db->GetRootUID());
+    const int32_t before = CountStrokeTypes(doc.db);
+    UID made = kInvalidUID;
+    ASSERT_EQ(InDocUtils::PutDashStrokeStyle(made, u"Dots", hostid::kClass_5A43, Values({1, 2}), 3, 4, document, 1), 0);
+    ASSERT_NE(made, kInvalidUID);
+    EXPECT_EQ(CountStrokeTypes(doc.db), before + 1);
+    UID uid = kInvalidUID;
+    ClassID cls = kInvalidClass;
+    ASSERT_NE(InDocUtils::GetStrokeType(doc.db, u"Dots", uid, cls, 0), 0);
+    EXPECT_EQ(uid, made);
+    EXPECT_EQ(cls, hostid::kClass_5A43);
+    const auto read = [&doc, made] {
+        ZTWString name;
+        ClassID c = kInvalidClass;
+        DoubleArr dashes;
+        int16_t s16 = 0;
+        int32_t s32 = 0;
+        EXPECT_EQ(InDocUtils::ReadDashStrokeStyle(UIDRef(doc.db, made), name, c, dashes, s16, s32), 0);
+        EXPECT_EQ(name.Compare(u"Dots"), 0);
+        EXPECT_EQ(c, hostid::kClass_5A43);
+        std::vector<double> values;
+        for (int32_t i = 0; i < dashes.GetCount(); ++i)
+            values.push_back(dashes.GetAt(i));
+        return std::tuple{values, s16, s32};
+    };
+    EXPECT_EQ(read(), (std::tuple{std::vector<double>{1, 2}, int16_t{3}, int32_t{4}}));
+
+    // The same style again with update runs no command.
+    const int32_t steps = hostsim::CommandProcessor::Get().CountUndoSteps(doc.db);
+    UID again = kInvalidUID;
+    ASSERT_EQ(InDocUtils::PutDashStrokeStyle(again, u"Dots", hostid::kClass_5A43, Values({1, 2}), 3, 4, document, 1),
+              0);
+    EXPECT_EQ(again, made);
+    EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(doc.db), steps);
+    // Without update nothing changes; with it only the pattern does.
+    ASSERT_EQ(InDocUtils::PutDashStrokeStyle(again, u"Dots", hostid::kClass_5A43, Values({5}), 7, 8, document, 0), 0);
+    EXPECT_EQ(read(), (std::tuple{std::vector<double>{1, 2}, int16_t{3}, int32_t{4}}));
+    ASSERT_EQ(InDocUtils::PutDashStrokeStyle(again, u"Dots", hostid::kClass_5A43, Values({5}), 7, 8, document, 1), 0);
+    EXPECT_EQ(again, made);
+    EXPECT_EQ(read(), (std::tuple{std::vector<double>{5}, int16_t{3}, int32_t{4}}));
+
+    // The attribute reads the style back and puts it through the same road.
+    IxAttribute *attribute = nullptr;
+    ASSERT_EQ(InDocUtils::ReadStrokeStyleAttribute(UIDRef(doc.db, made), attribute), 0);
+    ASSERT_NE(attribute, nullptr);
+    ASSERT_EQ(attribute->GetType(), IxAttributeType::DashStroke);
+    EXPECT_EQ(static_cast<InAttributeDashStroke *>(attribute)->GetNumber(), static_cast<int32_t>(hostid::kClass_5A43));
+    ASSERT_EQ(InDocUtils::PutStrokeStyle(again, *attribute, document, 1), 0);
+    EXPECT_EQ(again, made);
+    psys::Delete(attribute);
+    // Built-in stroke types and no style read as no attribute.
+    ASSERT_NE(InDocUtils::GetStrokeType(doc.db, u"Solid", uid, cls, 0), 0);
+    for (const UID style : {uid, kInvalidUID}) {
+        ASSERT_EQ(InDocUtils::ReadStrokeStyleAttribute(UIDRef(doc.db, style), attribute), 0);
+        EXPECT_EQ(attribute, nullptr);
+    }
+
+    // A name of another class, or a class that is no dash, gives nothing and makes nothing.
+    EXPECT_EQ(InDocUtils::PutDashStrokeStyle(again, u"Solid", hostid::kClass_5A43, Values({1}), 0, 0, document, 1), 0);
+    EXPECT_EQ(again, kInvalidUID);
+    EXPECT_EQ(InDocUtils::PutDashStrokeStyle(again, u"Other", hostid::kClass_B016, Values({1}), 0, 0, document, 1), 0);
+    EXPECT_EQ(again, kInvalidUID);
+    EXPECT_EQ(CountStrokeTypes(doc.db), before + 1);
+}
+
+TEST(InDocUtilsTest, StripeStylesTakeAsManyStripesAsTheFirstListHas) {
+    SwatchDoc doc;
+    const UIDRef document(doc.db, doc.db->GetRootUID());
+    UID made = kInvalidUID;
+    ASSERT_EQ(InDocUtils::PutStripeStrokeStyle(made, u"Rails", hostid::kClass_B016, Values({0, 40, 80}),
+                                               Values({20, 60}), document, 1),
+              0);
+    ASSERT_NE(made, kInvalidUID);
+    ZTWString name;
+    ClassID cls = kInvalidClass;
+    DoubleArr first, second;
+    ASSERT_EQ(InDocUtils::ReadStripeStrokeStyle(UIDRef(doc.db, made), name, cls, first, second), 0);
+    EXPECT_EQ(name.Compare(u"Rails"), 0);
+    EXPECT_EQ(cls, hostid::kClass_B016);
+    ASSERT_EQ(first.GetCount(), 3);
+    ASSERT_EQ(second.GetCount(), 3);
+    EXPECT_EQ(first.GetAt(2), 80);
+    EXPECT_EQ(second.GetAt(1), 60);
+    EXPECT_EQ(second.GetAt(2), 0);
+    // Changed by update; a dash read of it stays empty.
+    UID again = kInvalidUID;
+    ASSERT_EQ(
+        InDocUtils::PutStripeStrokeStyle(again, u"Rails", hostid::kClass_B016, Values({10}), Values({90}), document, 1),
+        0);
+    EXPECT_EQ(again, made);
+    ASSERT_EQ(InDocUtils::ReadStripeStrokeStyle(UIDRef(doc.db, made), name, cls, first, second), 0);
+    ASSERT_EQ(first.GetCount(), 1);
+    EXPECT_EQ(second.GetAt(0), 90);
+    int16_t s16 = 1;
+    int32_t s32 = 1;
+    ASSERT_EQ(InDocUtils::ReadDashStrokeStyle(UIDRef(doc.db, made), name, cls, first, s16, s32), 0);
+    EXPECT_EQ(cls, kInvalidClass);
+    EXPECT_EQ(first.GetCount(), 0);
+}
+
+TEST(InDocUtilsTest, AStrokeStyleThatCannotBeNamedOrChangedIsReported) {
+    SwatchDoc doc;
+    const UIDRef document(doc.db, doc.db->GetRootUID());
+    const int32_t before = CountStrokeTypes(doc.db);
+    // The host refuses an empty name: the new style is cleaned up and not handed back.
+    UID made = 5;
+    EXPECT_NE(InDocUtils::PutDashStrokeStyle(made, u"", hostid::kClass_5A43, Values({1}), 0, 0, document, 1), 0);
+    EXPECT_EQ(made, kInvalidUID);
+    EXPECT_EQ(CountStrokeTypes(doc.db), before);
+    // A step after the naming that fails cleans up too.
+    doc.host.SetCommandClassResult(hostid::kClass_5A44, kFailure);
+    EXPECT_NE(InDocUtils::PutDashStrokeStyle(made, u"Dots", hostid::kClass_5A43, Values({1}), 0, 0, document, 1), 0);
+    EXPECT_EQ(made, kInvalidUID);
+    EXPECT_EQ(CountStrokeTypes(doc.db), before);
+    doc.host.SetCommandClassResult(hostid::kClass_5A44, kSuccess);
+    ASSERT_EQ(InDocUtils::PutDashStrokeStyle(made, u"Dots", hostid::kClass_5A43, Values({1}), 0, 0, document, 1), 0);
+    ASSERT_NE(made, kInvalidUID);
+    // A change the host refuses is the caller's to see; the found style is still handed back.
+    doc.host.SetCommandClassResult(hostid::kClass_5A47, kFailure);
+    UID again = kInvalidUID;
+    EXPECT_NE(InDocUtils::PutDashStrokeStyle(again, u"Dots", hostid::kClass_5A43, Values({2}), 0, 0, document, 1), 0);
+    EXPECT_EQ(again, made);
+    doc.host.SetCommandClassResult(hostid::kClass_5A47, kSuccess);
 }
 
 } // namespace in_doc_utils_test

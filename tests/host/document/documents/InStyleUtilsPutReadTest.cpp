@@ -388,11 +388,14 @@ TEST(InStyleUtilsPutReadTest, StrokeTypesTravelByName) {
         const char16_t *name;
         bool kept;
         int32_t classId; // what reading gives as the attribute's number
+        const char16_t *readName;
     };
     const Case cases[] = {
-        {u"Solid", true, static_cast<int32_t>(hostid::kClass_7F00B2)},
-        {u"Dashed", true, static_cast<int32_t>(hostid::kClass_7F00B3)}, // listed as 0x5A42, read as its own class
-        {u"Wavy", false, 0},                                            // no such stroke type: left out
+        {u"Solid", true, static_cast<int32_t>(hostid::kClass_7F00B2), u"Solid"},
+        // listed as 0x5A42, read as its own class
+        {u"Dashed", true, static_cast<int32_t>(hostid::kClass_7F00B3), u"Dashed"},
+        {u"dashed", true, static_cast<int32_t>(hostid::kClass_7F00B3), u"Dashed"}, // found ignoring case
+        {u"Wavy", true, static_cast<int32_t>(hostid::kClass_7F00B2), u"Solid"},    // no such stroke type: solid
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
@@ -410,7 +413,7 @@ TEST(InStyleUtilsPutReadTest, StrokeTypesTravelByName) {
             continue;
         ASSERT_EQ(type->GetType(), IxAttributeType::IdName);
         const auto *idName = static_cast<const IxAttributeIdName *>(type);
-        EXPECT_EQ(idName->GetName().Compare(c.name), 0);
+        EXPECT_EQ(idName->GetName().Compare(c.readName), 0);
         EXPECT_EQ(idName->GetNumber(), c.classId);
     }
 }
