@@ -549,7 +549,9 @@ public:
             ClassID c = kInvalidClass;
             UID u = kInvalidUID;
             types->GetStrokeTypeEntry(i, c, u);
-            if (c != cls || u != uid)
+            // 0x5A42 names any style the document defines.
+            const bool defined = cls == kDefinedStroke && c != kSolidStroke;
+            if ((c != cls && !defined) || u != uid)
                 continue;
             InterfacePtr<IPMUnknown> face(types->DataBase()->Instantiate(u, IHost7F10B1::kDefaultIID));
             if (!face)
@@ -775,6 +777,9 @@ class StrokeAttributeUtils final : public CPMUnknown<IUtils16D9> {
 public:
     using CPMUnknown::CPMUnknown;
     IPMUnknown *CreateStrokeTypeAttribute(ClassID cls, UID uid) const override {
+        // A style the document defines by pattern is named as any defined one.
+        if (cls == hostid::kClass_5A43 || cls == hostid::kClass_5A5C || cls == hostid::kClass_B016)
+            cls = kDefinedStroke;
         if (cls != kSolidStroke && cls != kDefinedStroke && cls != kDashedStroke)
             return nullptr;
         InterfacePtr<IHost6E0E> type(

@@ -1,5 +1,7 @@
 #include "host/document/documents/InStyleUtils.h"
 
+#include "base/io/file/DoubleArr.h"
+
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeDashedValues.h"
@@ -396,7 +398,13 @@ TEST(InStyleUtilsPutReadTest, StrokeTypesTravelByName) {
         {u"Dashed", true, static_cast<int32_t>(hostid::kClass_7F00B3), u"Dashed"},
         {u"dashed", true, static_cast<int32_t>(hostid::kClass_7F00B3), u"Dashed"}, // found ignoring case
         {u"Wavy", true, static_cast<int32_t>(hostid::kClass_7F00B2), u"Solid"},    // no such stroke type: solid
+        {u"Dots", true, static_cast<int32_t>(hostid::kClass_5A43), u"Dots"},       // a dash style of the document
     };
+    DoubleArr dashes;
+    ASSERT_EQ(dashes.Add(4.0), 0);
+    UID dots = kInvalidUID;
+    ASSERT_EQ(InDocUtils::PutDashStrokeStyle(dots, u"Dots", hostid::kClass_5A43, dashes, 0, 0, doc.workspace, 0), 0);
+    ASSERT_NE(dots, kInvalidUID);
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         InObjectStyleArr styles;
