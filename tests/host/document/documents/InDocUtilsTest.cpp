@@ -405,6 +405,23 @@ TEST(InDocUtilsTest, FoundSwatchesAreUpdatedOnlyWhenAskedAndAllowed) {
     red.SetColorIndex(0);
     EXPECT_EQ(InDocUtils::UpdateColorSwatch(UIDRef(doc.db, doc.red), red), 0);
     EXPECT_EQ(current(doc.red).second, 0);
+    // A swatch that differs only in its tint and tint property takes them.
+    red.SetTint(60);
+    red.SetColorReference(7);
+    EXPECT_EQ(InDocUtils::UpdateColorSwatch(UIDRef(doc.db, doc.red), red), 0);
+    InColorData data;
+    double tint = 0;
+    int32_t property = 0;
+    int16_t m = -1;
+    ASSERT_EQ(InDocUtils::ReadSwatchColor(UIDRef(doc.db, doc.red), data, tint, property, m), 0);
+    EXPECT_EQ(tint, 60);
+    EXPECT_EQ(property, 7);
+    EXPECT_EQ(data, red.GetColorData());
+    // A refused change is returned.
+    red.SetTint(70);
+    doc.host.SetCommandClassResult(hostid::kClass_1F0E, kFailure);
+    EXPECT_NE(InDocUtils::UpdateColorSwatch(UIDRef(doc.db, doc.red), red), 0);
+    doc.host.SetCommandClassResult(hostid::kClass_1F0E, kSuccess);
     // The host does not let the built-in swatches change.
     InAttributeColor paper(0x6E68);
     paper.SetName(u"Paper");
