@@ -30,7 +30,10 @@
 #include "interchange/xp/tables/XpTableGrid.h"
 #include "interchange/xp/tables/XpTableGridArr.h"
 #include "interchange/xpimport/IXpImportReport.h"
+#include "interchange/xpimport/XpImportRoutines.h"
 #include "interchange/xpimport/XpInTableReadDriver.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxInterchangeRoutines.h"
 #include "ix/objects/IxAttributeBuffer.h"
 #include "ix/objects/IxAttributeChar.h"
 #include "ix/objects/IxAttributeDouble.h"
@@ -252,6 +255,25 @@ TEST_F(XpInLayObjReadDriverHost, ALayoutObjectImportsIntoDriverCallsAndTheHostVa
     ASSERT_EQ(valuebytes::ReadHex(back.value, hex), 0);
     EXPECT_TRUE(back == host);
     EXPECT_EQ(valuebytes::WriteHex(back.value), hex);
+}
+
+// The framework's entry reaches the import through the XPress-style routines start-up fills.
+TEST_F(XpInLayObjReadDriverHost, ConvertXPressLayObjBuildsAHostLayoutObject) {
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> xpress{IxLayObjXPressSlot, IxLayObjXpImplFamily};
+    testsupport::ScopedSlot<IxInterchangeRoutines> routines{IxXPressInterchangeSlot, XpImportInterchangeRoutines};
+    IxLayObj source(IxHostKind::XPress);
+    ASSERT_NE(source.GetImpl(), nullptr);
+    Build(*static_cast<IxLayObjXpImpl *>(source.GetImpl()));
+    IxLayObj host(IxHostKind::Host);
+    ASSERT_EQ(ConvertXPressLayObj(source, nullptr, host), 0);
+    ASSERT_EQ(host.GetLibType(), IxHostKind::Host);
+    const auto *value = static_cast<const IxLayObjInImpl *>(host.GetImpl());
+    EXPECT_EQ(value->pageItems.GetCount(), 4);
+    EXPECT_EQ(value->stories.GetCount(), 2);
+    // A host layout object given as the source converts nothing.
+    IxLayObj other(IxHostKind::Host);
+    EXPECT_EQ(ConvertXPressLayObj(host, nullptr, other), 0);
+    EXPECT_EQ(static_cast<const IxLayObjInImpl *>(other.GetImpl())->pageItems.GetCount(), 0);
 }
 
 TEST(XpInLayObjReadDriver, AnEmptyLayoutObjectSendsItsFrameOnly) {
