@@ -3,6 +3,10 @@
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/string/ZTCodePage.h"
 #include "interchange/drivers/InRecordingStoryDriver.h"
+#include "interchange/drivers/InRecordingTableDriver.h"
+#include "interchange/xp/objects/IxTabObjXpImpl.h"
+#include "ix/objects/IIxInlineObj.h"
+#include "ix/objects/IxTextRunInline.h"
 #include "interchange/xp/attributes/XpAttributeTabSpec.h"
 #include "interchange/xp/attributes/XpTextRunAttribute.h"
 #include "interchange/xp/records/XpTabAttrib.h"
@@ -178,6 +182,38 @@ TEST(XpInStoryReadDriver, NoBreakRunsUseNoBreakCharactersOrTheAttribute) {
     const std::string text = Walk(t);
     EXPECT_NE(text.find("SetCnbrk 1\nAddText \"a\"\nClearCnbrk\nAddText \"\\u00a0\""), std::string::npos) << text;
     EXPECT_EQ(text.find("SetCnbrk", text.find("ClearCnbrk")), text.find("SetCnbrk 1\nAddText \"b\""));
+}
+
+// A mark inside a no-break run splits its text; the piece after the mark keeps the no-break
+// attribute (only the piece where the run began would otherwise get it).
+TEST(XpInStoryReadDriver, NoBreakHoldsOnEveryPieceOfTheRun) {
+    XpStoryThread t;
+    Text(t, u"abcd");
+    AddRun(t.GetCharAttrRuns(), 0, 3, {S(2, 0x80)});
+    auto *mark = psys::New<IxTextRunMark>(1, 1);
+    ASSERT_EQ(mark->AddAttribute(Mark(9)), 0);
+    ASSERT_EQ(t.GetMarkRuns().Add(mark), 0);
+    const std::string text = Walk(t);
+    EXPECT_NE(text.find("EndMark 9\nSetCnbrk 1\nAddText \"cd\"\nClearCnbrk\n"), std::string::npos) << text;
+}
+
+// An inline table goes out before the text piece at its position, which holds its anchor.
+TEST(XpInStoryReadDriver, InlineTablesComeBeforeTheirAnchor) {
+    XpStoryThread t;
+    Text(t, u"abcde#fg");
+    auto *object = new (std::nothrow) IxTabObjXpImpl();
+    ASSERT_EQ(object->GetTable().Init(1, 1, 10.0, 10.0), 0);
+    auto *run = psys::New<IxTextRunInline>(2, 5, 5, static_cast<int16_t>(u'#'));
+    run->SetInlineObj(IxInlineObjType::Table, object);
+    ASSERT_EQ(t.GetInlineRuns().Add(run), 0);
+    InRecordingStoryDriver recorded;
+    InRecordingTableDriver table;
+    recorded.SetTableDriver(&table);
+    XpInStoryReadDriver reader(&recorded, 0);
+    ASSERT_EQ(reader.ReadRuns(t), 0);
+    EXPECT_EQ(recorded.GetText(),
+              "AddText \"abcde\"\nGetTableDriver\nReleaseTableDriver\nAddText \"#\"\nAddText \"fg\"\n");
+    EXPECT_NE(table.GetText().find("BeginTable 1 1 0 0\n"), std::string::npos) << table.GetText();
 }
 
 TEST(XpInStoryReadDriver, FontsGoThroughTheConverter) {
