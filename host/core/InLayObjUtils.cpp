@@ -697,3 +697,20 @@ int32_t InLayObjUtils::GetItemLayer(const IxUIDRef &item, IxUIDRef &layer, ZTWSt
 void InLayObjUtils::CopyHandle(IxUIDRef &out, const IxUIDRef &item) {
     out = item;
 }
+
+int32_t InLayObjUtils::RunValueCommand(const IxUIDRefList &items, int32_t value) {
+    if (items.GetCount() == 0)
+        return 0;
+    UIDList uids(IxUIDRefToUIDRef(*items.GetAt(0)).GetDataBase());
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+        uids.Append(IxUIDRefToUIDRef(*items.GetAt(i)).GetUID());
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_2C21));
+    if (!cmd)
+        return 0;
+    InterfacePtr<IHost1002> data(cmd.get(), IHost1002::kDefaultIID);
+    if (data)
+        data->Set(value);
+    cmd->SetItemList(uids);
+    (void)InCmdRunner::Process(cmd.get(), 0);
+    return 0;
+}

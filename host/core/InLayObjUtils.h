@@ -122,4 +122,7 @@ public:
     // the item has no hierarchy or the layer no name.
     static int32_t GetItemLayer(const IxUIDRef &item, IxUIDRef &layer, ZTWString &name);
     static void CopyHandle(IxUIDRef &out, const IxUIDRef &item);
+    // Runs the host's value command with the value on the items (database of the first). 0; its
+    // result is the host's to report.
+    static int32_t RunValueCommand(const IxUIDRefList &items, int32_t value);
 };

@@ -29,6 +29,7 @@ struct ViewsState {
     int32_t utilityCalls = 0;
     std::map<std::pair<IDataBase *, UID>, int16_t> spreadLayerFlags;
     std::map<IDataBase *, std::vector<UID>> excludedSpreads;
+    std::vector<HostViews::ValueRun> valueRuns;
 };
 
 ViewsState &Views() {
@@ -215,6 +216,21 @@ public:
     }
     UID fPage = kInvalidUID;
     IDataBase *fPageDB = nullptr;
+};
+
+// The value command only records what it was given: the meaning of its value is the host's.
+class ItemValueCommand final : public Command {
+public:
+    explicit ItemValueCommand(IPMUnknown *boss) : Command(boss) {}
+    void Do() override {
+        InterfacePtr<IHost1002> data(GetBoss(), IHost1002::kDefaultIID);
+        HostViews::ValueRun run;
+        run.value = data ? data->Get() : 0;
+        const UIDList &items = GetItemListReference(0);
+        for (int32_t i = 0; i < items.Length(); ++i)
+            run.items.push_back(items.At(i));
+        Views().valueRuns.push_back(run);
+    }
 };
 
 class MasterList final : public CPMUnknown<IHost1401> {
@@ -546,6 +562,10 @@ void HostViews::SetExcludedSpreads(IDataBase *document, const std::vector<UID> &
     Views().excludedSpreads[document] = spreads;
 }
 
+std::vector<HostViews::ValueRun> &HostViews::ValueRuns() {
+    return Views().valueRuns;
+}
+
 void HostViews::Reset() {
     Views() = ViewsState();
 }
@@ -559,6 +579,7 @@ void RegisterViewImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<LayerNameReader, IHost303>(hostid::kImpl_7F0E40, "LayerNameReader"), 0);
     table.Add(MakeFactoryRecord<DocumentUtility, IUtils832>(hostid::kImpl_7F073E, "DocumentUtility"), 0);
     table.Add(MakeFactoryRecord<ShowPageCommand, ICommand>(hostid::kImpl_7F073F, "ShowPageCommand"), 0);
+    table.Add(MakeFactoryRecord<ItemValueCommand, ICommand>(hostid::kImpl_7F0E41, "ItemValueCommand"), 0);
     table.Add(MakeFactoryRecord<ShowPageData, IHost1005>(hostid::kImpl_7F0740, "ShowPageData"), 0);
     table.Add(MakeFactoryRecord<SpreadLayerData, IHost305>(hostid::kImpl_7F0741, "SpreadLayerData"), 0);
     table.Add(MakeFactoryRecord<SessionApplication, IHost7F0749>(hostid::kImpl_7F0748, "SessionApplication"), 0);

@@ -35,6 +35,12 @@ public:
     // The pages the show-page command showed, in order, and how often 0x832 slot 26 ran.
     static std::vector<UID> &ShownPages();
     static int32_t &DocumentUtilityCalls();
+    // What each run of the item value command (0x2C21) was given, in order.
+    struct ValueRun {
+        int32_t value = 0;
+        std::vector<UID> items;
+    };
+    static std::vector<ValueRun> &ValueRuns();
     static void Reset();
 };
 

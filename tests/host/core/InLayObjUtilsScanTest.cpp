@@ -119,4 +119,18 @@ TEST_F(InLayObjUtilsScanTest, ItemLayerIsTheDocumentLayerWithItsName) {
     EXPECT_EQ(copy, H(lone));
 }
 
+TEST_F(InLayObjUtilsScanTest, TheValueCommandGetsTheValueAndEveryItem) {
+    hostsim::HostViews::ValueRuns().clear();
+    EXPECT_EQ(InLayObjUtils::RunValueCommand(IxUIDRefList(), 1), 0);
+    EXPECT_TRUE(hostsim::HostViews::ValueRuns().empty());
+
+    IxUIDRefList items;
+    (void)items.Add(H(lone));
+    (void)items.Add(H(memberA));
+    EXPECT_EQ(InLayObjUtils::RunValueCommand(items, 7), 0);
+    ASSERT_EQ(hostsim::HostViews::ValueRuns().size(), 1u);
+    EXPECT_EQ(hostsim::HostViews::ValueRuns()[0].value, 7);
+    EXPECT_EQ(hostsim::HostViews::ValueRuns()[0].items, (std::vector<UID>{lone, memberA}));
+}
+
 } // namespace in_lay_obj_utils_scan_test
