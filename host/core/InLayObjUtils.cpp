@@ -714,3 +714,18 @@ int32_t InLayObjUtils::RunValueCommand(const IxUIDRefList &items, int32_t value)
     (void)InCmdRunner::Process(cmd.get(), 0);
     return 0;
 }
+
+int32_t InLayObjUtils::SetItemsHidden(const IxUIDRefList &items, int16_t flag) {
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        HostInterfacePtr<IHost1003> hidden(
+            InstantiateInterface(IxUIDRefToUIDRef(*items.GetAt(i)), hostid::kInterface_AD01F));
+        if (hidden)
+            hidden->Set(flag);
+    }
+    return 0;
+}
+
+int32_t InLayObjUtils::IsItemVisible(const IxUIDRef &item) {
+    HostInterfacePtr<IHost1003> hidden(InstantiateInterface(IxUIDRefToUIDRef(item), hostid::kInterface_AD01F));
+    return hidden && hidden->Get() ? 0 : 1;
+}

@@ -122,6 +122,10 @@ public:
     // the item has no hierarchy or the layer no name.
     static int32_t GetItemLayer(const IxUIDRef &item, IxUIDRef &layer, ZTWString &name);
     static void CopyHandle(IxUIDRef &out, const IxUIDRef &item);
+    // The plug-in's hidden flag (0xAD01F) on every listed item that has it; others are skipped. 0.
+    static int32_t SetItemsHidden(const IxUIDRefList &items, int16_t flag);
+    // 0 when the item's hidden flag is set, else 1 (also without the flag).
+    static int32_t IsItemVisible(const IxUIDRef &item);
     // Runs the host's value command with the value on the items (database of the first). 0; its
     // result is the host's to report.
     static int32_t RunValueCommand(const IxUIDRefList &items, int32_t value);

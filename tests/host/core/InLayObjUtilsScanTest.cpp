@@ -133,4 +133,35 @@ TEST_F(InLayObjUtilsScanTest, TheValueCommandGetsTheValueAndEveryItem) {
     EXPECT_EQ(hostsim::HostViews::ValueRuns()[0].items, (std::vector<UID>{lone, memberA}));
 }
 
+TEST_F(InLayObjUtilsScanTest, HidingSetsThePlugInsFlagWhereAnItemHasIt) {
+    // The plug-in's flag on frames made from now on only: a group and older frames lack it here.
+    std::vector<hostsim::ClassEdit> edits;
+    std::string error;
+    ASSERT_TRUE(
+        hostsim::ParseClassResource("addin 0x6201\n    interface 0xAD01F implementation 0x7F010A\n", edits, error))
+        << error;
+    for (const hostsim::ClassEdit &edit : edits)
+        t.driver.Host().Classes().Apply(edit, 0xAD200);
+    const UID third = t.driver.LayerOf(t.doc, 2);
+    const UID a = t.driver.Frame(t.doc, third, PMRect(40, 0, 50, 10));
+    const UID c = t.driver.Frame(t.doc, third, PMRect(60, 0, 70, 10));
+    const UID d = t.driver.Frame(t.doc, third, PMRect(80, 0, 90, 10));
+    const UID g = Layout::Group(testsupport::HostDriver::List(t.doc, {c, d}));
+    ASSERT_NE(g, kInvalidUID);
+
+    IxUIDRefList items;
+    for (UID item : {g, lone, a, c})
+        (void)items.Add(H(item));
+    EXPECT_EQ(InLayObjUtils::IsItemVisible(H(a)), 1);
+    EXPECT_EQ(InLayObjUtils::SetItemsHidden(items, 1), 0);
+    struct Case {
+        UID item;
+        int32_t visible;
+    };
+    for (const Case &k : std::vector<Case>{{a, 0}, {c, 0}, {d, 1}, {g, 1}, {lone, 1}})
+        EXPECT_EQ(InLayObjUtils::IsItemVisible(H(k.item)), k.visible) << k.item;
+    EXPECT_EQ(InLayObjUtils::SetItemsHidden(items, 0), 0);
+    EXPECT_EQ(InLayObjUtils::IsItemVisible(H(a)), 1);
+}
+
 } // namespace in_lay_obj_utils_scan_test
