@@ -361,7 +361,12 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x7F1002 implementation 0xAD10E\n"
                                   "    interface 0x1002 implementation 0x7F0111\n"
                                   "    interface 0x1004 implementation 0x7F0109\n"
-                                  "    interface 0x16C implementation 0x7F010B\n";
+                                  "    interface 0x16C implementation 0x7F010B\n"
+                                  // The text-command handlers and the provider that names their two services.
+                                  "class 0xAD1F2 InTextProcessBoss\n"
+                                  "    interface 0x7F1003 implementation 0xAD060\n"
+                                  "    interface 0x7F1080 implementation 0xAD061\n"
+                                  "    interface 0x7F1081 implementation 0xAD062\n";
 
 } // namespace in_plugin_registry
 

@@ -15,6 +15,7 @@
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/CResponder.h"
 
 namespace hostsim {
 
@@ -929,6 +930,29 @@ bool MatchColumns(IDataBase *db, UID content) {
     return true;
 }
 
+// The plug-ins' text-command handlers of a service (0x208 before, 0x209 after an edit), made
+// for each edit in class order.
+template <class Handler> std::vector<InterfacePtr<Handler>> TextHandlers(uint32_t service) {
+    std::vector<InterfacePtr<Handler>> handlers;
+    for (ClassID cls : HostRuntime::Get().Classes().ClassesOf(0)) {
+        if (!GetObjectModelInstance()->ClassHasInterface(cls, Handler::kDefaultIID) ||
+            !GetObjectModelInstance()->ClassHasInterface(cls, IK2ServiceProvider::kDefaultIID))
+            continue;
+        InterfacePtr<IK2ServiceProvider> provider(
+            static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID)));
+        if (!provider)
+            continue;
+        ServiceIDList ids;
+        if (provider->HasMultipleIDs())
+            provider->GetServiceIDs(ids);
+        else
+            ids.push_back(provider->GetServiceID());
+        if (std::find(ids.begin(), ids.end(), service) != ids.end())
+            handlers.emplace_back(provider.get(), Handler::kDefaultIID);
+    }
+    return handlers;
+}
+
 class TextCommand final : public Command {
 public:
     explicit TextCommand(IPMUnknown *boss) : Command(boss) {}
@@ -984,14 +1008,42 @@ private:
         InterfacePtr<IHost244> preference(
             static_cast<IHost244 *>(db->Instantiate(db->GetRootUID(), IHost244::kDefaultIID)));
         HostText::InsertPreferences().push_back(preference && preference->GetPreference());
-        if (!story->Insert(range->GetStart(), data->fText->GetUTF16()))
+        int32_t position = range->GetStart();
+        WideStringConstPtr units = data->fText;
+        for (auto &handler : TextHandlers<ITextCommandPreProcess>(hostid::kService_208)) {
+            if (WideStringConstPtr instead = handler->BeforeTextInsert(story, position, units, 0))
+                units = instead;
+        }
+        // A handler that hands back empty text has vetoed the insert: nothing happens.
+        if (units->GetUTF16().empty())
+            return;
+        if (!story->Insert(position, units->GetUTF16())) {
             TextFail("no text to insert at that position");
+            return;
+        }
+        for (auto &handler : TextHandlers<ITextCommandPostProcess>(hostid::kService_209))
+            handler->AfterTextInsert(story, position, units, 0);
     }
     void DoDelete() {
         StoryText *story = Story();
         InterfacePtr<IHost1015> range(GetBoss(), IHost1015::kDefaultIID);
-        if (!story || !range || !story->Delete(range->GetStart(), range->GetEnd()))
+        if (!story || !range) {
             TextFail("delete takes one story and a range within one thread");
+            return;
+        }
+        int32_t start = range->GetStart();
+        int32_t length = range->GetEnd() - start;
+        for (auto &handler : TextHandlers<ITextCommandPreProcess>(hostid::kService_208))
+            handler->BeforeTextDelete(story, start, length);
+        // A length set to 0 is a veto: nothing is deleted.
+        if (length == 0 && range->GetEnd() != range->GetStart())
+            return;
+        if (!story->Delete(start, start + length)) {
+            TextFail("delete takes one story and a range within one thread");
+            return;
+        }
+        for (auto &handler : TextHandlers<ITextCommandPostProcess>(hostid::kService_209))
+            handler->AfterTextDelete(story, start, length);
     }
     void DoPreference() {
         InterfacePtr<IHost1004> target(GetBoss(), IHost1004::kDefaultIID);
