@@ -1010,12 +1010,15 @@ private:
         HostText::InsertPreferences().push_back(preference && preference->GetPreference());
         int32_t position = range->GetStart();
         WideStringConstPtr units = data->fText;
+        bool replaced = false;
         for (auto &handler : TextHandlers<ITextCommandPreProcess>(hostid::kService_208)) {
-            if (WideStringConstPtr instead = handler->BeforeTextInsert(story, position, units, 0))
+            if (WideStringConstPtr instead = handler->BeforeTextInsert(story, position, units, 0)) {
                 units = instead;
+                replaced = true;
+            }
         }
         // A handler that hands back empty text has vetoed the insert: nothing happens.
-        if (units->GetUTF16().empty())
+        if (replaced && units->GetUTF16().empty())
             return;
         if (!story->Insert(position, units->GetUTF16())) {
             TextFail("no text to insert at that position");
