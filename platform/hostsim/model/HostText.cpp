@@ -684,6 +684,15 @@ public:
         }
         return -1;
     }
+    int32_t GetIndexOf(ClassID cls, UID uid, int32_t) const override {
+        if (StoryText *story = StoryAt(fDB, fStory)) {
+            for (const OwnedItemInfo &o : story->Owned()) {
+                if (o.uid == uid && o.cls == cls)
+                    return o.position;
+            }
+        }
+        return -1;
+    }
     IDataBase *fDB = nullptr;
     UID fStory = kInvalidUID;
 };
