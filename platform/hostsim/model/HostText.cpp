@@ -10,6 +10,7 @@
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/COwnedItem.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
@@ -1424,9 +1425,12 @@ std::string HostText::Dump(IDataBase *document) {
 }
 
 // An inline anchor's interfaces carry no state: the anchored item is the anchor's child 0.
-class InlineOwnedItem final : public CPMUnknown<IOwnedItem> {
+class InlineOwnedItem final : public COwnedItem {
 public:
-    using CPMUnknown::CPMUnknown;
+    using COwnedItem::COwnedItem;
+    // The text model deletes the anchor itself with its text, and copies no anchor.
+    ICommand *CreateDeleteCommand() override { return nullptr; }
+    ITextModelMemento *CreateMemento() override { return nullptr; }
 };
 
 class InlineData final : public CPMUnknown<IHost254> {
