@@ -312,8 +312,7 @@ void InTreeCtrlDataProvider::DrawCell(InCustomGraphicsPort &port, int32_t row, i
     }
     if (m_tree->ShowsExpander(key)) {
         const double at = c.Left() + 8 + 16.0 * (level - 1) + 2;
-        InterfacePtr<IOffscreenViewPort> viewPort(port.m_view, IOffscreenViewPort::kDefaultIID);
-        ExpanderIcon(m_tree->IsExpanded(key) != 0).Draw(viewPort.get(), ToSys(PMRect(at, r.Top(), at, r.Bottom())));
+        ExpanderIcon(m_tree->IsExpanded(key) != 0).Draw(port.m_viewPort, ToSys(PMRect(at, r.Top(), at, r.Bottom())));
     }
     const _InTreeNode *node = m_tree->FindNode(key);
     if (node && !node->GetIcon().IsEmpty()) {
