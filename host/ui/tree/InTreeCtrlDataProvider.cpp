@@ -215,8 +215,10 @@ void InTreeCtrlDataProvider::SetHotNode(int32_t key) {
     const int32_t row = m_tree->GetRowOfKey(key);
     IControlView *area = FindChild(kTreeArea);
     double top = 0, height = 0;
-    if (row >= 0 && area && GetRowExtent(row, 0, top, height)) {
-        m_hotTop = area->GetFrame().Top() + top;
+    // In window coordinates, as the feedback frame is.
+    if (row >= 0 && area) {
+        (void)GetRowExtent(row, 0, top, height);
+        m_hotTop = area->GetBBox().Top() + top;
         m_hotHeight = height;
     }
     m_hotNode = key;

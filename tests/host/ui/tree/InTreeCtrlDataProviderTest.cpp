@@ -221,3 +221,46 @@ TEST(InTreeCtrlDataProviderTest, DrawsExpanderIconAndTextByLevel) {
 }
 
 } // namespace in_tree_ctrl_data_provider_test
+
+namespace in_tree_ctrl_data_provider_test {
+
+TEST(InTreeCtrlDataProviderTest, TheHotNodeRedrawsItsRowOnceAndFramesIt) {
+    Fixture x;
+    TreeHost &f = x.f;
+    InTreeCtrlDataProvider &p = *f.Provider();
+    (void)f.host.Drawing().TakeInvalidations();
+    p.SetHotNode(x.b);
+    EXPECT_EQ(f.host.Drawing().TakeInvalidations().size(), 1u);
+    p.SetHotNode(x.b);
+    EXPECT_TRUE(f.host.Drawing().TakeInvalidations().empty()) << "the same node again redraws nothing";
+    EXPECT_EQ(p.HasFeedback(), 1);
+    const std::vector<std::string> ops = Drawn(f);
+    EXPECT_TRUE(Has(ops, "rectstroke 12 42 193 58")) << "row 1 inside the frame: " << ::testing::PrintToString(ops);
+    p.SetHotNode(-1);
+    EXPECT_EQ(p.HasFeedback(), 0);
+}
+
+TEST(InTreeCtrlDataProviderTest, LayoutWidensTheColumnForLongTextsAndSetsTheBars) {
+    Fixture x;
+    TreeHost &f = x.f;
+    InTreeCtrlDataProvider &p = *f.Provider();
+    EXPECT_DOUBLE_EQ(p.GetColumnWidth(0), 185.0) << "at least the content width";
+    // 40 units at 6 points, from 9 points in at level 1.
+    f.Tree().SetNodeText(x.b, ZTWString(std::u16string(40, u'x').c_str()));
+    p.Relayout();
+    EXPECT_DOUBLE_EQ(p.GetColumnWidth(0), 249.0);
+    EXPECT_DOUBLE_EQ(p.GetColumnsWidth(0, 0), 249.0);
+    for (int32_t i = 0; i < 10; ++i)
+        (void)f.Add(u"more", 0);
+    p.Relayout();
+    EXPECT_EQ(p.ScrollVerticallyBy(100), -5) << "12 rows, 7 fit: the bar stops at 5";
+    EXPECT_DOUBLE_EQ(p.GetScrollY(), 100.0);
+    EXPECT_EQ(p.ScrollHorizontallyBy(1000), -64);
+    EXPECT_DOUBLE_EQ(p.GetScrollX(), 64.0);
+    (void)f.host.Wheel(TreeHost::At(2, 100), 6);
+    EXPECT_DOUBLE_EQ(p.GetScrollY(), 60.0) << "a wheel step of 6 moves 2 rows up";
+    p.ScrollToNode(x.a);
+    EXPECT_DOUBLE_EQ(p.GetScrollY(), 0.0);
+}
+
+} // namespace in_tree_ctrl_data_provider_test
