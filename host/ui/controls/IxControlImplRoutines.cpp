@@ -15,6 +15,7 @@
 #include "host/ui/controls/IxRiderImpl.h"
 #include "host/ui/controls/IxSplitBarImpl.h"
 #include "host/ui/controls/IxStaticTextImpl.h"
+#include "host/ui/controls/IxTreeCtrlImpl.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxEdit.h"
@@ -26,6 +27,7 @@
 #include "ix/window/IxRider.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
+#include "ix/window/IxTreeCtrl.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ IxControlImpl *Create(IxControl *control, int32_t kind) {
         return new (std::nothrow) IxSplitBarImpl(static_cast<IxSplitBar *>(control));
     case kIxListBox:
         return new (std::nothrow) IxListBoxImpl(static_cast<IxListBox *>(control));
+    case kIxTreeCtrl:
+        return new (std::nothrow) IxTreeCtrlImpl(static_cast<IxTreeCtrl *>(control));
     default:
         return nullptr;
     }
@@ -158,6 +162,38 @@ void ListBoxRoutines(IxControlHost &h) {
     h.setDisplayParams = [](IxControlImpl *impl, int32_t singular, int32_t plural) {
         if (auto *list = As<IxListBoxImpl>(impl))
             list->SetDisplayParams(singular, plural);
+    };
+}
+
+// The tree's forwarding, each to the implementation when it is a tree's.
+void TreeRoutines(IxControlHost &h) {
+    h.setTreeController = [](IxControlImpl *impl, ZTTreeLB2Controller *controller) {
+        if (auto *tree = As<IxTreeCtrlImpl>(impl))
+            tree->SetController(controller);
+    };
+    h.getSelectedNodes = [](IxControlImpl *impl, ZTKeyArr &keys) {
+        if (auto *tree = As<IxTreeCtrlImpl>(impl))
+            tree->GetSelectedNodes(keys);
+    };
+    h.setSelectedNodes = [](IxControlImpl *impl, const ZTKeyArr &keys) {
+        if (auto *tree = As<IxTreeCtrlImpl>(impl))
+            tree->SetSelectedNodes(keys);
+    };
+    h.getNodeAtPoint = [](IxControlImpl *impl, double x, double y) {
+        auto *tree = As<IxTreeCtrlImpl>(impl);
+        return tree ? tree->GetNodeAtPoint(x, y) : -1;
+    };
+    h.getDropNode = [](IxControlImpl *impl) {
+        auto *tree = As<IxTreeCtrlImpl>(impl);
+        return tree ? tree->GetDropNode() : -1;
+    };
+    h.setDropNode = [](IxControlImpl *impl, int32_t key) {
+        if (auto *tree = As<IxTreeCtrlImpl>(impl))
+            tree->SetDropNode(key);
+    };
+    h.setTreeOption = [](IxControlImpl *impl, int32_t option, int32_t flag) {
+        if (auto *tree = As<IxTreeCtrlImpl>(impl))
+            tree->SetOption(option, flag);
     };
 }
 
@@ -299,5 +335,6 @@ IxControlHost IxControlImplRoutines() {
             bar->SetRange(a, b);
     };
     ListBoxRoutines(h);
+    TreeRoutines(h);
     return h;
 }
