@@ -1,0 +1,15 @@
+// An item that draws itself into the port of a custom control's draw pass (an image list's
+// thumbnail, for example). The port's frame is the item's cell.
+#pragma once
+
+class InCustomGraphicsPort;
+
+class ZTDrawPrimitive {
+public:
+    ZTDrawPrimitive() = default;
+    virtual ~ZTDrawPrimitive() = default;
+    ZTDrawPrimitive(const ZTDrawPrimitive &) = delete;
+    ZTDrawPrimitive &operator=(const ZTDrawPrimitive &) = delete;
+
+    virtual void Draw(InCustomGraphicsPort &port) = 0;
+};
