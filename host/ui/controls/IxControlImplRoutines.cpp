@@ -8,6 +8,7 @@
 #include "host/ui/controls/IxCheckBoxImpl.h"
 #include "host/ui/controls/IxEditImpl.h"
 #include "host/ui/controls/IxImageButtonImpl.h"
+#include "host/ui/controls/IxImageListImpl.h"
 #include "host/ui/controls/IxListBoxImpl.h"
 #include "host/ui/controls/IxPWEditImpl.h"
 #include "host/ui/controls/IxPopupImpl.h"
@@ -20,6 +21,7 @@
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxImageButton.h"
+#include "ix/window/IxImageList.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPWEdit.h"
 #include "ix/window/IxPopup.h"
@@ -55,6 +57,8 @@ IxControlImpl *Create(IxControl *control, int32_t kind) {
         return new (std::nothrow) IxSplitBarImpl(static_cast<IxSplitBar *>(control));
     case kIxListBox:
         return new (std::nothrow) IxListBoxImpl(static_cast<IxListBox *>(control));
+    case kIxImageList:
+        return new (std::nothrow) IxImageListImpl(static_cast<IxImageList *>(control));
     case kIxTreeCtrl:
         return new (std::nothrow) IxTreeCtrlImpl(static_cast<IxTreeCtrl *>(control));
     default:
@@ -197,6 +201,46 @@ void TreeRoutines(IxControlHost &h) {
     };
 }
 
+// The image list's forwarding, each to the implementation when it is an image list's.
+void ImageListRoutines(IxControlHost &h) {
+    h.setImageData = [](IxControlImpl *impl, ZTImageListData *data) {
+        if (auto *list = As<IxImageListImpl>(impl))
+            list->SetData(data);
+    };
+    h.getImageData = [](IxControlImpl *impl) -> ZTImageListData * {
+        auto *list = As<IxImageListImpl>(impl);
+        return list ? list->GetData() : nullptr;
+    };
+    h.getSelectedItemCount = [](IxControlImpl *impl) {
+        auto *list = As<IxImageListImpl>(impl);
+        return list ? list->GetSelectedCount() : 0;
+    };
+    h.getSelectedItemAt = [](IxControlImpl *impl, int32_t index) {
+        auto *list = As<IxImageListImpl>(impl);
+        return list ? list->GetSelectedItemAt(index) : -1;
+    };
+    h.selectAllItems = [](IxControlImpl *impl, int32_t select) {
+        if (auto *list = As<IxImageListImpl>(impl))
+            list->SelectAll(select);
+    };
+    h.getItemAtPoint = [](IxControlImpl *impl, double x, double y) {
+        auto *list = As<IxImageListImpl>(impl);
+        return list ? list->GetItemAtPoint(x, y) : -1;
+    };
+    h.getDropItem = [](IxControlImpl *impl) {
+        auto *list = As<IxImageListImpl>(impl);
+        return list ? list->GetDropItem() : -1;
+    };
+    h.getDropMark = [](IxControlImpl *impl) -> int16_t {
+        auto *list = As<IxImageListImpl>(impl);
+        return list ? list->GetDropMark() : 0;
+    };
+    h.setDropItem = [](IxControlImpl *impl, int32_t item, int16_t on) {
+        if (auto *list = As<IxImageListImpl>(impl))
+            list->SetDropItem(item, on);
+    };
+}
+
 } // namespace
 
 IxControlHost IxControlImplRoutines() {
@@ -336,5 +380,6 @@ IxControlHost IxControlImplRoutines() {
     };
     ListBoxRoutines(h);
     TreeRoutines(h);
+    ImageListRoutines(h);
     return h;
 }
