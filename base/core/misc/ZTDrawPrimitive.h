@@ -2,6 +2,8 @@
 // thumbnail, for example). The port's frame is the item's cell.
 #pragma once
 
+#include <cstdint>
+
 class InCustomGraphicsPort;
 
 class ZTDrawPrimitive {
@@ -12,4 +14,9 @@ public:
     ZTDrawPrimitive &operator=(const ZTDrawPrimitive &) = delete;
 
     virtual void Draw(InCustomGraphicsPort &port) = 0;
+    // Every field back to its default.
+    virtual void Reset() = 0;
+    virtual int32_t IsDefault() const = 0;
+    // A copy owned by the caller; null when out of memory.
+    virtual ZTDrawPrimitive *Clone() const = 0;
 };

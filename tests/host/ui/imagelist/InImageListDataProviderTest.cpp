@@ -33,6 +33,9 @@ public:
                          std::to_string(int(f.Top())) + " " + std::to_string(int(f.Right())) + " " +
                          std::to_string(int(f.Bottom())));
     }
+    void Reset() override {}
+    int32_t IsDefault() const override { return 0; }
+    ZTDrawPrimitive *Clone() const override { return nullptr; }
     int32_t index = 0;
     std::vector<std::string> *drawn = nullptr;
 };
