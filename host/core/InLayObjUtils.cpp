@@ -3,9 +3,11 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
+#include "host/core/InLayoutUtils.h"
 #include "host/core/InSpreadUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/core/IxLayoutEventManager.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -13,6 +15,9 @@
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
+
+#include <climits>
+#include <vector>
 
 namespace in_lay_obj_utils {
 
@@ -301,4 +306,299 @@ int32_t InLayObjUtils::GetDocLayerOfSpreadLayer(const UIDRef &spreadLayer, UIDRe
     if (documentLayer)
         *documentLayer = UIDRef(spreadLayer.GetDataBase(), layer);
     return 1;
+}
+
+int32_t InLayObjUtils::IsGraphicFrame(const IxUIDRef &item) {
+    return InLayoutUtils::IsGraphicFrame(IxUIDRefToUIDRef(item));
+}
+
+int32_t InLayObjUtils::IsTextFrame(const IxUIDRef &item) {
+    return InLayoutUtils::IsTextFrame(IxUIDRefToUIDRef(item));
+}
+
+int32_t InLayObjUtils::IsTable(const IxUIDRef &item) {
+    return IsTableObject(item);
+}
+
+int32_t InLayObjUtils::IsInline(const IxUIDRef &item) {
+    return IsInlineItem(IxUIDRefToUIDRef(item));
+}
+
+int32_t InLayObjUtils::IsPathText(const IxUIDRef &item) {
+    return HasPathText(IxUIDRefToUIDRef(item));
+}
+
+namespace in_lay_obj_utils {
+
+IxUIDRef ToHandle(const UIDRef &ref) {
+    return ref.GetDataBase() && ref.GetUID() != kInvalidUID ? UIDRefToIxUIDRef(ref) : IxUIDRef();
+}
+
+UIDList ToUIDList(const IxUIDRefList &items) {
+    UIDList uids(items.GetCount() > 0 ? IxUIDRefToUIDRef(*items.GetAt(0)).GetDataBase() : nullptr);
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+        uids.Append(IxUIDRefToUIDRef(*items.GetAt(i)).GetUID());
+    return uids;
+}
+
+// The spread's items with groups as their leaves, as handles.
+bool FullyExpandedSpreadItems(const IxUIDRef &spread, IxUIDRefList &out) {
+    return InLayObjUtils::GetSpreadItems(spread, out, 1) != 0;
+}
+
+// 1 + the highest index any leaf of the item has in the list; 0 when none is there.
+int32_t HighestPosition(const IxUIDRef &item, const IxUIDRefList &stack) {
+    IxUIDRefList members;
+    InLayObjUtils::ExpandItem(item, members, 1);
+    int32_t position = 0;
+    for (int32_t i = 0; i < members.GetCount(); ++i) {
+        const int32_t at = stack.Find(*members.GetAt(i));
+        if (at >= 0 && at + 1 > position)
+            position = at + 1;
+    }
+    return position;
+}
+
+} // namespace in_lay_obj_utils
+
+IxUIDRef InLayObjUtils::GetParentGroup(const IxUIDRef &item) {
+    return in_lay_obj_utils::ToHandle(GetParentGroup(IxUIDRefToUIDRef(item)));
+}
+
+void InLayObjUtils::GetEnclosingGroups(const IxUIDRef &item, IxUIDRefList &groups) {
+    groups.SetSize(0);
+    for (IxUIDRef group = GetParentGroup(item); !group.IsNull(); group = GetParentGroup(group))
+        if (groups.Add(group) != 0)
+            return;
+}
+
+void InLayObjUtils::GetOutermostItems(const IxUIDRefList &items, IxUIDRefList &out) {
+    out.SetSize(0);
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef outer = UIDRefToIxUIDRef(GetOutermostGroup(IxUIDRefToUIDRef(*items.GetAt(i))));
+        if (out.Find(outer) < 0 && out.Add(outer) != 0)
+            return;
+    }
+}
+
+void InLayObjUtils::GetAnchorFrame(IxUIDRef &frame, const IxUIDRef &item, int32_t &position) {
+    frame = in_lay_obj_utils::ToHandle(GetInlineFrame(IxUIDRefToUIDRef(item), &position));
+}
+
+int32_t InLayObjUtils::GetDocumentItems(const IxUIDRef &document, IxUIDRefList &out, int32_t option) {
+    out.SetSize(0);
+    IxUIDRefList spreads;
+    (void)InSpreadUtils::GetSpreadList(document, spreads);
+    for (int32_t i = 0; i < spreads.GetCount(); ++i) {
+        IxUIDRefList items;
+        (void)GetSpreadItems(*spreads.GetAt(i), items, option);
+        if (out.Append(items) != 0)
+            break;
+    }
+    return out.GetCount() > 0 ? 1 : 0;
+}
+
+int32_t InLayObjUtils::GetSpreadItems(const IxUIDRef &spread, IxUIDRefList &out, int32_t option) {
+    out.SetSize(0);
+    UIDList items;
+    (void)InSpreadUtils::GetLayerItems(IxUIDRefToUIDRef(spread), items, option != 0);
+    in_lay_obj_utils::ToHandles(items, out);
+    return out.GetCount() > 0 ? 1 : 0;
+}
+
+int32_t InLayObjUtils::GetPageItems(const IxUIDRefList &pages, IxUIDRefList &out, int32_t option) {
+    out.SetSize(0);
+    for (int32_t p = 0; p < pages.GetCount(); ++p) {
+        const IxUIDRef &page = *pages.GetAt(p);
+        IxUIDRef spread;
+        InSpreadUtils::GetSpreadOfItem(spread, page);
+        const int32_t index = InSpreadUtils::GetPageIndexInSpread(page);
+        const UIDRef spreadRef = IxUIDRefToUIDRef(spread);
+        HostInterfacePtr<IHost502> data(index >= 0 ? InstantiateInterface(spreadRef, IHost502::kDefaultIID) : nullptr);
+        if (!data)
+            continue;
+        UIDList onPage(spreadRef.GetDataBase());
+        data->GetItemsOnPage(index, &onPage, 0, 1, 1);
+        for (int32_t i = 0; i < onPage.Length(); ++i) {
+            UIDList members;
+            if (option != 0)
+                ExpandGroups(onPage.GetRef(i), members, true);
+            else
+                members = UIDList(onPage.GetRef(i));
+            for (int32_t m = 0; m < members.Length(); ++m)
+                if (out.Add(UIDRefToIxUIDRef(members.GetRef(m))) != 0)
+                    return out.GetCount() > 0 ? 1 : 0;
+        }
+    }
+    return out.GetCount() > 0 ? 1 : 0;
+}
+
+int32_t InLayObjUtils::GetInlineItems(const IxUIDRef &story, int32_t first, int32_t last, IxUIDRefList &out,
+                                      int32_t expand) {
+    out.SetSize(0);
+    const UIDRef ref = IxUIDRefToUIDRef(story);
+    IDataBase *db = ref.GetDataBase();
+    InterfacePtr<IHost202> model(db ? static_cast<IHost202 *>(db->Instantiate(ref.GetUID(), IHost202::kDefaultIID))
+                                    : nullptr);
+    if (!model)
+        return 0;
+    InterfacePtr<IHost215> owned(
+        static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)));
+    if (!owned)
+        return 0;
+    if (last != -1 && last > model->TotalLength() - 1)
+        last = model->TotalLength() - 1;
+    const int32_t end = last == -1 ? model->TotalLength() : last + 1;
+    OwnedItemList records;
+    if (end > first)
+        owned->GetOwnedItems(first, end - first, records);
+    IxUIDRefList anchored;
+    for (const OwnedItemInfo &record : records) {
+        InterfacePtr<IPMUnknown> item(db->Instantiate(record.uid, hostid::kInterface_282));
+        InterfacePtr<IPMUnknown> inlineData(item ? item->QueryInterface(hostid::kInterface_254) : nullptr);
+        InterfacePtr<IHost2C04> hierarchy(
+            inlineData ? static_cast<IHost2C04 *>(inlineData->QueryInterface(IHost2C04::kDefaultIID)) : nullptr);
+        if (!hierarchy || hierarchy->GetChildCount() < 1)
+            continue;
+        UID child = kInvalidUID;
+        hierarchy->GetChildUID(child, 0);
+        if (anchored.Add(UIDRefToIxUIDRef(UIDRef(db, child))) != 0)
+            return 0;
+    }
+    if (expand != 0) {
+        ExpandItems(anchored, out, expand);
+    } else {
+        if (out.Append(anchored) != 0)
+            out.SetSize(0);
+        (void)out.SetSorted(anchored.IsSorted() ? 1 : 0);
+    }
+    return out.GetCount() > 0 ? 1 : 0;
+}
+
+int32_t InLayObjUtils::GroupItems(const IxUIDRefList &items, IxUIDRef *group) {
+    if (group)
+        group->Clear();
+    if (items.GetCount() == 0)
+        return 0;
+    UIDRef made;
+    const int32_t rc = GroupItems(in_lay_obj_utils::ToUIDList(items), &made);
+    if (rc == 0 && group)
+        *group = in_lay_obj_utils::ToHandle(made);
+    return rc;
+}
+
+int32_t InLayObjUtils::UngroupItem(const IxUIDRef &group, IxUIDRefList *members) {
+    if (members)
+        members->SetSize(0);
+    UIDList former;
+    const int32_t rc = UngroupItem(IxUIDRefToUIDRef(group), &former);
+    if (rc == 0 && members)
+        in_lay_obj_utils::ToHandles(former, *members);
+    return rc;
+}
+
+int32_t InLayObjUtils::RemoveItems(const IxUIDRefList &items) {
+    if (items.GetCount() == 0)
+        return 0;
+    const UIDList uids = in_lay_obj_utils::ToUIDList(items);
+    // Receivers would see a document half deleted; they are told nothing until it is done.
+    IxLayoutEventManager *events = IxLayoutEventManager::Get();
+    const int32_t previous = events ? events->SetEnabled(0) : 0;
+    const int32_t rc = InLayoutUtils::ProcessItemList(uids);
+    if (events)
+        (void)events->SetEnabled(previous);
+    return rc;
+}
+
+int32_t InLayObjUtils::GetStackPositionAbove(const IxUIDRefList &items) {
+    int32_t lowest = -1;
+    std::vector<const IxUIDRef *> kept;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const int32_t s = InSpreadUtils::GetSpreadIndexOfItem(*items.GetAt(i));
+        if (s < 0)
+            continue;
+        if (lowest < 0 || s < lowest) {
+            lowest = s;
+            kept.clear();
+        }
+        if (s == lowest)
+            kept.push_back(items.GetAt(i));
+    }
+    if (kept.empty())
+        return 0;
+    IxUIDRef spread;
+    InSpreadUtils::GetSpreadOfItem(spread, *kept.front());
+    IxUIDRefList stack;
+    if (!in_lay_obj_utils::FullyExpandedSpreadItems(spread, stack))
+        return 0;
+    int32_t position = 0;
+    for (const IxUIDRef *item : kept) {
+        const int32_t at = in_lay_obj_utils::HighestPosition(*item, stack);
+        if (at > position)
+            position = at;
+    }
+    return position;
+}
+
+int32_t InLayObjUtils::GetStackPosition(const IxUIDRef &item) {
+    IxUIDRef spread;
+    InSpreadUtils::GetSpreadOfItem(spread, item);
+    IxUIDRefList stack;
+    if (spread.IsNull() || !in_lay_obj_utils::FullyExpandedSpreadItems(spread, stack))
+        return 0;
+    return in_lay_obj_utils::HighestPosition(item, stack);
+}
+
+void InLayObjUtils::GetNextInStack(IxUIDRef &next, const IxUIDRef &item) {
+    next.Clear();
+    IxUIDRef spread;
+    InSpreadUtils::GetSpreadOfItem(spread, item);
+    IxUIDRefList stack;
+    if (spread.IsNull() || !in_lay_obj_utils::FullyExpandedSpreadItems(spread, stack))
+        return;
+    const int32_t at = stack.Find(item);
+    if (at >= 0 && at + 1 < stack.GetCount())
+        next = *stack.GetAt(at + 1);
+}
+
+int32_t InLayObjUtils::GetBackmostPerSpread(const IxUIDRefList &items, IxUIDRefList &out) {
+    if (items.GetCount() == 0)
+        return 0;
+    const UIDRef firstRef = IxUIDRefToUIDRef(*items.GetAt(0));
+    IDataBase *db = firstRef.GetDataBase();
+    if (!db)
+        return 0;
+    const IxUIDRef document = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    const int32_t count = InSpreadUtils::GetSpreadCount(document);
+    struct Slot {
+        IxUIDRef item;
+        int32_t position = INT_MAX;
+    };
+    std::vector<Slot> slots;
+    try {
+        slots.resize(static_cast<size_t>(count > 0 ? count : 0));
+    } catch (...) {
+        return 0x90002;
+    }
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &item = *items.GetAt(i);
+        // An item of another document has a spread index that does not fit these slots.
+        if (IxUIDRefToUIDRef(item).GetDataBase() != db)
+            continue;
+        const int32_t s = InSpreadUtils::GetSpreadIndexOfItem(item);
+        if (s < 0 || s >= count)
+            continue;
+        const int32_t position = GetStackPosition(item);
+        if (position < slots[static_cast<size_t>(s)].position)
+            slots[static_cast<size_t>(s)] = Slot{item, position};
+    }
+    out.SetSize(0);
+    for (const Slot &slot : slots) {
+        if (slot.item.IsNull())
+            continue;
+        const int32_t rc = out.Add(slot.item);
+        if (rc != 0)
+            return rc;
+    }
+    return 0;
 }

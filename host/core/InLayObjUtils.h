@@ -1,6 +1,6 @@
-// Page-item kinds and group members on the host: what a handle's page item is, and the items a
-// group stands for. Only the kinds and expansions the records on page items and the document
-// observers need so far.
+// Page-item kinds and group members on the host: what a handle's page item is, the items a group
+// stands for, the items of a document, spread, page or story, grouping and deleting, and positions
+// in the stacking order. Handle lists returned are emptied first and hold the host's order.
 #pragma once
 
 #include <cstdint>
@@ -54,4 +54,54 @@ public:
     static UIDRef GetOutermostGroup(const UIDRef &item);
     // The item's hierarchy children as handles; the list is emptied first.
     static void GetChildItems(const IxUIDRef &item, IxUIDRefList &out);
+
+    // The framework's kind tests: 1 or 0, also 0 when the item lacks what the test reads.
+    static int32_t IsGraphicFrame(const IxUIDRef &item);
+    static int32_t IsTextFrame(const IxUIDRef &item);
+    static int32_t IsTable(const IxUIDRef &item);
+    static int32_t IsInline(const IxUIDRef &item);
+    static int32_t IsPathText(const IxUIDRef &item);
+
+    // The group directly holding the item, or a null handle.
+    static IxUIDRef GetParentGroup(const IxUIDRef &item);
+    // Every enclosing group, innermost first.
+    static void GetEnclosingGroups(const IxUIDRef &item, IxUIDRefList &groups);
+    // For each item its outermost group, or itself when it is in none; each handle once.
+    static void GetOutermostItems(const IxUIDRefList &items, IxUIDRefList &out);
+    // The first frame of the story the item is anchored in and the anchor's text position; a null
+    // handle (the position untouched) when the item is not anchored.
+    static void GetAnchorFrame(IxUIDRef &frame, const IxUIDRef &item, int32_t &position);
+
+    // The page items of every spread of the document in order, of one spread, or of each page
+    // (those of its spread whose bounds meet the page's; an item on two pages comes twice); with a
+    // nonzero option groups as their members, recursively. 1 when the list is not empty.
+    static int32_t GetDocumentItems(const IxUIDRef &document, IxUIDRefList &out, int32_t option);
+    static int32_t GetSpreadItems(const IxUIDRef &spread, IxUIDRefList &out, int32_t option);
+    static int32_t GetPageItems(const IxUIDRefList &pages, IxUIDRefList &out, int32_t option);
+    // The page items anchored in the story's text from first to last (-1: to the end; clipped to
+    // the text), expanded as ExpandItems when expand is nonzero. 1 when the list is not empty.
+    static int32_t GetInlineItems(const IxUIDRef &story, int32_t first, int32_t last, IxUIDRefList &out,
+                                  int32_t expand);
+
+    // Groups the items (database of the first) by command; the new group to the output (may be
+    // null), which is cleared first. 0 for an empty list, else the command's result.
+    [[nodiscard]] static int32_t GroupItems(const IxUIDRefList &items, IxUIDRef *group);
+    // Ungroups by command; the former members to the output (may be null), emptied first.
+    [[nodiscard]] static int32_t UngroupItem(const IxUIDRef &group, IxUIDRefList *members);
+    // Deletes the items through the host's item-list utility with layout events suspended. 0 for
+    // an empty list.
+    [[nodiscard]] static int32_t RemoveItems(const IxUIDRefList &items);
+
+    // The stacking position just in front of all the items on the lowest spread among them; 0
+    // when none of them is found there.
+    static int32_t GetStackPositionAbove(const IxUIDRefList &items);
+    // 1 + the highest index any member of the item has in its spread's fully expanded item list;
+    // 0 without such a spread.
+    static int32_t GetStackPosition(const IxUIDRef &item);
+    // The entry after the item in its spread's fully expanded item list; a null handle when the
+    // item is last or not there.
+    static void GetNextInStack(IxUIDRef &next, const IxUIDRef &item);
+    // Per spread of the first item's document the backmost of the items, in spread order. 0, or
+    // 0x90002 when the slots cannot be had, or the code of a failed add.
+    [[nodiscard]] static int32_t GetBackmostPerSpread(const IxUIDRefList &items, IxUIDRefList &out);
 };

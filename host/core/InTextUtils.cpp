@@ -726,3 +726,93 @@ void InTextUtils::CollectItemStories(const UIDRef &item, UIDList &stories) {
     in_text_utils::CollectStories(item, found);
     stories = found;
 }
+
+UID InTextUtils::GetThreadUID(const UIDRef &frame) {
+    HostInterfacePtr<IHost16CD> thread(InstantiateInterface(frame, IHost16CD::kDefaultIID));
+    return thread ? thread->GetThreadUID() : kInvalidUID;
+}
+
+UIDRef InTextUtils::GetFrameOfColumn(const UIDRef &column) {
+    IDataBase *db = column.GetDataBase();
+    if (!db)
+        return UIDRef(nullptr, kInvalidUID);
+    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(column, IHost2C04::kDefaultIID));
+    for (UID up = hierarchy ? hierarchy->GetParentUID() : kInvalidUID; up != kInvalidUID;) {
+        HostInterfacePtr<IHost16CD> thread(QueryInterfaceIntoPtr(db, up, IHost16CD::kDefaultIID));
+        if (thread) {
+            HostInterfacePtr<IHostB30B> path(QueryInterfaceIntoPtr(db, up, IHostB30B::kDefaultIID));
+            return UIDRef(db, path ? path->GetPathItemUID() : up);
+        }
+        HostInterfacePtr<IHost2C04> parent(QueryInterfaceIntoPtr(db, up, IHost2C04::kDefaultIID));
+        up = parent ? parent->GetParentUID() : kInvalidUID;
+    }
+    return UIDRef(nullptr, kInvalidUID);
+}
+
+namespace in_text_utils {
+
+// The page item of the column next to the frame's first (step -1) or last (step 1) column.
+IxUIDRef NeighbourFrame(const IxUIDRef &frame, int32_t step) {
+    const UIDRef ref = IxUIDRefToUIDRef(frame);
+    if (!InLayoutUtils::IsTextFrame(ref))
+        return IxUIDRef();
+    const UID threadUID = InTextUtils::GetThreadUID(ref);
+    IDataBase *db = ref.GetDataBase();
+    HostInterfacePtr<IHostCA12> thread(
+        threadUID != kInvalidUID ? QueryInterfaceIntoPtr(db, threadUID, IHostCA12::kDefaultIID) : nullptr);
+    HostInterfacePtr<IHost7F0721> list(thread ? thread->QueryFrameList() : nullptr);
+    if (!list)
+        return IxUIDRef();
+    HostInterfacePtr<IHost7F0723> column(thread->QueryColumn(step > 0 ? 1 : 0));
+    const int32_t index = column ? list->GetFrameIndex(GetUID(column.Get())) : -1;
+    const int32_t at = index + step;
+    if (index < 0 || at < 0 || at >= list->GetFrameCount())
+        return IxUIDRef();
+    HostInterfacePtr<IHost7F0723> neighbour(list->QueryNthFrame(at));
+    if (!neighbour)
+        return IxUIDRef();
+    const UIDRef owner = InTextUtils::GetFrameOfColumn(UIDRef(db, GetUID(neighbour.Get())));
+    return owner.GetDataBase() ? UIDRefToIxUIDRef(owner) : IxUIDRef();
+}
+
+} // namespace in_text_utils
+
+void InTextUtils::GetPreviousFrame(IxUIDRef &previous, const IxUIDRef &frame) {
+    previous = in_text_utils::NeighbourFrame(frame, -1);
+}
+
+void InTextUtils::GetNextFrame(IxUIDRef &next, const IxUIDRef &frame) {
+    next = in_text_utils::NeighbourFrame(frame, 1);
+}
+
+int32_t InTextUtils::LinkFrames(const IxUIDRef &first, const IxUIDRef &second) {
+    const UIDRef a = IxUIDRefToUIDRef(first);
+    const UIDRef b = IxUIDRefToUIDRef(second);
+    // A frame that answers no thread (a graphic frame) cannot be linked either.
+    if (GetThreadUID(a) == kInvalidUID || GetThreadUID(b) == kInvalidUID)
+        return 0;
+    in_text_utils::HostCommand cmd(CmdUtils::CreateCommand(hostid::kClass_213));
+    if (!cmd)
+        return 0;
+    UIDList items(a.GetDataBase());
+    items.Append(a.GetUID());
+    items.Append(b.GetUID());
+    cmd->SetItemList(items);
+    return InCmdRunner::Process(cmd.Get(), 0);
+}
+
+int32_t InTextUtils::UnlinkFrame(const IxUIDRef &frame) {
+    IxUIDRef next;
+    GetNextFrame(next, frame);
+    if (next.IsNull())
+        return 0;
+    const UIDRef ref = IxUIDRefToUIDRef(frame);
+    const UID thread = GetThreadUID(ref);
+    if (thread == kInvalidUID)
+        return 0;
+    in_text_utils::HostCommand cmd(CmdUtils::CreateCommand(hostid::kClass_214));
+    if (!cmd)
+        return 0;
+    cmd->SetItemList(UIDList(UIDRef(ref.GetDataBase(), thread)));
+    return InCmdRunner::Process(cmd.Get(), 0);
+}

@@ -81,4 +81,19 @@ public:
     static void GetStoryFrameParents(const UIDRef &story, IxUIDRefList &parents);
     // The stories shown in the item, its descendants and its related item, each once, depth first.
     static void CollectItemStories(const UIDRef &item, UIDList &stories);
+
+    // Text frame threads. The UID of the frame's thread object (0x16CD); kInvalidUID without one.
+    static UID GetThreadUID(const UIDRef &frame);
+    // The page item owning a column: its first ancestor with a thread, or for text on a path the
+    // item the path belongs to; (null, kInvalidUID) when no ancestor has a thread.
+    static UIDRef GetFrameOfColumn(const UIDRef &column);
+    // The page item of the thread's previous or next frame; a null handle when there is none or
+    // the item is no text frame.
+    static void GetPreviousFrame(IxUIDRef &previous, const IxUIDRef &frame);
+    static void GetNextFrame(IxUIDRef &next, const IxUIDRef &frame);
+    // Links the second frame after the first by command; 0 and nothing done when either has no
+    // thread, else the command's result.
+    [[nodiscard]] static int32_t LinkFrames(const IxUIDRef &first, const IxUIDRef &second);
+    // Breaks the thread after the frame by command; 0 and nothing done when it ends its thread.
+    [[nodiscard]] static int32_t UnlinkFrame(const IxUIDRef &frame);
 };

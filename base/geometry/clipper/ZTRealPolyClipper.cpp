@@ -4,6 +4,7 @@
 #include "base/geometry/clipper/ZTRealPolyClipper.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/SubErrHand.h"
@@ -139,22 +140,29 @@ void Measure(const ZTRealPolygon &polygon, double &area, double &length) {
 // snapping by the tolerance may change (`slack`): false for a result no overlay can give.
 bool Plausible(const ZTRealPolygon *sect, const ZTRealPolygon *unite, const ZTRealPolygon *diff, double areaA,
                double areaB, double slack) {
-    double area = 0.0, length = 0.0;
+    double areaSect = 0.0, areaUnite = 0.0, areaDiff = 0.0, length = 0.0;
     if (sect) {
-        Measure(*sect, area, length);
-        if (area < -slack || area > std::min(areaA, areaB) + slack)
+        Measure(*sect, areaSect, length);
+        if (areaSect < -slack || areaSect > std::min(areaA, areaB) + slack)
             return false;
     }
     if (unite) {
-        Measure(*unite, area, length);
-        if (area < std::max(areaA, areaB) - slack || area > areaA + areaB + slack)
+        Measure(*unite, areaUnite, length);
+        if (areaUnite < std::max(areaA, areaB) - slack || areaUnite > areaA + areaB + slack)
             return false;
     }
     if (diff) {
-        Measure(*diff, area, length);
-        if (area < -slack || area > areaA + slack)
+        Measure(*diff, areaDiff, length);
+        if (areaDiff < -slack || areaDiff > areaA + slack)
             return false;
     }
+    // The outputs are traced from one graph: each bound above may hold on its own while the
+    // outputs disagree with each other (threads taken for the wrong side). The intersection
+    // lies within the union, and with the difference it makes up A.
+    if (sect && unite && areaSect > areaUnite + slack)
+        return false;
+    if (sect && diff && std::fabs(areaSect + areaDiff - areaA) > slack)
+        return false;
     return true;
 }
 

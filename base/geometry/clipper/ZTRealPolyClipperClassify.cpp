@@ -65,6 +65,8 @@ bool OnOutline(const ZTRealPoint &p, const ZTRealPolygon &polygon, const ZTClipE
 
 // Farther than this from the other outline, a point of a thread tells its side for certain.
 constexpr double kAmbiguousClearance = 8 * kGeoTolerance;
+// Nearer than this everywhere, a thread lies on the other outline but for the snapping.
+constexpr double kHuggingClearance = 2 * kGeoTolerance;
 
 // Inside or outside `other` at the point or edge middle of the thread, ends excluded, that
 // lies farthest from the other outline (the last of equals); unclassified when none keeps
@@ -443,26 +445,29 @@ int32_t ZTRealPolyClipper::ClassifyThreads(const ZTRealPolygon &a, const ZTRealP
     // A thread that nowhere leaves the other outline by more than a few tolerances lies on
     // it as far as the geometry can tell; where its side makes one pass cross at a junction
     // and the other not, the side that lets both passes agree at its two ends is taken.
-    for (int32_t pass = 0; pass < passes && rc == 0 && !bSelf; ++pass) {
-        const ZTPolyThreadArr &threads = pass == 0 ? aSubjectThreads : aClipperThreads;
-        for (int32_t i = 0; i < threads.GetCount(); ++i) {
-            ZTPolyThread *t = threads.GetAt(i);
-            if (t->bDead || t->bClosed || !IsSide(t->nStatus) || !t->pPrev || !t->pNext || t->pPrev == t ||
-                !IsSide(t->pPrev->nStatus) || !IsSide(t->pNext->nStatus))
-                continue;
-            if (HasClearance(*t, t->bSubject ? indexB : indexA, kAmbiguousClearance))
-                continue;
-            const int32_t atStart = OtherPassCrosses(t->pStartJunction, t);
-            const int32_t atEnd = OtherPassCrosses(t->pEndJunction, t);
-            for (const int32_t side : {t->nStatus, clipper_detail::OppositeSide(t->nStatus)}) {
-                if ((atStart < 0 || (t->pPrev->nStatus != side) == (atStart == 1)) &&
-                    (atEnd < 0 || (t->pNext->nStatus != side) == (atEnd == 1))) {
-                    t->nStatus = side;
-                    break;
+    // Threads hugging the outline go first: a neighbour misread there must not turn a thread
+    // whose points show its side a few tolerances away.
+    for (const double clearance : {kHuggingClearance, kAmbiguousClearance})
+        for (int32_t pass = 0; pass < passes && rc == 0 && !bSelf; ++pass) {
+            const ZTPolyThreadArr &threads = pass == 0 ? aSubjectThreads : aClipperThreads;
+            for (int32_t i = 0; i < threads.GetCount(); ++i) {
+                ZTPolyThread *t = threads.GetAt(i);
+                if (t->bDead || t->bClosed || !IsSide(t->nStatus) || !t->pPrev || !t->pNext || t->pPrev == t ||
+                    !IsSide(t->pPrev->nStatus) || !IsSide(t->pNext->nStatus))
+                    continue;
+                if (HasClearance(*t, t->bSubject ? indexB : indexA, clearance))
+                    continue;
+                const int32_t atStart = OtherPassCrosses(t->pStartJunction, t);
+                const int32_t atEnd = OtherPassCrosses(t->pEndJunction, t);
+                for (const int32_t side : {t->nStatus, clipper_detail::OppositeSide(t->nStatus)}) {
+                    if ((atStart < 0 || (t->pPrev->nStatus != side) == (atStart == 1)) &&
+                        (atEnd < 0 || (t->pNext->nStatus != side) == (atEnd == 1))) {
+                        t->nStatus = side;
+                        break;
+                    }
                 }
             }
         }
-    }
 
     if (rc == 0)
         rc = RemovePassJunctions(a, b);

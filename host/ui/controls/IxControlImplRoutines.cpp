@@ -12,6 +12,7 @@
 #include "host/ui/controls/IxListBoxImpl.h"
 #include "host/ui/controls/IxPWEditImpl.h"
 #include "host/ui/controls/IxPopupImpl.h"
+#include "host/ui/controls/IxPrimitiveViewImpl.h"
 #include "host/ui/controls/IxRadioGroupImpl.h"
 #include "host/ui/controls/IxRiderImpl.h"
 #include "host/ui/controls/IxSplitBarImpl.h"
@@ -25,6 +26,7 @@
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPWEdit.h"
 #include "ix/window/IxPopup.h"
+#include "ix/window/IxPrimitiveView.h"
 #include "ix/window/IxRadioGroup.h"
 #include "ix/window/IxRider.h"
 #include "ix/window/IxSplitBar.h"
@@ -61,6 +63,8 @@ IxControlImpl *Create(IxControl *control, int32_t kind) {
         return new (std::nothrow) IxImageListImpl(static_cast<IxImageList *>(control));
     case kIxTreeCtrl:
         return new (std::nothrow) IxTreeCtrlImpl(static_cast<IxTreeCtrl *>(control));
+    case kIxPrimitiveView:
+        return new (std::nothrow) IxPrimitiveViewImpl(static_cast<IxPrimitiveView *>(control));
     default:
         return nullptr;
     }
@@ -381,5 +385,13 @@ IxControlHost IxControlImplRoutines() {
     ListBoxRoutines(h);
     TreeRoutines(h);
     ImageListRoutines(h);
+    h.addPrimitive = [](IxControlImpl *impl, const IxPrimitive *primitive) {
+        auto *view = As<IxPrimitiveViewImpl>(impl);
+        return view ? view->AddPrimitive(primitive) : 0;
+    };
+    h.clearPrimitives = [](IxControlImpl *impl) {
+        if (auto *view = As<IxPrimitiveViewImpl>(impl))
+            view->Clear();
+    };
     return h;
 }

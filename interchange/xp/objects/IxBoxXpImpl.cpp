@@ -232,15 +232,9 @@ int32_t IxBoxXpImpl::SetFlag(int32_t code, const int16_t *value) {
     const auto low = static_cast<uint8_t>(*value & 0xFF);
     switch (code) {
     case kFrameColor:
-    case kFillColor: {
-        ZTWString name;
-        for (const int16_t *p = value; *p != 0; ++p) {
-            const char16_t one[2] = {static_cast<char16_t>(*p), 0};
-            name.Append(one);
-        }
-        return code == kFrameColor ? SetColor(kAttrFrameNone, kAttrFrameColor, name)
-                                   : SetColor(kAttrFillNone, kAttrFillColor, name);
-    }
+    case kFillColor:
+        // The 16-bit value is no text: colour names come through SetString with the same code.
+        return 0;
     case kArrowStart:
     case kArrowEnd: {
         uint8_t caps = 0;
@@ -268,6 +262,10 @@ int32_t IxBoxXpImpl::SetFlag(int32_t code, const int16_t *value) {
 }
 
 int32_t IxBoxXpImpl::SetString(int32_t code, const ZTWString &value) {
+    if (code == kFrameColor)
+        return SetColor(kAttrFrameNone, kAttrFrameColor, value);
+    if (code == kFillColor)
+        return SetColor(kAttrFillNone, kAttrFillColor, value);
     const int32_t id = StringId(code);
     return id == 0 ? 0 : m_box.GetAttributes().SetIdName(id, 0, value);
 }

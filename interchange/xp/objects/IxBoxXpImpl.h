@@ -51,8 +51,9 @@ public:
     int32_t GetFlag(int32_t code, int16_t &value) override;
     int32_t GetString(int32_t code, ZTWString &value) override;
     int32_t GetDouble(int32_t code, double &value) override;
-    // Codes 2 and 4 take the colour name as a zero-ended text of 16-bit units.
+    // Codes 2 and 4 change nothing here: their colour names come through SetString.
     int32_t SetFlag(int32_t code, const int16_t *value) override;
+    // Codes 2 and 4: an empty name sets the none flag and removes the colour.
     int32_t SetString(int32_t code, const ZTWString &value) override;
     int32_t SetDouble(int32_t code, const double *value) override;
     int32_t SetTextInset(double top, double left, double bottom, double right) override;

@@ -1,11 +1,18 @@
 #include "interchange/xp/objects/IxStoryXpImpl.h"
 
+#include "interchange/xp/attributes/XpAttributeList.h"
+#include "interchange/xp/attributes/XpTextRunAttribute.h"
+#include "interchange/xp/styles/XpTextStyle.h"
+#include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRefList.h"
 
 #include <new>
 
 namespace ix_story_xp_impl {
+
+// The paragraph style attribute of a paragraph style run.
+constexpr int32_t kParaStyleId = 55;
 
 IIxStory *CreateStoryImpl() {
     return IxStoryXpImpl::New();
@@ -171,11 +178,40 @@ ZTWString IxStoryXpImpl::GetParaStyleName(int32_t position, int32_t *start, int3
 }
 
 ZTWString IxStoryXpImpl::FindParaStyleRun(int32_t firstRun, int32_t defaultOnly, int32_t *start, int32_t *length) {
-    return m_story.FindParaStyleName(firstRun, defaultOnly != 0, start, length);
+    if (!defaultOnly)
+        return m_story.FindParaStyleName(firstRun, false, start, length);
+    // Only a run of the model's default paragraph style counts.
+    const XpTextRunAttributeArr &runs = m_story.GetThread().GetParaStyleRuns();
+    for (int32_t i = firstRun < 0 ? 0 : firstRun; i < runs.GetCount(); ++i) {
+        const XpTextRunAttribute &run = *runs.GetItem(i);
+        const IxAttribute *style = XpAttributeList::FindById(run, ix_story_xp_impl::kParaStyleId);
+        if (!style || style->GetType() != IxAttributeType::IdName)
+            continue;
+        const ZTWString &name = static_cast<const IxAttributeIdName *>(style)->GetName();
+        if (name.Compare(XpTextStyle::GetNoStyleName()) != 0)
+            continue;
+        if (start)
+            *start = run.GetStart();
+        if (length)
+            *length = run.GetEnd() - run.GetStart();
+        return name;
+    }
+    return ZTWString();
 }
 
 int32_t IxStoryXpImpl::SetFont(int32_t start, int32_t length, const ZTWString &font) {
-    return m_story.GetThread().SetCfont(start, length, font);
+    // "family#face"; a text that gives no family is the family as a whole.
+    ZTWString family;
+    ZTWString face;
+    SplitFontName(font, family, face);
+    if (family.IsEmpty()) {
+        family = font;
+        face.Empty();
+    }
+    const int32_t rc = m_story.GetThread().SetCfont(start, length, family);
+    if (rc != 0 || face.IsEmpty())
+        return rc;
+    return m_story.GetThread().SetCfaceName(start, length, face);
 }
 
 int32_t IxStoryXpImpl::SetFontFace(int32_t start, int32_t length, const ZTWString &face) {

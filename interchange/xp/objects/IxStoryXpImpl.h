@@ -72,7 +72,9 @@ public:
     ZTWString GetCharStyleName(int32_t position, int32_t *start, int32_t *length) override;
     int32_t HasCharStyles() override { return m_story.GetThread().GetCharStyleRuns().GetCount() > 0 ? 1 : 0; }
     ZTWString GetParaStyleName(int32_t position, int32_t *start, int32_t *length) override;
+    // With defaultOnly set only a run of the default paragraph style ("No Style") counts.
     ZTWString FindParaStyleRun(int32_t firstRun, int32_t defaultOnly, int32_t *start, int32_t *length) override;
+    // "family#face" sets both; without a face only the family.
     int32_t SetFont(int32_t start, int32_t length, const ZTWString &font) override;
     int32_t SetFontFace(int32_t start, int32_t length, const ZTWString &face) override;
     int32_t SetFontSize(int32_t start, int32_t length, double size) override;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
@@ -61,6 +62,24 @@ public:
         IDataBase *db = DBOf(GetBoss());
         return fStory != kInvalidUID ? static_cast<IHost202 *>(db->Instantiate(fStory, IHost202::kDefaultIID))
                                      : nullptr;
+    }
+    IHost7F0721 *QueryFrameList() const override {
+        IDataBase *db = DBOf(GetBoss());
+        return fStory != kInvalidUID ? static_cast<IHost7F0721 *>(db->Instantiate(fStory, IHost7F0721::kDefaultIID))
+                                     : nullptr;
+    }
+    IHost7F0723 *QueryColumn(int32_t last) const override {
+        IDataBase *db = DBOf(GetBoss());
+        UID found = kInvalidUID;
+        for (UID c : HostLayout::GetChildren(db, UIDOf(GetBoss()))) {
+            if (db->GetClass(c) != kTextColumnClass)
+                continue;
+            found = c;
+            if (!last)
+                break;
+        }
+        return found != kInvalidUID ? static_cast<IHost7F0723 *>(db->Instantiate(found, IHost7F0723::kDefaultIID))
+                                    : nullptr;
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferReference(fStory);
@@ -394,6 +413,13 @@ public:
     }
     int32_t GetFirstDamagedFrameIndex() const override {
         return !Story() || Story()->IsDamaged() ? 0 : GetFrameCount();
+    }
+    int32_t GetFrameIndex(UID column) const override {
+        if (!Story())
+            return -1;
+        const auto columns = Story()->Columns();
+        const auto at = std::find(columns.begin(), columns.end(), column);
+        return at == columns.end() ? -1 : static_cast<int32_t>(at - columns.begin());
     }
 
 private:
@@ -879,6 +905,12 @@ public:
         case hostid::kClass_267:
             DoColumns();
             break;
+        case hostid::kClass_213:
+            DoLink();
+            break;
+        case hostid::kClass_214:
+            DoUnlink();
+            break;
         default:
             TextFail("unknown text command");
         }
@@ -934,6 +966,23 @@ private:
         }
         preference->Set(value->Get() != 0);
     }
+    void DoLink() {
+        const UIDList &items = GetItemListReference(0);
+        if (items.Length() != 2 || !HostText::ThreadFrames(items.GetDataBase(), items.At(0), items.At(1))) {
+            TextFail("linking takes two text frames, the second with an empty story of its own");
+            return;
+        }
+        SendLinkSignal(items.GetDataBase());
+    }
+    void DoUnlink() {
+        const UIDList &items = GetItemListReference(0);
+        if (items.Length() != 1 || !HostText::UnthreadAfter(items.GetDataBase(), items.At(0))) {
+            TextFail("unlinking takes the thread object of a frame that has a next frame");
+            return;
+        }
+        SendLinkSignal(items.GetDataBase());
+    }
+    static void SendLinkSignal(IDataBase *db) { HostSignals::Send(hostid::kSignal_21C, UIDRef(db, db->GetRootUID())); }
     void DoColumns() {
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
@@ -1059,6 +1108,33 @@ bool HostText::ThreadFrames(IDataBase *db, UID previousFrame, UID nextFrame) {
     return true;
 }
 
+bool HostText::UnthreadAfter(IDataBase *db, UID frame) {
+    const UID content = ContentOfFrame(db, frame);
+    TextFrameData *data = FrameDataAt(db, content);
+    StoryText *story = data ? StoryAt(db, data->fStory) : nullptr;
+    if (!story)
+        return false;
+    std::vector<UID> frames = story->Frames();
+    const auto at = std::find(frames.begin(), frames.end(), content);
+    if (at == frames.end() || at + 1 == frames.end())
+        return false;
+    const std::vector<UID> rest(at + 1, frames.end());
+    const UID split = db->NewUID(kStoryClass);
+    StoryText *text = StoryAt(db, split);
+    if (!text)
+        return false;
+    frames.erase(at + 1, frames.end());
+    story->SetFrames(frames);
+    text->SetFrames(rest);
+    for (UID c : rest) {
+        if (TextFrameData *d = FrameDataAt(db, c))
+            d->SetStory(split);
+    }
+    if (StoryList *list = StoryListOf(db))
+        list->Append(split);
+    return true;
+}
+
 bool HostText::SetColumns(IDataBase *db, UID frame, int32_t count, double gutter) {
     const UID content = ContentOfFrame(db, frame);
     TextFrameData *data = FrameDataAt(db, content);
@@ -1149,7 +1225,28 @@ std::string HostText::Dump(IDataBase *document) {
     return out;
 }
 
+// An inline anchor's interfaces carry no state: the anchored item is the anchor's child 0.
+class InlineOwnedItem final : public CPMUnknown<IOwnedItem> {
+public:
+    using CPMUnknown::CPMUnknown;
+};
+
+class InlineData final : public CPMUnknown<IHost254> {
+public:
+    using CPMUnknown::CPMUnknown;
+};
+
+// A frame's thread is its text content; other frames have none.
+class FrameThread final : public CPMUnknown<IHost16CD> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetThreadUID() const override { return HostText::ContentOfFrame(DBOf(GetBoss()), UIDOf(GetBoss())); }
+};
+
 void RegisterTextImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<FrameThread, IHost16CD>(hostid::kImpl_7F07D2, "FrameThread"), 0);
+    table.Add(MakeFactoryRecord<InlineOwnedItem, IOwnedItem>(hostid::kImpl_7F07D0, "InlineOwnedItem"), 0);
+    table.Add(MakeFactoryRecord<InlineData, IHost254>(hostid::kImpl_7F07D1, "InlineData"), 0);
     table.Add(MakeFactoryRecord<StoryText, IHost202>(hostid::kImpl_7F0720, "StoryText"), 0);
     table.Add(MakeFactoryRecord<RangeList, IHost205>(hostid::kImpl_7F0721, "RangeList"), 0);
     table.Add(MakeFactoryRecord<RangeAt, IHost233>(hostid::kImpl_7F0722, "RangeAt"), 0);

@@ -36,6 +36,8 @@ class ImplementationTable;
 
 inline constexpr ClassID kStoryClass = hostid::kClass_7F0720;
 inline constexpr ClassID kTextColumnClass = hostid::kClass_7F0721;
+// An owned item that anchors a page item (its child 0) in the text.
+inline constexpr ClassID kInlineAnchorClass = hostid::kClass_7F00D0;
 inline constexpr char16_t kThreadTerminator = u'\r';
 inline constexpr double kCharWidth = 6.0;
 inline constexpr double kLeading = 12.0;
@@ -88,6 +90,8 @@ public:
     static bool AddThread(IDataBase *db, UID story, const std::u16string &text);
     static UID AddOwnedItem(IDataBase *db, UID story, int32_t position, ClassID cls);
     static bool ThreadFrames(IDataBase *db, UID previousFrame, UID nextFrame);
+    // Breaks the thread after the frame: the frames after it go to a new empty story.
+    static bool UnthreadAfter(IDataBase *db, UID frame);
     static bool SetColumns(IDataBase *db, UID frame, int32_t count, double gutter);
     static bool SetInset(IDataBase *db, UID frame, double inset);
     static int32_t GetColumnCount(IDataBase *db, UID frame);

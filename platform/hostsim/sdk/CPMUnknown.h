@@ -34,7 +34,9 @@ template <class Impl, class I> FactoryRecord MakeFactoryRecord(ImplementationID 
     r.create = [](void *place, IPMUnknown *boss) -> IPMUnknown * {
         return static_cast<IPMUnknown *>(static_cast<I *>(new (place) Impl(boss)));
     };
-    r.destroy = [](void *place) { static_cast<Impl *>(place)->~Impl(); };
+    // The place holds exactly the Impl that create made there, never a class derived from it:
+    // the qualified call names that destructor and needs no virtual one.
+    r.destroy = [](void *place) { static_cast<Impl *>(place)->Impl::~Impl(); };
     if constexpr (requires(Impl & impl, IPMStream & s, ImplementationID i) { impl.ReadWrite(s, i); }) {
         r.readWrite = [](void *place, IPMStream &stream, ImplementationID implId) {
             static_cast<Impl *>(place)->ReadWrite(stream, implId);

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "host/core/InLayoutUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/model/HostLayout.h"
+#include "tests/host/document/DocEventSession.h"
 #include "platform/hostsim/model/HostText.h"
 #include "tests/host/TextDocFixture.h"
 
@@ -106,11 +109,257 @@ TEST_F(InLayObjUtilsTest, AnItemAnchoredInTextIsInlineAndLeadsToItsStorysFirstFr
     EXPECT_EQ(InLayObjUtils::IsInlineItem(UIDRef()), 0);
 }
 
+TEST_F(InLayObjUtilsTest, InlineItemsAreTheItemsAnchoredInARangeOfTheStory) {
+    ASSERT_TRUE(t.driver.SetStoryText(t.doc, t.story, u"abcdefghij"));
+    const auto anchorAt = [&](int32_t position, UID item, ClassID cls = hostsim::kInlineAnchorClass) {
+        const UID anchor = hostsim::HostText::AddOwnedItem(t.doc, t.story, position, cls);
+        ASSERT_NE(anchor, kInvalidUID);
+        ASSERT_TRUE(hostsim::HostLayout::Restructure(t.doc, anchor, testsupport::HostDriver::List(t.doc, {item})));
+    };
+    const UID g1 = Frame(0), g2 = Frame(30), q = Frame(60), r = Frame(90), plain = Frame(120);
+    const UID p = t.driver.Group(t.doc, {g1, g2});
+    anchorAt(2, p);
+    anchorAt(5, q);
+    // An owned item without the inline interfaces is no inline item.
+    anchorAt(7, plain, hostid::kClass_401);
+    anchorAt(9, r);
+
+    struct Case {
+        int32_t first, last, expand;
+        std::vector<UID> items;
+    };
+    for (const Case &c : std::vector<Case>{{0, -1, 0, {p, q, r}},
+                                           {3, -1, 0, {q, r}},
+                                           {0, 100, 0, {p, q, r}},
+                                           {0, 4, 0, {p}},
+                                           {6, 8, 0, {}},
+                                           {0, -1, 1, {g1, g2, q, r}}}) {
+        IxUIDRefList out;
+        ASSERT_EQ(out.Add(t.Handle(plain)), 0);
+        EXPECT_EQ(InLayObjUtils::GetInlineItems(t.Story(), c.first, c.last, out, c.expand), c.items.empty() ? 0 : 1)
+            << c.first << ".." << c.last;
+        std::vector<UID> got;
+        for (int32_t i = 0; i < out.GetCount(); ++i)
+            got.push_back(IxUIDRefToUIDRef(*out.GetAt(i)).GetUID());
+        EXPECT_EQ(got, c.items) << c.first << ".." << c.last;
+    }
+    IxUIDRefList out;
+    EXPECT_EQ(InLayObjUtils::GetInlineItems(t.Handle(t.frameA), 0, -1, out, 0), 0);
+
+    EXPECT_EQ(InLayObjUtils::IsInline(t.Handle(q)), 1);
+    IxUIDRef frame;
+    int32_t position = -1;
+    InLayObjUtils::GetAnchorFrame(frame, t.Handle(q), position);
+    EXPECT_EQ(frame, t.Handle(t.frameA));
+    EXPECT_EQ(position, 5);
+    InLayObjUtils::GetAnchorFrame(frame, t.Handle(g1), position);
+    EXPECT_TRUE(frame.IsNull());
+    EXPECT_EQ(position, 5);
+}
+
 TEST_F(InLayObjUtilsTest, TheItemListGoesToTheHostsUtility) {
     const UID a = Frame(0), b = Frame(30);
     EXPECT_EQ(InLayoutUtils::ProcessItemList(testsupport::HostDriver::List(t.doc, {a})), 0);
     EXPECT_FALSE(t.doc->IsValidUID(a));
     EXPECT_TRUE(t.doc->IsValidUID(b));
+}
+
+// Three spreads (one, two and one page), a layer on each; handles throughout.
+class InLayObjUtilsListTest : public testing::Test {
+protected:
+    void SetUp() override {
+        doc = host.NewDocument("lists");
+        ASSERT_NE(host.AddSpread(doc, 2), kInvalidUID);
+        ASSERT_NE(host.AddSpread(doc, 1), kInvalidUID);
+        spreads = host.Spreads(doc);
+        ASSERT_EQ(spreads.size(), 3u);
+    }
+    IxUIDRef H(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }
+    // A frame inside the given page of a spread, at x from the page's left.
+    UID FrameOn(size_t spread, size_t page, double x, double width = 20) {
+        const PMRect p = hostsim::HostLayout::GetPasteboardBounds(doc, host.Pages(doc, spreads[spread])[page]);
+        return host.Frame(doc, host.LayerOf(doc, static_cast<int32_t>(spread)),
+                          PMRect(p.Left() + x, p.Top() + 10, p.Left() + x + width, p.Top() + 30));
+    }
+    std::vector<UID> UIDs(const IxUIDRefList &list) const {
+        std::vector<UID> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out.push_back(IxUIDRefToUIDRef(*list.GetAt(i)).GetUID());
+        return out;
+    }
+    void Fill(IxUIDRefList &list, std::initializer_list<UID> uids) const {
+        list.SetSize(0);
+        for (UID uid : uids)
+            ASSERT_EQ(list.Add(H(uid)), 0);
+    }
+
+    testsupport::HostDriver host;
+    IDataBase *doc = nullptr;
+    std::vector<UID> spreads;
+};
+
+TEST_F(InLayObjUtilsListTest, KindTestsOnHandlesFollowTheHostsStructure) {
+    const UID empty = host.Frame(doc, host.LayerOf(doc), PMRect(0, 0, 10, 10), hostsim::kUnassignedContent);
+    const UID placeholder = host.Frame(doc, host.LayerOf(doc), PMRect(0, 0, 10, 10), 2);
+    const UID text = host.TextFrame(doc, host.LayerOf(doc), PMRect(20, 0, 40, 10));
+    const UID a = FrameOn(0, 0, 50), b = FrameOn(0, 0, 80);
+    const UID group = host.Group(doc, {a, b});
+    struct Case {
+        UID item;
+        int32_t graphic, textFrame, isGroup;
+    };
+    for (const Case &c :
+         std::vector<Case>{{empty, 0, 0, 0}, {placeholder, 1, 0, 0}, {text, 0, 1, 0}, {a, 1, 0, 0}, {group, 0, 0, 1}}) {
+        EXPECT_EQ(InLayObjUtils::IsGraphicFrame(H(c.item)), c.graphic) << c.item;
+        EXPECT_EQ(InLayObjUtils::IsTextFrame(H(c.item)), c.textFrame) << c.item;
+        EXPECT_EQ(InLayObjUtils::IsGroup(H(c.item)), c.isGroup) << c.item;
+        EXPECT_EQ(InLayObjUtils::IsTable(H(c.item)), 0) << c.item;
+        EXPECT_EQ(InLayObjUtils::IsInline(H(c.item)), 0) << c.item;
+        EXPECT_EQ(InLayObjUtils::IsPathText(H(c.item)), 0) << c.item;
+    }
+    EXPECT_EQ(InLayObjUtils::IsTextFrame(IxUIDRef()), 0);
+    EXPECT_EQ(InLayObjUtils::IsGraphicFrame(IxUIDRef()), 0);
+}
+
+TEST_F(InLayObjUtilsListTest, EnclosingGroupsRunInnermostFirstAndOutermostItemsComeOnce) {
+    const UID a = FrameOn(0, 0, 10), b = FrameOn(0, 0, 40), c = FrameOn(0, 0, 70), loose = FrameOn(0, 0, 100);
+    const UID inner = host.Group(doc, {a, b});
+    const UID outer = host.Group(doc, {inner, c});
+    EXPECT_EQ(InLayObjUtils::GetParentGroup(H(a)), H(inner));
+    EXPECT_TRUE(InLayObjUtils::GetParentGroup(H(outer)).IsNull());
+
+    IxUIDRefList groups;
+    InLayObjUtils::GetEnclosingGroups(H(a), groups);
+    EXPECT_EQ(UIDs(groups), (std::vector<UID>{inner, outer}));
+    InLayObjUtils::GetEnclosingGroups(H(loose), groups);
+    EXPECT_EQ(groups.GetCount(), 0);
+
+    IxUIDRefList items, out;
+    Fill(items, {a, b, loose, c});
+    InLayObjUtils::GetOutermostItems(items, out);
+    EXPECT_EQ(UIDs(out), (std::vector<UID>{outer, loose}));
+}
+
+TEST_F(InLayObjUtilsListTest, GroupingThroughHandlesClearsTheOutputAndReportsTheMembers) {
+    IxUIDRefList items, members;
+    IxUIDRef group = H(99);
+    EXPECT_EQ(InLayObjUtils::GroupItems(items, &group), 0);
+    EXPECT_TRUE(group.IsNull());
+
+    const UID a = FrameOn(0, 0, 10), b = FrameOn(0, 0, 40);
+    Fill(items, {a, b});
+    ASSERT_EQ(InLayObjUtils::GroupItems(items, &group), 0);
+    ASSERT_EQ(InLayObjUtils::IsGroup(group), 1);
+    EXPECT_EQ(InLayObjUtils::GetParentGroup(H(b)), group);
+    ASSERT_EQ(members.Add(H(1)), 0);
+    ASSERT_EQ(InLayObjUtils::UngroupItem(group, &members), 0);
+    EXPECT_EQ(UIDs(members), (std::vector<UID>{a, b}));
+    EXPECT_TRUE(InLayObjUtils::GetParentGroup(H(a)).IsNull());
+
+    host.SetCommandClassResult(hostid::kClass_405, kFailure);
+    EXPECT_EQ(InLayObjUtils::GroupItems(items, &group), 0x90005);
+    EXPECT_TRUE(group.IsNull());
+}
+
+TEST_F(InLayObjUtilsListTest, ItemsOfTheDocumentSpreadsAndPages) {
+    const UID first = FrameOn(0, 0, 10);
+    const UID left = FrameOn(1, 0, 10), right = FrameOn(1, 1, 10);
+    const PMRect p = hostsim::HostLayout::GetPasteboardBounds(doc, host.Pages(doc, spreads[1])[0]);
+    // Straddles the two pages of the second spread.
+    const UID both =
+        host.Frame(doc, host.LayerOf(doc, 1), PMRect(p.Right() - 10, p.Top() + 50, p.Right() + 10, p.Top() + 70));
+    const UID a = FrameOn(2, 0, 10), b = FrameOn(2, 0, 40);
+    const UID group = host.Group(doc, {a, b});
+
+    IxUIDRefList out;
+    const IxUIDRef document = H(doc->GetRootUID());
+    EXPECT_EQ(InLayObjUtils::GetDocumentItems(document, out, 0), 1);
+    EXPECT_EQ(UIDs(out), (std::vector<UID>{first, left, right, both, group}));
+    EXPECT_EQ(InLayObjUtils::GetDocumentItems(document, out, 1), 1);
+    EXPECT_EQ(UIDs(out), (std::vector<UID>{first, left, right, both, a, b}));
+    EXPECT_EQ(InLayObjUtils::GetSpreadItems(H(spreads[2]), out, 0), 1);
+    EXPECT_EQ(UIDs(out), (std::vector<UID>{group}));
+
+    IxUIDRefList pages;
+    Fill(pages, {host.Pages(doc, spreads[1])[0], host.Pages(doc, spreads[1])[1], host.Pages(doc, spreads[2])[0]});
+    EXPECT_EQ(InLayObjUtils::GetPageItems(pages, out, 1), 1);
+    EXPECT_EQ(UIDs(out), (std::vector<UID>{left, both, right, both, a, b}));
+
+    const UID lonely = host.AddSpread(doc, 1);
+    EXPECT_EQ(InLayObjUtils::GetSpreadItems(H(lonely), out, 1), 0);
+    EXPECT_EQ(out.GetCount(), 0);
+}
+
+TEST_F(InLayObjUtilsListTest, StackPositionsCountInTheSpreadsExpandedList) {
+    const UID x = FrameOn(1, 0, 10), y = FrameOn(1, 0, 40), z = FrameOn(1, 1, 10);
+    EXPECT_EQ(InLayObjUtils::GetStackPosition(H(x)), 1);
+    EXPECT_EQ(InLayObjUtils::GetStackPosition(H(z)), 3);
+    EXPECT_EQ(InLayObjUtils::GetStackPosition(IxUIDRef()), 0);
+    IxUIDRef next;
+    InLayObjUtils::GetNextInStack(next, H(x));
+    EXPECT_EQ(next, H(y));
+    InLayObjUtils::GetNextInStack(next, H(z));
+    EXPECT_TRUE(next.IsNull());
+
+    // A group stands as its frontmost member.
+    const UID group = host.Group(doc, {x, y});
+    EXPECT_EQ(InLayObjUtils::GetStackPosition(H(group)), 2);
+
+    // Only the lowest spread counts: the item on the first spread wins over those further on.
+    const UID w = FrameOn(0, 0, 10);
+    IxUIDRefList items;
+    Fill(items, {z, group});
+    EXPECT_EQ(InLayObjUtils::GetStackPositionAbove(items), 3);
+    Fill(items, {group});
+    EXPECT_EQ(InLayObjUtils::GetStackPositionAbove(items), 2);
+    Fill(items, {z, w, x});
+    EXPECT_EQ(InLayObjUtils::GetStackPositionAbove(items), 1);
+    Fill(items, {});
+    EXPECT_EQ(InLayObjUtils::GetStackPositionAbove(items), 0);
+}
+
+TEST_F(InLayObjUtilsListTest, TheBackmostItemOfEachSpreadComesInSpreadOrder) {
+    const UID back = FrameOn(0, 0, 10), front = FrameOn(0, 0, 40), last = FrameOn(2, 0, 10);
+    IxUIDRefList items, out;
+    Fill(items, {last, front, back});
+    EXPECT_EQ(InLayObjUtils::GetBackmostPerSpread(items, out), 0);
+    EXPECT_EQ(UIDs(out), (std::vector<UID>{back, last}));
+
+    // An item of another document finds no slot here.
+    IDataBase *other = host.NewDocument("other");
+    const UID stranger = host.Frame(other, host.LayerOf(other), PMRect(0, 0, 10, 10));
+    ASSERT_NE(host.AddSpread(other, 1), kInvalidUID);
+    ASSERT_NE(host.AddSpread(other, 1), kInvalidUID);
+    ASSERT_NE(host.AddSpread(other, 1), kInvalidUID);
+    const UID strangerFar = host.Frame(other, host.LayerOf(other, 3), PMRect(0, 0, 10, 10));
+    Fill(items, {front});
+    ASSERT_EQ(items.Add(UIDRefToIxUIDRef(UIDRef(other, strangerFar))), 0);
+    ASSERT_EQ(items.Add(UIDRefToIxUIDRef(UIDRef(other, stranger))), 0);
+    EXPECT_EQ(InLayObjUtils::GetBackmostPerSpread(items, out), 0);
+    EXPECT_EQ(UIDs(out), (std::vector<UID>{front}));
+}
+
+TEST_F(InLayObjUtilsListTest, RemovingItemsSuspendsLayoutEventsOnlyWhileItRuns) {
+    const UID a = FrameOn(0, 0, 10), keep = FrameOn(0, 0, 70);
+    UID b = FrameOn(0, 0, 40);
+    IxUIDRefList items;
+    EXPECT_EQ(InLayObjUtils::RemoveItems(items), 0);
+    Fill(items, {a});
+    // Without a session manager nothing is suspended.
+    EXPECT_EQ(InLayObjUtils::RemoveItems(items), 0);
+    EXPECT_FALSE(doc->IsValidUID(a));
+
+    doctest_support::DocEventSession session;
+    for (int32_t before : {1, 0}) {
+        (void)session.layoutEvents.SetEnabled(before);
+        const UID c = FrameOn(1, 0, 10);
+        Fill(items, {b, c});
+        EXPECT_EQ(InLayObjUtils::RemoveItems(items), 0);
+        EXPECT_EQ(session.layoutEvents.IsEnabled(), before);
+        EXPECT_FALSE(doc->IsValidUID(c));
+        b = FrameOn(0, 0, 40);
+    }
+    EXPECT_TRUE(doc->IsValidUID(keep));
 }
 
 } // namespace in_lay_obj_utils_test

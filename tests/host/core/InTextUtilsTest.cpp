@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/runtime/ImplementationTable.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "tests/host/TextDocFixture.h"
 
@@ -406,6 +409,115 @@ TEST_F(InTextUtilsStoryTest, TheDocumentTextUpdateCallsThreeThenEightInOneStep) 
     EXPECT_EQ(HostText::TextUpdateCalls(), (std::vector<int32_t>{3, 8}));
     EXPECT_EQ(InTextUtils::RunDocumentTextUpdate(IxUIDRef()), 0);
     EXPECT_EQ(HostText::TextUpdateCalls().size(), 2u);
+}
+
+// Frame A (one column) runs into frame B (two columns); further frames are added per test.
+class InTextUtilsThreadTest : public testing::Test {
+protected:
+    UID NewTextFrame(double top) { return t.driver.TextFrame(t.doc, t.layer, PMRect(300, top, 360, top + 24)); }
+    IxUIDRef Next(UID frame) {
+        IxUIDRef next;
+        InTextUtils::GetNextFrame(next, t.Handle(frame));
+        return next;
+    }
+    IxUIDRef Previous(UID frame) {
+        IxUIDRef previous;
+        InTextUtils::GetPreviousFrame(previous, t.Handle(frame));
+        return previous;
+    }
+    TextDoc t;
+};
+
+TEST_F(InTextUtilsThreadTest, FramesAreWalkedThroughTheColumnsOfTheThread) {
+    const UID c = NewTextFrame(300);
+    ASSERT_TRUE(t.driver.ThreadFrames(t.doc, t.frameB, c));
+    // B's two columns lie between A and C.
+    EXPECT_TRUE(Previous(t.frameA).IsNull());
+    EXPECT_EQ(Next(t.frameA), t.Handle(t.frameB));
+    EXPECT_EQ(Previous(t.frameB), t.Handle(t.frameA));
+    EXPECT_EQ(Next(t.frameB), t.Handle(c));
+    EXPECT_EQ(Previous(c), t.Handle(t.frameB));
+    EXPECT_TRUE(Next(c).IsNull());
+
+    const UID graphic = t.driver.Frame(t.doc, t.layer, PMRect(0, 500, 20, 520));
+    EXPECT_TRUE(Next(graphic).IsNull());
+    EXPECT_TRUE(Previous(graphic).IsNull());
+    EXPECT_EQ(InTextUtils::GetThreadUID(UIDRef(t.doc, graphic)), kInvalidUID);
+    EXPECT_EQ(InTextUtils::GetThreadUID(UIDRef(t.doc, t.frameA)), hostsim::HostText::ContentOfFrame(t.doc, t.frameA));
+    EXPECT_TRUE(Next(kInvalidUID).IsNull());
+}
+
+TEST_F(InTextUtilsThreadTest, LinkingPutsTheSecondFrameAfterTheFirstAndUndoes) {
+    const UID c = NewTextFrame(300);
+    const UID graphic = t.driver.Frame(t.doc, t.layer, PMRect(0, 500, 20, 520));
+    EXPECT_EQ(InTextUtils::LinkFrames(t.Handle(t.frameB), t.Handle(graphic)), 0);
+    EXPECT_EQ(InTextUtils::LinkFrames(t.Handle(graphic), t.Handle(c)), 0);
+    EXPECT_TRUE(Next(t.frameB).IsNull());
+
+    ASSERT_EQ(InTextUtils::LinkFrames(t.Handle(t.frameB), t.Handle(c)), 0);
+    EXPECT_EQ(Next(t.frameB), t.Handle(c));
+    EXPECT_EQ(t.driver.StoryOf(t.doc, c), t.story);
+    ASSERT_TRUE(t.driver.Undo(t.doc));
+    EXPECT_TRUE(Next(t.frameB).IsNull());
+    EXPECT_NE(t.driver.StoryOf(t.doc, c), t.story);
+
+    // The host refuses a second frame with text of its own; its code comes back.
+    const UID full = NewTextFrame(400);
+    ASSERT_TRUE(t.driver.SetStoryText(t.doc, t.driver.StoryOf(t.doc, full), u"own"));
+    EXPECT_NE(InTextUtils::LinkFrames(t.Handle(t.frameB), t.Handle(full)), 0);
+    EXPECT_TRUE(Next(t.frameB).IsNull());
+}
+
+TEST_F(InTextUtilsThreadTest, UnlinkingBreaksTheThreadAfterTheFrameAndTheLastFrameIsLeftAlone) {
+    ASSERT_TRUE(t.driver.SetStoryText(t.doc, t.story, TextDoc::Words(13)));
+    EXPECT_EQ(InTextUtils::UnlinkFrame(t.Handle(t.frameB)), 0);
+    EXPECT_EQ(Previous(t.frameB), t.Handle(t.frameA));
+
+    ASSERT_EQ(InTextUtils::UnlinkFrame(t.Handle(t.frameA)), 0);
+    EXPECT_TRUE(Next(t.frameA).IsNull());
+    EXPECT_TRUE(Previous(t.frameB).IsNull());
+    EXPECT_EQ(t.driver.StoryOf(t.doc, t.frameA), t.story);
+    EXPECT_EQ(t.Text(), TextDoc::Words(13) + u"\r");
+    const UID split = t.driver.StoryOf(t.doc, t.frameB);
+    EXPECT_NE(split, t.story);
+    EXPECT_EQ(t.driver.StoryText(t.doc, split), u"\r");
+    ASSERT_TRUE(t.driver.Undo(t.doc));
+    EXPECT_EQ(Next(t.frameA), t.Handle(t.frameB));
+}
+
+// Text on a path: its thread's item names the page item whose path carries the text.
+UID gPathItem = kInvalidUID;
+class PathTextDouble final : public CPMUnknown<IHostB30B> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetPathItemUID() const override { return gPathItem; }
+};
+
+TEST_F(InTextUtilsThreadTest, AColumnBelongsToItsFirstAncestorWithAThreadOrToThePathItCarries) {
+    constexpr ClassID kPathTextClass = 0xAD0F1;
+    constexpr PluginID kOwner = 0xAD201;
+    auto &rt = t.driver.Host();
+    rt.Implementations().Add(MakeFactoryRecord<PathTextDouble, IHostB30B>(0xAD0F2, "PathTextDouble"), kOwner);
+    rt.Classes().Apply({false,
+                        kPathTextClass,
+                        "PathText",
+                        {{IHost2C04::kDefaultIID, hostid::kImpl_7F010D},
+                         {IHost16C8::kDefaultIID, hostid::kImpl_7F010E},
+                         {IHost16CD::kDefaultIID, hostid::kImpl_7F07D2},
+                         {IHostB30B::kDefaultIID, 0xAD0F2}}},
+                       kOwner);
+    gPathItem = t.driver.Frame(t.doc, t.layer, PMRect(0, 500, 20, 520));
+    const UID onPath = t.doc->NewUID(kPathTextClass);
+    ASSERT_TRUE(hostsim::HostLayout::Restructure(t.doc, t.layer, testsupport::HostDriver::List(t.doc, {onPath})));
+    const UID column = t.doc->NewUID(hostsim::kTextColumnClass);
+    ASSERT_TRUE(hostsim::HostLayout::Restructure(t.doc, onPath, testsupport::HostDriver::List(t.doc, {column})));
+    EXPECT_EQ(InTextUtils::GetFrameOfColumn(UIDRef(t.doc, column)), UIDRef(t.doc, gPathItem));
+
+    const UID columnA = hostsim::HostLayout::GetChildren(t.doc, hostsim::HostText::ContentOfFrame(t.doc, t.frameA))[0];
+    EXPECT_EQ(InTextUtils::GetFrameOfColumn(UIDRef(t.doc, columnA)), UIDRef(t.doc, t.frameA));
+    // Nothing above a frame on a layer has a thread.
+    EXPECT_EQ(InTextUtils::GetFrameOfColumn(UIDRef(t.doc, t.frameA)), UIDRef(nullptr, kInvalidUID));
+    gPathItem = kInvalidUID;
 }
 
 } // namespace in_text_utils_test

@@ -142,11 +142,10 @@ public:
                 made->AddRef();
                 ZTObjArr types;
                 MgrRef<ICatalogTypeMgr> catalogTypes(m_context);
-                if (vgb->vgbcltkeyi != 0)
-                    catalogTypes->GetVariantTypeKeysOfCluster(cltKeyObj(vgb->vgbcltkeyi), types);
-                else
-                    catalogTypes->GetVariantTypeKeys(ktyKeyObj(vgb->vgbktykeyi), types);
-                if (types.GetCount() > 0)
+                // A failed look-up fails the load instead of leaving the template without its variant type.
+                rc = vgb->vgbcltkeyi != 0 ? catalogTypes->GetVariantTypeKeysOfCluster(cltKeyObj(vgb->vgbcltkeyi), types)
+                                          : catalogTypes->GetVariantTypeKeys(ktyKeyObj(vgb->vgbktykeyi), types);
+                if (rc == 0 && types.GetCount() > 0)
                     made->SetVariantType(*static_cast<const kvtKeyObj *>(types.GetAt(0)));
             } else if (const auto *blo = dynamic_cast<const bloData *>(row)) {
                 auto *made = new LBlob(m_context, *blo, edit);

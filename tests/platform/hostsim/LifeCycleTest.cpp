@@ -31,6 +31,7 @@ public:
         for (uint32_t id = hostid::kSignal_E0A; id <= hostid::kSignal_E1A; ++id)
             ids.push_back(id);
         ids.push_back(hostid::kSignal_16302);
+        ids.push_back(hostid::kSignal_21C);
     }
 };
 
@@ -238,6 +239,29 @@ TEST_F(LifeCycle, ClosingTheLastWindowOrTheUtilitysCommandClosesTheDocument) {
     EXPECT_EQ(files->GetDocCount(), 2);
     utils->CloseDocument(UIDRef(c, c->GetRootUID()), 0);
     EXPECT_FALSE(host.IsOpen(c));
+}
+
+TEST_F(LifeCycle, LinkingAndUnlinkingTextFramesSendTheLinkSignal) {
+    IDataBase *doc = host.NewDocument("threads");
+    const UID layer = host.LayerOf(doc);
+    const UID a = host.TextFrame(doc, layer, PMRect(0, 0, 60, 24));
+    const UID b = host.TextFrame(doc, layer, PMRect(0, 100, 60, 124));
+    const auto run = [&](ClassID cls, std::initializer_list<UID> items) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+        EXPECT_TRUE(cmd);
+        cmd->SetItemList(HostDriver::List(doc, items));
+        return CmdUtils::ProcessCommand(cmd.get());
+    };
+    Take();
+    ASSERT_EQ(run(hostid::kClass_213, {a, b}), kSuccess);
+    EXPECT_EQ(Take(), (std::vector<Heard>{{hostid::kSignal_21C, doc}}));
+    EXPECT_EQ(host.StoryOf(doc, b), host.StoryOf(doc, a));
+    ASSERT_EQ(run(hostid::kClass_214, {hostsim::HostText::ContentOfFrame(doc, a)}), kSuccess);
+    EXPECT_EQ(Take(), (std::vector<Heard>{{hostid::kSignal_21C, doc}}));
+    EXPECT_NE(host.StoryOf(doc, b), host.StoryOf(doc, a));
+    // Nothing after the frame: the command fails and says nothing.
+    EXPECT_NE(run(hostid::kClass_214, {hostsim::HostText::ContentOfFrame(doc, a)}), kSuccess);
+    EXPECT_TRUE(Take().empty());
 }
 
 } // namespace LifeCycleTest

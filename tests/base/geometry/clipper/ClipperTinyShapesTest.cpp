@@ -5,6 +5,7 @@
 #include "base/geometry/ZTPolygonOps.h"
 #include "base/geometry/ZTRealContour.h"
 #include "base/geometry/ZTRealPolygon.h"
+#include "base/geometry/clipper/ZTRealPolyClipper.h"
 
 #include "tests/base/geometry/GeoTestSupport.h"
 #include "tools/polygon_oracle/PolygonOracle.h"
@@ -88,54 +89,131 @@ TEST(ClipperTinyShapesTest, OrientationOfTinyOutlinesFollowsTheirArea) {
 
 struct Far {
     const char *name;
-    double x, y;     // where the shapes lie
-    double size;     // across
+    double x, y; // where the shapes lie
+    double size; // across
     uint64_t seed;
 };
 
+// Intersects, unites and subtracts the outlines (both must be simple) and checks the areas;
+// false when an input is not simple.
+bool CheckPlausible(const Pts &pa, const Pts &pb, double size, const std::string &name) {
+    ZTRealPolygon a = geotest::MakePolygon({pa});
+    ZTRealPolygon b = geotest::MakePolygon({pb});
+    if (a.MarkSimple(true, nullptr) != 0 || a.nSimple != 1 || b.MarkSimple(true, nullptr) != 0 || b.nSimple != 1)
+        return false;
+    const double areaA = AreaOf(a), areaB = AreaOf(b);
+    ZTRealPolygon sect, unite, diff;
+    const int32_t rc = PolygonSectUnionDiff(a, b, &sect, &unite, &diff, nullptr);
+    const std::string what = name + "\n  A =" + Describe(pa) + "\n  B =" + Describe(pb);
+    EXPECT_EQ(rc, 0) << what;
+    if (rc != 0)
+        return true;
+    const double s = AreaOf(sect), u = AreaOf(unite), d = AreaOf(diff);
+    // Moving each outline by the tolerance may change an area by about its perimeter times
+    // the tolerance.
+    const double slack = 1e-9 + 0.001 * 4 * size;
+    EXPECT_GE(s, -slack) << what;
+    EXPECT_GE(d, -slack) << what;
+    EXPECT_LE(s, std::min(areaA, areaB) + slack) << what;
+    EXPECT_LE(s, u + slack) << what << "\n  intersection " << s << ", union " << u;
+    EXPECT_LE(u, areaA + areaB + slack) << what;
+    EXPECT_LE(d, areaA + slack) << what;
+    return true;
+}
+
 TEST(ClipperTinyShapesTest, ResultsStayPlausibleBelowTheSnappingDistance) {
     const Far places[] = {
-        {"near the origin", 3.0, -2.0, 0.02, 11},
-        {"at 10^6", 1.0e6, 1.0e6, 0.02, 12},
-        {"at -10^6", -1.0e6, 2.5e5, 0.02, 13},
-        {"at 10^6, a little larger", 1.0e6, -1.0e6, 0.05, 14},
+        {"near the origin", 3.0, -2.0, 0.02, 11}, {"at 10^6", 1.0e6, 1.0e6, 0.02, 12},
+        {"at -10^6", -1.0e6, 2.5e5, 0.02, 13},    {"at 10^6, a little larger", 1.0e6, -1.0e6, 0.05, 14},
         {"at 10^7", 1.0e7, 3.0e6, 0.02, 15},
     };
-    for (const Far &place : places) {
-        Random rnd(place.seed);
-        int checked = 0;
-        for (int i = 0; i < 150; ++i) {
-            const double r = place.size / 2;
-            const int na = rnd.Int(3, 16), nb = rnd.Int(3, 16);
-            const Pts pa = StarOutline(rnd, place.x, place.y, r * 0.3, r, na);
-            // Drawn one by one: the order of a call's arguments differs between compilers.
-            const double dy = (rnd.Unit() - 0.5) * r * 1.5;
-            const double dx = (rnd.Unit() - 0.5) * r * 1.5;
-            const Pts pb = StarOutline(rnd, place.x + dx, place.y + dy, r * 0.3, r, nb);
-            ZTRealPolygon a = geotest::MakePolygon({pa});
-            ZTRealPolygon b = geotest::MakePolygon({pb});
-            if (a.MarkSimple(true, nullptr) != 0 || a.nSimple != 1 || b.MarkSimple(true, nullptr) != 0 ||
-                b.nSimple != 1)
-                continue;
-            ++checked;
-            const double areaA = AreaOf(a), areaB = AreaOf(b);
-            ZTRealPolygon sect, unite, diff;
-            const int32_t rc = PolygonSectUnionDiff(a, b, &sect, &unite, &diff, nullptr);
-            const std::string what = std::string(place.name) + " #" + std::to_string(i) + "\n  A =" + Describe(pa) +
-                                     "\n  B =" + Describe(pb);
-            ASSERT_EQ(rc, 0) << what;
-            const double s = AreaOf(sect), u = AreaOf(unite), d = AreaOf(diff);
-            // Moving each outline by the tolerance may change an area by about its perimeter
-            // times the tolerance.
-            const double slack = 1e-9 + 0.001 * 4 * place.size;
-            EXPECT_GE(s, -slack) << what;
-            EXPECT_GE(d, -slack) << what;
-            EXPECT_LE(s, std::min(areaA, areaB) + slack) << what;
-            EXPECT_LE(s, u + slack) << what << "\n  intersection " << s << ", union " << u;
-            EXPECT_LE(u, areaA + areaB + slack) << what;
-            EXPECT_LE(d, areaA + slack) << what;
+    // The offsets are drawn in both orders: each order gives shapes the other does not.
+    for (const bool dxFirst : {false, true}) {
+        for (const Far &place : places) {
+            Random rnd(place.seed);
+            int checked = 0;
+            for (int i = 0; i < 150; ++i) {
+                const double r = place.size / 2;
+                const int na = rnd.Int(3, 16), nb = rnd.Int(3, 16);
+                const Pts pa = StarOutline(rnd, place.x, place.y, r * 0.3, r, na);
+                // Drawn one by one: the order of a call's arguments differs between compilers.
+                const double first = (rnd.Unit() - 0.5) * r * 1.5;
+                const double second = (rnd.Unit() - 0.5) * r * 1.5;
+                const double dx = dxFirst ? first : second, dy = dxFirst ? second : first;
+                const Pts pb = StarOutline(rnd, place.x + dx, place.y + dy, r * 0.3, r, nb);
+                const std::string name =
+                    std::string(place.name) + (dxFirst ? ", dx first" : "") + " #" + std::to_string(i);
+                if (CheckPlausible(pa, pb, place.size, name))
+                    ++checked;
+            }
+            EXPECT_GT(checked, 100) << place.name;
         }
-        EXPECT_GT(checked, 100) << place.name;
+    }
+}
+
+struct Pinned {
+    const char *name;
+    Pts a, b;
+    double size;
+};
+
+TEST(ClipperTinyShapesTest, PinnedShapesStayPlausible) {
+    const Pinned cases[] = {
+        // A's short thread along B's outline was misread, and the agreement of both passes at
+        // the junctions then turned A's long thread, plainly outside B, inside: intersection
+        // and union came out swapped (1.76e-4 and 2.6e-5).
+        {"union smaller than the intersection",
+         {{3.0045238797358298, -2.0021639669429754},
+          {3.001915855935136, -2.0039402095034617},
+          {2.9994655132663124, -2.0035495749181909},
+          {2.9984219720325935, -2.0027886407892574},
+          {2.9933941021188688, -2.0015392688578943},
+          {2.9946296801968719, -1.9992433817987771},
+          {2.9959268715348388, -1.9926597739153291},
+          {2.9996894538304395, -1.991596781130353},
+          {3.0022333678094792, -1.9975160887851406},
+          {3.0080707098187602, -1.9965510206905057}},
+         {{3.0150462734664711, -2.0042498585014155},
+          {3.0130494803559786, -2.006964986488891},
+          {3.0102078054189878, -2.0066677528605412},
+          {3.0077502476718521, -2.0065438669561488},
+          {3.0062892349001258, -2.0058793058819671},
+          {3.0023434858718296, -2.0095806080328771},
+          {3.0027719347163995, -2.0061048720624992},
+          {3.0022251057998255, -2.0041562146731544},
+          {2.9978040972101714, -2.001460750871086},
+          {2.9993861337887302, -1.997424950377374},
+          {3.0049835230841531, -2.000225346110839},
+          {3.0058571184539171, -1.9970176584192272},
+          {3.0083078553664406, -1.995045798244891},
+          {3.0101286943543828, -1.9984283942476166},
+          {3.0097604626652035, -2.0007282564190816},
+          {3.0155275597789268, -2.0002175563128741}},
+         0.02},
+    };
+    for (const Pinned &c : cases) {
+        EXPECT_TRUE(CheckPlausible(c.a, c.b, c.size, c.name)) << c.name << ": an input is not simple";
+        EXPECT_TRUE(CheckPlausible(c.b, c.a, c.size, std::string(c.name) + ", swapped")) << c.name;
+        // Not only plausible: the graph itself must give the result, not the fallback for a
+        // broken one, and the areas must follow the exact overlay within the snapping's change.
+        ZTRealPolygon a = geotest::MakePolygon({c.a}), b = geotest::MakePolygon({c.b});
+        ASSERT_EQ(a.MarkSimple(true, nullptr), 0);
+        ASSERT_EQ(b.MarkSimple(true, nullptr), 0);
+        geotest::TraceSink sink;
+        ZTRealPolyClipper clipper;
+        clipper.pTrace = &sink;
+        ZTRealPolygon sect, unite, diff;
+        ASSERT_EQ(clipper.SectUnionDiff(a, b, &sect, &unite, &diff, 0, nullptr), 0) << c.name;
+        for (const std::string &line : sink.lines)
+            EXPECT_EQ(line.find("result dropped"), std::string::npos) << c.name << ": " << line;
+        for (ZTRealPolygon *result : {&sect, &unite, &diff})
+            ASSERT_EQ(result->MarkSimple(true, nullptr), 0) << c.name;
+        const cliporacle::Areas exact = cliporacle::BooleanAreas({c.a, {}}, {c.b, {}});
+        // Well below the general slack: an empty intersection would pass that.
+        const double slack = 0.001 * c.size;
+        EXPECT_NEAR(AreaOf(sect), exact.sect, slack) << c.name;
+        EXPECT_NEAR(AreaOf(unite), exact.unite, slack) << c.name;
+        EXPECT_NEAR(AreaOf(diff), exact.diff, slack) << c.name;
     }
 }
 

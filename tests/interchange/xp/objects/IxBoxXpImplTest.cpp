@@ -65,18 +65,20 @@ TEST_F(IxBoxXpImplTest, ArrowheadsSwitchTheEndCaps) {
 
 TEST_F(IxBoxXpImplTest, ColoursNamesAndShares) {
     IxBox box(2);
-    // The colour codes of SetFlag carry the name as zero-ended units.
-    const char16_t red[] = u"Red";
-    ASSERT_EQ(0, box.SetFlag(2, reinterpret_cast<const int16_t *>(red)));
+    // The 16-bit value of the colour codes is never taken for a text pointer.
+    const int16_t flag = 1;
+    XpAttributeStorage &attrs = IxBoxXpImpl::Of(box)->GetBox().GetAttributes();
+    ASSERT_EQ(0, box.SetFlag(2, &flag));
+    ASSERT_EQ(0, box.SetFlag(4, &flag));
+    EXPECT_TRUE(attrs.IsEmpty()) << "the colour codes of SetFlag change nothing";
+    ASSERT_EQ(0, box.SetString(2, W("Red")));
     ZTWString name;
     ASSERT_EQ(0, box.GetString(2, name));
     EXPECT_TRUE(name == W("Red"));
     uint8_t none = 9;
-    XpAttributeStorage &attrs = IxBoxXpImpl::Of(box)->GetBox().GetAttributes();
     ASSERT_EQ(0, attrs.GetChar(13, none));
     EXPECT_EQ(0, none);
-    const int16_t empty[] = {0};
-    ASSERT_EQ(0, box.SetFlag(2, empty));
+    ASSERT_EQ(0, box.SetString(2, ZTWString()));
     EXPECT_EQ(nullptr, attrs.Find(18)) << "an empty name removes the frame colour";
     ASSERT_EQ(0, attrs.GetChar(13, none));
     EXPECT_EQ(1, none);
@@ -84,6 +86,8 @@ TEST_F(IxBoxXpImplTest, ColoursNamesAndShares) {
     ASSERT_EQ(0, box.SetString(4, W("Blue")));
     ASSERT_EQ(0, box.GetString(4, name));
     EXPECT_TRUE(name == W("Blue"));
+    ASSERT_EQ(0, attrs.GetChar(2, none));
+    EXPECT_EQ(0, none) << "a fill colour clears the fill none flag";
     ASSERT_EQ(0, box.GetString(3, name)) << "a code without a string";
     EXPECT_TRUE(name.IsEmpty());
 

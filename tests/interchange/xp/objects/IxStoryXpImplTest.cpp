@@ -165,3 +165,56 @@ TEST_F(IxStoryXpImplTest, StoredFormNamesTheModelAndRoundTrips) {
 }
 
 } // namespace IxStoryXpImplTest
+
+namespace IxStoryXpImplTest {
+
+TEST_F(IxStoryXpImplTest, AFontTextSetsFamilyAndFace) {
+    const struct {
+        const char *font;
+        const char *family;
+        const char *face;
+    } cases[] = {
+        {"Arial#Bold Italic", "Arial", "Bold Italic"},
+        {"Arial#Italic", "Arial", "Italic"},
+        // Without a face the face stays as it was.
+        {"Arial", "Arial", "Regular"},
+        {"Arial#", "Arial", "Regular"},
+        {"#Bold", "#Bold", "Regular"},
+    };
+    for (const auto &c : cases) {
+        IxStory story(2);
+        ASSERT_EQ(0, story.AppendText(W("abc")));
+        ASSERT_EQ(0, story.SetFont(0, 3, W(c.font))) << c.font;
+        EXPECT_EQ(c.family, N(story.GetFontName(1))) << c.font;
+        EXPECT_EQ(c.face, N(story.GetFontFace(1))) << c.font;
+    }
+}
+
+TEST_F(IxStoryXpImplTest, TheDefaultOnlyFlagFindsRunsOfTheDefaultParagraphStyle) {
+    IxStory story(2);
+    ASSERT_EQ(0, story.AppendText(W("aaa\rbbb\rccc\r")));
+    ASSERT_EQ(0, story.SetParaStyle(0, 4, W("Body")));
+    ASSERT_EQ(0, story.SetParaStyle(4, 4, W("No Style")));
+    ASSERT_EQ(0, story.SetParaStyle(8, 4, W("Head")));
+    const struct {
+        int32_t firstRun;
+        int32_t defaultOnly;
+        const char *name;
+        int32_t start;
+        int32_t length;
+    } cases[] = {
+        // The length out is the run's last position minus its first.
+        {0, 0, "Body", 0, 3}, {0, 1, "No Style", 4, 3}, {1, 0, "No Style", 4, 3},
+        {2, 0, "Head", 8, 3}, {2, 1, "", -7, -7},
+    };
+    for (const auto &c : cases) {
+        int32_t start = -7;
+        int32_t length = -7;
+        EXPECT_EQ(c.name, N(story.FindParaStyleRun(c.firstRun, c.defaultOnly, &start, &length)))
+            << c.firstRun << " " << c.defaultOnly;
+        EXPECT_EQ(c.start, start) << c.firstRun << " " << c.defaultOnly;
+        EXPECT_EQ(c.length, length) << c.firstRun << " " << c.defaultOnly;
+    }
+}
+
+} // namespace IxStoryXpImplTest

@@ -1,0 +1,3 @@
+#include "host/ui/primitives/IxPrimitiveImpl.h"
+
+IxPrimitiveImpl::~IxPrimitiveImpl() = default;

@@ -1,0 +1,334 @@
+#include "interchange/ztxp/objects/XpXMLInterchange.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "base/io/file/ZTWPath.h"
+#include "base/io/xml/ZTUTF8XMLFileWriter.h"
+#include "base/io/xml/ZTXMLWriter.h"
+#include "interchange/xpimport/XpImportRoutines.h"
+#include "base/io/xml/ZTXmlWStringOutput.h"
+#include "host/values/records/VeskMarksXMLAttrReader.h"
+#include "host/values/records/VeskMarksXMLAttrWriter.h"
+#include "host/values/records/VeskSlugsXMLAttrReader.h"
+#include "host/values/records/VeskSlugsXMLAttrWriter.h"
+#include "interchange/xp/attributes/XpAttributeStorage.h"
+#include "interchange/xp/attributes/XpTextRunAttribute.h"
+#include "interchange/xp/objects/IxLayObjXpImpl.h"
+#include "interchange/xp/objects/IxStoryXpImpl.h"
+#include "interchange/xp/objects/IxTabObjXpImpl.h"
+#include "interchange/xp/story/XpStoryThread.h"
+#include "interchange/ztxp/objects/XpLayObjReadDriver.h"
+#include "interchange/ztxp/objects/XpLayObjWriteDriver.h"
+#include "interchange/ztxp/objects/XpTabObjReadDriver.h"
+#include "interchange/ztxp/objects/XpTabObjWriteDriver.h"
+#include "interchange/ztxp/objects/XpXMLLayObjReadDriver.h"
+#include "interchange/ztxp/objects/XpXMLLayObjWriteDriver.h"
+#include "interchange/ztxp/objects/XpXMLTabObjReadDriver.h"
+#include "interchange/ztxp/objects/XpXMLTabObjWriteDriver.h"
+#include "interchange/ztxp/story/XpStoryReadDriver.h"
+#include "interchange/ztxp/story/XpStoryWriteDriver.h"
+#include "interchange/ztxp/story/XpXMLStoryReadDriver.h"
+#include "interchange/ztxp/story/XpXMLStoryWriteDriver.h"
+#include "ix/objects/IxAttribute.h"
+#include "ix/objects/IxAttributeStorage.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTabObj.h"
+
+namespace xp_xml_interchange {
+
+// The character style name of a character style run.
+constexpr int32_t kCharStyleName = 20;
+
+// The system's own slug and mark translators, each in use when its option is set.
+struct AttrWriters {
+    VeskSlugsXMLAttrWriter slugs;
+    VeskMarksXMLAttrWriter marks;
+    int32_t useSlugs;
+    int32_t useMarks;
+    IxStorageXMLAttrWriter *Slugs() { return useSlugs ? &slugs : nullptr; }
+    IxStorageXMLAttrWriter *Marks() { return useMarks ? &marks : nullptr; }
+};
+
+struct AttrReaders {
+    VeskSlugsXMLAttrReader slugs;
+    VeskMarksXMLAttrReader marks;
+    int32_t useSlugs;
+    int32_t useMarks;
+    IxStorageXMLAttrReader *Slugs() { return useSlugs ? &slugs : nullptr; }
+    IxStorageXMLAttrReader *Marks() { return useMarks ? &marks : nullptr; }
+};
+
+ZTWString FileText(const ZTWPath &path) {
+    return path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+}
+
+IxTabObjXpImpl *TabObjOf(const IxTabObj &table) {
+    IIxTabObj *impl = table.GetImpl();
+    return impl && impl->GetLibType() == 2 ? static_cast<IxTabObjXpImpl *>(impl) : nullptr;
+}
+
+IxLayObjXpImpl *LayObjOf(const IxLayObj &layObj) {
+    IIxLayObj *impl = layObj.GetImpl();
+    return impl && impl->GetLibType() == 2 ? static_cast<IxLayObjXpImpl *>(impl) : nullptr;
+}
+
+// The story thread parsed from ztxp content wrapped as a whole story document.
+int32_t ParseContent(const ZTWString &content, XpStoryThread &thread) {
+    XpStoryWriteDriver builder;
+    builder.SetThread(&thread);
+    XpXMLStoryReadDriver reader(&builder, nullptr, nullptr);
+    return reader.ReadString(XpXMLStoryReadDriver::WrapContent(content));
+}
+
+// Characters as ztxp story content: markup characters escaped and control characters in the
+// writer's own form, so that the text reads back as these characters and nothing else.
+int32_t TextAsContent(const ZTWString &text, ZTWString &content) {
+    ZTXmlWStringOutput output;
+    ZTXMLWriter writer(&output);
+    XpXMLStoryWriteDriver xml(&writer, nullptr, nullptr);
+    int32_t rc = xml.WriteText(text);
+    const int32_t closed = writer.Close();
+    if (rc == 0)
+        rc = closed;
+    if (rc == 0)
+        output.GetText(content, false);
+    return rc;
+}
+
+int32_t WriteFragments(ZTWString &prefix, ZTWString &suffix, int32_t (*walk)(XpStoryReadDriver &, const void *),
+                       const void *source) {
+    prefix.Empty();
+    suffix.Empty();
+    ZTXmlWStringOutput begin;
+    ZTXmlWStringOutput end;
+    ZTXMLWriter beginWriter(&begin);
+    ZTXMLWriter endWriter(&end);
+    int32_t rc = 0;
+    {
+        XpXMLStoryWriteDriver pair(&beginWriter, &endWriter);
+        XpStoryReadDriver walker(&pair, 0);
+        rc = walk(walker, source);
+    }
+    const int32_t closedBegin = beginWriter.Close();
+    const int32_t closedEnd = endWriter.Close();
+    if (rc == 0)
+        rc = closedBegin ? closedBegin : closedEnd;
+    if (rc != 0)
+        return rc;
+    begin.GetText(prefix, false);
+    end.GetText(suffix, false);
+    return 0;
+}
+
+} // namespace xp_xml_interchange
+
+using namespace xp_xml_interchange;
+
+int32_t XpXMLInterchange::StoryToXMLFile(IxStory &story, const ZTWPath &path, int32_t slugs, int32_t marks) {
+    IxStoryXpImpl *impl = IxStoryXpImpl::Of(story);
+    if (!impl)
+        return 0;
+    AttrWriters attrs{{}, {}, slugs, marks};
+    ZTUTF8XMLFileWriter file(FileText(path), true);
+    ZTXMLWriter writer(&file);
+    XpXMLStoryWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
+    XpStoryReadDriver walker(&xml, 1);
+    return walker.ReadStoryThread(impl->GetStory().GetThread());
+}
+
+int32_t XpXMLInterchange::StoryToXMLText(IxStory &story, ZTWString &text, int32_t slugs, int32_t marks,
+                                         int32_t contentOnly) {
+    IxStoryXpImpl *impl = IxStoryXpImpl::Of(story);
+    if (!impl)
+        return 0;
+    text.Empty();
+    AttrWriters attrs{{}, {}, slugs, marks};
+    ZTXmlWStringOutput output;
+    ZTXMLWriter writer(&output);
+    int32_t rc = 0;
+    {
+        XpXMLStoryWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
+        XpStoryReadDriver walker(&xml, contentOnly ? 0 : 1);
+        rc = walker.ReadStoryThread(impl->GetStory().GetThread());
+    }
+    // Without the envelope nothing has completed the output yet.
+    const int32_t closed = writer.Close();
+    if (rc == 0)
+        rc = closed;
+    if (rc == 0)
+        output.GetText(text, false);
+    return rc;
+}
+
+int32_t XpXMLInterchange::StoryToXMLParts(IxStory &story, ZTWString &prefix, ZTWString &suffix) {
+    IxStoryXpImpl *impl = IxStoryXpImpl::Of(story);
+    if (!impl)
+        return 0;
+    return WriteFragments(
+        prefix, suffix,
+        [](XpStoryReadDriver &walker, const void *source) {
+            return walker.ReadStoryThread(*static_cast<const XpStoryThread *>(source));
+        },
+        &impl->GetStory().GetThread());
+}
+
+int32_t XpXMLInterchange::TextToXMLParts(void *object, ZTWString &prefix, ZTWString &suffix) {
+    prefix.Empty();
+    suffix.Empty();
+    if (!object)
+        return 0;
+    const auto &storage = *static_cast<const IxAttributeStorage *>(object);
+    XpAttributeStorage set;
+    if (int32_t rc = CloneAttributeList(storage.GetList(), set.GetList()))
+        return rc;
+    return WriteFragments(
+        prefix, suffix,
+        [](XpStoryReadDriver &walker, const void *source) {
+            return walker.ReadCharAttributeSet(*static_cast<const XpAttributeStorage *>(source));
+        },
+        &set);
+}
+
+int32_t XpXMLInterchange::AttributesFromXMLParts(const ZTWString &prefix, const ZTWString &suffix,
+                                                 IxAttributeStorage &attributes) {
+    (void)attributes.Clear();
+    ZTWString content(prefix);
+    content.Append(u"#");
+    content.Append(suffix);
+    XpStoryThread thread;
+    if (int32_t rc = ParseContent(content, thread))
+        return rc;
+    const XpTextRunAttributeArr &styles = thread.GetCharStyleRuns();
+    if (styles.GetCount() > 0) {
+        if (IxAttribute *name = FindAttributeById(styles.GetItem(0)->GetList(), kCharStyleName)) {
+            IxAttribute *copy = name->Clone();
+            if (!copy)
+                return ZTErr::ALLOCERR;
+            if (int32_t rc = attributes.GetList().Add(copy)) {
+                delete copy;
+                return rc;
+            }
+        }
+    }
+    const XpTextRunAttributeArr &runs = thread.GetCharAttrRuns();
+    if (runs.GetCount() > 0)
+        return CloneAttributeList(runs.GetItem(0)->GetList(), attributes.GetList());
+    return 0;
+}
+
+int32_t XpXMLInterchange::StoryFromXMLParts(const ZTWString &prefix, const ZTWString &suffix, IxStory &story) {
+    IxStoryXpImpl *impl = IxStoryXpImpl::Of(story);
+    if (!impl)
+        return 0;
+    ZTWString text;
+    if (int32_t rc = TextAsContent(impl->GetText(), text))
+        return rc;
+    ZTWString content(prefix);
+    content.Append(text);
+    content.Append(suffix);
+    // Parsed aside, so that a pair that fails leaves the story whole.
+    XpStoryThread thread;
+    if (int32_t rc = ParseContent(content, thread))
+        return rc;
+    (void)impl->Clear();
+    return impl->GetStory().GetThread().Assign(thread);
+}
+
+int32_t XpXMLInterchange::StoryFromXMLFile(const ZTWPath &path, IxStory &story, int32_t slugs, int32_t marks) {
+    IxStoryXpImpl *impl = IxStoryXpImpl::Of(story);
+    if (!impl)
+        return 0;
+    AttrReaders attrs{{}, {}, slugs, marks};
+    XpStoryWriteDriver builder;
+    builder.SetStory(&impl->GetStory());
+    XpXMLStoryReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
+    return reader.ReadFile(FileText(path));
+}
+
+int32_t XpXMLInterchange::StoryFromXMLText(const ZTWString &text, IxStory &story, int32_t slugs, int32_t marks,
+                                           int32_t wrap) {
+    IxStoryXpImpl *impl = IxStoryXpImpl::Of(story);
+    if (!impl)
+        return 0;
+    AttrReaders attrs{{}, {}, slugs, marks};
+    XpStoryWriteDriver builder;
+    builder.SetStory(&impl->GetStory());
+    XpXMLStoryReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
+    return reader.ReadString(wrap ? XpXMLStoryReadDriver::WrapContent(text) : text);
+}
+
+int32_t XpXMLInterchange::TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t slugs, int32_t marks) {
+    IxTabObjXpImpl *impl = TabObjOf(table);
+    if (!impl)
+        return 0;
+    AttrWriters attrs{{}, {}, slugs, marks};
+    ZTUTF8XMLFileWriter file(FileText(path), true);
+    ZTXMLWriter writer(&file);
+    XpXMLTabObjWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
+    XpTabObjReadDriver walker(&xml, 1);
+    return walker.ReadTabObj(*impl);
+}
+
+int32_t XpXMLInterchange::TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t slugs, int32_t marks) {
+    IxTabObjXpImpl *impl = TabObjOf(table);
+    if (!impl)
+        return 0;
+    AttrReaders attrs{{}, {}, slugs, marks};
+    XpTabObjWriteDriver builder;
+    builder.SetTarget(impl);
+    XpXMLTabObjReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
+    return reader.ReadFile(FileText(path));
+}
+
+int32_t XpXMLInterchange::TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t slugs, int32_t marks) {
+    IxTabObjXpImpl *impl = TabObjOf(table);
+    if (!impl)
+        return 0;
+    AttrReaders attrs{{}, {}, slugs, marks};
+    XpTabObjWriteDriver builder;
+    builder.SetTarget(impl);
+    XpXMLTabObjReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
+    return reader.ReadString(text);
+}
+
+int32_t XpXMLInterchange::LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t slugs, int32_t marks) {
+    IxLayObjXpImpl *impl = LayObjOf(layObj);
+    if (!impl)
+        return 0;
+    AttrWriters attrs{{}, {}, slugs, marks};
+    ZTUTF8XMLFileWriter file(FileText(path), true);
+    ZTXMLWriter writer(&file);
+    XpXMLLayObjWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
+    XpLayObjReadDriver walker(&xml, 1);
+    return walker.ReadLayObj(*impl);
+}
+
+int32_t XpXMLInterchange::LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t slugs, int32_t marks) {
+    IxLayObjXpImpl *impl = LayObjOf(layObj);
+    if (!impl)
+        return 0;
+    AttrReaders attrs{{}, {}, slugs, marks};
+    XpLayObjWriteDriver builder;
+    builder.SetTarget(impl);
+    XpXMLLayObjReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
+    return reader.ReadFile(FileText(path));
+}
+
+// One provider fills the slot: the XML routines over the import's layout-object conversion.
+IxInterchangeRoutines XpXMLInterchangeRoutines() {
+    IxInterchangeRoutines routines = XpImportInterchangeRoutines();
+    routines.storyToXMLFile = XpXMLInterchange::StoryToXMLFile;
+    routines.storyToXMLText = XpXMLInterchange::StoryToXMLText;
+    routines.storyToXMLParts = XpXMLInterchange::StoryToXMLParts;
+    routines.textToXMLParts = XpXMLInterchange::TextToXMLParts;
+    routines.attributesFromXMLParts = XpXMLInterchange::AttributesFromXMLParts;
+    routines.storyFromXMLParts = XpXMLInterchange::StoryFromXMLParts;
+    routines.storyFromXMLFile = XpXMLInterchange::StoryFromXMLFile;
+    routines.storyFromXMLText = XpXMLInterchange::StoryFromXMLText;
+    routines.tableToXMLFile = XpXMLInterchange::TableToXMLFile;
+    routines.tableFromXMLFile = XpXMLInterchange::TableFromXMLFile;
+    routines.tableFromXMLText = XpXMLInterchange::TableFromXMLText;
+    routines.layObjToXMLFile = XpXMLInterchange::LayObjToXMLFile;
+    routines.layObjFromXMLFile = XpXMLInterchange::LayObjFromXMLFile;
+    return routines;
+}
