@@ -9,7 +9,8 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
-namespace {
+// File-local names in a named namespace: the library builds in unity batches.
+namespace in_primitive_data_provider {
 
 const InFactory<InPrimitiveDataProvider, IInPrimitiveDataProvider> gFactory(hostid::kImpl_AD018,
                                                                             "InPrimitiveDataProvider");
@@ -20,7 +21,7 @@ constexpr WidgetID kHorizontalBar = 0xAD001;
 constexpr WidgetID kCornerMark = 0x60F;
 constexpr int32_t kDepth = 9999;
 
-} // namespace
+} // namespace in_primitive_data_provider
 
 InPrimitiveDataProvider::InPrimitiveDataProvider(IPMUnknown *boss) : CPMUnknown<IInPrimitiveDataProvider>(boss) {}
 
@@ -30,11 +31,12 @@ InPrimitiveDataProvider::~InPrimitiveDataProvider() {
 
 IControlView *InPrimitiveDataProvider::FindChild(WidgetID id) {
     InterfacePtr<IPanelControlData> panel(this, IPanelControlData::kDefaultIID);
-    return panel ? panel->FindWidget(id, kDepth) : nullptr;
+    return panel ? panel->FindWidget(id, in_primitive_data_provider::kDepth) : nullptr;
 }
 
 void InPrimitiveDataProvider::AttachToArea() {
-    InterfacePtr<IInCustomCtrlDataProvider> link(FindChild(kArea), IInCustomCtrlDataProvider::kDefaultIID);
+    InterfacePtr<IInCustomCtrlDataProvider> link(FindChild(in_primitive_data_provider::kArea),
+                                                 IInCustomCtrlDataProvider::kDefaultIID);
     if (link)
         link->SetProviderLink(IInPrimitiveDataProvider::kDefaultIID);
 }
@@ -97,12 +99,14 @@ int32_t InPrimitiveDataProvider::GetScrollColumns(int32_t &first, int32_t &bound
 }
 
 int32_t InPrimitiveDataProvider::GetAreaState() {
-    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(kArea), IInCustomCtrlDataProvider::kDefaultIID);
+    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(in_primitive_data_provider::kArea),
+                                                 IInCustomCtrlDataProvider::kDefaultIID);
     return area ? area->GetAreaState() : 1;
 }
 
 void InPrimitiveDataProvider::SetAreaState(int32_t state) {
-    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(kArea), IInCustomCtrlDataProvider::kDefaultIID);
+    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(in_primitive_data_provider::kArea),
+                                                 IInCustomCtrlDataProvider::kDefaultIID);
     if (area)
         area->SetAreaState(state);
 }
@@ -159,14 +163,15 @@ void InPrimitiveDataProvider::Relayout() {
 void InPrimitiveDataProvider::Layout(const PMRect &frame) {
     constexpr double t = 15.0;
     const double w = frame.Width(), h = frame.Height();
-    IControlView *area = FindChild(kArea);
-    IControlView *vertical = FindChild(kVerticalBar);
-    IControlView *horizontal = FindChild(kHorizontalBar);
+    IControlView *area = FindChild(in_primitive_data_provider::kArea);
+    IControlView *vertical = FindChild(in_primitive_data_provider::kVerticalBar);
+    IControlView *horizontal = FindChild(in_primitive_data_provider::kHorizontalBar);
     // The bars take room only where the parent panel carries the corner mark.
     bool marked = false;
     InterfacePtr<IWidgetParent> link(this, IWidgetParent::kDefaultIID);
     InterfacePtr<IPanelControlData> parentPanel(link ? link->GetParent() : nullptr, IPanelControlData::kDefaultIID);
-    if (parentPanel && parentPanel->FindWidget(kCornerMark, kDepth))
+    if (parentPanel &&
+        parentPanel->FindWidget(in_primitive_data_provider::kCornerMark, in_primitive_data_provider::kDepth))
         marked = true;
     const double right = vertical && marked ? w - t : w;
     const double bottom = horizontal && marked ? h - t : h;
