@@ -22,6 +22,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+from genfiles import write_if_changed as write  # noqa: E402
 
 INTERFACES = ('IInStoryDriver', 'IInTableDriver', 'IInLayObjDriver', 'IInPageItemDriver')
 
@@ -1201,19 +1202,6 @@ TABLE_DRIVER_FILES = ['include/interchange/drivers/IInTableDriverOverrides.h',
                       'include/interchange/drivers/InRecordingTableDriver.h', 'src/InRecordingTableDriver.cpp']
 TABLE_READ_FILES = ['include/interchange/aic/table/InXMLTableElements.h', 'src/InXMLTableElements.cpp',
                     'src/InXMLTableReadDriverOps.cpp']
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    try:
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    with open(path + '.tmp', 'w', encoding='utf-8') as f:
-        f.write(text)
-    os.replace(path + '.tmp', path)
 
 
 def main():

@@ -26,6 +26,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+from genfiles import read_model_ids, sig, names, write_if_changed  # noqa: E402
 
 ARG = {'byte': 'uint8_t ', 'short': 'uint16_t ', 'long': 'int32_t ', 'double': 'double ',
        'text': 'const ZTWString &', 'rect': 'const ZTRealRect &', 'point': 'const ZTRealPoint &'}
@@ -84,22 +85,6 @@ class TableError(Exception):
 
 class Row:
     pass
-
-
-def read_model_ids(path):
-    """{(owner, id): (kind, element)} of the model's id table."""
-    ids, owner = {}, None
-    with open(path, encoding='utf-8') as f:
-        for raw in f:
-            text = raw.rstrip('\n')
-            if not text.strip() or text.lstrip().startswith('#'):
-                continue
-            fields = text.partition(' : ')[0].split()
-            if not text[0].isspace():
-                owner = fields[1]
-            elif fields and fields[0].isdigit():
-                ids[(owner, int(fields[0]))] = (fields[1], fields[2])
-    return ids
 
 
 def data_lines(path):
@@ -172,14 +157,6 @@ def read_colors(path, model):
     if len(rows) != 18:
         raise TableError('%s: %d rows, 18 expected' % (classindex.data_path(path), len(rows)))
     return rows
-
-
-def sig(ps):
-    return ', '.join('%s%s' % (t, n) for t, n in ps)
-
-
-def names(ps):
-    return ', '.join(n for _, n in ps)
 
 
 def all_ops(rows):
@@ -505,19 +482,6 @@ def recording_cpp(rows):
         parts = ['std::string("%s")' % name] + [canon(t, n) for t, n in ps]
         out += ['    return Record(%s);' % ' + " " + '.join(parts), '}', '']
     return '\n'.join(out)
-
-
-def write_if_changed(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    try:
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    with open(path + '.tmp', 'w', encoding='utf-8') as f:
-        f.write(text)
-    os.replace(path + '.tmp', path)
 
 
 def main():

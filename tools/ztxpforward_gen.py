@@ -18,6 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+from genfiles import write_if_changed  # noqa: E402
 
 DECL = re.compile(r'\[\[nodiscard\]\]\s+virtual\s+int32_t\s+(\w+)\(([^)]*)\)\s*=\s*0;', re.S)
 
@@ -37,19 +38,6 @@ def operations(path):
 
 def interface_name(path):
     return os.path.splitext(os.path.basename(path))[0]
-
-
-def write_if_changed(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    try:
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    with open(path + '.tmp', 'w', encoding='utf-8') as f:
-        f.write(text)
-    os.replace(path + '.tmp', path)
 
 
 def main():

@@ -23,6 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+from genfiles import read_model_ids, sig, names, write_if_changed  # noqa: E402
 
 ARG_TYPES = {
     'text': 'const ZTWString &',
@@ -98,22 +99,6 @@ class Row:
     pass
 
 
-def read_model_ids(path):
-    """{(owner, id): kind} of the model's id table."""
-    ids, owner = {}, None
-    with open(path, encoding='utf-8') as f:
-        for raw in f:
-            text = raw.rstrip('\n')
-            if not text.strip() or text.lstrip().startswith('#'):
-                continue
-            fields = text.partition(' : ')[0].split()
-            if not text[0].isspace():
-                owner = fields[1]
-            elif fields and fields[0].isdigit():
-                ids[(owner, int(fields[0]))] = fields[1]
-    return ids
-
-
 def read_table(path, model):
     label = classindex.data_path(path)
     rows = []
@@ -160,7 +145,7 @@ def read_table(path, model):
             if len(r.ids) != len(r.build):
                 raise TableError('%s: one builder kind per id' % where)
             for i, b in zip(r.ids, r.build):
-                kind = model.get((r.owner, i))
+                kind = model.get((r.owner, i), (None,))[0]
                 if kind is None or BUILD_KINDS.get(b) != kind:
                     raise TableError('%s: id %d is not a %s of the model' % (where, i, b))
             if sorted(set(r.endids) - {4}) != sorted(set(r.ids) - {4}):
@@ -186,14 +171,6 @@ def read_table(path, model):
 
 def params(args):
     return ', '.join('%s%s' % (ARG_TYPES[k], n) for n, k in args)
-
-
-def sig(params_list):
-    return ', '.join('%s%s' % (t, n) for t, n in params_list)
-
-
-def names(params_list):
-    return ', '.join(n for _, n in params_list)
 
 
 def all_ops(rows):
@@ -485,19 +462,6 @@ def recording_cpp(rows):
             expr = ' + "," + '.join(parts) if parts else '""'
         out += ['    return Record(std::string("%s(") + %s + ")");' % (name, expr), '}', '']
     return '\n'.join(out)
-
-
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path + '.tmp', 'w', encoding='utf-8') as f:
-        f.write(text)
-    os.replace(path + '.tmp', path)
 
 
 def main():

@@ -15,6 +15,7 @@
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 
 #include <climits>
 #include <vector>
@@ -601,4 +602,130 @@ int32_t InLayObjUtils::GetBackmostPerSpread(const IxUIDRefList &items, IxUIDRefL
             return rc;
     }
     return 0;
+}
+
+int32_t InLayObjUtils::GetDocumentPageItems(const IxUIDRef &document, IxUIDRefList &out) {
+    out.SetSize(0);
+    IxUIDRefList spreads;
+    if (InSpreadUtils::GetSpreadList(document, spreads) != 0)
+        return out.GetCount() > 0 ? 1 : 0;
+    const UIDRef root = IxUIDRefToUIDRef(document);
+    IDataBase *db = root.GetDataBase();
+    UIDList excluded(db);
+    HostInterfacePtr<IHostE02> doc(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID) : nullptr);
+    InterfacePtr<IUtils1413> spreadUtils(static_cast<IUtils1413 *>(UtilsBoss::QueryUtils(IUtils1413::kDefaultIID)));
+    if (doc && spreadUtils)
+        spreadUtils->GetExcludedSpreads(doc.Get(), excluded);
+    for (int32_t i = 0; i < spreads.GetCount(); ++i) {
+        const IxUIDRef &spread = *spreads.GetAt(i);
+        if (excluded.Location(IxUIDRefToUIDRef(spread).GetUID()) >= 0)
+            continue;
+        IxUIDRefList items;
+        if (GetSpreadItems(spread, items, 1) != 0 && out.Append(items) != 0)
+            break;
+    }
+    return out.GetCount() > 0 ? 1 : 0;
+}
+
+int32_t InLayObjUtils::CollectScanItems(const IxUIDRef &document, const IxUIDRefList &spreads, IxUIDRefList &out,
+                                        int32_t expandGroups, int32_t) {
+    IxUIDRefList work;
+    int32_t rc = 0;
+    if (spreads.GetCount() > 0)
+        rc = work.Append(spreads);
+    else
+        rc = InSpreadUtils::GetSpreadList(document, work);
+    for (int32_t i = 0; rc == 0 && i < work.GetCount(); ++i) {
+        IxUIDRefList items;
+        if (GetSpreadItems(*work.GetAt(i), items, expandGroups) != 0)
+            rc = out.Append(items);
+    }
+    return rc;
+}
+
+int32_t InLayObjUtils::GetEnclosingFrame(const IxUIDRef &item, IxUIDRef *frame) {
+    UIDRef parent;
+    const int32_t found = GetParentFrame(IxUIDRefToUIDRef(item), &parent);
+    if (frame) {
+        frame->Clear();
+        if (found)
+            *frame = UIDRefToIxUIDRef(parent);
+    }
+    return found;
+}
+
+int32_t InLayObjUtils::GetSlugOwners(const IxUIDRef &item, IxUIDRefList &out) {
+    out.SetSize(0);
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    UIDList frames(ref.GetDataBase());
+    int32_t rc = CollectNestedFrames(ref, frames);
+    if (rc != 0)
+        return rc;
+    for (int32_t i = 0; i < frames.Length(); ++i) {
+        rc = out.Add(UIDRefToIxUIDRef(frames.GetRef(i)));
+        if (rc != 0) {
+            out.SetSize(0);
+            return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t InLayObjUtils::GetItemLayer(const IxUIDRef &item, IxUIDRef &layer, ZTWString &name) {
+    layer.Clear();
+    name = ZTWString();
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    IDataBase *db = ref.GetDataBase();
+    InterfacePtr<IHost2C04> hierarchy(in_lay_obj_utils::QueryHierarchy(ref));
+    InterfacePtr<IUtils30C> layers(static_cast<IUtils30C *>(UtilsBoss::QueryUtils(IUtils30C::kDefaultIID)));
+    if (!hierarchy || !layers)
+        return 0;
+    UID uid = kInvalidUID;
+    layers->GetItemLayer(uid, hierarchy.get());
+    if (uid == kInvalidUID)
+        return 0;
+    layer = UIDRefToIxUIDRef(UIDRef(db, uid));
+    InterfacePtr<IHost303> named(static_cast<IHost303 *>(db->Instantiate(uid, IHost303::kDefaultIID)));
+    if (named) {
+        PMString text;
+        named->GetLayerName(text);
+        name = InTextUtils::ToWString(text);
+    }
+    return 0;
+}
+
+void InLayObjUtils::CopyHandle(IxUIDRef &out, const IxUIDRef &item) {
+    out = item;
+}
+
+int32_t InLayObjUtils::RunValueCommand(const IxUIDRefList &items, int32_t value) {
+    if (items.GetCount() == 0)
+        return 0;
+    UIDList uids(IxUIDRefToUIDRef(*items.GetAt(0)).GetDataBase());
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+        uids.Append(IxUIDRefToUIDRef(*items.GetAt(i)).GetUID());
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_2C21));
+    if (!cmd)
+        return 0;
+    InterfacePtr<IHost1002> data(cmd.get(), IHost1002::kDefaultIID);
+    if (data)
+        data->Set(value);
+    cmd->SetItemList(uids);
+    (void)InCmdRunner::Process(cmd.get(), 0);
+    return 0;
+}
+
+int32_t InLayObjUtils::SetItemsHidden(const IxUIDRefList &items, int16_t flag) {
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        HostInterfacePtr<IHost1003> hidden(
+            InstantiateInterface(IxUIDRefToUIDRef(*items.GetAt(i)), hostid::kInterface_AD01F));
+        if (hidden)
+            hidden->Set(flag);
+    }
+    return 0;
+}
+
+int32_t InLayObjUtils::IsItemVisible(const IxUIDRef &item) {
+    HostInterfacePtr<IHost1003> hidden(InstantiateInterface(IxUIDRefToUIDRef(item), hostid::kInterface_AD01F));
+    return hidden && hidden->Get() ? 0 : 1;
 }

@@ -104,4 +104,29 @@ public:
     // Per spread of the first item's document the backmost of the items, in spread order. 0, or
     // 0x90002 when the slots cannot be had, or the code of a failed add.
     [[nodiscard]] static int32_t GetBackmostPerSpread(const IxUIDRefList &items, IxUIDRefList &out);
+
+    // The page items of the document's spreads, groups as their members, leaving out the spreads
+    // the host's spread utilities exclude. The list is emptied first; 1 when it is not empty.
+    static int32_t GetDocumentPageItems(const IxUIDRef &document, IxUIDRefList &out);
+    // Appends the layer items of the given spreads (all of the document's when the list is empty)
+    // to the output, which is not emptied. The first error, else 0. The last flag is not read.
+    [[nodiscard]] static int32_t CollectScanItems(const IxUIDRef &document, const IxUIDRefList &spreads,
+                                                  IxUIDRefList &out, int32_t expandGroups, int32_t unused);
+    // 1 and the frame (the output may be null; cleared otherwise) when the item's parent is a frame.
+    static int32_t GetEnclosingFrame(const IxUIDRef &item, IxUIDRef *frame);
+    // The frames nested in the item as handles (as CollectNestedFrames); emptied first and again on
+    // a failed add, whose code is the result.
+    [[nodiscard]] static int32_t GetSlugOwners(const IxUIDRef &item, IxUIDRefList &out);
+
+    // The document layer of the item and its name; 0, with a cleared handle and an empty name when
+    // the item has no hierarchy or the layer no name.
+    static int32_t GetItemLayer(const IxUIDRef &item, IxUIDRef &layer, ZTWString &name);
+    static void CopyHandle(IxUIDRef &out, const IxUIDRef &item);
+    // The plug-in's hidden flag (0xAD01F) on every listed item that has it; others are skipped. 0.
+    static int32_t SetItemsHidden(const IxUIDRefList &items, int16_t flag);
+    // 0 when the item's hidden flag is set, else 1 (also without the flag).
+    static int32_t IsItemVisible(const IxUIDRef &item);
+    // Runs the host's value command with the value on the items (database of the first). 0; its
+    // result is the host's to report.
+    static int32_t RunValueCommand(const IxUIDRefList &items, int32_t value);
 };

@@ -232,3 +232,15 @@ int32_t IsPointInRect(const ZTRealPoint &point, const ZTRealRect &rect) {
 double DegreesToRadians(double degrees) {
     return degrees / 180.0 * 3.141592653589793;
 }
+
+namespace in_layout_utils {
+int32_t gLineGraphicWait = 0;
+} // namespace in_layout_utils
+
+void InLayoutUtils::SetLineGraphicWait(int32_t milliseconds) {
+    in_layout_utils::gLineGraphicWait = milliseconds;
+}
+
+int32_t InLayoutUtils::GetLineGraphicWait() {
+    return in_layout_utils::gLineGraphicWait;
+}

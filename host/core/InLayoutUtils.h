@@ -76,6 +76,11 @@ public:
     // no page does.
     [[nodiscard]] static int32_t GetPageAtPoint(const IxUIDRef &document, const ZTRealPoint &point,
                                                 IxLayObjInfo &position);
+
+    // How long the image placement waits after placing a file that is no raster image, in
+    // milliseconds (0: no wait); one value for the process.
+    static void SetLineGraphicWait(int32_t milliseconds);
+    static int32_t GetLineGraphicWait();
 };
 
 // 1 when left <= x <= right and top <= y <= bottom (the edges count as inside), else 0.

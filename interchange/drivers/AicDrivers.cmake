@@ -1,28 +1,12 @@
 # aicdrivers_generate(<target> <part>): the part of the driver operation table's output that
 # <target> compiles (tools/aicdrivers_gen.py).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+include(${CMAKE_SOURCE_DIR}/cmake/VeskGenerated.cmake)
 set(AICDRIVERS_TABLE ${CMAKE_CURRENT_LIST_DIR}/InDriverOps.table)
 function(aicdrivers_generate target part)
-    set(generator ${CMAKE_SOURCE_DIR}/tools/aicdrivers_gen.py)
-    set(out ${CMAKE_CURRENT_BINARY_DIR}/aicdrivers_${part})
-    set(command ${generator} --table ${AICDRIVERS_TABLE} --part ${part} --out ${out})
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${AICDRIVERS_TABLE} ${generator})
-    execute_process(COMMAND ${Python3_EXECUTABLE} ${command} --list
-                    OUTPUT_VARIABLE outputs ERROR_VARIABLE errors RESULT_VARIABLE result
-                    OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "The driver operation table is not valid:\n${errors}")
-    endif()
-    string(REPLACE "\n" ";" outputs "${outputs}")
-    add_custom_command(
-        OUTPUT ${outputs}
-        COMMAND ${Python3_EXECUTABLE} ${command}
-        DEPENDS ${AICDRIVERS_TABLE} ${generator} ${CMAKE_SOURCE_DIR}/tools/classindex.py
-        COMMENT "Generating the ${part} part of the driver operation table"
-        VERBATIM)
-    set(sources ${outputs})
-    list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
-    target_sources(${target} PRIVATE ${sources})
-    target_include_directories(${target} PUBLIC ${out}/include)
-    vesk_unity(${target})
+    vesk_generated_sources(${target} ${CMAKE_CURRENT_BINARY_DIR}/aicdrivers_${part} ${CMAKE_SOURCE_DIR}/tools/aicdrivers_gen.py
+        ARGS --table ${AICDRIVERS_TABLE} --part ${part}
+        INPUTS ${AICDRIVERS_TABLE}
+        FAILURE "The driver operation table is not valid"
+        COMMENT "Generating the ${part} part of the driver operation table")
 endfunction()

@@ -4,6 +4,7 @@
 #include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/InStory.h"
+#include "interchange/drivers/InNestedDriver.h"
 #include "interchange/drivers/InPageItemReadDriver.h"
 #include "interchange/drivers/InStoryReadDriver.h"
 #include "platform/sys/Memory.h"
@@ -17,49 +18,19 @@ InLayObjReadDriver::~InLayObjReadDriver() {
 }
 
 int32_t InLayObjReadDriver::GetPageItemDriver(IInPageItemDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IInPageItemDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetPageItemDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    psys::Delete(m_pageItemReader);
-    if ((m_pageItemReader = psys::New<InPageItemReadDriver>(nested, 0)) == nullptr)
-        return ZTErr::ALLOCERR;
-    driver = m_pageItemReader;
-    return 0;
+    return InWrapNestedDriver(m_pageItemReader, driver, m_target, &IInLayObjDriver::GetPageItemDriver, 0);
 }
 
 int32_t InLayObjReadDriver::ReleasePageItemDriver() {
-    const int32_t rc = m_target ? m_target->ReleasePageItemDriver() : 0;
-    psys::Delete(m_pageItemReader);
-    m_pageItemReader = nullptr;
-    return rc;
+    return InReleaseNestedDriver(m_pageItemReader, m_target, &IInLayObjDriver::ReleasePageItemDriver);
 }
 
 int32_t InLayObjReadDriver::GetStoryDriver(IInStoryDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IInStoryDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetStoryDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    psys::Delete(m_storyReader);
-    if ((m_storyReader = psys::New<InStoryReadDriver>(nested, 0)) == nullptr)
-        return ZTErr::ALLOCERR;
-    driver = m_storyReader;
-    return 0;
+    return InWrapNestedDriver(m_storyReader, driver, m_target, &IInLayObjDriver::GetStoryDriver, 0);
 }
 
 int32_t InLayObjReadDriver::ReleaseStoryDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseStoryDriver() : 0;
-    psys::Delete(m_storyReader);
-    m_storyReader = nullptr;
-    return rc;
+    return InReleaseNestedDriver(m_storyReader, m_target, &IInLayObjDriver::ReleaseStoryDriver);
 }
 
 int32_t InLayObjReadDriver::ReadLayObj(const IxLayObjInImpl &layObj) {

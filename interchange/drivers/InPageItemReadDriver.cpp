@@ -4,6 +4,7 @@
 #include "host/values/graphics/InAttributeDashStroke.h"
 #include "host/values/graphics/InAttributeStripeStroke.h"
 #include "host/values/layout/InPageItem.h"
+#include "interchange/drivers/InNestedDriver.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeLong.h"
 #include "platform/sys/Memory.h"
@@ -49,26 +50,11 @@ InPageItemReadDriver::~InPageItemReadDriver() {
 }
 
 int32_t InPageItemReadDriver::GetPageItemDriver(IInPageItemDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IInPageItemDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetPageItemDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    psys::Delete(m_memberReader);
-    if ((m_memberReader = psys::New<InPageItemReadDriver>(nested, 0)) == nullptr)
-        return ZTErr::ALLOCERR;
-    driver = m_memberReader;
-    return 0;
+    return InWrapNestedDriver(m_memberReader, driver, m_target, &IInPageItemDriver::GetPageItemDriver, 0);
 }
 
 int32_t InPageItemReadDriver::ReleasePageItemDriver() {
-    const int32_t rc = m_target ? m_target->ReleasePageItemDriver() : 0;
-    psys::Delete(m_memberReader);
-    m_memberReader = nullptr;
-    return rc;
+    return InReleaseNestedDriver(m_memberReader, m_target, &IInPageItemDriver::ReleasePageItemDriver);
 }
 
 int32_t InPageItemReadDriver::SendLineImpl(const IxAttribute &attribute) {

@@ -35,6 +35,16 @@ template <class A> int32_t Obtain(InAttributeList &storage, int32_t type, int32_
     return 0;
 }
 
+// The stored attribute of the id of class A, made when missing, set through set; no storage, or
+// an attribute of another class, takes nothing. 0 or the storage's error.
+template <class A, class Set> int32_t Put(InAttributeList *storage, int32_t type, int32_t id, Set set) {
+    A *attribute = nullptr;
+    const int32_t rc = storage ? Obtain(*storage, type, id, attribute) : 0;
+    if (attribute)
+        set(*attribute);
+    return rc;
+}
+
 void SetPageEverywhere(InPageItem &item, int32_t page) {
     item.page = page;
     for (int32_t i = 0; i < item.members.GetCount(); ++i)
@@ -44,6 +54,7 @@ void SetPageEverywhere(InPageItem &item, int32_t page) {
 } // namespace in_page_item_write_driver
 
 using in_page_item_write_driver::Obtain;
+using in_page_item_write_driver::Put;
 
 InPageItemWriteDriver::InPageItemWriteDriver() = default;
 
@@ -66,76 +77,48 @@ InAttributeList *InPageItemWriteDriver::StorageOf(int32_t store) const {
 }
 
 int32_t InPageItemWriteDriver::SetReal(int32_t store, int32_t id, double value) {
-    InAttributeList *storage = StorageOf(store);
-    IxAttributeDouble *attribute = nullptr;
-    const int32_t rc = storage ? Obtain(*storage, IxAttributeType::Double, id, attribute) : 0;
-    if (attribute)
-        attribute->SetValue(value);
-    return rc;
+    return Put<IxAttributeDouble>(StorageOf(store), IxAttributeType::Double, id,
+                                  [&](IxAttributeDouble &a) { a.SetValue(value); });
 }
 
 int32_t InPageItemWriteDriver::SetLong(int32_t store, int32_t id, int32_t value) {
-    InAttributeList *storage = StorageOf(store);
-    IxAttributeLong *attribute = nullptr;
-    const int32_t rc = storage ? Obtain(*storage, IxAttributeType::Long, id, attribute) : 0;
-    if (attribute)
-        attribute->SetValue(value);
-    return rc;
+    return Put<IxAttributeLong>(StorageOf(store), IxAttributeType::Long, id,
+                                [&](IxAttributeLong &a) { a.SetValue(value); });
 }
 
 int32_t InPageItemWriteDriver::SetShort(int32_t store, int32_t id, int16_t value) {
-    InAttributeList *storage = StorageOf(store);
-    IxAttributeShort *attribute = nullptr;
-    const int32_t rc = storage ? Obtain(*storage, IxAttributeType::Short, id, attribute) : 0;
-    if (attribute)
-        attribute->SetValue(value);
-    return rc;
+    return Put<IxAttributeShort>(StorageOf(store), IxAttributeType::Short, id,
+                                 [&](IxAttributeShort &a) { a.SetValue(value); });
 }
 
 int32_t InPageItemWriteDriver::SetPoint(int32_t store, int32_t id, const ZTRealPoint &point) {
-    InAttributeList *storage = StorageOf(store);
-    IxAttributePoint *attribute = nullptr;
-    const int32_t rc = storage ? Obtain(*storage, IxAttributeType::Point, id, attribute) : 0;
-    if (attribute)
-        attribute->SetPoint(point.x, point.y);
-    return rc;
+    return Put<IxAttributePoint>(StorageOf(store), IxAttributeType::Point, id,
+                                 [&](IxAttributePoint &a) { a.SetPoint(point.x, point.y); });
 }
 
 int32_t InPageItemWriteDriver::SetGradientForm(int32_t store, int32_t id, const ZTWString &name,
                                                const InGradientData &gradient) {
-    InAttributeList *storage = StorageOf(store);
-    InAttributeGradient *attribute = nullptr;
-    const int32_t rc = storage ? Obtain(*storage, IxAttributeType::Gradient, id, attribute) : 0;
-    if (attribute) {
-        attribute->SetGradientData(gradient);
-        attribute->SetName(name);
-    }
-    return rc;
+    return Put<InAttributeGradient>(StorageOf(store), IxAttributeType::Gradient, id, [&](InAttributeGradient &a) {
+        a.SetGradientData(gradient);
+        a.SetName(name);
+    });
 }
 
 int32_t InPageItemWriteDriver::SetTintForm(int32_t store, int32_t id, const ZTWString &name, double tint) {
-    InAttributeList *storage = StorageOf(store);
-    InAttributeColor *attribute = nullptr;
-    const int32_t rc = storage ? Obtain(*storage, IxAttributeType::Color, id, attribute) : 0;
-    if (attribute) {
-        attribute->SetTint(tint);
-        attribute->SetName(name);
+    return Put<InAttributeColor>(StorageOf(store), IxAttributeType::Color, id, [&](InAttributeColor &a) {
+        a.SetTint(tint);
+        a.SetName(name);
         if (store != kEffectsStore)
-            attribute->SetColorData(InColorData());
-    }
-    return rc;
+            a.SetColorData(InColorData());
+    });
 }
 
 int32_t InPageItemWriteDriver::SetColorForm(int32_t store, int32_t id, const ZTWString &name,
                                             const InColorData &color) {
-    InAttributeList *storage = StorageOf(store);
-    InAttributeColor *attribute = nullptr;
-    const int32_t rc = storage ? Obtain(*storage, IxAttributeType::Color, id, attribute) : 0;
-    if (attribute) {
-        attribute->SetColorData(color);
-        attribute->SetName(name);
-    }
-    return rc;
+    return Put<InAttributeColor>(StorageOf(store), IxAttributeType::Color, id, [&](InAttributeColor &a) {
+        a.SetColorData(color);
+        a.SetName(name);
+    });
 }
 
 int32_t InPageItemWriteDriver::SetNameForm(int32_t store, int32_t id, const ZTWString &name) {
@@ -161,25 +144,18 @@ int32_t InPageItemWriteDriver::SetNameForm(int32_t store, int32_t id, const ZTWS
 
 int32_t InPageItemWriteDriver::SetPishadowcolor(const ZTWString &name) {
     // A shadow colour by name alone is kept as a name with long 0.
-    InAttributeList *storage = StorageOf(kEffectsStore);
-    IxAttributeIdName *attribute = nullptr;
-    const int32_t rc = storage ? Obtain(*storage, IxAttributeType::IdName, 0x10837, attribute) : 0;
-    if (attribute) {
-        attribute->SetName(name);
-        attribute->SetNumber(0);
-    }
-    return rc;
+    return Put<IxAttributeIdName>(StorageOf(kEffectsStore), IxAttributeType::IdName, 0x10837,
+                                  [&](IxAttributeIdName &a) {
+                                      a.SetName(name);
+                                      a.SetNumber(0);
+                                  });
 }
 
 int32_t InPageItemWriteDriver::SetPilineimpl(const ZTWString &name, int32_t value) {
-    InAttributeList *storage = StorageOf(kGraphicStore);
-    IxAttributeIdName *attribute = nullptr;
-    const int32_t rc = storage ? Obtain(*storage, IxAttributeType::IdName, 0x6E6E, attribute) : 0;
-    if (attribute) {
-        attribute->SetName(name);
-        attribute->SetNumber(value);
-    }
-    return rc;
+    return Put<IxAttributeIdName>(StorageOf(kGraphicStore), IxAttributeType::IdName, 0x6E6E, [&](IxAttributeIdName &a) {
+        a.SetName(name);
+        a.SetNumber(value);
+    });
 }
 
 int32_t InPageItemWriteDriver::BeginDocument(int32_t) {

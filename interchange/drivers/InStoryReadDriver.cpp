@@ -7,6 +7,7 @@
 #include "host/values/text/InTextRunStyle.h"
 #include "host/values/text/IxTabObjInImpl.h"
 #include "interchange/drivers/InLayObjReadDriver.h"
+#include "interchange/drivers/InNestedDriver.h"
 #include "interchange/drivers/InTableReadDriver.h"
 #include "ix/objects/IxAttributeBuffer.h"
 #include "ix/objects/IxAttributeIdName.h"
@@ -92,49 +93,19 @@ InStoryReadDriver::~InStoryReadDriver() {
 }
 
 int32_t InStoryReadDriver::GetTableDriver(IInTableDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IInTableDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetTableDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    psys::Delete(m_tableReader);
-    if ((m_tableReader = psys::New<InTableReadDriver>(nested, 0)) == nullptr)
-        return ZTErr::ALLOCERR;
-    driver = m_tableReader;
-    return 0;
+    return InWrapNestedDriver(m_tableReader, driver, m_target, &IInStoryDriver::GetTableDriver, 0);
 }
 
 int32_t InStoryReadDriver::ReleaseTableDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseTableDriver() : 0;
-    psys::Delete(m_tableReader);
-    m_tableReader = nullptr;
-    return rc;
+    return InReleaseNestedDriver(m_tableReader, m_target, &IInStoryDriver::ReleaseTableDriver);
 }
 
 int32_t InStoryReadDriver::GetLayObjDriver(IInLayObjDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IInLayObjDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetLayObjDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    psys::Delete(m_layObjReader);
-    if ((m_layObjReader = psys::New<InLayObjReadDriver>(nested, 0)) == nullptr)
-        return ZTErr::ALLOCERR;
-    driver = m_layObjReader;
-    return 0;
+    return InWrapNestedDriver(m_layObjReader, driver, m_target, &IInStoryDriver::GetLayObjDriver, 0);
 }
 
 int32_t InStoryReadDriver::ReleaseLayObjDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseLayObjDriver() : 0;
-    psys::Delete(m_layObjReader);
-    m_layObjReader = nullptr;
-    return rc;
+    return InReleaseNestedDriver(m_layObjReader, m_target, &IInStoryDriver::ReleaseLayObjDriver);
 }
 
 int32_t InStoryReadDriver::SendAttributeRun(const InTextRunStyleArr &runs, int32_t index, int32_t level) {

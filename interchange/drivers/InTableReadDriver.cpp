@@ -5,6 +5,7 @@
 #include "host/values/text/InTableCol.h"
 #include "host/values/text/InTableRow.h"
 #include "host/values/text/IxTabObjInImpl.h"
+#include "interchange/drivers/InNestedDriver.h"
 #include "interchange/drivers/InStoryReadDriver.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "platform/sys/Memory.h"
@@ -19,26 +20,11 @@ InTableReadDriver::~InTableReadDriver() {
 }
 
 int32_t InTableReadDriver::GetStoryDriver(IInStoryDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IInStoryDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetStoryDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    psys::Delete(m_storyReader);
-    if ((m_storyReader = psys::New<InStoryReadDriver>(nested, 0)) == nullptr)
-        return ZTErr::ALLOCERR;
-    driver = m_storyReader;
-    return 0;
+    return InWrapNestedDriver(m_storyReader, driver, m_target, &IInTableDriver::GetStoryDriver, 0);
 }
 
 int32_t InTableReadDriver::ReleaseStoryDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseStoryDriver() : 0;
-    psys::Delete(m_storyReader);
-    m_storyReader = nullptr;
-    return rc;
+    return InReleaseNestedDriver(m_storyReader, m_target, &IInTableDriver::ReleaseStoryDriver);
 }
 
 int32_t InTableReadDriver::SendAttributes(const IxAttributeArr &list) {

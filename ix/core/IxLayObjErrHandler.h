@@ -31,8 +31,12 @@ public:
     virtual int32_t AskContinue(int32_t code);
 
     int32_t IsInteractive() const { return m_interactive; }
+    // What a missing swatch becomes: -1 made, 0 None, 1 Black; other values none.
+    int32_t GetMissingSwatchPolicy() const { return m_missingSwatch; }
+    void SetMissingSwatchPolicy(int32_t policy) { m_missingSwatch = policy; }
 
 private:
     int32_t m_interactive;
+    int32_t m_missingSwatch = -1;
     ZTWStrArr m_reported[KindCount];
 };

@@ -1,5 +1,8 @@
 #include "host/document/documents/InDocUtils.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InErrors.h"
@@ -16,11 +19,14 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InAttributeDashStroke.h"
 #include "host/values/graphics/InAttributeGradient.h"
+#include "host/values/graphics/InAttributeStripeStroke.h"
 #include "host/values/graphics/InColorData.h"
 #include "host/values/graphics/InColorDataArr.h"
 #include "host/values/graphics/InGradientData.h"
 #include "platform/sys/Memory.h"
+#include "ix/core/IxLayObjErrHandler.h"
 #include "ix/core/IxLayObjReplaceHandler.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/objects/IxAttribute.h"
@@ -144,27 +150,29 @@ UID InDocUtils::FindColorSwatch(IDataBase *db, const ZTWString &name, double tin
         found = list->GetRegistrationSwatch();
     else
         found = FindSwatchByName(db, name, visibleOnly);
-    // A tint is a swatch of its own, which this document keeps none of.
-    return found != kInvalidUID && tint >= 0 ? kInvalidUID : found;
+    if (found != kInvalidUID && tint >= 0)
+        return utils->GetTintSwatch(UIDRef(db, found), tint);
+    return found;
 }
 
-UID InDocUtils::GetSwatchAttribute(UID &out, const IxAttribute &attribute, IDataBase *db, IHost2201 *,
-                                   int32_t visibleOnly, int32_t, IxLayObjReplaceHandler *names, IxLayObjErrHandler *) {
+UID InDocUtils::GetSwatchAttribute(UID &out, const IxAttribute &attribute, IDataBase *db, IHost2201 *target,
+                                   int32_t visibleOnly, int32_t update, IxLayObjReplaceHandler *names,
+                                   IxLayObjErrHandler *errors) {
     using namespace in_doc_utils;
     out = kInvalidUID;
     InterfacePtr<IUtils16108> utils(QuerySwatchUtils());
     InterfacePtr<IHost7F10B2> list(QuerySwatchList(db));
     if (!utils || !list)
         return out;
-    switch (attribute.GetType()) {
-    case IxAttributeType::IdName: {
+    const int32_t kind = attribute.GetType();
+    if (kind == IxAttributeType::IdName) {
         const ZTWString &name = static_cast<const IxAttributeIdName &>(attribute).GetName();
         out = FindSwatchByName(db, TranslateSwatchName(Replaced(name, names), 0), visibleOnly);
         if (out == kInvalidUID)
             out = utils->GetNoneSwatch(db);
-        break;
+        return out;
     }
-    case IxAttributeType::Color: {
+    if (kind == IxAttributeType::Color) {
         const auto &color = static_cast<const InAttributeColor &>(attribute);
         const ZTWString &own = color.GetName();
         const double tint = color.GetTint();
@@ -178,17 +186,102 @@ UID InDocUtils::GetSwatchAttribute(UID &out, const IxAttribute &attribute, IData
             out = list->GetRegistrationSwatch();
         else
             out = FindColorSwatch(db, TranslateSwatchName(Replaced(own, names), 0), tint, visibleOnly);
-        break;
-    }
-    case IxAttributeType::Gradient: {
+    } else if (kind == IxAttributeType::Gradient) {
         const ZTWString &name = static_cast<const InAttributeGradient &>(attribute).GetName();
         out = FindSwatchByName(db, TranslateSwatchName(Replaced(name, names), 0), visibleOnly);
-        break;
+    } else {
+        return out;
     }
-    default:
-        break;
+    if (out == kInvalidUID) {
+        const int32_t policy = errors ? errors->GetMissingSwatchPolicy() : -1;
+        if (policy == 0)
+            out = utils->GetNoneSwatch(db);
+        else if (policy == 1)
+            out = utils->GetBlackSwatch(db);
+        else if (policy == -1 && kind == IxAttributeType::Color)
+            out = CreateColorSwatchFor(target, db, static_cast<const InAttributeColor &>(attribute));
+        else if (policy == -1)
+            out = CreateGradientSwatch(target, db, static_cast<const InAttributeGradient &>(attribute));
+        return out;
+    }
+    if (update && utils->CheckSwatchUpdate(UIDRef(db, out)) == 0) {
+        // The caller gets the found swatch whether or not the change took.
+        if (kind == IxAttributeType::Color)
+            (void)UpdateColorSwatch(UIDRef(db, out), static_cast<const InAttributeColor &>(attribute));
+        else
+            (void)UpdateGradientSwatch(UIDRef(db, out), target, static_cast<const InAttributeGradient &>(attribute));
     }
     return out;
+}
+
+int32_t InDocUtils::ReadSwatch(const UIDRef &swatch, IxAttribute *&attribute, int32_t classId) {
+    using namespace in_doc_utils;
+    attribute = nullptr;
+    IDataBase *db = swatch.GetDataBase();
+    InterfacePtr<IUtils16108> utils(QuerySwatchUtils());
+    InterfacePtr<IHost7F10B2> list(QuerySwatchList(db));
+    if (!db || swatch.GetUID() == kInvalidUID || !utils)
+        return 0;
+    PMString hostName;
+    utils->GetSwatchName(hostName, db, swatch.GetUID());
+    const ZTWString name = TranslateSwatchName(InTextUtils::ToWString(hostName), 1);
+    const UID uid = swatch.GetUID();
+    // The marks that are no colours of their own travel by name alone.
+    if (uid == utils->GetNoneSwatch(db) || uid == utils->GetBlackSwatch(db) ||
+        (list && uid == list->GetRegistrationSwatch())) {
+        auto *mark = psys::New<InAttributeColor>(classId);
+        if (!mark)
+            return 0x70019;
+        mark->SetName(name);
+        attribute = mark;
+        return 0;
+    }
+    InterfacePtr<IHost1F01> color(static_cast<IHost1F01 *>(db->Instantiate(uid, IHost1F01::kDefaultIID)));
+    if (color) {
+        auto *made = psys::New<InAttributeColor>(classId);
+        if (!made)
+            return 0x70019;
+        made->SetName(name);
+        InterfacePtr<IHost1F04> models(static_cast<IHost1F04 *>(db->Instantiate(uid, IHost1F04::kDefaultIID)));
+        if (models)
+            made->SetColorIndex(models->GetColorModel());
+        const UID baseUID = utils->GetBaseSwatch(db, uid);
+        InterfacePtr<IHost1F01> base(baseUID != kInvalidUID
+                                         ? static_cast<IHost1F01 *>(db->Instantiate(baseUID, IHost1F01::kDefaultIID))
+                                         : nullptr);
+        IHost1F01 *from = base ? base.get() : color.get();
+        InColorData data;
+        data.SetColorSpace(from->GetColorSpace());
+        for (const double component : from->GetComponents()) {
+            if (data.AddValue(component) != 0) {
+                psys::Delete(made);
+                return 0x70019;
+            }
+        }
+        made->SetColorData(data);
+        InterfacePtr<IHost1F0E> tints(static_cast<IHost1F0E *>(color->QueryInterface(IHost1F0E::kDefaultIID)));
+        if (tints) {
+            made->SetColorReference(tints->GetTintProperty());
+            made->SetTint(tints->GetTintValue());
+        }
+        attribute = made;
+        return 0;
+    }
+    InterfacePtr<IHost5501> gradient(static_cast<IHost5501 *>(db->Instantiate(uid, IHost5501::kDefaultIID)));
+    if (!gradient)
+        return 0;
+    auto *made = psys::New<InAttributeGradient>(classId);
+    if (!made)
+        return 0x70019;
+    made->SetName(name);
+    InGradientData data;
+    if (const int32_t rc = ReadSwatchGradient(swatch, data); rc != 0) {
+        psys::Delete(made);
+        return rc;
+    }
+    made->SetGradientData(data);
+    attribute = made;
+    return 0;
 }
 
 int32_t InDocUtils::ReadSwatchGradient(const UIDRef &swatch, InGradientData &data) {
@@ -226,22 +319,286 @@ int32_t InDocUtils::ReadSwatchGradient(const UIDRef &swatch, InGradientData &dat
     return 0;
 }
 
-int32_t InDocUtils::GetStrokeType(IDataBase *db, const ZTWString &name, UID &uid, ClassID &cls, int32_t) {
-    InterfacePtr<IUtils5A04> utils(static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(IUtils5A04::kDefaultIID)));
-    InterfacePtr<IHost5A04> list(utils && db ? utils->QueryStrokeTypeList(db) : nullptr);
+namespace in_doc_utils {
+
+IUtils5A04 *QueryStrokeUtils() {
+    return static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(IUtils5A04::kDefaultIID));
+}
+
+bool IsDashClass(ClassID cls) {
+    return cls == hostid::kClass_5A43 || cls == hostid::kClass_5A5C;
+}
+
+// The style's root and class; null for no style.
+IPMUnknown *QueryStyleRoot(const UIDRef &style, ClassID &cls) {
+    IDataBase *db = style.GetDataBase();
+    IPMUnknown *root =
+        db && style.GetUID() != kInvalidUID ? db->Instantiate(style.GetUID(), IHost1624::kDefaultIID) : nullptr;
+    cls = root ? GetClass(root) : kInvalidClass;
+    return root;
+}
+
+std::vector<double> Values(const DoubleArr &values) {
+    std::vector<double> out;
+    for (int32_t i = 0; i < values.GetCount(); ++i)
+        out.push_back(values.GetAt(i));
+    return out;
+}
+
+} // namespace in_doc_utils
+
+int32_t InDocUtils::GetStrokeType(IDataBase *db, const ZTWString &name, UID &uid, ClassID &cls, int32_t fallback) {
+    uid = kInvalidUID;
+    cls = kInvalidClass;
+    InterfacePtr<IUtils5A04> utils(db ? in_doc_utils::QueryStrokeUtils() : nullptr);
+    InterfacePtr<IHost5A04> list(utils ? utils->QueryStrokeTypeList(db) : nullptr);
     if (!list)
         return 0;
-    const PMString wanted = InTextUtils::ToPMString(name);
-    for (int32_t i = 0; i < list->CountStrokeTypes(); ++i) {
-        ClassID entryClass = kInvalidClass;
-        UID entryUID = kInvalidUID;
-        list->GetStrokeTypeEntry(i, entryClass, entryUID);
-        InterfacePtr<IPMUnknown> type(utils->QueryStrokeType(list.get(), entryClass, entryUID));
-        if (type && utils->GetStrokeTypeName(type.get(), 0) == wanted) {
-            uid = entryUID;
-            cls = entryClass;
-            return 1;
+    PMString wanted = InTextUtils::ToPMString(name);
+    wanted.SetTranslatable(false);
+    int32_t index = utils->FindStrokeType(list.get(), wanted, 0);
+    if (index < 0)
+        index = utils->FindStrokeType(list.get(), wanted, 1);
+    if (index < 0 && fallback)
+        index = utils->FindStrokeType(list.get(), PMString(u"Solid", PMString::kNoTranslate), 0);
+    if (index >= 0)
+        list->GetStrokeTypeEntry(index, cls, uid);
+    return cls != kInvalidClass ? 1 : 0;
+}
+
+int32_t InDocUtils::ReadDashStrokeStyle(const UIDRef &style, ZTWString &name, ClassID &cls, DoubleArr &dashes,
+                                        int16_t &shortSetting, int32_t &longSetting) {
+    name = ZTWString();
+    cls = kInvalidClass;
+    dashes.SetSize(0);
+    shortSetting = 0;
+    longSetting = 0;
+    ClassID own = kInvalidClass;
+    InterfacePtr<IPMUnknown> root(in_doc_utils::QueryStyleRoot(style, own));
+    if (!root || !in_doc_utils::IsDashClass(own))
+        return 0;
+    InterfacePtr<IHost5A09> dash(static_cast<IHost5A09 *>(root->QueryInterface(IHost5A09::kDefaultIID)));
+    InterfacePtr<IUtils5A04> utils(in_doc_utils::QueryStrokeUtils());
+    if (!dash || !utils)
+        return 0;
+    name = InTextUtils::ToWString(utils->GetStrokeTypeName(root.get(), 0));
+    cls = own;
+    shortSetting = dash->GetDashShortSetting();
+    longSetting = dash->GetDashLongSetting();
+    for (int32_t i = 0; i < dash->CountDashValues(); ++i)
+        if (const int32_t rc = dashes.Add(dash->GetDashValue(i)); rc != 0)
+            return rc;
+    return 0;
+}
+
+int32_t InDocUtils::ReadStripeStrokeStyle(const UIDRef &style, ZTWString &name, ClassID &cls, DoubleArr &first,
+                                          DoubleArr &second) {
+    name = ZTWString();
+    cls = kInvalidClass;
+    first.SetSize(0);
+    second.SetSize(0);
+    ClassID own = kInvalidClass;
+    InterfacePtr<IPMUnknown> root(in_doc_utils::QueryStyleRoot(style, own));
+    if (!root || own != hostid::kClass_B016)
+        return 0;
+    InterfacePtr<IHostB001> stripes(static_cast<IHostB001 *>(root->QueryInterface(IHostB001::kDefaultIID)));
+    InterfacePtr<IUtils5A04> utils(in_doc_utils::QueryStrokeUtils());
+    if (!stripes || !utils)
+        return 0;
+    name = InTextUtils::ToWString(utils->GetStrokeTypeName(root.get(), 0));
+    cls = own;
+    for (int32_t i = 0; i < stripes->CountStripes(); ++i) {
+        double a = 0, b = 0;
+        stripes->GetStripe(i, a, b);
+        if (const int32_t rc = first.Add(a); rc != 0)
+            return rc;
+        if (const int32_t rc = second.Add(b); rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+int32_t InDocUtils::ReadStrokeStyleAttribute(const UIDRef &style, IxAttribute *&attribute) {
+    attribute = nullptr;
+    ClassID cls = kInvalidClass;
+    InterfacePtr<IPMUnknown> root(in_doc_utils::QueryStyleRoot(style, cls));
+    if (!root)
+        return 0;
+    ZTWString name;
+    ClassID read = kInvalidClass;
+    if (in_doc_utils::IsDashClass(cls)) {
+        auto *made = psys::New<InAttributeDashStroke>(static_cast<int32_t>(cls));
+        if (!made)
+            return 0x70019;
+        int16_t shortSetting = 0;
+        int32_t longSetting = 0;
+        if (const int32_t rc = ReadDashStrokeStyle(style, name, read, made->GetDashes(), shortSetting, longSetting);
+            rc != 0) {
+            psys::Delete(made);
+            return rc;
         }
+        made->SetName(name);
+        made->SetNumber(static_cast<int32_t>(cls));
+        made->SetShortOption(shortSetting);
+        made->SetLongOption(longSetting);
+        attribute = made;
+    } else if (cls == hostid::kClass_B016) {
+        auto *made = psys::New<InAttributeStripeStroke>(static_cast<int32_t>(cls));
+        if (!made)
+            return 0x70019;
+        if (const int32_t rc = ReadStripeStrokeStyle(style, name, read, made->GetStripes(), made->GetWidths());
+            rc != 0) {
+            psys::Delete(made);
+            return rc;
+        }
+        made->SetName(name);
+        made->SetNumber(static_cast<int32_t>(cls));
+        attribute = made;
+    }
+    return 0;
+}
+
+namespace in_doc_utils {
+
+// Runs a command of that class on one item; the command's code, or a failure when it cannot be made
+// or lacks its data.
+template <class Fill> int32_t RunOn(ClassID cls, const UIDList &items, Fill fill, UIDList *after = nullptr) {
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+    if (!cmd || !fill(cmd.Get()))
+        return InErr::COMMAND_FAILED;
+    cmd->SetItemList(items);
+    const int32_t rc = InCmdRunner::Process(cmd.Get(), 0);
+    if (after)
+        *after = cmd->GetItemListReference(0);
+    return rc;
+}
+
+// Finds the style by name or makes and names it; a found one is brought in line on update.
+// The made style is dropped again when its naming fails.
+template <class Change, class Create>
+int32_t PutStyle(UID &out, const ZTWString &name, ClassID strokeClass, const IxAttribute &wanted,
+                 const UIDRef &document, int32_t update, ClassID changeClass, Change change, ClassID createClass,
+                 Create create) {
+    out = kInvalidUID;
+    IDataBase *db = document.GetDataBase();
+    if (!db)
+        return 0;
+    UID found = kInvalidUID;
+    ClassID foundClass = kInvalidClass;
+    if (InDocUtils::GetStrokeType(db, name, found, foundClass, 0)) {
+        if (foundClass != strokeClass)
+            return 0;
+        out = found;
+        if (!update)
+            return 0;
+        IxAttribute *current = nullptr;
+        if (const int32_t rc = InDocUtils::ReadStrokeStyleAttribute(UIDRef(db, found), current); rc != 0)
+            return rc;
+        const bool same = current && current->Compare(wanted) == 0;
+        psys::Delete(current);
+        return same ? 0 : RunOn(changeClass, UIDList(UIDRef(db, found)), change);
+    }
+    UIDList made;
+    if (const int32_t rc = RunOn(
+            createClass, UIDList(UIDRef(db, db->GetRootUID())), [&](ICommand *cmd) { return create(cmd, foundClass); },
+            &made);
+        rc != 0 || made.Length() == 0)
+        return rc != 0 ? rc : InErr::COMMAND_FAILED;
+    const UIDList style(UIDRef(db, made.At(0)));
+    int32_t rc = RunOn(hostid::kClass_5A49, style, [&name](ICommand *cmd) {
+        HostInterfacePtr<IStringData> text(QueryHostInterface(cmd, IStringData::kDefaultIID));
+        PMString fixed = InTextUtils::ToPMString(name);
+        fixed.SetTranslatable(false);
+        if (text)
+            text->Set(fixed);
+        return text.Get() != nullptr;
+    });
+    if (rc == 0)
+        rc = RunOn(hostid::kClass_5A44, style, [](ICommand *) { return true; });
+    if (rc != 0) {
+        // The unnamed style is gone after the clean-up: nothing to hand back.
+        (void)RunOn(hostid::kClass_5A45, style, [](ICommand *) { return true; });
+        return rc;
+    }
+    out = made.At(0);
+    return 0;
+}
+
+} // namespace in_doc_utils
+
+int32_t InDocUtils::PutDashStrokeStyle(UID &out, const ZTWString &name, ClassID strokeClass, const DoubleArr &dashes,
+                                       int16_t shortSetting, int32_t longSetting, const UIDRef &document,
+                                       int32_t update) {
+    out = kInvalidUID;
+    if (!in_doc_utils::IsDashClass(strokeClass))
+        return 0;
+    InAttributeDashStroke wanted(static_cast<int32_t>(strokeClass));
+    wanted.SetName(name);
+    wanted.SetNumber(static_cast<int32_t>(strokeClass));
+    wanted.SetShortOption(shortSetting);
+    wanted.SetLongOption(longSetting);
+    for (int32_t i = 0; i < dashes.GetCount(); ++i)
+        if (wanted.GetDashes().Add(dashes.GetAt(i)) != 0)
+            return 0x70019;
+    const std::vector<double> values = in_doc_utils::Values(dashes);
+    const auto change = [&values](ICommand *cmd) {
+        HostInterfacePtr<IHost5A09> dash(QueryHostInterface(cmd, IHost5A09::kDefaultIID));
+        if (dash)
+            dash->SetDashValues(values);
+        return dash.Get() != nullptr;
+    };
+    const auto create = [&](ICommand *cmd, ClassID looked) {
+        HostInterfacePtr<IHost5A09> dash(QueryHostInterface(cmd, IHost5A09::kDefaultIID));
+        HostInterfacePtr<IHost16C> cls(QueryHostInterface(cmd, IHost16C::kDefaultIID));
+        if (!dash || !cls)
+            return false;
+        dash->SetDashSettings(shortSetting, longSetting);
+        dash->SetDashValues(values);
+        cls->Set(looked);
+        return true;
+    };
+    return in_doc_utils::PutStyle(out, name, strokeClass, wanted, document, update, hostid::kClass_5A47, change,
+                                  hostid::kClass_5A53, create);
+}
+
+int32_t InDocUtils::PutStripeStrokeStyle(UID &out, const ZTWString &name, ClassID strokeClass, const DoubleArr &first,
+                                         const DoubleArr &second, const UIDRef &document, int32_t update) {
+    out = kInvalidUID;
+    if (strokeClass != hostid::kClass_B016)
+        return 0;
+    InAttributeStripeStroke wanted(static_cast<int32_t>(strokeClass));
+    wanted.SetName(name);
+    wanted.SetNumber(static_cast<int32_t>(strokeClass));
+    for (int32_t i = 0; i < first.GetCount(); ++i)
+        if (wanted.GetStripes().Add(first.GetAt(i)) != 0 ||
+            wanted.GetWidths().Add(i < second.GetCount() ? second.GetAt(i) : 0.0) != 0)
+            return 0x70019;
+    // As many stripes as the first list has values; a short second list gives 0.
+    const auto stripes = [&](ICommand *cmd) {
+        HostInterfacePtr<IHostB006> data(QueryHostInterface(cmd, IHostB006::kDefaultIID));
+        if (!data)
+            return false;
+        data->SetStripeCount(first.GetCount());
+        for (int32_t i = 0; i < first.GetCount(); ++i)
+            data->SetStripe(i, first.GetAt(i), i < second.GetCount() ? second.GetAt(i) : 0.0);
+        return true;
+    };
+    return in_doc_utils::PutStyle(out, name, strokeClass, wanted, document, update, hostid::kClass_B018, stripes,
+                                  hostid::kClass_B01C, [&](ICommand *cmd, ClassID) { return stripes(cmd); });
+}
+
+int32_t InDocUtils::PutStrokeStyle(UID &out, const IxAttribute &attribute, const UIDRef &document, int32_t update) {
+    out = kInvalidUID;
+    const auto cls = static_cast<ClassID>(attribute.GetId());
+    if (attribute.GetType() == IxAttributeType::DashStroke && in_doc_utils::IsDashClass(cls)) {
+        const auto &dash = static_cast<const InAttributeDashStroke &>(attribute);
+        return PutDashStrokeStyle(out, dash.GetName(), cls, dash.GetDashes(), dash.GetShortOption(),
+                                  dash.GetLongOption(), document, update);
+    }
+    if (attribute.GetType() == IxAttributeType::StripeStroke && cls == hostid::kClass_B016) {
+        const auto &stripe = static_cast<const InAttributeStripeStroke &>(attribute);
+        return PutStripeStrokeStyle(out, stripe.GetName(), cls, stripe.GetStripes(), stripe.GetWidths(), document,
+                                    update);
     }
     return 0;
 }
@@ -257,15 +614,185 @@ int32_t InDocUtils::ReadSwatchColor(const UIDRef &swatch, InColorData &data, dou
     InterfacePtr<IHost1F04> models(static_cast<IHost1F04 *>(db->Instantiate(swatch.GetUID(), IHost1F04::kDefaultIID)));
     if (!color || !tints || !models)
         return 0;
+    InterfacePtr<IUtils16108> utils(in_doc_utils::QuerySwatchUtils());
+    const UID baseUID = utils ? utils->GetBaseSwatch(db, swatch.GetUID()) : kInvalidUID;
+    InterfacePtr<IHost1F01> base(
+        baseUID != kInvalidUID ? static_cast<IHost1F01 *>(db->Instantiate(baseUID, IHost1F01::kDefaultIID)) : nullptr);
+    if (baseUID != kInvalidUID && !base)
+        return 0;
+    IHost1F01 *from = base ? base.get() : color.get();
+    data.SetColorSpace(from->GetColorSpace());
+    for (const double component : from->GetComponents())
+        if (const int32_t rc = data.AddValue(component); rc != 0)
+            return rc;
     tint = tints->GetTintValue();
     tintProperty = tints->GetTintProperty();
     model = models->GetColorModel();
-    // Without tint swatches a swatch is its own base.
-    data.SetColorSpace(color->GetColorSpace());
-    for (const double component : color->GetComponents())
-        if (const int32_t rc = data.AddValue(component); rc != 0)
-            return rc;
     return 0;
+}
+
+UID InDocUtils::CreateColorSwatch(IHost2201 *target, const ZTWString &name, const InColorData &data, int16_t model) {
+    InterfacePtr<IUtils16108> utils(in_doc_utils::QuerySwatchUtils());
+    if (!utils || !target)
+        return kInvalidUID;
+    const PMString host = InTextUtils::ToPMString(name);
+    const int32_t space = data.GetColorSpace();
+    const int32_t count = space == 6 ? 4 : 3;
+    if ((space != 5 && space != 6 && space != 7) || data.GetValueCount() < count)
+        return kInvalidUID;
+    const auto v = [&data](int32_t i) { return data.GetValue(i); };
+    if (model == -1)
+        model = 0;
+    if (model == 0)
+        return space == 5   ? utils->CreateProcessRGB(target, host, v(0), v(1), v(2))
+               : space == 6 ? utils->CreateProcessCMYK(target, host, v(0), v(1), v(2), v(3))
+                            : utils->CreateProcessLab(target, host, v(0), v(1), v(2));
+    if (model == 1)
+        return space == 5   ? utils->CreateSpotRGB(target, host, v(0), v(1), v(2))
+               : space == 6 ? utils->CreateSpotCMYK(target, host, v(0), v(1), v(2), v(3))
+                            : utils->CreateSpotLab(target, host, v(0), v(1), v(2));
+    return kInvalidUID;
+}
+
+UID InDocUtils::CreateColorSwatchFor(IHost2201 *target, IDataBase *db, const InAttributeColor &color) {
+    InterfacePtr<IUtils16108> utils(in_doc_utils::QuerySwatchUtils());
+    if (!utils)
+        return kInvalidUID;
+    UID swatch = FindSwatchByName(db, color.GetName(), 0);
+    if (swatch == kInvalidUID)
+        swatch = CreateColorSwatch(target, color.GetName(), color.GetColorData(), color.GetColorIndex());
+    if (swatch != kInvalidUID && color.GetTint() >= 0)
+        return utils->CreateTintSwatch(UIDRef(db, swatch), color.GetTint());
+    return swatch;
+}
+
+namespace in_doc_utils {
+
+// Sets type, stops, stop colours, locations and midpoints; false when a stop colour can be
+// neither found nor made, which leaves the later stops unset.
+bool FillGradient(IHost5501 *gradient, IHost2201 *target, IDataBase *db, IHost7F10B2 *list,
+                  const InGradientData &data) {
+    const int32_t n = std::min(data.GetLocations().GetCount(), data.GetColors().GetCount());
+    gradient->SetGradientType(data.GetGradientType());
+    gradient->SetStopCount(n);
+    for (int32_t i = 0; i < n; ++i) {
+        const InColorData *stop = data.GetColors().GetAt(i);
+        if (!stop)
+            return false;
+        std::vector<double> components;
+        for (int32_t k = 0; k < stop->GetValueCount(); ++k)
+            components.push_back(stop->GetValue(k));
+        UID swatch = list->FindColorSwatch(stop->GetColorSpace(), components);
+        if (swatch == kInvalidUID)
+            swatch = InDocUtils::CreateColorSwatch(target, ZTWString(), *stop, 0);
+        if (swatch == kInvalidUID)
+            return false;
+        gradient->SetStopColor(i, UIDRef(db, swatch));
+        gradient->SetStopLocation(i, data.GetLocations().GetAt(i));
+        // A short midpoint list leaves the stop's midpoint halfway.
+        gradient->SetStopMidpoint(i, i < data.GetMidpoints().GetCount() ? data.GetMidpoints().GetAt(i) : 50.0);
+    }
+    return n > 0;
+}
+
+} // namespace in_doc_utils
+
+UID InDocUtils::CreateGradientSwatch(IHost2201 *target, IDataBase *db, const InAttributeGradient &gradient) {
+    using namespace in_doc_utils;
+    InterfacePtr<IHost7F10B2> list(QuerySwatchList(db));
+    InterfacePtr<IUtils16108> utils(QuerySwatchUtils());
+    InterfacePtr<IUtils16DA> objects(static_cast<IUtils16DA *>(UtilsBoss::QueryUtils(IUtils16DA::kDefaultIID)));
+    if (!list || !utils || !objects)
+        return kInvalidUID;
+    InterfacePtr<IHost5501> prepared(
+        static_cast<IHost5501 *>(objects->CreateObject(hostid::kClass_5503, IHost5501::kDefaultIID)));
+    InterfacePtr<IHost7F10B1> named(
+        prepared ? static_cast<IHost7F10B1 *>(prepared->QueryInterface(IHost7F10B1::kDefaultIID)) : nullptr);
+    if (!prepared || !named)
+        return kInvalidUID;
+    named->SetSwatchName(InTextUtils::ToPMString(gradient.GetName()));
+    named->SetSecondProperty(1);
+    if (!FillGradient(prepared.get(), target, db, list.get(), gradient.GetGradientData()))
+        return kInvalidUID;
+    return utils->CreateGradientSwatch(target, hostid::kClass_5503, prepared.get());
+}
+
+int32_t InDocUtils::UpdateColorSwatch(const UIDRef &swatch, const InAttributeColor &color) {
+    IDataBase *db = swatch.GetDataBase();
+    InterfacePtr<IHost1F01> own(db && swatch.GetUID() != kInvalidUID
+                                    ? static_cast<IHost1F01 *>(db->Instantiate(swatch.GetUID(), IHost1F01::kDefaultIID))
+                                    : nullptr);
+    InterfacePtr<IHost7F10B2> list(in_doc_utils::QuerySwatchList(db));
+    if (!own || !list)
+        return 0;
+    InColorData current;
+    double tint = InAttributeColor::kNoTint;
+    int32_t property = 0;
+    int16_t model = -1;
+    if (const int32_t rc = ReadSwatchColor(swatch, current, tint, property, model); rc != 0)
+        return rc;
+    const int16_t wantedModel = color.GetColorIndex();
+    if (current == color.GetColorData() && tint == color.GetTint() && property == color.GetColorReference() &&
+        (model == wantedModel || wantedModel == -1))
+        return 0;
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_1F0E));
+    HostInterfacePtr<IHost1F01> newColor(QueryHostInterface(cmd.Get(), IHost1F01::kDefaultIID));
+    HostInterfacePtr<IHost1F0E> newTint(QueryHostInterface(cmd.Get(), IHost1F0E::kDefaultIID));
+    HostInterfacePtr<IHost1004> target(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
+    HostInterfacePtr<IHost1F0C> toggle(QueryHostInterface(cmd.Get(), IHost1F0C::kDefaultIID));
+    HostInterfacePtr<IHost1F04> newModel(QueryHostInterface(cmd.Get(), IHost1F04::kDefaultIID));
+    if (!cmd || !newColor || !newTint || !target || !toggle || !newModel)
+        return 0;
+    toggle->Set(1);
+    target->Set(UIDRef(db, db->GetRootUID()));
+    std::vector<double> components;
+    for (int32_t i = 0; i < color.GetColorData().GetValueCount(); ++i)
+        components.push_back(color.GetColorData().GetValue(i));
+    newColor->SetColor(color.GetColorData().GetColorSpace(), components);
+    newTint->SetTintValue(color.GetTint());
+    newTint->SetTintProperty(color.GetColorReference());
+    if (wantedModel != -1)
+        newModel->SetColorModel(wantedModel);
+    cmd->SetItemList(UIDList(swatch));
+    return InCmdRunner::Process(cmd.Get(), 0);
+}
+
+int32_t InDocUtils::UpdateGradientSwatch(const UIDRef &swatch, IHost2201 *target, const InAttributeGradient &gradient) {
+    IDataBase *db = swatch.GetDataBase();
+    InterfacePtr<IHost5501> own(db && swatch.GetUID() != kInvalidUID
+                                    ? static_cast<IHost5501 *>(db->Instantiate(swatch.GetUID(), IHost5501::kDefaultIID))
+                                    : nullptr);
+    InterfacePtr<IHost14C> options(
+        own ? static_cast<IHost14C *>(db->Instantiate(swatch.GetUID(), IHost14C::kDefaultIID)) : nullptr);
+    if (!own || !options)
+        return 0;
+    InGradientData current;
+    if (const int32_t rc = ReadSwatchGradient(swatch, current); rc != 0)
+        return rc;
+    if (current == gradient.GetGradientData())
+        return 0;
+    InterfacePtr<IHost7F10B2> list(in_doc_utils::QuerySwatchList(db));
+    if (!list)
+        return 0;
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_5508));
+    HostInterfacePtr<IHost5501> data(QueryHostInterface(cmd.Get(), IHost5501::kDefaultIID));
+    HostInterfacePtr<IHost1004> item(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
+    HostInterfacePtr<IHost14C> newOptions(QueryHostInterface(cmd.Get(), IHost14C::kDefaultIID));
+    if (!cmd || !data || !item || !newOptions)
+        return 0;
+    item->Set(swatch);
+    int16_t first = 0, second = 0, fifth = 0;
+    int32_t third = 0, fourth = 0;
+    options->GetGradientOptions(first, second, third, fourth, fifth);
+    newOptions->SetGradientOptions(first, second, third, fourth, fifth);
+    // A stop colour that can be neither found nor made would leave the swatch with stops of
+    // no colour: nothing is changed and the failure is the caller's.
+    if (!in_doc_utils::FillGradient(data.Get(), target, db, list.get(), gradient.GetGradientData()) &&
+        gradient.GetGradientData().GetLocations().GetCount() > 0 &&
+        gradient.GetGradientData().GetColors().GetCount() > 0)
+        return InErr::COMMAND_FAILED;
+    cmd->SetItemList(UIDList(swatch));
+    return InCmdRunner::Process(cmd.Get(), 0);
 }
 
 int32_t InDocUtils::IsSessionDatabase(const IDataBase *db) {

@@ -9,8 +9,11 @@
 #include "platform/hostsim/sdk/PMTypes.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
+class DoubleArr;
 class IDataBase;
 class IHost2201;
+class InAttributeColor;
+class InAttributeGradient;
 class InColorData;
 class InGradientData;
 class IxAttribute;
@@ -51,27 +54,69 @@ public:
     // local ones in the interface language; toEnglish turns a local name into English, else
     // the reverse, ignoring case; other names pass unchanged.
     static ZTWString TranslateSwatchName(const ZTWString &name, int32_t toEnglish);
+    // The colour or gradient attribute (made with classId, the caller's) of a swatch; null for an
+    // invalid UID or a swatch of neither kind. 0 or 0x70019.
+    [[nodiscard]] static int32_t ReadSwatch(const UIDRef &swatch, IxAttribute *&attribute, int32_t classId);
     // The swatch of that name in the document's list; with visibleOnly only one the list places.
     static UID FindSwatchByName(IDataBase *db, const ZTWString &name, int32_t visibleOnly);
     // The special swatches by their exact English names, others by name; a tint of 0 or more
-    // asks for the tint swatch of the one found, which this host does not keep (kInvalidUID).
+    // gives the tint swatch of the one found, kInvalidUID when the document has none.
     static UID FindColorSwatch(IDataBase *db, const ZTWString &name, double tint, int32_t visibleOnly);
-    // The document's swatch for a name-only, colour or gradient attribute, found by name (names
-    // pass the replacement handler first). A missing name-only swatch is the None swatch; a
-    // missing colour or gradient is not made here, so it gives kInvalidUID.
+    // The document's swatch for a name-only, colour or gradient attribute (names pass the
+    // replacement handler first). A missing name-only swatch is the None swatch; a missing colour
+    // or gradient is what the error handler's policy says, else made in the target. With update,
+    // a found swatch the host lets change is brought in line with the attribute.
     static UID GetSwatchAttribute(UID &out, const IxAttribute &attribute, IDataBase *db, IHost2201 *target,
                                   int32_t visibleOnly, int32_t update, IxLayObjReplaceHandler *names,
                                   IxLayObjErrHandler *errors);
     // A gradient swatch's type and stops: cleared first, empty for a swatch without gradient;
     // 0x70019 when a stop colour cannot be made (the later ones are skipped).
     [[nodiscard]] static int32_t ReadSwatchGradient(const UIDRef &swatch, InGradientData &data);
-    // The stroke type of that name among the document's stroke types: non-zero with its UID and
-    // class, else 0 (both out values left as they were).
-    static int32_t GetStrokeType(IDataBase *db, const ZTWString &name, UID &uid, ClassID &cls, int32_t flag);
-    // A flat colour swatch's colour: cleared first; only a swatch with colour, tint and model is
-    // read. 0.
+    // A flat colour swatch's colour (a tint's from its base): cleared first; only a swatch with
+    // colour, tint and model is read. 0.
     [[nodiscard]] static int32_t ReadSwatchColor(const UIDRef &swatch, InColorData &data, double &tint,
                                                  int32_t &tintProperty, int16_t &model);
+
+    // The swatch of a colour attribute by its own name, made when missing (an existing one is
+    // never changed); a tint gives the tint swatch of that colour.
+    static UID CreateColorSwatchFor(IHost2201 *target, IDataBase *db, const InAttributeColor &color);
+    // One named RGB, four-colour or Lab swatch, process (model 0 or -1) or spot (1); kInvalidUID
+    // for other spaces and models.
+    static UID CreateColorSwatch(IHost2201 *target, const ZTWString &name, const InColorData &data, int16_t model);
+    // A gradient swatch with a colour swatch per stop (found by colour, else made unnamed);
+    // kInvalidUID without stops or when a stop colour cannot be had.
+    static UID CreateGradientSwatch(IHost2201 *target, IDataBase *db, const InAttributeGradient &gradient);
+    // The document's stroke style of that name (exactly, else ignoring case; with fallback
+    // "Solid" when neither): non-zero with its UID and class, else 0 with kInvalidUID and
+    // kInvalidClass.
+    static int32_t GetStrokeType(IDataBase *db, const ZTWString &name, UID &uid, ClassID &cls, int32_t fallback);
+    // A dash or stripe style the document defines: outputs emptied first and left empty for
+    // other styles. 0 or the error of appending a value.
+    [[nodiscard]] static int32_t ReadDashStrokeStyle(const UIDRef &style, ZTWString &name, ClassID &cls,
+                                                     DoubleArr &dashes, int16_t &shortSetting, int32_t &longSetting);
+    [[nodiscard]] static int32_t ReadStripeStrokeStyle(const UIDRef &style, ZTWString &name, ClassID &cls,
+                                                       DoubleArr &first, DoubleArr &second);
+    // The dash or stripe attribute (class and stroke class the style's) of a defined style, the
+    // caller's; null for other styles. 0, 0x70019 or an append error.
+    [[nodiscard]] static int32_t ReadStrokeStyleAttribute(const UIDRef &style, IxAttribute *&attribute);
+    // Makes sure a dash (stripe) style of that name is in the document: found (changed on update
+    // when it differs) or made and named. out is kInvalidUID for another class under that name
+    // and when nothing results. 0, or the failure of a change, creation or naming.
+    [[nodiscard]] static int32_t PutDashStrokeStyle(UID &out, const ZTWString &name, ClassID strokeClass,
+                                                    const DoubleArr &dashes, int16_t shortSetting, int32_t longSetting,
+                                                    const UIDRef &document, int32_t update);
+    [[nodiscard]] static int32_t PutStripeStrokeStyle(UID &out, const ZTWString &name, ClassID strokeClass,
+                                                      const DoubleArr &first, const DoubleArr &second,
+                                                      const UIDRef &document, int32_t update);
+    // The same from a dash or stripe attribute, by its class.
+    [[nodiscard]] static int32_t PutStrokeStyle(UID &out, const IxAttribute &attribute, const UIDRef &document,
+                                                int32_t update);
+
+    // Brings a colour swatch in line with the attribute by command; 0 when nothing differs.
+    [[nodiscard]] static int32_t UpdateColorSwatch(const UIDRef &swatch, const InAttributeColor &color);
+    // The same for a gradient swatch; a stop colour that cannot be had changes nothing and fails.
+    [[nodiscard]] static int32_t UpdateGradientSwatch(const UIDRef &swatch, IHost2201 *target,
+                                                      const InAttributeGradient &gradient);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

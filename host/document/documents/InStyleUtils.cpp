@@ -230,6 +230,19 @@ int32_t ReadSwatchAttribute(InAttributeList &value, int32_t c, IDataBase *db, UI
     return value.SetColorAttribute(c, name, data, tint, tintProperty, model);
 }
 
+// A new empty group at the end of groups; 0, kNoMemory or the array's error (then none is added).
+int32_t AddGroup(InStyleGroupArr &groups, InStyleGroup *&group) {
+    group = psys::New<InStyleGroup>();
+    if (!group)
+        return kNoMemory;
+    if (const int32_t rc = groups.Add(group); rc != 0) {
+        psys::Delete(group);
+        group = nullptr;
+        return rc;
+    }
+    return 0;
+}
+
 } // namespace in_style_utils
 
 int32_t InStyleUtils::MapBuiltInObjectStyleName(const ZTWString &name, int32_t toInterfaceLanguage, ZTWString &result) {
@@ -755,13 +768,9 @@ int32_t InStyleUtils::ReadObjectStyleGroups(const UIDRef &workspace, InStyleGrou
         const UID child = group->GetChildUID(i);
         if (InterfacePtr<IHost1B904> mark{Query<IHost1B904>(db, child)})
             continue;
-        InStyleGroup *value = psys::New<InStyleGroup>();
-        if (!value)
-            return kNoMemory;
-        if (const int32_t rc = root.subGroups.Add(value); rc != 0) {
-            psys::Delete(value);
+        InStyleGroup *value = nullptr;
+        if (const int32_t rc = AddGroup(root.subGroups, value); rc != 0)
             return rc;
-        }
         if (const int32_t rc = ReadStyleGroups(UIDRef(db, child), *value); rc != 0)
             return rc;
     }
@@ -914,16 +923,12 @@ int32_t InStyleUtils::ParseStyleGroupPath(const ZTWString &path, InStyleGroupArr
     const int32_t at = path.FindChar(in_style_utils::kPathSeparator);
     if (at < 0)
         return 0;
-    InStyleGroup *group = psys::New<InStyleGroup>();
-    int32_t rc = group ? 0 : in_style_utils::kNoMemory;
+    InStyleGroup *group = nullptr;
+    int32_t rc = in_style_utils::AddGroup(groups, group);
     if (rc == 0) {
         group->name = path.Mid(0, at);
-        rc = groups.Add(group);
-        if (rc != 0)
-            psys::Delete(group);
-    }
-    if (rc == 0)
         rc = ParseStyleGroupPath(path.Mid(at + 1), group->subGroups);
+    }
     if (rc != 0)
         groups.DeleteAll();
     return rc;
@@ -943,13 +948,9 @@ int32_t InStyleUtils::ReadStyleGroups(const UIDRef &group, InStyleGroup &value) 
         const UID child = children->GetChildUID(i);
         if (IsStyle(db, child))
             continue;
-        InStyleGroup *sub = psys::New<InStyleGroup>();
-        if (!sub)
-            return kNoMemory;
-        if (const int32_t rc = value.subGroups.Add(sub); rc != 0) {
-            psys::Delete(sub);
+        InStyleGroup *sub = nullptr;
+        if (const int32_t rc = AddGroup(value.subGroups, sub); rc != 0)
             return rc;
-        }
         if (const int32_t rc = ReadStyleGroups(UIDRef(db, child), *sub); rc != 0)
             return rc;
     }

@@ -1,5 +1,6 @@
 #include "host/document/startup/InLibServiceData.h"
 
+#include "host/document/startup/InSessionUtils.h"
 #include "host/ui/registry/IInLibUIServiceData.h"
 #include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -10,13 +11,7 @@ namespace in_lib_service_data {
 
 const InFactory<InLibServiceData, IInLibServiceData> gFactory(hostid::kImpl_AD080, "InLibServiceData");
 
-// The manager the getter gives, with the interface released again: the data lives as long as the
-// session object, which the host holds.
-template <class T> T *FromData(T *(IInLibServiceData::*getter)()) {
-    InterfacePtr<IInLibServiceData> data(IInLibServiceData::QueryFromSession());
-    return data ? (data.get()->*getter)() : nullptr;
-}
-
+// The user-interface manager the getter gives, with the interface released again.
 template <class T> T *FromUIData(T *(IInLibUIServiceData::*getter)()) {
     InterfacePtr<IInLibUIServiceData> data(IInLibUIServiceData::QueryFromSession());
     return data ? (data.get()->*getter)() : nullptr;
@@ -36,14 +31,14 @@ InLibServiceData::~InLibServiceData() = default;
 IxSessionData InLibSessionData() {
     using namespace in_lib_service_data;
     IxSessionData data;
-    data.docEventManager = [] { return FromData(&IInLibServiceData::GetDocEventManager); };
-    data.idleEventManager = [] { return FromData(&IInLibServiceData::GetIdleEventManager); };
-    data.layoutEventManager = [] { return FromData(&IInLibServiceData::GetLayoutEventManager); };
-    data.moduleManager = [] { return FromData(&IInLibServiceData::GetModuleManager); };
-    data.msgEventManager = [] { return FromData(&IInLibServiceData::GetMsgEventManager); };
-    data.docCommandManager = [] { return FromData(&IInLibServiceData::GetDocCommandManager); };
-    data.markTextEventManager = [] { return FromData(&IInLibServiceData::GetMarkTextEventManager); };
-    data.limitEventManager = [] { return FromData(&IInLibServiceData::GetLimitEventManager); };
+    data.docEventManager = &InSessionUtils::GetDocEventManager;
+    data.idleEventManager = &InSessionUtils::GetIdleEventManager;
+    data.layoutEventManager = &InSessionUtils::GetLayoutEventManager;
+    data.moduleManager = &InSessionUtils::GetModuleManager;
+    data.msgEventManager = &InSessionUtils::GetMsgEventManager;
+    data.docCommandManager = &InSessionUtils::GetDocCommandManager;
+    data.markTextEventManager = &InSessionUtils::GetMarkTextEventManager;
+    data.limitEventManager = &InSessionUtils::GetLimitEventManager;
     data.windowManager = [] { return FromUIData(&IInLibUIServiceData::GetWindowManager); };
     data.docDragManager = [] { return FromUIData(&IInLibUIServiceData::GetDocDragManager); };
     data.menuManager = [] { return FromUIData(&IInLibUIServiceData::GetMenuManager); };

@@ -8,6 +8,7 @@
 #include "host/ui/controls/IxCheckBoxImpl.h"
 #include "host/ui/controls/IxEditImpl.h"
 #include "host/ui/controls/IxImageButtonImpl.h"
+#include "host/ui/controls/IxImageListImpl.h"
 #include "host/ui/controls/IxListBoxImpl.h"
 #include "host/ui/controls/IxPWEditImpl.h"
 #include "host/ui/controls/IxPopupImpl.h"
@@ -16,10 +17,12 @@
 #include "host/ui/controls/IxRiderImpl.h"
 #include "host/ui/controls/IxSplitBarImpl.h"
 #include "host/ui/controls/IxStaticTextImpl.h"
+#include "host/ui/controls/IxTreeCtrlImpl.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxImageButton.h"
+#include "ix/window/IxImageList.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPWEdit.h"
 #include "ix/window/IxPopup.h"
@@ -28,6 +31,7 @@
 #include "ix/window/IxRider.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
+#include "ix/window/IxTreeCtrl.h"
 
 namespace {
 
@@ -55,6 +59,10 @@ IxControlImpl *Create(IxControl *control, int32_t kind) {
         return new (std::nothrow) IxSplitBarImpl(static_cast<IxSplitBar *>(control));
     case kIxListBox:
         return new (std::nothrow) IxListBoxImpl(static_cast<IxListBox *>(control));
+    case kIxImageList:
+        return new (std::nothrow) IxImageListImpl(static_cast<IxImageList *>(control));
+    case kIxTreeCtrl:
+        return new (std::nothrow) IxTreeCtrlImpl(static_cast<IxTreeCtrl *>(control));
     case kIxPrimitiveView:
         return new (std::nothrow) IxPrimitiveViewImpl(static_cast<IxPrimitiveView *>(control));
     default:
@@ -162,6 +170,78 @@ void ListBoxRoutines(IxControlHost &h) {
     h.setDisplayParams = [](IxControlImpl *impl, int32_t singular, int32_t plural) {
         if (auto *list = As<IxListBoxImpl>(impl))
             list->SetDisplayParams(singular, plural);
+    };
+}
+
+// The tree's forwarding, each to the implementation when it is a tree's.
+void TreeRoutines(IxControlHost &h) {
+    h.setTreeController = [](IxControlImpl *impl, ZTTreeLB2Controller *controller) {
+        if (auto *tree = As<IxTreeCtrlImpl>(impl))
+            tree->SetController(controller);
+    };
+    h.getSelectedNodes = [](IxControlImpl *impl, ZTKeyArr &keys) {
+        if (auto *tree = As<IxTreeCtrlImpl>(impl))
+            tree->GetSelectedNodes(keys);
+    };
+    h.setSelectedNodes = [](IxControlImpl *impl, const ZTKeyArr &keys) {
+        if (auto *tree = As<IxTreeCtrlImpl>(impl))
+            tree->SetSelectedNodes(keys);
+    };
+    h.getNodeAtPoint = [](IxControlImpl *impl, double x, double y) {
+        auto *tree = As<IxTreeCtrlImpl>(impl);
+        return tree ? tree->GetNodeAtPoint(x, y) : -1;
+    };
+    h.getDropNode = [](IxControlImpl *impl) {
+        auto *tree = As<IxTreeCtrlImpl>(impl);
+        return tree ? tree->GetDropNode() : -1;
+    };
+    h.setDropNode = [](IxControlImpl *impl, int32_t key) {
+        if (auto *tree = As<IxTreeCtrlImpl>(impl))
+            tree->SetDropNode(key);
+    };
+    h.setTreeOption = [](IxControlImpl *impl, int32_t option, int32_t flag) {
+        if (auto *tree = As<IxTreeCtrlImpl>(impl))
+            tree->SetOption(option, flag);
+    };
+}
+
+// The image list's forwarding, each to the implementation when it is an image list's.
+void ImageListRoutines(IxControlHost &h) {
+    h.setImageData = [](IxControlImpl *impl, ZTImageListData *data) {
+        if (auto *list = As<IxImageListImpl>(impl))
+            list->SetData(data);
+    };
+    h.getImageData = [](IxControlImpl *impl) -> ZTImageListData * {
+        auto *list = As<IxImageListImpl>(impl);
+        return list ? list->GetData() : nullptr;
+    };
+    h.getSelectedItemCount = [](IxControlImpl *impl) {
+        auto *list = As<IxImageListImpl>(impl);
+        return list ? list->GetSelectedCount() : 0;
+    };
+    h.getSelectedItemAt = [](IxControlImpl *impl, int32_t index) {
+        auto *list = As<IxImageListImpl>(impl);
+        return list ? list->GetSelectedItemAt(index) : -1;
+    };
+    h.selectAllItems = [](IxControlImpl *impl, int32_t select) {
+        if (auto *list = As<IxImageListImpl>(impl))
+            list->SelectAll(select);
+    };
+    h.getItemAtPoint = [](IxControlImpl *impl, double x, double y) {
+        auto *list = As<IxImageListImpl>(impl);
+        return list ? list->GetItemAtPoint(x, y) : -1;
+    };
+    h.getDropItem = [](IxControlImpl *impl) {
+        auto *list = As<IxImageListImpl>(impl);
+        return list ? list->GetDropItem() : -1;
+    };
+    h.getDropMark = [](IxControlImpl *impl) -> int16_t {
+        auto *list = As<IxImageListImpl>(impl);
+        return list ? list->GetDropMark() : 0;
+    };
+    h.setDropItem = [](IxControlImpl *impl, int32_t item, int16_t on) {
+        if (auto *list = As<IxImageListImpl>(impl))
+            list->SetDropItem(item, on);
     };
 }
 
@@ -303,6 +383,8 @@ IxControlHost IxControlImplRoutines() {
             bar->SetRange(a, b);
     };
     ListBoxRoutines(h);
+    TreeRoutines(h);
+    ImageListRoutines(h);
     h.addPrimitive = [](IxControlImpl *impl, const IxPrimitive *primitive) {
         auto *view = As<IxPrimitiveViewImpl>(impl);
         return view ? view->AddPrimitive(primitive) : 0;

@@ -116,6 +116,7 @@ void InCustomCtrlAreaView::Draw(IViewPort *viewPort, SysRgn updateRgn) {
     port.m_context = &context;
     port.m_offscreenValue = offscreen->GetValue();
     port.m_port = graphics.get();
+    port.m_viewPort = offscreenViewPort.get();
     DrawContent(port);
     graphics->stroke();
 

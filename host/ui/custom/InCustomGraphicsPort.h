@@ -50,6 +50,8 @@ public:
     IGraphicsPort *m_port = nullptr;
     IGraphicsContext *m_context = nullptr;
     IPMUnknown *m_view = nullptr;
+    // The pass's offscreen viewport (0x1602), where platform icons draw.
+    IPMUnknown *m_viewPort = nullptr;
     // The parent's interface 0x112; text is shortened only in a pass that has it and a context.
     IPMUnknown *m_parent = nullptr;
     int32_t m_offscreenValue = 0;

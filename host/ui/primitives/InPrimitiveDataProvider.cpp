@@ -9,6 +9,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
+// File-local names in a named namespace: the library builds in unity batches.
 namespace in_primitive_data_provider {
 
 const InFactory<InPrimitiveDataProvider, IInPrimitiveDataProvider> gFactory(hostid::kImpl_AD018,

@@ -5,11 +5,10 @@
 #include "interchange/xp/boxes/XpBox.h"
 #include "interchange/ztxp/boxes/XpBoxPropRows.h"
 #include "interchange/ztxp/boxes/XpTableReadDriver.h"
+#include "interchange/ztxp/drivers/XpNestedDriver.h"
 #include "ix/objects/IxAttributeArr.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/storage/IxStorageData.h"
-
-#include <new>
 
 XpBoxReadDriver::XpBoxReadDriver(IXpBoxDriver *target, int32_t documentFlag)
     : XpBoxDriverForwarder(target), m_documentFlag(documentFlag) {}
@@ -20,47 +19,19 @@ XpBoxReadDriver::~XpBoxReadDriver() {
 }
 
 int32_t XpBoxReadDriver::GetBoxDriver(IXpBoxDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpBoxDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetBoxDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    delete m_member;
-    m_member = new (std::nothrow) XpBoxReadDriver(nested, 0);
-    driver = m_member;
-    return m_member ? 0 : 0x70019;
+    return XpWrapNestedDriver(m_member, driver, m_target, &IXpBoxDriver::GetBoxDriver, 0);
 }
 
 int32_t XpBoxReadDriver::ReleaseBoxDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseBoxDriver() : 0;
-    delete m_member;
-    m_member = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_member, m_target, &IXpBoxDriver::ReleaseBoxDriver);
 }
 
 int32_t XpBoxReadDriver::GetTableDriver(IXpTableDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpTableDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetTableDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    delete m_table;
-    m_table = new (std::nothrow) XpTableReadDriver(nested, 0);
-    driver = m_table;
-    return m_table ? 0 : 0x70019;
+    return XpWrapNestedDriver(m_table, driver, m_target, &IXpBoxDriver::GetTableDriver, 0);
 }
 
 int32_t XpBoxReadDriver::ReleaseTableDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseTableDriver() : 0;
-    delete m_table;
-    m_table = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_table, m_target, &IXpBoxDriver::ReleaseTableDriver);
 }
 
 int32_t XpBoxReadDriver::ReadBox(const XpBox &box) {
@@ -92,36 +63,20 @@ int32_t XpBoxReadDriver::WalkBox(const XpBox &box) {
         if (int32_t rc = AddSlug(slug))
             return rc;
     }
-    if (!box.GetTable().IsEmpty()) {
-        IXpTableDriver *table = nullptr;
-        if (int32_t rc = GetTableDriver(table))
+    if (!box.GetTable().IsEmpty())
+        if (int32_t rc =
+                XpWalkNestedDriver(*this, &XpBoxReadDriver::GetTableDriver, &XpBoxReadDriver::ReleaseTableDriver,
+                                   m_table, [&](XpTableReadDriver &table) { return table.ReadTable(box.GetTable()); }))
             return rc;
-        if (table) {
-            const int32_t walked = m_table->ReadTable(box.GetTable());
-            const int32_t released = ReleaseTableDriver();
-            if (walked)
-                return walked;
-            if (released)
-                return released;
-        }
-    }
     if (box.GetAttributes().GetList().GetCount() > 0)
         if (int32_t rc = WalkAttributes(box.GetAttributes().GetList()))
             return rc;
     const XpBoxArr &members = box.GetMembers();
-    for (int32_t i = 0; i < members.GetCount(); ++i) {
-        IXpBoxDriver *member = nullptr;
-        if (int32_t rc = GetBoxDriver(member))
+    for (int32_t i = 0; i < members.GetCount(); ++i)
+        if (int32_t rc =
+                XpWalkNestedDriver(*this, &XpBoxReadDriver::GetBoxDriver, &XpBoxReadDriver::ReleaseBoxDriver, m_member,
+                                   [&](XpBoxReadDriver &member) { return member.ReadBox(*members.GetItem(i)); }))
             return rc;
-        if (!member)
-            continue;
-        const int32_t walked = m_member->ReadBox(*members.GetItem(i));
-        const int32_t released = ReleaseBoxDriver();
-        if (walked)
-            return walked;
-        if (released)
-            return released;
-    }
     return EndBox();
 }
 

@@ -3,6 +3,7 @@
 #include "interchange/xp/boxes/XpBox.h"
 #include "interchange/xp/boxes/XpPathGeometry.h"
 #include "interchange/ztxp/boxes/XpTableWriteDriver.h"
+#include "interchange/ztxp/drivers/XpNestedBuild.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxStorageData.h"
 
@@ -80,17 +81,8 @@ int32_t XpBoxWriteDriver::GetBoxDriver(IXpBoxDriver *&driver) {
 }
 
 int32_t XpBoxWriteDriver::ReleaseBoxDriver() {
-    delete m_memberBuilder;
-    m_memberBuilder = nullptr;
-    XpBox *member = m_member;
-    m_member = nullptr;
-    if (!member)
-        return 0;
-    int32_t rc = 0;
-    if (m_box && !member->IsEmpty())
-        rc = m_box->AddMember(*member);
-    delete member;
-    return rc;
+    return XpCloseNestedBuild(m_memberBuilder, m_member,
+                              [&](XpBox &member) { return m_box ? m_box->AddMember(member) : 0; });
 }
 
 int32_t XpBoxWriteDriver::AddSlug(IxStorageData &slug) {

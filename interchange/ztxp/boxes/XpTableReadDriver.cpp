@@ -8,12 +8,11 @@
 #include "interchange/xp/tables/XpTableGrid.h"
 #include "interchange/xp/tables/XpTableRow.h"
 #include "interchange/ztxp/boxes/XpBoxReadDriver.h"
+#include "interchange/ztxp/drivers/XpNestedDriver.h"
 #include "ix/objects/IxAttributeArr.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/storage/IxStorageData.h"
-
-#include <new>
 
 XpTableReadDriver::XpTableReadDriver(IXpTableDriver *target, int32_t documentFlag)
     : XpTableDriverForwarder(target), m_documentFlag(documentFlag) {}
@@ -23,25 +22,11 @@ XpTableReadDriver::~XpTableReadDriver() {
 }
 
 int32_t XpTableReadDriver::GetBoxDriver(IXpBoxDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpBoxDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetBoxDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    delete m_box;
-    m_box = new (std::nothrow) XpBoxReadDriver(nested, 0);
-    driver = m_box;
-    return m_box ? 0 : 0x70019;
+    return XpWrapNestedDriver(m_box, driver, m_target, &IXpTableDriver::GetBoxDriver, 0);
 }
 
 int32_t XpTableReadDriver::ReleaseBoxDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseBoxDriver() : 0;
-    delete m_box;
-    m_box = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_box, m_target, &IXpTableDriver::ReleaseBoxDriver);
 }
 
 int32_t XpTableReadDriver::ReadTable(const XpTable &table) {
@@ -52,14 +37,8 @@ int32_t XpTableReadDriver::ReadTable(const XpTable &table) {
 }
 
 int32_t XpTableReadDriver::WalkStorage(const XpAttributeStorage &storage) {
-    IXpBoxDriver *box = nullptr;
-    if (int32_t rc = GetBoxDriver(box))
-        return rc;
-    if (!box)
-        return 0;
-    const int32_t walked = m_box->ReadAttributes(storage.GetList());
-    const int32_t released = ReleaseBoxDriver();
-    return walked ? walked : released;
+    return XpWalkNestedDriver(*this, &XpTableReadDriver::GetBoxDriver, &XpTableReadDriver::ReleaseBoxDriver, m_box,
+                              [&](XpBoxReadDriver &box) { return box.ReadAttributes(storage.GetList()); });
 }
 
 int32_t XpTableReadDriver::WalkGrid(const XpAttributeStorage &storage) {

@@ -8,8 +8,6 @@
 #include "interchange/ztxp/frame/XpXMLElementWrite.h"
 #include "interchange/ztxp/boxes/XpXMLTableWriteDriver.h"
 
-#include <new>
-
 XpXMLBoxWriteDriver::XpXMLBoxWriteDriver(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugWriter,
                                          IxStorageXMLAttrWriter *markWriter)
     : m_frame(writer, slugWriter), m_markWriter(markWriter) {}
@@ -104,11 +102,7 @@ int32_t XpXMLBoxWriteDriver::SetClippingGeometry(const XpPathGeometry &geometry)
 }
 
 int32_t XpXMLBoxWriteDriver::GetBoxDriver(IXpBoxDriver *&driver) {
-    if (!m_member)
-        m_member =
-            new (std::nothrow) XpXMLBoxWriteDriver(m_frame.GetXMLWriter(), m_frame.GetSlugWriter(), m_markWriter);
-    driver = m_member;
-    return m_member ? 0 : 0x70019;
+    return m_frame.MakeNested(m_member, driver, m_markWriter);
 }
 
 int32_t XpXMLBoxWriteDriver::ReleaseBoxDriver() {
@@ -122,11 +116,7 @@ int32_t XpXMLBoxWriteDriver::AddSlug(IxStorageData &slug) {
 }
 
 int32_t XpXMLBoxWriteDriver::GetTableDriver(IXpTableDriver *&driver) {
-    if (!m_table)
-        m_table =
-            new (std::nothrow) XpXMLTableWriteDriver(m_frame.GetXMLWriter(), m_frame.GetSlugWriter(), m_markWriter);
-    driver = m_table;
-    return m_table ? 0 : 0x70019;
+    return m_frame.MakeNested(m_table, driver, m_markWriter);
 }
 
 int32_t XpXMLBoxWriteDriver::ReleaseTableDriver() {

@@ -1,8 +1,7 @@
 #include "interchange/ztxp/boxes/XpXMLTableReadDriver.h"
 
 #include "interchange/ztxp/boxes/XpXMLBoxReadDriver.h"
-
-#include <new>
+#include "interchange/ztxp/drivers/XpNestedDriver.h"
 
 XpXMLTableReadDriver::XpXMLTableReadDriver(IXpTableDriver *target, IxStorageXMLAttrReader *slugReader,
                                            IxStorageXMLAttrReader *markReader)
@@ -13,25 +12,9 @@ XpXMLTableReadDriver::~XpXMLTableReadDriver() {
 }
 
 int32_t XpXMLTableReadDriver::GetBoxDriver(IXpBoxDriver *&driver) {
-    delete m_box;
-    m_box = nullptr;
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpBoxDriver *nested = nullptr;
-    int32_t rc = m_target->GetBoxDriver(nested);
-    if (rc == 0 && nested) {
-        m_box = new (std::nothrow) XpXMLBoxReadDriver(nested, m_slugReader, m_markReader);
-        if (!m_box)
-            rc = 0x70019;
-    }
-    driver = m_box;
-    return rc;
+    return XpWrapNestedDriver(m_box, driver, m_target, &IXpTableDriver::GetBoxDriver, m_slugReader, m_markReader);
 }
 
 int32_t XpXMLTableReadDriver::ReleaseBoxDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseBoxDriver() : 0;
-    delete m_box;
-    m_box = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_box, m_target, &IXpTableDriver::ReleaseBoxDriver);
 }

@@ -4,24 +4,12 @@
 #include "interchange/ztxp/boxes/XpXMLBoxWriteDriver.h"
 #include "interchange/ztxp/frame/XpXMLElementWrite.h"
 
-#include <new>
-
 XpXMLTableWriteDriver::XpXMLTableWriteDriver(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugWriter,
                                              IxStorageXMLAttrWriter *markWriter)
     : m_frame(writer, slugWriter), m_markWriter(markWriter) {}
 
 XpXMLTableWriteDriver::~XpXMLTableWriteDriver() {
     delete m_box;
-}
-
-int32_t XpXMLTableWriteDriver::Start(const char *element) {
-    ZTXMLWriter *writer = m_frame.GetXMLWriter();
-    return writer ? writer->StartElement(ZTString(element)) : 0;
-}
-
-int32_t XpXMLTableWriteDriver::End(const char *element) {
-    ZTXMLWriter *writer = m_frame.GetXMLWriter();
-    return writer ? writer->EndElement(ZTString(element)) : 0;
 }
 
 int32_t XpXMLTableWriteDriver::BeginDocument(int32_t) {
@@ -50,15 +38,15 @@ int32_t XpXMLTableWriteDriver::BeginTable(int32_t cols, int32_t rows, const ZTRe
 }
 
 int32_t XpXMLTableWriteDriver::EndTable() {
-    return End("ztxp:table");
+    return m_frame.WriteEnd("ztxp:table");
 }
 
 int32_t XpXMLTableWriteDriver::BeginTableAttr() {
-    return Start("ztxp:tableattr");
+    return m_frame.WriteStart("ztxp:tableattr");
 }
 
 int32_t XpXMLTableWriteDriver::EndTableAttr() {
-    return End("ztxp:tableattr");
+    return m_frame.WriteEnd("ztxp:tableattr");
 }
 
 int32_t XpXMLTableWriteDriver::BeginRow(int32_t index) {
@@ -66,7 +54,7 @@ int32_t XpXMLTableWriteDriver::BeginRow(int32_t index) {
 }
 
 int32_t XpXMLTableWriteDriver::EndRow() {
-    return End("ztxp:row");
+    return m_frame.WriteEnd("ztxp:row");
 }
 
 int32_t XpXMLTableWriteDriver::SetRowHeight(double height) {
@@ -86,7 +74,7 @@ int32_t XpXMLTableWriteDriver::BeginCol(int32_t index) {
 }
 
 int32_t XpXMLTableWriteDriver::EndCol() {
-    return End("ztxp:col");
+    return m_frame.WriteEnd("ztxp:col");
 }
 
 int32_t XpXMLTableWriteDriver::SetColWidth(double width) {
@@ -114,15 +102,15 @@ int32_t XpXMLTableWriteDriver::BeginCell(int64_t id, int32_t left, int32_t top, 
 }
 
 int32_t XpXMLTableWriteDriver::EndCell() {
-    return End("ztxp:cell");
+    return m_frame.WriteEnd("ztxp:cell");
 }
 
 int32_t XpXMLTableWriteDriver::BeginCellAttr() {
-    return Start("ztxp:cellattr");
+    return m_frame.WriteStart("ztxp:cellattr");
 }
 
 int32_t XpXMLTableWriteDriver::EndCellAttr() {
-    return End("ztxp:cellattr");
+    return m_frame.WriteEnd("ztxp:cellattr");
 }
 
 int32_t XpXMLTableWriteDriver::AddSlug(IxStorageData &slug) {
@@ -141,7 +129,7 @@ int32_t XpXMLTableWriteDriver::BeginGrid(int32_t index, uint8_t kind) {
 }
 
 int32_t XpXMLTableWriteDriver::EndGrid() {
-    return End("ztxp:grid");
+    return m_frame.WriteEnd("ztxp:grid");
 }
 
 int32_t XpXMLTableWriteDriver::SetGridWidth(double width) {
@@ -177,10 +165,7 @@ int32_t XpXMLTableWriteDriver::SetGridGapColor(const ZTWString &name) {
 }
 
 int32_t XpXMLTableWriteDriver::GetBoxDriver(IXpBoxDriver *&driver) {
-    if (!m_box)
-        m_box = new (std::nothrow) XpXMLBoxWriteDriver(m_frame.GetXMLWriter(), m_frame.GetSlugWriter(), m_markWriter);
-    driver = m_box;
-    return m_box ? 0 : 0x70019;
+    return m_frame.MakeNested(m_box, driver, m_markWriter);
 }
 
 int32_t XpXMLTableWriteDriver::ReleaseBoxDriver() {

@@ -39,9 +39,6 @@ public:
     virtual int32_t WriteByteElement(const char *element, const char *attribute, int8_t value, int32_t close);
 
 private:
-    int32_t Start(const char *element);
-    int32_t End(const char *element);
-
     XpXMLObjectWriter m_frame;
     IxStorageXMLAttrWriter *m_markWriter;
     XpXMLBoxWriteDriver *m_box = nullptr;

@@ -20,12 +20,36 @@ int32_t XpXMLObjectWriter::WriteBeginDocument(int32_t documentFlag) {
     return 0;
 }
 
+int32_t XpXMLObjectWriter::WriteStart(const char *element) {
+    return m_writer ? m_writer->StartElement(ZTString(element)) : 0;
+}
+
+int32_t XpXMLObjectWriter::WriteEnd() {
+    return m_writer ? m_writer->EndElement() : 0;
+}
+
+int32_t XpXMLObjectWriter::WriteEnd(const char *element) {
+    return m_writer ? m_writer->EndElement(ZTString(element)) : 0;
+}
+
 int32_t XpXMLObjectWriter::WriteEndDocument(int32_t documentFlag) {
     if (!documentFlag || !m_writer)
         return 0;
     if (int32_t rc = m_writer->EndElement(ZTString("ztxp:document")))
         return rc;
     return m_writer->Close();
+}
+
+int32_t XpXMLObjectWriter::WriteTranslated(ZTXMLWriter &writer, IxStorageXMLAttrWriter &translator, ZTBuffer &bytes,
+                                           int32_t type) {
+    const ZTString element = translator.GetName(type);
+    if (int32_t rc = writer.StartElement(element))
+        return rc;
+    IxStorageReader source(&bytes);
+    ZTXMLAttrWriter target(&writer);
+    if (int32_t rc = translator.WriteAttributes(source, type, target))
+        return rc;
+    return writer.EndElement(element);
 }
 
 int32_t XpXMLObjectWriter::WriteSlug(const IxStorageData &slug) {
@@ -41,14 +65,7 @@ int32_t XpXMLObjectWriter::WriteSlug(const IxStorageData &slug) {
         return rc;
     (void)m_writer->WriteAttributeA(ZTString("type"), typeText, false, 0);
     if (m_slugWriter && m_slugWriter->IsHandled(type)) {
-        const ZTString element = m_slugWriter->GetName(type);
-        if (int32_t rc = m_writer->StartElement(element))
-            return rc;
-        IxStorageReader source(&bytes);
-        ZTXMLAttrWriter target(m_writer);
-        if (int32_t rc = m_slugWriter->WriteAttributes(source, type, target))
-            return rc;
-        if (int32_t rc = m_writer->EndElement(element))
+        if (int32_t rc = WriteTranslated(*m_writer, *m_slugWriter, bytes, type))
             return rc;
         return m_writer->EndElement();
     }

@@ -4,10 +4,9 @@
 #include "interchange/xp/objects/IxLayObjXpImpl.h"
 #include "interchange/xp/objects/XpStoryArr.h"
 #include "interchange/ztxp/boxes/XpBoxReadDriver.h"
+#include "interchange/ztxp/drivers/XpNestedDriver.h"
 #include "interchange/ztxp/objects/XpObjectStoryWalk.h"
 #include "interchange/ztxp/story/XpStoryReadDriver.h"
-
-#include <new>
 
 XpLayObjReadDriver::XpLayObjReadDriver(IXpLayObjDriver *target, int32_t documentFlag)
     : XpLayObjDriverForwarder(target), m_documentFlag(documentFlag) {}
@@ -18,25 +17,11 @@ XpLayObjReadDriver::~XpLayObjReadDriver() {
 }
 
 int32_t XpLayObjReadDriver::GetBoxDriver(IXpBoxDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpBoxDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetBoxDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    delete m_box;
-    m_box = new (std::nothrow) XpBoxReadDriver(nested, 0);
-    driver = m_box;
-    return m_box ? 0 : 0x70019;
+    return XpWrapNestedDriver(m_box, driver, m_target, &IXpLayObjDriver::GetBoxDriver, 0);
 }
 
 int32_t XpLayObjReadDriver::ReleaseBoxDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseBoxDriver() : 0;
-    delete m_box;
-    m_box = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_box, m_target, &IXpLayObjDriver::ReleaseBoxDriver);
 }
 
 int32_t XpLayObjReadDriver::GetColorDataDriver(IXpColorDataDriver *&driver) {
@@ -49,25 +34,11 @@ int32_t XpLayObjReadDriver::ReleaseColorDataDriver() {
 }
 
 int32_t XpLayObjReadDriver::GetStoryDriver(IXpStoryDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpStoryDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetStoryDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    delete m_story;
-    m_story = new (std::nothrow) XpStoryReadDriver(nested, 0);
-    driver = m_story;
-    return m_story ? 0 : 0x70019;
+    return XpWrapNestedDriver(m_story, driver, m_target, &IXpLayObjDriver::GetStoryDriver, 0);
 }
 
 int32_t XpLayObjReadDriver::ReleaseStoryDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseStoryDriver() : 0;
-    delete m_story;
-    m_story = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_story, m_target, &IXpLayObjDriver::ReleaseStoryDriver);
 }
 
 int32_t XpLayObjReadDriver::ReadLayObj(const IxLayObjXpImpl &object) {
@@ -84,19 +55,11 @@ int32_t XpLayObjReadDriver::Walk(const IxLayObjXpImpl &object) {
     if (boxes.GetCount() > 0) {
         if (int32_t rc = BeginBoxList())
             return rc;
-        for (int32_t i = 0; i < boxes.GetCount(); ++i) {
-            IXpBoxDriver *box = nullptr;
-            if (int32_t rc = GetBoxDriver(box))
+        for (int32_t i = 0; i < boxes.GetCount(); ++i)
+            if (int32_t rc =
+                    XpWalkNestedDriver(*this, &XpLayObjReadDriver::GetBoxDriver, &XpLayObjReadDriver::ReleaseBoxDriver,
+                                       m_box, [&](XpBoxReadDriver &box) { return box.ReadBox(*boxes.GetItem(i)); }))
                 return rc;
-            if (!box)
-                continue;
-            const int32_t walked = m_box->ReadBox(*boxes.GetItem(i));
-            const int32_t released = ReleaseBoxDriver();
-            if (walked)
-                return walked;
-            if (released)
-                return released;
-        }
         if (int32_t rc = EndBoxList())
             return rc;
     }

@@ -8,10 +8,9 @@
 #include "interchange/xp/styles/XpColorDataArr.h"
 #include "interchange/ztxp/boxes/XpBoxWriteDriver.h"
 #include "interchange/ztxp/colors/XpColorDataWriteDriver.h"
+#include "interchange/ztxp/drivers/XpNestedBuild.h"
 #include "interchange/ztxp/objects/XpObjectStoryBuild.h"
 #include "interchange/ztxp/story/XpStoryWriteDriver.h"
-
-#include <new>
 
 XpLayObjWriteDriver::~XpLayObjWriteDriver() {
     delete m_boxBuilder;
@@ -73,66 +72,25 @@ int32_t XpLayObjWriteDriver::EndStoryList() {
 }
 
 int32_t XpLayObjWriteDriver::GetBoxDriver(IXpBoxDriver *&driver) {
-    driver = nullptr;
-    if (!m_boxBuilder) {
-        m_boxBuilder = new (std::nothrow) XpBoxWriteDriver();
-        if (!m_boxBuilder)
-            return 0x70019;
-    }
-    if (!m_box) {
-        m_box = new (std::nothrow) XpBox();
-        if (!m_box)
-            return 0x70019;
-        m_boxBuilder->SetTargetBox(m_box);
-        m_boxBuilder->SetStorage(&m_box->GetAttributes());
-    }
-    driver = m_boxBuilder;
-    return 0;
+    return XpOpenNestedBuild(m_boxBuilder, m_box, driver, [](XpBoxWriteDriver &builder, XpBox &box) {
+        builder.SetTargetBox(&box);
+        builder.SetStorage(&box.GetAttributes());
+    });
 }
 
 int32_t XpLayObjWriteDriver::ReleaseBoxDriver() {
-    delete m_boxBuilder;
-    m_boxBuilder = nullptr;
-    XpBox *box = m_box;
-    m_box = nullptr;
-    if (!box)
-        return 0;
-    int32_t rc = 0;
-    if (m_target && !box->IsEmpty())
-        rc = m_target->GetBoxes().AddCopy(*box);
-    delete box;
-    return rc;
+    return XpCloseNestedBuild(m_boxBuilder, m_box,
+                              [&](XpBox &box) { return m_target ? m_target->GetBoxes().AddCopy(box) : 0; });
 }
 
 int32_t XpLayObjWriteDriver::GetColorDataDriver(IXpColorDataDriver *&driver) {
-    driver = nullptr;
-    if (!m_colorBuilder) {
-        m_colorBuilder = new (std::nothrow) XpColorDataWriteDriver();
-        if (!m_colorBuilder)
-            return 0x70019;
-    }
-    if (!m_color) {
-        m_color = new (std::nothrow) XpColorData();
-        if (!m_color)
-            return 0x70019;
-        m_colorBuilder->SetTarget(m_color);
-    }
-    driver = m_colorBuilder;
-    return 0;
+    return XpOpenNestedBuild(m_colorBuilder, m_color, driver,
+                             [](XpColorDataWriteDriver &builder, XpColorData &color) { builder.SetTarget(&color); });
 }
 
 int32_t XpLayObjWriteDriver::ReleaseColorDataDriver() {
-    delete m_colorBuilder;
-    m_colorBuilder = nullptr;
-    XpColorData *color = m_color;
-    m_color = nullptr;
-    if (!color)
-        return 0;
-    int32_t rc = 0;
-    if (m_target && !color->IsEmpty())
-        rc = m_target->GetColors().AddCopy(*color);
-    delete color;
-    return rc;
+    return XpCloseNestedBuild(m_colorBuilder, m_color,
+                              [&](XpColorData &color) { return m_target ? m_target->GetColors().AddCopy(color) : 0; });
 }
 
 int32_t XpLayObjWriteDriver::GetStoryDriver(IXpStoryDriver *&driver) {

@@ -4,11 +4,10 @@
 #include "interchange/xp/objects/IxTabObjXpImpl.h"
 #include "interchange/xp/objects/XpStoryArr.h"
 #include "interchange/ztxp/boxes/XpTableReadDriver.h"
+#include "interchange/ztxp/drivers/XpNestedDriver.h"
 #include "interchange/ztxp/objects/XpObjectStoryWalk.h"
 #include "interchange/ztxp/story/XpStoryReadDriver.h"
 #include "ix/storage/IxStorageData.h"
-
-#include <new>
 
 XpTabObjReadDriver::XpTabObjReadDriver(IXpTabObjDriver *target, int32_t documentFlag)
     : XpTabObjDriverForwarder(target), m_documentFlag(documentFlag) {}
@@ -19,47 +18,19 @@ XpTabObjReadDriver::~XpTabObjReadDriver() {
 }
 
 int32_t XpTabObjReadDriver::GetTableDriver(IXpTableDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpTableDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetTableDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    delete m_table;
-    m_table = new (std::nothrow) XpTableReadDriver(nested, 0);
-    driver = m_table;
-    return m_table ? 0 : 0x70019;
+    return XpWrapNestedDriver(m_table, driver, m_target, &IXpTabObjDriver::GetTableDriver, 0);
 }
 
 int32_t XpTabObjReadDriver::ReleaseTableDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseTableDriver() : 0;
-    delete m_table;
-    m_table = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_table, m_target, &IXpTabObjDriver::ReleaseTableDriver);
 }
 
 int32_t XpTabObjReadDriver::GetStoryDriver(IXpStoryDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpStoryDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetStoryDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    delete m_story;
-    m_story = new (std::nothrow) XpStoryReadDriver(nested, 0);
-    driver = m_story;
-    return m_story ? 0 : 0x70019;
+    return XpWrapNestedDriver(m_story, driver, m_target, &IXpTabObjDriver::GetStoryDriver, 0);
 }
 
 int32_t XpTabObjReadDriver::ReleaseStoryDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseStoryDriver() : 0;
-    delete m_story;
-    m_story = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_story, m_target, &IXpTabObjDriver::ReleaseStoryDriver);
 }
 
 int32_t XpTabObjReadDriver::ReadTabObj(const IxTabObjXpImpl &object) {
@@ -72,19 +43,11 @@ int32_t XpTabObjReadDriver::ReadTabObj(const IxTabObjXpImpl &object) {
 int32_t XpTabObjReadDriver::Walk(const IxTabObjXpImpl &object) {
     if (int32_t rc = BeginTabObj())
         return rc;
-    if (!object.GetTable().IsEmpty()) {
-        IXpTableDriver *table = nullptr;
-        if (int32_t rc = GetTableDriver(table))
+    if (!object.GetTable().IsEmpty())
+        if (int32_t rc = XpWalkNestedDriver(
+                *this, &XpTabObjReadDriver::GetTableDriver, &XpTabObjReadDriver::ReleaseTableDriver, m_table,
+                [&](XpTableReadDriver &table) { return table.ReadTable(object.GetTable()); }))
             return rc;
-        if (table) {
-            const int32_t walked = m_table->ReadTable(object.GetTable());
-            const int32_t released = ReleaseTableDriver();
-            if (walked)
-                return walked;
-            if (released)
-                return released;
-        }
-    }
     const ZTBufPtrArr2 &slugs = object.GetSlugs();
     for (int32_t i = 0; i < slugs.GetCount(); ++i) {
         IxStorageData slug(0);

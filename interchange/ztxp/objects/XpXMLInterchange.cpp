@@ -4,6 +4,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "base/io/xml/ZTUTF8XMLFileWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
+#include "interchange/xpimport/XpImportRoutines.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
 #include "host/values/records/VeskMarksXMLAttrReader.h"
 #include "host/values/records/VeskMarksXMLAttrWriter.h"
@@ -313,8 +314,9 @@ int32_t XpXMLInterchange::LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layOb
     return reader.ReadFile(FileText(path));
 }
 
+// One provider fills the slot: the XML routines over the import's layout-object conversion.
 IxInterchangeRoutines XpXMLInterchangeRoutines() {
-    IxInterchangeRoutines routines;
+    IxInterchangeRoutines routines = XpImportInterchangeRoutines();
     routines.storyToXMLFile = XpXMLInterchange::StoryToXMLFile;
     routines.storyToXMLText = XpXMLInterchange::StoryToXMLText;
     routines.storyToXMLParts = XpXMLInterchange::StoryToXMLParts;

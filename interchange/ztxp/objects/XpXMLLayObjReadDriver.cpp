@@ -1,10 +1,9 @@
 #include "interchange/ztxp/objects/XpXMLLayObjReadDriver.h"
 
 #include "interchange/ztxp/boxes/XpXMLBoxReadDriver.h"
+#include "interchange/ztxp/drivers/XpNestedDriver.h"
 #include "interchange/ztxp/objects/XpXMLLayObjHandler.h"
 #include "interchange/ztxp/story/XpXMLStoryReadDriver.h"
-
-#include <new>
 
 XpXMLLayObjReadDriver::XpXMLLayObjReadDriver(IXpLayObjDriver *target, IxStorageXMLAttrReader *slugReader,
                                              IxStorageXMLAttrReader *markReader)
@@ -26,27 +25,11 @@ int32_t XpXMLLayObjReadDriver::ReadString(const ZTWString &text) {
 }
 
 int32_t XpXMLLayObjReadDriver::GetBoxDriver(IXpBoxDriver *&driver) {
-    delete m_box;
-    m_box = nullptr;
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpBoxDriver *nested = nullptr;
-    int32_t rc = m_target->GetBoxDriver(nested);
-    if (rc == 0 && nested) {
-        m_box = new (std::nothrow) XpXMLBoxReadDriver(nested, m_slugReader, m_markReader);
-        if (!m_box)
-            rc = 0x70019;
-    }
-    driver = m_box;
-    return rc;
+    return XpWrapNestedDriver(m_box, driver, m_target, &IXpLayObjDriver::GetBoxDriver, m_slugReader, m_markReader);
 }
 
 int32_t XpXMLLayObjReadDriver::ReleaseBoxDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseBoxDriver() : 0;
-    delete m_box;
-    m_box = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_box, m_target, &IXpLayObjDriver::ReleaseBoxDriver);
 }
 
 int32_t XpXMLLayObjReadDriver::BeginColorDataList() {
@@ -67,25 +50,9 @@ int32_t XpXMLLayObjReadDriver::ReleaseColorDataDriver() {
 }
 
 int32_t XpXMLLayObjReadDriver::GetStoryDriver(IXpStoryDriver *&driver) {
-    delete m_story;
-    m_story = nullptr;
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpStoryDriver *nested = nullptr;
-    int32_t rc = m_target->GetStoryDriver(nested);
-    if (rc == 0 && nested) {
-        m_story = new (std::nothrow) XpXMLStoryReadDriver(nested, m_slugReader, m_markReader);
-        if (!m_story)
-            rc = 0x70019;
-    }
-    driver = m_story;
-    return rc;
+    return XpWrapNestedDriver(m_story, driver, m_target, &IXpLayObjDriver::GetStoryDriver, m_slugReader, m_markReader);
 }
 
 int32_t XpXMLLayObjReadDriver::ReleaseStoryDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseStoryDriver() : 0;
-    delete m_story;
-    m_story = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_story, m_target, &IXpLayObjDriver::ReleaseStoryDriver);
 }

@@ -4,8 +4,6 @@
 #include "interchange/ztxp/boxes/XpXMLBoxWriteDriver.h"
 #include "interchange/ztxp/story/XpXMLStoryWriteDriver.h"
 
-#include <new>
-
 XpXMLLayObjWriteDriver::XpXMLLayObjWriteDriver(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugWriter,
                                                IxStorageXMLAttrWriter *markWriter)
     : m_frame(writer, slugWriter), m_markWriter(markWriter) {}
@@ -13,16 +11,6 @@ XpXMLLayObjWriteDriver::XpXMLLayObjWriteDriver(ZTXMLWriter *writer, IxStorageXML
 XpXMLLayObjWriteDriver::~XpXMLLayObjWriteDriver() {
     delete m_box;
     delete m_story;
-}
-
-int32_t XpXMLLayObjWriteDriver::Start(const char *element) {
-    ZTXMLWriter *writer = m_frame.GetXMLWriter();
-    return writer ? writer->StartElement(ZTString(element)) : 0;
-}
-
-int32_t XpXMLLayObjWriteDriver::End() {
-    ZTXMLWriter *writer = m_frame.GetXMLWriter();
-    return writer ? writer->EndElement() : 0;
 }
 
 int32_t XpXMLLayObjWriteDriver::BeginDocument(int32_t documentFlag) {
@@ -34,45 +22,42 @@ int32_t XpXMLLayObjWriteDriver::EndDocument(int32_t documentFlag) {
 }
 
 int32_t XpXMLLayObjWriteDriver::BeginLayObj() {
-    return Start("ztxp:layobj");
+    return m_frame.WriteStart("ztxp:layobj");
 }
 
 int32_t XpXMLLayObjWriteDriver::EndLayObj() {
-    return End();
+    return m_frame.WriteEnd();
 }
 
 int32_t XpXMLLayObjWriteDriver::BeginStory() {
-    return Start("ztxp:story");
+    return m_frame.WriteStart("ztxp:story");
 }
 
 int32_t XpXMLLayObjWriteDriver::EndStory() {
-    return End();
+    return m_frame.WriteEnd();
 }
 
 int32_t XpXMLLayObjWriteDriver::BeginBoxList() {
-    return Start("ztxp:boxlist");
+    return m_frame.WriteStart("ztxp:boxlist");
 }
 
 int32_t XpXMLLayObjWriteDriver::EndBoxList() {
-    return End();
+    return m_frame.WriteEnd();
 }
 
 int32_t XpXMLLayObjWriteDriver::BeginStoryList() {
-    return Start("ztxp:storylist");
+    return m_frame.WriteStart("ztxp:storylist");
 }
 
 int32_t XpXMLLayObjWriteDriver::EndStoryList() {
-    return End();
+    return m_frame.WriteEnd();
 }
 
 int32_t XpXMLLayObjWriteDriver::GetBoxDriver(IXpBoxDriver *&driver) {
     driver = nullptr;
     if (!m_frame.GetXMLWriter())
         return 0;
-    if (!m_box)
-        m_box = new (std::nothrow) XpXMLBoxWriteDriver(m_frame.GetXMLWriter(), m_frame.GetSlugWriter(), m_markWriter);
-    driver = m_box;
-    return m_box ? 0 : 0x70019;
+    return m_frame.MakeNested(m_box, driver, m_markWriter);
 }
 
 int32_t XpXMLLayObjWriteDriver::ReleaseBoxDriver() {
@@ -102,11 +87,7 @@ int32_t XpXMLLayObjWriteDriver::GetStoryDriver(IXpStoryDriver *&driver) {
     driver = nullptr;
     if (!m_frame.GetXMLWriter())
         return 0;
-    if (!m_story)
-        m_story =
-            new (std::nothrow) XpXMLStoryWriteDriver(m_frame.GetXMLWriter(), m_frame.GetSlugWriter(), m_markWriter);
-    driver = m_story;
-    return m_story ? 0 : 0x70019;
+    return m_frame.MakeNested(m_story, driver, m_markWriter);
 }
 
 int32_t XpXMLLayObjWriteDriver::ReleaseStoryDriver() {

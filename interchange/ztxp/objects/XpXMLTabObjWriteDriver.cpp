@@ -4,8 +4,6 @@
 #include "interchange/ztxp/boxes/XpXMLTableWriteDriver.h"
 #include "interchange/ztxp/story/XpXMLStoryWriteDriver.h"
 
-#include <new>
-
 XpXMLTabObjWriteDriver::XpXMLTabObjWriteDriver(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugWriter,
                                                IxStorageXMLAttrWriter *markWriter)
     : m_frame(writer, slugWriter), m_markWriter(markWriter) {}
@@ -13,16 +11,6 @@ XpXMLTabObjWriteDriver::XpXMLTabObjWriteDriver(ZTXMLWriter *writer, IxStorageXML
 XpXMLTabObjWriteDriver::~XpXMLTabObjWriteDriver() {
     delete m_table;
     delete m_story;
-}
-
-int32_t XpXMLTabObjWriteDriver::Start(const char *element) {
-    ZTXMLWriter *writer = m_frame.GetXMLWriter();
-    return writer ? writer->StartElement(ZTString(element)) : 0;
-}
-
-int32_t XpXMLTabObjWriteDriver::End() {
-    ZTXMLWriter *writer = m_frame.GetXMLWriter();
-    return writer ? writer->EndElement() : 0;
 }
 
 int32_t XpXMLTabObjWriteDriver::BeginDocument(int32_t documentFlag) {
@@ -34,27 +22,27 @@ int32_t XpXMLTabObjWriteDriver::EndDocument(int32_t documentFlag) {
 }
 
 int32_t XpXMLTabObjWriteDriver::BeginTabObj() {
-    return Start("ztxp:tabobj");
+    return m_frame.WriteStart("ztxp:tabobj");
 }
 
 int32_t XpXMLTabObjWriteDriver::EndTabObj() {
-    return End();
+    return m_frame.WriteEnd();
 }
 
 int32_t XpXMLTabObjWriteDriver::BeginStory() {
-    return Start("ztxp:story");
+    return m_frame.WriteStart("ztxp:story");
 }
 
 int32_t XpXMLTabObjWriteDriver::EndStory() {
-    return End();
+    return m_frame.WriteEnd();
 }
 
 int32_t XpXMLTabObjWriteDriver::BeginStoryList() {
-    return Start("ztxp:storylist");
+    return m_frame.WriteStart("ztxp:storylist");
 }
 
 int32_t XpXMLTabObjWriteDriver::EndStoryList() {
-    return End();
+    return m_frame.WriteEnd();
 }
 
 int32_t XpXMLTabObjWriteDriver::AddSlug(IxStorageData &slug) {
@@ -65,11 +53,7 @@ int32_t XpXMLTabObjWriteDriver::GetTableDriver(IXpTableDriver *&driver) {
     driver = nullptr;
     if (!m_frame.GetXMLWriter())
         return 0;
-    if (!m_table)
-        m_table =
-            new (std::nothrow) XpXMLTableWriteDriver(m_frame.GetXMLWriter(), m_frame.GetSlugWriter(), m_markWriter);
-    driver = m_table;
-    return m_table ? 0 : 0x70019;
+    return m_frame.MakeNested(m_table, driver, m_markWriter);
 }
 
 int32_t XpXMLTabObjWriteDriver::ReleaseTableDriver() {
@@ -82,11 +66,7 @@ int32_t XpXMLTabObjWriteDriver::GetStoryDriver(IXpStoryDriver *&driver) {
     driver = nullptr;
     if (!m_frame.GetXMLWriter())
         return 0;
-    if (!m_story)
-        m_story =
-            new (std::nothrow) XpXMLStoryWriteDriver(m_frame.GetXMLWriter(), m_frame.GetSlugWriter(), m_markWriter);
-    driver = m_story;
-    return m_story ? 0 : 0x70019;
+    return m_frame.MakeNested(m_story, driver, m_markWriter);
 }
 
 int32_t XpXMLTabObjWriteDriver::ReleaseStoryDriver() {

@@ -35,9 +35,6 @@ public:
     int32_t ReleaseStoryDriver() override;
 
 private:
-    int32_t Start(const char *element);
-    int32_t End();
-
     XpXMLObjectWriter m_frame;
     IxStorageXMLAttrWriter *m_markWriter;
     XpXMLTableWriteDriver *m_table = nullptr;

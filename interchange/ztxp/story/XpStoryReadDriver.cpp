@@ -12,6 +12,7 @@
 #include "interchange/xp/styles/XpTextStyle.h"
 #include "interchange/ztxp/drivers/IXpLayObjDriver.h"
 #include "interchange/ztxp/drivers/IXpTabObjDriver.h"
+#include "interchange/ztxp/drivers/XpNestedDriver.h"
 #include "interchange/ztxp/story/XpStoryAttrRows.h"
 #include "interchange/ztxp/story/XpStoryInlinePlayers.h"
 #include "ix/objects/IxAttributeBuffer.h"
@@ -109,6 +110,25 @@ template <class R> int32_t XpWalkEndOf(const R &r) {
     return r.end;
 }
 
+// Calls call(row, attribute) once for each row of the owner that the attributes of list meet, in
+// list order, passing over an attribute the neighbour list holds unchanged; the first error.
+template <class Call>
+int32_t XpWalkRows(int32_t owner, const IxAttributeArr &list, const IxAttributeArr *neighbour, Call call) {
+    std::vector<const XpStoryAttrRow *> done;
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+        const IxAttribute &a = *list.GetAttribute(i);
+        if (XpWalkSame(a, neighbour))
+            continue;
+        const XpStoryAttrRow *row = XpFindStoryAttrRowById(owner, a.GetId());
+        if (!row || std::find(done.begin(), done.end(), row) != done.end())
+            continue;
+        done.push_back(row);
+        if (int32_t rc = call(*row, a))
+            return rc;
+    }
+    return 0;
+}
+
 } // namespace
 
 XpStoryReadDriver::XpStoryReadDriver(IXpStoryDriver *target, int32_t documentFlag)
@@ -120,57 +140,21 @@ XpStoryReadDriver::~XpStoryReadDriver() {
 }
 
 int32_t XpStoryReadDriver::GetTabObjDriver(IXpTabObjDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpTabObjDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetTabObjDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    delete m_tabObjWalker;
-    m_tabObjWalker = XpNewTabObjWalker(nested);
-    if (!m_tabObjWalker) {
-        // The target handed its driver out: it gets it back, since no one will use it.
-        (void)m_target->ReleaseTabObjDriver();
-        return ZTErr::ALLOCERR;
-    }
-    driver = m_tabObjWalker;
-    return 0;
+    return XpMakeNestedDriver(m_tabObjWalker, driver, m_target, &IXpStoryDriver::GetTabObjDriver,
+                              &IXpStoryDriver::ReleaseTabObjDriver, XpNewTabObjWalker);
 }
 
 int32_t XpStoryReadDriver::ReleaseTabObjDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseTabObjDriver() : 0;
-    delete m_tabObjWalker;
-    m_tabObjWalker = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_tabObjWalker, m_target, &IXpStoryDriver::ReleaseTabObjDriver);
 }
 
 int32_t XpStoryReadDriver::GetLayObjDriver(IXpLayObjDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpLayObjDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetLayObjDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    delete m_layObjWalker;
-    m_layObjWalker = XpNewLayObjWalker(nested);
-    if (!m_layObjWalker) {
-        // The target handed its driver out: it gets it back, since no one will use it.
-        (void)m_target->ReleaseLayObjDriver();
-        return ZTErr::ALLOCERR;
-    }
-    driver = m_layObjWalker;
-    return 0;
+    return XpMakeNestedDriver(m_layObjWalker, driver, m_target, &IXpStoryDriver::GetLayObjDriver,
+                              &IXpStoryDriver::ReleaseLayObjDriver, XpNewLayObjWalker);
 }
 
 int32_t XpStoryReadDriver::ReleaseLayObjDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseLayObjDriver() : 0;
-    delete m_layObjWalker;
-    m_layObjWalker = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_layObjWalker, m_target, &IXpStoryDriver::ReleaseLayObjDriver);
 }
 
 int32_t XpStoryReadDriver::BeginByHand(const XpStoryAttrRow &row, const IxAttribute &met, const Lookup &lookup) {
@@ -245,36 +229,14 @@ int32_t XpStoryReadDriver::BeginByHand(const XpStoryAttrRow &row, const IxAttrib
 
 int32_t XpStoryReadDriver::BeginAttributes(int32_t owner, const IxAttributeArr &list, const IxAttributeArr *before,
                                            const Lookup &lookup) {
-    std::vector<const XpStoryAttrRow *> done;
-    for (int32_t i = 0; i < list.GetCount(); ++i) {
-        const IxAttribute &a = *list.GetAttribute(i);
-        if (XpWalkSame(a, before))
-            continue;
-        const XpStoryAttrRow *row = XpFindStoryAttrRowById(owner, a.GetId());
-        if (!row || std::find(done.begin(), done.end(), row) != done.end())
-            continue;
-        done.push_back(row);
-        const int32_t rc = row->walkBegin ? row->walkBegin(*this, a) : BeginByHand(*row, a, lookup);
-        if (rc)
-            return rc;
-    }
-    return 0;
+    return XpWalkRows(owner, list, before, [&](const XpStoryAttrRow &row, const IxAttribute &a) {
+        return row.walkBegin ? row.walkBegin(*this, a) : BeginByHand(row, a, lookup);
+    });
 }
 
 int32_t XpStoryReadDriver::EndAttributes(int32_t owner, const IxAttributeArr &list, const IxAttributeArr *after) {
-    std::vector<const XpStoryAttrRow *> done;
-    for (int32_t i = 0; i < list.GetCount(); ++i) {
-        const IxAttribute &a = *list.GetAttribute(i);
-        if (XpWalkSame(a, after))
-            continue;
-        const XpStoryAttrRow *row = XpFindStoryAttrRowById(owner, a.GetId());
-        if (!row || std::find(done.begin(), done.end(), row) != done.end())
-            continue;
-        done.push_back(row);
-        if (int32_t rc = row->end(*this))
-            return rc;
-    }
-    return 0;
+    return XpWalkRows(owner, list, after,
+                      [&](const XpStoryAttrRow &row, const IxAttribute &) { return row.end(*this); });
 }
 
 int32_t XpStoryReadDriver::WalkStyleDefs(const XpStoryThread &thread) {

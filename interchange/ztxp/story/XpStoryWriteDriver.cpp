@@ -61,6 +61,35 @@ template <class Arr> void XpStoryRemoveEmpty(Arr &list) {
             list.DeleteItemAt(i);
 }
 
+// The builder of the inline object being filled: the first Get opens a new object (a builder left
+// from an earlier one goes), the Gets after it hand out the same builder.
+template <class Object, class Driver>
+int32_t XpStoryOpenInline(Object *&open, Driver *&builder, Driver *&driver, Driver *(*make)(Object &)) {
+    driver = nullptr;
+    if (!open) {
+        open = new (std::nothrow) Object();
+        if (!open)
+            return ZTErr::ALLOCERR;
+        delete builder;
+        builder = nullptr;
+    }
+    if (!builder)
+        builder = make(*open);
+    if (!builder)
+        return ZTErr::ALLOCERR;
+    driver = builder;
+    return 0;
+}
+
+// Drops the builder and hands over the object it filled (none when none was open).
+template <class Object, class Driver> Object *XpStoryCloseInline(Object *&open, Driver *&builder) {
+    delete builder;
+    builder = nullptr;
+    Object *object = open;
+    open = nullptr;
+    return object;
+}
+
 } // namespace
 
 XpStoryWriteDriver::~XpStoryWriteDriver() {
@@ -168,7 +197,7 @@ int32_t XpStoryWriteDriver::AddToTemplate(Template which, IxAttribute *attribute
     return 0;
 }
 
-int32_t XpStoryWriteDriver::AddCharAttribute(IxAttribute *attribute) {
+int32_t XpStoryWriteDriver::AddAttribute(Template which, IxAttribute *attribute) {
     if (!attribute)
         return ZTErr::ALLOCERR;
     if (!m_thread) {
@@ -176,28 +205,21 @@ int32_t XpStoryWriteDriver::AddCharAttribute(IxAttribute *attribute) {
         return 0;
     }
     if (m_openStyle) {
-        const int32_t rc = m_openStyle->AddCharAttr(attribute);
+        const int32_t rc =
+            which == kCharAttr ? m_openStyle->AddCharAttr(attribute) : m_openStyle->AddParaAttr(attribute);
         if (rc)
             delete attribute;
         return rc;
     }
-    return AddToTemplate(kCharAttr, attribute);
+    return AddToTemplate(which, attribute);
+}
+
+int32_t XpStoryWriteDriver::AddCharAttribute(IxAttribute *attribute) {
+    return AddAttribute(kCharAttr, attribute);
 }
 
 int32_t XpStoryWriteDriver::AddParaAttribute(IxAttribute *attribute) {
-    if (!attribute)
-        return ZTErr::ALLOCERR;
-    if (!m_thread) {
-        delete attribute;
-        return 0;
-    }
-    if (m_openStyle) {
-        const int32_t rc = m_openStyle->AddParaAttr(attribute);
-        if (rc)
-            delete attribute;
-        return rc;
-    }
-    return AddToTemplate(kParaAttr, attribute);
+    return AddAttribute(kParaAttr, attribute);
 }
 
 int32_t XpStoryWriteDriver::EndInTemplate(Template which, int32_t id) {
@@ -602,66 +624,29 @@ int32_t XpStoryWriteDriver::EndHidden(int32_t opcode, const uint8_t *data, int32
     return 0;
 }
 
-int32_t XpStoryWriteDriver::GetTabObjDriver(IXpTabObjDriver *&driver) {
-    driver = nullptr;
-    if (!m_openTable) {
-        m_openTable = new (std::nothrow) IxTabObjXpImpl();
-        if (!m_openTable)
-            return ZTErr::ALLOCERR;
-        delete m_tabObjBuilder;
-        m_tabObjBuilder = nullptr;
+int32_t XpStoryWriteDriver::AddFilledInline(int16_t kind, IIxInlineObj *object) {
+    if (!object)
+        return 0;
+    if (!m_thread || object->IsEmpty()) {
+        delete object;
+        return 0;
     }
-    if (!m_tabObjBuilder)
-        m_tabObjBuilder = XpNewTabObjBuilder(*m_openTable);
-    if (!m_tabObjBuilder)
-        return ZTErr::ALLOCERR;
-    driver = m_tabObjBuilder;
+    (void)AddInline(kind, object);
     return 0;
+}
+
+int32_t XpStoryWriteDriver::GetTabObjDriver(IXpTabObjDriver *&driver) {
+    return XpStoryOpenInline(m_openTable, m_tabObjBuilder, driver, XpNewTabObjBuilder);
 }
 
 int32_t XpStoryWriteDriver::ReleaseTabObjDriver() {
-    delete m_tabObjBuilder;
-    m_tabObjBuilder = nullptr;
-    IxTabObjXpImpl *table = m_openTable;
-    m_openTable = nullptr;
-    if (!table)
-        return 0;
-    if (!m_thread || table->IsEmpty()) {
-        delete table;
-        return 0;
-    }
-    (void)AddInline(2, table);
-    return 0;
+    return AddFilledInline(2, XpStoryCloseInline(m_openTable, m_tabObjBuilder));
 }
 
 int32_t XpStoryWriteDriver::GetLayObjDriver(IXpLayObjDriver *&driver) {
-    driver = nullptr;
-    if (!m_openLayObj) {
-        m_openLayObj = new (std::nothrow) IxLayObjXpImpl();
-        if (!m_openLayObj)
-            return ZTErr::ALLOCERR;
-        delete m_layObjBuilder;
-        m_layObjBuilder = nullptr;
-    }
-    if (!m_layObjBuilder)
-        m_layObjBuilder = XpNewLayObjBuilder(*m_openLayObj);
-    if (!m_layObjBuilder)
-        return ZTErr::ALLOCERR;
-    driver = m_layObjBuilder;
-    return 0;
+    return XpStoryOpenInline(m_openLayObj, m_layObjBuilder, driver, XpNewLayObjBuilder);
 }
 
 int32_t XpStoryWriteDriver::ReleaseLayObjDriver() {
-    delete m_layObjBuilder;
-    m_layObjBuilder = nullptr;
-    IxLayObjXpImpl *layObj = m_openLayObj;
-    m_openLayObj = nullptr;
-    if (!layObj)
-        return 0;
-    if (!m_thread || layObj->IsEmpty()) {
-        delete layObj;
-        return 0;
-    }
-    (void)AddInline(1, layObj);
-    return 0;
+    return AddFilledInline(1, XpStoryCloseInline(m_openLayObj, m_layObjBuilder));
 }

@@ -54,6 +54,8 @@ private:
     enum Template { kParaStyle, kCharStyle, kParaAttr, kCharAttr, kTemplates };
 
     int32_t Position() const;
+    // AddCharAttribute (which kCharAttr) or AddParaAttribute (kParaAttr).
+    int32_t AddAttribute(Template which, IxAttribute *attribute);
     int32_t AddToTemplate(Template which, IxAttribute *attribute);
     int32_t EndInTemplate(Template which, int32_t id);
     // Sets the name of the style id (55 or 20) in its template.
@@ -62,6 +64,9 @@ private:
     int32_t EndStyleDef(bool para);
     int32_t EndMarks(int32_t type, const ZTBuffer *data);
     int32_t AddInline(int16_t kind, class IIxInlineObj *object);
+    // An object filled through a builder joins the story unless it is empty or no thread is open
+    // (then it is dropped); 0 whatever happens, since the release of a builder does not fail.
+    int32_t AddFilledInline(int16_t kind, class IIxInlineObj *object);
     XpTextRunAttributeArr &ListOf(Template which);
 
     XpStory *m_story = nullptr;

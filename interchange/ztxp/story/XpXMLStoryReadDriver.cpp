@@ -6,6 +6,7 @@
 #include "base/io/xml/ZTXmlParser.h"
 #include "interchange/ztxp/drivers/IXpLayObjDriver.h"
 #include "interchange/ztxp/drivers/IXpTabObjDriver.h"
+#include "interchange/ztxp/drivers/XpNestedDriver.h"
 #include "interchange/ztxp/story/XpStoryInlinePlayers.h"
 #include "interchange/ztxp/story/XpXMLStoryHandler.h"
 
@@ -58,55 +59,19 @@ int32_t XpXMLStoryReadDriver::Read(const ZTWString &source, bool file) {
 }
 
 int32_t XpXMLStoryReadDriver::GetTabObjDriver(IXpTabObjDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpTabObjDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetTabObjDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    delete m_tabObjReader;
-    m_tabObjReader = XpNewTabObjXMLReader(nested);
-    if (!m_tabObjReader) {
-        // The target handed its driver out: it gets it back, since no one will use it.
-        (void)m_target->ReleaseTabObjDriver();
-        return ZTErr::ALLOCERR;
-    }
-    driver = m_tabObjReader;
-    return 0;
+    return XpMakeNestedDriver(m_tabObjReader, driver, m_target, &IXpStoryDriver::GetTabObjDriver,
+                              &IXpStoryDriver::ReleaseTabObjDriver, XpNewTabObjXMLReader);
 }
 
 int32_t XpXMLStoryReadDriver::ReleaseTabObjDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseTabObjDriver() : 0;
-    delete m_tabObjReader;
-    m_tabObjReader = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_tabObjReader, m_target, &IXpStoryDriver::ReleaseTabObjDriver);
 }
 
 int32_t XpXMLStoryReadDriver::GetLayObjDriver(IXpLayObjDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IXpLayObjDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetLayObjDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    delete m_layObjReader;
-    m_layObjReader = XpNewLayObjXMLReader(nested);
-    if (!m_layObjReader) {
-        // The target handed its driver out: it gets it back, since no one will use it.
-        (void)m_target->ReleaseLayObjDriver();
-        return ZTErr::ALLOCERR;
-    }
-    driver = m_layObjReader;
-    return 0;
+    return XpMakeNestedDriver(m_layObjReader, driver, m_target, &IXpStoryDriver::GetLayObjDriver,
+                              &IXpStoryDriver::ReleaseLayObjDriver, XpNewLayObjXMLReader);
 }
 
 int32_t XpXMLStoryReadDriver::ReleaseLayObjDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseLayObjDriver() : 0;
-    delete m_layObjReader;
-    m_layObjReader = nullptr;
-    return rc;
+    return XpReleaseNestedDriver(m_layObjReader, m_target, &IXpStoryDriver::ReleaseLayObjDriver);
 }

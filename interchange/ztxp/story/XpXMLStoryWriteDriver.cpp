@@ -4,13 +4,13 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/string/ZTString.h"
-#include "base/io/xml/ZTXMLAttrWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlEscape.h"
 #include "base/io/xml/ZTXmlHex.h"
 #include "interchange/xp/records/XpTabSpec.h"
 #include "interchange/ztxp/drivers/IXpLayObjDriver.h"
 #include "interchange/ztxp/drivers/IXpTabObjDriver.h"
+#include "interchange/ztxp/frame/XpXMLObjectWriter.h"
 #include "interchange/ztxp/story/XpStoryInlinePlayers.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageXMLAttrWriter.h"
@@ -327,14 +327,7 @@ int32_t XpXMLStoryWriteDriver::WriteMark(const char *element, IxStorageData &mar
     if (int32_t rc = PutLong(*m_writer, "type", type))
         return rc;
     if (m_markWriter && m_markWriter->IsHandled(type)) {
-        const ZTString name = m_markWriter->GetName(type);
-        if (int32_t rc = m_writer->StartElement(name))
-            return rc;
-        IxStorageReader source(&bytes);
-        ZTXMLAttrWriter target(m_writer);
-        if (int32_t rc = m_markWriter->WriteAttributes(source, type, target))
-            return rc;
-        if (int32_t rc = m_writer->EndElement(name))
+        if (int32_t rc = XpXMLObjectWriter::WriteTranslated(*m_writer, *m_markWriter, bytes, type))
             return rc;
     } else {
         if (int32_t rc = m_writer->StartElement(ZTString("ztxp:genericmark")))

@@ -9,12 +9,15 @@
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/COwnedItem.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/CResponder.h"
 
 namespace hostsim {
 
@@ -212,6 +215,24 @@ public:
         end = std::min(end, s + n - 1);
         if (end == start)
             return true;
+        // Owned items that know how to go are asked first: their delete commands run inside this one.
+        IDataBase *db = DBOf(GetBoss());
+        std::vector<UID> owned;
+        for (const OwnedItemInfo &o : fOwned) {
+            if (o.position >= start && o.position < end)
+                owned.push_back(o.uid);
+        }
+        for (UID uid : owned) {
+            ICommand *command = nullptr;
+            {
+                InterfacePtr<IOwnedItem> item(static_cast<IOwnedItem *>(db->Instantiate(uid, IOwnedItem::kDefaultIID)));
+                command = item ? item->CreateDeleteCommand() : nullptr;
+            }
+            if (command) {
+                CmdUtils::ProcessCommand(command);
+                command->Release();
+            }
+        }
         PreDirty();
         const int32_t count = end - start;
         fText.erase(static_cast<size_t>(start), static_cast<size_t>(count));
@@ -234,7 +255,6 @@ public:
             kept.push_back(moved);
         }
         fOwned = kept;
-        IDataBase *db = DBOf(GetBoss());
         for (UID uid : gone) {
             if (db->IsValidUID(uid))
                 db->DeleteUID(uid);
@@ -252,6 +272,30 @@ public:
         auto at = std::find_if(fOwned.begin(), fOwned.end(),
                                [&](const OwnedItemInfo &o) { return o.position > item.position; });
         fOwned.insert(at, item);
+    }
+
+    // The entry of the class at the position: replaced, taken out (kInvalidUID) or added.
+    void SetOwnedAt(int32_t position, ClassID cls, UID uid) {
+        PreDirty();
+        fOwned.erase(std::remove_if(fOwned.begin(), fOwned.end(),
+                                    [&](const OwnedItemInfo &o) {
+                                        return (o.position == position && o.cls == cls) ||
+                                               (uid != kInvalidUID && o.uid == uid);
+                                    }),
+                     fOwned.end());
+        if (uid != kInvalidUID) {
+            auto at = std::find_if(fOwned.begin(), fOwned.end(),
+                                   [&](const OwnedItemInfo &o) { return o.position > position; });
+            fOwned.insert(at, OwnedItemInfo{position, uid, cls});
+        }
+    }
+    // Takes a deleted object out of the strand.
+    void Forget(UID uid) {
+        if (std::none_of(fOwned.begin(), fOwned.end(), [&](const OwnedItemInfo &o) { return o.uid == uid; }))
+            return;
+        PreDirty();
+        fOwned.erase(std::remove_if(fOwned.begin(), fOwned.end(), [&](const OwnedItemInfo &o) { return o.uid == uid; }),
+                     fOwned.end());
     }
 
     const std::u16string &Text() const { return fText; }
@@ -632,17 +676,52 @@ public:
     std::u16string fText;
 };
 
+// The owned items of one story, read and changed in the story itself.
 class OwnedItemStrand final : public CPMUnknown<IHost215> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetOwnedItems(int32_t start, int32_t length, OwnedItemList &items) const override {
         items.clear();
-        for (const OwnedItemInfo &o : fItems) {
-            if (o.position >= start && o.position < start + length)
-                items.push_back(o);
+        if (StoryText *story = StoryAt(fDB, fStory)) {
+            for (const OwnedItemInfo &o : story->Owned()) {
+                if (o.position >= start && o.position < start + length)
+                    items.push_back(o);
+            }
         }
     }
-    OwnedItemList fItems;
+    UID GetItemAt(int32_t position, ClassID cls) const override {
+        if (StoryText *story = StoryAt(fDB, fStory)) {
+            for (const OwnedItemInfo &o : story->Owned()) {
+                if (o.position == position && o.cls == cls)
+                    return o.uid;
+            }
+        }
+        return kInvalidUID;
+    }
+    void SetItemAt(int32_t position, ClassID cls, UID uid) override {
+        if (StoryText *story = StoryAt(fDB, fStory))
+            story->SetOwnedAt(position, cls, uid);
+    }
+    int32_t GetIndexOf(UID uid) const override {
+        if (StoryText *story = StoryAt(fDB, fStory)) {
+            for (const OwnedItemInfo &o : story->Owned()) {
+                if (o.uid == uid)
+                    return o.position;
+            }
+        }
+        return -1;
+    }
+    int32_t GetIndexOf(ClassID cls, UID uid, int32_t) const override {
+        if (StoryText *story = StoryAt(fDB, fStory)) {
+            for (const OwnedItemInfo &o : story->Owned()) {
+                if (o.uid == uid && o.cls == cls)
+                    return o.position;
+            }
+        }
+        return -1;
+    }
+    IDataBase *fDB = nullptr;
+    UID fStory = kInvalidUID;
 };
 
 class ComposedRun final : public CPMUnknown<IHost7F0727> {
@@ -771,8 +850,10 @@ IPMUnknown *StoryText::QueryStrand(ClassID strandClass, PMIID iid) const {
     }
     if (strandClass == hostid::kClass_208 && iid == IHost215::kDefaultIID) {
         auto *face = static_cast<IHost215 *>(CreateObject(strandClass, iid));
-        if (face)
-            static_cast<OwnedItemStrand *>(face)->fItems = fOwned;
+        if (face) {
+            static_cast<OwnedItemStrand *>(face)->fDB = DBOf(GetBoss());
+            static_cast<OwnedItemStrand *>(face)->fStory = UIDOf(GetBoss());
+        }
         return face;
     }
     return nullptr;
@@ -885,6 +966,29 @@ bool MatchColumns(IDataBase *db, UID content) {
     return true;
 }
 
+// The plug-ins' text-command handlers of a service (0x208 before, 0x209 after an edit), made
+// for each edit in class order.
+template <class Handler> std::vector<InterfacePtr<Handler>> TextHandlers(uint32_t service) {
+    std::vector<InterfacePtr<Handler>> handlers;
+    for (ClassID cls : HostRuntime::Get().Classes().ClassesOf(0)) {
+        if (!GetObjectModelInstance()->ClassHasInterface(cls, Handler::kDefaultIID) ||
+            !GetObjectModelInstance()->ClassHasInterface(cls, IK2ServiceProvider::kDefaultIID))
+            continue;
+        InterfacePtr<IK2ServiceProvider> provider(
+            static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID)));
+        if (!provider)
+            continue;
+        ServiceIDList ids;
+        if (provider->HasMultipleIDs())
+            provider->GetServiceIDs(ids);
+        else
+            ids.push_back(provider->GetServiceID());
+        if (std::find(ids.begin(), ids.end(), service) != ids.end())
+            handlers.emplace_back(provider.get(), Handler::kDefaultIID);
+    }
+    return handlers;
+}
+
 class TextCommand final : public Command {
 public:
     explicit TextCommand(IPMUnknown *boss) : Command(boss) {}
@@ -946,14 +1050,45 @@ private:
         InterfacePtr<IHost244> preference(
             static_cast<IHost244 *>(db->Instantiate(db->GetRootUID(), IHost244::kDefaultIID)));
         HostText::InsertPreferences().push_back(preference && preference->GetPreference());
-        if (!story->Insert(range->GetStart(), data->fText->GetUTF16()))
+        int32_t position = range->GetStart();
+        WideStringConstPtr units = data->fText;
+        bool replaced = false;
+        for (auto &handler : TextHandlers<ITextCommandPreProcess>(hostid::kService_208)) {
+            if (WideStringConstPtr instead = handler->BeforeTextInsert(story, position, units, 0)) {
+                units = instead;
+                replaced = true;
+            }
+        }
+        // A handler that hands back empty text has vetoed the insert: nothing happens.
+        if (replaced && units->GetUTF16().empty())
+            return;
+        if (!story->Insert(position, units->GetUTF16())) {
             TextFail("no text to insert at that position");
+            return;
+        }
+        for (auto &handler : TextHandlers<ITextCommandPostProcess>(hostid::kService_209))
+            handler->AfterTextInsert(story, position, units, 0);
     }
     void DoDelete() {
         StoryText *story = Story();
         InterfacePtr<IHost1015> range(GetBoss(), IHost1015::kDefaultIID);
-        if (!story || !range || !story->Delete(range->GetStart(), range->GetEnd()))
+        if (!story || !range) {
             TextFail("delete takes one story and a range within one thread");
+            return;
+        }
+        int32_t start = range->GetStart();
+        int32_t length = range->GetEnd() - start;
+        for (auto &handler : TextHandlers<ITextCommandPreProcess>(hostid::kService_208))
+            handler->BeforeTextDelete(story, start, length);
+        // A length set to 0 is a veto: nothing is deleted.
+        if (length == 0 && range->GetEnd() != range->GetStart())
+            return;
+        if (!story->Delete(start, start + length)) {
+            TextFail("delete takes one story and a range within one thread");
+            return;
+        }
+        for (auto &handler : TextHandlers<ITextCommandPostProcess>(hostid::kService_209))
+            handler->AfterTextDelete(story, start, length);
     }
     void DoPreference() {
         InterfacePtr<IHost1004> target(GetBoss(), IHost1004::kDefaultIID);
@@ -1005,6 +1140,70 @@ private:
                 TextFail("the columns cannot be made");
                 return;
             }
+        }
+    }
+};
+
+// The new-UID command's creation data: the database and class of the object it makes.
+class CreationData final : public CPMUnknown<IHost165> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(IDataBase *db, ClassID cls) override {
+        fDB = db;
+        fClass = cls;
+    }
+    IDataBase *fDB = nullptr;
+    ClassID fClass = kInvalidClass;
+};
+
+// Makes the object its creation data name; its item list then names it.
+class NewUIDCommand final : public Command {
+public:
+    explicit NewUIDCommand(IPMUnknown *boss) : Command(boss) {}
+    void SetUpTarget() override {
+        InterfacePtr<IHost165> data(GetBoss(), IHost165::kDefaultIID);
+        const auto *values = static_cast<const CreationData *>(data.get());
+        if (values && !GetTarget())
+            SetTarget(values->fDB);
+        Command::SetUpTarget();
+    }
+    void Do() override {
+        InterfacePtr<IHost165> data(GetBoss(), IHost165::kDefaultIID);
+        const auto *values = static_cast<const CreationData *>(data.get());
+        const UID uid = values && values->fDB ? values->fDB->NewUID(values->fClass) : kInvalidUID;
+        if (uid == kInvalidUID) {
+            TextFail("no object of that class can be made");
+            return;
+        }
+        UIDList items(values->fDB);
+        items.Append(uid);
+        SetItemList(items);
+    }
+};
+
+// Deletes the objects of its item list; the strands of their database forget them.
+class DeleteUIDCommand final : public Command {
+public:
+    explicit DeleteUIDCommand(IPMUnknown *boss) : Command(boss) {}
+    void Do() override {
+        const UIDList &items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        if (!db) {
+            TextFail("nothing to delete");
+            return;
+        }
+        const UIDList list = items;
+        for (int32_t i = 0; i < list.Length(); ++i) {
+            const UID uid = list.At(i);
+            if (!db->IsValidUID(uid)) {
+                TextFail("no such object");
+                return;
+            }
+            for (UID story : HostText::GetStories(db)) {
+                if (StoryText *s = StoryAt(db, story))
+                    s->Forget(uid);
+            }
+            db->DeleteUID(uid);
         }
     }
 };
@@ -1226,9 +1425,12 @@ std::string HostText::Dump(IDataBase *document) {
 }
 
 // An inline anchor's interfaces carry no state: the anchored item is the anchor's child 0.
-class InlineOwnedItem final : public CPMUnknown<IOwnedItem> {
+class InlineOwnedItem final : public COwnedItem {
 public:
-    using CPMUnknown::CPMUnknown;
+    using COwnedItem::COwnedItem;
+    // The text model deletes the anchor itself with its text, and copies no anchor.
+    ICommand *CreateDeleteCommand() override { return nullptr; }
+    ITextModelMemento *CreateMemento() override { return nullptr; }
 };
 
 class InlineData final : public CPMUnknown<IHost254> {
@@ -1271,6 +1473,9 @@ void RegisterTextImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<TextUpdate, IHost253>(hostid::kImpl_7F0735, "TextUpdate"), 0);
     table.Add(MakeFactoryRecord<StoryList, IHost238>(hostid::kImpl_7F0736, "StoryList"), 0);
     table.Add(MakeFactoryRecord<OwnedItemStrand, IHost215>(hostid::kImpl_7F0737, "OwnedItemStrand"), 0);
+    table.Add(MakeFactoryRecord<NewUIDCommand, ICommand>(hostid::kImpl_7F0780, "NewUIDCommand"), 0);
+    table.Add(MakeFactoryRecord<CreationData, IHost165>(hostid::kImpl_7F0781, "CreationData"), 0);
+    table.Add(MakeFactoryRecord<DeleteUIDCommand, ICommand>(hostid::kImpl_7F0782, "DeleteUIDCommand"), 0);
 }
 
 } // namespace hostsim

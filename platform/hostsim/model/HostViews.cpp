@@ -28,6 +28,8 @@ struct ViewsState {
     std::vector<UID> shownPages;
     int32_t utilityCalls = 0;
     std::map<std::pair<IDataBase *, UID>, int16_t> spreadLayerFlags;
+    std::map<IDataBase *, std::vector<UID>> excludedSpreads;
+    std::vector<HostViews::ValueRun> valueRuns;
 };
 
 ViewsState &Views() {
@@ -102,6 +104,22 @@ public:
             layer = first ? GetUID(first.get()) : kInvalidUID;
         }
         return layer != kInvalidUID ? static_cast<IHost302 *>(db->Instantiate(layer, IHost302::kDefaultIID)) : nullptr;
+    }
+    void GetItemLayer(UID &layer, IHost2C04 *item) const override {
+        layer = kInvalidUID;
+        IDataBase *db = item ? GetDataBase(item) : nullptr;
+        if (!db)
+            return;
+        // Climb to the spread layer; a group or frame member sits on its outermost item's layer.
+        UID at = GetUID(item);
+        while (at != kInvalidUID && db->GetClass(at) != kSpreadLayerClass) {
+            InterfacePtr<IHost2C04> up(static_cast<IHost2C04 *>(db->Instantiate(at, IHost2C04::kDefaultIID)));
+            at = up ? up->GetParentUID() : kInvalidUID;
+        }
+        InterfacePtr<IHost305> spreadLayer(
+            at != kInvalidUID ? static_cast<IHost305 *>(db->Instantiate(at, IHost305::kDefaultIID)) : nullptr);
+        if (spreadLayer)
+            layer = spreadLayer->GetDocLayerUID();
     }
 };
 
@@ -200,6 +218,21 @@ public:
     IDataBase *fPageDB = nullptr;
 };
 
+// The value command only records what it was given: the meaning of its value is the host's.
+class ItemValueCommand final : public Command {
+public:
+    explicit ItemValueCommand(IPMUnknown *boss) : Command(boss) {}
+    void Do() override {
+        InterfacePtr<IHost1002> data(GetBoss(), IHost1002::kDefaultIID);
+        HostViews::ValueRun run;
+        run.value = data ? data->Get() : 0;
+        const UIDList &items = GetItemListReference(0);
+        for (int32_t i = 0; i < items.Length(); ++i)
+            run.items.push_back(items.At(i));
+        Views().valueRuns.push_back(run);
+    }
+};
+
 class MasterList final : public CPMUnknown<IHost1401> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -273,6 +306,7 @@ MasterList *MastersOf(IDataBase *db) {
 class MasterUtils final : public CPMUnknown<IUtils1413> {
 public:
     using CPMUnknown::CPMUnknown;
+    void GetExcludedSpreads(IHostE02 *document, UIDList &spreads) const override;
     void GetUnusedMasters(IHostE02 *document, UIDList &masters) const override {
         IDataBase *db = document ? GetDataBase(document) : nullptr;
         masters = UIDList(db);
@@ -292,6 +326,16 @@ public:
         }
     }
 };
+
+void MasterUtils::GetExcludedSpreads(IHostE02 *document, UIDList &spreads) const {
+    IDataBase *db = document ? GetDataBase(document) : nullptr;
+    spreads = UIDList(db);
+    auto it = Views().excludedSpreads.find(db);
+    if (it == Views().excludedSpreads.end())
+        return;
+    for (UID spread : it->second)
+        spreads.Append(spread);
+}
 
 class ApplyMasterData final : public CPMUnknown<IHost533> {
 public:
@@ -376,6 +420,19 @@ public:
 class FrontObjectMark final : public CPMUnknown<IHost638> {
 public:
     using CPMUnknown::CPMUnknown;
+};
+
+} // namespace
+
+PMString LayerNameOf(IDataBase *db, UID layer);
+
+namespace {
+
+// The name face of a document layer reads the name its 0x302 keeps.
+class LayerNameReader final : public CPMUnknown<IHost303> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void GetLayerName(PMString &name) const override { name = LayerNameOf(GetDataBase(this), GetUID(this)); }
 };
 
 } // namespace
@@ -501,6 +558,14 @@ int32_t &HostViews::DocumentUtilityCalls() {
     return Views().utilityCalls;
 }
 
+void HostViews::SetExcludedSpreads(IDataBase *document, const std::vector<UID> &spreads) {
+    Views().excludedSpreads[document] = spreads;
+}
+
+std::vector<HostViews::ValueRun> &HostViews::ValueRuns() {
+    return Views().valueRuns;
+}
+
 void HostViews::Reset() {
     Views() = ViewsState();
 }
@@ -511,8 +576,10 @@ void RegisterViewImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ViewSpreadUtils, IUtils2C3B>(hostid::kImpl_7F073B, "ViewSpreadUtils"), 0);
     table.Add(MakeFactoryRecord<LayerUtils, IUtils30C>(hostid::kImpl_7F073C, "LayerUtils"), 0);
     table.Add(MakeFactoryRecord<LayerName, IHost302>(hostid::kImpl_7F073D, "LayerName"), 0);
+    table.Add(MakeFactoryRecord<LayerNameReader, IHost303>(hostid::kImpl_7F0E40, "LayerNameReader"), 0);
     table.Add(MakeFactoryRecord<DocumentUtility, IUtils832>(hostid::kImpl_7F073E, "DocumentUtility"), 0);
     table.Add(MakeFactoryRecord<ShowPageCommand, ICommand>(hostid::kImpl_7F073F, "ShowPageCommand"), 0);
+    table.Add(MakeFactoryRecord<ItemValueCommand, ICommand>(hostid::kImpl_7F0E41, "ItemValueCommand"), 0);
     table.Add(MakeFactoryRecord<ShowPageData, IHost1005>(hostid::kImpl_7F0740, "ShowPageData"), 0);
     table.Add(MakeFactoryRecord<SpreadLayerData, IHost305>(hostid::kImpl_7F0741, "SpreadLayerData"), 0);
     table.Add(MakeFactoryRecord<SessionApplication, IHost7F0749>(hostid::kImpl_7F0748, "SessionApplication"), 0);

@@ -29,10 +29,18 @@ public:
     static bool SetLayerShown(IDataBase *db, UID layer, bool shown);
     static void SetSpreadLayerFlag(IDataBase *db, UID spreadLayer, int16_t flag);
     static void SetFrontItems(const UIDList &items);
+    // The spreads the spread utilities (0x1413) answer as left out of the document's item list.
+    static void SetExcludedSpreads(IDataBase *document, const std::vector<UID> &spreads);
     static void SetRefused(IDataBase *db, UID uid, int16_t answer);
     // The pages the show-page command showed, in order, and how often 0x832 slot 26 ran.
     static std::vector<UID> &ShownPages();
     static int32_t &DocumentUtilityCalls();
+    // What each run of the item value command (0x2C21) was given, in order.
+    struct ValueRun {
+        int32_t value = 0;
+        std::vector<UID> items;
+    };
+    static std::vector<ValueRun> &ValueRuns();
     static void Reset();
 };
 

@@ -75,23 +75,31 @@ private:
 
 class ClassIDData final : public CPMUnknown<IHost16C> {
 public:
-    explicit ClassIDData(IPMUnknown *boss)
-        : CPMUnknown(boss), fClass(GetClass(boss) == kDocumentClass ? hostid::kClass_E19 : kInvalidClass) {}
+    using CPMUnknown::CPMUnknown;
     void Set(ClassID cls) override {
-        if (cls == fClass)
+        if (fSet && cls == fClass)
             return;
         PreDirty();
         fClass = cls;
+        fSet = true;
     }
-    ClassID Get() const override { return fClass; }
+    // The default is asked of the object when first wanted: while the object is being made, its
+    // other interfaces may not be there yet.
+    ClassID Get() const override {
+        if (!fSet)
+            return GetClass(GetBoss()) == kDocumentClass ? hostid::kClass_E19 : kInvalidClass;
+        return fClass;
+    }
     void ReadWrite(IPMStream &s, ImplementationID) {
-        int32_t v = static_cast<int32_t>(fClass);
+        int32_t v = static_cast<int32_t>(Get());
         s.XferInt32(v);
         fClass = static_cast<ClassID>(v);
+        fSet = true;
     }
 
 private:
-    ClassID fClass;
+    ClassID fClass = kInvalidClass;
+    bool fSet = false;
 };
 
 class DocumentRefData final : public CPMUnknown<IHost1004> {

@@ -1,5 +1,6 @@
-// The document's swatches as far as object styles read them: the four built-in swatches and
-// named colours, each with its colour, tint and model.
+// The document's swatches and stroke styles: the four built-in swatches, named colours with
+// their tints, gradients, and the dash and stripe styles a document defines, with the utilities
+// and commands that find, make and change them.
 #pragma once
 
 #include <string>

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "platform/hostsim/sdk/IPMUnknown.h"
 #include "platform/hostsim/sdk/PMTypes.h"
+#include "platform/hostsim/sdk/UIDRef.h"
 
 // UTF-16 text the host copies; the count -1 takes the units up to the first 0.
 class WideString {
@@ -120,3 +122,28 @@ struct OwnedItemInfo {
     ClassID cls = kInvalidClass;
 };
 using OwnedItemList = std::vector<OwnedItemInfo>;
+
+// The source range of a copy of text, as the host hands it to the owned items' mementos.
+struct PasteData {
+    int32_t start = 0;
+    int32_t length = 0;
+};
+
+// What a copy of owned items writes into: the destination (its database receives the copies) and
+// the (old UID, new UID) pairs; kInvalidUID as the new UID says the item has no copy.
+class OwnedItemCopyContext {
+public:
+    explicit OwnedItemCopyContext(const UIDRef &destination) : fDestination(destination) {}
+    const UIDRef &GetDestination() const { return fDestination; }
+    void Record(UID oldUID, UID newUID) { fPairs.emplace_back(oldUID, newUID); }
+    const std::vector<std::pair<UID, UID>> &GetPairs() const { return fPairs; }
+
+private:
+    UIDRef fDestination;
+    std::vector<std::pair<UID, UID>> fPairs;
+};
+
+// Commands handed back to the host, each counted once for the list; the host processes and
+// releases them.
+class ICommand;
+using CommandList = std::vector<ICommand *>;

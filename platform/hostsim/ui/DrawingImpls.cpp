@@ -12,6 +12,7 @@
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/IGraphicsContext.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/PlatformIconClass.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -456,3 +457,19 @@ void AddDrawingClasses(ClassTable &classes) {
 }
 
 } // namespace hostsim
+
+// Every icon resource exists on the headless host.
+bool16 PlatformIconClass::LoadIconW(int32_t pluginId, int32_t resourceId) {
+    fPlugin = pluginId;
+    fResource = resourceId;
+    fLoaded = 1;
+    return 1;
+}
+
+void PlatformIconClass::Draw(IPMUnknown *viewPort, const SysRect &rect) const {
+    hostsim::ViewPortImpl *state = fLoaded && viewPort ? hostsim::StateOf(viewPort) : nullptr;
+    if (auto *rec = dynamic_cast<hostsim::ui::RecordingPort *>(state ? state->port : nullptr))
+        rec->Add({"icon",
+                  {double(fPlugin), double(fResource), double(rect.left), double(rect.top), double(rect.right),
+                   double(rect.bottom)}});
+}

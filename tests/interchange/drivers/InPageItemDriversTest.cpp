@@ -360,4 +360,24 @@ TEST_F(InPageItemDrivers, TheNullDriversTakeEverythingAndHandOutNothing) {
     EXPECT_EQ(items.ReadPageItem(*layObj.pageItems.GetAt(0)), 0);
 }
 
+TEST_F(InPageItemDrivers, ANestedReaderThatCannotBeMadeIsReportedAndTheNextGetHandsOneOut) {
+    InRecordingLayObjDriver target;
+    InLayObjReadDriver reader(&target, 0);
+    InNullPageItemDriver nothing;
+    IInPageItemDriver *nested = &nothing;
+    {
+        psys::ScopedAllocFailure failing;
+        EXPECT_EQ(reader.GetPageItemDriver(nested), 0x70019);
+    }
+    EXPECT_EQ(nested, nullptr);
+    // The target did hand its driver out: the failure is the reader's own.
+    EXPECT_EQ(target.GetText(), "GetPageItemDriver\n");
+    ASSERT_EQ(reader.GetPageItemDriver(nested), 0);
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(nested->BeginPageItem(7, 1, 0, W(u"")), 0);
+    EXPECT_EQ(reader.ReleasePageItemDriver(), 0);
+    EXPECT_EQ(target.GetText(),
+              "GetPageItemDriver\nGetPageItemDriver\nBeginPageItem 7 1 0 \"\"\nReleasePageItemDriver\n");
+}
+
 } // namespace in_page_item_drivers_test

@@ -1,5 +1,7 @@
 #include "host/document/documents/InStyleUtils.h"
 
+#include "base/io/file/DoubleArr.h"
+
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeDashedValues.h"
@@ -326,7 +328,7 @@ TEST(InStyleUtilsPutReadTest, ColoursTravelAsTheDocumentsSwatches) {
     ASSERT_EQ(style->graphicAttributes.SetColorAttribute(0x6E89, u"Teal", rgb), 0);            // gap: unknown
     ASSERT_EQ(InStyleUtils::PutObjectStylesIntoDoc(doc.workspace, styles, 1, nullptr), 0);
 
-    // The gap colour has no swatch and is left out; the others name theirs.
+    // The gap colour has no swatch: one is made under its name; the others name theirs.
     const UID coloured = doc.Find(u"Coloured");
     const AttributeBossList &bosses = At<IHost1B90D>(doc.db, coloured)->GetAttributes();
     UID fill = kInvalidUID;
@@ -337,8 +339,9 @@ TEST(InStyleUtilsPutReadTest, ColoursTravelAsTheDocumentsSwatches) {
         if (uid && bosses.GetClassN(i) == 0x6E68)
             fill = uid->Get();
     }
-    EXPECT_EQ(swatches, 2);
+    EXPECT_EQ(swatches, 3);
     EXPECT_EQ(fill, red);
+    EXPECT_NE(InDocUtils::FindSwatchByName(doc.db, u"Teal", 1), kInvalidUID);
 
     InObjectStyle back;
     ASSERT_EQ(InStyleUtils::ReadObjectStyle(UIDRef(doc.db, coloured), back), 0);
@@ -350,7 +353,10 @@ TEST(InStyleUtilsPutReadTest, ColoursTravelAsTheDocumentsSwatches) {
     ASSERT_NE(readStroke, nullptr);
     ASSERT_EQ(readStroke->GetType(), IxAttributeType::IdName);
     EXPECT_EQ(static_cast<const IxAttributeIdName *>(readStroke)->GetName().Compare(u"None"), 0);
-    EXPECT_EQ(back.graphicAttributes.FindAttribute(0x6E89), nullptr);
+    const auto *readGap = static_cast<const InAttributeColor *>(back.graphicAttributes.FindAttribute(0x6E89));
+    ASSERT_NE(readGap, nullptr);
+    EXPECT_EQ(readGap->GetName().Compare(u"Teal"), 0);
+    EXPECT_EQ(readGap->GetColorData(), rgb);
 
     // A gradient names its swatch and reads back with the swatch's stops.
     testsupport::ScopedSlot<IxAttributeMaker> gradients{InAttributeGradientMakerSlot, MakeInAttributeGradient};
@@ -384,12 +390,21 @@ TEST(InStyleUtilsPutReadTest, StrokeTypesTravelByName) {
         const char16_t *name;
         bool kept;
         int32_t classId; // what reading gives as the attribute's number
+        const char16_t *readName;
     };
     const Case cases[] = {
-        {u"Solid", true, static_cast<int32_t>(hostid::kClass_7F00B2)},
-        {u"Dashed", true, static_cast<int32_t>(hostid::kClass_7F00B3)}, // listed as 0x5A42, read as its own class
-        {u"Wavy", false, 0},                                            // no such stroke type: left out
+        {u"Solid", true, static_cast<int32_t>(hostid::kClass_7F00B2), u"Solid"},
+        // listed as 0x5A42, read as its own class
+        {u"Dashed", true, static_cast<int32_t>(hostid::kClass_7F00B3), u"Dashed"},
+        {u"dashed", true, static_cast<int32_t>(hostid::kClass_7F00B3), u"Dashed"}, // found ignoring case
+        {u"Wavy", true, static_cast<int32_t>(hostid::kClass_7F00B2), u"Solid"},    // no such stroke type: solid
+        {u"Dots", true, static_cast<int32_t>(hostid::kClass_5A43), u"Dots"},       // a dash style of the document
     };
+    DoubleArr dashes;
+    ASSERT_EQ(dashes.Add(4.0), 0);
+    UID dots = kInvalidUID;
+    ASSERT_EQ(InDocUtils::PutDashStrokeStyle(dots, u"Dots", hostid::kClass_5A43, dashes, 0, 0, doc.workspace, 0), 0);
+    ASSERT_NE(dots, kInvalidUID);
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         InObjectStyleArr styles;
@@ -406,7 +421,7 @@ TEST(InStyleUtilsPutReadTest, StrokeTypesTravelByName) {
             continue;
         ASSERT_EQ(type->GetType(), IxAttributeType::IdName);
         const auto *idName = static_cast<const IxAttributeIdName *>(type);
-        EXPECT_EQ(idName->GetName().Compare(c.name), 0);
+        EXPECT_EQ(idName->GetName().Compare(c.readName), 0);
         EXPECT_EQ(idName->GetNumber(), c.classId);
     }
 }

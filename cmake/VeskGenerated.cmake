@@ -1,0 +1,31 @@
+# vesk_generated_sources(<target> <out> <generator> ARGS <args>... INPUTS <files>... FAILURE <text>
+# COMMENT <text>): the files a table-driven generator writes into <out>, compiled by <target>. The
+# generator names them with --list at configure time, so that a bad table stops the configure
+# ("<FAILURE>:" and what the generator said), and writes them at build time whenever an input, the
+# generator or a module it shares changes. <target> sees <out>/include.
+include_guard(GLOBAL)
+
+function(vesk_generated_sources target out generator)
+    cmake_parse_arguments(PARSE_ARGV 3 gen "" "FAILURE;COMMENT" "ARGS;INPUTS")
+    set(command ${generator} ${gen_ARGS} --out ${out})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${gen_INPUTS} ${generator})
+    execute_process(COMMAND ${Python3_EXECUTABLE} ${command} --list
+                    OUTPUT_VARIABLE outputs ERROR_VARIABLE errors RESULT_VARIABLE result
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${gen_FAILURE}:\n${errors}")
+    endif()
+    string(REPLACE "\n" ";" outputs "${outputs}")
+    add_custom_command(
+        OUTPUT ${outputs}
+        COMMAND ${Python3_EXECUTABLE} ${command}
+        DEPENDS ${gen_INPUTS} ${generator} ${CMAKE_SOURCE_DIR}/tools/classindex.py
+                ${CMAKE_SOURCE_DIR}/tools/genfiles.py
+        COMMENT "${gen_COMMENT}"
+        VERBATIM)
+    set(sources ${outputs})
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
+    target_sources(${target} PRIVATE ${sources})
+    target_include_directories(${target} PUBLIC ${out}/include)
+    vesk_unity(${target})
+endfunction()

@@ -1,0 +1,145 @@
+#include "host/core/InMarkTextCmdUtils.h"
+
+#include "host/core/IInSingleStorageData.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InErrors.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UIDList.h"
+
+namespace in_mark_text_cmd_utils {
+
+// The command of the class, counted; null when the host has none.
+ICommand *Make(ClassID cls) {
+    return CmdUtils::CreateCommand(cls);
+}
+
+// Runs the command with the item list and undoability 0, then releases it.
+int32_t Finish(ICommand *command, const UIDRef &target, bool schedule, bool setUndoability = true) {
+    command->SetItemList(UIDList(target));
+    if (setUndoability)
+        command->SetUndoability(0);
+    const int32_t rc = schedule ? InCmdRunner::Schedule(command, 0) : InCmdRunner::Process(command, 0);
+    command->Release();
+    return rc;
+}
+
+} // namespace in_mark_text_cmd_utils
+
+using namespace in_mark_text_cmd_utils;
+
+UIDRef InMarkTextCmdUtils::CreateItem(ClassID cls, IDataBase *db) {
+    ICommand *command = Make(hostid::kClass_1019);
+    if (!command)
+        return UIDRef();
+    {
+        InterfacePtr<IHost165> data(command, IHost165::kDefaultIID);
+        if (!data) {
+            command->Release();
+            return UIDRef();
+        }
+        data->Set(db, cls);
+    }
+    command->SetUndoability(0);
+    UIDRef made;
+    if (InCmdRunner::Process(command, 0) == 0) {
+        const UIDList &items = command->GetItemListReference(0);
+        if (items.Length() > 0)
+            made = items.GetRef(0);
+    }
+    command->Release();
+    return made;
+}
+
+int32_t InMarkTextCmdUtils::DeleteItem(const UIDRef &item) {
+    ICommand *command = Make(hostid::kClass_1021);
+    return command ? Finish(command, item, false) : InErr::COMMAND_FAILED;
+}
+
+int32_t InMarkTextCmdUtils::SetItemData(const UIDRef &item, const ZTBuffer &buffer) {
+    ICommand *command = Make(hostid::kClass_AD109);
+    if (!command)
+        return InErr::COMMAND_FAILED;
+    {
+        InterfacePtr<IInSingleStorageData> data(command, IInSingleStorageData::kDefaultIID);
+        if (!data) {
+            command->Release();
+            return InErr::COMMAND_FAILED;
+        }
+        data->Set(buffer);
+    }
+    return Finish(command, item, false);
+}
+
+UIDRef InMarkTextCmdUtils::CopyItem(const UIDRef &reference, const UIDRef &target) {
+    ICommand *command = Make(hostid::kClass_AD10E);
+    if (!command)
+        return UIDRef();
+    InterfacePtr<IHost1004> data(command, IHost1004::kDefaultIID);
+    if (!data) {
+        command->Release();
+        return UIDRef();
+    }
+    data->Set(reference);
+    command->SetItemList(UIDList(target));
+    command->SetUndoability(0);
+    const UIDRef made = InCmdRunner::Process(command, 0) == 0 ? data->GetRef() : UIDRef();
+    command->Release();
+    return made;
+}
+
+int32_t InMarkTextCmdUtils::DeleteMarkRange(const UIDRef &story, int32_t start, int32_t length, int32_t kind,
+                                            bool schedule) {
+    ICommand *command = Make(hostid::kClass_AD10C);
+    if (!command)
+        return InErr::COMMAND_FAILED;
+    {
+        InterfacePtr<IHost1015> range(command, IHost1015::kDefaultIID);
+        InterfacePtr<IHost1002> type(command, IHost1002::kDefaultIID);
+        if (!range || !type) {
+            command->Release();
+            return InErr::COMMAND_FAILED;
+        }
+        range->Set(start, start + length, 0);
+        type->Set(static_cast<int16_t>(kind));
+    }
+    // The host's own undoability stays on this one.
+    return Finish(command, story, schedule, false);
+}
+
+int32_t InMarkTextCmdUtils::InsertItem(const UIDRef &story, int32_t position, ClassID value, const UIDRef &item,
+                                       bool schedule) {
+    ICommand *command = Make(hostid::kClass_AD10A);
+    if (!command)
+        return InErr::COMMAND_FAILED;
+    {
+        InterfacePtr<IHost1002> index(command, IHost1002::kDefaultIID);
+        InterfacePtr<IHost1004> ref(command, IHost1004::kDefaultIID);
+        InterfacePtr<IHost16C> cls(command, IHost16C::kDefaultIID);
+        if (!index || !ref || !cls) {
+            command->Release();
+            return InErr::COMMAND_FAILED;
+        }
+        index->Set(position);
+        ref->Set(item);
+        cls->Set(value);
+    }
+    return Finish(command, story, schedule);
+}
+
+int32_t InMarkTextCmdUtils::SetPartner(const UIDRef &item, const UIDRef &partner, bool schedule) {
+    ICommand *command = Make(hostid::kClass_AD10D);
+    if (!command)
+        return InErr::COMMAND_FAILED;
+    {
+        InterfacePtr<IHost1004> ref(command, IHost1004::kDefaultIID);
+        if (!ref) {
+            command->Release();
+            return InErr::COMMAND_FAILED;
+        }
+        ref->Set(partner);
+    }
+    return Finish(command, item, schedule);
+}

@@ -1,0 +1,99 @@
+// What the owned items of a text mark and their mementos share: their delete command, memento,
+// the held reference and the commands the mementos hand to the host.
+#pragma once
+
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/UIDList.h"
+
+namespace in_mark_text_owned_item {
+
+inline ICommand *CreateDeleteCommandFor(const UIDRef &item) {
+    ICommand *command = CmdUtils::CreateCommand(hostid::kClass_AD10F);
+    if (command)
+        command->SetItemList(UIDList(item));
+    return command;
+}
+
+inline ITextModelMemento *CreateMementoOf(ClassID mementoClass, const UIDRef &item) {
+    auto *memento = static_cast<ITextModelMemento *>(CreateObject(mementoClass, ITextModelMemento::kDefaultIID));
+    if (!memento)
+        return nullptr;
+    InterfacePtr<IHost1004> reference(memento, IHost1004::kDefaultIID);
+    if (!reference) {
+        memento->Release();
+        return nullptr;
+    }
+    reference->Set(item);
+    return memento;
+}
+
+// The memento's reference data (the held item).
+inline UIDRef HeldRef(const IPMUnknown *memento) {
+    InterfacePtr<IHost1004> reference(memento, IHost1004::kDefaultIID);
+    return reference ? reference->GetRef() : UIDRef();
+}
+inline void SetHeldRef(const IPMUnknown *memento, const UIDRef &ref) {
+    InterfacePtr<IHost1004> reference(memento, IHost1004::kDefaultIID);
+    if (reference)
+        reference->Set(ref);
+}
+
+template <class I> InterfacePtr<I> QueryItem(const UIDRef &ref) {
+    if (!ref.GetDataBase() || ref.GetUID() == kInvalidUID || !ref.GetDataBase()->IsValidUID(ref.GetUID()))
+        return InterfacePtr<I>();
+    return InterfacePtr<I>(static_cast<I *>(ref.GetDataBase()->Instantiate(ref.GetUID(), I::kDefaultIID)));
+}
+
+// A copy made in the destination's database; anything else is no copy.
+inline bool IsCopyIn(const UIDRef &copy, const UIDRef &destination) {
+    return copy.GetUID() != kInvalidUID && copy.GetDataBase() == destination.GetDataBase();
+}
+
+// The story's owned-item strand; null without the text model or the strand.
+inline InterfacePtr<IHost215> QueryStrandOf(const UIDRef &story, InterfacePtr<IHost202> *model = nullptr) {
+    InterfacePtr<IHost202> text(QueryItem<IHost202>(story));
+    InterfacePtr<IHost215> strand(
+        text ? static_cast<IHost215 *>(text->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)) : nullptr);
+    if (model)
+        *model = text;
+    return strand;
+}
+
+inline bool ContainsUID(const OwnedItemList &items, UID uid) {
+    for (const OwnedItemInfo &o : items) {
+        if (o.uid == uid)
+            return true;
+    }
+    return false;
+}
+
+// Commands handed to the host: made and filled, never processed here; null when one cannot be made.
+inline ICommand *DeleteUIDCommand(const UIDRef &item) {
+    ICommand *command = CmdUtils::CreateCommand(hostid::kClass_1021);
+    if (command)
+        command->SetItemList(UIDList(item));
+    return command;
+}
+inline ICommand *SetOwnedItemCommand(const UIDRef &story, int32_t position, ClassID cls, const UIDRef &item) {
+    ICommand *command = CmdUtils::CreateCommand(hostid::kClass_AD10A);
+    if (!command)
+        return nullptr;
+    InterfacePtr<IHost1002> index(command, IHost1002::kDefaultIID);
+    InterfacePtr<IHost1004> reference(command, IHost1004::kDefaultIID);
+    InterfacePtr<IHost16C> value(command, IHost16C::kDefaultIID);
+    if (!index || !reference || !value) {
+        command->Release();
+        return nullptr;
+    }
+    index->Set(position);
+    reference->Set(item);
+    value->Set(cls);
+    command->SetItemList(UIDList(story));
+    return command;
+}
+
+} // namespace in_mark_text_owned_item

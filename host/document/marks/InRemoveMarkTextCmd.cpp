@@ -1,0 +1,53 @@
+#include "host/document/marks/InRemoveMarkTextCmd.h"
+
+#include "host/core/InMarkTextCmdUtils.h"
+#include "host/ui/registry/InFactory.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_remove_mark_text_cmd {
+
+const InFactory<InRemoveMarkTextCmd, ICommand> gFactory(hostid::kImpl_AD110, "InRemoveMarkTextCmd");
+
+} // namespace in_remove_mark_text_cmd
+
+void InRemoveMarkTextCmd::Do() {
+    InterfacePtr<IHost1015> range(this, IHost1015::kDefaultIID);
+    InterfacePtr<IHost1002> type(this, IHost1002::kDefaultIID);
+    if (!range || !type)
+        return;
+    const int32_t start = range->GetStart();
+    const int32_t length = range->GetEnd() - start;
+    const UIDList &items = GetItemListReference(0);
+    IDataBase *db = items.GetDataBase();
+    if (length == 0 || !db || items.Length() == 0 || items.At(0) == kInvalidUID)
+        return;
+    const UIDRef story = items.GetRef(0);
+    InterfacePtr<IHost202> model(static_cast<IHost202 *>(db->Instantiate(story.GetUID(), IHost202::kDefaultIID)));
+    InterfacePtr<IHost215> strand(
+        model ? static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)) : nullptr);
+    if (!strand)
+        return;
+    const ClassID startClass = hostid::kClass_AD1A0 + static_cast<ClassID>(type->Get());
+    const ClassID endClass = hostid::kClass_AD1BE + static_cast<ClassID>(type->Get());
+    const UIDRef startItem(db, strand->GetItemAt(start, startClass));
+    const UIDRef endItem(db, strand->GetItemAt(start + length, endClass));
+    if (startItem.GetUID() == kInvalidUID || endItem.GetUID() == kInvalidUID)
+        return;
+    const UIDRef none(db, kInvalidUID);
+    if (InMarkTextCmdUtils::InsertItem(story, start, startClass, none, false) != 0 ||
+        InMarkTextCmdUtils::InsertItem(story, start + length, endClass, none, false) != 0 ||
+        InMarkTextCmdUtils::SetPartner(startItem, none, false) != 0 ||
+        InMarkTextCmdUtils::SetPartner(endItem, none, false) != 0 || InMarkTextCmdUtils::DeleteItem(startItem) != 0)
+        return;
+    (void)InMarkTextCmdUtils::DeleteItem(endItem);
+}
+
+void InRemoveMarkTextCmd::DoNotify() {}
+
+PMString InRemoveMarkTextCmd::CreateName() {
+    return PMString("0xAD000kInRemoveMarkTextCmdKey", PMString::kNoTranslate);
+}
+
+void InRemoveMarkTextCmd::Undo() {}
+void InRemoveMarkTextCmd::Redo() {}

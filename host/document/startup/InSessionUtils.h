@@ -1,0 +1,24 @@
+// The document-side managers that the plug-in keeps in the host session: each asks the session's
+// service data (0xAD021) and gives the manager it owns; null without session or data.
+#pragma once
+
+class IxDocCommandManager;
+class IxDocEventManager;
+class IxIdleEventManager;
+class IxLayoutEventManager;
+class IxLimitEventManager;
+class IxMarkTextEventManager;
+class IxModuleManager;
+class IxMsgEventManager;
+
+class InSessionUtils {
+public:
+    static IxDocEventManager *GetDocEventManager();
+    static IxIdleEventManager *GetIdleEventManager();
+    static IxLayoutEventManager *GetLayoutEventManager();
+    static IxModuleManager *GetModuleManager();
+    static IxMsgEventManager *GetMsgEventManager();
+    static IxDocCommandManager *GetDocCommandManager();
+    static IxMarkTextEventManager *GetMarkTextEventManager();
+    static IxLimitEventManager *GetLimitEventManager();
+};

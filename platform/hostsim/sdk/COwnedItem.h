@@ -1,0 +1,60 @@
+// The base of an owned item: an object that rides in a story's owned-item strand. It keeps no
+// position of its own; the strand of the story that holds it is asked.
+#pragma once
+
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UIDRef.h"
+
+class COwnedItem : public CPMUnknown<IOwnedItem> {
+public:
+    explicit COwnedItem(IPMUnknown *boss) : CPMUnknown<IOwnedItem>(boss) {}
+
+    void SetDiskPage(int32_t page) override { fDiskPage = page; }
+    int32_t GetDiskPage() const override { return fDiskPage; }
+    int32_t GetTextIndex() const override {
+        int32_t index = -1;
+        FindStory(&index);
+        return index;
+    }
+    UID GetTextModelUID() const override { return FindStory(nullptr); }
+    IHost202 *QueryTextModel() const override {
+        const UID story = FindStory(nullptr);
+        IDataBase *db = ::GetDataBase(GetBoss());
+        return story != kInvalidUID ? static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID)) : nullptr;
+    }
+    UIDRef GetFrameRef() const override { return UIDRef(); }
+    IPMUnknown *QueryFrame() const override { return nullptr; }
+    PMRect GetInkBounds() const override { return PMRect(); }
+
+private:
+    // The story whose strand holds this item, and the item's index in it.
+    UID FindStory(int32_t *index) const {
+        const UIDRef self = ::GetUIDRef(GetBoss());
+        IDataBase *db = self.GetDataBase();
+        if (!db || self.GetUID() == kInvalidUID)
+            return kInvalidUID;
+        InterfacePtr<IHost238> stories(
+            static_cast<IHost238 *>(db->Instantiate(db->GetRootUID(), IHost238::kDefaultIID)));
+        for (int32_t i = 0; stories && i < stories->GetStoryCount(); ++i) {
+            const UIDRef story = stories->GetNthStory(i);
+            InterfacePtr<IHost202> model(
+                static_cast<IHost202 *>(db->Instantiate(story.GetUID(), IHost202::kDefaultIID)));
+            InterfacePtr<IHost215> strand(
+                model ? static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID))
+                      : nullptr);
+            const int32_t at = strand ? strand->GetIndexOf(self.GetUID()) : -1;
+            if (at >= 0) {
+                if (index)
+                    *index = at;
+                return story.GetUID();
+            }
+        }
+        return kInvalidUID;
+    }
+
+    int32_t fDiskPage = 0;
+};

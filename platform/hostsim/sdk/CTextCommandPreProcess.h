@@ -1,0 +1,19 @@
+// The base of a text-command pre-process handler: it lets every edit through unchanged.
+#pragma once
+
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+
+class CTextCommandPreProcess : public CPMUnknown<ITextCommandPreProcess> {
+public:
+    using CPMUnknown<ITextCommandPreProcess>::CPMUnknown;
+    bool16 BeforeTextDelete(IHost202 *, int32_t &, int32_t &) override { return 0; }
+    WideStringConstPtr BeforeTextInsert(IHost202 *, int32_t &, const WideStringConstPtr &, int32_t) override {
+        return WideStringConstPtr();
+    }
+    AttributeBossList *ApplyOverridesPreProcess(IHost202 *, int32_t &, int32_t &, AttributeBossList *attributes,
+                                                ClassID &) override {
+        return attributes;
+    }
+    virtual ~CTextCommandPreProcess() = default;
+};

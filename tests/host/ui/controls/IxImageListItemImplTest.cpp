@@ -1,0 +1,116 @@
+// One thumbnail cell drawn into a recording port: the picture fitted into its well, the marker
+// and the caption, extra lines above it, and the item's copy, reset and default state.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "host/ui/controls/IxImageListItemImpl.h"
+#include "host/ui/custom/InCustomGraphicsPort.h"
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/RecordingPort.h"
+#include "tests/support/HostDriver.h"
+
+namespace ix_image_list_item_impl_test {
+
+// A PNG of one colour loaded into a bitmap.
+struct Picture {
+    Picture(int width, int height) {
+        cairo_surface_t *image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+        std::vector<uint8_t> png;
+        cairo_surface_write_to_png_stream(
+            image,
+            [](void *closure, const unsigned char *data, unsigned int length) {
+                auto *out = static_cast<std::vector<uint8_t> *>(closure);
+                out->insert(out->end(), data, data + length);
+                return CAIRO_STATUS_SUCCESS;
+            },
+            &png);
+        cairo_surface_destroy(image);
+        ref.Attach(new ZTBitMap);
+        loaded = BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &ref);
+    }
+    ~Picture() {
+        ref.Release();
+        ref.Detach();
+    }
+    ZTBitMapRef ref;
+    int32_t loaded = -1;
+};
+
+class IxImageListItemImplTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        port.m_port = &recording;
+        port.m_frame = PMRect(0, 0, 100, 120);
+    }
+    std::vector<std::string> Draw(IxImageListItemImpl &item) {
+        item.Draw(port);
+        std::vector<std::string> out;
+        for (const hostsim::ui::DrawOp &op : recording.TakeOps())
+            out.push_back(op.ToString());
+        return out;
+    }
+    static bool Has(const std::vector<std::string> &ops, const std::string &part) {
+        return std::any_of(ops.begin(), ops.end(), [&](const std::string &l) { return l.find(part) != l.npos; });
+    }
+
+    testsupport::HostDriver host;
+    hostsim::ui::RecordingPort recording;
+    InCustomGraphicsPort port;
+};
+
+// Cell 100 x 120 with two extra lines: the well's bottom margin is 39, the picture box 84 x 70; a
+// 200 x 100 picture becomes 84 x 42, 14 below the box's top.
+TEST_F(IxImageListItemImplTest, ThePictureFitsItsWellAndTheTextsStandInLines) {
+    Picture wide(200, 100);
+    ASSERT_EQ(wide.loaded, 0);
+    IxImageListItemImpl item;
+    item.SetPicture(wide.ref);
+    item.SetCaption(ZTWString(u"cap"));
+    item.AddExtraLine(ZTWString(u"one"));
+    item.AddExtraLine(ZTWString());
+    const std::vector<std::string> ops = Draw(item);
+    EXPECT_TRUE(Has(ops, "drawimage 0.42 0 0 0.42 8 22 ")) << ::testing::PrintToString(ops);
+    EXPECT_TRUE(Has(ops, "rectfill 7 7 7 79")) << "the well's left line";
+    EXPECT_TRUE(Has(ops, "show 7 114 3 1 0 0 \"cap\"")) << "the caption's baseline 4 above a's bottom";
+    EXPECT_TRUE(Has(ops, "show 7 90 3 1 0 0 \"one\""));
+    EXPECT_TRUE(Has(ops, "show 7 102 1 1 0 0 \" \"")) << "an empty line shows a blank";
+}
+
+TEST_F(IxImageListItemImplTest, AMarkerOfAnotherKindTakesColourSixAndMovesTheCaption) {
+    IxImageListItemImpl item;
+    item.SetCaption(ZTWString(u"cap"));
+    item.SetMarker(2, IxRgb());
+    const std::vector<std::string> ops = Draw(item);
+    const hostsim::ui::InterfaceColor &six = hostsim::ui::kInterfaceColors[6];
+    const std::string colour = hostsim::ui::DrawOp{"setrgbcolor", {six.red, six.green, six.blue}}.ToString();
+    const auto square = std::find(ops.begin(), ops.end(), "rectfill 7 106 15 114");
+    ASSERT_NE(square, ops.end()) << ::testing::PrintToString(ops);
+    EXPECT_NE(std::find(ops.begin(), square, colour), square) << "filled in colour 6";
+    EXPECT_TRUE(Has(ops, "show 17 114 3 1 0 0 \"cap\""));
+    EXPECT_FALSE(Has(ops, "drawimage")) << "no picture";
+}
+
+TEST_F(IxImageListItemImplTest, CopiesResetsAndTheDefaultState) {
+    IxImageListItemImpl item;
+    EXPECT_EQ(item.IsDefault(), 1);
+    item.AddExtraLine(ZTWString(u"x"));
+    EXPECT_EQ(item.IsDefault(), 0) << "one extra line is a change";
+    item.SetCrossedOut(1);
+    std::unique_ptr<ZTDrawPrimitive> copy(item.Clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->IsDefault(), 0);
+    const std::vector<std::string> ops = Draw(static_cast<IxImageListItemImpl &>(*copy));
+    EXPECT_TRUE(Has(ops, "setrgbcolor 1 0 0")) << "the copy is crossed out too";
+    EXPECT_TRUE(Has(ops, "setlinewidth 3"));
+    item.Reset();
+    EXPECT_EQ(item.IsDefault(), 1);
+}
+
+} // namespace ix_image_list_item_impl_test
