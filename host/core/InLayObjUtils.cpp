@@ -713,7 +713,8 @@ IUtils16108 *QuerySwatchUtils() {
 
 } // namespace in_lay_obj_utils
 
-int32_t InLayObjUtils::GetFillColor(const IxUIDRef &item, ZTWString &name, int16_t &none, double &tint, int32_t) {
+int32_t InLayObjUtils::GetFillColor(const IxUIDRef &item, ZTWString &name, int16_t &none, double &tint,
+                                    int32_t gradient) {
     name = ZTWString();
     none = 0;
     tint = 0;
@@ -728,6 +729,17 @@ int32_t InLayObjUtils::GetFillColor(const IxUIDRef &item, ZTWString &name, int16
         PMString text;
         swatches->GetSwatchName(text, ref.GetDataBase(), fill);
         name = InTextUtils::ToWString(text);
+        if (name.GetLength() == 0 && gradient != 0) {
+            if (swatches->GetSwatchKind(ref.GetDataBase(), fill) == 6) {
+                const UID related = swatches->GetRelatedSwatch(ref.GetDataBase(), fill);
+                if (related != kInvalidUID) {
+                    swatches->GetSwatchName(text, ref.GetDataBase(), related);
+                    name = InTextUtils::ToWString(text);
+                }
+            }
+            if (name.GetLength() == 0)
+                name = ZTWString(u"Gradient");
+        }
         none = fill == swatches->GetNoneSwatch(ref.GetDataBase()) ? 1 : 0;
     }
     double percent = 0;

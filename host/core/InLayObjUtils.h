@@ -123,7 +123,8 @@ public:
     static int32_t GetItemLayer(const IxUIDRef &item, IxUIDRef &layer, ZTWString &name);
     static void CopyHandle(IxUIDRef &out, const IxUIDRef &item);
     // The fill swatch's name, whether it is the None swatch, and the tint (0 to 1; 1 when not
-    // set). 0; empty name, 0 and 0 without a graphic state. The gradient flag is not read yet.
+    // set). 0; empty name, 0 and 0 without a graphic state. With the gradient flag a fill without
+    // a name is named by its related swatch, else "Gradient".
     static int32_t GetFillColor(const IxUIDRef &item, ZTWString &name, int16_t &none, double &tint, int32_t gradient);
     // 1 when the item's fill swatch is its document's None swatch, else 0.
     static int32_t IsFillNone(const IxUIDRef &item);

@@ -202,6 +202,11 @@ public:
         SwatchList *list = ListOf(db);
         return list ? list->Black() : kInvalidUID;
     }
+    int32_t GetSwatchKind(IDataBase *db, UID swatch) const override {
+        const ClassID cls = db && swatch != kInvalidUID ? db->GetClass(swatch) : kInvalidClass;
+        return cls == kGradientClass ? 6 : cls == kSwatchClass ? 1 : 0;
+    }
+    UID GetRelatedSwatch(IDataBase *db, UID swatch) const override { return GetBaseSwatch(db, swatch); }
     void GetSwatchName(PMString &name, IDataBase *db, UID swatch) const override {
         name.SetString(db && swatch != kInvalidUID ? NameOf(db, swatch) : std::u16string());
     }

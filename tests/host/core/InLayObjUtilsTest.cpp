@@ -404,6 +404,27 @@ TEST_F(InLayObjUtilsTest, FillColorNamesTheSwatchAndScalesTheTint) {
         EXPECT_EQ(InLayObjUtils::IsFillNone(t.Handle(k.item)), k.none) << k.item;
     }
 
+    // A fill without a name is named only when the caller asks for gradients.
+    const std::vector<hostsim::Swatches::Stop> stops{{0, 50, 5, {0, 0, 0, 1}}, {100, 50, 5, {0, 0, 0, 0}}};
+    const UID nameless = Frame(150), named = Frame(180);
+    ASSERT_TRUE(hostsim::SetItemFill(t.doc, nameless, hostsim::Swatches::AddGradient(t.doc, u"", 1, stops), 100));
+    ASSERT_TRUE(hostsim::SetItemFill(t.doc, named, hostsim::Swatches::AddGradient(t.doc, u"Dusk", 1, stops), 100));
+    struct GradientCase {
+        UID item;
+        int32_t gradient;
+        const char16_t *name;
+    };
+    for (const GradientCase &k :
+         {GradientCase{nameless, 0, u""}, GradientCase{nameless, 1, u"Gradient"}, GradientCase{named, 1, u"Dusk"}}) {
+        ZTWString name(u"x");
+        int16_t none = -1;
+        double tint = -1;
+        EXPECT_EQ(InLayObjUtils::GetFillColor(t.Handle(k.item), name, none, tint, k.gradient), 0);
+        EXPECT_EQ(name, ZTWString(k.name)) << k.item << " " << k.gradient;
+        EXPECT_EQ(none, 0);
+        EXPECT_DOUBLE_EQ(tint, 1.0);
+    }
+
     const UID group = t.driver.Group(t.doc, {Frame(90), Frame(120)});
     ZTWString name(u"x");
     int16_t none = 5;
