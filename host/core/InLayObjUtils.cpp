@@ -694,6 +694,95 @@ int32_t InLayObjUtils::GetItemLayer(const IxUIDRef &item, IxUIDRef &layer, ZTWSt
     return 0;
 }
 
+namespace in_lay_obj_utils {
+
+// The item's graphic state when it has a hierarchy too, as the readers expect of a page item.
+IHost6E02 *QueryGraphicState(const UIDRef &item) {
+    InterfacePtr<IHost2C04> hierarchy(QueryHierarchy(item));
+    IDataBase *db = item.GetDataBase();
+    return hierarchy ? static_cast<IHost6E02 *>(db->Instantiate(item.GetUID(), IHost6E02::kDefaultIID)) : nullptr;
+}
+
+IUtils16D9 *QueryAttributeUtils() {
+    return static_cast<IUtils16D9 *>(UtilsBoss::QueryUtils(IUtils16D9::kDefaultIID));
+}
+
+IUtils16108 *QuerySwatchUtils() {
+    return static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID));
+}
+
+} // namespace in_lay_obj_utils
+
+int32_t InLayObjUtils::GetFillColor(const IxUIDRef &item, ZTWString &name, int16_t &none, double &tint,
+                                    int32_t gradient) {
+    name = ZTWString();
+    none = 0;
+    tint = 0;
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    InterfacePtr<IHost6E02> state(in_lay_obj_utils::QueryGraphicState(ref));
+    InterfacePtr<IUtils16D9> attributes(in_lay_obj_utils::QueryAttributeUtils());
+    InterfacePtr<IUtils16108> swatches(in_lay_obj_utils::QuerySwatchUtils());
+    if (!state || !attributes || !swatches)
+        return 0;
+    UID fill = kInvalidUID;
+    if (attributes->GetFillSwatch(fill, state.get()) == 0 && fill != kInvalidUID) {
+        PMString text;
+        swatches->GetSwatchName(text, ref.GetDataBase(), fill);
+        name = InTextUtils::ToWString(text);
+        if (name.GetLength() == 0 && gradient != 0) {
+            if (swatches->GetSwatchKind(ref.GetDataBase(), fill) == 6) {
+                const UID related = swatches->GetRelatedSwatch(ref.GetDataBase(), fill);
+                if (related != kInvalidUID) {
+                    swatches->GetSwatchName(text, ref.GetDataBase(), related);
+                    name = InTextUtils::ToWString(text);
+                }
+            }
+            if (name.GetLength() == 0)
+                name = ZTWString(u"Gradient");
+        }
+        none = fill == swatches->GetNoneSwatch(ref.GetDataBase()) ? 1 : 0;
+    }
+    double percent = 0;
+    if (attributes->GetFillTint(percent, state.get()) == 0)
+        tint = percent >= 0 ? percent / 100.0 : 1.0;
+    return 0;
+}
+
+int32_t InLayObjUtils::IsFillNone(const IxUIDRef &item) {
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    InterfacePtr<IHost6E02> state(in_lay_obj_utils::QueryGraphicState(ref));
+    InterfacePtr<IUtils16D9> attributes(in_lay_obj_utils::QueryAttributeUtils());
+    InterfacePtr<IUtils16108> swatches(in_lay_obj_utils::QuerySwatchUtils());
+    UID fill = kInvalidUID;
+    if (!state || !attributes || !swatches || attributes->GetFillSwatch(fill, state.get()) != 0)
+        return 0;
+    return fill == swatches->GetNoneSwatch(ref.GetDataBase()) ? 1 : 0;
+}
+
+double InLayObjUtils::GetStrokeWeight(const IxUIDRef &item) {
+    InterfacePtr<IHost6E02> state(in_lay_obj_utils::QueryGraphicState(IxUIDRefToUIDRef(item)));
+    InterfacePtr<IUtils16D9> attributes(in_lay_obj_utils::QueryAttributeUtils());
+    double weight = 0;
+    if (!state || !attributes || attributes->GetStrokeWeight(weight, state.get()) != 0)
+        return 0;
+    return weight;
+}
+
+int32_t InLayObjUtils::SetStrokeWeight(const IxUIDRef &item, double weight) {
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    InterfacePtr<IUtils16D9> attributes(in_lay_obj_utils::QueryAttributeUtils());
+    InterfacePtr<IPMUnknown> attribute(attributes ? attributes->CreateStrokeWeightAttribute(weight) : nullptr);
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_6E4D));
+    InterfacePtr<IHost6E30> list(cmd ? static_cast<IHost6E30 *>(cmd->QueryInterface(IHost6E30::kDefaultIID)) : nullptr);
+    if (!attribute || !list)
+        return 0x70019;
+    list->AddAttribute(attribute.get());
+    UIDList items(ref.GetDataBase());
+    items.Append(ref.GetUID());
+    cmd->SetItemList(items);
+    return InCmdRunner::Process(cmd.get(), 0);
+}
+
 void InLayObjUtils::CopyHandle(IxUIDRef &out, const IxUIDRef &item) {
     out = item;
 }

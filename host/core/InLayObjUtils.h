@@ -122,6 +122,16 @@ public:
     // the item has no hierarchy or the layer no name.
     static int32_t GetItemLayer(const IxUIDRef &item, IxUIDRef &layer, ZTWString &name);
     static void CopyHandle(IxUIDRef &out, const IxUIDRef &item);
+    // The fill swatch's name, whether it is the None swatch, and the tint (0 to 1; 1 when not
+    // set). 0; empty name, 0 and 0 without a graphic state. With the gradient flag a fill without
+    // a name is named by its related swatch, else "Gradient".
+    static int32_t GetFillColor(const IxUIDRef &item, ZTWString &name, int16_t &none, double &tint, int32_t gradient);
+    // 1 when the item's fill swatch is its document's None swatch, else 0.
+    static int32_t IsFillNone(const IxUIDRef &item);
+    // The item's stroke weight; 0 without a graphic state.
+    static double GetStrokeWeight(const IxUIDRef &item);
+    // Sets the stroke weight by the host's apply-attributes command; its result.
+    [[nodiscard]] static int32_t SetStrokeWeight(const IxUIDRef &item, double weight);
     // The plug-in's hidden flag (0xAD01F) on every listed item that has it; others are skipped. 0.
     static int32_t SetItemsHidden(const IxUIDRefList &items, int16_t flag);
     // 0 when the item's hidden flag is set, else 1 (also without the flag).

@@ -920,6 +920,14 @@ void InDocUtils::ApplyDocUtility(const IxUIDRef &doc) {
         utility->ApplyToDocument(document.Get());
 }
 
+int32_t InDocUtils::ApplyDocUtilityToItems(const IxUIDRefList &items) {
+    const IxUIDRef *first = items.GetCount() > 0 ? items.GetAt(0) : nullptr;
+    IDataBase *db = first ? reinterpret_cast<IDataBase *>(first->GetDatabase()) : nullptr;
+    if (db)
+        ApplyDocUtility(IxUIDRef(first->GetDatabase(), static_cast<int64_t>(db->GetRootUID())));
+    return 0;
+}
+
 int32_t InDocUtils::GetSpreadCount(const IxUIDRef &doc) {
     IDataBase *db = in_doc_utils::DocumentOf(doc);
     HostInterfacePtr<IHost501> spreads(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost501::kDefaultIID)

@@ -6,6 +6,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxEventHostRoutines.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/PMTypes.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
@@ -46,6 +47,8 @@ public:
     static void SetFrontDocDirty(const IxUIDRef &doc, int16_t flag);
     // Hands the document to the host's document utility (0x832 operation 26).
     static void ApplyDocUtility(const IxUIDRef &doc);
+    // ApplyDocUtility for the document of the first item (the root object of its database). 0.
+    static int32_t ApplyDocUtilityToItems(const IxUIDRefList &items);
     static int32_t GetSpreadCount(const IxUIDRef &doc);
     // The first non-zero answer of the document utility's item test for the front view's items; 0.
     static int32_t TestFrontItems(const IxUIDRef &ignored);

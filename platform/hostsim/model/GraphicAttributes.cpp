@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/runtime/HostObject.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/runtime/ObjectBytes.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -196,7 +202,91 @@ public:
     AttributeBossList fList;
 };
 
+class GraphicState final : public CPMUnknown<IHost6E02> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReal(fValues.strokeWeight);
+        s.XferReference(fValues.fill);
+        s.XferReal(fValues.fillTint);
+    }
+    void Set(const GraphicStateValues &values) {
+        PreDirty();
+        fValues = values;
+    }
+    GraphicStateValues fValues;
+};
+
+// A face another implementation answers for is not ours to cast.
+GraphicState *StateOf(const IHost6E02 *face) {
+    if (!face)
+        return nullptr;
+    auto *state = static_cast<GraphicState *>(const_cast<IHost6E02 *>(face));
+    auto *boss = static_cast<HostObject *>(state->GetBoss());
+    return boss && boss->GetImplementation(IHost6E02::kDefaultIID) == hostid::kImpl_7F0E50 ? state : nullptr;
+}
+
+// Values are taken when an attribute is added, so that the list holds no objects.
+class AttributeListData final : public CPMUnknown<IHost6E30> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void AddAttribute(IPMUnknown *attribute) override {
+        InterfacePtr<IHost6E12> real(attribute, IHost6E12::kDefaultIID);
+        if (real)
+            fReals.emplace_back(GetClass(attribute), real->GetReal());
+    }
+    std::vector<std::pair<ClassID, double>> fReals;
+};
+
+constexpr ClassID kStrokeWeight = 0x6E65;
+constexpr ClassID kFillTint = 0x6E69;
+
+class ApplyAttributesCommand final : public Command {
+public:
+    explicit ApplyAttributesCommand(IPMUnknown *boss) : Command(boss) {}
+    void Do() override {
+        InterfacePtr<IHost6E30> data(GetBoss(), IHost6E30::kDefaultIID);
+        const auto *list = static_cast<const AttributeListData *>(data.get());
+        const UIDList &items = GetItemListReference(0);
+        for (int32_t i = 0; list && i < items.Length(); ++i) {
+            GraphicState *state = StateOf(ImplAt<IHost6E02>(items.GetDataBase(), items.At(i), IHost6E02::kDefaultIID));
+            if (!state)
+                continue;
+            GraphicStateValues values = state->fValues;
+            for (const auto &[cls, value] : list->fReals) {
+                if (cls == kStrokeWeight)
+                    values.strokeWeight = value;
+                else if (cls == kFillTint)
+                    values.fillTint = value;
+            }
+            state->Set(values);
+        }
+    }
+};
+
 } // namespace graphic_attributes
+
+bool ReadGraphicState(const IHost6E02 *face, GraphicStateValues &out) {
+    const graphic_attributes::GraphicState *state = graphic_attributes::StateOf(face);
+    if (!state)
+        return false;
+    out = state->fValues;
+    if (out.fill == kInvalidUID)
+        out.fill = Swatches::BuiltIn(static_cast<HostObject *>(state->GetBoss())->GetDataBase(), u"None");
+    return true;
+}
+
+bool SetItemFill(IDataBase *db, UID item, UID swatch, double tintPercent) {
+    graphic_attributes::GraphicState *state =
+        graphic_attributes::StateOf(ImplAt<IHost6E02>(db, item, IHost6E02::kDefaultIID));
+    if (!state)
+        return false;
+    GraphicStateValues values = state->fValues;
+    values.fill = swatch;
+    values.fillTint = tintPercent;
+    state->Set(values);
+    return true;
+}
 
 void XferAttributeList(IPMStream &s, AttributeBossList &list) {
     int32_t n = list.CountBosses();
@@ -222,6 +312,9 @@ void RegisterGraphicAttributeImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<StyleAttributes<IHost1B90D>, IHost1B90D>(hostid::kImpl_7F06BE, "StyleAttributes1"), 0);
     table.Add(MakeFactoryRecord<StyleAttributes<IHost1B90E>, IHost1B90E>(hostid::kImpl_7F06BF, "StyleAttributes2"), 0);
     table.Add(MakeFactoryRecord<StyleAttributes<IHost1B923>, IHost1B923>(hostid::kImpl_7F06C0, "StyleAttributes3"), 0);
+    table.Add(MakeFactoryRecord<GraphicState, IHost6E02>(hostid::kImpl_7F0E50, "GraphicState"), 0);
+    table.Add(MakeFactoryRecord<ApplyAttributesCommand, ICommand>(hostid::kImpl_7F0E51, "ApplyAttributesCommand"), 0);
+    table.Add(MakeFactoryRecord<AttributeListData, IHost6E30>(hostid::kImpl_7F0E52, "AttributeListData"), 0);
 }
 
 } // namespace hostsim

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -201,6 +202,11 @@ public:
         SwatchList *list = ListOf(db);
         return list ? list->Black() : kInvalidUID;
     }
+    int32_t GetSwatchKind(IDataBase *db, UID swatch) const override {
+        const ClassID cls = db && swatch != kInvalidUID ? db->GetClass(swatch) : kInvalidClass;
+        return cls == kGradientClass ? 6 : cls == kSwatchClass ? 1 : 0;
+    }
+    UID GetRelatedSwatch(IDataBase *db, UID swatch) const override { return GetBaseSwatch(db, swatch); }
     void GetSwatchName(PMString &name, IDataBase *db, UID swatch) const override {
         name.SetString(db && swatch != kInvalidUID ? NameOf(db, swatch) : std::u16string());
     }
@@ -791,6 +797,35 @@ public:
         type->SetClassValue(cls);
         which->Set(uid);
         return type->QueryInterface(IHost1B901::kDefaultIID);
+    }
+    int32_t GetStrokeWeight(double &weight, IHost6E02 *state) const override {
+        GraphicStateValues values;
+        if (!ReadGraphicState(state, values))
+            return 1;
+        weight = values.strokeWeight;
+        return 0;
+    }
+    IPMUnknown *CreateStrokeWeightAttribute(double weight) const override {
+        InterfacePtr<IHost6E12> real(
+            static_cast<IHost6E12 *>(GetObjectModelInstance()->CreateObject(0x6E65, IHost6E12::kDefaultIID)));
+        if (!real)
+            return nullptr;
+        real->SetReal(weight);
+        return real->QueryInterface(IHost1B901::kDefaultIID);
+    }
+    int32_t GetFillSwatch(UID &swatch, IHost6E02 *state) const override {
+        GraphicStateValues values;
+        if (!ReadGraphicState(state, values))
+            return 1;
+        swatch = values.fill;
+        return 0;
+    }
+    int32_t GetFillTint(double &percent, IHost6E02 *state) const override {
+        GraphicStateValues values;
+        if (!ReadGraphicState(state, values))
+            return 1;
+        percent = values.fillTint;
+        return 0;
     }
 };
 

@@ -4,7 +4,9 @@
 
 #include "host/core/InLayoutUtils.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/Swatches.h"
 #include "tests/host/document/DocEventSession.h"
 #include "platform/hostsim/model/HostText.h"
 #include "tests/host/TextDocFixture.h"
@@ -360,6 +362,78 @@ TEST_F(InLayObjUtilsListTest, RemovingItemsSuspendsLayoutEventsOnlyWhileItRuns) 
         b = FrameOn(0, 0, 40);
     }
     EXPECT_TRUE(doc->IsValidUID(keep));
+}
+
+TEST_F(InLayObjUtilsTest, StrokeWeightIsSetByCommandAndUndone) {
+    const UID frame = Frame(0);
+    const IxUIDRef item = t.Handle(frame);
+    EXPECT_DOUBLE_EQ(InLayObjUtils::GetStrokeWeight(item), 1.0);
+    EXPECT_EQ(InLayObjUtils::SetStrokeWeight(item, 2.5), 0);
+    EXPECT_DOUBLE_EQ(InLayObjUtils::GetStrokeWeight(item), 2.5);
+    ASSERT_TRUE(t.driver.Undo(t.doc));
+    EXPECT_DOUBLE_EQ(InLayObjUtils::GetStrokeWeight(item), 1.0);
+
+    // A group has no graphic state of its own: nothing to read, nothing changed.
+    const UID group = t.driver.Group(t.doc, {Frame(30), Frame(60)});
+    EXPECT_DOUBLE_EQ(InLayObjUtils::GetStrokeWeight(t.Handle(group)), 0.0);
+    EXPECT_EQ(InLayObjUtils::SetStrokeWeight(t.Handle(group), 3), 0);
+    EXPECT_DOUBLE_EQ(InLayObjUtils::GetStrokeWeight(t.Handle(group)), 0.0);
+    EXPECT_DOUBLE_EQ(InLayObjUtils::GetStrokeWeight(IxUIDRef()), 0.0);
+}
+
+TEST_F(InLayObjUtilsTest, FillColorNamesTheSwatchAndScalesTheTint) {
+    const UID red = hostsim::Swatches::AddColor(t.doc, u"Red", 5, {0, 1, 1, 0});
+    const UID plain = Frame(0), filled = Frame(30), full = Frame(60);
+    ASSERT_TRUE(hostsim::SetItemFill(t.doc, filled, red, 40));
+    ASSERT_TRUE(hostsim::SetItemFill(t.doc, full, red, 0));
+    struct Case {
+        UID item;
+        const char16_t *name;
+        int16_t none;
+        double tint;
+    };
+    // An unset tint (-1) reads as full; 0 percent stays 0.
+    for (const Case &k : {Case{plain, u"None", 1, 1.0}, Case{filled, u"Red", 0, 0.4}, Case{full, u"Red", 0, 0.0}}) {
+        ZTWString name(u"x");
+        int16_t none = -1;
+        double tint = -1;
+        EXPECT_EQ(InLayObjUtils::GetFillColor(t.Handle(k.item), name, none, tint, 0), 0);
+        EXPECT_EQ(name, ZTWString(k.name)) << k.item;
+        EXPECT_EQ(none, k.none) << k.item;
+        EXPECT_DOUBLE_EQ(tint, k.tint) << k.item;
+        EXPECT_EQ(InLayObjUtils::IsFillNone(t.Handle(k.item)), k.none) << k.item;
+    }
+
+    // A fill without a name is named only when the caller asks for gradients.
+    const std::vector<hostsim::Swatches::Stop> stops{{0, 50, 5, {0, 0, 0, 1}}, {100, 50, 5, {0, 0, 0, 0}}};
+    const UID nameless = Frame(150), named = Frame(180);
+    ASSERT_TRUE(hostsim::SetItemFill(t.doc, nameless, hostsim::Swatches::AddGradient(t.doc, u"", 1, stops), 100));
+    ASSERT_TRUE(hostsim::SetItemFill(t.doc, named, hostsim::Swatches::AddGradient(t.doc, u"Dusk", 1, stops), 100));
+    struct GradientCase {
+        UID item;
+        int32_t gradient;
+        const char16_t *name;
+    };
+    for (const GradientCase &k :
+         {GradientCase{nameless, 0, u""}, GradientCase{nameless, 1, u"Gradient"}, GradientCase{named, 1, u"Dusk"}}) {
+        ZTWString name(u"x");
+        int16_t none = -1;
+        double tint = -1;
+        EXPECT_EQ(InLayObjUtils::GetFillColor(t.Handle(k.item), name, none, tint, k.gradient), 0);
+        EXPECT_EQ(name, ZTWString(k.name)) << k.item << " " << k.gradient;
+        EXPECT_EQ(none, 0);
+        EXPECT_DOUBLE_EQ(tint, 1.0);
+    }
+
+    const UID group = t.driver.Group(t.doc, {Frame(90), Frame(120)});
+    ZTWString name(u"x");
+    int16_t none = 5;
+    double tint = 5;
+    EXPECT_EQ(InLayObjUtils::GetFillColor(t.Handle(group), name, none, tint, 1), 0);
+    EXPECT_EQ(name.GetLength(), 0);
+    EXPECT_EQ(none, 0);
+    EXPECT_DOUBLE_EQ(tint, 0.0);
+    EXPECT_EQ(InLayObjUtils::IsFillNone(t.Handle(group)), 0);
 }
 
 } // namespace in_lay_obj_utils_test

@@ -94,6 +94,17 @@ TEST_F(InDocViewUtilsTest, ModifiedStateActiveLayerAndTheDocumentUtility) {
     EXPECT_EQ(hostsim::HostViews::DocumentUtilityCalls(), 1);
 }
 
+TEST_F(InDocViewUtilsTest, TheDocumentOfTheFirstItemGoesToTheDocumentUtility) {
+    IDataBase *doc = host.NewDocument("items");
+    const UID a = host.Frame(doc, host.LayerOf(doc), PMRect(0, 0, 10, 10));
+    IxUIDRefList none;
+    EXPECT_EQ(InDocUtils::ApplyDocUtilityToItems(none), 0);
+    EXPECT_EQ(hostsim::HostViews::DocumentUtilityCalls(), 0);
+    IxUIDRefList items(Handle(doc, a));
+    EXPECT_EQ(InDocUtils::ApplyDocUtilityToItems(items), 0);
+    EXPECT_EQ(hostsim::HostViews::DocumentUtilityCalls(), 1);
+}
+
 TEST_F(InDocViewUtilsTest, TheFirstRefusingFrontItemAnswers) {
     IDataBase *doc = host.NewDocument("items");
     ASSERT_NE(docs.AddWindow(doc), nullptr);
