@@ -1,5 +1,6 @@
 #include "platform/hostsim/ui/HostDragDrop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/hostsim/runtime/HostRuntime.h"
@@ -9,6 +10,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -121,7 +123,72 @@ public:
     }
 };
 
+// The concrete selections a test set, each holding a reference.
+class SelectionSuites final : public CPMUnknown<IHost19E> {
+public:
+    using CPMUnknown<IHost19E>::CPMUnknown;
+    ~SelectionSuites() { Clear(); }
+    void GetConcreteSuites(PMIID iid, std::vector<IPMUnknown *> &suites) const override {
+        suites.clear();
+        for (IPMUnknown *part : parts) {
+            InterfacePtr<IPMUnknown> face(part->QueryInterface(iid));
+            if (face)
+                suites.push_back(part);
+        }
+    }
+    void Clear() {
+        for (IPMUnknown *part : parts)
+            part->Release();
+        parts.clear();
+    }
+    std::vector<IPMUnknown *> parts;
+};
+
+class SelectionCaret final : public CPMUnknown<IHost1D302> {
+public:
+    using CPMUnknown<IHost1D302>::CPMUnknown;
+    void SetCaretState(int32_t state, const RangeData *range) override {
+        record.state = state;
+        record.range = range ? *range : RangeData();
+        ++record.calls;
+    }
+    CaretRecord record;
+};
+
+class CaretIdle final : public CPMUnknown<IHost1F2> {
+public:
+    using CPMUnknown<IHost1F2>::CPMUnknown;
+    void ResetIdle(int32_t value, IdleTimer *timer) override {
+        if (value == 0 && timer)
+            ++resets;
+    }
+    int32_t resets = 0;
+};
+
 } // namespace
+
+void SetSelection(IPMUnknown *selection, const std::vector<IPMUnknown *> &parts) {
+    InterfacePtr<IHost19E> face(selection, IHost19E::kDefaultIID);
+    auto *suites = dynamic_cast<SelectionSuites *>(face.get());
+    if (!suites)
+        return;
+    suites->Clear();
+    for (IPMUnknown *part : parts) {
+        part->AddRef();
+        suites->parts.push_back(part);
+    }
+}
+
+CaretRecord CaretOf(const IPMUnknown *textSelection) {
+    CaretRecord out;
+    InterfacePtr<IHost1D302> caret(textSelection, IHost1D302::kDefaultIID);
+    if (auto *c = dynamic_cast<SelectionCaret *>(caret.get()))
+        out = c->record;
+    InterfacePtr<IHost1F2> idle(textSelection, IHost1F2::kDefaultIID);
+    if (auto *i = dynamic_cast<CaretIdle *>(idle.get()))
+        out.idleResets = i->resets;
+    return out;
+}
 
 void ShowSpread(IControlView *layoutView, const UIDRef &spread) {
     InterfacePtr<IHost1D00C> data(layoutView, IHost1D00C::kDefaultIID);
@@ -131,6 +198,21 @@ void ShowSpread(IControlView *layoutView, const UIDRef &spread) {
 
 void SetSnapGrid(double step) {
     gSnapStep = step;
+}
+
+ClassID ExchangeClassFor(uint16_t flavor) {
+    ClassTable &classes = HostRuntime::Get().Classes();
+    for (ClassID cls : classes.InOrder()) {
+        const ClassDef *def = classes.Find(cls);
+        if (!def || std::none_of(def->interfaces.begin(), def->interfaces.end(),
+                                 [](const auto &e) { return e.first == IDataExchangeHandler::kDefaultIID; }))
+            continue;
+        InterfacePtr<IDataExchangeHandler> handler(
+            static_cast<IDataExchangeHandler *>(CreateObject(cls, IDataExchangeHandler::kDefaultIID)));
+        if (handler && handler->GetFlavor() == flavor)
+            return cls;
+    }
+    return 0;
 }
 
 DragOutcome RunDrag(const DragPlan &plan) {
@@ -225,6 +307,9 @@ namespace hostsim {
 void RegisterDragImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ui::LayoutViewData, IHost1D00C>(hostid::kImpl_7F0185, "LayoutViewData"), 0);
     table.Add(MakeFactoryRecord<ui::SnapService, IHost50B>(hostid::kImpl_7F0186, "SnapService"), 0);
+    table.Add(MakeFactoryRecord<ui::SelectionSuites, IHost19E>(hostid::kImpl_7F0E60, "SelectionSuites"), 0);
+    table.Add(MakeFactoryRecord<ui::SelectionCaret, IHost1D302>(hostid::kImpl_7F0E61, "SelectionCaret"), 0);
+    table.Add(MakeFactoryRecord<ui::CaretIdle, IHost1F2>(hostid::kImpl_7F0E62, "CaretIdle"), 0);
 }
 
 // Spreads snap to the grid a test sets.

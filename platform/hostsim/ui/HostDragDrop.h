@@ -45,6 +45,24 @@ DragOutcome RunDrag(const DragPlan &plan);
 void ShowSpread(IControlView *layoutView, const UIDRef &spread);
 void SetSnapGrid(double step);
 
+// The concrete selections (objects of the text or layout selection classes) of a selection
+// object; the selection holds a reference to each.
+void SetSelection(IPMUnknown *selection, const std::vector<IPMUnknown *> &parts);
+
+struct CaretRecord {
+    // The last caret state set and its range; -1 before any.
+    int32_t state = -1;
+    RangeData range;
+    int32_t calls = 0;
+    // The idle resets that came with the caret.
+    int32_t idleResets = 0;
+};
+CaretRecord CaretOf(const IPMUnknown *textSelection);
+
+// The data exchange's registration: the class whose handler (0x7F060A) serves the flavour, the
+// first registered; 0 when none does.
+ClassID ExchangeClassFor(uint16_t flavor);
+
 } // namespace hostsim::ui
 
 namespace hostsim {

@@ -10,6 +10,7 @@
 #include "host/core/IxPluginImpl.h"
 #include "host/ui/custom/IInCreateData.h"
 #include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "host/ui/dragdrop/InCustomDropSuite.h"
 #include "ix/core/IxDocDragReceiver.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
@@ -215,6 +216,57 @@ TEST_F(InCustomDragDropTest, TheDialogTakesARowWithItsCursorsAndItsDrop) {
 TEST_F(InCustomDragDropTest, ACancelledDragLeavesTheDialog) {
     InDialog([&](IWindow *) { (void)DragTo({InWindow(300, 100)}, false); });
     EXPECT_EQ(dialog.log, (Log{"accept? 300 100 type 27", "leave"}));
+}
+
+TEST_F(InCustomDragDropTest, TheDataExchangeServesThePlugInFlavourOnly) {
+    const ClassID cls = hostsim::ui::ExchangeClassFor(0x5850);
+    ASSERT_NE(cls, 0u) << "the plug-in's handler is registered for its flavour";
+    EXPECT_EQ(hostsim::ui::ExchangeClassFor(0x5851), 0u);
+    InterfacePtr<IDataExchangeHandler> handler(
+        static_cast<IDataExchangeHandler *>(CreateObject(cls, IDataExchangeHandler::kDefaultIID)));
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(handler->SpareAnswer(), 0);
+    InterfacePtr<IDragDataObject> drag(hostsim::ui::MakeDrag(0));
+    EXPECT_FALSE(handler->CanInternalizeData(drag.get()).CanDo());
+    drag->GetFlavorList(1)->AddFlavor(0x5851, 0);
+    EXPECT_FALSE(handler->CanInternalizeData(drag.get()).CanDo()) << "another flavour";
+    drag->GetFlavorList(1)->AddFlavor(0x5850, 0);
+    const DataExchangeResponse response = handler->CanInternalizeData(drag.get());
+    EXPECT_TRUE(response.CanDo());
+    EXPECT_EQ(response.GetFlavor(), 0x5850);
+}
+
+InterfacePtr<IPMUnknown> NewSelection(ClassID cls) {
+    return InterfacePtr<IPMUnknown>(static_cast<IPMUnknown *>(CreateObject(cls, InCustomDropSuite::kDefaultIID)));
+}
+
+TEST_F(InCustomDragDropTest, TheDropSuiteSetsTheCaretOfEveryTextPartOfTheSelection) {
+    InterfacePtr<IPMUnknown> selection = NewSelection(0x7F0E60);
+    InterfacePtr<IPMUnknown> text1 = NewSelection(0x7F0E61), text2 = NewSelection(0x7F0E61);
+    InterfacePtr<IPMUnknown> layout = NewSelection(0x7F0E62);
+    ASSERT_TRUE(selection && text1 && text2 && layout);
+    InterfacePtr<InCustomDropSuite> suite(selection.get(), InCustomDropSuite::kDefaultIID);
+    RangeData caret(7, 7);
+
+    // An empty selection: no caret to set, and setting one reaches nobody.
+    EXPECT_EQ(suite->CanSetCaret(), 0);
+    suite->SetCaretState(2, &caret);
+    EXPECT_EQ(hostsim::ui::CaretOf(text1.get()).calls, 0);
+
+    hostsim::ui::SetSelection(selection.get(), {layout.get()});
+    EXPECT_EQ(suite->CanSetCaret(), 0) << "a layout selection has no caret";
+    hostsim::ui::SetSelection(selection.get(), {text1.get(), layout.get(), text2.get()});
+    EXPECT_EQ(suite->CanSetCaret(), 1);
+    suite->SetCaretState(2, &caret);
+    for (IPMUnknown *part : {text1.get(), text2.get()}) {
+        const hostsim::ui::CaretRecord record = hostsim::ui::CaretOf(part);
+        EXPECT_EQ(record.calls, 1);
+        EXPECT_EQ(record.state, 2);
+        EXPECT_EQ(record.range.Start(), 7);
+        EXPECT_EQ(record.range.End(), 7);
+        EXPECT_EQ(record.idleResets, 1) << "the idle reset follows the caret";
+    }
+    hostsim::ui::SetSelection(selection.get(), {});
 }
 
 } // namespace in_custom_drag_drop_test
