@@ -8,6 +8,7 @@
 #include "host/ui/registry/InFactory.h"
 #include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxStorageReader.h"
+#include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/UIDRef.h"
@@ -129,7 +130,8 @@ PMRect InCustomFlavorHelper::GetOutlineBounds() {
 }
 
 void InCustomFlavorHelper::Track(IPMUnknown *target, const PMPoint &point) {
-    if (!HelperHasView(target) || !m_sizeKnown)
+    InterfacePtr<IHost16CF> path(GetBoss(), IHost16CF::kDefaultIID);
+    if (!HelperHasView(target) || !path || !m_sizeKnown)
         return;
     const PMRect bounds = GetOutlineBounds();
     m_outline = PMRect(point.X() - bounds.Width() / 2, point.Y() - bounds.Height() / 2, point.X() + bounds.Width() / 2,
@@ -145,18 +147,43 @@ void InCustomFlavorHelper::Track(IPMUnknown *target, const PMPoint &point) {
         DrawOutline(0);
 }
 
-// The outline is the host's feedback drawing; without the host's drawing interfaces on the view
-// there is nothing to draw into.
 void InCustomFlavorHelper::DrawOutline(int32_t) {
-    if (!HelperHasView(m_target))
+    InterfacePtr<IControlView> view(m_target, IControlView::kDefaultIID);
+    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
+    InterfacePtr<IHost16CF> path(GetBoss(), IHost16CF::kDefaultIID);
+    if (!view || !feedback || !path)
         return;
+    AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
+    const PMPoint current(m_current.x, m_current.y);
+    if (m_outlineDrawn)
+        feedback->EraseFeedback(&context, PMPoint(m_drawn.x, m_drawn.y), 0, 0);
+    else
+        feedback->BeginFeedback(&context, 0, current, 0);
+    path->ClearPaths();
+    const int32_t sub = path->NewPath(4);
+    path->AddPoint(sub, PMPoint(m_outline.Left(), m_outline.Bottom()));
+    path->AddPoint(sub, PMPoint(m_outline.Right(), m_outline.Bottom()));
+    path->AddPoint(sub, PMPoint(m_outline.Right(), m_outline.Top()));
+    path->AddPoint(sub, PMPoint(m_outline.Left(), m_outline.Top()));
+    path->ClosePath(sub);
+    feedback->DrawFeedback(&context, current, 0, 0);
     m_drawn = m_current;
     m_outlineDrawn = 1;
 }
 
 void InCustomFlavorHelper::EraseOutline(int32_t) {
-    if (!m_outlineDrawn)
+    InterfacePtr<IControlView> view(m_target, IControlView::kDefaultIID);
+    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
+    InterfacePtr<IHost16CF> path(GetBoss(), IHost16CF::kDefaultIID);
+    if (!view || !feedback || !path || !m_outlineDrawn)
         return;
+    AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
+    const PMPoint drawn(m_drawn.x, m_drawn.y);
+    feedback->EraseFeedback(&context, drawn, 0, 0);
+    path->ClearPaths();
+    feedback->DrawFeedback(&context, drawn, 0, 0);
+    feedback->RedrawFeedback(&context, 1, 0);
+    feedback->EndFeedback(&context);
     m_outlineDrawn = 0;
     m_sizeKnown = 0;
 }

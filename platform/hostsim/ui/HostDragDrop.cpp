@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostIds.h"
 
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IGraphicsContext.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
@@ -165,7 +167,78 @@ public:
     int32_t resets = 0;
 };
 
+std::string FeedbackAt(const char *what, const IGraphicsContext *context, const PMPoint &p) {
+    std::string line = what;
+    if (!context || !context->GetView())
+        line += " without view";
+    return line + " " + std::to_string(std::lround(p.X())) + " " + std::to_string(std::lround(p.Y()));
+}
+
+// The feedback path of a layout view: sub-paths of points.
+class FeedbackPath final : public CPMUnknown<IHost16CF> {
+public:
+    using CPMUnknown<IHost16CF>::CPMUnknown;
+    void ClearPaths() override { paths.clear(); }
+    int32_t NewPath(int32_t) override {
+        paths.push_back(Path{});
+        return int32_t(paths.size()) - 1;
+    }
+    void AddPoint(int32_t path, const PMPoint &point) override {
+        if (path >= 0 && size_t(path) < paths.size() && !paths[size_t(path)].closed)
+            paths[size_t(path)].points.push_back(point);
+    }
+    void ClosePath(int32_t path) override {
+        if (path >= 0 && size_t(path) < paths.size())
+            paths[size_t(path)].closed = true;
+    }
+    struct Path {
+        std::vector<PMPoint> points;
+        bool closed = false;
+    };
+    std::vector<Path> paths;
+};
+
+// A layout view's drag feedback, as lines: each call with its point; a draw also lists the path.
+class FeedbackDrawing final : public CPMUnknown<IHost1618> {
+public:
+    using CPMUnknown<IHost1618>::CPMUnknown;
+    void BeginFeedback(IGraphicsContext *context, int32_t, const PMPoint &point, int32_t) override {
+        log.push_back(FeedbackAt("begin", context, point));
+    }
+    void EraseFeedback(IGraphicsContext *context, const PMPoint &point, int32_t, int32_t) override {
+        log.push_back(FeedbackAt("erase", context, point));
+    }
+    void DrawFeedback(IGraphicsContext *context, const PMPoint &point, int32_t, int32_t) override {
+        std::string line = FeedbackAt("draw", context, point);
+        InterfacePtr<IHost16CF> face(this, IHost16CF::kDefaultIID);
+        if (auto *path = dynamic_cast<FeedbackPath *>(face.get())) {
+            for (const FeedbackPath::Path &sub : path->paths) {
+                line += " [";
+                for (const PMPoint &p : sub.points)
+                    line += " " + std::to_string(std::lround(p.X())) + "," + std::to_string(std::lround(p.Y()));
+                line += sub.closed ? " closed]" : " open]";
+            }
+        }
+        log.push_back(line);
+    }
+    void RedrawFeedback(IGraphicsContext *context, int32_t arg2, int32_t) override {
+        log.push_back(FeedbackAt("redraw", context, PMPoint(arg2, 0)));
+    }
+    void EndFeedback(IGraphicsContext *context) override { log.push_back(FeedbackAt("end", context, PMPoint())); }
+    std::vector<std::string> log;
+};
+
 } // namespace
+
+std::vector<std::string> TakeFeedback(IControlView *layoutView) {
+    InterfacePtr<IHost1618> face(layoutView, IHost1618::kDefaultIID);
+    auto *drawing = dynamic_cast<FeedbackDrawing *>(face.get());
+    if (!drawing)
+        return {};
+    std::vector<std::string> out;
+    out.swap(drawing->log);
+    return out;
+}
 
 void SetSelection(IPMUnknown *selection, const std::vector<IPMUnknown *> &parts) {
     InterfacePtr<IHost19E> face(selection, IHost19E::kDefaultIID);
@@ -310,6 +383,8 @@ void RegisterDragImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ui::SelectionSuites, IHost19E>(hostid::kImpl_7F0E60, "SelectionSuites"), 0);
     table.Add(MakeFactoryRecord<ui::SelectionCaret, IHost1D302>(hostid::kImpl_7F0E61, "SelectionCaret"), 0);
     table.Add(MakeFactoryRecord<ui::CaretIdle, IHost1F2>(hostid::kImpl_7F0E62, "CaretIdle"), 0);
+    table.Add(MakeFactoryRecord<ui::FeedbackDrawing, IHost1618>(hostid::kImpl_7F0E63, "FeedbackDrawing"), 0);
+    table.Add(MakeFactoryRecord<ui::FeedbackPath, IHost16CF>(hostid::kImpl_7F0E64, "FeedbackPath"), 0);
 }
 
 // Spreads snap to the grid a test sets.

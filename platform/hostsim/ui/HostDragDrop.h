@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/hostsim/sdk/HostTypes.h"
@@ -44,6 +45,10 @@ DragOutcome RunDrag(const DragPlan &plan);
 // points to: a step of 0 turns snapping off (the start).
 void ShowSpread(IControlView *layoutView, const UIDRef &spread);
 void SetSnapGrid(double step);
+
+// What the drag feedback of a layout view drew since the last call, a line per call: "begin",
+// "erase", "draw" (with the feedback path's points), "redraw", "end", each with its point.
+std::vector<std::string> TakeFeedback(IControlView *layoutView);
 
 // The concrete selections (objects of the text or layout selection classes) of a selection
 // object; the selection holds a reference to each.

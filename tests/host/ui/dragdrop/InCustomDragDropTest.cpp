@@ -148,6 +148,56 @@ TEST_F(InCustomDragDropTest, ARowOnAPageGoesToTheFirstReceiverThatTakesIt) {
     EXPECT_TRUE(IxPluginImpl::GetSharedBuffer()->IsEmpty()) << "the drop ends the payload";
 }
 
+TEST_F(InCustomDragDropTest, TheOutlineFollowsTheMouseAndIsErasedBeforeTheDrop) {
+    new Receiver("first", log, ZTRealPoint(40, 20));
+    InDialog([&](IWindow *) {
+        (void)hostsim::ui::TakeFeedback(layoutView);
+        EXPECT_TRUE(DragTo({SysPoint{700, 200}, SysPoint{750, 260}}).dropped);
+    });
+    // The 40 x 20 outline centred on the mouse, corners from the left bottom; erasing draws the
+    // emptied path once more before the feedback ends.
+    EXPECT_EQ(hostsim::ui::TakeFeedback(layoutView),
+              (Log{"begin 100 100", "draw 100 100 [ 80,110 120,110 120,90 80,90 closed]", "erase 100 100",
+                   "draw 150 160 [ 130,170 170,170 170,150 130,150 closed]", "erase 150 160", "draw 150 160",
+                   "redraw 1 0", "end 0 0"}));
+    EXPECT_EQ(log, (Log{"first size", "first drop 150 160"}));
+}
+
+TEST_F(InCustomDragDropTest, WithoutASizeOrWithCommandTypeZeroTheOutlineDoesNotStay) {
+    struct Case {
+        ZTRealPoint size;
+        int32_t commandType;
+        Log feedback;
+        Log received;
+    };
+    const Case cases[] = {
+        // No width: nothing drawn, the drop still made.
+        {ZTRealPoint(0, 20), 1, {}, {"first size", "first drop 100 100"}},
+        // Command type 0: the outline is erased, no receiver gets the drop.
+        {ZTRealPoint(40, 20),
+         0,
+         {"begin 100 100", "draw 100 100 [ 80,110 120,110 120,90 80,90 closed]", "erase 100 100", "draw 100 100",
+          "redraw 1 0", "end 0 0"},
+         {"first size"}},
+    };
+    InDialog([&](IWindow *) {
+        for (const Case &c : cases) {
+            Log received;
+            auto *receiver = new Receiver("first", received, c.size);
+            (void)hostsim::ui::TakeFeedback(layoutView);
+            hostsim::ui::DragPlan plan;
+            plan.source = area;
+            plan.from = InWindow(50, 60);
+            plan.moves = {SysPoint{700, 200}};
+            plan.commandType = c.commandType;
+            EXPECT_TRUE(hostsim::ui::RunDrag(plan).dropped);
+            EXPECT_EQ(hostsim::ui::TakeFeedback(layoutView), c.feedback) << "command type " << c.commandType;
+            EXPECT_EQ(received, c.received) << "command type " << c.commandType;
+            delete receiver;
+        }
+    });
+}
+
 TEST_F(InCustomDragDropTest, TheDropGoesToTheSnappedPointOfTheLastMove) {
     new Receiver("first", log, ZTRealPoint(40, 20));
     IDataBase *document = host.host.OpenDocument();
