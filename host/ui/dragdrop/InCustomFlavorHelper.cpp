@@ -13,6 +13,7 @@
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_custom_flavor_helper {
 
@@ -142,6 +143,11 @@ void InCustomFlavorHelper::Track(IPMUnknown *target, const PMPoint &point) {
     InterfacePtr<IHost50B> snap = SnapServiceOf(target);
     if (snap && snap->IsSnappingOn())
         m_snapped = snap->SnapPoint(view.get(), p, m_outline, 3);
+    InterfacePtr<IUtils1D03E> utils(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    IPMUnknown *a = utils ? utils->GetViewLayoutData(view.get()) : nullptr;
+    IPMUnknown *b = utils ? utils->GetViewSpreadPages(view.get()) : nullptr;
+    if (m_snapped == 0 && a && b && view)
+        p = utils->ConstrainPoint(p, a, b, view->GetViewFlags());
     m_current = ZTRealPoint(p.X(), p.Y());
     if (std::fabs(m_size.x) >= 1e-8 && std::fabs(m_size.y) >= 1e-8)
         DrawOutline(0);
@@ -205,6 +211,11 @@ ErrorCode InCustomFlavorHelper::Drop(IPMUnknown *target, IDragDropController *, 
             (void)receiver->OnDrop(point, reader);
             break;
         }
+    }
+    if (InterfacePtr<IHost1D01A> refresh{target, IHost1D01A::kDefaultIID}) {
+        refresh->InvalidateView(0, 1);
+        refresh->UpdateView();
+        refresh->RefreshView(1);
     }
     InDragPayload::End();
     return 0;

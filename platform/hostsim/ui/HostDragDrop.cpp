@@ -228,6 +228,24 @@ public:
     std::vector<std::string> log;
 };
 
+// The view's refresh after a drop, written into the lines of its feedback.
+class ViewRefresh final : public CPMUnknown<IHost1D01A> {
+public:
+    using CPMUnknown<IHost1D01A>::CPMUnknown;
+    void InvalidateView(int32_t arg1, int32_t arg2) override {
+        Log("invalidate " + std::to_string(arg1) + " " + std::to_string(arg2));
+    }
+    void UpdateView() override { Log("update"); }
+    void RefreshView(int32_t arg) override { Log("refresh " + std::to_string(arg)); }
+
+private:
+    void Log(std::string line) {
+        InterfacePtr<IHost1618> face(this, IHost1618::kDefaultIID);
+        if (auto *drawing = dynamic_cast<FeedbackDrawing *>(face.get()))
+            drawing->log.push_back(std::move(line));
+    }
+};
+
 } // namespace
 
 std::vector<std::string> TakeFeedback(IControlView *layoutView) {
@@ -385,6 +403,7 @@ void RegisterDragImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ui::CaretIdle, IHost1F2>(hostid::kImpl_7F0E62, "CaretIdle"), 0);
     table.Add(MakeFactoryRecord<ui::FeedbackDrawing, IHost1618>(hostid::kImpl_7F0E63, "FeedbackDrawing"), 0);
     table.Add(MakeFactoryRecord<ui::FeedbackPath, IHost16CF>(hostid::kImpl_7F0E64, "FeedbackPath"), 0);
+    table.Add(MakeFactoryRecord<ui::ViewRefresh, IHost1D01A>(hostid::kImpl_7F0E65, "ViewRefresh"), 0);
 }
 
 // Spreads snap to the grid a test sets.

@@ -47,7 +47,8 @@ void ShowSpread(IControlView *layoutView, const UIDRef &spread);
 void SetSnapGrid(double step);
 
 // What the drag feedback of a layout view drew since the last call, a line per call: "begin",
-// "erase", "draw" (with the feedback path's points), "redraw", "end", each with its point.
+// "erase", "draw" (with the feedback path's points), "redraw", "end", each with its point; and
+// the view's refresh after a drop ("invalidate", "update", "refresh").
 std::vector<std::string> TakeFeedback(IControlView *layoutView);
 
 // The concrete selections (objects of the text or layout selection classes) of a selection

@@ -159,7 +159,7 @@ TEST_F(InCustomDragDropTest, TheOutlineFollowsTheMouseAndIsErasedBeforeTheDrop) 
     EXPECT_EQ(hostsim::ui::TakeFeedback(layoutView),
               (Log{"begin 100 100", "draw 100 100 [ 80,110 120,110 120,90 80,90 closed]", "erase 100 100",
                    "draw 150 160 [ 130,170 170,170 170,150 130,150 closed]", "erase 150 160", "draw 150 160",
-                   "redraw 1 0", "end 0 0"}));
+                   "redraw 1 0", "end 0 0", "invalidate 0 1", "update", "refresh 1"}));
     EXPECT_EQ(log, (Log{"first size", "first drop 150 160"}));
 }
 
@@ -172,7 +172,7 @@ TEST_F(InCustomDragDropTest, WithoutASizeOrWithCommandTypeZeroTheOutlineDoesNotS
     };
     const Case cases[] = {
         // No width: nothing drawn, the drop still made.
-        {ZTRealPoint(0, 20), 1, {}, {"first size", "first drop 100 100"}},
+        {ZTRealPoint(0, 20), 1, {"invalidate 0 1", "update", "refresh 1"}, {"first size", "first drop 100 100"}},
         // Command type 0: the outline is erased, no receiver gets the drop.
         {ZTRealPoint(40, 20),
          0,
@@ -212,6 +212,29 @@ TEST_F(InCustomDragDropTest, TheDropGoesToTheSnappedPointOfTheLastMove) {
     // The mouse at (160, 162) in the view; the grid of 25 takes it to (150, 150).
     EXPECT_EQ(log, (Log{"first size", "first drop 150 150"}));
     hostsim::ui::SetSnapGrid(0);
+}
+
+TEST_F(InCustomDragDropTest, WithoutSnappingTheDropIsKeptOnTheSpreadsPages) {
+    new Receiver("first", log, ZTRealPoint(40, 20));
+    IDataBase *document = host.host.OpenDocument();
+    ASSERT_NE(document, nullptr);
+    std::vector<UID> spreads = host.host.Spreads(document);
+    if (spreads.empty())
+        spreads.push_back(host.host.AddSpread(document, 1));
+    hostsim::ui::ShowSpread(layoutView, UIDRef(document, spreads.front()));
+    InterfacePtr<IHost502> pages(
+        static_cast<IHost502 *>(document->Instantiate(spreads.front(), IHost502::kDefaultIID)));
+    ASSERT_TRUE(pages);
+    PMRect bounds;
+    pages->GetPagesBounds(bounds, 0);
+    // A view larger than the pages; the mouse right of and below them.
+    const int32_t x = int32_t(bounds.Right()) + 30, y = int32_t(bounds.Bottom()) + 20;
+    InterfacePtr<IControlView>(page, IControlView::kDefaultIID)->SetFrame(PMRect(600, 100, 1400, 1100), 0);
+    layoutView->SetFrame(PMRect(0, 0, 800, 1000), 0);
+    ASSERT_LT(x, 800);
+    ASSERT_LT(y, 1000);
+    InDialog([&](IWindow *) { EXPECT_TRUE(DragTo({SysPoint{600 + x, 100 + y}}).dropped); });
+    EXPECT_EQ(log, (Log{"first size", At("first drop", ZTRealPoint(bounds.Right(), bounds.Bottom()))}));
 }
 
 TEST_F(InCustomDragDropTest, OverThePageTheSourceShowsTheReceiversCursor) {
