@@ -8,10 +8,12 @@
 #include "host/ui/registry/InFactory.h"
 #include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxStorageReader.h"
+#include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_custom_flavor_helper {
 
@@ -129,7 +131,8 @@ PMRect InCustomFlavorHelper::GetOutlineBounds() {
 }
 
 void InCustomFlavorHelper::Track(IPMUnknown *target, const PMPoint &point) {
-    if (!HelperHasView(target) || !m_sizeKnown)
+    InterfacePtr<IHost16CF> path(GetBoss(), IHost16CF::kDefaultIID);
+    if (!HelperHasView(target) || !path || !m_sizeKnown)
         return;
     const PMRect bounds = GetOutlineBounds();
     m_outline = PMRect(point.X() - bounds.Width() / 2, point.Y() - bounds.Height() / 2, point.X() + bounds.Width() / 2,
@@ -140,23 +143,53 @@ void InCustomFlavorHelper::Track(IPMUnknown *target, const PMPoint &point) {
     InterfacePtr<IHost50B> snap = SnapServiceOf(target);
     if (snap && snap->IsSnappingOn())
         m_snapped = snap->SnapPoint(view.get(), p, m_outline, 3);
+    InterfacePtr<IUtils1D03E> utils(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    IPMUnknown *a = utils ? utils->GetViewLayoutData(view.get()) : nullptr;
+    IPMUnknown *b = utils ? utils->GetViewSpreadPages(view.get()) : nullptr;
+    if (m_snapped == 0 && a && b && view)
+        p = utils->ConstrainPoint(p, a, b, view->GetViewFlags());
     m_current = ZTRealPoint(p.X(), p.Y());
     if (std::fabs(m_size.x) >= 1e-8 && std::fabs(m_size.y) >= 1e-8)
         DrawOutline(0);
 }
 
-// The outline is the host's feedback drawing; without the host's drawing interfaces on the view
-// there is nothing to draw into.
 void InCustomFlavorHelper::DrawOutline(int32_t) {
-    if (!HelperHasView(m_target))
+    InterfacePtr<IControlView> view(m_target, IControlView::kDefaultIID);
+    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
+    InterfacePtr<IHost16CF> path(GetBoss(), IHost16CF::kDefaultIID);
+    if (!view || !feedback || !path)
         return;
+    AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
+    const PMPoint current(m_current.x, m_current.y);
+    if (m_outlineDrawn)
+        feedback->EraseFeedback(&context, PMPoint(m_drawn.x, m_drawn.y), 0, 0);
+    else
+        feedback->BeginFeedback(&context, 0, current, 0);
+    path->ClearPaths();
+    const int32_t sub = path->NewPath(4);
+    path->AddPoint(sub, PMPoint(m_outline.Left(), m_outline.Bottom()));
+    path->AddPoint(sub, PMPoint(m_outline.Right(), m_outline.Bottom()));
+    path->AddPoint(sub, PMPoint(m_outline.Right(), m_outline.Top()));
+    path->AddPoint(sub, PMPoint(m_outline.Left(), m_outline.Top()));
+    path->ClosePath(sub);
+    feedback->DrawFeedback(&context, current, 0, 0);
     m_drawn = m_current;
     m_outlineDrawn = 1;
 }
 
 void InCustomFlavorHelper::EraseOutline(int32_t) {
-    if (!m_outlineDrawn)
+    InterfacePtr<IControlView> view(m_target, IControlView::kDefaultIID);
+    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
+    InterfacePtr<IHost16CF> path(GetBoss(), IHost16CF::kDefaultIID);
+    if (!view || !feedback || !path || !m_outlineDrawn)
         return;
+    AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
+    const PMPoint drawn(m_drawn.x, m_drawn.y);
+    feedback->EraseFeedback(&context, drawn, 0, 0);
+    path->ClearPaths();
+    feedback->DrawFeedback(&context, drawn, 0, 0);
+    feedback->RedrawFeedback(&context, 1, 0);
+    feedback->EndFeedback(&context);
     m_outlineDrawn = 0;
     m_sizeKnown = 0;
 }
@@ -178,6 +211,11 @@ ErrorCode InCustomFlavorHelper::Drop(IPMUnknown *target, IDragDropController *, 
             (void)receiver->OnDrop(point, reader);
             break;
         }
+    }
+    if (InterfacePtr<IHost1D01A> refresh{target, IHost1D01A::kDefaultIID}) {
+        refresh->InvalidateView(0, 1);
+        refresh->UpdateView();
+        refresh->RefreshView(1);
     }
     InDragPayload::End();
     return 0;

@@ -2,6 +2,7 @@
 
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_drag_point {
 
@@ -9,9 +10,11 @@ ZTRealPoint MousePoint(const IDragDropController *controller, const IPMUnknown *
     InterfacePtr<IControlView> view(target, IControlView::kDefaultIID);
     if (!controller || !view)
         return ZTRealPoint();
-    const SysPoint at = controller->GetDragMouseLocation();
-    const PMRect box = view->GetBBox();
-    return ZTRealPoint(at.h - box.Left(), at.v - box.Top());
+    InterfacePtr<IUtils1D03E> utils(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    if (!utils)
+        return ZTRealPoint();
+    const PMPoint p = utils->ConvertWindowToView(view.get(), controller->GetDragMouseLocation());
+    return ZTRealPoint(p.X(), p.Y());
 }
 
 } // namespace in_drag_point

@@ -68,6 +68,10 @@ bool16 InInlineEventHandler::LButtonDn(IEvent *e) {
     InterfacePtr<IControlView> view(this, IControlView::kDefaultIID);
     if (!view || !e)
         return 0;
+    // While a drop-down's list is open the press belongs to the list.
+    InterfacePtr<IListSelection> dropDown(this, IListSelection::kDefaultIID);
+    if (dropDown && dropDown->IsListOpen())
+        return 0;
     ViewPortAccess<IViewPort> viewPort(this, IViewPort::kDefaultIID, nullptr, 0x1607);
     if (!viewPort)
         return 0;

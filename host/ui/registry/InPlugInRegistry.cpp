@@ -245,6 +245,16 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x603 implementation 0x7F0145\n"
                                   "    interface 0x62B implementation 0x7F0147\n"
                                   "    interface 0x108 implementation 0xAD04A\n"
+                                  // The caret of a text selection, set from a drop.
+                                  "addin 0x7F0E60\n"
+                                  "    interface 0xAD00D implementation 0xAD04E\n"
+                                  "addin 0x7F0E61\n"
+                                  "    interface 0xAD00D implementation 0xAD04F\n"
+                                  "addin 0x7F0E62\n"
+                                  "    interface 0xAD00D implementation 0xAD04F\n"
+                                  // The data exchange learns the plug-in's flavour from it.
+                                  "class 0xAD0F6 InDataExchangeBoss\n"
+                                  "    interface 0x7F060A implementation 0xAD03F\n"
                                   // The plug-in's flavour over a document's layout view.
                                   "addin 0x7F0035\n"
                                   "    interface 0x7F0607 implementation 0xAD03E\n"

@@ -81,6 +81,33 @@ public:
     IPMUnknown *QueryFrontItemSource() const override { return QueryFrontViewData(); }
     IHost7F073A *QueryFrontViewData() const override { return hostsim::QueryFrontViewData(); }
     void GetItemList(UIDList &items, IPMUnknown *source) const override { GetFrontItemList(items, source); }
+    PMPoint ConvertWindowToView(IControlView *view, const SysPoint &point) const override {
+        const PMRect box = view ? view->GetBBox() : PMRect();
+        return PMPoint(point.h - box.Left(), point.v - box.Top());
+    }
+    IPMUnknown *GetViewLayoutData(IControlView *view) const override {
+        InterfacePtr<IHost1D00C> data(view, IHost1D00C::kDefaultIID);
+        return data.get();
+    }
+    IPMUnknown *GetViewSpreadPages(IControlView *view) const override {
+        InterfacePtr<IHost1D00C> data(view, IHost1D00C::kDefaultIID);
+        const UIDRef spread = data ? data->GetCurrentSpread() : UIDRef();
+        IDataBase *db = spread.GetDataBase();
+        if (!db || !db->IsValidUID(spread.GetUID()))
+            return nullptr;
+        InterfacePtr<IHost502> pages(static_cast<IHost502 *>(db->Instantiate(spread.GetUID(), IHost502::kDefaultIID)));
+        return pages.get();
+    }
+    // A point off the spread's pages goes to their nearest edge.
+    PMPoint ConstrainPoint(const PMPoint &point, IPMUnknown *, IPMUnknown *spreadPages, uint32_t) const override {
+        InterfacePtr<IHost502> pages(spreadPages, IHost502::kDefaultIID);
+        if (!pages)
+            return point;
+        PMRect bounds;
+        pages->GetPagesBounds(bounds, 0);
+        return PMPoint(std::clamp(point.X(), bounds.Left(), bounds.Right()),
+                       std::clamp(point.Y(), bounds.Top(), bounds.Bottom()));
+    }
 };
 
 template <class Impl> Impl *ImplOf(IDataBase *db, PMIID iid) {

@@ -1,14 +1,18 @@
 #include "platform/hostsim/ui/HostDragDrop.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostIds.h"
 
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IGraphicsContext.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -121,7 +125,161 @@ public:
     }
 };
 
+// The concrete selections a test set, each holding a reference.
+class SelectionSuites final : public CPMUnknown<IHost19E> {
+public:
+    using CPMUnknown<IHost19E>::CPMUnknown;
+    ~SelectionSuites() { Clear(); }
+    void GetConcreteSuites(PMIID iid, std::vector<IPMUnknown *> &suites) const override {
+        suites.clear();
+        for (IPMUnknown *part : parts) {
+            InterfacePtr<IPMUnknown> face(part->QueryInterface(iid));
+            if (face)
+                suites.push_back(part);
+        }
+    }
+    void Clear() {
+        for (IPMUnknown *part : parts)
+            part->Release();
+        parts.clear();
+    }
+    std::vector<IPMUnknown *> parts;
+};
+
+class SelectionCaret final : public CPMUnknown<IHost1D302> {
+public:
+    using CPMUnknown<IHost1D302>::CPMUnknown;
+    void SetCaretState(int32_t state, const RangeData *range) override {
+        record.state = state;
+        record.range = range ? *range : RangeData();
+        ++record.calls;
+    }
+    CaretRecord record;
+};
+
+class CaretIdle final : public CPMUnknown<IHost1F2> {
+public:
+    using CPMUnknown<IHost1F2>::CPMUnknown;
+    void ResetIdle(int32_t value, IdleTimer *timer) override {
+        if (value == 0 && timer)
+            ++resets;
+    }
+    int32_t resets = 0;
+};
+
+std::string FeedbackAt(const char *what, const IGraphicsContext *context, const PMPoint &p) {
+    std::string line = what;
+    if (!context || !context->GetView())
+        line += " without view";
+    return line + " " + std::to_string(std::lround(p.X())) + " " + std::to_string(std::lround(p.Y()));
+}
+
+// The feedback path of a layout view: sub-paths of points.
+class FeedbackPath final : public CPMUnknown<IHost16CF> {
+public:
+    using CPMUnknown<IHost16CF>::CPMUnknown;
+    void ClearPaths() override { paths.clear(); }
+    int32_t NewPath(int32_t) override {
+        paths.push_back(Path{});
+        return int32_t(paths.size()) - 1;
+    }
+    void AddPoint(int32_t path, const PMPoint &point) override {
+        if (path >= 0 && size_t(path) < paths.size() && !paths[size_t(path)].closed)
+            paths[size_t(path)].points.push_back(point);
+    }
+    void ClosePath(int32_t path) override {
+        if (path >= 0 && size_t(path) < paths.size())
+            paths[size_t(path)].closed = true;
+    }
+    struct Path {
+        std::vector<PMPoint> points;
+        bool closed = false;
+    };
+    std::vector<Path> paths;
+};
+
+// A layout view's drag feedback, as lines: each call with its point; a draw also lists the path.
+class FeedbackDrawing final : public CPMUnknown<IHost1618> {
+public:
+    using CPMUnknown<IHost1618>::CPMUnknown;
+    void BeginFeedback(IGraphicsContext *context, int32_t, const PMPoint &point, int32_t) override {
+        log.push_back(FeedbackAt("begin", context, point));
+    }
+    void EraseFeedback(IGraphicsContext *context, const PMPoint &point, int32_t, int32_t) override {
+        log.push_back(FeedbackAt("erase", context, point));
+    }
+    void DrawFeedback(IGraphicsContext *context, const PMPoint &point, int32_t, int32_t) override {
+        std::string line = FeedbackAt("draw", context, point);
+        InterfacePtr<IHost16CF> face(this, IHost16CF::kDefaultIID);
+        if (auto *path = dynamic_cast<FeedbackPath *>(face.get())) {
+            for (const FeedbackPath::Path &sub : path->paths) {
+                line += " [";
+                for (const PMPoint &p : sub.points)
+                    line += " " + std::to_string(std::lround(p.X())) + "," + std::to_string(std::lround(p.Y()));
+                line += sub.closed ? " closed]" : " open]";
+            }
+        }
+        log.push_back(line);
+    }
+    void RedrawFeedback(IGraphicsContext *context, int32_t arg2, int32_t) override {
+        log.push_back(FeedbackAt("redraw", context, PMPoint(arg2, 0)));
+    }
+    void EndFeedback(IGraphicsContext *context) override { log.push_back(FeedbackAt("end", context, PMPoint())); }
+    std::vector<std::string> log;
+};
+
+// The view's refresh after a drop, written into the lines of its feedback.
+class ViewRefresh final : public CPMUnknown<IHost1D01A> {
+public:
+    using CPMUnknown<IHost1D01A>::CPMUnknown;
+    void InvalidateView(int32_t arg1, int32_t arg2) override {
+        Log("invalidate " + std::to_string(arg1) + " " + std::to_string(arg2));
+    }
+    void UpdateView() override { Log("update"); }
+    void RefreshView(int32_t arg) override { Log("refresh " + std::to_string(arg)); }
+
+private:
+    void Log(std::string line) {
+        InterfacePtr<IHost1618> face(this, IHost1618::kDefaultIID);
+        if (auto *drawing = dynamic_cast<FeedbackDrawing *>(face.get()))
+            drawing->log.push_back(std::move(line));
+    }
+};
+
 } // namespace
+
+std::vector<std::string> TakeFeedback(IControlView *layoutView) {
+    InterfacePtr<IHost1618> face(layoutView, IHost1618::kDefaultIID);
+    auto *drawing = dynamic_cast<FeedbackDrawing *>(face.get());
+    if (!drawing)
+        return {};
+    std::vector<std::string> out;
+    out.swap(drawing->log);
+    return out;
+}
+
+void SetSelection(IPMUnknown *selection, const std::vector<IPMUnknown *> &parts) {
+    InterfacePtr<IHost19E> face(selection, IHost19E::kDefaultIID);
+    auto *suites = dynamic_cast<SelectionSuites *>(face.get());
+    if (!suites)
+        return;
+    suites->Clear();
+    for (IPMUnknown *part : parts) {
+        part->AddRef();
+        suites->parts.push_back(part);
+    }
+}
+
+CaretRecord CaretOf(const IPMUnknown *textSelection) {
+    CaretRecord out;
+    InterfacePtr<IHost1D302> caret(textSelection, IHost1D302::kDefaultIID);
+    if (auto *c = dynamic_cast<SelectionCaret *>(caret.get()))
+        out = c->record;
+    InterfacePtr<IHost1F2> idle(textSelection, IHost1F2::kDefaultIID);
+    if (auto *i = dynamic_cast<CaretIdle *>(idle.get()))
+        out.idleResets = i->resets;
+    return out;
+}
 
 void ShowSpread(IControlView *layoutView, const UIDRef &spread) {
     InterfacePtr<IHost1D00C> data(layoutView, IHost1D00C::kDefaultIID);
@@ -131,6 +289,21 @@ void ShowSpread(IControlView *layoutView, const UIDRef &spread) {
 
 void SetSnapGrid(double step) {
     gSnapStep = step;
+}
+
+ClassID ExchangeClassFor(uint16_t flavor) {
+    ClassTable &classes = HostRuntime::Get().Classes();
+    for (ClassID cls : classes.InOrder()) {
+        const ClassDef *def = classes.Find(cls);
+        if (!def || std::none_of(def->interfaces.begin(), def->interfaces.end(),
+                                 [](const auto &e) { return e.first == IDataExchangeHandler::kDefaultIID; }))
+            continue;
+        InterfacePtr<IDataExchangeHandler> handler(
+            static_cast<IDataExchangeHandler *>(CreateObject(cls, IDataExchangeHandler::kDefaultIID)));
+        if (handler && handler->GetFlavor() == flavor)
+            return cls;
+    }
+    return 0;
 }
 
 DragOutcome RunDrag(const DragPlan &plan) {
@@ -225,6 +398,12 @@ namespace hostsim {
 void RegisterDragImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ui::LayoutViewData, IHost1D00C>(hostid::kImpl_7F0185, "LayoutViewData"), 0);
     table.Add(MakeFactoryRecord<ui::SnapService, IHost50B>(hostid::kImpl_7F0186, "SnapService"), 0);
+    table.Add(MakeFactoryRecord<ui::SelectionSuites, IHost19E>(hostid::kImpl_7F0E60, "SelectionSuites"), 0);
+    table.Add(MakeFactoryRecord<ui::SelectionCaret, IHost1D302>(hostid::kImpl_7F0E61, "SelectionCaret"), 0);
+    table.Add(MakeFactoryRecord<ui::CaretIdle, IHost1F2>(hostid::kImpl_7F0E62, "CaretIdle"), 0);
+    table.Add(MakeFactoryRecord<ui::FeedbackDrawing, IHost1618>(hostid::kImpl_7F0E63, "FeedbackDrawing"), 0);
+    table.Add(MakeFactoryRecord<ui::FeedbackPath, IHost16CF>(hostid::kImpl_7F0E64, "FeedbackPath"), 0);
+    table.Add(MakeFactoryRecord<ui::ViewRefresh, IHost1D01A>(hostid::kImpl_7F0E65, "ViewRefresh"), 0);
 }
 
 // Spreads snap to the grid a test sets.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/hostsim/sdk/HostTypes.h"
@@ -44,6 +45,29 @@ DragOutcome RunDrag(const DragPlan &plan);
 // points to: a step of 0 turns snapping off (the start).
 void ShowSpread(IControlView *layoutView, const UIDRef &spread);
 void SetSnapGrid(double step);
+
+// What the drag feedback of a layout view drew since the last call, a line per call: "begin",
+// "erase", "draw" (with the feedback path's points), "redraw", "end", each with its point; and
+// the view's refresh after a drop ("invalidate", "update", "refresh").
+std::vector<std::string> TakeFeedback(IControlView *layoutView);
+
+// The concrete selections (objects of the text or layout selection classes) of a selection
+// object; the selection holds a reference to each.
+void SetSelection(IPMUnknown *selection, const std::vector<IPMUnknown *> &parts);
+
+struct CaretRecord {
+    // The last caret state set and its range; -1 before any.
+    int32_t state = -1;
+    RangeData range;
+    int32_t calls = 0;
+    // The idle resets that came with the caret.
+    int32_t idleResets = 0;
+};
+CaretRecord CaretOf(const IPMUnknown *textSelection);
+
+// The data exchange's registration: the class whose handler (0x7F060A) serves the flavour, the
+// first registered; 0 when none does.
+ClassID ExchangeClassFor(uint16_t flavor);
 
 } // namespace hostsim::ui
 

@@ -225,7 +225,9 @@ public:
     }
     void Deselect(bool16 invalidate, bool16 notify) override { Select(-1, invalidate, notify); }
     int32_t GetSelected() const override { return fIndex; }
+    bool16 IsListOpen() const override { return fOpen; }
     void Forget() { fIndex = -1; }
+    bool16 fOpen = 0;
 
 private:
     int32_t fIndex = -1;
@@ -533,6 +535,12 @@ private:
 } // namespace
 
 namespace ui {
+
+void SetDropDownOpen(IControlView *dropDown, bool open) {
+    InterfacePtr<IListSelection> selection(dropDown, IListSelection::kDefaultIID);
+    if (auto *s = dynamic_cast<ListSelection *>(selection.get()))
+        s->fOpen = open ? 1 : 0;
+}
 
 void SetKind(IPMUnknown *object, const std::string &kind) {
     InterfacePtr<IWidgetParent> link(object, IWidgetParent::kDefaultIID);

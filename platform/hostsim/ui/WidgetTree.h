@@ -24,6 +24,8 @@ std::u16string FromUTF8(const std::string &bytes);
 WidgetID WidgetIdOf(const IPMUnknown *object);
 // The kind the view resource gave the widget ("" when made in code).
 std::string KindOf(const IPMUnknown *object);
+// Opens or closes the list of a drop-down (its selection's open state, 0x636).
+void SetDropDownOpen(IControlView *dropDown, bool open);
 // The parent object (not counted); null for a window or a widget outside any panel.
 IPMUnknown *ParentOf(const IPMUnknown *object);
 // The window object above the widget (the object itself when it is one); not counted.

@@ -10,6 +10,7 @@
 #include "host/core/IxPluginImpl.h"
 #include "host/ui/custom/IInCreateData.h"
 #include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "host/ui/dragdrop/InCustomDropSuite.h"
 #include "ix/core/IxDocDragReceiver.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
@@ -147,6 +148,56 @@ TEST_F(InCustomDragDropTest, ARowOnAPageGoesToTheFirstReceiverThatTakesIt) {
     EXPECT_TRUE(IxPluginImpl::GetSharedBuffer()->IsEmpty()) << "the drop ends the payload";
 }
 
+TEST_F(InCustomDragDropTest, TheOutlineFollowsTheMouseAndIsErasedBeforeTheDrop) {
+    new Receiver("first", log, ZTRealPoint(40, 20));
+    InDialog([&](IWindow *) {
+        (void)hostsim::ui::TakeFeedback(layoutView);
+        EXPECT_TRUE(DragTo({SysPoint{700, 200}, SysPoint{750, 260}}).dropped);
+    });
+    // The 40 x 20 outline centred on the mouse, corners from the left bottom; erasing draws the
+    // emptied path once more before the feedback ends.
+    EXPECT_EQ(hostsim::ui::TakeFeedback(layoutView),
+              (Log{"begin 100 100", "draw 100 100 [ 80,110 120,110 120,90 80,90 closed]", "erase 100 100",
+                   "draw 150 160 [ 130,170 170,170 170,150 130,150 closed]", "erase 150 160", "draw 150 160",
+                   "redraw 1 0", "end 0 0", "invalidate 0 1", "update", "refresh 1"}));
+    EXPECT_EQ(log, (Log{"first size", "first drop 150 160"}));
+}
+
+TEST_F(InCustomDragDropTest, WithoutASizeOrWithCommandTypeZeroTheOutlineDoesNotStay) {
+    struct Case {
+        ZTRealPoint size;
+        int32_t commandType;
+        Log feedback;
+        Log received;
+    };
+    const Case cases[] = {
+        // No width: nothing drawn, the drop still made.
+        {ZTRealPoint(0, 20), 1, {"invalidate 0 1", "update", "refresh 1"}, {"first size", "first drop 100 100"}},
+        // Command type 0: the outline is erased, no receiver gets the drop.
+        {ZTRealPoint(40, 20),
+         0,
+         {"begin 100 100", "draw 100 100 [ 80,110 120,110 120,90 80,90 closed]", "erase 100 100", "draw 100 100",
+          "redraw 1 0", "end 0 0"},
+         {"first size"}},
+    };
+    InDialog([&](IWindow *) {
+        for (const Case &c : cases) {
+            Log received;
+            auto *receiver = new Receiver("first", received, c.size);
+            (void)hostsim::ui::TakeFeedback(layoutView);
+            hostsim::ui::DragPlan plan;
+            plan.source = area;
+            plan.from = InWindow(50, 60);
+            plan.moves = {SysPoint{700, 200}};
+            plan.commandType = c.commandType;
+            EXPECT_TRUE(hostsim::ui::RunDrag(plan).dropped);
+            EXPECT_EQ(hostsim::ui::TakeFeedback(layoutView), c.feedback) << "command type " << c.commandType;
+            EXPECT_EQ(received, c.received) << "command type " << c.commandType;
+            delete receiver;
+        }
+    });
+}
+
 TEST_F(InCustomDragDropTest, TheDropGoesToTheSnappedPointOfTheLastMove) {
     new Receiver("first", log, ZTRealPoint(40, 20));
     IDataBase *document = host.host.OpenDocument();
@@ -161,6 +212,29 @@ TEST_F(InCustomDragDropTest, TheDropGoesToTheSnappedPointOfTheLastMove) {
     // The mouse at (160, 162) in the view; the grid of 25 takes it to (150, 150).
     EXPECT_EQ(log, (Log{"first size", "first drop 150 150"}));
     hostsim::ui::SetSnapGrid(0);
+}
+
+TEST_F(InCustomDragDropTest, WithoutSnappingTheDropIsKeptOnTheSpreadsPages) {
+    new Receiver("first", log, ZTRealPoint(40, 20));
+    IDataBase *document = host.host.OpenDocument();
+    ASSERT_NE(document, nullptr);
+    std::vector<UID> spreads = host.host.Spreads(document);
+    if (spreads.empty())
+        spreads.push_back(host.host.AddSpread(document, 1));
+    hostsim::ui::ShowSpread(layoutView, UIDRef(document, spreads.front()));
+    InterfacePtr<IHost502> pages(
+        static_cast<IHost502 *>(document->Instantiate(spreads.front(), IHost502::kDefaultIID)));
+    ASSERT_TRUE(pages);
+    PMRect bounds;
+    pages->GetPagesBounds(bounds, 0);
+    // A view larger than the pages; the mouse right of and below them.
+    const int32_t x = int32_t(bounds.Right()) + 30, y = int32_t(bounds.Bottom()) + 20;
+    InterfacePtr<IControlView>(page, IControlView::kDefaultIID)->SetFrame(PMRect(600, 100, 1400, 1100), 0);
+    layoutView->SetFrame(PMRect(0, 0, 800, 1000), 0);
+    ASSERT_LT(x, 800);
+    ASSERT_LT(y, 1000);
+    InDialog([&](IWindow *) { EXPECT_TRUE(DragTo({SysPoint{600 + x, 100 + y}}).dropped); });
+    EXPECT_EQ(log, (Log{"first size", At("first drop", ZTRealPoint(bounds.Right(), bounds.Bottom()))}));
 }
 
 TEST_F(InCustomDragDropTest, OverThePageTheSourceShowsTheReceiversCursor) {
@@ -215,6 +289,57 @@ TEST_F(InCustomDragDropTest, TheDialogTakesARowWithItsCursorsAndItsDrop) {
 TEST_F(InCustomDragDropTest, ACancelledDragLeavesTheDialog) {
     InDialog([&](IWindow *) { (void)DragTo({InWindow(300, 100)}, false); });
     EXPECT_EQ(dialog.log, (Log{"accept? 300 100 type 27", "leave"}));
+}
+
+TEST_F(InCustomDragDropTest, TheDataExchangeServesThePlugInFlavourOnly) {
+    const ClassID cls = hostsim::ui::ExchangeClassFor(0x5850);
+    ASSERT_NE(cls, 0u) << "the plug-in's handler is registered for its flavour";
+    EXPECT_EQ(hostsim::ui::ExchangeClassFor(0x5851), 0u);
+    InterfacePtr<IDataExchangeHandler> handler(
+        static_cast<IDataExchangeHandler *>(CreateObject(cls, IDataExchangeHandler::kDefaultIID)));
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(handler->SpareAnswer(), 0);
+    InterfacePtr<IDragDataObject> drag(hostsim::ui::MakeDrag(0));
+    EXPECT_FALSE(handler->CanInternalizeData(drag.get()).CanDo());
+    drag->GetFlavorList(1)->AddFlavor(0x5851, 0);
+    EXPECT_FALSE(handler->CanInternalizeData(drag.get()).CanDo()) << "another flavour";
+    drag->GetFlavorList(1)->AddFlavor(0x5850, 0);
+    const DataExchangeResponse response = handler->CanInternalizeData(drag.get());
+    EXPECT_TRUE(response.CanDo());
+    EXPECT_EQ(response.GetFlavor(), 0x5850);
+}
+
+InterfacePtr<IPMUnknown> NewSelection(ClassID cls) {
+    return InterfacePtr<IPMUnknown>(static_cast<IPMUnknown *>(CreateObject(cls, InCustomDropSuite::kDefaultIID)));
+}
+
+TEST_F(InCustomDragDropTest, TheDropSuiteSetsTheCaretOfEveryTextPartOfTheSelection) {
+    InterfacePtr<IPMUnknown> selection = NewSelection(0x7F0E60);
+    InterfacePtr<IPMUnknown> text1 = NewSelection(0x7F0E61), text2 = NewSelection(0x7F0E61);
+    InterfacePtr<IPMUnknown> layout = NewSelection(0x7F0E62);
+    ASSERT_TRUE(selection && text1 && text2 && layout);
+    InterfacePtr<InCustomDropSuite> suite(selection.get(), InCustomDropSuite::kDefaultIID);
+    RangeData caret(7, 7);
+
+    // An empty selection: no caret to set, and setting one reaches nobody.
+    EXPECT_EQ(suite->CanSetCaret(), 0);
+    suite->SetCaretState(2, &caret);
+    EXPECT_EQ(hostsim::ui::CaretOf(text1.get()).calls, 0);
+
+    hostsim::ui::SetSelection(selection.get(), {layout.get()});
+    EXPECT_EQ(suite->CanSetCaret(), 0) << "a layout selection has no caret";
+    hostsim::ui::SetSelection(selection.get(), {text1.get(), layout.get(), text2.get()});
+    EXPECT_EQ(suite->CanSetCaret(), 1);
+    suite->SetCaretState(2, &caret);
+    for (IPMUnknown *part : {text1.get(), text2.get()}) {
+        const hostsim::ui::CaretRecord record = hostsim::ui::CaretOf(part);
+        EXPECT_EQ(record.calls, 1);
+        EXPECT_EQ(record.state, 2);
+        EXPECT_EQ(record.range.Start(), 7);
+        EXPECT_EQ(record.range.End(), 7);
+        EXPECT_EQ(record.idleResets, 1) << "the idle reset follows the caret";
+    }
+    hostsim::ui::SetSelection(selection.get(), {});
 }
 
 } // namespace in_custom_drag_drop_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/hostsim/sdk/VirtualKey.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "tests/host/ui/listbox/ListBoxHost.h"
 
 namespace in_inline_editor_test {
@@ -113,6 +114,20 @@ TEST(InInlineEditorTest, APressOutsideTheEditorEndsTheEditingWithoutApplying) {
     EXPECT_NE(handler->LButtonDn(&outside), 0);
     EXPECT_EQ(e.f.Provider()->IsEditingCell(), 0);
     EXPECT_EQ(e.f.model.writes, (Writes{"text 10 102 \"alp\""})) << "closed without revert";
+}
+
+TEST(InInlineEditorTest, APressWhileTheDropDownIsOpenIsLeftToItsList) {
+    Editing e(3, 1);
+    IControlView *dropDown = e.f.Find(kDropDown);
+    InterfacePtr<IEventHandler> handler(dropDown, IEventHandler::kDefaultIID);
+    ASSERT_TRUE(handler);
+    IEvent outside(IEvent::kLButtonDn, ListBoxHost::Cell(4, 2));
+    hostsim::ui::SetDropDownOpen(dropDown, true);
+    EXPECT_EQ(handler->LButtonDn(&outside), 0);
+    EXPECT_EQ(e.f.Provider()->IsEditingCell(), 1) << "open: the editing goes on";
+    hostsim::ui::SetDropDownOpen(dropDown, false);
+    EXPECT_NE(handler->LButtonDn(&outside), 0);
+    EXPECT_EQ(e.f.Provider()->IsEditingCell(), 0) << "closed: a press outside ends it";
 }
 
 } // namespace in_inline_editor_test
