@@ -1,0 +1,26 @@
+// The module's shared bitmap cache: one store per bitmap resource id, in one global table,
+// loaded on first use and kept until the module unloads.
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/object/ZTHashObj.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+
+class BmpStore : public ZTHashObj {
+public:
+    explicit BmpStore(int32_t resourceId) : m_resourceId(resourceId) {}
+    BmpStore(const BmpStore &) = delete;
+    BmpStore &operator=(const BmpStore &) = delete;
+    ~BmpStore() override;
+
+    int32_t Hash() const override { return m_resourceId; }
+
+    // Makes the reference share the bitmap of the resource, loading it on first use. After a
+    // failure nothing is cached and the reference is left as it is.
+    [[nodiscard]] static int32_t Register(int32_t resourceId, ZTBitMapRef &ref);
+
+private:
+    int32_t m_resourceId;
+    ZTBitMapRef m_bitmap;
+};
