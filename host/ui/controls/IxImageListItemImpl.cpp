@@ -5,6 +5,7 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
+#include "ix/window/BmpStore.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfaceFontInfo.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -182,6 +183,14 @@ void IxImageListItemImpl::Draw(InCustomGraphicsPort &port) {
         const PMString shown = fitted(InTextUtils::ToPMString(m_caption), width);
         if (shown.CharCount() > 0)
             ShowText(port, a.Left() + 5 + indent, a.Bottom() - 4, shown);
+    }
+    if (m_badgeId != 0) {
+        // The badge bitmaps are shared by every cell; one that cannot be loaded is skipped.
+        ZTBitMapRef badge;
+        if (BmpStore::Register(m_badgeId, badge) == 0 && !badge.IsEmpty())
+            port.DrawBitmap(PMRect(a.Right() - 10, a.Bottom() - 12, a.Right() - 2, a.Bottom() - 4), badge, 1);
+        badge.Release();
+        badge.Detach();
     }
     for (int32_t i = 0; i < n; ++i) {
         const ZTWString &line = m_extraLines.GetAt(i);

@@ -30,10 +30,16 @@ public:
     void SetPicture(const ZTBitMapRef &picture);
     void SetCaption(const ZTWString &caption) { m_caption = caption; }
     void AddExtraLine(const ZTWString &line) { (void)m_extraLines.Add(line); }
+    void ClearExtraLines() {
+        while (m_extraLines.GetCount() > 0)
+            m_extraLines.RemoveAt(m_extraLines.GetCount() - 1);
+    }
     void SetMarker(int32_t kind, const IxRgb &colour) {
         m_markerKind = kind;
         m_markerColour = colour;
     }
+    void SetMarkerKind(int32_t kind) { m_markerKind = kind; }
+    void SetMarkerColour(const IxRgb &colour) { m_markerColour = colour; }
     void SetCrossedOut(int32_t flag) { m_crossedOut = flag; }
     void SetBadge(int32_t resourceId) { m_badgeId = resourceId; }
 

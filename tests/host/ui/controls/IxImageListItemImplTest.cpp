@@ -10,7 +10,13 @@
 #include <vector>
 
 #include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/core/container/ZTWStrArr.h"
 #include "host/ui/controls/IxImageListItemImpl.h"
+#include "host/ui/controls/IxImageListItemImplRoutines.h"
+#include "ix/objects/IxRgbColor.h"
+#include "ix/window/IxImageListItem.h"
+#include "platform/sys/ModuleImageResources.h"
+#include "tests/support/ScopedSlot.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/RecordingPort.h"
@@ -111,6 +117,48 @@ TEST_F(IxImageListItemImplTest, CopiesResetsAndTheDefaultState) {
     EXPECT_TRUE(Has(ops, "setlinewidth 3"));
     item.Reset();
     EXPECT_EQ(item.IsDefault(), 1);
+}
+
+// The badge stands at the bottom right and shortens the caption by 10; a badge whose resource is
+// missing is skipped and the rest of the cell is drawn.
+TEST_F(IxImageListItemImplTest, TheBadgeIsDrawnFromTheSharedStoreOrSkipped) {
+    const uint8_t bgra[] = {0, 0, 255, 255, 0, 255, 0, 255};
+    psys::RegisterModuleBitmap(3201, 2, 1, 32, bgra);
+    IxImageListItemImpl item;
+    item.SetCaption(ZTWString(u"cap"));
+    item.SetBadge(3201);
+    std::vector<std::string> ops = Draw(item);
+    // The box is (88, 106)-(96, 114); the port fits the 2 x 1 bitmap into it, centred.
+    EXPECT_TRUE(Has(ops, "drawimage 4 0 0 4 88 108 ")) << ::testing::PrintToString(ops);
+    EXPECT_TRUE(Has(ops, "show 7 114 3 1 0 0 \"cap\""));
+
+    item.SetBadge(3202);
+    ops = Draw(item);
+    EXPECT_FALSE(Has(ops, "drawimage")) << ::testing::PrintToString(ops);
+    EXPECT_TRUE(Has(ops, "show 7 114 3 1 0 0 \"cap\"")) << "the caption is still drawn";
+    psys::RemoveRegisteredModuleImageResources();
+}
+
+// The framework's item reaches this implementation through the start-up routines.
+TEST_F(IxImageListItemImplTest, TheFrameworkItemStoresIntoTheHostItem) {
+    testsupport::ScopedSlot<IxImageListItemHost> slot{IxImageListItemHostSlot, IxImageListItemImplRoutines};
+    IxImageListItem item;
+    ASSERT_NE(item.GetImpl(), nullptr);
+    EXPECT_EQ(item.GetLineHeight(), 12);
+    ZTWStrArr lines;
+    ASSERT_EQ(lines.Add(ZTWString(u"one")), 0);
+    item.SetTextLines(lines);
+    item.SetTextLines(lines);
+    item.SetCaption(ZTWString(u"cap"));
+    item.SetMarkerKind(3);
+    item.SetMarkerColor(IxRgbColor(0.0, 1.0, 0.0));
+    const std::vector<std::string> ops = Draw(static_cast<IxImageListItemImpl &>(*item.GetImpl()));
+    EXPECT_TRUE(Has(ops, "setrgbcolor 0 1 0")) << ::testing::PrintToString(ops);
+    EXPECT_TRUE(Has(ops, "rectfill 7 106 15 114")) << "the marker square in its colour";
+    EXPECT_TRUE(Has(ops, "show 17 114 3 1 0 0 \"cap\""));
+    // Setting the lines again replaces them: one line, so it stands 12 above the caption.
+    EXPECT_TRUE(Has(ops, "show 7 102 3 1 0 0 \"one\""));
+    EXPECT_FALSE(Has(ops, "show 7 90 "));
 }
 
 } // namespace ix_image_list_item_impl_test
