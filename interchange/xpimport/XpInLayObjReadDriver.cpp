@@ -1,5 +1,6 @@
 #include "interchange/xpimport/XpInLayObjReadDriver.h"
 
+#include "interchange/drivers/InNestedDriver.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/xp/boxes/XpBox.h"
 #include "interchange/xp/objects/IxLayObjXpImpl.h"
@@ -21,52 +22,28 @@ XpInLayObjReadDriver::~XpInLayObjReadDriver() {
 }
 
 int32_t XpInLayObjReadDriver::GetPageItemDriver(IInPageItemDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IInPageItemDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetPageItemDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    psys::Delete(m_pageItem);
-    if ((m_pageItem = psys::New<XpInPageItemReadDriver>(nested, 0)) == nullptr)
-        return ZTErr::ALLOCERR;
-    m_pageItem->SetReport(m_context.report);
-    m_pageItem->SetResolution(m_context.resolution);
-    driver = m_pageItem;
-    return 0;
+    const int32_t rc = InWrapNestedDriver(m_pageItem, driver, m_target, &IInLayObjDriver::GetPageItemDriver, 0);
+    if (driver) {
+        m_pageItem->SetReport(m_context.report);
+        m_pageItem->SetResolution(m_context.resolution);
+    }
+    return rc;
 }
 
 int32_t XpInLayObjReadDriver::ReleasePageItemDriver() {
-    const int32_t rc = m_target ? m_target->ReleasePageItemDriver() : 0;
-    psys::Delete(m_pageItem);
-    m_pageItem = nullptr;
-    return rc;
+    return InReleaseNestedDriver(m_pageItem, m_target, &IInLayObjDriver::ReleasePageItemDriver);
 }
 
 int32_t XpInLayObjReadDriver::GetStoryDriver(IInStoryDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IInStoryDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetStoryDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    psys::Delete(m_story);
-    if ((m_story = psys::New<XpInStoryReadDriver>(nested, 0)) == nullptr)
-        return ZTErr::ALLOCERR;
-    m_story->SetContext(m_context);
-    driver = m_story;
-    return 0;
+    const int32_t rc = InWrapNestedDriver(m_story, driver, m_target, &IInLayObjDriver::GetStoryDriver, 0);
+    if (driver) {
+        m_story->SetContext(m_context);
+    }
+    return rc;
 }
 
 int32_t XpInLayObjReadDriver::ReleaseStoryDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseStoryDriver() : 0;
-    psys::Delete(m_story);
-    m_story = nullptr;
-    return rc;
+    return InReleaseNestedDriver(m_story, m_target, &IInLayObjDriver::ReleaseStoryDriver);
 }
 
 int32_t XpInLayObjReadDriver::ReadTableBox(const XpBox &box, const IxLayObjXpImpl &layObj) {

@@ -1,5 +1,6 @@
 #include "interchange/xpimport/XpInPageItemReadDriver.h"
 
+#include "interchange/drivers/InNestedDriver.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
@@ -117,28 +118,16 @@ XpInPageItemReadDriver::~XpInPageItemReadDriver() {
 }
 
 int32_t XpInPageItemReadDriver::GetPageItemDriver(IInPageItemDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IInPageItemDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetPageItemDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    psys::Delete(m_member);
-    if ((m_member = psys::New<XpInPageItemReadDriver>(nested, 0)) == nullptr)
-        return ZTErr::ALLOCERR;
-    m_member->SetReport(m_report);
-    m_member->SetResolution(m_resolution);
-    driver = m_member;
-    return 0;
+    const int32_t rc = InWrapNestedDriver(m_member, driver, m_target, &IInPageItemDriver::GetPageItemDriver, 0);
+    if (driver) {
+        m_member->SetReport(m_report);
+        m_member->SetResolution(m_resolution);
+    }
+    return rc;
 }
 
 int32_t XpInPageItemReadDriver::ReleasePageItemDriver() {
-    const int32_t rc = m_target ? m_target->ReleasePageItemDriver() : 0;
-    psys::Delete(m_member);
-    m_member = nullptr;
-    return rc;
+    return InReleaseNestedDriver(m_member, m_target, &IInPageItemDriver::ReleasePageItemDriver);
 }
 
 void XpInPageItemReadDriver::Warn(const ZTWString &text) {

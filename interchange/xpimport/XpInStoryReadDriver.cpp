@@ -1,5 +1,6 @@
 #include "interchange/xpimport/XpInStoryReadDriver.h"
 
+#include "interchange/drivers/InNestedDriver.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/values/text/InTabStop.h"
@@ -163,51 +164,27 @@ XpInStoryReadDriver::~XpInStoryReadDriver() {
 }
 
 int32_t XpInStoryReadDriver::GetTableDriver(IInTableDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IInTableDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetTableDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    psys::Delete(m_table);
-    if ((m_table = psys::New<XpInTableReadDriver>(nested, 0)) == nullptr)
-        return ZTErr::ALLOCERR;
-    m_table->SetContext(m_context);
-    driver = m_table;
-    return 0;
+    const int32_t rc = InWrapNestedDriver(m_table, driver, m_target, &IInStoryDriver::GetTableDriver, 0);
+    if (driver) {
+        m_table->SetContext(m_context);
+    }
+    return rc;
 }
 
 int32_t XpInStoryReadDriver::ReleaseTableDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseTableDriver() : 0;
-    psys::Delete(m_table);
-    m_table = nullptr;
-    return rc;
+    return InReleaseNestedDriver(m_table, m_target, &IInStoryDriver::ReleaseTableDriver);
 }
 
 int32_t XpInStoryReadDriver::GetLayObjDriver(IInLayObjDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IInLayObjDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetLayObjDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    psys::Delete(m_layObj);
-    if ((m_layObj = psys::New<XpInLayObjReadDriver>(nested, 0)) == nullptr)
-        return ZTErr::ALLOCERR;
-    m_layObj->SetContext(m_context);
-    driver = m_layObj;
-    return 0;
+    const int32_t rc = InWrapNestedDriver(m_layObj, driver, m_target, &IInStoryDriver::GetLayObjDriver, 0);
+    if (driver) {
+        m_layObj->SetContext(m_context);
+    }
+    return rc;
 }
 
 int32_t XpInStoryReadDriver::ReleaseLayObjDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseLayObjDriver() : 0;
-    psys::Delete(m_layObj);
-    m_layObj = nullptr;
-    return rc;
+    return InReleaseNestedDriver(m_layObj, m_target, &IInStoryDriver::ReleaseLayObjDriver);
 }
 
 int32_t XpInStoryReadDriver::ReadStory(const XpStory &story) {

@@ -1,5 +1,6 @@
 #include "interchange/xpimport/XpInTableReadDriver.h"
 
+#include "interchange/drivers/InNestedDriver.h"
 #include "base/core/container/ZTBufPtrArr.h"
 #include "base/core/container/ZTBufPtrArr2.h"
 #include "base/core/object/ZTErrors.h"
@@ -78,27 +79,15 @@ XpInTableReadDriver::~XpInTableReadDriver() {
 }
 
 int32_t XpInTableReadDriver::GetStoryDriver(IInStoryDriver *&driver) {
-    driver = nullptr;
-    if (!m_target)
-        return 0;
-    IInStoryDriver *nested = nullptr;
-    if (int32_t rc = m_target->GetStoryDriver(nested))
-        return rc;
-    if (!nested)
-        return 0;
-    psys::Delete(m_story);
-    if ((m_story = psys::New<XpInStoryReadDriver>(nested, 0)) == nullptr)
-        return ZTErr::ALLOCERR;
-    m_story->SetContext(m_context);
-    driver = m_story;
-    return 0;
+    const int32_t rc = InWrapNestedDriver(m_story, driver, m_target, &IInTableDriver::GetStoryDriver, 0);
+    if (driver) {
+        m_story->SetContext(m_context);
+    }
+    return rc;
 }
 
 int32_t XpInTableReadDriver::ReleaseStoryDriver() {
-    const int32_t rc = m_target ? m_target->ReleaseStoryDriver() : 0;
-    psys::Delete(m_story);
-    m_story = nullptr;
-    return rc;
+    return InReleaseNestedDriver(m_story, m_target, &IInTableDriver::ReleaseStoryDriver);
 }
 
 void XpInTableReadDriver::Warn(const char16_t *text) {
