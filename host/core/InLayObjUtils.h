@@ -139,4 +139,9 @@ public:
     // Runs the host's value command with the value on the items (database of the first). 0; its
     // result is the host's to report.
     static int32_t RunValueCommand(const IxUIDRefList &items, int32_t value);
+
+    // Graphic attributes written through the graphic-attribute writer.
+    // The fill by swatch name ("None" with the none flag; the process names Cyan, Magenta, Yellow
+    // and Black become their process swatches) and tint (0 to 1): 0, or the writer's code.
+    [[nodiscard]] static int32_t SetFillColor(const IxUIDRef &item, const ZTWString &name, int16_t none, double tint);
 };
