@@ -18,6 +18,7 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,50 @@ TEST(InGraphicAttributeWriterTest, WithoutWriterOrGraphicStateNothingIsWritten) 
     }
     EXPECT_EQ(doc.Steps(), before);
     EXPECT_DOUBLE_EQ(doc.Value(0x6E6D).real, 0);
+}
+
+TEST(InGraphicAttributeWriterTest, AStripeStyleTheDocumentLacksIsMadeAndEverythingIsSavedWithIt) {
+    testsupport::TempFolder folder("gattr");
+    const std::string path = folder.Local("attributes.vdoc");
+    std::string before;
+    UID frame = kInvalidUID;
+    {
+        AttributeDoc doc;
+        frame = doc.frame;
+        InGraphicAttribute a;
+        IxAttribute *made = nullptr;
+        ASSERT_EQ(a.Create(IxAttributeType::StripeStroke, InGraphicAttribute::kLineImplementation, made), 0);
+        auto *rails = static_cast<InAttributeStripeStroke *>(made);
+        rails->SetName(u"Rails");
+        rails->SetNumber(static_cast<int32_t>(hostid::kClass_B016));
+        ASSERT_EQ(rails->GetStripes().Add(0.0), 0);
+        ASSERT_EQ(rails->GetWidths().Add(0.3), 0);
+        ASSERT_EQ(a.SetGradientStrokeCenter(1.5, -2.5), 0);
+        ASSERT_EQ(a.SetStrokeTint(40), 0);
+        ASSERT_EQ(a.SetEvenOddFill(1), 0);
+        EXPECT_EQ(doc.Put(a), 0);
+        UID found = kInvalidUID;
+        ClassID cls = kInvalidClass;
+        ASSERT_NE(InDocUtils::GetStrokeType(doc.db, u"Rails", found, cls, 0), 0);
+        EXPECT_EQ(doc.Value(0x6E6E).uid, found);
+        EXPECT_EQ(doc.Value(0x6E6E).cls, ClassID{0x5A42});
+        before = doc.host.Dump(doc.db);
+        ASSERT_TRUE(doc.host.SaveAs(doc.db, path));
+        ASSERT_TRUE(doc.host.Close(doc.db));
+    }
+    testsupport::HostDriver host;
+    IDataBase *db = host.Open(path);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(host.Dump(db), before);
+    GraphicValue v;
+    ASSERT_TRUE(hostsim::ReadGraphicValue(db, frame, 0x5526, v));
+    EXPECT_EQ(v.x, 1.5);
+    EXPECT_EQ(v.y, -2.5);
+    ASSERT_TRUE(hostsim::ReadGraphicValue(db, frame, 0x6E66, v));
+    EXPECT_DOUBLE_EQ(v.real, 40);
+    ASSERT_TRUE(hostsim::ReadGraphicValue(db, frame, 0x6E73, v));
+    EXPECT_EQ(v.number, 1);
+    EXPECT_TRUE(host.Close(db));
 }
 
 } // namespace in_graphic_attribute_writer_test
