@@ -11,6 +11,8 @@
 #include "platform/hostsim/sdk/UIDRef.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
+class InTextOnPath;
+
 class InLayObjUtils {
 public:
     // 1 when the item is a group (host class 0x401), else 0.
@@ -139,4 +141,14 @@ public:
     // Runs the host's value command with the value on the items (database of the first). 0; its
     // result is the host's to report.
     static int32_t RunValueCommand(const IxUIDRefList &items, int32_t value);
+
+    // Text frames and text on a path (InLayObjUtilsTextPath.cpp).
+    // Runs the host's convert-to-text-frame command on the item; its result, 0x90002 when the
+    // command cannot be made.
+    [[nodiscard]] static int32_t ConvertToTextFrame(const UIDRef &item);
+    // The item's text on path into the value: 0 and the value untouched without text on path;
+    // 0x90002 when the read cannot complete.
+    [[nodiscard]] static int32_t ReadTextOnPath(const IxUIDRef &item, InTextOnPath &value);
+    // Recreates the value's text on path on the item; 0 for an empty value, 0x90002 on any failure.
+    [[nodiscard]] static int32_t PutTextOnPathIntoDoc(const IxUIDRef &item, InTextOnPath &value);
 };

@@ -20,6 +20,7 @@ void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
 void RegisterViewImplementations(ImplementationTable &table);
+void RegisterTextOptionImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -125,6 +126,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterParagraphStyleImplementations(table);
     RegisterObjectStyleImplementations(table);
     RegisterTextImplementations(table);
+    RegisterTextOptionImplementations(table);
     RegisterViewImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
