@@ -81,6 +81,9 @@ public:
     // milliseconds (0: no wait); one value for the process.
     static void SetLineGraphicWait(int32_t milliseconds);
     static int32_t GetLineGraphicWait();
+
+    // The page's top-left corner on the pasteboard; 0x90002 and (0, 0) without geometry.
+    [[nodiscard]] static int32_t GetPageOrigin(const IxUIDRef &page, ZTRealPoint &origin);
 };
 
 // 1 when left <= x <= right and top <= y <= bottom (the edges count as inside), else 0.

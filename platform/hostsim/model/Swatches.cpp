@@ -782,6 +782,8 @@ private:
 class StrokeAttributeUtils final : public CPMUnknown<IUtils16D9> {
 public:
     using CPMUnknown::CPMUnknown;
+    // A new page item needs no further set-up here.
+    ICommand *QueryFollowUpCommand(double, const UIDList &, int32_t, int32_t) const override { return nullptr; }
     IPMUnknown *CreateStrokeTypeAttribute(ClassID cls, UID uid) const override {
         // A style the document defines by pattern is named as any defined one.
         if (cls == hostid::kClass_5A43 || cls == hostid::kClass_5A5C || cls == hostid::kClass_B016)
