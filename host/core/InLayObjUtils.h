@@ -8,6 +8,7 @@
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
@@ -139,4 +140,14 @@ public:
     // Runs the host's value command with the value on the items (database of the first). 0; its
     // result is the host's to report.
     static int32_t RunValueCommand(const IxUIDRefList &items, int32_t value);
+
+    // Text wrap of a page item, one host command each; 0x90002 when it cannot be made.
+    [[nodiscard]] static int32_t SetStandOffMode(const UIDRef &item, int16_t value);
+    [[nodiscard]] static int32_t SetStandOffForm(const UIDRef &item, int16_t value);
+    [[nodiscard]] static int32_t SetStandOffSetting3(const UIDRef &item, int16_t value);
+    [[nodiscard]] static int32_t SetStandOffSetting4(const UIDRef &item, int16_t value);
+    // The offsets go to the host as top, left, bottom, right.
+    [[nodiscard]] static int32_t SetStandOffOffsets(const UIDRef &item, const PMRect &offsets);
+    // 1 when the object owning the item is of the host's owner class 0x1401, else 0.
+    static int32_t TestOwnerClass(const IxUIDRef &item);
 };
