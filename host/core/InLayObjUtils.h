@@ -148,6 +148,4 @@ public:
     [[nodiscard]] static int32_t SetStandOffSetting4(const UIDRef &item, int16_t value);
     // The offsets go to the host as top, left, bottom, right.
     [[nodiscard]] static int32_t SetStandOffOffsets(const UIDRef &item, const PMRect &offsets);
-    // 1 when the object owning the item is of the host's owner class 0x1401, else 0.
-    static int32_t TestOwnerClass(const IxUIDRef &item);
 };

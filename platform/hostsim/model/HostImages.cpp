@@ -706,6 +706,73 @@ public:
     }
 };
 
+class FittingOptions final : public CPMUnknown<IHost2C0B> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(int16_t kind, const PMRect &crop, int32_t value, int16_t flag) override {
+        PreDirty();
+        fKind = kind;
+        fCrop = crop;
+        fValue = value;
+        fFlag = flag;
+    }
+    int16_t GetKind() const override { return fKind; }
+    PMRect GetCrop() const override { return fCrop; }
+    int32_t GetValue() const override { return fValue; }
+    int16_t GetFlag() const override { return fFlag; }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        double l = fCrop.Left(), t = fCrop.Top(), r = fCrop.Right(), b = fCrop.Bottom();
+        s.XferInt16(fKind);
+        s.XferReal(l);
+        s.XferReal(t);
+        s.XferReal(r);
+        s.XferReal(b);
+        s.XferInt32(fValue);
+        s.XferInt16(fFlag);
+        fCrop = PMRect(l, t, r, b);
+    }
+
+private:
+    int16_t fKind = 0;
+    PMRect fCrop;
+    int32_t fValue = 0;
+    int16_t fFlag = 0;
+};
+
+// Keeps the fitting options on each frame; fitting the content itself is the fitting utility's.
+class FittingCommand final : public Command {
+public:
+    using Command::Command;
+    void Do() override {
+        InterfacePtr<IHost2C0B> mine(GetBoss(), IHost2C0B::kDefaultIID);
+        const UIDList &items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            FittingOptions *options = Part<FittingOptions>(db, items.At(i), IHost2C0B::kDefaultIID);
+            if (!options || !mine) {
+                Fail("the item keeps no fitting options");
+                return;
+            }
+            options->Set(mine->GetKind(), mine->GetCrop(), mine->GetValue(), mine->GetFlag());
+        }
+    }
+};
+
+
+class AppliedObjectStyle final : public CPMUnknown<IHost1B908> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetAppliedStyle() const override { return fStyle; }
+    void SetAppliedStyle(UID style) override {
+        PreDirty();
+        fStyle = style;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferReference(fStyle); }
+
+private:
+    UID fStyle = kInvalidUID;
+};
+
 // ---- Utilities ----
 
 class FileURIUtility final : public CPMUnknown<IUtils16204> {
@@ -891,6 +958,9 @@ void RegisterImageImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ContourWrapData, IHost3710>(hostid::kImpl_7F1153, "ContourWrapData"), 0);
     table.Add(MakeFactoryRecord<LinkUtility, IUtils8C57>(hostid::kImpl_7F1154, "LinkUtility"), 0);
     table.Add(MakeFactoryRecord<GraphicLink, IHost7F1155>(hostid::kImpl_7F1156, "GraphicLink"), 0);
+    table.Add(MakeFactoryRecord<FittingCommand, ICommand>(hostid::kImpl_7F1157, "FittingCommand"), 0);
+    table.Add(MakeFactoryRecord<FittingOptions, IHost2C0B>(hostid::kImpl_7F1158, "FittingOptions"), 0);
+    table.Add(MakeFactoryRecord<AppliedObjectStyle, IHost1B908>(hostid::kImpl_7F1159, "AppliedObjectStyle"), 0);
 }
 
 } // namespace hostsim
