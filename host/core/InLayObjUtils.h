@@ -148,4 +148,9 @@ public:
     [[nodiscard]] static int32_t SetStandOffSetting4(const UIDRef &item, int16_t value);
     // The offsets go to the host as top, left, bottom, right.
     [[nodiscard]] static int32_t SetStandOffOffsets(const UIDRef &item, const PMRect &offsets);
+
+    // Graphic attributes written through the graphic-attribute writer.
+    // The fill by swatch name ("None" with the none flag; the process names Cyan, Magenta, Yellow
+    // and Black become their process swatches) and tint (0 to 1): 0, or the writer's code.
+    [[nodiscard]] static int32_t SetFillColor(const IxUIDRef &item, const ZTWString &name, int16_t none, double tint);
 };
