@@ -12,6 +12,8 @@
 #include "platform/hostsim/sdk/UIDRef.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
+class InTextOnPath;
+
 class InLayObjUtils {
 public:
     // 1 when the item is a group (host class 0x401), else 0.
@@ -153,4 +155,14 @@ public:
     // The fill by swatch name ("None" with the none flag; the process names Cyan, Magenta, Yellow
     // and Black become their process swatches) and tint (0 to 1): 0, or the writer's code.
     [[nodiscard]] static int32_t SetFillColor(const IxUIDRef &item, const ZTWString &name, int16_t none, double tint);
+
+    // Text frames and text on a path (InLayObjUtilsTextPath.cpp).
+    // Runs the host's convert-to-text-frame command on the item; its result, 0x90002 when the
+    // command cannot be made.
+    [[nodiscard]] static int32_t ConvertToTextFrame(const UIDRef &item);
+    // The item's text on path into the value: 0 and the value untouched without text on path;
+    // 0x90002 when the read cannot complete.
+    [[nodiscard]] static int32_t ReadTextOnPath(const IxUIDRef &item, InTextOnPath &value);
+    // Recreates the value's text on path on the item; 0 for an empty value, 0x90002 on any failure.
+    [[nodiscard]] static int32_t PutTextOnPathIntoDoc(const IxUIDRef &item, InTextOnPath &value);
 };
