@@ -21,6 +21,8 @@ void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
 void RegisterViewImplementations(ImplementationTable &table);
 void RegisterPageItemImplementations(ImplementationTable &table);
+void RegisterImageImplementations(ImplementationTable &table);
+void RegisterTextOptionImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -126,8 +128,10 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterParagraphStyleImplementations(table);
     RegisterObjectStyleImplementations(table);
     RegisterTextImplementations(table);
+    RegisterTextOptionImplementations(table);
     RegisterViewImplementations(table);
     RegisterPageItemImplementations(table);
+    RegisterImageImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);

@@ -406,6 +406,11 @@ public:
         GetBoss()->AddRef();
         return GetBoss();
     }
+    // The session keeps its own preferences: it is its workspace.
+    IPMUnknown *QueryWorkspace() const override {
+        GetBoss()->AddRef();
+        return GetBoss();
+    }
 };
 
 class CurrentObject final : public CPMUnknown<IHost10B> {

@@ -406,11 +406,14 @@ private:
             auto *paths = ImplAt<PathGeometry>(db, items.At(i), IHost16CF::kDefaultIID);
             Geometry *g = GeometryOf(db, items.At(i));
             if (!paths || !g) {
-                Fail("only frames and groups take a path");
+                Fail("only page items with a path geometry take a path");
                 return;
             }
             paths->SetPaths(data->Paths());
-            g->Set(PathBounds(data->Paths()), g->ToParent());
+            // A frame's or group's path is its outline; a placed graphic's is its clipping path.
+            const ClassID cls = db->GetClass(items.At(i));
+            if ((cls == kFrameClass || cls == kGroupClass) && !data->Paths().empty())
+                g->Set(PathBounds(data->Paths()), g->ToParent());
         }
     }
 };

@@ -23,6 +23,7 @@
 #include "platform/hostsim/sdk/RsrcSpec.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
+#include "platform/hostsim/sdk/URI.h"
 #include "platform/hostsim/sdk/VirtualKey.h"
 #include "platform/hostsim/sdk/IdleTask.h"
 #include "platform/hostsim/sdk/HostDrawingTypes.h"
