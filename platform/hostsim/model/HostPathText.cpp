@@ -152,11 +152,6 @@ UID MakePathText(IDataBase *db, UID item) {
     return pathText;
 }
 
-class PointListData final : public CPMUnknown<IHost100D> {
-public:
-    using CPMUnknown::CPMUnknown;
-};
-
 class PathTextOptionsData final : public CPMUnknown<IHostB310> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -457,7 +452,6 @@ void RegisterPathTextImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ExecutionContextState, IHost15A03>(hostid::kImpl_7F116D, "ExecutionContextState"), 0);
     table.Add(MakeFactoryRecord<PathTextLink, IHostB301>(hostid::kImpl_7F116E, "PathTextLink"), 0);
     table.Add(MakeFactoryRecord<PathTextCommand, ICommand>(hostid::kImpl_7F116F, "PathTextCommand"), 0);
-    table.Add(MakeFactoryRecord<PointListData, IHost100D>(hostid::kImpl_7F1170, "PointListData"), 0);
     table.Add(MakeFactoryRecord<PathTextOptionsData, IHostB310>(hostid::kImpl_7F1171, "PathTextOptionsData"), 0);
     table.Add(MakeFactoryRecord<PathTextOptions, IHost7F1173>(hostid::kImpl_7F1172, "PathTextOptions"), 0);
 }

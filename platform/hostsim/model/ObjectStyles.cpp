@@ -484,6 +484,14 @@ public:
         if (from && style)
             CopySettings(*from, *static_cast<HostObject *>(static_cast<StyleMark *>(style)->GetBoss()));
     }
+    void ApplyStyle(IHost2201 *, UID style, const std::vector<ClassID> &, const UIDList &items) const override {
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            InterfacePtr<IHost1B908> applied(
+                static_cast<IHost1B908 *>(items.GetDataBase()->Instantiate(items.At(i), IHost1B908::kDefaultIID)));
+            if (applied)
+                applied->SetAppliedStyle(style);
+        }
+    }
 };
 
 // Creates a style group: the name from 0xCA0E, the place from 0xCA0F; the new group in the item list.
