@@ -20,6 +20,8 @@ class InPathGeometry;
 class InStandOff;
 class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
+class InAnchoredObjectData;
+class InTextFrame;
 class InTextOnPath;
 
 class InLayObjUtils {
@@ -217,4 +219,14 @@ public:
     [[nodiscard]] static int32_t ReadTextOnPath(const IxUIDRef &item, InTextOnPath &value);
     // Recreates the value's text on path on the item; 0 for an empty value, 0x90002 on any failure.
     [[nodiscard]] static int32_t PutTextOnPathIntoDoc(const IxUIDRef &item, InTextOnPath &value);
+
+    // Text frame options and anchored-object settings read back (InLayObjUtilsReadTextFrame.cpp,
+    // InLayObjUtilsAnchoredObject.cpp).
+    // The options of a text frame into the value; only the handle of its text item when they all
+    // equal its object style's (flag 2 turns that comparison off for a style that names its
+    // categories). Always 0; a graphic frame or a group leaves the value untouched.
+    static int32_t ReadTextFrame(const IxUIDRef &frame, InTextFrame &value, int32_t flags);
+    // The anchored-object settings of a page item in text. Always 0; an item without them leaves
+    // the value untouched.
+    static int32_t ReadAnchoredObjectData(const IxUIDRef &item, InAnchoredObjectData &value);
 };

@@ -23,6 +23,7 @@ void RegisterViewImplementations(ImplementationTable &table);
 void RegisterPageItemImplementations(ImplementationTable &table);
 void RegisterImageImplementations(ImplementationTable &table);
 void RegisterTextOptionImplementations(ImplementationTable &table);
+void RegisterPathTextImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -129,6 +130,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterObjectStyleImplementations(table);
     RegisterTextImplementations(table);
     RegisterTextOptionImplementations(table);
+    RegisterPathTextImplementations(table);
     RegisterViewImplementations(table);
     RegisterPageItemImplementations(table);
     RegisterImageImplementations(table);
