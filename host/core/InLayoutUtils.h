@@ -120,6 +120,9 @@ public:
     // Applies the document's object style of that (escaped) name and its text inset to the item;
     // 0 when the style is not found, else the first failure.
     [[nodiscard]] static int32_t ApplyObjectStyle(const UIDRef &item, const ZTWString &name);
+
+    // The page's top-left corner on the pasteboard; 0x90002 and (0, 0) without geometry.
+    [[nodiscard]] static int32_t GetPageOrigin(const IxUIDRef &page, ZTRealPoint &origin);
 };
 
 // 1 when left <= x <= right and top <= y <= bottom (the edges count as inside), else 0.

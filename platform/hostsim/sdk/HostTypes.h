@@ -15,6 +15,7 @@
 #include "platform/hostsim/sdk/LazyNotificationData.h"
 #include "platform/hostsim/sdk/PaletteRef.h"
 #include "platform/hostsim/sdk/PMMatrix.h"
+#include "platform/hostsim/sdk/PMPathPoint.h"
 #include "platform/hostsim/sdk/PMPoint.h"
 #include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/PMString.h"
