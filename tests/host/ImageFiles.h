@@ -46,7 +46,9 @@ inline std::vector<uint8_t> PathRecords(const PhotoshopPath &path) {
         PutBE(out, static_cast<uint32_t>(selector), 2);
         return out.size();
     };
-    auto fixed = [&](double fraction) { PutBE(out, static_cast<uint32_t>(static_cast<int32_t>(fraction * (1 << 24))), 4); };
+    auto fixed = [&](double fraction) {
+        PutBE(out, static_cast<uint32_t>(static_cast<int32_t>(fraction * (1 << 24))), 4);
+    };
     record(6); // fill rule
     out.resize(out.size() + 24, 0);
     record(0); // closed subpath with its knot count

@@ -410,7 +410,10 @@ private:
                 return;
             }
             paths->SetPaths(data->Paths());
-            g->Set(PathBounds(data->Paths()), g->ToParent());
+            // A placed graphic's path is its clipping path: its own bounds stay those of the graphic.
+            const ClassID cls = db->GetClass(items.At(i));
+            if (cls == kFrameClass || cls == kGroupClass)
+                g->Set(PathBounds(data->Paths()), g->ToParent());
         }
     }
 };

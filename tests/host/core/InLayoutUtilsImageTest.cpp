@@ -95,16 +95,26 @@ TEST_F(InLayoutUtilsImageTest, ClipSettingsChangeOnlyWhatDiffers) {
         int16_t hostType, hostAlpha, hostPath;
     };
     const std::vector<Case> cases{
-        {"the second path", marked, 3, -1, 1, true, 3, -1, 1},
-        {"the same again", marked, 3, -1, 1, false, 3, -1, 1},
+        {"the first path", marked, 3, -1, 0, true, 3, -1, 0},
+        {"the same again", marked, 3, -1, 0, false, 3, -1, 0},
         {"a path beyond the file's is its own", marked, 3, -1, 5, true, 3, -1, -1},
-        {"the file's own path counts as -1", marked, 3, -1, -1, false, 3, -1, -1},
+        {"the marked path by its index", marked, 3, -1, 1, true, 3, -1, 1},
+        {"the marked path counts as -1", marked, 3, -1, -1, false, 3, -1, 1},
         {"no path marked: no clipping", unmarked, 3, -1, -1, false, 0, -1, -1},
         {"no extra channel: no clipping", plain, 2, 0, -1, false, 0, -1, -1},
         // The channel comes from the alpha index; the path index means nothing here.
-        {"the alpha channel", alpha, 2, 0, 5, true, 2, 0, -1},
+        {"the alpha channel", alpha, 2, 0, -1, true, 2, 0, -1},
         {"the alpha channel again", alpha, 2, 0, 3, false, 2, 0, -1},
     };
+    // A clipping path kept with the layout, for the clips that take one.
+    InPathGeometry stored;
+    InPath square;
+    for (const auto &[x, y] : {std::pair{0.0, 0.0}, std::pair{5.0, 0.0}, std::pair{5.0, 5.0}}) {
+        InPathPoint p;
+        p.SetAnchor(ZTRealPoint(x, y));
+        ASSERT_EQ(square.AddPoint(p), 0);
+    }
+    ASSERT_EQ(stored.AddPath(square), 0);
     for (const Case &c : cases) {
         InClipSettings settings;
         settings.clipType = c.type;
@@ -112,8 +122,9 @@ TEST_F(InLayoutUtilsImageTest, ClipSettingsChangeOnlyWhatDiffers) {
         settings.embeddedPathIndex = c.pathIndex;
         settings.tolerance = 2.5;
         const int32_t before = Steps();
-        EXPECT_EQ(InLayoutUtils::SetClipValues(Ref(c.content), settings, InPathGeometry()), 0) << c.what;
-        EXPECT_EQ(Steps() - before, c.runs ? 1 : 0) << c.what;
+        EXPECT_EQ(InLayoutUtils::SetClipValues(Ref(c.content), settings, stored), 0) << c.what;
+        // The settings, then the path.
+        EXPECT_EQ(Steps() - before, c.runs ? 2 : 0) << c.what;
         InterfacePtr<IHost8802> clip(Clip(c.content));
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->GetClipType(), c.hostType) << c.what;
@@ -122,6 +133,68 @@ TEST_F(InLayoutUtilsImageTest, ClipSettingsChangeOnlyWhatDiffers) {
         if (c.runs)
             EXPECT_DOUBLE_EQ(clip->GetTolerance(), 2.5) << c.what;
     }
+}
+
+// The points of the item's clipping path, in points of its bounds.
+std::vector<std::vector<PMPoint>> Paths(IDataBase *db, UID item) {
+    std::vector<std::vector<PMPoint>> out;
+    InterfacePtr<IHost16CF> paths(static_cast<IHost16CF *>(db->Instantiate(item, IHost16CF::kDefaultIID)));
+    for (int32_t i = 0; paths && i < paths->GetPathCount(); ++i) {
+        out.emplace_back();
+        for (int32_t j = 0; j < paths->GetPointCount(i); ++j)
+            out.back().push_back(paths->GetPathPoint(i, j).GetAnchorPoint());
+    }
+    return out;
+}
+
+TEST_F(InLayoutUtilsImageTest, TheClippingPathComesFromTheImageScaledToItsBounds) {
+    // 40 x 20 pixels at 144 dpi: 20 x 10 points.
+    const UID content = Place(Tiff("marked.tif", "rgb", hosttest::PathResources(kTwoPaths, "Inner")));
+    InClipSettings settings;
+    settings.clipType = 3;
+    settings.embeddedPathIndex = 0;
+    ASSERT_EQ(InLayoutUtils::SetClipValues(Ref(content), settings, InPathGeometry()), 0);
+    using Points = std::vector<PMPoint>;
+    EXPECT_EQ(Paths(t.doc, content), (std::vector<Points>{{{0, 0}, {20, 0}, {20, 10}, {0, 10}}}));
+    // The file's own path, inverted: the frame's rectangle first.
+    settings.embeddedPathIndex = -1;
+    settings.invert = 1;
+    ASSERT_EQ(InLayoutUtils::SetClipValues(Ref(content), settings, InPathGeometry()), 0);
+    EXPECT_EQ(Paths(t.doc, content),
+              (std::vector<Points>{{{0, 0}, {20, 0}, {20, 10}, {0, 10}, {0, 0}}, {{5, 2.5}, {15, 2.5}, {10, 7.5}}}));
+    // The image keeps its own bounds under its clipping path.
+    InterfacePtr<IHost16C8> geometry(static_cast<IHost16C8 *>(t.doc->Instantiate(content, IHost16C8::kDefaultIID)));
+    EXPECT_EQ(geometry->GetInnerBounds(), PMRect(0, 0, 20, 10));
+    ASSERT_TRUE(t.driver.Undo(t.doc));
+    EXPECT_EQ(Paths(t.doc, content).size(), 1u);
+}
+
+TEST_F(InLayoutUtilsImageTest, AStoredPathIsCopiedWithItsOpenFlagWhenTheImageHasNone) {
+    const UID content = Place(Tiff("alpha.tif", "rgba"));
+    InPathGeometry stored;
+    InPath line;
+    for (const auto &[x, y] : {std::pair{1.0, 2.0}, std::pair{3.0, 4.0}}) {
+        InPathPoint p;
+        p.SetAnchor(ZTRealPoint(x, y));
+        p.SetLeftDirection(ZTRealPoint(x - 1, y));
+        p.SetRightDirection(ZTRealPoint(x + 1, y));
+        p.SetAnchorType(0);
+        ASSERT_EQ(line.AddPoint(p), 0);
+    }
+    line.SetOpen(true);
+    ASSERT_EQ(stored.AddPath(line), 0);
+    InClipSettings settings;
+    settings.clipType = 2;
+    settings.alphaIndex = 0;
+    ASSERT_EQ(InLayoutUtils::SetClipValues(Ref(content), settings, stored), 0);
+    InterfacePtr<IHost16CF> paths(static_cast<IHost16CF *>(t.doc->Instantiate(content, IHost16CF::kDefaultIID)));
+    ASSERT_EQ(paths->GetPathCount(), 1);
+    EXPECT_EQ(paths->IsPathOpen(0), 1);
+    const PMPathPoint second = paths->GetPathPoint(0, 1);
+    EXPECT_EQ(second.GetAnchorType(), 0);
+    EXPECT_EQ(second.GetAnchorPoint(), PMPoint(3, 4));
+    EXPECT_EQ(second.GetLeftDirPoint(), PMPoint(2, 4));
+    EXPECT_EQ(second.GetRightDirPoint(), PMPoint(4, 4));
 }
 
 TEST_F(InLayoutUtilsImageTest, AFailingClipCommandIsReportedAndAnItemWithoutClipSettingsIsLeftAlone) {
@@ -134,8 +207,9 @@ TEST_F(InLayoutUtilsImageTest, AFailingClipCommandIsReportedAndAnItemWithoutClip
     t.driver.SetCommandClassResult(hostid::kClass_2C70, kSuccess);
     InterfacePtr<IHost8802> clip(Clip(content));
     EXPECT_EQ(clip->GetClipType(), 0);
+    const UID frame = Frame(300);
     const int32_t before = Steps();
-    EXPECT_EQ(InLayoutUtils::SetClipValues(Ref(Frame(300)), settings, InPathGeometry()), 0);
+    EXPECT_EQ(InLayoutUtils::SetClipValues(Ref(frame), settings, InPathGeometry()), 0);
     EXPECT_EQ(Steps(), before);
 }
 
