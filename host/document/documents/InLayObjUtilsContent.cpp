@@ -11,6 +11,7 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/graphics/InGraphicAttribute.h"
+#include "host/values/graphics/InImageItem.h"
 #include "host/values/graphics/InXPGraphicAttribute.h"
 #include "host/values/layout/InPageItem.h"
 #include "ix/core/IxLayObjErrHandler.h"
@@ -113,6 +114,8 @@ int32_t InLayObjUtils::PutPageItemContent(const ZTRealPoint &position, InPageIte
             rc = PutStandOffIntoDoc(position, item, value.standOff);
         if (rc == 0)
             rc = PutAttributes(item, value, names, errors, true);
+        if (rc == 0 && !value.textOnPath.IsEmpty())
+            rc = PutTextOnPathIntoDoc(item, value.textOnPath);
     } else if (rc == 0) {
         for (int32_t i = 0; rc == 0 && i < value.nestedItems.GetCount(); ++i) {
             const InPageItem &inner = *value.nestedItems.GetAt(i);
@@ -121,12 +124,16 @@ int32_t InLayObjUtils::PutPageItemContent(const ZTRealPoint &position, InPageIte
         }
         if (rc == 0)
             rc = ResolveImageSlug(value, errors);
-        if (rc == 0 && value.IsGraphicFrame())
+        if (rc == 0 && value.IsGraphicFrame()) {
             DefaultImageFrame(value);
+            rc = InImageItem::PutIntoDoc(item, value.imageItem, value.objectStyleName, errors);
+        }
         if (rc == 0)
             rc = PutStandOffIntoDoc(position, item, value.standOff);
         if (rc == 0)
             rc = PutAttributes(item, value, names, errors, true);
+        if (rc == 0 && !value.textOnPath.IsEmpty())
+            rc = PutTextOnPathIntoDoc(item, value.textOnPath);
     }
     if (rc == 0)
         rc = PutSlugs(item, value);

@@ -175,6 +175,8 @@ TEST_F(InLayObjUtilsContentTest, SlugsGoOntoTheMembersAndNotTheGroup) {
 }
 
 TEST_F(InLayObjUtilsContentTest, ImageSlugsAreResolvedByTheFirstReceiverThatAnswers) {
+    // No file exists under either path: the image placement answers 0x7000D after the slug step.
+    constexpr int32_t kMissing = 0x7000D;
     doctest_support::DocEventSession session;
     InPageItem value;
     value.contentType = 1;
@@ -182,11 +184,11 @@ TEST_F(InLayObjUtilsContentTest, ImageSlugsAreResolvedByTheFirstReceiverThatAnsw
     // Without a receiver that resolves it the stored path stays.
     IxBldSlug slug(7, 1);
     ASSERT_EQ(value.SetSlug(slug), 0);
-    ASSERT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), 0);
+    EXPECT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), kMissing);
     EXPECT_TRUE(value.imageItem.GetFilePath() == ZTString("/stored.tif"));
 
     auto *resolver = new Resolver(0);
-    ASSERT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), 0);
+    EXPECT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), kMissing);
     EXPECT_TRUE(value.imageItem.GetFilePath() == ZTString("/images/\xc3\xa9"
                                                           "7"));
     EXPECT_EQ(resolver->calls, 1);
@@ -194,14 +196,16 @@ TEST_F(InLayObjUtilsContentTest, ImageSlugsAreResolvedByTheFirstReceiverThatAnsw
     // A failing receiver ends the writer unless the filter lets it go on.
     session.layoutEvents.Unregister(resolver);
     delete resolver;
+    value.imageItem.SetFilePath(ZTString("/stored.tif"));
     auto *failing = new Resolver(0xA0006);
     auto *later = new Resolver(0);
     EXPECT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), 0xA0006);
     EXPECT_EQ(later->calls, 0);
     Ignore filter;
-    EXPECT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, &filter), 0);
+    EXPECT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, &filter), kMissing);
     EXPECT_EQ(filter.codes, (std::vector<int32_t>{0xA0006}));
     EXPECT_EQ(failing->calls, 2);
+    EXPECT_TRUE(value.imageItem.GetFilePath() == ZTString("/stored.tif"));
 }
 
 TEST_F(InLayObjUtilsContentTest, InnerItemsGetTheirGeometryInPlace) {
