@@ -11,13 +11,15 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMPathPoint.h"
 #include "platform/hostsim/sdk/PSEmbeddedPaths.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_layout_utils_image {
 
 constexpr int32_t kUnknownError = 0x90002;
-constexpr int32_t kTagColorModel = 103, kTagChannels = 106, kTagPalette = 111, kTagClipPath = 117, kTagResources = 128;
+constexpr int32_t kTagWidth = 100, kTagHeight = 101, kTagColorModel = 103, kTagChannels = 106, kTagPalette = 111;
+constexpr int32_t kTagClipPath = 117, kTagClipWidth = 118, kTagClipHeight = 119, kTagResources = 128;
 
 int32_t ReadTagValue(const IHost1707 *attributes, int32_t tag) {
     int32_t value = 0;
@@ -43,6 +45,48 @@ int16_t CountPaths(const std::vector<uint8_t> &resources, int32_t *clipIndex) {
         *clipIndex =
             InLayoutUtils::FindEmbeddedPath(resources.data(), static_cast<int32_t>(resources.size()), count, clipName);
     return static_cast<int16_t>(count);
+}
+
+// Tag data read as 32-bit values.
+double TagNumber(const IHost1707 *attributes, int32_t tag) {
+    return static_cast<double>(ReadTagValue(attributes, tag));
+}
+
+// The image's own clipping path (index -1) or its path at the index into the geometry, scaled to
+// the item's bounds; false when the image gives no such path.
+bool PathFromImage(const UIDRef &item, int16_t index, IHost16CF *paths) {
+    HostInterfacePtr<IHost1707> own(InstantiateInterface(item, hostid::kInterface_1707));
+    if (!own)
+        return false;
+    InterfacePtr<IHost1707> converted;
+    const IHost1707 *source = own.Get();
+    if (own->HasTag(kTagResources)) {
+        converted.reset(static_cast<IHost1707 *>(CreateHostObject(hostid::kClass_1706, IHost1707::kDefaultIID)));
+        if (!converted)
+            return false;
+        const std::vector<uint8_t> resources = ReadTagData(own.Get(), kTagResources);
+        const int32_t length = static_cast<int32_t>(resources.size());
+        if (index == -1)
+            ConvertPSResourcesToPMTags(resources.data(), length, converted.get());
+        else
+            ConvertPSResourcesToPMTags(resources.data(), length, converted.get(), nullptr, index + 2000);
+        source = converted.get();
+    }
+    if (!source->HasTag(kTagClipPath))
+        return false;
+    const std::vector<uint8_t> records = ReadTagData(source, kTagClipPath);
+    const double referenceWidth = TagNumber(source, kTagClipWidth), referenceHeight = TagNumber(source, kTagClipHeight);
+    const double width = TagNumber(own.Get(), kTagWidth), height = TagNumber(own.Get(), kTagHeight);
+    HostInterfacePtr<IHost16C8> geometry(InstantiateInterface(item, hostid::kInterface_16C8));
+    if (!geometry || referenceWidth == 0 || referenceHeight == 0 || width == 0 || height == 0)
+        return false;
+    const PMRect bounds = geometry->GetInnerBounds();
+    const double scaleX = (width / referenceWidth) * (bounds.Width() / width);
+    const double scaleY = (height / referenceHeight) * (bounds.Height() / height);
+    InterfacePtr<IHost1712> converter(
+        static_cast<IHost1712 *>(CreateHostObject(hostid::kClass_1718, IHost1712::kDefaultIID)));
+    return converter && converter->ConvertPath(records.data(), static_cast<int32_t>(records.size()), paths, scaleX,
+                                               scaleY, PMPoint(0, 0)) == 0;
 }
 
 // Creates the command class with its data interface; both null when either is missing.
@@ -124,7 +168,7 @@ int32_t InLayoutUtils::FindEmbeddedPath(const uint8_t *resources, int32_t length
     return -1;
 }
 
-int32_t InLayoutUtils::SetClipValues(const UIDRef &item, const InClipSettings &settings, const InPathGeometry &) {
+int32_t InLayoutUtils::SetClipValues(const UIDRef &item, const InClipSettings &settings, const InPathGeometry &path) {
     HostInterfacePtr<IHost8802> clip(InstantiateInterface(item, hostid::kInterface_8802));
     if (!clip)
         return 0;
@@ -135,8 +179,8 @@ int32_t InLayoutUtils::SetClipValues(const UIDRef &item, const InClipSettings &s
     int16_t currentType = clip->GetClipType();
     bool changed = false, hasSource = false;
     if (currentType != 0) {
-        HostInterfacePtr<IPMUnknown> geometry(InstantiateInterface(item, hostid::kInterface_16CF));
-        if (!geometry) {
+        HostInterfacePtr<IHost16CF> geometry(InstantiateInterface(item, hostid::kInterface_16CF));
+        if (!geometry || geometry->GetPathCount() == 0) {
             currentType = 0;
             changed = true;
         }
@@ -191,9 +235,39 @@ int32_t InLayoutUtils::SetClipValues(const UIDRef &item, const InClipSettings &s
 
     // The clipping path's geometry goes by the path command; without one the settings stand alone.
     InterfacePtr<ICommand> pathCmd;
-    InterfacePtr<IHost16CF> path;
-    if (!iliu::MakeCommand(hostid::kClass_621A, pathCmd, path))
+    InterfacePtr<IHost16CF> paths;
+    if (!iliu::MakeCommand(hostid::kClass_621A, pathCmd, paths))
         return 0;
+    bool made = type == 3 && iliu::PathFromImage(item, index, paths.get());
+    if (made && paths->GetPathCount() > 0 && settings.invert != 0) {
+        // Inverted: the frame's rectangle comes first, so that the image's paths cut holes in it.
+        HostInterfacePtr<IHost16C8> geometry(InstantiateInterface(item, hostid::kInterface_16C8));
+        const PMRect r = geometry ? geometry->GetBBoxUnder(PMMatrix()) : PMRect();
+        const int32_t frame = paths->InsertPath(0);
+        for (const PMPoint &corner :
+             {PMPoint(r.Left(), r.Top()), PMPoint(r.Right(), r.Top()), PMPoint(r.Right(), r.Bottom()),
+              PMPoint(r.Left(), r.Bottom()), PMPoint(r.Left(), r.Top())})
+            paths->AddPoint(frame, PMPathPoint(corner));
+        paths->EndClosedPath(frame);
+    }
+    if (!made && (type != 3 || index >= 0) && type != 0) {
+        for (int32_t i = 0; i < path.GetPathCount(); ++i) {
+            const InPath &stored = path.GetPath(i);
+            const int32_t added = paths->NewPath(8);
+            for (int32_t j = 0; j < stored.GetPointCount(); ++j) {
+                const InPathPoint &p = stored.GetPoint(j);
+                PMPathPoint point(PMPoint(p.GetAnchor().x, p.GetAnchor().y));
+                point.ModifyAnchorType(p.GetAnchorType());
+                point.SetLeftDirPoint(PMPoint(p.GetLeftDirection().x, p.GetLeftDirection().y));
+                point.SetRightDirPoint(PMPoint(p.GetRightDirection().x, p.GetRightDirection().y));
+                paths->AddPoint(added, point);
+            }
+            if (stored.IsOpen())
+                paths->EndPath(added);
+            else
+                paths->EndClosedPath(added);
+        }
+    }
     return iliu::RunOnItem(pathCmd.get(), item);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/core/InHostInterface.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/layout/InObjectStyle.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -45,5 +46,5 @@ int32_t InLayoutUtils::ApplyObjectStyle(const UIDRef &item, const ZTWString &nam
     InTextInset &inset = value.textFrame.inset;
     if (inset.inset == 0)
         inset.inset = inset.sides.top;
-    return 0;
+    return inset.PutIntoDoc(UIDRefToIxUIDRef(item));
 }

@@ -22,6 +22,7 @@
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/PMPathPoint.h"
 #include "platform/hostsim/sdk/PSEmbeddedPaths.h"
 #include "platform/hostsim/sdk/Session.h"
 
@@ -758,7 +759,6 @@ public:
     }
 };
 
-
 class AppliedObjectStyle final : public CPMUnknown<IHost1B908> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -771,6 +771,50 @@ public:
 
 private:
     UID fStyle = kInvalidUID;
+};
+
+// Photoshop path records (26 bytes each) into paths: a length record opens a subpath of that many
+// knots, each knot its preceding direction, anchor and leaving direction, y before x.
+class PathConverter final : public CPMUnknown<IHost1712> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t ConvertPath(const void *data, int32_t size, IHost16CF *geometry, double scaleX, double scaleY,
+                        const PMPoint &offset) const override {
+        const auto *bytes = static_cast<const uint8_t *>(data);
+        if (!bytes || !geometry || size < 0 || size % 26 != 0)
+            return 1;
+        int32_t path = -1, left = 0;
+        bool open = false;
+        auto point = [&](const uint8_t *p) {
+            const auto y = static_cast<int32_t>(BE(p, 4)), x = static_cast<int32_t>(BE(p + 4, 4));
+            return PMPoint(x * scaleX + offset.X(), y * scaleY + offset.Y());
+        };
+        auto end = [&] {
+            if (path >= 0)
+                open ? geometry->EndPath(path) : geometry->EndClosedPath(path);
+            path = -1;
+        };
+        for (int32_t at = 0; at < size; at += 26) {
+            const uint8_t *r = bytes + at;
+            const uint32_t selector = BE(r, 2);
+            if (selector == 0 || selector == 3) {
+                end();
+                left = static_cast<int32_t>(BE(r + 2, 2));
+                open = selector == 3;
+                path = geometry->NewPath(8);
+            } else if ((selector == 1 || selector == 2 || selector == 4 || selector == 5) && path >= 0 && left > 0) {
+                PMPathPoint knot(point(r + 10));
+                knot.SetLeftDirPoint(point(r + 2));
+                knot.SetRightDirPoint(point(r + 18));
+                knot.ModifyAnchorType(selector == 1 || selector == 4 ? PMPathPoint::kSmooth : PMPathPoint::kCorner);
+                geometry->AddPoint(path, knot);
+                if (--left == 0)
+                    end();
+            }
+        }
+        end();
+        return 0;
+    }
 };
 
 // ---- Utilities ----
@@ -961,6 +1005,7 @@ void RegisterImageImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<FittingCommand, ICommand>(hostid::kImpl_7F1157, "FittingCommand"), 0);
     table.Add(MakeFactoryRecord<FittingOptions, IHost2C0B>(hostid::kImpl_7F1158, "FittingOptions"), 0);
     table.Add(MakeFactoryRecord<AppliedObjectStyle, IHost1B908>(hostid::kImpl_7F1159, "AppliedObjectStyle"), 0);
+    table.Add(MakeFactoryRecord<PathConverter, IHost1712>(hostid::kImpl_7F115A, "PathConverter"), 0);
 }
 
 } // namespace hostsim

@@ -72,6 +72,9 @@ PMRect PathBounds(const std::vector<Path> &paths) {
             const PMPathPoint &to = path.points[(i + 1) % n];
             const PMPoint p0 = from.GetAnchorPoint(), p1 = from.GetRightDirPoint(), p2 = to.GetLeftDirPoint(),
                           p3 = to.GetAnchorPoint();
+            // A straight segment lies between its anchors.
+            if (p1 == p0 && p2 == p3)
+                continue;
             for (int step = 1; step < 10; ++step) {
                 const double t = step / 10.0, u = 1 - t;
                 const double a = u * u * u, b = 3 * t * u * u, c = 3 * t * t * u, d = t * t * t;

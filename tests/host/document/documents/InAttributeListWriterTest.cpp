@@ -18,6 +18,7 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,39 @@ TEST(InAttributeListWriterTest, AListTheHostCannotApplyIsAFailure) {
     EXPECT_DOUBLE_EQ(doc.Value(kOpacity).real, 0);
     EXPECT_EQ(doc.Put(a), 0);
     EXPECT_DOUBLE_EQ(doc.Value(kOpacity).real, 60);
+}
+
+TEST(InAttributeListWriterTest, TheAppliedListIsSavedWithTheItem) {
+    testsupport::TempFolder folder("xpattr");
+    const std::string path = folder.Local("list.vdoc");
+    std::string before;
+    UID frame = kInvalidUID;
+    {
+        ListDoc doc;
+        frame = doc.frame;
+        InXPGraphicAttribute a;
+        ASSERT_EQ(a.SetDoubleAttribute(kOpacity, 35), 0);
+        ASSERT_EQ(a.SetPointAttribute(kOffset, 3, 4), 0);
+        EXPECT_EQ(doc.Put(a), 0);
+        before = doc.host.Dump(doc.db);
+        ASSERT_TRUE(doc.host.SaveAs(doc.db, path));
+        ASSERT_TRUE(doc.host.Close(doc.db));
+    }
+    testsupport::HostDriver host;
+    IDataBase *db = host.Open(path);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(host.Dump(db), before);
+    {
+        InterfacePtr<IHost6E02> state(static_cast<IHost6E02 *>(db->Instantiate(frame, IHost6E02::kDefaultIID)));
+        InterfacePtr<IHost7F1120> list(state ? state->QueryStyleAttributeList() : nullptr);
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->GetAttributes().CountBosses(), 2);
+        InterfacePtr<IHost6E1A> offset(
+            static_cast<IHost6E1A *>(list->GetAttributes().QueryBossN(1, IHost6E1A::kDefaultIID)));
+        ASSERT_TRUE(offset);
+        EXPECT_EQ(offset->GetPoint().Y(), 4);
+    }
+    EXPECT_TRUE(host.Close(db));
 }
 
 } // namespace in_attribute_list_writer_test

@@ -18,6 +18,7 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,62 @@ TEST(InGraphicAttributeWriterTest, OnlyValuesThatDifferFromTheItemsRunACommand) 
     EXPECT_DOUBLE_EQ(doc.Value(0x6E6D).real, 4.0);
     EXPECT_EQ(doc.Value(0x6E6B).number, 0);
     EXPECT_DOUBLE_EQ(doc.Value(0x6E8A).real, -1);
+}
+
+TEST(InGraphicAttributeWriterTest, EveryRowReachesItsOwnClass) {
+    enum Kind { kReal, kShort, kLong, kPoint };
+    struct Row {
+        int32_t cls;
+        Kind kind;
+    };
+    const Row rows[] = {
+        {0x6E65, kReal},  {0x551E, kReal},  {0x5524, kReal}, {0x551F, kReal},  {0x5525, kReal}, {0x5520, kPoint},
+        {0x5526, kPoint}, {0x5521, kReal},  {0x5527, kReal}, {0x5522, kReal},  {0x5528, kReal}, {0x5523, kReal},
+        {0x5529, kReal},  {0x6E70, kReal},  {0x6E94, kReal}, {0x6E92, kReal},  {0x6E93, kReal}, {0x6E6D, kReal},
+        {0x6E6A, kShort}, {0x6E67, kShort}, {0x6E6B, kLong}, {0x6E6C, kLong},  {0x6E71, kLong}, {0x6E72, kLong},
+        {0x6E8F, kLong},  {0x6E90, kLong},  {0x6E91, kLong}, {0x6E6F, kLong},  {0x6E69, kReal}, {0x6E66, kReal},
+        {0x6E73, kShort}, {0x6E78, kShort}, {0x6E8A, kReal}, {0x6E8B, kShort}, {0x6E8C, kLong},
+    };
+    AttributeDoc doc;
+    InGraphicAttribute a;
+    a.SetPerCornerOptions(true);
+    // Each row gets a value of its own, so that a value landing in another class shows.
+    for (const Row &r : rows) {
+        const int32_t n = static_cast<int32_t>(&r - rows) + 2;
+        switch (r.kind) {
+        case kReal:
+            ASSERT_EQ(a.SetDoubleAttribute(r.cls, n + 0.25), 0);
+            break;
+        case kShort:
+            ASSERT_EQ(a.SetShortAttribute(r.cls, static_cast<int16_t>(n)), 0);
+            break;
+        case kLong:
+            ASSERT_EQ(a.SetLongAttribute(r.cls, n), 0);
+            break;
+        case kPoint:
+            ASSERT_EQ(a.SetPointAttribute(r.cls, n, -n), 0);
+            break;
+        }
+    }
+    EXPECT_EQ(doc.Put(a), 0);
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << r.cls);
+        const int32_t n = static_cast<int32_t>(&r - rows) + 2;
+        const GraphicValue v = doc.Value(static_cast<ClassID>(r.cls));
+        switch (r.kind) {
+        case kReal:
+            EXPECT_DOUBLE_EQ(v.real, n + 0.25);
+            break;
+        case kShort:
+        case kLong:
+            EXPECT_EQ(v.number, n);
+            break;
+        case kPoint:
+            EXPECT_EQ(v.x, n);
+            EXPECT_EQ(v.y, -n);
+            break;
+        }
+    }
 }
 
 TEST(InGraphicAttributeWriterTest, AStrokeColourNeedsAStrokeWeightAndColoursGoFirst) {
@@ -262,6 +319,50 @@ TEST(InGraphicAttributeWriterTest, WithoutWriterOrGraphicStateNothingIsWritten) 
     }
     EXPECT_EQ(doc.Steps(), before);
     EXPECT_DOUBLE_EQ(doc.Value(0x6E6D).real, 0);
+}
+
+TEST(InGraphicAttributeWriterTest, AStripeStyleTheDocumentLacksIsMadeAndEverythingIsSavedWithIt) {
+    testsupport::TempFolder folder("gattr");
+    const std::string path = folder.Local("attributes.vdoc");
+    std::string before;
+    UID frame = kInvalidUID;
+    {
+        AttributeDoc doc;
+        frame = doc.frame;
+        InGraphicAttribute a;
+        IxAttribute *made = nullptr;
+        ASSERT_EQ(a.Create(IxAttributeType::StripeStroke, InGraphicAttribute::kLineImplementation, made), 0);
+        auto *rails = static_cast<InAttributeStripeStroke *>(made);
+        rails->SetName(u"Rails");
+        rails->SetNumber(static_cast<int32_t>(hostid::kClass_B016));
+        ASSERT_EQ(rails->GetStripes().Add(0.0), 0);
+        ASSERT_EQ(rails->GetWidths().Add(0.3), 0);
+        ASSERT_EQ(a.SetGradientStrokeCenter(1.5, -2.5), 0);
+        ASSERT_EQ(a.SetStrokeTint(40), 0);
+        ASSERT_EQ(a.SetEvenOddFill(1), 0);
+        EXPECT_EQ(doc.Put(a), 0);
+        UID found = kInvalidUID;
+        ClassID cls = kInvalidClass;
+        ASSERT_NE(InDocUtils::GetStrokeType(doc.db, u"Rails", found, cls, 0), 0);
+        EXPECT_EQ(doc.Value(0x6E6E).uid, found);
+        EXPECT_EQ(doc.Value(0x6E6E).cls, ClassID{0x5A42});
+        before = doc.host.Dump(doc.db);
+        ASSERT_TRUE(doc.host.SaveAs(doc.db, path));
+        ASSERT_TRUE(doc.host.Close(doc.db));
+    }
+    testsupport::HostDriver host;
+    IDataBase *db = host.Open(path);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(host.Dump(db), before);
+    GraphicValue v;
+    ASSERT_TRUE(hostsim::ReadGraphicValue(db, frame, 0x5526, v));
+    EXPECT_EQ(v.x, 1.5);
+    EXPECT_EQ(v.y, -2.5);
+    ASSERT_TRUE(hostsim::ReadGraphicValue(db, frame, 0x6E66, v));
+    EXPECT_DOUBLE_EQ(v.real, 40);
+    ASSERT_TRUE(hostsim::ReadGraphicValue(db, frame, 0x6E73, v));
+    EXPECT_EQ(v.number, 1);
+    EXPECT_TRUE(host.Close(db));
 }
 
 } // namespace in_graphic_attribute_writer_test
