@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPathArr.h"
 #include "ix/core/IxEventHostRoutines.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/PMTypes.h"
@@ -120,6 +121,10 @@ public:
     // The same for a gradient swatch; a stop colour that cannot be had changes nothing and fails.
     [[nodiscard]] static int32_t UpdateGradientSwatch(const UIDRef &swatch, IHost2201 *target,
                                                       const InAttributeGradient &gradient);
+
+    // Image links: the links of each file brought up to date through the host's link utilities;
+    // 0x9000F at the first that cannot be, the later files not tried.
+    [[nodiscard]] static int32_t UpdateImageLinks(const UIDRef &document, const ZTWPathArr &paths);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

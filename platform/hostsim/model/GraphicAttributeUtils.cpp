@@ -89,6 +89,8 @@ IPMUnknown *MakeSwatch(ClassID cls, UID swatch) {
 class AttributeUtils final : public CPMUnknown<IUtils16D9> {
 public:
     using CPMUnknown::CPMUnknown;
+    // A new page item needs no further set-up here.
+    ICommand *QueryFollowUpCommand(double, const UIDList &, int32_t, int32_t) const override { return nullptr; }
 
     int32_t GetStrokeWeight(double &value, IHost6E02 *state) const override { return Real(0x6E65, value, state); }
     IPMUnknown *CreateStrokeWeightAttribute(double value) const override { return MakeReal(0x6E65, value); }

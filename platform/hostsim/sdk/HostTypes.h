@@ -15,6 +15,7 @@
 #include "platform/hostsim/sdk/LazyNotificationData.h"
 #include "platform/hostsim/sdk/PaletteRef.h"
 #include "platform/hostsim/sdk/PMMatrix.h"
+#include "platform/hostsim/sdk/PMPathPoint.h"
 #include "platform/hostsim/sdk/PMPoint.h"
 #include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/PMString.h"
@@ -22,12 +23,14 @@
 #include "platform/hostsim/sdk/RsrcSpec.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
+#include "platform/hostsim/sdk/URI.h"
 #include "platform/hostsim/sdk/VirtualKey.h"
 #include "platform/hostsim/sdk/IdleTask.h"
 #include "platform/hostsim/sdk/HostDrawingTypes.h"
 #include "platform/hostsim/sdk/CursorSpec.h"
 #include "platform/hostsim/sdk/DragDrop.h"
 #include "platform/hostsim/sdk/TextTypes.h"
+#include "platform/hostsim/sdk/ScriptTypes.h"
 
 // The service ids a service provider names.
 using ServiceIDList = std::vector<uint32_t>;
