@@ -6,6 +6,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxEventHostRoutines.h"
+#include "ix/utils/IxDocHostRoutines.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/PMTypes.h"
 #include "platform/hostsim/sdk/UIDRef.h"
@@ -120,8 +121,16 @@ public:
     // The same for a gradient swatch; a stop colour that cannot be had changes nothing and fails.
     [[nodiscard]] static int32_t UpdateGradientSwatch(const UIDRef &swatch, IHost2201 *target,
                                                       const InAttributeGradient &gradient);
+
+    // Document state (InDocUtilsState.cpp).
+    // The value of document data 0xE02 operation 8 of the document or, for a null handle, the
+    // front document; 0 without either.
+    static int32_t GetFrontDocState(const IxUIDRef &doc);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills
 // IxEventHostRoutinesSlot with it); those whose host utilities do not exist yet stay empty.
 IxEventHostRoutines InDocEventHostRoutines();
+
+// What fills IxDocHostRoutinesSlot (the framework's document facades).
+IxDocHostRoutines InDocHostRoutines();
