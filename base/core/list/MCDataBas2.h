@@ -97,7 +97,9 @@ public:
     virtual int32_t SetCellCheck(int32_t columnId, int32_t rowKey, int32_t state);
     // -1 when none is set.
     virtual int32_t GetCellColor(int32_t columnId, int32_t rowKey) = 0;
-    virtual int32_t RowMatchesPrefix(const ZTWString &typed, int32_t rowIndex) = 0;
+    // Type-ahead: the row's text in the first displayed column that takes part (no 0x40) begins
+    // with the typed text, ignoring case; an empty typed or cell text matches nothing.
+    virtual int32_t RowMatchesPrefix(const ZTWString &typed, int32_t rowIndex);
     virtual void Resort() {}
     virtual void ClearFilterExceptions() {}
     virtual int32_t CanMoveRows() { return 0; }
