@@ -22,5 +22,10 @@ IxDocHostRoutines InDocHostRoutines() {
     IxDocHostRoutines routines{};
     routines.closeDocument = &InDocUtils::CloseDocument;
     routines.getFrontDocState = &InDocUtils::GetFrontDocState;
+    routines.getActiveLayerName = &InDocUtils::GetActiveLayerName;
+    routines.getCurrentSpread = &InDocUtils::GetCurrentSpread;
+    routines.getCurrentPage = &InDocUtils::GetCurrentPage;
+    routines.showPage = &InDocUtils::ShowPage;
+    routines.testFrontItems = &InDocUtils::TestFrontItems;
     return routines;
 }

@@ -6,6 +6,7 @@
 #include "ix/utils/IxDocHostRoutines.h"
 #include "ix/utils/IxDocUtils.h"
 #include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/HostViews.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -52,6 +53,44 @@ TEST_F(InDocUtilsStateTest, TheFacadesPassTheHostsResultsOn) {
     EXPECT_EQ(IxDocUtils::CloseDocument(Root(doc)), 0);
     EXPECT_FALSE(host.IsOpen(doc));
     EXPECT_EQ(IxDocUtils::GetFrontDocState(IxUIDRef()), 0);
+}
+
+// The view facades reach the front layout view of the host.
+TEST_F(InDocUtilsStateTest, TheViewFacadesAnswerForTheFrontLayoutView) {
+    testsupport::ScopedSlot<IxDocHostRoutines> slot(IxDocHostRoutinesSlot, InDocHostRoutines);
+    IxUIDRef out(1, 1);
+    EXPECT_EQ(IxDocUtils::GetCurrentSpread(out), 0);
+    EXPECT_TRUE(out.IsNull());
+    IDataBase *doc = host.NewDocument("views");
+    while (host.Spreads(doc).size() < 2)
+        ASSERT_NE(host.AddSpread(doc, 2), kInvalidUID);
+    ASSERT_NE(docs.AddWindow(doc), nullptr);
+    const auto spreads = host.Spreads(doc);
+    ASSERT_EQ(IxDocUtils::GetCurrentSpread(out), 1);
+    EXPECT_EQ(out, UIDRefToIxUIDRef(UIDRef(doc, spreads[0])));
+    const UID page = host.Pages(doc, spreads[1])[1];
+    EXPECT_EQ(IxDocUtils::ShowPage(UIDRefToIxUIDRef(UIDRef(doc, page))), 1);
+    ASSERT_EQ(IxDocUtils::GetCurrentPage(out), 1);
+    EXPECT_EQ(out, UIDRefToIxUIDRef(UIDRef(doc, page)));
+    ZTWString name;
+    IxDocUtils::GetActiveLayerName(name, IxUIDRef());
+    EXPECT_EQ(name, ZTWString(u"Layer 1"));
+
+    const UID frame = host.Frame(doc, host.LayerOf(doc), PMRect(0, 0, 10, 10));
+    hostsim::HostViews::SetFrontItems(testsupport::HostDriver::List(doc, {frame}));
+    EXPECT_EQ(IxDocUtils::TestFrontItems(IxUIDRef()), 0);
+    hostsim::HostViews::SetRefused(doc, frame, 4);
+    EXPECT_EQ(IxDocUtils::TestFrontItems(IxUIDRef()), 4);
+
+    // Without the host's routines nothing is shown or found.
+    slot.Clear();
+    out = IxUIDRef(1, 1);
+    EXPECT_EQ(IxDocUtils::GetCurrentPage(out), 0);
+    EXPECT_TRUE(out.IsNull());
+    EXPECT_EQ(IxDocUtils::ShowPage(UIDRefToIxUIDRef(UIDRef(doc, page))), 0);
+    IxDocUtils::GetActiveLayerName(name, IxUIDRef());
+    EXPECT_TRUE(name.IsEmpty());
+    EXPECT_EQ(IxDocUtils::TestFrontItems(IxUIDRef()), 0);
 }
 
 // The utilities write into the caller's handle, whose spare word stays, found or not.
