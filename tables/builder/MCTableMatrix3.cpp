@@ -54,10 +54,6 @@ ZTWString MCTableMatrix3::GetColumnTitle(int32_t id) {
     return ZTWString(std::u16string(number.begin(), number.end()).c_str());
 }
 
-void MCTableMatrix3::GetColumnColor(int32_t, int16_t &red, int16_t &green, int16_t &blue) {
-    red = green = blue = 255;
-}
-
 int32_t MCTableMatrix3::GetRowCount() {
     return Builder ? Builder->GetRowCount() : 0;
 }

@@ -1,6 +1,7 @@
 // The preview list of the table matrix dialog: the builder's table cell by cell. Columns are the
 // column field entries of the builder's table (column ids from 1 in their order), rows its rows
-// (row keys from 0). Widths the user sets are kept by the column's field id.
+// (row keys from 0). Widths the user sets are kept by the column's field id; the columns have
+// no entries in the model's column table, so colours, filters and titles keep their defaults.
 #pragma once
 
 #include "base/core/container/ZTHashTable.h"
@@ -28,7 +29,6 @@ public:
     void SetColumnWidth(int32_t id, int16_t width) override;
     // The column number from 1 in decimal.
     ZTWString GetColumnTitle(int32_t id) override;
-    int32_t GetColumnTitleId(int32_t) override { return -1; }
     // Every column: left aligned and leading.
     int32_t GetColumnFlags(int32_t) override { return kColumnLeading | 1; }
     int32_t GetRowCount() override;
@@ -38,26 +38,12 @@ public:
     // The builder's value text of the cell.
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
 
-    // The columns are the table's; the list neither adds, removes nor moves any, nor filters.
+    // The columns are the table's: the list neither adds, removes nor moves any.
     int32_t RemoveAllColumns() override { return 0; }
     int32_t AddColumnWithTextId(int32_t, int32_t, int32_t, int16_t, int32_t, int32_t) override { return 0; }
     int32_t AddColumnWithTitle(int32_t, int32_t, const ZTWString &, int16_t, int32_t, int32_t) override { return 0; }
     int32_t RemoveColumn(int32_t, int32_t) override { return 0; }
     int32_t MoveColumn(int32_t, int32_t) override { return 0; }
-    void SetColumnTitleId(int32_t, int32_t) override {}
-    void SetColumnTitle(int32_t, const ZTWString &, int32_t) override {}
-    void SetColumnFlags(int32_t, int32_t) override {}
-    void SetColumnColor(int32_t, uint16_t, uint16_t, uint16_t) override {}
-    void GetColumnColor(int32_t id, int16_t &red, int16_t &green, int16_t &blue) override;
-    int32_t GetColumnPaletteId(int32_t) override { return -1; }
-    int32_t GetColumnFilterMode(int32_t) override { return 0; }
-    void SetColumnFilterMode(int32_t, int32_t) override {}
-    ZTWString GetColumnFilter(int32_t) override { return ZTWString(); }
-    void SetColumnFilter(int32_t, int32_t, const ZTWString &) override {}
-    int32_t GetCellColor(int32_t, int32_t) override { return -1; }
-    // The widths live with the builder; nothing of this list is stored.
-    int32_t LoadLayout(ZTConfig &) override { return 0; }
-    int32_t SaveLayout(ZTConfig &) override { return 0; }
 
     // The attached control takes the new table (after every application of a matrix).
     void RefreshList();

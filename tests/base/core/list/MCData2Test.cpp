@@ -59,38 +59,14 @@ public:
     std::vector<std::string> log;
 };
 
-// Rows only: the column side answers one plain column; sorting orders the keys descending.
+// Cell texts for two rows; sorting orders the keys descending.
 class Model : public MCData2 {
 public:
-    int32_t RemoveAllColumns() override { return 0; }
-    int32_t LoadLayout(ZTConfig &) override { return 0; }
-    int32_t SaveLayout(ZTConfig &) override { return 0; }
-    int32_t GetColumnCount() override { return 1; }
-    int32_t GetColumnIdAt(int32_t position) override { return position == 0 ? 1 : 0; }
-    int32_t GetColumnPosition(int32_t id) override { return id == 1 ? 0 : -1; }
-    int16_t GetColumnWidth(int32_t) override { return 10; }
-    int32_t GetColumnPaletteId(int32_t) override { return -1; }
-    int32_t GetColumnFilterMode(int32_t) override { return 0; }
-    void SetColumnFilterMode(int32_t, int32_t) override {}
-    ZTWString GetColumnFilter(int32_t) override { return {}; }
-    void SetColumnFilter(int32_t, int32_t, const ZTWString &) override {}
-    ZTWString GetColumnTitle(int32_t) override { return {}; }
-    int32_t GetColumnTitleId(int32_t) override { return -1; }
-    int32_t GetColumnFlags(int32_t) override { return 1; }
-    void GetColumnColor(int32_t, int16_t &r, int16_t &g, int16_t &b) override { r = g = b = 255; }
-    int32_t AddColumnWithTextId(int32_t, int32_t, int32_t, int16_t, int32_t, int32_t) override { return 0; }
-    int32_t AddColumnWithTitle(int32_t, int32_t, const ZTWString &, int16_t, int32_t, int32_t) override { return 0; }
-    int32_t RemoveColumn(int32_t, int32_t) override { return 0; }
-    void SetColumnWidth(int32_t, int16_t) override {}
-    void SetColumnTitleId(int32_t, int32_t) override {}
-    void SetColumnTitle(int32_t, const ZTWString &, int32_t) override {}
-    void SetColumnFlags(int32_t, int32_t) override {}
-    void SetColumnColor(int32_t, uint16_t, uint16_t, uint16_t) override {}
-    int32_t MoveColumn(int32_t, int32_t) override { return 0; }
-    ZTWString GetCellText(int32_t, int32_t key) override {
+    ZTWString GetCellText(int32_t column, int32_t key) override {
+        if (column != 1)
+            return ZTWString(u"abc");
         return key == 11 ? ZTWString(u"ABC") : key == 12 ? ZTWString(u"xab") : ZTWString();
     }
-    int32_t GetCellColor(int32_t, int32_t) override { return -1; }
     void SortRows(ZTKeyArr &rows) override {
         rows.SetSorted(1);
         rows.SetSorted(0);
@@ -193,6 +169,10 @@ TEST_F(MCData2Test, ResortKeepsTheSelectionOnTheSameRows) {
 }
 
 TEST_F(MCData2Test, TypeAheadMatchesTheStartOfTheFirstColumnIgnoringCase) {
+    // Without columns nothing matches; a column kept out of type-ahead is passed over.
+    EXPECT_EQ(model.RowMatchesPrefix(ZTWString(u"ab"), 1), 0);
+    ASSERT_EQ(model.AddColumnWithTitle(5, MCDataBas2::kColumnNoTypeAhead, ZTWString(u"Skipped"), 40, -1, -1), 0);
+    ASSERT_EQ(model.AddColumnWithTitle(1, 1, ZTWString(u"Name"), 40, -1, -1), 0);
     EXPECT_EQ(model.RowMatchesPrefix(ZTWString(u"ab"), 0), 1);
     EXPECT_EQ(model.RowMatchesPrefix(ZTWString(u"abcd"), 0), 0);
     EXPECT_EQ(model.RowMatchesPrefix(ZTWString(u"ab"), 1), 0);
