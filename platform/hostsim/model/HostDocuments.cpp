@@ -46,10 +46,7 @@ public:
         HostDataBase *db = DataBaseOf(GetBoss());
         return db ? PMString(db->GetName().c_str()) : PMString();
     }
-    UID GetRootUID() const override {
-        HostDataBase *db = DataBaseOf(GetBoss());
-        return db ? db->GetRootUID() : kInvalidUID;
-    }
+    int32_t GetDocState() const override { return fState; }
     bool16 IsModified() const override {
         HostDataBase *db = DataBaseOf(GetBoss());
         return db && db->IsModified() ? 1 : 0;
@@ -64,6 +61,7 @@ public:
         return db ? UIDRef(db, db->GetRootUID()) : UIDRef();
     }
     bool fRecovered = false;
+    int32_t fState = 0;
 };
 
 class DocumentUpdates final : public CPMUnknown<IHost1012> {
@@ -344,6 +342,13 @@ bool HostDocuments::SetRecovered(IDataBase *document, bool recovered) {
     if (!IsOpen(document))
         return false;
     ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fRecovered = recovered;
+    return true;
+}
+
+bool HostDocuments::SetDocState(IDataBase *document, int32_t state) {
+    if (!IsOpen(document))
+        return false;
+    ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fState = state;
     return true;
 }
 
