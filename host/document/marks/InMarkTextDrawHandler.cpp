@@ -129,6 +129,23 @@ void DrawRange(const Context &c, IHost202 *model, int32_t start, int32_t length,
     }
 }
 
+// The text the frame's columns show. The story's lines of other frames lie in their own frames'
+// coordinates: painted here they would land on this frame's text.
+void FrameRange(IHost2C04 *content, int32_t &start, int32_t &length) {
+    int32_t first = -1, end = -1;
+    for (int32_t i = 0; i < content->GetChildCount(); ++i) {
+        InterfacePtr<IHost2C04> child(content->QueryChild(i));
+        InterfacePtr<IHost7F0723> column(child.get(), IHost7F0723::kDefaultIID);
+        if (!column)
+            continue;
+        if (first < 0)
+            first = column->GetTextStart();
+        end = std::max(end, column->GetTextStart() + column->GetTextSpan());
+    }
+    start = std::max(first, 0);
+    length = first < 0 ? 0 : end - first;
+}
+
 } // namespace in_mark_text_draw_handler
 
 void InMarkTextDrawHandler::Register(IDrwEvtDispatcher *dispatcher) {
@@ -184,8 +201,10 @@ bool16 InMarkTextDrawHandler::HandleDrawEvent(ClassID eventID, void *eventData) 
             c.story = UIDRefToIxUIDRef(::GetUIDRef(story.get()));
             c.container = UIDRefToIxUIDRef(UIDRef(db, content));
             const int32_t length = story->TotalLength();
-            if (length > 1 && c.port)
-                DrawRange(c, story.get(), 0, length, PMMatrix());
+            int32_t start = 0, span = 0;
+            FrameRange(hierarchy.get(), start, span);
+            if (length > 1 && c.port && span > 0)
+                DrawRange(c, story.get(), start, span, PMMatrix());
         }
     }
     return 0;
