@@ -120,6 +120,9 @@ public:
     // The same for a gradient swatch; a stop colour that cannot be had changes nothing and fails.
     [[nodiscard]] static int32_t UpdateGradientSwatch(const UIDRef &swatch, IHost2201 *target,
                                                       const InAttributeGradient &gradient);
+
+    // Output: the session's text-limit state (0xAD106), set directly; nothing without the service.
+    static void SetTextLimitState(int32_t state);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills
