@@ -61,6 +61,11 @@ void CairoPort::setdash(int32_t count, const float *lengths, float phase) {
         dashes.push_back(lengths[i]);
     cairo_set_dash(fCairo, dashes.data(), static_cast<int>(dashes.size()), phase);
 }
+// Paper less each ink, for the screen.
+void CairoPort::setcmykcolor(const double &c, const double &m, const double &y, const double &k) {
+    setrgbcolor((1 - c) * (1 - k), (1 - m) * (1 - k), (1 - y) * (1 - k));
+}
+
 void CairoPort::setrgbcolor(const double &r, const double &g, const double &b) {
     cairo_set_source_rgb(fCairo, r, g, b);
 }
@@ -175,6 +180,8 @@ void Replay(const std::vector<DrawOp> &ops, IGraphicsPort &port) {
             port.setdash(count, lengths.data(), static_cast<float>(at(1 + count)));
         } else if (op.name == "setrgbcolor")
             port.setrgbcolor(at(0), at(1), at(2));
+        else if (op.name == "setcmykcolor")
+            port.setcmykcolor(at(0), at(1), at(2), at(3));
         else if (op.name == "fill")
             port.fill();
         else if (op.name == "stroke")

@@ -41,6 +41,7 @@ public:
     void selectfont(IPMFont *font, const double &size) override;
     void rectfill(const PMRect &rect) override;
     void rectstroke(const PMRect &rect) override;
+    void setcmykcolor(const double &cyan, const double &magenta, const double &yellow, const double &black) override;
 
     // A veil of white of that opacity (the disabled look).
     void Dim(const PMRect &rect, double amount);

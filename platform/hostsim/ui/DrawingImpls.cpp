@@ -123,6 +123,9 @@ public:
     void setrgbcolor(const double &r, const double &g, const double &b) override {
         Do([&](IGraphicsPort &p) { p.setrgbcolor(r, g, b); });
     }
+    void setcmykcolor(const double &c, const double &m, const double &y, const double &k) override {
+        Do([&](IGraphicsPort &p) { p.setcmykcolor(c, m, y, k); });
+    }
     void fill() override {
         Do([](IGraphicsPort &p) { p.fill(); });
     }

@@ -71,6 +71,10 @@ void RecordingPort::setdash(int32_t count, const float *lengths, float phase) {
 void RecordingPort::setrgbcolor(const double &r, const double &g, const double &b) {
     Add({"setrgbcolor", {r, g, b}});
 }
+
+void RecordingPort::setcmykcolor(const double &c, const double &m, const double &y, const double &k) {
+    Add({"setcmykcolor", {c, m, y, k}});
+}
 void RecordingPort::fill() {
     Add({"fill"});
 }

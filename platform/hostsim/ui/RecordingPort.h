@@ -40,6 +40,7 @@ public:
     void setlinewidth(const double &width) override;
     void setdash(int32_t count, const float *lengths, float phase) override;
     void setrgbcolor(const double &red, const double &green, const double &blue) override;
+    void setcmykcolor(const double &cyan, const double &magenta, const double &yellow, const double &black) override;
     void fill() override;
     void stroke() override;
     void drawimage(const AGMImageRecord *image, const PMMatrix &matrix, int32_t flags) override;
