@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostFault.h"
@@ -139,6 +140,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
 
 void UseHostModel() {
     HostRuntime::AddLayer(&RegisterModelImplementations);
+    UseHostOutput();
 }
 
 HostDocuments &HostDocuments::Get() {
