@@ -12,6 +12,7 @@
 
 class DoubleArr;
 class IDataBase;
+class IHost1B07;
 class IHost2201;
 class InAttributeColor;
 class InAttributeGradient;
@@ -123,6 +124,10 @@ public:
 
     // Output: the session's text-limit state (0xAD106), set directly; nothing without the service.
     static void SetTextLimitState(int32_t state);
+
+    // Host objects by class.
+    // A new host object of the class, counted, as its interface 0x1B07; null when the class has none.
+    static IHost1B07 *CreateObjectOfClass(ClassID cls);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

@@ -20,6 +20,8 @@ void RegisterLifeImplementations(ImplementationTable &table);
 void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
+void RegisterTextDrawingImplementations(ImplementationTable &table);
+void RegisterTextOverrideImplementations(ImplementationTable &table);
 void RegisterViewImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
@@ -126,6 +128,8 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterParagraphStyleImplementations(table);
     RegisterObjectStyleImplementations(table);
     RegisterTextImplementations(table);
+    RegisterTextDrawingImplementations(table);
+    RegisterTextOverrideImplementations(table);
     RegisterViewImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
