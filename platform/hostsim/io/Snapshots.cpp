@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 #include "platform/hostsim/io/CairoGraphicsPort.h"
 #include "platform/hostsim/io/PageRenderer.h"
@@ -21,6 +22,7 @@ namespace snapshots {
 
 struct State {
     std::vector<SnapshotRecord> records;
+    bool failNext = false;
     bool hooked = false;
 };
 
@@ -77,6 +79,8 @@ public:
     IGraphicsPort *Port() { return fPort.get(); }
     ErrorCode ExportJPEG(IPMStream *stream, int32_t encoding, int32_t quality) {
         if (!stream || cairo_status(fCairo) != CAIRO_STATUS_SUCCESS)
+            return kFailure;
+        if (std::exchange(snapshots::TheState().failNext, false))
             return kFailure;
         ++Record().jpegExports;
         cairo_surface_flush(fSurface);
@@ -135,6 +139,10 @@ private:
 
 std::vector<SnapshotRecord> &Snapshots::Records() {
     return snapshots::TheState().records;
+}
+
+bool &Snapshots::NextExportFails() {
+    return snapshots::TheState().failNext;
 }
 
 } // namespace hostsim
