@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
+#include "platform/hostsim/io/CairoGraphicsPort.h"
 #include "platform/hostsim/io/PageRenderer.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
@@ -20,6 +22,7 @@ namespace snapshots {
 
 struct State {
     std::vector<SnapshotRecord> records;
+    bool failNext = false;
     bool hooked = false;
 };
 
@@ -34,74 +37,6 @@ State &TheState() {
 
 // No snapshot is larger than this many pixels a side.
 constexpr int32_t kMaxSide = 16384;
-
-// The port of a snapshot: the drawing operations on its cairo_t, in pasteboard points.
-class SnapshotPort final : public IGraphicsPort {
-public:
-    explicit SnapshotPort(cairo_t *cr) : fCairo(cr) {}
-    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
-    void AddRef() const override {}
-    void Release() const override {}
-    void newpath() override { cairo_new_path(fCairo); }
-    void moveto(const double &x, const double &y) override { cairo_move_to(fCairo, x, y); }
-    void lineto(const double &x, const double &y) override { cairo_line_to(fCairo, x, y); }
-    void curveto(const double &x1, const double &y1, const double &x2, const double &y2, const double &x3,
-                 const double &y3) override {
-        cairo_curve_to(fCairo, x1, y1, x2, y2, x3, y3);
-    }
-    void closepath() override { cairo_close_path(fCairo); }
-    void gsave() override {
-        cairo_save(fCairo);
-        fSavedAlpha.push_back(fAlpha);
-    }
-    void grestore() override {
-        cairo_restore(fCairo);
-        if (!fSavedAlpha.empty()) {
-            fAlpha = fSavedAlpha.back();
-            fSavedAlpha.pop_back();
-        }
-    }
-    void setlinewidth(const double &width) override { cairo_set_line_width(fCairo, width); }
-    void setdash(int32_t count, const float *lengths, float phase) override {
-        std::vector<double> dashes;
-        for (int32_t i = 0; lengths && i < count; ++i)
-            dashes.push_back(lengths[i]);
-        cairo_set_dash(fCairo, dashes.data(), static_cast<int>(dashes.size()), phase);
-    }
-    void setrgbcolor(const double &r, const double &g, const double &b) override {
-        cairo_set_source_rgba(fCairo, r, g, b, fAlpha);
-    }
-    void setcmykcolor(const double &c, const double &m, const double &y, const double &k) override {
-        cairo_set_source_rgba(fCairo, (1 - c) * (1 - k), (1 - m) * (1 - k), (1 - y) * (1 - k), fAlpha);
-    }
-    // The opacity of the colours set after it.
-    void setopacity(const double &opacity, bool16) override { fAlpha = std::clamp(opacity, 0.0, 1.0); }
-    void setoverprintmode(int32_t) override {}
-    void setoverprint(int32_t) override {}
-    // A Lab colour as its lightness in grey: snapshots are previews.
-    void setlabcolor(const double &l, const double &, const double &) override {
-        const double grey = std::clamp(l / 100.0, 0.0, 1.0);
-        cairo_set_source_rgba(fCairo, grey, grey, grey, fAlpha);
-    }
-    void fill() override { cairo_fill(fCairo); }
-    void stroke() override { cairo_stroke(fCairo); }
-    void drawimage(const AGMImageRecord *, const PMMatrix &, int32_t) override {}
-    void show(const double &, const double &, int32_t, const char16_t *, int32_t, int32_t, int32_t) override {}
-    void selectfont(IPMFont *, const double &) override {}
-    void rectfill(const PMRect &r) override {
-        cairo_rectangle(fCairo, r.Left(), r.Top(), r.Width(), r.Height());
-        cairo_fill(fCairo);
-    }
-    void rectstroke(const PMRect &r) override {
-        cairo_rectangle(fCairo, r.Left(), r.Top(), r.Width(), r.Height());
-        cairo_stroke(fCairo);
-    }
-
-private:
-    cairo_t *fCairo;
-    double fAlpha = 1.0;
-    std::vector<double> fSavedAlpha;
-};
 
 int32_t Pixels(double points, double scale, double resolution) {
     const double n = std::ceil(std::abs(points * scale) * resolution / 72.0 - 1e-6);
@@ -125,7 +60,7 @@ public:
         cairo_paint(fCairo);
         cairo_scale(fCairo, record.width / bounds.Width(), record.height / bounds.Height());
         cairo_translate(fCairo, -bounds.Left(), -bounds.Top());
-        fPort = std::make_unique<snapshots::SnapshotPort>(fCairo);
+        fPort = std::make_unique<CairoGraphicsPort>(fCairo);
         auto &records = snapshots::TheState().records;
         fIndex = records.size();
         records.push_back(std::move(record));
@@ -144,6 +79,8 @@ public:
     IGraphicsPort *Port() { return fPort.get(); }
     ErrorCode ExportJPEG(IPMStream *stream, int32_t encoding, int32_t quality) {
         if (!stream || cairo_status(fCairo) != CAIRO_STATUS_SUCCESS)
+            return kFailure;
+        if (std::exchange(snapshots::TheState().failNext, false))
             return kFailure;
         ++Record().jpegExports;
         cairo_surface_flush(fSurface);
@@ -197,11 +134,15 @@ private:
     double fResolution = 72;
     cairo_surface_t *fSurface = nullptr;
     cairo_t *fCairo = nullptr;
-    std::unique_ptr<snapshots::SnapshotPort> fPort;
+    std::unique_ptr<CairoGraphicsPort> fPort;
 };
 
 std::vector<SnapshotRecord> &Snapshots::Records() {
     return snapshots::TheState().records;
+}
+
+bool &Snapshots::NextExportFails() {
+    return snapshots::TheState().failNext;
 }
 
 } // namespace hostsim

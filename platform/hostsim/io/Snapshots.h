@@ -1,5 +1,5 @@
 // What the tests see of the host's snapshots (SnapshotUtils): the arguments each one was made
-// with, its size in pixels and the items drawn into it, in order.
+// with, its size in pixels and the items drawn into it, in order; and a fault for the next export.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,8 @@ struct SnapshotRecord {
 class Snapshots {
 public:
     static std::vector<SnapshotRecord> &Records();
+    // A test's fault: the next JPEG export fails (nothing is written).
+    static bool &NextExportFails();
 };
 
 } // namespace hostsim

@@ -75,6 +75,9 @@ void CairoPort::setopacity(const double &opacity, bool16) {
 // Separations are not simulated on screen.
 void CairoPort::setoverprintmode(int32_t) {}
 void CairoPort::setoverprint(int32_t) {}
+void CairoPort::setcmykcolor(const double &c, const double &m, const double &y, const double &k) {
+    SetSource((1 - c) * (1 - k), (1 - m) * (1 - k), (1 - y) * (1 - k));
+}
 // L* 0 to 100, a* and b* about -128 to 127, to sRGB under the D65 white point.
 void CairoPort::setlabcolor(const double &l, const double &a, const double &b) {
     auto f = [](double t) { return t > 6.0 / 29 ? t * t * t : 3 * (6.0 / 29) * (6.0 / 29) * (t - 4.0 / 29); };
@@ -96,11 +99,6 @@ void CairoPort::setdash(int32_t count, const float *lengths, float phase) {
         dashes.push_back(lengths[i]);
     cairo_set_dash(fCairo, dashes.data(), static_cast<int>(dashes.size()), phase);
 }
-// Paper less each ink, for the screen.
-void CairoPort::setcmykcolor(const double &c, const double &m, const double &y, const double &k) {
-    setrgbcolor((1 - c) * (1 - k), (1 - m) * (1 - k), (1 - y) * (1 - k));
-}
-
 void CairoPort::setrgbcolor(const double &r, const double &g, const double &b) {
     SetSource(r, g, b);
 }

@@ -40,7 +40,6 @@ public:
     void setlinewidth(const double &width) override;
     void setdash(int32_t count, const float *lengths, float phase) override;
     void setrgbcolor(const double &red, const double &green, const double &blue) override;
-    void setcmykcolor(const double &cyan, const double &magenta, const double &yellow, const double &black) override;
     void fill() override;
     void stroke() override;
     void drawimage(const AGMImageRecord *image, const PMMatrix &matrix, int32_t flags) override;
@@ -52,6 +51,7 @@ public:
     void setopacity(const double &opacity, bool16 knockout) override;
     void setoverprintmode(int32_t mode) override;
     void setoverprint(int32_t overprint) override;
+    void setcmykcolor(const double &cyan, const double &magenta, const double &yellow, const double &black) override;
     void setlabcolor(const double &l, const double &a, const double &b) override;
 
     void Add(DrawOp op) { fOps.push_back(std::move(op)); }
