@@ -14,6 +14,7 @@
 
 class DoubleArr;
 class IDataBase;
+class IHost1B07;
 class IHost2201;
 class InAttributeColor;
 class InAttributeGradient;
@@ -131,6 +132,11 @@ public:
     // The value of document data 0xE02 operation 8 of the document or, for a null handle, the
     // front document; 0 without either.
     static int32_t GetFrontDocState(const IxUIDRef &doc);
+    // Host objects by class.
+    // A new host object of the class, counted, as its interface 0x1B07; null when the class has none.
+    static IHost1B07 *CreateObjectOfClass(ClassID cls);
+    // Output: the session's text-limit state (0xAD106), set directly; nothing without the service.
+    static void SetTextLimitState(int32_t state);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

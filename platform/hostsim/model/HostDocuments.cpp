@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostFault.h"
@@ -19,6 +20,8 @@ void RegisterLifeImplementations(ImplementationTable &table);
 void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
+void RegisterTextDrawingImplementations(ImplementationTable &table);
+void RegisterTextOverrideImplementations(ImplementationTable &table);
 void RegisterViewImplementations(ImplementationTable &table);
 void RegisterPageItemImplementations(ImplementationTable &table);
 void RegisterImageImplementations(ImplementationTable &table);
@@ -129,6 +132,8 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterTextImplementations(table);
     RegisterTextOptionImplementations(table);
     RegisterPathTextImplementations(table);
+    RegisterTextDrawingImplementations(table);
+    RegisterTextOverrideImplementations(table);
     RegisterViewImplementations(table);
     RegisterPageItemImplementations(table);
     RegisterImageImplementations(table);
@@ -141,6 +146,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
 
 void UseHostModel() {
     HostRuntime::AddLayer(&RegisterModelImplementations);
+    UseHostOutput();
 }
 
 HostDocuments &HostDocuments::Get() {
