@@ -9,6 +9,7 @@
 #include "host/values/graphics/InAttributeStripeStroke.h"
 #include "host/values/graphics/InColorData.h"
 #include "host/values/graphics/InGraphicAttribute.h"
+#include "ix/core/IxLayObjReplaceHandler.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/GraphicAttributes.h"
@@ -201,6 +202,22 @@ TEST(InGraphicAttributeWriterTest, AColourTheDocumentLacksIsMadeThere) {
     const UID made = InDocUtils::FindSwatchByName(doc.db, u"Teal", 0);
     ASSERT_NE(made, kInvalidUID);
     EXPECT_EQ(doc.Value(0x6E68).uid, made);
+}
+
+TEST(InGraphicAttributeWriterTest, ColourNamesPassTheCallersReplacements) {
+    AttributeDoc doc;
+    IxLayObjReplaceHandler names;
+    ASSERT_EQ(names.AddReplacement(IxLayObjReplaceHandler::ColorKind, u"Rouge", u"Red"), 0);
+    InColorData data;
+    data.SetColorSpace(InColorData::kSpaceRGB);
+    // Components of no swatch of the document: only the replacement leads to Red.
+    for (const double v : {0.0, 0.5, 0.0})
+        ASSERT_EQ(data.AddValue(v), 0);
+    InGraphicAttribute a;
+    ASSERT_EQ(a.SetFillColor(u"Rouge", data), 0);
+    EXPECT_EQ(InGraphicAttribute::PutIntoDoc(doc.Item(), a, &names, nullptr), 0);
+    EXPECT_EQ(doc.Value(0x6E68).uid, doc.red);
+    EXPECT_EQ(InDocUtils::FindSwatchByName(doc.db, u"Rouge", 0), kInvalidUID);
 }
 
 TEST(InGraphicAttributeWriterTest, CornersTakeTheCommonValueUnlessTheSetIsPerCorner) {
