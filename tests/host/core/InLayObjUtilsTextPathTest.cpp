@@ -4,6 +4,7 @@
 #include "host/core/InScriptQuietScope.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/layout/InTextOnPath.h"
+#include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostPathText.h"
@@ -11,6 +12,7 @@
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/SuppressProgressBarDisplay.h"
+#include "platform/hostsim/sdk/TaskProgressBar.h"
 #include "tests/host/TextDocFixture.h"
 
 namespace in_lay_obj_utils_text_path_test {
@@ -200,6 +202,8 @@ TEST_F(InLayObjUtilsTextPathTest, TheQuietScopeSilencesWhatTheRequestAsksAndRest
             EXPECT_EQ(during.interactive, c.requestInteractive);
             EXPECT_EQ(during.progressSuppressed, c.progressSuppressedDuring);
             EXPECT_EQ(HostPathText::CountOpenRequests(), 1);
+            TaskProgressBar bar(PMString("Placing"), 10, 1, 0, nullptr, 0);
+            EXPECT_EQ(hostsim::HostAlerts::Get().Bars().back().suppressed, c.progressSuppressedDuring != 0);
         }
         const ScriptRunState after = SessionState();
         EXPECT_EQ(after.alertsShown, before.alertsShown);

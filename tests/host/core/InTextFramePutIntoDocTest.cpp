@@ -194,6 +194,17 @@ TEST_F(InTextFramePutIntoDocTest, ATextItemWithoutOptionsIsLeftAloneWithoutHandl
     EXPECT_EQ(Steps(), steps);
 }
 
+// A text item without a baseline grid: the host refuses the grid command, which is not reported.
+TEST_F(InTextFramePutIntoDocTest, ARefusedOptionCommandIsIgnoredAndTheRestWritten) {
+    ASSERT_TRUE(t.driver.StripInterface(t.doc, Item(t.frameA), IHost2AE::kDefaultIID));
+    InTextFrame value = Filled();
+    ASSERT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
+    EXPECT_EQ(value.GetTextFrameRef(), t.Handle(Item(t.frameA)));
+    EXPECT_EQ(HostTextOptions::GetOptions(t.doc, Item(t.frameA)).ignoreWrap, 1);
+    EXPECT_EQ(HostText::GetColumnCount(t.doc, t.frameA), 3);
+    EXPECT_DOUBLE_EQ(HostTextOptions::GetInset(t.doc, t.frameA), 4);
+}
+
 // The companions on their own: the inset goes on any frame; a refused command is not reported.
 TEST_F(InTextFramePutIntoDocTest, TheCompanionsWriteAsStoredAndAlwaysAnswerZero) {
     const UID graphic = t.driver.Frame(t.doc, t.layer, PMRect(300, 300, 400, 400));
