@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -36,6 +37,7 @@ constexpr int32_t kTagClipPath = 117, kTagClipWidth = 118, kTagClipHeight = 119,
 
 struct ImagesState {
     int32_t linkUpdates = 0;
+    int32_t lastImportPage = 0;
     // Prepared imports of the import service, by database; a reference is a position + 1.
     std::map<IDataBase *, std::vector<std::string>> prepared;
 };
@@ -553,6 +555,10 @@ public:
             Fail("nothing to import");
             return;
         }
+        InterfacePtr<IHost7F0749> session(GetExecutionContextSession(), IHost7F0749::kDefaultIID);
+        InterfacePtr<IPMUnknown> workspace(session ? session->QueryWorkspace() : nullptr);
+        InterfacePtr<IHost250F> prefs(workspace.get(), IHost250F::kDefaultIID);
+        Images().lastImportPage = prefs ? prefs->GetPageNumber() : 0;
         std::string why;
         const UID content = HostImages::MakeContent(d->fDB, d->fURI.GetPath(), d->fTarget, why);
         if (content == kInvalidUID) {
@@ -969,6 +975,10 @@ std::vector<int16_t> HostImages::GetGraphicLayerValues(IDataBase *db, UID conten
     return layers ? layers->Values() : std::vector<int16_t>();
 }
 
+int32_t HostImages::LastImportPageNumber() {
+    return Images().lastImportPage;
+}
+
 int32_t &HostImages::LinkUpdates() {
     return Images().linkUpdates;
 }
@@ -1015,7 +1025,18 @@ void RegisterImageImplementations(ImplementationTable &table) {
 bool16 FileUtils::PMStringToSysFile(IDFile *file, const PMString &path) {
     if (!file)
         return 0;
-    file->SetPath(path.GetUTF8String());
+    // Windows path text names the local file as the platform layer maps it: backslashes become
+    // slashes and a drive letter the root.
+    std::string text = path.GetUTF8String();
+    if (text.find('\\') != std::string::npos) {
+        if (text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0])))
+            text.erase(0, 2);
+        for (char &c : text) {
+            if (c == '\\')
+                c = '/';
+        }
+    }
+    file->SetPath(text);
     return path.IsEmpty() ? 0 : 1;
 }
 
