@@ -266,4 +266,16 @@ TEST_F(InImageItemPutIntoDocTest, ImageLinksAreUpdatedFileByFileUntilOneCannotBe
     EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, contents[1]), hostsim::HostImages::kLinkCurrent);
 }
 
+TEST_F(InImageItemPutIntoDocTest, AStyleThatCannotBeReadBackIsAFailureOfTheApplication) {
+    const UID style = hostsim::ObjectStyles::AddStyle(t.doc, hostsim::ObjectStyles::RootGroup(t.doc), u"Plain");
+    const UID frame = Frame(0);
+    ASSERT_EQ(InLayoutUtils::ApplyObjectStyle(UIDRef(t.doc, frame), ZTWString(u"Plain")), 0);
+    EXPECT_EQ(AppliedStyle(frame), style);
+    // Without its attribute list the style is applied but cannot be read for its inset: that is reported.
+    const UID other = Frame(200);
+    ASSERT_TRUE(t.driver.StripInterface(t.doc, style, hostid::kInterface_1B90D));
+    EXPECT_EQ(InLayoutUtils::ApplyObjectStyle(UIDRef(t.doc, other), ZTWString(u"Plain")), 0x90002);
+    EXPECT_EQ(AppliedStyle(other), style);
+}
+
 } // namespace in_image_item_put_into_doc_test
