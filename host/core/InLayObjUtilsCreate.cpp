@@ -185,13 +185,3 @@ int32_t InLayObjUtils::SetItemMatrix(const UIDRef &item, const InMatrix &matrix)
     cmd->SetItemList(items);
     return InCmdRunner::Process(cmd.Get(), 0);
 }
-
-int32_t InLayObjUtils::ConvertToTextFrame(const UIDRef &item) {
-    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_2C37));
-    if (!cmd)
-        return in_lay_obj_utils_create::kUnknownError;
-    UIDList items(item.GetDataBase());
-    items.Append(item.GetUID());
-    cmd->SetItemList(items);
-    return InCmdRunner::Process(cmd.Get(), 0);
-}

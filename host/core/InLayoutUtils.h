@@ -91,6 +91,8 @@ public:
     static void SetLineGraphicWait(int32_t milliseconds);
     static int32_t GetLineGraphicWait();
 
+    // The page's top-left corner on the pasteboard; 0x90002 and (0, 0) without geometry.
+    [[nodiscard]] static int32_t GetPageOrigin(const IxUIDRef &page, ZTRealPoint &origin);
     // Images: import into a frame, clipping, wrap, fitting, graphic layers, PDF place preferences,
     // object styles.
     // Imports the file into the frame by the host's import command; the imported item to the
@@ -120,9 +122,6 @@ public:
     // Applies the document's object style of that (escaped) name and its text inset to the item;
     // 0 when the style is not found, else the first failure.
     [[nodiscard]] static int32_t ApplyObjectStyle(const UIDRef &item, const ZTWString &name);
-
-    // The page's top-left corner on the pasteboard; 0x90002 and (0, 0) without geometry.
-    [[nodiscard]] static int32_t GetPageOrigin(const IxUIDRef &page, ZTRealPoint &origin);
 };
 
 // 1 when left <= x <= right and top <= y <= bottom (the edges count as inside), else 0.

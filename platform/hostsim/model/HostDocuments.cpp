@@ -20,9 +20,10 @@ void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
 void RegisterViewImplementations(ImplementationTable &table);
+void RegisterPageItemImplementations(ImplementationTable &table);
 void RegisterImageImplementations(ImplementationTable &table);
 void RegisterTextOptionImplementations(ImplementationTable &table);
-void RegisterPageItemImplementations(ImplementationTable &table);
+void RegisterPathTextImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -129,9 +130,10 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterObjectStyleImplementations(table);
     RegisterTextImplementations(table);
     RegisterTextOptionImplementations(table);
+    RegisterPathTextImplementations(table);
     RegisterViewImplementations(table);
-    RegisterImageImplementations(table);
     RegisterPageItemImplementations(table);
+    RegisterImageImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);

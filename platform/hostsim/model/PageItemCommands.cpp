@@ -72,6 +72,9 @@ PMRect PathBounds(const std::vector<Path> &paths) {
             const PMPathPoint &to = path.points[(i + 1) % n];
             const PMPoint p0 = from.GetAnchorPoint(), p1 = from.GetRightDirPoint(), p2 = to.GetLeftDirPoint(),
                           p3 = to.GetAnchorPoint();
+            // A straight segment lies between its anchors.
+            if (p1 == p0 && p2 == p3)
+                continue;
             for (int step = 1; step < 10; ++step) {
                 const double t = step / 10.0, u = 1 - t;
                 const double a = u * u * u, b = 3 * t * u * u, c = 3 * t * t * u, d = t * t * t;
@@ -406,13 +409,13 @@ private:
             auto *paths = ImplAt<PathGeometry>(db, items.At(i), IHost16CF::kDefaultIID);
             Geometry *g = GeometryOf(db, items.At(i));
             if (!paths || !g) {
-                Fail("only frames and groups take a path");
+                Fail("only page items with a path geometry take a path");
                 return;
             }
             paths->SetPaths(data->Paths());
-            // A placed graphic's path is its clipping path: its own bounds stay those of the graphic.
+            // A frame's or group's path is its outline; a placed graphic's is its clipping path.
             const ClassID cls = db->GetClass(items.At(i));
-            if (cls == kFrameClass || cls == kGroupClass)
+            if ((cls == kFrameClass || cls == kGroupClass) && !data->Paths().empty())
                 g->Set(PathBounds(data->Paths()), g->ToParent());
         }
     }

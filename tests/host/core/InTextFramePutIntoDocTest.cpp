@@ -156,6 +156,21 @@ TEST_F(InTextFramePutIntoDocTest, AGridColourThatIsNoInterfaceColourSetsTheGridW
     EXPECT_EQ(HostTextOptions::GetGrid(t.doc, Item(t.frameA)).color, InterfaceColor(0));
 }
 
+TEST_F(InTextFramePutIntoDocTest, AGraphicFrameBecomesATextFrameBeforeItsOptionsAreSet) {
+    const UID graphic = t.driver.Frame(t.doc, t.layer, PMRect(300, 300, 400, 400));
+    ASSERT_EQ(Item(graphic), kInvalidUID);
+    InTextFrame value = Filled();
+    ASSERT_EQ(value.PutIntoDoc(t.Handle(graphic)), 0);
+    const UID item = Item(graphic);
+    ASSERT_NE(item, kInvalidUID);
+    EXPECT_EQ(value.GetTextFrameRef(), t.Handle(item));
+    EXPECT_NE(HostText::StoryOfFrame(t.doc, graphic), kInvalidUID);
+    EXPECT_EQ(HostTextOptions::Dump(t.doc, graphic),
+              "flom 1 minflo 3.5 vjust 2 maxvjustps 7.25 iwrap 1 columns 3 gutter 8 fixed 1 width 40 inset 4 "
+              "(2 3 4 5) grid 1 6 2 14 color " +
+                  std::to_string(InterfaceColor(3)));
+}
+
 TEST_F(InTextFramePutIntoDocTest, AFrameThatCannotBecomeATextFrameGivesTheConversionsCodeAndNoHandle) {
     const UID graphic = t.driver.Frame(t.doc, t.layer, PMRect(300, 300, 400, 400));
     t.driver.SetCommandClassResult(hostid::kCommand_2C37, kFailure);
@@ -177,6 +192,17 @@ TEST_F(InTextFramePutIntoDocTest, ATextItemWithoutOptionsIsLeftAloneWithoutHandl
     EXPECT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
     EXPECT_TRUE(value.GetTextFrameRef().IsNull());
     EXPECT_EQ(Steps(), steps);
+}
+
+// A text item without a baseline grid: the host refuses the grid command, which is not reported.
+TEST_F(InTextFramePutIntoDocTest, ARefusedOptionCommandIsIgnoredAndTheRestWritten) {
+    ASSERT_TRUE(t.driver.StripInterface(t.doc, Item(t.frameA), IHost2AE::kDefaultIID));
+    InTextFrame value = Filled();
+    ASSERT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
+    EXPECT_EQ(value.GetTextFrameRef(), t.Handle(Item(t.frameA)));
+    EXPECT_EQ(HostTextOptions::GetOptions(t.doc, Item(t.frameA)).ignoreWrap, 1);
+    EXPECT_EQ(HostText::GetColumnCount(t.doc, t.frameA), 3);
+    EXPECT_DOUBLE_EQ(HostTextOptions::GetInset(t.doc, t.frameA), 4);
 }
 
 // The companions on their own: the inset goes on any frame; a refused command is not reported.
