@@ -95,6 +95,7 @@ inline void WriteTiff(const std::string &path, int width, int height, double dpi
     }
     if (!resources.empty())
         image.profile("8BIM", Magick::Blob(resources.data(), resources.size()));
+    image.magick("TIFF");
     image.write(path);
 }
 

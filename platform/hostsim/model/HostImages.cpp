@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -36,6 +37,7 @@ constexpr int32_t kTagClipPath = 117, kTagClipWidth = 118, kTagClipHeight = 119,
 
 struct ImagesState {
     int32_t linkUpdates = 0;
+    int32_t lastImportPage = 0;
     // Prepared imports of the import service, by database; a reference is a position + 1.
     std::map<IDataBase *, std::vector<std::string>> prepared;
 };
@@ -275,6 +277,24 @@ public:
     using CPMUnknown::CPMUnknown;
     PMString GetLinkPath() const override { return fPath; }
     int64_t GetLinkStamp() const override { return fStamp; }
+    int32_t GetStatus() const override {
+        const int64_t stamp = FileStamp(fPath.GetUTF8String());
+        return stamp < 0         ? HostImages::kLinkMissing
+               : stamp == fStamp ? HostImages::kLinkCurrent
+                                 : HostImages::kLinkOutOfDate;
+    }
+    URI GetURI() const override { return URI(fPath.GetUTF8String()); }
+    // Takes the file's current state; false when there is no file.
+    bool Refresh() {
+        const int64_t stamp = FileStamp(fPath.GetUTF8String());
+        if (stamp < 0)
+            return false;
+        if (stamp != fStamp) {
+            SetLink(fPath, stamp);
+            ++Images().linkUpdates;
+        }
+        return true;
+    }
     void SetLink(const PMString &path, int64_t stamp) override {
         PreDirty();
         fPath = path;
@@ -553,6 +573,10 @@ public:
             Fail("nothing to import");
             return;
         }
+        InterfacePtr<IHost7F0749> session(GetExecutionContextSession(), IHost7F0749::kDefaultIID);
+        InterfacePtr<IPMUnknown> workspace(session ? session->QueryWorkspace() : nullptr);
+        InterfacePtr<IHost250F> prefs(workspace.get(), IHost250F::kDefaultIID);
+        Images().lastImportPage = prefs ? prefs->GetPageNumber() : 0;
         std::string why;
         const UID content = HostImages::MakeContent(d->fDB, d->fURI.GetPath(), d->fTarget, why);
         if (content == kInvalidUID) {
@@ -885,21 +909,66 @@ public:
     int32_t UpdateLinksByURI(IDataBase *db, int32_t, const URI &uri, int32_t, int32_t, int32_t,
                              int32_t &updated) override {
         updated = 0;
-        if (!db)
-            return 1;
-        const int64_t stamp = FileStamp(uri.GetPath());
-        if (stamp < 0)
+        if (!db || FileStamp(uri.GetPath()) < 0)
             return 1;
         for (UID uid = db->NextUID(kInvalidUID); uid != kInvalidUID; uid = db->NextUID(uid)) {
             GraphicLink *link = Part<GraphicLink>(db, uid, IHost7F1155::kDefaultIID);
             if (!link || link->GetLinkPath().GetUTF8String() != uri.GetPath())
                 continue;
-            if (link->GetLinkStamp() != stamp) {
-                link->SetLink(link->GetLinkPath(), stamp);
-                ++HostImages::LinkUpdates();
-            }
+            link->Refresh();
             ++updated;
         }
+        return 0;
+    }
+    int32_t UpdateLinks(const UIDList &links, int32_t, int32_t, int32_t, int32_t) override {
+        int32_t result = 0;
+        for (int32_t i = 0; i < links.Length(); ++i) {
+            GraphicLink *link = Part<GraphicLink>(links.GetDataBase(), links.At(i), IHost7F1155::kDefaultIID);
+            if (!link || !link->Refresh())
+                result = 1;
+        }
+        return result;
+    }
+};
+
+// Every placed graphic of the document is a link resource of its own, with itself as its link.
+class LinkManager final : public CPMUnknown<IHost8C41> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t QueryResources(const LinkResourceQuery &, int32_t, UIDList &resources) const override {
+        IDataBase *db = DataBase();
+        resources = UIDList(db);
+        for (UID uid = db ? db->NextUID(kInvalidUID) : kInvalidUID; uid != kInvalidUID; uid = db->NextUID(uid)) {
+            if (Part<GraphicLink>(db, uid, IHost7F1155::kDefaultIID))
+                resources.Append(uid);
+        }
+        return resources.Length();
+    }
+    IHost7F1155 *QueryResourceByUID(UID resource) const override {
+        IDataBase *db = DataBase();
+        return db ? static_cast<IHost7F1155 *>(db->Instantiate(resource, IHost7F1155::kDefaultIID)) : nullptr;
+    }
+    int32_t GetLinks(UID resource, UIDList &links, int32_t) const override {
+        IDataBase *db = DataBase();
+        links = UIDList(db);
+        if (db && Part<GraphicLink>(db, resource, IHost7F1155::kDefaultIID))
+            links.Append(resource);
+        return links.Length();
+    }
+    void RecheckResource(UID, int32_t) override {}
+
+private:
+    IDataBase *DataBase() const { return static_cast<HostObject *>(GetBoss())->GetDataBase(); }
+};
+
+class LinkFileUtility final : public CPMUnknown<IUtils8C4D> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetLinkedFile(const UIDRef &content, IDFile &file) const override {
+        GraphicLink *link = Part<GraphicLink>(content.GetDataBase(), content.GetUID(), IHost7F1155::kDefaultIID);
+        if (!link)
+            return 1;
+        file = IDFile(link->GetLinkPath().GetUTF8String());
         return 0;
     }
 };
@@ -946,12 +1015,7 @@ UID HostImages::MakeContent(IDataBase *db, const std::string &path, UID parent, 
 
 HostImages::LinkStatus HostImages::GetLinkStatus(IDataBase *db, UID content) {
     GraphicLink *link = Part<GraphicLink>(db, content, IHost7F1155::kDefaultIID);
-    if (!link)
-        return kLinkMissing;
-    const int64_t stamp = FileStamp(link->GetLinkPath().GetUTF8String());
-    if (stamp < 0)
-        return kLinkMissing;
-    return stamp == link->GetLinkStamp() ? kLinkCurrent : kLinkOutOfDate;
+    return link ? static_cast<LinkStatus>(link->GetStatus()) : kLinkMissing;
 }
 
 std::string HostImages::GetLinkPath(IDataBase *db, UID content) {
@@ -967,6 +1031,10 @@ void HostImages::SetGraphicLayerCount(IDataBase *db, UID content, int32_t count)
 std::vector<int16_t> HostImages::GetGraphicLayerValues(IDataBase *db, UID content) {
     GraphicLayers *layers = Part<GraphicLayers>(db, content, IHost1773::kDefaultIID);
     return layers ? layers->Values() : std::vector<int16_t>();
+}
+
+int32_t HostImages::LastImportPageNumber() {
+    return Images().lastImportPage;
 }
 
 int32_t &HostImages::LinkUpdates() {
@@ -1006,6 +1074,8 @@ void RegisterImageImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<FittingOptions, IHost2C0B>(hostid::kImpl_7F1158, "FittingOptions"), 0);
     table.Add(MakeFactoryRecord<AppliedObjectStyle, IHost1B908>(hostid::kImpl_7F1159, "AppliedObjectStyle"), 0);
     table.Add(MakeFactoryRecord<PathConverter, IHost1712>(hostid::kImpl_7F115A, "PathConverter"), 0);
+    table.Add(MakeFactoryRecord<LinkManager, IHost8C41>(hostid::kImpl_7F115B, "LinkManager"), 0);
+    table.Add(MakeFactoryRecord<LinkFileUtility, IUtils8C4D>(hostid::kImpl_7F115C, "LinkFileUtility"), 0);
 }
 
 } // namespace hostsim
@@ -1015,7 +1085,18 @@ void RegisterImageImplementations(ImplementationTable &table) {
 bool16 FileUtils::PMStringToSysFile(IDFile *file, const PMString &path) {
     if (!file)
         return 0;
-    file->SetPath(path.GetUTF8String());
+    // Windows path text names the local file as the platform layer maps it: backslashes become
+    // slashes and a drive letter the root.
+    std::string text = path.GetUTF8String();
+    if (text.find('\\') != std::string::npos) {
+        if (text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0])))
+            text.erase(0, 2);
+        for (char &c : text) {
+            if (c == '\\')
+                c = '/';
+        }
+    }
+    file->SetPath(text);
     return path.IsEmpty() ? 0 : 1;
 }
 

@@ -29,6 +29,8 @@ public:
     // Gives a placed graphic layers (all of value 2), as a layered file would.
     static void SetGraphicLayerCount(IDataBase *db, UID content, int32_t count);
     static std::vector<int16_t> GetGraphicLayerValues(IDataBase *db, UID content);
+    // The session's PDF page to place when the last file was imported (what a PDF import would use).
+    static int32_t LastImportPageNumber();
     // How often the link utility updated a link.
     static int32_t &LinkUpdates();
     static void Reset();

@@ -12,6 +12,7 @@
 #include "platform/hostsim/sdk/IPMStream.h"
 #include "platform/hostsim/sdk/IPMUnknown.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/LinkResourceQuery.h"
 #include "platform/hostsim/sdk/LazyNotificationData.h"
 #include "platform/hostsim/sdk/PaletteRef.h"
 #include "platform/hostsim/sdk/PMMatrix.h"
