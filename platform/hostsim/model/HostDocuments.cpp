@@ -20,6 +20,8 @@ void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
 void RegisterViewImplementations(ImplementationTable &table);
+void RegisterLayerImplementations(ImplementationTable &table);
+void RegisterOutputImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -126,6 +128,8 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterObjectStyleImplementations(table);
     RegisterTextImplementations(table);
     RegisterViewImplementations(table);
+    RegisterLayerImplementations(table);
+    RegisterOutputImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);

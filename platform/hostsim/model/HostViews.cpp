@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/HostLayers.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
@@ -128,6 +129,11 @@ public:
     explicit LayerName(IPMUnknown *boss) : CPMUnknown(boss) { fName = PMString("Layer"); }
     PMString GetName() const override { return fName; }
     bool16 IsShown() const override { return fShown ? 1 : 0; }
+    // The other flags are kept beside the name (HostLayers).
+    bool16 IsLocked() const override { return LayerFlagOf(this, kLayerLocked); }
+    bool16 GetThirdFlag() const override { return LayerFlagOf(this, kLayerThirdFlag); }
+    bool16 IsEligible() const override { return LayerFlagOf(this, kLayerEligible); }
+    void SetName(const PMString &name) override { Set(name); }
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferString(fName);
         s.XferBool(fShown);
